@@ -1,0 +1,51 @@
+#pragma once
+// INI files: direct reads and writes of one entry, and the six-slot cache that
+// answers repeated reads of one file from memory. Files are Windows-1252 with
+// CR LF; section and key names compare without regard to case.
+#include <QString>
+#include <array>
+#include <memory>
+
+class Message_Service;
+
+// Direct read. found: a non-empty value was there. At most 1023 characters;
+// trailing "\" are removed. Missing file, entry or empty value: the default.
+QString Ini_Read(const QString& section, const QString& key, const QString& file,
+                 const QString& default_value, bool& found);
+QString Ini_Read(const QString& section, const QString& key, const QString& file,
+                 const QString& default_value = QString());
+
+// Direct write (creates file, section and key as needed). On failure returns
+// false and, when show_message is set and a service is given, tells the user.
+bool Ini_Write(const QString& section, const QString& key, const QString& file,
+               const QString& value, bool show_message = true, Message_Service* messages = nullptr);
+
+class Ini_Cache {
+public:
+    static constexpr int Slots = 6;
+    enum Slot { Projekt = 0, Katalog_Layout = 1, Programm = 3, UVO = 4, Import = 5 };
+
+    Ini_Cache();
+    ~Ini_Cache();
+    Ini_Cache(const Ini_Cache&) = delete;
+    Ini_Cache& operator=(const Ini_Cache&) = delete;
+
+    // found: the entry exists (an empty value counts).
+    QString Read(const QString& section, const QString& key, const QString& file,
+                 const QString& default_value, bool& found, int slot);
+    QString Read(const QString& section, const QString& key, const QString& file,
+                 const QString& default_value, int slot);
+
+    // Empties every slot.
+    void Refresh();
+    // Loads file into slot. False when the file could not be read completely;
+    // the slot is then left assigned to the file with no entries.
+    bool Load(const QString& file, int slot);
+    bool Has_Key(const QString& entry_key, int slot) const;
+    // True when the slot's last load failed (file missing or unreadable).
+    bool Load_Failed(int slot) const;
+
+private:
+    struct Slot_Data;
+    std::array<std::unique_ptr<Slot_Data>, Slots> slots_;
+};

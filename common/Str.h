@@ -1,0 +1,57 @@
+#pragma once
+// Texts and numbers. Every number a protocol or message shows is written by
+// Str_Format_Dec; every number an INI or project file holds is written by
+// Str_Value and read back by Str_Val. None of them depends on the locale.
+// Character positions are 1-based; text comparisons are exact.
+#include <QString>
+#include <cstdint>
+
+// Field n (1-based) of text split at delim. A single blank as delimiter
+// collapses runs of blanks. decimals >= 0 formats the field as a number.
+QString Str_Field(const QString& text, int16_t n, const QString& delim, int16_t decimals, bool& found);
+// The form every caller uses: field as text, found not needed.
+QString Str_Field(const QString& text, int16_t n, const QString& delim);
+int16_t Str_Field_Count(const QString& text, const QString& delim);
+QString Str_Field_Rest(const QString& text, int16_t n, const QString& delim);
+QString Str_Up_To_Field(const QString& text, int16_t n, const QString& delim);
+
+// max_count 0: no limit; start_limit 0: no limit (else occurrences starting
+// after that 1-based position are left alone).
+QString Str_Replace(const QString& text, const QString& search, const QString& replacement,
+                    int16_t max_count = 0, int32_t start_limit = 0);
+int32_t Str_Count(const QString& text, const QString& search);
+
+QString Str_Right_Align(const QString& text, int16_t width);
+QString Str_Left_Align(const QString& text, int32_t width);
+
+// Fixed decimals, "." as point, half away from zero decided on the value's
+// 15-significant-digit decimal form; "-0.00" keeps its sign.
+QString Str_Format_Dec(double value, int16_t decimals);
+QString Str_Format_Dec(float value, int16_t decimals);   // widened exactly
+QString Str_Format_Dec(const QString& value, int16_t decimals);
+inline QString Str_Format_Dec(int value, int16_t decimals) { return Str_Format_Dec(static_cast<double>(value), decimals); }
+
+QString Str_Ceil(double value);
+
+// General number form: no digit before the point below 1 (".5"), at most 7
+// significant digits for float and 15 for double, exponent form where needed.
+QString Str_Value(float value);
+QString Str_Value(double value);
+QString Str_Value(int64_t value);
+inline QString Str_Value(int32_t value) { return Str_Value(static_cast<int64_t>(value)); }
+inline QString Str_Value(int16_t value) { return Str_Value(static_cast<int64_t>(value)); }
+QString Str_Value(const QString& value);
+
+// The leading-number reading rule for every file value and every number text:
+// "." as point, blanks/tabs/line feeds skipped wherever they stand, reading
+// stops at the first character that cannot continue the number; no number: 0.
+double Str_Val(const QString& text);
+
+// Rounded results: write with Str_Format_Dec(decimals) and read back.
+double Round_Dec(double value, int16_t decimals);
+
+double Deg_To_Rad(double degrees);
+float Device_To_MM(int16_t dpi, int32_t units);
+
+// Pi as the engine uses it throughout (not the full-precision constant).
+inline constexpr double PI_UVO = 3.14159265358979;

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the program on the sample project.
+# Without a display it runs the batch recalculation of a copy of the sample.
+set -euo pipefail
+cd "$(dirname "$0")"
+./tools/install-deps.sh
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake -S . -B build -G Ninja
+cmake --build build -j "$jobs"
+exec ./tools/run-sample.sh
