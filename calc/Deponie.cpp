@@ -1,0 +1,3 @@
+#include "calc/Deponie.h"
+
+void Sub_Berechnung_DP(Projekt&, Berechnung_Kontext&) {}

@@ -1,0 +1,3 @@
+#include "calc/Schacht_Berechnung.h"
+
+void Sub_Berechnung_Schächte(Projekt&, Berechnung_Kontext&) {}

@@ -1,0 +1,3 @@
+#include "calc/Volumen.h"
+
+void Sub_Berechnung_Volumen(Projekt&, Berechnung_Kontext&) {}
