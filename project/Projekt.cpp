@@ -1,0 +1,27 @@
+#include "project/Projekt.h"
+
+void Projekt_Leeren(Projekt& projekt)
+{
+    projekt.Strang_Array.clear();
+    projekt.Current_Strang = 0;
+    projekt.Current_Tab = 0;
+    projekt.Current_Gruppierung = 0;
+    projekt.Current_List_Index.clear();
+    projekt.Massen_Datei.clear();
+    projekt.Def_Datei.clear();
+    projekt.Demo_Projekt = 0;
+    projekt.Massen_Revision.clear();
+    projekt.Parameter = Parameter_Daten{};
+    projekt.Deponie = Deponie_Parameter{};
+    projekt.Druck_Kopf = Druck_Kopf_Daten{};
+}
+
+void Strang_Dimensionieren(Strang_Daten& strang, int16_t n)
+{
+    if (n < 0) n = 0;
+    strang.Haltungen.clear();
+    strang.Schächte.clear();
+    strang.Haltungen.resize(static_cast<std::size_t>(n));
+    strang.Schächte.resize(static_cast<std::size_t>(n) + 1);
+    strang.Anzahl_Haltung = n;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// A new line: one section between two new manholes, its inputs taken from
+// the project parameters and the default pipe "SB" DN 300.
+#include <cstdint>
+
+struct Projekt;
+
+// Fills line strang_nr of projekt.Strang_Array (which must exist; aktiv and
+// Bezeichnung are the caller's). Sets projekt.Katalog.Material_Index to the
+// material "SB" (0 when the catalogue has none) and Rohrtyp_Index by DN 300.
+void Strang_init(Projekt& projekt, int32_t strang_nr);
