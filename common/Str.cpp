@@ -1,0 +1,502 @@
+#include "common/Str.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <string>
+
+// Number texts are built in plain char buffers with std::to_chars/from_chars:
+// neither looks at the C or C++ locale, so a German desktop still gets "."
+// as the decimal point, and nothing here allocates more than the result.
+
+namespace {
+
+// The first 'digits' significant decimal digits of |value| (correctly rounded
+// from its exact binary value) and the decimal exponent of the first one:
+// |value| = d1.d2d3... x 10^exp10.
+struct Decimal_Digits {
+    char digit[24];
+    int count = 0;
+    int exp10 = 0;
+    bool negative = false;
+    bool zero = false;
+    bool finite = true;
+};
+
+Decimal_Digits Split_Digits(double value, int digits)
+{
+    Decimal_Digits d;
+    if (!std::isfinite(value)) {
+        d.finite = false;
+        d.negative = std::signbit(value);
+        return d;
+    }
+    if (value == 0.0) {
+        d.zero = true;
+        d.count = 1;
+        d.digit[0] = '0';
+        return d;
+    }
+    d.negative = value < 0;
+    char buf[48];
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, digits - 1);
+    const char* p = buf;
+    const char* end = res.ptr;
+    while (p < end && *p != 'e') {
+        if (*p >= '0' && *p <= '9') d.digit[d.count++] = *p;
+        ++p;
+    }
+    if (p < end) {  // exponent
+        ++p;
+        bool neg = false;
+        if (p < end && (*p == '+' || *p == '-')) { neg = *p == '-'; ++p; }
+        int e = 0;
+        std::from_chars(p, end, e);
+        d.exp10 = neg ? -e : e;
+    }
+    return d;
+}
+
+// Appends the text form of a non-finite value.
+void Append_Non_Finite(std::string& out, const Decimal_Digits& d)
+{
+    out += d.negative ? "-Inf" : "Inf";
+}
+
+// Fixed decimals, half away from zero on the 15-digit decimal form.
+void Format_Fixed(std::string& out, double value, int decimals)
+{
+    if (decimals < 0) decimals = 0;
+    if (std::isnan(value)) { out += "NaN"; return; }
+    Decimal_Digits d = Split_Digits(value, 15);
+    if (!d.finite) { Append_Non_Finite(out, d); return; }
+    if (d.negative) out += '-';
+
+    // Digits kept: those whose place value is at least 10^-decimals.
+    // digit i (0-based) has place value 10^(exp10 - i).
+    const long kept = static_cast<long>(d.exp10) + 1 + decimals;
+    // m holds the rounded value times 10^decimals as decimal digits.
+    std::string m;
+    if (d.zero || kept < 0) {
+        m = "0";
+    } else if (kept == 0) {
+        m = d.digit[0] >= '5' ? "1" : "0";
+    } else {
+        const int take = kept < d.count ? static_cast<int>(kept) : d.count;
+        m.assign(d.digit, take);
+        if (kept < d.count && d.digit[kept] >= '5') {
+            int i = take - 1;
+            while (i >= 0 && m[i] == '9') { m[i] = '0'; --i; }
+            if (i >= 0) ++m[i];
+            else m.insert(m.begin(), '1');
+        }
+        if (kept > d.count) m.append(static_cast<std::size_t>(kept - d.count), '0');
+    }
+    // At least one digit before the point.
+    if (static_cast<int>(m.size()) < decimals + 1)
+        m.insert(0, static_cast<std::size_t>(decimals + 1 - static_cast<int>(m.size())), '0');
+    const std::size_t int_len = m.size() - static_cast<std::size_t>(decimals);
+    out.append(m, 0, int_len);
+    if (decimals > 0) {
+        out += '.';
+        out.append(m, int_len, std::string::npos);
+    }
+}
+
+// General form with at most 'precision' significant digits.
+void Format_General(std::string& out, double value, int precision)
+{
+    if (std::isnan(value)) { out += "NaN"; return; }
+    Decimal_Digits d = Split_Digits(value, precision);
+    if (!d.finite) { Append_Non_Finite(out, d); return; }
+    if (d.zero) { out += '0'; return; }
+    if (d.negative) out += '-';
+    int n = d.count;
+    while (n > 1 && d.digit[n - 1] == '0') --n;
+    const int e = d.exp10;
+    if (e < -4 || e >= precision) {
+        out += d.digit[0];
+        if (n > 1) {
+            out += '.';
+            out.append(d.digit + 1, n - 1);
+        }
+        out += 'E';
+        out += e < 0 ? '-' : '+';
+        const int ae = e < 0 ? -e : e;
+        if (ae < 10) out += '0';
+        char eb[8];
+        auto r = std::to_chars(eb, eb + sizeof eb, ae);
+        out.append(eb, r.ptr);
+    } else if (e >= 0) {
+        if (n <= e + 1) {
+            out.append(d.digit, n);
+            out.append(static_cast<std::size_t>(e + 1 - n), '0');
+        } else {
+            out.append(d.digit, e + 1);
+            out += '.';
+            out.append(d.digit + e + 1, n - e - 1);
+        }
+    } else {
+        out += '.';
+        out.append(static_cast<std::size_t>(-e - 1), '0');
+        out.append(d.digit, n);
+    }
+}
+
+QString To_QString(const std::string& s)
+{
+    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+inline bool Is_Val_Blank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
+inline bool Is_Digit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+// Reads the leading number of text (blanks, tabs and line feeds skipped
+// wherever they stand). full_match: the whole text was one number.
+double Read_Leading_Number(QStringView text, bool* full_match)
+{
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
+    const char16_t* const end = p + text.size();
+    auto skip = [&] { while (p < end && Is_Val_Blank(*p)) ++p; };
+
+    char small[128];
+    std::string big;
+    char* buf = small;
+    std::size_t cap = sizeof small, len = 0;
+    auto put = [&](char c) {
+        if (len == cap) {
+            big.assign(buf, len);
+            big.resize(cap * 2);
+            cap *= 2;
+            buf = big.data();
+        }
+        buf[len++] = c;
+    };
+
+    bool negative = false;
+    skip();
+    if (p < end && (*p == u'-' || *p == u'+')) { negative = *p == u'-'; ++p; }
+    int mantissa_digits = 0;
+    for (;;) {
+        skip();
+        if (p < end && Is_Digit(*p)) { put(static_cast<char>(*p)); ++mantissa_digits; ++p; }
+        else break;
+    }
+    if (p < end && *p == u'.') {
+        put('.');
+        ++p;
+        for (;;) {
+            skip();
+            if (p < end && Is_Digit(*p)) { put(static_cast<char>(*p)); ++mantissa_digits; ++p; }
+            else break;
+        }
+    }
+    if (mantissa_digits == 0) {
+        if (full_match) *full_match = false;
+        return 0.0;
+    }
+    if (p < end && (*p == u'E' || *p == u'e' || *p == u'D' || *p == u'd')) {
+        const char16_t* save = p;
+        const std::size_t save_len = len;
+        ++p;
+        skip();
+        put('e');
+        if (p < end && (*p == u'-' || *p == u'+')) { put(static_cast<char>(*p)); ++p; }
+        int exp_digits = 0;
+        for (;;) {
+            skip();
+            if (p < end && Is_Digit(*p)) { put(static_cast<char>(*p)); ++exp_digits; ++p; }
+            else break;
+        }
+        if (exp_digits == 0) { p = save; len = save_len; }
+    }
+    if (full_match) {
+        skip();
+        *full_match = p == end;
+    }
+    double v = 0.0;
+    auto r = std::from_chars(buf, buf + len, v, std::chars_format::general);
+    if (r.ec == std::errc::result_out_of_range) {
+        // Too small: zero. Too large: no number that a file could hold.
+        v = 0.0;
+    } else if (r.ec != std::errc()) {
+        v = 0.0;
+    }
+    return negative ? -v : v;
+}
+
+// 1-based InStr semantics over 0-based QStringView::indexOf.
+inline qsizetype Find(QStringView s, QStringView what, qsizetype from0)
+{
+    return s.indexOf(what, from0, Qt::CaseSensitive);
+}
+
+// Walks the fields of text as the field splitter counts them. The working
+// text is delimiter & text & delimiter.
+class Field_Walker {
+public:
+    Field_Walker(const QString& text, const QString& delim)
+        : s_(delim + text + delim), d_(delim), blank_(delim == QLatin1String(" ")) {}
+
+    // Moves to the start of the next field; false when there is none.
+    bool Step()
+    {
+        const QStringView s(s_);
+        qsizetype q = Find(s, d_, p_);
+        if (q < 0) return false;
+        if (blank_) {
+            while (q + 1 < s.size() && s[q + 1] == u' ') ++q;
+            if (q + 1 >= s.size()) return false;
+        }
+        // The leading copy of the delimiter is passed as a whole so that the
+        // first field starts with the text itself; every later field starts
+        // one character after its delimiter's first character.
+        p_ = first_ && !blank_ ? q + d_.size() : q + 1;
+        first_ = false;
+        return true;
+    }
+    // The field at the current position; found false when no delimiter closes it.
+    QString Current(bool& found) const
+    {
+        const qsizetype q = Find(QStringView(s_), d_, p_);
+        if (q < 0) {
+            found = false;
+            return QString();
+        }
+        found = true;
+        return s_.mid(p_, q - p_);
+    }
+
+private:
+    QString s_;
+    QString d_;
+    bool blank_;
+    bool first_ = true;
+    qsizetype p_ = 0;
+};
+
+}  // namespace
+
+QString Str_Field(const QString& text, int16_t n, const QString& delim, int16_t decimals, bool& found)
+{
+    if (delim.isEmpty()) return QString();
+    Field_Walker w(text, delim);
+    for (int i = 0; i < n; ++i)
+        if (!w.Step()) return QString();
+    if (n <= 0) {
+        // No step taken: the field lies in front of the leading delimiter.
+        found = true;
+        return QString();
+    }
+    QString field = w.Current(found);
+    if (!found || decimals < 0) return field;
+    return Str_Format_Dec(Str_Val(field), decimals);
+}
+
+QString Str_Field(const QString& text, int16_t n, const QString& delim)
+{
+    bool found = false;
+    return Str_Field(text, n, delim, -1, found);
+}
+
+int16_t Str_Field_Count(const QString& text, const QString& delim)
+{
+    if (text.isEmpty() || delim.isEmpty()) return 0;
+    Field_Walker w(text, delim);
+    int count = 0;
+    while (count < std::numeric_limits<int16_t>::max()) {
+        if (!w.Step()) break;
+        bool found = false;
+        if (w.Current(found).isEmpty()) break;
+        ++count;
+    }
+    return static_cast<int16_t>(count);
+}
+
+QString Str_Field_Rest(const QString& text, int16_t n, const QString& delim)
+{
+    if (delim.isEmpty()) return QString();
+    const QString s = delim + text;
+    const QStringView sv(s);
+    const qsizetype dl = delim.size();
+    qsizetype p = 0;
+    for (int i = 0; i < n; ++i) {
+        qsizetype q = Find(sv, delim, p);
+        if (q < 0) return QString();
+        while (sv.mid(q + dl).startsWith(delim)) q += dl;
+        p = q + 1;
+        if (p >= s.size()) return QString();
+    }
+    return s.mid(p);
+}
+
+QString Str_Up_To_Field(const QString& text, int16_t n, const QString& delim)
+{
+    if (n <= 0 || delim.isEmpty()) return QString();
+    const QStringView sv(text);
+    qsizetype start = 0, last = -1;
+    int i = 0;
+    for (; i < n; ++i) {
+        const qsizetype q = Find(sv, delim, start);
+        if (q < 0) break;
+        last = q;
+        start = q + 1;
+    }
+    if (i == n) return text.left(last + 1);
+    if (delim == QLatin1String(" ")) return QString();
+    const QString blank(QLatin1Char(' '));
+    for (i = 0; i < n; ++i) {
+        const qsizetype q = Find(sv, blank, start);
+        if (q < 0) return QString();
+        last = q;
+        start = q + 1;
+    }
+    return text.left(last + 1);
+}
+
+QString Str_Replace(const QString& text, const QString& search, const QString& replacement,
+                    int16_t max_count, int32_t start_limit)
+{
+    if (search.isEmpty()) return text;  // an empty search would insert forever
+    // A replacement that holds the search text would be found again at once;
+    // such a replacement is taken as final and the search goes on behind it.
+    const bool skip_inserted = max_count == 0 && replacement.contains(search);
+    QString s = text;
+    qsizetype from = 0;
+    int count = 0;
+    for (;;) {
+        const qsizetype q = s.indexOf(search, from, Qt::CaseSensitive);
+        if (q < 0) break;
+        if (start_limit > 0 && q + 1 > start_limit) break;
+        s.replace(q, search.size(), replacement);
+        ++count;
+        if (max_count != 0 && count >= max_count) break;
+        if (skip_inserted) {
+            from = q + replacement.size();
+        } else {
+            // Searching again from the start finds nothing before this point:
+            // the first new occurrence can begin at most search-length - 1
+            // characters before the replaced one.
+            from = q - (search.size() - 1);
+            if (from < 0) from = 0;
+        }
+    }
+    return s;
+}
+
+int32_t Str_Count(const QString& text, const QString& search)
+{
+    if (text.isEmpty() || search.isEmpty()) return 0;
+    int32_t count = 0;
+    qsizetype from = 0;
+    for (;;) {
+        const qsizetype q = text.indexOf(search, from, Qt::CaseSensitive);
+        if (q < 0) break;
+        ++count;
+        from = q + 1;
+        if (from >= text.size()) break;
+    }
+    return count;
+}
+
+QString Str_Right_Align(const QString& text, int16_t width)
+{
+    if (width <= 0) return QString();
+    if (text.size() >= width) return text.right(width);
+    return QString(width - text.size(), QLatin1Char(' ')) + text;
+}
+
+QString Str_Left_Align(const QString& text, int32_t width)
+{
+    if (width <= 0) return QString();
+    if (text.size() >= width) return text.left(width);
+    return text + QString(width - text.size(), QLatin1Char(' '));
+}
+
+QString Str_Format_Dec(double value, int16_t decimals)
+{
+    std::string out;
+    out.reserve(24);
+    Format_Fixed(out, value, decimals);
+    return To_QString(out);
+}
+
+QString Str_Format_Dec(float value, int16_t decimals)
+{
+    return Str_Format_Dec(static_cast<double>(value), decimals);
+}
+
+QString Str_Format_Dec(const QString& value, int16_t decimals)
+{
+    return Str_Format_Dec(Str_Val(value), decimals);
+}
+
+QString Str_Ceil(double value)
+{
+    if (std::isnan(value)) return QStringLiteral("0");
+    double t = std::trunc(value);
+    if (t > std::numeric_limits<int32_t>::max()) t = std::numeric_limits<int32_t>::max();
+    if (t < std::numeric_limits<int32_t>::min()) t = std::numeric_limits<int32_t>::min();
+    int64_t whole = static_cast<int64_t>(t);
+    if (value != std::trunc(value)) whole += 1;
+    return Str_Value(whole);
+}
+
+QString Str_Value(float value)
+{
+    std::string out;
+    Format_General(out, static_cast<double>(value), 7);
+    return To_QString(out);
+}
+
+QString Str_Value(double value)
+{
+    std::string out;
+    Format_General(out, value, 15);
+    return To_QString(out);
+}
+
+QString Str_Value(int64_t value)
+{
+    char buf[24];
+    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    return QString::fromLatin1(buf, r.ptr - buf);
+}
+
+QString Str_Value(const QString& value)
+{
+    bool number = false;
+    const double v = Read_Leading_Number(value, &number);
+    return number ? Str_Value(v) : value;
+}
+
+double Str_Val(const QString& text)
+{
+    return Read_Leading_Number(text, nullptr);
+}
+
+double Round_Dec(double value, int16_t decimals)
+{
+    std::string out;
+    out.reserve(24);
+    Format_Fixed(out, value, decimals);
+    double v = 0.0;
+    const char* b = out.data();
+    const char* e = b + out.size();
+    const bool neg = b < e && *b == '-';
+    if (neg) ++b;
+    if (std::from_chars(b, e, v).ec != std::errc()) return 0.0;
+    return neg ? -v : v;
+}
+
+double Deg_To_Rad(double degrees)
+{
+    return PI_UVO / 180.0 * degrees;
+}
+
+float Device_To_MM(int16_t dpi, int32_t units)
+{
+    if (dpi == 0) return 0.0f;
+    return static_cast<float>(units) / static_cast<float>(dpi) / 0.03937f;
+}

@@ -1,0 +1,313 @@
+#include "common/Str.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cmath>
+#include <string>
+
+namespace {
+
+struct Field_Case { const char* text; int n; const char* delim; const char* expected; bool found; };
+
+TEST(Str_Field, Splits_As_Fields_Are_Counted)
+{
+    const Field_Case cases[] = {
+        {"  12   34 ", 2, " ", "34", true},
+        {"  12   34 ", 1, " ", "12", true},
+        {"a;b", 3, ";", "", false},
+        {"a;;b", 2, ";", "", true},
+        {"a;;b", 3, ";", "b", true},
+        {"7_3", 2, "_", "3", true},
+        {"7_3", 1, "_", "7", true},
+        {"key=a=b", 2, "=", "a", true},
+    };
+    for (const auto& c : cases) {
+        bool found = false;
+        const QString r = Str_Field(QString::fromUtf8(c.text), static_cast<int16_t>(c.n),
+                                    QString::fromUtf8(c.delim), -1, found);
+        EXPECT_EQ(r, QString::fromUtf8(c.expected)) << c.text << " n=" << c.n;
+        EXPECT_EQ(found, c.found) << c.text << " n=" << c.n;
+    }
+}
+
+TEST(Str_Field, Blank_Run_To_End_Keeps_Found)
+{
+    // Field 3 of '  12   34 ': the blank run after 34 reaches the end.
+    bool found = true;
+    EXPECT_EQ(Str_Field("  12   34 ", 3, " ", -1, found), QString());
+    EXPECT_TRUE(found);
+    found = false;
+    EXPECT_EQ(Str_Field("  12   34 ", 3, " ", -1, found), QString());
+    EXPECT_FALSE(found);
+}
+
+TEST(Str_Field, Decimals_Format_The_Field)
+{
+    bool found = false;
+    EXPECT_EQ(Str_Field("1;2.345;3", 2, ";", 2, found), "2.35");
+    EXPECT_TRUE(found);
+}
+
+TEST(Str_Field, Crlf_Later_Fields_Begin_With_Lf)
+{
+    const QString t = "one\r\ntwo\r\nthree";
+    EXPECT_EQ(Str_Field(t, 1, "\r\n"), "one");
+    EXPECT_EQ(Str_Field(t, 2, "\r\n"), "\ntwo");
+    EXPECT_EQ(Str_Field(t, 3, "\r\n"), "\nthree");
+}
+
+TEST(Str_Field_Count, Stops_At_First_Empty_Field)
+{
+    EXPECT_EQ(Str_Field_Count("", ";"), 0);
+    EXPECT_EQ(Str_Field_Count("a;;b", ";"), 1);
+    EXPECT_EQ(Str_Field_Count("a  b", " "), 2);
+    EXPECT_EQ(Str_Field_Count("a;b;c", ";"), 3);
+}
+
+TEST(Str_Field_Rest, Ini_Value_Forms)
+{
+    EXPECT_EQ(Str_Field_Rest("key=a=b", 2, "="), "a=b");
+    EXPECT_EQ(Str_Field_Rest("key=", 2, "="), "");
+    EXPECT_EQ(Str_Field_Rest("key==x", 2, "="), "x");
+    EXPECT_EQ(Str_Field_Rest("a;b;c", 2, ";"), "b;c");
+    EXPECT_EQ(Str_Field_Rest("a;b", 3, ";"), "");
+}
+
+TEST(Str_Up_To_Field, Cuts_At_Nth_Delimiter_Or_Blank)
+{
+    EXPECT_EQ(Str_Up_To_Field("a=b=c", 1, "="), "a=");
+    EXPECT_EQ(Str_Up_To_Field("a=b=c", 2, "="), "a=b=");
+    // Only one "=": the search goes on with blanks, twice, from after the "=".
+    EXPECT_EQ(Str_Up_To_Field("x = y z w", 2, "="), "x = y ");
+    EXPECT_EQ(Str_Up_To_Field("a=b", 2, "="), "");
+    EXPECT_EQ(Str_Up_To_Field("a b", 2, " "), "");
+}
+
+TEST(Str_Replace, Restarts_At_The_Beginning)
+{
+    EXPECT_EQ(Str_Replace("aaaa", "aa", "a"), "a");
+    EXPECT_EQ(Str_Replace("aaaa", "aa", "a", 1), "aaa");
+    EXPECT_EQ(Str_Replace("x,y,z", ",", ".", 0, 2), "x.y,z");
+    EXPECT_EQ(Str_Replace("x,y,z", ",", "."), "x.y.z");
+    EXPECT_EQ(Str_Replace("abc", "x", "y"), "abc");
+    // A replacement creating an occurrence that begins before it.
+    EXPECT_EQ(Str_Replace("abbc", "bc", "c"), "ac");
+    EXPECT_EQ(Str_Replace("aab", "ab", "b"), "b");
+}
+
+TEST(Str_Replace, Replacement_Holding_The_Search_Ends)
+{
+    EXPECT_EQ(Str_Replace("a,b,c", ",", ",,"), "a,,b,,c");
+    EXPECT_EQ(Str_Replace("x", "x", "xx"), "xx");
+    EXPECT_EQ(Str_Replace("ab", "b", "bb", 3), "abbbb");  // limited: restarts as ever
+    EXPECT_EQ(Str_Replace("abc", "", "x"), "abc");
+}
+
+TEST(Str_Count, Counts_Overlapping)
+{
+    EXPECT_EQ(Str_Count("", "a"), 0);
+    EXPECT_EQ(Str_Count("aaa", "aa"), 2);
+    EXPECT_EQ(Str_Count("a;b;c", ";"), 2);
+    EXPECT_EQ(Str_Count("abc", "x"), 0);
+}
+
+TEST(Str_Align, Pads_And_Cuts)
+{
+    EXPECT_EQ(Str_Right_Align("12345", 3), "345");
+    EXPECT_EQ(Str_Right_Align("12", 4), "  12");
+    EXPECT_EQ(Str_Left_Align("ab", 4), "ab  ");
+    EXPECT_EQ(Str_Left_Align("abcdef", 3), "abc");
+}
+
+struct Dec_Case { double value; int decimals; const char* expected; };
+
+TEST(Str_Format_Dec, Rounds_Half_Away_From_Zero_On_15_Digits)
+{
+    const Dec_Case cases[] = {
+        {3, 3, "3.000"},
+        {0.5, 0, "1"},
+        {-0.004, 2, "-0.00"},
+        {1.005, 2, "1.01"},     // binary 1.00499999999999989...: 15 digits say 1.005
+        {2.5, 0, "3"},
+        {-2.5, 0, "-3"},
+        {0.125, 2, "0.13"},
+        {-0.125, 2, "-0.13"},
+        {0.0, 2, "0.00"},
+        {123.456, 1, "123.5"},
+        {9.995, 2, "10.00"},    // carry into a new digit
+        {99.96, 1, "100.0"},
+        {0.0004, 3, "0.000"},
+        {0.0005, 3, "0.001"},
+        {0.04, 0, "0"},
+        {-0.4, 0, "-0"},
+        {1234567.891, 2, "1234567.89"},
+        {1e16, 0, "10000000000000000"},
+        {1.5, -1, "2"},
+        {2.0, 5, "2.00000"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Str_Format_Dec(c.value, static_cast<int16_t>(c.decimals)), c.expected)
+            << c.value << " / " << c.decimals;
+}
+
+TEST(Str_Format_Dec, Float_Is_Widened_Exactly)
+{
+    // 2.675f is 2.67499995231628...: two decimals round down.
+    EXPECT_EQ(Str_Format_Dec(2.675f, 2), "2.67");
+    EXPECT_EQ(Str_Format_Dec(0.1f, 15), "0.100000001490116");
+    EXPECT_EQ(Str_Format_Dec(2.675, 2), "2.68");
+}
+
+TEST(Str_Format_Dec, Text_Is_Read_As_Leading_Number)
+{
+    EXPECT_EQ(Str_Format_Dec(QString("2.345"), 2), "2.35");
+    EXPECT_EQ(Str_Format_Dec(QString(""), 1), "0.0");
+    EXPECT_EQ(Str_Format_Dec(QString("1,5"), 1), "1.0");
+    EXPECT_EQ(Str_Format_Dec(QString(" 1 2.5"), 1), "12.5");
+}
+
+TEST(Str_Format_Dec, Int_Argument)
+{
+    EXPECT_EQ(Str_Format_Dec(3, 3), "3.000");
+    EXPECT_EQ(Str_Format_Dec(static_cast<int16_t>(-7), 1), "-7.0");
+}
+
+struct Value_Case { double value; const char* expected; };
+
+TEST(Str_Value, Double_General_Form)
+{
+    const Value_Case cases[] = {
+        {0.5, ".5"},
+        {-0.25, "-.25"},
+        {-3, "-3"},
+        {0, "0"},
+        {100, "100"},
+        {1.5, "1.5"},
+        {1e16, "1E+16"},
+        {1e15, "1E+15"},
+        {999999999999999.0, "999999999999999"},
+        {0.0001, ".0001"},
+        {0.00001, "1E-05"},
+        {-1.5e-7, "-1.5E-07"},
+        {0.1, ".1"},
+        {1.0 / 3.0, ".333333333333333"},
+        {2.0 / 3.0, ".666666666666667"},
+        {123456.789, "123456.789"},
+        {1.23456789012346e20, "1.23456789012346E+20"},
+        {1e100, "1E+100"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Str_Value(c.value), c.expected) << c.value;
+}
+
+TEST(Str_Value, Float_Seven_Digits)
+{
+    EXPECT_EQ(Str_Value(0.1f), ".1");
+    EXPECT_EQ(Str_Value(2.675f), "2.675");
+    EXPECT_EQ(Str_Value(1234567.0f), "1234567");
+    EXPECT_EQ(Str_Value(10000000.0f), "1E+07");
+    EXPECT_EQ(Str_Value(1.0f / 3.0f), ".3333333");
+    EXPECT_EQ(Str_Value(-0.5f), "-.5");
+    EXPECT_EQ(Str_Value(0.00001f), "1E-05");
+}
+
+TEST(Str_Value, Whole_Numbers_And_Texts)
+{
+    EXPECT_EQ(Str_Value(int64_t{-3}), "-3");
+    EXPECT_EQ(Str_Value(int32_t{123456789}), "123456789");
+    EXPECT_EQ(Str_Value(int16_t{0}), "0");
+    EXPECT_EQ(Str_Value(QString("abc")), "abc");
+    EXPECT_EQ(Str_Value(QString("0.50")), ".5");
+    EXPECT_EQ(Str_Value(QString("1,5")), "1,5");
+}
+
+struct Val_Case { const char* text; double expected; };
+
+TEST(Str_Val, Leading_Number_Rule)
+{
+    const Val_Case cases[] = {
+        {"", 0},
+        {"abc", 0},
+        {"1,5", 1},
+        {" 1 2.5", 12.5},
+        {"\t-\n3.25x", -3.25},
+        {".5", 0.5},
+        {"-.25", -0.25},
+        {"+7", 7},
+        {"1E+16", 1e16},
+        {"1E-05", 1e-5},
+        {"2.5d2", 250},
+        {"1e", 1},
+        {"1e+", 1},
+        {"3 e 2", 300},
+        {"1.2.3", 1.2},
+        {"--5", 0},
+        {".", 0},
+        {"-", 0},
+        {"\r5", 0},  // a carriage return is not skipped
+        {"12abc", 12},
+        {"0.1", 0.1},
+        {"1e400", 0},
+        {"1e-400", 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Str_Val(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+TEST(Str_Val, Long_Digit_Run)
+{
+    const QString t = QString(300, QLatin1Char('1')) + "e-299";
+    EXPECT_NEAR(Str_Val(t), 1.1111111111111111, 1e-12);  // 1.11...e299 x 1e-299
+}
+
+TEST(Str_Val, Round_Trips_Str_Value)
+{
+    const double values[] = {0.5, -0.25, 1e16, 1e-5, 123.456, 2.0 / 3.0};
+    for (double v : values) EXPECT_NEAR(Str_Val(Str_Value(v)), v, std::fabs(v) * 1e-14) << v;
+    for (float f : {0.1f, 2.675f, 1234.567f, -0.0625f})
+        EXPECT_EQ(static_cast<float>(Str_Val(Str_Value(f))), f) << f;
+}
+
+TEST(Round_Dec, Writes_And_Reads_Back)
+{
+    EXPECT_EQ(Round_Dec(1.005, 2), 1.01);
+    EXPECT_EQ(Round_Dec(2.5, 0), 3.0);
+    EXPECT_EQ(Round_Dec(-2.5, 0), -3.0);
+    EXPECT_EQ(Round_Dec(1.23456, 3), 1.235);
+    EXPECT_EQ(Round_Dec(-0.004, 2), 0.0);
+}
+
+TEST(Str_Ceil, Whole_Numbers)
+{
+    EXPECT_EQ(Str_Ceil(2.1), "3");
+    EXPECT_EQ(Str_Ceil(2.0), "2");
+    EXPECT_EQ(Str_Ceil(-1.5), "0");
+    EXPECT_EQ(Str_Ceil(-2.0), "-2");
+}
+
+TEST(Str_Units, Degrees_And_Device_Units)
+{
+    EXPECT_EQ(Deg_To_Rad(180.0), 3.14159265358979 / 180.0 * 180.0);
+    EXPECT_EQ(Deg_To_Rad(45.0), 3.14159265358979 / 180.0 * 45.0);
+    // 96 dots per inch, 96 units: one inch = 1 / 0.03937 mm.
+    EXPECT_FLOAT_EQ(Device_To_MM(96, 96), 1.0f / 0.03937f);
+    EXPECT_EQ(Device_To_MM(0, 10), 0.0f);
+}
+
+// The numbers stay with "." under a locale whose decimal point is ",".
+TEST(Str_Locale, German_Locale_Keeps_The_Point)
+{
+    const char* old = std::setlocale(LC_ALL, nullptr);
+    const std::string saved = old ? old : "C";
+    const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "German"};
+    bool set = false;
+    for (const char* n : names)
+        if (std::setlocale(LC_ALL, n)) { set = true; break; }
+    if (!set) GTEST_SKIP() << "no German locale installed";
+    EXPECT_EQ(Str_Format_Dec(1234.5, 2), "1234.50");
+    EXPECT_EQ(Str_Value(0.5), ".5");
+    EXPECT_EQ(Str_Val("1.5"), 1.5);
+    EXPECT_EQ(Str_Val("1,5"), 1.0);
+    std::setlocale(LC_ALL, saved.c_str());
+}
+
+}  // namespace
