@@ -62,6 +62,9 @@ struct Rohrtyp_Tabelle {
 
     // The entry Material_Index/Rohrtyp_Index, or nullptr when either is 0.
     const Rohrtyp_Daten* Aktueller_Rohrtyp() const;
+
+private:
+    bool Rohrtyp_Suchen(const std::function<bool(const Rohrtyp_Daten&)>& passt);
 };
 
 // Reads catalogue text into the table (emptied first) by the file rules:

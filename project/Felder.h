@@ -1,0 +1,163 @@
+#pragma once
+// One table per record that says, for every field: its project-file key (the
+// field's own name), its type, its role and the value a reader takes when
+// the key is missing. Reset, reading, writing and lookups by key name all
+// walk these tables instead of keeping lists of their own.
+//
+// Table order: the fields the project file stores come first, in the order
+// the file holds them; the fields that are never stored follow.
+#include "project/Daten.h"
+
+#include <QString>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <variant>
+#include <vector>
+
+enum class Feld_Typ : uint8_t { F32, I16, I32, Text };
+
+// Eingabe: stored and read back ("in"); Ergebnis: stored, not read back,
+// recomputed ("res"); Ohne: not stored at all.
+enum class Feld_Rolle : uint8_t { Eingabe, Ergebnis, Ohne };
+
+template <typename R>
+struct Feld {
+    using Zeiger_Typ = std::variant<float R::*, int16_t R::*, int32_t R::*, QString R::*>;
+
+    QString Schlüssel;     // the project-file key, equal to the field's name
+    Feld_Typ Typ;
+    Feld_Rolle Rolle;
+    // Value text a reader takes when the key is missing (inputs only).
+    QString Vorgabe;
+    // When not empty: the key whose value (as just read, as Str_Value text)
+    // is the default instead of Vorgabe.
+    QString Vorgabe_Von;
+    Zeiger_Typ Zeiger;
+
+    bool Gespeichert() const { return Rolle != Feld_Rolle::Ohne; }
+};
+
+// The tables, in file order as described above.
+const std::vector<Feld<Haltung_Daten>>& Haltung_Felder();
+const std::vector<Feld<Schacht_Daten>>& Schacht_Felder();
+// The plain fields of a line's file section: aktiv, Bezeichnung,
+// Anzahl_Haltung, Current_Index. Bezeichnung has no fixed default: a reader
+// takes the line's section name "Strang_<n>".
+const std::vector<Feld<Strang_Daten>>& Strang_Felder();
+
+// The field with this key (exact comparison), or nullptr.
+template <typename R>
+const Feld<R>* Feld_Suchen(const std::vector<Feld<R>>& felder, const QString& schlüssel)
+{
+    for (const auto& f : felder)
+        if (f.Schlüssel == schlüssel) return &f;
+    return nullptr;
+}
+
+// Integers of the file: rounded to the nearest whole number (halves to the
+// even one) and held within the field's range, so that an absurd value
+// cannot wrap around.
+template <typename I>
+I Ganzzahl_Aus(double wert)
+{
+    if (std::isnan(wert)) return 0;
+    const double r = std::nearbyint(wert);
+    if (r <= static_cast<double>(std::numeric_limits<I>::min())) return std::numeric_limits<I>::min();
+    if (r >= static_cast<double>(std::numeric_limits<I>::max())) return std::numeric_limits<I>::max();
+    return static_cast<I>(r);
+}
+
+// A double into an f32 field; beyond the float range it is held at the
+// largest float instead of becoming infinite.
+float F32_Aus(double wert);
+
+// A text as one file line: its line breaks turned into blanks (a value
+// cannot span lines in an INI-form file).
+QString Einzeilig(const QString& text);
+
+// Text of a field as the project file holds it: numbers in the general
+// number form (Str_Value), texts trimmed with line breaks turned into blanks
+// (a value cannot span lines in the file).
+template <typename R>
+QString Feld_Text(const R& r, const Feld<R>& f);
+
+// Takes a value text into the field by the file's reading rules: numbers by
+// the leading-number rule (f32 rounded to single precision, integers as
+// Ganzzahl_Aus), texts trimmed.
+template <typename R>
+void Feld_Setzen(R& r, const Feld<R>& f, const QString& wert);
+
+// The field as a number (0 for texts) and a number into the field.
+template <typename R>
+double Feld_Zahl(const R& r, const Feld<R>& f);
+template <typename R>
+void Feld_Zahl_Setzen(R& r, const Feld<R>& f, double wert);
+
+// Sets the field to its fresh value: 0 or the empty text.
+template <typename R>
+void Feld_Leeren(R& r, const Feld<R>& f);
+
+// Fresh values for every field of the given role.
+template <typename R>
+void Felder_Leeren(R& r, const std::vector<Feld<R>>& felder, Feld_Rolle rolle)
+{
+    for (const auto& f : felder)
+        if (f.Rolle == rolle) Feld_Leeren(r, f);
+}
+
+// All result fields ("res") of a section or manhole back to 0. Protocol texts
+// and the fields that are never stored are not touched.
+inline void Ergebnisse_Leeren(Haltung_Daten& h) { Felder_Leeren(h, Haltung_Felder(), Feld_Rolle::Ergebnis); }
+inline void Ergebnisse_Leeren(Schacht_Daten& s) { Felder_Leeren(s, Schacht_Felder(), Feld_Rolle::Ergebnis); }
+
+// Appends "key=value\r\n" for every stored field in table order.
+template <typename R>
+void Felder_Schreiben(const R& r, const std::vector<Feld<R>>& felder, QString& out)
+{
+    for (const auto& f : felder) {
+        if (!f.Gespeichert()) continue;
+        out += f.Schlüssel;
+        out += QLatin1Char('=');
+        out += Feld_Text(r, f);
+        out += QStringLiteral("\r\n");
+    }
+}
+
+// Reads every input field in table order: lesen(key, default) returns the
+// value text (the default when the key is missing); nach(feld) runs after
+// each field has been set (for work that must follow a certain key).
+template <typename R, typename Lesen, typename Nach>
+void Felder_Lesen(R& r, const std::vector<Feld<R>>& felder, Lesen&& lesen, Nach&& nach)
+{
+    for (const auto& f : felder) {
+        if (f.Rolle != Feld_Rolle::Eingabe) continue;
+        QString vorgabe = f.Vorgabe;
+        if (!f.Vorgabe_Von.isEmpty())
+            if (const Feld<R>* von = Feld_Suchen(felder, f.Vorgabe_Von)) vorgabe = Feld_Text(r, *von);
+        Feld_Setzen(r, f, lesen(f.Schlüssel, vorgabe));
+        nach(f);
+    }
+}
+
+template <typename R, typename Lesen>
+void Felder_Lesen(R& r, const std::vector<Feld<R>>& felder, Lesen&& lesen)
+{
+    Felder_Lesen(r, felder, lesen, [](const Feld<R>&) {});
+}
+
+extern template QString Feld_Text(const Haltung_Daten&, const Feld<Haltung_Daten>&);
+extern template QString Feld_Text(const Schacht_Daten&, const Feld<Schacht_Daten>&);
+extern template QString Feld_Text(const Strang_Daten&, const Feld<Strang_Daten>&);
+extern template void Feld_Setzen(Haltung_Daten&, const Feld<Haltung_Daten>&, const QString&);
+extern template void Feld_Setzen(Schacht_Daten&, const Feld<Schacht_Daten>&, const QString&);
+extern template void Feld_Setzen(Strang_Daten&, const Feld<Strang_Daten>&, const QString&);
+extern template double Feld_Zahl(const Haltung_Daten&, const Feld<Haltung_Daten>&);
+extern template double Feld_Zahl(const Schacht_Daten&, const Feld<Schacht_Daten>&);
+extern template double Feld_Zahl(const Strang_Daten&, const Feld<Strang_Daten>&);
+extern template void Feld_Zahl_Setzen(Haltung_Daten&, const Feld<Haltung_Daten>&, double);
+extern template void Feld_Zahl_Setzen(Schacht_Daten&, const Feld<Schacht_Daten>&, double);
+extern template void Feld_Zahl_Setzen(Strang_Daten&, const Feld<Strang_Daten>&, double);
+extern template void Feld_Leeren(Haltung_Daten&, const Feld<Haltung_Daten>&);
+extern template void Feld_Leeren(Schacht_Daten&, const Feld<Schacht_Daten>&);
+extern template void Feld_Leeren(Strang_Daten&, const Feld<Strang_Daten>&);

@@ -1,0 +1,326 @@
+#include "project/Katalog.h"
+
+#include "common/Codepage.h"
+#include "common/Message.h"
+#include "common/Str.h"
+#include "project/Felder.h"
+#include "project/Projekt.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+const QString Titel = QStringLiteral("Rohr-Material-Liste");
+const QString Crlf = QStringLiteral("\r\n");
+
+// Shown at most this many problems in one message; the list keeps them all.
+constexpr int Hinweise_Im_Text = 12;
+
+// Date and time as the catalogue stamp and log lines show them.
+QString Datum_Zeit(const QDateTime& zeit) { return zeit.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")); }
+
+// Index (1-based) of the material with this name in capitals, 0 when none.
+int16_t Material_Suchen(const Rohrtyp_Tabelle& t, const QString& gross)
+{
+    for (std::size_t k = 1; k <= t.Materialien.size(); ++k)
+        if (t.Materialien(k).Material == gross) return static_cast<int16_t>(k);
+    return 0;
+}
+
+// A field as a number by the leading-number rule, with a note when it is not
+// a clean number.
+double Zahl_Feld(const QString& feld, const QString& name, QStringList& fehler)
+{
+    static const QRegularExpression zahl(QStringLiteral("^[+-]?([0-9]+[.]?[0-9]*|[.][0-9]+)([E][+-]?[0-9]+)?$"));
+    const double wert = Str_Val(feld);
+    if (!zahl.match(feld).hasMatch())
+        fehler << QStringLiteral("%1 '%2' ist keine gültige Zahl (gelesen: %3)")
+                      .arg(name, feld, Str_Value(wert));
+    return wert;
+}
+
+float Mass_Feld(const QString& feld, const QString& name, QStringList& fehler)
+{
+    const double wert = Zahl_Feld(feld, name, fehler);
+    if (std::fabs(wert) > 1e6)
+        fehler << QStringLiteral("%1 %2 ist unzulässig groß").arg(name, Str_Value(wert));
+    else if (wert < 0)
+        fehler << QStringLiteral("%1 %2 ist negativ").arg(name, Str_Value(wert));
+    return F32_Aus(wert);
+}
+
+void Nachricht(Katalog_Umgebung& u, int32_t stil, const QString& text, const QString& titel)
+{
+    if (u.messages) Show_Message(*u.messages, stil, text, titel);
+}
+
+QString Wahrheitswort(bool wert) { return wert ? QStringLiteral("Wahr") : QStringLiteral("Falsch"); }
+
+}  // namespace
+
+bool Rohrtyp_Tabelle::Material_Exist(const QString& material)
+{
+    Material_Index = Material_Suchen(*this, material.toUpper());
+    return Material_Index != 0;
+}
+
+bool Rohrtyp_Tabelle::DN_Exist(float dn)
+{
+    return Rohrtyp_Suchen([dn](const Rohrtyp_Daten& r) { return static_cast<double>(r.DN) == static_cast<double>(dn); });
+}
+
+bool Rohrtyp_Tabelle::Nennweite_Exist(float nennweite)
+{
+    return Rohrtyp_Suchen([nennweite](const Rohrtyp_Daten& r) { return r.NW == nennweite; });
+}
+
+bool Rohrtyp_Tabelle::Rohrtyp_Suchen(const std::function<bool(const Rohrtyp_Daten&)>& passt)
+{
+    if (Material_Index < 1 || static_cast<std::size_t>(Material_Index) > Materialien.size()) return false;
+    const Material_Daten& m = Materialien(static_cast<std::size_t>(Material_Index));
+    Rohrtyp_Index = 0;
+    for (std::size_t i = 1; i <= m.Rohrtypen.size(); ++i)
+        if (passt(m.Rohrtypen(i))) {
+            Rohrtyp_Index = static_cast<int16_t>(i);
+            break;
+        }
+    return Rohrtyp_Index != 0;
+}
+
+bool Rohrtyp_Tabelle::Nennweite_Exist_Ex(const QString& material, float nennweite, float& gb, float& dn,
+                                         float& wd) const
+{
+    const int16_t k = Material_Suchen(*this, material.toUpper());
+    if (k == 0) return false;
+    for (const Rohrtyp_Daten& r : Materialien(static_cast<std::size_t>(k)).Rohrtypen)
+        if (r.NW == nennweite) {
+            gb = r.GB;
+            dn = static_cast<float>(r.DN);
+            wd = r.WD;
+            return true;
+        }
+    return false;
+}
+
+const Rohrtyp_Daten* Rohrtyp_Tabelle::Aktueller_Rohrtyp() const
+{
+    if (Material_Index < 1 || static_cast<std::size_t>(Material_Index) > Materialien.size()) return nullptr;
+    const Material_Daten& m = Materialien(static_cast<std::size_t>(Material_Index));
+    if (Rohrtyp_Index < 1 || static_cast<std::size_t>(Rohrtyp_Index) > m.Rohrtypen.size()) return nullptr;
+    return &m.Rohrtypen(static_cast<std::size_t>(Rohrtyp_Index));
+}
+
+void Material_Liste_Lesen(Rohrtyp_Tabelle& t, const QString& text)
+{
+    t.Materialien.clear();
+    t.Lade_Hinweise.clear();
+    t.Material_Index = 0;
+    t.Rohrtyp_Index = 0;
+    // Line of the file that set each entry, for the duplicate note.
+    std::vector<std::vector<int>> herkunft;
+
+    const QStringList zeilen = QString(text).replace(Crlf, QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n')).split(QLatin1Char('\n'));
+    int nr = 0;
+    for (QString zeile : zeilen) {
+        ++nr;
+        auto notieren = [&t, nr](const QStringList& fehler) {
+            for (const QString& e : fehler)
+                t.Lade_Hinweise << QStringLiteral("Zeile ") + Str_Value(static_cast<int32_t>(nr)) + QStringLiteral(": ") + e;
+        };
+        zeile.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        zeile.replace(QChar(0xA0), QLatin1Char(' '));
+        zeile = zeile.trimmed().toUpper();
+        if (zeile.isEmpty() || zeile.startsWith(QLatin1Char('*')) || zeile.startsWith(QLatin1Char('\''))) continue;
+
+        const QStringList f = zeile.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QStringList fehler;
+        if (f.size() < 5)
+            fehler << QStringLiteral("es fehlen Angaben (erwartet: Material, DN, WD, GB, NW), sie werden als 0 gelesen");
+        else if (f.size() > 5)
+            fehler << QStringLiteral("überzählige Angaben ab '%1' werden nicht beachtet").arg(f.at(5));
+
+        auto feld = [&f](int i) { return i < f.size() ? f.at(i) : QString(); };
+        Rohrtyp_Daten r;
+        if (f.size() > 1) {
+            const double dn = Zahl_Feld(feld(1), QStringLiteral("DN"), fehler);
+            r.DN = Ganzzahl_Aus<int32_t>(dn);
+            if (std::nearbyint(dn) < 0 || std::nearbyint(dn) > 32767)
+                fehler << QStringLiteral("DN %1 liegt außerhalb von 0 bis 32767").arg(Str_Value(dn));
+        }
+        if (f.size() > 2) r.WD = Mass_Feld(feld(2), QStringLiteral("WD"), fehler);
+        if (f.size() > 3) r.GB = Mass_Feld(feld(3), QStringLiteral("GB"), fehler);
+        if (f.size() > 4) r.NW = Mass_Feld(feld(4), QStringLiteral("NW"), fehler);
+
+        const QString& material = f.at(0);
+        int16_t k = Material_Suchen(t, material);
+        if (k == 0) {
+            if (t.Materialien.size() >= 32767) {
+                fehler << QStringLiteral("zu viele Materialien, die Zeile wird übergangen");
+                notieren(fehler);
+                continue;
+            }
+            Material_Daten m;
+            m.Material = material;
+            t.Materialien.push_back(m);
+            herkunft.emplace_back();
+            k = static_cast<int16_t>(t.Materialien.size());
+        }
+        Material_Daten& m = t.Materialien(static_cast<std::size_t>(k));
+        std::vector<int>& zeilen_von = herkunft[static_cast<std::size_t>(k - 1)];
+        std::size_t i = 1;
+        while (i <= m.Rohrtypen.size() && m.Rohrtypen(i).DN != r.DN) ++i;
+        if (i > m.Rohrtypen.size()) {
+            if (m.Rohrtypen.size() >= 32767) {
+                fehler << QStringLiteral("zu viele Einträge für %1, die Zeile wird übergangen").arg(material);
+                notieren(fehler);
+                continue;
+            }
+            m.Rohrtypen.push_back(r);
+            zeilen_von.push_back(nr);
+        } else {
+            fehler << QStringLiteral("%1 DN %2 steht schon in Zeile %3, die spätere Zeile gilt")
+                          .arg(material, Str_Value(r.DN), Str_Value(static_cast<int32_t>(zeilen_von[i - 1])));
+            m.Rohrtypen(i) = r;
+            zeilen_von[i - 1] = nr;
+        }
+        t.Material_Index = k;
+        t.Rohrtyp_Index = static_cast<int16_t>(i);
+        notieren(fehler);
+    }
+}
+
+QString Material_Stempel_Von(const QString& datei)
+{
+    const QFileInfo info(datei);
+    if (!info.isFile()) return QString();
+    return Str_Value(static_cast<int64_t>(info.size())) + QLatin1Char('|') + Datum_Zeit(info.lastModified());
+}
+
+bool Load_Material_List(Projekt& projekt, Katalog_Umgebung& u, bool show_hint, bool write_log)
+{
+    Rohrtyp_Tabelle& t = projekt.Katalog;
+    const QString name = QStringLiteral("Material.txt");
+
+    // 1. the project's folder, 2. the data root.
+    QString pfad;
+    bool lokal = false;
+    if (!projekt.Massen_Datei.isEmpty()) {
+        const QString kandidat = QFileInfo(projekt.Massen_Datei).absolutePath() + QLatin1Char('/') + name;
+        if (QFileInfo(kandidat).isFile()) {
+            pfad = kandidat;
+            lokal = true;
+        }
+    }
+    if (pfad.isEmpty()) {
+        const QString kandidat = u.Path_Data.isEmpty() ? name : QDir(u.Path_Data).filePath(name);
+        if (!QFileInfo(kandidat).isFile()) {
+            Nachricht(u, Msg::Kritisch,
+                      QStringLiteral("Die Rohr-Material-Liste '") + QDir::toNativeSeparators(kandidat) +
+                          QStringLiteral("' konnte nicht gefunden werden!"),
+                      Titel);
+            t.Material_Datei.clear();
+            return false;
+        }
+        pfad = kandidat;
+    }
+    // A path that is not anchored (no project folder, no data root) is not used.
+    if (QFileInfo(pfad).isRelative()) return false;
+    pfad = QFileInfo(pfad).absoluteFilePath();
+
+    const QString stempel = Material_Stempel_Von(pfad);
+    const bool geladen = !t.Material_Datei.isEmpty() && !t.Material_Stempel.isEmpty();
+    if (geladen && pfad.compare(t.Material_Datei, Qt::CaseInsensitive) == 0 && stempel == t.Material_Stempel)
+        return false;
+
+    // Read before anything changes, so an unreadable file leaves the table
+    // and its state as they were and is tried again at the next check.
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        Nachricht(u, Msg::Kritisch,
+                  QStringLiteral("Die Rohr-Material-Liste '") + QDir::toNativeSeparators(pfad) +
+                      QStringLiteral("' konnte nicht gelesen werden!"),
+                  Titel);
+        return false;
+    }
+    const QString inhalt = Ansi_Decode(datei.readAll());
+    datei.close();
+
+    if (geladen && write_log) {
+        const QFileInfo info(pfad);
+        QFile log(info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".Protokoll"));
+        if (log.open(QIODevice::WriteOnly | QIODevice::Append))
+            log.write(Ansi_Encode(u.User_Name + QLatin1Char(' ') + Datum_Zeit(QDateTime::currentDateTime()) + Crlf));
+    }
+    if (!geladen) show_hint = false;
+
+    if (t.Material_Show != 0) {
+        if (u.Vor_Bericht) u.Vor_Bericht();
+        const QString bericht =
+            QStringLiteral("Alte Rohr-Material-Liste:") + Crlf + QStringLiteral("Name: '") +
+            QDir::toNativeSeparators(t.Material_Datei) + QLatin1Char('\'') + Crlf + QStringLiteral("Parameter: '") +
+            t.Material_Stempel + QLatin1Char('\'') + Crlf + Crlf + QStringLiteral("Neue Rohr-Material-Liste:") + Crlf +
+            QStringLiteral("Name: '") + QDir::toNativeSeparators(pfad) + QLatin1Char('\'') + Crlf +
+            QStringLiteral("Parameter: '") + stempel + QLatin1Char('\'') + Crlf + Crlf +
+            QStringLiteral("Hinweis anzeigen: ") + Wahrheitswort(show_hint) + Crlf +
+            QStringLiteral("Protokoll erzeugen: ") + Wahrheitswort(write_log) + Crlf + Crlf;
+        Nachricht(u, Msg::Information, bericht, QStringLiteral("Rohr-Material-Listen"));
+    }
+
+    t.Material_Datei = pfad;
+    t.Material_Stempel = stempel;
+    t.Material_Lokal = lokal ? 1 : 0;
+
+    if (show_hint)
+        Nachricht(u, Msg::Information,
+                  QStringLiteral("Die Rohr-Material-Liste") + Crlf + Crlf + QLatin1Char('\'') +
+                      QDir::toNativeSeparators(pfad) + QLatin1Char('\'') + Crlf + Crlf +
+                      QStringLiteral("wurde geändert und wird nun neu eingelesen!"),
+                  Titel);
+
+    Material_Liste_Lesen(t, inhalt);
+
+    if (!t.Lade_Hinweise.isEmpty()) {
+        QString text = QStringLiteral("Die Rohr-Material-Liste '") + QDir::toNativeSeparators(pfad) +
+                       QStringLiteral("' enthält fehlerhafte Angaben:") + Crlf + Crlf;
+        const qsizetype n = t.Lade_Hinweise.size();
+        for (qsizetype i = 0; i < n && i < Hinweise_Im_Text; ++i) text += t.Lade_Hinweise.at(i) + Crlf;
+        if (n > Hinweise_Im_Text)
+            text += QStringLiteral("... und ") + Str_Value(static_cast<int64_t>(n - Hinweise_Im_Text)) + QStringLiteral(" weitere") + Crlf;
+        text += Crlf + QStringLiteral("Die Liste wurde trotzdem eingelesen; fehlende oder ungültige Werte gelten als 0.");
+        Nachricht(u, Msg::Ausruf, text, Titel);
+    }
+    return true;
+}
+
+bool Check_Nennweite(Projekt& projekt, int32_t Strang_Nr, int32_t H_Nr, bool set_Berechnung)
+{
+    if (Strang_Nr < 1 || H_Nr < 1) return false;
+    if (static_cast<std::size_t>(Strang_Nr) > projekt.Strang_Array.size()) return false;
+    Strang_Daten& strang = projekt.Strang(Strang_Nr);
+    if (static_cast<std::size_t>(H_Nr) > strang.Haltungen.size()) return false;
+    Haltung_Daten& h = strang.Haltungen(static_cast<std::size_t>(H_Nr));
+
+    if (h.Nennweite == 0) h.Nennweite = h.DN;
+    float gb = 0, dn = 0, wd = 0;
+    if (projekt.Katalog.Nennweite_Exist_Ex(h.Material, h.Nennweite, gb, dn, wd)) {
+        h.DN_Exist = -1;
+        h.DN = Ganzzahl_Aus<int16_t>(dn);
+        h.WD = wd;
+        if (!(h.GB > 0) && gb > 0) h.GB = gb;
+        return true;
+    }
+    h.DN_Exist = 0;
+    if (set_Berechnung)
+        h.Berechnungsprotokoll += QStringLiteral("Die Nennweite NW '") + Str_Format_Dec(h.Nennweite, 0) +
+                                  QStringLiteral("' ist für das Material '") + h.Material.trimmed() +
+                                  QStringLiteral("' nicht definiert!") + Crlf +
+                                  QStringLiteral("Die Berechnungen für die Haltung können nicht durch geführt werden") +
+                                  Crlf + Crlf;
+    return false;
+}

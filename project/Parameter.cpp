@@ -1,0 +1,231 @@
+#include "project/Parameter.h"
+
+#include "common/Ini.h"
+#include "common/Str.h"
+#include "project/Felder.h"
+#include "project/Projekt.h"
+
+#include <QFileInfo>
+#include <QUuid>
+
+namespace {
+
+// Key and field of the length and angle defaults; the same keys serve
+// "UVO.INI" (with its own section names) and the project file.
+struct Zahl_Schlüssel {
+    const char* Schlüssel;
+    float Parameter_Daten::*Feld;
+    const char* Uvo_Vorgabe;   // default when "UVO.INI" lacks the key
+};
+
+const Zahl_Schlüssel Haltung_Schlüssel[] = {
+    {"Straßenaufbau", &Parameter_Daten::Straßenaufbau, "0.5"},
+    {"Oberfläche_Verfüllung", &Parameter_Daten::Oberfläche_Verfüllung, "0.5"},
+    {"Abdeckung", &Parameter_Daten::Abdeckung, "0.3"},
+    {"Böschungswinkel", &Parameter_Daten::Böschungswinkel, "90"},
+    {"Verbaudicke", &Parameter_Daten::Verbaudicke, "0.15"},
+    {"Auflagerwinkel", &Parameter_Daten::Auflagerwinkel, "120"},
+};
+
+const Zahl_Schlüssel Schacht_Schlüssel[] = {
+    {"Wandstärke", &Parameter_Daten::Wandstärke, "0.25"},
+    {"Arbeitsraum", &Parameter_Daten::Arbeitsraum, "0.50"},
+    {"Verbaudicke", &Parameter_Daten::S_Verbaudicke, "0.15"},
+    {"Zusätzliche_Tiefe", &Parameter_Daten::Zusätzliche_Tiefe, "0.30"},
+    {"Böschungswinkel", &Parameter_Daten::S_Böschungswinkel, "90"},
+    {"Sauberkeitsschicht", &Parameter_Daten::Sauberkeitsschicht, "0.00"},
+    {"Frostschutzschicht", &Parameter_Daten::Frostschutzschicht, "0.20"},
+};
+
+struct Zone {
+    const char* Schlüssel;
+    int16_t Deponie_Parameter::*Schalter;
+    float Deponie_Parameter::*Anteil;
+    const char* Schalter_Vorgabe;
+};
+
+// In file order; GA is the only zone that is off by default.
+const Zone Zonen[] = {
+    {"SA", &Deponie_Parameter::SA, &Deponie_Parameter::SA_Prozent, "1"},
+    {"HV", &Deponie_Parameter::HV, &Deponie_Parameter::HV_Prozent, "1"},
+    {"LZ", &Deponie_Parameter::LZ, &Deponie_Parameter::LZ_Prozent, "1"},
+    {"BV", &Deponie_Parameter::BV, &Deponie_Parameter::BV_Prozent, "1"},
+    {"S_SA", &Deponie_Parameter::S_SA, &Deponie_Parameter::S_SA_Prozent, "1"},
+    {"S_AS", &Deponie_Parameter::S_AS, &Deponie_Parameter::S_AS_Prozent, "1"},
+    {"S_FS", &Deponie_Parameter::S_FS, &Deponie_Parameter::S_FS_Prozent, "1"},
+    {"S_SS", &Deponie_Parameter::S_SS, &Deponie_Parameter::S_SS_Prozent, "1"},
+    {"GA", &Deponie_Parameter::GA, &Deponie_Parameter::GA_Prozent, "0"},
+};
+
+QString U(const char* text) { return QString::fromUtf8(text); }
+
+float Als_F32(const QString& text) { return F32_Aus(Str_Val(text)); }
+int16_t Als_I16(const QString& text) { return Ganzzahl_Aus<int16_t>(Str_Val(text)); }
+
+QString Ohne_Endblanks(const QString& text)
+{
+    qsizetype n = text.size();
+    while (n > 0 && text.at(n - 1).isSpace()) --n;
+    return text.left(n);
+}
+
+QString Neue_Guid() { return QUuid::createUuid().toString(QUuid::WithBraces).toUpper(); }
+
+// Appends "key=value" and CR LF.
+void Zeile(QString& out, const QString& schlüssel, const QString& wert)
+{
+    out += schlüssel;
+    out += QLatin1Char('=');
+    out += wert;
+    out += QStringLiteral("\r\n");
+}
+
+void Zeile(QString& out, const QString& text)
+{
+    out += text;
+    out += QStringLiteral("\r\n");
+}
+
+}  // namespace
+
+Parameter_Daten Vorgabe_Eingebaut()
+{
+    Parameter_Daten p;
+    p.VOB = 1;
+    p.Straßenaufbau = 0.35f;
+    p.Oberfläche_Verfüllung = 0.35f;
+    p.Abdeckung = 0.3f;
+    p.Böschungswinkel = 60;
+    p.Verbaudicke = 0.15f;
+    p.Auflagerwinkel = 120;
+    p.Untere_Bettung = 1;
+    p.Wandstärke = 0.25f;
+    p.Arbeitsraum = 0.5f;
+    p.S_Verbaudicke = 0.15f;
+    p.Zusätzliche_Tiefe = 0.3f;
+    p.S_Böschungswinkel = 90;
+    p.Sauberkeitsschicht = 0;
+    p.Frostschutzschicht = 0.2f;
+    p.DA11_OZ_Maske = QStringLiteral("1122PPP");
+    return p;
+}
+
+void Global_Vorgabe_Load(Ini_Cache& cache, const QString& path_uvo_ini, Parameter_Daten& vorgabe,
+                         int16_t& material_show)
+{
+    if (path_uvo_ini.isEmpty() || !QFileInfo(path_uvo_ini).isFile()) {
+        vorgabe = Vorgabe_Eingebaut();
+        return;
+    }
+    const int slot = Ini_Cache::UVO;
+    auto lesen = [&](const char* sektion, const char* schlüssel, const char* vorgabe_text) {
+        return cache.Read(U(sektion), U(schlüssel), path_uvo_ini, U(vorgabe_text), slot);
+    };
+
+    vorgabe = Parameter_Daten{};
+    material_show = Str_Val(lesen("Material", "Show", "0")) != 0 ? 1 : 0;
+    vorgabe.VOB = Als_I16(lesen("Parameter-Allgemein", "VOB", "1"));
+    for (const auto& k : Haltung_Schlüssel)
+        vorgabe.*k.Feld = Als_F32(lesen("DIN EN 1610-Haltung", k.Schlüssel, k.Uvo_Vorgabe));
+    vorgabe.Untere_Bettung = Als_I16(lesen("DIN EN 1610-Haltung", "Untere_Bettung", "1"));
+    for (const auto& k : Schacht_Schlüssel)
+        vorgabe.*k.Feld = Als_F32(lesen("DIN EN 1610-Schacht", k.Schlüssel, k.Uvo_Vorgabe));
+    vorgabe.DA11_OZ_Maske = lesen("DA11", "DA11_OZ_Maske", "1122PPP").trimmed();
+}
+
+void Load_Parameter(Projekt& projekt, Ini_Cache& cache)
+{
+    const int slot = Ini_Cache::Projekt;
+    const QString& datei = projekt.Massen_Datei;
+    const Parameter_Daten& vorgabe = projekt.Vorgabe_Parameter;
+    auto lesen = [&](const char* sektion, const QString& schlüssel, const QString& vorgabe_text) {
+        return cache.Read(U(sektion), schlüssel, datei, vorgabe_text, slot);
+    };
+
+    Parameter_Daten& p = projekt.Parameter;
+    p.GUID = lesen("Parameter-Allgemein", U("GUID"), QString()).trimmed();
+    if (p.GUID.isEmpty()) p.GUID = Neue_Guid();
+    p.VOB = Als_I16(lesen("Parameter-Allgemein", U("VOB"), U("1")));
+
+    for (const auto& k : Haltung_Schlüssel)
+        p.*k.Feld = Als_F32(lesen("Parameter-Haltung", U(k.Schlüssel), Str_Value(vorgabe.*k.Feld)));
+    p.Untere_Bettung = Als_I16(lesen("Parameter-Haltung", U("Untere_Bettung"), Str_Value(vorgabe.Untere_Bettung)));
+    for (const auto& k : Schacht_Schlüssel)
+        p.*k.Feld = Als_F32(lesen("Parameter-Schacht", U(k.Schlüssel), Str_Value(vorgabe.*k.Feld)));
+
+    p.DA11_Auftrag = lesen("Parameter-DA11", U("DA11_Auftrag"), QString()).trimmed();
+    p.DA11_Überschrift = lesen("Parameter-DA11", U("DA11_Überschrift"), QString()).trimmed();
+    p.DA11_OZ_Maske = lesen("Parameter-DA11", U("DA11_OZ_Maske"), vorgabe.DA11_OZ_Maske.trimmed()).trimmed();
+
+    Druck_Kopf_Daten& d = projekt.Druck_Kopf;
+    d.Text1 = Ohne_Endblanks(lesen("Druck-Kopf", U("Text1"), QString()));
+    d.Text2 = Ohne_Endblanks(lesen("Druck-Kopf", U("Text2"), QString()));
+    d.Text3 = Ohne_Endblanks(lesen("Druck-Kopf", U("Text3"), QString()));
+    d.Text4 = Ohne_Endblanks(lesen("Druck-Kopf", U("Text4"), QString()));
+    d.Text1_Flag = Als_I16(lesen("Druck-Kopf", U("Text1_Flag"), U("0")));
+    d.Text2_Flag = Als_I16(lesen("Druck-Kopf", U("Text2_Flag"), U("0")));
+    d.Text3_Flag = Als_I16(lesen("Druck-Kopf", U("Text3_Flag"), U("0")));
+    d.Text4_Flag = Als_I16(lesen("Druck-Kopf", U("Text4_Flag"), U("0")));
+    d.Line_Flag = Als_I16(lesen("Druck-Kopf", U("Line_Flag"), U("0")));
+
+    Deponie_Parameter& dp = projekt.Deponie;
+    dp.Berechnung = Als_I16(lesen("Deponie", U("Berechnung"), U("0")));
+    for (const auto& z : Zonen) {
+        dp.*z.Schalter = Als_I16(lesen("Deponie", U(z.Schlüssel), U(z.Schalter_Vorgabe)));
+        dp.*z.Anteil = Als_F32(lesen("Deponie", U(z.Schlüssel) + QStringLiteral("_Prozent"), U("100")));
+    }
+}
+
+void Save_Parameter(Projekt& projekt, QString& out)
+{
+    if (projekt.Massen_Datei.isEmpty() || projekt.Demo_Projekt != 0) return;
+
+    Parameter_Daten& p = projekt.Parameter;
+    if (p.GUID.trimmed().isEmpty()) p.GUID = Neue_Guid();
+
+    Zeile(out, QString());
+    Zeile(out, QStringLiteral("[Parameter-Allgemein]"));
+    Zeile(out, U("GUID"), Einzeilig(p.GUID).trimmed());
+    Zeile(out, U("VOB"), Str_Value(p.VOB));
+
+    Zeile(out, QString());
+    Zeile(out, QStringLiteral("[Parameter-Haltung]"));
+    for (const auto& k : Haltung_Schlüssel) Zeile(out, U(k.Schlüssel), Str_Value(p.*k.Feld));
+    Zeile(out, U("Untere_Bettung"), Str_Value(p.Untere_Bettung));
+
+    Zeile(out, QString());
+    Zeile(out, QStringLiteral("[Parameter-Schacht]"));
+    for (const auto& k : Schacht_Schlüssel) Zeile(out, U(k.Schlüssel), Str_Value(p.*k.Feld));
+
+    // The DA11 section follows the manhole section without an empty line.
+    Zeile(out, QStringLiteral("[Parameter-DA11]"));
+    Zeile(out, U("DA11_Auftrag"), Einzeilig(p.DA11_Auftrag).trimmed());
+    Zeile(out, U("DA11_Überschrift"), Einzeilig(p.DA11_Überschrift).trimmed());
+    Zeile(out, U("DA11_OZ_Maske"), Einzeilig(p.DA11_OZ_Maske).trimmed());
+
+    const Druck_Kopf_Daten& d = projekt.Druck_Kopf;
+    Zeile(out, QString());
+    Zeile(out, QStringLiteral("[Druck-Kopf]"));
+    Zeile(out, U("Text1"), Einzeilig(d.Text1));
+    Zeile(out, U("Text2"), Einzeilig(d.Text2));
+    Zeile(out, U("Text3"), Einzeilig(d.Text3));
+    Zeile(out, U("Text4"), Einzeilig(d.Text4));
+    Zeile(out, U("Text1_Flag"), Str_Value(d.Text1_Flag));
+    Zeile(out, U("Text2_Flag"), Str_Value(d.Text2_Flag));
+    Zeile(out, U("Text3_Flag"), Str_Value(d.Text3_Flag));
+    Zeile(out, U("Text4_Flag"), Str_Value(d.Text4_Flag));
+    Zeile(out, U("Line_Flag"), Str_Value(d.Line_Flag));
+
+    const Deponie_Parameter& dp = projekt.Deponie;
+    Zeile(out, QString());
+    Zeile(out, QStringLiteral("[Deponie]"));
+    Zeile(out, U("Berechnung"), Str_Value(dp.Berechnung));
+    for (const auto& z : Zonen) {
+        Zeile(out, U(z.Schlüssel), Str_Value(dp.*z.Schalter));
+        // The soil-improvement share has always carried a blank after "=";
+        // readers trim values, so it reads back the same.
+        const QString anteil = Str_Value(dp.*z.Anteil);
+        Zeile(out, U(z.Schlüssel) + QStringLiteral("_Prozent"),
+              qstrcmp(z.Schlüssel, "BV") == 0 ? QLatin1Char(' ') + anteil : anteil);
+    }
+}
