@@ -3,10 +3,16 @@
 // answers repeated reads of one file from memory. Files are Windows-1252 with
 // CR LF; section and key names compare without regard to case.
 #include <QString>
+#include <QStringView>
 #include <array>
 #include <memory>
 
 class Message_Service;
+
+// Capitals as the INI names compare: character by character, so "ß" stays "ß".
+QString Ini_Upper(QStringView text);
+// The cache's entry key "SECTION|KEY" (both in capitals), as Has_Key takes it.
+QString Ini_Entry_Key(QStringView section, QStringView key);
 
 // Direct read. found: a non-empty value was there. At most 1023 characters;
 // trailing "\" are removed. Missing file, entry or empty value: the default.
@@ -17,6 +23,8 @@ QString Ini_Read(const QString& section, const QString& key, const QString& file
 
 // Direct write (creates file, section and key as needed). On failure returns
 // false and, when show_message is set and a service is given, tells the user.
+// The file is written beside and renamed over the old one; a file that cannot
+// be read completely is left alone. Line breaks in the value become blanks.
 bool Ini_Write(const QString& section, const QString& key, const QString& file,
                const QString& value, bool show_message = true, Message_Service* messages = nullptr);
 
@@ -38,8 +46,9 @@ public:
 
     // Empties every slot.
     void Refresh();
-    // Loads file into slot. False when the file could not be read completely;
-    // the slot is then left assigned to the file with no entries.
+    // Loads file into slot. False when the file is missing or could not be
+    // read completely; the slot is then left assigned to the file with no
+    // entries, so reads give their defaults until the next refresh or reload.
     bool Load(const QString& file, int slot);
     bool Has_Key(const QString& entry_key, int slot) const;
     // True when the slot's last load failed (file missing or unreadable).

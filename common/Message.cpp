@@ -1,0 +1,76 @@
+#include "common/Message.h"
+
+#include <cstdio>
+
+QStringList Message_Buttons(int32_t style)
+{
+    switch (style & 0xF) {
+    case Msg::OK_Abbruch: return {Antwort::OK, Antwort::Abbruch};
+    case Msg::Abbrechen_Wiederholen_Ignorieren: return {Antwort::Abbrechen, Antwort::Wiederholen, Antwort::Ignorieren};
+    case Msg::Ja_Nein_Abbruch: return {Antwort::Ja, Antwort::Nein, Antwort::Abbruch};
+    case Msg::Ja_Nein: return {Antwort::Ja, Antwort::Nein};
+    case Msg::Wiederholen_Abbruch: return {Antwort::Wiederholen, Antwort::Abbruch};
+    default: return {Antwort::OK};
+    }
+}
+
+QString Message_Default_Answer(int32_t style)
+{
+    const QStringList buttons = Message_Buttons(style);
+    const int index = (style & 0xF00) >> 8;
+    // A default button the box does not have falls back to the first.
+    return index < buttons.size() ? buttons[index] : buttons.front();
+}
+
+void Show_Message(Message_Service& service, int32_t& style, const QString& prompt,
+                  const QString& title, QString& answer)
+{
+    answer.clear();
+    // Set as a bit so that a caller passing its variable again does not
+    // carry the flag over into the next style bit.
+    style |= Msg::Vordergrund;
+    answer = service.Ask(style, prompt, title);
+}
+
+QString Show_Message(Message_Service& service, int32_t style, const QString& prompt, const QString& title)
+{
+    QString answer;
+    Show_Message(service, style, prompt, title, answer);
+    return answer;
+}
+
+void Scripted_Messages::Set_Rule(const QString& title, const QString& answer)
+{
+    for (auto& rule : rules_) {
+        if (rule.first == title) {
+            rule.second = answer;
+            return;
+        }
+    }
+    rules_.emplace_back(title, answer);
+}
+
+QString Scripted_Messages::Ask(int32_t style, const QString& prompt, const QString& title)
+{
+    QString answer;
+    bool decided = false;
+    if (!queued_.empty()) {
+        answer = queued_.front();
+        queued_.erase(queued_.begin());
+        decided = true;
+    }
+    for (auto it = rules_.begin(); !decided && it != rules_.end(); ++it) {
+        if (it->first == title) {
+            answer = it->second;
+            decided = true;
+        }
+    }
+    if (!decided) answer = Message_Default_Answer(style);
+    log_.push_back({style, prompt, title, answer});
+    if (echo_) {
+        const QByteArray line = (title + QStringLiteral(": ") + prompt + QStringLiteral(" -> ") + answer).toUtf8();
+        std::fprintf(stderr, "%s\n", line.constData());
+        std::fflush(stderr);
+    }
+    return answer;
+}

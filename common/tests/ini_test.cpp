@@ -1,0 +1,256 @@
+#include "common/Ini.h"
+
+#include "common/Codepage.h"
+#include "common/Message.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Ini_Test : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    QString Path(const QString& name) const { return dir.filePath(name); }
+
+    QString Write(const QString& name, const QString& text) const
+    {
+        QFile f(Path(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Ansi_Encode(text));
+        return Path(name);
+    }
+
+    QByteArray Bytes(const QString& path) const
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+const char* const Sample =
+    "key0=before any section\r\n"
+    "[Allgemein]\r\n"
+    "Leer=\r\n"
+    "  Prozente =   10;20;30  \r\n"
+    "Formel=a=b\r\n"
+    "Doppelt==x\r\n"
+    "Pfad=C:\\Daten\\\\\r\n"
+    "Zweimal=erster\r\n"
+    "zweimal=zweiter\r\n"
+    "; Kommentar=nein\r\n"
+    "Kommentar=a;b\r\n"
+    "Zitat=\"in Anführung\"\r\n"
+    "[  Raum  ]\r\n"
+    "k=1\r\n"
+    "[Allgemein]\r\n"
+    "Zweimal=dritter\r\n"
+    "Neu=in zweiter Sektion\r\n"
+    "[Straße]\r\n"
+    "Länge=12.5\r\n";
+
+struct Cached_Case { const char* section; const char* key; const char* expected; bool found; };
+
+TEST_F(Ini_Test, Cached_Read_Follows_The_Line_Rules)
+{
+    const QString file = Write("a.ini", QString::fromUtf8(Sample));
+    Ini_Cache cache;
+    const Cached_Case cases[] = {
+        {"Allgemein", "Leer", "", true},
+        {"Allgemein", "Prozente", "10;20;30", true},
+        {"allgemein", "PROZENTE", "10;20;30", true},
+        {"Allgemein", "Formel", "a=b", true},
+        {"Allgemein", "Doppelt", "x", true},
+        {"Allgemein", "Pfad", "C:\\Daten", true},
+        {"Allgemein", "Zweimal", "erster", true},
+        {"Allgemein", "Kommentar", "a;b", true},
+        {"Allgemein", "; Kommentar", "DEF", false},
+        {"Allgemein", "Zitat", "\"in Anführung\"", true},
+        {"Allgemein", "Neu", "in zweiter Sektion", true},
+        {"Raum", "k", "1", true},
+        {"", "key0", "DEF", false},
+        {"Straße", "Länge", "12.5", true},
+        {"STRAßE", "LÄNGE", "12.5", true},
+        {"STRASSE", "LÄNGE", "DEF", false},  // "ß" is not turned into "SS"
+        {"Allgemein", "Fehlt", "DEF", false},
+    };
+    for (const auto& c : cases) {
+        bool found = !c.found;
+        const QString v = cache.Read(QString::fromUtf8(c.section), QString::fromUtf8(c.key), file, "DEF", found,
+                                     Ini_Cache::Projekt);
+        EXPECT_EQ(v, QString::fromUtf8(c.expected)) << c.section << "|" << c.key;
+        EXPECT_EQ(found, c.found) << c.section << "|" << c.key;
+    }
+    EXPECT_TRUE(cache.Has_Key(QString::fromUtf8("STRAßE|LÄNGE"), Ini_Cache::Projekt));
+    EXPECT_TRUE(cache.Has_Key(Ini_Entry_Key(u"Allgemein", u"Leer"), Ini_Cache::Projekt));
+    EXPECT_FALSE(cache.Has_Key("ALLGEMEIN|FEHLT", Ini_Cache::Projekt));
+    EXPECT_FALSE(cache.Has_Key("ALLGEMEIN|LEER", Ini_Cache::Programm));
+}
+
+struct Direct_Case { const char* section; const char* key; const char* expected; bool found; };
+
+TEST_F(Ini_Test, Direct_Read)
+{
+    const QString file = Write("a.ini", QString::fromUtf8(Sample));
+    const Direct_Case cases[] = {
+        {"Allgemein", "Leer", "DEF", false},
+        {"Allgemein", "Prozente", "10;20;30", true},
+        {"Allgemein", "Formel", "a=b", true},
+        {"Allgemein", "Pfad", "C:\\Daten", true},
+        {"Allgemein", "Zweimal", "erster", true},
+        {"Allgemein", "Zitat", "in Anführung", true},
+        {"Straße", "Länge", "12.5", true},
+        {"Allgemein", "Fehlt", "DEF", false},
+        {"Fehlt", "k", "DEF", false},
+    };
+    for (const auto& c : cases) {
+        bool found = !c.found;
+        const QString v = Ini_Read(QString::fromUtf8(c.section), QString::fromUtf8(c.key), file, "DEF", found);
+        EXPECT_EQ(v, QString::fromUtf8(c.expected)) << c.section << "|" << c.key;
+        EXPECT_EQ(found, c.found) << c.section << "|" << c.key;
+    }
+    bool found = true;
+    EXPECT_EQ(Ini_Read("A", "B", Path("missing.ini"), "7", found), "7");
+    EXPECT_FALSE(found);
+}
+
+TEST_F(Ini_Test, Direct_Read_Gives_At_Most_1023_Characters)
+{
+    const QString file = Write("long.ini", "[S]\r\nk=" + QString(1500, u'x') + "\r\n");
+    EXPECT_EQ(Ini_Read("S", "k", file).size(), 1023);
+}
+
+TEST_F(Ini_Test, Slot_Keeps_Its_File_Until_Another_Or_A_Refresh)
+{
+    const QString a = Write("a.ini", "[S]\r\nk=alt\r\n");
+    const QString b = Write("b.ini", "[S]\r\nk=b\r\n");
+    Ini_Cache cache;
+    EXPECT_EQ(cache.Read("S", "k", a, "", Ini_Cache::UVO), "alt");
+
+    Write("a.ini", "[S]\r\nk=neu\r\n");
+    // Same name in other letters: no reload.
+    EXPECT_EQ(cache.Read("S", "k", a.toUpper(), "", Ini_Cache::UVO), "alt");
+    // Another slot loads the file on its own.
+    EXPECT_EQ(cache.Read("S", "k", a, "", Ini_Cache::Programm), "neu");
+    // A second file takes the slot; the first is read anew afterwards.
+    EXPECT_EQ(cache.Read("S", "k", b, "", Ini_Cache::UVO), "b");
+    EXPECT_EQ(cache.Read("S", "k", a, "", Ini_Cache::UVO), "neu");
+
+    Write("a.ini", "[S]\r\nk=dritte\r\n");
+    EXPECT_EQ(cache.Read("S", "k", a, "", Ini_Cache::UVO), "neu");
+    cache.Refresh();
+    EXPECT_EQ(cache.Read("S", "k", a, "", Ini_Cache::UVO), "dritte");
+}
+
+TEST_F(Ini_Test, Missing_File_Gives_Defaults_Until_Refresh)
+{
+    const QString file = Path("spaeter.ini");
+    Ini_Cache cache;
+    bool found = true;
+    EXPECT_EQ(cache.Read("S", "k", file, "D", found, Ini_Cache::Import), "D");
+    EXPECT_FALSE(found);
+    EXPECT_TRUE(cache.Load_Failed(Ini_Cache::Import));
+
+    Write("spaeter.ini", "[S]\r\nk=da\r\n");
+    EXPECT_EQ(cache.Read("S", "k", file, "D", Ini_Cache::Import), "D");
+    cache.Refresh();
+    EXPECT_EQ(cache.Read("S", "k", file, "D", Ini_Cache::Import), "da");
+    EXPECT_FALSE(cache.Load_Failed(Ini_Cache::Import));
+}
+
+TEST_F(Ini_Test, Read_Error_Is_Reported_And_Nothing_Served)
+{
+    // Reading this file fails with an input/output error after opening.
+    const QString file = "/proc/self/mem";
+    if (!QFile::exists(file)) GTEST_SKIP() << "no /proc";
+    Ini_Cache cache;
+    const QString good = Write("g.ini", "[S]\r\nk=v\r\n");
+    EXPECT_TRUE(cache.Load(good, Ini_Cache::Projekt));
+    EXPECT_FALSE(cache.Load(file, Ini_Cache::Projekt));
+    EXPECT_TRUE(cache.Load_Failed(Ini_Cache::Projekt));
+    EXPECT_FALSE(cache.Has_Key("S|K", Ini_Cache::Projekt));
+    bool found = true;
+    EXPECT_EQ(cache.Read("S", "k", file, "D", found, Ini_Cache::Projekt), "D");
+    EXPECT_FALSE(found);
+}
+
+TEST_F(Ini_Test, Write_Creates_Replaces_And_Appends)
+{
+    const QString file = Path("w.ini");
+    Scripted_Messages msgs;
+    EXPECT_TRUE(Ini_Write("Allgemein", "Länge", file, "1.5", true, &msgs));
+    EXPECT_EQ(Bytes(file), QByteArray("[Allgemein]\r\nL\xE4nge=1.5\r\n"));
+
+    EXPECT_TRUE(Ini_Write("Allgemein", "Breite", file, ".5", true, &msgs));
+    EXPECT_TRUE(Ini_Write("Neu", "k", file, "v", true, &msgs));
+    EXPECT_TRUE(Ini_Write("ALLGEMEIN", "LÄNGE", file, "2", true, &msgs));
+    EXPECT_TRUE(Ini_Write("allgemein", "Höhe", file, "3", true, &msgs));
+    EXPECT_EQ(Bytes(file), QByteArray("[Allgemein]\r\nL\xC4NGE=2\r\nBreite=.5\r\nH\xF6he=3\r\n[Neu]\r\nk=v\r\n"));
+    EXPECT_TRUE(msgs.Log().empty());
+    EXPECT_EQ(Ini_Read("Allgemein", "Länge", file), "2");
+}
+
+TEST_F(Ini_Test, Write_Keeps_Other_Lines_And_Key_Goes_Before_Blank_Line)
+{
+    const QString file = Write("w.ini", "; Kopf\r\n[A]\r\nx = 1 \r\n\r\n[B]\r\ny=2\r\n");
+    EXPECT_TRUE(Ini_Write("A", "z", file, "3"));
+    EXPECT_TRUE(Ini_Write("B", "y", file, "4"));
+    EXPECT_EQ(Bytes(file), QByteArray("; Kopf\r\n[A]\r\nx = 1 \r\nz=3\r\n\r\n[B]\r\ny=4\r\n"));
+}
+
+TEST_F(Ini_Test, Write_Turns_Line_Breaks_Into_Blanks)
+{
+    const QString file = Path("w.ini");
+    EXPECT_TRUE(Ini_Write("A", "k", file, "a\r\n[B]\nb"));
+    EXPECT_EQ(Bytes(file), QByteArray("[A]\r\nk=a  [B] b\r\n"));
+}
+
+TEST_F(Ini_Test, Write_Does_Not_Touch_The_Cache)
+{
+    const QString file = Write("c.ini", "[S]\r\nk=alt\r\n");
+    Ini_Cache cache;
+    EXPECT_EQ(cache.Read("S", "k", file, "", Ini_Cache::Projekt), "alt");
+    EXPECT_TRUE(Ini_Write("S", "k", file, "neu"));
+    EXPECT_EQ(cache.Read("S", "k", file, "", Ini_Cache::Projekt), "alt");
+    cache.Refresh();
+    EXPECT_EQ(cache.Read("S", "k", file, "", Ini_Cache::Projekt), "neu");
+}
+
+TEST_F(Ini_Test, Failed_Write_Tells_The_User)
+{
+    const QString file = Path("fehlt/x.ini");
+    Scripted_Messages msgs;
+    EXPECT_FALSE(Ini_Write("Sek", "Schl", file, "Wert", true, &msgs));
+    ASSERT_EQ(msgs.Log().size(), 1u);
+    const auto& m = msgs.Log().front();
+    EXPECT_EQ(m.title, "Ini-Fehler");
+    EXPECT_EQ(m.style, Msg::Information + Msg::Vordergrund);
+    EXPECT_EQ(m.prompt, QString::fromUtf8("Das Abspeichern von 'Wert' in die Sektion 'Sek' unter dem Schlüsselwort "
+                                          "'Schl' in die Ini-Datei '") +
+                            file + "' war nicht erfolgreich!");
+    EXPECT_FALSE(Ini_Write("Sek", "Schl", file, "Wert", false, &msgs));
+    EXPECT_EQ(msgs.Log().size(), 1u);
+}
+
+TEST_F(Ini_Test, Failed_Write_Keeps_A_Read_Only_File)
+{
+    const QString file = Write("ro.ini", "[S]\r\nk=alt\r\n");
+    QFile::setPermissions(file, QFile::ReadOwner);
+    if (QFileInfo(file).isWritable()) GTEST_SKIP() << "running with rights over every file";
+    EXPECT_FALSE(Ini_Write("S", "k", file, "neu", false));
+    EXPECT_EQ(Bytes(file), QByteArray("[S]\r\nk=alt\r\n"));
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+TEST(Ini_Upper, Character_By_Character)
+{
+    EXPECT_EQ(Ini_Upper(u"straße"), QString::fromUtf8("STRAßE"));
+    EXPECT_EQ(Ini_Upper(u"länge_1 a"), QString::fromUtf8("LÄNGE_1 A"));
+    EXPECT_EQ(Ini_Upper(u"ABC"), "ABC");
+    EXPECT_EQ(Ini_Entry_Key(u"Strang_1_Haltung 2", u"Länge"), QString::fromUtf8("STRANG_1_HALTUNG 2|LÄNGE"));
+}
+
+}  // namespace

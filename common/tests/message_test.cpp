@@ -1,0 +1,73 @@
+#include "common/Message.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+struct Default_Case { int32_t style; const char* answer; };
+
+TEST(Message, Default_Button_Of_Each_Style)
+{
+    const Default_Case cases[] = {
+        {Msg::OK, "OK"},
+        {Msg::OK_Abbruch, "OK"},
+        {Msg::OK_Abbruch + Msg::Zweiter, "Abbruch"},
+        {Msg::Abbrechen_Wiederholen_Ignorieren, "Abbrechen"},
+        {Msg::Abbrechen_Wiederholen_Ignorieren + Msg::Dritter, "Ignorieren"},
+        {Msg::Ja_Nein_Abbruch + Msg::Frage, "Ja"},
+        {Msg::Ja_Nein_Abbruch + Msg::Dritter, "Abbruch"},
+        {Msg::Ja_Nein + Msg::Zweiter + Msg::Frage, "Nein"},
+        {Msg::Wiederholen_Abbruch, "Wiederholen"},
+        {Msg::Ja_Nein + Msg::Dritter, "Ja"},  // no third button: the first
+        {Msg::OK + Msg::Information + Msg::Vordergrund, "OK"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Message_Default_Answer(c.style), c.answer) << c.style;
+    EXPECT_EQ(Message_Buttons(Msg::Ja_Nein_Abbruch), (QStringList{"Ja", "Nein", "Abbruch"}));
+}
+
+TEST(Message, Show_Message_Sets_The_Foreground_Flag)
+{
+    Scripted_Messages msgs;
+    int32_t style = Msg::Ja_Nein + Msg::Frage;
+    QString answer = "alt";
+    Show_Message(msgs, style, "Weiter?", "Frage", answer);
+    EXPECT_EQ(style, 65572);
+    EXPECT_EQ(answer, "Ja");
+    // Passing the variable again keeps the style as it is.
+    Show_Message(msgs, style, "Weiter?", "Frage", answer);
+    EXPECT_EQ(style, 65572);
+    ASSERT_EQ(msgs.Log().size(), 2u);
+    EXPECT_EQ(msgs.Log()[0].style, 65572);
+    EXPECT_EQ(msgs.Log()[0].prompt, "Weiter?");
+    EXPECT_EQ(msgs.Log()[0].title, "Frage");
+}
+
+TEST(Message, Queue_Then_Rule_Then_Default)
+{
+    Scripted_Messages msgs;
+    msgs.Set_Rule("Löschen", "Nein");
+    msgs.Queue_Answer("Abbruch");
+    const int32_t style = Msg::Ja_Nein_Abbruch;
+    EXPECT_EQ(Show_Message(msgs, style, "a", "Löschen"), "Abbruch");
+    EXPECT_EQ(Show_Message(msgs, style, "b", "Löschen"), "Nein");
+    EXPECT_EQ(Show_Message(msgs, style, "c", "Anderes"), "Ja");
+    msgs.Set_Rule("Löschen", "Ja");
+    EXPECT_EQ(Show_Message(msgs, style, "d", "Löschen"), "Ja");
+    EXPECT_EQ(msgs.Log().size(), 4u);
+    EXPECT_EQ(msgs.Log()[1].answer, "Nein");
+    msgs.Clear_Log();
+    EXPECT_TRUE(msgs.Log().empty());
+}
+
+TEST(Message, Echo_Writes_To_Standard_Error)
+{
+    Scripted_Messages msgs(true);
+    testing::internal::CaptureStderr();
+    Show_Message(msgs, Msg::OK, "Datei fehlt", "Öffnen");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "Öffnen: Datei fehlt -> OK\n");
+}
+
+}  // namespace
