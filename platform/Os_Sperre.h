@@ -1,0 +1,32 @@
+#pragma once
+// An advisory whole-file lock that the operating system holds for the open
+// file and drops when the file is closed or the process ends, however it ends.
+// Two opens of one file conflict even inside one process, so a holder cannot
+// tell its own lock from a foreign one: its owner keeps track of that.
+#include <QString>
+
+class Os_Sperre {
+public:
+    enum class Probe { Frei, Gehalten, Fehler };
+
+    Os_Sperre() = default;
+    ~Os_Sperre();
+    Os_Sperre(const Os_Sperre&) = delete;
+    Os_Sperre& operator=(const Os_Sperre&) = delete;
+
+    // Opens path (for reading and writing where allowed, else for reading) and
+    // takes the exclusive lock without waiting. On failure nothing stays open;
+    // held tells whether another holder was the reason, error holds the
+    // system's error number otherwise.
+    bool Acquire(const QString& path, bool& held, int& error);
+    // Closes the file, which ends the lock. Nothing happens when none is held.
+    void Release();
+    bool Holds() const { return fd_ >= 0; }
+
+    // Asks whether somebody holds path, without keeping anything open.
+    // Fehler: the file could not be opened (error holds the system's number).
+    static Probe Test(const QString& path, int& error);
+
+private:
+    int fd_ = -1;
+};

@@ -1,0 +1,110 @@
+#include "platform/Os_Sperre.h"
+#include "platform/Datentraeger.h"
+#include "platform/Shell_Start.h"
+#include "platform/Prozesse.h"
+#include "platform/System_Fehler.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+namespace {
+
+QString Make_File(const QTemporaryDir& dir, const QString& name)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write("x");
+    return path;
+}
+
+TEST(Os_Sperre, HeldLockIsSeenEvenFromTheSameProcessAndEndsWithRelease)
+{
+    QTemporaryDir dir;
+    const QString file = Make_File(dir, QStringLiteral("Projekt Größe.Massen"));
+    int error = 0;
+    EXPECT_EQ(Os_Sperre::Test(file, error), Os_Sperre::Probe::Frei);
+
+    Os_Sperre first;
+    bool held = false;
+    ASSERT_TRUE(first.Acquire(file, held, error));
+    EXPECT_TRUE(first.Holds());
+    EXPECT_EQ(Os_Sperre::Test(file, error), Os_Sperre::Probe::Gehalten);
+
+    Os_Sperre second;
+    EXPECT_FALSE(second.Acquire(file, held, error));
+    EXPECT_TRUE(held);
+    EXPECT_FALSE(second.Holds());
+
+    first.Release();
+    EXPECT_EQ(Os_Sperre::Test(file, error), Os_Sperre::Probe::Frei);
+    EXPECT_TRUE(second.Acquire(file, held, error));
+}
+
+TEST(Os_Sperre, MissingFileIsAnErrorNotAHolder)
+{
+    QTemporaryDir dir;
+    int error = 0;
+    EXPECT_EQ(Os_Sperre::Test(dir.filePath(QStringLiteral("fehlt")), error), Os_Sperre::Probe::Fehler);
+    EXPECT_EQ(error, ENOENT);
+    Os_Sperre lock;
+    bool held = true;
+    EXPECT_FALSE(lock.Acquire(dir.filePath(QStringLiteral("fehlt")), held, error));
+    EXPECT_FALSE(held);
+}
+
+TEST(Datentraeger, VolumeOfMissingPathsIsTheVolumeAbove)
+{
+    QTemporaryDir dir;
+    const Datentraeger_Info tmp = Datentraeger_Von(dir.filePath(QStringLiteral("a/b/c")));
+    EXPECT_TRUE(tmp.gefunden);
+    EXPECT_TRUE(tmp.root.startsWith(QLatin1Char('/')));
+    EXPECT_TRUE(tmp.root.endsWith(QLatin1Char('/')));
+    EXPECT_GT(tmp.total_bytes, 0.0);
+    EXPECT_TRUE(tmp.ready);
+    EXPECT_FALSE(tmp.remote);
+    EXPECT_FALSE(Datentraeger_Von(QStringLiteral("relativ/pfad")).gefunden);
+    EXPECT_FALSE(Datentraeger_Von(QString()).gefunden);
+    EXPECT_EQ(Datentraeger_Von(QStringLiteral("/")).root, QStringLiteral("/"));
+}
+
+TEST(Shell_Start, ProgramsStartDetachedWithArgumentsAsAList)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("aus gabe.txt"));
+    Desktop_Shell_Start shell;
+    int64_t pid = 0;
+    // The argument with blanks and a quote arrives as one argument, unexpanded.
+    ASSERT_EQ(shell.Start_Program(QStringLiteral("/bin/sh"),
+                                  {QStringLiteral("-c"), QStringLiteral("printf '%s' \"$1\" > \"$2\""),
+                                   QStringLiteral("sh"), QStringLiteral("a b \"c\" $HOME"), out},
+                                  dir.path(), pid),
+              Shell_Start::Erfolg);
+    EXPECT_GT(pid, 0);
+    for (int i = 0; i < 500 && Process_Exists(pid); ++i)
+        QThread::msleep(10);
+    EXPECT_FALSE(Process_Exists(pid));   // detached: no zombie is left behind
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("a b \"c\" $HOME"));
+
+    EXPECT_EQ(shell.Start_Program(QStringLiteral("/bin/true"), {}, dir.filePath(QStringLiteral("fehlt")), pid),
+              Shell_Start::Pfad_Fehlt);
+    EXPECT_EQ(shell.Start_Program(dir.filePath(QStringLiteral("kein_programm")), {}, QString(), pid),
+              Shell_Start::Zugriff_Verweigert);
+    EXPECT_EQ(pid, 0);
+}
+
+TEST(System_Fehler, KnownNumbersAreGermanOthersNamed)
+{
+    EXPECT_EQ(System_Error_Text(ENOSPC), QStringLiteral("Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden."));
+    EXPECT_EQ(System_Error_Text(EACCES), QStringLiteral("Zugriff verweigert."));
+    EXPECT_TRUE(System_Error_Text(EPROTO).startsWith(QStringLiteral("Systemfehler ")));
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include "platform/Prozesse.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+TEST(Prozesse, OwnProcessIsListedWithItsExecutable)
+{
+    const int64_t self = QCoreApplication::applicationPid();
+    EXPECT_TRUE(Process_Exists(self));
+    bool found = false;
+    for (const Process_Entry& p : List_Processes()) {
+        if (p.id == self) {
+            found = true;
+            EXPECT_EQ(p.path, QCoreApplication::applicationFilePath());
+        }
+    }
+    EXPECT_TRUE(found);
+    EXPECT_EQ(Get_Thread_Id(), self);   // the tests run on the main thread
+}
+
+TEST(Prozesse, EndedAndKilledProcessesDoNotExist)
+{
+    EXPECT_FALSE(Process_Exists(0));
+    EXPECT_FALSE(Process_Exists(-5));
+
+    // An ended child that nobody has reaped yet counts as ended.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        _exit(0);
+    for (int i = 0; i < 200 && Process_Exists(child); ++i)
+        QThread::msleep(10);
+    EXPECT_FALSE(Process_Exists(child));
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_FALSE(Process_Exists(child));
+
+    QProcess sleeper;
+    sleeper.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(sleeper.waitForStarted());
+    EXPECT_TRUE(Process_Exists(sleeper.processId()));
+    EXPECT_TRUE(Kill_Process(sleeper.processId()));
+    ASSERT_TRUE(sleeper.waitForFinished(5000));
+    EXPECT_FALSE(Process_Exists(sleeper.processId()));
+    EXPECT_FALSE(Kill_Process(0));
+}
+
+TEST(Prozesse, UserNameComesFromTheEnvironmentFirst)
+{
+    const QByteArray before = qgetenv("USER");
+    qputenv("USER", "planer1");
+    EXPECT_EQ(Get_User_Name(), QStringLiteral("planer1"));
+    qunsetenv("USER");
+    EXPECT_FALSE(Get_User_Name().isEmpty());   // the account of the user id
+    if (before.isNull())
+        qunsetenv("USER");
+    else
+        qputenv("USER", before);
+    EXPECT_EQ(Get_Computer_Name(), QSysInfo::machineHostName());
+    EXPECT_FALSE(Get_Computer_Name().isEmpty());
+}
+
+TEST(Prozesse, OnlyBinariesAndScriptsArePrograms)
+{
+    QTemporaryDir dir;
+    const QString script = dir.filePath(QStringLiteral("start mich.sh"));
+    const QString text = dir.filePath(QStringLiteral("Material.txt"));
+    for (const auto& [path, content] : {std::pair{script, QByteArray("#!/bin/sh\nexit 0\n")},
+                                        std::pair{text, QByteArray("Steinzeug;200\n")}}) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+        f.setPermissions(f.permissions() | QFile::ExeOwner);
+    }
+    EXPECT_TRUE(Is_Native_Program(script));
+    EXPECT_FALSE(Is_Native_Program(text));   // executable bit alone (as on FAT mounts)
+    EXPECT_TRUE(Is_Native_Program(QStringLiteral("/bin/sh")));
+    EXPECT_FALSE(Is_Native_Program(dir.path()));
+    EXPECT_FALSE(Is_Native_Program(dir.filePath(QStringLiteral("fehlt"))));
+}
+
+}  // namespace
