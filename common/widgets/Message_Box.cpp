@@ -1,0 +1,74 @@
+#include "common/widgets/Message_Box.h"
+
+#include "common/Dienste.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QThread>
+
+#include <vector>
+
+namespace {
+
+QMessageBox::Icon Icon_Of(int32_t style)
+{
+    switch (style & 0xF0) {
+    case Msg::Kritisch: return QMessageBox::Critical;
+    case Msg::Frage: return QMessageBox::Question;
+    case Msg::Ausruf: return QMessageBox::Warning;
+    case Msg::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+QMessageBox::ButtonRole Role_Of(const QString& answer)
+{
+    if (answer == Antwort::OK || answer == Antwort::Ja) return QMessageBox::AcceptRole;
+    if (answer == Antwort::Nein) return QMessageBox::NoRole;
+    if (answer == Antwort::Abbruch || answer == Antwort::Abbrechen) return QMessageBox::RejectRole;
+    return QMessageBox::ActionRole;
+}
+
+}  // namespace
+
+QString Message_Box_Service::Ask(int32_t style, const QString& prompt, const QString& title)
+{
+    QApplication::beep();
+
+    QMessageBox box(parent_);
+    box.setWindowTitle(title);
+    box.setText(prompt);
+    box.setIcon(Icon_Of(style));
+    const QStringList words = Message_Buttons(style);
+    std::vector<QPushButton*> buttons;
+    for (const QString& w : words) buttons.push_back(box.addButton(w, Role_Of(w)));
+    const QString default_word = Message_Default_Answer(style);
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (words[static_cast<qsizetype>(i)] == default_word) box.setDefaultButton(buttons[i]);
+    // Escape closes the box as the system's boxes do: with Cancel where
+    // there is one, with OK on a box that has only OK, else not at all.
+    const qsizetype cancel = words.indexOf(Antwort::Abbruch);
+    if (cancel >= 0) box.setEscapeButton(buttons[static_cast<std::size_t>(cancel)]);
+    else if (words.size() == 1) box.setEscapeButton(buttons.front());
+    if (style & Msg::Vordergrund) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+
+    box.exec();
+
+    QString answer;
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == buttons[i]) answer = words[static_cast<qsizetype>(i)];
+    if (answer.isEmpty()) answer = cancel >= 0 ? Antwort::Abbruch : default_word;
+
+    // Let the windows below repaint before the caller goes on.
+    Wait_Events(2500);
+    QThread::msleep(100);
+    Wait_Events(250);
+    return answer;
+}
+
+void Message_Box_Service::Pump_Events()
+{
+    Wait_Events(1);
+}
