@@ -25,7 +25,7 @@ struct Tabellen_Fall {
     const char* zeile;
 };
 
-class Schacht_Tabelle : public Schacht_Test, public ::testing::WithParamInterface<Tabellen_Fall> {};
+class Schacht_Tabelle : public Schacht_Lauf, public ::testing::WithParamInterface<Tabellen_Fall> {};
 
 TEST_P(Schacht_Tabelle, ZeileNachGrößterNennweite)
 {
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // DN 1200 with 100 mm wall: BH = 1.300 + 0.35 = 1.650, min_BH = (1200 + 200)/1000
 // = 1.400 (no warning), min_ST = 1.650 - 0.150 = 1.500 > (1200+100)/1000 = 1.300.
-TEST_F(Schacht_Test, TangentialSchacht)
+TEST_F(Schacht_Lauf, TangentialSchacht)
 {
     Strang_Anlegen(1);
     H(1).DN = 1200;
@@ -91,7 +91,7 @@ TEST_F(Schacht_Test, TangentialSchacht)
 
 // Entered BH 1.000 at DN 800 with 120 mm wall: min_BH = (800 + 240)/1000 = 1.040,
 // a = 1.000 - 0.260 = 0.740 < b = (800 + 120)/1000 = 0.920.
-TEST_F(Schacht_Test, EingegebeneHöheUnterMindesthöhe)
+TEST_F(Schacht_Lauf, EingegebeneHöheUnterMindesthöhe)
 {
     Strang_Anlegen(1);
     H(1).DN = 800;
@@ -123,7 +123,7 @@ TEST_F(Schacht_Test, EingegebeneHöheUnterMindesthöhe)
 }
 
 // BH - zT = 1.0 - 0.5 = 0.5 equals (400 + 100)/1000: the DN formula.
-TEST_F(Schacht_Test, GleicheMindesttiefeNimmtNennweitenformel)
+TEST_F(Schacht_Lauf, GleicheMindesttiefeNimmtNennweitenformel)
 {
     Strang_Anlegen(1);
     H(1).WD = 100;
@@ -141,7 +141,7 @@ TEST_F(Schacht_Test, GleicheMindesttiefeNimmtNennweitenformel)
 // Both depths are compared as rounded to 3 decimals: 2.0004 against
 // 2.1001 - 0.1 = 2.0001 is 2.000 against 2.000, no warning; 1.500 against
 // 2.000 warns.
-TEST_F(Schacht_Test, MindesttiefeVergleichtGerundet)
+TEST_F(Schacht_Lauf, MindesttiefeVergleichtGerundet)
 {
     Strang_Anlegen(1);
     Schacht_Daten& s = S(1);
@@ -179,7 +179,7 @@ struct Winkel_Fall {
     bool regel;         // the slope rule's two lines appear
 };
 
-class Schacht_Winkel : public Schacht_Test, public ::testing::WithParamInterface<Winkel_Fall> {};
+class Schacht_Winkel : public Schacht_Lauf, public ::testing::WithParamInterface<Winkel_Fall> {};
 
 TEST_P(Schacht_Winkel, BöschungswinkelUndBöschungsregel)
 {
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The pit of a deep unshored manhole in a project whose manhole slope angle is
 // 0: the slope rule gives 60° and the pit is the 60° pit, not an infinite one.
-TEST_F(Schacht_Test, ProjektwinkelNullGibtKeineUnendlicheGrube)
+TEST_F(Schacht_Lauf, ProjektwinkelNullGibtKeineUnendlicheGrube)
 {
     Strang_Anlegen(1);
     projekt.Parameter.S_Böschungswinkel = 0;
@@ -246,7 +246,7 @@ TEST_F(Schacht_Test, ProjektwinkelNullGibtKeineUnendlicheGrube)
     EXPECT_EQ(Z(s.Aushub_Gesamt), "34.844");
 }
 
-TEST_F(Schacht_Test, InnererSchachtNimmtGrößereNennweite)
+TEST_F(Schacht_Lauf, InnererSchachtNimmtGrößereNennweite)
 {
     Strang_Anlegen(2);
     H(1).WD = 30;
@@ -269,7 +269,7 @@ TEST_F(Schacht_Test, InnererSchachtNimmtGrößereNennweite)
     EXPECT_EQ(S(2).Schachttiefe_ist, 2.2f);
 }
 
-TEST_F(Schacht_Test, StraßenaufbauErsetztMittlereOberflächendicke)
+TEST_F(Schacht_Lauf, StraßenaufbauErsetztMittlereOberflächendicke)
 {
     Strang_Anlegen(2);
     H(1).SA_Verfüllung = 0.3f;
@@ -291,7 +291,7 @@ TEST_F(Schacht_Test, StraßenaufbauErsetztMittlereOberflächendicke)
     EXPECT_TRUE(Hat_Zeile(z, "mittlere Oberflächendicke (Verfüllung) (m_H_OV)=0.350 m"));
 }
 
-TEST_F(Schacht_Test, EinHaltungsStrangNimmtAbUndAn)
+TEST_F(Schacht_Lauf, EinHaltungsStrangNimmtAbUndAn)
 {
     Strang_Anlegen(1);
     S(1).Schachttiefe_ab = 2.0f;
@@ -308,7 +308,7 @@ TEST_F(Schacht_Test, EinHaltungsStrangNimmtAbUndAn)
     EXPECT_EQ(S(2).m_SA, 0.25f);
 }
 
-TEST_F(Schacht_Test, AusgeschlossenerAnfangsUndEndschacht)
+TEST_F(Schacht_Lauf, AusgeschlossenerAnfangsUndEndschacht)
 {
     Strang_Anlegen(2);
     Rechnen();
@@ -357,7 +357,7 @@ TEST_F(Schacht_Test, AusgeschlossenerAnfangsUndEndschacht)
     EXPECT_GT(S(2).Aushub_Gesamt, 0.0f);
 }
 
-TEST_F(Schacht_Test, SchachtOhneNamen)
+TEST_F(Schacht_Lauf, SchachtOhneNamen)
 {
     Strang_Anlegen(1);
     Rechnen();
@@ -377,7 +377,7 @@ TEST_F(Schacht_Test, SchachtOhneNamen)
     EXPECT_GT(S(1).Aushub_Gesamt, 0.0f);
 }
 
-TEST_F(Schacht_Test, OhneTiefeKeineAbmessungen)
+TEST_F(Schacht_Lauf, OhneTiefeKeineAbmessungen)
 {
     Strang_Anlegen(1);
     S(1).Schachttiefe_ab = 0;
@@ -403,7 +403,7 @@ TEST_F(Schacht_Test, OhneTiefeKeineAbmessungen)
     EXPECT_EQ(S(1).Höhe, 7.0f);
 }
 
-TEST_F(Schacht_Test, TitelMitAbstandAusDruckEinstellung)
+TEST_F(Schacht_Lauf, TitelMitAbstandAusDruckEinstellung)
 {
     Strang_Anlegen(1);
     kontext.Print_Strang_Space = QStringLiteral("3");
@@ -414,7 +414,7 @@ TEST_F(Schacht_Test, TitelMitAbstandAusDruckEinstellung)
     EXPECT_EQ(Zeilen(S(2).Berechnungsprotokoll)[1], "");
 }
 
-TEST_F(Schacht_Test, InaktiveSträngeUndHaltungenWerdenBerechnet)
+TEST_F(Schacht_Lauf, InaktiveSträngeUndHaltungenWerdenBerechnet)
 {
     Strang_Anlegen(2);
     projekt.Strang(1).aktiv = 0;
@@ -424,7 +424,7 @@ TEST_F(Schacht_Test, InaktiveSträngeUndHaltungenWerdenBerechnet)
     EXPECT_GT(S(2).Verfüllung_Gesamt, 0.0f);
 }
 
-TEST_F(Schacht_Test, NeuberechnungErsetztProtokoll)
+TEST_F(Schacht_Lauf, NeuberechnungErsetztProtokoll)
 {
     Strang_Anlegen(2);
     Rechnen();
@@ -436,7 +436,7 @@ TEST_F(Schacht_Test, NeuberechnungErsetztProtokoll)
 
 // A line without sections (a damaged file) has nothing to read its manholes
 // from; it is left alone and the other lines are computed.
-TEST_F(Schacht_Test, StrangOhneHaltungen)
+TEST_F(Schacht_Lauf, StrangOhneHaltungen)
 {
     Strang_Anlegen(1);
     projekt.Strang_Array.resize(3);

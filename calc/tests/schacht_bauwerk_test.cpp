@@ -7,7 +7,7 @@ namespace {
 
 using Liste = std::vector<std::string>;
 
-class Schacht_Bauwerk : public Schacht_Test {
+class Schacht_Bauwerk : public Schacht_Lauf {
 protected:
     // Manhole j after its pit: the stage is run on its own.
     Schacht_Daten& Bauwerk(int j, bool vob)

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-class Schacht_Test : public ::testing::Test {
+class Schacht_Lauf : public ::testing::Test {
 protected:
     Projekt projekt;
     Berechnung_Kontext kontext;

@@ -20,7 +20,7 @@ using Liste = std::vector<std::string>;
 //   RD = 0.48;  R_A = 0.2304/4*pi = 0.18096;  R_V = 0.18096*0.5 = 0.09048
 //   UK_S = 3.18;  HE = 2.30;  VE = 1.69/4*pi*2.3 = 3.05284;  SV = 3.05284 + 1.31622 = 4.36906
 //   V_S_GV = 21.55899 - 4.36906 - 0.38088 - 0 - 2.52554 - 0.09048 = 14.19303
-TEST_F(Schacht_Test, AnfangsschachtMitVerbauGanzesProtokoll)
+TEST_F(Schacht_Lauf, AnfangsschachtMitVerbauGanzesProtokoll)
 {
     Strang_Anlegen(1);
     S(2).V_Check = 0;
@@ -135,7 +135,7 @@ TEST_F(Schacht_Test, AnfangsschachtMitVerbauGanzesProtokoll)
 //   V_S_OV = 2.99711*2.38 - 0.66366 = 6.46946;  S_A_Abf = 6.28289*2.38 = 14.95328
 //   HE = 3.18 - 0.88 = 2.30;  SV = 4.36906 (as for the start manhole)
 //   V_S_GV = 34.84384 - 4.36906 - 0.38088 - 0 - 6.46946 - 0.09048 = 23.53396
-TEST_F(Schacht_Test, EndschachtMitBöschungGrubeUndVerfüllung)
+TEST_F(Schacht_Lauf, EndschachtMitBöschungGrubeUndVerfüllung)
 {
     Strang_Anlegen(1);
     S(1).V_Check = 0;
@@ -222,7 +222,7 @@ TEST_F(Schacht_Test, EndschachtMitBöschungGrubeUndVerfüllung)
 //   pipe 1: RD 0.35, R_A 0.1225/4*pi = 0.09621 < 0.10 -> 0;  pipe 2: RD 0.48, R_A 0.18096, R_V2 0.09048
 //   UK_S = 2.68;  HE = 1.60;  VE = 1.32732*1.6 = 2.12372;  SV = 5.28855
 //   V_S_GV = 27.35163 - 5.28855 - 0.58608 - 0.29304 - 3.92554 - 0.09048 = 17.16794
-TEST_F(Schacht_Test, InnererRechteckSchachtMitVOB)
+TEST_F(Schacht_Lauf, InnererRechteckSchachtMitVOB)
 {
     Strang_Anlegen(2);
     projekt.Parameter.VOB = -1;
@@ -350,7 +350,7 @@ TEST_F(Schacht_Test, InnererRechteckSchachtMitVOB)
 //   D = 1.6;  BV = 2.56/4*pi*1.0 = 2.01062;  pipe DN 300/25: R_A 0.09621, R_V 0.04811 (VOB off)
 //   UK_S = 1.1;  HE = 0.1;  VE = 0.13273;  SV = 2.14335
 //   V_S_GV = 10.582 - 2.14335 - 0 - 0 - 4.92634 - 0.04811 = 3.4642
-TEST_F(Schacht_Test, EndschachtRundEingegebenMitBöschung)
+TEST_F(Schacht_Lauf, EndschachtRundEingegebenMitBöschung)
 {
     Strang_Anlegen(1);
     S(1).V_Check = 0;
