@@ -1,0 +1,122 @@
+#include "platform/widgets/Com_Registry.h"
+
+Class_Identity Make_Class_Identity(const QString& library, const QUuid& clsid, const QUuid& iid,
+                                   const QUuid& events_iid, const QUuid& libid)
+{
+    Class_Identity id;
+    id.Library = library;
+    id.Class_Name = library + QLatin1Char('_');
+    id.ProgID = library + QLatin1Char('.') + id.Class_Name;
+    id.Default_Interface = QLatin1Char('_') + id.Class_Name;
+    id.Event_Interface = QLatin1String("__") + id.Class_Name;
+    id.Clsid = clsid;
+    id.Iid = iid;
+    id.Events_Iid = events_iid;
+    id.Libid = libid;
+    return id;
+}
+
+QString Guid_Text(const QUuid& id) { return id.toString(QUuid::WithBraces).toUpper(); }
+
+namespace {
+QString Norm(const QString& key)
+{
+    QString k = key;
+    while (k.endsWith(QLatin1Char('\\'))) k.chop(1);
+    return k.toUpper();
+}
+}  // namespace
+
+bool Memory_Com_Registry::Write(const QString& key, const QString& name, const QString& value)
+{
+    const QString k = Norm(key);
+    if (k.isEmpty()) return false;
+    // Writing a key creates its parents, as the registry does.
+    QString parent = k;
+    QString spelled = key;
+    while (!parent.isEmpty()) {
+        if (!keys_.contains(parent)) { keys_[parent]; spelling_[parent] = spelled; }
+        const int cut = parent.lastIndexOf(QLatin1Char('\\'));
+        if (cut < 0) break;
+        parent = parent.left(cut);
+        spelled = spelled.left(cut);
+    }
+    keys_[k][name.toUpper()] = value;
+    return true;
+}
+
+std::optional<QString> Memory_Com_Registry::Read(const QString& key, const QString& name) const
+{
+    const auto it = keys_.find(Norm(key));
+    if (it == keys_.end()) return std::nullopt;
+    const auto v = it->find(name.toUpper());
+    if (v == it->end()) return std::nullopt;
+    return *v;
+}
+
+bool Memory_Com_Registry::Delete_Tree(const QString& key)
+{
+    const QString k = Norm(key);
+    const QString below = k + QLatin1Char('\\');
+    for (auto it = keys_.begin(); it != keys_.end();) {
+        if (it.key() == k || it.key().startsWith(below)) {
+            spelling_.remove(it.key());
+            it = keys_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return true;
+}
+
+bool Memory_Com_Registry::Key_Exists(const QString& key) const { return keys_.contains(Norm(key)); }
+
+QStringList Memory_Com_Registry::Keys() const
+{
+    QStringList r;
+    for (auto it = keys_.begin(); it != keys_.end(); ++it) r << spelling_.value(it.key());
+    return r;
+}
+
+namespace {
+const QString Root = QStringLiteral("HKEY_CLASSES_ROOT\\");
+}
+
+bool Register_Class(Com_Registry& r, const Class_Identity& id, const QString& library_path)
+{
+    const QString clsid = Guid_Text(id.Clsid);
+    const QString libid = Guid_Text(id.Libid);
+    const QString c = Root + QLatin1String("CLSID\\") + clsid;
+    bool ok = true;
+    ok &= r.Write(Root + id.ProgID, QString(), id.Class_Name);
+    ok &= r.Write(Root + id.ProgID + QLatin1String("\\Clsid"), QString(), clsid);
+    ok &= r.Write(c, QString(), id.ProgID);
+    ok &= r.Write(c + QLatin1String("\\InprocServer32"), QString(), library_path);
+    ok &= r.Write(c + QLatin1String("\\InprocServer32"), QStringLiteral("ThreadingModel"), QStringLiteral("Apartment"));
+    ok &= r.Write(c + QLatin1String("\\ProgID"), QString(), id.ProgID);
+    ok &= r.Write(c + QLatin1String("\\TypeLib"), QString(), libid);
+    ok &= r.Write(c + QLatin1String("\\Version"), QString(), id.Version);
+    ok &= r.Write(c + QLatin1String("\\Control"), QString(), QString());
+    ok &= r.Write(c + QLatin1String("\\ToolboxBitmap32"), QString(), library_path + QLatin1String(", 30000"));
+    for (const auto& [iid, name] : {std::pair{id.Iid, id.Default_Interface}, std::pair{id.Events_Iid, id.Event_Interface}}) {
+        const QString i = Root + QLatin1String("Interface\\") + Guid_Text(iid);
+        ok &= r.Write(i, QString(), name);
+        ok &= r.Write(i + QLatin1String("\\TypeLib"), QString(), libid);
+        ok &= r.Write(i + QLatin1String("\\TypeLib"), QStringLiteral("Version"), id.Version);
+    }
+    const QString t = Root + QLatin1String("TypeLib\\") + libid + QLatin1Char('\\') + id.Version;
+    ok &= r.Write(t, QString(), id.Library);
+    ok &= r.Write(t + QLatin1String("\\0\\win32"), QString(), library_path);
+    return ok;
+}
+
+bool Unregister_Class(Com_Registry& r, const Class_Identity& id)
+{
+    bool ok = true;
+    ok &= r.Delete_Tree(Root + id.ProgID);
+    ok &= r.Delete_Tree(Root + QLatin1String("CLSID\\") + Guid_Text(id.Clsid));
+    ok &= r.Delete_Tree(Root + QLatin1String("Interface\\") + Guid_Text(id.Iid));
+    ok &= r.Delete_Tree(Root + QLatin1String("Interface\\") + Guid_Text(id.Events_Iid));
+    ok &= r.Delete_Tree(Root + QLatin1String("TypeLib\\") + Guid_Text(id.Libid));
+    return ok;
+}

@@ -1,0 +1,109 @@
+#include "platform/widgets/Control_Environment.h"
+
+#include <QCursor>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+class Qt_Timer : public Ole_Timer {
+public:
+    Qt_Timer()
+    {
+        timer_.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (On_Timer) On_Timer();
+        });
+    }
+    void Set_Interval(int ms) override { timer_.setInterval(ms); }
+    int Interval() const override { return timer_.interval(); }
+    void Set_Enabled(bool on) override
+    {
+        if (on) timer_.start();
+        else timer_.stop();
+    }
+    bool Enabled() const override { return timer_.isActive(); }
+
+private:
+    QTimer timer_;
+};
+
+}  // namespace
+
+Control_Environment Control_Environment::Desktop()
+{
+    Control_Environment env;
+    env.Timers = std::make_shared<Qt_Timer_Factory>();
+    env.Cursor = std::make_shared<Qt_Cursor_Source>();
+    return env;
+}
+
+std::unique_ptr<Ole_Timer> Qt_Timer_Factory::Create_Timer() { return std::make_unique<Qt_Timer>(); }
+
+QPoint Qt_Cursor_Source::Screen_Pos() const { return QCursor::pos(); }
+
+struct Manual_Timers::Clock {
+    struct Slot;
+    int64_t now = 0;
+    int64_t sequence = 0;
+    std::vector<Slot*> timers;
+};
+
+struct Manual_Timers::Clock::Slot : Ole_Timer {
+    std::shared_ptr<Clock> clock;
+    int interval = 0;
+    bool enabled = false;
+    int64_t due = 0;
+    int64_t order = 0;   // ties fire in the order the timers were enabled
+
+    explicit Slot(std::shared_ptr<Clock> c) : clock(std::move(c)) { clock->timers.push_back(this); }
+    ~Slot() override { std::erase(clock->timers, this); }
+    void Restart()
+    {
+        due = clock->now + std::max(1, interval);
+        order = clock->sequence++;
+    }
+    void Set_Interval(int ms) override
+    {
+        interval = ms;
+        if (enabled) Restart();
+    }
+    int Interval() const override { return interval; }
+    void Set_Enabled(bool on) override
+    {
+        enabled = on && interval > 0;
+        if (enabled) Restart();
+    }
+    bool Enabled() const override { return enabled; }
+};
+
+Manual_Timers::Manual_Timers() : clock_(std::make_shared<Clock>()) {}
+Manual_Timers::~Manual_Timers() = default;
+
+std::unique_ptr<Ole_Timer> Manual_Timers::Create_Timer() { return std::make_unique<Clock::Slot>(clock_); }
+
+void Manual_Timers::Advance(int milliseconds)
+{
+    const int64_t target = clock_->now + milliseconds;
+    for (;;) {
+        Clock::Slot* next = nullptr;
+        for (Clock::Slot* t : clock_->timers)
+            if (t->enabled && t->due <= target &&
+                (!next || t->due < next->due || (t->due == next->due && t->order < next->order)))
+                next = t;
+        if (!next) break;
+        clock_->now = next->due;
+        next->due += std::max(1, next->interval);
+        next->order = clock_->sequence++;
+        if (next->On_Timer) next->On_Timer();
+    }
+    clock_->now = target;
+}
+
+int64_t Manual_Timers::Now() const { return clock_->now; }
+
+int Manual_Timers::Running() const
+{
+    return static_cast<int>(std::count_if(clock_->timers.begin(), clock_->timers.end(),
+                                          [](const Clock::Slot* t) { return t->enabled; }));
+}

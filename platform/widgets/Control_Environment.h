@@ -1,0 +1,87 @@
+#pragma once
+// What a control takes from the world around it besides its container:
+// the screen scale, the system colours, timers, the mouse position on the
+// screen and the message service. A host hands one environment to all the
+// controls it places; tests hand in manual timers and a cursor they move, so
+// hover tracking and repeats run headless and to the millisecond.
+#include "platform/widgets/Ole_Types.h"
+#include "platform/widgets/Screen_Scale.h"
+
+#include <QPoint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Message_Service;
+
+// A control's timer. On_Timer runs on the host's thread between other events.
+class Ole_Timer {
+public:
+    virtual ~Ole_Timer() = default;
+    virtual void Set_Interval(int milliseconds) = 0;
+    virtual int Interval() const = 0;
+    // Enabling (again) starts a full interval from now.
+    virtual void Set_Enabled(bool enabled) = 0;
+    virtual bool Enabled() const = 0;
+    std::function<void()> On_Timer;
+};
+
+class Timer_Factory {
+public:
+    virtual ~Timer_Factory() = default;
+    virtual std::unique_ptr<Ole_Timer> Create_Timer() = 0;
+};
+
+class Cursor_Source {
+public:
+    virtual ~Cursor_Source() = default;
+    // The mouse pointer's position in screen coordinates.
+    virtual QPoint Screen_Pos() const = 0;
+};
+
+struct Control_Environment {
+    Screen_Scale Scale;
+    System_Colors Colors = System_Colors::Standard();
+    std::shared_ptr<Timer_Factory> Timers;
+    std::shared_ptr<Cursor_Source> Cursor;
+    // Only the entry controls show messages; null where no one may.
+    Message_Service* Messages = nullptr;
+
+    // Real timers and the real mouse pointer.
+    static Control_Environment Desktop();
+};
+
+// Timers over QTimer.
+class Qt_Timer_Factory : public Timer_Factory {
+public:
+    std::unique_ptr<Ole_Timer> Create_Timer() override;
+};
+
+class Qt_Cursor_Source : public Cursor_Source {
+public:
+    QPoint Screen_Pos() const override;
+};
+
+// Timers that run only when told: Advance(ms) moves the clock on and fires,
+// in time order, every tick that falls due on the way.
+class Manual_Timers : public Timer_Factory {
+public:
+    Manual_Timers();
+    ~Manual_Timers() override;
+    std::unique_ptr<Ole_Timer> Create_Timer() override;
+    void Advance(int milliseconds);
+    int64_t Now() const;
+    // Timers alive and enabled right now.
+    int Running() const;
+
+    struct Clock;
+
+private:
+    std::shared_ptr<Clock> clock_;
+};
+
+class Fixed_Cursor : public Cursor_Source {
+public:
+    QPoint Screen_Pos() const override { return Pos; }
+    QPoint Pos{-10000, -10000};
+};

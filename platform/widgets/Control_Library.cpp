@@ -1,0 +1,105 @@
+#include "platform/widgets/Control_Library.h"
+
+#include "platform/widgets/Ole_Control.h"
+
+namespace {
+void Set(QString* error, const QString& text)
+{
+    if (error) *error = text;
+}
+}  // namespace
+
+Object_Loader::~Object_Loader()
+{
+    // Libraries stay mapped: objects made from them may outlive the loader.
+    for (auto& [path, lib] : libraries_) lib.release();
+}
+
+QLibrary* Object_Loader::Load(const QString& path, QString* error)
+{
+    auto it = libraries_.find(path);
+    if (it != libraries_.end() && it->second->isLoaded()) return it->second.get();
+    auto lib = std::make_unique<QLibrary>(path);
+    if (!lib->load()) {
+        Set(error, lib->errorString());
+        return nullptr;
+    }
+    QLibrary* raw = lib.get();
+    libraries_[path] = std::move(lib);
+    return raw;
+}
+
+std::unique_ptr<Ole_Control> Object_Loader::Create_Object(const QString& progid, QString* error)
+{
+    const QString root = QStringLiteral("HKEY_CLASSES_ROOT\\");
+    const auto clsid_text = registry_.Read(root + progid + QLatin1String("\\Clsid"), QString());
+    if (!clsid_text) {
+        Set(error, QStringLiteral("Klasse nicht registriert: ") + progid);
+        return nullptr;
+    }
+    const QUuid clsid = QUuid::fromString(*clsid_text);
+    const auto path = registry_.Read(root + QLatin1String("CLSID\\") + *clsid_text + QLatin1String("\\InprocServer32"), QString());
+    if (!path || clsid.isNull()) {
+        Set(error, QStringLiteral("Keine Bibliothek für ") + progid);
+        return nullptr;
+    }
+    QLibrary* lib = Load(*path, error);
+    if (!lib) return nullptr;
+    auto get = reinterpret_cast<Get_Class_Object_Entry>(lib->resolve("Korvat_Get_Class_Object"));
+    if (!get) {
+        Set(error, QStringLiteral("Keine Steuerelement-Bibliothek: ") + *path);
+        return nullptr;
+    }
+    Class_Factory* factory = nullptr;
+    if (get(&clsid, &factory) != Ole_Result::OK || !factory) {
+        Set(error, QStringLiteral("Klasse nicht verfügbar: ") + progid);
+        return nullptr;
+    }
+    return factory->Create_Instance();
+}
+
+int Object_Loader::Free_Unused_Libraries()
+{
+    int freed = 0;
+    for (auto it = libraries_.begin(); it != libraries_.end();) {
+        auto can = reinterpret_cast<Can_Unload_Now_Entry>(it->second->resolve("Korvat_Can_Unload_Now"));
+        if (can && can() == Ole_Result::OK) {
+            it->second->unload();
+            it = libraries_.erase(it);
+            ++freed;
+        } else {
+            ++it;
+        }
+    }
+    return freed;
+}
+
+bool Object_Loader::Register_Library(Com_Registry& registry, const QString& path, QString* error)
+{
+    QLibrary lib(path);
+    if (!lib.load()) {
+        Set(error, lib.errorString());
+        return false;
+    }
+    auto reg = reinterpret_cast<Register_Server_Entry>(lib.resolve("Korvat_Register_Server"));
+    if (!reg) {
+        Set(error, QStringLiteral("Keine Steuerelement-Bibliothek: ") + path);
+        return false;
+    }
+    return reg(&registry, &path) == Ole_Result::OK;
+}
+
+bool Object_Loader::Unregister_Library(Com_Registry& registry, const QString& path, QString* error)
+{
+    QLibrary lib(path);
+    if (!lib.load()) {
+        Set(error, lib.errorString());
+        return false;
+    }
+    auto unreg = reinterpret_cast<Unregister_Server_Entry>(lib.resolve("Korvat_Unregister_Server"));
+    if (!unreg) {
+        Set(error, QStringLiteral("Keine Steuerelement-Bibliothek: ") + path);
+        return false;
+    }
+    return unreg(&registry) == Ole_Result::OK;
+}

@@ -1,0 +1,77 @@
+#pragma once
+// What holds controls. A container is the object that directly holds a
+// control (a form, a frame, a picture box, or a control that places other
+// controls on its surface); a site host is the form or control that owns the
+// sites of the controls placed on it and gives them their ambient properties.
+#include "platform/widgets/Control_Environment.h"
+#include "platform/widgets/Ole_Types.h"
+#include "platform/widgets/Property_Bag.h"
+#include "platform/widgets/Std_Font.h"
+
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QWidget;
+class Control_Site;
+class Ole_Control;
+class Site_Host;
+
+// The ambient properties a site host offers to the controls it holds.
+struct Ambient_Properties {
+    OLE_COLOR BackColor = Ole_System_Color(Sys_Color::Button_Face);
+    OLE_COLOR ForeColor = Ole_System_Color(Sys_Color::Button_Text);
+    Font_Ref Font;
+    bool UserMode = true;
+    QString DisplayName;
+    QString ScaleUnits = QStringLiteral("Twip");
+};
+
+class Ole_Container {
+public:
+    virtual ~Ole_Container() = default;
+    // The container's Name; no value when it has none to give.
+    virtual std::optional<QString> Container_Name() const = 0;
+    virtual OLE_COLOR Container_BackColor() const = 0;
+    virtual Font_Ref Container_Font() const = 0;
+    virtual QWidget* Container_Widget() = 0;
+    virtual Scale_Mode Container_Scale_Mode() const = 0;
+    // The host whose sites the controls placed here belong to.
+    virtual Site_Host& Container_Host() = 0;
+};
+
+// Where a control comes from: a library's class factory or any other maker.
+using Control_Maker = std::function<std::unique_ptr<Ole_Control>()>;
+
+class Site_Host {
+public:
+    virtual ~Site_Host();
+    virtual Ambient_Properties Host_Ambient() const = 0;
+    virtual const Control_Environment& Host_Environment() const = 0;
+
+    struct Placement {
+        QString Name;
+        double Left = 0, Top = 0, Width = 0, Height = 0;   // container units
+        bool Visible = true;
+        int16_t TabIndex = -1;   // -1: after the last
+    };
+    // Places a control in container: Initialize, then InitProperties when bag
+    // is null or ReadProperties from it, then size and position; Resize and
+    // Show follow as the container is laid out and shown.
+    Control_Site* Place(std::unique_ptr<Ole_Control> control, Ole_Container& container,
+                        const Placement& where, const Property_Bag* bag = nullptr);
+    // Terminate, then destroy.
+    void Remove(Control_Site* site);
+    // Terminates and destroys every control placed here, the last placed first.
+    void Remove_All();
+    Control_Site* Find(const QString& name) const;
+    std::vector<Control_Site*> Sites() const;
+    // AmbientChanged to every control placed here.
+    void Notify_Ambient_Changed(const QString& name);
+    int32_t Next_Handle() { return ++last_handle_; }
+
+private:
+    std::vector<std::unique_ptr<Control_Site>> sites_;
+    int32_t last_handle_ = 0x10000;
+};

@@ -1,0 +1,61 @@
+#pragma once
+// Value types at the control interfaces: 16-bit Booleans, OLE colours with the
+// system colours, the errors a property procedure hands back, and the
+// rounding the control surfaces use for fractional pixels.
+#include <QColor>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+using OLE_COLOR = uint32_t;
+
+// Booleans at the interfaces are 16-bit: True is -1, anything non-zero reads as True.
+constexpr int16_t Ole_True = -1;
+constexpr int16_t Ole_False = 0;
+inline int16_t Ole_Bool(bool value) { return value ? Ole_True : Ole_False; }
+
+// The failures a property procedure or method hands to its caller.
+enum class Ole_Error : int32_t {
+    None = 0,
+    Overflow = 6,
+    Type_Mismatch = 13,
+    Invalid_Property_Value = 380,
+    Object_Required = 424,
+    Not_Available = 438,   // object does not support this property or method
+};
+
+// Plain colour 0x00BBGGRR.
+constexpr OLE_COLOR Ole_RGB(int red, int green, int blue)
+{
+    return static_cast<OLE_COLOR>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
+}
+
+// System colour n is named 0x80000000 + n.
+constexpr OLE_COLOR Ole_System_Color(int index) { return 0x80000000u + static_cast<OLE_COLOR>(index); }
+
+namespace Sys_Color {
+constexpr int Scrollbar = 0, Desktop = 1, Active_Caption = 2, Inactive_Caption = 3, Menu = 4,
+              Window = 5, Window_Frame = 6, Menu_Text = 7, Window_Text = 8, Caption_Text = 9,
+              Active_Border = 10, Inactive_Border = 11, App_Workspace = 12, Highlight = 13,
+              Highlight_Text = 14, Button_Face = 15, Button_Shadow = 16, Gray_Text = 17,
+              Button_Text = 18, Inactive_Caption_Text = 19, Button_Highlight = 20,
+              Dark_Shadow_3D = 21, Light_3D = 22, Info_Text = 23, Info_Back = 24,
+              Hot_Light = 26, Gradient_Active_Caption = 27, Gradient_Inactive_Caption = 28,
+              Menu_Highlight = 29, Menu_Bar = 30;
+constexpr int Count = 31;
+}  // namespace Sys_Color
+
+// The system colour table. The default is the classic desktop scheme the
+// suite was designed on; hosts and tests may put in another one.
+struct System_Colors {
+    std::array<QRgb, Sys_Color::Count> Table{};
+    static System_Colors Standard();
+};
+
+// Turns an OLE colour into a screen colour. A system colour outside the
+// table fails (ok = false, result black); bits 24-30 of a plain colour are
+// ignored as the palette flags they are.
+QColor Translate_Color(OLE_COLOR color, const System_Colors& colors, bool* ok = nullptr);
+
+// Nearest integer, a half going to the even neighbour.
+int Round_Even(double value);

@@ -1,0 +1,57 @@
+#include "platform/widgets/Std_Font.h"
+
+#include "platform/widgets/Ole_Types.h"
+
+#include <QStringList>
+
+Font_Ref New_Font(const QString& name, double size, bool bold, bool italic)
+{
+    auto f = std::make_shared<Std_Font>();
+    f->Name = name;
+    f->Size = size;
+    f->Bold = bold;
+    f->Italic = italic;
+    return f;
+}
+
+Font_Ref Clone_Font(const Font_Ref& font)
+{
+    if (!font) return nullptr;
+    return std::make_shared<Std_Font>(*font);
+}
+
+QFont Qt_Font(const Std_Font& font, const Screen_Scale& scale)
+{
+    QStringList families{font.Name};
+    const QString lower = font.Name.toLower();
+    if (lower.contains(QLatin1String("courier")) || lower.contains(QLatin1String("consol")))
+        families << QStringLiteral("Liberation Mono") << QStringLiteral("DejaVu Sans Mono");
+    else if (lower.contains(QLatin1String("times")) ||
+             (lower.contains(QLatin1String("serif")) && !lower.contains(QLatin1String("sans"))))
+        families << QStringLiteral("Liberation Serif") << QStringLiteral("DejaVu Serif");
+    families << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans");
+    QFont q;
+    q.setFamilies(families);
+    q.setPixelSize(std::max(1, Round_Even(scale.Font_Pixels(font.Size))));
+    q.setBold(font.Bold);
+    q.setItalic(font.Italic);
+    q.setUnderline(font.Underline);
+    q.setStrikeOut(font.Strikethrough);
+    return q;
+}
+
+Std_Picture::Std_Picture(QImage image, Kind kind) : image_(std::move(image)), kind_(kind)
+{
+    if (image_.isNull()) kind_ = Kind::None;
+    else if (image_.format() != QImage::Format_ARGB32) image_ = image_.convertToFormat(QImage::Format_ARGB32);
+}
+
+intptr_t Std_Picture::Handle() const
+{
+    return image_.isNull() ? 0 : reinterpret_cast<intptr_t>(this);
+}
+
+Picture_Ref New_Picture(const QImage& image, Std_Picture::Kind kind)
+{
+    return std::make_shared<const Std_Picture>(image, kind);
+}
