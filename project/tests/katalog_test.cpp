@@ -319,3 +319,29 @@ TEST_F(KatalogLaden, ANewProjectWithoutFileUsesTheDataRoot)
     EXPECT_TRUE(Load_Material_List(p, u, false, false));
     EXPECT_EQ(p.Katalog.Material_Lokal, 0);
 }
+
+TEST(Katalog, ShippedCatalogueIsCleanAndHoldsTheDefaultPipe)
+{
+    QFile f(QStringLiteral(KORVAT_SOURCE_DIR "/data/Material.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
+    Rohrtyp_Tabelle t;
+    Material_Liste_Lesen(t, Ansi_Decode(bytes));
+    EXPECT_TRUE(t.Lade_Hinweise.isEmpty()) << t.Lade_Hinweise.join(QLatin1Char('\n')).toStdString();
+    QStringList namen;
+    for (const Material_Daten& m : t.Materialien) namen << m.Material;
+    EXPECT_EQ(namen, (QStringList{QStringLiteral("STZ"), QStringLiteral("B"), QStringLiteral("SB"), QStringLiteral("PVC"),
+                                  QStringLiteral("PP"), QStringLiteral("GFK"), QStringLiteral("GGG")}));
+    ASSERT_TRUE(t.Material_Exist(QStringLiteral("SB")));
+    ASSERT_TRUE(t.DN_Exist(300));
+    const Rohrtyp_Daten* r = t.Aktueller_Rohrtyp();
+    // Stahlbeton DN 300, wall 60 mm: OD 420 mm, trench width OD + 0.50 m.
+    EXPECT_FLOAT_EQ(r->WD, 60);
+    EXPECT_FLOAT_EQ(r->GB, 0.92f);
+    EXPECT_FLOAT_EQ(r->NW, 300);
+    // Every trench width is the outside diameter plus at least 0.40 m.
+    for (const Material_Daten& m : t.Materialien)
+        for (const Rohrtyp_Daten& e : m.Rohrtypen)
+            EXPECT_GE(e.GB + 1e-4, (e.DN + 2 * e.WD) / 1000.0 + 0.40) << m.Material.toStdString() << " " << e.DN;
+}

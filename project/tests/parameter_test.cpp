@@ -244,3 +244,21 @@ TEST_F(ParameterTest, MissingSectionsTakeTheGlobalDefaults)
                     d.S_FS_Prozent, d.S_SS_Prozent, d.GA_Prozent})
         EXPECT_EQ(a, 100);
 }
+
+TEST_F(ParameterTest, ShippedUvoIniAgreesWithTheBuiltInDefaults)
+{
+    Parameter_Daten v;
+    int16_t show = 1;
+    Global_Vorgabe_Load(cache, QStringLiteral(KORVAT_SOURCE_DIR "/data/UVO.INI"), v, show);
+    const Parameter_Daten e = Vorgabe_Eingebaut();
+    EXPECT_EQ(show, 0);
+    EXPECT_EQ(v.VOB, e.VOB);
+    EXPECT_EQ(v.Untere_Bettung, e.Untere_Bettung);
+    for (auto f : {&Parameter_Daten::Straßenaufbau, &Parameter_Daten::Oberfläche_Verfüllung, &Parameter_Daten::Abdeckung,
+                   &Parameter_Daten::Böschungswinkel, &Parameter_Daten::Verbaudicke, &Parameter_Daten::Auflagerwinkel,
+                   &Parameter_Daten::Wandstärke, &Parameter_Daten::Arbeitsraum, &Parameter_Daten::S_Verbaudicke,
+                   &Parameter_Daten::Zusätzliche_Tiefe, &Parameter_Daten::S_Böschungswinkel,
+                   &Parameter_Daten::Sauberkeitsschicht, &Parameter_Daten::Frostschutzschicht})
+        EXPECT_EQ(v.*f, e.*f);
+    EXPECT_EQ(v.DA11_OZ_Maske, e.DA11_OZ_Maske);
+}
