@@ -1,0 +1,120 @@
+#pragma once
+// Files and folders: tests for files, folders and volumes, path arithmetic,
+// deleting, copying, renaming, creating nested folders, the write test of a
+// folder, a file's date and the network test. Every routine traps its own
+// errors and answers with false, the empty text or 0; only those given a
+// message service and asked to show a message tell the user.
+//
+// Paths are this system's paths: "/" separates the levels, and a folder path
+// "ends with a backslash" when it ends with "/" (Add_Backslash keeps its name
+// from the files the program shares with its Windows past). A "drive" is the
+// mounted volume that holds a path, its root that volume's mount point.
+// Relative paths written into files keep the ".\" form of those files.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+
+class Message_Service;
+
+// File attribute bits in the numbering the callers test.
+namespace File_Attr {
+constexpr uint32_t Read_Only = 1, Hidden = 2, System = 4, Directory = 16, Archive = 32, Normal = 128;
+}
+
+// Kinds for File_Exists.
+namespace File_Kind {
+constexpr int32_t Datei = 0, Ordner = 16;
+}
+
+// One directory entry.
+struct File_Info {
+    uint32_t attributes = 0;
+    QDateTime creation_time;
+    QDateTime last_write_time;
+    QDateTime last_access_time;
+    uint32_t size = 0;   // the low 32 bits of the size
+    QString name;
+};
+
+// True when path names an existing file (kind 0) or folder (kind 16); "/"
+// with kind 16 is true when its volume answers. Empty or blank paths and
+// paths with wildcards are false.
+bool File_Exists(const QString& path, int32_t kind = File_Kind::Datei);
+bool Dir_Exists(const QString& path);
+
+// The mount point of the volume holding path, with "/" appended; empty for a
+// relative path or when no volume answers.
+QString Get_Drive_Root(const QString& path);
+// Free space (for this user) and size in bytes, and whether the volume is
+// ready. False when no volume holds the path.
+bool Get_Drive_Space(const QString& path, double& free_bytes, double& total_bytes, bool& ready);
+
+// The trimmed path cut before its last separator; one trailing separator is
+// dropped first (for "/" and "\"). A separator in the first position does not
+// count, so "/opt" and "name" give the empty text. An empty separator is "/".
+QString Get_Parent_Path(const QString& path, const QString& separator = QString());
+// The text after the last "/" (not counting one in the first position), the
+// whole trimmed path when there is none; in capitals unless keep_case.
+QString Get_File_Name(const QString& path, bool keep_case = false);
+// The trimmed path without the extension of its last component, then "."
+// and extension. A "." in a folder name is not an extension.
+QString Change_Extension(const QString& path, const QString& extension);
+// The extension of the last component in capitals; empty when it has none.
+QString Get_Extension(const QString& path);
+// The path with "/" appended unless it ends with one (the empty path gives "/").
+QString Add_Backslash(const QString& path);
+
+// A trimmed path beginning with ".\" (or "./") becomes base with "/" and the
+// rest, whose "\" become "/"; any other path comes back trimmed. An empty base
+// is the folder of the running program (callers holding an environment pass
+// its Path_Program).
+QString Relative_To_Absolute(const QString& path, const QString& base);
+// A trimmed path inside base becomes ".\" and the rest with "\" between the
+// levels (the form Relative_To_Absolute reads back); any other path comes
+// back trimmed. Letter case counts, as it does for the file system.
+QString Absolute_To_Relative(const QString& path, const QString& base);
+
+// Makes the file writable for its owner again (errors ignored) and lets
+// pending events run once.
+void Clear_File_Attributes(const QString& path);
+// True when the file is gone afterwards, also when it never existed. On
+// failure with show_message: "Löschen der Datei '...' verweigert !".
+bool Delete_File(const QString& path, bool show_message = false, Message_Service* messages = nullptr);
+// Deletes every file matching the pattern ("*" and "?" in the last component,
+// letter case ignored); every error is ignored.
+void Kill_Files_Silent(const QString& pattern);
+// Copies source onto target, overwriting it, with the source's time stamp and
+// permissions. The copy is written beside the target and renamed onto it at
+// the end, so a failed copy (a full volume, a lost connection) leaves the old
+// target as it was and no partial file. The source is never touched.
+bool Copy_File(const QString& source, const QString& target);
+// -1 after renaming old_path to new_path (an existing new_path is replaced);
+// 1 when old_path does not exist; 0 on failure. Any non-zero result is success.
+int16_t Rename_File(const QString& old_path, const QString& new_path);
+// Copy_File with the target's attributes cleared before and after; the
+// previous target survives a failed copy.
+bool Safe_Copy(const QString& source, const QString& target);
+// Creates one folder; true on success (false when it exists already).
+bool Create_Folder(const QString& path);
+// Creates every missing folder of an absolute path; true when the whole path
+// exists afterwards. Doubled separators are skipped. With show_message a
+// failure is explained ("Fehlende Zugriffsrechte", "Falscher Verzeichnisname",
+// or the system's reason).
+bool Make_Dir(const QString& path, bool show_message = false, Message_Service* messages = nullptr);
+// Writes a small file into folder, reads its date (out) and deletes it again;
+// true when all of that worked. On failure with show_message the reason is
+// shown under the title "Zugriffsfehler".
+bool Test_Write_Access(const QString& folder, QDate& date, bool show_message = false,
+                       Message_Service* messages = nullptr);
+
+// The name of the first entry (by name) matching pattern whose attributes
+// share a bit with mask (any entry for mask 0), with its data in info; the
+// empty text when there is none.
+QString Find_File_Info(const QString& pattern, uint32_t mask, File_Info& info);
+// The file's last-write time as "dd.MM.yyyy hh:mm:ss" in local time; empty
+// when the file does not exist. Callers compare two such texts for equality.
+QString Get_File_Date(const QString& path);
+// True for a path on a network volume, for "//server/..." paths and for
+// relative paths (which name no volume); false for an empty path.
+bool Is_Network_Drive(const QString& path);

@@ -1,0 +1,30 @@
+#pragma once
+// Handing a document to the application the desktop has for it, or starting a
+// program, with the German explanation of a failure and, when asked, a wait
+// until the started application has ended.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+class Message_Service;
+class Shell_Start;
+
+// The longest wait for a started application: after it the caller goes on as
+// if the application had ended.
+inline constexpr int32_t Shell_Wartezeit_Max_Sekunden = 3600;
+
+// The German text for a shell result of 32 or less.
+QString Shell_Error_Text(int32_t result);
+
+// Opens file with verb through shell: a program file (a native program or a
+// script) is started with parameters as its argument list, any other file goes
+// to the desktop's application for it (parameters are not used then). folder
+// is the working folder (empty: none); show_command is the window state the
+// caller wishes (the started application decides). True when the document or
+// program was started; with wait, only after the started process has ended or
+// max_wait_seconds have passed, letting events run all the while. A failure
+// is shown under the title "API-Fehler", followed by extra_text when given.
+bool Shell_Execute_Wait(Shell_Start& shell, Message_Service& messages, const QString& verb, const QString& file,
+                        const QStringList& parameters, const QString& folder, int32_t show_command,
+                        const QString& extra_text, bool wait,
+                        int32_t max_wait_seconds = Shell_Wartezeit_Max_Sekunden);

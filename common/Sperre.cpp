@@ -1,0 +1,136 @@
+#include "common/Sperre.h"
+
+#include "common/Dateien.h"
+#include "common/Dienste.h"
+#include "common/Ini.h"
+#include "common/Message.h"
+#include "platform/Prozesse.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <unistd.h>
+
+namespace {
+
+const QString Crlf = QStringLiteral("\r\n");
+const QString Zugriff = QStringLiteral("Zugriff");
+
+QString Side_File_Of(const QString& file)
+{
+    return file + QStringLiteral("_LOCK");
+}
+
+QString Absolute(const QString& file)
+{
+    return QDir::cleanPath(QFileInfo(file).absoluteFilePath());
+}
+
+// One file named two ways (a link, "..") is still one file.
+bool Same_File(const QString& a, const QString& b)
+{
+    if (a == b)
+        return true;
+    const QString ca = QFileInfo(a).canonicalFilePath();
+    return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
+}
+
+// The rename test this lock replaces also refused files whose folder does not
+// let them be renamed or replaced; a project there could not be saved either.
+bool Folder_Writable(const QString& file)
+{
+    const QString folder = QFileInfo(file).absolutePath();
+    return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+}
+
+// held_by_instance: an instance holds the lock (its side file, when there is
+// one, names it); otherwise the file is refused for its folder or its rights.
+void Tell_Locked(const QString& file, bool held_by_instance, Message_Service& messages)
+{
+    const QString side = Side_File_Of(file);
+    QString prompt;
+    if (held_by_instance && File_Exists(side)) {
+        Wait_Events(10);
+        const QString user = Ini_Read(Zugriff, QStringLiteral("User"), side, QString());
+        const QString computer = Ini_Read(Zugriff, QStringLiteral("Computername"), side, QString());
+        prompt = QStringLiteral("Die Datei '") + file + QStringLiteral("' wird von") + Crlf + Crlf +
+                 QStringLiteral("Benutzer: ") + user + Crlf + QStringLiteral("Computername: ") + computer + Crlf +
+                 Crlf + QStringLiteral("bearbeitet und kann nicht geöffnet werden!");
+    } else {
+        prompt = QStringLiteral("Die Datei '") + file + QStringLiteral("' wurde gesperrt und kann nicht geöffnet werden!");
+    }
+    Show_Message(messages, Msg::OK + Msg::Kritisch, prompt, QStringLiteral("Datei gesperrt"));
+}
+
+}  // namespace
+
+Projekt_Sperre::Projekt_Sperre(QString user_name, QString computer_name)
+    : user_name_(std::move(user_name)),
+      computer_name_(computer_name.isEmpty() ? Get_Computer_Name() : std::move(computer_name))
+{
+}
+
+Projekt_Sperre::~Projekt_Sperre()
+{
+    Unlock_File(*this);
+}
+
+bool Check_Lock(QString& file, bool show_message, Message_Service& messages)
+{
+    if (file.trimmed().isEmpty())
+        return false;
+    if (!File_Exists(file, File_Kind::Datei))
+        return true;
+    int error = 0;
+    const Os_Sperre::Probe probe = Os_Sperre::Test(file, error);
+    if (probe == Os_Sperre::Probe::Frei && Folder_Writable(file))
+        return true;
+    if (show_message)
+        Tell_Locked(file, probe == Os_Sperre::Probe::Gehalten, messages);
+    return false;
+}
+
+bool Lock_File(Projekt_Sperre& lock, const QString& file, Message_Service& messages)
+{
+    if (file.trimmed().isEmpty())
+        return false;
+    const QString path = Absolute(file);
+    if (lock.Is_Locked() && Same_File(path, lock.locked_file_))
+        return true;
+    QString checked = path;
+    if (!Check_Lock(checked, true, messages))
+        return false;
+    Unlock_File(lock);
+
+    bool held = false;
+    int error = 0;
+    if (!lock.os_lock_.Acquire(path, held, error)) {
+        // Another instance took it between the test and now, or the file
+        // vanished or cannot be opened.
+        if (held || File_Exists(path))
+            Tell_Locked(path, held, messages);
+        return false;
+    }
+    lock.locked_file_ = path;
+    lock.side_file_ = Side_File_Of(path);
+    Delete_File(lock.side_file_);
+    // A side file that cannot be written leaves the lock in force; only the
+    // message of a second instance is the poorer for it.
+    Ini_Write(Zugriff, QStringLiteral("User"), lock.side_file_, lock.user_name_, true, &messages);
+    Ini_Write(Zugriff, QStringLiteral("Computername"), lock.side_file_, lock.computer_name_, true, &messages);
+    return true;
+}
+
+bool Unlock_File(Projekt_Sperre& lock)
+{
+    if (lock.Is_Locked()) {
+        // The side file goes while the lock is still held: once it is released
+        // the next holder may already be writing its own.
+        Delete_File(lock.side_file_);
+        lock.os_lock_.Release();
+    }
+    lock.locked_file_.clear();
+    lock.side_file_.clear();
+    return true;
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The project file lock. While a project is open its file stays open here with
+// an operating-system lock on it, so no other instance (on this computer or,
+// over a network volume, on another) can lock it too; beside it the side file
+// "<file>_LOCK" names the holder's user and computer for the message a second
+// instance shows. The lock ends with Unlock_File, with the lock of another
+// file, or with the process (however it ends): a side file without a lock
+// behind it is left over from a crashed instance and is simply rewritten.
+#include "platform/Os_Sperre.h"
+
+#include <QString>
+
+class Message_Service;
+
+// The lock state of one program instance: at most one locked file.
+class Projekt_Sperre {
+public:
+    // user_name: the holder's name as the side file shows it (the
+    // environment's User_Name); computer_name empty: this computer's name.
+    explicit Projekt_Sperre(QString user_name, QString computer_name = QString());
+    ~Projekt_Sperre();   // releases the lock
+    Projekt_Sperre(const Projekt_Sperre&) = delete;
+    Projekt_Sperre& operator=(const Projekt_Sperre&) = delete;
+
+    // Full path of the locked file; empty when nothing is locked.
+    const QString& Locked_File() const { return locked_file_; }
+    const QString& Lock_Side_File() const { return side_file_; }
+    bool Is_Locked() const { return os_lock_.Holds(); }
+
+private:
+    friend bool Lock_File(Projekt_Sperre&, const QString&, Message_Service&);
+    friend bool Unlock_File(Projekt_Sperre&);
+
+    QString user_name_;
+    QString computer_name_;
+    QString locked_file_;
+    QString side_file_;
+    Os_Sperre os_lock_;
+};
+
+// Locks file for this instance. True when it is locked by this instance
+// afterwards (also when it already was). A file held elsewhere is refused with
+// Check_Lock's message; any previous lock of this instance is released first.
+bool Lock_File(Projekt_Sperre& lock, const QString& file, Message_Service& messages);
+// Releases the lock, if any, and deletes the side file. Always true.
+bool Unlock_File(Projekt_Sperre& lock);
+
+// True when file is free: it does not exist, or nobody holds it and its folder
+// lets it be replaced. False when it is held (by another instance, or by this
+// one: callers release their own lock before testing their own file) or its
+// folder cannot be written; with show_message the user is told who holds it.
+// file is left as given (file names keep their letter case here).
+bool Check_Lock(QString& file, bool show_message, Message_Service& messages);

@@ -1,0 +1,180 @@
+#include "common/Umgebung.h"
+
+#include "common/Dateien.h"
+#include "common/Ini.h"
+#include "common/Message.h"
+#include "common/Str.h"
+#include "platform/Prozesse.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+const QString Standard_Font = QStringLiteral("Segoe UI");
+
+QString Without_Trailing_Slash(QString path)
+{
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
+// The per-user state folder: what the system's "UVO" folder on the Windows
+// drive was to the program (window placements, temporary page files).
+QString Default_Uvo_Folder()
+{
+    const QString own = qEnvironmentVariable(Uvo_Ordner_Variable);
+    if (!own.trimmed().isEmpty())
+        return Without_Trailing_Slash(own);
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!state.trimmed().isEmpty() && QDir::isAbsolutePath(state))
+        return Add_Backslash(state) + QStringLiteral("korvat1610");
+    return Add_Backslash(QDir::homePath()) + QStringLiteral(".local/state/korvat1610");
+}
+
+// A folder made when missing; fallback when it does not exist afterwards.
+QString Made_Or(const QString& folder, const QString& fallback)
+{
+    Make_Dir(folder);
+    return Dir_Exists(folder) ? folder : fallback;
+}
+
+// A user name is one folder level: not empty, no separator, not "." or "..".
+bool Usable_Folder_Name(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0)) &&
+           name != QStringLiteral(".") && name != QStringLiteral("..");
+}
+
+QString Show_User_Folder_Failure(Message_Service& messages, const QString& text)
+{
+    return Show_Message(messages, Msg::OK + Msg::Kritisch, text, QStringLiteral("Benutzerverzeichnis"));
+}
+
+}  // namespace
+
+QString Find_Data_Root(const QString& program_folder)
+{
+    QString data = program_folder;
+    const QString parent = Get_Parent_Path(program_folder);
+    if (!parent.isEmpty()) {
+        if (File_Exists(Add_Backslash(parent) + QStringLiteral("UVO.INI")))
+            data = parent;
+        const QString grandparent = Get_Parent_Path(parent);
+        if (!grandparent.isEmpty() && File_Exists(Add_Backslash(grandparent) + QStringLiteral("UVO.INI")))
+            data = grandparent;
+    }
+    return data.isEmpty() ? program_folder : data;
+}
+
+bool Windows_Version_From_Ver_Output(const QString& text, int32_t& major, int32_t& minor, int32_t& build)
+{
+    bool found = false;
+    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    for (const QString& raw : lines) {
+        const QString line = raw.trimmed();
+        if (line.isEmpty() || !line.toUpper().contains(QStringLiteral("VERSION")))
+            continue;
+        QString inner = Str_Field(line, 2, QStringLiteral("["));
+        inner.remove(QLatin1Char(']'));
+        const QString number = Str_Field(inner, 2, QStringLiteral(" ")).trimmed();
+        if (number.isEmpty())
+            continue;
+        major = static_cast<int32_t>(std::lround(Str_Val(Str_Field(number, 1, QStringLiteral(".")))));
+        minor = static_cast<int32_t>(std::lround(Str_Val(Str_Field(number, 2, QStringLiteral(".")))));
+        build = static_cast<int32_t>(std::lround(Str_Val(Str_Field(number, 3, QStringLiteral(".")))));
+        found = true;
+    }
+    return found;
+}
+
+void Set_OS_Flags(Umgebung& env, int32_t major, int32_t minor, int32_t build)
+{
+    env.Windows_Major = major;
+    env.Windows_Minor = minor;
+    env.Windows_Build = build;
+    env.OS_Win8 = major == 6 && minor == 2;
+    env.OS_Win7 = major == 6 && minor == 1;
+    env.OS_XP = major == 5 && minor == 1;
+}
+
+Umgebung Init_Environment(bool with_user_folder, bool create_projekte, Message_Service& messages,
+                          const Umgebung_Start& start)
+{
+    Umgebung env;
+
+    // Program folder and version.
+    env.Path_Program = Without_Trailing_Slash(
+        start.program_folder.isEmpty() ? QCoreApplication::applicationDirPath() : start.program_folder);
+    env.Program_File = start.program_file.isEmpty() ? QFileInfo(QCoreApplication::applicationFilePath()).fileName()
+                                                    : start.program_file;
+    env.Program_Version = static_cast<float>(
+        Str_Val(Str_Value(start.version_minor) + QLatin1Char('.') + Str_Value(start.version_revision)));
+    env.Program_Version_Text = Str_Format_Dec(env.Program_Version, 1);
+
+    // Data root and the folders in it.
+    env.Path_Data = Find_Data_Root(env.Path_Program);
+    env.Path_UVO_INI = Add_Backslash(env.Path_Data) + QStringLiteral("UVO.INI");
+    const QString media = Add_Backslash(env.Path_Data) + QStringLiteral("Media");
+    if (Dir_Exists(media))
+        env.Path_Media = media;
+    else if (env.Path_Data.toUpper() == env.Path_Program.toUpper())
+        env.Path_Media = env.Path_Program;
+    if (create_projekte)
+        env.Path_Projekte = Made_Or(Add_Backslash(env.Path_Data) + QStringLiteral("Projekte"), QString());
+
+    // The per-user state folder with its temporary folder; not reported when
+    // they cannot be made, as their users cope with a missing folder.
+    env.Path_UVO = Without_Trailing_Slash(start.uvo_folder.isEmpty() ? Default_Uvo_Folder() : start.uvo_folder);
+    Make_Dir(env.Path_UVO);
+    env.Path_Temp = Add_Backslash(env.Path_UVO) + QStringLiteral("Temp");
+    Make_Dir(env.Path_Temp);
+
+    // No version command to ask here: the windows take the layout of the
+    // newest family they know.
+    Set_OS_Flags(env, Windows_Major_Vorgabe, Windows_Minor_Vorgabe, Windows_Build_Vorgabe);
+
+    if (!with_user_folder) {
+        env.User_Font_Name = Standard_Font;
+        return env;
+    }
+
+    env.User_Name = (start.user_name.isEmpty() ? Get_User_Name() : start.user_name).trimmed().toUpper();
+    env.Path_User = Add_Backslash(env.Path_Data) + QStringLiteral("Users/") + env.User_Name;
+
+    if (!Usable_Folder_Name(env.User_Name) || !Make_Dir(env.Path_User)) {
+        Show_User_Folder_Failure(messages, QStringLiteral("Das Benutzerverzeichnis '") + env.Path_User +
+                                               QStringLiteral("' kann nicht erstellt werden. Bitte stellen Sie sicher, "
+                                                              "dass Sie über ausreichende Zugriffsrechte verfügen!"));
+        env.End_Program_Flag = true;
+        return env;
+    }
+    QDate today;
+    if (!Test_Write_Access(env.Path_User, today, true, &messages)) {
+        Show_User_Folder_Failure(messages, QStringLiteral("In das Benutzerverzeichnis '") + env.Path_User +
+                                               QStringLiteral("' können keine Daten geschrieben werden. Bitte stellen "
+                                                              "Sie sicher, dass Sie über ausreichende Zugriffsrechte "
+                                                              "verfügen!"));
+        env.End_Program_Flag = true;
+        return env;
+    }
+    if (!Dir_Exists(env.Path_User)) {
+        env.Path_User.clear();
+        env.User_Font_Name = Standard_Font;
+        return env;
+    }
+
+    env.User_Font_Name =
+        Ini_Read(QStringLiteral("Allgemein"), QStringLiteral("FontName"),
+                 Add_Backslash(env.Path_User) + QStringLiteral("USER.INI"), Standard_Font);
+
+    env.Path_DDUVO = Made_Or(Add_Backslash(env.Path_User) + QStringLiteral("DDUVO"), env.Path_Program);
+    Make_Dir(Add_Backslash(env.Path_Data) + QStringLiteral("Users/DDUVO"));
+    env.Path_Users_Standard = Made_Or(Add_Backslash(env.Path_Data) + QStringLiteral("Users/Standard"), env.Path_Program);
+    return env;
+}

@@ -1,0 +1,135 @@
+#include "common/Message.h"
+#include "common/Shell.h"
+#include "platform/Prozesse.h"
+#include "platform/Shell_Start.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Records what would have been started; optionally starts a real process to
+// wait for.
+class Skript_Shell : public Shell_Start {
+public:
+    int32_t Open_Document(const QString& verb, const QString& file, const QString& folder, int64_t& pid) override
+    {
+        calls << QStringLiteral("dokument|") + verb + QLatin1Char('|') + file + QLatin1Char('|') + folder;
+        pid = Start_Waitable();
+        return result;
+    }
+    int32_t Start_Program(const QString& program, const QStringList& arguments, const QString& folder,
+                          int64_t& pid) override
+    {
+        calls << QStringLiteral("programm|") + program + QLatin1Char('|') + arguments.join(QLatin1Char('#')) +
+                     QLatin1Char('|') + folder;
+        pid = Start_Waitable();
+        return result;
+    }
+    int64_t Start_Waitable()
+    {
+        if (sleep_seconds.isEmpty())
+            return 0;
+        qint64 pid = 0;
+        QProcess::startDetached(QStringLiteral("sleep"), {sleep_seconds}, QString(), &pid);
+        last_pid = pid;
+        return pid;
+    }
+
+    int32_t result = Shell_Start::Erfolg;
+    QString sleep_seconds;
+    int64_t last_pid = 0;
+    QStringList calls;
+};
+
+class Shell_Execute_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        document = dir.filePath(QStringLiteral("Lageplan Süd.pdf"));
+        QFile f(document);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%PDF-1.4\n");
+    }
+    QTemporaryDir dir;
+    QString document;
+    Skript_Shell shell;
+    Scripted_Messages messages;
+};
+
+TEST_F(Shell_Execute_Test, DocumentsGoToTheDesktop)
+{
+    EXPECT_TRUE(Shell_Execute_Wait(shell, messages, QStringLiteral("open"), document, {QStringLiteral("-x")},
+                                   QString(), 1, QString(), false));
+    EXPECT_EQ(shell.calls, QStringList{QStringLiteral("dokument|open|") + document + QStringLiteral("|")});
+    EXPECT_TRUE(messages.Log().empty());
+}
+
+TEST_F(Shell_Execute_Test, ProgramsAreStartedWithTheirArgumentList)
+{
+    const QString script = dir.filePath(QStringLiteral("Werkzeug mit Blank.sh"));
+    QFile f(script);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\nexit 0\n");
+    f.close();
+    f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    EXPECT_TRUE(Shell_Execute_Wait(shell, messages, QStringLiteral("open"), script,
+                                   {QStringLiteral("a b"), QStringLiteral("\"c\"")}, dir.path(), 1, QString(), false));
+    EXPECT_EQ(shell.calls, QStringList{QStringLiteral("programm|") + script + QStringLiteral("|a b#\"c\"|") + dir.path()});
+}
+
+TEST_F(Shell_Execute_Test, FailuresAreExplainedInGerman)
+{
+    struct Fall {
+        QString file;
+        QString folder;
+        int32_t shell_result;
+        QString extra;
+        QString text;
+    };
+    const Fall cases[] = {
+        {dir.filePath(QStringLiteral("fehlt.pdf")), QString(), Shell_Start::Erfolg, QString(), QStringLiteral("Datei wurde nicht gefunden")},
+        {dir.filePath(QStringLiteral("kein/ordner.pdf")), QString(), Shell_Start::Erfolg, QString(), QStringLiteral("Pfad wurde nicht gefunden")},
+        {QString(), QString(), Shell_Start::Erfolg, QString(), QStringLiteral("Datei wurde nicht gefunden")},
+        {QStringLiteral("*"), dir.filePath(QStringLiteral("fehlt")), Shell_Start::Erfolg, QString(), QStringLiteral("Pfad wurde nicht gefunden")},
+        {QStringLiteral("*"), QString(), 31, QStringLiteral("Bitte installieren Sie einen PDF-Betrachter."), QStringLiteral("Datei ist nicht Assoziiert")},
+        {QStringLiteral("*"), QString(), 0, QString(), QStringLiteral("Fehler 0")},
+    };
+    for (const Fall& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        messages.Clear_Log();
+        shell.result = c.shell_result;
+        const QString file = c.file == QStringLiteral("*") ? document : c.file;
+        EXPECT_FALSE(Shell_Execute_Wait(shell, messages, QStringLiteral("open"), file, {}, c.folder, 1, c.extra, true));
+        ASSERT_EQ(messages.Log().size(), 1u);
+        QString expected = QStringLiteral("Folgender Fehler ist bei der API-Funktion 'ShellExecute' aufgetreten:\r\n\r\n") + c.text;
+        if (!c.extra.isEmpty())
+            expected += QStringLiteral("\r\n\r\n") + c.extra;
+        EXPECT_EQ(messages.Log()[0].prompt, expected);
+        EXPECT_EQ(messages.Log()[0].title, QStringLiteral("API-Fehler"));
+        EXPECT_EQ(messages.Log()[0].style & 0xFF, 16);
+    }
+    EXPECT_EQ(Shell_Error_Text(27), QStringLiteral("Die Datei-Assoziation ist unvollständig"));
+    EXPECT_EQ(Shell_Error_Text(32), QStringLiteral("benötigte DLL wurde nicht gefunden"));
+    EXPECT_EQ(Shell_Error_Text(-7), QStringLiteral("Fehler -7"));
+}
+
+TEST_F(Shell_Execute_Test, WaitingWaitsForTheStartedProcessWithinTheBound)
+{
+    shell.sleep_seconds = QStringLiteral("0.3");
+    ASSERT_TRUE(Shell_Execute_Wait(shell, messages, QStringLiteral("open"), document, {}, QString(), 1, QString(), true));
+    ASSERT_GT(shell.last_pid, 0);
+    EXPECT_FALSE(Process_Exists(shell.last_pid));   // the call returned after the process had ended
+
+    // A process that does not end within the bound: the call returns anyway.
+    shell.sleep_seconds = QStringLiteral("30");
+    ASSERT_TRUE(Shell_Execute_Wait(shell, messages, QStringLiteral("open"), document, {}, QString(), 1, QString(), true, 1));
+    EXPECT_TRUE(Process_Exists(shell.last_pid));
+    Kill_Process(shell.last_pid);
+    EXPECT_TRUE(messages.Log().empty());
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+// A second program instance for the lock tests: locks the project file named by
+// its argument, says "GESPERRT" (or "ABGEWIESEN" with the message it got) and
+// holds the lock until its standard input says "ENDE" or closes.
+#include "common/Message.h"
+#include "common/Sperre.h"
+#include "platform/Prozesse.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <iostream>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 2)
+        return 3;
+    const QString file = QString::fromLocal8Bit(argv[1]);
+    Scripted_Messages messages;
+    Projekt_Sperre lock(Get_User_Name().trimmed().toUpper());
+    if (!Lock_File(lock, file, messages)) {
+        std::printf("ABGEWIESEN\n");
+        for (const auto& entry : messages.Log())
+            std::printf("%s|%s\n", entry.title.toUtf8().constData(), entry.prompt.toUtf8().constData());
+        std::fflush(stdout);
+        return 2;
+    }
+    std::printf("GESPERRT\n");
+    std::fflush(stdout);
+    std::string line;
+    while (std::getline(std::cin, line)) {
+        if (line == "ENDE")
+            break;
+    }
+    Unlock_File(lock);
+    return 0;
+}

@@ -1,0 +1,258 @@
+#include "common/Dateien.h"
+#include "common/Ini.h"
+#include "common/Message.h"
+#include "common/Sperre.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+const QString Crlf = QStringLiteral("\r\n");
+
+QString Held_Message(const QString& file, const QString& user, const QString& computer)
+{
+    return QStringLiteral("Die Datei '") + file + QStringLiteral("' wird von") + Crlf + Crlf +
+           QStringLiteral("Benutzer: ") + user + Crlf + QStringLiteral("Computername: ") + computer + Crlf + Crlf +
+           QStringLiteral("bearbeitet und kann nicht geöffnet werden!");
+}
+
+QString Blocked_Message(const QString& file)
+{
+    return QStringLiteral("Die Datei '") + file + QStringLiteral("' wurde gesperrt und kann nicht geöffnet werden!");
+}
+
+// Another program instance holding a project, run as another user.
+class Halter {
+public:
+    Halter(const QString& file, const QString& user)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("USER"), user);
+        process_.setProcessEnvironment(env);
+        process_.start(QStringLiteral(KORVAT_LOCK_HOLDER), {file});
+    }
+    ~Halter()
+    {
+        if (process_.state() != QProcess::NotRunning) {
+            process_.kill();
+            process_.waitForFinished(5000);
+        }
+    }
+    // The first line the instance writes: "GESPERRT" or "ABGEWIESEN".
+    QString First_Line()
+    {
+        while (!process_.canReadLine()) {
+            if (!process_.waitForReadyRead(10000))
+                return QStringLiteral("(keine Antwort)");
+        }
+        return QString::fromUtf8(process_.readLine()).trimmed();
+    }
+    void End()
+    {
+        process_.write("ENDE\n");
+        process_.waitForFinished(10000);
+    }
+    void Crash()
+    {
+        process_.kill();   // SIGKILL: no clean-up of any kind
+        process_.waitForFinished(10000);
+    }
+    QProcess& Process() { return process_; }
+
+private:
+    QProcess process_;
+};
+
+class Sperre_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        folder = dir.filePath(QStringLiteral("Projekte mit Leerzeichen/Süd-Äste ß"));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        project = folder + QStringLiteral("/Kanal Müller-Straße.Massen");
+        Write(project, "[File]\r\nVersion=2018.0\r\n");
+    }
+    static void Write(const QString& path, const QByteArray& content)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    static QString Side_User(const QString& file)
+    {
+        return Ini_Read(QStringLiteral("Zugriff"), QStringLiteral("User"), file + QStringLiteral("_LOCK"));
+    }
+
+    QTemporaryDir dir;
+    QString folder;
+    QString project;
+    Scripted_Messages messages;
+};
+
+TEST_F(Sperre_Test, SecondInstanceIsRefusedAndToldWhoHoldsTheProject)
+{
+    Halter other(project, QStringLiteral("fremder planer"));
+    ASSERT_EQ(other.First_Line(), QStringLiteral("GESPERRT"));
+
+    QString file = project;
+    EXPECT_FALSE(Check_Lock(file, true, messages));
+    EXPECT_EQ(file, project);
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Datei gesperrt"));
+    EXPECT_EQ(messages.Log()[0].style & 0xFF, 16);
+    EXPECT_EQ(messages.Log()[0].prompt,
+              Held_Message(project, QStringLiteral("FREMDER PLANER"), QSysInfo::machineHostName()));
+
+    Projekt_Sperre mine(QStringLiteral("PLANER1"));
+    EXPECT_FALSE(Lock_File(mine, project, messages));
+    EXPECT_FALSE(mine.Is_Locked());
+    EXPECT_EQ(Side_User(project), QStringLiteral("FREMDER PLANER"));   // the holder's side file is untouched
+
+    other.End();
+    messages.Clear_Log();
+    EXPECT_TRUE(Check_Lock(file, true, messages));
+    EXPECT_FALSE(File_Exists(project + QStringLiteral("_LOCK")));
+    ASSERT_TRUE(Lock_File(mine, project, messages));
+    EXPECT_EQ(Side_User(project), QStringLiteral("PLANER1"));
+    EXPECT_TRUE(messages.Log().empty());
+}
+
+TEST_F(Sperre_Test, ThisInstanceHoldingTheProjectKeepsOthersOut)
+{
+    Projekt_Sperre mine(QStringLiteral("PLANER1"), QStringLiteral("RECHNER-7"));
+    ASSERT_TRUE(Lock_File(mine, project, messages));
+    Halter other(project, QStringLiteral("zweiter"));
+    EXPECT_EQ(other.First_Line(), QStringLiteral("ABGEWIESEN"));
+    const QString told = QString::fromUtf8(other.Process().readAll());
+    EXPECT_TRUE(told.contains(QStringLiteral("Benutzer: PLANER1"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QStringLiteral("Computername: RECHNER-7"))) << told.toStdString();
+    other.Process().waitForFinished(10000);
+    EXPECT_EQ(other.Process().exitCode(), 2);
+    EXPECT_TRUE(mine.Is_Locked());
+}
+
+TEST_F(Sperre_Test, LockLeftByACrashedInstanceIsTakenOver)
+{
+    {
+        Halter crashed(project, QStringLiteral("abgestuerzt"));
+        ASSERT_EQ(crashed.First_Line(), QStringLiteral("GESPERRT"));
+        crashed.Crash();
+    }
+    ASSERT_TRUE(File_Exists(project + QStringLiteral("_LOCK")));   // left behind
+    EXPECT_EQ(Side_User(project), QStringLiteral("ABGESTUERZT"));
+
+    QString file = project;
+    EXPECT_TRUE(Check_Lock(file, true, messages));
+    Projekt_Sperre mine(QStringLiteral("PLANER1"));
+    ASSERT_TRUE(Lock_File(mine, project, messages));
+    EXPECT_EQ(Side_User(project), QStringLiteral("PLANER1"));
+    EXPECT_TRUE(messages.Log().empty());
+}
+
+TEST_F(Sperre_Test, TwoInstancesStartingTogetherNeverBothHoldTheProject)
+{
+    for (int round = 0; round < 5; ++round) {
+        auto a = std::make_unique<Halter>(project, QStringLiteral("a"));
+        auto b = std::make_unique<Halter>(project, QStringLiteral("b"));
+        const QString first = a->First_Line();
+        const QString second = b->First_Line();
+        EXPECT_EQ((first == QStringLiteral("GESPERRT")) + (second == QStringLiteral("GESPERRT")), 1)
+            << first.toStdString() << " / " << second.toStdString();
+        a->End();
+        b->End();
+    }
+}
+
+TEST_F(Sperre_Test, RelockingTheSameFileLeavesTheSideFileAlone)
+{
+    Projekt_Sperre mine(QStringLiteral("PLANER1"));
+    ASSERT_TRUE(Lock_File(mine, project, messages));
+    EXPECT_EQ(mine.Locked_File(), project);
+    EXPECT_EQ(mine.Lock_Side_File(), project + QStringLiteral("_LOCK"));
+    Write(project + QStringLiteral("_LOCK"), "[Zugriff]\r\nUser=UNVERAENDERT\r\n");
+    EXPECT_TRUE(Lock_File(mine, project, messages));
+    EXPECT_TRUE(Lock_File(mine, folder + QStringLiteral("/../") + QFileInfo(folder).fileName() +
+                                    QStringLiteral("/Kanal Müller-Straße.Massen"),
+                          messages));
+    EXPECT_EQ(Side_User(project), QStringLiteral("UNVERAENDERT"));
+    EXPECT_TRUE(messages.Log().empty());
+}
+
+TEST_F(Sperre_Test, LockingASecondFileReleasesTheFirst)
+{
+    const QString second = folder + QStringLiteral("/Zweites Projekt.Massen");
+    Write(second, "[File]\r\n");
+    Projekt_Sperre mine(QStringLiteral("PLANER1"));
+    ASSERT_TRUE(Lock_File(mine, project, messages));
+    ASSERT_TRUE(Lock_File(mine, second, messages));
+    EXPECT_EQ(mine.Locked_File(), second);
+    EXPECT_FALSE(File_Exists(project + QStringLiteral("_LOCK")));
+    EXPECT_TRUE(File_Exists(second + QStringLiteral("_LOCK")));
+    QString file = project;
+    EXPECT_TRUE(Check_Lock(file, true, messages));
+
+    EXPECT_TRUE(Unlock_File(mine));
+    EXPECT_FALSE(mine.Is_Locked());
+    EXPECT_TRUE(mine.Locked_File().isEmpty());
+    EXPECT_FALSE(File_Exists(second + QStringLiteral("_LOCK")));
+    EXPECT_TRUE(Unlock_File(mine));   // nothing locked: still true
+}
+
+TEST_F(Sperre_Test, OwnHoldCountsAsHeldAndMissingKeysGiveEmptyNames)
+{
+    Projekt_Sperre mine(QStringLiteral("PLANER1"), QStringLiteral("RECHNER-7"));
+    ASSERT_TRUE(Lock_File(mine, project, messages));
+    QString file = project;
+    EXPECT_FALSE(Check_Lock(file, false, messages));
+    EXPECT_TRUE(messages.Log().empty());
+
+    Write(project + QStringLiteral("_LOCK"), "[Zugriff]\r\n");
+    EXPECT_FALSE(Check_Lock(file, true, messages));
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].prompt, Held_Message(project, QString(), QString()));
+
+    QFile::remove(project + QStringLiteral("_LOCK"));
+    messages.Clear_Log();
+    EXPECT_FALSE(Check_Lock(file, true, messages));
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].prompt, Blocked_Message(project));
+}
+
+TEST_F(Sperre_Test, MissingAndEmptyNames)
+{
+    QString missing = folder + QStringLiteral("/gibt es nicht.Massen");
+    const QString before = missing;
+    EXPECT_TRUE(Check_Lock(missing, true, messages));
+    EXPECT_EQ(missing, before);
+    QString empty = QStringLiteral("   ");
+    EXPECT_FALSE(Check_Lock(empty, true, messages));
+    Projekt_Sperre mine(QStringLiteral("PLANER1"));
+    EXPECT_FALSE(Lock_File(mine, QString(), messages));
+    EXPECT_FALSE(Lock_File(mine, before, messages));   // nothing there to hold
+    EXPECT_FALSE(mine.Is_Locked());
+    EXPECT_TRUE(messages.Log().empty());
+}
+
+TEST_F(Sperre_Test, ProjectInAFolderThatCannotBeWrittenIsRefused)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "folder permissions do not bind the superuser";
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QString file = project;
+    EXPECT_FALSE(Check_Lock(file, true, messages));
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].prompt, Blocked_Message(project));
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+#include "common/Dateien.h"
+#include "common/Message.h"
+#include "common/Umgebung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Umgebung_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        soft = dir.filePath(QStringLiteral("Soft mit Ä"));
+        program = soft + QStringLiteral("/KORVAT/Programm");
+        ASSERT_TRUE(QDir().mkpath(program));
+        start.program_folder = program;
+        start.program_file = QStringLiteral("korvat1610");
+        start.uvo_folder = dir.filePath(QStringLiteral("zustand/UVO"));
+        start.user_name = QStringLiteral(" planer1 ");
+    }
+    static void Write(const QString& path, const QByteArray& content)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+
+    QTemporaryDir dir;
+    QString soft, program;
+    Umgebung_Start start;
+    Scripted_Messages messages;
+};
+
+TEST_F(Umgebung_Test, DataRootIsTheGrandparentOrParentHoldingUvoIni)
+{
+    EXPECT_EQ(Find_Data_Root(program), program);   // nowhere: the program folder
+    Write(program + QStringLiteral("/UVO.INI"), "");
+    EXPECT_EQ(Find_Data_Root(program), program);   // the program folder is never tested
+    Write(soft + QStringLiteral("/KORVAT/UVO.INI"), "");
+    EXPECT_EQ(Find_Data_Root(program), soft + QStringLiteral("/KORVAT"));
+    Write(soft + QStringLiteral("/UVO.INI"), "");
+    EXPECT_EQ(Find_Data_Root(program), soft);      // the grandparent wins
+    QFile::remove(soft + QStringLiteral("/KORVAT/UVO.INI"));
+    EXPECT_EQ(Find_Data_Root(program), soft);
+    EXPECT_EQ(Find_Data_Root(QStringLiteral("/")), QStringLiteral("/"));
+    EXPECT_EQ(Find_Data_Root(QStringLiteral("/opt")), QStringLiteral("/opt"));
+}
+
+TEST_F(Umgebung_Test, FoldersOfAFullStart)
+{
+    Write(soft + QStringLiteral("/UVO.INI"), "");
+    const Umgebung env = Init_Environment(true, true, messages, start);
+    EXPECT_TRUE(messages.Log().empty());
+    EXPECT_FALSE(env.End_Program_Flag);
+    EXPECT_EQ(env.Path_Program, program);
+    EXPECT_EQ(env.Path_Data, soft);
+    EXPECT_EQ(env.Path_UVO_INI, soft + QStringLiteral("/UVO.INI"));
+    EXPECT_TRUE(env.Path_Media.isEmpty());   // no Media folder, data root is not the program folder
+    EXPECT_EQ(env.Path_Projekte, soft + QStringLiteral("/Projekte"));
+    EXPECT_TRUE(Dir_Exists(env.Path_Projekte));
+    EXPECT_EQ(env.Path_UVO, start.uvo_folder);
+    EXPECT_EQ(env.Path_Temp, start.uvo_folder + QStringLiteral("/Temp"));
+    EXPECT_TRUE(Dir_Exists(env.Path_Temp));
+    EXPECT_EQ(env.User_Name, QStringLiteral("PLANER1"));
+    EXPECT_EQ(env.Path_User, soft + QStringLiteral("/Users/PLANER1"));
+    EXPECT_TRUE(Dir_Exists(env.Path_User));
+    EXPECT_EQ(env.User_Font_Name, QStringLiteral("Segoe UI"));
+    EXPECT_EQ(env.Path_DDUVO, env.Path_User + QStringLiteral("/DDUVO"));
+    EXPECT_TRUE(Dir_Exists(env.Path_DDUVO));
+    EXPECT_TRUE(Dir_Exists(soft + QStringLiteral("/Users/DDUVO")));
+    EXPECT_EQ(env.Path_Users_Standard, soft + QStringLiteral("/Users/Standard"));
+    EXPECT_TRUE(Dir_Exists(env.Path_Users_Standard));
+    // The write test left nothing in the user folder.
+    EXPECT_EQ(QDir(env.Path_User).entryList(QDir::Files), QStringList());
+    EXPECT_FLOAT_EQ(env.Program_Version, 2018.0f);
+    EXPECT_EQ(env.Program_Version_Text, QStringLiteral("2018.0"));
+    EXPECT_TRUE(env.OS_Win8);
+    EXPECT_FALSE(env.OS_Win7 || env.OS_XP);
+}
+
+TEST_F(Umgebung_Test, MediaFolderVersionAndUserFont)
+{
+    ASSERT_TRUE(QDir().mkpath(program + QStringLiteral("/Users/PLANER1")));
+    Write(program + QStringLiteral("/Users/PLANER1/USER.INI"), "[Allgemein]\r\nFontName=Arial\r\n");
+    start.version_minor = 5;
+    start.version_revision = 2;
+    Umgebung env = Init_Environment(true, false, messages, start);
+    EXPECT_EQ(env.Path_Data, program);
+    EXPECT_EQ(env.Path_Media, program);   // data root is the program folder
+    EXPECT_TRUE(env.Path_Projekte.isEmpty());
+    EXPECT_FALSE(Dir_Exists(program + QStringLiteral("/Projekte")));
+    EXPECT_EQ(env.User_Font_Name, QStringLiteral("Arial"));
+    EXPECT_EQ(env.Program_Version_Text, QStringLiteral("5.2"));
+
+    ASSERT_TRUE(QDir().mkpath(program + QStringLiteral("/Media")));
+    env = Init_Environment(true, false, messages, start);
+    EXPECT_EQ(env.Path_Media, program + QStringLiteral("/Media"));
+}
+
+TEST_F(Umgebung_Test, WithoutUserFolder)
+{
+    const Umgebung env = Init_Environment(false, false, messages, start);
+    EXPECT_FALSE(Dir_Exists(program + QStringLiteral("/Users")));
+    EXPECT_TRUE(env.Path_User.isEmpty());
+    EXPECT_EQ(env.User_Font_Name, QStringLiteral("Segoe UI"));
+    EXPECT_FALSE(env.End_Program_Flag);
+    EXPECT_TRUE(Dir_Exists(env.Path_Temp));
+}
+
+TEST_F(Umgebung_Test, UserFolderThatCannotBeMadeEndsTheStart)
+{
+    Write(program + QStringLiteral("/Users"), "eine Datei, kein Ordner");
+    const Umgebung env = Init_Environment(true, true, messages, start);
+    EXPECT_TRUE(env.End_Program_Flag);
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Benutzerverzeichnis"));
+    EXPECT_EQ(messages.Log()[0].style & 0xFF, 16);
+    EXPECT_EQ(messages.Log()[0].prompt,
+              QStringLiteral("Das Benutzerverzeichnis '") + program +
+                  QStringLiteral("/Users/PLANER1' kann nicht erstellt werden. Bitte stellen Sie sicher, dass Sie "
+                                 "über ausreichende Zugriffsrechte verfügen!"));
+    EXPECT_TRUE(env.User_Font_Name.isEmpty());
+    EXPECT_TRUE(env.Path_DDUVO.isEmpty());
+}
+
+TEST_F(Umgebung_Test, UserNamesThatAreNoFolderLevelAreRefused)
+{
+    for (const QString& name : {QStringLiteral("../anderer"), QStringLiteral(".."), QStringLiteral("   ")}) {
+        messages.Clear_Log();
+        start.user_name = name;
+        const Umgebung env = Init_Environment(true, false, messages, start);
+        EXPECT_TRUE(env.End_Program_Flag) << name.toStdString();
+        EXPECT_EQ(messages.Log().size(), 1u);
+    }
+    EXPECT_FALSE(Dir_Exists(program + QStringLiteral("/anderer")));
+}
+
+TEST_F(Umgebung_Test, StateFolderFromTheEnvironmentVariable)
+{
+    const QByteArray before = qgetenv(Uvo_Ordner_Variable);
+    qputenv(Uvo_Ordner_Variable, dir.filePath(QStringLiteral("aus variable/")).toUtf8());
+    start.uvo_folder.clear();
+    const Umgebung env = Init_Environment(false, false, messages, start);
+    if (before.isNull())
+        qunsetenv(Uvo_Ordner_Variable);
+    else
+        qputenv(Uvo_Ordner_Variable, before);
+    EXPECT_EQ(env.Path_UVO, dir.filePath(QStringLiteral("aus variable")));
+    EXPECT_TRUE(Dir_Exists(env.Path_Temp));
+}
+
+TEST(Umgebung_Windows, VersionLinesAndFlags)
+{
+    struct Fall {
+        const char* text;
+        bool found;
+        int32_t major, minor, build;
+        bool xp, win7, win8;
+    };
+    const Fall cases[] = {
+        {"\r\nMicrosoft Windows [Version 6.1.7601]\r\n", true, 6, 1, 7601, false, true, false},
+        {"Microsoft Windows [Version 10.0.19045.3803]", true, 10, 0, 19045, false, false, false},
+        {"Microsoft Windows XP [Version 5.1.2600]", true, 5, 1, 2600, true, false, false},
+        {"Microsoft Windows [Version 6.2.9200]", true, 6, 2, 9200, false, false, true},
+        {"Microsoft Windows [Version 5.1.2600]\r\nMicrosoft Windows [Version 6.1.7601]", true, 6, 1, 7601, false, true, false},
+        {"Version ohne Klammer\r\n\r\n", false, 0, 0, 0, false, false, false},
+        {"", false, 0, 0, 0, false, false, false},
+    };
+    for (const Fall& c : cases) {
+        SCOPED_TRACE(c.text);
+        int32_t major = 0, minor = 0, build = 0;
+        EXPECT_EQ(Windows_Version_From_Ver_Output(QString::fromUtf8(c.text), major, minor, build), c.found);
+        EXPECT_EQ(major, c.major);
+        EXPECT_EQ(minor, c.minor);
+        EXPECT_EQ(build, c.build);
+        Umgebung env;
+        Set_OS_Flags(env, major, minor, build);
+        EXPECT_EQ(env.OS_XP, c.xp);
+        EXPECT_EQ(env.OS_Win7, c.win7);
+        EXPECT_EQ(env.OS_Win8, c.win8);
+    }
+}
+
+TEST(Umgebung_Farben, RedInTheLowestByte)
+{
+    EXPECT_EQ(Border_Color, 13339754u);
+    EXPECT_EQ(Color_Red, 0x0000FFu);
+    EXPECT_EQ(Color_Dark_Blue, 42u + 86u * 256u + 143u * 65536u);
+}
+
+}  // namespace
