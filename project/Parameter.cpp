@@ -1,12 +1,12 @@
 #include "project/Parameter.h"
 
+#include "common/Dienste.h"
 #include "common/Ini.h"
 #include "common/Str.h"
 #include "project/Felder.h"
 #include "project/Projekt.h"
 
 #include <QFileInfo>
-#include <QUuid>
 
 namespace {
 
@@ -68,8 +68,6 @@ QString Ohne_Endblanks(const QString& text)
     while (n > 0 && text.at(n - 1).isSpace()) --n;
     return text.left(n);
 }
-
-QString Neue_Guid() { return QUuid::createUuid().toString(QUuid::WithBraces).toUpper(); }
 
 // Appends "key=value" and CR LF.
 void Zeile(QString& out, const QString& schlüssel, const QString& wert)
@@ -144,7 +142,7 @@ void Load_Parameter(Projekt& projekt, Ini_Cache& cache)
 
     Parameter_Daten& p = projekt.Parameter;
     p.GUID = lesen("Parameter-Allgemein", U("GUID"), QString()).trimmed();
-    if (p.GUID.isEmpty()) p.GUID = Neue_Guid();
+    if (p.GUID.isEmpty()) p.GUID = New_Guid_String();
     p.VOB = Als_I16(lesen("Parameter-Allgemein", U("VOB"), U("1")));
 
     for (const auto& k : Haltung_Schlüssel)
@@ -181,7 +179,7 @@ void Save_Parameter(Projekt& projekt, QString& out)
     if (projekt.Massen_Datei.isEmpty() || projekt.Demo_Projekt != 0) return;
 
     Parameter_Daten& p = projekt.Parameter;
-    if (p.GUID.trimmed().isEmpty()) p.GUID = Neue_Guid();
+    if (p.GUID.trimmed().isEmpty()) p.GUID = New_Guid_String();
 
     Zeile(out, QString());
     Zeile(out, QStringLiteral("[Parameter-Allgemein]"));
