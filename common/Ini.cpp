@@ -5,10 +5,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
+#include <QVarLengthArray>
 #include <QSaveFile>
 #include <QStringView>
 
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -252,10 +253,177 @@ bool Ini_Write(const QString& section, const QString& key, const QString& file,
 
 // ---------------------------------------------------------------- cache
 
+namespace {
+
+inline char16_t Upper_Char(char16_t c)
+{
+    if (c < 0x80) return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
+    return QChar(c).toUpper().unicode();
+}
+
+// Hash of the entry key "SECTION|KEY", fed in pieces so that a lookup by
+// section and key needs no joined text. Pieces must already be in capitals.
+struct Key_Hash {
+    uint64_t h = 1469598103934665603ull;
+    void Feed(QStringView s)
+    {
+        for (const QChar c : s) h = (h ^ c.unicode()) * 1099511628211ull;
+    }
+    void Feed(char16_t c) { h = (h ^ c) * 1099511628211ull; }
+    uint64_t Value() const
+    {
+        uint64_t x = h;
+        x ^= x >> 33;
+        x *= 0xff51afd7ed558ccdull;
+        x ^= x >> 33;
+        return x;
+    }
+};
+
+// Upper-cased copy of a caller's name, on the stack for the usual lengths.
+class Upper_Buffer {
+public:
+    explicit Upper_Buffer(QStringView s) : data_(s.size())
+    {
+        for (qsizetype i = 0; i < s.size(); ++i) data_[i] = Upper_Char(s[i].unicode());
+    }
+    QStringView View() const { return QStringView(data_.constData(), data_.size()); }
+
+private:
+    QVarLengthArray<char16_t, 128> data_;
+};
+
+}  // namespace
+
+// The decoded file stays in memory as one text; sections and keys are put
+// into capitals in place, and every entry points into that text. One pass
+// fills the table, and no entry costs an allocation of its own.
 struct Ini_Cache::Slot_Data {
+    struct Entry {
+        qsizetype section;   // start of the section name in text
+        qsizetype key;       // start of the key in text
+        qsizetype value;     // start of the value in text
+        int32_t section_len;
+        int32_t key_len;
+        int32_t value_len;
+    };
+
     QString file;  // in capitals; empty while the slot is empty
-    QHash<QString, QString> entries;
+    QString text;
+    std::vector<Entry> entries;
+    // Open addressing, size a power of 2; the hash beside the index spares
+    // a visit to the entry on most collisions.
+    struct Bucket {
+        int32_t index = -1;  // into entries, -1 free
+        uint32_t hash = 0;
+    };
+    std::vector<Bucket> buckets;
     bool load_failed = false;
+
+    void Clear()
+    {
+        text = QString();
+        entries = std::vector<Entry>();
+        buckets = std::vector<Bucket>();
+    }
+
+    QStringView Section_Of(const Entry& e) const { return QStringView(text).mid(e.section, e.section_len); }
+    QStringView Key_Of(const Entry& e) const { return QStringView(text).mid(e.key, e.key_len); }
+    QStringView Value_Of(const Entry& e) const { return QStringView(text).mid(e.value, e.value_len); }
+
+    // Entry whose joined key equals section + "|" + key; -1 when none.
+    int32_t Find(QStringView section, QStringView key, uint64_t hash) const
+    {
+        if (buckets.empty()) return -1;
+        const std::size_t mask = buckets.size() - 1;
+        for (std::size_t b = hash & mask;; b = (b + 1) & mask) {
+            const Bucket& k = buckets[b];
+            if (k.index < 0) return -1;
+            if (k.hash != static_cast<uint32_t>(hash)) continue;
+            const int32_t i = k.index;
+            const Entry& e = entries[static_cast<std::size_t>(i)];
+            if (e.section_len == section.size() && e.key_len == key.size() &&
+                Section_Of(e) == section && Key_Of(e) == key)
+                return i;
+        }
+    }
+
+    // Entry whose joined key equals the text "SECTION|KEY".
+    int32_t Find_Joined(QStringView joined, uint64_t hash) const
+    {
+        if (buckets.empty()) return -1;
+        const std::size_t mask = buckets.size() - 1;
+        for (std::size_t b = hash & mask;; b = (b + 1) & mask) {
+            const Bucket& k = buckets[b];
+            if (k.index < 0) return -1;
+            if (k.hash != static_cast<uint32_t>(hash)) continue;
+            const int32_t i = k.index;
+            const Entry& e = entries[static_cast<std::size_t>(i)];
+            if (e.section_len + 1 + e.key_len == joined.size() &&
+                joined[e.section_len] == u'|' && joined.left(e.section_len) == Section_Of(e) &&
+                joined.mid(e.section_len + 1) == Key_Of(e))
+                return i;
+        }
+    }
+
+    void Grow()
+    {
+        std::vector<Bucket> fresh(buckets.empty() ? 1024 : buckets.size() * 2);
+        const std::size_t mask = fresh.size() - 1;
+        for (const Bucket& old : buckets) {
+            if (old.index < 0) continue;
+            std::size_t b = old.hash & mask;
+            while (fresh[b].index >= 0) b = (b + 1) & mask;
+            fresh[b] = old;
+        }
+        buckets.swap(fresh);
+    }
+
+    // Adds the entry unless its key is there already (the first one wins).
+    void Add(const Entry& e, uint64_t hash)
+    {
+        if (Find(Section_Of(e), Key_Of(e), hash) >= 0) return;
+        if ((entries.size() + 1) * 2 > buckets.size()) Grow();
+        const std::size_t mask = buckets.size() - 1;
+        std::size_t b = hash & mask;
+        while (buckets[b].index >= 0) b = (b + 1) & mask;
+        buckets[b] = Bucket{static_cast<int32_t>(entries.size()), static_cast<uint32_t>(hash)};
+        entries.push_back(e);
+    }
+
+    uint64_t Hash_Of(const Entry& e) const
+    {
+        Key_Hash h;
+        h.Feed(Section_Of(e));
+        h.Feed(u'|');
+        h.Feed(Key_Of(e));
+        return h.Value();
+    }
+
+    // Entries wait in small batches whose buckets are fetched ahead: a large
+    // table is otherwise one cache miss after another. Order is kept, so the
+    // first occurrence still wins.
+    struct Pending {
+        static constexpr int Size = 16;
+        Entry entry[Size];
+        uint64_t hash[Size];
+        int count = 0;
+    };
+
+    void Queue(Pending& p, const Entry& e)
+    {
+        const uint64_t hash = Hash_Of(e);
+        if (!buckets.empty()) __builtin_prefetch(&buckets[hash & (buckets.size() - 1)]);
+        p.entry[p.count] = e;
+        p.hash[p.count] = hash;
+        if (++p.count == Pending::Size) Flush(p);
+    }
+
+    void Flush(Pending& p)
+    {
+        for (int i = 0; i < p.count; ++i) Add(p.entry[i], p.hash[i]);
+        p.count = 0;
+    }
 };
 
 Ini_Cache::Ini_Cache()
@@ -271,12 +439,18 @@ QString Ini_Cache::Read(const QString& section, const QString& key, const QStrin
     found = false;
     if (slot < 0 || slot >= Slots) return default_value;
     Slot_Data& s = *slots_[static_cast<std::size_t>(slot)];
-    const QString name = Ini_Upper(file);
-    if (s.file != name) Load(file, slot);
-    const auto it = s.entries.constFind(Ini_Entry_Key(section, key));
-    if (it == s.entries.cend()) return default_value;
+    if (s.file != Upper_Buffer(file).View()) Load(file, slot);
+    const Upper_Buffer sec(section), k(key);
+    Key_Hash h;
+    h.Feed(sec.View());
+    h.Feed(u'|');
+    h.Feed(k.View());
+    const int32_t i = s.Find(sec.View(), k.View(), h.Value());
+    if (i < 0) return default_value;
     found = true;
-    return Strip_Trailing_Backslashes(it.value());
+    QStringView v = s.Value_Of(s.entries[static_cast<std::size_t>(i)]);
+    while (!v.isEmpty() && v.back() == u'\\') v.chop(1);
+    return v.toString();
 }
 
 QString Ini_Cache::Read(const QString& section, const QString& key, const QString& file,
@@ -289,7 +463,7 @@ QString Ini_Cache::Read(const QString& section, const QString& key, const QStrin
 void Ini_Cache::Refresh()
 {
     for (auto& s : slots_) {
-        s->entries = QHash<QString, QString>();
+        s->Clear();
         s->file.clear();
         s->load_failed = false;
     }
@@ -299,7 +473,7 @@ bool Ini_Cache::Load(const QString& file, int slot)
 {
     if (slot < 0 || slot >= Slots) return false;
     Slot_Data& s = *slots_[static_cast<std::size_t>(slot)];
-    s.entries = QHash<QString, QString>();
+    s.Clear();
     s.file = Ini_Upper(file);
     s.load_failed = true;
 
@@ -307,34 +481,54 @@ bool Ini_Cache::Load(const QString& file, int slot)
     // A file that could not be read to its end is not served in part: its
     // slot stays empty and every read gives the caller's default.
     if (file.isEmpty() || !Read_Whole_File(file, bytes)) return false;
-    const QString text = Ansi_Decode(bytes);
+    s.text = Ansi_Decode(bytes);
     bytes = QByteArray();
 
     // Rough size: one entry per 24 characters of file.
-    s.entries.reserve(text.size() / 24 + 16);
-    QString section;  // current section in capitals, with "|" appended
-    QString entry_key;
+    const std::size_t expected = static_cast<std::size_t>(s.text.size() / 24 + 16);
+    s.entries.reserve(expected);
+    std::size_t buckets = 1024;
+    while (buckets < expected * 2) buckets *= 2;
+    s.buckets.assign(buckets, Slot_Data::Bucket{});
+
+    char16_t* const base = reinterpret_cast<char16_t*>(s.text.data());
+    auto upper_in_place = [base](qsizetype from, qsizetype len) {
+        for (qsizetype i = from; i < from + len; ++i) base[i] = Upper_Char(base[i]);
+    };
+    const QStringView text(s.text);
+    qsizetype section_at = -1, section_len = 0;
+    Slot_Data::Pending pending;
     For_Each_Line(text, [&](QStringView raw) {
         const QStringView line = Trim_Blanks(raw);
         if (line.isEmpty() || line[0] == u';') return true;
+        const qsizetype at = line.utf16() - text.utf16();
         if (line[0] == u'[') {
             const QStringView name = Header_Name(line);
-            section = name.isEmpty() ? QString() : Ini_Upper(name) + u'|';
+            section_at = name.utf16() - text.utf16();
+            section_len = name.size();
+            upper_in_place(section_at, section_len);
             return true;
         }
         const qsizetype eq = line.indexOf(u'=');
-        if (eq < 0 || section.isEmpty()) return true;
+        if (eq < 0 || section_len == 0) return true;
         const QStringView key = Trim_Blanks(line.left(eq));
         if (key.isEmpty()) return true;
         qsizetype v = eq + 1;
         while (v < line.size() && line[v] == u'=') ++v;  // "key==x" gives "x"
-        entry_key = section;
-        entry_key += Ini_Upper(key);
-        const qsizetype before = s.entries.size();
-        QString& slot_value = s.entries[entry_key];
-        if (s.entries.size() != before) slot_value = Trim_Blanks(line.mid(v)).toString();  // first one wins
+        const QStringView value = Trim_Blanks(line.mid(v));
+        const qsizetype key_at = key.utf16() - text.utf16();
+        upper_in_place(key_at, key.size());
+        Slot_Data::Entry e{};
+        e.section = section_at;
+        e.section_len = static_cast<int32_t>(section_len);
+        e.key = key_at;
+        e.key_len = static_cast<int32_t>(key.size());
+        e.value = value.isEmpty() ? at : value.utf16() - text.utf16();
+        e.value_len = static_cast<int32_t>(value.size());
+        s.Queue(pending, e);
         return true;
     });
+    s.Flush(pending);
     s.load_failed = false;
     return true;
 }
@@ -342,7 +536,10 @@ bool Ini_Cache::Load(const QString& file, int slot)
 bool Ini_Cache::Has_Key(const QString& entry_key, int slot) const
 {
     if (slot < 0 || slot >= Slots) return false;
-    return slots_[static_cast<std::size_t>(slot)]->entries.contains(entry_key);
+    Key_Hash h;
+    h.Feed(entry_key);
+    const Slot_Data& s = *slots_[static_cast<std::size_t>(slot)];
+    return s.Find_Joined(entry_key, h.Value()) >= 0;
 }
 
 bool Ini_Cache::Load_Failed(int slot) const

@@ -145,6 +145,26 @@ TEST_F(Ini_Test, Slot_Keeps_Its_File_Until_Another_Or_A_Refresh)
     EXPECT_EQ(cache.Read("S", "k", a, "", Ini_Cache::UVO), "dritte");
 }
 
+TEST_F(Ini_Test, Many_Short_Entries_All_Found)
+{
+    // Short lines: far more entries than the size of the file suggests.
+    QString text = "[S]\r\n";
+    for (int i = 0; i < 20000; ++i) text += "k" + QString::number(i) + "=" + QString::number(i * 2) + "\r\n";
+    text += "k7=doppelt\r\n[T]\r\nk7=t\r\n";
+    const QString file = Write("viele.ini", text);
+    Ini_Cache cache;
+    ASSERT_TRUE(cache.Load(file, Ini_Cache::Import));
+    for (int i = 0; i < 20000; i += 997) {
+        bool found = false;
+        EXPECT_EQ(cache.Read("s", "K" + QString::number(i), file, "", found, Ini_Cache::Import), QString::number(i * 2));
+        EXPECT_TRUE(found);
+    }
+    EXPECT_EQ(cache.Read("S", "k7", file, "", Ini_Cache::Import), "14");
+    EXPECT_EQ(cache.Read("T", "k7", file, "", Ini_Cache::Import), "t");
+    EXPECT_TRUE(cache.Has_Key("S|K19999", Ini_Cache::Import));
+    EXPECT_FALSE(cache.Has_Key("S|K20000", Ini_Cache::Import));
+}
+
 TEST_F(Ini_Test, Missing_File_Gives_Defaults_Until_Refresh)
 {
     const QString file = Path("spaeter.ini");
