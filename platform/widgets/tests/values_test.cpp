@@ -1,0 +1,122 @@
+#include "platform/widgets/Ole_Types.h"
+#include "platform/widgets/Ole_Variant.h"
+#include "platform/widgets/Screen_Scale.h"
+#include "platform/widgets/Std_Font.h"
+
+#include <QFontInfo>
+#include <gtest/gtest.h>
+
+TEST(Ole_Color, plain_colours_are_bbggrr_and_system_colours_come_from_the_table)
+{
+    const System_Colors colors = System_Colors::Standard();
+    EXPECT_EQ(Translate_Color(Ole_RGB(106, 140, 203), colors), QColor(106, 140, 203));
+    EXPECT_EQ(Ole_RGB(106, 140, 203), 13339754u);
+    EXPECT_EQ(Translate_Color(0x8000000Fu, colors), QColor(240, 240, 240));   // button face
+    EXPECT_EQ(Translate_Color(0x80000012u, colors), QColor(0, 0, 0));         // button text
+    bool ok = true;
+    Translate_Color(0x800000FFu, colors, &ok);
+    EXPECT_FALSE(ok);
+}
+
+TEST(Ole_Color, a_host_can_put_in_its_own_system_colours)
+{
+    System_Colors colors = System_Colors::Standard();
+    colors.Table[Sys_Color::Button_Face] = qRgb(1, 2, 3);
+    EXPECT_EQ(Translate_Color(Ole_System_Color(Sys_Color::Button_Face), colors), QColor(1, 2, 3));
+}
+
+TEST(Round_Even, halves_go_to_the_even_neighbour)
+{
+    EXPECT_EQ(Round_Even(0.5), 0);
+    EXPECT_EQ(Round_Even(1.5), 2);
+    EXPECT_EQ(Round_Even(2.5), 2);
+    EXPECT_EQ(Round_Even(-0.5), 0);
+    EXPECT_EQ(Round_Even(-1.5), -2);
+    EXPECT_EQ(Round_Even(2.4999), 2);
+}
+
+TEST(Screen_Scale, twips_and_pixels_through_one_scale)
+{
+    Screen_Scale s;
+    EXPECT_EQ(s.To_Pixels_X(1800), 120);
+    EXPECT_EQ(s.To_Pixels_Y(22.5), 2);   // 1.5 px: to the even neighbour
+    EXPECT_DOUBLE_EQ(s.Twips_X(10), 150);
+    EXPECT_DOUBLE_EQ(s.Font_Pixels(9), 12);
+    Screen_Scale large{12, 12};   // 120 dpi
+    EXPECT_EQ(large.To_Pixels_X(1800), 150);
+    EXPECT_DOUBLE_EQ(large.Font_Pixels(9), 15);
+}
+
+TEST(Std_Font, segoe_ui_falls_back_to_an_installed_family_at_the_scaled_size)
+{
+    Std_Font f;
+    f.Name = QStringLiteral("Segoe UI");
+    f.Size = 9;
+    f.Bold = true;
+    const QFont q = Qt_Font(f, Screen_Scale{});
+    EXPECT_EQ(q.pixelSize(), 12);
+    EXPECT_TRUE(q.bold());
+    const QString family = QFontInfo(q).family();
+    EXPECT_TRUE(family.contains(QLatin1String("Liberation Sans")) || family.contains(QLatin1String("DejaVu Sans")))
+        << family.toStdString();
+}
+
+TEST(Std_Font, a_set_font_is_shared_and_a_clone_is_not)
+{
+    Font_Ref a = New_Font(QStringLiteral("Tahoma"), 8);
+    Font_Ref shared = a;
+    Font_Ref copy = Clone_Font(a);
+    a->Bold = true;
+    EXPECT_TRUE(shared->Bold);
+    EXPECT_FALSE(copy->Bold);
+    EXPECT_EQ(Clone_Font(nullptr), nullptr);
+}
+
+TEST(Std_Picture, handle_is_zero_without_an_image)
+{
+    EXPECT_EQ(Picture_Handle(nullptr), 0);
+    EXPECT_EQ(Picture_Handle(std::make_shared<const Std_Picture>()), 0);
+    QImage img(4, 4, QImage::Format_ARGB32);
+    img.fill(Qt::red);
+    EXPECT_NE(Picture_Handle(New_Picture(img)), 0);
+}
+
+TEST(Ole_Variant, conversions_follow_the_interface_rules)
+{
+    struct Case { QVariant in; Ole_Error error; int16_t out; };
+    const Case cases[] = {
+        {QVariant(12), Ole_Error::None, 12},
+        {QVariant(QStringLiteral(" 12 ")), Ole_Error::None, 12},
+        {QVariant(2.5), Ole_Error::None, 2},
+        {QVariant(3.5), Ole_Error::None, 4},
+        {QVariant(true), Ole_Error::None, -1},
+        {QVariant(), Ole_Error::None, 0},
+        {QVariant(32768), Ole_Error::Overflow, 0},
+        {QVariant(-32769), Ole_Error::Overflow, 0},
+        {QVariant(QStringLiteral("abc")), Ole_Error::Type_Mismatch, 0},
+        {QVariant(QString()), Ole_Error::Type_Mismatch, 0},
+        {Font_Variant(New_Font(QStringLiteral("Arial"), 8)), Ole_Error::Type_Mismatch, 0},
+    };
+    for (const Case& c : cases) {
+        int16_t out = 0;
+        EXPECT_EQ(Variant_To_Integer(c.in, out), c.error) << c.in.toString().toStdString();
+        if (c.error == Ole_Error::None) {
+            EXPECT_EQ(out, c.out) << c.in.toString().toStdString();
+        }
+    }
+}
+
+TEST(Ole_Variant, colours_take_negative_longs_as_system_colours_and_objects_need_objects)
+{
+    OLE_COLOR c = 0;
+    EXPECT_EQ(Variant_To_Color(QVariant(static_cast<int32_t>(0x80000012u)), c), Ole_Error::None);
+    EXPECT_EQ(c, 0x80000012u);
+    bool b = false;
+    EXPECT_EQ(Variant_To_Boolean(QVariant(5), b), Ole_Error::None);
+    EXPECT_TRUE(b);
+    Font_Ref f = New_Font(QStringLiteral("Arial"), 8);
+    EXPECT_EQ(Variant_To_Font(QVariant(3), f), Ole_Error::Type_Mismatch);
+    EXPECT_NE(f, nullptr);   // unchanged
+    EXPECT_EQ(Variant_To_Font(QVariant(), f), Ole_Error::None);
+    EXPECT_EQ(f, nullptr);
+}
