@@ -1,0 +1,30 @@
+#pragma once
+// The start of the main program without a window: command line, single
+// instance, environment, and the batch run "korvat1610 <file> -CALC" that
+// opens the project, recalculates it, saves it and ends.
+//
+// A batch run never waits for an answer: every message goes to standard
+// error together with the answer it got, and that answer is the message's
+// default button (the older-version question: "Ja", so older files are
+// converted; the save question is not asked, the project is saved). Only a
+// project that was opened completely is saved; otherwise nothing is written.
+#include "common/Umgebung.h"
+
+#include <QStringList>
+
+// How the program ends. Each failure has its own code.
+enum Exit_Code : int {
+    Exit_OK = 0,
+    Exit_Datei_Fehlt = 2,      // batch run without an existing project file
+    Exit_Version = 3,          // the file is newer than the program (or an older one was declined)
+    Exit_Gesperrt = 4,         // the file is held by another user or instance
+    Exit_Unlesbar = 5,         // unreadable, damaged counts, or no content
+    Exit_Speichern = 6,        // the recalculated project could not be saved
+    Exit_Umgebung = 7,         // the user folder cannot be created or written
+    Exit_Zweite_Instanz = 8,   // another interactive instance is running
+    Exit_Kein_Fenster = 9,     // an interactive start: this build has no main window
+};
+
+// Runs the program for the cleaned arguments (without the program name).
+// start fixes the environment's folders for tests.
+int Programm_Start(const QStringList& argumente, const Umgebung_Start& start = {});

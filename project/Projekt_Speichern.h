@@ -1,0 +1,41 @@
+#pragma once
+// Putting the open project on disk: the save under its own or a given name
+// with the backup ".XXX" of the previous file and a line in the save log
+// ".Protokoll", save as with its dialog, and the save question before a
+// modified project is replaced or the program ends.
+//
+// A save never touches the project file until the new content is complete
+// on disk: it is written beside the project, flushed and synced, then the
+// old file becomes the backup and the new one takes its place. A save that
+// fails leaves the old file and its backup as they were, says so under the
+// title "Speichern" and keeps the project marked modified.
+#include "project/Projekt_Umfeld.h"
+
+// Saves under datei (empty: the project's own file). False when nothing was
+// written: no file name, the sample project (refused, save as offered
+// instead: then the result of that), or a failure (told to the user).
+bool Sub_Save(Projekt_Umfeld& u, const QString& datei);
+
+// The save dialog, then the save. False when the dialog was cancelled, the
+// chosen file is locked by another user, or the save failed.
+bool Sub_Save_as(Projekt_Umfeld& u);
+
+// The save tool and menu entry: save as while the project has no file, else
+// save under its own name.
+bool Save_Project(Projekt_Umfeld& u);
+
+// The save question "Möchten Sie die geänderten Daten speichern?" (title
+// "Speichern", yes/no/cancel). True: go on (nothing to save, saved, or "Nein").
+// False: the user cancelled, or the wanted save failed, so the caller must
+// not drop the project. A batch run saves without asking.
+bool Soll_ich_sichern(Projekt_Umfeld& u);
+
+// At the end of the program, for a named project that is not the sample
+// and has no unsaved change: writes the view state (page, line, grouping,
+// list position, each line's current section) into the project file as
+// single keys, leaving out what the last save of this file wrote the same.
+// The caller has released the lock.
+void Ansicht_Schreiben(Projekt_Umfeld& u);
+
+// The save log line: user name in capitals, a blank, date and time.
+QString Speicher_Protokoll_Zeile(const QString& user_name);

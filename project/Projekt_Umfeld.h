@@ -1,0 +1,48 @@
+#pragma once
+// What the project commands (new, open, save, save as, the save question)
+// work with: the open project, the window it is shown in, the message
+// service, the INI cache, the project file lock and the environment. The
+// main window or the batch runner owns each of them and hands them in here.
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class Ini_Cache;
+class Message_Service;
+class Projekt_Fenster;
+class Projekt_Sperre;
+struct Projekt;
+struct Umgebung;
+
+// The view state as the last save wrote it into the project file.
+struct Ansicht_Stand {
+    QString Datei;                       // the file it was written into; empty before the first save
+    int32_t Current_Tab = 0;
+    int32_t Current_Strang = 0;
+    int32_t Current_Gruppierung = 0;
+    QString Current_List_Index;
+    std::vector<int32_t> Current_Index;  // per line
+};
+
+struct Projekt_Umfeld {
+    Projekt& projekt;
+    Projekt_Fenster& fenster;
+    Message_Service& messages;
+    Ini_Cache& cache;
+    Projekt_Sperre& sperre;
+    const Umgebung& umgebung;
+    // A batch run: the save question saves without asking.
+    bool Batch_Modus = false;
+    // Start folder of the file dialog, kept from one dialog to the next.
+    QString Dlg_InitDir;
+    // Kept by every successful save, so that the end of the program writes
+    // into the file only the view settings that changed since.
+    Ansicht_Stand Gespeicherte_Ansicht;
+};
+
+// The window caption of a project without a file.
+inline const QString Ohne_Namen = QStringLiteral("- ohne Namen -");
+
+// True when both paths name the same file: the canonical paths when the
+// files exist, else the cleaned absolute paths (letter case counts).
+bool Gleiche_Datei(const QString& a, const QString& b);

@@ -1,0 +1,309 @@
+#include "project/Projekt_Öffnen.h"
+
+#include "common/Dateien.h"
+#include "common/Ini.h"
+#include "common/Message.h"
+#include "common/Sperre.h"
+#include "common/Str.h"
+#include "common/Umgebung.h"
+#include "project/Projekt.h"
+#include "project/Projekt_Fenster.h"
+#include "project/Projekt_Speichern.h"
+#include "project/Projektdatei.h"
+#include "project/Strang.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+void Zonen_Zurücksetzen(Deponie_Parameter& d)
+{
+    d.SA = d.HV = d.LZ = d.BV = d.S_SA = d.S_AS = d.S_FS = d.S_SS = 1;
+    d.SA_Prozent = d.HV_Prozent = d.LZ_Prozent = d.BV_Prozent = 100;
+    d.S_SA_Prozent = d.S_AS_Prozent = d.S_FS_Prozent = d.S_SS_Prozent = 100;
+    d.GA = 0;
+    d.GA_Prozent = 100;
+}
+
+QString Version_Kopf(const QString& datei, float version)
+{
+    return QStringLiteral("Sie möchten die Massen-Datei") + CRLF + CRLF + QLatin1Char('\'') + datei + QLatin1Char('\'') +
+           CRLF + CRLF + QStringLiteral("öffnen. Diese Datei liegt in der Version V") + Str_Format_Dec(version, 1) +
+           QStringLiteral(" vor.") + CRLF;
+}
+
+void Unlesbar_Melden(Projekt_Umfeld& u, const QString& datei, const QString& grund)
+{
+    Show_Message(u.messages, Msg::OK + Msg::Kritisch,
+                 QStringLiteral("Die Massen-Datei") + CRLF + CRLF + QLatin1Char('\'') + datei + QLatin1Char('\'') +
+                     CRLF + CRLF + QStringLiteral("kann nicht geöffnet werden:") + CRLF + grund + CRLF + CRLF +
+                     QStringLiteral("Das bisherige Projekt bleibt geöffnet."),
+                 QStringLiteral("Öffnen"));
+}
+
+// The file takes the place of the project's file: name, caption, lock.
+void Datei_Übernehmen(Projekt_Umfeld& u, const QString& datei)
+{
+    u.projekt.Massen_Datei = datei;
+    u.projekt.Def_Datei = Change_Extension(datei, QStringLiteral("Def"));
+    u.fenster.Caption(datei);
+    Lock_File(u.sperre, datei, u.messages);
+}
+
+// "[File]" "Last_Datei" and "[Open]" "Path" of the program settings.
+void Programm_Einstellungen(Projekt_Umfeld& u, const QString& datei)
+{
+    const QString& ini = u.projekt.Path_DIN_EN_1610_Ini;
+    if (ini.isEmpty()) return;
+    Ini_Write(QStringLiteral("File"), QStringLiteral("Last_Datei"), ini, datei.trimmed(), true, &u.messages);
+    Ini_Write(QStringLiteral("Open"), QStringLiteral("Path"), ini, Get_Parent_Path(datei, QString()), false, &u.messages);
+}
+
+}  // namespace
+
+bool Sub_New(Projekt_Umfeld& u)
+{
+    Projekt& projekt = u.projekt;
+    Projekt_Fenster& f = u.fenster;
+
+    Unlock_File(u.sperre);
+    if (projekt.Demo_Projekt == 0 && !Soll_ich_sichern(u)) {
+        Lock_File(u.sperre, projekt.Massen_Datei, u.messages);
+        return false;
+    }
+
+    projekt.Demo_Projekt = 0;
+    projekt.Parameter.D83_Datei.clear();
+    f.Set_D83_Datei_Text(QString());
+    f.D83_OZ_Form_Unload();
+
+    f.set_Tab_Index(1);
+    f.set_Tab(0);
+    f.set_Save(false);
+    u.cache.Refresh();
+    f.Grids_Leeren();
+
+    f.Caption(Ohne_Namen);
+    projekt.Massen_Datei.clear();
+    projekt.Def_Datei.clear();
+
+    projekt.Druck_Kopf = Druck_Kopf_Daten{};
+    projekt.Parameter = projekt.Vorgabe_Parameter;
+    projekt.Parameter.INGRADA_Dir.clear();
+    f.INGRADA_Clear();
+    projekt.Katalog.Material_Index = 0;
+    projekt.Katalog.Rohrtyp_Index = 0;
+
+    projekt.Strang_Array.clear();
+    projekt.Strang_Array.resize(1);
+    projekt.Current_Strang = 1;
+    projekt.Strang(1).aktiv = 1;
+    projekt.Strang(1).Bezeichnung = QStringLiteral("Strang_1");
+    Strang_init(projekt, 1);
+
+    Zonen_Zurücksetzen(projekt.Deponie);
+
+    f.Liste_Standard_Load();
+    f.Strang_in_List(projekt);
+    f.Set_Parameter(projekt);
+    f.Set_Values(projekt);
+    f.Sub_Berechnung_V(projekt, true, true);
+
+    f.set_Tab_Index(1);
+    f.set_Tab(0);
+    f.set_Save(true);
+    return true;
+}
+
+Öffnen_Ergebnis Sub_Open(Projekt_Umfeld& u, QString& datei, bool no_save)
+{
+    Projekt& projekt = u.projekt;
+    Projekt_Fenster& f = u.fenster;
+    Ini_Cache& cache = u.cache;
+
+    // Version first: the file is loaded into slot 0 once here, which also
+    // tells whether it can be read at all before anything is given up.
+    bool älter = false;
+    Öffnen_Ergebnis abgelehnt = Öffnen_Ergebnis::Neu;
+    if (!datei.isEmpty() && File_Exists(datei)) {
+        cache.Refresh();
+        if (!cache.Load(datei, Ini_Cache::Projekt)) {
+            Unlesbar_Melden(u, datei, QStringLiteral("Die Datei konnte nicht vollständig gelesen werden."));
+            datei.clear();
+            return Öffnen_Ergebnis::Unlesbar;
+        }
+        const Projektdatei_Version v = Projektdatei_Version_Lesen(cache, datei);
+        const float programm = u.umgebung.Program_Version;
+        if (v.Version != programm) f.Splash_Schließen();
+        if (v.Version > programm) {
+            Show_Message(u.messages, Msg::OK + Msg::Kritisch,
+                         Version_Kopf(datei, v.Version) + QStringLiteral("Sie verwenden die Programm-Version V") +
+                             u.umgebung.Program_Version_Text +
+                             QStringLiteral(", die kleiner als die Datei-Version ist.") + CRLF + CRLF +
+                             QStringLiteral("Um einen Datenverlust zu vermeiden, wird das Öffnen der Datei abgebrochen!"),
+                         QStringLiteral("Versionskonflikt"));
+            datei.clear();
+            abgelehnt = Öffnen_Ergebnis::Version;
+        } else if (v.Version < programm) {
+            const QString antwort = Show_Message(
+                u.messages, Msg::Ja_Nein + Msg::Frage,
+                Version_Kopf(datei, v.Version) +
+                    QStringLiteral("Nach einem Speichern ist diese Massen-Datei in der alten Programm-Version überhaupt "
+                                   "nicht mehr oder nur mit Datenverlusten zu öffnen.") +
+                    CRLF + CRLF + QStringLiteral("Möchten Sie mit dem Öffnen fortfahren?"),
+                QStringLiteral("Versionskonflikt"));
+            if (antwort == Antwort::Nein) {
+                datei.clear();
+                abgelehnt = Öffnen_Ergebnis::Version;
+            } else {
+                älter = true;
+            }
+        }
+    }
+
+    // A backup opens under the name of the project file beside it.
+    QString projekt_datei;
+    if (!datei.isEmpty() && Get_Extension(datei) == QLatin1String("XXX")) {
+        projekt_datei = Change_Extension(datei, QStringLiteral("Massen"));
+        if (Gleiche_Datei(projekt_datei, projekt.Massen_Datei)) Unlock_File(u.sperre);
+        if (!Check_Lock(projekt_datei, true, u.messages)) {
+            Sub_New(u);
+            f.Caption(projekt.Massen_Datei.isEmpty() ? Ohne_Namen : projekt.Massen_Datei);
+            return Öffnen_Ergebnis::Gesperrt;
+        }
+    }
+
+    Unlock_File(u.sperre);
+    if (!datei.isEmpty() && !Check_Lock(datei, true, u.messages)) {
+        Sub_New(u);
+        if (älter) f.set_Save(true);
+        f.EndUpdate();
+        return Öffnen_Ergebnis::Gesperrt;
+    }
+
+    if (!no_save && !Soll_ich_sichern(u)) {
+        Lock_File(u.sperre, projekt.Massen_Datei, u.messages);
+        return Öffnen_Ergebnis::Abgebrochen;
+    }
+
+    // An empty name reads the open project again from its own file.
+    bool eigene = false;
+    if (datei.isEmpty()) {
+        datei = projekt.Massen_Datei == Ohne_Namen ? QString() : projekt.Massen_Datei;
+        eigene = true;
+    }
+    if (!datei.isEmpty() && !File_Exists(datei)) datei.clear();
+
+    f.BeginUpdate();
+    if (datei.isEmpty()) {
+        Sub_New(u);
+        f.EndUpdate();
+        return abgelehnt;
+    }
+
+    if (QFileInfo(datei).size() < 10) {
+        Programm_Einstellungen(u, datei);
+        Sub_New(u);
+        Datei_Übernehmen(u, datei);
+        f.EndUpdate();
+        return Öffnen_Ergebnis::Ohne_Inhalt;
+    }
+
+    // Read and check the file before the open project is given up: a file
+    // that cannot be read or whose counts are damaged leaves it as it is.
+    cache.Refresh();
+    if (!cache.Load(datei, Ini_Cache::Projekt)) {
+        Unlesbar_Melden(u, datei, QStringLiteral("Die Datei konnte nicht vollständig gelesen werden."));
+        Lock_File(u.sperre, projekt.Massen_Datei, u.messages);
+        f.EndUpdate();
+        if (!eigene) datei.clear();
+        return Öffnen_Ergebnis::Unlesbar;
+    }
+    const Projektdatei_Version version = Projektdatei_Version_Lesen(cache, datei);
+    const Projektdatei_Plan plan = Projektdatei_Planen(cache, datei, version);
+    if (plan.Ergebnis == Projektdatei_Plan::Art::Beschädigt) {
+        Unlesbar_Melden(u, datei, plan.Grund);
+        Lock_File(u.sperre, projekt.Massen_Datei, u.messages);
+        f.EndUpdate();
+        if (!eigene) datei.clear();
+        return Öffnen_Ergebnis::Unlesbar;
+    }
+
+    Programm_Einstellungen(u, datei);
+
+    projekt.Demo_Projekt = Gleiche_Datei(datei, projekt.Path_Demo_Projekt) ? 1 : 0;
+    projekt.Massen_Datei = datei;
+    projekt.Def_Datei = Change_Extension(datei, QStringLiteral("Def"));
+    f.Caption(datei);
+    Lock_File(u.sperre, datei, u.messages);
+    f.set_Save(false);
+    f.VOB_Berechnung_Aus();
+    projekt.Parameter.INGRADA_Dir.clear();
+    projekt.Parameter.D83_Datei.clear();
+    f.D83_OZ_Form_Unload();
+    f.Grids_Leeren();
+
+    projekt.Massen_Revision = version.Revision;
+    projekt.Strang_Array.clear();
+    if (plan.Ergebnis == Projektdatei_Plan::Art::Ohne_Inhalt) {
+        Sub_New(u);
+        Datei_Übernehmen(u, datei);
+        f.EndUpdate();
+        return Öffnen_Ergebnis::Ohne_Inhalt;
+    }
+    Projektdatei_Stränge_Lesen(projekt, cache, datei, plan);
+    projekt.Massen_Revision.clear();
+
+    const QString ordner = Get_Parent_Path(datei, QString());
+    const QString ingrada = Projektdatei_INGRADA_Dir(cache, datei);
+    f.Set_INGRADA_Dir_Text(ingrada);
+    if (!ingrada.isEmpty()) {
+        projekt.Parameter.INGRADA_Dir = Relative_To_Absolute(ingrada, ordner);
+        f.INGRADA_Set_Dir(projekt.Parameter.INGRADA_Dir);
+    }
+    const QString d83 = Projektdatei_D83_Datei(cache, datei);
+    if (!d83.isEmpty()) {
+        projekt.Parameter.D83_Datei = Relative_To_Absolute(d83, ordner);
+        f.Set_D83_Datei_Text(projekt.Parameter.D83_Datei);
+    } else {
+        f.Set_D83_Datei_Text(QString());
+    }
+    f.D83_Check(projekt);
+
+    Load_Parameter(projekt, cache);
+    Projektdatei_Ansicht_Lesen(projekt, cache, datei, std::max(0, f.Gruppierung_ListCount() - 1));
+    f.Gruppierung_Set_ListIndex(projekt.Current_Gruppierung);
+    f.Strang_in_List(projekt);
+
+    if (f.Grid_View_Exist(projekt.Def_Datei)) {
+        f.Grid_Load_View(projekt.Demo_Projekt ? projekt.Path_Standard_Lst : projekt.Def_Datei);
+    } else {
+        f.Liste_Standard_Load();
+        f.set_Save(true);
+    }
+    f.Set_Parameter(projekt);
+    f.Set_Values(projekt);
+    f.Sub_Berechnung_V(projekt, true, true);
+    f.set_Tab_Index(projekt.Current_Tab);
+
+    if (!projekt_datei.isEmpty()) {
+        Unlock_File(u.sperre);
+        Datei_Übernehmen(u, projekt_datei);
+        f.set_Save(true);
+    }
+    if (älter) f.set_Save(true);
+    f.EndUpdate();
+    // A refused file leaves the open project read again from its own file.
+    return abgelehnt == Öffnen_Ergebnis::Version ? abgelehnt : Öffnen_Ergebnis::Geöffnet;
+}
+
+void Sub_Beenden(Projekt_Umfeld& u)
+{
+    u.projekt.Strang_Array.clear();
+    u.fenster.Grids_Leeren();
+    u.fenster.INGRADA_Clear();
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Replacing the open project: by a new one with one line (Sub_New) or by the
+// content of a project file (Sub_Open). Both ask the save question first,
+// hold the lock on the project file and end with a full recalculation.
+#include "project/Projekt_Umfeld.h"
+
+#include <cstdint>
+
+// New project "- ohne Namen -" with one line of one section. False when the
+// save question was cancelled (the project stays as it was).
+bool Sub_New(Projekt_Umfeld& u);
+
+// How an open ended. Only Geöffnet means the file was read completely; every
+// other outcome leaves either the previous project or a new one.
+enum class Öffnen_Ergebnis : uint8_t {
+    Geöffnet,     // the file's project is open (a backup opens under its ".Massen" name)
+    Neu,          // no file to open (empty or missing name): a new project
+    Ohne_Inhalt,  // a file without content (under 10 bytes, or no section in its first line): a new project under its name
+    Version,      // refused as newer than the program, or the older file was declined
+    Gesperrt,     // held by another user: a new project
+    Unlesbar,     // could not be read, or its counts are damaged: the previous project stays
+    Abgebrochen,  // the save question was cancelled: the previous project stays
+};
+
+// Opens datei (empty: the project's own file again); datei is updated in
+// place (emptied when refused or declined, set to the project's file when it
+// was empty). no_save skips the save question.
+Öffnen_Ergebnis Sub_Open(Projekt_Umfeld& u, QString& datei, bool no_save);
+
+// The project part of the model is emptied (lines, line list, INGRADA
+// tables); the caller then ends the program.
+void Sub_Beenden(Projekt_Umfeld& u);

@@ -1,0 +1,297 @@
+#include "project/Projektdatei.h"
+
+#include "common/Codepage.h"
+#include "common/Dateien.h"
+#include "common/Ini.h"
+#include "common/Str.h"
+#include "project/Felder.h"
+#include "project/Katalog.h"
+#include "project/Parameter.h"
+#include "project/Projekt.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int Slot = Ini_Cache::Projekt;
+
+const QString CRLF = QStringLiteral("\r\n");
+
+void Zeile(QString& out, const QString& text)
+{
+    out += text;
+    out += CRLF;
+}
+
+void Zeile(QString& out, const QString& schlüssel, const QString& wert)
+{
+    out += schlüssel;
+    out += QLatin1Char('=');
+    out += wert;
+    out += CRLF;
+}
+
+QString Strang_Sektion(int32_t n) { return QStringLiteral("Strang_") + QString::number(n); }
+
+QString Schacht_Sektion(bool aktuell, int32_t n, int32_t i)
+{
+    return aktuell ? Strang_Sektion(n) + QStringLiteral("_Schacht ") + QString::number(i)
+                   : QStringLiteral("Schacht ") + QString::number(i);
+}
+
+QString Haltung_Sektion(bool aktuell, int32_t n, int32_t i)
+{
+    return aktuell ? Strang_Sektion(n) + QStringLiteral("_Haltung ") + QString::number(i)
+                   : QStringLiteral("Haltung ") + QString::number(i);
+}
+
+// A count as the file gives it, before it is squeezed into 16 bits: whole
+// numbers only, so that "1e9" or "-3" cannot pass as something else.
+bool Anzahl_Gültig(double wert, int32_t mindestens)
+{
+    return std::isfinite(wert) && wert >= mindestens && wert <= Projektdatei_Max_Anzahl;
+}
+
+// A section counts as present when any of its stored keys is in the file.
+template <typename R>
+bool Sektion_Vorhanden(Ini_Cache& cache, const QString& sektion, const std::vector<Feld<R>>& felder)
+{
+    for (const auto& f : felder)
+        if (f.Gespeichert() && cache.Has_Key(Ini_Entry_Key(sektion, f.Schlüssel), Slot)) return true;
+    return false;
+}
+
+QString Lesen(Ini_Cache& cache, const QString& sektion, const QString& schlüssel, const QString& datei,
+              const QString& vorgabe)
+{
+    return cache.Read(sektion, schlüssel, datei, vorgabe, Slot);
+}
+
+QString Projekt_Ordner(const Projekt& projekt) { return Get_Parent_Path(projekt.Massen_Datei, QString()); }
+
+}  // namespace
+
+QByteArray Projektdatei_Text(Projekt& projekt, const Projektdatei_Ansicht& ansicht, const QString& version_text)
+{
+    QByteArray bytes;
+    QString out;
+    // A line holds about 180 short lines per section and manhole; the text is
+    // encoded line by line so that the wide form never holds the whole file.
+    auto abgeben = [&]() {
+        bytes += Ansi_Encode(out);
+        out.clear();
+    };
+
+    Zeile(out, QStringLiteral("[File]"));
+    Zeile(out, QStringLiteral("Version"), Einzeilig(version_text).trimmed());
+    Zeile(out, QStringLiteral("Revision"), Einzeilig(projekt.Massen_Revision).trimmed());
+    Zeile(out, QString());
+    Zeile(out, QStringLiteral("[Allgemein]"));
+    Zeile(out, QStringLiteral("Strang_Anzahl"), Str_Value(projekt.Strang_Anzahl()));
+    Zeile(out, QStringLiteral("Current_Tab"), Str_Value(ansicht.Current_Tab));
+    Zeile(out, QStringLiteral("Current_Strang"), Str_Value(projekt.Current_Strang));
+    Zeile(out, QStringLiteral("Current_Gruppierung"), Str_Value(ansicht.Current_Gruppierung));
+    Zeile(out, QStringLiteral("Current_List_Index"), Einzeilig(projekt.Current_List_Index).trimmed());
+    Zeile(out, QString());
+    Zeile(out, QStringLiteral("INGRADA_Dir"), Einzeilig(ansicht.INGRADA_Dir_Text));
+    Zeile(out, QStringLiteral("D83_Datei"),
+          Einzeilig(Absolute_To_Relative(ansicht.D83_Datei_Text, Projekt_Ordner(projekt))).trimmed());
+    Save_Parameter(projekt, out);
+    abgeben();
+
+    const int32_t stränge = projekt.Strang_Anzahl();
+    for (int32_t n = 1; n <= stränge; ++n) {
+        const Strang_Daten& strang = projekt.Strang(n);
+        const QString sektion = Strang_Sektion(n);
+        Zeile(out, QString());
+        Zeile(out, QLatin1Char('[') + sektion + QLatin1Char(']'));
+        Felder_Schreiben(strang, Strang_Felder(), out);
+        for (int32_t i = 1; i <= static_cast<int32_t>(strang.Schächte.size()); ++i) {
+            Zeile(out, QString());
+            Zeile(out, QLatin1Char('[') + sektion + QStringLiteral("_Schacht ") + QString::number(i) + QLatin1Char(']'));
+            Felder_Schreiben(strang.Schächte(static_cast<std::size_t>(i)), Schacht_Felder(), out);
+            abgeben();
+        }
+        for (int32_t i = 1; i <= static_cast<int32_t>(strang.Haltungen.size()); ++i) {
+            Zeile(out, QString());
+            Zeile(out, QLatin1Char('[') + sektion + QStringLiteral("_Haltung ") + QString::number(i) + QLatin1Char(']'));
+            Felder_Schreiben(strang.Haltungen(static_cast<std::size_t>(i)), Haltung_Felder(), out);
+            abgeben();
+        }
+    }
+    Zeile(out, QString());
+    abgeben();
+    return bytes;
+}
+
+Projektdatei_Version Projektdatei_Version_Lesen(Ini_Cache& cache, const QString& datei)
+{
+    Projektdatei_Version v;
+    v.Version = F32_Aus(Str_Val(Lesen(cache, QStringLiteral("File"), QStringLiteral("Version"), datei,
+                                      QStringLiteral("1.0"))));
+    v.Revision = Lesen(cache, QStringLiteral("File"), QStringLiteral("Revision"), datei, QString()).toUpper();
+    return v;
+}
+
+Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, const Projektdatei_Version& version)
+{
+    Projektdatei_Plan plan;
+    plan.Aktuelle_Generation = version.Aktuell();
+    const bool aktuell = plan.Aktuelle_Generation;
+    auto beschädigt = [&](const QString& grund) {
+        plan.Ergebnis = Projektdatei_Plan::Art::Beschädigt;
+        plan.Grund = grund;
+        plan.Anzahl_Haltung.clear();
+        return plan;
+    };
+
+    int32_t stränge = 1;
+    if (aktuell) {
+        const QString text = Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("Strang_Anzahl"), datei,
+                                   QStringLiteral("1"));
+        const double wert = Str_Val(text);
+        if (!Anzahl_Gültig(wert, 1))
+            return beschädigt(QStringLiteral("Die Anzahl der Stränge '") + text.trimmed() +
+                              QStringLiteral("' ist ungültig."));
+        stränge = Ganzzahl_Aus<int16_t>(wert);
+    } else {
+        // Each further line named by a line file counts once; the files
+        // themselves are not opened.
+        for (int32_t n = 1; n <= Projektdatei_Max_Anzahl; ++n) {
+            bool gefunden = false;
+            cache.Read(Strang_Sektion(n), QStringLiteral("Strang_Datei"), datei, QString(), gefunden, Slot);
+            if (!gefunden) break;
+            if (!Lesen(cache, Strang_Sektion(n), QStringLiteral("Strang_Datei_relativ"), datei, QString()).isEmpty()) {
+                if (stränge >= Projektdatei_Max_Anzahl)
+                    return beschädigt(QStringLiteral("Die Datei nennt zu viele Strang-Dateien."));
+                ++stränge;
+            }
+        }
+    }
+
+    // The old generation holds one set of sections that every line shares.
+    double alt_anzahl = 0;
+    QString alt_text;
+    if (!aktuell) {
+        alt_text = Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("Anzahl_Haltung"), datei, QStringLiteral("0"));
+        alt_anzahl = Str_Val(alt_text);
+    }
+
+    plan.Anzahl_Haltung.reserve(static_cast<std::size_t>(stränge));
+    for (int32_t n = 1; n <= stränge; ++n) {
+        QString text = alt_text;
+        double wert = alt_anzahl;
+        if (aktuell) {
+            text = Lesen(cache, Strang_Sektion(n), QStringLiteral("Anzahl_Haltung"), datei, QStringLiteral("0"));
+            wert = Str_Val(text);
+        }
+        if (n == 1 && wert < 1) {
+            // Nothing usable: the file opens as a new project under its name.
+            plan.Ergebnis = Projektdatei_Plan::Art::Ohne_Inhalt;
+            plan.Anzahl_Haltung.clear();
+            return plan;
+        }
+        if (!Anzahl_Gültig(wert, 1))
+            return beschädigt(QStringLiteral("Die Anzahl der Haltungen '") + text.trimmed() +
+                              QStringLiteral("' von Strang ") + QString::number(n) + QStringLiteral(" ist ungültig."));
+        const int16_t anzahl = Ganzzahl_Aus<int16_t>(wert);
+        if (aktuell || n == 1) {
+            const QString haltung = Haltung_Sektion(aktuell, n, anzahl);
+            const QString schacht = Schacht_Sektion(aktuell, n, anzahl + 1);
+            if (!Sektion_Vorhanden(cache, haltung, Haltung_Felder()) &&
+                !Sektion_Vorhanden(cache, schacht, Schacht_Felder()))
+                return beschädigt(QStringLiteral("Strang ") + QString::number(n) + QStringLiteral(" soll ") +
+                                  QString::number(anzahl) +
+                                  QStringLiteral(" Haltungen haben, die Datei enthält aber nicht alle."));
+        }
+        plan.Anzahl_Haltung.push_back(anzahl);
+    }
+    plan.Ergebnis = Projektdatei_Plan::Art::Lesbar;
+    return plan;
+}
+
+void Projektdatei_Stränge_Lesen(Projekt& projekt, Ini_Cache& cache, const QString& datei,
+                                const Projektdatei_Plan& plan)
+{
+    const bool aktuell = plan.Aktuelle_Generation;
+    const int32_t stränge = static_cast<int32_t>(plan.Anzahl_Haltung.size());
+    projekt.Strang_Array.clear();
+    projekt.Strang_Array.resize(static_cast<std::size_t>(stränge));
+
+    const Feld<Haltung_Daten>* letzte_oz = nullptr;
+    for (const auto& f : Haltung_Felder())
+        if (f.Rolle == Feld_Rolle::Eingabe) letzte_oz = &f;
+
+    for (int32_t n = 1; n <= stränge; ++n) {
+        Strang_Daten& strang = projekt.Strang(n);
+        const QString sektion = Strang_Sektion(n);
+        if (aktuell) {
+            strang.aktiv = Ganzzahl_Aus<int16_t>(Str_Val(Lesen(cache, sektion, QStringLiteral("aktiv"), datei, QStringLiteral("1"))));
+            strang.Bezeichnung = Lesen(cache, sektion, QStringLiteral("Bezeichnung"), datei, sektion).trimmed();
+            strang.Current_Index = Ganzzahl_Aus<int32_t>(
+                Str_Val(Lesen(cache, sektion, QStringLiteral("Current_Index"), datei, QStringLiteral("0"))));
+        } else {
+            strang.aktiv = Ganzzahl_Aus<int16_t>(Str_Val(Lesen(cache, sektion, QStringLiteral("Liste_aktiv"), datei, QStringLiteral("1"))));
+            strang.Bezeichnung = Lesen(cache, sektion, QStringLiteral("Strang_Bezeichnung"), datei, sektion).trimmed();
+            strang.Current_Index = Ganzzahl_Aus<int32_t>(
+                Str_Val(Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("Current_Index"), datei, QStringLiteral("0"))));
+        }
+        const int16_t anzahl = plan.Anzahl_Haltung[static_cast<std::size_t>(n - 1)];
+        Strang_Dimensionieren(strang, anzahl);
+        if (strang.Current_Index < 1 || strang.Current_Index > anzahl) strang.Current_Index = 1;
+
+        for (int32_t i = 1; i <= anzahl + 1; ++i) {
+            const QString s = Schacht_Sektion(aktuell, n, i);
+            const bool außen = i == 1 || i == anzahl + 1;
+            Felder_Lesen(strang.Schächte(static_cast<std::size_t>(i)), Schacht_Felder(),
+                         [&](const QString& schlüssel, const QString& vorgabe) {
+                             // Only a line's ends decide whether their manhole counts.
+                             if (!außen && schlüssel == QLatin1String("V_Check")) return QStringLiteral("0");
+                             return Lesen(cache, s, schlüssel, datei, vorgabe);
+                         });
+        }
+        for (int32_t i = 1; i <= anzahl; ++i) {
+            const QString s = Haltung_Sektion(aktuell, n, i);
+            Haltung_Daten& h = strang.Haltungen(static_cast<std::size_t>(i));
+            Felder_Lesen(
+                h, Haltung_Felder(),
+                [&](const QString& schlüssel, const QString& vorgabe) { return Lesen(cache, s, schlüssel, datei, vorgabe); },
+                [&](const Feld<Haltung_Daten>& f) {
+                    if (f.Schlüssel == QLatin1String("Nennweite")) {
+                        Check_Nennweite(projekt, n, i, false);
+                    } else if (f.Schlüssel == QLatin1String("Blattnummer")) {
+                        h.Blattnummer_Fehler.clear();
+                    } else if (&f == letzte_oz) {
+                        for (int k = 1; k <= Haltung_Daten::OZ_Anzahl; ++k) h.OZ_Fehler(k).clear();
+                    }
+                });
+        }
+    }
+}
+
+QString Projektdatei_INGRADA_Dir(Ini_Cache& cache, const QString& datei)
+{
+    return Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("INGRADA_Dir"), datei, QString());
+}
+
+QString Projektdatei_D83_Datei(Ini_Cache& cache, const QString& datei)
+{
+    return Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("D83_Datei"), datei, QString()).trimmed();
+}
+
+void Projektdatei_Ansicht_Lesen(Projekt& projekt, Ini_Cache& cache, const QString& datei, int32_t gruppierung_max)
+{
+    auto zahl = [&](const char* schlüssel) {
+        return Ganzzahl_Aus<int32_t>(
+            Str_Val(Lesen(cache, QStringLiteral("Allgemein"), QString::fromUtf8(schlüssel), datei, QStringLiteral("0"))));
+    };
+    projekt.Current_Tab = zahl("Current_Tab");
+    if (projekt.Current_Tab < 1 || projekt.Current_Tab > 3) projekt.Current_Tab = 2;
+    projekt.Current_Strang = zahl("Current_Strang");
+    if (projekt.Current_Strang < 1 || projekt.Current_Strang > projekt.Strang_Anzahl()) projekt.Current_Strang = 1;
+    projekt.Current_Gruppierung = zahl("Current_Gruppierung");
+    if (projekt.Current_Gruppierung < 0) projekt.Current_Gruppierung = 0;
+    if (projekt.Current_Gruppierung > gruppierung_max) projekt.Current_Gruppierung = gruppierung_max;
+    projekt.Current_List_Index =
+        Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("Current_List_Index"), datei, QString()).trimmed();
+}

@@ -1,0 +1,88 @@
+#pragma once
+// The ".Massen" project file: an INI-form text file (Windows-1252, CR LF)
+// that holds the whole project, inputs and results alike, in a fixed order.
+// Writing builds the complete file in memory; reading goes through INI cache
+// slot 0 and takes back only the inputs (results are recomputed after every
+// open).
+//
+// Two generations exist. The current one (version above 2, or any revision
+// text) keeps every line in "[Strang_<n>]" with its manholes and sections in
+// "[Strang_<n>_Schacht <i>]" and "[Strang_<n>_Haltung <i>]". The old one held
+// one line's data in "[Schacht <i>]" / "[Haltung <i>]" and listed further line
+// files, which are not opened: every line gets the same sections.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+class Ini_Cache;
+struct Projekt;
+
+// What the file holds but the window shows: the page of the tab strip, the
+// grouping chosen for the quantity list, and the two fields of the parameter
+// page that are written as they stand there.
+struct Projektdatei_Ansicht {
+    int32_t Current_Tab = 0;
+    int32_t Current_Gruppierung = 0;
+    QString INGRADA_Dir_Text;   // written exactly as shown (line breaks aside)
+    QString D83_Datei_Text;     // written relative to the project's folder when below it
+};
+
+// The whole file as bytes. projekt.Massen_Datei names the file (the D83 path
+// is made relative to its folder); the parameter sections come from
+// Save_Parameter, which may give the project its GUID first.
+QByteArray Projektdatei_Text(Projekt& projekt, const Projektdatei_Ansicht& ansicht,
+                             const QString& version_text);
+
+// Largest count of lines, and of sections per line, that a file may claim.
+// The counts are 16-bit in the records; anything beyond is a damaged file.
+inline constexpr int32_t Projektdatei_Max_Anzahl = 32767;
+
+struct Projektdatei_Version {
+    float Version = 1.0f;   // "[File]" "Version", default "1.0"
+    QString Revision;       // "[File]" "Revision" in capitals
+    // Current generation: version above 2 or any revision text.
+    bool Aktuell() const { return Version > 2.0f || !Revision.isEmpty(); }
+};
+
+// Reads version and revision of datei through cache slot 0.
+Projektdatei_Version Projektdatei_Version_Lesen(Ini_Cache& cache, const QString& datei);
+
+// What a file's lines look like before anything of the open project is
+// replaced.
+struct Projektdatei_Plan {
+    enum class Art {
+        Lesbar,       // lines and counts are sound
+        Ohne_Inhalt,  // the first line has no section: opens as a new project
+        Beschädigt,   // a count is out of range or names sections that are missing
+    };
+    Art Ergebnis = Art::Ohne_Inhalt;
+    bool Aktuelle_Generation = true;
+    std::vector<int16_t> Anzahl_Haltung;   // sections per line, index 0 = line 1
+    QString Grund;                         // German reason when Beschädigt
+};
+
+// Reads the counts of datei (already loaded into cache slot 0) and checks
+// them: the line count within 1..Projektdatei_Max_Anzahl, every section
+// count within it too, and the last section or the last manhole of every
+// line present in the file (a damaged count cannot make the open allocate
+// more than the file holds).
+Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei,
+                                      const Projektdatei_Version& version);
+
+// Reads the lines of a planned file into projekt.Strang_Array (replaced):
+// line fields, manholes and sections with their defaults; the catalogue is
+// applied to each section right after its nominal width (without protocol
+// note); V_Check is taken only for a line's first and last manhole.
+void Projektdatei_Stränge_Lesen(Projekt& projekt, Ini_Cache& cache, const QString& datei,
+                                const Projektdatei_Plan& plan);
+
+// "[Allgemein]" "INGRADA_Dir" as read, and "D83_Datei" trimmed.
+QString Projektdatei_INGRADA_Dir(Ini_Cache& cache, const QString& datei);
+QString Projektdatei_D83_Datei(Ini_Cache& cache, const QString& datei);
+
+// The view state, read and limited: Current_Tab outside 1..3 becomes 2,
+// Current_Strang outside 1..Strang_Anzahl becomes 1, Current_Gruppierung is
+// held within 0..gruppierung_max, Current_List_Index is kept as read.
+void Projektdatei_Ansicht_Lesen(Projekt& projekt, Ini_Cache& cache, const QString& datei,
+                                int32_t gruppierung_max);

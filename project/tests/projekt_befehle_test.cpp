@@ -1,0 +1,438 @@
+// New, open, save, save as and the save question on files in a scratch
+// folder, with a window that shows nothing and messages answered by rule.
+#include "common/Codepage.h"
+#include "common/Ini.h"
+#include "common/Message.h"
+#include "common/Sperre.h"
+#include "common/Umgebung.h"
+#include "project/Felder.h"
+#include "project/Projekt.h"
+#include "project/Projekt_Fenster.h"
+#include "project/Projekt_Speichern.h"
+#include "project/Projekt_Öffnen.h"
+#include "project/Projektdatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A window whose save dialog answers with a prepared path.
+class Test_Fenster : public Ohne_Fenster {
+public:
+    QString Dialog_Antwort;
+    int Dialoge = 0;
+    int Berechnungen = 0;
+    QString File_Save_Dialog(const QString&, const QString&, const QString&) override
+    {
+        ++Dialoge;
+        return Dialog_Antwort;
+    }
+    void Sub_Berechnung_V(Projekt&, bool, bool) override { ++Berechnungen; }
+};
+
+QByteArray Inhalt(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Schreiben(const QString& pfad, const QByteArray& bytes)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+int Anzahl(const Scripted_Messages& m, const QString& titel)
+{
+    int n = 0;
+    for (const auto& e : m.Log()) n += e.title == titel;
+    return n;
+}
+
+class Projekt_Befehle_Test : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    Projekt projekt;
+    Test_Fenster fenster;
+    Scripted_Messages messages;
+    Ini_Cache cache;
+    Umgebung env;
+    Projekt_Sperre sperre{QStringLiteral("TESTER")};
+    Projekt_Umfeld u{projekt, fenster, messages, cache, sperre, env, false, QString(), {}};
+
+    void SetUp() override
+    {
+        env.User_Name = QStringLiteral("TESTER");
+        env.Program_Version = 2018.0f;
+        env.Program_Version_Text = QStringLiteral("2018.0");
+        projekt.Vorgabe_Parameter = Vorgabe_Eingebaut();
+        projekt.Path_DIN_EN_1610_Ini = Pfad(QStringLiteral("DIN_EN_1610.ini"));
+        projekt.Path_Demo_Projekt = Pfad(QStringLiteral("Demo/Demo.Massen"));
+    }
+
+    QString Pfad(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
+
+    // A new project with two lines saved as name.
+    QString Gespeichert(const QString& name)
+    {
+        Sub_New(u);
+        projekt.Strang_Array.resize(2);
+        projekt.Strang(2).aktiv = -1;
+        projekt.Strang(2).Bezeichnung = QStringLiteral("Süd");
+        Strang_Dimensionieren(projekt.Strang(2), 3);
+        projekt.Strang(2).Current_Index = 2;
+        projekt.Haltung(1, 1).Länge = 12.5f;
+        const QString pfad = Pfad(name);
+        EXPECT_TRUE(Sub_Save(u, pfad));
+        return pfad;
+    }
+};
+
+}  // namespace
+
+TEST_F(Projekt_Befehle_Test, NewProjectHasOneLineAndIsModified)
+{
+    projekt.Deponie.Berechnung = 1;
+    ASSERT_TRUE(Sub_New(u));
+    EXPECT_EQ(projekt.Strang_Anzahl(), 1);
+    EXPECT_EQ(projekt.Strang(1).Bezeichnung, QStringLiteral("Strang_1"));
+    EXPECT_EQ(projekt.Strang(1).Anzahl_Haltung, 1);
+    EXPECT_EQ(projekt.Schacht(1, 2).Schacht_Beschreibung, QStringLiteral("neuer Schacht"));
+    EXPECT_TRUE(projekt.Massen_Datei.isEmpty());
+    EXPECT_EQ(fenster.Caption_Text(), QStringLiteral("- ohne Namen -"));
+    EXPECT_TRUE(fenster.Save_Enabled());
+    EXPECT_EQ(fenster.get_Tab_Index(), 1);
+    EXPECT_EQ(projekt.Deponie.Berechnung, 1);   // kept
+    EXPECT_EQ(projekt.Deponie.GA, 0);
+    EXPECT_FLOAT_EQ(projekt.Deponie.S_SS_Prozent, 100.0f);
+    EXPECT_EQ(fenster.Berechnungen, 1);
+}
+
+TEST_F(Projekt_Befehle_Test, FirstSaveCreatesLogWithoutBackupSecondKeepsTheFirstAsBackup)
+{
+    const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+    const QString backup = Pfad(QStringLiteral("a.XXX"));
+    const QString log = Pfad(QStringLiteral("a.Protokoll"));
+    EXPECT_FALSE(QFile::exists(backup));
+    EXPECT_EQ(Inhalt(log).count("\r\n"), 1);
+    EXPECT_TRUE(Inhalt(log).startsWith("TESTER "));
+    EXPECT_FALSE(fenster.Save_Enabled());
+    EXPECT_EQ(projekt.Massen_Datei, pfad);
+    EXPECT_EQ(fenster.Caption_Text(), pfad);
+    EXPECT_EQ(sperre.Locked_File(), QDir::cleanPath(pfad));
+    EXPECT_EQ(Ini_Read(QStringLiteral("Open"), QStringLiteral("Path"), projekt.Path_DIN_EN_1610_Ini), dir.path());
+
+    const QByteArray erster = Inhalt(pfad);
+    projekt.Haltung(1, 1).Länge = 99;
+    fenster.set_Save(true);
+    ASSERT_TRUE(Sub_Save(u, QString()));
+    EXPECT_EQ(Inhalt(backup), erster);
+    EXPECT_NE(Inhalt(pfad), erster);
+    EXPECT_EQ(Inhalt(log).count("\r\n"), 2);
+    EXPECT_FALSE(QFile::exists(pfad + QStringLiteral(".neu")));
+}
+
+TEST_F(Projekt_Befehle_Test, FailedSavesKeepFileAndBackupAndTheModifiedFlag)
+{
+    const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+    projekt.Haltung(1, 1).Länge = 20;
+    ASSERT_TRUE(Sub_Save(u, QString()));
+    const QByteArray datei = Inhalt(pfad);
+    const QByteArray backup = Inhalt(Pfad(QStringLiteral("a.XXX")));
+    const QByteArray log = Inhalt(Pfad(QStringLiteral("a.Protokoll")));
+
+    // The new content cannot be written (its place is taken by a folder);
+    // twice, as a user would retry.
+    ASSERT_TRUE(QDir().mkdir(pfad + QStringLiteral(".neu")));
+    projekt.Haltung(1, 1).Länge = 30;
+    for (int versuch = 0; versuch < 2; ++versuch) {
+        fenster.set_Save(true);
+        messages.Clear_Log();
+        EXPECT_FALSE(Sub_Save(u, QString()));
+        EXPECT_EQ(Anzahl(messages, QStringLiteral("Speichern")), 1);
+        EXPECT_TRUE(fenster.Save_Enabled());
+        EXPECT_EQ(Inhalt(pfad), datei);
+        EXPECT_EQ(Inhalt(Pfad(QStringLiteral("a.XXX"))), backup);
+        EXPECT_EQ(Inhalt(Pfad(QStringLiteral("a.Protokoll"))), log);
+        EXPECT_EQ(sperre.Locked_File(), QDir::cleanPath(pfad));
+    }
+    // The save question does not let the project go after a failed save.
+    fenster.set_Save(true);
+    messages.Queue_Answer(Antwort::Ja);
+    EXPECT_FALSE(Soll_ich_sichern(u));
+}
+
+TEST_F(Projekt_Befehle_Test, FailedSaveAsKeepsTheOldName)
+{
+    const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+    const QString neu = Pfad(QStringLiteral("b.Massen"));
+    ASSERT_TRUE(QDir().mkdir(neu + QStringLiteral(".neu")));
+    fenster.Dialog_Antwort = neu;
+    fenster.set_Save(true);
+    EXPECT_FALSE(Sub_Save_as(u));
+    EXPECT_EQ(projekt.Massen_Datei, pfad);
+    EXPECT_FALSE(QFile::exists(neu));
+    EXPECT_EQ(sperre.Locked_File(), QDir::cleanPath(pfad));
+}
+
+TEST_F(Projekt_Befehle_Test, SaveAsOntoItsOwnFileSpelledAnotherWay)
+{
+    const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+    fenster.Dialog_Antwort = dir.path() + QStringLiteral("/./sub/../a.Massen");
+    QDir().mkdir(Pfad(QStringLiteral("sub")));
+    fenster.set_Save(true);
+    messages.Clear_Log();
+    EXPECT_TRUE(Sub_Save_as(u));
+    EXPECT_EQ(Anzahl(messages, QStringLiteral("Datei gesperrt")), 0);
+    EXPECT_FALSE(fenster.Save_Enabled());
+    EXPECT_TRUE(QFile::exists(Pfad(QStringLiteral("a.XXX"))));
+    EXPECT_EQ(projekt.Massen_Datei, pfad);
+}
+
+TEST_F(Projekt_Befehle_Test, SaveAsToAFileHeldByAnotherInstanceIsRefused)
+{
+    const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+    const QString fremd = Pfad(QStringLiteral("fremd.Massen"));
+    Schreiben(fremd, "[File]\r\nVersion=2018\r\n");
+    Projekt_Sperre andere(QStringLiteral("KOLLEGE"), QStringLiteral("PC2"));
+    ASSERT_TRUE(Lock_File(andere, fremd, messages));
+    fenster.Dialog_Antwort = fremd;
+    messages.Clear_Log();
+    EXPECT_FALSE(Sub_Save_as(u));
+    EXPECT_EQ(Anzahl(messages, QStringLiteral("Datei gesperrt")), 1);
+    EXPECT_EQ(Inhalt(fremd), QByteArray("[File]\r\nVersion=2018\r\n"));
+    EXPECT_EQ(projekt.Massen_Datei, pfad);
+}
+
+TEST_F(Projekt_Befehle_Test, TheSampleProjectIsNotOverwritten)
+{
+    QDir().mkdir(Pfad(QStringLiteral("Demo")));
+    Schreiben(projekt.Path_Demo_Projekt, "original");
+    Sub_New(u);
+    messages.Clear_Log();
+    EXPECT_FALSE(Sub_Save(u, projekt.Path_Demo_Projekt));
+    ASSERT_GE(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Demo-Projekt"));
+    EXPECT_EQ(fenster.Dialoge, 1);   // save as offered instead, and cancelled
+    EXPECT_EQ(Inhalt(projekt.Path_Demo_Projekt), QByteArray("original"));
+}
+
+TEST_F(Projekt_Befehle_Test, SaveQuestion)
+{
+    Gespeichert(QStringLiteral("a.Massen"));
+    messages.Clear_Log();
+    EXPECT_TRUE(Soll_ich_sichern(u));   // nothing to save: no question
+    EXPECT_TRUE(messages.Log().empty());
+
+    fenster.set_Save(true);
+    messages.Queue_Answer(Antwort::Abbruch);
+    EXPECT_FALSE(Soll_ich_sichern(u));
+    messages.Queue_Answer(Antwort::Nein);
+    EXPECT_TRUE(Soll_ich_sichern(u));
+    EXPECT_TRUE(fenster.Save_Enabled());
+    messages.Queue_Answer(Antwort::Ja);
+    EXPECT_TRUE(Soll_ich_sichern(u));
+    EXPECT_FALSE(fenster.Save_Enabled());
+
+    // A batch run saves without asking.
+    u.Batch_Modus = true;
+    fenster.set_Save(true);
+    messages.Clear_Log();
+    EXPECT_TRUE(Soll_ich_sichern(u));
+    EXPECT_TRUE(messages.Log().empty());
+    EXPECT_FALSE(fenster.Save_Enabled());
+
+    // An unnamed project asks for a name; cancelling that cancels.
+    u.Batch_Modus = false;
+    Sub_New(u);
+    messages.Queue_Answer(Antwort::Ja);
+    EXPECT_FALSE(Soll_ich_sichern(u));
+}
+
+TEST_F(Projekt_Befehle_Test, OpenReadsTheSavedProjectAndLocksIt)
+{
+    const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+    Sub_New(u);
+    fenster.set_Save(false);
+    QString datei = pfad;
+    ASSERT_EQ(Sub_Open(u, datei, false), Öffnen_Ergebnis::Geöffnet);
+    EXPECT_EQ(projekt.Massen_Datei, pfad);
+    EXPECT_EQ(projekt.Strang_Anzahl(), 2);
+    EXPECT_EQ(projekt.Strang(2).Bezeichnung, QStringLiteral("Süd"));
+    EXPECT_EQ(projekt.Strang(2).Current_Index, 2);
+    EXPECT_FLOAT_EQ(projekt.Haltung(1, 1).Länge, 12.5f);
+    EXPECT_FALSE(fenster.Save_Enabled());
+    EXPECT_EQ(sperre.Locked_File(), QDir::cleanPath(pfad));
+    EXPECT_EQ(Ini_Read(QStringLiteral("File"), QStringLiteral("Last_Datei"), projekt.Path_DIN_EN_1610_Ini), pfad);
+    EXPECT_FALSE(projekt.Parameter.GUID.isEmpty());
+
+    // Opening it again while it is open re-reads it.
+    QString leer;
+    EXPECT_EQ(Sub_Open(u, leer, false), Öffnen_Ergebnis::Geöffnet);
+    EXPECT_EQ(leer, pfad);
+    EXPECT_EQ(sperre.Locked_File(), QDir::cleanPath(pfad));
+}
+
+TEST_F(Projekt_Befehle_Test, BackupOpensUnderTheProjectNameMarkedModified)
+{
+    const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+    projekt.Haltung(1, 1).Länge = 77;
+    ASSERT_TRUE(Sub_Save(u, QString()));
+    QString datei = Pfad(QStringLiteral("a.XXX"));
+    ASSERT_EQ(Sub_Open(u, datei, true), Öffnen_Ergebnis::Geöffnet);
+    EXPECT_FLOAT_EQ(projekt.Haltung(1, 1).Länge, 12.5f);   // the backup's state
+    EXPECT_EQ(projekt.Massen_Datei, pfad);
+    EXPECT_EQ(fenster.Caption_Text(), pfad);
+    EXPECT_TRUE(fenster.Save_Enabled());
+    EXPECT_EQ(sperre.Locked_File(), QDir::cleanPath(pfad));
+}
+
+TEST_F(Projekt_Befehle_Test, VersionRules)
+{
+    const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+    const QByteArray eigen = Inhalt(pfad);
+
+    const QString neuer = Pfad(QStringLiteral("neu.Massen"));
+    QByteArray text = eigen;
+    text.replace("Version=2018.0", "Version=2019.5");
+    Schreiben(neuer, text);
+    QString datei = neuer;
+    messages.Clear_Log();
+    EXPECT_EQ(Sub_Open(u, datei, false), Öffnen_Ergebnis::Version);
+    EXPECT_EQ(datei, pfad);   // refused, then the open project's own file
+    ASSERT_GE(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Versionskonflikt"));
+    EXPECT_TRUE(messages.Log()[0].prompt.contains(QStringLiteral("Version V2019.5 vor."))) << messages.Log()[0].prompt.toStdString();
+    EXPECT_EQ(projekt.Massen_Datei, pfad);   // the open project read again
+
+    const QString älter = Pfad(QStringLiteral("alt.Massen"));
+    text = eigen;
+    text.replace("Version=2018.0", "Version=2017");
+    Schreiben(älter, text);
+    datei = älter;
+    messages.Queue_Answer(Antwort::Nein);
+    EXPECT_EQ(Sub_Open(u, datei, false), Öffnen_Ergebnis::Version);
+    EXPECT_EQ(projekt.Massen_Datei, pfad);
+    datei = älter;
+    EXPECT_EQ(Sub_Open(u, datei, false), Öffnen_Ergebnis::Geöffnet);   // "Ja" by default
+    EXPECT_EQ(projekt.Massen_Datei, älter);
+    EXPECT_TRUE(fenster.Save_Enabled());   // saved next time in the current format
+}
+
+TEST_F(Projekt_Befehle_Test, FilesWithoutContentOpenAsNewProjectUnderTheirName)
+{
+    for (const QByteArray& inhalt : {QByteArray(), QByteArray("[File]\r\n"),
+                                     QByteArray("[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=1\r\n")}) {
+        const QString pfad = Pfad(QStringLiteral("leer.Massen"));
+        Schreiben(pfad, inhalt);
+        QString datei = pfad;
+        fenster.set_Save(false);
+        EXPECT_EQ(Sub_Open(u, datei, true), Öffnen_Ergebnis::Ohne_Inhalt) << inhalt.constData();
+        EXPECT_EQ(projekt.Massen_Datei, pfad);
+        EXPECT_EQ(projekt.Strang_Anzahl(), 1);
+        EXPECT_EQ(projekt.Strang(1).Bezeichnung, QStringLiteral("Strang_1"));
+        EXPECT_TRUE(fenster.Save_Enabled());
+        EXPECT_EQ(Inhalt(pfad), inhalt);
+    }
+}
+
+TEST_F(Projekt_Befehle_Test, DamagedFileLeavesTheOpenProjectAlone)
+{
+    const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+    const QString kaputt = Pfad(QStringLiteral("kaputt.Massen"));
+    const QByteArray text("[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=30000\r\n[Strang_1]\r\nAnzahl_Haltung=1\r\n");
+    Schreiben(kaputt, text);
+    QString datei = kaputt;
+    messages.Clear_Log();
+    EXPECT_EQ(Sub_Open(u, datei, false), Öffnen_Ergebnis::Unlesbar);
+    EXPECT_EQ(Anzahl(messages, QStringLiteral("Öffnen")), 1);
+    EXPECT_EQ(projekt.Massen_Datei, pfad);
+    EXPECT_EQ(projekt.Strang_Anzahl(), 2);
+    EXPECT_EQ(sperre.Locked_File(), QDir::cleanPath(pfad));
+    EXPECT_EQ(Inhalt(kaputt), text);
+}
+
+TEST_F(Projekt_Befehle_Test, FileHeldByAnotherInstanceGivesANewProject)
+{
+    const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+    Sub_New(u);
+    fenster.set_Save(false);
+    Projekt_Sperre andere(QStringLiteral("KOLLEGE"), QStringLiteral("PC2"));
+    ASSERT_TRUE(Lock_File(andere, pfad, messages));
+    QString datei = pfad;
+    messages.Clear_Log();
+    EXPECT_EQ(Sub_Open(u, datei, false), Öffnen_Ergebnis::Gesperrt);
+    EXPECT_EQ(Anzahl(messages, QStringLiteral("Datei gesperrt")), 1);
+    EXPECT_TRUE(projekt.Massen_Datei.isEmpty());
+}
+
+TEST_F(Projekt_Befehle_Test, EveryInputSurvivesSaveAndOpen)
+{
+    Sub_New(u);
+    Strang_Dimensionieren(projekt.Strang(1), 2);
+    projekt.Strang(1).Current_Index = 2;
+    projekt.Strang(1).aktiv = 0;
+    projekt.Strang(1).Bezeichnung = QStringLiteral("Nord – Ästeweg");
+    // A distinct value in every stored input of every record.
+    int k = 0;
+    auto füllen = [&k](auto& r, const auto& felder) {
+        for (const auto& f : felder) {
+            if (f.Rolle != Feld_Rolle::Eingabe) continue;
+            ++k;
+            if (f.Typ == Feld_Typ::Text) Feld_Setzen(r, f, QStringLiteral("Text ß%1").arg(k));
+            else if (f.Typ == Feld_Typ::F32) Feld_Zahl_Setzen(r, f, k + 0.25);
+            else Feld_Zahl_Setzen(r, f, k);
+        }
+    };
+    for (Schacht_Daten& s : projekt.Strang(1).Schächte) füllen(s, Schacht_Felder());
+    projekt.Schacht(1, 2).V_Check = 0;   // an inner manhole never counts on its own
+    for (Haltung_Daten& h : projekt.Strang(1).Haltungen) füllen(h, Haltung_Felder());
+    projekt.Parameter.DA11_Auftrag = QStringLiteral("Auftrag 7");
+    projekt.Druck_Kopf.Text3 = QStringLiteral("Titel");
+    projekt.Deponie.Berechnung = 1;
+    projekt.Deponie.BV_Prozent = 42.5f;
+    projekt.Current_List_Index = QStringLiteral("K12");
+    fenster.Set_INGRADA_Dir_Text(QStringLiteral(".\\ingrada"));
+    fenster.Gruppierung_Set_ListIndex(5);
+    fenster.set_Tab_Index(3);
+    const Projekt vorher = projekt;
+
+    const QString pfad = Pfad(QStringLiteral("alle.Massen"));
+    ASSERT_TRUE(Sub_Save(u, pfad));
+    Sub_New(u);
+    fenster.set_Save(false);
+    QString datei = pfad;
+    ASSERT_EQ(Sub_Open(u, datei, false), Öffnen_Ergebnis::Geöffnet);
+
+    auto gleich = [](const auto& a, const auto& b, const auto& felder, const QString& wo) {
+        for (const auto& f : felder)
+            if (f.Rolle == Feld_Rolle::Eingabe) {
+                EXPECT_EQ(Feld_Text(a, f), Feld_Text(b, f)) << wo.toStdString() << " " << f.Schlüssel.toStdString();
+            }
+    };
+    ASSERT_EQ(projekt.Strang_Anzahl(), 1);
+    gleich(vorher.Strang(1), projekt.Strang(1), Strang_Felder(), QStringLiteral("Strang"));
+    for (int32_t i = 1; i <= 3; ++i)
+        gleich(vorher.Schacht(1, i), projekt.Schacht(1, i), Schacht_Felder(), QStringLiteral("Schacht %1").arg(i));
+    for (int32_t i = 1; i <= 2; ++i)
+        gleich(vorher.Haltung(1, i), projekt.Haltung(1, i), Haltung_Felder(), QStringLiteral("Haltung %1").arg(i));
+    EXPECT_EQ(projekt.Parameter.GUID, vorher.Parameter.GUID.isEmpty() ? projekt.Parameter.GUID : vorher.Parameter.GUID);
+    EXPECT_EQ(projekt.Parameter.DA11_Auftrag, QStringLiteral("Auftrag 7"));
+    EXPECT_EQ(projekt.Druck_Kopf.Text3, QStringLiteral("Titel"));
+    EXPECT_FLOAT_EQ(projekt.Deponie.BV_Prozent, 42.5f);
+    EXPECT_EQ(projekt.Current_List_Index, QStringLiteral("K12"));
+    EXPECT_EQ(projekt.Current_Tab, 3);
+    EXPECT_EQ(projekt.Current_Gruppierung, 5);
+    EXPECT_EQ(fenster.INGRADA_Dir_Text(), QStringLiteral(".\\ingrada"));
+    EXPECT_EQ(projekt.Parameter.INGRADA_Dir, dir.path() + QStringLiteral("/ingrada"));
+
+    // Saving the opened project again writes the same file.
+    const QByteArray erste = Inhalt(pfad);
+    fenster.set_Save(true);
+    ASSERT_TRUE(Sub_Save(u, QString()));
+    EXPECT_EQ(Inhalt(pfad), erste);
+}

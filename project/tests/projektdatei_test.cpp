@@ -1,0 +1,393 @@
+// The ".Massen" layout, its number texts and the reading rules with their
+// defaults, generations and count checks.
+#include "common/Codepage.h"
+#include "common/Ini.h"
+#include "project/Felder.h"
+#include "project/Projekt.h"
+#include "project/Projektdatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList Schacht_Schlüssel_Datei = {
+    "Schacht_Beschreibung", "Deckelhöhe", "Geländehöhe", "Straßenaufbau", "Sohlhöhe_an", "Sohlhöhe_ab",
+    "Schachttiefe_an", "Schachttiefe_ab", "Schachttiefe_min", "Schachttiefe_ist", "V_Check", "Abmessungen_Check",
+    "Rechteck", "Breite", "Länge", "Höhe", "min_Höhe", "WD", "AR", "Add_B", "BW", "Verbau", "VD", "zT", "Sauber",
+    "Frost", "m_SA_Verfüllung", "max_Schachttiefe", "max_DN", "max_WD", "AT", "AT_BW", "AL", "AB", "ID", "A_Sauber",
+    "A_Frost", "A_Aushub_Gesamt", "A_OA", "A_OV", "A_VB", "A_Abf", "V_Sauber", "V_Frost", "V_SV", "V_OV", "V_OA",
+    "V_Rohr", "Aushub_Gesamt", "Verfüllung_Gesamt"};
+
+const QStringList Haltung_Schlüssel_Datei = {
+    "Beschreibung", "aktiv", "Material", "O_Aushub_Check", "O_Verfüllung_Check", "DN", "WD", "GB", "GB_Check",
+    "Nennweite", "AD", "BW", "Verbau", "Add_B", "BV", "VD", "SA", "SA_Verfüllung", "uB", "Länge", "DP_Check", "DP_GA",
+    "DP_GA_Prozent", "DP_SA", "DP_SA_Prozent", "DP_HV", "DP_HV_Prozent", "DP_LZ", "DP_LZ_Prozent", "DP_BV",
+    "DP_BV_Prozent", "DP_S_SA", "DP_S_SA_Prozent", "DP_S_AS", "DP_S_AS_Prozent", "DP_S_SS", "DP_S_SS_Prozent",
+    "DP_S_FS", "DP_S_FS_Prozent", "Blattnummer", "Bauteil", "m_Schachttiefe", "DN_Exist", "mind_Länge", "red_Länge",
+    "max_SA", "B_SA_OK", "B_SA_OK_Verfüllung", "OD", "oB", "SV", "HV", "HV_Verfüllung", "TR", "LZ", "AT", "ab", "RL",
+    "RV", "A_uB", "A_oB", "A_SV", "A_AD", "A_R", "A_HV", "A_HV_Verfüllung", "A_OA", "A_OV", "A_BV", "A_Aus_BV",
+    "A_Abf", "A_VB", "A_VB_BV", "A_G_VB", "A_Aushub_Gesamt", "A_Verfüllung_Gesamt", "V_uB", "V_oB", "V_RA", "V_SV",
+    "V_AD", "V_RU", "V_R", "V_LZ", "V_LZ_A", "V_HV", "V_HV_Verfüllung", "V_OA", "V_OV", "V_H_OA", "V_H_OA_ges",
+    "V_H_OV", "V_BV", "V_Aus_BV", "V_Aushub_Gesamt", "V_OA_ges", "V_Aushub_Haltung", "V_Verfüllung_Gesamt",
+    "V_OV_ges", "V_S_OA", "V_S_HA", "V_Sauber", "V_Frost", "Aushub_Schacht", "Verfüllung_Schacht", "V_DP", "HA_OZ",
+    "GA_OZ", "OA_OZ", "OA_ges_OZ", "uB_OZ", "oB_OZ", "RA_OZ", "SV_OZ", "AD_OZ", "RU_OZ", "LZ_OZ", "RV_OZ", "LZ_A_OZ",
+    "HV_OZ", "OV_OZ", "OV_ges_OZ", "BV_OZ", "RL_OZ", "VB_OZ", "S_GA_OZ", "S_GV_OZ", "Sauber_OZ", "Frost_OZ", "GV_OZ",
+    "Abf_OZ", "DP_OZ"};
+
+// A project of n lines with the given number of sections each.
+Projekt Projekt_Mit(std::initializer_list<int16_t> haltungen)
+{
+    Projekt p;
+    p.Strang_Array.resize(haltungen.size());
+    int32_t n = 0;
+    for (int16_t anzahl : haltungen) {
+        Strang_Daten& s = p.Strang(++n);
+        s.aktiv = -1;
+        s.Bezeichnung = QStringLiteral("Strang_") + QString::number(n);
+        Strang_Dimensionieren(s, anzahl);
+        s.Current_Index = 1;
+        for (Schacht_Daten& m : s.Schächte) m.Schacht_Beschreibung = QStringLiteral("S");
+        for (Haltung_Daten& h : s.Haltungen) h.aktiv = -1;
+    }
+    p.Current_Strang = 1;
+    p.Parameter.GUID = QStringLiteral("{00000000-0000-0000-0000-000000000001}");
+    return p;
+}
+
+class Projektdatei_Test : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    Ini_Cache cache;
+
+    QString Pfad(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
+
+    QString Schreiben(const QString& name, const QString& text)
+    {
+        const QString pfad = Pfad(name);
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Ansi_Encode(text));
+        return pfad;
+    }
+
+    // Plans and reads datei into projekt the way an open does.
+    Projektdatei_Plan Lesen(Projekt& projekt, const QString& datei)
+    {
+        cache.Refresh();
+        EXPECT_TRUE(cache.Load(datei, Ini_Cache::Projekt));
+        const Projektdatei_Version v = Projektdatei_Version_Lesen(cache, datei);
+        Projektdatei_Plan plan = Projektdatei_Planen(cache, datei, v);
+        if (plan.Ergebnis == Projektdatei_Plan::Art::Lesbar) Projektdatei_Stränge_Lesen(projekt, cache, datei, plan);
+        return plan;
+    }
+
+    // A one-line file of the current generation with extra text in its
+    // first manholes and section.
+    QString Kleine_Datei(const QString& haltung, const QString& schacht1 = QString(),
+                         const QString& schacht2 = QString(), const QString& allgemein = QString())
+    {
+        return Schreiben(QStringLiteral("k.Massen"),
+                         QStringLiteral("[File]\r\nVersion=2018\r\n\r\n[Allgemein]\r\nStrang_Anzahl=1\r\n") + allgemein +
+                             QStringLiteral("\r\n[Strang_1]\r\nAnzahl_Haltung=1\r\n[Strang_1_Schacht 1]\r\n") + schacht1 +
+                             QStringLiteral("\r\n[Strang_1_Schacht 2]\r\n") + schacht2 +
+                             QStringLiteral("\r\n[Strang_1_Haltung 1]\r\n") + haltung + QStringLiteral("\r\n"));
+    }
+};
+
+QStringList Zeilen(const QByteArray& bytes) { return Ansi_Decode(bytes).split(QStringLiteral("\r\n")); }
+
+// The keys of the lines that follow header, up to the next empty line.
+QStringList Schlüssel_Nach(const QStringList& zeilen, const QString& header)
+{
+    QStringList keys;
+    qsizetype i = zeilen.indexOf(header);
+    if (i < 0) return keys;
+    for (++i; i < zeilen.size() && !zeilen[i].isEmpty(); ++i) keys << zeilen[i].section(QLatin1Char('='), 0, 0);
+    return keys;
+}
+
+}  // namespace
+
+TEST_F(Projektdatei_Test, HeadOfFileAndOrderOfBlocks)
+{
+    Projekt p = Projekt_Mit({1});
+    p.Massen_Datei = Pfad(QStringLiteral("a.Massen"));
+    p.Current_List_Index = QStringLiteral("  K7  ");
+    Projektdatei_Ansicht a;
+    a.Current_Tab = 3;
+    a.Current_Gruppierung = 4;
+    a.INGRADA_Dir_Text = QStringLiteral(" .\\ingrada ");
+    const QByteArray bytes = Projektdatei_Text(p, a, QStringLiteral("2018.0"));
+    const QStringList z = Zeilen(bytes);
+    const QStringList kopf = {"[File]", "Version=2018.0", "Revision=", "", "[Allgemein]", "Strang_Anzahl=1",
+                              "Current_Tab=3", "Current_Strang=1", "Current_Gruppierung=4", "Current_List_Index=K7",
+                              "", "INGRADA_Dir= .\\ingrada ", "D83_Datei=", "", "[Parameter-Allgemein]"};
+    EXPECT_EQ(z.mid(0, kopf.size()), kopf);
+    // Every line ends with CR LF; the file ends with one empty line.
+    EXPECT_TRUE(bytes.endsWith("\r\n\r\n"));
+    EXPECT_FALSE(bytes.endsWith("\r\n\r\n\r\n"));
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+
+    const qsizetype deponie = z.indexOf(QStringLiteral("[Deponie]"));
+    const qsizetype strang = z.indexOf(QStringLiteral("[Strang_1]"));
+    ASSERT_GT(deponie, 0);
+    EXPECT_EQ(z[strang - 1], QString());
+    EXPECT_EQ(z.mid(strang, 5), (QStringList{"[Strang_1]", "aktiv=-1", "Bezeichnung=Strang_1", "Anzahl_Haltung=1",
+                                             "Current_Index=1"}));
+    const qsizetype s1 = z.indexOf(QStringLiteral("[Strang_1_Schacht 1]"));
+    const qsizetype s2 = z.indexOf(QStringLiteral("[Strang_1_Schacht 2]"));
+    const qsizetype h1 = z.indexOf(QStringLiteral("[Strang_1_Haltung 1]"));
+    EXPECT_TRUE(strang < s1 && s1 < s2 && s2 < h1);
+    EXPECT_EQ(Schlüssel_Nach(z, QStringLiteral("[Strang_1_Schacht 1]")), Schacht_Schlüssel_Datei);
+    EXPECT_EQ(Schlüssel_Nach(z, QStringLiteral("[Strang_1_Haltung 1]")), Haltung_Schlüssel_Datei);
+}
+
+TEST_F(Projektdatei_Test, SectionHeadersAndNumberTexts)
+{
+    Projekt p = Projekt_Mit({1, 10});
+    p.Massen_Datei = Pfad(QStringLiteral("a.Massen"));
+    Haltung_Daten& h = p.Haltung(2, 10);
+    h.Länge = 0.5f;
+    h.SA = -0.25f;
+    h.BW = 90;
+    h.GB = 12.5f;
+    h.DN = 300;
+    const QStringList z = Zeilen(Projektdatei_Text(p, {}, QStringLiteral("2018.0")));
+    ASSERT_TRUE(z.contains(QStringLiteral("[Strang_2_Schacht 11]")));
+    const qsizetype i = z.indexOf(QStringLiteral("[Strang_2_Haltung 10]"));
+    ASSERT_GT(i, 0);
+    const QStringList werte = z.mid(i + 1, Haltung_Schlüssel_Datei.size());
+    EXPECT_TRUE(werte.contains(QStringLiteral("Länge=.5")));
+    EXPECT_TRUE(werte.contains(QStringLiteral("SA=-.25")));
+    EXPECT_TRUE(werte.contains(QStringLiteral("BW=90")));
+    EXPECT_TRUE(werte.contains(QStringLiteral("GB=12.5")));
+    EXPECT_TRUE(werte.contains(QStringLiteral("DN=300")));
+}
+
+TEST_F(Projektdatei_Test, LineBreaksInTextsCannotForgeEntries)
+{
+    Projekt p = Projekt_Mit({1});
+    p.Massen_Datei = Pfad(QStringLiteral("a.Massen"));
+    p.Strang(1).Bezeichnung = QStringLiteral("Nord\r\n[Strang_1]\r\nAnzahl_Haltung=9");
+    p.Haltung(1, 1).Beschreibung = QStringLiteral("a\nLänge=99\rb");
+    const QString datei = Pfad(QStringLiteral("a.Massen"));
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Projektdatei_Text(p, {}, QStringLiteral("2018.0")));
+    f.close();
+
+    Projekt q;
+    ASSERT_EQ(Lesen(q, datei).Ergebnis, Projektdatei_Plan::Art::Lesbar);
+    EXPECT_EQ(q.Strang(1).Anzahl_Haltung, 1);
+    EXPECT_EQ(q.Strang(1).Bezeichnung, QStringLiteral("Nord [Strang_1] Anzahl_Haltung=9"));
+    EXPECT_EQ(q.Haltung(1, 1).Beschreibung, QStringLiteral("a Länge=99 b"));
+    EXPECT_EQ(q.Haltung(1, 1).Länge, 0.0f);
+}
+
+TEST_F(Projektdatei_Test, MissingKeysTakeTheirDefaults)
+{
+    const QString datei = Kleine_Datei(QStringLiteral("SA=.4"));
+    Projekt p;
+    ASSERT_EQ(Lesen(p, datei).Ergebnis, Projektdatei_Plan::Art::Lesbar);
+    const Haltung_Daten& h = p.Haltung(1, 1);
+    EXPECT_FLOAT_EQ(h.SA, 0.4f);
+    EXPECT_FLOAT_EQ(h.SA_Verfüllung, 0.4f);   // the excavation surface as backfill surface
+    EXPECT_EQ(h.aktiv, -1);
+    EXPECT_EQ(h.DP_SA, 1);
+    EXPECT_EQ(h.DP_GA, 0);
+    EXPECT_FLOAT_EQ(h.DP_GA_Prozent, 100.0f);
+    EXPECT_FLOAT_EQ(h.DP_S_FS_Prozent, 100.0f);
+    EXPECT_FLOAT_EQ(p.Schacht(1, 1).BW, 90.0f);
+    EXPECT_EQ(p.Strang(1).aktiv, 1);
+    EXPECT_EQ(p.Strang(1).Bezeichnung, QStringLiteral("Strang_1"));
+    EXPECT_EQ(p.Strang(1).Current_Index, 1);   // 0 is outside 1..n
+}
+
+TEST_F(Projektdatei_Test, NumbersReadByTheLeadingNumberRule)
+{
+    struct Fall {
+        const char* Text;
+        float Erwartet;
+    };
+    const Fall fälle[] = {{".5", 0.5f}, {"1E-05", 0.00001f}, {"12abc", 12.0f}, {"  -.25", -0.25f}, {"abc", 0.0f}};
+    for (const Fall& f : fälle) {
+        Projekt p;
+        const QString datei = Kleine_Datei(QStringLiteral("Länge=") + QString::fromUtf8(f.Text));
+        ASSERT_EQ(Lesen(p, datei).Ergebnis, Projektdatei_Plan::Art::Lesbar);
+        EXPECT_FLOAT_EQ(p.Haltung(1, 1).Länge, f.Erwartet) << f.Text;
+    }
+    // Integers round half to even.
+    Projekt p;
+    Lesen(p, Kleine_Datei(QStringLiteral("DN=300.5\r\nBlattnummer=2.5\r\nBauteil=3.5")));
+    EXPECT_EQ(p.Haltung(1, 1).DN, 300);
+    EXPECT_EQ(p.Haltung(1, 1).Blattnummer, 2);
+    EXPECT_EQ(p.Haltung(1, 1).Bauteil, 4);
+}
+
+TEST_F(Projektdatei_Test, VCheckIsReadOnlyAtTheEndsOfALine)
+{
+    const QString datei = Schreiben(
+        QStringLiteral("v.Massen"),
+        QStringLiteral("[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=1\r\n[Strang_1]\r\nAnzahl_Haltung=2\r\n"
+                       "[Strang_1_Schacht 1]\r\nV_Check=-1\r\n[Strang_1_Schacht 2]\r\nV_Check=-1\r\n"
+                       "[Strang_1_Schacht 3]\r\nV_Check=1\r\n[Strang_1_Haltung 1]\r\naktiv=-1\r\n"
+                       "[Strang_1_Haltung 2]\r\naktiv=-1\r\n"));
+    Projekt p;
+    ASSERT_EQ(Lesen(p, datei).Ergebnis, Projektdatei_Plan::Art::Lesbar);
+    EXPECT_EQ(p.Schacht(1, 1).V_Check, -1);
+    EXPECT_EQ(p.Schacht(1, 2).V_Check, 0);
+    EXPECT_EQ(p.Schacht(1, 3).V_Check, 1);
+}
+
+TEST_F(Projektdatei_Test, ViewStateIsLimited)
+{
+    struct Fall {
+        const char* Allgemein;
+        int32_t Tab, Strang, Gruppierung;
+    };
+    const Fall fälle[] = {
+        {"Current_Tab=7\r\nCurrent_Strang=0\r\nCurrent_Gruppierung=-2", 2, 1, 0},
+        {"Current_Tab=3\r\nCurrent_Strang=1\r\nCurrent_Gruppierung=12", 3, 1, 8},
+        {"", 2, 1, 0},
+    };
+    for (const Fall& f : fälle) {
+        const QString datei = Kleine_Datei(QString(), QString(), QString(), QString::fromUtf8(f.Allgemein) + "\r\n");
+        Projekt p;
+        Lesen(p, datei);
+        Projektdatei_Ansicht_Lesen(p, cache, datei, 8);
+        EXPECT_EQ(p.Current_Tab, f.Tab) << f.Allgemein;
+        EXPECT_EQ(p.Current_Strang, f.Strang) << f.Allgemein;
+        EXPECT_EQ(p.Current_Gruppierung, f.Gruppierung) << f.Allgemein;
+    }
+}
+
+TEST_F(Projektdatei_Test, VersionAndRevisionSelectTheGeneration)
+{
+    struct Fall {
+        const char* File;
+        bool Aktuell;
+    };
+    const Fall fälle[] = {{"Version=2", false},         {"Version=2.1", true},  {"Version=2\r\nRevision=b", true},
+                          {"Version=1.5\r\nRevision=", false}, {"", false},     {"Version=2018", true}};
+    for (const Fall& f : fälle) {
+        const QString datei = Schreiben(QStringLiteral("g.Massen"), QStringLiteral("[File]\r\n") +
+                                                                         QString::fromUtf8(f.File) + "\r\n");
+        cache.Refresh();
+        EXPECT_EQ(Projektdatei_Version_Lesen(cache, datei).Aktuell(), f.Aktuell) << f.File;
+    }
+    const QString ohne = Schreiben(QStringLiteral("o.Massen"), QStringLiteral("[Allgemein]\r\nStrang_Anzahl=1\r\n"));
+    cache.Refresh();
+    EXPECT_FLOAT_EQ(Projektdatei_Version_Lesen(cache, ohne).Version, 1.0f);
+    const QString rev = Schreiben(QStringLiteral("r.Massen"), QStringLiteral("[File]\r\nRevision=beta\r\n"));
+    cache.Refresh();
+    EXPECT_EQ(Projektdatei_Version_Lesen(cache, rev).Revision, QStringLiteral("BETA"));
+}
+
+TEST_F(Projektdatei_Test, OldGenerationSharesItsSectionsAmongTheListedLines)
+{
+    const QString datei = Schreiben(
+        QStringLiteral("alt.Massen"),
+        QStringLiteral("[File]\r\nVersion=2\r\n[Allgemein]\r\nAnzahl_Haltung=2\r\nCurrent_Index=2\r\n"
+                       "[Strang_1]\r\nStrang_Datei=C:\\a\\Nord.str\r\nStrang_Datei_relativ=.\\Nord.str\r\n"
+                       "Strang_Bezeichnung=Nord\r\nListe_aktiv=0\r\n"
+                       "[Strang_2]\r\nStrang_Datei=C:\\a\\Süd.str\r\nStrang_Datei_relativ=.\\Süd.str\r\n"
+                       "[Schacht 1]\r\nSchacht_Beschreibung=A\r\n[Schacht 2]\r\nSchacht_Beschreibung=B\r\n"
+                       "[Schacht 3]\r\nSchacht_Beschreibung=C\r\n"
+                       "[Haltung 1]\r\nLänge=10\r\n[Haltung 2]\r\nLänge=20\r\n"));
+    Projekt p;
+    ASSERT_EQ(Lesen(p, datei).Ergebnis, Projektdatei_Plan::Art::Lesbar);
+    ASSERT_EQ(p.Strang_Anzahl(), 3);
+    EXPECT_EQ(p.Strang(1).Bezeichnung, QStringLiteral("Nord"));
+    EXPECT_EQ(p.Strang(1).aktiv, 0);
+    EXPECT_EQ(p.Strang(3).Bezeichnung, QStringLiteral("Strang_3"));
+    EXPECT_EQ(p.Strang(3).aktiv, 1);
+    for (int32_t n = 1; n <= 3; ++n) {
+        ASSERT_EQ(p.Strang(n).Anzahl_Haltung, 2);
+        EXPECT_EQ(p.Strang(n).Current_Index, 2);
+        EXPECT_EQ(p.Schacht(n, 3).Schacht_Beschreibung, QStringLiteral("C"));
+        EXPECT_FLOAT_EQ(p.Haltung(n, 2).Länge, 20.0f);
+    }
+}
+
+TEST_F(Projektdatei_Test, CatalogueAppliedRightAfterTheNominalWidth)
+{
+    Projekt p;
+    Material_Liste_Lesen(p.Katalog, QStringLiteral("SB 300 40 1.1 300\r\nSB 400 50 1.3 400\r\n"));
+    const QString datei = Kleine_Datei(QStringLiteral("Material=sb\r\nDN=300\r\nWD=12\r\nNennweite=400\r\nGB=0"));
+    ASSERT_EQ(Lesen(p, datei).Ergebnis, Projektdatei_Plan::Art::Lesbar);
+    const Haltung_Daten& h = p.Haltung(1, 1);
+    EXPECT_EQ(h.DN_Exist, -1);
+    EXPECT_EQ(h.DN, 400);
+    EXPECT_FLOAT_EQ(h.WD, 50.0f);
+    EXPECT_FLOAT_EQ(h.GB, 1.3f);
+
+    Projekt q;
+    Material_Liste_Lesen(q.Katalog, QStringLiteral("SB 300 40 1.1 300\r\n"));
+    Lesen(q, Kleine_Datei(QStringLiteral("Material=PVC\r\nDN=250\r\nWD=7")));
+    EXPECT_EQ(q.Haltung(1, 1).DN_Exist, 0);
+    EXPECT_EQ(q.Haltung(1, 1).DN, 250);
+    EXPECT_FLOAT_EQ(q.Haltung(1, 1).Nennweite, 250.0f);   // a zero nominal width takes DN
+}
+
+TEST_F(Projektdatei_Test, CountsAreCheckedBeforeAnythingIsAllocated)
+{
+    struct Fall {
+        const char* Text;
+        Projektdatei_Plan::Art Erwartet;
+    };
+    const char* ok_linie = "[Strang_1]\r\nAnzahl_Haltung=1\r\n[Strang_1_Schacht 2]\r\nV_Check=1\r\n"
+                           "[Strang_1_Haltung 1]\r\naktiv=-1\r\n";
+    const std::string ok(ok_linie);
+    const Fall fälle[] = {
+        {"[Allgemein]\r\nStrang_Anzahl=40000\r\n", Projektdatei_Plan::Art::Beschädigt},
+        {"[Allgemein]\r\nStrang_Anzahl=1e9\r\n", Projektdatei_Plan::Art::Beschädigt},
+        {"[Allgemein]\r\nStrang_Anzahl=0\r\n", Projektdatei_Plan::Art::Beschädigt},
+        {"[Allgemein]\r\nStrang_Anzahl=-3\r\n", Projektdatei_Plan::Art::Beschädigt},
+        // The first line without sections: a new project under the file's name.
+        {"[Allgemein]\r\nStrang_Anzahl=1\r\n[Strang_1]\r\nAnzahl_Haltung=0\r\n", Projektdatei_Plan::Art::Ohne_Inhalt},
+        {"[Allgemein]\r\nStrang_Anzahl=1\r\n", Projektdatei_Plan::Art::Ohne_Inhalt},
+        // Claims 30000 sections but holds one.
+        {"[Allgemein]\r\nStrang_Anzahl=1\r\n[Strang_1]\r\nAnzahl_Haltung=30000\r\n[Strang_1_Haltung 1]\r\naktiv=-1\r\n",
+         Projektdatei_Plan::Art::Beschädigt},
+        // Claims two lines but the second has no sections.
+        {"[Allgemein]\r\nStrang_Anzahl=2\r\n[Strang_1]\r\nAnzahl_Haltung=1\r\n[Strang_1_Schacht 2]\r\nV_Check=1\r\n"
+         "[Strang_1_Haltung 1]\r\naktiv=-1\r\n",
+         Projektdatei_Plan::Art::Beschädigt},
+        {"[Allgemein]\r\nStrang_Anzahl=1\r\n[Strang_1]\r\nAnzahl_Haltung=1\r\n[Strang_1_Schacht 2]\r\nV_Check=1\r\n"
+         "[Strang_1_Haltung 1]\r\naktiv=-1\r\n",
+         Projektdatei_Plan::Art::Lesbar},
+    };
+    for (const Fall& f : fälle) {
+        const QString datei =
+            Schreiben(QStringLiteral("c.Massen"), QStringLiteral("[File]\r\nVersion=2018\r\n") + QString::fromUtf8(f.Text));
+        Projekt p;
+        const Projektdatei_Plan plan = Lesen(p, datei);
+        EXPECT_EQ(plan.Ergebnis, f.Erwartet) << f.Text;
+        if (plan.Ergebnis == Projektdatei_Plan::Art::Beschädigt) {
+            EXPECT_FALSE(plan.Grund.isEmpty());
+            EXPECT_TRUE(p.Strang_Array.empty());
+        }
+    }
+}
+
+TEST_F(Projektdatei_Test, D83PathRelativeBelowTheProjectFolder)
+{
+    Projekt p = Projekt_Mit({1});
+    p.Massen_Datei = Pfad(QStringLiteral("a.Massen"));
+    Projektdatei_Ansicht a;
+    a.D83_Datei_Text = Pfad(QStringLiteral("LV/ref.D83"));
+    QStringList z = Zeilen(Projektdatei_Text(p, a, QStringLiteral("2018.0")));
+    const QString unten = z.filter(QRegularExpression(QStringLiteral("^D83_Datei="))).value(0);
+    EXPECT_TRUE(unten.startsWith(QStringLiteral("D83_Datei=.")));
+    EXPECT_TRUE(unten.endsWith(QStringLiteral("LV") + QDir::separator() + QStringLiteral("ref.D83")) ||
+                unten.endsWith(QStringLiteral("LV/ref.D83")) || unten.endsWith(QStringLiteral("LV\\ref.D83")));
+
+    a.D83_Datei_Text = QStringLiteral("/anderswo/ref.D83");
+    z = Zeilen(Projektdatei_Text(p, a, QStringLiteral("2018.0")));
+    EXPECT_TRUE(z.contains(QStringLiteral("D83_Datei=/anderswo/ref.D83")));
+}
