@@ -6,7 +6,7 @@
 // have always been billed.
 #include "calc/Deponie.h"
 
-#include "calc/Protokoll.h"
+#include "calc/Volumen_Zahlen.h"
 #include "project/Projekt.h"
 
 #include <algorithm>
@@ -89,97 +89,104 @@ std::array<float, Anzahl_Zonen> Volumen_Der_Zonen(const Haltung_Daten& h)
 
 // percentage / 100 times the volume in single precision, rounded to three
 // decimals.
-float Anteil(float prozent, float volumen)
+Wert3 Anteil(float prozent, float volumen)
 {
     const float faktor = prozent / 100.0f;
     const float teil = faktor * volumen;
-    return static_cast<float>(Round_Dec(teil, 3));
+    return Gerundet(teil);
 }
-
-inline QString Z3(float wert) { return Prot_Zahl(wert, 3); }
 
 // The run of the stage over the whole project: the percentages' decimals and
 // the part computed last (the tab-stop line of the part-volume protocol
 // shows it).
 struct Lauf {
     int16_t dezimalen = 1;
-    float letzter_anteil = 0;
+    QString letzter_anteil = QStringLiteral("0.000");
 
     QString Prozent(float wert) const { return Prot_Zahl(wert, dezimalen); }
 
     // Counted zone line: label, percentage, formula, percentage "/100*"
     // volume "=<TAB>" part " m³", after the given prefix.
-    void Zonen_Zeile(QString& p, QStringView vorsatz, Zone z, float prozent, float volumen, float teil) const
+    void Zonen_Zeile(QString& p, QStringView vorsatz, Zone z, float prozent, const QString& volumen,
+                     const QString& teil) const
     {
         const QString pz = Prozent(prozent);
         const Zonen_Text& t = Texte[static_cast<std::size_t>(z)];
-        Prot_Zeile(p, vorsatz, QStringView(t.anteil), pz, QStringView(t.formel), pz, u"/100*", Z3(volumen),
-                   u"=<TAB>", Z3(teil), u" m³");
+        Prot_Zeile(p, vorsatz, QStringView(t.anteil), pz, QStringView(t.formel), pz, u"/100*", volumen, u"=<TAB>",
+                   teil, u" m³");
     }
 
     void Gesamt(QString& p, Haltung_Daten& h, const Einstellung& e) const
     {
         const float prozent = e.prozent[GA];
-        h.V_DP = Anteil(prozent, h.V_Aushub_Gesamt);
+        const Wert3 dp = Anteil(prozent, h.V_Aushub_Gesamt);
+        h.V_DP = dp.v;
         const QString pz = Prozent(prozent);
+        const QString ga = Zahl3(h.V_Aushub_Gesamt);
         Prot_Leerzeile(p);
         Prot_Leerzeile(p);
         Prot_Leerzeile(p);
         Prot_Zeile(p, u"{BU}Berechnung Bodentransport und -deponie über Gesamt-Aushubmassen");
         Prot_Leerzeile(p);
-        Prot_Zeile(p, u"Gesamtaushub (V_GA): <TAB>", Z3(h.V_Aushub_Gesamt), u" m³");
+        Prot_Zeile(p, u"Gesamtaushub (V_GA): <TAB>", ga, u" m³");
         Prot_Leerzeile(p);
         Prot_Zeile(p, u"davon ", pz, u"% auf die Bodendeponie");
-        Prot_Zeile(p, u"Volumen Bodendeponie (V_DP)=", pz, u"%*V_GA=", pz, u"/100*", Z3(h.V_Aushub_Gesamt), u"=<TAB>",
-                   Z3(h.V_DP), u" m³");
+        Prot_Zeile(p, u"Volumen Bodendeponie (V_DP)=", pz, u"%*V_GA=", pz, u"/100*", ga, u"=<TAB>", dp.t, u" m³");
         Prot_Leerzeile(p);
     }
 
     void Teile(QString& p, Haltung_Daten& h, const Einstellung& e)
     {
         const auto volumen = Volumen_Der_Zonen(h);
+        std::array<QString, Anzahl_Zonen> text;
+        for (std::size_t k = 0; k < text.size(); ++k)
+            text[k] = Zahl3(volumen[k]);
+        const QString haltung = Zahl3(h.V_Aushub_Haltung);
+        const QString schacht = Zahl3(h.Aushub_Schacht);
+
         Prot_Leerzeile(p);
         Prot_Leerzeile(p);
         Prot_Leerzeile(p);
         // Sets the tab stop for the table below; its figures are not read.
-        Zonen_Zeile(p, u"{TAB_INIT}", H_OA, e.prozent[H_OA], volumen[H_OA], letzter_anteil);
+        Zonen_Zeile(p, u"{TAB_INIT}", H_OA, e.prozent[H_OA], text[H_OA], letzter_anteil);
         Prot_Zeile(p, u"{BU}Berechnung Bodentransport und -deponie über Teil-Aushubmassen");
         Prot_Leerzeile(p);
 
         Prot_Zeile(p, u"{U}Haltung");
         Prot_Leerzeile(p);
-        Prot_Zeile(p, u"Volumen Oberfläche (Aushub) Haltungsbereich (V_H_OA):<TAB>", Z3(h.V_H_OA), u" m³");
-        Prot_Zeile(p, u"Hauptaushub Haltungsbereich (V_HV):<TAB>", Z3(h.V_HV), u" m³");
-        Prot_Zeile(p, u"Leitungszone Haltungsbereich (V_LZ_A):<TAB>", Z3(h.V_LZ_A), u" m³");
-        Prot_Zeile(p, u"{UN}Bodenverbesserung Haltungsbereich (V_BV):<TAB>", Z3(h.V_Aus_BV), u" m³");
+        Prot_Zeile(p, u"Volumen Oberfläche (Aushub) Haltungsbereich (V_H_OA):<TAB>", text[H_OA], u" m³");
+        Prot_Zeile(p, u"Hauptaushub Haltungsbereich (V_HV):<TAB>", text[H_HV], u" m³");
+        Prot_Zeile(p, u"Leitungszone Haltungsbereich (V_LZ_A):<TAB>", text[H_LZ_A], u" m³");
+        Prot_Zeile(p, u"{UN}Bodenverbesserung Haltungsbereich (V_BV):<TAB>", text[H_BV], u" m³");
         const float summe = h.V_H_OA + h.V_HV + h.V_LZ_A + h.V_Aus_BV;
         if (summe == h.V_Aushub_Haltung) {
-            Prot_Zeile(p, u"Gesamtaushub Haltungsbereich (V_H_GA):<TAB>", Z3(h.V_Aushub_Haltung), u" m³");
+            Prot_Zeile(p, u"Gesamtaushub Haltungsbereich (V_H_GA):<TAB>", haltung, u" m³");
             Prot_Leerzeile(p);
         } else {
-            Prot_Zeile(p, u"Gesamtaushub Haltungsbereich (V_H_GA):<TAB>", Z3(summe), u" m³");
+            // Only reported: the disposal goes on with the zones as they are.
+            Prot_Zeile(p, u"Gesamtaushub Haltungsbereich (V_H_GA):<TAB>", Zahl3(summe), u" m³");
             Prot_Leerzeile(p);
-            Prot_Zeile(p, u"Gesamtaushub Haltungsbereich berechnet (V_H_GA):<TAB>", Z3(h.V_Aushub_Haltung), u" m³");
+            Prot_Zeile(p, u"Gesamtaushub Haltungsbereich berechnet (V_H_GA):<TAB>", haltung, u" m³");
             Prot_Leerzeile(p);
-            Prot_Zeile(p, u"Die rundungsbedingte Differenz beträgt ", Z3(std::fabs(summe - h.V_Aushub_Haltung)),
+            Prot_Zeile(p, u"Die rundungsbedingte Differenz beträgt ", Zahl3(std::fabs(summe - h.V_Aushub_Haltung)),
                        u" m³ und wird bei den weiteren Berechnungen nicht berücksichtigt!");
             Prot_Leerzeile(p);
         }
 
         Prot_Zeile(p, u"{U}Schächte");
         Prot_Leerzeile(p);
-        Prot_Zeile(p, u"Volumen Oberfläche (Aushub) Schachtbereich (V_S_OA):<TAB>", Z3(h.V_S_OA), u" m³");
-        Prot_Zeile(p, u"Hauptaushub Schachtbereich (V_S_HA):<TAB>", Z3(h.V_S_HA), u" m³");
-        Prot_Zeile(p, u"Sauberkeitsschicht Schachtbereich (V_S_SS):<TAB>", Z3(h.V_Sauber), u" m³");
-        Prot_Zeile(p, u"{UN}Frostschutz Schachtbereich (V_S_FS):<TAB>", Z3(h.V_Frost), u" m³");
-        Prot_Zeile(p, u"Gesamtaushub Schachtbereich (V_S_GA):<TAB>", Z3(h.Aushub_Schacht), u" m³");
+        Prot_Zeile(p, u"Volumen Oberfläche (Aushub) Schachtbereich (V_S_OA):<TAB>", text[S_OA], u" m³");
+        Prot_Zeile(p, u"Hauptaushub Schachtbereich (V_S_HA):<TAB>", text[S_HA], u" m³");
+        Prot_Zeile(p, u"Sauberkeitsschicht Schachtbereich (V_S_SS):<TAB>", text[S_SS], u" m³");
+        Prot_Zeile(p, u"{UN}Frostschutz Schachtbereich (V_S_FS):<TAB>", text[S_FS], u" m³");
+        Prot_Zeile(p, u"Gesamtaushub Schachtbereich (V_S_GA):<TAB>", schacht, u" m³");
         Prot_Leerzeile(p);
 
         Prot_Zeile(p, u"{U}Kontrolle");
         Prot_Leerzeile(p);
-        Prot_Zeile(p, u"Gesamtaushub Haltungsbereich (V_H_GA):<TAB>", Z3(h.V_Aushub_Haltung), u" m³");
-        Prot_Zeile(p, u"{UN}Gesamtaushub Schachtbereich (V_S_GA):<TAB>", Z3(h.Aushub_Schacht), u" m³");
-        Prot_Zeile(p, u"Gesamtaushub (V_GA):<TAB>", Z3(h.V_Aushub_Gesamt), u" m³");
+        Prot_Zeile(p, u"Gesamtaushub Haltungsbereich (V_H_GA):<TAB>", haltung, u" m³");
+        Prot_Zeile(p, u"{UN}Gesamtaushub Schachtbereich (V_S_GA):<TAB>", schacht, u" m³");
+        Prot_Zeile(p, u"Gesamtaushub (V_GA):<TAB>", Zahl3(h.V_Aushub_Gesamt), u" m³");
         Prot_Leerzeile(p);
 
         Prot_Zeile(p, u"{U}Berechung Deponie");
@@ -188,15 +195,15 @@ struct Lauf {
             const auto z = static_cast<Zone>(i);
             const auto k = static_cast<std::size_t>(i);
             if (e.an[k]) {
-                const float teil = Anteil(e.prozent[k], volumen[k]);
-                letzter_anteil = teil;
-                h.V_DP = h.V_DP + teil;
-                Zonen_Zeile(p, {}, z, e.prozent[k], volumen[k], teil);
+                const Wert3 teil = Anteil(e.prozent[k], volumen[k]);
+                letzter_anteil = teil.t;
+                h.V_DP = h.V_DP + teil.v;
+                Zonen_Zeile(p, {}, z, e.prozent[k], text[k], teil.t);
             } else {
                 Prot_Zeile(p, QStringView(Texte[k].nicht), u"<TAB>0.000 m³");
             }
         }
-        Prot_Zeile(p, u"Volumen Bodendeponie (V_DP):<TAB>", Z3(h.V_DP), u" m³");
+        Prot_Zeile(p, u"Volumen Bodendeponie (V_DP):<TAB>", Zahl3(h.V_DP), u" m³");
         Prot_Leerzeile(p);
     }
 };

@@ -10,7 +10,7 @@ namespace {
 
 inline double D(float wert) { return static_cast<double>(wert); }
 
-void Aushub(QString& p, Haltung_Daten& h)
+void Aushub(QString& p, Haltung_Daten& h, const Summen_Texte& t)
 {
     if (h.O_Aushub_Check == 0) {
         Prot_Zeile(p, u"{BB}Volumen Oberfläche (Aushub) wird nicht gesondert berücksichtigt");
@@ -26,52 +26,52 @@ void Aushub(QString& p, Haltung_Daten& h)
     Prot_Leerzeile(p);
 
     h.V_OA_ges = h.V_OA;
-    Prot_Zeile(p, u"{RB}Volumen Oberfläche (Aushub) gesondert (V_OA_ges)=V_OA=", Zahl3(h.V_OA_ges), u" m³");
+    Prot_Zeile(p, u"{RB}Volumen Oberfläche (Aushub) gesondert (V_OA_ges)=V_OA=", t.V_OA, u" m³");
     Prot_Zeile(p, u"{RB}Volumen Oberfläche (Aushub) (V_OA)=0.000 m³");
     h.V_OA = 0;
 
-    Prot_Text(p, u"{RB}Volumen Gesamt-Aushub (V_GA)=V_GA-V_OA_ges=", Zahl3(h.V_Aushub_Gesamt), u"-", Zahl3(h.V_OA_ges),
-              u"=");
-    h.V_Aushub_Gesamt = Rund3(D(h.V_Aushub_Gesamt) - D(h.V_OA_ges));
-    Prot_Zeile(p, Zahl3(h.V_Aushub_Gesamt), u" m³");
+    Prot_Text(p, u"{RB}Volumen Gesamt-Aushub (V_GA)=V_GA-V_OA_ges=", t.V_Aushub_Gesamt, u"-", t.V_OA, u"=");
+    Wert3 w = Gerundet(D(h.V_Aushub_Gesamt) - D(h.V_OA_ges));
+    h.V_Aushub_Gesamt = w.v;
+    Prot_Zeile(p, w.t, u" m³");
 
-    Prot_Text(p, u"{RB}Volumen Gesamt-Aushub-Schacht (V_S_GA)=V_S_GA-V_S_OA=", Zahl3(h.Aushub_Schacht), u"-",
-              Zahl3(h.V_S_OA), u"=");
-    h.Aushub_Schacht = Rund3(D(h.Aushub_Schacht) - D(h.V_S_OA));
-    Prot_Zeile(p, Zahl3(h.Aushub_Schacht), u" m³");
+    Prot_Text(p, u"{RB}Volumen Gesamt-Aushub-Schacht (V_S_GA)=V_S_GA-V_S_OA=", t.Aushub_Schacht, u"-", t.V_S_OA, u"=");
+    w = Gerundet(D(h.Aushub_Schacht) - D(h.V_S_OA));
+    h.Aushub_Schacht = w.v;
+    Prot_Zeile(p, w.t, u" m³");
     Prot_Zeile(p, u"Oberfläche Schacht (Aushub) (V_S_OA)=0.000 m³");
     h.V_S_OA = 0;
 
-    Prot_Text(p, u"Volumen Aushub-Haltung (V_H_GA)=V_H_GA-V_H_OA=", Zahl3(h.V_Aushub_Haltung), u"-", Zahl3(h.V_H_OA),
-              u"=");
-    h.V_Aushub_Haltung = Rund3(D(h.V_Aushub_Haltung) - D(h.V_H_OA));
-    Prot_Zeile(p, Zahl3(h.V_Aushub_Haltung), u" m³");
+    Prot_Text(p, u"Volumen Aushub-Haltung (V_H_GA)=V_H_GA-V_H_OA=", t.V_Aushub_Haltung, u"-", t.V_H_OA, u"=");
+    w = Gerundet(D(h.V_Aushub_Haltung) - D(h.V_H_OA));
+    h.V_Aushub_Haltung = w.v;
+    Prot_Zeile(p, w.t, u" m³");
 
     h.V_H_OA_ges = h.V_H_OA;
-    Prot_Zeile(p, u"Oberfläche Haltung (Aushub) gesondert (V_H_OA_ges)=V_H_OA=", Zahl3(h.V_H_OA_ges), u" m³");
+    Prot_Zeile(p, u"Oberfläche Haltung (Aushub) gesondert (V_H_OA_ges)=V_H_OA=", t.V_H_OA, u" m³");
     Prot_Zeile(p, u"Oberfläche Haltung (Aushub) (V_H_OA)=0.000 m³");
     h.V_H_OA = 0;
     Prot_Leerzeile(p);
 }
 
-void Verfüllung(QString& p, Haltung_Daten& h)
+void Verfüllung(QString& p, Haltung_Daten& h, const Summen_Texte& t)
 {
     if (h.O_Verfüllung_Check != 0) {
         Prot_Zeile(p, u"{BB}Volumen Oberfläche (Verfüllung) wird gesondert berücksichtigt");
         Prot_Zeile(p, u"{RB}Das Volumen Oberfläche (Verfüllung) ist noch nicht in der Gesamt-Verfüllung enthalten");
         Prot_Leerzeile(p);
         h.V_OV_ges = h.V_OV;
-        Prot_Zeile(p, u"{RB}Volumen Oberfläche (Verfüllung) gesondert (V_OV_ges)=V_OV=", Zahl3(h.V_OV_ges), u" m³");
+        Prot_Zeile(p, u"{RB}Volumen Oberfläche (Verfüllung) gesondert (V_OV_ges)=V_OV=", t.V_OV, u" m³");
         Prot_Zeile(p, u"{RB}Volumen Oberfläche (Verfüllung) (V_OV)=0.000 m³");
         h.V_OV = 0;
     } else {
         Prot_Zeile(p, u"{BB}Volumen Oberfläche (Verfüllung) wird nicht gesondert berücksichtigt");
         Prot_Zeile(p, u"{RB}Das Volumen Oberfläche (Verfüllung) ist noch nicht in der Gesamt-Verfüllung enthalten und "
                       u"wird zugewiesen");
-        Prot_Text(p, u"{RB}Volumen Gesamt-Verfüllung (V_GV)=V_GV+V_OV=", Zahl3(h.V_Verfüllung_Gesamt), u"+",
-                  Zahl3(h.V_OV), u"=");
-        h.V_Verfüllung_Gesamt = Rund3(D(h.V_Verfüllung_Gesamt) + D(h.V_OV));
-        Prot_Zeile(p, Zahl3(h.V_Verfüllung_Gesamt), u" m³");
+        Prot_Text(p, u"{RB}Volumen Gesamt-Verfüllung (V_GV)=V_GV+V_OV=", t.V_Verfüllung_Gesamt, u"+", t.V_OV, u"=");
+        const Wert3 w = Gerundet(D(h.V_Verfüllung_Gesamt) + D(h.V_OV));
+        h.V_Verfüllung_Gesamt = w.v;
+        Prot_Zeile(p, w.t, u" m³");
         Prot_Zeile(p, u"Volumen Oberfläche (Verfüllung) gesondert (V_OV_ges)=0.000 m³");
         h.V_OV_ges = 0;
     }
@@ -80,9 +80,9 @@ void Verfüllung(QString& p, Haltung_Daten& h)
 
 }  // namespace
 
-void Oberfläche_Gesondert(Haltung_Daten& h)
+void Oberfläche_Gesondert(Haltung_Daten& h, const Summen_Texte& texte)
 {
     QString& p = h.Berechnungsprotokoll;
-    Aushub(p, h);
-    Verfüllung(p, h);
+    Aushub(p, h, texte);
+    Verfüllung(p, h, texte);
 }

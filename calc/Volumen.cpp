@@ -38,23 +38,25 @@ double Anteil_Zeile(QString& p, QStringView anfang, QChar nr, QStringView formel
                     Anteil_Art art, QStringView einheit, bool wert_doppelt = false)
 {
     Prot_Text(p, anfang, nr, u")=", formel);
+    const QString text = Zahl3(wert);
     if (art == Anteil_Art::Ganz) {
         if (wert_doppelt)
-            Prot_Zeile(p, u"=", Zahl3(wert), u"=", Zahl3(wert), einheit);
+            Prot_Zeile(p, u"=", text, u"=", text, einheit);
         else
-            Prot_Zeile(p, u"=", Zahl3(wert), einheit);
+            Prot_Zeile(p, u"=", text, einheit);
         return wert;
     }
     const double halb = static_cast<double>(wert) / 2;
-    Prot_Zeile(p, u"/2=", Zahl3(wert), u"/2=", Zahl3(halb), einheit);
+    Prot_Zeile(p, u"/2=", text, u"/2=", Zahl3(halb), einheit);
     return halb;
 }
 
 // The block of the start (nr '1') or end (nr '2') manhole: its shares of
 // the volumes and areas, the manhole parts of the section's sums and the
-// reduction of the section length.
+// reduction of the section length. al: the text of the manhole's AL; dl
+// receives the text of the reduction.
 void Schacht_Block(QString& p, Haltung_Daten& h, const Schacht_Daten& s, Anteil_Art art, QChar nr,
-                   Schacht_Anteil& a)
+                   const QString& al, QString& dl, Schacht_Anteil& a)
 {
     Schacht_Überschrift(p, nr == u'1' ? u"Anfangs-Schacht " : u"End-Schacht ", s.Schacht_Beschreibung);
     a = Schacht_Anteil{};
@@ -63,6 +65,7 @@ void Schacht_Block(QString& p, Haltung_Daten& h, const Schacht_Daten& s, Anteil_
                    u" wird bei der Volumen- und Flächenberechnung nicht berücksichtigt!");
         Prot_Leerzeile(p);
         Prot_Leerzeile(p);
+        dl = QStringLiteral("0.000");
         return;
     }
 
@@ -84,10 +87,11 @@ void Schacht_Block(QString& p, Haltung_Daten& h, const Schacht_Daten& s, Anteil_
     a.S_A_VB = Rund3(Anteil_Zeile(p, u"Fläche Schacht-Verbau (S_A_VB_", nr, u"Schacht A_VB", s.A_VB, art, u" m²"));
     a.S_A_Abf = Rund3(Anteil_Zeile(p, u"Fläche Aufbruchfläche (S_A_Abf_", nr, u"Schacht A_Abf", s.A_Abf, art, u" m²"));
 
-    const double dl = static_cast<double>(s.AL) / 2;
-    Prot_Zeile(p, u"Längen-Reduktion (dL_", nr, u")=Aushub-Länge Schacht (AL)/2=", Zahl3(s.AL), u"/2=", Zahl3(dl), u" m");
-    a.dL = static_cast<float>(dl);
-    h.red_Länge = static_cast<float>(static_cast<double>(h.red_Länge) - dl);
+    const double halbe_al = static_cast<double>(s.AL) / 2;
+    a.dL = static_cast<float>(halbe_al);
+    dl = Zahl3(a.dL);
+    Prot_Zeile(p, u"Längen-Reduktion (dL_", nr, u")=Aushub-Länge Schacht (AL)/2=", al, u"/2=", dl, u" m");
+    h.red_Länge = static_cast<float>(static_cast<double>(h.red_Länge) - halbe_al);
     Prot_Leerzeile(p);
 }
 
@@ -99,7 +103,7 @@ void Nicht_Berücksichtigt(QString& p, QStringView wer, const QString& name)
 // Minimum section length from the halves of the excavation lengths of the
 // manholes that count, with its protocol lines.
 void Mindestlänge(QString& p, Haltung_Daten& h, const Schacht_Daten& anfang, const Schacht_Daten& ende,
-                  bool anfang_zählt, bool ende_zählt)
+                  const QString& al_1, const QString& al_2, bool anfang_zählt, bool ende_zählt)
 {
     h.red_Länge = h.Länge;
     double mind = 0;
@@ -111,14 +115,14 @@ void Mindestlänge(QString& p, Haltung_Daten& h, const Schacht_Daten& anfang, co
 
     if (anfang_zählt && ende_zählt) {
         Prot_Zeile(p, u"min. Haltungslänge (min_HL)=Aushub_Länge Anfangs_Schacht (AL_1)/2+Aushub_Länge End_Schacht (AL_2)/2=",
-                   Zahl3(anfang.AL), u"/2+", Zahl3(ende.AL), u"/2=", Zahl3(h.mind_Länge), u" m");
+                   al_1, u"/2+", al_2, u"/2=", Zahl3(h.mind_Länge), u" m");
     } else if (anfang_zählt) {
         Nicht_Berücksichtigt(p, u"Der Endschacht '", ende.Schacht_Beschreibung);
-        Prot_Zeile(p, u"min. Haltungslänge (min_HL)=Aushub_Länge Anfangs_Schacht (AL_1)/2=", Zahl3(anfang.AL), u"/2=",
+        Prot_Zeile(p, u"min. Haltungslänge (min_HL)=Aushub_Länge Anfangs_Schacht (AL_1)/2=", al_1, u"/2=",
                    Zahl3(h.mind_Länge), u" m");
     } else if (ende_zählt) {
         Nicht_Berücksichtigt(p, u"Der Anfangsschacht '", anfang.Schacht_Beschreibung);
-        Prot_Zeile(p, u"min. Haltungslänge (min_HL)=Aushub_Länge End_Schacht (AL_2)/2=", Zahl3(ende.AL), u"/2=",
+        Prot_Zeile(p, u"min. Haltungslänge (min_HL)=Aushub_Länge End_Schacht (AL_2)/2=", al_2, u"/2=",
                    Zahl3(h.mind_Länge), u" m");
     } else {
         Nicht_Berücksichtigt(p, u"Der Anfangsschacht '", anfang.Schacht_Beschreibung);
@@ -186,7 +190,9 @@ void Volumen_Abschnitt(Haltung_Daten& h, const Schacht_Daten& anfang, const Scha
 
     const Anteil_Art art_1 = Art_Des_Anteils(s == 1, anfang);
     const Anteil_Art art_2 = Art_Des_Anteils(s == n, ende);
-    Mindestlänge(p, h, anfang, ende, art_1 != Anteil_Art::Keiner, art_2 != Anteil_Art::Keiner);
+    const QString al_1 = Zahl3(anfang.AL);
+    const QString al_2 = Zahl3(ende.AL);
+    Mindestlänge(p, h, anfang, ende, al_1, al_2, art_1 != Anteil_Art::Keiner, art_2 != Anteil_Art::Keiner);
     if (!Länge_Ausreichend(p, h)) {
         h.V_OA_ges = 0;
         h.V_OV_ges = 0;
@@ -196,19 +202,22 @@ void Volumen_Abschnitt(Haltung_Daten& h, const Schacht_Daten& anfang, const Scha
 
     Schacht_Anteil a1;
     Schacht_Anteil a2;
-    Schacht_Block(p, h, anfang, art_1, u'1', a1);
-    Schacht_Block(p, h, ende, art_2, u'2', a2);
+    QString dl_1;
+    QString dl_2;
+    Schacht_Block(p, h, anfang, art_1, u'1', al_1, dl_1, a1);
+    Schacht_Block(p, h, ende, art_2, u'2', al_2, dl_2, a2);
 
     QString kopf;
     kopf.reserve(anfang.Schacht_Beschreibung.size() + ende.Schacht_Beschreibung.size() + 20);
     Prot_Text(kopf, u"Haltung von '", anfang.Schacht_Beschreibung, u"' nach '", ende.Schacht_Beschreibung, u"'");
     Prot_Überschrift(p, kopf);
-    Prot_Zeile(p, u"red. Länge (red_L)=Haltungslänge (HL)-dL_1-dL_2=", Zahl3(h.Länge), u"-", Zahl3(a1.dL), u"-",
-               Zahl3(a2.dL), u"=", Zahl3(h.red_Länge), u" m");
+    Prot_Zeile(p, u"red. Länge (red_L)=Haltungslänge (HL)-dL_1-dL_2=", Zahl3(h.Länge), u"-", dl_1, u"-", dl_2, u"=",
+               Zahl3(h.red_Länge), u" m");
     Prot_Leerzeile(p);
 
-    Volumen_Haltung(h, anfang, ende, a1, a2, deponie);
-    Oberfläche_Gesondert(h);
+    Summen_Texte texte;
+    Volumen_Haltung(h, anfang, ende, a1, a2, deponie, texte);
+    Oberfläche_Gesondert(h, texte);
 }
 
 }  // namespace

@@ -3,8 +3,7 @@
 // run: the frame (minimum length, manhole shares, reduced length) in
 // Volumen.cpp, the section volumes in Volumen_Haltung.cpp and the separately
 // billed surfaces in Oberfläche.cpp. Only Sub_Berechnung_Volumen calls them.
-#include "calc/Protokoll.h"
-#include "common/Str.h"
+#include "calc/Volumen_Zahlen.h"
 
 #include <QString>
 
@@ -27,20 +26,17 @@ struct Schacht_Anteil {
     float dL = 0;       // length by which the manhole shortens the section
 };
 
-// Values rounded to three decimals and stored in single precision: written
-// with three decimals and read back, as the protocol shows them.
-inline float Rund3(double wert) { return static_cast<float>(Round_Dec(wert, 3)); }
-
-// Number text of a protocol value (metres, areas, volumes).
-inline QString Zahl3(float wert) { return Prot_Zahl(wert, 3); }
-inline QString Zahl3(double wert) { return Prot_Zahl(wert, 3); }
+// The texts of the section volumes that the surface billing prints again.
+struct Summen_Texte {
+    QString V_Aushub_Gesamt, Aushub_Schacht, V_Aushub_Haltung, V_S_OA, V_H_OA, V_OA, V_OV, V_Verfüllung_Gesamt;
+};
 
 // Volumes by zone, totals, soil improvement, shoring, break-up area, pipe
 // length and pipe displacement of a section whose reduced length and manhole
 // shares are known. deponie: the soil-disposal calculation is on.
 void Volumen_Haltung(Haltung_Daten& h, const Schacht_Daten& anfang, const Schacht_Daten& ende,
-                     Schacht_Anteil& a1, Schacht_Anteil& a2, bool deponie);
+                     Schacht_Anteil& a1, Schacht_Anteil& a2, bool deponie, Summen_Texte& texte);
 
 // Moves the surface volumes of a completed section into the separately billed
 // fields or into the totals, as the section's two switches say.
-void Oberfläche_Gesondert(Haltung_Daten& h);
+void Oberfläche_Gesondert(Haltung_Daten& h, const Summen_Texte& texte);

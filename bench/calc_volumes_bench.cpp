@@ -1,0 +1,150 @@
+// Cost per section of the length-dependent volumes and the soil disposal,
+// with all their protocol lines, for projects of 100, 1,000 and 10,000
+// sections. Each iteration first does what the recalculation driver does
+// before these stages (protocol emptied, the three manhole sums set to 0);
+// that reset is part of the measured time.
+#include "calc/Berechnung_Kontext.h"
+#include "calc/Deponie.h"
+#include "calc/Protokoll.h"
+#include "calc/Volumen.h"
+#include "project/Projekt.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int Haltungen_Je_Strang = 50;
+
+// Lines of 50 sections between manholes with plausible pit results; every
+// other section shored with soil improvement, every third billing its
+// surfaces separately; soil disposal on, every fifth section by total
+// volume.
+Projekt Synthetisches_Projekt(int haltungen)
+{
+    Projekt projekt;
+    projekt.Deponie.Berechnung = 1;
+    Deponie_Parameter& d = projekt.Deponie;
+    d.SA = d.HV = d.LZ = d.BV = d.S_SA = d.S_AS = d.S_FS = d.S_SS = 1;
+    d.SA_Prozent = 100;
+    d.HV_Prozent = 80;
+    d.LZ_Prozent = 50;
+    d.BV_Prozent = 100;
+    d.S_SA_Prozent = 100;
+    d.S_AS_Prozent = 75;
+    d.S_FS_Prozent = 10;
+    d.S_SS_Prozent = 100;
+    d.GA_Prozent = 90;
+
+    int rest = haltungen;
+    int nummer = 0;
+    while (rest > 0) {
+        const int n = std::min(rest, Haltungen_Je_Strang);
+        rest -= n;
+        Strang_Daten strang;
+        strang.Anzahl_Haltung = static_cast<int16_t>(n);
+        strang.Haltungen.resize(static_cast<std::size_t>(n));
+        strang.Schächte.resize(static_cast<std::size_t>(n + 1));
+        for (int j = 1; j <= n + 1; ++j) {
+            Schacht_Daten& s = strang.Schächte(static_cast<std::size_t>(j));
+            s.Schacht_Beschreibung = QStringLiteral("S") + Str_Value(static_cast<int32_t>(++nummer));
+            s.V_Check = j % 2;
+            s.AL = 2.4f + 0.01f * static_cast<float>(j % 7);
+            s.Länge = 1.5f;
+            s.Aushub_Gesamt = 10.5f + 0.137f * static_cast<float>(j % 5);
+            s.Verfüllung_Gesamt = 6.25f;
+            s.V_Sauber = 0.3f;
+            s.V_Frost = 1.1f;
+            s.V_OA = 0.84f;
+            s.V_OV = 0.63f;
+            s.A_VB = 12.3f;
+            s.A_Abf = 5.77f;
+            s.Schachttiefe_ist = 2.5f;
+            s.Schachttiefe_min = j % 4 == 0 ? 2.8f : 2.2f;
+        }
+        for (int i = 1; i <= n; ++i) {
+            Haltung_Daten& h = strang.Haltungen(static_cast<std::size_t>(i));
+            h.Länge = 20.0f + 0.731f * static_cast<float>(i % 11);
+            h.A_Aushub_Gesamt = 3.4567f;
+            h.A_uB = 0.12f;
+            h.A_oB = 0.18f;
+            h.A_SV = 0.6f;
+            h.A_R = 0.0707f;
+            h.A_AD = 0.45f;
+            h.A_HV = 1.5f;
+            h.A_HV_Verfüllung = 1.234f;
+            h.A_OA = 0.42f;
+            h.A_OV = 0.4f;
+            h.A_BV = i % 2 ? 0.3f : 0.0f;
+            h.A_Aus_BV = i % 2 ? 0.33f : 0.0f;
+            h.AT = 2.4f;
+            h.ab = 1.2f;
+            h.B_SA_OK = 1.5f;
+            h.Verbau = static_cast<int16_t>(i % 2);
+            h.BV = 0.25f;
+            h.O_Aushub_Check = static_cast<int16_t>(i % 3 == 0);
+            h.O_Verfüllung_Check = static_cast<int16_t>(i % 3 == 0);
+            h.DP_Check = static_cast<int16_t>(i % 5 == 0);
+            h.DP_GA = 1;
+            h.DP_GA_Prozent = 90;
+        }
+        projekt.Strang_Array.push_back(std::move(strang));
+    }
+    return projekt;
+}
+
+// What the driver resets before these stages run.
+void Zurücksetzen(Projekt& projekt)
+{
+    for (Strang_Daten& strang : projekt.Strang_Array)
+        for (Haltung_Daten& h : strang.Haltungen) {
+            Prot_Leeren(h.Berechnungsprotokoll);
+            h.V_Aushub_Gesamt = 0;
+            h.Aushub_Schacht = 0;
+            h.Verfüllung_Schacht = 0;
+        }
+}
+
+void Pro_Haltung(benchmark::State& state)
+{
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["per_section"] =
+        benchmark::Counter(static_cast<double>(state.range(0)),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_Volumen_und_Deponie(benchmark::State& state)
+{
+    Projekt projekt = Synthetisches_Projekt(static_cast<int>(state.range(0)));
+    Berechnung_Kontext kontext;
+    kontext.DP_Dezimalstellen = 1;
+    for (auto _ : state) {
+        Zurücksetzen(projekt);
+        Sub_Berechnung_Volumen(projekt, kontext);
+        Sub_Berechnung_DP(projekt, kontext);
+        benchmark::DoNotOptimize(projekt.Strang_Array.raw().data());
+        benchmark::ClobberMemory();
+    }
+    Pro_Haltung(state);
+}
+
+void BM_Volumen(benchmark::State& state)
+{
+    Projekt projekt = Synthetisches_Projekt(static_cast<int>(state.range(0)));
+    projekt.Deponie.Berechnung = 0;
+    Berechnung_Kontext kontext;
+    for (auto _ : state) {
+        Zurücksetzen(projekt);
+        Sub_Berechnung_Volumen(projekt, kontext);
+        benchmark::ClobberMemory();
+    }
+    Pro_Haltung(state);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Volumen_und_Deponie)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Volumen)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
