@@ -1,16 +1,56 @@
 #pragma once
 // What one recalculation needs besides the project: the message service (the
-// one message box of the engine, the slope-rule note) and the settings that
-// the main window's fields give in a GUI run and a batch run takes from its
-// settings.
+// one message box of the engine, the slope-rule note), the window it runs
+// under and the settings that the main window gives in a GUI run and a batch
+// run takes from its settings.
+#include <QString>
 #include <cstdint>
 
 class Message_Service;
 struct Projekt;
 
+// The main window as the recalculation sees it. A GUI main window forwards
+// these to its section page, its catalogue timer and its quantity list; a
+// batch run has no window and uses Fenster_Ohne_Anzeige.
+class Fenster_Bindung {
+public:
+    virtual ~Fenster_Bindung() = default;
+    // Takes the section page's fields into the records of the section the
+    // page shows and of its two manholes (nothing when the page shows none).
+    virtual void Get_Values(Projekt& projekt) = 0;
+    // Shows the current section and its manholes on the section page again.
+    virtual void Set_Values(Projekt& projekt) = 0;
+    // The catalogue timer is paused for the whole run (its handler itself
+    // recalculates) and switched on again at the end, whatever it was before.
+    virtual void Mat_Timer_Anhalten() = 0;
+    virtual void Mat_Timer_Starten() = 0;
+    // Sheet-number and position-number checks of all sections.
+    virtual void Sub_Prüfe_DA11(Projekt& projekt) = 0;
+};
+
+// No window: the records are computed as they stand and nothing is shown.
+class Fenster_Ohne_Anzeige final : public Fenster_Bindung {
+public:
+    void Get_Values(Projekt&) override {}
+    void Set_Values(Projekt&) override {}
+    void Mat_Timer_Anhalten() override {}
+    void Mat_Timer_Starten() override {}
+    void Sub_Prüfe_DA11(Projekt&) override {}
+};
+
 struct Berechnung_Kontext {
     Message_Service* messages = nullptr;
+    // The window the run belongs to; nullptr behaves like Fenster_Ohne_Anzeige.
+    Fenster_Bindung* fenster = nullptr;
     // Decimals of the soil-disposal percentages (the main window's percentage
     // fields show this many).
     int16_t DP_Dezimalstellen = 2;
+    // Blanks between the section or manhole part and "Strang: '" in the title
+    // line of a protocol: a whole number as text ("Print.ini" [RTF]
+    // Print_Strang_Space, "8" when the key is missing).
+    QString Print_Strang_Space = QStringLiteral("8");
 };
+
+// The number of blanks that Print_Strang_Space stands for (its leading number,
+// rounded; nothing negative).
+int Strang_Space_Anzahl(const Berechnung_Kontext& kontext);

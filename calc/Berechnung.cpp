@@ -1,0 +1,97 @@
+#include "calc/Berechnung.h"
+
+#include "calc/Deponie.h"
+#include "calc/Haltung_Stufen.h"
+#include "calc/Protokoll.h"
+#include "calc/Schacht_Berechnung.h"
+#include "calc/Volumen.h"
+#include "common/Str.h"
+#include "project/Felder.h"
+#include "project/Projekt.h"
+
+#include <algorithm>
+#include <cmath>
+
+int Strang_Space_Anzahl(const Berechnung_Kontext& kontext)
+{
+    const double n = std::nearbyint(Str_Val(kontext.Print_Strang_Space));
+    if (!(n > 0)) return 0;
+    return static_cast<int>(std::min(n, 1000.0));
+}
+
+void Haltung_Ergebnisse_Zurücksetzen(Haltung_Daten& h)
+{
+    // Every result the project file stores, not only those that the stages
+    // are sure to write again: a section that ends early or takes the
+    // zero-area path must not keep the pipe area, the soil-improvement
+    // excavation or the heights of an earlier run.
+    Ergebnisse_Leeren(h);
+    h.DN_Exist = 0;
+}
+
+namespace {
+
+// Sections and manholes a line really holds: a count that disagrees with
+// the arrays must not read past them.
+int32_t Haltungen_Im_Strang(const Strang_Daten& strang)
+{
+    const auto haltungen = static_cast<int64_t>(strang.Haltungen.size());
+    const auto schächte = static_cast<int64_t>(strang.Schächte.size());
+    return static_cast<int32_t>(std::max<int64_t>(0, std::min<int64_t>({strang.Anzahl_Haltung, haltungen, schächte - 1})));
+}
+
+bool Stufen(Haltung_Lauf& lauf)
+{
+    if (!Haltung_Titel_Und_Tiefen(lauf)) return false;
+    if (!Haltung_Rohrzone(lauf)) return false;
+    if (!Haltung_Grabenbreite(lauf)) return false;
+    Haltung_Querschnitt(lauf);
+    Prot_Leerzeile(lauf.h.Berechnungsprotokoll);
+    return true;
+}
+
+}  // namespace
+
+bool Haltung_Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int32_t strang_nr, int32_t haltung_nr,
+                       bool show_message)
+{
+    Strang_Daten& strang = projekt.Strang(strang_nr);
+    Haltung_Lauf lauf{projekt,
+                      kontext,
+                      strang_nr,
+                      haltung_nr,
+                      strang,
+                      strang.Haltungen(static_cast<std::size_t>(haltung_nr)),
+                      strang.Schächte(static_cast<std::size_t>(haltung_nr)),
+                      strang.Schächte(static_cast<std::size_t>(haltung_nr) + 1),
+                      show_message};
+    Prot_Leeren(lauf.h.Berechnungsprotokoll);
+    return Stufen(lauf);
+}
+
+void Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message, int16_t Get_Value)
+{
+    Fenster_Ohne_Anzeige ohne_fenster;
+    Fenster_Bindung& fenster = kontext.fenster ? *kontext.fenster : ohne_fenster;
+
+    fenster.Mat_Timer_Anhalten();
+
+    const int32_t strang_anzahl = projekt.Strang_Anzahl();
+    for (int32_t i = 1; i <= strang_anzahl; ++i) {
+        const int32_t anzahl = Haltungen_Im_Strang(projekt.Strang(i));
+        for (int32_t j = 1; j <= anzahl; ++j) {
+            Haltung_Ergebnisse_Zurücksetzen(projekt.Haltung(i, j));
+            if (Get_Value != 0 && i == projekt.Current_Strang && j == projekt.Strang(i).Current_Index)
+                fenster.Get_Values(projekt);
+            Haltung_Berechnen(projekt, kontext, i, j, Show_Message != 0);
+        }
+    }
+
+    Sub_Berechnung_Schächte(projekt, kontext);
+    Sub_Berechnung_Volumen(projekt, kontext);
+    if (projekt.Deponie.Berechnung != 0) Sub_Berechnung_DP(projekt, kontext);
+    fenster.Sub_Prüfe_DA11(projekt);
+    fenster.Set_Values(projekt);
+
+    fenster.Mat_Timer_Starten();
+}

@@ -1,0 +1,187 @@
+// Trench width after DIN EN 1610: the minimum width by the governing depth
+// and by the pipe, or the deviating width the user entered, plus the
+// additional width and the shoring; and the slope rule for deep unshored
+// trenches with vertical walls.
+#include "calc/Berechnung_Kontext.h"
+#include "calc/Haltung_Stufen.h"
+#include "calc/Protokoll.h"
+#include "common/Message.h"
+#include "common/Str.h"
+#include "project/Projekt.h"
+
+namespace {
+
+inline float F32(double wert) { return static_cast<float>(wert); }
+inline QString Z(double wert, int16_t dezimalen) { return Prot_Zahl(wert, dezimalen); }
+
+// Minimum width by the governing depth MT and the line that says so. The
+// class limits 1.00, 1.75 and 4.00 are exact in single precision, so MT is
+// compared as the single-precision value it is stored as.
+float Mindestbreite_Tiefe(float mt, QStringView& zeile)
+{
+    if (!(mt >= 1.0f)) {
+        zeile = u"Die Maßgebende Tiefe (MT) ist < 1.00 m. Mindestgrabenbreite 1 wird auf 0.00 m gesetzt.";
+        return 0.0f;
+    }
+    if (mt <= 1.75f) {
+        zeile = u"Die Maßgebende Tiefe (MT) ist <= 1.75 m. Mindestgrabenbreite 1 wird auf 0.80 m gesetzt.";
+        return 0.80f;
+    }
+    if (mt > 4.0f) {
+        zeile = u"Die Maßgebende Tiefe (MT) ist > 4.00 m. Mindestgrabenbreite 1 wird auf 1.00 m gesetzt.";
+        return 1.00f;
+    }
+    zeile = u"Die Maßgebende Tiefe (MT) ist <= 4.00 m. Mindestgrabenbreite 1 wird auf 0.90 m gesetzt.";
+    return 0.90f;
+}
+
+// Addition of the minimum width by the pipe for shored or steep trenches.
+struct DN_Klasse {
+    double zusatz;
+    const char16_t* dn_text;      // line 17: "Durchmesser (DN)=" DN and this
+    const char16_t* formel;       // line 18, before OD
+    const char16_t* werte;        // line 18, between OD and the width
+};
+
+DN_Klasse DN_Klasse_Von(int16_t dn)
+{
+    if (dn <= 225) return {0.40, u" mm <= 225 mm", u"Mindestgrabenbreite 2=OD/1000+0.400=", u"/1000+0.400="};
+    if (dn <= 350) return {0.50, u" mm <= 350 mm", u"Mindestgrabenbreite 2=OD/1000+0.500=", u"/1000+0.500="};
+    if (dn <= 700) return {0.70, u" mm <= 700 mm", u"Mindestgrabenbreite 2=OD/1000+0.700=", u"/1000+0.700="};
+    if (dn <= 1200) return {0.85, u" mm <= 1200 mm", u"Mindestgrabenbreite 2=OD/1000+0.850=", u"/1000+0.850="};
+    return {1.00, u" mm > 1200 mm", u"Mindestgrabenbreite 2=OD/1000+1.000=", u"/1000+1.000="};
+}
+
+}  // namespace
+
+bool Haltung_Grabenbreite(Haltung_Lauf& lauf)
+{
+    Haltung_Daten& h = lauf.h;
+    const Parameter_Daten& par = lauf.projekt.Parameter;
+    QString& p = h.Berechnungsprotokoll;
+
+    if (!(h.AT > 0 && h.OD > 0 && h.DN > 0)) {
+        h.ab = 0;
+        if (h.AT <= 0) Prot_Nicht_Bestimmt(p, u"Die", u"Aushubtiefe", u"AT");
+        if (h.OD <= 0) Prot_Nicht_Bestimmt(p, u"Der", u"Rohr-Außendurchmesser", u"OD");
+        if (h.DN <= 0) Prot_Nicht_Bestimmt(p, u"Der", u"Durchmesser", u"DN");
+        Prot_Zeile(p, u"Aushubbreite (AB)=0.000 m");
+        Prot_Leerzeile(p);
+        return true;
+    }
+    const bool verbau = h.Verbau != 0;
+
+    // Minimum width by depth
+    const float mt = F32(static_cast<double>(h.AT) + h.BV);
+    QStringView mt_zeile;
+    const float breite1 = Mindestbreite_Tiefe(mt, mt_zeile);
+    Prot_Überschrift(p, u"Aushubbreite nach Aushubtiefe + Bodenverbesserung");
+    Prot_Eingabe(p, u"Aushubtiefe", u"AT", Z(h.AT, 3), u" m");
+    Prot_Eingabe(p, u"Dicke Bodenverbesserung", u"BV", Z(h.BV, 3), u" m");
+    Prot_Zeile(p, u"Maßgebende Tiefe (MT)=AT+BV=", Z(h.AT, 3), u"+", Z(h.BV, 3), u"=", Z(mt, 3), u" m");
+    Prot_Leerzeile(p);
+    Prot_Zeile(p, mt_zeile);
+    Prot_Leerzeile(p);
+
+    // A missing slope angle of an unshored trench is the project's.
+    if (!verbau && h.BW == 0) h.BW = par.Böschungswinkel;
+
+    // Minimum width by the pipe
+    Prot_Überschrift(p, u"Aushubbreite nach Durchmesser (DN)");
+    Prot_Eingabe(p, u"Nennweite", u"NW", Z(h.Nennweite, 0), u" mm");
+    Prot_Eingabe(p, u"Durchmesser", u"DN", Z(h.DN, 0), u" mm");
+    Prot_Eingabe(p, u"Rohr-Außendurchmesser", u"OD", Z(h.OD, 1), u" mm");
+    if (verbau) {
+        Prot_Zeile(p, u"Verbau: Ja");
+    } else {
+        Prot_Zeile(p, u"Verbau: Nein");
+        Prot_Zeile(p, u"Böschungswinkel (BW): ", Z(h.BW, 0), u"°");
+    }
+    Prot_Leerzeile(p);
+    float breite2;
+    if (!verbau && h.BW <= 60) {
+        breite2 = F32(h.OD / 1000.0 + 0.40);
+        Prot_Zeile(p, u"Kein Verbau und Böschungswinkel (BW)=", Z(h.BW, 0), u"° <= 60°");
+        Prot_Zeile(p, u"Mindestgrabenbreite 2=OD/1000+0.400=", Z(h.OD, 1), u"/1000+0.400=", Z(breite2, 3), u" m");
+    } else {
+        const DN_Klasse k = DN_Klasse_Von(h.DN);
+        breite2 = F32(h.OD / 1000.0 + k.zusatz);
+        // The class 226 to 350 has always been printed with this spelling.
+        Prot_Zeile(p, (h.DN > 225 && h.DN <= 350) ? u"Duchmesser (DN)=" : u"Durchmesser (DN)=", Z(h.DN, 0),
+                   QStringView(k.dn_text));
+        Prot_Zeile(p, QStringView(k.formel), Z(h.OD, 1), QStringView(k.werte), Z(breite2, 3), u" m");
+    }
+    Prot_Leerzeile(p);
+
+    // Trench width: the deviating width, else the greater minimum width.
+    if (h.GB > 0 && h.GB_Check != 0) {
+        h.ab = h.GB;
+        Prot_Leerzeile(p);
+        Prot_Zeile(p, u"{BB}Es wurde eine von der von EN 1610 abweichende Grabenbreite (abw_GB) eingegeben!");
+        Prot_Zeile(p, u"abw_GB=", Z(h.GB, 3), u" m");
+        Prot_Zeile(p, u"Somit ist die Mindestgrabenbreite die abweichende Grabenbreite");
+        Prot_Leerzeile(p);
+        Prot_Leerzeile(p);
+        Prot_Zeile(p, u"Aushubbreite (AB)=abweichende Grabenbreite (abw_GB)=", Z(h.ab, 3), u" m");
+        const float od_m = F32(h.OD / 1000.0);
+        if (od_m > h.GB) {
+            Prot_Leerzeile(p);
+            Prot_Zeile(p, u"Außendurchmesser Rohr (OD)=", Z(od_m, 3), u" m");
+            Prot_Leerzeile(p);
+            Prot_Zeile(p, u"Die abweichende Grabenbreite (abw_GB) ist kleiner als der Außendurchmesser Rohr (OD)");
+            Prot_Zeile(p, u"Die Berechnungen für die Haltung werden beendet");
+            Prot_Leerzeile(p);
+            return false;
+        }
+    } else {
+        if (breite1 > breite2) {
+            h.ab = breite1;
+            Prot_Zeile(p, u"Mindestgrabenbreite 1 > Mindestgrabenbreite 2");
+            Prot_Zeile(p, u"Somit ist die maßgebende Mindestgrabenbreite gleich Mindestgrabenbreite 1");
+        } else {
+            h.ab = breite2;
+            Prot_Zeile(p, u"Mindestgrabenbreite 2 > Mindestgrabenbreite 1");
+            Prot_Zeile(p, u"Somit ist die maßgebende Mindestgrabenbreite gleich Mindestgrabenbreite 2");
+        }
+        Prot_Leerzeile(p);
+        Prot_Zeile(p, u"Aushubbreite (AB)=maßgebende Mindestgrabenbreite=", Z(h.ab, 3), u" m");
+    }
+    Prot_Leerzeile(p);
+
+    // Additional width, rounded to millimetres as printed.
+    if (h.Add_B != 0) {
+        const QString summe = Z(static_cast<double>(h.ab) + h.Add_B, 3);
+        Prot_Zeile(p, u"Addditionsbreite (Add_B): ", Z(h.Add_B, 3), u" m");
+        Prot_Leerzeile(p);
+        Prot_Zeile(p, u"Aushubbreite (AB)=AB+Add_B=", Z(h.ab, 3), u"+", Z(h.Add_B, 3), u"=", summe, u" m");
+        Prot_Leerzeile(p);
+        h.ab = F32(Str_Val(summe));
+    }
+
+    if (verbau) {
+        const float vorher = h.ab;
+        h.ab = F32(static_cast<double>(h.ab) + 2.0 * h.VD);
+        Prot_Zeile(p, u"Es ist ein Verbau vorhanden. Daraus ergibt sich:");
+        Prot_Eingabe(p, u"Verbaudicke", u"VD", Z(h.VD, 3), u" m");
+        Prot_Zeile(p, u"Aushubbreite (AB)=AB+2*VD=", Z(vorher, 3), u"+2*", Z(h.VD, 3), u"=", Z(h.ab, 3), u" m");
+        Prot_Leerzeile(p);
+    } else if (h.AT > 1.25f && h.BW == 90) {
+        // Vertical walls of an unshored trench deeper than 1.25 m are not
+        // allowed: the project's angle, or 60° when that is vertical too.
+        h.BW = par.Böschungswinkel == 90 ? 60.0f : par.Böschungswinkel;
+        const QString bw = Str_Value(h.BW);
+        Prot_Zeile(p, u"Die Aushubtiefe (AT) ist ", Z(h.AT, 3), u" m und somit > 1.25 m.");
+        Prot_Zeile(p, u"Der Böschungswinkel (BW) ist 90°. Der Böschungswinkel wird auf ", bw, u"° gesetzt!");
+        Prot_Leerzeile(p);
+        if (lauf.show_message && lauf.kontext.messages) {
+            QString text;
+            Prot_Text(text, u"Es wurde eine Aushubtiefe von ", Z(h.AT, 3), u" m berechnet.\r\n",
+                      u"Die Aushubtiefe ist größer als 1,25 m und der Böschungswinkel (BW) beträgt 90°.\r\n",
+                      u"Der Böschungwinkel wird auf den Wert ", bw, u"° gesetzt!");
+            QString titel;
+            Prot_Text(titel, u"Böschungswinkel Haltung '", h.Beschreibung, u"'");
+            Show_Message(*lauf.kontext.messages, Msg::Information, text, titel);
+        }
+    }
+    return true;
+}
