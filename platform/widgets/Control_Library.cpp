@@ -74,32 +74,33 @@ int Object_Loader::Free_Unused_Libraries()
     return freed;
 }
 
-bool Object_Loader::Register_Library(Com_Registry& registry, const QString& path, QString* error)
+namespace {
+// Loads a library just for one call of one of its entry points.
+template <typename Entry, typename Call>
+bool Run_Entry(const QString& path, const char* name, QString* error, Call call)
 {
     QLibrary lib(path);
     if (!lib.load()) {
         Set(error, lib.errorString());
         return false;
     }
-    auto reg = reinterpret_cast<Register_Server_Entry>(lib.resolve("Korvat_Register_Server"));
-    if (!reg) {
+    auto entry = reinterpret_cast<Entry>(lib.resolve(name));
+    if (!entry) {
         Set(error, QStringLiteral("Keine Steuerelement-Bibliothek: ") + path);
         return false;
     }
-    return reg(&registry, &path) == Ole_Result::OK;
+    return call(entry) == Ole_Result::OK;
+}
+}  // namespace
+
+bool Object_Loader::Register_Library(Com_Registry& registry, const QString& path, QString* error)
+{
+    return Run_Entry<Register_Server_Entry>(path, "Korvat_Register_Server", error,
+                                            [&](Register_Server_Entry e) { return e(&registry, &path); });
 }
 
 bool Object_Loader::Unregister_Library(Com_Registry& registry, const QString& path, QString* error)
 {
-    QLibrary lib(path);
-    if (!lib.load()) {
-        Set(error, lib.errorString());
-        return false;
-    }
-    auto unreg = reinterpret_cast<Unregister_Server_Entry>(lib.resolve("Korvat_Unregister_Server"));
-    if (!unreg) {
-        Set(error, QStringLiteral("Keine Steuerelement-Bibliothek: ") + path);
-        return false;
-    }
-    return unreg(&registry) == Ole_Result::OK;
+    return Run_Entry<Unregister_Server_Entry>(path, "Korvat_Unregister_Server", error,
+                                              [&](Unregister_Server_Entry e) { return e(&registry); });
 }
