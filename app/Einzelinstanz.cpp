@@ -1,14 +1,22 @@
 #include "app/Einzelinstanz.h"
 
+#include "common/Umgebung.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 QString Einzelinstanz::Sperrdatei()
 {
-    QString basis = qEnvironmentVariable("XDG_STATE_HOME");
-    if (basis.isEmpty() || !QDir::isAbsolutePath(basis)) basis = QDir::homePath() + QStringLiteral("/.local/state");
-    return basis + QStringLiteral("/korvat1610/instanz.lock");
+    // The same per-user state folder as the environment's Path_UVO, which is
+    // not known yet when the instance is checked.
+    QString ordner = qEnvironmentVariable(Uvo_Ordner_Variable);
+    if (ordner.isEmpty() || !QDir::isAbsolutePath(ordner)) {
+        QString basis = qEnvironmentVariable("XDG_STATE_HOME");
+        if (basis.isEmpty() || !QDir::isAbsolutePath(basis)) basis = QDir::homePath() + QStringLiteral("/.local/state");
+        ordner = basis + QStringLiteral("/korvat1610");
+    }
+    return ordner + QStringLiteral("/instanz.lock");
 }
 
 bool Einzelinstanz::Anmelden()

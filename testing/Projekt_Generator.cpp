@@ -228,7 +228,7 @@ struct Demo_Schacht {
 struct Demo_Haltung {
     const char* Beschreibung;
     const char* Material;
-    int16_t DN;
+    int16_t NW;   // nominal width; DN and wall thickness come from the catalogue
     float Länge;
     int16_t Verbau;   // shored trench
     float BW;         // slope angle when not shored
@@ -275,10 +275,10 @@ void Demo_Projekt_Erzeugen(Projekt& projekt)
           {"SW 203", 112.20f, 110.02f, 0, 1.0f, 1.0f},
           {"SW 204", 111.85f, 109.61f, 0, 1.2f, 1.2f},
           {"SW 205", 111.40f, 109.18f, 0, 1.0f, 1.0f}},
-         {{"Mühlweg 1–5", "PP", 300, 32.0f, 0, 60},
-          {"Mühlweg 5–11", "PP", 300, 35.6f, 0, 45},
+         {{"Mühlweg 1–5", "PP", 315, 32.0f, 0, 60},
+          {"Mühlweg 5–11", "PP", 315, 35.6f, 0, 45},
           {"Mühlweg 11–17", "PVC", 250, 28.9f, 0, 60},
-          {"Mühlweg 17 bis Lindenstraße", "PP", 300, 30.3f, 1, 90}}},
+          {"Mühlweg 17 bis Lindenstraße", "PP", 315, 30.3f, 1, 90}}},
         {"Regenwasser Schulhof",
          {{"RW 301", 113.10f, 111.60f, 0, 1.0f, 1.0f},
           {"RW 302", 112.85f, 111.30f, 1, 1.0f, 1.2f},
@@ -328,8 +328,8 @@ void Demo_Projekt_Erzeugen(Projekt& projekt)
             h.Beschreibung = QString::fromUtf8(dh.Beschreibung);
             h.aktiv = -1;
             h.Material = QString::fromUtf8(dh.Material);
-            h.DN = dh.DN;
-            h.Nennweite = dh.DN;
+            h.DN = dh.NW;
+            h.Nennweite = dh.NW;
             h.Länge = dh.Länge;
             h.SA = p.Straßenaufbau;
             h.SA_Verfüllung = p.Oberfläche_Verfüllung;

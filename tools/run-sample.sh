@@ -1,19 +1,29 @@
 #!/usr/bin/env bash
 # Runs the built program on a copy of the sample project (the shipped data is
-# never written). Batch recalculation when there is no display.
+# never written). The copy is laid out as an installation: build/sample holds
+# the data root (UVO.INI, Material.txt), the program in its bin folder and the
+# project in Projekte (the data root's own Demo/Demo.Massen is the sample,
+# which the program refuses to overwrite). Batch recalculation when there is
+# no display, or when this build has no main window yet.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-work=build/sample
-rm -rf "$work"
-mkdir -p "$work"
-cp -r data/. "$work/"
 exe=build/bin/korvat1610
 if [ ! -x "$exe" ]; then
   echo "run-sample: $exe has not been built yet" >&2
   exit 1
 fi
+work=build/sample
+rm -rf "$work"
+mkdir -p "$work/bin" "$work/Projekte"
+cp -r data/. "$work/"
+cp "$exe" "$work/bin/"
+projekt="$work/Projekte/Demo.Massen"
+cp data/Demo/Demo.Massen "$projekt"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "${KORVAT_BATCH:-0}" = "0" ]; then
-  exec "$exe" "$work/Demo/Demo.Massen"
+  rc=0
+  "$work/bin/korvat1610" "$projekt" || rc=$?
+  # 9: this build has no main window; recalculate without one instead.
+  if [ "$rc" -ne 9 ]; then exit "$rc"; fi
 fi
-"$exe" "$work/Demo/Demo.Massen" -CALC
-echo "Neu berechnet: $work/Demo/Demo.Massen"
+"$work/bin/korvat1610" "$projekt" -CALC
+echo "Neu berechnet: $projekt"

@@ -1,0 +1,290 @@
+// The built program as a batch run in a subprocess: what it writes, what it
+// leaves alone, and the code it ends with.
+#include "app/Einzelinstanz.h"
+#include "app/Start.h"
+#include "common/Codepage.h"
+#include "common/Ini.h"
+#include "common/Message.h"
+#include "common/Sperre.h"
+#include "common/Str.h"
+#include "project/Felder.h"
+#include "project/Parameter.h"
+#include "project/Projekt.h"
+#include "project/Projektdatei.h"
+#include "testing/Projekt_Generator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Inhalt(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Schreiben(const QString& pfad, const QByteArray& bytes)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+void Katalog_Laden(Projekt& p)
+{
+    QFile f(QStringLiteral(KORVAT_SOURCE_DIR "/data/Material.txt"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    Material_Liste_Lesen(p.Katalog, Ansi_Decode(f.readAll()));
+}
+
+// Reads a project file the way an open does (lines, parameters, view).
+bool Lesen(Projekt& p, const QString& datei)
+{
+    Ini_Cache cache;
+    if (!cache.Load(datei, Ini_Cache::Projekt)) return false;
+    const Projektdatei_Plan plan = Projektdatei_Planen(cache, datei, Projektdatei_Version_Lesen(cache, datei));
+    if (plan.Ergebnis != Projektdatei_Plan::Art::Lesbar) return false;
+    p.Massen_Datei = datei;
+    Projektdatei_Stränge_Lesen(p, cache, datei, plan);
+    Load_Parameter(p, cache);
+    Projektdatei_Ansicht_Lesen(p, cache, datei, 8);
+    return true;
+}
+
+struct Lauf {
+    int Code = -1;
+    QString Fehler;   // standard error
+};
+
+class Batch_Test : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    QString Pfad(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
+
+    // The catalogue lies beside the projects, where the program looks first.
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAT_SOURCE_DIR "/data/Material.txt"), Pfad(QStringLiteral("Material.txt"))));
+    }
+
+    Lauf Starten(const QStringList& argumente)
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KORVAT_UVO_DIR"), Pfad(QStringLiteral("uvo")));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(KORVAT1610_EXE), argumente);
+        EXPECT_TRUE(p.waitForFinished(120000));
+        Lauf l;
+        l.Code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        l.Fehler = QString::fromUtf8(p.readAllStandardError());
+        return l;
+    }
+
+    // A generated project with pipes of the shipped catalogue, written as
+    // the program writes its files.
+    QString Erzeugt(const QString& name, int32_t stränge, int32_t haltungen)
+    {
+        Projekt p;
+        p.Vorgabe_Parameter = Vorgabe_Eingebaut();
+        Katalog_Laden(p);
+        Projekt_Erzeugen(p, {stränge, haltungen, 7, true});
+        const QString pfad = Pfad(name);
+        p.Massen_Datei = pfad;
+        Projektdatei_Ansicht a;
+        a.Current_Tab = 2;
+        Schreiben(pfad, Projektdatei_Text(p, a, QStringLiteral("2018.0")));
+        return pfad;
+    }
+
+    // Files beside the project that a run may have written.
+    QStringList Begleiter(const QString& pfad) const
+    {
+        QStringList da;
+        for (const char* ext : {".XXX", ".Protokoll", ".Massen.neu"}) {
+            const QString b = QString(pfad).replace(QStringLiteral(".Massen"), QString::fromLatin1(ext));
+            if (QFile::exists(b)) da << b;
+        }
+        return da;
+    }
+};
+
+// Inputs that the calculation itself may set are left out: the slope angle
+// (the slope rule), the lower bedding computed from DN, the manhole depths
+// computed from levels and the dimensions a manhole takes from the
+// dimension table.
+template <typename R>
+void Eingaben_Gleich(const R& a, const R& b, const std::vector<Feld<R>>& felder, const QString& wo,
+                     const QStringList& ohne = {})
+{
+    for (const auto& f : felder) {
+        if (f.Rolle == Feld_Rolle::Eingabe && !ohne.contains(f.Schlüssel)) {
+            EXPECT_EQ(Feld_Text(a, f), Feld_Text(b, f)) << wo.toStdString() << " " << f.Schlüssel.toStdString();
+        }
+    }
+}
+
+}  // namespace
+
+TEST_F(Batch_Test, RecalculatesAndSavesKeepingEveryInput)
+{
+    const QString pfad = Erzeugt(QStringLiteral("p.Massen"), 3, 25);
+    const QByteArray vorher = Inhalt(pfad);
+    const Lauf l = Starten({pfad, QStringLiteral("-CALC")});
+    ASSERT_EQ(l.Code, Exit_OK) << l.Fehler.toStdString();
+
+    EXPECT_EQ(Inhalt(Pfad(QStringLiteral("p.XXX"))), vorher);
+    EXPECT_EQ(Inhalt(Pfad(QStringLiteral("p.Protokoll"))).count("\r\n"), 1);
+    EXPECT_FALSE(QFile::exists(pfad + QStringLiteral("_LOCK")));
+
+    Projekt a, b;
+    Katalog_Laden(a);
+    Katalog_Laden(b);
+    ASSERT_TRUE(Lesen(a, Pfad(QStringLiteral("p.XXX"))));
+    ASSERT_TRUE(Lesen(b, pfad));
+    ASSERT_EQ(a.Strang_Anzahl(), b.Strang_Anzahl());
+    for (int32_t n = 1; n <= a.Strang_Anzahl(); ++n) {
+        Eingaben_Gleich(a.Strang(n), b.Strang(n), Strang_Felder(), QStringLiteral("Strang %1").arg(n));
+        for (int32_t i = 1; i <= a.Strang(n).Anzahl_Haltung + 1; ++i)
+            Eingaben_Gleich(a.Schacht(n, i), b.Schacht(n, i), Schacht_Felder(), QStringLiteral("Schacht %1/%2").arg(n).arg(i),
+                            {"Schachttiefe_an", "Schachttiefe_ab", "Breite", "Länge", "Höhe", "WD", "zT", "BW"});
+        for (int32_t i = 1; i <= a.Strang(n).Anzahl_Haltung; ++i)
+            Eingaben_Gleich(a.Haltung(n, i), b.Haltung(n, i), Haltung_Felder(), QStringLiteral("Haltung %1/%2").arg(n).arg(i),
+                            {"BW", "uB"});
+    }
+    EXPECT_EQ(a.Parameter.GUID, b.Parameter.GUID);
+    EXPECT_EQ(a.Current_Tab, b.Current_Tab);
+
+    // The results are there now: every section's pipe is in the catalogue,
+    // so every section has its excavation.
+    Ini_Cache c;
+    for (int32_t n = 1; n <= b.Strang_Anzahl(); ++n)
+        for (int32_t i = 1; i <= b.Strang(n).Anzahl_Haltung; ++i) {
+            const QString sektion = QStringLiteral("Strang_%1_Haltung %2").arg(n).arg(i);
+            EXPECT_EQ(c.Read(sektion, QStringLiteral("DN_Exist"), pfad, QString(), Ini_Cache::Projekt), QStringLiteral("-1"));
+            EXPECT_GT(Str_Val(c.Read(sektion, QStringLiteral("V_Aushub_Gesamt"), pfad, QString(), Ini_Cache::Projekt)), 0)
+                << sektion.toStdString();
+        }
+
+    // A second run opens what the first wrote and writes it again unchanged:
+    // every field, inputs and results, survives open, recalculation and save.
+    const QByteArray erster = Inhalt(pfad);
+    ASSERT_EQ(Starten({pfad, QStringLiteral("-CALC")}).Code, Exit_OK);
+    EXPECT_EQ(Inhalt(Pfad(QStringLiteral("p.XXX"))), erster);
+    EXPECT_EQ(Inhalt(pfad), erster);
+    EXPECT_EQ(Inhalt(Pfad(QStringLiteral("p.Protokoll"))).count("\r\n"), 2);
+}
+
+TEST_F(Batch_Test, FailuresWriteNothingAndEndWithTheirCode)
+{
+    const QString gut = Erzeugt(QStringLiteral("gut.Massen"), 1, 3);
+    QByteArray neuer = Inhalt(gut);
+    neuer.replace("Version=2018.0", "Version=2020");
+
+    struct Fall {
+        const char* Name;
+        QByteArray Text;
+        int Code;
+    };
+    const Fall fälle[] = {
+        {"leer.Massen", QByteArray(), Exit_Unlesbar},
+        {"kaputt.Massen", "[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=99999\r\n", Exit_Unlesbar},
+        {"luecke.Massen", "[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=1\r\n[Strang_1]\r\nAnzahl_Haltung=20000\r\n",
+         Exit_Unlesbar},
+        {"ohne.Massen", "[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=1\r\n", Exit_Unlesbar},
+        {"neuer.Massen", neuer, Exit_Version},
+    };
+    for (const Fall& f : fälle) {
+        const QString pfad = Pfad(QString::fromLatin1(f.Name));
+        Schreiben(pfad, f.Text);
+        const Lauf l = Starten({pfad, QStringLiteral("-CALC")});
+        EXPECT_EQ(l.Code, f.Code) << f.Name << "\n" << l.Fehler.toStdString();
+        EXPECT_EQ(Inhalt(pfad), f.Text) << f.Name;
+        EXPECT_TRUE(Begleiter(pfad).isEmpty()) << f.Name;
+    }
+
+    // A missing file, and no file at all.
+    EXPECT_EQ(Starten({Pfad(QStringLiteral("fehlt.Massen")), QStringLiteral("-CALC")}).Code, Exit_Datei_Fehlt);
+    EXPECT_EQ(Starten({QStringLiteral("-CALC")}).Code, Exit_Datei_Fehlt);
+    EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("fehlt.Massen"))));
+}
+
+TEST_F(Batch_Test, LockedFileIsLeftAlone)
+{
+    const QString pfad = Erzeugt(QStringLiteral("g.Massen"), 1, 2);
+    const QByteArray vorher = Inhalt(pfad);
+    Scripted_Messages m;
+    Projekt_Sperre andere(QStringLiteral("KOLLEGE"), QStringLiteral("PC2"));
+    ASSERT_TRUE(Lock_File(andere, pfad, m));
+    const Lauf l = Starten({pfad, QStringLiteral("-KONVERT")});
+    EXPECT_EQ(l.Code, Exit_Gesperrt) << l.Fehler.toStdString();
+    EXPECT_TRUE(l.Fehler.contains(QStringLiteral("Datei gesperrt")));
+    EXPECT_TRUE(l.Fehler.contains(QStringLiteral("KOLLEGE")));
+    EXPECT_EQ(Inhalt(pfad), vorher);
+    EXPECT_TRUE(Begleiter(pfad).isEmpty());
+}
+
+TEST_F(Batch_Test, FailedSaveKeepsTheFileAndEndsWithItsCode)
+{
+    const QString pfad = Erzeugt(QStringLiteral("s.Massen"), 1, 2);
+    const QByteArray vorher = Inhalt(pfad);
+    ASSERT_TRUE(QDir().mkdir(pfad + QStringLiteral(".neu")));   // the new content has no place
+    const Lauf l = Starten({pfad, QStringLiteral("-calc")});
+    EXPECT_EQ(l.Code, Exit_Speichern) << l.Fehler.toStdString();
+    EXPECT_TRUE(l.Fehler.contains(QStringLiteral("Speichern")));
+    EXPECT_EQ(Inhalt(pfad), vorher);
+    EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("s.XXX"))));
+    EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("s.Protokoll"))));
+}
+
+TEST_F(Batch_Test, OneInteractiveInstanceBatchRunsBesideIt)
+{
+    const QString pfad = Erzeugt(QStringLiteral("e.Massen"), 1, 1);
+    qputenv("KORVAT_UVO_DIR", Pfad(QStringLiteral("uvo")).toUtf8());
+    Einzelinstanz erste;
+    ASSERT_TRUE(erste.Anmelden());
+    qunsetenv("KORVAT_UVO_DIR");
+
+    EXPECT_EQ(Starten({pfad}).Code, Exit_Zweite_Instanz);
+    EXPECT_EQ(Starten({pfad, QStringLiteral("\"- Calc \"")}).Code, Exit_OK);
+    // "-CALCX" is no batch switch.
+    EXPECT_EQ(Starten({pfad, QStringLiteral("-CALCX")}).Code, Exit_Zweite_Instanz);
+}
+
+TEST_F(Batch_Test, InteractiveStartWithoutWindowSaysSo)
+{
+    const Lauf l = Starten({});
+    EXPECT_EQ(l.Code, Exit_Kein_Fenster);
+    EXPECT_TRUE(l.Fehler.contains(QStringLiteral("-CALC")));
+}
+
+TEST_F(Batch_Test, TheShippedSampleOpensCompletely)
+{
+    const QString pfad = Pfad(QStringLiteral("Demo.Massen"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"), pfad));
+    Projekt gelesen, erzeugt;
+    Katalog_Laden(gelesen);
+    ASSERT_TRUE(Lesen(gelesen, pfad));
+    erzeugt.Vorgabe_Parameter = Vorgabe_Eingebaut();
+    Demo_Projekt_Erzeugen(erzeugt);
+    ASSERT_EQ(gelesen.Strang_Anzahl(), 3);
+    int32_t haltungen = 0;
+    for (int32_t n = 1; n <= 3; ++n) {
+        haltungen += gelesen.Strang(n).Anzahl_Haltung;
+        for (int32_t i = 1; i <= gelesen.Strang(n).Anzahl_Haltung; ++i) {
+            EXPECT_EQ(gelesen.Haltung(n, i).DN_Exist, -1) << n << "/" << i;   // every pipe is in the catalogue
+            EXPECT_EQ(gelesen.Haltung(n, i).Beschreibung, erzeugt.Haltung(n, i).Beschreibung);
+        }
+    }
+    EXPECT_EQ(haltungen, 12);
+    EXPECT_EQ(gelesen.Deponie.Berechnung, 1);
+
+    const Lauf l = Starten({pfad, QStringLiteral("-CALC")});
+    EXPECT_EQ(l.Code, Exit_OK) << l.Fehler.toStdString();
+    EXPECT_TRUE(l.Fehler.isEmpty()) << l.Fehler.toStdString();
+}

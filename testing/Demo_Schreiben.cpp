@@ -1,0 +1,44 @@
+// Writes the inputs of the sample project as a project file:
+//   demo_projekt_schreiben <data folder> <target .Massen>
+// The data folder gives the global defaults (UVO.INI) and the pipe catalogue
+// (Material.txt). A batch run of korvat1610 on the written file adds the
+// results; that file is data/Demo/Demo.Massen.
+#include "common/Codepage.h"
+#include "common/Ini.h"
+#include "project/Katalog.h"
+#include "project/Parameter.h"
+#include "project/Projekt.h"
+#include "project/Projektdatei.h"
+#include "testing/Projekt_Generator.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() != 3) {
+        std::fprintf(stderr, "demo_projekt_schreiben <Datenordner> <Ziel.Massen>\n");
+        return 2;
+    }
+    const QString daten = args.at(1);
+    Ini_Cache cache;
+    Projekt projekt;
+    Global_Vorgabe_Load(cache, daten + QStringLiteral("/UVO.INI"), projekt.Vorgabe_Parameter, projekt.Katalog.Material_Show);
+    QFile katalog(daten + QStringLiteral("/Material.txt"));
+    if (katalog.open(QIODevice::ReadOnly)) Material_Liste_Lesen(projekt.Katalog, Ansi_Decode(katalog.readAll()));
+    Demo_Projekt_Erzeugen(projekt);
+    projekt.Massen_Datei = args.at(2);
+
+    Projektdatei_Ansicht ansicht;
+    ansicht.Current_Tab = projekt.Current_Tab;
+    QFile ziel(args.at(2));
+    if (!ziel.open(QIODevice::WriteOnly) || ziel.write(Projektdatei_Text(projekt, ansicht, QStringLiteral("2018.0"))) < 0) {
+        std::fprintf(stderr, "demo_projekt_schreiben: Ziel kann nicht geschrieben werden\n");
+        return 1;
+    }
+    return 0;
+}
