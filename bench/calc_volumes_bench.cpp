@@ -7,6 +7,7 @@
 #include "calc/Deponie.h"
 #include "calc/Protokoll.h"
 #include "calc/Volumen.h"
+#include "calc/tests/volumen_fixture.h"
 #include "project/Projekt.h"
 
 #include <benchmark/benchmark.h>
@@ -17,10 +18,9 @@ namespace {
 
 constexpr int Haltungen_Je_Strang = 50;
 
-// Lines of 50 sections between manholes with plausible pit results; every
-// other section shored with soil improvement, every third billing its
-// surfaces separately; soil disposal on, every fifth section by total
-// volume.
+// Lines of 50 sections; every other section shored with soil improvement,
+// every third billing its surfaces separately; soil disposal on, every fifth
+// section by total volume.
 Projekt Synthetisches_Projekt(int haltungen)
 {
     Projekt projekt;
@@ -37,6 +37,11 @@ Projekt Synthetisches_Projekt(int haltungen)
     d.S_SS_Prozent = 100;
     d.GA_Prozent = 90;
 
+    // Sections and manholes as in the worked example of the tests, varied.
+    const Projekt muster = volumen_test::Beispiel_Projekt();
+    const Haltung_Daten& muster_haltung = muster.Haltung(1, 2);
+    const Schacht_Daten& muster_schacht = muster.Schacht(1, 2);
+
     int rest = haltungen;
     int nummer = 0;
     while (rest > 0) {
@@ -48,41 +53,21 @@ Projekt Synthetisches_Projekt(int haltungen)
         strang.Schächte.resize(static_cast<std::size_t>(n + 1));
         for (int j = 1; j <= n + 1; ++j) {
             Schacht_Daten& s = strang.Schächte(static_cast<std::size_t>(j));
+            s = muster_schacht;
             s.Schacht_Beschreibung = QStringLiteral("S") + Str_Value(static_cast<int32_t>(++nummer));
-            s.V_Check = j % 2;
+            s.V_Check = static_cast<int16_t>(j % 2);
             s.AL = 2.4f + 0.01f * static_cast<float>(j % 7);
-            s.Länge = 1.5f;
             s.Aushub_Gesamt = 10.5f + 0.137f * static_cast<float>(j % 5);
-            s.Verfüllung_Gesamt = 6.25f;
-            s.V_Sauber = 0.3f;
-            s.V_Frost = 1.1f;
-            s.V_OA = 0.84f;
-            s.V_OV = 0.63f;
-            s.A_VB = 12.3f;
-            s.A_Abf = 5.77f;
-            s.Schachttiefe_ist = 2.5f;
             s.Schachttiefe_min = j % 4 == 0 ? 2.8f : 2.2f;
         }
         for (int i = 1; i <= n; ++i) {
             Haltung_Daten& h = strang.Haltungen(static_cast<std::size_t>(i));
+            h = muster_haltung;
+            h.Berechnungsprotokoll.clear();
             h.Länge = 20.0f + 0.731f * static_cast<float>(i % 11);
-            h.A_Aushub_Gesamt = 3.4567f;
-            h.A_uB = 0.12f;
-            h.A_oB = 0.18f;
-            h.A_SV = 0.6f;
-            h.A_R = 0.0707f;
-            h.A_AD = 0.45f;
-            h.A_HV = 1.5f;
-            h.A_HV_Verfüllung = 1.234f;
-            h.A_OA = 0.42f;
-            h.A_OV = 0.4f;
             h.A_BV = i % 2 ? 0.3f : 0.0f;
             h.A_Aus_BV = i % 2 ? 0.33f : 0.0f;
-            h.AT = 2.4f;
-            h.ab = 1.2f;
-            h.B_SA_OK = 1.5f;
             h.Verbau = static_cast<int16_t>(i % 2);
-            h.BV = 0.25f;
             h.O_Aushub_Check = static_cast<int16_t>(i % 3 == 0);
             h.O_Verfüllung_Check = static_cast<int16_t>(i % 3 == 0);
             h.DP_Check = static_cast<int16_t>(i % 5 == 0);

@@ -33,9 +33,10 @@ void Schacht_Überschrift(QString& p, QStringView text, const QString& name)
 
 // One share line: "<anfang><nr>)=<formel>=" value [ "=" value ] unit for a
 // manhole taken whole, "<anfang><nr>)=<formel>/2=" value "/2=" half unit for
-// one taken half. Returns the share.
-double Anteil_Zeile(QString& p, QStringView anfang, QChar nr, QStringView formel, float wert,
-                    Anteil_Art art, QStringView einheit, bool wert_doppelt = false)
+// one taken half. Returns the share (half of a single-precision value is
+// one too).
+float Anteil_Zeile(QString& p, QStringView anfang, QChar nr, QStringView formel, float wert, Anteil_Art art,
+                   QStringView einheit, bool wert_doppelt = false)
 {
     Prot_Text(p, anfang, nr, u")=", formel);
     const QString text = Zahl3(wert);
@@ -46,7 +47,7 @@ double Anteil_Zeile(QString& p, QStringView anfang, QChar nr, QStringView formel
             Prot_Zeile(p, u"=", text, einheit);
         return wert;
     }
-    const double halb = static_cast<double>(wert) / 2;
+    const float halb = static_cast<float>(static_cast<double>(wert) / 2);
     Prot_Zeile(p, u"/2=", text, u"/2=", Zahl3(halb), einheit);
     return halb;
 }
@@ -69,20 +70,18 @@ void Schacht_Block(QString& p, Haltung_Daten& h, const Schacht_Daten& s, Anteil_
         return;
     }
 
-    const double ga = Anteil_Zeile(p, u"{RB}Volumen Schacht-Aushub (V_S_GA_", nr, u"V_S_GA", s.Aushub_Gesamt, art, u" m³");
-    a.V_S_GA = static_cast<float>(ga);
-    h.Aushub_Schacht = static_cast<float>(static_cast<double>(h.Aushub_Schacht) + ga);
-
-    const double gv = Anteil_Zeile(p, u"{RB}Volumen Schacht-Verfüllung (V_S_GV_", nr, u"V_S_GV", s.Verfüllung_Gesamt, art, u" m³");
-    a.V_S_GV = static_cast<float>(gv);
-    h.Verfüllung_Schacht = static_cast<float>(static_cast<double>(h.Verfüllung_Schacht) + gv);
-
-    a.V_S_SS = static_cast<float>(Anteil_Zeile(p, u"{RB}Volumen Sauberkeitsschicht (V_S_SS_", nr, u"V_S_SS", s.V_Sauber, art, u" m³", true));
-    a.V_S_FS = static_cast<float>(Anteil_Zeile(p, u"{RB}Volumen Frostschutzschicht (V_S_FS_", nr, u"V_S_FS", s.V_Frost, art, u" m³"));
-    a.V_S_OA = static_cast<float>(Anteil_Zeile(p, u"{RB}Volumen Oberfläche (Aushub) (V_S_OA_", nr, u"V_S_OA", s.V_OA, art, u" m³"));
-    a.V_S_OV = static_cast<float>(Anteil_Zeile(p, u"{RB}Volumen Oberfläche (Verfüllung) (V_S_OV_", nr, u"V_S_OV", s.V_OV, art, u" m³"));
+    a.V_S_GA = Anteil_Zeile(p, u"{RB}Volumen Schacht-Aushub (V_S_GA_", nr, u"V_S_GA", s.Aushub_Gesamt, art, u" m³");
+    h.Aushub_Schacht = static_cast<float>(static_cast<double>(h.Aushub_Schacht) + a.V_S_GA);
+    a.V_S_GV = Anteil_Zeile(p, u"{RB}Volumen Schacht-Verfüllung (V_S_GV_", nr, u"V_S_GV", s.Verfüllung_Gesamt, art,
+                            u" m³");
+    h.Verfüllung_Schacht = static_cast<float>(static_cast<double>(h.Verfüllung_Schacht) + a.V_S_GV);
+    a.V_S_SS = Anteil_Zeile(p, u"{RB}Volumen Sauberkeitsschicht (V_S_SS_", nr, u"V_S_SS", s.V_Sauber, art, u" m³",
+                            true);
+    a.V_S_FS = Anteil_Zeile(p, u"{RB}Volumen Frostschutzschicht (V_S_FS_", nr, u"V_S_FS", s.V_Frost, art, u" m³");
+    a.V_S_OA = Anteil_Zeile(p, u"{RB}Volumen Oberfläche (Aushub) (V_S_OA_", nr, u"V_S_OA", s.V_OA, art, u" m³");
+    a.V_S_OV = Anteil_Zeile(p, u"{RB}Volumen Oberfläche (Verfüllung) (V_S_OV_", nr, u"V_S_OV", s.V_OV, art, u" m³");
     Prot_Leerzeile(p);
-    h.V_Aushub_Gesamt = static_cast<float>(static_cast<double>(h.V_Aushub_Gesamt) + ga);
+    h.V_Aushub_Gesamt = static_cast<float>(static_cast<double>(h.V_Aushub_Gesamt) + a.V_S_GA);
 
     a.S_A_VB = Rund3(Anteil_Zeile(p, u"Fläche Schacht-Verbau (S_A_VB_", nr, u"Schacht A_VB", s.A_VB, art, u" m²"));
     a.S_A_Abf = Rund3(Anteil_Zeile(p, u"Fläche Aufbruchfläche (S_A_Abf_", nr, u"Schacht A_Abf", s.A_Abf, art, u" m²"));
