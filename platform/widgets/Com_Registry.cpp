@@ -1,5 +1,7 @@
 #include "platform/widgets/Com_Registry.h"
 
+#include "platform/Registry_Store.h"
+
 Class_Identity Make_Class_Identity(const QString& library, const QUuid& clsid, const QUuid& iid,
                                    const QUuid& events_iid, const QUuid& libid)
 {
@@ -54,18 +56,14 @@ std::optional<QString> Memory_Com_Registry::Read(const QString& key, const QStri
     return *v;
 }
 
-bool Memory_Com_Registry::Delete_Tree(const QString& key)
+bool Memory_Com_Registry::Delete_Key(const QString& key)
 {
     const QString k = Norm(key);
     const QString below = k + QLatin1Char('\\');
-    for (auto it = keys_.begin(); it != keys_.end();) {
-        if (it.key() == k || it.key().startsWith(below)) {
-            spelling_.remove(it.key());
-            it = keys_.erase(it);
-        } else {
-            ++it;
-        }
-    }
+    for (auto it = keys_.begin(); it != keys_.end(); ++it)
+        if (it.key().startsWith(below)) return false;
+    keys_.remove(k);
+    spelling_.remove(k);
     return true;
 }
 
@@ -112,11 +110,56 @@ bool Register_Class(Com_Registry& r, const Class_Identity& id, const QString& li
 
 bool Unregister_Class(Com_Registry& r, const Class_Identity& id)
 {
+    const QString clsid = Guid_Text(id.Clsid);
+    const QString libid = Guid_Text(id.Libid);
+    const QString c = Root + QLatin1String("CLSID\\") + clsid;
+    QStringList keys = {Root + id.ProgID + QLatin1String("\\Clsid"), Root + id.ProgID,
+                        c + QLatin1String("\\InprocServer32"), c + QLatin1String("\\ProgID"), c + QLatin1String("\\TypeLib"),
+                        c + QLatin1String("\\Version"), c + QLatin1String("\\Control"), c + QLatin1String("\\ToolboxBitmap32"), c};
+    for (const QUuid& iid : {id.Iid, id.Events_Iid}) {
+        const QString i = Root + QLatin1String("Interface\\") + Guid_Text(iid);
+        keys << i + QLatin1String("\\TypeLib") << i;
+    }
+    const QString t = Root + QLatin1String("TypeLib\\") + libid;
+    const QString v = t + QLatin1Char('\\') + id.Version;
+    keys << v + QLatin1String("\\0\\win32") << v + QLatin1String("\\0") << v << t;
     bool ok = true;
-    ok &= r.Delete_Tree(Root + id.ProgID);
-    ok &= r.Delete_Tree(Root + QLatin1String("CLSID\\") + Guid_Text(id.Clsid));
-    ok &= r.Delete_Tree(Root + QLatin1String("Interface\\") + Guid_Text(id.Iid));
-    ok &= r.Delete_Tree(Root + QLatin1String("Interface\\") + Guid_Text(id.Events_Iid));
-    ok &= r.Delete_Tree(Root + QLatin1String("TypeLib\\") + Guid_Text(id.Libid));
+    for (const QString& k : keys) ok &= r.Delete_Key(k);
     return ok;
+}
+
+// The store's own view -------------------------------------------------------------
+
+namespace {
+// Keys below the classes root, as the store names them under its hive.
+QString Store_Key(const QString& key)
+{
+    QString k = key;
+    if (k.startsWith(Root, Qt::CaseInsensitive)) k = k.mid(Root.size());
+    return k;
+}
+}  // namespace
+
+bool Store_Com_Registry::Write(const QString& key, const QString& name, const QString& value)
+{
+    return store_.Write(Reg_Hive::HKEY_CLASSES_ROOT, Store_Key(key), name, value);
+}
+
+std::optional<QString> Store_Com_Registry::Read(const QString& key, const QString& name) const
+{
+    QString value;
+    if (store_.Read(Reg_Hive::HKEY_CLASSES_ROOT, Store_Key(key), name, value) != Registry_Store::Status::Ok)
+        return std::nullopt;
+    return value;
+}
+
+bool Store_Com_Registry::Delete_Key(const QString& key)
+{
+    if (!store_.Key_Exists(Reg_Hive::HKEY_CLASSES_ROOT, Store_Key(key))) return true;
+    return store_.Delete(Reg_Hive::HKEY_CLASSES_ROOT, Store_Key(key));
+}
+
+bool Store_Com_Registry::Key_Exists(const QString& key) const
+{
+    return store_.Key_Exists(Reg_Hive::HKEY_CLASSES_ROOT, Store_Key(key));
 }

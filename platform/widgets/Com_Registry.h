@@ -29,8 +29,9 @@ public:
     virtual ~Com_Registry() = default;
     virtual bool Write(const QString& key, const QString& name, const QString& value) = 0;
     virtual std::optional<QString> Read(const QString& key, const QString& name) const = 0;
-    // Removes the key with everything below it; true also when it did not exist.
-    virtual bool Delete_Tree(const QString& key) = 0;
+    // Removes one key; refused (false) while it has subkeys. A key that does
+    // not exist counts as removed.
+    virtual bool Delete_Key(const QString& key) = 0;
     virtual bool Key_Exists(const QString& key) const = 0;
 };
 
@@ -38,7 +39,7 @@ class Memory_Com_Registry : public Com_Registry {
 public:
     bool Write(const QString& key, const QString& name, const QString& value) override;
     std::optional<QString> Read(const QString& key, const QString& name) const override;
-    bool Delete_Tree(const QString& key) override;
+    bool Delete_Key(const QString& key) override;
     bool Key_Exists(const QString& key) const override;
     QStringList Keys() const;
 
@@ -49,8 +50,23 @@ private:
 
 QString Guid_Text(const QUuid& id);   // "{XXXXXXXX-...}" in capitals
 
+// The class registry over the registry store (HKEY_CLASSES_ROOT of the
+// current user).
+class Registry_Store;
+class Store_Com_Registry : public Com_Registry {
+public:
+    explicit Store_Com_Registry(Registry_Store& store) : store_(store) {}
+    bool Write(const QString& key, const QString& name, const QString& value) override;
+    std::optional<QString> Read(const QString& key, const QString& name) const override;
+    bool Delete_Key(const QString& key) override;
+    bool Key_Exists(const QString& key) const override;
+
+private:
+    Registry_Store& store_;
+};
+
 // Enters the class under its ProgID with its class identifier, type library
 // and both interfaces; library_path is what the loader will load.
 bool Register_Class(Com_Registry& registry, const Class_Identity& id, const QString& library_path);
-// Removes what Register_Class entered.
+// Removes what Register_Class entered, the deepest keys first.
 bool Unregister_Class(Com_Registry& registry, const Class_Identity& id);

@@ -1,3 +1,4 @@
+#include "platform/Registry_Store.h"
 #include "platform/widgets/Com_Registry.h"
 #include "platform/widgets/Control_Site.h"
 #include "platform/widgets/Member_Table.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -255,4 +257,30 @@ TEST(Manual_Timers, ticks_fall_due_in_time_order_and_stop_when_disabled)
     EXPECT_EQ(timers.Running(), 1);
     slow.reset();
     EXPECT_EQ(timers.Running(), 0);
+}
+
+TEST(Registry, the_class_entries_go_to_the_registry_store_and_leave_it_clean)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Registry_Store store(dir.filePath(QStringLiteral("user.reg")), dir.filePath(QStringLiteral("machine.reg")));
+    Store_Com_Registry r(store);
+    const Class_Identity id = Make_Class_Identity(QStringLiteral("UVO_2013_Test"), QUuid::createUuid(), QUuid::createUuid(),
+                                                  QUuid::createUuid(), QUuid::createUuid());
+    ASSERT_TRUE(Register_Class(r, id, QStringLiteral("/opt/lib/UVO_2013_Test.so")));
+    const QString clsid = Guid_Text(id.Clsid);
+    QString value;
+    EXPECT_EQ(store.Read(Reg_Hive::HKEY_CLASSES_ROOT, QStringLiteral("UVO_2013_Test.UVO_2013_Test_\\Clsid"), QString(), value),
+              Registry_Store::Status::Ok);
+    EXPECT_EQ(value, clsid);
+    EXPECT_EQ(r.Read(QStringLiteral("HKEY_CLASSES_ROOT\\CLSID\\") + clsid + QStringLiteral("\\InprocServer32"),
+                     QStringLiteral("ThreadingModel")),
+              QStringLiteral("Apartment"));
+    ASSERT_TRUE(Unregister_Class(r, id));
+    EXPECT_FALSE(r.Key_Exists(QStringLiteral("HKEY_CLASSES_ROOT\\CLSID\\") + clsid));
+    EXPECT_FALSE(r.Key_Exists(QStringLiteral("HKEY_CLASSES_ROOT\\UVO_2013_Test.UVO_2013_Test_")));
+    EXPECT_FALSE(r.Key_Exists(QStringLiteral("HKEY_CLASSES_ROOT\\TypeLib\\") + Guid_Text(id.Libid)));
+    EXPECT_FALSE(r.Key_Exists(QStringLiteral("HKEY_CLASSES_ROOT\\Interface\\") + Guid_Text(id.Iid)));
+    // Unregistering twice is no failure.
+    EXPECT_TRUE(Unregister_Class(r, id));
 }
