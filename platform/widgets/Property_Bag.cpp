@@ -24,9 +24,13 @@ QVariant Property_Bag::Read_Property(const QString& name, const QVariant& defaul
 
 void Property_Bag::Write_Property(const QString& name, const QVariant& value)
 {
+    // A font is kept as it is now; later changes to the control's object do not reach the bag.
+    const QVariant kept = value.metaType() == QMetaType::fromType<Font_Ref>()
+                              ? Font_Variant(Clone_Font(value.value<Font_Ref>()))
+                              : value;
     const int i = Find(name);
-    if (i < 0) entries_.push_back({name, value});
-    else entries_[static_cast<size_t>(i)].value = value;
+    if (i < 0) entries_.push_back({name, kept});
+    else entries_[static_cast<size_t>(i)].value = kept;
 }
 
 void Property_Bag::Write_Property(const QString& name, const QVariant& value, const QVariant& default_value)

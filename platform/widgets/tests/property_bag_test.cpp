@@ -44,16 +44,19 @@ TEST(Property_Bag, a_stored_text_where_a_number_is_wanted_is_a_type_mismatch)
     EXPECT_EQ(style, 2);
 }
 
-TEST(Property_Bag, each_reader_gets_its_own_font_object)
+TEST(Property_Bag, a_font_is_kept_as_written_and_each_reader_gets_its_own_object)
 {
     Property_Bag bag;
-    bag.Write_Property(QStringLiteral("Font"), Font_Variant(New_Font(QStringLiteral("Tahoma"), 8)));
+    Font_Ref written = New_Font(QStringLiteral("Tahoma"), 8);
+    bag.Write_Property(QStringLiteral("Font"), Font_Variant(written));
+    written->Bold = true;   // after the save
     Font_Ref a, b;
     ASSERT_EQ(Variant_To_Font(bag.Read_Property(QStringLiteral("Font")), a), Ole_Error::None);
     ASSERT_EQ(Variant_To_Font(bag.Read_Property(QStringLiteral("Font")), b), Ole_Error::None);
     ASSERT_TRUE(a && b);
     EXPECT_NE(a, b);
     EXPECT_EQ(*a, *b);
+    EXPECT_FALSE(a->Bold);
 }
 
 TEST(Property_Bag, the_text_form_keeps_every_kind_of_value)
