@@ -12,7 +12,10 @@
 #include "project/Projektdatei.h"
 #include "project/Strang.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -61,6 +64,38 @@ void Programm_Einstellungen(Projekt_Umfeld& u, const QString& datei)
     if (ini.isEmpty()) return;
     Ini_Write(QStringLiteral("File"), QStringLiteral("Last_Datei"), ini, datei.trimmed(), true, &u.messages);
     Ini_Write(QStringLiteral("Open"), QStringLiteral("Path"), ini, Get_Parent_Path(datei, QString()), false, &u.messages);
+}
+
+// What identifies one state of a file on disk: a save writes a new file
+// (new inode) and every write changes size or time.
+struct Datei_Stempel {
+    bool Gültig = false;
+    dev_t Gerät = 0;
+    ino_t Knoten = 0;
+    off_t Größe = 0;
+    int64_t Zeit_ns = 0;
+    bool operator==(const Datei_Stempel&) const = default;
+};
+
+Datei_Stempel Stempel_Von(const QString& datei)
+{
+    Datei_Stempel s;
+    struct stat st {};
+    if (::stat(QFile::encodeName(datei).constData(), &st) != 0) return s;
+    s.Gültig = true;
+    s.Gerät = st.st_dev;
+    s.Knoten = st.st_ino;
+    s.Größe = st.st_size;
+    s.Zeit_ns = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return s;
+}
+
+// Empties every cache slot but the project's, which holds the file as it is
+// on disk. (A failed load of no file leaves a slot assigned to nothing.)
+void Andere_Slots_Leeren(Ini_Cache& cache)
+{
+    for (int slot = 0; slot < Ini_Cache::Slots; ++slot)
+        if (slot != Ini_Cache::Projekt) cache.Load(QString(), slot);
 }
 
 }  // namespace
@@ -129,8 +164,12 @@ bool Sub_New(Projekt_Umfeld& u)
     // tells whether it can be read at all before anything is given up.
     bool älter = false;
     Öffnen_Ergebnis abgelehnt = Öffnen_Ergebnis::Neu;
+    QString geladen;            // the file slot 0 holds from here on
+    Datei_Stempel geladen_stempel;
     if (!datei.isEmpty() && File_Exists(datei)) {
         cache.Refresh();
+        geladen_stempel = Stempel_Von(datei);
+        geladen = datei;
         if (!cache.Load(datei, Ini_Cache::Projekt)) {
             Unlesbar_Melden(u, datei, QStringLiteral("Die Datei konnte nicht vollständig gelesen werden."));
             datei.clear();
@@ -215,8 +254,12 @@ bool Sub_New(Projekt_Umfeld& u)
 
     // Read and check the file before the open project is given up: a file
     // that cannot be read or whose counts are damaged leaves it as it is.
-    cache.Refresh();
-    if (!cache.Load(datei, Ini_Cache::Projekt)) {
+    // The version check has loaded it already; it is loaded again only when
+    // it has changed since (the save question may have written it).
+    const bool schon_geladen = geladen_stempel.Gültig && geladen == datei && Stempel_Von(datei) == geladen_stempel &&
+                               !cache.Load_Failed(Ini_Cache::Projekt);
+    if (!schon_geladen) cache.Refresh();
+    if (!schon_geladen && !cache.Load(datei, Ini_Cache::Projekt)) {
         Unlesbar_Melden(u, datei, QStringLiteral("Die Datei konnte nicht vollständig gelesen werden."));
         Lock_File(u.sperre, projekt.Massen_Datei, u.messages);
         f.EndUpdate();
@@ -234,6 +277,7 @@ bool Sub_New(Projekt_Umfeld& u)
     }
 
     Programm_Einstellungen(u, datei);
+    Andere_Slots_Leeren(cache);
 
     projekt.Demo_Projekt = Gleiche_Datei(datei, projekt.Path_Demo_Projekt) ? 1 : 0;
     projekt.Massen_Datei = datei;
