@@ -77,6 +77,8 @@ int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& ma
     projekt.Massen_Datei = massen_datei;
     Katalog_Umgebung katalog{env.Path_Data, env.User_Name, &messages, {}};
     Load_Material_List(projekt, katalog, false, false);
+    // No project is open before the open: a failed open has nothing to lock again.
+    projekt.Massen_Datei.clear();
     projekt.Katalog.Material_Index = 0;
     projekt.Katalog.Rohrtyp_Index = 0;
 
