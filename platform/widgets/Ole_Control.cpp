@@ -15,10 +15,14 @@ Ole_Control::Ole_Control(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance()))
-        connect(app, &QApplication::focusChanged, this, &Ole_Control::Focus_Changed);
+        focus_connection_ = connect(app, &QApplication::focusChanged, this, &Ole_Control::Focus_Changed);
 }
 
-Ole_Control::~Ole_Control() = default;
+Ole_Control::~Ole_Control()
+{
+    // The widget gives up the focus while it is torn down; by then it is no control any more.
+    disconnect(focus_connection_);
+}
 
 void Ole_Control::Set_Own_Environment(const Control_Environment& env)
 {

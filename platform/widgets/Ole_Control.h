@@ -138,6 +138,7 @@ private:
     void Apply_Cursor();
 
     Control_Site* site_ = nullptr;
+    QMetaObject::Connection focus_connection_;
     std::unique_ptr<Control_Environment> own_env_;
     QImage surface_;
     OLE_COLOR surface_back_color_ = Ole_System_Color(Sys_Color::Button_Face);
