@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -64,10 +65,10 @@ void Append_Non_Finite(std::string& out, const Decimal_Digits& d)
     out += d.negative ? "-Inf" : "Inf";
 }
 
-// Fixed decimals, half away from zero on the 15-digit decimal form.
-void Format_Fixed(std::string& out, double value, int decimals)
+// Fixed decimals, half away from zero on the 15-digit decimal form, decided
+// on the decimal digit string.
+void Format_Fixed_Exact(std::string& out, double value, int decimals)
 {
-    if (decimals < 0) decimals = 0;
     if (std::isnan(value)) { out += "NaN"; return; }
     Decimal_Digits d = Split_Digits(value, 15);
     if (!d.finite) { Append_Non_Finite(out, d); return; }
@@ -102,6 +103,60 @@ void Format_Fixed(std::string& out, double value, int decimals)
         out += '.';
         out.append(m, int_len, std::string::npos);
     }
+}
+
+constexpr double Pow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+// The common case without the decimal digit string: |value| * 10^decimals is
+// computed in binary and rounded directly. That is the same as rounding the
+// 15-digit decimal form unless the scaled value lies within the error of both
+// (15-digit rounding: 5e-15 relative; the product: one rounding) of a halfway
+// point, and as long as the result has no more than 15 significant digits.
+// Returns false where the exact decimal path has to decide.
+bool Fast_Scaled(double value, int decimals, uint64_t& scaled)
+{
+    if (decimals > 9 || !(std::fabs(value) < 1e14)) return false;
+    const double s = std::fabs(value) * Pow10[decimals];
+    if (!(s < 1e14)) return false;
+    const double whole = std::floor(s);
+    const double frac = s - whole;
+    if (std::fabs(frac - 0.5) <= s * 1e-14) return false;
+    scaled = static_cast<uint64_t>(whole) + (frac > 0.5 ? 1u : 0u);
+    return true;
+}
+
+void Append_Scaled(std::string& out, bool negative, uint64_t scaled, int decimals)
+{
+    char digits[24];
+    const auto r = std::to_chars(digits, digits + sizeof digits, scaled);
+    int n = static_cast<int>(r.ptr - digits);
+    if (negative) out += '-';
+    if (n <= decimals) {
+        out += '0';
+        if (decimals > 0) {
+            out += '.';
+            out.append(static_cast<std::size_t>(decimals - n), '0');
+            out.append(digits, static_cast<std::size_t>(n));
+        }
+        return;
+    }
+    out.append(digits, static_cast<std::size_t>(n - decimals));
+    if (decimals > 0) {
+        out += '.';
+        out.append(digits + (n - decimals), static_cast<std::size_t>(decimals));
+    }
+}
+
+// Fixed decimals, half away from zero on the 15-digit decimal form.
+void Format_Fixed(std::string& out, double value, int decimals)
+{
+    if (decimals < 0) decimals = 0;
+    uint64_t scaled = 0;
+    if (Fast_Scaled(value, decimals, scaled)) {
+        Append_Scaled(out, value < 0, scaled, decimals);
+        return;
+    }
+    Format_Fixed_Exact(out, value, decimals);
 }
 
 // General form with at most 'precision' significant digits.
@@ -478,6 +533,13 @@ double Str_Val(const QString& text)
 
 double Round_Dec(double value, int16_t decimals)
 {
+    uint64_t scaled = 0;
+    if (decimals >= 0 && Fast_Scaled(value, decimals, scaled)) {
+        // scaled < 2^53 and 10^decimals are exact: the quotient is the double
+        // nearest to the decimal text, as reading the text back would give.
+        const double v = static_cast<double>(scaled) / Pow10[decimals];
+        return value < 0 ? -v : v;
+    }
     std::string out;
     out.reserve(24);
     Format_Fixed(out, value, decimals);

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <clocale>
+#include <cstdio>
+#include <cstdlib>
 #include <cmath>
 #include <string>
 
@@ -149,6 +152,62 @@ TEST(Str_Format_Dec, Rounds_Half_Away_From_Zero_On_15_Digits)
     for (const auto& c : cases)
         EXPECT_EQ(Str_Format_Dec(c.value, static_cast<int16_t>(c.decimals)), c.expected)
             << c.value << " / " << c.decimals;
+}
+
+// The rule written out independently: the 15 significant digits that printf
+// gives in the C locale, rounded half away from zero at the decimals' place.
+std::string Reference_Fixed(double value, int decimals)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    std::string digits;
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9') digits += *p;
+    const int exp10 = std::atoi(p + 1);
+    // Digits as an integer string scaled by 10^decimals.
+    const int kept = exp10 + 1 + decimals;
+    std::string m;
+    if (value == 0.0 || kept < 0) {
+        m = "0";
+    } else {
+        m = digits.substr(0, static_cast<std::size_t>(std::min<int>(kept, 15)));
+        if (m.empty()) m = "0";
+        while (static_cast<int>(m.size()) < kept) m += '0';
+        if (kept < 15 && digits[static_cast<std::size_t>(kept)] >= '5') {
+            int i = static_cast<int>(m.size()) - 1;
+            while (i >= 0 && m[static_cast<std::size_t>(i)] == '9') m[static_cast<std::size_t>(i--)] = '0';
+            if (i >= 0) ++m[static_cast<std::size_t>(i)]; else m.insert(m.begin(), '1');
+            if (kept == 0) m = "1";
+        }
+    }
+    while (static_cast<int>(m.size()) < decimals + 1) m.insert(m.begin(), '0');
+    std::string out = value < 0 ? "-" : "";
+    out += m.substr(0, m.size() - static_cast<std::size_t>(decimals));
+    if (decimals > 0) out += "." + m.substr(m.size() - static_cast<std::size_t>(decimals));
+    return out;
+}
+
+TEST(Str_Format_Dec, Agrees_With_The_Decimal_Rule_Near_And_Away_From_Halves)
+{
+    // Values as the engine produces them: thousandths and their halves, sums and
+    // products of float inputs, and neighbours one ulp away from halfway points.
+    unsigned state = 12345;
+    auto next = [&state] { state = state * 1103515245u + 12345u; return (state >> 8) & 0xFFFFu; };
+    for (int i = 0; i < 200000; ++i) {
+        const int decimals = static_cast<int>(next() % 5);
+        double v = static_cast<double>(next()) / 1000.0 + static_cast<double>(next() % 10) * 0.0005;
+        switch (i % 4) {
+        case 1: v = static_cast<double>(static_cast<float>(v)); break;
+        case 2: v = std::nextafter(v, 0.0); break;
+        case 3: v = -v * 1.7; break;
+        default: break;
+        }
+        ASSERT_EQ(Str_Format_Dec(v, static_cast<int16_t>(decimals)).toStdString(), Reference_Fixed(v, decimals))
+            << v << " / " << decimals;
+        ASSERT_EQ(Round_Dec(v, static_cast<int16_t>(decimals)), std::strtod(Reference_Fixed(v, decimals).c_str(), nullptr))
+            << v << " / " << decimals;
+    }
 }
 
 TEST(Str_Format_Dec, Float_Is_Widened_Exactly)
