@@ -42,9 +42,10 @@ struct Berechnung_Kontext {
     Message_Service* messages = nullptr;
     // The window the run belongs to; nullptr behaves like Fenster_Ohne_Anzeige.
     Fenster_Bindung* fenster = nullptr;
-    // Decimals of the soil-disposal percentages (the main window's percentage
-    // fields show this many).
-    int16_t DP_Dezimalstellen = 2;
+    // Decimals of the soil-disposal percentages: the main window's nine
+    // percentage fields round to one decimal, and a window that shows them
+    // passes its fields' setting here.
+    int16_t DP_Dezimalstellen = 1;
     // Blanks between the section or manhole part and "Strang: '" in the title
     // line of a protocol: a whole number as text ("Print.ini" [RTF]
     // Print_Strang_Space, "8" when the key is missing).
