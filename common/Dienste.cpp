@@ -1,16 +1,13 @@
 #include "common/Dienste.h"
 
+#include "platform/Prozesse.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QThread>
 #include <QUuid>
 
-#ifdef Q_OS_UNIX
-#include <cerrno>
-#include <csignal>
-#endif
 
 void Wait_Events(int16_t n)
 {
@@ -19,32 +16,6 @@ void Wait_Events(int16_t n)
     for (int i = 0; i < passes; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-namespace {
-
-// The started program runs detached so that a time-out leaves it running;
-// whether it still runs is asked of the system by its process id.
-bool Process_Running(qint64 pid)
-{
-#ifdef Q_OS_UNIX
-    if (::kill(static_cast<pid_t>(pid), 0) != 0 && errno != EPERM) return false;
-    // An ended process that nobody has reaped yet no longer runs.
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (stat.open(QIODevice::ReadOnly)) {
-        const QByteArray line = stat.readAll();
-        const qsizetype close = line.lastIndexOf(')');
-        if (close >= 0 && close + 2 < line.size()) {
-            const char state = line[close + 2];
-            if (state == 'Z' || state == 'X') return false;
-        }
-    }
-    return true;
-#else
-    Q_UNUSED(pid);
-    return false;
-#endif
-}
-
-}  // namespace
 
 bool Shell_And_Wait(const QString& program, const QStringList& arguments, int16_t window_style,
                     float timeout_seconds, const QString& title)
@@ -55,6 +26,8 @@ bool Shell_And_Wait(const QString& program, const QStringList& arguments, int16_
     clock.start();
     const double limit_ms = timeout_seconds > 0 ? static_cast<double>(timeout_seconds) * 1000.0 : 0.0;
 
+    // Detached, so that a time-out leaves the program running; whether it
+    // still runs is asked of the system by its process id.
     qint64 pid = 0;
     if (!QProcess::startDetached(program, arguments, QString(), &pid) || pid <= 0) return false;
 
@@ -62,7 +35,7 @@ bool Shell_And_Wait(const QString& program, const QStringList& arguments, int16_
     for (;;) {
         QThread::msleep(100);
         Wait_Events(10);
-        if (!Process_Running(pid)) {
+        if (!Process_Exists(pid)) {
             finished = true;
             break;
         }
