@@ -190,8 +190,13 @@ bool Sub_Save(Projekt_Umfeld& u, const QString& datei_arg)
                      QStringLiteral("Sie versuchen das DEMO-Projekt zu überschreiben.") + CRLF +
                          QStringLiteral("Dieser Vorgang ist nicht gestattet und wird abgebrochen!"),
                      QStringLiteral("Demo-Projekt"));
+        // The sample stays unchanged on disk; the changes are not lost: when
+        // save-as is cancelled or fails the project stays modified.
+        const bool war_geändert = u.fenster.Save_Enabled();
         u.fenster.set_Save(false);
-        return Sub_Save_as(u);
+        const bool gesichert = Sub_Save_as(u);
+        if (!gesichert) u.fenster.set_Save(war_geändert);
+        return gesichert;
     }
 
     // The project takes the new name only once its file is on disk.

@@ -219,6 +219,9 @@ TEST_F(Projekt_Befehle_Test, TheSampleProjectIsNotOverwritten)
     EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Demo-Projekt"));
     EXPECT_EQ(fenster.Dialoge, 1);   // save as offered instead, and cancelled
     EXPECT_EQ(Inhalt(projekt.Path_Demo_Projekt), QByteArray("original"));
+    // Cancelling save-as must not drop the changes: the project stays modified,
+    // so the save question still comes before it is replaced.
+    EXPECT_TRUE(fenster.Save_Enabled());
 }
 
 TEST_F(Projekt_Befehle_Test, SaveQuestion)
