@@ -2,6 +2,7 @@
 // or by the largest connected DN), slope angle and the minimum depth check.
 #include "calc/Berechnung_Kontext.h"
 #include "calc/Schacht_Stufen.h"
+#include "project/Felder.h"
 #include "project/Parameter.h"
 
 #include <algorithm>
@@ -52,19 +53,11 @@ void Zurücksetzen(Schacht_Daten& s, const Schacht_Ort& ort)
 {
     if (!ort.Anfang() && !ort.Ende())
         s.V_Check = -1;
-    s.min_Höhe = 0;
-    s.max_Schachttiefe = 0;
-    s.max_DN = 0;
-    s.V_Sauber = 0;
-    s.V_Frost = 0;
-    s.Aushub_Gesamt = 0;
-    s.Verfüllung_Gesamt = 0;
-    s.A_VB = 0;
-    s.V_OV = 0;
-    s.V_OA = 0;
-    s.AB = 0;
-    s.AT = 0;
-    s.A_Abf = 0;
+    // Every result starts from zero, as after opening the file: a manhole that
+    // ends early (no name, no depth) must not keep the pit length or the
+    // volumes of an earlier run, which the section volumes would bill again.
+    Ergebnisse_Leeren(s);
+    s.m_SA = 0;
 }
 
 void Titel(QString& p, const Schacht_Daten& s, const Schacht_Ort& ort, const Berechnung_Kontext& kontext)

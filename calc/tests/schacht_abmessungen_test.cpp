@@ -349,9 +349,12 @@ TEST_F(Schacht_Lauf, AusgeschlossenerAnfangsUndEndschacht)
     for (float v : {s.min_Höhe, s.max_Schachttiefe, s.V_Sauber, s.V_Frost, s.Aushub_Gesamt, s.Verfüllung_Gesamt,
                     s.A_VB, s.V_OV, s.V_OA, s.AB, s.AT, s.A_Abf})
         EXPECT_EQ(v, 0.0f);
-    // What the reset does not name keeps the last run's value.
-    EXPECT_EQ(s.AL, al);
-    EXPECT_EQ(s.V_SV, v_sv);
+    // Nothing of the last run stays: the pit length and the side fill of an
+    // excluded manhole are 0, as after opening the file.
+    ASSERT_GT(al, 0.0f);
+    ASSERT_GT(v_sv, 0.0f);
+    EXPECT_EQ(s.AL, 0.0f);
+    EXPECT_EQ(s.V_SV, 0.0f);
     // An inner manhole always counts.
     EXPECT_EQ(S(2).V_Check, -1);
     EXPECT_GT(S(2).Aushub_Gesamt, 0.0f);
@@ -362,7 +365,7 @@ TEST_F(Schacht_Lauf, SchachtOhneNamen)
     Strang_Anlegen(1);
     Rechnen();
     S(1).Schacht_Beschreibung = QStringLiteral("   ");
-    const float wd = S(1).max_WD;
+    ASSERT_GT(S(1).max_WD, 0.0f);
     Rechnen();
     EXPECT_EQ(Zeilen(S(1).Berechnungsprotokoll),
               (Liste{"{BU^}Schacht '   '        Strang: 'Strang_1'", "",
@@ -370,7 +373,7 @@ TEST_F(Schacht_Lauf, SchachtOhneNamen)
                      "Die Berechnungen für diesen Schacht werden beendet", ""}));
     EXPECT_EQ(S(1).max_DN, 0.0f);
     EXPECT_EQ(S(1).Aushub_Gesamt, 0.0f);
-    EXPECT_EQ(S(1).max_WD, wd);
+    EXPECT_EQ(S(1).max_WD, 0.0f);
     // A tab is part of a name.
     S(1).Schacht_Beschreibung = QStringLiteral("\t");
     Rechnen();
