@@ -35,8 +35,9 @@ struct Projekt_Umfeld {
     bool Batch_Modus = false;
     // Start folder of the file dialog, kept from one dialog to the next.
     QString Dlg_InitDir;
-    // Kept by every successful save, so that the end of the program writes
-    // into the file only the view settings that changed since.
+    // Kept by every successful save and emptied by every open, so that the
+    // end of the program writes into the file only the view settings that
+    // changed since this program last wrote them.
     Ansicht_Stand Gespeicherte_Ansicht;
 };
 

@@ -281,6 +281,9 @@ bool Sub_New(Projekt_Umfeld& u)
 
     projekt.Demo_Projekt = Gleiche_Datei(datei, projekt.Path_Demo_Projekt) ? 1 : 0;
     projekt.Massen_Datei = datei;
+    // What an earlier save wrote may have been changed on disk since: from
+    // now on the file holds what is read here.
+    u.Gespeicherte_Ansicht = Ansicht_Stand{};
     projekt.Def_Datei = Change_Extension(datei, QStringLiteral("Def"));
     f.Caption(datei);
     Lock_File(u.sperre, datei, u.messages);

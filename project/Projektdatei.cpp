@@ -52,6 +52,10 @@ bool Anzahl_Gültig(double wert, int32_t mindestens)
     return std::isfinite(wert) && wert >= mindestens && wert <= Projektdatei_Max_Anzahl;
 }
 
+// A count text as the 16-bit field takes it: rounded to a whole number (a
+// half to the even neighbour), so "0.6" sections are one section.
+double Anzahl_Wert(const QString& text) { return std::nearbyint(Str_Val(text)); }
+
 // A section counts as present when any of its stored keys is in the file.
 template <typename R>
 bool Sektion_Vorhanden(Ini_Cache& cache, const QString& sektion, const std::vector<Feld<R>>& felder)
@@ -149,7 +153,7 @@ Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, co
     if (aktuell) {
         const QString text = Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("Strang_Anzahl"), datei,
                                    QStringLiteral("1"));
-        const double wert = Str_Val(text);
+        const double wert = Anzahl_Wert(text);
         if (!Anzahl_Gültig(wert, 1))
             return beschädigt(QStringLiteral("Die Anzahl der Stränge '") + text.trimmed() +
                               QStringLiteral("' ist ungültig."));
@@ -174,7 +178,7 @@ Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, co
     QString alt_text;
     if (!aktuell) {
         alt_text = Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("Anzahl_Haltung"), datei, QStringLiteral("0"));
-        alt_anzahl = Str_Val(alt_text);
+        alt_anzahl = Anzahl_Wert(alt_text);
     }
 
     plan.Anzahl_Haltung.reserve(static_cast<std::size_t>(stränge));
@@ -183,7 +187,7 @@ Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, co
         double wert = alt_anzahl;
         if (aktuell) {
             text = Lesen(cache, Strang_Sektion(n), QStringLiteral("Anzahl_Haltung"), datei, QStringLiteral("0"));
-            wert = Str_Val(text);
+            wert = Anzahl_Wert(text);
         }
         if (n == 1 && wert < 1) {
             // Nothing usable: the file opens as a new project under its name.

@@ -1,0 +1,130 @@
+// Project-file details checked field by field: how counts are taken, what
+// the end of the program writes back after a project was opened again.
+#include "common/Codepage.h"
+#include "common/Ini.h"
+#include "common/Message.h"
+#include "common/Sperre.h"
+#include "common/Umgebung.h"
+#include "project/Felder.h"
+#include "project/Projekt.h"
+#include "project/Projekt_Fenster.h"
+#include "project/Projekt_Speichern.h"
+#include "project/Projekt_Öffnen.h"
+#include "project/Projektdatei.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray Inhalt(const QString& pfad)
+{
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class Datei_Review_Test : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    Projekt projekt;
+    Ohne_Fenster fenster;
+    Scripted_Messages messages;
+    Ini_Cache cache;
+    Umgebung env;
+    Projekt_Sperre sperre{QStringLiteral("TESTER")};
+    Projekt_Umfeld u{projekt, fenster, messages, cache, sperre, env, false, QString(), {}};
+
+    void SetUp() override
+    {
+        env.User_Name = QStringLiteral("TESTER");
+        env.Program_Version = 2018.0f;
+        env.Program_Version_Text = QStringLiteral("2018.0");
+        projekt.Vorgabe_Parameter = Vorgabe_Eingebaut();
+        projekt.Path_DIN_EN_1610_Ini = Pfad(QStringLiteral("DIN_EN_1610.ini"));
+        projekt.Path_Demo_Projekt = Pfad(QStringLiteral("Demo/Demo.Massen"));
+    }
+
+    QString Pfad(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
+
+    QString Schreiben(const QString& name, const QString& text)
+    {
+        const QString pfad = Pfad(name);
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Ansi_Encode(text));
+        return pfad;
+    }
+};
+
+}  // namespace
+
+// The line count and the section counts are 16-bit fields: their text is
+// rounded to a whole number (a half to the even neighbour) before it is
+// compared with 1, as every other integer of the file.
+TEST_F(Datei_Review_Test, CountsAreRoundedBeforeTheyAreChecked)
+{
+    // Three sections and four manholes are present whatever a count claims.
+    QString linie;
+    for (int i = 1; i <= 4; ++i) linie += QStringLiteral("[Strang_1_Schacht %1]\r\nV_Check=1\r\n").arg(i);
+    for (int i = 1; i <= 3; ++i) linie += QStringLiteral("[Strang_1_Haltung %1]\r\naktiv=-1\r\n").arg(i);
+
+    struct Fall {
+        const char* Strang_Anzahl;
+        const char* Anzahl_Haltung;
+        Öffnen_Ergebnis Erwartet;
+        int16_t Haltungen;
+    };
+    const Fall fälle[] = {
+        {"1", "0.6", Öffnen_Ergebnis::Geöffnet, 1},     // 0.6 is 1
+        {"0.7", "1", Öffnen_Ergebnis::Geöffnet, 1},     // 0.7 lines is one line
+        {"1", "1.5", Öffnen_Ergebnis::Geöffnet, 2},     // half to even
+        {"1", "2.5", Öffnen_Ergebnis::Geöffnet, 2},
+        {"1", "0.5", Öffnen_Ergebnis::Ohne_Inhalt, 0},   // 0.5 is 0: no section
+    };
+    int nr = 0;
+    for (const Fall& f : fälle) {
+        const QString datei = Schreiben(QStringLiteral("z%1.Massen").arg(++nr),
+                                        QStringLiteral("[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=") +
+                                            QString::fromUtf8(f.Strang_Anzahl) +
+                                            QStringLiteral("\r\n[Strang_1]\r\nAnzahl_Haltung=") +
+                                            QString::fromUtf8(f.Anzahl_Haltung) + QStringLiteral("\r\n") + linie);
+        QString d = datei;
+        EXPECT_EQ(Sub_Open(u, d, true), f.Erwartet) << f.Strang_Anzahl << " / " << f.Anzahl_Haltung;
+        if (f.Erwartet != Öffnen_Ergebnis::Geöffnet) continue;
+        ASSERT_EQ(projekt.Strang_Anzahl(), 1) << f.Strang_Anzahl;
+        EXPECT_EQ(projekt.Strang(1).Anzahl_Haltung, f.Haltungen) << f.Anzahl_Haltung;
+        EXPECT_EQ(projekt.Strang(1).Schächte.size(), static_cast<std::size_t>(f.Haltungen) + 1);
+    }
+}
+
+
+// At the end of the program every view key of the open project is written
+// with what the window shows. A project saved earlier in the session and
+// opened again since holds what the file held at that open, not what the
+// earlier save wrote: the keys must not be skipped as "unchanged".
+TEST_F(Datei_Review_Test, ViewStateIsWrittenAfterTheProjectWasOpenedAgain)
+{
+    ASSERT_TRUE(Sub_New(u));
+    const QString pfad = Pfad(QStringLiteral("p.Massen"));
+    fenster.set_Tab_Index(2);
+    ASSERT_TRUE(Sub_Save(u, pfad));   // writes Current_Tab=2
+    ASSERT_TRUE(Sub_New(u));          // the file is free again
+
+    // Meanwhile someone else changes the file.
+    ASSERT_TRUE(Ini_Write(QStringLiteral("Allgemein"), QStringLiteral("Current_Tab"), pfad, QStringLiteral("3"), false));
+    ASSERT_TRUE(Ini_Write(QStringLiteral("Strang_1"), QStringLiteral("Current_Index"), pfad, QStringLiteral("7"), false));
+
+    QString datei = pfad;
+    ASSERT_EQ(Sub_Open(u, datei, true), Öffnen_Ergebnis::Geöffnet);
+    EXPECT_EQ(fenster.get_Tab_Index(), 3);
+    EXPECT_EQ(projekt.Strang(1).Current_Index, 1);   // 7 is beyond the one section
+
+    // The user goes back to page 2 and ends the program.
+    fenster.set_Tab_Index(2);
+    Unlock_File(sperre);
+    Ansicht_Schreiben(u);
+    EXPECT_EQ(Ini_Read(QStringLiteral("Allgemein"), QStringLiteral("Current_Tab"), pfad), QStringLiteral("2"));
+    EXPECT_EQ(Ini_Read(QStringLiteral("Strang_1"), QStringLiteral("Current_Index"), pfad), QStringLiteral("1"));
+    EXPECT_FALSE(Inhalt(pfad).isEmpty());
+}
