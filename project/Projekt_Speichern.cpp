@@ -240,7 +240,6 @@ bool Sub_Save_as(Projekt_Umfeld& u)
     QString gewählt = u.fenster.File_Save_Dialog(QStringLiteral("Speichern unter"),
                                                  QStringLiteral("UVO-Massen-Datei (*.Massen)|*.Massen"), u.Dlg_InitDir);
     if (gewählt.isEmpty()) return false;
-    u.Dlg_InitDir = Get_Parent_Path(gewählt, QString());
 
     if (!Gleiche_Datei(gewählt, projekt.Massen_Datei)) {
         if (!Check_Lock(gewählt, true, u.messages)) return false;

@@ -12,11 +12,25 @@
 #include "project/Projekt_Öffnen.h"
 #include "project/Projektdatei.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
+
+// A window whose save dialog answers with a prepared path and notes the
+// folder it was opened in.
+class Dialog_Fenster : public Ohne_Fenster {
+public:
+    QString Antwort;
+    QStringList Startordner;
+    QString File_Save_Dialog(const QString&, const QString&, const QString& start_ordner) override
+    {
+        Startordner << start_ordner;
+        return Antwort;
+    }
+};
 
 QByteArray Inhalt(const QString& pfad)
 {
@@ -28,7 +42,7 @@ class Datei_Review_Test : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     Projekt projekt;
-    Ohne_Fenster fenster;
+    Dialog_Fenster fenster;
     Scripted_Messages messages;
     Ini_Cache cache;
     Umgebung env;
@@ -127,4 +141,21 @@ TEST_F(Datei_Review_Test, ViewStateIsWrittenAfterTheProjectWasOpenedAgain)
     EXPECT_EQ(Ini_Read(QStringLiteral("Allgemein"), QStringLiteral("Current_Tab"), pfad), QStringLiteral("2"));
     EXPECT_EQ(Ini_Read(QStringLiteral("Strang_1"), QStringLiteral("Current_Index"), pfad), QStringLiteral("1"));
     EXPECT_FALSE(Inhalt(pfad).isEmpty());
+}
+
+// The file dialog keeps its start folder between uses: a save as into
+// another folder does not move the folder the next dialog starts in.
+TEST_F(Datei_Review_Test, SaveAsDialogKeepsItsStartFolder)
+{
+    ASSERT_TRUE(QDir().mkpath(Pfad(QStringLiteral("Projekte"))));
+    ASSERT_TRUE(QDir().mkpath(Pfad(QStringLiteral("anderswo"))));
+    env.Path_Projekte = Pfad(QStringLiteral("Projekte"));
+    ASSERT_TRUE(Sub_New(u));
+
+    fenster.Antwort = Pfad(QStringLiteral("anderswo/a.Massen"));
+    ASSERT_TRUE(Sub_Save_as(u));
+    fenster.Antwort = Pfad(QStringLiteral("anderswo/b.Massen"));
+    ASSERT_TRUE(Sub_Save_as(u));
+    EXPECT_EQ(fenster.Startordner.join(QLatin1Char('|')).toStdString(),
+              (env.Path_Projekte + QLatin1Char('|') + env.Path_Projekte).toStdString());
 }
