@@ -1,6 +1,9 @@
 // What takes room in the manhole pit and is not backfilled: the structure,
 // the connected pipes where they cross the working space, and the entry
 // shaft above the structure; the backfill is what remains of the excavation.
+//
+// Single precision like the pit: the squares of the diameters, pi and the
+// entry shaft are the double parts.
 #include "calc/Schacht_Stufen.h"
 
 namespace {
@@ -21,15 +24,15 @@ float Bauwerksvolumen(Schacht_Daten& s)
     Prot_Leerzeile(p);
     if (!rechteck) {
         // Measured over the walls; a round structure has no length of its own.
-        const float d = F(2.0 * s.WD + s.Breite);
+        const float d = 2.0f * s.WD + s.Breite;
         const float bv = F(D(d) * d / 4 * PI_UVO * s.Höhe);
         Prot_Zeile(p, u"Durchmesser (D)=Schacht-Breite+2*WD=", Z3(s.Breite), u"+2*", Z3(s.WD), u"=", Z3(d), u" m");
         Prot_Zeile(p, u"Bauwerks-Volumen (BV)=D^2/4*PI*BW_H=", Z3(d), u"^2/4*PI*", Z3(s.Höhe), u"=", Z3(bv), u" m³");
         return bv;
     }
-    const float bw_b = F(2.0 * s.WD + s.Breite);
-    const float bw_l = F(2.0 * s.WD + s.Länge);
-    const float bv = F(D(bw_b) * bw_l * s.Höhe);
+    const float bw_b = 2.0f * s.WD + s.Breite;
+    const float bw_l = 2.0f * s.WD + s.Länge;
+    const float bv = bw_b * bw_l * s.Höhe;
     Prot_Zeile(p, u"Bauwerks-Breite (BW_B)=Schacht-Breite+2*WD=", Z3(s.Breite), u"+2*", Z3(s.WD), u"=", Z3(bw_b),
                u" m");
     Prot_Zeile(p, u"Bauwerks-Länge (BW_L)=Schacht-Länge+2*WD=", Z3(s.Länge), u"+2*", Z3(s.WD), u"=", Z3(bw_l), u" m");
@@ -46,7 +49,7 @@ struct Rohr {
 Rohr Rohr_Maße(const Haltung_Daten& h)
 {
     Rohr r;
-    r.RD = F((2.0 * h.WD + static_cast<float>(h.DN)) / 1000);
+    r.RD = (2.0f * h.WD + static_cast<float>(h.DN)) / 1000.0f;
     r.R_A = F(D(r.RD) * r.RD / 4 * PI_UVO);
     return r;
 }
@@ -78,7 +81,7 @@ void Ein_Rohr(Schacht_Daten& s, const Haltung_Daten& h, bool vob)
     Rohr r = Rohr_Maße(h);
     Durchmesser_Zeile(p, u"Rohr_Durchmesser (RD)", h, r.RD);
     VOB_Regel(p, vob, r.R_A);
-    s.V_Rohr = F(D(r.R_A) * s.AR);
+    s.V_Rohr = r.R_A * s.AR;
     Prot_Zeile(p, u"Rohr_Fläche (R_A)=RD^2/4*Pi=", Z3(r.RD), u"^2/4*Pi=", Z3(r.R_A), u" m²");
     Prot_Zeile(p, u"Rohr_Volumen (R_V)=R_A*Arbeitsraum (AR)=", Z3(r.R_A), u"*", Z3(s.AR), u"=", Z3(s.V_Rohr), u" m³");
 }
@@ -90,17 +93,17 @@ void Zwei_Rohre(Schacht_Daten& s, const Haltung_Daten& an, const Haltung_Daten& 
     Durchmesser_Zeile(p, u"Rohr_Durchmesser 1(RD1)", an, r1.RD);
     Prot_Zeile(p, u"Rohr_Fläche 1(R_A1)=RD^2/4*Pi=", Z3(r1.RD), u"^2/4*Pi=", Z3(r1.R_A), u" m²");
     VOB_Regel(p, vob, r1.R_A);
-    const float r_v1 = F(D(r1.R_A) * s.AR);
+    const float r_v1 = r1.R_A * s.AR;
     Prot_Zeile(p, u"Rohr_Volumen 1 (R_V1)=R_A*Arbeitsraum (AR)=", Z3(r1.R_A), u"*", Z3(s.AR), u"=", Z3(r_v1), u" m³");
 
     Rohr r2 = Rohr_Maße(ab);
     Durchmesser_Zeile(p, u"Rohr_Durchmesser 2(RD2)", ab, r2.RD);
     VOB_Regel(p, vob, r2.R_A);
     Prot_Zeile(p, u"Rohr_Fläche 2(R_A2)=RD^2/4*Pi=", Z3(r2.RD), u"^2/4*Pi=", Z3(r2.R_A), u" m²");
-    const float r_v2 = F(D(r2.R_A) * s.AR);
+    const float r_v2 = r2.R_A * s.AR;
     Prot_Zeile(p, u"Rohr_Volumen 2 (R_V2)=R_A*Arbeitsraum (AR)=", Z3(r2.R_A), u"*", Z3(s.AR), u"=", Z3(r_v2), u" m³");
 
-    s.V_Rohr = F(D(r_v1) + r_v2);
+    s.V_Rohr = r_v1 + r_v2;
     Prot_Zeile(p, u"Rohr_Volumen Gesamt (R_V)=Rohr_Volumen 1(R_V1)+Rohr_Volumen 2 (R_V2)=", Z3(r_v1), u"+", Z3(r_v2),
                u"=", Z3(s.V_Rohr), u" m³");
 }
@@ -126,8 +129,8 @@ void Sub_Schacht_Bauwerk(const Schacht_Ort& ort, bool vob)
         Zwei_Rohre(s, haltung(ort.j - 1), haltung(ort.j), vob);
     Prot_Leerzeile(p);
 
-    s.AT_BW = F(D(s.max_Schachttiefe) + s.zT);
-    const float he = F(D(s.AT_BW) - s.Höhe);
+    s.AT_BW = s.max_Schachttiefe + s.zT;
+    const float he = s.AT_BW - s.Höhe;
     Prot_Zeile(p, u"Unterkante Schacht (UK_S)=max. Schachttiefe (max_ST)+zusätzliche Tiefe (zT)=",
                Z3(s.max_Schachttiefe), u"+", Z3(s.zT), u"=", Z3(s.AT_BW), u" m");
     Prot_Zeile(p, u"Höhe Einstieg (HE)=UK_S-BW_H=", Z3(s.AT_BW), u"-", Z3(s.Höhe), u"= ", Z3(he), u" m");
@@ -138,8 +141,7 @@ void Sub_Schacht_Bauwerk(const Schacht_Ort& ort, bool vob)
     Prot_Zeile(p, u"Schacht-Volumen (SV)=BV+VE=", Z3(bv), u"+", Z3(ve), u"=", Z3(s.V_SV), u" m³");
     Prot_Leerzeile(p);
 
-    s.Verfüllung_Gesamt =
-        F(D(s.Aushub_Gesamt) - s.V_SV - D(s.V_Frost) - D(s.V_Sauber) - D(s.V_OV) - D(s.V_Rohr));
+    s.Verfüllung_Gesamt = s.Aushub_Gesamt - s.V_SV - s.V_Frost - s.V_Sauber - s.V_OV - s.V_Rohr;
     Prot_Zeile(p, u"{RB}Volumen Schacht-Verfüllung (V_S_GV)=V_S_GA-SV-V_S_FS-V_S_SS-V_S_OV-R_V=", Z3(s.Aushub_Gesamt),
                u"-", Z3(s.V_SV), u"-", Z3(s.V_Frost), u"-", Z3(s.V_Sauber), u"-", Z3(s.V_OV), u"-", Z3(s.V_Rohr), u"=",
                Z3(s.Verfüllung_Gesamt), u" m³");

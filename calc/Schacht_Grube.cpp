@@ -1,6 +1,10 @@
 // The pit dug around a manhole structure: a prism of length AL, with shoring
 // a rectangle AB x AT in cross-section, without it a trapezoid whose long
 // sides slope at the angle BW (the two ends stay vertical).
+//
+// Like the rest of the manhole calculation the pit is computed in single
+// precision: every sum, product and quotient of two floats is a float. Only
+// the tangent, pi and the shaft's 1.3² bring doubles in.
 #include "calc/Schacht_Stufen.h"
 
 #include <cmath>
@@ -61,25 +65,26 @@ void Einstieg_Zeile(QString& p, const Schacht_Daten& s, float ve_ov)
 // Frost and blinding layer lie under the structure and its walls.
 void Schichten(Schacht_Daten& s)
 {
-    s.A_Frost = F((D(s.Länge) + 2.0 * s.WD) * (D(s.Breite) + 2.0 * s.WD));
+    s.A_Frost = (s.Länge + 2.0f * s.WD) * (s.Breite + 2.0f * s.WD);
     s.A_Sauber = s.A_Frost;
-    s.V_Frost = F(D(s.A_Frost) * s.Frost);
-    s.V_Sauber = F(D(s.A_Sauber) * s.Sauber);
+    s.V_Frost = s.A_Frost * s.Frost;
+    s.V_Sauber = s.A_Sauber * s.Sauber;
 }
 
 void Mit_Verbau(Schacht_Daten& s)
 {
     QString& p = s.Berechnungsprotokoll;
-    s.AB = F(D(s.Breite) + 2.0 * (D(s.WD) + s.AR + s.VD) + Zusatzbreite(s));
+    s.AB = s.Breite + 2.0f * (s.WD + s.AR + s.VD) + Zusatzbreite(s);
     Schichten(s);
-    const D grundfläche = D(s.AB) * s.AL;
-    s.Aushub_Gesamt = F(grundfläche * s.AT);
+    const float grundfläche = s.AB * s.AL;
+    s.Aushub_Gesamt = grundfläche * s.AT;
     const float ve_ov = F(Einstieg_Querschnitt() * s.m_SA_Verfüllung);
-    s.V_OV = F(grundfläche * s.m_SA_Verfüllung - ve_ov);
-    s.V_OA = F(grundfläche * s.m_SA);
-    // Two walls along the pit; the ends are not counted.
+    s.V_OV = grundfläche * s.m_SA_Verfüllung - ve_ov;
+    s.V_OA = grundfläche * s.m_SA;
+    // Two walls along the pit; the ends are not counted. The constant 0.05
+    // makes the rest of this formula double.
     s.A_VB = F(2.0 * (D(s.AL) * (D(s.AT) + 0.05)));
-    s.A_Abf = F(grundfläche);
+    s.A_Abf = grundfläche;
 
     Aushubbreite_Zeile(p, s, true);
     Tiefe_Länge_Zeilen(p, s);
@@ -107,29 +112,29 @@ void Mit_Verbau(Schacht_Daten& s)
 void Ohne_Verbau(Schacht_Daten& s)
 {
     QString& p = s.Berechnungsprotokoll;
-    s.AB = F(D(s.Breite) + 2.0 * (D(s.WD) + s.AR) + Zusatzbreite(s));
+    s.AB = s.Breite + 2.0f * (s.WD + s.AR) + Zusatzbreite(s);
     Schichten(s);
     s.A_VB = 0;
 
     // The slope widens the pit by depth / tan(BW) on each long side.
     const D t = std::tan(Deg_To_Rad(s.BW));
     const float l1 = s.AB;
-    const float l2 = F(D(s.AT) / t);
-    s.A_Aushub_Gesamt = F(D(s.AT) * (D(l1) + l2));
-    s.Aushub_Gesamt = F(D(s.A_Aushub_Gesamt) * s.AL);
+    const float l2 = F(s.AT / t);
+    s.A_Aushub_Gesamt = s.AT * (l1 + l2);
+    s.Aushub_Gesamt = s.A_Aushub_Gesamt * s.AL;
 
-    const float b_oa_uk = F(2.0 * F((D(s.AT) - s.m_SA) / t) + s.AB);
-    const float b_oa_ok = F(2.0 * l2 + s.AB);
-    s.A_OA = F((D(b_oa_uk) + b_oa_ok) / 2 * s.m_SA);
-    const float b_ov_uk = F(2.0 * F((D(s.AT) - s.m_SA_Verfüllung) / t) + s.AB);
+    const float b_oa_uk = 2.0f * F((s.AT - s.m_SA) / t) + s.AB;
+    const float b_oa_ok = 2.0f * l2 + s.AB;
+    s.A_OA = (b_oa_uk + b_oa_ok) / 2.0f * s.m_SA;
+    const float b_ov_uk = 2.0f * F((s.AT - s.m_SA_Verfüllung) / t) + s.AB;
     const float b_ov_ok = b_oa_ok;
-    s.A_OV = F((D(b_ov_uk) + b_ov_ok) / 2 * s.m_SA_Verfüllung);
+    s.A_OV = (b_ov_uk + b_ov_ok) / 2.0f * s.m_SA_Verfüllung;
 
     const float ve_ov = F(Einstieg_Querschnitt() * s.m_SA_Verfüllung);
-    s.V_OV = F(D(s.A_OV) * s.AL - ve_ov);
-    s.V_OA = F(D(s.A_OA) * s.AL);
+    s.V_OV = s.A_OV * s.AL - ve_ov;
+    s.V_OA = s.A_OA * s.AL;
     // The surface is broken up over the pit's top width.
-    s.A_Abf = F(D(b_oa_ok) * s.AL);
+    s.A_Abf = b_oa_ok * s.AL;
 
     Aushubbreite_Zeile(p, s, false);
     Tiefe_Länge_Zeilen(p, s);
@@ -178,7 +183,7 @@ void Sub_Schacht_Grube(Schacht_Daten& s)
     Prot_Überschrift(p, u"Berechnungen:");
     s.AT = Schacht_Aushubtiefe(s);
     // The shoring thickness widens the pit, not its length.
-    s.AL = F(D(s.Länge) + 2.0 * (D(s.WD) + s.AR));
+    s.AL = s.Länge + 2.0f * (s.WD + s.AR);
     if (Wahr(s.Verbau))
         Mit_Verbau(s);
     else

@@ -162,7 +162,7 @@ void Abmessungen(Schacht_Daten& s)
             s.zT = 0.15f;
             s.Länge = 1.0f;
             s.Breite = 1.0f;
-            s.Höhe = static_cast<float>((static_cast<double>(s.max_DN) + s.max_WD) / 1000 + 0.35);
+            s.Höhe = static_cast<float>(static_cast<double>((s.max_DN + s.max_WD) / 1000.0f) + 0.35);
             Prot_Zeile(p, u"max. DN=", Prot_Zahl(s.max_DN, 0), u" mm > 1000 mm. Daraus ergibt sich:");
             Prot_Leerzeile(p);
             Prot_Zeile(p, u"Schacht wird als Tangential-Schacht hergestellt!");
@@ -180,7 +180,7 @@ void Abmessungen(Schacht_Daten& s)
     else
         Prot_Zeile(p, u"Bauwerkshöhe (BH):", Z3(s.Höhe), u" m");
 
-    s.min_Höhe = static_cast<float>((2.0 * s.max_WD + s.max_DN) / 1000);
+    s.min_Höhe = (2.0f * s.max_WD + s.max_DN) / 1000.0f;
     Prot_Zeile(p, u"min. Bauwerkshöhe (min_BH)=(max. DN+2*WD_R)/1000=(", Prot_Zahl(s.max_DN, 0), u"+2*",
                Prot_Zahl(s.max_WD, 1), u")/1000=", Z3(s.min_Höhe), u" m");
     Prot_Leerzeile(p);
@@ -223,8 +223,8 @@ void Tiefen_Prüfen(Schacht_Daten& s, const Schacht_Ort& ort)
         Prot_Zeile(p, u"{RB}Bitte überprüfen Sie die eingegebene Bauwerkshöhe!");
         Prot_Leerzeile(p);
     }
-    const float a = static_cast<float>(static_cast<double>(s.Höhe) - s.zT);
-    const float b = static_cast<float>((static_cast<double>(s.max_DN) + s.max_WD) / 1000);
+    const float a = s.Höhe - s.zT;
+    const float b = (s.max_DN + s.max_WD) / 1000.0f;
     s.Schachttiefe_min = Auf_3_Dezimalen(a > b ? a : b);
     if (a > b)
         Prot_Zeile(p, u"minimale Schachttiefe (min_ST)=Bauwerkshöhe (BH)-zusätzliche Tiefe (zT)=", Z3(s.Höhe),

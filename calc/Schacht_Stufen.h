@@ -45,10 +45,11 @@ void Sub_Schacht_Bauwerk(const Schacht_Ort& ort, bool vob);
 inline double Einstieg_Querschnitt() { return 1.3 * 1.3 / 4 * PI_UVO; }
 
 // Excavation depth of the pit: largest depth, additional depth below the
-// invert, blinding and frost layer, added in this order.
+// invert, blinding and frost layer, added in this order. The manhole stages
+// compute in single precision: each sum is a float before the next is added.
 inline float Schacht_Aushubtiefe(const Schacht_Daten& s)
 {
-    return static_cast<float>(static_cast<double>(s.max_Schachttiefe) + s.zT + s.Sauber + s.Frost);
+    return ((s.max_Schachttiefe + s.zT) + s.Sauber) + s.Frost;
 }
 
 // The number texts of the manhole protocol: metres, areas and volumes with 3
