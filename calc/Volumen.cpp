@@ -1,5 +1,6 @@
 #include "calc/Volumen.h"
 
+#include "calc/Haltung_Stufen.h"
 #include "calc/Volumen_Intern.h"
 #include "project/Projekt.h"
 
@@ -178,7 +179,8 @@ void Tiefen_Warnungen(QString& p, const Schacht_Daten& anfang, const Schacht_Dat
 void Volumen_Abschnitt(Haltung_Daten& h, const Schacht_Daten& anfang, const Schacht_Daten& ende, int32_t s,
                        int32_t n, bool deponie)
 {
-    if (anfang.Schacht_Beschreibung.trimmed().isEmpty() || ende.Schacht_Beschreibung.trimmed().isEmpty()) {
+    // Only blanks make a name empty, as in the section and manhole stages.
+    if (Nur_Leerzeichen(anfang.Schacht_Beschreibung) || Nur_Leerzeichen(ende.Schacht_Beschreibung)) {
         h.V_OA_ges = 0;
         h.V_OV_ges = 0;
         return;
