@@ -4,10 +4,16 @@
 // the part of the edit latency that grows with the project.
 #include "calc/Berechnung.h"
 #include "calc/Berechnung_Kontext.h"
+#include "common/Codepage.h"
 #include "common/Message.h"
 #include "common/Str.h"
+#include "project/Katalog.h"
+#include "project/Parameter.h"
 #include "project/Projekt.h"
+#include "testing/Projekt_Generator.h"
 
+#include <QFile>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -103,6 +109,32 @@ void BM_Sub_Berechnung_V(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * anzahl);
 }
 BENCHMARK(BM_Sub_Berechnung_V)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The whole recalculation of a generated project (50 sections per line, the
+// shipped catalogue, soil disposal on) as the batch run does it after the
+// open, without the file: sections, manholes, volumes and soil disposal with
+// all their protocols. The cost per section should not grow with the project.
+void BM_Projekt_Berechnen(benchmark::State& state)
+{
+    const int32_t anzahl = static_cast<int32_t>(state.range(0));
+    Projekt projekt;
+    projekt.Vorgabe_Parameter = Vorgabe_Eingebaut();
+    QFile f(QStringLiteral(KORVAT_SOURCE_DIR "/data/Material.txt"));
+    if (f.open(QIODevice::ReadOnly)) Material_Liste_Lesen(projekt.Katalog, Ansi_Decode(f.readAll()));
+    Projekt_Erzeugen(projekt, {std::max(1, anzahl / 50), anzahl, 11, true});
+    Scripted_Messages messages;
+    Berechnung_Kontext kontext;
+    kontext.messages = &messages;
+    Sub_Berechnung_V(projekt, kontext, 0, 0);
+    for (auto _ : state) {
+        Sub_Berechnung_V(projekt, kontext, 0, 0);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * anzahl);
+    state.counters["Haltung"] = benchmark::Counter(static_cast<double>(state.iterations()) * anzahl,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Projekt_Berechnen)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

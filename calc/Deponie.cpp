@@ -101,16 +101,16 @@ Wert3 Anteil(float prozent, float volumen)
 // shows it).
 struct Lauf {
     int16_t dezimalen = 1;
-    QString letzter_anteil = QStringLiteral("0.000");
+    Prot_Dezimal letzter_anteil = Zahl3(0);
 
-    QString Prozent(float wert) const { return Prot_Zahl(wert, dezimalen); }
+    Prot_Dezimal Prozent(float wert) const { return {wert, dezimalen}; }
 
     // Counted zone line: label, percentage, formula, percentage "/100*"
     // volume "=<TAB>" part " m³", after the given prefix.
-    void Zonen_Zeile(QString& p, QStringView vorsatz, Zone z, float prozent, const QString& volumen,
-                     const QString& teil) const
+    void Zonen_Zeile(QString& p, QStringView vorsatz, Zone z, float prozent, const Prot_Dezimal& volumen,
+                     const Prot_Dezimal& teil) const
     {
-        const QString pz = Prozent(prozent);
+        const Prot_Dezimal pz = Prozent(prozent);
         const Zonen_Text& t = Texte[static_cast<std::size_t>(z)];
         Prot_Zeile(p, vorsatz, QStringView(t.anteil), pz, QStringView(t.formel), pz, u"/100*", volumen, u"=<TAB>",
                    teil, u" m³");
@@ -121,8 +121,8 @@ struct Lauf {
         const float prozent = e.prozent[GA];
         const Wert3 dp = Anteil(prozent, h.V_Aushub_Gesamt);
         h.V_DP = dp.v;
-        const QString pz = Prozent(prozent);
-        const QString ga = Zahl3(h.V_Aushub_Gesamt);
+        const Prot_Dezimal pz = Prozent(prozent);
+        const Prot_Dezimal ga = Zahl3(h.V_Aushub_Gesamt);
         Prot_Leerzeile(p);
         Prot_Leerzeile(p);
         Prot_Leerzeile(p);
@@ -138,26 +138,24 @@ struct Lauf {
     void Teile(QString& p, Haltung_Daten& h, const Einstellung& e)
     {
         const auto volumen = Volumen_Der_Zonen(h);
-        std::array<QString, Anzahl_Zonen> text;
-        for (std::size_t k = 0; k < text.size(); ++k)
-            text[k] = Zahl3(volumen[k]);
-        const QString haltung = Zahl3(h.V_Aushub_Haltung);
-        const QString schacht = Zahl3(h.Aushub_Schacht);
+        const auto text = [&volumen](Zone z) { return Zahl3(volumen[static_cast<std::size_t>(z)]); };
+        const Prot_Dezimal haltung = Zahl3(h.V_Aushub_Haltung);
+        const Prot_Dezimal schacht = Zahl3(h.Aushub_Schacht);
 
         Prot_Leerzeile(p);
         Prot_Leerzeile(p);
         Prot_Leerzeile(p);
         // Sets the tab stop for the table below; its figures are not read.
-        Zonen_Zeile(p, u"{TAB_INIT}", H_OA, e.prozent[H_OA], text[H_OA], letzter_anteil);
+        Zonen_Zeile(p, u"{TAB_INIT}", H_OA, e.prozent[H_OA], text(H_OA), letzter_anteil);
         Prot_Zeile(p, u"{BU}Berechnung Bodentransport und -deponie über Teil-Aushubmassen");
         Prot_Leerzeile(p);
 
         Prot_Zeile(p, u"{U}Haltung");
         Prot_Leerzeile(p);
-        Prot_Zeile(p, u"Volumen Oberfläche (Aushub) Haltungsbereich (V_H_OA):<TAB>", text[H_OA], u" m³");
-        Prot_Zeile(p, u"Hauptaushub Haltungsbereich (V_HV):<TAB>", text[H_HV], u" m³");
-        Prot_Zeile(p, u"Leitungszone Haltungsbereich (V_LZ_A):<TAB>", text[H_LZ_A], u" m³");
-        Prot_Zeile(p, u"{UN}Bodenverbesserung Haltungsbereich (V_BV):<TAB>", text[H_BV], u" m³");
+        Prot_Zeile(p, u"Volumen Oberfläche (Aushub) Haltungsbereich (V_H_OA):<TAB>", text(H_OA), u" m³");
+        Prot_Zeile(p, u"Hauptaushub Haltungsbereich (V_HV):<TAB>", text(H_HV), u" m³");
+        Prot_Zeile(p, u"Leitungszone Haltungsbereich (V_LZ_A):<TAB>", text(H_LZ_A), u" m³");
+        Prot_Zeile(p, u"{UN}Bodenverbesserung Haltungsbereich (V_BV):<TAB>", text(H_BV), u" m³");
         const float summe = h.V_H_OA + h.V_HV + h.V_LZ_A + h.V_Aus_BV;
         if (summe == h.V_Aushub_Haltung) {
             Prot_Zeile(p, u"Gesamtaushub Haltungsbereich (V_H_GA):<TAB>", haltung, u" m³");
@@ -175,10 +173,10 @@ struct Lauf {
 
         Prot_Zeile(p, u"{U}Schächte");
         Prot_Leerzeile(p);
-        Prot_Zeile(p, u"Volumen Oberfläche (Aushub) Schachtbereich (V_S_OA):<TAB>", text[S_OA], u" m³");
-        Prot_Zeile(p, u"Hauptaushub Schachtbereich (V_S_HA):<TAB>", text[S_HA], u" m³");
-        Prot_Zeile(p, u"Sauberkeitsschicht Schachtbereich (V_S_SS):<TAB>", text[S_SS], u" m³");
-        Prot_Zeile(p, u"{UN}Frostschutz Schachtbereich (V_S_FS):<TAB>", text[S_FS], u" m³");
+        Prot_Zeile(p, u"Volumen Oberfläche (Aushub) Schachtbereich (V_S_OA):<TAB>", text(S_OA), u" m³");
+        Prot_Zeile(p, u"Hauptaushub Schachtbereich (V_S_HA):<TAB>", text(S_HA), u" m³");
+        Prot_Zeile(p, u"Sauberkeitsschicht Schachtbereich (V_S_SS):<TAB>", text(S_SS), u" m³");
+        Prot_Zeile(p, u"{UN}Frostschutz Schachtbereich (V_S_FS):<TAB>", text(S_FS), u" m³");
         Prot_Zeile(p, u"Gesamtaushub Schachtbereich (V_S_GA):<TAB>", schacht, u" m³");
         Prot_Leerzeile(p);
 
@@ -198,7 +196,7 @@ struct Lauf {
                 const Wert3 teil = Anteil(e.prozent[k], volumen[k]);
                 letzter_anteil = teil.t;
                 h.V_DP = h.V_DP + teil.v;
-                Zonen_Zeile(p, {}, z, e.prozent[k], text[k], teil.t);
+                Zonen_Zeile(p, {}, z, e.prozent[k], text(z), teil.t);
             } else {
                 Prot_Zeile(p, QStringView(Texte[k].nicht), u"<TAB>0.000 m³");
             }

@@ -12,7 +12,7 @@
 namespace {
 
 inline float F32(double wert) { return static_cast<float>(wert); }
-inline QString Z(double wert, int16_t dezimalen) { return Prot_Zahl(wert, dezimalen); }
+inline Prot_Dezimal Z(double wert, int16_t dezimalen) { return {wert, dezimalen}; }
 
 // Minimum width by the governing depth MT and the line that says so. The
 // class limits 1.00, 1.75 and 4.00 are exact in single precision, so MT is
@@ -150,12 +150,12 @@ bool Haltung_Grabenbreite(Haltung_Lauf& lauf)
 
     // Additional width, rounded to millimetres as printed.
     if (h.Add_B != 0) {
-        const QString summe = Z(static_cast<double>(h.ab) + h.Add_B, 3);
+        const double summe = static_cast<double>(h.ab) + h.Add_B;
         Prot_Zeile(p, u"Addditionsbreite (Add_B): ", Z(h.Add_B, 3), u" m");
         Prot_Leerzeile(p);
-        Prot_Zeile(p, u"Aushubbreite (AB)=AB+Add_B=", Z(h.ab, 3), u"+", Z(h.Add_B, 3), u"=", summe, u" m");
+        Prot_Zeile(p, u"Aushubbreite (AB)=AB+Add_B=", Z(h.ab, 3), u"+", Z(h.Add_B, 3), u"=", Z(summe, 3), u" m");
         Prot_Leerzeile(p);
-        h.ab = F32(Str_Val(summe));
+        h.ab = F32(Str_Val(Prot_Zahl(summe, 3)));
     }
 
     if (verbau) {

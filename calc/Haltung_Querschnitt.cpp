@@ -14,7 +14,7 @@ namespace {
 
 inline float F32(double wert) { return static_cast<float>(wert); }
 inline float Gerundet(double wert, int16_t dezimalen) { return F32(Round_Dec(wert, dezimalen)); }
-inline QString Z(double wert, int16_t dezimalen) { return Prot_Zahl(wert, dezimalen); }
+inline Prot_Dezimal Z(double wert, int16_t dezimalen) { return {wert, dezimalen}; }
 
 // One layer of the vertical-wall cross-section: height × width.
 float Rechteck(QString& p, QStringView text, float höhe, float ab)
@@ -79,7 +79,7 @@ Schicht Trapez(float höhe, float l1, float bw)
 float Oben(const Schicht& s) { return F32(static_cast<double>(s.l1) + F32(2.0 * s.l2)); }
 
 // "...=H/TAN(BW)=L2 m" and "...=H*(L1+L2)=A m²" of one layer.
-void L2_Zeile(QString& p, QStringView text, const Schicht& s, const QString& bw)
+void L2_Zeile(QString& p, QStringView text, const Schicht& s, const Prot_Dezimal& bw)
 {
     Prot_Zeile(p, text, Z(s.h, 3), u"/TAN(", bw, u")=", Z(s.l2, 3), u" m");
 }
@@ -103,7 +103,7 @@ struct Schicht_Texte {
 };
 
 // A layer on top of the one below: its bottom width is that layer's top.
-Schicht Mittelschicht(QString& p, const Schicht& unten, float höhe, float bw, const QString& bw_text,
+Schicht Mittelschicht(QString& p, const Schicht& unten, float höhe, float bw, const Prot_Dezimal& bw_text,
                       const Schicht_Texte& t)
 {
     const Schicht s = Trapez(höhe, Oben(unten), bw);
@@ -117,7 +117,7 @@ Schicht Mittelschicht(QString& p, const Schicht& unten, float höhe, float bw, c
 
 // A surface layer on a main layer: its thickness comes first, and its top
 // width is kept rounded to millimetres.
-Schicht Oberschicht(QString& p, const Schicht& unten, float höhe, float bw, const QString& bw_text,
+Schicht Oberschicht(QString& p, const Schicht& unten, float höhe, float bw, const Prot_Dezimal& bw_text,
                     const Schicht_Texte& t, const char16_t* b_ok_text, float& b_ok)
 {
     const Schicht s = Trapez(höhe, Oben(unten), bw);
@@ -139,7 +139,7 @@ void Böschung(Haltung_Daten& h)
     if (h.BV != 0) Prot_Eingabe(p, u"Bodenverbesserung", u"BV", Z(h.BV, 3), u" m");
     Prot_Leerzeile(p);
     // The angle is read from the record for every layer.
-    const QString bw = Z(h.BW, 3);
+    const Prot_Dezimal bw = Z(h.BW, 3);
 
     const Schicht ga = Trapez(h.AT, h.ab, h.BW);
     Prot_Zeile(p, u"Höhe Gesamt-Aushub (H_GA)=Aushubtiefe (AT)=", Z(h.AT, 3), u" m");

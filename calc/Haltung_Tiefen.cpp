@@ -27,7 +27,7 @@ QString Ohne_Rand_Leerzeichen(const QString& text)
 namespace {
 
 inline float F32(double wert) { return static_cast<float>(wert); }
-inline QString Z(double wert, int16_t dezimalen) { return Prot_Zahl(wert, dezimalen); }
+inline Prot_Dezimal Z(double wert, int16_t dezimalen) { return {wert, dezimalen}; }
 
 // The depth of one manhole at this section: from its levels when they are
 // set, else as entered. seite is "Anfangsschacht" or "Endschacht".
@@ -58,14 +58,8 @@ bool Haltung_Titel_Und_Tiefen(Haltung_Lauf& lauf)
     Haltung_Daten& h = lauf.h;
     QString& p = h.Berechnungsprotokoll;
 
-    QString titel;
-    titel.reserve(64 + lauf.anfang.Schacht_Beschreibung.size() + lauf.ende.Schacht_Beschreibung.size() +
-                  lauf.strang.Bezeichnung.size());
-    Prot_Text(titel, u"Haltung von '", lauf.anfang.Schacht_Beschreibung, u"' nach '",
-              lauf.ende.Schacht_Beschreibung, u"'");
-    titel.append(QString(Strang_Space_Anzahl(lauf.kontext), u' '));
-    Prot_Text(titel, u"Strang: '", lauf.strang.Bezeichnung, u"'");
-    Prot_Titel(p, titel);
+    Prot_Titel(p, u"Haltung von '", lauf.anfang.Schacht_Beschreibung, u"' nach '", lauf.ende.Schacht_Beschreibung,
+               u"'", Prot_Blanks{Strang_Space_Anzahl(lauf.kontext)}, u"Strang: '", lauf.strang.Bezeichnung, u"'");
 
     if (!Nur_Leerzeichen(h.Beschreibung)) {
         Prot_Zeile(p, u"Lagebezeichnung: ", h.Beschreibung);

@@ -7,44 +7,148 @@
 // printing code. Lengths of underlines count characters (QString length),
 // never bytes.
 //
-// The whole project is recalculated on every committed field, so the lines
-// are appended in place: no temporary line texts, numbers formatted once.
+// The whole project is recalculated on every committed field, so a line is
+// written in one go: its pieces (texts, single characters, numbers) are
+// measured, the protocol is extended once by that room and every piece is
+// written straight into it; numbers are formatted into the protocol text
+// without a text of their own.
 //
 //   QString& p = haltung.Berechnungsprotokoll;
-//   Prot_Eingabe(p, u"Abdeckung", u"AD", Prot_Zahl(haltung.AD, 3), u" m");
+//   Prot_Eingabe(p, u"Abdeckung", u"AD", Prot_Dezimal(haltung.AD, 3), u" m");
 //   // "Abdeckung (AD): 0.300 m"
-//   Prot_Zeile(p, u"Aushubtiefe (AT)=mittlere Schachttiefe+zT=", Prot_Zahl(mt, 3), u"+",
-//              Prot_Zahl(tr, 3), u"=", Prot_Zahl(at, 3), u" m");
+//   Prot_Zeile(p, u"Aushubtiefe (AT)=mittlere Schachttiefe+zT=", Prot_Dezimal(mt, 3), u"+",
+//              Prot_Dezimal(tr, 3), u"=", Prot_Dezimal(at, 3), u" m");
 #include "common/Str.h"
 
+#include <QChar>
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <cstring>
+#include <string>
+#include <type_traits>
 
-// The number text of every protocol value: fixed decimals, "." as point.
+// A number of a protocol line: fixed decimals, "." as point, the text
+// Str_Format_Dec gives. It is only written when the line is.
+struct Prot_Dezimal {
+    double wert;
+    int16_t dezimalen;
+    Prot_Dezimal(double w, int16_t d) : wert(w), dezimalen(d) {}
+
+    // The text it writes, for texts that are not protocol lines.
+    QString Text() const { return Str_Format_Dec(wert, dezimalen); }
+    // Numbers are the same in a protocol when they write the same text.
+    friend bool operator==(const Prot_Dezimal& a, const Prot_Dezimal& b) { return a.Text() == b.Text(); }
+    friend bool operator==(const Prot_Dezimal& a, const QString& b) { return a.Text() == b; }
+};
+
+// n blanks.
+struct Prot_Blanks {
+    qsizetype anzahl;
+};
+
+// The number text of a protocol value as a text of its own (for texts that
+// are not protocol lines).
 inline QString Prot_Zahl(double wert, int16_t dezimalen) { return Str_Format_Dec(wert, dezimalen); }
-inline QString Prot_Zahl(float wert, int16_t dezimalen) { return Str_Format_Dec(wert, dezimalen); }
-inline QString Prot_Zahl(int wert, int16_t dezimalen) { return Str_Format_Dec(wert, dezimalen); }
 
 namespace Prot_Detail {
-inline void Anhängen(QString& p, QStringView teil) { p.append(teil); }
-inline void Anhängen(QString& p, const QString& teil) { p.append(teil); }
-inline void Anhängen(QString& p, QChar teil) { p.append(teil); }
+
+template <typename T>
+inline constexpr bool Kein_Teil = false;
+
+template <typename T>
+inline constexpr bool Literal = std::is_array_v<T> && std::is_same_v<std::remove_cv_t<std::remove_extent_t<T>>, char16_t>;
+
+// The room a piece needs (at least its length). A string literal's length
+// is its array length without the closing 0 (the literals hold no 0).
+template <typename T>
+inline qsizetype Raum(const T& t)
+{
+    if constexpr (Literal<T>)
+        return static_cast<qsizetype>(std::extent_v<T> - 1);
+    else if constexpr (std::is_same_v<T, QStringView> || std::is_same_v<T, QString>)
+        return t.size();
+    else if constexpr (std::is_same_v<T, QChar> || std::is_same_v<T, char16_t>)
+        return 1;
+    else if constexpr (std::is_same_v<T, Prot_Dezimal>)
+        return Str_Format_Dec_Room(t.wert, t.dezimalen);
+    else if constexpr (std::is_same_v<T, Prot_Blanks>)
+        return t.anzahl > 0 ? t.anzahl : 0;
+    else
+        static_assert(Kein_Teil<T>, "not a piece of a protocol line");
+}
+
+// Writes a piece at z and returns its end.
+template <typename T>
+inline char16_t* Schreiben(char16_t* z, const T& t)
+{
+    if constexpr (Literal<T>) {
+        constexpr std::size_t n = std::extent_v<T> - 1;
+        std::memcpy(z, t, n * sizeof(char16_t));
+        return z + n;
+    } else if constexpr (std::is_same_v<T, QStringView> || std::is_same_v<T, QString>) {
+        const qsizetype n = t.size();
+        if (n > 0) std::memcpy(z, t.data(), static_cast<std::size_t>(n) * sizeof(char16_t));
+        return z + n;
+    } else if constexpr (std::is_same_v<T, QChar>) {
+        *z = t.unicode();
+        return z + 1;
+    } else if constexpr (std::is_same_v<T, char16_t>) {
+        *z = t;
+        return z + 1;
+    } else if constexpr (std::is_same_v<T, Prot_Dezimal>) {
+        return Str_Format_Dec_In(z, t.wert, t.dezimalen);
+    } else {
+        static_assert(std::is_same_v<T, Prot_Blanks>);
+        for (qsizetype i = 0; i < t.anzahl; ++i) *z++ = u' ';
+        return z;
+    }
+}
+
+// A text given by pointer (a choice between literals of different length
+// decays to one) is measured once; every other piece passes as it is.
+template <typename T>
+inline decltype(auto) Teil(const T& t)
+{
+    if constexpr (std::is_same_v<T, const char16_t*> || std::is_same_v<T, char16_t*>)
+        return QStringView(t, static_cast<qsizetype>(std::char_traits<char16_t>::length(t)));
+    else
+        return (t);
+}
+
+template <typename... Teile>
+inline void Anfügen(QString& p, bool zeilenende, const Teile&... teile)
+{
+    const qsizetype alt = p.size();
+    // The protocol is extended by the room of the whole line (it grows by
+    // blocks, not by the line) and cut back to what was written.
+    p.resize(alt + (Raum(teile) + ... + 2));
+    char16_t* const anfang = reinterpret_cast<char16_t*>(p.data());
+    char16_t* z = anfang + alt;
+    ((z = Schreiben(z, teile)), ...);
+    if (zeilenende) {
+        *z++ = u'\r';
+        *z++ = u'\n';
+    }
+    p.truncate(z - anfang);
+}
+
 }  // namespace Prot_Detail
 
 // Appends the pieces without line end (for lines built in several steps).
+// Pieces: string literals, QStringView, QString, QChar, Prot_Dezimal,
+// Prot_Blanks; none of them may be a view into p itself.
 template <typename... Teile>
 inline void Prot_Text(QString& p, const Teile&... teile)
 {
-    (Prot_Detail::Anhängen(p, teile), ...);
+    Prot_Detail::Anfügen(p, false, Prot_Detail::Teil(teile)...);
 }
 
 // Appends the pieces as one line, closed by CR LF.
 template <typename... Teile>
 inline void Prot_Zeile(QString& p, const Teile&... teile)
 {
-    (Prot_Detail::Anhängen(p, teile), ...);
-    p.append(u"\r\n");
+    Prot_Detail::Anfügen(p, true, Prot_Detail::Teil(teile)...);
 }
 
 // The empty line that closes a group of lines.
@@ -56,24 +160,57 @@ void Prot_Unterstrich(QString& p, qsizetype anzahl);
 // Title of a section or manhole protocol: "{BU^}" + text, then "¯" repeated
 // (length of the whole title line - 4) times. The 4 (not the 5 characters of
 // the prefix) is how the printed underline has always been measured.
-void Prot_Titel(QString& p, QStringView text);
+template <typename... Teile>
+inline void Prot_Titel(QString& p, const Teile&... text)
+{
+    const qsizetype anfang = p.size();
+    Prot_Zeile(p, u"{BU^}", text...);
+    Prot_Unterstrich(p, p.size() - anfang - 2 - 4);
+}
 
 // Stage heading "{U}" + text, then "¯" repeated (length of the heading - 3).
-void Prot_Überschrift(QString& p, QStringView text);
+template <typename... Teile>
+inline void Prot_Überschrift(QString& p, const Teile&... text)
+{
+    const qsizetype anfang = p.size();
+    Prot_Zeile(p, u"{U}", text...);
+    Prot_Unterstrich(p, p.size() - anfang - 2 - 3);
+}
+
 // Stage heading without the underline (manhole title line, presets, soil disposal).
-void Prot_Überschrift_Ohne_Linie(QString& p, QStringView text);
+inline void Prot_Überschrift_Ohne_Linie(QString& p, QStringView text) { Prot_Zeile(p, u"{U}", text); }
 
 // Input line: "name (symbol): value" + unit; without symbol "name: value" + unit.
 // The unit is literal text including its leading blank (" m", " mm", " m²", "°").
-void Prot_Eingabe(QString& p, QStringView name, QStringView symbol, const QString& wert,
-                  QStringView einheit = {});
+template <typename Wert>
+inline void Prot_Eingabe(QString& p, QStringView name, QStringView symbol, const Wert& wert,
+                         QStringView einheit = {})
+{
+    if (symbol.isEmpty())
+        Prot_Zeile(p, name, u": ", wert, einheit);
+    else
+        Prot_Zeile(p, name, u" (", symbol, u"): ", wert, einheit);
+}
 
 // Formula line: "name (symbol)=formula=values=result" + unit.
-void Prot_Formel(QString& p, QStringView name, QStringView symbol, QStringView formel,
-                 QStringView werte, const QString& ergebnis, QStringView einheit = {});
+template <typename Wert>
+inline void Prot_Formel(QString& p, QStringView name, QStringView symbol, QStringView formel, QStringView werte,
+                        const Wert& ergebnis, QStringView einheit = {})
+{
+    if (symbol.isEmpty())
+        Prot_Zeile(p, name, u'=', formel, u'=', werte, u'=', ergebnis, einheit);
+    else
+        Prot_Zeile(p, name, u" (", symbol, u")=", formel, u'=', werte, u'=', ergebnis, einheit);
+}
 
 // "Die name (symbol) ist nicht bestimmt!" (artikel "Die" or "Der").
-void Prot_Nicht_Bestimmt(QString& p, QStringView artikel, QStringView name, QStringView symbol);
+inline void Prot_Nicht_Bestimmt(QString& p, QStringView artikel, QStringView name, QStringView symbol)
+{
+    if (symbol.isEmpty())
+        Prot_Zeile(p, artikel, u' ', name, u" ist nicht bestimmt!");
+    else
+        Prot_Zeile(p, artikel, u' ', name, u" (", symbol, u") ist nicht bestimmt!");
+}
 
 // Empties the protocol at the start of a record's calculation. The text keeps
 // its storage (at least room for a whole section protocol), so a

@@ -64,7 +64,7 @@ void Titel(QString& p, const Schacht_Daten& s, const Schacht_Ort& ort, const Ber
 {
     Prot_Leeren(p);
     Prot_Zeile(p, u"{BU^}Schacht '", s.Schacht_Beschreibung, u"'",
-               QString(Strang_Space_Anzahl(kontext), u' '), u"Strang: '",
+               Prot_Blanks{Strang_Space_Anzahl(kontext)}, u"Strang: '",
                ort.strang.Bezeichnung, u"'");
     Prot_Leerzeile(p);
 }
@@ -155,7 +155,7 @@ void Abmessungen(Schacht_Daten& s)
             s.Länge = zeile->SL;
             s.Breite = zeile->SB;
             s.Höhe = zeile->BH;
-            Prot_Zeile(p, u"max. DN=", Prot_Zahl(s.max_DN, 0), QStringView(zeile->text));
+            Prot_Zeile(p, u"max. DN=", Prot_Dezimal(s.max_DN, 0), QStringView(zeile->text));
         } else {
             tangential = true;
             s.WD = 0.15f;
@@ -163,26 +163,26 @@ void Abmessungen(Schacht_Daten& s)
             s.Länge = 1.0f;
             s.Breite = 1.0f;
             s.Höhe = static_cast<float>(static_cast<double>((s.max_DN + s.max_WD) / 1000.0f) + 0.35);
-            Prot_Zeile(p, u"max. DN=", Prot_Zahl(s.max_DN, 0), u" mm > 1000 mm. Daraus ergibt sich:");
+            Prot_Zeile(p, u"max. DN=", Prot_Dezimal(s.max_DN, 0), u" mm > 1000 mm. Daraus ergibt sich:");
             Prot_Leerzeile(p);
             Prot_Zeile(p, u"Schacht wird als Tangential-Schacht hergestellt!");
             Prot_Leerzeile(p);
         }
     }
-    Prot_Zeile(p, u"max. Wanddicke-Rohr (WD_R):", Prot_Zahl(s.max_WD, 1), u" mm");
+    Prot_Zeile(p, u"max. Wanddicke-Rohr (WD_R):", Prot_Dezimal(s.max_WD, 1), u" mm");
     Prot_Zeile(p, u"Wanddicke (WD): ", Z3(s.WD), u" m");
     Prot_Zeile(p, u"zusätzliche Tiefe (zT): ", Z3(s.zT), u" m");
     Prot_Zeile(p, u"Schacht-Länge (SL): ", Z3(s.Länge), u" m");
     Prot_Zeile(p, u"Schacht-Breite (SB): ", Z3(s.Breite), u" m");
     if (tangential)
-        Prot_Zeile(p, u"Bauwerkshöhe (BH)=(max. DN+WD_R)/1000+0.35=(", Prot_Zahl(s.max_DN, 0), u"+",
-                   Prot_Zahl(s.max_WD, 1), u")/1000+0.35=", Z3(s.Höhe), u" m");
+        Prot_Zeile(p, u"Bauwerkshöhe (BH)=(max. DN+WD_R)/1000+0.35=(", Prot_Dezimal(s.max_DN, 0), u"+",
+                   Prot_Dezimal(s.max_WD, 1), u")/1000+0.35=", Z3(s.Höhe), u" m");
     else
         Prot_Zeile(p, u"Bauwerkshöhe (BH):", Z3(s.Höhe), u" m");
 
     s.min_Höhe = (2.0f * s.max_WD + s.max_DN) / 1000.0f;
-    Prot_Zeile(p, u"min. Bauwerkshöhe (min_BH)=(max. DN+2*WD_R)/1000=(", Prot_Zahl(s.max_DN, 0), u"+2*",
-               Prot_Zahl(s.max_WD, 1), u")/1000=", Z3(s.min_Höhe), u" m");
+    Prot_Zeile(p, u"min. Bauwerkshöhe (min_BH)=(max. DN+2*WD_R)/1000=(", Prot_Dezimal(s.max_DN, 0), u"+2*",
+               Prot_Dezimal(s.max_WD, 1), u")/1000=", Z3(s.min_Höhe), u" m");
     Prot_Leerzeile(p);
 }
 
@@ -230,8 +230,8 @@ void Tiefen_Prüfen(Schacht_Daten& s, const Schacht_Ort& ort)
         Prot_Zeile(p, u"minimale Schachttiefe (min_ST)=Bauwerkshöhe (BH)-zusätzliche Tiefe (zT)=", Z3(s.Höhe),
                    u"-", Z3(s.zT), u"=", Z3(s.Schachttiefe_min), u" m");
     else
-        Prot_Zeile(p, u"minimale Schachttiefe (min_ST)=(max_DN+WD_R)/1000=(", Prot_Zahl(s.max_DN, 0), u"+",
-                   Prot_Zahl(s.max_WD, 1), u")/1000=", Z3(s.Schachttiefe_min), u" m");
+        Prot_Zeile(p, u"minimale Schachttiefe (min_ST)=(max_DN+WD_R)/1000=(", Prot_Dezimal(s.max_DN, 0), u"+",
+                   Prot_Dezimal(s.max_WD, 1), u")/1000=", Z3(s.Schachttiefe_min), u" m");
     Prot_Leerzeile(p);
 
     const float ist = ort.Anfang() ? s.Schachttiefe_ab
@@ -291,7 +291,7 @@ bool Sub_Schacht_Maße(const Schacht_Ort& ort, const Parameter_Daten& parameter,
 
     Prot_Überschrift_Ohne_Linie(p, u"Vorgabewerte:");
     Prot_Zeile(p, u"max. Schachttiefe (max_ST)=", Z3(s.max_Schachttiefe), u" m");
-    Prot_Zeile(p, u"max. DN=", Prot_Zahl(s.max_DN, 0), u" mm");
+    Prot_Zeile(p, u"max. DN=", Prot_Dezimal(s.max_DN, 0), u" mm");
     Prot_Zeile(p, u"mittlere Oberflächendicke (Aushub) (m_H_OA)=", Z3(s.m_SA), u" m");
     Prot_Zeile(p, u"mittlere Oberflächendicke (Verfüllung) (m_H_OV)=", Z3(s.m_SA_Verfüllung), u" m");
     Prot_Leerzeile(p);

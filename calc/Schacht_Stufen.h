@@ -54,7 +54,6 @@ inline float Schacht_Aushubtiefe(const Schacht_Daten& s)
 
 // The number texts of the manhole protocol: metres, areas and volumes with 3
 // decimals.
-inline QString Z3(float wert) { return Prot_Zahl(wert, 3); }
-inline QString Z3(double wert) { return Prot_Zahl(wert, 3); }
+inline Prot_Dezimal Z3(double wert) { return {wert, 3}; }
 
 inline bool Wahr(int16_t flag) { return flag != 0; }

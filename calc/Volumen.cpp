@@ -23,13 +23,7 @@ Anteil_Art Art_Des_Anteils(bool randschacht, const Schacht_Daten& schacht)
 // Heading "{U}" + text + "'" name "'" with its underline.
 void Schacht_Überschrift(QString& p, QStringView text, const QString& name)
 {
-    QString kopf;
-    kopf.reserve(text.size() + name.size() + 2);
-    kopf.append(text);
-    kopf.append(u'\'');
-    kopf.append(name);
-    kopf.append(u'\'');
-    Prot_Überschrift(p, kopf);
+    Prot_Überschrift(p, text, u'\'', name, u'\'');
 }
 
 // One share line: "<anfang><nr>)=<formel>=" value [ "=" value ] unit for a
@@ -40,7 +34,7 @@ float Anteil_Zeile(QString& p, QStringView anfang, QChar nr, QStringView formel,
                    QStringView einheit, bool wert_doppelt = false)
 {
     Prot_Text(p, anfang, nr, u")=", formel);
-    const QString text = Zahl3(wert);
+    const Prot_Dezimal text = Zahl3(wert);
     if (art == Anteil_Art::Ganz) {
         if (wert_doppelt)
             Prot_Zeile(p, u"=", text, u"=", text, einheit);
@@ -58,7 +52,7 @@ float Anteil_Zeile(QString& p, QStringView anfang, QChar nr, QStringView formel,
 // reduction of the section length. al: the text of the manhole's AL; dl
 // receives the text of the reduction.
 void Schacht_Block(QString& p, Haltung_Daten& h, const Schacht_Daten& s, Anteil_Art art, QChar nr,
-                   const QString& al, QString& dl, Schacht_Anteil& a)
+                   const Prot_Dezimal& al, Prot_Dezimal& dl, Schacht_Anteil& a)
 {
     Schacht_Überschrift(p, nr == u'1' ? u"Anfangs-Schacht " : u"End-Schacht ", s.Schacht_Beschreibung);
     a = Schacht_Anteil{};
@@ -67,7 +61,7 @@ void Schacht_Block(QString& p, Haltung_Daten& h, const Schacht_Daten& s, Anteil_
                    u" wird bei der Volumen- und Flächenberechnung nicht berücksichtigt!");
         Prot_Leerzeile(p);
         Prot_Leerzeile(p);
-        dl = QStringLiteral("0.000");
+        dl = Zahl3(0);
         return;
     }
 
@@ -103,7 +97,7 @@ void Nicht_Berücksichtigt(QString& p, QStringView wer, const QString& name)
 // Minimum section length from the halves of the excavation lengths of the
 // manholes that count, with its protocol lines.
 void Mindestlänge(QString& p, Haltung_Daten& h, const Schacht_Daten& anfang, const Schacht_Daten& ende,
-                  const QString& al_1, const QString& al_2, bool anfang_zählt, bool ende_zählt)
+                  const Prot_Dezimal& al_1, const Prot_Dezimal& al_2, bool anfang_zählt, bool ende_zählt)
 {
     h.red_Länge = h.Länge;
     double mind = 0;
@@ -191,8 +185,8 @@ void Volumen_Abschnitt(Haltung_Daten& h, const Schacht_Daten& anfang, const Scha
 
     const Anteil_Art art_1 = Art_Des_Anteils(s == 1, anfang);
     const Anteil_Art art_2 = Art_Des_Anteils(s == n, ende);
-    const QString al_1 = Zahl3(anfang.AL);
-    const QString al_2 = Zahl3(ende.AL);
+    const Prot_Dezimal al_1 = Zahl3(anfang.AL);
+    const Prot_Dezimal al_2 = Zahl3(ende.AL);
     Mindestlänge(p, h, anfang, ende, al_1, al_2, art_1 != Anteil_Art::Keiner, art_2 != Anteil_Art::Keiner);
     if (!Länge_Ausreichend(p, h)) {
         h.V_OA_ges = 0;
@@ -203,15 +197,12 @@ void Volumen_Abschnitt(Haltung_Daten& h, const Schacht_Daten& anfang, const Scha
 
     Schacht_Anteil a1;
     Schacht_Anteil a2;
-    QString dl_1;
-    QString dl_2;
+    Prot_Dezimal dl_1 = Zahl3(0);
+    Prot_Dezimal dl_2 = Zahl3(0);
     Schacht_Block(p, h, anfang, art_1, u'1', al_1, dl_1, a1);
     Schacht_Block(p, h, ende, art_2, u'2', al_2, dl_2, a2);
 
-    QString kopf;
-    kopf.reserve(anfang.Schacht_Beschreibung.size() + ende.Schacht_Beschreibung.size() + 20);
-    Prot_Text(kopf, u"Haltung von '", anfang.Schacht_Beschreibung, u"' nach '", ende.Schacht_Beschreibung, u"'");
-    Prot_Überschrift(p, kopf);
+    Prot_Überschrift(p, u"Haltung von '", anfang.Schacht_Beschreibung, u"' nach '", ende.Schacht_Beschreibung, u"'");
     Prot_Zeile(p, u"red. Länge (red_L)=Haltungslänge (HL)-dL_1-dL_2=", Zahl3(h.Länge), u"-", dl_1, u"-", dl_2, u"=",
                Zahl3(h.red_Länge), u" m");
     Prot_Leerzeile(p);

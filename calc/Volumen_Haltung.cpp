@@ -10,7 +10,7 @@ inline double D(float wert) { return static_cast<double>(wert); }
 // The reduced length as every line of this part uses it.
 struct Länge3 {
     double v;
-    QString t;
+    Prot_Dezimal t;
 };
 
 // "<text>" area "*" red_L "=" volume " m³" for volume := Round3(area * red_L).
@@ -66,8 +66,8 @@ void Runden(Haltung_Daten& h, Schacht_Anteil& a1, Schacht_Anteil& a2)
 void Volumen_Nach_Zonen(QString& p, Haltung_Daten& h, const Schacht_Anteil& a1, const Schacht_Anteil& a2,
                         const Länge3& rl, Summen_Texte& texte)
 {
-    const QString ga_1 = Zahl3(a1.V_S_GA);
-    const QString ga_2 = Zahl3(a2.V_S_GA);
+    const Prot_Dezimal ga_1 = Zahl3(a1.V_S_GA);
+    const Prot_Dezimal ga_2 = Zahl3(a2.V_S_GA);
     const Wert3 a_ga = Gespeichert(h.A_Aushub_Gesamt);
 
     // The right-hand total holds the manhole shares added before, unrounded.
@@ -184,8 +184,8 @@ void Bodenverbesserung(QString& p, Haltung_Daten& h, const Länge3& rl, bool dep
 void Verbau(QString& p, Haltung_Daten& h, const Schacht_Anteil& a1, const Schacht_Anteil& a2, const Länge3& rl)
 {
     const bool verbau = h.Verbau != 0;
-    QString vb = QStringLiteral("0.000");
-    QString vb_bv = QStringLiteral("0.000");
+    Prot_Dezimal vb = Zahl3(0);
+    Prot_Dezimal vb_bv = Zahl3(0);
     if (verbau) {
         h.A_VB = static_cast<float>(2 * (rl.v * (D(h.AT) + 0.05)));
         vb = Zahl3(h.A_VB);
@@ -224,9 +224,9 @@ void Verbau(QString& p, Haltung_Daten& h, const Schacht_Anteil& a1, const Schach
 
 void Rohr(QString& p, Haltung_Daten& h, const Schacht_Daten& anfang, const Schacht_Daten& ende, const Länge3& rl)
 {
-    const QString hl = Zahl3(h.Länge);
-    const QString al = Zahl3(anfang.Länge);
-    const QString el = Zahl3(ende.Länge);
+    const Prot_Dezimal hl = Zahl3(h.Länge);
+    const Prot_Dezimal al = Zahl3(anfang.Länge);
+    const Prot_Dezimal el = Zahl3(ende.Länge);
     Prot_Zeile(p, u"Länge Anf.-Schacht (A_L): ", al, u" m");
     Prot_Zeile(p, u"Länge End-Schacht (E_L): ", el, u" m");
     Prot_Zeile(p, u"Länge Haltung (H_L): ", hl, u" m");

@@ -26,9 +26,12 @@ struct Schacht_Anteil {
     float dL = 0;       // length by which the manhole shortens the section
 };
 
-// The texts of the section volumes that the surface billing prints again.
+// The numbers of the section volumes that the surface billing prints again,
+// as they stood when the volumes were printed.
 struct Summen_Texte {
-    QString V_Aushub_Gesamt, Aushub_Schacht, V_Aushub_Haltung, V_S_OA, V_H_OA, V_OA, V_OV, V_Verfüllung_Gesamt;
+    Prot_Dezimal V_Aushub_Gesamt = Zahl3(0), Aushub_Schacht = Zahl3(0), V_Aushub_Haltung = Zahl3(0),
+                 V_S_OA = Zahl3(0), V_H_OA = Zahl3(0), V_OA = Zahl3(0), V_OV = Zahl3(0),
+                 V_Verfüllung_Gesamt = Zahl3(0);
 };
 
 // Volumes by zone, totals, soil improvement, shoring, break-up area, pipe

@@ -125,38 +125,45 @@ bool Fast_Scaled(double value, int decimals, uint64_t& scaled)
     return true;
 }
 
-void Append_Scaled(std::string& out, bool negative, uint64_t scaled, int decimals)
+// Writes the fast path's text: sign, the digits of scaled with the point
+// before the last 'decimals' of them, at least one digit before the point.
+template <typename C>
+C* Write_Scaled(C* out, bool negative, uint64_t scaled, int decimals)
 {
     char digits[24];
     const auto r = std::to_chars(digits, digits + sizeof digits, scaled);
-    int n = static_cast<int>(r.ptr - digits);
-    if (negative) out += '-';
+    const int n = static_cast<int>(r.ptr - digits);
+    if (negative) *out++ = '-';
     if (n <= decimals) {
-        out += '0';
+        *out++ = '0';
         if (decimals > 0) {
-            out += '.';
-            out.append(static_cast<std::size_t>(decimals - n), '0');
-            out.append(digits, static_cast<std::size_t>(n));
+            *out++ = '.';
+            for (int i = n; i < decimals; ++i) *out++ = '0';
+            for (int i = 0; i < n; ++i) *out++ = static_cast<C>(digits[i]);
         }
-        return;
+        return out;
     }
-    out.append(digits, static_cast<std::size_t>(n - decimals));
+    int i = 0;
+    for (; i < n - decimals; ++i) *out++ = static_cast<C>(digits[i]);
     if (decimals > 0) {
-        out += '.';
-        out.append(digits + (n - decimals), static_cast<std::size_t>(decimals));
+        *out++ = '.';
+        for (; i < n; ++i) *out++ = static_cast<C>(digits[i]);
     }
+    return out;
 }
 
-// Fixed decimals, half away from zero on the 15-digit decimal form.
-void Format_Fixed(std::string& out, double value, int decimals)
+// Fixed decimals, half away from zero on the 15-digit decimal form, written
+// to out (room for Str_Format_Dec_Room characters).
+template <typename C>
+C* Write_Fixed(C* out, double value, int decimals)
 {
     if (decimals < 0) decimals = 0;
     uint64_t scaled = 0;
-    if (Fast_Scaled(value, decimals, scaled)) {
-        Append_Scaled(out, value < 0, scaled, decimals);
-        return;
-    }
-    Format_Fixed_Exact(out, value, decimals);
+    if (Fast_Scaled(value, decimals, scaled)) return Write_Scaled(out, value < 0, scaled, decimals);
+    std::string exact;
+    Format_Fixed_Exact(exact, value, decimals);
+    for (char c : exact) *out++ = static_cast<C>(c);
+    return out;
 }
 
 // General form with at most 'precision' significant digits.
@@ -469,12 +476,17 @@ QString Str_Left_Align(const QString& text, int32_t width)
     return text + QString(width - text.size(), QLatin1Char(' '));
 }
 
+char16_t* Str_Format_Dec_In(char16_t* out, double value, int16_t decimals)
+{
+    return Write_Fixed(out, value, decimals);
+}
+
 QString Str_Format_Dec(double value, int16_t decimals)
 {
-    std::string out;
-    out.reserve(24);
-    Format_Fixed(out, value, decimals);
-    return To_QString(out);
+    QString text(Str_Format_Dec_Room(value, decimals), Qt::Uninitialized);
+    char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
+    text.truncate(Write_Fixed(begin, value, decimals) - begin);
+    return text;
 }
 
 QString Str_Format_Dec(float value, int16_t decimals)
@@ -541,8 +553,7 @@ double Round_Dec(double value, int16_t decimals)
         return value < 0 ? -v : v;
     }
     std::string out;
-    out.reserve(24);
-    Format_Fixed(out, value, decimals);
+    Format_Fixed_Exact(out, value, decimals < 0 ? 0 : decimals);
     double v = 0.0;
     const char* b = out.data();
     const char* e = b + out.size();

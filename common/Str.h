@@ -27,6 +27,16 @@ QString Str_Left_Align(const QString& text, int32_t width);
 // Fixed decimals, "." as point, half away from zero decided on the value's
 // 15-significant-digit decimal form; "-0.00" keeps its sign.
 QString Str_Format_Dec(double value, int16_t decimals);
+// The same text written straight into a buffer (for texts built of many
+// numbers, such as the calculation protocols): out must have room for
+// Str_Format_Dec_Room(value, decimals) characters; returns the end.
+char16_t* Str_Format_Dec_In(char16_t* out, double value, int16_t decimals);
+// At least the length of Str_Format_Dec(value, decimals): sign, up to 16
+// digits before the point below 1e15 (310 above), point and decimals.
+inline qsizetype Str_Format_Dec_Room(double value, int16_t decimals)
+{
+    return (value < 1e15 && value > -1e15 ? 18 : 312) + (decimals > 0 ? decimals : 0);
+}
 QString Str_Format_Dec(float value, int16_t decimals);   // widened exactly
 QString Str_Format_Dec(const QString& value, int16_t decimals);
 inline QString Str_Format_Dec(int value, int16_t decimals) { return Str_Format_Dec(static_cast<double>(value), decimals); }

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
+#include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -208,6 +210,33 @@ TEST(Str_Format_Dec, Agrees_With_The_Decimal_Rule_Near_And_Away_From_Halves)
         ASSERT_EQ(Round_Dec(v, static_cast<int16_t>(decimals)), std::strtod(Reference_Fixed(v, decimals).c_str(), nullptr))
             << v << " / " << decimals;
     }
+}
+
+TEST(Str_Format_Dec, Written_Into_A_Buffer_Within_Its_Room)
+{
+    // The buffer form gives the same text and never writes past the room it
+    // asks for: fast path, halfway points, carries, huge values and many
+    // decimals, non-finite values.
+    const double values[] = {0.0, -0.0, 3, -0.004, 1.005, 9.995, 99.96, 0.0005, 2.0005, 123456.789,
+                             999999999999999.9, -999999999999999.9, 1e15, -1e15, 1e16, 9.999999999999999e14,
+                             1.7976931348623157e308, -1.7976931348623157e308, 5e-324, 1e-7,
+                             std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+    const int decimals[] = {-3, 0, 1, 3, 9, 10, 17, 40};
+    std::vector<char16_t> buf;
+    for (double v : values)
+        for (int d : decimals) {
+            const auto dec = static_cast<int16_t>(d);
+            const qsizetype room = Str_Format_Dec_Room(v, dec);
+            buf.assign(static_cast<std::size_t>(room) + 8, u'#');
+            char16_t* const end = Str_Format_Dec_In(buf.data(), v, dec);
+            ASSERT_LE(end - buf.data(), room) << v << " / " << d;
+            EXPECT_EQ(QStringView(buf.data(), end - buf.data()).toString(), Str_Format_Dec(v, dec)) << v << " / " << d;
+            EXPECT_TRUE(std::all_of(buf.begin() + room, buf.end(), [](char16_t c) { return c == u'#'; }));
+        }
+    // The longest text below 1e15 without decimals: sign and a carry into a
+    // 16th digit.
+    EXPECT_EQ(Str_Format_Dec(-999999999999999.9, 0), "-1000000000000000");
 }
 
 TEST(Str_Format_Dec, Float_Is_Widened_Exactly)
