@@ -136,6 +136,45 @@ void BM_Speichern(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
 }
 
+// The stages of an open and a save on their own: loading the file into the
+// cache, reading the lines from it, and building the file text.
+void BM_Cache_Laden(benchmark::State& state)
+{
+    const int32_t n = static_cast<int32_t>(state.range(0));
+    const QString datei = Datei(n);
+    Ini_Cache cache;
+    for (auto _ : state) {
+        if (!cache.Load(datei, Ini_Cache::Projekt)) state.SkipWithError("nicht geladen");
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void BM_Stränge_Lesen(benchmark::State& state)
+{
+    const int32_t n = static_cast<int32_t>(state.range(0));
+    const QString datei = Datei(n);
+    Lauf lauf(n, false);
+    lauf.cache.Load(datei, Ini_Cache::Projekt);
+    const Projektdatei_Version version = Projektdatei_Version_Lesen(lauf.cache, datei);
+    for (auto _ : state) {
+        const Projektdatei_Plan plan = Projektdatei_Planen(lauf.cache, datei, version);
+        Projektdatei_Stränge_Lesen(lauf.projekt, lauf.cache, datei, plan);
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
+void BM_Datei_Text(benchmark::State& state)
+{
+    const int32_t n = static_cast<int32_t>(state.range(0));
+    Lauf lauf(n, true);
+    lauf.Öffnen();
+    for (auto _ : state) {
+        const QByteArray text = Projektdatei_Text(lauf.projekt, {}, QStringLiteral("2018.0"));
+        benchmark::DoNotOptimize(text.size());
+    }
+    state.SetItemsProcessed(state.iterations() * n);
+}
+
 // The whole batch run: open (with its recalculation), recalculate, save.
 void BM_Batch(benchmark::State& state)
 {
@@ -155,10 +194,20 @@ BENCHMARK(BM_Öffnen)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillise
 BENCHMARK(BM_Berechnen)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Speichern)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Batch)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cache_Laden)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Stränge_Lesen)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Datei_Text)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // "projekt_bench --schreiben <n> <file>" writes the generated project of
+    // n sections (inputs only) for measuring a batch run from outside.
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() == 4 && args.at(1) == QLatin1String("--schreiben")) {
+        QFile::remove(args.at(3));
+        return QFile::copy(Datei(args.at(2).toInt()), args.at(3)) ? 0 : 1;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -10,6 +10,7 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -32,8 +33,24 @@ bool Read_Whole_File(const QString& file, QByteArray& bytes)
 {
     bytes.clear();
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    bytes = f.readAll();
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+    // Read into a buffer of the file's size (readAll would round it up),
+    // then whatever the file has grown by since.
+    const qint64 size = f.size();
+    if (size > 0) {
+        bytes = QByteArray(size, Qt::Uninitialized);
+        qint64 got = 0;
+        while (got < size) {
+            const qint64 n = f.read(bytes.data() + got, size - got);
+            if (n <= 0) break;
+            got += n;
+        }
+        bytes.truncate(got);
+    }
+    if (f.error() == QFileDevice::NoError) {
+        const QByteArray rest = f.readAll();
+        if (!rest.isEmpty()) bytes += rest;
+    }
     if (f.error() != QFileDevice::NoError) {
         bytes.clear();
         return false;
@@ -261,19 +278,38 @@ inline char16_t Upper_Char(char16_t c)
     return QChar(c).toUpper().unicode();
 }
 
-// Hash of the entry key "SECTION|KEY", fed in pieces so that a lookup by
-// section and key needs no joined text. Pieces must already be in capitals.
-struct Key_Hash {
-    uint64_t h = 1469598103934665603ull;
-    void Feed(QStringView s)
-    {
-        for (const QChar c : s) h = (h ^ c.unicode()) * 1099511628211ull;
-    }
-    void Feed(char16_t c) { h = (h ^ c) * 1099511628211ull; }
+// Every byte of a file as its character, and that character in capitals as
+// names compare. The cache keeps a file as its bytes and looks at names
+// through these tables; Windows-1252 gives one character per byte.
+struct Byte_Tables {
+    char16_t decoded[256];
+    char16_t upper[256];
+};
+
+const Byte_Tables& Tables()
+{
+    static const Byte_Tables tables = [] {
+        Byte_Tables t{};
+        char all[256];
+        for (int i = 0; i < 256; ++i) all[i] = static_cast<char>(i);
+        const QString text = Ansi_Decode(all, 256);
+        for (int i = 0; i < 256; ++i) {
+            t.decoded[i] = text.at(i).unicode();
+            t.upper[i] = Upper_Char(t.decoded[i]);
+        }
+        return t;
+    }();
+    return tables;
+}
+
+// Hash of a name in capitals.
+struct Name_Hash {
+    uint64_t h = 0;
+    void Feed(char16_t c) { h = (h + c) * 0x9E3779B97F4A7C15ull; }
     uint64_t Value() const
     {
         uint64_t x = h;
-        x ^= x >> 33;
+        x ^= x >> 32;
         x *= 0xff51afd7ed558ccdull;
         x ^= x >> 33;
         return x;
@@ -285,144 +321,365 @@ class Upper_Buffer {
 public:
     explicit Upper_Buffer(QStringView s) : data_(s.size())
     {
-        for (qsizetype i = 0; i < s.size(); ++i) data_[i] = Upper_Char(s[i].unicode());
+        Name_Hash h;
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            data_[i] = Upper_Char(s[i].unicode());
+            h.Feed(data_[i]);
+        }
+        hash_ = h.Value();
     }
     QStringView View() const { return QStringView(data_.constData(), data_.size()); }
+    uint64_t Hash() const { return hash_; }
 
 private:
     QVarLengthArray<char16_t, 128> data_;
+    uint64_t hash_ = 0;
 };
+
+uint64_t Hash_As_Given(QStringView s)
+{
+    Name_Hash h;
+    for (const QChar c : s) h.Feed(c.unicode());
+    return h.Value();
+}
+
+inline bool Is_Line_End(uchar c) { return c == '\r' || c == '\n'; }
+
+// Number of bytes a or b, eight bytes at a time.
+std::size_t Count_Bytes(const uchar* p, const uchar* end, uchar a, uchar b)
+{
+    constexpr uint64_t Ones = 0x0101010101010101ull, Low7 = 0x7F7F7F7F7F7F7F7Full;
+    // High bit of each byte set where x has a zero byte.
+    auto zero_bytes = [](uint64_t x) { return ~(((x & Low7) + Low7) | x | Low7); };
+    std::size_t n = 0;
+    for (; end - p >= 8; p += 8) {
+        uint64_t x;
+        std::memcpy(&x, p, 8);
+        const uint64_t hits = (zero_bytes(x ^ (Ones * a)) | zero_bytes(x ^ (Ones * b))) >> 7;
+        n += static_cast<std::size_t>((hits * Ones) >> 56);
+    }
+    for (; p < end; ++p) n += *p == a || *p == b;
+    return n;
+}
+
+// Position in a table of size slots for a hash.
+inline std::size_t Slot_Index(uint64_t hash, std::size_t size)
+{
+    return static_cast<std::size_t>((static_cast<unsigned __int128>(hash) * size) >> 64);
+}
 
 }  // namespace
 
-// The decoded file stays in memory as one text; sections and keys are put
-// into capitals in place, and every entry points into that text. One pass
-// fills the table, and no entry costs an allocation of its own.
+Ini_Name::Ini_Name(QStringView name)
+{
+    const Upper_Buffer upper(name);
+    upper_ = upper.View().toString();
+    hash_ = upper.Hash();
+}
+
+// The file stays in memory as its bytes. Every section header starts a
+// chunk (the lines up to the next header) with a small table of its keys;
+// the tables lie one after another in file order, so that filling them and
+// reading a section key by key stay within a few cache lines. A key slot is
+// 4 bytes: where the key starts, counted from the chunk's header. A name
+// found in several headers links its chunks in file order, and a lookup
+// takes the first chunk that holds the key: the first occurrence wins.
 struct Ini_Cache::Slot_Data {
-    struct Entry {
-        qsizetype section;   // start of the section name in text
-        qsizetype key;       // start of the key in text
-        qsizetype value;     // start of the value in text
-        int32_t section_len;
-        int32_t key_len;
-        int32_t value_len;
+    static constexpr uint32_t None = UINT32_MAX;
+
+    struct Chunk {
+        qsizetype name_at = 0;   // section name in bytes
+        qsizetype name_len = 0;
+        qsizetype base = 0;      // key slots count from here (after it: never 0)
+        qsizetype table_at = 0;  // first key slot in keys
+        qsizetype table_size = 0;
+        uint32_t next = None;    // next chunk of the same name
+        uint32_t last = None;    // (first chunk of a name) last chunk of that name
+    };
+    struct Name_Slot {
+        uint32_t tag = 0;        // 0: free
+        uint32_t chunk = None;   // first chunk of the name
+    };
+    struct Span {
+        const uchar* data;
+        qsizetype size;
     };
 
-    QString file;  // in capitals; empty while the slot is empty
-    QString text;
-    std::vector<Entry> entries;
-    // Open addressing, size a power of 2; the hash beside the index spares
-    // a visit to the entry on most collisions.
-    struct Bucket {
-        int32_t index = -1;  // into entries, -1 free
-        uint32_t hash = 0;
-    };
-    std::vector<Bucket> buckets;
+    QString file;        // in capitals; empty while the slot is empty
+    QString file_asked;  // a name last asked for that equals file but for letter case
+    QByteArray bytes;
+    std::vector<Chunk> chunks;
+    std::vector<uint32_t> keys;  // key position - base of the chunk, 0: free
+    std::vector<Name_Slot> names;
+    std::size_t name_count = 0;
     bool load_failed = false;
+    // The section of the last lookup: reads come section by section.
+    QString last_section;
+    uint64_t last_section_hash = 0;
+    uint32_t last_chunk = None;
+    bool last_valid = false;
 
     void Clear()
     {
-        text = QString();
-        entries = std::vector<Entry>();
-        buckets = std::vector<Bucket>();
+        bytes = QByteArray();
+        chunks = std::vector<Chunk>();
+        keys = std::vector<uint32_t>();
+        names = std::vector<Name_Slot>();
+        name_count = 0;
+        last_section.clear();
+        last_chunk = None;
+        last_valid = false;
     }
 
-    QStringView Section_Of(const Entry& e) const { return QStringView(text).mid(e.section, e.section_len); }
-    QStringView Key_Of(const Entry& e) const { return QStringView(text).mid(e.key, e.key_len); }
-    QStringView Value_Of(const Entry& e) const { return QStringView(text).mid(e.value, e.value_len); }
+    const uchar* Data() const { return reinterpret_cast<const uchar*>(bytes.constData()); }
+    const uchar* End() const { return Data() + bytes.size(); }
 
-    // Entry whose joined key equals section + "|" + key; -1 when none.
-    int32_t Find(QStringView section, QStringView key, uint64_t hash) const
+    static uint32_t Tag_Of(uint64_t hash) { return static_cast<uint32_t>(hash >> 40) | 1u; }
+
+    // The key at a byte position: up to the "=" of its line, without the
+    // blanks before it.
+    Span Key_At(qsizetype at) const
     {
-        if (buckets.empty()) return -1;
-        const std::size_t mask = buckets.size() - 1;
-        for (std::size_t b = hash & mask;; b = (b + 1) & mask) {
-            const Bucket& k = buckets[b];
-            if (k.index < 0) return -1;
-            if (k.hash != static_cast<uint32_t>(hash)) continue;
-            const int32_t i = k.index;
-            const Entry& e = entries[static_cast<std::size_t>(i)];
-            if (e.section_len == section.size() && e.key_len == key.size() &&
-                Section_Of(e) == section && Key_Of(e) == key)
-                return i;
+        const uchar* const k = Data() + at;
+        const uchar* e = k;
+        while (*e != '=') ++e;  // the line holds one; the key none
+        while (e > k && e[-1] == ' ') --e;
+        return {k, e - k};
+    }
+
+    // The value of the key at a byte position: after the first "=" and those
+    // directly following it, up to the end of the line, blanks at both ends
+    // dropped, and every trailing "\" removed.
+    Span Value_At(qsizetype at) const
+    {
+        const uchar* p = Data() + at;
+        const uchar* const end = End();
+        while (*p != '=') ++p;
+        while (p < end && *p == '=') ++p;
+        while (p < end && *p == ' ') ++p;
+        const uchar* e = p;
+        while (e < end && !Is_Line_End(*e)) ++e;
+        while (e > p && e[-1] == ' ') --e;
+        while (e > p && e[-1] == '\\') --e;
+        return {p, e - p};
+    }
+
+    // Bytes in capitals against a name (already in capitals).
+    static bool Same(Span bytes, QStringView name)
+    {
+        if (bytes.size != name.size()) return false;
+        const char16_t* const upper = Tables().upper;
+        for (qsizetype i = 0; i < bytes.size; ++i)
+            if (upper[bytes.data[i]] != name[i].unicode()) return false;
+        return true;
+    }
+    static bool Same(Span a, Span b)
+    {
+        if (a.size != b.size) return false;
+        const char16_t* const upper = Tables().upper;
+        for (qsizetype i = 0; i < a.size; ++i)
+            if (a.data[i] != b.data[i] && upper[a.data[i]] != upper[b.data[i]]) return false;
+        return true;
+    }
+
+    Span Name_Of(const Chunk& c) const { return {Data() + c.name_at, c.name_len}; }
+
+    // First chunk of the section name; None when the file has no such section.
+    uint32_t Find_Section(QStringView name, uint64_t hash) const
+    {
+        if (names.empty()) return None;
+        const uint32_t tag = Tag_Of(hash);
+        for (std::size_t i = Slot_Index(hash, names.size());;) {
+            const Name_Slot& s = names[i];
+            if (s.tag == 0) return None;
+            if (s.tag == tag && Same(Name_Of(chunks[s.chunk]), name)) return s.chunk;
+            if (++i == names.size()) i = 0;
         }
     }
 
-    // Entry whose joined key equals the text "SECTION|KEY".
-    int32_t Find_Joined(QStringView joined, uint64_t hash) const
+    // Links a new chunk to the chunks of its name, or makes it the first.
+    void Add_Section(uint32_t chunk, uint64_t hash)
     {
-        if (buckets.empty()) return -1;
-        const std::size_t mask = buckets.size() - 1;
-        for (std::size_t b = hash & mask;; b = (b + 1) & mask) {
-            const Bucket& k = buckets[b];
-            if (k.index < 0) return -1;
-            if (k.hash != static_cast<uint32_t>(hash)) continue;
-            const int32_t i = k.index;
-            const Entry& e = entries[static_cast<std::size_t>(i)];
-            if (e.section_len + 1 + e.key_len == joined.size() &&
-                joined[e.section_len] == u'|' && joined.left(e.section_len) == Section_Of(e) &&
-                joined.mid(e.section_len + 1) == Key_Of(e))
-                return i;
+        if ((name_count + 1) * 3 > names.size() * 2) {
+            std::vector<Name_Slot> fresh(names.empty() ? 64 : names.size() * 2);
+            for (const Name_Slot& s : names) {
+                if (s.tag == 0) continue;
+                const Chunk& c = chunks[s.chunk];
+                Name_Hash h;
+                const Span n = Name_Of(c);
+                for (qsizetype k = 0; k < n.size; ++k) h.Feed(Tables().upper[n.data[k]]);
+                std::size_t i = Slot_Index(h.Value(), fresh.size());
+                while (fresh[i].tag != 0)
+                    if (++i == fresh.size()) i = 0;
+                fresh[i] = s;
+            }
+            names.swap(fresh);
+        }
+        const uint32_t tag = Tag_Of(hash);
+        const Span name = Name_Of(chunks[chunk]);
+        for (std::size_t i = Slot_Index(hash, names.size());;) {
+            Name_Slot& s = names[i];
+            if (s.tag == 0) {
+                s = Name_Slot{tag, chunk};
+                chunks[chunk].last = chunk;
+                ++name_count;
+                return;
+            }
+            if (s.tag == tag && Same(Name_Of(chunks[s.chunk]), name)) {
+                Chunk& first = chunks[s.chunk];
+                chunks[first.last].next = chunk;
+                first.last = chunk;
+                return;
+            }
+            if (++i == names.size()) i = 0;
         }
     }
 
-    void Grow()
+    // Byte position of the key in the chunk; -1 when it is not there.
+    qsizetype Find_Key(const Chunk& c, QStringView key, uint64_t hash) const
     {
-        std::vector<Bucket> fresh(buckets.empty() ? 1024 : buckets.size() * 2);
-        const std::size_t mask = fresh.size() - 1;
-        for (const Bucket& old : buckets) {
-            if (old.index < 0) continue;
-            std::size_t b = old.hash & mask;
-            while (fresh[b].index >= 0) b = (b + 1) & mask;
-            fresh[b] = old;
+        if (c.table_size == 0) return -1;
+        const uint32_t* const table = keys.data() + c.table_at;
+        for (std::size_t i = Slot_Index(hash, static_cast<std::size_t>(c.table_size));;) {
+            const uint32_t s = table[i];
+            if (s == 0) return -1;
+            const qsizetype at = c.base + s;
+            if (Same(Key_At(at), key)) return at;
+            if (++i == static_cast<std::size_t>(c.table_size)) i = 0;
         }
-        buckets.swap(fresh);
     }
 
-    // Adds the entry unless its key is there already (the first one wins).
-    void Add(const Entry& e, uint64_t hash)
+    // First chunk of the section, remembered for the next lookup: reads
+    // come section by section. shared: the name as a text to keep, if the
+    // caller has one.
+    uint32_t Section_Chunk(QStringView section, uint64_t hash, const QString* shared)
     {
-        if (Find(Section_Of(e), Key_Of(e), hash) >= 0) return;
-        if ((entries.size() + 1) * 2 > buckets.size()) Grow();
-        const std::size_t mask = buckets.size() - 1;
-        std::size_t b = hash & mask;
-        while (buckets[b].index >= 0) b = (b + 1) & mask;
-        buckets[b] = Bucket{static_cast<int32_t>(entries.size()), static_cast<uint32_t>(hash)};
-        entries.push_back(e);
+        if (last_valid && last_section_hash == hash && last_section == section) return last_chunk;
+        last_chunk = Find_Section(section, hash);
+        last_section = shared ? *shared : section.toString();
+        last_section_hash = hash;
+        last_valid = true;
+        return last_chunk;
     }
 
-    uint64_t Hash_Of(const Entry& e) const
+    // Byte position of the entry's key; -1 when the slot holds no such entry.
+    qsizetype Find(QStringView section, uint64_t section_hash, const QString* shared, QStringView key,
+                   uint64_t key_hash)
     {
-        Key_Hash h;
-        h.Feed(Section_Of(e));
-        h.Feed(u'|');
-        h.Feed(Key_Of(e));
-        return h.Value();
+        for (uint32_t c = Section_Chunk(section, section_hash, shared); c != None; c = chunks[c].next) {
+            const qsizetype at = Find_Key(chunks[c], key, key_hash);
+            if (at >= 0) return at;
+        }
+        return -1;
     }
 
-    // Entries wait in small batches whose buckets are fetched ahead: a large
-    // table is otherwise one cache miss after another. Order is kept, so the
-    // first occurrence still wins.
-    struct Pending {
-        static constexpr int Size = 16;
-        Entry entry[Size];
-        uint64_t hash[Size];
-        int count = 0;
-    };
-
-    void Queue(Pending& p, const Entry& e)
+    // The table of a chunk from its entries (byte position and hash of the
+    // key, in file order); a key already there keeps its first value.
+    void Close_Chunk(uint32_t chunk, const std::vector<std::pair<uint32_t, uint64_t>>& entries)
     {
-        const uint64_t hash = Hash_Of(e);
-        if (!buckets.empty()) __builtin_prefetch(&buckets[hash & (buckets.size() - 1)]);
-        p.entry[p.count] = e;
-        p.hash[p.count] = hash;
-        if (++p.count == Pending::Size) Flush(p);
+        Chunk& c = chunks[chunk];
+        c.table_at = static_cast<qsizetype>(keys.size());
+        if (entries.empty()) return;
+        const std::size_t size = entries.size() + entries.size() / 2 + 1;
+        c.table_size = static_cast<qsizetype>(size);
+        keys.resize(keys.size() + size, 0);
+        uint32_t* const table = keys.data() + c.table_at;
+        for (const auto& [delta, hash] : entries) {
+            for (std::size_t i = Slot_Index(hash, size);;) {
+                const uint32_t s = table[i];
+                if (s == 0) {
+                    table[i] = delta;
+                    break;
+                }
+                if (Same(Key_At(c.base + s), Key_At(c.base + delta))) break;
+                if (++i == size) i = 0;
+            }
+        }
     }
 
-    void Flush(Pending& p)
+    // Starts a chunk for the header name at name_at.
+    uint32_t Open_Chunk(qsizetype name_at, qsizetype name_len, uint64_t hash)
     {
-        for (int i = 0; i < p.count; ++i) Add(p.entry[i], p.hash[i]);
-        p.count = 0;
+        const uint32_t chunk = static_cast<uint32_t>(chunks.size());
+        Chunk fresh;
+        fresh.name_at = name_at;
+        fresh.name_len = name_len;
+        fresh.base = name_at;
+        chunks.push_back(fresh);
+        Add_Section(chunk, hash);
+        return chunk;
+    }
+
+    // Reads bytes line by line (lines end at CR LF, CR or LF).
+    void Parse()
+    {
+        const char16_t* const upper = Tables().upper;
+        const uchar* const data = Data();
+        const uchar* const end = End();
+
+        // Every entry line holds a "=" and every header a "[": the key
+        // tables take at most half as many slots again as entries, and one
+        // more per chunk.
+        const std::size_t marks = Count_Bytes(data, end, '=', '[');
+        keys.reserve(marks + marks / 2 + 1);
+
+        std::vector<std::pair<uint32_t, uint64_t>> entries;  // key position in the chunk, hash
+        uint32_t chunk = None;
+        uint64_t chunk_hash = 0;
+        for (const uchar* p = data; p < end;) {
+            const uchar* line_end = p;
+            while (line_end < end && !Is_Line_End(*line_end)) ++line_end;
+            const uchar* b = p;
+            const uchar* e = line_end;
+            p = line_end;
+            if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
+
+            while (b < e && *b == ' ') ++b;
+            while (e > b && e[-1] == ' ') --e;
+            if (b == e || *b == ';') continue;
+
+            if (*b == '[') {
+                if (chunk != None) Close_Chunk(chunk, entries);
+                entries.clear();
+                chunk = None;
+                // Up to the first "]", else the end of the line; trimmed.
+                const uchar* n = b + 1;
+                const uchar* ne = n;
+                while (ne < e && *ne != ']') ++ne;
+                while (n < ne && *n == ' ') ++n;
+                while (ne > n && ne[-1] == ' ') --ne;
+                // Lines under a header without a name belong to no section.
+                if (n == ne || chunks.size() >= None - 1) continue;
+                Name_Hash h;
+                for (const uchar* c = n; c < ne; ++c) h.Feed(upper[*c]);
+                chunk_hash = h.Value();
+                chunk = Open_Chunk(n - data, ne - n, chunk_hash);
+                continue;
+            }
+            if (chunk == None) continue;
+            const uchar* eq = b;
+            while (eq < e && *eq != '=') ++eq;
+            if (eq == e) continue;
+            const uchar* ke = eq;
+            while (ke > b && ke[-1] == ' ') --ke;
+            if (ke == b) continue;
+            Name_Hash k;
+            for (const uchar* c = b; c < ke; ++c) k.Feed(upper[*c]);
+            qsizetype delta = (b - data) - chunks[chunk].base;
+            if (delta > static_cast<qsizetype>(UINT32_MAX)) {
+                // Beyond 4 GB from its header a section goes on in a chunk
+                // of the same name, linked after this one.
+                Close_Chunk(chunk, entries);
+                entries.clear();
+                const qsizetype name_at = chunks[chunk].name_at, name_len = chunks[chunk].name_len;
+                if (chunks.size() >= None - 1) break;
+                chunk = Open_Chunk(name_at, name_len, chunk_hash);
+                chunks[chunk].base = b - data - 1;
+                delta = 1;
+            }
+            entries.emplace_back(static_cast<uint32_t>(delta), k.Value());
+        }
+        if (chunk != None) Close_Chunk(chunk, entries);
     }
 };
 
@@ -433,24 +690,29 @@ Ini_Cache::Ini_Cache()
 
 Ini_Cache::~Ini_Cache() = default;
 
+Ini_Cache::Slot_Data* Ini_Cache::Slot_For(const QString& file, int slot)
+{
+    if (slot < 0 || slot >= Slots) return nullptr;
+    Slot_Data& s = *slots_[static_cast<std::size_t>(slot)];
+    if (file != s.file_asked) {
+        if (s.file != Upper_Buffer(file).View()) Load(file, slot);
+        s.file_asked = file;
+    }
+    return &s;
+}
+
 QString Ini_Cache::Read(const QString& section, const QString& key, const QString& file,
                         const QString& default_value, bool& found, int slot)
 {
     found = false;
-    if (slot < 0 || slot >= Slots) return default_value;
-    Slot_Data& s = *slots_[static_cast<std::size_t>(slot)];
-    if (s.file != Upper_Buffer(file).View()) Load(file, slot);
+    Slot_Data* s = Slot_For(file, slot);
+    if (!s) return default_value;
     const Upper_Buffer sec(section), k(key);
-    Key_Hash h;
-    h.Feed(sec.View());
-    h.Feed(u'|');
-    h.Feed(k.View());
-    const int32_t i = s.Find(sec.View(), k.View(), h.Value());
-    if (i < 0) return default_value;
+    const qsizetype at = s->Find(sec.View(), sec.Hash(), nullptr, k.View(), k.Hash());
+    if (at < 0) return default_value;
     found = true;
-    QStringView v = s.Value_Of(s.entries[static_cast<std::size_t>(i)]);
-    while (!v.isEmpty() && v.back() == u'\\') v.chop(1);
-    return v.toString();
+    const Slot_Data::Span v = s->Value_At(at);
+    return Ansi_Decode(reinterpret_cast<const char*>(v.data), v.size);
 }
 
 QString Ini_Cache::Read(const QString& section, const QString& key, const QString& file,
@@ -460,11 +722,28 @@ QString Ini_Cache::Read(const QString& section, const QString& key, const QStrin
     return Read(section, key, file, default_value, found, slot);
 }
 
+bool Ini_Cache::Read_Value(const Ini_Name& section, const Ini_Name& key, const QString& file, QString& value,
+                           int slot)
+{
+    Slot_Data* s = Slot_For(file, slot);
+    if (!s) return false;
+    const qsizetype at = s->Find(section.upper_, section.hash_, &section.upper_, key.upper_, key.hash_);
+    if (at < 0) return false;
+    const Slot_Data::Span v = s->Value_At(at);
+    // Decoded into the caller's text: its storage serves the next value too.
+    value.resize(v.size);
+    const char16_t* const decoded = Tables().decoded;
+    char16_t* d = reinterpret_cast<char16_t*>(value.data());
+    for (qsizetype i = 0; i < v.size; ++i) d[i] = decoded[v.data[i]];
+    return true;
+}
+
 void Ini_Cache::Refresh()
 {
     for (auto& s : slots_) {
         s->Clear();
         s->file.clear();
+        s->file_asked.clear();
         s->load_failed = false;
     }
 }
@@ -475,60 +754,16 @@ bool Ini_Cache::Load(const QString& file, int slot)
     Slot_Data& s = *slots_[static_cast<std::size_t>(slot)];
     s.Clear();
     s.file = Ini_Upper(file);
+    s.file_asked = file;
     s.load_failed = true;
 
-    QByteArray bytes;
     // A file that could not be read to its end is not served in part: its
     // slot stays empty and every read gives the caller's default.
-    if (file.isEmpty() || !Read_Whole_File(file, bytes)) return false;
-    s.text = Ansi_Decode(bytes);
-    bytes = QByteArray();
-
-    // Rough size: one entry per 24 characters of file.
-    const std::size_t expected = static_cast<std::size_t>(s.text.size() / 24 + 16);
-    s.entries.reserve(expected);
-    std::size_t buckets = 1024;
-    while (buckets < expected * 2) buckets *= 2;
-    s.buckets.assign(buckets, Slot_Data::Bucket{});
-
-    char16_t* const base = reinterpret_cast<char16_t*>(s.text.data());
-    auto upper_in_place = [base](qsizetype from, qsizetype len) {
-        for (qsizetype i = from; i < from + len; ++i) base[i] = Upper_Char(base[i]);
-    };
-    const QStringView text(s.text);
-    qsizetype section_at = -1, section_len = 0;
-    Slot_Data::Pending pending;
-    For_Each_Line(text, [&](QStringView raw) {
-        const QStringView line = Trim_Blanks(raw);
-        if (line.isEmpty() || line[0] == u';') return true;
-        const qsizetype at = line.utf16() - text.utf16();
-        if (line[0] == u'[') {
-            const QStringView name = Header_Name(line);
-            section_at = name.utf16() - text.utf16();
-            section_len = name.size();
-            upper_in_place(section_at, section_len);
-            return true;
-        }
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq < 0 || section_len == 0) return true;
-        const QStringView key = Trim_Blanks(line.left(eq));
-        if (key.isEmpty()) return true;
-        qsizetype v = eq + 1;
-        while (v < line.size() && line[v] == u'=') ++v;  // "key==x" gives "x"
-        const QStringView value = Trim_Blanks(line.mid(v));
-        const qsizetype key_at = key.utf16() - text.utf16();
-        upper_in_place(key_at, key.size());
-        Slot_Data::Entry e{};
-        e.section = section_at;
-        e.section_len = static_cast<int32_t>(section_len);
-        e.key = key_at;
-        e.key_len = static_cast<int32_t>(key.size());
-        e.value = value.isEmpty() ? at : value.utf16() - text.utf16();
-        e.value_len = static_cast<int32_t>(value.size());
-        s.Queue(pending, e);
-        return true;
-    });
-    s.Flush(pending);
+    if (file.isEmpty() || !Read_Whole_File(file, s.bytes)) {
+        s.Clear();
+        return false;
+    }
+    s.Parse();
     s.load_failed = false;
     return true;
 }
@@ -536,10 +771,17 @@ bool Ini_Cache::Load(const QString& file, int slot)
 bool Ini_Cache::Has_Key(const QString& entry_key, int slot) const
 {
     if (slot < 0 || slot >= Slots) return false;
-    Key_Hash h;
-    h.Feed(entry_key);
     const Slot_Data& s = *slots_[static_cast<std::size_t>(slot)];
-    return s.Find_Joined(entry_key, h.Value()) >= 0;
+    // The text is taken as given (in capitals). Any "|" in it may be the one
+    // that joins section and key.
+    const QStringView joined(entry_key);
+    for (qsizetype bar = joined.indexOf(u'|'); bar >= 0; bar = joined.indexOf(u'|', bar + 1)) {
+        const QStringView section = joined.left(bar), key = joined.mid(bar + 1);
+        const uint64_t key_hash = Hash_As_Given(key);
+        for (uint32_t c = s.Find_Section(section, Hash_As_Given(section)); c != Slot_Data::None; c = s.chunks[c].next)
+            if (s.Find_Key(s.chunks[c], key, key_hash) >= 0) return true;
+    }
+    return false;
 }
 
 bool Ini_Cache::Load_Failed(int slot) const

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringView>
 #include <array>
+#include <cstdint>
 #include <memory>
 
 class Message_Service;
@@ -28,6 +29,21 @@ QString Ini_Read(const QString& section, const QString& key, const QString& file
 bool Ini_Write(const QString& section, const QString& key, const QString& file,
                const QString& value, bool show_message = true, Message_Service* messages = nullptr);
 
+// A section or key name prepared once for many cached reads: its capitals
+// and its share of the entry key's hash (a field's key, a section read key
+// by key).
+class Ini_Name {
+public:
+    Ini_Name() = default;
+    explicit Ini_Name(QStringView name);
+    const QString& Upper() const { return upper_; }
+
+private:
+    friend class Ini_Cache;
+    QString upper_;
+    uint64_t hash_ = 0;
+};
+
 class Ini_Cache {
 public:
     static constexpr int Slots = 6;
@@ -44,6 +60,11 @@ public:
     QString Read(const QString& section, const QString& key, const QString& file,
                  const QString& default_value, int slot);
 
+    // Cached read of prepared names: true with the value in value (its
+    // storage is reused) when the entry exists, else false with value as it
+    // was. Same rules as Read.
+    bool Read_Value(const Ini_Name& section, const Ini_Name& key, const QString& file, QString& value, int slot);
+
     // Empties every slot.
     void Refresh();
     // Loads file into slot. False when the file is missing or could not be
@@ -56,5 +77,7 @@ public:
 
 private:
     struct Slot_Data;
+    // The slot, loaded with file unless it holds it already; nullptr for a bad slot number.
+    Slot_Data* Slot_For(const QString& file, int slot);
     std::array<std::unique_ptr<Slot_Data>, Slots> slots_;
 };

@@ -1,7 +1,10 @@
 #include "project/Felder.h"
 
+#include "common/Codepage.h"
 #include "common/Str.h"
 
+#include <algorithm>
+#include <cstring>
 #include <type_traits>
 
 namespace {
@@ -19,8 +22,31 @@ template <typename R, typename T>
 Feld<R> Neu(const char* schlüssel, T R::*zeiger, Feld_Rolle rolle, const char* vorgabe,
             const char* vorgabe_von = "")
 {
-    return Feld<R>{QString::fromUtf8(schlüssel), Typ_Von<T>(), rolle, QString::fromUtf8(vorgabe),
-                   QString::fromUtf8(vorgabe_von), typename Feld<R>::Zeiger_Typ(zeiger)};
+    const QString name = QString::fromUtf8(schlüssel);
+    return Feld<R>{name,
+                   Typ_Von<T>(),
+                   rolle,
+                   QString::fromUtf8(vorgabe),
+                   QString::fromUtf8(vorgabe_von),
+                   typename Feld<R>::Zeiger_Typ(zeiger),
+                   Ini_Name(name),
+                   Ansi_Encode(name) + '=',
+                   -1};
+}
+
+// The table with each Vorgabe_Von resolved to its field's position.
+template <typename R>
+std::vector<Feld<R>> Verknüpft(std::vector<Feld<R>> felder)
+{
+    for (Feld<R>& f : felder) {
+        if (f.Vorgabe_Von.isEmpty()) continue;
+        for (std::size_t i = 0; i < felder.size(); ++i)
+            if (felder[i].Schlüssel == f.Vorgabe_Von) {
+                f.Vorgabe_Von_Index = static_cast<int32_t>(i);
+                break;
+            }
+    }
+    return felder;
 }
 
 constexpr auto IN = Feld_Rolle::Eingabe;
@@ -35,7 +61,7 @@ constexpr auto OHNE = Feld_Rolle::Ohne;
 
 const std::vector<Feld<Haltung_Daten>>& Haltung_Felder()
 {
-    static const std::vector<Feld<Haltung_Daten>> felder = {
+    static const std::vector<Feld<Haltung_Daten>> felder = Verknüpft<Haltung_Daten>({
         H(Beschreibung, IN, ""),
         H(aktiv, IN, "-1"),
         H(Material, IN, ""),
@@ -198,13 +224,13 @@ const std::vector<Feld<Haltung_Daten>>& Haltung_Felder()
         H(GV_OZ_Fehler, OHNE, ""),
         H(Abf_OZ_Fehler, OHNE, ""),
         H(DP_OZ_Fehler, OHNE, ""),
-    };
+    });
     return felder;
 }
 
 const std::vector<Feld<Schacht_Daten>>& Schacht_Felder()
 {
-    static const std::vector<Feld<Schacht_Daten>> felder = {
+    static const std::vector<Feld<Schacht_Daten>> felder = Verknüpft<Schacht_Daten>({
         S(Schacht_Beschreibung, IN, ""),
         S(Deckelhöhe, IN, "0"),
         S(Geländehöhe, IN, "0"),
@@ -261,7 +287,7 @@ const std::vector<Feld<Schacht_Daten>>& Schacht_Felder()
         S(Protokoll_gedruckt, OHNE, ""),
         S(Berechnungsprotokoll, OHNE, ""),
         S(m_SA, OHNE, ""),
-    };
+    });
     return felder;
 }
 
@@ -270,12 +296,12 @@ const std::vector<Feld<Schacht_Daten>>& Schacht_Felder()
 
 const std::vector<Feld<Strang_Daten>>& Strang_Felder()
 {
-    static const std::vector<Feld<Strang_Daten>> felder = {
+    static const std::vector<Feld<Strang_Daten>> felder = Verknüpft<Strang_Daten>({
         Neu("aktiv", &Strang_Daten::aktiv, IN, "1"),
         Neu("Bezeichnung", &Strang_Daten::Bezeichnung, IN, ""),
         Neu("Anzahl_Haltung", &Strang_Daten::Anzahl_Haltung, IN, "0"),
         Neu("Current_Index", &Strang_Daten::Current_Index, IN, "0"),
-    };
+    });
     return felder;
 }
 
@@ -363,6 +389,90 @@ void Feld_Leeren(R& r, const Feld<R>& f)
         f.Zeiger);
 }
 
+Datei_Puffer::Datei_Puffer(qsizetype vorrat) : bytes_(vorrat > 0 ? vorrat : 64, Qt::Uninitialized) {}
+
+void Datei_Puffer::Wachsen(qsizetype n)
+{
+    bytes_.resize(std::max(bytes_.size() * 2, größe_ + n));
+}
+
+QByteArray Datei_Puffer::Ergebnis()
+{
+    bytes_.truncate(größe_);
+    größe_ = 0;
+    return std::move(bytes_);
+}
+
+Zahlen_Texte::Zahlen_Texte() : tafel_(4096) {}
+
+Zahlen_Texte::Eintrag& Zahlen_Texte::Platz(uint64_t schlüssel)
+{
+    uint64_t x = schlüssel * 0x9E3779B97F4A7C15ull;
+    x ^= x >> 29;
+    return tafel_[static_cast<std::size_t>(x >> 52) & (tafel_.size() - 1)];
+}
+
+void Zahlen_Texte::Anhängen(Datei_Puffer& out, uint64_t schlüssel, const QString& text)
+{
+    Eintrag& e = Platz(schlüssel);
+    bool ascii = text.size() <= static_cast<qsizetype>(sizeof e.text);
+    for (qsizetype i = 0; ascii && i < text.size(); ++i) ascii = text[i].unicode() < 0x80;
+    if (!ascii) {
+        out.Anhängen(Ansi_Encode(text));
+        return;
+    }
+    e.schlüssel = schlüssel;
+    e.länge = static_cast<uint8_t>(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) e.text[i] = static_cast<char>(text[i].unicode());
+    out.Anhängen(e.text, e.länge);
+}
+
+void Zahlen_Texte::Anhängen(Datei_Puffer& out, float wert)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &wert, sizeof bits);
+    const uint64_t schlüssel = (uint64_t{1} << 32) | bits;
+    const Eintrag& e = Platz(schlüssel);
+    if (e.schlüssel == schlüssel) out.Anhängen(e.text, e.länge);
+    else Anhängen(out, schlüssel, Str_Value(wert));
+}
+
+void Zahlen_Texte::Anhängen(Datei_Puffer& out, int64_t wert)
+{
+    // The fields hold 16 and 32 bits; anything wider is made every time.
+    if (wert < INT32_MIN || wert > INT32_MAX) {
+        out.Anhängen(Ansi_Encode(Str_Value(wert)));
+        return;
+    }
+    const uint64_t schlüssel = (uint64_t{2} << 32) | static_cast<uint32_t>(static_cast<int32_t>(wert));
+    const Eintrag& e = Platz(schlüssel);
+    if (e.schlüssel == schlüssel) out.Anhängen(e.text, e.länge);
+    else Anhängen(out, schlüssel, Str_Value(wert));
+}
+
+template <typename R>
+void Felder_Schreiben(const R& r, const std::vector<Feld<R>>& felder, Datei_Puffer& out, Zahlen_Texte& zahlen)
+{
+    for (const auto& f : felder) {
+        if (!f.Gespeichert()) continue;
+        out.Anhängen(f.Zeilenanfang);
+        std::visit(
+            [&](auto zeiger) {
+                const auto& wert = r.*zeiger;
+                using T = std::decay_t<decltype(wert)>;
+                if constexpr (std::is_same_v<T, QString>) {
+                    if (!wert.isEmpty()) out.Anhängen(Ansi_Encode(Feld_Text(r, f)));
+                } else if constexpr (std::is_same_v<T, float>) {
+                    zahlen.Anhängen(out, wert);
+                } else {
+                    zahlen.Anhängen(out, static_cast<int64_t>(wert));
+                }
+            },
+            f.Zeiger);
+        out.Anhängen("\r\n");
+    }
+}
+
 template QString Feld_Text(const Haltung_Daten&, const Feld<Haltung_Daten>&);
 template QString Feld_Text(const Schacht_Daten&, const Feld<Schacht_Daten>&);
 template QString Feld_Text(const Strang_Daten&, const Feld<Strang_Daten>&);
@@ -378,3 +488,9 @@ template void Feld_Zahl_Setzen(Strang_Daten&, const Feld<Strang_Daten>&, double)
 template void Feld_Leeren(Haltung_Daten&, const Feld<Haltung_Daten>&);
 template void Feld_Leeren(Schacht_Daten&, const Feld<Schacht_Daten>&);
 template void Feld_Leeren(Strang_Daten&, const Feld<Strang_Daten>&);
+template void Felder_Schreiben(const Haltung_Daten&, const std::vector<Feld<Haltung_Daten>>&, Datei_Puffer&,
+                               Zahlen_Texte&);
+template void Felder_Schreiben(const Schacht_Daten&, const std::vector<Feld<Schacht_Daten>>&, Datei_Puffer&,
+                               Zahlen_Texte&);
+template void Felder_Schreiben(const Strang_Daten&, const std::vector<Feld<Strang_Daten>>&, Datei_Puffer&,
+                               Zahlen_Texte&);

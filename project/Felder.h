@@ -6,11 +6,14 @@
 //
 // Table order: the fields the project file stores come first, in the order
 // the file holds them; the fields that are never stored follow.
+#include "common/Ini.h"
 #include "project/Daten.h"
 
+#include <QByteArray>
 #include <QString>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <variant>
 #include <vector>
@@ -34,6 +37,13 @@ struct Feld {
     // is the default instead of Vorgabe.
     QString Vorgabe_Von;
     Zeiger_Typ Zeiger;
+
+    // Prepared once for reading and writing files: the key as the cache
+    // looks it up, the line start "key=" in the file's code page, and the
+    // position of the Vorgabe_Von field in the table (-1: none).
+    Ini_Name Schlüssel_Ini;
+    QByteArray Zeilenanfang;
+    int32_t Vorgabe_Von_Index = -1;
 
     bool Gespeichert() const { return Rolle != Feld_Rolle::Ohne; }
 };
@@ -124,20 +134,87 @@ void Felder_Schreiben(const R& r, const std::vector<Feld<R>>& felder, QString& o
     }
 }
 
-// Reads every input field in table order: lesen(key, default) returns the
-// value text (the default when the key is missing); nach(feld) runs after
-// each field has been set (for work that must follow a certain key).
+// The number texts (Str_Value) of one file being written, each kept once
+// made: the fields of a large project hold the same few values again and
+// again (0, 1, 100, the defaults), and making a text costs far more than
+// finding it.
+class Datei_Puffer;
+class Zahlen_Texte {
+public:
+    Zahlen_Texte();
+    void Anhängen(Datei_Puffer& out, float wert);
+    void Anhängen(Datei_Puffer& out, int64_t wert);
+
+private:
+    struct Eintrag {
+        uint64_t schlüssel = ~uint64_t{0};  // type and bits of the value; all ones: free
+        uint8_t länge = 0;
+        char text[23];
+    };
+    void Anhängen(Datei_Puffer& out, uint64_t schlüssel, const QString& text_falls_neu);
+    Eintrag& Platz(uint64_t schlüssel);
+    std::vector<Eintrag> tafel_;
+};
+
+// The bytes of a file being written, in one buffer sized at the start
+// (grown by doubling when that was too small).
+class Datei_Puffer {
+public:
+    explicit Datei_Puffer(qsizetype vorrat);
+    void Anhängen(const char* p, qsizetype n)
+    {
+        if (n > bytes_.size() - größe_) Wachsen(n);
+        std::memcpy(bytes_.data() + größe_, p, static_cast<std::size_t>(n));
+        größe_ += n;
+    }
+    void Anhängen(const QByteArray& b) { Anhängen(b.constData(), b.size()); }
+    template <std::size_t N>
+    void Anhängen(const char (&text)[N]) { Anhängen(text, static_cast<qsizetype>(N - 1)); }
+    // The bytes written; the buffer is empty afterwards.
+    QByteArray Ergebnis();
+
+private:
+    void Wachsen(qsizetype n);
+    QByteArray bytes_;
+    qsizetype größe_ = 0;
+};
+
+// Appends the same as Felder_Schreiben in the file's code page.
+template <typename R>
+void Felder_Schreiben(const R& r, const std::vector<Feld<R>>& felder, Datei_Puffer& out, Zahlen_Texte& zahlen);
+
+// Reads every input field in table order: lesen(feld, default) returns the
+// value text (the default when the key is missing) as a reference that
+// stays valid until the field is set; nach(feld) runs after each field has
+// been set (for work that must follow a certain key).
+template <typename R, typename Lesen, typename Nach>
+void Felder_Einlesen(R& r, const std::vector<Feld<R>>& felder, Lesen&& lesen, Nach&& nach)
+{
+    QString von_text;
+    for (const auto& f : felder) {
+        if (f.Rolle != Feld_Rolle::Eingabe) continue;
+        const QString* vorgabe = &f.Vorgabe;
+        if (f.Vorgabe_Von_Index >= 0) {
+            von_text = Feld_Text(r, felder[static_cast<std::size_t>(f.Vorgabe_Von_Index)]);
+            vorgabe = &von_text;
+        }
+        Feld_Setzen(r, f, static_cast<const QString&>(lesen(f, *vorgabe)));
+        nach(f);
+    }
+}
+
+// The same with lesen(key, default) returning the value text.
 template <typename R, typename Lesen, typename Nach>
 void Felder_Lesen(R& r, const std::vector<Feld<R>>& felder, Lesen&& lesen, Nach&& nach)
 {
-    for (const auto& f : felder) {
-        if (f.Rolle != Feld_Rolle::Eingabe) continue;
-        QString vorgabe = f.Vorgabe;
-        if (!f.Vorgabe_Von.isEmpty())
-            if (const Feld<R>* von = Feld_Suchen(felder, f.Vorgabe_Von)) vorgabe = Feld_Text(r, *von);
-        Feld_Setzen(r, f, lesen(f.Schlüssel, vorgabe));
-        nach(f);
-    }
+    QString wert;
+    Felder_Einlesen(
+        r, felder,
+        [&](const Feld<R>& f, const QString& vorgabe) -> const QString& {
+            wert = lesen(f.Schlüssel, vorgabe);
+            return wert;
+        },
+        nach);
 }
 
 template <typename R, typename Lesen>
@@ -161,3 +238,9 @@ extern template void Feld_Zahl_Setzen(Strang_Daten&, const Feld<Strang_Daten>&, 
 extern template void Feld_Leeren(Haltung_Daten&, const Feld<Haltung_Daten>&);
 extern template void Feld_Leeren(Schacht_Daten&, const Feld<Schacht_Daten>&);
 extern template void Feld_Leeren(Strang_Daten&, const Feld<Strang_Daten>&);
+extern template void Felder_Schreiben(const Haltung_Daten&, const std::vector<Feld<Haltung_Daten>>&, Datei_Puffer&,
+                                      Zahlen_Texte&);
+extern template void Felder_Schreiben(const Schacht_Daten&, const std::vector<Feld<Schacht_Daten>>&, Datei_Puffer&,
+                                      Zahlen_Texte&);
+extern template void Felder_Schreiben(const Strang_Daten&, const std::vector<Feld<Strang_Daten>>&, Datei_Puffer&,
+                                      Zahlen_Texte&);

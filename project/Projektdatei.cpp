@@ -9,7 +9,9 @@
 #include "project/Parameter.h"
 #include "project/Projekt.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -77,55 +79,63 @@ QString Projekt_Ordner(const Projekt& projekt) { return Get_Parent_Path(projekt.
 
 QByteArray Projektdatei_Text(Projekt& projekt, const Projektdatei_Ansicht& ansicht, const QString& version_text)
 {
-    QByteArray bytes;
-    QString out;
-    // A line holds about 180 short lines per section and manhole; the text is
-    // encoded line by line so that the wide form never holds the whole file.
-    auto abgeben = [&]() {
-        bytes += Ansi_Encode(out);
-        out.clear();
-    };
-
-    Zeile(out, QStringLiteral("[File]"));
-    Zeile(out, QStringLiteral("Version"), Einzeilig(version_text).trimmed());
-    Zeile(out, QStringLiteral("Revision"), Einzeilig(projekt.Massen_Revision).trimmed());
-    Zeile(out, QString());
-    Zeile(out, QStringLiteral("[Allgemein]"));
-    Zeile(out, QStringLiteral("Strang_Anzahl"), Str_Value(projekt.Strang_Anzahl()));
-    Zeile(out, QStringLiteral("Current_Tab"), Str_Value(ansicht.Current_Tab));
-    Zeile(out, QStringLiteral("Current_Strang"), Str_Value(projekt.Current_Strang));
-    Zeile(out, QStringLiteral("Current_Gruppierung"), Str_Value(ansicht.Current_Gruppierung));
-    Zeile(out, QStringLiteral("Current_List_Index"), Einzeilig(projekt.Current_List_Index).trimmed());
-    Zeile(out, QString());
-    Zeile(out, QStringLiteral("INGRADA_Dir"), Einzeilig(ansicht.INGRADA_Dir_Text));
-    Zeile(out, QStringLiteral("D83_Datei"),
+    QString kopf;
+    Zeile(kopf, QStringLiteral("[File]"));
+    Zeile(kopf, QStringLiteral("Version"), Einzeilig(version_text).trimmed());
+    Zeile(kopf, QStringLiteral("Revision"), Einzeilig(projekt.Massen_Revision).trimmed());
+    Zeile(kopf, QString());
+    Zeile(kopf, QStringLiteral("[Allgemein]"));
+    Zeile(kopf, QStringLiteral("Strang_Anzahl"), Str_Value(projekt.Strang_Anzahl()));
+    Zeile(kopf, QStringLiteral("Current_Tab"), Str_Value(ansicht.Current_Tab));
+    Zeile(kopf, QStringLiteral("Current_Strang"), Str_Value(projekt.Current_Strang));
+    Zeile(kopf, QStringLiteral("Current_Gruppierung"), Str_Value(ansicht.Current_Gruppierung));
+    Zeile(kopf, QStringLiteral("Current_List_Index"), Einzeilig(projekt.Current_List_Index).trimmed());
+    Zeile(kopf, QString());
+    Zeile(kopf, QStringLiteral("INGRADA_Dir"), Einzeilig(ansicht.INGRADA_Dir_Text));
+    Zeile(kopf, QStringLiteral("D83_Datei"),
           Einzeilig(Absolute_To_Relative(ansicht.D83_Datei_Text, Projekt_Ordner(projekt))).trimmed());
-    Save_Parameter(projekt, out);
-    abgeben();
+    Save_Parameter(projekt, kopf);
 
+    // The lines go straight into the bytes of the file, in one buffer made
+    // large enough at the start (a section takes about 1.8 KB, a manhole 0.8
+    // KB): no wide text of the whole file and no regrowing on the way.
     const int32_t stränge = projekt.Strang_Anzahl();
+    qsizetype haltungen = 0, schächte = 0;
+    for (int32_t n = 1; n <= stränge; ++n) {
+        haltungen += static_cast<qsizetype>(projekt.Strang(n).Haltungen.size());
+        schächte += static_cast<qsizetype>(projekt.Strang(n).Schächte.size());
+    }
+    Datei_Puffer bytes(kopf.size() + 4096 + stränge * 256 + haltungen * 2304 + schächte * 1024);
+    bytes.Anhängen(Ansi_Encode(kopf));
+
+    Zahlen_Texte zahlen;
+    auto kopfzeile = [&bytes](const QByteArray& sektion, const char* art, int32_t i) {
+        bytes.Anhängen("\r\n[");
+        bytes.Anhängen(sektion);
+        if (art) {
+            bytes.Anhängen(art, static_cast<qsizetype>(std::strlen(art)));
+            char ziffern[16];
+            const auto r = std::to_chars(ziffern, ziffern + sizeof ziffern, i);
+            bytes.Anhängen(ziffern, r.ptr - ziffern);
+        }
+        bytes.Anhängen("]\r\n");
+    };
     for (int32_t n = 1; n <= stränge; ++n) {
         const Strang_Daten& strang = projekt.Strang(n);
-        const QString sektion = Strang_Sektion(n);
-        Zeile(out, QString());
-        Zeile(out, QLatin1Char('[') + sektion + QLatin1Char(']'));
-        Felder_Schreiben(strang, Strang_Felder(), out);
+        const QByteArray sektion = Ansi_Encode(Strang_Sektion(n));
+        kopfzeile(sektion, nullptr, 0);
+        Felder_Schreiben(strang, Strang_Felder(), bytes, zahlen);
         for (int32_t i = 1; i <= static_cast<int32_t>(strang.Schächte.size()); ++i) {
-            Zeile(out, QString());
-            Zeile(out, QLatin1Char('[') + sektion + QStringLiteral("_Schacht ") + QString::number(i) + QLatin1Char(']'));
-            Felder_Schreiben(strang.Schächte(static_cast<std::size_t>(i)), Schacht_Felder(), out);
-            abgeben();
+            kopfzeile(sektion, "_Schacht ", i);
+            Felder_Schreiben(strang.Schächte(static_cast<std::size_t>(i)), Schacht_Felder(), bytes, zahlen);
         }
         for (int32_t i = 1; i <= static_cast<int32_t>(strang.Haltungen.size()); ++i) {
-            Zeile(out, QString());
-            Zeile(out, QLatin1Char('[') + sektion + QStringLiteral("_Haltung ") + QString::number(i) + QLatin1Char(']'));
-            Felder_Schreiben(strang.Haltungen(static_cast<std::size_t>(i)), Haltung_Felder(), out);
-            abgeben();
+            kopfzeile(sektion, "_Haltung ", i);
+            Felder_Schreiben(strang.Haltungen(static_cast<std::size_t>(i)), Haltung_Felder(), bytes, zahlen);
         }
     }
-    Zeile(out, QString());
-    abgeben();
-    return bytes;
+    bytes.Anhängen("\r\n");
+    return bytes.Ergebnis();
 }
 
 Projektdatei_Version Projektdatei_Version_Lesen(Ini_Cache& cache, const QString& datei)
@@ -225,6 +235,13 @@ void Projektdatei_Stränge_Lesen(Projekt& projekt, Ini_Cache& cache, const QStri
     const Feld<Haltung_Daten>* letzte_oz = nullptr;
     for (const auto& f : Haltung_Felder())
         if (f.Rolle == Feld_Rolle::Eingabe) letzte_oz = &f;
+    const Feld<Haltung_Daten>* const nennweite = Feld_Suchen(Haltung_Felder(), QStringLiteral("Nennweite"));
+    const Feld<Haltung_Daten>* const blattnummer = Feld_Suchen(Haltung_Felder(), QStringLiteral("Blattnummer"));
+    const Feld<Schacht_Daten>* const v_check = Feld_Suchen(Schacht_Felder(), QStringLiteral("V_Check"));
+    const QString null = QStringLiteral("0");
+    // Every value is decoded into this one text; numbers are read from it
+    // where they stand.
+    QString wert;
 
     for (int32_t n = 1; n <= stränge; ++n) {
         Strang_Daten& strang = projekt.Strang(n);
@@ -245,25 +262,29 @@ void Projektdatei_Stränge_Lesen(Projekt& projekt, Ini_Cache& cache, const QStri
         if (strang.Current_Index < 1 || strang.Current_Index > anzahl) strang.Current_Index = 1;
 
         for (int32_t i = 1; i <= anzahl + 1; ++i) {
-            const QString s = Schacht_Sektion(aktuell, n, i);
+            const Ini_Name s(Schacht_Sektion(aktuell, n, i));
             const bool außen = i == 1 || i == anzahl + 1;
-            Felder_Lesen(strang.Schächte(static_cast<std::size_t>(i)), Schacht_Felder(),
-                         [&](const QString& schlüssel, const QString& vorgabe) {
-                             // Only a line's ends decide whether their manhole counts.
-                             if (!außen && schlüssel == QLatin1String("V_Check")) return QStringLiteral("0");
-                             return Lesen(cache, s, schlüssel, datei, vorgabe);
-                         });
+            Felder_Einlesen(
+                strang.Schächte(static_cast<std::size_t>(i)), Schacht_Felder(),
+                [&](const Feld<Schacht_Daten>& f, const QString& vorgabe) -> const QString& {
+                    // Only a line's ends decide whether their manhole counts.
+                    if (!außen && &f == v_check) return null;
+                    return cache.Read_Value(s, f.Schlüssel_Ini, datei, wert, Slot) ? wert : vorgabe;
+                },
+                [](const Feld<Schacht_Daten>&) {});
         }
         for (int32_t i = 1; i <= anzahl; ++i) {
-            const QString s = Haltung_Sektion(aktuell, n, i);
+            const Ini_Name s(Haltung_Sektion(aktuell, n, i));
             Haltung_Daten& h = strang.Haltungen(static_cast<std::size_t>(i));
-            Felder_Lesen(
+            Felder_Einlesen(
                 h, Haltung_Felder(),
-                [&](const QString& schlüssel, const QString& vorgabe) { return Lesen(cache, s, schlüssel, datei, vorgabe); },
+                [&](const Feld<Haltung_Daten>& f, const QString& vorgabe) -> const QString& {
+                    return cache.Read_Value(s, f.Schlüssel_Ini, datei, wert, Slot) ? wert : vorgabe;
+                },
                 [&](const Feld<Haltung_Daten>& f) {
-                    if (f.Schlüssel == QLatin1String("Nennweite")) {
+                    if (&f == nennweite) {
                         Check_Nennweite(projekt, n, i, false);
-                    } else if (f.Schlüssel == QLatin1String("Blattnummer")) {
+                    } else if (&f == blattnummer) {
                         h.Blattnummer_Fehler.clear();
                     } else if (&f == letzte_oz) {
                         for (int k = 1; k <= Haltung_Daten::OZ_Anzahl; ++k) h.OZ_Fehler(k).clear();

@@ -1,0 +1,125 @@
+// The cache's lookups by prepared names, and line forms the main sample
+// does not hold.
+#include "common/Ini.h"
+
+#include "common/Codepage.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Ini_Cache_Test : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    Ini_Cache cache;
+
+    QString Write(const QString& name, const QByteArray& bytes) const
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+};
+
+struct Case {
+    const char* section;
+    const char* key;
+    const char* expected;  // nullptr: missing
+};
+
+// Line ends of all three kinds, a header without "]", an empty header,
+// blanks before "=", a last line without line end, characters of the upper
+// half of the code page (š/Š and µ, whose capital lies outside it).
+const char* const Sample =
+    "[Erste]\r\n"
+    "a=1\r"
+    "b = 2 \n"
+    "  [ ohne Klammer \r\n"
+    "c=3\r\n"
+    "[]\r\n"
+    "d=4\r\n"
+    "[Gr\xFC\xDF" "e \x9A\xB5]\r\n"
+    "\xE4=\xC4rger\\\\\r\n"
+    "[Erste]\r\n"
+    "a=zweite\r\n"
+    "e=5";
+
+TEST_F(Ini_Cache_Test, Prepared_Names_Read_As_Texts_Do)
+{
+    const QString file = Write("a.ini", Sample);
+    const Case cases[] = {
+        {"Erste", "a", "1"},
+        {"ERSTE", "B", "2"},
+        {"erste", "e", "5"},
+        {"OHNE KLAMMER", "c", "3"},
+        {"", "d", nullptr},
+        {"Erste", "d", nullptr},
+        {"GRÜßE ŠΜ", "Ä", "Ärger"},
+        {"grüße šµ", "ä", "Ärger"},
+        {"GRÜSSE ŠΜ", "Ä", nullptr},
+        {"Fehlt", "a", nullptr},
+    };
+    QString value = QStringLiteral("vorher");
+    for (const Case& c : cases) {
+        const QString section = QString::fromUtf8(c.section), key = QString::fromUtf8(c.key);
+        bool found = false;
+        const QString read = cache.Read(section, key, file, QStringLiteral("DEF"), found, Ini_Cache::Projekt);
+        const QString before = value;
+        const bool prepared = cache.Read_Value(Ini_Name(section), Ini_Name(key), file, value, Ini_Cache::Projekt);
+        EXPECT_EQ(found, c.expected != nullptr) << c.section << "|" << c.key;
+        EXPECT_EQ(prepared, found) << c.section << "|" << c.key;
+        if (c.expected) {
+            EXPECT_EQ(read, QString::fromUtf8(c.expected)) << c.section << "|" << c.key;
+            EXPECT_EQ(value, read) << c.section << "|" << c.key;
+        } else {
+            EXPECT_EQ(read, "DEF");
+            EXPECT_EQ(value, before);
+        }
+    }
+}
+
+TEST_F(Ini_Cache_Test, A_Value_Read_Into_The_Same_Text_Leaves_Copies_Alone)
+{
+    const QString file = Write("b.ini", "[S]\r\nk1=eins\r\nk2=zwei\r\n");
+    QString value;
+    ASSERT_TRUE(cache.Read_Value(Ini_Name(u"S"), Ini_Name(u"k1"), file, value, Ini_Cache::Import));
+    const QString copy = value;
+    ASSERT_TRUE(cache.Read_Value(Ini_Name(u"S"), Ini_Name(u"k2"), file, value, Ini_Cache::Import));
+    EXPECT_EQ(copy, "eins");
+    EXPECT_EQ(value, "zwei");
+}
+
+TEST_F(Ini_Cache_Test, Bar_Inside_A_Section_Name)
+{
+    const QString file = Write("c.ini", "[A|B]\r\nC=1\r\n[A]\r\nB|D=2\r\n");
+    EXPECT_EQ(cache.Read("a|b", "c", file, "", Ini_Cache::Projekt), "1");
+    EXPECT_EQ(cache.Read("A", "B|D", file, "", Ini_Cache::Projekt), "2");
+    EXPECT_TRUE(cache.Has_Key("A|B|C", Ini_Cache::Projekt));
+    EXPECT_TRUE(cache.Has_Key("A|B|D", Ini_Cache::Projekt));
+    EXPECT_FALSE(cache.Has_Key("A|B|E", Ini_Cache::Projekt));
+    EXPECT_FALSE(cache.Has_Key("A", Ini_Cache::Projekt));
+}
+
+TEST_F(Ini_Cache_Test, Many_Sections_Repeated_Keep_Their_First_Values)
+{
+    // Every section twice: the second time with other values and one more key.
+    QByteArray text;
+    for (int round = 0; round < 2; ++round)
+        for (int s = 0; s < 3000; ++s) {
+            text += "[Abschnitt " + QByteArray::number(s) + "]\r\n";
+            for (int k = 0; k < 5 + round; ++k)
+                text += "Wert_" + QByteArray::number(k) + "=" + QByteArray::number(s * 10 + k + round * 100000) + "\r\n";
+        }
+    const QString file = Write("d.ini", text);
+    for (int s = 0; s < 3000; s += 7) {
+        const QString section = QStringLiteral("abschnitt %1").arg(s);
+        EXPECT_EQ(cache.Read(section, "WERT_4", file, "", Ini_Cache::Projekt), QString::number(s * 10 + 4));
+        EXPECT_EQ(cache.Read(section, "WERT_5", file, "", Ini_Cache::Projekt), QString::number(s * 10 + 5 + 100000));
+    }
+}
+
+}  // namespace
