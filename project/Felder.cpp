@@ -391,8 +391,18 @@ void Feld_Leeren(R& r, const Feld<R>& f)
 
 Datei_Puffer::Datei_Puffer(qsizetype vorrat) : bytes_(vorrat > 0 ? vorrat : 64, Qt::Uninitialized) {}
 
-void Datei_Puffer::Wachsen(qsizetype n)
+Datei_Puffer::Datei_Puffer(qsizetype größe, Abgabe abgabe)
+    : bytes_(größe > 0 ? größe : 64, Qt::Uninitialized), abgabe_(std::move(abgabe))
 {
+}
+
+void Datei_Puffer::Platz_Schaffen(qsizetype n)
+{
+    if (abgabe_) {
+        if (!fehler_ && größe_ > 0 && !abgabe_(bytes_.constData(), größe_)) fehler_ = true;
+        größe_ = 0;
+        if (n <= bytes_.size()) return;
+    }
     bytes_.resize(std::max(bytes_.size() * 2, größe_ + n));
 }
 
@@ -401,6 +411,13 @@ QByteArray Datei_Puffer::Ergebnis()
     bytes_.truncate(größe_);
     größe_ = 0;
     return std::move(bytes_);
+}
+
+bool Datei_Puffer::Abschließen()
+{
+    if (abgabe_ && !fehler_ && größe_ > 0 && !abgabe_(bytes_.constData(), größe_)) fehler_ = true;
+    größe_ = 0;
+    return !fehler_;
 }
 
 Zahlen_Texte::Zahlen_Texte() : tafel_(4096) {}

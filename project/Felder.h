@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <variant>
 #include <vector>
@@ -156,14 +157,17 @@ private:
     std::vector<Eintrag> tafel_;
 };
 
-// The bytes of a file being written, in one buffer sized at the start
-// (grown by doubling when that was too small).
+// The bytes of a file being written. Either all of them in one buffer
+// sized at the start (grown by doubling when that was too small), or a
+// buffer of fixed size handed over to abgabe whenever it is full.
 class Datei_Puffer {
 public:
+    using Abgabe = std::function<bool(const char* bytes, qsizetype size)>;
     explicit Datei_Puffer(qsizetype vorrat);
+    Datei_Puffer(qsizetype größe, Abgabe abgabe);
     void Anhängen(const char* p, qsizetype n)
     {
-        if (n > bytes_.size() - größe_) Wachsen(n);
+        if (n > bytes_.size() - größe_) Platz_Schaffen(n);
         std::memcpy(bytes_.data() + größe_, p, static_cast<std::size_t>(n));
         größe_ += n;
     }
@@ -172,11 +176,16 @@ public:
     void Anhängen(const char (&text)[N]) { Anhängen(text, static_cast<qsizetype>(N - 1)); }
     // The bytes written; the buffer is empty afterwards.
     QByteArray Ergebnis();
+    // Hands over what is left; false when abgabe has failed on the way
+    // (everything after a failure is dropped).
+    bool Abschließen();
 
 private:
-    void Wachsen(qsizetype n);
+    void Platz_Schaffen(qsizetype n);
     QByteArray bytes_;
     qsizetype größe_ = 0;
+    Abgabe abgabe_;
+    bool fehler_ = false;
 };
 
 // Appends the same as Felder_Schreiben in the file's code page.

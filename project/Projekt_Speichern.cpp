@@ -31,27 +31,31 @@ bool Ohne_Datei(const Projekt& projekt)
     return projekt.Massen_Datei.isEmpty() || projekt.Massen_Datei == Ohne_Namen;
 }
 
-// Writes bytes into a new file and syncs it to the disk. 0 on success, else
-// the system's error number; a failed file is removed again.
-int Schreiben_Und_Sichern(const QString& pfad, const QByteArray& bytes)
+// Writes the project file into a new file piece by piece and syncs it to
+// the disk. 0 on success, else the system's error number; a failed file is
+// removed again.
+int Schreiben_Und_Sichern(const QString& pfad, Projekt& projekt, const Projektdatei_Ansicht& ansicht,
+                          const QString& version_text)
 {
     const QByteArray name = QFile::encodeName(pfad);
     int fd;
     do { fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); } while (fd < 0 && errno == EINTR);
     if (fd < 0) return errno ? errno : EIO;
     int fehler = 0;
-    const char* p = bytes.constData();
-    qsizetype rest = bytes.size();
-    while (rest > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(rest));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            fehler = errno ? errno : EIO;
-            break;
+    auto schreiben = [fd, &fehler](const char* p, qsizetype rest) {
+        while (rest > 0) {
+            const ssize_t n = ::write(fd, p, static_cast<size_t>(rest));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                fehler = errno ? errno : EIO;
+                return false;
+            }
+            p += n;
+            rest -= n;
         }
-        p += n;
-        rest -= n;
-    }
+        return true;
+    };
+    Projektdatei_Schreiben(projekt, ansicht, version_text, schreiben);
     if (!fehler && ::fsync(fd) != 0) fehler = errno ? errno : EIO;
     if (::close(fd) != 0 && !fehler) fehler = errno ? errno : EIO;
     if (fehler) ::unlink(name.constData());
@@ -103,10 +107,8 @@ bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
     ansicht.Current_Gruppierung = f.Gruppierung_Listindex();
     ansicht.INGRADA_Dir_Text = f.INGRADA_Dir_Text();
     ansicht.D83_Datei_Text = f.D83_Datei_Text();
-    const QByteArray bytes = Projektdatei_Text(projekt, ansicht, u.umgebung.Program_Version_Text);
-
     const QString neu = datei + QStringLiteral(".neu");
-    const int fehler = Schreiben_Und_Sichern(neu, bytes);
+    const int fehler = Schreiben_Und_Sichern(neu, projekt, ansicht, u.umgebung.Program_Version_Text);
     if (fehler) {
         Speichern_Fehler(u, datei, System_Error_Text(fehler));
         return false;

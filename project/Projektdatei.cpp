@@ -77,7 +77,10 @@ QString Projekt_Ordner(const Projekt& projekt) { return Get_Parent_Path(projekt.
 
 }  // namespace
 
-QByteArray Projektdatei_Text(Projekt& projekt, const Projektdatei_Ansicht& ansicht, const QString& version_text)
+namespace {
+
+// The head of the file: version, view state, parameter sections.
+QString Datei_Kopf(Projekt& projekt, const Projektdatei_Ansicht& ansicht, const QString& version_text)
 {
     QString kopf;
     Zeile(kopf, QStringLiteral("[File]"));
@@ -95,19 +98,14 @@ QByteArray Projektdatei_Text(Projekt& projekt, const Projektdatei_Ansicht& ansic
     Zeile(kopf, QStringLiteral("D83_Datei"),
           Einzeilig(Absolute_To_Relative(ansicht.D83_Datei_Text, Projekt_Ordner(projekt))).trimmed());
     Save_Parameter(projekt, kopf);
+    return kopf;
+}
 
-    // The lines go straight into the bytes of the file, in one buffer made
-    // large enough at the start (a section takes about 1.8 KB, a manhole 0.8
-    // KB): no wide text of the whole file and no regrowing on the way.
+// The lines of the file after its head go straight into bytes in the
+// file's code page: no wide text of the whole file on the way.
+void Stränge_Schreiben(const Projekt& projekt, Datei_Puffer& bytes)
+{
     const int32_t stränge = projekt.Strang_Anzahl();
-    qsizetype haltungen = 0, schächte = 0;
-    for (int32_t n = 1; n <= stränge; ++n) {
-        haltungen += static_cast<qsizetype>(projekt.Strang(n).Haltungen.size());
-        schächte += static_cast<qsizetype>(projekt.Strang(n).Schächte.size());
-    }
-    Datei_Puffer bytes(kopf.size() + 4096 + stränge * 256 + haltungen * 2304 + schächte * 1024);
-    bytes.Anhängen(Ansi_Encode(kopf));
-
     Zahlen_Texte zahlen;
     auto kopfzeile = [&bytes](const QByteArray& sektion, const char* art, int32_t i) {
         bytes.Anhängen("\r\n[");
@@ -135,7 +133,33 @@ QByteArray Projektdatei_Text(Projekt& projekt, const Projektdatei_Ansicht& ansic
         }
     }
     bytes.Anhängen("\r\n");
+}
+
+}  // namespace
+
+QByteArray Projektdatei_Text(Projekt& projekt, const Projektdatei_Ansicht& ansicht, const QString& version_text)
+{
+    const QString kopf = Datei_Kopf(projekt, ansicht, version_text);
+    // One buffer large enough at the start: a section takes about 1.8 KB, a
+    // manhole 0.8 KB.
+    qsizetype haltungen = 0, schächte = 0;
+    for (const Strang_Daten& s : projekt.Strang_Array) {
+        haltungen += static_cast<qsizetype>(s.Haltungen.size());
+        schächte += static_cast<qsizetype>(s.Schächte.size());
+    }
+    Datei_Puffer bytes(kopf.size() + 4096 + projekt.Strang_Anzahl() * 256 + haltungen * 2304 + schächte * 1024);
+    bytes.Anhängen(Ansi_Encode(kopf));
+    Stränge_Schreiben(projekt, bytes);
     return bytes.Ergebnis();
+}
+
+bool Projektdatei_Schreiben(Projekt& projekt, const Projektdatei_Ansicht& ansicht, const QString& version_text,
+                            const std::function<bool(const char*, qsizetype)>& schreiben, qsizetype stück)
+{
+    Datei_Puffer bytes(stück, schreiben);
+    bytes.Anhängen(Ansi_Encode(Datei_Kopf(projekt, ansicht, version_text)));
+    Stränge_Schreiben(projekt, bytes);
+    return bytes.Abschließen();
 }
 
 Projektdatei_Version Projektdatei_Version_Lesen(Ini_Cache& cache, const QString& datei)

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class Ini_Cache;
@@ -33,6 +34,13 @@ struct Projektdatei_Ansicht {
 // Save_Parameter, which may give the project its GUID first.
 QByteArray Projektdatei_Text(Projekt& projekt, const Projektdatei_Ansicht& ansicht,
                              const QString& version_text);
+
+// The same bytes handed to schreiben in pieces of about stück bytes, so
+// that a large project is never held as a whole file in memory. False as
+// soon as schreiben has returned false (nothing is handed over after that).
+bool Projektdatei_Schreiben(Projekt& projekt, const Projektdatei_Ansicht& ansicht, const QString& version_text,
+                            const std::function<bool(const char* bytes, qsizetype size)>& schreiben,
+                            qsizetype stück = qsizetype{1} << 20);
 
 // Largest count of lines, and of sections per line, that a file may claim.
 // The counts are 16-bit in the records; anything beyond is a damaged file.

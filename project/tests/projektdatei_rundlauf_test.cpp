@@ -138,4 +138,29 @@ TEST(Projektdatei_Rundlauf, SaveOpenSaveGivesTheSameBytes)
     EXPECT_TRUE(Stränge_Teil(zweite) == Stränge_Teil(erste));
 }
 
+TEST(Projektdatei_Rundlauf, WrittenInPiecesTheSameBytes)
+{
+    Projekt p = Großes_Projekt(true);
+    const QByteArray ganz = Projektdatei_Text(p, {}, QStringLiteral("2018.0"));
+    QByteArray stücke;
+    int anzahl = 0;
+    EXPECT_TRUE(Projektdatei_Schreiben(
+        p, {}, QStringLiteral("2018.0"),
+        [&](const char* bytes, qsizetype size) {
+            EXPECT_LE(size, 4096);
+            stücke.append(bytes, size);
+            ++anzahl;
+            return true;
+        },
+        4096));
+    EXPECT_GT(anzahl, 100);
+    EXPECT_TRUE(stücke == ganz);
+
+    // A failing piece ends the handing over.
+    anzahl = 0;
+    EXPECT_FALSE(Projektdatei_Schreiben(
+        p, {}, QStringLiteral("2018.0"), [&](const char*, qsizetype) { return ++anzahl < 3; }, 4096));
+    EXPECT_EQ(anzahl, 3);
+}
+
 }  // namespace
