@@ -31,6 +31,11 @@ void Haltung_Ergebnisse_Zurücksetzen(Haltung_Daten& h)
 
 namespace {
 
+// Room for a whole section protocol with its volumes and soil disposal (about
+// 12,000 characters, 14,000 for the longest), so that the first calculation
+// of a section does not grow its protocol step by step.
+constexpr qsizetype Haltung_Protokoll_Zeichen = 16000;
+
 // Sections and manholes a line really holds: a count that disagrees with
 // the arrays must not read past them.
 int32_t Haltungen_Im_Strang(const Strang_Daten& strang)
@@ -65,7 +70,7 @@ bool Haltung_Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int32_t st
                       strang.Schächte(static_cast<std::size_t>(haltung_nr)),
                       strang.Schächte(static_cast<std::size_t>(haltung_nr) + 1),
                       show_message};
-    Prot_Leeren(lauf.h.Berechnungsprotokoll);
+    Prot_Leeren(lauf.h.Berechnungsprotokoll, Haltung_Protokoll_Zeichen);
     return Stufen(lauf);
 }
 

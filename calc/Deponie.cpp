@@ -19,9 +19,9 @@ namespace {
 enum Zone { H_OA, H_HV, H_LZ_A, H_BV, S_OA, S_HA, S_SS, S_FS, Anzahl_Zonen, GA = Anzahl_Zonen };
 
 struct Zonen_Text {
-    const char16_t* anteil;        // label when counted (ends with "=")
-    const char16_t* formel;        // follows the percentage
-    const char16_t* nicht;         // label when not counted (ends with "=")
+    std::u16string_view anteil;    // label when counted (ends with "=")
+    std::u16string_view formel;    // follows the percentage
+    std::u16string_view nicht;     // label when not counted (ends with "=")
 };
 
 // The not-counted text of the main excavation has always named DP_H_HA.
@@ -107,12 +107,12 @@ struct Lauf {
 
     // Counted zone line: label, percentage, formula, percentage "/100*"
     // volume "=<TAB>" part " m³", after the given prefix.
-    void Zonen_Zeile(QString& p, QStringView vorsatz, Zone z, float prozent, const Prot_Dezimal& volumen,
+    void Zonen_Zeile(QString& p, std::u16string_view vorsatz, Zone z, float prozent, const Prot_Dezimal& volumen,
                      const Prot_Dezimal& teil) const
     {
         const Prot_Dezimal pz = Prozent(prozent);
         const Zonen_Text& t = Texte[static_cast<std::size_t>(z)];
-        Prot_Zeile(p, vorsatz, QStringView(t.anteil), pz, QStringView(t.formel), pz, u"/100*", volumen, u"=<TAB>",
+        Prot_Zeile(p, vorsatz, t.anteil, pz, t.formel, pz, u"/100*", volumen, u"=<TAB>",
                    teil, u" m³");
     }
 
@@ -198,7 +198,7 @@ struct Lauf {
                 h.V_DP = h.V_DP + teil.v;
                 Zonen_Zeile(p, {}, z, e.prozent[k], text(z), teil.t);
             } else {
-                Prot_Zeile(p, QStringView(Texte[k].nicht), u"<TAB>0.000 m³");
+                Prot_Zeile(p, Texte[k].nicht, u"<TAB>0.000 m³");
             }
         }
         Prot_Zeile(p, u"Volumen Bodendeponie (V_DP):<TAB>", Zahl3(h.V_DP), u" m³");

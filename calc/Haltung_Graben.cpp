@@ -11,45 +11,47 @@
 
 namespace {
 
+using namespace std::string_view_literals;
+
 inline float F32(double wert) { return static_cast<float>(wert); }
 inline Prot_Dezimal Z(double wert, int16_t dezimalen) { return {wert, dezimalen}; }
 
 // Minimum width by the governing depth MT and the line that says so. The
 // class limits 1.00, 1.75 and 4.00 are exact in single precision, so MT is
 // compared as the single-precision value it is stored as.
-float Mindestbreite_Tiefe(float mt, QStringView& zeile)
+float Mindestbreite_Tiefe(float mt, std::u16string_view& zeile)
 {
     if (!(mt >= 1.0f)) {
-        zeile = u"Die Maßgebende Tiefe (MT) ist < 1.00 m. Mindestgrabenbreite 1 wird auf 0.00 m gesetzt.";
+        zeile = u"Die Maßgebende Tiefe (MT) ist < 1.00 m. Mindestgrabenbreite 1 wird auf 0.00 m gesetzt."sv;
         return 0.0f;
     }
     if (mt <= 1.75f) {
-        zeile = u"Die Maßgebende Tiefe (MT) ist <= 1.75 m. Mindestgrabenbreite 1 wird auf 0.80 m gesetzt.";
+        zeile = u"Die Maßgebende Tiefe (MT) ist <= 1.75 m. Mindestgrabenbreite 1 wird auf 0.80 m gesetzt."sv;
         return 0.80f;
     }
     if (mt > 4.0f) {
-        zeile = u"Die Maßgebende Tiefe (MT) ist > 4.00 m. Mindestgrabenbreite 1 wird auf 1.00 m gesetzt.";
+        zeile = u"Die Maßgebende Tiefe (MT) ist > 4.00 m. Mindestgrabenbreite 1 wird auf 1.00 m gesetzt."sv;
         return 1.00f;
     }
-    zeile = u"Die Maßgebende Tiefe (MT) ist <= 4.00 m. Mindestgrabenbreite 1 wird auf 0.90 m gesetzt.";
+    zeile = u"Die Maßgebende Tiefe (MT) ist <= 4.00 m. Mindestgrabenbreite 1 wird auf 0.90 m gesetzt."sv;
     return 0.90f;
 }
 
 // Addition of the minimum width by the pipe for shored or steep trenches.
 struct DN_Klasse {
     double zusatz;
-    const char16_t* dn_text;      // line 17: "Durchmesser (DN)=" DN and this
-    const char16_t* formel;       // line 18, before OD
-    const char16_t* werte;        // line 18, between OD and the width
+    std::u16string_view dn_text;  // line 17: "Durchmesser (DN)=" DN and this
+    std::u16string_view formel;   // line 18, before OD
+    std::u16string_view werte;    // line 18, between OD and the width
 };
 
 DN_Klasse DN_Klasse_Von(int16_t dn)
 {
-    if (dn <= 225) return {0.40, u" mm <= 225 mm", u"Mindestgrabenbreite 2=OD/1000+0.400=", u"/1000+0.400="};
-    if (dn <= 350) return {0.50, u" mm <= 350 mm", u"Mindestgrabenbreite 2=OD/1000+0.500=", u"/1000+0.500="};
-    if (dn <= 700) return {0.70, u" mm <= 700 mm", u"Mindestgrabenbreite 2=OD/1000+0.700=", u"/1000+0.700="};
-    if (dn <= 1200) return {0.85, u" mm <= 1200 mm", u"Mindestgrabenbreite 2=OD/1000+0.850=", u"/1000+0.850="};
-    return {1.00, u" mm > 1200 mm", u"Mindestgrabenbreite 2=OD/1000+1.000=", u"/1000+1.000="};
+    if (dn <= 225) return {0.40, u" mm <= 225 mm"sv, u"Mindestgrabenbreite 2=OD/1000+0.400="sv, u"/1000+0.400="sv};
+    if (dn <= 350) return {0.50, u" mm <= 350 mm"sv, u"Mindestgrabenbreite 2=OD/1000+0.500="sv, u"/1000+0.500="sv};
+    if (dn <= 700) return {0.70, u" mm <= 700 mm"sv, u"Mindestgrabenbreite 2=OD/1000+0.700="sv, u"/1000+0.700="sv};
+    if (dn <= 1200) return {0.85, u" mm <= 1200 mm"sv, u"Mindestgrabenbreite 2=OD/1000+0.850="sv, u"/1000+0.850="sv};
+    return {1.00, u" mm > 1200 mm"sv, u"Mindestgrabenbreite 2=OD/1000+1.000="sv, u"/1000+1.000="sv};
 }
 
 }  // namespace
@@ -73,7 +75,7 @@ bool Haltung_Grabenbreite(Haltung_Lauf& lauf)
 
     // Minimum width by depth
     const float mt = F32(static_cast<double>(h.AT) + h.BV);
-    QStringView mt_zeile;
+    std::u16string_view mt_zeile;
     const float breite1 = Mindestbreite_Tiefe(mt, mt_zeile);
     Prot_Überschrift(p, u"Aushubbreite nach Aushubtiefe + Bodenverbesserung");
     Prot_Eingabe(p, u"Aushubtiefe", u"AT", Z(h.AT, 3), u" m");
@@ -108,8 +110,8 @@ bool Haltung_Grabenbreite(Haltung_Lauf& lauf)
         breite2 = F32(h.OD / 1000.0 + k.zusatz);
         // The class 226 to 350 has always been printed with this spelling.
         Prot_Zeile(p, (h.DN > 225 && h.DN <= 350) ? u"Duchmesser (DN)=" : u"Durchmesser (DN)=", Z(h.DN, 0),
-                   QStringView(k.dn_text));
-        Prot_Zeile(p, QStringView(k.formel), Z(h.OD, 1), QStringView(k.werte), Z(breite2, 3), u" m");
+                   k.dn_text);
+        Prot_Zeile(p, k.formel, Z(h.OD, 1), k.werte, Z(breite2, 3), u" m");
     }
     Prot_Leerzeile(p);
 

@@ -12,12 +12,14 @@
 
 namespace {
 
+using namespace std::string_view_literals;
+
 inline float F32(double wert) { return static_cast<float>(wert); }
 inline float Gerundet(double wert, int16_t dezimalen) { return F32(Round_Dec(wert, dezimalen)); }
 inline Prot_Dezimal Z(double wert, int16_t dezimalen) { return {wert, dezimalen}; }
 
 // One layer of the vertical-wall cross-section: height × width.
-float Rechteck(QString& p, QStringView text, float höhe, float ab)
+float Rechteck(QString& p, const auto& text, float höhe, float ab)
 {
     const float a = F32(static_cast<double>(höhe) * ab);
     Prot_Zeile(p, text, Z(höhe, 3), u"*", Z(ab, 3), u"=", Z(a, 3), u" m²");
@@ -79,16 +81,16 @@ Schicht Trapez(float höhe, float l1, float bw)
 float Oben(const Schicht& s) { return F32(static_cast<double>(s.l1) + F32(2.0 * s.l2)); }
 
 // "...=H/TAN(BW)=L2 m" and "...=H*(L1+L2)=A m²" of one layer.
-void L2_Zeile(QString& p, QStringView text, const Schicht& s, const Prot_Dezimal& bw)
+void L2_Zeile(QString& p, const auto& text, const Schicht& s, const Prot_Dezimal& bw)
 {
     Prot_Zeile(p, text, Z(s.h, 3), u"/TAN(", bw, u")=", Z(s.l2, 3), u" m");
 }
-void Fläche_Zeile(QString& p, QStringView text, const Schicht& s)
+void Fläche_Zeile(QString& p, const auto& text, const Schicht& s)
 {
     Prot_Zeile(p, text, Z(s.h, 3), u"*(", Z(s.l1, 3), u"+", Z(s.l2, 3), u")=", Z(s.a, 3), u" m²");
 }
 // "untere Breite ...=L1+2*L2=" of the layer above s.
-void L1_Zeile(QString& p, QStringView text, const Schicht& s)
+void L1_Zeile(QString& p, const auto& text, const Schicht& s)
 {
     Prot_Zeile(p, text, Z(s.l1, 3), u"+2*", Z(s.l2, 3), u"=", Z(Oben(s), 3), u" m");
 }
@@ -96,10 +98,10 @@ void L1_Zeile(QString& p, QStringView text, const Schicht& s)
 // The protocol texts of one layer: its bottom width, its height, its
 // additional width and its area, each up to the first number.
 struct Schicht_Texte {
-    const char16_t* l1;
-    const char16_t* h;
-    const char16_t* l2;
-    const char16_t* a;
+    std::u16string_view l1;
+    std::u16string_view h;
+    std::u16string_view l2;
+    std::u16string_view a;
 };
 
 // A layer on top of the one below: its bottom width is that layer's top.
@@ -108,7 +110,7 @@ Schicht Mittelschicht(QString& p, const Schicht& unten, float höhe, float bw, c
 {
     const Schicht s = Trapez(höhe, Oben(unten), bw);
     L1_Zeile(p, t.l1, unten);
-    Prot_Zeile(p, QStringView(t.h), Z(höhe, 3), u" m");
+    Prot_Zeile(p, t.h, Z(höhe, 3), u" m");
     L2_Zeile(p, t.l2, s, bw_text);
     Fläche_Zeile(p, t.a, s);
     Prot_Leerzeile(p);
@@ -118,14 +120,14 @@ Schicht Mittelschicht(QString& p, const Schicht& unten, float höhe, float bw, c
 // A surface layer on a main layer: its thickness comes first, and its top
 // width is kept rounded to millimetres.
 Schicht Oberschicht(QString& p, const Schicht& unten, float höhe, float bw, const Prot_Dezimal& bw_text,
-                    const Schicht_Texte& t, const char16_t* b_ok_text, float& b_ok)
+                    const Schicht_Texte& t, std::u16string_view b_ok_text, float& b_ok)
 {
     const Schicht s = Trapez(höhe, Oben(unten), bw);
     b_ok = Gerundet(Oben(s), 3);
-    Prot_Zeile(p, QStringView(t.h), Z(höhe, 3), u" m");
+    Prot_Zeile(p, t.h, Z(höhe, 3), u" m");
     L1_Zeile(p, t.l1, unten);
     L2_Zeile(p, t.l2, s, bw_text);
-    Prot_Zeile(p, QStringView(b_ok_text), Z(s.l1, 3), u"+2*", Z(s.l2, 3), u"=", Z(b_ok, 3), u" m");
+    Prot_Zeile(p, b_ok_text, Z(s.l1, 3), u"+2*", Z(s.l2, 3), u"=", Z(b_ok, 3), u" m");
     Fläche_Zeile(p, t.a, s);
     Prot_Leerzeile(p);
     return s;
@@ -164,35 +166,35 @@ void Böschung(Haltung_Daten& h)
     Prot_Leerzeile(p);
 
     const Schicht ob = Mittelschicht(p, ub, h.oB, h.BW, bw,
-                                     {u"untere Breite obere Bettung (L1_oB)=L1_uB+2*L2_uB=",
-                                      u"Höhe obere Bettung (H_oB)=",
-                                      u"zusätzliche Breite untere Bettung (L2_oB)=H_oB/TAN(Böschungswinkel (BW))=",
-                                      u"Fläche obere Bettung (A_oB)=H_oB*(L1_oB+L2_oB)="});
+                                     {u"untere Breite obere Bettung (L1_oB)=L1_uB+2*L2_uB="sv,
+                                      u"Höhe obere Bettung (H_oB)="sv,
+                                      u"zusätzliche Breite untere Bettung (L2_oB)=H_oB/TAN(Böschungswinkel (BW))="sv,
+                                      u"Fläche obere Bettung (A_oB)=H_oB*(L1_oB+L2_oB)="sv});
     h.A_oB = ob.a;
     const Schicht sv = Mittelschicht(p, ob, h.SV, h.BW, bw,
-                                     {u"untere Breite Seitenverfüllung (L1_SV)=L1_oB+2*L2_oB=",
-                                      u"Höhe Seitenverfüllung (H_SV)=",
-                                      u"zusätzliche Breite Seitenverfüllung (L2_SV)=H_SV/TAN(Böschungswinkel (BW))=",
-                                      u"Fläche Seitenverfüllung (A_SV)=H_SV*(L1_SV+L2_SV)="});
+                                     {u"untere Breite Seitenverfüllung (L1_SV)=L1_oB+2*L2_oB="sv,
+                                      u"Höhe Seitenverfüllung (H_SV)="sv,
+                                      u"zusätzliche Breite Seitenverfüllung (L2_SV)=H_SV/TAN(Böschungswinkel (BW))="sv,
+                                      u"Fläche Seitenverfüllung (A_SV)=H_SV*(L1_SV+L2_SV)="sv});
     h.A_SV = sv.a;
     const Schicht ad = Mittelschicht(p, sv, h.AD, h.BW, bw,
-                                     {u"untere Breite Abdeckung (L1_AD)=L1_SV+2*L2_SV=",
-                                      u"Höhe Abdeckung (H_AD)=",
-                                      u"zusätzliche Breite Abdeckung (L2_AD)=H_AD/TAN(Böschungswinkel (BW))=",
-                                      u"Fläche Abdeckung (A_AD)=H_AD*(L1_AD+L2_AD)="});
+                                     {u"untere Breite Abdeckung (L1_AD)=L1_SV+2*L2_SV="sv,
+                                      u"Höhe Abdeckung (H_AD)="sv,
+                                      u"zusätzliche Breite Abdeckung (L2_AD)=H_AD/TAN(Böschungswinkel (BW))="sv,
+                                      u"Fläche Abdeckung (A_AD)=H_AD*(L1_AD+L2_AD)="sv});
     h.A_AD = ad.a;
     const Schicht ha = Mittelschicht(p, ad, h.HV, h.BW, bw,
-                                     {u"untere Breite Hauptverfüllung (L1_HV)=L1_AD+2*L2_AD=",
-                                      u"Höhe Hauptaushub (H_HA)=",
-                                      u"zusätzliche Breite Hauptaushub (L2_HV_A)=H_HA/TAN(Böschungswinkel (BW))=",
-                                      u"Fläche Hauptaushub  (A_HA)=H_HA*(L1_HV+L2_HV_A)="});
+                                     {u"untere Breite Hauptverfüllung (L1_HV)=L1_AD+2*L2_AD="sv,
+                                      u"Höhe Hauptaushub (H_HA)="sv,
+                                      u"zusätzliche Breite Hauptaushub (L2_HV_A)=H_HA/TAN(Böschungswinkel (BW))="sv,
+                                      u"Fläche Hauptaushub  (A_HA)=H_HA*(L1_HV+L2_HV_A)="sv});
     h.A_HV = ha.a;
     const Schicht oa = Oberschicht(p, ha, h.SA, h.BW, bw,
-                                   {u"untere Breite Oberfläche (Aushub) (L1_OA)=L1_HV+2*L2_HV_A=",
-                                    u"Oberflächendicke (Aushub)  (H_OA)=",
-                                    u"zusätzliche Breite Oberfläche (Aushub) (L2_OA)=H_OA/TAN(Böschungswinkel (BW))=",
-                                    u"Fläche Oberfläche (Aushub) (A_OA)=H_OA*(L1_OA+L2_OA)="},
-                                   u"obere Breite Oberfläche (Aushub) (B_OA_OK)=L1_OA+2*L2_OA=", h.B_SA_OK);
+                                   {u"untere Breite Oberfläche (Aushub) (L1_OA)=L1_HV+2*L2_HV_A="sv,
+                                    u"Oberflächendicke (Aushub)  (H_OA)="sv,
+                                    u"zusätzliche Breite Oberfläche (Aushub) (L2_OA)=H_OA/TAN(Böschungswinkel (BW))="sv,
+                                    u"Fläche Oberfläche (Aushub) (A_OA)=H_OA*(L1_OA+L2_OA)="sv},
+                                   u"obere Breite Oberfläche (Aushub) (B_OA_OK)=L1_OA+2*L2_OA="sv, h.B_SA_OK);
     h.A_OA = oa.a;
 
     // The backfill goes on from the top of the cover as the excavation does.
@@ -206,11 +208,11 @@ void Böschung(Haltung_Daten& h)
     Prot_Leerzeile(p);
 
     const Schicht ov = Oberschicht(p, hv, h.SA_Verfüllung, h.BW, bw,
-                                   {u"untere Breite Oberfläche (Verfüllung) (L1_OV)=L1_HV+2*L2_HV_V=",
-                                    u"Oberflächendicke (Verfüllung)  (H_OV)=",
-                                    u"zusätzliche Breite Oberfläche (Verfüllung) (L2_OV)=H_OV/TAN(Böschungswinkel (BW))=",
-                                    u"Fläche Oberfläche (Verfüllung) (A_OV)=H_OV*(L1_OV+L2_OV)="},
-                                   u"obere Breite Oberfläche (Verfüllung) (B_OV_OK)=L1_OV+2*L2_OV=",
+                                   {u"untere Breite Oberfläche (Verfüllung) (L1_OV)=L1_HV+2*L2_HV_V="sv,
+                                    u"Oberflächendicke (Verfüllung)  (H_OV)="sv,
+                                    u"zusätzliche Breite Oberfläche (Verfüllung) (L2_OV)=H_OV/TAN(Böschungswinkel (BW))="sv,
+                                    u"Fläche Oberfläche (Verfüllung) (A_OV)=H_OV*(L1_OV+L2_OV)="sv},
+                                   u"obere Breite Oberfläche (Verfüllung) (B_OV_OK)=L1_OV+2*L2_OV="sv,
                                    h.B_SA_OK_Verfüllung);
     h.A_OV = ov.a;
 }

@@ -31,7 +31,7 @@ inline Prot_Dezimal Z(double wert, int16_t dezimalen) { return {wert, dezimalen}
 
 // The depth of one manhole at this section: from its levels when they are
 // set, else as entered. seite is "Anfangsschacht" or "Endschacht".
-void Schachttiefe(QString& p, const Schacht_Daten& s, float sohlhöhe, float& tiefe, QStringView seite)
+void Schachttiefe(QString& p, const Schacht_Daten& s, float sohlhöhe, float& tiefe, const auto& seite)
 {
     if (sohlhöhe <= 0 || (s.Deckelhöhe <= 0 && s.Geländehöhe <= 0)) {
         Prot_Zeile(p, u"Schachttiefe ", seite, u": ", Z(tiefe, 3), u" m");

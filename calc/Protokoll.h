@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 // A number of a protocol line: fixed decimals, "." as point, the text
@@ -66,8 +67,9 @@ inline qsizetype Raum(const T& t)
 {
     if constexpr (Literal<T>)
         return static_cast<qsizetype>(std::extent_v<T> - 1);
-    else if constexpr (std::is_same_v<T, QStringView> || std::is_same_v<T, QString>)
-        return t.size();
+    else if constexpr (std::is_same_v<T, QStringView> || std::is_same_v<T, QString> ||
+                       std::is_same_v<T, std::u16string_view>)
+        return static_cast<qsizetype>(t.size());
     else if constexpr (std::is_same_v<T, QChar> || std::is_same_v<T, char16_t>)
         return 1;
     else if constexpr (std::is_same_v<T, Prot_Dezimal>)
@@ -86,8 +88,9 @@ inline char16_t* Schreiben(char16_t* z, const T& t)
         constexpr std::size_t n = std::extent_v<T> - 1;
         std::memcpy(z, t, n * sizeof(char16_t));
         return z + n;
-    } else if constexpr (std::is_same_v<T, QStringView> || std::is_same_v<T, QString>) {
-        const qsizetype n = t.size();
+    } else if constexpr (std::is_same_v<T, QStringView> || std::is_same_v<T, QString> ||
+                         std::is_same_v<T, std::u16string_view>) {
+        const auto n = static_cast<qsizetype>(t.size());
         if (n > 0) std::memcpy(z, t.data(), static_cast<std::size_t>(n) * sizeof(char16_t));
         return z + n;
     } else if constexpr (std::is_same_v<T, QChar>) {
@@ -136,8 +139,8 @@ inline void Anfügen(QString& p, bool zeilenende, const Teile&... teile)
 }  // namespace Prot_Detail
 
 // Appends the pieces without line end (for lines built in several steps).
-// Pieces: string literals, QStringView, QString, QChar, Prot_Dezimal,
-// Prot_Blanks; none of them may be a view into p itself.
+// Pieces: string literals, QStringView, std::u16string_view, QString, QChar,
+// Prot_Dezimal, Prot_Blanks; none of them may be a view into p itself.
 template <typename... Teile>
 inline void Prot_Text(QString& p, const Teile&... teile)
 {
@@ -178,41 +181,48 @@ inline void Prot_Überschrift(QString& p, const Teile&... text)
 }
 
 // Stage heading without the underline (manhole title line, presets, soil disposal).
-inline void Prot_Überschrift_Ohne_Linie(QString& p, QStringView text) { Prot_Zeile(p, u"{U}", text); }
+template <typename Text>
+inline void Prot_Überschrift_Ohne_Linie(QString& p, const Text& text)
+{
+    Prot_Zeile(p, u"{U}", text);
+}
 
 // Input line: "name (symbol): value" + unit; without symbol "name: value" + unit.
 // The unit is literal text including its leading blank (" m", " mm", " m²", "°").
-template <typename Wert>
-inline void Prot_Eingabe(QString& p, QStringView name, QStringView symbol, const Wert& wert,
-                         QStringView einheit = {})
+// Texts may be string literals, whose length is then known without a search.
+template <typename Name, typename Symbol = QStringView, typename Wert, typename Einheit = QStringView>
+inline void Prot_Eingabe(QString& p, const Name& name, const Symbol& symbol, const Wert& wert,
+                         const Einheit& einheit = {})
 {
-    if (symbol.isEmpty())
+    if (Prot_Detail::Raum(symbol) == 0)
         Prot_Zeile(p, name, u": ", wert, einheit);
     else
         Prot_Zeile(p, name, u" (", symbol, u"): ", wert, einheit);
 }
 
 // Formula line: "name (symbol)=formula=values=result" + unit.
-template <typename Wert>
-inline void Prot_Formel(QString& p, QStringView name, QStringView symbol, QStringView formel, QStringView werte,
-                        const Wert& ergebnis, QStringView einheit = {})
+template <typename Name, typename Symbol = QStringView, typename Formel, typename Werte, typename Wert,
+          typename Einheit = QStringView>
+inline void Prot_Formel(QString& p, const Name& name, const Symbol& symbol, const Formel& formel, const Werte& werte,
+                        const Wert& ergebnis, const Einheit& einheit = {})
 {
-    if (symbol.isEmpty())
+    if (Prot_Detail::Raum(symbol) == 0)
         Prot_Zeile(p, name, u'=', formel, u'=', werte, u'=', ergebnis, einheit);
     else
         Prot_Zeile(p, name, u" (", symbol, u")=", formel, u'=', werte, u'=', ergebnis, einheit);
 }
 
 // "Die name (symbol) ist nicht bestimmt!" (artikel "Die" or "Der").
-inline void Prot_Nicht_Bestimmt(QString& p, QStringView artikel, QStringView name, QStringView symbol)
+template <typename Artikel, typename Name, typename Symbol>
+inline void Prot_Nicht_Bestimmt(QString& p, const Artikel& artikel, const Name& name, const Symbol& symbol)
 {
-    if (symbol.isEmpty())
+    if (Prot_Detail::Raum(symbol) == 0)
         Prot_Zeile(p, artikel, u' ', name, u" ist nicht bestimmt!");
     else
         Prot_Zeile(p, artikel, u' ', name, u" (", symbol, u") ist nicht bestimmt!");
 }
 
 // Empties the protocol at the start of a record's calculation. The text keeps
-// its storage (at least room for a whole section protocol), so a
-// recalculation does not grow it step by step again.
+// its storage (at least room for zeichen characters, by default a whole
+// manhole protocol), so a recalculation does not grow it step by step again.
 void Prot_Leeren(QString& p, qsizetype zeichen = 6144);

@@ -54,7 +54,7 @@ Rohr Rohr_Maße(const Haltung_Daten& h)
     return r;
 }
 
-void Durchmesser_Zeile(QString& p, QStringView name, const Haltung_Daten& h, float rd)
+void Durchmesser_Zeile(QString& p, const auto& name, const Haltung_Daten& h, float rd)
 {
     Prot_Zeile(p, name, u"=(Haltung_DN+2*Wanddicke-Rohr (WD_R))/1000=(", Prot_Dezimal(static_cast<int>(h.DN), 0), u"+2*",
                Prot_Dezimal(h.WD, 1), u")/1000=", Z3(rd), u" m");

@@ -115,7 +115,7 @@ void Vorgaben(Schacht_Daten& s, const Schacht_Ort& ort)
 struct Tabellen_Zeile {
     double bis_DN;
     float WD, zT, SL, SB, BH;
-    const char16_t* text;
+    std::u16string_view text;
 };
 constexpr Tabellen_Zeile Tabelle[] = {
     {400, 0.19f, 0.18f, 1.0f, 1.0f, 0.88f, u" mm <= 400 mm. Daraus ergibt sich:"},
@@ -155,7 +155,7 @@ void Abmessungen(Schacht_Daten& s)
             s.Länge = zeile->SL;
             s.Breite = zeile->SB;
             s.Höhe = zeile->BH;
-            Prot_Zeile(p, u"max. DN=", Prot_Dezimal(s.max_DN, 0), QStringView(zeile->text));
+            Prot_Zeile(p, u"max. DN=", Prot_Dezimal(s.max_DN, 0), zeile->text);
         } else {
             tangential = true;
             s.WD = 0.15f;

@@ -21,7 +21,7 @@ Anteil_Art Art_Des_Anteils(bool randschacht, const Schacht_Daten& schacht)
 }
 
 // Heading "{U}" + text + "'" name "'" with its underline.
-void Schacht_Überschrift(QString& p, QStringView text, const QString& name)
+void Schacht_Überschrift(QString& p, const auto& text, const QString& name)
 {
     Prot_Überschrift(p, text, u'\'', name, u'\'');
 }
@@ -30,8 +30,8 @@ void Schacht_Überschrift(QString& p, QStringView text, const QString& name)
 // manhole taken whole, "<anfang><nr>)=<formel>/2=" value "/2=" half unit for
 // one taken half. Returns the share (half of a single-precision value is
 // one too).
-float Anteil_Zeile(QString& p, QStringView anfang, QChar nr, QStringView formel, float wert, Anteil_Art art,
-                   QStringView einheit, bool wert_doppelt = false)
+float Anteil_Zeile(QString& p, const auto& anfang, QChar nr, const auto& formel, float wert, Anteil_Art art,
+                   const auto& einheit, bool wert_doppelt = false)
 {
     Prot_Text(p, anfang, nr, u")=", formel);
     const Prot_Dezimal text = Zahl3(wert);
@@ -89,7 +89,7 @@ void Schacht_Block(QString& p, Haltung_Daten& h, const Schacht_Daten& s, Anteil_
     Prot_Leerzeile(p);
 }
 
-void Nicht_Berücksichtigt(QString& p, QStringView wer, const QString& name)
+void Nicht_Berücksichtigt(QString& p, const auto& wer, const QString& name)
 {
     Prot_Zeile(p, wer, name, u"' wird bei der Volumenberechnung nicht berücksichtigt");
 }

@@ -14,7 +14,7 @@ struct Länge3 {
 };
 
 // "<text>" area "*" red_L "=" volume " m³" for volume := Round3(area * red_L).
-Wert3 Fläche_Mal_Länge(QString& p, QStringView text, const Wert3& fläche, const Länge3& rl, float& volumen)
+Wert3 Fläche_Mal_Länge(QString& p, const auto& text, const Wert3& fläche, const Länge3& rl, float& volumen)
 {
     Wert3 w = Gerundet(D(fläche.v) * rl.v);
     volumen = w.v;
@@ -22,13 +22,13 @@ Wert3 Fläche_Mal_Länge(QString& p, QStringView text, const Wert3& fläche, con
     return w;
 }
 
-Wert3 Fläche_Mal_Länge(QString& p, QStringView text, float fläche, const Länge3& rl, float& volumen)
+Wert3 Fläche_Mal_Länge(QString& p, const auto& text, float fläche, const Länge3& rl, float& volumen)
 {
     return Fläche_Mal_Länge(p, text, Gespeichert(fläche), rl, volumen);
 }
 
 // "<text>" a "+" b "=" sum " m³" for sum := Round3(a + b).
-Wert3 Summe(QString& p, QStringView text, const Wert3& a, const Wert3& b, float& summe)
+Wert3 Summe(QString& p, const auto& text, const Wert3& a, const Wert3& b, float& summe)
 {
     Wert3 w = Gerundet(D(a.v) + D(b.v));
     summe = w.v;

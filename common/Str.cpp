@@ -1,5 +1,6 @@
 #include "common/Str.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -113,57 +114,107 @@ constexpr double Pow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 // (15-digit rounding: 5e-15 relative; the product: one rounding) of a halfway
 // point, and as long as the result has no more than 15 significant digits.
 // Returns false where the exact decimal path has to decide.
-bool Fast_Scaled(double value, int decimals, uint64_t& scaled)
+inline bool Fast_Scaled(double value, int decimals, uint64_t& scaled)
 {
     if (decimals > 9 || !(std::fabs(value) < 1e14)) return false;
     const double s = std::fabs(value) * Pow10[decimals];
     if (!(s < 1e14)) return false;
-    const double whole = std::floor(s);
-    const double frac = s - whole;
+    // Below 2^53 the whole part is exact as an integer and the fraction is
+    // exact as a difference (signed conversions are single instructions).
+    const int64_t whole = static_cast<int64_t>(s);
+    const double frac = s - static_cast<double>(whole);
     if (std::fabs(frac - 0.5) <= s * 1e-14) return false;
     scaled = static_cast<uint64_t>(whole) + (frac > 0.5 ? 1u : 0u);
     return true;
 }
 
+constexpr char Digit_Pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// Writes the two last digits of v in front of z and drops them from v.
+template <typename U, typename C>
+C* Pair_Backwards(C* z, U& v)
+{
+    const auto pair = static_cast<unsigned>(v % 100) * 2;
+    v /= 100;
+    z -= 2;
+    z[0] = static_cast<C>(Digit_Pairs[pair]);
+    z[1] = static_cast<C>(Digit_Pairs[pair + 1]);
+    return z;
+}
+
+constexpr uint64_t Pow10_Int[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
+                                  100000000ull, 1000000000ull, 10000000000ull, 100000000000ull,
+                                  1000000000000ull, 10000000000000ull, 100000000000000ull,
+                                  1000000000000000ull};
+
+// Number of decimal digits of v (1 for 0), for v below 10^15.
+template <typename U>
+int Digit_Count(U v)
+{
+    // log10 from the bit length (1233/4096 is just above log10(2)), then one
+    // comparison corrects it. 0 counts as 1; v | 1 crosses no power of ten
+    // above 1, which are all even.
+    const uint64_t w = static_cast<uint64_t>(v) | 1u;
+    const int t = (std::bit_width(w) * 1233) >> 12;
+    return t + (w >= Pow10_Int[t] ? 1 : 0);
+}
+
 // Writes the fast path's text: sign, the digits of scaled with the point
 // before the last 'decimals' of them, at least one digit before the point.
-template <typename C>
-C* Write_Scaled(C* out, bool negative, uint64_t scaled, int decimals)
+// scaled has at most 15 digits and decimals is at most 9. The text is
+// written from its end, two digits at a time, without a buffer of its own.
+template <typename U>
+char16_t* Write_Scaled_As(char16_t* out, bool negative, U scaled, int decimals)
 {
-    char digits[24];
-    const auto r = std::to_chars(digits, digits + sizeof digits, scaled);
-    const int n = static_cast<int>(r.ptr - digits);
-    if (negative) *out++ = '-';
-    if (n <= decimals) {
-        *out++ = '0';
-        if (decimals > 0) {
-            *out++ = '.';
-            for (int i = n; i < decimals; ++i) *out++ = '0';
-            for (int i = 0; i < n; ++i) *out++ = static_cast<C>(digits[i]);
-        }
-        return out;
-    }
-    int i = 0;
-    for (; i < n - decimals; ++i) *out++ = static_cast<C>(digits[i]);
+    const int digits = Digit_Count(scaled);
+    const int whole_digits = digits > decimals ? digits - decimals : 1;
+    char16_t* const end = out + (negative ? 1 : 0) + whole_digits + (decimals > 0 ? decimals + 1 : 0);
+    char16_t* z = end;
     if (decimals > 0) {
-        *out++ = '.';
-        for (; i < n; ++i) *out++ = static_cast<C>(digits[i]);
+        int rest = decimals;
+        for (; rest >= 2; rest -= 2) z = Pair_Backwards(z, scaled);
+        if (rest == 1) {
+            *--z = static_cast<char16_t>(u'0' + scaled % 10);
+            scaled /= 10;
+        }
+        *--z = u'.';
     }
+    while (scaled >= 100) z = Pair_Backwards(z, scaled);
+    if (scaled >= 10)
+        z = Pair_Backwards(z, scaled);
+    else
+        *--z = static_cast<char16_t>(u'0' + scaled);
+    if (negative) *--z = u'-';
+    return end;
+}
+
+char16_t* Write_Scaled(char16_t* out, bool negative, uint64_t scaled, int decimals)
+{
+    // Most values fit 32 bits, whose divisions are cheaper.
+    if (scaled <= 0xFFFFFFFFu) return Write_Scaled_As(out, negative, static_cast<uint32_t>(scaled), decimals);
+    return Write_Scaled_As(out, negative, scaled, decimals);
+}
+
+// The exact decimal path, kept out of the common one.
+[[gnu::noinline]] char16_t* Write_Fixed_Exact(char16_t* out, double value, int decimals)
+{
+    std::string exact;
+    Format_Fixed_Exact(exact, value, decimals);
+    for (char c : exact) *out++ = static_cast<char16_t>(c);
     return out;
 }
 
 // Fixed decimals, half away from zero on the 15-digit decimal form, written
 // to out (room for Str_Format_Dec_Room characters).
-template <typename C>
-C* Write_Fixed(C* out, double value, int decimals)
+char16_t* Write_Fixed(char16_t* out, double value, int decimals)
 {
     if (decimals < 0) decimals = 0;
     uint64_t scaled = 0;
     if (Fast_Scaled(value, decimals, scaled)) return Write_Scaled(out, value < 0, scaled, decimals);
-    std::string exact;
-    Format_Fixed_Exact(exact, value, decimals);
-    for (char c : exact) *out++ = static_cast<C>(c);
-    return out;
+    return Write_Fixed_Exact(out, value, decimals);
 }
 
 // General form with at most 'precision' significant digits.

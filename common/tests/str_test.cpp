@@ -212,6 +212,25 @@ TEST(Str_Format_Dec, Agrees_With_The_Decimal_Rule_Near_And_Away_From_Halves)
     }
 }
 
+TEST(Str_Format_Dec, Agrees_With_The_Decimal_Rule_Around_Powers_Of_Ten)
+{
+    // Every count of digits the fast path writes: values just below, at and
+    // above each power of ten, with up to nine decimals, both signs.
+    for (int p = -9; p <= 14; ++p) {
+        const double power = std::pow(10.0, p);
+        for (const double v0 : {power, std::nextafter(power, 0.0), std::nextafter(power, 1e300), power * 0.9999999,
+                                power * 1.0000001, power - 0.0005, power + 0.0005, power * 0.5}) {
+            for (int decimals = 0; decimals <= 9; ++decimals) {
+                for (const double v : {v0, -v0}) {
+                    ASSERT_EQ(Str_Format_Dec(v, static_cast<int16_t>(decimals)).toStdString(),
+                              Reference_Fixed(v, decimals))
+                        << v << " / " << decimals;
+                }
+            }
+        }
+    }
+}
+
 TEST(Str_Format_Dec, Written_Into_A_Buffer_Within_Its_Room)
 {
     // The buffer form gives the same text and never writes past the room it
