@@ -10,8 +10,12 @@
 #include <QStringView>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <vector>
+
+#include <sys/mman.h>
 
 namespace {
 
@@ -362,7 +366,109 @@ std::size_t Count_Bytes(const uchar* p, const uchar* end, uchar a, uchar b)
     return n;
 }
 
-// Position in a table of size slots for a hash.
+// Memory for the large arrays of a slot: the file's bytes and the key
+// tables. Blocks of a few megabytes and more are mapped on their own and
+// marked for huge pages, so that a large file costs a few page faults
+// instead of thousands; smaller ones come from the heap.
+class Block {
+public:
+    Block() = default;
+    ~Block() { Free(); }
+    Block(const Block&) = delete;
+    Block& operator=(const Block&) = delete;
+    Block& operator=(Block&& other) noexcept
+    {
+        if (this != &other) {
+            Free();
+            std::swap(map_, other.map_);
+            std::swap(map_size_, other.map_size_);
+            std::swap(data_, other.data_);
+            std::swap(size_, other.size_);
+        }
+        return *this;
+    }
+
+    // A block of size bytes (contents undefined); false when there is no memory.
+    bool Allocate(std::size_t size)
+    {
+        Free();
+        if (size == 0) return true;
+        constexpr std::size_t Huge = std::size_t{2} << 20;
+        if (size >= 2 * Huge) {
+            // Mapped with room to start on a huge-page boundary.
+            const std::size_t length = (size + 2 * Huge - 1) / Huge * Huge;
+            void* m = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (m != MAP_FAILED) {
+                map_ = m;
+                map_size_ = length;
+                const auto at = reinterpret_cast<std::uintptr_t>(m);
+                data_ = reinterpret_cast<uchar*>((at + Huge - 1) / Huge * Huge);
+#ifdef MADV_HUGEPAGE
+                ::madvise(data_, (size + Huge - 1) / Huge * Huge, MADV_HUGEPAGE);
+#endif
+                size_ = size;
+                return true;
+            }
+        }
+        data_ = static_cast<uchar*>(std::malloc(size));
+        if (!data_) return false;
+        size_ = size;
+        return true;
+    }
+
+    uchar* Data() const { return data_; }
+    std::size_t Size() const { return size_; }
+
+private:
+    void Free()
+    {
+        if (map_) ::munmap(map_, map_size_);
+        else std::free(data_);
+        map_ = nullptr;
+        map_size_ = 0;
+        data_ = nullptr;
+        size_ = 0;
+    }
+
+    void* map_ = nullptr;  // the whole mapping, when mapped
+    std::size_t map_size_ = 0;
+    uchar* data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
+// Reads the whole file into block (of exactly the file's size). False when
+// it is missing, cannot be opened, a read fails or there is no memory.
+bool Read_Whole_File(const QString& file, Block& block, std::size_t& size)
+{
+    size = 0;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
+    const qint64 expected = f.size();
+    if (expected < 0 || !block.Allocate(static_cast<std::size_t>(expected))) return false;
+    char* const data = reinterpret_cast<char*>(block.Data());
+    qint64 got = 0;
+    while (got < expected) {
+        const qint64 n = f.read(data + got, expected - got);
+        if (n <= 0) break;
+        got += n;
+    }
+    // A file that has grown since is read to its new end.
+    QByteArray rest;
+    if (f.error() == QFileDevice::NoError) rest = f.readAll();
+    if (f.error() != QFileDevice::NoError) return false;
+    size = static_cast<std::size_t>(got);
+    if (!rest.isEmpty()) {
+        Block larger;
+        if (!larger.Allocate(size + static_cast<std::size_t>(rest.size()))) return false;
+        if (size > 0) std::memcpy(larger.Data(), block.Data(), size);
+        std::memcpy(larger.Data() + size, rest.constData(), static_cast<std::size_t>(rest.size()));
+        size += static_cast<std::size_t>(rest.size());
+        block = std::move(larger);
+    }
+    return true;
+}
+
+// Position in a table of size places for a hash.
 inline std::size_t Slot_Index(uint64_t hash, std::size_t size)
 {
     return static_cast<std::size_t>((static_cast<unsigned __int128>(hash) * size) >> 64);
@@ -390,7 +496,7 @@ struct Ini_Cache::Slot_Data {
     struct Chunk {
         qsizetype name_at = 0;   // section name in bytes
         qsizetype name_len = 0;
-        qsizetype base = 0;      // key slots count from here (after it: never 0)
+        qsizetype base = 0;      // key positions count from here (keys lie after it: never 0)
         qsizetype table_at = 0;  // first key slot in keys
         qsizetype table_size = 0;
         uint32_t next = None;    // next chunk of the same name
@@ -407,9 +513,12 @@ struct Ini_Cache::Slot_Data {
 
     QString file;        // in capitals; empty while the slot is empty
     QString file_asked;  // a name last asked for that equals file but for letter case
-    QByteArray bytes;
+    Block bytes;             // the file
+    std::size_t size = 0;    // of the file
     std::vector<Chunk> chunks;
-    std::vector<uint32_t> keys;  // key position - base of the chunk, 0: free
+    Block key_block;         // the key tables of all chunks, one after another:
+    uint32_t* keys = nullptr;  // key position - base of the chunk, 0: free
+    std::size_t keys_used = 0;
     std::vector<Name_Slot> names;
     std::size_t name_count = 0;
     bool load_failed = false;
@@ -421,9 +530,12 @@ struct Ini_Cache::Slot_Data {
 
     void Clear()
     {
-        bytes = QByteArray();
+        bytes = Block();
+        size = 0;
         chunks = std::vector<Chunk>();
-        keys = std::vector<uint32_t>();
+        key_block = Block();
+        keys = nullptr;
+        keys_used = 0;
         names = std::vector<Name_Slot>();
         name_count = 0;
         last_section.clear();
@@ -431,8 +543,8 @@ struct Ini_Cache::Slot_Data {
         last_valid = false;
     }
 
-    const uchar* Data() const { return reinterpret_cast<const uchar*>(bytes.constData()); }
-    const uchar* End() const { return Data() + bytes.size(); }
+    const uchar* Data() const { return bytes.Data(); }
+    const uchar* End() const { return Data() + size; }
 
     static uint32_t Tag_Of(uint64_t hash) { return static_cast<uint32_t>(hash >> 40) | 1u; }
 
@@ -539,7 +651,7 @@ struct Ini_Cache::Slot_Data {
     qsizetype Find_Key(const Chunk& c, QStringView key, uint64_t hash) const
     {
         if (c.table_size == 0) return -1;
-        const uint32_t* const table = keys.data() + c.table_at;
+        const uint32_t* const table = keys + c.table_at;
         for (std::size_t i = Slot_Index(hash, static_cast<std::size_t>(c.table_size));;) {
             const uint32_t s = table[i];
             if (s == 0) return -1;
@@ -578,21 +690,22 @@ struct Ini_Cache::Slot_Data {
     void Close_Chunk(uint32_t chunk, const std::vector<std::pair<uint32_t, uint64_t>>& entries)
     {
         Chunk& c = chunks[chunk];
-        c.table_at = static_cast<qsizetype>(keys.size());
+        c.table_at = static_cast<qsizetype>(keys_used);
         if (entries.empty()) return;
-        const std::size_t size = entries.size() + entries.size() / 2 + 1;
-        c.table_size = static_cast<qsizetype>(size);
-        keys.resize(keys.size() + size, 0);
-        uint32_t* const table = keys.data() + c.table_at;
+        const std::size_t table_slots = entries.size() + entries.size() / 2 + 1;
+        c.table_size = static_cast<qsizetype>(table_slots);
+        uint32_t* const table = keys + keys_used;
+        std::memset(table, 0, table_slots * sizeof(uint32_t));
+        keys_used += table_slots;
         for (const auto& [delta, hash] : entries) {
-            for (std::size_t i = Slot_Index(hash, size);;) {
+            for (std::size_t i = Slot_Index(hash, table_slots);;) {
                 const uint32_t s = table[i];
                 if (s == 0) {
                     table[i] = delta;
                     break;
                 }
                 if (Same(Key_At(c.base + s), Key_At(c.base + delta))) break;
-                if (++i == size) i = 0;
+                if (++i == table_slots) i = 0;
             }
         }
     }
@@ -610,18 +723,21 @@ struct Ini_Cache::Slot_Data {
         return chunk;
     }
 
-    // Reads bytes line by line (lines end at CR LF, CR or LF).
-    void Parse()
+    // Reads bytes line by line (lines end at CR LF, CR or LF). False when
+    // there is no memory for the key tables.
+    bool Parse()
     {
         const char16_t* const upper = Tables().upper;
         const uchar* const data = Data();
         const uchar* const end = End();
 
         // Every entry line holds a "=" and every header a "[": the key
-        // tables take at most half as many slots again as entries, and one
-        // more per chunk.
+        // tables take at most half as many places again as entries, and one
+        // more per chunk (a section beyond 4 GB takes one chunk more per 4 GB).
         const std::size_t marks = Count_Bytes(data, end, '=', '[');
-        keys.reserve(marks + marks / 2 + 1);
+        const std::size_t table_slots = marks + marks / 2 + 1 + size / UINT32_MAX + 1;
+        if (!key_block.Allocate(table_slots * sizeof(uint32_t))) return false;
+        keys = reinterpret_cast<uint32_t*>(key_block.Data());
 
         std::vector<std::pair<uint32_t, uint64_t>> entries;  // key position in the chunk, hash
         uint32_t chunk = None;
@@ -680,6 +796,7 @@ struct Ini_Cache::Slot_Data {
             entries.emplace_back(static_cast<uint32_t>(delta), k.Value());
         }
         if (chunk != None) Close_Chunk(chunk, entries);
+        return true;
     }
 };
 
@@ -759,11 +876,10 @@ bool Ini_Cache::Load(const QString& file, int slot)
 
     // A file that could not be read to its end is not served in part: its
     // slot stays empty and every read gives the caller's default.
-    if (file.isEmpty() || !Read_Whole_File(file, s.bytes)) {
+    if (file.isEmpty() || !Read_Whole_File(file, s.bytes, s.size) || !s.Parse()) {
         s.Clear();
         return false;
     }
-    s.Parse();
     s.load_failed = false;
     return true;
 }
