@@ -2,7 +2,10 @@
 // with all their protocol lines, for projects of 100, 1,000 and 10,000
 // sections. Each iteration first does what the recalculation driver does
 // before these stages (protocol emptied, the three manhole sums set to 0);
-// that reset is part of the measured time.
+// that reset is part of the measured time. One run before the measurement
+// gives the protocols the storage they keep from one recalculation to the
+// next, as in a project that is open (else the single iteration of the
+// largest size would measure the first allocation of every protocol).
 #include "calc/Berechnung_Kontext.h"
 #include "calc/Deponie.h"
 #include "calc/Protokoll.h"
@@ -104,6 +107,9 @@ void BM_Volumen_und_Deponie(benchmark::State& state)
     Projekt projekt = Synthetisches_Projekt(static_cast<int>(state.range(0)));
     Berechnung_Kontext kontext;
     kontext.DP_Dezimalstellen = 1;
+    Zurücksetzen(projekt);
+    Sub_Berechnung_Volumen(projekt, kontext);
+    Sub_Berechnung_DP(projekt, kontext);
     for (auto _ : state) {
         Zurücksetzen(projekt);
         Sub_Berechnung_Volumen(projekt, kontext);
@@ -119,6 +125,8 @@ void BM_Volumen(benchmark::State& state)
     Projekt projekt = Synthetisches_Projekt(static_cast<int>(state.range(0)));
     projekt.Deponie.Berechnung = 0;
     Berechnung_Kontext kontext;
+    Zurücksetzen(projekt);
+    Sub_Berechnung_Volumen(projekt, kontext);
     for (auto _ : state) {
         Zurücksetzen(projekt);
         Sub_Berechnung_Volumen(projekt, kontext);

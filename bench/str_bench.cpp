@@ -23,6 +23,19 @@ void BM_Str_Format_Dec(benchmark::State& state)
 }
 BENCHMARK(BM_Str_Format_Dec);
 
+// The same numbers written into a text buffer, as the protocols write them.
+void BM_Str_Format_Dec_In(benchmark::State& state)
+{
+    const auto values = Values();
+    char16_t buffer[64];
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Str_Format_Dec_In(buffer, values[i++ % values.size()], 3));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Str_Format_Dec_In);
+
 void BM_Str_Value_Float(benchmark::State& state)
 {
     const auto values = Values();
