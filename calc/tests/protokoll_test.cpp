@@ -68,6 +68,34 @@ TEST(Protokoll, ZahlenMitFestenDezimalen)
     EXPECT_EQ(Prot_Zahl(300, 0), QStringLiteral("300"));
 }
 
+TEST(Protokoll, ZeileMitZahlenBlanksUndTexten)
+{
+    QString p = QStringLiteral("alt\r\n");
+    const bool kurz = true;
+    const QString lang(1000, QChar(u'x'));
+    Prot_Zeile(p, u"A=", Prot_Dezimal(1.0005, 3), u'+', Prot_Dezimal(2.5, 0), u"+", Prot_Dezimal(-0.0004, 3),
+               Prot_Blanks{3}, Prot_Blanks{-2}, kurz ? u"kurz" : u"viel länger", std::u16string_view(u"|sv|"),
+               Prot_Dezimal(1e20, 2));
+    Prot_Text(p, lang, QChar(u'.'));
+    Prot_Zeile(p, Prot_Dezimal(340.0f, 1), u" mm");
+    // 1.0005 is 1.00050000000000 to 15 digits: half away from zero; -0.0004
+    // keeps its sign; a value beyond the fast path is written in full.
+    EXPECT_EQ(p, QStringLiteral("alt") + CRLF + QStringLiteral("A=1.001+3+-0.000   kurz|sv|100000000000000000000.00") +
+                     CRLF + lang + QStringLiteral(".340.0 mm") + CRLF);
+}
+
+TEST(Protokoll, TitelAusTeilen)
+{
+    QString p;
+    Prot_Titel(p, u"Haltung von '", QStringLiteral("S1"), u"'", Prot_Blanks{2}, u"x");
+    // "{BU^}Haltung von 'S1'  x" has 24 characters: 20 underline characters.
+    EXPECT_EQ(p, QStringLiteral("{BU^}Haltung von 'S1'  x") + CRLF + Linie(20) + CRLF);
+    QString q;
+    Prot_Überschrift(q, u"Anfangs-Schacht ", u'\'', QStringLiteral("Ä1"), u'\'');
+    // "{U}Anfangs-Schacht 'Ä1'" has 23 characters: 20 underline characters.
+    EXPECT_EQ(q, QStringLiteral("{U}Anfangs-Schacht 'Ä1'") + CRLF + Linie(20) + CRLF);
+}
+
 TEST(Protokoll, LeerenBehältSpeicher)
 {
     QString p = QStringLiteral("alt");
