@@ -511,6 +511,7 @@ struct Ini_Cache::Slot_Data {
         qsizetype size;
     };
 
+    const char16_t* const upper = Tables().upper;
     QString file;        // in capitals; empty while the slot is empty
     QString file_asked;  // a name last asked for that equals file but for letter case
     Block bytes;             // the file
@@ -577,18 +578,16 @@ struct Ini_Cache::Slot_Data {
     }
 
     // Bytes in capitals against a name (already in capitals).
-    static bool Same(Span bytes, QStringView name)
+    bool Same(Span bytes, QStringView name) const
     {
         if (bytes.size != name.size()) return false;
-        const char16_t* const upper = Tables().upper;
         for (qsizetype i = 0; i < bytes.size; ++i)
             if (upper[bytes.data[i]] != name[i].unicode()) return false;
         return true;
     }
-    static bool Same(Span a, Span b)
+    bool Same(Span a, Span b) const
     {
         if (a.size != b.size) return false;
-        const char16_t* const upper = Tables().upper;
         for (qsizetype i = 0; i < a.size; ++i)
             if (a.data[i] != b.data[i] && upper[a.data[i]] != upper[b.data[i]]) return false;
         return true;
@@ -619,7 +618,7 @@ struct Ini_Cache::Slot_Data {
                 const Chunk& c = chunks[s.chunk];
                 Name_Hash h;
                 const Span n = Name_Of(c);
-                for (qsizetype k = 0; k < n.size; ++k) h.Feed(Tables().upper[n.data[k]]);
+                for (qsizetype k = 0; k < n.size; ++k) h.Feed(upper[n.data[k]]);
                 std::size_t i = Slot_Index(h.Value(), fresh.size());
                 while (fresh[i].tag != 0)
                     if (++i == fresh.size()) i = 0;
@@ -668,7 +667,13 @@ struct Ini_Cache::Slot_Data {
     {
         if (last_valid && last_section_hash == hash && last_section == section) return last_chunk;
         last_chunk = Find_Section(section, hash);
-        last_section = shared ? *shared : section.toString();
+        if (shared) {
+            last_section = *shared;
+        } else {
+            // Into the text's own storage where it has it: no allocation per section.
+            last_section.resize(section.size());
+            std::memcpy(last_section.data(), section.data(), static_cast<std::size_t>(section.size()) * sizeof(QChar));
+        }
         last_section_hash = hash;
         last_valid = true;
         return last_chunk;
@@ -727,7 +732,6 @@ struct Ini_Cache::Slot_Data {
     // there is no memory for the key tables.
     bool Parse()
     {
-        const char16_t* const upper = Tables().upper;
         const uchar* const data = Data();
         const uchar* const end = End();
 
