@@ -26,6 +26,50 @@ struct Decimal_Digits {
     bool finite = true;
 };
 
+// The powers of ten that a double holds exactly.
+constexpr double Exact_Pow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The common case of Split_Digits without the digit string of to_chars: a
+// (positive, finite) times 10^k, with k such that the product has 'digits'
+// digits before the point, is computed in binary with a single rounding
+// (10^|k| is exact up to 10^22) and rounded to a whole number. That is the
+// correctly rounded digit sequence unless the product lies within its
+// rounding error (half a unit in its last place; one unit is kept) of a halfway
+// point. Returns false where to_chars has to decide.
+bool Fast_Digits(double a, int digits, uint64_t& d, int& exp10)
+{
+    if (digits < 1 || digits > 15) return false;
+    // a in [2^b, 2^(b+1)) with b its binary exponent; subnormals are left
+    // to to_chars.
+    const int field = static_cast<int>((std::bit_cast<uint64_t>(a) >> 52) & 0x7FF);
+    if (field == 0) return false;
+    const int b = field - 1023;
+    // floor(log10(a)) is this estimate (b * log10(2) rounded down, 78913 /
+    // 2^18 lying just below log10(2)) or one more.
+    int e = (b * 78913) >> 18;
+    const double low = Exact_Pow10[digits - 1];
+    const double high = Exact_Pow10[digits];
+    for (int attempt = 0; attempt < 2; ++attempt, ++e) {
+        const int k = digits - 1 - e;
+        if (k > 22 || k < -22) return false;
+        const double s = k >= 0 ? a * Exact_Pow10[k] : a / Exact_Pow10[-k];
+        if (s >= high) continue;
+        if (s < low) return false;
+        const auto whole = static_cast<int64_t>(s);
+        const double frac = s - static_cast<double>(whole);
+        if (std::fabs(frac - 0.5) <= s * 2.3e-16) return false;
+        d = static_cast<uint64_t>(whole) + (frac > 0.5 ? 1u : 0u);
+        exp10 = e;
+        if (static_cast<double>(d) >= high) {  // 99...9.5 and above: one digit more
+            d /= 10;
+            ++exp10;
+        }
+        return true;
+    }
+    return false;
+}
+
 Decimal_Digits Split_Digits(double value, int digits)
 {
     Decimal_Digits d;
@@ -41,6 +85,15 @@ Decimal_Digits Split_Digits(double value, int digits)
         return d;
     }
     d.negative = value < 0;
+    uint64_t whole = 0;
+    if (Fast_Digits(std::fabs(value), digits, whole, d.exp10)) {
+        d.count = digits;
+        for (int i = digits - 1; i >= 0; --i) {
+            d.digit[i] = static_cast<char>('0' + whole % 10);
+            whole /= 10;
+        }
+        return d;
+    }
     char buf[48];
     auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, digits - 1);
     const char* p = buf;
@@ -217,49 +270,50 @@ char16_t* Write_Fixed(char16_t* out, double value, int decimals)
     return Write_Fixed_Exact(out, value, decimals);
 }
 
-// General form with at most 'precision' significant digits.
-void Format_General(std::string& out, double value, int precision)
+// General form with at most 'precision' (1 to 15) significant digits,
+// written into a small buffer: the longest text is 22 characters
+// ("-d.ddddddddddddddE-308").
+QString General_Text(double value, int precision)
 {
-    if (std::isnan(value)) { out += "NaN"; return; }
-    Decimal_Digits d = Split_Digits(value, precision);
-    if (!d.finite) { Append_Non_Finite(out, d); return; }
-    if (d.zero) { out += '0'; return; }
-    if (d.negative) out += '-';
+    if (std::isnan(value)) return QStringLiteral("NaN");
+    const Decimal_Digits d = Split_Digits(value, precision);
+    if (!d.finite) return d.negative ? QStringLiteral("-Inf") : QStringLiteral("Inf");
+    if (d.zero) return QStringLiteral("0");
+    char buf[32];
+    char* o = buf;
+    auto copy = [&o](const char* from, int n) {
+        for (int i = 0; i < n; ++i) *o++ = from[i];
+    };
+    if (d.negative) *o++ = '-';
     int n = d.count;
     while (n > 1 && d.digit[n - 1] == '0') --n;
     const int e = d.exp10;
     if (e < -4 || e >= precision) {
-        out += d.digit[0];
+        *o++ = d.digit[0];
         if (n > 1) {
-            out += '.';
-            out.append(d.digit + 1, n - 1);
+            *o++ = '.';
+            copy(d.digit + 1, n - 1);
         }
-        out += 'E';
-        out += e < 0 ? '-' : '+';
+        *o++ = 'E';
+        *o++ = e < 0 ? '-' : '+';
         const int ae = e < 0 ? -e : e;
-        if (ae < 10) out += '0';
-        char eb[8];
-        auto r = std::to_chars(eb, eb + sizeof eb, ae);
-        out.append(eb, r.ptr);
+        if (ae < 10) *o++ = '0';
+        o = std::to_chars(o, buf + sizeof buf, ae).ptr;
     } else if (e >= 0) {
         if (n <= e + 1) {
-            out.append(d.digit, n);
-            out.append(static_cast<std::size_t>(e + 1 - n), '0');
+            copy(d.digit, n);
+            for (int i = n; i < e + 1; ++i) *o++ = '0';
         } else {
-            out.append(d.digit, e + 1);
-            out += '.';
-            out.append(d.digit + e + 1, n - e - 1);
+            copy(d.digit, e + 1);
+            *o++ = '.';
+            copy(d.digit + e + 1, n - e - 1);
         }
     } else {
-        out += '.';
-        out.append(static_cast<std::size_t>(-e - 1), '0');
-        out.append(d.digit, n);
+        *o++ = '.';
+        for (int i = 0; i < -e - 1; ++i) *o++ = '0';
+        copy(d.digit, n);
     }
-}
-
-QString To_QString(const std::string& s)
-{
-    return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size()));
+    return QString::fromLatin1(buf, o - buf);
 }
 
 inline bool Is_Val_Blank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
@@ -273,35 +327,34 @@ double Read_Leading_Number(QStringView text, bool* full_match)
     const char16_t* const end = p + text.size();
     auto skip = [&] { while (p < end && Is_Val_Blank(*p)) ++p; };
 
-    char small[128];
-    std::string big;
-    char* buf = small;
-    std::size_t cap = sizeof small, len = 0;
-    auto put = [&](char c) {
-        if (len == cap) {
-            big.assign(buf, len);
-            big.resize(cap * 2);
-            cap *= 2;
-            buf = big.data();
+    // The number is scanned once for its extent, its significant digits as
+    // a whole number, how many there are and how many stand behind the point.
+    uint64_t mantissa = 0;
+    int significant = 0;
+    int fraction_digits = 0;
+    int mantissa_digits = 0;
+    auto take = [&](char16_t c) {
+        const auto digit = static_cast<unsigned>(c - u'0');
+        if (mantissa != 0 || digit != 0) {
+            if (++significant <= 15) mantissa = mantissa * 10 + digit;
         }
-        buf[len++] = c;
+        ++mantissa_digits;
     };
 
     bool negative = false;
     skip();
     if (p < end && (*p == u'-' || *p == u'+')) { negative = *p == u'-'; ++p; }
-    int mantissa_digits = 0;
+    const char16_t* const number = p;
     for (;;) {
         skip();
-        if (p < end && Is_Digit(*p)) { put(static_cast<char>(*p)); ++mantissa_digits; ++p; }
+        if (p < end && Is_Digit(*p)) take(*p++);
         else break;
     }
     if (p < end && *p == u'.') {
-        put('.');
         ++p;
         for (;;) {
             skip();
-            if (p < end && Is_Digit(*p)) { put(static_cast<char>(*p)); ++mantissa_digits; ++p; }
+            if (p < end && Is_Digit(*p)) { take(*p++); ++fraction_digits; }
             else break;
         }
     }
@@ -309,26 +362,56 @@ double Read_Leading_Number(QStringView text, bool* full_match)
         if (full_match) *full_match = false;
         return 0.0;
     }
+    int exponent = 0;
     if (p < end && (*p == u'E' || *p == u'e' || *p == u'D' || *p == u'd')) {
         const char16_t* save = p;
-        const std::size_t save_len = len;
         ++p;
         skip();
-        put('e');
-        if (p < end && (*p == u'-' || *p == u'+')) { put(static_cast<char>(*p)); ++p; }
+        bool exponent_negative = false;
+        if (p < end && (*p == u'-' || *p == u'+')) { exponent_negative = *p == u'-'; ++p; }
         int exp_digits = 0;
         for (;;) {
             skip();
-            if (p < end && Is_Digit(*p)) { put(static_cast<char>(*p)); ++exp_digits; ++p; }
+            if (p < end && Is_Digit(*p)) {
+                if (exponent < 100000) exponent = exponent * 10 + (*p - u'0');
+                ++exp_digits;
+                ++p;
+            }
             else break;
         }
-        if (exp_digits == 0) { p = save; len = save_len; }
+        if (exp_digits == 0) { p = save; exponent = 0; }
+        else if (exponent_negative) exponent = -exponent;
     }
+    const char16_t* const number_end = p;
     if (full_match) {
         skip();
         *full_match = p == end;
     }
+
     double v = 0.0;
+    const int scale = exponent - fraction_digits;
+    if (significant <= 15 && scale >= -22 && scale <= 22) {
+        // Up to 15 digits and a power of ten up to 10^22 are exact doubles:
+        // one multiplication or division rounds as from_chars does.
+        const double m = static_cast<double>(mantissa);
+        v = scale >= 0 ? m * Exact_Pow10[scale] : m / Exact_Pow10[-scale];
+        return negative ? -v : v;
+    }
+
+    // Else from_chars decides on the number's characters without the blanks.
+    char small[128];
+    std::string big;
+    char* buf = small;
+    const auto extent = static_cast<std::size_t>(number_end - number);
+    if (extent > sizeof small) {
+        big.resize(extent);
+        buf = big.data();
+    }
+    std::size_t len = 0;
+    for (const char16_t* q = number; q < number_end; ++q) {
+        if (Is_Val_Blank(*q)) continue;
+        buf[len++] = (*q == u'E' || *q == u'D' || *q == u'd') ? 'e' : static_cast<char>(*q);
+    }
     auto r = std::from_chars(buf, buf + len, v, std::chars_format::general);
     if (r.ec == std::errc::result_out_of_range) {
         // Too small: zero. Too large: no number that a file could hold.
@@ -563,16 +646,12 @@ QString Str_Ceil(double value)
 
 QString Str_Value(float value)
 {
-    std::string out;
-    Format_General(out, static_cast<double>(value), 7);
-    return To_QString(out);
+    return General_Text(static_cast<double>(value), 7);
 }
 
 QString Str_Value(double value)
 {
-    std::string out;
-    Format_General(out, value, 15);
-    return To_QString(out);
+    return General_Text(value, 15);
 }
 
 QString Str_Value(int64_t value)

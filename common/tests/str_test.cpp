@@ -318,6 +318,67 @@ TEST(Str_Value, Float_Seven_Digits)
     EXPECT_EQ(Str_Value(0.00001f), "1E-05");
 }
 
+// The general form written out independently: the significant digits that
+// printf gives in the C locale (correctly rounded, ties to even), trailing
+// zeros dropped, exponent form below 1E-4 and from 10^digits on.
+std::string Reference_General(double value, int digits)
+{
+    if (value == 0.0) return "0";
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(value));
+    std::string d;
+    const char* p = buf;
+    for (; *p && *p != 'e'; ++p)
+        if (*p >= '0' && *p <= '9') d += *p;
+    const int e = std::atoi(p + 1);
+    while (d.size() > 1 && d.back() == '0') d.pop_back();
+    std::string out = value < 0 ? "-" : "";
+    if (e < -4 || e >= digits) {
+        out += d.substr(0, 1);
+        if (d.size() > 1) out += "." + d.substr(1);
+        char eb[16];
+        std::snprintf(eb, sizeof eb, "E%c%02d", e < 0 ? '-' : '+', std::abs(e));
+        return out + eb;
+    }
+    if (e >= 0) {
+        if (static_cast<int>(d.size()) <= e + 1) return out + d + std::string(static_cast<std::size_t>(e + 1) - d.size(), '0');
+        return out + d.substr(0, static_cast<std::size_t>(e + 1)) + "." + d.substr(static_cast<std::size_t>(e + 1));
+    }
+    return out + "." + std::string(static_cast<std::size_t>(-e - 1), '0') + d;
+}
+
+TEST(Str_Value, Agrees_With_The_General_Rule)
+{
+    // Values as files hold them (hundredths, thousandths and their float
+    // forms), ties of the last digit that a float holds exactly, neighbours
+    // of powers of ten, and values far beyond the common range.
+    unsigned state = 4711;
+    auto next = [&state] { state = state * 1103515245u + 12345u; return (state >> 8) & 0xFFFFu; };
+    std::vector<double> values;
+    for (int i = 0; i < 100000; ++i) {
+        double v = static_cast<double>(next()) * std::pow(10.0, static_cast<int>(next() % 24) - 12) +
+                   static_cast<double>(next() % 1000) / 1000.0;
+        if (i % 3 == 1) v = -v;
+        if (i % 5 == 2) v = std::nextafter(v, 0.0);
+        values.push_back(v);
+    }
+    for (int p = -30; p <= 30; ++p) {
+        const double power = std::pow(10.0, p);
+        for (const double v : {power, std::nextafter(power, 0.0), std::nextafter(power, 1e300), power * 9.9999995,
+                               power * 9.999999999999995, power * 1.5})
+            values.push_back(v);
+    }
+    for (const double v : {1234567.5, 1234568.5, 0.5, 2.5e-5, 1e300, 4.9e-324, 123456789012345.5})
+        values.push_back(v);
+    for (const double v : values) {
+        ASSERT_EQ(Str_Value(v).toStdString(), Reference_General(v, 15)) << v;
+        const float f = static_cast<float>(v);
+        if (std::isfinite(f)) {
+            ASSERT_EQ(Str_Value(f).toStdString(), Reference_General(f, 7)) << f;
+        }
+    }
+}
+
 TEST(Str_Value, Whole_Numbers_And_Texts)
 {
     EXPECT_EQ(Str_Value(int64_t{-3}), "-3");
@@ -358,6 +419,33 @@ TEST(Str_Val, Leading_Number_Rule)
         {"1e-400", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(Str_Val(QString::fromUtf8(c.text)), c.expected) << c.text;
+}
+
+TEST(Str_Val, Agrees_With_Correct_Rounding)
+{
+    // Random decimal texts (leading zeros, up to 20 digits, a point anywhere,
+    // an exponent) read as strtod reads them in the C locale.
+    unsigned state = 99;
+    auto next = [&state] { state = state * 1103515245u + 12345u; return (state >> 8) & 0xFFFFu; };
+    for (int i = 0; i < 100000; ++i) {
+        std::string text = i % 4 == 0 ? "-" : "";
+        const int digits = 1 + static_cast<int>(next() % 20);
+        const int point = static_cast<int>(next() % static_cast<unsigned>(digits + 2)) - 1;
+        for (int k = 0; k < digits; ++k) {
+            if (k == point) text += '.';
+            text += static_cast<char>('0' + (k < static_cast<int>(next() % 3) ? 0 : next() % 10));
+        }
+        if (i % 3 == 0) text += (i % 2 ? "E" : "d") + std::to_string(static_cast<int>(next() % 61) - 30);
+        // Blanks anywhere in the number are skipped; "d" is an exponent too.
+        std::string plain = text;
+        std::replace(plain.begin(), plain.end(), 'd', 'e');
+        std::string spaced;
+        for (char c : text) {
+            if (i % 5 != 0 && next() % 8 == 0) spaced += ' ';
+            spaced += c;
+        }
+        ASSERT_EQ(Str_Val(QString::fromLatin1(spaced)), std::strtod(plain.c_str(), nullptr)) << spaced;
+    }
 }
 
 TEST(Str_Val, Long_Digit_Run)
