@@ -194,7 +194,7 @@ template <typename Name, typename Symbol = QStringView, typename Wert, typename 
 inline void Prot_Eingabe(QString& p, const Name& name, const Symbol& symbol, const Wert& wert,
                          const Einheit& einheit = {})
 {
-    if (Prot_Detail::Raum(symbol) == 0)
+    if (Prot_Detail::Raum(Prot_Detail::Teil(symbol)) == 0)
         Prot_Zeile(p, name, u": ", wert, einheit);
     else
         Prot_Zeile(p, name, u" (", symbol, u"): ", wert, einheit);
@@ -206,7 +206,7 @@ template <typename Name, typename Symbol = QStringView, typename Formel, typenam
 inline void Prot_Formel(QString& p, const Name& name, const Symbol& symbol, const Formel& formel, const Werte& werte,
                         const Wert& ergebnis, const Einheit& einheit = {})
 {
-    if (Prot_Detail::Raum(symbol) == 0)
+    if (Prot_Detail::Raum(Prot_Detail::Teil(symbol)) == 0)
         Prot_Zeile(p, name, u'=', formel, u'=', werte, u'=', ergebnis, einheit);
     else
         Prot_Zeile(p, name, u" (", symbol, u")=", formel, u'=', werte, u'=', ergebnis, einheit);
@@ -216,7 +216,7 @@ inline void Prot_Formel(QString& p, const Name& name, const Symbol& symbol, cons
 template <typename Artikel, typename Name, typename Symbol>
 inline void Prot_Nicht_Bestimmt(QString& p, const Artikel& artikel, const Name& name, const Symbol& symbol)
 {
-    if (Prot_Detail::Raum(symbol) == 0)
+    if (Prot_Detail::Raum(Prot_Detail::Teil(symbol)) == 0)
         Prot_Zeile(p, artikel, u' ', name, u" ist nicht bestimmt!");
     else
         Prot_Zeile(p, artikel, u' ', name, u" (", symbol, u") ist nicht bestimmt!");
