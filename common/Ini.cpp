@@ -1,4 +1,5 @@
 #include "common/Ini.h"
+#include "common/Str.h"
 
 #include "common/Codepage.h"
 #include "common/Message.h"
@@ -109,19 +110,7 @@ bool Equal_Upper(QStringView a, QStringView b)
 
 QString Ini_Upper(QStringView text)
 {
-    const char16_t* s = text.utf16();
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n && !((s[i] >= u'a' && s[i] <= u'z') || s[i] >= 0x80)) ++i;
-    QString out = text.toString();
-    if (i == n) return out;
-    char16_t* d = reinterpret_cast<char16_t*>(out.data());
-    for (; i < n; ++i) {
-        const char16_t c = d[i];
-        if (c >= u'a' && c <= u'z') d[i] = static_cast<char16_t>(c - 32);
-        else if (c >= 0x80) d[i] = QChar(c).toUpper().unicode();  // one character to one: "ß" stays
-    }
-    return out;
+    return Str_Upper(text);
 }
 
 QString Ini_Entry_Key(QStringView section, QStringView key)

@@ -596,6 +596,31 @@ int32_t Str_Count(const QString& text, const QString& search)
     return count;
 }
 
+QString Str_Trim(QStringView text)
+{
+    qsizetype a = 0, e = text.size();
+    while (a < e && text[a] == u' ') ++a;
+    while (e > a && text[e - 1] == u' ') --e;
+    return text.mid(a, e - a).toString();
+}
+
+QString Str_Upper(QStringView text)
+{
+    const char16_t* s = text.utf16();
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && !((s[i] >= u'a' && s[i] <= u'z') || s[i] >= 0x80)) ++i;
+    QString out = text.toString();
+    if (i == n) return out;
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
+    for (; i < n; ++i) {
+        const char16_t c = d[i];
+        if (c >= u'a' && c <= u'z') d[i] = static_cast<char16_t>(c - 32);
+        else if (c >= 0x80) d[i] = QChar(c).toUpper().unicode();  // one to one: "ß" stays
+    }
+    return out;
+}
+
 QString Str_Right_Align(const QString& text, int16_t width)
 {
     if (width <= 0) return QString();

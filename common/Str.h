@@ -4,6 +4,7 @@
 // Str_Value and read back by Str_Val. None of them depends on the locale.
 // Character positions are 1-based; text comparisons are exact.
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 
 // Field n (1-based) of text split at delim. A single blank as delimiter
@@ -20,6 +21,13 @@ QString Str_Up_To_Field(const QString& text, int16_t n, const QString& delim);
 QString Str_Replace(const QString& text, const QString& search, const QString& replacement,
                     int16_t max_count = 0, int32_t start_limit = 0);
 int32_t Str_Count(const QString& text, const QString& search);
+
+// Blanks (only " ", not tabs or other spaces) removed at both ends, as names
+// and file texts are trimmed.
+QString Str_Trim(QStringView text);
+// Capitals character by character: every character keeps its place ("ß"
+// stays "ß"), as names are compared in capitals.
+QString Str_Upper(QStringView text);
 
 QString Str_Right_Align(const QString& text, int16_t width);
 QString Str_Left_Align(const QString& text, int32_t width);

@@ -144,7 +144,7 @@ Umgebung Init_Environment(bool with_user_folder, bool create_projekte, Message_S
         return env;
     }
 
-    env.User_Name = (start.user_name.isEmpty() ? Get_User_Name() : start.user_name).trimmed().toUpper();
+    env.User_Name = Str_Upper(Str_Trim(start.user_name.isEmpty() ? Get_User_Name() : start.user_name));
     env.Path_User = Add_Backslash(env.Path_Data) + QStringLiteral("Users/") + env.User_Name;
 
     if (!Usable_Folder_Name(env.User_Name) || !Make_Dir(env.Path_User)) {

@@ -330,7 +330,7 @@ QString Feld_Text(const R& r, const Feld<R>& f)
         [&r](auto zeiger) -> QString {
             const auto& wert = r.*zeiger;
             if constexpr (std::is_same_v<std::decay_t<decltype(wert)>, QString>) {
-                return Einzeilig(wert).trimmed();
+                return Str_Trim(Einzeilig(wert));
             } else {
                 return Str_Value(wert);
             }
@@ -345,7 +345,7 @@ void Feld_Setzen(R& r, const Feld<R>& f, const QString& wert)
         [&r, &wert](auto zeiger) {
             auto& ziel = r.*zeiger;
             using T = std::decay_t<decltype(ziel)>;
-            if constexpr (std::is_same_v<T, QString>) ziel = wert.trimmed();
+            if constexpr (std::is_same_v<T, QString>) ziel = Str_Trim(wert);
             else if constexpr (std::is_same_v<T, float>) ziel = F32_Aus(Str_Val(wert));
             else ziel = Ganzzahl_Aus<T>(Str_Val(wert));
         },

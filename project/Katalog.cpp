@@ -66,7 +66,7 @@ QString Wahrheitswort(bool wert) { return wert ? QStringLiteral("Wahr") : QStrin
 
 bool Rohrtyp_Tabelle::Material_Exist(const QString& material)
 {
-    Material_Index = Material_Suchen(*this, material.toUpper());
+    Material_Index = Material_Suchen(*this, Str_Upper(material));
     return Material_Index != 0;
 }
 
@@ -96,7 +96,7 @@ bool Rohrtyp_Tabelle::Rohrtyp_Suchen(const std::function<bool(const Rohrtyp_Date
 bool Rohrtyp_Tabelle::Nennweite_Exist_Ex(const QString& material, float nennweite, float& gb, float& dn,
                                          float& wd) const
 {
-    const int16_t k = Material_Suchen(*this, material.toUpper());
+    const int16_t k = Material_Suchen(*this, Str_Upper(material));
     if (k == 0) return false;
     for (const Rohrtyp_Daten& r : Materialien(static_cast<std::size_t>(k)).Rohrtypen)
         if (r.NW == nennweite) {
@@ -135,7 +135,7 @@ void Material_Liste_Lesen(Rohrtyp_Tabelle& t, const QString& text)
         };
         zeile.replace(QLatin1Char('\t'), QLatin1Char(' '));
         zeile.replace(QChar(0xA0), QLatin1Char(' '));
-        zeile = zeile.trimmed().toUpper();
+        zeile = Str_Upper(Str_Trim(zeile));
         if (zeile.isEmpty() || zeile.startsWith(QLatin1Char('*')) || zeile.startsWith(QLatin1Char('\''))) continue;
 
         const QStringList f = zeile.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -318,7 +318,7 @@ bool Check_Nennweite(Projekt& projekt, int32_t Strang_Nr, int32_t H_Nr, bool set
     h.DN_Exist = 0;
     if (set_Berechnung)
         h.Berechnungsprotokoll += QStringLiteral("Die Nennweite NW '") + Str_Format_Dec(h.Nennweite, 0) +
-                                  QStringLiteral("' ist für das Material '") + h.Material.trimmed() +
+                                  QStringLiteral("' ist für das Material '") + Str_Trim(h.Material) +
                                   QStringLiteral("' nicht definiert!") + Crlf +
                                   QStringLiteral("Die Berechnungen für die Haltung können nicht durch geführt werden") +
                                   Crlf + Crlf;

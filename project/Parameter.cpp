@@ -128,7 +128,7 @@ void Global_Vorgabe_Load(Ini_Cache& cache, const QString& path_uvo_ini, Paramete
     vorgabe.Untere_Bettung = Als_I16(lesen("DIN EN 1610-Haltung", "Untere_Bettung", "1"));
     for (const auto& k : Schacht_Schlüssel)
         vorgabe.*k.Feld = Als_F32(lesen("DIN EN 1610-Schacht", k.Schlüssel, k.Uvo_Vorgabe));
-    vorgabe.DA11_OZ_Maske = lesen("DA11", "DA11_OZ_Maske", "1122PPP").trimmed();
+    vorgabe.DA11_OZ_Maske = Str_Trim(lesen("DA11", "DA11_OZ_Maske", "1122PPP"));
 }
 
 void Load_Parameter(Projekt& projekt, Ini_Cache& cache)
@@ -141,7 +141,7 @@ void Load_Parameter(Projekt& projekt, Ini_Cache& cache)
     };
 
     Parameter_Daten& p = projekt.Parameter;
-    p.GUID = lesen("Parameter-Allgemein", U("GUID"), QString()).trimmed();
+    p.GUID = Str_Trim(lesen("Parameter-Allgemein", U("GUID"), QString()));
     if (p.GUID.isEmpty()) p.GUID = New_Guid_String();
     p.VOB = Als_I16(lesen("Parameter-Allgemein", U("VOB"), U("1")));
 
@@ -151,9 +151,9 @@ void Load_Parameter(Projekt& projekt, Ini_Cache& cache)
     for (const auto& k : Schacht_Schlüssel)
         p.*k.Feld = Als_F32(lesen("Parameter-Schacht", U(k.Schlüssel), Str_Value(vorgabe.*k.Feld)));
 
-    p.DA11_Auftrag = lesen("Parameter-DA11", U("DA11_Auftrag"), QString()).trimmed();
-    p.DA11_Überschrift = lesen("Parameter-DA11", U("DA11_Überschrift"), QString()).trimmed();
-    p.DA11_OZ_Maske = lesen("Parameter-DA11", U("DA11_OZ_Maske"), vorgabe.DA11_OZ_Maske.trimmed()).trimmed();
+    p.DA11_Auftrag = Str_Trim(lesen("Parameter-DA11", U("DA11_Auftrag"), QString()));
+    p.DA11_Überschrift = Str_Trim(lesen("Parameter-DA11", U("DA11_Überschrift"), QString()));
+    p.DA11_OZ_Maske = Str_Trim(lesen("Parameter-DA11", U("DA11_OZ_Maske"), Str_Trim(vorgabe.DA11_OZ_Maske)));
 
     Druck_Kopf_Daten& d = projekt.Druck_Kopf;
     d.Text1 = Ohne_Endblanks(lesen("Druck-Kopf", U("Text1"), QString()));
@@ -179,11 +179,11 @@ void Save_Parameter(Projekt& projekt, QString& out)
     if (projekt.Massen_Datei.isEmpty() || projekt.Demo_Projekt != 0) return;
 
     Parameter_Daten& p = projekt.Parameter;
-    if (p.GUID.trimmed().isEmpty()) p.GUID = New_Guid_String();
+    if (Str_Trim(p.GUID).isEmpty()) p.GUID = New_Guid_String();
 
     Zeile(out, QString());
     Zeile(out, QStringLiteral("[Parameter-Allgemein]"));
-    Zeile(out, U("GUID"), Einzeilig(p.GUID).trimmed());
+    Zeile(out, U("GUID"), Str_Trim(Einzeilig(p.GUID)));
     Zeile(out, U("VOB"), Str_Value(p.VOB));
 
     Zeile(out, QString());
@@ -197,9 +197,9 @@ void Save_Parameter(Projekt& projekt, QString& out)
 
     // The DA11 section follows the manhole section without an empty line.
     Zeile(out, QStringLiteral("[Parameter-DA11]"));
-    Zeile(out, U("DA11_Auftrag"), Einzeilig(p.DA11_Auftrag).trimmed());
-    Zeile(out, U("DA11_Überschrift"), Einzeilig(p.DA11_Überschrift).trimmed());
-    Zeile(out, U("DA11_OZ_Maske"), Einzeilig(p.DA11_OZ_Maske).trimmed());
+    Zeile(out, U("DA11_Auftrag"), Str_Trim(Einzeilig(p.DA11_Auftrag)));
+    Zeile(out, U("DA11_Überschrift"), Str_Trim(Einzeilig(p.DA11_Überschrift)));
+    Zeile(out, U("DA11_OZ_Maske"), Str_Trim(Einzeilig(p.DA11_OZ_Maske)));
 
     const Druck_Kopf_Daten& d = projekt.Druck_Kopf;
     Zeile(out, QString());

@@ -149,7 +149,7 @@ bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
     stand.Current_Tab = ansicht.Current_Tab;
     stand.Current_Strang = projekt.Current_Strang;
     stand.Current_Gruppierung = ansicht.Current_Gruppierung;
-    stand.Current_List_Index = projekt.Current_List_Index.trimmed();
+    stand.Current_List_Index = Str_Trim(projekt.Current_List_Index);
     stand.Current_Index.clear();
     for (const Strang_Daten& s : projekt.Strang_Array) stand.Current_Index.push_back(s.Current_Index);
     f.set_Save(false);
@@ -287,7 +287,7 @@ void Ansicht_Schreiben(Projekt_Umfeld& u)
     const QString allgemein = QStringLiteral("Allgemein");
     const int32_t tab = f.get_Tab_Index();
     const int32_t gruppierung = f.Gruppierung_Listindex();
-    const QString liste = projekt.Current_List_Index.trimmed();
+    const QString liste = Str_Trim(projekt.Current_List_Index);
     schreiben(allgemein, QStringLiteral("Current_Tab"), Str_Value(tab), tab == stand.Current_Tab);
     schreiben(allgemein, QStringLiteral("Current_Strang"), Str_Value(projekt.Current_Strang),
               projekt.Current_Strang == stand.Current_Strang);

@@ -62,7 +62,7 @@ void Programm_Einstellungen(Projekt_Umfeld& u, const QString& datei)
 {
     const QString& ini = u.projekt.Path_DIN_EN_1610_Ini;
     if (ini.isEmpty()) return;
-    Ini_Write(QStringLiteral("File"), QStringLiteral("Last_Datei"), ini, datei.trimmed(), true, &u.messages);
+    Ini_Write(QStringLiteral("File"), QStringLiteral("Last_Datei"), ini, Str_Trim(datei), true, &u.messages);
     Ini_Write(QStringLiteral("Open"), QStringLiteral("Path"), ini, Get_Parent_Path(datei, QString()), false, &u.messages);
 }
 

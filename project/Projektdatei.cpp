@@ -84,19 +84,19 @@ QString Datei_Kopf(Projekt& projekt, const Projektdatei_Ansicht& ansicht, const 
 {
     QString kopf;
     Zeile(kopf, QStringLiteral("[File]"));
-    Zeile(kopf, QStringLiteral("Version"), Einzeilig(version_text).trimmed());
-    Zeile(kopf, QStringLiteral("Revision"), Einzeilig(projekt.Massen_Revision).trimmed());
+    Zeile(kopf, QStringLiteral("Version"), Str_Trim(Einzeilig(version_text)));
+    Zeile(kopf, QStringLiteral("Revision"), Str_Trim(Einzeilig(projekt.Massen_Revision)));
     Zeile(kopf, QString());
     Zeile(kopf, QStringLiteral("[Allgemein]"));
     Zeile(kopf, QStringLiteral("Strang_Anzahl"), Str_Value(projekt.Strang_Anzahl()));
     Zeile(kopf, QStringLiteral("Current_Tab"), Str_Value(ansicht.Current_Tab));
     Zeile(kopf, QStringLiteral("Current_Strang"), Str_Value(projekt.Current_Strang));
     Zeile(kopf, QStringLiteral("Current_Gruppierung"), Str_Value(ansicht.Current_Gruppierung));
-    Zeile(kopf, QStringLiteral("Current_List_Index"), Einzeilig(projekt.Current_List_Index).trimmed());
+    Zeile(kopf, QStringLiteral("Current_List_Index"), Str_Trim(Einzeilig(projekt.Current_List_Index)));
     Zeile(kopf, QString());
     Zeile(kopf, QStringLiteral("INGRADA_Dir"), Einzeilig(ansicht.INGRADA_Dir_Text));
     Zeile(kopf, QStringLiteral("D83_Datei"),
-          Einzeilig(Absolute_To_Relative(ansicht.D83_Datei_Text, Projekt_Ordner(projekt))).trimmed());
+          Str_Trim(Einzeilig(Absolute_To_Relative(ansicht.D83_Datei_Text, Projekt_Ordner(projekt)))));
     Save_Parameter(projekt, kopf);
     return kopf;
 }
@@ -189,7 +189,7 @@ Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, co
                                    QStringLiteral("1"));
         const double wert = Anzahl_Wert(text);
         if (!Anzahl_Gültig(wert, 1))
-            return beschädigt(QStringLiteral("Die Anzahl der Stränge '") + text.trimmed() +
+            return beschädigt(QStringLiteral("Die Anzahl der Stränge '") + Str_Trim(text) +
                               QStringLiteral("' ist ungültig."));
         stränge = Ganzzahl_Aus<int16_t>(wert);
     } else {
@@ -230,7 +230,7 @@ Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, co
             return plan;
         }
         if (!Anzahl_Gültig(wert, 1))
-            return beschädigt(QStringLiteral("Die Anzahl der Haltungen '") + text.trimmed() +
+            return beschädigt(QStringLiteral("Die Anzahl der Haltungen '") + Str_Trim(text) +
                               QStringLiteral("' von Strang ") + QString::number(n) + QStringLiteral(" ist ungültig."));
         const int16_t anzahl = Ganzzahl_Aus<int16_t>(wert);
         if (aktuell || n == 1) {
@@ -272,12 +272,12 @@ void Projektdatei_Stränge_Lesen(Projekt& projekt, Ini_Cache& cache, const QStri
         const QString sektion = Strang_Sektion(n);
         if (aktuell) {
             strang.aktiv = Ganzzahl_Aus<int16_t>(Str_Val(Lesen(cache, sektion, QStringLiteral("aktiv"), datei, QStringLiteral("1"))));
-            strang.Bezeichnung = Lesen(cache, sektion, QStringLiteral("Bezeichnung"), datei, sektion).trimmed();
+            strang.Bezeichnung = Str_Trim(Lesen(cache, sektion, QStringLiteral("Bezeichnung"), datei, sektion));
             strang.Current_Index = Ganzzahl_Aus<int32_t>(
                 Str_Val(Lesen(cache, sektion, QStringLiteral("Current_Index"), datei, QStringLiteral("0"))));
         } else {
             strang.aktiv = Ganzzahl_Aus<int16_t>(Str_Val(Lesen(cache, sektion, QStringLiteral("Liste_aktiv"), datei, QStringLiteral("1"))));
-            strang.Bezeichnung = Lesen(cache, sektion, QStringLiteral("Strang_Bezeichnung"), datei, sektion).trimmed();
+            strang.Bezeichnung = Str_Trim(Lesen(cache, sektion, QStringLiteral("Strang_Bezeichnung"), datei, sektion));
             strang.Current_Index = Ganzzahl_Aus<int32_t>(
                 Str_Val(Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("Current_Index"), datei, QStringLiteral("0"))));
         }
@@ -325,7 +325,7 @@ QString Projektdatei_INGRADA_Dir(Ini_Cache& cache, const QString& datei)
 
 QString Projektdatei_D83_Datei(Ini_Cache& cache, const QString& datei)
 {
-    return Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("D83_Datei"), datei, QString()).trimmed();
+    return Str_Trim(Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("D83_Datei"), datei, QString()));
 }
 
 void Projektdatei_Ansicht_Lesen(Projekt& projekt, Ini_Cache& cache, const QString& datei, int32_t gruppierung_max)
@@ -342,5 +342,5 @@ void Projektdatei_Ansicht_Lesen(Projekt& projekt, Ini_Cache& cache, const QStrin
     if (projekt.Current_Gruppierung < 0) projekt.Current_Gruppierung = 0;
     if (projekt.Current_Gruppierung > gruppierung_max) projekt.Current_Gruppierung = gruppierung_max;
     projekt.Current_List_Index =
-        Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("Current_List_Index"), datei, QString()).trimmed();
+        Str_Trim(Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("Current_List_Index"), datei, QString()));
 }

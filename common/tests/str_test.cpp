@@ -117,6 +117,14 @@ TEST(Str_Count, Counts_Overlapping)
     EXPECT_EQ(Str_Count("abc", "x"), 0);
 }
 
+TEST(Str_Trim_Upper, Blanks_Only_And_One_Character_For_One)
+{
+    EXPECT_EQ(Str_Trim(u"  a b  "), QStringLiteral("a b"));
+    EXPECT_EQ(Str_Trim(u"\ta\t"), QStringLiteral("\ta\t"));
+    EXPECT_EQ(Str_Trim(u"   "), QString());
+    EXPECT_EQ(Str_Upper(u"Guß-straße äö 1a"), QString::fromUtf8("GUß-STRAßE ÄÖ 1A"));
+}
+
 TEST(Str_Align, Pads_And_Cuts)
 {
     EXPECT_EQ(Str_Right_Align("12345", 3), "345");

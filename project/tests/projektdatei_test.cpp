@@ -189,6 +189,26 @@ TEST_F(Projektdatei_Test, LineBreaksInTextsCannotForgeEntries)
     EXPECT_EQ(q.Haltung(1, 1).Länge, 0.0f);
 }
 
+TEST_F(Projektdatei_Test, OnlyBlanksAreTrimmedFromTexts)
+{
+    Projekt p = Projekt_Mit({1});
+    p.Massen_Datei = Pfad(QStringLiteral("t.Massen"));
+    p.Strang(1).Bezeichnung = QStringLiteral("  \tNord ");
+    p.Haltung(1, 1).Beschreibung = QString(QChar(0xA0)) + QStringLiteral("Süd\t");
+    p.Schacht(1, 1).Schacht_Beschreibung = QStringLiteral(" S1 ");
+    const QString datei = Pfad(QStringLiteral("t.Massen"));
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Projektdatei_Text(p, {}, QStringLiteral("2018.0")));
+    f.close();
+
+    Projekt q;
+    ASSERT_EQ(Lesen(q, datei).Ergebnis, Projektdatei_Plan::Art::Lesbar);
+    EXPECT_EQ(q.Strang(1).Bezeichnung, QStringLiteral("\tNord"));
+    EXPECT_EQ(q.Haltung(1, 1).Beschreibung, QString(QChar(0xA0)) + QStringLiteral("Süd\t"));
+    EXPECT_EQ(q.Schacht(1, 1).Schacht_Beschreibung, QStringLiteral("S1"));
+}
+
 TEST_F(Projektdatei_Test, MissingKeysTakeTheirDefaults)
 {
     const QString datei = Kleine_Datei(QStringLiteral("SA=.4"));
