@@ -49,9 +49,3 @@ Querschnitt_Art Querschnitt_Wahl(const Haltung_Daten& h);
 // decimals): a2 the segment that the support angle aw (degrees) cuts off at
 // the bottom, which lies in the upper bedding; a1 the rest, in the side fill.
 void Rohr_Teilflächen(float r, double aw, float& a2, float& a1);
-
-// A text that holds nothing but blanks (or nothing) counts as not entered.
-bool Nur_Leerzeichen(const QString& text);
-// The text without leading and trailing blanks (only U+0020, as names and
-// materials are compared everywhere).
-QString Ohne_Rand_Leerzeichen(const QString& text);

@@ -9,21 +9,6 @@
 
 #include <cmath>
 
-bool Nur_Leerzeichen(const QString& text)
-{
-    for (QChar c : text)
-        if (c != u' ') return false;
-    return true;
-}
-
-QString Ohne_Rand_Leerzeichen(const QString& text)
-{
-    qsizetype a = 0, e = text.size();
-    while (a < e && text[a] == u' ') ++a;
-    while (e > a && text[e - 1] == u' ') --e;
-    return text.mid(a, e - a);
-}
-
 namespace {
 
 inline float F32(double wert) { return static_cast<float>(wert); }
@@ -61,7 +46,7 @@ bool Haltung_Titel_Und_Tiefen(Haltung_Lauf& lauf)
     Prot_Titel(p, u"Haltung von '", lauf.anfang.Schacht_Beschreibung, u"' nach '", lauf.ende.Schacht_Beschreibung,
                u"'", Prot_Blanks{Strang_Space_Anzahl(lauf.kontext)}, u"Strang: '", lauf.strang.Bezeichnung, u"'");
 
-    if (!Nur_Leerzeichen(h.Beschreibung)) {
+    if (!Str_Blank(h.Beschreibung)) {
         Prot_Zeile(p, u"Lagebezeichnung: ", h.Beschreibung);
         Prot_Leerzeile(p);
     }
@@ -71,13 +56,13 @@ bool Haltung_Titel_Und_Tiefen(Haltung_Lauf& lauf)
     Prot_Eingabe(p, u"Haltungslänge", u"HL", Z(h.Länge, 3), u" m");
     Prot_Leerzeile(p);
 
-    if (Nur_Leerzeichen(lauf.anfang.Schacht_Beschreibung)) {
+    if (Str_Blank(lauf.anfang.Schacht_Beschreibung)) {
         Prot_Zeile(p, u"Für den Anfangs-Schacht wurde noch keine Schachtbezeichnung eingegeben!");
         Prot_Zeile(p, u"Die Berechnungen für die Haltung werden beendet");
         Prot_Leerzeile(p);
         return false;
     }
-    if (Nur_Leerzeichen(lauf.ende.Schacht_Beschreibung)) {
+    if (Str_Blank(lauf.ende.Schacht_Beschreibung)) {
         Prot_Zeile(p, u"Für den End-Schacht wurde noch keine Schachtbezeichnung eingegeben!");
         Prot_Zeile(p, u"Die Berechnungen für die Haltung werden beendet");
         Prot_Leerzeile(p);
@@ -129,7 +114,7 @@ bool Haltung_Rohrzone(Haltung_Lauf& lauf)
         lauf.r = F32(h.OD / 2000.0);
         Prot_Eingabe(p, u"Nennweite", u"NW", Z(h.Nennweite, 0), u" mm");
         Prot_Eingabe(p, u"{RB}Durchmesser", u"DN", Z(h.DN, 0), u" mm");
-        Prot_Eingabe(p, u"{RB}Material", u"RM", Ohne_Rand_Leerzeichen(h.Material));
+        Prot_Eingabe(p, u"{RB}Material", u"RM", Str_Trim(h.Material));
         Prot_Eingabe(p, u"Wanddicke-Rohr", u"WD_R", Z(h.WD, 1), u" mm");
         Prot_Eingabe(p, u"Abdeckung", u"AD", Z(h.AD, 3), u" m");
         Prot_Zeile(p, u"Rohr-Außendurchmesser (OD)=DN+2*WD_R=", Z(h.DN, 0), u"+2*", Z(h.WD, 1), u"=",

@@ -1,6 +1,7 @@
 // Manhole presets from the adjoining sections, structure dimensions (entered
 // or by the largest connected DN), slope angle and the minimum depth check.
 #include "calc/Berechnung_Kontext.h"
+#include "common/Str.h"
 #include "calc/Schacht_Stufen.h"
 #include "project/Felder.h"
 #include "project/Parameter.h"
@@ -15,12 +16,6 @@ namespace {
 const Haltung_Daten& Haltung(const Schacht_Ort& ort, int32_t i)
 {
     return ort.strang.Haltungen(static_cast<std::size_t>(i));
-}
-
-// Only blanks count, as the name fields strip them; tabs stay part of a name.
-bool Nur_Blanks(const QString& text)
-{
-    return std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' '; });
 }
 
 // A slope angle that is missing, zero, negative or not a number at all leaves
@@ -258,7 +253,7 @@ bool Sub_Schacht_Maße(const Schacht_Ort& ort, const Parameter_Daten& parameter,
     Zurücksetzen(s, ort);
     Titel(p, s, ort, kontext);
 
-    if (Nur_Blanks(s.Schacht_Beschreibung)) {
+    if (Str_Blank(s.Schacht_Beschreibung)) {
         Prot_Zeile(p, u"Für den Schacht wurde noch keine Schachtbezeichnung eingegeben!");
         Prot_Zeile(p, u"Die Berechnungen für diesen Schacht werden beendet");
         return false;

@@ -1,4 +1,5 @@
 #include "calc/Volumen.h"
+#include "common/Str.h"
 
 #include "calc/Haltung_Stufen.h"
 #include "calc/Volumen_Intern.h"
@@ -174,7 +175,7 @@ void Volumen_Abschnitt(Haltung_Daten& h, const Schacht_Daten& anfang, const Scha
                        int32_t n, bool deponie)
 {
     // Only blanks make a name empty, as in the section and manhole stages.
-    if (Nur_Leerzeichen(anfang.Schacht_Beschreibung) || Nur_Leerzeichen(ende.Schacht_Beschreibung)) {
+    if (Str_Blank(anfang.Schacht_Beschreibung) || Str_Blank(ende.Schacht_Beschreibung)) {
         h.V_OA_ges = 0;
         h.V_OV_ges = 0;
         return;

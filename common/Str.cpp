@@ -604,6 +604,13 @@ QString Str_Trim(QStringView text)
     return text.mid(a, e - a).toString();
 }
 
+bool Str_Blank(QStringView text)
+{
+    for (QChar c : text)
+        if (c != u' ') return false;
+    return true;
+}
+
 QString Str_Upper(QStringView text)
 {
     const char16_t* s = text.utf16();

@@ -25,6 +25,8 @@ int32_t Str_Count(const QString& text, const QString& search);
 // Blanks (only " ", not tabs or other spaces) removed at both ends, as names
 // and file texts are trimmed.
 QString Str_Trim(QStringView text);
+// True when the text holds nothing but blanks (or nothing): not entered.
+bool Str_Blank(QStringView text);
 // Capitals character by character: every character keeps its place ("ß"
 // stays "ß"), as names are compared in capitals.
 QString Str_Upper(QStringView text);

@@ -122,6 +122,9 @@ TEST(Str_Trim_Upper, Blanks_Only_And_One_Character_For_One)
     EXPECT_EQ(Str_Trim(u"  a b  "), QStringLiteral("a b"));
     EXPECT_EQ(Str_Trim(u"\ta\t"), QStringLiteral("\ta\t"));
     EXPECT_EQ(Str_Trim(u"   "), QString());
+    EXPECT_TRUE(Str_Blank(u"   "));
+    EXPECT_TRUE(Str_Blank(u""));
+    EXPECT_FALSE(Str_Blank(u" \t "));
     EXPECT_EQ(Str_Upper(u"Guß-straße äö 1a"), QString::fromUtf8("GUß-STRAßE ÄÖ 1A"));
 }
 
