@@ -12,6 +12,8 @@
 #include "project/Projekt_Öffnen.h"
 #include "project/Projektdatei.h"
 
+#include "projekt_umfeld_fixture.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,35 +34,8 @@ public:
     }
 };
 
-QByteArray Inhalt(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-class Datei_Review_Test : public ::testing::Test {
+class Datei_Review_Test : public Projekt_Umfeld_Test<Dialog_Fenster> {
 protected:
-    QTemporaryDir dir;
-    Projekt projekt;
-    Dialog_Fenster fenster;
-    Scripted_Messages messages;
-    Ini_Cache cache;
-    Umgebung env;
-    Projekt_Sperre sperre{QStringLiteral("TESTER")};
-    Projekt_Umfeld u{projekt, fenster, messages, cache, sperre, env, false, QString(), {}};
-
-    void SetUp() override
-    {
-        env.User_Name = QStringLiteral("TESTER");
-        env.Program_Version = 2018.0f;
-        env.Program_Version_Text = QStringLiteral("2018.0");
-        projekt.Vorgabe_Parameter = Vorgabe_Eingebaut();
-        projekt.Path_DIN_EN_1610_Ini = Pfad(QStringLiteral("DIN_EN_1610.ini"));
-        projekt.Path_Demo_Projekt = Pfad(QStringLiteral("Demo/Demo.Massen"));
-    }
-
-    QString Pfad(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
-
     QString Schreiben(const QString& name, const QString& text)
     {
         const QString pfad = Pfad(name);

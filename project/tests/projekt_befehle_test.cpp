@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "projekt_umfeld_fixture.h"
+
 namespace {
 
 // A window whose save dialog answers with a prepared path.
@@ -33,12 +35,6 @@ public:
     void Sub_Berechnung_V(Projekt&, bool, bool) override { ++Berechnungen; }
 };
 
-QByteArray Inhalt(const QString& pfad)
-{
-    QFile f(pfad);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 void Schreiben(const QString& pfad, const QByteArray& bytes)
 {
     QFile f(pfad);
@@ -53,29 +49,8 @@ int Anzahl(const Scripted_Messages& m, const QString& titel)
     return n;
 }
 
-class Projekt_Befehle_Test : public ::testing::Test {
+class Projekt_Befehle_Test : public Projekt_Umfeld_Test<Test_Fenster> {
 protected:
-    QTemporaryDir dir;
-    Projekt projekt;
-    Test_Fenster fenster;
-    Scripted_Messages messages;
-    Ini_Cache cache;
-    Umgebung env;
-    Projekt_Sperre sperre{QStringLiteral("TESTER")};
-    Projekt_Umfeld u{projekt, fenster, messages, cache, sperre, env, false, QString(), {}};
-
-    void SetUp() override
-    {
-        env.User_Name = QStringLiteral("TESTER");
-        env.Program_Version = 2018.0f;
-        env.Program_Version_Text = QStringLiteral("2018.0");
-        projekt.Vorgabe_Parameter = Vorgabe_Eingebaut();
-        projekt.Path_DIN_EN_1610_Ini = Pfad(QStringLiteral("DIN_EN_1610.ini"));
-        projekt.Path_Demo_Projekt = Pfad(QStringLiteral("Demo/Demo.Massen"));
-    }
-
-    QString Pfad(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
-
     // A new project with two lines saved as name.
     QString Gespeichert(const QString& name)
     {
