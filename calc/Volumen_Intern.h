@@ -2,7 +2,7 @@
 // The parts of the length-dependent step of one section, in the order they
 // run: the frame (minimum length, manhole shares, reduced length) in
 // Volumen.cpp, the section volumes in Volumen_Haltung.cpp and the separately
-// billed surfaces in Oberfläche.cpp. Only Sub_Berechnung_Volumen calls them.
+// billed surfaces in Oberflaeche.cpp. Only Sub_Berechnung_Volumen calls them.
 #include "calc/Volumen_Zahlen.h"
 
 #include <QString>

@@ -46,3 +46,26 @@ function(korvat_tests name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# korvat_control_library(<Library> CLASS <class target> SOURCES <class sources...>
+#                        ENTRY <entry file> LIBS <deps...>)
+#   One control library: the class as a static library <class target> (hidden
+#   visibility, linked directly by tests and by the program's windows), and the
+#   shared library <Library>.so (no "lib" prefix, hidden visibility) that adds
+#   the entry file, which exports the four entry points (hosting/Control_Entry.h).
+#   Paths are relative to the calling folder.
+function(korvat_control_library library)
+  cmake_parse_arguments(K "" "CLASS;ENTRY" "SOURCES;LIBS" ${ARGN})
+  if(NOT K_CLASS OR NOT K_ENTRY OR NOT K_SOURCES)
+    message(FATAL_ERROR "korvat_control_library(${library}): CLASS, SOURCES and ENTRY are required")
+  endif()
+  list(TRANSFORM K_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  add_library(${K_CLASS} STATIC ${K_SOURCES})
+  set_target_properties(${K_CLASS} PROPERTIES POSITION_INDEPENDENT_CODE ON
+                        CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_include_directories(${K_CLASS} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${K_CLASS} PUBLIC ${K_LIBS})
+  add_library(${library} SHARED ${CMAKE_CURRENT_SOURCE_DIR}/${K_ENTRY})
+  set_target_properties(${library} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_link_libraries(${library} PRIVATE ${K_CLASS})
+endfunction()

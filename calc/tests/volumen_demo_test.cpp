@@ -10,7 +10,7 @@
 #include "project/Katalog.h"
 #include "project/Projekt_Fenster.h"
 #include "project/Projekt_Umfeld.h"
-#include "project/Projekt_Öffnen.h"
+#include "project/Projekt_Oeffnen.h"
 
 #include <QFile>
 #include <QTemporaryDir>

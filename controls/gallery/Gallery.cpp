@@ -4,10 +4,10 @@
 //
 //   korvat_gallery [output folder] [library folder]
 #include "controls/switch/Switch_Control.h"
-#include "platform/widgets/Com_Registry.h"
-#include "platform/widgets/Control_Library.h"
-#include "platform/widgets/Control_Site.h"
-#include "platform/widgets/Ole_Form.h"
+#include "hosting/Com_Registry.h"
+#include "hosting/Control_Library.h"
+#include "hosting/Control_Site.h"
+#include "hosting/Ole_Form.h"
 
 #include <QApplication>
 #include <QDir>

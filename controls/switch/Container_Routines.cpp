@@ -1,6 +1,6 @@
 #include "controls/switch/Container_Routines.h"
 
-#include "platform/widgets/Control_Site.h"
+#include "hosting/Control_Site.h"
 
 bool Container_Exists(const Ole_Control& control)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The container routines every control library except the progress bar
 // carries as public methods of its class.
-#include "platform/widgets/Ole_Control.h"
+#include "hosting/Ole_Control.h"
 
 // True when the control's container can be reached: the extender's Container
 // and that object's Name can both be read. Never fails.

@@ -1,6 +1,6 @@
 #pragma once
 // Helpers that the switch, entry and colour-picker libraries share.
-#include "platform/widgets/Ole_Types.h"
+#include "hosting/Ole_Types.h"
 
 #include <QString>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "controls/switch/Container_Routines.h"
 #include "controls/switch/Steuerelemente.h"
-#include "platform/widgets/Control_Site.h"
+#include "hosting/Control_Site.h"
 
 #include <QEvent>
 #include <QMouseEvent>

@@ -7,7 +7,7 @@
 // events counted as the control's own).
 #include "controls/switch/Switch_Face.h"
 #include "controls/switch/Switch_Module.h"
-#include "platform/widgets/Ole_Control.h"
+#include "hosting/Ole_Control.h"
 
 #include <QLabel>
 #include <memory>

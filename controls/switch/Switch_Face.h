@@ -4,7 +4,7 @@
 // picture and a caption, placed by Style and Alignment and nudged by four
 // offsets. The pure parts (ramps, frame codes and colours, positions) are
 // free functions; Switch_Control draws with them on its surface.
-#include "platform/widgets/Ole_Types.h"
+#include "hosting/Ole_Types.h"
 
 #include <QImage>
 #include <QRgb>

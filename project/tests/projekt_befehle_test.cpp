@@ -9,7 +9,7 @@
 #include "project/Projekt.h"
 #include "project/Projekt_Fenster.h"
 #include "project/Projekt_Speichern.h"
-#include "project/Projekt_Öffnen.h"
+#include "project/Projekt_Oeffnen.h"
 #include "project/Projektdatei.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // The default marks of the check box: 16 x 16 icons with a 14 x 14 box in a
 // two-pixel grey frame, empty (off) or holding a black tick (on), each with a
 // white or a transparent inside.
-#include "platform/widgets/Std_Font.h"
+#include "hosting/Std_Font.h"
 
 struct Check_Marks {
     Picture_Ref Value_0_White, Value_0_Clear;   // off

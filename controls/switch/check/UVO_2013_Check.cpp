@@ -1,7 +1,7 @@
 #include "controls/switch/check/UVO_2013_Check.h"
 
 #include "controls/switch/Steuerelemente.h"
-#include "platform/widgets/Ole_Variant.h"
+#include "hosting/Ole_Variant.h"
 
 const Class_Identity& UVO_2013_Check_::Identity()
 {

@@ -5,8 +5,8 @@
 // A click, Space or Enter turns it over and raises Click.
 #include "controls/switch/Switch_Control.h"
 #include "controls/switch/check/Check_Marks.h"
-#include "platform/widgets/Com_Registry.h"
-#include "platform/widgets/Member_Table.h"
+#include "hosting/Com_Registry.h"
+#include "hosting/Member_Table.h"
 
 namespace Value_Enum {
 enum : int32_t { deaktiv = 0, aktiv = 1 };

@@ -2,8 +2,8 @@
 // A form with manual timers and a cursor the test moves, and check boxes
 // placed on it as a host places them.
 #include "controls/switch/check/UVO_2013_Check.h"
-#include "platform/widgets/Control_Site.h"
-#include "platform/widgets/Ole_Form.h"
+#include "hosting/Control_Site.h"
+#include "hosting/Ole_Form.h"
 
 #include <QApplication>
 #include <QKeyEvent>

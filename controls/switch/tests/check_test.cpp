@@ -1,6 +1,6 @@
 #include "check_fixture.h"
 
-#include "platform/widgets/Ole_Variant.h"
+#include "hosting/Ole_Variant.h"
 
 namespace {
 const QRgb Form_Grey = qRgb(240, 240, 240);

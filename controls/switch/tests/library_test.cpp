@@ -1,7 +1,7 @@
 #include "controls/switch/check/UVO_2013_Check.h"
-#include "platform/widgets/Control_Library.h"
-#include "platform/widgets/Control_Site.h"
-#include "platform/widgets/Ole_Form.h"
+#include "hosting/Control_Library.h"
+#include "hosting/Control_Site.h"
+#include "hosting/Ole_Form.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,8 +4,8 @@
 // screen and the message service. A host hands one environment to all the
 // controls it places; tests hand in manual timers and a cursor they move, so
 // hover tracking and repeats run headless and to the millisecond.
-#include "platform/widgets/Ole_Types.h"
-#include "platform/widgets/Screen_Scale.h"
+#include "hosting/Ole_Types.h"
+#include "hosting/Screen_Scale.h"
 
 #include <QPoint>
 #include <functional>

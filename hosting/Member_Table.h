@@ -6,7 +6,7 @@
 //  - methods: fixed numbers per class;
 //  - events: 1, 2, 3 ... in declaration order (their own numbering).
 // Calls by number reach a control's Qt properties of the same names.
-#include "platform/widgets/Ole_Types.h"
+#include "hosting/Ole_Types.h"
 
 #include <QObject>
 #include <QString>

@@ -3,7 +3,7 @@
 // controls their ambient properties) and the plain containers a form holds
 // (frames and picture boxes), which give their own font and back colour to
 // the controls inside them through the extender's Container.
-#include "platform/widgets/Ole_Container.h"
+#include "hosting/Ole_Container.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
-#include "platform/widgets/Ole_Form.h"
+#include "hosting/Ole_Form.h"
 
-#include "platform/widgets/Control_Site.h"
-#include "platform/widgets/Ole_Control.h"
+#include "hosting/Control_Site.h"
+#include "hosting/Ole_Control.h"
 
 #include <QPainter>
 

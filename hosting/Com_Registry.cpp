@@ -1,4 +1,4 @@
-#include "platform/widgets/Com_Registry.h"
+#include "hosting/Com_Registry.h"
 
 #include "platform/Registry_Store.h"
 

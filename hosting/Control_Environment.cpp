@@ -1,4 +1,4 @@
-#include "platform/widgets/Control_Environment.h"
+#include "hosting/Control_Environment.h"
 
 #include <QCursor>
 #include <QTimer>

@@ -1,6 +1,6 @@
-#include "platform/widgets/Property_Bag.h"
+#include "hosting/Property_Bag.h"
 
-#include "platform/widgets/Ole_Variant.h"
+#include "hosting/Ole_Variant.h"
 
 #include <QBuffer>
 #include <QList>

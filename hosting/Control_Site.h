@@ -3,8 +3,8 @@
 // (the extender with Name, position and size in container units, Visible,
 // TabIndex, Container, ...), its ambient properties, and the container's
 // record of which properties changed since the last save.
-#include "platform/widgets/Ole_Container.h"
-#include "platform/widgets/Property_Bag.h"
+#include "hosting/Ole_Container.h"
+#include "hosting/Property_Bag.h"
 
 #include <QObject>
 #include <QPointer>

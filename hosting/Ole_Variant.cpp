@@ -1,4 +1,4 @@
-#include "platform/widgets/Ole_Variant.h"
+#include "hosting/Ole_Variant.h"
 
 #include <cmath>
 #include <cstdio>

@@ -3,10 +3,10 @@
 // control (a form, a frame, a picture box, or a control that places other
 // controls on its surface); a site host is the form or control that owns the
 // sites of the controls placed on it and gives them their ambient properties.
-#include "platform/widgets/Control_Environment.h"
-#include "platform/widgets/Ole_Types.h"
-#include "platform/widgets/Property_Bag.h"
-#include "platform/widgets/Std_Font.h"
+#include "hosting/Control_Environment.h"
+#include "hosting/Ole_Types.h"
+#include "hosting/Property_Bag.h"
+#include "hosting/Std_Font.h"
 
 #include <QString>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "project/Projekt_Öffnen.h"
+#include "project/Projekt_Oeffnen.h"
 
 #include "common/Dateien.h"
 #include "common/Ini.h"

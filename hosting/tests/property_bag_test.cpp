@@ -1,5 +1,5 @@
-#include "platform/widgets/Ole_Variant.h"
-#include "platform/widgets/Property_Bag.h"
+#include "hosting/Ole_Variant.h"
+#include "hosting/Property_Bag.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "platform/Registry_Store.h"
-#include "platform/widgets/Com_Registry.h"
-#include "platform/widgets/Control_Site.h"
-#include "platform/widgets/Member_Table.h"
-#include "platform/widgets/Ole_Control.h"
-#include "platform/widgets/Ole_Form.h"
-#include "platform/widgets/Ole_Variant.h"
+#include "hosting/Com_Registry.h"
+#include "hosting/Control_Site.h"
+#include "hosting/Member_Table.h"
+#include "hosting/Ole_Control.h"
+#include "hosting/Ole_Form.h"
+#include "hosting/Ole_Variant.h"
 
 #include <QApplication>
 #include <QFocusEvent>

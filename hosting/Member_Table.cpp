@@ -1,7 +1,7 @@
-#include "platform/widgets/Member_Table.h"
+#include "hosting/Member_Table.h"
 
-#include "platform/widgets/Ole_Control.h"
-#include "platform/widgets/Ole_Variant.h"
+#include "hosting/Ole_Control.h"
+#include "hosting/Ole_Variant.h"
 
 #include <QMetaProperty>
 

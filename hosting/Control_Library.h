@@ -6,7 +6,7 @@
 //   Korvat_Get_Class_Object(const QUuid* clsid, Class_Factory** factory) -> int32_t
 //   Korvat_Can_Unload_Now() -> int32_t (Ole_Result::OK when no object of it is alive)
 // Hosts create controls by ProgID through an Object_Loader.
-#include "platform/widgets/Com_Registry.h"
+#include "hosting/Com_Registry.h"
 
 #include <QLibrary>
 #include <QUuid>

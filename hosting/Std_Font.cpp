@@ -1,6 +1,6 @@
-#include "platform/widgets/Std_Font.h"
+#include "hosting/Std_Font.h"
 
-#include "platform/widgets/Ole_Types.h"
+#include "hosting/Ole_Types.h"
 
 #include <QStringList>
 

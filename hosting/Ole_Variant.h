@@ -6,8 +6,8 @@
 // where a number is asked for, and an object where a number is asked for (or
 // a number where an object is asked for) is a type mismatch. An invalid
 // QVariant is the empty value: 0, False, "" or no object.
-#include "platform/widgets/Ole_Types.h"
-#include "platform/widgets/Std_Font.h"
+#include "hosting/Ole_Types.h"
+#include "hosting/Std_Font.h"
 
 #include <QVariant>
 

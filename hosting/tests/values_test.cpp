@@ -1,7 +1,7 @@
-#include "platform/widgets/Ole_Types.h"
-#include "platform/widgets/Ole_Variant.h"
-#include "platform/widgets/Screen_Scale.h"
-#include "platform/widgets/Std_Font.h"
+#include "hosting/Ole_Types.h"
+#include "hosting/Ole_Variant.h"
+#include "hosting/Screen_Scale.h"
+#include "hosting/Std_Font.h"
 
 #include <QFontInfo>
 #include <gtest/gtest.h>

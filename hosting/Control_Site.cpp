@@ -1,6 +1,6 @@
-#include "platform/widgets/Control_Site.h"
+#include "hosting/Control_Site.h"
 
-#include "platform/widgets/Ole_Control.h"
+#include "hosting/Ole_Control.h"
 
 #include <algorithm>
 

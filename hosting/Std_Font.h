@@ -2,7 +2,7 @@
 // Fonts and pictures as the control interfaces pass them: shared objects.
 // Setting a font property shares the object it is given; whoever wants a
 // copy of their own makes one (Clone_Font).
-#include "platform/widgets/Screen_Scale.h"
+#include "hosting/Screen_Scale.h"
 
 #include <QFont>
 #include <QImage>

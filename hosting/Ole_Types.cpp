@@ -1,4 +1,4 @@
-#include "platform/widgets/Ole_Types.h"
+#include "hosting/Ole_Types.h"
 
 #include <cmath>
 

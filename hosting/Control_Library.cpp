@@ -1,6 +1,6 @@
-#include "platform/widgets/Control_Library.h"
+#include "hosting/Control_Library.h"
 
-#include "platform/widgets/Ole_Control.h"
+#include "hosting/Ole_Control.h"
 
 namespace {
 void Set(QString* error, const QString& text)

@@ -7,11 +7,11 @@
 // Life cycle: Initialize; InitProperties (new) or ReadProperties (loaded);
 // Resize and Show as the container lays it out and shows it; property calls,
 // user events and repaints; WriteProperties on every save; Terminate.
-#include "platform/widgets/Control_Environment.h"
-#include "platform/widgets/Ole_Container.h"
-#include "platform/widgets/Ole_Types.h"
-#include "platform/widgets/Property_Bag.h"
-#include "platform/widgets/Std_Font.h"
+#include "hosting/Control_Environment.h"
+#include "hosting/Ole_Container.h"
+#include "hosting/Ole_Types.h"
+#include "hosting/Property_Bag.h"
+#include "hosting/Std_Font.h"
 
 #include <QImage>
 #include <QWidget>
