@@ -17,8 +17,8 @@ QStringList Split_Command_Line(const QString& zeile);
 QString Command_Arg_Bereinigen(const QString& argument);
 
 struct Kommandozeile {
-    QString Massen_Datei;     // argument 1 unless it is a switch; not checked for existence here
-    bool Batch_Modus = false; // "-CALC" or "-KONVERT" anywhere
+    QString Massen_Datei;      // argument 1 unless it is a switch; not checked for existence here
+    bool Batch_Modus = false;  // "-CALC" or "-KONVERT" anywhere
 };
 
 // Reads the cleaned arguments (without the program name): an argument that

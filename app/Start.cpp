@@ -68,9 +68,8 @@ int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& ma
     kontext.fenster = &ohne_anzeige;
     // The main window's percentage fields show one decimal.
     kontext.DP_Dezimalstellen = 1;
-    kontext.Print_Strang_Space =
-        Ini_Read(QStringLiteral("RTF"), QStringLiteral("Print_Strang_Space"),
-                 env.Path_Program + QStringLiteral("/Print.ini"), QStringLiteral("8"));
+    kontext.Print_Strang_Space = Ini_Read(QStringLiteral("RTF"), QStringLiteral("Print_Strang_Space"),
+                                          env.Path_Program + QStringLiteral("/Print.ini"), QStringLiteral("8"));
 
     Global_Vorgabe_Load(cache, env.Path_UVO_INI, projekt.Vorgabe_Parameter, projekt.Katalog.Material_Show);
     // The catalogue is looked for beside the project of the command line first.
@@ -146,8 +145,9 @@ int Programm_Start(const QStringList& roh, const Umgebung_Start& start)
     if (!massen_datei.isEmpty() && !File_Exists(massen_datei)) massen_datei.clear();
 
     if (!k.Batch_Modus) {
-        Hinweis(QStringLiteral("Das Hauptfenster ist in dieser Ausgabe noch nicht verfügbar; "
-                               "Neuberechnung ohne Fenster: korvat1610 <Datei>.Massen -CALC"));
+        Hinweis(
+            QStringLiteral("Das Hauptfenster ist in dieser Ausgabe noch nicht verfügbar; "
+                           "Neuberechnung ohne Fenster: korvat1610 <Datei>.Massen -CALC"));
         return Exit_Kein_Fenster;
     }
     if (massen_datei.isEmpty()) {

@@ -15,14 +15,14 @@
 // How the program ends. Each failure has its own code.
 enum Exit_Code : int {
     Exit_OK = 0,
-    Exit_Datei_Fehlt = 2,      // batch run without an existing project file
-    Exit_Version = 3,          // the file is newer than the program (or an older one was declined)
-    Exit_Gesperrt = 4,         // the file is held by another user or instance
-    Exit_Unlesbar = 5,         // unreadable, damaged counts, or no content
-    Exit_Speichern = 6,        // the recalculated project could not be saved
-    Exit_Umgebung = 7,         // the user folder cannot be created or written
-    Exit_Zweite_Instanz = 8,   // another interactive instance is running
-    Exit_Kein_Fenster = 9,     // an interactive start: this build has no main window
+    Exit_Datei_Fehlt = 2,     // batch run without an existing project file
+    Exit_Version = 3,         // the file is newer than the program (or an older one was declined)
+    Exit_Gesperrt = 4,        // the file is held by another user or instance
+    Exit_Unlesbar = 5,        // unreadable, damaged counts, or no content
+    Exit_Speichern = 6,       // the recalculated project could not be saved
+    Exit_Umgebung = 7,        // the user folder cannot be created or written
+    Exit_Zweite_Instanz = 8,  // another interactive instance is running
+    Exit_Kein_Fenster = 9,    // an interactive start: this build has no main window
 };
 
 // Runs the program for the cleaned arguments (without the program name).

@@ -90,9 +90,8 @@ void BM_Haltungen(benchmark::State& state)
         benchmark::DoNotOptimize(projekt.Haltung(1, anzahl).A_Aushub_Gesamt);
     }
     state.SetItemsProcessed(state.iterations() * anzahl);
-    state.counters["Haltung"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * anzahl,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["Haltung"] = benchmark::Counter(static_cast<double>(state.iterations()) * anzahl,
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["Protokoll_Zeichen"] = static_cast<double>(projekt.Haltung(1, 1).Berechnungsprotokoll.size());
 }
 BENCHMARK(BM_Haltungen)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);

@@ -39,7 +39,8 @@ struct Project_File {
         for (int n = 1; n <= Lines; ++n) {
             const QString strang = "Strang_" + Str_Value(int32_t{n});
             for (int i = 1; i <= Sections_Per_Line + 1; ++i)
-                section(strang + "_Schacht " + Str_Value(int32_t{i}), QString::fromUtf8("Schachttiefe_ü_"), Manhole_Keys);
+                section(strang + "_Schacht " + Str_Value(int32_t{i}), QString::fromUtf8("Schachttiefe_ü_"),
+                        Manhole_Keys);
             for (int i = 1; i <= Sections_Per_Line; ++i)
                 section(strang + "_Haltung " + Str_Value(int32_t{i}), QString::fromUtf8("Länge_"), Section_Keys);
         }
@@ -61,9 +62,10 @@ void BM_Ini_Cache_Load(benchmark::State& state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(cache.Load(f.path, Ini_Cache::Projekt));
     }
-    state.counters["entries_per_s"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * Lines * (Sections_Per_Line * Section_Keys + (Sections_Per_Line + 1) * Manhole_Keys),
-        benchmark::Counter::kIsRate);
+    state.counters["entries_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * Lines *
+                               (Sections_Per_Line * Section_Keys + (Sections_Per_Line + 1) * Manhole_Keys),
+                           benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Ini_Cache_Load)->Unit(benchmark::kMillisecond)->Iterations(3);
 

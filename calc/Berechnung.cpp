@@ -42,7 +42,8 @@ int32_t Haltungen_Im_Strang(const Strang_Daten& strang)
 {
     const auto haltungen = static_cast<int64_t>(strang.Haltungen.size());
     const auto schächte = static_cast<int64_t>(strang.Schächte.size());
-    return static_cast<int32_t>(std::max<int64_t>(0, std::min<int64_t>({strang.Anzahl_Haltung, haltungen, schächte - 1})));
+    return static_cast<int32_t>(
+        std::max<int64_t>(0, std::min<int64_t>({strang.Anzahl_Haltung, haltungen, schächte - 1})));
 }
 
 bool Stufen(Haltung_Lauf& lauf)

@@ -19,9 +19,9 @@ namespace {
 enum Zone { H_OA, H_HV, H_LZ_A, H_BV, S_OA, S_HA, S_SS, S_FS, Anzahl_Zonen, GA = Anzahl_Zonen };
 
 struct Zonen_Text {
-    std::u16string_view anteil;    // label when counted (ends with "=")
-    std::u16string_view formel;    // follows the percentage
-    std::u16string_view nicht;     // label when not counted (ends with "=")
+    std::u16string_view anteil;  // label when counted (ends with "=")
+    std::u16string_view formel;  // follows the percentage
+    std::u16string_view nicht;   // label when not counted (ends with "=")
 };
 
 // The not-counted text of the main excavation has always named DP_H_HA.
@@ -112,8 +112,7 @@ struct Lauf {
     {
         const Prot_Dezimal pz = Prozent(prozent);
         const Zonen_Text& t = Texte[static_cast<std::size_t>(z)];
-        Prot_Zeile(p, vorsatz, t.anteil, pz, t.formel, pz, u"/100*", volumen, u"=<TAB>",
-                   teil, u" m³");
+        Prot_Zeile(p, vorsatz, t.anteil, pz, t.formel, pz, u"/100*", volumen, u"=<TAB>", teil, u" m³");
     }
 
     void Gesamt(QString& p, Haltung_Daten& h, const Einstellung& e) const
@@ -210,8 +209,7 @@ struct Lauf {
 
 void Sub_Berechnung_DP(Projekt& projekt, Berechnung_Kontext& kontext)
 {
-    if (projekt.Deponie.Berechnung == 0)
-        return;
+    if (projekt.Deponie.Berechnung == 0) return;
     Lauf lauf;
     lauf.dezimalen = kontext.DP_Dezimalstellen;
     const int32_t strang_anzahl = projekt.Strang_Anzahl();
@@ -221,8 +219,7 @@ void Sub_Berechnung_DP(Projekt& projekt, Berechnung_Kontext& kontext)
         for (int32_t j = 1; j <= n; ++j) {
             Haltung_Daten& h = strang.Haltungen(j);
             h.V_DP = 0;
-            if (!(h.V_Aushub_Gesamt > 0))
-                continue;
+            if (!(h.V_Aushub_Gesamt > 0)) continue;
             const Einstellung e = Einstellung_Für(h, projekt.Deponie);
             if (e.an[GA])
                 lauf.Gesamt(h.Berechnungsprotokoll, h, e);

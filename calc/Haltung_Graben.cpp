@@ -109,8 +109,7 @@ bool Haltung_Grabenbreite(Haltung_Lauf& lauf)
         const DN_Klasse k = DN_Klasse_Von(h.DN);
         breite2 = F32(h.OD / 1000.0 + k.zusatz);
         // The class 226 to 350 has always been printed with this spelling.
-        Prot_Zeile(p, (h.DN > 225 && h.DN <= 350) ? u"Duchmesser (DN)=" : u"Durchmesser (DN)=", Z(h.DN, 0),
-                   k.dn_text);
+        Prot_Zeile(p, (h.DN > 225 && h.DN <= 350) ? u"Duchmesser (DN)=" : u"Durchmesser (DN)=", Z(h.DN, 0), k.dn_text);
         Prot_Zeile(p, k.formel, Z(h.OD, 1), k.werte, Z(breite2, 3), u" m");
     }
     Prot_Leerzeile(p);

@@ -35,8 +35,8 @@ void Senkrechte_Wände(Haltung_Daten& h)
         h.A_Aushub_Gesamt = F32(static_cast<double>(h.AT) * ab + static_cast<double>(h.BV) * ab);
         Prot_Eingabe(p, u"Bodenverbesserung", u"BV", Z(h.BV, 3), u" m");
         Prot_Leerzeile(p);
-        Prot_Zeile(p, u"Fläche Gesamt-Aushub (A_GA)=AT*AB+BV*AB=", Z(h.AT, 3), u"*", Z(ab, 3), u"+", Z(h.BV, 3),
-                   u"*", Z(ab, 3), u"=", Z(h.A_Aushub_Gesamt, 3), u" m²");
+        Prot_Zeile(p, u"Fläche Gesamt-Aushub (A_GA)=AT*AB+BV*AB=", Z(h.AT, 3), u"*", Z(ab, 3), u"+", Z(h.BV, 3), u"*",
+                   Z(ab, 3), u"=", Z(h.A_Aushub_Gesamt, 3), u" m²");
     } else {
         h.A_Aushub_Gesamt = Rechteck(p, u"Fläche Gesamt-Aushub (A_GA)=Aushubtiefe (AT)*Aushubbreite (AB)=", h.AT, ab);
     }
@@ -48,8 +48,8 @@ void Senkrechte_Wände(Haltung_Daten& h)
     h.A_HV = Rechteck(p, u"Fläche Hauptaushub (A_HA)=Höhe Hauptaushub (H_HA)*Aushubbreite (AB)=", h.HV, ab);
     h.A_OA = Rechteck(p, u"Fläche Oberfläche (Aushub) (A_OA)=Oberflächendicke (H_OA)*Aushubbreite (AB)=", h.SA, ab);
     Prot_Leerzeile(p);
-    h.A_HV_Verfüllung =
-        Rechteck(p, u"Fläche Hauptverfüllung (A_HV)=Höhe Hauptverfüllung (H_HV)*Aushubbreite (AB)=", h.HV_Verfüllung, ab);
+    h.A_HV_Verfüllung = Rechteck(p, u"Fläche Hauptverfüllung (A_HV)=Höhe Hauptverfüllung (H_HV)*Aushubbreite (AB)=",
+                                 h.HV_Verfüllung, ab);
     h.A_OV = Rechteck(p, u"Fläche Oberfläche (Verfüllung) (A_OV)=Oberflächendicke (H_OV)*Aushubbreite (AB)=",
                       h.SA_Verfüllung, ab);
     Prot_Leerzeile(p);
@@ -59,10 +59,10 @@ void Senkrechte_Wände(Haltung_Daten& h)
 // in single precision before it is used again, as the areas have always
 // been billed.
 struct Schicht {
-    float h = 0;    // height
-    float l1 = 0;   // width at the bottom of the layer
-    float l2 = 0;   // additional width on each side
-    float a = 0;    // area
+    float h = 0;   // height
+    float l1 = 0;  // width at the bottom of the layer
+    float l2 = 0;  // additional width on each side
+    float a = 0;   // area
 };
 
 float Zusatzbreite(float höhe, float bw) { return F32(höhe / std::tan(Deg_To_Rad(bw))); }
@@ -149,8 +149,8 @@ void Böschung(Haltung_Daten& h)
     L2_Zeile(p, u"zusätzliche Breite Gesamt-Aushub (L2_GA)=H_GA/TAN(Böschungswinkel (BW))=", ga, bw);
     if (h.BV != 0) {
         h.A_Aushub_Gesamt = F32(static_cast<double>(ga.a) + F32(static_cast<double>(h.BV) * h.ab));
-        Prot_Zeile(p, u"Fläche Gesamt-Aushub (A_GA)=H_GA*(L1_GA+L2_GA)+BV*AB=", Z(ga.h, 3), u"*(", Z(ga.l1, 3),
-                   u"+", Z(ga.l2, 3), u")+", Z(h.BV, 3), u"*", Z(h.ab, 3), u"=", Z(h.A_Aushub_Gesamt, 3), u" m²");
+        Prot_Zeile(p, u"Fläche Gesamt-Aushub (A_GA)=H_GA*(L1_GA+L2_GA)+BV*AB=", Z(ga.h, 3), u"*(", Z(ga.l1, 3), u"+",
+                   Z(ga.l2, 3), u")+", Z(h.BV, 3), u"*", Z(h.ab, 3), u"=", Z(h.A_Aushub_Gesamt, 3), u" m²");
     } else {
         h.A_Aushub_Gesamt = ga.a;
         Fläche_Zeile(p, u"Fläche Gesamt-Aushub (A_GA)=H_GA*(L1_GA+L2_GA)=", ga);
@@ -165,36 +165,35 @@ void Böschung(Haltung_Daten& h)
     Fläche_Zeile(p, u"Fläche untere Bettung (A_uB)=H_uB*(L1_uB+L2_uB)=", ub);
     Prot_Leerzeile(p);
 
-    const Schicht ob = Mittelschicht(p, ub, h.oB, h.BW, bw,
-                                     {u"untere Breite obere Bettung (L1_oB)=L1_uB+2*L2_uB="sv,
-                                      u"Höhe obere Bettung (H_oB)="sv,
-                                      u"zusätzliche Breite untere Bettung (L2_oB)=H_oB/TAN(Böschungswinkel (BW))="sv,
-                                      u"Fläche obere Bettung (A_oB)=H_oB*(L1_oB+L2_oB)="sv});
+    const Schicht ob =
+        Mittelschicht(p, ub, h.oB, h.BW, bw,
+                      {u"untere Breite obere Bettung (L1_oB)=L1_uB+2*L2_uB="sv, u"Höhe obere Bettung (H_oB)="sv,
+                       u"zusätzliche Breite untere Bettung (L2_oB)=H_oB/TAN(Böschungswinkel (BW))="sv,
+                       u"Fläche obere Bettung (A_oB)=H_oB*(L1_oB+L2_oB)="sv});
     h.A_oB = ob.a;
-    const Schicht sv = Mittelschicht(p, ob, h.SV, h.BW, bw,
-                                     {u"untere Breite Seitenverfüllung (L1_SV)=L1_oB+2*L2_oB="sv,
-                                      u"Höhe Seitenverfüllung (H_SV)="sv,
-                                      u"zusätzliche Breite Seitenverfüllung (L2_SV)=H_SV/TAN(Böschungswinkel (BW))="sv,
-                                      u"Fläche Seitenverfüllung (A_SV)=H_SV*(L1_SV+L2_SV)="sv});
+    const Schicht sv =
+        Mittelschicht(p, ob, h.SV, h.BW, bw,
+                      {u"untere Breite Seitenverfüllung (L1_SV)=L1_oB+2*L2_oB="sv, u"Höhe Seitenverfüllung (H_SV)="sv,
+                       u"zusätzliche Breite Seitenverfüllung (L2_SV)=H_SV/TAN(Böschungswinkel (BW))="sv,
+                       u"Fläche Seitenverfüllung (A_SV)=H_SV*(L1_SV+L2_SV)="sv});
     h.A_SV = sv.a;
     const Schicht ad = Mittelschicht(p, sv, h.AD, h.BW, bw,
-                                     {u"untere Breite Abdeckung (L1_AD)=L1_SV+2*L2_SV="sv,
-                                      u"Höhe Abdeckung (H_AD)="sv,
+                                     {u"untere Breite Abdeckung (L1_AD)=L1_SV+2*L2_SV="sv, u"Höhe Abdeckung (H_AD)="sv,
                                       u"zusätzliche Breite Abdeckung (L2_AD)=H_AD/TAN(Böschungswinkel (BW))="sv,
                                       u"Fläche Abdeckung (A_AD)=H_AD*(L1_AD+L2_AD)="sv});
     h.A_AD = ad.a;
-    const Schicht ha = Mittelschicht(p, ad, h.HV, h.BW, bw,
-                                     {u"untere Breite Hauptverfüllung (L1_HV)=L1_AD+2*L2_AD="sv,
-                                      u"Höhe Hauptaushub (H_HA)="sv,
-                                      u"zusätzliche Breite Hauptaushub (L2_HV_A)=H_HA/TAN(Böschungswinkel (BW))="sv,
-                                      u"Fläche Hauptaushub  (A_HA)=H_HA*(L1_HV+L2_HV_A)="sv});
+    const Schicht ha =
+        Mittelschicht(p, ad, h.HV, h.BW, bw,
+                      {u"untere Breite Hauptverfüllung (L1_HV)=L1_AD+2*L2_AD="sv, u"Höhe Hauptaushub (H_HA)="sv,
+                       u"zusätzliche Breite Hauptaushub (L2_HV_A)=H_HA/TAN(Böschungswinkel (BW))="sv,
+                       u"Fläche Hauptaushub  (A_HA)=H_HA*(L1_HV+L2_HV_A)="sv});
     h.A_HV = ha.a;
-    const Schicht oa = Oberschicht(p, ha, h.SA, h.BW, bw,
-                                   {u"untere Breite Oberfläche (Aushub) (L1_OA)=L1_HV+2*L2_HV_A="sv,
-                                    u"Oberflächendicke (Aushub)  (H_OA)="sv,
-                                    u"zusätzliche Breite Oberfläche (Aushub) (L2_OA)=H_OA/TAN(Böschungswinkel (BW))="sv,
-                                    u"Fläche Oberfläche (Aushub) (A_OA)=H_OA*(L1_OA+L2_OA)="sv},
-                                   u"obere Breite Oberfläche (Aushub) (B_OA_OK)=L1_OA+2*L2_OA="sv, h.B_SA_OK);
+    const Schicht oa = Oberschicht(
+        p, ha, h.SA, h.BW, bw,
+        {u"untere Breite Oberfläche (Aushub) (L1_OA)=L1_HV+2*L2_HV_A="sv, u"Oberflächendicke (Aushub)  (H_OA)="sv,
+         u"zusätzliche Breite Oberfläche (Aushub) (L2_OA)=H_OA/TAN(Böschungswinkel (BW))="sv,
+         u"Fläche Oberfläche (Aushub) (A_OA)=H_OA*(L1_OA+L2_OA)="sv},
+        u"obere Breite Oberfläche (Aushub) (B_OA_OK)=L1_OA+2*L2_OA="sv, h.B_SA_OK);
     h.A_OA = oa.a;
 
     // The backfill goes on from the top of the cover as the excavation does.
@@ -207,13 +206,13 @@ void Böschung(Haltung_Daten& h)
     Fläche_Zeile(p, u"Fläche Hauptverfüllung  (A_HV)=H_HV*(L1_HV+L2_HV_V)=", hv);
     Prot_Leerzeile(p);
 
-    const Schicht ov = Oberschicht(p, hv, h.SA_Verfüllung, h.BW, bw,
-                                   {u"untere Breite Oberfläche (Verfüllung) (L1_OV)=L1_HV+2*L2_HV_V="sv,
-                                    u"Oberflächendicke (Verfüllung)  (H_OV)="sv,
-                                    u"zusätzliche Breite Oberfläche (Verfüllung) (L2_OV)=H_OV/TAN(Böschungswinkel (BW))="sv,
-                                    u"Fläche Oberfläche (Verfüllung) (A_OV)=H_OV*(L1_OV+L2_OV)="sv},
-                                   u"obere Breite Oberfläche (Verfüllung) (B_OV_OK)=L1_OV+2*L2_OV="sv,
-                                   h.B_SA_OK_Verfüllung);
+    const Schicht ov =
+        Oberschicht(p, hv, h.SA_Verfüllung, h.BW, bw,
+                    {u"untere Breite Oberfläche (Verfüllung) (L1_OV)=L1_HV+2*L2_HV_V="sv,
+                     u"Oberflächendicke (Verfüllung)  (H_OV)="sv,
+                     u"zusätzliche Breite Oberfläche (Verfüllung) (L2_OV)=H_OV/TAN(Böschungswinkel (BW))="sv,
+                     u"Fläche Oberfläche (Verfüllung) (A_OV)=H_OV*(L1_OV+L2_OV)="sv},
+                    u"obere Breite Oberfläche (Verfüllung) (B_OV_OK)=L1_OV+2*L2_OV="sv, h.B_SA_OK_Verfüllung);
     h.A_OV = ov.a;
 }
 
@@ -243,8 +242,9 @@ void Rohrabzug(Haltung_Lauf& lauf)
         Prot_Leerzeile(p);
         Prot_Leerzeile(p);
         Prot_Zeile(p, u"{BB}Berechnung gem. der VOB (Teil C) ist aktiviert");
-        Prot_Zeile(p, u"{BB}Die berechnete 'Fläche Rohr (A_R)' ist kleiner als 0.10 m², wird gem. der VOB (Teil C) "
-                      u"nicht zum Abzug gebracht und auf 0.00 m² gesetzt");
+        Prot_Zeile(p,
+                   u"{BB}Die berechnete 'Fläche Rohr (A_R)' ist kleiner als 0.10 m², wird gem. der VOB (Teil C) "
+                   u"nicht zum Abzug gebracht und auf 0.00 m² gesetzt");
         Prot_Leerzeile(p);
         Prot_Leerzeile(p);
         h.A_R = 0;
@@ -338,15 +338,9 @@ Querschnitt_Art Querschnitt_Wahl(const Haltung_Daten& h)
 void Haltung_Querschnitt(Haltung_Lauf& lauf)
 {
     switch (Querschnitt_Wahl(lauf.h)) {
-    case Querschnitt_Art::Keine_Fläche:
-        Keine_Fläche(lauf.h);
-        return;
-    case Querschnitt_Art::Senkrecht:
-        Senkrechte_Wände(lauf.h);
-        break;
-    case Querschnitt_Art::Böschung:
-        Böschung(lauf.h);
-        break;
+    case Querschnitt_Art::Keine_Fläche: Keine_Fläche(lauf.h); return;
+    case Querschnitt_Art::Senkrecht: Senkrechte_Wände(lauf.h); break;
+    case Querschnitt_Art::Böschung: Böschung(lauf.h); break;
     }
     Rohrabzug(lauf);
     Bodenverbesserung(lauf);

@@ -27,8 +27,8 @@ struct Haltung_Lauf {
     int32_t haltung_nr;
     Strang_Daten& strang;
     Haltung_Daten& h;
-    Schacht_Daten& anfang;   // manhole haltung_nr
-    Schacht_Daten& ende;     // manhole haltung_nr + 1
+    Schacht_Daten& anfang;  // manhole haltung_nr
+    Schacht_Daten& ende;    // manhole haltung_nr + 1
     // The slope-rule note is also shown in a message box.
     bool show_message = false;
     // Outer radius of the pipe in m, set by the pipe zone and used by the

@@ -43,8 +43,8 @@ bool Haltung_Titel_Und_Tiefen(Haltung_Lauf& lauf)
     Haltung_Daten& h = lauf.h;
     QString& p = h.Berechnungsprotokoll;
 
-    Prot_Titel(p, u"Haltung von '", lauf.anfang.Schacht_Beschreibung, u"' nach '", lauf.ende.Schacht_Beschreibung,
-               u"'", Prot_Blanks{Strang_Space_Anzahl(lauf.kontext)}, u"Strang: '", lauf.strang.Bezeichnung, u"'");
+    Prot_Titel(p, u"Haltung von '", lauf.anfang.Schacht_Beschreibung, u"' nach '", lauf.ende.Schacht_Beschreibung, u"'",
+               Prot_Blanks{Strang_Space_Anzahl(lauf.kontext)}, u"Strang: '", lauf.strang.Bezeichnung, u"'");
 
     if (!Str_Blank(h.Beschreibung)) {
         Prot_Zeile(p, u"Lagebezeichnung: ", h.Beschreibung);
@@ -95,11 +95,12 @@ bool Haltung_Rohrzone(Haltung_Lauf& lauf)
     if (par.Untere_Bettung != 0) {
         if (h.DN >= 1) {
             h.uB = F32((1.0 / 10 * h.DN + 100) / 1000);
-            Prot_Zeile(p, u"untere Bettung (uB)=(100+1/10*DN)/1000=(100+1/10*", Z(h.DN, 0), u")/1000=",
-                       Z(h.uB, 3), u" m");
+            Prot_Zeile(p, u"untere Bettung (uB)=(100+1/10*DN)/1000=(100+1/10*", Z(h.DN, 0), u")/1000=", Z(h.uB, 3),
+                       u" m");
         } else {
             h.uB = 0;
-            Prot_Zeile(p, u"Der Durchmesser (DN) ist nicht bestimmt. Die untere Bettung (uB) wird auf 0.000 m gesetzt!");
+            Prot_Zeile(p,
+                       u"Der Durchmesser (DN) ist nicht bestimmt. Die untere Bettung (uB) wird auf 0.000 m gesetzt!");
         }
     } else {
         Prot_Eingabe(p, u"untere Bettung", u"uB", Z(h.uB, 3), u" m");
@@ -117,12 +118,12 @@ bool Haltung_Rohrzone(Haltung_Lauf& lauf)
         Prot_Eingabe(p, u"{RB}Material", u"RM", Str_Trim(h.Material));
         Prot_Eingabe(p, u"Wanddicke-Rohr", u"WD_R", Z(h.WD, 1), u" mm");
         Prot_Eingabe(p, u"Abdeckung", u"AD", Z(h.AD, 3), u" m");
-        Prot_Zeile(p, u"Rohr-Außendurchmesser (OD)=DN+2*WD_R=", Z(h.DN, 0), u"+2*", Z(h.WD, 1), u"=",
-                   Z(h.OD, 1), u" mm");
+        Prot_Zeile(p, u"Rohr-Außendurchmesser (OD)=DN+2*WD_R=", Z(h.DN, 0), u"+2*", Z(h.WD, 1), u"=", Z(h.OD, 1),
+                   u" mm");
         Prot_Zeile(p, u"zus. Tiefe ab Rohrsohle (zT)=WD_R/1000+uB=", Z(h.WD, 1), u"/1000+", Z(h.uB, 3), u"=",
                    Z(h.TR, 3), u" m");
-        Prot_Zeile(p, u"Leitungszone (LZ)=uB+OD/1000+AD=", Z(h.uB, 3), u"+", Z(h.OD, 1), u"/1000+", Z(h.AD, 3),
-                   u"=", Z(h.LZ, 3), u" m");
+        Prot_Zeile(p, u"Leitungszone (LZ)=uB+OD/1000+AD=", Z(h.uB, 3), u"+", Z(h.OD, 1), u"/1000+", Z(h.AD, 3), u"=",
+                   Z(h.LZ, 3), u" m");
         Prot_Zeile(p, u"Außenradius (r)=OD/2000=", Z(h.OD, 3), u"/2000=", Z(lauf.r, 3), u" m");
     } else {
         if (h.DN < 1) Prot_Nicht_Bestimmt(p, u"Der", u"Durchmesser", u"DN");
@@ -149,10 +150,9 @@ bool Haltung_Rohrzone(Haltung_Lauf& lauf)
         Prot_Eingabe(p, u"Auflagerwinkel", u"AW", Z(aw, 0));
         Prot_Eingabe(p, u"Außenradius", u"r", Z(lauf.r, 3), u" m");
         Prot_Zeile(p, u"beta=90-AW/2=90-", Z(aw, 0), u"/2=", Z(beta, 0), u"°");
-        Prot_Zeile(p, u"obere Bettung (oB)=r-Sin(beta)*r=", Z(lauf.r, 3), u"-", Z(sin_beta, 4), u"*",
-                   Z(lauf.r, 3), u"=", Z(h.oB, 3), u" m");
-        Prot_Zeile(p, u"Seitenverfüllung (SV)=OD/1000-oB=", Z(h.OD, 1), u"/1000-", Z(h.oB, 3), u"=", Z(h.SV, 3),
-                   u" m");
+        Prot_Zeile(p, u"obere Bettung (oB)=r-Sin(beta)*r=", Z(lauf.r, 3), u"-", Z(sin_beta, 4), u"*", Z(lauf.r, 3),
+                   u"=", Z(h.oB, 3), u" m");
+        Prot_Zeile(p, u"Seitenverfüllung (SV)=OD/1000-oB=", Z(h.OD, 1), u"/1000-", Z(h.oB, 3), u"=", Z(h.SV, 3), u" m");
     } else {
         h.oB = 0;
         h.SV = 0;
@@ -172,13 +172,14 @@ bool Haltung_Rohrzone(Haltung_Lauf& lauf)
         Prot_Eingabe(p, u"Leitungszone", u"LZ", Z(h.LZ, 3), u" m");
         Prot_Eingabe(p, u"Oberflächendicke (Aushub)", u"H_OA", Z(h.SA, 3), u" m");
         Prot_Eingabe(p, u"Oberflächendicke (Verfüllung)", u"H_OV", Z(h.SA_Verfüllung, 3), u" m");
-        Prot_Zeile(p, u"max. Oberflächendicke (Aushub/Verfüllung) (max_H_OAV)=mittlere Schachttiefe-DN/1000-WD_R/1000-AD=",
+        Prot_Zeile(p,
+                   u"max. Oberflächendicke (Aushub/Verfüllung) (max_H_OAV)=mittlere Schachttiefe-DN/1000-WD_R/1000-AD=",
                    Z(h.m_Schachttiefe, 3), u"-", Z(h.DN, 0), u"/1000-", Z(h.WD, 1), u"/1000-", Z(h.AD, 3), u"=",
                    Z(h.max_SA, 3), u" m");
-        Prot_Zeile(p, u"Aushubtiefe (AT)=mittlere Schachttiefe+zT=", Z(h.m_Schachttiefe, 3), u"+", Z(h.TR, 3),
-                   u"=", Z(h.AT, 3), u" m");
-        Prot_Zeile(p, u"Höhe Hauptaushub (H_HA)=AT-H_OA-LZ=", Z(h.AT, 3), u"-", Z(h.SA, 3), u"-", Z(h.LZ, 3),
-                   u"=", Z(h.HV, 3), u" m");
+        Prot_Zeile(p, u"Aushubtiefe (AT)=mittlere Schachttiefe+zT=", Z(h.m_Schachttiefe, 3), u"+", Z(h.TR, 3), u"=",
+                   Z(h.AT, 3), u" m");
+        Prot_Zeile(p, u"Höhe Hauptaushub (H_HA)=AT-H_OA-LZ=", Z(h.AT, 3), u"-", Z(h.SA, 3), u"-", Z(h.LZ, 3), u"=",
+                   Z(h.HV, 3), u" m");
         Prot_Zeile(p, u"Höhe Hauptverfüllung (H_HV)=AT-H_OV-LZ=", Z(h.AT, 3), u"-", Z(h.SA_Verfüllung, 3), u"-",
                    Z(h.LZ, 3), u"=", Z(h.HV_Verfüllung, 3), u" m");
 
@@ -188,9 +189,13 @@ bool Haltung_Rohrzone(Haltung_Lauf& lauf)
         if (oa_zu_dick || h.SA_Verfüllung > grenze) {
             Prot_Leerzeile(p);
             if (oa_zu_dick)
-                Prot_Zeile(p, u"Die Oberflächendicke (Aushub) (H_OA) ist größer als die maximale Oberflächendicke (max_H_OAV)");
+                Prot_Zeile(
+                    p,
+                    u"Die Oberflächendicke (Aushub) (H_OA) ist größer als die maximale Oberflächendicke (max_H_OAV)");
             else
-                Prot_Zeile(p, u"Die Oberflächendicke (Verfüllung) (H_OV) ist größer als die maximale Oberflächendicke (max_H_OAV)");
+                Prot_Zeile(p,
+                           u"Die Oberflächendicke (Verfüllung) (H_OV) ist größer als die maximale Oberflächendicke "
+                           u"(max_H_OAV)");
             Prot_Zeile(p, u"Die Berechnungen für diese Haltung werden beendet");
             Prot_Leerzeile(p);
             return false;

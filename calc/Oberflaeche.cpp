@@ -21,8 +21,9 @@ void Aushub(QString& p, Haltung_Daten& h, const Summen_Texte& t)
         return;
     }
     Prot_Zeile(p, u"{BB}Volumen Oberfläche (Aushub) wird gesondert berücksichtigt");
-    Prot_Zeile(p, u"{RB}Das Volumen Oberfläche (Aushub) ist nicht im Gesamt-Aushub enthalten und wird nicht bei der "
-                  u"Berechnung Bodendeponie berücksichtigt");
+    Prot_Zeile(p,
+               u"{RB}Das Volumen Oberfläche (Aushub) ist nicht im Gesamt-Aushub enthalten und wird nicht bei der "
+               u"Berechnung Bodendeponie berücksichtigt");
     Prot_Leerzeile(p);
 
     h.V_OA_ges = h.V_OA;
@@ -66,8 +67,9 @@ void Verfüllung(QString& p, Haltung_Daten& h, const Summen_Texte& t)
         h.V_OV = 0;
     } else {
         Prot_Zeile(p, u"{BB}Volumen Oberfläche (Verfüllung) wird nicht gesondert berücksichtigt");
-        Prot_Zeile(p, u"{RB}Das Volumen Oberfläche (Verfüllung) ist noch nicht in der Gesamt-Verfüllung enthalten und "
-                      u"wird zugewiesen");
+        Prot_Zeile(p,
+                   u"{RB}Das Volumen Oberfläche (Verfüllung) ist noch nicht in der Gesamt-Verfüllung enthalten und "
+                   u"wird zugewiesen");
         Prot_Text(p, u"{RB}Volumen Gesamt-Verfüllung (V_GV)=V_GV+V_OV=", t.V_Verfüllung_Gesamt, u"+", t.V_OV, u"=");
         const Wert3 w = Gerundet(D(h.V_Verfüllung_Gesamt) + D(h.V_OV));
         h.V_Verfüllung_Gesamt = w.v;

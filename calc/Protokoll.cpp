@@ -16,6 +16,5 @@ void Prot_Unterstrich(QString& p, qsizetype anzahl)
 void Prot_Leeren(QString& p, qsizetype zeichen)
 {
     p.resize(0);
-    if (p.capacity() < zeichen)
-        p.reserve(zeichen);
+    if (p.capacity() < zeichen) p.reserve(zeichen);
 }

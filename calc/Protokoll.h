@@ -58,7 +58,8 @@ template <typename T>
 inline constexpr bool Kein_Teil = false;
 
 template <typename T>
-inline constexpr bool Literal = std::is_array_v<T> && std::is_same_v<std::remove_cv_t<std::remove_extent_t<T>>, char16_t>;
+inline constexpr bool Literal =
+    std::is_array_v<T>&& std::is_same_v<std::remove_cv_t<std::remove_extent_t<T>>, char16_t>;
 
 // The room a piece needs (at least its length). A string literal's length
 // is its array length without the closing 0 (the literals hold no 0).

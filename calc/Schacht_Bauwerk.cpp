@@ -56,20 +56,20 @@ Rohr Rohr_Maße(const Haltung_Daten& h)
 
 void Durchmesser_Zeile(QString& p, const auto& name, const Haltung_Daten& h, float rd)
 {
-    Prot_Zeile(p, name, u"=(Haltung_DN+2*Wanddicke-Rohr (WD_R))/1000=(", Prot_Dezimal(static_cast<int>(h.DN), 0), u"+2*",
-               Prot_Dezimal(h.WD, 1), u")/1000=", Z3(rd), u" m");
+    Prot_Zeile(p, name, u"=(Haltung_DN+2*Wanddicke-Rohr (WD_R))/1000=(", Prot_Dezimal(static_cast<int>(h.DN), 0),
+               u"+2*", Prot_Dezimal(h.WD, 1), u")/1000=", Z3(rd), u" m");
 }
 
 // Small pipes are not deducted when the project bills by VOB.
 void VOB_Regel(QString& p, bool vob, float& r_a)
 {
-    if (!vob || !(r_a < VOB_Grenze))
-        return;
+    if (!vob || !(r_a < VOB_Grenze)) return;
     Prot_Leerzeile(p);
     Prot_Leerzeile(p);
     Prot_Zeile(p, u"{BB}Berechnung gem. der VOB (Teil C) ist aktiviert");
-    Prot_Zeile(p, u"{BB}Die berechnete Rohr_Fläche (R_A) ist kleiner als 0.10 m², wird gem. der VOB (Teil C) nicht "
-                  u"zum Abzug gebracht und auf 0.00 m² gesetzt");
+    Prot_Zeile(p,
+               u"{BB}Die berechnete Rohr_Fläche (R_A) ist kleiner als 0.10 m², wird gem. der VOB (Teil C) nicht "
+               u"zum Abzug gebracht und auf 0.00 m² gesetzt");
     Prot_Leerzeile(p);
     Prot_Leerzeile(p);
     r_a = 0;

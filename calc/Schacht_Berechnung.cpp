@@ -16,8 +16,7 @@ void Sub_Berechnung_Schächte(Projekt& projekt, Berechnung_Kontext& kontext)
         // fewer records than it counts, as a damaged file may leave it) is
         // computed only as far as its records go.
         const int32_t n = std::min<int32_t>(strang.Anzahl_Haltung, static_cast<int32_t>(strang.Haltungen.size()));
-        if (n < 1)
-            continue;
+        if (n < 1) continue;
         const int32_t schächte = std::min<int32_t>(n + 1, static_cast<int32_t>(strang.Schächte.size()));
         for (int32_t j = 1; j <= schächte; ++j) {
             const Schacht_Ort ort{strang, j, n};

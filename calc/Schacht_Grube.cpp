@@ -21,13 +21,11 @@ float Zusatzbreite(const Schacht_Daten& s) { return s.Add_B > 0 ? s.Add_B : 0.0f
 void Aushubbreite_Zeile(QString& p, const Schacht_Daten& s, bool verbau)
 {
     const bool add = s.Add_B > 0;
-    Prot_Text(p, u"Aushub-Breite (AB)=SB+2*(WD+AR", verbau ? u"+VD" : u"", add ? u")+Add_B=" : u")=",
-              Z3(s.Breite), u"+2*(", Z3(s.WD), u"+", Z3(s.AR));
-    if (verbau)
-        Prot_Text(p, u"+", Z3(s.VD));
+    Prot_Text(p, u"Aushub-Breite (AB)=SB+2*(WD+AR", verbau ? u"+VD" : u"", add ? u")+Add_B=" : u")=", Z3(s.Breite),
+              u"+2*(", Z3(s.WD), u"+", Z3(s.AR));
+    if (verbau) Prot_Text(p, u"+", Z3(s.VD));
     Prot_Text(p, u")");
-    if (add)
-        Prot_Text(p, u"+", Z3(s.Add_B));
+    if (add) Prot_Text(p, u"+", Z3(s.Add_B));
     Prot_Zeile(p, u"=", Z3(s.AB), u" m");
 }
 
@@ -35,8 +33,8 @@ void Tiefe_Länge_Zeilen(QString& p, const Schacht_Daten& s)
 {
     Prot_Zeile(p, u"Aushub-Tiefe (AT)=max_ST+zT+SD+FD=", Z3(s.max_Schachttiefe), u"+", Z3(s.zT), u"+", Z3(s.Sauber),
                u"+", Z3(s.Frost), u"=", Z3(s.AT), u" m");
-    Prot_Zeile(p, u"Aushub-Länge (AL)=SL+2*(WD+AR)=", Z3(s.Länge), u"+2*(", Z3(s.WD), u"+", Z3(s.AR), u")=",
-               Z3(s.AL), u" m");
+    Prot_Zeile(p, u"Aushub-Länge (AL)=SL+2*(WD+AR)=", Z3(s.Länge), u"+2*(", Z3(s.WD), u"+", Z3(s.AR), u")=", Z3(s.AL),
+               u" m");
     Prot_Leerzeile(p);
 }
 
@@ -160,8 +158,8 @@ void Ohne_Verbau(Schacht_Daten& s)
                Z3(b_ov_uk), u"+", Z3(b_ov_ok), u")/2*", Z3(s.m_SA_Verfüllung), u"=", Z3(s.A_OV), u" m²");
     Prot_Leerzeile(p);
     Schichtvolumen_Zeilen(p, s);
-    Prot_Zeile(p, u"{RB}Volumen Schacht-Gesamt-Aushub (V_S_GA)=A_GA*AL=", Z3(s.A_Aushub_Gesamt), u"*", Z3(s.AL),
-               u"=", Z3(s.Aushub_Gesamt), u" m³");
+    Prot_Zeile(p, u"{RB}Volumen Schacht-Gesamt-Aushub (V_S_GA)=A_GA*AL=", Z3(s.A_Aushub_Gesamt), u"*", Z3(s.AL), u"=",
+               Z3(s.Aushub_Gesamt), u" m³");
     Prot_Leerzeile(p);
     Einstieg_Zeile(p, s, ve_ov);
     Prot_Zeile(p, u"{RB}Volumen Oberfläche (Aushub) (V_S_OA)=A_OA*AL=", Z3(s.A_OA), u"*", Z3(s.AL), u"=", Z3(s.V_OA),

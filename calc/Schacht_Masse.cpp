@@ -46,8 +46,7 @@ void Null_Flächen(QString& p)
 
 void Zurücksetzen(Schacht_Daten& s, const Schacht_Ort& ort)
 {
-    if (!ort.Anfang() && !ort.Ende())
-        s.V_Check = -1;
+    if (!ort.Anfang() && !ort.Ende()) s.V_Check = -1;
     // Every result starts from zero, as after opening the file: a manhole that
     // ends early (no name, no depth) must not keep the pit length or the
     // volumes of an earlier run, which the section volumes would bill again.
@@ -58,9 +57,8 @@ void Zurücksetzen(Schacht_Daten& s, const Schacht_Ort& ort)
 void Titel(QString& p, const Schacht_Daten& s, const Schacht_Ort& ort, const Berechnung_Kontext& kontext)
 {
     Prot_Leeren(p);
-    Prot_Zeile(p, u"{BU^}Schacht '", s.Schacht_Beschreibung, u"'",
-               Prot_Blanks{Strang_Space_Anzahl(kontext)}, u"Strang: '",
-               ort.strang.Bezeichnung, u"'");
+    Prot_Zeile(p, u"{BU^}Schacht '", s.Schacht_Beschreibung, u"'", Prot_Blanks{Strang_Space_Anzahl(kontext)},
+               u"Strang: '", ort.strang.Bezeichnung, u"'");
     Prot_Leerzeile(p);
 }
 
@@ -188,8 +186,7 @@ void Verbau_Oder_Böschung(Schacht_Daten& s, const Parameter_Daten& parameter)
         Prot_Zeile(p, u"Schacht wird mit Verbau hergestellt");
         Prot_Zeile(p, u"Verbau-Dicke (VD): ", Z3(s.VD), u" m");
     } else {
-        if (!Winkel_Gegeben(s.BW))
-            s.BW = Projekt_Winkel(parameter);
+        if (!Winkel_Gegeben(s.BW)) s.BW = Projekt_Winkel(parameter);
         Prot_Zeile(p, u"Schacht wird ohne Verbau hergestellt");
         Prot_Zeile(p, u"Böschungswinkel (BW): ", Z3(s.BW), u" °");
         // The same excavation depth the pit computation stores.
@@ -222,8 +219,8 @@ void Tiefen_Prüfen(Schacht_Daten& s, const Schacht_Ort& ort)
     const float b = (s.max_DN + s.max_WD) / 1000.0f;
     s.Schachttiefe_min = Auf_3_Dezimalen(a > b ? a : b);
     if (a > b)
-        Prot_Zeile(p, u"minimale Schachttiefe (min_ST)=Bauwerkshöhe (BH)-zusätzliche Tiefe (zT)=", Z3(s.Höhe),
-                   u"-", Z3(s.zT), u"=", Z3(s.Schachttiefe_min), u" m");
+        Prot_Zeile(p, u"minimale Schachttiefe (min_ST)=Bauwerkshöhe (BH)-zusätzliche Tiefe (zT)=", Z3(s.Höhe), u"-",
+                   Z3(s.zT), u"=", Z3(s.Schachttiefe_min), u" m");
     else
         Prot_Zeile(p, u"minimale Schachttiefe (min_ST)=(max_DN+WD_R)/1000=(", Prot_Dezimal(s.max_DN, 0), u"+",
                    Prot_Dezimal(s.max_WD, 1), u")/1000=", Z3(s.Schachttiefe_min), u" m");
@@ -296,8 +293,7 @@ bool Sub_Schacht_Maße(const Schacht_Ort& ort, const Parameter_Daten& parameter,
     Tiefen_Prüfen(s, ort);
 
     Prot_Zeile(p, u"Arbeitsraum (AR): ", Z3(s.AR), u" m");
-    if (s.Add_B > 0)
-        Prot_Zeile(p, u"Additionsbreite (Add_B): ", Z3(s.Add_B), u" m");
+    if (s.Add_B > 0) Prot_Zeile(p, u"Additionsbreite (Add_B): ", Z3(s.Add_B), u" m");
     Prot_Zeile(p, u"Frostschutzschicht-Dicke (FD): ", Z3(s.Frost), u" m");
     Prot_Zeile(p, u"Sauberkeitsschicht-Dicke (SD): ", Z3(s.Sauber), u" m");
     Prot_Leerzeile(p);

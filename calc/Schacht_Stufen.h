@@ -29,8 +29,7 @@ struct Schacht_Ort {
 // writes the input block. False when the manhole ends here (no name,
 // excluded end manhole, no depth); its protocol then is complete but for the
 // closing empty line.
-bool Sub_Schacht_Maße(const Schacht_Ort& ort, const Parameter_Daten& parameter,
-                      const Berechnung_Kontext& kontext);
+bool Sub_Schacht_Maße(const Schacht_Ort& ort, const Parameter_Daten& parameter, const Berechnung_Kontext& kontext);
 
 // Pit width, depth and length, areas and volumes of excavation, layers and
 // surface, shoring and break-up area.
@@ -47,10 +46,7 @@ inline double Einstieg_Querschnitt() { return 1.3 * 1.3 / 4 * PI_UVO; }
 // Excavation depth of the pit: largest depth, additional depth below the
 // invert, blinding and frost layer, added in this order. The manhole stages
 // compute in single precision: each sum is a float before the next is added.
-inline float Schacht_Aushubtiefe(const Schacht_Daten& s)
-{
-    return ((s.max_Schachttiefe + s.zT) + s.Sauber) + s.Frost;
-}
+inline float Schacht_Aushubtiefe(const Schacht_Daten& s) { return ((s.max_Schachttiefe + s.zT) + s.Sauber) + s.Frost; }
 
 // The number texts of the manhole protocol: metres, areas and volumes with 3
 // decimals.

@@ -16,8 +16,7 @@ enum class Anteil_Art { Keiner, Ganz, Halb };
 // shared half and half.
 Anteil_Art Art_Des_Anteils(bool randschacht, const Schacht_Daten& schacht)
 {
-    if (!randschacht)
-        return Anteil_Art::Halb;
+    if (!randschacht) return Anteil_Art::Halb;
     return schacht.V_Check != 0 ? Anteil_Art::Ganz : Anteil_Art::Keiner;
 }
 
@@ -68,11 +67,11 @@ void Schacht_Block(QString& p, Haltung_Daten& h, const Schacht_Daten& s, Anteil_
 
     a.V_S_GA = Anteil_Zeile(p, u"{RB}Volumen Schacht-Aushub (V_S_GA_", nr, u"V_S_GA", s.Aushub_Gesamt, art, u" m³");
     h.Aushub_Schacht = static_cast<float>(static_cast<double>(h.Aushub_Schacht) + a.V_S_GA);
-    a.V_S_GV = Anteil_Zeile(p, u"{RB}Volumen Schacht-Verfüllung (V_S_GV_", nr, u"V_S_GV", s.Verfüllung_Gesamt, art,
-                            u" m³");
+    a.V_S_GV =
+        Anteil_Zeile(p, u"{RB}Volumen Schacht-Verfüllung (V_S_GV_", nr, u"V_S_GV", s.Verfüllung_Gesamt, art, u" m³");
     h.Verfüllung_Schacht = static_cast<float>(static_cast<double>(h.Verfüllung_Schacht) + a.V_S_GV);
-    a.V_S_SS = Anteil_Zeile(p, u"{RB}Volumen Sauberkeitsschicht (V_S_SS_", nr, u"V_S_SS", s.V_Sauber, art, u" m³",
-                            true);
+    a.V_S_SS =
+        Anteil_Zeile(p, u"{RB}Volumen Sauberkeitsschicht (V_S_SS_", nr, u"V_S_SS", s.V_Sauber, art, u" m³", true);
     a.V_S_FS = Anteil_Zeile(p, u"{RB}Volumen Frostschutzschicht (V_S_FS_", nr, u"V_S_FS", s.V_Frost, art, u" m³");
     a.V_S_OA = Anteil_Zeile(p, u"{RB}Volumen Oberfläche (Aushub) (V_S_OA_", nr, u"V_S_OA", s.V_OA, art, u" m³");
     a.V_S_OV = Anteil_Zeile(p, u"{RB}Volumen Oberfläche (Verfüllung) (V_S_OV_", nr, u"V_S_OV", s.V_OV, art, u" m³");
@@ -102,15 +101,14 @@ void Mindestlänge(QString& p, Haltung_Daten& h, const Schacht_Daten& anfang, co
 {
     h.red_Länge = h.Länge;
     double mind = 0;
-    if (anfang_zählt)
-        mind = static_cast<double>(anfang.AL) / 2 + mind;
-    if (ende_zählt)
-        mind = static_cast<double>(ende.AL) / 2 + mind;
+    if (anfang_zählt) mind = static_cast<double>(anfang.AL) / 2 + mind;
+    if (ende_zählt) mind = static_cast<double>(ende.AL) / 2 + mind;
     h.mind_Länge = static_cast<float>(mind);
 
     if (anfang_zählt && ende_zählt) {
-        Prot_Zeile(p, u"min. Haltungslänge (min_HL)=Aushub_Länge Anfangs_Schacht (AL_1)/2+Aushub_Länge End_Schacht (AL_2)/2=",
-                   al_1, u"/2+", al_2, u"/2=", Zahl3(h.mind_Länge), u" m");
+        Prot_Zeile(
+            p, u"min. Haltungslänge (min_HL)=Aushub_Länge Anfangs_Schacht (AL_1)/2+Aushub_Länge End_Schacht (AL_2)/2=",
+            al_1, u"/2+", al_2, u"/2=", Zahl3(h.mind_Länge), u" m");
     } else if (anfang_zählt) {
         Nicht_Berücksichtigt(p, u"Der Endschacht '", ende.Schacht_Beschreibung);
         Prot_Zeile(p, u"min. Haltungslänge (min_HL)=Aushub_Länge Anfangs_Schacht (AL_1)/2=", al_1, u"/2=",
@@ -139,7 +137,8 @@ bool Länge_Ausreichend(QString& p, const Haltung_Daten& h)
     if (!(h.Länge >= h.mind_Länge)) {
         Prot_Leerzeile(p);
         Prot_Zeile(p, u"Die mindest Haltungslänge beträgt: ", Zahl3(h.mind_Länge), u" m");
-        Prot_Zeile(p, u"Die eingegebene Haltungslänge von ", Zahl3(h.Länge), u" m ist kleiner als die mindest Haltungslänge");
+        Prot_Zeile(p, u"Die eingegebene Haltungslänge von ", Zahl3(h.Länge),
+                   u" m ist kleiner als die mindest Haltungslänge");
         Prot_Zeile(p, u"Die weitere Berechnung wird abgebrochen!");
         Prot_Leerzeile(p);
         return false;
@@ -171,8 +170,8 @@ void Tiefen_Warnungen(QString& p, const Schacht_Daten& anfang, const Schacht_Dat
 }
 
 // Section s of a line with n sections, between manholes s and s+1.
-void Volumen_Abschnitt(Haltung_Daten& h, const Schacht_Daten& anfang, const Schacht_Daten& ende, int32_t s,
-                       int32_t n, bool deponie)
+void Volumen_Abschnitt(Haltung_Daten& h, const Schacht_Daten& anfang, const Schacht_Daten& ende, int32_t s, int32_t n,
+                       bool deponie)
 {
     // Only blanks make a name empty, as in the section and manhole stages.
     if (Str_Blank(anfang.Schacht_Beschreibung) || Str_Blank(ende.Schacht_Beschreibung)) {

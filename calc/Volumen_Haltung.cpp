@@ -73,26 +73,26 @@ void Volumen_Nach_Zonen(QString& p, Haltung_Daten& h, const Schacht_Anteil& a1, 
     // The right-hand total holds the manhole shares added before, unrounded.
     Wert3 w = Gerundet(D(h.A_Aushub_Gesamt) * rl.v + D(h.V_Aushub_Gesamt));
     h.V_Aushub_Gesamt = w.v;
-    Prot_Zeile(p, u"{RB}Volumen Gesamt-Aushub (V_GA)=V_S_GA_1+V_S_GA_2+Fläche Gesamt_Aushub (A_GA)*red_L=", ga_1,
-               u"+", ga_2, u"+", a_ga.t, u"*", rl.t, u"=", w.t, u" m³");
+    Prot_Zeile(p, u"{RB}Volumen Gesamt-Aushub (V_GA)=V_S_GA_1+V_S_GA_2+Fläche Gesamt_Aushub (A_GA)*red_L=", ga_1, u"+",
+               ga_2, u"+", a_ga.t, u"*", rl.t, u"=", w.t, u" m³");
     texte.V_Aushub_Gesamt = w.t;
     const Wert3 schacht = Gespeichert(h.Aushub_Schacht);
     Prot_Zeile(p, u"{RB}Volumen Gesamt-Aushub-Schacht (V_S_GA)=V_S_GA_1+V_S_GA_2=", ga_1, u"+", ga_2, u"=", schacht.t,
                u" m³");
     texte.Aushub_Schacht = schacht.t;
     texte.V_Aushub_Haltung =
-        Fläche_Mal_Länge(p, u"{RB}Volumen Gesamt-Aushub-Haltung (V_GA_H)=Fläche Gesamt_Aushub (A_GA)*red_L=", a_ga,
-                         rl, h.V_Aushub_Haltung)
+        Fläche_Mal_Länge(p, u"{RB}Volumen Gesamt-Aushub-Haltung (V_GA_H)=Fläche Gesamt_Aushub (A_GA)*red_L=", a_ga, rl,
+                         h.V_Aushub_Haltung)
             .t;
     const Wert3 ub = Fläche_Mal_Länge(p, u"{RB}Volumen untere Bettung (V_uB)=Fläche untere Bettung (A_uB)*red_L=",
                                       h.A_uB, rl, h.V_uB);
-    const Wert3 ob = Fläche_Mal_Länge(p, u"{RB}Volumen obere Bettung (V_oB)=Fläche obere Bettung (A_oB)*red_L=",
-                                      h.A_oB, rl, h.V_oB);
-    const Wert3 sv = Fläche_Mal_Länge(
-        p, u"{RB}Volumen Seitenverfüllung (V_SV)=Fläche Seitenverfüllung (A_SV)*red_L=", h.A_SV, rl, h.V_SV);
+    const Wert3 ob =
+        Fläche_Mal_Länge(p, u"{RB}Volumen obere Bettung (V_oB)=Fläche obere Bettung (A_oB)*red_L=", h.A_oB, rl, h.V_oB);
+    const Wert3 sv = Fläche_Mal_Länge(p, u"{RB}Volumen Seitenverfüllung (V_SV)=Fläche Seitenverfüllung (A_SV)*red_L=",
+                                      h.A_SV, rl, h.V_SV);
     const Wert3 r = Fläche_Mal_Länge(p, u"Volumen Rohr (V_R)=Fläche Rohr (A_R)*red_L=", h.A_R, rl, h.V_R);
-    const Wert3 ad = Fläche_Mal_Länge(p, u"{RB}Volumen Abdeckung (V_AD)=Fläche Abdeckung (A_AD)*red_L=", h.A_AD,
-                                      rl, h.V_AD);
+    const Wert3 ad =
+        Fläche_Mal_Länge(p, u"{RB}Volumen Abdeckung (V_AD)=Fläche Abdeckung (A_AD)*red_L=", h.A_AD, rl, h.V_AD);
     Prot_Leerzeile(p);
     Fläche_Mal_Länge(p, u"{RB}Volumen Hauptaushub (V_HA)=Fläche Hauptaushub (A_HA)*red_L=", h.A_HV, rl, h.V_HV);
 
@@ -109,12 +109,13 @@ void Volumen_Nach_Zonen(QString& p, Haltung_Daten& h, const Schacht_Anteil& a1, 
     w = Gerundet(D(Rund3(h.A_HV_Verfüllung)) * rl.v);
     h.V_HV_Verfüllung = w.v;
     const Wert3 hv_v = w;
-    Prot_Zeile(p, u"{RB}Volumen Hauptverfüllung (V_HV)=Fläche Hauptverfüllung (A_HV)*red_L=",
-               Zahl3(h.A_HV_Verfüllung), u"*", rl.t, u"=", hv_v.t, u" m³");
+    Prot_Zeile(p, u"{RB}Volumen Hauptverfüllung (V_HV)=Fläche Hauptverfüllung (A_HV)*red_L=", Zahl3(h.A_HV_Verfüllung),
+               u"*", rl.t, u"=", hv_v.t, u" m³");
     w = Gerundet(D(Rund3(h.A_OV)) * rl.v + D(a1.V_S_OV) + D(a2.V_S_OV));
     h.V_OV = w.v;
     texte.V_OV = w.t;
-    Prot_Zeile(p, u"{RB}Volumen Oberfläche (Verfüllung) (V_OV)=Fläche Oberfläche (Verfüllung) (A_OV)*red_L+V_OV_1+V_OV_2=",
+    Prot_Zeile(p,
+               u"{RB}Volumen Oberfläche (Verfüllung) (V_OV)=Fläche Oberfläche (Verfüllung) (A_OV)*red_L+V_OV_1+V_OV_2=",
                Zahl3(h.A_OV), u"*", rl.t, u"+", Zahl3(a1.V_S_OV), u"+", Zahl3(a2.V_S_OV), u"=", w.t, u" m³");
     Prot_Leerzeile(p);
 
@@ -131,10 +132,11 @@ void Volumen_Nach_Zonen(QString& p, Haltung_Daten& h, const Schacht_Anteil& a1, 
     Prot_Leerzeile(p);
 
     const Wert3 schacht_v = Gespeichert(h.Verfüllung_Schacht);
-    Prot_Zeile(p, u"{RB}Volumen Schacht-Verfüllung(V_SV)=V_S_GV_1+V_S_GV_2=", Zahl3(a1.V_S_GV), u"+",
-               Zahl3(a2.V_S_GV), u"=", schacht_v.t, u" m³");
+    Prot_Zeile(p, u"{RB}Volumen Schacht-Verfüllung(V_SV)=V_S_GV_1+V_S_GV_2=", Zahl3(a1.V_S_GV), u"+", Zahl3(a2.V_S_GV),
+               u"=", schacht_v.t, u" m³");
     texte.V_Verfüllung_Gesamt =
-        Summe(p, u"{RB}Volumen Gesamt-Verfüllung (V_GV)=Volumen Hauptverfüllung (V_HV)+Volumen Schacht-Verfüllung (V_SV)=",
+        Summe(p,
+              u"{RB}Volumen Gesamt-Verfüllung (V_GV)=Volumen Hauptverfüllung (V_HV)+Volumen Schacht-Verfüllung (V_SV)=",
               hv_v, schacht_v, h.V_Verfüllung_Gesamt)
             .t;
     Prot_Leerzeile(p);
@@ -145,10 +147,10 @@ void Volumen_Nach_Zonen(QString& p, Haltung_Daten& h, const Schacht_Anteil& a1, 
                            Gespeichert(a1.V_S_FS), Gespeichert(a2.V_S_FS), h.V_Frost);
     Prot_Leerzeile(p);
 
-    texte.V_H_OA = Fläche_Mal_Länge(
-                       p, u"Volumen Haltung Oberfläche (Aushub) (V_H_OA)=Fläche Oberfläche (Aushub) (A_OA)*red_L=",
-                       a_oa, rl, h.V_H_OA)
-                       .t;
+    texte.V_H_OA =
+        Fläche_Mal_Länge(p, u"Volumen Haltung Oberfläche (Aushub) (V_H_OA)=Fläche Oberfläche (Aushub) (A_OA)*red_L=",
+                         a_oa, rl, h.V_H_OA)
+            .t;
     // The manhole shares appear here in their general number form.
     w = Gerundet(D(a1.V_S_OA) + D(a2.V_S_OA));
     h.V_S_OA = w.v;
@@ -158,8 +160,8 @@ void Volumen_Nach_Zonen(QString& p, Haltung_Daten& h, const Schacht_Anteil& a1, 
                Str_Value(a2.V_S_OA), u"=", s_oa.t, u" m³");
     w = Gerundet(D(Rund3(h.Aushub_Schacht)) - D(h.V_S_OA) - D(h.V_Sauber) - D(h.V_Frost));
     h.V_S_HA = w.v;
-    Prot_Zeile(p, u"Volumen Schacht-Hauptaushub (V_S_HA)=V_S_GA-V_S_OA-V_SS-V_FS=", schacht.t, u"-", s_oa.t, u"-",
-               ss.t, u"-", fs.t, u"=", w.t, u" m³");
+    Prot_Zeile(p, u"Volumen Schacht-Hauptaushub (V_S_HA)=V_S_GA-V_S_OA-V_SS-V_FS=", schacht.t, u"-", s_oa.t, u"-", ss.t,
+               u"-", fs.t, u"=", w.t, u" m³");
     Prot_Leerzeile(p);
 }
 
@@ -215,8 +217,9 @@ void Verbau(QString& p, Haltung_Daten& h, const Schacht_Anteil& a1, const Schach
     // top width of its surface excavation.
     const float breite = verbau ? h.ab : h.B_SA_OK;
     h.A_Abf = static_cast<float>(D(breite) * rl.v + D(a1.S_A_Abf) + D(a2.S_A_Abf));
-    Prot_Zeile(p, verbau ? u"{RB}Fläche Aufbruchfläche (A_Abf)=S_A_Abf_1+AB*red_L+S_A_Abf_2="
-                         : u"{RB}Fläche Aufbruchfläche (A_Abf)=S_A_Abf_1+B_OA_OK*red_L+S_A_Abf_2=",
+    Prot_Zeile(p,
+               verbau ? u"{RB}Fläche Aufbruchfläche (A_Abf)=S_A_Abf_1+AB*red_L+S_A_Abf_2="
+                      : u"{RB}Fläche Aufbruchfläche (A_Abf)=S_A_Abf_1+B_OA_OK*red_L+S_A_Abf_2=",
                Zahl3(a1.S_A_Abf), u"+", Zahl3(breite), u"*", rl.t, u"+", Zahl3(a2.S_A_Abf), u"=", Zahl3(h.A_Abf),
                u" m²");
     Prot_Leerzeile(p);

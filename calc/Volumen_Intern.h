@@ -29,16 +29,15 @@ struct Schacht_Anteil {
 // The numbers of the section volumes that the surface billing prints again,
 // as they stood when the volumes were printed.
 struct Summen_Texte {
-    Prot_Dezimal V_Aushub_Gesamt = Zahl3(0), Aushub_Schacht = Zahl3(0), V_Aushub_Haltung = Zahl3(0),
-                 V_S_OA = Zahl3(0), V_H_OA = Zahl3(0), V_OA = Zahl3(0), V_OV = Zahl3(0),
-                 V_Verfüllung_Gesamt = Zahl3(0);
+    Prot_Dezimal V_Aushub_Gesamt = Zahl3(0), Aushub_Schacht = Zahl3(0), V_Aushub_Haltung = Zahl3(0), V_S_OA = Zahl3(0),
+                 V_H_OA = Zahl3(0), V_OA = Zahl3(0), V_OV = Zahl3(0), V_Verfüllung_Gesamt = Zahl3(0);
 };
 
 // Volumes by zone, totals, soil improvement, shoring, break-up area, pipe
 // length and pipe displacement of a section whose reduced length and manhole
 // shares are known. deponie: the soil-disposal calculation is on.
-void Volumen_Haltung(Haltung_Daten& h, const Schacht_Daten& anfang, const Schacht_Daten& ende,
-                     Schacht_Anteil& a1, Schacht_Anteil& a2, bool deponie, Summen_Texte& texte);
+void Volumen_Haltung(Haltung_Daten& h, const Schacht_Daten& anfang, const Schacht_Daten& ende, Schacht_Anteil& a1,
+                     Schacht_Anteil& a2, bool deponie, Summen_Texte& texte);
 
 // Moves the surface volumes of a completed section into the separately billed
 // fields or into the totals, as the section's two switches say.

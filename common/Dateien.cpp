@@ -25,10 +25,7 @@ namespace {
 
 const QString Crlf = QStringLiteral("\r\n");
 
-bool Has_Wildcard(const QString& text)
-{
-    return text.contains(QLatin1Char('*')) || text.contains(QLatin1Char('?'));
-}
+bool Has_Wildcard(const QString& text) { return text.contains(QLatin1Char('*')) || text.contains(QLatin1Char('?')); }
 
 // Only "*" and "?" are wildcards; "[" and the like are plain characters of a
 // file name.
@@ -64,12 +61,10 @@ QFileInfoList Matching_Entries(const QString& pattern)
 {
     QString folder, name;
     Split_Pattern(pattern, folder, name);
-    if (name.isEmpty())
-        return {};
+    if (name.isEmpty()) return {};
     if (!Has_Wildcard(name)) {
         const QFileInfo one(pattern);
-        if (one.exists() || one.isSymLink())
-            return {one};
+        if (one.exists() || one.isSymLink()) return {one};
         return {};
     }
     const QRegularExpression rx = Wildcard_Expression(name);
@@ -77,8 +72,7 @@ QFileInfoList Matching_Entries(const QString& pattern)
     const QFileInfoList all = QDir(folder).entryInfoList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& entry : all) {
-        if (rx.match(entry.fileName()).hasMatch())
-            result << entry;
+        if (rx.match(entry.fileName()).hasMatch()) result << entry;
     }
     return result;
 }
@@ -90,10 +84,8 @@ uint32_t Attributes_Of(const QFileInfo& entry)
         attributes |= File_Attr::Directory;
     else
         attributes |= File_Attr::Archive;
-    if (!(entry.permissions() & QFileDevice::WriteOwner))
-        attributes |= File_Attr::Read_Only;
-    if (entry.fileName().startsWith(QLatin1Char('.')))
-        attributes |= File_Attr::Hidden;
+    if (!(entry.permissions() & QFileDevice::WriteOwner)) attributes |= File_Attr::Read_Only;
+    if (entry.fileName().startsWith(QLatin1Char('.'))) attributes |= File_Attr::Hidden;
     return attributes;
 }
 
@@ -101,22 +93,23 @@ uint32_t Attributes_Of(const QFileInfo& entry)
 bool Create_One(const QString& path, int& error)
 {
     error = 0;
-    if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0)
-        return true;
+    if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0) return true;
     error = errno;
     return false;
 }
 
 void Explain_Make_Dir_Failure(const QString& path, int error, Message_Service& messages)
 {
-    const QString head = QStringLiteral("Das Unterverzeichnis '") + path + QStringLiteral("' konnte nicht erzeugt werden.");
+    const QString head =
+        QStringLiteral("Das Unterverzeichnis '") + path + QStringLiteral("' konnte nicht erzeugt werden.");
     switch (error) {
     case EACCES:
     case EPERM:
     case EROFS:
-        Show_Message(messages, Msg::OK + Msg::Kritisch,
-                     head + QStringLiteral(" Der Zugriff wurde verweigert. Wenden Sie sich an Ihren System-Administrator!"),
-                     QStringLiteral("Fehlende Zugriffsrechte"));
+        Show_Message(
+            messages, Msg::OK + Msg::Kritisch,
+            head + QStringLiteral(" Der Zugriff wurde verweigert. Wenden Sie sich an Ihren System-Administrator!"),
+            QStringLiteral("Fehlende Zugriffsrechte"));
         return;
     case ENOENT:
     case ENOTDIR:
@@ -137,32 +130,26 @@ void Explain_Make_Dir_Failure(const QString& path, int error, Message_Service& m
     }
 }
 
-QString Program_Folder()
-{
-    return QCoreApplication::applicationDirPath();
-}
+QString Program_Folder() { return QCoreApplication::applicationDirPath(); }
 
 }  // namespace
 
 bool File_Exists(const QString& path, int32_t kind)
 {
-    if (path.trimmed().isEmpty() || Has_Wildcard(path))
-        return false;
+    if (path.trimmed().isEmpty() || Has_Wildcard(path)) return false;
     if (kind == File_Kind::Ordner && path == QStringLiteral("/")) {
         double free_bytes = 0, total_bytes = 0;
         bool ready = false;
         return Get_Drive_Space(path, free_bytes, total_bytes, ready) && ready;
     }
     const QFileInfo info(path);
-    if (!info.exists())
-        return false;
+    if (!info.exists()) return false;
     return kind == File_Kind::Ordner ? info.isDir() : !info.isDir();
 }
 
 bool Dir_Exists(const QString& path)
 {
-    if (path.isEmpty())
-        return false;
+    if (path.isEmpty()) return false;
     return QFileInfo(path).isDir();
 }
 
@@ -175,8 +162,7 @@ QString Get_Drive_Root(const QString& path)
 bool Get_Drive_Space(const QString& path, double& free_bytes, double& total_bytes, bool& ready)
 {
     const Datentraeger_Info volume = Datentraeger_Von(path.trimmed());
-    if (!volume.gefunden)
-        return false;
+    if (!volume.gefunden) return false;
     free_bytes = volume.free_bytes;
     total_bytes = volume.total_bytes;
     ready = volume.ready;
@@ -187,8 +173,7 @@ QString Get_Parent_Path(const QString& path, const QString& separator)
 {
     QString p = path.trimmed();
     const QString sep = separator.isEmpty() ? QStringLiteral("/") : separator;
-    if ((sep == QStringLiteral("/") || sep == QStringLiteral("\\")) && p.endsWith(sep))
-        p.chop(sep.size());
+    if ((sep == QStringLiteral("/") || sep == QStringLiteral("\\")) && p.endsWith(sep)) p.chop(sep.size());
     const qsizetype pos = p.lastIndexOf(sep);
     return pos >= 1 ? p.left(pos) : QString();
 }
@@ -206,8 +191,7 @@ QString Change_Extension(const QString& path, const QString& extension)
     QString p = path.trimmed();
     const qsizetype slash = p.lastIndexOf(QLatin1Char('/'));
     const qsizetype dot = p.lastIndexOf(QLatin1Char('.'));
-    if (dot > slash)
-        p.truncate(dot);
+    if (dot > slash) p.truncate(dot);
     return p + QLatin1Char('.') + extension;
 }
 
@@ -219,16 +203,12 @@ QString Get_Extension(const QString& path)
     return dot > slash ? p.mid(dot + 1).toUpper() : QString();
 }
 
-QString Add_Backslash(const QString& path)
-{
-    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
-}
+QString Add_Backslash(const QString& path) { return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/'); }
 
 QString Relative_To_Absolute(const QString& path, const QString& base)
 {
     const QString p = path.trimmed();
-    if (!p.startsWith(QStringLiteral(".\\")) && !p.startsWith(QStringLiteral("./")))
-        return p;
+    if (!p.startsWith(QStringLiteral(".\\")) && !p.startsWith(QStringLiteral("./"))) return p;
     QString rest = p.mid(2);
     rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return Add_Backslash(base.isEmpty() ? Program_Folder() : base) + rest;
@@ -238,8 +218,7 @@ QString Absolute_To_Relative(const QString& path, const QString& base)
 {
     const QString p = path.trimmed();
     const QString b = Add_Backslash(base.isEmpty() ? Program_Folder() : base);
-    if (!p.startsWith(b))
-        return p;
+    if (!p.startsWith(b)) return p;
     QString rest = p.mid(b.size());
     rest.replace(QLatin1Char('/'), QLatin1Char('\\'));
     return QStringLiteral(".\\") + rest;
@@ -263,8 +242,7 @@ bool Delete_File(const QString& path, bool show_message, Message_Service* messag
             deleted = true;
             break;
         }
-        if (!QFile::remove(path))
-            break;
+        if (!QFile::remove(path)) break;
     }
     if (!deleted && show_message && messages)
         Show_Message(*messages, Msg::OK + Msg::Kritisch,
@@ -276,27 +254,22 @@ bool Delete_File(const QString& path, bool show_message, Message_Service* messag
 void Kill_Files_Silent(const QString& pattern)
 {
     for (const QFileInfo& entry : Matching_Entries(pattern)) {
-        if (!entry.isDir())
-            QFile::remove(entry.filePath());
+        if (!entry.isDir()) QFile::remove(entry.filePath());
     }
 }
 
 bool Copy_File(const QString& source, const QString& target)
 {
     const QFileInfo from(source);
-    if (!from.isFile() || target.isEmpty())
-        return false;
+    if (!from.isFile() || target.isEmpty()) return false;
     QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
+    if (!in.open(QIODevice::ReadOnly)) return false;
     QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
+    if (!out.open(QIODevice::WriteOnly)) return false;
     QByteArray chunk;
     for (;;) {
         chunk = in.read(1 << 16);
-        if (chunk.isEmpty())
-            break;
+        if (chunk.isEmpty()) break;
         if (out.write(chunk) != chunk.size()) {
             out.cancelWriting();
             return false;
@@ -306,8 +279,7 @@ bool Copy_File(const QString& source, const QString& target)
         out.cancelWriting();
         return false;
     }
-    if (!out.commit())
-        return false;
+    if (!out.commit()) return false;
     // Like the system copy: the copy carries the source's date and permissions.
     QFile copy(target);
     if (copy.open(QIODevice::ReadWrite)) {
@@ -321,22 +293,18 @@ bool Copy_File(const QString& source, const QString& target)
 int16_t Rename_File(const QString& old_path, const QString& new_path)
 {
     const QFileInfo old_info(old_path);
-    if (old_path.isEmpty() || (!old_info.exists() && !old_info.isSymLink()))
-        return 1;
-    if (new_path.isEmpty())
-        return 0;
+    if (old_path.isEmpty() || (!old_info.exists() && !old_info.isSymLink())) return 1;
+    if (new_path.isEmpty()) return 0;
     // rename replaces an existing target in one step, so no moment exists in
     // which neither name holds the data.
-    if (std::rename(QFile::encodeName(old_path).constData(), QFile::encodeName(new_path).constData()) == 0)
-        return -1;
+    if (std::rename(QFile::encodeName(old_path).constData(), QFile::encodeName(new_path).constData()) == 0) return -1;
     return 0;
 }
 
 bool Safe_Copy(const QString& source, const QString& target)
 {
     Clear_File_Attributes(target);
-    if (!Copy_File(source, target))
-        return false;
+    if (!Copy_File(source, target)) return false;
     Clear_File_Attributes(target);
     return true;
 }
@@ -349,18 +317,15 @@ bool Create_Folder(const QString& path)
 
 bool Make_Dir(const QString& path, bool show_message, Message_Service* messages)
 {
-    if (Get_Drive_Root(path).isEmpty())
-        return false;
+    if (Get_Drive_Root(path).isEmpty()) return false;
     QString current;
     // Empty levels (doubled separators) are skipped, so the whole path is made.
     for (const QString& level : path.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         current += QLatin1Char('/') + level;
-        if (Dir_Exists(current))
-            continue;
+        if (Dir_Exists(current)) continue;
         int error = 0;
         if (!Create_One(current, error) && !Dir_Exists(current)) {
-            if (show_message && messages)
-                Explain_Make_Dir_Failure(path, error, *messages);
+            if (show_message && messages) Explain_Make_Dir_Failure(path, error, *messages);
             return false;
         }
         Wait_Events(10);
@@ -381,19 +346,15 @@ bool Test_Write_Access(const QString& folder, QDate& date, bool show_message, Me
     } else {
         static const char line[] = "Test\r\n";
         const ssize_t written = ::write(fd, line, sizeof line - 1);
-        if (written != static_cast<ssize_t>(sizeof line - 1))
-            error = written < 0 ? errno : ENOSPC;
-        if (::close(fd) != 0 && error == 0)
-            error = errno;
+        if (written != static_cast<ssize_t>(sizeof line - 1)) error = written < 0 ? errno : ENOSPC;
+        if (::close(fd) != 0 && error == 0) error = errno;
         if (error == 0) {
             date = QFileInfo(test).lastModified().date();
             QThread::msleep(100);
         }
-        if (::unlink(name.constData()) != 0 && error == 0)
-            error = errno;
+        if (::unlink(name.constData()) != 0 && error == 0) error = errno;
     }
-    if (error == 0)
-        return true;
+    if (error == 0) return true;
     if (show_message && messages)
         Show_Message(*messages, Msg::OK + Msg::Kritisch,
                      QStringLiteral("Bei dem Versuch auf das Verzeichnis '") + folder +
@@ -405,12 +366,10 @@ bool Test_Write_Access(const QString& folder, QDate& date, bool show_message, Me
 
 QString Find_File_Info(const QString& pattern, uint32_t mask, File_Info& info)
 {
-    if (pattern.trimmed().isEmpty())
-        return QString();
+    if (pattern.trimmed().isEmpty()) return QString();
     for (const QFileInfo& entry : Matching_Entries(pattern)) {
         const uint32_t attributes = Attributes_Of(entry);
-        if (mask != 0 && (attributes & mask) == 0)
-            continue;
+        if (mask != 0 && (attributes & mask) == 0) continue;
         info.attributes = attributes;
         info.creation_time = entry.birthTime().isValid() ? entry.birthTime() : entry.metadataChangeTime();
         info.last_write_time = entry.lastModified();
@@ -424,19 +383,16 @@ QString Find_File_Info(const QString& pattern, uint32_t mask, File_Info& info)
 
 QString Get_File_Date(const QString& path)
 {
-    if (!File_Exists(path, File_Kind::Datei))
-        return QString();
+    if (!File_Exists(path, File_Kind::Datei)) return QString();
     File_Info info;
-    if (Find_File_Info(path, 0, info).isEmpty())
-        return QString();
+    if (Find_File_Info(path, 0, info).isEmpty()) return QString();
     return info.last_write_time.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
 }
 
 bool Is_Network_Drive(const QString& path)
 {
     const QString p = path.trimmed();
-    if (p.isEmpty())
-        return false;
+    if (p.isEmpty()) return false;
     if (p.startsWith(QStringLiteral("//")) || p.startsWith(QStringLiteral("\\\\")) || !QDir::isAbsolutePath(p))
         return true;
     return Datentraeger_Von(p).remote;

@@ -33,7 +33,7 @@ struct File_Info {
     QDateTime creation_time;
     QDateTime last_write_time;
     QDateTime last_access_time;
-    uint32_t size = 0;   // the low 32 bits of the size
+    uint32_t size = 0;  // the low 32 bits of the size
     QString name;
 };
 

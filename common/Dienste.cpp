@@ -8,7 +8,6 @@
 #include <QThread>
 #include <QUuid>
 
-
 void Wait_Events(int16_t n)
 {
     if (!QCoreApplication::instance()) return;
@@ -16,9 +15,8 @@ void Wait_Events(int16_t n)
     for (int i = 0; i < passes; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-
-bool Shell_And_Wait(const QString& program, const QStringList& arguments, int16_t window_style,
-                    float timeout_seconds, const QString& title)
+bool Shell_And_Wait(const QString& program, const QStringList& arguments, int16_t window_style, float timeout_seconds,
+                    const QString& title)
 {
     Q_UNUSED(window_style);
     Q_UNUSED(title);

@@ -16,8 +16,8 @@ void Wait_Events(int16_t n);
 // keeps running. window_style (0 hidden, 1 normal) and title belong to
 // desktops that give another program's window a caption; here the program's
 // own choice stands. True when the program was started and has ended.
-bool Shell_And_Wait(const QString& program, const QStringList& arguments, int16_t window_style,
-                    float timeout_seconds, const QString& title = QString());
+bool Shell_And_Wait(const QString& program, const QStringList& arguments, int16_t window_style, float timeout_seconds,
+                    const QString& title = QString());
 
 // "{" + 36 capital hexadecimal digits and dashes + "}"; empty when no GUID
 // could be made.

@@ -108,10 +108,7 @@ bool Equal_Upper(QStringView a, QStringView b)
 
 }  // namespace
 
-QString Ini_Upper(QStringView text)
-{
-    return Str_Upper(text);
-}
+QString Ini_Upper(QStringView text) { return Str_Upper(text); }
 
 QString Ini_Entry_Key(QStringView section, QStringView key)
 {
@@ -125,8 +122,8 @@ QString Ini_Entry_Key(QStringView section, QStringView key)
 
 // ---------------------------------------------------------------- direct read
 
-QString Ini_Read(const QString& section, const QString& key, const QString& file,
-                 const QString& default_value, bool& found)
+QString Ini_Read(const QString& section, const QString& key, const QString& file, const QString& default_value,
+                 bool& found)
 {
     found = false;
     QByteArray bytes;
@@ -247,8 +244,8 @@ bool Write_Entry(const QString& section, const QString& key, const QString& file
 
 }  // namespace
 
-bool Ini_Write(const QString& section, const QString& key, const QString& file,
-               const QString& value, bool show_message, Message_Service* messages)
+bool Ini_Write(const QString& section, const QString& key, const QString& file, const QString& value, bool show_message,
+               Message_Service* messages)
 {
     if (Write_Entry(section, key, file, value)) return true;
     if (show_message && messages) {
@@ -411,8 +408,10 @@ public:
 private:
     void Free()
     {
-        if (map_) ::munmap(map_, map_size_);
-        else std::free(data_);
+        if (map_)
+            ::munmap(map_, map_size_);
+        else
+            std::free(data_);
         map_ = nullptr;
         map_size_ = 0;
         data_ = nullptr;
@@ -483,17 +482,17 @@ struct Ini_Cache::Slot_Data {
     static constexpr uint32_t None = UINT32_MAX;
 
     struct Chunk {
-        qsizetype name_at = 0;   // section name in bytes
+        qsizetype name_at = 0;  // section name in bytes
         qsizetype name_len = 0;
         qsizetype base = 0;      // key positions count from here (keys lie after it: never 0)
         qsizetype table_at = 0;  // first key slot in keys
         qsizetype table_size = 0;
-        uint32_t next = None;    // next chunk of the same name
-        uint32_t last = None;    // (first chunk of a name) last chunk of that name
+        uint32_t next = None;  // next chunk of the same name
+        uint32_t last = None;  // (first chunk of a name) last chunk of that name
     };
     struct Name_Slot {
-        uint32_t tag = 0;        // 0: free
-        uint32_t chunk = None;   // first chunk of the name
+        uint32_t tag = 0;       // 0: free
+        uint32_t chunk = None;  // first chunk of the name
     };
     struct Span {
         const uchar* data;
@@ -501,12 +500,12 @@ struct Ini_Cache::Slot_Data {
     };
 
     const char16_t* const upper = Tables().upper;
-    QString file;        // in capitals; empty while the slot is empty
-    QString file_asked;  // a name last asked for that equals file but for letter case
-    Block bytes;             // the file
-    std::size_t size = 0;    // of the file
+    QString file;          // in capitals; empty while the slot is empty
+    QString file_asked;    // a name last asked for that equals file but for letter case
+    Block bytes;           // the file
+    std::size_t size = 0;  // of the file
     std::vector<Chunk> chunks;
-    Block key_block;         // the key tables of all chunks, one after another:
+    Block key_block;           // the key tables of all chunks, one after another:
     uint32_t* keys = nullptr;  // key position - base of the chunk, 0: free
     std::size_t keys_used = 0;
     std::vector<Name_Slot> names;
@@ -811,8 +810,8 @@ Ini_Cache::Slot_Data* Ini_Cache::Slot_For(const QString& file, int slot)
     return &s;
 }
 
-QString Ini_Cache::Read(const QString& section, const QString& key, const QString& file,
-                        const QString& default_value, bool& found, int slot)
+QString Ini_Cache::Read(const QString& section, const QString& key, const QString& file, const QString& default_value,
+                        bool& found, int slot)
 {
     found = false;
     Slot_Data* s = Slot_For(file, slot);
@@ -825,15 +824,14 @@ QString Ini_Cache::Read(const QString& section, const QString& key, const QStrin
     return Ansi_Decode(reinterpret_cast<const char*>(v.data), v.size);
 }
 
-QString Ini_Cache::Read(const QString& section, const QString& key, const QString& file,
-                        const QString& default_value, int slot)
+QString Ini_Cache::Read(const QString& section, const QString& key, const QString& file, const QString& default_value,
+                        int slot)
 {
     bool found = false;
     return Read(section, key, file, default_value, found, slot);
 }
 
-bool Ini_Cache::Read_Value(const Ini_Name& section, const Ini_Name& key, const QString& file, QString& value,
-                           int slot)
+bool Ini_Cache::Read_Value(const Ini_Name& section, const Ini_Name& key, const QString& file, QString& value, int slot)
 {
     Slot_Data* s = Slot_For(file, slot);
     if (!s) return false;

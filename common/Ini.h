@@ -17,8 +17,8 @@ QString Ini_Entry_Key(QStringView section, QStringView key);
 
 // Direct read. found: a non-empty value was there. At most 1023 characters;
 // trailing "\" are removed. Missing file, entry or empty value: the default.
-QString Ini_Read(const QString& section, const QString& key, const QString& file,
-                 const QString& default_value, bool& found);
+QString Ini_Read(const QString& section, const QString& key, const QString& file, const QString& default_value,
+                 bool& found);
 QString Ini_Read(const QString& section, const QString& key, const QString& file,
                  const QString& default_value = QString());
 
@@ -26,8 +26,8 @@ QString Ini_Read(const QString& section, const QString& key, const QString& file
 // false and, when show_message is set and a service is given, tells the user.
 // The file is written beside and renamed over the old one; a file that cannot
 // be read completely is left alone. Line breaks in the value become blanks.
-bool Ini_Write(const QString& section, const QString& key, const QString& file,
-               const QString& value, bool show_message = true, Message_Service* messages = nullptr);
+bool Ini_Write(const QString& section, const QString& key, const QString& file, const QString& value,
+               bool show_message = true, Message_Service* messages = nullptr);
 
 // A section or key name prepared once for many cached reads: its capitals
 // and its share of the entry key's hash (a field's key, a section read key
@@ -55,10 +55,10 @@ public:
     Ini_Cache& operator=(const Ini_Cache&) = delete;
 
     // found: the entry exists (an empty value counts).
-    QString Read(const QString& section, const QString& key, const QString& file,
-                 const QString& default_value, bool& found, int slot);
-    QString Read(const QString& section, const QString& key, const QString& file,
-                 const QString& default_value, int slot);
+    QString Read(const QString& section, const QString& key, const QString& file, const QString& default_value,
+                 bool& found, int slot);
+    QString Read(const QString& section, const QString& key, const QString& file, const QString& default_value,
+                 int slot);
 
     // Cached read of prepared names: true with the value in value (its
     // storage is reused) when the entry exists, else false with value as it

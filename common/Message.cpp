@@ -22,8 +22,8 @@ QString Message_Default_Answer(int32_t style)
     return index < buttons.size() ? buttons[index] : buttons.front();
 }
 
-void Show_Message(Message_Service& service, int32_t& style, const QString& prompt,
-                  const QString& title, QString& answer)
+void Show_Message(Message_Service& service, int32_t& style, const QString& prompt, const QString& title,
+                  QString& answer)
 {
     answer.clear();
     // Set as a bit so that a caller passing its variable again does not

@@ -10,8 +10,8 @@
 
 namespace Msg {
 // Buttons
-constexpr int32_t OK = 0, OK_Abbruch = 1, Abbrechen_Wiederholen_Ignorieren = 2,
-                  Ja_Nein_Abbruch = 3, Ja_Nein = 4, Wiederholen_Abbruch = 5;
+constexpr int32_t OK = 0, OK_Abbruch = 1, Abbrechen_Wiederholen_Ignorieren = 2, Ja_Nein_Abbruch = 3, Ja_Nein = 4,
+                  Wiederholen_Abbruch = 5;
 // Icons
 constexpr int32_t Kritisch = 16, Frage = 32, Ausruf = 48, Information = 64;
 // Default button
@@ -23,8 +23,8 @@ constexpr int32_t Vordergrund = 65536;
 // Answer words
 namespace Antwort {
 inline const QString OK = QStringLiteral("OK");
-inline const QString Abbruch = QStringLiteral("Abbruch");        // Cancel
-inline const QString Abbrechen = QStringLiteral("Abbrechen");    // Abort
+inline const QString Abbruch = QStringLiteral("Abbruch");      // Cancel
+inline const QString Abbrechen = QStringLiteral("Abbrechen");  // Abort
 inline const QString Wiederholen = QStringLiteral("Wiederholen");
 inline const QString Ignorieren = QStringLiteral("Ignorieren");
 inline const QString Ja = QStringLiteral("Ja");
@@ -47,8 +47,8 @@ QString Message_Default_Answer(int32_t style);
 
 // Adds the set-foreground flag to style (the caller's variable keeps it),
 // asks the service and lets the windows below repaint.
-void Show_Message(Message_Service& service, int32_t& style, const QString& prompt,
-                  const QString& title, QString& answer);
+void Show_Message(Message_Service& service, int32_t& style, const QString& prompt, const QString& title,
+                  QString& answer);
 // Convenience form for callers that do not keep the style.
 QString Show_Message(Message_Service& service, int32_t style, const QString& prompt, const QString& title);
 
@@ -56,7 +56,12 @@ QString Show_Message(Message_Service& service, int32_t style, const QString& pro
 // is queued for the title. Batch runs write every message to standard error.
 class Scripted_Messages : public Message_Service {
 public:
-    struct Eintrag { int32_t style; QString prompt; QString title; QString answer; };
+    struct Eintrag {
+        int32_t style;
+        QString prompt;
+        QString title;
+        QString answer;
+    };
 
     explicit Scripted_Messages(bool echo_to_stderr = false) : echo_(echo_to_stderr) {}
     QString Ask(int32_t style, const QString& prompt, const QString& title) override;

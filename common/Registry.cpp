@@ -9,41 +9,32 @@ Registry_Store Open_Registry(const Umgebung& env)
                           Add_Backslash(env.Path_Data) + QStringLiteral("Registry_Rechner.txt"));
 }
 
-bool Reg_Read(const Registry_Store& store, Reg_Hive hive, const QString& key, const QString& value_name,
-              QString& data, const QString& default_value)
+bool Reg_Read(const Registry_Store& store, Reg_Hive hive, const QString& key, const QString& value_name, QString& data,
+              const QString& default_value)
 {
     QString value;
     switch (store.Read(hive, key, value_name, value)) {
     case Registry_Store::Status::Ok: {
         const qsizetype nul = value.indexOf(QChar(0));
-        if (nul >= 0)
-            value.truncate(nul);
+        if (nul >= 0) value.truncate(nul);
         qsizetype end = value.size();
-        while (end > 0 && value.at(end - 1) == QLatin1Char(' '))
-            --end;
+        while (end > 0 && value.at(end - 1) == QLatin1Char(' ')) --end;
         data = value.left(end);
         return true;
     }
     case Registry_Store::Status::Key_Missing:
-    case Registry_Store::Status::Value_Missing:
-        data = default_value;
-        return false;
-    case Registry_Store::Status::Error:
-        break;
+    case Registry_Store::Status::Value_Missing: data = default_value; return false;
+    case Registry_Store::Status::Error: break;
     }
     return false;
 }
 
-bool Reg_Write(Registry_Store& store, Reg_Hive hive, const QString& key, const QString& value_name,
-               const QString& text)
+bool Reg_Write(Registry_Store& store, Reg_Hive hive, const QString& key, const QString& value_name, const QString& text)
 {
     return store.Write(hive, key, value_name, text);
 }
 
-bool Reg_Delete(Registry_Store& store, Reg_Hive hive, const QString& key)
-{
-    return store.Delete(hive, key);
-}
+bool Reg_Delete(Registry_Store& store, Reg_Hive hive, const QString& key) { return store.Delete(hive, key); }
 
 void Register_File_Types(Registry_Store& store, const Umgebung& env)
 {
@@ -72,7 +63,9 @@ void Register_File_Types(Registry_Store& store, const Umgebung& env)
         Reg_Delete(store, part.hive, part.prefix + QStringLiteral(".XXX"));
         Reg_Delete(store, part.hive, part.prefix + QStringLiteral("XXX_UVO_1610"));
         write(QStringLiteral(".XXX"), QString(), QStringLiteral("XXX_UVO_1610"));
-        write(QStringLiteral("XXX_UVO_1610"), QString(), QStringLiteral("Archivierte Massenberechnung von ") + program_name);
-        write(QStringLiteral("XXX_UVO_1610\\DefaultIcon"), QString(), program_folder + QStringLiteral("KORVAT 1610.ICL,2"));
+        write(QStringLiteral("XXX_UVO_1610"), QString(),
+              QStringLiteral("Archivierte Massenberechnung von ") + program_name);
+        write(QStringLiteral("XXX_UVO_1610\\DefaultIcon"), QString(),
+              program_folder + QStringLiteral("KORVAT 1610.ICL,2"));
     }
 }

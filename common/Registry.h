@@ -15,8 +15,8 @@ Registry_Store Open_Registry(const Umgebung& env);
 // True when the value was read into data. A missing key or value sets data to
 // default_value; any other failure leaves data as it was. The text is cut
 // before its first NUL and right-trimmed.
-bool Reg_Read(const Registry_Store& store, Reg_Hive hive, const QString& key, const QString& value_name,
-              QString& data, const QString& default_value);
+bool Reg_Read(const Registry_Store& store, Reg_Hive hive, const QString& key, const QString& value_name, QString& data,
+              const QString& default_value);
 // True when written; the key (and every key above it) is created when missing.
 bool Reg_Write(Registry_Store& store, Reg_Hive hive, const QString& key, const QString& value_name,
                const QString& text);

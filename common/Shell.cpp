@@ -17,15 +17,12 @@ const QString Crlf = QStringLiteral("\r\n");
 // Asks nothing of the shell for a file that is not there.
 int32_t Check_File(const QString& file, const QString& folder)
 {
-    if (file.trimmed().isEmpty())
-        return Shell_Start::Datei_Fehlt;
-    if (!folder.isEmpty() && !QFileInfo(folder).isDir())
-        return Shell_Start::Pfad_Fehlt;
+    if (file.trimmed().isEmpty()) return Shell_Start::Datei_Fehlt;
+    if (!folder.isEmpty() && !QFileInfo(folder).isDir()) return Shell_Start::Pfad_Fehlt;
     const QFileInfo info(file);
     if (!info.exists())
         return QFileInfo(info.absolutePath()).isDir() ? Shell_Start::Datei_Fehlt : Shell_Start::Pfad_Fehlt;
-    if (!info.isReadable())
-        return Shell_Start::Zugriff_Verweigert;
+    if (!info.isReadable()) return Shell_Start::Zugriff_Verweigert;
     return Shell_Start::Erfolg;
 }
 
@@ -77,8 +74,7 @@ bool Shell_Execute_Wait(Shell_Start& shell, Message_Service& messages, const QSt
     }
     QString prompt = QStringLiteral("Folgender Fehler ist bei der API-Funktion 'ShellExecute' aufgetreten:") + Crlf +
                      Crlf + Shell_Error_Text(result);
-    if (!extra_text.isEmpty())
-        prompt += Crlf + Crlf + extra_text;
+    if (!extra_text.isEmpty()) prompt += Crlf + Crlf + extra_text;
     Show_Message(messages, Msg::OK + Msg::Kritisch, prompt, QStringLiteral("API-Fehler"));
     return false;
 }

@@ -26,5 +26,4 @@ QString Shell_Error_Text(int32_t result);
 // is shown under the title "API-Fehler", followed by extra_text when given.
 bool Shell_Execute_Wait(Shell_Start& shell, Message_Service& messages, const QString& verb, const QString& file,
                         const QStringList& parameters, const QString& folder, int32_t show_command,
-                        const QString& extra_text, bool wait,
-                        int32_t max_wait_seconds = Shell_Wartezeit_Max_Sekunden);
+                        const QString& extra_text, bool wait, int32_t max_wait_seconds = Shell_Wartezeit_Max_Sekunden);

@@ -17,21 +17,14 @@ namespace {
 const QString Crlf = QStringLiteral("\r\n");
 const QString Zugriff = QStringLiteral("Zugriff");
 
-QString Side_File_Of(const QString& file)
-{
-    return file + QStringLiteral("_LOCK");
-}
+QString Side_File_Of(const QString& file) { return file + QStringLiteral("_LOCK"); }
 
-QString Absolute(const QString& file)
-{
-    return QDir::cleanPath(QFileInfo(file).absoluteFilePath());
-}
+QString Absolute(const QString& file) { return QDir::cleanPath(QFileInfo(file).absoluteFilePath()); }
 
 // One file named two ways (a link, "..") is still one file.
 bool Same_File(const QString& a, const QString& b)
 {
-    if (a == b)
-        return true;
+    if (a == b) return true;
     const QString ca = QFileInfo(a).canonicalFilePath();
     return !ca.isEmpty() && ca == QFileInfo(b).canonicalFilePath();
 }
@@ -58,7 +51,8 @@ void Tell_Locked(const QString& file, bool held_by_instance, Message_Service& me
                  QStringLiteral("Benutzer: ") + user + Crlf + QStringLiteral("Computername: ") + computer + Crlf +
                  Crlf + QStringLiteral("bearbeitet und kann nicht geöffnet werden!");
     } else {
-        prompt = QStringLiteral("Die Datei '") + file + QStringLiteral("' wurde gesperrt und kann nicht geöffnet werden!");
+        prompt =
+            QStringLiteral("Die Datei '") + file + QStringLiteral("' wurde gesperrt und kann nicht geöffnet werden!");
     }
     Show_Message(messages, Msg::OK + Msg::Kritisch, prompt, QStringLiteral("Datei gesperrt"));
 }
@@ -68,39 +62,28 @@ void Tell_Locked(const QString& file, bool held_by_instance, Message_Service& me
 Projekt_Sperre::Projekt_Sperre(QString user_name, QString computer_name)
     : user_name_(std::move(user_name)),
       computer_name_(computer_name.isEmpty() ? Get_Computer_Name() : std::move(computer_name))
-{
-}
+{}
 
-Projekt_Sperre::~Projekt_Sperre()
-{
-    Unlock_File(*this);
-}
+Projekt_Sperre::~Projekt_Sperre() { Unlock_File(*this); }
 
 bool Check_Lock(QString& file, bool show_message, Message_Service& messages)
 {
-    if (file.trimmed().isEmpty())
-        return false;
-    if (!File_Exists(file, File_Kind::Datei))
-        return true;
+    if (file.trimmed().isEmpty()) return false;
+    if (!File_Exists(file, File_Kind::Datei)) return true;
     int error = 0;
     const Os_Sperre::Probe probe = Os_Sperre::Test(file, error);
-    if (probe == Os_Sperre::Probe::Frei && Folder_Writable(file))
-        return true;
-    if (show_message)
-        Tell_Locked(file, probe == Os_Sperre::Probe::Gehalten, messages);
+    if (probe == Os_Sperre::Probe::Frei && Folder_Writable(file)) return true;
+    if (show_message) Tell_Locked(file, probe == Os_Sperre::Probe::Gehalten, messages);
     return false;
 }
 
 bool Lock_File(Projekt_Sperre& lock, const QString& file, Message_Service& messages)
 {
-    if (file.trimmed().isEmpty())
-        return false;
+    if (file.trimmed().isEmpty()) return false;
     const QString path = Absolute(file);
-    if (lock.Is_Locked() && Same_File(path, lock.locked_file_))
-        return true;
+    if (lock.Is_Locked() && Same_File(path, lock.locked_file_)) return true;
     QString checked = path;
-    if (!Check_Lock(checked, true, messages))
-        return false;
+    if (!Check_Lock(checked, true, messages)) return false;
     Unlock_File(lock);
 
     bool held = false;
@@ -108,8 +91,7 @@ bool Lock_File(Projekt_Sperre& lock, const QString& file, Message_Service& messa
     if (!lock.os_lock_.Acquire(path, held, error)) {
         // Another instance took it between the test and now, or the file
         // vanished or cannot be opened.
-        if (held || File_Exists(path))
-            Tell_Locked(path, held, messages);
+        if (held || File_Exists(path)) Tell_Locked(path, held, messages);
         return false;
     }
     lock.locked_file_ = path;

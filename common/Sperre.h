@@ -18,7 +18,7 @@ public:
     // user_name: the holder's name as the side file shows it (the
     // environment's User_Name); computer_name empty: this computer's name.
     explicit Projekt_Sperre(QString user_name, QString computer_name = QString());
-    ~Projekt_Sperre();   // releases the lock
+    ~Projekt_Sperre();  // releases the lock
     Projekt_Sperre(const Projekt_Sperre&) = delete;
     Projekt_Sperre& operator=(const Projekt_Sperre&) = delete;
 

@@ -105,7 +105,10 @@ Decimal_Digits Split_Digits(double value, int digits)
     if (p < end) {  // exponent
         ++p;
         bool neg = false;
-        if (p < end && (*p == '+' || *p == '-')) { neg = *p == '-'; ++p; }
+        if (p < end && (*p == '+' || *p == '-')) {
+            neg = *p == '-';
+            ++p;
+        }
         int e = 0;
         std::from_chars(p, end, e);
         d.exp10 = neg ? -e : e;
@@ -114,18 +117,21 @@ Decimal_Digits Split_Digits(double value, int digits)
 }
 
 // Appends the text form of a non-finite value.
-void Append_Non_Finite(std::string& out, const Decimal_Digits& d)
-{
-    out += d.negative ? "-Inf" : "Inf";
-}
+void Append_Non_Finite(std::string& out, const Decimal_Digits& d) { out += d.negative ? "-Inf" : "Inf"; }
 
 // Fixed decimals, half away from zero on the 15-digit decimal form, decided
 // on the decimal digit string.
 void Format_Fixed_Exact(std::string& out, double value, int decimals)
 {
-    if (std::isnan(value)) { out += "NaN"; return; }
+    if (std::isnan(value)) {
+        out += "NaN";
+        return;
+    }
     Decimal_Digits d = Split_Digits(value, 15);
-    if (!d.finite) { Append_Non_Finite(out, d); return; }
+    if (!d.finite) {
+        Append_Non_Finite(out, d);
+        return;
+    }
     if (d.negative) out += '-';
 
     // Digits kept: those whose place value is at least 10^-decimals.
@@ -142,9 +148,14 @@ void Format_Fixed_Exact(std::string& out, double value, int decimals)
         m.assign(d.digit, take);
         if (kept < d.count && d.digit[kept] >= '5') {
             int i = take - 1;
-            while (i >= 0 && m[i] == '9') { m[i] = '0'; --i; }
-            if (i >= 0) ++m[i];
-            else m.insert(m.begin(), '1');
+            while (i >= 0 && m[i] == '9') {
+                m[i] = '0';
+                --i;
+            }
+            if (i >= 0)
+                ++m[i];
+            else
+                m.insert(m.begin(), '1');
         }
         if (kept > d.count) m.append(static_cast<std::size_t>(kept - d.count), '0');
     }
@@ -198,9 +209,21 @@ C* Pair_Backwards(C* z, U& v)
     return z;
 }
 
-constexpr uint64_t Pow10_Int[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull, 10000000ull,
-                                  100000000ull, 1000000000ull, 10000000000ull, 100000000000ull,
-                                  1000000000000ull, 10000000000000ull, 100000000000000ull,
+constexpr uint64_t Pow10_Int[] = {1ull,
+                                  10ull,
+                                  100ull,
+                                  1000ull,
+                                  10000ull,
+                                  100000ull,
+                                  1000000ull,
+                                  10000000ull,
+                                  100000000ull,
+                                  1000000000ull,
+                                  10000000000ull,
+                                  100000000000ull,
+                                  1000000000000ull,
+                                  10000000000000ull,
+                                  100000000000000ull,
                                   1000000000000000ull};
 
 // Number of decimal digits of v (1 for 0), for v below 10^15.
@@ -325,7 +348,9 @@ double Read_Leading_Number(QStringView text, bool* full_match)
 {
     const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
     const char16_t* const end = p + text.size();
-    auto skip = [&] { while (p < end && Is_Val_Blank(*p)) ++p; };
+    auto skip = [&] {
+        while (p < end && Is_Val_Blank(*p)) ++p;
+    };
 
     // The number is scanned once for its extent, its significant digits as
     // a whole number, how many there are and how many stand behind the point.
@@ -343,19 +368,27 @@ double Read_Leading_Number(QStringView text, bool* full_match)
 
     bool negative = false;
     skip();
-    if (p < end && (*p == u'-' || *p == u'+')) { negative = *p == u'-'; ++p; }
+    if (p < end && (*p == u'-' || *p == u'+')) {
+        negative = *p == u'-';
+        ++p;
+    }
     const char16_t* const number = p;
     for (;;) {
         skip();
-        if (p < end && Is_Digit(*p)) take(*p++);
-        else break;
+        if (p < end && Is_Digit(*p))
+            take(*p++);
+        else
+            break;
     }
     if (p < end && *p == u'.') {
         ++p;
         for (;;) {
             skip();
-            if (p < end && Is_Digit(*p)) { take(*p++); ++fraction_digits; }
-            else break;
+            if (p < end && Is_Digit(*p)) {
+                take(*p++);
+                ++fraction_digits;
+            } else
+                break;
         }
     }
     if (mantissa_digits == 0) {
@@ -368,7 +401,10 @@ double Read_Leading_Number(QStringView text, bool* full_match)
         ++p;
         skip();
         bool exponent_negative = false;
-        if (p < end && (*p == u'-' || *p == u'+')) { exponent_negative = *p == u'-'; ++p; }
+        if (p < end && (*p == u'-' || *p == u'+')) {
+            exponent_negative = *p == u'-';
+            ++p;
+        }
         int exp_digits = 0;
         for (;;) {
             skip();
@@ -376,11 +412,14 @@ double Read_Leading_Number(QStringView text, bool* full_match)
                 if (exponent < 100000) exponent = exponent * 10 + (*p - u'0');
                 ++exp_digits;
                 ++p;
-            }
-            else break;
+            } else
+                break;
         }
-        if (exp_digits == 0) { p = save; exponent = 0; }
-        else if (exponent_negative) exponent = -exponent;
+        if (exp_digits == 0) {
+            p = save;
+            exponent = 0;
+        } else if (exponent_negative)
+            exponent = -exponent;
     }
     const char16_t* const number_end = p;
     if (full_match) {
@@ -433,7 +472,8 @@ inline qsizetype Find(QStringView s, QStringView what, qsizetype from0)
 class Field_Walker {
 public:
     Field_Walker(const QString& text, const QString& delim)
-        : s_(delim + text + delim), d_(delim), blank_(delim == QLatin1String(" ")) {}
+        : s_(delim + text + delim), d_(delim), blank_(delim == QLatin1String(" "))
+    {}
 
     // Moves to the start of the next field; false when there is none.
     bool Step()
@@ -551,8 +591,8 @@ QString Str_Up_To_Field(const QString& text, int16_t n, const QString& delim)
     return text.left(last + 1);
 }
 
-QString Str_Replace(const QString& text, const QString& search, const QString& replacement,
-                    int16_t max_count, int32_t start_limit)
+QString Str_Replace(const QString& text, const QString& search, const QString& replacement, int16_t max_count,
+                    int32_t start_limit)
 {
     if (search.isEmpty()) return text;  // an empty search would insert forever
     // A replacement that holds the search text would be found again at once;
@@ -622,8 +662,10 @@ QString Str_Upper(QStringView text)
     char16_t* d = reinterpret_cast<char16_t*>(out.data());
     for (; i < n; ++i) {
         const char16_t c = d[i];
-        if (c >= u'a' && c <= u'z') d[i] = static_cast<char16_t>(c - 32);
-        else if (c >= 0x80) d[i] = QChar(c).toUpper().unicode();  // one to one: "ß" stays
+        if (c >= u'a' && c <= u'z')
+            d[i] = static_cast<char16_t>(c - 32);
+        else if (c >= 0x80)
+            d[i] = QChar(c).toUpper().unicode();  // one to one: "ß" stays
     }
     return out;
 }
@@ -642,10 +684,7 @@ QString Str_Left_Align(const QString& text, int32_t width)
     return text + QString(width - text.size(), QLatin1Char(' '));
 }
 
-char16_t* Str_Format_Dec_In(char16_t* out, double value, int16_t decimals)
-{
-    return Write_Fixed(out, value, decimals);
-}
+char16_t* Str_Format_Dec_In(char16_t* out, double value, int16_t decimals) { return Write_Fixed(out, value, decimals); }
 
 QString Str_Format_Dec(double value, int16_t decimals)
 {
@@ -655,15 +694,9 @@ QString Str_Format_Dec(double value, int16_t decimals)
     return text;
 }
 
-QString Str_Format_Dec(float value, int16_t decimals)
-{
-    return Str_Format_Dec(static_cast<double>(value), decimals);
-}
+QString Str_Format_Dec(float value, int16_t decimals) { return Str_Format_Dec(static_cast<double>(value), decimals); }
 
-QString Str_Format_Dec(const QString& value, int16_t decimals)
-{
-    return Str_Format_Dec(Str_Val(value), decimals);
-}
+QString Str_Format_Dec(const QString& value, int16_t decimals) { return Str_Format_Dec(Str_Val(value), decimals); }
 
 QString Str_Ceil(double value)
 {
@@ -676,15 +709,9 @@ QString Str_Ceil(double value)
     return Str_Value(whole);
 }
 
-QString Str_Value(float value)
-{
-    return General_Text(static_cast<double>(value), 7);
-}
+QString Str_Value(float value) { return General_Text(static_cast<double>(value), 7); }
 
-QString Str_Value(double value)
-{
-    return General_Text(value, 15);
-}
+QString Str_Value(double value) { return General_Text(value, 15); }
 
 QString Str_Value(int64_t value)
 {
@@ -700,10 +727,7 @@ QString Str_Value(const QString& value)
     return number ? Str_Value(v) : value;
 }
 
-double Str_Val(const QString& text)
-{
-    return Read_Leading_Number(text, nullptr);
-}
+double Str_Val(const QString& text) { return Read_Leading_Number(text, nullptr); }
 
 double Round_Dec(double value, int16_t decimals)
 {
@@ -725,10 +749,7 @@ double Round_Dec(double value, int16_t decimals)
     return neg ? -v : v;
 }
 
-double Deg_To_Rad(double degrees)
-{
-    return PI_UVO / 180.0 * degrees;
-}
+double Deg_To_Rad(double degrees) { return PI_UVO / 180.0 * degrees; }
 
 float Device_To_MM(int16_t dpi, int32_t units)
 {

@@ -18,8 +18,8 @@ QString Str_Up_To_Field(const QString& text, int16_t n, const QString& delim);
 
 // max_count 0: no limit; start_limit 0: no limit (else occurrences starting
 // after that 1-based position are left alone).
-QString Str_Replace(const QString& text, const QString& search, const QString& replacement,
-                    int16_t max_count = 0, int32_t start_limit = 0);
+QString Str_Replace(const QString& text, const QString& search, const QString& replacement, int16_t max_count = 0,
+                    int32_t start_limit = 0);
 int32_t Str_Count(const QString& text, const QString& search);
 
 // Blanks (only " ", not tabs or other spaces) removed at both ends, as names
@@ -47,9 +47,12 @@ inline qsizetype Str_Format_Dec_Room(double value, int16_t decimals)
 {
     return (value < 1e15 && value > -1e15 ? 18 : 312) + (decimals > 0 ? decimals : 0);
 }
-QString Str_Format_Dec(float value, int16_t decimals);   // widened exactly
+QString Str_Format_Dec(float value, int16_t decimals);  // widened exactly
 QString Str_Format_Dec(const QString& value, int16_t decimals);
-inline QString Str_Format_Dec(int value, int16_t decimals) { return Str_Format_Dec(static_cast<double>(value), decimals); }
+inline QString Str_Format_Dec(int value, int16_t decimals)
+{
+    return Str_Format_Dec(static_cast<double>(value), decimals);
+}
 
 QString Str_Ceil(double value);
 

@@ -19,8 +19,7 @@ const QString Standard_Font = QStringLiteral("Segoe UI");
 
 QString Without_Trailing_Slash(QString path)
 {
-    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
-        path.chop(1);
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
     return path;
 }
 
@@ -29,8 +28,7 @@ QString Without_Trailing_Slash(QString path)
 QString Default_Uvo_Folder()
 {
     const QString own = qEnvironmentVariable(Uvo_Ordner_Variable);
-    if (!own.trimmed().isEmpty())
-        return Without_Trailing_Slash(own);
+    if (!own.trimmed().isEmpty()) return Without_Trailing_Slash(own);
     const QString state = qEnvironmentVariable("XDG_STATE_HOME");
     if (!state.trimmed().isEmpty() && QDir::isAbsolutePath(state))
         return Add_Backslash(state) + QStringLiteral("korvat1610");
@@ -63,8 +61,7 @@ QString Find_Data_Root(const QString& program_folder)
     QString data = program_folder;
     const QString parent = Get_Parent_Path(program_folder);
     if (!parent.isEmpty()) {
-        if (File_Exists(Add_Backslash(parent) + QStringLiteral("UVO.INI")))
-            data = parent;
+        if (File_Exists(Add_Backslash(parent) + QStringLiteral("UVO.INI"))) data = parent;
         const QString grandparent = Get_Parent_Path(parent);
         if (!grandparent.isEmpty() && File_Exists(Add_Backslash(grandparent) + QStringLiteral("UVO.INI")))
             data = grandparent;
@@ -78,13 +75,11 @@ bool Windows_Version_From_Ver_Output(const QString& text, int32_t& major, int32_
     const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     for (const QString& raw : lines) {
         const QString line = raw.trimmed();
-        if (line.isEmpty() || !line.toUpper().contains(QStringLiteral("VERSION")))
-            continue;
+        if (line.isEmpty() || !line.toUpper().contains(QStringLiteral("VERSION"))) continue;
         QString inner = Str_Field(line, 2, QStringLiteral("["));
         inner.remove(QLatin1Char(']'));
         const QString number = Str_Field(inner, 2, QStringLiteral(" ")).trimmed();
-        if (number.isEmpty())
-            continue;
+        if (number.isEmpty()) continue;
         major = static_cast<int32_t>(std::lround(Str_Val(Str_Field(number, 1, QStringLiteral(".")))));
         minor = static_cast<int32_t>(std::lround(Str_Val(Str_Field(number, 2, QStringLiteral(".")))));
         build = static_cast<int32_t>(std::lround(Str_Val(Str_Field(number, 3, QStringLiteral(".")))));
@@ -109,8 +104,8 @@ Umgebung Init_Environment(bool with_user_folder, bool create_projekte, Message_S
     Umgebung env;
 
     // Program folder and version.
-    env.Path_Program = Without_Trailing_Slash(
-        start.program_folder.isEmpty() ? QCoreApplication::applicationDirPath() : start.program_folder);
+    env.Path_Program = Without_Trailing_Slash(start.program_folder.isEmpty() ? QCoreApplication::applicationDirPath()
+                                                                             : start.program_folder);
     env.Program_File = start.program_file.isEmpty() ? QFileInfo(QCoreApplication::applicationFilePath()).fileName()
                                                     : start.program_file;
     env.Program_Version = static_cast<float>(
@@ -169,12 +164,12 @@ Umgebung Init_Environment(bool with_user_folder, bool create_projekte, Message_S
         return env;
     }
 
-    env.User_Font_Name =
-        Ini_Read(QStringLiteral("Allgemein"), QStringLiteral("FontName"),
-                 Add_Backslash(env.Path_User) + QStringLiteral("USER.INI"), Standard_Font);
+    env.User_Font_Name = Ini_Read(QStringLiteral("Allgemein"), QStringLiteral("FontName"),
+                                  Add_Backslash(env.Path_User) + QStringLiteral("USER.INI"), Standard_Font);
 
     env.Path_DDUVO = Made_Or(Add_Backslash(env.Path_User) + QStringLiteral("DDUVO"), env.Path_Program);
     Make_Dir(Add_Backslash(env.Path_Data) + QStringLiteral("Users/DDUVO"));
-    env.Path_Users_Standard = Made_Or(Add_Backslash(env.Path_Data) + QStringLiteral("Users/Standard"), env.Path_Program);
+    env.Path_Users_Standard =
+        Made_Or(Add_Backslash(env.Path_Data) + QStringLiteral("Users/Standard"), env.Path_Program);
     return env;
 }

@@ -32,19 +32,19 @@ inline constexpr int32_t Windows_Major_Vorgabe = 6, Windows_Minor_Vorgabe = 2, W
 inline constexpr const char* Uvo_Ordner_Variable = "KORVAT_UVO_DIR";
 
 struct Umgebung {
-    QString Path_Program;          // folder of the program file, no trailing "/"
-    QString Program_File;          // the program file's name
+    QString Path_Program;  // folder of the program file, no trailing "/"
+    QString Program_File;  // the program file's name
     float Program_Version = 0;
     QString Program_Version_Text;  // one decimal: "2018.0"
     QString Path_Data;             // the data root
     QString Path_UVO_INI;
-    QString Path_Media;            // empty when the data root has no Media folder
-    QString Path_Projekte;         // empty when it could not be made or was not asked for
-    QString Path_UVO;              // per-user state folder (placement files, temporary files)
+    QString Path_Media;     // empty when the data root has no Media folder
+    QString Path_Projekte;  // empty when it could not be made or was not asked for
+    QString Path_UVO;       // per-user state folder (placement files, temporary files)
     QString Path_Temp;
     int32_t Windows_Major = 0, Windows_Minor = 0, Windows_Build = 0;
     bool OS_XP = false, OS_Win7 = false, OS_Win8 = false;
-    QString User_Name;             // trimmed, in capitals
+    QString User_Name;  // trimmed, in capitals
     QString Path_User;
     QString User_Font_Name;
     QString Path_DDUVO;
@@ -55,11 +55,11 @@ struct Umgebung {
 // What Init_Environment takes from outside; empty fields are asked of the
 // system. Tests and the other programs of the suite fill in what they need.
 struct Umgebung_Start {
-    QString program_folder;   // empty: the folder of the running program
-    QString program_file;     // empty: the running program's file name
-    QString uvo_folder;       // empty: $KORVAT_UVO_DIR, else $XDG_STATE_HOME/korvat1610,
-                              // else ~/.local/state/korvat1610
-    QString user_name;        // empty: the login name
+    QString program_folder;  // empty: the folder of the running program
+    QString program_file;    // empty: the running program's file name
+    QString uvo_folder;      // empty: $KORVAT_UVO_DIR, else $XDG_STATE_HOME/korvat1610,
+                             // else ~/.local/state/korvat1610
+    QString user_name;       // empty: the login name
     int32_t version_minor = Programm_Version_Minor;
     int32_t version_revision = Programm_Version_Revision;
 };

@@ -37,7 +37,10 @@ bool Memory_Com_Registry::Write(const QString& key, const QString& name, const Q
     QString parent = k;
     QString spelled = key;
     while (!parent.isEmpty()) {
-        if (!keys_.contains(parent)) { keys_[parent]; spelling_[parent] = spelled; }
+        if (!keys_.contains(parent)) {
+            keys_[parent];
+            spelling_[parent] = spelled;
+        }
         const int cut = parent.lastIndexOf(QLatin1Char('\\'));
         if (cut < 0) break;
         parent = parent.left(cut);
@@ -96,7 +99,8 @@ bool Register_Class(Com_Registry& r, const Class_Identity& id, const QString& li
     ok &= r.Write(c + QLatin1String("\\Version"), QString(), id.Version);
     ok &= r.Write(c + QLatin1String("\\Control"), QString(), QString());
     ok &= r.Write(c + QLatin1String("\\ToolboxBitmap32"), QString(), library_path + QLatin1String(", 30000"));
-    for (const auto& [iid, name] : {std::pair{id.Iid, id.Default_Interface}, std::pair{id.Events_Iid, id.Event_Interface}}) {
+    for (const auto& [iid, name] :
+         {std::pair{id.Iid, id.Default_Interface}, std::pair{id.Events_Iid, id.Event_Interface}}) {
         const QString i = Root + QLatin1String("Interface\\") + Guid_Text(iid);
         ok &= r.Write(i, QString(), name);
         ok &= r.Write(i + QLatin1String("\\TypeLib"), QString(), libid);
@@ -113,9 +117,15 @@ bool Unregister_Class(Com_Registry& r, const Class_Identity& id)
     const QString clsid = Guid_Text(id.Clsid);
     const QString libid = Guid_Text(id.Libid);
     const QString c = Root + QLatin1String("CLSID\\") + clsid;
-    QStringList keys = {Root + id.ProgID + QLatin1String("\\Clsid"), Root + id.ProgID,
-                        c + QLatin1String("\\InprocServer32"), c + QLatin1String("\\ProgID"), c + QLatin1String("\\TypeLib"),
-                        c + QLatin1String("\\Version"), c + QLatin1String("\\Control"), c + QLatin1String("\\ToolboxBitmap32"), c};
+    QStringList keys = {Root + id.ProgID + QLatin1String("\\Clsid"),
+                        Root + id.ProgID,
+                        c + QLatin1String("\\InprocServer32"),
+                        c + QLatin1String("\\ProgID"),
+                        c + QLatin1String("\\TypeLib"),
+                        c + QLatin1String("\\Version"),
+                        c + QLatin1String("\\Control"),
+                        c + QLatin1String("\\ToolboxBitmap32"),
+                        c};
     for (const QUuid& iid : {id.Iid, id.Events_Iid}) {
         const QString i = Root + QLatin1String("Interface\\") + Guid_Text(iid);
         keys << i + QLatin1String("\\TypeLib") << i;

@@ -44,11 +44,11 @@ public:
     QStringList Keys() const;
 
 private:
-    QMap<QString, QMap<QString, QString>> keys_;   // key in upper case
+    QMap<QString, QMap<QString, QString>> keys_;  // key in upper case
     QMap<QString, QString> spelling_;
 };
 
-QString Guid_Text(const QUuid& id);   // "{XXXXXXXX-...}" in capitals
+QString Guid_Text(const QUuid& id);  // "{XXXXXXXX-...}" in capitals
 
 // The class registry over the registry store (HKEY_CLASSES_ROOT of the
 // current user).

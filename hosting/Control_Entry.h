@@ -14,41 +14,41 @@
 #include <atomic>
 #include <memory>
 
-#define KORVAT_CONTROL_LIBRARY(Class_, ...)                                                                     \
-    namespace {                                                                                                 \
-    std::atomic<int> Korvat_Objects_Alive{0};                                                                   \
-    /* Counts the library's live objects for the unload test. */                                                \
-    class Korvat_Counted final : public Class_ {                                                                \
-    public:                                                                                                     \
-        Korvat_Counted() : Class_(__VA_ARGS__) { ++Korvat_Objects_Alive; }                                      \
-        ~Korvat_Counted() override { --Korvat_Objects_Alive; }                                                  \
-    };                                                                                                          \
-    class Korvat_Factory final : public Class_Factory {                                                         \
-    public:                                                                                                     \
-        const Class_Identity& Identity() const override { return Class_::Identity(); }                          \
-        std::unique_ptr<Ole_Control> Create_Instance() override { return std::make_unique<Korvat_Counted>(); } \
-    };                                                                                                          \
-    }                                                                                                           \
-    KORVAT_CONTROL_ENTRY int32_t Korvat_Register_Server(Com_Registry* registry, const QString* library_path)    \
-    {                                                                                                           \
-        if (!registry || !library_path) return Ole_Result::Invalid_Arg;                                         \
+#define KORVAT_CONTROL_LIBRARY(Class_, ...)                                                                      \
+    namespace {                                                                                                  \
+    std::atomic<int> Korvat_Objects_Alive{0};                                                                    \
+    /* Counts the library's live objects for the unload test. */                                                 \
+    class Korvat_Counted final : public Class_ {                                                                 \
+    public:                                                                                                      \
+        Korvat_Counted() : Class_(__VA_ARGS__) { ++Korvat_Objects_Alive; }                                       \
+        ~Korvat_Counted() override { --Korvat_Objects_Alive; }                                                   \
+    };                                                                                                           \
+    class Korvat_Factory final : public Class_Factory {                                                          \
+    public:                                                                                                      \
+        const Class_Identity& Identity() const override { return Class_::Identity(); }                           \
+        std::unique_ptr<Ole_Control> Create_Instance() override { return std::make_unique<Korvat_Counted>(); }   \
+    };                                                                                                           \
+    }                                                                                                            \
+    KORVAT_CONTROL_ENTRY int32_t Korvat_Register_Server(Com_Registry* registry, const QString* library_path)     \
+    {                                                                                                            \
+        if (!registry || !library_path) return Ole_Result::Invalid_Arg;                                          \
         return Register_Class(*registry, Class_::Identity(), *library_path) ? Ole_Result::OK : Ole_Result::Fail; \
-    }                                                                                                           \
-    KORVAT_CONTROL_ENTRY int32_t Korvat_Unregister_Server(Com_Registry* registry)                               \
-    {                                                                                                           \
-        if (!registry) return Ole_Result::Invalid_Arg;                                                          \
-        return Unregister_Class(*registry, Class_::Identity()) ? Ole_Result::OK : Ole_Result::Fail;             \
-    }                                                                                                           \
-    KORVAT_CONTROL_ENTRY int32_t Korvat_Get_Class_Object(const QUuid* clsid, Class_Factory** factory)           \
-    {                                                                                                           \
-        if (!factory) return Ole_Result::Invalid_Arg;                                                           \
-        *factory = nullptr;                                                                                     \
-        if (!clsid || *clsid != Class_::Identity().Clsid) return Ole_Result::Class_Not_Available;               \
-        static Korvat_Factory the_factory;                                                                      \
-        *factory = &the_factory;                                                                                \
-        return Ole_Result::OK;                                                                                  \
-    }                                                                                                           \
-    KORVAT_CONTROL_ENTRY int32_t Korvat_Can_Unload_Now()                                                        \
-    {                                                                                                           \
-        return Korvat_Objects_Alive.load() == 0 ? Ole_Result::OK : Ole_Result::False;                           \
+    }                                                                                                            \
+    KORVAT_CONTROL_ENTRY int32_t Korvat_Unregister_Server(Com_Registry* registry)                                \
+    {                                                                                                            \
+        if (!registry) return Ole_Result::Invalid_Arg;                                                           \
+        return Unregister_Class(*registry, Class_::Identity()) ? Ole_Result::OK : Ole_Result::Fail;              \
+    }                                                                                                            \
+    KORVAT_CONTROL_ENTRY int32_t Korvat_Get_Class_Object(const QUuid* clsid, Class_Factory** factory)            \
+    {                                                                                                            \
+        if (!factory) return Ole_Result::Invalid_Arg;                                                            \
+        *factory = nullptr;                                                                                      \
+        if (!clsid || *clsid != Class_::Identity().Clsid) return Ole_Result::Class_Not_Available;                \
+        static Korvat_Factory the_factory;                                                                       \
+        *factory = &the_factory;                                                                                 \
+        return Ole_Result::OK;                                                                                   \
+    }                                                                                                            \
+    KORVAT_CONTROL_ENTRY int32_t Korvat_Can_Unload_Now()                                                         \
+    {                                                                                                            \
+        return Korvat_Objects_Alive.load() == 0 ? Ole_Result::OK : Ole_Result::False;                            \
     }

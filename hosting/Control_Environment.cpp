@@ -19,8 +19,10 @@ public:
     int Interval() const override { return timer_.interval(); }
     void Set_Enabled(bool on) override
     {
-        if (on) timer_.start();
-        else timer_.stop();
+        if (on)
+            timer_.start();
+        else
+            timer_.stop();
     }
     bool Enabled() const override { return timer_.isActive(); }
 
@@ -54,7 +56,7 @@ struct Manual_Timers::Clock::Slot : Ole_Timer {
     int interval = 0;
     bool enabled = false;
     int64_t due = 0;
-    int64_t order = 0;   // ties fire in the order the timers were enabled
+    int64_t order = 0;  // ties fire in the order the timers were enabled
 
     explicit Slot(std::shared_ptr<Clock> c) : clock(std::move(c)) { clock->timers.push_back(this); }
     ~Slot() override { std::erase(clock->timers, this); }
@@ -104,6 +106,6 @@ int64_t Manual_Timers::Now() const { return clock_->now; }
 
 int Manual_Timers::Running() const
 {
-    return static_cast<int>(std::count_if(clock_->timers.begin(), clock_->timers.end(),
-                                          [](const Clock::Slot* t) { return t->enabled; }));
+    return static_cast<int>(
+        std::count_if(clock_->timers.begin(), clock_->timers.end(), [](const Clock::Slot* t) { return t->enabled; }));
 }

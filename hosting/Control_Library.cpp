@@ -38,7 +38,8 @@ std::unique_ptr<Ole_Control> Object_Loader::Create_Object(const QString& progid,
         return nullptr;
     }
     const QUuid clsid = QUuid::fromString(*clsid_text);
-    const auto path = registry_.Read(root + QLatin1String("CLSID\\") + *clsid_text + QLatin1String("\\InprocServer32"), QString());
+    const auto path =
+        registry_.Read(root + QLatin1String("CLSID\\") + *clsid_text + QLatin1String("\\InprocServer32"), QString());
     if (!path || clsid.isNull()) {
         Set(error, QStringLiteral("Keine Bibliothek für ") + progid);
         return nullptr;

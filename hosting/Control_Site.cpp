@@ -96,8 +96,10 @@ void Control_Site::Set_ToolTipText(const QString& text)
 void Control_Site::ZOrder(int position)
 {
     if (!control_) return;
-    if (position == 0) control_->raise();
-    else control_->lower();
+    if (position == 0)
+        control_->raise();
+    else
+        control_->lower();
 }
 
 void Control_Site::SetFocus()
@@ -132,8 +134,8 @@ Property_Bag Control_Site::Save()
 
 Site_Host::~Site_Host() { Remove_All(); }
 
-Control_Site* Site_Host::Place(std::unique_ptr<Ole_Control> control, Ole_Container& container,
-                               const Placement& where, const Property_Bag* bag)
+Control_Site* Site_Host::Place(std::unique_ptr<Ole_Control> control, Ole_Container& container, const Placement& where,
+                               const Property_Bag* bag)
 {
     if (!control) return nullptr;
     Ole_Control* c = control.get();
@@ -151,11 +153,15 @@ Control_Site* Site_Host::Place(std::unique_ptr<Ole_Control> control, Ole_Contain
     s->tab_index_ = static_cast<int16_t>(sites_.size());
     sites_.push_back(std::move(site));
     c->Attach_Site(s);
-    if (bag) c->Fire_ReadProperties(*bag);
-    else c->Fire_InitProperties();
+    if (bag)
+        c->Fire_ReadProperties(*bag);
+    else
+        c->Fire_InitProperties();
     s->Layout();
-    if (where.TabIndex >= 0) s->Set_TabIndex(where.TabIndex);
-    else s->Set_TabIndex(s->tab_index_);
+    if (where.TabIndex >= 0)
+        s->Set_TabIndex(where.TabIndex);
+    else
+        s->Set_TabIndex(s->tab_index_);
     // Loading is no modification.
     s->dirty_ = false;
     s->changed_.clear();

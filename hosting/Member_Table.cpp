@@ -11,8 +11,8 @@ Member_Table Member_Table::Build(const QStringList& properties, const QStringLis
     Member_Table t;
     const int n = static_cast<int>(properties.size());
     for (int i = 0; i < n; ++i)
-        t.members_.push_back({properties[i], 0x68030000 + (n - 1 - i), Member_Kind::Property,
-                              read_only.contains(properties[i])});
+        t.members_.push_back(
+            {properties[i], 0x68030000 + (n - 1 - i), Member_Kind::Property, read_only.contains(properties[i])});
     for (const auto& [name, id] : methods) t.members_.push_back({name, id, Member_Kind::Method, false});
     for (int i = 0; i < events.size(); ++i) t.events_.push_back({events[i], i + 1, Member_Kind::Event, false});
     return t;
@@ -60,24 +60,69 @@ Ole_Error Invoke_Put(QObject& control, const Member_Table& table, int32_t dispid
 {
     const Member_Info* m = table.Member(dispid);
     if (!m || m->Kind != Member_Kind::Property || m->Read_Only) return Ole_Error::Not_Available;
-    const QMetaProperty p = control.metaObject()->property(control.metaObject()->indexOfProperty(m->Name.toLatin1().constData()));
+    const QMetaProperty p =
+        control.metaObject()->property(control.metaObject()->indexOfProperty(m->Name.toLatin1().constData()));
     if (!p.isValid() || !p.isWritable()) return Ole_Error::Not_Available;
     auto* ole = qobject_cast<Ole_Control*>(&control);
     if (ole) ole->Clear_Last_Error();
     QVariant v;
     Ole_Error e = Ole_Error::None;
     switch (p.metaType().id()) {
-    case QMetaType::Short: { int16_t x = 0; e = Variant_To_Integer(value, x); v = QVariant::fromValue(x); break; }
-    case QMetaType::Int: { int32_t x = 0; e = Variant_To_Long(value, x); v = QVariant::fromValue(x); break; }
-    case QMetaType::UInt: { OLE_COLOR x = 0; e = Variant_To_Color(value, x); v = QVariant::fromValue(x); break; }
-    case QMetaType::Bool: { bool x = false; e = Variant_To_Boolean(value, x); v = QVariant(x); break; }
-    case QMetaType::Float: { float x = 0; e = Variant_To_Single(value, x); v = QVariant(x); break; }
-    case QMetaType::Double: { double x = 0; e = Variant_To_Double(value, x); v = QVariant(x); break; }
-    case QMetaType::QString: { QString x; e = Variant_To_String(value, x); v = QVariant(x); break; }
+    case QMetaType::Short: {
+        int16_t x = 0;
+        e = Variant_To_Integer(value, x);
+        v = QVariant::fromValue(x);
+        break;
+    }
+    case QMetaType::Int: {
+        int32_t x = 0;
+        e = Variant_To_Long(value, x);
+        v = QVariant::fromValue(x);
+        break;
+    }
+    case QMetaType::UInt: {
+        OLE_COLOR x = 0;
+        e = Variant_To_Color(value, x);
+        v = QVariant::fromValue(x);
+        break;
+    }
+    case QMetaType::Bool: {
+        bool x = false;
+        e = Variant_To_Boolean(value, x);
+        v = QVariant(x);
+        break;
+    }
+    case QMetaType::Float: {
+        float x = 0;
+        e = Variant_To_Single(value, x);
+        v = QVariant(x);
+        break;
+    }
+    case QMetaType::Double: {
+        double x = 0;
+        e = Variant_To_Double(value, x);
+        v = QVariant(x);
+        break;
+    }
+    case QMetaType::QString: {
+        QString x;
+        e = Variant_To_String(value, x);
+        v = QVariant(x);
+        break;
+    }
     default:
-        if (p.metaType() == QMetaType::fromType<Font_Ref>()) { Font_Ref x; e = Variant_To_Font(value, x); v = Font_Variant(x); }
-        else if (p.metaType() == QMetaType::fromType<Picture_Ref>()) { Picture_Ref x; e = Variant_To_Picture(value, x); v = Picture_Variant(x); }
-        else { v = value; if (!v.convert(p.metaType())) e = Ole_Error::Type_Mismatch; }
+        if (p.metaType() == QMetaType::fromType<Font_Ref>()) {
+            Font_Ref x;
+            e = Variant_To_Font(value, x);
+            v = Font_Variant(x);
+        } else if (p.metaType() == QMetaType::fromType<Picture_Ref>()) {
+            Picture_Ref x;
+            e = Variant_To_Picture(value, x);
+            v = Picture_Variant(x);
+        } else {
+            v = value;
+            if (!v.convert(p.metaType())) e = Ole_Error::Type_Mismatch;
+        }
     }
     if (e != Ole_Error::None) return e;
     if (!p.write(&control, v)) return Ole_Error::Type_Mismatch;

@@ -30,8 +30,8 @@ public:
                               const std::vector<std::pair<QString, int32_t>>& methods,
                               const QStringList& events_in_declaration_order);
 
-    const Member_Info* Member(const QString& name) const;   // property or method
-    const Member_Info* Member(int32_t dispid) const;        // property or method
+    const Member_Info* Member(const QString& name) const;  // property or method
+    const Member_Info* Member(int32_t dispid) const;       // property or method
     const Member_Info* Event(const QString& name) const;
     const Member_Info* Event(int32_t dispid) const;
     const std::vector<Member_Info>& Members() const { return members_; }

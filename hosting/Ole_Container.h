@@ -52,15 +52,15 @@ public:
 
     struct Placement {
         QString Name;
-        double Left = 0, Top = 0, Width = 0, Height = 0;   // container units
+        double Left = 0, Top = 0, Width = 0, Height = 0;  // container units
         bool Visible = true;
-        int16_t TabIndex = -1;   // -1: after the last
+        int16_t TabIndex = -1;  // -1: after the last
     };
     // Places a control in container: Initialize, then InitProperties when bag
     // is null or ReadProperties from it, then size and position; Resize and
     // Show follow as the container is laid out and shown.
-    Control_Site* Place(std::unique_ptr<Ole_Control> control, Ole_Container& container,
-                        const Placement& where, const Property_Bag* bag = nullptr);
+    Control_Site* Place(std::unique_ptr<Ole_Control> control, Ole_Container& container, const Placement& where,
+                        const Property_Bag* bag = nullptr);
     // Terminate, then destroy.
     void Remove(Control_Site* site);
     // Terminates and destroys every control placed here, the last placed first.

@@ -32,7 +32,9 @@ void Ole_Control::Set_Own_Environment(const Control_Environment& env)
 const Control_Environment& Ole_Control::Environment() const
 {
     if (site_) return site_->Host().Host_Environment();
-    if (!own_env_) const_cast<Ole_Control*>(this)->own_env_ = std::make_unique<Control_Environment>(Control_Environment::Desktop());
+    if (!own_env_)
+        const_cast<Ole_Control*>(this)->own_env_ =
+            std::make_unique<Control_Environment>(Control_Environment::Desktop());
     return *own_env_;
 }
 
@@ -97,8 +99,10 @@ void Ole_Control::Focus_Changed(QWidget* old_focus, QWidget* new_focus)
 {
     const bool was_in = old_focus && (old_focus == this || isAncestorOf(old_focus));
     const bool is_in = new_focus && (new_focus == this || isAncestorOf(new_focus));
-    if (is_in && !was_in) Fire_EnterFocus();
-    else if (was_in && !is_in) Fire_ExitFocus();
+    if (is_in && !was_in)
+        Fire_EnterFocus();
+    else if (was_in && !is_in)
+        Fire_ExitFocus();
 }
 
 // Surface --------------------------------------------------------------------
@@ -117,15 +121,9 @@ void Ole_Control::Set_Surface_Font(const Font_Ref& font)
     Notify_Ambient_Changed(QStringLiteral("Font"));
 }
 
-double Ole_Control::Scale_Width() const
-{
-    return From_Pixels(Environment().Scale, surface_scale_, width(), false);
-}
+double Ole_Control::Scale_Width() const { return From_Pixels(Environment().Scale, surface_scale_, width(), false); }
 
-double Ole_Control::Scale_Height() const
-{
-    return From_Pixels(Environment().Scale, surface_scale_, height(), true);
-}
+double Ole_Control::Scale_Height() const { return From_Pixels(Environment().Scale, surface_scale_, height(), true); }
 
 void Ole_Control::Set_AutoRedraw(bool on)
 {
@@ -180,7 +178,8 @@ void Ole_Control::Surface_Box(int x1, int y1, int x2, int y2, OLE_COLOR color)
     QPainter p(&surface_);
     p.setPen(QPen(Screen_Color(color), 0));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))).adjusted(0, 0, -1, -1));
+    p.drawRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
+                   .adjusted(0, 0, -1, -1));
     update();
 }
 
@@ -188,7 +187,8 @@ void Ole_Control::Surface_Fill_Box(int x1, int y1, int x2, int y2, OLE_COLOR col
 {
     if (!auto_redraw_ || surface_.isNull()) return;
     QPainter p(&surface_);
-    p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))), Screen_Color(color));
+    p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))),
+               Screen_Color(color));
     update();
 }
 
@@ -211,7 +211,8 @@ void Ole_Control::Apply_Cursor()
     case 0: unsetCursor(); return;
     case 2: shape = Qt::CrossCursor; break;
     case 3: shape = Qt::IBeamCursor; break;
-    case 5: case 15: shape = Qt::SizeAllCursor; break;
+    case 5:
+    case 15: shape = Qt::SizeAllCursor; break;
     case 6: shape = Qt::SizeBDiagCursor; break;
     case 7: shape = Qt::SizeVerCursor; break;
     case 8: shape = Qt::SizeFDiagCursor; break;
@@ -294,10 +295,7 @@ void Ole_Control::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
-void Ole_Control::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    mousePressEvent(event);
-}
+void Ole_Control::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
 void Ole_Control::mouseMoveEvent(QMouseEvent* event)
 {
@@ -342,8 +340,10 @@ int16_t Key_Code_Of(const QKeyEvent* event)
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return static_cast<int16_t>(112 + (k - Qt::Key_F1));
     switch (k) {
     case Qt::Key_Backspace: return 8;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return 9;
-    case Qt::Key_Return: case Qt::Key_Enter: return 13;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return 9;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
     case Qt::Key_Shift: return 16;
     case Qt::Key_Control: return 17;
     case Qt::Key_Alt: return 18;

@@ -91,8 +91,12 @@ void Ole_Form::paintEvent(QPaintEvent*)
 }
 
 Ole_Frame::Ole_Frame(Ole_Form& form, QWidget* parent_widget, Scale_Mode parent_scale, const QString& name)
-    : QWidget(parent_widget), form_(form), parent_scale_(parent_scale), name_(name),
-      back_color_(form.BackColor()), font_(Clone_Font(form.Font()))
+    : QWidget(parent_widget),
+      form_(form),
+      parent_scale_(parent_scale),
+      name_(name),
+      back_color_(form.BackColor()),
+      font_(Clone_Font(form.Font()))
 {
     setObjectName(name);
 }
@@ -106,8 +110,9 @@ void Ole_Frame::Set_BackColor(OLE_COLOR color)
 void Ole_Frame::Move(double left, double top, double width, double height)
 {
     const Screen_Scale& s = form_.Host_Environment().Scale;
-    setGeometry(Round_Even(To_Pixels(s, parent_scale_, left, false)), Round_Even(To_Pixels(s, parent_scale_, top, true)),
-                Round_Even(To_Pixels(s, parent_scale_, width, false)), Round_Even(To_Pixels(s, parent_scale_, height, true)));
+    setGeometry(
+        Round_Even(To_Pixels(s, parent_scale_, left, false)), Round_Even(To_Pixels(s, parent_scale_, top, true)),
+        Round_Even(To_Pixels(s, parent_scale_, width, false)), Round_Even(To_Pixels(s, parent_scale_, height, true)));
 }
 
 void Ole_Frame::paintEvent(QPaintEvent*)

@@ -57,5 +57,5 @@ QColor Translate_Color(OLE_COLOR color, const System_Colors& colors, bool* ok)
 
 int Round_Even(double value)
 {
-    return static_cast<int>(std::nearbyint(value));   // default rounding mode: half to even
+    return static_cast<int>(std::nearbyint(value));  // default rounding mode: half to even
 }

@@ -21,7 +21,7 @@ enum class Ole_Error : int32_t {
     Type_Mismatch = 13,
     Invalid_Property_Value = 380,
     Object_Required = 424,
-    Not_Available = 438,   // object does not support this property or method
+    Not_Available = 438,  // object does not support this property or method
 };
 
 // Plain colour 0x00BBGGRR.
@@ -34,14 +34,12 @@ constexpr OLE_COLOR Ole_RGB(int red, int green, int blue)
 constexpr OLE_COLOR Ole_System_Color(int index) { return 0x80000000u + static_cast<OLE_COLOR>(index); }
 
 namespace Sys_Color {
-constexpr int Scrollbar = 0, Desktop = 1, Active_Caption = 2, Inactive_Caption = 3, Menu = 4,
-              Window = 5, Window_Frame = 6, Menu_Text = 7, Window_Text = 8, Caption_Text = 9,
-              Active_Border = 10, Inactive_Border = 11, App_Workspace = 12, Highlight = 13,
-              Highlight_Text = 14, Button_Face = 15, Button_Shadow = 16, Gray_Text = 17,
-              Button_Text = 18, Inactive_Caption_Text = 19, Button_Highlight = 20,
-              Dark_Shadow_3D = 21, Light_3D = 22, Info_Text = 23, Info_Back = 24,
-              Hot_Light = 26, Gradient_Active_Caption = 27, Gradient_Inactive_Caption = 28,
-              Menu_Highlight = 29, Menu_Bar = 30;
+constexpr int Scrollbar = 0, Desktop = 1, Active_Caption = 2, Inactive_Caption = 3, Menu = 4, Window = 5,
+              Window_Frame = 6, Menu_Text = 7, Window_Text = 8, Caption_Text = 9, Active_Border = 10,
+              Inactive_Border = 11, App_Workspace = 12, Highlight = 13, Highlight_Text = 14, Button_Face = 15,
+              Button_Shadow = 16, Gray_Text = 17, Button_Text = 18, Inactive_Caption_Text = 19, Button_Highlight = 20,
+              Dark_Shadow_3D = 21, Light_3D = 22, Info_Text = 23, Info_Back = 24, Hot_Light = 26,
+              Gradient_Active_Caption = 27, Gradient_Inactive_Caption = 28, Menu_Highlight = 29, Menu_Bar = 30;
 constexpr int Count = 31;
 }  // namespace Sys_Color
 

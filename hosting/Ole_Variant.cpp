@@ -15,20 +15,36 @@ namespace {
 // blanks around allowed, and must be wholly a number.
 Ole_Error Numeric(const QVariant& v, double& out)
 {
-    if (!v.isValid() || v.isNull()) { out = 0; return Ole_Error::None; }
+    if (!v.isValid() || v.isNull()) {
+        out = 0;
+        return Ole_Error::None;
+    }
     if (Variant_Is_Object(v)) return Ole_Error::Type_Mismatch;
     switch (v.metaType().id()) {
     case QMetaType::Bool: out = v.toBool() ? -1 : 0; return Ole_Error::None;
-    case QMetaType::Short: case QMetaType::UShort: case QMetaType::Int: case QMetaType::UInt:
-    case QMetaType::Long: case QMetaType::ULong: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
-    case QMetaType::Float: case QMetaType::Double:
-        out = v.toDouble();
-        return Ole_Error::None;
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Float:
+    case QMetaType::Double: out = v.toDouble(); return Ole_Error::None;
     case QMetaType::QString: {
         QString s = v.toString().trimmed();
-        if (s.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) { out = -1; return Ole_Error::None; }
-        if (s.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) { out = 0; return Ole_Error::None; }
+        if (s.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) {
+            out = -1;
+            return Ole_Error::None;
+        }
+        if (s.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) {
+            out = 0;
+            return Ole_Error::None;
+        }
         s.replace(QLatin1Char(','), QLatin1Char('.'));
         bool ok = false;
         const double d = s.toDouble(&ok);
@@ -36,8 +52,7 @@ Ole_Error Numeric(const QVariant& v, double& out)
         out = d;
         return Ole_Error::None;
     }
-    default:
-        return Ole_Error::Type_Mismatch;
+    default: return Ole_Error::Type_Mismatch;
     }
 }
 
@@ -55,15 +70,9 @@ Ole_Error Integral(const QVariant& v, T& out, double lo, double hi)
 
 }  // namespace
 
-Ole_Error Variant_To_Integer(const QVariant& v, int16_t& out)
-{
-    return Integral(v, out, -32768.0, 32767.0);
-}
+Ole_Error Variant_To_Integer(const QVariant& v, int16_t& out) { return Integral(v, out, -32768.0, 32767.0); }
 
-Ole_Error Variant_To_Long(const QVariant& v, int32_t& out)
-{
-    return Integral(v, out, -2147483648.0, 2147483647.0);
-}
+Ole_Error Variant_To_Long(const QVariant& v, int32_t& out) { return Integral(v, out, -2147483648.0, 2147483647.0); }
 
 Ole_Error Variant_To_Color(const QVariant& v, OLE_COLOR& out)
 {
@@ -90,16 +99,19 @@ Ole_Error Variant_To_Single(const QVariant& v, float& out)
     return Ole_Error::None;
 }
 
-Ole_Error Variant_To_Double(const QVariant& v, double& out)
-{
-    return Numeric(v, out);
-}
+Ole_Error Variant_To_Double(const QVariant& v, double& out) { return Numeric(v, out); }
 
 Ole_Error Variant_To_String(const QVariant& v, QString& out)
 {
-    if (!v.isValid() || v.isNull()) { out.clear(); return Ole_Error::None; }
+    if (!v.isValid() || v.isNull()) {
+        out.clear();
+        return Ole_Error::None;
+    }
     if (Variant_Is_Object(v)) return Ole_Error::Type_Mismatch;
-    if (v.metaType().id() == QMetaType::Bool) { out = v.toBool() ? QStringLiteral("True") : QStringLiteral("False"); return Ole_Error::None; }
+    if (v.metaType().id() == QMetaType::Bool) {
+        out = v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        return Ole_Error::None;
+    }
     if (v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float) {
         char buffer[40];
         std::snprintf(buffer, sizeof buffer, "%.*g", v.metaType().id() == QMetaType::Float ? 7 : 15, v.toDouble());
@@ -113,7 +125,10 @@ Ole_Error Variant_To_String(const QVariant& v, QString& out)
 
 Ole_Error Variant_To_Font(const QVariant& v, Font_Ref& out)
 {
-    if (!v.isValid() || v.isNull()) { out = nullptr; return Ole_Error::None; }
+    if (!v.isValid() || v.isNull()) {
+        out = nullptr;
+        return Ole_Error::None;
+    }
     if (v.metaType() != QMetaType::fromType<Font_Ref>()) return Ole_Error::Type_Mismatch;
     out = v.value<Font_Ref>();
     return Ole_Error::None;
@@ -121,7 +136,10 @@ Ole_Error Variant_To_Font(const QVariant& v, Font_Ref& out)
 
 Ole_Error Variant_To_Picture(const QVariant& v, Picture_Ref& out)
 {
-    if (!v.isValid() || v.isNull()) { out = nullptr; return Ole_Error::None; }
+    if (!v.isValid() || v.isNull()) {
+        out = nullptr;
+        return Ole_Error::None;
+    }
     if (v.metaType() != QMetaType::fromType<Picture_Ref>()) return Ole_Error::Type_Mismatch;
     out = v.value<Picture_Ref>();
     return Ole_Error::None;

@@ -25,12 +25,13 @@ QVariant Property_Bag::Read_Property(const QString& name, const QVariant& defaul
 void Property_Bag::Write_Property(const QString& name, const QVariant& value)
 {
     // A font is kept as it is now; later changes to the control's object do not reach the bag.
-    const QVariant kept = value.metaType() == QMetaType::fromType<Font_Ref>()
-                              ? Font_Variant(Clone_Font(value.value<Font_Ref>()))
-                              : value;
+    const QVariant kept =
+        value.metaType() == QMetaType::fromType<Font_Ref>() ? Font_Variant(Clone_Font(value.value<Font_Ref>())) : value;
     const int i = Find(name);
-    if (i < 0) entries_.push_back({name, kept});
-    else entries_[static_cast<size_t>(i)].value = kept;
+    if (i < 0)
+        entries_.push_back({name, kept});
+    else
+        entries_[static_cast<size_t>(i)].value = kept;
 }
 
 void Property_Bag::Write_Property(const QString& name, const QVariant& value, const QVariant& default_value)
@@ -61,12 +62,18 @@ QString Escape(const QString& s)
 {
     QString r;
     for (QChar c : s) {
-        if (c == QLatin1Char('\\')) r += QLatin1String("\\\\");
-        else if (c == QLatin1Char('\t')) r += QLatin1String("\\t");
-        else if (c == QLatin1Char('\n')) r += QLatin1String("\\n");
-        else if (c == QLatin1Char('\r')) r += QLatin1String("\\r");
-        else if (c == QLatin1Char('|')) r += QLatin1String("\\p");
-        else r += c;
+        if (c == QLatin1Char('\\'))
+            r += QLatin1String("\\\\");
+        else if (c == QLatin1Char('\t'))
+            r += QLatin1String("\\t");
+        else if (c == QLatin1Char('\n'))
+            r += QLatin1String("\\n");
+        else if (c == QLatin1Char('\r'))
+            r += QLatin1String("\\r");
+        else if (c == QLatin1Char('|'))
+            r += QLatin1String("\\p");
+        else
+            r += c;
     }
     return r;
 }
@@ -75,15 +82,24 @@ bool Unescape(const QString& s, QString& out)
 {
     out.clear();
     for (int i = 0; i < s.size(); ++i) {
-        if (s[i] != QLatin1Char('\\')) { out += s[i]; continue; }
+        if (s[i] != QLatin1Char('\\')) {
+            out += s[i];
+            continue;
+        }
         if (++i >= s.size()) return false;
         const QChar c = s[i];
-        if (c == QLatin1Char('\\')) out += QLatin1Char('\\');
-        else if (c == QLatin1Char('t')) out += QLatin1Char('\t');
-        else if (c == QLatin1Char('n')) out += QLatin1Char('\n');
-        else if (c == QLatin1Char('r')) out += QLatin1Char('\r');
-        else if (c == QLatin1Char('p')) out += QLatin1Char('|');
-        else return false;
+        if (c == QLatin1Char('\\'))
+            out += QLatin1Char('\\');
+        else if (c == QLatin1Char('t'))
+            out += QLatin1Char('\t');
+        else if (c == QLatin1Char('n'))
+            out += QLatin1Char('\n');
+        else if (c == QLatin1Char('r'))
+            out += QLatin1Char('\r');
+        else if (c == QLatin1Char('p'))
+            out += QLatin1Char('|');
+        else
+            return false;
     }
     return true;
 }
@@ -107,36 +123,65 @@ QByteArray Property_Bag::Save() const
             type = QStringLiteral("E");
         } else if (v.metaType() == QMetaType::fromType<Font_Ref>()) {
             const Font_Ref f = v.value<Font_Ref>();
-            if (!f) { type = QStringLiteral("E"); }
-            else {
+            if (!f) {
+                type = QStringLiteral("E");
+            } else {
                 type = QStringLiteral("F");
                 text = Escape(f->Name) + QLatin1Char('|') + Double_Text(f->Size) + QLatin1Char('|') +
-                       QString::fromLatin1(f->Bold ? "1" : "0") + QLatin1Char('|') + QString::fromLatin1(f->Italic ? "1" : "0") +
-                       QLatin1Char('|') + QString::fromLatin1(f->Underline ? "1" : "0") + QLatin1Char('|') +
+                       QString::fromLatin1(f->Bold ? "1" : "0") + QLatin1Char('|') +
+                       QString::fromLatin1(f->Italic ? "1" : "0") + QLatin1Char('|') +
+                       QString::fromLatin1(f->Underline ? "1" : "0") + QLatin1Char('|') +
                        QString::fromLatin1(f->Strikethrough ? "1" : "0") + QLatin1Char('|') + Double_Text(f->Charset);
             }
         } else if (v.metaType() == QMetaType::fromType<Picture_Ref>()) {
             const Picture_Ref p = v.value<Picture_Ref>();
-            if (!p || p->Handle() == 0) { type = QStringLiteral("P"); text = QStringLiteral("0|"); }
-            else {
+            if (!p || p->Handle() == 0) {
+                type = QStringLiteral("P");
+                text = QStringLiteral("0|");
+            } else {
                 QByteArray png;
                 QBuffer buffer(&png);
                 buffer.open(QIODevice::WriteOnly);
                 p->Image().save(&buffer, "PNG");
                 type = QStringLiteral("P");
-                text = QString::fromLatin1(p->Type() == Std_Picture::Kind::Icon ? "I|" : "B|") + QString::fromLatin1(png.toBase64());
+                text = QString::fromLatin1(p->Type() == Std_Picture::Kind::Icon ? "I|" : "B|") +
+                       QString::fromLatin1(png.toBase64());
             }
         } else {
             switch (v.metaType().id()) {
-            case QMetaType::Bool: type = QStringLiteral("B"); text = QString::fromLatin1(v.toBool() ? "-1" : "0"); break;
-            case QMetaType::Short: case QMetaType::UShort: case QMetaType::Char: case QMetaType::SChar: case QMetaType::UChar:
-                type = QStringLiteral("I"); text = Double_Text(v.toDouble()); break;
-            case QMetaType::Int: case QMetaType::UInt: case QMetaType::Long: case QMetaType::ULong:
-            case QMetaType::LongLong: case QMetaType::ULongLong:
-                type = QStringLiteral("L"); text = Double_Text(v.toDouble()); break;
-            case QMetaType::Float: type = QStringLiteral("S"); text = Double_Text(v.toFloat()); break;
-            case QMetaType::Double: type = QStringLiteral("D"); text = Double_Text(v.toDouble()); break;
-            default: type = QStringLiteral("T"); text = Escape(v.toString()); break;
+            case QMetaType::Bool:
+                type = QStringLiteral("B");
+                text = QString::fromLatin1(v.toBool() ? "-1" : "0");
+                break;
+            case QMetaType::Short:
+            case QMetaType::UShort:
+            case QMetaType::Char:
+            case QMetaType::SChar:
+            case QMetaType::UChar:
+                type = QStringLiteral("I");
+                text = Double_Text(v.toDouble());
+                break;
+            case QMetaType::Int:
+            case QMetaType::UInt:
+            case QMetaType::Long:
+            case QMetaType::ULong:
+            case QMetaType::LongLong:
+            case QMetaType::ULongLong:
+                type = QStringLiteral("L");
+                text = Double_Text(v.toDouble());
+                break;
+            case QMetaType::Float:
+                type = QStringLiteral("S");
+                text = Double_Text(v.toFloat());
+                break;
+            case QMetaType::Double:
+                type = QStringLiteral("D");
+                text = Double_Text(v.toDouble());
+                break;
+            default:
+                type = QStringLiteral("T");
+                text = Escape(v.toString());
+                break;
             }
         }
         out += (Escape(e.name) + QLatin1Char('\t') + type + QLatin1Char('\t') + text + QLatin1Char('\n')).toUtf8();
@@ -201,8 +246,8 @@ bool Property_Bag::Load(const QByteArray& text)
             } else if (ok) {
                 QImage image;
                 ok = image.loadFromData(QByteArray::fromBase64(value.mid(2).toLatin1()), "PNG");
-                v = Picture_Variant(New_Picture(image, value[0] == QLatin1Char('I') ? Std_Picture::Kind::Icon
-                                                                                     : Std_Picture::Kind::Bitmap));
+                v = Picture_Variant(New_Picture(
+                    image, value[0] == QLatin1Char('I') ? Std_Picture::Kind::Icon : Std_Picture::Kind::Bitmap));
             }
         } else {
             ok = false;

@@ -30,7 +30,10 @@ public:
     bool Load(const QByteArray& text);
 
 private:
-    struct Entry { QString name; QVariant value; };
+    struct Entry {
+        QString name;
+        QVariant value;
+    };
     std::vector<Entry> entries_;
     int Find(const QString& name) const;
 };

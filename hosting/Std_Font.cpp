@@ -42,14 +42,13 @@ QFont Qt_Font(const Std_Font& font, const Screen_Scale& scale)
 
 Std_Picture::Std_Picture(QImage image, Kind kind) : image_(std::move(image)), kind_(kind)
 {
-    if (image_.isNull()) kind_ = Kind::None;
-    else if (image_.format() != QImage::Format_ARGB32) image_ = image_.convertToFormat(QImage::Format_ARGB32);
+    if (image_.isNull())
+        kind_ = Kind::None;
+    else if (image_.format() != QImage::Format_ARGB32)
+        image_ = image_.convertToFormat(QImage::Format_ARGB32);
 }
 
-intptr_t Std_Picture::Handle() const
-{
-    return image_.isNull() ? 0 : reinterpret_cast<intptr_t>(this);
-}
+intptr_t Std_Picture::Handle() const { return image_.isNull() ? 0 : reinterpret_cast<intptr_t>(this); }
 
 Picture_Ref New_Picture(const QImage& image, Std_Picture::Kind kind)
 {

@@ -13,7 +13,7 @@
 
 struct Std_Font {
     QString Name = QStringLiteral("MS Sans Serif");
-    double Size = 8.25;   // points
+    double Size = 8.25;  // points
     bool Bold = false;
     bool Italic = false;
     bool Underline = false;

@@ -4,12 +4,12 @@
 #include <QString>
 
 struct Datentraeger_Info {
-    bool gefunden = false;   // a mounted volume holds the path
-    QString root;            // its mount point, with "/" at the end
-    double free_bytes = 0;   // available to this user
+    bool gefunden = false;  // a mounted volume holds the path
+    QString root;           // its mount point, with "/" at the end
+    double free_bytes = 0;  // available to this user
     double total_bytes = 0;
     bool ready = false;
-    bool remote = false;     // a network file system (NFS, SMB/CIFS, sshfs, ...)
+    bool remote = false;  // a network file system (NFS, SMB/CIFS, sshfs, ...)
 };
 
 // Absolute paths only; a relative path names no volume.

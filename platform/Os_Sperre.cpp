@@ -16,27 +16,29 @@ int Open_For_Lock(const QString& path, bool prefer_write)
     if (prefer_write) {
         // Some network file systems grant an exclusive lock only on a file
         // opened for writing; nothing is ever written through this handle.
-        do { fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY); } while (fd < 0 && errno == EINTR);
-        if (fd >= 0)
-            return fd;
+        do {
+            fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | O_NOCTTY);
+        } while (fd < 0 && errno == EINTR);
+        if (fd >= 0) return fd;
     }
-    do { fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY); } while (fd < 0 && errno == EINTR);
+    do {
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    } while (fd < 0 && errno == EINTR);
     return fd;
 }
 
 int Flock_No_Wait(int fd, int operation)
 {
     int rc;
-    do { rc = ::flock(fd, operation | LOCK_NB); } while (rc != 0 && errno == EINTR);
+    do {
+        rc = ::flock(fd, operation | LOCK_NB);
+    } while (rc != 0 && errno == EINTR);
     return rc;
 }
 
 }  // namespace
 
-Os_Sperre::~Os_Sperre()
-{
-    Release();
-}
+Os_Sperre::~Os_Sperre() { Release(); }
 
 bool Os_Sperre::Acquire(const QString& path, bool& held, int& error)
 {
@@ -79,6 +81,6 @@ Os_Sperre::Probe Os_Sperre::Test(const QString& path, int& error)
         error = errno;
         result = (error == EWOULDBLOCK) ? Probe::Gehalten : Probe::Fehler;
     }
-    ::close(fd);   // also ends the shared lock taken for the test
+    ::close(fd);  // also ends the shared lock taken for the test
     return result;
 }

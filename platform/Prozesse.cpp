@@ -17,8 +17,7 @@
 QString Get_User_Name()
 {
     const QString env = qEnvironmentVariable("USER");
-    if (!env.trimmed().isEmpty())
-        return env;
+    if (!env.trimmed().isEmpty()) return env;
     struct passwd pw {};
     struct passwd* result = nullptr;
     char buffer[4096];
@@ -27,15 +26,9 @@ QString Get_User_Name()
     return QString();
 }
 
-QString Get_Computer_Name()
-{
-    return QSysInfo::machineHostName();
-}
+QString Get_Computer_Name() { return QSysInfo::machineHostName(); }
 
-int64_t Get_Thread_Id()
-{
-    return static_cast<int64_t>(::syscall(SYS_gettid));
-}
+int64_t Get_Thread_Id() { return static_cast<int64_t>(::syscall(SYS_gettid)); }
 
 namespace {
 
@@ -44,12 +37,10 @@ namespace {
 char Process_State(int64_t id)
 {
     QFile stat(QStringLiteral("/proc/") + QString::fromStdString(std::to_string(id)) + QStringLiteral("/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
+    if (!stat.open(QIODevice::ReadOnly)) return 0;
     const QByteArray line = stat.readAll();
     const qsizetype close = line.lastIndexOf(')');
-    if (close < 0 || close + 2 >= line.size())
-        return 0;
+    if (close < 0 || close + 2 >= line.size()) return 0;
     return line.at(close + 2);
 }
 
@@ -65,15 +56,13 @@ std::vector<Process_Entry> List_Processes()
     for (const QString& name : names) {
         bool ok = false;
         const qlonglong id = name.toLongLong(&ok);
-        if (ok && id > 0)
-            ids.push_back(id);
+        if (ok && id > 0) ids.push_back(id);
     }
     std::sort(ids.begin(), ids.end());
     for (int64_t id : ids) {
-        const QString exe = QFile::symLinkTarget(QStringLiteral("/proc/") + QString::fromStdString(std::to_string(id))
-                                                 + QStringLiteral("/exe"));
-        if (exe.isEmpty())
-            continue;   // kernel threads and processes of other users
+        const QString exe = QFile::symLinkTarget(QStringLiteral("/proc/") + QString::fromStdString(std::to_string(id)) +
+                                                 QStringLiteral("/exe"));
+        if (exe.isEmpty()) continue;  // kernel threads and processes of other users
         list.push_back({id, exe});
     }
     return list;
@@ -81,10 +70,8 @@ std::vector<Process_Entry> List_Processes()
 
 bool Process_Exists(int64_t id)
 {
-    if (id <= 0)
-        return false;
-    if (::kill(static_cast<pid_t>(id), 0) != 0 && errno != EPERM)
-        return false;
+    if (id <= 0) return false;
+    if (::kill(static_cast<pid_t>(id), 0) != 0 && errno != EPERM) return false;
     const char state = Process_State(id);
     // A zombie has ended; only its exit status is waiting to be collected.
     return state != 'Z' && state != 'X';
@@ -92,19 +79,19 @@ bool Process_Exists(int64_t id)
 
 bool Kill_Process(int64_t id)
 {
-    if (id <= 0)
-        return false;
+    if (id <= 0) return false;
     return ::kill(static_cast<pid_t>(id), SIGKILL) == 0;
 }
 
 bool Is_Native_Program(const QString& path)
 {
     const QFileInfo info(path);
-    if (!info.isFile() || !info.isExecutable())
-        return false;
+    if (!info.isFile() || !info.isExecutable()) return false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray head = file.read(4);
-    return head.startsWith("\x7f" "ELF") || head.startsWith("#!");
+    return head.startsWith(
+               "\x7f"
+               "ELF") ||
+           head.startsWith("#!");
 }

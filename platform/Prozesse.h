@@ -17,7 +17,7 @@ int64_t Get_Thread_Id();
 
 struct Process_Entry {
     int64_t id = 0;
-    QString path;   // the executable; processes whose executable cannot be read are not listed
+    QString path;  // the executable; processes whose executable cannot be read are not listed
 };
 
 // The running processes with the paths of their executables, in ascending id order.

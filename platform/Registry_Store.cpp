@@ -29,7 +29,7 @@ struct Key_Node {
     std::vector<std::pair<QString, QString>> values;
 };
 
-using Tree = QMap<QString, Key_Node>;   // by the key in capitals
+using Tree = QMap<QString, Key_Node>;  // by the key in capitals
 
 QString Normalize_Key(const QString& key)
 {
@@ -37,8 +37,7 @@ QString Normalize_Key(const QString& key)
     QStringList kept;
     for (const QString& part : parts) {
         const QString trimmed = part.trimmed();
-        if (!trimmed.isEmpty())
-            kept << trimmed;
+        if (!trimmed.isEmpty()) kept << trimmed;
     }
     return kept.join(QLatin1Char('\\'));
 }
@@ -62,10 +61,7 @@ QByteArray Escape(const QString& text)
     return out;
 }
 
-QString Unescape(const QByteArray& text)
-{
-    return QString::fromUtf8(QByteArray::fromPercentEncoding(text));
-}
+QString Unescape(const QByteArray& text) { return QString::fromUtf8(QByteArray::fromPercentEncoding(text)); }
 
 enum class Load_Result { Ok, Missing, Error };
 
@@ -73,19 +69,14 @@ Load_Result Load(const QString& file, Tree& tree)
 {
     tree.clear();
     QFile in(file);
-    if (!in.exists())
-        return Load_Result::Missing;
-    if (!in.open(QIODevice::ReadOnly))
-        return Load_Result::Error;
+    if (!in.exists()) return Load_Result::Missing;
+    if (!in.open(QIODevice::ReadOnly)) return Load_Result::Error;
     const QByteArray all = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return Load_Result::Error;
+    if (in.error() != QFileDevice::NoError) return Load_Result::Error;
     Key_Node* current = nullptr;
     for (QByteArray line : all.split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
-        if (line.isEmpty() || line == Kopfzeile)
-            continue;
+        if (line.endsWith('\r')) line.chop(1);
+        if (line.isEmpty() || line == Kopfzeile) continue;
         if (line.startsWith('[') && line.endsWith(']')) {
             const QString key = Normalize_Key(Unescape(line.mid(1, line.size() - 2)));
             if (key.isEmpty()) {
@@ -93,14 +84,12 @@ Load_Result Load(const QString& file, Tree& tree)
                 continue;
             }
             Key_Node& node = tree[key.toUpper()];
-            if (node.name.isEmpty())
-                node.name = key;
+            if (node.name.isEmpty()) node.name = key;
             current = &node;
             continue;
         }
         const qsizetype eq = line.indexOf('=');
-        if (!current || eq < 0)
-            continue;   // damaged line: skipped
+        if (!current || eq < 0) continue;  // damaged line: skipped
         const QByteArray raw_name = line.left(eq);
         const QString name = raw_name == "@" ? QString() : Unescape(raw_name);
         const QString value = Unescape(line.mid(eq + 1));
@@ -112,8 +101,7 @@ Load_Result Load(const QString& file, Tree& tree)
                 break;
             }
         }
-        if (!replaced)
-            current->values.emplace_back(name, value);
+        if (!replaced) current->values.emplace_back(name, value);
     }
     return Load_Result::Ok;
 }
@@ -127,8 +115,7 @@ bool Save(const QString& file, const Tree& tree)
             out += (name.isEmpty() ? QByteArray("@") : Escape(name)) + '=' + Escape(value) + '\n';
     }
     QSaveFile save(file);
-    if (!save.open(QIODevice::WriteOnly))
-        return false;
+    if (!save.open(QIODevice::WriteOnly)) return false;
     if (save.write(out) != out.size()) {
         save.cancelWriting();
         return false;
@@ -144,23 +131,20 @@ public:
     {
         const QByteArray name = QFile::encodeName(file + QStringLiteral(".lck"));
         fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (fd_ < 0)
-            return;
+        if (fd_ < 0) return;
         // A writer holds the lock for milliseconds; give up after five seconds.
         for (int round = 0; round < 500; ++round) {
             if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
                 locked_ = true;
                 return;
             }
-            if (errno != EWOULDBLOCK && errno != EINTR)
-                break;
+            if (errno != EWOULDBLOCK && errno != EINTR) break;
             QThread::msleep(10);
         }
     }
     ~Store_Lock()
     {
-        if (fd_ >= 0)
-            ::close(fd_);
+        if (fd_ >= 0) ::close(fd_);
     }
     bool Locked() const { return locked_; }
 
@@ -188,24 +172,19 @@ Ort Write_Target(Reg_Hive hive, const QString& key, const QString& user_file, co
 template <typename Change>
 bool Modify(const QString& file, Change change)
 {
-    if (file.isEmpty())
-        return false;
+    if (file.isEmpty()) return false;
     QDir().mkpath(QFileInfo(file).absolutePath());
     Store_Lock lock(file);
-    if (!lock.Locked())
-        return false;
+    if (!lock.Locked()) return false;
     Tree tree;
-    if (Load(file, tree) == Load_Result::Error)
-        return false;   // an unreadable store is never overwritten
-    if (!change(tree))
-        return false;
+    if (Load(file, tree) == Load_Result::Error) return false;  // an unreadable store is never overwritten
+    if (!change(tree)) return false;
     return Save(file, tree);
 }
 
 Registry_Store::Status Read_One(const QString& file, const QString& key, const QString& value_name, QString& value)
 {
-    if (file.isEmpty() || key.isEmpty())
-        return Registry_Store::Status::Key_Missing;
+    if (file.isEmpty() || key.isEmpty()) return Registry_Store::Status::Key_Missing;
     Tree tree;
     switch (Load(file, tree)) {
     case Load_Result::Error: return Registry_Store::Status::Error;
@@ -213,8 +192,7 @@ Registry_Store::Status Read_One(const QString& file, const QString& key, const Q
     case Load_Result::Ok: break;
     }
     const auto it = tree.constFind(key.toUpper());
-    if (it == tree.cend())
-        return Registry_Store::Status::Key_Missing;
+    if (it == tree.cend()) return Registry_Store::Status::Key_Missing;
     for (const auto& [name, v] : it->values) {
         if (name.compare(value_name, Qt::CaseInsensitive) == 0) {
             value = v;
@@ -235,24 +213,21 @@ Registry_Store::Status Registry_Store::Read(Reg_Hive hive, const QString& key, c
     }
     const QString classes_key = Normalize_Key(Classes_Prefix + Normalize_Key(key));
     const Status user = Read_One(user_file_, classes_key, value_name, value);
-    if (user != Status::Key_Missing)
-        return user;
+    if (user != Status::Key_Missing) return user;
     return Read_One(machine_file_, classes_key, value_name, value);
 }
 
 bool Registry_Store::Write(Reg_Hive hive, const QString& key, const QString& value_name, const QString& value)
 {
     const Ort ort = Write_Target(hive, key, user_file_, machine_file_);
-    if (ort.key.isEmpty())
-        return false;
+    if (ort.key.isEmpty()) return false;
     return Modify(ort.file, [&](Tree& tree) {
         const QStringList parts = ort.key.split(QLatin1Char('\\'));
         QString path;
         for (const QString& part : parts) {
             path = path.isEmpty() ? part : path + QLatin1Char('\\') + part;
             Key_Node& node = tree[path.toUpper()];
-            if (node.name.isEmpty())
-                node.name = path;
+            if (node.name.isEmpty()) node.name = path;
         }
         Key_Node& node = tree[ort.key.toUpper()];
         for (auto& [name, v] : node.values) {
@@ -269,16 +244,13 @@ bool Registry_Store::Write(Reg_Hive hive, const QString& key, const QString& val
 bool Registry_Store::Delete(Reg_Hive hive, const QString& key)
 {
     const Ort ort = Write_Target(hive, key, user_file_, machine_file_);
-    if (ort.key.isEmpty())
-        return false;
+    if (ort.key.isEmpty()) return false;
     return Modify(ort.file, [&](Tree& tree) {
         const QString upper = ort.key.toUpper();
-        if (!tree.contains(upper))
-            return false;
+        if (!tree.contains(upper)) return false;
         const QString below = upper + QLatin1Char('\\');
         for (auto it = tree.constBegin(); it != tree.constEnd(); ++it) {
-            if (it.key().startsWith(below))
-                return false;   // the system registry refuses keys that have subkeys
+            if (it.key().startsWith(below)) return false;  // the system registry refuses keys that have subkeys
         }
         tree.remove(upper);
         return true;

@@ -15,7 +15,8 @@ public:
     enum class Status { Ok, Key_Missing, Value_Missing, Error };
 
     Registry_Store(QString user_file, QString machine_file)
-        : user_file_(std::move(user_file)), machine_file_(std::move(machine_file)) {}
+        : user_file_(std::move(user_file)), machine_file_(std::move(machine_file))
+    {}
 
     // HKEY_CLASSES_ROOT is the merged view of "SOFTWARE\CLASSES" below the
     // current user (first) and the machine; writes and deletes through it go

@@ -5,15 +5,13 @@
 
 namespace {
 
-int32_t Start_Detached(const QString& program, const QStringList& arguments, const QString& folder,
-                       int64_t& process_id, int32_t code_when_not_started)
+int32_t Start_Detached(const QString& program, const QStringList& arguments, const QString& folder, int64_t& process_id,
+                       int32_t code_when_not_started)
 {
     process_id = 0;
-    if (!folder.isEmpty() && !QFileInfo(folder).isDir())
-        return Shell_Start::Pfad_Fehlt;
+    if (!folder.isEmpty() && !QFileInfo(folder).isDir()) return Shell_Start::Pfad_Fehlt;
     qint64 pid = 0;
-    if (!QProcess::startDetached(program, arguments, folder, &pid))
-        return code_when_not_started;
+    if (!QProcess::startDetached(program, arguments, folder, &pid)) return code_when_not_started;
     process_id = pid;
     return Shell_Start::Erfolg;
 }
@@ -28,8 +26,8 @@ int32_t Desktop_Shell_Start::Open_Document(const QString& /*verb*/, const QStrin
     return Start_Detached(QStringLiteral("xdg-open"), {file}, folder, process_id, Nicht_Assoziiert);
 }
 
-int32_t Desktop_Shell_Start::Start_Program(const QString& program, const QStringList& arguments,
-                                           const QString& folder, int64_t& process_id)
+int32_t Desktop_Shell_Start::Start_Program(const QString& program, const QStringList& arguments, const QString& folder,
+                                           int64_t& process_id)
 {
     return Start_Detached(program, arguments, folder, process_id, Zugriff_Verweigert);
 }

@@ -33,6 +33,6 @@ QString System_Error_Text(int err)
     default: break;
     }
     const char* text = std::strerror(err);
-    return QStringLiteral("Systemfehler ") + QString::fromStdString(std::to_string(err)) + QStringLiteral(": ")
-           + QString::fromLocal8Bit(text ? text : "");
+    return QStringLiteral("Systemfehler ") + QString::fromStdString(std::to_string(err)) + QStringLiteral(": ") +
+           QString::fromLocal8Bit(text ? text : "");
 }

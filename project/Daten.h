@@ -128,14 +128,12 @@ struct Haltung_Daten {
     int16_t Blattnummer = 0;
     QString Blattnummer_Fehler;
     // Position numbers (OZ), one per quantity key in quantity-key order.
-    QString HA_OZ, GA_OZ, OA_OZ, OA_ges_OZ, uB_OZ, oB_OZ, RA_OZ, SV_OZ, AD_OZ, RU_OZ,
-        LZ_OZ, RV_OZ, LZ_A_OZ, HV_OZ, OV_OZ, OV_ges_OZ, BV_OZ, RL_OZ, VB_OZ, S_GA_OZ,
-        S_GV_OZ, Sauber_OZ, Frost_OZ, GV_OZ, Abf_OZ, DP_OZ;
+    QString HA_OZ, GA_OZ, OA_OZ, OA_ges_OZ, uB_OZ, oB_OZ, RA_OZ, SV_OZ, AD_OZ, RU_OZ, LZ_OZ, RV_OZ, LZ_A_OZ, HV_OZ,
+        OV_OZ, OV_ges_OZ, BV_OZ, RL_OZ, VB_OZ, S_GA_OZ, S_GV_OZ, Sauber_OZ, Frost_OZ, GV_OZ, Abf_OZ, DP_OZ;
     // Error texts of the OZ check, same order; never saved.
-    QString HA_OZ_Fehler, GA_OZ_Fehler, OA_OZ_Fehler, OA_ges_OZ_Fehler, uB_OZ_Fehler,
-        oB_OZ_Fehler, RA_OZ_Fehler, SV_OZ_Fehler, AD_OZ_Fehler, RU_OZ_Fehler, LZ_OZ_Fehler,
-        RV_OZ_Fehler, LZ_A_OZ_Fehler, HV_OZ_Fehler, OV_OZ_Fehler, OV_ges_OZ_Fehler,
-        BV_OZ_Fehler, RL_OZ_Fehler, VB_OZ_Fehler, S_GA_OZ_Fehler, S_GV_OZ_Fehler,
+    QString HA_OZ_Fehler, GA_OZ_Fehler, OA_OZ_Fehler, OA_ges_OZ_Fehler, uB_OZ_Fehler, oB_OZ_Fehler, RA_OZ_Fehler,
+        SV_OZ_Fehler, AD_OZ_Fehler, RU_OZ_Fehler, LZ_OZ_Fehler, RV_OZ_Fehler, LZ_A_OZ_Fehler, HV_OZ_Fehler,
+        OV_OZ_Fehler, OV_ges_OZ_Fehler, BV_OZ_Fehler, RL_OZ_Fehler, VB_OZ_Fehler, S_GA_OZ_Fehler, S_GV_OZ_Fehler,
         Sauber_OZ_Fehler, Frost_OZ_Fehler, GV_OZ_Fehler, Abf_OZ_Fehler, DP_OZ_Fehler;
 
     // The number of quantity keys, and the OZ fields by key number k (1..26,
@@ -151,24 +149,24 @@ struct Haltung_Daten {
 };
 
 inline const std::array<QString Haltung_Daten::*, Haltung_Daten::OZ_Anzahl> Haltung_Daten::OZ_Felder = {
-    &Haltung_Daten::HA_OZ, &Haltung_Daten::GA_OZ, &Haltung_Daten::OA_OZ, &Haltung_Daten::OA_ges_OZ,
-    &Haltung_Daten::uB_OZ, &Haltung_Daten::oB_OZ, &Haltung_Daten::RA_OZ, &Haltung_Daten::SV_OZ,
-    &Haltung_Daten::AD_OZ, &Haltung_Daten::RU_OZ, &Haltung_Daten::LZ_OZ, &Haltung_Daten::RV_OZ,
-    &Haltung_Daten::LZ_A_OZ, &Haltung_Daten::HV_OZ, &Haltung_Daten::OV_OZ, &Haltung_Daten::OV_ges_OZ,
-    &Haltung_Daten::BV_OZ, &Haltung_Daten::RL_OZ, &Haltung_Daten::VB_OZ, &Haltung_Daten::S_GA_OZ,
+    &Haltung_Daten::HA_OZ,   &Haltung_Daten::GA_OZ,     &Haltung_Daten::OA_OZ,    &Haltung_Daten::OA_ges_OZ,
+    &Haltung_Daten::uB_OZ,   &Haltung_Daten::oB_OZ,     &Haltung_Daten::RA_OZ,    &Haltung_Daten::SV_OZ,
+    &Haltung_Daten::AD_OZ,   &Haltung_Daten::RU_OZ,     &Haltung_Daten::LZ_OZ,    &Haltung_Daten::RV_OZ,
+    &Haltung_Daten::LZ_A_OZ, &Haltung_Daten::HV_OZ,     &Haltung_Daten::OV_OZ,    &Haltung_Daten::OV_ges_OZ,
+    &Haltung_Daten::BV_OZ,   &Haltung_Daten::RL_OZ,     &Haltung_Daten::VB_OZ,    &Haltung_Daten::S_GA_OZ,
     &Haltung_Daten::S_GV_OZ, &Haltung_Daten::Sauber_OZ, &Haltung_Daten::Frost_OZ, &Haltung_Daten::GV_OZ,
-    &Haltung_Daten::Abf_OZ, &Haltung_Daten::DP_OZ};
+    &Haltung_Daten::Abf_OZ,  &Haltung_Daten::DP_OZ};
 
 inline const std::array<QString Haltung_Daten::*, Haltung_Daten::OZ_Anzahl> Haltung_Daten::OZ_Fehler_Felder = {
-    &Haltung_Daten::HA_OZ_Fehler, &Haltung_Daten::GA_OZ_Fehler, &Haltung_Daten::OA_OZ_Fehler,
-    &Haltung_Daten::OA_ges_OZ_Fehler, &Haltung_Daten::uB_OZ_Fehler, &Haltung_Daten::oB_OZ_Fehler,
-    &Haltung_Daten::RA_OZ_Fehler, &Haltung_Daten::SV_OZ_Fehler, &Haltung_Daten::AD_OZ_Fehler,
-    &Haltung_Daten::RU_OZ_Fehler, &Haltung_Daten::LZ_OZ_Fehler, &Haltung_Daten::RV_OZ_Fehler,
-    &Haltung_Daten::LZ_A_OZ_Fehler, &Haltung_Daten::HV_OZ_Fehler, &Haltung_Daten::OV_OZ_Fehler,
-    &Haltung_Daten::OV_ges_OZ_Fehler, &Haltung_Daten::BV_OZ_Fehler, &Haltung_Daten::RL_OZ_Fehler,
-    &Haltung_Daten::VB_OZ_Fehler, &Haltung_Daten::S_GA_OZ_Fehler, &Haltung_Daten::S_GV_OZ_Fehler,
+    &Haltung_Daten::HA_OZ_Fehler,     &Haltung_Daten::GA_OZ_Fehler,    &Haltung_Daten::OA_OZ_Fehler,
+    &Haltung_Daten::OA_ges_OZ_Fehler, &Haltung_Daten::uB_OZ_Fehler,    &Haltung_Daten::oB_OZ_Fehler,
+    &Haltung_Daten::RA_OZ_Fehler,     &Haltung_Daten::SV_OZ_Fehler,    &Haltung_Daten::AD_OZ_Fehler,
+    &Haltung_Daten::RU_OZ_Fehler,     &Haltung_Daten::LZ_OZ_Fehler,    &Haltung_Daten::RV_OZ_Fehler,
+    &Haltung_Daten::LZ_A_OZ_Fehler,   &Haltung_Daten::HV_OZ_Fehler,    &Haltung_Daten::OV_OZ_Fehler,
+    &Haltung_Daten::OV_ges_OZ_Fehler, &Haltung_Daten::BV_OZ_Fehler,    &Haltung_Daten::RL_OZ_Fehler,
+    &Haltung_Daten::VB_OZ_Fehler,     &Haltung_Daten::S_GA_OZ_Fehler,  &Haltung_Daten::S_GV_OZ_Fehler,
     &Haltung_Daten::Sauber_OZ_Fehler, &Haltung_Daten::Frost_OZ_Fehler, &Haltung_Daten::GV_OZ_Fehler,
-    &Haltung_Daten::Abf_OZ_Fehler, &Haltung_Daten::DP_OZ_Fehler};
+    &Haltung_Daten::Abf_OZ_Fehler,    &Haltung_Daten::DP_OZ_Fehler};
 
 struct Schacht_Daten {
     int16_t Protokoll_gedruckt = 0;
@@ -233,6 +231,6 @@ struct Strang_Daten {
     QString Bezeichnung;
     int32_t Current_Index = 0;
     int16_t Anzahl_Haltung = 0;
-    Array1<Haltung_Daten> Haltungen;   // 1..Anzahl_Haltung
-    Array1<Schacht_Daten> Schächte;    // 1..Anzahl_Haltung+1
+    Array1<Haltung_Daten> Haltungen;  // 1..Anzahl_Haltung
+    Array1<Schacht_Daten> Schächte;   // 1..Anzahl_Haltung+1
 };

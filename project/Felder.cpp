@@ -12,15 +12,18 @@ namespace {
 template <typename T>
 constexpr Feld_Typ Typ_Von()
 {
-    if constexpr (std::is_same_v<T, float>) return Feld_Typ::F32;
-    else if constexpr (std::is_same_v<T, int16_t>) return Feld_Typ::I16;
-    else if constexpr (std::is_same_v<T, int32_t>) return Feld_Typ::I32;
-    else return Feld_Typ::Text;
+    if constexpr (std::is_same_v<T, float>)
+        return Feld_Typ::F32;
+    else if constexpr (std::is_same_v<T, int16_t>)
+        return Feld_Typ::I16;
+    else if constexpr (std::is_same_v<T, int32_t>)
+        return Feld_Typ::I32;
+    else
+        return Feld_Typ::Text;
 }
 
 template <typename R, typename T>
-Feld<R> Neu(const char* schlüssel, T R::*zeiger, Feld_Rolle rolle, const char* vorgabe,
-            const char* vorgabe_von = "")
+Feld<R> Neu(const char* schlüssel, T R::*zeiger, Feld_Rolle rolle, const char* vorgabe, const char* vorgabe_von = "")
 {
     const QString name = QString::fromUtf8(schlüssel);
     return Feld<R>{name,
@@ -345,9 +348,12 @@ void Feld_Setzen(R& r, const Feld<R>& f, const QString& wert)
         [&r, &wert](auto zeiger) {
             auto& ziel = r.*zeiger;
             using T = std::decay_t<decltype(ziel)>;
-            if constexpr (std::is_same_v<T, QString>) ziel = Str_Trim(wert);
-            else if constexpr (std::is_same_v<T, float>) ziel = F32_Aus(Str_Val(wert));
-            else ziel = Ganzzahl_Aus<T>(Str_Val(wert));
+            if constexpr (std::is_same_v<T, QString>)
+                ziel = Str_Trim(wert);
+            else if constexpr (std::is_same_v<T, float>)
+                ziel = F32_Aus(Str_Val(wert));
+            else
+                ziel = Ganzzahl_Aus<T>(Str_Val(wert));
         },
         f.Zeiger);
 }
@@ -358,8 +364,10 @@ double Feld_Zahl(const R& r, const Feld<R>& f)
     return std::visit(
         [&r](auto zeiger) -> double {
             const auto& wert = r.*zeiger;
-            if constexpr (std::is_same_v<std::decay_t<decltype(wert)>, QString>) return 0;
-            else return static_cast<double>(wert);
+            if constexpr (std::is_same_v<std::decay_t<decltype(wert)>, QString>)
+                return 0;
+            else
+                return static_cast<double>(wert);
         },
         f.Zeiger);
 }
@@ -371,9 +379,12 @@ void Feld_Zahl_Setzen(R& r, const Feld<R>& f, double wert)
         [&r, wert](auto zeiger) {
             auto& ziel = r.*zeiger;
             using T = std::decay_t<decltype(ziel)>;
-            if constexpr (std::is_same_v<T, QString>) ziel = Str_Value(wert);
-            else if constexpr (std::is_same_v<T, float>) ziel = F32_Aus(wert);
-            else ziel = Ganzzahl_Aus<T>(wert);
+            if constexpr (std::is_same_v<T, QString>)
+                ziel = Str_Value(wert);
+            else if constexpr (std::is_same_v<T, float>)
+                ziel = F32_Aus(wert);
+            else
+                ziel = Ganzzahl_Aus<T>(wert);
         },
         f.Zeiger);
 }
@@ -393,8 +404,7 @@ Datei_Puffer::Datei_Puffer(qsizetype vorrat) : bytes_(vorrat > 0 ? vorrat : 64, 
 
 Datei_Puffer::Datei_Puffer(qsizetype größe, Abgabe abgabe)
     : bytes_(größe > 0 ? größe : 64, Qt::Uninitialized), abgabe_(std::move(abgabe))
-{
-}
+{}
 
 void Datei_Puffer::Platz_Schaffen(qsizetype n)
 {
@@ -450,8 +460,10 @@ void Zahlen_Texte::Anhängen(Datei_Puffer& out, float wert)
     std::memcpy(&bits, &wert, sizeof bits);
     const uint64_t schlüssel = (uint64_t{1} << 32) | bits;
     const Eintrag& e = Platz(schlüssel);
-    if (e.schlüssel == schlüssel) out.Anhängen(e.text, e.länge);
-    else Anhängen(out, schlüssel, Str_Value(wert));
+    if (e.schlüssel == schlüssel)
+        out.Anhängen(e.text, e.länge);
+    else
+        Anhängen(out, schlüssel, Str_Value(wert));
 }
 
 void Zahlen_Texte::Anhängen(Datei_Puffer& out, int64_t wert)
@@ -463,8 +475,10 @@ void Zahlen_Texte::Anhängen(Datei_Puffer& out, int64_t wert)
     }
     const uint64_t schlüssel = (uint64_t{2} << 32) | static_cast<uint32_t>(static_cast<int32_t>(wert));
     const Eintrag& e = Platz(schlüssel);
-    if (e.schlüssel == schlüssel) out.Anhängen(e.text, e.länge);
-    else Anhängen(out, schlüssel, Str_Value(wert));
+    if (e.schlüssel == schlüssel)
+        out.Anhängen(e.text, e.länge);
+    else
+        Anhängen(out, schlüssel, Str_Value(wert));
 }
 
 template <typename R>

@@ -29,7 +29,7 @@ template <typename R>
 struct Feld {
     using Zeiger_Typ = std::variant<float R::*, int16_t R::*, int32_t R::*, QString R::*>;
 
-    QString Schlüssel;     // the project-file key, equal to the field's name
+    QString Schlüssel;  // the project-file key, equal to the field's name
     Feld_Typ Typ;
     Feld_Rolle Rolle;
     // Value text a reader takes when the key is missing (inputs only).
@@ -173,7 +173,10 @@ public:
     }
     void Anhängen(const QByteArray& b) { Anhängen(b.constData(), b.size()); }
     template <std::size_t N>
-    void Anhängen(const char (&text)[N]) { Anhängen(text, static_cast<qsizetype>(N - 1)); }
+    void Anhängen(const char (&text)[N])
+    {
+        Anhängen(text, static_cast<qsizetype>(N - 1));
+    }
     // The bytes written; the buffer is empty afterwards.
     QByteArray Ergebnis();
     // Hands over what is left; false when abgabe has failed on the way

@@ -40,8 +40,7 @@ double Zahl_Feld(const QString& feld, const QString& name, QStringList& fehler)
     static const QRegularExpression zahl(QStringLiteral("^[+-]?([0-9]+[.]?[0-9]*|[.][0-9]+)([E][+-]?[0-9]+)?$"));
     const double wert = Str_Val(feld);
     if (!zahl.match(feld).hasMatch())
-        fehler << QStringLiteral("%1 '%2' ist keine gültige Zahl (gelesen: %3)")
-                      .arg(name, feld, Str_Value(wert));
+        fehler << QStringLiteral("%1 '%2' ist keine gültige Zahl (gelesen: %3)").arg(name, feld, Str_Value(wert));
     return wert;
 }
 
@@ -72,7 +71,8 @@ bool Rohrtyp_Tabelle::Material_Exist(const QString& material)
 
 bool Rohrtyp_Tabelle::DN_Exist(float dn)
 {
-    return Rohrtyp_Suchen([dn](const Rohrtyp_Daten& r) { return static_cast<double>(r.DN) == static_cast<double>(dn); });
+    return Rohrtyp_Suchen(
+        [dn](const Rohrtyp_Daten& r) { return static_cast<double>(r.DN) == static_cast<double>(dn); });
 }
 
 bool Rohrtyp_Tabelle::Nennweite_Exist(float nennweite)
@@ -125,13 +125,17 @@ void Material_Liste_Lesen(Rohrtyp_Tabelle& t, const QString& text)
     // Line of the file that set each entry, for the duplicate note.
     std::vector<std::vector<int>> herkunft;
 
-    const QStringList zeilen = QString(text).replace(Crlf, QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n')).split(QLatin1Char('\n'));
+    const QStringList zeilen = QString(text)
+                                   .replace(Crlf, QStringLiteral("\n"))
+                                   .replace(QLatin1Char('\r'), QLatin1Char('\n'))
+                                   .split(QLatin1Char('\n'));
     int nr = 0;
     for (QString zeile : zeilen) {
         ++nr;
         auto notieren = [&t, nr](const QStringList& fehler) {
             for (const QString& e : fehler)
-                t.Lade_Hinweise << QStringLiteral("Zeile ") + Str_Value(static_cast<int32_t>(nr)) + QStringLiteral(": ") + e;
+                t.Lade_Hinweise << QStringLiteral("Zeile ") + Str_Value(static_cast<int32_t>(nr)) +
+                                       QStringLiteral(": ") + e;
         };
         zeile.replace(QLatin1Char('\t'), QLatin1Char(' '));
         zeile.replace(QChar(0xA0), QLatin1Char(' '));
@@ -141,7 +145,8 @@ void Material_Liste_Lesen(Rohrtyp_Tabelle& t, const QString& text)
         const QStringList f = zeile.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         QStringList fehler;
         if (f.size() < 5)
-            fehler << QStringLiteral("es fehlen Angaben (erwartet: Material, DN, WD, GB, NW), sie werden als 0 gelesen");
+            fehler << QStringLiteral(
+                "es fehlen Angaben (erwartet: Material, DN, WD, GB, NW), sie werden als 0 gelesen");
         else if (f.size() > 5)
             fehler << QStringLiteral("überzählige Angaben ab '%1' werden nicht beachtet").arg(f.at(5));
 
@@ -261,14 +266,14 @@ bool Load_Material_List(Projekt& projekt, Katalog_Umgebung& u, bool show_hint, b
 
     if (t.Material_Show != 0) {
         if (u.Vor_Bericht) u.Vor_Bericht();
-        const QString bericht =
-            QStringLiteral("Alte Rohr-Material-Liste:") + Crlf + QStringLiteral("Name: '") +
-            QDir::toNativeSeparators(t.Material_Datei) + QLatin1Char('\'') + Crlf + QStringLiteral("Parameter: '") +
-            t.Material_Stempel + QLatin1Char('\'') + Crlf + Crlf + QStringLiteral("Neue Rohr-Material-Liste:") + Crlf +
-            QStringLiteral("Name: '") + QDir::toNativeSeparators(pfad) + QLatin1Char('\'') + Crlf +
-            QStringLiteral("Parameter: '") + stempel + QLatin1Char('\'') + Crlf + Crlf +
-            QStringLiteral("Hinweis anzeigen: ") + Wahrheitswort(show_hint) + Crlf +
-            QStringLiteral("Protokoll erzeugen: ") + Wahrheitswort(write_log) + Crlf + Crlf;
+        const QString bericht = QStringLiteral("Alte Rohr-Material-Liste:") + Crlf + QStringLiteral("Name: '") +
+                                QDir::toNativeSeparators(t.Material_Datei) + QLatin1Char('\'') + Crlf +
+                                QStringLiteral("Parameter: '") + t.Material_Stempel + QLatin1Char('\'') + Crlf + Crlf +
+                                QStringLiteral("Neue Rohr-Material-Liste:") + Crlf + QStringLiteral("Name: '") +
+                                QDir::toNativeSeparators(pfad) + QLatin1Char('\'') + Crlf +
+                                QStringLiteral("Parameter: '") + stempel + QLatin1Char('\'') + Crlf + Crlf +
+                                QStringLiteral("Hinweis anzeigen: ") + Wahrheitswort(show_hint) + Crlf +
+                                QStringLiteral("Protokoll erzeugen: ") + Wahrheitswort(write_log) + Crlf + Crlf;
         Nachricht(u, Msg::Information, bericht, QStringLiteral("Rohr-Material-Listen"));
     }
 
@@ -291,8 +296,10 @@ bool Load_Material_List(Projekt& projekt, Katalog_Umgebung& u, bool show_hint, b
         const qsizetype n = t.Lade_Hinweise.size();
         for (qsizetype i = 0; i < n && i < Hinweise_Im_Text; ++i) text += t.Lade_Hinweise.at(i) + Crlf;
         if (n > Hinweise_Im_Text)
-            text += QStringLiteral("... und ") + Str_Value(static_cast<int64_t>(n - Hinweise_Im_Text)) + QStringLiteral(" weitere") + Crlf;
-        text += Crlf + QStringLiteral("Die Liste wurde trotzdem eingelesen; fehlende oder ungültige Werte gelten als 0.");
+            text += QStringLiteral("... und ") + Str_Value(static_cast<int64_t>(n - Hinweise_Im_Text)) +
+                    QStringLiteral(" weitere") + Crlf;
+        text +=
+            Crlf + QStringLiteral("Die Liste wurde trotzdem eingelesen; fehlende oder ungültige Werte gelten als 0.");
         Nachricht(u, Msg::Ausruf, text, Titel);
     }
     return true;
@@ -317,10 +324,9 @@ bool Check_Nennweite(Projekt& projekt, int32_t Strang_Nr, int32_t H_Nr, bool set
     }
     h.DN_Exist = 0;
     if (set_Berechnung)
-        h.Berechnungsprotokoll += QStringLiteral("Die Nennweite NW '") + Str_Format_Dec(h.Nennweite, 0) +
-                                  QStringLiteral("' ist für das Material '") + Str_Trim(h.Material) +
-                                  QStringLiteral("' nicht definiert!") + Crlf +
-                                  QStringLiteral("Die Berechnungen für die Haltung können nicht durch geführt werden") +
-                                  Crlf + Crlf;
+        h.Berechnungsprotokoll +=
+            QStringLiteral("Die Nennweite NW '") + Str_Format_Dec(h.Nennweite, 0) +
+            QStringLiteral("' ist für das Material '") + Str_Trim(h.Material) + QStringLiteral("' nicht definiert!") +
+            Crlf + QStringLiteral("Die Berechnungen für die Haltung können nicht durch geführt werden") + Crlf + Crlf;
     return false;
 }

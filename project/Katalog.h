@@ -14,10 +14,10 @@ class Message_Service;
 struct Projekt;
 
 struct Rohrtyp_Daten {
-    int32_t DN = 0;      // mm
-    float WD = 0;        // pipe wall thickness, mm
-    float GB = 0;        // trench width of the pipe type, m
-    float NW = 0;        // nominal width, mm
+    int32_t DN = 0;  // mm
+    float WD = 0;    // pipe wall thickness, mm
+    float GB = 0;    // trench width of the pipe type, m
+    float NW = 0;    // nominal width, mm
 };
 
 struct Material_Daten {
@@ -30,7 +30,7 @@ struct Material_Daten {
 // as long as the program runs; opening another project only changes which
 // file the next check finds.
 struct Rohrtyp_Tabelle {
-    Array1<Material_Daten> Materialien;   // in order of first appearance; names unique
+    Array1<Material_Daten> Materialien;  // in order of first appearance; names unique
     int16_t Material_Anzahl() const { return static_cast<int16_t>(Materialien.size()); }
     Material_Daten& operator()(std::size_t k) { return Materialien(k); }
     const Material_Daten& operator()(std::size_t k) const { return Materialien(k); }
@@ -38,10 +38,10 @@ struct Rohrtyp_Tabelle {
     // Material and entry found by the last lookup; 0 = none.
     int16_t Material_Index = 0;
     int16_t Rohrtyp_Index = 0;
-    QString Material_Datei;     // full path of the catalogue in use; empty when none was found
-    QString Material_Stempel;   // "<length>|<date and time>" of the file in use
-    int16_t Material_Lokal = 0; // the catalogue in use lies in the project's folder
-    int16_t Material_Show = 0;  // show the old/new report at every load ("UVO.INI" [Material] Show)
+    QString Material_Datei;      // full path of the catalogue in use; empty when none was found
+    QString Material_Stempel;    // "<length>|<date and time>" of the file in use
+    int16_t Material_Lokal = 0;  // the catalogue in use lies in the project's folder
+    int16_t Material_Show = 0;   // show the old/new report at every load ("UVO.INI" [Material] Show)
 
     // What the last load found wrong in the file (one German line each,
     // with its line number); the entries were still taken as far as readable.
@@ -57,8 +57,7 @@ struct Rohrtyp_Tabelle {
     // The whole lookup without touching the indexes: first material equal to
     // material without regard to case, first entry with that nominal width.
     // The out values are left untouched when nothing is found.
-    bool Nennweite_Exist_Ex(const QString& material, float nennweite, float& gb, float& dn,
-                            float& wd) const;
+    bool Nennweite_Exist_Ex(const QString& material, float nennweite, float& gb, float& dn, float& wd) const;
 
     // The entry Material_Index/Rohrtyp_Index, or nullptr when either is 0.
     const Rohrtyp_Daten* Aktueller_Rohrtyp() const;
@@ -77,8 +76,8 @@ void Material_Liste_Lesen(Rohrtyp_Tabelle& tabelle, const QString& text);
 
 // What Load_Material_List needs from its surroundings.
 struct Katalog_Umgebung {
-    QString Path_Data;                 // data root, second place to look for "Material.txt"
-    QString User_Name;                 // for the catalogue log
+    QString Path_Data;  // data root, second place to look for "Material.txt"
+    QString User_Name;  // for the catalogue log
     Message_Service* messages = nullptr;
     // Called once before the old/new report is shown (the start form hides
     // its splash there); may be empty.

@@ -15,7 +15,7 @@ namespace {
 struct Zahl_Schlüssel {
     const char* Schlüssel;
     float Parameter_Daten::*Feld;
-    const char* Uvo_Vorgabe;   // default when "UVO.INI" lacks the key
+    const char* Uvo_Vorgabe;  // default when "UVO.INI" lacks the key
 };
 
 const Zahl_Schlüssel Haltung_Schlüssel[] = {

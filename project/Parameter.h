@@ -22,9 +22,9 @@ struct Parameter_Daten {
     // [Parameter-Schacht]
     float Wandstärke = 0;
     float Arbeitsraum = 0;
-    float S_Verbaudicke = 0;          // key "Verbaudicke"
+    float S_Verbaudicke = 0;  // key "Verbaudicke"
     float Zusätzliche_Tiefe = 0;
-    float S_Böschungswinkel = 0;      // key "Böschungswinkel"
+    float S_Böschungswinkel = 0;  // key "Böschungswinkel"
     float Sauberkeitsschicht = 0;
     float Frostschutzschicht = 0;
     // [Allgemein] of the project file
@@ -81,8 +81,8 @@ Parameter_Daten Vorgabe_Eingebaut();
 // Fills vorgabe and material_show from "UVO.INI" (path_uvo_ini) through cache
 // slot 4, or with the built-in values when the file does not exist (then
 // material_show is left as it is).
-void Global_Vorgabe_Load(Ini_Cache& cache, const QString& path_uvo_ini,
-                         Parameter_Daten& vorgabe, int16_t& material_show);
+void Global_Vorgabe_Load(Ini_Cache& cache, const QString& path_uvo_ini, Parameter_Daten& vorgabe,
+                         int16_t& material_show);
 
 // Reads the six parameter sections of the project file projekt.Massen_Datei
 // through cache slot 0 into projekt.Parameter (all but INGRADA_Dir and

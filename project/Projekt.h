@@ -17,16 +17,16 @@ struct Projekt {
     int16_t Strang_Anzahl() const { return static_cast<int16_t>(Strang_Array.size()); }
 
     // View state
-    int32_t Current_Strang = 0;        // current line (1..Strang_Anzahl)
-    int32_t Current_Tab = 0;           // page after opening: 1 line list, 2 section editor, 3 quantity list
-    int32_t Current_Gruppierung = 0;   // grouping of the quantity list, from 0
-    QString Current_List_Index;        // list position, written back unchanged
+    int32_t Current_Strang = 0;       // current line (1..Strang_Anzahl)
+    int32_t Current_Tab = 0;          // page after opening: 1 line list, 2 section editor, 3 quantity list
+    int32_t Current_Gruppierung = 0;  // grouping of the quantity list, from 0
+    QString Current_List_Index;       // list position, written back unchanged
 
     // Files
-    QString Massen_Datei;              // full path of the project file; empty while it has none
-    QString Def_Datei;                 // project path with extension "Def"; empty with Massen_Datei
-    int16_t Demo_Projekt = 0;          // the open project is the sample project
-    QString Massen_Revision;           // revision text of the file being read (capitals)
+    QString Massen_Datei;      // full path of the project file; empty while it has none
+    QString Def_Datei;         // project path with extension "Def"; empty with Massen_Datei
+    int16_t Demo_Projekt = 0;  // the open project is the sample project
+    QString Massen_Revision;   // revision text of the file being read (capitals)
 
     // Parameters of the project
     Parameter_Daten Parameter;
@@ -38,15 +38,18 @@ struct Projekt {
     // the main window sets when it loads.
     Parameter_Daten Vorgabe_Parameter;
     Rohrtyp_Tabelle Katalog;
-    QString Path_Demo_Projekt;         // "Demo/Demo.Massen" in the data root
-    QString Path_DIN_EN_1610_Ini;      // the user's "DIN_EN_1610.ini"
-    QString Path_Standard_Lst;         // the standard quantity-list layout "Standard.lst"
+    QString Path_Demo_Projekt;     // "Demo/Demo.Massen" in the data root
+    QString Path_DIN_EN_1610_Ini;  // the user's "DIN_EN_1610.ini"
+    QString Path_Standard_Lst;     // the standard quantity-list layout "Standard.lst"
 
     // Line n, section i of line n, manhole i of line n (all 1-based).
     Strang_Daten& Strang(int32_t n) { return Strang_Array(static_cast<std::size_t>(n)); }
     const Strang_Daten& Strang(int32_t n) const { return Strang_Array(static_cast<std::size_t>(n)); }
     Haltung_Daten& Haltung(int32_t n, int32_t i) { return Strang(n).Haltungen(static_cast<std::size_t>(i)); }
-    const Haltung_Daten& Haltung(int32_t n, int32_t i) const { return Strang(n).Haltungen(static_cast<std::size_t>(i)); }
+    const Haltung_Daten& Haltung(int32_t n, int32_t i) const
+    {
+        return Strang(n).Haltungen(static_cast<std::size_t>(i));
+    }
     Schacht_Daten& Schacht(int32_t n, int32_t i) { return Strang(n).Schächte(static_cast<std::size_t>(i)); }
     const Schacht_Daten& Schacht(int32_t n, int32_t i) const { return Strang(n).Schächte(static_cast<std::size_t>(i)); }
 };

@@ -34,9 +34,9 @@ void Zonen_Zurücksetzen(Deponie_Parameter& d)
 
 QString Version_Kopf(const QString& datei, float version)
 {
-    return QStringLiteral("Sie möchten die Massen-Datei") + CRLF + CRLF + QLatin1Char('\'') + datei + QLatin1Char('\'') +
-           CRLF + CRLF + QStringLiteral("öffnen. Diese Datei liegt in der Version V") + Str_Format_Dec(version, 1) +
-           QStringLiteral(" vor.") + CRLF;
+    return QStringLiteral("Sie möchten die Massen-Datei") + CRLF + CRLF + QLatin1Char('\'') + datei +
+           QLatin1Char('\'') + CRLF + CRLF + QStringLiteral("öffnen. Diese Datei liegt in der Version V") +
+           Str_Format_Dec(version, 1) + QStringLiteral(" vor.") + CRLF;
 }
 
 void Unlesbar_Melden(Projekt_Umfeld& u, const QString& datei, const QString& grund)
@@ -63,7 +63,8 @@ void Programm_Einstellungen(Projekt_Umfeld& u, const QString& datei)
     const QString& ini = u.projekt.Path_DIN_EN_1610_Ini;
     if (ini.isEmpty()) return;
     Ini_Write(QStringLiteral("File"), QStringLiteral("Last_Datei"), ini, Str_Trim(datei), true, &u.messages);
-    Ini_Write(QStringLiteral("Open"), QStringLiteral("Path"), ini, Get_Parent_Path(datei, QString()), false, &u.messages);
+    Ini_Write(QStringLiteral("Open"), QStringLiteral("Path"), ini, Get_Parent_Path(datei, QString()), false,
+              &u.messages);
 }
 
 // What identifies one state of a file on disk: a save writes a new file
@@ -164,7 +165,7 @@ bool Sub_New(Projekt_Umfeld& u)
     // tells whether it can be read at all before anything is given up.
     bool älter = false;
     Öffnen_Ergebnis abgelehnt = Öffnen_Ergebnis::Neu;
-    QString geladen;            // the file slot 0 holds from here on
+    QString geladen;  // the file slot 0 holds from here on
     Datei_Stempel geladen_stempel;
     if (!datei.isEmpty() && File_Exists(datei)) {
         cache.Refresh();
@@ -179,20 +180,22 @@ bool Sub_New(Projekt_Umfeld& u)
         const float programm = u.umgebung.Program_Version;
         if (v.Version != programm) f.Splash_Schließen();
         if (v.Version > programm) {
-            Show_Message(u.messages, Msg::OK + Msg::Kritisch,
-                         Version_Kopf(datei, v.Version) + QStringLiteral("Sie verwenden die Programm-Version V") +
-                             u.umgebung.Program_Version_Text +
-                             QStringLiteral(", die kleiner als die Datei-Version ist.") + CRLF + CRLF +
-                             QStringLiteral("Um einen Datenverlust zu vermeiden, wird das Öffnen der Datei abgebrochen!"),
-                         QStringLiteral("Versionskonflikt"));
+            Show_Message(
+                u.messages, Msg::OK + Msg::Kritisch,
+                Version_Kopf(datei, v.Version) + QStringLiteral("Sie verwenden die Programm-Version V") +
+                    u.umgebung.Program_Version_Text + QStringLiteral(", die kleiner als die Datei-Version ist.") +
+                    CRLF + CRLF +
+                    QStringLiteral("Um einen Datenverlust zu vermeiden, wird das Öffnen der Datei abgebrochen!"),
+                QStringLiteral("Versionskonflikt"));
             datei.clear();
             abgelehnt = Öffnen_Ergebnis::Version;
         } else if (v.Version < programm) {
             const QString antwort = Show_Message(
                 u.messages, Msg::Ja_Nein + Msg::Frage,
                 Version_Kopf(datei, v.Version) +
-                    QStringLiteral("Nach einem Speichern ist diese Massen-Datei in der alten Programm-Version überhaupt "
-                                   "nicht mehr oder nur mit Datenverlusten zu öffnen.") +
+                    QStringLiteral(
+                        "Nach einem Speichern ist diese Massen-Datei in der alten Programm-Version überhaupt "
+                        "nicht mehr oder nur mit Datenverlusten zu öffnen.") +
                     CRLF + CRLF + QStringLiteral("Möchten Sie mit dem Öffnen fortfahren?"),
                 QStringLiteral("Versionskonflikt"));
             if (antwort == Antwort::Nein) {

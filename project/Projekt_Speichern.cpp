@@ -26,10 +26,7 @@ namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
-bool Ohne_Datei(const Projekt& projekt)
-{
-    return projekt.Massen_Datei.isEmpty() || projekt.Massen_Datei == Ohne_Namen;
-}
+bool Ohne_Datei(const Projekt& projekt) { return projekt.Massen_Datei.isEmpty() || projekt.Massen_Datei == Ohne_Namen; }
 
 // Writes the project file into a new file piece by piece and syncs it to
 // the disk. 0 on success, else the system's error number; a failed file is
@@ -39,7 +36,9 @@ int Schreiben_Und_Sichern(const QString& pfad, Projekt& projekt, const Projektda
 {
     const QByteArray name = QFile::encodeName(pfad);
     int fd;
-    do { fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666); } while (fd < 0 && errno == EINTR);
+    do {
+        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    } while (fd < 0 && errno == EINTR);
     if (fd < 0) return errno ? errno : EIO;
     int fehler = 0;
     auto schreiben = [fd, &fehler](const char* p, qsizetype rest) {
@@ -119,9 +118,10 @@ bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
     const QString backup = Change_Extension(datei, QStringLiteral("XXX"));
     if (!Delete_File(backup)) {
         Delete_File(neu);
-        Show_Message(u.messages, Msg::OK + Msg::Kritisch,
-                     QStringLiteral("Die Temporär-Datei '") + backup + QStringLiteral("' konnte nicht gelöscht werden!"),
-                     QStringLiteral("Löschen"));
+        Show_Message(
+            u.messages, Msg::OK + Msg::Kritisch,
+            QStringLiteral("Die Temporär-Datei '") + backup + QStringLiteral("' konnte nicht gelöscht werden!"),
+            QStringLiteral("Löschen"));
         return false;
     }
     const int16_t verschoben = Rename_File(datei, backup);
@@ -212,7 +212,8 @@ bool Sub_Save(Projekt_Umfeld& u, const QString& datei_arg)
         projekt.Massen_Datei = alt_datei;
         projekt.Def_Datei = alt_def;
         projekt.Demo_Projekt = alt_demo;
-        if (!Ohne_Datei(projekt) && File_Exists(projekt.Massen_Datei)) Lock_File(u.sperre, projekt.Massen_Datei, u.messages);
+        if (!Ohne_Datei(projekt) && File_Exists(projekt.Massen_Datei))
+            Lock_File(u.sperre, projekt.Massen_Datei, u.messages);
         return false;
     }
     u.fenster.Caption(datei);
@@ -229,11 +230,10 @@ bool Sub_Save_as(Projekt_Umfeld& u)
         if (!u.umgebung.Path_Projekte.isEmpty() && Dir_Exists(u.umgebung.Path_Projekte)) {
             start = u.umgebung.Path_Projekte;
         } else {
-            const QString kandidat =
-                !Ohne_Datei(projekt)
-                    ? Get_Parent_Path(projekt.Massen_Datei, QString())
-                    : u.cache.Read(QStringLiteral("Open"), QStringLiteral("Path"), projekt.Path_DIN_EN_1610_Ini,
-                                   QString(), Ini_Cache::Programm);
+            const QString kandidat = !Ohne_Datei(projekt)
+                                         ? Get_Parent_Path(projekt.Massen_Datei, QString())
+                                         : u.cache.Read(QStringLiteral("Open"), QStringLiteral("Path"),
+                                                        projekt.Path_DIN_EN_1610_Ini, QString(), Ini_Cache::Programm);
             if (!kandidat.isEmpty() && Dir_Exists(kandidat)) start = kandidat;
         }
         u.Dlg_InitDir = start;
@@ -263,9 +263,9 @@ bool Soll_ich_sichern(Projekt_Umfeld& u)
 {
     if (!u.fenster.Save_Enabled()) return true;
     if (u.Batch_Modus) return Sub_Save(u, QString());
-    const QString antwort = Show_Message(u.messages, Msg::Ja_Nein_Abbruch + Msg::Frage,
-                                         QStringLiteral("Möchten Sie die geänderten Daten speichern?"),
-                                         QStringLiteral("Speichern"));
+    const QString antwort =
+        Show_Message(u.messages, Msg::Ja_Nein_Abbruch + Msg::Frage,
+                     QStringLiteral("Möchten Sie die geänderten Daten speichern?"), QStringLiteral("Speichern"));
     Wait_Events(10);
     if (antwort == Antwort::Abbruch) return false;
     if (antwort == Antwort::Nein) return true;

@@ -16,7 +16,7 @@ struct Umgebung;
 
 // The view state as the last save wrote it into the project file.
 struct Ansicht_Stand {
-    QString Datei;                       // the file it was written into; empty before the first save
+    QString Datei;  // the file it was written into; empty before the first save
     int32_t Current_Tab = 0;
     int32_t Current_Strang = 0;
     int32_t Current_Gruppierung = 0;

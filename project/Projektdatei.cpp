@@ -165,8 +165,8 @@ bool Projektdatei_Schreiben(Projekt& projekt, const Projektdatei_Ansicht& ansich
 Projektdatei_Version Projektdatei_Version_Lesen(Ini_Cache& cache, const QString& datei)
 {
     Projektdatei_Version v;
-    v.Version = F32_Aus(Str_Val(Lesen(cache, QStringLiteral("File"), QStringLiteral("Version"), datei,
-                                      QStringLiteral("1.0"))));
+    v.Version =
+        F32_Aus(Str_Val(Lesen(cache, QStringLiteral("File"), QStringLiteral("Version"), datei, QStringLiteral("1.0"))));
     v.Revision = Lesen(cache, QStringLiteral("File"), QStringLiteral("Revision"), datei, QString()).toUpper();
     return v;
 }
@@ -185,8 +185,8 @@ Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, co
 
     int32_t stränge = 1;
     if (aktuell) {
-        const QString text = Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("Strang_Anzahl"), datei,
-                                   QStringLiteral("1"));
+        const QString text =
+            Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("Strang_Anzahl"), datei, QStringLiteral("1"));
         const double wert = Anzahl_Wert(text);
         if (!Anzahl_Gültig(wert, 1))
             return beschädigt(QStringLiteral("Die Anzahl der Stränge '") + Str_Trim(text) +
@@ -211,7 +211,8 @@ Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, co
     double alt_anzahl = 0;
     QString alt_text;
     if (!aktuell) {
-        alt_text = Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("Anzahl_Haltung"), datei, QStringLiteral("0"));
+        alt_text =
+            Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("Anzahl_Haltung"), datei, QStringLiteral("0"));
         alt_anzahl = Anzahl_Wert(alt_text);
     }
 
@@ -248,8 +249,7 @@ Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, co
     return plan;
 }
 
-void Projektdatei_Stränge_Lesen(Projekt& projekt, Ini_Cache& cache, const QString& datei,
-                                const Projektdatei_Plan& plan)
+void Projektdatei_Stränge_Lesen(Projekt& projekt, Ini_Cache& cache, const QString& datei, const Projektdatei_Plan& plan)
 {
     const bool aktuell = plan.Aktuelle_Generation;
     const int32_t stränge = static_cast<int32_t>(plan.Anzahl_Haltung.size());
@@ -271,15 +271,17 @@ void Projektdatei_Stränge_Lesen(Projekt& projekt, Ini_Cache& cache, const QStri
         Strang_Daten& strang = projekt.Strang(n);
         const QString sektion = Strang_Sektion(n);
         if (aktuell) {
-            strang.aktiv = Ganzzahl_Aus<int16_t>(Str_Val(Lesen(cache, sektion, QStringLiteral("aktiv"), datei, QStringLiteral("1"))));
+            strang.aktiv = Ganzzahl_Aus<int16_t>(
+                Str_Val(Lesen(cache, sektion, QStringLiteral("aktiv"), datei, QStringLiteral("1"))));
             strang.Bezeichnung = Str_Trim(Lesen(cache, sektion, QStringLiteral("Bezeichnung"), datei, sektion));
             strang.Current_Index = Ganzzahl_Aus<int32_t>(
                 Str_Val(Lesen(cache, sektion, QStringLiteral("Current_Index"), datei, QStringLiteral("0"))));
         } else {
-            strang.aktiv = Ganzzahl_Aus<int16_t>(Str_Val(Lesen(cache, sektion, QStringLiteral("Liste_aktiv"), datei, QStringLiteral("1"))));
+            strang.aktiv = Ganzzahl_Aus<int16_t>(
+                Str_Val(Lesen(cache, sektion, QStringLiteral("Liste_aktiv"), datei, QStringLiteral("1"))));
             strang.Bezeichnung = Str_Trim(Lesen(cache, sektion, QStringLiteral("Strang_Bezeichnung"), datei, sektion));
-            strang.Current_Index = Ganzzahl_Aus<int32_t>(
-                Str_Val(Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("Current_Index"), datei, QStringLiteral("0"))));
+            strang.Current_Index = Ganzzahl_Aus<int32_t>(Str_Val(Lesen(
+                cache, QStringLiteral("Allgemein"), QStringLiteral("Current_Index"), datei, QStringLiteral("0"))));
         }
         const int16_t anzahl = plan.Anzahl_Haltung[static_cast<std::size_t>(n - 1)];
         Strang_Dimensionieren(strang, anzahl);
@@ -331,8 +333,8 @@ QString Projektdatei_D83_Datei(Ini_Cache& cache, const QString& datei)
 void Projektdatei_Ansicht_Lesen(Projekt& projekt, Ini_Cache& cache, const QString& datei, int32_t gruppierung_max)
 {
     auto zahl = [&](const char* schlüssel) {
-        return Ganzzahl_Aus<int32_t>(
-            Str_Val(Lesen(cache, QStringLiteral("Allgemein"), QString::fromUtf8(schlüssel), datei, QStringLiteral("0"))));
+        return Ganzzahl_Aus<int32_t>(Str_Val(
+            Lesen(cache, QStringLiteral("Allgemein"), QString::fromUtf8(schlüssel), datei, QStringLiteral("0"))));
     };
     projekt.Current_Tab = zahl("Current_Tab");
     if (projekt.Current_Tab < 1 || projekt.Current_Tab > 3) projekt.Current_Tab = 2;

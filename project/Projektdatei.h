@@ -25,15 +25,14 @@ struct Projekt;
 struct Projektdatei_Ansicht {
     int32_t Current_Tab = 0;
     int32_t Current_Gruppierung = 0;
-    QString INGRADA_Dir_Text;   // written exactly as shown (line breaks aside)
-    QString D83_Datei_Text;     // written relative to the project's folder when below it
+    QString INGRADA_Dir_Text;  // written exactly as shown (line breaks aside)
+    QString D83_Datei_Text;    // written relative to the project's folder when below it
 };
 
 // The whole file as bytes. projekt.Massen_Datei names the file (the D83 path
 // is made relative to its folder); the parameter sections come from
 // Save_Parameter, which may give the project its GUID first.
-QByteArray Projektdatei_Text(Projekt& projekt, const Projektdatei_Ansicht& ansicht,
-                             const QString& version_text);
+QByteArray Projektdatei_Text(Projekt& projekt, const Projektdatei_Ansicht& ansicht, const QString& version_text);
 
 // The same bytes handed to schreiben in pieces of about stück bytes, so
 // that a large project is never held as a whole file in memory. False as
@@ -47,8 +46,8 @@ bool Projektdatei_Schreiben(Projekt& projekt, const Projektdatei_Ansicht& ansich
 inline constexpr int32_t Projektdatei_Max_Anzahl = 32767;
 
 struct Projektdatei_Version {
-    float Version = 1.0f;   // "[File]" "Version", default "1.0"
-    QString Revision;       // "[File]" "Revision" in capitals
+    float Version = 1.0f;  // "[File]" "Version", default "1.0"
+    QString Revision;      // "[File]" "Revision" in capitals
     // Current generation: version above 2 or any revision text.
     bool Aktuell() const { return Version > 2.0f || !Revision.isEmpty(); }
 };
@@ -66,8 +65,8 @@ struct Projektdatei_Plan {
     };
     Art Ergebnis = Art::Ohne_Inhalt;
     bool Aktuelle_Generation = true;
-    std::vector<int16_t> Anzahl_Haltung;   // sections per line, index 0 = line 1
-    QString Grund;                         // German reason when Beschädigt
+    std::vector<int16_t> Anzahl_Haltung;  // sections per line, index 0 = line 1
+    QString Grund;                        // German reason when Beschädigt
 };
 
 // Reads the counts of datei (already loaded into cache slot 0) and checks
@@ -75,8 +74,7 @@ struct Projektdatei_Plan {
 // count within it too, and the last section or the last manhole of every
 // line present in the file (a damaged count cannot make the open allocate
 // more than the file holds).
-Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei,
-                                      const Projektdatei_Version& version);
+Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, const Projektdatei_Version& version);
 
 // Reads the lines of a planned file into projekt.Strang_Array (replaced):
 // line fields, manholes and sections with their defaults; the catalogue is
@@ -92,5 +90,4 @@ QString Projektdatei_D83_Datei(Ini_Cache& cache, const QString& datei);
 // The view state, read and limited: Current_Tab outside 1..3 becomes 2,
 // Current_Strang outside 1..Strang_Anzahl becomes 1, Current_Gruppierung is
 // held within 0..gruppierung_max, Current_List_Index is kept as read.
-void Projektdatei_Ansicht_Lesen(Projekt& projekt, Ini_Cache& cache, const QString& datei,
-                                int32_t gruppierung_max);
+void Projektdatei_Ansicht_Lesen(Projekt& projekt, Ini_Cache& cache, const QString& datei, int32_t gruppierung_max);

@@ -27,7 +27,8 @@ int main(int argc, char** argv)
     const QString daten = args.at(1);
     Ini_Cache cache;
     Projekt projekt;
-    Global_Vorgabe_Load(cache, daten + QStringLiteral("/UVO.INI"), projekt.Vorgabe_Parameter, projekt.Katalog.Material_Show);
+    Global_Vorgabe_Load(cache, daten + QStringLiteral("/UVO.INI"), projekt.Vorgabe_Parameter,
+                        projekt.Katalog.Material_Show);
     QFile katalog(daten + QStringLiteral("/Material.txt"));
     if (katalog.open(QIODevice::ReadOnly)) Material_Liste_Lesen(projekt.Katalog, Ansi_Decode(katalog.readAll()));
     Demo_Projekt_Erzeugen(projekt);
@@ -36,7 +37,8 @@ int main(int argc, char** argv)
     Projektdatei_Ansicht ansicht;
     ansicht.Current_Tab = projekt.Current_Tab;
     QFile ziel(args.at(2));
-    if (!ziel.open(QIODevice::WriteOnly) || ziel.write(Projektdatei_Text(projekt, ansicht, QStringLiteral("2018.0"))) < 0) {
+    if (!ziel.open(QIODevice::WriteOnly) ||
+        ziel.write(Projektdatei_Text(projekt, ansicht, QStringLiteral("2018.0"))) < 0) {
         std::fprintf(stderr, "demo_projekt_schreiben: Ziel kann nicht geschrieben werden\n");
         return 1;
     }

@@ -21,7 +21,10 @@ public:
         return x_;
     }
     // Whole number in [von, bis].
-    int32_t Zahl(int32_t von, int32_t bis) { return von + static_cast<int32_t>(Nächste() % static_cast<uint32_t>(bis - von + 1)); }
+    int32_t Zahl(int32_t von, int32_t bis)
+    {
+        return von + static_cast<int32_t>(Nächste() % static_cast<uint32_t>(bis - von + 1));
+    }
     // Value in [von, bis] in steps of 1/100 (what a user types).
     float Wert(double von, double bis)
     {
@@ -59,7 +62,10 @@ std::vector<Rohr> Rohre_Von(const Rohrtyp_Tabelle& katalog)
 
 QString Oz(int32_t a, int32_t b, int32_t c)
 {
-    return QStringLiteral("%1.%2.%3").arg(a, 2, 10, QLatin1Char('0')).arg(b, 2, 10, QLatin1Char('0')).arg(c, 4, 10, QLatin1Char('0'));
+    return QStringLiteral("%1.%2.%3")
+        .arg(a, 2, 10, QLatin1Char('0'))
+        .arg(b, 2, 10, QLatin1Char('0'))
+        .arg(c, 4, 10, QLatin1Char('0'));
 }
 
 void Parameter_Setzen(Projekt& projekt, bool deponie)
@@ -84,8 +90,8 @@ void Parameter_Setzen(Projekt& projekt, bool deponie)
 
 // One manhole: round or rectangular, dimensions from the table or entered,
 // depth from levels or entered.
-void Schacht_Füllen(Schacht_Daten& s, const Projekt& projekt, Zufall& z, const QString& name, float deckel,
-                    float tiefe, bool ende)
+void Schacht_Füllen(Schacht_Daten& s, const Projekt& projekt, Zufall& z, const QString& name, float deckel, float tiefe,
+                    bool ende)
 {
     const Parameter_Daten& p = projekt.Parameter;
     s.Schacht_Beschreibung = name;
@@ -179,7 +185,8 @@ void Projekt_Erzeugen(Projekt& projekt, const Generator_Optionen& optionen)
 {
     Projekt_Leeren(projekt);
     Parameter_Setzen(projekt, optionen.Deponie);
-    projekt.Parameter.GUID = QStringLiteral("{5EED0000-0000-4000-8000-%1}").arg(optionen.Saat, 12, 16, QLatin1Char('0')).toUpper();
+    projekt.Parameter.GUID =
+        QStringLiteral("{5EED0000-0000-4000-8000-%1}").arg(optionen.Saat, 12, 16, QLatin1Char('0')).toUpper();
     projekt.Druck_Kopf.Text1 = QStringLiteral("Erzeugtes Projekt");
     projekt.Druck_Kopf.Text1_Flag = 1;
 
@@ -206,7 +213,8 @@ void Projekt_Erzeugen(Projekt& projekt, const Generator_Optionen& optionen)
         }
         for (int32_t i = 1; i <= anzahl; ++i) {
             // Mostly the line's pipe, now and then another one.
-            const Rohr& r = z.Jede(5) ? rohre[static_cast<std::size_t>(z.Zahl(0, static_cast<int32_t>(rohre.size()) - 1))] : rohr;
+            const Rohr& r =
+                z.Jede(5) ? rohre[static_cast<std::size_t>(z.Zahl(0, static_cast<int32_t>(rohre.size()) - 1))] : rohr;
             Haltung_Füllen(strang.Haltungen(static_cast<std::size_t>(i)), projekt, z, r, ++nr);
         }
     }
@@ -228,10 +236,10 @@ struct Demo_Schacht {
 struct Demo_Haltung {
     const char* Beschreibung;
     const char* Material;
-    int16_t NW;   // nominal width; DN and wall thickness come from the catalogue
+    int16_t NW;  // nominal width; DN and wall thickness come from the catalogue
     float Länge;
-    int16_t Verbau;   // shored trench
-    float BW;         // slope angle when not shored
+    int16_t Verbau;  // shored trench
+    float BW;        // slope angle when not shored
 };
 
 struct Demo_Strang {

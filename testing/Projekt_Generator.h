@@ -7,9 +7,9 @@
 struct Projekt;
 
 struct Generator_Optionen {
-    int32_t Stränge = 1;       // lines (at least 1)
-    int32_t Haltungen = 10;    // sections of the whole project, spread over the lines (at least one per line)
-    uint32_t Saat = 1;         // seed
+    int32_t Stränge = 1;     // lines (at least 1)
+    int32_t Haltungen = 10;  // sections of the whole project, spread over the lines (at least one per line)
+    uint32_t Saat = 1;       // seed
     // Switches the project's soil disposal on (zones and a few sections with
     // settings of their own).
     bool Deponie = true;

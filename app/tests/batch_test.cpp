@@ -57,7 +57,7 @@ bool Lesen(Projekt& p, const QString& datei)
 
 struct Lauf {
     int Code = -1;
-    QString Fehler;   // standard error
+    QString Fehler;  // standard error
 };
 
 class Batch_Test : public ::testing::Test {
@@ -69,7 +69,8 @@ protected:
     // The catalogue lies beside the projects, where the program looks first.
     void SetUp() override
     {
-        ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAT_SOURCE_DIR "/data/Material.txt"), Pfad(QStringLiteral("Material.txt"))));
+        ASSERT_TRUE(
+            QFile::copy(QStringLiteral(KORVAT_SOURCE_DIR "/data/Material.txt"), Pfad(QStringLiteral("Material.txt"))));
     }
 
     Lauf Starten(const QStringList& argumente)
@@ -151,11 +152,12 @@ TEST_F(Batch_Test, RecalculatesAndSavesKeepingEveryInput)
     for (int32_t n = 1; n <= a.Strang_Anzahl(); ++n) {
         Eingaben_Gleich(a.Strang(n), b.Strang(n), Strang_Felder(), QStringLiteral("Strang %1").arg(n));
         for (int32_t i = 1; i <= a.Strang(n).Anzahl_Haltung + 1; ++i)
-            Eingaben_Gleich(a.Schacht(n, i), b.Schacht(n, i), Schacht_Felder(), QStringLiteral("Schacht %1/%2").arg(n).arg(i),
+            Eingaben_Gleich(a.Schacht(n, i), b.Schacht(n, i), Schacht_Felder(),
+                            QStringLiteral("Schacht %1/%2").arg(n).arg(i),
                             {"Schachttiefe_an", "Schachttiefe_ab", "Breite", "Länge", "Höhe", "WD", "zT", "BW"});
         for (int32_t i = 1; i <= a.Strang(n).Anzahl_Haltung; ++i)
-            Eingaben_Gleich(a.Haltung(n, i), b.Haltung(n, i), Haltung_Felder(), QStringLiteral("Haltung %1/%2").arg(n).arg(i),
-                            {"BW", "uB"});
+            Eingaben_Gleich(a.Haltung(n, i), b.Haltung(n, i), Haltung_Felder(),
+                            QStringLiteral("Haltung %1/%2").arg(n).arg(i), {"BW", "uB"});
     }
     EXPECT_EQ(a.Parameter.GUID, b.Parameter.GUID);
     EXPECT_EQ(a.Current_Tab, b.Current_Tab);
@@ -166,8 +168,10 @@ TEST_F(Batch_Test, RecalculatesAndSavesKeepingEveryInput)
     for (int32_t n = 1; n <= b.Strang_Anzahl(); ++n)
         for (int32_t i = 1; i <= b.Strang(n).Anzahl_Haltung; ++i) {
             const QString sektion = QStringLiteral("Strang_%1_Haltung %2").arg(n).arg(i);
-            EXPECT_EQ(c.Read(sektion, QStringLiteral("DN_Exist"), pfad, QString(), Ini_Cache::Projekt), QStringLiteral("-1"));
-            EXPECT_GT(Str_Val(c.Read(sektion, QStringLiteral("V_Aushub_Gesamt"), pfad, QString(), Ini_Cache::Projekt)), 0)
+            EXPECT_EQ(c.Read(sektion, QStringLiteral("DN_Exist"), pfad, QString(), Ini_Cache::Projekt),
+                      QStringLiteral("-1"));
+            EXPECT_GT(Str_Val(c.Read(sektion, QStringLiteral("V_Aushub_Gesamt"), pfad, QString(), Ini_Cache::Projekt)),
+                      0)
                 << sektion.toStdString();
         }
 
@@ -194,7 +198,8 @@ TEST_F(Batch_Test, FailuresWriteNothingAndEndWithTheirCode)
     const Fall fälle[] = {
         {"leer.Massen", QByteArray(), Exit_Unlesbar},
         {"kaputt.Massen", "[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=99999\r\n", Exit_Unlesbar},
-        {"luecke.Massen", "[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=1\r\n[Strang_1]\r\nAnzahl_Haltung=20000\r\n",
+        {"luecke.Massen",
+         "[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=1\r\n[Strang_1]\r\nAnzahl_Haltung=20000\r\n",
          Exit_Unlesbar},
         {"ohne.Massen", "[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=1\r\n", Exit_Unlesbar},
         {"neuer.Massen", neuer, Exit_Version},
@@ -233,7 +238,7 @@ TEST_F(Batch_Test, FailedSaveKeepsTheFileAndEndsWithItsCode)
 {
     const QString pfad = Erzeugt(QStringLiteral("s.Massen"), 1, 2);
     const QByteArray vorher = Inhalt(pfad);
-    ASSERT_TRUE(QDir().mkdir(pfad + QStringLiteral(".neu")));   // the new content has no place
+    ASSERT_TRUE(QDir().mkdir(pfad + QStringLiteral(".neu")));  // the new content has no place
     const Lauf l = Starten({pfad, QStringLiteral("-calc")});
     EXPECT_EQ(l.Code, Exit_Speichern) << l.Fehler.toStdString();
     EXPECT_TRUE(l.Fehler.contains(QStringLiteral("Speichern")));
@@ -277,7 +282,7 @@ TEST_F(Batch_Test, TheShippedSampleOpensCompletely)
     for (int32_t n = 1; n <= 3; ++n) {
         haltungen += gelesen.Strang(n).Anzahl_Haltung;
         for (int32_t i = 1; i <= gelesen.Strang(n).Anzahl_Haltung; ++i) {
-            EXPECT_EQ(gelesen.Haltung(n, i).DN_Exist, -1) << n << "/" << i;   // every pipe is in the catalogue
+            EXPECT_EQ(gelesen.Haltung(n, i).DN_Exist, -1) << n << "/" << i;  // every pipe is in the catalogue
             EXPECT_EQ(gelesen.Haltung(n, i).Beschreibung, erzeugt.Haltung(n, i).Beschreibung);
         }
     }

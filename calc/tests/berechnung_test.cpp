@@ -204,10 +204,18 @@ TEST(Berechnung, FrühesEndeBehältKeineAltenErgebnisse)
     };
     const Fall fälle[] = {
         {"kein Endschachtname", [](Haltung_Projekt& t) { t.s(2).Schacht_Beschreibung.clear(); }},
-        {"unbekanntes Rohr", [](Haltung_Projekt& t) { t.h().Nennweite = 250; t.h().DN = 250; }},
+        {"unbekanntes Rohr",
+         [](Haltung_Projekt& t) {
+             t.h().Nennweite = 250;
+             t.h().DN = 250;
+         }},
         {"Oberfläche zu dick", [](Haltung_Projekt& t) { t.h().SA = 3.0f; }},
         {"keine Tiefe (keine Breite)", [](Haltung_Projekt& t) { t.s(1).Schachttiefe_ab = 0; }},
-        {"abweichende Breite zu klein", [](Haltung_Projekt& t) { t.h().GB = 0.2f; t.h().GB_Check = 1; }},
+        {"abweichende Breite zu klein",
+         [](Haltung_Projekt& t) {
+             t.h().GB = 0.2f;
+             t.h().GB_Check = 1;
+         }},
     };
     // The inputs that a complete calculation writes back (the wall thickness
     // from the catalogue, the lower bedding from DN, the slope angle by the

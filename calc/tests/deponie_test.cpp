@@ -68,9 +68,12 @@ TEST(Deponie, TeilvolumenProtokollZeileFürZeile)
     Rechnen(projekt);
 
     const QStringList soll = {
-        QString(), QString(), QString(),
+        QString(),
+        QString(),
+        QString(),
         // tab-stop line: no part computed before in this run
-        QStringLiteral("{TAB_INIT}Anteil Volumen Oberfläche (Aushub) Haltungsbereich (DP_H_OA)=100.0%*V_H_OA=100.0/100*2.500=<TAB>0.000 m³"),
+        QStringLiteral("{TAB_INIT}Anteil Volumen Oberfläche (Aushub) Haltungsbereich "
+                       "(DP_H_OA)=100.0%*V_H_OA=100.0/100*2.500=<TAB>0.000 m³"),
         QStringLiteral("{BU}Berechnung Bodentransport und -deponie über Teil-Aushubmassen"),
         QString(),
         QStringLiteral("{U}Haltung"),
@@ -98,25 +101,27 @@ TEST(Deponie, TeilvolumenProtokollZeileFürZeile)
         QString(),
         QStringLiteral("{U}Berechung Deponie"),
         QString(),
-        QStringLiteral("Anteil Volumen Oberfläche (Aushub) Haltungsbereich (DP_H_OA)=100.0%*V_H_OA=100.0/100*2.500=<TAB>2.500 m³"),
+        QStringLiteral(
+            "Anteil Volumen Oberfläche (Aushub) Haltungsbereich (DP_H_OA)=100.0%*V_H_OA=100.0/100*2.500=<TAB>2.500 m³"),
         // 0.8 * 12.25 = 9.8
         QStringLiteral("Anteil Hauptaushub Haltungsbereich (DP_H_HV)=80.0%*V_HV=80.0/100*12.250=<TAB>9.800 m³"),
         // 0.5 * 4 = 2
         QStringLiteral("Anteil Leitungszone Haltungsbereich (DP_H_LZ_A)=50.0%*V_LZ_A=50.0/100*4.000=<TAB>2.000 m³"),
         QStringLiteral("Anteil Bodenverbesserung Haltungsbereich (DP_H_BV) wird nicht berücksichtigt=<TAB>0.000 m³"),
-        QStringLiteral("Anteil Volumen Oberfläche (Aushub) Schachtbereich (DP_S_OA)=100.0%*V_OA=100.0/100*1.120=<TAB>1.120 m³"),
+        QStringLiteral(
+            "Anteil Volumen Oberfläche (Aushub) Schachtbereich (DP_S_OA)=100.0%*V_OA=100.0/100*1.120=<TAB>1.120 m³"),
         // 0.75 * 10.4 = 7.8
         QStringLiteral("Anteil Hauptaushub Schachtbereich (DP_S_HA)=75.0%*V_S_HA=75.0/100*10.400=<TAB>7.800 m³"),
         QStringLiteral("Anteil Sauberkeitsschicht Schachtbereich (DP_S_SS) wird nicht berücksichtigt=<TAB>0.000 m³"),
         // 0.1 * 1.35 = 0.135
-        QStringLiteral("{UN}Anteil Frostschutzschicht Schachtbereich (DP_S_FS)=10.0%*V_S_FS=10.0/100*1.350=<TAB>0.135 m³"),
+        QStringLiteral(
+            "{UN}Anteil Frostschutzschicht Schachtbereich (DP_S_FS)=10.0%*V_S_FS=10.0/100*1.350=<TAB>0.135 m³"),
         // 2.5 + 9.8 + 2 + 1.12 + 7.8 + 0.135 = 23.355
         QStringLiteral("Volumen Bodendeponie (V_DP):<TAB>23.355 m³"),
         QString(),
     };
     const QStringList ist = Neue_Zeilen(h.Berechnungsprotokoll, QStringLiteral("Volumen\r\n"));
-    for (qsizetype i = 0; i < std::min(soll.size(), ist.size()); ++i)
-        EXPECT_EQ(ist[i], soll[i]) << "line " << i + 1;
+    for (qsizetype i = 0; i < std::min(soll.size(), ist.size()); ++i) EXPECT_EQ(ist[i], soll[i]) << "line " << i + 1;
     EXPECT_EQ(ist.size(), soll.size());
     EXPECT_TRUE(h.Berechnungsprotokoll.startsWith(QStringLiteral("Volumen\r\n")));
     EXPECT_EQ(Str_Format_Dec(h.V_DP, 3), QStringLiteral("23.355"));
@@ -132,7 +137,8 @@ TEST(Deponie, AchtzigProzentVon12_345)
     h.V_Aushub_Gesamt = 12.345f;
     Rechnen(projekt);
     EXPECT_TRUE(Zeilen(h.Berechnungsprotokoll)
-                    .contains(QStringLiteral("Anteil Hauptaushub Haltungsbereich (DP_H_HV)=80.0%*V_HV=80.0/100*12.345=<TAB>9.876 m³")));
+                    .contains(QStringLiteral(
+                        "Anteil Hauptaushub Haltungsbereich (DP_H_HV)=80.0%*V_HV=80.0/100*12.345=<TAB>9.876 m³")));
     EXPECT_EQ(h.V_DP, 9.876f);
 }
 
@@ -144,7 +150,8 @@ TEST(Deponie, NichtGezähltNenntHauptaushubDP_H_HA)
     Volumen_Setzen(h);
     Rechnen(projekt);
     EXPECT_TRUE(Zeilen(h.Berechnungsprotokoll)
-                    .contains(QStringLiteral("Anteil Hauptaushub Haltungsbereich (DP_H_HA) wird nicht berücksichtigt=<TAB>0.000 m³")));
+                    .contains(QStringLiteral(
+                        "Anteil Hauptaushub Haltungsbereich (DP_H_HA) wird nicht berücksichtigt=<TAB>0.000 m³")));
 }
 
 TEST(Deponie, AlleSchalterAusAchtNullzeilen)
@@ -165,7 +172,7 @@ TEST(Deponie, RundungsdifferenzNurGemeldet)
 {
     Projekt projekt = Deponie_Projekt(1);
     Haltung_Daten& h = projekt.Haltung(1, 1);
-    h.V_H_OA = 10.0004f;   // trench zones add up to 10.0004
+    h.V_H_OA = 10.0004f;  // trench zones add up to 10.0004
     h.V_Aushub_Haltung = 10.0f;
     h.V_Aushub_Gesamt = 10.0f;
     Rechnen(projekt);
@@ -177,7 +184,8 @@ TEST(Deponie, RundungsdifferenzNurGemeldet)
         QString(),
         QStringLiteral("Gesamtaushub Haltungsbereich berechnet (V_H_GA):<TAB>10.000 m³"),
         QString(),
-        QStringLiteral("Die rundungsbedingte Differenz beträgt 0.000 m³ und wird bei den weiteren Berechnungen nicht berücksichtigt!"),
+        QStringLiteral("Die rundungsbedingte Differenz beträgt 0.000 m³ und wird bei den weiteren Berechnungen nicht "
+                       "berücksichtigt!"),
         QString(),
         QStringLiteral("{U}Schächte"),
     };
@@ -194,7 +202,9 @@ TEST(Deponie, GesamtvolumenProtokoll)
     h.V_Aushub_Gesamt = 12.3456f;
     Rechnen(projekt);
     const QStringList soll = {
-        QString(), QString(), QString(),
+        QString(),
+        QString(),
+        QString(),
         QStringLiteral("{BU}Berechnung Bodentransport und -deponie über Gesamt-Aushubmassen"),
         QString(),
         QStringLiteral("Gesamtaushub (V_GA): <TAB>12.346 m³"),
@@ -227,7 +237,8 @@ TEST(Deponie, EigeneEinstellungenDesAbschnitts)
     // 0.5 * 12.25 = 6.125
     EXPECT_EQ(h1.V_DP, 6.125f);
     EXPECT_TRUE(Zeilen(h1.Berechnungsprotokoll)
-                    .contains(QStringLiteral("Anteil Hauptaushub Haltungsbereich (DP_H_HV)=50.00%*V_HV=50.00/100*12.250=<TAB>6.125 m³")));
+                    .contains(QStringLiteral(
+                        "Anteil Hauptaushub Haltungsbereich (DP_H_HV)=50.00%*V_HV=50.00/100*12.250=<TAB>6.125 m³")));
     EXPECT_EQ(Zeilen(h1.Berechnungsprotokoll).filter(QStringLiteral(" wird nicht berücksichtigt=")).size(), 7);
     // section 2 follows the project: 100 % of 33.47
     EXPECT_EQ(h2.V_DP, 33.47f);
@@ -244,14 +255,15 @@ TEST(Deponie, TabStoppZeileZeigtDenZuletztBerechnetenAnteil)
     Rechnen(projekt);
     // the last part of section 1 is its frost layer: 0.1 * 1.35 = 0.135
     EXPECT_EQ(Zeilen(projekt.Haltung(1, 2).Berechnungsprotokoll)[3],
-              QStringLiteral("{TAB_INIT}Anteil Volumen Oberfläche (Aushub) Haltungsbereich (DP_H_OA)=100.0%*V_H_OA=100.0/100*3.000=<TAB>0.135 m³"));
+              QStringLiteral("{TAB_INIT}Anteil Volumen Oberfläche (Aushub) Haltungsbereich "
+                             "(DP_H_OA)=100.0%*V_H_OA=100.0/100*3.000=<TAB>0.135 m³"));
 }
 
 TEST(Deponie, OhneAushubKeineZeilen)
 {
     Projekt projekt = Deponie_Projekt(1);
     Haltung_Daten& h = projekt.Haltung(1, 1);
-    h.V_DP = 7.0f;   // from an earlier run
+    h.V_DP = 7.0f;  // from an earlier run
     h.V_HV = 5.0f;
     h.V_Aushub_Gesamt = 0.0f;
     h.Berechnungsprotokoll = QStringLiteral("x\r\n");

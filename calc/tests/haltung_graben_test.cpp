@@ -44,7 +44,12 @@ TEST(Haltung_Graben, TiefenklassenGrenzen)
 {
     // Unshored with BW 45: width 2 = OD/1000 + 0.40 = 0.500 for OD 100,
     // so every width 1 above 0.5 wins and shows in AB.
-    struct Fall { float at; float bv; float ab; const char* zeile; };
+    struct Fall {
+        float at;
+        float bv;
+        float ab;
+        const char* zeile;
+    };
     const Fall fälle[] = {
         {std::nextafter(1.0f, 0.0f), 0, 0.5f,
          "Die Maßgebende Tiefe (MT) ist < 1.00 m. Mindestgrabenbreite 1 wird auf 0.00 m gesetzt."},
@@ -72,7 +77,12 @@ TEST(Haltung_Graben, TiefenklassenGrenzen)
 TEST(Haltung_Graben, DurchmesserklassenGrenzen)
 {
     // Shored, shallow (width 1 = 0), no shoring thickness: AB = OD/1000 + addition.
-    struct Fall { int16_t dn; double zusatz; const char* dn_zeile; const char* formel; };
+    struct Fall {
+        int16_t dn;
+        double zusatz;
+        const char* dn_zeile;
+        const char* formel;
+    };
     const Fall fälle[] = {
         {225, 0.40, "Durchmesser (DN)=225 mm <= 225 mm", "Mindestgrabenbreite 2=OD/1000+0.400="},
         {226, 0.50, "Duchmesser (DN)=226 mm <= 350 mm", "Mindestgrabenbreite 2=OD/1000+0.500="},
@@ -249,7 +259,12 @@ TEST(Haltung_Graben, VerbauAddiertZweiVerbaudicken)
 
 TEST(Haltung_Graben, BöschungsregelMitHinweis)
 {
-    struct Fall { float at; float projekt_bw; float bw; bool regel; };
+    struct Fall {
+        float at;
+        float projekt_bw;
+        float bw;
+        bool regel;
+    };
     const Fall fälle[] = {
         {1.25f, 45, 90, false},
         {std::nextafter(1.25f, 2.0f), 45, 45, true},
@@ -268,14 +283,17 @@ TEST(Haltung_Graben, BöschungsregelMitHinweis)
         const auto& m = g.t.messages.Log().front();
         EXPECT_EQ(m.title, QStringLiteral("Böschungswinkel Haltung 'H 7'"));
         EXPECT_EQ(m.style & 0xFF, 64);
-        EXPECT_EQ(m.prompt, QStringLiteral("Es wurde eine Aushubtiefe von ") + Str_Format_Dec(f.at, 3) +
-                                QStringLiteral(" m berechnet.\r\n"
-                                               "Die Aushubtiefe ist größer als 1,25 m und der Böschungswinkel (BW) beträgt 90°.\r\n"
-                                               "Der Böschungwinkel wird auf den Wert ") +
-                                bw + QStringLiteral("° gesetzt!"));
+        EXPECT_EQ(
+            m.prompt,
+            QStringLiteral("Es wurde eine Aushubtiefe von ") + Str_Format_Dec(f.at, 3) +
+                QStringLiteral(" m berechnet.\r\n"
+                               "Die Aushubtiefe ist größer als 1,25 m und der Böschungswinkel (BW) beträgt 90°.\r\n"
+                               "Der Böschungwinkel wird auf den Wert ") +
+                bw + QStringLiteral("° gesetzt!"));
         EXPECT_TRUE(g.t.h().Berechnungsprotokoll.endsWith(
-            QStringLiteral("Die Aushubtiefe (AT) ist ") + Str_Format_Dec(f.at, 3) + QStringLiteral(" m und somit > 1.25 m.") +
-            CRLF + QStringLiteral("Der Böschungswinkel (BW) ist 90°. Der Böschungswinkel wird auf ") + bw +
+            QStringLiteral("Die Aushubtiefe (AT) ist ") + Str_Format_Dec(f.at, 3) +
+            QStringLiteral(" m und somit > 1.25 m.") + CRLF +
+            QStringLiteral("Der Böschungswinkel (BW) ist 90°. Der Böschungswinkel wird auf ") + bw +
             QStringLiteral("° gesetzt!") + CRLF + CRLF));
     }
 }
@@ -297,11 +315,10 @@ TEST(Haltung_Graben, FehlendeEingaben)
     g.Rechnen(true);
     EXPECT_TRUE(g.weiter);
     EXPECT_EQ(g.t.h().ab, 0.0f);
-    EXPECT_EQ(g.t.h().Berechnungsprotokoll,
-              QStringLiteral("Die Aushubtiefe (AT) ist nicht bestimmt!") + CRLF +
-                  QStringLiteral("Der Rohr-Außendurchmesser (OD) ist nicht bestimmt!") + CRLF +
-                  QStringLiteral("Der Durchmesser (DN) ist nicht bestimmt!") + CRLF +
-                  QStringLiteral("Aushubbreite (AB)=0.000 m") + CRLF + CRLF);
+    EXPECT_EQ(g.t.h().Berechnungsprotokoll, QStringLiteral("Die Aushubtiefe (AT) ist nicht bestimmt!") + CRLF +
+                                                QStringLiteral("Der Rohr-Außendurchmesser (OD) ist nicht bestimmt!") +
+                                                CRLF + QStringLiteral("Der Durchmesser (DN) ist nicht bestimmt!") +
+                                                CRLF + QStringLiteral("Aushubbreite (AB)=0.000 m") + CRLF + CRLF);
 }
 
 }  // namespace

@@ -50,7 +50,13 @@ struct Querschnitt {
 
 TEST(Haltung_Querschnitt, WahlDesZweiges)
 {
-    struct Fall { float ab; float bw; int16_t verbau; Querschnitt_Art art; const char* kopf; };
+    struct Fall {
+        float ab;
+        float bw;
+        int16_t verbau;
+        Querschnitt_Art art;
+        const char* kopf;
+    };
     const Fall fälle[] = {
         {1.0f, 45, -1, Querschnitt_Art::Senkrecht, "{U}Flächenberechnung mit Verbau"},
         {1.0f, 0, 0, Querschnitt_Art::Senkrecht, "{U}Flächenberechnung ohne Böschung"},
@@ -97,7 +103,8 @@ TEST(Haltung_Querschnitt, ProtokollMitVerbauUndVOB)
     q.t.projekt.Parameter.VOB = 1;
     q.t.projekt.Deponie.Berechnung = 1;
     q.Rechnen();
-    const QString kopf_rohr = QStringLiteral("{U}Fläche Rohr wird von der oberen Bettung und Seitenverfüllung abgezogen");
+    const QString kopf_rohr =
+        QStringLiteral("{U}Fläche Rohr wird von der oberen Bettung und Seitenverfüllung abgezogen");
     const QStringList erwartet = {
         "{U}Flächenberechnung mit Verbau",
         Striche(28),

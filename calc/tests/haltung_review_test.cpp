@@ -27,8 +27,10 @@ TEST(Haltung_Review, ReferenzUnterDerSohleGibtNegativeTiefe)
     EXPECT_EQ(z[i + 1], QStringLiteral("Sohlhöhe Anfangsschacht: 99.500 müNN"));
     EXPECT_EQ(z[i + 2], QStringLiteral("Schachttiefe Anfangsschacht=99.000-99.500=-0.500 m"));
     EXPECT_EQ(z[i + 3], QStringLiteral("Schachttiefe Endschacht: 2.200 m"));
-    EXPECT_EQ(z[i + 4], QStringLiteral("Die mittlere Schachttiefe konnte nicht ermittelt werden und wird auf 0.000 m gesetzt"));
-    EXPECT_TRUE(t.h().Berechnungsprotokoll.endsWith(QStringLiteral("Fläche Gesamt-Aushub(A_GA)=0.000 m²") + CRLF + CRLF));
+    EXPECT_EQ(z[i + 4],
+              QStringLiteral("Die mittlere Schachttiefe konnte nicht ermittelt werden und wird auf 0.000 m gesetzt"));
+    EXPECT_TRUE(
+        t.h().Berechnungsprotokoll.endsWith(QStringLiteral("Fläche Gesamt-Aushub(A_GA)=0.000 m²") + CRLF + CRLF));
 }
 
 TEST(Haltung_Review, GemeinsamerSchachtBekommtBeideTiefen)
@@ -72,8 +74,9 @@ TEST(Haltung_Review, ProjektwinkelNullGibtSenkrechteWände)
     EXPECT_EQ(z[i + 3], Striche(kopf.size() - 3));
     EXPECT_EQ(z[i + 4],
               QStringLiteral("Fläche Gesamt-Aushub (A_GA)=Aushubtiefe (AT)*Aushubbreite (AB)=2.250*0.900=2.025 m²"));
-    EXPECT_EQ(z[i + 5],
-              QStringLiteral("Fläche untere Bettung (A_uB)=Höhe untere Bettung (uB)*Aushubbreite (AB)=0.130*0.900=0.117 m²"));
+    EXPECT_EQ(
+        z[i + 5],
+        QStringLiteral("Fläche untere Bettung (A_uB)=Höhe untere Bettung (uB)*Aushubbreite (AB)=0.130*0.900=0.117 m²"));
     EXPECT_NEAR(t.h().A_Aushub_Gesamt, 2.025, 1e-6);
     EXPECT_EQ(t.h().B_SA_OK, 0.0f);
     EXPECT_EQ(t.h().B_SA_OK_Verfüllung, 0.0f);
@@ -115,7 +118,8 @@ TEST(Haltung_Review, StumpferWinkelGibtNegativeZusatzbreiten)
     const QStringList z = k.t.Zeilen();
     EXPECT_TRUE(z.contains(QStringLiteral(
         "zusätzliche Breite Gesamt-Aushub (L2_GA)=H_GA/TAN(Böschungswinkel (BW))=1.000/TAN(135.000)=-1.000 m")));
-    EXPECT_TRUE(z.contains(QStringLiteral("Fläche Gesamt-Aushub (A_GA)=H_GA*(L1_GA+L2_GA)=1.000*(2.000+-1.000)=1.000 m²")));
+    EXPECT_TRUE(
+        z.contains(QStringLiteral("Fläche Gesamt-Aushub (A_GA)=H_GA*(L1_GA+L2_GA)=1.000*(2.000+-1.000)=1.000 m²")));
     EXPECT_TRUE(z.contains(QStringLiteral("untere Breite obere Bettung (L1_oB)=L1_uB+2*L2_uB=2.000+2*-0.100=1.800 m")));
     EXPECT_FLOAT_EQ(k.t.h().A_Aushub_Gesamt, 1.0f);
     EXPECT_FLOAT_EQ(k.t.h().A_uB, 0.19f);
@@ -134,12 +138,15 @@ TEST(Haltung_Review, LeereHauptschichtUndVerschiedeneOberkanten)
     h.SA_Verfüllung = 0.3f;
     k.Rechnen();
     const QStringList z = k.t.Zeilen();
-    EXPECT_TRUE(z.contains(QStringLiteral("Fläche Hauptaushub  (A_HA)=H_HA*(L1_HV+L2_HV_A)=0.000*(2.400+0.000)=0.000 m²")));
-    EXPECT_TRUE(z.contains(QStringLiteral("untere Breite Oberfläche (Aushub) (L1_OA)=L1_HV+2*L2_HV_A=2.400+2*0.000=2.400 m")));
-    EXPECT_TRUE(z.contains(QStringLiteral("obere Breite Oberfläche (Aushub) (B_OA_OK)=L1_OA+2*L2_OA=2.400+2*0.500=3.400 m")));
+    EXPECT_TRUE(
+        z.contains(QStringLiteral("Fläche Hauptaushub  (A_HA)=H_HA*(L1_HV+L2_HV_A)=0.000*(2.400+0.000)=0.000 m²")));
+    EXPECT_TRUE(
+        z.contains(QStringLiteral("untere Breite Oberfläche (Aushub) (L1_OA)=L1_HV+2*L2_HV_A=2.400+2*0.000=2.400 m")));
+    EXPECT_TRUE(
+        z.contains(QStringLiteral("obere Breite Oberfläche (Aushub) (B_OA_OK)=L1_OA+2*L2_OA=2.400+2*0.500=3.400 m")));
     EXPECT_TRUE(z.contains(QStringLiteral("untere Breite Hauptverfüllung (L1_HV)=2.400 m")));
-    EXPECT_TRUE(z.contains(QStringLiteral(
-        "obere Breite Oberfläche (Verfüllung) (B_OV_OK)=L1_OV+2*L2_OV=3.000+2*0.300=3.600 m")));
+    EXPECT_TRUE(z.contains(
+        QStringLiteral("obere Breite Oberfläche (Verfüllung) (B_OV_OK)=L1_OV+2*L2_OV=3.000+2*0.300=3.600 m")));
     EXPECT_EQ(h.A_HV, 0.0f);
     EXPECT_FLOAT_EQ(h.B_SA_OK, 3.4f);
     EXPECT_FLOAT_EQ(h.B_SA_OK_Verfüllung, 3.6f);

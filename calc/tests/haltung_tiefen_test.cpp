@@ -154,15 +154,19 @@ TEST(Haltung_Titel, SechzigZeichenGebenSechsundfünfzigStriche)
 
 TEST(Haltung_Titel, LeereOderBlankeNamenBeendenDieHaltung)
 {
-    struct Fall { int schacht; const char* zeile; };
+    struct Fall {
+        int schacht;
+        const char* zeile;
+    };
     for (Fall f : {Fall{1, "Für den Anfangs-Schacht wurde noch keine Schachtbezeichnung eingegeben!"},
                    Fall{2, "Für den End-Schacht wurde noch keine Schachtbezeichnung eingegeben!"}}) {
         Haltung_Projekt t;
         t.s(f.schacht).Schacht_Beschreibung = QStringLiteral("   ");
         EXPECT_FALSE(t.Rechnen());
         const QString p = t.h().Berechnungsprotokoll;
-        EXPECT_TRUE(p.endsWith(QStringLiteral("Haltungslänge (HL): 40.000 m") + CRLF + CRLF + QString::fromUtf8(f.zeile) +
-                               CRLF + QStringLiteral("Die Berechnungen für die Haltung werden beendet") + CRLF + CRLF))
+        EXPECT_TRUE(p.endsWith(QStringLiteral("Haltungslänge (HL): 40.000 m") + CRLF + CRLF +
+                               QString::fromUtf8(f.zeile) + CRLF +
+                               QStringLiteral("Die Berechnungen für die Haltung werden beendet") + CRLF + CRLF))
             << qPrintable(p);
         EXPECT_EQ(t.h().m_Schachttiefe, 0.0f);
         EXPECT_EQ(t.h().AT, 0.0f);
@@ -175,8 +179,8 @@ TEST(Haltung_Titel, UnbekanntesRohrBeendetDieHaltung)
     t.h().Nennweite = 250;
     EXPECT_FALSE(t.Rechnen());
     const QString p = t.h().Berechnungsprotokoll;
-    EXPECT_TRUE(p.endsWith(QStringLiteral("Die Berechnungen für die Haltung können nicht durch geführt werden") + CRLF +
-                           CRLF))
+    EXPECT_TRUE(
+        p.endsWith(QStringLiteral("Die Berechnungen für die Haltung können nicht durch geführt werden") + CRLF + CRLF))
         << qPrintable(p);
     EXPECT_FALSE(p.contains(QStringLiteral("Haltungslänge")));
     EXPECT_EQ(t.h().DN_Exist, 0);
@@ -250,8 +254,8 @@ TEST(Haltung_Tiefen, FehlendeTiefeGibtKeineAushubtiefe)
     t.s(2).Schachttiefe_an = 0;
     EXPECT_TRUE(t.Rechnen());
     const QStringList z = t.Zeilen();
-    EXPECT_TRUE(z.contains(QStringLiteral(
-        "Die mittlere Schachttiefe konnte nicht ermittelt werden und wird auf 0.000 m gesetzt")));
+    EXPECT_TRUE(z.contains(
+        QStringLiteral("Die mittlere Schachttiefe konnte nicht ermittelt werden und wird auf 0.000 m gesetzt")));
     const qsizetype i = z.indexOf(QStringLiteral("Die mittlere Schachttiefe ist nicht bestimmt!"));
     ASSERT_GE(i, 0);
     EXPECT_EQ(z[i + 1], QStringLiteral("Aushubtiefe (AT)=0.000 m"));
@@ -266,7 +270,11 @@ TEST(Haltung_Tiefen, FehlendeTiefeGibtKeineAushubtiefe)
 
 TEST(Haltung_Rohrzone, AuflagerwinkelBestimmtBeta)
 {
-    struct Fall { float aw; const char* beta; float oB; };
+    struct Fall {
+        float aw;
+        const char* beta;
+        float oB;
+    };
     // r = 0.170: AW 90 -> beta 45, oB = 0.170 - 0.7071 * 0.170 = 0.0498 -> 0.050
     //            AW 180 -> beta 0, oB = 0.170 - 0 = 0.170 (= r)
     for (Fall f : {Fall{90, "beta=90-AW/2=90-90/2=45°", 0.050f}, Fall{180, "beta=90-AW/2=90-180/2=0°", 0.170f}}) {
@@ -312,16 +320,23 @@ TEST(Haltung_Rohrzone, EigeneUntereBettungOhneBerechnung)
     t.Rechnen();
     EXPECT_TRUE(t.Zeilen().contains(QStringLiteral("untere Bettung (uB): 0.200 m")));
     // zT = 0.020 + 0.200
-    EXPECT_TRUE(t.Zeilen().contains(QStringLiteral("zus. Tiefe ab Rohrsohle (zT)=WD_R/1000+uB=20.0/1000+0.200=0.220 m")));
+    EXPECT_TRUE(
+        t.Zeilen().contains(QStringLiteral("zus. Tiefe ab Rohrsohle (zT)=WD_R/1000+uB=20.0/1000+0.200=0.220 m")));
 }
 
 TEST(Haltung_Rohrzone, OberflächendickeMitEinemMillimeterSpiel)
 {
     // max_H_OAV = 2.100 - 0.300 - 0.020 - 0.300 = 1.480
-    struct Fall { float sa; float sa_v; bool weiter; const char* zeile; };
+    struct Fall {
+        float sa;
+        float sa_v;
+        bool weiter;
+        const char* zeile;
+    };
     const Fall fälle[] = {
         {1.4805f, 0.3f, true, nullptr},
-        {1.482f, 0.3f, false, "Die Oberflächendicke (Aushub) (H_OA) ist größer als die maximale Oberflächendicke (max_H_OAV)"},
+        {1.482f, 0.3f, false,
+         "Die Oberflächendicke (Aushub) (H_OA) ist größer als die maximale Oberflächendicke (max_H_OAV)"},
         {0.3f, 1.4805f, true, nullptr},
         {0.3f, 1.482f, false,
          "Die Oberflächendicke (Verfüllung) (H_OV) ist größer als die maximale Oberflächendicke (max_H_OAV)"},

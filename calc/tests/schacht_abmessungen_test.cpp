@@ -13,9 +13,9 @@ Liste Ausschnitt(const QString& protokoll, const std::string& von, std::size_t a
 {
     const Liste z = Zeilen(protokoll);
     auto a = std::find(z.begin(), z.end(), von);
-    if (a == z.end())
-        return {"<nicht gefunden> " + von};
-    return Liste(a, a + static_cast<std::ptrdiff_t>(std::min<std::size_t>(anzahl, static_cast<std::size_t>(z.end() - a))));
+    if (a == z.end()) return {"<nicht gefunden> " + von};
+    return Liste(a,
+                 a + static_cast<std::ptrdiff_t>(std::min<std::size_t>(anzahl, static_cast<std::size_t>(z.end() - a))));
 }
 
 struct Tabellen_Fall {
@@ -81,8 +81,8 @@ TEST_F(Schacht_Lauf, TangentialSchacht)
                   "",
               }));
     const Liste z = Zeilen(s.Berechnungsprotokoll);
-    EXPECT_TRUE(Hat_Zeile(
-        z, "minimale Schachttiefe (min_ST)=Bauwerkshöhe (BH)-zusätzliche Tiefe (zT)=1.650-0.150=1.500 m"));
+    EXPECT_TRUE(
+        Hat_Zeile(z, "minimale Schachttiefe (min_ST)=Bauwerkshöhe (BH)-zusätzliche Tiefe (zT)=1.650-0.150=1.500 m"));
     EXPECT_FALSE(Hat_Zeile(z, "{RB}Bitte überprüfen Sie die eingegebene Bauwerkshöhe!"));
     EXPECT_EQ(Z(s.Höhe), "1.650");
     EXPECT_EQ(Z(s.min_Höhe), "1.400");
@@ -172,11 +172,11 @@ TEST_F(Schacht_Lauf, MindesttiefeVergleichtGerundet)
 struct Winkel_Fall {
     const char* name;
     int16_t verbau;
-    float bw;           // entered
-    float projekt;      // project's manhole slope angle
-    float tiefe;        // manhole depth; with zT 0.18 and FD 0.2 the pit is 0.38 deeper
+    float bw;       // entered
+    float projekt;  // project's manhole slope angle
+    float tiefe;    // manhole depth; with zT 0.18 and FD 0.2 the pit is 0.38 deeper
     float bw_danach;
-    bool regel;         // the slope rule's two lines appear
+    bool regel;  // the slope rule's two lines appear
 };
 
 class Schacht_Winkel : public Schacht_Lauf, public ::testing::WithParamInterface<Winkel_Fall> {};
@@ -204,28 +204,29 @@ TEST_P(Schacht_Winkel, BöschungswinkelUndBöschungsregel)
     EXPECT_FALSE(s.Berechnungsprotokoll.contains(u"nan", Qt::CaseInsensitive));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fälle, Schacht_Winkel,
-    ::testing::Values(
-        // A missing angle takes the project's; 45° is no vertical wall, no rule.
-        Winkel_Fall{"fehlt_Projekt45", 0, 0, 45, 3.0f, 45, false},
-        // A missing angle with a project angle of 90 on a deep pit: 90, then 60.
-        Winkel_Fall{"fehlt_Projekt90", 0, 0, 90, 3.0f, 60, true},
-        Winkel_Fall{"senkrecht_Projekt45", 0, 90, 45, 3.0f, 45, true},
-        Winkel_Fall{"anderer_Winkel_bleibt", 0, 75, 45, 3.0f, 75, false},
-        // AT = 0.87 + 0.38 = 1.25 exactly: not deeper than 1.25 m.
-        Winkel_Fall{"genau_1_25", 0, 90, 45, 0.87f, 90, false},
-        Winkel_Fall{"flach_senkrecht", 0, 90, 45, 0.5f, 90, false},
-        // With shoring the angle is neither read nor changed.
-        Winkel_Fall{"Verbau_unberuehrt", -1, 0, 45, 3.0f, 0, false},
-        // A project angle of 0 or less (only a file can hold one) counts as
-        // missing: 90 for a shallow pit, and the deep pit gets 60 instead of a
-        // slope of 0 that nothing can be divided by.
-        Winkel_Fall{"Projekt0_flach", 0, 0, 0, 0.5f, 90, false},
-        Winkel_Fall{"Projekt0_tief", 0, 0, 0, 3.0f, 60, true},
-        Winkel_Fall{"Projekt_negativ_senkrecht_tief", 0, 90, -10, 3.0f, 60, true},
-        Winkel_Fall{"eingegeben_negativ", 0, -30, 45, 3.0f, 45, false}),
-    [](const ::testing::TestParamInfo<Winkel_Fall>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fälle, Schacht_Winkel,
+                         ::testing::Values(
+                             // A missing angle takes the project's; 45° is no vertical wall, no rule.
+                             Winkel_Fall{"fehlt_Projekt45", 0, 0, 45, 3.0f, 45, false},
+                             // A missing angle with a project angle of 90 on a deep pit: 90, then 60.
+                             Winkel_Fall{"fehlt_Projekt90", 0, 0, 90, 3.0f, 60, true},
+                             Winkel_Fall{"senkrecht_Projekt45", 0, 90, 45, 3.0f, 45, true},
+                             Winkel_Fall{"anderer_Winkel_bleibt", 0, 75, 45, 3.0f, 75, false},
+                             // AT = 0.87 + 0.38 = 1.25 exactly: not deeper than 1.25 m.
+                             Winkel_Fall{"genau_1_25", 0, 90, 45, 0.87f, 90, false},
+                             Winkel_Fall{"flach_senkrecht", 0, 90, 45, 0.5f, 90, false},
+                             // With shoring the angle is neither read nor changed.
+                             Winkel_Fall{"Verbau_unberuehrt", -1, 0, 45, 3.0f, 0, false},
+                             // A project angle of 0 or less (only a file can hold one) counts as
+                             // missing: 90 for a shallow pit, and the deep pit gets 60 instead of a
+                             // slope of 0 that nothing can be divided by.
+                             Winkel_Fall{"Projekt0_flach", 0, 0, 0, 0.5f, 90, false},
+                             Winkel_Fall{"Projekt0_tief", 0, 0, 0, 3.0f, 60, true},
+                             Winkel_Fall{"Projekt_negativ_senkrecht_tief", 0, 90, -10, 3.0f, 60, true},
+                             Winkel_Fall{"eingegeben_negativ", 0, -30, 45, 3.0f, 45, false}),
+                         [](const ::testing::TestParamInfo<Winkel_Fall>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The pit of a deep unshored manhole in a project whose manhole slope angle is
 // 0: the slope rule gives 60° and the pit is the 60° pit, not an infinite one.
@@ -278,8 +279,9 @@ TEST_F(Schacht_Lauf, StraßenaufbauErsetztMittlereOberflächendicke)
     Rechnen();
     Liste z = Zeilen(S(2).Berechnungsprotokoll);
     EXPECT_EQ(Z(S(2).m_SA_Verfüllung), "0.500");
-    EXPECT_EQ(z[2], "{RB}Der Straßenaufbau von 0.500 m wird als mittlere Oberflächendicke (Verfüllung) (m_H_OV) "
-                    "verwendet");
+    EXPECT_EQ(z[2],
+              "{RB}Der Straßenaufbau von 0.500 m wird als mittlere Oberflächendicke (Verfüllung) (m_H_OV) "
+              "verwendet");
     EXPECT_EQ(z[3], "");
 
     S(2).Straßenaufbau = 0;
@@ -346,8 +348,8 @@ TEST_F(Schacht_Lauf, AusgeschlossenerAnfangsUndEndschacht)
     const Schacht_Daten& s = S(1);
     EXPECT_EQ(s.max_DN, 400.0f);
     EXPECT_EQ(S(3).max_DN, 300.0f);
-    for (float v : {s.min_Höhe, s.max_Schachttiefe, s.V_Sauber, s.V_Frost, s.Aushub_Gesamt, s.Verfüllung_Gesamt,
-                    s.A_VB, s.V_OV, s.V_OA, s.AB, s.AT, s.A_Abf})
+    for (float v : {s.min_Höhe, s.max_Schachttiefe, s.V_Sauber, s.V_Frost, s.Aushub_Gesamt, s.Verfüllung_Gesamt, s.A_VB,
+                    s.V_OV, s.V_OA, s.AB, s.AT, s.A_Abf})
         EXPECT_EQ(v, 0.0f);
     // Nothing of the last run stays: the pit length and the side fill of an
     // excluded manhole are 0, as after opening the file.
@@ -386,20 +388,19 @@ TEST_F(Schacht_Lauf, OhneTiefeKeineAbmessungen)
     S(1).Schachttiefe_ab = 0;
     S(1).Höhe = 7;
     Rechnen();
-    EXPECT_EQ(Zeilen(S(1).Berechnungsprotokoll),
-              (Liste{
-                  "{BU^}Schacht 'S1'        Strang: 'Strang_1'",
-                  "",
-                  "Die max. Schachttiefe konnte nicht ermittelt werden!",
-                  "{RB}Volumen Sauberkeitsschicht (V_S_SS)=0.000 m³",
-                  "{RB}Volumen Frostschutzschicht (V_S_FS)=0.000 m³",
-                  "{RB}Volumen Schacht-Gesamt-Aushub (V_S_GA)=0.000 m³",
-                  "{RB}Volumen Schacht-Verfüllung (V_S_GV)=0.000 m³",
-                  "",
-                  "Fläche Schacht-Verbau (S_A_VB)=0.000 m²",
-                  "Fläche Aufbruchfläche (S_A_Abf)=0.000 m²",
-                  "",
-              }));
+    EXPECT_EQ(Zeilen(S(1).Berechnungsprotokoll), (Liste{
+                                                     "{BU^}Schacht 'S1'        Strang: 'Strang_1'",
+                                                     "",
+                                                     "Die max. Schachttiefe konnte nicht ermittelt werden!",
+                                                     "{RB}Volumen Sauberkeitsschicht (V_S_SS)=0.000 m³",
+                                                     "{RB}Volumen Frostschutzschicht (V_S_FS)=0.000 m³",
+                                                     "{RB}Volumen Schacht-Gesamt-Aushub (V_S_GA)=0.000 m³",
+                                                     "{RB}Volumen Schacht-Verfüllung (V_S_GV)=0.000 m³",
+                                                     "",
+                                                     "Fläche Schacht-Verbau (S_A_VB)=0.000 m²",
+                                                     "Fläche Aufbruchfläche (S_A_Abf)=0.000 m²",
+                                                     "",
+                                                 }));
     // The presets stay, the dimensions are not computed.
     EXPECT_EQ(S(1).max_DN, 400.0f);
     EXPECT_EQ(S(1).m_SA_Verfüllung, 0.5f);

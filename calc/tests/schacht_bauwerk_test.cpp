@@ -69,7 +69,7 @@ struct Rohr_Fall {
     int16_t dn;
     float wd;
     bool vob;
-    const char* r_a;    // after the VOB rule
+    const char* r_a;  // after the VOB rule
     const char* r_v;
     bool vob_zeilen;
 };
@@ -91,8 +91,8 @@ TEST_P(Schacht_Rohr, RohrImArbeitsraum)
     EXPECT_EQ(Hat_Zeile(p, "{BB}Berechnung gem. der VOB (Teil C) ist aktiviert"), f.vob_zeilen);
     EXPECT_TRUE(Hat_Zeile(p, std::string("Rohr_Fläche (R_A)=RD^2/4*Pi=") + (f.dn == 300 ? "0.350" : "0.480") +
                                  "^2/4*Pi=" + f.r_a + " m²"));
-    EXPECT_TRUE(Hat_Zeile(p, std::string("Rohr_Volumen (R_V)=R_A*Arbeitsraum (AR)=") + f.r_a + "*0.500=" + f.r_v +
-                                 " m³"));
+    EXPECT_TRUE(
+        Hat_Zeile(p, std::string("Rohr_Volumen (R_V)=R_A*Arbeitsraum (AR)=") + f.r_a + "*0.500=" + f.r_v + " m³"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fälle, Schacht_Rohr,

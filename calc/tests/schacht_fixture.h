@@ -94,9 +94,9 @@ inline bool Hat_Zeile(const std::vector<std::string>& zeilen, const std::string&
 {
     return std::find(zeilen.begin(), zeilen.end(), zeile) != zeilen.end();
 }
-inline bool Hat_Zeile(const QString& protokoll, const std::string& zeile) { return Hat_Zeile(Zeilen(protokoll), zeile); }
-
-inline bool Enthält(const QString& protokoll, const char* text)
+inline bool Hat_Zeile(const QString& protokoll, const std::string& zeile)
 {
-    return protokoll.contains(QString::fromUtf8(text));
+    return Hat_Zeile(Zeilen(protokoll), zeile);
 }
+
+inline bool Enthält(const QString& protokoll, const char* text) { return protokoll.contains(QString::fromUtf8(text)); }

@@ -56,8 +56,8 @@ TEST(Schacht_Grube, MitVerbau)
     EXPECT_EQ(s.A_Aushub_Gesamt, 7.0f);
     EXPECT_EQ(s.A_OA, 8.0f);
     EXPECT_EQ(s.A_OV, 9.0f);
-    EXPECT_TRUE(Hat_Zeile(s.Berechnungsprotokoll,
-                          "Aushub-Breite (AB)=SB+2*(WD+AR+VD)=1.000+2*(0.190+0.500+0.150)=2.680 m"));
+    EXPECT_TRUE(
+        Hat_Zeile(s.Berechnungsprotokoll, "Aushub-Breite (AB)=SB+2*(WD+AR+VD)=1.000+2*(0.190+0.500+0.150)=2.680 m"));
     EXPECT_TRUE(s.Berechnungsprotokoll.endsWith(QStringLiteral("6.378 m²\r\n\r\n")));
 }
 

@@ -87,7 +87,8 @@ TEST(Schacht_Review, GrubeOhneVerbauInEinfacherGenauigkeit)
     EXPECT_EQ(s.V_OA, a_oa * al);
     EXPECT_EQ(s.V_OV, a_ov * al - ve_ov);
     EXPECT_EQ(s.A_Abf, b_oa_ok * al);
-    EXPECT_TRUE(Hat_Zeile(s.Berechnungsprotokoll, "Breite Unterkante Oberfläche (Aushub) (B_OA_UK)=" + Z(b_oa_uk) + " m"));
+    EXPECT_TRUE(
+        Hat_Zeile(s.Berechnungsprotokoll, "Breite Unterkante Oberfläche (Aushub) (B_OA_UK)=" + Z(b_oa_uk) + " m"));
 }
 
 // 0.85 + 0.2 + 0.2 + 0 is 1.2500001 in single precision: the pit is deeper
@@ -163,8 +164,8 @@ TEST_F(Schacht_Lauf, BauwerkUndVerfüllungInEinfacherGenauigkeit)
     EXPECT_EQ(s.V_Rohr, r_v);
     EXPECT_EQ(s.V_SV, sv);
     EXPECT_EQ(s.Verfüllung_Gesamt, s.Aushub_Gesamt - sv - s.V_Frost - s.V_Sauber - s.V_OV - r_v);
-    EXPECT_TRUE(Hat_Zeile(s.Berechnungsprotokoll, "Bauwerks-Volumen (BV)=BW_B*BW_L*BW_H=1.560*2.160*1.130=" + Z(bv) +
-                                                      " m³"));
+    EXPECT_TRUE(
+        Hat_Zeile(s.Berechnungsprotokoll, "Bauwerks-Volumen (BV)=BW_B*BW_L*BW_H=1.560*2.160*1.130=" + Z(bv) + " m³"));
 }
 
 }  // namespace

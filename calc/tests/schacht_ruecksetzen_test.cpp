@@ -41,7 +41,11 @@ TEST(Schacht_Rücksetzen, FrühesEndeBehältKeineAltenErgebnisse)
     };
     const Fall fälle[] = {
         {"kein Schachtname", [](Haltung_Projekt& t) { t.s(2).Schacht_Beschreibung.clear(); }},
-        {"keine Tiefe", [](Haltung_Projekt& t) { t.s(2).Schachttiefe_an = 0; t.s(2).Schachttiefe_ab = 0; }},
+        {"keine Tiefe",
+         [](Haltung_Projekt& t) {
+             t.s(2).Schachttiefe_an = 0;
+             t.s(2).Schachttiefe_ab = 0;
+         }},
     };
     for (const Fall& f : fälle) {
         Haltung_Projekt bearbeitet(2);

@@ -24,7 +24,7 @@ class VolumenDemo : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     Projekt projekt;
-    Ohne_Fenster fenster;   // the open does not recalculate: the test does
+    Ohne_Fenster fenster;  // the open does not recalculate: the test does
     Scripted_Messages messages;
     Ini_Cache cache;
     Umgebung env;
@@ -39,7 +39,8 @@ protected:
         const QString quelle = QStringLiteral(KORVAT_SOURCE_DIR "/data");
         const QString pfad = dir.path() + QStringLiteral("/Demo.Massen");
         ASSERT_TRUE(QFile::copy(quelle + QStringLiteral("/Demo/Demo.Massen"), pfad));
-        ASSERT_TRUE(QFile::copy(quelle + QStringLiteral("/Material.txt"), dir.path() + QStringLiteral("/Material.txt")));
+        ASSERT_TRUE(
+            QFile::copy(quelle + QStringLiteral("/Material.txt"), dir.path() + QStringLiteral("/Material.txt")));
 
         env.User_Name = QStringLiteral("TESTER");
         env.Program_Version = 2018.0f;
@@ -68,8 +69,7 @@ protected:
 double Anteil(const Schacht_Daten& schacht, int s, int n, bool anfang)
 {
     const bool rand = anfang ? s == 1 : s == n;
-    if (!rand)
-        return 0.5;
+    if (!rand) return 0.5;
     return schacht.V_Check != 0 ? 1.0 : 0.0;
 }
 
@@ -101,14 +101,14 @@ TEST_F(VolumenDemo, SchachtaushubGenauEinmalVerteilt)
         for (int j = 1; j <= n + 1; ++j) {
             const Schacht_Daten& s = strang.Schächte(static_cast<std::size_t>(j));
             const bool rand = j == 1 || j == n + 1;
-            if (!rand || s.V_Check != 0)
-                schächte += static_cast<double>(s.Aushub_Gesamt);
+            if (!rand || s.V_Check != 0) schächte += static_cast<double>(s.Aushub_Gesamt);
         }
         double abschnitte = 0;
         for (int s = 1; s <= n; ++s) {
             const Haltung_Daten& h = strang.Haltungen(static_cast<std::size_t>(s));
             // with the surface billed separately, its manhole part is taken out
-            abschnitte += static_cast<double>(h.Aushub_Schacht) + (h.O_Aushub_Check != 0 ? h.V_OA_ges - h.V_H_OA_ges : 0.0f);
+            abschnitte +=
+                static_cast<double>(h.Aushub_Schacht) + (h.O_Aushub_Check != 0 ? h.V_OA_ges - h.V_H_OA_ges : 0.0f);
         }
         EXPECT_NEAR(abschnitte, schächte, 0.002 * n) << "line " << i;
     }
@@ -128,10 +128,8 @@ TEST_F(VolumenDemo, ErsterAbschnittVonHand)
     // reduced length: the section less half of the excavation length of each
     // manhole taken, stored after each step, then rounded
     float rest = h.Länge;
-    if (t1 > 0)
-        rest = static_cast<float>(static_cast<double>(rest) - s1.AL / 2.0);
-    if (t2 > 0)
-        rest = static_cast<float>(static_cast<double>(rest) - s2.AL / 2.0);
+    if (t1 > 0) rest = static_cast<float>(static_cast<double>(rest) - s1.AL / 2.0);
+    if (t2 > 0) rest = static_cast<float>(static_cast<double>(rest) - s2.AL / 2.0);
     const float red = static_cast<float>(Rund(rest));
     EXPECT_EQ(h.red_Länge, red);
 
@@ -140,9 +138,9 @@ TEST_F(VolumenDemo, ErsterAbschnittVonHand)
     const float schacht = static_cast<float>(t1 * s1.Aushub_Gesamt + t2 * s2.Aushub_Gesamt);
     const float ga = static_cast<float>(Rund(static_cast<double>(h.A_Aushub_Gesamt) * red + schacht));
     // surface excavation with the manhole shares
-    const float oa = static_cast<float>(Rund(static_cast<double>(h.A_OA) * red +
-                                             static_cast<float>(Rund(t1 * s1.V_OA)) +
-                                             static_cast<float>(Rund(t2 * s2.V_OA))));
+    const float oa =
+        static_cast<float>(Rund(static_cast<double>(h.A_OA) * red + static_cast<float>(Rund(t1 * s1.V_OA)) +
+                                static_cast<float>(Rund(t2 * s2.V_OA))));
     if (h.O_Aushub_Check != 0) {
         EXPECT_EQ(h.V_OA_ges, oa);
         EXPECT_EQ(h.V_Aushub_Gesamt, static_cast<float>(Rund(static_cast<double>(ga) - oa)));
@@ -175,8 +173,8 @@ TEST_F(VolumenDemo, Projektsummen)
             aushub += h.V_Aushub_Gesamt;
             deponie += h.V_DP;
             rohr += h.RL;
-            rohr_von_hand += static_cast<double>(h.Länge) - strang.Schächte(s).Länge / 2.0 -
-                             strang.Schächte(s + 1).Länge / 2.0;
+            rohr_von_hand +=
+                static_cast<double>(h.Länge) - strang.Schächte(s).Länge / 2.0 - strang.Schächte(s + 1).Länge / 2.0;
             EXPECT_LE(h.V_DP, h.V_Aushub_Gesamt + 0.001f);
         }
     }
@@ -189,13 +187,11 @@ TEST_F(VolumenDemo, ZweiteRechnungGleich)
 {
     QStringList protokolle;
     for (const Strang_Daten& strang : projekt.Strang_Array)
-        for (const Haltung_Daten& h : strang.Haltungen)
-            protokolle << h.Berechnungsprotokoll;
+        for (const Haltung_Daten& h : strang.Haltungen) protokolle << h.Berechnungsprotokoll;
     Sub_Berechnung_V(projekt, kontext, 0, 0);
     QStringList wieder;
     for (const Strang_Daten& strang : projekt.Strang_Array)
-        for (const Haltung_Daten& h : strang.Haltungen)
-            wieder << h.Berechnungsprotokoll;
+        for (const Haltung_Daten& h : strang.Haltungen) wieder << h.Berechnungsprotokoll;
     EXPECT_EQ(wieder, protokolle);
 }
 

@@ -61,7 +61,7 @@ inline Projekt Beispiel_Projekt()
     s2.Länge = 1.5f;
     s2.Schachttiefe_ist = 2.5f;
     s2.Schachttiefe_min = 2.8f;
-    s2.V_Check = 0;   // between two sections the switch does not matter
+    s2.V_Check = 0;  // between two sections the switch does not matter
 
     Schacht_Daten& s3 = strang.Schächte(3);
     s3.AL = 2.0f;
@@ -75,7 +75,7 @@ inline Projekt Beispiel_Projekt()
     s3.A_Abf = 4.0f;
     s3.Länge = 1.2f;
     s3.Schachttiefe_ist = 2.0f;
-    s3.Schachttiefe_min = 2.0f;   // equal: no warning
+    s3.Schachttiefe_min = 2.0f;  // equal: no warning
     s3.V_Check = 1;
 
     Haltung_Daten& h = strang.Haltungen(2);
@@ -109,8 +109,7 @@ inline QStringList Zeilen(const QString& protokoll) { return protokoll.split(QSt
 inline QStringList Neue_Zeilen(const QString& protokoll, const QString& vorher)
 {
     QStringList z = Zeilen(protokoll.mid(vorher.size()));
-    if (!z.isEmpty() && z.last().isEmpty())
-        z.removeLast();
+    if (!z.isEmpty() && z.last().isEmpty()) z.removeLast();
     return z;
 }
 

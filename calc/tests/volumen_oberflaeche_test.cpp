@@ -18,7 +18,8 @@ const QStringList Aushub_Aus = {
 };
 const QStringList Aushub_An = {
     QStringLiteral("{BB}Volumen Oberfläche (Aushub) wird gesondert berücksichtigt"),
-    QStringLiteral("{RB}Das Volumen Oberfläche (Aushub) ist nicht im Gesamt-Aushub enthalten und wird nicht bei der Berechnung Bodendeponie berücksichtigt"),
+    QStringLiteral("{RB}Das Volumen Oberfläche (Aushub) ist nicht im Gesamt-Aushub enthalten und wird nicht bei der "
+                   "Berechnung Bodendeponie berücksichtigt"),
     QString(),
     QStringLiteral("{RB}Volumen Oberfläche (Aushub) gesondert (V_OA_ges)=V_OA=10.696 m³"),
     QStringLiteral("{RB}Volumen Oberfläche (Aushub) (V_OA)=0.000 m³"),
@@ -35,7 +36,8 @@ const QStringList Aushub_An = {
 };
 const QStringList Verfüllung_Aus = {
     QStringLiteral("{BB}Volumen Oberfläche (Verfüllung) wird nicht gesondert berücksichtigt"),
-    QStringLiteral("{RB}Das Volumen Oberfläche (Verfüllung) ist noch nicht in der Gesamt-Verfüllung enthalten und wird zugewiesen"),
+    QStringLiteral("{RB}Das Volumen Oberfläche (Verfüllung) ist noch nicht in der Gesamt-Verfüllung enthalten und wird "
+                   "zugewiesen"),
     // 36.260 + 9.935
     QStringLiteral("{RB}Volumen Gesamt-Verfüllung (V_GV)=V_GV+V_OV=36.260+9.935=46.195 m³"),
     QStringLiteral("Volumen Oberfläche (Verfüllung) gesondert (V_OV_ges)=0.000 m³"),
@@ -55,8 +57,7 @@ QStringList Oberflächen_Zeilen(const Haltung_Daten& h)
 {
     const QStringList z = Neue_Zeilen(h.Berechnungsprotokoll, QString());
     for (qsizetype i = 0; i < z.size(); ++i)
-        if (z[i].startsWith(QStringLiteral("{RB}Rohrverdrängung (RV)")))
-            return z.mid(i + 2);
+        if (z[i].startsWith(QStringLiteral("{RB}Rohrverdrängung (RV)"))) return z.mid(i + 2);
     return {};
 }
 
@@ -68,7 +69,7 @@ TEST_P(VolumenOberfläche, Schalter)
     Projekt projekt = Beispiel_Projekt();
     Haltung_Daten& h = projekt.Haltung(1, 2);
     h.O_Aushub_Check = aushub ? 1 : 0;
-    h.O_Verfüllung_Check = verfüllung ? -1 : 0;   // any value but 0 is on
+    h.O_Verfüllung_Check = verfüllung ? -1 : 0;  // any value but 0 is on
     Berechnung_Kontext kontext;
     Sub_Berechnung_Volumen(projekt, kontext);
 
@@ -102,8 +103,7 @@ TEST_P(VolumenOberfläche, Schalter)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Beide, VolumenOberfläche,
-                         ::testing::Combine(::testing::Bool(), ::testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(Beide, VolumenOberfläche, ::testing::Combine(::testing::Bool(), ::testing::Bool()));
 
 TEST(VolumenOberflächeGesondert, OhneOberflächeNullenUndSummenUnverändert)
 {
@@ -112,7 +112,7 @@ TEST(VolumenOberflächeGesondert, OhneOberflächeNullenUndSummenUnverändert)
     for (int i = 1; i <= 2; ++i) {
         Haltung_Daten& h = projekt.Haltung(1, i);
         h.Länge = 20.0f;
-        h.A_Aushub_Gesamt = 2.0f;   // red_L 18: 36 m³, plus half of manhole 2 (0 here)
+        h.A_Aushub_Gesamt = 2.0f;  // red_L 18: 36 m³, plus half of manhole 2 (0 here)
     }
     projekt.Haltung(1, 1).O_Aushub_Check = 1;
     projekt.Schacht(1, 3).V_OA = 0.5f;

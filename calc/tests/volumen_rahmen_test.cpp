@@ -33,10 +33,15 @@ TEST(VolumenRahmen, OhneLängeNurKopfMindestlängeUndHinweis)
     Rechnen(projekt);
 
     const QStringList soll = {
-        QString(), Kopf, Unterstrich(36),
+        QString(),
+        Kopf,
+        Unterstrich(36),
         // 2.0/2 + 2.0/2
-        QStringLiteral("min. Haltungslänge (min_HL)=Aushub_Länge Anfangs_Schacht (AL_1)/2+Aushub_Länge End_Schacht (AL_2)/2=2.000/2+2.000/2=2.000 m"),
-        QString(), QString(), QStringLiteral("Es wurde noch keine Länge eingetragen!"),
+        QStringLiteral("min. Haltungslänge (min_HL)=Aushub_Länge Anfangs_Schacht (AL_1)/2+Aushub_Länge End_Schacht "
+                       "(AL_2)/2=2.000/2+2.000/2=2.000 m"),
+        QString(),
+        QString(),
+        QStringLiteral("Es wurde noch keine Länge eingetragen!"),
     };
     EXPECT_EQ(Neue_Zeilen(h.Berechnungsprotokoll, QString()), soll);
     EXPECT_EQ(h.mind_Länge, 2.0f);
@@ -49,7 +54,7 @@ TEST(VolumenRahmen, OhneLängeNurKopfMindestlängeUndHinweis)
 TEST(VolumenRahmen, ZuKurzBrichtNurDiesenAbschnittAb)
 {
     Projekt projekt = Strang_Projekt(2);
-    projekt.Haltung(1, 1).Länge = 1.5f;   // minimum 2.0
+    projekt.Haltung(1, 1).Länge = 1.5f;  // minimum 2.0
     projekt.Haltung(1, 2).Länge = 10.0f;
     projekt.Schacht(1, 2).Aushub_Gesamt = 8.0f;
     Rechnen(projekt);
@@ -79,7 +84,7 @@ TEST(VolumenRahmen, LängeGleichMindestlängeGibtNullVolumen)
     Schacht_Daten& s1 = projekt.Schacht(1, 1);
     Schacht_Daten& s2 = projekt.Schacht(1, 2);
     s1.AL = 2.0f;
-    s2.AL = 3.0f;   // minimum 1.0 + 1.5 = 2.5
+    s2.AL = 3.0f;  // minimum 1.0 + 1.5 = 2.5
     s1.Aushub_Gesamt = 4.0f;
     s2.Aushub_Gesamt = 6.0006f;
     s1.Länge = 1.0f;
@@ -114,22 +119,40 @@ TEST(VolumenRahmen, LängeGleichMindestlängeGibtNullVolumen)
 struct Vcheck_Fall {
     int16_t anfang;
     int16_t ende;
-    QStringList mindestlänge;   // the lines of the minimum length
+    QStringList mindestlänge;  // the lines of the minimum length
     float mind;
-    float aushub_schacht;       // manhole 1: 4, manhole 2: 6
+    float aushub_schacht;  // manhole 1: 4, manhole 2: 6
 };
 
 class VolumenVcheck : public ::testing::TestWithParam<int> {};
 
 TEST_P(VolumenVcheck, RandschächteGanzOderGarNicht)
 {
-    const QString nicht_1 = QStringLiteral("Der Anfangsschacht 'S1' wird bei der Volumenberechnung nicht berücksichtigt");
+    const QString nicht_1 =
+        QStringLiteral("Der Anfangsschacht 'S1' wird bei der Volumenberechnung nicht berücksichtigt");
     const QString nicht_2 = QStringLiteral("Der Endschacht 'S2' wird bei der Volumenberechnung nicht berücksichtigt");
     const std::vector<Vcheck_Fall> fälle = {
-        {1, 1, {QStringLiteral("min. Haltungslänge (min_HL)=Aushub_Länge Anfangs_Schacht (AL_1)/2+Aushub_Länge End_Schacht (AL_2)/2=2.000/2+3.000/2=2.500 m")}, 2.5f, 10.0f},
-        {1, 0, {nicht_2, QStringLiteral("min. Haltungslänge (min_HL)=Aushub_Länge Anfangs_Schacht (AL_1)/2=2.000/2=1.000 m")}, 1.0f, 4.0f},
-        {0, 1, {nicht_1, QStringLiteral("min. Haltungslänge (min_HL)=Aushub_Länge End_Schacht (AL_2)/2=3.000/2=1.500 m")}, 1.5f, 6.0f},
-        {0, 0, {nicht_1, nicht_2, QStringLiteral("Eine mindest Haltungslänge (min_HL) wird somit nicht berücksichtigt!")}, 0.0f, 0.0f},
+        {1,
+         1,
+         {QStringLiteral("min. Haltungslänge (min_HL)=Aushub_Länge Anfangs_Schacht (AL_1)/2+Aushub_Länge End_Schacht "
+                         "(AL_2)/2=2.000/2+3.000/2=2.500 m")},
+         2.5f,
+         10.0f},
+        {1,
+         0,
+         {nicht_2, QStringLiteral("min. Haltungslänge (min_HL)=Aushub_Länge Anfangs_Schacht (AL_1)/2=2.000/2=1.000 m")},
+         1.0f,
+         4.0f},
+        {0,
+         1,
+         {nicht_1, QStringLiteral("min. Haltungslänge (min_HL)=Aushub_Länge End_Schacht (AL_2)/2=3.000/2=1.500 m")},
+         1.5f,
+         6.0f},
+        {0,
+         0,
+         {nicht_1, nicht_2, QStringLiteral("Eine mindest Haltungslänge (min_HL) wird somit nicht berücksichtigt!")},
+         0.0f,
+         0.0f},
     };
     const Vcheck_Fall& f = fälle[static_cast<std::size_t>(GetParam())];
 
@@ -159,7 +182,9 @@ TEST_P(VolumenVcheck, RandschächteGanzOderGarNicht)
     const qsizetype a = z.indexOf(QStringLiteral("{U}Anfangs-Schacht 'S1'"));
     ASSERT_GE(a, 0);
     if (f.anfang == 0) {
-        EXPECT_EQ(z[a + 2], QStringLiteral("Der Anfangs-Schacht wird bei der Volumen- und Flächenberechnung nicht berücksichtigt!"));
+        EXPECT_EQ(
+            z[a + 2],
+            QStringLiteral("Der Anfangs-Schacht wird bei der Volumen- und Flächenberechnung nicht berücksichtigt!"));
         EXPECT_EQ(z[a + 3], QString());
         EXPECT_EQ(z[a + 4], QString());
         EXPECT_EQ(z[a + 5], QStringLiteral("{U}End-Schacht 'S2'"));
@@ -168,8 +193,10 @@ TEST_P(VolumenVcheck, RandschächteGanzOderGarNicht)
     }
     const qsizetype e = z.indexOf(QStringLiteral("{U}End-Schacht 'S2'"));
     ASSERT_GE(e, 0);
-    EXPECT_EQ(z[e + 2], f.ende ? QStringLiteral("{RB}Volumen Schacht-Aushub (V_S_GA_2)=V_S_GA=6.000 m³")
-                               : QStringLiteral("Der End-Schacht wird bei der Volumen- und Flächenberechnung nicht berücksichtigt!"));
+    EXPECT_EQ(
+        z[e + 2],
+        f.ende ? QStringLiteral("{RB}Volumen Schacht-Aushub (V_S_GA_2)=V_S_GA=6.000 m³")
+               : QStringLiteral("Der End-Schacht wird bei der Volumen- und Flächenberechnung nicht berücksichtigt!"));
     // shoring only from the manholes taken (the trench is not shored)
     EXPECT_EQ(h.A_G_VB, (f.anfang ? 7.0f : 0.0f) + (f.ende ? 9.0f : 0.0f));
 }
@@ -187,8 +214,7 @@ TEST(VolumenRahmen, InnereSchächteHalbAuchOhneVcheck)
         s.Aushub_Gesamt = aushub[j - 1];
         s.A_VB = verbau[j - 1];
     }
-    for (int i = 1; i <= 3; ++i)
-        projekt.Haltung(1, i).Länge = 10.0f;
+    for (int i = 1; i <= 3; ++i) projekt.Haltung(1, i).Länge = 10.0f;
     Rechnen(projekt);
 
     // section 1: half of manhole 2; section 2: halves of 2 and 3; section 3: half of 3
@@ -203,11 +229,15 @@ TEST(VolumenRahmen, InnereSchächteHalbAuchOhneVcheck)
     EXPECT_EQ(projekt.Haltung(1, 2).A_G_VB, 5.0f);
     EXPECT_EQ(projekt.Haltung(1, 3).A_G_VB, 3.0f);
     const QStringList z1 = Zeilen(projekt.Haltung(1, 1).Berechnungsprotokoll);
-    EXPECT_TRUE(z1.contains(QStringLiteral("{RB}Fläche Gesamt-Verbau (G_VB)=S_A_VB_1+H_VB+H_VB_BV+S_A_VB_2=0.000+0.000+0.000+2.000=2.000 m²")));
-    EXPECT_TRUE(z1.contains(QStringLiteral("Der Anfangsschacht 'S1' wird bei der Volumenberechnung nicht berücksichtigt")));
+    EXPECT_TRUE(z1.contains(QStringLiteral(
+        "{RB}Fläche Gesamt-Verbau (G_VB)=S_A_VB_1+H_VB+H_VB_BV+S_A_VB_2=0.000+0.000+0.000+2.000=2.000 m²")));
+    EXPECT_TRUE(
+        z1.contains(QStringLiteral("Der Anfangsschacht 'S1' wird bei der Volumenberechnung nicht berücksichtigt")));
     const QStringList z3 = Zeilen(projekt.Haltung(1, 3).Berechnungsprotokoll);
-    EXPECT_TRUE(z3.contains(QStringLiteral("{RB}Fläche Gesamt-Verbau (G_VB)=S_A_VB_1+H_VB+H_VB_BV+S_A_VB_2=3.000+0.000+0.000+0.000=3.000 m²")));
-    EXPECT_TRUE(z3.contains(QStringLiteral("Der End-Schacht wird bei der Volumen- und Flächenberechnung nicht berücksichtigt!")));
+    EXPECT_TRUE(z3.contains(QStringLiteral(
+        "{RB}Fläche Gesamt-Verbau (G_VB)=S_A_VB_1+H_VB+H_VB_BV+S_A_VB_2=3.000+0.000+0.000+0.000=3.000 m²")));
+    EXPECT_TRUE(z3.contains(
+        QStringLiteral("Der End-Schacht wird bei der Volumen- und Flächenberechnung nicht berücksichtigt!")));
 }
 
 TEST(VolumenRahmen, FehlenderSchachtnameLässtAbschnittUnberührt)
@@ -270,7 +300,7 @@ TEST(VolumenRahmen, TiefenWarnungen)
 TEST(VolumenRahmen, BeschädigterStrangOhneAbsturz)
 {
     Projekt projekt = Ein_Abschnitt(20.0f);
-    projekt.Strang(1).Anzahl_Haltung = 3;   // holds one section only
+    projekt.Strang(1).Anzahl_Haltung = 3;  // holds one section only
     Rechnen(projekt);
     EXPECT_FLOAT_EQ(projekt.Haltung(1, 1).red_Länge, 18.0f);
 }
@@ -278,7 +308,7 @@ TEST(VolumenRahmen, BeschädigterStrangOhneAbsturz)
 TEST(VolumenRahmen, MehrereSträngeUndLeererStrang)
 {
     Projekt projekt = Ein_Abschnitt(20.0f);
-    projekt.Strang_Array.push_back(Strang_Daten{});   // no sections
+    projekt.Strang_Array.push_back(Strang_Daten{});  // no sections
     Strang_Daten dritter = Strang_Projekt(1).Strang(1);
     dritter.Haltungen(1).Länge = 30.0f;
     projekt.Strang_Array.push_back(dritter);

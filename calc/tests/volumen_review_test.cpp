@@ -24,7 +24,8 @@ TEST(VolumenReview, NameAusTabOderGeschütztemLeerzeichenIstEinName)
 
         // Both manholes taken whole: red_L = 10 - 2.0/2 - 2.0/2 = 8.000.
         EXPECT_TRUE(h.Berechnungsprotokoll.contains(u"{U}Haltungslänge abhängige Berechnungen")) << name.toStdString();
-        EXPECT_TRUE(h.Berechnungsprotokoll.contains(QStringLiteral("{U}End-Schacht '") + name + u'\'')) << name.toStdString();
+        EXPECT_TRUE(h.Berechnungsprotokoll.contains(QStringLiteral("{U}End-Schacht '") + name + u'\''))
+            << name.toStdString();
         EXPECT_FLOAT_EQ(h.red_Länge, 8.0f) << name.toStdString();
         EXPECT_EQ(h.V_OA_ges, 0.0f);
     }

@@ -9,9 +9,9 @@ namespace {
 TEST(VolumenZahlen, GerundetWieRundenUndDruckenDesGespeichertenWerts)
 {
     const double werte[] = {
-        0.0,        2.7359998474,  12.3456,     -0.25,        0.0005,       0.0015,      2.8849999904,
-        -0.0001,    -0.0004999,    8191.9995,   8192.0005,    12345.6785,   16384.0005,  -9876.54321,
-        1e-9,       123456.789,    99999.9995,  7.8225002289, 0.1235,       -2.0005,     4096.00049,
+        0.0,     2.7359998474, 12.3456,    -0.25,        0.0005,     0.0015,     2.8849999904,
+        -0.0001, -0.0004999,   8191.9995,  8192.0005,    12345.6785, 16384.0005, -9876.54321,
+        1e-9,    123456.789,   99999.9995, 7.8225002289, 0.1235,     -2.0005,    4096.00049,
     };
     for (const double x : werte) {
         const Wert3 w = Gerundet(x);
@@ -30,7 +30,7 @@ TEST(VolumenZahlen, GerundeteNullOhneVorzeichen)
 
 TEST(VolumenZahlen, Gespeichert)
 {
-    const Wert3 w = Gespeichert(1.0005f);   // the float lies below 1.0005
+    const Wert3 w = Gespeichert(1.0005f);  // the float lies below 1.0005
     EXPECT_EQ(w.v, 1.0005f);
     EXPECT_EQ(w.t, QStringLiteral("1.000"));
 }

@@ -29,7 +29,10 @@ protected:
         QFile f(path);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
     }
-    QStringList Entries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+    QStringList Entries() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
 
     QTemporaryDir dir;
     Scripted_Messages messages;
@@ -59,7 +62,8 @@ TEST(Dateien_Pfade, PathArithmetic)
         QString path, parent, name_kept, extension, changed;
     };
     const Fall cases[] = {
-        {"/daten/Projekte/Kanal Süd.Massen", "/daten/Projekte", "Kanal Süd.Massen", "MASSEN", "/daten/Projekte/Kanal Süd.XXX"},
+        {"/daten/Projekte/Kanal Süd.Massen", "/daten/Projekte", "Kanal Süd.Massen", "MASSEN",
+         "/daten/Projekte/Kanal Süd.XXX"},
         {"/daten/Projekte/", "/daten", "", "", "/daten/Projekte/.XXX"},
         {"/daten/ver.1/datei", "/daten/ver.1", "datei", "", "/daten/ver.1/datei.XXX"},
         {"  /a/b.txt  ", "/a", "b.txt", "TXT", "/a/b.XXX"},
@@ -75,7 +79,8 @@ TEST(Dateien_Pfade, PathArithmetic)
         EXPECT_EQ(Change_Extension(c.path, QStringLiteral("XXX")), c.changed);
     }
     // Other separators are taken literally; "\" drops one trailing one too.
-    EXPECT_EQ(Get_Parent_Path(QStringLiteral("UVO_1610\\Shell\\Open\\"), QStringLiteral("\\")), QStringLiteral("UVO_1610\\Shell"));
+    EXPECT_EQ(Get_Parent_Path(QStringLiteral("UVO_1610\\Shell\\Open\\"), QStringLiteral("\\")),
+              QStringLiteral("UVO_1610\\Shell"));
     EXPECT_EQ(Get_Parent_Path(QStringLiteral("a.b.c"), QStringLiteral(".")), QStringLiteral("a.b"));
     EXPECT_EQ(Add_Backslash(QStringLiteral("/a")), QStringLiteral("/a/"));
     EXPECT_EQ(Add_Backslash(QStringLiteral("/a/")), QStringLiteral("/a/"));
@@ -93,7 +98,8 @@ TEST(Dateien_Pfade, RelativePathsKeepTheFormOfTheFiles)
               QStringLiteral("/daten/Projekte/Süd/D83/x.D83"));
     // Outside the base, or in other letter case (another folder here): unchanged.
     EXPECT_EQ(Absolute_To_Relative(QStringLiteral(" /daten/anders/x "), base), QStringLiteral("/daten/anders/x"));
-    EXPECT_EQ(Absolute_To_Relative(QStringLiteral("/DATEN/Projekte/Süd/x"), base), QStringLiteral("/DATEN/Projekte/Süd/x"));
+    EXPECT_EQ(Absolute_To_Relative(QStringLiteral("/DATEN/Projekte/Süd/x"), base),
+              QStringLiteral("/DATEN/Projekte/Süd/x"));
     EXPECT_EQ(Relative_To_Absolute(QStringLiteral("/abs/x"), base), QStringLiteral("/abs/x"));
     // An empty base is the program's folder.
     const QString inside = QCoreApplication::applicationDirPath() + QStringLiteral("/Print.ini");
@@ -122,20 +128,21 @@ TEST_F(Dateien_Test, DeleteFileThatCannotGoIsReported)
     ASSERT_EQ(messages.Log().size(), 1u);
     EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Löschen der Datei '/proc/self/status' verweigert !"));
     EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Löschen"));
-    EXPECT_FALSE(Delete_File(proc_file));   // without a message
+    EXPECT_FALSE(Delete_File(proc_file));  // without a message
     EXPECT_EQ(messages.Log().size(), 1u);
 }
 
 TEST_F(Dateien_Test, KillFilesSilentMatchesOnlyStarAndQuestionMark)
 {
-    for (const char* name : {"4711_Seite1.EMF", "4711_Seite12.emf", "4711_Seite[1].EMF", "0815_Seite1.EMF", "4711_Seite1.txt"})
+    for (const char* name :
+         {"4711_Seite1.EMF", "4711_Seite12.emf", "4711_Seite[1].EMF", "0815_Seite1.EMF", "4711_Seite1.txt"})
         Write(Path(QString::fromUtf8(name)), "x");
     QDir(dir.path()).mkdir(QStringLiteral("4711_Seite_Ordner.EMF"));
     Kill_Files_Silent(Path(QStringLiteral("4711_Seite*.EMF")));
     EXPECT_EQ(Entries(), (QStringList{QStringLiteral("0815_Seite1.EMF"), QStringLiteral("4711_Seite1.txt"),
                                       QStringLiteral("4711_Seite_Ordner.EMF")}));
     Kill_Files_Silent(Path(QStringLiteral("0815_Seite?.EMF")));
-    Kill_Files_Silent(Path(QStringLiteral("nichts/da*")));   // a missing folder is no error
+    Kill_Files_Silent(Path(QStringLiteral("nichts/da*")));  // a missing folder is no error
     EXPECT_EQ(Entries().size(), 2);
 }
 
@@ -150,7 +157,7 @@ TEST_F(Dateien_Test, CopyKeepsDateAndReplacesTheTarget)
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         ASSERT_TRUE(f.setFileTime(stamp, QFileDevice::FileModificationTime));
     }
-    EXPECT_FALSE(Copy_File(source, target));   // the target's folder is missing
+    EXPECT_FALSE(Copy_File(source, target));  // the target's folder is missing
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("Zielordner mit ä")));
     Write(target, "alt");
     ASSERT_TRUE(Copy_File(source, target));
@@ -187,7 +194,7 @@ TEST_F(Dateien_Test, CopyOnAFullVolumeKeepsTheOldTargetAndTheSource)
     EXPECT_FALSE(safe_copied);
     EXPECT_EQ(Read(target), QByteArray("alter Inhalt"));
     EXPECT_EQ(Read(source), big);
-    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("groß.bin"), QStringLiteral("ziel.bin")}));   // no half copy left
+    EXPECT_EQ(Entries(), (QStringList{QStringLiteral("groß.bin"), QStringLiteral("ziel.bin")}));  // no half copy left
 }
 
 TEST_F(Dateien_Test, SafeCopyOntoMissingAndReadOnlyTargets)
@@ -223,7 +230,7 @@ TEST_F(Dateien_Test, MakeDirCreatesTheWholePathEvenWithDoubledSeparators)
     const QString deep = dir.path() + QStringLiteral("//Projekte Süd//2024///Kanal-Ä");
     EXPECT_TRUE(Make_Dir(deep, true, &messages));
     EXPECT_TRUE(Dir_Exists(dir.path() + QStringLiteral("/Projekte Süd/2024/Kanal-Ä")));
-    EXPECT_TRUE(Make_Dir(deep));   // already there
+    EXPECT_TRUE(Make_Dir(deep));  // already there
     EXPECT_FALSE(Make_Dir(QStringLiteral("relativ/ordner")));
     EXPECT_TRUE(messages.Log().empty());
     EXPECT_TRUE(Create_Folder(Path(QStringLiteral("eins"))));
@@ -247,8 +254,7 @@ TEST_F(Dateien_Test, MakeDirExplainsWhyItFailed)
                                                            "Verzeichnisname ist nicht korrekt!"));
     EXPECT_EQ(messages.Log()[1].title, QStringLiteral("Falscher Verzeichnisname"));
     EXPECT_FALSE(messages.Log()[2].prompt.isEmpty());
-    for (const auto& m : messages.Log())
-        EXPECT_EQ(m.style & 0xFF, 16);
+    for (const auto& m : messages.Log()) EXPECT_EQ(m.style & 0xFF, 16);
 }
 
 TEST_F(Dateien_Test, WriteTestLeavesNothingBehind)
@@ -263,10 +269,10 @@ TEST_F(Dateien_Test, WriteTestLeavesNothingBehind)
     EXPECT_FALSE(Test_Write_Access(QStringLiteral("/proc"), date, false, &messages));
     ASSERT_EQ(messages.Log().size(), 1u);
     EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Zugriffsfehler"));
-    EXPECT_EQ(messages.Log()[0].prompt,
-              QStringLiteral("Bei dem Versuch auf das Verzeichnis '") + Path(QStringLiteral("fehlt")) +
-                  QStringLiteral("' zu zugreifen ist folgender Fehler aufgetreten:\r\n\r\n"
-                                 "Die Datei oder das Verzeichnis wurde nicht gefunden."));
+    EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Bei dem Versuch auf das Verzeichnis '") +
+                                            Path(QStringLiteral("fehlt")) +
+                                            QStringLiteral("' zu zugreifen ist folgender Fehler aufgetreten:\r\n\r\n"
+                                                           "Die Datei oder das Verzeichnis wurde nicht gefunden."));
 }
 
 TEST_F(Dateien_Test, FindFileInfoAndDates)

@@ -59,7 +59,8 @@ TEST_F(Registry_Test, ReadCutsAtNulAndTrimsTheRight)
                           QStringLiteral("  Wert mit Blanks   ")));
     ASSERT_TRUE(Reg_Write(store, Reg_Hive::HKEY_CURRENT_USER, QStringLiteral("K"), QStringLiteral("b"),
                           QStringLiteral("vorne") + QChar(0) + QStringLiteral("hinten")));
-    EXPECT_EQ(Value(Reg_Hive::HKEY_CURRENT_USER, QStringLiteral("K"), QStringLiteral("a")), QStringLiteral("  Wert mit Blanks"));
+    EXPECT_EQ(Value(Reg_Hive::HKEY_CURRENT_USER, QStringLiteral("K"), QStringLiteral("a")),
+              QStringLiteral("  Wert mit Blanks"));
     EXPECT_EQ(Value(Reg_Hive::HKEY_CURRENT_USER, QStringLiteral("K"), QStringLiteral("b")), QStringLiteral("vorne"));
     EXPECT_TRUE(Reg_Delete(store, Reg_Hive::HKEY_CURRENT_USER, QStringLiteral("K")));
     EXPECT_FALSE(Reg_Delete(store, Reg_Hive::HKEY_CURRENT_USER, QStringLiteral("K")));
@@ -76,19 +77,24 @@ TEST_F(Registry_Test, FileTypesAreRegisteredInBothParts)
         SCOPED_TRACE(prefix.toStdString());
         EXPECT_EQ(Value(hive, prefix + QStringLiteral(".MASSEN")), QStringLiteral("UVO_1610"));
         EXPECT_EQ(Value(hive, prefix + QStringLiteral(".MASSEN\\ShellNew"), QStringLiteral("NULLFILE")), QString());
-        EXPECT_EQ(Value(hive, prefix + QStringLiteral("UVO_1610")), QStringLiteral("Massenberechnung von UVO-KORVAT 1610"));
-        EXPECT_EQ(Value(hive, prefix + QStringLiteral("UVO_1610\\DefaultIcon")), folder + QStringLiteral("KORVAT 1610.ICL,1"));
+        EXPECT_EQ(Value(hive, prefix + QStringLiteral("UVO_1610")),
+                  QStringLiteral("Massenberechnung von UVO-KORVAT 1610"));
+        EXPECT_EQ(Value(hive, prefix + QStringLiteral("UVO_1610\\DefaultIcon")),
+                  folder + QStringLiteral("KORVAT 1610.ICL,1"));
         EXPECT_EQ(Value(hive, prefix + QStringLiteral("UVO_1610\\Shell\\Open\\Command")),
                   folder + QStringLiteral("korvat1610 \"%1\""));
         EXPECT_EQ(Value(hive, prefix + QStringLiteral("UVO_1610\\Shell")), QStringLiteral("OPEN"));
         EXPECT_EQ(Value(hive, prefix + QStringLiteral(".XXX")), QStringLiteral("XXX_UVO_1610"));
         EXPECT_EQ(Value(hive, prefix + QStringLiteral("XXX_UVO_1610")),
                   QStringLiteral("Archivierte Massenberechnung von UVO-KORVAT 1610"));
-        EXPECT_EQ(Value(hive, prefix + QStringLiteral("XXX_UVO_1610\\DefaultIcon")), folder + QStringLiteral("KORVAT 1610.ICL,2"));
-        EXPECT_EQ(Value(hive, prefix + QStringLiteral("XXX_UVO_1610\\Shell\\Open\\Command")), QStringLiteral("(fehlt)"));
+        EXPECT_EQ(Value(hive, prefix + QStringLiteral("XXX_UVO_1610\\DefaultIcon")),
+                  folder + QStringLiteral("KORVAT 1610.ICL,2"));
+        EXPECT_EQ(Value(hive, prefix + QStringLiteral("XXX_UVO_1610\\Shell\\Open\\Command")),
+                  QStringLiteral("(fehlt)"));
     }
     // The classes root is the user's part.
-    EXPECT_EQ(Value(Reg_Hive::HKEY_CURRENT_USER, QStringLiteral("Software\\Classes\\.massen")), QStringLiteral("UVO_1610"));
+    EXPECT_EQ(Value(Reg_Hive::HKEY_CURRENT_USER, QStringLiteral("Software\\Classes\\.massen")),
+              QStringLiteral("UVO_1610"));
 }
 
 TEST_F(Registry_Test, RegisteringTwiceEqualsOnceAndAMovedProgramIsRewritten)
@@ -113,12 +119,13 @@ TEST_F(Registry_Test, MachinePartThatCannotBeWrittenIsSkippedSilently)
 {
     env.Path_Data = dir.filePath(QStringLiteral("keine_daten/datei"));
     QFile f(dir.filePath(QStringLiteral("keine_daten")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));   // a file where the data root's folder should be
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));  // a file where the data root's folder should be
     f.close();
     store = Open_Registry(env);
     Register_File_Types(store, env);
     EXPECT_EQ(Value(Reg_Hive::HKEY_CLASSES_ROOT, QStringLiteral(".MASSEN")), QStringLiteral("UVO_1610"));
-    EXPECT_EQ(Value(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\CLASSES\\.MASSEN")), QStringLiteral("(fehlt)"));
+    EXPECT_EQ(Value(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\CLASSES\\.MASSEN")),
+              QStringLiteral("(fehlt)"));
 }
 
 }  // namespace

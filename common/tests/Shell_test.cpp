@@ -30,8 +30,7 @@ public:
     }
     int64_t Start_Waitable()
     {
-        if (sleep_seconds.isEmpty())
-            return 0;
+        if (sleep_seconds.isEmpty()) return 0;
         qint64 pid = 0;
         QProcess::startDetached(QStringLiteral("sleep"), {sleep_seconds}, QString(), &pid);
         last_pid = pid;
@@ -62,8 +61,8 @@ protected:
 
 TEST_F(Shell_Execute_Test, DocumentsGoToTheDesktop)
 {
-    EXPECT_TRUE(Shell_Execute_Wait(shell, messages, QStringLiteral("open"), document, {QStringLiteral("-x")},
-                                   QString(), 1, QString(), false));
+    EXPECT_TRUE(Shell_Execute_Wait(shell, messages, QStringLiteral("open"), document, {QStringLiteral("-x")}, QString(),
+                                   1, QString(), false));
     EXPECT_EQ(shell.calls, QStringList{QStringLiteral("dokument|open|") + document + QStringLiteral("|")});
     EXPECT_TRUE(messages.Log().empty());
 }
@@ -78,7 +77,8 @@ TEST_F(Shell_Execute_Test, ProgramsAreStartedWithTheirArgumentList)
     f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
     EXPECT_TRUE(Shell_Execute_Wait(shell, messages, QStringLiteral("open"), script,
                                    {QStringLiteral("a b"), QStringLiteral("\"c\"")}, dir.path(), 1, QString(), false));
-    EXPECT_EQ(shell.calls, QStringList{QStringLiteral("programm|") + script + QStringLiteral("|a b#\"c\"|") + dir.path()});
+    EXPECT_EQ(shell.calls,
+              QStringList{QStringLiteral("programm|") + script + QStringLiteral("|a b#\"c\"|") + dir.path()});
 }
 
 TEST_F(Shell_Execute_Test, FailuresAreExplainedInGerman)
@@ -91,11 +91,15 @@ TEST_F(Shell_Execute_Test, FailuresAreExplainedInGerman)
         QString text;
     };
     const Fall cases[] = {
-        {dir.filePath(QStringLiteral("fehlt.pdf")), QString(), Shell_Start::Erfolg, QString(), QStringLiteral("Datei wurde nicht gefunden")},
-        {dir.filePath(QStringLiteral("kein/ordner.pdf")), QString(), Shell_Start::Erfolg, QString(), QStringLiteral("Pfad wurde nicht gefunden")},
+        {dir.filePath(QStringLiteral("fehlt.pdf")), QString(), Shell_Start::Erfolg, QString(),
+         QStringLiteral("Datei wurde nicht gefunden")},
+        {dir.filePath(QStringLiteral("kein/ordner.pdf")), QString(), Shell_Start::Erfolg, QString(),
+         QStringLiteral("Pfad wurde nicht gefunden")},
         {QString(), QString(), Shell_Start::Erfolg, QString(), QStringLiteral("Datei wurde nicht gefunden")},
-        {QStringLiteral("*"), dir.filePath(QStringLiteral("fehlt")), Shell_Start::Erfolg, QString(), QStringLiteral("Pfad wurde nicht gefunden")},
-        {QStringLiteral("*"), QString(), 31, QStringLiteral("Bitte installieren Sie einen PDF-Betrachter."), QStringLiteral("Datei ist nicht Assoziiert")},
+        {QStringLiteral("*"), dir.filePath(QStringLiteral("fehlt")), Shell_Start::Erfolg, QString(),
+         QStringLiteral("Pfad wurde nicht gefunden")},
+        {QStringLiteral("*"), QString(), 31, QStringLiteral("Bitte installieren Sie einen PDF-Betrachter."),
+         QStringLiteral("Datei ist nicht Assoziiert")},
         {QStringLiteral("*"), QString(), 0, QString(), QStringLiteral("Fehler 0")},
     };
     for (const Fall& c : cases) {
@@ -105,9 +109,9 @@ TEST_F(Shell_Execute_Test, FailuresAreExplainedInGerman)
         const QString file = c.file == QStringLiteral("*") ? document : c.file;
         EXPECT_FALSE(Shell_Execute_Wait(shell, messages, QStringLiteral("open"), file, {}, c.folder, 1, c.extra, true));
         ASSERT_EQ(messages.Log().size(), 1u);
-        QString expected = QStringLiteral("Folgender Fehler ist bei der API-Funktion 'ShellExecute' aufgetreten:\r\n\r\n") + c.text;
-        if (!c.extra.isEmpty())
-            expected += QStringLiteral("\r\n\r\n") + c.extra;
+        QString expected =
+            QStringLiteral("Folgender Fehler ist bei der API-Funktion 'ShellExecute' aufgetreten:\r\n\r\n") + c.text;
+        if (!c.extra.isEmpty()) expected += QStringLiteral("\r\n\r\n") + c.extra;
         EXPECT_EQ(messages.Log()[0].prompt, expected);
         EXPECT_EQ(messages.Log()[0].title, QStringLiteral("API-Fehler"));
         EXPECT_EQ(messages.Log()[0].style & 0xFF, 16);
@@ -120,13 +124,15 @@ TEST_F(Shell_Execute_Test, FailuresAreExplainedInGerman)
 TEST_F(Shell_Execute_Test, WaitingWaitsForTheStartedProcessWithinTheBound)
 {
     shell.sleep_seconds = QStringLiteral("0.3");
-    ASSERT_TRUE(Shell_Execute_Wait(shell, messages, QStringLiteral("open"), document, {}, QString(), 1, QString(), true));
+    ASSERT_TRUE(
+        Shell_Execute_Wait(shell, messages, QStringLiteral("open"), document, {}, QString(), 1, QString(), true));
     ASSERT_GT(shell.last_pid, 0);
-    EXPECT_FALSE(Process_Exists(shell.last_pid));   // the call returned after the process had ended
+    EXPECT_FALSE(Process_Exists(shell.last_pid));  // the call returned after the process had ended
 
     // A process that does not end within the bound: the call returns anyway.
     shell.sleep_seconds = QStringLiteral("30");
-    ASSERT_TRUE(Shell_Execute_Wait(shell, messages, QStringLiteral("open"), document, {}, QString(), 1, QString(), true, 1));
+    ASSERT_TRUE(
+        Shell_Execute_Wait(shell, messages, QStringLiteral("open"), document, {}, QString(), 1, QString(), true, 1));
     EXPECT_TRUE(Process_Exists(shell.last_pid));
     Kill_Process(shell.last_pid);
     EXPECT_TRUE(messages.Log().empty());

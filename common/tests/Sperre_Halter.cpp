@@ -14,8 +14,7 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc < 2)
-        return 3;
+    if (argc < 2) return 3;
     const QString file = QString::fromLocal8Bit(argv[1]);
     Scripted_Messages messages;
     Projekt_Sperre lock(Get_User_Name().trimmed().toUpper());
@@ -30,8 +29,7 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     std::string line;
     while (std::getline(std::cin, line)) {
-        if (line == "ENDE")
-            break;
+        if (line == "ENDE") break;
     }
     Unlock_File(lock);
     return 0;

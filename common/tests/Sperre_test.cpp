@@ -51,8 +51,7 @@ public:
     QString First_Line()
     {
         while (!process_.canReadLine()) {
-            if (!process_.waitForReadyRead(10000))
-                return QStringLiteral("(keine Antwort)");
+            if (!process_.waitForReadyRead(10000)) return QStringLiteral("(keine Antwort)");
         }
         return QString::fromUtf8(process_.readLine()).trimmed();
     }
@@ -63,7 +62,7 @@ public:
     }
     void Crash()
     {
-        process_.kill();   // SIGKILL: no clean-up of any kind
+        process_.kill();  // SIGKILL: no clean-up of any kind
         process_.waitForFinished(10000);
     }
     QProcess& Process() { return process_; }
@@ -116,7 +115,7 @@ TEST_F(Sperre_Test, SecondInstanceIsRefusedAndToldWhoHoldsTheProject)
     Projekt_Sperre mine(QStringLiteral("PLANER1"));
     EXPECT_FALSE(Lock_File(mine, project, messages));
     EXPECT_FALSE(mine.Is_Locked());
-    EXPECT_EQ(Side_User(project), QStringLiteral("FREMDER PLANER"));   // the holder's side file is untouched
+    EXPECT_EQ(Side_User(project), QStringLiteral("FREMDER PLANER"));  // the holder's side file is untouched
 
     other.End();
     messages.Clear_Log();
@@ -148,7 +147,7 @@ TEST_F(Sperre_Test, LockLeftByACrashedInstanceIsTakenOver)
         ASSERT_EQ(crashed.First_Line(), QStringLiteral("GESPERRT"));
         crashed.Crash();
     }
-    ASSERT_TRUE(File_Exists(project + QStringLiteral("_LOCK")));   // left behind
+    ASSERT_TRUE(File_Exists(project + QStringLiteral("_LOCK")));  // left behind
     EXPECT_EQ(Side_User(project), QStringLiteral("ABGESTUERZT"));
 
     QString file = project;
@@ -181,9 +180,10 @@ TEST_F(Sperre_Test, RelockingTheSameFileLeavesTheSideFileAlone)
     EXPECT_EQ(mine.Lock_Side_File(), project + QStringLiteral("_LOCK"));
     Write(project + QStringLiteral("_LOCK"), "[Zugriff]\r\nUser=UNVERAENDERT\r\n");
     EXPECT_TRUE(Lock_File(mine, project, messages));
-    EXPECT_TRUE(Lock_File(mine, folder + QStringLiteral("/../") + QFileInfo(folder).fileName() +
-                                    QStringLiteral("/Kanal Müller-Straße.Massen"),
-                          messages));
+    EXPECT_TRUE(Lock_File(
+        mine,
+        folder + QStringLiteral("/../") + QFileInfo(folder).fileName() + QStringLiteral("/Kanal Müller-Straße.Massen"),
+        messages));
     EXPECT_EQ(Side_User(project), QStringLiteral("UNVERAENDERT"));
     EXPECT_TRUE(messages.Log().empty());
 }
@@ -205,7 +205,7 @@ TEST_F(Sperre_Test, LockingASecondFileReleasesTheFirst)
     EXPECT_FALSE(mine.Is_Locked());
     EXPECT_TRUE(mine.Locked_File().isEmpty());
     EXPECT_FALSE(File_Exists(second + QStringLiteral("_LOCK")));
-    EXPECT_TRUE(Unlock_File(mine));   // nothing locked: still true
+    EXPECT_TRUE(Unlock_File(mine));  // nothing locked: still true
 }
 
 TEST_F(Sperre_Test, OwnHoldCountsAsHeldAndMissingKeysGiveEmptyNames)
@@ -238,15 +238,14 @@ TEST_F(Sperre_Test, MissingAndEmptyNames)
     EXPECT_FALSE(Check_Lock(empty, true, messages));
     Projekt_Sperre mine(QStringLiteral("PLANER1"));
     EXPECT_FALSE(Lock_File(mine, QString(), messages));
-    EXPECT_FALSE(Lock_File(mine, before, messages));   // nothing there to hold
+    EXPECT_FALSE(Lock_File(mine, before, messages));  // nothing there to hold
     EXPECT_FALSE(mine.Is_Locked());
     EXPECT_TRUE(messages.Log().empty());
 }
 
 TEST_F(Sperre_Test, ProjectInAFolderThatCannotBeWrittenIsRefused)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "folder permissions do not bind the superuser";
+    if (::geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind the superuser";
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     QString file = project;
     EXPECT_FALSE(Check_Lock(file, true, messages));

@@ -39,13 +39,13 @@ protected:
 
 TEST_F(Umgebung_Test, DataRootIsTheGrandparentOrParentHoldingUvoIni)
 {
-    EXPECT_EQ(Find_Data_Root(program), program);   // nowhere: the program folder
+    EXPECT_EQ(Find_Data_Root(program), program);  // nowhere: the program folder
     Write(program + QStringLiteral("/UVO.INI"), "");
-    EXPECT_EQ(Find_Data_Root(program), program);   // the program folder is never tested
+    EXPECT_EQ(Find_Data_Root(program), program);  // the program folder is never tested
     Write(soft + QStringLiteral("/KORVAT/UVO.INI"), "");
     EXPECT_EQ(Find_Data_Root(program), soft + QStringLiteral("/KORVAT"));
     Write(soft + QStringLiteral("/UVO.INI"), "");
-    EXPECT_EQ(Find_Data_Root(program), soft);      // the grandparent wins
+    EXPECT_EQ(Find_Data_Root(program), soft);  // the grandparent wins
     QFile::remove(soft + QStringLiteral("/KORVAT/UVO.INI"));
     EXPECT_EQ(Find_Data_Root(program), soft);
     EXPECT_EQ(Find_Data_Root(QStringLiteral("/")), QStringLiteral("/"));
@@ -61,7 +61,7 @@ TEST_F(Umgebung_Test, FoldersOfAFullStart)
     EXPECT_EQ(env.Path_Program, program);
     EXPECT_EQ(env.Path_Data, soft);
     EXPECT_EQ(env.Path_UVO_INI, soft + QStringLiteral("/UVO.INI"));
-    EXPECT_TRUE(env.Path_Media.isEmpty());   // no Media folder, data root is not the program folder
+    EXPECT_TRUE(env.Path_Media.isEmpty());  // no Media folder, data root is not the program folder
     EXPECT_EQ(env.Path_Projekte, soft + QStringLiteral("/Projekte"));
     EXPECT_TRUE(Dir_Exists(env.Path_Projekte));
     EXPECT_EQ(env.Path_UVO, start.uvo_folder);
@@ -92,7 +92,7 @@ TEST_F(Umgebung_Test, MediaFolderVersionAndUserFont)
     start.version_revision = 2;
     Umgebung env = Init_Environment(true, false, messages, start);
     EXPECT_EQ(env.Path_Data, program);
-    EXPECT_EQ(env.Path_Media, program);   // data root is the program folder
+    EXPECT_EQ(env.Path_Media, program);  // data root is the program folder
     EXPECT_TRUE(env.Path_Projekte.isEmpty());
     EXPECT_FALSE(Dir_Exists(program + QStringLiteral("/Projekte")));
     EXPECT_EQ(env.User_Font_Name, QStringLiteral("Arial"));
@@ -131,8 +131,7 @@ TEST_F(Umgebung_Test, UserFolderThatCannotBeMadeEndsTheStart)
 
 TEST_F(Umgebung_Test, UserFolderThatCannotBeWrittenEndsTheStart)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "folder permissions do not bind the superuser";
+    if (::geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind the superuser";
     const QString user_folder = program + QStringLiteral("/Users/PLANER1");
     ASSERT_TRUE(QDir().mkpath(user_folder));
     QFile::setPermissions(user_folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
@@ -187,7 +186,8 @@ TEST(Umgebung_Windows, VersionLinesAndFlags)
         {"Microsoft Windows [Version 10.0.19045.3803]", true, 10, 0, 19045, false, false, false},
         {"Microsoft Windows XP [Version 5.1.2600]", true, 5, 1, 2600, true, false, false},
         {"Microsoft Windows [Version 6.2.9200]", true, 6, 2, 9200, false, false, true},
-        {"Microsoft Windows [Version 5.1.2600]\r\nMicrosoft Windows [Version 6.1.7601]", true, 6, 1, 7601, false, true, false},
+        {"Microsoft Windows [Version 5.1.2600]\r\nMicrosoft Windows [Version 6.1.7601]", true, 6, 1, 7601, false, true,
+         false},
         {"Version ohne Klammer\r\n\r\n", false, 0, 0, 0, false, false, false},
         {"", false, 0, 0, 0, false, false, false},
     };

@@ -4,22 +4,26 @@
 
 namespace {
 
-struct Cp_Case { char16_t ch; unsigned char ansi; unsigned char oem; };
+struct Cp_Case {
+    char16_t ch;
+    unsigned char ansi;
+    unsigned char oem;
+};
 
 TEST(Codepage, Known_Characters_Both_Ways)
 {
     const Cp_Case cases[] = {
-        {u'A', 'A', 'A'},       {u'\r', '\r', '\r'},  {u'\u00E4', 0xE4, 0x84},  // ä
-        {u'\u00DF', 0xDF, 0xE1},  // ß
-        {u'\u00DC', 0xDC, 0x9A},  // Ü
-        {u'\u00FC', 0xFC, 0x81},  // ü
-        {u'\u00AF', 0xAF, 0xEE},  // ¯
-        {u'\u00B2', 0xB2, 0xFD},  // ²
-        {u'\u00B3', 0xB3, 0xFC},  // ³
-        {u'\u00B0', 0xB0, 0xF8},  // °
-        {u'\u20AC', 0x80, '?'},   // € only in 1252
-        {u'\u2500', '?', 0xC4},   // box line only in 850
-        {u'\u0192', 0x83, 0x9F},  // ƒ in both
+        {u'A', 'A', 'A'},        {u'\r', '\r', '\r'}, {u'\u00E4', 0xE4, 0x84},  // ä
+        {u'\u00DF', 0xDF, 0xE1},                                                // ß
+        {u'\u00DC', 0xDC, 0x9A},                                                // Ü
+        {u'\u00FC', 0xFC, 0x81},                                                // ü
+        {u'\u00AF', 0xAF, 0xEE},                                                // ¯
+        {u'\u00B2', 0xB2, 0xFD},                                                // ²
+        {u'\u00B3', 0xB3, 0xFC},                                                // ³
+        {u'\u00B0', 0xB0, 0xF8},                                                // °
+        {u'\u20AC', 0x80, '?'},                                                 // € only in 1252
+        {u'\u2500', '?', 0xC4},                                                 // box line only in 850
+        {u'\u0192', 0x83, 0x9F},                                                // ƒ in both
     };
     for (const auto& c : cases) {
         const QString s(QChar(c.ch));

@@ -39,8 +39,12 @@ TEST(Wait_Events, Below_Five_Counts_As_One)
 
 TEST(Value_Helpers, Ties_Give_The_First)
 {
-    struct Wert { int v; int id; bool operator<(const Wert& o) const { return v < o.v; }
-                  bool operator>(const Wert& o) const { return v > o.v; } };
+    struct Wert {
+        int v;
+        int id;
+        bool operator<(const Wert& o) const { return v < o.v; }
+        bool operator>(const Wert& o) const { return v > o.v; }
+    };
     EXPECT_EQ(Max_Value(Wert{3, 1}, Wert{3, 2}).id, 1);
     EXPECT_EQ(Min_Value(Wert{3, 1}, Wert{3, 2}).id, 1);
     EXPECT_EQ(Max_Value(2, 5), 5);
@@ -62,8 +66,9 @@ TEST(New_Guid_String, Form)
 {
     const QString g = New_Guid_String();
     EXPECT_EQ(g.size(), 38);
-    EXPECT_TRUE(QRegularExpression("^\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}$")
-                    .match(g).hasMatch()) << g.toStdString();
+    EXPECT_TRUE(
+        QRegularExpression("^\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}$").match(g).hasMatch())
+        << g.toStdString();
     EXPECT_NE(g, New_Guid_String());
 }
 
@@ -115,9 +120,6 @@ TEST_F(Shell_Test, Time_Out_Leaves_The_Program_Running)
     EXPECT_TRUE(QFile::exists(mark));
 }
 
-TEST(Shell_And_Wait, Program_That_Cannot_Start)
-{
-    EXPECT_FALSE(Shell_And_Wait("/nonexistent/program", {}, 0, 1.0f));
-}
+TEST(Shell_And_Wait, Program_That_Cannot_Start) { EXPECT_FALSE(Shell_And_Wait("/nonexistent/program", {}, 0, 1.0f)); }
 
 }  // namespace

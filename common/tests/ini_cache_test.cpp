@@ -42,7 +42,8 @@ const char* const Sample =
     "c=3\r\n"
     "[]\r\n"
     "d=4\r\n"
-    "[Gr\xFC\xDF" "e \x9A\xB5]\r\n"
+    "[Gr\xFC\xDF"
+    "e \x9A\xB5]\r\n"
     "\xE4=\xC4rger\\\\\r\n"
     "[Erste]\r\n"
     "a=zweite\r\n"
@@ -52,16 +53,9 @@ TEST_F(Ini_Cache_Test, Prepared_Names_Read_As_Texts_Do)
 {
     const QString file = Write("a.ini", Sample);
     const Case cases[] = {
-        {"Erste", "a", "1"},
-        {"ERSTE", "B", "2"},
-        {"erste", "e", "5"},
-        {"OHNE KLAMMER", "c", "3"},
-        {"", "d", nullptr},
-        {"Erste", "d", nullptr},
-        {"GRÜßE ŠΜ", "Ä", "Ärger"},
-        {"grüße šµ", "ä", "Ärger"},
-        {"GRÜSSE ŠΜ", "Ä", nullptr},
-        {"Fehlt", "a", nullptr},
+        {"Erste", "a", "1"},         {"ERSTE", "B", "2"},     {"erste", "e", "5"},        {"OHNE KLAMMER", "c", "3"},
+        {"", "d", nullptr},          {"Erste", "d", nullptr}, {"GRÜßE ŠΜ", "Ä", "Ärger"}, {"grüße šµ", "ä", "Ärger"},
+        {"GRÜSSE ŠΜ", "Ä", nullptr}, {"Fehlt", "a", nullptr},
     };
     QString value = QStringLiteral("vorher");
     for (const Case& c : cases) {
@@ -112,7 +106,8 @@ TEST_F(Ini_Cache_Test, Many_Sections_Repeated_Keep_Their_First_Values)
         for (int s = 0; s < 3000; ++s) {
             text += "[Abschnitt " + QByteArray::number(s) + "]\r\n";
             for (int k = 0; k < 5 + round; ++k)
-                text += "Wert_" + QByteArray::number(k) + "=" + QByteArray::number(s * 10 + k + round * 100000) + "\r\n";
+                text +=
+                    "Wert_" + QByteArray::number(k) + "=" + QByteArray::number(s * 10 + k + round * 100000) + "\r\n";
         }
     const QString file = Write("d.ini", text);
     for (int s = 0; s < 3000; s += 7) {

@@ -52,7 +52,12 @@ const char* const Sample =
     "[Straße]\r\n"
     "Länge=12.5\r\n";
 
-struct Cached_Case { const char* section; const char* key; const char* expected; bool found; };
+struct Cached_Case {
+    const char* section;
+    const char* key;
+    const char* expected;
+    bool found;
+};
 
 TEST_F(Ini_Test, Cached_Read_Follows_The_Line_Rules)
 {
@@ -79,8 +84,8 @@ TEST_F(Ini_Test, Cached_Read_Follows_The_Line_Rules)
     };
     for (const auto& c : cases) {
         bool found = !c.found;
-        const QString v = cache.Read(QString::fromUtf8(c.section), QString::fromUtf8(c.key), file, "DEF", found,
-                                     Ini_Cache::Projekt);
+        const QString v =
+            cache.Read(QString::fromUtf8(c.section), QString::fromUtf8(c.key), file, "DEF", found, Ini_Cache::Projekt);
         EXPECT_EQ(v, QString::fromUtf8(c.expected)) << c.section << "|" << c.key;
         EXPECT_EQ(found, c.found) << c.section << "|" << c.key;
     }
@@ -90,7 +95,12 @@ TEST_F(Ini_Test, Cached_Read_Follows_The_Line_Rules)
     EXPECT_FALSE(cache.Has_Key("ALLGEMEIN|LEER", Ini_Cache::Programm));
 }
 
-struct Direct_Case { const char* section; const char* key; const char* expected; bool found; };
+struct Direct_Case {
+    const char* section;
+    const char* key;
+    const char* expected;
+    bool found;
+};
 
 TEST_F(Ini_Test, Direct_Read)
 {
@@ -156,7 +166,8 @@ TEST_F(Ini_Test, Many_Short_Entries_All_Found)
     ASSERT_TRUE(cache.Load(file, Ini_Cache::Import));
     for (int i = 0; i < 20000; i += 997) {
         bool found = false;
-        EXPECT_EQ(cache.Read("s", "K" + QString::number(i), file, "", found, Ini_Cache::Import), QString::number(i * 2));
+        EXPECT_EQ(cache.Read("s", "K" + QString::number(i), file, "", found, Ini_Cache::Import),
+                  QString::number(i * 2));
         EXPECT_TRUE(found);
     }
     EXPECT_EQ(cache.Read("S", "k7", file, "", Ini_Cache::Import), "14");

@@ -6,7 +6,10 @@
 
 namespace {
 
-struct Default_Case { int32_t style; const char* answer; };
+struct Default_Case {
+    int32_t style;
+    const char* answer;
+};
 
 TEST(Message, Default_Button_Of_Each_Style)
 {

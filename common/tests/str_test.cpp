@@ -13,24 +13,25 @@
 
 namespace {
 
-struct Field_Case { const char* text; int n; const char* delim; const char* expected; bool found; };
+struct Field_Case {
+    const char* text;
+    int n;
+    const char* delim;
+    const char* expected;
+    bool found;
+};
 
 TEST(Str_Field, Splits_As_Fields_Are_Counted)
 {
     const Field_Case cases[] = {
-        {"  12   34 ", 2, " ", "34", true},
-        {"  12   34 ", 1, " ", "12", true},
-        {"a;b", 3, ";", "", false},
-        {"a;;b", 2, ";", "", true},
-        {"a;;b", 3, ";", "b", true},
-        {"7_3", 2, "_", "3", true},
-        {"7_3", 1, "_", "7", true},
-        {"key=a=b", 2, "=", "a", true},
+        {"  12   34 ", 2, " ", "34", true}, {"  12   34 ", 1, " ", "12", true}, {"a;b", 3, ";", "", false},
+        {"a;;b", 2, ";", "", true},         {"a;;b", 3, ";", "b", true},        {"7_3", 2, "_", "3", true},
+        {"7_3", 1, "_", "7", true},         {"key=a=b", 2, "=", "a", true},
     };
     for (const auto& c : cases) {
         bool found = false;
-        const QString r = Str_Field(QString::fromUtf8(c.text), static_cast<int16_t>(c.n),
-                                    QString::fromUtf8(c.delim), -1, found);
+        const QString r =
+            Str_Field(QString::fromUtf8(c.text), static_cast<int16_t>(c.n), QString::fromUtf8(c.delim), -1, found);
         EXPECT_EQ(r, QString::fromUtf8(c.expected)) << c.text << " n=" << c.n;
         EXPECT_EQ(found, c.found) << c.text << " n=" << c.n;
     }
@@ -136,7 +137,11 @@ TEST(Str_Align, Pads_And_Cuts)
     EXPECT_EQ(Str_Left_Align("abcdef", 3), "abc");
 }
 
-struct Dec_Case { double value; int decimals; const char* expected; };
+struct Dec_Case {
+    double value;
+    int decimals;
+    const char* expected;
+};
 
 TEST(Str_Format_Dec, Rounds_Half_Away_From_Zero_On_15_Digits)
 {
@@ -144,14 +149,14 @@ TEST(Str_Format_Dec, Rounds_Half_Away_From_Zero_On_15_Digits)
         {3, 3, "3.000"},
         {0.5, 0, "1"},
         {-0.004, 2, "-0.00"},
-        {1.005, 2, "1.01"},     // binary 1.00499999999999989...: 15 digits say 1.005
+        {1.005, 2, "1.01"},  // binary 1.00499999999999989...: 15 digits say 1.005
         {2.5, 0, "3"},
         {-2.5, 0, "-3"},
         {0.125, 2, "0.13"},
         {-0.125, 2, "-0.13"},
         {0.0, 2, "0.00"},
         {123.456, 1, "123.5"},
-        {9.995, 2, "10.00"},    // carry into a new digit
+        {9.995, 2, "10.00"},  // carry into a new digit
         {99.96, 1, "100.0"},
         {0.0004, 3, "0.000"},
         {0.0005, 3, "0.001"},
@@ -190,7 +195,10 @@ std::string Reference_Fixed(double value, int decimals)
         if (kept < 15 && digits[static_cast<std::size_t>(kept)] >= '5') {
             int i = static_cast<int>(m.size()) - 1;
             while (i >= 0 && m[static_cast<std::size_t>(i)] == '9') m[static_cast<std::size_t>(i--)] = '0';
-            if (i >= 0) ++m[static_cast<std::size_t>(i)]; else m.insert(m.begin(), '1');
+            if (i >= 0)
+                ++m[static_cast<std::size_t>(i)];
+            else
+                m.insert(m.begin(), '1');
             if (kept == 0) m = "1";
         }
     }
@@ -206,7 +214,10 @@ TEST(Str_Format_Dec, Agrees_With_The_Decimal_Rule_Near_And_Away_From_Halves)
     // Values as the engine produces them: thousandths and their halves, sums and
     // products of float inputs, and neighbours one ulp away from halfway points.
     unsigned state = 12345;
-    auto next = [&state] { state = state * 1103515245u + 12345u; return (state >> 8) & 0xFFFFu; };
+    auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) & 0xFFFFu;
+    };
     for (int i = 0; i < 200000; ++i) {
         const int decimals = static_cast<int>(next() % 5);
         double v = static_cast<double>(next()) / 1000.0 + static_cast<double>(next() % 10) * 0.0005;
@@ -218,7 +229,8 @@ TEST(Str_Format_Dec, Agrees_With_The_Decimal_Rule_Near_And_Away_From_Halves)
         }
         ASSERT_EQ(Str_Format_Dec(v, static_cast<int16_t>(decimals)).toStdString(), Reference_Fixed(v, decimals))
             << v << " / " << decimals;
-        ASSERT_EQ(Round_Dec(v, static_cast<int16_t>(decimals)), std::strtod(Reference_Fixed(v, decimals).c_str(), nullptr))
+        ASSERT_EQ(Round_Dec(v, static_cast<int16_t>(decimals)),
+                  std::strtod(Reference_Fixed(v, decimals).c_str(), nullptr))
             << v << " / " << decimals;
     }
 }
@@ -247,10 +259,28 @@ TEST(Str_Format_Dec, Written_Into_A_Buffer_Within_Its_Room)
     // The buffer form gives the same text and never writes past the room it
     // asks for: fast path, halfway points, carries, huge values and many
     // decimals, non-finite values.
-    const double values[] = {0.0, -0.0, 3, -0.004, 1.005, 9.995, 99.96, 0.0005, 2.0005, 123456.789,
-                             999999999999999.9, -999999999999999.9, 1e15, -1e15, 1e16, 9.999999999999999e14,
-                             1.7976931348623157e308, -1.7976931348623157e308, 5e-324, 1e-7,
-                             std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+    const double values[] = {0.0,
+                             -0.0,
+                             3,
+                             -0.004,
+                             1.005,
+                             9.995,
+                             99.96,
+                             0.0005,
+                             2.0005,
+                             123456.789,
+                             999999999999999.9,
+                             -999999999999999.9,
+                             1e15,
+                             -1e15,
+                             1e16,
+                             9.999999999999999e14,
+                             1.7976931348623157e308,
+                             -1.7976931348623157e308,
+                             5e-324,
+                             1e-7,
+                             std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
                              std::numeric_limits<double>::quiet_NaN()};
     const int decimals[] = {-3, 0, 1, 3, 9, 10, 17, 40};
     std::vector<char16_t> buf;
@@ -291,7 +321,10 @@ TEST(Str_Format_Dec, Int_Argument)
     EXPECT_EQ(Str_Format_Dec(static_cast<int16_t>(-7), 1), "-7.0");
 }
 
-struct Value_Case { double value; const char* expected; };
+struct Value_Case {
+    double value;
+    const char* expected;
+};
 
 TEST(Str_Value, Double_General_Form)
 {
@@ -352,7 +385,8 @@ std::string Reference_General(double value, int digits)
         return out + eb;
     }
     if (e >= 0) {
-        if (static_cast<int>(d.size()) <= e + 1) return out + d + std::string(static_cast<std::size_t>(e + 1) - d.size(), '0');
+        if (static_cast<int>(d.size()) <= e + 1)
+            return out + d + std::string(static_cast<std::size_t>(e + 1) - d.size(), '0');
         return out + d.substr(0, static_cast<std::size_t>(e + 1)) + "." + d.substr(static_cast<std::size_t>(e + 1));
     }
     return out + "." + std::string(static_cast<std::size_t>(-e - 1), '0') + d;
@@ -364,7 +398,10 @@ TEST(Str_Value, Agrees_With_The_General_Rule)
     // forms), ties of the last digit that a float holds exactly, neighbours
     // of powers of ten, and values far beyond the common range.
     unsigned state = 4711;
-    auto next = [&state] { state = state * 1103515245u + 12345u; return (state >> 8) & 0xFFFFu; };
+    auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) & 0xFFFFu;
+    };
     std::vector<double> values;
     for (int i = 0; i < 100000; ++i) {
         double v = static_cast<double>(next()) * std::pow(10.0, static_cast<int>(next() % 24) - 12) +
@@ -379,8 +416,7 @@ TEST(Str_Value, Agrees_With_The_General_Rule)
                                power * 9.999999999999995, power * 1.5})
             values.push_back(v);
     }
-    for (const double v : {1234567.5, 1234568.5, 0.5, 2.5e-5, 1e300, 4.9e-324, 123456789012345.5})
-        values.push_back(v);
+    for (const double v : {1234567.5, 1234568.5, 0.5, 2.5e-5, 1e300, 4.9e-324, 123456789012345.5}) values.push_back(v);
     for (const double v : values) {
         ASSERT_EQ(Str_Value(v).toStdString(), Reference_General(v, 15)) << v;
         const float f = static_cast<float>(v);
@@ -400,34 +436,19 @@ TEST(Str_Value, Whole_Numbers_And_Texts)
     EXPECT_EQ(Str_Value(QString("1,5")), "1,5");
 }
 
-struct Val_Case { const char* text; double expected; };
+struct Val_Case {
+    const char* text;
+    double expected;
+};
 
 TEST(Str_Val, Leading_Number_Rule)
 {
     const Val_Case cases[] = {
-        {"", 0},
-        {"abc", 0},
-        {"1,5", 1},
-        {" 1 2.5", 12.5},
-        {"\t-\n3.25x", -3.25},
-        {".5", 0.5},
-        {"-.25", -0.25},
-        {"+7", 7},
-        {"1E+16", 1e16},
-        {"1E-05", 1e-5},
-        {"2.5d2", 250},
-        {"1e", 1},
-        {"1e+", 1},
-        {"3 e 2", 300},
-        {"1.2.3", 1.2},
-        {"--5", 0},
-        {".", 0},
-        {"-", 0},
-        {"\r5", 0},  // a carriage return is not skipped
-        {"12abc", 12},
-        {"0.1", 0.1},
-        {"1e400", 0},
-        {"1e-400", 0},
+        {"", 0},        {"abc", 0},      {"1,5", 1},   {" 1 2.5", 12.5}, {"\t-\n3.25x", -3.25},
+        {".5", 0.5},    {"-.25", -0.25}, {"+7", 7},    {"1E+16", 1e16},  {"1E-05", 1e-5},
+        {"2.5d2", 250}, {"1e", 1},       {"1e+", 1},   {"3 e 2", 300},   {"1.2.3", 1.2},
+        {"--5", 0},     {".", 0},        {"-", 0},     {"\r5", 0},  // a carriage return is not skipped
+        {"12abc", 12},  {"0.1", 0.1},    {"1e400", 0}, {"1e-400", 0},
     };
     for (const auto& c : cases) EXPECT_EQ(Str_Val(QString::fromUtf8(c.text)), c.expected) << c.text;
 }
@@ -437,7 +458,10 @@ TEST(Str_Val, Agrees_With_Correct_Rounding)
     // Random decimal texts (leading zeros, up to 20 digits, a point anywhere,
     // an exponent) read as strtod reads them in the C locale.
     unsigned state = 99;
-    auto next = [&state] { state = state * 1103515245u + 12345u; return (state >> 8) & 0xFFFFu; };
+    auto next = [&state] {
+        state = state * 1103515245u + 12345u;
+        return (state >> 8) & 0xFFFFu;
+    };
     for (int i = 0; i < 100000; ++i) {
         std::string text = i % 4 == 0 ? "-" : "";
         const int digits = 1 + static_cast<int>(next() % 20);
@@ -469,8 +493,7 @@ TEST(Str_Val, Round_Trips_Str_Value)
 {
     const double values[] = {0.5, -0.25, 1e16, 1e-5, 123.456, 2.0 / 3.0};
     for (double v : values) EXPECT_NEAR(Str_Val(Str_Value(v)), v, std::fabs(v) * 1e-14) << v;
-    for (float f : {0.1f, 2.675f, 1234.567f, -0.0625f})
-        EXPECT_EQ(static_cast<float>(Str_Val(Str_Value(f))), f) << f;
+    for (float f : {0.1f, 2.675f, 1234.567f, -0.0625f}) EXPECT_EQ(static_cast<float>(Str_Val(Str_Value(f))), f) << f;
 }
 
 TEST(Round_Dec, Writes_And_Reads_Back)
@@ -507,7 +530,10 @@ TEST(Str_Locale, German_Locale_Keeps_The_Point)
     const char* names[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "German"};
     bool set = false;
     for (const char* n : names)
-        if (std::setlocale(LC_ALL, n)) { set = true; break; }
+        if (std::setlocale(LC_ALL, n)) {
+            set = true;
+            break;
+        }
     if (!set) GTEST_SKIP() << "no German locale installed";
     EXPECT_EQ(Str_Format_Dec(1234.5, 2), "1234.50");
     EXPECT_EQ(Str_Value(0.5), ".5");

@@ -50,8 +50,10 @@ QString Message_Box_Service::Ask(int32_t style, const QString& prompt, const QSt
     // Escape closes the box as the system's boxes do: with Cancel where
     // there is one, with OK on a box that has only OK, else not at all.
     const qsizetype cancel = words.indexOf(Antwort::Abbruch);
-    if (cancel >= 0) box.setEscapeButton(buttons[static_cast<std::size_t>(cancel)]);
-    else if (words.size() == 1) box.setEscapeButton(buttons.front());
+    if (cancel >= 0)
+        box.setEscapeButton(buttons[static_cast<std::size_t>(cancel)]);
+    else if (words.size() == 1)
+        box.setEscapeButton(buttons.front());
     if (style & Msg::Vordergrund) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
     box.exec();
@@ -68,7 +70,4 @@ QString Message_Box_Service::Ask(int32_t style, const QString& prompt, const QSt
     return answer;
 }
 
-void Message_Box_Service::Pump_Events()
-{
-    Wait_Events(1);
-}
+void Message_Box_Service::Pump_Events() { Wait_Events(1); }

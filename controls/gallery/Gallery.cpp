@@ -102,22 +102,31 @@ int main(int argc, char** argv)
         {"gedrueckt", set({{"Caption", QStringLiteral("Gedrückt")}}), Sample::Pressed},
         {"fokus", set({{"Caption", QStringLiteral("Fokus")}}), Sample::Focus},
         {"gesperrt", set({{"Caption", QStringLiteral("Gesperrt")}, {"Enabled", false}})},
-        {"gesperrt_ein", set({{"Caption", QStringLiteral("Gesperrt ein")}, {"Value", 1}, {"Enabled", false}, {"BorderDraw", true}})},
+        {"gesperrt_ein",
+         set({{"Caption", QStringLiteral("Gesperrt ein")}, {"Value", 1}, {"Enabled", false}, {"BorderDraw", true}})},
         {"rahmen", set({{"Caption", QStringLiteral("Rahmen")}, {"BorderDraw", true}})},
-        {"verlauf", set({{"Caption", QStringLiteral("Farbverlauf")}, {"Farbverlauf", true}, {"BorderDraw", true}, {"BackColor_Auto_Ambiente", false}})},
+        {"verlauf", set({{"Caption", QStringLiteral("Farbverlauf")},
+                         {"Farbverlauf", true},
+                         {"BorderDraw", true},
+                         {"BackColor_Auto_Ambiente", false}})},
         {"weisse_box", set({{"Caption", QStringLiteral("Weiße Box")}, {"BackColor_Icon", true}})},
         {"rechts", set({{"Caption", QStringLiteral("Rechts")}, {"Alignment", 1}, {"BorderDraw", true}})},
-        {"zentriert_links", set({{"Caption", QStringLiteral("Zentriert links")}, {"Alignment", 2}, {"BorderDraw", true}})},
-        {"zentriert_rechts", set({{"Caption", QStringLiteral("Zentriert rechts")}, {"Alignment", 3}, {"BorderDraw", true}})},
+        {"zentriert_links",
+         set({{"Caption", QStringLiteral("Zentriert links")}, {"Alignment", 2}, {"BorderDraw", true}})},
+        {"zentriert_rechts",
+         set({{"Caption", QStringLiteral("Zentriert rechts")}, {"Alignment", 3}, {"BorderDraw", true}})},
         {"nur_grafik", set({{"Style", 0}, {"Alignment", 2}, {"BorderDraw", true}, {"Value", 1}})},
-        {"nur_text_rechts", set({{"Caption", QStringLiteral("Nur Text rechts")}, {"Style", 1}, {"Alignment", 1}, {"BorderDraw", true}})},
-        {"schaltertext", set({{"Caption", QStringLiteral("Aus-Text")}, {"SwitchCaption", QStringLiteral("Ein-Text")}, {"Value", 1}})},
+        {"nur_text_rechts",
+         set({{"Caption", QStringLiteral("Nur Text rechts")}, {"Style", 1}, {"Alignment", 1}, {"BorderDraw", true}})},
+        {"schaltertext",
+         set({{"Caption", QStringLiteral("Aus-Text")}, {"SwitchCaption", QStringLiteral("Ein-Text")}, {"Value", 1}})},
     };
 
     std::vector<std::pair<QString, Ole_Control*>> shots;
     int row = 0;
     for (const Sample& s : samples) {
-        std::unique_ptr<Ole_Control> control = loader.Create_Object(QStringLiteral("UVO_2013_Check.UVO_2013_Check_"), &error);
+        std::unique_ptr<Ole_Control> control =
+            loader.Create_Object(QStringLiteral("UVO_2013_Check.UVO_2013_Check_"), &error);
         if (!control) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
@@ -155,7 +164,8 @@ int main(int argc, char** argv)
         if (samples[i].look == Sample::Hover || samples[i].look == Sample::Pressed) {
             cursor->Pos = c->mapToGlobal(QPoint(c->width() / 2, c->height() / 2));
             Send_Mouse(c, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
-            if (samples[i].look == Sample::Pressed) Send_Mouse(c, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+            if (samples[i].look == Sample::Pressed)
+                Send_Mouse(c, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
         } else if (samples[i].look == Sample::Focus) {
             c->setFocus(Qt::TabFocusReason);
         }

@@ -17,7 +17,7 @@ void Container_Init_Font(const Ole_Control& control, Font_Ref& Change_, bool Is_
     Change_ = ambient ? Clone_Font(ambient) : New_Font(QStringLiteral("MS Sans Serif"), 8.25);
     if (!Container_Exists(control)) return;
     const Font_Ref source = control.Extender()->Container()->Container_Font();
-    if (!source) return;   // a container without a font: the reads fail, the ambient font stays
+    if (!source) return;  // a container without a font: the reads fail, the ambient font stays
     Change_->Name = source->Name;
     Change_->Size = source->Size;
     Change_->Italic = source->Italic;

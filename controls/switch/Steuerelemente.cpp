@@ -18,8 +18,10 @@ QString Num_To_Text(double value)
     std::snprintf(buffer, sizeof buffer, "%.15G", value);
     QString s = QString::fromLatin1(buffer);
     // "0.5" -> ".5", "-0.5" -> "-.5"
-    if (s.startsWith(QLatin1String("0."))) s.remove(0, 1);
-    else if (s.startsWith(QLatin1String("-0."))) s.remove(1, 1);
+    if (s.startsWith(QLatin1String("0.")))
+        s.remove(0, 1);
+    else if (s.startsWith(QLatin1String("-0.")))
+        s.remove(1, 1);
     // Exponent without leading zeros: "1E+020" never appears, "1E+20" does.
     const int e = s.indexOf(QLatin1Char('E'));
     if (e >= 0) {

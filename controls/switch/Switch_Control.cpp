@@ -68,8 +68,10 @@ void Switch_Control::Apply_ForeColor()
 
 void Switch_Control::Apply_Caption_Cursor(const Picture_Ref& icon)
 {
-    if (Picture_Handle(icon) != 0) caption_->setCursor(QCursor(QPixmap::fromImage(icon->Image())));
-    else caption_->unsetCursor();
+    if (Picture_Handle(icon) != 0)
+        caption_->setCursor(QCursor(QPixmap::fromImage(icon->Image())));
+    else
+        caption_->unsetCursor();
 }
 
 // Face ----------------------------------------------------------------------------
@@ -109,7 +111,7 @@ void Switch_Control::Redraw_Button(int16_t& must_Draw)
     face_.Draw_Key = key;
     face_.Last_Ambiente_BackColor = Container_BackColor_Of(*this);
     const OLE_COLOR back = m_BackColor_Auto_Ambiente ? face_.Last_Ambiente_BackColor : m_BackColor;
-    if (!Color_Ok(back)) return;   // the surface refuses the colour: the paint is abandoned
+    if (!Color_Ok(back)) return;  // the surface refuses the colour: the paint is abandoned
     Set_Surface_BackColor(back);
     Cls();
     ++paint_count_;
@@ -155,20 +157,22 @@ void Switch_Control::Draw_Frame(int16_t& State, int16_t& Inner_Frame)
         Cls();
         switch (State) {
         case Frame_State::Normal:
-            if (m_Farbverlauf) Draw_XP_Farbverlauf();
-            else Surface_Fill_Box(0, 0, W - 1, H - 1, Surface_BackColor());
+            if (m_Farbverlauf)
+                Draw_XP_Farbverlauf();
+            else
+                Surface_Fill_Box(0, 0, W - 1, H - 1, Surface_BackColor());
             break;
         case Frame_State::Disabled:
-            if (m_Farbverlauf) Draw_XP_Farbverlauf();
-            else Fill_Disabled();
+            if (m_Farbverlauf)
+                Draw_XP_Farbverlauf();
+            else
+                Fill_Disabled();
             break;
-        case Frame_State::Schalter_On:
-            Surface_Fill_Box(0, 0, W - 1, H - 1, Ole_RGB(224, 224, 215));
-            break;
+        case Frame_State::Schalter_On: Surface_Fill_Box(0, 0, W - 1, H - 1, Ole_RGB(224, 224, 215)); break;
         case Frame_State::Hover:
         case Frame_State::Pressed: {
             const std::vector<QRgb> rows = State == Frame_State::Hover ? Hover_Ramp(H) : Pressed_Ramp(H);
-            if (rows.empty()) return;   // the ramp failed: the frame is abandoned
+            if (rows.empty()) return;  // the ramp failed: the frame is abandoned
             for (size_t y = 0; y < rows.size(); ++y)
                 Surface_Line_Rgb(0, static_cast<int>(y), W, static_cast<int>(y), rows[y]);
             break;
@@ -180,7 +184,8 @@ void Switch_Control::Draw_Frame(int16_t& State, int16_t& Inner_Frame)
 
     if (face_.Face_Style == ButtonStyle_Enum::Schalter && Frame_On()) {
         const int d = Pressed_In_Inset(Inner_Frame);
-        const QRgb c1 = qRgb(209, 204, 193), c2 = qRgb(220, 216, 207), c3 = qRgb(234, 233, 227), c4 = qRgb(247, 246, 243);
+        const QRgb c1 = qRgb(209, 204, 193), c2 = qRgb(220, 216, 207), c3 = qRgb(234, 233, 227),
+                   c4 = qRgb(247, 246, 243);
         Surface_Line_Rgb(d, d, W - 1 - d, d, c1);
         Surface_Line_Rgb(W - 1 - d, d, W - 1 - d, H - 1 - d, c1);
         Surface_Line_Rgb(d + 1, d + 1, W - 2 - d, d + 1, c2);
@@ -519,9 +524,7 @@ bool Switch_Control::eventFilter(QObject* watched, QEvent* event)
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
         case QEvent::MouseButtonRelease:
-        case QEvent::MouseMove:
-            Caption_Mouse(event);
-            return true;
+        case QEvent::MouseMove: Caption_Mouse(event); return true;
         default: break;
         }
     }
@@ -548,8 +551,6 @@ void Switch_Control::Caption_Mouse(QEvent* event)
             if (caption_->rect().contains(me->position().toPoint())) On_Click();
         }
         break;
-    default:
-        UserControl_MouseMove(Mouse_Button_Of(me->buttons()), shift, x, y);
-        break;
+    default: UserControl_MouseMove(Mouse_Button_Of(me->buttons()), shift, x, y); break;
     }
 }

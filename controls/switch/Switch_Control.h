@@ -162,8 +162,8 @@ signals:
 
 protected:
     // What each control decides for the face.
-    virtual bool Frame_On() const = 0;     // on-state for the frame (state 2, pressed-in edge)
-    virtual bool Picture_On() const = 0;   // on-state for picture and caption
+    virtual bool Frame_On() const = 0;    // on-state for the frame (state 2, pressed-in edge)
+    virtual bool Picture_On() const = 0;  // on-state for picture and caption
     // Texts in the state key: after the ambient colour, and after the on-state.
     virtual QString Key_Icon_Part() const { return QString(); }
     virtual QString Key_Switch_Part() const { return QString(); }
@@ -198,7 +198,10 @@ protected:
     Picture_Holder& Enable_Picture_Holder() { return enable_picture_; }
     Picture_Holder& Switch_Picture_Holder() { return switch_picture_; }
     Face_State& Face_Mutable() { return face_; }
-    void Stop_Hover() { if (out_control_) out_control_->Set_Enabled(false); }
+    void Stop_Hover()
+    {
+        if (out_control_) out_control_->Set_Enabled(false);
+    }
 
     // Property values.
     OLE_COLOR m_BackColor = Ole_RGB(255, 255, 255);

@@ -11,7 +11,7 @@ std::vector<QRgb> Blue_Ramp(double height, float red, float green, float blue, f
 {
     std::vector<QRgb> rows;
     const float h = static_cast<float>(height);
-    if (h == 0.0f) return rows;   // the division fails: no ramp
+    if (h == 0.0f) return rows;  // the division fails: no ramp
     const float dr = red_drop / h, dg = green_drop / h;
     const int last = Round_Even(height - 1);
     for (int y = 0; y <= last; ++y) {
@@ -106,7 +106,8 @@ Face_Layout Layout_Face(const Face_Layout_Input& in)
         const double right = SW - out.PW + in.Picture_Add_X - 2;
         const double centre = (SW - out.PW) / 2 + in.Picture_Add_X;
         switch (in.Alignment) {
-        case Links: case Text_Links: out.PX = left; break;
+        case Links:
+        case Text_Links: out.PX = left; break;
         case Rechts: out.PX = right; break;
         case Zentriert_Links: out.PX = out.Caption_Shown ? left : centre; break;
         case Zentriert_Rechts: out.PX = out.Caption_Shown ? right : centre; break;
@@ -118,7 +119,8 @@ Face_Layout Layout_Face(const Face_Layout_Input& in)
         if (out.Picture_Shown) {
             const double pr = out.PX + out.PW;
             switch (in.Alignment) {
-            case Links: case Text_Links: out.TX = pr + m + in.Text_Add_X; break;
+            case Links:
+            case Text_Links: out.TX = pr + m + in.Text_Add_X; break;
             case Rechts: out.TX = out.PX - m - LW + in.Text_Add_X; break;
             case Zentriert_Links:
                 out.TX = (SW - pr - LW) / 2 + pr + in.Text_Add_X;
@@ -132,9 +134,11 @@ Face_Layout Layout_Face(const Face_Layout_Input& in)
             }
         } else {
             switch (in.Alignment) {
-            case Links: case Text_Links: out.TX = in.Text_Add_X + 2; break;
+            case Links:
+            case Text_Links: out.TX = in.Text_Add_X + 2; break;
             case Rechts: out.TX = SW - LW + in.Text_Add_X - 2; break;
-            case Zentriert_Links: case Zentriert_Rechts: out.TX = (SW - LW) / 2 + in.Text_Add_X; break;
+            case Zentriert_Links:
+            case Zentriert_Rechts: out.TX = (SW - LW) / 2 + in.Text_Add_X; break;
             default: out.TX = 0; break;
             }
         }
@@ -162,8 +166,13 @@ Face_Layout Layout_Face(const Face_Layout_Input& in)
     }
     if (out.Caption_Shown) {
         double tx = out.TX, ty = out.TY;
-        if (in.State == Picture_State::Hover) { tx -= 1; ty -= 1; }
-        else if (in.State == Picture_State::Pressed) { tx += 1; ty += 1; }
+        if (in.State == Picture_State::Hover) {
+            tx -= 1;
+            ty -= 1;
+        } else if (in.State == Picture_State::Pressed) {
+            tx += 1;
+            ty += 1;
+        }
         out.Label_X = Round_Even(tx);
         out.Label_Y = Round_Even(ty);
     }

@@ -45,7 +45,7 @@ std::vector<QRgb> XP_Ramp(OLE_COLOR from_Color, OLE_COLOR to_Color, double heigh
 int16_t Default_Inner_Frame(int16_t state, bool ShowFocus, bool Has_Focus, bool BorderDraw);
 // Colour and width of an inner frame; width 0 for codes that draw nothing.
 struct Inner_Frame_Look {
-    int Width = 0;          // 1 or 2 pixels
+    int Width = 0;  // 1 or 2 pixels
     bool Uses_BorderColor = false;
     QRgb Color = 0;
 };
@@ -58,16 +58,16 @@ struct Face_Layout_Input {
     int32_t Style = Style_Enum::Style_Text_Grafik;
     int32_t Alignment = Alignment_Enum::Links;
     double Scale_Width = 0, Scale_Height = 0;
-    int Picture_Width = 0, Picture_Height = 0;   // the holder's size
-    int Label_Width = 0, Label_Height = 0;       // the caption label's size
+    int Picture_Width = 0, Picture_Height = 0;  // the holder's size
+    int Label_Width = 0, Label_Height = 0;      // the caption label's size
     int16_t Picture_Add_X = 0, Picture_Add_Y = 0, Text_Add_X = 0, Text_Add_Y = 0;
     int16_t State = Picture_State::Normal_2;
     int16_t Margin = 2;
 };
 struct Face_Layout {
     bool Picture_Shown = false, Caption_Shown = false;
-    double PX = 0, PY = 0, PW = 0, PH = 0;   // picture area
-    double TX = 0, TY = 0;                   // caption, before the state's shift
+    double PX = 0, PY = 0, PW = 0, PH = 0;  // picture area
+    double TX = 0, TY = 0;                  // caption, before the state's shift
     // Where the picture is drawn (rounded), and its shadow when there is one.
     int Image_X = 0, Image_Y = 0, Area_W = 0, Area_H = 0;
     bool Has_Shadow = false;

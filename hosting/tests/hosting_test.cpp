@@ -77,9 +77,10 @@ TEST(Hosting, a_new_instance_goes_through_the_life_cycle_in_order)
         site->Save();
         site->Set_Visible(false);
     }
-    EXPECT_EQ(log, (QStringList{QStringLiteral("Initialize"), QStringLiteral("InitProperties"), QStringLiteral("Resize"),
-                                QStringLiteral("Show"), QStringLiteral("EnterFocus"), QStringLiteral("ExitFocus"),
-                                QStringLiteral("WriteProperties"), QStringLiteral("Hide"), QStringLiteral("Terminate")}));
+    EXPECT_EQ(log,
+              (QStringList{QStringLiteral("Initialize"), QStringLiteral("InitProperties"), QStringLiteral("Resize"),
+                           QStringLiteral("Show"), QStringLiteral("EnterFocus"), QStringLiteral("ExitFocus"),
+                           QStringLiteral("WriteProperties"), QStringLiteral("Hide"), QStringLiteral("Terminate")}));
 }
 
 TEST(Hosting, a_loaded_instance_reads_its_bag_instead_of_taking_new_defaults)
@@ -123,15 +124,18 @@ TEST(Hosting, ambient_changes_reach_every_control_of_the_form_but_not_those_of_o
     QStringList log;
     Ole_Form form(QStringLiteral("Form1"));
     Ole_Frame* frame = form.Add_Frame(QStringLiteral("Frame1"), 0, 0, 3000, 3000);
-    form.Add_Control(std::make_unique<Recording_Control>(log, QStringLiteral("a")), At(QStringLiteral("A"), 0, 0, 100, 100));
+    form.Add_Control(std::make_unique<Recording_Control>(log, QStringLiteral("a")),
+                     At(QStringLiteral("A"), 0, 0, 100, 100));
     auto* b = form.Add_Control(std::make_unique<Recording_Control>(log, QStringLiteral("b")),
                                At(QStringLiteral("B"), 0, 0, 100, 100), frame);
     // A control that places a control of its own on its surface.
     Ole_Control* host = b->Object();
-    host->Place(std::make_unique<Recording_Control>(log, QStringLiteral("inner")), *host, At(QStringLiteral("C"), 0, 0, 10, 10));
+    host->Place(std::make_unique<Recording_Control>(log, QStringLiteral("inner")), *host,
+                At(QStringLiteral("C"), 0, 0, 10, 10));
     log.clear();
     form.Set_BackColor(Ole_RGB(1, 2, 3));
-    EXPECT_EQ(log, (QStringList{QStringLiteral("a:AmbientChanged BackColor"), QStringLiteral("b:AmbientChanged BackColor")}));
+    EXPECT_EQ(
+        log, (QStringList{QStringLiteral("a:AmbientChanged BackColor"), QStringLiteral("b:AmbientChanged BackColor")}));
     EXPECT_EQ(b->Ambient().BackColor, Ole_RGB(1, 2, 3));
     EXPECT_EQ(b->Container(), frame);
 
@@ -148,19 +152,22 @@ TEST(Hosting, controls_end_last_placed_first_and_a_host_control_before_its_child
         Ole_Form form(QStringLiteral("Form1"));
         auto* a = form.Add_Control(std::make_unique<Recording_Control>(log, QStringLiteral("a")),
                                    At(QStringLiteral("A"), 0, 0, 100, 100));
-        form.Add_Control(std::make_unique<Recording_Control>(log, QStringLiteral("b")), At(QStringLiteral("B"), 0, 0, 100, 100));
+        form.Add_Control(std::make_unique<Recording_Control>(log, QStringLiteral("b")),
+                         At(QStringLiteral("B"), 0, 0, 100, 100));
         a->Object()->Place(std::make_unique<Recording_Control>(log, QStringLiteral("a.inner")), *a->Object(),
                            At(QStringLiteral("C"), 0, 0, 10, 10));
         log.clear();
     }
-    EXPECT_EQ(log, (QStringList{QStringLiteral("b:Terminate"), QStringLiteral("a:Terminate"), QStringLiteral("a.inner:Terminate")}));
+    EXPECT_EQ(log, (QStringList{QStringLiteral("b:Terminate"), QStringLiteral("a:Terminate"),
+                                QStringLiteral("a.inner:Terminate")}));
 }
 
 TEST(Hosting, property_changes_mark_the_instance_for_saving)
 {
     QStringList log;
     Ole_Form form(QStringLiteral("Form1"));
-    auto* site = form.Add_Control(std::make_unique<Recording_Control>(log, QString()), At(QStringLiteral("A"), 0, 0, 100, 100));
+    auto* site =
+        form.Add_Control(std::make_unique<Recording_Control>(log, QString()), At(QStringLiteral("A"), 0, 0, 100, 100));
     QStringList seen;
     QObject::connect(site, &Control_Site::Changed, [&](const QString& n) { seen << n; });
     site->Object()->PropertyChanged(QStringLiteral("Value"));
@@ -177,8 +184,10 @@ TEST(Hosting, extender_properties_tab_order_and_visibility)
 {
     QStringList log;
     Ole_Form form(QStringLiteral("Form1"));
-    auto* a = form.Add_Control(std::make_unique<Recording_Control>(log, QString()), At(QStringLiteral("A"), 0, 0, 100, 100));
-    auto* b = form.Add_Control(std::make_unique<Recording_Control>(log, QString()), At(QStringLiteral("B"), 0, 0, 100, 100));
+    auto* a =
+        form.Add_Control(std::make_unique<Recording_Control>(log, QString()), At(QStringLiteral("A"), 0, 0, 100, 100));
+    auto* b =
+        form.Add_Control(std::make_unique<Recording_Control>(log, QString()), At(QStringLiteral("B"), 0, 0, 100, 100));
     EXPECT_EQ(a->TabIndex(), 0);
     EXPECT_EQ(b->TabIndex(), 1);
     b->Set_TabIndex(0);
@@ -196,8 +205,8 @@ TEST(Hosting, extender_properties_tab_order_and_visibility)
 
 TEST(Registry, a_class_is_entered_under_its_progid_and_removed_again)
 {
-    const Class_Identity id = Make_Class_Identity(QStringLiteral("UVO_2013_Test"), QUuid::createUuid(), QUuid::createUuid(),
-                                                  QUuid::createUuid(), QUuid::createUuid());
+    const Class_Identity id = Make_Class_Identity(QStringLiteral("UVO_2013_Test"), QUuid::createUuid(),
+                                                  QUuid::createUuid(), QUuid::createUuid(), QUuid::createUuid());
     EXPECT_EQ(id.Class_Name, QStringLiteral("UVO_2013_Test_"));
     EXPECT_EQ(id.ProgID, QStringLiteral("UVO_2013_Test.UVO_2013_Test_"));
     EXPECT_EQ(id.Default_Interface, QStringLiteral("_UVO_2013_Test_"));
@@ -208,8 +217,9 @@ TEST(Registry, a_class_is_entered_under_its_progid_and_removed_again)
     ASSERT_TRUE(Register_Class(r, id, QStringLiteral("/opt/lib/UVO_2013_Test.so")));
     const QString clsid = Guid_Text(id.Clsid);
     EXPECT_EQ(r.Read(QStringLiteral("HKEY_CLASSES_ROOT\\UVO_2013_Test.UVO_2013_Test_\\Clsid"), QString()), clsid);
-    EXPECT_EQ(r.Read(QStringLiteral("HKEY_CLASSES_ROOT\\CLSID\\") + clsid + QStringLiteral("\\InprocServer32"), QString()),
-              QStringLiteral("/opt/lib/UVO_2013_Test.so"));
+    EXPECT_EQ(
+        r.Read(QStringLiteral("HKEY_CLASSES_ROOT\\CLSID\\") + clsid + QStringLiteral("\\InprocServer32"), QString()),
+        QStringLiteral("/opt/lib/UVO_2013_Test.so"));
     EXPECT_EQ(r.Read(QStringLiteral("hkey_classes_root\\interface\\") + Guid_Text(id.Events_Iid), QString()),
               QStringLiteral("__UVO_2013_Test_"));
     ASSERT_TRUE(Unregister_Class(r, id));
@@ -222,10 +232,10 @@ TEST(Registry, a_class_is_entered_under_its_progid_and_removed_again)
 
 TEST(Member_Table, properties_count_from_the_last_declared_and_events_from_one)
 {
-    const Member_Table t = Member_Table::Build({QStringLiteral("BackColor"), QStringLiteral("Value"), QStringLiteral("hWnd"),
-                                                QStringLiteral("ShowFocus")},
-                                               {QStringLiteral("hWnd")}, {{QStringLiteral("Refresh"), 0x60030030}},
-                                               {QStringLiteral("Click"), QStringLiteral("KeyPress")});
+    const Member_Table t = Member_Table::Build(
+        {QStringLiteral("BackColor"), QStringLiteral("Value"), QStringLiteral("hWnd"), QStringLiteral("ShowFocus")},
+        {QStringLiteral("hWnd")}, {{QStringLiteral("Refresh"), 0x60030030}},
+        {QStringLiteral("Click"), QStringLiteral("KeyPress")});
     EXPECT_EQ(t.Member(QStringLiteral("ShowFocus"))->Dispid, 0x68030000);
     EXPECT_EQ(t.Member(QStringLiteral("BackColor"))->Dispid, 0x68030003);
     EXPECT_EQ(t.Member(0x68030002)->Name, QStringLiteral("Value"));
@@ -253,7 +263,8 @@ TEST(Manual_Timers, ticks_fall_due_in_time_order_and_stop_when_disabled)
     slow->Set_Enabled(true);
     EXPECT_EQ(timers.Running(), 2);
     timers.Advance(60);
-    EXPECT_EQ(log, (QStringList{QStringLiteral("f10"), QStringLiteral("f20"), QStringLiteral("s25"), QStringLiteral("s50")}));
+    EXPECT_EQ(
+        log, (QStringList{QStringLiteral("f10"), QStringLiteral("f20"), QStringLiteral("s25"), QStringLiteral("s50")}));
     EXPECT_EQ(timers.Running(), 1);
     slow.reset();
     EXPECT_EQ(timers.Running(), 0);
@@ -265,12 +276,13 @@ TEST(Registry, the_class_entries_go_to_the_registry_store_and_leave_it_clean)
     ASSERT_TRUE(dir.isValid());
     Registry_Store store(dir.filePath(QStringLiteral("user.reg")), dir.filePath(QStringLiteral("machine.reg")));
     Store_Com_Registry r(store);
-    const Class_Identity id = Make_Class_Identity(QStringLiteral("UVO_2013_Test"), QUuid::createUuid(), QUuid::createUuid(),
-                                                  QUuid::createUuid(), QUuid::createUuid());
+    const Class_Identity id = Make_Class_Identity(QStringLiteral("UVO_2013_Test"), QUuid::createUuid(),
+                                                  QUuid::createUuid(), QUuid::createUuid(), QUuid::createUuid());
     ASSERT_TRUE(Register_Class(r, id, QStringLiteral("/opt/lib/UVO_2013_Test.so")));
     const QString clsid = Guid_Text(id.Clsid);
     QString value;
-    EXPECT_EQ(store.Read(Reg_Hive::HKEY_CLASSES_ROOT, QStringLiteral("UVO_2013_Test.UVO_2013_Test_\\Clsid"), QString(), value),
+    EXPECT_EQ(store.Read(Reg_Hive::HKEY_CLASSES_ROOT, QStringLiteral("UVO_2013_Test.UVO_2013_Test_\\Clsid"), QString(),
+                         value),
               Registry_Store::Status::Ok);
     EXPECT_EQ(value, clsid);
     EXPECT_EQ(r.Read(QStringLiteral("HKEY_CLASSES_ROOT\\CLSID\\") + clsid + QStringLiteral("\\InprocServer32"),

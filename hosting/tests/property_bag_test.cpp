@@ -10,7 +10,7 @@ TEST(Property_Bag, a_missing_key_reads_as_its_default)
     EXPECT_FALSE(bag.Read_Property(QStringLiteral("Font")).isValid());
     bag.Write_Property(QStringLiteral("Style"), 0);
     EXPECT_EQ(bag.Read_Property(QStringLiteral("Style"), 2).toInt(), 0);
-    EXPECT_EQ(bag.Read_Property(QStringLiteral("STYLE"), 2).toInt(), 0);   // keys ignore case
+    EXPECT_EQ(bag.Read_Property(QStringLiteral("STYLE"), 2).toInt(), 0);  // keys ignore case
 }
 
 TEST(Property_Bag, writing_without_default_always_writes_and_with_default_leaves_defaults_out)
@@ -49,7 +49,7 @@ TEST(Property_Bag, a_font_is_kept_as_written_and_each_reader_gets_its_own_object
     Property_Bag bag;
     Font_Ref written = New_Font(QStringLiteral("Tahoma"), 8);
     bag.Write_Property(QStringLiteral("Font"), Font_Variant(written));
-    written->Bold = true;   // after the save
+    written->Bold = true;  // after the save
     Font_Ref a, b;
     ASSERT_EQ(Variant_To_Font(bag.Read_Property(QStringLiteral("Font")), a), Ole_Error::None);
     ASSERT_EQ(Variant_To_Font(bag.Read_Property(QStringLiteral("Font")), b), Ole_Error::None);
@@ -103,6 +103,6 @@ TEST(Property_Bag, a_damaged_text_is_refused_and_leaves_the_bag_empty)
     bag.Write_Property(QStringLiteral("A"), 1);
     EXPECT_FALSE(bag.Load("Caption\tT\tok\nBroken line without tabs\n"));
     EXPECT_EQ(bag.Count(), 0);
-    EXPECT_FALSE(bag.Load("Value\tI\t99999\n"));   // out of the 16-bit range
+    EXPECT_FALSE(bag.Load("Value\tI\t99999\n"));  // out of the 16-bit range
     EXPECT_FALSE(bag.Load("Font\tF\tArial|x|0|0|0|0|0\n"));
 }

@@ -11,8 +11,8 @@ TEST(Ole_Color, plain_colours_are_bbggrr_and_system_colours_come_from_the_table)
     const System_Colors colors = System_Colors::Standard();
     EXPECT_EQ(Translate_Color(Ole_RGB(106, 140, 203), colors), QColor(106, 140, 203));
     EXPECT_EQ(Ole_RGB(106, 140, 203), 13339754u);
-    EXPECT_EQ(Translate_Color(0x8000000Fu, colors), QColor(240, 240, 240));   // button face
-    EXPECT_EQ(Translate_Color(0x80000012u, colors), QColor(0, 0, 0));         // button text
+    EXPECT_EQ(Translate_Color(0x8000000Fu, colors), QColor(240, 240, 240));  // button face
+    EXPECT_EQ(Translate_Color(0x80000012u, colors), QColor(0, 0, 0));        // button text
     bool ok = true;
     Translate_Color(0x800000FFu, colors, &ok);
     EXPECT_FALSE(ok);
@@ -39,10 +39,10 @@ TEST(Screen_Scale, twips_and_pixels_through_one_scale)
 {
     Screen_Scale s;
     EXPECT_EQ(s.To_Pixels_X(1800), 120);
-    EXPECT_EQ(s.To_Pixels_Y(22.5), 2);   // 1.5 px: to the even neighbour
+    EXPECT_EQ(s.To_Pixels_Y(22.5), 2);  // 1.5 px: to the even neighbour
     EXPECT_DOUBLE_EQ(s.Twips_X(10), 150);
     EXPECT_DOUBLE_EQ(s.Font_Pixels(9), 12);
-    Screen_Scale large{12, 12};   // 120 dpi
+    Screen_Scale large{12, 12};  // 120 dpi
     EXPECT_EQ(large.To_Pixels_X(1800), 150);
     EXPECT_DOUBLE_EQ(large.Font_Pixels(9), 15);
 }
@@ -83,7 +83,11 @@ TEST(Std_Picture, handle_is_zero_without_an_image)
 
 TEST(Ole_Variant, conversions_follow_the_interface_rules)
 {
-    struct Case { QVariant in; Ole_Error error; int16_t out; };
+    struct Case {
+        QVariant in;
+        Ole_Error error;
+        int16_t out;
+    };
     const Case cases[] = {
         {QVariant(12), Ole_Error::None, 12},
         {QVariant(QStringLiteral(" 12 ")), Ole_Error::None, 12},
@@ -116,7 +120,7 @@ TEST(Ole_Variant, colours_take_negative_longs_as_system_colours_and_objects_need
     EXPECT_TRUE(b);
     Font_Ref f = New_Font(QStringLiteral("Arial"), 8);
     EXPECT_EQ(Variant_To_Font(QVariant(3), f), Ole_Error::Type_Mismatch);
-    EXPECT_NE(f, nullptr);   // unchanged
+    EXPECT_NE(f, nullptr);  // unchanged
     EXPECT_EQ(Variant_To_Font(QVariant(), f), Ole_Error::None);
     EXPECT_EQ(f, nullptr);
 }

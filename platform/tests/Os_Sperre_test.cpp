@@ -86,9 +86,8 @@ TEST(Shell_Start, ProgramsStartDetachedWithArgumentsAsAList)
                                   dir.path(), pid),
               Shell_Start::Erfolg);
     EXPECT_GT(pid, 0);
-    for (int i = 0; i < 500 && Process_Exists(pid); ++i)
-        QThread::msleep(10);
-    EXPECT_FALSE(Process_Exists(pid));   // detached: no zombie is left behind
+    for (int i = 0; i < 500 && Process_Exists(pid); ++i) QThread::msleep(10);
+    EXPECT_FALSE(Process_Exists(pid));  // detached: no zombie is left behind
     QFile f(out);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("a b \"c\" $HOME"));
@@ -102,7 +101,8 @@ TEST(Shell_Start, ProgramsStartDetachedWithArgumentsAsAList)
 
 TEST(System_Fehler, KnownNumbersAreGermanOthersNamed)
 {
-    EXPECT_EQ(System_Error_Text(ENOSPC), QStringLiteral("Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden."));
+    EXPECT_EQ(System_Error_Text(ENOSPC),
+              QStringLiteral("Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden."));
     EXPECT_EQ(System_Error_Text(EACCES), QStringLiteral("Zugriff verweigert."));
     EXPECT_TRUE(System_Error_Text(EPROTO).startsWith(QStringLiteral("Systemfehler ")));
 }

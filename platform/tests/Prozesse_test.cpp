@@ -26,7 +26,7 @@ TEST(Prozesse, OwnProcessIsListedWithItsExecutable)
         }
     }
     EXPECT_TRUE(found);
-    EXPECT_EQ(Get_Thread_Id(), self);   // the tests run on the main thread
+    EXPECT_EQ(Get_Thread_Id(), self);  // the tests run on the main thread
 }
 
 TEST(Prozesse, EndedAndKilledProcessesDoNotExist)
@@ -37,10 +37,8 @@ TEST(Prozesse, EndedAndKilledProcessesDoNotExist)
     // An ended child that nobody has reaped yet counts as ended.
     const pid_t child = fork();
     ASSERT_GE(child, 0);
-    if (child == 0)
-        _exit(0);
-    for (int i = 0; i < 200 && Process_Exists(child); ++i)
-        QThread::msleep(10);
+    if (child == 0) _exit(0);
+    for (int i = 0; i < 200 && Process_Exists(child); ++i) QThread::msleep(10);
     EXPECT_FALSE(Process_Exists(child));
     int status = 0;
     waitpid(child, &status, 0);
@@ -62,7 +60,7 @@ TEST(Prozesse, UserNameComesFromTheEnvironmentFirst)
     qputenv("USER", "planer1");
     EXPECT_EQ(Get_User_Name(), QStringLiteral("planer1"));
     qunsetenv("USER");
-    EXPECT_FALSE(Get_User_Name().isEmpty());   // the account of the user id
+    EXPECT_FALSE(Get_User_Name().isEmpty());  // the account of the user id
     if (before.isNull())
         qunsetenv("USER");
     else
@@ -76,8 +74,8 @@ TEST(Prozesse, OnlyBinariesAndScriptsArePrograms)
     QTemporaryDir dir;
     const QString script = dir.filePath(QStringLiteral("start mich.sh"));
     const QString text = dir.filePath(QStringLiteral("Material.txt"));
-    for (const auto& [path, content] : {std::pair{script, QByteArray("#!/bin/sh\nexit 0\n")},
-                                        std::pair{text, QByteArray("Steinzeug;200\n")}}) {
+    for (const auto& [path, content] :
+         {std::pair{script, QByteArray("#!/bin/sh\nexit 0\n")}, std::pair{text, QByteArray("Steinzeug;200\n")}}) {
         QFile f(path);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(content);
@@ -85,7 +83,7 @@ TEST(Prozesse, OnlyBinariesAndScriptsArePrograms)
         f.setPermissions(f.permissions() | QFile::ExeOwner);
     }
     EXPECT_TRUE(Is_Native_Program(script));
-    EXPECT_FALSE(Is_Native_Program(text));   // executable bit alone (as on FAT mounts)
+    EXPECT_FALSE(Is_Native_Program(text));  // executable bit alone (as on FAT mounts)
     EXPECT_TRUE(Is_Native_Program(QStringLiteral("/bin/sh")));
     EXPECT_FALSE(Is_Native_Program(dir.path()));
     EXPECT_FALSE(Is_Native_Program(dir.filePath(QStringLiteral("fehlt"))));

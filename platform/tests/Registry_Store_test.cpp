@@ -23,15 +23,17 @@ TEST_F(Registry_Store_Test, WriteReadRoundTripWithCaseInsensitiveNames)
     ASSERT_TRUE(store.Write(Reg_Hive::HKEY_CURRENT_USER, QStringLiteral("Software\\UVO\\Pfade"),
                             QStringLiteral("Daten"), QStringLiteral("/home/planer/Projekte Süd")));
     QString value;
-    EXPECT_EQ(store.Read(Reg_Hive::HKEY_CURRENT_USER, QStringLiteral("SOFTWARE\\uvo\\PFADE"),
-                         QStringLiteral("DATEN"), value), S::Ok);
+    EXPECT_EQ(
+        store.Read(Reg_Hive::HKEY_CURRENT_USER, QStringLiteral("SOFTWARE\\uvo\\PFADE"), QStringLiteral("DATEN"), value),
+        S::Ok);
     EXPECT_EQ(value, QStringLiteral("/home/planer/Projekte Süd"));
     // The keys above were created on the way.
     EXPECT_TRUE(store.Key_Exists(Reg_Hive::HKEY_CURRENT_USER, QStringLiteral("Software")));
     EXPECT_TRUE(store.Key_Exists(Reg_Hive::HKEY_CURRENT_USER, QStringLiteral("Software\\UVO")));
     // The other hive is a separate file.
-    EXPECT_EQ(store.Read(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("Software\\UVO\\Pfade"),
-                         QStringLiteral("Daten"), value), S::Key_Missing);
+    EXPECT_EQ(store.Read(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("Software\\UVO\\Pfade"), QStringLiteral("Daten"),
+                         value),
+              S::Key_Missing);
 }
 
 TEST_F(Registry_Store_Test, MissingKeyMissingValueAndEmptyValueAreTold)
@@ -51,8 +53,7 @@ TEST_F(Registry_Store_Test, OddCharactersSurviveTheFile)
     const QString nasty = QStringLiteral("@a=b [c] %41\r\nzweite Zeile\t\"%1\" äöüß€");
     ASSERT_TRUE(store.Write(Reg_Hive::HKEY_CURRENT_USER, QStringLiteral("K[1]=x"), QStringLiteral("@=n%"), nasty));
     QString value;
-    ASSERT_EQ(store.Read(Reg_Hive::HKEY_CURRENT_USER, QStringLiteral("K[1]=x"), QStringLiteral("@=n%"), value),
-              S::Ok);
+    ASSERT_EQ(store.Read(Reg_Hive::HKEY_CURRENT_USER, QStringLiteral("K[1]=x"), QStringLiteral("@=n%"), value), S::Ok);
     EXPECT_EQ(value, nasty);
 }
 
@@ -75,7 +76,8 @@ TEST_F(Registry_Store_Test, ClassesRootIsTheUserPartOverTheMachinePart)
     QString value;
     ASSERT_EQ(store.Read(Reg_Hive::HKEY_CLASSES_ROOT, QStringLiteral(".massen"), QString(), value), S::Ok);
     EXPECT_EQ(value, QStringLiteral("Maschine"));
-    ASSERT_TRUE(store.Write(Reg_Hive::HKEY_CLASSES_ROOT, QStringLiteral(".MASSEN"), QString(), QStringLiteral("Benutzer")));
+    ASSERT_TRUE(
+        store.Write(Reg_Hive::HKEY_CLASSES_ROOT, QStringLiteral(".MASSEN"), QString(), QStringLiteral("Benutzer")));
     ASSERT_EQ(store.Read(Reg_Hive::HKEY_CLASSES_ROOT, QStringLiteral(".MASSEN"), QString(), value), S::Ok);
     EXPECT_EQ(value, QStringLiteral("Benutzer"));
     ASSERT_EQ(store.Read(Reg_Hive::HKEY_CURRENT_USER, QStringLiteral("Software\\Classes\\.MASSEN"), QString(), value),
@@ -93,7 +95,8 @@ TEST_F(Registry_Store_Test, WritesLeaveNoTemporaryFilesAndKeepDamagedLinesOut)
     QString value;
     ASSERT_EQ(store.Read(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("A"), QStringLiteral("Wert"), value), S::Ok);
     EXPECT_EQ(value, QStringLiteral("gut"));
-    ASSERT_TRUE(store.Write(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("A"), QStringLiteral("Neu"), QStringLiteral("2")));
+    ASSERT_TRUE(
+        store.Write(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("A"), QStringLiteral("Neu"), QStringLiteral("2")));
     const QStringList left = QDir(dir.path()).entryList(QDir::Files);
     EXPECT_EQ(left, (QStringList{QStringLiteral("Registry.txt"), QStringLiteral("Registry.txt.lck")}));
     EXPECT_EQ(store.Read(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("A"), QStringLiteral("Wert"), value), S::Ok);
@@ -120,11 +123,11 @@ TEST_F(Registry_Store_Test, ConcurrentWritersLoseNothing)
             Registry_Store own(store.User_File(), store.Machine_File());
             for (int i = 0; i < Per_Writer; ++i)
                 own.Write(Reg_Hive::HKEY_CURRENT_USER, QStringLiteral("Parallel"),
-                          QStringLiteral("w") + QString::fromStdString(std::to_string(w * 100 + i)), QStringLiteral("x"));
+                          QStringLiteral("w") + QString::fromStdString(std::to_string(w * 100 + i)),
+                          QStringLiteral("x"));
         });
     }
-    for (auto& t : threads)
-        t.join();
+    for (auto& t : threads) t.join();
     int found = 0;
     for (int w = 0; w < Writers; ++w) {
         for (int i = 0; i < Per_Writer; ++i) {

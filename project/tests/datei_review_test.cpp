@@ -65,19 +65,19 @@ TEST_F(Datei_Review_Test, CountsAreRoundedBeforeTheyAreChecked)
         int16_t Haltungen;
     };
     const Fall fälle[] = {
-        {"1", "0.6", Öffnen_Ergebnis::Geöffnet, 1},     // 0.6 is 1
-        {"0.7", "1", Öffnen_Ergebnis::Geöffnet, 1},     // 0.7 lines is one line
-        {"1", "1.5", Öffnen_Ergebnis::Geöffnet, 2},     // half to even
+        {"1", "0.6", Öffnen_Ergebnis::Geöffnet, 1},  // 0.6 is 1
+        {"0.7", "1", Öffnen_Ergebnis::Geöffnet, 1},  // 0.7 lines is one line
+        {"1", "1.5", Öffnen_Ergebnis::Geöffnet, 2},  // half to even
         {"1", "2.5", Öffnen_Ergebnis::Geöffnet, 2},
-        {"1", "0.5", Öffnen_Ergebnis::Ohne_Inhalt, 0},   // 0.5 is 0: no section
+        {"1", "0.5", Öffnen_Ergebnis::Ohne_Inhalt, 0},  // 0.5 is 0: no section
     };
     int nr = 0;
     for (const Fall& f : fälle) {
-        const QString datei = Schreiben(QStringLiteral("z%1.Massen").arg(++nr),
-                                        QStringLiteral("[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=") +
-                                            QString::fromUtf8(f.Strang_Anzahl) +
-                                            QStringLiteral("\r\n[Strang_1]\r\nAnzahl_Haltung=") +
-                                            QString::fromUtf8(f.Anzahl_Haltung) + QStringLiteral("\r\n") + linie);
+        const QString datei =
+            Schreiben(QStringLiteral("z%1.Massen").arg(++nr),
+                      QStringLiteral("[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=") +
+                          QString::fromUtf8(f.Strang_Anzahl) + QStringLiteral("\r\n[Strang_1]\r\nAnzahl_Haltung=") +
+                          QString::fromUtf8(f.Anzahl_Haltung) + QStringLiteral("\r\n") + linie);
         QString d = datei;
         EXPECT_EQ(Sub_Open(u, d, true), f.Erwartet) << f.Strang_Anzahl << " / " << f.Anzahl_Haltung;
         if (f.Erwartet != Öffnen_Ergebnis::Geöffnet) continue;
@@ -86,7 +86,6 @@ TEST_F(Datei_Review_Test, CountsAreRoundedBeforeTheyAreChecked)
         EXPECT_EQ(projekt.Strang(1).Schächte.size(), static_cast<std::size_t>(f.Haltungen) + 1);
     }
 }
-
 
 // At the end of the program every view key of the open project is written
 // with what the window shows. A project saved earlier in the session and
@@ -97,17 +96,19 @@ TEST_F(Datei_Review_Test, ViewStateIsWrittenAfterTheProjectWasOpenedAgain)
     ASSERT_TRUE(Sub_New(u));
     const QString pfad = Pfad(QStringLiteral("p.Massen"));
     fenster.set_Tab_Index(2);
-    ASSERT_TRUE(Sub_Save(u, pfad));   // writes Current_Tab=2
-    ASSERT_TRUE(Sub_New(u));          // the file is free again
+    ASSERT_TRUE(Sub_Save(u, pfad));  // writes Current_Tab=2
+    ASSERT_TRUE(Sub_New(u));         // the file is free again
 
     // Meanwhile someone else changes the file.
-    ASSERT_TRUE(Ini_Write(QStringLiteral("Allgemein"), QStringLiteral("Current_Tab"), pfad, QStringLiteral("3"), false));
-    ASSERT_TRUE(Ini_Write(QStringLiteral("Strang_1"), QStringLiteral("Current_Index"), pfad, QStringLiteral("7"), false));
+    ASSERT_TRUE(
+        Ini_Write(QStringLiteral("Allgemein"), QStringLiteral("Current_Tab"), pfad, QStringLiteral("3"), false));
+    ASSERT_TRUE(
+        Ini_Write(QStringLiteral("Strang_1"), QStringLiteral("Current_Index"), pfad, QStringLiteral("7"), false));
 
     QString datei = pfad;
     ASSERT_EQ(Sub_Open(u, datei, true), Öffnen_Ergebnis::Geöffnet);
     EXPECT_EQ(fenster.get_Tab_Index(), 3);
-    EXPECT_EQ(projekt.Strang(1).Current_Index, 1);   // 7 is beyond the one section
+    EXPECT_EQ(projekt.Strang(1).Current_Index, 1);  // 7 is beyond the one section
 
     // The user goes back to page 2 and ends the program.
     fenster.set_Tab_Index(2);

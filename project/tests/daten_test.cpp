@@ -81,8 +81,8 @@ TEST(Felder, TablesCoverEveryFieldOfTheRecords)
 {
     const QStringList h = Felder_Im_Header(QStringLiteral("Haltung_Daten"));
     const QStringList s = Felder_Im_Header(QStringLiteral("Schacht_Daten"));
-    ASSERT_EQ(h.size(), 132 + 2 + 26);   // stored, protocol and sheet-number error, OZ errors
-    ASSERT_EQ(s.size(), 50 + 3);         // stored, print flag, protocol, m_SA
+    ASSERT_EQ(h.size(), 132 + 2 + 26);  // stored, protocol and sheet-number error, OZ errors
+    ASSERT_EQ(s.size(), 50 + 3);        // stored, print flag, protocol, m_SA
     const QStringList ht = Tabellen_Schlüssel(Haltung_Felder(), false);
     const QStringList st = Tabellen_Schlüssel(Schacht_Felder(), false);
     EXPECT_EQ(QSet<QString>(h.begin(), h.end()), QSet<QString>(ht.begin(), ht.end()));
@@ -131,18 +131,22 @@ TEST(Felder, FreshRecordsAreZeroAndEmpty)
 
 TEST(Felder, ValuesAreReadByTheFileRules)
 {
-    struct Fall { const char* schlüssel; const char* text; double erwartet; };
+    struct Fall {
+        const char* schlüssel;
+        const char* text;
+        double erwartet;
+    };
     const Fall fälle[] = {
         {"Länge", ".5", 0.5},
         {"Länge", "1E-05", 0.00001f},
         {"Länge", "12 Meter", 12},
         {"Länge", "abc", 0},
         {"Länge", "  3.25", 3.25},
-        {"Länge", "1E+300", 3.4028234663852886e38},   // held at the largest float
-        {"DN", "2.5", 2},                              // halves go to the even neighbour
+        {"Länge", "1E+300", 3.4028234663852886e38},  // held at the largest float
+        {"DN", "2.5", 2},                            // halves go to the even neighbour
         {"DN", "3.5", 4},
         {"DN", "-1", -1},
-        {"DN", "40000", 32767},                        // held within the field's range
+        {"DN", "40000", 32767},  // held within the field's range
         {"DN", "-40000", -32768},
         {"Bauteil", "40000", 40000},
         {"Bauteil", "1E+12", 2147483647},
@@ -180,7 +184,9 @@ TEST(Felder, ValuesAreWrittenInTheGeneralNumberForm)
 TEST(Felder, ReadingTakesDefaultsForMissingKeys)
 {
     // Only SA is in the "file": SA_Verfüllung takes it, the rest their defaults.
-    auto lesen = [](const QString& k, const QString& vorgabe) { return k == QStringLiteral("SA") ? QStringLiteral(".4") : vorgabe; };
+    auto lesen = [](const QString& k, const QString& vorgabe) {
+        return k == QStringLiteral("SA") ? QStringLiteral(".4") : vorgabe;
+    };
     Haltung_Daten h;
     QStringList danach;
     Felder_Lesen(h, Haltung_Felder(), lesen, [&danach](const Feld<Haltung_Daten>& f) { danach << f.Schlüssel; });
@@ -215,7 +221,7 @@ TEST(Felder, WriteAndReadGiveTheSameInputs)
     a.DP_BV = 0;
     a.DP_BV_Prozent = 12.5f;
     a.GV_OZ = QStringLiteral("01.02.0030");
-    a.V_DP = 99;   // a result: written, not read back
+    a.V_DP = 99;  // a result: written, not read back
     QString text;
     Felder_Schreiben(a, Haltung_Felder(), text);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Beschreibung=Straße ä\r\naktiv=0\r\nMaterial=\r\n")));
@@ -287,7 +293,7 @@ TEST(Projekt, LineDimensionsKeepOneManholeMoreThanSections)
     Strang_Dimensionieren(s, 4);
     EXPECT_EQ(s.Anzahl_Haltung, 4);
     EXPECT_EQ(s.Schächte.size(), 5u);
-    EXPECT_EQ(s.Schächte(2).Länge, 0);   // fresh records
+    EXPECT_EQ(s.Schächte(2).Länge, 0);  // fresh records
     EXPECT_EQ(s.Bezeichnung, QStringLiteral("Strang_2"));
 }
 

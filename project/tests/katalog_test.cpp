@@ -64,7 +64,8 @@ TEST(Katalog, TheLastLineForAMaterialAndDnWins)
     Eintrag_Prüfen(t(1).Rohrtypen(1), 300, 13, 1.2f, 310);
     EXPECT_EQ(t.Rohrtyp_Index, 1);
     ASSERT_EQ(t.Lade_Hinweise.size(), 1);
-    EXPECT_EQ(t.Lade_Hinweise.at(0), QStringLiteral("Zeile 3: SB DN 300 steht schon in Zeile 1, die spätere Zeile gilt"));
+    EXPECT_EQ(t.Lade_Hinweise.at(0),
+              QStringLiteral("Zeile 3: SB DN 300 steht schon in Zeile 1, die spätere Zeile gilt"));
 }
 
 TEST(Katalog, MalformedLinesAreTakenAsFarAsReadableAndNoted)
@@ -119,7 +120,7 @@ TEST(Katalog, LookupsSetTheirIndexes)
     EXPECT_FLOAT_EQ(gb, 0.8f);
     EXPECT_EQ(dn, 160);
     EXPECT_FLOAT_EQ(wd, 6.2f);
-    EXPECT_EQ(t.Material_Index, 0);   // untouched
+    EXPECT_EQ(t.Material_Index, 0);  // untouched
 }
 
 class CheckNennweite : public ::testing::Test {
@@ -127,7 +128,8 @@ protected:
     Projekt p;
     void SetUp() override
     {
-        Material_Liste_Lesen(p.Katalog, QStringLiteral("SB 300 25 1.1 300\r\nSB 250 22 1.0 260\r\nSB 200 20 0 200\r\n"));
+        Material_Liste_Lesen(p.Katalog,
+                             QStringLiteral("SB 300 25 1.1 300\r\nSB 250 22 1.0 260\r\nSB 200 20 0 200\r\n"));
         p.Strang_Array.resize(1);
         Strang_Dimensionieren(p.Strang(1), 1);
     }
@@ -331,8 +333,9 @@ TEST(Katalog, ShippedCatalogueIsCleanAndHoldsTheDefaultPipe)
     EXPECT_TRUE(t.Lade_Hinweise.isEmpty()) << t.Lade_Hinweise.join(QLatin1Char('\n')).toStdString();
     QStringList namen;
     for (const Material_Daten& m : t.Materialien) namen << m.Material;
-    EXPECT_EQ(namen, (QStringList{QStringLiteral("STZ"), QStringLiteral("B"), QStringLiteral("SB"), QStringLiteral("PVC"),
-                                  QStringLiteral("PP"), QStringLiteral("GFK"), QStringLiteral("GGG")}));
+    EXPECT_EQ(namen,
+              (QStringList{QStringLiteral("STZ"), QStringLiteral("B"), QStringLiteral("SB"), QStringLiteral("PVC"),
+                           QStringLiteral("PP"), QStringLiteral("GFK"), QStringLiteral("GGG")}));
     ASSERT_TRUE(t.Material_Exist(QStringLiteral("SB")));
     ASSERT_TRUE(t.DN_Exist(300));
     const Rohrtyp_Daten* r = t.Aktueller_Rohrtyp();

@@ -34,7 +34,7 @@ TEST_F(ParameterTest, WithoutUvoIniTheBuiltInDefaultsApply)
     int16_t show = 1;
     Global_Vorgabe_Load(cache, dir.filePath(QStringLiteral("UVO.INI")), v, show);
     EXPECT_FLOAT_EQ(v.Straßenaufbau, 0.35f);
-    EXPECT_FLOAT_EQ(v.Oberfläche_Verfüllung, 0.35f);   // our choice: the same as the excavation surface
+    EXPECT_FLOAT_EQ(v.Oberfläche_Verfüllung, 0.35f);  // our choice: the same as the excavation surface
     EXPECT_FLOAT_EQ(v.Abdeckung, 0.3f);
     EXPECT_FLOAT_EQ(v.Böschungswinkel, 60);
     EXPECT_FLOAT_EQ(v.Verbaudicke, 0.15f);
@@ -50,7 +50,7 @@ TEST_F(ParameterTest, WithoutUvoIniTheBuiltInDefaultsApply)
     EXPECT_FLOAT_EQ(v.Frostschutzschicht, 0.2f);
     EXPECT_EQ(v.DA11_OZ_Maske, QStringLiteral("1122PPP"));
     EXPECT_TRUE(v.DA11_Auftrag.isEmpty());
-    EXPECT_EQ(show, 1);   // not touched without the file
+    EXPECT_EQ(show, 1);  // not touched without the file
 }
 
 TEST_F(ParameterTest, UvoIniWithoutKeysGivesTheKeyDefaults)
@@ -86,10 +86,10 @@ TEST_F(ParameterTest, UvoIniValuesAreConverted)
     EXPECT_EQ(show, 1);
     EXPECT_EQ(v.VOB, 0);
     EXPECT_FLOAT_EQ(v.Straßenaufbau, 0.4f);
-    EXPECT_FLOAT_EQ(v.Böschungswinkel, 45);     // leading number
-    EXPECT_EQ(v.Untere_Bettung, 2);             // half to the even number
-    EXPECT_FLOAT_EQ(v.Abdeckung, 0);            // not a number
-    EXPECT_FLOAT_EQ(v.Verbaudicke, 0.15f);      // the section's key is another one
+    EXPECT_FLOAT_EQ(v.Böschungswinkel, 45);  // leading number
+    EXPECT_EQ(v.Untere_Bettung, 2);          // half to the even number
+    EXPECT_FLOAT_EQ(v.Abdeckung, 0);         // not a number
+    EXPECT_FLOAT_EQ(v.Verbaudicke, 0.15f);   // the section's key is another one
     EXPECT_FLOAT_EQ(v.S_Verbaudicke, 0.1f);
     EXPECT_FLOAT_EQ(v.S_Böschungswinkel, 70);
     EXPECT_EQ(v.DA11_OZ_Maske, QStringLiteral("11PPPP"));
@@ -124,15 +124,24 @@ TEST_F(ParameterTest, SavingWritesTheSixSectionsLineByLine)
     p.Druck_Kopf.Line_Flag = 1;
     Deponie_Parameter& d = p.Deponie;
     d.Berechnung = 1;
-    d.SA = 1; d.SA_Prozent = 100;
-    d.HV = 1; d.HV_Prozent = 80;
-    d.LZ = 0; d.LZ_Prozent = 100;
-    d.BV = 1; d.BV_Prozent = 12.5f;
-    d.S_SA = 1; d.S_SA_Prozent = 100;
-    d.S_AS = 1; d.S_AS_Prozent = 100;
-    d.S_FS = 1; d.S_FS_Prozent = 100;
-    d.S_SS = 1; d.S_SS_Prozent = 100;
-    d.GA = 0; d.GA_Prozent = 100;
+    d.SA = 1;
+    d.SA_Prozent = 100;
+    d.HV = 1;
+    d.HV_Prozent = 80;
+    d.LZ = 0;
+    d.LZ_Prozent = 100;
+    d.BV = 1;
+    d.BV_Prozent = 12.5f;
+    d.S_SA = 1;
+    d.S_SA_Prozent = 100;
+    d.S_AS = 1;
+    d.S_AS_Prozent = 100;
+    d.S_FS = 1;
+    d.S_FS_Prozent = 100;
+    d.S_SS = 1;
+    d.S_SS_Prozent = 100;
+    d.GA = 0;
+    d.GA_Prozent = 100;
 
     QString out = QStringLiteral("D83_Datei=\r\n");
     Save_Parameter(p, out);
@@ -214,7 +223,7 @@ TEST_F(ParameterTest, SavedSectionsReadBackTheSame)
     EXPECT_EQ(b.Druck_Kopf.Text2, QStringLiteral("Baustraße Nord"));
     EXPECT_EQ(b.Druck_Kopf.Text4_Flag, 1);
     EXPECT_EQ(b.Deponie.Berechnung, 1);
-    EXPECT_FLOAT_EQ(b.Deponie.BV_Prozent, 33.3f);   // read back through "BV_Prozent= "
+    EXPECT_FLOAT_EQ(b.Deponie.BV_Prozent, 33.3f);  // read back through "BV_Prozent= "
     EXPECT_EQ(b.Deponie.GA, 1);
     EXPECT_FLOAT_EQ(b.Deponie.GA_Prozent, 75);
 }
@@ -235,7 +244,7 @@ TEST_F(ParameterTest, MissingSectionsTakeTheGlobalDefaults)
     EXPECT_FLOAT_EQ(p.Parameter.S_Böschungswinkel, 80);
     EXPECT_EQ(p.Parameter.DA11_OZ_Maske, QStringLiteral("1PPP"));
     EXPECT_EQ(p.Parameter.VOB, 1);
-    EXPECT_EQ(p.Parameter.GUID.size(), 38);   // a file without GUID gets one at once
+    EXPECT_EQ(p.Parameter.GUID.size(), 38);  // a file without GUID gets one at once
     const Deponie_Parameter& d = p.Deponie;
     EXPECT_EQ(d.Berechnung, 0);
     for (int16_t z : {d.SA, d.HV, d.LZ, d.BV, d.S_SA, d.S_AS, d.S_FS, d.S_SS}) EXPECT_EQ(z, 1);
@@ -254,11 +263,12 @@ TEST_F(ParameterTest, ShippedUvoIniAgreesWithTheBuiltInDefaults)
     EXPECT_EQ(show, 0);
     EXPECT_EQ(v.VOB, e.VOB);
     EXPECT_EQ(v.Untere_Bettung, e.Untere_Bettung);
-    for (auto f : {&Parameter_Daten::Straßenaufbau, &Parameter_Daten::Oberfläche_Verfüllung, &Parameter_Daten::Abdeckung,
-                   &Parameter_Daten::Böschungswinkel, &Parameter_Daten::Verbaudicke, &Parameter_Daten::Auflagerwinkel,
-                   &Parameter_Daten::Wandstärke, &Parameter_Daten::Arbeitsraum, &Parameter_Daten::S_Verbaudicke,
-                   &Parameter_Daten::Zusätzliche_Tiefe, &Parameter_Daten::S_Böschungswinkel,
-                   &Parameter_Daten::Sauberkeitsschicht, &Parameter_Daten::Frostschutzschicht})
+    for (auto f :
+         {&Parameter_Daten::Straßenaufbau, &Parameter_Daten::Oberfläche_Verfüllung, &Parameter_Daten::Abdeckung,
+          &Parameter_Daten::Böschungswinkel, &Parameter_Daten::Verbaudicke, &Parameter_Daten::Auflagerwinkel,
+          &Parameter_Daten::Wandstärke, &Parameter_Daten::Arbeitsraum, &Parameter_Daten::S_Verbaudicke,
+          &Parameter_Daten::Zusätzliche_Tiefe, &Parameter_Daten::S_Böschungswinkel,
+          &Parameter_Daten::Sauberkeitsschicht, &Parameter_Daten::Frostschutzschicht})
         EXPECT_EQ(v.*f, e.*f);
     EXPECT_EQ(v.DA11_OZ_Maske, e.DA11_OZ_Maske);
 }

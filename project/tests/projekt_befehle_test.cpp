@@ -81,7 +81,7 @@ TEST_F(Projekt_Befehle_Test, NewProjectHasOneLineAndIsModified)
     EXPECT_EQ(fenster.Caption_Text(), QStringLiteral("- ohne Namen -"));
     EXPECT_TRUE(fenster.Save_Enabled());
     EXPECT_EQ(fenster.get_Tab_Index(), 1);
-    EXPECT_EQ(projekt.Deponie.Berechnung, 1);   // kept
+    EXPECT_EQ(projekt.Deponie.Berechnung, 1);  // kept
     EXPECT_EQ(projekt.Deponie.GA, 0);
     EXPECT_FLOAT_EQ(projekt.Deponie.S_SS_Prozent, 100.0f);
     EXPECT_EQ(fenster.Berechnungen, 1);
@@ -192,7 +192,7 @@ TEST_F(Projekt_Befehle_Test, TheSampleProjectIsNotOverwritten)
     EXPECT_FALSE(Sub_Save(u, projekt.Path_Demo_Projekt));
     ASSERT_GE(messages.Log().size(), 1u);
     EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Demo-Projekt"));
-    EXPECT_EQ(fenster.Dialoge, 1);   // save as offered instead, and cancelled
+    EXPECT_EQ(fenster.Dialoge, 1);  // save as offered instead, and cancelled
     EXPECT_EQ(Inhalt(projekt.Path_Demo_Projekt), QByteArray("original"));
     // Cancelling save-as must not drop the changes: the project stays modified,
     // so the save question still comes before it is replaced.
@@ -203,7 +203,7 @@ TEST_F(Projekt_Befehle_Test, SaveQuestion)
 {
     Gespeichert(QStringLiteral("a.Massen"));
     messages.Clear_Log();
-    EXPECT_TRUE(Soll_ich_sichern(u));   // nothing to save: no question
+    EXPECT_TRUE(Soll_ich_sichern(u));  // nothing to save: no question
     EXPECT_TRUE(messages.Log().empty());
 
     fenster.set_Save(true);
@@ -262,7 +262,7 @@ TEST_F(Projekt_Befehle_Test, BackupOpensUnderTheProjectNameMarkedModified)
     ASSERT_TRUE(Sub_Save(u, QString()));
     QString datei = Pfad(QStringLiteral("a.XXX"));
     ASSERT_EQ(Sub_Open(u, datei, true), Öffnen_Ergebnis::Geöffnet);
-    EXPECT_FLOAT_EQ(projekt.Haltung(1, 1).Länge, 12.5f);   // the backup's state
+    EXPECT_FLOAT_EQ(projekt.Haltung(1, 1).Länge, 12.5f);  // the backup's state
     EXPECT_EQ(projekt.Massen_Datei, pfad);
     EXPECT_EQ(fenster.Caption_Text(), pfad);
     EXPECT_TRUE(fenster.Save_Enabled());
@@ -281,11 +281,12 @@ TEST_F(Projekt_Befehle_Test, VersionRules)
     QString datei = neuer;
     messages.Clear_Log();
     EXPECT_EQ(Sub_Open(u, datei, false), Öffnen_Ergebnis::Version);
-    EXPECT_EQ(datei, pfad);   // refused, then the open project's own file
+    EXPECT_EQ(datei, pfad);  // refused, then the open project's own file
     ASSERT_GE(messages.Log().size(), 1u);
     EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Versionskonflikt"));
-    EXPECT_TRUE(messages.Log()[0].prompt.contains(QStringLiteral("Version V2019.5 vor."))) << messages.Log()[0].prompt.toStdString();
-    EXPECT_EQ(projekt.Massen_Datei, pfad);   // the open project read again
+    EXPECT_TRUE(messages.Log()[0].prompt.contains(QStringLiteral("Version V2019.5 vor.")))
+        << messages.Log()[0].prompt.toStdString();
+    EXPECT_EQ(projekt.Massen_Datei, pfad);  // the open project read again
 
     const QString älter = Pfad(QStringLiteral("alt.Massen"));
     text = eigen;
@@ -296,9 +297,9 @@ TEST_F(Projekt_Befehle_Test, VersionRules)
     EXPECT_EQ(Sub_Open(u, datei, false), Öffnen_Ergebnis::Version);
     EXPECT_EQ(projekt.Massen_Datei, pfad);
     datei = älter;
-    EXPECT_EQ(Sub_Open(u, datei, false), Öffnen_Ergebnis::Geöffnet);   // "Ja" by default
+    EXPECT_EQ(Sub_Open(u, datei, false), Öffnen_Ergebnis::Geöffnet);  // "Ja" by default
     EXPECT_EQ(projekt.Massen_Datei, älter);
-    EXPECT_TRUE(fenster.Save_Enabled());   // saved next time in the current format
+    EXPECT_TRUE(fenster.Save_Enabled());  // saved next time in the current format
 }
 
 TEST_F(Projekt_Befehle_Test, FilesWithoutContentOpenAsNewProjectUnderTheirName)
@@ -322,7 +323,8 @@ TEST_F(Projekt_Befehle_Test, DamagedFileLeavesTheOpenProjectAlone)
 {
     const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
     const QString kaputt = Pfad(QStringLiteral("kaputt.Massen"));
-    const QByteArray text("[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=30000\r\n[Strang_1]\r\nAnzahl_Haltung=1\r\n");
+    const QByteArray text(
+        "[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=30000\r\n[Strang_1]\r\nAnzahl_Haltung=1\r\n");
     Schreiben(kaputt, text);
     QString datei = kaputt;
     messages.Clear_Log();
@@ -361,13 +363,16 @@ TEST_F(Projekt_Befehle_Test, EveryInputSurvivesSaveAndOpen)
         for (const auto& f : felder) {
             if (f.Rolle != Feld_Rolle::Eingabe) continue;
             ++k;
-            if (f.Typ == Feld_Typ::Text) Feld_Setzen(r, f, QStringLiteral("Text ß%1").arg(k));
-            else if (f.Typ == Feld_Typ::F32) Feld_Zahl_Setzen(r, f, k + 0.25);
-            else Feld_Zahl_Setzen(r, f, k);
+            if (f.Typ == Feld_Typ::Text)
+                Feld_Setzen(r, f, QStringLiteral("Text ß%1").arg(k));
+            else if (f.Typ == Feld_Typ::F32)
+                Feld_Zahl_Setzen(r, f, k + 0.25);
+            else
+                Feld_Zahl_Setzen(r, f, k);
         }
     };
     for (Schacht_Daten& s : projekt.Strang(1).Schächte) füllen(s, Schacht_Felder());
-    projekt.Schacht(1, 2).V_Check = 0;   // an inner manhole never counts on its own
+    projekt.Schacht(1, 2).V_Check = 0;  // an inner manhole never counts on its own
     for (Haltung_Daten& h : projekt.Strang(1).Haltungen) füllen(h, Haltung_Felder());
     projekt.Parameter.DA11_Auftrag = QStringLiteral("Auftrag 7");
     projekt.Druck_Kopf.Text3 = QStringLiteral("Titel");

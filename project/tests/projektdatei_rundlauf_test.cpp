@@ -15,7 +15,8 @@ namespace {
 
 // Texts as users type them: umlauts, blanks around, line breaks, the
 // characters that matter to the file form, one outside the code page.
-const char* const Texte[] = {"", "Straße Öde 12", "  mit Blanks  ", "zwei\r\nZeilen", "a=b;[c]", "Ω und €", "01.02.0010"};
+const char* const Texte[] = {"",        "Straße Öde 12", "  mit Blanks  ", "zwei\r\nZeilen",
+                             "a=b;[c]", "Ω und €",       "01.02.0010"};
 
 // Every stored field of every record gets a value from its position:
 // numbers of up to six significant digits (as typed), many of them

@@ -15,29 +15,189 @@
 
 namespace {
 
-const QStringList Schacht_Schlüssel_Datei = {
-    "Schacht_Beschreibung", "Deckelhöhe", "Geländehöhe", "Straßenaufbau", "Sohlhöhe_an", "Sohlhöhe_ab",
-    "Schachttiefe_an", "Schachttiefe_ab", "Schachttiefe_min", "Schachttiefe_ist", "V_Check", "Abmessungen_Check",
-    "Rechteck", "Breite", "Länge", "Höhe", "min_Höhe", "WD", "AR", "Add_B", "BW", "Verbau", "VD", "zT", "Sauber",
-    "Frost", "m_SA_Verfüllung", "max_Schachttiefe", "max_DN", "max_WD", "AT", "AT_BW", "AL", "AB", "ID", "A_Sauber",
-    "A_Frost", "A_Aushub_Gesamt", "A_OA", "A_OV", "A_VB", "A_Abf", "V_Sauber", "V_Frost", "V_SV", "V_OV", "V_OA",
-    "V_Rohr", "Aushub_Gesamt", "Verfüllung_Gesamt"};
+const QStringList Schacht_Schlüssel_Datei = {"Schacht_Beschreibung",
+                                             "Deckelhöhe",
+                                             "Geländehöhe",
+                                             "Straßenaufbau",
+                                             "Sohlhöhe_an",
+                                             "Sohlhöhe_ab",
+                                             "Schachttiefe_an",
+                                             "Schachttiefe_ab",
+                                             "Schachttiefe_min",
+                                             "Schachttiefe_ist",
+                                             "V_Check",
+                                             "Abmessungen_Check",
+                                             "Rechteck",
+                                             "Breite",
+                                             "Länge",
+                                             "Höhe",
+                                             "min_Höhe",
+                                             "WD",
+                                             "AR",
+                                             "Add_B",
+                                             "BW",
+                                             "Verbau",
+                                             "VD",
+                                             "zT",
+                                             "Sauber",
+                                             "Frost",
+                                             "m_SA_Verfüllung",
+                                             "max_Schachttiefe",
+                                             "max_DN",
+                                             "max_WD",
+                                             "AT",
+                                             "AT_BW",
+                                             "AL",
+                                             "AB",
+                                             "ID",
+                                             "A_Sauber",
+                                             "A_Frost",
+                                             "A_Aushub_Gesamt",
+                                             "A_OA",
+                                             "A_OV",
+                                             "A_VB",
+                                             "A_Abf",
+                                             "V_Sauber",
+                                             "V_Frost",
+                                             "V_SV",
+                                             "V_OV",
+                                             "V_OA",
+                                             "V_Rohr",
+                                             "Aushub_Gesamt",
+                                             "Verfüllung_Gesamt"};
 
-const QStringList Haltung_Schlüssel_Datei = {
-    "Beschreibung", "aktiv", "Material", "O_Aushub_Check", "O_Verfüllung_Check", "DN", "WD", "GB", "GB_Check",
-    "Nennweite", "AD", "BW", "Verbau", "Add_B", "BV", "VD", "SA", "SA_Verfüllung", "uB", "Länge", "DP_Check", "DP_GA",
-    "DP_GA_Prozent", "DP_SA", "DP_SA_Prozent", "DP_HV", "DP_HV_Prozent", "DP_LZ", "DP_LZ_Prozent", "DP_BV",
-    "DP_BV_Prozent", "DP_S_SA", "DP_S_SA_Prozent", "DP_S_AS", "DP_S_AS_Prozent", "DP_S_SS", "DP_S_SS_Prozent",
-    "DP_S_FS", "DP_S_FS_Prozent", "Blattnummer", "Bauteil", "m_Schachttiefe", "DN_Exist", "mind_Länge", "red_Länge",
-    "max_SA", "B_SA_OK", "B_SA_OK_Verfüllung", "OD", "oB", "SV", "HV", "HV_Verfüllung", "TR", "LZ", "AT", "ab", "RL",
-    "RV", "A_uB", "A_oB", "A_SV", "A_AD", "A_R", "A_HV", "A_HV_Verfüllung", "A_OA", "A_OV", "A_BV", "A_Aus_BV",
-    "A_Abf", "A_VB", "A_VB_BV", "A_G_VB", "A_Aushub_Gesamt", "A_Verfüllung_Gesamt", "V_uB", "V_oB", "V_RA", "V_SV",
-    "V_AD", "V_RU", "V_R", "V_LZ", "V_LZ_A", "V_HV", "V_HV_Verfüllung", "V_OA", "V_OV", "V_H_OA", "V_H_OA_ges",
-    "V_H_OV", "V_BV", "V_Aus_BV", "V_Aushub_Gesamt", "V_OA_ges", "V_Aushub_Haltung", "V_Verfüllung_Gesamt",
-    "V_OV_ges", "V_S_OA", "V_S_HA", "V_Sauber", "V_Frost", "Aushub_Schacht", "Verfüllung_Schacht", "V_DP", "HA_OZ",
-    "GA_OZ", "OA_OZ", "OA_ges_OZ", "uB_OZ", "oB_OZ", "RA_OZ", "SV_OZ", "AD_OZ", "RU_OZ", "LZ_OZ", "RV_OZ", "LZ_A_OZ",
-    "HV_OZ", "OV_OZ", "OV_ges_OZ", "BV_OZ", "RL_OZ", "VB_OZ", "S_GA_OZ", "S_GV_OZ", "Sauber_OZ", "Frost_OZ", "GV_OZ",
-    "Abf_OZ", "DP_OZ"};
+const QStringList Haltung_Schlüssel_Datei = {"Beschreibung",
+                                             "aktiv",
+                                             "Material",
+                                             "O_Aushub_Check",
+                                             "O_Verfüllung_Check",
+                                             "DN",
+                                             "WD",
+                                             "GB",
+                                             "GB_Check",
+                                             "Nennweite",
+                                             "AD",
+                                             "BW",
+                                             "Verbau",
+                                             "Add_B",
+                                             "BV",
+                                             "VD",
+                                             "SA",
+                                             "SA_Verfüllung",
+                                             "uB",
+                                             "Länge",
+                                             "DP_Check",
+                                             "DP_GA",
+                                             "DP_GA_Prozent",
+                                             "DP_SA",
+                                             "DP_SA_Prozent",
+                                             "DP_HV",
+                                             "DP_HV_Prozent",
+                                             "DP_LZ",
+                                             "DP_LZ_Prozent",
+                                             "DP_BV",
+                                             "DP_BV_Prozent",
+                                             "DP_S_SA",
+                                             "DP_S_SA_Prozent",
+                                             "DP_S_AS",
+                                             "DP_S_AS_Prozent",
+                                             "DP_S_SS",
+                                             "DP_S_SS_Prozent",
+                                             "DP_S_FS",
+                                             "DP_S_FS_Prozent",
+                                             "Blattnummer",
+                                             "Bauteil",
+                                             "m_Schachttiefe",
+                                             "DN_Exist",
+                                             "mind_Länge",
+                                             "red_Länge",
+                                             "max_SA",
+                                             "B_SA_OK",
+                                             "B_SA_OK_Verfüllung",
+                                             "OD",
+                                             "oB",
+                                             "SV",
+                                             "HV",
+                                             "HV_Verfüllung",
+                                             "TR",
+                                             "LZ",
+                                             "AT",
+                                             "ab",
+                                             "RL",
+                                             "RV",
+                                             "A_uB",
+                                             "A_oB",
+                                             "A_SV",
+                                             "A_AD",
+                                             "A_R",
+                                             "A_HV",
+                                             "A_HV_Verfüllung",
+                                             "A_OA",
+                                             "A_OV",
+                                             "A_BV",
+                                             "A_Aus_BV",
+                                             "A_Abf",
+                                             "A_VB",
+                                             "A_VB_BV",
+                                             "A_G_VB",
+                                             "A_Aushub_Gesamt",
+                                             "A_Verfüllung_Gesamt",
+                                             "V_uB",
+                                             "V_oB",
+                                             "V_RA",
+                                             "V_SV",
+                                             "V_AD",
+                                             "V_RU",
+                                             "V_R",
+                                             "V_LZ",
+                                             "V_LZ_A",
+                                             "V_HV",
+                                             "V_HV_Verfüllung",
+                                             "V_OA",
+                                             "V_OV",
+                                             "V_H_OA",
+                                             "V_H_OA_ges",
+                                             "V_H_OV",
+                                             "V_BV",
+                                             "V_Aus_BV",
+                                             "V_Aushub_Gesamt",
+                                             "V_OA_ges",
+                                             "V_Aushub_Haltung",
+                                             "V_Verfüllung_Gesamt",
+                                             "V_OV_ges",
+                                             "V_S_OA",
+                                             "V_S_HA",
+                                             "V_Sauber",
+                                             "V_Frost",
+                                             "Aushub_Schacht",
+                                             "Verfüllung_Schacht",
+                                             "V_DP",
+                                             "HA_OZ",
+                                             "GA_OZ",
+                                             "OA_OZ",
+                                             "OA_ges_OZ",
+                                             "uB_OZ",
+                                             "oB_OZ",
+                                             "RA_OZ",
+                                             "SV_OZ",
+                                             "AD_OZ",
+                                             "RU_OZ",
+                                             "LZ_OZ",
+                                             "RV_OZ",
+                                             "LZ_A_OZ",
+                                             "HV_OZ",
+                                             "OV_OZ",
+                                             "OV_ges_OZ",
+                                             "BV_OZ",
+                                             "RL_OZ",
+                                             "VB_OZ",
+                                             "S_GA_OZ",
+                                             "S_GV_OZ",
+                                             "Sauber_OZ",
+                                             "Frost_OZ",
+                                             "GV_OZ",
+                                             "Abf_OZ",
+                                             "DP_OZ"};
 
 // A project of n lines with the given number of sections each.
 Projekt Projekt_Mit(std::initializer_list<int16_t> haltungen)
@@ -92,9 +252,10 @@ protected:
                          const QString& schacht2 = QString(), const QString& allgemein = QString())
     {
         return Schreiben(QStringLiteral("k.Massen"),
-                         QStringLiteral("[File]\r\nVersion=2018\r\n\r\n[Allgemein]\r\nStrang_Anzahl=1\r\n") + allgemein +
-                             QStringLiteral("\r\n[Strang_1]\r\nAnzahl_Haltung=1\r\n[Strang_1_Schacht 1]\r\n") + schacht1 +
-                             QStringLiteral("\r\n[Strang_1_Schacht 2]\r\n") + schacht2 +
+                         QStringLiteral("[File]\r\nVersion=2018\r\n\r\n[Allgemein]\r\nStrang_Anzahl=1\r\n") +
+                             allgemein +
+                             QStringLiteral("\r\n[Strang_1]\r\nAnzahl_Haltung=1\r\n[Strang_1_Schacht 1]\r\n") +
+                             schacht1 + QStringLiteral("\r\n[Strang_1_Schacht 2]\r\n") + schacht2 +
                              QStringLiteral("\r\n[Strang_1_Haltung 1]\r\n") + haltung + QStringLiteral("\r\n"));
     }
 };
@@ -124,9 +285,21 @@ TEST_F(Projektdatei_Test, HeadOfFileAndOrderOfBlocks)
     a.INGRADA_Dir_Text = QStringLiteral(" .\\ingrada ");
     const QByteArray bytes = Projektdatei_Text(p, a, QStringLiteral("2018.0"));
     const QStringList z = Zeilen(bytes);
-    const QStringList kopf = {"[File]", "Version=2018.0", "Revision=", "", "[Allgemein]", "Strang_Anzahl=1",
-                              "Current_Tab=3", "Current_Strang=1", "Current_Gruppierung=4", "Current_List_Index=K7",
-                              "", "INGRADA_Dir= .\\ingrada ", "D83_Datei=", "", "[Parameter-Allgemein]"};
+    const QStringList kopf = {"[File]",
+                              "Version=2018.0",
+                              "Revision=",
+                              "",
+                              "[Allgemein]",
+                              "Strang_Anzahl=1",
+                              "Current_Tab=3",
+                              "Current_Strang=1",
+                              "Current_Gruppierung=4",
+                              "Current_List_Index=K7",
+                              "",
+                              "INGRADA_Dir= .\\ingrada ",
+                              "D83_Datei=",
+                              "",
+                              "[Parameter-Allgemein]"};
     EXPECT_EQ(z.mid(0, kopf.size()), kopf);
     // Every line ends with CR LF; the file ends with one empty line.
     EXPECT_TRUE(bytes.endsWith("\r\n\r\n"));
@@ -137,8 +310,8 @@ TEST_F(Projektdatei_Test, HeadOfFileAndOrderOfBlocks)
     const qsizetype strang = z.indexOf(QStringLiteral("[Strang_1]"));
     ASSERT_GT(deponie, 0);
     EXPECT_EQ(z[strang - 1], QString());
-    EXPECT_EQ(z.mid(strang, 5), (QStringList{"[Strang_1]", "aktiv=-1", "Bezeichnung=Strang_1", "Anzahl_Haltung=1",
-                                             "Current_Index=1"}));
+    EXPECT_EQ(z.mid(strang, 5),
+              (QStringList{"[Strang_1]", "aktiv=-1", "Bezeichnung=Strang_1", "Anzahl_Haltung=1", "Current_Index=1"}));
     const qsizetype s1 = z.indexOf(QStringLiteral("[Strang_1_Schacht 1]"));
     const qsizetype s2 = z.indexOf(QStringLiteral("[Strang_1_Schacht 2]"));
     const qsizetype h1 = z.indexOf(QStringLiteral("[Strang_1_Haltung 1]"));
@@ -216,7 +389,7 @@ TEST_F(Projektdatei_Test, MissingKeysTakeTheirDefaults)
     ASSERT_EQ(Lesen(p, datei).Ergebnis, Projektdatei_Plan::Art::Lesbar);
     const Haltung_Daten& h = p.Haltung(1, 1);
     EXPECT_FLOAT_EQ(h.SA, 0.4f);
-    EXPECT_FLOAT_EQ(h.SA_Verfüllung, 0.4f);   // the excavation surface as backfill surface
+    EXPECT_FLOAT_EQ(h.SA_Verfüllung, 0.4f);  // the excavation surface as backfill surface
     EXPECT_EQ(h.aktiv, -1);
     EXPECT_EQ(h.DP_SA, 1);
     EXPECT_EQ(h.DP_GA, 0);
@@ -225,7 +398,7 @@ TEST_F(Projektdatei_Test, MissingKeysTakeTheirDefaults)
     EXPECT_FLOAT_EQ(p.Schacht(1, 1).BW, 90.0f);
     EXPECT_EQ(p.Strang(1).aktiv, 1);
     EXPECT_EQ(p.Strang(1).Bezeichnung, QStringLiteral("Strang_1"));
-    EXPECT_EQ(p.Strang(1).Current_Index, 1);   // 0 is outside 1..n
+    EXPECT_EQ(p.Strang(1).Current_Index, 1);  // 0 is outside 1..n
 }
 
 TEST_F(Projektdatei_Test, NumbersReadByTheLeadingNumberRule)
@@ -292,11 +465,15 @@ TEST_F(Projektdatei_Test, VersionAndRevisionSelectTheGeneration)
         const char* File;
         bool Aktuell;
     };
-    const Fall fälle[] = {{"Version=2", false},         {"Version=2.1", true},  {"Version=2\r\nRevision=b", true},
-                          {"Version=1.5\r\nRevision=", false}, {"", false},     {"Version=2018", true}};
+    const Fall fälle[] = {{"Version=2", false},
+                          {"Version=2.1", true},
+                          {"Version=2\r\nRevision=b", true},
+                          {"Version=1.5\r\nRevision=", false},
+                          {"", false},
+                          {"Version=2018", true}};
     for (const Fall& f : fälle) {
-        const QString datei = Schreiben(QStringLiteral("g.Massen"), QStringLiteral("[File]\r\n") +
-                                                                         QString::fromUtf8(f.File) + "\r\n");
+        const QString datei =
+            Schreiben(QStringLiteral("g.Massen"), QStringLiteral("[File]\r\n") + QString::fromUtf8(f.File) + "\r\n");
         cache.Refresh();
         EXPECT_EQ(Projektdatei_Version_Lesen(cache, datei).Aktuell(), f.Aktuell) << f.File;
     }
@@ -310,15 +487,15 @@ TEST_F(Projektdatei_Test, VersionAndRevisionSelectTheGeneration)
 
 TEST_F(Projektdatei_Test, OldGenerationSharesItsSectionsAmongTheListedLines)
 {
-    const QString datei = Schreiben(
-        QStringLiteral("alt.Massen"),
-        QStringLiteral("[File]\r\nVersion=2\r\n[Allgemein]\r\nAnzahl_Haltung=2\r\nCurrent_Index=2\r\n"
-                       "[Strang_1]\r\nStrang_Datei=C:\\a\\Nord.str\r\nStrang_Datei_relativ=.\\Nord.str\r\n"
-                       "Strang_Bezeichnung=Nord\r\nListe_aktiv=0\r\n"
-                       "[Strang_2]\r\nStrang_Datei=C:\\a\\Süd.str\r\nStrang_Datei_relativ=.\\Süd.str\r\n"
-                       "[Schacht 1]\r\nSchacht_Beschreibung=A\r\n[Schacht 2]\r\nSchacht_Beschreibung=B\r\n"
-                       "[Schacht 3]\r\nSchacht_Beschreibung=C\r\n"
-                       "[Haltung 1]\r\nLänge=10\r\n[Haltung 2]\r\nLänge=20\r\n"));
+    const QString datei =
+        Schreiben(QStringLiteral("alt.Massen"),
+                  QStringLiteral("[File]\r\nVersion=2\r\n[Allgemein]\r\nAnzahl_Haltung=2\r\nCurrent_Index=2\r\n"
+                                 "[Strang_1]\r\nStrang_Datei=C:\\a\\Nord.str\r\nStrang_Datei_relativ=.\\Nord.str\r\n"
+                                 "Strang_Bezeichnung=Nord\r\nListe_aktiv=0\r\n"
+                                 "[Strang_2]\r\nStrang_Datei=C:\\a\\Süd.str\r\nStrang_Datei_relativ=.\\Süd.str\r\n"
+                                 "[Schacht 1]\r\nSchacht_Beschreibung=A\r\n[Schacht 2]\r\nSchacht_Beschreibung=B\r\n"
+                                 "[Schacht 3]\r\nSchacht_Beschreibung=C\r\n"
+                                 "[Haltung 1]\r\nLänge=10\r\n[Haltung 2]\r\nLänge=20\r\n"));
     Projekt p;
     ASSERT_EQ(Lesen(p, datei).Ergebnis, Projektdatei_Plan::Art::Lesbar);
     ASSERT_EQ(p.Strang_Anzahl(), 3);
@@ -351,7 +528,7 @@ TEST_F(Projektdatei_Test, CatalogueAppliedRightAfterTheNominalWidth)
     Lesen(q, Kleine_Datei(QStringLiteral("Material=PVC\r\nDN=250\r\nWD=7")));
     EXPECT_EQ(q.Haltung(1, 1).DN_Exist, 0);
     EXPECT_EQ(q.Haltung(1, 1).DN, 250);
-    EXPECT_FLOAT_EQ(q.Haltung(1, 1).Nennweite, 250.0f);   // a zero nominal width takes DN
+    EXPECT_FLOAT_EQ(q.Haltung(1, 1).Nennweite, 250.0f);  // a zero nominal width takes DN
 }
 
 TEST_F(Projektdatei_Test, CountsAreCheckedBeforeAnythingIsAllocated)
@@ -360,8 +537,9 @@ TEST_F(Projektdatei_Test, CountsAreCheckedBeforeAnythingIsAllocated)
         const char* Text;
         Projektdatei_Plan::Art Erwartet;
     };
-    const char* ok_linie = "[Strang_1]\r\nAnzahl_Haltung=1\r\n[Strang_1_Schacht 2]\r\nV_Check=1\r\n"
-                           "[Strang_1_Haltung 1]\r\naktiv=-1\r\n";
+    const char* ok_linie =
+        "[Strang_1]\r\nAnzahl_Haltung=1\r\n[Strang_1_Schacht 2]\r\nV_Check=1\r\n"
+        "[Strang_1_Haltung 1]\r\naktiv=-1\r\n";
     const std::string ok(ok_linie);
     const Fall fälle[] = {
         {"[Allgemein]\r\nStrang_Anzahl=40000\r\n", Projektdatei_Plan::Art::Beschädigt},
@@ -383,8 +561,8 @@ TEST_F(Projektdatei_Test, CountsAreCheckedBeforeAnythingIsAllocated)
          Projektdatei_Plan::Art::Lesbar},
     };
     for (const Fall& f : fälle) {
-        const QString datei =
-            Schreiben(QStringLiteral("c.Massen"), QStringLiteral("[File]\r\nVersion=2018\r\n") + QString::fromUtf8(f.Text));
+        const QString datei = Schreiben(QStringLiteral("c.Massen"),
+                                        QStringLiteral("[File]\r\nVersion=2018\r\n") + QString::fromUtf8(f.Text));
         Projekt p;
         const Projektdatei_Plan plan = Lesen(p, datei);
         EXPECT_EQ(plan.Ergebnis, f.Erwartet) << f.Text;

@@ -47,11 +47,11 @@ TEST_F(NeuerStrang, OneSectionBetweenTwoNewManholes)
         EXPECT_EQ(m.Verbau, 1);
         EXPECT_EQ(m.Abmessungen_Check, 0);
         EXPECT_EQ(m.Rechteck, 0);
-        EXPECT_EQ(m.WD, 0);      // the project's wall thickness is not copied
+        EXPECT_EQ(m.WD, 0);  // the project's wall thickness is not copied
         EXPECT_FLOAT_EQ(m.AR, 0.5f);
         EXPECT_EQ(m.Add_B, 0);
         EXPECT_FLOAT_EQ(m.VD, 0.15f);
-        EXPECT_EQ(m.zT, 0);      // nor its additional depth
+        EXPECT_EQ(m.zT, 0);  // nor its additional depth
         EXPECT_FLOAT_EQ(m.Sauber, 0.05f);
         EXPECT_FLOAT_EQ(m.Frost, 0.2f);
         EXPECT_FLOAT_EQ(m.BW, 90);

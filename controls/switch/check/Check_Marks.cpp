@@ -10,8 +10,10 @@ QImage Box(bool white)
     for (int y = 1; y <= 14; ++y)
         for (int x = 1; x <= 14; ++x) {
             const bool border = x <= 2 || x >= 13 || y <= 2 || y >= 13;
-            if (border) image.setPixel(x, y, frame);
-            else if (white) image.setPixel(x, y, qRgb(255, 255, 255));
+            if (border)
+                image.setPixel(x, y, frame);
+            else if (white)
+                image.setPixel(x, y, qRgb(255, 255, 255));
         }
     return image;
 }

@@ -5,7 +5,7 @@
 #include "hosting/Std_Font.h"
 
 struct Check_Marks {
-    Picture_Ref Value_0_White, Value_0_Clear;   // off
-    Picture_Ref Value_1_White, Value_1_Clear;   // on
+    Picture_Ref Value_0_White, Value_0_Clear;  // off
+    Picture_Ref Value_1_White, Value_1_Clear;  // on
     static Check_Marks Make();
 };

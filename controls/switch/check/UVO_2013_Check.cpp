@@ -15,23 +15,34 @@ const Class_Identity& UVO_2013_Check_::Identity()
 
 const Member_Table& UVO_2013_Check_::Members()
 {
-    static const Member_Table table = Member_Table::Build(
-        {QStringLiteral("BackColor"), QStringLiteral("BackColor_Auto_Ambiente"), QStringLiteral("BackColor_Icon"),
-         QStringLiteral("Value"), QStringLiteral("Alignment"), QStringLiteral("Farbverlauf"), QStringLiteral("BorderDraw"),
-         QStringLiteral("Picture_Add_X"), QStringLiteral("Text_Add_X"), QStringLiteral("Text_Add_Y"),
-         QStringLiteral("Picture_Add_Y"), QStringLiteral("Style"), QStringLiteral("Enabled"), QStringLiteral("Font"),
-         QStringLiteral("Font_Focus"), QStringLiteral("ForeColor"), QStringLiteral("from_Color"),
-         QStringLiteral("BorderColor"), QStringLiteral("to_Color"), QStringLiteral("hWnd"), QStringLiteral("MouseIcon"),
-         QStringLiteral("MousePointer"), QStringLiteral("Picture"), QStringLiteral("SwitchPicture"),
-         QStringLiteral("Caption"), QStringLiteral("SwitchCaption"), QStringLiteral("ShowFocus")},
-        {QStringLiteral("hWnd")},
-        {{QStringLiteral("Refresh"), 0x60030030}, {QStringLiteral("Redraw_Button"), 0x60030032},
-         {QStringLiteral("Draw_Frame"), 0x60030033}, {QStringLiteral("Draw_Picture"), 0x60030034},
-         {QStringLiteral("Draw_XP_Farbverlauf"), 0x60030035}, {QStringLiteral("exist_Container"), 0x60030036},
-         {QStringLiteral("Init_Font"), 0x60030037}, {QStringLiteral("Init_Font_Nothing"), 0x60030038},
-         {QStringLiteral("get_Ambiente_BackColor"), 0x60030039}},
-        {QStringLiteral("Click"), QStringLiteral("KeyPress"), QStringLiteral("KeyDown"), QStringLiteral("KeyUp"),
-         QStringLiteral("MouseDown"), QStringLiteral("MouseUp"), QStringLiteral("MouseMove"), QStringLiteral("Resize")});
+    static const Member_Table table =
+        Member_Table::Build({QStringLiteral("BackColor"),      QStringLiteral("BackColor_Auto_Ambiente"),
+                             QStringLiteral("BackColor_Icon"), QStringLiteral("Value"),
+                             QStringLiteral("Alignment"),      QStringLiteral("Farbverlauf"),
+                             QStringLiteral("BorderDraw"),     QStringLiteral("Picture_Add_X"),
+                             QStringLiteral("Text_Add_X"),     QStringLiteral("Text_Add_Y"),
+                             QStringLiteral("Picture_Add_Y"),  QStringLiteral("Style"),
+                             QStringLiteral("Enabled"),        QStringLiteral("Font"),
+                             QStringLiteral("Font_Focus"),     QStringLiteral("ForeColor"),
+                             QStringLiteral("from_Color"),     QStringLiteral("BorderColor"),
+                             QStringLiteral("to_Color"),       QStringLiteral("hWnd"),
+                             QStringLiteral("MouseIcon"),      QStringLiteral("MousePointer"),
+                             QStringLiteral("Picture"),        QStringLiteral("SwitchPicture"),
+                             QStringLiteral("Caption"),        QStringLiteral("SwitchCaption"),
+                             QStringLiteral("ShowFocus")},
+                            {QStringLiteral("hWnd")},
+                            {{QStringLiteral("Refresh"), 0x60030030},
+                             {QStringLiteral("Redraw_Button"), 0x60030032},
+                             {QStringLiteral("Draw_Frame"), 0x60030033},
+                             {QStringLiteral("Draw_Picture"), 0x60030034},
+                             {QStringLiteral("Draw_XP_Farbverlauf"), 0x60030035},
+                             {QStringLiteral("exist_Container"), 0x60030036},
+                             {QStringLiteral("Init_Font"), 0x60030037},
+                             {QStringLiteral("Init_Font_Nothing"), 0x60030038},
+                             {QStringLiteral("get_Ambiente_BackColor"), 0x60030039}},
+                            {QStringLiteral("Click"), QStringLiteral("KeyPress"), QStringLiteral("KeyDown"),
+                             QStringLiteral("KeyUp"), QStringLiteral("MouseDown"), QStringLiteral("MouseUp"),
+                             QStringLiteral("MouseMove"), QStringLiteral("Resize")});
     return table;
 }
 
@@ -90,8 +101,10 @@ void UVO_2013_Check_::Set_MouseIcon(const Picture_Ref& v)
 void UVO_2013_Check_::Set_Picture(const Picture_Ref& v)
 {
     Enable_Picture_Holder().Picture = v;
-    if (Picture_Handle(v) != 0) m_User_Picture = true;
-    else Default_Off_Mark();
+    if (Picture_Handle(v) != 0)
+        m_User_Picture = true;
+    else
+        Default_Off_Mark();
     if (m_Value == 0) Redraw_Button(true);
     PropertyChanged(QStringLiteral("Picture"));
 }
@@ -99,8 +112,10 @@ void UVO_2013_Check_::Set_Picture(const Picture_Ref& v)
 void UVO_2013_Check_::Set_SwitchPicture(const Picture_Ref& v)
 {
     Switch_Picture_Holder().Picture = v;
-    if (Picture_Handle(v) != 0) m_User_SwitchPicture = true;
-    else Default_On_Mark();
+    if (Picture_Handle(v) != 0)
+        m_User_SwitchPicture = true;
+    else
+        Default_On_Mark();
     if (m_Value != 0) Redraw_Button(true);
     PropertyChanged(QStringLiteral("SwitchPicture"));
 }
@@ -186,7 +201,8 @@ void UVO_2013_Check_::UserControl_ReadProperties(const Property_Bag& bag)
     Read_Key(bag, "ForeColor", static_cast<int32_t>(0x80000012u), m_ForeColor, Variant_To_Color);
     Apply_ForeColor();
     Picture_Ref icon;
-    if (Variant_To_Picture(bag.Read_Property(QStringLiteral("MouseIcon")), icon) == Ole_Error::None) Set_MouseIcon(icon);
+    if (Variant_To_Picture(bag.Read_Property(QStringLiteral("MouseIcon")), icon) == Ole_Error::None)
+        Set_MouseIcon(icon);
     int16_t pointer = Surface_MousePointer();
     Read_Key(bag, "MousePointer", 0, pointer, Variant_To_Integer);
     Set_Surface_MousePointer(pointer);
@@ -195,13 +211,17 @@ void UVO_2013_Check_::UserControl_ReadProperties(const Property_Bag& bag)
     Picture_Ref picture = Enable_Picture().Picture;
     if (Variant_To_Picture(bag.Read_Property(QStringLiteral("Picture")), picture) == Ole_Error::None)
         Enable_Picture_Holder().Picture = picture;
-    if (Picture_Handle(Enable_Picture().Picture) != 0) m_User_Picture = true;
-    else Default_Off_Mark();
+    if (Picture_Handle(Enable_Picture().Picture) != 0)
+        m_User_Picture = true;
+    else
+        Default_Off_Mark();
     picture = Switch_Picture().Picture;
     if (Variant_To_Picture(bag.Read_Property(QStringLiteral("SwitchPicture")), picture) == Ole_Error::None)
         Switch_Picture_Holder().Picture = picture;
-    if (Picture_Handle(Switch_Picture().Picture) != 0) m_User_SwitchPicture = true;
-    else Default_On_Mark();
+    if (Picture_Handle(Switch_Picture().Picture) != 0)
+        m_User_SwitchPicture = true;
+    else
+        Default_On_Mark();
 }
 
 void UVO_2013_Check_::UserControl_WriteProperties(Property_Bag& bag)

@@ -25,8 +25,8 @@ protected:
     void TearDown() override { form.reset(); }
 
     // 120 x 24 pixels by default.
-    UVO_2013_Check_* Place(Ole_Container* container = nullptr, const Property_Bag* bag = nullptr,
-                           double width = 1800, double height = 360)
+    UVO_2013_Check_* Place(Ole_Container* container = nullptr, const Property_Bag* bag = nullptr, double width = 1800,
+                           double height = 360)
     {
         Site_Host::Placement where;
         where.Name = QStringLiteral("Check") + QString::number(form->Sites().size() + 1);

@@ -5,14 +5,15 @@
 namespace {
 const QRgb Form_Grey = qRgb(240, 240, 240);
 const QStringList Written_Keys = {
-    QStringLiteral("BackColor"), QStringLiteral("Style"), QStringLiteral("Alignment"), QStringLiteral("BorderDraw"),
-    QStringLiteral("BorderColor"), QStringLiteral("BackColor_Auto_Ambiente"), QStringLiteral("BackColor_Icon"),
-    QStringLiteral("Farbverlauf"), QStringLiteral("from_Color"), QStringLiteral("to_Color"),
-    QStringLiteral("Picture_Add_X"), QStringLiteral("Picture_Add_Y"), QStringLiteral("Text_Add_X"),
-    QStringLiteral("Text_Add_Y"), QStringLiteral("Value"), QStringLiteral("Enabled"), QStringLiteral("Font"),
-    QStringLiteral("Font_Focus"), QStringLiteral("ForeColor"), QStringLiteral("MouseIcon"), QStringLiteral("MousePointer"),
-    QStringLiteral("Picture"), QStringLiteral("SwitchPicture"), QStringLiteral("ShowFocus"), QStringLiteral("Caption"),
-    QStringLiteral("SwitchCaption")};
+    QStringLiteral("BackColor"),      QStringLiteral("Style"),         QStringLiteral("Alignment"),
+    QStringLiteral("BorderDraw"),     QStringLiteral("BorderColor"),   QStringLiteral("BackColor_Auto_Ambiente"),
+    QStringLiteral("BackColor_Icon"), QStringLiteral("Farbverlauf"),   QStringLiteral("from_Color"),
+    QStringLiteral("to_Color"),       QStringLiteral("Picture_Add_X"), QStringLiteral("Picture_Add_Y"),
+    QStringLiteral("Text_Add_X"),     QStringLiteral("Text_Add_Y"),    QStringLiteral("Value"),
+    QStringLiteral("Enabled"),        QStringLiteral("Font"),          QStringLiteral("Font_Focus"),
+    QStringLiteral("ForeColor"),      QStringLiteral("MouseIcon"),     QStringLiteral("MousePointer"),
+    QStringLiteral("Picture"),        QStringLiteral("SwitchPicture"), QStringLiteral("ShowFocus"),
+    QStringLiteral("Caption"),        QStringLiteral("SwitchCaption")};
 
 QImage Red_Square()
 {
@@ -91,9 +92,9 @@ TEST_F(Check, a_saved_instance_loads_back_with_its_user_picture_and_stored_fonts
     EXPECT_TRUE(d->User_Picture());
     EXPECT_EQ(d->Picture()->Image().pixel(3, 3), qRgb(255, 0, 0));
     EXPECT_FALSE(d->User_SwitchPicture());
-    EXPECT_EQ(d->SwitchPicture(), d->Marks().Value_1_White);   // default mark for BackColor_Icon True
+    EXPECT_EQ(d->SwitchPicture(), d->Marks().Value_1_White);  // default mark for BackColor_Icon True
     ASSERT_TRUE(d->Font());
-    EXPECT_EQ(d->Font()->Name, QStringLiteral("Courier New"));   // Init_Font_Nothing leaves it
+    EXPECT_EQ(d->Font()->Name, QStringLiteral("Courier New"));  // Init_Font_Nothing leaves it
     EXPECT_TRUE(d->Font()->Italic);
 }
 
@@ -106,11 +107,11 @@ TEST_F(Check, a_key_of_the_wrong_kind_leaves_its_property_as_it_was)
     bag.Write_Property(QStringLiteral("Caption"), Font_Variant(New_Font(QStringLiteral("Arial"), 8)));
     bag.Write_Property(QStringLiteral("Alignment"), QStringLiteral("3"));
     UVO_2013_Check_* c = Place(nullptr, &bag);
-    EXPECT_EQ(c->Style(), 0);          // as before the read
+    EXPECT_EQ(c->Style(), 0);  // as before the read
     EXPECT_EQ(c->Value(), 0);
     EXPECT_EQ(c->Caption(), QString());
-    EXPECT_EQ(c->Alignment(), 3);      // a numeric text is a number
-    ASSERT_TRUE(c->Font());            // filled by Init_Font_Nothing
+    EXPECT_EQ(c->Alignment(), 3);  // a numeric text is a number
+    ASSERT_TRUE(c->Font());        // filled by Init_Font_Nothing
     EXPECT_EQ(c->Font()->Name, QStringLiteral("Segoe UI"));
 }
 
@@ -144,7 +145,7 @@ TEST_F(Check, properties_can_be_reached_by_member_number)
     QVariant caption, hwnd;
     EXPECT_EQ(Invoke_Get(*c, t, 0x68030002, caption), Ole_Error::None);
     EXPECT_EQ(caption.toString(), QStringLiteral("Per Nummer"));
-    EXPECT_EQ(Invoke_Put(*c, t, 0x68030007, 5), Ole_Error::Not_Available);   // hWnd is read only
+    EXPECT_EQ(Invoke_Put(*c, t, 0x68030007, 5), Ole_Error::Not_Available);  // hWnd is read only
     EXPECT_EQ(Invoke_Get(*c, t, 0x68030007, hwnd), Ole_Error::None);
     EXPECT_EQ(hwnd.toInt(), site->Handle());
 }
@@ -189,7 +190,7 @@ TEST_F(Check, a_control_in_a_frame_takes_the_frames_font_and_back_colour)
     EXPECT_TRUE(c->Font()->Italic);
     EXPECT_FALSE(c->Font()->Bold);
     EXPECT_TRUE(c->Font_Focus()->Bold);
-    EXPECT_FALSE(inner->Font()->Bold);   // the container's font stays as it was
+    EXPECT_FALSE(inner->Font()->Bold);  // the container's font stays as it was
     EXPECT_EQ(c->get_Ambiente_BackColor(), static_cast<int32_t>(Ole_RGB(200, 220, 240)));
     // The ambient properties are still the form's.
     EXPECT_EQ(c->Ambient().Font->Name, QStringLiteral("Segoe UI"));
@@ -224,7 +225,7 @@ TEST_F(Check, without_a_reachable_container_the_ambient_font_and_colour_are_used
     bool focus = true;
     c->Init_Font(f, focus);
     EXPECT_EQ(f->Name, QStringLiteral("Segoe UI"));
-    EXPECT_NE(f, form->Font());   // a copy, not the ambient object
+    EXPECT_NE(f, form->Font());  // a copy, not the ambient object
     EXPECT_EQ(c->get_Ambiente_BackColor(), static_cast<int32_t>(Ole_RGB(240, 240, 240)));
     // Init_Font_Nothing leaves a font that is there.
     Font_Ref kept = New_Font(QStringLiteral("Courier New"), 7);
@@ -252,11 +253,11 @@ TEST_F(Check, a_click_turns_it_over_and_raises_click_once)
     Click(c);
     EXPECT_EQ(c->Value(), 1);
     EXPECT_EQ(clicks, 1);
-    Click(c->Control_Caption(), QPoint(2, 2));   // the caption label counts as the control
+    Click(c->Control_Caption(), QPoint(2, 2));  // the caption label counts as the control
     EXPECT_EQ(c->Value(), 0);
     EXPECT_EQ(clicks, 2);
     c->Let_Value(5);
-    EXPECT_EQ(clicks, 2);   // a host's write raises nothing
+    EXPECT_EQ(clicks, 2);  // a host's write raises nothing
     Click(c);
     EXPECT_EQ(c->Value(), 0);
 }
@@ -266,8 +267,10 @@ TEST_F(Check, space_and_enter_turn_it_over_and_the_host_sees_key_ascii_zero)
     UVO_2013_Check_* c = Place_Shown();
     QList<int> seen;
     int clicks = 0, downs = 0;
-    QObject::connect(c, &Switch_Control::KeyPress, c, [&](int16_t& k) { seen << k; }, Qt::DirectConnection);
-    QObject::connect(c, &Switch_Control::KeyDown, c, [&](int16_t&, int16_t&) { ++downs; }, Qt::DirectConnection);
+    QObject::connect(
+        c, &Switch_Control::KeyPress, c, [&](int16_t& k) { seen << k; }, Qt::DirectConnection);
+    QObject::connect(
+        c, &Switch_Control::KeyDown, c, [&](int16_t&, int16_t&) { ++downs; }, Qt::DirectConnection);
     QObject::connect(c, &Switch_Control::Click, [&] { ++clicks; });
     Key(c, Qt::Key_Space, QStringLiteral(" "));
     EXPECT_EQ(c->Value(), 1);
@@ -336,7 +339,7 @@ TEST_F(Check, holding_the_button_outside_shows_the_normal_face_and_coming_back_t
     Point_At(c, QPoint(300, 10));
     timers->Advance(10);
     EXPECT_FALSE(c->Face().Mouse_Over);
-    EXPECT_TRUE(c->Out_Control().Enabled());   // the held button keeps the watch going
+    EXPECT_TRUE(c->Out_Control().Enabled());  // the held button keeps the watch going
     EXPECT_EQ(Pixel(c, 0, 0), Form_Grey);
     Point_At(c, QPoint(10, 10));
     timers->Advance(10);
@@ -362,16 +365,16 @@ TEST_F(Check, nothing_paints_before_show_and_unforced_repaints_paint_only_on_a_c
     Show();
     EXPECT_FALSE(module.Initializing);
     EXPECT_GE(c->Paint_Count(), 1);
-    c->Redraw_Button();   // catches up the ambient colour in the key, if it has not yet
+    c->Redraw_Button();  // catches up the ambient colour in the key, if it has not yet
     const int settled = c->Paint_Count();
     c->Redraw_Button();
     c->Redraw_Button();
     EXPECT_EQ(c->Paint_Count(), settled);
     c->Redraw_Button(true);
     EXPECT_EQ(c->Paint_Count(), settled + 1);
-    c->Let_Alignment(Alignment_Enum::Rechts);   // a value in the key
+    c->Let_Alignment(Alignment_Enum::Rechts);  // a value in the key
     EXPECT_EQ(c->Paint_Count(), settled + 2);
-    c->Let_BorderColor(Ole_RGB(1, 2, 3));       // outside the key: forced by its Let
+    c->Let_BorderColor(Ole_RGB(1, 2, 3));  // outside the key: forced by its Let
     EXPECT_EQ(c->Paint_Count(), settled + 3);
     // Another instance of the library on this thread holds back every paint until it is shown.
     Site_Host::Placement hidden;
@@ -392,12 +395,12 @@ TEST_F(Check, nothing_paints_before_show_and_unforced_repaints_paint_only_on_a_c
 TEST_F(Check, the_state_key_joins_the_face_values)
 {
     UVO_2013_Check_* c = Place_Shown();
-    c->Redraw_Button(true);   // takes the container's colour into the face
-    EXPECT_EQ(c->State_Key(),
-              QStringLiteral("00-115790320") + QStringLiteral("0") + QStringLiteral("0") + QStringLiteral("-1") +
-                  QStringLiteral("0") + QStringLiteral("0") + QStringLiteral("2") + QStringLiteral("0") +
-                  QStringLiteral("Check") + QStringLiteral("0") + QStringLiteral("16777215") +
-                  QStringLiteral("16119285") + QStringLiteral("0000"));
+    c->Redraw_Button(true);  // takes the container's colour into the face
+    EXPECT_EQ(c->State_Key(), QStringLiteral("00-115790320") + QStringLiteral("0") + QStringLiteral("0") +
+                                  QStringLiteral("-1") + QStringLiteral("0") + QStringLiteral("0") +
+                                  QStringLiteral("2") + QStringLiteral("0") + QStringLiteral("Check") +
+                                  QStringLiteral("0") + QStringLiteral("16777215") + QStringLiteral("16119285") +
+                                  QStringLiteral("0000"));
 }
 
 TEST_F(Check, border_colour_shows_through_its_forced_repaint)
@@ -446,9 +449,9 @@ TEST_F(Check, pressing_under_the_pointer_pushes_the_mark_down_and_right)
     Point_At(c, QPoint(60, 10));
     Mouse(c, QEvent::MouseMove, QPoint(60, 10));
     Mouse(c, QEvent::MouseButtonPress, QPoint(60, 10), Qt::LeftButton, Qt::LeftButton);
-    EXPECT_EQ(Pixel(c, 100, 2), qRgb(218 - 2, 236 - 1, 252));   // row 2 of the pressed ramp: 216.17, 235
-    EXPECT_EQ(Pixel(c, 8, 6), qRgb(100, 100, 100));             // box at (7, 5)
-    EXPECT_EQ(Pixel(c, 22, 12), qRgb(192, 192, 192));           // shadow at (8, 6)
+    EXPECT_EQ(Pixel(c, 100, 2), qRgb(218 - 2, 236 - 1, 252));  // row 2 of the pressed ramp: 216.17, 235
+    EXPECT_EQ(Pixel(c, 8, 6), qRgb(100, 100, 100));            // box at (7, 5)
+    EXPECT_EQ(Pixel(c, 22, 12), qRgb(192, 192, 192));          // shadow at (8, 6)
 }
 
 TEST_F(Check, the_marks_inside_is_white_or_shows_the_back_colour)
@@ -461,7 +464,7 @@ TEST_F(Check, the_marks_inside_is_white_or_shows_the_back_colour)
     EXPECT_EQ(Pixel(c, 16, 8), qRgb(255, 255, 255));
     c->Let_Value(1);
     EXPECT_EQ(Pixel(c, 16, 8), qRgb(255, 255, 255));
-    EXPECT_EQ(Pixel(c, 13, 12), qRgb(0, 0, 0));   // the tick
+    EXPECT_EQ(Pixel(c, 13, 12), qRgb(0, 0, 0));  // the tick
 }
 
 TEST_F(Check, a_disabled_control_shows_the_light_border_and_the_embossed_mark)
@@ -470,15 +473,15 @@ TEST_F(Check, a_disabled_control_shows_the_light_border_and_the_embossed_mark)
     c->Let_BorderDraw(true);
     c->Let_Enabled(false);
     EXPECT_EQ(Pixel(c, 0, 0), qRgb(217, 217, 217));
-    EXPECT_EQ(Pixel(c, 7, 5), qRgb(160, 160, 160));   // dark parts in the shadow colour
-    EXPECT_EQ(Pixel(c, 21, 10), qRgb(255, 255, 255));   // and their highlight one pixel down and right
+    EXPECT_EQ(Pixel(c, 7, 5), qRgb(160, 160, 160));    // dark parts in the shadow colour
+    EXPECT_EQ(Pixel(c, 21, 10), qRgb(255, 255, 255));  // and their highlight one pixel down and right
     EXPECT_FALSE(c->Control_Caption()->isEnabled());
 }
 
 TEST_F(Check, the_colour_ramp_fills_the_normal_face)
 {
     Site_Host::Placement where;
-    UVO_2013_Check_* c = Place(nullptr, nullptr, 1800, 300);   // 20 pixels high
+    UVO_2013_Check_* c = Place(nullptr, nullptr, 1800, 300);  // 20 pixels high
     Show();
     c->Let_BackColor_Auto_Ambiente(false);
     c->Let_Farbverlauf(true);
@@ -513,7 +516,7 @@ TEST_F(Check, the_switch_caption_shows_while_on_unless_it_is_blank)
     c->Let_SwitchCaption(QStringLiteral("   "));
     EXPECT_EQ(c->Control_Caption()->text(), QStringLiteral("Check"));
     const int before = c->Paint_Count();
-    c->Let_Caption(QStringLiteral("Neu"));   // while on: no repaint
+    c->Let_Caption(QStringLiteral("Neu"));  // while on: no repaint
     EXPECT_EQ(c->Paint_Count(), before);
 }
 

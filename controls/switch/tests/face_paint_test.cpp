@@ -7,7 +7,7 @@ class Schalter : public Switch_Control {
 public:
     explicit Schalter(Switch_Module& module) : Switch_Control(module)
     {
-        m_Style = 3;   // background and frame only
+        m_Style = 3;  // background and frame only
         m_ShowFocus = true;
         Face_Mutable().Face_Style = ButtonStyle_Enum::Schalter;
     }
@@ -38,16 +38,16 @@ protected:
 
 TEST_F(Face_Paint, the_pressed_in_face_fills_and_edges_the_surface)
 {
-    Schalter* s = Place_Schalter();   // 40 x 10, no frame: the edge starts at d = 0
+    Schalter* s = Place_Schalter();  // 40 x 10, no frame: the edge starts at d = 0
     const QRgb c1 = qRgb(209, 204, 193), c2 = qRgb(220, 216, 207), c3 = qRgb(234, 233, 227), c4 = qRgb(247, 246, 243);
     EXPECT_EQ(Pixel(s, 20, 5), qRgb(224, 224, 215));
-    EXPECT_EQ(Pixel(s, 0, 0), c1);     // top edge; the left edge stops short of it
+    EXPECT_EQ(Pixel(s, 0, 0), c1);  // top edge; the left edge stops short of it
     EXPECT_EQ(Pixel(s, 38, 0), c1);
-    EXPECT_EQ(Pixel(s, 39, 0), c1);    // right edge from its start
+    EXPECT_EQ(Pixel(s, 39, 0), c1);  // right edge from its start
     EXPECT_EQ(Pixel(s, 39, 8), c1);
-    EXPECT_EQ(Pixel(s, 0, 9), c3);     // bottom and left edges
+    EXPECT_EQ(Pixel(s, 0, 9), c3);  // bottom and left edges
     EXPECT_EQ(Pixel(s, 0, 5), c3);
-    EXPECT_EQ(Pixel(s, 39, 9), qRgb(224, 224, 215));   // no line reaches the last corner
+    EXPECT_EQ(Pixel(s, 39, 9), qRgb(224, 224, 215));  // no line reaches the last corner
     EXPECT_EQ(Pixel(s, 1, 1), c2);
     EXPECT_EQ(Pixel(s, 38, 1), c2);
     EXPECT_EQ(Pixel(s, 1, 8), c4);
@@ -57,7 +57,7 @@ TEST_F(Face_Paint, the_pressed_in_face_fills_and_edges_the_surface)
 TEST_F(Face_Paint, inside_a_two_pixel_frame_the_edge_moves_in_by_two)
 {
     Schalter* s = Place_Schalter();
-    s->Fire_EnterFocus();   // focus frame 11
+    s->Fire_EnterFocus();  // focus frame 11
     EXPECT_EQ(Pixel(s, 0, 0), qRgb(51, 153, 255));
     EXPECT_EQ(Pixel(s, 1, 1), qRgb(51, 153, 255));
     EXPECT_EQ(Pixel(s, 2, 2), qRgb(209, 204, 193));
@@ -76,7 +76,7 @@ TEST_F(Face_Paint, draw_frame_hands_back_the_frame_it_chose)
     s->Draw_Frame(state, inner);
     EXPECT_EQ(inner, Inner_Frame_Code::Hover);
     state = Frame_State::Pressed;
-    inner = Inner_Frame_Code::Disabled_Border;   // a frame asked for is kept
+    inner = Inner_Frame_Code::Disabled_Border;  // a frame asked for is kept
     s->Draw_Frame(state, inner);
     EXPECT_EQ(inner, Inner_Frame_Code::Disabled_Border);
     EXPECT_EQ(Pixel(s, 0, 0), qRgb(217, 217, 217));
@@ -88,7 +88,7 @@ TEST_F(Face_Paint, a_surface_of_height_zero_draws_no_ramp_and_no_hover_frame)
     s->resize(40, 0);
     int16_t state = Frame_State::Hover, inner = 0;
     s->Draw_Frame(state, inner);
-    EXPECT_EQ(inner, 0);   // abandoned at the ramp
+    EXPECT_EQ(inner, 0);  // abandoned at the ramp
 }
 
 TEST_F(Face_Paint, real_focus_reaches_the_face)

@@ -10,7 +10,7 @@ TEST(Steuerelemente, Split_RGB_takes_the_three_low_bytes)
     EXPECT_EQ(r, 106);
     EXPECT_EQ(g, 140);
     EXPECT_EQ(b, 203);
-    Split_RGB(OLE_COLOR{0x80000012u}, r, g, b);   // not translated
+    Split_RGB(OLE_COLOR{0x80000012u}, r, g, b);  // not translated
     EXPECT_EQ(r, 18);
     EXPECT_EQ(g, 0);
     EXPECT_EQ(b, 0);
@@ -19,7 +19,7 @@ TEST(Steuerelemente, Split_RGB_takes_the_three_low_bytes)
 TEST(Steuerelemente, Num_To_Text_writes_the_general_form)
 {
     const std::pair<double, const char*> cases[] = {
-        {16119285, "16119285"}, {-1, "-1"}, {0, "0"}, {0.5, ".5"}, {-0.25, "-.25"}, {2.5, "2.5"},
+        {16119285, "16119285"},         {-1, "-1"},      {0, "0"}, {0.5, ".5"}, {-0.25, "-.25"}, {2.5, "2.5"},
         {-2147483633.0, "-2147483633"}, {1e20, "1E+20"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(Num_To_Text(value).toStdString(), text);
@@ -30,7 +30,7 @@ TEST(Ramps, the_colour_ramp_runs_from_the_top_colour_and_stops_one_step_short)
     const auto rows = XP_Ramp(Ole_RGB(255, 255, 255), Ole_RGB(245, 245, 245), 20);
     ASSERT_EQ(rows.size(), 20u);
     EXPECT_EQ(rows.front(), qRgb(255, 255, 255));
-    EXPECT_EQ(rows[1], qRgb(254, 254, 254));   // 254.5 to the even neighbour
+    EXPECT_EQ(rows[1], qRgb(254, 254, 254));  // 254.5 to the even neighbour
     EXPECT_EQ(rows.back(), qRgb(246, 246, 246));
     // System colours are split as they stand: 0x80000012 is red 18.
     const auto sys = XP_Ramp(0x80000012u, 0x80000012u, 3);
@@ -44,8 +44,8 @@ TEST(Ramps, hover_and_pressed_ramps_fall_in_red_and_green_by_the_height)
     const auto hover = Hover_Ramp(20);
     ASSERT_EQ(hover.size(), 20u);
     EXPECT_EQ(hover[0], qRgb(236, 244, 252));
-    EXPECT_EQ(hover[1], qRgb(235, 244, 252));    // 235.2, 243.6
-    EXPECT_EQ(hover[19], qRgb(221, 236, 252));   // 220.8, 236.4
+    EXPECT_EQ(hover[1], qRgb(235, 244, 252));   // 235.2, 243.6
+    EXPECT_EQ(hover[19], qRgb(221, 236, 252));  // 220.8, 236.4
     // Pressed: red falls 1.1 and green 0.6 a row.
     const auto pressed = Pressed_Ramp(20);
     EXPECT_EQ(pressed[0], qRgb(218, 236, 252));
@@ -56,13 +56,17 @@ TEST(Ramps, hover_and_pressed_ramps_fall_in_red_and_green_by_the_height)
 
 TEST(Frames, default_inner_frame_by_state)
 {
-    struct Case { int16_t state; bool show_focus, has_focus, border; int16_t code; };
+    struct Case {
+        int16_t state;
+        bool show_focus, has_focus, border;
+        int16_t code;
+    };
     const Case cases[] = {
-        {1, true, true, false, 11}, {1, true, true, true, 11},   // focus wins over the border
-        {1, false, true, true, 1},  {1, true, false, false, 0},  {2, true, true, false, 11},
-        {3, true, true, false, 0},  {3, false, false, true, 1},  {4, false, false, true, 12},
+        {1, true, true, false, 11},   {1, true, true, true, 11},  // focus wins over the border
+        {1, false, true, true, 1},    {1, true, false, false, 0}, {2, true, true, false, 11},
+        {3, true, true, false, 0},    {3, false, false, true, 1}, {4, false, false, true, 12},
         {5, false, false, false, 13}, {6, false, false, true, 6}, {6, true, true, false, 0},
-        {0, false, false, true, 1}, {0, true, true, false, 0},
+        {0, false, false, true, 1},   {0, true, true, false, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Default_Inner_Frame(c.state, c.show_focus, c.has_focus, c.border), c.code) << c.state;
@@ -106,25 +110,30 @@ TEST(Layout, picture_and_caption_by_alignment)
     using namespace Alignment_Enum;
     using namespace Style_Enum;
     // PW = PH = 16 + 2*2 = 20; PY = trunc((24 - 20) / 2) = 2; TY = trunc((24 - 14) / 2) = 5.
-    struct Case { int32_t style, alignment; int label_width; double px, tx; };
+    struct Case {
+        int32_t style, alignment;
+        int label_width;
+        double px, tx;
+    };
     const Case cases[] = {
-        {Style_Text_Grafik, Links, 40, 4, 26},              // PX = 0 + 2 + 2, TX = 4 + 20 + 2
+        {Style_Text_Grafik, Links, 40, 4, 26},  // PX = 0 + 2 + 2, TX = 4 + 20 + 2
         {Style_Text_Grafik, Text_Links, 40, 4, 26},
-        {Style_Text_Grafik, Rechts, 40, 98, 56},            // PX = 120 - 20 - 2, TX = 98 - 2 - 40
-        {Style_Text_Grafik, Zentriert_Links, 40, 4, 52},    // (120 - 24 - 40) / 2 + 24
-        {Style_Text_Grafik, Zentriert_Links, 110, 4, 24},   // never left of the picture's right edge
-        {Style_Text_Grafik, Zentriert_Rechts, 40, 98, 29},  // (98 - 40) / 2
-        {Style_Text_Grafik, Zentriert_Rechts, 110, 98, -12},// 98 - 110
+        {Style_Text_Grafik, Rechts, 40, 98, 56},              // PX = 120 - 20 - 2, TX = 98 - 2 - 40
+        {Style_Text_Grafik, Zentriert_Links, 40, 4, 52},      // (120 - 24 - 40) / 2 + 24
+        {Style_Text_Grafik, Zentriert_Links, 110, 4, 24},     // never left of the picture's right edge
+        {Style_Text_Grafik, Zentriert_Rechts, 40, 98, 29},    // (98 - 40) / 2
+        {Style_Text_Grafik, Zentriert_Rechts, 110, 98, -12},  // 98 - 110
         {Style_Text_Grafik, 7, 40, 0, 0},
-        {Style_Grafik, Zentriert_Links, 40, 50, 0},         // (120 - 20) / 2
+        {Style_Grafik, Zentriert_Links, 40, 50, 0},  // (120 - 20) / 2
         {Style_Grafik, Zentriert_Rechts, 40, 50, 0},
         {Style_Text, Links, 40, 0, 2},
-        {Style_Text, Rechts, 40, 0, 78},                    // 120 - 40 - 2
-        {Style_Text, Zentriert_Rechts, 40, 0, 40},          // (120 - 40) / 2
+        {Style_Text, Rechts, 40, 0, 78},            // 120 - 40 - 2
+        {Style_Text, Zentriert_Rechts, 40, 0, 40},  // (120 - 40) / 2
     };
     for (const Case& c : cases) {
         const Face_Layout f = Layout_Face(Face(c.style, c.alignment, c.label_width));
-        SCOPED_TRACE(testing::Message() << "style " << c.style << " alignment " << c.alignment << " LW " << c.label_width);
+        SCOPED_TRACE(testing::Message() << "style " << c.style << " alignment " << c.alignment << " LW "
+                                        << c.label_width);
         if (f.Picture_Shown) {
             EXPECT_DOUBLE_EQ(f.PX, c.px);
             EXPECT_DOUBLE_EQ(f.PY, 2);
@@ -155,21 +164,21 @@ TEST(Layout, offsets_states_and_rounding)
     in.Text_Add_X = 2;
     in.Text_Add_Y = 1;
     Face_Layout f = Layout_Face(in);
-    EXPECT_DOUBLE_EQ(f.PX, 7);    // 3 + 2 + 2
+    EXPECT_DOUBLE_EQ(f.PX, 7);  // 3 + 2 + 2
     EXPECT_DOUBLE_EQ(f.PY, 1);
-    EXPECT_DOUBLE_EQ(f.TX, 31);   // 7 + 20 + 2 + 2
+    EXPECT_DOUBLE_EQ(f.TX, 31);  // 7 + 20 + 2 + 2
     EXPECT_DOUBLE_EQ(f.TY, 6);
-    EXPECT_EQ(f.Image_X, 9);      // PX + m
+    EXPECT_EQ(f.Image_X, 9);  // PX + m
     EXPECT_EQ(f.Image_Y, 3);
     EXPECT_FALSE(f.Has_Shadow);
 
     in = Face(Style_Enum::Style_Text_Grafik, Alignment_Enum::Links);
-    in.State = Picture_State::Hover;   // lifted up and left over a grey shadow
+    in.State = Picture_State::Hover;  // lifted up and left over a grey shadow
     f = Layout_Face(in);
     EXPECT_EQ(std::pair(f.Shadow_X, f.Shadow_Y), std::pair(6, 4));
     EXPECT_EQ(std::pair(f.Image_X, f.Image_Y), std::pair(5, 3));
     EXPECT_EQ(std::pair(f.Label_X, f.Label_Y), std::pair(25, 4));
-    in.State = Picture_State::Pressed;   // pushed down and right
+    in.State = Picture_State::Pressed;  // pushed down and right
     f = Layout_Face(in);
     EXPECT_EQ(std::pair(f.Shadow_X, f.Shadow_Y), std::pair(8, 6));
     EXPECT_EQ(std::pair(f.Image_X, f.Image_Y), std::pair(7, 5));

@@ -8,8 +8,11 @@
 #include <gtest/gtest.h>
 
 namespace {
-QString Library_Path() { return QDir(QStringLiteral(KORVAT_LIBRARY_DIR)).filePath(QStringLiteral("UVO_2013_Check.so")); }
+QString Library_Path()
+{
+    return QDir(QStringLiteral(KORVAT_LIBRARY_DIR)).filePath(QStringLiteral("UVO_2013_Check.so"));
 }
+}  // namespace
 
 TEST(Check_Library, registers_itself_and_creates_controls_by_progid)
 {
@@ -33,7 +36,7 @@ TEST(Check_Library, registers_itself_and_creates_controls_by_progid)
         EXPECT_EQ(site->Object()->property("Caption").toString(), QStringLiteral("Check"));
         EXPECT_TRUE(site->Object()->setProperty("Value", 1));
         EXPECT_EQ(site->Object()->property("Value").toInt(), 1);
-        EXPECT_EQ(loader.Free_Unused_Libraries(), 0);   // an object is alive
+        EXPECT_EQ(loader.Free_Unused_Libraries(), 0);  // an object is alive
     }
     EXPECT_EQ(loader.Free_Unused_Libraries(), 1);
 
@@ -56,7 +59,8 @@ TEST(Check_Library, each_library_keeps_its_module_data_to_itself)
     where.Width = 1500;
     where.Height = 300;
     where.Name = QStringLiteral("Geladen");
-    Control_Site* loaded = form.Add_Control(loader.Create_Object(QStringLiteral("UVO_2013_Check.UVO_2013_Check_")), where);
+    Control_Site* loaded =
+        form.Add_Control(loader.Create_Object(QStringLiteral("UVO_2013_Check.UVO_2013_Check_")), where);
     Switch_Module ours;
     where.Name = QStringLiteral("Eigen");
     where.Visible = false;
@@ -65,8 +69,8 @@ TEST(Check_Library, each_library_keeps_its_module_data_to_itself)
     form.show();
     QApplication::processEvents();
     auto* l = static_cast<Switch_Control*>(loaded->Object());
-    EXPECT_GE(l->Paint_Count(), 1);   // its own Show cleared its own flag
-    EXPECT_TRUE(ours.Initializing);   // ours is still waiting for its Show
+    EXPECT_GE(l->Paint_Count(), 1);  // its own Show cleared its own flag
+    EXPECT_TRUE(ours.Initializing);  // ours is still waiting for its Show
     own->Set_Visible(true);
     EXPECT_FALSE(ours.Initializing);
 }
