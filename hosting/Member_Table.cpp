@@ -3,10 +3,46 @@
 #include "hosting/Ole_Control.h"
 #include "hosting/Ole_Variant.h"
 
+#include <QMetaMethod>
 #include <QMetaProperty>
 
+namespace {
+// The first property and method index that belongs to the control's own
+// interface: everything below Ole_Control (QObject's and QWidget's members
+// are not the control's). A class outside that family counts from its own.
+std::pair<int, int> Interface_Offsets(const QMetaObject& meta)
+{
+    for (const QMetaObject* m = &meta; m; m = m->superClass())
+        if (m == &Ole_Control::staticMetaObject) return {m->propertyCount(), m->methodCount()};
+    return {meta.propertyOffset(), meta.methodOffset()};
+}
+}  // namespace
+
+Member_Table Member_Table::Of_Class(const QMetaObject& meta, const Method_Numbers& methods)
+{
+    const auto [property_start, method_start] = Interface_Offsets(meta);
+    QStringList properties, read_only, events;
+    for (int i = property_start; i < meta.propertyCount(); ++i) {
+        const QMetaProperty p = meta.property(i);
+        const QString name = QString::fromUtf8(p.name());
+        bool declared_again = false;
+        for (int j = i + 1; j < meta.propertyCount() && !declared_again; ++j)
+            declared_again = qstrcmp(meta.property(j).name(), p.name()) == 0;
+        if (declared_again) continue;
+        properties << name;
+        if (!p.isWritable()) read_only << name;
+    }
+    for (int i = method_start; i < meta.methodCount(); ++i) {
+        const QMetaMethod m = meta.method(i);
+        if (m.methodType() != QMetaMethod::Signal || (m.attributes() & QMetaMethod::Cloned)) continue;
+        const QString name = QString::fromUtf8(m.name());
+        if (!events.contains(name)) events << name;
+    }
+    return Build(properties, read_only, methods, events);
+}
+
 Member_Table Member_Table::Build(const QStringList& properties, const QStringList& read_only,
-                                 const std::vector<std::pair<QString, int32_t>>& methods, const QStringList& events)
+                                 const Method_Numbers& methods, const QStringList& events)
 {
     Member_Table t;
     const int n = static_cast<int>(properties.size());
@@ -50,7 +86,7 @@ Ole_Error Invoke_Get(const QObject& control, const Member_Table& table, int32_t 
 {
     const Member_Info* m = table.Member(dispid);
     if (!m || m->Kind != Member_Kind::Property) return Ole_Error::Not_Available;
-    const int index = control.metaObject()->indexOfProperty(m->Name.toLatin1().constData());
+    const int index = control.metaObject()->indexOfProperty(m->Name.toUtf8().constData());
     if (index < 0) return Ole_Error::Not_Available;
     result = control.metaObject()->property(index).read(&control);
     return Ole_Error::None;
@@ -61,7 +97,7 @@ Ole_Error Invoke_Put(QObject& control, const Member_Table& table, int32_t dispid
     const Member_Info* m = table.Member(dispid);
     if (!m || m->Kind != Member_Kind::Property || m->Read_Only) return Ole_Error::Not_Available;
     const QMetaProperty p =
-        control.metaObject()->property(control.metaObject()->indexOfProperty(m->Name.toLatin1().constData()));
+        control.metaObject()->property(control.metaObject()->indexOfProperty(m->Name.toUtf8().constData()));
     if (!p.isValid() || !p.isWritable()) return Ole_Error::Not_Available;
     auto* ole = qobject_cast<Ole_Control*>(&control);
     if (ole) ole->Clear_Last_Error();

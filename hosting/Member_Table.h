@@ -6,6 +6,15 @@
 //  - methods: fixed numbers per class;
 //  - events: 1, 2, 3 ... in declaration order (their own numbering).
 // Calls by number reach a control's Qt properties of the same names.
+//
+// Of_Class reads the table from the class itself: its properties are the Qt
+// properties declared below Ole_Control, in declaration order (base classes
+// first); a property declared again in a derived class takes the place of its
+// later declaration, so a class whose interface interleaves its own properties
+// with those of a shared base declares the whole interface in its order.
+// A property without WRITE is read only. Its events are the signals declared
+// below Ole_Control, in declaration order. Methods keep their fixed numbers,
+// given by the class.
 #include "hosting/Ole_Types.h"
 
 #include <QObject>
@@ -24,11 +33,14 @@ struct Member_Info {
     bool Read_Only = false;
 };
 
+using Method_Numbers = std::vector<std::pair<QString, int32_t>>;
+
 class Member_Table {
 public:
+    static Member_Table Of_Class(const QMetaObject& meta, const Method_Numbers& methods = {});
+    // The same table from lists written out by hand.
     static Member_Table Build(const QStringList& properties_in_declaration_order, const QStringList& read_only,
-                              const std::vector<std::pair<QString, int32_t>>& methods,
-                              const QStringList& events_in_declaration_order);
+                              const Method_Numbers& methods, const QStringList& events_in_declaration_order);
 
     const Member_Info* Member(const QString& name) const;  // property or method
     const Member_Info* Member(int32_t dispid) const;       // property or method

@@ -1,7 +1,6 @@
 #include "platform/Registry_Store.h"
 #include "hosting/Com_Registry.h"
 #include "hosting/Control_Site.h"
-#include "hosting/Member_Table.h"
 #include "hosting/Ole_Control.h"
 #include "hosting/Ole_Form.h"
 #include "hosting/Ole_Variant.h"
@@ -228,22 +227,6 @@ TEST(Registry, a_class_is_entered_under_its_progid_and_removed_again)
     EXPECT_FALSE(keys.contains(Guid_Text(id.Libid))) << keys.toStdString();
     EXPECT_FALSE(keys.contains(QStringLiteral("UVO_2013_TEST"))) << keys.toStdString();
     EXPECT_EQ(r.Read(QStringLiteral("HKEY_CLASSES_ROOT\\Andere"), QString()), QStringLiteral("bleibt"));
-}
-
-TEST(Member_Table, properties_count_from_the_last_declared_and_events_from_one)
-{
-    const Member_Table t = Member_Table::Build(
-        {QStringLiteral("BackColor"), QStringLiteral("Value"), QStringLiteral("hWnd"), QStringLiteral("ShowFocus")},
-        {QStringLiteral("hWnd")}, {{QStringLiteral("Refresh"), 0x60030030}},
-        {QStringLiteral("Click"), QStringLiteral("KeyPress")});
-    EXPECT_EQ(t.Member(QStringLiteral("ShowFocus"))->Dispid, 0x68030000);
-    EXPECT_EQ(t.Member(QStringLiteral("BackColor"))->Dispid, 0x68030003);
-    EXPECT_EQ(t.Member(0x68030002)->Name, QStringLiteral("Value"));
-    EXPECT_TRUE(t.Member(QStringLiteral("hWnd"))->Read_Only);
-    EXPECT_EQ(t.Member(0x60030030)->Kind, Member_Kind::Method);
-    EXPECT_EQ(t.Event(QStringLiteral("KeyPress"))->Dispid, 2);
-    EXPECT_EQ(t.Event(1)->Name, QStringLiteral("Click"));
-    EXPECT_EQ(t.Member(0x68030009), nullptr);
 }
 
 TEST(Manual_Timers, ticks_fall_due_in_time_order_and_stop_when_disabled)

@@ -150,6 +150,45 @@ TEST_F(Check, properties_can_be_reached_by_member_number)
     EXPECT_EQ(hwnd.toInt(), site->Handle());
 }
 
+TEST(Check_Members, the_interface_keeps_its_numbers)
+{
+    // The check box's interface in its declared order: properties count
+    // down from 0x68030000 + 26 for the first to 0x68030000 for the last.
+    const char* const properties[] = {"BackColor",      "BackColor_Auto_Ambiente",
+                                      "BackColor_Icon", "Value",
+                                      "Alignment",      "Farbverlauf",
+                                      "BorderDraw",     "Picture_Add_X",
+                                      "Text_Add_X",     "Text_Add_Y",
+                                      "Picture_Add_Y",  "Style",
+                                      "Enabled",        "Font",
+                                      "Font_Focus",     "ForeColor",
+                                      "from_Color",     "BorderColor",
+                                      "to_Color",       "hWnd",
+                                      "MouseIcon",      "MousePointer",
+                                      "Picture",        "SwitchPicture",
+                                      "Caption",        "SwitchCaption",
+                                      "ShowFocus"};
+    const char* const events[] = {"Click",     "KeyPress", "KeyDown",   "KeyUp",
+                                  "MouseDown", "MouseUp",  "MouseMove", "Resize"};
+    const Member_Table& t = UVO_2013_Check_::Members();
+    int32_t k = 26;
+    for (const char* name : properties) {
+        const Member_Info* m = t.Member(QString::fromLatin1(name));
+        ASSERT_NE(m, nullptr) << name;
+        EXPECT_EQ(m->Dispid, 0x68030000 + k) << name;
+        EXPECT_EQ(m->Kind, Member_Kind::Property) << name;
+        EXPECT_EQ(m->Read_Only, qstrcmp(name, "hWnd") == 0) << name;
+        --k;
+    }
+    int32_t e = 1;
+    for (const char* name : events) EXPECT_EQ(t.Event(QString::fromLatin1(name))->Dispid, e++) << name;
+    EXPECT_EQ(t.Events().size(), 8u);
+    EXPECT_EQ(t.Members().size(), 27u + 9u);
+    EXPECT_EQ(t.Member(QStringLiteral("Refresh"))->Dispid, 0x60030030);
+    EXPECT_EQ(t.Member(QStringLiteral("Redraw_Button"))->Dispid, 0x60030032);
+    EXPECT_EQ(t.Member(QStringLiteral("get_Ambiente_BackColor"))->Dispid, 0x60030039);
+}
+
 TEST_F(Check, every_property_write_tells_the_container)
 {
     UVO_2013_Check_* c = Place_Shown();
