@@ -1,0 +1,137 @@
+#include "print/Protokoll_RTF.h"
+
+#include "common/Codepage.h"
+#include "common/Ini.h"
+#include "common/Str.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <optional>
+
+namespace {
+
+int32_t Ganzzahl(const QString& file, const QString& key, const QString& vorgabe)
+{
+    return Protokoll_RTF_Detail::Runden(Str_Val(Ini_Read(QStringLiteral("RTF"), key, file, vorgabe)));
+}
+
+}  // namespace
+
+RTF_Einstellungen RTF_Einstellungen_Lesen(const QString& print_ini)
+{
+    RTF_Einstellungen e;
+    const QString rtf = QStringLiteral("RTF");
+    e.Printer_Font = Str_Trim(Ini_Read(rtf, QStringLiteral("Printer_Font"), print_ini, QStringLiteral("Arial")));
+    e.Printer_Seite_Font =
+        Str_Trim(Ini_Read(rtf, QStringLiteral("Printer_Seite_Font"), print_ini, QStringLiteral("Arial")));
+    e.Print_Strang_Space =
+        Str_Value(Str_Val(Ini_Read(rtf, QStringLiteral("Print_Strang_Space"), print_ini, QStringLiteral("8"))));
+    e.Print_Standart_FontSize = Ganzzahl(print_ini, QStringLiteral("Print_Standart_FontSize"), QStringLiteral("12"));
+    e.Print_Higher_FontSize = Ganzzahl(print_ini, QStringLiteral("Print_Higher_FontSize"), QStringLiteral("16"));
+    e.Print_NP_Row = Ganzzahl(print_ini, QStringLiteral("Print_NP_Row"), QStringLiteral("25"));
+    return e;
+}
+
+struct Qt_Text_Messer::Daten {
+    Fenster_Schrift schrift;
+    std::optional<QFontMetricsF> metrik;
+};
+
+Qt_Text_Messer::Qt_Text_Messer() : d_(new Daten) {}
+Qt_Text_Messer::~Qt_Text_Messer() { delete d_; }
+
+double Qt_Text_Messer::Breite(const Fenster_Schrift& s, QStringView text)
+{
+    if (!d_->metrik || d_->schrift.name != s.name || d_->schrift.punkte != s.punkte || d_->schrift.fett != s.fett ||
+        d_->schrift.unterstrichen != s.unterstrichen) {
+        QFont f(s.name);
+        // Pixels of a 96-per-inch window, whatever the screen says.
+        f.setPixelSize(std::max(1, Protokoll_RTF_Detail::Runden(s.punkte * 96.0 / 72.0)));
+        f.setBold(s.fett);
+        f.setUnderline(s.unterstrichen);
+        d_->metrik.emplace(f);
+        d_->schrift = s;
+    }
+    return d_->metrik->horizontalAdvance(text.toString());
+}
+
+namespace Protokoll_RTF_Detail {
+
+void Trennlinie(QStringView rumpf, QString& text)
+{
+    text.resize(0);
+    text.append(rumpf);
+    text.replace(QChar(Protokoll_Trennzeichen), QChar(0x2014));
+}
+
+void Trimmen_In(QString& text)
+{
+    const QStringView t = Protokoll_Trimmen(text);
+    const qsizetype a = t.data() - text.constData();
+    text.truncate(a + t.size());
+    text.remove(0, a);
+}
+
+}  // namespace Protokoll_RTF_Detail
+
+void RTF_Text_Anfügen(QByteArray& out, QStringView text)
+{
+    static const char hex[] = "0123456789abcdef";
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\\' || u == u'{' || u == u'}') {
+            out.append('\\');
+            out.append(static_cast<char>(u));
+        } else if (u == u'\t') {
+            out.append("\\tab ");
+        } else if (u < 0x20) {
+            // Control characters other than the tab are not text.
+        } else if (u < 0x80) {
+            out.append(static_cast<char>(u));
+        } else {
+            out.append("\\u");
+            out.append(QByteArray::number(static_cast<int16_t>(u)));
+            // Latin-1 above 0x9F is the same byte in Windows-1252.
+            unsigned char b = static_cast<unsigned char>(u);
+            if (u > 0xFF || u < 0xA0) {
+                const QByteArray ansi = Ansi_Encode(QString(c));
+                b = ansi.isEmpty() ? '?' : static_cast<unsigned char>(ansi[0]);
+            }
+            if (b == '?' || b < 0x80) {
+                out.append('?');
+            } else {
+                out.append("\\'");
+                out.append(hex[b >> 4]);
+                out.append(hex[b & 15]);
+            }
+        }
+    }
+}
+
+QByteArray Protokoll_RTF(QStringView protokoll, const RTF_Einstellungen& e, Text_Messer& messer)
+{
+    QByteArray out;
+    out.reserve(protokoll.size() + protokoll.size() / 2 + 256);
+    out.append("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n{\\fonttbl{\\f0\\fswiss\\fcharset0 ");
+    RTF_Text_Anfügen(out, e.Printer_Font);
+    out.append(";}}\r\n{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n");
+    const QByteArray normal = "\\fs" + QByteArray::number(2 * e.Print_Standart_FontSize);
+    const QByteArray größer = "\\fs" + QByteArray::number(2 * e.Print_Higher_FontSize);
+    Protokoll_Absätze(protokoll, e, messer, [&](const Protokoll_Absatz& a) {
+        out.append("\\pard");
+        if (a.tab_stop > 0) {
+            out.append("\\tx");
+            out.append(QByteArray::number(a.tab_stop * Twips_Pro_Pixel));
+        }
+        out.append("\\plain\\f0");
+        out.append(a.größer ? größer : normal);
+        if (a.fett) out.append("\\b");
+        if (a.unterstrichen) out.append("\\ul");
+        out.append(a.farbe == 255 ? "\\cf2" : (a.farbe == 16711680 ? "\\cf3" : "\\cf1"));
+        out.append(' ');
+        RTF_Text_Anfügen(out, a.text);
+        out.append("\\par\r\n");
+    });
+    out.append("}\r\n");
+    return out;
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The calculation protocol as lines: the one reader of its markup, shared by
+// the rich-text rendering, the protocol window's document and the printed
+// pages, so that every renderer sees the same marks, bodies and emptied rule
+// lines.
+//
+// A protocol is a text of lines separated by CR LF (an empty text is one
+// empty line, a text ending with CR LF has an empty last line). A line may
+// begin with marks, each tested once in this order and taken off the front:
+// "{B}" bold, "{BU}" bold underlined, "{BU^}" bold underlined larger, "{RB}"
+// bold red, "{BB}" bold blue, "{U}" underlined, "{UN}" underlined without a
+// rule line after it. The body after the marks is a separator rule (begins
+// with "Å"), a tab template ("{TAB_INIT}" label "<TAB>" value, not shown), a
+// page break ("<NP>", the rest ignored), a label/value line (split at the
+// first "<TAB>") or plain text. The line after an underlined heading (not
+// "{UN}") is its rule line and is shown empty, whatever it holds.
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+
+// The separator character of the rules between joined protocols.
+inline constexpr char16_t Protokoll_Trennzeichen = u'\u00C5';
+
+enum class Zeilen_Art : uint8_t {
+    Text,           // plain text (also an emptied rule line)
+    Trennlinie,     // body begins with the separator character
+    Tab_Vorlage,    // "{TAB_INIT}": sets the tab reference, not shown
+    Seitenumbruch,  // "<NP>"
+    Label_Wert,     // label "<TAB>" value
+};
+
+struct Protokoll_Zeile {
+    int64_t nummer = 0;  // 1-based line number in the text
+    Zeilen_Art art = Zeilen_Art::Text;
+    bool fett = false;
+    bool unterstrichen = false;
+    bool größer = false;      // "{BU^}": section and manhole titles
+    bool rot = false;         // "{RB}"
+    bool blau = false;        // "{BB}"
+    bool ohne_linie = false;  // "{UN}": the next line is not a rule line
+    bool geleert = false;     // the rule line under a heading, shown empty
+    // The body after the marks (not trimmed). For a tab template the part
+    // after "{TAB_INIT}".
+    QStringView rumpf;
+    // Label and value of a label/value line or a tab template (a template
+    // without "<TAB>" is all label).
+    QStringView label;
+    QStringView wert;
+};
+
+// Reads a protocol line by line. The views of a line stay valid until the
+// next call (and as long as the text lives).
+class Protokoll_Leser {
+public:
+    explicit Protokoll_Leser(QStringView text) : text_(text) {}
+
+    // The next line; false after the last.
+    bool Nächste(Protokoll_Zeile& zeile);
+
+private:
+    QStringView text_;
+    qsizetype pos_ = 0;
+    int64_t nummer_ = 0;
+    bool ende_ = false;
+    bool nächste_leeren_ = false;
+    QString ohne_lf_;  // a line that held LF characters, without them
+};
+
+// The shown text of a line: leading and trailing blanks removed.
+QStringView Protokoll_Trimmen(QStringView text);

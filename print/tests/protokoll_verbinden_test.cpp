@@ -1,0 +1,149 @@
+// The protocols of one section and of all listed sections, and the sample
+// project's first section from the records to the RTF.
+#include "calc/Berechnung.h"
+#include "common/Ini.h"
+#include "common/Message.h"
+#include "print/Protokoll_RTF.h"
+#include "print/Protokoll_Verbinden.h"
+#include "print/tests/rtf_leser.h"
+#include "project/Katalog.h"
+#include "project/Parameter.h"
+#include "project/Projekt.h"
+#include "testing/Projekt_Generator.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+const QString CRLF = QStringLiteral("\r\n");
+const QString T = Protokoll_Trennlinie();
+
+// Line 1 with two sections S1-S2-S3, protocols "s1".."s3" and "h1", "h2"
+// (each section protocol closed by an empty line, as the calculation does).
+Projekt Zwei_Haltungen()
+{
+    Projekt p;
+    p.Strang_Array.resize(1);
+    Strang_Dimensionieren(p.Strang(1), 2);
+    p.Strang(1).Bezeichnung = QStringLiteral("L1");
+    for (int i = 1; i <= 3; ++i) {
+        p.Schacht(1, i).Schacht_Beschreibung = QStringLiteral("S%1").arg(i);
+        p.Schacht(1, i).Berechnungsprotokoll = QStringLiteral("s%1").arg(i) + CRLF;
+    }
+    for (int i = 1; i <= 2; ++i) p.Haltung(1, i).Berechnungsprotokoll = QStringLiteral("h%1").arg(i) + CRLF + CRLF;
+    return p;
+}
+
+TEST(ProtokollVerbinden, EineHaltung)
+{
+    const Projekt p = Zwei_Haltungen();
+    EXPECT_EQ(Protokoll_Titel_Haltung(p, 1, 2),
+              QStringLiteral("Berechnungsprotokoll von 'S2' nach 'S3', Strang: 'L1'"));
+    EXPECT_EQ(T.size(), 90);
+    EXPECT_EQ(Protokoll_Haltung(p, 1, 2), QStringLiteral("s2") + CRLF + CRLF + T + CRLF + CRLF + CRLF +
+                                              QStringLiteral("s3") + CRLF + CRLF + T + CRLF + CRLF + CRLF +
+                                              QStringLiteral("h2"));
+    EXPECT_EQ(Protokoll_Haltung(p, 1, 3), QString());
+    EXPECT_EQ(Protokoll_Haltung(p, 2, 1), QString());
+}
+
+TEST(ProtokollVerbinden, GesamtMitSeitenumbruchZwischenDenHaltungen)
+{
+    const Projekt p = Zwei_Haltungen();
+    const std::vector<Protokoll_Listenzeile> zeilen = {
+        {QStringLiteral("1_1"), false, QStringLiteral("True")},
+        {QStringLiteral("ZS1"), true, QStringLiteral("0")},
+        {QStringLiteral("1_2"), false, QStringLiteral("-1")},
+        {QStringLiteral("GS"), true, QStringLiteral("0")},
+    };
+    const QString block1 = QStringLiteral("s1") + CRLF + CRLF + T + CRLF + CRLF + CRLF + QStringLiteral("s2") + CRLF +
+                           CRLF + T + CRLF + CRLF + CRLF + QStringLiteral("h1") + CRLF + CRLF;
+    // The shared manhole S2 stands in both blocks; the last block has no
+    // "<NP>" and ends with its last line.
+    const QString block2 = QStringLiteral("s2") + CRLF + CRLF + T + CRLF + CRLF + CRLF + QStringLiteral("s3") + CRLF +
+                           CRLF + T + CRLF + CRLF + CRLF + QStringLiteral("h2");
+    EXPECT_EQ(Protokoll_Gesamt(p, zeilen), block1 + QStringLiteral("<NP>") + CRLF + block2);
+}
+
+TEST(ProtokollVerbinden, ZeilenOhneBeitrag)
+{
+    const Projekt p = Zwei_Haltungen();
+    const std::vector<Protokoll_Listenzeile> keine = {
+        {QStringLiteral("1_1"), true, QStringLiteral("True")},    // locked
+        {QStringLiteral("1_2"), false, QStringLiteral("False")},  // not active
+        {QStringLiteral("1_0"), false, QStringLiteral("True")},   // no section number
+        {QStringLiteral("0_1"), false, QStringLiteral("True")},
+        {QStringLiteral("5_1"), false, QStringLiteral("True")},  // no such line
+        {QStringLiteral("1_9"), false, QStringLiteral("True")},  // no such section
+        {QStringLiteral("x"), false, QStringLiteral("True")},
+    };
+    EXPECT_EQ(Protokoll_Gesamt(p, keine), QString());
+    EXPECT_EQ(Protokoll_Gesamt(p, {}), QString());
+}
+
+TEST(ProtokollVerbinden, LetzterTextOhneLeerzeileBleibtGanz)
+{
+    Projekt p = Zwei_Haltungen();
+    p.Haltung(1, 1).Berechnungsprotokoll = QStringLiteral("h1 ohne Abschluss");
+    const QString t = Protokoll_Gesamt(p, {{QStringLiteral("1_1"), false, QStringLiteral("1")}});
+    EXPECT_TRUE(t.endsWith(QStringLiteral("h1 ohne Abschluss"))) << t.right(30).toStdString();
+}
+
+TEST(ProtokollVerbinden, WahrheitswerteDerAktivZelle)
+{
+    EXPECT_TRUE(Text_Ist_Wahr(u"True"));
+    EXPECT_TRUE(Text_Ist_Wahr(u" wahr "));
+    EXPECT_TRUE(Text_Ist_Wahr(u"-1"));
+    EXPECT_TRUE(Text_Ist_Wahr(u"1"));
+    EXPECT_FALSE(Text_Ist_Wahr(u"0"));
+    EXPECT_FALSE(Text_Ist_Wahr(u"False"));
+    EXPECT_FALSE(Text_Ist_Wahr(u""));
+    EXPECT_FALSE(Text_Ist_Wahr(u"ja"));
+}
+
+// The sample project recalculated; its first section's protocol (start
+// manhole "SW 101", end manhole "SW 102", line "Hauptsammler Lindenstraße")
+// joined and written as RTF, then read back.
+TEST(ProtokollVerbinden, BeispielprojektErsteHaltungBisZumRTF)
+{
+    Projekt p;
+    Ini_Cache cache;
+    Scripted_Messages messages;
+    const QString daten = QStringLiteral(KORVAT_SOURCE_DIR "/data");
+    Global_Vorgabe_Load(cache, daten + QStringLiteral("/UVO.INI"), p.Vorgabe_Parameter, p.Katalog.Material_Show);
+    Katalog_Umgebung katalog{daten, QStringLiteral("TESTER"), &messages, {}};
+    ASSERT_TRUE(Load_Material_List(p, katalog, false, false));
+    Demo_Projekt_Erzeugen(p);
+    Fenster_Ohne_Anzeige ohne;
+    Berechnung_Kontext k;
+    k.messages = &messages;
+    k.fenster = &ohne;
+    Sub_Berechnung_V(p, k, 0, 0);
+
+    EXPECT_EQ(Protokoll_Titel_Haltung(p, 1, 1),
+              QStringLiteral("Berechnungsprotokoll von 'SW 101' nach 'SW 102', Strang: 'Hauptsammler Lindenstraße'"));
+    const QString text = Protokoll_Haltung(p, 1, 1);
+    Qt_Text_Messer m;
+    const auto g = rtf_test::Lesen(Protokoll_RTF(text, RTF_Einstellungen(), m));
+    ASSERT_TRUE(g.ausgeglichen);
+    const QStringList zeilen = rtf_test::Texte(g);
+    // The manhole title, eight blanks and the line's name; its rule line empty.
+    EXPECT_EQ(zeilen.value(0), QStringLiteral("Schacht 'SW 101'        Strang: 'Hauptsammler Lindenstraße'"));
+    EXPECT_EQ(zeilen.value(1), QString());
+    EXPECT_EQ(g.absätze[0].wörter.filter(QStringLiteral("fs")), QStringList({QStringLiteral("fs32")}));
+    // Two separator rules of 90 dashes, then the section's title.
+    EXPECT_EQ(zeilen.count(QString(90, QChar(0x2014))), 2);
+    EXPECT_TRUE(
+        zeilen.contains(QStringLiteral("Haltung von 'SW 101' nach 'SW 102'        Strang: 'Hauptsammler "
+                                       "Lindenstraße'")));
+    // No mark and no rule character is left for a reader to see.
+    for (const QString& z : zeilen) {
+        EXPECT_FALSE(z.startsWith(u'{')) << z.toStdString();
+        EXPECT_FALSE(z.contains(QChar(0x00AF))) << z.toStdString();
+        EXPECT_FALSE(z.contains(u"<TAB>")) << z.toStdString();
+    }
+}
+
+}  // namespace
