@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Array1_Test, Indexes_Count_From_One)
+TEST(Array1_Test, IndexesCountFromOne)
 {
     Array1<int> a(3);
     a(1) = 10;
@@ -15,7 +15,7 @@ TEST(Array1_Test, Indexes_Count_From_One)
     EXPECT_EQ(a(3), 40);
 }
 
-TEST(Array1_Death_Test, Out_Of_Range_Stops_In_Every_Build)
+TEST(Array1_Death_Test, OutOfRangeStopsInEveryBuild)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     Array1<int> a(2);

@@ -10,7 +10,7 @@ struct Cp_Case {
     unsigned char oem;
 };
 
-TEST(Codepage, Known_Characters_Both_Ways)
+TEST(Codepage, KnownCharactersBothWays)
 {
     const Cp_Case cases[] = {
         {u'A', 'A', 'A'},        {u'\r', '\r', '\r'}, {u'\u00E4', 0xE4, 0x84},  // ä
@@ -38,13 +38,13 @@ TEST(Codepage, Known_Characters_Both_Ways)
     }
 }
 
-TEST(Codepage, Unmappable_Becomes_Question_Mark)
+TEST(Codepage, UnmappableBecomesQuestionMark)
 {
     EXPECT_EQ(Ansi_Encode(QString::fromUtf8("a\u4E2Db")), QByteArray("a?b"));
     EXPECT_EQ(Ansi_Encode(QString::fromUtf8("\U0001F600")), QByteArray("??"));
 }
 
-TEST(Codepage, Every_Byte_Survives)
+TEST(Codepage, EveryByteSurvives)
 {
     QByteArray all(256, 0);
     for (int i = 0; i < 256; ++i) all[i] = static_cast<char>(i);
@@ -53,7 +53,7 @@ TEST(Codepage, Every_Byte_Survives)
     EXPECT_EQ(Ansi_Decode(QByteArray("\x81\x8d", 2)), QString(QChar(0x81)) + QChar(0x8D));
 }
 
-TEST(Codepage, Ansi_To_Oem_And_Back)
+TEST(Codepage, AnsiToOemAndBack)
 {
     const QString text = QString::fromUtf8("Straße Länge Öl Müll 5m²");
     const QString oem = Ansi_To_Oem(text);

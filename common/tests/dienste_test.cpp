@@ -26,7 +26,7 @@ int Passes_Of(int16_t n)
     return count;
 }
 
-TEST(Wait_Events, Below_Five_Counts_As_One)
+TEST(Wait_Events, BelowFiveCountsAsOne)
 {
     ASSERT_NE(QCoreApplication::instance(), nullptr);
     const int once = Passes_Of(0);
@@ -37,7 +37,7 @@ TEST(Wait_Events, Below_Five_Counts_As_One)
     EXPECT_EQ(Passes_Of(2500), 2500 * once);
 }
 
-TEST(Value_Helpers, Ties_Give_The_First)
+TEST(Value_Helpers, TiesGiveTheFirst)
 {
     struct Wert {
         int v;
@@ -81,7 +81,7 @@ protected:
     }
 };
 
-TEST_F(Shell_Test, Waits_Until_The_Program_Ends)
+TEST_F(Shell_Test, WaitsUntilTheProgramEnds)
 {
     QTemporaryDir dir;
     const QString mark = dir.filePath("fertig");
@@ -93,7 +93,7 @@ TEST_F(Shell_Test, Waits_Until_The_Program_Ends)
     EXPECT_TRUE(QFile::exists(mark));
 }
 
-TEST_F(Shell_Test, Arguments_Reach_The_Program_Unchanged)
+TEST_F(Shell_Test, ArgumentsReachTheProgramUnchanged)
 {
     QTemporaryDir dir;
     const QString out = dir.filePath("out file");
@@ -104,7 +104,7 @@ TEST_F(Shell_Test, Arguments_Reach_The_Program_Unchanged)
     EXPECT_EQ(QString::fromUtf8(f.readAll()), arg);
 }
 
-TEST_F(Shell_Test, Time_Out_Leaves_The_Program_Running)
+TEST_F(Shell_Test, TimeOutLeavesTheProgramRunning)
 {
     QTemporaryDir dir;
     const QString mark = dir.filePath("spaet");
@@ -120,6 +120,6 @@ TEST_F(Shell_Test, Time_Out_Leaves_The_Program_Running)
     EXPECT_TRUE(QFile::exists(mark));
 }
 
-TEST(Shell_And_Wait, Program_That_Cannot_Start) { EXPECT_FALSE(Shell_And_Wait("/nonexistent/program", {}, 0, 1.0f)); }
+TEST(Shell_And_Wait, ProgramThatCannotStart) { EXPECT_FALSE(Shell_And_Wait("/nonexistent/program", {}, 0, 1.0f)); }
 
 }  // namespace

@@ -49,7 +49,7 @@ const char* const Sample =
     "a=zweite\r\n"
     "e=5";
 
-TEST_F(Ini_Cache_Test, Prepared_Names_Read_As_Texts_Do)
+TEST_F(Ini_Cache_Test, PreparedNamesReadAsTextsDo)
 {
     const QString file = Write("a.ini", Sample);
     const Case cases[] = {
@@ -76,7 +76,7 @@ TEST_F(Ini_Cache_Test, Prepared_Names_Read_As_Texts_Do)
     }
 }
 
-TEST_F(Ini_Cache_Test, A_Value_Read_Into_The_Same_Text_Leaves_Copies_Alone)
+TEST_F(Ini_Cache_Test, AValueReadIntoTheSameTextLeavesCopiesAlone)
 {
     const QString file = Write("b.ini", "[S]\r\nk1=eins\r\nk2=zwei\r\n");
     QString value;
@@ -87,7 +87,7 @@ TEST_F(Ini_Cache_Test, A_Value_Read_Into_The_Same_Text_Leaves_Copies_Alone)
     EXPECT_EQ(value, "zwei");
 }
 
-TEST_F(Ini_Cache_Test, Bar_Inside_A_Section_Name)
+TEST_F(Ini_Cache_Test, BarInsideASectionName)
 {
     const QString file = Write("c.ini", "[A|B]\r\nC=1\r\n[A]\r\nB|D=2\r\n");
     EXPECT_EQ(cache.Read("a|b", "c", file, "", Ini_Cache::Projekt), "1");
@@ -98,7 +98,7 @@ TEST_F(Ini_Cache_Test, Bar_Inside_A_Section_Name)
     EXPECT_FALSE(cache.Has_Key("A", Ini_Cache::Projekt));
 }
 
-TEST_F(Ini_Cache_Test, Many_Sections_Repeated_Keep_Their_First_Values)
+TEST_F(Ini_Cache_Test, ManySectionsRepeatedKeepTheirFirstValues)
 {
     // Every section twice: the second time with other values and one more key.
     QByteArray text;

@@ -3,6 +3,8 @@
 #include "common/Codepage.h"
 #include "common/Message.h"
 
+#include "testing/Unprivileged.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -59,7 +61,7 @@ struct Cached_Case {
     bool found;
 };
 
-TEST_F(Ini_Test, Cached_Read_Follows_The_Line_Rules)
+TEST_F(Ini_Test, CachedReadFollowsTheLineRules)
 {
     const QString file = Write("a.ini", QString::fromUtf8(Sample));
     Ini_Cache cache;
@@ -102,7 +104,7 @@ struct Direct_Case {
     bool found;
 };
 
-TEST_F(Ini_Test, Direct_Read)
+TEST_F(Ini_Test, DirectRead)
 {
     const QString file = Write("a.ini", QString::fromUtf8(Sample));
     const Direct_Case cases[] = {
@@ -127,13 +129,13 @@ TEST_F(Ini_Test, Direct_Read)
     EXPECT_FALSE(found);
 }
 
-TEST_F(Ini_Test, Direct_Read_Gives_At_Most_1023_Characters)
+TEST_F(Ini_Test, DirectReadGivesAtMost1023Characters)
 {
     const QString file = Write("long.ini", "[S]\r\nk=" + QString(1500, u'x') + "\r\n");
     EXPECT_EQ(Ini_Read("S", "k", file).size(), 1023);
 }
 
-TEST_F(Ini_Test, Slot_Keeps_Its_File_Until_Another_Or_A_Refresh)
+TEST_F(Ini_Test, SlotKeepsItsFileUntilAnotherOrARefresh)
 {
     const QString a = Write("a.ini", "[S]\r\nk=alt\r\n");
     const QString b = Write("b.ini", "[S]\r\nk=b\r\n");
@@ -155,7 +157,7 @@ TEST_F(Ini_Test, Slot_Keeps_Its_File_Until_Another_Or_A_Refresh)
     EXPECT_EQ(cache.Read("S", "k", a, "", Ini_Cache::UVO), "dritte");
 }
 
-TEST_F(Ini_Test, Many_Short_Entries_All_Found)
+TEST_F(Ini_Test, ManyShortEntriesAllFound)
 {
     // Short lines: far more entries than the size of the file suggests.
     QString text = "[S]\r\n";
@@ -176,7 +178,7 @@ TEST_F(Ini_Test, Many_Short_Entries_All_Found)
     EXPECT_FALSE(cache.Has_Key("S|K20000", Ini_Cache::Import));
 }
 
-TEST_F(Ini_Test, Missing_File_Gives_Defaults_Until_Refresh)
+TEST_F(Ini_Test, MissingFileGivesDefaultsUntilRefresh)
 {
     const QString file = Path("spaeter.ini");
     Ini_Cache cache;
@@ -192,7 +194,7 @@ TEST_F(Ini_Test, Missing_File_Gives_Defaults_Until_Refresh)
     EXPECT_FALSE(cache.Load_Failed(Ini_Cache::Import));
 }
 
-TEST_F(Ini_Test, Read_Error_Is_Reported_And_Nothing_Served)
+TEST_F(Ini_Test, ReadErrorIsReportedAndNothingServed)
 {
     // Reading this file fails with an input/output error after opening.
     const QString file = "/proc/self/mem";
@@ -208,7 +210,7 @@ TEST_F(Ini_Test, Read_Error_Is_Reported_And_Nothing_Served)
     EXPECT_FALSE(found);
 }
 
-TEST_F(Ini_Test, Write_Creates_Replaces_And_Appends)
+TEST_F(Ini_Test, WriteCreatesReplacesAndAppends)
 {
     const QString file = Path("w.ini");
     Scripted_Messages msgs;
@@ -224,7 +226,7 @@ TEST_F(Ini_Test, Write_Creates_Replaces_And_Appends)
     EXPECT_EQ(Ini_Read("Allgemein", "Länge", file), "2");
 }
 
-TEST_F(Ini_Test, Write_Keeps_Other_Lines_And_Key_Goes_Before_Blank_Line)
+TEST_F(Ini_Test, WriteKeepsOtherLinesAndKeyGoesBeforeBlankLine)
 {
     const QString file = Write("w.ini", "; Kopf\r\n[A]\r\nx = 1 \r\n\r\n[B]\r\ny=2\r\n");
     EXPECT_TRUE(Ini_Write("A", "z", file, "3"));
@@ -232,14 +234,14 @@ TEST_F(Ini_Test, Write_Keeps_Other_Lines_And_Key_Goes_Before_Blank_Line)
     EXPECT_EQ(Bytes(file), QByteArray("; Kopf\r\n[A]\r\nx = 1 \r\nz=3\r\n\r\n[B]\r\ny=4\r\n"));
 }
 
-TEST_F(Ini_Test, Write_Turns_Line_Breaks_Into_Blanks)
+TEST_F(Ini_Test, WriteTurnsLineBreaksIntoBlanks)
 {
     const QString file = Path("w.ini");
     EXPECT_TRUE(Ini_Write("A", "k", file, "a\r\n[B]\nb"));
     EXPECT_EQ(Bytes(file), QByteArray("[A]\r\nk=a  [B] b\r\n"));
 }
 
-TEST_F(Ini_Test, Write_Does_Not_Touch_The_Cache)
+TEST_F(Ini_Test, WriteDoesNotTouchTheCache)
 {
     const QString file = Write("c.ini", "[S]\r\nk=alt\r\n");
     Ini_Cache cache;
@@ -250,7 +252,7 @@ TEST_F(Ini_Test, Write_Does_Not_Touch_The_Cache)
     EXPECT_EQ(cache.Read("S", "k", file, "", Ini_Cache::Projekt), "neu");
 }
 
-TEST_F(Ini_Test, Failed_Write_Tells_The_User)
+TEST_F(Ini_Test, FailedWriteTellsTheUser)
 {
     const QString file = Path("fehlt/x.ini");
     Scripted_Messages msgs;
@@ -266,17 +268,18 @@ TEST_F(Ini_Test, Failed_Write_Tells_The_User)
     EXPECT_EQ(msgs.Log().size(), 1u);
 }
 
-TEST_F(Ini_Test, Failed_Write_Keeps_A_Read_Only_File)
+TEST_F(Ini_Test, FailedWriteKeepsAReadOnlyFile)
 {
     const QString file = Write("ro.ini", "[S]\r\nk=alt\r\n");
-    QFile::setPermissions(file, QFile::ReadOwner);
-    if (QFileInfo(file).isWritable()) GTEST_SKIP() << "running with rights over every file";
-    EXPECT_FALSE(Ini_Write("S", "k", file, "neu", false));
-    EXPECT_EQ(Bytes(file), QByteArray("[S]\r\nk=alt\r\n"));
-    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    Run_Unprivileged(dir.path(), [&] {
+        QFile::setPermissions(file, QFile::ReadOwner);
+        EXPECT_FALSE(Ini_Write("S", "k", file, "neu", false));
+        EXPECT_EQ(Bytes(file), QByteArray("[S]\r\nk=alt\r\n"));
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    });
 }
 
-TEST(Ini_Upper, Character_By_Character)
+TEST(Ini_Upper, CharacterByCharacter)
 {
     EXPECT_EQ(Ini_Upper(u"straße"), QString::fromUtf8("STRAßE"));
     EXPECT_EQ(Ini_Upper(u"länge_1 a"), QString::fromUtf8("LÄNGE_1 A"));

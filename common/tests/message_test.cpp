@@ -11,7 +11,7 @@ struct Default_Case {
     const char* answer;
 };
 
-TEST(Message, Default_Button_Of_Each_Style)
+TEST(Message, DefaultButtonOfEachStyle)
 {
     const Default_Case cases[] = {
         {Msg::OK, "OK"},
@@ -30,7 +30,7 @@ TEST(Message, Default_Button_Of_Each_Style)
     EXPECT_EQ(Message_Buttons(Msg::Ja_Nein_Abbruch), (QStringList{"Ja", "Nein", "Abbruch"}));
 }
 
-TEST(Message, Show_Message_Sets_The_Foreground_Flag)
+TEST(Message, ShowMessageSetsTheForegroundFlag)
 {
     Scripted_Messages msgs;
     int32_t style = Msg::Ja_Nein + Msg::Frage;
@@ -47,7 +47,7 @@ TEST(Message, Show_Message_Sets_The_Foreground_Flag)
     EXPECT_EQ(msgs.Log()[0].title, "Frage");
 }
 
-TEST(Message, Queue_Then_Rule_Then_Default)
+TEST(Message, QueueThenRuleThenDefault)
 {
     Scripted_Messages msgs;
     msgs.Set_Rule("Löschen", "Nein");
@@ -64,7 +64,7 @@ TEST(Message, Queue_Then_Rule_Then_Default)
     EXPECT_TRUE(msgs.Log().empty());
 }
 
-TEST(Message, Echo_Writes_To_Standard_Error)
+TEST(Message, EchoWritesToStandardError)
 {
     Scripted_Messages msgs(true);
     testing::internal::CaptureStderr();

@@ -21,7 +21,7 @@ struct Field_Case {
     bool found;
 };
 
-TEST(Str_Field, Splits_As_Fields_Are_Counted)
+TEST(Str_Field, SplitsAsFieldsAreCounted)
 {
     const Field_Case cases[] = {
         {"  12   34 ", 2, " ", "34", true}, {"  12   34 ", 1, " ", "12", true}, {"a;b", 3, ";", "", false},
@@ -37,7 +37,7 @@ TEST(Str_Field, Splits_As_Fields_Are_Counted)
     }
 }
 
-TEST(Str_Field, Blank_Run_To_End_Keeps_Found)
+TEST(Str_Field, BlankRunToEndKeepsFound)
 {
     // Field 3 of '  12   34 ': the blank run after 34 reaches the end.
     bool found = true;
@@ -48,14 +48,14 @@ TEST(Str_Field, Blank_Run_To_End_Keeps_Found)
     EXPECT_FALSE(found);
 }
 
-TEST(Str_Field, Decimals_Format_The_Field)
+TEST(Str_Field, DecimalsFormatTheField)
 {
     bool found = false;
     EXPECT_EQ(Str_Field("1;2.345;3", 2, ";", 2, found), "2.35");
     EXPECT_TRUE(found);
 }
 
-TEST(Str_Field, Crlf_Later_Fields_Begin_With_Lf)
+TEST(Str_Field, CrlfLaterFieldsBeginWithLf)
 {
     const QString t = "one\r\ntwo\r\nthree";
     EXPECT_EQ(Str_Field(t, 1, "\r\n"), "one");
@@ -63,7 +63,7 @@ TEST(Str_Field, Crlf_Later_Fields_Begin_With_Lf)
     EXPECT_EQ(Str_Field(t, 3, "\r\n"), "\nthree");
 }
 
-TEST(Str_Field_Count, Stops_At_First_Empty_Field)
+TEST(Str_Field_Count, StopsAtFirstEmptyField)
 {
     EXPECT_EQ(Str_Field_Count("", ";"), 0);
     EXPECT_EQ(Str_Field_Count("a;;b", ";"), 1);
@@ -71,7 +71,7 @@ TEST(Str_Field_Count, Stops_At_First_Empty_Field)
     EXPECT_EQ(Str_Field_Count("a;b;c", ";"), 3);
 }
 
-TEST(Str_Field_Rest, Ini_Value_Forms)
+TEST(Str_Field_Rest, IniValueForms)
 {
     EXPECT_EQ(Str_Field_Rest("key=a=b", 2, "="), "a=b");
     EXPECT_EQ(Str_Field_Rest("key=", 2, "="), "");
@@ -80,7 +80,7 @@ TEST(Str_Field_Rest, Ini_Value_Forms)
     EXPECT_EQ(Str_Field_Rest("a;b", 3, ";"), "");
 }
 
-TEST(Str_Up_To_Field, Cuts_At_Nth_Delimiter_Or_Blank)
+TEST(Str_Up_To_Field, CutsAtNthDelimiterOrBlank)
 {
     EXPECT_EQ(Str_Up_To_Field("a=b=c", 1, "="), "a=");
     EXPECT_EQ(Str_Up_To_Field("a=b=c", 2, "="), "a=b=");
@@ -90,7 +90,7 @@ TEST(Str_Up_To_Field, Cuts_At_Nth_Delimiter_Or_Blank)
     EXPECT_EQ(Str_Up_To_Field("a b", 2, " "), "");
 }
 
-TEST(Str_Replace, Restarts_At_The_Beginning)
+TEST(Str_Replace, RestartsAtTheBeginning)
 {
     EXPECT_EQ(Str_Replace("aaaa", "aa", "a"), "a");
     EXPECT_EQ(Str_Replace("aaaa", "aa", "a", 1), "aaa");
@@ -102,7 +102,7 @@ TEST(Str_Replace, Restarts_At_The_Beginning)
     EXPECT_EQ(Str_Replace("aab", "ab", "b"), "b");
 }
 
-TEST(Str_Replace, Replacement_Holding_The_Search_Ends)
+TEST(Str_Replace, ReplacementHoldingTheSearchEnds)
 {
     EXPECT_EQ(Str_Replace("a,b,c", ",", ",,"), "a,,b,,c");
     EXPECT_EQ(Str_Replace("x", "x", "xx"), "xx");
@@ -110,7 +110,7 @@ TEST(Str_Replace, Replacement_Holding_The_Search_Ends)
     EXPECT_EQ(Str_Replace("abc", "", "x"), "abc");
 }
 
-TEST(Str_Count, Counts_Overlapping)
+TEST(Str_Count, CountsOverlapping)
 {
     EXPECT_EQ(Str_Count("", "a"), 0);
     EXPECT_EQ(Str_Count("aaa", "aa"), 2);
@@ -118,7 +118,7 @@ TEST(Str_Count, Counts_Overlapping)
     EXPECT_EQ(Str_Count("abc", "x"), 0);
 }
 
-TEST(Str_Trim_Upper, Blanks_Only_And_One_Character_For_One)
+TEST(Str_Trim_Upper, BlanksOnlyAndOneCharacterForOne)
 {
     EXPECT_EQ(Str_Trim(u"  a b  "), QStringLiteral("a b"));
     EXPECT_EQ(Str_Trim(u"\ta\t"), QStringLiteral("\ta\t"));
@@ -129,7 +129,7 @@ TEST(Str_Trim_Upper, Blanks_Only_And_One_Character_For_One)
     EXPECT_EQ(Str_Upper(u"Guß-straße äö 1a"), QString::fromUtf8("GUß-STRAßE ÄÖ 1A"));
 }
 
-TEST(Str_Align, Pads_And_Cuts)
+TEST(Str_Align, PadsAndCuts)
 {
     EXPECT_EQ(Str_Right_Align("12345", 3), "345");
     EXPECT_EQ(Str_Right_Align("12", 4), "  12");
@@ -143,7 +143,7 @@ struct Dec_Case {
     const char* expected;
 };
 
-TEST(Str_Format_Dec, Rounds_Half_Away_From_Zero_On_15_Digits)
+TEST(Str_Format_Dec, RoundsHalfAwayFromZeroOn15Digits)
 {
     const Dec_Case cases[] = {
         {3, 3, "3.000"},
@@ -209,7 +209,7 @@ std::string Reference_Fixed(double value, int decimals)
     return out;
 }
 
-TEST(Str_Format_Dec, Agrees_With_The_Decimal_Rule_Near_And_Away_From_Halves)
+TEST(Str_Format_Dec, AgreesWithTheDecimalRuleNearAndAwayFromHalves)
 {
     // Values as the engine produces them: thousandths and their halves, sums and
     // products of float inputs, and neighbours one ulp away from halfway points.
@@ -235,7 +235,7 @@ TEST(Str_Format_Dec, Agrees_With_The_Decimal_Rule_Near_And_Away_From_Halves)
     }
 }
 
-TEST(Str_Format_Dec, Agrees_With_The_Decimal_Rule_Around_Powers_Of_Ten)
+TEST(Str_Format_Dec, AgreesWithTheDecimalRuleAroundPowersOfTen)
 {
     // Every count of digits the fast path writes: values just below, at and
     // above each power of ten, with up to nine decimals, both signs.
@@ -254,7 +254,7 @@ TEST(Str_Format_Dec, Agrees_With_The_Decimal_Rule_Around_Powers_Of_Ten)
     }
 }
 
-TEST(Str_Format_Dec, Written_Into_A_Buffer_Within_Its_Room)
+TEST(Str_Format_Dec, WrittenIntoABufferWithinItsRoom)
 {
     // The buffer form gives the same text and never writes past the room it
     // asks for: fast path, halfway points, carries, huge values and many
@@ -299,7 +299,7 @@ TEST(Str_Format_Dec, Written_Into_A_Buffer_Within_Its_Room)
     EXPECT_EQ(Str_Format_Dec(-999999999999999.9, 0), "-1000000000000000");
 }
 
-TEST(Str_Format_Dec, Float_Is_Widened_Exactly)
+TEST(Str_Format_Dec, FloatIsWidenedExactly)
 {
     // 2.675f is 2.67499995231628...: two decimals round down.
     EXPECT_EQ(Str_Format_Dec(2.675f, 2), "2.67");
@@ -307,7 +307,7 @@ TEST(Str_Format_Dec, Float_Is_Widened_Exactly)
     EXPECT_EQ(Str_Format_Dec(2.675, 2), "2.68");
 }
 
-TEST(Str_Format_Dec, Text_Is_Read_As_Leading_Number)
+TEST(Str_Format_Dec, TextIsReadAsLeadingNumber)
 {
     EXPECT_EQ(Str_Format_Dec(QString("2.345"), 2), "2.35");
     EXPECT_EQ(Str_Format_Dec(QString(""), 1), "0.0");
@@ -315,7 +315,7 @@ TEST(Str_Format_Dec, Text_Is_Read_As_Leading_Number)
     EXPECT_EQ(Str_Format_Dec(QString(" 1 2.5"), 1), "12.5");
 }
 
-TEST(Str_Format_Dec, Int_Argument)
+TEST(Str_Format_Dec, IntArgument)
 {
     EXPECT_EQ(Str_Format_Dec(3, 3), "3.000");
     EXPECT_EQ(Str_Format_Dec(static_cast<int16_t>(-7), 1), "-7.0");
@@ -326,7 +326,7 @@ struct Value_Case {
     const char* expected;
 };
 
-TEST(Str_Value, Double_General_Form)
+TEST(Str_Value, DoubleGeneralForm)
 {
     const Value_Case cases[] = {
         {0.5, ".5"},
@@ -351,7 +351,7 @@ TEST(Str_Value, Double_General_Form)
     for (const auto& c : cases) EXPECT_EQ(Str_Value(c.value), c.expected) << c.value;
 }
 
-TEST(Str_Value, Float_Seven_Digits)
+TEST(Str_Value, FloatSevenDigits)
 {
     EXPECT_EQ(Str_Value(0.1f), ".1");
     EXPECT_EQ(Str_Value(2.675f), "2.675");
@@ -392,7 +392,7 @@ std::string Reference_General(double value, int digits)
     return out + "." + std::string(static_cast<std::size_t>(-e - 1), '0') + d;
 }
 
-TEST(Str_Value, Agrees_With_The_General_Rule)
+TEST(Str_Value, AgreesWithTheGeneralRule)
 {
     // Values as files hold them (hundredths, thousandths and their float
     // forms), ties of the last digit that a float holds exactly, neighbours
@@ -426,7 +426,7 @@ TEST(Str_Value, Agrees_With_The_General_Rule)
     }
 }
 
-TEST(Str_Value, Whole_Numbers_And_Texts)
+TEST(Str_Value, WholeNumbersAndTexts)
 {
     EXPECT_EQ(Str_Value(int64_t{-3}), "-3");
     EXPECT_EQ(Str_Value(int32_t{123456789}), "123456789");
@@ -441,7 +441,7 @@ struct Val_Case {
     double expected;
 };
 
-TEST(Str_Val, Leading_Number_Rule)
+TEST(Str_Val, LeadingNumberRule)
 {
     const Val_Case cases[] = {
         {"", 0},        {"abc", 0},      {"1,5", 1},   {" 1 2.5", 12.5}, {"\t-\n3.25x", -3.25},
@@ -453,7 +453,7 @@ TEST(Str_Val, Leading_Number_Rule)
     for (const auto& c : cases) EXPECT_EQ(Str_Val(QString::fromUtf8(c.text)), c.expected) << c.text;
 }
 
-TEST(Str_Val, Agrees_With_Correct_Rounding)
+TEST(Str_Val, AgreesWithCorrectRounding)
 {
     // Random decimal texts (leading zeros, up to 20 digits, a point anywhere,
     // an exponent) read as strtod reads them in the C locale.
@@ -483,20 +483,20 @@ TEST(Str_Val, Agrees_With_Correct_Rounding)
     }
 }
 
-TEST(Str_Val, Long_Digit_Run)
+TEST(Str_Val, LongDigitRun)
 {
     const QString t = QString(300, QLatin1Char('1')) + "e-299";
     EXPECT_NEAR(Str_Val(t), 1.1111111111111111, 1e-12);  // 1.11...e299 x 1e-299
 }
 
-TEST(Str_Val, Round_Trips_Str_Value)
+TEST(Str_Val, RoundTripsStrValue)
 {
     const double values[] = {0.5, -0.25, 1e16, 1e-5, 123.456, 2.0 / 3.0};
     for (double v : values) EXPECT_NEAR(Str_Val(Str_Value(v)), v, std::fabs(v) * 1e-14) << v;
     for (float f : {0.1f, 2.675f, 1234.567f, -0.0625f}) EXPECT_EQ(static_cast<float>(Str_Val(Str_Value(f))), f) << f;
 }
 
-TEST(Round_Dec, Writes_And_Reads_Back)
+TEST(Round_Dec, WritesAndReadsBack)
 {
     EXPECT_EQ(Round_Dec(1.005, 2), 1.01);
     EXPECT_EQ(Round_Dec(2.5, 0), 3.0);
@@ -505,7 +505,7 @@ TEST(Round_Dec, Writes_And_Reads_Back)
     EXPECT_EQ(Round_Dec(-0.004, 2), 0.0);
 }
 
-TEST(Str_Ceil, Whole_Numbers)
+TEST(Str_Ceil, WholeNumbers)
 {
     EXPECT_EQ(Str_Ceil(2.1), "3");
     EXPECT_EQ(Str_Ceil(2.0), "2");
@@ -513,7 +513,7 @@ TEST(Str_Ceil, Whole_Numbers)
     EXPECT_EQ(Str_Ceil(-2.0), "-2");
 }
 
-TEST(Str_Units, Degrees_And_Device_Units)
+TEST(Str_Units, DegreesAndDeviceUnits)
 {
     EXPECT_EQ(Deg_To_Rad(180.0), 3.14159265358979 / 180.0 * 180.0);
     EXPECT_EQ(Deg_To_Rad(45.0), 3.14159265358979 / 180.0 * 45.0);
@@ -523,7 +523,7 @@ TEST(Str_Units, Degrees_And_Device_Units)
 }
 
 // The numbers stay with "." under a locale whose decimal point is ",".
-TEST(Str_Locale, German_Locale_Keeps_The_Point)
+TEST(Str_Locale, GermanLocaleKeepsThePoint)
 {
     const char* old = std::setlocale(LC_ALL, nullptr);
     const std::string saved = old ? old : "C";

@@ -60,7 +60,7 @@ Site_Host::Placement At(const QString& name, double left, double top, double wid
 
 }  // namespace
 
-TEST(Hosting, a_new_instance_goes_through_the_life_cycle_in_order)
+TEST(Hosting, ANewInstanceGoesThroughTheLifeCycleInOrder)
 {
     QStringList log;
     {
@@ -82,7 +82,7 @@ TEST(Hosting, a_new_instance_goes_through_the_life_cycle_in_order)
                            QStringLiteral("WriteProperties"), QStringLiteral("Hide"), QStringLiteral("Terminate")}));
 }
 
-TEST(Hosting, a_loaded_instance_reads_its_bag_instead_of_taking_new_defaults)
+TEST(Hosting, ALoadedInstanceReadsItsBagInsteadOfTakingNewDefaults)
 {
     QStringList log;
     Property_Bag bag;
@@ -95,7 +95,7 @@ TEST(Hosting, a_loaded_instance_reads_its_bag_instead_of_taking_new_defaults)
     EXPECT_FALSE(site->Is_Dirty());
 }
 
-TEST(Hosting, the_extender_measures_in_container_units_and_places_in_pixels)
+TEST(Hosting, TheExtenderMeasuresInContainerUnitsAndPlacesInPixels)
 {
     QStringList log;
     Control_Environment env = Control_Environment::Desktop();
@@ -118,7 +118,7 @@ TEST(Hosting, the_extender_measures_in_container_units_and_places_in_pixels)
     EXPECT_EQ(site2->Object()->geometry(), QRect(10, 10, 150, 30));
 }
 
-TEST(Hosting, ambient_changes_reach_every_control_of_the_form_but_not_those_of_other_hosts)
+TEST(Hosting, AmbientChangesReachEveryControlOfTheFormButNotThoseOfOtherHosts)
 {
     QStringList log;
     Ole_Form form(QStringLiteral("Form1"));
@@ -144,7 +144,7 @@ TEST(Hosting, ambient_changes_reach_every_control_of_the_form_but_not_those_of_o
     EXPECT_EQ(host->Sites().front()->Ambient().BackColor, Ole_RGB(9, 9, 9));
 }
 
-TEST(Hosting, controls_end_last_placed_first_and_a_host_control_before_its_children)
+TEST(Hosting, ControlsEndLastPlacedFirstAndAHostControlBeforeItsChildren)
 {
     QStringList log;
     {
@@ -161,7 +161,7 @@ TEST(Hosting, controls_end_last_placed_first_and_a_host_control_before_its_child
                                 QStringLiteral("a.inner:Terminate")}));
 }
 
-TEST(Hosting, property_changes_mark_the_instance_for_saving)
+TEST(Hosting, PropertyChangesMarkTheInstanceForSaving)
 {
     QStringList log;
     Ole_Form form(QStringLiteral("Form1"));
@@ -179,7 +179,7 @@ TEST(Hosting, property_changes_mark_the_instance_for_saving)
     EXPECT_EQ(bag.Read_Property(QStringLiteral("Caption")).toString(), QStringLiteral("neu"));
 }
 
-TEST(Hosting, extender_properties_tab_order_and_visibility)
+TEST(Hosting, ExtenderPropertiesTabOrderAndVisibility)
 {
     QStringList log;
     Ole_Form form(QStringLiteral("Form1"));
@@ -202,7 +202,7 @@ TEST(Hosting, extender_properties_tab_order_and_visibility)
     EXPECT_TRUE(a->Object()->isHidden());
 }
 
-TEST(Registry, a_class_is_entered_under_its_progid_and_removed_again)
+TEST(Registry, AClassIsEnteredUnderItsProgidAndRemovedAgain)
 {
     const Class_Identity id = Make_Class_Identity(QStringLiteral("UVO_2013_Test"), QUuid::createUuid(),
                                                   QUuid::createUuid(), QUuid::createUuid(), QUuid::createUuid());
@@ -229,7 +229,7 @@ TEST(Registry, a_class_is_entered_under_its_progid_and_removed_again)
     EXPECT_EQ(r.Read(QStringLiteral("HKEY_CLASSES_ROOT\\Andere"), QString()), QStringLiteral("bleibt"));
 }
 
-TEST(Manual_Timers, ticks_fall_due_in_time_order_and_stop_when_disabled)
+TEST(Manual_Timers, TicksFallDueInTimeOrderAndStopWhenDisabled)
 {
     Manual_Timers timers;
     QStringList log;
@@ -253,7 +253,7 @@ TEST(Manual_Timers, ticks_fall_due_in_time_order_and_stop_when_disabled)
     EXPECT_EQ(timers.Running(), 0);
 }
 
-TEST(Registry, the_class_entries_go_to_the_registry_store_and_leave_it_clean)
+TEST(Registry, TheClassEntriesGoToTheRegistryStoreAndLeaveItClean)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

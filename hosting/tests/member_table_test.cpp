@@ -64,7 +64,7 @@ private:
 
 }  // namespace
 
-TEST(Member_Table, the_declared_properties_count_from_the_last_and_signals_are_the_events)
+TEST(Member_Table, TheDeclaredPropertiesCountFromTheLastAndSignalsAreTheEvents)
 {
     const Member_Table t = Member_Table::Of_Class(Flat_::staticMetaObject, {{QStringLiteral("Refresh"), 0x60030030}});
     // Three properties: C is the last declared (0), A the first (2).
@@ -82,7 +82,7 @@ TEST(Member_Table, the_declared_properties_count_from_the_last_and_signals_are_t
     EXPECT_EQ(t.Event(1)->Name, QStringLiteral("Resize"));
 }
 
-TEST(Member_Table, a_property_declared_again_takes_its_later_place)
+TEST(Member_Table, APropertyDeclaredAgainTakesItsLaterPlace)
 {
     const Member_Table t = Member_Table::Of_Class(Eigene_::staticMetaObject);
     ASSERT_EQ(t.Members().size(), 3u);
@@ -97,7 +97,7 @@ TEST(Member_Table, a_property_declared_again_takes_its_later_place)
     EXPECT_EQ(t.Event(QStringLiteral("Changed"))->Dispid, 3);
 }
 
-TEST(Member_Table, calls_by_number_reach_a_derived_class_s_properties)
+TEST(Member_Table, CallsByNumberReachADerivedClassSProperties)
 {
     Eigene_ c;
     const Member_Table t = Member_Table::Of_Class(Eigene_::staticMetaObject);
@@ -109,7 +109,7 @@ TEST(Member_Table, calls_by_number_reach_a_derived_class_s_properties)
     EXPECT_EQ(Invoke_Put(c, t, 0x68030000, 1), Ole_Error::Not_Available);
 }
 
-TEST(Member_Table, lists_written_out_by_hand_number_the_same_way)
+TEST(Member_Table, ListsWrittenOutByHandNumberTheSameWay)
 {
     const Member_Table t = Member_Table::Build(
         {QStringLiteral("BackColor"), QStringLiteral("Value"), QStringLiteral("hWnd"), QStringLiteral("ShowFocus")},

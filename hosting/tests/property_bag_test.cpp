@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Property_Bag, a_missing_key_reads_as_its_default)
+TEST(Property_Bag, AMissingKeyReadsAsItsDefault)
 {
     Property_Bag bag;
     EXPECT_EQ(bag.Read_Property(QStringLiteral("Style"), 2).toInt(), 2);
@@ -13,7 +13,7 @@ TEST(Property_Bag, a_missing_key_reads_as_its_default)
     EXPECT_EQ(bag.Read_Property(QStringLiteral("STYLE"), 2).toInt(), 0);  // keys ignore case
 }
 
-TEST(Property_Bag, writing_without_default_always_writes_and_with_default_leaves_defaults_out)
+TEST(Property_Bag, WritingWithoutDefaultAlwaysWritesAndWithDefaultLeavesDefaultsOut)
 {
     Property_Bag bag;
     bag.Write_Property(QStringLiteral("Caption"), QStringLiteral("Check"));
@@ -35,7 +35,7 @@ TEST(Property_Bag, writing_without_default_always_writes_and_with_default_leaves
     EXPECT_TRUE(bag.Contains(QStringLiteral("Text")));
 }
 
-TEST(Property_Bag, a_stored_text_where_a_number_is_wanted_is_a_type_mismatch)
+TEST(Property_Bag, AStoredTextWhereANumberIsWantedIsATypeMismatch)
 {
     Property_Bag bag;
     bag.Write_Property(QStringLiteral("Style"), QStringLiteral("breit"));
@@ -44,7 +44,7 @@ TEST(Property_Bag, a_stored_text_where_a_number_is_wanted_is_a_type_mismatch)
     EXPECT_EQ(style, 2);
 }
 
-TEST(Property_Bag, a_font_is_kept_as_written_and_each_reader_gets_its_own_object)
+TEST(Property_Bag, AFontIsKeptAsWrittenAndEachReaderGetsItsOwnObject)
 {
     Property_Bag bag;
     Font_Ref written = New_Font(QStringLiteral("Tahoma"), 8);
@@ -59,7 +59,7 @@ TEST(Property_Bag, a_font_is_kept_as_written_and_each_reader_gets_its_own_object
     EXPECT_FALSE(a->Bold);
 }
 
-TEST(Property_Bag, the_text_form_keeps_every_kind_of_value)
+TEST(Property_Bag, TheTextFormKeepsEveryKindOfValue)
 {
     Property_Bag bag;
     QImage img(3, 2, QImage::Format_ARGB32);
@@ -97,7 +97,7 @@ TEST(Property_Bag, the_text_form_keeps_every_kind_of_value)
     EXPECT_EQ(Picture_Handle(none), 0);
 }
 
-TEST(Property_Bag, a_damaged_text_is_refused_and_leaves_the_bag_empty)
+TEST(Property_Bag, ADamagedTextIsRefusedAndLeavesTheBagEmpty)
 {
     Property_Bag bag;
     bag.Write_Property(QStringLiteral("A"), 1);

@@ -6,7 +6,7 @@
 #include <QFontInfo>
 #include <gtest/gtest.h>
 
-TEST(Ole_Color, plain_colours_are_bbggrr_and_system_colours_come_from_the_table)
+TEST(Ole_Color, PlainColoursAreBbggrrAndSystemColoursComeFromTheTable)
 {
     const System_Colors colors = System_Colors::Standard();
     EXPECT_EQ(Translate_Color(Ole_RGB(106, 140, 203), colors), QColor(106, 140, 203));
@@ -18,14 +18,14 @@ TEST(Ole_Color, plain_colours_are_bbggrr_and_system_colours_come_from_the_table)
     EXPECT_FALSE(ok);
 }
 
-TEST(Ole_Color, a_host_can_put_in_its_own_system_colours)
+TEST(Ole_Color, AHostCanPutInItsOwnSystemColours)
 {
     System_Colors colors = System_Colors::Standard();
     colors.Table[Sys_Color::Button_Face] = qRgb(1, 2, 3);
     EXPECT_EQ(Translate_Color(Ole_System_Color(Sys_Color::Button_Face), colors), QColor(1, 2, 3));
 }
 
-TEST(Round_Even, halves_go_to_the_even_neighbour)
+TEST(Round_Even, HalvesGoToTheEvenNeighbour)
 {
     EXPECT_EQ(Round_Even(0.5), 0);
     EXPECT_EQ(Round_Even(1.5), 2);
@@ -35,7 +35,7 @@ TEST(Round_Even, halves_go_to_the_even_neighbour)
     EXPECT_EQ(Round_Even(2.4999), 2);
 }
 
-TEST(Screen_Scale, twips_and_pixels_through_one_scale)
+TEST(Screen_Scale, TwipsAndPixelsThroughOneScale)
 {
     Screen_Scale s;
     EXPECT_EQ(s.To_Pixels_X(1800), 120);
@@ -47,7 +47,7 @@ TEST(Screen_Scale, twips_and_pixels_through_one_scale)
     EXPECT_DOUBLE_EQ(large.Font_Pixels(9), 15);
 }
 
-TEST(Std_Font, segoe_ui_falls_back_to_an_installed_family_at_the_scaled_size)
+TEST(Std_Font, SegoeUiFallsBackToAnInstalledFamilyAtTheScaledSize)
 {
     Std_Font f;
     f.Name = QStringLiteral("Segoe UI");
@@ -61,7 +61,7 @@ TEST(Std_Font, segoe_ui_falls_back_to_an_installed_family_at_the_scaled_size)
         << family.toStdString();
 }
 
-TEST(Std_Font, a_set_font_is_shared_and_a_clone_is_not)
+TEST(Std_Font, ASetFontIsSharedAndACloneIsNot)
 {
     Font_Ref a = New_Font(QStringLiteral("Tahoma"), 8);
     Font_Ref shared = a;
@@ -72,7 +72,7 @@ TEST(Std_Font, a_set_font_is_shared_and_a_clone_is_not)
     EXPECT_EQ(Clone_Font(nullptr), nullptr);
 }
 
-TEST(Std_Picture, handle_is_zero_without_an_image)
+TEST(Std_Picture, HandleIsZeroWithoutAnImage)
 {
     EXPECT_EQ(Picture_Handle(nullptr), 0);
     EXPECT_EQ(Picture_Handle(std::make_shared<const Std_Picture>()), 0);
@@ -81,7 +81,7 @@ TEST(Std_Picture, handle_is_zero_without_an_image)
     EXPECT_NE(Picture_Handle(New_Picture(img)), 0);
 }
 
-TEST(Ole_Variant, conversions_follow_the_interface_rules)
+TEST(Ole_Variant, ConversionsFollowTheInterfaceRules)
 {
     struct Case {
         QVariant in;
@@ -110,7 +110,7 @@ TEST(Ole_Variant, conversions_follow_the_interface_rules)
     }
 }
 
-TEST(Ole_Variant, colours_take_negative_longs_as_system_colours_and_objects_need_objects)
+TEST(Ole_Variant, ColoursTakeNegativeLongsAsSystemColoursAndObjectsNeedObjects)
 {
     OLE_COLOR c = 0;
     EXPECT_EQ(Variant_To_Color(QVariant(static_cast<int32_t>(0x80000012u)), c), Ole_Error::None);

@@ -38,7 +38,7 @@ void Press_When_Shown(const QString& button, Seen& seen)
     });
 }
 
-TEST(Message_Box_Service, German_Buttons_And_Answer_Words)
+TEST(Message_Box_Service, GermanButtonsAndAnswerWords)
 {
     Message_Box_Service service;
     Seen seen;
@@ -56,7 +56,7 @@ TEST(Message_Box_Service, German_Buttons_And_Answer_Words)
     EXPECT_EQ(seen.buttons, (QStringList{"Abbruch", "Ja", "Nein"}));
 }
 
-TEST(Message_Box_Service, Escape_Gives_Cancel)
+TEST(Message_Box_Service, EscapeGivesCancel)
 {
     Message_Box_Service service;
     Seen seen;
@@ -65,7 +65,7 @@ TEST(Message_Box_Service, Escape_Gives_Cancel)
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
 }
 
-TEST(Message_Box_Service, Retry_Styles)
+TEST(Message_Box_Service, RetryStyles)
 {
     Message_Box_Service service;
     Seen seen;

@@ -27,7 +27,7 @@ using Check = Check_Fixture;
 
 // Properties and persistence ------------------------------------------------------------
 
-TEST_F(Check, a_new_instance_takes_its_new_defaults)
+TEST_F(Check, ANewInstanceTakesItsNewDefaults)
 {
     UVO_2013_Check_* c = Place();
     EXPECT_EQ(c->Caption(), QStringLiteral("Check"));
@@ -50,7 +50,7 @@ TEST_F(Check, a_new_instance_takes_its_new_defaults)
     EXPECT_NE(c->Font(), c->Font_Focus());
 }
 
-TEST_F(Check, an_untouched_new_instance_writes_every_key_and_no_default_mark)
+TEST_F(Check, AnUntouchedNewInstanceWritesEveryKeyAndNoDefaultMark)
 {
     Place();
     const Property_Bag bag = site->Save();
@@ -61,7 +61,7 @@ TEST_F(Check, an_untouched_new_instance_writes_every_key_and_no_default_mark)
     EXPECT_EQ(bag.Read_Property(QStringLiteral("Caption")).toString(), QStringLiteral("Check"));
 }
 
-TEST_F(Check, a_loaded_instance_takes_the_read_defaults_for_missing_keys)
+TEST_F(Check, ALoadedInstanceTakesTheReadDefaultsForMissingKeys)
 {
     const Property_Bag empty;
     UVO_2013_Check_* c = Place(nullptr, &empty);
@@ -75,7 +75,7 @@ TEST_F(Check, a_loaded_instance_takes_the_read_defaults_for_missing_keys)
     EXPECT_EQ(c->Font()->Name, QStringLiteral("Segoe UI"));
 }
 
-TEST_F(Check, a_saved_instance_loads_back_with_its_user_picture_and_stored_fonts)
+TEST_F(Check, ASavedInstanceLoadsBackWithItsUserPictureAndStoredFonts)
 {
     UVO_2013_Check_* c = Place();
     c->Let_Value(1);
@@ -98,7 +98,7 @@ TEST_F(Check, a_saved_instance_loads_back_with_its_user_picture_and_stored_fonts
     EXPECT_TRUE(d->Font()->Italic);
 }
 
-TEST_F(Check, a_key_of_the_wrong_kind_leaves_its_property_as_it_was)
+TEST_F(Check, AKeyOfTheWrongKindLeavesItsPropertyAsItWas)
 {
     Property_Bag bag;
     bag.Write_Property(QStringLiteral("Style"), QStringLiteral("breit"));
@@ -115,7 +115,7 @@ TEST_F(Check, a_key_of_the_wrong_kind_leaves_its_property_as_it_was)
     EXPECT_EQ(c->Font()->Name, QStringLiteral("Segoe UI"));
 }
 
-TEST_F(Check, value_outside_the_integer_range_overflows_and_stores_nothing)
+TEST_F(Check, ValueOutsideTheIntegerRangeOverflowsAndStoresNothing)
 {
     UVO_2013_Check_* c = Place_Shown();
     EXPECT_EQ(c->Let_Value(40000), Ole_Error::Overflow);
@@ -124,7 +124,7 @@ TEST_F(Check, value_outside_the_integer_range_overflows_and_stores_nothing)
     EXPECT_EQ(c->Value(), -1);
 }
 
-TEST_F(Check, properties_can_be_reached_by_member_number)
+TEST_F(Check, PropertiesCanBeReachedByMemberNumber)
 {
     UVO_2013_Check_* c = Place_Shown();
     const Member_Table& t = UVO_2013_Check_::Members();
@@ -150,7 +150,7 @@ TEST_F(Check, properties_can_be_reached_by_member_number)
     EXPECT_EQ(hwnd.toInt(), site->Handle());
 }
 
-TEST(Check_Members, the_interface_keeps_its_numbers)
+TEST(Check_Members, TheInterfaceKeepsItsNumbers)
 {
     // The check box's interface in its declared order: properties count
     // down from 0x68030000 + 26 for the first to 0x68030000 for the last.
@@ -189,7 +189,7 @@ TEST(Check_Members, the_interface_keeps_its_numbers)
     EXPECT_EQ(t.Member(QStringLiteral("get_Ambiente_BackColor"))->Dispid, 0x60030039);
 }
 
-TEST_F(Check, every_property_write_tells_the_container)
+TEST_F(Check, EveryPropertyWriteTellsTheContainer)
 {
     UVO_2013_Check_* c = Place_Shown();
     c->Let_Caption(QStringLiteral("A"));
@@ -199,7 +199,7 @@ TEST_F(Check, every_property_write_tells_the_container)
               (QStringList{QStringLiteral("Caption"), QStringLiteral("BorderDraw"), QStringLiteral("Picture")}));
 }
 
-TEST_F(Check, setting_no_picture_brings_back_the_default_mark_and_backcolor_icon_swaps_it)
+TEST_F(Check, SettingNoPictureBringsBackTheDefaultMarkAndBackcolorIconSwapsIt)
 {
     UVO_2013_Check_* c = Place_Shown();
     c->Set_Picture(New_Picture(Red_Square()));
@@ -214,7 +214,7 @@ TEST_F(Check, setting_no_picture_brings_back_the_default_mark_and_backcolor_icon
 
 // Container routines -----------------------------------------------------------------------
 
-TEST_F(Check, a_control_in_a_frame_takes_the_frames_font_and_back_colour)
+TEST_F(Check, AControlInAFrameTakesTheFramesFontAndBackColour)
 {
     Ole_Frame* outer = form->Add_Frame(QStringLiteral("Frame1"), 0, 0, 4000, 3000);
     Ole_Frame* inner = form->Add_Frame(QStringLiteral("Picture1"), 100, 100, 3000, 2000, outer);
@@ -252,7 +252,7 @@ private:
 };
 }  // namespace
 
-TEST_F(Check, without_a_reachable_container_the_ambient_font_and_colour_are_used_unchanged)
+TEST_F(Check, WithoutAReachableContainerTheAmbientFontAndColourAreUsedUnchanged)
 {
     form->Set_Font(New_Font(QStringLiteral("Segoe UI"), 9, true));
     auto* box = new Nameless_Box(*form);
@@ -273,7 +273,7 @@ TEST_F(Check, without_a_reachable_container_the_ambient_font_and_colour_are_used
     EXPECT_EQ(kept, before);
 }
 
-TEST_F(Check, a_form_whose_name_cannot_be_read_counts_as_no_container)
+TEST_F(Check, AFormWhoseNameCannotBeReadCountsAsNoContainer)
 {
     form->Set_Container_Reachable(false);
     UVO_2013_Check_* c = Place();
@@ -284,7 +284,7 @@ TEST_F(Check, a_form_whose_name_cannot_be_read_counts_as_no_container)
 
 // Turning over ------------------------------------------------------------------------------
 
-TEST_F(Check, a_click_turns_it_over_and_raises_click_once)
+TEST_F(Check, AClickTurnsItOverAndRaisesClickOnce)
 {
     UVO_2013_Check_* c = Place_Shown();
     int clicks = 0;
@@ -301,7 +301,7 @@ TEST_F(Check, a_click_turns_it_over_and_raises_click_once)
     EXPECT_EQ(c->Value(), 0);
 }
 
-TEST_F(Check, space_and_enter_turn_it_over_and_the_host_sees_key_ascii_zero)
+TEST_F(Check, SpaceAndEnterTurnItOverAndTheHostSeesKeyAsciiZero)
 {
     UVO_2013_Check_* c = Place_Shown();
     QList<int> seen;
@@ -322,7 +322,7 @@ TEST_F(Check, space_and_enter_turn_it_over_and_the_host_sees_key_ascii_zero)
     EXPECT_EQ(downs, 3);
 }
 
-TEST_F(Check, a_disabled_control_takes_no_clicks_and_stops_hovering)
+TEST_F(Check, ADisabledControlTakesNoClicksAndStopsHovering)
 {
     UVO_2013_Check_* c = Place_Shown();
     Point_At(c, QPoint(5, 5));
@@ -337,7 +337,7 @@ TEST_F(Check, a_disabled_control_takes_no_clicks_and_stops_hovering)
 
 // Hover and pressed ---------------------------------------------------------------------------
 
-TEST_F(Check, hover_starts_on_the_first_move_and_ends_when_the_timer_finds_the_pointer_outside)
+TEST_F(Check, HoverStartsOnTheFirstMoveAndEndsWhenTheTimerFindsThePointerOutside)
 {
     UVO_2013_Check_* c = Place_Shown();
     EXPECT_FALSE(c->Out_Control().Enabled());
@@ -354,7 +354,7 @@ TEST_F(Check, hover_starts_on_the_first_move_and_ends_when_the_timer_finds_the_p
     EXPECT_FALSE(c->Out_Control().Enabled());
 }
 
-TEST_F(Check, the_hover_look_goes_with_a_click_and_comes_back_with_the_next_move)
+TEST_F(Check, TheHoverLookGoesWithAClickAndComesBackWithTheNextMove)
 {
     UVO_2013_Check_* c = Place_Shown();
     Point_At(c, QPoint(10, 10));
@@ -368,7 +368,7 @@ TEST_F(Check, the_hover_look_goes_with_a_click_and_comes_back_with_the_next_move
     EXPECT_EQ(Pixel(c, 0, 0), qRgb(126, 180, 234));
 }
 
-TEST_F(Check, holding_the_button_outside_shows_the_normal_face_and_coming_back_the_pressed_one)
+TEST_F(Check, HoldingTheButtonOutsideShowsTheNormalFaceAndComingBackThePressedOne)
 {
     UVO_2013_Check_* c = Place_Shown();
     Point_At(c, QPoint(10, 10));
@@ -394,7 +394,7 @@ TEST_F(Check, holding_the_button_outside_shows_the_normal_face_and_coming_back_t
 
 // Painting ------------------------------------------------------------------------------------------
 
-TEST_F(Check, nothing_paints_before_show_and_unforced_repaints_paint_only_on_a_change)
+TEST_F(Check, NothingPaintsBeforeShowAndUnforcedRepaintsPaintOnlyOnAChange)
 {
     UVO_2013_Check_* c = Place();
     EXPECT_TRUE(module.Initializing);
@@ -431,7 +431,7 @@ TEST_F(Check, nothing_paints_before_show_and_unforced_repaints_paint_only_on_a_c
     EXPECT_EQ(c->Paint_Count(), settled + 4);
 }
 
-TEST_F(Check, the_state_key_joins_the_face_values)
+TEST_F(Check, TheStateKeyJoinsTheFaceValues)
 {
     UVO_2013_Check_* c = Place_Shown();
     c->Redraw_Button(true);  // takes the container's colour into the face
@@ -442,7 +442,7 @@ TEST_F(Check, the_state_key_joins_the_face_values)
                                   QStringLiteral("0000"));
 }
 
-TEST_F(Check, border_colour_shows_through_its_forced_repaint)
+TEST_F(Check, BorderColourShowsThroughItsForcedRepaint)
 {
     UVO_2013_Check_* c = Place_Shown();
     c->Let_BorderDraw(true);
@@ -453,7 +453,7 @@ TEST_F(Check, border_colour_shows_through_its_forced_repaint)
     EXPECT_EQ(Pixel(c, 60, 0), qRgb(255, 0, 0));
 }
 
-TEST_F(Check, focus_draws_the_two_pixel_focus_frame_over_the_border)
+TEST_F(Check, FocusDrawsTheTwoPixelFocusFrameOverTheBorder)
 {
     UVO_2013_Check_* c = Place_Shown();
     c->Let_BorderDraw(true);
@@ -468,7 +468,7 @@ TEST_F(Check, focus_draws_the_two_pixel_focus_frame_over_the_border)
     EXPECT_FALSE(c->Control_Caption()->font().bold());
 }
 
-TEST_F(Check, hover_draws_the_light_blue_ramp_and_lifts_the_mark_over_its_shadow)
+TEST_F(Check, HoverDrawsTheLightBlueRampAndLiftsTheMarkOverItsShadow)
 {
     UVO_2013_Check_* c = Place_Shown();
     Point_At(c, QPoint(60, 10));
@@ -482,7 +482,7 @@ TEST_F(Check, hover_draws_the_light_blue_ramp_and_lifts_the_mark_over_its_shadow
     EXPECT_EQ(Pixel(c, 13, 18), qRgb(192, 192, 192));
 }
 
-TEST_F(Check, pressing_under_the_pointer_pushes_the_mark_down_and_right)
+TEST_F(Check, PressingUnderThePointerPushesTheMarkDownAndRight)
 {
     UVO_2013_Check_* c = Place_Shown();
     Point_At(c, QPoint(60, 10));
@@ -493,7 +493,7 @@ TEST_F(Check, pressing_under_the_pointer_pushes_the_mark_down_and_right)
     EXPECT_EQ(Pixel(c, 22, 12), qRgb(192, 192, 192));          // shadow at (8, 6)
 }
 
-TEST_F(Check, the_marks_inside_is_white_or_shows_the_back_colour)
+TEST_F(Check, TheMarksInsideIsWhiteOrShowsTheBackColour)
 {
     UVO_2013_Check_* c = Place_Shown();
     // Normal face: box drawn at (6, 4), its inside from (9, 7) to (16, 14).
@@ -506,7 +506,7 @@ TEST_F(Check, the_marks_inside_is_white_or_shows_the_back_colour)
     EXPECT_EQ(Pixel(c, 13, 12), qRgb(0, 0, 0));  // the tick
 }
 
-TEST_F(Check, a_disabled_control_shows_the_light_border_and_the_embossed_mark)
+TEST_F(Check, ADisabledControlShowsTheLightBorderAndTheEmbossedMark)
 {
     UVO_2013_Check_* c = Place_Shown();
     c->Let_BorderDraw(true);
@@ -517,7 +517,7 @@ TEST_F(Check, a_disabled_control_shows_the_light_border_and_the_embossed_mark)
     EXPECT_FALSE(c->Control_Caption()->isEnabled());
 }
 
-TEST_F(Check, the_colour_ramp_fills_the_normal_face)
+TEST_F(Check, TheColourRampFillsTheNormalFace)
 {
     Site_Host::Placement where;
     UVO_2013_Check_* c = Place(nullptr, nullptr, 1800, 300);  // 20 pixels high
@@ -528,7 +528,7 @@ TEST_F(Check, the_colour_ramp_fills_the_normal_face)
     EXPECT_EQ(Pixel(c, 100, 19), qRgb(246, 246, 246));
 }
 
-TEST_F(Check, ambient_back_colour_changes_repaint_only_by_their_exact_name)
+TEST_F(Check, AmbientBackColourChangesRepaintOnlyByTheirExactName)
 {
     UVO_2013_Check_* c = Place_Shown();
     const int before = c->Paint_Count();
@@ -546,7 +546,7 @@ TEST_F(Check, ambient_back_colour_changes_repaint_only_by_their_exact_name)
     EXPECT_EQ(Pixel(c, 60, 1), qRgb(255, 255, 255));
 }
 
-TEST_F(Check, the_switch_caption_shows_while_on_unless_it_is_blank)
+TEST_F(Check, TheSwitchCaptionShowsWhileOnUnlessItIsBlank)
 {
     UVO_2013_Check_* c = Place_Shown();
     c->Let_SwitchCaption(QStringLiteral("Ein"));
@@ -559,7 +559,7 @@ TEST_F(Check, the_switch_caption_shows_while_on_unless_it_is_blank)
     EXPECT_EQ(c->Paint_Count(), before);
 }
 
-TEST_F(Check, style_three_draws_background_and_frame_only)
+TEST_F(Check, StyleThreeDrawsBackgroundAndFrameOnly)
 {
     UVO_2013_Check_* c = Place_Shown();
     c->Let_Style(3);
@@ -567,7 +567,7 @@ TEST_F(Check, style_three_draws_background_and_frame_only)
     EXPECT_EQ(Pixel(c, 7, 5), Form_Grey);
 }
 
-TEST_F(Check, terminate_empties_the_pictures)
+TEST_F(Check, TerminateEmptiesThePictures)
 {
     UVO_2013_Check_* c = Place_Shown();
     c->Set_MouseIcon(New_Picture(Red_Square()));

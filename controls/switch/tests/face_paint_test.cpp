@@ -36,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(Face_Paint, the_pressed_in_face_fills_and_edges_the_surface)
+TEST_F(Face_Paint, ThePressedInFaceFillsAndEdgesTheSurface)
 {
     Schalter* s = Place_Schalter();  // 40 x 10, no frame: the edge starts at d = 0
     const QRgb c1 = qRgb(209, 204, 193), c2 = qRgb(220, 216, 207), c3 = qRgb(234, 233, 227), c4 = qRgb(247, 246, 243);
@@ -54,7 +54,7 @@ TEST_F(Face_Paint, the_pressed_in_face_fills_and_edges_the_surface)
     EXPECT_EQ(Pixel(s, 20, 8), c4);
 }
 
-TEST_F(Face_Paint, inside_a_two_pixel_frame_the_edge_moves_in_by_two)
+TEST_F(Face_Paint, InsideATwoPixelFrameTheEdgeMovesInByTwo)
 {
     Schalter* s = Place_Schalter();
     s->Fire_EnterFocus();  // focus frame 11
@@ -64,7 +64,7 @@ TEST_F(Face_Paint, inside_a_two_pixel_frame_the_edge_moves_in_by_two)
     EXPECT_EQ(Pixel(s, 3, 3), qRgb(220, 216, 207));
 }
 
-TEST_F(Face_Paint, draw_frame_hands_back_the_frame_it_chose)
+TEST_F(Face_Paint, DrawFrameHandsBackTheFrameItChose)
 {
     Schalter* s = Place_Schalter();
     s->Let_BorderDraw(true);
@@ -82,7 +82,7 @@ TEST_F(Face_Paint, draw_frame_hands_back_the_frame_it_chose)
     EXPECT_EQ(Pixel(s, 0, 0), qRgb(217, 217, 217));
 }
 
-TEST_F(Face_Paint, a_surface_of_height_zero_draws_no_ramp_and_no_hover_frame)
+TEST_F(Face_Paint, ASurfaceOfHeightZeroDrawsNoRampAndNoHoverFrame)
 {
     Schalter* s = Place_Schalter();
     s->resize(40, 0);
@@ -91,7 +91,7 @@ TEST_F(Face_Paint, a_surface_of_height_zero_draws_no_ramp_and_no_hover_frame)
     EXPECT_EQ(inner, 0);  // abandoned at the ramp
 }
 
-TEST_F(Face_Paint, real_focus_reaches_the_face)
+TEST_F(Face_Paint, RealFocusReachesTheFace)
 {
     UVO_2013_Check_* c = Place_Shown();
     form->activateWindow();

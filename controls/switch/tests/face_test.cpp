@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(Steuerelemente, Split_RGB_takes_the_three_low_bytes)
+TEST(Steuerelemente, SplitRGBTakesTheThreeLowBytes)
 {
     int16_t r, g, b;
     Split_RGB(OLE_COLOR{0xCB8C6A}, r, g, b);
@@ -16,7 +16,7 @@ TEST(Steuerelemente, Split_RGB_takes_the_three_low_bytes)
     EXPECT_EQ(b, 0);
 }
 
-TEST(Steuerelemente, Num_To_Text_writes_the_general_form)
+TEST(Steuerelemente, NumToTextWritesTheGeneralForm)
 {
     const std::pair<double, const char*> cases[] = {
         {16119285, "16119285"},         {-1, "-1"},      {0, "0"}, {0.5, ".5"}, {-0.25, "-.25"}, {2.5, "2.5"},
@@ -25,7 +25,7 @@ TEST(Steuerelemente, Num_To_Text_writes_the_general_form)
     for (const auto& [value, text] : cases) EXPECT_EQ(Num_To_Text(value).toStdString(), text);
 }
 
-TEST(Ramps, the_colour_ramp_runs_from_the_top_colour_and_stops_one_step_short)
+TEST(Ramps, TheColourRampRunsFromTheTopColourAndStopsOneStepShort)
 {
     const auto rows = XP_Ramp(Ole_RGB(255, 255, 255), Ole_RGB(245, 245, 245), 20);
     ASSERT_EQ(rows.size(), 20u);
@@ -38,7 +38,7 @@ TEST(Ramps, the_colour_ramp_runs_from_the_top_colour_and_stops_one_step_short)
     EXPECT_TRUE(XP_Ramp(0, 0xFFFFFF, 0).empty());
 }
 
-TEST(Ramps, hover_and_pressed_ramps_fall_in_red_and_green_by_the_height)
+TEST(Ramps, HoverAndPressedRampsFallInRedAndGreenByTheHeight)
 {
     // H = 20: hover red falls 0.8 and green 0.4 a row.
     const auto hover = Hover_Ramp(20);
@@ -54,7 +54,7 @@ TEST(Ramps, hover_and_pressed_ramps_fall_in_red_and_green_by_the_height)
     EXPECT_TRUE(Pressed_Ramp(0).empty());
 }
 
-TEST(Frames, default_inner_frame_by_state)
+TEST(Frames, DefaultInnerFrameByState)
 {
     struct Case {
         int16_t state;
@@ -72,7 +72,7 @@ TEST(Frames, default_inner_frame_by_state)
         EXPECT_EQ(Default_Inner_Frame(c.state, c.show_focus, c.has_focus, c.border), c.code) << c.state;
 }
 
-TEST(Frames, frame_colours_and_widths)
+TEST(Frames, FrameColoursAndWidths)
 {
     EXPECT_TRUE(Inner_Frame_Of(1).Uses_BorderColor);
     EXPECT_EQ(Inner_Frame_Of(1).Width, 1);
@@ -105,7 +105,7 @@ Face_Layout_Input Face(int32_t style, int32_t alignment, int label_width = 40)
 }
 }  // namespace
 
-TEST(Layout, picture_and_caption_by_alignment)
+TEST(Layout, PictureAndCaptionByAlignment)
 {
     using namespace Alignment_Enum;
     using namespace Style_Enum;
@@ -145,7 +145,7 @@ TEST(Layout, picture_and_caption_by_alignment)
     }
 }
 
-TEST(Layout, styles_decide_what_is_shown)
+TEST(Layout, StylesDecideWhatIsShown)
 {
     EXPECT_TRUE(Layout_Face(Face(0, 0)).Picture_Shown);
     EXPECT_FALSE(Layout_Face(Face(0, 0)).Caption_Shown);
@@ -156,7 +156,7 @@ TEST(Layout, styles_decide_what_is_shown)
     EXPECT_FALSE(none.Caption_Shown);
 }
 
-TEST(Layout, offsets_states_and_rounding)
+TEST(Layout, OffsetsStatesAndRounding)
 {
     Face_Layout_Input in = Face(Style_Enum::Style_Text_Grafik, Alignment_Enum::Links);
     in.Picture_Add_X = 3;

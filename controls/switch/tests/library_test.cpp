@@ -14,7 +14,7 @@ QString Library_Path()
 }
 }  // namespace
 
-TEST(Check_Library, registers_itself_and_creates_controls_by_progid)
+TEST(Check_Library, RegistersItselfAndCreatesControlsByProgid)
 {
     Memory_Com_Registry registry;
     QString error;
@@ -47,7 +47,7 @@ TEST(Check_Library, registers_itself_and_creates_controls_by_progid)
     EXPECT_FALSE(loader.Create_Object(QStringLiteral("UVO_2013_Check.UVO_2013_Check_"), &error));
 }
 
-TEST(Check_Library, each_library_keeps_its_module_data_to_itself)
+TEST(Check_Library, EachLibraryKeepsItsModuleDataToItself)
 {
     // The test's own check boxes and those of the loaded library do not share
     // the Initializing flag: showing one of ours does not clear the library's.

@@ -2,6 +2,7 @@
 #include "common/Ini.h"
 #include "common/Message.h"
 #include "common/Sperre.h"
+#include "testing/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -245,13 +246,14 @@ TEST_F(Sperre_Test, MissingAndEmptyNames)
 
 TEST_F(Sperre_Test, ProjectInAFolderThatCannotBeWrittenIsRefused)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind the superuser";
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    QString file = project;
-    EXPECT_FALSE(Check_Lock(file, true, messages));
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    ASSERT_EQ(messages.Log().size(), 1u);
-    EXPECT_EQ(messages.Log()[0].prompt, Blocked_Message(project));
+    Run_Unprivileged(dir.path(), [&] {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QString file = project;
+        EXPECT_FALSE(Check_Lock(file, true, messages));
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        ASSERT_EQ(messages.Log().size(), 1u);
+        EXPECT_EQ(messages.Log()[0].prompt, Blocked_Message(project));
+    });
 }
 
 }  // namespace

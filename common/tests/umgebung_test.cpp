@@ -1,6 +1,7 @@
 #include "common/Dateien.h"
 #include "common/Message.h"
 #include "common/Umgebung.h"
+#include "testing/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,20 +132,21 @@ TEST_F(Umgebung_Test, UserFolderThatCannotBeMadeEndsTheStart)
 
 TEST_F(Umgebung_Test, UserFolderThatCannotBeWrittenEndsTheStart)
 {
-    if (::geteuid() == 0) GTEST_SKIP() << "folder permissions do not bind the superuser";
     const QString user_folder = program + QStringLiteral("/Users/PLANER1");
     ASSERT_TRUE(QDir().mkpath(user_folder));
-    QFile::setPermissions(user_folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const Umgebung env = Init_Environment(true, false, messages, start);
-    QFile::setPermissions(user_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_TRUE(env.End_Program_Flag);
-    ASSERT_EQ(messages.Log().size(), 2u);
-    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Zugriffsfehler"));
-    EXPECT_EQ(messages.Log()[1].title, QStringLiteral("Benutzerverzeichnis"));
-    EXPECT_EQ(messages.Log()[1].prompt,
-              QStringLiteral("In das Benutzerverzeichnis '") + user_folder +
-                  QStringLiteral("' können keine Daten geschrieben werden. Bitte stellen Sie sicher, dass Sie über "
-                                 "ausreichende Zugriffsrechte verfügen!"));
+    Run_Unprivileged(dir.path(), [&] {
+        QFile::setPermissions(user_folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const Umgebung env = Init_Environment(true, false, messages, start);
+        QFile::setPermissions(user_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        EXPECT_TRUE(env.End_Program_Flag);
+        ASSERT_EQ(messages.Log().size(), 2u);
+        EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Zugriffsfehler"));
+        EXPECT_EQ(messages.Log()[1].title, QStringLiteral("Benutzerverzeichnis"));
+        EXPECT_EQ(messages.Log()[1].prompt,
+                  QStringLiteral("In das Benutzerverzeichnis '") + user_folder +
+                      QStringLiteral("' können keine Daten geschrieben werden. Bitte stellen Sie sicher, dass Sie über "
+                                     "ausreichende Zugriffsrechte verfügen!"));
+    });
 }
 
 TEST_F(Umgebung_Test, UserNamesThatAreNoFolderLevelAreRefused)
