@@ -43,6 +43,7 @@ int main(int argc, char** argv)
     using Page = int (*)(Gallery&);
     const Page pages[] = {
         Render_Check_Pages,
+        Render_Tab_Pages,
     };
     int pictures = 0;
     for (Page page : pages) {

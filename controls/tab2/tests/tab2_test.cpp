@@ -1,0 +1,419 @@
+// The tab strip with scroll buttons as its host uses it: tabs, events,
+// messages, persistence, mouse, keys, wheel, scroll buttons and pages.
+#include "controls/tab2/UVO_2013_Tab2.h"
+#include "controls/tab2/tests/tab_fixture.h"
+#include "hosting/Control_Library.h"
+
+#include <QDir>
+#include <QScrollBar>
+
+using Tab2 = Tab_Fixture<UVO_2013_Tab2_>;
+
+TEST_F(Tab2, first_add_of_an_instance_empties_the_list_of_the_thread)
+{
+    UVO_2013_Tab2_* a = Place_Shown();
+    a->Add(QStringLiteral("Eins"));
+    a->Add(QStringLiteral("Zwei"));
+    EXPECT_EQ(a->get_Tab_Count(), 2);
+    UVO_2013_Tab2_* b = Place_Shown();
+    EXPECT_EQ(b->get_Tab_Count(), 2);  // one list per thread
+    b->Add(QStringLiteral("Drei"));
+    EXPECT_EQ(a->get_Tab_Count(), 1);
+    EXPECT_EQ(a->get_Tab_Text(1), QStringLiteral("Drei"));
+}
+
+TEST_F(Tab2, the_first_tab_becomes_active_unannounced)
+{
+    UVO_2013_Tab2_* c = Place_Shown();
+    Tab_Events ev;
+    ev.Attach(c);
+    c->Add(QStringLiteral("Eins"));
+    c->Add(QStringLiteral("Zwei"));
+    EXPECT_EQ(c->get_Tab_Index(), 1);
+    EXPECT_TRUE(ev.log.isEmpty());
+    c->Add(QStringLiteral("Drei"), nullptr, QString(), QString(), true);
+    EXPECT_EQ(c->get_Tab_Index(), 3);
+    EXPECT_TRUE(ev.log.isEmpty());
+    EXPECT_FALSE(c->State().Tab(1).selected);
+    EXPECT_TRUE(c->State().Tab(3).selected);
+}
+
+TEST_F(Tab2, duplicate_keys_are_refused_with_a_message_only_while_Show_Error)
+{
+    UVO_2013_Tab2_* c = Place_Shown();
+    c->Add(QStringLiteral("Eins"), nullptr, QStringLiteral("K"));
+    c->Add(QStringLiteral("Zwei"), nullptr, QStringLiteral(" k "));
+    EXPECT_EQ(c->get_Tab_Count(), 1);
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].prompt,
+              QStringLiteral("Der Key 'k' existiert bereits.\r\n\r\nDas Tab 'Zwei' kann nicht angelegt werden!"));
+    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("UVO_2013_Tab2_"));
+    EXPECT_EQ(messages.Log()[0].style & 0xF0, 16);
+    // Empty keys are never duplicates.
+    c->Add(QStringLiteral("Drei"));
+    c->Add(QStringLiteral("Vier"));
+    EXPECT_EQ(c->get_Tab_Count(), 3);
+
+    c->Let_Show_Error(false);
+    messages.Clear_Log();
+    c->Add(QStringLiteral("Fünf"), nullptr, QStringLiteral("K"));
+    EXPECT_EQ(c->set_Tab_Index(9), 0);
+    EXPECT_EQ(c->get_Tab_Text(0, QStringLiteral("nix")), QString());
+    EXPECT_TRUE(messages.Log().empty());
+    EXPECT_EQ(c->get_Tab_Count(), 3);
+}
+
+TEST_F(Tab2, set_Tab_Index_resolves_and_announces_every_activation)
+{
+    UVO_2013_Tab2_* c = Place_Shown();
+    c->Add(QStringLiteral("Eins"), nullptr, QStringLiteral("A"));
+    c->Add(QStringLiteral("Zwei"), nullptr, QStringLiteral("B"));
+    c->Add(QStringLiteral("Drei"), nullptr, QStringLiteral("C"));
+    Tab_Events ev;
+    ev.Attach(c);
+    // An index wins over a key; without an index only the key counts.
+    EXPECT_EQ(c->set_Tab_Index(2, QStringLiteral("C")), 2);
+    EXPECT_EQ(c->set_Tab_Index(0, QStringLiteral("c"), QStringLiteral("Eins")), 3);
+    // Re-activating the active tab announces it again.
+    EXPECT_EQ(c->set_Tab_Index(3), 3);
+    EXPECT_EQ(ev.log, (QStringList{QStringLiteral("Before 1 2 B Zwei"), QStringLiteral("Change 2 B Zwei"),
+                                   QStringLiteral("Before 2 3 C Drei"), QStringLiteral("Change 3 C Drei"),
+                                   QStringLiteral("Before 3 3 C Drei"), QStringLiteral("Change 3 C Drei")}));
+    // Beyond the count: message, nothing changes.
+    EXPECT_EQ(c->set_Tab_Index(4), 0);
+    EXPECT_EQ(c->get_Tab_Index(), 3);
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Der übergebene Index ist größer als die Anzahl der Tab's!"));
+    // A disabled, invisible tab can still be activated.
+    c->set_Tab_Enabled(false, 1);
+    c->set_Tab_Visible(false, 1);
+    EXPECT_EQ(c->set_Tab_Index(1), 1);
+    QString key = QStringLiteral("x"), text = QStringLiteral("y");
+    EXPECT_EQ(c->get_Tab_Index(&key, &text), 1);
+    EXPECT_EQ(key, QStringLiteral("A"));
+    EXPECT_EQ(text, QStringLiteral("Eins"));
+}
+
+TEST_F(Tab2, get_Tab_Index_without_an_active_tab_leaves_its_arguments)
+{
+    UVO_2013_Tab2_* c = Place_Shown();
+    QString key = QStringLiteral("x"), text = QStringLiteral("y");
+    EXPECT_EQ(c->get_Tab_Index(&key, &text), 0);
+    EXPECT_EQ(key, QStringLiteral("x"));
+    EXPECT_EQ(text, QStringLiteral("y"));
+}
+
+TEST_F(Tab2, a_host_that_assigns_to_the_event_names_renames_the_tab)
+{
+    UVO_2013_Tab2_* c = Place_Shown();
+    c->Add(QStringLiteral("Eins"));
+    c->Add(QStringLiteral("Zwei"));
+    QObject::connect(c, &Tab_Control::TabChange, c, [](int32_t, QString& key, QString& text) {
+        key = QStringLiteral("neu");
+        text = QStringLiteral("Umbenannt");
+    });
+    c->set_Tab_Index(2);
+    EXPECT_EQ(c->get_Tab_Text(2), QStringLiteral("Umbenannt"));
+    EXPECT_EQ(c->get_Tab_Key(2), QStringLiteral("neu"));
+}
+
+TEST_F(Tab2, a_tab_without_a_page_gives_no_picture_and_no_failure)
+{
+    UVO_2013_Tab2_* c = Place_Shown();
+    c->Add(QStringLiteral("Seite 1"));
+    QString name = QStringLiteral("vorher");
+    int32_t hwnd = 7;
+    EXPECT_EQ(c->get_Tab_Picture(&name, &hwnd, nullptr, nullptr, 1), 1);
+    EXPECT_EQ(name, QStringLiteral("vorher"));
+    EXPECT_EQ(hwnd, 7);
+    // Caption-only tabs of this strip start enabled and visible.
+    EXPECT_TRUE(c->get_Tab_Enabled(1));
+    EXPECT_TRUE(c->get_Tab_Visible(1));
+}
+
+TEST_F(Tab2, a_bag_without_keys_gives_the_read_defaults)
+{
+    Property_Bag empty;
+    UVO_2013_Tab2_* c = Place_Shown(&empty);
+    EXPECT_EQ(c->BorderColor(), Ole_RGB(106, 140, 203));
+    EXPECT_EQ(c->BorderColor_Control(), Ole_RGB(106, 140, 203));
+    EXPECT_EQ(c->BorderColor_Focus(), Ole_RGB(106, 140, 203));
+    EXPECT_EQ(c->BorderColor_Over(), Ole_RGB(60, 127, 177));
+    EXPECT_EQ(c->BackColor(), Ole_RGB(231, 224, 196));
+    EXPECT_EQ(c->BackColor_Tab(), Ole_RGB(231, 224, 196));
+    EXPECT_FALSE(c->Focus_draw());
+    EXPECT_EQ(c->Tab_min_Width(), 0);
+    EXPECT_EQ(c->Margin_Text(), 10);
+    EXPECT_TRUE(c->Show_Error());
+}
+
+TEST_F(Tab2, new_instance_values_and_the_round_trip_of_the_margins)
+{
+    UVO_2013_Tab2_* c = Place_Shown();
+    EXPECT_EQ(c->BorderColor(), Ole_RGB(137, 140, 149));
+    EXPECT_EQ(c->BorderColor_Focus(), Ole_RGB(128, 128, 128));
+    EXPECT_EQ(c->BackColor(), Ole_RGB(255, 255, 255));
+    EXPECT_EQ(c->BackColor_Tab(), Ole_RGB(240, 240, 240));  // the form's colour
+    EXPECT_TRUE(c->Focus_draw());
+    EXPECT_EQ(c->Tab_min_Width(), 100);
+
+    // Margin_all couples the four margins and reports all four.
+    c->Let_Margin_Top(5);
+    EXPECT_EQ(c->Margin_Left(), 5);
+    EXPECT_EQ(c->Margin_Bottom(), 5);
+    EXPECT_EQ(site->Changed_Properties().mid(site->Changed_Properties().size() - 4),
+              (QStringList{QStringLiteral("Margin_Left"), QStringLiteral("Margin_Right"), QStringLiteral("Margin_Top"),
+                           QStringLiteral("Margin_Bottom")}));
+    c->Let_Margin_all(false);
+    c->Let_Margin_Right(7);
+    c->Let_Margin_Bottom(9);
+    EXPECT_EQ(c->Margin_Top(), 5);
+    c->Let_Can_SetParent(false);
+    EXPECT_EQ(site->Changed_Properties().last(), QStringLiteral("Can_SetParent"));
+
+    const Property_Bag bag = site->Save();
+    EXPECT_TRUE(bag.Contains(QStringLiteral("SetParent")));
+    EXPECT_FALSE(bag.Contains(QStringLiteral("Can_SetParent")));
+    EXPECT_FALSE(bag.Contains(QStringLiteral("Visible")));
+    EXPECT_EQ(bag.Read_Property(QStringLiteral("Margin_Right")).toInt(), 7);
+    Control_Site* s2 =
+        form->Add_Control(std::make_unique<UVO_2013_Tab2_>(state2), Site_Host::Placement{}, nullptr, &bag);
+    auto* d = static_cast<UVO_2013_Tab2_*>(s2->Object());
+    EXPECT_EQ(d->Margin_Left(), 5);
+    EXPECT_EQ(d->Margin_Top(), 5);
+    EXPECT_EQ(d->Margin_Right(), 7);
+    EXPECT_EQ(d->Margin_Bottom(), 9);
+    EXPECT_FALSE(d->Margin_all());
+    EXPECT_EQ(d->Tab_min_Width(), 100);
+}
+
+TEST_F(Tab2, hover_marks_tool_tip_and_leaving_with_the_leave_watch)
+{
+    UVO_2013_Tab2_* c = Place_Shown();
+    c->Let_Tab_ToolTipText(QStringLiteral("Leiste"));
+    c->Add(QStringLiteral("Eins"), nullptr, QString(), QStringLiteral("Tipp 1"));
+    c->Add(QStringLiteral("Zwei"), nullptr, QString(), QStringLiteral("Tipp 2"));
+    c->Add(QStringLiteral("Drei"));
+    Tab_Events ev;
+    ev.Attach(c);
+    bool timer_during_event = true;
+    QObject::connect(c, &Tab_Control::TabMouseEnter, c,
+                     [&](int32_t, QString&, QString&) { timer_during_event = c->Mouse_Timer_Enabled(); });
+    QWidget* strip = c->Strip();
+
+    Mouse(strip, QEvent::MouseMove, Tab_Point(c, 2));
+    EXPECT_TRUE(c->State().Tab(2).Mouse_Over);
+    EXPECT_EQ(c->Strip_ToolTip(), QStringLiteral("Tipp 2"));
+    EXPECT_FALSE(timer_during_event);
+    EXPECT_TRUE(c->Mouse_Timer_Enabled());
+    EXPECT_EQ(ev.log, QStringList{QStringLiteral("Enter 1")});
+    // A tab without its own tip shows the strip's.
+    Mouse(strip, QEvent::MouseMove, Tab_Point(c, 3));
+    EXPECT_FALSE(c->State().Tab(2).Mouse_Over);
+    EXPECT_EQ(c->Strip_ToolTip(), QStringLiteral("Leiste"));
+    // Onto the active tab: the mark goes, the active tab gets none.
+    Mouse(strip, QEvent::MouseMove, Tab_Point(c, 1));
+    EXPECT_FALSE(c->State().Tab(3).Mouse_Over);
+    EXPECT_FALSE(c->State().Tab(1).Mouse_Over);
+    EXPECT_EQ(c->Strip_ToolTip(), QStringLiteral("Tipp 1"));
+
+    // The watch keeps polling while the cursor is over the strip, then reports the leave.
+    Point_At(strip, Tab_Point(c, 1));
+    timers->Advance(100);
+    EXPECT_FALSE(ev.log.contains(QStringLiteral("Leave 1")));
+    cursor->Pos = QPoint(-5000, -5000);
+    timers->Advance(25);
+    EXPECT_EQ(ev.log.last(), QStringLiteral("Leave 1"));
+    EXPECT_FALSE(c->Mouse_Timer_Enabled());
+}
+
+TEST_F(Tab2, clicks_on_the_strip)
+{
+    UVO_2013_Tab2_* c = Place_Shown();
+    c->Add(QStringLiteral("Eins"));
+    c->Add(QStringLiteral("Zwei"));
+    Tab_Events ev;
+    ev.Attach(c);
+    struct Case {
+        int32_t tab;
+        Qt::MouseButton button;
+        QStringList log;
+    };
+    const Case cases[] = {
+        {2, Qt::LeftButton, {"Before 1 2  Zwei", "Change 2  Zwei", "Click 1 2 Zwei 1"}},
+        {2, Qt::LeftButton, {"Before 2 2  Zwei", "Change 2  Zwei", "Click 1 2 Zwei 1"}},
+        {1, Qt::RightButton, {"Click 2 1 Eins 0"}},
+    };
+    for (const Case& k : cases) {
+        ev.log.clear();
+        Click(c->Strip(), Tab_Point(c, k.tab), k.button);
+        ev.log.removeIf([](const QString& s) { return s.startsWith(QLatin1String("Enter")); });
+        EXPECT_EQ(ev.log, k.log) << k.tab;
+    }
+    EXPECT_EQ(c->get_Tab_Index(), 2);
+    // Beside all tabs: nothing.
+    ev.log.clear();
+    Click(c->Strip(), QPoint(c->width() - 5, 10));
+    EXPECT_TRUE(ev.log.isEmpty());
+}
+
+TEST_F(Tab2, keys_switch_tabs_when_released_without_wrapping)
+{
+    UVO_2013_Tab2_* c = Place_Shown();
+    c->Add(QStringLiteral("Eins"));
+    c->Add(QStringLiteral("Zwei"));
+    c->Add(QStringLiteral("Drei"));
+    Tab_Events ev;
+    ev.Attach(c);
+    struct Case {
+        Qt::Key key;
+        int32_t active;
+    };
+    const Case cases[] = {{Qt::Key_Right, 2}, {Qt::Key_End, 3},  {Qt::Key_Right, 3},
+                          {Qt::Key_Home, 1},  {Qt::Key_Left, 1}, {Qt::Key_Space, 1}};
+    for (const Case& k : cases) {
+        ev.log.clear();
+        Key(c, k.key);
+        EXPECT_EQ(c->get_Tab_Index(), k.active) << k.key;
+        ASSERT_FALSE(ev.log.isEmpty());
+        EXPECT_TRUE(ev.log.last().startsWith(QLatin1String("KeyUp"))) << k.key;
+    }
+}
+
+namespace {
+void Add_Pages(Tab_Control* c, int n)
+{
+    for (int i = 1; i <= n; ++i) c->Add(QStringLiteral("Seite %1").arg(i));
+}
+QPoint Button_Point(const Tab_Control* c, bool left)
+{
+    const Tab_Bar& b = left ? c->Layout().Left_Button : c->Layout().Right_Button;
+    return QPoint(b.Left + b.Width / 2 - c->Shift().Scroll_X, b.Top + b.Height / 2);
+}
+}  // namespace
+
+TEST_F(Tab2, scroll_buttons_step_at_once_then_after_250_ms_then_every_50_ms)
+{
+    UVO_2013_Tab2_* c = Place_Shown();
+    Add_Pages(c, 20);
+    ASSERT_TRUE(c->Layout().Right_Button.Visible);
+    Tab_Events ev;
+    ev.Attach(c);
+    Mouse(c->Strip(), QEvent::MouseButtonPress, Button_Point(c, false), Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(ev.log, QStringList{QStringLiteral("Scroll 1")});
+    timers->Advance(249);
+    EXPECT_EQ(ev.log.size(), 1);
+    timers->Advance(1);
+    EXPECT_EQ(ev.log.last(), QStringLiteral("Scroll 2"));
+    timers->Advance(50);
+    EXPECT_EQ(ev.log.last(), QStringLiteral("Scroll 3"));
+    timers->Advance(100);
+    EXPECT_EQ(ev.log.last(), QStringLiteral("Scroll 5"));
+    Mouse(c->Strip(), QEvent::MouseButtonRelease, Button_Point(c, false), Qt::LeftButton, Qt::NoButton);
+    timers->Advance(500);
+    EXPECT_EQ(ev.log.last(), QStringLiteral("Scroll 5"));
+    EXPECT_EQ(c->Shift().Scroll_X, c->State().Tab(5).Tab_Left);
+    EXPECT_TRUE(c->Layout().Left_Button_Enabled);
+
+    // Held to the end: the redraw disables the button and ends the repeat.
+    Mouse(c->Strip(), QEvent::MouseButtonPress, Button_Point(c, false), Qt::LeftButton, Qt::LeftButton);
+    timers->Advance(5000);
+    EXPECT_EQ(c->Shift().Left_Tab_Index, c->Shift().Max_Left_Tab_Index);
+    EXPECT_FALSE(c->Layout().Right_Button_Enabled);
+    EXPECT_FALSE(c->Shift().Right_Button_Down);
+    EXPECT_EQ(timers->Running(), 0);
+    // The last tab is on screen beside the buttons.
+    EXPECT_LE(c->State().Tab(20).Tab_Right - c->Shift().Scroll_X, c->Layout().Left_Button.Left - c->Shift().Scroll_X);
+}
+
+TEST_F(Tab2, the_wheel_steps_the_strip_or_scrolls_the_page)
+{
+    UVO_2013_Tab2_* c = Place_Shown();
+    Add_Pages(c, 20);
+    Tab_Events ev;
+    ev.Attach(c);
+    Point_At(c, QPoint(50, 50));
+    c->Wheel_Turned(-120, 0);
+    c->Wheel_Turned(-1, 0);
+    EXPECT_EQ(c->Shift().Left_Tab_Index, 2);
+    c->Wheel_Turned(120, 0);
+    EXPECT_EQ(c->Shift().Left_Tab_Index, 1);
+    EXPECT_EQ(ev.log,
+              (QStringList{QStringLiteral("Scroll 1"), QStringLiteral("Scroll 2"), QStringLiteral("Scroll 1")}));
+    // Not over the control, wheel switched off, or a turn of 0: nothing.
+    c->Wheel_Turned(0, 0);
+    cursor->Pos = QPoint(-5000, -5000);
+    c->Wheel_Turned(-120, 0);
+    Point_At(c, QPoint(50, 50));
+    c->Let_Scroll_Mouse(false);
+    c->Wheel_Turned(-120, 0);
+    EXPECT_EQ(ev.log.size(), 3);
+}
+
+TEST_F(Tab2, a_large_page_scrolls_in_the_page_area)
+{
+    UVO_2013_Tab2_* c = Place_Shown();
+    Ole_Frame* page = form->Add_Frame(QStringLiteral("Seite1"), 0, 0, 15 * 900, 15 * 100);
+    c->Add(QStringLiteral("Groß"), page, QStringLiteral("G"), QString(), false, false, true);
+    EXPECT_TRUE(c->State().HScroll_Active);
+    EXPECT_FALSE(c->State().VScroll_Active);
+    EXPECT_FALSE(c->HScroll()->isHidden());
+    EXPECT_TRUE(page->isVisible());
+    const Tab_Rect client = c->get_Tab_Client();
+    const QPoint origin = c->mapTo(form.get(), QPoint(client.Left, client.Top));
+    EXPECT_EQ(page->pos(), origin);
+    EXPECT_EQ(c->HScroll()->maximum(), 900 - c->State().Client_Width);
+    // The wheel scrolls the page by a large change.
+    Point_At(c, QPoint(50, 50));
+    c->Wheel_Turned(-120, 0);
+    EXPECT_EQ(c->HScroll()->value(), c->HScroll()->pageStep());
+    EXPECT_EQ(page->x(), origin.x() - c->HScroll()->value());
+    // A full redraw does not move it back; Refresh(True) does.
+    c->Refresh();
+    EXPECT_EQ(page->x(), origin.x() - c->HScroll()->value());
+    c->Refresh(true);
+    EXPECT_EQ(page->pos(), origin);
+}
+
+TEST_F(Tab2, resizing_below_the_strip_keeps_ten_pixels_of_page)
+{
+    UVO_2013_Tab2_* c = Place_Shown();
+    c->Add(QStringLiteral("Eins"));
+    const int header = c->get_Tab_Header_Height();
+    site->Set_Height(15 * 5);
+    QApplication::processEvents();
+    EXPECT_EQ(c->height(), header + 10);
+}
+
+TEST_F(Tab2, begin_update_covers_until_end_update_or_the_next_redraw)
+{
+    UVO_2013_Tab2_* c = Place_Shown();
+    c->BeginUpdate();
+    EXPECT_FALSE(c->Cover_Shown());  // no tabs, no cover
+    c->Add(QStringLiteral("Eins"));
+    c->BeginUpdate();
+    EXPECT_TRUE(c->Cover_Shown());
+    c->EndUpdate();
+    EXPECT_FALSE(c->Cover_Shown());
+    c->BeginUpdate();
+    c->Refresh();
+    EXPECT_FALSE(c->Cover_Shown());
+}
+
+TEST(Tab2_Library, registers_itself_and_creates_strips_by_progid)
+{
+    Memory_Com_Registry registry;
+    QString error;
+    const QString path = QDir(QStringLiteral(KORVAT_LIBRARY_DIR)).filePath(QStringLiteral("UVO_2013_Tab2.so"));
+    ASSERT_TRUE(Object_Loader::Register_Library(registry, path, &error)) << error.toStdString();
+    Object_Loader loader(registry);
+    Ole_Form form(QStringLiteral("Form1"));
+    auto control = loader.Create_Object(QStringLiteral("UVO_2013_Tab2.UVO_2013_Tab2_"), &error);
+    ASSERT_TRUE(control) << error.toStdString();
+    EXPECT_EQ(control->Class_Name(), QStringLiteral("UVO_2013_Tab2_"));
+    EXPECT_EQ(UVO_2013_Tab2_::Members().Member(QStringLiteral("hwnd"))->Dispid, 0x6803002D);
+    EXPECT_EQ(UVO_2013_Tab2_::Members().Member(QStringLiteral("get_Tab_Visible"))->Dispid, 0x68030000);
+    EXPECT_EQ(UVO_2013_Tab2_::Members().Member(QStringLiteral("Tab_min_Width"))->Dispid, 0x6803000E);
+    EXPECT_EQ(UVO_2013_Tab2_::Members().Event(QStringLiteral("TabSrcollTab"))->Dispid, 7);
+    EXPECT_EQ(UVO_2013_Tab2_::Members().Event(QStringLiteral("Scroll"))->Dispid, 12);
+}
