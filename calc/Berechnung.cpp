@@ -1,5 +1,7 @@
 #include "calc/Berechnung.h"
 
+#include "common/Rueckmeldung.h"
+
 #include "calc/Deponie.h"
 #include "calc/Haltung_Stufen.h"
 #include "calc/Protokoll.h"
@@ -83,6 +85,9 @@ void Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Sho
     fenster.Mat_Timer_Anhalten();
 
     const int32_t strang_anzahl = projekt.Strang_Anzahl();
+    int64_t schritte = 0, erledigt = 0;
+    if (kontext.rückmeldung)
+        for (int32_t i = 1; i <= strang_anzahl; ++i) schritte += Haltungen_Im_Strang(projekt.Strang(i));
     for (int32_t i = 1; i <= strang_anzahl; ++i) {
         const int32_t anzahl = Haltungen_Im_Strang(projekt.Strang(i));
         for (int32_t j = 1; j <= anzahl; ++j) {
@@ -90,6 +95,7 @@ void Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Sho
             if (Get_Value != 0 && i == projekt.Current_Strang && j == projekt.Strang(i).Current_Index)
                 fenster.Get_Values(projekt);
             Haltung_Berechnen(projekt, kontext, i, j, Show_Message != 0);
+            if (kontext.rückmeldung) kontext.rückmeldung->Set_Progress(++erledigt, schritte);
         }
     }
 

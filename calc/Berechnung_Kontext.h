@@ -7,6 +7,7 @@
 #include <cstdint>
 
 class Message_Service;
+class Rückmeldung;
 struct Projekt;
 
 // The main window as the recalculation sees it. A GUI main window forwards
@@ -42,6 +43,9 @@ struct Berechnung_Kontext {
     Message_Service* messages = nullptr;
     // The window the run belongs to; nullptr behaves like Fenster_Ohne_Anzeige.
     Fenster_Bindung* fenster = nullptr;
+    // Where a run over the whole project reports its progress (one step per
+    // section); nullptr: nowhere.
+    Rückmeldung* rückmeldung = nullptr;
     // Decimals of the soil-disposal percentages: the main window's nine
     // percentage fields round to one decimal, and a window that shows them
     // passes its fields' setting here.

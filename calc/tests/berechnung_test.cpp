@@ -3,6 +3,7 @@
 #include "haltung_fixture.h"
 
 #include "calc/Protokoll.h"
+#include "common/Rueckmeldung.h"
 #include "project/Felder.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,19 @@ TEST(Berechnung, OhneFensterRechnetEsTrotzdem)
     Haltung_Projekt t;
     Sub_Berechnung_V(t.projekt, t.kontext, 0, -1);
     EXPECT_FLOAT_EQ(t.h().ab, 0.9f);
+}
+
+TEST(Berechnung, MeldetJedeHaltungAlsSchrittUndLäuftBisZumEnde)
+{
+    Haltung_Projekt t(3);
+    Scripted_Rückmeldung r;
+    r.Cancel_At(1);  // a cancel request does not stop a recalculation halfway
+    t.kontext.rückmeldung = &r;
+    Sub_Berechnung_V(t.projekt, t.kontext, 0, 0);
+    using S = Scripted_Rückmeldung::Schritt;
+    EXPECT_EQ(r.Progress(), (std::vector<S>{{1, 3}, {2, 3}, {3, 3}}));
+    EXPECT_EQ(r.Cancel_Questions(), 0);
+    EXPECT_FALSE(t.h(3).Berechnungsprotokoll.isEmpty());
 }
 
 TEST(Berechnung, GetValuesNurFürDieAngezeigteHaltung)
