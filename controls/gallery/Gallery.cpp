@@ -44,6 +44,8 @@ int main(int argc, char** argv)
     const Page pages[] = {
         Render_Check_Pages,
         Render_Tab_Pages,
+        Render_Button_Pages,
+        Render_Option_Pages,
     };
     int pictures = 0;
     for (Page page : pages) {

@@ -44,3 +44,5 @@ struct Gallery {
 // Each page renders its PNG files and returns how many, or -1 on failure.
 int Render_Check_Pages(Gallery& g);
 int Render_Tab_Pages(Gallery& g);
+int Render_Button_Pages(Gallery& g);
+int Render_Option_Pages(Gallery& g);

@@ -1,6 +1,7 @@
 #include "controls/switch/check/UVO_2013_Check.h"
 
 #include "controls/switch/Steuerelemente.h"
+#include "hosting/Bag_Keys.h"
 #include "hosting/Ole_Variant.h"
 
 const Class_Identity& UVO_2013_Check_::Identity()
@@ -29,10 +30,21 @@ const Member_Table& UVO_2013_Check_::Members()
 }
 
 UVO_2013_Check_::UVO_2013_Check_(Switch_Module& module, QWidget* parent)
-    : Switch_Control(module, parent), marks_(Check_Marks::Make())
+    : UVO_2013_Check_(module, Check_Marks::Make(), parent)
+{}
+
+UVO_2013_Check_::UVO_2013_Check_(Switch_Module& module, Check_Marks marks, QWidget* parent)
+    : Switch_Control(module, parent), marks_(std::move(marks))
 {
     setObjectName(QStringLiteral("UVO_2013_Check_"));
 }
+
+void UVO_2013_Check_::Read_Value(const Property_Bag& bag)
+{
+    Read_Bag_Key(bag, "Value", 0, m_Value, Variant_To_Integer);
+}
+
+QVariant UVO_2013_Check_::Value_Variant() const { return QVariant::fromValue(m_Value); }
 
 QString UVO_2013_Check_::Key_Icon_Part() const { return Num_To_Text(Ole_Bool(m_BackColor_Icon)); }
 
@@ -139,57 +151,47 @@ void UVO_2013_Check_::UserControl_InitProperties()
     m_Value = 0;
     m_ShowFocus = true;
     Face_Mutable().Picture_Margin = 0;
-    m_Caption = QStringLiteral("Check");
+    m_Caption = Default_Caption();
     if (Picture_Handle(Enable_Picture().Picture) == 0) Default_Off_Mark();
     if (Picture_Handle(Switch_Picture().Picture) == 0) Default_On_Mark();
 }
 
-namespace {
-// Each key on its own: a value that cannot be taken leaves the property as it was.
-template <typename T, typename Convert>
-void Read_Key(const Property_Bag& bag, const char* key, const QVariant& default_value, T& target, Convert convert)
-{
-    T value{};
-    if (convert(bag.Read_Property(QLatin1String(key), default_value), value) == Ole_Error::None) target = value;
-}
-}  // namespace
-
 void UVO_2013_Check_::UserControl_ReadProperties(const Property_Bag& bag)
 {
-    Read_Key(bag, "Style", 2, m_Style, Variant_To_Long);
-    Read_Key(bag, "Alignment", 0, m_Alignment, Variant_To_Long);
-    Read_Key(bag, "BorderDraw", false, m_BorderDraw, Variant_To_Boolean);
-    Read_Key(bag, "BorderColor", 13339754, m_BorderColor, Variant_To_Color);
-    Read_Key(bag, "BackColor_Auto_Ambiente", false, m_BackColor_Auto_Ambiente, Variant_To_Boolean);
-    Read_Key(bag, "BackColor_Icon", false, m_BackColor_Icon, Variant_To_Boolean);
-    Read_Key(bag, "Farbverlauf", false, m_Farbverlauf, Variant_To_Boolean);
-    Read_Key(bag, "from_Color", 16777215, m_from_Color, Variant_To_Color);
-    Read_Key(bag, "to_Color", 16119285, m_to_Color, Variant_To_Color);
-    Read_Key(bag, "Picture_Add_X", 0, m_Picture_Add_X, Variant_To_Integer);
-    Read_Key(bag, "Picture_Add_Y", 0, m_Picture_Add_Y, Variant_To_Integer);
-    Read_Key(bag, "Text_Add_X", 0, m_Text_Add_X, Variant_To_Integer);
-    Read_Key(bag, "Text_Add_Y", 0, m_Text_Add_Y, Variant_To_Integer);
-    Read_Key(bag, "Value", 0, m_Value, Variant_To_Integer);
-    Read_Key(bag, "ShowFocus", true, m_ShowFocus, Variant_To_Boolean);
-    Read_Key(bag, "BackColor", 16777215, m_BackColor, Variant_To_Color);
+    Read_Bag_Key(bag, "Style", 2, m_Style, Variant_To_Long);
+    Read_Bag_Key(bag, "Alignment", 0, m_Alignment, Variant_To_Long);
+    Read_Bag_Key(bag, "BorderDraw", false, m_BorderDraw, Variant_To_Boolean);
+    Read_Bag_Key(bag, "BorderColor", 13339754, m_BorderColor, Variant_To_Color);
+    Read_Bag_Key(bag, "BackColor_Auto_Ambiente", false, m_BackColor_Auto_Ambiente, Variant_To_Boolean);
+    Read_Bag_Key(bag, "BackColor_Icon", false, m_BackColor_Icon, Variant_To_Boolean);
+    Read_Bag_Key(bag, "Farbverlauf", false, m_Farbverlauf, Variant_To_Boolean);
+    Read_Bag_Key(bag, "from_Color", 16777215, m_from_Color, Variant_To_Color);
+    Read_Bag_Key(bag, "to_Color", 16119285, m_to_Color, Variant_To_Color);
+    Read_Bag_Key(bag, "Picture_Add_X", 0, m_Picture_Add_X, Variant_To_Integer);
+    Read_Bag_Key(bag, "Picture_Add_Y", 0, m_Picture_Add_Y, Variant_To_Integer);
+    Read_Bag_Key(bag, "Text_Add_X", 0, m_Text_Add_X, Variant_To_Integer);
+    Read_Bag_Key(bag, "Text_Add_Y", 0, m_Text_Add_Y, Variant_To_Integer);
+    Read_Value(bag);
+    Read_Bag_Key(bag, "ShowFocus", true, m_ShowFocus, Variant_To_Boolean);
+    Read_Bag_Key(bag, "BackColor", 16777215, m_BackColor, Variant_To_Color);
     bool enabled = isEnabled();
-    Read_Key(bag, "Enabled", true, enabled, Variant_To_Boolean);
+    Read_Bag_Key(bag, "Enabled", true, enabled, Variant_To_Boolean);
     setEnabled(enabled);
-    Read_Key(bag, "Font", QVariant(), m_Font, Variant_To_Font);
-    Read_Key(bag, "Font_Focus", QVariant(), m_Font_Focus, Variant_To_Font);
-    bool focus = true;
+    Read_Bag_Key(bag, "Font", QVariant(), m_Font, Variant_To_Font);
+    Read_Bag_Key(bag, "Font_Focus", QVariant(), m_Font_Focus, Variant_To_Font);
+    bool focus = Stored_Focus_Font_Bold();
     Init_Font_Nothing(m_Font);
     Init_Font_Nothing(m_Font_Focus, focus);
-    Read_Key(bag, "ForeColor", static_cast<int32_t>(0x80000012u), m_ForeColor, Variant_To_Color);
+    Read_Bag_Key(bag, "ForeColor", static_cast<int32_t>(0x80000012u), m_ForeColor, Variant_To_Color);
     Apply_ForeColor();
     Picture_Ref icon;
     if (Variant_To_Picture(bag.Read_Property(QStringLiteral("MouseIcon")), icon) == Ole_Error::None)
         Set_MouseIcon(icon);
     int16_t pointer = Surface_MousePointer();
-    Read_Key(bag, "MousePointer", 0, pointer, Variant_To_Integer);
+    Read_Bag_Key(bag, "MousePointer", 0, pointer, Variant_To_Integer);
     Set_Surface_MousePointer(pointer);
-    Read_Key(bag, "Caption", QStringLiteral("Check"), m_Caption, Variant_To_String);
-    Read_Key(bag, "SwitchCaption", QString(), m_SwitchCaption, Variant_To_String);
+    Read_Bag_Key(bag, "Caption", Default_Caption(), m_Caption, Variant_To_String);
+    Read_Bag_Key(bag, "SwitchCaption", QString(), m_SwitchCaption, Variant_To_String);
     Picture_Ref picture = Enable_Picture().Picture;
     if (Variant_To_Picture(bag.Read_Property(QStringLiteral("Picture")), picture) == Ole_Error::None)
         Enable_Picture_Holder().Picture = picture;
@@ -222,7 +224,7 @@ void UVO_2013_Check_::UserControl_WriteProperties(Property_Bag& bag)
     bag.Write_Property(QStringLiteral("Picture_Add_Y"), QVariant::fromValue(m_Picture_Add_Y));
     bag.Write_Property(QStringLiteral("Text_Add_X"), QVariant::fromValue(m_Text_Add_X));
     bag.Write_Property(QStringLiteral("Text_Add_Y"), QVariant::fromValue(m_Text_Add_Y));
-    bag.Write_Property(QStringLiteral("Value"), QVariant::fromValue(m_Value));
+    bag.Write_Property(QStringLiteral("Value"), Value_Variant());
     bag.Write_Property(QStringLiteral("Enabled"), Bool_Variant(isEnabled()));
     bag.Write_Property(QStringLiteral("Font"), Font_Variant(m_Font));
     bag.Write_Property(QStringLiteral("Font_Focus"), Font_Variant(m_Font_Focus));

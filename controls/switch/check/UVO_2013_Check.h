@@ -68,6 +68,16 @@ public:
     const Check_Marks& Marks() const { return marks_; }
 
 protected:
+    // For a control that is this check box with other marks (the option button).
+    UVO_2013_Check_(Switch_Module& module, Check_Marks marks, QWidget* parent);
+    // What such a control changes: its caption for new and loaded instances,
+    // how Value is read from and written to the bag, and whether a focus font
+    // missing from the bag is made bold.
+    virtual QString Default_Caption() const { return QStringLiteral("Check"); }
+    virtual void Read_Value(const Property_Bag& bag);
+    virtual QVariant Value_Variant() const;
+    virtual bool Stored_Focus_Font_Bold() const { return true; }
+
     bool Frame_On() const override { return m_Value != 0; }
     bool Picture_On() const override { return m_Value != 0; }
     int16_t Key_On_State() const override { return m_Value; }
@@ -79,6 +89,8 @@ protected:
     void UserControl_WriteProperties(Property_Bag& bag) override;
     void UserControl_Terminate() override;
 
+    int16_t m_Value = 0;
+
 private:
     // Puts the default mark into a holder without a user picture.
     void Default_Off_Mark();
@@ -86,7 +98,6 @@ private:
 
     Check_Marks marks_;
     bool m_BackColor_Icon = false;
-    int16_t m_Value = 0;
     bool m_User_Picture = false;
     bool m_User_SwitchPicture = false;
 };
