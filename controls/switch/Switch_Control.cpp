@@ -74,6 +74,26 @@ void Switch_Control::Apply_Caption_Cursor(const Picture_Ref& icon)
         caption_->unsetCursor();
 }
 
+Ole_Error Switch_Control::Check_Integer(int32_t v)
+{
+    if (v >= -32768 && v <= 32767) return Ole_Error::None;
+    Set_Last_Error(Ole_Error::Overflow);
+    return Ole_Error::Overflow;
+}
+
+void Switch_Control::Release_Pictures()
+{
+    for (Picture_Holder* holder : {&enable_picture_, &switch_picture_}) {
+        holder->AutoRedraw = false;
+        holder->Picture = nullptr;
+        holder->MouseIcon = nullptr;
+    }
+    Set_AutoRedraw(false);
+    Set_Surface_MouseIcon(nullptr);
+    Apply_Caption_Cursor(nullptr);
+    Stop_Hover();
+}
+
 // Face ----------------------------------------------------------------------------
 
 QString Switch_Control::State_Key() const

@@ -181,6 +181,7 @@ protected:
     void UserControl_AmbientChanged(const QString& name) override;
     void UserControl_EnterFocus() override;
     void UserControl_ExitFocus() override;
+    void UserControl_Terminate() override { Release_Pictures(); }
     void UserControl_Click() override { On_Click(); }
     void UserControl_MouseDown(int16_t Button, int16_t Shift, float X, float Y) override;
     void UserControl_MouseUp(int16_t Button, int16_t Shift, float X, float Y) override;
@@ -198,6 +199,12 @@ protected:
     Picture_Holder& Enable_Picture_Holder() { return enable_picture_; }
     Picture_Holder& Switch_Picture_Holder() { return switch_picture_; }
     Face_State& Face_Mutable() { return face_; }
+    // A 16-bit property takes no value outside -32768..32767: overflow, kept
+    // as the property procedure's failure.
+    Ole_Error Check_Integer(int32_t v);
+    // Terminate: the holders' and the surface's persistent drawing off, every
+    // picture and mouse icon emptied, the hover watch stopped.
+    void Release_Pictures();
     void Stop_Hover()
     {
         if (out_control_) out_control_->Set_Enabled(false);

@@ -17,33 +17,15 @@ const Class_Identity& UVO_2013_Button_::Identity()
 const Member_Table& UVO_2013_Button_::Members()
 {
     static const Member_Table table =
-        Member_Table::Build({QStringLiteral("BackColor"),     QStringLiteral("BackColor_Auto_Ambiente"),
-                             QStringLiteral("Value"),         QStringLiteral("Alignment"),
-                             QStringLiteral("Farbverlauf"),   QStringLiteral("BorderDraw"),
-                             QStringLiteral("Picture_Add_X"), QStringLiteral("Text_Add_X"),
-                             QStringLiteral("Text_Add_Y"),    QStringLiteral("Picture_Add_Y"),
-                             QStringLiteral("Style"),         QStringLiteral("SwitchState"),
-                             QStringLiteral("ButtonStyle"),   QStringLiteral("Enabled"),
-                             QStringLiteral("Font"),          QStringLiteral("Font_Focus"),
-                             QStringLiteral("ForeColor"),     QStringLiteral("from_Color"),
-                             QStringLiteral("BorderColor"),   QStringLiteral("to_Color"),
-                             QStringLiteral("hWnd"),          QStringLiteral("MouseIcon"),
-                             QStringLiteral("MousePointer"),  QStringLiteral("Picture"),
-                             QStringLiteral("SwitchPicture"), QStringLiteral("Caption"),
-                             QStringLiteral("SwitchCaption"), QStringLiteral("ShowFocus")},
-                            {QStringLiteral("hWnd")},
-                            {{QStringLiteral("Refresh"), 0x60030031},
-                             {QStringLiteral("Redraw_Button"), 0x60030033},
-                             {QStringLiteral("Draw_Frame"), 0x60030034},
-                             {QStringLiteral("Draw_Picture"), 0x60030035},
-                             {QStringLiteral("Draw_XP_Farbverlauf"), 0x60030036},
-                             {QStringLiteral("exist_Container"), 0x60030037},
-                             {QStringLiteral("Init_Font"), 0x60030038},
-                             {QStringLiteral("Init_Font_Nothing"), 0x60030039},
-                             {QStringLiteral("get_Ambiente_BackColor"), 0x6003003A}},
-                            {QStringLiteral("Click"), QStringLiteral("KeyPress"), QStringLiteral("KeyDown"),
-                             QStringLiteral("KeyUp"), QStringLiteral("MouseDown"), QStringLiteral("MouseUp"),
-                             QStringLiteral("MouseMove"), QStringLiteral("Resize")});
+        Member_Table::Of_Class(staticMetaObject, {{QStringLiteral("Refresh"), 0x60030031},
+                                                  {QStringLiteral("Redraw_Button"), 0x60030033},
+                                                  {QStringLiteral("Draw_Frame"), 0x60030034},
+                                                  {QStringLiteral("Draw_Picture"), 0x60030035},
+                                                  {QStringLiteral("Draw_XP_Farbverlauf"), 0x60030036},
+                                                  {QStringLiteral("exist_Container"), 0x60030037},
+                                                  {QStringLiteral("Init_Font"), 0x60030038},
+                                                  {QStringLiteral("Init_Font_Nothing"), 0x60030039},
+                                                  {QStringLiteral("get_Ambiente_BackColor"), 0x6003003A}});
     return table;
 }
 
@@ -66,10 +48,7 @@ void UVO_2013_Button_::Fill_Disabled() { Surface_Fill_Box(0, 0, width(), height(
 
 Ole_Error UVO_2013_Button_::Let_Value(int32_t v)
 {
-    if (v < -32768 || v > 32767) {
-        Set_Last_Error(Ole_Error::Overflow);
-        return Ole_Error::Overflow;
-    }
+    if (Check_Integer(v) != Ole_Error::None) return Ole_Error::Overflow;
     m_Value = static_cast<int16_t>(v);
     if (m_ButtonStyle != ButtonStyle_Enum::Schalter) m_SwitchState = m_Value;
     Redraw_Button();
@@ -79,10 +58,7 @@ Ole_Error UVO_2013_Button_::Let_Value(int32_t v)
 
 Ole_Error UVO_2013_Button_::Let_SwitchState(int32_t v)
 {
-    if (v < -32768 || v > 32767) {
-        Set_Last_Error(Ole_Error::Overflow);
-        return Ole_Error::Overflow;
-    }
+    if (Check_Integer(v) != Ole_Error::None) return Ole_Error::Overflow;
     m_SwitchState = static_cast<int16_t>(v);
     if (m_ButtonStyle != ButtonStyle_Enum::Schalter) m_Value = m_SwitchState;
     Redraw_Button();
@@ -260,16 +236,4 @@ void UVO_2013_Button_::UserControl_WriteProperties(Property_Bag& bag)
     bag.Write_Property(QStringLiteral("Caption"), QVariant(m_Caption));
     bag.Write_Property(QStringLiteral("SwitchCaption"), QVariant(m_SwitchCaption));
     bag.Write_Property(QStringLiteral("SwitchState"), QVariant::fromValue(m_SwitchState));
-}
-
-void UVO_2013_Button_::UserControl_Terminate()
-{
-    for (Picture_Holder* holder : {&Enable_Picture_Holder(), &Switch_Picture_Holder()}) {
-        holder->AutoRedraw = false;
-        holder->Picture = nullptr;
-        holder->MouseIcon = nullptr;
-    }
-    Set_AutoRedraw(false);
-    Set_Surface_MouseIcon(nullptr);
-    Stop_Hover();
 }

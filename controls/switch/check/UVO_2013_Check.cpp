@@ -73,10 +73,7 @@ void UVO_2013_Check_::Let_BackColor_Icon(bool v)
 
 Ole_Error UVO_2013_Check_::Let_Value(int32_t v)
 {
-    if (v < -32768 || v > 32767) {
-        Set_Last_Error(Ole_Error::Overflow);
-        return Ole_Error::Overflow;
-    }
+    if (Check_Integer(v) != Ole_Error::None) return Ole_Error::Overflow;
     m_Value = static_cast<int16_t>(v);
     Redraw_Button(true);
     PropertyChanged(QStringLiteral("Value"));
@@ -237,17 +234,4 @@ void UVO_2013_Check_::UserControl_WriteProperties(Property_Bag& bag)
     bag.Write_Property(QStringLiteral("ShowFocus"), Bool_Variant(m_ShowFocus));
     bag.Write_Property(QStringLiteral("Caption"), QVariant(m_Caption));
     bag.Write_Property(QStringLiteral("SwitchCaption"), QVariant(m_SwitchCaption));
-}
-
-void UVO_2013_Check_::UserControl_Terminate()
-{
-    for (Picture_Holder* holder : {&Enable_Picture_Holder(), &Switch_Picture_Holder()}) {
-        holder->AutoRedraw = false;
-        holder->Picture = nullptr;
-        holder->MouseIcon = nullptr;
-    }
-    Set_AutoRedraw(false);
-    Set_Surface_MouseIcon(nullptr);
-    Apply_Caption_Cursor(nullptr);
-    Stop_Hover();
 }

@@ -87,7 +87,6 @@ protected:
     void UserControl_InitProperties() override;
     void UserControl_ReadProperties(const Property_Bag& bag) override;
     void UserControl_WriteProperties(Property_Bag& bag) override;
-    void UserControl_Terminate() override;
 
     int16_t m_Value = 0;
 

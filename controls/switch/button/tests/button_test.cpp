@@ -171,6 +171,10 @@ TEST_F(Button, members_are_reached_by_their_numbers)
     EXPECT_EQ(t.Member(QStringLiteral("ShowFocus"))->Dispid, 0x68030000);
     EXPECT_EQ(t.Member(QStringLiteral("Refresh"))->Dispid, 0x60030031);
     EXPECT_EQ(t.Member(QStringLiteral("get_Ambiente_BackColor"))->Dispid, 0x6003003A);
+    EXPECT_TRUE(t.Member(QStringLiteral("hWnd"))->Read_Only);
+    EXPECT_EQ(t.Events().size(), 8u);
+    EXPECT_EQ(t.Event(QStringLiteral("Click"))->Dispid, 1);
+    EXPECT_EQ(t.Event(QStringLiteral("Resize"))->Dispid, 8);
     EXPECT_EQ(Invoke_Put(*b, t, 0x6803000F, 3), Ole_Error::None);
     EXPECT_EQ(Invoke_Put(*b, t, 0x68030019, 1), Ole_Error::None);
     EXPECT_EQ(b->SwitchState(), 1);

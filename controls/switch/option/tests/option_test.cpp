@@ -88,6 +88,9 @@ TEST_F(Option, members_keep_the_check_box_numbers_and_shift_the_container_routin
     EXPECT_EQ(t.Members().size(), 37u);
     EXPECT_EQ(t.Member(QStringLiteral("Value"))->Dispid, 0x68030017);
     EXPECT_EQ(t.Member(QStringLiteral("Caption"))->Dispid, 0x68030002);
+    EXPECT_EQ(t.Member(QStringLiteral("BackColor"))->Dispid, 0x6803001A);
+    EXPECT_EQ(t.Member(QStringLiteral("ShowFocus"))->Dispid, 0x68030000);
+    EXPECT_EQ(t.Event(QStringLiteral("Resize"))->Dispid, 8);
     EXPECT_EQ(t.Member(QStringLiteral("set_all_Option_False"))->Dispid, 0x60030036);
     EXPECT_EQ(t.Member(QStringLiteral("exist_Container"))->Dispid, 0x60030037);
     EXPECT_EQ(t.Member(QStringLiteral("get_Ambiente_BackColor"))->Dispid, 0x6003003A);
