@@ -35,7 +35,7 @@ protected:
 
 // Properties and persistence ----------------------------------------------------------------
 
-TEST_F(Button, a_new_button_and_a_loaded_one_without_keys_start_differently)
+TEST_F(Button, ANewButtonAndALoadedOneWithoutKeysStartDifferently)
 {
     UVO_2013_Button_* placed = Place();
     EXPECT_EQ(placed->ButtonStyle(), ButtonStyle_Enum::Button);
@@ -68,7 +68,7 @@ TEST_F(Button, a_new_button_and_a_loaded_one_without_keys_start_differently)
     EXPECT_TRUE(loaded->Font_Focus()->Bold);  // filled in bold
 }
 
-TEST_F(Button, every_key_is_written_in_order_and_a_saved_button_loads_back)
+TEST_F(Button, EveryKeyIsWrittenInOrderAndASavedButtonLoadsBack)
 {
     UVO_2013_Button_* b = Place();
     b->Let_ButtonStyle(ButtonStyle_Enum::Schalter);
@@ -103,7 +103,7 @@ TEST_F(Button, every_key_is_written_in_order_and_a_saved_button_loads_back)
     EXPECT_EQ(Picture_Handle(d->Picture()), 0);
 }
 
-TEST_F(Button, loading_puts_value_and_switch_state_in_as_stored_without_coupling)
+TEST_F(Button, LoadingPutsValueAndSwitchStateInAsStoredWithoutCoupling)
 {
     Property_Bag bag;
     bag.Write_Property(QStringLiteral("ButtonStyle"), 1);
@@ -123,9 +123,9 @@ struct Coupling_Case {
     int32_t Value, Switch_State;
 };
 
-class Button_Coupling : public Button, public ::testing::WithParamInterface<Coupling_Case> {};
+class ButtonCoupling : public Button, public ::testing::WithParamInterface<Coupling_Case> {};
 
-TEST_P(Button_Coupling, value_and_switch_state_stay_equal_except_under_schalter)
+TEST_P(ButtonCoupling, ValueAndSwitchStateStayEqualExceptUnderSchalter)
 {
     const Coupling_Case& c = GetParam();
     UVO_2013_Button_* b = Place_Shown();
@@ -138,7 +138,7 @@ TEST_P(Button_Coupling, value_and_switch_state_stay_equal_except_under_schalter)
     EXPECT_EQ(b->SwitchState(), c.Switch_State);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Button_Coupling,
+INSTANTIATE_TEST_SUITE_P(Table, ButtonCoupling,
                          ::testing::Values(Coupling_Case{ButtonStyle_Enum::Toolbar, true, 1, 1, 1},
                                            Coupling_Case{ButtonStyle_Enum::Button, true, 1, 1, 1},
                                            Coupling_Case{ButtonStyle_Enum::Button, true, 5, 5, 5},
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Table, Button_Coupling,
                                            Coupling_Case{ButtonStyle_Enum::Schalter, false, 1, 0, 1},
                                            Coupling_Case{7, true, 1, 1, 1}));
 
-TEST_F(Button, value_and_switch_state_outside_sixteen_bits_overflow_and_change_nothing)
+TEST_F(Button, ValueAndSwitchStateOutsideSixteenBitsOverflowAndChangeNothing)
 {
     UVO_2013_Button_* b = Place_Shown();
     EXPECT_EQ(b->Let_Value(40000), Ole_Error::Overflow);
@@ -159,7 +159,7 @@ TEST_F(Button, value_and_switch_state_outside_sixteen_bits_overflow_and_change_n
     EXPECT_TRUE(site->Changed_Properties().isEmpty());
 }
 
-TEST_F(Button, members_are_reached_by_their_numbers)
+TEST_F(Button, MembersAreReachedByTheirNumbers)
 {
     UVO_2013_Button_* b = Place_Shown();
     const Member_Table& t = UVO_2013_Button_::Members();
@@ -187,7 +187,7 @@ TEST_F(Button, members_are_reached_by_their_numbers)
 
 // Clicks and keys -----------------------------------------------------------------------------
 
-TEST_F(Button, a_switch_button_flips_between_hochformat_and_querformat)
+TEST_F(Button, ASwitchButtonFlipsBetweenHochformatAndQuerformat)
 {
     UVO_2013_Button_* b = Place_Shown();
     b->Let_ButtonStyle(ButtonStyle_Enum::Switch);
@@ -210,7 +210,7 @@ TEST_F(Button, a_switch_button_flips_between_hochformat_and_querformat)
     EXPECT_EQ(clicks, 2);
 }
 
-TEST_F(Button, a_push_button_click_changes_nothing_but_raises_click)
+TEST_F(Button, APushButtonClickChangesNothingButRaisesClick)
 {
     for (int32_t style : {ButtonStyle_Enum::Toolbar, ButtonStyle_Enum::Button}) {
         UVO_2013_Button_* b = Place_Shown();
@@ -224,7 +224,7 @@ TEST_F(Button, a_push_button_click_changes_nothing_but_raises_click)
     }
 }
 
-TEST_F(Button, space_and_enter_toggle_a_schalter_and_the_host_sees_key_ascii_zero)
+TEST_F(Button, SpaceAndEnterToggleASchalterAndTheHostSeesKeyAsciiZero)
 {
     UVO_2013_Button_* b = Place_Shown();
     b->Let_ButtonStyle(ButtonStyle_Enum::Schalter);
@@ -249,7 +249,7 @@ TEST_F(Button, space_and_enter_toggle_a_schalter_and_the_host_sees_key_ascii_zer
     EXPECT_EQ(clicks, 3);
 }
 
-TEST_F(Button, hover_follows_the_pointer_through_the_timer_and_ends_with_a_click)
+TEST_F(Button, HoverFollowsThePointerThroughTheTimerAndEndsWithAClick)
 {
     UVO_2013_Button_* b = Place_Shown();
     Point_At(b, QPoint(10, 10));
@@ -273,7 +273,7 @@ TEST_F(Button, hover_follows_the_pointer_through_the_timer_and_ends_with_a_click
 
 // Face -------------------------------------------------------------------------------------------
 
-TEST_F(Button, a_schalter_that_is_on_is_pressed_in_inside_its_border)
+TEST_F(Button, ASchalterThatIsOnIsPressedInInsideItsBorder)
 {
     UVO_2013_Button_* b = Place_Shown();  // 60 x 20 with a border: the edge lies one pixel in
     b->Let_ButtonStyle(ButtonStyle_Enum::Schalter);
@@ -296,7 +296,7 @@ TEST_F(Button, a_schalter_that_is_on_is_pressed_in_inside_its_border)
     EXPECT_EQ(Pixel(b, 8, 8), qRgb(255, 255, 255));
 }
 
-TEST_F(Button, the_pressed_in_edge_shows_in_the_hover_state_too)
+TEST_F(Button, ThePressedInEdgeShowsInTheHoverStateToo)
 {
     UVO_2013_Button_* b = Place_Shown();
     b->Let_ButtonStyle(ButtonStyle_Enum::Schalter);
@@ -308,7 +308,7 @@ TEST_F(Button, the_pressed_in_edge_shows_in_the_hover_state_too)
     EXPECT_EQ(Pixel(b, 2, 2), Edge_1);  // the edge moves in by two
 }
 
-TEST_F(Button, a_disabled_button_is_light_grey_whatever_its_back_colour)
+TEST_F(Button, ADisabledButtonIsLightGreyWhateverItsBackColour)
 {
     UVO_2013_Button_* b = Place_Shown();
     b->Let_BackColor(Ole_RGB(255, 0, 0));
@@ -323,7 +323,7 @@ TEST_F(Button, a_disabled_button_is_light_grey_whatever_its_back_colour)
     EXPECT_EQ(Pixel(b, 8, 8), qRgb(0, 0, 0));
 }
 
-TEST_F(Button, writing_value_on_a_button_shows_the_switch_caption_and_picture)
+TEST_F(Button, WritingValueOnAButtonShowsTheSwitchCaptionAndPicture)
 {
     UVO_2013_Button_* b = Place_Shown();
     b->Let_Caption(QStringLiteral("Auswahl"));
@@ -340,7 +340,7 @@ TEST_F(Button, writing_value_on_a_button_shows_the_switch_caption_and_picture)
     EXPECT_EQ(Pixel(b, 8, 8), qRgb(255, 0, 0));
 }
 
-TEST_F(Button, a_caption_written_while_switched_shows_at_the_next_repaint)
+TEST_F(Button, ACaptionWrittenWhileSwitchedShowsAtTheNextRepaint)
 {
     UVO_2013_Button_* b = Place_Shown();
     b->Let_ButtonStyle(ButtonStyle_Enum::Switch);
@@ -353,7 +353,7 @@ TEST_F(Button, a_caption_written_while_switched_shows_at_the_next_repaint)
     EXPECT_EQ(b->Control_Caption()->text(), QStringLiteral("Hochformat"));
 }
 
-TEST_F(Button, the_mouse_icon_goes_to_the_surface_only)
+TEST_F(Button, TheMouseIconGoesToTheSurfaceOnly)
 {
     UVO_2013_Button_* b = Place_Shown();
     b->Let_MousePointer(99);
@@ -367,7 +367,7 @@ TEST_F(Button, the_mouse_icon_goes_to_the_surface_only)
 
 // Library ----------------------------------------------------------------------------------------
 
-TEST(Button_Library, registers_itself_and_creates_buttons_by_progid)
+TEST(ButtonLibrary, RegistersItselfAndCreatesButtonsByProgid)
 {
     Memory_Com_Registry registry;
     QString error;

@@ -50,7 +50,7 @@ protected:
 
 // Defaults and persistence -------------------------------------------------------------------
 
-TEST_F(Option, a_new_option_and_a_loaded_one_are_off_and_named_option)
+TEST_F(Option, ANewOptionAndALoadedOneAreOffAndNamedOption)
 {
     UVO_2013_Option_* placed = Place();
     EXPECT_EQ(placed->Caption(), QStringLiteral("Option"));
@@ -67,7 +67,7 @@ TEST_F(Option, a_new_option_and_a_loaded_one_are_off_and_named_option)
     EXPECT_TRUE(bold->Font_Focus()->Bold);
 }
 
-TEST_F(Option, value_is_stored_as_a_boolean_and_read_back)
+TEST_F(Option, ValueIsStoredAsABooleanAndReadBack)
 {
     UVO_2013_Option_* o = Place();
     o->Let_Value(5);
@@ -82,7 +82,7 @@ TEST_F(Option, value_is_stored_as_a_boolean_and_read_back)
     EXPECT_EQ(d->Caption(), QStringLiteral("Rechteckschacht"));
 }
 
-TEST_F(Option, members_keep_the_check_box_numbers_and_shift_the_container_routines)
+TEST_F(Option, MembersKeepTheCheckBoxNumbersAndShiftTheContainerRoutines)
 {
     const Member_Table& t = UVO_2013_Option_::Members();
     EXPECT_EQ(t.Members().size(), 37u);
@@ -105,7 +105,7 @@ TEST_F(Option, members_keep_the_check_box_numbers_and_shift_the_container_routin
 
 // Groups ---------------------------------------------------------------------------------------
 
-TEST_F(Option, a_click_selects_clears_the_group_and_raises_click_on_the_clicked_one_only)
+TEST_F(Option, AClickSelectsClearsTheGroupAndRaisesClickOnTheClickedOneOnly)
 {
     UVO_2013_Option_* a = Place();
     UVO_2013_Option_* b = Place();
@@ -142,7 +142,7 @@ TEST_F(Option, a_click_selects_clears_the_group_and_raises_click_on_the_clicked_
     EXPECT_TRUE(On(b));
 }
 
-TEST_F(Option, writing_true_clears_the_others_without_events_and_false_touches_nobody)
+TEST_F(Option, WritingTrueClearsTheOthersWithoutEventsAndFalseTouchesNobody)
 {
     UVO_2013_Option_* a = Place();
     UVO_2013_Option_* b = Place();
@@ -161,7 +161,7 @@ TEST_F(Option, writing_true_clears_the_others_without_events_and_false_touches_n
     EXPECT_EQ(clicks, 0);
 }
 
-TEST_F(Option, the_form_and_a_frame_are_separate_groups_and_two_frames_of_one_name_are_one)
+TEST_F(Option, TheFormAndAFrameAreSeparateGroupsAndTwoFramesOfOneNameAreOne)
 {
     Ole_Frame* left = form->Add_Frame(QStringLiteral("Frame1"), 0, 1500, 2400, 1500);
     Ole_Frame* right = form->Add_Frame(QStringLiteral("Frame1"), 2400, 1500, 2400, 1500);
@@ -183,7 +183,7 @@ TEST_F(Option, the_form_and_a_frame_are_separate_groups_and_two_frames_of_one_na
     EXPECT_TRUE(On(in_other));
 }
 
-TEST_F(Option, a_standard_option_button_in_the_same_container_is_cleared_too)
+TEST_F(Option, AStandardOptionButtonInTheSameContainerIsClearedToo)
 {
     Control_Site* plain = Place_Other(std::make_unique<Plain_Option>());
     UVO_2013_Option_* o = Place();
@@ -194,7 +194,7 @@ TEST_F(Option, a_standard_option_button_in_the_same_container_is_cleared_too)
     EXPECT_TRUE(On(o));
 }
 
-TEST_F(Option, a_group_member_without_value_is_passed_over_and_the_reset_goes_on)
+TEST_F(Option, AGroupMemberWithoutValueIsPassedOverAndTheResetGoesOn)
 {
     UVO_2013_Option_* first = Place();
     Place_Other(std::make_unique<Option_Label>());
@@ -211,7 +211,7 @@ TEST_F(Option, a_group_member_without_value_is_passed_over_and_the_reset_goes_on
     EXPECT_TRUE(On(clicked));
 }
 
-TEST_F(Option, a_selected_option_shows_the_ring_with_the_dot_and_its_switch_caption)
+TEST_F(Option, ASelectedOptionShowsTheRingWithTheDotAndItsSwitchCaption)
 {
     UVO_2013_Option_* o = Place();
     Show();
@@ -226,7 +226,7 @@ TEST_F(Option, a_selected_option_shows_the_ring_with_the_dot_and_its_switch_capt
     EXPECT_EQ(o->Control_Caption()->text(), QStringLiteral("gewählt"));
 }
 
-TEST(Option_Library, registers_itself_and_creates_options_by_progid)
+TEST(OptionLibrary, RegistersItselfAndCreatesOptionsByProgid)
 {
     Memory_Com_Registry registry;
     QString error;
