@@ -57,7 +57,9 @@ int Exit_Von(Öffnen_Ergebnis e)
 int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& massen_datei)
 {
     Ini_Cache cache;
-    Projekt projekt;
+    Projekt_Dokument dokument(env.User_Name);
+    Projekt& projekt = dokument.projekt;
+    Projekt_Sperre& sperre = dokument.sperre;
     projekt.Path_Standard_Lst = env.Path_Users_Standard + QStringLiteral("/Standard.lst");
     projekt.Path_DIN_EN_1610_Ini = env.Path_User + QStringLiteral("/DIN_EN_1610.ini");
     projekt.Path_Demo_Projekt = env.Path_Data + QStringLiteral("/Demo/Demo.Massen");
@@ -82,8 +84,7 @@ int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& ma
     projekt.Katalog.Rohrtyp_Index = 0;
 
     Batch_Fenster fenster(kontext);
-    Projekt_Sperre sperre(env.User_Name);
-    Projekt_Umfeld u{projekt, fenster, messages, cache, sperre, env, true, QString(), {}};
+    Projekt_Umfeld u{dokument, fenster, messages, cache, env, true, QString(), {}};
 
     QString datei = massen_datei;
     const Öffnen_Ergebnis geöffnet = Sub_Open(u, datei, false);

@@ -72,11 +72,11 @@ struct Lauf {
     Scripted_Messages messages;
     Ini_Cache cache;
     Umgebung env;
-    Projekt projekt;
+    Projekt_Dokument dokument{QStringLiteral("BENCH")};
+    Projekt& projekt = dokument.projekt;
     Berechnung_Kontext kontext;
     Fenster_Ohne_Anzeige ohne_anzeige;
     std::unique_ptr<Ohne_Fenster> fenster;
-    std::unique_ptr<Projekt_Sperre> sperre;
     std::unique_ptr<Projekt_Umfeld> u;
     QString datei;
 
@@ -90,13 +90,12 @@ struct Lauf {
         kontext.messages = &messages;
         kontext.fenster = &ohne_anzeige;
         fenster = rechnen ? std::make_unique<Rechnendes_Fenster>(kontext) : std::make_unique<Ohne_Fenster>();
-        sperre = std::make_unique<Projekt_Sperre>(env.User_Name);
-        u.reset(new Projekt_Umfeld{projekt, *fenster, messages, cache, *sperre, env, true, QString(), {}});
+        u.reset(new Projekt_Umfeld{dokument, *fenster, messages, cache, env, true, QString(), {}});
         datei = Ordner().path() + QStringLiteral("/lauf%1.Massen").arg(n);
         QFile::remove(datei);
         QFile::copy(Datei(n), datei);
     }
-    ~Lauf() { Unlock_File(*sperre); }
+    ~Lauf() { Unlock_File(dokument.sperre); }
 
     bool Öffnen()
     {

@@ -1,11 +1,13 @@
 #pragma once
-// What the project commands (new, open, save, the save question) need of the
-// main window: its modified flag, its tab strip and grouping list, the fields
-// of the parameter page that the project file holds as shown, the transfer
-// between window and records, the recalculation, the lists and the file
-// dialog. The main window implements it with its controls; a run without a
-// window (batch run, tests) uses Ohne_Fenster, which keeps only the state
-// that the commands read back.
+// What the project commands (new, open, save, the save question) must ask of
+// the main window: its tab strip and grouping list, the fields of the
+// parameter page that the project file holds as shown, the transfer between
+// window and records, the recalculation, the lists and the dialogs. The
+// project's state (records, lock, file, modified flag, title) is the
+// document's (Projekt_Dokument), which the window follows by its signals.
+// The main window implements this with its controls; a run without a window
+// (batch run, tests) uses Ohne_Fenster, which keeps only the state that the
+// commands read back.
 #include <QString>
 #include <cstdint>
 
@@ -15,17 +17,12 @@ class Projekt_Fenster {
 public:
     virtual ~Projekt_Fenster() = default;
 
-    // The modified flag: the enabled state of the save tool (set_Save).
-    virtual void set_Save(bool geändert) = 0;
-    virtual bool Save_Enabled() const = 0;
-    // The window caption: the project file or "- ohne Namen -".
-    virtual void Caption(const QString& text) = 0;
-
     // The tab strip of the three pages (1 line list, 2 sections, 3 quantity list).
     virtual int32_t get_Tab_Index() const = 0;
     virtual void set_Tab_Index(int32_t seite) = 0;
     // Brings page seite up to date (0: the page shown).
     virtual void set_Tab(int32_t seite) = 0;
+    // Paired through Fenster_Update.
     virtual void BeginUpdate() = 0;
     virtual void EndUpdate() = 0;
 
@@ -77,15 +74,10 @@ public:
 
 // No window: the records keep exactly the values read and computed, nothing
 // is shown, and no dialog can be answered (the save dialog is cancelled).
-// Keeps the modified flag, the page, the grouping and the two parameter-page
-// texts, so that a save writes what the open read.
+// Keeps the page, the grouping and the two parameter-page texts, so that a
+// save writes what the open read.
 class Ohne_Fenster : public Projekt_Fenster {
 public:
-    void set_Save(bool geändert) override { geändert_ = geändert; }
-    bool Save_Enabled() const override { return geändert_; }
-    void Caption(const QString& text) override { caption_ = text; }
-    const QString& Caption_Text() const { return caption_; }
-
     int32_t get_Tab_Index() const override { return tab_; }
     void set_Tab_Index(int32_t seite) override { tab_ = seite; }
     void set_Tab(int32_t) override {}
@@ -131,10 +123,21 @@ public:
     QString File_Save_Dialog(const QString&, const QString&, const QString&) override { return QString(); }
 
 private:
-    bool geändert_ = false;
-    QString caption_;
     int32_t tab_ = 1;
     int32_t gruppierung_ = 0;
     QString ingrada_;
     QString d83_;
+};
+
+// The window's update pause for the length of a scope: BeginUpdate now,
+// EndUpdate on every way out.
+class Fenster_Update {
+public:
+    explicit Fenster_Update(Projekt_Fenster& f) : f_(f) { f_.BeginUpdate(); }
+    ~Fenster_Update() { f_.EndUpdate(); }
+    Fenster_Update(const Fenster_Update&) = delete;
+    Fenster_Update& operator=(const Fenster_Update&) = delete;
+
+private:
+    Projekt_Fenster& f_;
 };

@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -53,7 +54,7 @@ void Datei_Übernehmen(Projekt_Umfeld& u, const QString& datei)
 {
     u.projekt.Massen_Datei = datei;
     u.projekt.Def_Datei = Change_Extension(datei, QStringLiteral("Def"));
-    u.fenster.Caption(datei);
+    u.dokument.Caption(datei);
     Lock_File(u.sperre, datei, u.messages);
 }
 
@@ -99,6 +100,14 @@ void Andere_Slots_Leeren(Ini_Cache& cache)
         if (slot != Ini_Cache::Projekt) cache.Load(QString(), slot);
 }
 
+// The whole project recalculated by the window's engine; the document tells
+// whoever shows the results.
+void Berechnen(Projekt_Umfeld& u)
+{
+    u.fenster.Sub_Berechnung_V(u.projekt, true, true);
+    u.dokument.Berechnet_Melden();
+}
+
 }  // namespace
 
 bool Sub_New(Projekt_Umfeld& u)
@@ -119,11 +128,11 @@ bool Sub_New(Projekt_Umfeld& u)
 
     f.set_Tab_Index(1);
     f.set_Tab(0);
-    f.set_Save(false);
+    u.dokument.set_Save(false);
     u.cache.Refresh();
     f.Grids_Leeren();
 
-    f.Caption(Ohne_Namen);
+    u.dokument.Caption(Ohne_Namen);
     projekt.Massen_Datei.clear();
     projekt.Def_Datei.clear();
 
@@ -147,140 +156,177 @@ bool Sub_New(Projekt_Umfeld& u)
     f.Strang_in_List(projekt);
     f.Set_Parameter(projekt);
     f.Set_Values(projekt);
-    f.Sub_Berechnung_V(projekt, true, true);
+    Berechnen(u);
 
     f.set_Tab_Index(1);
     f.set_Tab(0);
-    f.set_Save(true);
+    u.dokument.set_Save(true);
+    u.dokument.Ersetzt_Melden();
     return true;
 }
 
-Öffnen_Ergebnis Sub_Open(Projekt_Umfeld& u, QString& datei, bool no_save)
-{
-    Projekt& projekt = u.projekt;
-    Projekt_Fenster& f = u.fenster;
-    Ini_Cache& cache = u.cache;
+namespace {
 
-    // Version first: the file is loaded into slot 0 once here, which also
-    // tells whether it can be read at all before anything is given up.
-    bool älter = false;
-    Öffnen_Ergebnis abgelehnt = Öffnen_Ergebnis::Neu;
-    QString geladen;  // the file slot 0 holds from here on
+// What the steps of an open hand on to each other.
+struct Öffnen_Stand {
+    QString& datei;
+    bool no_save = false;
+    bool älter = false;                                // the file is of an older version: saved again
+    Öffnen_Ergebnis abgelehnt = Öffnen_Ergebnis::Neu;  // the result when no file is read
+    QString geladen;                                   // the file slot 0 holds
     Datei_Stempel geladen_stempel;
-    if (!datei.isEmpty() && File_Exists(datei)) {
-        cache.Refresh();
-        geladen_stempel = Stempel_Von(datei);
-        geladen = datei;
-        if (!cache.Load(datei, Ini_Cache::Projekt)) {
-            Unlesbar_Melden(u, datei, QStringLiteral("Die Datei konnte nicht vollständig gelesen werden."));
+    QString projekt_datei;  // a backup opens under this name
+    bool eigene = false;    // the open project's own file is read again
+    Projektdatei_Version version;
+    Projektdatei_Plan plan;
+};
+
+using Schritt_Ergebnis = std::optional<Öffnen_Ergebnis>;
+
+// The version first: the file is loaded into slot 0 once here, which also
+// tells whether it can be read at all before anything is given up.
+Schritt_Ergebnis Version_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
+{
+    QString& datei = st.datei;
+    if (datei.isEmpty() || !File_Exists(datei)) return std::nullopt;
+    Ini_Cache& cache = u.cache;
+    cache.Refresh();
+    st.geladen_stempel = Stempel_Von(datei);
+    st.geladen = datei;
+    if (!cache.Load(datei, Ini_Cache::Projekt)) {
+        Unlesbar_Melden(u, datei, QStringLiteral("Die Datei konnte nicht vollständig gelesen werden."));
+        datei.clear();
+        return Öffnen_Ergebnis::Unlesbar;
+    }
+    const Projektdatei_Version v = Projektdatei_Version_Lesen(cache, datei);
+    const float programm = u.umgebung.Program_Version;
+    if (v.Version != programm) u.fenster.Splash_Schließen();
+    if (v.Version > programm) {
+        Show_Message(u.messages, Msg::OK + Msg::Kritisch,
+                     Version_Kopf(datei, v.Version) + QStringLiteral("Sie verwenden die Programm-Version V") +
+                         u.umgebung.Program_Version_Text + QStringLiteral(", die kleiner als die Datei-Version ist.") +
+                         CRLF + CRLF +
+                         QStringLiteral("Um einen Datenverlust zu vermeiden, wird das Öffnen der Datei abgebrochen!"),
+                     QStringLiteral("Versionskonflikt"));
+        datei.clear();
+        st.abgelehnt = Öffnen_Ergebnis::Version;
+    } else if (v.Version < programm) {
+        const QString antwort = Show_Message(
+            u.messages, Msg::Ja_Nein + Msg::Frage,
+            Version_Kopf(datei, v.Version) +
+                QStringLiteral("Nach einem Speichern ist diese Massen-Datei in der alten Programm-Version überhaupt "
+                               "nicht mehr oder nur mit Datenverlusten zu öffnen.") +
+                CRLF + CRLF + QStringLiteral("Möchten Sie mit dem Öffnen fortfahren?"),
+            QStringLiteral("Versionskonflikt"));
+        if (antwort == Antwort::Nein) {
             datei.clear();
-            return Öffnen_Ergebnis::Unlesbar;
-        }
-        const Projektdatei_Version v = Projektdatei_Version_Lesen(cache, datei);
-        const float programm = u.umgebung.Program_Version;
-        if (v.Version != programm) f.Splash_Schließen();
-        if (v.Version > programm) {
-            Show_Message(
-                u.messages, Msg::OK + Msg::Kritisch,
-                Version_Kopf(datei, v.Version) + QStringLiteral("Sie verwenden die Programm-Version V") +
-                    u.umgebung.Program_Version_Text + QStringLiteral(", die kleiner als die Datei-Version ist.") +
-                    CRLF + CRLF +
-                    QStringLiteral("Um einen Datenverlust zu vermeiden, wird das Öffnen der Datei abgebrochen!"),
-                QStringLiteral("Versionskonflikt"));
-            datei.clear();
-            abgelehnt = Öffnen_Ergebnis::Version;
-        } else if (v.Version < programm) {
-            const QString antwort = Show_Message(
-                u.messages, Msg::Ja_Nein + Msg::Frage,
-                Version_Kopf(datei, v.Version) +
-                    QStringLiteral(
-                        "Nach einem Speichern ist diese Massen-Datei in der alten Programm-Version überhaupt "
-                        "nicht mehr oder nur mit Datenverlusten zu öffnen.") +
-                    CRLF + CRLF + QStringLiteral("Möchten Sie mit dem Öffnen fortfahren?"),
-                QStringLiteral("Versionskonflikt"));
-            if (antwort == Antwort::Nein) {
-                datei.clear();
-                abgelehnt = Öffnen_Ergebnis::Version;
-            } else {
-                älter = true;
-            }
+            st.abgelehnt = Öffnen_Ergebnis::Version;
+        } else {
+            st.älter = true;
         }
     }
+    return std::nullopt;
+}
 
-    // A backup opens under the name of the project file beside it.
-    QString projekt_datei;
+// A file held by another user (for a backup: the project file beside it)
+// gives a new project.
+Schritt_Ergebnis Sperren_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
+{
+    Projekt& projekt = u.projekt;
+    QString& datei = st.datei;
     if (!datei.isEmpty() && Get_Extension(datei) == QLatin1String("XXX")) {
-        projekt_datei = Change_Extension(datei, QStringLiteral("Massen"));
-        if (Gleiche_Datei(projekt_datei, projekt.Massen_Datei)) Unlock_File(u.sperre);
-        if (!Check_Lock(projekt_datei, true, u.messages)) {
+        st.projekt_datei = Change_Extension(datei, QStringLiteral("Massen"));
+        if (Gleiche_Datei(st.projekt_datei, projekt.Massen_Datei)) Unlock_File(u.sperre);
+        if (!Check_Lock(st.projekt_datei, true, u.messages)) {
             Sub_New(u);
-            f.Caption(projekt.Massen_Datei.isEmpty() ? Ohne_Namen : projekt.Massen_Datei);
+            u.dokument.Caption(projekt.Massen_Datei.isEmpty() ? Ohne_Namen : projekt.Massen_Datei);
             return Öffnen_Ergebnis::Gesperrt;
         }
     }
-
     Unlock_File(u.sperre);
     if (!datei.isEmpty() && !Check_Lock(datei, true, u.messages)) {
         Sub_New(u);
-        if (älter) f.set_Save(true);
-        f.EndUpdate();
+        if (st.älter) u.dokument.set_Save(true);
+        // The tab strip's update ends here although none was begun, as it
+        // always has: its EndUpdate only repaints.
+        u.fenster.EndUpdate();
         return Öffnen_Ergebnis::Gesperrt;
     }
+    return std::nullopt;
+}
 
-    if (!no_save && !Soll_ich_sichern(u)) {
-        Lock_File(u.sperre, projekt.Massen_Datei, u.messages);
-        return Öffnen_Ergebnis::Abgebrochen;
-    }
+Schritt_Ergebnis Sichern_Fragen(Projekt_Umfeld& u, Öffnen_Stand& st)
+{
+    if (st.no_save || Soll_ich_sichern(u)) return std::nullopt;
+    Lock_File(u.sperre, u.projekt.Massen_Datei, u.messages);
+    return Öffnen_Ergebnis::Abgebrochen;
+}
 
-    // An empty name reads the open project again from its own file.
-    bool eigene = false;
+// An empty name reads the open project again from its own file; a name
+// without a file is no name.
+void Dateiname_Bestimmen(Projekt_Umfeld& u, Öffnen_Stand& st)
+{
+    QString& datei = st.datei;
     if (datei.isEmpty()) {
-        datei = projekt.Massen_Datei == Ohne_Namen ? QString() : projekt.Massen_Datei;
-        eigene = true;
+        datei = u.projekt.Massen_Datei == Ohne_Namen ? QString() : u.projekt.Massen_Datei;
+        st.eigene = true;
     }
     if (!datei.isEmpty() && !File_Exists(datei)) datei.clear();
+}
 
-    f.BeginUpdate();
-    if (datei.isEmpty()) {
+// No file, or a file too short to hold anything: a new project (under the
+// file's name).
+Schritt_Ergebnis Ohne_Lesen(Projekt_Umfeld& u, Öffnen_Stand& st)
+{
+    if (st.datei.isEmpty()) {
         Sub_New(u);
-        f.EndUpdate();
-        return abgelehnt;
+        return st.abgelehnt;
     }
-
-    if (QFileInfo(datei).size() < 10) {
-        Programm_Einstellungen(u, datei);
+    if (QFileInfo(st.datei).size() < 10) {
+        Programm_Einstellungen(u, st.datei);
         Sub_New(u);
-        Datei_Übernehmen(u, datei);
-        f.EndUpdate();
+        Datei_Übernehmen(u, st.datei);
         return Öffnen_Ergebnis::Ohne_Inhalt;
     }
+    return std::nullopt;
+}
 
-    // Read and check the file before the open project is given up: a file
-    // that cannot be read or whose counts are damaged leaves it as it is.
-    // The version check has loaded it already; it is loaded again only when
-    // it has changed since (the save question may have written it).
-    const bool schon_geladen = geladen_stempel.Gültig && geladen == datei && Stempel_Von(datei) == geladen_stempel &&
-                               !cache.Load_Failed(Ini_Cache::Projekt);
+// Read and check the file before the open project is given up: a file that
+// cannot be read or whose counts are damaged leaves it as it is. The version
+// check has loaded it already; it is loaded again only when it has changed
+// since (the save question may have written it).
+Schritt_Ergebnis Lesen_Und_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
+{
+    Ini_Cache& cache = u.cache;
+    QString& datei = st.datei;
+    const bool schon_geladen = st.geladen_stempel.Gültig && st.geladen == datei &&
+                               Stempel_Von(datei) == st.geladen_stempel && !cache.Load_Failed(Ini_Cache::Projekt);
+    QString grund;
     if (!schon_geladen) cache.Refresh();
     if (!schon_geladen && !cache.Load(datei, Ini_Cache::Projekt)) {
-        Unlesbar_Melden(u, datei, QStringLiteral("Die Datei konnte nicht vollständig gelesen werden."));
-        Lock_File(u.sperre, projekt.Massen_Datei, u.messages);
-        f.EndUpdate();
-        if (!eigene) datei.clear();
-        return Öffnen_Ergebnis::Unlesbar;
+        grund = QStringLiteral("Die Datei konnte nicht vollständig gelesen werden.");
+    } else {
+        st.version = Projektdatei_Version_Lesen(cache, datei);
+        st.plan = Projektdatei_Planen(cache, datei, st.version);
+        if (st.plan.Ergebnis != Projektdatei_Plan::Art::Beschädigt) return std::nullopt;
+        grund = st.plan.Grund;
     }
-    const Projektdatei_Version version = Projektdatei_Version_Lesen(cache, datei);
-    const Projektdatei_Plan plan = Projektdatei_Planen(cache, datei, version);
-    if (plan.Ergebnis == Projektdatei_Plan::Art::Beschädigt) {
-        Unlesbar_Melden(u, datei, plan.Grund);
-        Lock_File(u.sperre, projekt.Massen_Datei, u.messages);
-        f.EndUpdate();
-        if (!eigene) datei.clear();
-        return Öffnen_Ergebnis::Unlesbar;
-    }
+    Unlesbar_Melden(u, datei, grund);
+    Lock_File(u.sperre, u.projekt.Massen_Datei, u.messages);
+    if (!st.eigene) datei.clear();
+    return Öffnen_Ergebnis::Unlesbar;
+}
 
+// The file becomes the project's: name, title, lock, and the records are
+// replaced by its lines. A file whose first line has no section gives a new
+// project under its name.
+Schritt_Ergebnis Übernehmen(Projekt_Umfeld& u, Öffnen_Stand& st)
+{
+    Projekt& projekt = u.projekt;
+    Projekt_Fenster& f = u.fenster;
+    const QString& datei = st.datei;
     Programm_Einstellungen(u, datei);
-    Andere_Slots_Leeren(cache);
+    Andere_Slots_Leeren(u.cache);
 
     projekt.Demo_Projekt = Gleiche_Datei(datei, projekt.Path_Demo_Projekt) ? 1 : 0;
     projekt.Massen_Datei = datei;
@@ -288,34 +334,40 @@ bool Sub_New(Projekt_Umfeld& u)
     // now on the file holds what is read here.
     u.Gespeicherte_Ansicht = Ansicht_Stand{};
     projekt.Def_Datei = Change_Extension(datei, QStringLiteral("Def"));
-    f.Caption(datei);
+    u.dokument.Caption(datei);
     Lock_File(u.sperre, datei, u.messages);
-    f.set_Save(false);
+    u.dokument.set_Save(false);
     f.VOB_Berechnung_Aus();
     projekt.Parameter.INGRADA_Dir.clear();
     projekt.Parameter.D83_Datei.clear();
     f.D83_OZ_Form_Unload();
     f.Grids_Leeren();
 
-    projekt.Massen_Revision = version.Revision;
+    projekt.Massen_Revision = st.version.Revision;
     projekt.Strang_Array.clear();
-    if (plan.Ergebnis == Projektdatei_Plan::Art::Ohne_Inhalt) {
+    if (st.plan.Ergebnis == Projektdatei_Plan::Art::Ohne_Inhalt) {
         Sub_New(u);
         Datei_Übernehmen(u, datei);
-        f.EndUpdate();
         return Öffnen_Ergebnis::Ohne_Inhalt;
     }
-    Projektdatei_Stränge_Lesen(projekt, cache, datei, plan);
+    Projektdatei_Stränge_Lesen(projekt, u.cache, datei, st.plan);
     projekt.Massen_Revision.clear();
+    return std::nullopt;
+}
 
+// The INGRADA folder and the D83 reference file, kept relative in the file.
+void Verweise_Lesen(Projekt_Umfeld& u, const QString& datei)
+{
+    Projekt& projekt = u.projekt;
+    Projekt_Fenster& f = u.fenster;
     const QString ordner = Get_Parent_Path(datei, QString());
-    const QString ingrada = Projektdatei_INGRADA_Dir(cache, datei);
+    const QString ingrada = Projektdatei_INGRADA_Dir(u.cache, datei);
     f.Set_INGRADA_Dir_Text(ingrada);
     if (!ingrada.isEmpty()) {
         projekt.Parameter.INGRADA_Dir = Relative_To_Absolute(ingrada, ordner);
         f.INGRADA_Set_Dir(projekt.Parameter.INGRADA_Dir);
     }
-    const QString d83 = Projektdatei_D83_Datei(cache, datei);
+    const QString d83 = Projektdatei_D83_Datei(u.cache, datei);
     if (!d83.isEmpty()) {
         projekt.Parameter.D83_Datei = Relative_To_Absolute(d83, ordner);
         f.Set_D83_Datei_Text(projekt.Parameter.D83_Datei);
@@ -323,9 +375,16 @@ bool Sub_New(Projekt_Umfeld& u)
         f.Set_D83_Datei_Text(QString());
     }
     f.D83_Check(projekt);
+}
 
-    Load_Parameter(projekt, cache);
-    Projektdatei_Ansicht_Lesen(projekt, cache, datei, std::max(0, f.Gruppierung_ListCount() - 1));
+// Parameters, view state and list layout into the window, then the
+// recalculation and the page the file names.
+void Anzeigen_Und_Berechnen(Projekt_Umfeld& u, const QString& datei)
+{
+    Projekt& projekt = u.projekt;
+    Projekt_Fenster& f = u.fenster;
+    Load_Parameter(projekt, u.cache);
+    Projektdatei_Ansicht_Lesen(projekt, u.cache, datei, std::max(0, f.Gruppierung_ListCount() - 1));
     f.Gruppierung_Set_ListIndex(projekt.Current_Gruppierung);
     f.Strang_in_List(projekt);
 
@@ -333,22 +392,46 @@ bool Sub_New(Projekt_Umfeld& u)
         f.Grid_Load_View(projekt.Demo_Projekt ? projekt.Path_Standard_Lst : projekt.Def_Datei);
     } else {
         f.Liste_Standard_Load();
-        f.set_Save(true);
+        u.dokument.set_Save(true);
     }
     f.Set_Parameter(projekt);
     f.Set_Values(projekt);
-    f.Sub_Berechnung_V(projekt, true, true);
+    Berechnen(u);
     f.set_Tab_Index(projekt.Current_Tab);
+}
 
-    if (!projekt_datei.isEmpty()) {
+// A backup takes the name of its project file; an older file is marked
+// for saving in the current format.
+Öffnen_Ergebnis Abschließen(Projekt_Umfeld& u, const Öffnen_Stand& st)
+{
+    if (!st.projekt_datei.isEmpty()) {
         Unlock_File(u.sperre);
-        Datei_Übernehmen(u, projekt_datei);
-        f.set_Save(true);
+        Datei_Übernehmen(u, st.projekt_datei);
+        u.dokument.set_Save(true);
     }
-    if (älter) f.set_Save(true);
-    f.EndUpdate();
+    if (st.älter) u.dokument.set_Save(true);
+    u.dokument.Ersetzt_Melden();
     // A refused file leaves the open project read again from its own file.
-    return abgelehnt == Öffnen_Ergebnis::Version ? abgelehnt : Öffnen_Ergebnis::Geöffnet;
+    return st.abgelehnt == Öffnen_Ergebnis::Version ? st.abgelehnt : Öffnen_Ergebnis::Geöffnet;
+}
+
+}  // namespace
+
+Öffnen_Ergebnis Sub_Open(Projekt_Umfeld& u, QString& datei, bool no_save)
+{
+    Öffnen_Stand st{datei, no_save};
+    if (Schritt_Ergebnis e = Version_Prüfen(u, st)) return *e;
+    if (Schritt_Ergebnis e = Sperren_Prüfen(u, st)) return *e;
+    if (Schritt_Ergebnis e = Sichern_Fragen(u, st)) return *e;
+    Dateiname_Bestimmen(u, st);
+
+    Fenster_Update update(u.fenster);
+    if (Schritt_Ergebnis e = Ohne_Lesen(u, st)) return *e;
+    if (Schritt_Ergebnis e = Lesen_Und_Prüfen(u, st)) return *e;
+    if (Schritt_Ergebnis e = Übernehmen(u, st)) return *e;
+    Verweise_Lesen(u, datei);
+    Anzeigen_Und_Berechnen(u, datei);
+    return Abschließen(u, st);
 }
 
 void Sub_Beenden(Projekt_Umfeld& u)

@@ -152,7 +152,7 @@ bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
     stand.Current_List_Index = Str_Trim(projekt.Current_List_Index);
     stand.Current_Index.clear();
     for (const Strang_Daten& s : projekt.Strang_Array) stand.Current_Index.push_back(s.Current_Index);
-    f.set_Save(false);
+    u.dokument.set_Save(false);
     f.Grid_Save_View(projekt.Def_Datei);
     Wait_Events(100);
     Lock_File(u.sperre, datei, u.messages);
@@ -181,7 +181,7 @@ bool Sub_Save(Projekt_Umfeld& u, const QString& datei_arg)
     Projekt& projekt = u.projekt;
     const QString datei = datei_arg.isEmpty() ? projekt.Massen_Datei : datei_arg;
     if (datei.isEmpty() || datei == Ohne_Namen) {
-        u.fenster.Caption(Ohne_Namen);
+        u.dokument.Caption(Ohne_Namen);
         return false;
     }
 
@@ -194,10 +194,10 @@ bool Sub_Save(Projekt_Umfeld& u, const QString& datei_arg)
                      QStringLiteral("Demo-Projekt"));
         // The sample stays unchanged on disk; the changes are not lost: when
         // save-as is cancelled or fails the project stays modified.
-        const bool war_geändert = u.fenster.Save_Enabled();
-        u.fenster.set_Save(false);
+        const bool war_geändert = u.dokument.Save_Enabled();
+        u.dokument.set_Save(false);
         const bool gesichert = Sub_Save_as(u);
-        if (!gesichert) u.fenster.set_Save(war_geändert);
+        if (!gesichert) u.dokument.set_Save(war_geändert);
         return gesichert;
     }
 
@@ -216,7 +216,7 @@ bool Sub_Save(Projekt_Umfeld& u, const QString& datei_arg)
             Lock_File(u.sperre, projekt.Massen_Datei, u.messages);
         return false;
     }
-    u.fenster.Caption(datei);
+    u.dokument.Caption(datei);
     Ini_Write(QStringLiteral("Open"), QStringLiteral("Path"), projekt.Path_DIN_EN_1610_Ini,
               Get_Parent_Path(datei, QString()), false, &u.messages);
     return true;
@@ -261,7 +261,7 @@ bool Save_Project(Projekt_Umfeld& u)
 
 bool Soll_ich_sichern(Projekt_Umfeld& u)
 {
-    if (!u.fenster.Save_Enabled()) return true;
+    if (!u.dokument.Save_Enabled()) return true;
     if (u.Batch_Modus) return Sub_Save(u, QString());
     const QString antwort =
         Show_Message(u.messages, Msg::Ja_Nein_Abbruch + Msg::Frage,
@@ -276,7 +276,7 @@ void Ansicht_Schreiben(Projekt_Umfeld& u)
 {
     Projekt& projekt = u.projekt;
     Projekt_Fenster& f = u.fenster;
-    if (Ohne_Datei(projekt) || projekt.Demo_Projekt != 0 || f.Save_Enabled()) return;
+    if (Ohne_Datei(projekt) || projekt.Demo_Projekt != 0 || u.dokument.Save_Enabled()) return;
     const QString& datei = projekt.Massen_Datei;
     const Ansicht_Stand& stand = u.Gespeicherte_Ansicht;
     const bool bekannt = Gleiche_Datei(stand.Datei, datei);

@@ -1,8 +1,11 @@
 #pragma once
 // What the project commands (new, open, save, save as, the save question)
-// work with: the open project, the window it is shown in, the message
-// service, the INI cache, the project file lock and the environment. The
-// main window or the batch runner owns each of them and hands them in here.
+// work with: the open project (the document with its records, lock and
+// modified flag), the window it is shown in, the message service, the INI
+// cache and the environment. The main window or the batch runner owns each
+// of them and hands them in here.
+#include "project/Projekt_Dokument.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -10,8 +13,6 @@
 class Ini_Cache;
 class Message_Service;
 class Projekt_Fenster;
-class Projekt_Sperre;
-struct Projekt;
 struct Umgebung;
 
 // The view state as the last save wrote it into the project file.
@@ -25,11 +26,10 @@ struct Ansicht_Stand {
 };
 
 struct Projekt_Umfeld {
-    Projekt& projekt;
+    Projekt_Dokument& dokument;
     Projekt_Fenster& fenster;
     Message_Service& messages;
     Ini_Cache& cache;
-    Projekt_Sperre& sperre;
     const Umgebung& umgebung;
     // A batch run: the save question saves without asking.
     bool Batch_Modus = false;
@@ -39,6 +39,9 @@ struct Projekt_Umfeld {
     // end of the program writes into the file only the view settings that
     // changed since this program last wrote them.
     Ansicht_Stand Gespeicherte_Ansicht;
+    // The document's records and lock.
+    Projekt& projekt = dokument.projekt;
+    Projekt_Sperre& sperre = dokument.sperre;
 };
 
 // The window caption of a project without a file.

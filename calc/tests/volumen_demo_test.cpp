@@ -23,13 +23,14 @@ namespace {
 class VolumenDemo : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    Projekt projekt;
+    Projekt_Dokument dokument{QStringLiteral("TESTER")};
+    Projekt& projekt = dokument.projekt;
     Ohne_Fenster fenster;  // the open does not recalculate: the test does
     Scripted_Messages messages;
     Ini_Cache cache;
     Umgebung env;
-    Projekt_Sperre sperre{QStringLiteral("TESTER")};
-    Projekt_Umfeld u{projekt, fenster, messages, cache, sperre, env, true, QString(), {}};
+    Projekt_Sperre& sperre = dokument.sperre;
+    Projekt_Umfeld u{dokument, fenster, messages, cache, env, true, QString(), {}};
     Fenster_Ohne_Anzeige ohne_anzeige;
     Berechnung_Kontext kontext;
 

@@ -78,8 +78,8 @@ TEST_F(Projekt_Befehle_Test, NewProjectHasOneLineAndIsModified)
     EXPECT_EQ(projekt.Strang(1).Anzahl_Haltung, 1);
     EXPECT_EQ(projekt.Schacht(1, 2).Schacht_Beschreibung, QStringLiteral("neuer Schacht"));
     EXPECT_TRUE(projekt.Massen_Datei.isEmpty());
-    EXPECT_EQ(fenster.Caption_Text(), QStringLiteral("- ohne Namen -"));
-    EXPECT_TRUE(fenster.Save_Enabled());
+    EXPECT_EQ(dokument.Caption_Text(), QStringLiteral("- ohne Namen -"));
+    EXPECT_TRUE(dokument.Save_Enabled());
     EXPECT_EQ(fenster.get_Tab_Index(), 1);
     EXPECT_EQ(projekt.Deponie.Berechnung, 1);  // kept
     EXPECT_EQ(projekt.Deponie.GA, 0);
@@ -95,15 +95,15 @@ TEST_F(Projekt_Befehle_Test, FirstSaveCreatesLogWithoutBackupSecondKeepsTheFirst
     EXPECT_FALSE(QFile::exists(backup));
     EXPECT_EQ(Inhalt(log).count("\r\n"), 1);
     EXPECT_TRUE(Inhalt(log).startsWith("TESTER "));
-    EXPECT_FALSE(fenster.Save_Enabled());
+    EXPECT_FALSE(dokument.Save_Enabled());
     EXPECT_EQ(projekt.Massen_Datei, pfad);
-    EXPECT_EQ(fenster.Caption_Text(), pfad);
+    EXPECT_EQ(dokument.Caption_Text(), pfad);
     EXPECT_EQ(sperre.Locked_File(), QDir::cleanPath(pfad));
     EXPECT_EQ(Ini_Read(QStringLiteral("Open"), QStringLiteral("Path"), projekt.Path_DIN_EN_1610_Ini), dir.path());
 
     const QByteArray erster = Inhalt(pfad);
     projekt.Haltung(1, 1).Länge = 99;
-    fenster.set_Save(true);
+    dokument.set_Save(true);
     ASSERT_TRUE(Sub_Save(u, QString()));
     EXPECT_EQ(Inhalt(backup), erster);
     EXPECT_NE(Inhalt(pfad), erster);
@@ -125,18 +125,18 @@ TEST_F(Projekt_Befehle_Test, FailedSavesKeepFileAndBackupAndTheModifiedFlag)
     ASSERT_TRUE(QDir().mkdir(pfad + QStringLiteral(".neu")));
     projekt.Haltung(1, 1).Länge = 30;
     for (int versuch = 0; versuch < 2; ++versuch) {
-        fenster.set_Save(true);
+        dokument.set_Save(true);
         messages.Clear_Log();
         EXPECT_FALSE(Sub_Save(u, QString()));
         EXPECT_EQ(Anzahl(messages, QStringLiteral("Speichern")), 1);
-        EXPECT_TRUE(fenster.Save_Enabled());
+        EXPECT_TRUE(dokument.Save_Enabled());
         EXPECT_EQ(Inhalt(pfad), datei);
         EXPECT_EQ(Inhalt(Pfad(QStringLiteral("a.XXX"))), backup);
         EXPECT_EQ(Inhalt(Pfad(QStringLiteral("a.Protokoll"))), log);
         EXPECT_EQ(sperre.Locked_File(), QDir::cleanPath(pfad));
     }
     // The save question does not let the project go after a failed save.
-    fenster.set_Save(true);
+    dokument.set_Save(true);
     messages.Queue_Answer(Antwort::Ja);
     EXPECT_FALSE(Soll_ich_sichern(u));
 }
@@ -147,7 +147,7 @@ TEST_F(Projekt_Befehle_Test, FailedSaveAsKeepsTheOldName)
     const QString neu = Pfad(QStringLiteral("b.Massen"));
     ASSERT_TRUE(QDir().mkdir(neu + QStringLiteral(".neu")));
     fenster.Dialog_Antwort = neu;
-    fenster.set_Save(true);
+    dokument.set_Save(true);
     EXPECT_FALSE(Sub_Save_as(u));
     EXPECT_EQ(projekt.Massen_Datei, pfad);
     EXPECT_FALSE(QFile::exists(neu));
@@ -159,11 +159,11 @@ TEST_F(Projekt_Befehle_Test, SaveAsOntoItsOwnFileSpelledAnotherWay)
     const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
     fenster.Dialog_Antwort = dir.path() + QStringLiteral("/./sub/../a.Massen");
     QDir().mkdir(Pfad(QStringLiteral("sub")));
-    fenster.set_Save(true);
+    dokument.set_Save(true);
     messages.Clear_Log();
     EXPECT_TRUE(Sub_Save_as(u));
     EXPECT_EQ(Anzahl(messages, QStringLiteral("Datei gesperrt")), 0);
-    EXPECT_FALSE(fenster.Save_Enabled());
+    EXPECT_FALSE(dokument.Save_Enabled());
     EXPECT_TRUE(QFile::exists(Pfad(QStringLiteral("a.XXX"))));
     EXPECT_EQ(projekt.Massen_Datei, pfad);
 }
@@ -196,7 +196,7 @@ TEST_F(Projekt_Befehle_Test, TheSampleProjectIsNotOverwritten)
     EXPECT_EQ(Inhalt(projekt.Path_Demo_Projekt), QByteArray("original"));
     // Cancelling save-as must not drop the changes: the project stays modified,
     // so the save question still comes before it is replaced.
-    EXPECT_TRUE(fenster.Save_Enabled());
+    EXPECT_TRUE(dokument.Save_Enabled());
 }
 
 TEST_F(Projekt_Befehle_Test, SaveQuestion)
@@ -206,23 +206,23 @@ TEST_F(Projekt_Befehle_Test, SaveQuestion)
     EXPECT_TRUE(Soll_ich_sichern(u));  // nothing to save: no question
     EXPECT_TRUE(messages.Log().empty());
 
-    fenster.set_Save(true);
+    dokument.set_Save(true);
     messages.Queue_Answer(Antwort::Abbruch);
     EXPECT_FALSE(Soll_ich_sichern(u));
     messages.Queue_Answer(Antwort::Nein);
     EXPECT_TRUE(Soll_ich_sichern(u));
-    EXPECT_TRUE(fenster.Save_Enabled());
+    EXPECT_TRUE(dokument.Save_Enabled());
     messages.Queue_Answer(Antwort::Ja);
     EXPECT_TRUE(Soll_ich_sichern(u));
-    EXPECT_FALSE(fenster.Save_Enabled());
+    EXPECT_FALSE(dokument.Save_Enabled());
 
     // A batch run saves without asking.
     u.Batch_Modus = true;
-    fenster.set_Save(true);
+    dokument.set_Save(true);
     messages.Clear_Log();
     EXPECT_TRUE(Soll_ich_sichern(u));
     EXPECT_TRUE(messages.Log().empty());
-    EXPECT_FALSE(fenster.Save_Enabled());
+    EXPECT_FALSE(dokument.Save_Enabled());
 
     // An unnamed project asks for a name; cancelling that cancels.
     u.Batch_Modus = false;
@@ -235,7 +235,7 @@ TEST_F(Projekt_Befehle_Test, OpenReadsTheSavedProjectAndLocksIt)
 {
     const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
     Sub_New(u);
-    fenster.set_Save(false);
+    dokument.set_Save(false);
     QString datei = pfad;
     ASSERT_EQ(Sub_Open(u, datei, false), Öffnen_Ergebnis::Geöffnet);
     EXPECT_EQ(projekt.Massen_Datei, pfad);
@@ -243,7 +243,7 @@ TEST_F(Projekt_Befehle_Test, OpenReadsTheSavedProjectAndLocksIt)
     EXPECT_EQ(projekt.Strang(2).Bezeichnung, QStringLiteral("Süd"));
     EXPECT_EQ(projekt.Strang(2).Current_Index, 2);
     EXPECT_FLOAT_EQ(projekt.Haltung(1, 1).Länge, 12.5f);
-    EXPECT_FALSE(fenster.Save_Enabled());
+    EXPECT_FALSE(dokument.Save_Enabled());
     EXPECT_EQ(sperre.Locked_File(), QDir::cleanPath(pfad));
     EXPECT_EQ(Ini_Read(QStringLiteral("File"), QStringLiteral("Last_Datei"), projekt.Path_DIN_EN_1610_Ini), pfad);
     EXPECT_FALSE(projekt.Parameter.GUID.isEmpty());
@@ -264,8 +264,8 @@ TEST_F(Projekt_Befehle_Test, BackupOpensUnderTheProjectNameMarkedModified)
     ASSERT_EQ(Sub_Open(u, datei, true), Öffnen_Ergebnis::Geöffnet);
     EXPECT_FLOAT_EQ(projekt.Haltung(1, 1).Länge, 12.5f);  // the backup's state
     EXPECT_EQ(projekt.Massen_Datei, pfad);
-    EXPECT_EQ(fenster.Caption_Text(), pfad);
-    EXPECT_TRUE(fenster.Save_Enabled());
+    EXPECT_EQ(dokument.Caption_Text(), pfad);
+    EXPECT_TRUE(dokument.Save_Enabled());
     EXPECT_EQ(sperre.Locked_File(), QDir::cleanPath(pfad));
 }
 
@@ -299,7 +299,7 @@ TEST_F(Projekt_Befehle_Test, VersionRules)
     datei = älter;
     EXPECT_EQ(Sub_Open(u, datei, false), Öffnen_Ergebnis::Geöffnet);  // "Ja" by default
     EXPECT_EQ(projekt.Massen_Datei, älter);
-    EXPECT_TRUE(fenster.Save_Enabled());  // saved next time in the current format
+    EXPECT_TRUE(dokument.Save_Enabled());  // saved next time in the current format
 }
 
 TEST_F(Projekt_Befehle_Test, FilesWithoutContentOpenAsNewProjectUnderTheirName)
@@ -309,12 +309,12 @@ TEST_F(Projekt_Befehle_Test, FilesWithoutContentOpenAsNewProjectUnderTheirName)
         const QString pfad = Pfad(QStringLiteral("leer.Massen"));
         Schreiben(pfad, inhalt);
         QString datei = pfad;
-        fenster.set_Save(false);
+        dokument.set_Save(false);
         EXPECT_EQ(Sub_Open(u, datei, true), Öffnen_Ergebnis::Ohne_Inhalt) << inhalt.constData();
         EXPECT_EQ(projekt.Massen_Datei, pfad);
         EXPECT_EQ(projekt.Strang_Anzahl(), 1);
         EXPECT_EQ(projekt.Strang(1).Bezeichnung, QStringLiteral("Strang_1"));
-        EXPECT_TRUE(fenster.Save_Enabled());
+        EXPECT_TRUE(dokument.Save_Enabled());
         EXPECT_EQ(Inhalt(pfad), inhalt);
     }
 }
@@ -340,7 +340,7 @@ TEST_F(Projekt_Befehle_Test, FileHeldByAnotherInstanceGivesANewProject)
 {
     const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
     Sub_New(u);
-    fenster.set_Save(false);
+    dokument.set_Save(false);
     Projekt_Sperre andere(QStringLiteral("KOLLEGE"), QStringLiteral("PC2"));
     ASSERT_TRUE(Lock_File(andere, pfad, messages));
     QString datei = pfad;
@@ -387,7 +387,7 @@ TEST_F(Projekt_Befehle_Test, EveryInputSurvivesSaveAndOpen)
     const QString pfad = Pfad(QStringLiteral("alle.Massen"));
     ASSERT_TRUE(Sub_Save(u, pfad));
     Sub_New(u);
-    fenster.set_Save(false);
+    dokument.set_Save(false);
     QString datei = pfad;
     ASSERT_EQ(Sub_Open(u, datei, false), Öffnen_Ergebnis::Geöffnet);
 
@@ -415,7 +415,7 @@ TEST_F(Projekt_Befehle_Test, EveryInputSurvivesSaveAndOpen)
 
     // Saving the opened project again writes the same file.
     const QByteArray erste = Inhalt(pfad);
-    fenster.set_Save(true);
+    dokument.set_Save(true);
     ASSERT_TRUE(Sub_Save(u, QString()));
     EXPECT_EQ(Inhalt(pfad), erste);
 }

@@ -8,6 +8,7 @@
 #include "common/Umgebung.h"
 #include "project/Parameter.h"
 #include "project/Projekt.h"
+#include "project/Projekt_Dokument.h"
 #include "project/Projekt_Fenster.h"
 #include "project/Projekt_Speichern.h"
 
@@ -26,13 +27,14 @@ template <typename Fenster>
 class Projekt_Umfeld_Test : public ::testing::Test {
 protected:
     QTemporaryDir dir;
-    Projekt projekt;
+    Projekt_Dokument dokument{QStringLiteral("TESTER")};
+    Projekt& projekt = dokument.projekt;
     Fenster fenster;
     Scripted_Messages messages;
     Ini_Cache cache;
     Umgebung env;
-    Projekt_Sperre sperre{QStringLiteral("TESTER")};
-    Projekt_Umfeld u{projekt, fenster, messages, cache, sperre, env, false, QString(), {}};
+    Projekt_Sperre& sperre = dokument.sperre;
+    Projekt_Umfeld u{dokument, fenster, messages, cache, env, false, QString(), {}};
 
     void SetUp() override
     {

@@ -1,0 +1,103 @@
+// The open project as a document: what it tells the windows that show it,
+// and the window's update pause paired on every way out of an open.
+#include "common/Message.h"
+#include "project/Projekt_Dokument.h"
+#include "project/Projekt_Fenster.h"
+#include "project/Projekt_Oeffnen.h"
+#include "project/Projekt_Speichern.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+#include "projekt_umfeld_fixture.h"
+
+namespace {
+
+class Update_Fenster : public Ohne_Fenster {
+public:
+    QStringList log;
+    void BeginUpdate() override { log << QStringLiteral("Begin"); }
+    void EndUpdate() override { log << QStringLiteral("End"); }
+    void Sub_Berechnung_V(Projekt&, bool, bool) override { log << QStringLiteral("Berechnung"); }
+};
+
+class Projekt_Dokument_Test : public Projekt_Umfeld_Test<Update_Fenster> {};
+
+TEST_F(Projekt_Dokument_Test, TheModifiedFlagIsToldOncePerChange)
+{
+    QSignalSpy spy(&dokument, &Projekt_Dokument::Modified_Changed);
+    dokument.set_Save(true);
+    dokument.set_Save(true);
+    dokument.set_Save(false);
+    ASSERT_EQ(spy.size(), 2);
+    EXPECT_TRUE(spy[0][0].toBool());
+    EXPECT_FALSE(spy[1][0].toBool());
+    EXPECT_FALSE(dokument.Save_Enabled());
+}
+
+TEST_F(Projekt_Dokument_Test, ANewProjectIsToldAsReplacedRecalculatedModifiedAndWithoutName)
+{
+    QSignalSpy ersetzt(&dokument, &Projekt_Dokument::Records_Replaced);
+    QSignalSpy berechnet(&dokument, &Projekt_Dokument::Recalculated);
+    QSignalSpy datei(&dokument, &Projekt_Dokument::File_Changed);
+    QSignalSpy geändert(&dokument, &Projekt_Dokument::Modified_Changed);
+    ASSERT_TRUE(Sub_New(u));
+    EXPECT_EQ(ersetzt.size(), 1);
+    EXPECT_EQ(berechnet.size(), 1);
+    ASSERT_EQ(datei.size(), 1);
+    EXPECT_EQ(datei[0][0].toString(), QStringLiteral("- ohne Namen -"));
+    ASSERT_GE(geändert.size(), 1);
+    EXPECT_TRUE(geändert.back()[0].toBool());
+}
+
+TEST_F(Projekt_Dokument_Test, SaveAndOpenTellTheFileAndTheFlag)
+{
+    ASSERT_TRUE(Sub_New(u));
+    const QString pfad = Pfad(QStringLiteral("a.Massen"));
+    QSignalSpy datei(&dokument, &Projekt_Dokument::File_Changed);
+    QSignalSpy geändert(&dokument, &Projekt_Dokument::Modified_Changed);
+    ASSERT_TRUE(Sub_Save(u, pfad));
+    ASSERT_EQ(datei.size(), 1);
+    EXPECT_EQ(datei[0][0].toString(), pfad);
+    ASSERT_EQ(geändert.size(), 1);
+    EXPECT_FALSE(geändert[0][0].toBool());
+
+    QSignalSpy ersetzt(&dokument, &Projekt_Dokument::Records_Replaced);
+    fenster.log.clear();
+    QString name = pfad;
+    EXPECT_EQ(Sub_Open(u, name, true), Öffnen_Ergebnis::Geöffnet);
+    EXPECT_EQ(ersetzt.size(), 1);
+    EXPECT_EQ(fenster.log, (QStringList{QStringLiteral("Begin"), QStringLiteral("Berechnung"), QStringLiteral("End")}));
+}
+
+TEST_F(Projekt_Dokument_Test, EveryWayOutOfAnOpenEndsTheUpdateItBegan)
+{
+    ASSERT_TRUE(Sub_New(u));
+    ASSERT_TRUE(Sub_Save(u, Pfad(QStringLiteral("a.Massen"))));
+    const QString kurz = Pfad(QStringLiteral("kurz.Massen"));
+    const QString kaputt = Pfad(QStringLiteral("kaputt.Massen"));
+    {
+        QFile f(kurz);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[File]");
+    }
+    {
+        QFile f(kaputt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=-3\r\n");
+    }
+    QSignalSpy ersetzt(&dokument, &Projekt_Dokument::Records_Replaced);
+    for (const QString& pfad : {kaputt, kurz, Pfad(QStringLiteral("fehlt.Massen"))}) {
+        fenster.log.clear();
+        QString name = pfad;
+        Sub_Open(u, name, true);
+        EXPECT_EQ(fenster.log.count(QStringLiteral("Begin")), 1) << pfad.toStdString();
+        EXPECT_EQ(fenster.log.count(QStringLiteral("End")), 1) << pfad.toStdString();
+        EXPECT_EQ(fenster.log.back(), QStringLiteral("End")) << pfad.toStdString();
+    }
+    // The damaged file left the records; the short and the missing file gave new ones.
+    EXPECT_EQ(ersetzt.size(), 2);
+}
+
+}  // namespace
