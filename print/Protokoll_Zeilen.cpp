@@ -59,13 +59,13 @@ bool Protokoll_Leser::Nächste(Protokoll_Zeile& z)
     }
 
     QStringView rest = zeile;
-    if (Abnehmen(rest, u"{B}")) z.fett = true;
-    if (Abnehmen(rest, u"{BU}")) z.fett = z.unterstrichen = true;
-    if (Abnehmen(rest, u"{BU^}")) z.fett = z.unterstrichen = z.größer = true;
-    if (Abnehmen(rest, u"{RB}")) z.fett = z.rot = true;
-    if (Abnehmen(rest, u"{BB}")) z.fett = z.blau = true;
-    if (Abnehmen(rest, u"{U}")) z.unterstrichen = true;
-    if (Abnehmen(rest, u"{UN}")) z.unterstrichen = z.ohne_linie = true;
+    if (Abnehmen(rest, u"{B}")) z.fett = true, z.letzte_marke = 1;
+    if (Abnehmen(rest, u"{BU}")) z.fett = z.unterstrichen = true, z.letzte_marke = 2;
+    if (Abnehmen(rest, u"{BU^}")) z.fett = z.unterstrichen = z.größer = true, z.letzte_marke = 3;
+    if (Abnehmen(rest, u"{RB}")) z.fett = z.rot = true, z.letzte_marke = 4;
+    if (Abnehmen(rest, u"{BB}")) z.fett = z.blau = true, z.letzte_marke = 5;
+    if (Abnehmen(rest, u"{U}")) z.unterstrichen = true, z.letzte_marke = 6;
+    if (Abnehmen(rest, u"{UN}")) z.unterstrichen = z.ohne_linie = true, z.letzte_marke = 7;
     z.rumpf = rest;
 
     bool tab = false;

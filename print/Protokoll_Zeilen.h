@@ -39,6 +39,9 @@ struct Protokoll_Zeile {
     bool blau = false;        // "{BB}"
     bool ohne_linie = false;  // "{UN}": the next line is not a rule line
     bool geleert = false;     // the rule line under a heading, shown empty
+    // The last mark the line carries, counted in the order above (1 "{B}"
+    // ... 7 "{UN}"); 0 without a mark. Its font is the line's font on pages.
+    int8_t letzte_marke = 0;
     // The body after the marks (not trimmed). For a tab template the part
     // after "{TAB_INIT}".
     QStringView rumpf;

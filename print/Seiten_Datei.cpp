@@ -1,0 +1,397 @@
+#include "print/Seiten_Datei.h"
+
+#include <QColor>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <QPen>
+#include <QSaveFile>
+#include <QSvgRenderer>
+#include <cmath>
+
+namespace {
+
+constexpr quint32 Magie = 0x4B534549;  // "KSEI"
+constexpr quint16 Version = 1;
+
+enum Befehl : quint8 { B_Linie = 1, B_Umriss, B_Fläche, B_Schrift, B_Text, B_Clip, B_Clip_Aus, B_Bild };
+
+QColor Farbe(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+Qt::PenStyle Stift(int32_t stil)
+{
+    switch (stil) {
+    case 1: return Qt::DashLine;
+    case 2: return Qt::DotLine;
+    case 3: return Qt::DashDotLine;
+    case 4: return Qt::DashDotDotLine;
+    case 5: return Qt::NoPen;
+    default: return Qt::SolidLine;
+    }
+}
+
+// The share of the em in a font's cell (ascent + descent), per face and weight.
+double Zelle_Je_Em(const QString& face, int gewicht)
+{
+    static QHash<QString, double> cache;
+    const QString key = face + QLatin1Char('|') + QString::number(gewicht);
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd()) return *it;
+    QFont f(face);
+    f.setPixelSize(1000);
+    f.setWeight(static_cast<QFont::Weight>(std::clamp(gewicht, 100, 900)));
+    const QFontMetricsF fm(f);
+    const double z = (fm.ascent() + fm.descent()) / 1000.0;
+    cache.insert(key, z > 0 ? z : 1.0);
+    return z > 0 ? z : 1.0;
+}
+
+void Schrift_Schreiben(QDataStream& s, const Schrift_Wahl& w)
+{
+    s << w.face << qint32(w.höhe) << qint32(w.gewicht) << w.kursiv << w.unterstrichen << w.durchgestrichen
+      << quint32(w.farbe) << w.deckend;
+}
+
+void Schrift_Lesen(QDataStream& s, Schrift_Wahl& w)
+{
+    qint32 h, g;
+    quint32 f;
+    s >> w.face >> h >> g >> w.kursiv >> w.unterstrichen >> w.durchgestrichen >> f >> w.deckend;
+    w.höhe = h;
+    w.gewicht = g;
+    w.farbe = f;
+}
+
+// Draws on a QPainter in device units.
+class Painter_Geraet final : public Zeichen_Geraet {
+public:
+    explicit Painter_Geraet(QPainter& p) : p_(p) {}
+    int32_t Breite_MM() const override { return 0; }
+    int32_t Höhe_MM() const override { return 0; }
+    int32_t Breite_Einheiten() const override { return 0; }
+    int32_t Höhe_Einheiten() const override { return 0; }
+
+    void Linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t breite, uint32_t farbe, int32_t stil) override
+    {
+        p_.setPen(QPen(Farbe(farbe), breite, Stift(stil), Qt::FlatCap));
+        p_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    }
+    void Umriss(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t breite, uint32_t farbe, int32_t stil) override
+    {
+        p_.setPen(QPen(Farbe(farbe), breite, Stift(stil), Qt::SquareCap, Qt::MiterJoin));
+        p_.setBrush(Qt::NoBrush);
+        const QPointF punkte[] = {
+            {double(x1), double(y1)}, {double(x2), double(y1)}, {double(x2), double(y2)}, {double(x1), double(y2)}};
+        p_.drawPolygon(punkte, 4);
+    }
+    void Fläche(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t farbe) override
+    {
+        p_.fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), Farbe(farbe));
+    }
+    void Schrift(const Schrift_Wahl& s) override
+    {
+        schrift_ = s;
+        font_ = Qt_Seiten_Schrift(s);
+        p_.setFont(font_);
+        aufstieg_ = QFontMetricsF(font_).ascent();
+    }
+    void Text(int32_t x, int32_t y, const QString& text) override
+    {
+        if (schrift_.deckend) {
+            const QFontMetricsF fm(font_);
+            p_.fillRect(QRectF(x, y, fm.horizontalAdvance(text), fm.height()), Qt::white);
+        }
+        p_.setPen(Farbe(schrift_.farbe));
+        p_.drawText(QPointF(x, y + aufstieg_), text);
+    }
+    QSize Text_Größe(const QString& text) override
+    {
+        const QFontMetricsF fm(font_);
+        return QSize(int(std::lround(fm.horizontalAdvance(text))), int(std::lround(fm.height())));
+    }
+    void Clip(const QRect& box) override { p_.setClipRect(box.normalized(), Qt::IntersectClip); }
+    void Clip_Aus() override { p_.setClipping(false); }
+    void Bild(const QByteArray& svg, const QRect& box) override
+    {
+        QSvgRenderer r(svg);
+        if (!r.isValid()) return;
+        // The picture brings its own fonts and pens: none of the page's.
+        p_.save();
+        p_.setFont(QFont());
+        p_.setPen(Qt::black);
+        p_.setBrush(Qt::NoBrush);
+        r.render(&p_, QRectF(box));
+        p_.restore();
+    }
+
+private:
+    QPainter& p_;
+    Schrift_Wahl schrift_;
+    QFont font_;
+    double aufstieg_ = 0;
+};
+
+}  // namespace
+
+QFont Qt_Seiten_Schrift(const Schrift_Wahl& s)
+{
+    QFont f(s.face);
+    const int gewicht = std::clamp(s.gewicht, 100, 900);
+    double em = std::abs(s.höhe);
+    if (s.höhe > 0) em = s.höhe / Zelle_Je_Em(s.face, gewicht);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(em))));
+    f.setWeight(static_cast<QFont::Weight>(gewicht));
+    f.setItalic(s.kursiv);
+    f.setUnderline(s.unterstrichen);
+    f.setStrikeOut(s.durchgestrichen);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setStyleStrategy(QFont::PreferOutline);
+    return f;
+}
+
+struct Seiten_Aufnahme::Metrik {
+    QFont font;
+    std::optional<QFontMetricsF> fm;
+};
+
+Seiten_Aufnahme::Seiten_Aufnahme(const Referenz_Geraet& geraet, const QRect& frame, const QString& beschreibung)
+    : dpi_(geraet.dpi > 0 ? geraet.dpi : 600), aus_(&daten_, QIODevice::WriteOnly), metrik_(new Metrik)
+{
+    aus_.setByteOrder(QDataStream::LittleEndian);
+    aus_ << Magie << Version << qint32(frame.left()) << qint32(frame.top()) << qint32(frame.left() + frame.width())
+         << qint32(frame.top() + frame.height()) << qint32(Breite_MM()) << qint32(Höhe_MM())
+         << qint32(Breite_Einheiten()) << qint32(Höhe_Einheiten()) << beschreibung;
+}
+
+Seiten_Aufnahme::~Seiten_Aufnahme() = default;
+
+void Seiten_Aufnahme::Linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t breite, uint32_t farbe,
+                            int32_t stil)
+{
+    aus_ << quint8(B_Linie) << x1 << y1 << x2 << y2 << breite << farbe << stil;
+}
+
+void Seiten_Aufnahme::Umriss(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t breite, uint32_t farbe,
+                             int32_t stil)
+{
+    aus_ << quint8(B_Umriss) << x1 << y1 << x2 << y2 << breite << farbe << stil;
+}
+
+void Seiten_Aufnahme::Fläche(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t farbe)
+{
+    aus_ << quint8(B_Fläche) << x1 << y1 << x2 << y2 << farbe;
+}
+
+void Seiten_Aufnahme::Schrift(const Schrift_Wahl& s)
+{
+    aus_ << quint8(B_Schrift);
+    Schrift_Schreiben(aus_, s);
+    metrik_->font = Qt_Seiten_Schrift(s);
+    metrik_->fm.emplace(metrik_->font);
+}
+
+void Seiten_Aufnahme::Text(int32_t x, int32_t y, const QString& text) { aus_ << quint8(B_Text) << x << y << text; }
+
+QSize Seiten_Aufnahme::Text_Größe(const QString& text)
+{
+    if (!metrik_->fm) return QSize();
+    return QSize(int(std::lround(metrik_->fm->horizontalAdvance(text))), int(std::lround(metrik_->fm->height())));
+}
+
+void Seiten_Aufnahme::Clip(const QRect& box)
+{
+    aus_ << quint8(B_Clip) << qint32(box.left()) << qint32(box.top()) << qint32(box.width()) << qint32(box.height());
+}
+
+void Seiten_Aufnahme::Clip_Aus() { aus_ << quint8(B_Clip_Aus); }
+
+void Seiten_Aufnahme::Bild(const QByteArray& svg, const QRect& box)
+{
+    aus_ << quint8(B_Bild) << svg << qint32(box.left()) << qint32(box.top()) << qint32(box.width())
+         << qint32(box.height());
+}
+
+bool Seiten_Aufnahme::Schreiben(const QString& datei) const
+{
+    QSaveFile f(datei);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (f.write(daten_) != daten_.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+std::unique_ptr<Seiten_Aufnahme> Create_EMF(const QRect& frame, const QString& datei, const QString& beschreibung,
+                                            const Referenz_Geraet* geraet)
+{
+    if (!geraet || datei.isEmpty() || frame.width() <= 0 || frame.height() <= 0) return nullptr;
+    return std::make_unique<Seiten_Aufnahme>(*geraet, frame, beschreibung);
+}
+
+namespace {
+
+bool Kopf_Lesen(QDataStream& in, Seiten_Kopf& k)
+{
+    quint32 magie = 0;
+    quint16 version = 0;
+    in >> magie >> version;
+    if (magie != Magie || version != Version) return false;
+    qint32 l, t, r, b;
+    in >> l >> t >> r >> b >> k.breite_mm >> k.höhe_mm >> k.breite_einheiten >> k.höhe_einheiten >> k.beschreibung;
+    k.frame = QRect(l, t, r - l, b - t);
+    return in.status() == QDataStream::Ok && k.breite_mm > 0 && k.höhe_mm > 0 && k.breite_einheiten > 0 &&
+           k.höhe_einheiten > 0;
+}
+
+// Runs the commands of a page against a device; false on damaged bytes.
+bool Befehle(QDataStream& in, Zeichen_Geraet& g, QStringList* text)
+{
+    while (!in.atEnd()) {
+        quint8 op = 0;
+        in >> op;
+        qint32 x1, y1, x2, y2, breite, stil;
+        quint32 farbe;
+        switch (op) {
+        case B_Linie:
+        case B_Umriss:
+            in >> x1 >> y1 >> x2 >> y2 >> breite >> farbe >> stil;
+            if (op == B_Linie)
+                g.Linie(x1, y1, x2, y2, breite, farbe, stil);
+            else
+                g.Umriss(x1, y1, x2, y2, breite, farbe, stil);
+            if (text)
+                text->append(QStringLiteral("%1 %2 %3 %4 %5 b=%6 f=%7")
+                                 .arg(op == B_Linie ? u"Linie" : u"Umriss")
+                                 .arg(x1)
+                                 .arg(y1)
+                                 .arg(x2)
+                                 .arg(y2)
+                                 .arg(breite)
+                                 .arg(farbe, 6, 16, QLatin1Char('0')));
+            break;
+        case B_Fläche:
+            in >> x1 >> y1 >> x2 >> y2 >> farbe;
+            g.Fläche(x1, y1, x2, y2, farbe);
+            if (text)
+                text->append(QStringLiteral("Fläche %1 %2 %3 %4 f=%5")
+                                 .arg(x1)
+                                 .arg(y1)
+                                 .arg(x2)
+                                 .arg(y2)
+                                 .arg(farbe, 6, 16, QLatin1Char('0')));
+            break;
+        case B_Schrift: {
+            Schrift_Wahl s;
+            Schrift_Lesen(in, s);
+            g.Schrift(s);
+            if (text)
+                text->append(QStringLiteral("Schrift %1 %2 %3%4%5 f=%6")
+                                 .arg(s.face)
+                                 .arg(s.höhe)
+                                 .arg(s.gewicht)
+                                 .arg(s.unterstrichen ? u" unterstrichen" : u"")
+                                 .arg(s.kursiv ? u" kursiv" : u"")
+                                 .arg(s.farbe, 6, 16, QLatin1Char('0')));
+            break;
+        }
+        case B_Text: {
+            QString t;
+            in >> x1 >> y1 >> t;
+            g.Text(x1, y1, t);
+            if (text) text->append(QStringLiteral("Text %1 %2 %3").arg(x1).arg(y1).arg(t));
+            break;
+        }
+        case B_Clip:
+            in >> x1 >> y1 >> x2 >> y2;
+            g.Clip(QRect(x1, y1, x2, y2));
+            if (text) text->append(QStringLiteral("Clip %1 %2 %3 %4").arg(x1).arg(y1).arg(x2).arg(y2));
+            break;
+        case B_Clip_Aus:
+            g.Clip_Aus();
+            if (text) text->append(QStringLiteral("Clip aus"));
+            break;
+        case B_Bild: {
+            QByteArray svg;
+            in >> svg >> x1 >> y1 >> x2 >> y2;
+            g.Bild(svg, QRect(x1, y1, x2, y2));
+            if (text) text->append(QStringLiteral("Bild %1 %2 %3 %4").arg(x1).arg(y1).arg(x2).arg(y2));
+            break;
+        }
+        default: return false;
+        }
+        if (in.status() != QDataStream::Ok) return false;
+    }
+    return true;
+}
+
+// A device that only takes commands (for the text form).
+class Nichts_Geraet final : public Zeichen_Geraet {
+public:
+    int32_t Breite_MM() const override { return 0; }
+    int32_t Höhe_MM() const override { return 0; }
+    int32_t Breite_Einheiten() const override { return 0; }
+    int32_t Höhe_Einheiten() const override { return 0; }
+    void Linie(int32_t, int32_t, int32_t, int32_t, int32_t, uint32_t, int32_t) override {}
+    void Umriss(int32_t, int32_t, int32_t, int32_t, int32_t, uint32_t, int32_t) override {}
+    void Fläche(int32_t, int32_t, int32_t, int32_t, uint32_t) override {}
+    void Schrift(const Schrift_Wahl&) override {}
+    void Text(int32_t, int32_t, const QString&) override {}
+    QSize Text_Größe(const QString&) override { return {}; }
+    void Clip(const QRect&) override {}
+    void Clip_Aus() override {}
+    void Bild(const QByteArray&, const QRect&) override {}
+};
+
+}  // namespace
+
+bool Seiten_Kopf_Lesen(const QByteArray& daten, Seiten_Kopf& kopf)
+{
+    QDataStream in(daten);
+    in.setByteOrder(QDataStream::LittleEndian);
+    return Kopf_Lesen(in, kopf);
+}
+
+bool Seiten_Datei_Lesen(const QString& datei, QByteArray& daten)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    daten = f.readAll();
+    Seiten_Kopf k;
+    return Seiten_Kopf_Lesen(daten, k);
+}
+
+bool Seite_Abspielen(const QByteArray& daten, QPainter& painter, const QRectF& ziel)
+{
+    QDataStream in(daten);
+    in.setByteOrder(QDataStream::LittleEndian);
+    Seiten_Kopf k;
+    if (!Kopf_Lesen(in, k)) return false;
+    // Frame in units of the reference device.
+    const double je_mm_x = double(k.breite_einheiten) / k.breite_mm;
+    const double je_mm_y = double(k.höhe_einheiten) / k.höhe_mm;
+    const double w = k.frame.width() / 100.0 * je_mm_x, h = k.frame.height() / 100.0 * je_mm_y;
+    if (w <= 0 || h <= 0) return false;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.translate(ziel.topLeft());
+    painter.scale(ziel.width() / w, ziel.height() / h);
+    Painter_Geraet g(painter);
+    const bool ok = Befehle(in, g, nullptr);
+    painter.restore();
+    return ok;
+}
+
+QStringList Seite_Als_Text(const QByteArray& daten)
+{
+    QDataStream in(daten);
+    in.setByteOrder(QDataStream::LittleEndian);
+    Seiten_Kopf k;
+    QStringList text;
+    if (!Kopf_Lesen(in, k)) return text;
+    Nichts_Geraet g;
+    Befehle(in, g, &text);
+    return text;
+}

@@ -1,0 +1,96 @@
+#pragma once
+// Page files: every composed page is recorded once, as the list of what was
+// drawn on it in the device units of a reference device whose millimetre
+// scale the file carries, and written to a file of its own. Played back
+// into any rectangle on any QPainter (screen, image, PDF, printer) the page
+// is scaled as a whole: its text was measured once with the reference
+// device's scalable fonts (no hinting), so every target shows the same
+// lines, breaks and alignments.
+//
+// File: "KSEI" magic, version, the frame in 0.01 mm, the reference device's
+// size in millimetres and in units, the description, then the drawing
+// commands (QDataStream, little endian).
+#include "print/IEMF.h"
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QPainter;
+
+// The extension of the page files.
+inline constexpr char16_t Seiten_Endung[] = u".KSEITE";
+
+// The device a page is laid out for (in place of the printer's device
+// context): its resolution in units per inch.
+struct Referenz_Geraet {
+    QString name;
+    int32_t dpi = 600;
+};
+
+// The Qt font for a page font of height in device units (cell or character
+// height, see Schrift_Wahl), without hinting so that widths scale.
+QFont Qt_Seiten_Schrift(const Schrift_Wahl& s);
+
+// A page being recorded.
+class Seiten_Aufnahme final : public Zeichen_Geraet {
+public:
+    // frame in 0.01 mm (left, top, right, bottom).
+    Seiten_Aufnahme(const Referenz_Geraet& geraet, const QRect& frame, const QString& beschreibung);
+    ~Seiten_Aufnahme() override;
+
+    int32_t Breite_MM() const override { return 254; }
+    int32_t Höhe_MM() const override { return 254; }
+    int32_t Breite_Einheiten() const override { return dpi_ * 10; }
+    int32_t Höhe_Einheiten() const override { return dpi_ * 10; }
+
+    void Linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t breite, uint32_t farbe, int32_t stil) override;
+    void Umriss(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t breite, uint32_t farbe, int32_t stil) override;
+    void Fläche(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t farbe) override;
+    void Schrift(const Schrift_Wahl& schrift) override;
+    void Text(int32_t x, int32_t y, const QString& text) override;
+    QSize Text_Größe(const QString& text) override;
+    void Clip(const QRect& box) override;
+    void Clip_Aus() override;
+    void Bild(const QByteArray& svg, const QRect& box) override;
+
+    // The page file's bytes so far.
+    const QByteArray& Daten() const { return daten_; }
+    // Writes the page file (replaced in one step); false when it cannot.
+    bool Schreiben(const QString& datei) const;
+
+private:
+    int32_t dpi_;
+    QByteArray daten_;
+    QDataStream aus_;
+    struct Metrik;
+    std::unique_ptr<Metrik> metrik_;
+};
+
+// Creates a page to be written to datei: nullptr without a reference device
+// or with an empty frame.
+std::unique_ptr<Seiten_Aufnahme> Create_EMF(const QRect& frame, const QString& datei, const QString& beschreibung,
+                                            const Referenz_Geraet* geraet);
+
+// A page file read back.
+struct Seiten_Kopf {
+    QRect frame;  // 0.01 mm
+    int32_t breite_mm = 0, höhe_mm = 0, breite_einheiten = 0, höhe_einheiten = 0;
+    QString beschreibung;
+};
+
+// Reads the head of a page file; false when the bytes are no page file.
+bool Seiten_Kopf_Lesen(const QByteArray& daten, Seiten_Kopf& kopf);
+bool Seiten_Datei_Lesen(const QString& datei, QByteArray& daten);
+
+// Plays the page into ziel (the frame's rectangle in the painter's
+// coordinates). False when the bytes are no page file.
+bool Seite_Abspielen(const QByteArray& daten, QPainter& painter, const QRectF& ziel);
+
+// What the page draws, one command a line, in device units (for tests and
+// for looking into a page file).
+QStringList Seite_Als_Text(const QByteArray& daten);

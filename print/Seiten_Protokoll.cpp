@@ -1,0 +1,296 @@
+// Structure pictures (kinds 1 and 2) and calculation protocols (kinds 3 and 4).
+#include "common/Dateien.h"
+#include "common/Str.h"
+#include "print/Protokoll_Zeilen.h"
+#include "print/Seiten_Komponist.h"
+
+#include <QFile>
+#include <QSvgRenderer>
+#include <cmath>
+
+namespace {
+
+const QString Fortsetzung = QStringLiteral("\u00BB ");
+
+}  // namespace
+
+std::vector<QString> Protokoll_Umbruch(const QString& eingabe, float breite,
+                                       const std::function<float(const QString&)>& messen)
+{
+    std::vector<QString> teile;
+    QString zeile = Str_Trim(eingabe);
+    const QString gleich = QStringLiteral("=");
+    // A line of unbounded length still ends: every piece takes at least one
+    // character of it.
+    for (;;) {
+        if (messen(zeile) <= breite) {
+            teile.push_back(zeile);
+            break;
+        }
+        const bool fortsetzung = zeile.startsWith(Fortsetzung);
+        const qsizetype mindest = fortsetzung ? Fortsetzung.size() + 1 : 1;
+        QString kopf;
+        bool ganz = false;
+        for (int16_t n = 1;; ++n) {
+            const QString h = Str_Up_To_Field(zeile, n, gleich);
+            if (h.isEmpty()) {
+                if (n == 1)
+                    ganz = true;
+                else
+                    kopf = Str_Up_To_Field(zeile, static_cast<int16_t>(n - 1), gleich);
+                break;
+            }
+            if (h.size() >= mindest && messen(h) > breite) {
+                kopf = Str_Up_To_Field(zeile, static_cast<int16_t>(n - 1), gleich);
+                if (kopf.size() < mindest) kopf = Str_Up_To_Field(zeile, 1, QStringLiteral("+"));
+                if (kopf.size() < mindest) kopf = Str_Up_To_Field(zeile, 1, QStringLiteral("-"));
+                if (kopf.size() < mindest) kopf = Str_Up_To_Field(zeile, 1, QStringLiteral(" "));
+                if (kopf.isEmpty()) ganz = true;
+                break;
+            }
+            if (n == INT16_MAX) break;
+        }
+        if (ganz && !fortsetzung) {
+            // No break position at all: the line is drawn whole.
+            teile.push_back(zeile);
+            break;
+        }
+        if (kopf.size() < mindest || kopf.size() >= zeile.size()) {
+            // Only the continuation mark (or nothing, or everything) would
+            // go: cut inside the word, as much as fits, at least one character.
+            qsizetype k = mindest;
+            while (k < zeile.size() && messen(zeile.left(k + 1)) <= breite) ++k;
+            if (k >= zeile.size()) {
+                teile.push_back(zeile);
+                break;
+            }
+            kopf = zeile.left(k);
+        }
+        teile.push_back(kopf);
+        const QString rest = Str_Trim(zeile.mid(kopf.size()));
+        if (rest.isEmpty()) break;
+        zeile = Fortsetzung + rest;
+    }
+    return teile;
+}
+
+void Bildseite(Seiten_Komponist& k)
+{
+    const Druck_Auftrag& a = k.Auftrag();
+    const Druck_Layout& l = k.Layout();
+    const bool schichten = a.Druck_Art == Druck_Arten::Schichten_Aufbau;
+    k.Seiten_Anzahl = 1;
+    k.n = 0;
+    if (!k.NewPage()) return;
+    k.PictureFrame();
+    k.Select_Print_Font(a.Printer_Seite_Font, l.Höhe_Zeile1, 0, -1, false, true);
+    k.Draw_Text_Box(k.X, k.Y, k.PW, l.Höhe_Zeile1,
+                    schichten ? QStringLiteral("Schichten-Aufbau") : QStringLiteral("Haltungsbezeichnungen"), 1, 1,
+                    false, false);
+    k.Y += l.Höhe_Zeile1 + 5;
+    k.Delete_Print_Font();
+    const float AH = k.Body_Bottom(true) - k.Y;
+    const QString datei = schichten ? a.Schichten_Aufbau_Datei : a.Haltungs_Aufbau_Datei;
+    if (!File_Exists(datei)) return;
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) return;
+    const QByteArray svg = f.readAll();
+    QSvgRenderer r(svg);
+    if (!r.isValid()) return;
+    const QRectF box = r.viewBoxF();
+    const double w = box.width(), h = box.height();
+    if (w <= 0 || h <= 0 || AH <= 0) return;
+    double W = k.PW, V = k.PW * h / w;
+    if (V > AH) {
+        V = AH;
+        W = AH * w / h;
+    }
+    k.Bild(svg, 0, k.Y, static_cast<float>(W), static_cast<float>(V));
+}
+
+namespace {
+
+struct Protokoll_Lauf {
+    Seiten_Komponist& k;
+    const bool zählen;
+    const float oben;  // body top
+    float T = 0;       // tab reference in millimetres
+
+    const Druck_Auftrag& a() const { return k.Auftrag(); }
+    const Druck_Layout& l() const { return k.Layout(); }
+
+    void Schlicht(float h) { k.Select_Print_Font(a().Printer_Font, h, 0, 0); }
+
+    // The style of a line after a page change (the frame left its own font).
+    void Stil_Wieder(const Protokoll_Zeile& z, float H)
+    {
+        if (z.fett && z.unterstrichen)
+            k.Select_Print_Font(a().Printer_Seite_Font, H + 1, 0, -1, false, true);
+        else if (z.fett && z.rot)
+            k.Select_Print_Font(a().Printer_Font, H, RGB_Rot, 1000);
+        else if (z.fett && z.blau)
+            k.Select_Print_Font(a().Printer_Font, H, RGB_Blau, 1000);
+        else if (z.fett)
+            k.Select_Print_Font(a().Printer_Seite_Font, H + 1, 0, -1);
+        else if (z.unterstrichen)
+            k.Select_Print_Font(a().Printer_Font, H, 0, 0, false, true);
+        else
+            Schlicht(H);
+    }
+
+    static constexpr uint32_t RGB_Rot = 0x0000FF, RGB_Blau = 0xFF0000;
+
+    // Starts a new page; false when the composer ended.
+    bool Neue_Seite()
+    {
+        if (zählen) {
+            ++k.Seiten_Anzahl;
+            k.Y = oben;
+            return true;
+        }
+        if (!k.NewPage()) return false;
+        k.PageFrame();
+        return true;
+    }
+
+    bool Zeilen()
+    {
+        Protokoll_Leser leser(a().Protokoll_Text);
+        Protokoll_Zeile z;
+        while (leser.Nächste(z)) {
+            float H = l().Höhe_Text;
+            if (z.größer) H = l().Höhe_Text_Beschreibung;
+            Marken_Schrift(z);
+            const bool markiert = z.fett || z.unterstrichen || z.rot || z.blau;
+            if (z.art == Zeilen_Art::Tab_Vorlage) {
+                if (zählen) {
+                    const float lb = k.Text_Breite(z.label.toString());
+                    const float wb = k.Text_Breite(z.wert.toString());
+                    T = std::min(lb + 10 + wb, k.PW);
+                }
+                continue;
+            }
+            if (z.art == Zeilen_Art::Seitenumbruch) {
+                if (!Neue_Seite()) return false;
+                Schlicht(l().Höhe_Text);
+                continue;
+            }
+            const float unten = k.Body_Bottom();
+            if (k.Y + H > unten) {
+                if (!Neue_Seite()) return false;
+                if (!zählen) Stil_Wieder(z, H);
+            }
+            if (z.art == Zeilen_Art::Trennlinie) {
+                k.Y += H / 2 - 0.2f;
+                k.Linie_MM(0, k.Y, k.PW, k.Y, 0.12f, 0);
+                k.Y += 0.4f;
+                k.Linie_MM(0, k.Y, k.PW, k.Y, 0.12f, 0);
+                k.Y += H / 2 - 0.2f;
+            } else if (z.art == Zeilen_Art::Label_Wert) {
+                if (!Label_Wert(z, H)) return false;
+            } else {
+                const QString text = Protokoll_Trimmen(z.rumpf).toString();
+                if (k.Text_Breite(text) <= k.PW) {
+                    k.Draw_Text_Box(k.X, k.Y, k.PW, H, text, 1, 1, false, false);
+                    k.Y += H;
+                } else {
+                    const auto teile =
+                        Protokoll_Umbruch(text, k.PW, [this](const QString& t) { return k.Text_Breite(t); });
+                    for (std::size_t i = 0; i < teile.size(); ++i) {
+                        if (i > 0 && k.Y + H > unten) {
+                            if (!Neue_Seite()) return false;
+                            if (!zählen) Stil_Wieder(z, H);
+                        }
+                        k.Draw_Text_Box(k.X, k.Y, k.PW, H, teile[i], 1, 1, false, false);
+                        k.Y += H;
+                    }
+                }
+            }
+            if (markiert) {
+                k.Delete_Print_Font();
+                Schlicht(H);
+            }
+        }
+        return true;
+    }
+
+    // The marks select their fonts in table order: the last one's stays.
+    void Marken_Schrift(const Protokoll_Zeile& z)
+    {
+        const QString& seite = a().Printer_Seite_Font;
+        const QString& text = a().Printer_Font;
+        const float t = l().Höhe_Text;
+        switch (z.letzte_marke) {
+        case 1: k.Select_Print_Font(seite, t + 1, 0, -1); break;
+        case 2: k.Select_Print_Font(seite, t + 1, 0, -1, false, true); break;
+        case 3: k.Select_Print_Font(seite, l().Höhe_Text_Beschreibung + 1, 0, -1, false, true); break;
+        case 4: k.Select_Print_Font(text, t, RGB_Rot, 1000); break;
+        case 5: k.Select_Print_Font(text, t, RGB_Blau, 1000); break;
+        case 6:
+        case 7: k.Select_Print_Font(text, t, 0, 0, false, true); break;
+        default: break;
+        }
+    }
+
+    bool Label_Wert(const Protokoll_Zeile& z, float H)
+    {
+        const float x = k.X;
+        const QString label = Protokoll_Trimmen(z.label).toString();
+        const QString wert = Protokoll_Trimmen(z.wert).toString();
+        if (z.unterstrichen) {
+            // Underlined blanks from 10 mm before the label's end to T.
+            const float L = T - (k.Text_Breite(label) - 10);
+            const float blank = k.Text_Breite(QStringLiteral(" "));
+            qsizetype anzahl = blank > 0 ? static_cast<qsizetype>(std::floor(L / blank)) + 1 : 1;
+            if (anzahl < 1) anzahl = 1;
+            QString blanks(anzahl, u' ');
+            while (anzahl > 1 && k.Text_Breite(QString(anzahl - 1, u' ')) > L) blanks = QString(--anzahl, u' ');
+            while (k.Text_Breite(blanks) <= L && anzahl < 100000) blanks = QString(++anzahl, u' ');
+            k.X = T - k.Text_Breite(blanks);
+            k.Draw_Text_Box(k.X, k.Y, k.PW, H, blanks, 1, 1, false, false);
+            k.X = x;
+        }
+        k.Draw_Text_Box(k.X, k.Y, k.PW, H, label, 1, 1, false, false);
+        k.X = T - k.Text_Breite(wert);
+        k.Draw_Text_Box(k.X, k.Y, k.PW, H, wert, 1, 1, false, false);
+        k.X = x;
+        k.Y += H;
+        return true;
+    }
+};
+
+}  // namespace
+
+void Protokollseiten(Seiten_Komponist& k)
+{
+    const Druck_Auftrag& a = k.Auftrag();
+    const Druck_Layout& l = k.Layout();
+    k.Seiten_Anzahl = 1;
+    k.n = 0;
+    if (!k.NewPage()) return;
+    k.PageFrame();
+    const float oben = k.Y;
+
+    // Counting pass: the same layout, nothing drawn.
+    k.zeichnen = false;
+    k.Y = oben + 5 + l.Höhe_Zeile1 + 5;
+    k.Select_Print_Font(a.Printer_Font, l.Höhe_Text, 0, 0);
+    Protokoll_Lauf zählen{k, true, oben};
+    if (!zählen.Zeilen()) return;
+    k.zeichnen = true;
+
+    k.n = 0;
+    if (!k.NewPage()) return;
+    k.PageFrame();
+    k.Y += 5;
+    k.Select_Print_Font(a.Printer_Seite_Font, l.Höhe_Zeile1, 0, -1);
+    k.Draw_Text_Box(k.X, k.Y, k.PW, l.Höhe_Zeile1,
+                    a.Druck_Art == Druck_Arten::Berechnungsprotokoll ? QStringLiteral("Berechnungsprotokoll")
+                                                                     : QStringLiteral("Gesamt-Berechnungsprotokoll"),
+                    1, 1, false, false);
+    k.Y += l.Höhe_Zeile1 + 5;
+    k.Select_Print_Font(a.Printer_Font, l.Höhe_Text, 0, 0);
+    Protokoll_Lauf zeichnen{k, false, oben, zählen.T};
+    zeichnen.Zeilen();
+    k.Delete_Print_Font();
+}

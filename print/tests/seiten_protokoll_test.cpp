@@ -1,0 +1,211 @@
+// Protocol pages: frame geometry, the page count, marks, rules, templates,
+// page breaks and the wrapping of long lines.
+#include "print/tests/seiten_fixture.h"
+
+namespace seiten_test {
+namespace {
+
+const QString CRLF = QStringLiteral("\r\n");
+
+QString Zeilen(int n, const QString& text = QStringLiteral("Zeile"))
+{
+    QStringList z;
+    for (int i = 1; i <= n; ++i) z.append(text + QString::number(i));
+    return z.join(CRLF);
+}
+
+// The body top below the frame, seen at the document title 5 mm below it.
+TEST_F(Seiten, KopfHöheNachTitelzeilen)
+{
+    struct Fall {
+        int16_t t1, t2, t3, t4, linie;
+        int body_top_mm10;
+    };
+    const Fall fälle[] = {
+        {0, 0, 0, 0, 0, 110},  // 2 x 3 + 5
+        {1, 0, 0, 0, 0, 160},  // + 5
+        {0, 1, 0, 1, 0, 190},  // + 4 + 4
+        {1, 1, 1, 1, 1, 300},  // 6 + 5 + 12 + 5 + 2
+        {0, 0, 0, 0, 1, 130},
+    };
+    a.Druck_Art = Druck_Arten::Berechnungsprotokoll;
+    a.Protokoll_Text = QStringLiteral("Zeile");
+    for (const Fall& f : fälle) {
+        a.Druck_Kopf_Dialog = {QStringLiteral("Titel 1"),
+                               QStringLiteral("Titel 2"),
+                               QStringLiteral("Titel 3"),
+                               QStringLiteral("Titel 4"),
+                               f.t1,
+                               f.t2,
+                               f.t3,
+                               f.t4,
+                               f.linie};
+        Compose_Print_Pages(a, false, e);
+        const QStringList b = Befehle(1);
+        EXPECT_EQ(Text_Y(b, QStringLiteral("Berechnungsprotokoll")), f.body_top_mm10 + 50) << f.body_top_mm10;
+        // The protocol starts below the title: + 5 + 5 mm.
+        EXPECT_EQ(Text_Y(b, QStringLiteral("Zeile")), f.body_top_mm10 + 150) << f.body_top_mm10;
+        EXPECT_EQ(Text_Y(b, QStringLiteral("Titel 1")), f.t1 ? 60 : -1);
+        EXPECT_EQ(b.filter(QStringLiteral("Linie 0 ")).size(), f.linie ? 1 : 0);
+    }
+}
+
+TEST_F(Seiten, RahmenKopfUndFuss)
+{
+    a.Druck_Art = Druck_Arten::Berechnungsprotokoll;
+    a.Protokoll_Text = Zeilen(10);
+    a.Massen_Datei = QStringLiteral("/projekte/Demo.Massen");
+    Compose_Print_Pages(a, false, e);
+    EXPECT_EQ(e.Seiten_Anzahl, 1);
+    EXPECT_EQ(Seiten_Dateien(), 1);
+    const QStringList b = Befehle(1);
+    EXPECT_EQ(Text_Y(b, QStringLiteral("Datum: 09.03.2026")), 0);
+    EXPECT_EQ(Text_X(b, QStringLiteral("PROGRAMM UVO / KORVAT 1610")), 0);
+    // Date right-aligned: it ends at the right edge (190 mm).
+    EXPECT_GT(Text_X(b, QStringLiteral("Datum: 09.03.2026")), 1500);
+    // Page number and file name share the bottom band of 3 mm: 277 - 3.
+    EXPECT_EQ(Text_Y(b, QStringLiteral("Seite 1 von 1")), 2740);
+    EXPECT_EQ(Text_Y(b, QStringLiteral("/projekte/Demo.Massen")), 2740);
+    EXPECT_EQ(Text_X(b, QStringLiteral("/projekte/Demo.Massen")), 0);
+    EXPECT_TRUE(b.contains(QStringLiteral("Schrift Liberation Sans 30 700 f=c0c0c0")));
+    Bild(1, QStringLiteral("art3_protokoll_kurz"));
+}
+
+// 250 lines of 2.5 mm, no titles, no file name: the body runs from 11 mm
+// to 277 - (3 + 5) = 269 mm. Page 1 starts at 11 + 5 + 5 + 5 = 26 mm and
+// holds the lines with 26 + 2.5 n <= 269: 97; later pages start at 11 mm:
+// 11 + 2.5 n <= 269, 103 lines. 97 + 103 = 200, so 250 lines take 3 pages.
+TEST_F(Seiten, SeitenzahlVonHandGezählt)
+{
+    a.Druck_Art = Druck_Arten::Gesamt_Berechnungsprotokoll;
+    a.Protokoll_Text = Zeilen(250);
+    Compose_Print_Pages(a, false, e);
+    EXPECT_EQ(e.Seiten_Anzahl, 3);
+    EXPECT_EQ(Seiten_Dateien(), 3);
+    EXPECT_EQ(Text_Y(Befehle(1), QStringLiteral("Zeile97")), 260 + 96 * 25);
+    EXPECT_EQ(Text_Y(Befehle(2), QStringLiteral("Zeile98")), 110);
+    EXPECT_EQ(Text_Y(Befehle(3), QStringLiteral("Zeile201")), 110);
+    EXPECT_EQ(Text_Y(Befehle(3), QStringLiteral("Seite 3 von 3")), 2740);
+    EXPECT_EQ(Text_Y(Befehle(2), QStringLiteral("Gesamt-Berechnungsprotokoll")), -1);
+    // A saved project's name takes 3 mm more: 26 + 2.5 n <= 266 gives 96.
+    a.Massen_Datei = QStringLiteral("x.Massen");
+    Compose_Print_Pages(a, false, e);
+    EXPECT_EQ(Text_Y(Befehle(2), QStringLiteral("Zeile97")), 110);
+}
+
+TEST_F(Seiten, TitelRegelzeileTrennlinieUndSeitenumbruch)
+{
+    a.Druck_Art = Druck_Arten::Berechnungsprotokoll;
+    a.Protokoll_Text = QStringLiteral("{BU^}Haltung von 'A' nach 'B'\r\n\u00AF\u00AF\u00AF\r\nnach der Regel\r\n") +
+                       QString(90, QChar(0xC5)) + CRLF + QStringLiteral("<NP>") + CRLF + QStringLiteral("neue Seite");
+    Compose_Print_Pages(a, false, e);
+    EXPECT_EQ(e.Seiten_Anzahl, 2);
+    const QStringList b = Befehle(1);
+    // Title at 26 mm in the page face at 3.5 + 1 mm, bold, underlined; it
+    // advances 3.5 mm; the rule line is an empty 2.5 mm line.
+    EXPECT_EQ(Text_Y(b, QStringLiteral("Haltung von 'A' nach 'B'")), 260);
+    EXPECT_TRUE(b.contains(QStringLiteral("Schrift Liberation Sans 45 700 unterstrichen f=000000")));
+    EXPECT_EQ(Text_Y(b, QStringLiteral("nach der Regel")), 260 + 35 + 25);
+    // Separator after the text line (26 + 3.5 + 2.5 + 2.5 = 34.5 mm): 2.5 / 2
+    // - 0.2 = 1.05 mm lower, 35.55 mm (35.549999 in single precision: unit
+    // 355), then 0.4 mm lower, 35.95 mm (unit 360); lines of 0.12 mm, 2 units.
+    EXPECT_TRUE(b.contains(QStringLiteral("Linie 0 355 1900 355 b=2 f=000000"))) << b.join(u'\n').toStdString();
+    EXPECT_TRUE(b.contains(QStringLiteral("Linie 0 360 1900 360 b=2 f=000000")));
+    EXPECT_EQ(Text_Y(Befehle(2), QStringLiteral("neue Seite")), 110);
+    Bild(1, QStringLiteral("art3_titel"));
+}
+
+TEST_F(Seiten, VorlageRichtetWerteAus)
+{
+    a.Druck_Art = Druck_Arten::Berechnungsprotokoll;
+    a.Protokoll_Text = QStringLiteral(
+        "{TAB_INIT}Bodenklasse 3<TAB>100.00 %\r\nAnteil A<TAB>12.50 %\r\n"
+        "{UN}Anteil B<TAB>7.25 %\r\nSumme<TAB>19.75 %\r\nvor<TAB>x");
+    Compose_Print_Pages(a, false, e);
+    const QStringList b = Befehle(1);
+    // The template is not drawn and takes no room.
+    EXPECT_EQ(Text_Y(b, QStringLiteral("Bodenklasse 3")), -1);
+    EXPECT_EQ(Text_Y(b, QStringLiteral("Anteil A")), 260);
+    EXPECT_EQ(Text_Y(b, QStringLiteral("Anteil B")), 285);
+    // "{UN}" keeps the line after it.
+    EXPECT_EQ(Text_Y(b, QStringLiteral("Summe")), 310);
+    // All values end at one place, the tab reference.
+    const int a1 = Text_X(b, QStringLiteral("12.50 %")), a2 = Text_X(b, QStringLiteral("7.25 %"));
+    EXPECT_GT(a1, 0);
+    EXPECT_LT(a1, a2);
+    // The underline of "{UN}" is drawn by blanks ending at the reference.
+    bool blanks = false;
+    for (const QString& z : b) blanks = blanks || (z.startsWith(u"Text ") && z.endsWith(u"   "));
+    EXPECT_TRUE(blanks);
+    Bild(1, QStringLiteral("art3_vorlage"));
+}
+
+TEST_F(Seiten, WertzeileOhneVorlageEndetBeiNull)
+{
+    a.Druck_Art = Druck_Arten::Berechnungsprotokoll;
+    a.Protokoll_Text = QStringLiteral("Menge<TAB>12.5");
+    Compose_Print_Pages(a, false, e);
+    EXPECT_LT(Text_X(Befehle(1), QStringLiteral("12.5")), 0);
+}
+
+TEST_F(Seiten, LeeresProtokollEineSeite)
+{
+    a.Druck_Art = Druck_Arten::Berechnungsprotokoll;
+    Compose_Print_Pages(a, false, e);
+    EXPECT_EQ(e.Seiten_Anzahl, 1);
+    EXPECT_EQ(Seiten_Dateien(), 1);
+}
+
+TEST_F(Seiten, LangeFormelzeileWirdUmgebrochen)
+{
+    a.Druck_Art = Druck_Arten::Berechnungsprotokoll;
+    QString formel = QStringLiteral("Volumen (V)=");
+    for (int i = 0; i < 30; ++i) formel += QStringLiteral("12.345*6.789+");
+    formel += QStringLiteral("1=9999.999 m³");
+    a.Protokoll_Text = formel;
+    Compose_Print_Pages(a, false, e);
+    const QStringList b = Befehle(1);
+    EXPECT_EQ(Text_Y(b, QStringLiteral("Volumen (V)=")), 260);
+    int fortsetzungen = 0;
+    for (const QString& z : b)
+        if (z.startsWith(u"Text ") && z.section(u' ', 3).startsWith(QStringLiteral("\u00BB "))) ++fortsetzungen;
+    EXPECT_GE(fortsetzungen, 2);
+    Bild(1, QStringLiteral("art3_umbruch"));
+}
+
+// Widths of one millimetre per character.
+float Zeichen(const QString& t) { return float(t.size()); }
+
+TEST(ProtokollUmbruch, Fälle)
+{
+    struct Fall {
+        const char16_t* zeile;
+        float breite;
+        std::vector<QString> teile;
+    };
+    const QString f = QStringLiteral("\u00BB ");
+    const Fall fälle[] = {
+        {u"kurz", 10, {QStringLiteral("kurz")}},
+        // after the last "=" that keeps the head within the width
+        {u"a=bb=ccc=dddd", 8, {QStringLiteral("a=bb="), f + QStringLiteral("ccc="), f + QStringLiteral("dddd")}},
+        // word wrap without "="
+        {u"aaa bbb ccc ddd", 9, {QStringLiteral("aaa bbb "), f + QStringLiteral("ccc ddd")}},
+        // neither "=" nor blank: drawn whole
+        {u"abcdefghijk", 5, {QStringLiteral("abcdefghijk")}},
+        // the first two blanks after the second "=" are no break positions
+        {u"x=y=a b c d e", 7, {QStringLiteral("x=y="), f + QStringLiteral("a b "), f + QStringLiteral("c d e")}},
+        // a continuation that is one long word is cut inside it
+        {u"aa bbbbbbbbbbbb",
+         6,
+         {QStringLiteral("aa "), f + QStringLiteral("bbbb"), f + QStringLiteral("bbbb"), f + QStringLiteral("bbbb")}},
+        // a page narrower than the continuation mark still makes progress
+        {u"ab cd", 1, {QStringLiteral("ab "), f + QStringLiteral("c"), f + QStringLiteral("d")}},
+    };
+    for (const Fall& fall : fälle) {
+        const auto teile = Protokoll_Umbruch(QString::fromUtf16(fall.zeile), fall.breite, Zeichen);
+        EXPECT_EQ(teile, fall.teile) << QString::fromUtf16(fall.zeile).toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace seiten_test
