@@ -46,6 +46,7 @@ int main(int argc, char** argv)
         Render_Tab_Pages,
         Render_Button_Pages,
         Render_Option_Pages,
+        Render_Color_Pages,
     };
     int pictures = 0;
     for (Page page : pages) {

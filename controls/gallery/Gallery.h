@@ -46,3 +46,4 @@ int Render_Check_Pages(Gallery& g);
 int Render_Tab_Pages(Gallery& g);
 int Render_Button_Pages(Gallery& g);
 int Render_Option_Pages(Gallery& g);
+int Render_Color_Pages(Gallery& g);

@@ -1,0 +1,10 @@
+// The colour picker library's entry points and its module data, once per
+// thread: the pickers of one thread share one colour window.
+#include "controls/display/color/UVO_2013_Color.h"
+#include "hosting/Control_Entry.h"
+
+namespace {
+thread_local Color_Module Thread_Module;
+}
+
+KORVAT_CONTROL_LIBRARY(UVO_2013_Color_, Thread_Module)
