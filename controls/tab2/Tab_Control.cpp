@@ -4,6 +4,7 @@
 #include "controls/switch/Container_Routines.h"
 #include "hosting/Control_Site.h"
 #include "hosting/Ole_Form.h"
+#include "hosting/Bag_Keys.h"
 #include "hosting/Ole_Variant.h"
 
 #include <QApplication>
@@ -102,13 +103,6 @@ private:
     QFontMetrics normal_;
     QFontMetrics selected_;
 };
-
-template <class T, class Convert>
-void Read_Key(const Property_Bag& bag, const char* key, const QVariant& default_value, T& target, Convert convert)
-{
-    T value{};
-    if (convert(bag.Read_Property(QLatin1String(key), default_value), value) == Ole_Error::None) target = value;
-}
 
 QWidget* As_Widget(QObject* o) { return qobject_cast<QWidget*>(o); }
 
@@ -287,44 +281,44 @@ void Tab_Control::UserControl_ReadProperties(const Property_Bag& bag)
     Tab_Properties& p = s_.P;
     const bool plain = !variant_.Scroll_Buttons;
     bool enabled = isEnabled();
-    Read_Key(bag, "Enabled", true, enabled, Variant_To_Boolean);
+    Read_Bag_Key(bag, "Enabled", true, enabled, Variant_To_Boolean);
     setEnabled(enabled);
-    Read_Key(bag, "Font", QVariant(), m_Font, Variant_To_Font);
-    Read_Key(bag, "Font_Selected", QVariant(), m_Font_Selected, Variant_To_Font);
+    Read_Bag_Key(bag, "Font", QVariant(), m_Font, Variant_To_Font);
+    Read_Bag_Key(bag, "Font_Selected", QVariant(), m_Font_Selected, Variant_To_Font);
     Init_Font_Nothing(m_Font, false);
     Init_Font_Nothing(m_Font_Selected, true);
     Picture_Ref icon;
     if (Variant_To_Picture(bag.Read_Property(QStringLiteral("MouseIcon")), icon) == Ole_Error::None)
         Set_Surface_MouseIcon(icon);
     int16_t pointer = Surface_MousePointer();
-    Read_Key(bag, "MousePointer", 0, pointer, Variant_To_Integer);
+    Read_Bag_Key(bag, "MousePointer", 0, pointer, Variant_To_Integer);
     Set_Surface_MousePointer(pointer);
-    Read_Key(bag, "Tab_ToolTipText", QString(), p.Tab_ToolTipText, Variant_To_String);
-    Read_Key(bag, "Farbverlauf", false, p.Farbverlauf, Variant_To_Boolean);
-    Read_Key(bag, "Focus_draw", plain, p.Focus_draw, Variant_To_Boolean);
-    Read_Key(bag, "SetParent", false, p.Can_SetParent, Variant_To_Boolean);
-    Read_Key(bag, "Scroll_Mouse", true, p.Scroll_Mouse, Variant_To_Boolean);
-    Read_Key(bag, "Show_Error", true, p.Show_Error, Variant_To_Boolean);
-    Read_Key(bag, "Margin_all", true, p.Margin_all, Variant_To_Boolean);
-    Read_Key(bag, "Tab_BackColor_draw", true, p.Tab_BackColor_draw, Variant_To_Boolean);
-    Read_Key(bag, "Tab_BackGround_from_Parent", 0, p.Tab_BackGround_from_Parent, Variant_To_Boolean);
-    Read_Key(bag, "Tab_min_Width", plain ? 100 : 0, p.Tab_min_Width, Variant_To_Long);
-    Read_Key(bag, "Margin_Text", 10, p.Margin_Text, Variant_To_Long);
-    Read_Key(bag, "Margin_Left", 0, p.Margin_Left, Variant_To_Long);
-    Read_Key(bag, "Margin_Top", 0, p.Margin_Top, Variant_To_Long);
-    Read_Key(bag, "Margin_Right", 0, p.Margin_Right, Variant_To_Long);
-    Read_Key(bag, "Margin_Bottom", 0, p.Margin_Bottom, Variant_To_Long);
-    Read_Key(bag, "BorderColor", 13339754, p.BorderColor, Variant_To_Color);
-    Read_Key(bag, "BorderColor_Control", 13339754, p.BorderColor_Control, Variant_To_Color);
-    Read_Key(bag, "BorderColor_Over", 11632444, p.BorderColor_Over, Variant_To_Color);
-    Read_Key(bag, "BorderColor_Focus", 13339754, p.BorderColor_Focus, Variant_To_Color);
+    Read_Bag_Key(bag, "Tab_ToolTipText", QString(), p.Tab_ToolTipText, Variant_To_String);
+    Read_Bag_Key(bag, "Farbverlauf", false, p.Farbverlauf, Variant_To_Boolean);
+    Read_Bag_Key(bag, "Focus_draw", plain, p.Focus_draw, Variant_To_Boolean);
+    Read_Bag_Key(bag, "SetParent", false, p.Can_SetParent, Variant_To_Boolean);
+    Read_Bag_Key(bag, "Scroll_Mouse", true, p.Scroll_Mouse, Variant_To_Boolean);
+    Read_Bag_Key(bag, "Show_Error", true, p.Show_Error, Variant_To_Boolean);
+    Read_Bag_Key(bag, "Margin_all", true, p.Margin_all, Variant_To_Boolean);
+    Read_Bag_Key(bag, "Tab_BackColor_draw", true, p.Tab_BackColor_draw, Variant_To_Boolean);
+    Read_Bag_Key(bag, "Tab_BackGround_from_Parent", 0, p.Tab_BackGround_from_Parent, Variant_To_Boolean);
+    Read_Bag_Key(bag, "Tab_min_Width", plain ? 100 : 0, p.Tab_min_Width, Variant_To_Long);
+    Read_Bag_Key(bag, "Margin_Text", 10, p.Margin_Text, Variant_To_Long);
+    Read_Bag_Key(bag, "Margin_Left", 0, p.Margin_Left, Variant_To_Long);
+    Read_Bag_Key(bag, "Margin_Top", 0, p.Margin_Top, Variant_To_Long);
+    Read_Bag_Key(bag, "Margin_Right", 0, p.Margin_Right, Variant_To_Long);
+    Read_Bag_Key(bag, "Margin_Bottom", 0, p.Margin_Bottom, Variant_To_Long);
+    Read_Bag_Key(bag, "BorderColor", 13339754, p.BorderColor, Variant_To_Color);
+    Read_Bag_Key(bag, "BorderColor_Control", 13339754, p.BorderColor_Control, Variant_To_Color);
+    Read_Bag_Key(bag, "BorderColor_Over", 11632444, p.BorderColor_Over, Variant_To_Color);
+    Read_Bag_Key(bag, "BorderColor_Focus", 13339754, p.BorderColor_Focus, Variant_To_Color);
     OLE_COLOR back = Surface_BackColor();
-    Read_Key(bag, "BackColor", plain ? 0xFFFFFF : 12902631, back, Variant_To_Color);
+    Read_Bag_Key(bag, "BackColor", plain ? 0xFFFFFF : 12902631, back, Variant_To_Color);
     Set_Surface_BackColor(back);
     const QVariant tab_default = plain ? Color_Variant(get_Ambiente_BackColor()) : QVariant(12902631);
-    Read_Key(bag, "BackColor_Tab", tab_default, p.BackColor_Tab, Variant_To_Color);
-    Read_Key(bag, "ForeColor_Text", 0, p.ForeColor_Text, Variant_To_Color);
-    Read_Key(bag, "ForeColor_Text_Disabled", 10263708, p.ForeColor_Text_Disabled, Variant_To_Color);
+    Read_Bag_Key(bag, "BackColor_Tab", tab_default, p.BackColor_Tab, Variant_To_Color);
+    Read_Bag_Key(bag, "ForeColor_Text", 0, p.ForeColor_Text, Variant_To_Color);
+    Read_Bag_Key(bag, "ForeColor_Text_Disabled", 10263708, p.ForeColor_Text_Disabled, Variant_To_Color);
 }
 
 void Tab_Control::UserControl_WriteProperties(Property_Bag& bag)

@@ -37,6 +37,8 @@ struct Color_Module : Switch_Module {
     Color_Module();
     ~Color_Module();
 
+    // The module data of the buttons the picker and its window place.
+    Switch_Module Buttons;
     Color_Window_Data Data;
     Color_Choice Choice;
     std::unique_ptr<UVO_2013_Color_Form> Window;

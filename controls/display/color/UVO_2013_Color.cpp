@@ -4,6 +4,7 @@
 #include "controls/display/color/UVO_2013_Color_Form.h"
 #include "controls/switch/Container_Routines.h"
 #include "hosting/Control_Site.h"
+#include "hosting/Bag_Keys.h"
 #include "hosting/Ole_Variant.h"
 
 #include <QPainter>
@@ -35,13 +36,6 @@ protected:
 private:
     const UVO_2013_Color_& picker_;
 };
-
-template <class T, class Convert>
-void Read_Key(const Property_Bag& bag, const char* key, const QVariant& default_value, T& target, Convert convert)
-{
-    T value{};
-    if (convert(bag.Read_Property(QLatin1String(key), default_value), value) == Ole_Error::None) target = value;
-}
 
 }  // namespace
 
@@ -111,9 +105,20 @@ void UVO_2013_Color_::Create_Children()
         where.Width = px[i].width();
         where.Height = px[i].height();
         where.TabIndex = tab;
-        auto b = std::make_unique<Picker_Button>(module_, style, where.Name);
-        Picker_Button* raw = b.get();
+        auto b = std::make_unique<UVO_2013_Button_>(module_.Buttons);
+        UVO_2013_Button_* raw = b.get();
         Place(std::move(b), *this, where);
+        raw->setObjectName(where.Name);
+        raw->Let_ButtonStyle(style);
+        raw->Let_Style(Style_Enum::Style_Grafik);
+        raw->Let_Alignment(Alignment_Enum::Zentriert_Links);
+        raw->Let_BorderDraw(true);
+        raw->Let_BorderColor(0xCB8C6A);
+        raw->Let_BackColor(0xFFFFFF);
+        raw->Let_Farbverlauf(false);
+        raw->Let_from_Color(0xFFFFFF);
+        raw->Let_to_Color(Ole_RGB(245, 245, 245));
+        raw->Let_ShowFocus(true);
         raw->Set_Picture(New_Picture(icon));
         return raw;
     };
@@ -161,47 +166,47 @@ void UVO_2013_Color_::UserControl_ReadProperties(const Property_Bag& bag)
     OLE_COLOR back = 0;
     if (Variant_To_Color(bag.Read_Property(QStringLiteral("BackColor"), 0), back) == Ole_Error::None)
         farb_button_->Let_BackColor(back);
-    Read_Key(bag, "Color", static_cast<int32_t>(Ole_RGB(255, 0, 0)), m_Color, Variant_To_Color);
-    Read_Key(bag, "Show_Modal", false, m_Show_Modal, Variant_To_Boolean);
-    Read_Key(bag, "Show_Focus", false, m_Show_Focus, Variant_To_Boolean);
+    Read_Bag_Key(bag, "Color", static_cast<int32_t>(Ole_RGB(255, 0, 0)), m_Color, Variant_To_Color);
+    Read_Bag_Key(bag, "Show_Modal", false, m_Show_Modal, Variant_To_Boolean);
+    Read_Bag_Key(bag, "Show_Focus", false, m_Show_Focus, Variant_To_Boolean);
     farb_button_->Let_ShowFocus(m_Show_Focus);
     open_color_->Let_ShowFocus(m_Show_Focus);
-    Read_Key(bag, "Show_Border", false, m_Show_Border, Variant_To_Boolean);
+    Read_Bag_Key(bag, "Show_Border", false, m_Show_Border, Variant_To_Boolean);
     static_cast<Color_Bar*>(farbe_klein_)->Border = m_Show_Border;
     bool enabled = true;
-    Read_Key(bag, "Enabled", true, enabled, Variant_To_Boolean);
+    Read_Bag_Key(bag, "Enabled", true, enabled, Variant_To_Boolean);
     farb_button_->Let_Enabled(enabled);
     open_color_->Let_Enabled(enabled);
     int32_t style = ButtonStyle_Enum::Schalter;
-    Read_Key(bag, "ButtonStyle", int32_t(ButtonStyle_Enum::Schalter), style, Variant_To_Long);
+    Read_Bag_Key(bag, "ButtonStyle", int32_t(ButtonStyle_Enum::Schalter), style, Variant_To_Long);
     farb_button_->Let_ButtonStyle(style);
     Picture_Ref picture;
     if (Variant_To_Picture(bag.Read_Property(QStringLiteral("Picture")), picture) == Ole_Error::None && picture)
         farb_button_->Set_Picture(picture);
     int16_t add = -1;
-    Read_Key(bag, "Picture_Add_X", -1, add, Variant_To_Integer);
+    Read_Bag_Key(bag, "Picture_Add_X", -1, add, Variant_To_Integer);
     farb_button_->Let_Picture_Add_X(add);
     add = -1;
-    Read_Key(bag, "Picture_Add_Y", -1, add, Variant_To_Integer);
+    Read_Bag_Key(bag, "Picture_Add_Y", -1, add, Variant_To_Integer);
     farb_button_->Let_Picture_Add_Y(add);
     int32_t value = 0;
-    Read_Key(bag, "Value", 0, value, Variant_To_Long);
+    Read_Bag_Key(bag, "Value", 0, value, Variant_To_Long);
     farb_button_->Let_Value(value);
     const QVariant ambient = Color_Variant(Ambient().BackColor);
-    Read_Key(bag, "BorderDraw", true, m_BorderDraw, Variant_To_Boolean);
-    Read_Key(bag, "BorderColor", 0xCB8C6A, m_BorderColor, Variant_To_Color);
-    Read_Key(bag, "Window_BorderDraw", true, m_Window_BorderDraw, Variant_To_Boolean);
-    Read_Key(bag, "Window_BorderColor", 0xCB8C6A, m_Window_BorderColor, Variant_To_Color);
-    Read_Key(bag, "Window_BackColor", ambient, m_Window_BackColor, Variant_To_Color);
-    Read_Key(bag, "Down_BorderDraw", true, m_Down_BorderDraw, Variant_To_Boolean);
-    Read_Key(bag, "Down_BorderColor", 0xCB8C6A, m_Down_BorderColor, Variant_To_Color);
-    Read_Key(bag, "Down_BackColor", ambient, m_Down_BackColor, Variant_To_Color);
-    Read_Key(bag, "Window_Button_BorderDraw", true, m_Window_Button_BorderDraw, Variant_To_Boolean);
-    Read_Key(bag, "Window_Button_BorderColor", 0xCB8C6A, m_Window_Button_BorderColor, Variant_To_Color);
-    Read_Key(bag, "Window_Button_BackColor", 0xFFFFFF, m_Window_Button_BackColor, Variant_To_Color);
-    Read_Key(bag, "Window_ColorAreas_BorderDraw", true, m_Window_ColorAreas_BorderDraw, Variant_To_Boolean);
-    Read_Key(bag, "Window_ColorAreas_BorderColor", 0xCB8C6A, m_Window_ColorAreas_BorderColor, Variant_To_Color);
-    Read_Key(bag, "Window_ColorAreas_BackColor", 0xFFFFFF, m_Window_ColorAreas_BackColor, Variant_To_Color);
+    Read_Bag_Key(bag, "BorderDraw", true, m_BorderDraw, Variant_To_Boolean);
+    Read_Bag_Key(bag, "BorderColor", 0xCB8C6A, m_BorderColor, Variant_To_Color);
+    Read_Bag_Key(bag, "Window_BorderDraw", true, m_Window_BorderDraw, Variant_To_Boolean);
+    Read_Bag_Key(bag, "Window_BorderColor", 0xCB8C6A, m_Window_BorderColor, Variant_To_Color);
+    Read_Bag_Key(bag, "Window_BackColor", ambient, m_Window_BackColor, Variant_To_Color);
+    Read_Bag_Key(bag, "Down_BorderDraw", true, m_Down_BorderDraw, Variant_To_Boolean);
+    Read_Bag_Key(bag, "Down_BorderColor", 0xCB8C6A, m_Down_BorderColor, Variant_To_Color);
+    Read_Bag_Key(bag, "Down_BackColor", ambient, m_Down_BackColor, Variant_To_Color);
+    Read_Bag_Key(bag, "Window_Button_BorderDraw", true, m_Window_Button_BorderDraw, Variant_To_Boolean);
+    Read_Bag_Key(bag, "Window_Button_BorderColor", 0xCB8C6A, m_Window_Button_BorderColor, Variant_To_Color);
+    Read_Bag_Key(bag, "Window_Button_BackColor", 0xFFFFFF, m_Window_Button_BackColor, Variant_To_Color);
+    Read_Bag_Key(bag, "Window_ColorAreas_BorderDraw", true, m_Window_ColorAreas_BorderDraw, Variant_To_Boolean);
+    Read_Bag_Key(bag, "Window_ColorAreas_BorderColor", 0xCB8C6A, m_Window_ColorAreas_BorderColor, Variant_To_Color);
+    Read_Bag_Key(bag, "Window_ColorAreas_BackColor", 0xFFFFFF, m_Window_ColorAreas_BackColor, Variant_To_Color);
 }
 
 void UVO_2013_Color_::UserControl_WriteProperties(Property_Bag& bag)

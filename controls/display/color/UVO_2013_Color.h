@@ -4,7 +4,8 @@
 // and a narrow arrow button that opens the colour window, modal or modeless.
 // An accepted colour becomes the picker's colour and raises ChangeColor.
 #include "controls/display/color/Color_Module.h"
-#include "controls/display/color/Picker_Button.h"
+#include "controls/display/color/Color_Icons.h"
+#include "controls/switch/button/UVO_2013_Button.h"
 #include "hosting/Com_Registry.h"
 #include "hosting/Member_Table.h"
 #include "hosting/Ole_Control.h"
@@ -101,8 +102,8 @@ public:
     OLE_COLOR get_Ambiente_BackColor() const;
 
     // Children, for hosts' tests and the gallery.
-    Picker_Button* Farb_Button() const { return farb_button_; }
-    Picker_Button* Open_Color() const { return open_color_; }
+    UVO_2013_Button_* Farb_Button() const { return farb_button_; }
+    UVO_2013_Button_* Open_Color() const { return open_color_; }
     QWidget* Farbe_Klein() const { return farbe_klein_; }
     bool Watching() const { return out_timer_ && out_timer_->Enabled(); }
     int Layouts() const { return layouts_; }
@@ -132,8 +133,8 @@ private:
     void Paint_Bar();
 
     Color_Module& module_;
-    Picker_Button* farb_button_ = nullptr;
-    Picker_Button* open_color_ = nullptr;
+    UVO_2013_Button_* farb_button_ = nullptr;
+    UVO_2013_Button_* open_color_ = nullptr;
     QWidget* farbe_klein_ = nullptr;
     std::unique_ptr<Ole_Timer> out_timer_;
     OLE_COLOR m_Color = 0;

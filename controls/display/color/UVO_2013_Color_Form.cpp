@@ -87,10 +87,10 @@ UVO_2013_Color_Form::UVO_2013_Color_Form(Color_Module& module, const Control_Env
 
 QRgb UVO_2013_Color_Form::Rgb(OLE_COLOR c) const { return Translate_Color(c, Host_Environment().Colors).rgb(); }
 
-Picker_Button* UVO_2013_Color_Form::Button(const QString& name) const
+UVO_2013_Button_* UVO_2013_Color_Form::Button(const QString& name) const
 {
     for (Control_Site* s : buttons_)
-        if (s->Name() == name) return static_cast<Picker_Button*>(s->Object());
+        if (s->Name() == name) return static_cast<UVO_2013_Button_*>(s->Object());
     return nullptr;
 }
 
@@ -151,15 +151,23 @@ void UVO_2013_Color_Form::Load()
         where.Width = r.width();
         where.Height = r.height();
         where.TabIndex = tab++;
-        auto button = std::make_unique<Picker_Button>(module_, ButtonStyle_Enum::Toolbar, where.Name);
-        Picker_Button* raw = button.get();
+        auto button = std::make_unique<UVO_2013_Button_>(module_.Buttons);
+        UVO_2013_Button_* raw = button.get();
         Control_Site* site = Add_Control(std::move(button), where);
+        raw->setObjectName(where.Name);
+        raw->Let_ButtonStyle(ButtonStyle_Enum::Toolbar);
+        raw->Let_Farbverlauf(false);
+        raw->Let_from_Color(0xFFFFFF);
+        raw->Let_to_Color(0xF5F5F5);
+        raw->Let_ShowFocus(true);
         site->Set_ToolTipText(QString::fromUtf8(b.tip));
         raw->Let_BackColor(d.Window_Button_BackColor);
         raw->Let_BorderDraw(d.Window_Button_BorderDraw);
         raw->Let_BorderColor(d.Window_Button_BorderColor);
         raw->Set_Picture(New_Picture(b.icon()));
-        raw->Design(QString::fromUtf8(b.caption), Style_Enum::Style_Text_Grafik, b.alignment);
+        raw->Let_Caption(QString::fromUtf8(b.caption));
+        raw->Let_Style(Style_Enum::Style_Text_Grafik);
+        raw->Let_Alignment(b.alignment);
         if (where.Name == QLatin1String("OK") || where.Name == QLatin1String("Abbruch")) raw->Let_Text_Add_X(2);
         if (where.Name == QLatin1String("OK")) raw->Let_Picture_Add_Y(1);
         buttons_.push_back(site);

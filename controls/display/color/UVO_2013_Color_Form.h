@@ -4,7 +4,8 @@
 // Farben ...". It places itself beneath its picker, reports through the
 // hand-over record and hides itself on accept and cancel.
 #include "controls/display/color/Color_Module.h"
-#include "controls/display/color/Picker_Button.h"
+#include "controls/display/color/Color_Icons.h"
+#include "controls/switch/button/UVO_2013_Button.h"
 #include "hosting/Ole_Form.h"
 
 class UVO_2013_Color_Form : public Ole_Form {
@@ -27,7 +28,7 @@ public:
 
     const QImage& Palette_Image() const { return palette_image_; }
     QWidget* Farbenansicht() const { return palette_; }
-    Picker_Button* Button(const QString& name) const;
+    UVO_2013_Button_* Button(const QString& name) const;
     QRect Client_Pixels() const { return QRect(0, 0, 354, 333); }
 
 protected:

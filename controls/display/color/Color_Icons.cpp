@@ -1,65 +1,6 @@
-#include "controls/display/color/Picker_Button.h"
+#include "controls/display/color/Color_Icons.h"
 
 #include <QPainter>
-#include <QPainterPath>
-
-Picker_Button::Picker_Button(Switch_Module& module, int32_t button_style, const QString& name) : Switch_Control(module)
-{
-    setObjectName(name);
-    Face_Mutable().Face_Style = button_style;
-    m_Style = Style_Enum::Style_Grafik;
-    m_Alignment = Alignment_Enum::Zentriert_Links;
-    m_BackColor = Ole_RGB(255, 255, 255);
-    m_from_Color = Ole_RGB(255, 255, 255);
-    m_to_Color = Ole_RGB(245, 245, 245);
-    m_BorderDraw = true;
-    m_BorderColor = 0xCB8C6A;
-    m_ShowFocus = true;
-}
-
-void Picker_Button::UserControl_InitProperties()
-{
-    bool focus = true;
-    Init_Font(m_Font);
-    Init_Font(m_Font_Focus, focus);
-}
-
-void Picker_Button::Design(const QString& caption, int32_t style, int32_t alignment)
-{
-    m_Caption = caption;
-    m_Style = style;
-    m_Alignment = alignment;
-    Redraw_Button(true);
-}
-
-void Picker_Button::Let_ButtonStyle(int32_t style)
-{
-    Face_Mutable().Face_Style = style;
-    Redraw_Button(true);
-}
-
-void Picker_Button::Let_Value(int32_t v)
-{
-    m_Value = v;
-    Redraw_Button(true);
-}
-
-void Picker_Button::Set_Picture(const Picture_Ref& picture)
-{
-    Enable_Picture_Holder().Picture = picture;
-    Redraw_Button(true);
-}
-
-void Picker_Button::On_Click()
-{
-    if (Face().Face_Style == ButtonStyle_Enum::Schalter || Face().Face_Style == ButtonStyle_Enum::Switch)
-        m_Value = m_Value == 0 ? 1 : 0;
-    Face_Mutable().Mouse_Over = false;
-    Face_Mutable().Mouse_Down = false;
-    Redraw_Button(true);
-    Stop_Hover();
-    emit Click();
-}
 
 namespace {
 QImage Blank()
