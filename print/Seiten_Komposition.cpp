@@ -3,6 +3,7 @@
 #include "common/Dateien.h"
 #include "common/Ini.h"
 #include "common/Message.h"
+#include "common/Rueckmeldung.h"
 #include "common/Str.h"
 #include "common/Umgebung.h"
 #include "print/Seiten_Komponist.h"
@@ -90,6 +91,15 @@ bool Seiten_Komponist::NewPage()
 {
     if (ende) return false;
     Seite_Schließen();
+    if (a_.rückmeldung) {
+        a_.rückmeldung->Set_Progress(n, Seiten_Anzahl);
+        // A cancelled run ends like a failed one: the pages written stay
+        // and are the job's pages.
+        if (a_.rückmeldung->Cancel_Requested()) {
+            ende = true;
+            return false;
+        }
+    }
     ++n;
     datei_ = Seiten_Datei_Name(a_.Path_Temp, a_.Prozess_Id, n);
     Delete_File(datei_);

@@ -16,6 +16,7 @@
 #include <vector>
 
 class Message_Service;
+class Rückmeldung;
 struct Projekt;
 
 // Document kinds.
@@ -95,6 +96,8 @@ struct Druck_Auftrag {
     int32_t Current_Strang = 0, Current_Index = 0;  // section of kind 7
     const Druck_Liste* liste = nullptr;             // kinds 5 and 8 (and the state shown by kind 7)
     Message_Service* messages = nullptr;
+    // Progress (page n of the total) and the user's cancel; nullptr: none.
+    Rückmeldung* rückmeldung = nullptr;
     QDate heute;  // the date in the header
 };
 

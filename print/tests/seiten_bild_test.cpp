@@ -1,5 +1,6 @@
 // Picture pages (kinds 1 and 2): the picture fills the page width with its
 // aspect ratio kept, or the height that is left.
+#include "common/Rueckmeldung.h"
 #include "print/tests/seiten_fixture.h"
 
 namespace seiten_test {
@@ -113,6 +114,19 @@ TEST_F(Seiten, OhneReferenzgerätMeldungUndKeineSeite)
     EXPECT_EQ(messages.Log()[0].prompt,
               QStringLiteral("Für den Drucker 'Laser 1'\r\nkonnte eine Seite nicht erstellt werden.\r\n\r\n"
                              "Bitte kontrollieren Sie den Drucker-Treiber!"));
+}
+
+TEST_F(Seiten, AbbruchBehältDieGeschriebenenSeiten)
+{
+    Scripted_Rückmeldung r;
+    r.Cancel_At(2);
+    a.rückmeldung = &r;
+    a.Druck_Art = Druck_Arten::Gesamt_Berechnungsprotokoll;
+    a.Protokoll_Text = QStringLiteral("a\r\n<NP>\r\nb\r\n<NP>\r\nc");
+    Compose_Print_Pages(a, false, e);
+    EXPECT_EQ(Seiten_Dateien(), 2);
+    EXPECT_EQ(e.Seiten_Anzahl, 2);
+    EXPECT_EQ(r.Progress().back(), (Scripted_Rückmeldung::Schritt{2, 3}));
 }
 
 TEST_F(Seiten, LeererSeitenbereichEndetStill)
