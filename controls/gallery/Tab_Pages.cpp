@@ -112,7 +112,7 @@ int Render_Tab_Pages(Gallery& g)
         Hover(tabs, 9);
         QApplication::processEvents();
         g.Save(&form, QStringLiteral("tab2_verschoben"));
-        g.Save_Enlarged(tabs->Strip(), QStringLiteral("tab2_leiste_gross"));
+        g.Save_Enlarged(tabs, QStringLiteral("tab2_gross"));
         for (int i = 0; i < 40; ++i) tabs->Wheel_Turned(-120, 0);
         tabs->set_Tab_Index(24);
         QApplication::processEvents();

@@ -2,6 +2,7 @@
 
 #include "common/Message.h"
 #include "controls/switch/Container_Routines.h"
+#include "controls/switch/button/UVO_2013_Button.h"
 #include "hosting/Control_Site.h"
 #include "hosting/Ole_Form.h"
 #include "hosting/Bag_Keys.h"
@@ -33,42 +34,14 @@ protected:
         QPainter p(this);
         p.drawImage(0, 0, control_.Strip_Image());
     }
-    // Which scroll button lies under a point of the strip, 0 for none.
-    int Button_At(QPoint pos) const
-    {
-        const Tab_Layout& l = control_.Layout();
-        if (!l.Left_Button.Visible) return 0;
-        const int x = pos.x() + control_.Shift().Scroll_X, y = pos.y();
-        auto in = [x, y](const Tab_Bar& b) {
-            return x >= b.Left && x < b.Left + b.Width && y >= b.Top && y < b.Top + b.Height;
-        };
-        if (in(l.Right_Button)) return 2;  // the right button lies in front
-        if (in(l.Left_Button)) return 1;
-        return 0;
-    }
     void mousePressEvent(QMouseEvent* e) override
     {
-        const int b = Button_At(e->position().toPoint());
-        if (b) {
-            const Tab_Layout& l = control_.Layout();
-            if (e->button() == Qt::LeftButton && (b == 1 ? l.Left_Button_Enabled : l.Right_Button_Enabled)) {
-                button_ = b;
-                b == 1 ? control_.Left_Button_MouseDown() : control_.Right_Button_MouseDown();
-            }
-            return;
-        }
         pressed_ = true;
         control_.Strip_MouseDown(Mouse_Button_Of(e->button()), Shift_State_Of(e->modifiers()), Local_X(e),
                                  float(e->position().y()));
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
-        if (button_) {
-            const int b = button_;
-            button_ = 0;
-            b == 1 ? control_.Left_Button_MouseUp() : control_.Right_Button_MouseUp();
-            return;
-        }
         if (!pressed_) return;
         pressed_ = false;
         control_.Strip_MouseUp(Mouse_Button_Of(e->button()), Shift_State_Of(e->modifiers()), Local_X(e),
@@ -77,7 +50,6 @@ protected:
     }
     void mouseMoveEvent(QMouseEvent* e) override
     {
-        if (button_ || Button_At(e->position().toPoint())) return;
         control_.Strip_MouseMove(Mouse_Button_Of(e->buttons()), Shift_State_Of(e->modifiers()), Local_X(e),
                                  float(e->position().y()));
     }
@@ -86,7 +58,6 @@ private:
     // Strip coordinates start at the shift.
     float Local_X(const QMouseEvent* e) const { return float(e->position().x()) + float(control_.Shift().Scroll_X); }
     Tab_Control& control_;
-    int button_ = 0;
     bool pressed_ = false;
 };
 
@@ -105,6 +76,16 @@ private:
 };
 
 QWidget* As_Widget(QObject* o) { return qobject_cast<QWidget*>(o); }
+
+// A small dark triangle pointing left or right.
+QImage Arrow_Icon(bool left)
+{
+    QImage img(8, 8, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    for (int k = 0; k < 4; ++k)
+        for (int y = 3 - k; y <= 4 + k; ++y) img.setPixel(left ? 2 + k : 5 - k, y, qRgb(64, 64, 64));
+    return img;
+}
 
 QString Form_Name(QWidget* form)
 {
@@ -214,6 +195,7 @@ QStringList Tab_Control::Event_Order(bool with_scroll_tab)
 void Tab_Control::UserControl_Initialize()
 {
     not_shown_ = true;
+    if (variant_.Scroll_Buttons) Create_Scroll_Buttons();
     if (!variant_.Scroll_Buttons) {
         // Creating a plain strip resets six colours for every instance of the thread.
         s_.P.BorderColor = Ole_RGB(137, 140, 149);
@@ -223,6 +205,65 @@ void Tab_Control::UserControl_Initialize()
         s_.P.ForeColor_Text = Ole_RGB(0, 0, 0);
         s_.P.ForeColor_Text_Disabled = Ole_RGB(156, 156, 156);
     }
+}
+
+// The two buttons at the right end of the strip, as designed: 300 x 240
+// twips, white, with the suite's border and an arrow each.
+void Tab_Control::Create_Scroll_Buttons()
+{
+    if (left_button_) return;
+    const Screen_Scale& scale = Environment().Scale;
+    auto make = [&](const QString& name, bool left) {
+        Site_Host::Placement where;
+        where.Name = name;
+        where.Width = scale.To_Pixels_X(300);
+        where.Height = scale.To_Pixels_Y(240);
+        where.Visible = false;
+        auto b = std::make_unique<UVO_2013_Button_>(button_module_);
+        UVO_2013_Button_* raw = b.get();
+        Place(std::move(b), *this, where);
+        raw->setObjectName(name);
+        raw->Let_BackColor(0xFFFFFF);
+        raw->Let_Style(Style_Enum::Style_Grafik);
+        raw->Let_Alignment(Alignment_Enum::Zentriert_Links);
+        raw->Let_BorderDraw(true);
+        raw->Let_BorderColor(13339754);
+        raw->Let_Farbverlauf(false);
+        raw->Let_from_Color(0xFFFFFF);
+        raw->Let_to_Color(16119285);
+        raw->Let_ShowFocus(true);
+        raw->Set_Picture(New_Picture(Arrow_Icon(left)));
+        connect(raw, &Switch_Control::MouseDown, this, [this, left](int16_t&, int16_t&, float&, float&) {
+            left ? Left_Button_MouseDown() : Right_Button_MouseDown();
+        });
+        connect(raw, &Switch_Control::MouseUp, this, [this, left](int16_t&, int16_t&, float&, float&) {
+            left ? Left_Button_MouseUp() : Right_Button_MouseUp();
+        });
+        raw->hide();
+        return raw;
+    };
+    left_button_ = make(QStringLiteral("Left_Button"), true);
+    right_button_ = make(QStringLiteral("Right_Button"), false);
+}
+
+void Tab_Control::Place_Scroll_Buttons()
+{
+    if (!left_button_) return;
+    const OLE_COLOR border = s_.P.BorderColor_Control, back = Surface_BackColor();
+    for (UVO_2013_Button_* b : {left_button_, right_button_}) {
+        if (b->BorderColor() != border) b->Let_BorderColor(border);
+        if (b->BackColor() != back) b->Let_BackColor(back);
+    }
+    auto place = [this](UVO_2013_Button_* b, const Tab_Bar& g, bool enabled) {
+        b->setGeometry(g.Left - shift_.Scroll_X, g.Top, g.Width, g.Height);
+        if (b->isEnabled() != enabled) b->Let_Enabled(enabled);
+        b->setVisible(g.Visible);
+        if (g.Visible) b->raise();
+    };
+    place(left_button_, layout_.Left_Button, layout_.Left_Button_Enabled);
+    place(right_button_, layout_.Right_Button, layout_.Right_Button_Enabled);
+    // The right button lies in front where the two overlap.
+    if (layout_.Right_Button.Visible) right_button_->raise();
 }
 
 // The timers come from the host's environment, known once the control is placed.
@@ -908,13 +949,12 @@ void Tab_Control::Tab_Redraw(bool Only_Paint)
     in.Color = [this](OLE_COLOR c) { return Color(c); };
     in.Scroll_Buttons = variant_.Scroll_Buttons;
     in.Layout = layout_;
-    in.Left_Button_Pressed = shift_.Left_Button_Down;
-    in.Right_Button_Pressed = shift_.Right_Button_Down;
     if (strip_image_.size() != QSize(layout_.Strip_Width, layout_.Strip_Height))
         strip_image_ = QImage(layout_.Strip_Width, layout_.Strip_Height, QImage::Format_RGB32);
     Paint_Strip(strip_image_, s_, in);
     strip_->update();
     if (!Only_Paint) Show_Page_Focus();
+    Place_Scroll_Buttons();
     // The end of a redraw takes a cover of BeginUpdate away as well; the
     // plain strip keeps it through a paint of the faces alone.
     if (!Only_Paint || variant_.Scroll_Buttons) decker_->hide();
@@ -1206,7 +1246,6 @@ void Tab_Control::Left_Button_MouseUp()
     move_left_timer_->Set_Enabled(false);
     shift_.Left_Button_Down = false;
     scroll_button_down_ = false;
-    Tab_Redraw(true);
 }
 
 void Tab_Control::Right_Button_MouseDown()
@@ -1226,7 +1265,6 @@ void Tab_Control::Right_Button_MouseUp()
     move_right_timer_->Set_Enabled(false);
     shift_.Right_Button_Down = false;
     scroll_button_down_ = false;
-    Tab_Redraw(true);
 }
 
 void Tab_Control::UserControl_KeyDown(int16_t& KeyCode, int16_t& Shift)

@@ -6,6 +6,7 @@
 // scroll buttons and the plain strip differ only by their Tab_Variant.
 #include "controls/tab2/Tab_Layout.h"
 #include "controls/tab2/Tab_Paint.h"
+#include "controls/switch/Switch_Module.h"
 #include "hosting/Ole_Control.h"
 
 #include <QPointer>
@@ -13,6 +14,7 @@
 
 class QScrollBar;
 class QLabel;
+class UVO_2013_Button_;
 
 class Tab_Control : public Ole_Control {
     Q_OBJECT
@@ -160,6 +162,8 @@ public:
     const QImage& Strip_Image() const { return strip_image_; }
     QWidget* Strip() const;
     QScrollBar* HScroll() const { return hscroll_; }
+    UVO_2013_Button_* Left_Scroll_Button() const { return left_button_; }
+    UVO_2013_Button_* Right_Scroll_Button() const { return right_button_; }
     QScrollBar* VScroll() const { return vscroll_; }
     bool Cover_Shown() const;
     bool Mouse_Timer_Enabled() const;
@@ -227,6 +231,8 @@ private:
     template <class F>
     void Raise(F&& raise);
     void Ensure_Timers();
+    void Create_Scroll_Buttons();
+    void Place_Scroll_Buttons();
     void Mouse_Timer_Tick();
     void Move_Left_Tick();
     void Move_Right_Tick();
@@ -252,6 +258,9 @@ private:
     QScrollBar* hscroll_ = nullptr;
     QScrollBar* vscroll_ = nullptr;
     QLabel* decker_ = nullptr;
+    Switch_Module button_module_;
+    UVO_2013_Button_* left_button_ = nullptr;
+    UVO_2013_Button_* right_button_ = nullptr;
     std::unique_ptr<Ole_Timer> mouse_timer_;
     std::unique_ptr<Ole_Timer> move_left_timer_;
     std::unique_ptr<Ole_Timer> move_right_timer_;

@@ -145,23 +145,6 @@ void Highlight_Column(QImage& img, int x, int y_from, int y_to, const Run_Colors
     }
 }
 
-void Draw_Arrow(QImage& img, const Tab_Bar& b, int offset_x, bool left, bool enabled, bool pressed, QRgb back,
-                QRgb border)
-{
-    const int x1 = b.Left - offset_x, y1 = b.Top, x2 = x1 + b.Width - 1, y2 = y1 + b.Height - 1;
-    Image_Box(img, x1, y1, x2, y2, pressed && enabled ? qRgb(196, 225, 255) : back);
-    Image_Line(img, x1, y1, x2, y1, border);
-    Image_Line(img, x2, y1, x2, y2, border);
-    Image_Line(img, x2, y2, x1, y2, border);
-    Image_Line(img, x1, y2, x1, y1, border);
-    const QRgb ink = enabled ? qRgb(64, 64, 64) : qRgb(172, 168, 153);
-    const int cx = x1 + b.Width / 2, cy = y1 + b.Height / 2;
-    for (int k = 0; k < 4; ++k) {
-        const int x = left ? cx - 2 + k : cx + 1 - k;
-        Image_Line(img, x, cy - k, x, cy + k + 1, ink);
-    }
-}
-
 }  // namespace
 
 void Paint_Strip(QImage& strip, const Tab_State& s, const Tab_Paint_Input& in)
@@ -255,12 +238,4 @@ void Paint_Strip(QImage& strip, const Tab_State& s, const Tab_Paint_Input& in)
     Image_Line(strip, -ox, first.Tab_Bottom, first.Tab_Left - ox, first.Tab_Bottom, border);
     Image_Line(strip, last.Tab_Right - ox, last.Tab_Bottom, strip_width, last.Tab_Bottom, border);
     text.end();
-
-    if (in.Scroll_Buttons && in.Layout.Left_Button.Visible) {
-        const QRgb button_border = in.Color(p.BorderColor_Control);
-        Draw_Arrow(strip, in.Layout.Right_Button, ox, false, in.Layout.Right_Button_Enabled, in.Right_Button_Pressed,
-                   in.BackColor, button_border);
-        Draw_Arrow(strip, in.Layout.Left_Button, ox, true, in.Layout.Left_Button_Enabled, in.Left_Button_Pressed,
-                   in.BackColor, button_border);
-    }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The painter of both tab strips: tab faces (selected, hovered, normal) with
-// their gradients, captions, base lines and the two scroll buttons, drawn
+// their gradients, captions and base lines, drawn
 // into an image from the rectangles of the layout engine; and the gradient
 // fill of surfaces ("Farbverlauf").
 #include "controls/tab2/Tab_Layout.h"
@@ -37,10 +37,8 @@ struct Tab_Paint_Input {
     QFont Font_Selected;
     QRgb BackColor = 0xFFFFFFFF;  // the control's own back colour
     std::function<QRgb(OLE_COLOR)> Color;
-    bool Scroll_Buttons = false;  // strip with scroll buttons (base line test, buttons)
+    bool Scroll_Buttons = false;  // strip with scroll buttons (its first base line)
     Tab_Layout Layout;
-    bool Left_Button_Pressed = false;
-    bool Right_Button_Pressed = false;
 };
 
 // Paints the strip (already sized Strip_Width x Strip_Height) from the tab rectangles.

@@ -285,10 +285,9 @@ void Add_Pages(Tab_Control* c, int n)
 {
     for (int i = 1; i <= n; ++i) c->Add(QStringLiteral("Seite %1").arg(i));
 }
-QPoint Button_Point(const Tab_Control* c, bool left)
+QWidget* Scroll_Button(const Tab_Control* c, bool left)
 {
-    const Tab_Bar& b = left ? c->Layout().Left_Button : c->Layout().Right_Button;
-    return QPoint(b.Left + b.Width / 2 - c->Shift().Scroll_X, b.Top + b.Height / 2);
+    return c->findChild<QWidget*>(left ? QStringLiteral("Left_Button") : QStringLiteral("Right_Button"));
 }
 }  // namespace
 
@@ -297,9 +296,12 @@ TEST_F(Tab2, scroll_buttons_step_at_once_then_after_250_ms_then_every_50_ms)
     UVO_2013_Tab2_* c = Place_Shown();
     Add_Pages(c, 20);
     ASSERT_TRUE(c->Layout().Right_Button.Visible);
+    ASSERT_TRUE(Scroll_Button(c, false) && Scroll_Button(c, false)->isVisible());
+    EXPECT_FALSE(Scroll_Button(c, true)->isEnabled());
+    EXPECT_EQ(Scroll_Button(c, false)->geometry(), QRect(c->width() - 20, c->get_Tab_Header_Height() - 16, 20, 16));
     Tab_Events ev;
     ev.Attach(c);
-    Mouse(c->Strip(), QEvent::MouseButtonPress, Button_Point(c, false), Qt::LeftButton, Qt::LeftButton);
+    Mouse(Scroll_Button(c, false), QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
     EXPECT_EQ(ev.log, QStringList{QStringLiteral("Scroll 1")});
     timers->Advance(249);
     EXPECT_EQ(ev.log.size(), 1);
@@ -309,14 +311,14 @@ TEST_F(Tab2, scroll_buttons_step_at_once_then_after_250_ms_then_every_50_ms)
     EXPECT_EQ(ev.log.last(), QStringLiteral("Scroll 3"));
     timers->Advance(100);
     EXPECT_EQ(ev.log.last(), QStringLiteral("Scroll 5"));
-    Mouse(c->Strip(), QEvent::MouseButtonRelease, Button_Point(c, false), Qt::LeftButton, Qt::NoButton);
+    Mouse(Scroll_Button(c, false), QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton, Qt::NoButton);
     timers->Advance(500);
     EXPECT_EQ(ev.log.last(), QStringLiteral("Scroll 5"));
     EXPECT_EQ(c->Shift().Scroll_X, c->State().Tab(5).Tab_Left);
     EXPECT_TRUE(c->Layout().Left_Button_Enabled);
 
     // Held to the end: the redraw disables the button and ends the repeat.
-    Mouse(c->Strip(), QEvent::MouseButtonPress, Button_Point(c, false), Qt::LeftButton, Qt::LeftButton);
+    Mouse(Scroll_Button(c, false), QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton);
     timers->Advance(5000);
     EXPECT_EQ(c->Shift().Left_Tab_Index, c->Shift().Max_Left_Tab_Index);
     EXPECT_FALSE(c->Layout().Right_Button_Enabled);
