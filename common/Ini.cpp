@@ -169,23 +169,37 @@ namespace {
 
 bool Write_Entry(const QString& section, const QString& key, const QString& file, const QString& value)
 {
+    Ini_Text text;
+    if (!text.Load(file)) return false;
+    if (!text.Set(section, key, value)) return false;
+    return text.Save(file);
+}
+
+}  // namespace
+
+bool Ini_Text::Load(const QString& file)
+{
+    Lines.clear();
+    if (file.isEmpty()) return false;
+    QFileInfo info(file);
+    if (!info.exists()) return true;
+    // A file we cannot read completely is never replaced.
+    if (info.isDir() || !info.isWritable()) return false;
+    QByteArray bytes;
+    if (!Read_Whole_File(file, bytes)) return false;
+    const QString text = Ansi_Decode(bytes);
+    For_Each_Line(text, [&](QStringView l) {
+        Lines.push_back(l.toString());
+        return true;
+    });
+    return true;
+}
+
+bool Ini_Text::Set(const QString& section, const QString& key, const QString& value)
+{
     const QString want_section = Trim_Blanks(section).toString();
     const QString want_key = Trim_Blanks(key).toString();
-    if (want_section.isEmpty() || want_key.isEmpty() || file.isEmpty()) return false;
-
-    QFileInfo info(file);
-    std::vector<QString> lines;
-    if (info.exists()) {
-        // A file we cannot read completely is never replaced.
-        if (info.isDir() || !info.isWritable()) return false;
-        QByteArray bytes;
-        if (!Read_Whole_File(file, bytes)) return false;
-        const QString text = Ansi_Decode(bytes);
-        For_Each_Line(text, [&](QStringView l) {
-            lines.push_back(l.toString());
-            return true;
-        });
-    }
+    if (want_section.isEmpty() || want_key.isEmpty()) return false;
 
     // A line break inside the value would start a line of its own.
     QString clean = value;
@@ -194,8 +208,8 @@ bool Write_Entry(const QString& section, const QString& key, const QString& file
 
     qsizetype section_line = -1, key_line = -1, last_in_section = -1;
     bool in_section = false;
-    for (qsizetype i = 0; i < static_cast<qsizetype>(lines.size()); ++i) {
-        const QStringView line = Trim_Blanks(lines[static_cast<std::size_t>(i)]);
+    for (qsizetype i = 0; i < static_cast<qsizetype>(Lines.size()); ++i) {
+        const QStringView line = Trim_Blanks(Lines[static_cast<std::size_t>(i)]);
         if (line.isEmpty()) continue;
         if (line[0] == u'[') {
             if (in_section) break;  // end of the first section of that name
@@ -216,19 +230,23 @@ bool Write_Entry(const QString& section, const QString& key, const QString& file
         }
     }
     if (key_line >= 0) {
-        lines[static_cast<std::size_t>(key_line)] = entry;
+        Lines[static_cast<std::size_t>(key_line)] = entry;
     } else if (section_line >= 0) {
-        lines.insert(lines.begin() + last_in_section + 1, entry);
+        Lines.insert(Lines.begin() + last_in_section + 1, entry);
     } else {
-        lines.push_back(u'[' + want_section + u']');
-        lines.push_back(entry);
+        Lines.push_back(u'[' + want_section + u']');
+        Lines.push_back(entry);
     }
+    return true;
+}
 
+bool Ini_Text::Save(const QString& file) const
+{
     QByteArray out;
     qsizetype total = 0;
-    for (const QString& l : lines) total += l.size() + 2;
+    for (const QString& l : Lines) total += l.size() + 2;
     out.reserve(total);
-    for (const QString& l : lines) {
+    for (const QString& l : Lines) {
         out += Ansi_Encode(l);
         out += "\r\n";
     }
@@ -241,8 +259,6 @@ bool Write_Entry(const QString& section, const QString& key, const QString& file
     }
     return save.commit();
 }
-
-}  // namespace
 
 bool Ini_Write(const QString& section, const QString& key, const QString& file, const QString& value, bool show_message,
                Message_Service* messages)

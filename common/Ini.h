@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class Message_Service;
 
@@ -28,6 +29,18 @@ QString Ini_Read(const QString& section, const QString& key, const QString& file
 // be read completely is left alone. Line breaks in the value become blanks.
 bool Ini_Write(const QString& section, const QString& key, const QString& file, const QString& value,
                bool show_message = true, Message_Service* messages = nullptr);
+
+// An INI file's lines, changed entry by entry in memory (with the rules of
+// Ini_Write) and written once, beside the file and renamed over it.
+class Ini_Text {
+public:
+    // A missing file gives no lines; false when the file cannot be read
+    // completely or not be written (it is then never replaced).
+    bool Load(const QString& file);
+    bool Set(const QString& section, const QString& key, const QString& value);
+    bool Save(const QString& file) const;
+    std::vector<QString> Lines;
+};
 
 // A section or key name prepared once for many cached reads: its capitals
 // and its share of the entry key's hash (a field's key, a section read key

@@ -47,6 +47,7 @@ int main(int argc, char** argv)
         Render_Button_Pages,
         Render_Option_Pages,
         Render_Color_Pages,
+        Render_Grid_Pages,
     };
     int pictures = 0;
     for (Page page : pages) {

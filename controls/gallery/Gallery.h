@@ -47,3 +47,4 @@ int Render_Tab_Pages(Gallery& g);
 int Render_Button_Pages(Gallery& g);
 int Render_Option_Pages(Gallery& g);
 int Render_Color_Pages(Gallery& g);
+int Render_Grid_Pages(Gallery& g);

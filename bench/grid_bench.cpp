@@ -1,0 +1,111 @@
+// The grid with the quantity list's size: 10,000 rows of 62 columns filled and
+// shown, the current row and a view restored, the columns fitted.
+#include "common/Ini.h"
+#include "common/Message.h"
+#include "grid/Grid_Registry.h"
+#include "gridview/Grid_Model.h"
+#include "gridview/widgets/Grid_Control.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Rows = 10000;
+constexpr int Columns = 62;
+
+struct Umgebung_Bench {
+    Scripted_Messages messages;
+    Ini_Cache cache;
+    Grid_Registry registry{messages, cache};
+};
+
+void Set_Up(Grid_Registry& registry, Grid_Model& grid)
+{
+    grid.Suspend_Drawing(true);
+    registry.Grid_Register(grid);
+    Grid_Settings& s = *registry.Settings(grid);
+    s.Edit_Mode = 2;
+    s.Grid_Size_1 = s.Grid_Size_2 = 23;
+    s.Grid_Size_3 = 50;
+    registry.Grid_Init(grid, QString(), QString(), nullptr);
+    for (int c = 1; c <= Columns; ++c) {
+        const int32_t i = grid.Add_Column(QStringLiteral("Spalte_%1").arg(c), QStringLiteral("Spalte %1").arg(c), 1200);
+        grid.Column(i).Decimals = c > 3 ? 3 : 0;
+    }
+    registry.Grid_Record_Columns(grid);
+    grid.Suspend_Drawing(false);
+}
+
+void Fill(Grid_Model& grid)
+{
+    grid.Suspend_Drawing(true);
+    grid.Clear_Rows();
+    grid.Reserve_Rows(Rows);
+    for (int n = 0; n < Rows; ++n) {
+        const int32_t r = grid.Add_Row(QString::number(n + 1));
+        grid.Set_Cell_Text(r, 1, QStringLiteral("Strang %1").arg(n / 100 + 1));
+        grid.Set_Cell_Text(r, 2, QStringLiteral("H%1").arg(n + 1));
+        grid.Set_Cell_Checked(r, 3, n % 3 != 0);
+        for (int c = 4; c <= Columns; ++c) grid.Set_Cell_Value(r, c, (n % 997) * 0.125 + c);
+    }
+    grid.Suspend_Drawing(false);
+}
+
+void BM_Grid_Fill_And_Show(benchmark::State& state)
+{
+    Umgebung_Bench u;
+    Grid_Model grid;
+    Set_Up(u.registry, grid);
+    Grid_Control control(grid);
+    control.resize(1200, 800);
+    control.show();
+    for (auto _ : state) {
+        Fill(grid);
+        grid.Set_Current_Row(1);
+        benchmark::DoNotOptimize(control.Grab());
+    }
+    state.counters["Bytes/Zelle"] = double(grid.Memory_Bytes()) / (double(Rows) * Columns);
+}
+BENCHMARK(BM_Grid_Fill_And_Show)->Unit(benchmark::kMillisecond);
+
+void BM_Grid_Restore_Row_And_View(benchmark::State& state)
+{
+    Umgebung_Bench u;
+    Grid_Model grid;
+    Set_Up(u.registry, grid);
+    Fill(grid);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("Projekt.Def"));
+    grid.Set_Current_Row(Rows - 5);
+    u.registry.Grid_Save_View(grid, file, true);
+    for (auto _ : state) {
+        grid.Set_Current_Row(1);
+        u.registry.Grid_Restore_Row(grid);
+        u.registry.Grid_Load_View(grid, file, true, true);
+    }
+}
+BENCHMARK(BM_Grid_Restore_Row_And_View)->Unit(benchmark::kMillisecond);
+
+void BM_Grid_Autosize(benchmark::State& state)
+{
+    Umgebung_Bench u;
+    Grid_Model grid;
+    Set_Up(u.registry, grid);
+    Fill(grid);
+    for (auto _ : state) u.registry.Grid_Autosize(grid, true, true);
+}
+BENCHMARK(BM_Grid_Autosize)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

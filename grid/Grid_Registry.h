@@ -1,0 +1,113 @@
+#pragma once
+// The registry of the grids of a program run: one settings record per
+// registered grid (its slot number kept in the grid's HelpContextID, 0 for
+// none), and the framework's operations on a registered grid: set-up, current
+// row, column records, views, column dialog, filter, footer, freeze and fit.
+// The main window owns one; every window that shows a grid is handed it.
+// An unregistered grid makes every operation return at once.
+#include "grid/Grid_Settings.h"
+
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class Grid_Model;
+class Ini_Cache;
+class Message_Service;
+class Spalten_Auswahl;
+
+// A list of keyed pictures given to Grid_Init.
+using Grid_Image_List = std::vector<std::pair<QString, QImage>>;
+
+class Grid_Registry {
+public:
+    Grid_Registry(Message_Service& messages, Ini_Cache& cache) : messages_(messages), cache_(cache) {}
+
+    // ---- what the registry needs of its windows
+    // The one-line caption of a quantity-list column key; "?" for a key the
+    // caption table does not know, empty when it has no caption of its own.
+    std::function<QString(const QString& key)> Column_Caption;
+    // Shows the column dialog modally over its list and returns when it hides.
+    std::function<void(Spalten_Auswahl& auswahl, Grid_Model& list)> Show_Column_Dialog;
+    // Scale_Y of the screen (row sizes of the column dialog's list).
+    double Scale_Y = 1.0;
+    double Scale_X = 1.0;
+
+    // ---- registry
+    void Grid_Register(Grid_Model& grid, Coolbar* toolbar = nullptr, Item_Combo* combo = nullptr);
+    bool Grid_Unregister(Grid_Model& grid);
+    // The settings record of a registered grid; nullptr for an unregistered one.
+    Grid_Settings* Settings(Grid_Model& grid);
+    int32_t Grid_Count() const { return static_cast<int32_t>(slots_.size()) - 1; }
+    Grid_Settings& Slot(int32_t n) { return slots_[static_cast<std::size_t>(n)]; }
+
+    bool Grid_Row_Exist(Grid_Model& grid, const QString& key);
+    void Grid_Save_Row(Grid_Model& grid);
+    bool Grid_Restore_Row(Grid_Model& grid);
+    void Grid_Apply_Columns(Grid_Model& grid, bool restore_position);
+    bool Grid_Seek_Row(Grid_Model& grid);
+    bool Grid_Restore_Scroll(Grid_Model& grid);
+    void Grid_Column_Info(Grid_Model& grid, int32_t column, QString& tip, bool& flag, QString& text2, int32_t& value);
+
+    // ---- set-up
+    void Grid_Init(Grid_Model& grid, const QString& source, const QString& text2, Grid_Deckel* freeze_picture,
+                   const Grid_Image_List* images_1 = nullptr, const Grid_Image_List* images_2 = nullptr,
+                   const Grid_Image_List* images_3 = nullptr);
+    // After the window has created its columns: one record per grid column
+    // with its key and caption, available, shown and locked, at its own place.
+    void Grid_Record_Columns(Grid_Model& grid);
+    void Grid_Filter_Row(Grid_Model& grid, bool toggle);
+    void Grid_Apply_Sort(Grid_Model& grid);
+    int32_t Grid_Sort_Column(Grid_Model& grid);
+    int32_t Grid_Image_Index(Grid_Model& grid, const QString& key);
+    // The input colour of editable columns; Grid_Init sets it anew.
+    QRgb Edit_Back_Color = qRgb(255, 255, 170);
+    QRgb Border_Color = 0;
+    QRgb Sum_Row_Color = 0;
+    static const QString Goto_Help;
+
+    // ---- filter
+    bool Grid_Hide_Column(Grid_Model& grid, int32_t column);
+    bool Grid_Filter(Grid_Model& grid, bool keep_row);
+    // The filter expression the last Grid_Filter built (not applied to the rows).
+    QString Last_Filter_Expression;
+
+    // ---- views
+    // fresh: the file holds exactly this view afterwards (the standard and
+    // the user's view); otherwise the view's keys replace theirs in the file
+    // and everything else in it stays. Either way the file is written once,
+    // beside itself, and renamed over the old one.
+    bool Grid_Save_View(Grid_Model& grid, const QString& file, bool fresh = false);
+    bool Grid_View_Exist(Grid_Model& grid, const QString& file);
+    bool Grid_Load_View(Grid_Model& grid, const QString& file, bool apply, bool restore_position);
+    bool Grid_Select_Columns(Grid_Model& grid);
+
+    // ---- footer, freeze, fit
+    bool Grid_Freeze(Grid_Model& grid);
+    bool Grid_Unfreeze(Grid_Model& grid);
+    // Column widths from their contents; by_caption keeps each at least as
+    // wide as its caption plus 22 pixels. The grid's header font measures.
+    void Grid_Autosize(Grid_Model& grid, bool by_caption, bool lock);
+    bool Grid_Update_Footer(Grid_Model& grid, bool toggle);
+
+    // ---- context menu and export state (kept for the run)
+    QString Grid_Popup_Action;
+    QString Grid_Export_Title;
+    QString Grid_Export_Dir;
+
+    Message_Service& Messages() { return messages_; }
+
+private:
+    void Column_Steps(Grid_Model& grid, Grid_Settings& s);
+    void Geometrie_Status_Step(Grid_Model& grid, Grid_Settings& s);
+    void Toolbar_Step(Grid_Settings& s);
+    bool Filter_In_Force(const Grid_Settings& s, const Grid_Column& c) const;
+
+    Message_Service& messages_;
+    Ini_Cache& cache_;
+    std::vector<Grid_Settings> slots_ = std::vector<Grid_Settings>(1);  // slot 0 is never used
+};

@@ -1,0 +1,87 @@
+#include "grid/Grid_Keywords.h"
+#include "gridview/Grid_Model.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Column_Keywords, Table)
+{
+    struct Fall {
+        const char* word;
+        int32_t number;
+    };
+    for (const Fall f : {Fall{"ALIGNMENT_LEFT", 0},
+                         {"DTTEXT", 0},
+                         {"TYPE_TEXT", 1},
+                         {"type_text", 0},
+                         {"ALIGNMENT_RIGHT", 1},
+                         {"VERTICAL_BOTTOM_TO_TOP", 1},
+                         {"TYPE_CHECKBOX", 2},
+                         {"DTBOOLEAN", 2},
+                         {"DTDATE", 3},
+                         {"SORT_DATETIME", 3},
+                         {"TYPE_URL", 4},
+                         {"DTMEMO", 4},
+                         {"DTHYPERLINK", 5},
+                         {"INPUT_UPPERCASE", 5},
+                         {"DTCURRENCY", 6},
+                         {"INPUT_DATETIME", 7},
+                         {"TYPE_EMAIL", 8},
+                         {"INPUT_SUBNETMASK", 9},
+                         {"INPUT_USER", 10},
+                         {"TYPE_DOCUMENT", 16},
+                         {"TYPE_COMBOBOX", 32},
+                         {"TYPE_COMBOLIST", 64},
+                         {"TYPE_PASSWORD", 128},
+                         {"TYPE_IMAGE", 512},
+                         {"TYPE_TEXT + TYPE_IMAGE", 513},
+                         {"TYPE_TEXT Or TYPE_IMAGE", 513},
+                         {"TYPE_TEXT OR TYPE_IMAGE", 0},
+                         {"", 0},
+                         {" TYPE_TEXT", 0}})
+        EXPECT_EQ(Parse_Column_Keyword(QString::fromLatin1(f.word)), f.number) << f.word;
+}
+
+TEST(Filter_Expression, Table)
+{
+    using namespace Grid_Data_Type;
+    struct Fall {
+        int32_t type;
+        const char* text;
+        const char* expected;
+    };
+    const Fall cases[] = {
+        {Text, "abc", "([Key] LIKE 'abc%')"},
+        {Text, "*abc", "([Key] LIKE '%abc%')"},
+        {Text, "=abc", "([Key] = 'abc')"},
+        {Text, "a OR b AND c", "([Key] LIKE 'a%' OR [Key] LIKE 'b%' AND [Key] LIKE 'c%')"},
+        {Hyperlink, "abc", "([Key] LIKE '#abc%')"},
+        {Numeric, "> 100 AND < 200", "([Key] > 100 AND [Key] < 200)"},
+        {Numeric, "100", "([Key] = 100)"},
+        {Numeric, "=> 5", "([Key] >= 5)"},
+        {Numeric, "< > 0", "([Key] <> 0)"},
+        {Boolean, "<> ja", "([Key] <> True)"},
+        {Boolean, "JA", "([Key] = True)"},
+        {Boolean, "true", "([Key] = False)"},
+        {Boolean, "-1", "([Key] = False)"},
+        {Date, "> 1.2.2010", "([Key] > #2-1-10#)"},
+        {Date, "> gestern", "([Key] > gestern)"},
+        {Text, "x ANDY", "([Key] LIKE 'x ANDY%')"},
+        {Text, "''", "([Key] LIKE '')"},
+        {Text, "\"\"", "([Key] LIKE )"},
+        {Text, "", "([Key]  )"},
+        {Text, "not like a*", "([Key] NOT LIKE 'a%')"},
+        {Memo, "LIKE 'a*'", "([Key] LIKE 'a%')"},
+        // Apostrophes in a value are doubled, so the value stays one text.
+        {Text, "O'Brien", "([Key] LIKE 'O''Brien%')"},
+        {Text, "= d'Arc", "([Key] = 'd''Arc')"},
+        {Text, "'x' OR '1'='1'", "([Key] LIKE 'x%' OR [Key] LIKE '1''=''1%')"},
+    };
+    for (const Fall& f : cases)
+        EXPECT_EQ(Parse_Filter_Expression(QStringLiteral("Key"), f.type, QString::fromUtf8(f.text)),
+                  QString::fromUtf8(f.expected))
+            << f.text;
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#pragma once
+// The framework's windows over Qt: the cover that a frozen grid shows, the
+// column dialog sev_Visible_Spalten and the go-to dialog " Gehe zu".
+#include "grid/Dialog_Antwort.h"
+#include "grid/Grid_Settings.h"
+#include "grid/Spalten_Auswahl.h"
+
+#include <QDialog>
+#include <QLabel>
+
+class Grid_Control;
+class Grid_Model;
+class QLineEdit;
+class QPushButton;
+
+// Lies a picture of the grid over the grid while it is refilled.
+class Grid_Deckel_Widget : public QLabel, public Grid_Deckel {
+public:
+    // control: the grid the cover stands for; the cover lies in the same container.
+    explicit Grid_Deckel_Widget(Grid_Control& control);
+    bool Is_Visible() const override { return isVisible(); }
+    void Cover(Grid_Model& grid) override;
+    void Uncover() override;
+
+private:
+    Grid_Control& control_;
+};
+
+// The column dialog: the offered columns with their ticks.
+class Spalten_Dialog : public QDialog {
+    Q_OBJECT
+public:
+    Spalten_Dialog(Spalten_Auswahl& auswahl, Grid_Model& list, QWidget* owner);
+    Grid_Control& List() { return *list_control_; }
+    QPushButton& Sel_All() { return *sel_all_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool Key(QKeyEvent* e);
+    void Show_Ticks();
+    void Done();
+
+    Spalten_Auswahl& auswahl_;
+    Grid_Model& list_;
+    Grid_Control* list_control_ = nullptr;
+    QPushButton* sel_all_ = nullptr;
+};
+
+// Shows the column dialog modally over owner: the runner for Grid_Registry.
+void Show_Spalten_Dialog(Spalten_Auswahl& auswahl, Grid_Model& list, QWidget* owner);
+
+// The go-to dialog: one line for an expression on one column. Dialog_Value
+// "Right" on loading places it with its bottom-right corner at the cursor.
+class Goto_Form : public QDialog {
+    Q_OBJECT
+public:
+    Goto_Form(Dialog_Antwort& antwort, QWidget* owner, QPoint cursor);
+    QLabel* Col_Label = nullptr;
+    QLineEdit* Goto_Text = nullptr;
+    QPushButton* Auswahl = nullptr;
+    QPushButton* Cancel = nullptr;
+    void Auswahl_Click();
+    void Cancel_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    Dialog_Antwort& antwort_;
+};

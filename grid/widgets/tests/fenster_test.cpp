@@ -1,0 +1,96 @@
+#include "grid/widgets/Grid_Fenster.h"
+#include "gridview/Grid_Model.h"
+#include "gridview/widgets/Grid_Control.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Goto_Form, Return_Confirms_And_Escape_Cancels)
+{
+    Dialog_Antwort antwort;
+    antwort.Dialog_Value = QStringLiteral("Right");
+    {
+        Goto_Form form(antwort, nullptr, QPoint(500, 400));
+        EXPECT_EQ(antwort.Dialog_Value, QString());  // read and emptied on loading
+        EXPECT_EQ(form.pos() + QPoint(form.width(), form.height()), QPoint(500, 400));
+        form.show();
+        QTest::keyClicks(form.Goto_Text, QStringLiteral("> 100"));
+        QTest::keyClick(form.Goto_Text, Qt::Key_Return);
+        EXPECT_EQ(antwort.Dialog_Result, QStringLiteral("Goto"));
+        EXPECT_EQ(antwort.Dialog_Value, QStringLiteral("Goto"));
+        EXPECT_EQ(form.Goto_Text->text(), QStringLiteral("> 100"));
+        EXPECT_FALSE(form.isVisible());
+    }
+    Goto_Form form(antwort, nullptr, QPoint(500, 400));
+    form.show();
+    QTest::keyClick(form.Goto_Text, Qt::Key_Escape);
+    EXPECT_EQ(antwort.Dialog_Result, QString());
+    EXPECT_EQ(antwort.Dialog_Value, QString());
+    EXPECT_FALSE(form.isVisible());
+}
+
+class Spalten : public ::testing::Test {
+protected:
+    Grid_Model list;
+    Spalten_Auswahl auswahl;
+    void SetUp() override
+    {
+        list.Add_Column(QStringLiteral("List"), QStringLiteral("List"), 15000);
+        for (const char* t : {"Aushub", "DN", "Länge"}) {
+            auswahl.Add(QString::fromUtf8(t), list.Add_Row(QString::fromUtf8(t)), true);
+            list.Set_Cell_Text(list.Row_Count(), 1, QString::fromUtf8(t));
+        }
+        auswahl.Zeilen[1].Ein = false;
+    }
+};
+
+TEST_F(Spalten, Keys_In_The_List_Tick_And_Untick_And_F3_Saves)
+{
+    Spalten_Dialog dialog(auswahl, list, nullptr);
+    dialog.show();
+    EXPECT_FALSE(list.Cell_Checked(2, 1));
+    QTableView* t = dialog.List().Table();
+    QTest::keyClick(t, Qt::Key_Plus, Qt::NoModifier);
+    EXPECT_TRUE(list.Cell_Checked(2, 1));
+    QTest::keyClick(t, Qt::Key_Minus, Qt::NoModifier);
+    EXPECT_FALSE(list.Cell_Checked(1, 1));
+    EXPECT_EQ(dialog.Sel_All().text(), QStringLiteral("alle markieren"));
+    list.Set_Current_Row(3);
+    QTest::keyClick(t, Qt::Key_Space);
+    EXPECT_TRUE(auswahl.Zeilen[2].Ein);
+    EXPECT_TRUE(list.Cell_Checked(3, 1));
+    QTest::keyClick(t, Qt::Key_F3);
+    EXPECT_EQ(auswahl.Dialog_Value, QStringLiteral("Auswahl"));
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+TEST_F(Spalten, Sel_All_Unticks_First_And_The_Close_Box_Cancels)
+{
+    Spalten_Dialog dialog(auswahl, list, nullptr);
+    dialog.show();
+    EXPECT_EQ(dialog.Sel_All().text(), QStringLiteral("alle demarkieren"));
+    dialog.Sel_All().click();
+    EXPECT_FALSE(auswahl.Zeilen[0].Ein);
+    EXPECT_EQ(dialog.Sel_All().text(), QStringLiteral("alle markieren"));
+    dialog.Sel_All().click();
+    EXPECT_TRUE(auswahl.Zeilen[1].Ein);
+    dialog.close();
+    EXPECT_EQ(auswahl.Dialog_Value, QString());
+}
+
+TEST_F(Spalten, A_Click_On_A_Row_Inverts_Its_Tick)
+{
+    Spalten_Dialog dialog(auswahl, list, nullptr);
+    dialog.show();
+    QTableView* t = dialog.List().Table();
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, t->visualRect(list.index(1, 0)).center());
+    EXPECT_TRUE(auswahl.Zeilen[1].Ein);
+    EXPECT_TRUE(list.Cell_Checked(2, 1));
+}
+
+}  // namespace

@@ -1,0 +1,285 @@
+#pragma once
+// The grid component: a table model holding rows by key and cells by column,
+// with the column properties, the current row, the sort, the sideways scroll
+// position, the keyed picture collection and the display switches that the
+// grid framework sets. Rows and columns are numbered from 1 as the framework
+// numbers them. No widget: views (Grid_Control) show it, tests drive it.
+//
+// Where a property stands for a member of the grid control that the suite was
+// written against, its dispatch number is given in a comment so a reader can
+// find the step that sets it.
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+// Cell types (the TYPE_ numbers of the column keywords).
+namespace Grid_Type {
+constexpr int32_t Text = 1, Checkbox = 2, Url = 4, Email = 8, Document = 16, Combobox = 32, Combolist = 64,
+                  Password = 128, Image = 512, Text_Image = 513;
+}
+// Data types (the DT numbers of the column keywords); 0, 4 and 5 are text-like.
+namespace Grid_Data_Type {
+constexpr int32_t Text = 0, Numeric = 1, Boolean = 2, Date = 3, Memo = 4, Hyperlink = 5, Currency = 6;
+}
+
+struct Grid_Cell {
+    enum : uint8_t { Has_Value = 1, Checked = 2, Locked = 4, Has_Back = 8, Has_Fore = 16, Has_Text = 32 };
+    QString Text;  // empty for a number cell: its text is formatted when shown
+    double Value = 0;
+    QRgb Back = 0;
+    QRgb Fore = 0;
+    int16_t Picture = 0;  // 1-based index into the picture collection, 0 none
+    uint8_t Flags = 0;
+};
+
+struct Grid_Row {
+    QString Key;
+    QString Tag;
+    std::vector<Grid_Cell> Cells;
+};
+
+struct Grid_Model_Column {
+    QString Key;
+    QString Caption;  // may hold CR LF: shown on two lines
+    bool Visible = true;
+    int32_t Width = 1500;   // twips
+    int32_t Min_Width = 0;  // twips, 0 none
+    int32_t Max_Width = 0;  // twips, 0 none
+    int32_t Type = Grid_Type::Text;
+    int32_t Data_Type = Grid_Data_Type::Text;
+    bool Locked = false;
+    QColor Back_Color;  // invalid: the grid's back colour
+    int32_t Max_Length = 0;
+    int32_t Decimals = 0;
+    QString Format;
+    QString Option_Text;
+    int32_t Alignment = 0;         // 0 left, 1 right, 2 centre
+    int32_t Vertical_Text = 0;     // 0 none
+    int32_t Sort_Type = 0;         // SORT_ numbers
+    int32_t Input_Type = 0;        // INPUT_ numbers
+    int32_t Header_Alignment = 0;  // defaults to the alignment
+    int32_t Fixed_Option_1 = 0, Fixed_Option_3 = 0;
+    bool Fixed_Option_2 = false;
+    bool Switch_1 = false, Switch_2 = false;
+    QString Filter_Text;  // the filter row's text
+    bool Filter_Locked = true;
+    int32_t Header_Picture = 0;  // 1-based picture index, 0 none
+    int32_t Header_Picture_Alignment = 0;
+    bool Image_Shown = false;
+    int32_t Image = 0;
+    QString Footer_Text;  // up to three lines joined by CR LF
+};
+
+struct Grid_Header_Group {
+    QString Key, Caption;
+    int32_t Width = 0;
+    int32_t Alignment = 0, Input_Type = 0;
+    bool Switch = false;
+};
+
+// The display switches and colours the framework gives every grid. Their
+// meaning in this component is noted beside each.
+struct Grid_Look {
+    QRgb Locked_Back_Color = qRgb(255, 255, 255);        // &H68030088: back colour of locked cells and the grid
+    QRgb Selection_Back_Color = qRgb(216, 228, 248);     // &H6803003D
+    QRgb Selection_Back_Inactive = qRgb(216, 228, 248);  // &H6803003F
+    QRgb Selection_Border_Color = qRgb(127, 157, 185);   // &H6803003E
+    QRgb Marked_Back_Color = qRgb(192, 192, 255);        // &H6803002D
+    QRgb Marked_Border_Color = qRgb(128, 128, 255);      // &H6803002C
+    QRgb Hit_Color = qRgb(255, 255, 0);                  // &H6803002B
+    QRgb Back_Color = qRgb(255, 255, 255);               // &H6803006D
+    QRgb Empty_Back_Color = qRgb(255, 255, 255);         // &H6803006C
+    QRgb Alternate_Back_Color = qRgb(243, 243, 243);     // &H6803006B
+    QRgb Header_Back_Color = qRgb(207, 219, 233);        // &H68030096
+    QRgb Header_Fore_Color = qRgb(0, 0, 0);              // &H68030095
+    QRgb Grid_Line_Color = qRgb(192, 192, 192);          // &H68030059
+    QRgb Filter_Back_Color = qRgb(255, 255, 255);        // &H68030011
+    QRgb Footer_Back_Color = qRgb(253, 250, 230);        // &H68030017
+    QRgb Edit_Back_Color = qRgb(255, 255, 170);          // &H68030005
+    QRgb Border_Color = qRgb(106, 140, 203);             // &H680306DA
+    bool Show_Grid_Lines = true;                         // &H6803000A
+    bool Row_Marker = true;                              // &H68030036
+    bool Multi_Select = false;                           // &H68030030
+    bool Highlight_Row = true;                           // &H68030076
+    bool Show_Row_Numbers = false;                       // &H68030003
+    bool Header_Bold = false;                            // &H68030040 Bold
+    int32_t Focus_Style = 0;                             // &H68030484
+    int32_t Selection_Mode = 1;                          // &H6803006E: 1 whole rows
+    int32_t Border_Style = 0;                            // &H68030050
+    int32_t Scroll_Bars = 0;                             // &H68030009
+    int32_t Grid_Line_Style = 2;                         // &H68030046
+    int32_t Header_Style = 2;                            // &H68030073
+    int32_t Row_Height = 23;                             // &H6803001E (pixels)
+    int32_t Header_Height = 23;                          // &H6803001D (pixels)
+    int32_t Footer_Height = 50;                          // &H6803001C (pixels)
+    int32_t Caption_Height = 25;                         // &H68030089 (pixels)
+    int32_t Filter_Height = 25;                          // &H68030012 (pixels)
+    int32_t Tip_Delay = 60;                              // &H68030007
+    int32_t Ellipsis = 3;                                // &H68030058
+    bool Caption_Visible = false;                        // &H6803002A
+    bool Column_Headers_Visible = true;                  // &H68030043
+    bool Auto_Fit = false;                               // &H68030051
+    bool Option_485 = false;                             // &H68030485
+    bool Column_Sizing = true;                           // &H68030061
+    bool Option_486 = false;                             // &H68030486
+    int32_t Scroll_Delay = 500;                          // &H680306DD
+    bool Option_248 = false;                             // &H68030248
+    bool Wrap_Lines = false;                             // &H6803005F (Grid_Option_2)
+    bool Column_Moving = true;                           // &H68030042
+    bool Check_Rows = false;                             // &H68030044 (Grid_Option_1): check boxes in front of the rows
+    bool Sort_On_Click = true;                           // &H6803004F
+    bool Filter_Allowed = false;                         // &H6803000E
+    bool Stretch_Last = true;                            // &H6803005A (Grid_Option_3)
+    bool Option_34 = false;                              // &H68030034
+    bool Option_35 = false;                              // &H68030035
+    bool Frozen_Set = false;                             // &H6803009B
+};
+
+class Grid_Model : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit Grid_Model(QObject* parent = nullptr);
+
+    // The slot of the grid in the registry; 0: not registered.
+    int32_t HelpContextID = 0;
+    Grid_Look Look;
+    QString Caption;  // the caption row's text
+    // &H68030041, &H68030065: editing allowed, editing starts on a key press.
+    bool Edit_Allowed = false;
+    bool Edit_On_Key = false;
+    int32_t Mode = 0;  // &H68030063
+    int32_t Twips_Per_Pixel = 15;
+    bool Visible = true;  // the grid stands shown on its form
+    QFont Header_Font;    // &H68030040
+    QFont Cell_Font;
+    // Header groups: &H6803005E shown, &H6803005C the number of the last.
+    bool Header_Groups_Visible = false;
+    int32_t Last_Header_Group = 1;
+    std::vector<Grid_Header_Group> Header_Groups;  // &H68030029, 1-based through Header_Group()
+    Grid_Header_Group& Header_Group(int32_t n);
+    // Report settings of the HTML report.
+    QString Report_Title, Report_Caption;
+    int32_t Report_Setting = 0;
+    bool Report_Option_1 = false, Report_Option_2 = false;
+
+    // ---- drawing
+    // &H60030147: suspend (true) and resume (false) drawing; nested calls count.
+    void Suspend_Drawing(bool suspend);
+    bool Drawing_Suspended() const { return update_depth_ > 0; }
+    void Repaint();  // &H6003016E
+
+    // ---- columns
+    int32_t Column_Count() const { return static_cast<int32_t>(columns_.size()); }  // &H68030062
+    // &H600300F1: appends a column; its width in twips. Returns its number.
+    int32_t Add_Column(const QString& key, const QString& caption, int32_t width_twips);
+    Grid_Model_Column& Column(int32_t i) { return columns_[static_cast<std::size_t>(i - 1)]; }  // &H6803007F
+    const Grid_Model_Column& Column(int32_t i) const { return columns_[static_cast<std::size_t>(i - 1)]; }
+    int32_t Column_Index(const QString& key) const;  // &H68030080; 0 when none
+    void Set_Column_Visible(int32_t i, bool visible);
+    void Set_Column_Width(int32_t i, int32_t twips);
+    // Display position (1 = leftmost); setting it moves the column there.
+    int32_t Column_Position(int32_t i) const;
+    void Set_Column_Position(int32_t i, int32_t position);
+    // Columns in display order.
+    const std::vector<int32_t>& Display_Order() const { return order_; }
+    // &H60030148: fits the column's width to its caption and contents, never
+    // below its minimum width. Long lists are measured on their longest texts.
+    void Auto_Size_Column(int32_t i);
+    // The pixel width that the texts of column i need.
+    int32_t Content_Width_Pixels(int32_t i) const;
+    int32_t Caption_Width_Pixels(int32_t i) const;
+    // Leading display columns that stay in place when scrolling sideways.
+    int32_t Frozen_Columns = 0;
+
+    // ---- rows
+    int32_t Row_Count() const { return static_cast<int32_t>(rows_.size()); }  // &H68030060
+    void Clear_Rows();                                                        // &H60030159
+    int32_t Add_Row(const QString& key);                                      // returns the row number
+    void Reserve_Rows(int32_t n) { rows_.reserve(static_cast<std::size_t>(n)); }
+    const QString& Row_Key(int32_t r) const { return rows_[static_cast<std::size_t>(r - 1)].Key; }
+    QString& Row_Tag(int32_t r) { return rows_[static_cast<std::size_t>(r - 1)].Tag; }
+    // First row whose key equals key exactly; 0 when none.
+    int32_t Find_Row(const QString& key) const;
+    // First row whose cell in column c reads text exactly; 0 when none.
+    int32_t Find_Cell(int32_t c, const QString& text) const;
+
+    // ---- cells
+    QString Cell_Text(int32_t r, int32_t c) const;
+    void Set_Cell_Text(int32_t r, int32_t c, const QString& text);
+    // A number: shown with the column's decimals, exported as a number.
+    void Set_Cell_Value(int32_t r, int32_t c, double value);
+    bool Cell_Has_Value(int32_t r, int32_t c) const;
+    double Cell_Value(int32_t r, int32_t c) const;
+    bool Cell_Checked(int32_t r, int32_t c) const;
+    void Set_Cell_Checked(int32_t r, int32_t c, bool checked);
+    void Set_Cell_Back_Color(int32_t r, int32_t c, QRgb color);
+    void Set_Cell_Fore_Color(int32_t r, int32_t c, QRgb color);
+    void Set_Cell_Locked(int32_t r, int32_t c, bool locked);
+    bool Cell_Locked(int32_t r, int32_t c) const;
+    void Set_Cell_Picture(int32_t r, int32_t c, int16_t picture);
+    const Grid_Cell& Cell(int32_t r, int32_t c) const;
+
+    // ---- current row, scroll, sort
+    int32_t Current_Row() const { return current_row_; }  // &H68030055; 0 none
+    void Set_Current_Row(int32_t r);
+    int32_t Horizontal_Scroll() const { return h_scroll_; }  // &H68030033 (pixels)
+    void Set_Horizontal_Scroll(int32_t pos);
+    int32_t Sort_Column = -1;  // &H6803003A; -1 none
+    // &H60030142: "n ASC" or "n DESC" sorts by column n (stable); empty removes the sort.
+    void Sort(const QString& expression);
+    QString Sort_Expression() const { return sort_expression_; }
+
+    // ---- display rows
+    bool Filter_Row_Visible = false;  // &H68030019
+    bool Footer_Visible = false;      // &H68030008
+
+    // ---- picture collection (&H4003009E): keys compare without letter case
+    int32_t Picture_Count() const { return static_cast<int32_t>(pictures_.size()); }
+    bool Add_Picture(const QString& key, const QImage& picture);
+    void Remove_Picture(int32_t index);
+    int32_t Picture_Index(const QString& key) const;  // 0 when none
+    const QImage& Picture(int32_t index) const { return pictures_[static_cast<std::size_t>(index - 1)].second; }
+
+    // The text of a cell as shown (number cells formatted).
+    QString Display_Text(const Grid_Cell& cell, const Grid_Model_Column& column) const;
+    // Memory the rows hold, in bytes (row records, cells and their texts).
+    std::size_t Memory_Bytes() const;
+
+    // ---- QAbstractTableModel
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+signals:
+    void Current_Row_Changed(int32_t old_row, int32_t new_row);
+    void Columns_Changed();  // visibility, width, position or caption
+    void Scroll_Changed(int32_t pos);
+    void Display_Changed();  // after a repaint or the end of a suspended drawing
+    // An edit through setData: the old and the new text; cancel keeps the old.
+    void Cell_Edited(int32_t row, int32_t column, const QString& old_text, const QString& new_text, bool& cancel);
+
+private:
+    Grid_Cell& Cell_Mutable(int32_t r, int32_t c);
+    void Cell_Changed(int32_t r, int32_t c);
+    void Index_Keys() const;
+
+    std::vector<Grid_Model_Column> columns_;
+    std::vector<int32_t> order_;  // display order of column numbers
+    std::vector<Grid_Row> rows_;
+    std::vector<std::pair<QString, QImage>> pictures_;
+    mutable QHash<QString, int32_t> key_index_;
+    mutable bool key_index_valid_ = false;
+    int32_t current_row_ = 0;
+    int32_t h_scroll_ = 0;
+    QString sort_expression_;
+    int update_depth_ = 0;
+    bool reset_open_ = false;
+};

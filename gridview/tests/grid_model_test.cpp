@@ -1,0 +1,116 @@
+#include "gridview/Grid_Model.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void Three_By_Three(Grid_Model& m)
+{
+    m.Add_Column(QStringLiteral("Bezeichnung"), QStringLiteral("Bezeichnung"), 1500);
+    m.Add_Column(QStringLiteral("Menge"), QStringLiteral("Menge"), 1200);
+    m.Add_Column(QStringLiteral("aktiv"), QStringLiteral("aktiv"), 600);
+    m.Column(2).Decimals = 3;
+    m.Column(3).Type = Grid_Type::Checkbox;
+    for (const char* k : {"b", "a", "c"}) {
+        const int32_t r = m.Add_Row(QString::fromLatin1(k));
+        m.Set_Cell_Text(r, 1, QString::fromLatin1(k));
+    }
+    m.Set_Cell_Value(1, 2, 2.5);
+    m.Set_Cell_Value(2, 2, -1);
+    m.Set_Cell_Value(3, 2, 10);
+}
+
+TEST(Grid_Model, Number_Cells_Show_The_Column_Decimals)
+{
+    Grid_Model m;
+    Three_By_Three(m);
+    EXPECT_EQ(m.Cell_Text(1, 2), QStringLiteral("2.500"));
+    EXPECT_EQ(m.Cell_Text(2, 2), QStringLiteral("-1.000"));
+    EXPECT_TRUE(m.Cell_Has_Value(3, 2));
+    EXPECT_DOUBLE_EQ(m.Cell_Value(3, 2), 10.0);
+}
+
+TEST(Grid_Model, Rows_Are_Found_By_Their_Exact_Key)
+{
+    Grid_Model m;
+    m.Add_Column(QStringLiteral("K"), QStringLiteral("K"), 1000);
+    m.Add_Row(QStringLiteral("O'Brien"));
+    m.Add_Row(QStringLiteral("a = b"));
+    m.Add_Row(QStringLiteral("Strang_2"));
+    EXPECT_EQ(m.Find_Row(QStringLiteral("O'Brien")), 1);
+    EXPECT_EQ(m.Find_Row(QStringLiteral("a = b")), 2);
+    EXPECT_EQ(m.Find_Row(QStringLiteral("strang_2")), 0);  // letter case counts
+    EXPECT_EQ(m.Find_Row(QStringLiteral("Strang_2")), 3);
+}
+
+TEST(Grid_Model, Sort_Keeps_The_Current_Row_And_Sorts_Numbers_As_Numbers)
+{
+    Grid_Model m;
+    Three_By_Three(m);
+    m.Column(2).Data_Type = Grid_Data_Type::Numeric;
+    m.Set_Current_Row(1);  // "b"
+    m.Sort(QStringLiteral("2 DESC"));
+    EXPECT_EQ(m.Row_Key(1), QStringLiteral("c"));  // 10
+    EXPECT_EQ(m.Row_Key(2), QStringLiteral("b"));  // 2.5
+    EXPECT_EQ(m.Row_Key(3), QStringLiteral("a"));  // -1
+    EXPECT_EQ(m.Current_Row(), 2);
+    EXPECT_EQ(m.Sort_Column, 2);
+    m.Sort(QStringLiteral("1 ASC"));
+    EXPECT_EQ(m.Row_Key(1), QStringLiteral("a"));
+    EXPECT_EQ(m.Find_Row(QStringLiteral("c")), 3);
+}
+
+TEST(Grid_Model, Setting_A_Position_Moves_The_Column_There)
+{
+    Grid_Model m;
+    Three_By_Three(m);
+    m.Set_Column_Position(3, 1);
+    EXPECT_EQ(m.Column_Position(3), 1);
+    EXPECT_EQ(m.Column_Position(1), 2);
+    EXPECT_EQ(m.Column_Position(2), 3);
+}
+
+TEST(Grid_Model, Picture_Keys_Ignore_Letter_Case)
+{
+    Grid_Model m;
+    QImage img(16, 16, QImage::Format_ARGB32);
+    EXPECT_TRUE(m.Add_Picture(QStringLiteral("Filter"), img));
+    EXPECT_FALSE(m.Add_Picture(QStringLiteral("FILTER"), img));
+    EXPECT_TRUE(m.Add_Picture(QStringLiteral("Filter_deaktivieren"), img));
+    EXPECT_EQ(m.Picture_Index(QStringLiteral("filter_DEAKTIVIEREN")), 2);
+    EXPECT_EQ(m.Picture_Index(QStringLiteral("fehlt")), 0);
+}
+
+TEST(Grid_Model, Edits_Report_Old_And_New_Text_And_Can_Be_Refused)
+{
+    Grid_Model m;
+    Three_By_Three(m);
+    m.Edit_Allowed = true;
+    QString old_seen, new_seen;
+    bool refuse = false;
+    QObject::connect(&m, &Grid_Model::Cell_Edited,
+                     [&](int32_t, int32_t, const QString& o, const QString& n, bool& cancel) {
+                         old_seen = o;
+                         new_seen = n;
+                         cancel = refuse;
+                     });
+    EXPECT_TRUE(m.setData(m.index(0, 0), QStringLiteral("neu")));
+    EXPECT_EQ(old_seen, QStringLiteral("b"));
+    EXPECT_EQ(new_seen, QStringLiteral("neu"));
+    refuse = true;
+    EXPECT_FALSE(m.setData(m.index(0, 0), QStringLiteral("anders")));
+    EXPECT_EQ(m.Cell_Text(1, 1), QStringLiteral("neu"));
+}
+
+TEST(Grid_Model, Locked_Columns_Are_Not_Editable)
+{
+    Grid_Model m;
+    Three_By_Three(m);
+    m.Edit_On_Key = true;
+    m.Column(1).Locked = true;
+    EXPECT_FALSE(m.flags(m.index(0, 0)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(m.flags(m.index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(m.flags(m.index(0, 2)) & Qt::ItemIsUserCheckable);
+}
+
+}  // namespace

@@ -1,0 +1,429 @@
+#include "gridview/widgets/Grid_Control.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+// A table view that asks its control before an edit starts.
+class Grid_Table : public QTableView {
+public:
+    Grid_Table(Grid_Control& owner, QWidget* parent) : QTableView(parent), owner_(owner) {}
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override
+    {
+        if (trigger != NoEditTriggers && trigger != CurrentChanged && index.isValid() &&
+            (index.flags() & Qt::ItemIsEditable) && state() != EditingState) {
+            if (!owner_.Ask_Edit(index)) return false;
+        }
+        return QTableView::edit(index, trigger, event);
+    }
+
+private:
+    Grid_Control& owner_;
+};
+
+// The filter row or the footer row: one cell per shown column, laid out with
+// the table's header, painted from the model's column texts.
+class Grid_Strip : public QWidget {
+public:
+    enum Kind { Filter, Footer };
+    Grid_Strip(Kind kind, Grid_Model& model, QTableView& table, QWidget* parent)
+        : QWidget(parent), kind_(kind), model_(model), table_(table)
+    {
+        setAutoFillBackground(false);
+        if (kind_ == Filter) {
+            editor_ = new QLineEdit(this);
+            editor_->hide();
+            editor_->setFrame(false);
+            connect(editor_, &QLineEdit::editingFinished, this, [this] { Commit(); });
+        }
+    }
+    std::function<void(int32_t, const QString&)> On_Filter;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const QRgb back = kind_ == Filter ? model_.Look.Filter_Back_Color : model_.Look.Footer_Back_Color;
+        p.fillRect(rect(), QColor(back));
+        p.setPen(QColor(model_.Look.Grid_Line_Color));
+        p.setFont(model_.Cell_Font);
+        const QHeaderView* h = table_.horizontalHeader();
+        const int x0 = table_.viewport()->x() + table_.x() - x();
+        for (int v = 0; v < h->count(); ++v) {
+            const int logical = h->logicalIndex(v);
+            if (h->isSectionHidden(logical)) continue;
+            const QRect r(x0 + h->sectionViewportPosition(logical), 0, h->sectionSize(logical), height());
+            if (r.right() < 0 || r.left() > width()) continue;
+            const Grid_Model_Column& col = model_.Column(logical + 1);
+            QString text = kind_ == Filter ? col.Filter_Text : col.Footer_Text;
+            text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            p.setPen(QColor(model_.Look.Grid_Line_Color));
+            p.drawLine(r.topRight(), r.bottomRight());
+            p.setPen(Qt::black);
+            const Qt::Alignment a = col.Alignment == 1 ? Qt::AlignRight : Qt::AlignLeft;
+            p.drawText(r.adjusted(4, 0, -4, 0), int(a | Qt::AlignVCenter), text);
+        }
+        p.setPen(QColor(model_.Look.Grid_Line_Color));
+        p.drawLine(0, height() - 1, width(), height() - 1);
+    }
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (kind_ != Filter) return;
+        const QHeaderView* h = table_.horizontalHeader();
+        const int x0 = table_.viewport()->x() + table_.x() - x();
+        const int logical = h->logicalIndexAt(e->position().toPoint().x() - x0);
+        if (logical < 0) return;
+        const Grid_Model_Column& col = model_.Column(logical + 1);
+        if (col.Filter_Locked) return;
+        column_ = logical + 1;
+        editor_->setGeometry(x0 + h->sectionViewportPosition(logical), 1, h->sectionSize(logical) - 1, height() - 2);
+        editor_->setText(col.Filter_Text);
+        editor_->show();
+        editor_->setFocus();
+    }
+
+private:
+    void Commit()
+    {
+        if (column_ < 1 || !editor_->isVisible()) return;
+        const int32_t c = column_;
+        column_ = 0;
+        editor_->hide();
+        model_.Column(c).Filter_Text = editor_->text();
+        if (On_Filter) On_Filter(c, editor_->text());
+        update();
+    }
+    Kind kind_;
+    Grid_Model& model_;
+    QTableView& table_;
+    QLineEdit* editor_ = nullptr;
+    int32_t column_ = 0;
+};
+
+namespace {
+
+int32_t Shift_Of(Qt::KeyboardModifiers m)
+{
+    return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
+}
+
+int32_t Button_Of(Qt::MouseButton b)
+{
+    switch (b) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+    }
+}
+
+void Setup_Table(QTableView* t, Grid_Model& model)
+{
+    t->setModel(&model);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    t->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    t->setWordWrap(false);
+    t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    t->verticalHeader()->setVisible(false);
+    t->horizontalHeader()->setSectionsMovable(true);
+    t->horizontalHeader()->setHighlightSections(false);
+    t->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                       QAbstractItemView::AnyKeyPressed);
+}
+
+}  // namespace
+
+Grid_Control::Grid_Control(Grid_Model& model, QWidget* parent) : QWidget(parent), model_(model)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(1, 1, 1, 1);
+    layout->setSpacing(0);
+    caption_ = new QLabel(this);
+    caption_->setMargin(4);
+    table_ = new Grid_Table(*this, this);
+    filter_ = new Grid_Strip(Grid_Strip::Filter, model_, *table_, this);
+    footer_ = new Grid_Strip(Grid_Strip::Footer, model_, *table_, this);
+    layout->addWidget(caption_);
+    layout->addWidget(filter_);
+    layout->addWidget(table_, 1);
+    layout->addWidget(footer_);
+    Setup_Table(table_, model_);
+
+    frozen_ = new Grid_Table(*this, table_);
+    Setup_Table(frozen_, model_);
+    frozen_->setSelectionModel(table_->selectionModel());
+    frozen_->setFocusPolicy(Qt::NoFocus);
+    frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->horizontalHeader()->setSectionsMovable(false);
+    frozen_->setFrameShape(QFrame::NoFrame);
+    frozen_->hide();
+    connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, frozen_->verticalScrollBar(),
+            &QScrollBar::setValue);
+    connect(frozen_->verticalScrollBar(), &QScrollBar::valueChanged, table_->verticalScrollBar(),
+            &QScrollBar::setValue);
+    // The frozen columns never move sideways, whatever cell becomes current.
+    connect(frozen_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        if (v != 0) frozen_->horizontalScrollBar()->setValue(0);
+    });
+
+    filter_->On_Filter = [this](int32_t c, const QString& t) { emit Filter_Changed(c, t); };
+
+    for (QTableView* t : {static_cast<QTableView*>(table_), static_cast<QTableView*>(frozen_)}) {
+        t->viewport()->installEventFilter(this);
+        t->horizontalHeader()->viewport()->installEventFilter(this);
+        connect(t, &QTableView::doubleClicked, this,
+                [this](const QModelIndex& i) { emit Double_Click(i.row() + 1, i.column() + 1); });
+    }
+
+    connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& now, const QModelIndex&) {
+                if (syncing_) return;
+                model_.Set_Current_Row(now.isValid() ? now.row() + 1 : 0);
+            });
+    connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        if (!syncing_) model_.Set_Horizontal_Scroll(v);
+        filter_->update();
+        footer_->update();
+    });
+    connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
+        if (!syncing_) {
+            syncing_ = true;
+            model_.Set_Column_Width(logical + 1, size * model_.Twips_Per_Pixel);
+            syncing_ = false;
+        }
+        frozen_->setColumnWidth(logical, size);
+        Place_Frozen();
+        filter_->update();
+        footer_->update();
+    });
+    connect(table_->horizontalHeader(), &QHeaderView::sectionMoved, this, [this](int logical, int, int to) {
+        if (syncing_) return;
+        syncing_ = true;
+        model_.Set_Column_Position(logical + 1, to + 1);
+        syncing_ = false;
+        filter_->update();
+        footer_->update();
+    });
+
+    connect(&model_, &Grid_Model::Columns_Changed, this, [this] {
+        if (!syncing_) Sync_Columns();
+    });
+    connect(&model_, &Grid_Model::Current_Row_Changed, this, [this](int32_t old_row, int32_t new_row) {
+        Sync_Current();
+        if (old_row != new_row) emit Row_Change(old_row, new_row);
+    });
+    connect(&model_, &Grid_Model::Scroll_Changed, this, [this] { Sync_Scroll(); });
+    connect(&model_, &Grid_Model::Display_Changed, this, [this] {
+        Sync_Look();
+        table_->viewport()->update();
+        frozen_->viewport()->update();
+        filter_->update();
+        footer_->update();
+    });
+    connect(&model_, &Grid_Model::Cell_Edited, this,
+            [this](int32_t r, int32_t c, const QString& o, const QString& n, bool& cancel) {
+                emit Edit_End(r, c, o, n, cancel);
+            });
+    Sync_Look();
+    Sync_Columns();
+    Sync_Current();
+}
+
+Grid_Control::~Grid_Control() = default;
+
+QTableView* Grid_Control::Table() { return table_; }
+
+QPixmap Grid_Control::Grab() { return grab(); }
+
+int32_t Grid_Control::Row_At(QPoint p) const
+{
+    const QPoint v = table_->viewport()->mapFrom(this, p);
+    const int r = table_->rowAt(v.y());
+    return r < 0 ? 0 : r + 1;
+}
+
+int32_t Grid_Control::Column_At(QPoint p) const
+{
+    const QPoint v = table_->viewport()->mapFrom(this, p);
+    const int c = table_->columnAt(v.x());
+    return c < 0 ? 0 : c + 1;
+}
+
+void Grid_Control::Edit_Cell(int32_t row, int32_t column)
+{
+    const QModelIndex i = model_.index(row - 1, column - 1);
+    if (!i.isValid()) return;
+    table_->setCurrentIndex(i);
+    static_cast<QTableView*>(table_)->edit(i);
+}
+
+bool Grid_Control::Ask_Edit(const QModelIndex& index)
+{
+    bool cancel = false;
+    emit Edit_Begin(index.row() + 1, index.column() + 1, cancel);
+    return !cancel;
+}
+
+bool Grid_Control::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == table_->viewport() && event->type() == QEvent::Resize) Place_Frozen();
+    for (QTableView* t : {static_cast<QTableView*>(table_), static_cast<QTableView*>(frozen_)}) {
+        if (watched == t->viewport() && event->type() == QEvent::MouseButtonPress) {
+            auto* e = static_cast<QMouseEvent*>(event);
+            const QPoint p = e->position().toPoint();
+            const int r = t->rowAt(p.y()), c = t->columnAt(p.x());
+            if (e->button() == Qt::RightButton && r >= 0) model_.Set_Current_Row(r + 1);
+            emit Mouse_Down(Button_Of(e->button()), Shift_Of(e->modifiers()), r < 0 ? 0 : r + 1, c < 0 ? 0 : c + 1);
+        }
+        if (watched == t->horizontalHeader()->viewport() && event->type() == QEvent::ToolTip) {
+            auto* e = static_cast<QHelpEvent*>(event);
+            const int c = t->horizontalHeader()->logicalIndexAt(e->pos());
+            if (c >= 0) {
+                QString tip, text2;
+                bool flag = false;
+                int32_t value = 0;
+                emit Tip_Text_Request(c + 1, tip, flag, text2, value);
+                if (!tip.trimmed().isEmpty())
+                    QToolTip::showText(e->globalPos(), tip.trimmed(), t->horizontalHeader());
+                else
+                    QToolTip::hideText();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Grid_Control::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    Place_Frozen();
+}
+
+void Grid_Control::Sync_Columns()
+{
+    syncing_ = true;
+    QHeaderView* h = table_->horizontalHeader();
+    const int tpp = std::max(1, model_.Twips_Per_Pixel);
+    for (int32_t i = 1; i <= model_.Column_Count(); ++i) {
+        const Grid_Model_Column& c = model_.Column(i);
+        table_->setColumnHidden(i - 1, !c.Visible);
+        const int px = (c.Width + tpp / 2) / tpp;
+        table_->setColumnWidth(i - 1, px);
+        frozen_->setColumnWidth(i - 1, px);
+    }
+    const std::vector<int32_t>& order = model_.Display_Order();
+    for (std::size_t p = 0; p < order.size(); ++p) {
+        const int logical = order[p] - 1;
+        const int from = h->visualIndex(logical);
+        if (from != static_cast<int>(p)) h->moveSection(from, static_cast<int>(p));
+    }
+    // The frozen view shows the leading display columns only.
+    QHeaderView* fh = frozen_->horizontalHeader();
+    for (std::size_t p = 0; p < order.size(); ++p) {
+        const int logical = order[p] - 1;
+        const int from = fh->visualIndex(logical);
+        if (from != static_cast<int>(p)) fh->moveSection(from, static_cast<int>(p));
+        frozen_->setColumnHidden(logical,
+                                 static_cast<int32_t>(p) >= model_.Frozen_Columns || !model_.Column(order[p]).Visible);
+    }
+    syncing_ = false;
+    Place_Frozen();
+    filter_->update();
+    footer_->update();
+}
+
+void Grid_Control::Place_Frozen()
+{
+    if (model_.Frozen_Columns <= 0) {
+        frozen_->hide();
+        return;
+    }
+    int w = 0;
+    const std::vector<int32_t>& order = model_.Display_Order();
+    for (int32_t p = 0; p < model_.Frozen_Columns && p < static_cast<int32_t>(order.size()); ++p)
+        if (model_.Column(order[static_cast<std::size_t>(p)]).Visible)
+            w += table_->columnWidth(order[static_cast<std::size_t>(p)] - 1);
+    frozen_->horizontalHeader()->setFixedHeight(table_->horizontalHeader()->height());
+    frozen_->setGeometry(table_->verticalHeader()->width() + table_->frameWidth(), table_->frameWidth(), w,
+                         table_->viewport()->height() + table_->horizontalHeader()->height());
+    frozen_->show();
+    frozen_->raise();
+}
+
+void Grid_Control::Sync_Current()
+{
+    syncing_ = true;
+    const int32_t r = model_.Current_Row();
+    if (r > 0) {
+        QModelIndex cur = table_->currentIndex();
+        const int col = cur.isValid() ? cur.column() : std::max(0, table_->horizontalHeader()->logicalIndex(0));
+        const QModelIndex i = model_.index(r - 1, col);
+        table_->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        if (!model_.Drawing_Suspended()) table_->scrollTo(i);
+    } else {
+        table_->selectionModel()->clear();
+    }
+    syncing_ = false;
+}
+
+void Grid_Control::Sync_Scroll()
+{
+    syncing_ = true;
+    table_->horizontalScrollBar()->setValue(model_.Horizontal_Scroll());
+    syncing_ = false;
+}
+
+void Grid_Control::Sync_Look()
+{
+    const Grid_Look& l = model_.Look;
+    caption_->setVisible(l.Caption_Visible);
+    caption_->setText(model_.Caption);
+    caption_->setFixedHeight(l.Caption_Height);
+    filter_->setVisible(model_.Filter_Row_Visible);
+    filter_->setFixedHeight(l.Filter_Height);
+    footer_->setVisible(model_.Footer_Visible);
+    footer_->setFixedHeight(l.Footer_Height);
+    const auto rgb = [](QRgb c) { return QColor(c).name(); };
+    const QString sheet = QStringLiteral(
+                              "QTableView { background: %1; alternate-background-color: %2; gridline-color: %3;"
+                              " selection-background-color: %4; selection-color: black; border: none; }"
+                              " QHeaderView::section { background: %5; border: none; border-right: 1px solid %3;"
+                              " border-bottom: 1px solid %3; padding: 2px; }")
+                              .arg(rgb(l.Back_Color), rgb(l.Alternate_Back_Color), rgb(l.Grid_Line_Color),
+                                   rgb(l.Selection_Back_Color), rgb(l.Header_Back_Color));
+    for (QTableView* t : {static_cast<QTableView*>(table_), static_cast<QTableView*>(frozen_)}) {
+        t->setStyleSheet(sheet);
+        t->setShowGrid(l.Show_Grid_Lines);
+        t->verticalHeader()->setDefaultSectionSize(std::max(8, l.Row_Height));
+        t->horizontalHeader()->setVisible(l.Column_Headers_Visible);
+        t->horizontalHeader()->setMinimumHeight(l.Header_Height);
+        t->setAlternatingRowColors(false);
+        t->setFont(model_.Cell_Font);
+    }
+    table_->horizontalHeader()->setSectionsMovable(l.Column_Moving);
+    table_->horizontalHeader()->setStretchLastSection(false);
+    setStyleSheet(QStringLiteral("Grid_Control { background: %1; }").arg(rgb(l.Border_Color)));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(l.Border_Color));
+    setPalette(pal);
+    const bool editing = model_.Edit_Allowed || model_.Edit_On_Key;
+    table_->setEditTriggers(
+        editing ? (QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                   (model_.Edit_On_Key ? QAbstractItemView::AnyKeyPressed : QAbstractItemView::NoEditTriggers))
+                : QAbstractItemView::NoEditTriggers);
+    Place_Frozen();
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The grid on screen: a table view over a Grid_Model with frozen leading
+// columns, the caption row, the filter row and the footer row, and the events
+// the hosts handle. It paints from the model and writes back only what the
+// user changes (current row, sideways scroll, column widths and order).
+#include "gridview/Grid_Model.h"
+
+#include <QTableView>
+#include <QWidget>
+
+class QLabel;
+class Grid_Strip;
+class Grid_Table;
+
+class Grid_Control : public QWidget {
+    Q_OBJECT
+public:
+    explicit Grid_Control(Grid_Model& model, QWidget* parent = nullptr);
+    ~Grid_Control() override;
+
+    Grid_Model& Model() { return model_; }
+    QTableView* Table();
+    // A picture of the grid as it stands on screen.
+    QPixmap Grab();
+    // Row and column (1-based) at a point of the widget; 0 when none.
+    int32_t Row_At(QPoint p) const;
+    int32_t Column_At(QPoint p) const;
+    // Starts editing the cell, when the model lets it be edited.
+    void Edit_Cell(int32_t row, int32_t column);
+
+signals:
+    // Mouse button pressed over the cells: button 1 left, 2 right, 4 middle;
+    // shift 1 Shift, 2 Ctrl, 4 Alt; the cell under the cursor (0 when none).
+    void Mouse_Down(int32_t button, int32_t shift, int32_t row, int32_t column);
+    void Row_Change(int32_t old_row, int32_t new_row);
+    // The grid asks for a column header's tip text.
+    void Tip_Text_Request(int32_t column, QString& tip, bool& flag, QString& text2, int32_t& value);
+    void Double_Click(int32_t row, int32_t column);
+    void Edit_Begin(int32_t row, int32_t column, bool& cancel);
+    void Edit_End(int32_t row, int32_t column, const QString& old_text, const QString& new_text, bool& cancel);
+    // The user typed into the filter row of a column.
+    void Filter_Changed(int32_t column, const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class Grid_Table;
+    void Sync_Columns();
+    void Sync_Look();
+    void Sync_Current();
+    void Sync_Scroll();
+    void Place_Frozen();
+    bool Ask_Edit(const QModelIndex& index);
+
+    Grid_Model& model_;
+    QLabel* caption_ = nullptr;
+    Grid_Strip* filter_ = nullptr;
+    Grid_Table* table_ = nullptr;
+    Grid_Table* frozen_ = nullptr;
+    Grid_Strip* footer_ = nullptr;
+    bool syncing_ = false;
+};

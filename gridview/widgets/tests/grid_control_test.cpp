@@ -1,0 +1,147 @@
+#include "gridview/widgets/Grid_Control.h"
+
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Control : public ::testing::Test {
+protected:
+    Grid_Model model;
+    void SetUp() override
+    {
+        for (int c = 1; c <= 5; ++c)
+            model.Add_Column(QStringLiteral("K%1").arg(c), QStringLiteral("Spalte %1").arg(c), 1500);
+        for (int r = 1; r <= 50; ++r) {
+            const int32_t row = model.Add_Row(QStringLiteral("R%1").arg(r));
+            for (int c = 1; c <= 5; ++c) model.Set_Cell_Text(row, c, QStringLiteral("%1/%2").arg(r).arg(c));
+        }
+    }
+};
+
+TEST_F(Control, Right_Button_Reports_The_Cell_Under_The_Cursor_And_Makes_Its_Row_Current)
+{
+    Grid_Control g(model);
+    g.resize(400, 300);
+    g.show();
+    int32_t button = 0, row = 0, column = 0, shift = -1;
+    QObject::connect(&g, &Grid_Control::Mouse_Down, [&](int32_t b, int32_t s, int32_t r, int32_t c) {
+        button = b;
+        shift = s;
+        row = r;
+        column = c;
+    });
+    QTableView* t = g.Table();
+    const QRect cell = t->visualRect(model.index(2, 1));
+    QTest::mouseClick(t->viewport(), Qt::RightButton, Qt::ShiftModifier, cell.center());
+    EXPECT_EQ(button, 2);
+    EXPECT_EQ(shift, 1);
+    EXPECT_EQ(row, 3);
+    EXPECT_EQ(column, 2);
+    EXPECT_EQ(model.Current_Row(), 3);
+}
+
+TEST_F(Control, Current_Row_Follows_The_Model_And_The_User)
+{
+    Grid_Control g(model);
+    g.resize(400, 300);
+    g.show();
+    std::vector<std::pair<int32_t, int32_t>> changes;
+    QObject::connect(&g, &Grid_Control::Row_Change, [&](int32_t o, int32_t n) { changes.emplace_back(o, n); });
+    model.Set_Current_Row(10);
+    EXPECT_EQ(g.Table()->currentIndex().row(), 9);
+    QTest::keyClick(g.Table(), Qt::Key_Down);
+    EXPECT_EQ(model.Current_Row(), 11);
+    ASSERT_EQ(changes.size(), 2u);
+    EXPECT_EQ(changes[1], std::make_pair(10, 11));
+}
+
+TEST_F(Control, Columns_Follow_Visibility_Width_And_Position)
+{
+    Grid_Control g(model);
+    model.Set_Column_Visible(2, false);
+    model.Set_Column_Width(3, 750);
+    model.Set_Column_Position(5, 1);
+    QTableView* t = g.Table();
+    EXPECT_TRUE(t->isColumnHidden(1));
+    EXPECT_EQ(t->columnWidth(2), 50);
+    EXPECT_EQ(t->horizontalHeader()->visualIndex(4), 0);
+    // The user drags a column: the model takes the new place.
+    t->horizontalHeader()->moveSection(t->horizontalHeader()->visualIndex(0), 4);
+    EXPECT_EQ(model.Column_Position(1), 5);
+    t->horizontalHeader()->resizeSection(3, 80);
+    EXPECT_EQ(model.Column(4).Width, 1200);
+}
+
+TEST_F(Control, Edits_Are_Announced_And_Can_Be_Refused)
+{
+    model.Edit_Allowed = true;
+    model.Edit_On_Key = true;
+    Grid_Control g(model);
+    g.resize(400, 300);
+    g.show();
+    bool refuse = true;
+    int begins = 0;
+    QObject::connect(&g, &Grid_Control::Edit_Begin, [&](int32_t, int32_t, bool& cancel) {
+        ++begins;
+        cancel = refuse;
+    });
+    QString old_text, new_text;
+    QObject::connect(&g, &Grid_Control::Edit_End, [&](int32_t, int32_t, const QString& o, const QString& n, bool&) {
+        old_text = o;
+        new_text = n;
+    });
+    g.Edit_Cell(1, 1);
+    EXPECT_EQ(begins, 1);
+    EXPECT_EQ(g.Table()->findChild<QLineEdit*>(), nullptr);
+    refuse = false;
+    g.Edit_Cell(1, 1);
+    QLineEdit* editor = g.Table()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, QStringLiteral("neu"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();  // the delegate commits through a queued call
+    EXPECT_EQ(old_text, QStringLiteral("1/1"));
+    EXPECT_EQ(new_text, QStringLiteral("neu"));
+    EXPECT_EQ(model.Cell_Text(1, 1), QStringLiteral("neu"));
+}
+
+TEST_F(Control, Tip_Text_Comes_From_The_Host)
+{
+    Grid_Control g(model);
+    g.resize(400, 300);
+    g.show();
+    int32_t asked = 0;
+    QObject::connect(&g, &Grid_Control::Tip_Text_Request, [&](int32_t c, QString& tip, bool&, QString&, int32_t&) {
+        asked = c;
+        tip = QStringLiteral("Tipp");
+    });
+    QHeaderView* h = g.Table()->horizontalHeader();
+    const QPoint p(h->sectionViewportPosition(2) + 5, h->height() / 2);
+    QHelpEvent e(QEvent::ToolTip, p, h->viewport()->mapToGlobal(p));
+    QApplication::sendEvent(h->viewport(), &e);
+    EXPECT_EQ(asked, 3);
+}
+
+TEST_F(Control, Frozen_Columns_Stay_When_Scrolling_Sideways)
+{
+    model.Frozen_Columns = 1;
+    Grid_Control g(model);
+    g.resize(200, 300);
+    g.show();
+    model.Set_Horizontal_Scroll(60);
+    EXPECT_EQ(g.Table()->horizontalScrollBar()->value(), 60);
+    QTableView* frozen = g.findChildren<QTableView*>().back();
+    ASSERT_NE(frozen, g.Table());
+    EXPECT_TRUE(frozen->isVisible());
+    EXPECT_EQ(frozen->width(), 100);
+    EXPECT_TRUE(frozen->isColumnHidden(1));
+    EXPECT_FALSE(frozen->isColumnHidden(0));
+}
+
+}  // namespace
