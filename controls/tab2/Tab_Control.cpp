@@ -949,6 +949,15 @@ void Tab_Control::Tab_Redraw(bool Only_Paint)
     in.Color = [this](OLE_COLOR c) { return Color(c); };
     in.Scroll_Buttons = variant_.Scroll_Buttons;
     in.Layout = layout_;
+    if (s_.P.Tab_BackGround_from_Parent)
+        if (QWidget* host = parentWidget()) {
+            // What the host paints under the strip, without its controls.
+            in.Background = QImage(layout_.Strip_Width, layout_.Strip_Height, QImage::Format_RGB32);
+            in.Background.fill(Color(s_.P.BackColor_Tab));
+            QPainter painter(&in.Background);
+            host->render(&painter, QPoint(), QRegion(QRect(pos(), in.Background.size())),
+                         QWidget::DrawWindowBackground);
+        }
     if (strip_image_.size() != QSize(layout_.Strip_Width, layout_.Strip_Height))
         strip_image_ = QImage(layout_.Strip_Width, layout_.Strip_Height, QImage::Format_RGB32);
     Paint_Strip(strip_image_, s_, in);

@@ -154,6 +154,10 @@ void Paint_Strip(QImage& strip, const Tab_State& s, const Tab_Paint_Input& in)
     const QRgb over = in.Color(p.BorderColor_Over);
     const int ox = in.Scroll_X;
     strip.fill(in.Color(p.BackColor_Tab));
+    if (!in.Background.isNull()) {
+        QPainter bg(&strip);
+        bg.drawImage(0, 0, in.Background);
+    }
     const int32_t upper = s.Upper();
     const int32_t start = std::min(in.Start, upper);
     const int strip_width = strip.width();

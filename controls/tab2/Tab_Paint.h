@@ -39,6 +39,8 @@ struct Tab_Paint_Input {
     std::function<QRgb(OLE_COLOR)> Color;
     bool Scroll_Buttons = false;  // strip with scroll buttons (its first base line)
     Tab_Layout Layout;
+    // The host's picture under the strip, when the strip takes its background from it.
+    QImage Background;
 };
 
 // Paints the strip (already sized Strip_Width x Strip_Height) from the tab rectangles.

@@ -402,6 +402,17 @@ TEST_F(Tab2, begin_update_covers_until_end_update_or_the_next_redraw)
     EXPECT_FALSE(c->Cover_Shown());
 }
 
+TEST_F(Tab2, the_strip_takes_its_background_from_the_host_when_asked)
+{
+    UVO_2013_Tab2_* c = Place_Shown();
+    c->Let_BackColor_Tab(Ole_RGB(10, 20, 30));
+    c->Add(QStringLiteral("Eins"));
+    const int x = c->width() - 3;  // right of all tabs, above the base line
+    EXPECT_EQ(c->Strip_Image().pixel(x, 2), qRgb(10, 20, 30));
+    c->Let_Tab_BackGround_from_Parent(true);
+    EXPECT_EQ(c->Strip_Image().pixel(x, 2), qRgb(240, 240, 240));  // the form's colour
+}
+
 TEST(Tab2_Library, registers_itself_and_creates_strips_by_progid)
 {
     Memory_Com_Registry registry;
