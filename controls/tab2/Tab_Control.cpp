@@ -239,6 +239,10 @@ void Tab_Control::Create_Scroll_Buttons()
         connect(raw, &Switch_Control::MouseUp, this, [this, left](int16_t&, int16_t&, float&, float&) {
             left ? Left_Button_MouseUp() : Right_Button_MouseUp();
         });
+        // The control previews the keys typed while a scroll button has the focus.
+        connect(raw, &Switch_Control::KeyDown, this, [this](int16_t& k, int16_t& sh) { UserControl_KeyDown(k, sh); });
+        connect(raw, &Switch_Control::KeyUp, this, [this](int16_t& k, int16_t& sh) { UserControl_KeyUp(k, sh); });
+        connect(raw, &Switch_Control::KeyPress, this, [this](int16_t& k) { UserControl_KeyPress(k); });
         raw->hide();
         return raw;
     };

@@ -413,6 +413,38 @@ TEST_F(Tab2, the_strip_takes_its_background_from_the_host_when_asked)
     EXPECT_EQ(c->Strip_Image().pixel(x, 2), qRgb(240, 240, 240));  // the form's colour
 }
 
+TEST_F(Tab2, clear_keeps_the_old_strip_and_gives_a_taken_foreign_page_back)
+{
+    UVO_2013_Tab2_* c = Place_Shown();
+    c->Let_Can_SetParent(true);
+    Ole_Form other(QStringLiteral("Fremd"), form->Environment());
+    Ole_Frame* foreign = other.Add_Frame(QStringLiteral("Seite"), 0, 0, 1500, 1500);
+    Ole_Frame* own = form->Add_Frame(QStringLiteral("Eigen"), 0, 0, 1500, 1500);
+    c->Add(QStringLiteral("Fremd"), foreign, QString(), QString(), false, true);
+    c->Add(QStringLiteral("Eigen"), own, QString(), QString(), false, true);
+    EXPECT_EQ(foreign->parentWidget(), c);
+    EXPECT_EQ(own->parentWidget(), c);
+    EXPECT_TRUE(c->State().Tab(1).Frame_Foreign);
+    EXPECT_FALSE(c->State().Tab(2).Frame_Foreign);
+    const QImage before = c->Strip_Image();
+    c->Clear();
+    EXPECT_EQ(c->get_Tab_Count(), 0);
+    EXPECT_EQ(c->get_Tab_Index(), 0);
+    EXPECT_EQ(c->Strip_Image(), before);  // no redraw until the next Add or Refresh
+    EXPECT_EQ(foreign->parentWidget(), &other);
+    EXPECT_EQ(own->parentWidget(), c);
+}
+
+TEST_F(Tab2, keys_typed_in_a_scroll_button_reach_the_strip)
+{
+    UVO_2013_Tab2_* c = Place_Shown();
+    for (int i = 1; i <= 20; ++i) c->Add(QStringLiteral("Seite %1").arg(i));
+    QWidget* right = c->findChild<QWidget*>(QStringLiteral("Right_Button"));
+    ASSERT_TRUE(right);
+    Key(right, Qt::Key_End);
+    EXPECT_EQ(c->get_Tab_Index(), 20);
+}
+
 TEST(Tab2_Library, registers_itself_and_creates_strips_by_progid)
 {
     Memory_Com_Registry registry;
