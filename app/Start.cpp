@@ -120,12 +120,9 @@ int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& ma
 
 int Programm_Start(const QStringList& roh, const Umgebung_Start& start)
 {
-    QStringList argumente;
-    for (const QString& a : roh) {
-        const QString b = Command_Arg_Bereinigen(a);
-        if (!b.isEmpty()) argumente.push_back(b);
-    }
-    const Kommandozeile k = Kommandozeile_Lesen(argumente);
+    // The arguments arrive split already: each is taken as given (a blank or
+    // a double quote at either end is part of the name).
+    const Kommandozeile k = Kommandozeile_Lesen(roh);
 
     // A second interactive instance ends at once; batch runs may run beside
     // one. The lock lives as long as this call.

@@ -104,6 +104,22 @@ bool Lock_File(Projekt_Sperre& lock, const QString& file, Message_Service& messa
     return true;
 }
 
+void Tell_File_Locked(const QString& file, Message_Service& messages) { Tell_Locked(file, false, messages); }
+
+void Lock_Moved_To(Projekt_Sperre& lock, const QString& file, int fd)
+{
+    const QString path = Absolute(file);
+    if (lock.Is_Locked() && !Same_File(path, lock.locked_file_)) Unlock_File(lock);
+    const bool side_file_there = lock.Is_Locked();
+    lock.os_lock_.Take(fd);
+    lock.locked_file_ = path;
+    lock.side_file_ = Side_File_Of(path);
+    if (side_file_there) return;
+    Delete_File(lock.side_file_);
+    Ini_Write(Zugriff, QStringLiteral("User"), lock.side_file_, lock.user_name_, true, nullptr);
+    Ini_Write(Zugriff, QStringLiteral("Computername"), lock.side_file_, lock.computer_name_, true, nullptr);
+}
+
 bool Unlock_File(Projekt_Sperre& lock)
 {
     if (lock.Is_Locked()) {

@@ -29,6 +29,7 @@ public:
 
 private:
     friend bool Lock_File(Projekt_Sperre&, const QString&, Message_Service&);
+    friend void Lock_Moved_To(Projekt_Sperre&, const QString&, int);
     friend bool Unlock_File(Projekt_Sperre&);
 
     QString user_name_;
@@ -42,6 +43,10 @@ private:
 // afterwards (also when it already was). A file held elsewhere is refused with
 // Check_Lock's message; any previous lock of this instance is released first.
 bool Lock_File(Projekt_Sperre& lock, const QString& file, Message_Service& messages);
+// A save's new file, open as fd and locked exclusively by the caller, has
+// just taken the place of file: the lock goes over to it (side file and
+// all) without a moment in which the project's name is unlocked.
+void Lock_Moved_To(Projekt_Sperre& lock, const QString& file, int fd);
 // Releases the lock, if any, and deletes the side file. Always true.
 bool Unlock_File(Projekt_Sperre& lock);
 
@@ -51,3 +56,6 @@ bool Unlock_File(Projekt_Sperre& lock);
 // folder cannot be written; with show_message the user is told who holds it.
 // file is left as given (file names keep their letter case here).
 bool Check_Lock(QString& file, bool show_message, Message_Service& messages);
+
+// Tells the user that file is locked and cannot be opened.
+void Tell_File_Locked(const QString& file, Message_Service& messages);

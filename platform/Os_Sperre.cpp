@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -40,24 +41,52 @@ int Flock_No_Wait(int fd, int operation)
 
 Os_Sperre::~Os_Sperre() { Release(); }
 
+namespace {
+// True when path still names the file open as fd.
+bool Still_Named(int fd, const QString& path)
+{
+    struct stat open_file {
+    }, named{};
+    if (::fstat(fd, &open_file) != 0 || ::stat(QFile::encodeName(path).constData(), &named) != 0) return false;
+    return open_file.st_dev == named.st_dev && open_file.st_ino == named.st_ino;
+}
+}  // namespace
+
 bool Os_Sperre::Acquire(const QString& path, bool& held, int& error)
 {
     held = false;
     error = 0;
     Release();
-    const int fd = Open_For_Lock(path, true);
-    if (fd < 0) {
-        error = errno;
-        return false;
-    }
-    if (Flock_No_Wait(fd, LOCK_EX) != 0) {
-        error = errno;
-        held = (error == EWOULDBLOCK);
+    // A holder that replaces the file (a save) does so while it holds the
+    // lock on both files; a few tries always see the file in place.
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const int fd = Open_For_Lock(path, true);
+        if (fd < 0) {
+            error = errno;
+            return false;
+        }
+        if (Flock_No_Wait(fd, LOCK_EX) != 0) {
+            error = errno;
+            held = (error == EWOULDBLOCK);
+            ::close(fd);
+            return false;
+        }
+        if (Still_Named(fd, path)) {
+            fd_ = fd;
+            return true;
+        }
         ::close(fd);
-        return false;
     }
+    held = true;
+    error = EWOULDBLOCK;
+    return false;
+}
+
+void Os_Sperre::Take(int fd)
+{
+    const int old = fd_;
     fd_ = fd;
-    return true;
+    if (old >= 0 && old != fd) ::close(old);
 }
 
 void Os_Sperre::Release()
@@ -77,10 +106,11 @@ Os_Sperre::Probe Os_Sperre::Test(const QString& path, int& error)
         return Probe::Fehler;
     }
     Probe result = Probe::Frei;
-    if (Flock_No_Wait(fd, LOCK_SH) != 0) {
+    // Exclusive: a shared lock of another program counts as held as well.
+    if (Flock_No_Wait(fd, LOCK_EX) != 0) {
         error = errno;
         result = (error == EWOULDBLOCK) ? Probe::Gehalten : Probe::Fehler;
     }
-    ::close(fd);  // also ends the shared lock taken for the test
+    ::close(fd);  // also ends the lock taken for the test
     return result;
 }

@@ -18,12 +18,19 @@ public:
     // takes the exclusive lock without waiting. On failure nothing stays open;
     // held tells whether another holder was the reason, error holds the
     // system's error number otherwise.
+    // A lock is only taken on the file the path names at that moment: a file
+    // replaced under the path while the lock was taken is tried again, so a
+    // lock on a file that a save has just moved aside never counts.
     bool Acquire(const QString& path, bool& held, int& error);
+    // Takes over fd, an open file the caller has locked exclusively (a
+    // save's new file); any previous lock is released after.
+    void Take(int fd);
     // Closes the file, which ends the lock. Nothing happens when none is held.
     void Release();
     bool Holds() const { return fd_ >= 0; }
 
-    // Asks whether somebody holds path, without keeping anything open.
+    // Asks whether somebody holds path (any lock, shared or exclusive, of
+    // anybody, this process included), without keeping anything open.
     // Fehler: the file could not be opened (error holds the system's number).
     static Probe Test(const QString& path, int& error);
 

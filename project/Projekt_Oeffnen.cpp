@@ -175,8 +175,9 @@ struct Öffnen_Stand {
     Öffnen_Ergebnis abgelehnt = Öffnen_Ergebnis::Neu;  // the result when no file is read
     QString geladen;                                   // the file slot 0 holds
     Datei_Stempel geladen_stempel;
-    QString projekt_datei;  // a backup opens under this name
-    bool eigene = false;    // the open project's own file is read again
+    QString projekt_datei;          // a backup opens under this name
+    Datei_Stempel gelesen_stempel;  // the file as it was read
+    bool eigene = false;            // the open project's own file is read again
     Projektdatei_Version version;
     Projektdatei_Plan plan;
 };
@@ -302,6 +303,7 @@ Schritt_Ergebnis Lesen_Und_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
     const bool schon_geladen = st.geladen_stempel.Gültig && st.geladen == datei &&
                                Stempel_Von(datei) == st.geladen_stempel && !cache.Load_Failed(Ini_Cache::Projekt);
     QString grund;
+    st.gelesen_stempel = schon_geladen ? st.geladen_stempel : Stempel_Von(datei);
     if (!schon_geladen) cache.Refresh();
     if (!schon_geladen && !cache.Load(datei, Ini_Cache::Projekt)) {
         grund = QStringLiteral("Die Datei konnte nicht vollständig gelesen werden.");
@@ -324,7 +326,18 @@ Schritt_Ergebnis Übernehmen(Projekt_Umfeld& u, Öffnen_Stand& st)
 {
     Projekt& projekt = u.projekt;
     Projekt_Fenster& f = u.fenster;
-    const QString& datei = st.datei;
+    QString& datei = st.datei;
+    // The lock decides: another instance that took it since the check, or
+    // that replaced the file after it was read here, keeps the project.
+    if (!Lock_File(u.sperre, datei, u.messages) || Stempel_Von(datei) != st.gelesen_stempel) {
+        if (u.sperre.Is_Locked()) {
+            Unlock_File(u.sperre);
+            Tell_File_Locked(datei, u.messages);
+        }
+        Lock_File(u.sperre, projekt.Massen_Datei, u.messages);
+        if (!st.eigene) datei.clear();
+        return Öffnen_Ergebnis::Gesperrt;
+    }
     Programm_Einstellungen(u, datei);
     Andere_Slots_Leeren(u.cache);
 
@@ -335,7 +348,6 @@ Schritt_Ergebnis Übernehmen(Projekt_Umfeld& u, Öffnen_Stand& st)
     u.Gespeicherte_Ansicht = Ansicht_Stand{};
     projekt.Def_Datei = Change_Extension(datei, QStringLiteral("Def"));
     u.dokument.Caption(datei);
-    Lock_File(u.sperre, datei, u.messages);
     u.dokument.set_Save(false);
     f.VOB_Berechnung_Aus();
     projekt.Parameter.INGRADA_Dir.clear();

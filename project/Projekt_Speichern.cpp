@@ -17,9 +17,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <cerrno>
 #include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -28,48 +31,119 @@ const QString CRLF = QStringLiteral("\r\n");
 
 bool Ohne_Datei(const Projekt& projekt) { return projekt.Massen_Datei.isEmpty() || projekt.Massen_Datei == Ohne_Namen; }
 
-// Writes the project file into a new file piece by piece and syncs it to
-// the disk. 0 on success, else the system's error number; a failed file is
-// removed again.
-int Schreiben_Und_Sichern(const QString& pfad, Projekt& projekt, const Projektdatei_Ansicht& ansicht,
-                          const QString& version_text)
+Speicher_Eingriff Probe(const Projekt_Umfeld& u, Speicher_Schritt schritt)
 {
-    const QByteArray name = QFile::encodeName(pfad);
-    int fd;
-    do {
-        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0) return errno ? errno : EIO;
+    return u.Speicher_Probe ? u.Speicher_Probe(schritt) : Speicher_Eingriff::Keiner;
+}
+
+// A new file beside pfad under a name of its own, created exclusively: it
+// never opens a file or link that is already there (a file left over from a
+// crash, or one planted). -1 with errno on failure; name gets the path.
+int Neue_Datei(const QString& pfad, QString& name)
+{
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        name = pfad + QStringLiteral(".neu") + QString::number(QRandomGenerator::global()->generate() % 1000000);
+        int fd;
+        do {
+            fd =
+                ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        } while (fd < 0 && errno == EINTR);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// Writes everything to fd. 0 on success, else the system's error number.
+int Alles_Schreiben(int fd, const char* p, qsizetype rest)
+{
+    while (rest > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(rest));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno ? errno : EIO;
+        }
+        p += n;
+        rest -= n;
+    }
+    return 0;
+}
+
+// Writes the project file into fd piece by piece and syncs it to the disk.
+// 0 on success, else the system's error number.
+int Schreiben_Und_Sichern(int fd, Projekt& projekt, const Projektdatei_Ansicht& ansicht, const QString& version_text)
+{
     int fehler = 0;
     auto schreiben = [fd, &fehler](const char* p, qsizetype rest) {
-        while (rest > 0) {
-            const ssize_t n = ::write(fd, p, static_cast<size_t>(rest));
-            if (n < 0) {
-                if (errno == EINTR) continue;
-                fehler = errno ? errno : EIO;
-                return false;
-            }
-            p += n;
-            rest -= n;
-        }
-        return true;
+        fehler = Alles_Schreiben(fd, p, rest);
+        return fehler == 0;
     };
     Projektdatei_Schreiben(projekt, ansicht, version_text, schreiben);
     if (!fehler && ::fsync(fd) != 0) fehler = errno ? errno : EIO;
-    if (::close(fd) != 0 && !fehler) fehler = errno ? errno : EIO;
-    if (fehler) ::unlink(name.constData());
     return fehler;
 }
 
+// A copy of quelle as ziel (which must not exist), synced; for volumes
+// without hard links. 0 on success, else the system's error number.
+int Kopie_Anlegen(const QString& quelle, const QString& ziel)
+{
+    const int in = ::open(QFile::encodeName(quelle).constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return errno;
+    const int out =
+        ::open(QFile::encodeName(ziel).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (out < 0) {
+        const int e = errno;
+        ::close(in);
+        return e;
+    }
+    int fehler = 0;
+    char puffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(in, puffer, sizeof puffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) fehler = errno ? errno : EIO;
+        if (n <= 0) break;
+        if ((fehler = Alles_Schreiben(out, puffer, n)) != 0) break;
+    }
+    if (!fehler && ::fsync(out) != 0) fehler = errno ? errno : EIO;
+    ::close(in);
+    ::close(out);
+    if (fehler) ::unlink(QFile::encodeName(ziel).constData());
+    return fehler;
+}
+
+// The backup of the project file: a second name of the same file (or, where
+// the volume has no hard links, a copy), made while the file keeps its own
+// name. 0 on success, else the system's error number.
+int Sicherung_Anlegen(const QString& datei, const QString& backup)
+{
+    const QByteArray b = QFile::encodeName(backup);
+    // A backup (or a link planted in its place) is removed, never followed.
+    if (::unlink(b.constData()) != 0 && errno != ENOENT) return errno;
+    if (::link(QFile::encodeName(datei).constData(), b.constData()) == 0) return 0;
+    const int e = errno;
+    if (e != EPERM && e != EXDEV && e != EOPNOTSUPP && e != EMLINK && e != ENOSYS) return e;
+    return Kopie_Anlegen(datei, backup);
+}
+
+// The file a save replaces: the project file, or the file it links to.
+QString Ziel_Von(const QString& datei)
+{
+    const QFileInfo info(datei);
+    if (!info.isSymLink()) return datei;
+    const QString ziel = info.canonicalFilePath();
+    return ziel.isEmpty() ? info.symLinkTarget() : ziel;
+}
+
 // The renames of a save reach the disk together with the folder entry.
-void Ordner_Sichern(const QString& datei)
+int Ordner_Sichern(const QString& datei)
 {
     const QByteArray ordner = QFile::encodeName(QFileInfo(datei).absolutePath());
     const int fd = ::open(ordner.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    if (fd < 0) return errno;
+    const int fehler = ::fsync(fd) != 0 ? errno : 0;
+    ::close(fd);
+    return fehler;
 }
 
 void Speichern_Fehler(Projekt_Umfeld& u, const QString& datei, const QString& grund)
@@ -83,15 +157,22 @@ void Speichern_Fehler(Projekt_Umfeld& u, const QString& datei, const QString& gr
 
 void Protokoll_Anhängen(const QString& datei, const QString& zeile)
 {
-    QFile f(Change_Extension(datei, QStringLiteral("Protokoll")));
     // The log is a record, not part of the project: a log that cannot be
-    // written does not undo a save that has succeeded.
-    if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.write(Ansi_Encode(zeile + CRLF));
+    // written does not undo a save that has succeeded. A link in its place
+    // is not followed.
+    const int fd = ::open(QFile::encodeName(Change_Extension(datei, QStringLiteral("Protokoll"))).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return;
+    const QByteArray text = Ansi_Encode(zeile + CRLF);
+    Alles_Schreiben(fd, text.constData(), text.size());
+    ::close(fd);
 }
 
-// Writes the file and rotates it into place. The lock is released for the
-// rotation and taken again on success; on failure the caller locks the file
-// the project keeps.
+// Writes the file and puts it in place. At every moment a complete project
+// stands under the project's name: the new file is written and synced under
+// a name of its own, the backup becomes a second name of the current file,
+// and only then does the new file replace it in one step. The new file is
+// locked before it takes the name, so the project is never unlocked.
 bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
 {
     Projekt& projekt = u.projekt;
@@ -106,42 +187,58 @@ bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
     ansicht.Current_Gruppierung = f.Gruppierung_Listindex();
     ansicht.INGRADA_Dir_Text = f.INGRADA_Dir_Text();
     ansicht.D83_Datei_Text = f.D83_Datei_Text();
-    const QString neu = datei + QStringLiteral(".neu");
-    const int fehler = Schreiben_Und_Sichern(neu, projekt, ansicht, u.umgebung.Program_Version_Text);
-    if (fehler) {
-        Speichern_Fehler(u, datei, System_Error_Text(fehler));
-        return false;
-    }
 
-    // The lock holds the old file open; it is moved to the backup name.
-    Unlock_File(u.sperre);
-    const QString backup = Change_Extension(datei, QStringLiteral("XXX"));
-    if (!Delete_File(backup)) {
-        Delete_File(neu);
-        Show_Message(
-            u.messages, Msg::OK + Msg::Kritisch,
-            QStringLiteral("Die Temporär-Datei '") + backup + QStringLiteral("' konnte nicht gelöscht werden!"),
-            QStringLiteral("Löschen"));
-        return false;
-    }
-    const int16_t verschoben = Rename_File(datei, backup);
-    if (verschoben == 0) {
-        Delete_File(neu);
-        Show_Message(u.messages, Msg::OK + Msg::Kritisch,
-                     QStringLiteral("Die Massen-Datei '") + datei +
-                         QStringLiteral("' konnte nicht in die Temporär-Datei umbenannt werden!"),
-                     QStringLiteral("Umbennen"));
-        return false;
-    }
-    if (Rename_File(neu, datei) != -1) {
-        const int grund = errno;
-        // Put the old file back under its name.
-        if (verschoben == -1) Rename_File(backup, datei);
-        Delete_File(neu);
+    const QString ziel = Ziel_Von(datei);
+    QString neu;
+    int fd = -1;
+    // A failure: the new file goes, the project file and the lock stay.
+    auto fehlgeschlagen = [&](int grund) {
+        if (fd >= 0) ::close(fd);
+        if (!neu.isEmpty()) ::unlink(QFile::encodeName(neu).constData());
         Speichern_Fehler(u, datei, System_Error_Text(grund ? grund : EIO));
         return false;
-    }
-    Ordner_Sichern(datei);
+    };
+    // The end of the process at a step: what is on disk stays as it is.
+    auto abgebrochen = [&] {
+        if (fd >= 0) ::close(fd);
+        return false;
+    };
+    auto schritt = [&](Speicher_Schritt s, auto&& tun) -> std::optional<bool> {
+        const Speicher_Eingriff e = Probe(u, s);
+        if (e == Speicher_Eingriff::Abbruch) return abgebrochen();
+        const int grund = e == Speicher_Eingriff::Fehler ? EIO : tun();
+        if (grund) return fehlgeschlagen(grund);
+        return std::nullopt;
+    };
+
+    if (auto r = schritt(Speicher_Schritt::Anlegen, [&] {
+            fd = Neue_Datei(ziel, neu);
+            if (fd < 0) neu.clear();
+            return fd < 0 ? (errno ? errno : EIO) : 0;
+        }))
+        return *r;
+    if (auto r = schritt(Speicher_Schritt::Schreiben,
+                         [&] { return Schreiben_Und_Sichern(fd, projekt, ansicht, u.umgebung.Program_Version_Text); }))
+        return *r;
+    if (auto r = schritt(Speicher_Schritt::Sperren, [&] { return ::flock(fd, LOCK_EX | LOCK_NB) != 0 ? errno : 0; }))
+        return *r;
+    const QString backup = Change_Extension(datei, QStringLiteral("XXX"));
+    if (auto r = schritt(Speicher_Schritt::Sicherung, [&] {
+            if (!File_Exists(ziel)) return 0;
+            const int e = Sicherung_Anlegen(ziel, backup);
+            return e ? e : Ordner_Sichern(backup);
+        }))
+        return *r;
+    if (auto r = schritt(Speicher_Schritt::Ersetzen, [&] {
+            return ::rename(QFile::encodeName(neu).constData(), QFile::encodeName(ziel).constData()) != 0 ? errno : 0;
+        }))
+        return *r;
+    neu.clear();  // it is the project file now
+    // The new file is in place; a failed sync of the folder only weakens
+    // what survives a power cut, the save itself stands.
+    if (Probe(u, Speicher_Schritt::Ordner) == Speicher_Eingriff::Abbruch) return abgebrochen();
+    Ordner_Sichern(ziel);
+    Lock_Moved_To(u.sperre, datei, fd);
 
     Protokoll_Anhängen(datei, Speicher_Protokoll_Zeile(u.umgebung.User_Name));
     Ansicht_Stand& stand = u.Gespeicherte_Ansicht;
@@ -155,7 +252,6 @@ bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
     u.dokument.set_Save(false);
     f.Grid_Save_View(projekt.Def_Datei);
     Wait_Events(100);
-    Lock_File(u.sperre, datei, u.messages);
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class Ini_Cache;
@@ -25,6 +26,12 @@ struct Ansicht_Stand {
     std::vector<int32_t> Current_Index;  // per line
 };
 
+// The steps of a save, in their order, and what a test may make of one: a
+// failure as the system would report it, or the end of the process at that
+// point (nothing after it runs, as when the program is killed there).
+enum class Speicher_Schritt : uint8_t { Anlegen, Schreiben, Sperren, Sicherung, Ersetzen, Ordner };
+enum class Speicher_Eingriff : uint8_t { Keiner, Fehler, Abbruch };
+
 struct Projekt_Umfeld {
     Projekt_Dokument& dokument;
     Projekt_Fenster& fenster;
@@ -39,6 +46,8 @@ struct Projekt_Umfeld {
     // end of the program writes into the file only the view settings that
     // changed since this program last wrote them.
     Ansicht_Stand Gespeicherte_Ansicht;
+    // Tests only: asked before each step of a save.
+    std::function<Speicher_Eingriff(Speicher_Schritt)> Speicher_Probe;
     // The document's records and lock.
     Projekt& projekt = dokument.projekt;
     Projekt_Sperre& sperre = dokument.sperre;

@@ -15,9 +15,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -107,10 +112,13 @@ protected:
     QStringList Begleiter(const QString& pfad) const
     {
         QStringList da;
-        for (const char* ext : {".XXX", ".Protokoll", ".Massen.neu"}) {
+        for (const char* ext : {".XXX", ".Protokoll"}) {
             const QString b = QString(pfad).replace(QStringLiteral(".Massen"), QString::fromLatin1(ext));
             if (QFile::exists(b)) da << b;
         }
+        const QFileInfo info(pfad);
+        for (const QString& neu : QDir(info.absolutePath()).entryList({info.fileName() + QStringLiteral(".neu*")}))
+            da << neu;
         return da;
     }
 };
@@ -238,13 +246,15 @@ TEST_F(Batch_Test, FailedSaveKeepsTheFileAndEndsWithItsCode)
 {
     const QString pfad = Erzeugt(QStringLiteral("s.Massen"), 1, 2);
     const QByteArray vorher = Inhalt(pfad);
-    ASSERT_TRUE(QDir().mkdir(pfad + QStringLiteral(".neu")));  // the new content has no place
+    // The backup's place is taken by a folder that is not empty.
+    ASSERT_TRUE(QDir().mkpath(Pfad(QStringLiteral("s.XXX/belegt"))));
     const Lauf l = Starten({pfad, QStringLiteral("-calc")});
     EXPECT_EQ(l.Code, Exit_Speichern) << l.Fehler.toStdString();
     EXPECT_TRUE(l.Fehler.contains(QStringLiteral("Speichern")));
     EXPECT_EQ(Inhalt(pfad), vorher);
-    EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("s.XXX"))));
+    EXPECT_TRUE(QFileInfo(Pfad(QStringLiteral("s.XXX/belegt"))).isDir());
     EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("s.Protokoll"))));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("s.Massen.neu*")}), QStringList());
 }
 
 TEST_F(Batch_Test, OneInteractiveInstanceBatchRunsBesideIt)
@@ -256,7 +266,9 @@ TEST_F(Batch_Test, OneInteractiveInstanceBatchRunsBesideIt)
     qunsetenv("KORVAT_UVO_DIR");
 
     EXPECT_EQ(Starten({pfad}).Code, Exit_Zweite_Instanz);
-    EXPECT_EQ(Starten({pfad, QStringLiteral("\"- Calc \"")}).Code, Exit_OK);
+    EXPECT_EQ(Starten({pfad, QStringLiteral("- Calc ")}).Code, Exit_OK);
+    // Arguments are taken as given: a quoted switch is no switch.
+    EXPECT_EQ(Starten({pfad, QStringLiteral("\"-CALC\"")}).Code, Exit_Zweite_Instanz);
     // "-CALCX" is no batch switch.
     EXPECT_EQ(Starten({pfad, QStringLiteral("-CALCX")}).Code, Exit_Zweite_Instanz);
 }
@@ -292,4 +304,67 @@ TEST_F(Batch_Test, TheShippedSampleOpensCompletely)
     const Lauf l = Starten({pfad, QStringLiteral("-CALC")});
     EXPECT_EQ(l.Code, Exit_OK) << l.Fehler.toStdString();
     EXPECT_TRUE(l.Fehler.isEmpty()) << l.Fehler.toStdString();
+}
+
+TEST_F(Batch_Test, ArgumentsAreTakenAsGiven)
+{
+    const QString pfad = Erzeugt(QStringLiteral("P.Massen"), 1, 2);
+    const QByteArray vorher = Inhalt(pfad);
+    // A blank or a double quote at an end belongs to the name: no such file.
+    for (const QString& name : {pfad + QLatin1Char(' '), QLatin1Char('"') + pfad + QLatin1Char('"')})
+        EXPECT_EQ(Starten({name, QStringLiteral("-CALC")}).Code, Exit_Datei_Fehlt) << name.toStdString();
+    EXPECT_EQ(Inhalt(pfad), vorher);
+    EXPECT_TRUE(Begleiter(pfad).isEmpty());
+}
+
+TEST_F(Batch_Test, AProjectUnderAnotherProgramsSharedLockIsLeftAlone)
+{
+    const QString pfad = Erzeugt(QStringLiteral("h.Massen"), 1, 2);
+    const QByteArray vorher = Inhalt(pfad);
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_SH), 0);
+    const Lauf l = Starten({pfad, QStringLiteral("-CALC")});
+    ::close(fd);
+    EXPECT_EQ(l.Code, Exit_Gesperrt) << l.Fehler.toStdString();
+    EXPECT_EQ(Inhalt(pfad), vorher);
+    EXPECT_TRUE(Begleiter(pfad).isEmpty());
+}
+
+TEST_F(Batch_Test, TwoRunsStartedTogetherNeverSaveOneStateTwice)
+{
+    const QString pfad = Erzeugt(QStringLiteral("r.Massen"), 2, 40);
+    const QString log = Pfad(QStringLiteral("r.Protokoll"));
+    int gespeichert = 0;
+    for (int paar = 0; paar < 25; ++paar) {
+        const QByteArray vorher = Inhalt(pfad);
+        QProcess a, b;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("KORVAT_UVO_DIR"), Pfad(QStringLiteral("uvo")));
+        a.setProcessEnvironment(env);
+        b.setProcessEnvironment(env);
+        a.start(QStringLiteral(KORVAT1610_EXE), {pfad, QStringLiteral("-CALC")});
+        b.start(QStringLiteral(KORVAT1610_EXE), {pfad, QStringLiteral("-CALC")});
+        ASSERT_TRUE(a.waitForFinished(120000));
+        ASSERT_TRUE(b.waitForFinished(120000));
+        int ok = 0;
+        for (QProcess* p : {&a, &b}) {
+            ASSERT_EQ(p->exitStatus(), QProcess::NormalExit);
+            EXPECT_TRUE(p->exitCode() == Exit_OK || p->exitCode() == Exit_Gesperrt)
+                << p->exitCode() << " " << p->readAllStandardError().toStdString();
+            ok += p->exitCode() == Exit_OK;
+        }
+        // At least one run saves; a run that saves keeps the state before it
+        // as the backup, so the backup is the file of some earlier moment.
+        EXPECT_GE(ok, 1) << "pair " << paar;
+        gespeichert += ok;
+        EXPECT_EQ(Inhalt(log).count("\r\n"), gespeichert) << "pair " << paar;
+        if (ok == 1) EXPECT_EQ(Inhalt(Pfad(QStringLiteral("r.XXX"))), vorher) << "pair " << paar;
+        Projekt p;
+        Katalog_Laden(p);
+        EXPECT_TRUE(Lesen(p, pfad)) << "pair " << paar;
+        EXPECT_EQ(p.Strang_Anzahl(), 2);
+        EXPECT_FALSE(QFile::exists(pfad + QStringLiteral("_LOCK")));
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("r.Massen.neu*")}), QStringList());
 }

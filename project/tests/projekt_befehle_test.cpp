@@ -120,9 +120,10 @@ TEST_F(Projekt_Befehle_Test, FailedSavesKeepFileAndBackupAndTheModifiedFlag)
     const QByteArray backup = Inhalt(Pfad(QStringLiteral("a.XXX")));
     const QByteArray log = Inhalt(Pfad(QStringLiteral("a.Protokoll")));
 
-    // The new content cannot be written (its place is taken by a folder);
-    // twice, as a user would retry.
-    ASSERT_TRUE(QDir().mkdir(pfad + QStringLiteral(".neu")));
+    // The new content cannot be written; twice, as a user would retry.
+    u.Speicher_Probe = [](Speicher_Schritt s) {
+        return s == Speicher_Schritt::Schreiben ? Speicher_Eingriff::Fehler : Speicher_Eingriff::Keiner;
+    };
     projekt.Haltung(1, 1).Länge = 30;
     for (int versuch = 0; versuch < 2; ++versuch) {
         dokument.set_Save(true);
@@ -145,7 +146,9 @@ TEST_F(Projekt_Befehle_Test, FailedSaveAsKeepsTheOldName)
 {
     const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
     const QString neu = Pfad(QStringLiteral("b.Massen"));
-    ASSERT_TRUE(QDir().mkdir(neu + QStringLiteral(".neu")));
+    u.Speicher_Probe = [](Speicher_Schritt s) {
+        return s == Speicher_Schritt::Anlegen ? Speicher_Eingriff::Fehler : Speicher_Eingriff::Keiner;
+    };
     fenster.Dialog_Antwort = neu;
     dokument.set_Save(true);
     EXPECT_FALSE(Sub_Save_as(u));

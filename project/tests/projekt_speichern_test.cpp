@@ -1,0 +1,145 @@
+// The save on disk: a complete project under its name at every step, links
+// planted beside it, a project file that is itself a link.
+#include "common/Ini.h"
+#include "common/Message.h"
+#include "common/Sperre.h"
+#include "project/Projekt.h"
+#include "project/Projekt_Fenster.h"
+#include "project/Projekt_Oeffnen.h"
+#include "project/Projekt_Speichern.h"
+#include "project/Projektdatei.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+#include "projekt_umfeld_fixture.h"
+
+namespace {
+
+class Projekt_Speichern_Test : public Projekt_Umfeld_Test<Ohne_Fenster> {
+protected:
+    QString Gespeichert(const QString& name)
+    {
+        Sub_New(u);
+        projekt.Haltung(1, 1).Länge = 12.5f;
+        const QString pfad = Pfad(name);
+        EXPECT_TRUE(Sub_Save(u, pfad));
+        return pfad;
+    }
+    // The file reads as a whole project of one line.
+    static bool Vollständig(const QString& pfad)
+    {
+        Ini_Cache c;
+        if (!c.Load(pfad, Ini_Cache::Projekt)) return false;
+        const Projektdatei_Plan plan = Projektdatei_Planen(c, pfad, Projektdatei_Version_Lesen(c, pfad));
+        return plan.Ergebnis == Projektdatei_Plan::Art::Lesbar && plan.Anzahl_Haltung.size() == 1;
+    }
+    QStringList Neue_Dateien() const { return QDir(dir.path()).entryList({QStringLiteral("*.neu*")}); }
+};
+
+TEST_F(Projekt_Speichern_Test, AFailureOrAnEndAtEveryStepLeavesACompleteProjectUnderItsName)
+{
+    const Speicher_Schritt schritte[] = {Speicher_Schritt::Anlegen,  Speicher_Schritt::Schreiben,
+                                         Speicher_Schritt::Sperren,  Speicher_Schritt::Sicherung,
+                                         Speicher_Schritt::Ersetzen, Speicher_Schritt::Ordner};
+    for (const Speicher_Eingriff eingriff : {Speicher_Eingriff::Fehler, Speicher_Eingriff::Abbruch}) {
+        for (const Speicher_Schritt schritt : schritte) {
+            const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+            const QByteArray alt = Inhalt(pfad);
+            const std::string fall =
+                std::to_string(static_cast<int>(eingriff)) + "/" + std::to_string(static_cast<int>(schritt));
+            projekt.Haltung(1, 1).Länge = 77.0f;
+            dokument.set_Save(true);
+            u.Speicher_Probe = [&](Speicher_Schritt s) { return s == schritt ? eingriff : Speicher_Eingriff::Keiner; };
+            const bool gesichert = Sub_Save(u, QString());
+            u.Speicher_Probe = nullptr;
+            // The new file has taken the name only once the folder step is reached.
+            const bool neu_da = schritt == Speicher_Schritt::Ordner;
+            EXPECT_EQ(gesichert, neu_da && eingriff == Speicher_Eingriff::Fehler) << fall;
+            EXPECT_TRUE(Vollständig(pfad)) << fall;
+            EXPECT_EQ(Inhalt(pfad) == alt, !neu_da) << fall;
+            if (eingriff == Speicher_Eingriff::Fehler) EXPECT_TRUE(Neue_Dateien().isEmpty()) << fall;
+            // The next save goes through, whatever a crash left beside it.
+            dokument.set_Save(true);
+            EXPECT_TRUE(Sub_Save(u, QString())) << fall;
+            EXPECT_TRUE(Vollständig(pfad)) << fall;
+            EXPECT_TRUE(Inhalt(pfad).contains("77.000") || Inhalt(pfad).contains("=77")) << fall;
+            EXPECT_EQ(sperre.Locked_File(), QDir::cleanPath(pfad)) << fall;
+            Unlock_File(sperre);
+            for (const QString& rest : QDir(dir.path()).entryList(QDir::Files)) QFile::remove(Pfad(rest));
+        }
+    }
+}
+
+TEST_F(Projekt_Speichern_Test, TheProjectIsNeverUnlockedDuringASave)
+{
+    const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+    for (const Speicher_Schritt schritt :
+         {Speicher_Schritt::Sicherung, Speicher_Schritt::Ersetzen, Speicher_Schritt::Ordner}) {
+        bool frei = false;
+        u.Speicher_Probe = [&](Speicher_Schritt s) {
+            if (s == schritt) {
+                Scripted_Messages stumm;
+                QString name = pfad;
+                frei = frei || Check_Lock(name, false, stumm);
+            }
+            return Speicher_Eingriff::Keiner;
+        };
+        dokument.set_Save(true);
+        ASSERT_TRUE(Sub_Save(u, QString()));
+        EXPECT_FALSE(frei) << static_cast<int>(schritt);
+    }
+    Scripted_Messages stumm;
+    QString name = pfad;
+    EXPECT_FALSE(Check_Lock(name, false, stumm));
+}
+
+TEST_F(Projekt_Speichern_Test, LinksPlantedBesideTheProjectAreNotFollowed)
+{
+    const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+    ASSERT_TRUE(QDir().mkdir(Pfad(QStringLiteral("fremd"))));
+    const QString opfer_log = Pfad(QStringLiteral("fremd/log.txt"));
+    const QString opfer_xxx = Pfad(QStringLiteral("fremd/xxx.txt"));
+    for (const QString& o : {opfer_log, opfer_xxx}) {
+        QFile f(o);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("fremd");
+    }
+    QFile::remove(Pfad(QStringLiteral("a.Protokoll")));
+    QFile::remove(Pfad(QStringLiteral("a.XXX")));
+    ASSERT_TRUE(QFile::link(opfer_log, Pfad(QStringLiteral("a.Protokoll"))));
+    ASSERT_TRUE(QFile::link(opfer_xxx, Pfad(QStringLiteral("a.XXX"))));
+    const QByteArray alt = Inhalt(pfad);
+    dokument.set_Save(true);
+    ASSERT_TRUE(Sub_Save(u, QString()));
+    EXPECT_EQ(Inhalt(opfer_log), QByteArray("fremd"));
+    EXPECT_EQ(Inhalt(opfer_xxx), QByteArray("fremd"));
+    // The backup is a file of its own again, the log link is left as it is.
+    EXPECT_FALSE(QFileInfo(Pfad(QStringLiteral("a.XXX"))).isSymLink());
+    EXPECT_EQ(Inhalt(Pfad(QStringLiteral("a.XXX"))), alt);
+    EXPECT_TRUE(QFileInfo(Pfad(QStringLiteral("a.Protokoll"))).isSymLink());
+}
+
+TEST_F(Projekt_Speichern_Test, AProjectFileThatIsALinkIsSavedIntoTheFileItNamesAndStaysALink)
+{
+    ASSERT_TRUE(QDir().mkdir(Pfad(QStringLiteral("ziel"))));
+    const QString echt = Gespeichert(QStringLiteral("ziel/echt.Massen"));
+    Unlock_File(sperre);
+    const QString link = Pfad(QStringLiteral("a.Massen"));
+    ASSERT_TRUE(QFile::link(echt, link));
+    QString name = link;
+    ASSERT_EQ(Sub_Open(u, name, true), Öffnen_Ergebnis::Geöffnet);
+    projekt.Haltung(1, 1).Länge = 33.0f;
+    dokument.set_Save(true);
+    const QByteArray alt = Inhalt(echt);
+    ASSERT_TRUE(Sub_Save(u, QString()));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(QFileInfo(link).symLinkTarget(), echt);
+    EXPECT_NE(Inhalt(echt), alt);
+    EXPECT_TRUE(Vollständig(echt));
+    EXPECT_EQ(Inhalt(Pfad(QStringLiteral("a.XXX"))), alt);
+}
+
+}  // namespace
