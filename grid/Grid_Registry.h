@@ -8,6 +8,7 @@
 #include "grid/Grid_Settings.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QImage>
 #include <QString>
 #include <cstdint>
@@ -15,8 +16,11 @@
 #include <utility>
 #include <vector>
 
+class Grid_Menu;
 class Grid_Model;
 class Ini_Cache;
+class Rückmeldung;
+class Shell_Start;
 class Message_Service;
 class Spalten_Auswahl;
 
@@ -98,6 +102,32 @@ public:
     QString Grid_Popup_Action;
     QString Grid_Export_Title;
     QString Grid_Export_Dir;
+
+    // ---- table export
+    // The open project's file (empty while it has none); its folder's
+    // "Export" folder takes the exports.
+    std::function<QString()> Massen_Datei;
+    QString Path_Temp;
+    Shell_Start* Shell = nullptr;  // opens an export; none: nothing is opened
+    // Puts plain text on the clipboard; false when it could not.
+    std::function<bool(const QString& text)> Set_Clipboard;
+    std::function<QDateTime()> Clock;  // the time of the file names; none: now
+    Rückmeldung* Feedback = nullptr;   // progress and cancel of long exports
+    // The target path of an export (the HTML report's folder is made).
+    QString Grid_Export_Path(int32_t format, const QString& title);
+    // Writes the grid's table in a format (Grid_Export_Format) or to the
+    // clipboard, beside the target and renamed onto it; tells a failure with
+    // the path. Nothing for an unregistered grid or one without rows.
+    void Grid_Export(Grid_Model& grid, int32_t format);
+
+    // ---- context menu
+    // Pops the menu up at the mouse and returns the chosen entry's action
+    // name, empty when it was dismissed.
+    std::function<QString(Grid_Menu& menu)> Show_Menu;
+    // The grid's mouse button: the right button on a grid with rows shows the
+    // menu and runs the framework's actions (exports, column dialog); the
+    // others stay in Grid_Popup_Action for the owner.
+    void Grid_Action(Grid_Model& grid, int32_t button, int32_t value, Grid_Menu& menu);
 
     Message_Service& Messages() { return messages_; }
 

@@ -8,6 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc qt6-svg-dev
   libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libxlsxwriter-dev unzip
   unixodbc unixodbc-dev libsqliteodbc
   xvfb xauth
   fonts-liberation fonts-dejavu-core

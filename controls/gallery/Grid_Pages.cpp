@@ -7,6 +7,10 @@
 #include "grid/Grid_Registry.h"
 #include "grid/Spalten_Auswahl.h"
 #include "grid/widgets/Grid_Fenster.h"
+#include "grid/widgets/Grid_Werkzeuge.h"
+#include "grid/Grid_Menu.h"
+#include <QPainter>
+#include <QMenu>
 #include "gridview/Grid_Model.h"
 #include "gridview/widgets/Grid_Control.h"
 
@@ -180,6 +184,40 @@ int Render_Grid_Pages(Gallery& g)
         form.show();
         QApplication::processEvents();
         g.Save_Enlarged(&form, QStringLiteral("grid_gehe_zu"));
+        ++pictures;
+    }
+    {
+        Dialog_Antwort antwort;
+        QString begriff = QStringLiteral("Verbau");
+        Suchen_Form form(antwort, begriff, nullptr);
+        form.show();
+        QApplication::processEvents();
+        g.Save_Enlarged(&form, QStringLiteral("grid_suchen"));
+        ++pictures;
+    }
+
+    {
+        // The context menu of the line list: entries 11 and 12 and the exports.
+        Grid_Menu menu;
+        menu.Show_Entries(1, 10, false);
+        QHash<QString, QImage> bilder;
+        for (const char* key : {"Stift_Fenster", "EXCEL", "CSV", "CSV_Clipboard", "TXT", "HTML"}) {
+            QImage icon(16, 16, QImage::Format_ARGB32);
+            icon.fill(Qt::transparent);
+            QPainter p(&icon);
+            p.setPen(QColor(80, 100, 140));
+            p.setBrush(QColor(220, 230, 245));
+            p.drawRect(2, 1, 11, 13);
+            p.drawLine(4, 5, 11, 5);
+            p.drawLine(4, 8, 11, 8);
+            bilder.insert(QString::fromLatin1(key), icon);
+        }
+        QString chosen;
+        std::unique_ptr<QMenu> m(Grid_Menu_Build(menu, bilder, chosen, nullptr));
+        m->popup(QPoint(100, 100));
+        QApplication::processEvents();
+        g.Save(m.get(), QStringLiteral("grid_kontextmenue"));
+        m->hide();
         ++pictures;
     }
     return pictures;

@@ -94,3 +94,65 @@ TEST_F(Spalten, A_Click_On_A_Row_Inverts_Its_Tick)
 }
 
 }  // namespace
+
+#include "grid/widgets/Grid_Werkzeuge.h"
+
+namespace {
+
+TEST(Suchen_Form, Return_Moves_To_Suchen_And_A_Second_Return_Confirms)
+{
+    Dialog_Antwort antwort;
+    QString begriff = QStringLiteral("alt");
+    Suchen_Form form(antwort, begriff, nullptr);
+    form.show();
+    form.activateWindow();
+    EXPECT_EQ(form.Suchbegriff_Text->text(), QStringLiteral("alt"));
+    form.Suchbegriff_Text->setFocus();
+    form.Suchbegriff_Text->setText(QStringLiteral(" Aushub "));
+    QTest::keyClick(form.Suchbegriff_Text, Qt::Key_Return);
+    EXPECT_EQ(antwort.Dialog_Result, QString());  // not yet confirmed
+    EXPECT_TRUE(form.isVisible());
+    QTest::keyClick(form.OK, Qt::Key_Space);
+    EXPECT_EQ(antwort.Dialog_Result, QStringLiteral("Suchen"));
+    EXPECT_EQ(begriff, QStringLiteral(" Aushub "));  // as entered, not trimmed
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(Suchen_Form, Cancel_Keeps_The_Term_And_An_Empty_Term_Is_Confirmed)
+{
+    Dialog_Antwort antwort;
+    QString begriff = QStringLiteral("alt");
+    {
+        Suchen_Form form(antwort, begriff, nullptr);
+        form.show();
+        form.Suchbegriff_Text->setText(QStringLiteral("neu"));
+        form.Cancel->click();
+        EXPECT_EQ(antwort.Dialog_Result, QString());
+        EXPECT_EQ(begriff, QStringLiteral("alt"));
+    }
+    Suchen_Form form(antwort, begriff, nullptr);
+    form.Suchbegriff_Text->clear();
+    form.OK->click();
+    EXPECT_EQ(antwort.Dialog_Result, QStringLiteral("Suchen"));
+    EXPECT_EQ(begriff, QString());
+}
+
+TEST(Coolbar_Widget, Shows_The_Tools_By_Key)
+{
+    Coolbar bar;
+    bar.Add_Tool(QStringLiteral("Save_Button"), 1, 24, QStringLiteral("Speichern"));
+    bar.Add_Tool(QStringLiteral("sep1"), 0, 8);
+    bar.Add_Tool(QStringLiteral("Text1"), 1, 100, QStringLiteral("Bereit"));
+    Coolbar_Widget w(bar);
+    QString clicked;
+    QObject::connect(&w, &Coolbar_Widget::Tool_Click, [&](const QString& k) { clicked = k; });
+    Coolbar_Set_Enabled(bar, QStringLiteral("Save_Button"), false);
+    ASSERT_GE(w.actions().size(), 3);
+    EXPECT_FALSE(w.actions()[0]->isEnabled());
+    Coolbar_Set_Text(bar, 1, QStringLiteral("Fertig"));
+    EXPECT_EQ(w.actions().back()->text(), QStringLiteral("Fertig"));
+    w.actions().back()->trigger();
+    EXPECT_EQ(clicked, QStringLiteral("Text1"));
+}
+
+}  // namespace

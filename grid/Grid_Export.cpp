@@ -1,0 +1,237 @@
+#include "grid/Grid_Export.h"
+
+#include "common/Rueckmeldung.h"
+#include "gridview/Grid_Model.h"
+
+#include <QXmlStreamWriter>
+#include <xlsxwriter.h>
+
+namespace {
+
+std::vector<int32_t> Visible_Columns(const Grid_Model& grid)
+{
+    std::vector<int32_t> v;
+    for (int32_t c : grid.Display_Order())
+        if (grid.Column(c).Visible) v.push_back(c);
+    return v;
+}
+
+QString One_Line_Caption(const Grid_Model& grid, int32_t c)
+{
+    QString t = grid.Column(c).Caption;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    return t;
+}
+
+QString Field_Text(const Grid_Model& grid, int32_t r, int32_t c)
+{
+    if (grid.Column(c).Type == Grid_Type::Checkbox) {
+        const QString t = grid.Cell_Text(r, c);
+        const QString tick = grid.Cell_Checked(r, c) ? QStringLiteral("Ja") : QStringLiteral("Nein");
+        return t.isEmpty() ? tick : tick + u' ' + t;
+    }
+    return grid.Cell_Text(r, c);
+}
+
+QString Quoted(const QString& field, const QString& separator)
+{
+    const bool needs = (!separator.isEmpty() && field.contains(separator)) || field.contains(u'"') ||
+                       field.contains(u'\r') || field.contains(u'\n');
+    if (!needs) return field;
+    QString q = field;
+    q.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+constexpr int32_t Report_Step = 500;  // rows between two progress reports
+
+}  // namespace
+
+QString Grid_Export_Extension(int32_t format)
+{
+    switch (format) {
+    case Grid_Export_Format::ASCII: return QStringLiteral("ASCII");
+    case Grid_Export_Format::CSV: return QStringLiteral("CSV");
+    case Grid_Export_Format::Excel: return QStringLiteral("xlsx");
+    case Grid_Export_Format::XML: return QStringLiteral("XML");
+    case Grid_Export_Format::HTML: return QStringLiteral("HTML");
+    default: return QStringLiteral("XXX");
+    }
+}
+
+QString Grid_Export_Separator(int32_t format)
+{
+    switch (format) {
+    case Grid_Export_Format::ASCII: return QStringLiteral("|");
+    case Grid_Export_Format::CSV: return QStringLiteral(";");
+    case Grid_Export_Format::Clipboard: return QStringLiteral("\t");
+    default: return QString();
+    }
+}
+
+QString Grid_Export_Stamp(const QDateTime& when) { return when.toString(QStringLiteral("dd_MM_yyyy hh_mm_ss")); }
+
+QString Grid_Export_Safe_Name(const QString& name)
+{
+    QString s = name;
+    for (QChar& ch : s)
+        if (ch.unicode() < 32 || QStringLiteral("/\\:*?\"<>|").contains(ch)) ch = u'_';
+    return s;
+}
+
+QString Grid_Export_Text(const Grid_Model& grid, const QString& separator, Rückmeldung* feedback)
+{
+    const std::vector<int32_t> cols = Visible_Columns(grid);
+    QString out;
+    out.reserve(static_cast<qsizetype>(grid.Row_Count() + 1) * static_cast<qsizetype>(cols.size()) * 8);
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+        if (i) out += separator;
+        out += Quoted(One_Line_Caption(grid, cols[i]), separator);
+    }
+    out += QStringLiteral("\r\n");
+    for (int32_t r = 1; r <= grid.Row_Count(); ++r) {
+        for (std::size_t i = 0; i < cols.size(); ++i) {
+            if (i) out += separator;
+            out += Quoted(Field_Text(grid, r, cols[i]), separator);
+        }
+        out += QStringLiteral("\r\n");
+        if (feedback && r % Report_Step == 0) {
+            feedback->Set_Progress(r, grid.Row_Count());
+            if (feedback->Cancel_Requested()) return QString();
+        }
+    }
+    if (feedback) feedback->Set_Progress(grid.Row_Count(), grid.Row_Count());
+    return out;
+}
+
+QString Grid_Export_Xml_Name(const QString& key)
+{
+    QString n;
+    for (QChar ch : key) {
+        const bool ok = ch.isLetterOrNumber() || ch == u'_' || ch == u'-' || ch == u'.';
+        n += ok ? ch : QChar(u'_');
+    }
+    if (n.isEmpty() || !(n[0].isLetter() || n[0] == u'_') || n.startsWith(QStringLiteral("xml"), Qt::CaseInsensitive))
+        n.prepend(u'_');
+    return n;
+}
+
+QByteArray Grid_Export_Xml(const Grid_Model& grid, const QString& title)
+{
+    const std::vector<int32_t> cols = Visible_Columns(grid);
+    std::vector<QString> names;
+    for (int32_t c : cols) names.push_back(Grid_Export_Xml_Name(grid.Column(c).Key));
+    QByteArray bytes;
+    QXmlStreamWriter w(&bytes);
+    w.setAutoFormatting(true);
+    w.setAutoFormattingIndent(2);
+    w.writeStartDocument();
+    w.writeStartElement(QStringLiteral("Tabelle"));
+    w.writeAttribute(QStringLiteral("Titel"), title);
+    for (int32_t r = 1; r <= grid.Row_Count(); ++r) {
+        w.writeStartElement(QStringLiteral("Zeile"));
+        for (std::size_t i = 0; i < cols.size(); ++i) w.writeTextElement(names[i], Field_Text(grid, r, cols[i]));
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+    w.writeEndDocument();
+    return bytes;
+}
+
+QByteArray Grid_Export_Html(const Grid_Model& grid)
+{
+    const std::vector<int32_t> cols = Visible_Columns(grid);
+    QString h;
+    h += QStringLiteral("<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>") +
+         grid.Report_Title.toHtmlEscaped() +
+         QStringLiteral(
+             "</title>\n<style>\nbody { font-family: 'Segoe UI', sans-serif; font-size: 9pt; }\n"
+             "table { border-collapse: collapse; }\n"
+             "th { background: #cfdbe9; border: 1px solid #c0c0c0; padding: 2px 6px; }\n"
+             "td { border: 1px solid #c0c0c0; padding: 2px 6px; }\n"
+             "td.n { text-align: right; }\n</style>\n</head>\n<body>\n<h1>") +
+         grid.Report_Title.toHtmlEscaped() + QStringLiteral("</h1>\n<table>\n<tr>");
+    for (int32_t c : cols) {
+        QString t = grid.Column(c).Caption.toHtmlEscaped();
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("<br>"));
+        h += QStringLiteral("<th>") + t + QStringLiteral("</th>");
+    }
+    h += QStringLiteral("</tr>\n");
+    for (int32_t r = 1; r <= grid.Row_Count(); ++r) {
+        h += QStringLiteral("<tr>");
+        for (int32_t c : cols) {
+            const bool number = grid.Cell_Has_Value(r, c) || grid.Column(c).Alignment == 1;
+            h += (number ? QStringLiteral("<td class=\"n\">") : QStringLiteral("<td>")) +
+                 Field_Text(grid, r, c).toHtmlEscaped() + QStringLiteral("</td>");
+        }
+        h += QStringLiteral("</tr>\n");
+    }
+    h += QStringLiteral("</table>\n</body>\n</html>\n");
+    return h.toUtf8();
+}
+
+bool Grid_Export_Xlsx(const Grid_Model& grid, const QString& path, const QString& sheet_name, QString& error,
+                      Rückmeldung* feedback)
+{
+    const QByteArray file = path.toLocal8Bit();
+    lxw_workbook* book = workbook_new(file.constData());
+    if (!book) {
+        error = QStringLiteral("Die Arbeitsmappe konnte nicht angelegt werden.");
+        return false;
+    }
+    // A sheet name holds at most 31 characters and none of []:*?/\ .
+    QString name = sheet_name.isEmpty() ? QStringLiteral("Tabelle") : sheet_name;
+    for (QChar& ch : name)
+        if (QStringLiteral("[]:*?/\\").contains(ch)) ch = u'_';
+    name = name.left(31);
+    lxw_worksheet* sheet = workbook_add_worksheet(book, name.toUtf8().constData());
+    if (!sheet) sheet = workbook_add_worksheet(book, nullptr);
+    lxw_format* bold = workbook_add_format(book);
+    format_set_bold(bold);
+    format_set_text_wrap(bold);
+    format_set_bg_color(bold, 0xCFDBE9);
+    const std::vector<int32_t> cols = Visible_Columns(grid);
+    std::vector<lxw_format*> number_formats;
+    for (std::size_t i = 0; i < cols.size(); ++i) {
+        const Grid_Model_Column& col = grid.Column(cols[i]);
+        QByteArray caption = col.Caption.toUtf8();
+        caption.replace("\r\n", "\n");
+        worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(i), caption.constData(), bold);
+        worksheet_set_column(sheet, static_cast<lxw_col_t>(i), static_cast<lxw_col_t>(i),
+                             std::max(4.0, col.Width / double(std::max(1, grid.Twips_Per_Pixel)) / 7.0), nullptr);
+        lxw_format* f = workbook_add_format(book);
+        QByteArray pattern = col.Decimals > 0 ? "0." + QByteArray(std::min(col.Decimals, 15), '0') : "0";
+        format_set_num_format(f, pattern.constData());
+        number_formats.push_back(f);
+    }
+    worksheet_freeze_panes(sheet, 1, 0);
+    for (int32_t r = 1; r <= grid.Row_Count(); ++r) {
+        for (std::size_t i = 0; i < cols.size(); ++i) {
+            const int32_t c = cols[i];
+            const lxw_col_t x = static_cast<lxw_col_t>(i);
+            if (grid.Column(c).Type == Grid_Type::Checkbox) {
+                worksheet_write_boolean(sheet, static_cast<lxw_row_t>(r), x, grid.Cell_Checked(r, c), nullptr);
+            } else if (grid.Cell_Has_Value(r, c)) {
+                worksheet_write_number(sheet, static_cast<lxw_row_t>(r), x, grid.Cell_Value(r, c), number_formats[i]);
+            } else {
+                const QString t = grid.Cell_Text(r, c);
+                if (!t.isEmpty())
+                    worksheet_write_string(sheet, static_cast<lxw_row_t>(r), x, t.toUtf8().constData(), nullptr);
+            }
+        }
+        if (feedback && r % Report_Step == 0) {
+            feedback->Set_Progress(r, grid.Row_Count());
+            if (feedback->Cancel_Requested()) {
+                workbook_close(book);
+                error = QStringLiteral("abgebrochen");
+                return false;
+            }
+        }
+    }
+    const lxw_error result = workbook_close(book);
+    if (result != LXW_NO_ERROR) {
+        error = QString::fromUtf8(lxw_strerror(result));
+        return false;
+    }
+    return true;
+}

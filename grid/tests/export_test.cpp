@@ -1,0 +1,278 @@
+#include "common/Rueckmeldung.h"
+#include "grid/Grid_Export.h"
+#include "grid/Grid_Menu.h"
+#include "grid_fixture.h"
+
+#include <QDir>
+#include <QProcess>
+
+namespace {
+
+class Export : public Grid_Fixture {
+protected:
+    Grid_Model g;
+    QString clipboard;
+    bool clipboard_ok = true;
+    void SetUp() override
+    {
+        Set_Up(g, {{"Bezeichnung", "Bezeichnung", 1500},
+                   {"Menge", "Rohr-\r\nverdrängung", 1200},
+                   {"Versteckt", "Versteckt", 900},
+                   {"Notiz", "Notiz", 1500}});
+        g.Column(2).Decimals = 2;
+        g.Set_Column_Visible(3, false);
+        const int32_t a = g.Add_Row(QStringLiteral("1"));
+        g.Set_Cell_Text(a, 1, QStringLiteral("Straße"));
+        g.Set_Cell_Value(a, 2, 2.5);
+        g.Set_Cell_Text(a, 3, QStringLiteral("x"));
+        g.Set_Cell_Text(a, 4, QStringLiteral("sagt \"ja\"; a|b"));
+        const int32_t b = g.Add_Row(QStringLiteral("2"));
+        g.Set_Cell_Text(b, 1, QStringLiteral("Zeile\r\nzwei"));
+        g.Set_Cell_Value(b, 2, -1);
+        g.Set_Cell_Text(b, 4, QString());
+        registry.Grid_Export_Title = QStringLiteral("Stränge");
+        registry.Path_Temp = dir.path();
+        registry.Massen_Datei = [this] { return dir.filePath(QStringLiteral("Projekt/Test.Massen")); };
+        QDir().mkpath(dir.filePath(QStringLiteral("Projekt")));
+        registry.Clock = [] { return QDateTime(QDate(2026, 12, 12), QTime(14, 5, 9)); };
+        registry.Set_Clipboard = [this](const QString& t) {
+            clipboard = t;
+            return clipboard_ok;
+        };
+    }
+    QString Target(const char* extension) const
+    {
+        return dir.filePath(QStringLiteral("Projekt/Export/Stränge-Export (12_12_2026 14_05_09).") +
+                            QString::fromLatin1(extension));
+    }
+};
+
+TEST_F(Export, File_Names_From_Title_Date_And_Time)
+{
+    EXPECT_EQ(registry.Grid_Export_Path(Grid_Export_Format::CSV, QString()), Target("CSV"));
+    EXPECT_EQ(registry.Grid_Export_Path(Grid_Export_Format::CSV, QStringLiteral(" Berechnungsergebnisse ")),
+              dir.filePath(QStringLiteral("Projekt/Export/Berechnungsergebnisse-Export (12_12_2026 14_05_09).CSV")));
+    registry.Grid_Export_Title.clear();
+    EXPECT_EQ(registry.Grid_Export_Path(Grid_Export_Format::Excel, QString()),
+              dir.filePath(QStringLiteral("Projekt/Export/Tabellen Export (12_12_2026 14_05_09).xlsx")));
+    // A title with characters a file name cannot hold.
+    registry.Grid_Export_Title = QStringLiteral("a/b:c");
+    EXPECT_TRUE(registry.Grid_Export_Path(Grid_Export_Format::XML, QString())
+                    .endsWith(QStringLiteral("/a_b_c-Export (12_12_2026 14_05_09).XML")));
+    // The HTML report lies in a folder named like itself.
+    registry.Grid_Export_Title = QStringLiteral("Stränge");
+    const QString html = registry.Grid_Export_Path(Grid_Export_Format::HTML, QString());
+    EXPECT_EQ(html, dir.filePath(QStringLiteral("Projekt/Export/Stränge-Export (12_12_2026 14_05_09).HTML/"
+                                                "Stränge-Export (12_12_2026 14_05_09).HTML")));
+    EXPECT_TRUE(QDir(html.section(u'/', 0, -2)).exists());
+}
+
+TEST_F(Export, A_New_Project_Exports_To_The_Previous_Folder_Or_The_Temporary_One)
+{
+    registry.Massen_Datei = [] { return QStringLiteral("  "); };
+    EXPECT_TRUE(registry.Grid_Export_Path(Grid_Export_Format::CSV, QString()).startsWith(dir.path() + u'/'));
+    registry.Grid_Export_Dir = QStringLiteral("/vorher");
+    EXPECT_TRUE(registry.Grid_Export_Path(Grid_Export_Format::CSV, QString()).startsWith(QStringLiteral("/vorher/")));
+}
+
+TEST_F(Export, Csv_And_Ascii_Byte_For_Byte)
+{
+    registry.Grid_Export(g, Grid_Export_Format::CSV);
+    EXPECT_TRUE(messages.Log().empty());
+    EXPECT_EQ(Read_Bytes(Target("CSV")), QByteArray("Bezeichnung;Rohr- verdr\xe4ngung;Notiz\r\n"
+                                                    "Stra\xdf"
+                                                    "e;2.50;\"sagt \"\"ja\"\"; a|b\"\r\n"
+                                                    "\"Zeile\r\nzwei\";-1.00;\r\n"));
+    registry.Grid_Export(g, Grid_Export_Format::ASCII);
+    EXPECT_EQ(Read_Bytes(Target("ASCII")), QByteArray("Bezeichnung|Rohr- verdr\xe4ngung|Notiz\r\n"
+                                                      "Stra\xdf"
+                                                      "e|2.50|\"sagt \"\"ja\"\"; a|b\"\r\n"
+                                                      "\"Zeile\r\nzwei\"|-1.00|\r\n"));
+}
+
+TEST_F(Export, Clipboard_As_Tab_Separated_Text_And_Its_Failure_Told)
+{
+    registry.Grid_Export(g, Grid_Export_Format::Clipboard);
+    EXPECT_EQ(clipboard,
+              QStringLiteral("Bezeichnung\tRohr- verdrängung\tNotiz\r\n"
+                             "Straße\t2.50\tsagt \"\"ja\"\"; a|b\r\n"
+                             "\"Zeile\r\nzwei\"\t-1.00\t\r\n")
+                  .replace(QStringLiteral("sagt \"\"ja\"\"; a|b"), QStringLiteral("\"sagt \"\"ja\"\"; a|b\"")));
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Die Tabelle wurde erfolgreich in die Zwischenablage kopiert!"));
+    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Zwischenablage"));
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("Projekt/Export"))).entryList(QDir::Files).size(), 0);
+    clipboard_ok = false;
+    registry.Grid_Export(g, Grid_Export_Format::Clipboard);
+    ASSERT_EQ(messages.Log().size(), 2u);
+    EXPECT_EQ(messages.Log()[1].prompt,
+              QStringLiteral("Die Tabelle konnte nicht in die Zwischenablage kopiert werden!"));
+}
+
+TEST_F(Export, Xml_With_Keys_Made_Names)
+{
+    g.Column(4).Key = QStringLiteral("1. Notiz");
+    registry.Grid_Export(g, Grid_Export_Format::XML);
+    EXPECT_EQ(Read_Bytes(Target("XML")), QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                                    "<Tabelle Titel=\"Str\xc3\xa4nge\">\n"
+                                                    "  <Zeile>\n"
+                                                    "    <Bezeichnung>Stra\xc3\x9f"
+                                                    "e</Bezeichnung>\n"
+                                                    "    <Menge>2.50</Menge>\n"
+                                                    "    <_1._Notiz>sagt &quot;ja&quot;; a|b</_1._Notiz>\n"
+                                                    "  </Zeile>\n"
+                                                    "  <Zeile>\n"
+                                                    "    <Bezeichnung>Zeile\r\nzwei</Bezeichnung>\n"
+                                                    "    <Menge>-1.00</Menge>\n"
+                                                    "    <_1._Notiz></_1._Notiz>\n"
+                                                    "  </Zeile>\n"
+                                                    "</Tabelle>\n"));
+}
+
+TEST_F(Export, Html_Report_In_Its_Folder_With_Title)
+{
+    registry.Grid_Export(g, Grid_Export_Format::HTML);
+    EXPECT_EQ(g.Report_Title, QStringLiteral("DIN-EN-1600 (Stränge)"));
+    EXPECT_EQ(g.Report_Setting, 250);
+    const QString file = registry.Grid_Export_Path(Grid_Export_Format::HTML, QString());
+    const QString html = QString::fromUtf8(Read_Bytes(file));
+    EXPECT_TRUE(html.contains(QStringLiteral("<h1>DIN-EN-1600 (Stränge)</h1>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<th>Rohr-<br>verdrängung</th>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("<td>sagt &quot;ja&quot;; a|b</td>")));
+    EXPECT_FALSE(html.contains(QStringLiteral("Versteckt")));
+}
+
+QByteArray Unzip(const QString& file, const char* member)
+{
+    QProcess p;
+    p.start(QStringLiteral("unzip"), {QStringLiteral("-p"), file, QString::fromLatin1(member)});
+    if (!p.waitForFinished(60000)) return {};
+    return p.readAllStandardOutput();
+}
+
+TEST_F(Export, Xlsx_Holds_Numbers_As_Numbers_And_Freezes_The_Caption_Row)
+{
+    registry.Grid_Export(g, Grid_Export_Format::Excel);
+    EXPECT_TRUE(messages.Log().empty());
+    const QString file = Target("xlsx");
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_FALSE(QFile::exists(file + QStringLiteral(".tmp")));
+    const QByteArray sheet = Unzip(file, "xl/worksheets/sheet1.xml");
+    if (sheet.isEmpty()) GTEST_SKIP() << "no unzip";
+    const QByteArray strings = Unzip(file, "xl/sharedStrings.xml");
+    EXPECT_TRUE(sheet.contains("<pane ySplit=\"1\""));
+    EXPECT_TRUE(sheet.contains("<c r=\"B2\" s=\"")) << sheet.constData();
+    EXPECT_TRUE(sheet.contains("<v>2.5</v>"));
+    EXPECT_TRUE(sheet.contains("<v>-1</v>"));
+    EXPECT_FALSE(sheet.contains("r=\"C3\""));  // an empty text writes no cell
+    EXPECT_TRUE(strings.contains("Rohr-\nverdr\xc3\xa4ngung"));
+    EXPECT_TRUE(
+        strings.contains("Stra\xc3\x9f"
+                         "e"));
+    EXPECT_TRUE(strings.contains("sagt &quot;ja&quot;; a|b") || strings.contains("sagt \"ja\"; a|b"));
+    EXPECT_FALSE(strings.contains("Versteckt"));
+}
+
+TEST_F(Export, A_Folder_That_Cannot_Be_Written_Is_Told_With_The_Path)
+{
+    registry.Massen_Datei = {};
+    registry.Path_Temp = dir.filePath(QStringLiteral("gibt es nicht"));
+    for (int32_t format : {Grid_Export_Format::CSV, Grid_Export_Format::Excel, Grid_Export_Format::XML}) {
+        messages.Clear_Log();
+        registry.Grid_Export(g, format);
+        ASSERT_EQ(messages.Log().size(), 1u) << format;
+        const QString path = registry.Path_Temp + QStringLiteral("/Stränge-Export (12_12_2026 14_05_09).") +
+                             Grid_Export_Extension(format);
+        EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Die Datei\r\n\r\n'") + path +
+                                                QStringLiteral("'\r\n\r\nkonnte nicht erzeugt werden!"));
+        EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Export"));
+    }
+}
+
+TEST_F(Export, An_Existing_Export_Stays_When_The_New_One_Fails)
+{
+    const QString target = Target("CSV");
+    QDir().mkpath(target.section(u'/', 0, -2));
+    Write_Bytes(target, "alt");
+    Scripted_Rückmeldung feedback;
+    feedback.Cancel_At(0);
+    registry.Feedback = &feedback;
+    for (int i = 0; i < 600; ++i) g.Add_Row(QStringLiteral("z%1").arg(i));
+    registry.Grid_Export(g, Grid_Export_Format::CSV);
+    EXPECT_EQ(Read_Bytes(target), QByteArray("alt"));
+}
+
+TEST_F(Export, Nothing_For_An_Empty_Or_Unregistered_Grid)
+{
+    Grid_Model leer;
+    Set_Up(leer, {{"A", "A", 1000}});
+    registry.Grid_Export(leer, Grid_Export_Format::Clipboard);
+    Grid_Model fremd;
+    fremd.Add_Column(QStringLiteral("A"), QStringLiteral("A"), 1000);
+    fremd.Add_Row(QStringLiteral("x"));
+    registry.Grid_Export(fremd, Grid_Export_Format::Clipboard);
+    EXPECT_TRUE(messages.Log().empty());
+    EXPECT_TRUE(clipboard.isEmpty());
+}
+
+// ---------------------------------------------------------------- context menu
+
+TEST_F(Export, Menu_Entries_As_The_Owners_Show_Them)
+{
+    Grid_Menu menu;
+    ASSERT_EQ(menu.Entries.size(), 21u);
+    EXPECT_EQ(menu.Entry(13).Caption, QStringLiteral(" als Excel-XLS-Datei exportieren..."));
+    EXPECT_EQ(menu.Entry(19).Image_Key, QStringLiteral("TXT"));
+    EXPECT_EQ(menu.Entry(11).Name, QStringLiteral("sev_Menü_bearbeiten"));
+    // The INGRADA lists and the import list: only the export entries.
+    menu.Show_Entries(1, 12, false);
+    std::vector<QString> shown;
+    for (const Grid_Menu_Entry* e : menu.Shown()) shown.push_back(e->Action.isEmpty() ? e->Caption : e->Action);
+    EXPECT_EQ(shown, (std::vector<QString>{
+                         QStringLiteral("btn_EXCEL_Export"), QStringLiteral("-"), QStringLiteral("btn_CSV_Export"),
+                         QStringLiteral("btn_CSV_Clipboard"), QStringLiteral("-"), QStringLiteral("btn_ASCII_Export"),
+                         QStringLiteral("btn_XML_Export"), QStringLiteral("-"), QStringLiteral("btn_HTML_Export")}));
+    // The quantity list never shows " als Standard-Ansicht speichern".
+    menu.Show_Entries(1, 10, true);
+    menu.Find(QStringLiteral("sev_Menü_Standard_save"))->Visible = false;
+    for (const Grid_Menu_Entry* e : menu.Shown()) EXPECT_NE(e->Action, QStringLiteral("Standard_save"));
+}
+
+TEST_F(Export, Action_Runs_Exports_And_The_Column_Dialog_And_Leaves_The_Rest_To_The_Owner)
+{
+    Grid_Menu menu;
+    QString choice;
+    int menus = 0;
+    registry.Show_Menu = [&](Grid_Menu&) {
+        ++menus;
+        return choice;
+    };
+    int dialogs = 0;
+    registry.Show_Column_Dialog = [&](Spalten_Auswahl&, Grid_Model&) { ++dialogs; };
+    registry.Grid_Popup_Action = QStringLiteral("alt");
+    registry.Grid_Action(g, 1, 0, menu);  // not the right button
+    EXPECT_EQ(menus, 0);
+    EXPECT_EQ(registry.Grid_Popup_Action, QString());
+
+    choice = QStringLiteral("btn_CSV_Clipboard");
+    registry.Grid_Action(g, 2, 0, menu);
+    EXPECT_EQ(registry.Grid_Popup_Action, QString());
+    EXPECT_FALSE(clipboard.isEmpty());
+
+    choice = QStringLiteral("btn_Spalten_ausblenden");
+    registry.Grid_Action(g, 2, 0, menu);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(registry.Grid_Popup_Action, QStringLiteral("btn_Spalten_ausblenden"));
+
+    choice = QStringLiteral("btn_Spalte_ausblenden");
+    registry.Grid_Action(g, 2, 0, menu);
+    EXPECT_EQ(registry.Grid_Popup_Action, QStringLiteral("btn_Spalte_ausblenden"));
+    EXPECT_TRUE(g.Column(1).Visible);
+
+    Grid_Model leer;
+    Set_Up(leer, {{"A", "A", 1000}});
+    registry.Grid_Action(leer, 2, 0, menu);  // an empty grid shows no menu
+    EXPECT_EQ(menus, 3);
+}
+
+}  // namespace

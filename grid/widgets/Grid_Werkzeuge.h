@@ -1,0 +1,55 @@
+#pragma once
+// The toolbar over a Coolbar model, the grids' context menu in the suite's
+// menu colours, and the search dialog " Suchen".
+#include "grid/Coolbar.h"
+#include "grid/Dialog_Antwort.h"
+#include "grid/Grid_Menu.h"
+
+#include <QDialog>
+#include <QHash>
+#include <QImage>
+#include <QMenu>
+#include <QToolBar>
+
+class QLineEdit;
+class QPushButton;
+class QLabel;
+
+// Shows a Coolbar: one action (or a text, a separator, a placeholder) per
+// tool, rebuilt when the model changes. A click on a tool reports its key.
+class Coolbar_Widget : public QToolBar {
+    Q_OBJECT
+public:
+    Coolbar_Widget(Coolbar& bar, QWidget* parent = nullptr);
+    void Rebuild();
+
+signals:
+    void Tool_Click(const QString& key);
+
+private:
+    Coolbar& bar_;
+};
+
+// The style that gives a QMenu the colours of the suite's menus.
+QString Grid_Menu_Style();
+// The menu as a QMenu; choosing an entry stores its action in chosen.
+QMenu* Grid_Menu_Build(Grid_Menu& menu, const QHash<QString, QImage>& pictures, QString& chosen, QWidget* host);
+// Pops the menu up at pos and returns the chosen entry's action, empty when
+// it was dismissed. pictures: the menu's images by key.
+QString Grid_Menu_Popup(Grid_Menu& menu, const QHash<QString, QImage>& pictures, QPoint pos, QWidget* host);
+
+// The search dialog: the search term of the protocol window.
+class Suchen_Form : public QDialog {
+    Q_OBJECT
+public:
+    Suchen_Form(Dialog_Antwort& antwort, QString& suchbegriff, QWidget* owner);
+    QLineEdit* Suchbegriff_Text = nullptr;
+    QPushButton* OK = nullptr;
+    QPushButton* Cancel = nullptr;
+    void OK_Click();
+    void Cancel_Click();
+
+private:
+    Dialog_Antwort& antwort_;
+    QString& suchbegriff_;
+};
