@@ -1,6 +1,7 @@
 // Picture pages (kinds 1 and 2): the picture fills the page width with its
 // aspect ratio kept, or the height that is left.
 #include "common/Rueckmeldung.h"
+#include "print/Seiten_PDF.h"
 #include "print/tests/seiten_fixture.h"
 
 namespace seiten_test {
@@ -127,6 +128,22 @@ TEST_F(Seiten, AbbruchBehältDieGeschriebenenSeiten)
     EXPECT_EQ(Seiten_Dateien(), 2);
     EXPECT_EQ(e.Seiten_Anzahl, 2);
     EXPECT_EQ(r.Progress().back(), (Scripted_Rückmeldung::Schritt{2, 3}));
+}
+
+TEST_F(Seiten, SeitenAlsPdf)
+{
+    a.Druck_Art = Druck_Arten::Gesamt_Berechnungsprotokoll;
+    a.Protokoll_Text = QStringLiteral("a\r\n<NP>\r\nb");
+    Compose_Print_Pages(a, false, e);
+    const QString pdf = dir.filePath(QStringLiteral("seiten.pdf"));
+    ASSERT_TRUE(Seiten_Als_PDF({Datei(1), Datei(2)}, pdf, 210, 297, 10, 10));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = f.readAll();
+    EXPECT_TRUE(inhalt.startsWith("%PDF"));
+    EXPECT_EQ(inhalt.count("/Type /Page\n") + inhalt.count("/Type /Page\r") + inhalt.count("/Type /Page "), 2)
+        << inhalt.count("/Type /Page");
+    EXPECT_FALSE(Seiten_Als_PDF({dir.filePath(QStringLiteral("fehlt"))}, pdf, 210, 297, 10, 10));
 }
 
 TEST_F(Seiten, LeererSeitenbereichEndetStill)

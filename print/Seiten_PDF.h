@@ -1,0 +1,9 @@
+#pragma once
+// Composed pages as one PDF document (Qt Gui's PDF writer, no printer
+// needed): each page file played into the page rectangle of a sheet.
+#include <QString>
+#include <QStringList>
+
+// sheet_mm: the sheet's size; the pages are placed at (links_mm, oben_mm).
+bool Seiten_Als_PDF(const QStringList& seiten_dateien, const QString& pdf, double breite_mm, double höhe_mm,
+                    double links_mm, double oben_mm);

@@ -1,0 +1,208 @@
+#include "print/export/Seiten_Befehl.h"
+
+#include "calc/Berechnung.h"
+#include "common/Dateien.h"
+#include "common/Ini.h"
+#include "common/Message.h"
+#include "common/Sperre.h"
+#include "common/Umgebung.h"
+#include "print/Protokoll_RTF.h"
+#include "print/Protokoll_Verbinden.h"
+#include "print/Seiten_Komposition.h"
+#include "print/Seiten_PDF.h"
+#include "project/Katalog.h"
+#include "project/Parameter.h"
+#include "project/Projekt.h"
+#include "project/Projekt_Fenster.h"
+#include "project/Projekt_Oeffnen.h"
+#include "project/Projekt_Umfeld.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <cstdio>
+
+namespace {
+
+void Fehler(const QString& text) { std::fprintf(stderr, "korvat_export seiten: %s\n", text.toUtf8().constData()); }
+
+// Messages are answered by rule and echoed.
+class Echo_Messages final : public Scripted_Messages {
+public:
+    QString Ask(int32_t style, const QString& prompt, const QString& title) override
+    {
+        std::fprintf(stderr, "%s: %s\n", title.toUtf8().constData(), prompt.toUtf8().constData());
+        return Scripted_Messages::Ask(style, prompt, title);
+    }
+};
+
+class Rechnendes_Fenster final : public Ohne_Fenster {
+public:
+    explicit Rechnendes_Fenster(Berechnung_Kontext& k) : k_(k) {}
+    void Sub_Berechnung_V(Projekt& projekt, bool show_message, bool get_value) override
+    {
+        ::Sub_Berechnung_V(projekt, k_, show_message ? -1 : 0, get_value ? -1 : 0);
+    }
+
+private:
+    Berechnung_Kontext& k_;
+};
+
+// Every section of the project in project order, active when its line and
+// the section are; the rows of inactive lines are locked.
+class Abschnitts_Liste final : public Druck_Liste {
+public:
+    explicit Abschnitts_Liste(const Projekt& p)
+    {
+        for (int32_t n = 1; n <= p.Strang_Anzahl(); ++n)
+            for (int32_t i = 1; i <= p.Strang(n).Anzahl_Haltung; ++i)
+                z_.push_back({QString::number(n) + u'_' + QString::number(i), p.Strang(n).aktiv == 0,
+                              (p.Strang(n).aktiv != 0 && p.Haltung(n, i).aktiv != 0) ? QStringLiteral("True")
+                                                                                     : QStringLiteral("False")});
+    }
+    int32_t Zeilen() const override { return int32_t(z_.size()); }
+    QString Schlüssel(int32_t r) const override { return z_[size_t(r - 1)].schlüssel; }
+    bool Aktiv_Gesperrt(int32_t r) const override { return z_[size_t(r - 1)].gesperrt; }
+    QString Aktiv_Text(int32_t r) const override { return z_[size_t(r - 1)].aktiv; }
+    int32_t Zeile_Mit_Schlüssel(const QString& s) const override
+    {
+        for (size_t i = 0; i < z_.size(); ++i)
+            if (z_[i].schlüssel == s) return int32_t(i + 1);
+        return 0;
+    }
+    std::vector<Protokoll_Listenzeile> Protokoll_Zeilen() const
+    {
+        std::vector<Protokoll_Listenzeile> v;
+        for (const auto& z : z_) v.push_back({z.schlüssel, z.gesperrt, z.aktiv});
+        return v;
+    }
+
+private:
+    struct Z {
+        QString schlüssel;
+        bool gesperrt;
+        QString aktiv;
+    };
+    std::vector<Z> z_;
+};
+
+}  // namespace
+
+int Seiten_Befehl(const QStringList& arg)
+{
+    if (arg.size() != 3) {
+        Fehler(QStringLiteral("Aufruf: korvat_export seiten PROJEKT.Massen ART AUSGABE.pdf"));
+        return 2;
+    }
+    const QString massen = QFileInfo(arg[0]).absoluteFilePath();
+    bool zahl = false;
+    const int art = arg[1].toInt(&zahl);
+    const QString pdf = QFileInfo(arg[2]).absoluteFilePath();
+    if (!zahl || art < 1 || art > 8 || art == 6) {
+        Fehler(QStringLiteral("Die Dokumentart muss 1 bis 5, 7 oder 8 sein."));
+        return 2;
+    }
+    if (art == Druck_Arten::Ergebnis_Liste) {
+        Fehler(QStringLiteral("Die Ergebnis-Liste wird aus der Mengenliste gedruckt, die hier fehlt."));
+        return 3;
+    }
+    if (!File_Exists(massen)) {
+        Fehler(QStringLiteral("Die Projektdatei '") + massen + QStringLiteral("' gibt es nicht."));
+        return 4;
+    }
+
+    Echo_Messages messages;
+    const Umgebung env = Init_Environment(false, false, messages);
+    Ini_Cache cache;
+    Projekt_Dokument dokument(QStringLiteral("KORVAT_EXPORT"));
+    Projekt& projekt = dokument.projekt;
+    const QString print_ini = Add_Backslash(env.Path_Program) + QStringLiteral("Print.ini");
+    const RTF_Einstellungen schriften = RTF_Einstellungen_Lesen(print_ini);
+
+    Berechnung_Kontext kontext;
+    Fenster_Ohne_Anzeige ohne;
+    kontext.messages = &messages;
+    kontext.fenster = &ohne;
+    kontext.Print_Strang_Space = schriften.Print_Strang_Space;
+    Global_Vorgabe_Load(cache, env.Path_UVO_INI, projekt.Vorgabe_Parameter, projekt.Katalog.Material_Show);
+    projekt.Massen_Datei = massen;
+    Katalog_Umgebung katalog{env.Path_Data, env.User_Name, &messages, {}};
+    Load_Material_List(projekt, katalog, false, false);
+    projekt.Massen_Datei.clear();
+
+    Rechnendes_Fenster fenster(kontext);
+    Projekt_Umfeld u{dokument, fenster, messages, cache, env, true, QString(), {}};
+    QString datei = massen;
+    if (Sub_Open(u, datei, true) != Öffnen_Ergebnis::Geöffnet) {
+        Fehler(QStringLiteral("Die Projektdatei '") + massen + QStringLiteral("' konnte nicht geöffnet werden."));
+        Unlock_File(dokument.sperre);
+        return 4;
+    }
+    fenster.Sub_Berechnung_V(projekt, false, false);
+
+    const Abschnitts_Liste liste(projekt);
+    Referenz_Geraet geraet{QStringLiteral("PDF"), 600};
+    Druck_Auftrag a;
+    a.Druck_Art = static_cast<int16_t>(art);
+    // A4 with 10 mm margins; landscape for the kinds printed across.
+    const bool quer = art >= 3;
+    const double breite = quer ? 297 : 210, höhe = quer ? 210 : 297;
+    a.Druckbereich_Links = 10;
+    a.Druckbereich_Oben = 10;
+    a.Druckbereich_Rechts = float(breite - 10);
+    a.Druckbereich_Unten = float(höhe - 10);
+    a.Druck_Kopf_Dialog = projekt.Druck_Kopf;
+    a.Massen_Datei = projekt.Massen_Datei;
+    a.Drucker_Name = QStringLiteral("PDF");
+    a.EMF_Reference_DC = &geraet;
+    a.Print_Ini = print_ini;
+    a.Path_Temp = env.Path_Temp;
+    a.Prozess_Id = QCoreApplication::applicationPid();
+    a.Printer_Font = schriften.Printer_Font;
+    a.Printer_Seite_Font = schriften.Printer_Seite_Font;
+    a.Haltungs_Aufbau_Datei = Add_Backslash(env.Path_Data) +
+                              Ini_Read(QStringLiteral("Haltungs-Aufbau"), QStringLiteral("Datei"), env.Path_UVO_INI);
+    a.Schichten_Aufbau_Datei = Add_Backslash(env.Path_Data) +
+                               Ini_Read(QStringLiteral("Schichten-Aufbau"), QStringLiteral("Datei"), env.Path_UVO_INI);
+    a.projekt = &projekt;
+    a.Current_Strang = std::max(1, projekt.Current_Strang);
+    a.Current_Index =
+        a.Current_Strang <= projekt.Strang_Anzahl() ? std::max(1, projekt.Strang(a.Current_Strang).Current_Index) : 1;
+    a.liste = &liste;
+    a.messages = &messages;
+    a.heute = QDate::currentDate();
+    if (art == Druck_Arten::Berechnungsprotokoll)
+        a.Protokoll_Text = Protokoll_Haltung(projekt, a.Current_Strang, a.Current_Index);
+    if (art == Druck_Arten::Gesamt_Berechnungsprotokoll)
+        a.Protokoll_Text = Protokoll_Gesamt(projekt, liste.Protokoll_Zeilen());
+
+    Druck_Ergebnis ergebnis;
+    Compose_Print_Pages(a, false, ergebnis);
+    Unlock_File(dokument.sperre);
+    QStringList seiten;
+    for (int32_t s = 1; s <= ergebnis.Seiten_Anzahl; ++s) seiten << Seiten_Datei_Name(a.Path_Temp, a.Prozess_Id, s);
+    bool ok = !seiten.isEmpty();
+    if (ok && pdf.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+        // The first page as a picture of 6 pixels per millimetre.
+        QImage bild(int(breite * 6), int(höhe * 6), QImage::Format_RGB32);
+        bild.fill(Qt::white);
+        QByteArray daten;
+        QPainter p(&bild);
+        ok = Seiten_Datei_Lesen(seiten.first(), daten) &&
+             Seite_Abspielen(daten, p,
+                             QRectF(60, 60, (a.Druckbereich_Rechts - a.Druckbereich_Links) * 6,
+                                    (a.Druckbereich_Unten - a.Druckbereich_Oben) * 6));
+        p.end();
+        ok = ok && bild.save(pdf);
+    } else if (ok) {
+        ok = Seiten_Als_PDF(seiten, pdf, breite, höhe, 10, 10);
+    }
+    Seiten_Dateien_Löschen(a.Path_Temp, a.Prozess_Id);
+    if (!ok) {
+        Fehler(QStringLiteral("Die Seiten konnten nicht als PDF geschrieben werden."));
+        return 5;
+    }
+    std::printf("%d Seiten: %s\n", int(seiten.size()), pdf.toUtf8().constData());
+    return 0;
+}
