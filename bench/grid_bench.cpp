@@ -2,6 +2,7 @@
 // shown, the current row and a view restored, the columns fitted.
 #include "common/Ini.h"
 #include "common/Message.h"
+#include "grid/Grid_Export.h"
 #include "grid/Grid_Registry.h"
 #include "gridview/Grid_Model.h"
 #include "gridview/widgets/Grid_Control.h"
@@ -97,6 +98,22 @@ void BM_Grid_Autosize(benchmark::State& state)
     for (auto _ : state) u.registry.Grid_Autosize(grid, true, true);
 }
 BENCHMARK(BM_Grid_Autosize)->Unit(benchmark::kMillisecond);
+
+// The CSV and the Excel export of the full table, each written to its file.
+void BM_Grid_Export(benchmark::State& state)
+{
+    Umgebung_Bench u;
+    Grid_Model grid;
+    Set_Up(u.registry, grid);
+    Fill(grid);
+    QTemporaryDir dir;
+    u.registry.Path_Temp = dir.path();
+    u.registry.Grid_Export_Title = QStringLiteral("Berechnungsergebnisse");
+    const int32_t format = static_cast<int32_t>(state.range(0));
+    for (auto _ : state) u.registry.Grid_Export(grid, format);
+    state.SetLabel(format == Grid_Export_Format::CSV ? "CSV" : "xlsx");
+}
+BENCHMARK(BM_Grid_Export)->Arg(Grid_Export_Format::CSV)->Arg(Grid_Export_Format::Excel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include "common/Rueckmeldung.h"
 #include "gridview/Grid_Model.h"
 
+#include <QFileInfo>
 #include <QXmlStreamWriter>
 #include <xlsxwriter.h>
 
@@ -174,7 +175,13 @@ bool Grid_Export_Xlsx(const Grid_Model& grid, const QString& path, const QString
                       Rückmeldung* feedback)
 {
     const QByteArray file = path.toLocal8Bit();
-    lxw_workbook* book = workbook_new(file.constData());
+    // Rows are written in order and flushed as they are done: a large table
+    // is never held whole in memory, and texts stand in their cells.
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    const QByteArray tmpdir = QFileInfo(path).absolutePath().toLocal8Bit();
+    options.tmpdir = const_cast<char*>(tmpdir.constData());
+    lxw_workbook* book = workbook_new_opt(file.constData(), &options);
     if (!book) {
         error = QStringLiteral("Die Arbeitsmappe konnte nicht angelegt werden.");
         return false;

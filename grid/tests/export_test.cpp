@@ -159,7 +159,8 @@ TEST_F(Export, Xlsx_Holds_Numbers_As_Numbers_And_Freezes_The_Caption_Row)
     EXPECT_FALSE(QFile::exists(file + QStringLiteral(".tmp")));
     const QByteArray sheet = Unzip(file, "xl/worksheets/sheet1.xml");
     if (sheet.isEmpty()) GTEST_SKIP() << "no unzip";
-    const QByteArray strings = Unzip(file, "xl/sharedStrings.xml");
+    // Texts stand in their cells or in the shared strings.
+    const QByteArray strings = Unzip(file, "xl/sharedStrings.xml") + sheet;
     EXPECT_TRUE(sheet.contains("<pane ySplit=\"1\""));
     EXPECT_TRUE(sheet.contains("<c r=\"B2\" s=\"")) << sheet.constData();
     EXPECT_TRUE(sheet.contains("<v>2.5</v>"));
@@ -171,6 +172,7 @@ TEST_F(Export, Xlsx_Holds_Numbers_As_Numbers_And_Freezes_The_Caption_Row)
                          "e"));
     EXPECT_TRUE(strings.contains("sagt &quot;ja&quot;; a|b") || strings.contains("sagt \"ja\"; a|b"));
     EXPECT_FALSE(strings.contains("Versteckt"));
+    EXPECT_FALSE(strings.contains(">x<"));  // the hidden column's text
 }
 
 TEST_F(Export, A_Folder_That_Cannot_Be_Written_Is_Told_With_The_Path)

@@ -1,5 +1,6 @@
 #include "grid/Spalten_Auswahl.h"
 #include "grid_fixture.h"
+#include "testing/Unprivileged.h"
 
 #include <QFile>
 
@@ -60,14 +61,15 @@ TEST_F(Views, A_Failed_Write_Keeps_The_Old_View_And_Says_So)
     QDir().mkpath(folder);
     const QString file = folder + QStringLiteral("/Standard.lst");
     Write_Bytes(file, Expected_View);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     g.Set_Column_Visible(3, true);
-    const bool ok = registry.Grid_Save_View(g, file, true);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (ok) GTEST_SKIP() << "the folder stays writable (running as root)";
-    EXPECT_EQ(Read_Bytes(file), Expected_View);
-    ASSERT_EQ(messages.Log().size(), 1u);
-    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Ini-Fehler"));
+    Run_Unprivileged(dir.path(), [&] {
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        EXPECT_FALSE(registry.Grid_Save_View(g, file, true));
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        EXPECT_EQ(Read_Bytes(file), Expected_View);
+        ASSERT_EQ(messages.Log().size(), 1u);
+        EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Ini-Fehler"));
+    });
 }
 
 TEST_F(Views, A_View_That_Cannot_Be_Written_Is_Reported)
