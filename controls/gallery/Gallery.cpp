@@ -48,6 +48,9 @@ int main(int argc, char** argv)
         Render_Option_Pages,
         Render_Color_Pages,
         Render_Grid_Pages,
+        Render_Line_Pages,
+        Render_Frame_Pages,
+        Render_Bar_Pages,
     };
     int pictures = 0;
     for (Page page : pages) {

@@ -48,3 +48,6 @@ int Render_Button_Pages(Gallery& g);
 int Render_Option_Pages(Gallery& g);
 int Render_Color_Pages(Gallery& g);
 int Render_Grid_Pages(Gallery& g);
+int Render_Line_Pages(Gallery& g);
+int Render_Frame_Pages(Gallery& g);
+int Render_Bar_Pages(Gallery& g);

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
+#include <type_traits>
 
 class Form_Fixture : public ::testing::Test {
 protected:
@@ -35,7 +36,10 @@ protected:
         where.Top = 150;
         where.Width = width * 15.0;
         where.Height = height * 15.0;
-        site = form->Add_Control(std::make_unique<Control>(module), where, container, bag);
+        if constexpr (std::is_constructible_v<Control, Switch_Module&>)
+            site = form->Add_Control(std::make_unique<Control>(module), where, container, bag);
+        else
+            site = form->Add_Control(std::make_unique<Control>(), where, container, bag);
         return static_cast<Control*>(site->Object());
     }
 
