@@ -212,18 +212,21 @@ bool Grid_Export_Xlsx(const Grid_Model& grid, const QString& path, const QString
         number_formats.push_back(f);
     }
     worksheet_freeze_panes(sheet, 1, 0);
+    std::vector<bool> check_column;
+    for (int32_t c : cols) check_column.push_back(grid.Column(c).Type == Grid_Type::Checkbox);
+    QByteArray utf8;
     for (int32_t r = 1; r <= grid.Row_Count(); ++r) {
+        const lxw_row_t y = static_cast<lxw_row_t>(r);
         for (std::size_t i = 0; i < cols.size(); ++i) {
-            const int32_t c = cols[i];
+            const Grid_Cell& cell = grid.Cell(r, cols[i]);
             const lxw_col_t x = static_cast<lxw_col_t>(i);
-            if (grid.Column(c).Type == Grid_Type::Checkbox) {
-                worksheet_write_boolean(sheet, static_cast<lxw_row_t>(r), x, grid.Cell_Checked(r, c), nullptr);
-            } else if (grid.Cell_Has_Value(r, c)) {
-                worksheet_write_number(sheet, static_cast<lxw_row_t>(r), x, grid.Cell_Value(r, c), number_formats[i]);
-            } else {
-                const QString t = grid.Cell_Text(r, c);
-                if (!t.isEmpty())
-                    worksheet_write_string(sheet, static_cast<lxw_row_t>(r), x, t.toUtf8().constData(), nullptr);
+            if (check_column[i]) {
+                worksheet_write_boolean(sheet, y, x, (cell.Flags & Grid_Cell::Checked) != 0, nullptr);
+            } else if ((cell.Flags & Grid_Cell::Has_Value) && !(cell.Flags & Grid_Cell::Has_Text)) {
+                worksheet_write_number(sheet, y, x, cell.Value, number_formats[i]);
+            } else if (!cell.Text.isEmpty()) {
+                utf8 = cell.Text.toUtf8();
+                worksheet_write_string(sheet, y, x, utf8.constData(), nullptr);
             }
         }
         if (feedback && r % Report_Step == 0) {
