@@ -68,6 +68,20 @@ void Programm_Einstellungen(Projekt_Umfeld& u, const QString& datei)
               &u.messages);
 }
 
+// Why datei is not opened at all, or empty: only a regular file (a link to
+// one included) of at most Projektdatei_Max_Bytes is read; a pipe would
+// wait forever and a device could be read without end.
+QString Nicht_Lesbar_Weil(const QString& datei)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(datei).constData(), &st) != 0) return QString();
+    if (!S_ISREG(st.st_mode)) return QStringLiteral("Die Datei ist keine gewöhnliche Datei.");
+    if (st.st_size > Projektdatei_Max_Bytes)
+        return QStringLiteral("Die Datei ist größer als ") + QString::number(Projektdatei_Max_Bytes >> 20) +
+               QStringLiteral(" MB.");
+    return QString();
+}
+
 // What identifies one state of a file on disk: a save writes a new file
 // (new inode) and every write changes size or time.
 struct Datei_Stempel {
@@ -191,6 +205,11 @@ Schritt_Ergebnis Version_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
     QString& datei = st.datei;
     if (datei.isEmpty() || !File_Exists(datei)) return std::nullopt;
     Ini_Cache& cache = u.cache;
+    if (const QString grund = Nicht_Lesbar_Weil(datei); !grund.isEmpty()) {
+        Unlesbar_Melden(u, datei, grund);
+        datei.clear();
+        return Öffnen_Ergebnis::Unlesbar;
+    }
     cache.Refresh();
     st.geladen_stempel = Stempel_Von(datei);
     st.geladen = datei;
@@ -283,7 +302,7 @@ Schritt_Ergebnis Ohne_Lesen(Projekt_Umfeld& u, Öffnen_Stand& st)
         Sub_New(u);
         return st.abgelehnt;
     }
-    if (QFileInfo(st.datei).size() < 10) {
+    if (Nicht_Lesbar_Weil(st.datei).isEmpty() && QFileInfo(st.datei).size() < 10) {
         Programm_Einstellungen(u, st.datei);
         Sub_New(u);
         Datei_Übernehmen(u, st.datei);
@@ -302,12 +321,14 @@ Schritt_Ergebnis Lesen_Und_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
     QString& datei = st.datei;
     const bool schon_geladen = st.geladen_stempel.Gültig && st.geladen == datei &&
                                Stempel_Von(datei) == st.geladen_stempel && !cache.Load_Failed(Ini_Cache::Projekt);
-    QString grund;
+    QString grund = Nicht_Lesbar_Weil(datei);
     st.gelesen_stempel = schon_geladen ? st.geladen_stempel : Stempel_Von(datei);
-    if (!schon_geladen) cache.Refresh();
-    if (!schon_geladen && !cache.Load(datei, Ini_Cache::Projekt)) {
-        grund = QStringLiteral("Die Datei konnte nicht vollständig gelesen werden.");
-    } else {
+    if (grund.isEmpty() && !schon_geladen) {
+        cache.Refresh();
+        if (!cache.Load(datei, Ini_Cache::Projekt))
+            grund = QStringLiteral("Die Datei konnte nicht vollständig gelesen werden.");
+    }
+    if (grund.isEmpty()) {
         st.version = Projektdatei_Version_Lesen(cache, datei);
         st.plan = Projektdatei_Planen(cache, datei, st.version);
         if (st.plan.Ergebnis != Projektdatei_Plan::Art::Beschädigt) return std::nullopt;

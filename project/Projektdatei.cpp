@@ -58,15 +58,6 @@ bool Anzahl_Gültig(double wert, int32_t mindestens)
 // half to the even neighbour), so "0.6" sections are one section.
 double Anzahl_Wert(const QString& text) { return std::nearbyint(Str_Val(text)); }
 
-// A section counts as present when any of its stored keys is in the file.
-template <typename R>
-bool Sektion_Vorhanden(Ini_Cache& cache, const QString& sektion, const std::vector<Feld<R>>& felder)
-{
-    for (const auto& f : felder)
-        if (f.Gespeichert() && cache.Has_Key(Ini_Entry_Key(sektion, f.Schlüssel), Slot)) return true;
-    return false;
-}
-
 QString Lesen(Ini_Cache& cache, const QString& sektion, const QString& schlüssel, const QString& datei,
               const QString& vorgabe)
 {
@@ -216,13 +207,18 @@ Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, co
         alt_anzahl = Anzahl_Wert(alt_text);
     }
 
-    plan.Anzahl_Haltung.reserve(static_cast<std::size_t>(stränge));
+    int64_t alle = 0;
     for (int32_t n = 1; n <= stränge; ++n) {
         QString text = alt_text;
         double wert = alt_anzahl;
         if (aktuell) {
-            text = Lesen(cache, Strang_Sektion(n), QStringLiteral("Anzahl_Haltung"), datei, QStringLiteral("0"));
+            bool gefunden = false;
+            text = cache.Read(Strang_Sektion(n), QStringLiteral("Anzahl_Haltung"), datei, QStringLiteral("0"), gefunden,
+                              Slot);
             wert = Anzahl_Wert(text);
+            // A file cut short lacks the later lines: each becomes a line of
+            // one section with its defaults, since every line has a section.
+            if (!gefunden && n > 1) wert = 1;
         }
         if (n == 1 && wert < 1) {
             // Nothing usable: the file opens as a new project under its name.
@@ -234,15 +230,10 @@ Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, co
             return beschädigt(QStringLiteral("Die Anzahl der Haltungen '") + Str_Trim(text) +
                               QStringLiteral("' von Strang ") + QString::number(n) + QStringLiteral(" ist ungültig."));
         const int16_t anzahl = Ganzzahl_Aus<int16_t>(wert);
-        if (aktuell || n == 1) {
-            const QString haltung = Haltung_Sektion(aktuell, n, anzahl);
-            const QString schacht = Schacht_Sektion(aktuell, n, anzahl + 1);
-            if (!Sektion_Vorhanden(cache, haltung, Haltung_Felder()) &&
-                !Sektion_Vorhanden(cache, schacht, Schacht_Felder()))
-                return beschädigt(QStringLiteral("Strang ") + QString::number(n) + QStringLiteral(" soll ") +
-                                  QString::number(anzahl) +
-                                  QStringLiteral(" Haltungen haben, die Datei enthält aber nicht alle."));
-        }
+        alle += anzahl;
+        if (alle > Projektdatei_Max_Haltungen)
+            return beschädigt(QStringLiteral("Die Datei nennt mehr als ") +
+                              QString::number(Projektdatei_Max_Haltungen) + QStringLiteral(" Haltungen."));
         plan.Anzahl_Haltung.push_back(anzahl);
     }
     plan.Ergebnis = Projektdatei_Plan::Art::Lesbar;

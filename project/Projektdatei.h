@@ -44,6 +44,15 @@ bool Projektdatei_Schreiben(Projekt& projekt, const Projektdatei_Ansicht& ansich
 // Largest count of lines, and of sections per line, that a file may claim.
 // The counts are 16-bit in the records; anything beyond is a damaged file.
 inline constexpr int32_t Projektdatei_Max_Anzahl = 32767;
+// Largest number of sections a file may announce in all its lines together.
+// The largest real projects have a few thousand sections; each takes about
+// 2 KB of records before its protocol, so this bound keeps a damaged or
+// hostile count far below the memory of any computer the program runs on,
+// and is checked before anything is allocated.
+inline constexpr int64_t Projektdatei_Max_Haltungen = 100000;
+// Largest project file that is opened at all (1 GiB): far above the file of
+// the largest count above.
+inline constexpr int64_t Projektdatei_Max_Bytes = int64_t{1} << 30;
 
 struct Projektdatei_Version {
     float Version = 1.0f;  // "[File]" "Version", default "1.0"
@@ -61,7 +70,7 @@ struct Projektdatei_Plan {
     enum class Art {
         Lesbar,       // lines and counts are sound
         Ohne_Inhalt,  // the first line has no section: opens as a new project
-        Beschädigt,   // a count is out of range or names sections that are missing
+        Beschädigt,   // a count is out of range, or all together exceed Projektdatei_Max_Haltungen
     };
     Art Ergebnis = Art::Ohne_Inhalt;
     bool Aktuelle_Generation = true;
@@ -71,9 +80,9 @@ struct Projektdatei_Plan {
 
 // Reads the counts of datei (already loaded into cache slot 0) and checks
 // them: the line count within 1..Projektdatei_Max_Anzahl, every section
-// count within it too, and the last section or the last manhole of every
-// line present in the file (a damaged count cannot make the open allocate
-// more than the file holds).
+// count within it too, and all sections together at most
+// Projektdatei_Max_Haltungen. Sections and manholes the counts name but the
+// file lacks are read with their defaults, as every missing key is.
 Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, const Projektdatei_Version& version);
 
 // Reads the lines of a planned file into projekt.Strang_Array (replaced):

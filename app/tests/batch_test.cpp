@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -206,8 +207,11 @@ TEST_F(Batch_Test, FailuresWriteNothingAndEndWithTheirCode)
     const Fall fälle[] = {
         {"leer.Massen", QByteArray(), Exit_Unlesbar},
         {"kaputt.Massen", "[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=99999\r\n", Exit_Unlesbar},
-        {"luecke.Massen",
-         "[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=1\r\n[Strang_1]\r\nAnzahl_Haltung=20000\r\n",
+        // More sections in all than any real project: refused before anything is allocated.
+        {"zuviel.Massen",
+         "[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=4\r\n[Strang_1]\r\nAnzahl_Haltung=30000\r\n"
+         "[Strang_2]\r\nAnzahl_Haltung=30000\r\n[Strang_3]\r\nAnzahl_Haltung=30000\r\n[Strang_4]\r\n"
+         "Anzahl_Haltung=30000\r\n",
          Exit_Unlesbar},
         {"ohne.Massen", "[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=1\r\n", Exit_Unlesbar},
         {"neuer.Massen", neuer, Exit_Version},
@@ -367,4 +371,46 @@ TEST_F(Batch_Test, TwoRunsStartedTogetherNeverSaveOneStateTwice)
         EXPECT_FALSE(QFile::exists(pfad + QStringLiteral("_LOCK")));
     }
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("r.Massen.neu*")}), QStringList());
+}
+
+TEST_F(Batch_Test, PipesAndDevicesAreNotRead)
+{
+    const QString pipe = Pfad(QStringLiteral("pipe.Massen"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0666), 0);
+    const QString null = Pfad(QStringLiteral("null.Massen"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), null));
+    for (const QString& pfad : {pipe, null}) {
+        const Lauf l = Starten({pfad, QStringLiteral("-CALC")});
+        EXPECT_EQ(l.Code, Exit_Unlesbar) << pfad.toStdString() << "\n" << l.Fehler.toStdString();
+        EXPECT_TRUE(l.Fehler.contains(QStringLiteral("keine gewöhnliche Datei"))) << l.Fehler.toStdString();
+        EXPECT_TRUE(Begleiter(pfad).isEmpty()) << pfad.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(null).isSymLink());
+}
+
+TEST_F(Batch_Test, AFileCutBeforeASectionHeaderOpensWithDefaultsAndIsKeptAsBackup)
+{
+    const QString ganz = Erzeugt(QStringLiteral("ganz.Massen"), 2, 3);
+    const QByteArray text = Inhalt(ganz);
+    Projekt voll;
+    Katalog_Laden(voll);
+    ASSERT_TRUE(Lesen(voll, ganz));
+    // Every header after the first line's own block: what follows is missing.
+    const qsizetype start = text.indexOf("[Strang_1]\r\n") + 1;
+    ASSERT_GT(start, 0);
+    int fälle = 0;
+    for (qsizetype i = text.indexOf("\r\n[", start); i >= 0; i = text.indexOf("\r\n[", i + 1)) {
+        const QByteArray kurz = text.left(i + 2);
+        const QString pfad = Pfad(QStringLiteral("cut%1.Massen").arg(++fälle));
+        Schreiben(pfad, kurz);
+        const Lauf l = Starten({pfad, QStringLiteral("-CALC")});
+        ASSERT_EQ(l.Code, Exit_OK) << kurz.right(60).toStdString() << "\n" << l.Fehler.toStdString();
+        EXPECT_EQ(Inhalt(QString(pfad).replace(QStringLiteral(".Massen"), QStringLiteral(".XXX"))), kurz);
+        Projekt p;
+        Katalog_Laden(p);
+        ASSERT_TRUE(Lesen(p, pfad));
+        EXPECT_EQ(p.Strang_Anzahl(), voll.Strang_Anzahl());
+        EXPECT_EQ(p.Strang(1).Anzahl_Haltung, voll.Strang(1).Anzahl_Haltung);
+    }
+    EXPECT_GT(fälle, 5);
 }

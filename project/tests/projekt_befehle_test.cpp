@@ -327,7 +327,7 @@ TEST_F(Projekt_Befehle_Test, DamagedFileLeavesTheOpenProjectAlone)
     const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
     const QString kaputt = Pfad(QStringLiteral("kaputt.Massen"));
     const QByteArray text(
-        "[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=30000\r\n[Strang_1]\r\nAnzahl_Haltung=1\r\n");
+        "[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=40000\r\n[Strang_1]\r\nAnzahl_Haltung=1\r\n");
     Schreiben(kaputt, text);
     QString datei = kaputt;
     messages.Clear_Log();

@@ -549,12 +549,21 @@ TEST_F(Projektdatei_Test, CountsAreCheckedBeforeAnythingIsAllocated)
         // The first line without sections: a new project under the file's name.
         {"[Allgemein]\r\nStrang_Anzahl=1\r\n[Strang_1]\r\nAnzahl_Haltung=0\r\n", Projektdatei_Plan::Art::Ohne_Inhalt},
         {"[Allgemein]\r\nStrang_Anzahl=1\r\n", Projektdatei_Plan::Art::Ohne_Inhalt},
-        // Claims 30000 sections but holds one.
-        {"[Allgemein]\r\nStrang_Anzahl=1\r\n[Strang_1]\r\nAnzahl_Haltung=30000\r\n[Strang_1_Haltung 1]\r\naktiv=-1\r\n",
+        // Claims 300 sections but holds one: the others take their defaults.
+        {"[Allgemein]\r\nStrang_Anzahl=1\r\n[Strang_1]\r\nAnzahl_Haltung=300\r\n[Strang_1_Haltung 1]\r\naktiv=-1\r\n",
+         Projektdatei_Plan::Art::Lesbar},
+        // 4 lines of 30000 sections: more than 100000 in all.
+        {"[Allgemein]\r\nStrang_Anzahl=4\r\n[Strang_1]\r\nAnzahl_Haltung=30000\r\n[Strang_2]\r\nAnzahl_Haltung="
+         "30000\r\n"
+         "[Strang_3]\r\nAnzahl_Haltung=30000\r\n[Strang_4]\r\nAnzahl_Haltung=30000\r\n",
          Projektdatei_Plan::Art::Beschädigt},
-        // Claims two lines but the second has no sections.
+        // Claims two lines but the file ends before the second: it has one
+        // section with its defaults.
         {"[Allgemein]\r\nStrang_Anzahl=2\r\n[Strang_1]\r\nAnzahl_Haltung=1\r\n[Strang_1_Schacht 2]\r\nV_Check=1\r\n"
          "[Strang_1_Haltung 1]\r\naktiv=-1\r\n",
+         Projektdatei_Plan::Art::Lesbar},
+        // A second line that says it has no section.
+        {"[Allgemein]\r\nStrang_Anzahl=2\r\n[Strang_1]\r\nAnzahl_Haltung=1\r\n[Strang_2]\r\nAnzahl_Haltung=0\r\n",
          Projektdatei_Plan::Art::Beschädigt},
         {"[Allgemein]\r\nStrang_Anzahl=1\r\n[Strang_1]\r\nAnzahl_Haltung=1\r\n[Strang_1_Schacht 2]\r\nV_Check=1\r\n"
          "[Strang_1_Haltung 1]\r\naktiv=-1\r\n",
