@@ -1,0 +1,81 @@
+#include "common/Dateidialog.h"
+
+#include "common/Dateien.h"
+#include "common/Dienste.h"
+#include "common/Str.h"
+
+#include <QStringList>
+
+QString Qt_Filter(const QString& filter)
+{
+    if (filter.isEmpty()) return QString();
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (qsizetype i = 0; i < parts.size(); i += 2) {
+        QString description = parts[i].trimmed();
+        const QString patterns = i + 1 < parts.size() ? parts[i + 1].trimmed() : QStringLiteral("*");
+        QString list = patterns;
+        list.replace(QLatin1Char(';'), QLatin1Char(' '));
+        list = list.simplified();
+        // The desktop reads the patterns from the last parentheses: drop the
+        // description's own so that they are not shown twice.
+        if (description.endsWith(QLatin1Char(')'))) {
+            const qsizetype open = description.lastIndexOf(QLatin1Char('('));
+            if (open >= 0) description = description.left(open).trimmed();
+        }
+        if (description.isEmpty()) description = list;
+        out << description + QStringLiteral(" (") + list + QLatin1Char(')');
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+namespace {
+
+QString Run_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, bool save, const QString& title,
+                   const QString& filter, int32_t flags, const QString& name)
+{
+    if (!title.isEmpty()) dialog.DialogTitle = title;
+    if (!filter.isEmpty()) dialog.Filter = filter;
+    dialog.MaxFileSize = 32000;
+    dialog.Flags = flags | Dialog_Flag::Hide_Read_Only;
+    const QString kept_name = dialog.FileName;
+    dialog.FileName = name;
+
+    Datei_Dialog_Anfrage request;
+    request.Save = save;
+    request.Title = dialog.DialogTitle;
+    request.Filter = Qt_Filter(dialog.Filter);
+    request.Start_Folder = dialog.InitDir;
+    request.Proposed_Name = dialog.FileName;
+    request.Confirm_Overwrite = (dialog.Flags & Dialog_Flag::Overwrite_Prompt) != 0;
+    const std::optional<QString> chosen = shown.Choose_File(request);
+    if (!chosen || chosen->isEmpty()) {
+        dialog.FileName = kept_name;
+        return QString();
+    }
+    dialog.InitDir = Get_Parent_Path(*chosen);
+    dialog.FileName = Str_Field(Get_File_Name(*chosen, true), 1, QStringLiteral("."));
+    Wait_Events(1000);
+    return *chosen;
+}
+
+}  // namespace
+
+QString File_Open_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, const QString& title, const QString& filter,
+                         int32_t flags, const QString& file_name)
+{
+    return Run_Dialog(dialog, shown, false, title, filter, flags, file_name);
+}
+
+QString File_Save_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, const QString& title, const QString& filter,
+                         int32_t flags, const QString& proposed_name)
+{
+    return Run_Dialog(dialog, shown, true, title, filter, flags,
+                      Str_Replace(proposed_name, QStringLiteral(":"), QStringLiteral("=")));
+}
+
+QString Browse_Folder(Datei_Dialog_Anzeige& shown, const QString& start_folder, const QString& title)
+{
+    const std::optional<QString> chosen = shown.Choose_Folder(start_folder, title);
+    return chosen ? *chosen : QString();
+}

@@ -1,0 +1,163 @@
+#include "common/Fensterplatz.h"
+
+#include "common/Ini.h"
+#include "common/Str.h"
+
+#include <cmath>
+
+namespace {
+
+// A number text of the placement file in whole twips (halves to even, as a
+// twips value is rounded when it is assigned to a window).
+std::optional<double> Twips_Of(const QString& text)
+{
+    if (text.isEmpty()) return std::nullopt;
+    return std::nearbyint(Str_Val(text));
+}
+
+}  // namespace
+
+QString Placement_File(const QString& path_uvo, int16_t instance_count)
+{
+    QString folder = path_uvo;
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
+    return folder + QStringLiteral("UVO_") + Str_Value(instance_count) + QStringLiteral(".INI");
+}
+
+Fenster_Platz Read_Form_Position(Ini_Cache& cache, const QString& file, const QString& name)
+{
+    // A window opened twice in one session must see what its first close
+    // wrote, so the small file is read anew each time.
+    cache.Load(file, Ini_Cache::Projekt);
+    Fenster_Platz p;
+    p.Open = cache.Read(name, name + QStringLiteral("_Open"), file, QString(), Ini_Cache::Projekt);
+    p.WindowState =
+        cache.Read(name, name + QStringLiteral("_WindowState"), file, QStringLiteral("0"), Ini_Cache::Projekt);
+    p.Left = cache.Read(name, name + QStringLiteral("_Left"), file, QString(), Ini_Cache::Projekt);
+    p.Top = cache.Read(name, name + QStringLiteral("_Top"), file, QString(), Ini_Cache::Projekt);
+    p.Width = cache.Read(name, name + QStringLiteral("_Width"), file, QString(), Ini_Cache::Projekt);
+    p.Height = cache.Read(name, name + QStringLiteral("_Height"), file, QString(), Ini_Cache::Projekt);
+    return p;
+}
+
+bool Write_Form_Position(const QString& file, const QString& name, const QString& tag, int32_t window_state,
+                         const Arbeitsbereich& r, Twips_Je_Pixel tpp, Message_Service& messages)
+{
+    const double left = double(r.left) * tpp.X;
+    const double top = double(r.top) * tpp.Y;
+    const double width = double(r.right - r.left) * tpp.X;
+    const float height = float(double(r.bottom - r.top) * tpp.Y);
+    bool ok = Ini_Write(name, name + QStringLiteral("_Open"), file, tag, true, &messages);
+    ok = Ini_Write(name, name + QStringLiteral("_WindowState"), file, Str_Value(window_state), true, &messages) && ok;
+    ok = Ini_Write(name, name + QStringLiteral("_Left"), file, Str_Value(left), true, &messages) && ok;
+    ok = Ini_Write(name, name + QStringLiteral("_Top"), file, Str_Value(top), true, &messages) && ok;
+    ok = Ini_Write(name, name + QStringLiteral("_Width"), file, Str_Value(width), true, &messages) && ok;
+    ok = Ini_Write(name, name + QStringLiteral("_Height"), file, Str_Value(height), true, &messages) && ok;
+    return ok;
+}
+
+int Choose_Screen(const std::vector<Bildschirm>& screens, int primary, const Fenster_Platz& stored, Twips_Je_Pixel tpp)
+{
+    if (screens.empty()) return -1;
+    if (primary < 0 || primary >= int(screens.size())) primary = 0;
+    const auto left = Twips_Of(stored.Left);
+    const auto top = Twips_Of(stored.Top);
+    if (!left || !top) return primary;
+    const double x = *left / tpp.X, y = *top / tpp.Y;
+    for (size_t i = 0; i < screens.size(); ++i)
+        if (screens[i].Geometrie.Contains(x, y)) return int(i);
+    return primary;
+}
+
+Twips_Rechteck Place_Form(const Fenster_Platz& stored, const Bildschirm& screen, Twips_Je_Pixel tpp, bool sizable,
+                          const Twips_Rechteck& current)
+{
+    const Arbeitsbereich& wa = screen.Arbeitsfläche;
+    const double wa_left = double(wa.left) * tpp.X, wa_top = double(wa.top) * tpp.Y;
+    const double wa_right = double(wa.right) * tpp.X, wa_bottom = double(wa.bottom) * tpp.Y;
+    const double wa_width = double(wa.Width()) * tpp.X, wa_height = double(wa.Height()) * tpp.Y;
+    const double origin_x = double(screen.Geometrie.left) * tpp.X, origin_y = double(screen.Geometrie.top) * tpp.Y;
+
+    Twips_Rechteck r = current;
+    const auto left = Twips_Of(stored.Left), top = Twips_Of(stored.Top);
+    if (sizable) {
+        const auto width = Twips_Of(stored.Width), height = Twips_Of(stored.Height);
+        r.Left = left.value_or(wa_left);
+        r.Top = top.value_or(wa_top);
+        r.Width = width && *width != 0 ? *width : wa_width;
+        r.Height = height && *height != 0 ? *height : wa_height;
+    } else {
+        r.Left = left ? *left : origin_x + (wa_width - current.Width) / 2;
+        r.Top = top ? *top : origin_y + (wa_height - current.Height) / 2;
+    }
+    if (!(r.Left < wa_right)) r.Left = wa_left;
+    if (!(r.Top < wa_bottom)) r.Top = wa_top;
+    if (r.Left < wa_left) r.Left = wa_left;
+    if (r.Top < wa_top) r.Top = wa_top;
+    return r;
+}
+
+Twips_Rechteck Fit_Form_To_Workarea(const Twips_Rechteck& current, const Bildschirm& screen, Twips_Je_Pixel tpp,
+                                    bool fit_both, bool fit_width, bool fit_height, int32_t& margin_x,
+                                    int32_t& margin_y, bool os_win8)
+{
+    const Arbeitsbereich& wa = screen.Arbeitsfläche;
+    if (os_win8) {
+        margin_x += 10;
+        margin_y += 10;
+    }
+    Twips_Rechteck r = current;
+    if (fit_both) {
+        r.Height = double(wa.Height() - margin_y) * tpp.Y;
+        r.Width = double(wa.Width() - margin_x) * tpp.X;
+    } else if (fit_width) {
+        r.Width = double(wa.Width() - margin_x) * tpp.X;
+    } else if (fit_height) {
+        r.Height = double(wa.Height() - margin_y) * tpp.Y;
+    }
+    const double origin_x = double(screen.Geometrie.left) * tpp.X, origin_y = double(screen.Geometrie.top) * tpp.Y;
+    r.Top = origin_y + (wa.Height() - r.Height / tpp.Y) / 2 * tpp.Y;
+    if (wa.Width() <= 1920)
+        r.Left = origin_x + (wa.Width() - r.Width / tpp.X) / 2 * tpp.X;
+    else
+        r.Left = origin_x + (wa.Width() / 2.0 - r.Width / tpp.X) / 2 * tpp.X;
+    return r;
+}
+
+Twips_Rechteck Move_Form_To_Cursor(const Twips_Rechteck& current, double cursor_x, double cursor_y,
+                                   const Arbeitsbereich& screen, Twips_Je_Pixel tpp, bool centred)
+{
+    Twips_Rechteck r = current;
+    const double x = cursor_x * tpp.X, y = cursor_y * tpp.Y;
+    if (centred) {
+        r.Left = x - r.Width / 2;
+        r.Top = y - r.Height / 2;
+    } else {
+        r.Left = x - r.Width;
+        r.Top = y - r.Height;
+    }
+    const double s_left = double(screen.left) * tpp.X, s_top = double(screen.top) * tpp.Y;
+    const double s_right = double(screen.right) * tpp.X, s_bottom = double(screen.bottom) * tpp.Y;
+    if (r.Left < s_left) r.Left = s_left;
+    if (r.Top < s_top) r.Top = s_top;
+    if (r.Left + r.Width > s_right) r.Left = s_right - r.Width;
+    if (r.Top + r.Height > s_bottom) r.Top = s_bottom - r.Height;
+    return r;
+}
+
+Twips_Rechteck Center_On_Object(const Twips_Rechteck& object, const Twips_Rechteck& reference)
+{
+    Twips_Rechteck r = object;
+    r.Left = reference.Left + (reference.Width - object.Width) / 2;
+    r.Top = reference.Top + (reference.Height - object.Height) / 2;
+    return r;
+}
+
+int16_t Count_Instances(const std::vector<Process_Entry>& processes, int64_t own_pid, const QString& own_exe)
+{
+    int16_t count = 0;
+    if (!own_exe.isEmpty())
+        for (const Process_Entry& p : processes)
+            if (p.id != own_pid && p.path == own_exe && count < INT16_MAX - 1) ++count;
+    return int16_t(count + 1);
+}

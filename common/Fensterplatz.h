@@ -1,0 +1,103 @@
+#pragma once
+// Where the windows go: the stored placement of each window in the
+// per-instance placement file, the rules that turn it (or its absence) into a
+// position on a work area, sizing to the work area, moving to the mouse
+// pointer and centring. Everything here is arithmetic on numbers the window
+// side hands in; the window side (common/widgets/Fenster) asks the screens.
+//
+// Positions and sizes of windows are in twips, work areas and screens in
+// pixels; the twips per pixel come from the host's screen scale.
+#include "platform/Prozesse.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+class Ini_Cache;
+class Message_Service;
+
+// A rectangle of the desktop in pixels: left and top inside, right and bottom
+// one past the last pixel.
+struct Arbeitsbereich {
+    int32_t left = 0, top = 0, right = 0, bottom = 0;
+    int32_t Width() const { return right - left; }
+    int32_t Height() const { return bottom - top; }
+    bool Contains(double x, double y) const { return x >= left && x < right && y >= top && y < bottom; }
+    bool operator==(const Arbeitsbereich&) const = default;
+};
+
+// A window's outer position and size in twips.
+struct Twips_Rechteck {
+    double Left = 0, Top = 0, Width = 0, Height = 0;
+    bool operator==(const Twips_Rechteck&) const = default;
+};
+
+// One screen: its whole area and its work area (without task bars), pixels.
+struct Bildschirm {
+    Arbeitsbereich Geometrie;
+    Arbeitsbereich Arbeitsfläche;
+};
+
+// Twips per pixel, as the host's screen scale gives them.
+struct Twips_Je_Pixel {
+    int X = 15, Y = 15;
+};
+
+// The placement file of an instance: "UVO_<n>.INI" in the state folder.
+QString Placement_File(const QString& path_uvo, int16_t instance_count);
+
+// The six keys of a window's section, as read (texts; missing keys give the
+// defaults: WindowState "0", the rest empty).
+struct Fenster_Platz {
+    QString Open;
+    QString WindowState = QStringLiteral("0");
+    QString Left, Top, Width, Height;
+};
+
+// Reads the window's section. The file is read afresh (a placement written
+// earlier in this session counts) into the cache's project slot.
+Fenster_Platz Read_Form_Position(Ini_Cache& cache, const QString& file, const QString& name);
+
+// Writes the six keys in their order: tag, window state (0 normal,
+// 1 minimised, 2 maximised) and the window's restored rectangle (pixels)
+// turned into twips. False when a write failed (the user has been told).
+bool Write_Form_Position(const QString& file, const QString& name, const QString& tag, int32_t window_state,
+                         const Arbeitsbereich& normal_pixels, Twips_Je_Pixel tpp, Message_Service& messages);
+
+// The screen a stored placement belongs to: the one whose area holds the
+// stored top-left corner, else the primary one (a monitor that is gone, or a
+// placement never stored). Index into screens; -1 only when there are none.
+int Choose_Screen(const std::vector<Bildschirm>& screens, int primary, const Fenster_Platz& stored, Twips_Je_Pixel tpp);
+
+// The placement a window gets from its stored keys on a work area: a sizable
+// window takes the stored rectangle or fills the work area; a fixed one
+// keeps its size and is centred when nothing was stored; then the position is
+// pulled back onto the work area (a left edge beyond its right edge or left
+// of its left edge goes to its left edge, likewise top). current: the
+// window's rectangle before (its size counts for a fixed window).
+// A fixed window's centring counts from the screen's origin.
+Twips_Rechteck Place_Form(const Fenster_Platz& stored, const Bildschirm& screen, Twips_Je_Pixel tpp, bool sizable,
+                          const Twips_Rechteck& current);
+
+// Sizes the window to the work area less the margins (pixels; on the window
+// layout of Windows 6.2 each grows by 10, in the caller's variables too) in
+// both directions, only the width or only the height, and centres it; on a
+// work area wider than 1920 pixels within its left half. Positions count from
+// the screen's origin, not from the work area's.
+Twips_Rechteck Fit_Form_To_Workarea(const Twips_Rechteck& current, const Bildschirm& screen, Twips_Je_Pixel tpp,
+                                    bool fit_both, bool fit_width, bool fit_height, int32_t& margin_x,
+                                    int32_t& margin_y, bool os_win8);
+
+// Puts the window's centre (centred) or its bottom-right corner on the mouse
+// pointer (pixels), then keeps it on the screen (pixels).
+Twips_Rechteck Move_Form_To_Cursor(const Twips_Rechteck& current, double cursor_x, double cursor_y,
+                                   const Arbeitsbereich& screen, Twips_Je_Pixel tpp, bool centred);
+
+// Centres object over reference (both in one unit).
+Twips_Rechteck Center_On_Object(const Twips_Rechteck& object, const Twips_Rechteck& reference);
+
+// Running instances of the program, this one included: the processes running
+// the same executable as own_pid (the process list, not the windows of other
+// programs, tells).
+int16_t Count_Instances(const std::vector<Process_Entry>& processes, int64_t own_pid, const QString& own_exe);

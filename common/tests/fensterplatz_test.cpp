@@ -1,0 +1,184 @@
+// Window placement: the stored keys, the work-area rules, sizing and
+// centring, moving to the mouse pointer, counting instances.
+#include "common/Fensterplatz.h"
+
+#include "common/Ini.h"
+#include "common/Message.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr Twips_Je_Pixel Tpp15{15, 15};
+// 1280 x 984 pixels of work area on a 1280 x 1024 screen (task bar below).
+const Bildschirm Screen_1280{{0, 0, 1280, 1024}, {0, 0, 1280, 984}};
+
+Fenster_Platz Stored(const char* left, const char* top, const char* width = "", const char* height = "")
+{
+    Fenster_Platz p;
+    p.Left = left;
+    p.Top = top;
+    p.Width = width;
+    p.Height = height;
+    return p;
+}
+
+}  // namespace
+
+TEST(Fensterplatz, FileNameCarriesTheInstanceCount)
+{
+    EXPECT_EQ(Placement_File("/state", 1), "/state/UVO_1.INI");
+    EXPECT_EQ(Placement_File("/state/", 2), "/state/UVO_2.INI");
+}
+
+TEST(Fensterplatz, WithoutPlacementASizableWindowFillsTheWorkArea)
+{
+    const Twips_Rechteck r = Place_Form(Fenster_Platz{}, Screen_1280, Tpp15, true, {100, 100, 3000, 2000});
+    EXPECT_EQ(r, (Twips_Rechteck{0, 0, 1280 * 15, 984 * 15}));
+}
+
+TEST(Fensterplatz, WithoutPlacementAFixedWindowIsCentred)
+{
+    // (1280 * 15 - 6000) / 2 = 6600; (984 * 15 - 4500) / 2 = 5130.
+    const Twips_Rechteck r = Place_Form(Fenster_Platz{}, Screen_1280, Tpp15, false, {0, 0, 6000, 4500});
+    EXPECT_EQ(r.Left, 6600);
+    EXPECT_EQ(r.Top, 5130);
+    EXPECT_EQ(r.Width, 6000);
+    EXPECT_EQ(r.Height, 4500);
+}
+
+TEST(Fensterplatz, StoredPositionsArePulledOntoTheWorkArea)
+{
+    struct Fall {
+        const char *left, *top;
+        double want_left, want_top;
+    };
+    // Work area 0..19200 x 0..14760 twips.
+    const Fall fälle[] = {
+        {"1500", "900", 1500, 900}, {"19200", "900", 0, 900},        // at the right edge: not left of it
+        {"25000", "900", 0, 900},                                    // beyond it (a monitor that was removed)
+        {"-300", "-45", 0, 0},                                       // left of and above it
+        {"1500", "14760", 1500, 0}, {"1500.4", "899.5", 1500, 900},  // whole twips, halves to even
+    };
+    for (const Fall& f : fälle) {
+        const Twips_Rechteck r = Place_Form(Stored(f.left, f.top, "6000", "4500"), Screen_1280, Tpp15, true, {});
+        EXPECT_EQ(r.Left, f.want_left) << f.left;
+        EXPECT_EQ(r.Top, f.want_top) << f.top;
+    }
+}
+
+TEST(Fensterplatz, AStoredWidthOfZeroGivesTheWorkAreaWidth)
+{
+    const Twips_Rechteck r = Place_Form(Stored("0", "0", "0", "4500"), Screen_1280, Tpp15, true, {});
+    EXPECT_EQ(r.Width, 19200);
+    EXPECT_EQ(r.Height, 4500);
+}
+
+TEST(Fensterplatz, APlacementOnAScreenThatIsGoneLandsOnThePrimary)
+{
+    const Bildschirm left{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}};
+    const Bildschirm right{{1920, 0, 3840, 1080}, {1920, 30, 3840, 1080}};
+    // Stored on the right monitor at pixel (2000, 100).
+    const Fenster_Platz p = Stored("30000", "1500", "9000", "6000");
+    EXPECT_EQ(Choose_Screen({left, right}, 0, p, Tpp15), 1);
+    const Twips_Rechteck there = Place_Form(p, right, Tpp15, true, {});
+    EXPECT_EQ(there.Left, 30000);
+    EXPECT_EQ(there.Top, 1500);
+    // The right monitor is detached: the primary one takes the window, whose
+    // left edge beyond the work area goes to its left edge.
+    ASSERT_EQ(Choose_Screen({left}, 0, p, Tpp15), 0);
+    const Twips_Rechteck back = Place_Form(p, left, Tpp15, true, {});
+    EXPECT_EQ(back.Left, 0);
+    EXPECT_EQ(back.Top, 1500);
+    // A top edge that was on a monitor above the primary one.
+    const Twips_Rechteck above = Place_Form(Stored("300", "-9000"), left, Tpp15, true, {});
+    EXPECT_EQ(above.Top, 0);
+    EXPECT_EQ(Choose_Screen({}, 0, p, Tpp15), -1);
+    EXPECT_EQ(Choose_Screen({left, right}, 1, Fenster_Platz{}, Tpp15), 1);
+}
+
+TEST(Fensterplatz, FitToWorkAreaCentresAndGrowsTheMargins)
+{
+    int32_t mx = 20, my = 40;
+    Twips_Rechteck r = Fit_Form_To_Workarea({0, 0, 6000, 4500}, Screen_1280, Tpp15, true, false, false, mx, my, true);
+    EXPECT_EQ(mx, 30);
+    EXPECT_EQ(my, 50);
+    EXPECT_EQ(r.Width, (1280 - 30) * 15);
+    EXPECT_EQ(r.Height, (984 - 50) * 15);
+    EXPECT_EQ(r.Left, 15 * 15);  // (1280 - 1250) / 2 pixels
+    EXPECT_EQ(r.Top, 25 * 15);   // (984 - 934) / 2 pixels
+
+    // 2560 pixels wide: centred in the left 1280.
+    const Bildschirm wide{{0, 0, 2560, 1440}, {0, 0, 2560, 1400}};
+    mx = 0;
+    my = 0;
+    r = Fit_Form_To_Workarea({0, 0, 600 * 15, 400 * 15}, wide, Tpp15, false, false, false, mx, my, false);
+    EXPECT_EQ(mx, 0);
+    EXPECT_EQ(r.Left, (1280 - 600) / 2 * 15);
+    EXPECT_EQ(r.Top, (1400 - 400) / 2 * 15);
+    // Only the width.
+    r = Fit_Form_To_Workarea({0, 0, 600 * 15, 400 * 15}, wide, Tpp15, false, true, false, mx, my, false);
+    EXPECT_EQ(r.Width, 2560 * 15);
+    EXPECT_EQ(r.Height, 400 * 15);
+}
+
+TEST(Fensterplatz, MoveToCursorKeepsTheWindowOnTheScreen)
+{
+    const Arbeitsbereich screen{0, 0, 1280, 1024};
+    Twips_Rechteck r = Move_Form_To_Cursor({0, 0, 3000, 1500}, 400, 300, screen, Tpp15, true);
+    EXPECT_EQ(r.Left, 400 * 15 - 1500);
+    EXPECT_EQ(r.Top, 300 * 15 - 750);
+    r = Move_Form_To_Cursor({0, 0, 3000, 1500}, 400, 300, screen, Tpp15, false);
+    EXPECT_EQ(r.Left, 400 * 15 - 3000);
+    EXPECT_EQ(r.Top, 300 * 15 - 1500);
+    r = Move_Form_To_Cursor({0, 0, 3000, 1500}, 10, 10, screen, Tpp15, false);
+    EXPECT_EQ(r.Left, 0);
+    EXPECT_EQ(r.Top, 0);
+    r = Move_Form_To_Cursor({0, 0, 3000, 1500}, 1275, 1020, screen, Tpp15, true);
+    EXPECT_EQ(r.Left, 1280 * 15 - 3000);
+    EXPECT_EQ(r.Top, 1024 * 15 - 1500);
+}
+
+TEST(Fensterplatz, CentreOnObject)
+{
+    const Twips_Rechteck r = Center_On_Object({0, 0, 100, 50}, {1000, 2000, 400, 300});
+    EXPECT_EQ(r, (Twips_Rechteck{1150, 2125, 100, 50}));
+}
+
+TEST(Fensterplatz, InstancesAreProcessesOfTheSameProgram)
+{
+    const std::vector<Process_Entry> list = {
+        {10, "/opt/korvat/bin/korvat1610"}, {11, "/usr/bin/bash"}, {12, "/opt/korvat/bin/korvat1610"}};
+    EXPECT_EQ(Count_Instances(list, 10, "/opt/korvat/bin/korvat1610"), 2);
+    EXPECT_EQ(Count_Instances({{10, "/opt/korvat/bin/korvat1610"}}, 10, "/opt/korvat/bin/korvat1610"), 1);
+    EXPECT_EQ(Count_Instances({}, 10, "/opt/korvat/bin/korvat1610"), 1);
+}
+
+TEST(Fensterplatz, PlacementRoundTripThroughTheFile)
+{
+    QTemporaryDir dir;
+    Ini_Cache cache;
+    Scripted_Messages messages;
+    const QString file = Placement_File(dir.path(), 1);
+    // 100, 80 with 800 x 600 pixels: 1500, 1200, 12000, 9000 twips.
+    ASSERT_TRUE(Write_Form_Position(file, "DIN_EN_1610", "offen", 2, {100, 80, 900, 680}, Tpp15, messages));
+    Fenster_Platz p = Read_Form_Position(cache, file, "DIN_EN_1610");
+    EXPECT_EQ(p.Open, "offen");
+    EXPECT_EQ(p.WindowState, "2");
+    EXPECT_EQ(p.Left, "1500");
+    EXPECT_EQ(p.Top, "1200");
+    EXPECT_EQ(p.Width, "12000");
+    EXPECT_EQ(p.Height, "9000");
+    // A second close of the same window in this session is seen by its next open.
+    ASSERT_TRUE(Write_Form_Position(file, "DIN_EN_1610", "", 0, {10, 20, 110, 220}, Tpp15, messages));
+    p = Read_Form_Position(cache, file, "DIN_EN_1610");
+    EXPECT_EQ(p.Left, "150");
+    EXPECT_EQ(p.Height, "3000");
+    EXPECT_EQ(p.WindowState, "0");
+    // Another window's section is its own; a missing one gives the defaults.
+    p = Read_Form_Position(cache, file, "Druck");
+    EXPECT_EQ(p.WindowState, "0");
+    EXPECT_TRUE(p.Left.isEmpty());
+    EXPECT_TRUE(messages.Log().empty());
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The desktop's file and folder dialogs behind the open, save and folder
+// dialogs of common/Dateidialog.
+#include "common/Dateidialog.h"
+
+class QWidget;
+
+class Qt_Datei_Dialog_Anzeige : public Datei_Dialog_Anzeige {
+public:
+    explicit Qt_Datei_Dialog_Anzeige(QWidget* parent = nullptr) : parent_(parent) {}
+    std::optional<QString> Choose_File(const Datei_Dialog_Anfrage& request) override;
+    std::optional<QString> Choose_Folder(const QString& start_folder, const QString& title) override;
+
+private:
+    QWidget* parent_;
+};

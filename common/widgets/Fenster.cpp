@@ -1,0 +1,546 @@
+#include "common/widgets/Fenster.h"
+
+#include "common/Dienste.h"
+#include "common/Fensterbild.h"
+#include "common/Ini.h"
+#include "common/Message.h"
+#include "common/Str.h"
+#include "common/Umgebung.h"
+#include "hosting/Control_Environment.h"
+#include "hosting/Control_Site.h"
+#include "hosting/Ole_Control.h"
+#include "hosting/Ole_Form.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTextEdit>
+#include <QTimer>
+#include <QTreeView>
+#include <cmath>
+
+namespace {
+
+Arbeitsbereich Area_Of(const QRect& r) { return {r.x(), r.y(), r.x() + r.width(), r.y() + r.height()}; }
+
+std::vector<Bildschirm> Desktop_Screens()
+{
+    std::vector<Bildschirm> screens;
+    for (QScreen* s : QGuiApplication::screens())
+        screens.push_back({Area_Of(s->geometry()), Area_Of(s->availableGeometry())});
+    return screens;
+}
+
+int Desktop_Primary()
+{
+    const QList<QScreen*> all = QGuiApplication::screens();
+    const qsizetype i = all.indexOf(QGuiApplication::primaryScreen());
+    return i < 0 ? 0 : int(i);
+}
+
+void Pause_With_Events(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool Is_Sizable(const QWidget* w) { return w->minimumSize() != w->maximumSize(); }
+
+QRect Normal_Geometry(const QWidget* w)
+{
+    if (w->isWindow() && (w->isMaximized() || w->isMinimized() || w->isFullScreen())) {
+        const QRect n = w->normalGeometry();
+        if (n.isValid()) return n;
+    }
+    return w->geometry();
+}
+
+}  // namespace
+
+Fenster_Dienste::Fenster_Dienste(Ini_Cache& cache, Umgebung& env, Message_Service& messages, Screen_Scale scale)
+    : Cache(cache), Env(env), Messages(messages), Scale(scale)
+{
+    Screens = Desktop_Screens;
+    Primary_Screen = Desktop_Primary;
+    Processes = [] { return List_Processes(); };
+    Own_Pid = QCoreApplication::applicationPid();
+    Own_Exe = QCoreApplication::applicationFilePath();
+    Cursor = std::make_shared<Qt_Cursor_Source>();
+    Pause = Pause_With_Events;
+    Alpha = Set_Window_Alpha;
+    Fades_Supported = Window_Opacity_Supported;
+}
+
+QString Window_Name(const QWidget* window)
+{
+    if (!window) return QString();
+    if (auto* form = qobject_cast<const Ole_Form*>(window)) return form->Name();
+    return window->objectName();
+}
+
+Twips_Rechteck Window_Rect(const Fenster_Dienste& d, const QWidget* window)
+{
+    const QRect g = Normal_Geometry(window);
+    return {d.Scale.Twips_X(g.x()), d.Scale.Twips_Y(g.y()), d.Scale.Twips_X(g.width()), d.Scale.Twips_Y(g.height())};
+}
+
+void Set_Window_Rect(const Fenster_Dienste& d, QWidget* window, const Twips_Rechteck& r, bool with_size)
+{
+    const QRect g = window->geometry();
+    const int w = with_size ? d.Scale.To_Pixels_X(r.Width) : g.width();
+    const int h = with_size ? d.Scale.To_Pixels_Y(r.Height) : g.height();
+    window->setGeometry(d.Scale.To_Pixels_X(r.Left), d.Scale.To_Pixels_Y(r.Top), w, h);
+}
+
+// ---- Placement and instances ----
+
+void Get_Work_Area(Fenster_Dienste& d)
+{
+    const std::vector<Bildschirm> screens = d.Screens();
+    const int p = d.Primary_Screen();
+    d.Work_Area = p >= 0 && p < int(screens.size()) ? screens[size_t(p)].Arbeitsfläche : Arbeitsbereich{};
+    d.Work_Area_Width = d.Work_Area.Width();
+    d.Work_Area_Height = d.Work_Area.Height();
+}
+
+void Count_Instances(Fenster_Dienste& d, QWidget* window, QString& title)
+{
+    if (title.isEmpty()) title = Window_Name(window);
+    d.Instance_Form_Name = Window_Name(window);
+    d.Instance_Count = Count_Instances(d.Processes(), d.Own_Pid, d.Own_Exe);
+}
+
+QString Placement_File(const Fenster_Dienste& d) { return Placement_File(d.Env.Path_UVO, d.Instance_Count); }
+
+void Load_Form_Position(Fenster_Dienste& d, QWidget* window, bool)
+{
+    if (!window) return;
+    Get_Work_Area(d);
+    const QString name = Window_Name(window);
+    const Fenster_Platz stored = Read_Form_Position(d.Cache, Placement_File(d), name);
+    const std::vector<Bildschirm> screens = d.Screens();
+    const int s = Choose_Screen(screens, d.Primary_Screen(), stored, d.Tpp());
+    if (s < 0) return;
+    const bool sizable = Is_Sizable(window);
+    const Twips_Rechteck r = Place_Form(stored, screens[size_t(s)], d.Tpp(), sizable, Window_Rect(d, window));
+    Set_Window_Rect(d, window, r, sizable);
+    if (Str_Val(stored.WindowState) == 2) window->setWindowState(window->windowState() | Qt::WindowMaximized);
+}
+
+void Save_Form_Position(Fenster_Dienste& d, QWidget* window, bool)
+{
+    if (!window || d.Instance_Form_Name.isEmpty()) return;
+    const QRect g = Normal_Geometry(window);
+    const int32_t state = window->isMinimized() ? 1 : window->isMaximized() ? 2 : 0;
+    Write_Form_Position(Placement_File(d), Window_Name(window), window->property("Tag").toString(), state, Area_Of(g),
+                        d.Tpp(), d.Messages);
+}
+
+void Move_Form_Offscreen(Fenster_Dienste& d, QWidget* window)
+{
+    Twips_Rechteck r = Window_Rect(d, window);
+    d.Saved_Form_Left = std::nearbyint(r.Left);
+    d.Saved_Form_Top = std::nearbyint(r.Top);
+    r.Left = -r.Width;
+    r.Top = -r.Height;
+    Set_Window_Rect(d, window, r, false);
+}
+
+void Restore_Form_Offscreen(Fenster_Dienste& d, QWidget* window)
+{
+    Twips_Rechteck r = Window_Rect(d, window);
+    r.Left = d.Saved_Form_Left;
+    r.Top = d.Saved_Form_Top;
+    Set_Window_Rect(d, window, r, false);
+}
+
+void Move_Form_To_Cursor(Fenster_Dienste& d, QWidget* window, bool centred)
+{
+    const QPoint c = d.Cursor->Screen_Pos();
+    const std::vector<Bildschirm> screens = d.Screens();
+    Arbeitsbereich screen{};
+    const int p = d.Primary_Screen();
+    if (p >= 0 && p < int(screens.size())) screen = screens[size_t(p)].Geometrie;
+    for (const Bildschirm& s : screens)
+        if (s.Geometrie.Contains(c.x(), c.y())) screen = s.Geometrie;
+    Set_Window_Rect(d, window, Move_Form_To_Cursor(Window_Rect(d, window), c.x(), c.y(), screen, d.Tpp(), centred),
+                    false);
+}
+
+void Fit_Form_To_Workarea(Fenster_Dienste& d, QWidget* window, bool fit_both, bool fit_width, bool fit_height,
+                          int32_t& margin_x, int32_t& margin_y)
+{
+    Get_Work_Area(d);
+    const std::vector<Bildschirm> screens = d.Screens();
+    const int p = d.Primary_Screen();
+    if (p < 0 || p >= int(screens.size())) return;
+    const Twips_Rechteck r = Fit_Form_To_Workarea(Window_Rect(d, window), screens[size_t(p)], d.Tpp(), fit_both,
+                                                  fit_width, fit_height, margin_x, margin_y, d.Env.OS_Win8);
+    Set_Window_Rect(d, window, r, true);
+}
+
+void Center_On_Object(QWidget* object, const QWidget* reference)
+{
+    if (!object || !reference) return;
+    const QRect o = object->geometry(), ref = reference->geometry();
+    const Twips_Rechteck r =
+        Center_On_Object(Twips_Rechteck{double(o.x()), double(o.y()), double(o.width()), double(o.height())},
+                         Twips_Rechteck{double(ref.x()), double(ref.y()), double(ref.width()), double(ref.height())});
+    object->move(int(std::nearbyint(r.Left)), int(std::nearbyint(r.Top)));
+}
+
+// ---- Dialogs and fades ----
+
+namespace {
+
+// Ends a modal loop when its window is hidden or destroyed.
+class Hide_Watch : public QObject {
+public:
+    explicit Hide_Watch(QEventLoop& loop) : loop_(loop) {}
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Hide || e->type() == QEvent::Close) loop_.quit();
+        return false;
+    }
+
+private:
+    QEventLoop& loop_;
+};
+
+}  // namespace
+
+void Show_Dialog(QWidget* window, QWidget*)
+{
+    if (!window) return;
+    if (auto* dialog = qobject_cast<QDialog*>(window)) {
+        dialog->exec();
+    } else {
+        window->setWindowModality(Qt::ApplicationModal);
+        QEventLoop loop;
+        Hide_Watch watch(loop);
+        window->installEventFilter(&watch);
+        QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
+        window->show();
+        if (window->isVisible()) loop.exec();
+        window->removeEventFilter(&watch);
+    }
+    Wait_Events(100);
+}
+
+bool Show_Form_Faded(Fenster_Dienste& d, QWidget* window, bool restore_position, bool fast)
+{
+    const bool flagged = d.Env.OS_XP || d.Env.OS_Win7 || d.Env.OS_Win8;
+    if (!flagged || !d.Fades_Supported()) {
+        window->show();
+        if (restore_position) Restore_Form_Offscreen(d, window);
+        d.Pause(10);
+        return true;
+    }
+    d.Alpha(window, 0);
+    if (restore_position) Restore_Form_Offscreen(d, window);
+    const std::vector<int> alphas = Fade_In_Alphas(fast);
+    for (size_t i = 0; i + 1 < alphas.size(); ++i) {
+        d.Alpha(window, alphas[i]);
+        window->show();
+        Wait_Events(3);
+        d.Pause(Fade_Pause_Ms(fast));
+    }
+    Wait_Events(5);
+    d.Alpha(window, 255);
+    return true;
+}
+
+bool Hide_Form_Faded(Fenster_Dienste& d, QWidget* window, bool fast)
+{
+    const bool flagged = d.Env.OS_XP || d.Env.OS_Win7 || d.Env.OS_Win8;
+    if (!flagged || !d.Fades_Supported()) {
+        window->hide();
+        return true;
+    }
+    for (int a : Fade_Out_Alphas(fast)) {
+        d.Alpha(window, a);
+        Wait_Events(3);
+        d.Pause(Fade_Pause_Ms(fast));
+    }
+    Wait_Events(25);
+    window->hide();
+    d.Alpha(window, 255);
+    return true;
+}
+
+// ---- Fonts and scaling ----
+
+QString Control_Type_Name(const QWidget* c)
+{
+    if (!c) return QString();
+    if (auto* control = qobject_cast<const Ole_Control*>(c)) return control->Class_Name();
+    if (qobject_cast<const QLineEdit*>(c) || qobject_cast<const QPlainTextEdit*>(c) ||
+        qobject_cast<const QTextEdit*>(c))
+        return QStringLiteral("TextBox");
+    if (auto* frame = qobject_cast<const QFrame*>(c);
+        frame && (frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine))
+        return QStringLiteral("Line");
+    if (qobject_cast<const QMenu*>(c)) return QStringLiteral("Menu");
+    if (qobject_cast<const QTreeView*>(c)) return QStringLiteral("TreeView");
+    return QString::fromLatin1(c->metaObject()->className());
+}
+
+namespace {
+
+bool Inside_Suite_Control(const QWidget* w, const QWidget* window)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const Ole_Control*>(p)) return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<QWidget*> Window_Controls(QWidget* window)
+{
+    std::vector<QWidget*> out;
+    if (!window) return out;
+    if (auto* form = qobject_cast<Ole_Form*>(window))
+        for (Control_Site* s : form->Sites())
+            if (Ole_Control* c = s->Object()) out.push_back(c);
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (qobject_cast<Ole_Control*>(w) || qobject_cast<Ole_Frame*>(w) || w->isWindow()) continue;
+        if (Inside_Suite_Control(w, window)) continue;
+        // The inner parts of a plain text box are not controls of their own.
+        const QWidget* p = w->parentWidget();
+        bool inner = false;
+        for (; p && p != window; p = p->parentWidget())
+            if (Control_Type_Name(p) == QLatin1String("TextBox")) inner = true;
+        if (inner) continue;
+        out.push_back(w);
+    }
+    return out;
+}
+
+namespace {
+
+void Font_Name_Property(QObject* o, const char* property, const QString& name)
+{
+    const QVariant v = o->property(property);
+    if (!v.isValid() || !v.canConvert<Font_Ref>()) return;
+    const Font_Ref f = v.value<Font_Ref>();
+    if (!f || f->Name == name) return;
+    Font_Ref n = Clone_Font(f);
+    n->Name = name;
+    o->setProperty(property, QVariant::fromValue(n));
+}
+
+void Font_Size_Property(QObject* o, const char* property, double scale)
+{
+    const QVariant v = o->property(property);
+    if (!v.isValid() || !v.canConvert<Font_Ref>()) return;
+    const Font_Ref f = v.value<Font_Ref>();
+    if (!f) return;
+    Font_Ref n = Clone_Font(f);
+    n->Size = Scale_Font_Size(f->Size, scale);
+    o->setProperty(property, QVariant::fromValue(n));
+}
+
+void Plain_Font_Name(QWidget* w, const QString& name, const Screen_Scale& scale)
+{
+    Std_Font wanted;
+    wanted.Name = name;
+    const QString family = Qt_Font(wanted, scale).family();
+    QFont f = w->font();
+    if (f.family() == family) return;
+    f.setFamily(family);
+    w->setFont(f);
+}
+
+void Plain_Font_Size(QWidget* w, double scale, double factor = 1.0)
+{
+    QFont f = w->font();
+    if (f.pointSizeF() <= 0) return;
+    f.setPointSizeF(Scale_Font_Size(f.pointSizeF(), scale) * factor);
+    w->setFont(f);
+}
+
+bool Is_Any(const QString& t, std::initializer_list<const char*> names)
+{
+    for (const char* n : names)
+        if (t == QLatin1String(n)) return true;
+    return false;
+}
+
+}  // namespace
+
+void Apply_User_Font(Fenster_Dienste& d, QWidget* window, const QString& font_name)
+{
+    if (!font_name.isEmpty()) d.Env.User_Font_Name = font_name;
+    const QString name = d.Env.User_Font_Name;
+    if (name.isEmpty() || !window) return;
+    for (QWidget* c : Window_Controls(window)) {
+        const QString t = Str_Upper(Control_Type_Name(c));
+        if (Is_Any(t, {"WEBBROWSER", "LINE", "UVO_2013_BAR_", "IMAGELIST", "TIMER", "COMMONDIALOG", "MENU", ""}))
+            continue;
+        if (!qobject_cast<Ole_Control*>(c)) {
+            Plain_Font_Name(c, name, d.Scale);
+            continue;
+        }
+        if (Is_Any(t, {"UVO_2013_BUTTON_", "UVO_2013_CHECK_", "UVO_2013_OPTION_"})) {
+            Font_Name_Property(c, "Font", name);
+            Font_Name_Property(c, "Font_Focus", name);
+        } else if (Is_Any(t, {"UVO_2013_TAB_", "UVO_2013_TAB2_"})) {
+            Font_Name_Property(c, "Font", name);
+            Font_Name_Property(c, "Font_Selected", name);
+        } else {
+            Font_Name_Property(c, "Font", name);
+        }
+    }
+    if (auto* form = qobject_cast<Ole_Form*>(window)) {
+        const Font_Ref f = form->Font();
+        if (f && f->Name != name) {
+            Font_Ref n = Clone_Font(f);
+            n->Name = name;
+            form->Set_Font(n);
+        }
+    } else {
+        Plain_Font_Name(window, name, d.Scale);
+    }
+}
+
+void Scale_Controls(Fenster_Dienste& d, QWidget* window)
+{
+    d.Scale_X = Scale_Factor(d.Scale.Twips_Per_Pixel_X);
+    d.Scale_Y = Scale_Factor(d.Scale.Twips_Per_Pixel_Y);
+    const double sx = d.Scale_X, sy = d.Scale_Y;
+    if (!window || (sx == 1 && sy == 1)) return;
+
+    if (auto* form = qobject_cast<Ole_Form*>(window)) {
+        if (const Font_Ref f = form->Font()) {
+            Font_Ref n = Clone_Font(f);
+            n->Size = Scale_Font_Size(f->Size, sy);
+            form->Set_Font(n);
+        }
+    } else {
+        Plain_Font_Size(window, sy);
+    }
+    // The window frame lies outside the widget's rectangle here, so only the
+    // inner part is scaled and there is no border to keep.
+    const QRect g = window->geometry();
+    window->setGeometry(int(std::nearbyint(g.x() * sx)), int(std::nearbyint(g.y() * sy)),
+                        int(std::nearbyint(Scale_Form_Extent(g.width(), g.width(), sx))),
+                        int(std::nearbyint(Scale_Form_Extent(g.height(), g.height(), sy))));
+
+    for (QWidget* c : Window_Controls(window)) {
+        const QString t = Str_Upper(Control_Type_Name(c));
+        auto* control = qobject_cast<Ole_Control*>(c);
+        if (!control) {
+            if (Is_Any(t, {"IMAGELIST", "TIMER", "COMMONDIALOG", "MENU", "XPMENU", ""})) continue;
+            const QRect r = c->geometry();
+            c->setGeometry(int(std::nearbyint(r.x() * sx)), int(std::nearbyint(r.y() * sy)),
+                           int(std::nearbyint(r.width() * sx)), int(std::nearbyint(r.height() * sy)));
+            if (t == QLatin1String("TEXTBOX"))
+                Plain_Font_Size(c, sy, 1.2);
+            else if (t != QLatin1String("LINE"))
+                Plain_Font_Size(c, sy);
+            continue;
+        }
+        Control_Site* site = control->Extender();
+        auto move_all = [&] {
+            if (site) site->Move(site->Left() * sx, site->Top() * sy, site->Width() * sx, site->Height() * sy);
+        };
+        if (t == QLatin1String("UVO_2013_LINE_")) {
+            Font_Size_Property(c, "Font", sy);
+            const bool auto_sizing = c->property("Auto_Sizing").toBool();
+            if (!auto_sizing) {
+                move_all();
+            } else if (site) {
+                if (c->property("Line_Alignment").toInt() == 0)
+                    site->Set_Top(site->Top() * sy);
+                else
+                    site->Set_Left(site->Left() * sx);
+                c->setProperty("Auto_Sizing", false);
+                c->setProperty("Auto_Sizing", true);
+            }
+            continue;
+        }
+        move_all();
+        if (t == QLatin1String("UVO_2013_BAR_")) continue;
+        if (Is_Any(t, {"UVO_2013_BUTTON_", "UVO_2013_CHECK_", "UVO_2013_OPTION_"})) {
+            Font_Size_Property(c, "Font", sy);
+            Font_Size_Property(c, "Font_Focus", sy);
+            c->update();
+        } else if (t == QLatin1String("UVO_2013_LIST_")) {
+            const QVariant w = c->property("List_Add_Width");
+            if (w.isValid()) c->setProperty("List_Add_Width", QVariant::fromValue(w.toDouble() * sx));
+            Font_Size_Property(c, "Font", sy);
+        } else if (Is_Any(t, {"UVO_2013_TAB_", "UVO_2013_TAB2_"})) {
+            Font_Size_Property(c, "Font", sy);
+            Font_Size_Property(c, "Font_Selected", sy);
+        } else {
+            Font_Size_Property(c, "Font", sy);
+        }
+    }
+}
+
+// ---- Window routines ----
+
+void Get_Window_Text_Class(const QWidget* window, QString& text, QString& class_name)
+{
+    text.clear();
+    class_name.clear();
+    if (!window) return;
+    text = window->windowTitle().left(127);
+    class_name = Str_Upper(QString::fromLatin1(window->metaObject()->className())).left(127);
+}
+
+void Set_Topmost(QWidget* window, bool on)
+{
+    if (!window) return;
+    window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    window->show();
+}
+
+QWidget* Find_Process_Window(int64_t process_id)
+{
+    if (process_id != QCoreApplication::applicationPid()) return nullptr;
+    QWidget* found = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isWindow() && !qobject_cast<QMenu*>(w)) found = w;
+    return found;
+}
+
+int64_t Get_Window_Process_Id(const QWidget* window) { return window ? QCoreApplication::applicationPid() : 0; }
+
+QString Get_Window_Exe_Path(const QWidget* window)
+{
+    return window ? QCoreApplication::applicationFilePath().trimmed() : QString();
+}
+
+bool Set_Window_Above(QWidget* window, QWidget* other)
+{
+    if (!window || !other || other == QApplication::activeWindow()) return false;
+    window->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    window->show();
+    window->raise();
+    return true;
+}
+
+void Set_Window_Alpha(QWidget* window, int alpha)
+{
+    if (!window) return;
+    window->setWindowOpacity(alpha >= 255 ? 1.0 : std::max(alpha, 0) / 255.0);
+}
+
+bool Window_Opacity_Supported()
+{
+    const QString p = QGuiApplication::platformName();
+    return !(p == QLatin1String("offscreen") || p == QLatin1String("minimal") ||
+             p.startsWith(QLatin1String("wayland")) || p == QLatin1String("eglfs") || p == QLatin1String("linuxfb") ||
+             p == QLatin1String("vnc"));
+}

@@ -1,0 +1,393 @@
+// The window services on real widgets: placement through the file, fades
+// with recorded steps, fonts and scaling on a form with controls, focus
+// navigation, frames and shadows, the small window routines.
+#include "common/widgets/Fenster.h"
+
+#include "common/Ini.h"
+#include "common/Message.h"
+#include "common/Umgebung.h"
+#include "common/widgets/Fokus.h"
+#include "common/widgets/Rahmen.h"
+#include "controls/switch/check/UVO_2013_Check.h"
+#include "hosting/Control_Site.h"
+#include "hosting/Ole_Form.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Stands in for a text control of the suite: navigation knows controls by
+// their type name only.
+class Text_Stellvertreter : public Ole_Control {
+public:
+    QString Class_Name() const override { return QStringLiteral("UVO_2013_Text_"); }
+};
+
+class Fenster_Test : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    Ini_Cache cache;
+    Scripted_Messages messages;
+    Umgebung env;
+    Switch_Module module;
+    std::unique_ptr<Fenster_Dienste> d;
+    std::vector<Bildschirm> screens{{{0, 0, 1280, 1024}, {0, 0, 1280, 984}}};
+    std::vector<int> alphas, pauses;
+
+    void SetUp() override
+    {
+        env.Path_UVO = dir.path();
+        env.OS_Win8 = true;
+        d = std::make_unique<Fenster_Dienste>(cache, env, messages);
+        d->Screens = [this] { return screens; };
+        d->Primary_Screen = [] { return 0; };
+        d->Own_Pid = 4711;
+        d->Own_Exe = "/opt/korvat/bin/korvat1610";
+        d->Processes = [] { return std::vector<Process_Entry>{{4711, "/opt/korvat/bin/korvat1610"}}; };
+        d->Alpha = [this](QWidget*, int a) { alphas.push_back(a); };
+        d->Pause = [this](int ms) { pauses.push_back(ms); };
+        d->Fades_Supported = [] { return true; };
+    }
+
+    std::unique_ptr<Ole_Form> Form(const QString& name)
+    {
+        auto form = std::make_unique<Ole_Form>(name, Control_Environment::Desktop());
+        form->Set_Font(New_Font(QStringLiteral("MS Sans Serif"), 8));
+        form->setGeometry(100, 80, 400, 300);
+        return form;
+    }
+
+    UVO_2013_Check_* Place_Check(Ole_Form& form, const QString& name, double left, double top, int16_t tab = -1)
+    {
+        Site_Host::Placement where;
+        where.Name = name;
+        where.Left = left;
+        where.Top = top;
+        where.Width = 1200;
+        where.Height = 300;
+        where.TabIndex = tab;
+        return static_cast<UVO_2013_Check_*>(
+            form.Add_Control(std::make_unique<UVO_2013_Check_>(module), where)->Object());
+    }
+};
+
+}  // namespace
+
+TEST_F(Fenster_Test, PlacementRoundTripThroughTheInstanceFile)
+{
+    auto form = Form("DIN_EN_1610");
+    QString title;
+    Count_Instances(*d, form.get(), title);
+    EXPECT_EQ(title, "DIN_EN_1610");
+    EXPECT_EQ(d->Instance_Count, 1);
+    EXPECT_EQ(Placement_File(*d), dir.filePath("UVO_1.INI"));
+
+    form->setProperty("Tag", "offen");
+    form->setGeometry(150, 120, 640, 480);
+    Save_Form_Position(*d, form.get());
+    EXPECT_EQ(Ini_Read("DIN_EN_1610", "DIN_EN_1610_Left", Placement_File(*d)), "2250");
+    EXPECT_EQ(Ini_Read("DIN_EN_1610", "DIN_EN_1610_Width", Placement_File(*d)), "9600");
+    EXPECT_EQ(Ini_Read("DIN_EN_1610", "DIN_EN_1610_Open", Placement_File(*d)), "offen");
+
+    form->setGeometry(0, 0, 200, 100);
+    Load_Form_Position(*d, form.get());
+    EXPECT_EQ(form->geometry(), QRect(150, 120, 640, 480));
+    EXPECT_EQ(d->Work_Area_Width, 1280);
+    EXPECT_EQ(d->Work_Area_Height, 984);
+}
+
+TEST_F(Fenster_Test, SavingWithoutCountingWritesNothing)
+{
+    auto form = Form("Druck");
+    Save_Form_Position(*d, form.get());
+    EXPECT_FALSE(QFile::exists(dir.filePath("UVO_0.INI")));
+}
+
+TEST_F(Fenster_Test, APlacementOnADetachedMonitorComesBackToThePrimary)
+{
+    screens = {{{0, 0, 1280, 1024}, {0, 0, 1280, 984}}, {{1280, 0, 3200, 1080}, {1280, 0, 3200, 1040}}};
+    auto form = Form("DIN_EN_1610");
+    QString title;
+    Count_Instances(*d, form.get(), title);
+    form->setGeometry(1500, 200, 800, 600);
+    Save_Form_Position(*d, form.get());
+
+    Load_Form_Position(*d, form.get());
+    EXPECT_EQ(form->geometry(), QRect(1500, 200, 800, 600));
+
+    screens.pop_back();  // the second monitor is gone
+    Load_Form_Position(*d, form.get());
+    EXPECT_EQ(form->geometry(), QRect(0, 200, 800, 600));
+}
+
+TEST_F(Fenster_Test, AFixedSizeWindowIsCentredWhenNothingIsStored)
+{
+    auto form = Form("Schachtmasse");
+    form->setFixedSize(400, 300);  // 6000 x 4500 twips
+    QString title;
+    Count_Instances(*d, form.get(), title);
+    Load_Form_Position(*d, form.get());
+    // (19200 - 6000) / 2 = 6600 twips = 440 pixels; (14760 - 4500) / 2 = 5130 = 342.
+    EXPECT_EQ(form->geometry(), QRect(440, 342, 400, 300));
+}
+
+TEST_F(Fenster_Test, OffscreenAndBack)
+{
+    auto form = Form("Start_Form");
+    Move_Form_Offscreen(*d, form.get());
+    EXPECT_EQ(form->geometry(), QRect(-400, -300, 400, 300));
+    Restore_Form_Offscreen(*d, form.get());
+    EXPECT_EQ(form->geometry(), QRect(100, 80, 400, 300));
+}
+
+TEST_F(Fenster_Test, FadeInAndOutSetTheAlphaSteps)
+{
+    auto form = Form("Start_Form");
+    Show_Form_Faded(*d, form.get(), false, true);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(alphas, (std::vector<int>{0, 1, 26, 51, 77, 102, 128, 153, 179, 204, 230, 255, 255}));
+    EXPECT_EQ(pauses, std::vector<int>(11, 5));
+
+    alphas.clear();
+    pauses.clear();
+    Hide_Form_Faded(*d, form.get(), false);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(alphas,
+              (std::vector<int>{254, 239, 224, 209, 193, 178, 163, 147, 131, 116, 101, 86, 71, 55, 39, 23, 8, 255}));
+    EXPECT_EQ(pauses, std::vector<int>(17, 8));
+}
+
+TEST_F(Fenster_Test, WithoutFadesTheWindowShowsAtOnce)
+{
+    d->Fades_Supported = [] { return false; };
+    auto form = Form("Start_Form");
+    Move_Form_Offscreen(*d, form.get());
+    Show_Form_Faded(*d, form.get(), true, true);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->geometry(), QRect(100, 80, 400, 300));
+    EXPECT_TRUE(alphas.empty());
+    EXPECT_EQ(pauses, std::vector<int>{10});
+    Hide_Form_Faded(*d, form.get(), true);
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(Fenster_Test, ScaleControlsFromTheLayoutAt120Dpi)
+{
+    auto form = Form("DIN_EN_1610");
+    UVO_2013_Check_* check = Place_Check(*form, "Check1", 1200, 600);
+    check->Set_Font(New_Font("MS Sans Serif", 8.25));
+    auto* text = new QLineEdit(form.get());
+    text->setGeometry(8, 20, 100, 20);
+    QFont f = text->font();
+    f.setPointSizeF(8);
+    text->setFont(f);
+
+    Scale_Controls(*d, form.get());
+    EXPECT_EQ(d->Scale_X, 1.25);
+    EXPECT_EQ(form->geometry(), QRect(125, 100, 500, 375));
+    EXPECT_EQ(form->Font()->Size, 9);
+    Control_Site* site = check->Extender();
+    EXPECT_EQ(site->Left(), 1500);
+    EXPECT_EQ(site->Top(), 750);
+    EXPECT_EQ(site->Width(), 1500);
+    EXPECT_EQ(site->Height(), 375);
+    EXPECT_EQ(check->Font()->Size, 10);  // 8.25 * 1.25 - 1 = 9.3125, up to 10
+    EXPECT_EQ(text->geometry(), QRect(10, 25, 125, 25));
+    EXPECT_DOUBLE_EQ(text->font().pointSizeF(), 10.8);
+
+    // At 12 twips per pixel nothing changes.
+    Fenster_Dienste at120(cache, env, messages, Screen_Scale{12, 12});
+    Scale_Controls(at120, form.get());
+    EXPECT_EQ(form->geometry(), QRect(125, 100, 500, 375));
+}
+
+TEST_F(Fenster_Test, UserFontReplacesNamesOnly)
+{
+    auto form = Form("DIN_EN_1610");
+    UVO_2013_Check_* a = Place_Check(*form, "A", 0, 0);
+    UVO_2013_Check_* b = Place_Check(*form, "B", 0, 400);
+    const Font_Ref segoe = New_Font("Segoe UI", 11);
+    b->Set_Font(segoe);
+    const double size_a = a->Font()->Size;
+
+    Apply_User_Font(*d, form.get(), "Segoe UI");
+    EXPECT_EQ(env.User_Font_Name, "Segoe UI");
+    EXPECT_EQ(a->Font()->Name, "Segoe UI");
+    EXPECT_EQ(a->Font()->Size, size_a);
+    EXPECT_EQ(a->Font_Focus()->Name, "Segoe UI");
+    EXPECT_EQ(b->Font(), segoe);  // already that font: untouched
+    EXPECT_EQ(form->Font()->Name, "Segoe UI");
+    EXPECT_EQ(form->Font()->Size, 8);
+}
+
+TEST_F(Fenster_Test, NextFocusOverTextListAndPlainTextControls)
+{
+    auto form = Form("DIN_EN_1610");
+    // Tab positions: the check box 0, the text control 1, then the plain boxes.
+    Place_Check(*form, "Check1", 0, 0, 0);
+    Site_Host::Placement where;
+    where.Name = "Tiefe";
+    where.Top = 600;
+    where.Width = 1200;
+    where.Height = 300;
+    where.TabIndex = 1;
+    Ole_Control* tiefe = form->Add_Control(std::make_unique<Text_Stellvertreter>(), where)->Object();
+    tiefe->setFocusPolicy(Qt::StrongFocus);
+    ASSERT_EQ(form->Find("Tiefe")->TabIndex(), 1);
+    auto* name = new QLineEdit(form.get());
+    name->setObjectName("Name");
+    name->setProperty("TabIndex", 2);
+    auto* disabled = new QLineEdit(form.get());
+    disabled->setProperty("TabIndex", 3);
+    disabled->setEnabled(false);
+    auto* hidden = new QLineEdit(form.get());
+    hidden->setProperty("TabIndex", 4);
+    auto* no_stop = new QLineEdit(form.get());
+    no_stop->setProperty("TabIndex", 5);
+    no_stop->setFocusPolicy(Qt::ClickFocus);
+    form->show();
+    hidden->hide();
+
+    // From the last field round to the first: disabled, hidden, no tab stop
+    // and the check box skipped.
+    name->setFocus();
+    ASSERT_EQ(Active_Control(form.get()), name);
+    EXPECT_TRUE(Next_Focus(form.get()));
+    EXPECT_EQ(Active_Control(form.get()), tiefe);
+    EXPECT_TRUE(Next_Focus(form.get()));
+    EXPECT_EQ(Active_Control(form.get()), name);
+
+    // The only qualifying field keeps the focus.
+    form->Find("Tiefe")->Set_Visible(false);
+    EXPECT_TRUE(Next_Focus(form.get()));
+    EXPECT_EQ(Active_Control(form.get()), name);
+
+    // Set_Focus_Safe on a hidden field moves on instead.
+    EXPECT_FALSE(Set_Focus_Safe(tiefe));
+    EXPECT_EQ(Active_Control(form.get()), name);
+}
+
+TEST_F(Fenster_Test, FocusUnlessEditingRespectsTypingButNotRemarks)
+{
+    auto form = Form("DIN_EN_1610");
+    auto* bemerkung = new QLineEdit(form.get());
+    bemerkung->setObjectName("Haltung_Bemerkung");
+    bemerkung->setProperty("TabIndex", 0);
+    auto* name = new QLineEdit(form.get());
+    name->setObjectName("Name");
+    name->setProperty("TabIndex", 1);
+    auto* ziel = new QLineEdit(form.get());
+    ziel->setObjectName("Ziel");
+    ziel->setProperty("TabIndex", 2);
+    form->show();
+
+    name->setFocus();
+    Focus_Unless_Editing(ziel, true);
+    EXPECT_EQ(Active_Control(form.get()), name);
+    Focus_Unless_Editing(ziel, false);
+    EXPECT_EQ(Active_Control(form.get()), ziel);
+    bemerkung->setFocus();
+    Focus_Unless_Editing(name, true);
+    EXPECT_EQ(Active_Control(form.get()), name);
+}
+
+TEST_F(Fenster_Test, WindowRoutines)
+{
+    auto form = Form("DIN_EN_1610");
+    form->setWindowTitle("KORVAT 1610");
+    QString text, cls;
+    Get_Window_Text_Class(form.get(), text, cls);
+    EXPECT_EQ(text, "KORVAT 1610");
+    EXPECT_EQ(cls, "OLE_FORM");
+    form->setWindowTitle("");
+    Get_Window_Text_Class(form.get(), text, cls);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(cls, "OLE_FORM");
+
+    EXPECT_EQ(Get_Window_Process_Id(form.get()), QCoreApplication::applicationPid());
+    EXPECT_EQ(Get_Window_Process_Id(nullptr), 0);
+    EXPECT_EQ(Get_Window_Exe_Path(form.get()), QCoreApplication::applicationFilePath());
+    EXPECT_EQ(Get_Window_Exe_Path(nullptr), "");
+    EXPECT_NE(Find_Process_Window(QCoreApplication::applicationPid()), nullptr);
+    EXPECT_EQ(Find_Process_Window(QCoreApplication::applicationPid() + 1), nullptr);
+    EXPECT_FALSE(Set_Window_Above(form.get(), nullptr));
+    auto other = Form("Druck");
+    EXPECT_TRUE(Set_Window_Above(form.get(), other.get()));
+    Set_Topmost(form.get(), true);
+    EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(form->isVisible());
+    Set_Topmost(form.get(), false);
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST_F(Fenster_Test, ShadowCoversTheDialogGrownByTheMargins)
+{
+    QWidget owner;
+    owner.setObjectName("DIN_EN_1610");
+    owner.resize(800, 600);
+    owner.setStyleSheet("background: white");
+    owner.setAutoFillBackground(true);
+    QWidget dialog(&owner);
+    dialog.setObjectName("Schachtmasse");
+    dialog.setStyleSheet("background: rgb(240, 240, 240)");
+    dialog.setAutoFillBackground(true);
+    dialog.setGeometry(100, 50, 400, 300);
+    owner.show();
+
+    int16_t left = 8;
+    QWidget* shadow = Add_Shadow(&dialog, &owner, left, 7, 13, 13, 50);
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_EQ(shadow->objectName(), "Schachtmasse_Shadow");
+    EXPECT_EQ(shadow->geometry(), QRect(92, 43, 421, 320));
+
+    // Outermost rings stay white; next to the dialog's lower right edge it is grey.
+    const QImage image = owner.grab().toImage();
+    if (qEnvironmentVariableIsSet("KORVAT_PNG_DIR"))
+        image.save(qEnvironmentVariable("KORVAT_PNG_DIR") + "/schatten.png");
+    EXPECT_EQ(image.pixel(93, 44), qRgb(255, 255, 255));
+    const QRgb near = image.pixel(92 + 421 - 13, 200);
+    EXPECT_LT(qRed(near), 250);
+    EXPECT_EQ(qRed(near), qGreen(near));
+
+    Remove_Shadow(&dialog, &owner);
+    EXPECT_EQ(owner.findChild<QWidget*>("Schachtmasse_Shadow"), nullptr);
+}
+
+TEST_F(Fenster_Test, FramesAndTreeLookups)
+{
+    auto form = Form("DIN_EN_1610");
+    auto* field = new QLineEdit(form.get());
+    field->setObjectName("Name");
+    field->setGeometry(20, 30, 100, 20);
+    QWidget* frame = XP_Border_Control(form.get(), field);
+    EXPECT_EQ(frame->objectName(), "NameBorder");
+    EXPECT_EQ(frame->geometry(), QRect(19, 29, 102, 22));
+    EXPECT_EQ(XP_Border_Form(form.get())->objectName(), "DIN_EN_1610Border");
+
+    QImage box(10, 6, QImage::Format_RGB32);
+    box.fill(Qt::white);
+    QPainter p(&box);
+    XP_Draw_Box(p, 10, 6);
+    p.end();
+    EXPECT_EQ(box.pixel(0, 0), qRgb(106, 140, 203));
+    EXPECT_EQ(box.pixel(9, 5), qRgb(106, 140, 203));
+    EXPECT_EQ(box.pixel(4, 3), qRgb(255, 255, 255));
+
+    QTreeWidget tree;
+    auto* top = new QTreeWidgetItem(&tree, QStringList{"1"});
+    top->setData(0, Qt::UserRole, "K1");
+    auto* child = new QTreeWidgetItem(top, QStringList{"1.1"});
+    child->setData(0, Qt::UserRole, "K1.1");
+    EXPECT_TRUE(Node_Exists(&tree, "K1.1"));
+    EXPECT_FALSE(Node_Exists(&tree, "K2"));
+    EXPECT_FALSE(Selected_Node_Text(&tree));
+    tree.setCurrentItem(child);
+    EXPECT_TRUE(Selected_Node_Text(&tree));
+}
