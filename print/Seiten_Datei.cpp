@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QPainter>
 #include <QPen>
-#include <QSaveFile>
 #include <QSvgRenderer>
 #include <cmath>
 
@@ -214,13 +213,14 @@ void Seiten_Aufnahme::Bild(const QByteArray& svg, const QRect& box)
 
 bool Seiten_Aufnahme::Schreiben(const QString& datei) const
 {
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(daten_) != daten_.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
+    // A page file lives for one print job in the temporary folder: it is
+    // written straight, without being forced to the disk.
+    QFile f(datei);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const bool ok = f.write(daten_) == daten_.size();
+    f.close();
+    if (!ok) f.remove();
+    return ok && f.error() == QFileDevice::NoError;
 }
 
 std::unique_ptr<Seiten_Aufnahme> Create_EMF(const QRect& frame, const QString& datei, const QString& beschreibung,

@@ -60,7 +60,7 @@ public:
 
     // The page file's bytes so far.
     const QByteArray& Daten() const { return daten_; }
-    // Writes the page file (replaced in one step); false when it cannot.
+    // Writes the page file; false when it cannot (no part of it is left).
     bool Schreiben(const QString& datei) const;
 
 private:
