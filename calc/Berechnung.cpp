@@ -10,6 +10,7 @@
 #include "common/Str.h"
 #include "project/Felder.h"
 #include "project/Projekt.h"
+#include "quantities/DA11_Pruefung.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,7 +103,14 @@ void Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Sho
     Sub_Berechnung_Schächte(projekt, kontext);
     Sub_Berechnung_Volumen(projekt, kontext);
     if (projekt.Deponie.Berechnung != 0) Sub_Berechnung_DP(projekt, kontext);
-    fenster.Sub_Prüfe_DA11(projekt);
+    const DA11_Prüfung_Ergebnis da11 = Sub_Prüfe_DA11(projekt);
+    if (da11.Geändert) fenster.set_Save(true);
+    if (!da11.Maske_Unbrauchbar) {
+        kontext.DA11_Maske_Gemeldet.reset();
+    } else if (kontext.DA11_Maske_Gemeldet != projekt.Parameter.DA11_OZ_Maske) {
+        kontext.DA11_Maske_Gemeldet = projekt.Parameter.DA11_OZ_Maske;
+        if (kontext.messages) Maske_Unbrauchbar_Melden(*kontext.messages, projekt.Parameter.DA11_OZ_Maske);
+    }
     fenster.Set_Values(projekt);
 
     fenster.Mat_Timer_Starten();

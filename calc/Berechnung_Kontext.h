@@ -5,6 +5,7 @@
 // run takes from its settings.
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class Message_Service;
 class Rückmeldung;
@@ -25,8 +26,9 @@ public:
     // recalculates) and switched on again at the end, whatever it was before.
     virtual void Mat_Timer_Anhalten() = 0;
     virtual void Mat_Timer_Starten() = 0;
-    // Sheet-number and position-number checks of all sections.
-    virtual void Sub_Prüfe_DA11(Projekt& projekt) = 0;
+    // The modified flag: the DA11 checks at the end of a run set it when they
+    // brought a stored position number into the mask's form.
+    virtual void set_Save(bool geändert) = 0;
 };
 
 // No window: the records are computed as they stand and nothing is shown.
@@ -36,7 +38,7 @@ public:
     void Set_Values(Projekt&) override {}
     void Mat_Timer_Anhalten() override {}
     void Mat_Timer_Starten() override {}
-    void Sub_Prüfe_DA11(Projekt&) override {}
+    void set_Save(bool) override {}
 };
 
 struct Berechnung_Kontext {
@@ -54,6 +56,9 @@ struct Berechnung_Kontext {
     // line of a protocol: a whole number as text ("Print.ini" [RTF]
     // Print_Strang_Space, "8" when the key is missing).
     QString Print_Strang_Space = QStringLiteral("8");
+    // The unusable OZ mask last reported, so that the message about it comes
+    // once and not after every recalculation.
+    std::optional<QString> DA11_Maske_Gemeldet;
 };
 
 // The number of blanks that Print_Strang_Space stands for (its leading number,

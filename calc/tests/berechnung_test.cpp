@@ -29,7 +29,7 @@ public:
     void Set_Values(Projekt&) override { log << QStringLiteral("Set_Values"); }
     void Mat_Timer_Anhalten() override { log << QStringLiteral("Timer aus"); }
     void Mat_Timer_Starten() override { log << QStringLiteral("Timer an"); }
-    void Sub_Prüfe_DA11(Projekt&) override { log << QStringLiteral("DA11"); }
+    void set_Save(bool g) override { log << (g ? QStringLiteral("set_Save") : QStringLiteral("set_Save aus")); }
 };
 
 TEST(Berechnung, ProjektOhneStränge)
@@ -39,7 +39,7 @@ TEST(Berechnung, ProjektOhneStränge)
     Fenster_Log f;
     t.kontext.fenster = &f;
     Sub_Berechnung_V(t.projekt, t.kontext, -1, -1);
-    EXPECT_EQ(f.log, (QStringList{"Timer aus", "DA11", "Set_Values", "Timer an"}));
+    EXPECT_EQ(f.log, (QStringList{"Timer aus", "Set_Values", "Timer an"}));
 }
 
 TEST(Berechnung, OhneFensterRechnetEsTrotzdem)
@@ -84,12 +84,12 @@ TEST(Berechnung, GetValuesNurFürDieAngezeigteHaltung)
     t.kontext.fenster = &f;
     Sub_Berechnung_V(t.projekt, t.kontext, 0, -1);
     EXPECT_TRUE(gesehen);
-    EXPECT_EQ(f.log, (QStringList{"Timer aus", "Get_Values", "DA11", "Set_Values", "Timer an"}));
+    EXPECT_EQ(f.log, (QStringList{"Timer aus", "Get_Values", "Set_Values", "Timer an"}));
     EXPECT_TRUE(t.Zeilen(2).contains(QStringLiteral("Haltungslänge (HL): 12.500 m")));
 
     f.log.clear();
     Sub_Berechnung_V(t.projekt, t.kontext, 0, 0);
-    EXPECT_EQ(f.log, (QStringList{"Timer aus", "DA11", "Set_Values", "Timer an"}));
+    EXPECT_EQ(f.log, (QStringList{"Timer aus", "Set_Values", "Timer an"}));
 }
 
 TEST(Berechnung, InaktiveHaltungenUndSträngeWerdenBerechnet)

@@ -1,0 +1,181 @@
+#include "quantities/D83.h"
+
+#include "common/Codepage.h"
+#include "common/Str.h"
+#include "quantities/DA11_Pruefung.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+// Calls zeile for each line; CR LF, LF and a lone CR all end a line.
+void Zeilen(const QByteArray& bytes, const std::function<bool(QByteArrayView)>& zeile)
+{
+    const char* p = bytes.constData();
+    const qsizetype n = bytes.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        if (p[i] != '\r' && p[i] != '\n') continue;
+        if (!zeile(QByteArrayView(p + start, i - start))) return;
+        if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < n) zeile(QByteArrayView(p + start, n - start));
+}
+
+QString Feld(QByteArrayView zeile, int spalte, int länge)
+{
+    if (zeile.size() < spalte) return QString();
+    const QByteArrayView teil = zeile.sliced(spalte - 1, std::min<qsizetype>(länge, zeile.size() - (spalte - 1)));
+    return Str_Trim(Oem_Decode(teil.toByteArray()));
+}
+
+bool Ist_Ziffer(char c) { return c >= '0' && c <= '9'; }
+
+// GAEB 90 records begin with their two-digit type; any other line (an XML
+// file, a text, binary data) shows that the file is no D83 file.
+bool Ist_D83(const QByteArray& bytes)
+{
+    if (bytes.contains('\0')) return false;
+    bool gültig = true;
+    bool satz = false;
+    Zeilen(bytes, [&](QByteArrayView z) {
+        if (z.size() < 3) return true;
+        if (!Ist_Ziffer(z[0]) || !Ist_Ziffer(z[1])) {
+            gültig = false;
+            return false;
+        }
+        satz = true;
+        return true;
+    });
+    return gültig && satz;
+}
+
+QString Auffüllen(const QString& teil, int breite)
+{
+    if (breite <= 0) return QString();
+    return (QStringLiteral("0000") + teil).right(breite);
+}
+
+int32_t Hinzufügen(D83_Baum& baum, const QString& schlüssel, const QString& text, int32_t eltern, bool bereich)
+{
+    if (baum.Index.contains(schlüssel)) return -1;
+    const auto nr = static_cast<int32_t>(baum.Knoten.size());
+    D83_Knoten k;
+    k.Schlüssel = schlüssel;
+    k.Text = text;
+    k.Eltern = eltern;
+    k.Bereich = bereich;
+    if (eltern >= 0) {
+        k.Tiefe = baum.Knoten[static_cast<std::size_t>(eltern)].Tiefe + 1;
+        baum.Knoten[static_cast<std::size_t>(eltern)].Kinder.push_back(nr);
+    } else {
+        baum.Wurzeln.push_back(nr);
+    }
+    baum.Knoten.push_back(std::move(k));
+    baum.Index.insert(schlüssel, nr);
+    return nr;
+}
+
+// The node one level up from an area ("_" + its first n-1 parts); -2 when
+// that key names no node, -1 for a first-level area (root).
+int32_t Eltern_Von(const D83_Baum& baum, const QString& bereich_oz)
+{
+    const qsizetype punkt = bereich_oz.lastIndexOf(QLatin1Char('.'));
+    if (punkt < 0) return -1;
+    const int32_t e = baum.Suchen(QLatin1Char('_') + bereich_oz.left(punkt));
+    return e >= 0 ? e : -2;
+}
+
+}  // namespace
+
+D83_Ergebnis D83_Baum_Bauen(const QByteArray& bytes, const QString& oz_maske, D83_Baum& baum)
+{
+    baum = D83_Baum();
+    if (!Ist_D83(bytes)) return D83_Ergebnis::Kein_D83;
+    const OZ_Maske maske = OZ_Maske_Lesen(oz_maske);
+
+    QString bereich;
+    int64_t position = 0;
+    const QString vier = QStringLiteral("    ");
+    Zeilen(bytes, [&](QByteArrayView z) {
+        if (z.size() < 3) return true;
+        const char a = z[0], b = z[1];
+        if (a == '1' && b == '1') {
+            const QString nummer = Feld(z, 3, 9);
+            const int16_t teile = Str_Field_Count(nummer, QStringLiteral(" "));
+            bereich.clear();
+            for (int16_t k = 1; k <= teile; ++k) {
+                if (k > 1) bereich += QLatin1Char('.');
+                const int breite = k <= 4 ? maske.Breite[static_cast<std::size_t>(k - 1)] : 0;
+                bereich += Auffüllen(Str_Field(nummer, k, QStringLiteral(" ")), breite);
+            }
+        } else if (a == '1' && b == '2') {
+            const int32_t eltern = Eltern_Von(baum, bereich);
+            if (eltern == -2) return true;
+            Hinzufügen(baum, QLatin1Char('_') + bereich, bereich + vier + Feld(z, 3, 71), eltern, true);
+        } else if (a == '2' && b == '1') {
+            const QString nummer = Feld(z, 3, 9);
+            const int16_t teile = Str_Field_Count(nummer, QStringLiteral(" "));
+            const double v = std::nearbyint(Str_Val(Str_Field(nummer, teile, QStringLiteral(" "))));
+            position = v > -1e9 && v < 1e9 ? static_cast<int64_t>(v) : 0;
+        } else if (a == '2' && b == '5') {
+            QString oz = bereich;
+            if (!oz.isEmpty()) oz += QLatin1Char('.');
+            oz += OZ_Teil(position, maske.Position);
+            const QString schlüssel = QLatin1Char('_') + oz;
+            const QString text = Feld(z, 3, 71);
+            if (const int32_t k = baum.Suchen(schlüssel); k >= 0) {
+                D83_Knoten& knoten = baum.Knoten[static_cast<std::size_t>(k)];
+                knoten.Text += QLatin1Char(' ') + text;
+                return true;
+            }
+            // A position belongs beside its area, under the area one level up
+            // from it (at the root after a first-level area).
+            const int32_t eltern = Eltern_Von(baum, bereich);
+            if (eltern == -2) return true;
+            Hinzufügen(baum, schlüssel, oz + vier + text, eltern, false);
+        }
+        return true;
+    });
+    return D83_Ergebnis::Gelesen;
+}
+
+D83_Ergebnis D83_Baum_Lesen(const QString& pfad, const QString& oz_maske, D83_Baum& baum, QString& meldung)
+{
+    baum = D83_Baum();
+    meldung.clear();
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        meldung = QStringLiteral(" Die D83-Referenz-Datei\r\n\r\n '") + pfad +
+                  QStringLiteral("'\r\n\r\n kann nicht gelesen werden!");
+        return D83_Ergebnis::Nicht_Lesbar;
+    }
+    const QByteArray bytes = datei.readAll();
+    if (datei.error() != QFileDevice::NoError) {
+        meldung = QStringLiteral(" Die D83-Referenz-Datei\r\n\r\n '") + pfad +
+                  QStringLiteral("'\r\n\r\n kann nicht gelesen werden!");
+        return D83_Ergebnis::Nicht_Lesbar;
+    }
+    const D83_Ergebnis e = D83_Baum_Bauen(bytes, oz_maske, baum);
+    if (e == D83_Ergebnis::Kein_D83)
+        meldung = QStringLiteral(" Die Datei\r\n\r\n '") + pfad +
+                  QStringLiteral("'\r\n\r\n ist keine GAEB-D83-Datei (Datenaustausch-Format GAEB 90)!");
+    return e;
+}
+
+QString D83_Kopf_Wert(const QByteArray& bytes, const char* typ, int spalte, int länge, bool& gefunden)
+{
+    gefunden = false;
+    QString wert;
+    Zeilen(bytes, [&](QByteArrayView z) {
+        if (z.size() < 3 || z[0] != typ[0] || z[1] != typ[1]) return true;
+        gefunden = true;
+        wert = Feld(z, spalte, länge);
+        return false;
+    });
+    return wert;
+}

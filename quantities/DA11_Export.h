@@ -1,0 +1,50 @@
+#pragma once
+// The DA11 export file (Datenart 11, REB-VB 23.003, edition 2009): the plan
+// that the export dialog follows (refusals, proposed folder and name) and the
+// file itself.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+class Message_Service;
+struct Mengen_Liste;
+struct Projekt;
+
+enum class DA11_Ablehnung : uint8_t {
+    Keine,           // the export may go on
+    Blattnummern,    // an active section of an active line has a wrong sheet number
+    Keine_Aktiven,   // no active section in an active line
+    Ordnungszahlen,  // an active section of an active line has a wrong position number
+};
+
+struct DA11_Plan {
+    DA11_Ablehnung Ablehnung = DA11_Ablehnung::Keine;
+    // The refusal's message (empty when the export may go on).
+    QString Titel;
+    QString Text;
+    int32_t Stil = 0;
+    // After a refusal of the sheet or position numbers the quantity list
+    // opens in its DA11 edit mode.
+    bool DA11_Bearbeitung = false;
+    // "Export/D11" below the project file's folder; empty without a file.
+    QString Ordner;
+    // The project file's name in capitals with the extension "D11".
+    QString Datei_Name;
+};
+
+// Reads the error texts of the last DA11 check; changes nothing.
+DA11_Plan DA11_Export_Planen(const Projekt& projekt);
+
+// The proposed folder created when missing (no messages); empty when there
+// is none or it could not be made.
+QString DA11_Ordner_Anlegen(const DA11_Plan& plan);
+
+// The file's bytes: header, the block of every exported section, end record.
+// A section the list has no row for is left out after a message.
+QByteArray DA11_Inhalt(const Projekt& projekt, const Mengen_Liste& liste, Message_Service& messages);
+
+// Writes the file through a temporary file that replaces the target only
+// when every byte was written; a failure is reported with the path and
+// leaves an existing file as it was. True when the file was written.
+bool DA11_Datei_Schreiben(const Projekt& projekt, const Mengen_Liste& liste, const QString& pfad,
+                          Message_Service& messages);

@@ -1,0 +1,152 @@
+#include "quantities/DA11_Pruefung.h"
+
+#include "common/Message.h"
+#include "common/Str.h"
+#include "project/Projekt.h"
+
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+
+bool OZ_Maske::Unbrauchbar() const
+{
+    if (Position <= 0) return true;
+    for (int d = 1; d < Ebenen; ++d)
+        if (Breite[static_cast<std::size_t>(d - 1)] == 0) return true;
+    return false;
+}
+
+OZ_Maske OZ_Maske_Lesen(const QString& maske)
+{
+    OZ_Maske m;
+    for (const QChar c : maske) {
+        const char16_t u = c.unicode();
+        if (u >= u'1' && u <= u'4') {
+            const int d = u - u'0';
+            ++m.Breite[static_cast<std::size_t>(d - 1)];
+            if (d > m.Ebenen) m.Ebenen = d;
+        } else if (u == u'P') {
+            ++m.Position;
+        }
+    }
+    return m;
+}
+
+QString OZ_Teil(int64_t wert, int breite)
+{
+    if (breite <= 0) return QString();
+    const QString s = QStringLiteral("0000") + QString::number(wert);
+    return s.right(breite);
+}
+
+namespace {
+
+// A part's value: its leading number, rounded half to even; a value that no
+// 32-bit number holds counts as 0, so it is reported like a missing part.
+int64_t Teil_Wert(QStringView teil)
+{
+    const double v = std::nearbyint(Str_Val(teil.toString()));
+    if (!(v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())) return 0;
+    return static_cast<int64_t>(v);
+}
+
+}  // namespace
+
+QString OZ_Normalisieren(const QString& text, const OZ_Maske& maske, QString& fehler)
+{
+    fehler.clear();
+    if (text.isEmpty()) return text;
+    if (maske.Unbrauchbar()) {
+        fehler = OZ_Fehler_Maske;
+        return text;
+    }
+
+    // Parts up to the first empty one; the last of them is the position.
+    std::array<QStringView, 5> teile;
+    int n = 0;
+    QStringView position;
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype punkt = text.indexOf(QLatin1Char('.'), start);
+        const QStringView teil = QStringView(text).mid(start, punkt < 0 ? text.size() - start : punkt - start);
+        if (teil.isEmpty()) break;
+        if (n > 0 && n <= 4) teile[static_cast<std::size_t>(n - 1)] = position;
+        position = teil;
+        ++n;
+        if (punkt < 0) break;
+        start = punkt + 1;
+    }
+
+    QString ergebnis;
+    bool null = false;
+    for (int d = 1; d <= maske.Ebenen; ++d) {
+        const int64_t w = d <= n - 1 ? Teil_Wert(teile[static_cast<std::size_t>(d - 1)]) : 0;
+        if (w == 0) null = true;
+        if (!ergebnis.isEmpty()) ergebnis += QLatin1Char('.');
+        ergebnis += OZ_Teil(w, maske.Breite[static_cast<std::size_t>(d - 1)]);
+    }
+    const int64_t p = n > 0 ? Teil_Wert(position) : 0;
+    if (p == 0) null = true;
+    if (!ergebnis.isEmpty()) ergebnis += QLatin1Char('.');
+    ergebnis += OZ_Teil(p, maske.Position);
+    if (null) fehler = OZ_Fehler_Null;
+    return ergebnis;
+}
+
+DA11_Prüfung_Ergebnis Sub_Prüfe_DA11(Projekt& projekt)
+{
+    DA11_Prüfung_Ergebnis ergebnis;
+    const OZ_Maske maske = OZ_Maske_Lesen(projekt.Parameter.DA11_OZ_Maske);
+    ergebnis.Maske_Unbrauchbar = maske.Unbrauchbar();
+
+    // How often each sheet number occurs over all sections of all lines: a
+    // number held twice marks both sections, as comparing each with every
+    // other would.
+    std::unordered_map<int16_t, int32_t> anzahl;
+    const int32_t strang_anzahl = projekt.Strang_Anzahl();
+    for (int32_t i = 1; i <= strang_anzahl; ++i) {
+        const Strang_Daten& s = projekt.Strang(i);
+        for (std::size_t j = 1; j <= s.Haltungen.size(); ++j) {
+            const int16_t b = s.Haltungen(j).Blattnummer;
+            if (b != 0) ++anzahl[b];
+        }
+    }
+
+    QString fehler;
+    for (int32_t i = 1; i <= strang_anzahl; ++i) {
+        Strang_Daten& s = projekt.Strang(i);
+        for (std::size_t j = 1; j <= s.Haltungen.size(); ++j) {
+            Haltung_Daten& h = s.Haltungen(j);
+            if (h.Blattnummer == 0)
+                h.Blattnummer_Fehler = Blatt_Fehler_Keine;
+            else if (anzahl[h.Blattnummer] > 1)
+                h.Blattnummer_Fehler = Blatt_Fehler_Doppelt;
+            else
+                h.Blattnummer_Fehler.clear();
+            for (int k = 1; k <= Haltung_Daten::OZ_Anzahl; ++k) {
+                QString& oz = h.OZ(k);
+                if (oz.isEmpty()) {
+                    h.OZ_Fehler(k).clear();
+                    continue;
+                }
+                QString neu = OZ_Normalisieren(oz, maske, fehler);
+                h.OZ_Fehler(k) = fehler;
+                if (neu != oz) {
+                    oz = std::move(neu);
+                    ergebnis.Geändert = true;
+                }
+            }
+        }
+    }
+    return ergebnis;
+}
+
+void Maske_Unbrauchbar_Melden(Message_Service& messages, const QString& maske)
+{
+    Show_Message(messages, Msg::OK + Msg::Ausruf,
+                 QStringLiteral(" Die 'Maske der Ordnungszahl' '") + maske +
+                     QStringLiteral("' ist nicht gültig.\r\n\r\n") +
+                     QStringLiteral(" Die Ordnungszahlen werden nicht an die Maske angepasst.\r\n") +
+                     QStringLiteral(" Bitte korrigieren Sie die Maske auf der Seite 'Grundeinstellungen'."),
+                 QStringLiteral("'Maske der Ordnungszahl'"));
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Position numbers (OZ), the project's OZ mask and the DA11 checks of sheet
+// and position numbers.
+#include <QString>
+#include <array>
+#include <cstdint>
+
+class Message_Service;
+struct Projekt;
+
+// The OZ mask read by counting characters: the digit d ("1" to "4") as often
+// as level d has digits, "P" as often as the position has digits.
+struct OZ_Maske {
+    std::array<int, 4> Breite{};  // width of levels 1..4
+    int Ebenen = 0;               // highest level that occurs, 0 when none
+    int Position = 0;             // width of the position
+    // A mask that a project file can hold but the parameter page never
+    // commits: no position digit, or a level without digits below a level
+    // with digits. Under it stored position numbers are left as they are.
+    bool Unbrauchbar() const;
+};
+
+OZ_Maske OZ_Maske_Lesen(const QString& maske);
+
+// A number written with four zeros in front, of which the last w characters
+// are kept (2 of width 2: "02"; 1234 of width 3: "234").
+QString OZ_Teil(int64_t wert, int breite);
+
+inline const QString OZ_Fehler_Null = QStringLiteral("In der 'Ordnungszahl' sind noch 0-Werte zugewiesen");
+inline const QString OZ_Fehler_Maske = QStringLiteral("Die 'Ordnungszahl' passt nicht zur 'Maske der Ordnungszahl'");
+inline const QString Blatt_Fehler_Keine =
+    QStringLiteral("Der Haltung ist noch keine gültige 'Blattnummer' zugewiesen worden");
+inline const QString Blatt_Fehler_Doppelt =
+    QStringLiteral("Die zugewiese 'Blattnummer' der Haltung ist nicht eindeutig");
+
+// One position number brought into the mask's form; fehler gets "" or the
+// error text. Under an unusable mask the text is returned unchanged with
+// OZ_Fehler_Maske (an empty text stays empty without error).
+QString OZ_Normalisieren(const QString& text, const OZ_Maske& maske, QString& fehler);
+
+struct DA11_Prüfung_Ergebnis {
+    bool Geändert = false;  // at least one position number was rewritten
+    bool Maske_Unbrauchbar = false;
+};
+
+// The sheet-number and position-number checks over every section of every
+// line, active or not: position numbers normalised in place, every error text
+// written anew. Linear in the number of sections.
+DA11_Prüfung_Ergebnis Sub_Prüfe_DA11(Projekt& projekt);
+
+// The one message about an unusable mask.
+void Maske_Unbrauchbar_Melden(Message_Service& messages, const QString& maske);

@@ -1,0 +1,92 @@
+#pragma once
+// The quantity list without a grid: one row per section of every line with
+// its 62 cells in column order, sorted by the chosen grouping, with a
+// subtotal row after every group and the grand total at the end. The grid
+// page, the result-list pages, the DA11 export and the tools only read it.
+//
+// Cells hold texts as the grid shows them (quantities with a decimal comma);
+// sums are taken from these texts, so every subtotal is exactly the sum of
+// what the rows above it show.
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+struct Projekt;
+
+// Columns, numbered 1..62 in grid order.
+namespace Spalte {
+constexpr int aktiv = 1, Strang = 2, von = 3, nach = 4, NW = 5, DN = 6, RM = 7;
+constexpr int Erste_Menge = 8;  // 8..33: the quantity keys in key order
+constexpr int Bauteil = 34, Blattnummer = 35, AT = 36;
+constexpr int Erster_OZ = 37;  // 37..62: "<key>_OZ" in key order
+constexpr int Anzahl = 62;
+}  // namespace Spalte
+
+// The column keys in grid order (index 0 is column 1).
+const std::array<QString, Spalte::Anzahl>& Spalten_Schlüssel();
+// Column number 1..62 of a key (exact, with case); 0 for none.
+int Spalten_Nummer(const QString& key);
+// Columns that sort and compare as numbers (NW, DN, the quantities, AT).
+bool Spalte_Numerisch(int spalte);
+// Columns the subtotals add up: the 26 quantities.
+bool Spalte_Summierbar(int spalte);
+
+// Colours as 0x00BBGGRR; Farbe_Normal: the grid's normal text colour or no
+// back colour of its own.
+inline constexpr uint32_t Farbe_Normal = 0xFFFFFFFFu;
+constexpr uint32_t Farbe_RGB(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); }
+inline constexpr uint32_t Farbe_Inaktiv = Farbe_RGB(127, 127, 127);
+inline constexpr uint32_t Farbe_Summe = Farbe_RGB(255, 253, 201);
+inline constexpr uint32_t Farbe_Blatt_Fehler = Farbe_RGB(255, 216, 216);
+inline constexpr uint32_t Farbe_OZ = Farbe_RGB(106, 140, 203);
+
+enum class Zeilen_Art : uint8_t { Haltung, Zwischensumme, Gesamtsumme };
+
+struct Mengen_Zeile {
+    QString Schlüssel;  // "<line>_<section>", "ZS<n>" or "GS"
+    Zeilen_Art Art = Zeilen_Art::Haltung;
+    int32_t Strang = 0;  // section rows: line and section number
+    int32_t Haltung = 0;
+    std::array<QString, Spalte::Anzahl> Zellen;
+    uint32_t Textfarbe = Farbe_Normal;          // every cell but the OZ cells
+    uint32_t OZ_Textfarbe = Farbe_Normal;       // the 26 OZ cells
+    uint32_t Hintergrund = Farbe_Normal;        // every cell (summary rows)
+    uint32_t Blatt_Hintergrund = Farbe_Normal;  // the Blattnummer cell of a section row
+    bool Fett = false;                          // summary rows
+    bool aktiv_Gesperrt = false;                // the aktiv cell cannot be edited
+
+    QString& Zelle(int spalte) { return Zellen[static_cast<std::size_t>(spalte - 1)]; }
+    const QString& Zelle(int spalte) const { return Zellen[static_cast<std::size_t>(spalte - 1)]; }
+};
+
+// The entries of the grouping choice, by index 0..8: "Keine", "Strang", "NW",
+// "DN", "RM", "DN+RM", "Bauteil", "Strang+DN+RM", "Bauteil+DN+RM".
+const QStringList& Gruppierung_Einträge();
+
+struct Mengen_Liste {
+    std::vector<Mengen_Zeile> Zeilen;
+    // Index of the row with this key, -1 when there is none.
+    int32_t Zeile_Suchen(const QString& schlüssel) const;
+};
+
+// Rebuilds the list from the records: rows, grouping (0..8; other values
+// count as 0), subtotals and total, and in DA11 edit mode the OZ cells.
+void Load_DN(const Projekt& projekt, Mengen_Liste& liste, int32_t gruppierung, bool da11_bearbeitung = false);
+
+// Subtotal rows after every group of equal texts in the three grouping
+// columns (numbers 1..62, 0 for none) and the total row (ReCalc false); or
+// only the sums of existing summary rows written anew (ReCalc true).
+void Summen_DN(Mengen_Liste& liste, int32_t sort_col, int32_t sort_col1, int32_t sort_col2, bool ReCalc);
+
+// The OZ cells of every section row from the records' position numbers.
+void DN_set_OZ(const Projekt& projekt, Mengen_Liste& liste);
+
+// A quantity as the list shows it: its general number text with "," as
+// decimal sign (",25", "12,5", "0").
+QString Mengen_Text(float wert);
+// A cell read as a number: "," taken as ".", the leading number, 0 for none.
+double Zellen_Wert(const QString& text);
+// An aktiv cell read as a Boolean: "True"/"False" or a number (0 is false).
+bool Aktiv_Wahr(const QString& text);

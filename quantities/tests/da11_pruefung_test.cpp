@@ -1,0 +1,165 @@
+// Position numbers under the OZ mask, sheet numbers, and the checks as the
+// last stage of every recalculation.
+#include "calc/Berechnung.h"
+#include "mengen_fixture.h"
+#include "quantities/DA11_Pruefung.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(OZ_Maske, Normalisieren)
+{
+    const QString N = OZ_Fehler_Null;
+    const QString M = OZ_Fehler_Maske;
+    struct Fall {
+        const char* maske;
+        const char* text;
+        const char* ergebnis;
+        QString fehler;
+    };
+    const Fall fälle[] = {
+        {"1122PPP", "1.2.3", "01.02.003", ""},
+        {"1122PPP", "01.02.003", "01.02.003", ""},
+        {"1122PPP", "1.2", "01.00.002", N},
+        {"1122PPP", "5", "00.00.005", N},
+        {"1122PPP", "1.2.3.4", "01.02.004", ""},
+        {"1122PPP", "1.2.1234", "01.02.234", ""},
+        {"1122PPP", "", "", ""},
+        {"PPP", "1.2.3", "003", ""},
+        {"PPP", "", "", ""},
+        {"1PPPPPP", "1.3", "1.00003", ""},        // at most four zeros in front
+        {"1122PPP", "1..3", "00.00.001", N},      // parts end at the first empty one
+        {"1122PPP", ".5", "00.00.000", N},        // no part: position 0
+        {"1122PPP", "1.2.", "01.00.002", N},      // a trailing "." adds no part
+        {"1122PPP", "a.b.c", "00.00.000", N},     // letters read as 0
+        {"1122PPP", " 1. 2.3", "01.02.003", ""},  // blanks skipped
+        {"2211PPP", "1.2.3", "01.02.003", ""},    // order of the mask's characters does not matter
+        {"1122ppp", "1.2.3", "1.2.3", M},         // no capital "P": unusable, unchanged
+        {"13PPP", "1.2.3", "1.2.3", M},           // level 2 without digits below level 3
+        {"", "7", "7", M},
+        {"", "", "", ""},
+    };
+    for (const Fall& f : fälle) {
+        QString fehler = QStringLiteral("alt");
+        const QString text = QString::fromUtf8(f.text);
+        const OZ_Maske m = OZ_Maske_Lesen(QString::fromUtf8(f.maske));
+        const QString erwartet = m.Unbrauchbar() ? text : QString::fromUtf8(f.ergebnis);
+        EXPECT_EQ(OZ_Normalisieren(text, m, fehler), erwartet) << f.maske << " " << f.text;
+        EXPECT_EQ(fehler, f.fehler) << f.maske << " " << f.text;
+    }
+}
+
+TEST(OZ_Maske, Lesen)
+{
+    const OZ_Maske m = OZ_Maske_Lesen(QStringLiteral("1122PPP"));
+    EXPECT_EQ(m.Breite, (std::array<int, 4>{2, 2, 0, 0}));
+    EXPECT_EQ(m.Ebenen, 2);
+    EXPECT_EQ(m.Position, 3);
+    EXPECT_FALSE(m.Unbrauchbar());
+    EXPECT_TRUE(OZ_Maske_Lesen(QStringLiteral("13PPP")).Unbrauchbar());
+    EXPECT_TRUE(OZ_Maske_Lesen(QStringLiteral("1122")).Unbrauchbar());
+    EXPECT_FALSE(OZ_Maske_Lesen(QStringLiteral("PPP")).Unbrauchbar());
+}
+
+TEST(Sub_Prüfe_DA11, Blattnummern)
+{
+    Mengen_Projekt t;
+    t.Strang(QStringLiteral("A"), 3);
+    t.Strang(QStringLiteral("B"), 2, QStringLiteral("T"), 0);
+    t.h(1, 1).Blattnummer = 5;
+    t.h(1, 2).Blattnummer = 0;
+    t.h(1, 3).Blattnummer = 7;
+    t.h(2, 1).Blattnummer = 5;  // inactive line: counts all the same
+    t.h(2, 2).Blattnummer = 8;
+    t.h(1, 3).Blattnummer_Fehler = QStringLiteral("alt");
+    const DA11_Prüfung_Ergebnis e = Sub_Prüfe_DA11(t.projekt);
+    EXPECT_FALSE(e.Geändert);
+    EXPECT_EQ(t.h(1, 1).Blattnummer_Fehler, Blatt_Fehler_Doppelt);
+    EXPECT_EQ(t.h(2, 1).Blattnummer_Fehler, Blatt_Fehler_Doppelt);
+    EXPECT_EQ(t.h(1, 2).Blattnummer_Fehler, Blatt_Fehler_Keine);
+    EXPECT_EQ(t.h(1, 3).Blattnummer_Fehler, "");
+    EXPECT_EQ(t.h(2, 2).Blattnummer_Fehler, "");
+}
+
+TEST(Sub_Prüfe_DA11, NormalisiertUndMeldetÄnderung)
+{
+    Mengen_Projekt t;
+    t.Strang(QStringLiteral("A"), 2, QStringLiteral("S"), 0);
+    t.h(1, 1).HA_OZ = QStringLiteral("1.2.3");
+    t.h(1, 2).aktiv = 0;
+    t.h(1, 2).DP_OZ = QStringLiteral("1.2");
+    t.h(1, 2).GA_OZ_Fehler = QStringLiteral("alt");
+    DA11_Prüfung_Ergebnis e = Sub_Prüfe_DA11(t.projekt);
+    EXPECT_TRUE(e.Geändert);
+    EXPECT_EQ(t.h(1, 1).HA_OZ, "01.02.003");
+    EXPECT_EQ(t.h(1, 1).HA_OZ_Fehler, "");
+    EXPECT_EQ(t.h(1, 2).DP_OZ, "01.00.002");
+    EXPECT_EQ(t.h(1, 2).DP_OZ_Fehler, OZ_Fehler_Null);
+    EXPECT_EQ(t.h(1, 2).GA_OZ_Fehler, "");
+    // Already in the mask's form: nothing changes.
+    e = Sub_Prüfe_DA11(t.projekt);
+    EXPECT_FALSE(e.Geändert);
+    EXPECT_EQ(t.h(1, 2).DP_OZ_Fehler, OZ_Fehler_Null);
+}
+
+TEST(Sub_Prüfe_DA11, UnbrauchbareMaskeLässtNummernStehen)
+{
+    Mengen_Projekt t;
+    t.Strang(QStringLiteral("A"), 1);
+    t.projekt.Parameter.DA11_OZ_Maske = QStringLiteral("13PPP");
+    t.h(1, 1).HA_OZ = QStringLiteral("01.2.003");
+    const DA11_Prüfung_Ergebnis e = Sub_Prüfe_DA11(t.projekt);
+    EXPECT_FALSE(e.Geändert);
+    EXPECT_TRUE(e.Maske_Unbrauchbar);
+    EXPECT_EQ(t.h(1, 1).HA_OZ, "01.2.003");
+    EXPECT_EQ(t.h(1, 1).HA_OZ_Fehler, OZ_Fehler_Maske);
+    EXPECT_EQ(t.h(1, 1).GA_OZ_Fehler, "");
+}
+
+// The checks run as the last stage of the recalculation: a rewritten
+// position number marks the project modified; an unusable mask is reported
+// once, not after every recalculation.
+class Fenster_Save : public Fenster_Bindung {
+public:
+    int gespeichert = 0;
+    void Get_Values(Projekt&) override {}
+    void Set_Values(Projekt&) override {}
+    void Mat_Timer_Anhalten() override {}
+    void Mat_Timer_Starten() override {}
+    void set_Save(bool g) override { gespeichert += g ? 1 : 0; }
+};
+
+TEST(Sub_Prüfe_DA11, StufeDerNeuberechnung)
+{
+    Mengen_Projekt t;
+    t.Strang(QStringLiteral("A"), 1);
+    t.h(1, 1).Blattnummer = 3;
+    t.h(1, 1).RL_OZ = QStringLiteral("4.5.6");
+    Fenster_Save f;
+    Berechnung_Kontext k;
+    k.messages = &t.messages;
+    k.fenster = &f;
+    Sub_Berechnung_V(t.projekt, k, 0, 0);
+    EXPECT_EQ(t.h(1, 1).RL_OZ, "04.05.006");
+    EXPECT_EQ(f.gespeichert, 1);
+    Sub_Berechnung_V(t.projekt, k, 0, 0);
+    EXPECT_EQ(f.gespeichert, 1);
+    EXPECT_TRUE(t.messages.Log().empty());
+
+    t.projekt.Parameter.DA11_OZ_Maske = QStringLiteral("1122");
+    Sub_Berechnung_V(t.projekt, k, 0, 0);
+    Sub_Berechnung_V(t.projekt, k, 0, 0);
+    ASSERT_EQ(t.messages.Log().size(), 1u);
+    EXPECT_EQ(t.messages.Log()[0].title, "'Maske der Ordnungszahl'");
+    EXPECT_EQ(t.h(1, 1).RL_OZ, "04.05.006");
+    EXPECT_EQ(t.h(1, 1).RL_OZ_Fehler, OZ_Fehler_Maske);
+    // Mended and broken again: reported again.
+    t.projekt.Parameter.DA11_OZ_Maske = QStringLiteral("1122PPP");
+    Sub_Berechnung_V(t.projekt, k, 0, 0);
+    t.projekt.Parameter.DA11_OZ_Maske = QStringLiteral("1122");
+    Sub_Berechnung_V(t.projekt, k, 0, 0);
+    EXPECT_EQ(t.messages.Log().size(), 2u);
+}
+
+}  // namespace

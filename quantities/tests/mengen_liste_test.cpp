@@ -1,0 +1,204 @@
+// The quantity list without a grid: rows, texts, grouping, subtotals, total.
+#include "mengen_fixture.h"
+#include "quantities/Mengen_Liste.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Schlüssel(const Mengen_Liste& l)
+{
+    QStringList s;
+    for (const Mengen_Zeile& z : l.Zeilen) s << z.Schlüssel;
+    return s;
+}
+
+QStringList Spalte_Texte(const Mengen_Liste& l, int spalte)
+{
+    QStringList s;
+    for (const Mengen_Zeile& z : l.Zeilen) s << z.Zelle(spalte);
+    return s;
+}
+
+constexpr int HA = Spalte::Erste_Menge;
+
+// Line A: sections HA 1.25 (DN 300), 2.5 (DN 200, section off), 0.25 (DN 300);
+// line B: 12.5 (DN 200), 3 (DN 300).
+struct Liste_Projekt : Mengen_Projekt {
+    Liste_Projekt()
+    {
+        Strang(QStringLiteral(" A "), 3);
+        Strang(QStringLiteral("B"), 2, QStringLiteral("T"));
+        const float ha[] = {1.25f, 2.5f, .25f, 12.5f, 3};
+        const int16_t dn[] = {300, 200, 300, 200, 300};
+        int n = 0;
+        for (int i = 1; i <= 2; ++i)
+            for (int j = 1; j <= (i == 1 ? 3 : 2); ++j, ++n) {
+                h(i, j).V_Aushub_Haltung = ha[n];
+                h(i, j).DN = dn[n];
+            }
+        h(1, 2).aktiv = 0;
+    }
+};
+
+TEST(Mengen_Liste, Spalten)
+{
+    const auto& s = Spalten_Schlüssel();
+    EXPECT_EQ(s[0], "aktiv");
+    EXPECT_EQ(s[6], "RM");
+    EXPECT_EQ(s[7], "HA");
+    EXPECT_EQ(s[32], "DP");
+    EXPECT_EQ(s[33], "Bauteil");
+    EXPECT_EQ(s[35], "AT");
+    EXPECT_EQ(s[36], "HA_OZ");
+    EXPECT_EQ(s[61], "DP_OZ");
+    EXPECT_EQ(Spalten_Nummer(QStringLiteral("uB")), 12);
+    EXPECT_EQ(Spalten_Nummer(QStringLiteral("UB")), 0);
+}
+
+TEST(Mengen_Liste, Zahlentexte)
+{
+    EXPECT_EQ(Mengen_Text(.25f), ",25");
+    EXPECT_EQ(Mengen_Text(12.5f), "12,5");
+    EXPECT_EQ(Mengen_Text(0), "0");
+    EXPECT_EQ(Mengen_Text(12.3456789f), "12,34568");
+    EXPECT_EQ(Mengen_Text(-0.5f), "-,5");
+    EXPECT_DOUBLE_EQ(Zellen_Wert(QStringLiteral("12,5")), 12.5);
+    EXPECT_DOUBLE_EQ(Zellen_Wert(QStringLiteral(",25")), .25);
+    EXPECT_DOUBLE_EQ(Zellen_Wert(QString()), 0);
+    EXPECT_TRUE(Aktiv_Wahr(QStringLiteral("True")));
+    EXPECT_FALSE(Aktiv_Wahr(QStringLiteral("False")));
+    EXPECT_FALSE(Aktiv_Wahr(QStringLiteral("0")));
+    EXPECT_TRUE(Aktiv_Wahr(QStringLiteral("1")));
+}
+
+TEST(Mengen_Liste, ZeileEinerHaltung)
+{
+    Liste_Projekt t;
+    Haltung_Daten& h = t.h(2, 1);
+    h.Bauteil = 17;
+    h.Blattnummer = 4;
+    h.Blattnummer_Fehler = QStringLiteral("x");
+    h.AT = 2.125f;
+    h.Nennweite = 250;
+    h.Material = QStringLiteral(" PVC ");
+    h.V_DP = 12.3456789f;
+    h.HA_OZ = QStringLiteral("01.02.003");
+    Mengen_Liste l;
+    Load_DN(t.projekt, l, 0);
+    const Mengen_Zeile& z = l.Zeilen[3];
+    EXPECT_EQ(z.Schlüssel, "2_1");
+    EXPECT_EQ(z.Zelle(Spalte::aktiv), "True");
+    EXPECT_EQ(z.Zelle(Spalte::Strang), "B");
+    EXPECT_EQ(z.Zelle(Spalte::von), "T1");
+    EXPECT_EQ(z.Zelle(Spalte::nach), "T2");
+    EXPECT_EQ(z.Zelle(Spalte::NW), "250");
+    EXPECT_EQ(z.Zelle(Spalte::DN), "200");
+    EXPECT_EQ(z.Zelle(Spalte::RM), "PVC");
+    EXPECT_EQ(z.Zelle(HA), "12,5");
+    EXPECT_EQ(z.Zelle(Spalte::Erste_Menge + 25), "12,34568");
+    EXPECT_EQ(z.Zelle(Spalte::Bauteil), "17");
+    EXPECT_EQ(z.Zelle(Spalte::Blattnummer), "4");
+    EXPECT_EQ(z.Zelle(Spalte::AT), "2,125");
+    EXPECT_EQ(z.Blatt_Hintergrund, Farbe_Blatt_Fehler);
+    EXPECT_EQ(z.Zelle(Spalte::Erster_OZ), "");  // outside the DA11 edit mode
+    EXPECT_EQ(l.Zeilen[0].Zelle(Spalte::Strang), "A");
+
+    Load_DN(t.projekt, l, 0, true);
+    EXPECT_EQ(l.Zeilen[3].Zelle(Spalte::Erster_OZ), "01.02.003");
+}
+
+TEST(Mengen_Liste, KeineGruppierung)
+{
+    Liste_Projekt t;
+    Mengen_Liste l;
+    Load_DN(t.projekt, l, 0);
+    EXPECT_EQ(Schlüssel(l), (QStringList{"1_1", "1_2", "1_3", "2_1", "2_2", "ZS1", "GS"}));
+    // 1.25 + 0.25 + 12.5 + 3 = 17 (the inactive 2.5 left out)
+    EXPECT_EQ(Spalte_Texte(l, HA), (QStringList{"1,25", "2,5", ",25", "12,5", "3", "17", "17"}));
+    EXPECT_EQ(l.Zeilen[1].Textfarbe, Farbe_Inaktiv);
+    EXPECT_EQ(l.Zeilen[1].Zelle(Spalte::aktiv), "False");
+    EXPECT_FALSE(l.Zeilen[1].aktiv_Gesperrt);
+    EXPECT_EQ(l.Zeilen[0].Textfarbe, Farbe_Normal);
+    const Mengen_Zeile& zs = l.Zeilen[5];
+    EXPECT_EQ(zs.Zelle(Spalte::Strang), "Zwischen-Summe:");
+    EXPECT_EQ(zs.Zelle(Spalte::aktiv), "0");
+    EXPECT_TRUE(zs.aktiv_Gesperrt);
+    EXPECT_TRUE(zs.Fett);
+    EXPECT_EQ(zs.Hintergrund, Farbe_Summe);
+    EXPECT_EQ(zs.Zelle(Spalte::DN), "");
+    EXPECT_EQ(zs.Zelle(Spalte::AT), "");
+    EXPECT_EQ(l.Zeilen[6].Zelle(Spalte::Strang), "Gesamt-Summe:");
+    // Quantities that are all 0 sum to "0".
+    EXPECT_EQ(zs.Zelle(Spalte::Erste_Menge + 1), "0");
+}
+
+TEST(Mengen_Liste, GruppierungNachDN)
+{
+    Liste_Projekt t;
+    Mengen_Liste l;
+    Load_DN(t.projekt, l, 3);
+    // DN 200: 2.5 (off) and 12.5; DN 300: 1.25 + 0.25 + 3 = 4.5
+    EXPECT_EQ(Schlüssel(l), (QStringList{"1_2", "2_1", "ZS1", "1_1", "1_3", "2_2", "ZS2", "GS"}));
+    EXPECT_EQ(Spalte_Texte(l, HA), (QStringList{"2,5", "12,5", "12,5", "1,25", ",25", "3", "4,5", "17"}));
+}
+
+TEST(Mengen_Liste, GruppierungNachStrangOhneSortierung)
+{
+    Liste_Projekt t;
+    Mengen_Liste l;
+    Load_DN(t.projekt, l, 1);
+    // A: 1.25 + 0.25 = 1.5; B: 12.5 + 3 = 15.5
+    EXPECT_EQ(Schlüssel(l), (QStringList{"1_1", "1_2", "1_3", "ZS1", "2_1", "2_2", "ZS2", "GS"}));
+    EXPECT_EQ(Spalte_Texte(l, HA), (QStringList{"1,25", "2,5", ",25", "1,5", "12,5", "3", "15,5", "17"}));
+}
+
+TEST(Mengen_Liste, StrangDNRMSortiertNachText)
+{
+    Liste_Projekt t;
+    t.h(1, 3).Material = QStringLiteral("PVC");
+    Mengen_Liste l;
+    Load_DN(t.projekt, l, 7);
+    // Strang "A": DN 200 SB | DN 300 PVC | DN 300 SB; "B": DN 200 | DN 300
+    EXPECT_EQ(Schlüssel(l), (QStringList{"1_2", "ZS1", "1_3", "ZS2", "1_1", "ZS3", "2_1", "ZS4", "2_2", "ZS5", "GS"}));
+}
+
+TEST(Mengen_Liste, InaktiverStrang)
+{
+    Liste_Projekt t;
+    t.projekt.Strang(2).aktiv = 0;
+    Mengen_Liste l;
+    Load_DN(t.projekt, l, 0);
+    EXPECT_EQ(l.Zeilen[3].Zelle(Spalte::aktiv), "0");
+    EXPECT_TRUE(l.Zeilen[3].aktiv_Gesperrt);
+    EXPECT_EQ(l.Zeilen[3].Textfarbe, Farbe_Inaktiv);
+    EXPECT_EQ(l.Zeilen[5].Zelle(HA), "1,5");
+}
+
+TEST(Mengen_Liste, NeuBerechnenNachAktivÄnderung)
+{
+    Liste_Projekt t;
+    Mengen_Liste l;
+    Load_DN(t.projekt, l, 3);
+    l.Zeilen[1].Zelle(Spalte::aktiv) = QStringLiteral("0");  // 12.5 off
+    l.Zeilen[0].Zelle(Spalte::aktiv) = QStringLiteral("1");  // 2.5 on
+    Summen_DN(l, 0, 0, 0, true);
+    EXPECT_EQ(Spalte_Texte(l, HA), (QStringList{"2,5", "12,5", "2,5", "1,25", ",25", "3", "4,5", "7"}));
+    EXPECT_EQ(l.Zeilen[1].Textfarbe, Farbe_Inaktiv);
+    EXPECT_EQ(l.Zeilen[0].Textfarbe, Farbe_Normal);
+    EXPECT_EQ(l.Zeilen.back().Textfarbe, Farbe_Inaktiv);
+    EXPECT_EQ(l.Zeilen[2].Schlüssel, "ZS1");
+    Summen_DN(l, 0, 0, 0, true);
+    EXPECT_EQ(l.Zeilen.back().Zelle(HA), "7");
+}
+
+TEST(Mengen_Liste, LeerUndOhneHaltungen)
+{
+    Mengen_Projekt t;
+    t.Strang(QStringLiteral("A"), 0);
+    Mengen_Liste l;
+    Load_DN(t.projekt, l, 2);
+    EXPECT_TRUE(l.Zeilen.empty());
+}
+
+}  // namespace
