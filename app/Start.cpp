@@ -24,20 +24,6 @@ void Hinweis(const QString& text)
     std::fflush(stderr);
 }
 
-// The main window as a batch run has it: nothing is shown and nothing is
-// taken from fields; the recalculation runs on the records as they stand.
-class Batch_Fenster final : public Ohne_Fenster {
-public:
-    explicit Batch_Fenster(Berechnung_Kontext& kontext) : kontext_(kontext) {}
-    void Sub_Berechnung_V(Projekt& projekt, bool show_message, bool get_value) override
-    {
-        ::Sub_Berechnung_V(projekt, kontext_, show_message ? -1 : 0, get_value ? -1 : 0);
-    }
-
-private:
-    Berechnung_Kontext& kontext_;
-};
-
 int Exit_Von(Öffnen_Ergebnis e)
 {
     switch (e) {
@@ -83,7 +69,7 @@ int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& ma
     projekt.Katalog.Material_Index = 0;
     projekt.Katalog.Rohrtyp_Index = 0;
 
-    Batch_Fenster fenster(kontext);
+    Fenster_Ohne_Anzeige_Rechnend fenster(kontext);
     Projekt_Umfeld u{dokument, fenster, messages, cache, env, true, QString(), {}};
 
     QString datei = massen_datei;

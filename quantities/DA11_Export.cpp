@@ -28,14 +28,6 @@ QString Zeilen(std::initializer_list<const char16_t*> zeilen)
     return t;
 }
 
-bool Haltungen_Im_Strang(const Strang_Daten& s, int32_t& n)
-{
-    const auto a = std::min<int64_t>(
-        {s.Anzahl_Haltung, static_cast<int64_t>(s.Haltungen.size()), static_cast<int64_t>(s.Schächte.size()) - 1});
-    n = static_cast<int32_t>(std::max<int64_t>(0, a));
-    return n > 0;
-}
-
 QString Ohne_Punkte(const QString& text)
 {
     QString t = text;
@@ -93,8 +85,8 @@ DA11_Plan DA11_Export_Planen(const Projekt& projekt)
     bool oz_fehler = false;
     for (int32_t i = 1; i <= projekt.Strang_Anzahl(); ++i) {
         const Strang_Daten& s = projekt.Strang(i);
-        int32_t n = 0;
-        if (s.aktiv == 0 || !Haltungen_Im_Strang(s, n)) continue;
+        const int32_t n = Haltungen_Im_Strang(s);
+        if (s.aktiv == 0) continue;
         for (int32_t j = 1; j <= n; ++j) {
             const Haltung_Daten& h = s.Haltungen(static_cast<std::size_t>(j));
             if (h.aktiv == 0) continue;
@@ -163,8 +155,8 @@ QByteArray DA11_Inhalt(const Projekt& projekt, const Mengen_Liste& liste, Messag
     const QString stern_strich = QStringLiteral("*") + QString(56, QLatin1Char('-'));
     for (int32_t i = 1; i <= projekt.Strang_Anzahl(); ++i) {
         const Strang_Daten& s = projekt.Strang(i);
-        int32_t n = 0;
-        if (s.aktiv == 0 || !Haltungen_Im_Strang(s, n)) continue;
+        const int32_t n = Haltungen_Im_Strang(s);
+        if (s.aktiv == 0) continue;
         for (int32_t j = 1; j <= n; ++j) {
             const Haltung_Daten& h = s.Haltungen(static_cast<std::size_t>(j));
             if (h.aktiv == 0) continue;

@@ -97,7 +97,7 @@ DA11_Prüfung_Ergebnis Sub_Prüfe_DA11(Projekt& projekt)
 {
     DA11_Prüfung_Ergebnis ergebnis;
     const OZ_Maske maske = OZ_Maske_Lesen(projekt.Parameter.DA11_OZ_Maske);
-    ergebnis.Maske_Unbrauchbar = maske.Unbrauchbar();
+    const bool unbrauchbar = maske.Unbrauchbar();
 
     // How often each sheet number occurs over all sections of all lines: a
     // number held twice marks both sections, as comparing each with every
@@ -129,6 +129,8 @@ DA11_Prüfung_Ergebnis Sub_Prüfe_DA11(Projekt& projekt)
                     h.OZ_Fehler(k).clear();
                     continue;
                 }
+                // Only a mask that would cut a stored number is worth a word.
+                if (unbrauchbar) ergebnis.Maske_Unbrauchbar = true;
                 QString neu = OZ_Normalisieren(oz, maske, fehler);
                 h.OZ_Fehler(k) = fehler;
                 if (neu != oz) {

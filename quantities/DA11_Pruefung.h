@@ -39,8 +39,8 @@ inline const QString Blatt_Fehler_Doppelt =
 QString OZ_Normalisieren(const QString& text, const OZ_Maske& maske, QString& fehler);
 
 struct DA11_Prüfung_Ergebnis {
-    bool Geändert = false;  // at least one position number was rewritten
-    bool Maske_Unbrauchbar = false;
+    bool Geändert = false;           // at least one position number was rewritten
+    bool Maske_Unbrauchbar = false;  // and at least one position number was left as it stood
 };
 
 // The sheet-number and position-number checks over every section of every

@@ -81,6 +81,14 @@ bool Aktiv_Wahr(const QString& text)
     return Zellen_Wert(text) != 0;
 }
 
+int32_t Haltungen_Im_Strang(const Strang_Daten& s)
+{
+    // A count that disagrees with the arrays must not read past them.
+    const auto n = std::min<int64_t>(
+        {s.Anzahl_Haltung, static_cast<int64_t>(s.Haltungen.size()), static_cast<int64_t>(s.Schächte.size()) - 1});
+    return static_cast<int32_t>(std::max<int64_t>(0, n));
+}
+
 namespace {
 
 QString Ganzzahl(int64_t n) { return QString::number(n); }
@@ -113,15 +121,6 @@ void Haltung_Zeile(const Projekt& projekt, int32_t i, int32_t j, Mengen_Zeile& z
     if (!h.Blattnummer_Fehler.isEmpty() && s.aktiv != 0 && h.aktiv != 0) z.Blatt_Hintergrund = Farbe_Blatt_Fehler;
     z.Zelle(Spalte::AT) = Mengen_Text(h.AT);
     z.OZ_Textfarbe = Farbe_OZ;
-}
-
-// Sections a line really holds: a count that disagrees with the arrays must
-// not read past them.
-int32_t Haltungen_Im_Strang(const Strang_Daten& s)
-{
-    const auto n = std::min<int64_t>(
-        {s.Anzahl_Haltung, static_cast<int64_t>(s.Haltungen.size()), static_cast<int64_t>(s.Schächte.size()) - 1});
-    return static_cast<int32_t>(std::max<int64_t>(0, n));
 }
 
 // Stable sort by the given columns, ascending; numeric columns as numbers.

@@ -14,6 +14,7 @@
 #include <vector>
 
 struct Projekt;
+struct Strang_Daten;
 
 // Columns, numbered 1..62 in grid order.
 namespace Spalte {
@@ -60,6 +61,9 @@ struct Mengen_Zeile {
     QString& Zelle(int spalte) { return Zellen[static_cast<std::size_t>(spalte - 1)]; }
     const QString& Zelle(int spalte) const { return Zellen[static_cast<std::size_t>(spalte - 1)]; }
 };
+
+// Sections a line really holds: its count, bounded by its arrays.
+int32_t Haltungen_Im_Strang(const Strang_Daten& strang);
 
 // The entries of the grouping choice, by index 0..8: "Keine", "Strang", "NW",
 // "DN", "RM", "DN+RM", "Bauteil", "Strang+DN+RM", "Bauteil+DN+RM".

@@ -65,7 +65,7 @@ QString Oz(int32_t a, int32_t b, int32_t c)
     return QStringLiteral("%1.%2.%3")
         .arg(a, 2, 10, QLatin1Char('0'))
         .arg(b, 2, 10, QLatin1Char('0'))
-        .arg(c, 4, 10, QLatin1Char('0'));
+        .arg(c, 3, 10, QLatin1Char('0'));
 }
 
 void Parameter_Setzen(Projekt& projekt, bool deponie)
@@ -171,7 +171,7 @@ void Haltung_Füllen(Haltung_Daten& h, const Projekt& projekt, Zufall& z, const 
     if (z.Jede(2)) {
         h.HA_OZ = Oz(1, 2, 10);
         h.GA_OZ = Oz(1, 2, 20);
-        h.RL_OZ = Oz(1, 3, nr % 1000 * 10);
+        h.RL_OZ = Oz(1, 3, nr % 100 * 10);
         h.DP_OZ = Oz(1, 4, 10);
     }
     static const char* const orte[] = {"Hauptstraße", "Am Mühlbach", "Gartenweg", "Schulstraße", "Zur Öde"};

@@ -1,0 +1,118 @@
+// The GAEB D83 reader: records by column in code page 850, the tree of areas
+// and positions, header values, and files that are no D83 file.
+#include "quantities/D83.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Code page 850: ü 0x81, ä 0x84, ß 0xE1. Lines end in CR LF, LF and a lone CR.
+const QByteArray Datei =
+    "00                          AUFTR-01                          1122PPP    \r\n"
+    "01Kanal M\x81hlenweg\r\n"
+    "11 1\r\n"
+    "12Kanalbau\r\n"
+    "11 1 2\n"
+    "12Erdarbeiten f\x81r Kan\x84le\n"
+    "21 1 2 3\r"
+    "25Aushub Graben\r"
+    "25 zweite Zeile\r\n"
+    "9\r\n"
+    "XY\r\n"
+    "52unbekannte Satzart\r\n"
+    "21 1 2 4\r\n"
+    "25Verf\x81llung\r\n"
+    "11 2\r\n"
+    "12Stra\xE1"
+    "enbau\r\n"
+    "21 2 1\r\n"
+    "25Asphalt";
+
+QStringList Ausgabe(const D83_Baum& b)
+{
+    QStringList zeilen;
+    std::function<void(int32_t)> knoten = [&](int32_t k) {
+        const D83_Knoten& n = b.Knoten[static_cast<std::size_t>(k)];
+        zeilen << QString::number(n.Tiefe) + QLatin1Char('|') + n.OZ() + QLatin1Char('|') + n.Text;
+        for (int32_t c : n.Kinder) knoten(c);
+    };
+    for (int32_t w : b.Wurzeln) knoten(w);
+    return zeilen;
+}
+
+TEST(D83, Baum)
+{
+    D83_Baum b;
+    ASSERT_EQ(D83_Baum_Bauen(Datei, QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen);
+    EXPECT_EQ(Ausgabe(b), (QStringList{
+                              "0|01|01    Kanalbau",
+                              QString::fromUtf8("1|01.02|01.02    Erdarbeiten für Kanäle"),
+                              "1|01.02.003|01.02.003    Aushub Graben zweite Zeile",
+                              QString::fromUtf8("1|01.02.004|01.02.004    Verfüllung"),
+                              QString::fromUtf8("0|02|02    Straßenbau"),
+                              // after a first-level area: beside it at the root, not under 01
+                              "0|02.001|02.001    Asphalt",
+                          }));
+    const D83_Knoten& bereich = b.Knoten[static_cast<std::size_t>(b.Suchen(QStringLiteral("_01.02")))];
+    EXPECT_TRUE(bereich.Bereich);
+    EXPECT_TRUE(bereich.Wählbar());
+    EXPECT_FALSE(b.Knoten[static_cast<std::size_t>(b.Suchen(QStringLiteral("_01")))].Wählbar());
+    EXPECT_FALSE(b.Knoten[static_cast<std::size_t>(b.Suchen(QStringLiteral("_01.02.003")))].Bereich);
+}
+
+TEST(D83, MaskeDesProjektsBestimmtDieBreiten)
+{
+    D83_Baum b;
+    ASSERT_EQ(D83_Baum_Bauen(Datei, QStringLiteral("112PPPP"), b), D83_Ergebnis::Gelesen);
+    EXPECT_GE(b.Suchen(QStringLiteral("_01.2.0003")), 0);
+    EXPECT_GE(b.Suchen(QStringLiteral("_01.2")), 0);
+}
+
+TEST(D83, SonderfälleDerSätze)
+{
+    // A "25" without a "21" before it: position 0; an area part longer than
+    // its width keeps its last digits; a level without digits in the mask
+    // gives an empty part.
+    const QByteArray d = "11 123\r\n12Eins\r\n25ohne Position\r\n11 1 5 7\r\n12Tief\r\n";
+    D83_Baum b;
+    ASSERT_EQ(D83_Baum_Bauen(d, QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen);
+    EXPECT_GE(b.Suchen(QStringLiteral("_23")), 0);
+    EXPECT_GE(b.Suchen(QStringLiteral("_23.000")), 0);
+    // 01.05. names no node 01.05: left out, reading goes on
+    EXPECT_EQ(b.Suchen(QStringLiteral("_01.05.")), -1);
+    EXPECT_EQ(b.Knoten.size(), 2u);
+}
+
+TEST(D83, KopfWerte)
+{
+    bool gefunden = false;
+    EXPECT_EQ(D83_Kopf_Wert(Datei, "00", 29, 8, gefunden), "AUFTR-01");
+    EXPECT_TRUE(gefunden);
+    EXPECT_EQ(D83_Kopf_Wert(Datei, "00", 63, 11, gefunden), "1122PPP");
+    EXPECT_EQ(D83_Kopf_Wert(Datei, "01", 3, 48, gefunden), QString::fromUtf8("Kanal Mühlenweg"));
+    EXPECT_EQ(D83_Kopf_Wert("11 1\r\n", "01", 3, 48, gefunden), "");
+    EXPECT_FALSE(gefunden);
+}
+
+TEST(D83, KeineD83Datei)
+{
+    QTemporaryDir dir;
+    const QString xml = dir.filePath(QStringLiteral("a.X83"));
+    QFile f(xml);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("11 1\r\n12Bereich\r\n<?xml version=\"1.0\"?>\r\n<GAEB/>\r\n");
+    f.close();
+    D83_Baum b;
+    QString meldung;
+    EXPECT_EQ(D83_Baum_Lesen(xml, QStringLiteral("1122PPP"), b, meldung), D83_Ergebnis::Kein_D83);
+    EXPECT_TRUE(b.Knoten.empty());
+    EXPECT_TRUE(meldung.contains(QStringLiteral("keine GAEB-D83-Datei")));
+    EXPECT_EQ(D83_Baum_Lesen(dir.filePath(QStringLiteral("fehlt.D83")), QStringLiteral("1122PPP"), b, meldung),
+              D83_Ergebnis::Nicht_Lesbar);
+    EXPECT_TRUE(meldung.contains(QStringLiteral("fehlt.D83")));
+    EXPECT_EQ(D83_Baum_Bauen(QByteArray("11 1\0\0\0", 7), QStringLiteral("1122PPP"), b), D83_Ergebnis::Kein_D83);
+}
+
+}  // namespace
