@@ -55,18 +55,6 @@ QString Datei(int32_t n)
     return dateien[n] = pfad;
 }
 
-class Rechnendes_Fenster final : public Ohne_Fenster {
-public:
-    explicit Rechnendes_Fenster(Berechnung_Kontext& k) : k_(k) {}
-    void Sub_Berechnung_V(Projekt& projekt, bool show_message, bool get_value) override
-    {
-        ::Sub_Berechnung_V(projekt, k_, show_message ? -1 : 0, get_value ? -1 : 0);
-    }
-
-private:
-    Berechnung_Kontext& k_;
-};
-
 // Everything a batch run holds, over its own copy of the file.
 struct Lauf {
     Scripted_Messages messages;
@@ -89,7 +77,7 @@ struct Lauf {
         Katalog_Laden(projekt);
         kontext.messages = &messages;
         kontext.fenster = &ohne_anzeige;
-        fenster = rechnen ? std::make_unique<Rechnendes_Fenster>(kontext) : std::make_unique<Ohne_Fenster>();
+        fenster = rechnen ? std::make_unique<Fenster_Ohne_Anzeige_Rechnend>(kontext) : std::make_unique<Ohne_Fenster>();
         u.reset(new Projekt_Umfeld{dokument, *fenster, messages, cache, env, true, QString(), {}});
         datei = Ordner().path() + QStringLiteral("/lauf%1.Massen").arg(n);
         QFile::remove(datei);

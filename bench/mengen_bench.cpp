@@ -1,0 +1,101 @@
+// The quantity list, the DA11 checks and file on a generated, recalculated
+// project of 10,000 sections, and a D83 file of 50,000 positions read into
+// its tree.
+#include "calc/Berechnung.h"
+#include "common/Message.h"
+#include "project/Parameter.h"
+#include "project/Projekt.h"
+#include "quantities/D83.h"
+#include "quantities/DA11_Export.h"
+#include "quantities/DA11_Pruefung.h"
+#include "quantities/Mengen_Liste.h"
+#include "testing/Projekt_Generator.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+Projekt& Berechnet()
+{
+    static Projekt p = [] {
+        Projekt q;
+        q.Vorgabe_Parameter = Vorgabe_Eingebaut();
+        Projekt_Erzeugen(q, {200, 10000, 11, true});
+        Scripted_Messages m;
+        Berechnung_Kontext k;
+        k.messages = &m;
+        Sub_Berechnung_V(q, k, 0, 0);
+        // Unique sheet numbers, so that the export is not refused.
+        int16_t blatt = 1;
+        for (int32_t i = 1; i <= q.Strang_Anzahl(); ++i)
+            for (int32_t j = 1; j <= q.Strang(i).Anzahl_Haltung; ++j) q.Haltung(i, j).Blattnummer = blatt++;
+        Sub_Prüfe_DA11(q);
+        return q;
+    }();
+    return p;
+}
+
+void BM_Liste(benchmark::State& state)
+{
+    const Projekt& p = Berechnet();
+    Mengen_Liste l;
+    for (auto _ : state) {
+        Load_DN(p, l, static_cast<int32_t>(state.range(0)));
+        benchmark::DoNotOptimize(l.Zeilen.size());
+    }
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+
+void BM_Sub_Prüfe_DA11(benchmark::State& state)
+{
+    Projekt& p = Berechnet();
+    for (auto _ : state) benchmark::DoNotOptimize(Sub_Prüfe_DA11(p).Geändert);
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+
+void BM_DA11_Datei(benchmark::State& state)
+{
+    const Projekt& p = Berechnet();
+    Mengen_Liste l;
+    Load_DN(p, l, 0);
+    Scripted_Messages m;
+    for (auto _ : state) benchmark::DoNotOptimize(DA11_Inhalt(p, l, m).size());
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+
+// 500 areas of two levels with 100 positions of two short-text lines each.
+QByteArray D83_Datei()
+{
+    QByteArray d = "00                          AUFTRAG                           1122PPP    \r\n";
+    int n = 0;
+    for (int a = 1; a <= 5; ++a) {
+        d += "11 " + QByteArray::number(a) + "\r\n12Bereich " + QByteArray::number(a) + "\r\n";
+        for (int b = 1; b <= 100; ++b) {
+            d += "11 " + QByteArray::number(a) + " " + QByteArray::number(b) + "\r\n12Titel\r\n";
+            for (int p = 1; p <= 100; ++p, ++n) {
+                d += "21 " + QByteArray::number(a) + " " + QByteArray::number(b) + " " + QByteArray::number(p) +
+                     "\r\n25Kurztext der Position " + QByteArray::number(n) + "\r\n25zweite Zeile\r\n";
+            }
+        }
+    }
+    return d;
+}
+
+void BM_D83_Baum(benchmark::State& state)
+{
+    const QByteArray d = D83_Datei();
+    D83_Baum b;
+    for (auto _ : state) {
+        D83_Baum_Bauen(d, QStringLiteral("1122PPP"), b);
+        benchmark::DoNotOptimize(b.Knoten.size());
+    }
+    state.SetItemsProcessed(state.iterations() * 50000);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Liste)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sub_Prüfe_DA11)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DA11_Datei)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_D83_Baum)->Unit(benchmark::kMillisecond);
+BENCHMARK_MAIN();
