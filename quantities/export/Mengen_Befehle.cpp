@@ -1,5 +1,5 @@
-// korvat_export: the quantity list, the DA11 file and the D83 position tree
-// without a window, for tests and support.
+// The commands of korvat_export for the quantity list, the DA11 file and the
+// D83 position tree, without a window, for tests and support:
 //
 //   korvat_export da11 PROJEKT.Massen AUSGABE.D11
 //   korvat_export liste PROJEKT.Massen GRUPPIERUNG AUSGABE.tsv
@@ -9,6 +9,8 @@
 // held only for the run) and never saved. Exit codes: 0 done, 1 wrong call,
 // 2 the export refuses (its message on standard error), 5 a file cannot be
 // read, 6 the output cannot be written.
+#include "quantities/export/Mengen_Befehle.h"
+
 #include "calc/Berechnung.h"
 #include "common/Ini.h"
 #include "common/Message.h"
@@ -24,7 +26,6 @@
 #include "quantities/DA11_Export.h"
 #include "quantities/Mengen_Liste.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <cstdio>
@@ -148,10 +149,13 @@ int D83(const QString& datei)
 
 }  // namespace
 
-int main(int argc, char** argv)
+bool Ist_Mengen_Befehl(const QString& befehl)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList a = QCoreApplication::arguments().mid(1);
+    return befehl == QLatin1String("da11") || befehl == QLatin1String("liste") || befehl == QLatin1String("d83");
+}
+
+int Mengen_Befehl(const QStringList& a)
+{
     if (a.size() == 3 && a[0] == QLatin1String("da11")) return DA11(a[1], a[2]);
     if (a.size() == 4 && a[0] == QLatin1String("liste")) return Liste(a[1], a[2], a[3]);
     if (a.size() == 2 && a[0] == QLatin1String("d83")) return D83(a[1]);
