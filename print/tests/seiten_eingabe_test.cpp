@@ -207,6 +207,21 @@ TEST_F(Eingabe, NichtAktivImTitel)
               260);
 }
 
+// Grey runs: every background becomes the grey of its mean brightness
+// (yellow (255 + 255 + 0) / 3 = 170, light red (255 + 216 + 216) / 3 = 229),
+// the file name's grey stays grey; white rows stay without a box.
+TEST_F(Eingabe, GrauerLauf)
+{
+    a.Massen_Datei = QStringLiteral("x.Massen");
+    Compose_Print_Pages(a, true, e);
+    const QStringList b = Befehle(1);
+    EXPECT_TRUE(b.contains(QStringLiteral("Fläche 0 650 750 690 f=aaaaaa"))) << b.join(u'\n').toStdString();
+    EXPECT_TRUE(b.contains(QStringLiteral("Fläche 1740 410 2490 450 f=e5e5e5")));
+    EXPECT_TRUE(b.filter(QStringLiteral("f=00ffff")).isEmpty());
+    EXPECT_TRUE(b.filter(QStringLiteral("f=ffffff")).isEmpty());
+    EXPECT_TRUE(b.contains(QStringLiteral("Schrift Liberation Sans 30 700 f=c0c0c0")));
+}
+
 TEST_F(Eingabe, KeineHaltungMeldung)
 {
     a.Druck_Art = Druck_Arten::Eingabewerte_Alle;
