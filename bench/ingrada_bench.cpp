@@ -1,0 +1,113 @@
+// Import of an INGRADA database with 100,000 manholes and 100,000 sections
+// through the ODBC driver manager and the SQLite ODBC driver (target: under
+// 2 s), with the memory the tables hold per row.
+#include "common/Message.h"
+#include "common/Rueckmeldung.h"
+#include "links/INGRADA_Modul.h"
+#include "platform/Registry_Store.h"
+#include "testing/Ingrada_Generator.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int32_t Schächte = 100000, Haltungen = 100000;
+
+struct Datenquelle {
+    QTemporaryDir dir;
+    QString folder;
+    bool ok = false;
+
+    Datenquelle()
+    {
+        const QString db = dir.filePath("ingrada.sqlite");
+        folder = dir.filePath("Projekt");
+        QString error;
+        ok = Ingrada_Synthetisch(Schächte, Haltungen, db, error) && Ingrada_Datendateien(folder, error);
+        QFile inst(dir.filePath("odbcinst.ini"));
+        ok = ok && inst.open(QIODevice::WriteOnly);
+        inst.write("[SQLite3]\nDriver=" KORVAT_SQLITE_ODBC "\n");
+        inst.close();
+        QFile ini(dir.filePath("odbc.ini"));
+        ok = ok && ini.open(QIODevice::WriteOnly);
+        ini.write("[SP_SUBPROJECT]\nDriver=SQLite3\nDatabase=" + db.toUtf8() + "\n");
+        ini.close();
+        qputenv("ODBCSYSINI", dir.path().toUtf8());
+        qputenv("ODBCINSTINI", "odbcinst.ini");
+        qputenv("ODBCINI", dir.filePath("odbc.ini").toUtf8());
+    }
+};
+
+// Bytes a text holds beyond its object; a text shared with a lookup row costs nothing per row.
+size_t Text(const QString& s) { return s.isDetached() ? size_t(s.capacity()) * 2 : 0; }
+
+size_t Bytes(const INGRADA_Schacht& s)
+{
+    return sizeof s + Text(s.Ident) + Text(s.Bezeichnung) + Text(s.PLZ) + Text(s.Ort) + Text(s.Ortsteil) +
+           Text(s.Lagebez) + Text(s.Lagebezkurz);
+}
+
+size_t Bytes(const INGRADA_Haltung& h)
+{
+    return sizeof h + Text(h.Ident) + Text(h.Lagebez) + Text(h.Lagebezkurz) + Text(h.Sammlerbez) +
+           Text(h.kanart_Ident) + Text(h.kanart_Description) + Text(h.Kansys_Ident) + Text(h.Kansys_Description) +
+           Text(h.kfunk_Ident) + Text(h.kfunk_Description) + Text(h.kMat_Ident) + Text(h.kMat_Description) +
+           Text(h.kMat_Graph_Text) + Text(h.Kprofart_Ident) + Text(h.Kprofart_Description) +
+           Text(h.Kprofart_Graph_Text) + Text(h.ksch_o_Ident) + Text(h.ksch_o_Bezeichnung) + Text(h.ksch_u_Ident) +
+           Text(h.ksch_u_Bezeichnung);
+}
+
+void BM_INGRADA_Import(benchmark::State& state)
+{
+    static Datenquelle quelle;
+    if (!quelle.ok) {
+        state.SkipWithError("Datenbank oder Datenquelle nicht angelegt");
+        return;
+    }
+    Scripted_Messages messages;
+    Registry_Store registry(quelle.dir.filePath("user.txt"), quelle.dir.filePath("machine.txt"));
+    Ohne_INGRADA_Fenster fenster;
+    Keine_Rückmeldung feedback;
+    INGRADA_Modul modul(messages, registry, fenster, feedback);
+    int sekunde = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        modul.INGRADA_Set_Dir(quelle.folder);
+        QFile f(QDir(quelle.folder).filePath("KSch.DAT"));
+        f.open(QIODevice::ReadWrite);
+        f.setFileTime(QDateTime::currentDateTime().addSecs(++sekunde), QFileDevice::FileModificationTime);
+        f.close();
+        state.ResumeTiming();
+        if (!modul.INGRADA_Load(quelle.folder)) {
+            state.SkipWithError("Import fehlgeschlagen");
+            return;
+        }
+    }
+    const INGRADA_Tabellen& t = modul.Tabellen();
+    size_t schacht_bytes = 0, haltung_bytes = 0;
+    for (const auto& s : t.KSch.Array) schacht_bytes += Bytes(s);
+    for (const auto& h : t.KHal.Array) haltung_bytes += Bytes(h);
+    // The key collections: a node and a bucket per row.
+    const size_t key_bytes = t.KSch.Keys.size() * (sizeof(void*) * 2 + sizeof(std::pair<int32_t, int32_t>)) +
+                             t.KSch.Keys.bucket_count() * sizeof(void*);
+    state.counters["Zeilen"] = double(t.KSch.Anzahl + t.KHal.Anzahl);
+    state.counters["Bytes_je_Schacht"] = double(schacht_bytes + key_bytes) / std::max(1, t.KSch.Anzahl);
+    state.counters["Bytes_je_Haltung"] = double(haltung_bytes + key_bytes) / std::max(1, t.KHal.Anzahl);
+}
+BENCHMARK(BM_INGRADA_Import)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
