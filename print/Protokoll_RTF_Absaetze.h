@@ -26,22 +26,22 @@ void Protokoll_Absätze(QStringView protokoll, const RTF_Einstellungen& e, Text_
     Protokoll_Absatz a;
     while (leser.Nächste(z)) {
         switch (z.art) {
-        case Zeilen_Art::Tab_Vorlage: {
+        case Protokoll_Zeilen_Art::Tab_Vorlage: {
             const Fenster_Schrift s{e.Printer_Font, double(e.Print_Standart_FontSize), letzte_fett,
                                     letzte_unterstrichen};
             tab_referenz = Runden(messer.Breite(s, z.label)) + 50 + Runden(messer.Breite(s, z.wert));
             continue;
         }
-        case Zeilen_Art::Seitenumbruch: {
+        case Protokoll_Zeilen_Art::Seitenumbruch: {
             const Protokoll_Absatz leer;
             for (int32_t i = 0; i < e.Print_NP_Row; ++i) ziel(static_cast<const Protokoll_Absatz&>(leer));
             continue;
         }
-        case Zeilen_Art::Trennlinie:
+        case Protokoll_Zeilen_Art::Trennlinie:
             Trennlinie(Protokoll_Trimmen(z.rumpf), a.text);
             a.tab_stop = -1;
             break;
-        case Zeilen_Art::Label_Wert: {
+        case Protokoll_Zeilen_Art::Label_Wert: {
             const Fenster_Schrift s{e.Printer_Font, double(e.Print_Standart_FontSize), z.fett, z.unterstrichen};
             a.tab_stop = Runden(tab_referenz - messer.Breite(s, z.wert));
             // The line is trimmed as a whole: blanks before the label and
@@ -53,7 +53,7 @@ void Protokoll_Absätze(QStringView protokoll, const RTF_Einstellungen& e, Text_
             Trimmen_In(a.text);
             break;
         }
-        case Zeilen_Art::Text:
+        case Protokoll_Zeilen_Art::Text:
             a.text.resize(0);
             a.text.append(Protokoll_Trimmen(z.rumpf));
             a.tab_stop = -1;

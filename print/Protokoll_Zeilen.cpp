@@ -70,24 +70,25 @@ bool Protokoll_Leser::Nächste(Protokoll_Zeile& z)
 
     bool tab = false;
     if (rest.startsWith(Protokoll_Trennzeichen)) {
-        z.art = Zeilen_Art::Trennlinie;
+        z.art = Protokoll_Zeilen_Art::Trennlinie;
     } else if (Abnehmen(rest, u"{TAB_INIT}")) {
-        z.art = Zeilen_Art::Tab_Vorlage;
+        z.art = Protokoll_Zeilen_Art::Tab_Vorlage;
         z.rumpf = rest;
         Teilen(rest, z.label, z.wert, tab);
     } else if (rest.startsWith(u"<NP>")) {
-        z.art = Zeilen_Art::Seitenumbruch;
+        z.art = Protokoll_Zeilen_Art::Seitenumbruch;
     } else {
         Teilen(rest, z.label, z.wert, tab);
         if (tab)
-            z.art = Zeilen_Art::Label_Wert;
+            z.art = Protokoll_Zeilen_Art::Label_Wert;
         else
             z.label = QStringView();
     }
 
     // A heading's rule line follows it; templates and page breaks are not
     // shown, so they have no rule line of their own.
-    if (z.unterstrichen && !z.ohne_linie && z.art != Zeilen_Art::Tab_Vorlage && z.art != Zeilen_Art::Seitenumbruch)
+    if (z.unterstrichen && !z.ohne_linie && z.art != Protokoll_Zeilen_Art::Tab_Vorlage &&
+        z.art != Protokoll_Zeilen_Art::Seitenumbruch)
         nächste_leeren_ = true;
     return true;
 }

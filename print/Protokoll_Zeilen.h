@@ -21,7 +21,7 @@
 // The separator character of the rules between joined protocols.
 inline constexpr char16_t Protokoll_Trennzeichen = u'\u00C5';
 
-enum class Zeilen_Art : uint8_t {
+enum class Protokoll_Zeilen_Art : uint8_t {
     Text,           // plain text (also an emptied rule line)
     Trennlinie,     // body begins with the separator character
     Tab_Vorlage,    // "{TAB_INIT}": sets the tab reference, not shown
@@ -31,7 +31,7 @@ enum class Zeilen_Art : uint8_t {
 
 struct Protokoll_Zeile {
     int64_t nummer = 0;  // 1-based line number in the text
-    Zeilen_Art art = Zeilen_Art::Text;
+    Protokoll_Zeilen_Art art = Protokoll_Zeilen_Art::Text;
     bool fett = false;
     bool unterstrichen = false;
     bool größer = false;      // "{BU^}": section and manhole titles

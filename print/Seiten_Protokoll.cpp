@@ -162,7 +162,7 @@ struct Protokoll_Lauf {
             if (z.größer) H = l().Höhe_Text_Beschreibung;
             Marken_Schrift(z);
             const bool markiert = z.fett || z.unterstrichen || z.rot || z.blau;
-            if (z.art == Zeilen_Art::Tab_Vorlage) {
+            if (z.art == Protokoll_Zeilen_Art::Tab_Vorlage) {
                 if (zählen) {
                     const float lb = k.Text_Breite(z.label.toString());
                     const float wb = k.Text_Breite(z.wert.toString());
@@ -170,7 +170,7 @@ struct Protokoll_Lauf {
                 }
                 continue;
             }
-            if (z.art == Zeilen_Art::Seitenumbruch) {
+            if (z.art == Protokoll_Zeilen_Art::Seitenumbruch) {
                 if (!Neue_Seite()) return false;
                 Schlicht(l().Höhe_Text);
                 continue;
@@ -180,13 +180,13 @@ struct Protokoll_Lauf {
                 if (!Neue_Seite()) return false;
                 if (!zählen) Stil_Wieder(z, H);
             }
-            if (z.art == Zeilen_Art::Trennlinie) {
+            if (z.art == Protokoll_Zeilen_Art::Trennlinie) {
                 k.Y += H / 2 - 0.2f;
                 k.Linie_MM(0, k.Y, k.PW, k.Y, 0.12f, 0);
                 k.Y += 0.4f;
                 k.Linie_MM(0, k.Y, k.PW, k.Y, 0.12f, 0);
                 k.Y += H / 2 - 0.2f;
-            } else if (z.art == Zeilen_Art::Label_Wert) {
+            } else if (z.art == Protokoll_Zeilen_Art::Label_Wert) {
                 if (!Label_Wert(z, H)) return false;
             } else {
                 const QString text = Protokoll_Trimmen(z.rumpf).toString();

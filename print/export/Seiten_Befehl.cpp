@@ -11,6 +11,7 @@
 #include "print/Seiten_Komposition.h"
 #include "print/Seiten_PDF.h"
 #include "project/Katalog.h"
+#include "quantities/Mengen_Liste.h"
 #include "project/Parameter.h"
 #include "project/Projekt.h"
 #include "project/Projekt_Fenster.h"
@@ -49,42 +50,30 @@ private:
     Berechnung_Kontext& k_;
 };
 
-// Every section of the project in project order, active when its line and
-// the section are; the rows of inactive lines are locked.
-class Abschnitts_Liste final : public Druck_Liste {
+// The quantity list in its default grouping, as the print commands read it:
+// its rows with their keys and aktiv cells.
+class Listen_Zeilen final : public Druck_Liste {
 public:
-    explicit Abschnitts_Liste(const Projekt& p)
+    explicit Listen_Zeilen(const Projekt& p) : aktiv_(Spalten_Nummer(QStringLiteral("aktiv")))
     {
-        for (int32_t n = 1; n <= p.Strang_Anzahl(); ++n)
-            for (int32_t i = 1; i <= p.Strang(n).Anzahl_Haltung; ++i)
-                z_.push_back({QString::number(n) + u'_' + QString::number(i), p.Strang(n).aktiv == 0,
-                              (p.Strang(n).aktiv != 0 && p.Haltung(n, i).aktiv != 0) ? QStringLiteral("True")
-                                                                                     : QStringLiteral("False")});
+        Load_DN(p, liste_, 0);
     }
-    int32_t Zeilen() const override { return int32_t(z_.size()); }
-    QString Schlüssel(int32_t r) const override { return z_[size_t(r - 1)].schlüssel; }
-    bool Aktiv_Gesperrt(int32_t r) const override { return z_[size_t(r - 1)].gesperrt; }
-    QString Aktiv_Text(int32_t r) const override { return z_[size_t(r - 1)].aktiv; }
-    int32_t Zeile_Mit_Schlüssel(const QString& s) const override
-    {
-        for (size_t i = 0; i < z_.size(); ++i)
-            if (z_[i].schlüssel == s) return int32_t(i + 1);
-        return 0;
-    }
+    int32_t Zeilen() const override { return int32_t(liste_.Zeilen.size()); }
+    QString Schlüssel(int32_t r) const override { return Z(r).Schlüssel; }
+    bool Aktiv_Gesperrt(int32_t r) const override { return Z(r).aktiv_Gesperrt; }
+    QString Aktiv_Text(int32_t r) const override { return aktiv_ > 0 ? Z(r).Zelle(aktiv_) : QString(); }
+    int32_t Zeile_Mit_Schlüssel(const QString& s) const override { return liste_.Zeile_Suchen(s) + 1; }
     std::vector<Protokoll_Listenzeile> Protokoll_Zeilen() const
     {
         std::vector<Protokoll_Listenzeile> v;
-        for (const auto& z : z_) v.push_back({z.schlüssel, z.gesperrt, z.aktiv});
+        for (int32_t r = 1; r <= Zeilen(); ++r) v.push_back({Schlüssel(r), Aktiv_Gesperrt(r), Aktiv_Text(r)});
         return v;
     }
 
 private:
-    struct Z {
-        QString schlüssel;
-        bool gesperrt;
-        QString aktiv;
-    };
-    std::vector<Z> z_;
+    const Mengen_Zeile& Z(int32_t r) const { return liste_.Zeilen[size_t(r - 1)]; }
+    Mengen_Liste liste_;
+    int aktiv_;
 };
 
 }  // namespace
@@ -141,7 +130,7 @@ int Seiten_Befehl(const QStringList& arg)
     }
     fenster.Sub_Berechnung_V(projekt, false, false);
 
-    const Abschnitts_Liste liste(projekt);
+    const Listen_Zeilen liste(projekt);
     Referenz_Geraet geraet{QStringLiteral("PDF"), 600};
     Druck_Auftrag a;
     a.Druck_Art = static_cast<int16_t>(art);

@@ -48,7 +48,7 @@ TEST(ProtokollZeilen, LeererTextIstEineLeereZeile)
 {
     const auto z = Alle(QString());
     ASSERT_EQ(z.size(), 1u);
-    EXPECT_EQ(z[0].art, Zeilen_Art::Text);
+    EXPECT_EQ(z[0].art, Protokoll_Zeilen_Art::Text);
     EXPECT_TRUE(z[0].rumpf.isEmpty());
     EXPECT_EQ(Alle(QStringLiteral("a") + CRLF).size(), 2u);
 }
@@ -105,9 +105,9 @@ TEST(ProtokollZeilen, JedeMarkeEinmal)
 TEST(ProtokollZeilen, RegelzeileWirdGeleertAuchSeitenumbruchUndVorlage)
 {
     const auto z = Alle(QStringLiteral("{U}Kopf\r\n<NP>\r\n{BU}Kopf\r\n{TAB_INIT}a<TAB>b\r\n{UN}Summe\r\nWert"));
-    EXPECT_EQ(z[1].art, Zeilen_Art::Text);
+    EXPECT_EQ(z[1].art, Protokoll_Zeilen_Art::Text);
     EXPECT_TRUE(z[1].geleert);
-    EXPECT_EQ(z[3].art, Zeilen_Art::Text);
+    EXPECT_EQ(z[3].art, Protokoll_Zeilen_Art::Text);
     EXPECT_TRUE(z[3].geleert);
     EXPECT_FALSE(z[5].geleert);
     EXPECT_EQ(z[5].rumpf, QStringLiteral("Wert"));
@@ -120,14 +120,14 @@ TEST(ProtokollZeilen, ArtenDerRümpfe)
         "L<TAB> 1.5 <TAB>x\r\n<TAB>v\r\na\nb");
     const auto z = Alle(t);
     ASSERT_EQ(z.size(), 8u);
-    EXPECT_EQ(z[0].art, Zeilen_Art::Trennlinie);
-    EXPECT_EQ(z[1].art, Zeilen_Art::Text);
-    EXPECT_EQ(z[2].art, Zeilen_Art::Label_Wert);  // the blank hides the template mark
-    EXPECT_EQ(z[3].art, Zeilen_Art::Tab_Vorlage);
+    EXPECT_EQ(z[0].art, Protokoll_Zeilen_Art::Trennlinie);
+    EXPECT_EQ(z[1].art, Protokoll_Zeilen_Art::Text);
+    EXPECT_EQ(z[2].art, Protokoll_Zeilen_Art::Label_Wert);  // the blank hides the template mark
+    EXPECT_EQ(z[3].art, Protokoll_Zeilen_Art::Tab_Vorlage);
     EXPECT_EQ(z[3].label, QStringLiteral("Lab"));
     EXPECT_EQ(z[3].wert, QStringLiteral("Wert<TAB>x"));
-    EXPECT_EQ(z[4].art, Zeilen_Art::Seitenumbruch);
-    EXPECT_EQ(z[5].art, Zeilen_Art::Label_Wert);
+    EXPECT_EQ(z[4].art, Protokoll_Zeilen_Art::Seitenumbruch);
+    EXPECT_EQ(z[5].art, Protokoll_Zeilen_Art::Label_Wert);
     EXPECT_EQ(z[5].label, QStringLiteral("L"));
     EXPECT_EQ(z[5].wert, QStringLiteral(" 1.5 <TAB>x"));
     EXPECT_EQ(z[6].label, QString());
