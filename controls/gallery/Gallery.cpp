@@ -5,6 +5,10 @@
 //   korvat_gallery [output folder] [library folder]
 #include "controls/gallery/Gallery.h"
 
+#include "hosting/Control_Site.h"
+#include "hosting/Ole_Control.h"
+#include "hosting/Ole_Form.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -31,6 +35,22 @@ void Gallery::Save_Enlarged(QWidget* w, const QString& name)
         .save(QDir(Out).filePath(name + QStringLiteral(".png")));
 }
 
+Control_Site* Gallery::Place(Ole_Form& form, const QString& progid, const QString& name, const QRect& pixels)
+{
+    std::unique_ptr<Ole_Control> control = Loader.Create_Object(progid, &Error);
+    if (!control) {
+        std::fprintf(stderr, "%s\n", qPrintable(Error));
+        return nullptr;
+    }
+    Site_Host::Placement where;
+    where.Name = name;
+    where.Left = Env.Scale.Twips_X(pixels.x());
+    where.Top = Env.Scale.Twips_Y(pixels.y());
+    where.Width = Env.Scale.Twips_X(pixels.width());
+    where.Height = Env.Scale.Twips_Y(pixels.height());
+    return form.Add_Control(std::move(control), where);
+}
+
 int main(int argc, char** argv)
 {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -51,6 +71,7 @@ int main(int argc, char** argv)
         Render_Line_Pages,
         Render_Frame_Pages,
         Render_Bar_Pages,
+        Render_Text_Pages,
     };
     int pictures = 0;
     for (Page page : pages) {

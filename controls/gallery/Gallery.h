@@ -11,6 +11,9 @@
 #include <memory>
 
 class QWidget;
+class Ole_Form;
+class Control_Site;
+class QRect;
 
 struct Gallery {
     Gallery(QString out, QString libraries, std::shared_ptr<Manual_Timers> timers, std::shared_ptr<Fixed_Cursor> cursor)
@@ -39,6 +42,9 @@ struct Gallery {
     // single pixels can be judged.
     void Save(QWidget* w, const QString& name);
     void Save_Enlarged(QWidget* w, const QString& name);
+    // Creates a control by ProgID and places it on the form at a spot given
+    // in pixels; null with Error set (and told) when it cannot be created.
+    Control_Site* Place(Ole_Form& form, const QString& progid, const QString& name, const QRect& pixels);
 };
 
 // Each page renders its PNG files and returns how many, or -1 on failure.
@@ -51,3 +57,4 @@ int Render_Grid_Pages(Gallery& g);
 int Render_Line_Pages(Gallery& g);
 int Render_Frame_Pages(Gallery& g);
 int Render_Bar_Pages(Gallery& g);
+int Render_Text_Pages(Gallery& g);

@@ -1,0 +1,60 @@
+#pragma once
+// The edit field of the entry controls (XP_Text): a single-line edit whose
+// keys, mouse and focus go to the control that owns it first. Input that does
+// not come through the owner's key handling (paste by shortcut or menu,
+// middle-click paste, drag and drop, input methods) is put through the same
+// key filter, so a number field never holds a text the filter would refuse.
+#include "controls/entry/Entry_Rules.h"
+
+#include <QLineEdit>
+#include <functional>
+
+class Entry_Edit : public QLineEdit, public Edit_Field {
+    Q_OBJECT
+public:
+    explicit Entry_Edit(QWidget* parent = nullptr);
+
+    // Hooks of the owner. On_Key_Press returns true when it took the key;
+    // otherwise the edit field handles it as usual.
+    std::function<bool(QKeyEvent*)> On_Key_Press;
+    std::function<void(QKeyEvent*)> On_Key_Release;
+    enum class Mouse { Down, Up, Move, Click, DblClick };
+    std::function<void(QMouseEvent*, Mouse)> On_Mouse;
+    std::function<void()> On_Focus_In;
+    // The key filter for input from elsewhere: null or RangeFlag off lets all through.
+    std::function<const Entry_Rules*()> Rules;
+
+    // Lets the edit field handle a key the owner passed on (typed, not filtered again).
+    void Type_Key(QKeyEvent* event);
+    // Inserts typed text at the cursor as if typed.
+    void Type_Text(const QString& text);
+
+    // Edit_Field: writes by the program are never filtered.
+    QString Text() const override { return text(); }
+    void Set_Text(const QString& text) override;
+    int32_t Sel_Start() const override;
+    int32_t Sel_Length() const override;
+    void Set_Selection(int32_t start, int32_t length) override;
+    bool Field_Enabled() const override { return isEnabled(); }
+    void Take_Focus() override { setFocus(Qt::OtherFocusReason); }
+
+    // The filter's verdict on a change to new_text (used by the validator).
+    bool Accept_Change(QString& new_text) const;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    void Remember();
+
+    bool typing_ = false;  // the owner's own insertion: not filtered again
+    bool left_down_ = false;
+    QString last_text_;
+    int32_t last_start_ = 0, last_length_ = 0;
+};
