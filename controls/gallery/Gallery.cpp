@@ -72,6 +72,8 @@ int main(int argc, char** argv)
         Render_Frame_Pages,
         Render_Bar_Pages,
         Render_Text_Pages,
+        Render_Spin_Pages,
+        Render_List_Pages,
     };
     int pictures = 0;
     for (Page page : pages) {

@@ -58,3 +58,5 @@ int Render_Line_Pages(Gallery& g);
 int Render_Frame_Pages(Gallery& g);
 int Render_Bar_Pages(Gallery& g);
 int Render_Text_Pages(Gallery& g);
+int Render_Spin_Pages(Gallery& g);
+int Render_List_Pages(Gallery& g);

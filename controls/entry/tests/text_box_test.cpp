@@ -478,5 +478,15 @@ TEST(Text_Library, registers_itself_and_creates_boxes_by_progid)
     ASSERT_TRUE(m);
     EXPECT_EQ(m->Dispid, 0x68030020);
     EXPECT_EQ(UVO_2013_Text_::Members().Member(QStringLiteral("add_TextLeft"))->Dispid, 0x68030000);
-    EXPECT_EQ(UVO_2013_Text_::Members().Event(QStringLiteral("ReturnPress"))->Dispid, 11);
+    const Member_Table& table = UVO_2013_Text_::Members();
+    EXPECT_EQ(table.Member(QStringLiteral("Text"))->Dispid, 0x68030011);
+    EXPECT_EQ(table.Member(QStringLiteral("RangeFlag"))->Dispid, 0x68030007);
+    EXPECT_TRUE(table.Member(QStringLiteral("hWnd"))->Read_Only);
+    EXPECT_EQ(table.Member(QStringLiteral("Grenzbereich_Input"))->Dispid, 0x60030038);
+    EXPECT_EQ(table.Event(QStringLiteral("Click"))->Dispid, 1);
+    EXPECT_EQ(table.Event(QStringLiteral("ReturnPress"))->Dispid, 11);
+    int properties = 0;
+    for (const Member_Info& m : table.Members()) properties += m.Kind == Member_Kind::Property;
+    EXPECT_EQ(properties, 33);
+    EXPECT_EQ(table.Events().size(), 11u);
 }

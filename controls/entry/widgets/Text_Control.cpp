@@ -1,5 +1,6 @@
 #include "controls/entry/widgets/Text_Control.h"
 
+#include "controls/entry/widgets/Outer_Size.h"
 #include "controls/switch/Container_Routines.h"
 #include "hosting/Control_Site.h"
 #include "hosting/Ole_Variant.h"
@@ -388,23 +389,9 @@ int32_t Text_Control::get_Ambiente_BackColor() const { return static_cast<int32_
 
 // Layout -------------------------------------------------------------------------------
 
-void Text_Control::Set_Outer_Height(int pixels)
-{
-    if (Control_Site* site = Extender(); site && site->Container()) {
-        site->Set_Height(From_Pixels(Environment().Scale, site->Container()->Container_Scale_Mode(), pixels, true));
-        return;
-    }
-    resize(width(), pixels);
-}
+void Text_Control::Set_Outer_Height(int pixels) { ::Set_Outer_Height(*this, pixels); }
 
-void Text_Control::Set_Outer_Width(int pixels)
-{
-    if (Control_Site* site = Extender(); site && site->Container()) {
-        site->Set_Width(From_Pixels(Environment().Scale, site->Container()->Container_Scale_Mode(), pixels, false));
-        return;
-    }
-    resize(pixels, height());
-}
+void Text_Control::Set_Outer_Width(int pixels) { ::Set_Outer_Width(*this, pixels); }
 
 void Text_Control::Place_Lines(int W, int H)
 {
@@ -737,4 +724,51 @@ QVariant Text_Control::Key_Value(const QString& key) const
 void Text_Control::Write_Keys(Property_Bag& bag, const QStringList& keys) const
 {
     for (const QString& k : keys) bag.Write_Property(k, Key_Value(k));
+}
+
+std::vector<Text_Control::Stored_Key> Text_Control::Text_Box_Keys()
+{
+    const QVariant f(false), t(true), zero(0), empty{QString()};
+    return {{QStringLiteral("min_Range"), f},
+            {QStringLiteral("min_ShowMSG"), f},
+            {QStringLiteral("min"), zero},
+            {QStringLiteral("AutoHeight"), f},
+            {QStringLiteral("add_TextTop"), zero},
+            {QStringLiteral("add_TextLeft"), 2},
+            {QStringLiteral("BackColor_Auto_Change"), t},
+            {QStringLiteral("BorderDraw"), t},
+            {QStringLiteral("BorderColor"), 13339754},
+            {QStringLiteral("max_Range"), f},
+            {QStringLiteral("max_ShowMSG"), f},
+            {QStringLiteral("max"), zero},
+            {QStringLiteral("HoldFocusAfterRange"), f},
+            {QStringLiteral("BackColor"), 0xFFFFFF},
+            {QStringLiteral("Text_BackColor"), 0xFFFFFF},
+            {QStringLiteral("ForeColor"), static_cast<int32_t>(0x80000008u)},
+            {QStringLiteral("Enabled"), t},
+            {QStringLiteral("Locked"), f},
+            {QStringLiteral("Auto_LockedColor"), t},
+            {QStringLiteral("BorderStyle"), zero},
+            {QStringLiteral("Round"), f},
+            {QStringLiteral("NachKomma"), zero},
+            {QStringLiteral("Font"), QVariant()},
+            {QStringLiteral("Alignment"), zero},
+            {QStringLiteral("SelLength"), zero},
+            {QStringLiteral("MaxLength"), zero},
+            {QStringLiteral("SelStart"), zero},
+            {QStringLiteral("SelText"), empty},
+            {QStringLiteral("PasswordChar"), empty},
+            {QStringLiteral("Text"), empty},
+            {QStringLiteral("Range"), empty},
+            {QStringLiteral("RangeFlag"), f},
+            {QStringLiteral("ToolTipText"), empty}};
+}
+
+QStringList Text_Control::Text_Box_Write_Order()
+{
+    QStringList keys;
+    for (const Stored_Key& k : Text_Box_Keys()) keys << k.Key;
+    // Written with the maximum length before the selection length.
+    keys.swapItemsAt(keys.indexOf(QStringLiteral("SelLength")), keys.indexOf(QStringLiteral("MaxLength")));
+    return keys;
 }

@@ -215,6 +215,11 @@ protected:
     void Finish_Loading();
     void Write_Keys(Property_Bag& bag, const QStringList& keys) const;
     virtual QVariant Key_Value(const QString& key) const;
+    // The text box's keys in the order it reads them, with their missing
+    // values; the spin box derives its own from them.
+    static std::vector<Stored_Key> Text_Box_Keys();
+    // The same keys in the order the text box writes them.
+    static QStringList Text_Box_Write_Order();
     // Placing a new box: the steps both boxes share.
     void Init_Shared();
 

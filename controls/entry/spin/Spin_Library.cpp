@@ -1,0 +1,10 @@
+// The spin box library's entry points and module data, once per thread, seen
+// by no other library.
+#include "controls/entry/spin/UVO_2013_TextSpin.h"
+#include "hosting/Control_Entry.h"
+
+namespace {
+thread_local Spin_Module Thread_Module;
+}
+
+KORVAT_CONTROL_LIBRARY(UVO_2013_TextSpin_, Thread_Module)

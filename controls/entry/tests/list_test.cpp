@@ -1,0 +1,334 @@
+// The drop-down list: its item model, the order of its events while the list
+// opens and closes, keys, layout and persistence.
+#include "controls/entry/list/UVO_2013_List.h"
+#include "controls/entry/tests/entry_fixture.h"
+#include "hosting/Ole_Variant.h"
+
+#include <QListView>
+
+namespace {
+
+class Drop_List : public Entry_Fixture {
+protected:
+    // 120 x 21 pixels.
+    UVO_2013_List_* List(const Property_Bag* bag = nullptr)
+    {
+        UVO_2013_List_* l = Place<UVO_2013_List_>(bag, 1800, 315, module);
+        QObject::connect(l, &UVO_2013_List_::OpenList, [this] { log << QStringLiteral("OpenList"); });
+        QObject::connect(l, &UVO_2013_List_::Change, [this, l] { log << QStringLiteral("Change ") + l->Text(); });
+        QObject::connect(l, &UVO_2013_List_::Click, [this](QString& item, int32_t& data, int32_t& index) {
+            log << QStringLiteral("Click %1 %2 %3").arg(item).arg(data).arg(index);
+        });
+        QObject::connect(l, &UVO_2013_List_::Closed, [this](QString& item, int32_t& data, int32_t& index) {
+            log << QStringLiteral("Closed %1 %2 %3 focus:%4")
+                       .arg(item)
+                       .arg(data)
+                       .arg(index)
+                       .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+        });
+        return l;
+    }
+    void Fill(UVO_2013_List_* l)
+    {
+        l->AddItem(QStringLiteral("b"), 2);
+        l->AddItem(QStringLiteral("a"), 1);
+        l->AddItem(QStringLiteral("c"), 3);
+    }
+    void Pick(UVO_2013_List_* l, int row)
+    {
+        QListView* v = l->Popup()->View();
+        v->setCurrentIndex(v->model()->index(row, 0));
+        Key(v, Qt::Key_Return, QStringLiteral("\r"));
+    }
+
+    List_Module module;
+    QStringList log;
+};
+
+}  // namespace
+
+TEST_F(Drop_List, sorted_and_unsorted_entries)
+{
+    UVO_2013_List_* l = List();
+    Fill(l);
+    l->Let_Sorted(true);
+    EXPECT_EQ(l->Set_ListIndex(0), QStringLiteral("a"));
+    EXPECT_EQ(l->ItemData(), 1);
+    l->Let_Sorted(false);
+    EXPECT_EQ(l->Listindex(), -1);  // each list keeps its own selection
+    EXPECT_EQ(l->Set_ListIndex(0), QStringLiteral("b"));
+    EXPECT_EQ(l->ItemData(), 2);
+    EXPECT_EQ(l->ListCount(), 3);
+    // At position 1 in both lists; index 0 means no position.
+    l->AddItem(QStringLiteral("x"), 7, 1);
+    l->AddItem(QStringLiteral("y"), 8, 0);
+    l->Let_Sorted(true);
+    EXPECT_EQ(l->Set_ListIndex(1), QStringLiteral("x"));
+    EXPECT_EQ(l->Set_ListIndex(4), QStringLiteral("y"));
+    l->Let_Sorted(false);
+    EXPECT_EQ(l->Set_ListIndex(1), QStringLiteral("x"));
+    EXPECT_EQ(l->AddItem(QStringLiteral("z"), 0, 9), Ole_Error::Invalid_Property_Value);
+    EXPECT_EQ(l->ListCount(), 5);
+}
+
+TEST_F(Drop_List, selecting_by_index_data_and_text)
+{
+    UVO_2013_List_* l = List();
+    for (int i = 0; i < 5; ++i) l->AddItem(QStringLiteral("E%1").arg(i), i % 2);
+    l->AddItem(QStringLiteral("ABC"), 9);
+    l->Let_Text(QStringLiteral("frei"));
+    EXPECT_EQ(l->Set_ListIndex(6), QString());
+    EXPECT_EQ(l->Text(), QStringLiteral("frei"));
+    Ole_Error error = Ole_Error::None;
+    l->Set_ListIndex(-2, error);
+    EXPECT_EQ(error, Ole_Error::Invalid_Property_Value);
+    EXPECT_EQ(l->Set_ListItemData(1), QStringLiteral("E1"));  // the first of two
+    bool found = true;
+    EXPECT_EQ(l->Set_ListItem(QStringLiteral("abc"), found), 5);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(l->Text(), QStringLiteral("ABC"));
+    EXPECT_EQ(l->Set_ListItem(QStringLiteral("nichts"), found), 0);
+    EXPECT_FALSE(found);
+    EXPECT_EQ(l->Text(), QStringLiteral("ABC"));
+    EXPECT_EQ(l->Listindex(), 5);
+    EXPECT_EQ(l->Set_ListItem(QStringLiteral("e0"), found), 0);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(l->Set_ListIndex(-1), QString());
+    EXPECT_EQ(l->Text(), QString());
+    EXPECT_EQ(l->Listindex(), -1);
+    EXPECT_FALSE(l->Set_ListItem_Text(6, QStringLiteral("x")));
+    EXPECT_TRUE(l->Set_ListItem_Text(0, QStringLiteral("x")));
+    l->Clear();
+    EXPECT_EQ(l->Listindex(), -1);
+    EXPECT_EQ(l->ItemData(), 0);
+    EXPECT_EQ(l->ListCount(), 0);
+    EXPECT_TRUE(log.filter(QStringLiteral("Click")).isEmpty());  // no list open: no Click
+}
+
+TEST_F(Drop_List, opening_choosing_and_closing_in_order)
+{
+    UVO_2013_List_* l = List();
+    UVO_2013_List_* other = List();
+    Fill(l);
+    Show();
+    other->XP_Text()->setFocus();
+    QApplication::processEvents();
+    QObject::connect(l, &UVO_2013_List_::OpenList, [l] {
+        // A host refills the list and selects the entry of the current text.
+        l->Clear();
+        l->AddItem(QStringLiteral("b"), 2);
+        l->AddItem(QStringLiteral("a"), 1);
+        l->AddItem(QStringLiteral("c"), 3);
+        l->Set_ListItem(l->Text());
+    });
+    log.clear();
+    l->DropDown();
+    EXPECT_TRUE(l->IsDropped());
+    EXPECT_TRUE(l->List_Opened());
+    Pick(l, 1);
+    EXPECT_FALSE(l->IsDropped());
+    timers->Advance(50);
+    EXPECT_EQ(log, (QStringList{"OpenList", "Change a", "Click a 1 1", "Closed a 1 1 focus:XP_Text"}));
+    EXPECT_EQ(QApplication::focusWidget(), other->XP_Text());
+    EXPECT_FALSE(l->List_Opened());
+    EXPECT_EQ(timers->Running(), 0);
+}
+
+TEST_F(Drop_List, an_empty_list_opens_and_closes_with_minus_one)
+{
+    UVO_2013_List_* l = List();
+    Show();
+    l->DropDown();
+    EXPECT_TRUE(l->IsDropped());
+    Key(l->Popup()->View(), Qt::Key_Escape, QString());
+    timers->Advance(50);
+    EXPECT_EQ(log, (QStringList{"OpenList", "Closed  0 -1 focus:Form1"}));
+}
+
+TEST_F(Drop_List, opening_selects_the_first_entry_without_a_click)
+{
+    UVO_2013_List_* l = List();
+    Fill(l);
+    Show();
+    l->DropDown();
+    EXPECT_EQ(l->Listindex(), 0);
+    EXPECT_EQ(l->Text(), QString());
+    l->Popup()->hide();
+    timers->Advance(50);
+    EXPECT_EQ(log, (QStringList{"OpenList", "Closed b 2 0 focus:Form1"}));
+}
+
+TEST_F(Drop_List, a_disabled_list_raises_OpenList_but_opens_nothing)
+{
+    UVO_2013_List_* l = List();
+    Fill(l);
+    l->Let_Enabled(false);
+    Show();
+    l->DropDown();
+    EXPECT_EQ(l->Listindex(), 0);
+    EXPECT_FALSE(l->IsDropped());
+    EXPECT_EQ(timers->Running(), 0);
+    EXPECT_EQ(log, (QStringList{"OpenList"}));
+}
+
+TEST_F(Drop_List, a_choice_in_the_Closed_handler_still_raises_Click)
+{
+    UVO_2013_List_* l = List();
+    Fill(l);
+    Show();
+    QObject::connect(l, &UVO_2013_List_::Closed, [l](QString&, int32_t&, int32_t&) { l->Set_ListIndex(2); });
+    l->DropDown();
+    l->Popup()->hide();
+    timers->Advance(50);
+    EXPECT_EQ(log.last(), QStringLiteral("Click c 3 2"));
+    EXPECT_FALSE(l->List_Opened());
+}
+
+TEST_F(Drop_List, keys_of_the_edit_field)
+{
+    UVO_2013_List_* l = List();
+    Fill(l);
+    l->Let_Locked(false);
+    Show();
+    l->XP_Text()->setFocus();
+    QStringList keys;
+    QObject::connect(l, &UVO_2013_List_::KeyDown,
+                     [&](int16_t& k, int16_t&) { keys << QStringLiteral("down %1").arg(k); });
+    QObject::connect(l, &UVO_2013_List_::KeyPress, [&](int16_t& k) { keys << QStringLiteral("press %1").arg(k); });
+    QObject::connect(l, &UVO_2013_List_::KeyUp, [&](int16_t& k, int16_t&) { keys << QStringLiteral("up %1").arg(k); });
+    int returns = 0;
+    QObject::connect(l, &UVO_2013_List_::ReturnPress, [&] { ++returns; });
+    Key(l->XP_Text(), Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(returns, 1);
+    Type(l->XP_Text(), QStringLiteral("q"));
+    EXPECT_EQ(l->Text(), QStringLiteral("q"));
+    EXPECT_EQ(l->Listindex(), -1);  // typed text selects nothing
+    Key(l->XP_Text(), Qt::Key_Down, QString());
+    EXPECT_TRUE(l->IsDropped());
+    EXPECT_EQ(keys, (QStringList{"down 13", "up 13", "down 81", "press 113", "up 81", "up 40"}));
+    l->Popup()->hide();
+    timers->Advance(50);
+}
+
+TEST_F(Drop_List, keyboard_in_the_open_list)
+{
+    UVO_2013_List_* l = List();
+    for (const char* t : {"Beton", "Guss", "PVC", "Steinzeug", "Stahl"}) l->AddItem(QString::fromLatin1(t), 0);
+    Show();
+    l->DropDown();
+    QListView* v = l->Popup()->View();
+    Key(v, Qt::Key_Down, QString());
+    Key(v, Qt::Key_Down, QString());
+    EXPECT_EQ(v->currentIndex().row(), 2);
+    Key(v, Qt::Key_End, QString());
+    EXPECT_EQ(v->currentIndex().row(), 4);
+    Key(v, Qt::Key_G, QStringLiteral("g"));  // first letter
+    EXPECT_EQ(v->currentIndex().row(), 1);
+    Key(v, Qt::Key_Escape, QString());
+    EXPECT_FALSE(l->IsDropped());
+    EXPECT_EQ(l->Text(), QString());  // Escape chooses nothing
+    l->DropDown();
+    QApplication::processEvents();  // the open list laid out: a page is twelve rows
+    Key(l->Popup()->View(), Qt::Key_PageDown, QString());
+    EXPECT_EQ(l->Popup()->View()->currentIndex().row(), 4);
+    Key(l->Popup()->View(), Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(l->Text(), QStringLiteral("Stahl"));
+    timers->Advance(50);
+}
+
+TEST_F(Drop_List, the_popup_opens_below_and_is_wider_by_List_Add_Width)
+{
+    UVO_2013_List_* l = List();
+    Fill(l);
+    l->Let_List_Add_Width(100);
+    Show();
+    l->DropDown();
+    const QRect popup = l->Popup()->geometry();
+    const QPoint below = l->mapToGlobal(QPoint(0, l->height()));
+    EXPECT_EQ(popup.left(), below.x());
+    EXPECT_GE(popup.top(), below.y());
+    EXPECT_EQ(popup.width(), 220);
+    l->Popup()->hide();
+    timers->Advance(50);
+}
+
+TEST_F(Drop_List, layout_of_button_edit_and_border)
+{
+    UVO_2013_List_* l = List();
+    Show();
+    EXPECT_EQ(l->Down_Button()->geometry(), QRect(109, 0, 11, 21));
+    EXPECT_EQ(l->XP_Text()->geometry(), QRect(2, 0, 110, 21));
+    EXPECT_EQ(l->Lines()[0]->geometry(), QRect(0, 0, 1, 22));
+    EXPECT_EQ(l->Lines()[1]->geometry(), QRect(0, 0, 121, 1));
+    EXPECT_EQ(l->Lines()[2]->geometry(), QRect(0, 20, 121, 1));
+    EXPECT_FALSE(l->Lines()[3]->isVisible());  // the right line is never used
+    l->Let_BorderDraw(false);
+    EXPECT_EQ(l->XP_Text()->width(), 109);
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(l->Lines()[static_cast<size_t>(i)]->isVisible());
+    l->Let_BorderStyle(Entry_Enums::Border_Enum::Fest_Einfach);
+    EXPECT_EQ(l->add_TextLeft(), 0);
+    l->Let_BorderDraw(true);
+    EXPECT_EQ(l->BorderStyle(), Entry_Enums::Border_Enum::Kein);
+    EXPECT_TRUE(l->Lines()[0]->isVisible());
+}
+
+TEST_F(Drop_List, new_and_loaded_defaults_differ_as_placed_and_stored)
+{
+    UVO_2013_List_* l = List();
+    EXPECT_FALSE(l->Auto_LockedColor());
+    EXPECT_EQ(l->ForeColor_Text(), 0u);
+    EXPECT_EQ(l->BackColor_Down(), Ole_RGB(240, 240, 240));
+    ASSERT_TRUE(l->Font());
+    EXPECT_EQ(l->Font()->Name, QStringLiteral("Segoe UI"));
+    Property_Bag empty;
+    UVO_2013_List_* m = List(&empty);
+    EXPECT_TRUE(m->Auto_LockedColor());
+    EXPECT_EQ(m->ForeColor_Text(), 0x80000008u);
+    EXPECT_TRUE(m->Locked());
+    // Locked and automatic colour: the text in the locked colour.
+    EXPECT_EQ(m->XP_Text()->palette().color(QPalette::Active, QPalette::Text), QColor(77, 97, 133));
+}
+
+TEST_F(Drop_List, persistence_round_trip)
+{
+    UVO_2013_List_* l = List();
+    l->Let_Sorted(true);
+    l->Let_List_Add_Width(300);
+    l->Let_Text(QStringLiteral("DN 300"));
+    l->Let_Enabled(false);
+    l->Let_ToolTipText(QStringLiteral("Nennweite"));
+    const Property_Bag bag = site->Save();
+    const QStringList keys = bag.Keys();
+    EXPECT_EQ(keys.size(), 26);
+    EXPECT_EQ(keys.front(), QStringLiteral("AutoHeight"));
+    EXPECT_EQ(keys.back(), QStringLiteral("Font"));
+    EXPECT_EQ(bag.Read_Property(QStringLiteral("Sorted")), QVariant::fromValue<int16_t>(-1));
+    UVO_2013_List_* m = List(&bag);
+    EXPECT_TRUE(m->Sorted());
+    EXPECT_EQ(m->List_Add_Width(), 300);
+    EXPECT_EQ(m->Text(), QStringLiteral("DN 300"));
+    EXPECT_EQ(m->ToolTipText(), QStringLiteral("Nennweite"));
+    // Stored disabled: the whole control is disabled, the surface included.
+    EXPECT_FALSE(m->Enabled());
+    EXPECT_FALSE(m->isEnabled());
+}
+
+TEST(List_Members, numbers_of_the_interface)
+{
+    const Member_Table& table = UVO_2013_List_::Members();
+    EXPECT_EQ(table.Member(QStringLiteral("Auto_LockedColor"))->Dispid, 0x68030024);
+    EXPECT_EQ(table.Member(QStringLiteral("Enabled"))->Dispid, 0x6803001B);
+    EXPECT_EQ(table.Member(QStringLiteral("Text"))->Dispid, 0x68030019);
+    EXPECT_EQ(table.Member(QStringLiteral("IsDropped"))->Dispid, 0x68030017);
+    EXPECT_TRUE(table.Member(QStringLiteral("IsDropped"))->Read_Only);
+    EXPECT_EQ(table.Member(QStringLiteral("hWnd"))->Dispid, 0x6803000C);
+    EXPECT_EQ(table.Member(QStringLiteral("ListCount"))->Dispid, 0x68030008);
+    EXPECT_EQ(table.Member(QStringLiteral("Listindex"))->Dispid, 0x68030002);
+    EXPECT_EQ(table.Member(QStringLiteral("ItemData"))->Dispid, 0x68030001);
+    EXPECT_EQ(table.Member(QStringLiteral("BackColor_Auto_Change"))->Dispid, 0x68030000);
+    EXPECT_EQ(table.Member(QStringLiteral("AddItem"))->Dispid, 0x60030039);
+    EXPECT_EQ(table.Event(QStringLiteral("Click"))->Dispid, 1);
+    EXPECT_EQ(table.Event(QStringLiteral("Closed"))->Dispid, 2);
+    EXPECT_EQ(table.Event(QStringLiteral("ReturnPress"))->Dispid, 12);
+    EXPECT_EQ(table.Members().size(), 49u);
+}
