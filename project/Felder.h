@@ -122,6 +122,29 @@ void Felder_Leeren(R& r, const std::vector<Feld<R>>& felder, Feld_Rolle rolle)
 inline void Ergebnisse_Leeren(Haltung_Daten& h) { Felder_Leeren(h, Haltung_Felder(), Feld_Rolle::Ergebnis); }
 inline void Ergebnisse_Leeren(Schacht_Daten& s) { Felder_Leeren(s, Schacht_Felder(), Feld_Rolle::Ergebnis); }
 
+// The longest text an input field keeps when a file is read. Names and
+// descriptions of real projects stay below a few hundred characters; a
+// longer text (a damaged or hostile file) would be copied into every
+// section's protocol and every list row, so it is cut here.
+constexpr qsizetype Feldtext_Max = 4096;
+
+// Cuts every input text of the record to Feldtext_Max characters; returns
+// how many texts were cut.
+template <typename R>
+int Lange_Texte_Kürzen(R& r, const std::vector<Feld<R>>& felder)
+{
+    int gekürzt = 0;
+    for (const auto& f : felder) {
+        if (f.Typ != Feld_Typ::Text || f.Rolle != Feld_Rolle::Eingabe) continue;
+        QString& text = r.*std::get<QString R::*>(f.Zeiger);
+        if (text.size() <= Feldtext_Max) continue;
+        text.truncate(Feldtext_Max);
+        text.squeeze();
+        ++gekürzt;
+    }
+    return gekürzt;
+}
+
 // Appends "key=value\r\n" for every stored field in table order.
 template <typename R>
 void Felder_Schreiben(const R& r, const std::vector<Feld<R>>& felder, QString& out)

@@ -8,6 +8,7 @@
 #include "common/Umgebung.h"
 #include "project/Projekt.h"
 #include "project/Projekt_Fenster.h"
+#include "project/Felder.h"
 #include "project/Projekt_Speichern.h"
 #include "project/Projektdatei.h"
 #include "project/Strang.h"
@@ -388,6 +389,24 @@ Schritt_Ergebnis Übernehmen(Projekt_Umfeld& u, Öffnen_Stand& st)
     return std::nullopt;
 }
 
+// A text far longer than any real project holds (a damaged or hostile file)
+// is cut before the calculation copies it into every protocol; the log
+// beside the project says how many were cut.
+void Lange_Texte_Begrenzen(Projekt_Umfeld& u, const QString& datei)
+{
+    int gekürzt = 0;
+    for (Strang_Daten& s : u.projekt.Strang_Array) {
+        gekürzt += Lange_Texte_Kürzen(s, Strang_Felder());
+        for (Haltung_Daten& h : s.Haltungen) gekürzt += Lange_Texte_Kürzen(h, Haltung_Felder());
+        for (Schacht_Daten& m : s.Schächte) gekürzt += Lange_Texte_Kürzen(m, Schacht_Felder());
+    }
+    if (gekürzt == 0) return;
+    Protokoll_Anhängen(datei, Speicher_Protokoll_Zeile(u.umgebung.User_Name) +
+                                  QStringLiteral(" Beim Öffnen gekürzt: ") + QString::number(gekürzt) +
+                                  QStringLiteral(" Feldtext(e) über ") + QString::number(Feldtext_Max) +
+                                  QStringLiteral(" Zeichen"));
+}
+
 // The INGRADA folder and the D83 reference file, kept relative in the file.
 void Verweise_Lesen(Projekt_Umfeld& u, const QString& datei)
 {
@@ -462,6 +481,7 @@ void Anzeigen_Und_Berechnen(Projekt_Umfeld& u, const QString& datei)
     if (Schritt_Ergebnis e = Ohne_Lesen(u, st)) return *e;
     if (Schritt_Ergebnis e = Lesen_Und_Prüfen(u, st)) return *e;
     if (Schritt_Ergebnis e = Übernehmen(u, st)) return *e;
+    Lange_Texte_Begrenzen(u, datei);
     Verweise_Lesen(u, datei);
     Anzeigen_Und_Berechnen(u, datei);
     return Abschließen(u, st);

@@ -155,19 +155,6 @@ void Speichern_Fehler(Projekt_Umfeld& u, const QString& datei, const QString& gr
                  QStringLiteral("Speichern"));
 }
 
-void Protokoll_Anhängen(const QString& datei, const QString& zeile)
-{
-    // The log is a record, not part of the project: a log that cannot be
-    // written does not undo a save that has succeeded. A link in its place
-    // is not followed.
-    const int fd = ::open(QFile::encodeName(Change_Extension(datei, QStringLiteral("Protokoll"))).constData(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return;
-    const QByteArray text = Ansi_Encode(zeile + CRLF);
-    Alles_Schreiben(fd, text.constData(), text.size());
-    ::close(fd);
-}
-
 // Writes the file and puts it in place. At every moment a complete project
 // stands under the project's name: the new file is written and synced under
 // a name of its own, the backup becomes a second name of the current file,
@@ -256,6 +243,19 @@ bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
 }
 
 }  // namespace
+
+void Protokoll_Anhängen(const QString& datei, const QString& zeile)
+{
+    // The log is a record, not part of the project: a log that cannot be
+    // written does not undo a save that has succeeded. A link in its place
+    // is not followed.
+    const int fd = ::open(QFile::encodeName(Change_Extension(datei, QStringLiteral("Protokoll"))).constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return;
+    const QByteArray text = Ansi_Encode(zeile + CRLF);
+    Alles_Schreiben(fd, text.constData(), text.size());
+    ::close(fd);
+}
 
 bool Gleiche_Datei(const QString& a, const QString& b)
 {

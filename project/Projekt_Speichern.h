@@ -37,5 +37,9 @@ bool Soll_ich_sichern(Projekt_Umfeld& u);
 // The caller has released the lock.
 void Ansicht_Schreiben(Projekt_Umfeld& u);
 
+// Appends one line to the project's log ".Protokoll" beside datei. A log that
+// cannot be written is passed over; a link in its place is not followed.
+void Protokoll_Anhängen(const QString& datei, const QString& zeile);
+
 // The save log line: user name in capitals, a blank, date and time.
 QString Speicher_Protokoll_Zeile(const QString& user_name);

@@ -414,3 +414,33 @@ TEST_F(Batch_Test, AFileCutBeforeASectionHeaderOpensWithDefaultsAndIsKeptAsBacku
     }
     EXPECT_GT(fälle, 5);
 }
+
+TEST_F(Batch_Test, TextsLongerThanAnyRealProjectHoldsAreCutAndLogged)
+{
+    const QString pfad = Erzeugt(QStringLiteral("lang.Massen"), 1, 2);
+    Projekt p;
+    Katalog_Laden(p);
+    ASSERT_TRUE(Lesen(p, pfad));
+    // A line name of a megabyte would otherwise be copied into every
+    // section's protocol; a text of exactly the bound is a text like any other.
+    const QString lang = QString(1 << 20, QLatin1Char('x'));
+    const QString grenze = QString(Feldtext_Max, QLatin1Char('y'));
+    p.Strang(1).Bezeichnung = lang;
+    p.Strang(1).Haltungen(1).Beschreibung = QStringLiteral("Ä") + lang;
+    p.Strang(1).Haltungen(2).Beschreibung = grenze;
+    Projektdatei_Ansicht a;
+    Schreiben(pfad, Projektdatei_Text(p, a, QStringLiteral("2018.0")));
+
+    const Lauf l = Starten({pfad, QStringLiteral("-CALC")});
+    ASSERT_EQ(l.Code, Exit_OK) << l.Fehler.toStdString();
+    Projekt q;
+    Katalog_Laden(q);
+    ASSERT_TRUE(Lesen(q, pfad));
+    EXPECT_EQ(q.Strang(1).Bezeichnung, lang.left(Feldtext_Max));
+    EXPECT_EQ(q.Strang(1).Haltungen(1).Beschreibung, (QStringLiteral("Ä") + lang).left(Feldtext_Max));
+    EXPECT_EQ(q.Strang(1).Haltungen(2).Beschreibung, grenze);
+    const QString log =
+        Ansi_Decode(Inhalt(QString(pfad).replace(QStringLiteral(".Massen"), QStringLiteral(".Protokoll"))));
+    EXPECT_TRUE(log.contains(QStringLiteral("Beim Öffnen gekürzt: 2 Feldtext(e) über 4096 Zeichen")))
+        << log.toStdString();
+}
