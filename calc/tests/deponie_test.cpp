@@ -127,7 +127,7 @@ TEST(Deponie, TeilvolumenProtokollZeileFürZeile)
     EXPECT_EQ(Str_Format_Dec(h.V_DP, 3), QStringLiteral("23.355"));
 }
 
-TEST(Deponie, AchtzigProzentVon12_345)
+TEST(Deponie, AchtzigProzentVon12345)
 {
     Projekt projekt = Deponie_Projekt(1);
     projekt.Deponie.HV_Prozent = 80;
@@ -142,7 +142,7 @@ TEST(Deponie, AchtzigProzentVon12_345)
     EXPECT_EQ(h.V_DP, 9.876f);
 }
 
-TEST(Deponie, NichtGezähltNenntHauptaushubDP_H_HA)
+TEST(Deponie, NichtGezähltNenntHauptaushubDPHHA)
 {
     Projekt projekt = Deponie_Projekt(1);
     projekt.Deponie.HV = 0;

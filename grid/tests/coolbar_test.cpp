@@ -16,7 +16,7 @@ void Status_Bar(Coolbar& bar)
     bar.Add_Tool(QStringLiteral("Cancel"), 1, 60);
 }
 
-TEST(Coolbar, Getters_And_Setters_By_Key)
+TEST(Coolbar, GettersAndSettersByKey)
 {
     Coolbar bar;
     Status_Bar(bar);
@@ -37,7 +37,7 @@ TEST(Coolbar, Getters_And_Setters_By_Key)
     EXPECT_EQ(bar.Find(QStringLiteral("Cancel"))->Tooltip, QStringLiteral("Tipp"));
 }
 
-TEST(Coolbar, The_Placeholder_Keeps_The_Right_Group_At_The_Edge)
+TEST(Coolbar, ThePlaceholderKeepsTheRightGroupAtTheEdge)
 {
     Coolbar bar;
     Status_Bar(bar);
@@ -57,7 +57,7 @@ TEST(Coolbar, The_Placeholder_Keeps_The_Right_Group_At_The_Edge)
     EXPECT_EQ(bar.Find(QStringLiteral("btnPlacehold"))->Width, 180);
 }
 
-TEST(Coolbar, A_Vertical_Bar_Is_Measured_By_Its_Height)
+TEST(Coolbar, AVerticalBarIsMeasuredByItsHeight)
 {
     Coolbar bar;
     Status_Bar(bar);
@@ -70,7 +70,7 @@ TEST(Coolbar, A_Vertical_Bar_Is_Measured_By_Its_Height)
     EXPECT_EQ(bar.Height, 500);
 }
 
-TEST(Coolbar, Clear_Texts_Stops_At_The_First_Missing_Number)
+TEST(Coolbar, ClearTextsStopsAtTheFirstMissingNumber)
 {
     Coolbar bar;
     bar.Add_Tool(QStringLiteral("Text1"), 1, 50, QStringLiteral("eins"));
@@ -81,7 +81,7 @@ TEST(Coolbar, Clear_Texts_Stops_At_The_First_Missing_Number)
     EXPECT_EQ(bar.Find(QStringLiteral("Text3"))->Text, QStringLiteral("drei"));
 }
 
-TEST(Coolbar, Grey_Icons_Only_For_Tools_With_An_Icon)
+TEST(Coolbar, GreyIconsOnlyForToolsWithAnIcon)
 {
     Coolbar bar;
     QImage icon(16, 16, QImage::Format_ARGB32);
@@ -116,7 +116,7 @@ public:
     void Set_Visible(bool v) override { visible = v; }
 };
 
-TEST(Coolbar, Place_Control_Over_A_Tool)
+TEST(Coolbar, PlaceControlOverATool)
 {
     Coolbar bar;
     Status_Bar(bar);

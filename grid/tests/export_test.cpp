@@ -47,7 +47,7 @@ protected:
     }
 };
 
-TEST_F(Export, File_Names_From_Title_Date_And_Time)
+TEST_F(Export, FileNamesFromTitleDateAndTime)
 {
     EXPECT_EQ(registry.Grid_Export_Path(Grid_Export_Format::CSV, QString()), Target("CSV"));
     EXPECT_EQ(registry.Grid_Export_Path(Grid_Export_Format::CSV, QStringLiteral(" Berechnungsergebnisse ")),
@@ -67,7 +67,7 @@ TEST_F(Export, File_Names_From_Title_Date_And_Time)
     EXPECT_TRUE(QDir(html.section(u'/', 0, -2)).exists());
 }
 
-TEST_F(Export, A_New_Project_Exports_To_The_Previous_Folder_Or_The_Temporary_One)
+TEST_F(Export, ANewProjectExportsToThePreviousFolderOrTheTemporaryOne)
 {
     registry.Massen_Datei = [] { return QStringLiteral("  "); };
     EXPECT_TRUE(registry.Grid_Export_Path(Grid_Export_Format::CSV, QString()).startsWith(dir.path() + u'/'));
@@ -75,7 +75,7 @@ TEST_F(Export, A_New_Project_Exports_To_The_Previous_Folder_Or_The_Temporary_One
     EXPECT_TRUE(registry.Grid_Export_Path(Grid_Export_Format::CSV, QString()).startsWith(QStringLiteral("/vorher/")));
 }
 
-TEST_F(Export, Csv_And_Ascii_Byte_For_Byte)
+TEST_F(Export, CsvAndAsciiByteForByte)
 {
     registry.Grid_Export(g, Grid_Export_Format::CSV);
     EXPECT_TRUE(messages.Log().empty());
@@ -90,7 +90,7 @@ TEST_F(Export, Csv_And_Ascii_Byte_For_Byte)
                                                       "\"Zeile\r\nzwei\"|-1.00|\r\n"));
 }
 
-TEST_F(Export, Clipboard_As_Tab_Separated_Text_And_Its_Failure_Told)
+TEST_F(Export, ClipboardAsTabSeparatedTextAndItsFailureTold)
 {
     registry.Grid_Export(g, Grid_Export_Format::Clipboard);
     EXPECT_EQ(clipboard,
@@ -109,7 +109,7 @@ TEST_F(Export, Clipboard_As_Tab_Separated_Text_And_Its_Failure_Told)
               QStringLiteral("Die Tabelle konnte nicht in die Zwischenablage kopiert werden!"));
 }
 
-TEST_F(Export, Xml_With_Keys_Made_Names)
+TEST_F(Export, XmlWithKeysMadeNames)
 {
     g.Column(4).Key = QStringLiteral("1. Notiz");
     registry.Grid_Export(g, Grid_Export_Format::XML);
@@ -129,7 +129,7 @@ TEST_F(Export, Xml_With_Keys_Made_Names)
                                                     "</Tabelle>\n"));
 }
 
-TEST_F(Export, Html_Report_In_Its_Folder_With_Title)
+TEST_F(Export, HtmlReportInItsFolderWithTitle)
 {
     registry.Grid_Export(g, Grid_Export_Format::HTML);
     EXPECT_EQ(g.Report_Title, QStringLiteral("DIN-EN-1600 (Stränge)"));
@@ -150,7 +150,7 @@ QByteArray Unzip(const QString& file, const char* member)
     return p.readAllStandardOutput();
 }
 
-TEST_F(Export, Xlsx_Holds_Numbers_As_Numbers_And_Freezes_The_Caption_Row)
+TEST_F(Export, XlsxHoldsNumbersAsNumbersAndFreezesTheCaptionRow)
 {
     registry.Grid_Export(g, Grid_Export_Format::Excel);
     EXPECT_TRUE(messages.Log().empty());
@@ -175,7 +175,7 @@ TEST_F(Export, Xlsx_Holds_Numbers_As_Numbers_And_Freezes_The_Caption_Row)
     EXPECT_FALSE(strings.contains(">x<"));  // the hidden column's text
 }
 
-TEST_F(Export, A_Folder_That_Cannot_Be_Written_Is_Told_With_The_Path)
+TEST_F(Export, AFolderThatCannotBeWrittenIsToldWithThePath)
 {
     registry.Massen_Datei = {};
     registry.Path_Temp = dir.filePath(QStringLiteral("gibt es nicht"));
@@ -191,7 +191,7 @@ TEST_F(Export, A_Folder_That_Cannot_Be_Written_Is_Told_With_The_Path)
     }
 }
 
-TEST_F(Export, An_Existing_Export_Stays_When_The_New_One_Fails)
+TEST_F(Export, AnExistingExportStaysWhenTheNewOneFails)
 {
     const QString target = Target("CSV");
     QDir().mkpath(target.section(u'/', 0, -2));
@@ -204,7 +204,7 @@ TEST_F(Export, An_Existing_Export_Stays_When_The_New_One_Fails)
     EXPECT_EQ(Read_Bytes(target), QByteArray("alt"));
 }
 
-TEST_F(Export, Nothing_For_An_Empty_Or_Unregistered_Grid)
+TEST_F(Export, NothingForAnEmptyOrUnregisteredGrid)
 {
     Grid_Model leer;
     Set_Up(leer, {{"A", "A", 1000}});
@@ -219,7 +219,7 @@ TEST_F(Export, Nothing_For_An_Empty_Or_Unregistered_Grid)
 
 // ---------------------------------------------------------------- context menu
 
-TEST_F(Export, Menu_Entries_As_The_Owners_Show_Them)
+TEST_F(Export, MenuEntriesAsTheOwnersShowThem)
 {
     Grid_Menu menu;
     ASSERT_EQ(menu.Entries.size(), 21u);
@@ -240,7 +240,7 @@ TEST_F(Export, Menu_Entries_As_The_Owners_Show_Them)
     for (const Grid_Menu_Entry* e : menu.Shown()) EXPECT_NE(e->Action, QStringLiteral("Standard_save"));
 }
 
-TEST_F(Export, Action_Runs_Exports_And_The_Column_Dialog_And_Leaves_The_Rest_To_The_Owner)
+TEST_F(Export, ActionRunsExportsAndTheColumnDialogAndLeavesTheRestToTheOwner)
 {
     Grid_Menu menu;
     QString choice;

@@ -7,7 +7,7 @@ namespace {
 
 using Freeze = Grid_Fixture;
 
-TEST_F(Freeze, Only_A_Grid_With_A_Cover_Freezes)
+TEST_F(Freeze, OnlyAGridWithACoverFreezes)
 {
     Grid_Model plain;
     Set_Up(plain, {{"A", "A", 1000}});
@@ -23,7 +23,7 @@ TEST_F(Freeze, Only_A_Grid_With_A_Cover_Freezes)
     EXPECT_FALSE(registry.Grid_Unfreeze(g));  // nothing frozen
 }
 
-TEST_F(Freeze, An_Inner_Caller_Leaves_An_Outer_Freeze_In_Place)
+TEST_F(Freeze, AnInnerCallerLeavesAnOuterFreezeInPlace)
 {
     Grid_Model g;
     Test_Deckel cover;
@@ -61,7 +61,7 @@ protected:
     }
 };
 
-TEST_F(Footer, Count_Sum_And_Average)
+TEST_F(Footer, CountSumAndAverage)
 {
     Rows({1.5, 2.25, 3}, 1);
     ASSERT_TRUE(registry.Grid_Update_Footer(g, true));
@@ -73,7 +73,7 @@ TEST_F(Footer, Count_Sum_And_Average)
     EXPECT_FALSE(g.Footer_Visible);
 }
 
-TEST_F(Footer, The_Average_Of_A_Negative_Sum_Is_Not_Zero)
+TEST_F(Footer, TheAverageOfANegativeSumIsNotZero)
 {
     Rows({-4, -2}, 0);
     registry.Grid_Update_Footer(g, true);
@@ -82,7 +82,7 @@ TEST_F(Footer, The_Average_Of_A_Negative_Sum_Is_Not_Zero)
     EXPECT_DOUBLE_EQ(registry.Settings(g)->Column(2).Result, -3.0);
 }
 
-TEST_F(Footer, Share_In_Percent)
+TEST_F(Footer, ShareInPercent)
 {
     Rows({1, 1, 1}, 9);
     Grid_Column& r = registry.Settings(g)->Column(2);
@@ -93,7 +93,7 @@ TEST_F(Footer, Share_In_Percent)
     EXPECT_TRUE(g.Column(2).Footer_Text.endsWith(QStringLiteral("\r\n25.00 %")));
 }
 
-TEST_F(Footer, Without_Footer_The_Row_Stays_Hidden)
+TEST_F(Footer, WithoutFooterTheRowStaysHidden)
 {
     registry.Settings(g)->Footer_Enabled = false;
     g.Footer_Visible = true;
@@ -103,7 +103,7 @@ TEST_F(Footer, Without_Footer_The_Row_Stays_Hidden)
 
 using Autosize = Grid_Fixture;
 
-TEST_F(Autosize, Fits_Shown_Available_Columns_And_Keeps_The_Minimum_Width)
+TEST_F(Autosize, FitsShownAvailableColumnsAndKeepsTheMinimumWidth)
 {
     Grid_Model g;
     Set_Up(g, {{"A", "Ein langer Spaltentitel", 150}, {"B", "B", 150}, {"C", "C", 150}, {"D", "D", 150}});

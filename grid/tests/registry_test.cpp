@@ -5,7 +5,7 @@ namespace {
 
 using Registry = Grid_Fixture;
 
-TEST_F(Registry, Slots_Are_Handed_Out_Once_And_Never_Reused)
+TEST_F(Registry, SlotsAreHandedOutOnceAndNeverReused)
 {
     Grid_Model a, b;
     registry.Grid_Register(a);
@@ -24,7 +24,7 @@ TEST_F(Registry, Slots_Are_Handed_Out_Once_And_Never_Reused)
     EXPECT_EQ(a2.HelpContextID, 3);
 }
 
-TEST_F(Registry, Unregistered_Grids_Are_Left_Alone)
+TEST_F(Registry, UnregisteredGridsAreLeftAlone)
 {
     Grid_Model g;
     g.Add_Column(QStringLiteral("A"), QStringLiteral("A"), 1000);
@@ -46,7 +46,7 @@ TEST_F(Registry, Unregistered_Grids_Are_Left_Alone)
     EXPECT_TRUE(g.Column(1).Visible);
 }
 
-TEST_F(Registry, Save_Row_Keeps_Key_Scroll_And_Sort)
+TEST_F(Registry, SaveRowKeepsKeyScrollAndSort)
 {
     Grid_Model g;
     Set_Up(g, {{"Bezeichnung", "Bezeichnung", 1500}});
@@ -69,7 +69,7 @@ TEST_F(Registry, Save_Row_Keeps_Key_Scroll_And_Sort)
     EXPECT_EQ(s.Sort_Order, QStringLiteral("1 ASC"));
 }
 
-TEST_F(Registry, Restore_Row_Finds_Keys_Exactly_And_Always_Restores_The_Scroll)
+TEST_F(Registry, RestoreRowFindsKeysExactlyAndAlwaysRestoresTheScroll)
 {
     Grid_Model g;
     Set_Up(g, {{"Bezeichnung", "Bezeichnung", 1500}});
@@ -87,7 +87,7 @@ TEST_F(Registry, Restore_Row_Finds_Keys_Exactly_And_Always_Restores_The_Scroll)
     EXPECT_EQ(g.Horizontal_Scroll(), 30);
 }
 
-TEST_F(Registry, Seek_Row_Matches_Values_With_Apostrophes_And_Operators_Exactly)
+TEST_F(Registry, SeekRowMatchesValuesWithApostrophesAndOperatorsExactly)
 {
     Grid_Model g;
     Set_Up(g, {{"Bezeichnung", "Bezeichnung", 1500}});
@@ -106,7 +106,7 @@ TEST_F(Registry, Seek_Row_Matches_Values_With_Apostrophes_And_Operators_Exactly)
     EXPECT_EQ(s.CurrentRow_Key, QStringLiteral("a"));
 }
 
-TEST_F(Registry, Apply_Columns_Moves_By_Position_And_Refuses_A_Changed_Grid)
+TEST_F(Registry, ApplyColumnsMovesByPositionAndRefusesAChangedGrid)
 {
     Grid_Model g;
     Set_Up(g, {{"A", "A", 1000}, {"B", "B", 1000}, {"C", "C", 1000}});
@@ -131,7 +131,7 @@ TEST_F(Registry, Apply_Columns_Moves_By_Position_And_Refuses_A_Changed_Grid)
     EXPECT_FALSE(g.Drawing_Suspended());
 }
 
-TEST_F(Registry, Column_Info_Gives_The_Caption_And_A_Line_Break)
+TEST_F(Registry, ColumnInfoGivesTheCaptionAndALineBreak)
 {
     Grid_Model g;
     Set_Up(g, {{"A", "Länge", 1000}, {"B", "", 1000}});
@@ -147,7 +147,7 @@ TEST_F(Registry, Column_Info_Gives_The_Caption_And_A_Line_Break)
     EXPECT_EQ(tip, QStringLiteral("\r\n"));
 }
 
-TEST_F(Registry, Init_Sets_Edit_Mode_Sizes_And_Hides_Filter_And_Footer)
+TEST_F(Registry, InitSetsEditModeSizesAndHidesFilterAndFooter)
 {
     struct Fall {
         int32_t mode;
@@ -186,7 +186,7 @@ TEST_F(Registry, Init_Sets_Edit_Mode_Sizes_And_Hides_Filter_And_Footer)
     EXPECT_FALSE(g.Edit_On_Key);
 }
 
-TEST_F(Registry, Init_Adds_The_First_Picture_Of_Each_Key)
+TEST_F(Registry, InitAddsTheFirstPictureOfEachKey)
 {
     Grid_Model g;
     registry.Grid_Register(g);
@@ -203,7 +203,7 @@ TEST_F(Registry, Init_Adds_The_First_Picture_Of_Each_Key)
     EXPECT_EQ(registry.Grid_Image_Index(g, QStringLiteral("fehlt")), 0);
 }
 
-TEST_F(Registry, Sort_Column_From_The_Sort_Order)
+TEST_F(Registry, SortColumnFromTheSortOrder)
 {
     Grid_Model g;
     Set_Up(g, {{"A", "A", 1000}, {"B", "B", 1000}});
@@ -218,7 +218,7 @@ TEST_F(Registry, Sort_Column_From_The_Sort_Order)
     }
 }
 
-TEST_F(Registry, Init_Sets_Up_Existing_Columns_From_Their_Records)
+TEST_F(Registry, InitSetsUpExistingColumnsFromTheirRecords)
 {
     Grid_Model g;
     registry.Grid_Register(g);
@@ -265,7 +265,7 @@ TEST_F(Registry, Init_Sets_Up_Existing_Columns_From_Their_Records)
     EXPECT_EQ(g.Header_Group(2).Key, QStringLiteral("Freigabe3|"));
 }
 
-TEST_F(Registry, Init_Shows_The_Approval_Tools_Of_Its_Level)
+TEST_F(Registry, InitShowsTheApprovalToolsOfItsLevel)
 {
     Coolbar bar;
     for (const char* k : {"btnRow", "sep6", "btnSachbearbeiter", "sep1", "btnKommune", "sep2",
@@ -299,7 +299,7 @@ TEST_F(Registry, Init_Shows_The_Approval_Tools_Of_Its_Level)
     EXPECT_FALSE(bar.Find(QStringLiteral("sep3"))->Visible);
 }
 
-TEST_F(Registry, Hide_Column)
+TEST_F(Registry, HideColumn)
 {
     Grid_Model g;
     Test_Deckel cover;

@@ -37,7 +37,7 @@ const QByteArray Expected_View =
     "Visible=0\r\n"
     "Width=40\r\n";
 
-TEST_F(Views, A_Fresh_View_Is_Written_Byte_For_Byte)
+TEST_F(Views, AFreshViewIsWrittenByteForByte)
 {
     const QString file = Path("Standard.lst");
     Write_Bytes(file, "[Alt]\r\nPosition=9\r\n");
@@ -45,7 +45,7 @@ TEST_F(Views, A_Fresh_View_Is_Written_Byte_For_Byte)
     EXPECT_EQ(Read_Bytes(file), Expected_View);
 }
 
-TEST_F(Views, Saving_Into_A_Project_View_Keeps_Other_Sections)
+TEST_F(Views, SavingIntoAProjectViewKeepsOtherSections)
 {
     const QString file = Path("Projekt.Def");
     Write_Bytes(file, "[Allgemein]\r\nCurrentRow_Key=alt\r\nSonst=1\r\n[Weg]\r\nPosition=4\r\n");
@@ -55,7 +55,7 @@ TEST_F(Views, Saving_Into_A_Project_View_Keeps_Other_Sections)
                                     Expected_View.mid(Expected_View.indexOf("[Bezeichnung]")));
 }
 
-TEST_F(Views, A_Failed_Write_Keeps_The_Old_View_And_Says_So)
+TEST_F(Views, AFailedWriteKeepsTheOldViewAndSaysSo)
 {
     const QString folder = Path("nur_lesen");
     QDir().mkpath(folder);
@@ -72,7 +72,7 @@ TEST_F(Views, A_Failed_Write_Keeps_The_Old_View_And_Says_So)
     });
 }
 
-TEST_F(Views, A_View_That_Cannot_Be_Written_Is_Reported)
+TEST_F(Views, AViewThatCannotBeWrittenIsReported)
 {
     const QString file = Path("fehlt/Standard.lst");
     EXPECT_FALSE(registry.Grid_Save_View(g, file, true));
@@ -80,7 +80,7 @@ TEST_F(Views, A_View_That_Cannot_Be_Written_Is_Reported)
     EXPECT_TRUE(messages.Log()[0].prompt.contains(file));
 }
 
-TEST_F(Views, Saving_An_Empty_Grid_Writes_The_Remembered_Row)
+TEST_F(Views, SavingAnEmptyGridWritesTheRememberedRow)
 {
     g.Clear_Rows();
     registry.Settings(g)->CurrentRow_Key = QStringLiteral("früher");
@@ -91,7 +91,7 @@ TEST_F(Views, Saving_An_Empty_Grid_Writes_The_Remembered_Row)
                                     "her\r\n"));
 }
 
-TEST_F(Views, Loading_Reads_Defaults_And_Hand_Edited_Values)
+TEST_F(Views, LoadingReadsDefaultsAndHandEditedValues)
 {
     const QString file = Path("hand.Def");
     Write_Bytes(file,
@@ -113,7 +113,7 @@ TEST_F(Views, Loading_Reads_Defaults_And_Hand_Edited_Values)
     EXPECT_EQ(g.Column(3).Width, 600);
 }
 
-TEST_F(Views, A_View_Needs_Its_Current_Row_Key)
+TEST_F(Views, AViewNeedsItsCurrentRowKey)
 {
     const QString file = Path("ohne.Def");
     Write_Bytes(file, "[Allgemein]\r\nHScrollPos=0\r\n[Bezeichnung]\r\nPosition=1\r\n");
@@ -125,7 +125,7 @@ TEST_F(Views, A_View_Needs_Its_Current_Row_Key)
     EXPECT_FALSE(registry.Grid_Load_View(g, Path("fehlt.Def"), true, false));
 }
 
-TEST_F(Views, Saved_View_Loads_Back_Into_The_Same_Arrangement)
+TEST_F(Views, SavedViewLoadsBackIntoTheSameArrangement)
 {
     g.Set_Column_Position(3, 1);
     g.Set_Column_Width(1, 2250);
@@ -145,7 +145,7 @@ TEST_F(Views, Saved_View_Loads_Back_Into_The_Same_Arrangement)
 
 // ---------------------------------------------------------------- column dialog
 
-TEST_F(Views, Column_Dialog_Offers_Known_Columns_And_Applies_The_Ticks)
+TEST_F(Views, ColumnDialogOffersKnownColumnsAndAppliesTheTicks)
 {
     registry.Column_Caption = [](const QString& key) {
         if (key == QStringLiteral("aktiv")) return QStringLiteral("?");
@@ -179,7 +179,7 @@ TEST_F(Views, Column_Dialog_Offers_Known_Columns_And_Applies_The_Ticks)
     EXPECT_EQ(registry.Slot(registry.Grid_Count()).Grid, nullptr);
 }
 
-TEST_F(Views, Column_Dialog_Cancelled_Changes_Nothing)
+TEST_F(Views, ColumnDialogCancelledChangesNothing)
 {
     for (int key : {int(Qt::Key_F2), 0}) {
         registry.Show_Column_Dialog = [key](Spalten_Auswahl& a, Grid_Model&) {
@@ -192,7 +192,7 @@ TEST_F(Views, Column_Dialog_Cancelled_Changes_Nothing)
     }
 }
 
-TEST_F(Views, Plus_Ticks_Every_Offered_Column)
+TEST_F(Views, PlusTicksEveryOfferedColumn)
 {
     registry.Settings(g)->Column(1).Available = false;
     g.Set_Column_Visible(1, false);

@@ -20,7 +20,7 @@ void Three_By_Three(Grid_Model& m)
     m.Set_Cell_Value(3, 2, 10);
 }
 
-TEST(Grid_Model, Number_Cells_Show_The_Column_Decimals)
+TEST(Grid_Model, NumberCellsShowTheColumnDecimals)
 {
     Grid_Model m;
     Three_By_Three(m);
@@ -30,7 +30,7 @@ TEST(Grid_Model, Number_Cells_Show_The_Column_Decimals)
     EXPECT_DOUBLE_EQ(m.Cell_Value(3, 2), 10.0);
 }
 
-TEST(Grid_Model, Rows_Are_Found_By_Their_Exact_Key)
+TEST(Grid_Model, RowsAreFoundByTheirExactKey)
 {
     Grid_Model m;
     m.Add_Column(QStringLiteral("K"), QStringLiteral("K"), 1000);
@@ -43,7 +43,7 @@ TEST(Grid_Model, Rows_Are_Found_By_Their_Exact_Key)
     EXPECT_EQ(m.Find_Row(QStringLiteral("Strang_2")), 3);
 }
 
-TEST(Grid_Model, Sort_Keeps_The_Current_Row_And_Sorts_Numbers_As_Numbers)
+TEST(Grid_Model, SortKeepsTheCurrentRowAndSortsNumbersAsNumbers)
 {
     Grid_Model m;
     Three_By_Three(m);
@@ -60,7 +60,7 @@ TEST(Grid_Model, Sort_Keeps_The_Current_Row_And_Sorts_Numbers_As_Numbers)
     EXPECT_EQ(m.Find_Row(QStringLiteral("c")), 3);
 }
 
-TEST(Grid_Model, Setting_A_Position_Moves_The_Column_There)
+TEST(Grid_Model, SettingAPositionMovesTheColumnThere)
 {
     Grid_Model m;
     Three_By_Three(m);
@@ -70,7 +70,7 @@ TEST(Grid_Model, Setting_A_Position_Moves_The_Column_There)
     EXPECT_EQ(m.Column_Position(2), 3);
 }
 
-TEST(Grid_Model, Picture_Keys_Ignore_Letter_Case)
+TEST(Grid_Model, PictureKeysIgnoreLetterCase)
 {
     Grid_Model m;
     QImage img(16, 16, QImage::Format_ARGB32);
@@ -81,7 +81,7 @@ TEST(Grid_Model, Picture_Keys_Ignore_Letter_Case)
     EXPECT_EQ(m.Picture_Index(QStringLiteral("fehlt")), 0);
 }
 
-TEST(Grid_Model, Edits_Report_Old_And_New_Text_And_Can_Be_Refused)
+TEST(Grid_Model, EditsReportOldAndNewTextAndCanBeRefused)
 {
     Grid_Model m;
     Three_By_Three(m);
@@ -102,7 +102,7 @@ TEST(Grid_Model, Edits_Report_Old_And_New_Text_And_Can_Be_Refused)
     EXPECT_EQ(m.Cell_Text(1, 1), QStringLiteral("neu"));
 }
 
-TEST(Grid_Model, Locked_Columns_Are_Not_Editable)
+TEST(Grid_Model, LockedColumnsAreNotEditable)
 {
     Grid_Model m;
     Three_By_Three(m);

@@ -43,7 +43,7 @@ int16_t Filter(const QString& range, const Test_Field& field, QChar c)
 
 }  // namespace
 
-TEST(Text_Value, reads_the_leading_number)
+TEST(Text_Value, ReadsTheLeadingNumber)
 {
     struct Case {
         const char* text;
@@ -58,7 +58,7 @@ TEST(Text_Value, reads_the_leading_number)
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(Text_Value(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
-TEST(Round_Input, writes_the_value_with_D_decimals)
+TEST(Round_Input, WritesTheValueWithDDecimals)
 {
     struct Case {
         const char* text;
@@ -88,7 +88,7 @@ TEST(Round_Input, writes_the_value_with_D_decimals)
         EXPECT_EQ(Round_Input(QString::fromUtf8(c.text), c.D), QString::fromUtf8(c.result)) << c.text << " " << c.D;
 }
 
-TEST(Range_Input, filters_typed_characters)
+TEST(Range_Input, FiltersTypedCharacters)
 {
     const QString def = Default_Range();
     EXPECT_EQ(def, QStringLiteral("0123456789,."));
@@ -114,7 +114,7 @@ TEST(Range_Input, filters_typed_characters)
     EXPECT_EQ(Filter(QString(), Test_Field("1"), '1'), 0);
 }
 
-TEST(Range_Input, minus_only_at_the_start)
+TEST(Range_Input, MinusOnlyAtTheStart)
 {
     const QString def = Default_Range();
     const QString neg = QStringLiteral("-0123456789,.");
@@ -128,7 +128,7 @@ TEST(Range_Input, minus_only_at_the_start)
     EXPECT_EQ(Filter(neg, Test_Field("-12", 1, 2), '-'), 0);
 }
 
-TEST(Key_Ascii, from_the_key_and_its_modifiers)
+TEST(Key_Ascii, FromTheKeyAndItsModifiers)
 {
     EXPECT_EQ(Key_Ascii(Qt::Key_C, Qt::ControlModifier, QString()), 3);
     EXPECT_EQ(Key_Ascii(Qt::Key_V, Qt::ControlModifier, QStringLiteral("v")), 22);
@@ -151,7 +151,7 @@ struct Range_Check : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(Range_Check, a_value_on_a_bound_stays)
+TEST_F(Range_Check, AValueOnABoundStays)
 {
     rules.min_Range = rules.max_Range = true;
     rules.min = 0;
@@ -166,7 +166,7 @@ TEST_F(Range_Check, a_value_on_a_bound_stays)
     EXPECT_TRUE(messages.Log().empty());
 }
 
-TEST_F(Range_Check, below_the_minimum_puts_the_bound_in_with_its_message)
+TEST_F(Range_Check, BelowTheMinimumPutsTheBoundInWithItsMessage)
 {
     rules.min_Range = true;
     rules.min = 0.5;
@@ -190,7 +190,7 @@ TEST_F(Range_Check, below_the_minimum_puts_the_bound_in_with_its_message)
     EXPECT_EQ(g.text, QStringLiteral("0.50"));
 }
 
-TEST_F(Range_Check, a_comma_is_read_as_a_point)
+TEST_F(Range_Check, ACommaIsReadAsAPoint)
 {
     rules.max_Range = true;
     rules.max = 100;
@@ -205,7 +205,7 @@ TEST_F(Range_Check, a_comma_is_read_as_a_point)
     EXPECT_EQ(g.text, QStringLiteral("0"));
 }
 
-TEST_F(Range_Check, min_above_max_gives_min_then_max)
+TEST_F(Range_Check, MinAboveMaxGivesMinThenMax)
 {
     rules.min_Range = rules.max_Range = rules.min_ShowMSG = rules.max_ShowMSG = true;
     rules.min = 5;
@@ -220,7 +220,7 @@ TEST_F(Range_Check, min_above_max_gives_min_then_max)
     EXPECT_EQ(messages.Log()[1].title, QStringLiteral("Maximaler Eingabewert überschritten"));
 }
 
-TEST_F(Range_Check, hold_focus_selects_the_text_and_focuses_only_an_enabled_field)
+TEST_F(Range_Check, HoldFocusSelectsTheTextAndFocusesOnlyAnEnabledField)
 {
     rules.max_Range = rules.HoldFocusAfterRange = true;
     rules.max = 10;
@@ -236,7 +236,7 @@ TEST_F(Range_Check, hold_focus_selects_the_text_and_focuses_only_an_enabled_fiel
     EXPECT_EQ(g.length, 2);
 }
 
-TEST_F(Range_Check, commit_formats_first)
+TEST_F(Range_Check, CommitFormatsFirst)
 {
     rules.Round = true;
     rules.NachKomma = 3;
@@ -254,7 +254,7 @@ TEST_F(Range_Check, commit_formats_first)
     EXPECT_EQ(h.text, QStringLiteral("1.000"));
 }
 
-TEST(Filter_Insertion, pasted_text_goes_through_the_filter)
+TEST(Filter_Insertion, PastedTextGoesThroughTheFilter)
 {
     const QString def = Default_Range();
     EXPECT_EQ(Filter_Insertion("", 0, 0, "12,5", def), std::optional<QString>("12.5"));
@@ -267,7 +267,7 @@ TEST(Filter_Insertion, pasted_text_goes_through_the_filter)
     EXPECT_EQ(Filter_Insertion("", 0, 0, "5-", neg), std::nullopt);
 }
 
-TEST(Change_Between, one_replacement)
+TEST(Change_Between, OneReplacement)
 {
     Text_Change c = Change_Between("12", 2, 0, "12,5");
     EXPECT_EQ(c.Start, 2);

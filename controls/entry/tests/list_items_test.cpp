@@ -12,7 +12,7 @@ QStringList Texts(const List_Items& l)
 }
 }  // namespace
 
-TEST(List_Items, sorted_ignores_letter_case_unsorted_keeps_the_order)
+TEST(List_Items, SortedIgnoresLetterCaseUnsortedKeepsTheOrder)
 {
     List_Items sorted(true), unsorted(false);
     for (const char* t : {"b", "a", "c"}) {
@@ -26,7 +26,7 @@ TEST(List_Items, sorted_ignores_letter_case_unsorted_keeps_the_order)
     EXPECT_EQ(Texts(sorted), (QStringList{"a", "A1", "b", "B2", "c"}));
 }
 
-TEST(List_Items, an_entry_at_a_position_stays_there_out_of_order)
+TEST(List_Items, AnEntryAtAPositionStaysThereOutOfOrder)
 {
     List_Items sorted(true);
     for (const char* t : {"a", "b", "c"}) sorted.Add(QString::fromLatin1(t), 0);
@@ -35,7 +35,7 @@ TEST(List_Items, an_entry_at_a_position_stays_there_out_of_order)
     EXPECT_EQ(sorted.Data(1), 7);
 }
 
-TEST(List_Items, selection_search_and_replacement)
+TEST(List_Items, SelectionSearchAndReplacement)
 {
     List_Items l(false);
     l.Add(QStringLiteral("ABC"), 5);

@@ -47,7 +47,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Drop_List, sorted_and_unsorted_entries)
+TEST_F(Drop_List, SortedAndUnsortedEntries)
 {
     UVO_2013_List_* l = List();
     Fill(l);
@@ -71,7 +71,7 @@ TEST_F(Drop_List, sorted_and_unsorted_entries)
     EXPECT_EQ(l->ListCount(), 5);
 }
 
-TEST_F(Drop_List, selecting_by_index_data_and_text)
+TEST_F(Drop_List, SelectingByIndexDataAndText)
 {
     UVO_2013_List_* l = List();
     for (int i = 0; i < 5; ++i) l->AddItem(QStringLiteral("E%1").arg(i), i % 2);
@@ -105,7 +105,7 @@ TEST_F(Drop_List, selecting_by_index_data_and_text)
     EXPECT_TRUE(log.filter(QStringLiteral("Click")).isEmpty());  // no list open: no Click
 }
 
-TEST_F(Drop_List, opening_choosing_and_closing_in_order)
+TEST_F(Drop_List, OpeningChoosingAndClosingInOrder)
 {
     UVO_2013_List_* l = List();
     UVO_2013_List_* other = List();
@@ -134,7 +134,7 @@ TEST_F(Drop_List, opening_choosing_and_closing_in_order)
     EXPECT_EQ(timers->Running(), 0);
 }
 
-TEST_F(Drop_List, an_empty_list_opens_and_closes_with_minus_one)
+TEST_F(Drop_List, AnEmptyListOpensAndClosesWithMinusOne)
 {
     UVO_2013_List_* l = List();
     Show();
@@ -145,7 +145,7 @@ TEST_F(Drop_List, an_empty_list_opens_and_closes_with_minus_one)
     EXPECT_EQ(log, (QStringList{"OpenList", "Closed  0 -1 focus:Form1"}));
 }
 
-TEST_F(Drop_List, opening_selects_the_first_entry_without_a_click)
+TEST_F(Drop_List, OpeningSelectsTheFirstEntryWithoutAClick)
 {
     UVO_2013_List_* l = List();
     Fill(l);
@@ -158,7 +158,7 @@ TEST_F(Drop_List, opening_selects_the_first_entry_without_a_click)
     EXPECT_EQ(log, (QStringList{"OpenList", "Closed b 2 0 focus:Form1"}));
 }
 
-TEST_F(Drop_List, a_disabled_list_raises_OpenList_but_opens_nothing)
+TEST_F(Drop_List, ADisabledListRaisesOpenListButOpensNothing)
 {
     UVO_2013_List_* l = List();
     Fill(l);
@@ -171,7 +171,7 @@ TEST_F(Drop_List, a_disabled_list_raises_OpenList_but_opens_nothing)
     EXPECT_EQ(log, (QStringList{"OpenList"}));
 }
 
-TEST_F(Drop_List, a_choice_in_the_Closed_handler_still_raises_Click)
+TEST_F(Drop_List, AChoiceInTheClosedHandlerStillRaisesClick)
 {
     UVO_2013_List_* l = List();
     Fill(l);
@@ -184,7 +184,7 @@ TEST_F(Drop_List, a_choice_in_the_Closed_handler_still_raises_Click)
     EXPECT_FALSE(l->List_Opened());
 }
 
-TEST_F(Drop_List, keys_of_the_edit_field)
+TEST_F(Drop_List, KeysOfTheEditField)
 {
     UVO_2013_List_* l = List();
     Fill(l);
@@ -210,7 +210,7 @@ TEST_F(Drop_List, keys_of_the_edit_field)
     timers->Advance(50);
 }
 
-TEST_F(Drop_List, keyboard_in_the_open_list)
+TEST_F(Drop_List, KeyboardInTheOpenList)
 {
     UVO_2013_List_* l = List();
     for (const char* t : {"Beton", "Guss", "PVC", "Steinzeug", "Stahl"}) l->AddItem(QString::fromLatin1(t), 0);
@@ -236,7 +236,7 @@ TEST_F(Drop_List, keyboard_in_the_open_list)
     timers->Advance(50);
 }
 
-TEST_F(Drop_List, the_popup_opens_below_and_is_wider_by_List_Add_Width)
+TEST_F(Drop_List, ThePopupOpensBelowAndIsWiderByListAddWidth)
 {
     UVO_2013_List_* l = List();
     Fill(l);
@@ -252,7 +252,7 @@ TEST_F(Drop_List, the_popup_opens_below_and_is_wider_by_List_Add_Width)
     timers->Advance(50);
 }
 
-TEST_F(Drop_List, layout_of_button_edit_and_border)
+TEST_F(Drop_List, LayoutOfButtonEditAndBorder)
 {
     UVO_2013_List_* l = List();
     Show();
@@ -272,7 +272,7 @@ TEST_F(Drop_List, layout_of_button_edit_and_border)
     EXPECT_TRUE(l->Lines()[0]->isVisible());
 }
 
-TEST_F(Drop_List, new_and_loaded_defaults_differ_as_placed_and_stored)
+TEST_F(Drop_List, NewAndLoadedDefaultsDifferAsPlacedAndStored)
 {
     UVO_2013_List_* l = List();
     EXPECT_FALSE(l->Auto_LockedColor());
@@ -289,7 +289,7 @@ TEST_F(Drop_List, new_and_loaded_defaults_differ_as_placed_and_stored)
     EXPECT_EQ(m->XP_Text()->palette().color(QPalette::Active, QPalette::Text), QColor(77, 97, 133));
 }
 
-TEST_F(Drop_List, persistence_round_trip)
+TEST_F(Drop_List, PersistenceRoundTrip)
 {
     UVO_2013_List_* l = List();
     l->Let_Sorted(true);
@@ -313,7 +313,7 @@ TEST_F(Drop_List, persistence_round_trip)
     EXPECT_FALSE(m->isEnabled());
 }
 
-TEST(List_Members, numbers_of_the_interface)
+TEST(List_Members, NumbersOfTheInterface)
 {
     const Member_Table& table = UVO_2013_List_::Members();
     EXPECT_EQ(table.Member(QStringLiteral("Auto_LockedColor"))->Dispid, 0x68030024);

@@ -35,7 +35,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Spin_Box, a_click_steps_once_with_start_and_end)
+TEST_F(Spin_Box, AClickStepsOnceWithStartAndEnd)
 {
     UVO_2013_TextSpin_* s = Spin();
     Show();
@@ -50,7 +50,7 @@ TEST_F(Spin_Box, a_click_steps_once_with_start_and_end)
     EXPECT_EQ(timers->Running(), 0);
 }
 
-TEST_F(Spin_Box, holding_repeats_after_200_150_100_and_then_every_50_ms)
+TEST_F(Spin_Box, HoldingRepeatsAfter200150100AndThenEvery50Ms)
 {
     UVO_2013_TextSpin_* s = Spin();
     Show();
@@ -71,7 +71,7 @@ TEST_F(Spin_Box, holding_repeats_after_200_150_100_and_then_every_50_ms)
     EXPECT_EQ(log.last(), QStringLiteral("end 8"));
 }
 
-TEST_F(Spin_Box, tenth_steps_add_up_without_a_binary_tail)
+TEST_F(Spin_Box, TenthStepsAddUpWithoutABinaryTail)
 {
     UVO_2013_TextSpin_* s = Spin();
     s->Let_Spin_Increment(QStringLiteral("0.1"));
@@ -88,7 +88,7 @@ TEST_F(Spin_Box, tenth_steps_add_up_without_a_binary_tail)
     EXPECT_EQ(s->Text(), QStringLiteral("-.1"));
 }
 
-TEST_F(Spin_Box, a_comma_increment_is_stored_with_a_point)
+TEST_F(Spin_Box, ACommaIncrementIsStoredWithAPoint)
 {
     UVO_2013_TextSpin_* s = Spin();
     s->Let_Spin_Increment(QStringLiteral("0,5"));
@@ -103,7 +103,7 @@ TEST_F(Spin_Box, a_comma_increment_is_stored_with_a_point)
     EXPECT_EQ(s->Text(), QStringLiteral("1.5"));
 }
 
-TEST_F(Spin_Box, a_text_increment_steps_by_zero_but_still_formats)
+TEST_F(Spin_Box, ATextIncrementStepsByZeroButStillFormats)
 {
     UVO_2013_TextSpin_* s = Spin();
     s->Let_Spin_Increment(QStringLiteral("abc"));
@@ -118,7 +118,7 @@ TEST_F(Spin_Box, a_text_increment_steps_by_zero_but_still_formats)
     EXPECT_EQ(Steps(), 1);
 }
 
-TEST_F(Spin_Box, a_bound_ends_the_spin_at_once_and_the_release_ends_it_again)
+TEST_F(Spin_Box, ABoundEndsTheSpinAtOnceAndTheReleaseEndsItAgain)
 {
     UVO_2013_TextSpin_* s = Spin();
     s->Let_max(3);
@@ -138,7 +138,7 @@ TEST_F(Spin_Box, a_bound_ends_the_spin_at_once_and_the_release_ends_it_again)
     EXPECT_EQ(log.filter(QStringLiteral("end")).size(), 2);
 }
 
-TEST_F(Spin_Box, enter_sets_Round_before_formatting)
+TEST_F(Spin_Box, EnterSetsRoundBeforeFormatting)
 {
     UVO_2013_TextSpin_* s = Spin();
     s->Let_NachKomma(2);
@@ -154,7 +154,7 @@ TEST_F(Spin_Box, enter_sets_Round_before_formatting)
     EXPECT_FALSE(site->Changed_Properties().contains(QStringLiteral("Round")));
 }
 
-TEST_F(Spin_Box, layout_places_buttons_and_middle_line)
+TEST_F(Spin_Box, LayoutPlacesButtonsAndMiddleLine)
 {
     UVO_2013_TextSpin_* s = Spin();
     Show();
@@ -166,7 +166,7 @@ TEST_F(Spin_Box, layout_places_buttons_and_middle_line)
     EXPECT_TRUE(s->Down_Button()->isVisible());
 }
 
-TEST_F(Spin_Box, enabled_reaches_the_buttons_also_when_loaded)
+TEST_F(Spin_Box, EnabledReachesTheButtonsAlsoWhenLoaded)
 {
     UVO_2013_TextSpin_* s = Spin();
     EXPECT_EQ(s->BackColor_UpDown(), Ole_RGB(240, 240, 240));  // the container's back colour
@@ -181,7 +181,7 @@ TEST_F(Spin_Box, enabled_reaches_the_buttons_also_when_loaded)
     EXPECT_FALSE(t->Down_Button()->isEnabled());
 }
 
-TEST_F(Spin_Box, persistence_order_and_missing_values)
+TEST_F(Spin_Box, PersistenceOrderAndMissingValues)
 {
     UVO_2013_TextSpin_* s = Spin();
     s->Let_Spin_Increment(QStringLiteral("2.5"));
@@ -211,7 +211,7 @@ TEST_F(Spin_Box, persistence_order_and_missing_values)
     EXPECT_EQ(u->BackColor_UpDown(), Ole_RGB(240, 240, 240));
 }
 
-TEST(Spin_Members, numbers_of_the_interface)
+TEST(Spin_Members, NumbersOfTheInterface)
 {
     const Member_Table& table = UVO_2013_TextSpin_::Members();
     EXPECT_EQ(table.Member(QStringLiteral("BorderStyle"))->Dispid, 0x68030022);

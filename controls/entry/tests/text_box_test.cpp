@@ -34,7 +34,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Text_Box, a_new_box_has_the_placing_defaults)
+TEST_F(Text_Box, ANewBoxHasThePlacingDefaults)
 {
     UVO_2013_Text_* t = Box();
     EXPECT_TRUE(t->BackColor_Auto_Change());
@@ -52,7 +52,7 @@ TEST_F(Text_Box, a_new_box_has_the_placing_defaults)
     EXPECT_EQ(t->Font()->Name, QStringLiteral("Segoe UI"));
 }
 
-TEST_F(Text_Box, enter_formats_checks_and_then_raises_ReturnPress)
+TEST_F(Text_Box, EnterFormatsChecksAndThenRaisesReturnPress)
 {
     UVO_2013_Text_* t = Number_Box();
     Show();
@@ -72,7 +72,7 @@ TEST_F(Text_Box, enter_formats_checks_and_then_raises_ReturnPress)
     EXPECT_EQ(t->Text(), QStringLiteral("0.000"));
 }
 
-TEST_F(Text_Box, typing_goes_through_the_key_filter)
+TEST_F(Text_Box, TypingGoesThroughTheKeyFilter)
 {
     UVO_2013_Text_* t = Box();
     t->Let_RangeFlag(true);
@@ -95,7 +95,7 @@ TEST_F(Text_Box, typing_goes_through_the_key_filter)
     EXPECT_EQ(t->Text(), QStringLiteral("12."));
 }
 
-TEST_F(Text_Box, without_the_filter_every_character_reaches_the_host)
+TEST_F(Text_Box, WithoutTheFilterEveryCharacterReachesTheHost)
 {
     UVO_2013_Text_* t = Box();
     Show();
@@ -112,7 +112,7 @@ TEST_F(Text_Box, without_the_filter_every_character_reaches_the_host)
     EXPECT_EQ(passed, (std::vector<int16_t>{'a', 'x', 'q', ',', 3}));
 }
 
-TEST_F(Text_Box, pasting_and_dropping_go_through_the_same_filter)
+TEST_F(Text_Box, PastingAndDroppingGoThroughTheSameFilter)
 {
     UVO_2013_Text_* t = Box();
     t->Let_RangeFlag(true);
@@ -152,7 +152,7 @@ TEST_F(Text_Box, pasting_and_dropping_go_through_the_same_filter)
     EXPECT_TRUE(t->Text().endsWith(QStringLiteral("ab")));
 }
 
-TEST_F(Text_Box, enter_applies_a_bound_with_its_message_before_ReturnPress)
+TEST_F(Text_Box, EnterAppliesABoundWithItsMessageBeforeReturnPress)
 {
     UVO_2013_Text_* t = Number_Box();
     t->Let_NachKomma(0);
@@ -175,7 +175,7 @@ TEST_F(Text_Box, enter_applies_a_bound_with_its_message_before_ReturnPress)
     EXPECT_EQ(t->SelLength(), 3);
 }
 
-TEST_F(Text_Box, leaving_by_tab_or_click_commits_a_checked_value_with_one_message)
+TEST_F(Text_Box, LeavingByTabOrClickCommitsACheckedValueWithOneMessage)
 {
     UVO_2013_Text_* t = Number_Box();
     t->Let_NachKomma(2);
@@ -215,7 +215,7 @@ TEST_F(Text_Box, leaving_by_tab_or_click_commits_a_checked_value_with_one_messag
     QObject::disconnect(host);
 }
 
-TEST_F(Text_Box, writing_Text_formats_only_with_Round)
+TEST_F(Text_Box, WritingTextFormatsOnlyWithRound)
 {
     UVO_2013_Text_* t = Box();
     t->Let_min_Range(true);
@@ -237,7 +237,7 @@ TEST_F(Text_Box, writing_Text_formats_only_with_Round)
     EXPECT_EQ(t->Text(), QStringLiteral("5.0"));
 }
 
-TEST_F(Text_Box, every_change_of_the_text_raises_Change)
+TEST_F(Text_Box, EveryChangeOfTheTextRaisesChange)
 {
     UVO_2013_Text_* t = Box();
     Show();
@@ -253,7 +253,7 @@ TEST_F(Text_Box, every_change_of_the_text_raises_Change)
     EXPECT_EQ(changes, 3);
 }
 
-TEST_F(Text_Box, MaxLength_0_is_unlimited)
+TEST_F(Text_Box, MaxLength0IsUnlimited)
 {
     UVO_2013_Text_* t = Box();
     Show();
@@ -270,7 +270,7 @@ TEST_F(Text_Box, MaxLength_0_is_unlimited)
     EXPECT_EQ(t->Text(), QStringLiteral("abcd"));
 }
 
-TEST_F(Text_Box, layout_grows_to_ten_pixels_and_places_the_frame)
+TEST_F(Text_Box, LayoutGrowsToTenPixelsAndPlacesTheFrame)
 {
     UVO_2013_Text_* t = Box(nullptr, 75, 75);  // 5 x 5 pixels
     Show();
@@ -293,7 +293,7 @@ TEST_F(Text_Box, layout_grows_to_ten_pixels_and_places_the_frame)
     EXPECT_EQ(Pixel(t, 1, 10), qRgb(255, 255, 255));
 }
 
-TEST_F(Text_Box, border_style_and_border_draw)
+TEST_F(Text_Box, BorderStyleAndBorderDraw)
 {
     UVO_2013_Text_* t = Box();
     Show();
@@ -315,7 +315,7 @@ TEST_F(Text_Box, border_style_and_border_draw)
     EXPECT_EQ(t->Let_Alignment(3), Ole_Error::Invalid_Property_Value);
 }
 
-TEST_F(Text_Box, AutoHeight_with_a_top_offset_does_not_shrink_the_box)
+TEST_F(Text_Box, AutoHeightWithATopOffsetDoesNotShrinkTheBox)
 {
     UVO_2013_Text_* t = Box();
     Show();
@@ -330,7 +330,7 @@ TEST_F(Text_Box, AutoHeight_with_a_top_offset_does_not_shrink_the_box)
     EXPECT_EQ(resizes, 0);
 }
 
-TEST_F(Text_Box, colours_follow_the_rules)
+TEST_F(Text_Box, ColoursFollowTheRules)
 {
     UVO_2013_Text_* t = Box();
     Show();
@@ -367,7 +367,7 @@ TEST_F(Text_Box, colours_follow_the_rules)
     EXPECT_TRUE(has_colour(QColor(0, 128, 0)));
 }
 
-TEST_F(Text_Box, mouse_events_in_field_and_control_coordinates)
+TEST_F(Text_Box, MouseEventsInFieldAndControlCoordinates)
 {
     UVO_2013_Text_* t = Box();
     Show();
@@ -384,7 +384,7 @@ TEST_F(Text_Box, mouse_events_in_field_and_control_coordinates)
     EXPECT_EQ(clicks, 1);
 }
 
-TEST_F(Text_Box, layout_waits_while_another_box_is_being_created)
+TEST_F(Text_Box, LayoutWaitsWhileAnotherBoxIsBeingCreated)
 {
     UVO_2013_Text_* t = Box();
     Show();
@@ -404,7 +404,7 @@ TEST_F(Text_Box, layout_waits_while_another_box_is_being_created)
     EXPECT_GT(t->Layout_Count(), before);
 }
 
-TEST_F(Text_Box, persistence_round_trip)
+TEST_F(Text_Box, PersistenceRoundTrip)
 {
     UVO_2013_Text_* t = Box();
     t->Let_RangeFlag(true);
@@ -443,7 +443,7 @@ TEST_F(Text_Box, persistence_round_trip)
     EXPECT_EQ(again.Read_Property(QStringLiteral("Text")).toString(), QStringLiteral("12.50"));
 }
 
-TEST_F(Text_Box, loading_an_empty_bag_takes_the_missing_values)
+TEST_F(Text_Box, LoadingAnEmptyBagTakesTheMissingValues)
 {
     Property_Bag empty;
     UVO_2013_Text_* t = Box(&empty);
@@ -458,7 +458,7 @@ TEST_F(Text_Box, loading_an_empty_bag_takes_the_missing_values)
     EXPECT_EQ(u->Range(), QStringLiteral("0123456789,."));
 }
 
-TEST(Text_Library, registers_itself_and_creates_boxes_by_progid)
+TEST(Text_Library, RegistersItselfAndCreatesBoxesByProgid)
 {
     Memory_Com_Registry registry;
     QString error;

@@ -9,7 +9,7 @@
 
 using Plain_Tab = Tab_Fixture<UVO_2013_Tab_>;
 
-TEST_F(Plain_Tab, an_empty_strip_shows_its_own_sample_tab)
+TEST_F(Plain_Tab, AnEmptyStripShowsItsOwnSampleTab)
 {
     UVO_2013_Tab_* c = Place_Shown();
     EXPECT_EQ(c->State().Tab(0).Text, QStringLiteral("UVO-Tab 2013"));
@@ -17,7 +17,7 @@ TEST_F(Plain_Tab, an_empty_strip_shows_its_own_sample_tab)
     EXPECT_EQ(c->get_Tab_Count(), 0);
 }
 
-TEST_F(Plain_Tab, a_tab_without_a_page_starts_disabled_and_invisible)
+TEST_F(Plain_Tab, ATabWithoutAPageStartsDisabledAndInvisible)
 {
     UVO_2013_Tab_* c = Place_Shown();
     c->Add(QStringLiteral("Grundeinstellungen"));
@@ -30,7 +30,7 @@ TEST_F(Plain_Tab, a_tab_without_a_page_starts_disabled_and_invisible)
     EXPECT_TRUE(c->get_Tab_Visible(1));
 }
 
-TEST_F(Plain_Tab, its_read_defaults)
+TEST_F(Plain_Tab, ItsReadDefaults)
 {
     Property_Bag empty;
     UVO_2013_Tab_* c = Place_Shown(&empty);
@@ -42,7 +42,7 @@ TEST_F(Plain_Tab, its_read_defaults)
     EXPECT_EQ(c->BorderColor(), Ole_RGB(106, 140, 203));
 }
 
-TEST_F(Plain_Tab, a_new_instance_resets_six_colours_for_the_thread)
+TEST_F(Plain_Tab, ANewInstanceResetsSixColoursForTheThread)
 {
     UVO_2013_Tab_* a = Place_Shown();
     a->Let_BorderColor(Ole_RGB(1, 2, 3));
@@ -52,7 +52,7 @@ TEST_F(Plain_Tab, a_new_instance_resets_six_colours_for_the_thread)
     EXPECT_EQ(a->ForeColor_Text(), Ole_RGB(0, 0, 0));
 }
 
-TEST_F(Plain_Tab, tabs_beyond_the_right_edge_stay_hidden_but_keys_reach_them)
+TEST_F(Plain_Tab, TabsBeyondTheRightEdgeStayHiddenButKeysReachThem)
 {
     UVO_2013_Tab_* c = Place_Shown();
     for (int i = 1; i <= 8; ++i) c->Add(QStringLiteral("Seite %1").arg(i));
@@ -70,7 +70,7 @@ TEST_F(Plain_Tab, tabs_beyond_the_right_edge_stay_hidden_but_keys_reach_them)
     EXPECT_FALSE(ev.log.join(QLatin1Char(' ')).contains(QLatin1String("Scroll")));
 }
 
-TEST_F(Plain_Tab, the_main_window_pages)
+TEST_F(Plain_Tab, TheMainWindowPages)
 {
     // Three pages of the window, the first selected; switching shows one page at a time.
     UVO_2013_Tab_* c = Place_Shown();
@@ -93,7 +93,7 @@ TEST_F(Plain_Tab, the_main_window_pages)
     EXPECT_EQ(name, QStringLiteral("Seite2"));
 }
 
-TEST_F(Plain_Tab, the_two_libraries_keep_separate_lists)
+TEST_F(Plain_Tab, TheTwoLibrariesKeepSeparateLists)
 {
     UVO_2013_Tab_* plain = Place_Shown();
     plain->Add(QStringLiteral("Eins"));
@@ -108,7 +108,7 @@ TEST_F(Plain_Tab, the_two_libraries_keep_separate_lists)
     EXPECT_EQ(with_buttons->get_Tab_Count(), 2);
 }
 
-TEST(Plain_Tab_Library, registers_itself_with_its_own_member_numbers)
+TEST(Plain_Tab_Library, RegistersItselfWithItsOwnMemberNumbers)
 {
     Memory_Com_Registry registry;
     QString error;

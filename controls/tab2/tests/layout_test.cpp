@@ -49,7 +49,7 @@ Tab_Size Size(int32_t w, int32_t h)
 
 }  // namespace
 
-TEST(Tab_Layout, tab_width_is_the_padded_caption_with_its_margins_raised_to_the_minimum)
+TEST(Tab_Layout, TabWidthIsThePaddedCaptionWithItsMarginsRaisedToTheMinimum)
 {
     // "abcde" padded is 7 characters = 42 pixels.
     Tab_State s = Strip({QStringLiteral("abcde")}, 0, 3);
@@ -64,7 +64,7 @@ TEST(Tab_Layout, tab_width_is_the_padded_caption_with_its_margins_raised_to_the_
     EXPECT_EQ(m.Tab(1).Text_Left, 2 + 9);
 }
 
-TEST(Tab_Layout, the_tallest_caption_decides_the_strip_height)
+TEST(Tab_Layout, TheTallestCaptionDecidesTheStripHeight)
 {
     Tab_State s = Strip({QStringLiteral("A"), QStringLiteral("B")});
     Tab_Layout out;
@@ -74,7 +74,7 @@ TEST(Tab_Layout, the_tallest_caption_decides_the_strip_height)
     EXPECT_EQ(s.Tab(2).Tab_Bottom, 21);
 }
 
-TEST(Tab_Layout, selected_tab_starts_at_the_top_left_others_at_2_3_and_neighbours_share_a_column)
+TEST(Tab_Layout, SelectedTabStartsAtTheTopLeftOthersAt23AndNeighboursShareAColumn)
 {
     Tab_State s = Strip({QStringLiteral("Eins"), QStringLiteral("Zwei"), QStringLiteral("Drei")}, 2);
     Tab_Layout out;
@@ -94,7 +94,7 @@ TEST(Tab_Layout, selected_tab_starts_at_the_top_left_others_at_2_3_and_neighbour
     EXPECT_EQ(first.Tab(1).Tab_Left, 0);
 }
 
-TEST(Tab_Layout, an_empty_strip_shows_the_sample_tab_of_its_variant)
+TEST(Tab_Layout, AnEmptyStripShowsTheSampleTabOfItsVariant)
 {
     Tab_State s;
     Tab_Layout out;
@@ -112,7 +112,7 @@ TEST(Tab_Layout, an_empty_strip_shows_the_sample_tab_of_its_variant)
     EXPECT_EQ(p.Tab(0).ToolTipText, QStringLiteral("ToolTip für das Tab UVO-Tab 2013"));
 }
 
-TEST(Tab_Layout, the_page_area_and_its_border_room)
+TEST(Tab_Layout, ThePageAreaAndItsBorderRoom)
 {
     Tab_State s = Strip({QStringLiteral("Seite")});
     Tab_Layout out;
@@ -133,7 +133,7 @@ TEST(Tab_Layout, the_page_area_and_its_border_room)
     EXPECT_EQ(s.Tab_Client, (Tab_Rect{5, 27, 294, 194}));
 }
 
-TEST(Tab_Layout, a_page_larger_than_the_area_gets_its_scroll_bars)
+TEST(Tab_Layout, APageLargerThanTheAreaGetsItsScrollBars)
 {
     struct Case {
         int32_t frame_w, frame_h;
@@ -168,7 +168,7 @@ TEST(Tab_Layout, a_page_larger_than_the_area_gets_its_scroll_bars)
     }
 }
 
-TEST(Tab_Layout, page_scroll_range_is_in_pixels_and_holds_large_pages)
+TEST(Tab_Layout, PageScrollRangeIsInPixelsAndHoldsLargePages)
 {
     EXPECT_EQ(Page_Scroll_Max(500, 298), 202);
     EXPECT_EQ(Page_Scroll_Max(100, 298), 0);
@@ -186,7 +186,7 @@ Tab_State Ten_Tabs()
 }
 }  // namespace
 
-TEST(Tab_Layout, tabs_that_do_not_fit_show_the_buttons_and_limit_the_first_visible_tab)
+TEST(Tab_Layout, TabsThatDoNotFitShowTheButtonsAndLimitTheFirstVisibleTab)
 {
     Tab_State s = Ten_Tabs();
     Tab_Shift shift;
@@ -218,7 +218,7 @@ TEST(Tab_Layout, tabs_that_do_not_fit_show_the_buttons_and_limit_the_first_visib
     EXPECT_EQ(out.Right_Button.Left, s.Tab(8).Tab_Left + 300 - 20);
 }
 
-TEST(Tab_Layout, widening_until_all_fit_hides_the_buttons_and_unshifts_in_one_call)
+TEST(Tab_Layout, WideningUntilAllFitHidesTheButtonsAndUnshiftsInOneCall)
 {
     Tab_State s = Ten_Tabs();
     Tab_Shift shift;
@@ -235,7 +235,7 @@ TEST(Tab_Layout, widening_until_all_fit_hides_the_buttons_and_unshifts_in_one_ca
     EXPECT_EQ(out.Passes, 2);
 }
 
-TEST(Tab_Layout, narrowing_pulls_a_first_visible_tab_beyond_the_limit_back)
+TEST(Tab_Layout, NarrowingPullsAFirstVisibleTabBeyondTheLimitBack)
 {
     Tab_State s = Ten_Tabs();
     Tab_Shift shift;
@@ -251,7 +251,7 @@ TEST(Tab_Layout, narrowing_pulls_a_first_visible_tab_beyond_the_limit_back)
     EXPECT_EQ(out.Passes, 2);
 }
 
-TEST(Tab_Layout, a_last_tab_wider_than_the_room_stays_reachable)
+TEST(Tab_Layout, ALastTabWiderThanTheRoomStaysReachable)
 {
     std::vector<QString> c{QStringLiteral("A"), QStringLiteral("B"), QString(60, QLatin1Char('W'))};
     Tab_State s = Strip(c, 1);
@@ -267,7 +267,7 @@ TEST(Tab_Layout, a_last_tab_wider_than_the_room_stays_reachable)
     EXPECT_FALSE(out.Right_Button_Enabled);
 }
 
-TEST(Tab_Layout, stepping_left_to_the_first_tab_unshifts_the_strip)
+TEST(Tab_Layout, SteppingLeftToTheFirstTabUnshiftsTheStrip)
 {
     Tab_State s = Ten_Tabs();
     Tab_Shift shift;
@@ -281,7 +281,7 @@ TEST(Tab_Layout, stepping_left_to_the_first_tab_unshifts_the_strip)
     EXPECT_EQ(shift.Scroll_X, 0);
 }
 
-TEST(Tab_Layout, the_hit_rectangle_gives_a_shared_column_to_the_right_hand_tab)
+TEST(Tab_Layout, TheHitRectangleGivesASharedColumnToTheRightHandTab)
 {
     Tab_State s = Strip({QStringLiteral("Eins"), QStringLiteral("Zwei")}, 0);
     Tab_Layout out;
@@ -292,7 +292,7 @@ TEST(Tab_Layout, the_hit_rectangle_gives_a_shared_column_to_the_right_hand_tab)
     EXPECT_TRUE(Point_in_Tab(s.Tab(1), shared - 1, 10));
 }
 
-TEST(Tab_Lookup, keys_and_captions)
+TEST(Tab_Lookup, KeysAndCaptions)
 {
     Tab_State s = Strip({QStringLiteral(" Blank "), QStringLiteral("Zwei")});
     s.Tab(2).Key = QStringLiteral("K2");
@@ -321,7 +321,7 @@ TEST(Tab_Lookup, keys_and_captions)
               QStringLiteral("Der Key 'a' existiert bereits.\r\n\r\nDas Tab 'T' kann nicht angelegt werden!"));
 }
 
-TEST(Tab_Paint, dotted_rectangle_keeps_the_two_pixel_rhythm)
+TEST(Tab_Paint, DottedRectangleKeepsTheTwoPixelRhythm)
 {
     QImage img(6, 4, QImage::Format_RGB32);
     img.fill(Qt::white);
@@ -343,7 +343,7 @@ TEST(Tab_Paint, dotted_rectangle_keeps_the_two_pixel_rhythm)
     EXPECT_EQ(img.pixel(3, 3), qRgb(0, 0, 0));
 }
 
-TEST(Tab_Paint, linear_gradient_over_20_lines_of_scheme_3)
+TEST(Tab_Paint, LinearGradientOver20LinesOfScheme3)
 {
     const std::vector<QRgb> lines = Linear_Farbverlauf(3, 20);
     ASSERT_EQ(lines.size(), 20u);
@@ -357,7 +357,7 @@ TEST(Tab_Paint, linear_gradient_over_20_lines_of_scheme_3)
     EXPECT_TRUE(Linear_Farbverlauf(3, 0).empty());
 }
 
-TEST(Tab_Paint, gradient_directions)
+TEST(Tab_Paint, GradientDirections)
 {
     QImage img(4, 20, QImage::Format_RGB32);
     img.fill(qRgb(1, 2, 3));

@@ -9,7 +9,7 @@
 
 using Tab2 = Tab_Fixture<UVO_2013_Tab2_>;
 
-TEST_F(Tab2, first_add_of_an_instance_empties_the_list_of_the_thread)
+TEST_F(Tab2, FirstAddOfAnInstanceEmptiesTheListOfTheThread)
 {
     UVO_2013_Tab2_* a = Place_Shown();
     a->Add(QStringLiteral("Eins"));
@@ -22,7 +22,7 @@ TEST_F(Tab2, first_add_of_an_instance_empties_the_list_of_the_thread)
     EXPECT_EQ(a->get_Tab_Text(1), QStringLiteral("Drei"));
 }
 
-TEST_F(Tab2, the_first_tab_becomes_active_unannounced)
+TEST_F(Tab2, TheFirstTabBecomesActiveUnannounced)
 {
     UVO_2013_Tab2_* c = Place_Shown();
     Tab_Events ev;
@@ -38,7 +38,7 @@ TEST_F(Tab2, the_first_tab_becomes_active_unannounced)
     EXPECT_TRUE(c->State().Tab(3).selected);
 }
 
-TEST_F(Tab2, duplicate_keys_are_refused_with_a_message_only_while_Show_Error)
+TEST_F(Tab2, DuplicateKeysAreRefusedWithAMessageOnlyWhileShowError)
 {
     UVO_2013_Tab2_* c = Place_Shown();
     c->Add(QStringLiteral("Eins"), nullptr, QStringLiteral("K"));
@@ -63,7 +63,7 @@ TEST_F(Tab2, duplicate_keys_are_refused_with_a_message_only_while_Show_Error)
     EXPECT_EQ(c->get_Tab_Count(), 3);
 }
 
-TEST_F(Tab2, set_Tab_Index_resolves_and_announces_every_activation)
+TEST_F(Tab2, SetTabIndexResolvesAndAnnouncesEveryActivation)
 {
     UVO_2013_Tab2_* c = Place_Shown();
     c->Add(QStringLiteral("Eins"), nullptr, QStringLiteral("A"));
@@ -94,7 +94,7 @@ TEST_F(Tab2, set_Tab_Index_resolves_and_announces_every_activation)
     EXPECT_EQ(text, QStringLiteral("Eins"));
 }
 
-TEST_F(Tab2, get_Tab_Index_without_an_active_tab_leaves_its_arguments)
+TEST_F(Tab2, GetTabIndexWithoutAnActiveTabLeavesItsArguments)
 {
     UVO_2013_Tab2_* c = Place_Shown();
     QString key = QStringLiteral("x"), text = QStringLiteral("y");
@@ -103,7 +103,7 @@ TEST_F(Tab2, get_Tab_Index_without_an_active_tab_leaves_its_arguments)
     EXPECT_EQ(text, QStringLiteral("y"));
 }
 
-TEST_F(Tab2, a_host_that_assigns_to_the_event_names_renames_the_tab)
+TEST_F(Tab2, AHostThatAssignsToTheEventNamesRenamesTheTab)
 {
     UVO_2013_Tab2_* c = Place_Shown();
     c->Add(QStringLiteral("Eins"));
@@ -117,7 +117,7 @@ TEST_F(Tab2, a_host_that_assigns_to_the_event_names_renames_the_tab)
     EXPECT_EQ(c->get_Tab_Key(2), QStringLiteral("neu"));
 }
 
-TEST_F(Tab2, a_tab_without_a_page_gives_no_picture_and_no_failure)
+TEST_F(Tab2, ATabWithoutAPageGivesNoPictureAndNoFailure)
 {
     UVO_2013_Tab2_* c = Place_Shown();
     c->Add(QStringLiteral("Seite 1"));
@@ -131,7 +131,7 @@ TEST_F(Tab2, a_tab_without_a_page_gives_no_picture_and_no_failure)
     EXPECT_TRUE(c->get_Tab_Visible(1));
 }
 
-TEST_F(Tab2, a_bag_without_keys_gives_the_read_defaults)
+TEST_F(Tab2, ABagWithoutKeysGivesTheReadDefaults)
 {
     Property_Bag empty;
     UVO_2013_Tab2_* c = Place_Shown(&empty);
@@ -147,7 +147,7 @@ TEST_F(Tab2, a_bag_without_keys_gives_the_read_defaults)
     EXPECT_TRUE(c->Show_Error());
 }
 
-TEST_F(Tab2, new_instance_values_and_the_round_trip_of_the_margins)
+TEST_F(Tab2, NewInstanceValuesAndTheRoundTripOfTheMargins)
 {
     UVO_2013_Tab2_* c = Place_Shown();
     EXPECT_EQ(c->BorderColor(), Ole_RGB(137, 140, 149));
@@ -187,7 +187,7 @@ TEST_F(Tab2, new_instance_values_and_the_round_trip_of_the_margins)
     EXPECT_EQ(d->Tab_min_Width(), 100);
 }
 
-TEST_F(Tab2, hover_marks_tool_tip_and_leaving_with_the_leave_watch)
+TEST_F(Tab2, HoverMarksToolTipAndLeavingWithTheLeaveWatch)
 {
     UVO_2013_Tab2_* c = Place_Shown();
     c->Let_Tab_ToolTipText(QStringLiteral("Leiste"));
@@ -227,7 +227,7 @@ TEST_F(Tab2, hover_marks_tool_tip_and_leaving_with_the_leave_watch)
     EXPECT_FALSE(c->Mouse_Timer_Enabled());
 }
 
-TEST_F(Tab2, clicks_on_the_strip)
+TEST_F(Tab2, ClicksOnTheStrip)
 {
     UVO_2013_Tab2_* c = Place_Shown();
     c->Add(QStringLiteral("Eins"));
@@ -257,7 +257,7 @@ TEST_F(Tab2, clicks_on_the_strip)
     EXPECT_TRUE(ev.log.isEmpty());
 }
 
-TEST_F(Tab2, keys_switch_tabs_when_released_without_wrapping)
+TEST_F(Tab2, KeysSwitchTabsWhenReleasedWithoutWrapping)
 {
     UVO_2013_Tab2_* c = Place_Shown();
     c->Add(QStringLiteral("Eins"));
@@ -291,7 +291,7 @@ QWidget* Scroll_Button(const Tab_Control* c, bool left)
 }
 }  // namespace
 
-TEST_F(Tab2, scroll_buttons_step_at_once_then_after_250_ms_then_every_50_ms)
+TEST_F(Tab2, ScrollButtonsStepAtOnceThenAfter250MsThenEvery50Ms)
 {
     UVO_2013_Tab2_* c = Place_Shown();
     Add_Pages(c, 20);
@@ -328,7 +328,7 @@ TEST_F(Tab2, scroll_buttons_step_at_once_then_after_250_ms_then_every_50_ms)
     EXPECT_LE(c->State().Tab(20).Tab_Right - c->Shift().Scroll_X, c->Layout().Left_Button.Left - c->Shift().Scroll_X);
 }
 
-TEST_F(Tab2, the_wheel_steps_the_strip_or_scrolls_the_page)
+TEST_F(Tab2, TheWheelStepsTheStripOrScrollsThePage)
 {
     UVO_2013_Tab2_* c = Place_Shown();
     Add_Pages(c, 20);
@@ -352,7 +352,7 @@ TEST_F(Tab2, the_wheel_steps_the_strip_or_scrolls_the_page)
     EXPECT_EQ(ev.log.size(), 3);
 }
 
-TEST_F(Tab2, a_large_page_scrolls_in_the_page_area)
+TEST_F(Tab2, ALargePageScrollsInThePageArea)
 {
     UVO_2013_Tab2_* c = Place_Shown();
     Ole_Frame* page = form->Add_Frame(QStringLiteral("Seite1"), 0, 0, 15 * 900, 15 * 100);
@@ -377,7 +377,7 @@ TEST_F(Tab2, a_large_page_scrolls_in_the_page_area)
     EXPECT_EQ(page->pos(), origin);
 }
 
-TEST_F(Tab2, resizing_below_the_strip_keeps_ten_pixels_of_page)
+TEST_F(Tab2, ResizingBelowTheStripKeepsTenPixelsOfPage)
 {
     UVO_2013_Tab2_* c = Place_Shown();
     c->Add(QStringLiteral("Eins"));
@@ -387,7 +387,7 @@ TEST_F(Tab2, resizing_below_the_strip_keeps_ten_pixels_of_page)
     EXPECT_EQ(c->height(), header + 10);
 }
 
-TEST_F(Tab2, begin_update_covers_until_end_update_or_the_next_redraw)
+TEST_F(Tab2, BeginUpdateCoversUntilEndUpdateOrTheNextRedraw)
 {
     UVO_2013_Tab2_* c = Place_Shown();
     c->BeginUpdate();
@@ -402,7 +402,7 @@ TEST_F(Tab2, begin_update_covers_until_end_update_or_the_next_redraw)
     EXPECT_FALSE(c->Cover_Shown());
 }
 
-TEST_F(Tab2, the_strip_takes_its_background_from_the_host_when_asked)
+TEST_F(Tab2, TheStripTakesItsBackgroundFromTheHostWhenAsked)
 {
     UVO_2013_Tab2_* c = Place_Shown();
     c->Let_BackColor_Tab(Ole_RGB(10, 20, 30));
@@ -413,7 +413,7 @@ TEST_F(Tab2, the_strip_takes_its_background_from_the_host_when_asked)
     EXPECT_EQ(c->Strip_Image().pixel(x, 2), qRgb(240, 240, 240));  // the form's colour
 }
 
-TEST_F(Tab2, clear_keeps_the_old_strip_and_gives_a_taken_foreign_page_back)
+TEST_F(Tab2, ClearKeepsTheOldStripAndGivesATakenForeignPageBack)
 {
     UVO_2013_Tab2_* c = Place_Shown();
     c->Let_Can_SetParent(true);
@@ -435,7 +435,7 @@ TEST_F(Tab2, clear_keeps_the_old_strip_and_gives_a_taken_foreign_page_back)
     EXPECT_EQ(own->parentWidget(), c);
 }
 
-TEST_F(Tab2, keys_typed_in_a_scroll_button_reach_the_strip)
+TEST_F(Tab2, KeysTypedInAScrollButtonReachTheStrip)
 {
     UVO_2013_Tab2_* c = Place_Shown();
     for (int i = 1; i <= 20; ++i) c->Add(QStringLiteral("Seite %1").arg(i));
@@ -445,7 +445,7 @@ TEST_F(Tab2, keys_typed_in_a_scroll_button_reach_the_strip)
     EXPECT_EQ(c->get_Tab_Index(), 20);
 }
 
-TEST(Tab2_Library, registers_itself_and_creates_strips_by_progid)
+TEST(Tab2_Library, RegistersItselfAndCreatesStripsByProgid)
 {
     Memory_Com_Registry registry;
     QString error;

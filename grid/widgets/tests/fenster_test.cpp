@@ -10,7 +10,7 @@
 
 namespace {
 
-TEST(Goto_Form, Return_Confirms_And_Escape_Cancels)
+TEST(Goto_Form, ReturnConfirmsAndEscapeCancels)
 {
     Dialog_Antwort antwort;
     antwort.Dialog_Value = QStringLiteral("Right");
@@ -49,7 +49,7 @@ protected:
     }
 };
 
-TEST_F(Spalten, Keys_In_The_List_Tick_And_Untick_And_F3_Saves)
+TEST_F(Spalten, KeysInTheListTickAndUntickAndF3Saves)
 {
     Spalten_Dialog dialog(auswahl, list, nullptr);
     dialog.show();
@@ -69,7 +69,7 @@ TEST_F(Spalten, Keys_In_The_List_Tick_And_Untick_And_F3_Saves)
     EXPECT_FALSE(dialog.isVisible());
 }
 
-TEST_F(Spalten, Sel_All_Unticks_First_And_The_Close_Box_Cancels)
+TEST_F(Spalten, SelAllUnticksFirstAndTheCloseBoxCancels)
 {
     Spalten_Dialog dialog(auswahl, list, nullptr);
     dialog.show();
@@ -83,7 +83,7 @@ TEST_F(Spalten, Sel_All_Unticks_First_And_The_Close_Box_Cancels)
     EXPECT_EQ(auswahl.Dialog_Value, QString());
 }
 
-TEST_F(Spalten, A_Click_On_A_Row_Inverts_Its_Tick)
+TEST_F(Spalten, AClickOnARowInvertsItsTick)
 {
     Spalten_Dialog dialog(auswahl, list, nullptr);
     dialog.show();
@@ -99,7 +99,7 @@ TEST_F(Spalten, A_Click_On_A_Row_Inverts_Its_Tick)
 
 namespace {
 
-TEST(Suchen_Form, Return_Moves_To_Suchen_And_A_Second_Return_Confirms)
+TEST(Suchen_Form, ReturnMovesToSuchenAndASecondReturnConfirms)
 {
     Dialog_Antwort antwort;
     QString begriff = QStringLiteral("alt");
@@ -118,7 +118,7 @@ TEST(Suchen_Form, Return_Moves_To_Suchen_And_A_Second_Return_Confirms)
     EXPECT_FALSE(form.isVisible());
 }
 
-TEST(Suchen_Form, Cancel_Keeps_The_Term_And_An_Empty_Term_Is_Confirmed)
+TEST(Suchen_Form, CancelKeepsTheTermAndAnEmptyTermIsConfirmed)
 {
     Dialog_Antwort antwort;
     QString begriff = QStringLiteral("alt");
@@ -137,7 +137,7 @@ TEST(Suchen_Form, Cancel_Keeps_The_Term_And_An_Empty_Term_Is_Confirmed)
     EXPECT_EQ(begriff, QString());
 }
 
-TEST(Coolbar_Widget, Shows_The_Tools_By_Key)
+TEST(Coolbar_Widget, ShowsTheToolsByKey)
 {
     Coolbar bar;
     bar.Add_Tool(QStringLiteral("Save_Button"), 1, 24, QStringLiteral("Speichern"));

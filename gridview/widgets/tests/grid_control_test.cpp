@@ -23,7 +23,7 @@ protected:
     }
 };
 
-TEST_F(Control, Right_Button_Reports_The_Cell_Under_The_Cursor_And_Makes_Its_Row_Current)
+TEST_F(Control, RightButtonReportsTheCellUnderTheCursorAndMakesItsRowCurrent)
 {
     Grid_Control g(model);
     g.resize(400, 300);
@@ -45,7 +45,7 @@ TEST_F(Control, Right_Button_Reports_The_Cell_Under_The_Cursor_And_Makes_Its_Row
     EXPECT_EQ(model.Current_Row(), 3);
 }
 
-TEST_F(Control, Current_Row_Follows_The_Model_And_The_User)
+TEST_F(Control, CurrentRowFollowsTheModelAndTheUser)
 {
     Grid_Control g(model);
     g.resize(400, 300);
@@ -60,7 +60,7 @@ TEST_F(Control, Current_Row_Follows_The_Model_And_The_User)
     EXPECT_EQ(changes[1], std::make_pair(10, 11));
 }
 
-TEST_F(Control, Columns_Follow_Visibility_Width_And_Position)
+TEST_F(Control, ColumnsFollowVisibilityWidthAndPosition)
 {
     Grid_Control g(model);
     model.Set_Column_Visible(2, false);
@@ -77,7 +77,7 @@ TEST_F(Control, Columns_Follow_Visibility_Width_And_Position)
     EXPECT_EQ(model.Column(4).Width, 1200);
 }
 
-TEST_F(Control, Edits_Are_Announced_And_Can_Be_Refused)
+TEST_F(Control, EditsAreAnnouncedAndCanBeRefused)
 {
     model.Edit_Allowed = true;
     model.Edit_On_Key = true;
@@ -111,7 +111,7 @@ TEST_F(Control, Edits_Are_Announced_And_Can_Be_Refused)
     EXPECT_EQ(model.Cell_Text(1, 1), QStringLiteral("neu"));
 }
 
-TEST_F(Control, Tip_Text_Comes_From_The_Host)
+TEST_F(Control, TipTextComesFromTheHost)
 {
     Grid_Control g(model);
     g.resize(400, 300);
@@ -128,7 +128,7 @@ TEST_F(Control, Tip_Text_Comes_From_The_Host)
     EXPECT_EQ(asked, 3);
 }
 
-TEST_F(Control, Frozen_Columns_Stay_When_Scrolling_Sideways)
+TEST_F(Control, FrozenColumnsStayWhenScrollingSideways)
 {
     model.Frozen_Columns = 1;
     Grid_Control g(model);

@@ -14,7 +14,7 @@ Screen_Scale At(int tx, int ty)
 }
 }  // namespace
 
-TEST(Screen_Scaling, at_12_twips_per_pixel_nothing_changes)
+TEST(Screen_Scaling, At12TwipsPerPixelNothingChanges)
 {
     Scalable_Control c{QString(), 300.0, 240.0, 120.0, 60.0, 8.0, {}, {}};
     Scale_Control(At(12, 12), c);
@@ -22,7 +22,7 @@ TEST(Screen_Scaling, at_12_twips_per_pixel_nothing_changes)
     EXPECT_EQ(*c.Font_Size, 8);
 }
 
-TEST(Screen_Scaling, at_96_dpi_positions_sizes_and_fonts_grow_by_a_quarter)
+TEST(Screen_Scaling, At96DpiPositionsSizesAndFontsGrowByAQuarter)
 {
     // 15 / 12 = 1.25: 300 twips wide at Left 120 -> 375 at 150; 8 points -> 10.
     Scalable_Control c{QString(), 300.0, 240.0, 120.0, 60.0, 8.0, {}, {}};
@@ -39,7 +39,7 @@ TEST(Screen_Scaling, at_96_dpi_positions_sizes_and_fonts_grow_by_a_quarter)
     EXPECT_FALSE(timer.Font_Size);
 }
 
-TEST(Screen_Scaling, parked_controls_scale_only_their_on_screen_part)
+TEST(Screen_Scaling, ParkedControlsScaleOnlyTheirOnScreenPart)
 {
     struct Case {
         double left, expected;
@@ -56,7 +56,7 @@ TEST(Screen_Scaling, parked_controls_scale_only_their_on_screen_part)
     }
 }
 
-TEST(Screen_Scaling, a_window_keeps_its_frame_and_scales_list_columns_and_tab_heights)
+TEST(Screen_Scaling, AWindowKeepsItsFrameAndScalesListColumnsAndTabHeights)
 {
     Scalable_Form f;
     f.Controls.push_back(Scalable_Control{QStringLiteral("ListView"), 1200.0, 600.0, 0.0, 0.0, 8.0, {}, {600, 300}});
@@ -87,7 +87,7 @@ TEST(Screen_Scaling, a_window_keeps_its_frame_and_scales_list_columns_and_tab_he
     EXPECT_DOUBLE_EQ(*c.Height, 300);
 }
 
-TEST(Color_Palette, cells_colours_and_geometry)
+TEST(Color_Palette, CellsColoursAndGeometry)
 {
     const Color_Buttons& cells = Palette_Cells();
     EXPECT_EQ(cells[1].Cell_Color, 0x633000u);
@@ -106,7 +106,7 @@ TEST(Color_Palette, cells_colours_and_geometry)
     EXPECT_EQ(cells[128].Points[0], QPoint(53, 244));
 }
 
-TEST(Color_Palette, mark_colour_follows_the_mean_of_the_cell)
+TEST(Color_Palette, MarkColourFollowsTheMeanOfTheCell)
 {
     struct Case {
         int cell;
@@ -121,14 +121,14 @@ TEST(Color_Palette, mark_colour_follows_the_mean_of_the_cell)
     for (const Case& k : cases) EXPECT_EQ(Mark_Color(Palette_Cells()[size_t(k.cell)].Cell_Color), k.mark) << k.cell;
 }
 
-TEST(Color_Palette, the_first_cell_of_a_colour)
+TEST(Color_Palette, TheFirstCellOfAColour)
 {
     EXPECT_EQ(First_Cell_Of(Ole_RGB(255, 255, 255)), 64);  // never 128
     EXPECT_EQ(First_Cell_Of(0x0000FF), 118);
     EXPECT_EQ(First_Cell_Of(Ole_RGB(1, 2, 3)), 0);
 }
 
-TEST(Color_Palette, hits_by_the_cells_outline)
+TEST(Color_Palette, HitsByTheCellsOutline)
 {
     // Cell 1 spans x 70..86, y 33..51; its middle and its corners are its own.
     EXPECT_EQ(Cell_At(QPoint(78, 42)), 1);
@@ -145,7 +145,7 @@ TEST(Color_Palette, hits_by_the_cells_outline)
     }
 }
 
-TEST(Color_Palette, every_marking_is_recorded_so_a_click_on_it_marks_again)
+TEST(Color_Palette, EveryMarkingIsRecordedSoAClickOnItMarksAgain)
 {
     Color_Choice c;
     c.Open(Ole_RGB(255, 255, 255));
@@ -171,7 +171,7 @@ TEST(Color_Palette, every_marking_is_recorded_so_a_click_on_it_marks_again)
     EXPECT_FALSE(c.Choose(cell26));
 }
 
-TEST(Color_Window, opens_below_its_picker_inside_the_work_area)
+TEST(Color_Window, OpensBelowItsPickerInsideTheWorkArea)
 {
     const QRect work(0, 0, 1024, 768);
     const QSize window(354, 333);

@@ -54,7 +54,7 @@ protected:
     QStringList log;
 };
 
-TEST_F(Color_Picker, a_split_picker_lays_out_its_button_arrow_and_bar)
+TEST_F(Color_Picker, ASplitPickerLaysOutItsButtonArrowAndBar)
 {
     UVO_2013_Color_* c = Place();
     ASSERT_EQ(c->size(), QSize(40, 24));
@@ -67,7 +67,7 @@ TEST_F(Color_Picker, a_split_picker_lays_out_its_button_arrow_and_bar)
     EXPECT_EQ(c->Farbe_Klein()->geometry(), QRect(3, 24 - 5, 26 - 7, 3));
 }
 
-TEST_F(Color_Picker, minimum_sizes)
+TEST_F(Color_Picker, MinimumSizes)
 {
     UVO_2013_Color_* c = Place(nullptr, 600, 180);  // 12 pixels high
     EXPECT_EQ(c->height(), 15);
@@ -82,7 +82,7 @@ TEST_F(Color_Picker, minimum_sizes)
     EXPECT_EQ(c->Farb_Button()->width(), 15);
 }
 
-TEST_F(Color_Picker, a_bag_without_a_colour_gives_red)
+TEST_F(Color_Picker, ABagWithoutAColourGivesRed)
 {
     Property_Bag empty;
     UVO_2013_Color_* c = Place(&empty);
@@ -92,7 +92,7 @@ TEST_F(Color_Picker, a_bag_without_a_colour_gives_red)
     EXPECT_FALSE(c->Show_Focus());
 }
 
-TEST_F(Color_Picker, modal_accept_takes_the_chosen_cell)
+TEST_F(Color_Picker, ModalAcceptTakesTheChosenCell)
 {
     UVO_2013_Color_* c = Place();
     c->Let_Show_Modal(true);
@@ -111,7 +111,7 @@ TEST_F(Color_Picker, modal_accept_takes_the_chosen_cell)
     EXPECT_FALSE(module.Window->Loaded());
 }
 
-TEST_F(Color_Picker, modal_cancel_changes_nothing_and_an_unsplit_picker_still_clicks)
+TEST_F(Color_Picker, ModalCancelChangesNothingAndAnUnsplitPickerStillClicks)
 {
     UVO_2013_Color_* c = Place();
     c->Let_Show_Modal(true);
@@ -127,7 +127,7 @@ TEST_F(Color_Picker, modal_cancel_changes_nothing_and_an_unsplit_picker_still_cl
     EXPECT_EQ(log, QStringList{QStringLiteral("Click")});
 }
 
-TEST_F(Color_Picker, the_system_colour_dialog_marks_a_palette_colour)
+TEST_F(Color_Picker, TheSystemColourDialogMarksAPaletteColour)
 {
     UVO_2013_Color_* c = Place();
     c->Let_Show_Modal(true);
@@ -155,7 +155,7 @@ TEST_F(Color_Picker, the_system_colour_dialog_marks_a_palette_colour)
     EXPECT_EQ(log, QStringList{QStringLiteral("ChangeColor")});  // also for the same colour
 }
 
-TEST_F(Color_Picker, a_modeless_window_closes_once_it_is_no_longer_in_front)
+TEST_F(Color_Picker, AModelessWindowClosesOnceItIsNoLongerInFront)
 {
     UVO_2013_Color_* c = Place();
     emit c->Open_Color()->Click();
@@ -181,7 +181,7 @@ TEST_F(Color_Picker, a_modeless_window_closes_once_it_is_no_longer_in_front)
     EXPECT_EQ(log, QStringList{QStringLiteral("ChangeColor")});
 }
 
-TEST_F(Color_Picker, painting_never_lays_out)
+TEST_F(Color_Picker, PaintingNeverLaysOut)
 {
     UVO_2013_Color_* c = Place();
     const int before = c->Layouts();
@@ -193,7 +193,7 @@ TEST_F(Color_Picker, painting_never_lays_out)
     EXPECT_EQ(c->Layouts(), before + 1);
 }
 
-TEST_F(Color_Picker, the_window_marks_the_opening_colour_and_shows_it_in_both_swatches)
+TEST_F(Color_Picker, TheWindowMarksTheOpeningColourAndShowsItInBothSwatches)
 {
     UVO_2013_Color_* c = Place();
     c->Let_Color(0x0000FF);
@@ -215,7 +215,7 @@ TEST_F(Color_Picker, the_window_marks_the_opening_colour_and_shows_it_in_both_sw
     w->Cancel();
 }
 
-TEST(Color_Library, registers_itself_with_its_member_numbers)
+TEST(Color_Library, RegistersItselfWithItsMemberNumbers)
 {
     Memory_Com_Registry registry;
     QString error;
