@@ -6,7 +6,7 @@
 
 #include <cmath>
 #include <limits>
-#include <unordered_map>
+#include <vector>
 
 bool OZ_Maske::Unbrauchbar() const
 {
@@ -50,6 +50,38 @@ int64_t Teil_Wert(QStringView teil)
     return static_cast<int64_t>(v);
 }
 
+// A number in the mask's form is what nearly every check meets: it is
+// recognised in place, without building the number anew. True when the text
+// is exactly the parts of a usable mask, each of its full width in digits,
+// joined by "."; null tells whether one of them is 0.
+bool In_Maskenform(const QString& text, const OZ_Maske& maske, bool& null)
+{
+    null = false;
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
+    const char16_t* const end = p + text.size();
+    for (int d = 1; d <= maske.Ebenen + 1; ++d) {
+        const int breite = d <= maske.Ebenen ? maske.Breite[static_cast<std::size_t>(d - 1)] : maske.Position;
+        // Wider parts may leave the 32-bit range: the full reading decides.
+        if (breite <= 0 || breite > 9 || end - p < breite) return false;
+        int64_t wert = 0;
+        for (int i = 0; i < breite; ++i, ++p) {
+            if (*p < u'0' || *p > u'9') return false;
+            wert = wert * 10 + (*p - u'0');
+        }
+        // OZ_Teil fills with four zeros at most: "000003" of width 6 comes
+        // back as "00003".
+        int ziffern = 1;
+        for (int64_t w = wert; w >= 10; w /= 10) ++ziffern;
+        if (breite > ziffern + 4) return false;
+        if (wert == 0) null = true;
+        if (d <= maske.Ebenen) {
+            if (p == end || *p != u'.') return false;
+            ++p;
+        }
+    }
+    return p == end;
+}
+
 }  // namespace
 
 QString OZ_Normalisieren(const QString& text, const OZ_Maske& maske, QString& fehler)
@@ -58,6 +90,11 @@ QString OZ_Normalisieren(const QString& text, const OZ_Maske& maske, QString& fe
     if (text.isEmpty()) return text;
     if (maske.Unbrauchbar()) {
         fehler = OZ_Fehler_Maske;
+        return text;
+    }
+    bool null = false;
+    if (In_Maskenform(text, maske, null)) {
+        if (null) fehler = OZ_Fehler_Null;
         return text;
     }
 
@@ -78,7 +115,7 @@ QString OZ_Normalisieren(const QString& text, const OZ_Maske& maske, QString& fe
     }
 
     QString ergebnis;
-    bool null = false;
+    null = false;
     for (int d = 1; d <= maske.Ebenen; ++d) {
         const int64_t w = d <= n - 1 ? Teil_Wert(teile[static_cast<std::size_t>(d - 1)]) : 0;
         if (w == 0) null = true;
@@ -101,14 +138,16 @@ DA11_Prüfung_Ergebnis Sub_Prüfe_DA11(Projekt& projekt)
 
     // How often each sheet number occurs over all sections of all lines: a
     // number held twice marks both sections, as comparing each with every
-    // other would.
-    std::unordered_map<int16_t, int32_t> anzahl;
+    // other would. A sheet number is 16 bits wide, so a table over all of
+    // them is the hash; counts stop at 2.
+    std::vector<uint8_t> anzahl(size_t{1} << 16);
+    const auto fach = [](int16_t b) { return static_cast<std::size_t>(static_cast<uint16_t>(b)); };
     const int32_t strang_anzahl = projekt.Strang_Anzahl();
     for (int32_t i = 1; i <= strang_anzahl; ++i) {
         const Strang_Daten& s = projekt.Strang(i);
         for (std::size_t j = 1; j <= s.Haltungen.size(); ++j) {
-            const int16_t b = s.Haltungen(j).Blattnummer;
-            if (b != 0) ++anzahl[b];
+            uint8_t& n = anzahl[fach(s.Haltungen(j).Blattnummer)];
+            if (n < 2) ++n;
         }
     }
 
@@ -119,18 +158,27 @@ DA11_Prüfung_Ergebnis Sub_Prüfe_DA11(Projekt& projekt)
             Haltung_Daten& h = s.Haltungen(j);
             if (h.Blattnummer == 0)
                 h.Blattnummer_Fehler = Blatt_Fehler_Keine;
-            else if (anzahl[h.Blattnummer] > 1)
+            else if (anzahl[fach(h.Blattnummer)] > 1)
                 h.Blattnummer_Fehler = Blatt_Fehler_Doppelt;
-            else
+            else if (!h.Blattnummer_Fehler.isEmpty())
                 h.Blattnummer_Fehler.clear();
             for (int k = 1; k <= Haltung_Daten::OZ_Anzahl; ++k) {
                 QString& oz = h.OZ(k);
                 if (oz.isEmpty()) {
-                    h.OZ_Fehler(k).clear();
+                    if (!h.OZ_Fehler(k).isEmpty()) h.OZ_Fehler(k).clear();
                     continue;
                 }
                 // Only a mask that would cut a stored number is worth a word.
                 if (unbrauchbar) ergebnis.Maske_Unbrauchbar = true;
+                bool null = false;
+                if (!unbrauchbar && In_Maskenform(oz, maske, null)) {
+                    QString& f = h.OZ_Fehler(k);
+                    if (null)
+                        f = OZ_Fehler_Null;
+                    else if (!f.isEmpty())
+                        f.clear();
+                    continue;
+                }
                 QString neu = OZ_Normalisieren(oz, maske, fehler);
                 h.OZ_Fehler(k) = fehler;
                 if (neu != oz) {

@@ -50,6 +50,50 @@ TEST(OZ_Maske, Normalisieren)
     }
 }
 
+// Numbers that look nearly like the mask's form must still be rewritten:
+// the check and the single normalisation agree on every one of them.
+TEST(Sub_Prüfe_DA11, FastInMaskenform)
+{
+    const QString N = OZ_Fehler_Null;
+    struct Fall {
+        const char* maske;
+        const char* text;
+        const char* ergebnis;
+        QString fehler;
+    };
+    const Fall fälle[] = {
+        {"1122PPP", "01.02.003", "01.02.003", ""},  // in form: stays
+        {"1122PPP", "01.00.003", "01.00.003", N},   // in form with a 0 level
+        {"1122PPP", "00.00.000", "00.00.000", N},
+        {"1122PPP", "01.02.0003", "01.02.003", ""},   // position one digit too wide
+        {"1122PPP", "01.02.03", "01.02.003", ""},     // one digit too narrow
+        {"1122PPP", "01.02.003.", "01.02.003", ""},   // trailing "."
+        {"1122PPP", "01.02.003.4", "01.02.004", ""},  // one part more
+        {"1122PPP", "+1.02.003", "01.02.003", ""},    // sign read as part of the number
+        {"1122PPP", "01.02.00a", "01.02.000", N},     // "00a" reads as 0
+        {"1122PPP", "01,02.003", "01.00.003", N},     // "," ends the first number: 1, no level 2
+        {"1PPPPPP", "1.000003", "1.00003", ""},       // four zeros in front at most
+        {"1PPPPPP", "1.000013", "1.000013", ""},      // 13: "000013" is what four zeros give
+        {"PPPPPPPPPP", "0000000005", "00005", ""},    // ten digits: read in full
+    };
+    for (const Fall& f : fälle) {
+        Mengen_Projekt t;
+        t.projekt.Parameter.DA11_OZ_Maske = QString::fromUtf8(f.maske);
+        t.Strang(QStringLiteral("A"), 1);
+        t.h(1, 1).GA_OZ = QString::fromUtf8(f.text);
+        t.h(1, 1).GA_OZ_Fehler = QStringLiteral("alt");
+        const DA11_Prüfung_Ergebnis e = Sub_Prüfe_DA11(t.projekt);
+        EXPECT_EQ(t.h(1, 1).GA_OZ, f.ergebnis) << f.maske << " " << f.text;
+        EXPECT_EQ(t.h(1, 1).GA_OZ_Fehler, f.fehler) << f.maske << " " << f.text;
+        EXPECT_EQ(e.Geändert, QString::fromUtf8(f.text) != f.ergebnis) << f.maske << " " << f.text;
+        QString fehler = QStringLiteral("alt");
+        EXPECT_EQ(OZ_Normalisieren(QString::fromUtf8(f.text), OZ_Maske_Lesen(QString::fromUtf8(f.maske)), fehler),
+                  f.ergebnis)
+            << f.maske << " " << f.text;
+        EXPECT_EQ(fehler, f.fehler) << f.maske << " " << f.text;
+    }
+}
+
 TEST(OZ_Maske, Lesen)
 {
     const OZ_Maske m = OZ_Maske_Lesen(QStringLiteral("1122PPP"));
