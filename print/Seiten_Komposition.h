@@ -19,10 +19,11 @@ class Message_Service;
 class Rückmeldung;
 struct Projekt;
 
-// Document kinds.
+// Document kinds; kind 6 composes no page, it only deletes the old page files.
 namespace Druck_Arten {
 constexpr int16_t Haltungsbezeichnungen = 1, Schichten_Aufbau = 2, Berechnungsprotokoll = 3,
-                  Gesamt_Berechnungsprotokoll = 4, Ergebnis_Liste = 5, Eingabewerte_Haltung = 7, Eingabewerte_Alle = 8;
+                  Gesamt_Berechnungsprotokoll = 4, Ergebnis_Liste = 5, Keine_Seiten = 6, Eingabewerte_Haltung = 7,
+                  Eingabewerte_Alle = 8;
 }
 
 // Layout sizes of "Print.ini" in millimetres ([Allgemein], [Liste], [Eingabewerte]).

@@ -11,6 +11,7 @@
 #include "project/Parameter.h"
 #include "project/Projekt.h"
 #include "project/Projektdatei.h"
+#include "testing/Programm_Lauf.h"
 #include "testing/Projekt_Generator.h"
 
 #include <QDir>
@@ -81,16 +82,9 @@ protected:
 
     Lauf Starten(const QStringList& argumente)
     {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("KORVAT_UVO_DIR"), Pfad(QStringLiteral("uvo")));
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(KORVAT1610_EXE), argumente);
-        EXPECT_TRUE(p.waitForFinished(120000));
-        Lauf l;
-        l.Code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        l.Fehler = QString::fromUtf8(p.readAllStandardError());
-        return l;
+        const Programm_Lauf l =
+            Programm_Starten(QStringLiteral(KORVAT1610_EXE), argumente, Pfad(QStringLiteral("uvo")));
+        return {l.Code, QString::fromUtf8(l.Fehler)};
     }
 
     // A generated project with pipes of the shipped catalogue, written as

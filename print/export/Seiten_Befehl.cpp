@@ -8,6 +8,7 @@
 #include "common/Umgebung.h"
 #include "print/Protokoll_RTF.h"
 #include "print/Protokoll_Verbinden.h"
+#include "print/Mengen_Druck_Liste.h"
 #include "print/Seiten_Komposition.h"
 #include "print/Seiten_PDF.h"
 #include "project/Katalog.h"
@@ -50,32 +51,6 @@ private:
     Berechnung_Kontext& k_;
 };
 
-// The quantity list in its default grouping, as the print commands read it:
-// its rows with their keys and aktiv cells.
-class Listen_Zeilen final : public Druck_Liste {
-public:
-    explicit Listen_Zeilen(const Projekt& p) : aktiv_(Spalten_Nummer(QStringLiteral("aktiv")))
-    {
-        Load_DN(p, liste_, 0);
-    }
-    int32_t Zeilen() const override { return int32_t(liste_.Zeilen.size()); }
-    QString Schlüssel(int32_t r) const override { return Z(r).Schlüssel; }
-    bool Aktiv_Gesperrt(int32_t r) const override { return Z(r).aktiv_Gesperrt; }
-    QString Aktiv_Text(int32_t r) const override { return aktiv_ > 0 ? Z(r).Zelle(aktiv_) : QString(); }
-    int32_t Zeile_Mit_Schlüssel(const QString& s) const override { return liste_.Zeile_Suchen(s) + 1; }
-    std::vector<Protokoll_Listenzeile> Protokoll_Zeilen() const
-    {
-        std::vector<Protokoll_Listenzeile> v;
-        for (int32_t r = 1; r <= Zeilen(); ++r) v.push_back({Schlüssel(r), Aktiv_Gesperrt(r), Aktiv_Text(r)});
-        return v;
-    }
-
-private:
-    const Mengen_Zeile& Z(int32_t r) const { return liste_.Zeilen[size_t(r - 1)]; }
-    Mengen_Liste liste_;
-    int aktiv_;
-};
-
 }  // namespace
 
 int Seiten_Befehl(const QStringList& arg)
@@ -88,13 +63,9 @@ int Seiten_Befehl(const QStringList& arg)
     bool zahl = false;
     const int art = arg[1].toInt(&zahl);
     const QString pdf = QFileInfo(arg[2]).absoluteFilePath();
-    if (!zahl || art < 1 || art > 8 || art == 6) {
-        Fehler(QStringLiteral("Die Dokumentart muss 1 bis 5, 7 oder 8 sein."));
+    if (!zahl || art < 1 || art > 8) {
+        Fehler(QStringLiteral("Die Dokumentart muss 1 bis 8 sein."));
         return 2;
-    }
-    if (art == Druck_Arten::Ergebnis_Liste) {
-        Fehler(QStringLiteral("Die Ergebnis-Liste wird aus der Mengenliste gedruckt, die hier fehlt."));
-        return 3;
     }
     if (!File_Exists(massen)) {
         Fehler(QStringLiteral("Die Projektdatei '") + massen + QStringLiteral("' gibt es nicht."));
@@ -130,7 +101,11 @@ int Seiten_Befehl(const QStringList& arg)
     }
     fenster.Sub_Berechnung_V(projekt, false, false);
 
-    const Listen_Zeilen liste(projekt);
+    // The quantity list as the list page shows it at start: no grouping, the
+    // columns as laid out, at the widths of a 96-dpi screen.
+    Mengen_Liste mengen;
+    Load_DN(projekt, mengen, 0);
+    const Mengen_Druck_Liste liste(mengen, Mengen_Spalten_Anfang(15));
     Referenz_Geraet geraet{QStringLiteral("PDF"), 600};
     Druck_Auftrag a;
     a.Druck_Art = static_cast<int16_t>(art);
@@ -169,6 +144,10 @@ int Seiten_Befehl(const QStringList& arg)
     Druck_Ergebnis ergebnis;
     Compose_Print_Pages(a, false, ergebnis);
     Unlock_File(dokument.sperre);
+    if (art == Druck_Arten::Keine_Seiten) {
+        Fehler(QStringLiteral("Die Dokumentart 6 hat keine Seiten; es wurde keine Datei geschrieben."));
+        return 2;
+    }
     QStringList seiten;
     for (int32_t s = 1; s <= ergebnis.Seiten_Anzahl; ++s) seiten << Seiten_Datei_Name(a.Path_Temp, a.Prozess_Id, s);
     bool ok = !seiten.isEmpty();

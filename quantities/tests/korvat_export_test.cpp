@@ -4,6 +4,7 @@
 #include "project/Parameter.h"
 #include "project/Projekt.h"
 #include "project/Projektdatei.h"
+#include "testing/Programm_Lauf.h"
 #include "testing/Projekt_Generator.h"
 
 #include <QFile>
@@ -19,33 +20,8 @@ QByteArray Inhalt(const QString& pfad)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-class Export_Tool : public ::testing::Test {
+class Export_Tool : public Export_Lauf {
 protected:
-    QTemporaryDir dir;
-    int code = -1;
-    QByteArray aus, fehler;
-
-    QString Pfad(const QString& name) const { return dir.filePath(name); }
-
-    void SetUp() override
-    {
-        ASSERT_TRUE(
-            QFile::copy(QStringLiteral(KORVAT_SOURCE_DIR "/data/Material.txt"), Pfad(QStringLiteral("Material.txt"))));
-    }
-
-    void Starten(const QStringList& argumente)
-    {
-        QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("KORVAT_UVO_DIR"), Pfad(QStringLiteral("uvo")));
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(KORVAT_EXPORT_EXE), argumente);
-        ASSERT_TRUE(p.waitForFinished(120000));
-        code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-        aus = p.readAllStandardOutput();
-        fehler = p.readAllStandardError();
-    }
-
     // A generated project of 2 lines and 6 sections; every section gets its
     // own sheet number and position numbers for HA and RL unless told otherwise.
     QString Projekt_Datei(bool blattnummern = true)

@@ -1,0 +1,58 @@
+// The command "korvat_export seiten" in a subprocess: the result list of the
+// sample project as PDF and as a picture, and the kind without pages.
+#include "testing/Programm_Lauf.h"
+
+#include <QImage>
+
+namespace {
+
+class Seiten_Befehl : public Export_Lauf {
+protected:
+    QString projekt;
+
+    void SetUp() override
+    {
+        Export_Lauf::SetUp();
+        projekt = Pfad(QStringLiteral("Demo.Massen"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"), projekt));
+    }
+    void Seiten(const QString& art, const QString& ausgabe)
+    {
+        Starten({QStringLiteral("seiten"), projekt, art, Pfad(ausgabe)});
+    }
+};
+
+// The sample project's 12 sections with one subtotal and the total fit one
+// band; the 36 columns the list shows at start make 5 parts on A4 landscape
+// (aktiv .. RM, three times eight quantities, Abf .. AT): 5 pages.
+TEST_F(Seiten_Befehl, ErgebnisListeAlsPDF)
+{
+    Seiten(QStringLiteral("5"), QStringLiteral("liste.pdf"));
+    ASSERT_EQ(code, 0) << fehler.toStdString();
+    EXPECT_TRUE(aus.startsWith("5 Seiten: ")) << aus.toStdString();
+    QFile pdf(Pfad(QStringLiteral("liste.pdf")));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pdf.read(5), QByteArray("%PDF-"));
+}
+
+TEST_F(Seiten_Befehl, ErgebnisListeErsteSeiteAlsBild)
+{
+    Seiten(QStringLiteral("5"), QStringLiteral("liste.png"));
+    ASSERT_EQ(code, 0) << fehler.toStdString();
+    // A4 landscape at 6 pixels per millimetre.
+    EXPECT_EQ(QImage(Pfad(QStringLiteral("liste.png"))).size(), QSize(297 * 6, 210 * 6));
+}
+
+TEST_F(Seiten_Befehl, ArtOhneSeitenSchreibtNichts)
+{
+    Seiten(QStringLiteral("6"), QStringLiteral("sechs.pdf"));
+    EXPECT_EQ(code, 2);
+    EXPECT_TRUE(fehler.contains("Die Dokumentart 6 hat keine Seiten")) << fehler.toStdString();
+    EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("sechs.pdf"))));
+
+    Seiten(QStringLiteral("9"), QStringLiteral("neun.pdf"));
+    EXPECT_EQ(code, 2);
+    EXPECT_TRUE(fehler.contains("Die Dokumentart muss 1 bis 8 sein.")) << fehler.toStdString();
+}
+
+}  // namespace

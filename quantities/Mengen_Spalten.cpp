@@ -1,0 +1,115 @@
+#include "quantities/Mengen_Spalten.h"
+
+#include "common/Str.h"
+#include "quantities/Mengen_Schluessel.h"
+
+#include <cmath>
+
+namespace {
+
+QString Kopf(const QString& key)
+{
+    QString unit;
+    return Get_Column_Caption(key, unit, false);
+}
+
+Spalten_Definition Text_Spalte(const QString& key, int32_t pixels, int16_t ausrichtung)
+{
+    Spalten_Definition d;
+    d.Key = key;
+    d.Caption = Kopf(key);
+    d.Width_Pixels = pixels;
+    d.Alignment = ausrichtung;
+    return d;
+}
+
+Spalten_Definition Zahlen_Spalte(const QString& key, int32_t pixels, const QString& format, int32_t decimals)
+{
+    Spalten_Definition d = Text_Spalte(key, pixels, Ausrichtung::Rechts);
+    d.Numeric = true;
+    d.Format = format;
+    d.Decimals = decimals;
+    return d;
+}
+
+}  // namespace
+
+const std::array<Spalten_Definition, Spalte::Anzahl>& Mengen_Spalten()
+{
+    static const std::array<Spalten_Definition, Spalte::Anzahl> spalten = [] {
+        std::array<Spalten_Definition, Spalte::Anzahl> s;
+        const auto& keys = Spalten_Schlüssel();
+        auto at = [&s](int spalte) -> Spalten_Definition& { return s[static_cast<std::size_t>(spalte - 1)]; };
+        auto key = [&keys](int spalte) -> const QString& { return keys[static_cast<std::size_t>(spalte - 1)]; };
+        const QString drei = QStringLiteral("0.000"), ganz = QStringLiteral("0");
+
+        Spalten_Definition& aktiv = at(Spalte::aktiv);
+        aktiv.Key = key(Spalte::aktiv);
+        aktiv.Width_Pixels = 50;
+        aktiv.Alignment = Ausrichtung::Mitte;
+        aktiv.Cell_Kind = Zellart::Check_Box;
+        aktiv.Read_Only = false;  // the one column the user switches outside the DA11 edit mode
+
+        at(Spalte::Strang) = Text_Spalte(key(Spalte::Strang), 150, Ausrichtung::Links);
+        at(Spalte::Strang).Cell_Kind = Zellart::Text_Mit_Bild;
+        at(Spalte::von) = Text_Spalte(key(Spalte::von), 150, Ausrichtung::Rechts);
+        at(Spalte::nach) = Text_Spalte(key(Spalte::nach), 150, Ausrichtung::Rechts);
+        at(Spalte::NW) = Zahlen_Spalte(key(Spalte::NW), 100, ganz, 0);
+        at(Spalte::DN) = Zahlen_Spalte(key(Spalte::DN), 100, ganz, 0);
+        at(Spalte::RM) = Text_Spalte(key(Spalte::RM), 100, Ausrichtung::Rechts);
+        for (int k = 0; k < Mengen_Anzahl; ++k) {
+            Spalten_Definition& m = at(Spalte::Erste_Menge + k);
+            m = Zahlen_Spalte(key(Spalte::Erste_Menge + k), 100, drei, 3);
+            m.Summable = true;
+        }
+        for (int spalte : {Spalte::Bauteil, Spalte::Blattnummer}) {
+            at(spalte) = Text_Spalte(key(spalte), 200, Ausrichtung::Rechts);
+            at(spalte).Max_Length = 4;
+        }
+        at(Spalte::AT) = Zahlen_Spalte(key(Spalte::AT), 125, drei, 3);
+        for (int k = 0; k < Mengen_Anzahl; ++k) {
+            Spalten_Definition& oz = at(Spalte::Erster_OZ + k);
+            oz.Key = key(Spalte::Erster_OZ + k);
+            oz.Caption = Get_OZ_Caption(oz.Key);
+            oz.Width_Pixels = 200;
+            oz.Alignment = Ausrichtung::Rechts;
+            oz.Cell_Kind = Zellart::Text_Mit_Bild;
+            oz.Visible = false;  // shown in the DA11 edit mode only
+            oz.Max_Length = 9;
+            oz.Picture = 2;
+        }
+        return s;
+    }();
+    return spalten;
+}
+
+int32_t Spalten_Breite_Twips(int32_t pixels, int32_t twips_per_pixel)
+{
+    // The default rounding mode rounds halves to the even neighbour.
+    const double auf_schirm = std::nearbyint(twips_per_pixel / 12.0 * pixels);
+    return static_cast<int32_t>(std::nearbyint(twips_per_pixel * auf_schirm));
+}
+
+std::vector<Spalten_Zustand> Mengen_Spalten_Anfang(int32_t twips_per_pixel)
+{
+    std::vector<Spalten_Zustand> z;
+    z.reserve(Spalte::Anzahl);
+    int32_t position = 0;
+    for (const Spalten_Definition& d : Mengen_Spalten())
+        z.push_back({++position, Spalten_Breite_Twips(d.Width_Pixels, twips_per_pixel), d.Visible});
+    return z;
+}
+
+QString Zahl_Im_Format(double wert, const QString& format)
+{
+    QString t;
+    if (format.isEmpty()) {
+        t = Str_Value(wert);
+    } else {
+        const qsizetype punkt = format.indexOf(QLatin1Char('.'));
+        const auto stellen = static_cast<int16_t>(punkt < 0 ? 0 : format.size() - punkt - 1);
+        t = Str_Format_Dec(wert, stellen);
+    }
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return t;
+}
