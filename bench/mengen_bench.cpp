@@ -35,11 +35,25 @@ Projekt& Berechnet()
     return p;
 }
 
+// A rebuild of the list the grid page holds, in the chosen grouping.
 void BM_Liste(benchmark::State& state)
 {
     const Projekt& p = Berechnet();
     Mengen_Liste l;
+    Load_DN(p, l, static_cast<int32_t>(state.range(0)));
     for (auto _ : state) {
+        Load_DN(p, l, static_cast<int32_t>(state.range(0)));
+        benchmark::DoNotOptimize(l.Zeilen.size());
+    }
+    state.SetItemsProcessed(state.iterations() * 10000);
+}
+
+// The first build: a list that holds no rows yet, dropped again afterwards.
+void BM_Liste_Erstmals(benchmark::State& state)
+{
+    const Projekt& p = Berechnet();
+    for (auto _ : state) {
+        Mengen_Liste l;
         Load_DN(p, l, static_cast<int32_t>(state.range(0)));
         benchmark::DoNotOptimize(l.Zeilen.size());
     }
@@ -94,8 +108,12 @@ void BM_D83_Baum(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_Liste)->DenseRange(0, 8)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Sub_Prüfe_DA11)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DA11_Datei)->Unit(benchmark::kMillisecond);
+// The project is generated and recalculated before the first timed run.
+void Projekt_Bereit(const benchmark::State&) { Berechnet(); }
+
+BENCHMARK(BM_Liste)->DenseRange(0, 8)->Setup(Projekt_Bereit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Liste_Erstmals)->DenseRange(0, 8)->Setup(Projekt_Bereit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Sub_Prüfe_DA11)->Setup(Projekt_Bereit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DA11_Datei)->Setup(Projekt_Bereit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_D83_Baum)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -294,25 +294,37 @@ char16_t* Write_Fixed(char16_t* out, double value, int decimals)
 }
 
 // General form with at most 'precision' (1 to 15) significant digits,
-// written into a small buffer: the longest text is 22 characters
-// ("-d.ddddddddddddddE-308").
-QString General_Text(double value, int precision)
+// written into out: the longest text is 22 characters
+// ("-d.ddddddddddddddE-308"). Returns the end.
+template <typename Char>
+Char* General_Chars(Char* out, double value, int precision)
 {
-    if (std::isnan(value)) return QStringLiteral("NaN");
+    Char* o = out;
+    auto put = [&o](const char* text) {
+        while (*text) *o++ = static_cast<Char>(*text++);
+    };
+    if (std::isnan(value)) {
+        put("NaN");
+        return o;
+    }
     const Decimal_Digits d = Split_Digits(value, precision);
-    if (!d.finite) return d.negative ? QStringLiteral("-Inf") : QStringLiteral("Inf");
-    if (d.zero) return QStringLiteral("0");
-    char buf[32];
-    char* o = buf;
+    if (!d.finite) {
+        put(d.negative ? "-Inf" : "Inf");
+        return o;
+    }
+    if (d.zero) {
+        put("0");
+        return o;
+    }
     auto copy = [&o](const char* from, int n) {
-        for (int i = 0; i < n; ++i) *o++ = from[i];
+        for (int i = 0; i < n; ++i) *o++ = static_cast<Char>(from[i]);
     };
     if (d.negative) *o++ = '-';
     int n = d.count;
     while (n > 1 && d.digit[n - 1] == '0') --n;
     const int e = d.exp10;
     if (e < -4 || e >= precision) {
-        *o++ = d.digit[0];
+        *o++ = static_cast<Char>(d.digit[0]);
         if (n > 1) {
             *o++ = '.';
             copy(d.digit + 1, n - 1);
@@ -321,7 +333,9 @@ QString General_Text(double value, int precision)
         *o++ = e < 0 ? '-' : '+';
         const int ae = e < 0 ? -e : e;
         if (ae < 10) *o++ = '0';
-        o = std::to_chars(o, buf + sizeof buf, ae).ptr;
+        char exp[8];
+        const char* exp_end = std::to_chars(exp, exp + sizeof exp, ae).ptr;
+        copy(exp, static_cast<int>(exp_end - exp));
     } else if (e >= 0) {
         if (n <= e + 1) {
             copy(d.digit, n);
@@ -336,7 +350,17 @@ QString General_Text(double value, int precision)
         for (int i = 0; i < -e - 1; ++i) *o++ = '0';
         copy(d.digit, n);
     }
-    return QString::fromLatin1(buf, o - buf);
+    return o;
+}
+
+QString General_Text(double value, int precision)
+{
+    // The most frequent texts need no storage of their own.
+    if (std::isnan(value)) return QStringLiteral("NaN");
+    if (value == 0.0) return QStringLiteral("0");
+    char buf[32];
+    const char* end = General_Chars(buf, value, precision);
+    return QString::fromLatin1(buf, end - buf);
 }
 
 inline bool Is_Val_Blank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
@@ -710,6 +734,10 @@ QString Str_Ceil(double value)
 }
 
 QString Str_Value(float value) { return General_Text(static_cast<double>(value), 7); }
+
+char16_t* Str_Value_In(char16_t* out, float value) { return General_Chars(out, static_cast<double>(value), 7); }
+
+char16_t* Str_Value_In(char16_t* out, double value) { return General_Chars(out, value, 15); }
 
 QString Str_Value(double value) { return General_Text(value, 15); }
 

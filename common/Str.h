@@ -64,6 +64,12 @@ QString Str_Value(int64_t value);
 inline QString Str_Value(int32_t value) { return Str_Value(static_cast<int64_t>(value)); }
 inline QString Str_Value(int16_t value) { return Str_Value(static_cast<int64_t>(value)); }
 QString Str_Value(const QString& value);
+// The same texts of a float or double written straight into a buffer (for
+// texts rebuilt in place, such as the quantity list's cells): out must have
+// room for Str_Value_Room characters; returns the end.
+inline constexpr qsizetype Str_Value_Room = 24;
+char16_t* Str_Value_In(char16_t* out, float value);
+char16_t* Str_Value_In(char16_t* out, double value);
 
 // The leading-number reading rule for every file value and every number text:
 // "." as point, blanks/tabs/line feeds skipped wherever they stand, reading

@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <charconv>
 #include <numeric>
 
 const std::array<QString, Spalte::Anzahl>& Spalten_Schlüssel()
@@ -58,12 +59,24 @@ int32_t Mengen_Liste::Zeile_Suchen(const QString& schlüssel) const
     return -1;
 }
 
+namespace {
+
+// A number text as the list shows it, written into buf: "," for ".". The
+// general form holds no blank, so there is nothing else to take out.
+template <typename Zahl>
+char16_t* Mit_Komma(char16_t* buf, Zahl wert)
+{
+    char16_t* const end = Str_Value_In(buf, wert);
+    std::replace(buf, end, u'.', u',');
+    return end;
+}
+
+}  // namespace
+
 QString Mengen_Text(float wert)
 {
-    QString t = Str_Value(wert);
-    t.remove(QLatin1Char(' '));
-    t.replace(QLatin1Char('.'), QLatin1Char(','));
-    return t;
+    char16_t buf[Str_Value_Room];
+    return QString::fromUtf16(buf, Mit_Komma(buf, wert) - buf);
 }
 
 double Zellen_Wert(const QString& text)
@@ -91,100 +104,99 @@ int32_t Haltungen_Im_Strang(const Strang_Daten& s)
 
 namespace {
 
-QString Ganzzahl(int64_t n) { return QString::number(n); }
-
-void Haltung_Zeile(const Projekt& projekt, int32_t i, int32_t j, Mengen_Zeile& z)
+// A cell's text written into the cell's own storage: the list is rebuilt in
+// place, so a cell that held a number text before keeps its buffer and the
+// rebuild allocates nothing for it.
+void Setzen(QString& zelle, const char16_t* text, const char16_t* end)
 {
-    const Strang_Daten& s = projekt.Strang(i);
-    const Haltung_Daten& h = s.Haltungen(static_cast<std::size_t>(j));
-    z.Schlüssel = Ganzzahl(i) + QLatin1Char('_') + Ganzzahl(j);
-    z.Art = Zeilen_Art::Haltung;
-    z.Strang = i;
-    z.Haltung = j;
-    if (s.aktiv != 0) {
-        z.Zelle(Spalte::aktiv) = h.aktiv != 0 ? QStringLiteral("True") : QStringLiteral("False");
-        z.Textfarbe = Farbe_Normal;
-    } else {
-        z.Zelle(Spalte::aktiv) = QStringLiteral("0");
-        z.aktiv_Gesperrt = true;
-        z.Textfarbe = Farbe_Inaktiv;
+    // Most quantities of a section are 0: a cell without storage of its own
+    // shows that text without taking any.
+    if (end - text == 1 && *text == u'0' && !zelle.isDetached()) {
+        static const QString null = QStringLiteral("0");
+        zelle = null;
+        return;
     }
-    z.Zelle(Spalte::Strang) = Str_Trim(s.Bezeichnung);
-    z.Zelle(Spalte::von) = Str_Trim(s.Schächte(static_cast<std::size_t>(j)).Schacht_Beschreibung);
-    z.Zelle(Spalte::nach) = Str_Trim(s.Schächte(static_cast<std::size_t>(j) + 1).Schacht_Beschreibung);
-    z.Zelle(Spalte::NW) = Mengen_Text(h.Nennweite);
-    z.Zelle(Spalte::DN) = Ganzzahl(h.DN);
-    z.Zelle(Spalte::RM) = Str_Trim(h.Material);
-    for (int k = 1; k <= Mengen_Anzahl; ++k) z.Zelle(Spalte::Erste_Menge + k - 1) = Mengen_Text(Menge(h, k));
-    z.Zelle(Spalte::Bauteil) = Ganzzahl(h.Bauteil);
-    z.Zelle(Spalte::Blattnummer) = Ganzzahl(h.Blattnummer);
-    if (!h.Blattnummer_Fehler.isEmpty() && s.aktiv != 0 && h.aktiv != 0) z.Blatt_Hintergrund = Farbe_Blatt_Fehler;
-    z.Zelle(Spalte::AT) = Mengen_Text(h.AT);
-    z.OZ_Textfarbe = Farbe_OZ;
+    zelle.resize(end - text);
+    std::copy(text, end, reinterpret_cast<char16_t*>(zelle.data()));
 }
 
-// Stable sort by the given columns, ascending; numeric columns as numbers.
-void Sortieren(Mengen_Liste& liste, const std::vector<int>& spalten)
+void Ganzzahl_Setzen(QString& zelle, int64_t n)
 {
-    const std::size_t n = liste.Zeilen.size();
-    std::vector<std::vector<double>> zahlen(spalten.size());
-    for (std::size_t c = 0; c < spalten.size(); ++c) {
-        if (!Spalte_Numerisch(spalten[c])) continue;
-        zahlen[c].resize(n);
-        for (std::size_t r = 0; r < n; ++r) zahlen[c][r] = Zellen_Wert(liste.Zeilen[r].Zelle(spalten[c]));
-    }
-    std::vector<std::size_t> ordnung(n);
-    std::iota(ordnung.begin(), ordnung.end(), std::size_t{0});
-    std::stable_sort(ordnung.begin(), ordnung.end(), [&](std::size_t a, std::size_t b) {
-        for (std::size_t c = 0; c < spalten.size(); ++c) {
-            if (!zahlen[c].empty()) {
-                if (zahlen[c][a] != zahlen[c][b]) return zahlen[c][a] < zahlen[c][b];
-                continue;
-            }
-            const int v = QString::compare(liste.Zeilen[a].Zelle(spalten[c]), liste.Zeilen[b].Zelle(spalten[c]));
-            if (v != 0) return v < 0;
-        }
-        return false;
-    });
-    std::vector<Mengen_Zeile> sortiert;
-    sortiert.reserve(n);
-    for (std::size_t i : ordnung) sortiert.push_back(std::move(liste.Zeilen[i]));
-    liste.Zeilen = std::move(sortiert);
+    char buf[24];
+    char16_t text[24];
+    const char* end = std::to_chars(buf, buf + sizeof buf, n).ptr;
+    std::copy(static_cast<const char*>(buf), end, text);
+    Setzen(zelle, text, text + (end - buf));
 }
 
-Mengen_Zeile Summen_Zeile(const QString& schlüssel, const QString& text, Zeilen_Art art)
+// A name without blanks around it, shared with the record where it has none.
+QString Getrimmt(const QString& text)
 {
-    Mengen_Zeile z;
+    if (text.isEmpty() || (text.front() != QLatin1Char(' ') && text.back() != QLatin1Char(' '))) return text;
+    return Str_Trim(text);
+}
+
+// The sections of the list in record order, with what their rows share.
+struct Quelle {
+    const Strang_Daten* Strang;
+    const Haltung_Daten* Haltung;
+    int32_t i, j;
+    const QString* Strang_Text;  // the line's name as its cell shows it
+};
+
+// The texts of a section's cells in the grouping columns, as its row shows
+// them.
+QString Gruppen_Zelle(const Quelle& q, int spalte)
+{
+    switch (spalte) {
+    case Spalte::Strang: return *q.Strang_Text;
+    case Spalte::NW: return Mengen_Text(q.Haltung->Nennweite);
+    case Spalte::DN: return QString::number(q.Haltung->DN);
+    case Spalte::RM: return Getrimmt(q.Haltung->Material);
+    case Spalte::Bauteil: return QString::number(q.Haltung->Bauteil);
+    default: return QString();  // no grouping names another column
+    }
+}
+
+// A summary row written over whatever the row held before.
+void Summen_Zeile(Mengen_Zeile& z, const QString& schlüssel, const QString& text, Zeilen_Art art)
+{
     z.Schlüssel = schlüssel;
     z.Art = art;
+    z.Strang = z.Haltung = 0;
+    for (QString& zelle : z.Zellen)
+        if (!zelle.isNull()) zelle = QString();
     z.Zelle(Spalte::Strang) = text;
     z.Zelle(Spalte::aktiv) = QStringLiteral("0");
+    z.Textfarbe = z.OZ_Textfarbe = z.Blatt_Hintergrund = Farbe_Normal;
     z.aktiv_Gesperrt = true;
     z.Fett = true;
     z.Hintergrund = Farbe_Summe;
-    return z;
 }
 
-QString Summen_Text(double wert)
+QString Zwischen_Summe_Text() { return QStringLiteral("Zwischen-Summe:"); }
+QString Gesamt_Summe_Text() { return QStringLiteral("Gesamt-Summe:"); }
+
+void Summe_Setzen(QString& zelle, double wert)
 {
-    QString t = Str_Value(wert);
-    t.replace(QLatin1Char('.'), QLatin1Char(','));
-    return t;
+    char16_t buf[Str_Value_Room];
+    Setzen(zelle, buf, Mit_Komma(buf, wert));
 }
 
 struct Summen {
     std::array<double, Mengen_Anzahl> Gesamt{};
     std::array<double, Mengen_Anzahl> Zwischen{};
 
+    void Zählen(int k, double v)
+    {
+        Gesamt[static_cast<std::size_t>(k)] += v;
+        Zwischen[static_cast<std::size_t>(k)] += v;
+    }
     void Zeile_Färben_Und_Zählen(Mengen_Zeile& z)
     {
         if (Aktiv_Wahr(z.Zelle(Spalte::aktiv))) {
             z.Textfarbe = z.OZ_Textfarbe = Farbe_Normal;
-            for (int k = 0; k < Mengen_Anzahl; ++k) {
-                const double v = Zellen_Wert(z.Zelle(Spalte::Erste_Menge + k));
-                Gesamt[static_cast<std::size_t>(k)] += v;
-                Zwischen[static_cast<std::size_t>(k)] += v;
-            }
+            for (int k = 0; k < Mengen_Anzahl; ++k) Zählen(k, Zellen_Wert(z.Zelle(Spalte::Erste_Menge + k)));
         } else {
             z.Textfarbe = z.OZ_Textfarbe = Farbe_Inaktiv;
         }
@@ -192,18 +204,99 @@ struct Summen {
     void Zwischen_Schreiben(Mengen_Zeile& z)
     {
         for (int k = 0; k < Mengen_Anzahl; ++k) {
-            z.Zelle(Spalte::Erste_Menge + k) = Summen_Text(Zwischen[static_cast<std::size_t>(k)]);
+            Summe_Setzen(z.Zelle(Spalte::Erste_Menge + k), Zwischen[static_cast<std::size_t>(k)]);
             Zwischen[static_cast<std::size_t>(k)] = 0;
         }
     }
     void Gesamt_Schreiben(Mengen_Zeile& z)
     {
         for (int k = 0; k < Mengen_Anzahl; ++k) {
-            z.Zelle(Spalte::Erste_Menge + k) = Summen_Text(Gesamt[static_cast<std::size_t>(k)]);
+            Summe_Setzen(z.Zelle(Spalte::Erste_Menge + k), Gesamt[static_cast<std::size_t>(k)]);
             Gesamt[static_cast<std::size_t>(k)] = 0;
         }
     }
 };
+
+// The row of one section, written over whatever the row held before; the
+// quantities of a section that counts go into the sums as its cells show
+// them, read back from their texts.
+void Haltung_Zeile(const Quelle& q, bool da11_bearbeitung, Mengen_Zeile& z, Summen& summen)
+{
+    const Strang_Daten& s = *q.Strang;
+    const Haltung_Daten& h = *q.Haltung;
+    const std::size_t j = static_cast<std::size_t>(q.j);
+    char16_t buf[2 * Str_Value_Room];
+    {
+        char zahl[24];
+        const char* end = std::to_chars(zahl, zahl + sizeof zahl, q.i).ptr;
+        char16_t* o = std::copy(static_cast<const char*>(zahl), end, buf);
+        *o++ = u'_';
+        end = std::to_chars(zahl, zahl + sizeof zahl, q.j).ptr;
+        o = std::copy(static_cast<const char*>(zahl), end, o);
+        Setzen(z.Schlüssel, buf, o);
+    }
+    z.Art = Zeilen_Art::Haltung;
+    z.Strang = q.i;
+    z.Haltung = q.j;
+    const bool zählt = s.aktiv != 0 && h.aktiv != 0;
+    if (s.aktiv != 0)
+        z.Zelle(Spalte::aktiv) = h.aktiv != 0 ? QStringLiteral("True") : QStringLiteral("False");
+    else
+        z.Zelle(Spalte::aktiv) = QStringLiteral("0");
+    z.aktiv_Gesperrt = s.aktiv == 0;
+    z.Textfarbe = z.OZ_Textfarbe = zählt ? Farbe_Normal : Farbe_Inaktiv;
+    z.Hintergrund = Farbe_Normal;
+    z.Blatt_Hintergrund = !h.Blattnummer_Fehler.isEmpty() && zählt ? Farbe_Blatt_Fehler : Farbe_Normal;
+    z.Fett = false;
+
+    z.Zelle(Spalte::Strang) = *q.Strang_Text;
+    z.Zelle(Spalte::von) = Getrimmt(s.Schächte(j).Schacht_Beschreibung);
+    z.Zelle(Spalte::nach) = Getrimmt(s.Schächte(j + 1).Schacht_Beschreibung);
+    Setzen(z.Zelle(Spalte::NW), buf, Mit_Komma(buf, h.Nennweite));
+    Ganzzahl_Setzen(z.Zelle(Spalte::DN), h.DN);
+    z.Zelle(Spalte::RM) = Getrimmt(h.Material);
+    for (int k = 1; k <= Mengen_Anzahl; ++k) {
+        char16_t* const end = Str_Value_In(buf, Menge(h, k));
+        if (zählt) summen.Zählen(k - 1, Str_Val(QString::fromRawData(reinterpret_cast<const QChar*>(buf), end - buf)));
+        std::replace(buf, end, u'.', u',');
+        Setzen(z.Zelle(Spalte::Erste_Menge + k - 1), buf, end);
+    }
+    Ganzzahl_Setzen(z.Zelle(Spalte::Bauteil), h.Bauteil);
+    Ganzzahl_Setzen(z.Zelle(Spalte::Blattnummer), h.Blattnummer);
+    Setzen(z.Zelle(Spalte::AT), buf, Mit_Komma(buf, h.AT));
+    for (int k = 1; k <= Mengen_Anzahl; ++k) {
+        QString& oz = z.Zelle(Spalte::Erster_OZ + k - 1);
+        if (da11_bearbeitung)
+            oz = h.OZ(k);
+        else if (!oz.isNull())
+            oz = QString();
+    }
+}
+
+// Stable sort of the row order by the grouping columns, ascending; numeric
+// columns by the values of their texts, the others by their texts.
+void Sortieren(std::vector<uint32_t>& ordnung, const std::vector<int>& spalten,
+               const std::vector<std::vector<QString>>& texte)
+{
+    const std::size_t n = ordnung.size();
+    std::vector<std::vector<double>> zahlen(spalten.size());
+    for (std::size_t c = 0; c < spalten.size(); ++c) {
+        if (!Spalte_Numerisch(spalten[c])) continue;
+        zahlen[c].resize(n);
+        for (std::size_t r = 0; r < n; ++r) zahlen[c][r] = Zellen_Wert(texte[c][r]);
+    }
+    std::stable_sort(ordnung.begin(), ordnung.end(), [&](uint32_t a, uint32_t b) {
+        for (std::size_t c = 0; c < spalten.size(); ++c) {
+            if (!zahlen[c].empty()) {
+                if (zahlen[c][a] != zahlen[c][b]) return zahlen[c][a] < zahlen[c][b];
+                continue;
+            }
+            const int v = QString::compare(texte[c][a], texte[c][b]);
+            if (v != 0) return v < 0;
+        }
+        return false;
+    });
+}
 
 const QString& Gruppen_Text(const Mengen_Zeile& z, int spalte)
 {
@@ -236,10 +329,9 @@ void Summen_DN(Mengen_Liste& liste, int32_t sort_col, int32_t sort_col1, int32_t
     neu.reserve(zeilen.size() + zeilen.size() / 4 + 2);
     int32_t n = 0;
     auto zwischensumme = [&] {
-        Mengen_Zeile z = Summen_Zeile(QStringLiteral("ZS") + QString::number(++n), QStringLiteral("Zwischen-Summe:"),
-                                      Zeilen_Art::Zwischensumme);
+        Mengen_Zeile& z = neu.emplace_back();
+        Summen_Zeile(z, QStringLiteral("ZS") + QString::number(++n), Zwischen_Summe_Text(), Zeilen_Art::Zwischensumme);
         summen.Zwischen_Schreiben(z);
-        neu.push_back(std::move(z));
     };
     // The grouping texts of the current group, copied: the rows move on.
     std::array<QString, 3> gruppe;
@@ -256,9 +348,9 @@ void Summen_DN(Mengen_Liste& liste, int32_t sort_col, int32_t sort_col1, int32_t
         neu.push_back(std::move(zeilen[r]));
     }
     zwischensumme();
-    Mengen_Zeile gs = Summen_Zeile(QStringLiteral("GS"), QStringLiteral("Gesamt-Summe:"), Zeilen_Art::Gesamtsumme);
+    Mengen_Zeile& gs = neu.emplace_back();
+    Summen_Zeile(gs, QStringLiteral("GS"), Gesamt_Summe_Text(), Zeilen_Art::Gesamtsumme);
     summen.Gesamt_Schreiben(gs);
-    neu.push_back(std::move(gs));
     zeilen = std::move(neu);
 }
 
@@ -273,31 +365,84 @@ void DN_set_OZ(const Projekt& projekt, Mengen_Liste& liste)
 
 void Load_DN(const Projekt& projekt, Mengen_Liste& liste, int32_t gruppierung, bool da11_bearbeitung)
 {
-    liste.Zeilen.clear();
+    // The sections in record order; each line's name is trimmed once and
+    // shared by its rows.
+    const int32_t strang_anzahl = projekt.Strang_Anzahl();
+    std::vector<QString> strang_texte(static_cast<std::size_t>(std::max(0, strang_anzahl)));
     std::size_t anzahl = 0;
-    for (int32_t i = 1; i <= projekt.Strang_Anzahl(); ++i)
+    for (int32_t i = 1; i <= strang_anzahl; ++i)
         anzahl += static_cast<std::size_t>(Haltungen_Im_Strang(projekt.Strang(i)));
-    liste.Zeilen.reserve(anzahl);
-    for (int32_t i = 1; i <= projekt.Strang_Anzahl(); ++i) {
-        const int32_t n = Haltungen_Im_Strang(projekt.Strang(i));
-        for (int32_t j = 1; j <= n; ++j) Haltung_Zeile(projekt, i, j, liste.Zeilen.emplace_back());
+    std::vector<Quelle> quellen;
+    quellen.reserve(anzahl);
+    for (int32_t i = 1; i <= strang_anzahl; ++i) {
+        const Strang_Daten& s = projekt.Strang(i);
+        QString& name = strang_texte[static_cast<std::size_t>(i - 1)];
+        name = Getrimmt(s.Bezeichnung);
+        const int32_t n = Haltungen_Im_Strang(s);
+        for (int32_t j = 1; j <= n; ++j)
+            quellen.push_back({&s, &s.Haltungen(static_cast<std::size_t>(j)), i, j, &name});
     }
-    if (da11_bearbeitung) DN_set_OZ(projekt, liste);
+    const std::size_t n = quellen.size();
 
-    int spalten[3] = {0, 0, 0};
+    // The grouping columns; every grouping but "Strang" sorts by them too.
+    std::vector<int> spalten;
+    bool sortieren = false;
     if (gruppierung > 0 && gruppierung < Gruppierung_Einträge().size()) {
         const QString eintrag = Gruppierung_Einträge()[gruppierung];
         if (eintrag == QLatin1String("Strang")) {
-            spalten[0] = Spalte::Strang;
+            spalten.push_back(Spalte::Strang);
         } else {
             const QStringList teile = eintrag.split(QLatin1Char('+'));
-            std::vector<int> sortierung;
             for (int t = 0; t < 3 && t < teile.size(); ++t) {
-                spalten[t] = Spalten_Nummer(Str_Trim(teile[t]));
-                if (spalten[t] != 0) sortierung.push_back(spalten[t]);
+                const int spalte = Spalten_Nummer(Str_Trim(teile[t]));
+                if (spalte != 0) spalten.push_back(spalte);
             }
-            Sortieren(liste, sortierung);
+            sortieren = true;
         }
     }
-    Summen_DN(liste, spalten[0], spalten[1], spalten[2], false);
+
+    // The texts of the grouping cells, and the order of the rows: sorted
+    // before any row is written, so that every row is written once, in its
+    // place.
+    std::vector<std::vector<QString>> texte(spalten.size(), std::vector<QString>(n));
+    for (std::size_t c = 0; c < spalten.size(); ++c)
+        for (std::size_t r = 0; r < n; ++r) texte[c][r] = Gruppen_Zelle(quellen[r], spalten[c]);
+    std::vector<uint32_t> ordnung(n);
+    std::iota(ordnung.begin(), ordnung.end(), uint32_t{0});
+    if (sortieren) Sortieren(ordnung, spalten, texte);
+
+    // A subtotal follows every group of equal texts in the grouping columns.
+    std::vector<uint8_t> neue_gruppe(n, 0);
+    std::size_t gruppen = n > 0 ? 1 : 0;
+    for (std::size_t p = 1; p < n; ++p) {
+        for (std::size_t c = 0; c < spalten.size() && !neue_gruppe[p]; ++c)
+            if (texte[c][ordnung[p]] != texte[c][ordnung[p - 1]]) neue_gruppe[p] = 1;
+        gruppen += neue_gruppe[p];
+    }
+
+    // The rows are written over the rows of the last build: their cells keep
+    // their storage.
+    liste.Zeilen.resize(n > 0 ? n + gruppen + 1 : 0);
+    Summen summen;
+    std::size_t z = 0;
+    int32_t zs = 0;
+    auto zwischensumme = [&] {
+        Mengen_Zeile& zeile = liste.Zeilen[z++];
+        char16_t buf[24] = {u'Z', u'S'};
+        char zahl[16];
+        const char* end = std::to_chars(zahl, zahl + sizeof zahl, ++zs).ptr;
+        Summen_Zeile(zeile, QString(), Zwischen_Summe_Text(), Zeilen_Art::Zwischensumme);
+        Setzen(zeile.Schlüssel, buf, std::copy(static_cast<const char*>(zahl), end, buf + 2));
+        summen.Zwischen_Schreiben(zeile);
+    };
+    for (std::size_t p = 0; p < n; ++p) {
+        if (neue_gruppe[p]) zwischensumme();
+        Haltung_Zeile(quellen[ordnung[p]], da11_bearbeitung, liste.Zeilen[z++], summen);
+    }
+    if (n > 0) {
+        zwischensumme();
+        Mengen_Zeile& gs = liste.Zeilen[z++];
+        Summen_Zeile(gs, QStringLiteral("GS"), Gesamt_Summe_Text(), Zeilen_Art::Gesamtsumme);
+        summen.Gesamt_Schreiben(gs);
+    }
 }

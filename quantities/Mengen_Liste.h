@@ -76,7 +76,9 @@ struct Mengen_Liste {
 };
 
 // Rebuilds the list from the records: rows, grouping (0..8; other values
-// count as 0), subtotals and total, and in DA11 edit mode the OZ cells.
+// count as 0), subtotals and total, and in DA11 edit mode the OZ cells. The
+// rows of the last build are written over: a list kept between rebuilds, as
+// the grid page keeps it, takes little new storage.
 void Load_DN(const Projekt& projekt, Mengen_Liste& liste, int32_t gruppierung, bool da11_bearbeitung = false);
 
 // Subtotal rows after every group of equal texts in the three grouping

@@ -362,6 +362,30 @@ TEST(Str_Value, FloatSevenDigits)
     EXPECT_EQ(Str_Value(0.00001f), "1E-05");
 }
 
+// The texts written into a buffer are the texts Str_Value returns, nothing
+// written past the end given back.
+TEST(Str_Value, InBuffer)
+{
+    auto text = [](auto value) {
+        char16_t buf[Str_Value_Room + 1];
+        buf[Str_Value_Room] = u'#';
+        const char16_t* end = Str_Value_In(buf, value);
+        EXPECT_EQ(buf[Str_Value_Room], u'#');
+        return QString::fromUtf16(buf, end - buf);
+    };
+    EXPECT_EQ(text(0.1f), ".1");
+    EXPECT_EQ(text(1234567.0f), "1234567");
+    EXPECT_EQ(text(10000000.0f), "1E+07");
+    EXPECT_EQ(text(-0.5f), "-.5");
+    EXPECT_EQ(text(-0.0f), "0");
+    EXPECT_EQ(text(1.0 / 3.0), ".333333333333333");
+    EXPECT_EQ(text(-1.5e-7), "-1.5E-07");
+    EXPECT_EQ(text(1e100), "1E+100");
+    EXPECT_EQ(text(-1.23456789012345e-300), "-1.23456789012345E-300");
+    EXPECT_EQ(text(std::numeric_limits<double>::quiet_NaN()), "NaN");
+    EXPECT_EQ(text(-std::numeric_limits<double>::infinity()), "-Inf");
+}
+
 // The general form written out independently: the significant digits that
 // printf gives in the C locale (correctly rounded, ties to even), trailing
 // zeros dropped, exponent form below 1E-4 and from 10^digits on.

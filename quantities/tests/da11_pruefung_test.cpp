@@ -8,16 +8,18 @@
 
 namespace {
 
+// A position number under a mask, what it becomes and the error it gets.
+struct Fall {
+    const char* maske;
+    const char* text;
+    const char* ergebnis;
+    QString fehler;
+};
+
 TEST(OZ_Maske, Normalisieren)
 {
     const QString N = OZ_Fehler_Null;
     const QString M = OZ_Fehler_Maske;
-    struct Fall {
-        const char* maske;
-        const char* text;
-        const char* ergebnis;
-        QString fehler;
-    };
     const Fall fälle[] = {
         {"1122PPP", "1.2.3", "01.02.003", ""},
         {"1122PPP", "01.02.003", "01.02.003", ""},
@@ -55,12 +57,6 @@ TEST(OZ_Maske, Normalisieren)
 TEST(Sub_Prüfe_DA11, FastInMaskenform)
 {
     const QString N = OZ_Fehler_Null;
-    struct Fall {
-        const char* maske;
-        const char* text;
-        const char* ergebnis;
-        QString fehler;
-    };
     const Fall fälle[] = {
         {"1122PPP", "01.02.003", "01.02.003", ""},  // in form: stays
         {"1122PPP", "01.00.003", "01.00.003", N},   // in form with a 0 level
