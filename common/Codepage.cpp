@@ -80,6 +80,16 @@ QByteArray Ansi_Encode(const QString& text) { return Encode(text, Reverse_1252()
 QString Ansi_Decode(const QByteArray& bytes) { return Decode(bytes.constData(), bytes.size(), Upper_1252); }
 QString Ansi_Decode(const char* bytes, qsizetype size) { return Decode(bytes, size, Upper_1252); }
 QByteArray Oem_Encode(const QString& text) { return Encode(text, Reverse_850()); }
+
+void Oem_Encode_Append(QByteArray& out, QStringView text)
+{
+    const Reverse_Table& table = Reverse_850();
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* d = out.data() + start;
+    const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
+    for (qsizetype i = 0, n = text.size(); i < n; ++i) d[i] = static_cast<char>(table.byte[s[i]]);
+}
 QString Oem_Decode(const QByteArray& bytes) { return Decode(bytes.constData(), bytes.size(), Upper_850); }
 
 QString Ansi_To_Oem(const QString& text) { return Ansi_Decode(Oem_Encode(text)); }

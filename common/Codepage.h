@@ -12,6 +12,8 @@ QByteArray Ansi_Encode(const QString& text);
 QString Ansi_Decode(const QByteArray& bytes);
 QString Ansi_Decode(const char* bytes, qsizetype size);
 QByteArray Oem_Encode(const QString& text);
+// The same bytes appended to out (for files written line by line).
+void Oem_Encode_Append(QByteArray& out, QStringView text);
 QString Oem_Decode(const QByteArray& bytes);
 
 // Text held as ANSI characters turned into the OEM characters of the same

@@ -12,7 +12,10 @@
 #include <QHash>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <string>
 
 namespace {
 
@@ -28,45 +31,70 @@ QString Zeilen(std::initializer_list<const char16_t*> zeilen)
     return t;
 }
 
-QString Ohne_Punkte(const QString& text)
-{
-    QString t = text;
-    t.remove(QLatin1Char('.'));
-    return t;
-}
-
 // The running line identifier of one section: sheet part, letter, digit.
 class Zeilen_Kennung {
 public:
     explicit Zeilen_Kennung(int16_t blattnummer)
-        : blatt_((QStringLiteral("0000") + QString::number(blattnummer)).right(4))
-    {}
-    QString Nächste()
     {
-        const QString k = blatt_ + QChar(u'A' + buchstabe_) + QChar(u'0' + ziffer_);
+        const QString blatt = (QStringLiteral("0000") + QString::number(blattnummer)).right(4);
+        std::copy(blatt.utf16(), blatt.utf16() + 4, k_);
+    }
+    // The next identifier, six characters.
+    QStringView Nächste()
+    {
+        k_[4] = static_cast<char16_t>(u'A' + buchstabe_);
+        k_[5] = static_cast<char16_t>(u'0' + ziffer_);
         if (++ziffer_ > 9) {
             ziffer_ = 0;
             ++buchstabe_;
         }
-        return k;
+        return QStringView(k_, 6);
     }
 
 private:
-    QString blatt_;
+    char16_t k_[6] = {};
     int buchstabe_ = 0;
     int ziffer_ = 0;
 };
 
-void Zeile_11(QByteArray& out, const QString& zeile)
-{
-    out += Oem_Encode(Str_Left_Align(zeile, 80));
-    out += "\r\n";
-}
+// One "11" line of 80 characters, filled field by field: the pieces of a
+// field follow one another, a field holds as many characters as fit and
+// blanks after them. Written out in code page 850 with CR LF.
+class Zeile_11 {
+public:
+    Zeile_11()
+    {
+        std::fill(std::begin(z_), std::end(z_), u' ');
+        z_[0] = z_[1] = u'1';
+    }
+    // pos counts from 0; ohne_punkte leaves every "." out (position numbers
+    // and quantities are written without their points).
+    Zeile_11& Feld(int pos, int breite, std::initializer_list<QStringView> teile, bool ohne_punkte = false)
+    {
+        char16_t* o = z_ + pos;
+        char16_t* const ende = o + breite;
+        for (const QStringView teil : teile)
+            for (const QChar c : teil) {
+                if (o == ende) return *this;
+                if (ohne_punkte && c == QLatin1Char('.')) continue;
+                *o++ = c.unicode();
+            }
+        return *this;
+    }
+    void Schreiben(QByteArray& out) const
+    {
+        Oem_Encode_Append(out, QStringView(z_, 80));
+        out += "\r\n";
+    }
 
-void Kommentar(QByteArray& out, const QString& oz, const QString& text, Zeilen_Kennung& kennung)
+private:
+    char16_t z_[80];
+};
+
+// A comment line: position number, the text in 57 columns, the identifier.
+void Kommentar(QByteArray& out, QStringView oz, std::initializer_list<QStringView> text, Zeilen_Kennung& kennung)
 {
-    Zeile_11(out, QStringLiteral("11") + Str_Left_Align(oz, 10) + Str_Left_Align(text, 57) + kennung.Nächste() +
-                      QString(5, QLatin1Char(' ')));
+    Zeile_11().Feld(2, 10, {oz}, true).Feld(12, 57, text).Feld(69, 6, {kennung.Nächste()}).Schreiben(out);
 }
 
 // The system's reason in German where it left one, else the file's own.
@@ -146,13 +174,40 @@ QByteArray DA11_Inhalt(const Projekt& projekt, const Mengen_Liste& liste, Messag
                        Str_Left_Align(p.DA11_Überschrift, 51) + p.DA11_OZ_Maske);
     out += "\r\n";
 
+    // Room for every line at once: eleven opening lines per section with a
+    // position number, two per position number, 82 bytes each.
+    qsizetype zeilen_anzahl = 1;
+    for (int32_t i = 1; i <= projekt.Strang_Anzahl(); ++i) {
+        const Strang_Daten& s = projekt.Strang(i);
+        const int32_t n = Haltungen_Im_Strang(s);
+        if (s.aktiv == 0) continue;
+        for (int32_t j = 1; j <= n; ++j) {
+            const Haltung_Daten& h = s.Haltungen(static_cast<std::size_t>(j));
+            if (h.aktiv == 0) continue;
+            qsizetype oz = 0;
+            for (int k = 1; k <= Haltung_Daten::OZ_Anzahl; ++k) oz += h.OZ(k).isEmpty() ? 0 : 1;
+            if (oz > 0) zeilen_anzahl += 11 + 2 * oz;
+        }
+    }
+    out.reserve(out.size() + zeilen_anzahl * 82);
+
     QHash<QString, int32_t> zeilen;
     zeilen.reserve(static_cast<qsizetype>(liste.Zeilen.size()));
     for (std::size_t r = 0; r < liste.Zeilen.size(); ++r)
         zeilen.insert(liste.Zeilen[r].Schlüssel, static_cast<int32_t>(r));
 
-    const QString stern_leer = QStringLiteral("*");
-    const QString stern_strich = QStringLiteral("*") + QString(56, QLatin1Char('-'));
+    // The key and its description, once per key.
+    std::array<QString, Mengen_Anzahl> schlüssel, beschreibung;
+    for (int k = 1; k <= Mengen_Anzahl; ++k) {
+        const std::size_t x = static_cast<std::size_t>(k - 1);
+        schlüssel[x] = QString::fromUtf16(Mengen_Schlüssel[x].Schlüssel);
+        beschreibung[x] = Get_Column_Tooltip(schlüssel[x]);
+    }
+
+    const QStringView stern = u"*";
+    const QStringView strich = u"--------------------------------------------------------";
+    static_assert(std::char_traits<char16_t>::length(u"--------------------------------------------------------") ==
+                  56);
     for (int32_t i = 1; i <= projekt.Strang_Anzahl(); ++i) {
         const Strang_Daten& s = projekt.Strang(i);
         const int32_t n = Haltungen_Im_Strang(s);
@@ -176,38 +231,36 @@ QByteArray DA11_Inhalt(const Projekt& projekt, const Mengen_Liste& liste, Messag
             }
             const Mengen_Zeile& z = liste.Zeilen[static_cast<std::size_t>(*zeile)];
             Zeilen_Kennung kennung(h.Blattnummer);
-            const QString oz = Ohne_Punkte(erste);
             const Schacht_Daten& von = s.Schächte(static_cast<std::size_t>(j));
             const Schacht_Daten& nach = s.Schächte(static_cast<std::size_t>(j) + 1);
-            Kommentar(out, oz, stern_leer, kennung);
-            Kommentar(out, oz, stern_strich, kennung);
-            Kommentar(out, oz,
-                      QStringLiteral("* Haltung: '") + von.Schacht_Beschreibung + QStringLiteral(" - ") +
-                          nach.Schacht_Beschreibung + QStringLiteral("'"),
+            char16_t nennweite[Str_Value_Room];
+            const QStringView nennweite_text(nennweite, Str_Value_In(nennweite, h.Nennweite));
+            const QString dn = QString::number(h.DN);
+            const QString blatt = QString::number(h.Blattnummer);
+            Kommentar(out, erste, {stern}, kennung);
+            Kommentar(out, erste, {stern, strich}, kennung);
+            Kommentar(out, erste, {u"* Haltung: '", von.Schacht_Beschreibung, u" - ", nach.Schacht_Beschreibung, u"'"},
                       kennung);
-            Kommentar(out, oz, QStringLiteral("* Lagebezeichnung: '") + h.Beschreibung + QStringLiteral("'"), kennung);
-            Kommentar(out, oz, QStringLiteral("* Strang: '") + s.Bezeichnung + QStringLiteral("'"), kennung);
-            Kommentar(out, oz, QStringLiteral("* Nennweite: ") + Str_Value(h.Nennweite), kennung);
-            Kommentar(out, oz, QStringLiteral("* Durchmesser: ") + QString::number(h.DN) + QStringLiteral(" [mm]"),
-                      kennung);
-            Kommentar(out, oz, QStringLiteral("* Rohrmaterial: '") + h.Material + QStringLiteral("'"), kennung);
-            Kommentar(out, oz, QStringLiteral("* Datenart 11 - Blattnummer: ") + QString::number(h.Blattnummer),
-                      kennung);
-            Kommentar(out, oz, stern_strich, kennung);
-            Kommentar(out, oz, stern_leer, kennung);
+            Kommentar(out, erste, {u"* Lagebezeichnung: '", h.Beschreibung, u"'"}, kennung);
+            Kommentar(out, erste, {u"* Strang: '", s.Bezeichnung, u"'"}, kennung);
+            Kommentar(out, erste, {u"* Nennweite: ", nennweite_text}, kennung);
+            Kommentar(out, erste, {u"* Durchmesser: ", dn, u" [mm]"}, kennung);
+            Kommentar(out, erste, {u"* Rohrmaterial: '", h.Material, u"'"}, kennung);
+            Kommentar(out, erste, {u"* Datenart 11 - Blattnummer: ", blatt}, kennung);
+            Kommentar(out, erste, {stern, strich}, kennung);
+            Kommentar(out, erste, {stern}, kennung);
             for (int k = 1; k <= Mengen_Anzahl; ++k) {
-                if (h.OZ(k).isEmpty()) continue;
-                const QString schlüssel =
-                    QString::fromUtf16(Mengen_Schlüssel[static_cast<std::size_t>(k - 1)].Schlüssel);
-                const QString k_oz = Ohne_Punkte(h.OZ(k));
-                Kommentar(out, k_oz,
-                          QStringLiteral("* ") + schlüssel + QStringLiteral(" = ") + Get_Column_Tooltip(schlüssel),
-                          kennung);
-                Zeile_11(out, QStringLiteral("11") + Str_Left_Align(k_oz, 10) + QLatin1Char(' ') +
-                                  Str_Left_Align(schlüssel, 9) + QLatin1Char(' ') + QString(6, QLatin1Char(' ')) +
-                                  QStringLiteral("91") +
-                                  Str_Left_Align(Ohne_Punkte(z.Zelle(Spalte::Erste_Menge + k - 1)), 38) +
-                                  Str_Right_Align(kennung.Nächste(), 6) + QString(5, QLatin1Char(' ')));
+                const QString& oz = h.OZ(k);
+                if (oz.isEmpty()) continue;
+                const std::size_t x = static_cast<std::size_t>(k - 1);
+                Kommentar(out, oz, {u"* ", schlüssel[x], u" = ", beschreibung[x]}, kennung);
+                Zeile_11()
+                    .Feld(2, 10, {oz}, true)
+                    .Feld(13, 9, {schlüssel[x]})
+                    .Feld(29, 2, {u"91"})
+                    .Feld(31, 38, {z.Zelle(Spalte::Erste_Menge + k - 1)}, true)
+                    .Feld(69, 6, {kennung.Nächste()})
+                    .Schreiben(out);
             }
         }
     }

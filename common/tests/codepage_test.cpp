@@ -53,6 +53,14 @@ TEST(Codepage, EveryByteSurvives)
     EXPECT_EQ(Ansi_Decode(QByteArray("\x81\x8d", 2)), QString(QChar(0x81)) + QChar(0x8D));
 }
 
+TEST(Codepage, OemAppendedToBytesBefore)
+{
+    QByteArray out("00");
+    Oem_Encode_Append(out, u"Maß ä€");
+    Oem_Encode_Append(out, QStringView());
+    EXPECT_EQ(out, QByteArray("00Ma\xE1 \x84?"));
+}
+
 TEST(Codepage, AnsiToOemAndBack)
 {
     const QString text = QString::fromUtf8("Straße Länge Öl Müll 5m²");
