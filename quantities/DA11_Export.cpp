@@ -104,6 +104,38 @@ QString Fehler_Grund(const QSaveFile& datei)
     return e != 0 ? System_Error_Text(e) : datei.errorString();
 }
 
+// Every active section of every active line in record order, until f
+// returns false.
+template <typename F>
+void Aktive_Haltungen(const Projekt& projekt, F f)
+{
+    for (int32_t i = 1; i <= projekt.Strang_Anzahl(); ++i) {
+        const Strang_Daten& s = projekt.Strang(i);
+        const int32_t n = Haltungen_Im_Strang(s);
+        if (s.aktiv == 0) continue;
+        for (int32_t j = 1; j <= n; ++j) {
+            const Haltung_Daten& h = s.Haltungen(static_cast<std::size_t>(j));
+            if (h.aktiv != 0 && !f(i, j, s, h)) return;
+        }
+    }
+}
+
+// The refusal for sheet or position numbers that are not all correct: the
+// list is to open in the DA11 edit mode.
+DA11_Plan Nicht_Korrekt(DA11_Ablehnung ablehnung, const QString& was)
+{
+    DA11_Plan plan;
+    plan.Ablehnung = ablehnung;
+    plan.Titel = was;
+    plan.Stil = Msg::OK + Msg::Ausruf;
+    plan.Text = QStringLiteral(" Nicht alle ") + was + QStringLiteral(" sind korrekt!") + CRLF + CRLF +
+                QStringLiteral(" Bitte korrigieren Sie die ") + was + QStringLiteral(" oder") + CRLF +
+                Zeilen({u" deaktivieren die Haltung in der Liste oder", u" deaktivieren den kompletten Strang.", u"",
+                        u" Ein DA11-Export ist so nicht möglich!"});
+    plan.DA11_Bearbeitung = true;
+    return plan;
+}
+
 }  // namespace
 
 DA11_Plan DA11_Export_Planen(const Projekt& projekt)
@@ -111,29 +143,18 @@ DA11_Plan DA11_Export_Planen(const Projekt& projekt)
     DA11_Plan plan;
     int32_t aktive = 0;
     bool oz_fehler = false;
-    for (int32_t i = 1; i <= projekt.Strang_Anzahl(); ++i) {
-        const Strang_Daten& s = projekt.Strang(i);
-        const int32_t n = Haltungen_Im_Strang(s);
-        if (s.aktiv == 0) continue;
-        for (int32_t j = 1; j <= n; ++j) {
-            const Haltung_Daten& h = s.Haltungen(static_cast<std::size_t>(j));
-            if (h.aktiv == 0) continue;
-            if (!h.Blattnummer_Fehler.isEmpty()) {
-                plan.Ablehnung = DA11_Ablehnung::Blattnummern;
-                plan.Titel = QStringLiteral("Blattnummern");
-                plan.Stil = Msg::OK + Msg::Ausruf;
-                plan.Text = Zeilen(
-                    {u" Nicht alle Blattnummern sind korrekt!", u"", u" Bitte korrigieren Sie die Blattnummern oder",
-                     u" deaktivieren die Haltung in der Liste oder", u" deaktivieren den kompletten Strang.", u"",
-                     u" Ein DA11-Export ist so nicht möglich!"});
-                plan.DA11_Bearbeitung = true;
-                return plan;
-            }
-            ++aktive;
-            for (int k = 1; k <= Haltung_Daten::OZ_Anzahl && !oz_fehler; ++k)
-                if (!h.OZ_Fehler(k).isEmpty()) oz_fehler = true;
+    bool blatt_fehler = false;
+    Aktive_Haltungen(projekt, [&](int32_t, int32_t, const Strang_Daten&, const Haltung_Daten& h) {
+        if (!h.Blattnummer_Fehler.isEmpty()) {
+            blatt_fehler = true;
+            return false;
         }
-    }
+        ++aktive;
+        for (int k = 1; k <= Haltung_Daten::OZ_Anzahl && !oz_fehler; ++k)
+            if (!h.OZ_Fehler(k).isEmpty()) oz_fehler = true;
+        return true;
+    });
+    if (blatt_fehler) return Nicht_Korrekt(DA11_Ablehnung::Blattnummern, QStringLiteral("Blattnummern"));
     if (aktive == 0) {
         plan.Ablehnung = DA11_Ablehnung::Keine_Aktiven;
         plan.Titel = QStringLiteral("DA11-Export");
@@ -141,17 +162,7 @@ DA11_Plan DA11_Export_Planen(const Projekt& projekt)
         plan.Text = Zeilen({u" Es konnten keine aktiven Haltungen", u" für den Export ermittelt werden!"});
         return plan;
     }
-    if (oz_fehler) {
-        plan.Ablehnung = DA11_Ablehnung::Ordnungszahlen;
-        plan.Titel = QStringLiteral("Ordnungszahlen");
-        plan.Stil = Msg::OK + Msg::Ausruf;
-        plan.Text =
-            Zeilen({u" Nicht alle Ordnungszahlen sind korrekt!", u"", u" Bitte korrigieren Sie die Ordnungszahlen oder",
-                    u" deaktivieren die Haltung in der Liste oder", u" deaktivieren den kompletten Strang.", u"",
-                    u" Ein DA11-Export ist so nicht möglich!"});
-        plan.DA11_Bearbeitung = true;
-        return plan;
-    }
+    if (oz_fehler) return Nicht_Korrekt(DA11_Ablehnung::Ordnungszahlen, QStringLiteral("Ordnungszahlen"));
     if (!Str_Blank(projekt.Massen_Datei)) {
         plan.Ordner = Add_Backslash(Get_Parent_Path(projekt.Massen_Datei)) + QStringLiteral("Export/D11");
         plan.Datei_Name = Change_Extension(Str_Upper(Get_File_Name(projekt.Massen_Datei, true)), QStringLiteral("D11"));
@@ -177,18 +188,12 @@ QByteArray DA11_Inhalt(const Projekt& projekt, const Mengen_Liste& liste, Messag
     // Room for every line at once: eleven opening lines per section with a
     // position number, two per position number, 82 bytes each.
     qsizetype zeilen_anzahl = 1;
-    for (int32_t i = 1; i <= projekt.Strang_Anzahl(); ++i) {
-        const Strang_Daten& s = projekt.Strang(i);
-        const int32_t n = Haltungen_Im_Strang(s);
-        if (s.aktiv == 0) continue;
-        for (int32_t j = 1; j <= n; ++j) {
-            const Haltung_Daten& h = s.Haltungen(static_cast<std::size_t>(j));
-            if (h.aktiv == 0) continue;
-            qsizetype oz = 0;
-            for (int k = 1; k <= Haltung_Daten::OZ_Anzahl; ++k) oz += h.OZ(k).isEmpty() ? 0 : 1;
-            if (oz > 0) zeilen_anzahl += 11 + 2 * oz;
-        }
-    }
+    Aktive_Haltungen(projekt, [&](int32_t, int32_t, const Strang_Daten&, const Haltung_Daten& h) {
+        qsizetype oz = 0;
+        for (int k = 1; k <= Haltung_Daten::OZ_Anzahl; ++k) oz += h.OZ(k).isEmpty() ? 0 : 1;
+        if (oz > 0) zeilen_anzahl += 11 + 2 * oz;
+        return true;
+    });
     out.reserve(out.size() + zeilen_anzahl * 82);
 
     QHash<QString, int32_t> zeilen;
@@ -208,62 +213,56 @@ QByteArray DA11_Inhalt(const Projekt& projekt, const Mengen_Liste& liste, Messag
     const QStringView strich = u"--------------------------------------------------------";
     static_assert(std::char_traits<char16_t>::length(u"--------------------------------------------------------") ==
                   56);
-    for (int32_t i = 1; i <= projekt.Strang_Anzahl(); ++i) {
-        const Strang_Daten& s = projekt.Strang(i);
-        const int32_t n = Haltungen_Im_Strang(s);
-        if (s.aktiv == 0) continue;
-        for (int32_t j = 1; j <= n; ++j) {
-            const Haltung_Daten& h = s.Haltungen(static_cast<std::size_t>(j));
-            if (h.aktiv == 0) continue;
-            // The opening lines carry the first position number in key order:
-            // with one position number that is it, with several the first.
-            QString erste;
-            for (int k = 1; k <= Haltung_Daten::OZ_Anzahl && erste.isEmpty(); ++k) erste = h.OZ(k);
-            if (erste.isEmpty()) continue;
-            const auto zeile = zeilen.constFind(QString::number(i) + QLatin1Char('_') + QString::number(j));
-            if (zeile == zeilen.cend()) {
-                Show_Message(messages, Msg::OK + Msg::Kritisch,
-                             QStringLiteral(" Auf die Haltung '") + QString::number(j) + QStringLiteral("' von dem") +
-                                 CRLF + QStringLiteral(" Strang '") + s.Bezeichnung + QStringLiteral("'") + CRLF +
-                                 QStringLiteral(" kann nicht zu gegriffen werden!"),
-                             QStringLiteral("Haltung"));
-                continue;
-            }
-            const Mengen_Zeile& z = liste.Zeilen[static_cast<std::size_t>(*zeile)];
-            Zeilen_Kennung kennung(h.Blattnummer);
-            const Schacht_Daten& von = s.Schächte(static_cast<std::size_t>(j));
-            const Schacht_Daten& nach = s.Schächte(static_cast<std::size_t>(j) + 1);
-            char16_t nennweite[Str_Value_Room];
-            const QStringView nennweite_text(nennweite, Str_Value_In(nennweite, h.Nennweite));
-            const QString dn = QString::number(h.DN);
-            const QString blatt = QString::number(h.Blattnummer);
-            Kommentar(out, erste, {stern}, kennung);
-            Kommentar(out, erste, {stern, strich}, kennung);
-            Kommentar(out, erste, {u"* Haltung: '", von.Schacht_Beschreibung, u" - ", nach.Schacht_Beschreibung, u"'"},
-                      kennung);
-            Kommentar(out, erste, {u"* Lagebezeichnung: '", h.Beschreibung, u"'"}, kennung);
-            Kommentar(out, erste, {u"* Strang: '", s.Bezeichnung, u"'"}, kennung);
-            Kommentar(out, erste, {u"* Nennweite: ", nennweite_text}, kennung);
-            Kommentar(out, erste, {u"* Durchmesser: ", dn, u" [mm]"}, kennung);
-            Kommentar(out, erste, {u"* Rohrmaterial: '", h.Material, u"'"}, kennung);
-            Kommentar(out, erste, {u"* Datenart 11 - Blattnummer: ", blatt}, kennung);
-            Kommentar(out, erste, {stern, strich}, kennung);
-            Kommentar(out, erste, {stern}, kennung);
-            for (int k = 1; k <= Mengen_Anzahl; ++k) {
-                const QString& oz = h.OZ(k);
-                if (oz.isEmpty()) continue;
-                const std::size_t x = static_cast<std::size_t>(k - 1);
-                Kommentar(out, oz, {u"* ", schlüssel[x], u" = ", beschreibung[x]}, kennung);
-                Zeile_11()
-                    .Feld(2, 10, {oz}, true)
-                    .Feld(13, 9, {schlüssel[x]})
-                    .Feld(29, 2, {u"91"})
-                    .Feld(31, 38, {z.Zelle(Spalte::Erste_Menge + k - 1)}, true)
-                    .Feld(69, 6, {kennung.Nächste()})
-                    .Schreiben(out);
-            }
+    Aktive_Haltungen(projekt, [&](int32_t i, int32_t j, const Strang_Daten& s, const Haltung_Daten& h) {
+        // The opening lines carry the first position number in key order:
+        // with one position number that is it, with several the first.
+        QString erste;
+        for (int k = 1; k <= Haltung_Daten::OZ_Anzahl && erste.isEmpty(); ++k) erste = h.OZ(k);
+        if (erste.isEmpty()) return true;
+        const auto zeile = zeilen.constFind(QString::number(i) + QLatin1Char('_') + QString::number(j));
+        if (zeile == zeilen.cend()) {
+            Show_Message(messages, Msg::OK + Msg::Kritisch,
+                         QStringLiteral(" Auf die Haltung '") + QString::number(j) + QStringLiteral("' von dem") +
+                             CRLF + QStringLiteral(" Strang '") + s.Bezeichnung + QStringLiteral("'") + CRLF +
+                             QStringLiteral(" kann nicht zu gegriffen werden!"),
+                         QStringLiteral("Haltung"));
+            return true;
         }
-    }
+        const Mengen_Zeile& z = liste.Zeilen[static_cast<std::size_t>(*zeile)];
+        Zeilen_Kennung kennung(h.Blattnummer);
+        const Schacht_Daten& von = s.Schächte(static_cast<std::size_t>(j));
+        const Schacht_Daten& nach = s.Schächte(static_cast<std::size_t>(j) + 1);
+        char16_t nennweite[Str_Value_Room];
+        const QStringView nennweite_text(nennweite, Str_Value_In(nennweite, h.Nennweite));
+        const QString dn = QString::number(h.DN);
+        const QString blatt = QString::number(h.Blattnummer);
+        Kommentar(out, erste, {stern}, kennung);
+        Kommentar(out, erste, {stern, strich}, kennung);
+        Kommentar(out, erste, {u"* Haltung: '", von.Schacht_Beschreibung, u" - ", nach.Schacht_Beschreibung, u"'"},
+                  kennung);
+        Kommentar(out, erste, {u"* Lagebezeichnung: '", h.Beschreibung, u"'"}, kennung);
+        Kommentar(out, erste, {u"* Strang: '", s.Bezeichnung, u"'"}, kennung);
+        Kommentar(out, erste, {u"* Nennweite: ", nennweite_text}, kennung);
+        Kommentar(out, erste, {u"* Durchmesser: ", dn, u" [mm]"}, kennung);
+        Kommentar(out, erste, {u"* Rohrmaterial: '", h.Material, u"'"}, kennung);
+        Kommentar(out, erste, {u"* Datenart 11 - Blattnummer: ", blatt}, kennung);
+        Kommentar(out, erste, {stern, strich}, kennung);
+        Kommentar(out, erste, {stern}, kennung);
+        for (int k = 1; k <= Mengen_Anzahl; ++k) {
+            const QString& oz = h.OZ(k);
+            if (oz.isEmpty()) continue;
+            const std::size_t x = static_cast<std::size_t>(k - 1);
+            Kommentar(out, oz, {u"* ", schlüssel[x], u" = ", beschreibung[x]}, kennung);
+            Zeile_11()
+                .Feld(2, 10, {oz}, true)
+                .Feld(13, 9, {schlüssel[x]})
+                .Feld(29, 2, {u"91"})
+                .Feld(31, 38, {z.Zelle(Spalte::Erste_Menge + k - 1)}, true)
+                .Feld(69, 6, {kennung.Nächste()})
+                .Schreiben(out);
+        }
+        return true;
+    });
     out += "99\r\n";
     return out;
 }
