@@ -66,7 +66,7 @@ Projekt Synthetisches_Projekt(int haltungen)
         for (int i = 1; i <= n; ++i) {
             Haltung_Daten& h = strang.Haltungen(static_cast<std::size_t>(i));
             h = muster_haltung;
-            h.Berechnungsprotokoll.clear();
+            h.Berechnungsprotokoll.Leeren();
             h.Länge = 20.0f + 0.731f * static_cast<float>(i % 11);
             h.A_BV = i % 2 ? 0.3f : 0.0f;
             h.A_Aus_BV = i % 2 ? 0.33f : 0.0f;

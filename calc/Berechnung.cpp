@@ -34,11 +34,6 @@ void Haltung_Ergebnisse_Zurücksetzen(Haltung_Daten& h)
 
 namespace {
 
-// Room for a whole section protocol with its volumes and soil disposal (about
-// 12,000 characters, 14,000 for the longest), so that the first calculation
-// of a section does not grow its protocol step by step.
-constexpr qsizetype Haltung_Protokoll_Zeichen = 16000;
-
 // Sections and manholes a line really holds: a count that disagrees with
 // the arrays must not read past them.
 int32_t Haltungen_Im_Strang(const Strang_Daten& strang)
@@ -59,6 +54,17 @@ bool Stufen(Haltung_Lauf& lauf)
     return true;
 }
 
+// Once every stage has written, each protocol gives back the room it does not
+// need; the next recalculation writes into the same storage again.
+void Protokolle_Zuschneiden(Projekt& projekt)
+{
+    for (int32_t i = 1; i <= projekt.Strang_Anzahl(); ++i) {
+        Strang_Daten& strang = projekt.Strang(i);
+        for (Haltung_Daten& h : strang.Haltungen) h.Berechnungsprotokoll.Zuschneiden();
+        for (Schacht_Daten& s : strang.Schächte) s.Berechnungsprotokoll.Zuschneiden();
+    }
+}
+
 }  // namespace
 
 bool Haltung_Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int32_t strang_nr, int32_t haltung_nr,
@@ -74,7 +80,7 @@ bool Haltung_Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int32_t st
                       strang.Schächte(static_cast<std::size_t>(haltung_nr)),
                       strang.Schächte(static_cast<std::size_t>(haltung_nr) + 1),
                       show_message};
-    Prot_Leeren(lauf.h.Berechnungsprotokoll, Haltung_Protokoll_Zeichen);
+    Prot_Leeren(lauf.h.Berechnungsprotokoll, kontext.Protokolle);
     return Stufen(lauf);
 }
 
@@ -111,6 +117,7 @@ void Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Sho
         kontext.DA11_Maske_Gemeldet = projekt.Parameter.DA11_OZ_Maske;
         if (kontext.messages) Maske_Unbrauchbar_Melden(*kontext.messages, projekt.Parameter.DA11_OZ_Maske);
     }
+    if (kontext.Protokolle) Protokolle_Zuschneiden(projekt);
     fenster.Set_Values(projekt);
 
     fenster.Mat_Timer_Starten();

@@ -59,6 +59,10 @@ struct Berechnung_Kontext {
     // The unusable OZ mask last reported, so that the message about it comes
     // once and not after every recalculation.
     std::optional<QString> DA11_Maske_Gemeldet;
+    // False where nothing can read the protocols of the run (the batch run
+    // saves none): the protocols stay empty and cost nothing, the results
+    // are the same.
+    bool Protokolle = true;
 };
 
 // The number of blanks that Print_Strang_Space stands for (its leading number,

@@ -107,7 +107,7 @@ struct Lauf {
 
     // Counted zone line: label, percentage, formula, percentage "/100*"
     // volume "=<TAB>" part " m³", after the given prefix.
-    void Zonen_Zeile(QString& p, std::u16string_view vorsatz, Zone z, float prozent, const Prot_Dezimal& volumen,
+    void Zonen_Zeile(Protokoll_Puffer& p, std::u16string_view vorsatz, Zone z, float prozent, const Prot_Dezimal& volumen,
                      const Prot_Dezimal& teil) const
     {
         const Prot_Dezimal pz = Prozent(prozent);
@@ -115,7 +115,7 @@ struct Lauf {
         Prot_Zeile(p, vorsatz, t.anteil, pz, t.formel, pz, u"/100*", volumen, u"=<TAB>", teil, u" m³");
     }
 
-    void Gesamt(QString& p, Haltung_Daten& h, const Einstellung& e) const
+    void Gesamt(Protokoll_Puffer& p, Haltung_Daten& h, const Einstellung& e) const
     {
         const float prozent = e.prozent[GA];
         const Wert3 dp = Anteil(prozent, h.V_Aushub_Gesamt);
@@ -134,7 +134,7 @@ struct Lauf {
         Prot_Leerzeile(p);
     }
 
-    void Teile(QString& p, Haltung_Daten& h, const Einstellung& e)
+    void Teile(Protokoll_Puffer& p, Haltung_Daten& h, const Einstellung& e)
     {
         const auto volumen = Volumen_Der_Zonen(h);
         const auto text = [&volumen](Zone z) { return Zahl3(volumen[static_cast<std::size_t>(z)]); };

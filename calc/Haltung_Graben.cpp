@@ -60,7 +60,7 @@ bool Haltung_Grabenbreite(Haltung_Lauf& lauf)
 {
     Haltung_Daten& h = lauf.h;
     const Parameter_Daten& par = lauf.projekt.Parameter;
-    QString& p = h.Berechnungsprotokoll;
+    Protokoll_Puffer& p = h.Berechnungsprotokoll;
 
     if (!(h.AT > 0 && h.OD > 0 && h.DN > 0)) {
         h.ab = 0;

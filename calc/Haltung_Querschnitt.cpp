@@ -19,7 +19,7 @@ inline float Gerundet(double wert, int16_t dezimalen) { return F32(Round_Dec(wer
 inline Prot_Dezimal Z(double wert, int16_t dezimalen) { return {wert, dezimalen}; }
 
 // One layer of the vertical-wall cross-section: height × width.
-float Rechteck(QString& p, const auto& text, float höhe, float ab)
+float Rechteck(Protokoll_Puffer& p, const auto& text, float höhe, float ab)
 {
     const float a = F32(static_cast<double>(höhe) * ab);
     Prot_Zeile(p, text, Z(höhe, 3), u"*", Z(ab, 3), u"=", Z(a, 3), u" m²");
@@ -28,7 +28,7 @@ float Rechteck(QString& p, const auto& text, float höhe, float ab)
 
 void Senkrechte_Wände(Haltung_Daten& h)
 {
-    QString& p = h.Berechnungsprotokoll;
+    Protokoll_Puffer& p = h.Berechnungsprotokoll;
     const float ab = h.ab;
     Prot_Überschrift(p, h.Verbau != 0 ? u"Flächenberechnung mit Verbau" : u"Flächenberechnung ohne Böschung");
     if (h.BV != 0) {
@@ -81,16 +81,16 @@ Schicht Trapez(float höhe, float l1, float bw)
 float Oben(const Schicht& s) { return F32(static_cast<double>(s.l1) + F32(2.0 * s.l2)); }
 
 // "...=H/TAN(BW)=L2 m" and "...=H*(L1+L2)=A m²" of one layer.
-void L2_Zeile(QString& p, const auto& text, const Schicht& s, const Prot_Dezimal& bw)
+void L2_Zeile(Protokoll_Puffer& p, const auto& text, const Schicht& s, const Prot_Dezimal& bw)
 {
     Prot_Zeile(p, text, Z(s.h, 3), u"/TAN(", bw, u")=", Z(s.l2, 3), u" m");
 }
-void Fläche_Zeile(QString& p, const auto& text, const Schicht& s)
+void Fläche_Zeile(Protokoll_Puffer& p, const auto& text, const Schicht& s)
 {
     Prot_Zeile(p, text, Z(s.h, 3), u"*(", Z(s.l1, 3), u"+", Z(s.l2, 3), u")=", Z(s.a, 3), u" m²");
 }
 // "untere Breite ...=L1+2*L2=" of the layer above s.
-void L1_Zeile(QString& p, const auto& text, const Schicht& s)
+void L1_Zeile(Protokoll_Puffer& p, const auto& text, const Schicht& s)
 {
     Prot_Zeile(p, text, Z(s.l1, 3), u"+2*", Z(s.l2, 3), u"=", Z(Oben(s), 3), u" m");
 }
@@ -105,7 +105,7 @@ struct Schicht_Texte {
 };
 
 // A layer on top of the one below: its bottom width is that layer's top.
-Schicht Mittelschicht(QString& p, const Schicht& unten, float höhe, float bw, const Prot_Dezimal& bw_text,
+Schicht Mittelschicht(Protokoll_Puffer& p, const Schicht& unten, float höhe, float bw, const Prot_Dezimal& bw_text,
                       const Schicht_Texte& t)
 {
     const Schicht s = Trapez(höhe, Oben(unten), bw);
@@ -119,7 +119,7 @@ Schicht Mittelschicht(QString& p, const Schicht& unten, float höhe, float bw, c
 
 // A surface layer on a main layer: its thickness comes first, and its top
 // width is kept rounded to millimetres.
-Schicht Oberschicht(QString& p, const Schicht& unten, float höhe, float bw, const Prot_Dezimal& bw_text,
+Schicht Oberschicht(Protokoll_Puffer& p, const Schicht& unten, float höhe, float bw, const Prot_Dezimal& bw_text,
                     const Schicht_Texte& t, std::u16string_view b_ok_text, float& b_ok)
 {
     const Schicht s = Trapez(höhe, Oben(unten), bw);
@@ -135,7 +135,7 @@ Schicht Oberschicht(QString& p, const Schicht& unten, float höhe, float bw, con
 
 void Böschung(Haltung_Daten& h)
 {
-    QString& p = h.Berechnungsprotokoll;
+    Protokoll_Puffer& p = h.Berechnungsprotokoll;
     Prot_Überschrift(p, u"Flächenberechnung mit Böschung");
     Prot_Zeile(p, u"Böschungswinkel (BW): ", Z(h.BW, 0), u"°");
     if (h.BV != 0) Prot_Eingabe(p, u"Bodenverbesserung", u"BV", Z(h.BV, 3), u" m");
@@ -220,7 +220,7 @@ void Rohrabzug(Haltung_Lauf& lauf)
 {
     Haltung_Daten& h = lauf.h;
     const Parameter_Daten& par = lauf.projekt.Parameter;
-    QString& p = h.Berechnungsprotokoll;
+    Protokoll_Puffer& p = h.Berechnungsprotokoll;
     const double aw = par.Auflagerwinkel;
 
     Prot_Überschrift(p, u"Fläche Rohr wird von der oberen Bettung und Seitenverfüllung abgezogen");
@@ -272,7 +272,7 @@ void Rohrabzug(Haltung_Lauf& lauf)
 void Bodenverbesserung(Haltung_Lauf& lauf)
 {
     Haltung_Daten& h = lauf.h;
-    QString& p = h.Berechnungsprotokoll;
+    Protokoll_Puffer& p = h.Berechnungsprotokoll;
     if (h.BV == 0) {
         h.A_BV = 0;
         h.A_Aus_BV = 0;
@@ -294,7 +294,7 @@ void Bodenverbesserung(Haltung_Lauf& lauf)
 
 void Keine_Fläche(Haltung_Daten& h)
 {
-    QString& p = h.Berechnungsprotokoll;
+    Protokoll_Puffer& p = h.Berechnungsprotokoll;
     Prot_Nicht_Bestimmt(p, u"Die", u"Aushubbreite", u"AB");
     Prot_Zeile(p, u"Fläche untere Bettung (A_uB)=0.000 m²");
     Prot_Zeile(p, u"Fläche obere Bettung (A_oB)=0.000 m²");

@@ -16,7 +16,7 @@ inline Prot_Dezimal Z(double wert, int16_t dezimalen) { return {wert, dezimalen}
 
 // The depth of one manhole at this section: from its levels when they are
 // set, else as entered. seite is "Anfangsschacht" or "Endschacht".
-void Schachttiefe(QString& p, const Schacht_Daten& s, float sohlhöhe, float& tiefe, const auto& seite)
+void Schachttiefe(Protokoll_Puffer& p, const Schacht_Daten& s, float sohlhöhe, float& tiefe, const auto& seite)
 {
     if (sohlhöhe <= 0 || (s.Deckelhöhe <= 0 && s.Geländehöhe <= 0)) {
         Prot_Zeile(p, u"Schachttiefe ", seite, u": ", Z(tiefe, 3), u" m");
@@ -41,7 +41,7 @@ void Schachttiefe(QString& p, const Schacht_Daten& s, float sohlhöhe, float& ti
 bool Haltung_Titel_Und_Tiefen(Haltung_Lauf& lauf)
 {
     Haltung_Daten& h = lauf.h;
-    QString& p = h.Berechnungsprotokoll;
+    Protokoll_Puffer& p = h.Berechnungsprotokoll;
 
     Prot_Titel(p, u"Haltung von '", lauf.anfang.Schacht_Beschreibung, u"' nach '", lauf.ende.Schacht_Beschreibung, u"'",
                Prot_Blanks{Strang_Space_Anzahl(lauf.kontext)}, u"Strang: '", lauf.strang.Bezeichnung, u"'");
@@ -89,7 +89,7 @@ bool Haltung_Rohrzone(Haltung_Lauf& lauf)
 {
     Haltung_Daten& h = lauf.h;
     const Parameter_Daten& par = lauf.projekt.Parameter;
-    QString& p = h.Berechnungsprotokoll;
+    Protokoll_Puffer& p = h.Berechnungsprotokoll;
 
     // Lower bedding
     if (par.Untere_Bettung != 0) {

@@ -10,7 +10,7 @@ namespace {
 
 inline double D(float wert) { return static_cast<double>(wert); }
 
-void Aushub(QString& p, Haltung_Daten& h, const Summen_Texte& t)
+void Aushub(Protokoll_Puffer& p, Haltung_Daten& h, const Summen_Texte& t)
 {
     if (h.O_Aushub_Check == 0) {
         Prot_Zeile(p, u"{BB}Volumen Oberfläche (Aushub) wird nicht gesondert berücksichtigt");
@@ -55,7 +55,7 @@ void Aushub(QString& p, Haltung_Daten& h, const Summen_Texte& t)
     Prot_Leerzeile(p);
 }
 
-void Verfüllung(QString& p, Haltung_Daten& h, const Summen_Texte& t)
+void Verfüllung(Protokoll_Puffer& p, Haltung_Daten& h, const Summen_Texte& t)
 {
     if (h.O_Verfüllung_Check != 0) {
         Prot_Zeile(p, u"{BB}Volumen Oberfläche (Verfüllung) wird gesondert berücksichtigt");
@@ -84,7 +84,7 @@ void Verfüllung(QString& p, Haltung_Daten& h, const Summen_Texte& t)
 
 void Oberfläche_Gesondert(Haltung_Daten& h, const Summen_Texte& texte)
 {
-    QString& p = h.Berechnungsprotokoll;
+    Protokoll_Puffer& p = h.Berechnungsprotokoll;
     Aushub(p, h, texte);
     Verfüllung(p, h, texte);
 }

@@ -2,19 +2,10 @@
 
 #include <algorithm>
 
-void Prot_Unterstrich(QString& p, qsizetype anzahl)
+void Prot_Unterstrich(Protokoll_Puffer& p, qsizetype anzahl)
 {
-    if (anzahl < 0) anzahl = 0;
-    const qsizetype alt = p.size();
-    p.resize(alt + anzahl + 2);
-    char16_t* z = reinterpret_cast<char16_t*>(p.data()) + alt;
-    z = std::fill_n(z, anzahl, u'\u00AF');
-    z[0] = u'\r';
-    z[1] = u'\n';
+    p.Anhängen_Mehrfach(u'\u00AF', anzahl);
+    p.Anhängen(u"\r\n", 2);
 }
 
-void Prot_Leeren(QString& p, qsizetype zeichen)
-{
-    p.resize(0);
-    if (p.capacity() < zeichen) p.reserve(zeichen);
-}
+void Prot_Leeren(Protokoll_Puffer& p, bool schreiben) { p.Leeren(0, schreiben); }

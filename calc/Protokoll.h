@@ -1,23 +1,23 @@
 #pragma once
 // Lines of the calculation protocol of a section or a manhole.
 //
-// Every stage appends its lines to the record's Berechnungsprotokoll; each
-// line ends with CR LF and an empty line (a lone CR LF) closes a group. The
+// Every stage appends its lines to the record's Berechnungsprotokoll (a
+// Protokoll_Puffer, common/Protokoll_Puffer.h); each line ends with CR LF and an empty line (a lone CR LF) closes a group. The
 // markup prefixes ("{BU^}", "{U}", "{RB}", "{BB}") are rendered by the
 // printing code. Lengths of underlines count characters (QString length),
 // never bytes.
 //
 // The whole project is recalculated on every committed field, so a line is
 // written in one go: its pieces (texts, single characters, numbers) are
-// measured, the protocol is extended once by that room and every piece is
-// written straight into it; numbers are formatted into the protocol text
-// without a text of their own.
+// measured, written in one go and appended once; numbers are formatted into
+// the line without a text of their own.
 //
-//   QString& p = haltung.Berechnungsprotokoll;
+//   Protokoll_Puffer& p = haltung.Berechnungsprotokoll;
 //   Prot_Eingabe(p, u"Abdeckung", u"AD", Prot_Dezimal(haltung.AD, 3), u" m");
 //   // "Abdeckung (AD): 0.300 m"
 //   Prot_Zeile(p, u"Aushubtiefe (AT)=mittlere Schachttiefe+zT=", Prot_Dezimal(mt, 3), u"+",
 //              Prot_Dezimal(tr, 3), u"=", Prot_Dezimal(at, 3), u" m");
+#include "common/Protokoll_Puffer.h"
 #include "common/Str.h"
 
 #include <QChar>
@@ -120,12 +120,37 @@ inline decltype(auto) Teil(const T& t)
         return (t);
 }
 
+// A line is written into a buffer on the stack (a longer one into the heap)
+// and handed to the protocol in one piece, which keeps it in its compact form.
+constexpr qsizetype Zeile_Stapel = 512;
+
+template <typename... Teile>
+inline void Anfügen(Protokoll_Puffer& p, bool zeilenende, const Teile&... teile)
+{
+    // A protocol nobody reads costs nothing: not even its numbers are formatted.
+    if (!p.Schreibt()) return;
+    const qsizetype raum = (Raum(teile) + ... + 2);
+    char16_t stapel[Zeile_Stapel];
+    std::u16string halde;
+    char16_t* anfang = stapel;
+    if (raum > Zeile_Stapel) {
+        halde.resize(static_cast<std::size_t>(raum));
+        anfang = halde.data();
+    }
+    char16_t* z = anfang;
+    ((z = Schreiben(z, teile)), ...);
+    if (zeilenende) {
+        *z++ = u'\r';
+        *z++ = u'\n';
+    }
+    p.Anhängen(anfang, z - anfang);
+}
+
+// The same pieces written into a plain text (messages built like protocol lines).
 template <typename... Teile>
 inline void Anfügen(QString& p, bool zeilenende, const Teile&... teile)
 {
     const qsizetype alt = p.size();
-    // The protocol is extended by the room of the whole line (it grows by
-    // blocks, not by the line) and cut back to what was written.
     p.resize(alt + (Raum(teile) + ... + 2));
     char16_t* const anfang = reinterpret_cast<char16_t*>(p.data());
     char16_t* z = anfang + alt;
@@ -142,30 +167,30 @@ inline void Anfügen(QString& p, bool zeilenende, const Teile&... teile)
 // Appends the pieces without line end (for lines built in several steps).
 // Pieces: string literals, QStringView, std::u16string_view, QString, QChar,
 // Prot_Dezimal, Prot_Blanks; none of them may be a view into p itself.
-template <typename... Teile>
-inline void Prot_Text(QString& p, const Teile&... teile)
+template <typename Ziel, typename... Teile>
+inline void Prot_Text(Ziel& p, const Teile&... teile)
 {
     Prot_Detail::Anfügen(p, false, Prot_Detail::Teil(teile)...);
 }
 
 // Appends the pieces as one line, closed by CR LF.
 template <typename... Teile>
-inline void Prot_Zeile(QString& p, const Teile&... teile)
+inline void Prot_Zeile(Protokoll_Puffer& p, const Teile&... teile)
 {
     Prot_Detail::Anfügen(p, true, Prot_Detail::Teil(teile)...);
 }
 
 // The empty line that closes a group of lines.
-inline void Prot_Leerzeile(QString& p) { p.append(u"\r\n"); }
+inline void Prot_Leerzeile(Protokoll_Puffer& p) { p.Anhängen(u"\r\n", 2); }
 
 // n times "¯" (U+00AF) and CR LF; nothing but the line end when n <= 0.
-void Prot_Unterstrich(QString& p, qsizetype anzahl);
+void Prot_Unterstrich(Protokoll_Puffer& p, qsizetype anzahl);
 
 // Title of a section or manhole protocol: "{BU^}" + text, then "¯" repeated
 // (length of the whole title line - 4) times. The 4 (not the 5 characters of
 // the prefix) is how the printed underline has always been measured.
 template <typename... Teile>
-inline void Prot_Titel(QString& p, const Teile&... text)
+inline void Prot_Titel(Protokoll_Puffer& p, const Teile&... text)
 {
     const qsizetype anfang = p.size();
     Prot_Zeile(p, u"{BU^}", text...);
@@ -174,7 +199,7 @@ inline void Prot_Titel(QString& p, const Teile&... text)
 
 // Stage heading "{U}" + text, then "¯" repeated (length of the heading - 3).
 template <typename... Teile>
-inline void Prot_Überschrift(QString& p, const Teile&... text)
+inline void Prot_Überschrift(Protokoll_Puffer& p, const Teile&... text)
 {
     const qsizetype anfang = p.size();
     Prot_Zeile(p, u"{U}", text...);
@@ -183,7 +208,7 @@ inline void Prot_Überschrift(QString& p, const Teile&... text)
 
 // Stage heading without the underline (manhole title line, presets, soil disposal).
 template <typename Text>
-inline void Prot_Überschrift_Ohne_Linie(QString& p, const Text& text)
+inline void Prot_Überschrift_Ohne_Linie(Protokoll_Puffer& p, const Text& text)
 {
     Prot_Zeile(p, u"{U}", text);
 }
@@ -192,7 +217,7 @@ inline void Prot_Überschrift_Ohne_Linie(QString& p, const Text& text)
 // The unit is literal text including its leading blank (" m", " mm", " m²", "°").
 // Texts may be string literals, whose length is then known without a search.
 template <typename Name, typename Symbol = QStringView, typename Wert, typename Einheit = QStringView>
-inline void Prot_Eingabe(QString& p, const Name& name, const Symbol& symbol, const Wert& wert,
+inline void Prot_Eingabe(Protokoll_Puffer& p, const Name& name, const Symbol& symbol, const Wert& wert,
                          const Einheit& einheit = {})
 {
     if (Prot_Detail::Raum(Prot_Detail::Teil(symbol)) == 0)
@@ -204,7 +229,7 @@ inline void Prot_Eingabe(QString& p, const Name& name, const Symbol& symbol, con
 // Formula line: "name (symbol)=formula=values=result" + unit.
 template <typename Name, typename Symbol = QStringView, typename Formel, typename Werte, typename Wert,
           typename Einheit = QStringView>
-inline void Prot_Formel(QString& p, const Name& name, const Symbol& symbol, const Formel& formel, const Werte& werte,
+inline void Prot_Formel(Protokoll_Puffer& p, const Name& name, const Symbol& symbol, const Formel& formel, const Werte& werte,
                         const Wert& ergebnis, const Einheit& einheit = {})
 {
     if (Prot_Detail::Raum(Prot_Detail::Teil(symbol)) == 0)
@@ -215,7 +240,7 @@ inline void Prot_Formel(QString& p, const Name& name, const Symbol& symbol, cons
 
 // "Die name (symbol) ist nicht bestimmt!" (artikel "Die" or "Der").
 template <typename Artikel, typename Name, typename Symbol>
-inline void Prot_Nicht_Bestimmt(QString& p, const Artikel& artikel, const Name& name, const Symbol& symbol)
+inline void Prot_Nicht_Bestimmt(Protokoll_Puffer& p, const Artikel& artikel, const Name& name, const Symbol& symbol)
 {
     if (Prot_Detail::Raum(Prot_Detail::Teil(symbol)) == 0)
         Prot_Zeile(p, artikel, u' ', name, u" ist nicht bestimmt!");
@@ -224,6 +249,6 @@ inline void Prot_Nicht_Bestimmt(QString& p, const Artikel& artikel, const Name& 
 }
 
 // Empties the protocol at the start of a record's calculation. The text keeps
-// its storage (at least room for zeichen characters, by default a whole
-// manhole protocol), so a recalculation does not grow it step by step again.
-void Prot_Leeren(QString& p, qsizetype zeichen = 6144);
+// its storage, so a recalculation does not grow it step by step again.
+// Without schreiben the record's protocol stays empty for this run.
+void Prot_Leeren(Protokoll_Puffer& p, bool schreiben = true);

@@ -17,7 +17,7 @@ constexpr float VOB_Grenze = 0.1f;
 
 float Bauwerksvolumen(Schacht_Daten& s)
 {
-    QString& p = s.Berechnungsprotokoll;
+    Protokoll_Puffer& p = s.Berechnungsprotokoll;
     const bool rechteck = Wahr(s.Rechteck);
     Prot_Zeile(p, rechteck ? u"Schacht ist ein Rechteck-Schacht" : u"Schacht ist kein Rechteck-Schacht");
     Prot_Zeile(p, u"Bauwerks-Höhe(BW_H): ", Z3(s.Höhe));
@@ -54,14 +54,14 @@ Rohr Rohr_Maße(const Haltung_Daten& h)
     return r;
 }
 
-void Durchmesser_Zeile(QString& p, const auto& name, const Haltung_Daten& h, float rd)
+void Durchmesser_Zeile(Protokoll_Puffer& p, const auto& name, const Haltung_Daten& h, float rd)
 {
     Prot_Zeile(p, name, u"=(Haltung_DN+2*Wanddicke-Rohr (WD_R))/1000=(", Prot_Dezimal(static_cast<int>(h.DN), 0),
                u"+2*", Prot_Dezimal(h.WD, 1), u")/1000=", Z3(rd), u" m");
 }
 
 // Small pipes are not deducted when the project bills by VOB.
-void VOB_Regel(QString& p, bool vob, float& r_a)
+void VOB_Regel(Protokoll_Puffer& p, bool vob, float& r_a)
 {
     if (!vob || !(r_a < VOB_Grenze)) return;
     Prot_Leerzeile(p);
@@ -77,7 +77,7 @@ void VOB_Regel(QString& p, bool vob, float& r_a)
 
 void Ein_Rohr(Schacht_Daten& s, const Haltung_Daten& h, bool vob)
 {
-    QString& p = s.Berechnungsprotokoll;
+    Protokoll_Puffer& p = s.Berechnungsprotokoll;
     Rohr r = Rohr_Maße(h);
     Durchmesser_Zeile(p, u"Rohr_Durchmesser (RD)", h, r.RD);
     VOB_Regel(p, vob, r.R_A);
@@ -88,7 +88,7 @@ void Ein_Rohr(Schacht_Daten& s, const Haltung_Daten& h, bool vob)
 
 void Zwei_Rohre(Schacht_Daten& s, const Haltung_Daten& an, const Haltung_Daten& ab, bool vob)
 {
-    QString& p = s.Berechnungsprotokoll;
+    Protokoll_Puffer& p = s.Berechnungsprotokoll;
     Rohr r1 = Rohr_Maße(an);
     Durchmesser_Zeile(p, u"Rohr_Durchmesser 1(RD1)", an, r1.RD);
     Prot_Zeile(p, u"Rohr_Fläche 1(R_A1)=RD^2/4*Pi=", Z3(r1.RD), u"^2/4*Pi=", Z3(r1.R_A), u" m²");
@@ -113,7 +113,7 @@ void Zwei_Rohre(Schacht_Daten& s, const Haltung_Daten& an, const Haltung_Daten& 
 void Sub_Schacht_Bauwerk(const Schacht_Ort& ort, bool vob)
 {
     Schacht_Daten& s = ort.Schacht();
-    QString& p = s.Berechnungsprotokoll;
+    Protokoll_Puffer& p = s.Berechnungsprotokoll;
     const float bv = Bauwerksvolumen(s);
 
     // Only the manhole's own line brings pipes; an end manhole sees only its

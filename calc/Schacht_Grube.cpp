@@ -18,7 +18,7 @@ float F(double wert) { return static_cast<float>(wert); }
 // Additional width counts only when it widens the pit.
 float Zusatzbreite(const Schacht_Daten& s) { return s.Add_B > 0 ? s.Add_B : 0.0f; }
 
-void Aushubbreite_Zeile(QString& p, const Schacht_Daten& s, bool verbau)
+void Aushubbreite_Zeile(Protokoll_Puffer& p, const Schacht_Daten& s, bool verbau)
 {
     const bool add = s.Add_B > 0;
     Prot_Text(p, u"Aushub-Breite (AB)=SB+2*(WD+AR", verbau ? u"+VD" : u"", add ? u")+Add_B=" : u")=", Z3(s.Breite),
@@ -29,7 +29,7 @@ void Aushubbreite_Zeile(QString& p, const Schacht_Daten& s, bool verbau)
     Prot_Zeile(p, u"=", Z3(s.AB), u" m");
 }
 
-void Tiefe_Länge_Zeilen(QString& p, const Schacht_Daten& s)
+void Tiefe_Länge_Zeilen(Protokoll_Puffer& p, const Schacht_Daten& s)
 {
     Prot_Zeile(p, u"Aushub-Tiefe (AT)=max_ST+zT+SD+FD=", Z3(s.max_Schachttiefe), u"+", Z3(s.zT), u"+", Z3(s.Sauber),
                u"+", Z3(s.Frost), u"=", Z3(s.AT), u" m");
@@ -38,13 +38,13 @@ void Tiefe_Länge_Zeilen(QString& p, const Schacht_Daten& s)
     Prot_Leerzeile(p);
 }
 
-void Frostfläche_Zeile(QString& p, const Schacht_Daten& s)
+void Frostfläche_Zeile(Protokoll_Puffer& p, const Schacht_Daten& s)
 {
     Prot_Zeile(p, u"Fläche Frostschutzschicht (A_FS)=(SL+2*WD)*(SB+2*WD)=(", Z3(s.Länge), u"+2*", Z3(s.WD), u")*(",
                Z3(s.Breite), u"+2*", Z3(s.WD), u")=", Z3(s.A_Frost), u" m²");
 }
 
-void Schichtvolumen_Zeilen(QString& p, const Schacht_Daten& s)
+void Schichtvolumen_Zeilen(Protokoll_Puffer& p, const Schacht_Daten& s)
 {
     Prot_Zeile(p, u"{RB}Volumen Frostschutzschicht (V_S_FS)=A_FS*FD=", Z3(s.A_Frost), u"*", Z3(s.Frost), u"=",
                Z3(s.V_Frost), u" m³");
@@ -52,7 +52,7 @@ void Schichtvolumen_Zeilen(QString& p, const Schacht_Daten& s)
                Z3(s.V_Sauber), u" m³");
 }
 
-void Einstieg_Zeile(QString& p, const Schacht_Daten& s, float ve_ov)
+void Einstieg_Zeile(Protokoll_Puffer& p, const Schacht_Daten& s, float ve_ov)
 {
     Prot_Zeile(p,
                u"Volumen Einstieg-Schacht-Oberfläche (Verfüllung) (VE_OV)=(1.0+2*0.15)^2/4*Pi*mittlere "
@@ -71,7 +71,7 @@ void Schichten(Schacht_Daten& s)
 
 void Mit_Verbau(Schacht_Daten& s)
 {
-    QString& p = s.Berechnungsprotokoll;
+    Protokoll_Puffer& p = s.Berechnungsprotokoll;
     s.AB = s.Breite + 2.0f * (s.WD + s.AR + s.VD) + Zusatzbreite(s);
     Schichten(s);
     const float grundfläche = s.AB * s.AL;
@@ -109,7 +109,7 @@ void Mit_Verbau(Schacht_Daten& s)
 
 void Ohne_Verbau(Schacht_Daten& s)
 {
-    QString& p = s.Berechnungsprotokoll;
+    Protokoll_Puffer& p = s.Berechnungsprotokoll;
     s.AB = s.Breite + 2.0f * (s.WD + s.AR) + Zusatzbreite(s);
     Schichten(s);
     s.A_VB = 0;
@@ -177,7 +177,7 @@ void Ohne_Verbau(Schacht_Daten& s)
 
 void Sub_Schacht_Grube(Schacht_Daten& s)
 {
-    QString& p = s.Berechnungsprotokoll;
+    Protokoll_Puffer& p = s.Berechnungsprotokoll;
     Prot_Überschrift(p, u"Berechnungen:");
     s.AT = Schacht_Aushubtiefe(s);
     // The shoring thickness widens the pit, not its length.

@@ -30,7 +30,7 @@ float Projekt_Winkel(const Parameter_Daten& parameter)
     return Winkel_Gegeben(parameter.S_Böschungswinkel) ? parameter.S_Böschungswinkel : 90.0f;
 }
 
-void Null_Volumen(QString& p)
+void Null_Volumen(Protokoll_Puffer& p)
 {
     Prot_Zeile(p, u"{RB}Volumen Sauberkeitsschicht (V_S_SS)=0.000 m³");
     Prot_Zeile(p, u"{RB}Volumen Frostschutzschicht (V_S_FS)=0.000 m³");
@@ -38,7 +38,7 @@ void Null_Volumen(QString& p)
     Prot_Zeile(p, u"{RB}Volumen Schacht-Verfüllung (V_S_GV)=0.000 m³");
 }
 
-void Null_Flächen(QString& p)
+void Null_Flächen(Protokoll_Puffer& p)
 {
     Prot_Zeile(p, u"Fläche Schacht-Verbau (S_A_VB)=0.000 m²");
     Prot_Zeile(p, u"Fläche Aufbruchfläche (S_A_Abf)=0.000 m²");
@@ -54,15 +54,15 @@ void Zurücksetzen(Schacht_Daten& s, const Schacht_Ort& ort)
     s.m_SA = 0;
 }
 
-void Titel(QString& p, const Schacht_Daten& s, const Schacht_Ort& ort, const Berechnung_Kontext& kontext)
+void Titel(Protokoll_Puffer& p, const Schacht_Daten& s, const Schacht_Ort& ort, const Berechnung_Kontext& kontext)
 {
-    Prot_Leeren(p);
+    Prot_Leeren(p, kontext.Protokolle);
     Prot_Zeile(p, u"{BU^}Schacht '", s.Schacht_Beschreibung, u"'", Prot_Blanks{Strang_Space_Anzahl(kontext)},
                u"Strang: '", ort.strang.Bezeichnung, u"'");
     Prot_Leerzeile(p);
 }
 
-void Straßenaufbau_Zeile(QString& p, const Schacht_Daten& s)
+void Straßenaufbau_Zeile(Protokoll_Puffer& p, const Schacht_Daten& s)
 {
     Prot_Zeile(p, u"{RB}Der Straßenaufbau von ", Z3(s.Straßenaufbau),
                u" m wird als mittlere Oberflächendicke (Verfüllung) (m_H_OV) verwendet");
@@ -73,7 +73,7 @@ void Straßenaufbau_Zeile(QString& p, const Schacht_Daten& s)
 // sections that meet at the manhole.
 void Vorgaben(Schacht_Daten& s, const Schacht_Ort& ort)
 {
-    QString& p = s.Berechnungsprotokoll;
+    Protokoll_Puffer& p = s.Berechnungsprotokoll;
     if (ort.Anfang() || ort.Ende()) {
         const Haltung_Daten& h = Haltung(ort, ort.Anfang() ? 1 : ort.n);
         s.max_Schachttiefe = ort.Anfang() ? s.Schachttiefe_ab : s.Schachttiefe_an;
@@ -119,7 +119,7 @@ constexpr Tabellen_Zeile Tabelle[] = {
 
 void Abmessungen(Schacht_Daten& s)
 {
-    QString& p = s.Berechnungsprotokoll;
+    Protokoll_Puffer& p = s.Berechnungsprotokoll;
     bool tangential = false;
     if (Wahr(s.Abmessungen_Check)) {
         Prot_Zeile(p, u"Die Abmessungen des Schachts wurden eingegeben!");
@@ -181,7 +181,7 @@ void Abmessungen(Schacht_Daten& s)
 
 void Verbau_Oder_Böschung(Schacht_Daten& s, const Parameter_Daten& parameter)
 {
-    QString& p = s.Berechnungsprotokoll;
+    Protokoll_Puffer& p = s.Berechnungsprotokoll;
     if (Wahr(s.Verbau)) {
         Prot_Zeile(p, u"Schacht wird mit Verbau hergestellt");
         Prot_Zeile(p, u"Verbau-Dicke (VD): ", Z3(s.VD), u" m");
@@ -209,7 +209,7 @@ float Auf_3_Dezimalen(float wert) { return static_cast<float>(Round_Dec(wert, 3)
 
 void Tiefen_Prüfen(Schacht_Daten& s, const Schacht_Ort& ort)
 {
-    QString& p = s.Berechnungsprotokoll;
+    Protokoll_Puffer& p = s.Berechnungsprotokoll;
     if (s.Höhe < s.min_Höhe) {
         Prot_Zeile(p, u"Die eingegebene Bauwerkshöhe (BH) ist kleiner als die minimale Bauwerkshöhe (min_BH)");
         Prot_Zeile(p, u"{RB}Bitte überprüfen Sie die eingegebene Bauwerkshöhe!");
@@ -245,7 +245,7 @@ void Tiefen_Prüfen(Schacht_Daten& s, const Schacht_Ort& ort)
 bool Sub_Schacht_Maße(const Schacht_Ort& ort, const Parameter_Daten& parameter, const Berechnung_Kontext& kontext)
 {
     Schacht_Daten& s = ort.Schacht();
-    QString& p = s.Berechnungsprotokoll;
+    Protokoll_Puffer& p = s.Berechnungsprotokoll;
 
     Zurücksetzen(s, ort);
     Titel(p, s, ort, kontext);

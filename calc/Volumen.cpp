@@ -21,7 +21,7 @@ Anteil_Art Art_Des_Anteils(bool randschacht, const Schacht_Daten& schacht)
 }
 
 // Heading "{U}" + text + "'" name "'" with its underline.
-void Schacht_Überschrift(QString& p, const auto& text, const QString& name)
+void Schacht_Überschrift(Protokoll_Puffer& p, const auto& text, const QString& name)
 {
     Prot_Überschrift(p, text, u'\'', name, u'\'');
 }
@@ -30,7 +30,7 @@ void Schacht_Überschrift(QString& p, const auto& text, const QString& name)
 // manhole taken whole, "<anfang><nr>)=<formel>/2=" value "/2=" half unit for
 // one taken half. Returns the share (half of a single-precision value is
 // one too).
-float Anteil_Zeile(QString& p, const auto& anfang, QChar nr, const auto& formel, float wert, Anteil_Art art,
+float Anteil_Zeile(Protokoll_Puffer& p, const auto& anfang, QChar nr, const auto& formel, float wert, Anteil_Art art,
                    const auto& einheit, bool wert_doppelt = false)
 {
     Prot_Text(p, anfang, nr, u")=", formel);
@@ -51,7 +51,7 @@ float Anteil_Zeile(QString& p, const auto& anfang, QChar nr, const auto& formel,
 // the volumes and areas, the manhole parts of the section's sums and the
 // reduction of the section length. al: the text of the manhole's AL; dl
 // receives the text of the reduction.
-void Schacht_Block(QString& p, Haltung_Daten& h, const Schacht_Daten& s, Anteil_Art art, QChar nr,
+void Schacht_Block(Protokoll_Puffer& p, Haltung_Daten& h, const Schacht_Daten& s, Anteil_Art art, QChar nr,
                    const Prot_Dezimal& al, Prot_Dezimal& dl, Schacht_Anteil& a)
 {
     Schacht_Überschrift(p, nr == u'1' ? u"Anfangs-Schacht " : u"End-Schacht ", s.Schacht_Beschreibung);
@@ -89,14 +89,14 @@ void Schacht_Block(QString& p, Haltung_Daten& h, const Schacht_Daten& s, Anteil_
     Prot_Leerzeile(p);
 }
 
-void Nicht_Berücksichtigt(QString& p, const auto& wer, const QString& name)
+void Nicht_Berücksichtigt(Protokoll_Puffer& p, const auto& wer, const QString& name)
 {
     Prot_Zeile(p, wer, name, u"' wird bei der Volumenberechnung nicht berücksichtigt");
 }
 
 // Minimum section length from the halves of the excavation lengths of the
 // manholes that count, with its protocol lines.
-void Mindestlänge(QString& p, Haltung_Daten& h, const Schacht_Daten& anfang, const Schacht_Daten& ende,
+void Mindestlänge(Protokoll_Puffer& p, Haltung_Daten& h, const Schacht_Daten& anfang, const Schacht_Daten& ende,
                   const Prot_Dezimal& al_1, const Prot_Dezimal& al_2, bool anfang_zählt, bool ende_zählt)
 {
     h.red_Länge = h.Länge;
@@ -127,7 +127,7 @@ void Mindestlänge(QString& p, Haltung_Daten& h, const Schacht_Daten& anfang, co
 
 // False (with the reason in the protocol) when the section has no length or
 // is shorter than its minimum length.
-bool Länge_Ausreichend(QString& p, const Haltung_Daten& h)
+bool Länge_Ausreichend(Protokoll_Puffer& p, const Haltung_Daten& h)
 {
     if (!(h.Länge > 0)) {
         Prot_Leerzeile(p);
@@ -148,7 +148,7 @@ bool Länge_Ausreichend(QString& p, const Haltung_Daten& h)
 
 // Warnings for manholes entered shallower than their computed minimum depth.
 // The end manhole's warning has always gone without the computed depth.
-void Tiefen_Warnungen(QString& p, const Schacht_Daten& anfang, const Schacht_Daten& ende)
+void Tiefen_Warnungen(Protokoll_Puffer& p, const Schacht_Daten& anfang, const Schacht_Daten& ende)
 {
     if (anfang.Schachttiefe_ist < anfang.Schachttiefe_min) {
         Prot_Leerzeile(p);
@@ -179,7 +179,7 @@ void Volumen_Abschnitt(Haltung_Daten& h, const Schacht_Daten& anfang, const Scha
         h.V_OV_ges = 0;
         return;
     }
-    QString& p = h.Berechnungsprotokoll;
+    Protokoll_Puffer& p = h.Berechnungsprotokoll;
     Prot_Leerzeile(p);
     Prot_Überschrift(p, u"Haltungslänge abhängige Berechnungen");
 

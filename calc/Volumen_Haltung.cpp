@@ -14,7 +14,7 @@ struct Länge3 {
 };
 
 // "<text>" area "*" red_L "=" volume " m³" for volume := Round3(area * red_L).
-Wert3 Fläche_Mal_Länge(QString& p, const auto& text, const Wert3& fläche, const Länge3& rl, float& volumen)
+Wert3 Fläche_Mal_Länge(Protokoll_Puffer& p, const auto& text, const Wert3& fläche, const Länge3& rl, float& volumen)
 {
     Wert3 w = Gerundet(D(fläche.v) * rl.v);
     volumen = w.v;
@@ -22,13 +22,13 @@ Wert3 Fläche_Mal_Länge(QString& p, const auto& text, const Wert3& fläche, con
     return w;
 }
 
-Wert3 Fläche_Mal_Länge(QString& p, const auto& text, float fläche, const Länge3& rl, float& volumen)
+Wert3 Fläche_Mal_Länge(Protokoll_Puffer& p, const auto& text, float fläche, const Länge3& rl, float& volumen)
 {
     return Fläche_Mal_Länge(p, text, Gespeichert(fläche), rl, volumen);
 }
 
 // "<text>" a "+" b "=" sum " m³" for sum := Round3(a + b).
-Wert3 Summe(QString& p, const auto& text, const Wert3& a, const Wert3& b, float& summe)
+Wert3 Summe(Protokoll_Puffer& p, const auto& text, const Wert3& a, const Wert3& b, float& summe)
 {
     Wert3 w = Gerundet(D(a.v) + D(b.v));
     summe = w.v;
@@ -63,7 +63,7 @@ void Runden(Haltung_Daten& h, Schacht_Anteil& a1, Schacht_Anteil& a2)
     h.A_BV = Rund3(h.A_BV);
 }
 
-void Volumen_Nach_Zonen(QString& p, Haltung_Daten& h, const Schacht_Anteil& a1, const Schacht_Anteil& a2,
+void Volumen_Nach_Zonen(Protokoll_Puffer& p, Haltung_Daten& h, const Schacht_Anteil& a1, const Schacht_Anteil& a2,
                         const Länge3& rl, Summen_Texte& texte)
 {
     const Prot_Dezimal ga_1 = Zahl3(a1.V_S_GA);
@@ -165,7 +165,7 @@ void Volumen_Nach_Zonen(QString& p, Haltung_Daten& h, const Schacht_Anteil& a1, 
     Prot_Leerzeile(p);
 }
 
-void Bodenverbesserung(QString& p, Haltung_Daten& h, const Länge3& rl, bool deponie)
+void Bodenverbesserung(Protokoll_Puffer& p, Haltung_Daten& h, const Länge3& rl, bool deponie)
 {
     if (h.A_BV == 0) {
         h.V_BV = 0;
@@ -183,7 +183,7 @@ void Bodenverbesserung(QString& p, Haltung_Daten& h, const Länge3& rl, bool dep
     Prot_Leerzeile(p);
 }
 
-void Verbau(QString& p, Haltung_Daten& h, const Schacht_Anteil& a1, const Schacht_Anteil& a2, const Länge3& rl)
+void Verbau(Protokoll_Puffer& p, Haltung_Daten& h, const Schacht_Anteil& a1, const Schacht_Anteil& a2, const Länge3& rl)
 {
     const bool verbau = h.Verbau != 0;
     Prot_Dezimal vb = Zahl3(0);
@@ -225,7 +225,7 @@ void Verbau(QString& p, Haltung_Daten& h, const Schacht_Anteil& a1, const Schach
     Prot_Leerzeile(p);
 }
 
-void Rohr(QString& p, Haltung_Daten& h, const Schacht_Daten& anfang, const Schacht_Daten& ende, const Länge3& rl)
+void Rohr(Protokoll_Puffer& p, Haltung_Daten& h, const Schacht_Daten& anfang, const Schacht_Daten& ende, const Länge3& rl)
 {
     const Prot_Dezimal hl = Zahl3(h.Länge);
     const Prot_Dezimal al = Zahl3(anfang.Länge);
@@ -248,7 +248,7 @@ void Rohr(QString& p, Haltung_Daten& h, const Schacht_Daten& anfang, const Schac
 void Volumen_Haltung(Haltung_Daten& h, const Schacht_Daten& anfang, const Schacht_Daten& ende, Schacht_Anteil& a1,
                      Schacht_Anteil& a2, bool deponie, Summen_Texte& texte)
 {
-    QString& p = h.Berechnungsprotokoll;
+    Protokoll_Puffer& p = h.Berechnungsprotokoll;
     Runden(h, a1, a2);
     const Länge3 rl{D(h.red_Länge), Zahl3(h.red_Länge)};
     Volumen_Nach_Zonen(p, h, a1, a2, rl, texte);

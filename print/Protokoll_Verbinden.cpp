@@ -22,9 +22,9 @@ bool Haltung_Vorhanden(const Projekt& p, int32_t strang, int32_t index)
            index + 1 <= static_cast<int32_t>(p.Strang(strang).Schächte.size());
 }
 
-void Schacht_Block(QString& text, const QString& protokoll, const QString& trenner)
+void Schacht_Block(QString& text, const Protokoll_Puffer& protokoll, const QString& trenner)
 {
-    text.append(protokoll);
+    protokoll.Anhängen_An(text);
     text.append(CRLF);
     text.append(trenner);
     text.append(CRLF);
@@ -57,7 +57,7 @@ QString Protokoll_Haltung(const Projekt& p, int32_t strang, int32_t index)
     QString text;
     Schacht_Block(text, Protokoll_Von(p.Schacht(strang, index)), trenner);
     Schacht_Block(text, Protokoll_Von(p.Schacht(strang, index + 1)), trenner);
-    text.append(Protokoll_Von(p.Haltung(strang, index)));
+    Protokoll_Von(p.Haltung(strang, index)).Anhängen_An(text);
     Zeilenenden_Abschneiden(text);
     return text;
 }
@@ -74,7 +74,7 @@ QString Protokoll_Gesamt(const Projekt& p, const std::vector<Protokoll_Listenzei
         if (a <= 0 || b <= 0 || !Haltung_Vorhanden(p, a, b)) continue;
         Schacht_Block(text, Protokoll_Von(p.Schacht(a, b)), trenner);
         Schacht_Block(text, Protokoll_Von(p.Schacht(a, b + 1)), trenner);
-        text.append(Protokoll_Von(p.Haltung(a, b)));
+        Protokoll_Von(p.Haltung(a, b)).Anhängen_An(text);
         text.append(u"<NP>");
         text.append(CRLF);
     }

@@ -2,6 +2,8 @@
 // The protocols the print commands show: one section with its two manholes,
 // and the total protocol of the active sections of the quantity list, the
 // sections separated by the page break "<NP>".
+#include "common/Protokoll_Puffer.h"
+
 #include <QString>
 #include <QStringView>
 #include <cstdint>
@@ -42,7 +44,7 @@ bool Text_Ist_Wahr(QStringView text);
 
 // The protocol text of a record, as every reader takes it.
 template <typename Datensatz>
-inline const QString& Protokoll_Von(const Datensatz& d)
+inline const Protokoll_Puffer& Protokoll_Von(const Datensatz& d)
 {
     return d.Berechnungsprotokoll;
 }

@@ -11,13 +11,14 @@
 // Which fields the project file stores, under which key, with which default
 // and whether they are inputs or results: project/Felder.h.
 #include "common/Array1.h"
+#include "common/Protokoll_Puffer.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
 
 struct Haltung_Daten {
-    QString Berechnungsprotokoll;
+    Protokoll_Puffer Berechnungsprotokoll;
     QString Beschreibung;
     float m_Schachttiefe = 0;
     QString Material;
@@ -171,7 +172,7 @@ inline const std::array<QString Haltung_Daten::*, Haltung_Daten::OZ_Anzahl> Halt
 struct Schacht_Daten {
     int16_t Protokoll_gedruckt = 0;
     QString Schacht_Beschreibung;
-    QString Berechnungsprotokoll;
+    Protokoll_Puffer Berechnungsprotokoll;
     float Deckelhöhe = 0;
     float Geländehöhe = 0;
     float Straßenaufbau = 0;

@@ -199,7 +199,6 @@ const std::vector<Feld<Haltung_Daten>>& Haltung_Felder()
         H(Abf_OZ, IN, ""),
         H(DP_OZ, IN, ""),
         // Never stored
-        H(Berechnungsprotokoll, OHNE, ""),
         H(Blattnummer_Fehler, OHNE, ""),
         H(HA_OZ_Fehler, OHNE, ""),
         H(GA_OZ_Fehler, OHNE, ""),
@@ -288,7 +287,6 @@ const std::vector<Feld<Schacht_Daten>>& Schacht_Felder()
         S(Verfüllung_Gesamt, RES, ""),
         // Never stored
         S(Protokoll_gedruckt, OHNE, ""),
-        S(Berechnungsprotokoll, OHNE, ""),
         S(m_SA, OHNE, ""),
     });
     return felder;

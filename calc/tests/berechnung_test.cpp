@@ -99,7 +99,7 @@ TEST(Berechnung, InaktiveHaltungenUndSträngeWerdenBerechnet)
     t.projekt.Strang(1).aktiv = 0;
     Sub_Berechnung_V(t.projekt, t.kontext, 0, 0);
     for (int j : {1, 2}) {
-        EXPECT_TRUE(t.h(j).Berechnungsprotokoll.startsWith(QStringLiteral("{BU^}Haltung von 'S")));
+        EXPECT_TRUE(t.h(j).Berechnungsprotokoll.Text().startsWith(QStringLiteral("{BU^}Haltung von 'S")));
         EXPECT_GT(t.h(j).A_Aushub_Gesamt, 0.0f);
     }
 }
@@ -136,9 +136,9 @@ TEST(Berechnung, VollständigeHaltungEndetMitLeerzeile)
     //   L1_SV = 1.0501111 + 2 * 0.085/1.7320508 = 1.1482606
     //   A_SV  = 0.255 * (1.1482606 + 0.255/1.7320508) = 0.3303 -> 0.330
     //   A1    = 0.170² * Pi - 0.0177 = 0.0731;  0.330 - 0.0731 = 0.2569
-    EXPECT_TRUE(t.h().Berechnungsprotokoll.endsWith(
+    EXPECT_TRUE(t.h().Berechnungsprotokoll.Text().endsWith(
         QStringLiteral("Fläche Seitenverfüllung (A_SV)=A_SV-A1=0.330-0.073=0.257 m²") + CRLF + CRLF))
-        << qPrintable(t.h().Berechnungsprotokoll.right(200));
+        << qPrintable(t.h().Berechnungsprotokoll.Text().right(200));
 }
 
 TEST(Berechnung, FrühesEndeOhneSchlusszeileUndMitNullen)
@@ -155,7 +155,7 @@ TEST(Berechnung, FrühesEndeOhneSchlusszeileUndMitNullen)
 
     Sub_Berechnung_V(t.projekt, t.kontext, 0, 0);
     const Haltung_Daten& h = t.h(1);
-    EXPECT_TRUE(h.Berechnungsprotokoll.startsWith(p));
+    EXPECT_TRUE(h.Berechnungsprotokoll.Text().startsWith(p));
     EXPECT_EQ(h.ab, 0.0f);
     EXPECT_EQ(h.A_Aushub_Gesamt, 0.0f);
     EXPECT_EQ(h.A_uB, 0.0f);
@@ -163,7 +163,7 @@ TEST(Berechnung, FrühesEndeOhneSchlusszeileUndMitNullen)
     // what the stages computed before the end stays
     EXPECT_FLOAT_EQ(h.AT, 2.25f);
     // the next section starts with its own protocol
-    EXPECT_TRUE(t.h(2).Berechnungsprotokoll.startsWith(QStringLiteral("{BU^}Haltung von 'S2' nach 'S3'")));
+    EXPECT_TRUE(t.h(2).Berechnungsprotokoll.Text().startsWith(QStringLiteral("{BU^}Haltung von 'S2' nach 'S3'")));
     EXPECT_GT(t.h(2).A_Aushub_Gesamt, 0.0f);
 }
 

@@ -123,7 +123,7 @@ TEST(Deponie, TeilvolumenProtokollZeileFürZeile)
     const QStringList ist = Neue_Zeilen(h.Berechnungsprotokoll, QStringLiteral("Volumen\r\n"));
     for (qsizetype i = 0; i < std::min(soll.size(), ist.size()); ++i) EXPECT_EQ(ist[i], soll[i]) << "line " << i + 1;
     EXPECT_EQ(ist.size(), soll.size());
-    EXPECT_TRUE(h.Berechnungsprotokoll.startsWith(QStringLiteral("Volumen\r\n")));
+    EXPECT_TRUE(h.Berechnungsprotokoll.Text().startsWith(QStringLiteral("Volumen\r\n")));
     EXPECT_EQ(Str_Format_Dec(h.V_DP, 3), QStringLiteral("23.355"));
 }
 

@@ -82,7 +82,7 @@ struct Haltung_Projekt {
 
     QStringList Zeilen(int j = 1) const
     {
-        return projekt.Haltung(1, j).Berechnungsprotokoll.split(QStringLiteral("\r\n"));
+        return projekt.Haltung(1, j).Berechnungsprotokoll.Text().split(QStringLiteral("\r\n"));
     }
 };
 

@@ -31,7 +31,7 @@ struct Graben {
     }
     Graben& Rechnen(bool show_message = false)
     {
-        t.h().Berechnungsprotokoll.clear();
+        t.h().Berechnungsprotokoll.Leeren();
         Haltung_Lauf lauf = t.Lauf(1, show_message);
         weiter = Haltung_Grabenbreite(lauf);
         return *this;
@@ -105,7 +105,7 @@ TEST(Haltung_Graben, DurchmesserklassenGrenzen)
         ASSERT_GE(i, 0);
         EXPECT_TRUE(z[i + 1].startsWith(QString::fromUtf8(f.formel))) << qPrintable(z[i + 1]);
         EXPECT_TRUE(z.contains(QStringLiteral("Verbau: Ja")));
-        EXPECT_FALSE(g.t.h().Berechnungsprotokoll.contains(QStringLiteral("Böschungswinkel (BW): ")));
+        EXPECT_FALSE(g.t.h().Berechnungsprotokoll.Text().contains(QStringLiteral("Böschungswinkel (BW): ")));
     }
 }
 
@@ -117,7 +117,7 @@ TEST(Haltung_Graben, FlacheBöschungNimmtImmerVierzigZentimeter)
     EXPECT_FLOAT_EQ(g60.t.h().ab, static_cast<float>(0.54 + 0.40));
     EXPECT_TRUE(g60.Hat("Kein Verbau und Böschungswinkel (BW)=60° <= 60°"));
     EXPECT_TRUE(g60.Hat("Mindestgrabenbreite 2=OD/1000+0.400=540.0/1000+0.400=0.940 m"));
-    EXPECT_FALSE(g60.t.h().Berechnungsprotokoll.contains(QStringLiteral("Durchmesser (DN)=")));
+    EXPECT_FALSE(g60.t.h().Berechnungsprotokoll.Text().contains(QStringLiteral("Durchmesser (DN)=")));
 
     Graben g61(0.5f, 0, 540, 500, 0, 61);
     g61.Rechnen();
@@ -145,7 +145,7 @@ TEST(Haltung_Graben, FehlenderBöschungswinkelKommtVomProjekt)
     EXPECT_EQ(g.t.h().BW, 90.0f);
     EXPECT_TRUE(g.Hat("Böschungswinkel (BW): 90°"));
     EXPECT_TRUE(g.Hat("Duchmesser (DN)=300 mm <= 350 mm"));
-    EXPECT_FALSE(g.t.h().Berechnungsprotokoll.contains(QStringLiteral("somit > 1.25 m")));
+    EXPECT_FALSE(g.t.h().Berechnungsprotokoll.Text().contains(QStringLiteral("somit > 1.25 m")));
 
     // Deeper: the slope rule then sets 60 because the project angle is 90 too.
     Graben tief(1.3f, 0, 340, 300, 0, 0);
@@ -192,7 +192,7 @@ TEST(Haltung_Graben, AbweichendeBreiteNurMitSchalterUndWert)
         g.Rechnen();
         // 0.340 + 0.400 = 0.740 < 0.80
         EXPECT_FLOAT_EQ(g.t.h().ab, 0.8f);
-        EXPECT_FALSE(g.t.h().Berechnungsprotokoll.contains(QStringLiteral("abw_GB")));
+        EXPECT_FALSE(g.t.h().Berechnungsprotokoll.Text().contains(QStringLiteral("abw_GB")));
     }
 }
 
@@ -205,7 +205,7 @@ TEST(Haltung_Graben, AbweichendeBreiteKleinerAlsRohrBeendet)
     g.Rechnen();
     EXPECT_FALSE(g.weiter);
     EXPECT_FLOAT_EQ(g.t.h().ab, 0.3f);
-    EXPECT_TRUE(g.t.h().Berechnungsprotokoll.endsWith(
+    EXPECT_TRUE(g.t.h().Berechnungsprotokoll.Text().endsWith(
         QStringLiteral("Aushubbreite (AB)=abweichende Grabenbreite (abw_GB)=0.300 m") + CRLF + CRLF +
         QStringLiteral("Außendurchmesser Rohr (OD)=0.340 m") + CRLF + CRLF +
         QStringLiteral("Die abweichende Grabenbreite (abw_GB) ist kleiner als der Außendurchmesser Rohr (OD)") + CRLF +
@@ -290,7 +290,7 @@ TEST(Haltung_Graben, BöschungsregelMitHinweis)
                                "Die Aushubtiefe ist größer als 1,25 m und der Böschungswinkel (BW) beträgt 90°.\r\n"
                                "Der Böschungwinkel wird auf den Wert ") +
                 bw + QStringLiteral("° gesetzt!"));
-        EXPECT_TRUE(g.t.h().Berechnungsprotokoll.endsWith(
+        EXPECT_TRUE(g.t.h().Berechnungsprotokoll.Text().endsWith(
             QStringLiteral("Die Aushubtiefe (AT) ist ") + Str_Format_Dec(f.at, 3) +
             QStringLiteral(" m und somit > 1.25 m.") + CRLF +
             QStringLiteral("Der Böschungswinkel (BW) ist 90°. Der Böschungswinkel wird auf ") + bw +

@@ -39,7 +39,7 @@ struct Querschnitt {
     }
     Querschnitt& Rechnen(float r = 0.1f)
     {
-        t.h().Berechnungsprotokoll.clear();
+        t.h().Berechnungsprotokoll.Leeren();
         Haltung_Lauf lauf = t.Lauf();
         lauf.r = r;
         Haltung_Querschnitt(lauf);
@@ -69,8 +69,8 @@ TEST(Haltung_Querschnitt, WahlDesZweiges)
         Querschnitt q(f.ab, f.bw, f.verbau, 0);
         EXPECT_EQ(Querschnitt_Wahl(q.h()), f.art) << f.ab << " " << f.bw << " " << f.verbau;
         q.Rechnen();
-        EXPECT_TRUE(q.h().Berechnungsprotokoll.startsWith(QString::fromUtf8(f.kopf) + CRLF))
-            << qPrintable(q.h().Berechnungsprotokoll.left(80));
+        EXPECT_TRUE(q.h().Berechnungsprotokoll.Text().startsWith(QString::fromUtf8(f.kopf) + CRLF))
+            << qPrintable(q.h().Berechnungsprotokoll.Text().left(80));
     }
 }
 
@@ -299,9 +299,9 @@ TEST(Haltung_Querschnitt, BöschungMitBodenverbesserung)
     // Soil disposal off: the excavation of the soil improvement is stored, not printed.
     EXPECT_FLOAT_EQ(q.h().A_BV, 0.2f);
     EXPECT_FLOAT_EQ(q.h().A_Aus_BV, 0.2f);
-    EXPECT_FALSE(q.h().Berechnungsprotokoll.contains(QStringLiteral("A_Aus_BV")));
-    EXPECT_FALSE(q.h().Berechnungsprotokoll.contains(QStringLiteral("Verbaudicke")));
-    EXPECT_TRUE(q.h().Berechnungsprotokoll.endsWith(
+    EXPECT_FALSE(q.h().Berechnungsprotokoll.Text().contains(QStringLiteral("A_Aus_BV")));
+    EXPECT_FALSE(q.h().Berechnungsprotokoll.Text().contains(QStringLiteral("Verbaudicke")));
+    EXPECT_TRUE(q.h().Berechnungsprotokoll.Text().endsWith(
         QStringLiteral("Fläche Bodenverbesserung (A_BV)=BV*AB=0.200*1.000=0.200 m²") + CRLF));
 }
 
@@ -320,7 +320,7 @@ TEST(Haltung_Querschnitt, RohrflächeMitUndOhneVOB)
             EXPECT_FLOAT_EQ(h.A_oB, 0.1f);
             EXPECT_FLOAT_EQ(h.A_SV, 0.2f);
             EXPECT_EQ(h.A_Verfüllung_Gesamt, h.A_Aushub_Gesamt);
-            EXPECT_TRUE(q.h().Berechnungsprotokoll.contains(QStringLiteral("{BB}Berechnung gem. der VOB")));
+            EXPECT_TRUE(q.h().Berechnungsprotokoll.Text().contains(QStringLiteral("{BB}Berechnung gem. der VOB")));
         } else {
             // A2 = 0.5*0.0289*(2.0943951-0.8660254) = 0.017750 (just below) -> 0.0177
             // A1 = 0.0289*Pi - 0.0177 = 0.0908 - 0.0177 = 0.0731
@@ -328,7 +328,7 @@ TEST(Haltung_Querschnitt, RohrflächeMitUndOhneVOB)
             EXPECT_FLOAT_EQ(h.A_oB, 0.082f);  // 0.100 - 0.0177 = 0.0823
             EXPECT_FLOAT_EQ(h.A_SV, 0.127f);  // 0.200 - 0.0731 = 0.1269
             EXPECT_FLOAT_EQ(h.A_Verfüllung_Gesamt, 1.909f);
-            EXPECT_FALSE(q.h().Berechnungsprotokoll.contains(QStringLiteral("VOB")));
+            EXPECT_FALSE(q.h().Berechnungsprotokoll.Text().contains(QStringLiteral("VOB")));
         }
     }
 }
@@ -341,13 +341,13 @@ TEST(Haltung_Querschnitt, VOBGrenzeZehntelQuadratmeter)
     groß.t.projekt.Parameter.VOB = 1;
     groß.Rechnen(0.178f);
     EXPECT_FLOAT_EQ(groß.h().A_R, 0.1f);
-    EXPECT_FALSE(groß.h().Berechnungsprotokoll.contains(QStringLiteral("VOB")));
+    EXPECT_FALSE(groß.h().Berechnungsprotokoll.Text().contains(QStringLiteral("VOB")));
 
     Querschnitt klein(1.0f, 0, 0, 0);
     klein.t.projekt.Parameter.VOB = 1;
     klein.Rechnen(0.177f);
     EXPECT_EQ(klein.h().A_R, 0.0f);
-    EXPECT_TRUE(klein.h().Berechnungsprotokoll.contains(QStringLiteral("VOB")));
+    EXPECT_TRUE(klein.h().Berechnungsprotokoll.Text().contains(QStringLiteral("VOB")));
 }
 
 TEST(Haltung_Querschnitt, RohrTeilflächenNachAuflagerwinkel)

@@ -30,7 +30,7 @@ TEST(Haltung_Review, ReferenzUnterDerSohleGibtNegativeTiefe)
     EXPECT_EQ(z[i + 4],
               QStringLiteral("Die mittlere Schachttiefe konnte nicht ermittelt werden und wird auf 0.000 m gesetzt"));
     EXPECT_TRUE(
-        t.h().Berechnungsprotokoll.endsWith(QStringLiteral("Fläche Gesamt-Aushub(A_GA)=0.000 m²") + CRLF + CRLF));
+        t.h().Berechnungsprotokoll.Text().endsWith(QStringLiteral("Fläche Gesamt-Aushub(A_GA)=0.000 m²") + CRLF + CRLF));
 }
 
 TEST(Haltung_Review, GemeinsamerSchachtBekommtBeideTiefen)
@@ -99,7 +99,7 @@ struct Böschung_Kette {
     }
     void Rechnen()
     {
-        t.h().Berechnungsprotokoll.clear();
+        t.h().Berechnungsprotokoll.Leeren();
         Haltung_Lauf lauf = t.Lauf();
         lauf.r = 0.1f;
         Haltung_Querschnitt(lauf);

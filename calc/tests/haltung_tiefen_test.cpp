@@ -233,7 +233,7 @@ TEST(Haltung_Tiefen, OhneSohlhöheGiltDieEingegebeneTiefe)
     t.Rechnen();
     const QStringList z = t.Zeilen();
     EXPECT_TRUE(z.contains(QStringLiteral("Schachttiefe Anfangsschacht: 2.000 m")));
-    EXPECT_FALSE(t.h().Berechnungsprotokoll.contains(QStringLiteral("Geländehöhe Anfangsschacht")));
+    EXPECT_FALSE(t.h().Berechnungsprotokoll.Text().contains(QStringLiteral("Geländehöhe Anfangsschacht")));
     EXPECT_EQ(a.Schachttiefe_ab, 2.0f);
 }
 
@@ -309,7 +309,7 @@ TEST(Haltung_Rohrzone, OhneUntereBettungUndOhneUB)
     EXPECT_EQ(z[i + 11], QString());
     EXPECT_EQ(z[i + 12], QStringLiteral("Die zus. Tiefe ab Rohrsohle (zT) ist nicht bestimmt!"));
     EXPECT_EQ(t.h().OD, 0.0f);
-    EXPECT_FALSE(t.h().Berechnungsprotokoll.contains(QStringLiteral("Nennweite (NW)")));
+    EXPECT_FALSE(t.h().Berechnungsprotokoll.Text().contains(QStringLiteral("Nennweite (NW)")));
 }
 
 TEST(Haltung_Rohrzone, EigeneUntereBettungOhneBerechnung)

@@ -200,8 +200,8 @@ TEST_P(Schacht_Winkel, BöschungswinkelUndBöschungsregel)
     for (float v : {s.AB, s.AT, s.AL, s.A_Aushub_Gesamt, s.A_OA, s.A_OV, s.Aushub_Gesamt, s.V_OA, s.V_OV, s.A_Abf,
                     s.Verfüllung_Gesamt})
         EXPECT_TRUE(std::isfinite(v));
-    EXPECT_FALSE(s.Berechnungsprotokoll.contains(u"inf", Qt::CaseInsensitive));
-    EXPECT_FALSE(s.Berechnungsprotokoll.contains(u"nan", Qt::CaseInsensitive));
+    EXPECT_FALSE(s.Berechnungsprotokoll.Text().contains(u"inf", Qt::CaseInsensitive));
+    EXPECT_FALSE(s.Berechnungsprotokoll.Text().contains(u"nan", Qt::CaseInsensitive));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fälle, Schacht_Winkel,
@@ -456,7 +456,7 @@ TEST_F(Schacht_Lauf, StrangOhneHaltungen)
     kurz.Schächte.resize(2);
     Rechnen();
     EXPECT_EQ(leer.Schächte(1).Berechnungsprotokoll, QStringLiteral("alt"));
-    EXPECT_TRUE(kurz.Schächte(2).Berechnungsprotokoll.startsWith(QStringLiteral("{BU^}Schacht ''")));
+    EXPECT_TRUE(kurz.Schächte(2).Berechnungsprotokoll.Text().startsWith(QStringLiteral("{BU^}Schacht ''")));
     EXPECT_EQ(Z(S(1).Verfüllung_Gesamt), "14.193");
 }
 

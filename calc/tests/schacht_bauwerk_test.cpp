@@ -13,7 +13,7 @@ protected:
     Schacht_Daten& Bauwerk(int j, bool vob)
     {
         Schacht_Daten& s = S(j);
-        s.Berechnungsprotokoll.clear();
+        s.Berechnungsprotokoll.Leeren();
         Sub_Schacht_Bauwerk(Ort(j), vob);
         return s;
     }

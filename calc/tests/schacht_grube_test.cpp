@@ -58,7 +58,7 @@ TEST(Schacht_Grube, MitVerbau)
     EXPECT_EQ(s.A_OV, 9.0f);
     EXPECT_TRUE(
         Hat_Zeile(s.Berechnungsprotokoll, "Aushub-Breite (AB)=SB+2*(WD+AR+VD)=1.000+2*(0.190+0.500+0.150)=2.680 m"));
-    EXPECT_TRUE(s.Berechnungsprotokoll.endsWith(QStringLiteral("6.378 m²\r\n\r\n")));
+    EXPECT_TRUE(s.Berechnungsprotokoll.Text().endsWith(QStringLiteral("6.378 m²\r\n\r\n")));
 }
 
 // tan 60° = 1.7320508; AB = 2.38; L2 = 3.38/t = 1.95144; A_GA = 3.38*4.33144 = 14.64027;
@@ -141,7 +141,7 @@ TEST(Schacht_Grube, OberflächeUndSchichtenOhneUntergrenze)
     k.m_SA_Verfüllung = 1.0f;
     Sub_Schacht_Grube(k);
     EXPECT_EQ(Z(k.V_OV), "-1.317");
-    EXPECT_TRUE(k.Berechnungsprotokoll.contains(QStringLiteral("=0.100*0.100*1.000-1.327=-1.317 m³")));
+    EXPECT_TRUE(k.Berechnungsprotokoll.Text().contains(QStringLiteral("=0.100*0.100*1.000-1.327=-1.317 m³")));
 }
 
 }  // namespace

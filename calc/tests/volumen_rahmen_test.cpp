@@ -291,9 +291,9 @@ TEST(VolumenRahmen, TiefenWarnungen)
     // equal depths: no warning
     s1.Schachttiefe_ist = 1.25f;
     s2.Schachttiefe_ist = 1.75f;
-    projekt.Haltung(1, 1).Berechnungsprotokoll.clear();
+    projekt.Haltung(1, 1).Berechnungsprotokoll.Leeren();
     Rechnen(projekt);
-    EXPECT_FALSE(projekt.Haltung(1, 1).Berechnungsprotokoll.contains(QStringLiteral("Schachttiefe")));
+    EXPECT_FALSE(projekt.Haltung(1, 1).Berechnungsprotokoll.Text().contains(QStringLiteral("Schachttiefe")));
     EXPECT_EQ(Zeilen(projekt.Haltung(1, 1).Berechnungsprotokoll)[5], QStringLiteral("{U}Anfangs-Schacht 'S1'"));
 }
 

@@ -27,7 +27,7 @@ QStringList Felder_Im_Header(const QString& name)
     if (statisch >= 0) rumpf = rumpf.left(statisch);
     QStringList namen;
     const QRegularExpression decl(
-        QStringLiteral("(?:float|int16_t|int32_t|QString|Array1<\\w+>)\\s+([^;=]+?)\\s*(?:=[^;]*)?;"));
+        QStringLiteral("(?:float|int16_t|int32_t|QString|Protokoll_Puffer|Array1<\\w+>)\\s+([^;=]+?)\\s*(?:=[^;]*)?;"));
     for (auto it = decl.globalMatch(rumpf); it.hasNext();) {
         for (QString n : it.next().captured(1).split(QLatin1Char(','))) namen << n.trimmed();
     }
@@ -79,10 +79,14 @@ TEST(Felder, StoredKeysAreTheFileKeysInFileOrder)
 
 TEST(Felder, TablesCoverEveryFieldOfTheRecords)
 {
-    const QStringList h = Felder_Im_Header(QStringLiteral("Haltung_Daten"));
-    const QStringList s = Felder_Im_Header(QStringLiteral("Schacht_Daten"));
-    ASSERT_EQ(h.size(), 132 + 2 + 26);  // stored, protocol and sheet-number error, OZ errors
-    ASSERT_EQ(s.size(), 50 + 3);        // stored, print flag, protocol, m_SA
+    // The protocol is no field of the file: it is kept in its own form and
+    // left out of the tables.
+    QStringList h = Felder_Im_Header(QStringLiteral("Haltung_Daten"));
+    QStringList s = Felder_Im_Header(QStringLiteral("Schacht_Daten"));
+    EXPECT_EQ(h.removeAll(QStringLiteral("Berechnungsprotokoll")), 1);
+    EXPECT_EQ(s.removeAll(QStringLiteral("Berechnungsprotokoll")), 1);
+    ASSERT_EQ(h.size(), 132 + 1 + 26);  // stored, sheet-number error, OZ errors
+    ASSERT_EQ(s.size(), 50 + 2);        // stored, print flag, m_SA
     const QStringList ht = Tabellen_Schlüssel(Haltung_Felder(), false);
     const QStringList st = Tabellen_Schlüssel(Schacht_Felder(), false);
     EXPECT_EQ(QSet<QString>(h.begin(), h.end()), QSet<QString>(ht.begin(), ht.end()));
@@ -101,7 +105,7 @@ TEST(Felder, RolesAndTypesFollowTheRecords)
     const auto& s = Schacht_Felder();
     EXPECT_EQ(rolle(h, "Länge"), Feld_Rolle::Eingabe);
     EXPECT_EQ(rolle(h, "DN_Exist"), Feld_Rolle::Ergebnis);
-    EXPECT_EQ(rolle(h, "Berechnungsprotokoll"), Feld_Rolle::Ohne);
+    EXPECT_EQ(Feld_Suchen(h, QStringLiteral("Berechnungsprotokoll")), nullptr);
     EXPECT_EQ(rolle(h, "DP_OZ"), Feld_Rolle::Eingabe);
     EXPECT_EQ(rolle(h, "DP_OZ_Fehler"), Feld_Rolle::Ohne);
     EXPECT_EQ(rolle(s, "m_SA"), Feld_Rolle::Ohne);

@@ -1,0 +1,182 @@
+#include "common/Protokoll_Puffer.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <utility>
+
+namespace {
+
+void* Neu_Anlegen(void* alt, std::size_t bytes)
+{
+    void* neu = std::realloc(alt, bytes);
+    if (!neu) throw std::bad_alloc();
+    return neu;
+}
+
+}  // namespace
+
+Protokoll_Puffer::Protokoll_Puffer(const Protokoll_Puffer& o) : breit(o.breit), an(o.an)
+{
+    if (o.länge == 0) return;
+    const std::size_t bytes = static_cast<std::size_t>(o.länge) * (o.breit ? 2 : 1);
+    daten = Neu_Anlegen(nullptr, bytes);
+    std::memcpy(daten, o.daten, bytes);
+    länge = kapazität = o.länge;
+}
+
+Protokoll_Puffer::Protokoll_Puffer(Protokoll_Puffer&& o) noexcept
+    : daten(std::exchange(o.daten, nullptr)),
+      länge(std::exchange(o.länge, 0)),
+      kapazität(std::exchange(o.kapazität, 0)),
+      breit(std::exchange(o.breit, false)),
+      an(o.an)
+{
+}
+
+Protokoll_Puffer& Protokoll_Puffer::operator=(const Protokoll_Puffer& o)
+{
+    if (this != &o) {
+        Protokoll_Puffer kopie(o);
+        *this = std::move(kopie);
+    }
+    return *this;
+}
+
+Protokoll_Puffer& Protokoll_Puffer::operator=(Protokoll_Puffer&& o) noexcept
+{
+    if (this != &o) {
+        std::free(daten);
+        daten = std::exchange(o.daten, nullptr);
+        länge = std::exchange(o.länge, 0);
+        kapazität = std::exchange(o.kapazität, 0);
+        breit = std::exchange(o.breit, false);
+        an = o.an;
+    }
+    return *this;
+}
+
+Protokoll_Puffer& Protokoll_Puffer::operator=(QStringView text)
+{
+    Leeren();
+    Anhängen(text);
+    return *this;
+}
+
+Protokoll_Puffer::~Protokoll_Puffer() { std::free(daten); }
+
+QString Protokoll_Puffer::Text() const
+{
+    if (länge == 0) return QString();
+    if (breit) return QString(static_cast<const QChar*>(daten), static_cast<qsizetype>(länge));
+    return QString::fromLatin1(static_cast<const char*>(daten), static_cast<qsizetype>(länge));
+}
+
+void Protokoll_Puffer::Anhängen_An(QString& ziel) const
+{
+    if (länge == 0) return;
+    if (breit)
+        ziel.append(static_cast<const QChar*>(daten), static_cast<qsizetype>(länge));
+    else
+        ziel.append(QLatin1StringView(static_cast<const char*>(daten), static_cast<qsizetype>(länge)));
+}
+
+void Protokoll_Puffer::Leeren(qsizetype zeichen, bool schreiben)
+{
+    länge = 0;
+    an = schreiben;
+    // A text that once needed UTF-16 starts narrow again; its storage has
+    // room for twice as many narrow characters.
+    if (breit) {
+        breit = false;
+        kapazität *= 2;
+    }
+    if (an && zeichen > static_cast<qsizetype>(kapazität)) {
+        daten = Neu_Anlegen(daten, static_cast<std::size_t>(zeichen));
+        kapazität = static_cast<uint32_t>(zeichen);
+    }
+}
+
+void Protokoll_Puffer::Platz(qsizetype zusätzlich)
+{
+    const uint64_t nötig = static_cast<uint64_t>(länge) + static_cast<uint64_t>(zusätzlich);
+    if (nötig <= kapazität) return;
+    if (nötig > UINT32_MAX / 2) throw std::bad_alloc();
+    // Grows by half again, so a text written line by line moves rarely.
+    const uint64_t neu = std::max<uint64_t>({nötig, static_cast<uint64_t>(kapazität) + kapazität / 2, 256});
+    daten = Neu_Anlegen(daten, static_cast<std::size_t>(neu) * (breit ? 2 : 1));
+    kapazität = static_cast<uint32_t>(neu);
+}
+
+void Protokoll_Puffer::Verbreitern()
+{
+    // Widened from the end so that the bytes are read before they are
+    // overwritten.
+    const uint32_t k = std::max<uint32_t>(kapazität, 1);
+    daten = Neu_Anlegen(daten, static_cast<std::size_t>(k) * 2);
+    const auto* schmal = static_cast<const unsigned char*>(daten);
+    auto* weit = static_cast<char16_t*>(daten);
+    for (uint32_t i = länge; i-- > 0;) weit[i] = schmal[i];
+    kapazität = k;
+    breit = true;
+}
+
+void Protokoll_Puffer::Anhängen(const char16_t* z, qsizetype n)
+{
+    if (!an || n <= 0) return;
+    Platz(n);
+    if (!breit) {
+        auto* ziel = static_cast<unsigned char*>(daten) + länge;
+        char16_t oder = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            oder |= z[i];
+            ziel[i] = static_cast<unsigned char>(z[i]);
+        }
+        if (oder <= 0xFF) {
+            länge += static_cast<uint32_t>(n);
+            return;
+        }
+        Verbreitern();
+        Platz(n);
+    }
+    std::memcpy(static_cast<char16_t*>(daten) + länge, z, static_cast<std::size_t>(n) * 2);
+    länge += static_cast<uint32_t>(n);
+}
+
+void Protokoll_Puffer::Anhängen_Mehrfach(char16_t c, qsizetype n)
+{
+    if (!an || n <= 0) return;
+    if (!breit && c > 0xFF) Verbreitern();
+    Platz(n);
+    if (breit)
+        std::fill_n(static_cast<char16_t*>(daten) + länge, n, c);
+    else
+        std::memset(static_cast<unsigned char*>(daten) + länge, static_cast<unsigned char>(c), static_cast<std::size_t>(n));
+    länge += static_cast<uint32_t>(n);
+}
+
+void Protokoll_Puffer::Zuschneiden()
+{
+    if (kapazität == länge) return;
+    if (länge == 0) {
+        std::free(daten);
+        daten = nullptr;
+        kapazität = 0;
+        return;
+    }
+    // Shrinking a block is done in place by the allocator.
+    daten = Neu_Anlegen(daten, static_cast<std::size_t>(länge) * (breit ? 2 : 1));
+    kapazität = länge;
+}
+
+bool operator==(const Protokoll_Puffer& a, QStringView b)
+{
+    if (a.länge != static_cast<uint64_t>(b.size())) return false;
+    const char16_t* t = reinterpret_cast<const char16_t*>(b.utf16());
+    if (a.breit) return a.länge == 0 || std::memcmp(a.daten, t, static_cast<std::size_t>(a.länge) * 2) == 0;
+    const auto* s = static_cast<const unsigned char*>(a.daten);
+    for (uint32_t i = 0; i < a.länge; ++i)
+        if (s[i] != t[i]) return false;
+    return true;
+}

@@ -1,0 +1,82 @@
+#pragma once
+// The calculation protocol of one section or manhole, held compactly.
+//
+// A protocol of a large project is the biggest thing in memory: thousands of
+// texts of several thousand characters each. Almost every character of a
+// protocol is below U+0100, so the text is kept with one byte per character
+// (Latin-1) and only switches to UTF-16 for good once a character does not
+// fit. Readers get the exact text as a QString; nothing they see depends on
+// the form it is stored in.
+//
+// The storage is reused from one recalculation to the next: Leeren keeps it,
+// and Zuschneiden (called once a recalculation is complete) gives back what
+// the finished text does not need, in place.
+//
+// A protocol can be switched off for a recalculation whose protocols nobody
+// reads (the batch run): appends are then dropped without any work.
+#include <QString>
+#include <QStringView>
+#include <cstdint>
+
+class Protokoll_Puffer {
+public:
+    Protokoll_Puffer() = default;
+    Protokoll_Puffer(QStringView text) { Anhängen(text); }
+    Protokoll_Puffer(const QString& text) { Anhängen(text); }
+    Protokoll_Puffer(const Protokoll_Puffer& o);
+    Protokoll_Puffer(Protokoll_Puffer&& o) noexcept;
+    Protokoll_Puffer& operator=(const Protokoll_Puffer& o);
+    Protokoll_Puffer& operator=(Protokoll_Puffer&& o) noexcept;
+    Protokoll_Puffer& operator=(QStringView text);
+    Protokoll_Puffer& operator=(const QString& text) { return *this = QStringView(text); }
+    ~Protokoll_Puffer();
+
+    // Characters (not bytes).
+    qsizetype size() const { return länge; }
+    bool isEmpty() const { return länge == 0; }
+    // True once a character above U+00FF was written.
+    bool Breit() const { return breit; }
+    // Bytes the storage holds.
+    qsizetype Kapazität_Bytes() const { return static_cast<qsizetype>(kapazität) * (breit ? 2 : 1); }
+
+    // The text as every reader sees it.
+    QString Text() const;
+    operator QString() const { return Text(); }
+    // Appends the text to ziel without a copy of its own in between.
+    void Anhängen_An(QString& ziel) const;
+
+    // Empties the text, keeps the storage (at least room for zeichen
+    // characters); schreiben false drops every append until the next Leeren.
+    void Leeren(qsizetype zeichen = 0, bool schreiben = true);
+    bool Schreibt() const { return an; }
+
+    void Anhängen(const char16_t* z, qsizetype n);
+    void Anhängen(QStringView s) { Anhängen(reinterpret_cast<const char16_t*>(s.utf16()), s.size()); }
+    // n times the character c.
+    void Anhängen_Mehrfach(char16_t c, qsizetype n);
+    Protokoll_Puffer& operator+=(QStringView s)
+    {
+        Anhängen(s);
+        return *this;
+    }
+
+    // Gives back the storage the text does not use.
+    void Zuschneiden();
+
+    friend bool operator==(const Protokoll_Puffer& a, QStringView b);
+    friend bool operator==(const Protokoll_Puffer& a, const QString& b) { return a == QStringView(b); }
+    friend bool operator==(const Protokoll_Puffer& a, const Protokoll_Puffer& b)
+    {
+        return a == QStringView(b.Text());
+    }
+
+private:
+    void Platz(qsizetype zusätzlich);
+    void Verbreitern();
+
+    void* daten = nullptr;    // Latin-1 bytes, or char16_t once breit
+    uint32_t länge = 0;       // characters
+    uint32_t kapazität = 0;   // characters
+    bool breit = false;
+    bool an = true;
+};
