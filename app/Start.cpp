@@ -56,6 +56,9 @@ int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& ma
     kontext.fenster = &ohne_anzeige;
     // The main window's percentage fields show one decimal.
     kontext.DP_Dezimalstellen = 1;
+    // The batch run saves no protocol and shows none: the recalculation
+    // builds none (the saved results are the same either way).
+    kontext.Protokolle = false;
     kontext.Print_Strang_Space = Ini_Read(QStringLiteral("RTF"), QStringLiteral("Print_Strang_Space"),
                                           env.Path_Program + QStringLiteral("/Print.ini"), QStringLiteral("8"));
 

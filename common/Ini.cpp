@@ -864,12 +864,17 @@ bool Ini_Cache::Read_Value(const Ini_Name& section, const Ini_Name& key, const Q
 
 void Ini_Cache::Refresh()
 {
-    for (auto& s : slots_) {
-        s->Clear();
-        s->file.clear();
-        s->file_asked.clear();
-        s->load_failed = false;
-    }
+    for (int slot = 0; slot < Slots; ++slot) Release(slot);
+}
+
+void Ini_Cache::Release(int slot)
+{
+    if (slot < 0 || slot >= Slots) return;
+    Slot_Data& s = *slots_[static_cast<std::size_t>(slot)];
+    s.Clear();
+    s.file.clear();
+    s.file_asked.clear();
+    s.load_failed = false;
 }
 
 bool Ini_Cache::Load(const QString& file, int slot)

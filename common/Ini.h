@@ -80,6 +80,9 @@ public:
 
     // Empties every slot.
     void Refresh();
+    // Empties one slot and gives its memory back (a project file of tens of
+    // megabytes, once its records are read); a later read loads it again.
+    void Release(int slot);
     // Loads file into slot. False when the file is missing or could not be
     // read completely; the slot is then left assigned to the file with no
     // entries, so reads give their defaults until the next refresh or reload.

@@ -171,6 +171,9 @@ bool Sub_New(Projekt_Umfeld& u)
     f.Strang_in_List(projekt);
     f.Set_Parameter(projekt);
     f.Set_Values(projekt);
+    // Everything the open needs of the file has been read: its text is not
+    // kept beside the records for as long as the project is open.
+    u.cache.Release(Ini_Cache::Projekt);
     Berechnen(u);
 
     f.set_Tab_Index(1);
@@ -448,6 +451,9 @@ void Anzeigen_Und_Berechnen(Projekt_Umfeld& u, const QString& datei)
     }
     f.Set_Parameter(projekt);
     f.Set_Values(projekt);
+    // Everything the open needs of the file has been read: its text is not
+    // kept beside the records for as long as the project is open.
+    u.cache.Release(Ini_Cache::Projekt);
     Berechnen(u);
     f.set_Tab_Index(projekt.Current_Tab);
 }
