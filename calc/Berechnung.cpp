@@ -34,6 +34,11 @@ void Haltung_Ergebnisse_Zurücksetzen(Haltung_Daten& h)
 
 namespace {
 
+// Room for a section protocol the first time it is written (with volumes and
+// soil disposal about 12,000 characters), so that it does not grow step by
+// step; what it does not use is given back at the end of the recalculation.
+constexpr qsizetype Haltung_Protokoll_Zeichen = 12288;
+
 // Sections and manholes a line really holds: a count that disagrees with
 // the arrays must not read past them.
 int32_t Haltungen_Im_Strang(const Strang_Daten& strang)
@@ -80,7 +85,7 @@ bool Haltung_Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int32_t st
                       strang.Schächte(static_cast<std::size_t>(haltung_nr)),
                       strang.Schächte(static_cast<std::size_t>(haltung_nr) + 1),
                       show_message};
-    Prot_Leeren(lauf.h.Berechnungsprotokoll, kontext.Protokolle);
+    Prot_Leeren(lauf.h.Berechnungsprotokoll, kontext.Protokolle, Haltung_Protokoll_Zeichen);
     return Stufen(lauf);
 }
 

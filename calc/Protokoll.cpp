@@ -8,4 +8,4 @@ void Prot_Unterstrich(Protokoll_Puffer& p, qsizetype anzahl)
     p.Anhängen(u"\r\n", 2);
 }
 
-void Prot_Leeren(Protokoll_Puffer& p, bool schreiben) { p.Leeren(0, schreiben); }
+void Prot_Leeren(Protokoll_Puffer& p, bool schreiben, qsizetype zeichen) { p.Leeren(zeichen, schreiben); }

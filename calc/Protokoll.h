@@ -249,6 +249,7 @@ inline void Prot_Nicht_Bestimmt(Protokoll_Puffer& p, const Artikel& artikel, con
 }
 
 // Empties the protocol at the start of a record's calculation. The text keeps
-// its storage, so a recalculation does not grow it step by step again.
+// its storage, so a recalculation does not grow it step by step again; a
+// protocol without storage yet gets room for zeichen characters at once.
 // Without schreiben the record's protocol stays empty for this run.
-void Prot_Leeren(Protokoll_Puffer& p, bool schreiben = true);
+void Prot_Leeren(Protokoll_Puffer& p, bool schreiben = true, qsizetype zeichen = 0);

@@ -54,9 +54,13 @@ void Zurücksetzen(Schacht_Daten& s, const Schacht_Ort& ort)
     s.m_SA = 0;
 }
 
+// Room for a manhole protocol the first time it is written (about 3,800
+// characters).
+constexpr qsizetype Schacht_Protokoll_Zeichen = 4096;
+
 void Titel(Protokoll_Puffer& p, const Schacht_Daten& s, const Schacht_Ort& ort, const Berechnung_Kontext& kontext)
 {
-    Prot_Leeren(p, kontext.Protokolle);
+    Prot_Leeren(p, kontext.Protokolle, Schacht_Protokoll_Zeichen);
     Prot_Zeile(p, u"{BU^}Schacht '", s.Schacht_Beschreibung, u"'", Prot_Blanks{Strang_Space_Anzahl(kontext)},
                u"Strang: '", ort.strang.Bezeichnung, u"'");
     Prot_Leerzeile(p);

@@ -6,7 +6,37 @@
 #include <new>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
+
+// Copies n characters as bytes; false when one of them is above U+00FF (the
+// bytes written are then of no use). Sixteen characters at a time where the
+// processor can: a protocol is rewritten on every committed field.
+bool Schmal_Kopieren(unsigned char* __restrict ziel, const char16_t* __restrict z, qsizetype n)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i hoch = _mm_set1_epi16(static_cast<short>(0xFF00));
+    __m128i oder = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(z + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(z + i + 8));
+        oder = _mm_or_si128(oder, _mm_or_si128(_mm_and_si128(a, hoch), _mm_and_si128(b, hoch)));
+        // Saturating pack: exact for every character up to U+00FF.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel + i), _mm_packus_epi16(a, b));
+    }
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(oder, _mm_setzero_si128())) != 0xFFFF) return false;
+#endif
+    char16_t rest = 0;
+    for (; i < n; ++i) {
+        rest |= z[i];
+        ziel[i] = static_cast<unsigned char>(z[i]);
+    }
+    return rest <= 0xFF;
+}
 
 void* Neu_Anlegen(void* alt, std::size_t bytes)
 {
@@ -92,7 +122,9 @@ void Protokoll_Puffer::Leeren(qsizetype zeichen, bool schreiben)
         breit = false;
         kapazität *= 2;
     }
-    if (an && zeichen > static_cast<qsizetype>(kapazität)) {
+    // Room is only made for a text that has none yet: a kept storage has
+    // the size the last text needed.
+    if (an && kapazität == 0 && zeichen > 0) {
         daten = Neu_Anlegen(daten, static_cast<std::size_t>(zeichen));
         kapazität = static_cast<uint32_t>(zeichen);
     }
@@ -127,13 +159,7 @@ void Protokoll_Puffer::Anhängen(const char16_t* z, qsizetype n)
     if (!an || n <= 0) return;
     Platz(n);
     if (!breit) {
-        auto* ziel = static_cast<unsigned char*>(daten) + länge;
-        char16_t oder = 0;
-        for (qsizetype i = 0; i < n; ++i) {
-            oder |= z[i];
-            ziel[i] = static_cast<unsigned char>(z[i]);
-        }
-        if (oder <= 0xFF) {
+        if (Schmal_Kopieren(static_cast<unsigned char*>(daten) + länge, z, n)) {
             länge += static_cast<uint32_t>(n);
             return;
         }

@@ -45,8 +45,9 @@ public:
     // Appends the text to ziel without a copy of its own in between.
     void Anhängen_An(QString& ziel) const;
 
-    // Empties the text, keeps the storage (at least room for zeichen
-    // characters); schreiben false drops every append until the next Leeren.
+    // Empties the text and keeps the storage; a text without storage gets
+    // room for zeichen characters. schreiben false drops every append until
+    // the next Leeren.
     void Leeren(qsizetype zeichen = 0, bool schreiben = true);
     bool Schreibt() const { return an; }
 
