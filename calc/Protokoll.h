@@ -130,20 +130,22 @@ inline void Anfügen(Protokoll_Puffer& p, bool zeilenende, const Teile&... teile
     // A protocol nobody reads costs nothing: not even its numbers are formatted.
     if (!p.Schreibt()) return;
     const qsizetype raum = (Raum(teile) + ... + 2);
-    char16_t stapel[Zeile_Stapel];
-    std::u16string halde;
-    char16_t* anfang = stapel;
-    if (raum > Zeile_Stapel) {
-        halde.resize(static_cast<std::size_t>(raum));
-        anfang = halde.data();
+    auto schreiben = [&](char16_t* anfang) {
+        char16_t* z = anfang;
+        ((z = Schreiben(z, teile)), ...);
+        if (zeilenende) {
+            *z++ = u'\r';
+            *z++ = u'\n';
+        }
+        p.Anhängen(anfang, z - anfang);
+    };
+    if (raum <= Zeile_Stapel) {
+        char16_t stapel[Zeile_Stapel];
+        schreiben(stapel);
+    } else {
+        std::u16string halde(static_cast<std::size_t>(raum), u' ');
+        schreiben(halde.data());
     }
-    char16_t* z = anfang;
-    ((z = Schreiben(z, teile)), ...);
-    if (zeilenende) {
-        *z++ = u'\r';
-        *z++ = u'\n';
-    }
-    p.Anhängen(anfang, z - anfang);
 }
 
 // The same pieces written into a plain text (messages built like protocol lines).

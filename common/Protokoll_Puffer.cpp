@@ -28,6 +28,12 @@ bool Schmal_Kopieren(unsigned char* __restrict ziel, const char16_t* __restrict 
         // Saturating pack: exact for every character up to U+00FF.
         _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel + i), _mm_packus_epi16(a, b));
     }
+    if (i + 8 <= n) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(z + i));
+        oder = _mm_or_si128(oder, _mm_and_si128(a, hoch));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(ziel + i), _mm_packus_epi16(a, a));
+        i += 8;
+    }
     if (_mm_movemask_epi8(_mm_cmpeq_epi8(oder, _mm_setzero_si128())) != 0xFFFF) return false;
 #endif
     char16_t rest = 0;
