@@ -83,8 +83,7 @@ struct Lauf {
 
     Lauf(int32_t n, bool rechnen, bool batch = false)
         : Lauf(Datei(n), QStringLiteral("/lauf%1.Massen").arg(n), rechnen, batch)
-    {
-    }
+    {}
 
     Lauf(const QString& quelle, const QString& name, bool rechnen, bool batch = false)
     {
@@ -263,14 +262,12 @@ void BM_Batch_Prozess(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * n);
     state.counters["Kopie_ms"] = cp * 1000.0 / static_cast<double>(state.iterations());
     state.counters["x_Kopie"] = batch / cp;
-    state.counters["Spitze_je_Haltung"] =
-        benchmark::Counter(static_cast<double>(spitze) * 1024.0 / n, benchmark::Counter::kDefaults,
-                           benchmark::Counter::kIs1024);
+    state.counters["Spitze_je_Haltung"] = benchmark::Counter(
+        static_cast<double>(spitze) * 1024.0 / n, benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
     if (!vorher.isEmpty()) {
         state.counters["vorher_x_Kopie"] = alt / cp;
-        state.counters["vorher_Spitze_je_Haltung"] =
-            benchmark::Counter(static_cast<double>(spitze_alt) * 1024.0 / n, benchmark::Counter::kDefaults,
-                               benchmark::Counter::kIs1024);
+        state.counters["vorher_Spitze_je_Haltung"] = benchmark::Counter(
+            static_cast<double>(spitze_alt) * 1024.0 / n, benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
     }
 }
 
@@ -289,9 +286,8 @@ void BM_Interaktiv_Prozess(benchmark::State& state)
         spitze = std::max(spitze, l.spitze_kb);
     }
     state.SetItemsProcessed(state.iterations() * n);
-    state.counters["Spitze_je_Haltung"] =
-        benchmark::Counter(static_cast<double>(spitze) * 1024.0 / n, benchmark::Counter::kDefaults,
-                           benchmark::Counter::kIs1024);
+    state.counters["Spitze_je_Haltung"] = benchmark::Counter(
+        static_cast<double>(spitze) * 1024.0 / n, benchmark::Counter::kDefaults, benchmark::Counter::kIs1024);
 }
 
 }  // namespace

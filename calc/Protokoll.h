@@ -231,8 +231,8 @@ inline void Prot_Eingabe(Protokoll_Puffer& p, const Name& name, const Symbol& sy
 // Formula line: "name (symbol)=formula=values=result" + unit.
 template <typename Name, typename Symbol = QStringView, typename Formel, typename Werte, typename Wert,
           typename Einheit = QStringView>
-inline void Prot_Formel(Protokoll_Puffer& p, const Name& name, const Symbol& symbol, const Formel& formel, const Werte& werte,
-                        const Wert& ergebnis, const Einheit& einheit = {})
+inline void Prot_Formel(Protokoll_Puffer& p, const Name& name, const Symbol& symbol, const Formel& formel,
+                        const Werte& werte, const Wert& ergebnis, const Einheit& einheit = {})
 {
     if (Prot_Detail::Raum(Prot_Detail::Teil(symbol)) == 0)
         Prot_Zeile(p, name, u'=', formel, u'=', werte, u'=', ergebnis, einheit);

@@ -68,8 +68,7 @@ Protokoll_Puffer::Protokoll_Puffer(Protokoll_Puffer&& o) noexcept
       kapazität(std::exchange(o.kapazität, 0)),
       breit(std::exchange(o.breit, false)),
       an(o.an)
-{
-}
+{}
 
 Protokoll_Puffer& Protokoll_Puffer::operator=(const Protokoll_Puffer& o)
 {
@@ -184,7 +183,8 @@ void Protokoll_Puffer::Anhängen_Mehrfach(char16_t c, qsizetype n)
     if (breit)
         std::fill_n(static_cast<char16_t*>(daten) + länge, n, c);
     else
-        std::memset(static_cast<unsigned char*>(daten) + länge, static_cast<unsigned char>(c), static_cast<std::size_t>(n));
+        std::memset(static_cast<unsigned char*>(daten) + länge, static_cast<unsigned char>(c),
+                    static_cast<std::size_t>(n));
     länge += static_cast<uint32_t>(n);
 }
 

@@ -66,18 +66,15 @@ public:
 
     friend bool operator==(const Protokoll_Puffer& a, QStringView b);
     friend bool operator==(const Protokoll_Puffer& a, const QString& b) { return a == QStringView(b); }
-    friend bool operator==(const Protokoll_Puffer& a, const Protokoll_Puffer& b)
-    {
-        return a == QStringView(b.Text());
-    }
+    friend bool operator==(const Protokoll_Puffer& a, const Protokoll_Puffer& b) { return a == QStringView(b.Text()); }
 
 private:
     void Platz(qsizetype zusätzlich);
     void Verbreitern();
 
-    void* daten = nullptr;    // Latin-1 bytes, or char16_t once breit
-    uint32_t länge = 0;       // characters
-    uint32_t kapazität = 0;   // characters
+    void* daten = nullptr;   // Latin-1 bytes, or char16_t once breit
+    uint32_t länge = 0;      // characters
+    uint32_t kapazität = 0;  // characters
     bool breit = false;
     bool an = true;
 };

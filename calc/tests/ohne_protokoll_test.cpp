@@ -66,10 +66,22 @@ TEST(OhneProtokoll, GespeicherteDateiIstDieselbe)
 {
     const std::vector<Fall> fälle = {
         {"Beispielprojekt", [](Projekt& p) { Demo_Projekt_Erzeugen(p); }},
-        {"Saat 1 mit Deponie", [](Projekt& p) { Projekt_Erzeugen(p, {3, 120, 1, true}); }},
-        {"Saat 2 ohne Deponie", [](Projekt& p) { Projekt_Erzeugen(p, {2, 80, 2, false}); }},
-        {"Saat 3, viele Stränge", [](Projekt& p) { Projekt_Erzeugen(p, {40, 200, 3, true}); }},
-        {"Saat 4", [](Projekt& p) { Projekt_Erzeugen(p, {5, 150, 4, true}); }},
+        {"Saat 1 mit Deponie",
+         [](Projekt& p) {
+             Projekt_Erzeugen(p, {3, 120, 1, true});
+         }},
+        {"Saat 2 ohne Deponie",
+         [](Projekt& p) {
+             Projekt_Erzeugen(p, {2, 80, 2, false});
+         }},
+        {"Saat 3, viele Stränge",
+         [](Projekt& p) {
+             Projekt_Erzeugen(p, {40, 200, 3, true});
+         }},
+        {"Saat 4",
+         [](Projekt& p) {
+             Projekt_Erzeugen(p, {5, 150, 4, true});
+         }},
     };
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.name);

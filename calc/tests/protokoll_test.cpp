@@ -47,9 +47,9 @@ TEST(Protokoll, EingabeUndFormelZeilen)
     Prot_Nicht_Bestimmt(p, u"Die", u"Aushubtiefe", u"AT");
     Prot_Leerzeile(p);
     EXPECT_EQ(p.Text(), QStringLiteral("Abdeckung (AD): 0.300 m") + CRLF +
-                     QStringLiteral("Schachttiefe Anfangsschacht: 2.300 m") + CRLF +
-                     QStringLiteral("Fläche Rohr (A_R)=R²*(Pi)=0.170²*Pi=0.091 m²") + CRLF +
-                     QStringLiteral("Die Aushubtiefe (AT) ist nicht bestimmt!") + CRLF + CRLF);
+                            QStringLiteral("Schachttiefe Anfangsschacht: 2.300 m") + CRLF +
+                            QStringLiteral("Fläche Rohr (A_R)=R²*(Pi)=0.170²*Pi=0.091 m²") + CRLF +
+                            QStringLiteral("Die Aushubtiefe (AT) ist nicht bestimmt!") + CRLF + CRLF);
 }
 
 TEST(Protokoll, ZeileAusTeilen)
@@ -80,8 +80,9 @@ TEST(Protokoll, ZeileMitZahlenBlanksUndTexten)
     Prot_Zeile(p, Prot_Dezimal(340.0f, 1), u" mm");
     // 1.0005 is 1.00050000000000 to 15 digits: half away from zero; -0.0004
     // keeps its sign; a value beyond the fast path is written in full.
-    EXPECT_EQ(p.Text(), QStringLiteral("alt") + CRLF + QStringLiteral("A=1.001+3+-0.000   kurz|sv|100000000000000000000.00") +
-                     CRLF + lang + QStringLiteral(".340.0 mm") + CRLF);
+    EXPECT_EQ(p.Text(), QStringLiteral("alt") + CRLF +
+                            QStringLiteral("A=1.001+3+-0.000   kurz|sv|100000000000000000000.00") + CRLF + lang +
+                            QStringLiteral(".340.0 mm") + CRLF);
 }
 
 TEST(Protokoll, TitelAusTeilen)
