@@ -52,6 +52,9 @@ int Mit_Projekt(const QString& datei, const std::function<int(Projekt&, Message_
     Projekt& projekt = dokument.projekt;
     Berechnung_Kontext kontext;
     kontext.messages = &messages;
+    // The export file and the list are made of results only: no protocol
+    // is built for them.
+    kontext.Protokolle = false;
     kontext.Print_Strang_Space = Ini_Read(QStringLiteral("RTF"), QStringLiteral("Print_Strang_Space"),
                                           env.Path_Program + QStringLiteral("/Print.ini"), QStringLiteral("8"));
     Global_Vorgabe_Load(cache, env.Path_UVO_INI, projekt.Vorgabe_Parameter, projekt.Katalog.Material_Show);
