@@ -308,31 +308,36 @@ const Byte_Tables& Tables()
     return tables;
 }
 
-// Hash of a name in capitals.
-struct Name_Hash {
-    uint64_t h = 0;
-    void Feed(char16_t c) { h = (h + c) * 0x9E3779B97F4A7C15ull; }
-    uint64_t Value() const
-    {
-        uint64_t x = h;
-        x ^= x >> 32;
-        x *= 0xff51afd7ed558ccdull;
-        x ^= x >> 33;
-        return x;
-    }
-};
+// Hash of a name in capitals of n characters, at(i) giving the i-th. Four
+// characters go into one multiplication: a file holds millions of short
+// keys, and a multiplication per character was most of their parse time.
+template <typename Char_At>
+uint64_t Name_Hash(qsizetype n, Char_At&& at)
+{
+    constexpr uint64_t K = 0x9E3779B97F4A7C15ull;
+    auto mix = [](uint64_t h, uint64_t w) {
+        h = (h ^ w) * K;
+        return h ^ (h >> 32);  // the high lanes reach the low bits of the next step
+    };
+    uint64_t h = static_cast<uint64_t>(n);
+    qsizetype i = 0;
+    for (; n - i >= 4; i += 4)
+        h = mix(h, uint64_t{at(i)} | uint64_t{at(i + 1)} << 16 | uint64_t{at(i + 2)} << 32 | uint64_t{at(i + 3)} << 48);
+    uint64_t w = 0;
+    for (int shift = 0; i < n; ++i, shift += 16) w |= uint64_t{at(i)} << shift;
+    h = mix(h, w);
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return h;
+}
 
 // Upper-cased copy of a caller's name, on the stack for the usual lengths.
 class Upper_Buffer {
 public:
     explicit Upper_Buffer(QStringView s) : data_(s.size())
     {
-        Name_Hash h;
-        for (qsizetype i = 0; i < s.size(); ++i) {
-            data_[i] = Upper_Char(s[i].unicode());
-            h.Feed(data_[i]);
-        }
-        hash_ = h.Value();
+        for (qsizetype i = 0; i < s.size(); ++i) data_[i] = Upper_Char(s[i].unicode());
+        hash_ = Name_Hash(data_.size(), [this](qsizetype i) { return data_[i]; });
     }
     QStringView View() const { return QStringView(data_.constData(), data_.size()); }
     uint64_t Hash() const { return hash_; }
@@ -344,9 +349,7 @@ private:
 
 uint64_t Hash_As_Given(QStringView s)
 {
-    Name_Hash h;
-    for (const QChar c : s) h.Feed(c.unicode());
-    return h.Value();
+    return Name_Hash(s.size(), [s](qsizetype i) { return s[i].unicode(); });
 }
 
 inline bool Is_Line_End(uchar c) { return c == '\r' || c == '\n'; }
@@ -491,11 +494,15 @@ Ini_Name::Ini_Name(QStringView name)
 // chunk (the lines up to the next header) with a small table of its keys;
 // the tables lie one after another in file order, so that filling them and
 // reading a section key by key stay within a few cache lines. A key slot is
-// 4 bytes: where the key starts, counted from the chunk's header. A name
-// found in several headers links its chunks in file order, and a lookup
-// takes the first chunk that holds the key: the first occurrence wins.
+// 4 bytes: where the key starts, counted from the chunk's header (24 bits),
+// and 8 bits of the key's hash, so that a probe passes over other keys
+// without looking at their bytes. A name found in several headers links its
+// chunks in file order, and a lookup takes the first chunk that holds the
+// key: the first occurrence wins.
 struct Ini_Cache::Slot_Data {
     static constexpr uint32_t None = UINT32_MAX;
+    static constexpr int Tag_Bits = 8;
+    static constexpr qsizetype Max_Delta = (qsizetype{1} << (32 - Tag_Bits)) - 1;
 
     struct Chunk {
         qsizetype name_at = 0;  // section name in bytes
@@ -507,8 +514,8 @@ struct Ini_Cache::Slot_Data {
         uint32_t last = None;  // (first chunk of a name) last chunk of that name
     };
     struct Name_Slot {
-        uint32_t tag = 0;       // 0: free
-        uint32_t chunk = None;  // first chunk of the name
+        uint32_t high = 0;      // upper half of the name's hash: the table grows without reading names again
+        uint32_t chunk = None;  // first chunk of the name; None: free
     };
     struct Span {
         const uchar* data;
@@ -551,7 +558,9 @@ struct Ini_Cache::Slot_Data {
     const uchar* Data() const { return bytes.Data(); }
     const uchar* End() const { return Data() + size; }
 
-    static uint32_t Tag_Of(uint64_t hash) { return static_cast<uint32_t>(hash >> 40) | 1u; }
+    static uint32_t High_Of(uint64_t hash) { return static_cast<uint32_t>(hash >> 32); }
+    static std::size_t Name_Index(uint32_t high, std::size_t size) { return Slot_Index(uint64_t{high} << 32, size); }
+    static uint32_t Key_Tag(uint64_t hash) { return static_cast<uint32_t>(hash) & ((1u << Tag_Bits) - 1); }
 
     // The key at a byte position: up to the "=" of its line, without the
     // blanks before it.
@@ -589,6 +598,21 @@ struct Ini_Cache::Slot_Data {
             if (upper[bytes.data[i]] != name[i].unicode()) return false;
         return true;
     }
+    // Same(Key_At(at), name) in one pass over the key: its bytes against the
+    // name, then only blanks up to the "=" (a key never holds a "=", and it
+    // ends in no blank).
+    bool Key_Is(qsizetype at, QStringView name) const
+    {
+        const uchar* k = Data() + at;
+        const qsizetype n = name.size();
+        if (n == 0) return false;
+        for (qsizetype i = 0; i < n; ++i)
+            if (k[i] == '=' || upper[k[i]] != name[i].unicode()) return false;
+        if (k[n - 1] == ' ') return false;
+        for (k += n; *k != '='; ++k)  // the line holds one
+            if (*k != ' ') return false;
+        return true;
+    }
     bool Same(Span a, Span b) const
     {
         if (a.size != b.size) return false;
@@ -603,11 +627,11 @@ struct Ini_Cache::Slot_Data {
     uint32_t Find_Section(QStringView name, uint64_t hash) const
     {
         if (names.empty()) return None;
-        const uint32_t tag = Tag_Of(hash);
-        for (std::size_t i = Slot_Index(hash, names.size());;) {
+        const uint32_t high = High_Of(hash);
+        for (std::size_t i = Name_Index(high, names.size());;) {
             const Name_Slot& s = names[i];
-            if (s.tag == 0) return None;
-            if (s.tag == tag && Same(Name_Of(chunks[s.chunk]), name)) return s.chunk;
+            if (s.chunk == None) return None;
+            if (s.high == high && Same(Name_Of(chunks[s.chunk]), name)) return s.chunk;
             if (++i == names.size()) i = 0;
         }
     }
@@ -618,29 +642,25 @@ struct Ini_Cache::Slot_Data {
         if ((name_count + 1) * 3 > names.size() * 2) {
             std::vector<Name_Slot> fresh(names.empty() ? 64 : names.size() * 2);
             for (const Name_Slot& s : names) {
-                if (s.tag == 0) continue;
-                const Chunk& c = chunks[s.chunk];
-                Name_Hash h;
-                const Span n = Name_Of(c);
-                for (qsizetype k = 0; k < n.size; ++k) h.Feed(upper[n.data[k]]);
-                std::size_t i = Slot_Index(h.Value(), fresh.size());
-                while (fresh[i].tag != 0)
+                if (s.chunk == None) continue;
+                std::size_t i = Name_Index(s.high, fresh.size());
+                while (fresh[i].chunk != None)
                     if (++i == fresh.size()) i = 0;
                 fresh[i] = s;
             }
             names.swap(fresh);
         }
-        const uint32_t tag = Tag_Of(hash);
+        const uint32_t high = High_Of(hash);
         const Span name = Name_Of(chunks[chunk]);
-        for (std::size_t i = Slot_Index(hash, names.size());;) {
+        for (std::size_t i = Name_Index(high, names.size());;) {
             Name_Slot& s = names[i];
-            if (s.tag == 0) {
-                s = Name_Slot{tag, chunk};
+            if (s.chunk == None) {
+                s = Name_Slot{high, chunk};
                 chunks[chunk].last = chunk;
                 ++name_count;
                 return;
             }
-            if (s.tag == tag && Same(Name_Of(chunks[s.chunk]), name)) {
+            if (s.high == high && Same(Name_Of(chunks[s.chunk]), name)) {
                 Chunk& first = chunks[s.chunk];
                 chunks[first.last].next = chunk;
                 first.last = chunk;
@@ -655,11 +675,14 @@ struct Ini_Cache::Slot_Data {
     {
         if (c.table_size == 0) return -1;
         const uint32_t* const table = keys + c.table_at;
+        const uint32_t tag = Key_Tag(hash);
         for (std::size_t i = Slot_Index(hash, static_cast<std::size_t>(c.table_size));;) {
             const uint32_t s = table[i];
             if (s == 0) return -1;
-            const qsizetype at = c.base + s;
-            if (Same(Key_At(at), key)) return at;
+            if ((s & ((1u << Tag_Bits) - 1)) == tag) {
+                const qsizetype at = c.base + (s >> Tag_Bits);
+                if (Key_Is(at, key)) return at;
+            }
             if (++i == static_cast<std::size_t>(c.table_size)) i = 0;
         }
     }
@@ -694,8 +717,9 @@ struct Ini_Cache::Slot_Data {
         return -1;
     }
 
-    // The table of a chunk from its entries (byte position and hash of the
-    // key, in file order); a key already there keeps its first value.
+    // The table of a chunk from its entries (byte position of the key from
+    // the chunk's base and its hash, in file order); a key already there
+    // keeps its first value.
     void Close_Chunk(uint32_t chunk, const std::vector<std::pair<uint32_t, uint64_t>>& entries)
     {
         Chunk& c = chunks[chunk];
@@ -707,13 +731,16 @@ struct Ini_Cache::Slot_Data {
         std::memset(table, 0, table_slots * sizeof(uint32_t));
         keys_used += table_slots;
         for (const auto& [delta, hash] : entries) {
+            const uint32_t slot = delta << Tag_Bits | Key_Tag(hash);
             for (std::size_t i = Slot_Index(hash, table_slots);;) {
                 const uint32_t s = table[i];
                 if (s == 0) {
-                    table[i] = delta;
+                    table[i] = slot;
                     break;
                 }
-                if (Same(Key_At(c.base + s), Key_At(c.base + delta))) break;
+                if (((s ^ slot) & ((1u << Tag_Bits) - 1)) == 0 &&
+                    Same(Key_At(c.base + (s >> Tag_Bits)), Key_At(c.base + delta)))
+                    break;
                 if (++i == table_slots) i = 0;
             }
         }
@@ -741,17 +768,26 @@ struct Ini_Cache::Slot_Data {
 
         // Every entry line holds a "=" and every header a "[": the key
         // tables take at most half as many places again as entries, and one
-        // more per chunk (a section beyond 4 GB takes one chunk more per 4 GB).
+        // more per chunk (a section longer than Max_Delta bytes takes one
+        // chunk more for every Max_Delta bytes).
         const std::size_t marks = Count_Bytes(data, end, '=', '[');
-        const std::size_t table_slots = marks + marks / 2 + 1 + size / UINT32_MAX + 1;
+        const std::size_t table_slots = marks + marks / 2 + 1 + size / Max_Delta + 1;
         if (!key_block.Allocate(table_slots * sizeof(uint32_t))) return false;
         keys = reinterpret_cast<uint32_t*>(key_block.Data());
 
         std::vector<std::pair<uint32_t, uint64_t>> entries;  // key position in the chunk, hash
         uint32_t chunk = None;
         uint64_t chunk_hash = 0;
+        // One pass over each line finds its first "=" and its end.
+        static constexpr auto stops = [] {
+            std::array<bool, 256> t{};
+            t['='] = t['\r'] = t['\n'] = true;
+            return t;
+        }();
         for (const uchar* p = data; p < end;) {
             const uchar* line_end = p;
+            while (line_end < end && !stops[*line_end]) ++line_end;
+            const uchar* const first_eq = line_end < end && *line_end == '=' ? line_end : nullptr;
             while (line_end < end && !Is_Line_End(*line_end)) ++line_end;
             const uchar* b = p;
             const uchar* e = line_end;
@@ -774,25 +810,19 @@ struct Ini_Cache::Slot_Data {
                 while (ne > n && ne[-1] == ' ') --ne;
                 // Lines under a header without a name belong to no section.
                 if (n == ne || chunks.size() >= None - 1) continue;
-                Name_Hash h;
-                for (const uchar* c = n; c < ne; ++c) h.Feed(upper[*c]);
-                chunk_hash = h.Value();
+                chunk_hash = Name_Hash(ne - n, [this, n](qsizetype i) { return upper[n[i]]; });
                 chunk = Open_Chunk(n - data, ne - n, chunk_hash);
                 continue;
             }
-            if (chunk == None) continue;
-            const uchar* eq = b;
-            while (eq < e && *eq != '=') ++eq;
-            if (eq == e) continue;
-            const uchar* ke = eq;
+            if (chunk == None || !first_eq) continue;
+            const uchar* ke = first_eq;
             while (ke > b && ke[-1] == ' ') --ke;
             if (ke == b) continue;
-            Name_Hash k;
-            for (const uchar* c = b; c < ke; ++c) k.Feed(upper[*c]);
+            const uint64_t key_hash = Name_Hash(ke - b, [this, b](qsizetype i) { return upper[b[i]]; });
             qsizetype delta = (b - data) - chunks[chunk].base;
-            if (delta > static_cast<qsizetype>(UINT32_MAX)) {
-                // Beyond 4 GB from its header a section goes on in a chunk
-                // of the same name, linked after this one.
+            if (delta > Max_Delta) {
+                // Beyond Max_Delta bytes from its header a section goes on in
+                // a chunk of the same name, linked after this one.
                 Close_Chunk(chunk, entries);
                 entries.clear();
                 const qsizetype name_at = chunks[chunk].name_at, name_len = chunks[chunk].name_len;
@@ -801,7 +831,7 @@ struct Ini_Cache::Slot_Data {
                 chunks[chunk].base = b - data - 1;
                 delta = 1;
             }
-            entries.emplace_back(static_cast<uint32_t>(delta), k.Value());
+            entries.emplace_back(static_cast<uint32_t>(delta), key_hash);
         }
         if (chunk != None) Close_Chunk(chunk, entries);
         return true;

@@ -118,3 +118,34 @@ TEST_F(Ini_Cache_Test, ManySectionsRepeatedKeepTheirFirstValues)
 }
 
 }  // namespace
+
+TEST_F(Ini_Cache_Test, NamesMatchOnlyAsAWhole)
+{
+    const QString file = Write("d.ini", "[S]\r\nab  =1\r\na b=2\r\nabc=3\r\n");
+    const Case cases[] = {
+        {"S", "ab", "1"},    {"s", "A B", "2"},      {"S", "abc", "3"},      {"S", "ab ", nullptr},
+        {"S", "a", nullptr}, {"S", "ab=1", nullptr}, {"S", "abcd", nullptr}, {"S", "", nullptr},
+    };
+    QString value;
+    for (const Case& c : cases) {
+        const QString key = QString::fromUtf8(c.key);
+        const bool found = cache.Read_Value(Ini_Name(u"S"), Ini_Name(key), file, value, Ini_Cache::Projekt);
+        EXPECT_EQ(found, c.expected != nullptr) << c.key;
+        if (found) EXPECT_EQ(value, QString::fromUtf8(c.expected)) << c.key;
+    }
+}
+
+TEST_F(Ini_Cache_Test, ASectionOfManyMegabytesKeepsItsFirstValues)
+{
+    // A section longer than a key table can count goes on in further tables
+    // of the same name; the first value of a key still wins.
+    QByteArray text = "[Lang]\r\nerst=1\r\nfuell=";
+    text += QByteArray(17 << 20, 'x');
+    text += "\r\nspaet=2\r\nerst=3\r\n[Lang]\r\nspaet=4\r\nneu=5\r\n";
+    const QString file = Write("e.ini", text);
+    EXPECT_EQ(cache.Read("Lang", "erst", file, "", Ini_Cache::Projekt), "1");
+    EXPECT_EQ(cache.Read("lang", "SPAET", file, "", Ini_Cache::Projekt), "2");
+    EXPECT_EQ(cache.Read("Lang", "neu", file, "", Ini_Cache::Projekt), "5");
+    EXPECT_EQ(cache.Read("Lang", "fuell", file, "", Ini_Cache::Projekt).size(), 17 << 20);
+    EXPECT_TRUE(cache.Has_Key("LANG|SPAET", Ini_Cache::Projekt));
+}
