@@ -739,6 +739,8 @@ char16_t* Str_Value_In(char16_t* out, float value) { return General_Chars(out, s
 
 char16_t* Str_Value_In(char16_t* out, double value) { return General_Chars(out, value, 15); }
 
+char* Str_Value_In(char* out, float value) { return General_Chars(out, static_cast<double>(value), 7); }
+
 QString Str_Value(double value) { return General_Text(value, 15); }
 
 QString Str_Value(int64_t value)

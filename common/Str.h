@@ -70,6 +70,9 @@ QString Str_Value(const QString& value);
 inline constexpr qsizetype Str_Value_Room = 24;
 char16_t* Str_Value_In(char16_t* out, float value);
 char16_t* Str_Value_In(char16_t* out, double value);
+// The text of a float in one-byte characters (a number text is all ASCII),
+// for file writers that need no wide text on the way.
+char* Str_Value_In(char* out, float value);
 
 // The leading-number reading rule for every file value and every number text:
 // "." as point, blanks/tabs/line feeds skipped wherever they stand, reading

@@ -4,6 +4,7 @@
 #include "common/Str.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <type_traits>
 
@@ -437,18 +438,14 @@ Zahlen_Texte::Eintrag& Zahlen_Texte::Platz(uint64_t schlüssel)
     return tafel_[static_cast<std::size_t>(x >> 52) & (tafel_.size() - 1)];
 }
 
-void Zahlen_Texte::Anhängen(Datei_Puffer& out, uint64_t schlüssel, const QString& text)
+void Zahlen_Texte::Anhängen(Datei_Puffer& out, uint64_t schlüssel, const char* text, const char* ende)
 {
+    // Number texts are ASCII and at most 22 characters long, so they always
+    // fit an entry and are the same bytes in the file's code page.
     Eintrag& e = Platz(schlüssel);
-    bool ascii = text.size() <= static_cast<qsizetype>(sizeof e.text);
-    for (qsizetype i = 0; ascii && i < text.size(); ++i) ascii = text[i].unicode() < 0x80;
-    if (!ascii) {
-        out.Anhängen(Ansi_Encode(text));
-        return;
-    }
     e.schlüssel = schlüssel;
-    e.länge = static_cast<uint8_t>(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) e.text[i] = static_cast<char>(text[i].unicode());
+    e.länge = static_cast<uint8_t>(ende - text);
+    std::memcpy(e.text, text, e.länge);
     out.Anhängen(e.text, e.länge);
 }
 
@@ -458,26 +455,52 @@ void Zahlen_Texte::Anhängen(Datei_Puffer& out, float wert)
     std::memcpy(&bits, &wert, sizeof bits);
     const uint64_t schlüssel = (uint64_t{1} << 32) | bits;
     const Eintrag& e = Platz(schlüssel);
-    if (e.schlüssel == schlüssel)
+    if (e.schlüssel == schlüssel) {
         out.Anhängen(e.text, e.länge);
-    else
-        Anhängen(out, schlüssel, Str_Value(wert));
+        return;
+    }
+    // Made straight in bytes: no wide text and no heap on the way.
+    char text[Str_Value_Room];
+    Anhängen(out, schlüssel, text, Str_Value_In(text, wert));
 }
 
 void Zahlen_Texte::Anhängen(Datei_Puffer& out, int64_t wert)
 {
-    // The fields hold 16 and 32 bits; anything wider is made every time.
-    if (wert < INT32_MIN || wert > INT32_MAX) {
-        out.Anhängen(Ansi_Encode(Str_Value(wert)));
-        return;
-    }
-    const uint64_t schlüssel = (uint64_t{2} << 32) | static_cast<uint32_t>(static_cast<int32_t>(wert));
-    const Eintrag& e = Platz(schlüssel);
-    if (e.schlüssel == schlüssel)
-        out.Anhängen(e.text, e.länge);
-    else
-        Anhängen(out, schlüssel, Str_Value(wert));
+    // An integer's digits cost less to make than to look up.
+    char text[Str_Value_Room];
+    const char* const ende = std::to_chars(text, text + sizeof text, wert).ptr;
+    out.Anhängen(text, ende - text);
 }
+
+namespace {
+
+// A text field's value as Feld_Text gives it, in the file's code page.
+// Printable ASCII (most names and descriptions) holds no line break and is
+// the same bytes in the code page: only the blanks at both ends go, without
+// the wide copies of the general road that every other text takes.
+void Text_Anhängen(Datei_Puffer& out, const QString& text)
+{
+    const char16_t* const z = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (z[i] < u' ' || z[i] > u'~') {
+            out.Anhängen(Ansi_Encode(Str_Trim(Einzeilig(text))));
+            return;
+        }
+    }
+    qsizetype a = 0, e = n;
+    while (a < e && z[a] == u' ') ++a;
+    while (e > a && z[e - 1] == u' ') --e;
+    char stück[256];
+    while (a < e) {
+        const qsizetype k = std::min<qsizetype>(e - a, sizeof stück);
+        for (qsizetype i = 0; i < k; ++i) stück[i] = static_cast<char>(z[a + i]);
+        out.Anhängen(stück, k);
+        a += k;
+    }
+}
+
+}  // namespace
 
 template <typename R>
 void Felder_Schreiben(const R& r, const std::vector<Feld<R>>& felder, Datei_Puffer& out, Zahlen_Texte& zahlen)
@@ -490,7 +513,7 @@ void Felder_Schreiben(const R& r, const std::vector<Feld<R>>& felder, Datei_Puff
                 const auto& wert = r.*zeiger;
                 using T = std::decay_t<decltype(wert)>;
                 if constexpr (std::is_same_v<T, QString>) {
-                    if (!wert.isEmpty()) out.Anhängen(Ansi_Encode(Feld_Text(r, f)));
+                    Text_Anhängen(out, wert);
                 } else if constexpr (std::is_same_v<T, float>) {
                     zahlen.Anhängen(out, wert);
                 } else {

@@ -158,10 +158,10 @@ void Felder_Schreiben(const R& r, const std::vector<Feld<R>>& felder, QString& o
     }
 }
 
-// The number texts (Str_Value) of one file being written, each kept once
-// made: the fields of a large project hold the same few values again and
-// again (0, 1, 100, the defaults), and making a text costs far more than
-// finding it.
+// The number texts (Str_Value) of one file being written. Those of floats
+// are kept once made: the fields of a large project hold the same few values
+// again and again (0, 1, 100, the defaults), and making such a text costs
+// far more than finding it. Integer texts are cheaper to make than to find.
 class Datei_Puffer;
 class Zahlen_Texte {
 public:
@@ -175,7 +175,7 @@ private:
         uint8_t länge = 0;
         char text[23];
     };
-    void Anhängen(Datei_Puffer& out, uint64_t schlüssel, const QString& text_falls_neu);
+    void Anhängen(Datei_Puffer& out, uint64_t schlüssel, const char* text, const char* ende);
     Eintrag& Platz(uint64_t schlüssel);
     std::vector<Eintrag> tafel_;
 };

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <limits>
 
 namespace {
 
@@ -240,6 +241,71 @@ TEST(Felder, WriteAndReadGiveTheSameInputs)
     for (const auto& f : Haltung_Felder())
         if (f.Rolle == Feld_Rolle::Eingabe) EXPECT_EQ(Feld_Text(b, f), Feld_Text(a, f)) << f.Schlüssel.toStdString();
     EXPECT_EQ(b.V_DP, 0);
+}
+
+// The bytes of a record's file lines: texts in the code page with line
+// breaks turned into blanks and blanks trimmed at both ends, numbers in the
+// general number form, the same value again (taken from the kept texts)
+// written as the first time.
+TEST(Felder, FileBytesOfTextsAndNumbers)
+{
+    struct Fall {
+        QString text;
+        QByteArray datei;
+    };
+    const Fall fälle[] = {
+        {QString(), ""},
+        {QStringLiteral("Hauptsammler"), "Hauptsammler"},
+        {QStringLiteral("   Neben  sammler {|}~   "), "Neben  sammler {|}~"},
+        {QStringLiteral("    "), ""},
+        {QStringLiteral(" a\r\nb\rc\nd "), "a b c d"},
+        {QStringLiteral("\r\nx\n"), "x"},
+        {QStringLiteral("\tTab\t "), "\tTab\t"},
+        {QStringLiteral(" Mühlweg Straße "),
+         "M\xFChlweg Stra\xDF"
+         "e"},
+        {QStringLiteral("5 \u20AC"), "5 \x80"},
+    };
+    const struct {
+        float wert;
+        const char* datei;
+    } zahlen_fälle[] = {{37.125f, "37.125"},
+                        {0.35f, ".35"},
+                        {0.0f, "0"},
+                        {-0.0f, "0"},
+                        {-2.5f, "-2.5"},
+                        {1e-5f, "1E-05"},
+                        {12345678.0f, "1.234568E+07"},
+                        {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+                        {std::numeric_limits<float>::infinity(), "Inf"}};
+    const QList<QByteArray> ganz_fälle = {"0", "-32768", "70000", "-2147483648"};
+
+    Zahlen_Texte zahlen;
+    for (int runde = 0; runde < 2; ++runde) {
+        for (const Fall& f : fälle) {
+            Haltung_Daten h;
+            h.Beschreibung = f.text;
+            Datei_Puffer out(16);
+            Felder_Schreiben(h, Haltung_Felder(), out, zahlen);
+            const QByteArray bytes = out.Ergebnis();
+            EXPECT_TRUE(bytes.startsWith("Beschreibung=" + f.datei + "\r\naktiv=0\r\n"))
+                << bytes.left(40).toStdString();
+        }
+        for (const auto& z : zahlen_fälle) {
+            Haltung_Daten h;
+            h.Länge = z.wert;
+            Datei_Puffer out(16);
+            Felder_Schreiben(h, Haltung_Felder(), out, zahlen);
+            EXPECT_TRUE(out.Ergebnis().contains(QByteArray("\r\nL\xE4nge=") + z.datei + "\r\n")) << z.datei;
+        }
+        for (const QByteArray& g : ganz_fälle) {
+            Haltung_Daten h;
+            h.Bauteil = g.toInt();
+            Datei_Puffer out(16);
+            Felder_Schreiben(h, Haltung_Felder(), out, zahlen);
+            EXPECT_TRUE(out.Ergebnis().contains("\r\nBauteil=" + g + "\r\n")) << g.toStdString();
+        }
+    }
 }
 
 TEST(Felder, ResettingResultsKeepsInputsAndProtocol)
