@@ -13,6 +13,7 @@
 #include "project/Projekt_Fenster.h"
 #include "project/Projekt_Speichern.h"
 #include "project/Projekt_Oeffnen.h"
+#include "platform/Speicher.h"
 
 #include <cstdio>
 
@@ -42,6 +43,9 @@ int Exit_Von(Öffnen_Ergebnis e)
 // as they concern the project.
 int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& massen_datei)
 {
+    // One large project is built in memory, written and the process ends:
+    // the heap is asked to grow in large steps backed by huge pages.
+    Speicher_Für_Großen_Lauf();
     Ini_Cache cache;
     Projekt_Dokument dokument(env.User_Name);
     Projekt& projekt = dokument.projekt;

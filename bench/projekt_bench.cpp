@@ -33,6 +33,7 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -246,6 +247,9 @@ void BM_Batch_Prozess(benchmark::State& state)
         QFile::remove(arbeit);
         QFile::remove(QString(arbeit).replace(QStringLiteral(".Massen"), QStringLiteral(".XXX")));
         QFile::copy(quelle, arbeit);
+        // What the set-up wrote is on disk first: the run's own sync of its
+        // file must not write the copies made for it.
+        ::sync();
         const Prozess_Lauf l = Prozess({Text(programm), Text(arbeit), "-CALC"});
         if (!l.ok) state.SkipWithError("Batch-Lauf fehlgeschlagen");
         zeit += l.sekunden;
@@ -254,6 +258,7 @@ void BM_Batch_Prozess(benchmark::State& state)
     };
     for (auto _ : state) {
         QFile::remove(kopie);
+        ::sync();
         const Prozess_Lauf c = Prozess({"/bin/cp", Text(quelle), Text(kopie)});
         cp += c.sekunden;
         state.SetIterationTime(lauf(QStringLiteral(KORVAT1610_EXE), batch, spitze));

@@ -1,0 +1,35 @@
+#include "platform/Speicher.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+void Speicher_Für_Großen_Lauf()
+{
+#if defined(__GLIBC__)
+    constexpr std::size_t MiB = std::size_t{1} << 20;
+    // The largest threshold the library takes (blocks above it are rare:
+    // the project file's text is read into a mapping of its own).
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(32 * MiB));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(1024 * MiB));
+    mallopt(M_TOP_PAD, static_cast<int>(64 * MiB));
+#if defined(MADV_HUGEPAGE)
+    // The heap is one mapping that grows at its end and keeps the advice
+    // given to its end: grown once by a large step, the part it grew by is
+    // advised, and so is every later growth. Nothing is touched here.
+    const auto vorher = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    // volatile: a block that is freed unused would otherwise not be asked for.
+    void* volatile block = std::malloc(16 * MiB);
+    const auto nachher = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    std::free(block);
+    const auto seite = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t anfang = (vorher + seite - 1) / seite * seite;
+    if (block && nachher > anfang) madvise(reinterpret_cast<void*>(anfang), nachher - anfang, MADV_HUGEPAGE);
+#endif
+#endif
+}

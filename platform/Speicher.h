@@ -1,0 +1,13 @@
+#pragma once
+// How the C library's heap serves a process that builds one large project in
+// memory and ends (the batch run). Not for the interactive program: the heap
+// asked for here is not given back to the system while the process runs.
+//
+// A batch run of a large project touches tens of megabytes of fresh memory
+// once: records, the file's text read and written. Faulted in page by page,
+// that costs more than the work done on it. Asked for here: large blocks
+// come from the heap (not from mappings of their own that are given back and
+// faulted in again), the heap grows and stays in large steps, and the kernel
+// may back it with huge pages. The results are the same; only the time of
+// first touching memory changes.
+void Speicher_Für_Großen_Lauf();
