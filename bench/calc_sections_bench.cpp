@@ -4,7 +4,6 @@
 // the part of the edit latency that grows with the project.
 #include "calc/Berechnung.h"
 #include "calc/Berechnung_Kontext.h"
-#include "common/Codepage.h"
 #include "common/Message.h"
 #include "common/Str.h"
 #include "project/Katalog.h"
@@ -12,7 +11,6 @@
 #include "project/Projekt.h"
 #include "testing/Projekt_Generator.h"
 
-#include <QFile>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 
@@ -118,8 +116,7 @@ void BM_Projekt_Berechnen(benchmark::State& state)
     const int32_t anzahl = static_cast<int32_t>(state.range(0));
     Projekt projekt;
     projekt.Vorgabe_Parameter = Vorgabe_Eingebaut();
-    QFile f(QStringLiteral(KORVAT_SOURCE_DIR "/data/Material.txt"));
-    if (f.open(QIODevice::ReadOnly)) Material_Liste_Lesen(projekt.Katalog, Ansi_Decode(f.readAll()));
+    Mitgelieferten_Katalog_Laden(projekt);
     Projekt_Erzeugen(projekt, {std::max(1, anzahl / 50), anzahl, 11, true});
     Scripted_Messages messages;
     Berechnung_Kontext kontext;

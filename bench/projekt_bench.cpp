@@ -3,12 +3,10 @@
 // process stage by stage, and whole in a fresh process per run beside a
 // plain copy of the same file.
 #include "calc/Berechnung.h"
-#include "common/Codepage.h"
 #include "common/Ini.h"
 #include "common/Message.h"
 #include "common/Sperre.h"
 #include "common/Umgebung.h"
-#include "project/Katalog.h"
 #include "project/Parameter.h"
 #include "project/Projekt.h"
 #include "project/Projekt_Fenster.h"
@@ -45,12 +43,6 @@ QTemporaryDir& Ordner()
     return dir;
 }
 
-void Katalog_Laden(Projekt& p)
-{
-    QFile f(QStringLiteral(KORVAT_SOURCE_DIR "/data/Material.txt"));
-    if (f.open(QIODevice::ReadOnly)) Material_Liste_Lesen(p.Katalog, Ansi_Decode(f.readAll()));
-}
-
 // The project file with n sections, written once per size.
 QString Datei(int32_t n)
 {
@@ -59,7 +51,7 @@ QString Datei(int32_t n)
     if (it != dateien.end()) return it->second;
     Projekt p;
     p.Vorgabe_Parameter = Vorgabe_Eingebaut();
-    Katalog_Laden(p);
+    Mitgelieferten_Katalog_Laden(p);
     Projekt_Erzeugen(p, {std::max(1, n / 50), n, 11, true});
     const QString pfad = Ordner().path() + QStringLiteral("/p%1.Massen").arg(n);
     p.Massen_Datei = pfad;
@@ -92,7 +84,7 @@ struct Lauf {
         env.Program_Version = 2018.0f;
         env.Program_Version_Text = QStringLiteral("2018.0");
         projekt.Vorgabe_Parameter = Vorgabe_Eingebaut();
-        Katalog_Laden(projekt);
+        Mitgelieferten_Katalog_Laden(projekt);
         kontext.messages = &messages;
         kontext.fenster = &ohne_anzeige;
         // The batch run builds no protocols; the interactive run does.

@@ -63,8 +63,7 @@ bool Stufen(Haltung_Lauf& lauf)
 // need; the next recalculation writes into the same storage again.
 void Protokolle_Zuschneiden(Projekt& projekt)
 {
-    for (int32_t i = 1; i <= projekt.Strang_Anzahl(); ++i) {
-        Strang_Daten& strang = projekt.Strang(i);
+    for (Strang_Daten& strang : projekt.Strang_Array) {
         for (Haltung_Daten& h : strang.Haltungen) h.Berechnungsprotokoll.Zuschneiden();
         for (Schacht_Daten& s : strang.Schächte) s.Berechnungsprotokoll.Zuschneiden();
     }

@@ -1,7 +1,5 @@
 #include "calc/Protokoll.h"
 
-#include <algorithm>
-
 void Prot_Unterstrich(Protokoll_Puffer& p, qsizetype anzahl)
 {
     p.Anhängen_Mehrfach(u'\u00AF', anzahl);

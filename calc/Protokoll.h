@@ -2,9 +2,10 @@
 // Lines of the calculation protocol of a section or a manhole.
 //
 // Every stage appends its lines to the record's Berechnungsprotokoll (a
-// Protokoll_Puffer, common/Protokoll_Puffer.h); each line ends with CR LF and an empty line (a lone CR LF) closes a group. The
-// markup prefixes ("{BU^}", "{U}", "{RB}", "{BB}") are rendered by the
-// printing code. Lengths of underlines count characters (QString length),
+// Protokoll_Puffer, common/Protokoll_Puffer.h); each line ends with CR LF
+// and an empty line (a lone CR LF) closes a group. The markup prefixes
+// ("{BU^}", "{U}", "{RB}", "{BB}") are rendered by the printing code.
+// Lengths of underlines count characters (QString length),
 // never bytes.
 //
 // The whole project is recalculated on every committed field, so a line is
@@ -120,6 +121,18 @@ inline decltype(auto) Teil(const T& t)
         return (t);
 }
 
+// Writes the pieces at z, then CR LF when zeilenende; returns the end.
+template <typename... Teile>
+inline char16_t* Zeile_Schreiben(char16_t* z, bool zeilenende, const Teile&... teile)
+{
+    ((z = Schreiben(z, teile)), ...);
+    if (zeilenende) {
+        *z++ = u'\r';
+        *z++ = u'\n';
+    }
+    return z;
+}
+
 // A line is written into a buffer on the stack (a longer one into the heap)
 // and handed to the protocol in one piece, which keeps it in its compact form.
 constexpr qsizetype Zeile_Stapel = 512;
@@ -130,21 +143,12 @@ inline void Anfügen(Protokoll_Puffer& p, bool zeilenende, const Teile&... teile
     // A protocol nobody reads costs nothing: not even its numbers are formatted.
     if (!p.Schreibt()) return;
     const qsizetype raum = (Raum(teile) + ... + 2);
-    auto schreiben = [&](char16_t* anfang) {
-        char16_t* z = anfang;
-        ((z = Schreiben(z, teile)), ...);
-        if (zeilenende) {
-            *z++ = u'\r';
-            *z++ = u'\n';
-        }
-        p.Anhängen(anfang, z - anfang);
-    };
     if (raum <= Zeile_Stapel) {
         char16_t stapel[Zeile_Stapel];
-        schreiben(stapel);
+        p.Anhängen(stapel, Zeile_Schreiben(stapel, zeilenende, teile...) - stapel);
     } else {
         std::u16string halde(static_cast<std::size_t>(raum), u' ');
-        schreiben(halde.data());
+        p.Anhängen(halde.data(), Zeile_Schreiben(halde.data(), zeilenende, teile...) - halde.data());
     }
 }
 
@@ -155,13 +159,7 @@ inline void Anfügen(QString& p, bool zeilenende, const Teile&... teile)
     const qsizetype alt = p.size();
     p.resize(alt + (Raum(teile) + ... + 2));
     char16_t* const anfang = reinterpret_cast<char16_t*>(p.data());
-    char16_t* z = anfang + alt;
-    ((z = Schreiben(z, teile)), ...);
-    if (zeilenende) {
-        *z++ = u'\r';
-        *z++ = u'\n';
-    }
-    p.truncate(z - anfang);
+    p.truncate(Zeile_Schreiben(anfang + alt, zeilenende, teile...) - anfang);
 }
 
 }  // namespace Prot_Detail

@@ -66,7 +66,6 @@ public:
 
     friend bool operator==(const Protokoll_Puffer& a, QStringView b);
     friend bool operator==(const Protokoll_Puffer& a, const QString& b) { return a == QStringView(b); }
-    friend bool operator==(const Protokoll_Puffer& a, const Protokoll_Puffer& b) { return a == QStringView(b.Text()); }
 
 private:
     void Platz(qsizetype zusätzlich);

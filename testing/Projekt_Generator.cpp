@@ -1,6 +1,10 @@
 #include "testing/Projekt_Generator.h"
 
+#include "common/Codepage.h"
+#include "project/Katalog.h"
 #include "project/Projekt.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <cmath>
@@ -370,4 +374,12 @@ void Demo_Projekt_Erzeugen(Projekt& projekt)
     }
     projekt.Current_Strang = 1;
     projekt.Current_Tab = 2;
+}
+
+bool Mitgelieferten_Katalog_Laden(Projekt& projekt)
+{
+    QFile f(QStringLiteral(KORVAT_SOURCE_DIR "/data/Material.txt"));
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    Material_Liste_Lesen(projekt.Katalog, Ansi_Decode(f.readAll()));
+    return true;
 }

@@ -26,6 +26,10 @@ struct Generator_Optionen {
 // umlauts, and inactive lines and sections.
 void Projekt_Erzeugen(Projekt& projekt, const Generator_Optionen& optionen);
 
+// Reads the shipped pipe catalogue (data/Material.txt) into projekt's
+// catalogue; false when the file cannot be read.
+bool Mitgelieferten_Katalog_Laden(Projekt& projekt);
+
 // The sample project "Demo.Massen": a small sewer project of three lines
 // with twelve sections in a street of a made-up town; inputs only (the
 // results come from a recalculation). Parameters start from

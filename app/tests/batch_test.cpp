@@ -41,12 +41,7 @@ void Schreiben(const QString& pfad, const QByteArray& bytes)
     f.write(bytes);
 }
 
-void Katalog_Laden(Projekt& p)
-{
-    QFile f(QStringLiteral(KORVAT_SOURCE_DIR "/data/Material.txt"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    Material_Liste_Lesen(p.Katalog, Ansi_Decode(f.readAll()));
-}
+void Katalog_Laden(Projekt& p) { ASSERT_TRUE(Mitgelieferten_Katalog_Laden(p)); }
 
 // Reads a project file the way an open does (lines, parameters, view).
 bool Lesen(Projekt& p, const QString& datei)

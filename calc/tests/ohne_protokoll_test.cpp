@@ -2,27 +2,27 @@
 // with protocols saves, and switching them back on gives the same protocols
 // as ever.
 #include "calc/Berechnung.h"
-#include "common/Codepage.h"
-#include "project/Katalog.h"
 #include "project/Parameter.h"
 #include "project/Projekt.h"
 #include "project/Projektdatei.h"
 #include "testing/Projekt_Generator.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
 
-#include <functional>
+#include <optional>
 
 namespace {
 
-Projekt Erzeugt(const std::function<void(Projekt&)>& erzeugen)
+// The sample project without options, else the generated one.
+Projekt Erzeugt(const std::optional<Generator_Optionen>& optionen)
 {
     Projekt p;
     p.Vorgabe_Parameter = Vorgabe_Eingebaut();
-    QFile f(QStringLiteral(KORVAT_SOURCE_DIR "/data/Material.txt"));
-    if (f.open(QIODevice::ReadOnly)) Material_Liste_Lesen(p.Katalog, Ansi_Decode(f.readAll()));
-    erzeugen(p);
+    Mitgelieferten_Katalog_Laden(p);
+    if (optionen)
+        Projekt_Erzeugen(p, *optionen);
+    else
+        Demo_Projekt_Erzeugen(p);
     p.Massen_Datei = QStringLiteral("/tmp/Vergleich.Massen");
     return p;
 }
@@ -59,33 +59,21 @@ bool Alle_Leer(const Projekt& p)
 
 struct Fall {
     const char* name;
-    std::function<void(Projekt&)> erzeugen;
+    std::optional<Generator_Optionen> optionen;
 };
 
 TEST(OhneProtokoll, GespeicherteDateiIstDieselbe)
 {
-    const std::vector<Fall> fälle = {
-        {"Beispielprojekt", [](Projekt& p) { Demo_Projekt_Erzeugen(p); }},
-        {"Saat 1 mit Deponie",
-         [](Projekt& p) {
-             Projekt_Erzeugen(p, {3, 120, 1, true});
-         }},
-        {"Saat 2 ohne Deponie",
-         [](Projekt& p) {
-             Projekt_Erzeugen(p, {2, 80, 2, false});
-         }},
-        {"Saat 3, viele Stränge",
-         [](Projekt& p) {
-             Projekt_Erzeugen(p, {40, 200, 3, true});
-         }},
-        {"Saat 4",
-         [](Projekt& p) {
-             Projekt_Erzeugen(p, {5, 150, 4, true});
-         }},
+    const Fall fälle[] = {
+        {"Beispielprojekt", std::nullopt},
+        {"Saat 1 mit Deponie", Generator_Optionen{3, 120, 1, true}},
+        {"Saat 2 ohne Deponie", Generator_Optionen{2, 80, 2, false}},
+        {"Saat 3, viele Stränge", Generator_Optionen{40, 200, 3, true}},
+        {"Saat 4", Generator_Optionen{5, 150, 4, true}},
     };
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.name);
-        Projekt mit = Erzeugt(fall.erzeugen), ohne = Erzeugt(fall.erzeugen);
+        Projekt mit = Erzeugt(fall.optionen), ohne = Erzeugt(fall.optionen);
         const QByteArray datei_mit = Berechnet_Gespeichert(mit, true);
         const QByteArray datei_ohne = Berechnet_Gespeichert(ohne, false);
         EXPECT_FALSE(Alle_Protokolle(mit).isEmpty());
