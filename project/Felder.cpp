@@ -332,7 +332,7 @@ QString Feld_Text(const R& r, const Feld<R>& f)
         [&r](auto zeiger) -> QString {
             const auto& wert = r.*zeiger;
             if constexpr (std::is_same_v<std::decay_t<decltype(wert)>, QString>) {
-                return Str_Trim(Einzeilig(wert));
+                return Zeilenwert(wert);
             } else {
                 return Str_Value(wert);
             }
@@ -484,7 +484,7 @@ void Text_Anhängen(Datei_Puffer& out, const QString& text)
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         if (z[i] < u' ' || z[i] > u'~') {
-            out.Anhängen(Ansi_Encode(Str_Trim(Einzeilig(text))));
+            out.Anhängen(Ansi_Encode(Zeilenwert(text)));
             return;
         }
     }

@@ -7,6 +7,7 @@
 // Table order: the fields the project file stores come first, in the order
 // the file holds them; the fields that are never stored follow.
 #include "common/Ini.h"
+#include "common/Str.h"
 #include "project/Daten.h"
 
 #include <QByteArray>
@@ -86,6 +87,8 @@ float F32_Aus(double wert);
 // A text as one file line: its line breaks turned into blanks (a value
 // cannot span lines in an INI-form file).
 QString Einzeilig(const QString& text);
+// A text value as a project file line holds it: one line, trimmed.
+inline QString Zeilenwert(const QString& text) { return Str_Trim(Einzeilig(text)); }
 
 // Text of a field as the project file holds it: numbers in the general
 // number form (Str_Value), texts trimmed with line breaks turned into blanks

@@ -183,7 +183,7 @@ void Save_Parameter(Projekt& projekt, QString& out)
 
     Zeile(out, QString());
     Zeile(out, QStringLiteral("[Parameter-Allgemein]"));
-    Zeile(out, U("GUID"), Str_Trim(Einzeilig(p.GUID)));
+    Zeile(out, U("GUID"), Zeilenwert(p.GUID));
     Zeile(out, U("VOB"), Str_Value(p.VOB));
 
     Zeile(out, QString());
@@ -197,9 +197,9 @@ void Save_Parameter(Projekt& projekt, QString& out)
 
     // The DA11 section follows the manhole section without an empty line.
     Zeile(out, QStringLiteral("[Parameter-DA11]"));
-    Zeile(out, U("DA11_Auftrag"), Str_Trim(Einzeilig(p.DA11_Auftrag)));
-    Zeile(out, U("DA11_Überschrift"), Str_Trim(Einzeilig(p.DA11_Überschrift)));
-    Zeile(out, U("DA11_OZ_Maske"), Str_Trim(Einzeilig(p.DA11_OZ_Maske)));
+    Zeile(out, U("DA11_Auftrag"), Zeilenwert(p.DA11_Auftrag));
+    Zeile(out, U("DA11_Überschrift"), Zeilenwert(p.DA11_Überschrift));
+    Zeile(out, U("DA11_OZ_Maske"), Zeilenwert(p.DA11_OZ_Maske));
 
     const Druck_Kopf_Daten& d = projekt.Druck_Kopf;
     Zeile(out, QString());

@@ -75,19 +75,19 @@ QString Datei_Kopf(Projekt& projekt, const Projektdatei_Ansicht& ansicht, const 
 {
     QString kopf;
     Zeile(kopf, QStringLiteral("[File]"));
-    Zeile(kopf, QStringLiteral("Version"), Str_Trim(Einzeilig(version_text)));
-    Zeile(kopf, QStringLiteral("Revision"), Str_Trim(Einzeilig(projekt.Massen_Revision)));
+    Zeile(kopf, QStringLiteral("Version"), Zeilenwert(version_text));
+    Zeile(kopf, QStringLiteral("Revision"), Zeilenwert(projekt.Massen_Revision));
     Zeile(kopf, QString());
     Zeile(kopf, QStringLiteral("[Allgemein]"));
     Zeile(kopf, QStringLiteral("Strang_Anzahl"), Str_Value(projekt.Strang_Anzahl()));
     Zeile(kopf, QStringLiteral("Current_Tab"), Str_Value(ansicht.Current_Tab));
     Zeile(kopf, QStringLiteral("Current_Strang"), Str_Value(projekt.Current_Strang));
     Zeile(kopf, QStringLiteral("Current_Gruppierung"), Str_Value(ansicht.Current_Gruppierung));
-    Zeile(kopf, QStringLiteral("Current_List_Index"), Str_Trim(Einzeilig(projekt.Current_List_Index)));
+    Zeile(kopf, QStringLiteral("Current_List_Index"), Zeilenwert(projekt.Current_List_Index));
     Zeile(kopf, QString());
     Zeile(kopf, QStringLiteral("INGRADA_Dir"), Einzeilig(ansicht.INGRADA_Dir_Text));
     Zeile(kopf, QStringLiteral("D83_Datei"),
-          Str_Trim(Einzeilig(Absolute_To_Relative(ansicht.D83_Datei_Text, Projekt_Ordner(projekt)))));
+          Zeilenwert(Absolute_To_Relative(ansicht.D83_Datei_Text, Projekt_Ordner(projekt))));
     Save_Parameter(projekt, kopf);
     return kopf;
 }
