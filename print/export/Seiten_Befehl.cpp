@@ -85,6 +85,8 @@ int Seiten_Befehl(const QStringList& arg)
     kontext.messages = &messages;
     kontext.fenster = &ohne;
     kontext.Print_Strang_Space = schriften.Print_Strang_Space;
+    // Only the protocol documents read the protocols.
+    kontext.Protokolle = art == Druck_Arten::Berechnungsprotokoll || art == Druck_Arten::Gesamt_Berechnungsprotokoll;
     Global_Vorgabe_Load(cache, env.Path_UVO_INI, projekt.Vorgabe_Parameter, projekt.Katalog.Material_Show);
     projekt.Massen_Datei = massen;
     Katalog_Umgebung katalog{env.Path_Data, env.User_Name, &messages, {}};
