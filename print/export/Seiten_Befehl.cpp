@@ -39,18 +39,6 @@ public:
     }
 };
 
-class Rechnendes_Fenster final : public Ohne_Fenster {
-public:
-    explicit Rechnendes_Fenster(Berechnung_Kontext& k) : k_(k) {}
-    void Sub_Berechnung_V(Projekt& projekt, bool show_message, bool get_value) override
-    {
-        ::Sub_Berechnung_V(projekt, k_, show_message ? -1 : 0, get_value ? -1 : 0);
-    }
-
-private:
-    Berechnung_Kontext& k_;
-};
-
 }  // namespace
 
 int Seiten_Befehl(const QStringList& arg)
@@ -93,7 +81,7 @@ int Seiten_Befehl(const QStringList& arg)
     Load_Material_List(projekt, katalog, false, false);
     projekt.Massen_Datei.clear();
 
-    Rechnendes_Fenster fenster(kontext);
+    Fenster_Ohne_Anzeige_Rechnend fenster(kontext);
     Projekt_Umfeld u{dokument, fenster, messages, cache, env, true, QString(), {}};
     QString datei = massen;
     if (Sub_Open(u, datei, true) != Öffnen_Ergebnis::Geöffnet) {
