@@ -2,7 +2,7 @@
 
 #include "app/Einzelinstanz.h"
 #include "app/Kommandozeile.h"
-#include "calc/Berechnung.h"
+#include "calc/Lauf_Ohne_Fenster.h"
 #include "common/Dateien.h"
 #include "common/Ini.h"
 #include "common/Message.h"
@@ -46,48 +46,25 @@ int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& ma
     // One large project is built in memory, written and the process ends:
     // the heap is asked to grow in large steps backed by huge pages.
     Speicher_Für_Großen_Lauf();
-    Ini_Cache cache;
-    Projekt_Dokument dokument(env.User_Name);
-    Projekt& projekt = dokument.projekt;
-    Projekt_Sperre& sperre = dokument.sperre;
+    // The batch run saves no protocol and shows none: the recalculation
+    // builds none (the saved results are the same either way).
+    Lauf_Ohne_Fenster lauf(env, messages, env.User_Name, massen_datei, false);
+    Projekt& projekt = lauf.dokument.projekt;
+    Projekt_Umfeld& u = lauf.umfeld;
+    Projekt_Sperre& sperre = lauf.dokument.sperre;
     projekt.Path_Standard_Lst = env.Path_Users_Standard + QStringLiteral("/Standard.lst");
     projekt.Path_DIN_EN_1610_Ini = env.Path_User + QStringLiteral("/DIN_EN_1610.ini");
     projekt.Path_Demo_Projekt = env.Path_Data + QStringLiteral("/Demo/Demo.Massen");
-
-    Berechnung_Kontext kontext;
-    Fenster_Ohne_Anzeige ohne_anzeige;
-    kontext.messages = &messages;
-    kontext.fenster = &ohne_anzeige;
-    // The main window's percentage fields show one decimal.
-    kontext.DP_Dezimalstellen = 1;
-    // The batch run saves no protocol and shows none: the recalculation
-    // builds none (the saved results are the same either way).
-    kontext.Protokolle = false;
-    kontext.Print_Strang_Space = Ini_Read(QStringLiteral("RTF"), QStringLiteral("Print_Strang_Space"),
-                                          env.Path_Program + QStringLiteral("/Print.ini"), QStringLiteral("8"));
-
-    Global_Vorgabe_Load(cache, env.Path_UVO_INI, projekt.Vorgabe_Parameter, projekt.Katalog.Material_Show);
-    // The catalogue is looked for beside the project of the command line first.
-    projekt.Massen_Datei = massen_datei;
-    Katalog_Umgebung katalog{env.Path_Data, env.User_Name, &messages, {}};
-    Load_Material_List(projekt, katalog, false, false);
-    // No project is open before the open: a failed open has nothing to lock again.
-    projekt.Massen_Datei.clear();
     projekt.Katalog.Material_Index = 0;
     projekt.Katalog.Rohrtyp_Index = 0;
 
-    Fenster_Ohne_Anzeige_Rechnend fenster(kontext);
-    Projekt_Umfeld u{dokument, fenster, messages, cache, env, true, QString(), {}};
-
-    QString datei = massen_datei;
-    const Öffnen_Ergebnis geöffnet = Sub_Open(u, datei, false);
+    const Öffnen_Ergebnis geöffnet = lauf.Öffnen(false);
     if (geöffnet != Öffnen_Ergebnis::Geöffnet) {
         Hinweis(QStringLiteral("'") + massen_datei + QStringLiteral("' wurde nicht geöffnet; nichts gespeichert."));
-        Unlock_File(sperre);
         return Exit_Von(geöffnet);
     }
 
-    fenster.Sub_Berechnung_V(projekt, false, false);
+    lauf.Berechnen();
     if (!Sub_Save(u, QString())) {
         Hinweis(QStringLiteral("'") + projekt.Massen_Datei + QStringLiteral("' konnte nicht gespeichert werden."));
         Unlock_File(sperre);

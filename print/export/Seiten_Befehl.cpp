@@ -1,6 +1,6 @@
 #include "print/export/Seiten_Befehl.h"
 
-#include "calc/Berechnung.h"
+#include "calc/Lauf_Ohne_Fenster.h"
 #include "common/Dateien.h"
 #include "common/Ini.h"
 #include "common/Message.h"
@@ -62,34 +62,18 @@ int Seiten_Befehl(const QStringList& arg)
 
     Echo_Messages messages;
     const Umgebung env = Init_Environment(false, false, messages);
-    Ini_Cache cache;
-    Projekt_Dokument dokument(QStringLiteral("KORVAT_EXPORT"));
-    Projekt& projekt = dokument.projekt;
     const QString print_ini = Add_Backslash(env.Path_Program) + QStringLiteral("Print.ini");
     const RTF_Einstellungen schriften = RTF_Einstellungen_Lesen(print_ini);
-
-    Berechnung_Kontext kontext;
-    Fenster_Ohne_Anzeige ohne;
-    kontext.messages = &messages;
-    kontext.fenster = &ohne;
-    kontext.Print_Strang_Space = schriften.Print_Strang_Space;
     // Only the protocol documents read the protocols.
-    kontext.Protokolle = art == Druck_Arten::Berechnungsprotokoll || art == Druck_Arten::Gesamt_Berechnungsprotokoll;
-    Global_Vorgabe_Load(cache, env.Path_UVO_INI, projekt.Vorgabe_Parameter, projekt.Katalog.Material_Show);
-    projekt.Massen_Datei = massen;
-    Katalog_Umgebung katalog{env.Path_Data, env.User_Name, &messages, {}};
-    Load_Material_List(projekt, katalog, false, false);
-    projekt.Massen_Datei.clear();
-
-    Fenster_Ohne_Anzeige_Rechnend fenster(kontext);
-    Projekt_Umfeld u{dokument, fenster, messages, cache, env, true, QString(), {}};
-    QString datei = massen;
-    if (Sub_Open(u, datei, true) != Öffnen_Ergebnis::Geöffnet) {
+    Lauf_Ohne_Fenster lauf(env, messages, QStringLiteral("KORVAT_EXPORT"), massen,
+                           art == Druck_Arten::Berechnungsprotokoll || art == Druck_Arten::Gesamt_Berechnungsprotokoll);
+    lauf.kontext.Print_Strang_Space = schriften.Print_Strang_Space;
+    Projekt& projekt = lauf.dokument.projekt;
+    if (lauf.Öffnen(true) != Öffnen_Ergebnis::Geöffnet) {
         Fehler(QStringLiteral("Die Projektdatei '") + massen + QStringLiteral("' konnte nicht geöffnet werden."));
-        Unlock_File(dokument.sperre);
         return 4;
     }
-    fenster.Sub_Berechnung_V(projekt, false, false);
+    lauf.Berechnen();
 
     // The quantity list as the list page shows it at start: no grouping, the
     // columns as laid out, at the widths of a 96-dpi screen.
@@ -133,7 +117,7 @@ int Seiten_Befehl(const QStringList& arg)
 
     Druck_Ergebnis ergebnis;
     Compose_Print_Pages(a, false, ergebnis);
-    Unlock_File(dokument.sperre);
+    Unlock_File(lauf.dokument.sperre);
     if (art == Druck_Arten::Keine_Seiten) {
         Fehler(QStringLiteral("Die Dokumentart 6 hat keine Seiten; es wurde keine Datei geschrieben."));
         return 2;

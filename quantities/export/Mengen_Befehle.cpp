@@ -11,7 +11,7 @@
 // read, 6 the output cannot be written.
 #include "quantities/export/Mengen_Befehle.h"
 
-#include "calc/Berechnung.h"
+#include "calc/Lauf_Ohne_Fenster.h"
 #include "common/Ini.h"
 #include "common/Message.h"
 #include "common/Sperre.h"
@@ -47,35 +47,14 @@ int Mit_Projekt(const QString& datei, const std::function<int(Projekt&, Message_
     }
     Scripted_Messages messages(true);
     const Umgebung env = Init_Environment(false, false, messages);
-    Ini_Cache cache;
-    Projekt_Dokument dokument(env.User_Name);
-    Projekt& projekt = dokument.projekt;
-    Berechnung_Kontext kontext;
-    kontext.messages = &messages;
     // The export file and the list are made of results only: no protocol
     // is built for them.
-    kontext.Protokolle = false;
-    kontext.Print_Strang_Space = Ini_Read(QStringLiteral("RTF"), QStringLiteral("Print_Strang_Space"),
-                                          env.Path_Program + QStringLiteral("/Print.ini"), QStringLiteral("8"));
-    Global_Vorgabe_Load(cache, env.Path_UVO_INI, projekt.Vorgabe_Parameter, projekt.Katalog.Material_Show);
-    projekt.Massen_Datei = datei;
-    Katalog_Umgebung katalog{env.Path_Data, env.User_Name, &messages, {}};
-    Load_Material_List(projekt, katalog, false, false);
-    projekt.Massen_Datei.clear();
-
-    Fenster_Ohne_Anzeige_Rechnend fenster(kontext);
-    Projekt_Sperre& sperre = dokument.sperre;
-    Projekt_Umfeld u{dokument, fenster, messages, cache, env, true, QString(), {}};
-    QString pfad = datei;
-    const Öffnen_Ergebnis e = Sub_Open(u, pfad, true);
-    if (e != Öffnen_Ergebnis::Geöffnet) {
-        Unlock_File(sperre);
+    Lauf_Ohne_Fenster lauf(env, messages, env.User_Name, datei, false);
+    if (lauf.Öffnen(true) != Öffnen_Ergebnis::Geöffnet) {
         Fehler(QStringLiteral("'") + datei + QStringLiteral("' kann nicht gelesen werden."));
         return Nicht_Lesbar;
     }
-    const int ergebnis = arbeit(projekt, messages);
-    Unlock_File(sperre);
-    return ergebnis;
+    return arbeit(lauf.dokument.projekt, messages);
 }
 
 bool Schreiben(const QString& pfad, const QByteArray& inhalt)
