@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QString>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -139,5 +140,7 @@ private:
 
     Message_Service& messages_;
     Ini_Cache& cache_;
-    std::vector<Grid_Settings> slots_ = std::vector<Grid_Settings>(1);  // slot 0 is never used
+    // A deque: registering a grid (the column dialog registers its list while
+    // it holds the settings of the grid it serves) never moves another slot.
+    std::deque<Grid_Settings> slots_ = std::deque<Grid_Settings>(1);  // slot 0 is never used
 };

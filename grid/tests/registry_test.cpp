@@ -24,6 +24,19 @@ TEST_F(Registry, SlotsAreHandedOutOnceAndNeverReused)
     EXPECT_EQ(a2.HelpContextID, 3);
 }
 
+TEST_F(Registry, SettingsStayWhereTheyAreWhileOtherGridsRegister)
+{
+    Grid_Model a;
+    registry.Grid_Register(a);
+    Grid_Settings* s = registry.Settings(a);
+    ASSERT_NE(s, nullptr);
+    // Enough further grids that a growing array would have moved its slots.
+    std::vector<Grid_Model> andere(100);
+    for (Grid_Model& g : andere) registry.Grid_Register(g);
+    EXPECT_EQ(registry.Settings(a), s);
+    EXPECT_EQ(s->Grid, &a);
+}
+
 TEST_F(Registry, UnregisteredGridsAreLeftAlone)
 {
     Grid_Model g;
