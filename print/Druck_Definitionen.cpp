@@ -1,0 +1,297 @@
+#include "print/Druck_Definitionen.h"
+
+#include "common/Codepage.h"
+#include "common/Dateien.h"
+#include "common/Message.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+#include <cstring>
+
+namespace {
+
+constexpr int Namen_Bytes = 256;
+// A file larger than this is no definition file (100 records of our block
+// are some 67 kB; drivers' blocks were a few kB).
+constexpr qint64 Größte_Datei = 64 * 1024 * 1024;
+
+void Name_Schreiben(QByteArray& aus, const QString& name)
+{
+    QByteArray b = Ansi_Encode(name).left(Namen_Bytes);
+    b.append(Namen_Bytes - b.size(), ' ');
+    aus.append(b);
+}
+
+template <typename T>
+void Zahl(QByteArray& aus, T wert)
+{
+    char b[sizeof(T)];
+    qToLittleEndian<T>(wert, b);
+    aus.append(b, sizeof(T));
+}
+
+void Float(QByteArray& aus, float wert)
+{
+    uint32_t bits;
+    std::memcpy(&bits, &wert, 4);
+    Zahl<uint32_t>(aus, bits);
+}
+
+void Satz_Schreiben(QByteArray& aus, const Druck_Definition& d)
+{
+    Name_Schreiben(aus, d.Device_Name);
+    Name_Schreiben(aus, d.Port_Name);
+    Zahl<int32_t>(aus, d.Driver_Version);
+    Float(aus, d.Rand_Links);
+    Float(aus, d.Rand_Rechts);
+    Float(aus, d.Rand_Oben);
+    Float(aus, d.Rand_Unten);
+    Zahl<int16_t>(aus, d.Datei_Flag);
+    Zahl<int16_t>(aus, d.Umgekehrt_Flag);
+    Zahl<int32_t>(aus, d.DM_Groesse());
+    aus.append(d.DM.daten);
+}
+
+// Reads one record at p; false when the bytes end inside it or its block
+// size is not 1 up to the bytes left.
+bool Satz_Lesen(const char*& p, const char* ende, Druck_Definition& d)
+{
+    if (ende - p < DD_Satz_Kopf) return false;
+    auto f32 = [&](int off) {
+        const auto bits = qFromLittleEndian<uint32_t>(p + off);
+        float f;
+        std::memcpy(&f, &bits, 4);
+        return f;
+    };
+    // The padding is dropped; writing pads again, byte for byte as read.
+    auto name = [](const char* b) {
+        int n = Namen_Bytes;
+        while (n > 0 && b[n - 1] == ' ') --n;
+        return Ansi_Decode(b, n);
+    };
+    d.Device_Name = name(p);
+    d.Port_Name = name(p + 256);
+    d.Driver_Version = qFromLittleEndian<int32_t>(p + 512);
+    d.Rand_Links = f32(516);
+    d.Rand_Rechts = f32(520);
+    d.Rand_Oben = f32(524);
+    d.Rand_Unten = f32(528);
+    d.Datei_Flag = qFromLittleEndian<int16_t>(p + 532);
+    d.Umgekehrt_Flag = qFromLittleEndian<int16_t>(p + 534);
+    const int32_t m = qFromLittleEndian<int32_t>(p + 536);
+    p += DD_Satz_Kopf;
+    if (m < 1 || m > ende - p) return false;
+    d.DM.daten = QByteArray(p, m);
+    p += m;
+    return true;
+}
+
+bool Datei_Lesen(const QString& datei, QByteArray& daten)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > Größte_Datei) return false;
+    daten = f.readAll();
+    return f.error() == QFileDevice::NoError;
+}
+
+}  // namespace
+
+QString DD_Name(const QString& feld)
+{
+    qsizetype a = 0, e = feld.size();
+    while (a < e && feld[a] == u' ') ++a;
+    while (e > a && feld[e - 1] == u' ') --e;
+    return feld.mid(a, e - a);
+}
+
+QByteArray Druck_Definitionen::Datei_Bytes(int32_t kennung, const std::vector<Druck_Definition>& liste)
+{
+    QByteArray aus;
+    Zahl<int32_t>(aus, int32_t(liste.size()));
+    Zahl<int32_t>(aus, kennung);
+    for (const Druck_Definition& d : liste) Satz_Schreiben(aus, d);
+    return aus;
+}
+
+bool Druck_Definitionen::Aus_Bytes(const QByteArray& daten, int32_t& kennung, std::vector<Druck_Definition>& liste)
+{
+    liste.clear();
+    kennung = 1;
+    if (daten.size() < 8) return false;
+    const int32_t n = qFromLittleEndian<int32_t>(daten.constData());
+    const int32_t k = qFromLittleEndian<int32_t>(daten.constData() + 4);
+    if (n > DD_Max_Anzahl) return false;
+    if (n <= 0) return true;
+    const char* p = daten.constData() + 8;
+    const char* ende = daten.constData() + daten.size();
+    std::vector<Druck_Definition> gelesen(static_cast<size_t>(n));
+    for (Druck_Definition& d : gelesen)
+        if (!Satz_Lesen(p, ende, d)) return false;
+    liste = std::move(gelesen);
+    kennung = k;
+    return true;
+}
+
+bool Druck_Definitionen::Erster_Satz(const QByteArray& daten, Druck_Definition& d)
+{
+    if (daten.size() < 8) return false;
+    const char* p = daten.constData() + 8;
+    return Satz_Lesen(p, daten.constData() + daten.size(), d);
+}
+
+void Druck_Definitionen::Load_DD()
+{
+    DD_Liste.clear();
+    DD_Kennung = 1;
+    unlesbar_ = false;
+    if (DD_Datei.isEmpty() || !File_Exists(DD_Datei)) return;
+    QByteArray daten;
+    if (!Datei_Lesen(DD_Datei, daten) || !Aus_Bytes(daten, DD_Kennung, DD_Liste)) {
+        DD_Liste.clear();
+        DD_Kennung = 1;
+        unlesbar_ = true;
+    }
+}
+
+bool Druck_Definitionen::Save_DD()
+{
+    if (DD_Datei.isEmpty()) return false;
+    const QString ordner = Get_Parent_Path(DD_Datei);
+    Make_Dir(ordner);
+    if (!Dir_Exists(ordner)) return false;
+    // The unreadable file is what is left of the user's definitions: it is
+    // kept aside before the new list takes its name.
+    if (unlesbar_ && File_Exists(DD_Datei)) {
+        if (!Copy_File(DD_Datei, DD_Datei + QStringLiteral(".defekt"))) return false;
+        unlesbar_ = false;
+    }
+    QSaveFile f(DD_Datei);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    const QByteArray daten = Datei_Bytes(DD_Kennung, DD_Liste);
+    if (f.write(daten) != daten.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+bool Druck_Definitionen::Check_DD_Printer(Drucker_Dienst& dienst, const QString& name, QString& port, int32_t size,
+                                          int32_t version)
+{
+    for (const Drucker_Eintrag& e : dienst.Drucker()) {
+        if (e.Name != name) continue;
+        if (e.Port != port) port = e.Port;
+        if (dienst.Öffnen(name) && dienst.Block_Größe(name) == size && dienst.Treiber_Version(name, port) == version)
+            return true;
+    }
+    return false;
+}
+
+void Druck_Definitionen::Move_DD_To_Front(int32_t k)
+{
+    if (k <= 0 || k >= DD_Anzahl()) return;
+    DD_Aktuell = DD_Liste[size_t(k)];
+    for (int32_t i = k; i > 0; --i) DD_Liste[size_t(i)] = DD_Liste[size_t(i - 1)];
+    DD_Liste[0] = DD_Aktuell;
+    Save_DD();
+}
+
+void Druck_Definitionen::Add_DD()
+{
+    // The least recently used definition gives way, so a file never holds
+    // more than it may.
+    while (DD_Anzahl() >= DD_Max_Anzahl) DD_Liste.pop_back();
+    DD_Liste.push_back(DD_Aktuell);
+    if (DD_Anzahl() > 1)
+        Move_DD_To_Front(DD_Anzahl() - 1);
+    else
+        Save_DD();
+}
+
+bool Druck_Definitionen::Select_DD(Drucker_Dienst& dienst, const QString& name, const QString& port)
+{
+    const int32_t version = dienst.Treiber_Version(name, port);
+    const int32_t size = dienst.Block_Größe(name);
+    for (int32_t i = 0; i < DD_Anzahl(); ++i) {
+        const Druck_Definition& d = DD_Liste[size_t(i)];
+        if (DD_Name(d.Device_Name) == name && DD_Name(d.Port_Name) == port && d.DM_Groesse() == size &&
+            d.Driver_Version == version) {
+            Move_DD_To_Front(i);
+            return true;
+        }
+    }
+    Druck_Definition neu;
+    neu.Device_Name = name;
+    neu.Port_Name = port;
+    neu.Driver_Version = version;
+    if (size <= 0 || !dienst.Standard_Block(name, neu.DM) || neu.DM.Größe() != size) return false;
+    DD_Aktuell = neu;
+    Add_DD();
+    return true;
+}
+
+QString Druck_Definitionen::Standard_Datei(const QString& name) const
+{
+    if (Standard_Ordner.isEmpty() || name.isEmpty()) return {};
+    const QDir ordner(Standard_Ordner);
+    for (const QString& f : ordner.entryList(QDir::Files))
+        if (f.compare(name, Qt::CaseInsensitive) == 0) return ordner.filePath(f);
+    return {};
+}
+
+bool Druck_Definitionen::Standard_Nehmen(Drucker_Dienst& dienst, const QString& datei, Message_Service* messages)
+{
+    if (datei.isEmpty()) return false;
+    QByteArray daten;
+    Druck_Definition d;
+    if (!Datei_Lesen(datei, daten) || !Erster_Satz(daten, d)) {
+        // A damaged standard is no reason to lose the user's own file: it
+        // is told and passed over.
+        const QString name = daten.size() >= 8 + Namen_Bytes ? DD_Name(Ansi_Decode(daten.constData() + 8, Namen_Bytes))
+                                                             : QString();
+        if (messages)
+            Show_Message(*messages, Msg::Ausruf,
+                         QStringLiteral("Die Drucker-Defintionen für den Drucker\r\n\r\n'") +
+                             (name.isEmpty() ? datei : name) +
+                             QStringLiteral("'\r\n\r\nkönnen nicht geladen werden!"),
+                         QStringLiteral("Drucker-Definition"));
+        return false;
+    }
+    QString port = DD_Name(d.Port_Name);
+    if (!Check_DD_Printer(dienst, DD_Name(d.Device_Name), port, d.DM_Groesse(), d.Driver_Version)) return false;
+    DD_Aktuell = d;
+    Add_DD();
+    return true;
+}
+
+bool Druck_Definitionen::Get_First_DD(Drucker_Dienst& dienst, int16_t& DD_Orientierung, Message_Service* messages)
+{
+    for (int32_t i = 0; i < DD_Anzahl(); ++i) {
+        const Druck_Definition& d = DD_Liste[size_t(i)];
+        QString port = DD_Name(d.Port_Name);
+        if (Check_DD_Printer(dienst, DD_Name(d.Device_Name), port, d.DM_Groesse(), d.Driver_Version)) {
+            Move_DD_To_Front(i);
+            DD_Orientierung = 0;
+            return true;
+        }
+    }
+    if (Standard_Nehmen(dienst, Standard_Datei(Get_File_Name(DD_Datei, true)), messages)) {
+        DD_Orientierung = 0;
+        return true;
+    }
+    if (Standard_Nehmen(dienst, Standard_Datei(QStringLiteral("Standard.DDUVO")), messages)) return true;
+
+    const std::optional<Drucker_Eintrag> standard = dienst.Standard_Drucker();
+    if (!standard || !dienst.Öffnen(standard->Name)) return false;
+    Druck_Definition neu;
+    neu.Device_Name = standard->Name;
+    neu.Port_Name = standard->Port;
+    neu.Driver_Version = dienst.Treiber_Version(standard->Name, standard->Port);
+    const int32_t size = dienst.Block_Größe(standard->Name);
+    if (size <= 0 || !dienst.Standard_Block(standard->Name, neu.DM) || neu.DM.Größe() != size) return false;
+    DD_Aktuell = neu;
+    Add_DD();
+    return true;
+}
