@@ -1,0 +1,28 @@
+#include "editor/Feld_Protokoll.h"
+
+#include "common/Str.h"
+
+void Feld_Protokoll::Text_Init(const QString& name, const QString& text)
+{
+    tags_.insert(name, text);
+    edit_control_name_ = name;
+}
+
+bool Feld_Protokoll::Text_Change(const QString& name, const QString& text, bool Is_Text, bool must_Calc)
+{
+    // A focus move caused by filling the window is not the user's.
+    if (füllen_ > 0) return false;
+    const auto it = tags_.constFind(name);
+    if (it == tags_.cend()) return false;
+    if (Is_Text) {
+        if (text == *it) return false;
+    } else if (Str_Val(text) == Str_Val(*it)) {
+        return false;
+    }
+    ziel_->set_Save(true);
+    if (must_Calc)
+        ziel_->Sub_Berechnung_V(true, true);
+    else
+        ziel_->Get_Values();
+    return true;
+}

@@ -1,0 +1,87 @@
+#pragma once
+// How a typed value reaches the project: a field keeps its text when the
+// focus enters it (Text_Init) and, when the focus leaves it, compares its
+// text with the kept one (Text_Change). Only a real change commits: the
+// project is marked modified, then either recalculated (which takes the
+// section page into the records on its way) or the section page is only
+// taken into the records.
+//
+// One object serves every input field of the main window and its pages; the
+// main window owns it and gives it what a commit does (Feld_Protokoll_Ziel).
+// Fields are known by their names, which are unique on the window.
+//
+// The field that loses the focus is the one compared, whichever window is
+// active by then; while the window is being filled from the records
+// (Form_Filling), focus moves that the filling causes commit nothing.
+#include <QHash>
+#include <QString>
+
+// What a commit does, given by the window that owns the protocol.
+class Feld_Protokoll_Ziel {
+public:
+    virtual ~Feld_Protokoll_Ziel() = default;
+    // Marks the project modified (true) or saved.
+    virtual void set_Save(bool geändert) = 0;
+    // Recalculates the whole project; get_value takes the section page's
+    // values into the records of the section it shows on the way.
+    virtual void Sub_Berechnung_V(bool show_message, bool get_value) = 0;
+    // Takes the section page's values into the records without a
+    // recalculation; the page goes on showing the same section, so it stays
+    // named for the next commit.
+    virtual void Get_Values() = 0;
+};
+
+class Feld_Protokoll {
+public:
+    explicit Feld_Protokoll(Feld_Protokoll_Ziel& ziel) : ziel_(&ziel) {}
+
+    // Focus entered the field name, which shows text: keep the text (the
+    // field's Tag) and remember the field as the one being edited.
+    void Text_Init(const QString& name, const QString& text);
+
+    // Focus left the field name, which now shows text. Is_Text compares the
+    // texts as they are, else their leading numbers (Str_Val). A difference
+    // commits: set_Save(true), then the recalculation with both flags on
+    // (must_Calc) or Get_Values. True exactly when it committed. A field
+    // that never took the focus through Text_Init has nothing to compare and
+    // commits nothing. The kept text stays until the next Text_Init.
+    bool Text_Change(const QString& name, const QString& text, bool Is_Text, bool must_Calc);
+
+    // The text the field showed at its last focus entry; empty before the
+    // first. The manhole name, depth and invert fields compare with it
+    // themselves.
+    QString Tag(const QString& name) const { return tags_.value(name); }
+    bool Has_Tag(const QString& name) const { return tags_.contains(name); }
+    // The field that last took the focus through Text_Init; empty before.
+    const QString& Edit_Control_Name() const { return edit_control_name_; }
+
+    // True while the window writes the records into its controls
+    // (Set_Values, Set_Parameter): the check-box handlers return at once,
+    // and Text_Change commits nothing. Nested fills count.
+    bool Form_Filling() const { return füllen_ > 0; }
+
+    // Form_Filling for the length of a scope.
+    class Füllen {
+    public:
+        explicit Füllen(Feld_Protokoll& p) : p_(p) { ++p_.füllen_; }
+        ~Füllen() { --p_.füllen_; }
+        Füllen(const Füllen&) = delete;
+        Füllen& operator=(const Füllen&) = delete;
+
+    private:
+        Feld_Protokoll& p_;
+    };
+
+    // Forgets every kept text (a new or opened project).
+    void Vergessen()
+    {
+        tags_.clear();
+        edit_control_name_.clear();
+    }
+
+private:
+    Feld_Protokoll_Ziel* ziel_;
+    QHash<QString, QString> tags_;
+    QString edit_control_name_;
+    int füllen_ = 0;
+};

@@ -1,0 +1,288 @@
+#include "editor/Haltungsseite_Steuerung.h"
+
+#include "common/Message.h"
+#include "common/Str.h"
+#include "hosting/Control_Environment.h"
+#include "project/Projekt.h"
+
+namespace {
+
+using F = Feld;
+
+const QString Neuer_Schacht = QStringLiteral("neuer Schacht");
+
+}  // namespace
+
+Haltungsseite_Steuerung::Haltungsseite_Steuerung(Projekt& projekt, Haltungsseite& seite, Feld_Protokoll& protokoll,
+                                                 Feld_Protokoll_Ziel& ziel, Haltungsseite_Fenster& fenster,
+                                                 Message_Service& messages, Timer_Factory& timers)
+    : projekt_(projekt),
+      seite_(seite),
+      protokoll_(protokoll),
+      ziel_(ziel),
+      fenster_(fenster),
+      messages_(messages),
+      anf_timer_(timers.Create_Timer()),
+      end_timer_(timers.Create_Timer())
+{
+    anf_timer_->Set_Interval(50);
+    end_timer_->Set_Interval(50);
+    anf_timer_->On_Timer = [this] {
+        anf_timer_->Set_Enabled(false);
+        fenster_.Set_Focus_Safe(F::A_Schacht_Text);
+    };
+    end_timer_->On_Timer = [this] {
+        end_timer_->Set_Enabled(false);
+        fenster_.Set_Focus_Safe(F::E_Schacht_Text);
+    };
+}
+
+Haltungsseite_Steuerung::~Haltungsseite_Steuerung() = default;
+
+bool Haltungsseite_Steuerung::Strang_Gültig() const
+{
+    if (projekt_.Current_Strang < 1 || projekt_.Current_Strang > projekt_.Strang_Anzahl()) return false;
+    const Strang_Daten& s = projekt_.Strang(projekt_.Current_Strang);
+    return s.Anzahl_Haltung >= 1 && s.Current_Index >= 1 && s.Current_Index <= s.Anzahl_Haltung &&
+           static_cast<int32_t>(s.Schächte.size()) >= s.Anzahl_Haltung + 1;
+}
+
+void Haltungsseite_Steuerung::Fokus_Eintritt(Feld f)
+{
+    const Feld_Entwurf& e = Entwurf(f);
+    if (e.art != Feld_Art::Text || e.Locked) return;
+    protokoll_.Text_Init(Feld_Name(f), seite_[f].Text);
+}
+
+void Haltungsseite_Steuerung::Fokus_Austritt(Feld f, const QString& ziel)
+{
+    const QString name = Feld_Name(f);
+    switch (Entwurf(f).verlassen) {
+    case Verlassen::Rechnen: protokoll_.Text_Change(name, seite_[f].Text, false, true); break;
+    case Verlassen::Beschreibung:
+        if (protokoll_.Text_Change(name, seite_[f].Text, true, false) && Strang_Gültig()) {
+            Strang_Daten& s = projekt_.Strang(projekt_.Current_Strang);
+            s.Haltungen(static_cast<std::size_t>(s.Current_Index)).Beschreibung = seite_[f].Text;
+        }
+        break;
+    case Verlassen::Name: Name_Commit(f == F::E_Schacht_Text); break;
+    case Verlassen::Tiefe: Tiefe_Commit(f == F::E_Schachttiefe_Text); break;
+    case Verlassen::Sohle: Sohle_Commit(f == F::E_Sohlhöhe_Text); break;
+    case Verlassen::Länge: Länge_Commit(ziel); break;
+    case Verlassen::Eigen:
+        // The component is compared as text, the sheet number as a number.
+        if (f == F::Bauteil) protokoll_.Text_Change(name, seite_[f].Text, true, true);
+        if (f == F::Blattnummer) protokoll_.Text_Change(name, seite_[f].Text, false, true);
+        break;
+    case Verlassen::Nichts: break;
+    }
+}
+
+void Haltungsseite_Steuerung::Return_Press(Feld f)
+{
+    switch (Entwurf(f).eingabe) {
+    case Eingabe::Deckel:
+        fenster_.Set_Focus_Safe(f == F::E_Schacht_Text ? F::E_Deckelhöhe_Text : F::A_Deckelhöhe_Text);
+        break;
+    case Eingabe::Länge: Länge_Enter(); break;
+    case Eingabe::Weiter:
+    case Eingabe::Eigen:
+        if (f == F::Blattnummer)
+            fenster_.Set_Focus_Safe(F::A_Schacht_Text);
+        else
+            fenster_.Next_Focus();
+        break;
+    }
+}
+
+void Haltungsseite_Steuerung::Name_Commit(bool ende)
+{
+    if (protokoll_.Form_Filling() || !Strang_Gültig()) return;
+    const Feld f = ende ? F::E_Schacht_Text : F::A_Schacht_Text;
+    const QString name = Feld_Name(f);
+    if (!protokoll_.Has_Tag(name)) return;
+    seite_[f].Text = Str_Trim(seite_[f].Text);
+    const QString text = seite_[f].Text;
+    const QString tag = protokoll_.Tag(name);
+    if (text == tag) return;
+
+    Strang_Daten& strang = projekt_.Strang(projekt_.Current_Strang);
+    const int32_t M = strang.Current_Index + (ende ? 1 : 0);
+    if (text != Neuer_Schacht) {
+        for (int32_t j = 1; j <= strang.Anzahl_Haltung + 1; ++j) {
+            if (j == M) continue;
+            if (strang.Schächte(static_cast<std::size_t>(j)).Schacht_Beschreibung != text) continue;
+            Show_Message(messages_, Msg::OK | Msg::Information,
+                         QStringLiteral("Die Schachtbezeichnung '") + text +
+                             QStringLiteral("' wird bereits verwendet.\r\n\r\nDie Schachtbezeichnung wird "
+                                            "zurückgesetzt! "),
+                         QStringLiteral("Schachtbezeichnung"));
+            seite_[f].Text = tag;
+            (ende ? end_timer_ : anf_timer_)->Set_Enabled(true);
+            return;
+        }
+    }
+    if (ende) ziel_.Get_Values();
+    ziel_.set_Save(true);
+    Recalculate();
+}
+
+void Haltungsseite_Steuerung::Tiefe_Commit(bool ende)
+{
+    if (protokoll_.Form_Filling() || !Strang_Gültig()) return;
+    const Feld f = ende ? F::E_Schachttiefe_Text : F::A_Schachttiefe_Text;
+    const QString name = Feld_Name(f);
+    if (!protokoll_.Has_Tag(name) || seite_[f].Text == protokoll_.Tag(name)) return;
+
+    Strang_Daten& strang = projekt_.Strang(projekt_.Current_Strang);
+    const int32_t i = strang.Current_Index;
+    Schacht_Daten& m = strang.Schächte(static_cast<std::size_t>(i + (ende ? 1 : 0)));
+    const float d = static_cast<float>(seite_.Wert(f));
+    // Any change of the text is the user's edit: the recalculation stores it.
+    ziel_.set_Save(true);
+    if (d > 0) {
+        for (Feld pegel : {F::A_Deckelhöhe_Text, F::A_Geländehöhe_Text, F::A_Sohlhöhe_Text}) {
+            const Feld p = ende ? static_cast<Feld>(static_cast<int>(pegel) + static_cast<int>(F::E_Schacht_Text) -
+                                                    static_cast<int>(F::A_Schacht_Text))
+                                : pegel;
+            seite_.Text_Setzen(p, QStringLiteral("0"));
+        }
+        m.Deckelhöhe = 0;
+        m.Geländehöhe = 0;
+        m.Sohlhöhe_an = 0;
+        m.Sohlhöhe_ab = 0;
+        if (ende) {
+            m.Schachttiefe_an = d;
+            if (i != strang.Anzahl_Haltung && !(m.Schachttiefe_ab > 0)) m.Schachttiefe_ab = d;
+        } else {
+            m.Schachttiefe_ab = d;
+            if (i != 1 && !(m.Schachttiefe_an > 0)) m.Schachttiefe_an = d;
+        }
+    }
+    Recalculate();
+}
+
+void Haltungsseite_Steuerung::Sohle_Commit(bool ende)
+{
+    if (protokoll_.Form_Filling() || !Strang_Gültig()) return;
+    const Feld f = ende ? F::E_Sohlhöhe_Text : F::A_Sohlhöhe_Text;
+    const QString name = Feld_Name(f);
+    if (!protokoll_.Has_Tag(name) || seite_[f].Text == protokoll_.Tag(name)) return;
+
+    Strang_Daten& strang = projekt_.Strang(projekt_.Current_Strang);
+    const int32_t i = strang.Current_Index;
+    Schacht_Daten& m = strang.Schächte(static_cast<std::size_t>(i + (ende ? 1 : 0)));
+    const float s = static_cast<float>(seite_.Wert(f));
+    ziel_.set_Save(true);
+    const bool geteilt = ende ? i != strang.Anzahl_Haltung : i != 1;
+    const bool höhe = m.Deckelhöhe >= 0 || m.Geländehöhe >= 0;
+    if (ende) {
+        m.Sohlhöhe_an = s;
+        if (s >= 0 && höhe && geteilt && !(m.Sohlhöhe_ab > 0)) m.Sohlhöhe_ab = s;
+    } else {
+        m.Sohlhöhe_ab = s;
+        if (s >= 0 && höhe && geteilt && !(m.Sohlhöhe_an > 0)) m.Sohlhöhe_an = s;
+    }
+    Recalculate();
+}
+
+void Haltungsseite_Steuerung::Länge_Commit(const QString& ziel)
+{
+    protokoll_.Text_Change(Feld_Name(F::Länge_Text), seite_[F::Länge_Text].Text, false, true);
+    // The recalculation redrew the page: the focus goes where it was going.
+    if (ziel == Feld_Name(F::E_Schacht_Text))
+        fenster_.Set_Focus_Safe(F::E_Schacht_Text);
+    else if (ziel == Feld_Name(F::E_Schachttiefe_Text))
+        fenster_.Set_Focus_Safe(F::E_Schachttiefe_Text);
+}
+
+void Haltungsseite_Steuerung::Länge_Enter()
+{
+    if (seite_[F::E_Schacht_Text].Text == Neuer_Schacht)
+        fenster_.Set_Focus_Safe(F::E_Schacht_Text);
+    else if (!(seite_.Wert(F::E_Schachttiefe_Text) > 0))
+        fenster_.Set_Focus_Safe(F::E_Schachttiefe_Text);
+    else
+        fenster_.Next_Focus();
+}
+
+// Navigation ------------------------------------------------------------------
+
+void Haltungsseite_Steuerung::Anfang_Click()
+{
+    if (!Strang_Gültig()) return;
+    projekt_.Strang(projekt_.Current_Strang).Current_Index = 1;
+    Zeigen();
+}
+
+void Haltungsseite_Steuerung::Zurück_Click()
+{
+    if (!Strang_Gültig()) return;
+    Strang_Daten& s = projekt_.Strang(projekt_.Current_Strang);
+    if (s.Current_Index > 1) --s.Current_Index;
+    Zeigen();
+}
+
+void Haltungsseite_Steuerung::Vor_Click()
+{
+    if (!Strang_Gültig()) return;
+    Strang_Daten& s = projekt_.Strang(projekt_.Current_Strang);
+    if (s.Current_Index < s.Anzahl_Haltung) ++s.Current_Index;
+    Zeigen();
+}
+
+void Haltungsseite_Steuerung::Ende_Click()
+{
+    if (!Strang_Gültig()) return;
+    Strang_Daten& s = projekt_.Strang(projekt_.Current_Strang);
+    s.Current_Index = s.Anzahl_Haltung;
+    Zeigen();
+}
+
+void Haltungsseite_Steuerung::Haltungsliste_OpenList()
+{
+    seite_.Haltungsliste_Einträge.clear();
+    seite_.Haltungsliste_Daten.clear();
+    seite_.Haltungsliste_Auswahl = -1;
+    if (!Strang_Gültig()) return;
+    const Strang_Daten& s = projekt_.Strang(projekt_.Current_Strang);
+    const int32_t n = s.Anzahl_Haltung;
+    seite_.Haltungsliste_Einträge.reserve(n);
+    seite_.Haltungsliste_Daten.reserve(n);
+    const QString strich = QStringLiteral(" - "), pfeil = QStringLiteral(" » ");
+    for (int32_t i = 1; i <= n; ++i) {
+        const QString& A = s.Schächte(static_cast<std::size_t>(i)).Schacht_Beschreibung;
+        const QString& E = s.Schächte(static_cast<std::size_t>(i + 1)).Schacht_Beschreibung;
+        const QString& B = s.Haltungen(static_cast<std::size_t>(i)).Beschreibung;
+        if (Str_Blank(B))
+            seite_.Haltungsliste_Einträge.append(A + strich + E);
+        else
+            seite_.Haltungsliste_Einträge.append(A + strich + E + pfeil + B);
+        seite_.Haltungsliste_Daten.append(i);
+    }
+    if (s.Current_Index >= 1) seite_.Haltungsliste_Auswahl = s.Current_Index - 1;
+}
+
+void Haltungsseite_Steuerung::Haltungsliste_Click(int32_t item_data)
+{
+    if (!Strang_Gültig()) return;
+    Strang_Daten& s = projekt_.Strang(projekt_.Current_Strang);
+    // An entry of a list opened before sections were removed names nothing.
+    if (item_data < 1 || item_data > s.Anzahl_Haltung) return;
+    s.Current_Index = item_data;
+    Zeigen();
+}
+
+void Haltungsseite_Steuerung::aktueller_Strang_Click(int32_t index)
+{
+    // Only the user's choice counts, not a selection made by the program.
+    if (fenster_.Active_Control() != Feld_Name(F::aktueller_Strang)) return;
+    if (index + 1 == projekt_.Current_Strang) return;
+    if (index < 0 || index + 1 > projekt_.Strang_Anzahl()) return;
+    projekt_.Current_Strang = index + 1;
+    Zeigen();
+    if (fenster_.Is_Visible(F::A_Schacht_Text))
+        fenster_.Set_Focus_Safe(F::A_Schacht_Text);
+    else
+        fenster_.Focus_Later(F::A_Schacht_Text);
+}
