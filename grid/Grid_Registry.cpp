@@ -177,9 +177,9 @@ void Grid_Registry::Grid_Init(Grid_Model& grid, const QString& source, const QSt
                               const Grid_Image_List* images_2, const Grid_Image_List* images_3)
 {
     (void)text2;
-    Edit_Back_Color = qRgb(255, 255, 170);
-    Border_Color = qRgb(0x6A, 0x8C, 0xCB);  // 13339754: blue 0xCB, green 0x8C, red 0x6A
-    Sum_Row_Color = qRgb(255, 253, 201);
+    Edit_Back_Color = Farbe::RGB(255, 255, 170);
+    Border_Color = Farbe::Aus_BGR(13339754);
+    Sum_Row_Color = Farbe::RGB(255, 253, 201);
     Grid_Settings* s = Settings(grid);
     if (!s) return;
 
@@ -193,21 +193,21 @@ void Grid_Registry::Grid_Init(Grid_Model& grid, const QString& source, const QSt
     grid.Clear_Rows();
 
     Grid_Look& l = grid.Look;
-    l.Locked_Back_Color = qRgb(241, 238, 222);
-    l.Selection_Back_Color = qRgb(216, 228, 248);
+    l.Locked_Back_Color = Farbe::RGB(241, 238, 222);
+    l.Selection_Back_Color = Farbe::RGB(216, 228, 248);
     l.Selection_Back_Inactive = l.Selection_Back_Color;
-    l.Selection_Border_Color = qRgb(127, 157, 185);
-    l.Marked_Back_Color = qRgb(192, 192, 255);
-    l.Marked_Border_Color = qRgb(128, 128, 255);
-    l.Hit_Color = qRgb(255, 255, 0);
-    l.Back_Color = qRgb(255, 255, 255);
-    l.Empty_Back_Color = qRgb(255, 255, 255);
-    l.Alternate_Back_Color = qRgb(243, 243, 243);
-    l.Header_Back_Color = qRgb(207, 219, 233);
-    l.Header_Fore_Color = qRgb(0, 0, 0);
-    l.Grid_Line_Color = qRgb(192, 192, 192);
-    l.Filter_Back_Color = qRgb(255, 255, 255);
-    l.Footer_Back_Color = qRgb(253, 250, 230);
+    l.Selection_Border_Color = Farbe::RGB(127, 157, 185);
+    l.Marked_Back_Color = Farbe::RGB(192, 192, 255);
+    l.Marked_Border_Color = Farbe::RGB(128, 128, 255);
+    l.Hit_Color = Farbe::RGB(255, 255, 0);
+    l.Back_Color = Farbe::RGB(255, 255, 255);
+    l.Empty_Back_Color = Farbe::RGB(255, 255, 255);
+    l.Alternate_Back_Color = Farbe::RGB(243, 243, 243);
+    l.Header_Back_Color = Farbe::RGB(207, 219, 233);
+    l.Header_Fore_Color = Farbe::RGB(0, 0, 0);
+    l.Grid_Line_Color = Farbe::RGB(192, 192, 192);
+    l.Filter_Back_Color = Farbe::RGB(255, 255, 255);
+    l.Footer_Back_Color = Farbe::RGB(253, 250, 230);
     l.Edit_Back_Color = Edit_Back_Color;
     l.Show_Grid_Lines = true;
     l.Row_Marker = true;
@@ -323,8 +323,7 @@ void Grid_Registry::Column_Steps(Grid_Model& grid, Grid_Settings& s)
         grid.Set_Column_Visible(i, r.Visible);
         c.Caption = caption_of(i);
         c.Locked = r.Locked;
-        c.Back_Color = (s.Edit_Mode == 1 || s.Edit_Mode == 2) && !r.Locked ? QColor(Edit_Back_Color)
-                                                                           : QColor(grid.Look.Locked_Back_Color);
+        c.Back_Color = (s.Edit_Mode == 1 || s.Edit_Mode == 2) && !r.Locked ? Edit_Back_Color : grid.Look.Locked_Back_Color;
         c.Max_Length = r.Max_Length;
         if (!r.Keyword_1.isEmpty()) c.Alignment = Parse_Column_Keyword(r.Keyword_1);
         if (!r.Keyword_2.isEmpty()) c.Vertical_Text = Parse_Column_Keyword(r.Keyword_2);
@@ -661,7 +660,7 @@ bool Grid_Registry::Grid_Select_Columns(Grid_Model& grid)
         list.Mode = 1;
         list.Add_Column(QStringLiteral("List"), QStringLiteral("List"), Round_Even(1000 * Scale_X));
         list.Look.Column_Headers_Visible = false;
-        list.Look.Border_Color = qRgb(106, 140, 203);
+        list.Look.Border_Color = Farbe::RGB(106, 140, 203);
         Grid_Record_Columns(list);
     }
     list.Suspend_Drawing(false);

@@ -5,9 +5,9 @@
 // row, column records, views, column dialog, filter, footer, freeze and fit.
 // The main window owns one; every window that shows a grid is handed it.
 // An unregistered grid makes every operation return at once.
+#include "common/Farbe.h"
 #include "grid/Grid_Settings.h"
 
-#include <QColor>
 #include <QDateTime>
 #include <QImage>
 #include <QString>
@@ -70,9 +70,9 @@ public:
     int32_t Grid_Sort_Column(Grid_Model& grid);
     int32_t Grid_Image_Index(Grid_Model& grid, const QString& key);
     // The input colour of editable columns; Grid_Init sets it anew.
-    QRgb Edit_Back_Color = qRgb(255, 255, 170);
-    QRgb Border_Color = 0;
-    QRgb Sum_Row_Color = 0;
+    Farbe Edit_Back_Color = Farbe::RGB(255, 255, 170);
+    Farbe Border_Color;
+    Farbe Sum_Row_Color;
     static const QString Goto_Help;
 
     // ---- filter

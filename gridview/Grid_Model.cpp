@@ -321,21 +321,17 @@ void Grid_Model::Set_Cell_Checked(int32_t r, int32_t c, bool checked)
     Cell_Changed(r, c);
 }
 
-void Grid_Model::Set_Cell_Back_Color(int32_t r, int32_t c, QRgb color)
+void Grid_Model::Set_Cell_Back_Color(int32_t r, int32_t c, Farbe color)
 {
     if (r < 1 || r > Row_Count() || c < 1 || c > Column_Count()) return;
-    Grid_Cell& cell = Cell_Mutable(r, c);
-    cell.Back = color;
-    cell.Flags |= Grid_Cell::Has_Back;
+    Cell_Mutable(r, c).Back = color;
     Cell_Changed(r, c);
 }
 
-void Grid_Model::Set_Cell_Fore_Color(int32_t r, int32_t c, QRgb color)
+void Grid_Model::Set_Cell_Fore_Color(int32_t r, int32_t c, Farbe color)
 {
     if (r < 1 || r > Row_Count() || c < 1 || c > Column_Count()) return;
-    Grid_Cell& cell = Cell_Mutable(r, c);
-    cell.Fore = color;
-    cell.Flags |= Grid_Cell::Has_Fore;
+    Cell_Mutable(r, c).Fore = color;
     Cell_Changed(r, c);
 }
 
@@ -469,11 +465,10 @@ QVariant Grid_Model::data(const QModelIndex& index, int role) const
         if (col.Type == Grid_Type::Checkbox) return (cell.Flags & Grid_Cell::Checked) ? Qt::Checked : Qt::Unchecked;
         return {};
     case Qt::BackgroundRole:
-        if (cell.Flags & Grid_Cell::Has_Back) return QColor(cell.Back);
-        if (col.Back_Color.isValid()) return col.Back_Color;
+        if (const Farbe f = cell.Back.Oder(col.Back_Color); f.Gesetzt()) return Qt_Farbe(f);
         return {};
     case Qt::ForegroundRole:
-        if (cell.Flags & Grid_Cell::Has_Fore) return QColor(cell.Fore);
+        if (cell.Fore.Gesetzt()) return Qt_Farbe(cell.Fore);
         return {};
     case Qt::TextAlignmentRole: {
         const Qt::Alignment h =
@@ -527,7 +522,7 @@ QVariant Grid_Model::headerData(int section, Qt::Orientation orientation, int ro
         if (Look.Header_Bold) f.setBold(true);
         return f;
     }
-    case Qt::BackgroundRole: return QColor(Look.Header_Back_Color);
+    case Qt::BackgroundRole: return Qt_Farbe(Look.Header_Back_Color);
     case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignCenter);
     default: return {};
     }

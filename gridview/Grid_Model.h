@@ -8,6 +8,8 @@
 // Where a property stands for a member of the grid control that the suite was
 // written against, its dispatch number is given in a comment so a reader can
 // find the step that sets it.
+#include "common/Farbe.h"
+
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QFont>
@@ -28,11 +30,11 @@ constexpr int32_t Text = 0, Numeric = 1, Boolean = 2, Date = 3, Memo = 4, Hyperl
 }
 
 struct Grid_Cell {
-    enum : uint8_t { Has_Value = 1, Checked = 2, Locked = 4, Has_Back = 8, Has_Fore = 16, Has_Text = 32 };
+    enum : uint8_t { Has_Value = 1, Checked = 2, Locked = 4, Has_Text = 32 };
     QString Text;  // empty for a number cell: its text is formatted when shown
     double Value = 0;
-    QRgb Back = 0;
-    QRgb Fore = 0;
+    Farbe Back;  // none: the column's or the grid's
+    Farbe Fore;  // none: the grid's text colour
     int16_t Picture = 0;  // 1-based index into the picture collection, 0 none
     uint8_t Flags = 0;
 };
@@ -53,7 +55,7 @@ struct Grid_Model_Column {
     int32_t Type = Grid_Type::Text;
     int32_t Data_Type = Grid_Data_Type::Text;
     bool Locked = false;
-    QColor Back_Color;  // invalid: the grid's back colour
+    Farbe Back_Color;  // none: the grid's back colour
     int32_t Max_Length = 0;
     int32_t Decimals = 0;
     QString Format;
@@ -85,23 +87,23 @@ struct Grid_Header_Group {
 // The display switches and colours the framework gives every grid. Their
 // meaning in this component is noted beside each.
 struct Grid_Look {
-    QRgb Locked_Back_Color = qRgb(255, 255, 255);        // &H68030088: back colour of locked cells and the grid
-    QRgb Selection_Back_Color = qRgb(216, 228, 248);     // &H6803003D
-    QRgb Selection_Back_Inactive = qRgb(216, 228, 248);  // &H6803003F
-    QRgb Selection_Border_Color = qRgb(127, 157, 185);   // &H6803003E
-    QRgb Marked_Back_Color = qRgb(192, 192, 255);        // &H6803002D
-    QRgb Marked_Border_Color = qRgb(128, 128, 255);      // &H6803002C
-    QRgb Hit_Color = qRgb(255, 255, 0);                  // &H6803002B
-    QRgb Back_Color = qRgb(255, 255, 255);               // &H6803006D
-    QRgb Empty_Back_Color = qRgb(255, 255, 255);         // &H6803006C
-    QRgb Alternate_Back_Color = qRgb(243, 243, 243);     // &H6803006B
-    QRgb Header_Back_Color = qRgb(207, 219, 233);        // &H68030096
-    QRgb Header_Fore_Color = qRgb(0, 0, 0);              // &H68030095
-    QRgb Grid_Line_Color = qRgb(192, 192, 192);          // &H68030059
-    QRgb Filter_Back_Color = qRgb(255, 255, 255);        // &H68030011
-    QRgb Footer_Back_Color = qRgb(253, 250, 230);        // &H68030017
-    QRgb Edit_Back_Color = qRgb(255, 255, 170);          // &H68030005
-    QRgb Border_Color = qRgb(106, 140, 203);             // &H680306DA
+    Farbe Locked_Back_Color = Farbe::RGB(255, 255, 255);        // &H68030088: back colour of locked cells and the grid
+    Farbe Selection_Back_Color = Farbe::RGB(216, 228, 248);     // &H6803003D
+    Farbe Selection_Back_Inactive = Farbe::RGB(216, 228, 248);  // &H6803003F
+    Farbe Selection_Border_Color = Farbe::RGB(127, 157, 185);   // &H6803003E
+    Farbe Marked_Back_Color = Farbe::RGB(192, 192, 255);        // &H6803002D
+    Farbe Marked_Border_Color = Farbe::RGB(128, 128, 255);      // &H6803002C
+    Farbe Hit_Color = Farbe::RGB(255, 255, 0);                  // &H6803002B
+    Farbe Back_Color = Farbe::RGB(255, 255, 255);               // &H6803006D
+    Farbe Empty_Back_Color = Farbe::RGB(255, 255, 255);         // &H6803006C
+    Farbe Alternate_Back_Color = Farbe::RGB(243, 243, 243);     // &H6803006B
+    Farbe Header_Back_Color = Farbe::RGB(207, 219, 233);        // &H68030096
+    Farbe Header_Fore_Color = Farbe::RGB(0, 0, 0);              // &H68030095
+    Farbe Grid_Line_Color = Farbe::RGB(192, 192, 192);          // &H68030059
+    Farbe Filter_Back_Color = Farbe::RGB(255, 255, 255);        // &H68030011
+    Farbe Footer_Back_Color = Farbe::RGB(253, 250, 230);        // &H68030017
+    Farbe Edit_Back_Color = Farbe::RGB(255, 255, 170);          // &H68030005
+    Farbe Border_Color = Farbe::RGB(106, 140, 203);             // &H680306DA
     bool Show_Grid_Lines = true;                         // &H6803000A
     bool Row_Marker = true;                              // &H68030036
     bool Multi_Select = false;                           // &H68030030
@@ -139,6 +141,9 @@ struct Grid_Look {
     bool Option_35 = false;                              // &H68030035
     bool Frozen_Set = false;                             // &H6803009B
 };
+
+// A colour as Qt paints it; an invalid QColor for none.
+inline QColor Qt_Farbe(Farbe f) { return f.Gesetzt() ? QColor::fromRgb(f.ARGB()) : QColor(); }
 
 class Grid_Model : public QAbstractTableModel {
     Q_OBJECT
@@ -217,8 +222,8 @@ public:
     double Cell_Value(int32_t r, int32_t c) const;
     bool Cell_Checked(int32_t r, int32_t c) const;
     void Set_Cell_Checked(int32_t r, int32_t c, bool checked);
-    void Set_Cell_Back_Color(int32_t r, int32_t c, QRgb color);
-    void Set_Cell_Fore_Color(int32_t r, int32_t c, QRgb color);
+    void Set_Cell_Back_Color(int32_t r, int32_t c, Farbe color);
+    void Set_Cell_Fore_Color(int32_t r, int32_t c, Farbe color);
     void Set_Cell_Locked(int32_t r, int32_t c, bool locked);
     bool Cell_Locked(int32_t r, int32_t c) const;
     void Set_Cell_Picture(int32_t r, int32_t c, int16_t picture);

@@ -38,19 +38,17 @@ Druck_Spalte Mengen_Druck_Liste::Spalte(int32_t spalte) const
 
 QString Mengen_Druck_Liste::Zelle(int32_t zeile, int32_t spalte) const { return Z(zeile).Zelle(spalte); }
 
-int64_t Mengen_Druck_Liste::Zellen_Hintergrund(int32_t zeile, int32_t spalte) const
+Farbe Mengen_Druck_Liste::Zellen_Hintergrund(int32_t zeile, int32_t spalte) const
 {
     const Mengen_Zeile& z = Z(zeile);
-    if (z.Hintergrund != Farbe_Normal) return z.Hintergrund;
-    if (spalte == ::Spalte::Blattnummer && z.Blatt_Hintergrund != Farbe_Normal) return z.Blatt_Hintergrund;
-    return -1;
+    if (spalte == ::Spalte::Blattnummer) return z.Hintergrund.Oder(z.Blatt_Hintergrund);
+    return z.Hintergrund;
 }
 
-int64_t Mengen_Druck_Liste::Zellen_Textfarbe(int32_t zeile, int32_t spalte) const
+Farbe Mengen_Druck_Liste::Zellen_Textfarbe(int32_t zeile, int32_t spalte) const
 {
     const Mengen_Zeile& z = Z(zeile);
-    const uint32_t farbe = spalte >= ::Spalte::Erster_OZ ? z.OZ_Textfarbe : z.Textfarbe;
-    return farbe == Farbe_Normal ? -1 : int64_t(farbe);
+    return spalte >= ::Spalte::Erster_OZ ? z.OZ_Textfarbe : z.Textfarbe;
 }
 
 bool Mengen_Druck_Liste::Zelle_Fett(int32_t zeile, int32_t) const { return Z(zeile).Fett; }

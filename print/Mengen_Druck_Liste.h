@@ -27,12 +27,12 @@ public:
     int32_t Spalten() const override;
     Druck_Spalte Spalte(int32_t spalte) const override;
     QString Zelle(int32_t zeile, int32_t spalte) const override;
-    int64_t Zellen_Hintergrund(int32_t zeile, int32_t spalte) const override;
-    int64_t Zellen_Textfarbe(int32_t zeile, int32_t spalte) const override;
+    Farbe Zellen_Hintergrund(int32_t zeile, int32_t spalte) const override;
+    Farbe Zellen_Textfarbe(int32_t zeile, int32_t spalte) const override;
     bool Zelle_Fett(int32_t zeile, int32_t spalte) const override;
     bool Kopf_Fett() const override { return kopf_fett; }
-    uint32_t Kopf_Hintergrund() const override { return kopf_hintergrund; }
-    uint32_t Textfarbe() const override { return 0; }
+    Farbe Kopf_Hintergrund() const override { return kopf_hintergrund; }
+    Farbe Textfarbe() const override { return Farbe::RGB(0, 0, 0); }
     int32_t Gruppierung_Index() const override { return gruppierung_; }
     QString Gruppierung_Text() const override;
     QString Zahl_Formatieren(double wert, const QString& format) const override;
@@ -43,7 +43,7 @@ public:
     // The heading as the list shows it on screen: plain captions on the
     // colour of the grid's column headers.
     bool kopf_fett = false;
-    uint32_t kopf_hintergrund = Farbe_RGB(207, 219, 233);
+    Farbe kopf_hintergrund = Farbe::RGB(207, 219, 233);
 
 private:
     const Mengen_Zeile& Z(int32_t zeile) const { return liste_.Zeilen[static_cast<std::size_t>(zeile - 1)]; }

@@ -1,5 +1,7 @@
 #include "print/Seiten_Datei.h"
 
+#include "common/Farbe.h"
+
 #include <QColor>
 #include <QFile>
 #include <QFontMetricsF>
@@ -16,7 +18,8 @@ constexpr quint16 Version = 1;
 
 enum Befehl : quint8 { B_Linie = 1, B_Umriss, B_Fläche, B_Schrift, B_Text, B_Clip, B_Clip_Aus, B_Bild };
 
-QColor Farbe(uint32_t c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+// Page files hold colours as 0x00BBGGRR.
+QColor Qt_Farbe(uint32_t bgr) { return QColor::fromRgb(Farbe::Aus_BGR(bgr).ARGB()); }
 
 Qt::PenStyle Stift(int32_t stil)
 {
@@ -73,12 +76,12 @@ public:
 
     void Linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t breite, uint32_t farbe, int32_t stil) override
     {
-        p_.setPen(QPen(Farbe(farbe), breite, Stift(stil), Qt::FlatCap));
+        p_.setPen(QPen(Qt_Farbe(farbe), breite, Stift(stil), Qt::FlatCap));
         p_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
     }
     void Umriss(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t breite, uint32_t farbe, int32_t stil) override
     {
-        p_.setPen(QPen(Farbe(farbe), breite, Stift(stil), Qt::SquareCap, Qt::MiterJoin));
+        p_.setPen(QPen(Qt_Farbe(farbe), breite, Stift(stil), Qt::SquareCap, Qt::MiterJoin));
         p_.setBrush(Qt::NoBrush);
         const QPointF punkte[] = {
             {double(x1), double(y1)}, {double(x2), double(y1)}, {double(x2), double(y2)}, {double(x1), double(y2)}};
@@ -86,7 +89,7 @@ public:
     }
     void Fläche(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t farbe) override
     {
-        p_.fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), Farbe(farbe));
+        p_.fillRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized(), Qt_Farbe(farbe));
     }
     void Schrift(const Schrift_Wahl& s) override
     {
@@ -101,7 +104,7 @@ public:
             const QFontMetricsF fm(font_);
             p_.fillRect(QRectF(x, y, fm.horizontalAdvance(text), fm.height()), Qt::white);
         }
-        p_.setPen(Farbe(schrift_.farbe));
+        p_.setPen(Qt_Farbe(schrift_.farbe));
         p_.drawText(QPointF(x, y + aufstieg_), text);
     }
     QSize Text_Größe(const QString& text) override

@@ -4,6 +4,7 @@
 // left of the page rectangle into one page file per page (print/Seiten_Datei.h)
 // in the temporary folder, named "<process id>_Seite<n>.KSEITE". One page is
 // open at a time; opening the next closes and writes the previous one.
+#include "common/Farbe.h"
 #include "print/IEMF.h"
 #include "print/Protokoll_RTF.h"
 #include "print/Seiten_Datei.h"
@@ -63,13 +64,13 @@ public:
     virtual int32_t Spalten() const { return 0; }
     virtual Druck_Spalte Spalte(int32_t) const { return {}; }
     virtual QString Zelle(int32_t, int32_t) const { return {}; }
-    // -1 when the cell has no colour of its own.
-    virtual int64_t Zellen_Hintergrund(int32_t, int32_t) const { return -1; }
-    virtual int64_t Zellen_Textfarbe(int32_t, int32_t) const { return -1; }
+    // None when the cell has no colour of its own.
+    virtual Farbe Zellen_Hintergrund(int32_t, int32_t) const { return {}; }
+    virtual Farbe Zellen_Textfarbe(int32_t, int32_t) const { return {}; }
     virtual bool Zelle_Fett(int32_t, int32_t) const { return false; }
     virtual bool Kopf_Fett() const { return false; }
-    virtual uint32_t Kopf_Hintergrund() const { return 0xE4E4E4; }
-    virtual uint32_t Textfarbe() const { return 0; }
+    virtual Farbe Kopf_Hintergrund() const { return Farbe::RGB(0xE4, 0xE4, 0xE4); }
+    virtual Farbe Textfarbe() const { return Farbe::RGB(0, 0, 0); }
     // The grouping's index and text.
     virtual int32_t Gruppierung_Index() const { return 0; }
     virtual QString Gruppierung_Text() const { return {}; }

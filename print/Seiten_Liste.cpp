@@ -149,7 +149,8 @@ void Ergebnisliste(Seiten_Komponist& k)
                 // Heading cell.
                 k.Y = T;
                 k.Select_Print_Font(a.Printer_Font, 0.9f * l.Höhe_L_Header_Text, 0, liste.Kopf_Fett() ? -1 : 0);
-                k.Linie_MM(k.X, T, k.X + w, T + HH, 0, liste.Kopf_Hintergrund(), u"F", liste.Kopf_Hintergrund());
+                k.Linie_MM(k.X, T, k.X + w, T + HH, 0, liste.Kopf_Hintergrund().BGR(), u"F",
+                           liste.Kopf_Hintergrund().BGR());
                 for (int16_t f = 1; f <= 4; ++f) {
                     QString zeile = Str_Field(g.spalte.titel, f, QStringLiteral("\r\n"));
                     zeile.remove(u'\n');
@@ -184,12 +185,10 @@ void Ergebnisliste(Seiten_Komponist& k)
                             text = liste.Zahl_Formatieren(Str_Val(z), g.spalte.zahlenformat);
                         }
                     }
-                    const int64_t hinten = liste.Zellen_Hintergrund(r, g.index);
-                    if (hinten != -1)
-                        k.Linie_MM(k.X, k.Y, k.X + w, k.Y + H, 0.12f, 0, u"BF", static_cast<uint32_t>(hinten));
-                    const int64_t farbe = liste.Zellen_Textfarbe(r, g.index);
+                    const Farbe hinten = liste.Zellen_Hintergrund(r, g.index);
+                    if (hinten.Gesetzt()) k.Linie_MM(k.X, k.Y, k.X + w, k.Y + H, 0.12f, 0, u"BF", hinten.BGR());
                     k.Select_Print_Font(a.Printer_Font, l.Höhe_L_Text,
-                                        farbe != -1 ? static_cast<uint32_t>(farbe) : liste.Textfarbe(),
+                                        liste.Zellen_Textfarbe(r, g.index).Oder(liste.Textfarbe()).BGR(),
                                         liste.Zelle_Fett(r, g.index) ? -1 : 0);
                     const int16_t ausrichtung = g.spalte.ausrichtung == 0   ? 1
                                                 : g.spalte.ausrichtung == 1 ? 2

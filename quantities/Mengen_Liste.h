@@ -7,6 +7,8 @@
 // Cells hold texts as the grid shows them (quantities with a decimal comma);
 // sums are taken from these texts, so every subtotal is exactly the sum of
 // what the rows above it show.
+#include "common/Farbe.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -34,14 +36,13 @@ bool Spalte_Numerisch(int spalte);
 // Columns the subtotals add up: the 26 quantities.
 bool Spalte_Summierbar(int spalte);
 
-// Colours as 0x00BBGGRR; Farbe_Normal: the grid's normal text colour or no
-// back colour of its own.
-inline constexpr uint32_t Farbe_Normal = 0xFFFFFFFFu;
-constexpr uint32_t Farbe_RGB(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); }
-inline constexpr uint32_t Farbe_Inaktiv = Farbe_RGB(127, 127, 127);
-inline constexpr uint32_t Farbe_Summe = Farbe_RGB(255, 253, 201);
-inline constexpr uint32_t Farbe_Blatt_Fehler = Farbe_RGB(255, 216, 216);
-inline constexpr uint32_t Farbe_OZ = Farbe_RGB(106, 140, 203);
+// The list's colours; Farbe_Normal (none): the grid's normal text colour or
+// no back colour of its own.
+inline constexpr Farbe Farbe_Normal{};
+inline constexpr Farbe Farbe_Inaktiv = Farbe::RGB(127, 127, 127);
+inline constexpr Farbe Farbe_Summe = Farbe::RGB(255, 253, 201);
+inline constexpr Farbe Farbe_Blatt_Fehler = Farbe::RGB(255, 216, 216);
+inline constexpr Farbe Farbe_OZ = Farbe::RGB(106, 140, 203);
 
 enum class Zeilen_Art : uint8_t { Haltung, Zwischensumme, Gesamtsumme };
 
@@ -51,10 +52,10 @@ struct Mengen_Zeile {
     int32_t Strang = 0;  // section rows: line and section number
     int32_t Haltung = 0;
     std::array<QString, Spalte::Anzahl> Zellen;
-    uint32_t Textfarbe = Farbe_Normal;          // every cell but the OZ cells
-    uint32_t OZ_Textfarbe = Farbe_Normal;       // the 26 OZ cells
-    uint32_t Hintergrund = Farbe_Normal;        // every cell (summary rows)
-    uint32_t Blatt_Hintergrund = Farbe_Normal;  // the Blattnummer cell of a section row
+    Farbe Textfarbe;          // every cell but the OZ cells
+    Farbe OZ_Textfarbe;       // the 26 OZ cells
+    Farbe Hintergrund;        // every cell (summary rows)
+    Farbe Blatt_Hintergrund;  // the Blattnummer cell of a section row
     bool Fett = false;                          // summary rows
     bool aktiv_Gesperrt = false;                // the aktiv cell cannot be edited
 

@@ -95,7 +95,7 @@ void Fill_Demo(Grid_Registry& registry, Grid_Model& grid, Grid_Deckel* cover)
         grid.Set_Cell_Value(r, 9, laenge * (1.2 + dn / 1000.0) * 1.6);
         grid.Set_Cell_Value(r, 10, laenge * (1.2 + dn / 1000.0) * 0.5);
         if (haltung == 100) {
-            for (int c = 1; c <= grid.Column_Count(); ++c) grid.Set_Cell_Back_Color(r, c, qRgb(255, 253, 201));
+            for (int c = 1; c <= grid.Column_Count(); ++c) grid.Set_Cell_Back_Color(r, c, Farbe::RGB(255, 253, 201));
         }
     }
     s.CurrentRow_Key = QStringLiteral("Strang 1");
@@ -167,7 +167,7 @@ int Render_Grid_Pages(Gallery& g)
         for (const auto& z : auswahl.Zeilen) list.Set_Cell_Text(list.Add_Row(z.Text), 1, z.Text);
         list.Look.Column_Headers_Visible = false;
         list.Look.Row_Height = 23;
-        list.Look.Border_Color = qRgb(106, 140, 203);
+        list.Look.Border_Color = Farbe::RGB(106, 140, 203);
         list.Set_Current_Row(2);
         Spalten_Dialog dialog(auswahl, list, nullptr);
         dialog.show();

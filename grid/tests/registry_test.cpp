@@ -43,11 +43,11 @@ TEST_F(Registry, UnregisteredGridsAreLeftAlone)
     g.Add_Column(QStringLiteral("A"), QStringLiteral("A"), 1000);
     Fill(g, {"x", "y"});
     g.Set_Current_Row(2);
-    g.Look.Back_Color = qRgb(1, 2, 3);
+    g.Look.Back_Color = Farbe::RGB(1, 2, 3);
     registry.Grid_Init(g, QString(), QString(), nullptr);
     EXPECT_EQ(g.Row_Count(), 2);
-    EXPECT_EQ(g.Look.Back_Color, qRgb(1, 2, 3));
-    EXPECT_EQ(registry.Border_Color, qRgb(0x6A, 0x8C, 0xCB));  // the shared colours are set all the same
+    EXPECT_EQ(g.Look.Back_Color, Farbe::RGB(1, 2, 3));
+    EXPECT_EQ(registry.Border_Color, Farbe::RGB(0x6A, 0x8C, 0xCB));  // the shared colours are set all the same
     EXPECT_FALSE(registry.Grid_Restore_Row(g));
     EXPECT_FALSE(registry.Grid_Seek_Row(g));
     EXPECT_FALSE(registry.Grid_Hide_Column(g, 1));
@@ -261,8 +261,8 @@ TEST_F(Registry, InitSetsUpExistingColumnsFromTheirRecords)
     registry.Grid_Init(g, QString(), QString(), nullptr);
     EXPECT_EQ(g.Column(1).Caption, QStringLiteral("A"));
     EXPECT_EQ(g.Column(1).Width, 900);
-    EXPECT_EQ(g.Column(1).Back_Color, QColor(255, 255, 170));
-    EXPECT_EQ(g.Column(5).Back_Color, QColor(241, 238, 222));
+    EXPECT_EQ(g.Column(1).Back_Color, Farbe::RGB(255, 255, 170));
+    EXPECT_EQ(g.Column(5).Back_Color, Farbe::RGB(241, 238, 222));
     EXPECT_FALSE(g.Column(3).Visible);  // not available: hidden for good
     EXPECT_EQ(g.Column(3).Type, Grid_Type::Text);
     EXPECT_EQ(g.Column(4).Type, 0);  // a keyword in small letters gives 0

@@ -52,9 +52,9 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        const QRgb back = kind_ == Filter ? model_.Look.Filter_Back_Color : model_.Look.Footer_Back_Color;
-        p.fillRect(rect(), QColor(back));
-        p.setPen(QColor(model_.Look.Grid_Line_Color));
+        const Farbe back = kind_ == Filter ? model_.Look.Filter_Back_Color : model_.Look.Footer_Back_Color;
+        p.fillRect(rect(), Qt_Farbe(back));
+        p.setPen(Qt_Farbe(model_.Look.Grid_Line_Color));
         p.setFont(model_.Cell_Font);
         const QHeaderView* h = table_.horizontalHeader();
         const int x0 = table_.viewport()->x() + table_.x() - x();
@@ -66,13 +66,13 @@ protected:
             const Grid_Model_Column& col = model_.Column(logical + 1);
             QString text = kind_ == Filter ? col.Filter_Text : col.Footer_Text;
             text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            p.setPen(QColor(model_.Look.Grid_Line_Color));
+            p.setPen(Qt_Farbe(model_.Look.Grid_Line_Color));
             p.drawLine(r.topRight(), r.bottomRight());
             p.setPen(Qt::black);
             const Qt::Alignment a = col.Alignment == 1 ? Qt::AlignRight : Qt::AlignLeft;
             p.drawText(r.adjusted(4, 0, -4, 0), int(a | Qt::AlignVCenter), text);
         }
-        p.setPen(QColor(model_.Look.Grid_Line_Color));
+        p.setPen(Qt_Farbe(model_.Look.Grid_Line_Color));
         p.drawLine(0, height() - 1, width(), height() - 1);
     }
     void mousePressEvent(QMouseEvent* e) override
@@ -396,7 +396,7 @@ void Grid_Control::Sync_Look()
     filter_->setFixedHeight(l.Filter_Height);
     footer_->setVisible(model_.Footer_Visible);
     footer_->setFixedHeight(l.Footer_Height);
-    const auto rgb = [](QRgb c) { return QColor(c).name(); };
+    const auto rgb = [](Farbe c) { return Qt_Farbe(c).name(); };
     const QString sheet = QStringLiteral(
                               "QTableView { background: %1; alternate-background-color: %2; gridline-color: %3;"
                               " selection-background-color: %4; selection-color: black; border: none; }"
@@ -418,7 +418,7 @@ void Grid_Control::Sync_Look()
     setStyleSheet(QStringLiteral("Grid_Control { background: %1; }").arg(rgb(l.Border_Color)));
     setAutoFillBackground(true);
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(l.Border_Color));
+    pal.setColor(QPalette::Window, Qt_Farbe(l.Border_Color));
     setPalette(pal);
     const bool editing = model_.Edit_Allowed || model_.Edit_On_Key;
     table_->setEditTriggers(

@@ -71,14 +71,14 @@ TEST_F(Mengen_Seiten, ZeilenSchlüsselUndFarben)
     EXPECT_EQ(l.Protokoll_Zeilen().size(), std::size_t(5));
     // Summary rows: bold on RGB(255, 253, 201) in every cell; section rows
     // have no colours of their own.
-    EXPECT_EQ(l.Zellen_Hintergrund(4, Spalte::Strang), int64_t(0xC9FDFF));
-    EXPECT_EQ(l.Zellen_Hintergrund(5, Spalte::aktiv), int64_t(0xC9FDFF));
+    EXPECT_EQ(l.Zellen_Hintergrund(4, Spalte::Strang), Farbe::RGB(255, 253, 201));
+    EXPECT_EQ(l.Zellen_Hintergrund(5, Spalte::aktiv), Farbe::RGB(255, 253, 201));
     EXPECT_TRUE(l.Zelle_Fett(5, Spalte::Erste_Menge));
-    EXPECT_EQ(l.Zellen_Hintergrund(1, Spalte::Strang), -1);
-    EXPECT_EQ(l.Zellen_Textfarbe(1, Spalte::Strang), -1);
+    EXPECT_EQ(l.Zellen_Hintergrund(1, Spalte::Strang), Farbe());
+    EXPECT_EQ(l.Zellen_Textfarbe(1, Spalte::Strang), Farbe());
     EXPECT_FALSE(l.Zelle_Fett(1, Spalte::Strang));
     // The switched-off section is grey.
-    EXPECT_EQ(l.Zellen_Textfarbe(3, Spalte::Strang), int64_t(0x7F7F7F));
+    EXPECT_EQ(l.Zellen_Textfarbe(3, Spalte::Strang), Farbe::RGB(127, 127, 127));
 
     const Druck_Spalte s = l.Spalte(Spalte::Erste_Menge);
     EXPECT_EQ(s.schlüssel, QStringLiteral("HA"));
@@ -94,8 +94,8 @@ TEST_F(Mengen_Seiten, BlattFehlerFärbtNurDieBlattnummer)
 {
     p.h(1, 2).Blattnummer_Fehler = QStringLiteral("doppelt");
     Neu(0);
-    EXPECT_EQ(liste->Zellen_Hintergrund(2, Spalte::Blattnummer), int64_t(0xD8D8FF));
-    EXPECT_EQ(liste->Zellen_Hintergrund(2, Spalte::Bauteil), -1);
+    EXPECT_EQ(liste->Zellen_Hintergrund(2, Spalte::Blattnummer), Farbe::RGB(255, 216, 216));
+    EXPECT_EQ(liste->Zellen_Hintergrund(2, Spalte::Bauteil), Farbe());
 }
 
 // Widths at 96 dpi: twips / 567 x 10 + 1 mm: aktiv 930 -> 17.402, Strang,
