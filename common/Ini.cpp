@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QVarLengthArray>
 #include <QSaveFile>
 #include <QStringView>
@@ -16,7 +17,10 @@
 #include <utility>
 #include <vector>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 namespace {
 
@@ -240,16 +244,58 @@ bool Ini_Text::Set(const QString& section, const QString& key, const QString& va
     return true;
 }
 
-bool Ini_Text::Save(const QString& file) const
+namespace {
+
+QByteArray File_Bytes(const std::vector<QString>& lines)
 {
     QByteArray out;
     qsizetype total = 0;
-    for (const QString& l : Lines) total += l.size() + 2;
+    for (const QString& l : lines) total += l.size() + 2;
     out.reserve(total);
-    for (const QString& l : Lines) {
+    for (const QString& l : lines) {
         out += Ansi_Encode(l);
         out += "\r\n";
     }
+    return out;
+}
+
+}  // namespace
+
+bool Ini_Text::Save_Replacing(const QString& file) const
+{
+    if (file.isEmpty()) return false;
+    const QByteArray out = File_Bytes(Lines);
+    QByteArray temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = QFile::encodeName(file) + ".neu" + QByteArray::number(QRandomGenerator::global()->generate() % 1000000);
+        do {
+            fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0 && errno != EEXIST) return false;
+    }
+    if (fd < 0) return false;
+    const char* p = out.constData();
+    qsizetype rest = out.size();
+    bool ok = true;
+    while (ok && rest > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(rest));
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) {
+            p += n;
+            rest -= n;
+        }
+    }
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temp.constData(), QFile::encodeName(file).constData()) == 0;
+    if (!ok) ::unlink(temp.constData());
+    return ok;
+}
+
+bool Ini_Text::Save(const QString& file) const
+{
+    const QByteArray out = File_Bytes(Lines);
     // Written beside the file and renamed over it: a failure leaves the old file.
     QSaveFile save(file);
     if (!save.open(QIODevice::WriteOnly)) return false;
@@ -264,14 +310,18 @@ bool Ini_Write(const QString& section, const QString& key, const QString& file, 
                Message_Service* messages)
 {
     if (Write_Entry(section, key, file, value)) return true;
-    if (show_message && messages) {
-        Show_Message(*messages, Msg::OK + Msg::Information,
-                     QStringLiteral("Das Abspeichern von '") + value + QStringLiteral("' in die Sektion '") + section +
-                         QStringLiteral("' unter dem Schlüsselwort '") + key + QStringLiteral("' in die Ini-Datei '") +
-                         file + QStringLiteral("' war nicht erfolgreich!"),
-                     QStringLiteral("Ini-Fehler"));
-    }
+    if (show_message && messages) Ini_Write_Failed(section, key, file, value, *messages);
     return false;
+}
+
+void Ini_Write_Failed(const QString& section, const QString& key, const QString& file, const QString& value,
+                      Message_Service& messages)
+{
+    Show_Message(messages, Msg::OK + Msg::Information,
+                 QStringLiteral("Das Abspeichern von '") + value + QStringLiteral("' in die Sektion '") + section +
+                     QStringLiteral("' unter dem Schlüsselwort '") + key + QStringLiteral("' in die Ini-Datei '") +
+                     file + QStringLiteral("' war nicht erfolgreich!"),
+                 QStringLiteral("Ini-Fehler"));
 }
 
 // ---------------------------------------------------------------- cache

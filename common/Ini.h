@@ -29,6 +29,9 @@ QString Ini_Read(const QString& section, const QString& key, const QString& file
 // be read completely is left alone. Line breaks in the value become blanks.
 bool Ini_Write(const QString& section, const QString& key, const QString& file, const QString& value,
                bool show_message = true, Message_Service* messages = nullptr);
+// The message Ini_Write shows when an entry could not be written.
+void Ini_Write_Failed(const QString& section, const QString& key, const QString& file, const QString& value,
+                      Message_Service& messages);
 
 // An INI file's lines, changed entry by entry in memory (with the rules of
 // Ini_Write) and written once, beside the file and renamed over it.
@@ -39,6 +42,10 @@ public:
     bool Load(const QString& file);
     bool Set(const QString& section, const QString& key, const QString& value);
     bool Save(const QString& file) const;
+    // Writes the lines to a new file beside file (created exclusively, never
+    // a file or link already there) and renames it over file: a link at file
+    // is replaced, never followed. Nothing is read from file.
+    bool Save_Replacing(const QString& file) const;
     std::vector<QString> Lines;
 };
 

@@ -57,6 +57,19 @@ void Tell_Locked(const QString& file, bool held_by_instance, Message_Service& me
     Show_Message(messages, Msg::OK + Msg::Kritisch, prompt, QStringLiteral("Datei gesperrt"));
 }
 
+// The side file is written beside and renamed over its name in one step:
+// a leftover or a link planted under the name is replaced, never followed,
+// and a reader sees the old file or the whole new one.
+void Write_Side_File(const QString& side, const QString& user, const QString& computer, Message_Service* messages)
+{
+    Ini_Text text;
+    text.Set(Zugriff, QStringLiteral("User"), user);
+    text.Set(Zugriff, QStringLiteral("Computername"), computer);
+    if (text.Save_Replacing(side) || !messages) return;
+    Ini_Write_Failed(Zugriff, QStringLiteral("User"), side, user, *messages);
+    Ini_Write_Failed(Zugriff, QStringLiteral("Computername"), side, computer, *messages);
+}
+
 }  // namespace
 
 Projekt_Sperre::Projekt_Sperre(QString user_name, QString computer_name)
@@ -96,11 +109,9 @@ bool Lock_File(Projekt_Sperre& lock, const QString& file, Message_Service& messa
     }
     lock.locked_file_ = path;
     lock.side_file_ = Side_File_Of(path);
-    Delete_File(lock.side_file_);
     // A side file that cannot be written leaves the lock in force; only the
     // message of a second instance is the poorer for it.
-    Ini_Write(Zugriff, QStringLiteral("User"), lock.side_file_, lock.user_name_, true, &messages);
-    Ini_Write(Zugriff, QStringLiteral("Computername"), lock.side_file_, lock.computer_name_, true, &messages);
+    Write_Side_File(lock.side_file_, lock.user_name_, lock.computer_name_, &messages);
     return true;
 }
 
@@ -115,9 +126,7 @@ void Lock_Moved_To(Projekt_Sperre& lock, const QString& file, int fd)
     lock.locked_file_ = path;
     lock.side_file_ = Side_File_Of(path);
     if (side_file_there) return;
-    Delete_File(lock.side_file_);
-    Ini_Write(Zugriff, QStringLiteral("User"), lock.side_file_, lock.user_name_, true, nullptr);
-    Ini_Write(Zugriff, QStringLiteral("Computername"), lock.side_file_, lock.computer_name_, true, nullptr);
+    Write_Side_File(lock.side_file_, lock.user_name_, lock.computer_name_, nullptr);
 }
 
 bool Unlock_File(Projekt_Sperre& lock)

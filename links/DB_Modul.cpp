@@ -110,6 +110,12 @@ struct DB_Abfrage::Handles {
                 break;
             }
             case Spalte::Text: {
+                // A driver may convert the whole field again at every call
+                // for a piece of it, so a long text is not read in pieces of
+                // one size: once the first piece shows that more follows,
+                // the buffer grows to hold all the rest the driver names (or
+                // to twice its size when it names no length), and the text
+                // takes a few calls whatever its length.
                 QString text;
                 for (;;) {
                     const SQLLEN bytes = SQLLEN(buffer.size() * sizeof(SQLWCHAR));
@@ -118,10 +124,13 @@ struct DB_Abfrage::Handles {
                     if (!SQL_SUCCEEDED(rc)) return Failed();
                     if (ind == SQL_NULL_DATA) break;
                     const qsizetype room = qsizetype(buffer.size()) - 1;
-                    const qsizetype got =
-                        ind == SQL_NO_TOTAL || ind / qsizetype(sizeof(SQLWCHAR)) > room ? room : ind / 2;
+                    const qsizetype gesamt = ind / qsizetype(sizeof(SQLWCHAR));
+                    const qsizetype got = ind == SQL_NO_TOTAL || gesamt > room ? room : gesamt;
                     text.append(QStringView(reinterpret_cast<const char16_t*>(buffer.data()), got));
                     if (rc == SQL_SUCCESS) break;
+                    const qsizetype rest = ind == SQL_NO_TOTAL ? qsizetype(buffer.size()) * 2 : gesamt - got + 1;
+                    if (ind != SQL_NO_TOTAL) text.reserve(text.size() + rest);
+                    if (rest > qsizetype(buffer.size())) buffer.resize(size_t(rest));
                 }
                 if (ind != SQL_NULL_DATA) row[c] = text;
                 break;

@@ -10,6 +10,7 @@
 #include "project/Projekt_Fenster.h"
 #include "project/Felder.h"
 #include "project/Projekt_Speichern.h"
+#include "project/Seitendateien.h"
 #include "project/Projektdatei.h"
 #include "project/Strang.h"
 
@@ -363,6 +364,8 @@ Schritt_Ergebnis Übernehmen(Projekt_Umfeld& u, Öffnen_Stand& st)
         if (!st.eigene) datei.clear();
         return Öffnen_Ergebnis::Gesperrt;
     }
+    // A save of this project whose process ended early left its new file.
+    Neu_Reste_Entfernen(datei);
     Programm_Einstellungen(u, datei);
     Andere_Slots_Leeren(u.cache);
 

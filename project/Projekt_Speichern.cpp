@@ -12,6 +12,7 @@
 #include "project/Projekt.h"
 #include "project/Projekt_Fenster.h"
 #include "project/Projektdatei.h"
+#include "project/Seitendateien.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -38,7 +39,9 @@ Speicher_Eingriff Probe(const Projekt_Umfeld& u, Speicher_Schritt schritt)
 
 // A new file beside pfad under a name of its own, created exclusively: it
 // never opens a file or link that is already there (a file left over from a
-// crash, or one planted). -1 with errno on failure; name gets the path.
+// crash, or one planted). It is locked at once, so that the next open or save
+// can tell a file whose writer has gone from one still being written.
+// -1 with errno on failure; name gets the path.
 int Neue_Datei(const QString& pfad, QString& name)
 {
     for (int versuch = 0; versuch < 100; ++versuch) {
@@ -48,6 +51,7 @@ int Neue_Datei(const QString& pfad, QString& name)
             fd =
                 ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         } while (fd < 0 && errno == EINTR);
+        if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     errno = EEXIST;
@@ -176,6 +180,8 @@ bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
     ansicht.D83_Datei_Text = f.D83_Datei_Text();
 
     const QString ziel = Ziel_Von(datei);
+    // What an earlier save left when its process ended goes first.
+    Neu_Reste_Entfernen(datei);
     QString neu;
     int fd = -1;
     // A failure: the new file goes, the project file and the lock stay.

@@ -6,13 +6,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -186,6 +189,44 @@ TEST_F(Sperre_Test, RelockingTheSameFileLeavesTheSideFileAlone)
         folder + QStringLiteral("/../") + QFileInfo(folder).fileName() + QStringLiteral("/Kanal Müller-Straße.Massen"),
         messages));
     EXPECT_EQ(Side_User(project), QStringLiteral("UNVERAENDERT"));
+    EXPECT_TRUE(messages.Log().empty());
+}
+
+// Someone who may write the project's folder plants a link to a file of
+// theirs under the side file's name, before the lock and again and again
+// while it is taken and released: the side file is written in its place,
+// the file the link names never.
+TEST_F(Sperre_Test, ALinkPlantedUnderTheSideFileIsNeverFollowed)
+{
+    const QString opfer = dir.filePath(QStringLiteral("opfer.txt"));
+    Write(opfer, "fremd");
+    const QString side = project + QStringLiteral("_LOCK");
+    ASSERT_TRUE(QFile::link(opfer, side));
+    Projekt_Sperre mine(QStringLiteral("PLANER1"));
+    ASSERT_TRUE(Lock_File(mine, project, messages));
+    EXPECT_FALSE(QFileInfo(side).isSymLink());
+    EXPECT_EQ(Side_User(project), QStringLiteral("PLANER1"));
+    Unlock_File(mine);
+
+    std::atomic<bool> ende{false};
+    std::thread pflanzer([&] {
+        const QByteArray ziel = QFile::encodeName(opfer);
+        const QByteArray neben = QFile::encodeName(side + QStringLiteral(".pflanze"));
+        const QByteArray name = QFile::encodeName(side);
+        while (!ende.load()) {
+            ::unlink(neben.constData());
+            if (::symlink(ziel.constData(), neben.constData()) == 0) ::rename(neben.constData(), name.constData());
+        }
+    });
+    for (int i = 0; i < 300; ++i) {
+        Lock_File(mine, project, messages);
+        Unlock_File(mine);
+    }
+    ende = true;
+    pflanzer.join();
+    QFile f(opfer);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("fremd"));
     EXPECT_TRUE(messages.Log().empty());
 }
 

@@ -17,6 +17,11 @@
 #include <QUuid>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <dlfcn.h>
+#include <sql.h>
+#include <sqlext.h>
+
 namespace {
 
 // The data source SP_SUBPROJECT over <odbc folder>/ingrada.sqlite, set up
@@ -45,6 +50,22 @@ public:
     void TearDown() override { delete dir; }
 };
 const auto* const odbc_umgebung = ::testing::AddGlobalTestEnvironment(new Odbc_Umgebung);
+
+// Every read of a field through the driver manager, counted on its way.
+std::atomic<long> Lesungen{0};
+
+}  // namespace
+
+extern "C" SQLRETURN SQL_API SQLGetData(SQLHSTMT stmt, SQLUSMALLINT col, SQLSMALLINT type, SQLPOINTER value,
+                                        SQLLEN length, SQLLEN* ind)
+{
+    using Lesen = SQLRETURN(SQL_API*)(SQLHSTMT, SQLUSMALLINT, SQLSMALLINT, SQLPOINTER, SQLLEN, SQLLEN*);
+    static const auto weiter = reinterpret_cast<Lesen>(::dlsym(RTLD_NEXT, "SQLGetData"));
+    ++Lesungen;
+    return weiter(stmt, col, type, value, length, ind);
+}
+
+namespace {
 
 // Runs SQL on an SQLite file through its own connection.
 void Sql(const QString& file, const QStringList& statements)
@@ -223,6 +244,33 @@ TEST_F(Ingrada_Test, ImportsASmallDatabase)
     EXPECT_TRUE(status.contains("Kanal-Schächte werden gelesen (3 Datensätze). Bitte warten ..."));
     EXPECT_TRUE(status.contains("Die Kanal-Haltungen werden gelesen (2 Datensätze). Bitte warten ..."));
     EXPECT_EQ(status.back(), "");
+}
+
+// A text of a million characters in one field arrives whole, and in a few
+// calls to the driver rather than one per piece of the buffer: the reads of
+// an import without it and of the same import with it are counted.
+TEST_F(Ingrada_Test, ALongTextArrivesWholeInAFewReads)
+{
+    QString lang;
+    lang.reserve(1000000);
+    while (lang.size() < 1000000) lang += QStringLiteral("Straße am Weg %1 ").arg(lang.size());
+    lang.truncate(1000000);
+    lang += QStringLiteral("Ende");
+
+    int zuletzt = 0;
+    auto importieren = [&] {
+        modul.INGRADA_Set_Dir(projekt);
+        Touch("KSch.DAT", zuletzt += 10);
+        const long vorher = Lesungen.load();
+        EXPECT_TRUE(modul.INGRADA_Load(projekt));
+        return Lesungen.load() - vorher;
+    };
+    const long ohne = importieren();
+    Sql(Odbc_Umgebung::Db(), {"UPDATE KSch SET Bezeichnung = '" + lang + "' WHERE Ident = 'S2'"});
+    const long mit = importieren();
+    ASSERT_GT(ohne, 0);
+    EXPECT_EQ(T().KSch.Array[2].Bezeichnung, lang);
+    EXPECT_LE(mit - ohne, 3) << ohne << " / " << mit;
 }
 
 TEST_F(Ingrada_Test, ImportsAgainOnlyWhenAFileChanged)

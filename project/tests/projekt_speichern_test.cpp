@@ -14,6 +14,13 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "projekt_umfeld_fixture.h"
 
 namespace {
@@ -140,6 +147,79 @@ TEST_F(Projekt_Speichern_Test, AProjectFileThatIsALinkIsSavedIntoTheFileItNamesA
     EXPECT_NE(Inhalt(echt), alt);
     EXPECT_TRUE(Vollständig(echt));
     EXPECT_EQ(Inhalt(Pfad(QStringLiteral("a.XXX"))), alt);
+}
+
+// The process of a save ends right after the new file's first sync, before
+// it takes the project's name: the kill leaves the whole new file beside
+// the project, and the next open or save of the project removes it.
+TEST_F(Projekt_Speichern_Test, ANewFileLeftByAKilledSaveGoesWithTheNextOpenOrSave)
+{
+    for (const bool mit_öffnen : {true, false}) {
+        const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+        projekt.Haltung(1, 1).Länge = 44.0f;
+        dokument.set_Save(true);
+        std::fflush(nullptr);
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            u.Speicher_Probe = [](Speicher_Schritt s) {
+                if (s == Speicher_Schritt::Sperren) ::kill(::getpid(), SIGKILL);
+                return Speicher_Eingriff::Keiner;
+            };
+            Sub_Save(u, QString());
+            ::_exit(0);
+        }
+        int status = 0;
+        while (::waitpid(kind, &status, 0) < 0) {}
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        ASSERT_EQ(Neue_Dateien().size(), 1);
+        EXPECT_TRUE(Vollständig(Pfad(Neue_Dateien().first())));
+
+        if (mit_öffnen) {
+            Unlock_File(sperre);
+            QString name = pfad;
+            ASSERT_EQ(Sub_Open(u, name, true), Öffnen_Ergebnis::Geöffnet);
+        } else {
+            dokument.set_Save(true);
+            ASSERT_TRUE(Sub_Save(u, QString()));
+        }
+        EXPECT_TRUE(Neue_Dateien().isEmpty()) << mit_öffnen;
+        Unlock_File(sperre);
+        for (const QString& rest : QDir(dir.path()).entryList(QDir::Files)) QFile::remove(Pfad(rest));
+    }
+}
+
+// What is not a save's leftover stays: a new file whose writer still holds
+// it, names that only look alike, links, the new files of another project.
+TEST_F(Projekt_Speichern_Test, OnlyNewFilesNobodyHoldsAreRemoved)
+{
+    const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+    Unlock_File(sperre);
+    auto anlegen = [&](const QString& name) {
+        QFile f(Pfad(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Rest");
+    };
+    const QStringList bleiben = {QStringLiteral("a.Massen.neu1"), QStringLiteral("a.Massen.neu"),
+                                 QStringLiteral("a.Massen.neu12x"), QStringLiteral("a.Massen.neuer"),
+                                 QStringLiteral("b.Massen.neu5"), QStringLiteral("a.Massen.neu3")};
+    for (const QString& name : bleiben.mid(0, 5)) anlegen(name);
+    ASSERT_TRUE(QFile::link(Pfad(QStringLiteral("b.Massen.neu5")), Pfad(QStringLiteral("a.Massen.neu3"))));
+    anlegen(QStringLiteral("a.Massen.neu77"));
+    anlegen(QStringLiteral("a.Massen.neu0123456"));
+    // A writer still at work holds its new file.
+    const int gehalten = ::open(QFile::encodeName(Pfad(QStringLiteral("a.Massen.neu1"))).constData(), O_RDONLY);
+    ASSERT_GE(gehalten, 0);
+    ASSERT_EQ(::flock(gehalten, LOCK_EX | LOCK_NB), 0);
+
+    QString name = pfad;
+    ASSERT_EQ(Sub_Open(u, name, true), Öffnen_Ergebnis::Geöffnet);
+    ::close(gehalten);
+    QStringList da = QDir(dir.path()).entryList({QStringLiteral("*.neu*")}, QDir::Files | QDir::System);
+    da.sort();
+    QStringList erwartet = bleiben;
+    erwartet.sort();
+    EXPECT_EQ(da, erwartet);
 }
 
 }  // namespace

@@ -1,0 +1,102 @@
+#include "project/Seitendateien.h"
+
+#include "common/Dateien.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The ways one path may be written: as given (absolute, cleaned), with the
+// links of its folder resolved, and the file it names when it is a link.
+QStringList Formen(const QString& pfad)
+{
+    QStringList formen;
+    const QFileInfo info(pfad);
+    formen << QDir::cleanPath(info.absoluteFilePath());
+    const QString ordner = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (!ordner.isEmpty()) formen << ordner + QLatin1Char('/') + info.fileName();
+    const QString ganz = info.canonicalFilePath();
+    if (!ganz.isEmpty())
+        formen << ganz;
+    else if (info.isSymLink())
+        formen << QDir::cleanPath(info.absoluteDir().absoluteFilePath(info.symLinkTarget()));
+    formen.removeDuplicates();
+    return formen;
+}
+
+// "<projekt>.neu" followed by one digit or more.
+bool Ist_Neu_Name(const QString& name, const QString& projekt)
+{
+    const QString vor = projekt + QStringLiteral(".neu");
+    if (name.size() <= vor.size() || !name.startsWith(vor)) return false;
+    for (qsizetype i = vor.size(); i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        if (c < u'0' || c > u'9') return false;
+    }
+    return true;
+}
+
+bool Gleich(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+}  // namespace
+
+bool Ist_Projekt_Oder_Seitendatei(const QString& pfad, const QString& massen_datei)
+{
+    if (pfad.isEmpty() || massen_datei.isEmpty()) return false;
+    struct stat ausgabe_st {};
+    const bool ausgabe_da = ::stat(QFile::encodeName(pfad).constData(), &ausgabe_st) == 0;
+    const QStringList ausgabe = Formen(pfad);
+    for (const QString& p : Formen(massen_datei)) {
+        const QString seiten[] = {p, Change_Extension(p, QStringLiteral("XXX")),
+                                  Change_Extension(p, QStringLiteral("Protokoll")),
+                                  Change_Extension(p, QStringLiteral("Def")), p + QStringLiteral("_LOCK")};
+        for (const QString& s : seiten) {
+            if (ausgabe.contains(s)) return true;
+            struct stat st {};
+            if (ausgabe_da && ::stat(QFile::encodeName(s).constData(), &st) == 0 && Gleich(st, ausgabe_st))
+                return true;
+        }
+        for (const QString& o : ausgabe)
+            if (Ist_Neu_Name(o, p)) return true;
+    }
+    return false;
+}
+
+int Neu_Reste_Entfernen(const QString& massen_datei)
+{
+    if (massen_datei.isEmpty()) return 0;
+    const QFileInfo info(massen_datei);
+    QStringList projekte{QDir::cleanPath(info.absoluteFilePath())};
+    const QString ganz = info.canonicalFilePath();
+    if (!ganz.isEmpty() && !projekte.contains(ganz)) projekte << ganz;
+    int entfernt = 0;
+    for (const QString& projekt : projekte) {
+        const QFileInfo p(projekt);
+        const QString name = p.fileName();
+        QDirIterator it(p.absolutePath(), QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        while (it.hasNext()) {
+            it.next();
+            if (!Ist_Neu_Name(it.fileName(), name)) continue;
+            const QByteArray rest = QFile::encodeName(it.filePath());
+            const int fd = ::open(rest.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+            if (fd < 0) continue;
+            struct stat offen {}, unter_dem_namen {};
+            // Only a regular file that no writer holds, and still the one under the name.
+            if (::fstat(fd, &offen) == 0 && S_ISREG(offen.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                ::lstat(rest.constData(), &unter_dem_namen) == 0 && Gleich(offen, unter_dem_namen) &&
+                ::unlink(rest.constData()) == 0)
+                ++entfernt;
+            ::close(fd);
+        }
+    }
+    return entfernt;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The files a project keeps beside its ".Massen" file: the backup ".XXX",
+// the save log ".Protokoll", the view file ".Def", the lock's "<file>_LOCK"
+// and the new file of a save under way ("<file>.neu" and digits).
+#include <QString>
+
+// Whether pfad names the project file massen_datei or one of its side files,
+// after resolving links (of the project, of the path and of their folders)
+// and, where both exist, as the same device and inode.
+bool Ist_Projekt_Oder_Seitendatei(const QString& pfad, const QString& massen_datei);
+
+// Removes the ".neu<digits>" files beside massen_datei (beside the file it
+// names, when it is a link) that a save left when its process ended before
+// the new file took the project's name. A save locks its new file from the
+// moment it creates it, so a file that nobody holds locked has no writer
+// left; links and other kinds of file are left alone. The number removed.
+int Neu_Reste_Entfernen(const QString& massen_datei);
