@@ -1,0 +1,31 @@
+#include "editor/Haltungsseite_Rechnung.h"
+
+#include "calc/Berechnung.h"
+#include "project/Projekt_Dokument.h"
+
+Haltungsseite_Rechnung::Haltungsseite_Rechnung(Projekt_Dokument& dokument, Berechnung_Kontext& kontext,
+                                               Haltungsseite& seite, std::function<void()> angezeigt)
+    : dokument_(dokument), kontext_(kontext), seite_(seite), angezeigt_(std::move(angezeigt))
+{
+    kontext_.fenster = this;
+}
+
+void Haltungsseite_Rechnung::set_Save(bool geändert) { dokument_.set_Save(geändert); }
+
+void Haltungsseite_Rechnung::Sub_Berechnung_V(bool show_message, bool get_value)
+{
+    ::Sub_Berechnung_V(dokument_.projekt, kontext_, show_message ? -1 : 0, get_value ? -1 : 0);
+    dokument_.Berechnet_Melden();
+}
+
+void Haltungsseite_Rechnung::Get_Values() { ::Get_Values(seite_, dokument_.projekt, Behalten::Ja); }
+
+void Haltungsseite_Rechnung::Get_Values(Projekt& projekt) { ::Get_Values(seite_, projekt); }
+
+void Haltungsseite_Rechnung::Set_Values(Projekt& projekt)
+{
+    ::Set_Values(projekt, seite_);
+    if (angezeigt_) angezeigt_();
+}
+
+void Haltungsseite_Rechnung::Set_Values() { Set_Values(dokument_.projekt); }

@@ -1,0 +1,498 @@
+#include "editor/widgets/Haltungsseite_Widget.h"
+
+#include "common/Str.h"
+#include "common/widgets/Fokus.h"
+#include "controls/entry/text/UVO_2013_Text.h"
+#include "controls/switch/button/UVO_2013_Button.h"
+#include "controls/switch/check/UVO_2013_Check.h"
+#include "hosting/Control_Site.h"
+#include "project/Projekt.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLabel>
+
+namespace {
+
+using F = Feld;
+
+// Layout in pixels: three columns of caption and field.
+constexpr int Zeile = 24;
+constexpr int Oben = 30;
+constexpr int Spalte_Breite = 352;
+constexpr int Caption_Breite = 192;
+constexpr int Feld_Breite = 140;
+constexpr int Feld_Höhe = 21;
+constexpr int Rand = 10;
+constexpr double Twips = 15.0;
+
+QColor Farbe(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+bool Ist_Eingabe(Feld f)
+{
+    const Feld_Art a = Entwurf(f).art;
+    return a == Feld_Art::Text || a == Feld_Art::Liste;
+}
+
+}  // namespace
+
+Haltungsseite_Widget::Haltungsseite_Widget(Projekt& projekt, Haltungsseite& seite, Feld_Protokoll& protokoll,
+                                           Feld_Protokoll_Ziel& ziel, std::function<void()> zeigen,
+                                           Control_Environment env, QWidget* parent)
+    : Ole_Form(QStringLiteral("Haltungen"), env, parent),
+      projekt_(projekt),
+      seite_(seite),
+      protokoll_(protokoll),
+      zeigen_(std::move(zeigen))
+{
+    Message_Service& messages = Environment().Messages ? *Environment().Messages : ohne_anzeige_;
+    steuerung_ = std::make_unique<Haltungsseite_Steuerung>(projekt, seite, protokoll, ziel, *this, messages,
+                                                           *Environment().Timers);
+    set_controll_ = Environment().Timers->Create_Timer();
+    set_controll_->Set_Interval(250);
+    set_controll_->On_Timer = [this] {
+        set_controll_->Set_Enabled(false);
+        if (focus_control_ != Feld::Anzahl) Set_Focus_Safe(focus_control_);
+    };
+    Set_Font(New_Font(QStringLiteral("Segoe UI"), 9));
+    Set_BackColor(Ole_RGB(240, 240, 240));
+    Aufbauen();
+    Verbinden();
+}
+
+Haltungsseite_Widget::~Haltungsseite_Widget()
+{
+    disconnect(qApp, nullptr, this, nullptr);
+    Remove_All();
+}
+
+QLabel* Haltungsseite_Widget::Ergebnis_Label(Feld f) const { return ergebnisse_[static_cast<std::size_t>(f)]; }
+
+QLabel* Haltungsseite_Widget::Label_(int n) const
+{
+    const auto it = labels_.find(n);
+    return it == labels_.end() ? nullptr : it->second;
+}
+
+void Haltungsseite_Widget::Aufbauen()
+{
+    int16_t tab = 0;
+    std::array<int16_t, Feld_Anzahl> tab_index{};
+    for (Feld f : Tab_Reihenfolge()) tab_index[static_cast<std::size_t>(f)] = tab++;
+    for (int k = 0; k < Feld_Anzahl; ++k)
+        if (!Ist_Eingabe(static_cast<Feld>(k)) && Entwurf(static_cast<Feld>(k)).art != Feld_Art::Ergebnis)
+            tab_index[static_cast<std::size_t>(k)] = tab++;
+
+    auto caption = [this](int n, const QString& text, int x, int y, int breite) {
+        auto* l = new QLabel(text, this);
+        l->setGeometry(x, y + 2, breite, Feld_Höhe - 2);
+        if (n >= 0) labels_[n] = l;
+        return l;
+    };
+    auto platzieren = [&](Feld f, int x, int y, int breite, int höhe = Feld_Höhe) {
+        const Feld_Entwurf& e = Entwurf(f);
+        std::unique_ptr<Ole_Control> c;
+        switch (e.art) {
+        case Feld_Art::Text: c = std::make_unique<UVO_2013_Text_>(entry_module_); break;
+        case Feld_Art::Liste: c = std::make_unique<UVO_2013_List_>(list_module_); break;
+        case Feld_Art::Check: c = std::make_unique<UVO_2013_Check_>(switch_module_); break;
+        case Feld_Art::Knopf: c = std::make_unique<UVO_2013_Button_>(switch_module_); break;
+        case Feld_Art::Ergebnis: return;
+        }
+        Site_Host::Placement p;
+        p.Name = Feld_Name(f);
+        p.Left = x * Twips;
+        p.Top = y * Twips;
+        p.Width = breite * Twips;
+        p.Height = höhe * Twips;
+        p.TabIndex = tab_index[static_cast<std::size_t>(f)];
+        Control_Site* site = Add_Control(std::move(c), p);
+        Ole_Control* o = site->Object();
+        controls_[static_cast<std::size_t>(f)] = o;
+        felder_.insert(o, f);
+        if (e.art == Feld_Art::Text) {
+            auto* t = static_cast<UVO_2013_Text_*>(o);
+            t->Let_Round(e.Round);
+            t->Let_NachKomma(e.NachKomma);
+            t->Let_min(e.min);
+            t->Let_max(e.max);
+            t->Let_min_Range(e.min_Range);
+            t->Let_max_Range(e.max_Range);
+            t->Let_min_ShowMSG(false);
+            t->Let_max_ShowMSG(false);
+            t->Let_HoldFocusAfterRange(e.Round);
+            t->Let_Range(QString::fromUtf8(e.Range));
+            t->Let_RangeFlag(e.Round && *e.Range != 0);
+            t->Let_Locked(e.Locked);
+            t->Let_MaxLength(e.MaxLength);
+            if (e.Round) t->Let_Alignment(Entry_Enums::Alignment_Enum::Rechts);
+        } else if (e.art == Feld_Art::Check) {
+            static_cast<UVO_2013_Check_*>(o)->Let_Caption(QString::fromUtf8(e.check_caption));
+        } else if (e.art == Feld_Art::Knopf) {
+            static_cast<UVO_2013_Button_*>(o)->Let_Caption(QString::fromUtf8(e.check_caption));
+        } else if (e.art == Feld_Art::Liste) {
+            auto* l = static_cast<UVO_2013_List_*>(o);
+            l->Let_Sorted(false);
+        }
+        site->Set_ToolTipText(QString::fromUtf8(e.tooltip));
+    };
+    // A caption and its field in one row of a column.
+    auto zeile = [&](Feld f, int spalte, int& y) {
+        const int x = Rand + spalte * Spalte_Breite;
+        const Feld_Entwurf& e = Entwurf(f);
+        const bool ergebnis = e.art == Feld_Art::Ergebnis;
+        // A result is short and right-aligned: its caption may reach further.
+        const int cb = ergebnis ? Caption_Breite + 50 : Caption_Breite;
+        if (e.label >= 0) caption(e.label, QString::fromUtf8(e.caption), x, y, cb);
+        if (ergebnis) {
+            auto* l = new QLabel(this);
+            l->setObjectName(Feld_Name(f));
+            l->setGeometry(x + cb, y + 1, Feld_Breite - 50, Feld_Höhe - 2);
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            l->setContentsMargins(0, 0, 3, 0);
+            ergebnisse_[static_cast<std::size_t>(f)] = l;
+        } else {
+            platzieren(f, x + Caption_Breite, y, Feld_Breite);
+        }
+        y += Zeile;
+    };
+    auto check = [&](Feld f, int spalte, int& y, const QString& text, int label = -1) {
+        const int x = Rand + spalte * Spalte_Breite;
+        caption(label, text, x, y, Caption_Breite);
+        platzieren(f, x + Caption_Breite, y, Spalte_Breite - Caption_Breite - 6);
+        y += Zeile;
+    };
+    auto kopf = [&](const QString& text, int spalte) {
+        QLabel* l = caption(-1, text, Rand + spalte * Spalte_Breite, 4, Spalte_Breite - 20);
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    };
+
+    // Start and end manhole.
+    for (bool ende : {false, true}) {
+        const int spalte = ende ? 2 : 0;
+        const int o = ende ? static_cast<int>(F::E_Schacht_Text) - static_cast<int>(F::A_Schacht_Text) : 0;
+        auto s = [o](Feld a) { return static_cast<Feld>(static_cast<int>(a) + o); };
+        kopf(ende ? QStringLiteral("Endschacht") : QStringLiteral("Anfangsschacht"), spalte);
+        int y = Oben;
+        for (Feld a : {F::A_Schacht_Text, F::A_Deckelhöhe_Text, F::A_Geländehöhe_Text, F::A_Straßenaufbau_Text,
+                       F::A_Sohlhöhe_Text, F::A_Schachttiefe_Text})
+            zeile(s(a), spalte, y);
+        const int x = Rand + spalte * Spalte_Breite;
+        caption(-1, QStringLiteral("Abmessungen:"), x, y, 90);
+        platzieren(ende ? F::E_Check : F::A_Check, x + 90, y, 76);
+        platzieren(ende ? F::E_Abmessungen : F::A_Abmessungen, x + Caption_Breite, y - 1, Feld_Breite, Feld_Höhe + 2);
+        y += Zeile;
+        check(ende ? F::E_Verbau_Check : F::A_Verbau_Check, spalte, y, QStringLiteral("Verbau:"));
+        for (Feld a : {F::A_AR_Text, F::A_Add_B_Text, F::A_Sauber_Text, F::A_Frost_Text, F::A_VD_Text, F::A_BW_Text})
+            zeile(s(a), spalte, y);
+        y += 6;
+        caption(-1, QStringLiteral("Aushub:"), x, y, 90);
+        platzieren(ende ? F::E_V_Check : F::A_V_Check, x + 90, y, Spalte_Breite - 96);
+        y += Zeile;
+        const int r = ende ? static_cast<int>(F::E_max_ST_Text) - static_cast<int>(F::A_max_ST_Text) : 0;
+        for (int k = static_cast<int>(F::A_max_ST_Text); k <= static_cast<int>(F::A_Aushub_Schacht_Text); ++k)
+            zeile(static_cast<Feld>(k + r), spalte, y);
+        y += 6;
+        platzieren(ende ? F::E_Löschen : F::A_Löschen, x + Caption_Breite, y, Feld_Breite, Feld_Höhe + 2);
+    }
+
+    // The section.
+    kopf(QStringLiteral("Haltung"), 1);
+    int y = Oben;
+    const int x = Rand + Spalte_Breite;
+    zeile(F::aktueller_Strang, 1, y);
+    zeile(F::Haltungsliste_Text, 1, y);
+    {
+        const int b = (Feld_Breite - 6) / 4;
+        int bx = x + Caption_Breite;
+        for (Feld f : {F::Anfang_Button, F::Zurück_Button, F::Vor_Button, F::Ende_Button}) {
+            platzieren(f, bx, y, b, Feld_Höhe + 2);
+            bx += b + 2;
+        }
+        y += Zeile + 4;
+    }
+    zeile(F::Beschreibung_Text, 1, y);
+    zeile(F::Material_Text, 1, y);
+    zeile(F::Nennweite_Text, 1, y);
+    zeile(F::DN_Text, 1, y);
+    zeile(F::WD_Text, 1, y);
+    zeile(F::OD_Text, 1, y);
+    zeile(F::Länge_Text, 1, y);
+    zeile(F::Oberfläche_Aushub_Text, 1, y);
+    platzieren(F::O_Aushub_Check, x + 20, y, Spalte_Breite - 30);
+    y += Zeile;
+    zeile(F::Oberfläche_Verfüllung_Text, 1, y);
+    platzieren(F::O_Verfüllung_Check, x + 20, y, Spalte_Breite - 30);
+    y += Zeile;
+    zeile(F::Abdeckung_Text, 1, y);
+    zeile(F::uB_Text, 1, y);
+    zeile(F::Additionsbreite_Text, 1, y);
+    zeile(F::Bodenverbesserung_Text, 1, y);
+    check(F::Verbau_Check, 1, y, QStringLiteral("Verbau:"));
+    zeile(F::Verbaudicke_Text, 1, y);
+    zeile(F::Böschungswinkel_Text, 1, y);
+    zeile(F::GB_Text, 1, y);
+    platzieren(F::GB_Check, x + Caption_Breite, y, Feld_Breite);
+    y += Zeile;
+    zeile(F::Bauteil, 1, y);
+    zeile(F::Blattnummer, 1, y);
+    caption(-1, QStringLiteral("Bodentransport und -deponie:"), x, y, Caption_Breite + Feld_Breite);
+    y += Zeile;
+    platzieren(F::DP_H_Check, x + 20, y, 100);
+    platzieren(F::DP_H_Button, x + Caption_Breite, y - 1, Feld_Breite, Feld_Höhe + 2);
+    y += Zeile + 6;
+    for (Feld f : {F::m_Schachttiefe_Text, F::TR_Text, F::AT_Text, F::AB_Text, F::GA_Text}) zeile(f, 1, y);
+
+    resize(Rand * 2 + 3 * Spalte_Breite, std::max(y, Oben + 29 * Zeile) + Rand);
+}
+
+void Haltungsseite_Widget::Verbinden()
+{
+    // Every widget inside a control tells its focus reason first.
+    for (Ole_Control* c : controls_) {
+        if (!c) continue;
+        c->installEventFilter(this);
+        for (QWidget* w : c->findChildren<QWidget*>()) {
+            w->installEventFilter(this);
+            felder_.insert(w, felder_.value(c));
+        }
+    }
+    // After the controls' own handlers (they connected first): they have
+    // applied their decimals and bounds by then.
+    connect(qApp, &QApplication::focusChanged, this, &Haltungsseite_Widget::Focus_Changed);
+
+    for (int k = 0; k < Feld_Anzahl; ++k) {
+        const Feld f = static_cast<Feld>(k);
+        Ole_Control* c = controls_[static_cast<std::size_t>(k)];
+        if (!c) continue;
+        switch (Entwurf(f).art) {
+        case Feld_Art::Text:
+            connect(static_cast<UVO_2013_Text_*>(c), &Text_Control::ReturnPress, this, [this, f] {
+                seite_[f].Text = Control_Text(f);
+                steuerung_->Return_Press(f);
+                Anzeigen();
+            });
+            break;
+        case Feld_Art::Liste: {
+            auto* l = static_cast<UVO_2013_List_*>(c);
+            connect(l, &UVO_2013_List_::ReturnPress, this, [this, f] {
+                seite_[f].Text = Control_Text(f);
+                steuerung_->Return_Press(f);
+            });
+            break;
+        }
+        case Feld_Art::Check:
+            connect(static_cast<UVO_2013_Check_*>(c), &Switch_Control::Click, this, [this, f, c] {
+                // The user's click: the record takes 0 or 1 at the next transfer.
+                seite_[f].Value = static_cast<int16_t>(static_cast<UVO_2013_Check_*>(c)->Value());
+                gezeigt_[static_cast<std::size_t>(f)].Value = seite_[f].Value;
+            });
+            break;
+        default: break;
+        }
+    }
+    auto knopf = [this](Feld f, void (Haltungsseite_Steuerung::*handler)()) {
+        connect(static_cast<UVO_2013_Button_*>(Control(f)), &Switch_Control::Click, this, [this, handler] {
+            (steuerung_.get()->*handler)();
+        });
+    };
+    knopf(F::Anfang_Button, &Haltungsseite_Steuerung::Anfang_Click);
+    knopf(F::Zurück_Button, &Haltungsseite_Steuerung::Zurück_Click);
+    knopf(F::Vor_Button, &Haltungsseite_Steuerung::Vor_Click);
+    knopf(F::Ende_Button, &Haltungsseite_Steuerung::Ende_Click);
+
+    auto* liste = static_cast<UVO_2013_List_*>(Control(F::Haltungsliste_Text));
+    connect(liste, &UVO_2013_List_::OpenList, this, [this, liste] {
+        steuerung_->Haltungsliste_OpenList();
+        liste->Clear();
+        const QStringList& e = seite_.Haltungsliste_Einträge;
+        for (qsizetype k = 0; k < e.size(); ++k) liste->AddItem(e[k], seite_.Haltungsliste_Daten[k], -1);
+        if (seite_.Haltungsliste_Auswahl >= 0)
+            liste->Set_ListItemData(seite_.Haltungsliste_Daten[seite_.Haltungsliste_Auswahl]);
+    });
+    connect(liste, &UVO_2013_List_::Click, this,
+            [this](QString&, int32_t& item_data, int32_t&) { steuerung_->Haltungsliste_Click(item_data); });
+    auto* strang = static_cast<UVO_2013_List_*>(Control(F::aktueller_Strang));
+    connect(strang, &UVO_2013_List_::Click, this,
+            [this](QString&, int32_t&, int32_t& index) { steuerung_->aktueller_Strang_Click(index); });
+}
+
+Feld Haltungsseite_Widget::Feld_Von(QWidget* w) const
+{
+    for (QObject* o = w; o && o != this; o = o->parent()) {
+        const auto it = felder_.constFind(o);
+        if (it != felder_.cend()) return *it;
+    }
+    return Feld::Anzahl;
+}
+
+QString Haltungsseite_Widget::Control_Text(Feld f) const
+{
+    Ole_Control* c = Control(f);
+    if (!c) return QString();
+    if (Entwurf(f).art == Feld_Art::Text) return static_cast<UVO_2013_Text_*>(c)->Text();
+    if (Entwurf(f).art == Feld_Art::Liste) return static_cast<UVO_2013_List_*>(c)->Text();
+    return QString();
+}
+
+bool Haltungsseite_Widget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+        letzter_grund_ = static_cast<QFocusEvent*>(event)->reason();
+    return Ole_Form::eventFilter(watched, event);
+}
+
+void Haltungsseite_Widget::Focus_Changed(QWidget* alt, QWidget* neu)
+{
+    const Feld a = alt ? Feld_Von(alt) : Feld::Anzahl;
+    const Feld n = neu ? Feld_Von(neu) : Feld::Anzahl;
+    if (a == n) return;
+    // The window was left or entered, or a list's popup opened or closed:
+    // the field is still being edited.
+    if (letzter_grund_ == Qt::ActiveWindowFocusReason || letzter_grund_ == Qt::PopupFocusReason) return;
+    if (a != Feld::Anzahl && Ist_Eingabe(a)) {
+        seite_[a].Text = Control_Text(a);
+        gezeigt_[static_cast<std::size_t>(a)].Text = seite_[a].Text;
+        steuerung_->Fokus_Austritt(a, n == Feld::Anzahl ? QString() : Feld_Name(n));
+        Anzeigen();
+    }
+    if (n != Feld::Anzahl && Ist_Eingabe(n) && Feld_Von(QApplication::focusWidget()) == n) {
+        seite_[n].Text = Control_Text(n);
+        gezeigt_[static_cast<std::size_t>(n)].Text = seite_[n].Text;
+        steuerung_->Fokus_Eintritt(n);
+    }
+}
+
+void Haltungsseite_Widget::Offene_Eingabe_Übernehmen()
+{
+    const Feld f = Feld_Von(QApplication::focusWidget());
+    if (f == Feld::Anzahl || !Ist_Eingabe(f)) return;
+    seite_[f].Text = Control_Text(f);
+    steuerung_->Fokus_Austritt(f, Feld_Name(f));
+    Anzeigen();
+    seite_[f].Text = Control_Text(f);
+    steuerung_->Fokus_Eintritt(f);
+}
+
+void Haltungsseite_Widget::Anzeigen()
+{
+    Feld_Protokoll::Füllen füllen(protokoll_);
+    int n = 0;
+    for (int k = 0; k < Feld_Anzahl; ++k) {
+        const Feld f = static_cast<Feld>(k);
+        const Steuerelement& soll = seite_[f];
+        Steuerelement& ist = gezeigt_[static_cast<std::size_t>(k)];
+        const bool alles = erstes_mal_;
+        const Feld_Art art = Entwurf(f).art;
+        if (art == Feld_Art::Ergebnis) {
+            QLabel* l = ergebnisse_[static_cast<std::size_t>(k)];
+            if (!l) continue;
+            if (alles || soll.Text != ist.Text) l->setText(soll.Text), ++n;
+            if (alles || soll.ToolTip != ist.ToolTip) l->setToolTip(soll.ToolTip), ++n;
+            if (alles || soll.Visible != ist.Visible) l->setVisible(soll.Visible), ++n;
+            if (alles || soll.Deckend != ist.Deckend || (soll.Deckend && soll.Farbe != ist.Farbe)) {
+                l->setAutoFillBackground(soll.Deckend);
+                if (soll.Deckend) {
+                    QPalette p = l->palette();
+                    p.setColor(QPalette::Window, Farbe(soll.Farbe));
+                    l->setPalette(p);
+                }
+                ++n;
+            }
+            ist = soll;
+            continue;
+        }
+        Ole_Control* c = controls_[static_cast<std::size_t>(k)];
+        if (!c) continue;
+        Control_Site* site = c->Extender();
+        switch (art) {
+        case Feld_Art::Text: {
+            auto* t = static_cast<UVO_2013_Text_*>(c);
+            if (alles || soll.Enabled != ist.Enabled) t->Let_Enabled(soll.Enabled), ++n;
+            if (alles || soll.Text != ist.Text) t->Let_Text(soll.Text), ++n;
+            if (alles || soll.Farbe != ist.Farbe) t->Let_Text_BackColor(soll.Farbe), ++n;
+            break;
+        }
+        case Feld_Art::Liste: {
+            auto* l = static_cast<UVO_2013_List_*>(c);
+            if (alles || soll.Text != ist.Text) l->Let_Text(soll.Text), ++n;
+            if (alles || soll.Farbe != ist.Farbe) l->Let_BackColor_Text(soll.Farbe), ++n;
+            break;
+        }
+        case Feld_Art::Check: {
+            auto* ch = static_cast<UVO_2013_Check_*>(c);
+            if (alles || (soll.Value != 0) != (ist.Value != 0)) ch->Let_Value(soll.Value != 0 ? 1 : 0), ++n;
+            if (alles || soll.Enabled != ist.Enabled) ch->Let_Enabled(soll.Enabled), ++n;
+            break;
+        }
+        case Feld_Art::Knopf: {
+            auto* b = static_cast<UVO_2013_Button_*>(c);
+            if (alles || soll.Enabled != ist.Enabled) b->Let_Enabled(soll.Enabled), ++n;
+            break;
+        }
+        case Feld_Art::Ergebnis: break;
+        }
+        if (alles || soll.ToolTip != ist.ToolTip) site->Set_ToolTipText(soll.ToolTip), ++n;
+        if (alles || soll.Visible != ist.Visible) site->Set_Visible(soll.Visible), ++n;
+        ist = soll;
+    }
+    for (auto& [index, label] : labels_) {
+        const Beschriftung& soll = seite_.Label_(index);
+        Beschriftung& ist = labels_gezeigt_[static_cast<std::size_t>(index)];
+        if (erstes_mal_ || soll.Caption != ist.Caption) label->setText(soll.Caption), ++n;
+        if (erstes_mal_ || soll.ToolTip != ist.ToolTip) label->setToolTip(soll.ToolTip), ++n;
+        ist = soll;
+    }
+    erstes_mal_ = false;
+    schreibvorgänge_ = n;
+    Fokus_Wunsch_Erfüllen();
+}
+
+void Haltungsseite_Widget::Fokus_Wunsch_Erfüllen()
+{
+    // A value beyond its field's limit: the field takes the focus, as the
+    // control would, while the filling still counts (no commit).
+    if (seite_.Fokus_Wunsch == Feld::Anzahl) return;
+    const Feld f = seite_.Fokus_Wunsch;
+    seite_.Fokus_Wunsch = Feld::Anzahl;
+    if (isVisible() && Control(f)->isEnabled()) Control(f)->Extender()->SetFocus();
+}
+
+void Haltungsseite_Widget::Strang_in_List()
+{
+    auto* l = static_cast<UVO_2013_List_*>(Control(F::aktueller_Strang));
+    l->Clear();
+    for (int32_t n = 1; n <= projekt_.Strang_Anzahl(); ++n)
+        l->AddItem(Str_Trim(projekt_.Strang(n).Bezeichnung), n, -1);
+    if (projekt_.Current_Strang >= 1) l->Set_ListItemData(projekt_.Current_Strang);
+    seite_[F::aktueller_Strang].Text = l->Text();
+    gezeigt_[static_cast<std::size_t>(F::aktueller_Strang)].Text = l->Text();
+}
+
+// Haltungsseite_Fenster ---------------------------------------------------------
+
+void Haltungsseite_Widget::Set_Values()
+{
+    if (zeigen_) zeigen_();
+}
+
+bool Haltungsseite_Widget::Set_Focus_Safe(Feld f) { return ::Set_Focus_Safe(Control(f)); }
+
+void Haltungsseite_Widget::Next_Focus() { ::Next_Focus(window()); }
+
+QString Haltungsseite_Widget::Active_Control() const
+{
+    const Feld f = Feld_Von(QApplication::focusWidget());
+    return f == Feld::Anzahl ? QString() : Feld_Name(f);
+}
+
+bool Haltungsseite_Widget::Is_Visible(Feld f) const { return Control(f) && Control(f)->isVisible(); }
+
+void Haltungsseite_Widget::Focus_Later(Feld f)
+{
+    set_controll_->Set_Enabled(false);
+    focus_control_ = f;
+    set_controll_->Set_Enabled(true);
+}

@@ -1,0 +1,143 @@
+// The page on screen over the sample project: the controls show the model,
+// a typed value commits when the focus leaves its field, focus moves of
+// window activation neither commit nor renew the kept text, a value beyond a
+// field's limit takes the focus without committing anything.
+#include "calc/Berechnung.h"
+#include "common/Message.h"
+#include "controls/entry/text/UVO_2013_Text.h"
+#include "editor/Haltungsseite_Rechnung.h"
+#include "editor/widgets/Haltungsseite_Widget.h"
+#include "hosting/Control_Site.h"
+#include "project/Projekt_Dokument.h"
+#include "testing/Projekt_Generator.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFocusEvent>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using F = Feld;
+
+class Widget_Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Mitgelieferten_Katalog_Laden(dokument.projekt);
+        Demo_Projekt_Erzeugen(dokument.projekt);
+        kontext.messages = &messages;
+        Control_Environment env = Control_Environment::Desktop();
+        env.Timers = timers;
+        env.Messages = &messages;
+        widget = std::make_unique<Haltungsseite_Widget>(dokument.projekt, seite, protokoll, rechnung,
+                                                        [this] { rechnung.Set_Values(); }, env);
+        rechnung.Bei_Anzeige([this] { widget->Anzeigen(); });
+        rechnung.Sub_Berechnung_V(false, false);
+        dokument.set_Save(false);
+        widget->Strang_in_List();
+        widget->show();
+        widget->activateWindow();
+        QApplication::processEvents();
+    }
+    void TearDown() override { widget.reset(); }
+
+    UVO_2013_Text_* Text(Feld f) { return static_cast<UVO_2013_Text_*>(widget->Control(f)); }
+    void Fokus(Feld f, Qt::FocusReason grund = Qt::TabFocusReason)
+    {
+        widget->Control(f)->Extender()->SetFocus();
+        if (grund != Qt::TabFocusReason) QApplication::focusWidget()->setFocus(grund);
+        QApplication::processEvents();
+    }
+
+    Scripted_Messages messages;
+    std::shared_ptr<Manual_Timers> timers = std::make_shared<Manual_Timers>();
+    Projekt_Dokument dokument{QStringLiteral("TEST")};
+    Berechnung_Kontext kontext;
+    Haltungsseite seite;
+    Haltungsseite_Rechnung rechnung{dokument, kontext, seite};
+    Feld_Protokoll protokoll{rechnung};
+    std::unique_ptr<Haltungsseite_Widget> widget;
+};
+
+TEST_F(Widget_Test, ControlsShowTheModel)
+{
+    EXPECT_EQ(Text(F::A_Schacht_Text)->Text(), seite[F::A_Schacht_Text].Text);
+    EXPECT_FALSE(seite[F::A_Schacht_Text].Text.isEmpty());
+    EXPECT_EQ(Text(F::Länge_Text)->Text(), seite[F::Länge_Text].Text);
+    EXPECT_EQ(Text(F::Länge_Text)->Text_BackColor(), seite[F::Länge_Text].Farbe);
+    EXPECT_EQ(widget->Ergebnis_Label(F::GA_Text)->text(), seite[F::GA_Text].Text);
+    EXPECT_EQ(widget->Label_(15)->text(), seite.Label_(15).Caption);
+    EXPECT_FALSE(widget->Control(F::Anfang_Button)->isEnabled());
+    // Nothing changed: nothing is written again.
+    widget->Anzeigen();
+    EXPECT_EQ(widget->Letzte_Schreibvorgänge(), 0);
+}
+
+TEST_F(Widget_Test, TypedValueCommitsWhenTheFocusLeaves)
+{
+    Fokus(F::Länge_Text);
+    Text(F::Länge_Text)->Let_Text(QStringLiteral("17.25"));
+    Fokus(F::Oberfläche_Aushub_Text);
+    const Strang_Daten& s = dokument.projekt.Strang(dokument.projekt.Current_Strang);
+    EXPECT_FLOAT_EQ(s.Haltungen(static_cast<std::size_t>(s.Current_Index)).Länge, 17.25f);
+    EXPECT_TRUE(dokument.Save_Enabled());
+    EXPECT_EQ(Text(F::Länge_Text)->Text(), QStringLiteral("17.250"));
+    EXPECT_EQ(protokoll.Edit_Control_Name(), QStringLiteral("Oberfläche_Aushub_Text"));
+}
+
+TEST_F(Widget_Test, WindowActivationNeitherCommitsNorRenewsTheKeptText)
+{
+    Fokus(F::A_AR_Text);
+    const QString vorher = protokoll.Tag(QStringLiteral("A_AR_Text"));
+    Text(F::A_AR_Text)->Let_Text(QStringLiteral("1.5"));
+    // Another window of the program is activated, then this one again.
+    QWidget anderes;
+    anderes.show();
+    anderes.activateWindow();
+    QApplication::processEvents();
+    ASSERT_NE(QApplication::activeWindow(), widget.get());
+    widget->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(widget->Active_Control(), QStringLiteral("A_AR_Text"));
+    EXPECT_FALSE(dokument.Save_Enabled());
+    EXPECT_EQ(protokoll.Tag(QStringLiteral("A_AR_Text")), vorher);
+    // Leaving the field now commits what was typed before.
+    Fokus(F::A_Add_B_Text);
+    EXPECT_TRUE(dokument.Save_Enabled());
+    const Strang_Daten& s = dokument.projekt.Strang(dokument.projekt.Current_Strang);
+    EXPECT_FLOAT_EQ(s.Schächte(static_cast<std::size_t>(s.Current_Index)).AR, 1.5f);
+}
+
+TEST_F(Widget_Test, ValueBeyondItsLimitTakesTheFocusWithoutACommit)
+{
+    Strang_Daten& s = dokument.projekt.Strang(dokument.projekt.Current_Strang);
+    s.Schächte(static_cast<std::size_t>(s.Current_Index)).AR = 95;
+    Fokus(F::Länge_Text);
+    int rechnungen = 0;
+    QObject::connect(&dokument, &Projekt_Dokument::Recalculated, [&] { ++rechnungen; });
+    rechnung.Set_Values();
+    EXPECT_EQ(Text(F::A_AR_Text)->Text(), QStringLiteral("90.000"));
+    EXPECT_EQ(widget->Active_Control(), QStringLiteral("A_AR_Text"));
+    EXPECT_EQ(rechnungen, 0);
+    EXPECT_FALSE(dokument.Save_Enabled());
+    EXPECT_FLOAT_EQ(s.Schächte(static_cast<std::size_t>(s.Current_Index)).AR, 95.0f);
+}
+
+TEST_F(Widget_Test, NavigationButtonsAndSectionChooser)
+{
+    Strang_Daten& s = dokument.projekt.Strang(dokument.projekt.Current_Strang);
+    ASSERT_GT(s.Anzahl_Haltung, 2);
+    widget->Steuerung().Vor_Click();
+    EXPECT_EQ(s.Current_Index, 2);
+    EXPECT_TRUE(widget->Control(F::Anfang_Button)->isEnabled());
+    EXPECT_EQ(seite.Schlüssel, QStringLiteral("%1_2").arg(dokument.projekt.Current_Strang));
+    auto* liste = static_cast<UVO_2013_List_*>(widget->Control(F::Haltungsliste_Text));
+    emit liste->OpenList();
+    EXPECT_EQ(liste->ListCount(), s.Anzahl_Haltung);
+}
+
+TEST_F(Widget_Test, RendersTheSampleProjectsFirstSection)
+{
+    const QString ordner = qEnvironmentVariable("KORVAT_BILDER", QDir::tempPath());
+    EXPECT_TRUE(widget->grab().save(ordner + QStringLiteral("/haltungsseite_demo.png")));
+}
