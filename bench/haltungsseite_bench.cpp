@@ -1,0 +1,190 @@
+// The section page over a generated project of 10,000 sections in one line
+// (protocols, shipped catalogue), shown offscreen:
+// - a changed numeric field, from its focus leave to the redrawn page, with
+//   the whole recalculation: under 150 ms;
+// - the page's own share of it (commit, transfer, display, control
+//   updates), measured apart without the recalculation: under 3 ms;
+// - leaving an unchanged field: under 20 µs;
+// - Vor_Button to the shown page: under 3 ms at any size;
+// - opening the section chooser on the 10,000-section line: under 50 ms.
+#include "calc/Berechnung.h"
+#include "common/Message.h"
+#include "controls/entry/list/UVO_2013_List.h"
+#include "editor/Haltungsseite_Rechnung.h"
+#include "editor/widgets/Haltungsseite_Widget.h"
+#include "project/Projekt_Dokument.h"
+#include "testing/Projekt_Generator.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using F = Feld;
+
+// The page without the recalculation: a commit only transfers and shows.
+class Nur_Seite : public Feld_Protokoll_Ziel {
+public:
+    Nur_Seite(Projekt& p, Haltungsseite& s) : projekt(p), seite(s) {}
+    void set_Save(bool) override {}
+    void Sub_Berechnung_V(bool, bool get_value) override
+    {
+        if (get_value) ::Get_Values(seite, projekt);
+        ::Set_Values(projekt, seite);
+        if (anzeigen) anzeigen();
+    }
+    void Get_Values() override { ::Get_Values(seite, projekt, Behalten::Ja); }
+    Projekt& projekt;
+    Haltungsseite& seite;
+    std::function<void()> anzeigen;
+};
+
+struct Seite_Offscreen {
+    Scripted_Messages messages;
+    std::shared_ptr<Manual_Timers> timers = std::make_shared<Manual_Timers>();
+    Projekt_Dokument dokument{QStringLiteral("BENCH")};
+    Berechnung_Kontext kontext;
+    Haltungsseite seite;
+    Haltungsseite_Rechnung rechnung{dokument, kontext, seite};
+    Nur_Seite nur_seite{dokument.projekt, seite};
+    Feld_Protokoll protokoll;
+    std::unique_ptr<Haltungsseite_Widget> widget;
+
+    explicit Seite_Offscreen(bool mit_rechnung) : protokoll(mit_rechnung ? static_cast<Feld_Protokoll_Ziel&>(rechnung)
+                                                                        : static_cast<Feld_Protokoll_Ziel&>(nur_seite))
+    {
+        Mitgelieferten_Katalog_Laden(dokument.projekt);
+        Generator_Optionen o;
+        o.Stränge = 1;
+        o.Haltungen = 10000;
+        Projekt_Erzeugen(dokument.projekt, o);
+        kontext.messages = &messages;
+        Control_Environment env = Control_Environment::Desktop();
+        env.Timers = timers;
+        env.Messages = &messages;
+        widget = std::make_unique<Haltungsseite_Widget>(dokument.projekt, seite, protokoll,
+                                                        mit_rechnung ? static_cast<Feld_Protokoll_Ziel&>(rechnung)
+                                                                     : static_cast<Feld_Protokoll_Ziel&>(nur_seite),
+                                                        [this] { rechnung.Set_Values(); }, env);
+        rechnung.Bei_Anzeige([this] { widget->Anzeigen(); });
+        nur_seite.anzeigen = [this] { widget->Anzeigen(); };
+        rechnung.Sub_Berechnung_V(false, false);
+        dokument.projekt.Strang(1).Current_Index = 5000;
+        rechnung.Set_Values();
+        widget->Strang_in_List();
+        widget->show();
+        QApplication::processEvents();
+    }
+};
+
+// Types a new length into the page and leaves the field.
+void Länge_Ändern(Seite_Offscreen& s, int k)
+{
+    s.widget->Steuerung().Fokus_Eintritt(F::Länge_Text);
+    s.seite[F::Länge_Text].Text = QString::number(20 + (k % 7)) + QStringLiteral(".125");
+}
+
+void BM_Feld_Commit_Mit_Berechnung(benchmark::State& state)
+{
+    Seite_Offscreen s(true);
+    int k = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Länge_Ändern(s, ++k);
+        state.ResumeTiming();
+        s.widget->Steuerung().Fokus_Austritt(F::Länge_Text, QString());
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_Feld_Commit_Mit_Berechnung)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_Feld_Commit_Seitenanteil(benchmark::State& state)
+{
+    Seite_Offscreen s(false);
+    int k = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Länge_Ändern(s, ++k);
+        state.ResumeTiming();
+        s.widget->Steuerung().Fokus_Austritt(F::Länge_Text, QString());
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_Feld_Commit_Seitenanteil)->Unit(benchmark::kMicrosecond);
+
+void BM_Feld_Unverändert(benchmark::State& state)
+{
+    Seite_Offscreen s(true);
+    s.widget->Steuerung().Fokus_Eintritt(F::A_AR_Text);
+    for (auto _ : state) s.widget->Steuerung().Fokus_Austritt(F::A_AR_Text, QString());
+}
+BENCHMARK(BM_Feld_Unverändert)->Unit(benchmark::kMicrosecond);
+
+void BM_Vor_Button(benchmark::State& state)
+{
+    Seite_Offscreen s(true);
+    bool vor = true;
+    for (auto _ : state) {
+        if (vor)
+            s.widget->Steuerung().Vor_Click();
+        else
+            s.widget->Steuerung().Zurück_Click();
+        vor = !vor;
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_Vor_Button)->Unit(benchmark::kMicrosecond);
+
+// The same steps apart: the model alone, and the model with the control updates.
+void BM_Vor_Nur_Modell(benchmark::State& state)
+{
+    Seite_Offscreen s(true);
+    Strang_Daten& strang = s.dokument.projekt.Strang(1);
+    for (auto _ : state) {
+        strang.Current_Index = strang.Current_Index == 5000 ? 5001 : 5000;
+        Set_Values(s.dokument.projekt, s.seite);
+    }
+}
+BENCHMARK(BM_Vor_Nur_Modell)->Unit(benchmark::kMicrosecond);
+
+void BM_Vor_Ohne_Zeichnen(benchmark::State& state)
+{
+    Seite_Offscreen s(true);
+    Strang_Daten& strang = s.dokument.projekt.Strang(1);
+    for (auto _ : state) {
+        strang.Current_Index = strang.Current_Index == 5000 ? 5001 : 5000;
+        Set_Values(s.dokument.projekt, s.seite);
+        s.widget->Anzeigen();
+    }
+    state.counters["Schreibvorgänge"] = s.widget->Letzte_Schreibvorgänge();
+}
+BENCHMARK(BM_Vor_Ohne_Zeichnen)->Unit(benchmark::kMicrosecond);
+
+void BM_Haltungsliste_Öffnen(benchmark::State& state)
+{
+    Seite_Offscreen s(true);
+    auto* liste = static_cast<UVO_2013_List_*>(s.widget->Control(F::Haltungsliste_Text));
+    for (auto _ : state) {
+        liste->DropDown();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(liste->ListCount());
+        state.PauseTiming();
+        liste->Popup()->hide();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["Einträge"] = liste->ListCount();
+}
+BENCHMARK(BM_Haltungsliste_Öffnen)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
