@@ -290,6 +290,79 @@ bool Copy_File(const QString& source, const QString& target)
     return true;
 }
 
+bool Copy_File_Unsynced(const QString& source, const QString& target)
+{
+    if (source.isEmpty() || target.isEmpty()) return false;
+    const QByteArray from = QFile::encodeName(source);
+    const int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    struct stat st {};
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(in);
+        return false;
+    }
+    // A name of our own beside the target, never one that exists already.
+    const QByteArray to = QFile::encodeName(target);
+    QByteArray temp;
+    int out = -1;
+    for (int attempt = 0; attempt < 100 && out < 0; ++attempt) {
+        temp = to + ".kopie" + QByteArray::number(static_cast<qulonglong>(::getpid())) + '_' +
+               QByteArray::number(attempt);
+        out = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (out < 0 && errno != EEXIST) break;
+    }
+    if (out < 0) {
+        ::close(in);
+        return false;
+    }
+    bool ok = true;
+    off_t left = st.st_size;
+    bool kernel_copy = true;
+    while (left > 0 && ok) {
+        ssize_t n = -1;
+        if (kernel_copy) {
+            n = ::copy_file_range(in, nullptr, out, nullptr, static_cast<size_t>(left), 0);
+            if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+                kernel_copy = false;
+                continue;
+            }
+        } else {
+            char buffer[1 << 16];
+            n = ::read(in, buffer, sizeof buffer);
+            if (n > 0) {
+                ssize_t done = 0;
+                while (done < n) {
+                    const ssize_t w = ::write(out, buffer + done, static_cast<size_t>(n - done));
+                    if (w < 0) {
+                        if (errno == EINTR) continue;
+                        ok = false;
+                        break;
+                    }
+                    done += w;
+                }
+            }
+        }
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+        } else if (n == 0) {
+            break;  // the source shrank while it was copied: what is there is the copy
+        } else {
+            left -= n;
+        }
+    }
+    if (ok) {
+        ::fchmod(out, st.st_mode & 07777);
+        const struct timespec times[2] = {st.st_atim, st.st_mtim};
+        ::futimens(out, times);
+    }
+    ok = (::close(out) == 0) && ok;
+    ::close(in);
+    if (ok && ::rename(temp.constData(), to.constData()) == 0) return true;
+    ::unlink(temp.constData());
+    return false;
+}
+
 int16_t Rename_File(const QString& old_path, const QString& new_path)
 {
     const QFileInfo old_info(old_path);

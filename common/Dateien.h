@@ -89,6 +89,11 @@ void Kill_Files_Silent(const QString& pattern);
 // the end, so a failed copy (a full volume, a lost connection) leaves the old
 // target as it was and no partial file. The source is never touched.
 bool Copy_File(const QString& source, const QString& target);
+// Copy_File for many files in a row (an installation): the same copy beside
+// the target and rename, with the source's date and permissions, the kernel
+// copying the data where the volume allows, but without waiting for the disk
+// after each file, as a plain copy of a tree does not.
+bool Copy_File_Unsynced(const QString& source, const QString& target);
 // -1 after renaming old_path to new_path (an existing new_path is replaced);
 // 1 when old_path does not exist; 0 on failure. Any non-zero result is success.
 int16_t Rename_File(const QString& old_path, const QString& new_path);

@@ -148,28 +148,37 @@ QString Store_Key(const QString& key)
     if (k.startsWith(Root, Qt::CaseInsensitive)) k = k.mid(Root.size());
     return k;
 }
+// The same key in the machine's own part of the classes.
+QString Machine_Key(const QString& key) { return QStringLiteral("SOFTWARE\\CLASSES\\") + Store_Key(key); }
 }  // namespace
 
 bool Store_Com_Registry::Write(const QString& key, const QString& name, const QString& value)
 {
+    if (bereich_ == Bereich::Rechner)
+        return store_.Write(Reg_Hive::HKEY_LOCAL_MACHINE, Machine_Key(key), name, value);
     return store_.Write(Reg_Hive::HKEY_CLASSES_ROOT, Store_Key(key), name, value);
 }
 
 std::optional<QString> Store_Com_Registry::Read(const QString& key, const QString& name) const
 {
     QString value;
-    if (store_.Read(Reg_Hive::HKEY_CLASSES_ROOT, Store_Key(key), name, value) != Registry_Store::Status::Ok)
-        return std::nullopt;
+    const Registry_Store::Status s = bereich_ == Bereich::Rechner
+                                         ? store_.Read(Reg_Hive::HKEY_LOCAL_MACHINE, Machine_Key(key), name, value)
+                                         : store_.Read(Reg_Hive::HKEY_CLASSES_ROOT, Store_Key(key), name, value);
+    if (s != Registry_Store::Status::Ok) return std::nullopt;
     return value;
 }
 
 bool Store_Com_Registry::Delete_Key(const QString& key)
 {
-    if (!store_.Key_Exists(Reg_Hive::HKEY_CLASSES_ROOT, Store_Key(key))) return true;
-    return store_.Delete(Reg_Hive::HKEY_CLASSES_ROOT, Store_Key(key));
+    const Reg_Hive hive = bereich_ == Bereich::Rechner ? Reg_Hive::HKEY_LOCAL_MACHINE : Reg_Hive::HKEY_CLASSES_ROOT;
+    const QString k = bereich_ == Bereich::Rechner ? Machine_Key(key) : Store_Key(key);
+    if (!store_.Key_Exists(hive, k)) return true;
+    return store_.Delete(hive, k);
 }
 
 bool Store_Com_Registry::Key_Exists(const QString& key) const
 {
+    if (bereich_ == Bereich::Rechner) return store_.Key_Exists(Reg_Hive::HKEY_LOCAL_MACHINE, Machine_Key(key));
     return store_.Key_Exists(Reg_Hive::HKEY_CLASSES_ROOT, Store_Key(key));
 }

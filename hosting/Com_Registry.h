@@ -50,12 +50,17 @@ private:
 
 QString Guid_Text(const QUuid& id);  // "{XXXXXXXX-...}" in capitals
 
-// The class registry over the registry store (HKEY_CLASSES_ROOT of the
-// current user).
+// The class registry over the registry store: by default HKEY_CLASSES_ROOT
+// (reads see the user's part over the machine's, writes go to the user's
+// part); machine-scoped, HKEY_LOCAL_MACHINE\SOFTWARE\CLASSES of the
+// installation alone, as an installation registers its libraries.
 class Registry_Store;
 class Store_Com_Registry : public Com_Registry {
 public:
-    explicit Store_Com_Registry(Registry_Store& store) : store_(store) {}
+    enum class Bereich { Klassen, Rechner };
+    explicit Store_Com_Registry(Registry_Store& store, Bereich bereich = Bereich::Klassen)
+        : store_(store), bereich_(bereich)
+    {}
     bool Write(const QString& key, const QString& name, const QString& value) override;
     std::optional<QString> Read(const QString& key, const QString& name) const override;
     bool Delete_Key(const QString& key) override;
@@ -63,6 +68,7 @@ public:
 
 private:
     Registry_Store& store_;
+    Bereich bereich_;
 };
 
 // Enters the class under its ProgID with its class identifier, type library

@@ -257,6 +257,24 @@ bool Registry_Store::Delete(Reg_Hive hive, const QString& key)
     });
 }
 
+bool Registry_Store::Delete_Value(Reg_Hive hive, const QString& key, const QString& value_name)
+{
+    const Ort ort = Write_Target(hive, key, user_file_, machine_file_);
+    if (ort.key.isEmpty()) return false;
+    return Modify(ort.file, [&](Tree& tree) {
+        const auto it = tree.find(ort.key.toUpper());
+        if (it == tree.end()) return false;
+        auto& values = it->values;
+        for (auto v = values.begin(); v != values.end(); ++v) {
+            if (v->first.compare(value_name, Qt::CaseInsensitive) == 0) {
+                values.erase(v);
+                return true;
+            }
+        }
+        return false;
+    });
+}
+
 bool Registry_Store::Key_Exists(Reg_Hive hive, const QString& key) const
 {
     QString ignored;

@@ -26,6 +26,9 @@ public:
     bool Write(Reg_Hive hive, const QString& key, const QString& value_name, const QString& value);
     // Refused (false) when the key does not exist or still has subkeys.
     bool Delete(Reg_Hive hive, const QString& key);
+    // Removes one value of a key; false when the key or the value does not
+    // exist or the store cannot be written. The key stays.
+    bool Delete_Value(Reg_Hive hive, const QString& key, const QString& value_name);
     bool Key_Exists(Reg_Hive hive, const QString& key) const;
 
     const QString& User_File() const { return user_file_; }

@@ -12,6 +12,7 @@ PACKAGES=(
   unixodbc unixodbc-dev libsqliteodbc
   xvfb xauth
   fonts-liberation fonts-dejavu-core
+  shared-mime-info desktop-file-utils
   locales
 )
 

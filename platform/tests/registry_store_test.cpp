@@ -69,6 +69,27 @@ TEST_F(Registry_Store_Test, DeleteRefusesMissingKeysAndKeysWithSubkeys)
     EXPECT_FALSE(store.Key_Exists(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("X")));
 }
 
+TEST_F(Registry_Store_Test, DeleteValueRemovesOneValueAndKeepsTheKey)
+{
+    ASSERT_TRUE(store.Write(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\KORVAT_1610"),
+                            QStringLiteral("Test"), QStringLiteral("2018.1")));
+    ASSERT_TRUE(store.Write(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\KORVAT_1610"),
+                            QStringLiteral("Bleibt"), QStringLiteral("x")));
+    EXPECT_TRUE(store.Delete_Value(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("software\\korvat_1610"),
+                                   QStringLiteral("TEST")));
+    QString value;
+    EXPECT_EQ(store.Read(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\KORVAT_1610"), QStringLiteral("Test"),
+                         value),
+              S::Value_Missing);
+    EXPECT_EQ(store.Read(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\KORVAT_1610"),
+                         QStringLiteral("Bleibt"), value),
+              S::Ok);
+    // A value or key that is not there is told as a failure.
+    EXPECT_FALSE(store.Delete_Value(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\KORVAT_1610"),
+                                    QStringLiteral("Test")));
+    EXPECT_FALSE(store.Delete_Value(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("Nicht_da"), QStringLiteral("x")));
+}
+
 TEST_F(Registry_Store_Test, ClassesRootIsTheUserPartOverTheMachinePart)
 {
     ASSERT_TRUE(store.Write(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\CLASSES\\.MASSEN"), QString(),

@@ -1,0 +1,116 @@
+// The medium as cd_abbild lays it out, installed into a temporary folder and
+// brought to life there: copied, registered, linked and run.
+#include "common/Message.h"
+#include "hosting/Com_Registry.h"
+#include "hosting/Control_Library.h"
+#include "hosting/Ole_Control.h"
+#include "platform/Registry_Store.h"
+#include "setup/Installation.h"
+#include "setup/Komponenten_Register.h"
+#include "setup/Setup_Lauf.h"
+#include "setup/Verknuepfung.h"
+#include "setup/tests/setup_fixture.h"
+#include "testing/Programm_Lauf.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+int Cmake_Install(const QStringList& argumente)
+{
+    QProcess p;
+    p.start(QStringLiteral(KORVAT_CMAKE),
+            QStringList{QStringLiteral("--install"), QStringLiteral(KORVAT_BINARY_DIR)} + argumente);
+    if (!p.waitForFinished(300000)) return -1;
+    if (p.exitCode() != 0) std::fprintf(stderr, "%s\n", p.readAllStandardError().constData());
+    return p.exitCode();
+}
+
+const char* const Steuerelemente[] = {"UVO_2013_Check", "UVO_2013_Option",  "UVO_2013_Button", "UVO_2013_Line",
+                                      "UVO_2013_Bar",   "UVO_2013_Frame",   "UVO_2013_Color",  "UVO_2013_Text",
+                                      "UVO_2013_TextSpin", "UVO_2013_List", "UVO_2013_Tab2",   "UVO_2013_Tab"};
+
+}  // namespace
+
+TEST(EndeZuEnde, AMediumInstallsRegistersLinksAndTheCopyCalculates)
+{
+    QTemporaryDir dir;
+    const QString cd = dir.filePath(QStringLiteral("cd"));
+    ASSERT_EQ(Cmake_Install({QStringLiteral("--prefix"), cd + QStringLiteral("/UVO_Soft"), QStringLiteral("--component"),
+                             QStringLiteral("Baum")}),
+              0);
+    ASSERT_EQ(Cmake_Install({QStringLiteral("--prefix"), cd, QStringLiteral("--component"), QStringLiteral("CD")}), 0);
+    for (const char* f : {"/korvat_setup", "/korvat_install", "/UVO_Soft/korvat1610", "/UVO_Soft/korvat_export",
+                          "/UVO_Soft/UVO.INI", "/UVO_Soft/Material.txt", "/UVO_Soft/Demo/Demo.Massen",
+                          "/UVO_Soft/korvat1610.svg", "/UVO_Soft/lib/libkorvat_hosting.so",
+                          "/UVO_Soft/SETUP/korvat_setup", "/UVO_Soft/SETUP/korvat_link",
+                          "/UVO_Soft/SETUP/Komponenten/KORVAT_V_2018_1.komp"})
+        EXPECT_TRUE(QFileInfo(cd + QString::fromUtf8(f)).isFile()) << f;
+
+    // The CD installer copies the tree; it then starts the copy's setup.
+    Scripted_Messages messages;
+    Scripted_Shell shell;
+    Installation_Dienste d;
+    d.messages = &messages;
+    d.shell = &shell;
+    d.pump = [] {};
+    Installation install({cd, dir.filePath(QStringLiteral("temp"))}, d);
+    install.Laden();
+    const QString ziel = dir.filePath(QStringLiteral("Programme/UVO Soft"));
+    install.Einzelplatz();
+    install.Set_Verzeichnis_Text(ziel);
+    messages.Set_Rule(QStringLiteral("Speicherplatz"), Antwort::Ja);
+    install.Install_Button();
+    ASSERT_FALSE(messages.Log().empty());
+    EXPECT_EQ(messages.Log().back().prompt, QStringLiteral("Die CD-Installation von KORVAT wurde erfolgreich ausgeführt!"));
+    ASSERT_EQ(shell.Aufrufe.size(), 1u);
+    EXPECT_EQ(shell.Aufrufe[0].was, ziel + QStringLiteral("/SETUP/korvat_setup"));
+
+    // The copy's setup registers the components into the copy's store.
+    shell.Aufrufe.clear();
+    messages.Clear_Log();
+    Registry_Store store(dir.filePath(QStringLiteral("uvo/Registry_Benutzer.txt")),
+                         ziel + QStringLiteral("/Registry_Rechner.txt"));
+    Bibliotheken_Komponenten komponenten;
+    Setup_Umfeld u{ziel + QStringLiteral("/SETUP"), messages, shell, komponenten, store};
+    EXPECT_EQ(Setup_Run(u), Setup_Ende::Uebergeben) << komponenten.Fehler.toStdString();
+    EXPECT_TRUE(messages.Log().empty());
+    ASSERT_EQ(shell.Aufrufe.size(), 1u);
+    EXPECT_EQ(shell.Aufrufe[0].was, ziel + QStringLiteral("/SETUP/korvat_link"));
+
+    // Every control comes from the copy's libraries by its ProgID.
+    Store_Com_Registry klassen(store);
+    Object_Loader loader(klassen);
+    for (const char* lib : Steuerelemente) {
+        const QString name = QString::fromUtf8(lib);
+        const QString progid = name + QLatin1Char('.') + name + QLatin1Char('_');
+        const auto clsid = klassen.Read(QStringLiteral("HKEY_CLASSES_ROOT\\") + progid + QStringLiteral("\\Clsid"), {});
+        ASSERT_TRUE(clsid) << lib;
+        EXPECT_EQ(klassen.Read(QStringLiteral("HKEY_CLASSES_ROOT\\CLSID\\") + *clsid + QStringLiteral("\\InprocServer32"), {})
+                      .value_or(QString()),
+                  ziel + QStringLiteral("/lib/") + name + QStringLiteral(".so"));
+        QString fehler;
+        EXPECT_TRUE(loader.Create_Object(progid, &fehler)) << lib << " " << fehler.toStdString();
+    }
+
+    // The shortcut creator of the copy points at the copy.
+    Verknuepfung link(Link_Orte(ziel, dir.filePath(QStringLiteral("home")), dir.filePath(QStringLiteral("system"))),
+                      Link_Dienste(messages, shell));
+    link.Laden();
+    link.Set_All_Users(false);
+    messages.Queue_Answer(Antwort::Nein);
+    link.Verknuepfung_erzeugen();
+    EXPECT_TRUE(Datei_Lesen(link.Menue_Eintrag()).contains(("Exec=\"" + ziel + "/korvat1610\" %f").toUtf8()));
+
+    // The copied program recalculates a copy of the demo project (the demo
+    // itself it keeps as it is).
+    const QString projekt = dir.filePath(QStringLiteral("Projekte/Kanal Süd.Massen"));
+    QDir().mkpath(dir.filePath(QStringLiteral("Projekte")));
+    ASSERT_TRUE(QFile::copy(ziel + QStringLiteral("/Demo/Demo.Massen"), projekt));
+    QFile::setPermissions(projekt, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const Programm_Lauf lauf = Programm_Starten(ziel + QStringLiteral("/korvat1610"), {projekt, QStringLiteral("-CALC")},
+                                                dir.filePath(QStringLiteral("uvo")));
+    EXPECT_EQ(lauf.Code, 0) << lauf.Fehler.constData();
+}

@@ -1,0 +1,99 @@
+#include "common/Message.h"
+#include "controls/display/bar/UVO_2013_Bar.h"
+#include "controls/display/frame/UVO_2013_Frame.h"
+#include "controls/switch/button/UVO_2013_Button.h"
+#include "controls/switch/check/UVO_2013_Check.h"
+#include "hosting/Control_Site.h"
+#include "setup/Installation.h"
+#include "setup/Verknuepfung.h"
+#include "setup/tests/setup_fixture.h"
+#include "setup/widgets/Install_Fenster.h"
+#include "setup/widgets/Link_Fenster.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Klick(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QApplication::processEvents();
+}
+
+bool Sichtbar(Ole_Control* c) { return c->Extender() && c->Extender()->Visible(); }
+
+}  // namespace
+
+TEST(InstallFenster, ThePagesFollowTheButtons)
+{
+    QTemporaryDir dir;
+    Datei_Schreiben(dir.filePath(QStringLiteral("cd/UVO_Soft/UVO.INI")), QByteArray(2 * 1024 * 1024, 'x'));
+    Scripted_Messages messages;
+    Installation_Dienste d;
+    d.messages = &messages;
+    d.pump = [] {};
+    d.freier_platz = [](const QString&, double& f) {
+        f = 1024 * 1024;
+        return true;
+    };
+    Installation model({dir.filePath(QStringLiteral("cd")), dir.filePath(QStringLiteral("temp")),
+                        dir.filePath(QStringLiteral("opt")), dir.filePath(QStringLiteral("home"))},
+                       d);
+    model.Laden();
+    Install_Fenster w(model);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(Sichtbar(w.Einzelplatz));
+    EXPECT_FALSE(Sichtbar(w.Verzeichnis_Frame));
+    EXPECT_EQ(w.Einzelplatz->Caption(), QStringLiteral("Einzelplatz-Installation - 2018"));
+
+    Klick(w.Einzelplatz);
+    EXPECT_EQ(model.Aktuelle_Seite(), Installation::Seite::Verzeichnis);
+    EXPECT_FALSE(Sichtbar(w.Einzelplatz));
+    EXPECT_TRUE(Sichtbar(w.Verzeichnis_Frame));
+    EXPECT_TRUE(Sichtbar(w.Install_Button));
+    EXPECT_TRUE(Sichtbar(w.Zurueck));
+    EXPECT_EQ(w.Verzeichnis_Frame->Caption(), QStringLiteral("Einzelplatz-Installation - 2018"));
+    EXPECT_EQ(w.ben_Speicher_Text->text(), QStringLiteral("2.00 MB"));
+    EXPECT_EQ(w.vor_Speicher_Text->text(), QStringLiteral("1.00 MB"));
+    EXPECT_TRUE(w.vor_Speicher_Text->font().bold());  // short of space
+
+    Klick(w.Zurueck);
+    EXPECT_EQ(model.Aktuelle_Seite(), Installation::Seite::Auswahl);
+    EXPECT_TRUE(Sichtbar(w.Netzwerk));
+
+    Klick(w.Beenden);
+    EXPECT_EQ(model.Aktuelle_Seite(), Installation::Seite::Beendet);
+    EXPECT_FALSE(w.isVisible());
+}
+
+TEST(LinkFenster, TheBoxesSetTheModelAndTheButtonCreates)
+{
+    QTemporaryDir dir;
+    Datei_Schreiben(dir.filePath(QStringLiteral("UVO_Soft/korvat1610")));
+    Scripted_Messages messages;
+    Scripted_Shell shell;
+    Verknuepfung model(Link_Orte(dir.filePath(QStringLiteral("UVO_Soft")), dir.filePath(QStringLiteral("home")),
+                                 dir.filePath(QStringLiteral("system"))),
+                       Link_Dienste(messages, shell));
+    model.Laden();
+    Link_Fenster w(model);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(w.Desktop->Value(), 1);
+    EXPECT_EQ(w.Verknuepfung_Frame->Caption(), QStringLiteral("Verknüpfungen 2018"));
+    Klick(w.Desktop);
+    EXPECT_FALSE(model.Desktop());
+    EXPECT_EQ(w.Desktop->Value(), 0);
+    if (model.All_Users()) Klick(w.All_Users);
+    messages.Queue_Answer(Antwort::Nein);
+    Klick(w.Verknuepfung_erzeugen);
+    EXPECT_TRUE(model.Beendet());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(model.Desktop_Eintrag().isEmpty());
+    EXPECT_FALSE(model.Menue_Eintrag().isEmpty());
+}

@@ -1,0 +1,306 @@
+#include "common/Dateidialog.h"
+#include "common/Dateien.h"
+#include "common/Ini.h"
+#include "common/Message.h"
+#include "setup/Installation.h"
+#include "setup/tests/setup_fixture.h"
+#include "testing/Unprivileged.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Scripted_Dialoge : Datei_Dialog_Anzeige {
+    std::optional<QString> Ordner;
+    std::optional<QString> Choose_File(const Datei_Dialog_Anfrage&) override { return std::nullopt; }
+    std::optional<QString> Choose_Folder(const QString&, const QString&) override { return Ordner; }
+};
+
+class Installation_Test : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString cd() const { return dir.filePath(QStringLiteral("cd")); }
+    QString quelle() const { return cd() + QStringLiteral("/UVO_Soft"); }
+    QString ziel() const { return dir.filePath(QStringLiteral("ziel/UVO Soft")); }
+    QString temp() const { return dir.filePath(QStringLiteral("temp")); }
+    Scripted_Messages messages;
+    Scripted_Dialoge dialoge;
+    Scripted_Shell shell;
+    int64_t uhr = 0;
+    int64_t schritt = 10;  // ms per reading of the clock
+    double frei = 1e12;
+    std::function<void()> bei_pump;
+    std::vector<double> gezeichnet;
+    std::unique_ptr<Installation> model;
+
+    void Baum()
+    {
+        Datei_Schreiben(quelle() + QStringLiteral("/korvat1610"), QByteArray(3000, 'k'));
+        Datei_Schreiben(quelle() + QStringLiteral("/UVO.INI"), "[Pfade]\r\n");
+        Datei_Schreiben(quelle() + QStringLiteral("/Demo/Demo.Massen"), QByteArray(2000, 'm'));
+        Datei_Schreiben(quelle() + QStringLiteral("/lib/UVO_2013_Check.so"), QByteArray(4000, 'c'));
+        Datei_Schreiben(quelle() + QStringLiteral("/SETUP/korvat_setup"), QByteArray(1000, 's'));
+        Datei_Schreiben(quelle() + QStringLiteral("/SETUP/Komponenten/KORVAT_V_2018_1.komp"), "Version=2018.1\n");
+        QFile::setPermissions(quelle() + QStringLiteral("/korvat1610"),
+                              QFileDevice::ReadOwner | QFileDevice::ExeOwner);  // read-only in the source
+    }
+
+    void Neu(const QString& opt = QString())
+    {
+        Installation_Dienste d;
+        d.messages = &messages;
+        d.dialoge = &dialoge;
+        d.shell = &shell;
+        d.uhr_ms = [this] { return uhr += schritt; };
+        d.pump = [this] {
+            if (bei_pump) bei_pump();
+        };
+        d.freier_platz = [this](const QString&, double& f) {
+            f = frei;
+            return true;
+        };
+        model = std::make_unique<Installation>(
+            Installation_Orte{cd(), temp(), opt.isEmpty() ? dir.filePath(QStringLiteral("opt")) : opt,
+                              dir.filePath(QStringLiteral("home"))},
+            d);
+        QObject::connect(model.get(), &Installation::Progress_Changed, [this](double v) { gezeichnet.push_back(v); });
+        model->Laden();
+    }
+
+    QStringList Titel() const
+    {
+        QStringList t;
+        for (const auto& e : messages.Log()) t << e.title;
+        return t;
+    }
+
+    void Installieren()
+    {
+        model->Einzelplatz();
+        model->Set_Verzeichnis_Text(ziel());
+        model->Install_Button();
+    }
+};
+
+}  // namespace
+
+TEST_F(Installation_Test, EverythingIsCopiedAndTheCopysSetupStarts)
+{
+    Baum();
+    Neu();
+    // korvat1610, UVO.INI, Demo.Massen, the library, korvat_setup, the package.
+    EXPECT_EQ(model->Benoetigt(), 3000 + 9 + 2000 + 4000 + 1000 + 15);
+    Installieren();
+    EXPECT_EQ(Titel(), QStringList{QStringLiteral("Installation")});
+    EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Die CD-Installation von KORVAT wurde erfolgreich ausgeführt!"));
+    for (const char* f : {"/korvat1610", "/UVO.INI", "/Demo/Demo.Massen", "/lib/UVO_2013_Check.so",
+                          "/SETUP/korvat_setup", "/SETUP/Komponenten/KORVAT_V_2018_1.komp"})
+        EXPECT_EQ(Datei_Lesen(ziel() + QString::fromUtf8(f)), Datei_Lesen(quelle() + QString::fromUtf8(f))) << f;
+    // Copies lose the read-only mark but keep the program's execute bit.
+    const auto rechte = QFile::permissions(ziel() + QStringLiteral("/korvat1610"));
+    EXPECT_TRUE(rechte & QFileDevice::WriteOwner);
+    EXPECT_TRUE(rechte & QFileDevice::ExeOwner);
+    EXPECT_EQ(model->Aktuelle_Seite(), Installation::Seite::Beendet);
+    EXPECT_DOUBLE_EQ(model->Progress(), 100.0);
+    ASSERT_EQ(shell.Aufrufe.size(), 1u);
+    EXPECT_EQ(shell.Aufrufe[0].was, ziel() + QStringLiteral("/SETUP/korvat_setup"));
+    // No file is left half-written beside its target.
+    EXPECT_TRUE(QDir(ziel()).entryList({QStringLiteral("*.kopie*")}, QDir::Files).isEmpty());
+}
+
+TEST_F(Installation_Test, ProgressNeverPassesHundredAndIsRedrawnAtMostTwentyTimesASecond)
+{
+    Baum();
+    for (int i = 0; i < 200; ++i) Datei_Schreiben(quelle() + QStringLiteral("/Demo/p%1.Massen").arg(i), "1234");
+    Neu();
+    schritt = 7;  // each file reads the clock once
+    // The tree grows after it was measured: more bytes are copied than were counted.
+    Datei_Schreiben(quelle() + QStringLiteral("/Demo/spaet.Massen"), QByteArray(50000, 'x'));
+    Installieren();
+    ASSERT_FALSE(gezeichnet.empty());
+    double vorher = 0;
+    for (double v : gezeichnet) {
+        EXPECT_LE(v, 100.0);
+        EXPECT_GE(v, vorher);
+        vorher = v;
+    }
+    const double sekunden = static_cast<double>(uhr) / 1000.0;
+    EXPECT_LE(model->Zeichnungen(), static_cast<int>(sekunden * 20) + 1);
+    EXPECT_GT(model->Zeichnungen(), 1);
+}
+
+TEST_F(Installation_Test, AnUnreadableSubFolderIsReportedAsNotCopied)
+{
+    Baum();
+    Datei_Schreiben(quelle() + QStringLiteral("/geheim/a.txt"));
+    Run_Unprivileged(dir.path(), [&] {
+        QFile::setPermissions(quelle() + QStringLiteral("/geheim"), QFileDevice::WriteOwner);
+        Neu();
+        Installieren();
+        QStringList t;
+        for (const auto& e : messages.Log()) t << e.title;
+        EXPECT_EQ(t, QStringList{QStringLiteral("Installation")});
+        EXPECT_TRUE(messages.Log().back().prompt.contains(QStringLiteral("nicht alle Dateien")));
+        EXPECT_FALSE(QFileInfo::exists(ziel() + QStringLiteral("/geheim")));
+        EXPECT_TRUE(QFileInfo::exists(ziel() + QStringLiteral("/UVO.INI")));
+        QFile::setPermissions(quelle() + QStringLiteral("/geheim"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+}
+
+TEST_F(Installation_Test, WithoutASourceNothingIsCopiedAndThatIsNoSuccess)
+{
+    Neu();
+    EXPECT_EQ(model->Benoetigt(), 0);
+    EXPECT_EQ(model->ben_Speicher_Text(), QStringLiteral("0 MB"));
+    model->Einzelplatz();
+    EXPECT_EQ(model->ben_Speicher_Text(), QStringLiteral("0.00 MB"));
+    EXPECT_FALSE(model->Speicher_Knapp());
+    model->Set_Verzeichnis_Text(ziel());
+    model->Install_Button();
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_TRUE(messages.Log()[0].prompt.contains(QStringLiteral("nicht alle Dateien")));
+    EXPECT_TRUE(shell.Aufrufe.empty());
+}
+
+TEST_F(Installation_Test, AnUnwritableTargetIsOfferedAgainThenCancelled)
+{
+    Baum();
+    Run_Unprivileged(dir.path(), [&] {
+        Neu();
+        model->Einzelplatz();
+        model->Set_Verzeichnis_Text(ziel());
+        // The folders exist, but one file cannot be written: its folder is read-only.
+        QDir().mkpath(ziel() + QStringLiteral("/Demo"));
+        QFile::setPermissions(ziel() + QStringLiteral("/Demo"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        messages.Queue_Answer(Antwort::Wiederholen);
+        messages.Queue_Answer(Antwort::Abbruch);
+        model->Install_Button();
+        QStringList t;
+        for (const auto& e : messages.Log()) t << e.title;
+        EXPECT_EQ(t, (QStringList{QStringLiteral("Kopieren"), QStringLiteral("Kopieren"), QStringLiteral("Installation")}));
+        EXPECT_TRUE(messages.Log().back().prompt.contains(QStringLiteral("nicht alle Dateien")));
+        EXPECT_EQ(model->Nicht_Kopiert(), 1);
+        EXPECT_TRUE(QFileInfo::exists(ziel() + QStringLiteral("/UVO.INI")));
+        QFile::setPermissions(ziel() + QStringLiteral("/Demo"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+}
+
+TEST_F(Installation_Test, AFolderThatCannotBeMadeEndsTheRun)
+{
+    Baum();
+    Run_Unprivileged(dir.path(), [&] {
+        QDir().mkpath(dir.filePath(QStringLiteral("zu")));
+        QFile::setPermissions(dir.filePath(QStringLiteral("zu")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        Neu();
+        model->Einzelplatz();
+        model->Set_Verzeichnis_Text(dir.filePath(QStringLiteral("zu/UVO_Soft")));
+        model->Install_Button();
+        QStringList t;
+        for (const auto& e : messages.Log()) t << e.title;
+        ASSERT_GE(t.size(), 2);
+        EXPECT_EQ(t.mid(t.size() - 2),
+                  (QStringList{QStringLiteral("Installations-Fehler"), QStringLiteral("Installation")}));
+        EXPECT_TRUE(messages.Log().back().prompt.contains(QStringLiteral("nicht alle Dateien")));
+        EXPECT_EQ(model->Kopiert(), 0);
+    });
+}
+
+TEST_F(Installation_Test, AbortAndRestartStartsTheProgressFromZero)
+{
+    Baum();
+    Neu();
+    schritt = 100;  // every reading redraws and lets events run
+    int pumps = 0;
+    bei_pump = [&] {
+        if (++pumps == 3) model->Abbruch();
+    };
+    Installieren();
+    EXPECT_EQ(Titel(), QStringList{QString()});
+    EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Die KORVAT CD-Installation wurde abgebrochen!"));
+    EXPECT_EQ(model->Aktuelle_Seite(), Installation::Seite::Verzeichnis);
+    EXPECT_LT(model->Kopiert(), 6);
+    EXPECT_TRUE(shell.Aufrufe.empty());
+    // A file copied before the abort is overwritten by the next run.
+    Datei_Schreiben(ziel() + QStringLiteral("/UVO.INI"), "veraltet");
+    bei_pump = nullptr;
+    gezeichnet.clear();
+    messages.Clear_Log();
+    model->Install_Button();
+    ASSERT_FALSE(gezeichnet.empty());
+    EXPECT_DOUBLE_EQ(gezeichnet.front(), 0.0);
+    EXPECT_EQ(Titel(), QStringList{QStringLiteral("Installation")});
+    EXPECT_EQ(Datei_Lesen(ziel() + QStringLiteral("/UVO.INI")), QByteArray("[Pfade]\r\n"));
+}
+
+TEST_F(Installation_Test, ShortSpaceAsksAndNoGoesBack)
+{
+    Baum();
+    frei = 10;
+    Neu();
+    model->Einzelplatz();
+    EXPECT_TRUE(model->Speicher_Knapp());
+    EXPECT_EQ(model->vor_Speicher_Text(), QStringLiteral("0.00 MB"));
+    messages.Queue_Answer(Antwort::Nein);
+    model->Install_Button();
+    EXPECT_EQ(Titel(), (QStringList{QStringLiteral("Speicherplatz"), QString()}));
+    EXPECT_EQ(model->Aktuelle_Seite(), Installation::Seite::Verzeichnis);
+    EXPECT_FALSE(QFileInfo::exists(ziel()));
+    // Exactly enough is not short.
+    frei = model->Benoetigt();
+    model->Einzelplatz();
+    EXPECT_FALSE(model->Speicher_Knapp());
+}
+
+TEST_F(Installation_Test, ProposalsForBothKinds)
+{
+    // The shared folder when this user may write there, else the home.
+    QDir().mkpath(dir.filePath(QStringLiteral("opt")));
+    Neu();
+    EXPECT_EQ(model->Einzelplatz_Vorschlag(), dir.filePath(QStringLiteral("opt/UVO_Soft")));
+    EXPECT_EQ(model->Netzwerk_Vorschlag(), model->Einzelplatz_Vorschlag());  // no folder remembered yet
+    Run_Unprivileged(dir.path(), [&] {
+        QDir().mkpath(dir.filePath(QStringLiteral("nur_lesen")));
+        QFile::setPermissions(dir.filePath(QStringLiteral("nur_lesen")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        Neu(dir.filePath(QStringLiteral("nur_lesen")));
+        EXPECT_EQ(model->Einzelplatz_Vorschlag(), dir.filePath(QStringLiteral("home/UVO_Soft")));
+    });
+
+    // The folder chosen last time: the network proposal sits beside it.
+    Neu();
+    dialoge.Ordner = QStringLiteral("/mnt/server/Programme/UVO_Soft");
+    model->Verzeichnis_Auswahl();
+    EXPECT_EQ(model->Verzeichnis_Text(), QStringLiteral("/mnt/server/Programme/UVO_Soft"));
+    EXPECT_EQ(Ini_Read(QStringLiteral("Path"), QStringLiteral("Net_Path"), temp() + QStringLiteral("/UVO_Inst.ini")),
+              QStringLiteral("/mnt/server/Programme/UVO_Soft"));
+    Neu();
+    EXPECT_EQ(model->Netzwerk_Vorschlag(), QStringLiteral("/mnt/server/Programme/KORVAT 2018"));
+    model->Netzwerk();
+    EXPECT_EQ(model->Verzeichnis_Text(), QStringLiteral("/mnt/server/Programme/KORVAT 2018"));
+    EXPECT_EQ(model->Verzeichnis_Frame_Caption(), QStringLiteral("Netzwerk-Installation  - 2018"));
+    EXPECT_EQ(model->Install_Frame_Caption(), QStringLiteral("Netzwerk-Installation - 2018"));
+    // A cancelled dialog changes nothing.
+    dialoge.Ordner = std::nullopt;
+    model->Verzeichnis_Auswahl();
+    EXPECT_EQ(model->Verzeichnis_Text(), QStringLiteral("/mnt/server/Programme/KORVAT 2018"));
+}
+
+TEST(CopyFileUnsynced, AFailedCopyLeavesThePreviousTargetWhole)
+{
+    QTemporaryDir dir;
+    Datei_Schreiben(dir.filePath(QStringLiteral("quelle/a.so")), QByteArray(100000, 'n'));
+    Datei_Schreiben(dir.filePath(QStringLiteral("ziel/a.so")), "alt");
+    Run_Unprivileged(dir.path(), [&] {
+        // The target may be written, its folder not: no copy can be made beside it.
+        QFile::setPermissions(dir.filePath(QStringLiteral("ziel")), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        EXPECT_FALSE(Copy_File_Unsynced(dir.filePath(QStringLiteral("quelle/a.so")), dir.filePath(QStringLiteral("ziel/a.so"))));
+        EXPECT_EQ(Datei_Lesen(dir.filePath(QStringLiteral("ziel/a.so"))), QByteArray("alt"));
+        QFile::setPermissions(dir.filePath(QStringLiteral("ziel")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    ASSERT_TRUE(Copy_File_Unsynced(dir.filePath(QStringLiteral("quelle/a.so")), dir.filePath(QStringLiteral("ziel/a.so"))));
+    EXPECT_EQ(Datei_Lesen(dir.filePath(QStringLiteral("ziel/a.so"))), QByteArray(100000, 'n'));
+    EXPECT_EQ(QDir(dir.filePath(QStringLiteral("ziel"))).entryList(QDir::Files), QStringList{QStringLiteral("a.so")});
+}

@@ -1,0 +1,185 @@
+#include "common/Message.h"
+#include "platform/Registry_Store.h"
+#include "setup/Komponenten.h"
+#include "setup/Setup_Lauf.h"
+#include "setup/tests/setup_fixture.h"
+#include "testing/Unprivileged.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The component installer as a test wants it: records what it was asked and
+// leaves the version it is told to leave.
+struct Scripted_Komponenten : Komponenten_Dienst {
+    QStringList Aufrufe;
+    std::optional<QString> Version_Danach = QStringLiteral("2018.1");
+    bool Installieren(const QString& paket, Registry_Store& store) override
+    {
+        Aufrufe << QStringLiteral("/i ") + paket;
+        if (Version_Danach)
+            store.Write(Reg_Hive::HKEY_LOCAL_MACHINE, Komponenten_Schluessel, Komponenten_Wert, *Version_Danach);
+        return true;
+    }
+    bool Entfernen(const QString& paket, Registry_Store& store) override
+    {
+        Aufrufe << QStringLiteral("/x ") + paket;
+        store.Delete_Value(Reg_Hive::HKEY_LOCAL_MACHINE, Komponenten_Schluessel, Komponenten_Wert);
+        return true;
+    }
+};
+
+struct Fall {
+    const char* name;
+    std::optional<QString> installiert;  // the version value before the run
+    bool paket = true, link = true;
+    std::optional<QString> version_danach = QStringLiteral("2018.1");
+    QStringList komponenten;  // expected calls, "/i" or "/x"
+    QStringList titel;        // expected message titles
+    int code = Setup_Ende::Uebergeben;
+};
+
+class Setup_Lauf : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString setup_ordner() const { return dir.filePath(QStringLiteral("UVO Soft/SETUP")); }
+    Registry_Store store{dir.filePath(QStringLiteral("benutzer.txt")), dir.filePath(QStringLiteral("UVO Soft/Registry_Rechner.txt"))};
+    Scripted_Messages messages;
+    Scripted_Shell shell;
+    Scripted_Komponenten komponenten;
+
+    QStringList Titel() const
+    {
+        QStringList t;
+        for (const auto& e : messages.Log()) t << e.title;
+        return t;
+    }
+    int Lauf()
+    {
+        Setup_Umfeld u{setup_ordner(), messages, shell, komponenten, store};
+        return Setup_Run(u);
+    }
+};
+
+}  // namespace
+
+TEST_F(Setup_Lauf, RunsAsTheInstalledVersionDemands)
+{
+    const QString m6 = QStringLiteral("UVO-System-Komponenten © 2018.1");
+    const QString m7 = QStringLiteral("UVO-System-Komponenten");
+    const QString m5 = QStringLiteral("UVO-System-Komponenten ©");
+    const QString m8 = QStringLiteral("Programm-Verknüpfungen");
+    const Fall faelle[] = {
+        {"gleich", QStringLiteral("2018.1"), true, true, QStringLiteral("2018.1"), {}, {}, 0},
+        {"gleich mit Komma", QStringLiteral("2018,1"), true, true, QStringLiteral("2018.1"), {}, {}, 0},
+        {"andere", QStringLiteral("2017.2"), true, true, QStringLiteral("2018.1"), {"/x", "/i"}, {m6}, 0},
+        {"kein Wert", std::nullopt, true, true, QStringLiteral("2018.1"), {"/i"}, {}, 0},
+        {"leerer Wert", QString(), true, true, QStringLiteral("2018.1"), {"/x", "/i"}, {m6}, 0},
+        {"noch falsch", QStringLiteral("2017.2"), true, true, QStringLiteral("2017.2"), {"/x", "/i"}, {m6, m7}, 1},
+        {"nicht eingetragen", std::nullopt, true, true, std::nullopt, {"/i"}, {m7}, 1},
+        {"kein Paket", QStringLiteral("2018.1"), false, true, QStringLiteral("2018.1"), {}, {m5}, 1},
+        {"kein korvat_link", QStringLiteral("2018.1"), true, false, QStringLiteral("2018.1"), {}, {m8}, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(setup_ordner());
+        messages.Clear_Log();
+        shell.Aufrufe.clear();
+        komponenten.Aufrufe.clear();
+        komponenten.Version_Danach = f.version_danach;
+        const QString paket = setup_ordner() + QStringLiteral("/Komponenten/KORVAT_V_2018_1.komp");
+        if (f.paket) Datei_Schreiben(paket);
+        if (f.link) Datei_Schreiben(setup_ordner() + QStringLiteral("/korvat_link"));
+        if (f.installiert)
+            store.Write(Reg_Hive::HKEY_LOCAL_MACHINE, Komponenten_Schluessel, Komponenten_Wert, *f.installiert);
+
+        EXPECT_EQ(Lauf(), f.code);
+        QStringList erwartet;
+        for (const QString& k : f.komponenten) erwartet << k + QLatin1Char(' ') + paket;
+        EXPECT_EQ(komponenten.Aufrufe, erwartet);
+        EXPECT_EQ(Titel(), f.titel);
+        if (f.code == 0) {
+            ASSERT_EQ(shell.Aufrufe.size(), 1u);
+            EXPECT_EQ(shell.Aufrufe[0].art, QStringLiteral("start"));
+            EXPECT_EQ(shell.Aufrufe[0].was, setup_ordner() + QStringLiteral("/korvat_link"));
+            EXPECT_TRUE(shell.Aufrufe[0].argumente.isEmpty());
+        } else {
+            EXPECT_TRUE(shell.Aufrufe.empty());
+        }
+        // The rights probe leaves nothing behind.
+        QString test;
+        EXPECT_NE(store.Read(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("SOFTWARE\\KORVAT_1610"),
+                             QStringLiteral("Test"), test),
+                  Registry_Store::Status::Ok);
+    }
+}
+
+TEST_F(Setup_Lauf, ThePackagePathKeepsItsLetterCaseInTheMessage)
+{
+    QDir().mkpath(setup_ordner());
+    Datei_Schreiben(setup_ordner() + QStringLiteral("/korvat_link"));
+    // Only a package in capitals: on this file system it is another file.
+    Datei_Schreiben(setup_ordner() + QStringLiteral("/KOMPONENTEN/KORVAT_V_2018_1.KOMP"));
+    EXPECT_EQ(Lauf(), Setup_Ende::Abgebrochen);
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_TRUE(messages.Log()[0].prompt.contains(setup_ordner() + QStringLiteral("/Komponenten/KORVAT_V_2018_1.komp")));
+}
+
+TEST_F(Setup_Lauf, CdModeAsksAndStartsTheInstallerOrOpensTheFolder)
+{
+    const QString cd = dir.filePath(QStringLiteral("cd"));
+    Datei_Schreiben(cd + QStringLiteral("/korvat_install"));
+    Setup_Umfeld u{cd, messages, shell, komponenten, store};
+
+    messages.Queue_Answer(Antwort::Ja);
+    EXPECT_EQ(Setup_Run(u), Setup_Ende::Uebergeben);
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Möchten Sie UVO-KORVAT 1610 © jetzt installieren?"));
+    ASSERT_EQ(shell.Aufrufe.size(), 1u);
+    EXPECT_EQ(shell.Aufrufe[0].was, cd + QStringLiteral("/korvat_install"));
+    // The components are registered later by the copy's own setup.
+    EXPECT_TRUE(komponenten.Aufrufe.isEmpty());
+
+    shell.Aufrufe.clear();
+    messages.Queue_Answer(Antwort::Nein);
+    EXPECT_EQ(Setup_Run(u), Setup_Ende::Abgebrochen);
+    ASSERT_EQ(shell.Aufrufe.size(), 1u);
+    EXPECT_EQ(shell.Aufrufe[0].art, QStringLiteral("open"));
+    EXPECT_EQ(shell.Aufrufe[0].was, cd);  // the folder as one argument, blanks and all
+}
+
+TEST_F(Setup_Lauf, AProgramThatCannotBeStartedIsToldAndEndsWithOne)
+{
+    QDir().mkpath(setup_ordner());
+    Datei_Schreiben(setup_ordner() + QStringLiteral("/Komponenten/KORVAT_V_2018_1.komp"));
+    Datei_Schreiben(setup_ordner() + QStringLiteral("/korvat_link"));
+    store.Write(Reg_Hive::HKEY_LOCAL_MACHINE, Komponenten_Schluessel, Komponenten_Wert, QStringLiteral("2018.1"));
+    shell.Ergebnis = Shell_Start::Zugriff_Verweigert;
+    EXPECT_EQ(Lauf(), Setup_Ende::Abgebrochen);
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Programm-Start"));
+}
+
+TEST_F(Setup_Lauf, AReadOnlyStoreIsRefusedWithTheRightsMessage)
+{
+    QDir().mkpath(setup_ordner());
+    Datei_Schreiben(setup_ordner() + QStringLiteral("/Komponenten/KORVAT_V_2018_1.komp"));
+    Datei_Schreiben(setup_ordner() + QStringLiteral("/korvat_link"));
+    const QString baum = dir.filePath(QStringLiteral("UVO Soft"));
+    Run_Unprivileged(dir.path(), [&] {
+        QFile::setPermissions(baum, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        Registry_Store fremd(dir.filePath(QStringLiteral("benutzer.txt")), baum + QStringLiteral("/Registry_Rechner.txt"));
+        Scripted_Messages m;
+        Scripted_Shell s;
+        Scripted_Komponenten k;
+        Setup_Umfeld u{setup_ordner(), m, s, k, fremd};
+        EXPECT_EQ(Setup_Run(u), Setup_Ende::Abgebrochen);
+        ASSERT_EQ(m.Log().size(), 1u);
+        EXPECT_EQ(m.Log()[0].title, QStringLiteral("Zugriffsrechte"));
+        EXPECT_TRUE(k.Aufrufe.isEmpty());
+        EXPECT_TRUE(s.Aufrufe.empty());
+        QFile::setPermissions(baum, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+}

@@ -1,0 +1,93 @@
+#include "setup/widgets/Link_Fenster.h"
+
+#include "common/widgets/Rahmen.h"
+#include "controls/display/frame/UVO_2013_Frame.h"
+#include "controls/display/line/UVO_2013_Line.h"
+#include "controls/switch/button/UVO_2013_Button.h"
+#include "controls/switch/check/UVO_2013_Check.h"
+#include "hosting/Control_Site.h"
+#include "hosting/Std_Font.h"
+#include "setup/Verknuepfung.h"
+#include "setup/widgets/Setup_Bild.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+
+namespace {
+
+constexpr int Breite = 420;
+constexpr int Bild_Hoehe = 96;
+constexpr int Rahmen_Hoehe = 118;
+constexpr int Knopf_Hoehe = 28;
+constexpr int Hoehe = Bild_Hoehe + 10 + Rahmen_Hoehe + 10 + Knopf_Hoehe + 5;
+constexpr OLE_COLOR Rahmen_Farbe = 0x00DEEEF1;
+
+}  // namespace
+
+Link_Fenster::Link_Fenster(Verknuepfung& model, Control_Environment env, QWidget* parent)
+    : Ole_Form(QStringLiteral("Start_Form"), std::move(env), parent), model_(model)
+{
+    setWindowTitle(QStringLiteral(" Verknüpfungen UVO-KORVAT 1610"));
+    Set_ScaleMode(Scale_Mode::Pixels);
+    Set_Font(New_Font(QStringLiteral("Segoe UI"), 9));
+    Set_BackColor(Ole_RGB(255, 255, 255));
+    setFixedSize(Breite, Hoehe);
+
+    Setup_Bild = new QLabel(this);
+    Setup_Bild->setObjectName(QStringLiteral("Setup_Bild"));
+    Setup_Bild->setGeometry(0, 0, Breite, Bild_Hoehe);
+    Setup_Bild->setPixmap(Setup_Bild_Zeichnen(Breite, Bild_Hoehe, QStringLiteral("Verknüpfungen 2018")));
+
+    Beenden = Setup_Platzieren<UVO_2013_Button_>(*this, nullptr, QStringLiteral("Beenden"), QRect(Breite - 80, 0, 80, 22), 5,
+                                           buttons_);
+    Beenden->Let_Caption(QStringLiteral("Beenden"));
+
+    Verknuepfung_Frame = Setup_Platzieren<UVO_2013_Frame_>(*this, nullptr, QStringLiteral("Verknüpfung_Frame"),
+                                                     QRect(5, Bild_Hoehe + 10, Breite - 10, Rahmen_Hoehe), 0);
+    Verknuepfung_Frame->Set_Font(New_Font(QStringLiteral("Segoe UI"), 9, true));
+    Verknuepfung_Frame->Let_BackColor_Auto_Ambiente(false);
+    Verknuepfung_Frame->Let_BackColor(Rahmen_Farbe);
+    Verknuepfung_Frame->Let_Caption(QStringLiteral("Verknüpfungen 2018"));
+    const int w = Breite - 10 - 30;
+    Desktop = Setup_Platzieren<UVO_2013_Check_>(*this, Verknuepfung_Frame, QStringLiteral("Desktop"), QRect(15, 26, w, 22), 1,
+                                          checks_);
+    Desktop->Let_Caption(QStringLiteral(" KORVAT-Verknüpfung auf dem Desktop erzeugen"));
+    Startmenue = Setup_Platzieren<UVO_2013_Check_>(*this, Verknuepfung_Frame, QStringLiteral("Startmenü"),
+                                             QRect(15, 50, w, 22), 2, checks_);
+    Startmenue->Let_Caption(QStringLiteral(" Programm-Ordner im Startmenü erzeugen"));
+    UVO_2013_Line_1 = Setup_Platzieren<UVO_2013_Line_>(*this, Verknuepfung_Frame, QStringLiteral("UVO_2013_Line_1"),
+                                                 QRect(15, 77, w, 6), -1);
+    All_Users = Setup_Platzieren<UVO_2013_Check_>(*this, Verknuepfung_Frame, QStringLiteral("All_Users"),
+                                            QRect(15, 88, w, 22), 3, checks_);
+    All_Users->Let_Caption(QStringLiteral(" KORVAT allen Benutzern zugänglich machen"));
+
+    Verknuepfung_erzeugen =
+        Setup_Platzieren<UVO_2013_Button_>(*this, nullptr, QStringLiteral("Verknüpfung_erzeugen"),
+                                     QRect(Breite - 5 - 220, Hoehe - 5 - Knopf_Hoehe, 220, Knopf_Hoehe), 4, buttons_);
+    Verknuepfung_erzeugen->Let_Caption(QStringLiteral("Verknüpfungen 2018 erstellen"));
+
+    connect(Desktop, &UVO_2013_Check_::Click, this, [this] { model_.Set_Desktop(Desktop->Value() != 0); });
+    connect(Startmenue, &UVO_2013_Check_::Click, this, [this] { model_.Set_Startmenue(Startmenue->Value() != 0); });
+    connect(All_Users, &UVO_2013_Check_::Click, this, [this] { model_.Set_All_Users(All_Users->Value() != 0); });
+    connect(Beenden, &UVO_2013_Button_::Click, this, [this] { model_.Beenden(); });
+    connect(Verknuepfung_erzeugen, &UVO_2013_Button_::Click, this, [this] { model_.Verknuepfung_erzeugen(); });
+    connect(&model_, &Verknuepfung::Changed, this, &Link_Fenster::Anzeigen);
+    XP_Border_Form(this);
+    Anzeigen();
+}
+
+void Link_Fenster::Anzeigen()
+{
+    for (auto [box, on] : {std::pair{Desktop, model_.Desktop()}, std::pair{Startmenue, model_.Startmenue()},
+                           std::pair{All_Users, model_.All_Users()}}) {
+        if ((box->Value() != 0) != on) box->Let_Value(on ? 1 : 0);
+        if (box->Enabled() != model_.Schalter_Aktiv()) box->Let_Enabled(model_.Schalter_Aktiv());
+    }
+    if (!model_.Sichtbar()) hide();
+}
+
+void Link_Fenster::closeEvent(QCloseEvent* event)
+{
+    model_.Beenden();
+    event->accept();
+}

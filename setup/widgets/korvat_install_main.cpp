@@ -1,0 +1,34 @@
+// korvat_install: the CD installer. Copies "UVO_Soft" beside it into a
+// chosen folder and starts the copy's setup.
+#include "common/Umgebung.h"
+#include "common/widgets/Datei_Dialoge.h"
+#include "common/widgets/Message_Box.h"
+#include "platform/Shell_Start.h"
+#include "setup/Installation.h"
+#include "setup/widgets/Install_Fenster.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    Message_Box_Service messages;
+    Umgebung env = Init_Environment(false, false, messages);
+    if (env.End_Program_Flag) return 1;
+    Qt_Datei_Dialog_Anzeige dialoge;
+    Desktop_Shell_Start shell;
+    Installation_Dienste dienste;
+    dienste.messages = &messages;
+    dienste.dialoge = &dialoge;
+    dienste.shell = &shell;
+    dienste.pump = [] { QApplication::processEvents(); };
+    Installation model({env.Path_Program, env.Path_Temp}, dienste);
+    model.Laden();
+    Install_Fenster fenster(model);
+    messages.Set_Parent(&fenster);
+    QObject::connect(&model, &Installation::Changed, &app, [&] {
+        if (model.Aktuelle_Seite() == Installation::Seite::Beendet) app.quit();
+    });
+    fenster.show();
+    return app.exec();
+}

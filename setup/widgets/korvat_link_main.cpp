@@ -1,0 +1,31 @@
+// korvat_link: the shortcut creator. Writes the desktop and menu entries for
+// korvat1610 in the folder above its own, with the project file type, and
+// offers to start the program.
+#include "common/Umgebung.h"
+#include "common/widgets/Message_Box.h"
+#include "platform/Shell_Start.h"
+#include "setup/Verknuepfung.h"
+#include "setup/widgets/Link_Fenster.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    Message_Box_Service messages;
+    Umgebung env = Init_Environment(false, false, messages);
+    if (env.End_Program_Flag) return 1;
+    Desktop_Shell_Start shell;
+    Verknuepfung_Dienste dienste;
+    dienste.messages = &messages;
+    dienste.shell = &shell;
+    Verknuepfung model(Verknuepfung_Orte(env.Path_Program), dienste);
+    model.Laden();
+    Link_Fenster fenster(model);
+    messages.Set_Parent(&fenster);
+    QObject::connect(&model, &Verknuepfung::Changed, &app, [&] {
+        if (model.Beendet()) app.quit();
+    });
+    if (!model.Beendet()) fenster.show();
+    return model.Beendet() ? 0 : app.exec();
+}

@@ -1,0 +1,26 @@
+// korvat_setup: the setup bootstrap. From a CD medium (korvat_install beside
+// it) it asks and starts the CD installer; inside an installed tree (its
+// SETUP folder) it registers the tree's system components and starts the
+// shortcut creator. Message boxes only; exit code 0 after a hand-over, 1
+// otherwise.
+#include "common/Registry.h"
+#include "common/Umgebung.h"
+#include "common/widgets/Message_Box.h"
+#include "platform/Shell_Start.h"
+#include "setup/Komponenten_Register.h"
+#include "setup/Setup_Lauf.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    Message_Box_Service messages;
+    Umgebung env = Init_Environment(false, false, messages);
+    if (env.End_Program_Flag) return Setup_Ende::Abgebrochen;
+    Registry_Store store = Open_Registry(env);
+    Desktop_Shell_Start shell;
+    Bibliotheken_Komponenten komponenten;
+    Setup_Umfeld u{env.Path_Program, messages, shell, komponenten, store};
+    return Setup_Run(u);
+}
