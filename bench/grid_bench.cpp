@@ -3,6 +3,7 @@
 #include "common/Ini.h"
 #include "common/Message.h"
 #include "grid/Grid_Export.h"
+#include "grid/Grid_Host_Script.h"
 #include "grid/Grid_Registry.h"
 #include "gridview/Grid_Model.h"
 #include "gridview/widgets/Grid_Control.h"
@@ -19,7 +20,8 @@ constexpr int Columns = 62;
 struct Umgebung_Bench {
     Scripted_Messages messages;
     Ini_Cache cache;
-    Grid_Registry registry{messages, cache};
+    Scripted_Grid_Host host;
+    Grid_Registry registry{messages, cache, host};
 };
 
 void Set_Up(Grid_Registry& registry, Grid_Model& grid)
@@ -107,7 +109,7 @@ void BM_Grid_Export(benchmark::State& state)
     Set_Up(u.registry, grid);
     Fill(grid);
     QTemporaryDir dir;
-    u.registry.Path_Temp = dir.path();
+    u.host.Temp = dir.path();
     u.registry.Grid_Export_Title = QStringLiteral("Berechnungsergebnisse");
     const int32_t format = static_cast<int32_t>(state.range(0));
     for (auto _ : state) u.registry.Grid_Export(grid, format);

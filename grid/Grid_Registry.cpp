@@ -192,7 +192,8 @@ void Grid_Registry::Grid_Init(Grid_Model& grid, const QString& source, const QSt
     while (grid.Picture_Count() > 0) grid.Remove_Picture(1);
     grid.Clear_Rows();
 
-    Grid_Look& l = grid.Look;
+    // The look is set as a whole: the views hear of it once.
+    Grid_Look l = grid.Look();
     l.Locked_Back_Color = Farbe::RGB(241, 238, 222);
     l.Selection_Back_Color = Farbe::RGB(216, 228, 248);
     l.Selection_Back_Inactive = l.Selection_Back_Color;
@@ -229,9 +230,9 @@ void Grid_Registry::Grid_Init(Grid_Model& grid, const QString& source, const QSt
     l.Header_Height = s->Grid_Size_2;
     l.Footer_Height = s->Grid_Size_3;
     l.Filter_Height = l.Caption_Height;
-    grid.Filter_Row_Visible = false;
+    grid.Set_Filter_Row_Visible(false);
     l.Tip_Delay = 60;
-    grid.Footer_Visible = false;
+    grid.Set_Footer_Visible(false);
     l.Ellipsis = 3;
     l.Caption_Visible = false;
     l.Column_Headers_Visible = true;
@@ -244,23 +245,24 @@ void Grid_Registry::Grid_Init(Grid_Model& grid, const QString& source, const QSt
 
     if (s->Read_Only) s->Edit_Mode = 0;
     switch (s->Edit_Mode) {
-    case 0: grid.Edit_Allowed = false, grid.Edit_On_Key = false; break;
-    case 1: grid.Edit_Allowed = true, grid.Edit_On_Key = true; break;
-    case 2: grid.Edit_Allowed = false, grid.Edit_On_Key = true; break;
-    case 3: grid.Edit_Allowed = true, grid.Edit_On_Key = false; break;
+    case 0: grid.Set_Editing(false, false); break;
+    case 1: grid.Set_Editing(true, true); break;
+    case 2: grid.Set_Editing(false, true); break;
+    case 3: grid.Set_Editing(true, false); break;
     default: break;
     }
 
     l.Wrap_Lines = s->Grid_Option_2;
     l.Column_Moving = true;
     if (!s->Filter_Allowed) s->Filter_Row_Visible = false;
-    grid.Filter_Row_Visible = s->Filter_Row_Visible;
+    grid.Set_Filter_Row_Visible(s->Filter_Row_Visible);
     l.Check_Rows = s->Grid_Option_1;
     l.Sort_On_Click = true;
     l.Filter_Allowed = s->Filter_Allowed;
     l.Stretch_Last = s->Grid_Option_3;
     l.Option_34 = false;
     l.Option_35 = false;
+    grid.Set_Look(l);
 
     s->Freeze_Picture = freeze_picture;
 
@@ -323,7 +325,7 @@ void Grid_Registry::Column_Steps(Grid_Model& grid, Grid_Settings& s)
         grid.Set_Column_Visible(i, r.Visible);
         c.Caption = caption_of(i);
         c.Locked = r.Locked;
-        c.Back_Color = (s.Edit_Mode == 1 || s.Edit_Mode == 2) && !r.Locked ? Edit_Back_Color : grid.Look.Locked_Back_Color;
+        c.Back_Color = (s.Edit_Mode == 1 || s.Edit_Mode == 2) && !r.Locked ? Edit_Back_Color : grid.Look().Locked_Back_Color;
         c.Max_Length = r.Max_Length;
         if (!r.Keyword_1.isEmpty()) c.Alignment = Parse_Column_Keyword(r.Keyword_1);
         if (!r.Keyword_2.isEmpty()) c.Vertical_Text = Parse_Column_Keyword(r.Keyword_2);
@@ -464,7 +466,7 @@ void Grid_Registry::Grid_Filter_Row(Grid_Model& grid, bool toggle)
         return;
     }
     if (toggle) s->Filter_Row_Visible = !s->Filter_Row_Visible;
-    grid.Filter_Row_Visible = s->Filter_Row_Visible;
+    grid.Set_Filter_Row_Visible(s->Filter_Row_Visible);
 }
 
 void Grid_Registry::Grid_Apply_Sort(Grid_Model& grid)
@@ -521,6 +523,7 @@ bool Grid_Registry::Grid_Filter(Grid_Model& grid, bool keep_row)
     messages_.Pump_Events();
     grid.Repaint();
     if (keep_row) Grid_Save_Row(grid);
+    const Grid_Sanduhr sanduhr(host_);
     grid.Suspend_Drawing(true);
     const bool frozen = Grid_Freeze(grid);
     const int32_t filter_picture = Grid_Image_Index(grid, QStringLiteral("Filter"));
@@ -659,8 +662,10 @@ bool Grid_Registry::Grid_Select_Columns(Grid_Model& grid)
         Grid_Init(list, QString(), QString(), nullptr);
         list.Mode = 1;
         list.Add_Column(QStringLiteral("List"), QStringLiteral("List"), Round_Even(1000 * Scale_X));
-        list.Look.Column_Headers_Visible = false;
-        list.Look.Border_Color = Farbe::RGB(106, 140, 203);
+        Grid_Look look = list.Look();
+        look.Column_Headers_Visible = false;
+        look.Border_Color = Farbe::RGB(106, 140, 203);
+        list.Set_Look(look);
         Grid_Record_Columns(list);
     }
     list.Suspend_Drawing(false);
@@ -670,7 +675,7 @@ bool Grid_Registry::Grid_Select_Columns(Grid_Model& grid)
     for (int32_t i = 1; i <= n; ++i) {
         const Grid_Column& r = s->Column(i);
         if (!r.Available) continue;
-        const QString caption = Column_Caption ? Column_Caption(r.Key) : QString();
+        const QString caption = host_.Column_Caption(r.Key);
         if (caption == QStringLiteral("?")) continue;
         QString text = caption;
         if (text.isEmpty()) text = r.Caption.isEmpty() ? r.Key : r.Caption;
@@ -686,7 +691,7 @@ bool Grid_Registry::Grid_Select_Columns(Grid_Model& grid)
     if (list.Row_Count() > 0) list.Set_Current_Row(1);
     list.Suspend_Drawing(false);
 
-    if (Show_Column_Dialog) Show_Column_Dialog(auswahl, list);
+    host_.Show_Column_Dialog(auswahl, list);
     messages_.Pump_Events();
     // The list's slot is released as the dialog unloads.
     Grid_Unregister(list);
@@ -731,6 +736,7 @@ void Grid_Registry::Grid_Autosize(Grid_Model& grid, bool by_caption, bool lock)
 {
     Grid_Settings* s = Settings(grid);
     if (!s || grid.Column_Count() == 0) return;
+    const Grid_Sanduhr sanduhr(host_);
     bool frozen = false;
     if (lock) {
         grid.Suspend_Drawing(true);
@@ -765,14 +771,15 @@ bool Grid_Registry::Grid_Update_Footer(Grid_Model& grid, bool toggle)
     Grid_Settings* s = Settings(grid);
     if (!s || grid.Column_Count() == 0) return false;
     if (!s->Footer_Enabled) {
-        grid.Footer_Visible = false;
+        grid.Set_Footer_Visible(false);
         return false;
     }
+    const Grid_Sanduhr sanduhr(host_);
     grid.Suspend_Drawing(true);
     const bool frozen = Grid_Freeze(grid);
     if (toggle) s->Footer_Visible = !s->Footer_Visible;
     if (!s->Footer_Visible) {
-        grid.Footer_Visible = false;
+        grid.Set_Footer_Visible(false);
     } else if (s->Footer_Needed) {
         const int32_t n = std::min(grid.Column_Count(), s->Column_Count);
         const int32_t records = grid.Row_Count();
@@ -836,7 +843,7 @@ bool Grid_Registry::Grid_Update_Footer(Grid_Model& grid, bool toggle)
             }
             grid.Column(i).Footer_Text = footer;
         }
-        grid.Footer_Visible = s->Footer_Visible;
+        grid.Set_Footer_Visible(s->Footer_Visible);
     }
     grid.Suspend_Drawing(false);
     grid.Repaint();
@@ -850,15 +857,15 @@ QString Grid_Registry::Grid_Export_Path(int32_t format, const QString& title)
 {
     if (!Str_Trim(title).isEmpty()) Grid_Export_Title = Str_Trim(title);
     const QString extension = Grid_Export_Extension(format);
-    const QString project = Massen_Datei ? Str_Trim(Massen_Datei()) : QString();
+    const QString project = Str_Trim(host_.Massen_Datei());
     if (!project.isEmpty()) {
         Grid_Export_Dir = Add_Backslash(Get_Parent_Path(project)) + QStringLiteral("Export");
         Make_Dir(Grid_Export_Dir, false);
         if (!Dir_Exists(Grid_Export_Dir)) Grid_Export_Dir.clear();
     }
-    if (Grid_Export_Dir.isEmpty()) Grid_Export_Dir = Path_Temp;
+    if (Grid_Export_Dir.isEmpty()) Grid_Export_Dir = host_.Path_Temp();
     // The stamp has a fixed pattern: a date written by the locale could hold "/".
-    const QString stamp = Grid_Export_Stamp(Clock ? Clock() : QDateTime::currentDateTime());
+    const QString stamp = Grid_Export_Stamp(host_.Now());
     const QString name =
         Grid_Export_Safe_Name((Grid_Export_Title.isEmpty() ? QStringLiteral("Tabellen Export (")
                                                            : Grid_Export_Title + QStringLiteral("-Export (")) +
@@ -891,8 +898,8 @@ void Grid_Registry::Grid_Export(Grid_Model& grid, int32_t format)
 {
     if (!Settings(grid) || grid.Row_Count() == 0) return;
     grid.Report_Title = QStringLiteral("DIN-EN-1600");
-    Keine_Rückmeldung none;
-    Rückmeldung& feedback = Feedback ? *Feedback : static_cast<Rückmeldung&>(none);
+    const Grid_Sanduhr sanduhr(host_);
+    Rückmeldung& feedback = host_.Feedback();
     const QString path = format == Grid_Export_Format::Clipboard ? QString() : Grid_Export_Path(format, QString());
     const auto failure = [&](const QString& p) {
         Show_Message(messages_, Msg::OK + Msg::Information,
@@ -900,7 +907,7 @@ void Grid_Registry::Grid_Export(Grid_Model& grid, int32_t format)
                      QStringLiteral("Export"));
     };
     const auto open = [&](const QString& p) {
-        if (Shell) Shell_Execute_Wait(*Shell, messages_, QStringLiteral("open"), p, {}, QString(), 1, QString(), false);
+        Shell_Execute_Wait(host_.Shell(), messages_, QStringLiteral("open"), p, {}, QString(), 1, QString(), false);
     };
     Status_Für_Dauer status(feedback, QStringLiteral("Tabelle wird exportiert ..."));
 
@@ -919,7 +926,7 @@ void Grid_Registry::Grid_Export(Grid_Model& grid, int32_t format)
         const QString text = Grid_Export_Text(grid, Grid_Export_Separator(format), &feedback);
         if (feedback.Cancel_Requested()) return;
         // Nothing copied is a failure, not a success.
-        if (!text.isEmpty() && Set_Clipboard && Set_Clipboard(text))
+        if (!text.isEmpty() && host_.Set_Clipboard(text))
             Show_Message(messages_, Msg::OK + Msg::Information,
                          QStringLiteral("Die Tabelle wurde erfolgreich in die Zwischenablage kopiert!"),
                          QStringLiteral("Zwischenablage"));
@@ -958,7 +965,7 @@ void Grid_Registry::Grid_Action(Grid_Model& grid, int32_t button, int32_t value,
     Grid_Popup_Action.clear();
     if (!Settings(grid) || button != 2 || grid.Row_Count() == 0) return;
     const bool frozen = Grid_Freeze(grid);
-    if (Show_Menu) Grid_Popup_Action = Show_Menu(menu);
+    Grid_Popup_Action = host_.Show_Menu(menu);
     struct Export {
         const char* action;
         int32_t format;

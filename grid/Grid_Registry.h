@@ -6,6 +6,7 @@
 // The main window owns one; every window that shows a grid is handed it.
 // An unregistered grid makes every operation return at once.
 #include "common/Farbe.h"
+#include "grid/Grid_Host.h"
 #include "grid/Grid_Settings.h"
 
 #include <QDateTime>
@@ -30,14 +31,14 @@ using Grid_Image_List = std::vector<std::pair<QString, QImage>>;
 
 class Grid_Registry {
 public:
-    Grid_Registry(Message_Service& messages, Ini_Cache& cache) : messages_(messages), cache_(cache) {}
+    // host: everything the framework asks of the program around it (menu,
+    // column dialog, clipboard, shell, mouse pointer, clock, project file).
+    Grid_Registry(Message_Service& messages, Ini_Cache& cache, Grid_Host& host)
+        : messages_(messages), cache_(cache), host_(host)
+    {
+    }
 
-    // ---- what the registry needs of its windows
-    // The one-line caption of a quantity-list column key; "?" for a key the
-    // caption table does not know, empty when it has no caption of its own.
-    std::function<QString(const QString& key)> Column_Caption;
-    // Shows the column dialog modally over its list and returns when it hides.
-    std::function<void(Spalten_Auswahl& auswahl, Grid_Model& list)> Show_Column_Dialog;
+    Grid_Host& Host() { return host_; }
     // Scale_Y of the screen (row sizes of the column dialog's list).
     double Scale_Y = 1.0;
     double Scale_X = 1.0;
@@ -105,15 +106,9 @@ public:
     QString Grid_Export_Dir;
 
     // ---- table export
-    // The open project's file (empty while it has none); its folder's
-    // "Export" folder takes the exports.
-    std::function<QString()> Massen_Datei;
-    QString Path_Temp;
-    Shell_Start* Shell = nullptr;  // opens an export; none: nothing is opened
-    // Puts plain text on the clipboard; false when it could not.
-    std::function<bool(const QString& text)> Set_Clipboard;
-    std::function<QDateTime()> Clock;  // the time of the file names; none: now
-    Rückmeldung* Feedback = nullptr;   // progress and cancel of long exports
+    // The exports go to the "Export" folder beside the host's project file,
+    // else to the previous export's folder, else to the host's temporary
+    // folder; the host's shell opens them, its feedback shows their progress.
     // The target path of an export (the HTML report's folder is made).
     QString Grid_Export_Path(int32_t format, const QString& title);
     // Writes the grid's table in a format (Grid_Export_Format) or to the
@@ -122,9 +117,6 @@ public:
     void Grid_Export(Grid_Model& grid, int32_t format);
 
     // ---- context menu
-    // Pops the menu up at the mouse and returns the chosen entry's action
-    // name, empty when it was dismissed.
-    std::function<QString(Grid_Menu& menu)> Show_Menu;
     // The grid's mouse button: the right button on a grid with rows shows the
     // menu and runs the framework's actions (exports, column dialog); the
     // others stay in Grid_Popup_Action for the owner.
@@ -140,6 +132,7 @@ private:
 
     Message_Service& messages_;
     Ini_Cache& cache_;
+    Grid_Host& host_;
     // A deque: registering a grid (the column dialog registers its list while
     // it holds the settings of the grid it serves) never moves another slot.
     std::deque<Grid_Settings> slots_ = std::deque<Grid_Settings>(1);  // slot 0 is never used

@@ -38,8 +38,73 @@ int Number_Length(double value, int32_t decimals)
 
 Grid_Model::Grid_Model(QObject* parent) : QAbstractTableModel(parent)
 {
-    Cell_Font = QFont(QStringLiteral("Segoe UI"), 9);
-    Header_Font = Cell_Font;
+    cell_font_ = QFont(QStringLiteral("Segoe UI"), 9);
+    header_font_ = cell_font_;
+}
+
+void Grid_Model::Shown_Changed()
+{
+    // A suspended grid tells everything when drawing resumes.
+    if (update_depth_ == 0) emit Display_Changed();
+}
+
+void Grid_Model::Set_Look(const Grid_Look& look)
+{
+    if (look == look_) return;
+    look_ = look;
+    Shown_Changed();
+}
+
+void Grid_Model::Set_Caption(const QString& caption)
+{
+    if (caption == caption_) return;
+    caption_ = caption;
+    Shown_Changed();
+}
+
+void Grid_Model::Set_Editing(bool allowed, bool on_key)
+{
+    if (allowed == edit_allowed_ && on_key == edit_on_key_) return;
+    edit_allowed_ = allowed;
+    edit_on_key_ = on_key;
+    Shown_Changed();
+}
+
+void Grid_Model::Set_Header_Font(const QFont& font)
+{
+    if (font == header_font_) return;
+    header_font_ = font;
+    if (update_depth_ == 0) emit headerDataChanged(Qt::Horizontal, 0, std::max(0, Column_Count() - 1));
+    Shown_Changed();
+}
+
+void Grid_Model::Set_Cell_Font(const QFont& font)
+{
+    if (font == cell_font_) return;
+    cell_font_ = font;
+    Shown_Changed();
+}
+
+void Grid_Model::Set_Frozen_Columns(int32_t n)
+{
+    n = std::max(0, n);
+    if (n == frozen_columns_) return;
+    frozen_columns_ = n;
+    if (update_depth_ == 0) emit Columns_Changed();
+}
+
+void Grid_Model::Set_Filter_Row_Visible(bool visible)
+{
+    if (visible == filter_row_visible_) return;
+    filter_row_visible_ = visible;
+    Shown_Changed();
+}
+
+void Grid_Model::Set_Footer_Visible(bool visible)
+{
+    if (visible == footer_visible_) return;
+    footer_visible_ = visible;
+    Shown_Changed();
 }
 
 Grid_Header_Group& Grid_Model::Header_Group(int32_t n)
@@ -136,8 +201,8 @@ void Grid_Model::Set_Column_Position(int32_t i, int32_t position)
 
 int32_t Grid_Model::Caption_Width_Pixels(int32_t i) const
 {
-    QFont f = Header_Font;
-    if (Look.Header_Bold) f.setBold(true);
+    QFont f = header_font_;
+    if (look_.Header_Bold) f.setBold(true);
     const QFontMetrics fm(f);
     int32_t w = 0;
     for (const QString& line : Column(i).Caption.split(QStringLiteral("\r\n")))
@@ -169,7 +234,7 @@ int32_t Grid_Model::Content_Width_Pixels(int32_t i) const
         }
         shortest = std::min_element(best.begin(), best.end())->first;
     }
-    const QFontMetrics fm(Cell_Font);
+    const QFontMetrics fm(cell_font_);
     int32_t w = 0;
     for (const auto& [len, r] : best) {
         (void)len;
@@ -478,7 +543,7 @@ QVariant Grid_Model::data(const QModelIndex& index, int role) const
     case Qt::DecorationRole:
         if (cell.Picture > 0 && cell.Picture <= Picture_Count()) return Picture(cell.Picture);
         return {};
-    case Qt::FontRole: return Cell_Font;
+    case Qt::FontRole: return cell_font_;
     default: return {};
     }
 }
@@ -518,11 +583,11 @@ QVariant Grid_Model::headerData(int section, Qt::Orientation orientation, int ro
         if (col.Header_Picture > 0 && col.Header_Picture <= Picture_Count()) return Picture(col.Header_Picture);
         return {};
     case Qt::FontRole: {
-        QFont f = Header_Font;
-        if (Look.Header_Bold) f.setBold(true);
+        QFont f = header_font_;
+        if (look_.Header_Bold) f.setBold(true);
         return f;
     }
-    case Qt::BackgroundRole: return Qt_Farbe(Look.Header_Back_Color);
+    case Qt::BackgroundRole: return Qt_Farbe(look_.Header_Back_Color);
     case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignCenter);
     default: return {};
     }
@@ -533,7 +598,7 @@ Qt::ItemFlags Grid_Model::flags(const QModelIndex& index) const
     if (!index.isValid()) return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     const int32_t r = index.row() + 1, c = index.column() + 1;
-    if ((Edit_Allowed || Edit_On_Key) && !Cell_Locked(r, c)) {
+    if ((edit_allowed_ || edit_on_key_) && !Cell_Locked(r, c)) {
         if (Column(c).Type == Grid_Type::Checkbox)
             f |= Qt::ItemIsUserCheckable;
         else

@@ -140,6 +140,8 @@ struct Grid_Look {
     bool Option_34 = false;                              // &H68030034
     bool Option_35 = false;                              // &H68030035
     bool Frozen_Set = false;                             // &H6803009B
+
+    bool operator==(const Grid_Look&) const = default;
 };
 
 // A colour as Qt paints it; an invalid QColor for none.
@@ -152,16 +154,33 @@ public:
 
     // The slot of the grid in the registry; 0: not registered.
     int32_t HelpContextID = 0;
-    Grid_Look Look;
-    QString Caption;  // the caption row's text
-    // &H68030041, &H68030065: editing allowed, editing starts on a key press.
-    bool Edit_Allowed = false;
-    bool Edit_On_Key = false;
     int32_t Mode = 0;  // &H68030063
     int32_t Twips_Per_Pixel = 15;
     bool Visible = true;  // the grid stands shown on its form
-    QFont Header_Font;    // &H68030040
-    QFont Cell_Font;
+
+    // ---- what the grid shows besides its cells. Each setter that changes
+    // something tells the views (Display_Changed; Columns_Changed for the
+    // frozen columns), at once or, while drawing is suspended, when it resumes.
+    const Grid_Look& Look() const { return look_; }
+    void Set_Look(const Grid_Look& look);
+    const QString& Caption() const { return caption_; }  // the caption row's text
+    void Set_Caption(const QString& caption);
+    // &H68030041, &H68030065: editing allowed, editing starts on a key press.
+    bool Edit_Allowed() const { return edit_allowed_; }
+    bool Edit_On_Key() const { return edit_on_key_; }
+    void Set_Editing(bool allowed, bool on_key);
+    const QFont& Header_Font() const { return header_font_; }  // &H68030040
+    void Set_Header_Font(const QFont& font);
+    const QFont& Cell_Font() const { return cell_font_; }
+    void Set_Cell_Font(const QFont& font);
+    // Leading display columns that stay in place when scrolling sideways.
+    int32_t Frozen_Columns() const { return frozen_columns_; }
+    void Set_Frozen_Columns(int32_t n);
+    bool Filter_Row_Visible() const { return filter_row_visible_; }  // &H68030019
+    void Set_Filter_Row_Visible(bool visible);
+    bool Footer_Visible() const { return footer_visible_; }  // &H68030008
+    void Set_Footer_Visible(bool visible);
+
     // Header groups: &H6803005E shown, &H6803005C the number of the last.
     bool Header_Groups_Visible = false;
     int32_t Last_Header_Group = 1;
@@ -198,8 +217,6 @@ public:
     // The pixel width that the texts of column i need.
     int32_t Content_Width_Pixels(int32_t i) const;
     int32_t Caption_Width_Pixels(int32_t i) const;
-    // Leading display columns that stay in place when scrolling sideways.
-    int32_t Frozen_Columns = 0;
 
     // ---- rows
     int32_t Row_Count() const { return static_cast<int32_t>(rows_.size()); }  // &H68030060
@@ -239,10 +256,6 @@ public:
     void Sort(const QString& expression);
     QString Sort_Expression() const { return sort_expression_; }
 
-    // ---- display rows
-    bool Filter_Row_Visible = false;  // &H68030019
-    bool Footer_Visible = false;      // &H68030008
-
     // ---- picture collection (&H4003009E): keys compare without letter case
     int32_t Picture_Count() const { return static_cast<int32_t>(pictures_.size()); }
     bool Add_Picture(const QString& key, const QImage& picture);
@@ -273,6 +286,8 @@ signals:
 
 private:
     Grid_Cell& Cell_Mutable(int32_t r, int32_t c);
+    // A change of what the views show besides the cells.
+    void Shown_Changed();
     void Cell_Changed(int32_t r, int32_t c);
     void Index_Keys() const;
 
@@ -286,5 +301,11 @@ private:
     int32_t h_scroll_ = 0;
     QString sort_expression_;
     int update_depth_ = 0;
+    Grid_Look look_;
+    QString caption_;
+    bool edit_allowed_ = false, edit_on_key_ = false;
+    QFont header_font_, cell_font_;
+    int32_t frozen_columns_ = 0;
+    bool filter_row_visible_ = false, footer_visible_ = false;
     bool reset_open_ = false;
 };

@@ -4,6 +4,7 @@
 #include "common/Ini.h"
 #include "common/Message.h"
 #include "controls/gallery/Gallery.h"
+#include "grid/Grid_Host_Script.h"
 #include "grid/Grid_Registry.h"
 #include "grid/Spalten_Auswahl.h"
 #include "grid/widgets/Grid_Fenster.h"
@@ -67,8 +68,10 @@ void Fill_Demo(Grid_Registry& registry, Grid_Model& grid, Grid_Deckel* cover)
         }
     }
     grid.Column(3).Type = Grid_Type::Checkbox;
-    grid.Look.Header_Height = 36;
-    grid.Frozen_Columns = 2;
+    Grid_Look look = grid.Look();
+    look.Header_Height = 36;
+    grid.Set_Look(look);
+    grid.Set_Frozen_Columns(2);
     registry.Grid_Record_Columns(grid);
     for (int32_t i = 1; i <= grid.Column_Count(); ++i) {
         Grid_Column& r = s.Column(i);
@@ -110,7 +113,8 @@ int Render_Grid_Pages(Gallery& g)
 {
     Scripted_Messages messages;
     Ini_Cache cache;
-    Grid_Registry registry(messages, cache);
+    Scripted_Grid_Host host;
+    Grid_Registry registry(messages, cache, host);
     int pictures = 0;
 
     {
@@ -165,9 +169,11 @@ int Render_Grid_Pages(Gallery& g)
         }
         auswahl.Sort();
         for (const auto& z : auswahl.Zeilen) list.Set_Cell_Text(list.Add_Row(z.Text), 1, z.Text);
-        list.Look.Column_Headers_Visible = false;
-        list.Look.Row_Height = 23;
-        list.Look.Border_Color = Farbe::RGB(106, 140, 203);
+        Grid_Look look = list.Look();
+        look.Column_Headers_Visible = false;
+        look.Row_Height = 23;
+        look.Border_Color = Farbe::RGB(106, 140, 203);
+        list.Set_Look(look);
         list.Set_Current_Row(2);
         Spalten_Dialog dialog(auswahl, list, nullptr);
         dialog.show();

@@ -31,11 +31,11 @@ protected:
         g.Set_Cell_Value(b, 2, -1);
         g.Set_Cell_Text(b, 4, QString());
         registry.Grid_Export_Title = QStringLiteral("Stränge");
-        registry.Path_Temp = dir.path();
-        registry.Massen_Datei = [this] { return dir.filePath(QStringLiteral("Projekt/Test.Massen")); };
+        host.Temp = dir.path();
+        host.Project_File = dir.filePath(QStringLiteral("Projekt/Test.Massen"));
         QDir().mkpath(dir.filePath(QStringLiteral("Projekt")));
-        registry.Clock = [] { return QDateTime(QDate(2026, 12, 12), QTime(14, 5, 9)); };
-        registry.Set_Clipboard = [this](const QString& t) {
+        host.Clock = QDateTime(QDate(2026, 12, 12), QTime(14, 5, 9));
+        host.Clipboard = [this](const QString& t) {
             clipboard = t;
             return clipboard_ok;
         };
@@ -69,7 +69,7 @@ TEST_F(Export, FileNamesFromTitleDateAndTime)
 
 TEST_F(Export, ANewProjectExportsToThePreviousFolderOrTheTemporaryOne)
 {
-    registry.Massen_Datei = [] { return QStringLiteral("  "); };
+    host.Project_File = QStringLiteral("  ");
     EXPECT_TRUE(registry.Grid_Export_Path(Grid_Export_Format::CSV, QString()).startsWith(dir.path() + u'/'));
     registry.Grid_Export_Dir = QStringLiteral("/vorher");
     EXPECT_TRUE(registry.Grid_Export_Path(Grid_Export_Format::CSV, QString()).startsWith(QStringLiteral("/vorher/")));
@@ -177,13 +177,13 @@ TEST_F(Export, XlsxHoldsNumbersAsNumbersAndFreezesTheCaptionRow)
 
 TEST_F(Export, AFolderThatCannotBeWrittenIsToldWithThePath)
 {
-    registry.Massen_Datei = {};
-    registry.Path_Temp = dir.filePath(QStringLiteral("gibt es nicht"));
+    host.Project_File.clear();
+    host.Temp = dir.filePath(QStringLiteral("gibt es nicht"));
     for (int32_t format : {Grid_Export_Format::CSV, Grid_Export_Format::Excel, Grid_Export_Format::XML}) {
         messages.Clear_Log();
         registry.Grid_Export(g, format);
         ASSERT_EQ(messages.Log().size(), 1u) << format;
-        const QString path = registry.Path_Temp + QStringLiteral("/Stränge-Export (12_12_2026 14_05_09).") +
+        const QString path = host.Temp + QStringLiteral("/Stränge-Export (12_12_2026 14_05_09).") +
                              Grid_Export_Extension(format);
         EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Die Datei\r\n\r\n'") + path +
                                                 QStringLiteral("'\r\n\r\nkonnte nicht erzeugt werden!"));
@@ -198,7 +198,7 @@ TEST_F(Export, AnExistingExportStaysWhenTheNewOneFails)
     Write_Bytes(target, "alt");
     Scripted_Rückmeldung feedback;
     feedback.Cancel_At(0);
-    registry.Feedback = &feedback;
+    host.Feedback_Script = &feedback;
     for (int i = 0; i < 600; ++i) g.Add_Row(QStringLiteral("z%1").arg(i));
     registry.Grid_Export(g, Grid_Export_Format::CSV);
     EXPECT_EQ(Read_Bytes(target), QByteArray("alt"));
@@ -245,12 +245,12 @@ TEST_F(Export, ActionRunsExportsAndTheColumnDialogAndLeavesTheRestToTheOwner)
     Grid_Menu menu;
     QString choice;
     int menus = 0;
-    registry.Show_Menu = [&](Grid_Menu&) {
+    host.Menu = [&](Grid_Menu&) {
         ++menus;
         return choice;
     };
     int dialogs = 0;
-    registry.Show_Column_Dialog = [&](Spalten_Auswahl&, Grid_Model&) { ++dialogs; };
+    host.Column_Dialog = [&](Spalten_Auswahl&, Grid_Model&) { ++dialogs; };
     registry.Grid_Popup_Action = QStringLiteral("alt");
     registry.Grid_Action(g, 1, 0, menu);  // not the right button
     EXPECT_EQ(menus, 0);

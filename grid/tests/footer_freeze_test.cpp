@@ -68,9 +68,9 @@ TEST_F(Footer, CountSumAndAverage)
     // 3 filled rows; 1.5 + 2.25 + 3 = 6.75; 6.75 / 3 = 2.25, one decimal half away from zero: 2.3.
     EXPECT_EQ(g.Column(2).Footer_Text, QStringLiteral("3\r\n6.75\r\n2.3"));
     EXPECT_EQ(g.Column(1).Footer_Text, QString());
-    EXPECT_TRUE(g.Footer_Visible);
+    EXPECT_TRUE(g.Footer_Visible());
     ASSERT_TRUE(registry.Grid_Update_Footer(g, true));  // toggled off
-    EXPECT_FALSE(g.Footer_Visible);
+    EXPECT_FALSE(g.Footer_Visible());
 }
 
 TEST_F(Footer, TheAverageOfANegativeSumIsNotZero)
@@ -96,9 +96,9 @@ TEST_F(Footer, ShareInPercent)
 TEST_F(Footer, WithoutFooterTheRowStaysHidden)
 {
     registry.Settings(g)->Footer_Enabled = false;
-    g.Footer_Visible = true;
+    g.Set_Footer_Visible(true);
     EXPECT_FALSE(registry.Grid_Update_Footer(g, true));
-    EXPECT_FALSE(g.Footer_Visible);
+    EXPECT_FALSE(g.Footer_Visible());
 }
 
 using Autosize = Grid_Fixture;
@@ -116,7 +116,7 @@ TEST_F(Autosize, FitsShownAvailableColumnsAndKeepsTheMinimumWidth)
     const int32_t r = g.Add_Row(QStringLiteral("1"));
     g.Set_Cell_Text(r, 1, QStringLiteral("x"));
     registry.Grid_Autosize(g, true, false);
-    QFont header = g.Header_Font;
+    QFont header = g.Header_Font();
     header.setBold(true);
     const int caption = QFontMetrics(header).horizontalAdvance(QStringLiteral("Ein langer Spaltentitel"));
     // Narrower contents than the caption: the caption plus 22 pixels.

@@ -3,6 +3,7 @@
 // theirs up: register, options, Grid_Init, columns, column records.
 #include "common/Ini.h"
 #include "common/Message.h"
+#include "grid/Grid_Host_Script.h"
 #include "grid/Grid_Registry.h"
 #include "gridview/Grid_Model.h"
 
@@ -37,7 +38,8 @@ class Grid_Fixture : public ::testing::Test {
 protected:
     Scripted_Messages messages;
     Ini_Cache cache;
-    Grid_Registry registry{messages, cache};
+    Scripted_Grid_Host host;
+    Grid_Registry registry{messages, cache, host};
     QTemporaryDir dir;
 
     QString Path(const char* name) const { return dir.filePath(QString::fromUtf8(name)); }

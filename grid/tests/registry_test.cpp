@@ -1,4 +1,7 @@
 #include "grid/Coolbar.h"
+#include "grid/Grid_Menu.h"
+
+#include <QFile>
 #include "grid_fixture.h"
 
 namespace {
@@ -43,10 +46,12 @@ TEST_F(Registry, UnregisteredGridsAreLeftAlone)
     g.Add_Column(QStringLiteral("A"), QStringLiteral("A"), 1000);
     Fill(g, {"x", "y"});
     g.Set_Current_Row(2);
-    g.Look.Back_Color = Farbe::RGB(1, 2, 3);
+    Grid_Look look = g.Look();
+    look.Back_Color = Farbe::RGB(1, 2, 3);
+    g.Set_Look(look);
     registry.Grid_Init(g, QString(), QString(), nullptr);
     EXPECT_EQ(g.Row_Count(), 2);
-    EXPECT_EQ(g.Look.Back_Color, Farbe::RGB(1, 2, 3));
+    EXPECT_EQ(g.Look().Back_Color, Farbe::RGB(1, 2, 3));
     EXPECT_EQ(registry.Border_Color, Farbe::RGB(0x6A, 0x8C, 0xCB));  // the shared colours are set all the same
     EXPECT_FALSE(registry.Grid_Restore_Row(g));
     EXPECT_FALSE(registry.Grid_Seek_Row(g));
@@ -176,27 +181,26 @@ TEST_F(Registry, InitSetsEditModeSizesAndHidesFilterAndFooter)
         s.Read_Only = f.read_only;
         s.Grid_Size_1 = 23;
         s.HScrollPos = 17;
-        g.Filter_Row_Visible = true;
-        g.Footer_Visible = true;
+        g.Set_Filter_Row_Visible(true);
+        g.Set_Footer_Visible(true);
         registry.Grid_Init(g, QString(), QString(), nullptr);
-        EXPECT_EQ(g.Edit_Allowed, f.allowed) << f.mode;
-        EXPECT_EQ(g.Edit_On_Key, f.on_key) << f.mode;
-        EXPECT_EQ(g.Look.Caption_Height, 25);
-        EXPECT_EQ(g.Look.Filter_Height, 25);
-        EXPECT_EQ(g.Look.Row_Height, 23);
-        EXPECT_FALSE(g.Filter_Row_Visible);
-        EXPECT_FALSE(g.Footer_Visible);
+        EXPECT_EQ(g.Edit_Allowed(), f.allowed) << f.mode;
+        EXPECT_EQ(g.Edit_On_Key(), f.on_key) << f.mode;
+        EXPECT_EQ(g.Look().Caption_Height, 25);
+        EXPECT_EQ(g.Look().Filter_Height, 25);
+        EXPECT_EQ(g.Look().Row_Height, 23);
+        EXPECT_FALSE(g.Filter_Row_Visible());
+        EXPECT_FALSE(g.Footer_Visible());
         EXPECT_EQ(g.Horizontal_Scroll(), 17);
     }
     // Mode 7 leaves the pair as it was.
     Grid_Model g;
-    g.Edit_Allowed = true;
-    g.Edit_On_Key = false;
+    g.Set_Editing(true, false);
     registry.Grid_Register(g);
     registry.Settings(g)->Edit_Mode = 7;
     registry.Grid_Init(g, QString(), QString(), nullptr);
-    EXPECT_TRUE(g.Edit_Allowed);
-    EXPECT_FALSE(g.Edit_On_Key);
+    EXPECT_TRUE(g.Edit_Allowed());
+    EXPECT_FALSE(g.Edit_On_Key());
 }
 
 TEST_F(Registry, InitAddsTheFirstPictureOfEachKey)
@@ -328,3 +332,46 @@ TEST_F(Registry, HideColumn)
 }
 
 }  // namespace
+
+// What the framework asks of its host comes from the host given at
+// construction: nothing is left to hooks that may be empty.
+TEST_F(Registry, HostShowsTheHourglassWhileTheFrameworkWorksAndTakesBackIt)
+{
+    Grid_Model g;
+    Set_Up(g, {{"A", "A", 900}, {"B", "B", 900}});
+    Fill(g, {"x", "y"});
+    host.Pointers.clear();
+    registry.Grid_Autosize(g, true, true);
+    EXPECT_EQ(host.Pointers, (std::vector<int32_t>{Grid_Zeiger::Sanduhr, Grid_Zeiger::Normal}));
+
+    Grid_Settings& s = *registry.Settings(g);
+    s.Footer_Enabled = s.Footer_Needed = true;
+    host.Pointers.clear();
+    registry.Grid_Update_Footer(g, true);
+    EXPECT_EQ(host.Pointers, (std::vector<int32_t>{Grid_Zeiger::Sanduhr, Grid_Zeiger::Normal}));
+
+    // An unregistered grid: nothing to do, no pointer.
+    Grid_Model fremd;
+    host.Pointers.clear();
+    registry.Grid_Autosize(fremd, true, true);
+    EXPECT_TRUE(host.Pointers.empty());
+}
+
+TEST_F(Registry, HostAnswersMenuClipboardAndShell)
+{
+    Grid_Model g;
+    Set_Up(g, {{"A", "A", 900}});
+    Fill(g, {"x"});
+    Grid_Menu menu;
+    host.Menu = [](Grid_Menu&) { return QStringLiteral("btn_CSV_Clipboard"); };
+    registry.Grid_Action(g, 2, 0, menu);
+    EXPECT_TRUE(host.Clipboard_Text.startsWith(QStringLiteral("A\r\nx")));
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Zwischenablage"));
+
+    host.Temp = dir.path();
+    host.Menu = [](Grid_Menu&) { return QStringLiteral("btn_CSV_Export"); };
+    registry.Grid_Action(g, 2, 0, menu);
+    ASSERT_EQ(host.Opened.size(), 1);  // the host's shell opened the written file
+    EXPECT_TRUE(QFile::exists(host.Opened[0]));
+}

@@ -147,14 +147,14 @@ TEST_F(Views, SavedViewLoadsBackIntoTheSameArrangement)
 
 TEST_F(Views, ColumnDialogOffersKnownColumnsAndAppliesTheTicks)
 {
-    registry.Column_Caption = [](const QString& key) {
+    host.Captions = [](const QString& key) {
         if (key == QStringLiteral("aktiv")) return QStringLiteral("?");
         if (key == QStringLiteral("Menge")) return QStringLiteral("Rohrverdrängung");
         return QString();
     };
     int32_t slots_before = registry.Grid_Count();
     Grid_Model* list_seen = nullptr;
-    registry.Show_Column_Dialog = [&](Spalten_Auswahl& a, Grid_Model& list) {
+    host.Column_Dialog = [&](Spalten_Auswahl& a, Grid_Model& list) {
         list_seen = &list;
         EXPECT_GT(list.HelpContextID, slots_before);
         ASSERT_EQ(a.Zeilen.size(), 2u);
@@ -182,7 +182,7 @@ TEST_F(Views, ColumnDialogOffersKnownColumnsAndAppliesTheTicks)
 TEST_F(Views, ColumnDialogCancelledChangesNothing)
 {
     for (int key : {int(Qt::Key_F2), 0}) {
-        registry.Show_Column_Dialog = [key](Spalten_Auswahl& a, Grid_Model&) {
+        host.Column_Dialog = [key](Spalten_Auswahl& a, Grid_Model&) {
             a.Key(0, QStringLiteral("-"));
             if (key) a.Key(key, QString());  // F2; 0: the close box leaves the answer empty
         };
@@ -197,7 +197,7 @@ TEST_F(Views, PlusTicksEveryOfferedColumn)
     registry.Settings(g)->Column(1).Available = false;
     g.Set_Column_Visible(1, false);
     g.Set_Column_Visible(2, false);
-    registry.Show_Column_Dialog = [](Spalten_Auswahl& a, Grid_Model&) {
+    host.Column_Dialog = [](Spalten_Auswahl& a, Grid_Model&) {
         a.Key(0, QStringLiteral("+"));
         EXPECT_EQ(a.Sel_All_State, 0);
         a.Speichern();

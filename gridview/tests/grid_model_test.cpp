@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 void Three_By_Three(Grid_Model& m)
@@ -85,7 +87,7 @@ TEST(Grid_Model, EditsReportOldAndNewTextAndCanBeRefused)
 {
     Grid_Model m;
     Three_By_Three(m);
-    m.Edit_Allowed = true;
+    m.Set_Editing(true, m.Edit_On_Key());
     QString old_seen, new_seen;
     bool refuse = false;
     QObject::connect(&m, &Grid_Model::Cell_Edited,
@@ -106,7 +108,7 @@ TEST(Grid_Model, LockedColumnsAreNotEditable)
 {
     Grid_Model m;
     Three_By_Three(m);
-    m.Edit_On_Key = true;
+    m.Set_Editing(m.Edit_Allowed(), true);
     m.Column(1).Locked = true;
     EXPECT_FALSE(m.flags(m.index(0, 0)) & Qt::ItemIsEditable);
     EXPECT_TRUE(m.flags(m.index(0, 1)) & Qt::ItemIsEditable);
@@ -114,3 +116,75 @@ TEST(Grid_Model, LockedColumnsAreNotEditable)
 }
 
 }  // namespace
+
+namespace {
+
+// Counts what the views hear.
+struct Gehört {
+    int anzeige = 0, spalten = 0;
+    explicit Gehört(Grid_Model& m)
+    {
+        QObject::connect(&m, &Grid_Model::Display_Changed, [this] { ++anzeige; });
+        QObject::connect(&m, &Grid_Model::Columns_Changed, [this] { ++spalten; });
+    }
+};
+
+}  // namespace
+
+TEST(Grid_Model, SettersOfWhatIsShownTellTheViewsOnce)
+{
+    struct Fall {
+        const char* was;
+        std::function<void(Grid_Model&)> setzen;
+        int anzeige, spalten;
+    };
+    QFont fett(QStringLiteral("Segoe UI"), 12);
+    const Fall fälle[] = {
+        {"Look",
+         [](Grid_Model& m) {
+             Grid_Look l = m.Look();
+             l.Back_Color = Farbe::RGB(1, 2, 3);
+             l.Row_Height = 30;
+             m.Set_Look(l);
+         },
+         1, 0},
+        {"Caption", [](Grid_Model& m) { m.Set_Caption(QStringLiteral("Stränge")); }, 1, 0},
+        {"Frozen_Columns", [](Grid_Model& m) { m.Set_Frozen_Columns(2); }, 0, 1},
+        {"Filter_Row_Visible", [](Grid_Model& m) { m.Set_Filter_Row_Visible(true); }, 1, 0},
+        {"Footer_Visible", [](Grid_Model& m) { m.Set_Footer_Visible(true); }, 1, 0},
+        {"Editing", [](Grid_Model& m) { m.Set_Editing(true, false); }, 1, 0},
+        {"Cell_Font", [fett](Grid_Model& m) { m.Set_Cell_Font(fett); }, 1, 0},
+        {"Header_Font", [fett](Grid_Model& m) { m.Set_Header_Font(fett); }, 1, 0},
+    };
+    for (const Fall& f : fälle) {
+        Grid_Model m;
+        Three_By_Three(m);
+        Gehört g(m);
+        f.setzen(m);
+        EXPECT_EQ(g.anzeige, f.anzeige) << f.was;
+        EXPECT_EQ(g.spalten, f.spalten) << f.was;
+        // The same value again changes nothing and tells nothing.
+        f.setzen(m);
+        EXPECT_EQ(g.anzeige, f.anzeige) << f.was;
+        EXPECT_EQ(g.spalten, f.spalten) << f.was;
+    }
+}
+
+TEST(Grid_Model, WhileDrawingIsSuspendedTheViewsHearOfItWhenItResumes)
+{
+    Grid_Model m;
+    Three_By_Three(m);
+    Gehört g(m);
+    m.Suspend_Drawing(true);
+    m.Set_Caption(QStringLiteral("Liste"));
+    m.Set_Frozen_Columns(1);
+    m.Set_Footer_Visible(true);
+    EXPECT_EQ(g.anzeige, 0);
+    EXPECT_EQ(g.spalten, 0);
+    m.Suspend_Drawing(false);
+    EXPECT_EQ(g.anzeige, 1);
+    EXPECT_EQ(g.spalten, 1);
+    EXPECT_EQ(m.Caption(), QStringLiteral("Liste"));
+    EXPECT_EQ(m.Frozen_Columns(), 1);
+    EXPECT_TRUE(m.Footer_Visible());
+}

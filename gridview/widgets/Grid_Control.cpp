@@ -52,10 +52,10 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        const Farbe back = kind_ == Filter ? model_.Look.Filter_Back_Color : model_.Look.Footer_Back_Color;
+        const Farbe back = kind_ == Filter ? model_.Look().Filter_Back_Color : model_.Look().Footer_Back_Color;
         p.fillRect(rect(), Qt_Farbe(back));
-        p.setPen(Qt_Farbe(model_.Look.Grid_Line_Color));
-        p.setFont(model_.Cell_Font);
+        p.setPen(Qt_Farbe(model_.Look().Grid_Line_Color));
+        p.setFont(model_.Cell_Font());
         const QHeaderView* h = table_.horizontalHeader();
         const int x0 = table_.viewport()->x() + table_.x() - x();
         for (int v = 0; v < h->count(); ++v) {
@@ -66,13 +66,13 @@ protected:
             const Grid_Model_Column& col = model_.Column(logical + 1);
             QString text = kind_ == Filter ? col.Filter_Text : col.Footer_Text;
             text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-            p.setPen(Qt_Farbe(model_.Look.Grid_Line_Color));
+            p.setPen(Qt_Farbe(model_.Look().Grid_Line_Color));
             p.drawLine(r.topRight(), r.bottomRight());
             p.setPen(Qt::black);
             const Qt::Alignment a = col.Alignment == 1 ? Qt::AlignRight : Qt::AlignLeft;
             p.drawText(r.adjusted(4, 0, -4, 0), int(a | Qt::AlignVCenter), text);
         }
-        p.setPen(Qt_Farbe(model_.Look.Grid_Line_Color));
+        p.setPen(Qt_Farbe(model_.Look().Grid_Line_Color));
         p.drawLine(0, height() - 1, width(), height() - 1);
     }
     void mousePressEvent(QMouseEvent* e) override
@@ -337,7 +337,7 @@ void Grid_Control::Sync_Columns()
         const int from = fh->visualIndex(logical);
         if (from != static_cast<int>(p)) fh->moveSection(from, static_cast<int>(p));
         frozen_->setColumnHidden(logical,
-                                 static_cast<int32_t>(p) >= model_.Frozen_Columns || !model_.Column(order[p]).Visible);
+                                 static_cast<int32_t>(p) >= model_.Frozen_Columns() || !model_.Column(order[p]).Visible);
     }
     syncing_ = false;
     Place_Frozen();
@@ -347,13 +347,13 @@ void Grid_Control::Sync_Columns()
 
 void Grid_Control::Place_Frozen()
 {
-    if (model_.Frozen_Columns <= 0) {
+    if (model_.Frozen_Columns() <= 0) {
         frozen_->hide();
         return;
     }
     int w = 0;
     const std::vector<int32_t>& order = model_.Display_Order();
-    for (int32_t p = 0; p < model_.Frozen_Columns && p < static_cast<int32_t>(order.size()); ++p)
+    for (int32_t p = 0; p < model_.Frozen_Columns() && p < static_cast<int32_t>(order.size()); ++p)
         if (model_.Column(order[static_cast<std::size_t>(p)]).Visible)
             w += table_->columnWidth(order[static_cast<std::size_t>(p)] - 1);
     frozen_->horizontalHeader()->setFixedHeight(table_->horizontalHeader()->height());
@@ -388,13 +388,13 @@ void Grid_Control::Sync_Scroll()
 
 void Grid_Control::Sync_Look()
 {
-    const Grid_Look& l = model_.Look;
+    const Grid_Look& l = model_.Look();
     caption_->setVisible(l.Caption_Visible);
-    caption_->setText(model_.Caption);
+    caption_->setText(model_.Caption());
     caption_->setFixedHeight(l.Caption_Height);
-    filter_->setVisible(model_.Filter_Row_Visible);
+    filter_->setVisible(model_.Filter_Row_Visible());
     filter_->setFixedHeight(l.Filter_Height);
-    footer_->setVisible(model_.Footer_Visible);
+    footer_->setVisible(model_.Footer_Visible());
     footer_->setFixedHeight(l.Footer_Height);
     const auto rgb = [](Farbe c) { return Qt_Farbe(c).name(); };
     const QString sheet = QStringLiteral(
@@ -411,7 +411,7 @@ void Grid_Control::Sync_Look()
         t->horizontalHeader()->setVisible(l.Column_Headers_Visible);
         t->horizontalHeader()->setMinimumHeight(l.Header_Height);
         t->setAlternatingRowColors(false);
-        t->setFont(model_.Cell_Font);
+        t->setFont(model_.Cell_Font());
     }
     table_->horizontalHeader()->setSectionsMovable(l.Column_Moving);
     table_->horizontalHeader()->setStretchLastSection(false);
@@ -420,10 +420,10 @@ void Grid_Control::Sync_Look()
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt_Farbe(l.Border_Color));
     setPalette(pal);
-    const bool editing = model_.Edit_Allowed || model_.Edit_On_Key;
+    const bool editing = model_.Edit_Allowed() || model_.Edit_On_Key();
     table_->setEditTriggers(
         editing ? (QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                   (model_.Edit_On_Key ? QAbstractItemView::AnyKeyPressed : QAbstractItemView::NoEditTriggers))
+                   (model_.Edit_On_Key() ? QAbstractItemView::AnyKeyPressed : QAbstractItemView::NoEditTriggers))
                 : QAbstractItemView::NoEditTriggers);
     Place_Frozen();
 }

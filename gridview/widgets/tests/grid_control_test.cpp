@@ -79,8 +79,7 @@ TEST_F(Control, ColumnsFollowVisibilityWidthAndPosition)
 
 TEST_F(Control, EditsAreAnnouncedAndCanBeRefused)
 {
-    model.Edit_Allowed = true;
-    model.Edit_On_Key = true;
+    model.Set_Editing(true, true);
     Grid_Control g(model);
     g.resize(400, 300);
     g.show();
@@ -130,7 +129,7 @@ TEST_F(Control, TipTextComesFromTheHost)
 
 TEST_F(Control, FrozenColumnsStayWhenScrollingSideways)
 {
-    model.Frozen_Columns = 1;
+    model.Set_Frozen_Columns(1);
     Grid_Control g(model);
     g.resize(200, 300);
     g.show();
