@@ -141,3 +141,53 @@ TEST_F(Widget_Test, RendersTheSampleProjectsFirstSection)
     const QString ordner = qEnvironmentVariable("KORVAT_BILDER", QDir::tempPath());
     EXPECT_TRUE(widget->grab().save(ordner + QStringLiteral("/haltungsseite_demo.png")));
 }
+
+TEST_F(Widget_Test, RendersASectionShowingEveryHintColour)
+{
+    Projekt& p = dokument.projekt;
+    Strang_Daten& s = p.Strang(p.Current_Strang);
+    s.Current_Index = 1;
+    Haltung_Daten& h = s.Haltungen(1);
+    Schacht_Daten& a = s.Schächte(1);
+    Schacht_Daten& e = s.Schächte(2);
+    a.Schacht_Beschreibung.clear();                 // missing: error
+    a.Straßenaufbau = 0.05f;                        // thin: warning
+    a.Schachttiefe_ab = 0;                          // no depth: error, invert error
+    a.AR = 0.2f;                                    // warning
+    a.BW = 30;                                      // warning
+    a.max_Schachttiefe = 0;                         // highlighted result
+    a.AT = 0;
+    e.Schachttiefe_an = 6.5f;                       // deep: warning
+    e.Add_B = 4;                                    // warning
+    h.GB = 0.2f;                                    // narrower than the pipe: alert
+    h.OD = 540;
+    h.Länge = 1.5f;                                 // short: warning
+    h.AD = 0.05f;                                   // warning
+    h.SA = 0.9f;                                    // beyond max_SA: error
+    h.Nennweite = 0;                                // error
+    h.DN = 0;                                       // error
+    h.m_Schachttiefe = 0;                           // highlighted result
+    rechnung.Set_Values();
+    QApplication::processEvents();
+    EXPECT_EQ(Text(F::A_Schacht_Text)->Text_BackColor(), Error_Color);
+    EXPECT_EQ(Text(F::GB_Text)->Text_BackColor(), Alert_Color);
+    EXPECT_EQ(Text(F::A_AR_Text)->Text_BackColor(), Warning_Color);
+    EXPECT_TRUE(widget->Ergebnis_Label(F::A_max_ST_Text)->autoFillBackground());
+    const QString ordner = qEnvironmentVariable("KORVAT_BILDER", QDir::tempPath());
+    EXPECT_TRUE(widget->grab().save(ordner + QStringLiteral("/haltungsseite_hinweise.png")));
+}
+
+TEST_F(Widget_Test, EnterWalksTheFieldsInTabOrder)
+{
+    Fokus(F::A_Deckelhöhe_Text);
+    std::vector<QString> weg;
+    for (int k = 0; k < 6; ++k) {
+        emit Text(Feld_Von_Name(widget->Active_Control()))->ReturnPress();
+        QApplication::processEvents();
+        weg.push_back(widget->Active_Control());
+    }
+    // Shoring on in the sample's first manhole: the slope is disabled and skipped.
+    EXPECT_EQ(weg, (std::vector<QString>{QStringLiteral("A_Geländehöhe_Text"), QStringLiteral("A_Straßenaufbau_Text"),
+                                         QStringLiteral("A_Sohlhöhe_Text"), QStringLiteral("A_Schachttiefe_Text"),
+                                         QStringLiteral("A_AR_Text"), QStringLiteral("A_Add_B_Text")}));
+}
