@@ -15,7 +15,7 @@ set(KORVAT_STEUERELEMENTE
 set_target_properties(korvat1610 korvat_export PROPERTIES INSTALL_RPATH "$ORIGIN/lib")
 set_target_properties(korvat_hosting ${KORVAT_STEUERELEMENTE} PROPERTIES INSTALL_RPATH "$ORIGIN")
 # korvat_setup runs from SETUP/ of the tree and from the medium's root.
-set_target_properties(korvat_setup PROPERTIES INSTALL_RPATH "$ORIGIN/../lib:$ORIGIN/UVO_Soft/lib")
+set_target_properties(korvat_setup PROPERTIES INSTALL_RPATH "$ORIGIN/UVO_Soft/lib:$ORIGIN/../lib")
 set_target_properties(korvat_link PROPERTIES INSTALL_RPATH "$ORIGIN/../lib")
 set_target_properties(korvat_install PROPERTIES INSTALL_RPATH "$ORIGIN/UVO_Soft/lib")
 

@@ -13,6 +13,7 @@
 #include "testing/Programm_Lauf.h"
 
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -96,13 +97,23 @@ TEST(EndeZuEnde, AMediumInstallsRegistersLinksAndTheCopyCalculates)
     }
 
     // The shortcut creator of the copy points at the copy.
-    Verknuepfung link(Link_Orte(ziel, dir.filePath(QStringLiteral("home")), dir.filePath(QStringLiteral("system"))),
-                      Link_Dienste(messages, shell));
+    // The desktop's own cache tools run when they are installed: then the
+    // type is known by its glob and the menu entry handles it.
+    Desktop_Shell_Start desktop;
+    Verknuepfung_Dienste ld = Link_Dienste(messages, desktop);
+    ld.tools_suchen = true;
+    Verknuepfung link(Link_Orte(ziel, dir.filePath(QStringLiteral("home")), dir.filePath(QStringLiteral("system"))), ld);
     link.Laden();
     link.Set_All_Users(false);
-    messages.Queue_Answer(Antwort::Nein);
+    messages.Set_Rule(QStringLiteral("Programm-Start"), Antwort::Nein);
     link.Verknuepfung_erzeugen();
     EXPECT_TRUE(Datei_Lesen(link.Menue_Eintrag()).contains(("Exec=\"" + ziel + "/korvat1610\" %f").toUtf8()));
+    const QString share = dir.filePath(QStringLiteral("home/.local/share"));
+    if (!QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty())
+        EXPECT_TRUE(Datei_Lesen(share + QStringLiteral("/mime/globs2")).contains("application/x-korvat-massen:*.massen"));
+    if (!QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty())
+        EXPECT_TRUE(Datei_Lesen(share + QStringLiteral("/applications/mimeinfo.cache"))
+                        .contains("application/x-korvat-massen=UVO_Soft-korvat1610.desktop;"));
 
     // The copied program recalculates a copy of the demo project (the demo
     // itself it keeps as it is).
