@@ -71,6 +71,45 @@ TEST(InstallFenster, ThePagesFollowTheButtons)
     EXPECT_FALSE(w.isVisible());
 }
 
+TEST(InstallFenster, TheAbortButtonReachesTheRunningCopy)
+{
+    QTemporaryDir dir;
+    for (int i = 0; i < 20; ++i) Datei_Schreiben(dir.filePath(QStringLiteral("cd/UVO_Soft/f%1").arg(i)), "x");
+    Scripted_Messages messages;
+    Install_Fenster* fenster = nullptr;
+    int64_t uhr = 0;
+    int pumps = 0;
+    Installation_Dienste d;
+    d.messages = &messages;
+    d.uhr_ms = [&] { return uhr += 60; };
+    // While the copy runs, the user clicks "Installation abbrechen" on the copy page.
+    d.pump = [&] {
+        QApplication::processEvents();
+        if (++pumps == 4 && fenster) {
+            EXPECT_TRUE(Sichtbar(fenster->Abbruch));
+            EXPECT_TRUE(Sichtbar(fenster->Install_Frame));
+            EXPECT_GT(fenster->Progress->Value(), 0.0);
+            Klick(fenster->Abbruch);
+        }
+    };
+    Installation model({dir.filePath(QStringLiteral("cd")), dir.filePath(QStringLiteral("temp")),
+                        dir.filePath(QStringLiteral("opt")), dir.filePath(QStringLiteral("home"))},
+                       d);
+    model.Laden();
+    Install_Fenster w(model);
+    fenster = &w;
+    w.show();
+    Klick(w.Einzelplatz);
+    model.Set_Verzeichnis_Text(dir.filePath(QStringLiteral("ziel")));
+    Klick(w.Install_Button);
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Die KORVAT CD-Installation wurde abgebrochen!"));
+    // Back on the target page; a new start is possible.
+    EXPECT_TRUE(Sichtbar(w.Install_Button));
+    EXPECT_FALSE(Sichtbar(w.Abbruch));
+    EXPECT_LT(model.Kopiert(), 20);
+}
+
 TEST(LinkFenster, TheBoxesSetTheModelAndTheButtonCreates)
 {
     QTemporaryDir dir;
