@@ -49,6 +49,12 @@ int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& ma
     // The batch run saves no protocol and shows none: the recalculation
     // builds none (the saved results are the same either way).
     Lauf_Ohne_Fenster lauf(env, messages, env.User_Name, massen_datei, false);
+    // Without the catalogue every volume would be saved as 0.
+    if (!lauf.Katalog_Gelesen) {
+        Hinweis(QStringLiteral("ohne Rohr-Material-Liste wird nicht gerechnet; '") + massen_datei +
+                QStringLiteral("' bleibt unverändert."));
+        return Exit_Katalog;
+    }
     Projekt& projekt = lauf.dokument.projekt;
     Projekt_Umfeld& u = lauf.umfeld;
     Projekt_Sperre& sperre = lauf.dokument.sperre;

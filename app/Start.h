@@ -23,6 +23,7 @@ enum Exit_Code : int {
     Exit_Umgebung = 7,        // the user folder cannot be created or written
     Exit_Zweite_Instanz = 8,  // another interactive instance is running
     Exit_Kein_Fenster = 9,    // an interactive start: this build has no main window
+    Exit_Katalog = 10,        // the pipe catalogue (Material.txt) cannot be found or read
 };
 
 // Runs the program for the cleaned arguments (without the program name).

@@ -22,7 +22,7 @@ Lauf_Ohne_Fenster::Lauf_Ohne_Fenster(const Umgebung& env, Message_Service& messa
     // The catalogue is looked for beside the project first.
     projekt.Massen_Datei = massen_datei;
     Katalog_Umgebung katalog{env.Path_Data, env.User_Name, &messages, {}};
-    Load_Material_List(projekt, katalog, false, false);
+    Katalog_Gelesen = Load_Material_List(projekt, katalog, false, false) && !projekt.Katalog.Material_Datei.isEmpty();
     // No project is open before the open: a failed open has nothing to lock again.
     projekt.Massen_Datei.clear();
 }

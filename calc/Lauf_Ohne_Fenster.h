@@ -19,6 +19,9 @@ public:
     // Reads the global defaults and the pipe catalogue (looked for beside
     // massen_datei first) and the protocols' title spacing from Print.ini;
     // protokolle false builds no protocols. Nothing is open yet.
+    // Katalog_Gelesen tells whether the catalogue could be read: without it
+    // every volume would come out as 0, so callers that save or export end
+    // before they open anything.
     Lauf_Ohne_Fenster(const Umgebung& env, Message_Service& messages, const QString& benutzer,
                       const QString& massen_datei, bool protokolle);
     ~Lauf_Ohne_Fenster();
@@ -36,6 +39,7 @@ public:
     Fenster_Ohne_Anzeige ohne_anzeige;
     Fenster_Ohne_Anzeige_Rechnend fenster{kontext};
     Projekt_Umfeld umfeld;
+    bool Katalog_Gelesen = false;
 
 private:
     QString massen_datei_;

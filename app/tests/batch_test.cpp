@@ -273,6 +273,51 @@ TEST_F(Batch_Test, InteractiveStartWithoutWindowSaysSo)
     EXPECT_TRUE(l.Fehler.contains(QStringLiteral("-CALC")));
 }
 
+// Without the pipe catalogue every volume would be saved as 0: the run ends
+// with its own code before it opens the project, which stays byte for byte
+// and gets no side file. The program runs from a folder of its own that is
+// no data root, the project lies in a folder without a catalogue.
+TEST_F(Batch_Test, WithoutTheCatalogueNothingIsRecalculatedOrSaved)
+{
+    ASSERT_TRUE(QDir().mkpath(Pfad(QStringLiteral("programm/bin"))));
+    ASSERT_TRUE(QDir().mkpath(Pfad(QStringLiteral("ohne"))));
+    const QString programm = Pfad(QStringLiteral("programm/bin/korvat1610"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAT1610_EXE), programm));
+    const QString pfad = Pfad(QStringLiteral("ohne/Demo.Massen"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"), pfad));
+    const QByteArray vorher = Inhalt(pfad);
+
+    const Programm_Lauf l = Programm_Starten(programm, {pfad, QStringLiteral("-CALC")}, Pfad(QStringLiteral("uvo")));
+    EXPECT_EQ(l.Code, Exit_Katalog) << l.Fehler.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(l.Fehler).contains(QStringLiteral("Rohr-Material-Liste"))) << l.Fehler.toStdString();
+    EXPECT_EQ(Inhalt(pfad), vorher);
+    EXPECT_TRUE(Begleiter(pfad).isEmpty()) << Begleiter(pfad).join(' ').toStdString();
+    EXPECT_FALSE(QFile::exists(pfad + QStringLiteral("_LOCK")));
+}
+
+// The build folder is a data root: the program built there finds the
+// catalogue, so the sample recalculated in a folder without one saves the
+// excavation volumes the shipped sample holds, not zeros.
+TEST_F(Batch_Test, TheBuildFolderIsADataRoot)
+{
+    ASSERT_TRUE(QDir().mkpath(Pfad(QStringLiteral("ohne"))));
+    const QString pfad = Pfad(QStringLiteral("ohne/Demo.Massen"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"), pfad));
+    auto aushub = [](const QByteArray& datei) {
+        QList<QByteArray> werte;
+        for (const QByteArray& zeile : datei.split('\n'))
+            if (zeile.startsWith("V_Aushub_Haltung=")) werte << zeile.mid(17).trimmed();
+        return werte;
+    };
+    const QList<QByteArray> mitgeliefert = aushub(Inhalt(pfad));
+    ASSERT_EQ(mitgeliefert.size(), 12);
+    ASSERT_EQ(mitgeliefert.first(), "188.443");
+
+    const Lauf l = Starten({pfad, QStringLiteral("-CALC")});
+    ASSERT_EQ(l.Code, Exit_OK) << l.Fehler.toStdString();
+    EXPECT_EQ(aushub(Inhalt(pfad)), mitgeliefert);
+}
+
 TEST_F(Batch_Test, TheShippedSampleOpensCompletely)
 {
     const QString pfad = Pfad(QStringLiteral("Demo.Massen"));

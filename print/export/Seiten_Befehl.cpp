@@ -18,6 +18,7 @@
 #include "project/Projekt_Fenster.h"
 #include "project/Projekt_Oeffnen.h"
 #include "project/Projekt_Umfeld.h"
+#include "quantities/export/Mengen_Befehle.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -59,6 +60,7 @@ int Seiten_Befehl(const QStringList& arg)
         Fehler(QStringLiteral("Die Projektdatei '") + massen + QStringLiteral("' gibt es nicht."));
         return 4;
     }
+    if (!Ausgabe_Erlaubt(pdf, massen, "korvat_export seiten")) return Export_Ausgabe_Verweigert;
 
     Echo_Messages messages;
     const Umgebung env = Init_Environment(false, false, messages);
@@ -69,6 +71,11 @@ int Seiten_Befehl(const QStringList& arg)
                            art == Druck_Arten::Berechnungsprotokoll || art == Druck_Arten::Gesamt_Berechnungsprotokoll);
     lauf.kontext.Print_Strang_Space = schriften.Print_Strang_Space;
     Projekt& projekt = lauf.dokument.projekt;
+    // Without the catalogue every volume would be printed as 0.
+    if (!lauf.Katalog_Gelesen) {
+        Fehler(QStringLiteral("Ohne Rohr-Material-Liste wird nichts gedruckt."));
+        return Export_Ohne_Katalog;
+    }
     if (lauf.Öffnen(true) != Öffnen_Ergebnis::Geöffnet) {
         Fehler(QStringLiteral("Die Projektdatei '") + massen + QStringLiteral("' konnte nicht geöffnet werden."));
         return 4;

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <sys/stat.h>
+
 namespace {
 
 class Seiten_Befehl : public Export_Lauf {
@@ -53,6 +55,29 @@ TEST_F(Seiten_Befehl, ArtOhneSeitenSchreibtNichts)
     Seiten(QStringLiteral("9"), QStringLiteral("neun.pdf"));
     EXPECT_EQ(code, 2);
     EXPECT_TRUE(fehler.contains("Die Dokumentart muss 1 bis 8 sein.")) << fehler.toStdString();
+}
+
+// The printed pages never go onto the project, its lock's side file or a
+// FIFO (whose reader would never come): code 8, nothing touched.
+TEST_F(Seiten_Befehl, AusgabeAufProjektUndFifoVerweigert)
+{
+    const QString fifo = Pfad(QStringLiteral("fifo.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    QFile f(projekt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray vorher = f.readAll();
+    f.close();
+    for (const QString& ziel : {QStringLiteral("Demo.Massen"), QStringLiteral("Demo.Massen_LOCK"),
+                                QStringLiteral("fifo.pdf")}) {
+        Seiten(QStringLiteral("5"), ziel);
+        EXPECT_EQ(code, 8) << ziel.toStdString() << fehler.toStdString();
+    }
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vorher);
+    EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("Demo.Massen_LOCK"))));
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 // A project is opened and recalculated as the program opens it (its lock is
 // held only for the run) and never saved. Exit codes: 0 done, 1 wrong call,
 // 2 the export refuses (its message on standard error), 5 a file cannot be
-// read, 6 the output cannot be written.
+// read, 6 the output cannot be written, 7 the pipe catalogue cannot be read,
+// 8 the output path is refused.
 #include "quantities/export/Mengen_Befehle.h"
 
 #include "calc/Lauf_Ohne_Fenster.h"
@@ -22,6 +23,7 @@
 #include "project/Projekt_Fenster.h"
 #include "project/Projekt_Oeffnen.h"
 #include "project/Projekt_Umfeld.h"
+#include "project/Seitendateien.h"
 #include "quantities/D83.h"
 #include "quantities/DA11_Export.h"
 #include "quantities/Mengen_Liste.h"
@@ -30,6 +32,7 @@
 #include <QSaveFile>
 #include <cstdio>
 #include <functional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -50,6 +53,11 @@ int Mit_Projekt(const QString& datei, const std::function<int(Projekt&, Message_
     // The export file and the list are made of results only: no protocol
     // is built for them.
     Lauf_Ohne_Fenster lauf(env, messages, env.User_Name, datei, false);
+    // Without the catalogue every volume would come out as 0.
+    if (!lauf.Katalog_Gelesen) {
+        Fehler(QStringLiteral("ohne Rohr-Material-Liste wird nichts ausgegeben."));
+        return Export_Ohne_Katalog;
+    }
     if (lauf.Öffnen(true) != Öffnen_Ergebnis::Geöffnet) {
         Fehler(QStringLiteral("'") + datei + QStringLiteral("' kann nicht gelesen werden."));
         return Nicht_Lesbar;
@@ -67,6 +75,7 @@ bool Schreiben(const QString& pfad, const QByteArray& inhalt)
 
 int DA11(const QString& projekt_datei, const QString& ausgabe)
 {
+    if (!Ausgabe_Erlaubt(ausgabe, projekt_datei, "korvat_export")) return Export_Ausgabe_Verweigert;
     return Mit_Projekt(projekt_datei, [&](Projekt& projekt, Message_Service& messages) {
         const DA11_Plan plan = DA11_Export_Planen(projekt);
         if (plan.Ablehnung != DA11_Ablehnung::Keine) {
@@ -89,6 +98,7 @@ int Liste(const QString& projekt_datei, const QString& gruppierung_text, const Q
         Fehler(QStringLiteral("GRUPPIERUNG ist eine Zahl von 0 bis 8."));
         return Falscher_Aufruf;
     }
+    if (!Ausgabe_Erlaubt(ausgabe, projekt_datei, "korvat_export")) return Export_Ausgabe_Verweigert;
     return Mit_Projekt(projekt_datei, [&](Projekt& projekt, Message_Service&) {
         Mengen_Liste liste;
         Load_DN(projekt, liste, gruppierung);
@@ -130,6 +140,23 @@ int D83(const QString& datei)
 }
 
 }  // namespace
+
+bool Ausgabe_Erlaubt(const QString& ausgabe, const QString& massen_datei, const char* prefix)
+{
+    auto verweigert = [&](const QString& grund) {
+        std::fprintf(stderr, "%s: '%s' %s\n", prefix, ausgabe.toUtf8().constData(), grund.toUtf8().constData());
+        return false;
+    };
+    if (ausgabe.isEmpty()) return verweigert(QStringLiteral("ist kein Dateiname."));
+    struct stat st {};
+    // A file that is there must be a regular file (a link is judged by what it names).
+    if (::stat(QFile::encodeName(ausgabe).constData(), &st) == 0 && !S_ISREG(st.st_mode))
+        return verweigert(QStringLiteral("ist keine gewöhnliche Datei und wird nicht überschrieben."));
+    if (Ist_Projekt_Oder_Seitendatei(ausgabe, massen_datei))
+        return verweigert(QStringLiteral("ist die Projektdatei oder eine ihrer Begleitdateien und wird nicht "
+                                         "überschrieben."));
+    return true;
+}
 
 bool Ist_Mengen_Befehl(const QString& befehl)
 {

@@ -7,10 +7,18 @@
 #include "testing/Programm_Lauf.h"
 #include "testing/Projekt_Generator.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <map>
+#include <cstring>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -121,6 +129,91 @@ TEST_F(Export_Tool, D83UndFehlendeDateien)
     EXPECT_EQ(code, 5);
     Starten({QStringLiteral("unbekannt")});
     EXPECT_EQ(code, 1);
+}
+
+// The project, a link to it, its side files and what is no regular file
+// are never an output: each is refused with code 8 before the project is
+// opened, and every file stays as it was, the FIFO a FIFO.
+TEST_F(Export_Tool, AusgabeAufProjektBegleitdateienUndSonderdateienVerweigert)
+{
+    const QString projekt = Projekt_Datei();
+    const QStringList begleiter = {QStringLiteral("p.XXX"), QStringLiteral("p.Protokoll"), QStringLiteral("p.Def"),
+                                   QStringLiteral("p.Massen_LOCK"), QStringLiteral("p.Massen.neu4711")};
+    for (const QString& b : begleiter) {
+        QFile f(Pfad(b));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(b.toUtf8());
+    }
+    ASSERT_TRUE(QFile::link(projekt, Pfad(QStringLiteral("verweis.Massen"))));
+    ASSERT_TRUE(QDir().mkdir(Pfad(QStringLiteral("unter"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Pfad(QStringLiteral("fifo"))).constData(), 0666), 0);
+    std::map<QString, QByteArray> vorher;
+    for (const QString& name : QDir(dir.path()).entryList(QDir::Files)) vorher[name] = Inhalt(Pfad(name));
+
+    QStringList ziele = {projekt, Pfad(QStringLiteral("verweis.Massen")), Pfad(QStringLiteral("unter/../p.Massen")),
+                         Pfad(QStringLiteral("fifo")), Pfad(QStringLiteral("unter"))};
+    for (const QString& b : begleiter) ziele << Pfad(b);
+    for (const QString& ziel : ziele) {
+        Starten({QStringLiteral("da11"), projekt, ziel});
+        EXPECT_EQ(code, 8) << ziel.toStdString() << fehler.toStdString();
+        Starten({QStringLiteral("liste"), projekt, QStringLiteral("0"), ziel});
+        EXPECT_EQ(code, 8) << ziel.toStdString() << fehler.toStdString();
+    }
+    // The project named through its link protects the file it names.
+    Starten({QStringLiteral("da11"), Pfad(QStringLiteral("verweis.Massen")), projekt});
+    EXPECT_EQ(code, 8) << fehler.toStdString();
+
+    for (const auto& [name, inhalt] : vorher) EXPECT_EQ(Inhalt(Pfad(name)), inhalt) << name.toStdString();
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(Pfad(QStringLiteral("fifo"))).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(QFileInfo(Pfad(QStringLiteral("verweis.Massen"))).isSymLink());
+    // A new name and an ordinary file of another name are written.
+    Starten({QStringLiteral("da11"), projekt, Pfad(QStringLiteral("p.D11"))});
+    EXPECT_EQ(code, 0) << fehler.toStdString();
+    Starten({QStringLiteral("da11"), projekt, Pfad(QStringLiteral("p.D11"))});
+    EXPECT_EQ(code, 0) << fehler.toStdString();
+}
+
+// A device node (made here where the system allows it) stays a device node.
+TEST_F(Export_Tool, AusgabeAufGeraetedateiVerweigert)
+{
+    const QString projekt = Projekt_Datei();
+    const QString geraet = Pfad(QStringLiteral("geraet"));
+    // The numbers of the null device: writing to it harms nothing.
+    if (::mknod(QFile::encodeName(geraet).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "mknod ist hier nicht erlaubt: " << std::strerror(errno);
+    Starten({QStringLiteral("liste"), projekt, QStringLiteral("0"), geraet});
+    EXPECT_EQ(code, 8) << fehler.toStdString();
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(geraet).constData(), &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
+}
+
+// Without a pipe catalogue the tool ends with code 7 and writes nothing:
+// the program is run from a folder of its own that is no data root, and
+// the project's folder holds no catalogue.
+TEST_F(Export_Tool, OhneKatalogKeineAusgabe)
+{
+    const QString projekt = Projekt_Datei();
+    ASSERT_TRUE(QFile::remove(Pfad(QStringLiteral("Material.txt"))));
+    ASSERT_TRUE(QDir().mkpath(Pfad(QStringLiteral("programm/bin"))));
+    const QString programm = Pfad(QStringLiteral("programm/bin/korvat_export"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAT_EXPORT_EXE), programm));
+    const QByteArray vorher = Inhalt(projekt);
+    for (const QStringList& a : {QStringList{QStringLiteral("da11"), projekt, Pfad(QStringLiteral("p.D11"))},
+                                 QStringList{QStringLiteral("liste"), projekt, QStringLiteral("0"),
+                                             Pfad(QStringLiteral("l.tsv"))},
+                                 QStringList{QStringLiteral("seiten"), projekt, QStringLiteral("5"),
+                                             Pfad(QStringLiteral("l.pdf"))}}) {
+        const Programm_Lauf l = Programm_Starten(programm, a, Pfad(QStringLiteral("uvo")));
+        EXPECT_EQ(l.Code, 7) << a.first().toStdString() << l.Fehler.toStdString();
+        EXPECT_TRUE(l.Fehler.contains("Rohr-Material-Liste")) << l.Fehler.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("p.D11"))));
+    EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("l.tsv"))));
+    EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("l.pdf"))));
+    EXPECT_EQ(Inhalt(projekt), vorher);
 }
 
 }  // namespace
