@@ -577,6 +577,12 @@ void Druck_Dialog_Modell::Fortschritt_Übernehmen()
     }
 }
 
+void Druck_Dialog_Modell::Komposition_Abbrechen()
+{
+    Lauf_Beenden();
+    Lauf_Abschließen();
+}
+
 void Druck_Dialog_Modell::Warten_Auf_Ende()
 {
     if (!lauf_ || lauf_->übernommen) return;

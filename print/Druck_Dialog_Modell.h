@@ -180,6 +180,8 @@ public:
     int32_t Seiten_Geschrieben() const;
     // Waits for the worker to end and takes over its result.
     void Warten_Auf_Ende();
+    // Stops a running composition and waits for it (the window closes).
+    void Komposition_Abbrechen();
     // Compositions started (tests: a change that alters nothing starts none).
     int Kompositionen() const { return kompositionen_; }
 

@@ -13,6 +13,7 @@ PACKAGES=(
   xvfb xauth
   fonts-liberation fonts-dejavu-core
   shared-mime-info desktop-file-utils
+  cups cups-client printer-driver-cups-pdf libcups2-dev
   locales
 )
 

@@ -5,6 +5,7 @@
 #include "common/Str.h"
 #include "print/Druck_Dialog_Modell.h"
 #include "print/Seiten_Datei.h"
+#include "print/tests/druck_dialog_fixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,12 +23,6 @@ QByteArray Lesen(const QString& datei)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QString Zeilen(int n)
-{
-    QString t;
-    for (int i = 1; i <= n; ++i) t += QStringLiteral("Zeile") + QString::number(i) + QStringLiteral("\r\n");
-    return t;
-}
 
 Drucker_Beschreibung Laser()
 {
@@ -44,39 +39,12 @@ Drucker_Beschreibung Laser()
     return d;
 }
 
-class Dialog : public ::testing::Test {
+class Dialog : public Druck_Dialog_Fixture {
 protected:
-    QTemporaryDir dir;
-    Druck_Zustand z;
-    Beschriebene_Drucker drucker{{KORVAT_PDF_Drucker()}};
-    Scripted_Messages messages;
-    std::unique_ptr<Druck_Dialog_Modell> m;
-    QString protokoll = Zeilen(20);
     int plots = 0;
 
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir.isValid());
-        z.Druck_Art = Druck_Arten::Gesamt_Berechnungsprotokoll;
-        z.DD_Datei = Datei();
-        z.DD_Orientierung = 2;
-    }
-    QString Datei() const { return dir.filePath(QStringLiteral("DDUVO/Protokoll.DDUVO")); }
-    void Neu()
-    {
-        m = std::make_unique<Druck_Dialog_Modell>(z, drucker, messages, dir.filePath(QStringLiteral("Standard")));
-        m->Auftrag = [this] {
-            Druck_Auftrag a;
-            a.Print_Ini = dir.filePath(QStringLiteral("Print.ini"));
-            a.Path_Temp = dir.path();
-            a.Prozess_Id = 4711;
-            a.Protokoll_Text = protokoll;
-            a.Printer_Font = a.Printer_Seite_Font = QStringLiteral("Liberation Sans");
-            a.heute = QDate(2026, 3, 9);
-            return a;
-        };
-        m->Show_Sim_Plot = [this] { ++plots; };
-    }
+    QString Datei() const { return z.DD_Datei; }
+    void Neu() { Modell_Machen(&plots); }
     void Laden()
     {
         Neu();

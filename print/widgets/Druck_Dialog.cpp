@@ -1,0 +1,648 @@
+#include "print/widgets/Druck_Dialog.h"
+
+#include "common/Str.h"
+#include "controls/display/line/UVO_2013_Line.h"
+#include "controls/entry/text/UVO_2013_Text.h"
+#include "controls/switch/button/UVO_2013_Button.h"
+#include "controls/switch/check/UVO_2013_Check.h"
+#include "controls/tab2/UVO_2013_Tab2.h"
+#include "hosting/Control_Site.h"
+#include "print/Seiten_Datei.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+
+constexpr OLE_COLOR Fenster_Farbe = 0x00DEEEF1;
+constexpr OLE_COLOR Titel_Farbe = 0x00C4E0E7;
+constexpr OLE_COLOR Banner_Farbe = 12902631;
+constexpr int Spalte = 300;  // width of the left column in pixels
+
+// The preview surface: keeps the picture the dialog draws into it.
+class Vorschau_Fläche final : public QWidget {
+public:
+    explicit Vorschau_Fläche(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("Ausgabe_Größe")); }
+    QImage bild;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().window());
+        if (!bild.isNull()) p.drawImage(0, 0, bild);
+    }
+};
+
+QColor Farbe(OLE_COLOR c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+}  // namespace
+
+Druck_Dialog::Druck_Dialog(Druck_Dialog_Modell& modell, const Control_Environment& env, QWidget* parent)
+    : Ole_Form(QStringLiteral("Druck_Dialog"), env, parent), m_(modell)
+{
+    setWindowTitle(QStringLiteral(" Druckerausgabe"));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    Set_ScaleMode(Scale_Mode::Pixels);
+    Set_BackColor(Fenster_Farbe);
+    Set_Font(New_Font(QStringLiteral("Segoe UI"), 9));
+    connect(this, &Druck_Dialog::fortschritt, this,
+            [this] {
+                m_.Fortschritt_Übernehmen();
+                Anzeige_Zeigen();
+            },
+            Qt::QueuedConnection);
+    connect(qApp, &QApplication::focusChanged, this, &Druck_Dialog::Fokus_Wechsel);
+}
+
+Druck_Dialog::~Druck_Dialog()
+{
+    // The worker must not report to a window that is gone.
+    m_.Komposition_Abbrechen();
+    m_.Bei_Fortschritt = nullptr;
+    m_.Show_Sim_Plot = nullptr;
+    disconnect(qApp, nullptr, this, nullptr);
+    // The controls use the modules this window holds: they go first.
+    Remove_All();
+}
+
+template <typename C, typename... A>
+C* Druck_Dialog::Setzen(const QString& name, const QRect& px, A&&... args)
+{
+    Site_Host::Placement where;
+    where.Name = name;
+    where.Left = px.x();
+    where.Top = px.y();
+    where.Width = px.width();
+    where.Height = px.height();
+    Control_Site* site = Add_Control(std::make_unique<C>(std::forward<A>(args)...), where);
+    auto* c = static_cast<C*>(site->Object());
+    c->setObjectName(name);
+    sites_[name] = site;
+    namen_[c] = name;
+    return c;
+}
+
+QLabel* Druck_Dialog::Beschriftung(const QString& text, const QRect& px, const QString& tip)
+{
+    auto* l = new QLabel(text, this);
+    l->setGeometry(px);
+    l->setToolTip(tip);
+    l->setFont(Qt_Font(*Font(), Environment().Scale));
+    l->show();
+    return l;
+}
+
+UVO_2013_Line_* Druck_Dialog::Gruppe(const QString& caption, const QRect& px)
+{
+    auto* line = Setzen<UVO_2013_Line_>(QStringLiteral("Line_") + (caption.isEmpty() ? QStringLiteral("Drucken") : caption), px);
+    line->Let_Caption(caption);
+    line->Let_Caption_Color(16711680);
+    line->Let_Caption_Visible(!caption.isEmpty());
+    Font_Ref f = Clone_Font(Font());
+    f->Bold = true;
+    line->Set_Font(f);
+    return line;
+}
+
+QWidget* Druck_Dialog::Steuerelement(const QString& name) const
+{
+    const auto s = sites_.find(name);
+    if (s != sites_.end()) return s->second->Object();
+    return findChild<QWidget*>(name);
+}
+
+QString Druck_Dialog::Name_Von(QWidget* w) const
+{
+    for (; w && w != this; w = w->parentWidget()) {
+        const auto n = namen_.find(w);
+        if (n != namen_.end()) return n->second;
+    }
+    return {};
+}
+
+void Druck_Dialog::Fokus_Nach(const QString& name)
+{
+    if (name.isEmpty()) {
+        focusNextChild();
+        return;
+    }
+    const auto s = sites_.find(name);
+    if (s != sites_.end() && s->second->Object()->isEnabled()) s->second->SetFocus();
+}
+
+void Druck_Dialog::Load()
+{
+    if (geladen_) return;
+    geladen_ = true;
+    if (size().width() < 800) {
+        const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+        setGeometry(s ? s->availableGeometry() : QRect(0, 0, 1280, 800));
+    }
+    const int L = 8, W = Spalte - 16, lx = L, lw = 96, fx = L + 100, fw = W - 100, h = 22;
+    int y = 6;
+    // Drucker
+    Gruppe(QStringLiteral("Drucker"), QRect(L, y, W, 20));
+    y += 24;
+    drucker_ = Setzen<UVO_2013_List_>(QStringLiteral("Drucker"), QRect(L, y, W - 28, h), list_);
+    drucker_->Let_Sorted(true);
+    drucker_->Let_Locked(true);
+    eigenschaften_ = Setzen<UVO_2013_Button_>(QStringLiteral("Eigenschaften"), QRect(L + W - 24, y, 24, h), switch_);
+    eigenschaften_->Let_Caption(QStringLiteral("…"));
+    sites_[QStringLiteral("Eigenschaften")]->Set_ToolTipText(QStringLiteral("Druckereigenschaften bearbeiten"));
+    y += 32;
+    Gruppe(QStringLiteral("Druck-Einstellungen"), QRect(L, y, W, 20));
+    y += 24;
+    auto zeile = [&](const QString& label, const QString& tip = QString()) {
+        Beschriftung(label, QRect(lx, y + 2, lw, h - 4), tip);
+        const QRect r(fx, y, fw, h);
+        y += h + 4;
+        return r;
+    };
+    port_ = Setzen<UVO_2013_Text_>(QStringLiteral("Port"), zeile(QStringLiteral("Schnittstelle:")), text_);
+    port_->Let_Locked(true);
+    sites_[QStringLiteral("Port")]->Set_ToolTipText(QStringLiteral("Schnittstelle des gewählten Druckers"));
+    paper_ = Setzen<UVO_2013_List_>(QStringLiteral("Paper"), zeile(QStringLiteral("Papierformat:")), list_);
+    paper_->Let_Sorted(true);
+    paper_->Let_Locked(true);
+    bin_ = Setzen<UVO_2013_List_>(QStringLiteral("Bin"), zeile(QStringLiteral("Papierquelle:")), list_);
+    bin_->Let_Sorted(true);
+    bin_->Let_Locked(true);
+    orientierung_ = Setzen<UVO_2013_Button_>(QStringLiteral("Orientierung"), zeile(QStringLiteral("Orientierung:")), switch_);
+    orientierung_->Let_ButtonStyle(ButtonStyle_Enum::Schalter);
+    orientierung_->Let_Caption(QStringLiteral("Hochformat"));
+    orientierung_->Let_SwitchCaption(QStringLiteral("Querformat"));
+    sites_[QStringLiteral("Orientierung")]->Set_ToolTipText(QStringLiteral("Auswahl Orientierung"));
+    color_ = Setzen<UVO_2013_Button_>(QStringLiteral("Color"), zeile(QStringLiteral("Farbmodus:")), switch_);
+    color_->Let_ButtonStyle(ButtonStyle_Enum::Schalter);
+    color_->Let_Caption(QStringLiteral("Farbe"));
+    color_->Let_SwitchCaption(QStringLiteral("Schwarzweiß"));
+    sites_[QStringLiteral("Color")]->Set_ToolTipText(QStringLiteral("Auswahl Farbmodus"));
+    qualität_ = Setzen<UVO_2013_List_>(QStringLiteral("Qualität"),
+                                       zeile(QStringLiteral("Qualität:"), QStringLiteral("Aktuell ausgewählte Qualität")),
+                                       list_);
+    qualität_->Let_Locked(true);
+    QRect k = zeile(QStringLiteral("Kopien:"));
+    copies_ = Setzen<UVO_2013_TextSpin_>(QStringLiteral("Copies"), QRect(k.x(), k.y(), 64, h), spin_);
+    copies_->Let_min(1);
+    copies_->Let_min_Range(true);
+    copies_->Let_min_ShowMSG(true);
+    copies_->Let_max_Range(true);
+    copies_->Let_NachKomma(0);
+    copies_->Let_MaxLength(4);
+    copies_->Let_Range(QStringLiteral("0123456789"));
+    sites_[QStringLiteral("Copies")]->Set_ToolTipText(QStringLiteral("Anzahl der gewählten Kopien"));
+    max_copies_ = Beschriftung(QStringLiteral("[1-999]"), QRect(k.x() + 70, k.y() + 2, 90, h - 4));
+    max_copies_->setObjectName(QStringLiteral("max_Copies"));
+
+    y += 4;
+    Gruppe(QStringLiteral("Ränder"), QRect(L, y, W, 20));
+    y += 24;
+    const QString rand_namen[] = {QStringLiteral("R_links"), QStringLiteral("R_rechts"), QStringLiteral("R_oben"),
+                                  QStringLiteral("R_unten")};
+    const QString rand_tips[] = {QStringLiteral("Rand links"), QStringLiteral("Rand rechts"), QStringLiteral("Rand oben"),
+                                 QStringLiteral("Rand unten")};
+    // Laid out as the sheet: top above, left and right beside, bottom below.
+    const QRect rand_platz[] = {QRect(L + 40, y + 26, 70, h), QRect(L + 170, y + 26, 70, h), QRect(L + 105, y, 70, h),
+                                QRect(L + 105, y + 52, 70, h)};
+    for (int i = 0; i < 4; ++i) {
+        ränder_[i] = Setzen<UVO_2013_TextSpin_>(rand_namen[i], rand_platz[i], spin_);
+        ränder_[i]->Let_min(0);
+        ränder_[i]->Let_max(1000);
+        ränder_[i]->Let_min_Range(true);
+        ränder_[i]->Let_max_Range(true);
+        ränder_[i]->Let_min_ShowMSG(true);
+        ränder_[i]->Let_max_ShowMSG(true);
+        ränder_[i]->Let_HoldFocusAfterRange(true);
+        ränder_[i]->Let_NachKomma(1);
+        ränder_[i]->Let_MaxLength(5);
+        ränder_[i]->Let_Range(QStringLiteral("0123456789,."));
+        ränder_[i]->Let_Text(QStringLiteral("0.0"));
+        sites_[rand_namen[i]]->Set_ToolTipText(rand_tips[i]);
+    }
+    y += 84;
+    in_datei_ = Setzen<UVO_2013_Check_>(QStringLiteral("In_Datei"), QRect(L, y, W, h), switch_);
+    in_datei_->Let_Caption(QStringLiteral("in eine Datei"));
+    y += h + 2;
+    umgekehrt_ = Setzen<UVO_2013_Check_>(QStringLiteral("umgekehrte_Ausgabe"), QRect(L, y, W, h), switch_);
+    umgekehrt_->Let_Caption(QStringLiteral("umgekehrte Reihenfolge"));
+    y += h + 4;
+    überschriften_ = Setzen<UVO_2013_Button_>(QStringLiteral("Überschriften"), QRect(L, y, W, 24), switch_);
+    überschriften_->Let_ButtonStyle(ButtonStyle_Enum::Schalter);
+    überschriften_->Let_Caption(QStringLiteral("Überschriften"));
+    überschriften_->Let_SwitchCaption(QStringLiteral("Überschriften"));
+    sites_[QStringLiteral("Überschriften")]->Set_ToolTipText(
+        QStringLiteral("Öffnet/schließt die Überschriften-Bearbeitung"));
+    y += 32;
+    Gruppe(QStringLiteral("Ausgabe Seiten"), QRect(L, y, W, 20));
+    y += 24;
+    alle_ = Setzen<UVO_2013_Check_>(QStringLiteral("alle_Seiten"), QRect(L, y, W, h), switch_);
+    alle_->Let_Caption(QStringLiteral("Alle Seiten"));
+    y += h + 2;
+    aktuelle_ = Setzen<UVO_2013_Check_>(QStringLiteral("aktuelle_Seite"), QRect(L, y, W, h), switch_);
+    aktuelle_->Let_Caption(QStringLiteral("aktuelle Seite"));
+    y += h + 2;
+    grenzen_seite_ = Setzen<UVO_2013_Check_>(QStringLiteral("Grenzen_Seite"), QRect(L, y, 96, h), switch_);
+    grenzen_seite_->Let_Caption(QStringLiteral("Seiten:"));
+    grenzen_ = Setzen<UVO_2013_Text_>(QStringLiteral("Grenzen"), QRect(fx, y, fw, h), text_);
+    grenzen_->Let_Text(QStringLiteral("0-999"));
+    sites_[QStringLiteral("Grenzen")]->Set_ToolTipText(QStringLiteral("Seiteneinschränkung"));
+    y += h + 8;
+    Gruppe(QStringLiteral("Abmessungen"), QRect(L, y, W, 20));
+    y += 24;
+    ausgabegröße_ = Beschriftung(QStringLiteral("Papiergröße:"), QRect(L, y, W, 18), QStringLiteral("Aktuelle Papiergröße"));
+    akt_druckbereich_ = Beschriftung(QStringLiteral("akt. Druckbereich:"), QRect(L, y + 20, W, 18),
+                                     QStringLiteral("Aktueller Druckbereich"));
+    max_bereich_ = Beschriftung(QStringLiteral("max. Druckbereich:"), QRect(L, y + 40, W, 18),
+                                QStringLiteral("Maximaler Cruckbereich des gewählten Druckers"));
+    ausgabebereich_ = Beschriftung(QStringLiteral("Ausgabebereich:"), QRect(L, y + 60, W, 18),
+                                   QStringLiteral("Aktueller Ausgabebereich"));
+    seitenanzahl_ = Beschriftung(QStringLiteral("Seitenanzahl:"), QRect(L, y + 80, W, 18),
+                                 QStringLiteral("Anzeige der gesamten Seitenanzahl"));
+
+    // The pages.
+    tab_seiten_ = Setzen<UVO_2013_Tab2_>(QStringLiteral("Tab_Seiten"), QRect(Spalte, 4, width() - Spalte - 4, height() - 8),
+                                         tab_);
+    tab_seiten_->Set_Font_Selected([&] {
+        Font_Ref f = Clone_Font(Font());
+        f->Bold = true;
+        return f;
+    }());
+    tab_seiten_->Let_Tab_min_Width(100);
+    tab_seiten_->Let_Margin_Text(10);
+    tab_seiten_->Let_Scroll_Mouse(true);
+    ausgabe_ = new Vorschau_Fläche(this);
+    anfang_ = Setzen<UVO_2013_Button_>(QStringLiteral("Anfang_Button"), QRect(0, 0, 48, 22), switch_);
+    anfang_->Let_Caption(QStringLiteral("Anfang"));
+    sites_[QStringLiteral("Anfang_Button")]->Set_ToolTipText(QStringLiteral("zeigt die erste Seite an"));
+    ende_ = Setzen<UVO_2013_Button_>(QStringLiteral("Ende_Button"), QRect(0, 0, 48, 22), switch_);
+    ende_->Let_Caption(QStringLiteral("Ende"));
+    sites_[QStringLiteral("Ende_Button")]->Set_ToolTipText(QStringLiteral("zeigt die letzte Seite an"));
+    vorschau_ = Setzen<UVO_2013_Button_>(QStringLiteral("Vorschau_Button"), QRect(0, 0, 400, 40), switch_);
+    vorschau_->Let_BackColor(Banner_Farbe);
+    Font_Ref fett = Clone_Font(Font());
+    fett->Bold = true;
+    vorschau_->Set_Font(fett);
+
+    const int dh = 30;
+    Gruppe(QString(), QRect(L, height() - dh - 14, W, 8));
+    drucken_ = Setzen<UVO_2013_Button_>(QStringLiteral("Drucken"), QRect(L, height() - dh - 5, W, dh), switch_);
+    drucken_->Let_Caption(QStringLiteral("Drucken"));
+    drucken_->Let_ButtonStyle(ButtonStyle_Enum::Button);
+    drucken_->Let_BackColor(Ole_RGB(191, 205, 219));
+    drucken_->Let_to_Color(Ole_RGB(191, 205, 219));
+    sites_[QStringLiteral("Drucken")]->Set_ToolTipText(QStringLiteral("Druckausgabe"));
+
+    // The title panel.
+    ü_frame_ = Add_Frame(QStringLiteral("Ü_Frame"), Spalte - 8, 0, 460, 5 * 27 + 14);
+    ü_frame_->Set_BackColor(Titel_Farbe);
+    for (int i = 0; i < 4; ++i) {
+        const QString n = QString::number(i + 1);
+        Site_Host::Placement where;
+        where.Name = QStringLiteral("Text") + n;
+        where.Left = 8;
+        where.Top = 8 + 27 * i;
+        where.Width = 390;
+        where.Height = h;
+        Control_Site* s = Add_Control(std::make_unique<UVO_2013_Text_>(text_), where, ü_frame_);
+        titel_[i] = static_cast<UVO_2013_Text_*>(s->Object());
+        titel_[i]->setObjectName(where.Name);
+        s->Set_ToolTipText(QStringLiteral("Überschrift Zeile ") + n);
+        sites_[where.Name] = s;
+        namen_[titel_[i]] = where.Name;
+    }
+    for (int i = 0; i < 5; ++i) {
+        Site_Host::Placement where;
+        where.Name = i < 4 ? QStringLiteral("Text%1_Flag").arg(i + 1) : QStringLiteral("Line_Flag");
+        where.Left = 406;
+        where.Top = 8 + 27 * i;
+        where.Width = 40;
+        where.Height = h;
+        Control_Site* s = Add_Control(std::make_unique<UVO_2013_Check_>(switch_), where, ü_frame_);
+        flags_[i] = static_cast<UVO_2013_Check_*>(s->Object());
+        flags_[i]->setObjectName(where.Name);
+        flags_[i]->Let_BackColor(Banner_Farbe);
+        flags_[i]->Let_Caption(QString());
+        flags_[i]->Let_ShowFocus(false);
+        s->Set_ToolTipText(i < 4 ? QStringLiteral("Ausgabe Überschrift Zeile %1").arg(i + 1)
+                                 : QStringLiteral("Ausgabe der Linie unter den Überschriften"));
+        sites_[where.Name] = s;
+        namen_[flags_[i]] = where.Name;
+    }
+    auto* linie = new QWidget(ü_frame_);
+    linie->setObjectName(QStringLiteral("Line1"));
+    linie->setGeometry(8, 8 + 27 * 4 + h / 2, 390, 2);
+    linie->setStyleSheet(QStringLiteral("background: black"));
+    ü_frame_->hide();
+
+    Seitenplatz();
+    Verbinden();
+    m_.Bei_Fortschritt = [this] { emit fortschritt(); };
+    m_.Show_Sim_Plot = [this] { Vorschau_Zeichnen(); };
+    m_.Load();
+    Anzeige_Zeigen();
+}
+
+void Druck_Dialog::Seitenplatz()
+{
+    const Tab_Rect c = tab_seiten_->get_Tab_Client();
+    const QRect strip = tab_seiten_->geometry();
+    QRect fläche(strip.x() + c.Left, strip.y() + c.Top, c.Right - c.Left, c.Bottom - c.Top);
+    if (fläche.width() < 50 || fläche.height() < 50) fläche = strip.adjusted(2, 30, -2, -2);
+    ausgabe_->setGeometry(fläche);
+    ausgabe_->show();
+    ausgabe_->raise();
+    const int bx = fläche.right() - 48 - 1;
+    sites_[QStringLiteral("Ende_Button")]->Move(bx, fläche.y() + 1);
+    sites_[QStringLiteral("Anfang_Button")]->Move(bx - 48 - 1, fläche.y() + 1);
+    const int bw = std::min(1000, int(fläche.width() * 0.8));
+    sites_[QStringLiteral("Vorschau_Button")]->Move(fläche.x() + (fläche.width() - bw) / 2,
+                                                   fläche.y() + (fläche.height() - 40) / 2, bw, 40);
+    for (const char* n : {"Anfang_Button", "Ende_Button", "Vorschau_Button"}) sites_[QLatin1String(n)]->Object()->raise();
+}
+
+void Druck_Dialog::Liste_Füllen(UVO_2013_List_* liste, const std::vector<Listen_Eintrag>& einträge)
+{
+    if (einträge.empty()) return;
+    const QString text = liste->Text();
+    liste->Clear();
+    for (const auto& [eintrag, daten] : einträge) liste->AddItem(eintrag, daten);
+    bool gefunden = false;
+    liste->Set_ListItem(text, gefunden);
+}
+
+void Druck_Dialog::Verbinden()
+{
+    // A click handed to the model; the window then shows the model's state.
+    auto klick = [this](Switch_Control* c, std::function<void()> tun) {
+        connect(c, &Switch_Control::Click, this, [this, tun] {
+            tun();
+            Anzeige_Zeigen();
+        });
+    };
+    auto rückkehr = [this](Text_Control* c, const QString& name) {
+        connect(c, &Text_Control::ReturnPress, this, [this, name] { Fokus_Nach(m_.Return_Ziel(name)); });
+    };
+    auto liste = [&](UVO_2013_List_* l, const QString& name, std::function<std::vector<Listen_Eintrag>()> öffnen,
+                     std::function<void(int32_t, int32_t)> klick) {
+        connect(l, &UVO_2013_List_::OpenList, this, [this, l, öffnen] { Liste_Füllen(l, öffnen()); });
+        connect(l, &UVO_2013_List_::Click, this, [this, klick](QString&, int32_t& daten, int32_t& index) {
+            klick(daten, index);
+            Anzeige_Zeigen();
+        });
+        connect(l, &UVO_2013_List_::ReturnPress, this, [this, name] { Fokus_Nach(m_.Return_Ziel(name)); });
+    };
+    liste(drucker_, QStringLiteral("Drucker"), [this] { return m_.Drucker_OpenList(); },
+          [this](int32_t d, int32_t i) { m_.Drucker_Click(d, i); });
+    liste(paper_, QStringLiteral("Paper"), [this] { return m_.Paper_OpenList(); },
+          [this](int32_t d, int32_t i) { m_.Paper_Click(d, i); });
+    liste(bin_, QStringLiteral("Bin"), [this] { return m_.Bin_OpenList(); },
+          [this](int32_t d, int32_t i) { m_.Bin_Click(d, i); });
+    liste(qualität_, QStringLiteral("Qualität"), [this] { return m_.Qualität_OpenList(); },
+          [this](int32_t d, int32_t i) { m_.Qualität_Click(d, i); });
+    rückkehr(port_, QStringLiteral("Port"));
+    klick(eigenschaften_, [this] {
+        m_.Eigenschaften_Click();
+    });
+    klick(orientierung_, [this] {
+        m_.Orientierung_Click(orientierung_->SwitchState() != 0 ? 0 : 1);
+    });
+    klick(color_, [this] {
+        m_.Aktives_Steuerelement = QStringLiteral("Color");
+        m_.Color_Click(color_->SwitchState() != 0 ? 0 : 1);
+    });
+    klick(in_datei_, [this] {
+        m_.Aktives_Steuerelement = QStringLiteral("In_Datei");
+        m_.In_Datei_Click(int16_t(in_datei_->Value()));
+    });
+    klick(umgekehrt_, [this] {
+        m_.Aktives_Steuerelement = QStringLiteral("umgekehrte_Ausgabe");
+        m_.umgekehrte_Ausgabe_Click(int16_t(umgekehrt_->Value()));
+    });
+    for (int i = 0; i < 4; ++i) {
+        connect(ränder_[i], &UVO_2013_TextSpin_::SpinEnd, this, [this, i](double) {
+            if (i == 1) {
+                focusNextChild();
+            } else {
+                m_.Rand_LostFocus(i, Str_Val(ränder_[i]->Text()));
+                Anzeige_Zeigen();
+            }
+        });
+        rückkehr(ränder_[i], ränder_[i]->objectName());
+    }
+    klick(alle_, [this] {
+        m_.alle_Seiten_Click();
+    });
+    klick(aktuelle_, [this] {
+        m_.aktuelle_Seite_Click();
+    });
+    klick(grenzen_seite_, [this] { m_.Grenzen_Seite_Click(); });
+    connect(grenzen_seite_, &Switch_Control::Click, this, [this] { Fokus_Nach(QStringLiteral("Grenzen")); });
+    connect(grenzen_, &Text_Control::KeyPress, this, [](int16_t& k) { Druck_Dialog_Modell::Grenzen_KeyPress(k); });
+    connect(grenzen_, &Text_Control::Change, this, [this] {
+        if (!zeigt_) m_.Grenzen_Change(grenzen_->Text());
+    });
+    rückkehr(grenzen_, QStringLiteral("Grenzen"));
+    klick(drucken_, [this] {
+        m_.Drucken_Click();
+    });
+    connect(überschriften_, &Switch_Control::Click, this, [this] {
+        m_.Überschriften_Click();
+        Anzeige_Zeigen();
+        if (m_.Anzeige.Überschriften) Fokus_Nach(QStringLiteral("Text1"));
+    });
+    for (int i = 0; i < 4; ++i) rückkehr(titel_[i], QStringLiteral("Text") + QString::number(i + 1));
+    for (int i = 0; i < 5; ++i)
+        connect(flags_[i], &Switch_Control::Click, this, [this, i] {
+            m_.Aktives_Steuerelement = flags_[i]->objectName();
+            m_.Flag_Click(i + 1, int16_t(flags_[i]->Value()));
+            Anzeige_Zeigen();
+        });
+    klick(anfang_, [this] {
+        m_.Anfang_Click();
+    });
+    klick(ende_, [this] {
+        m_.Ende_Click();
+    });
+    connect(tab_seiten_, &Tab_Control::TabBeforeChange, this, [this](int32_t, int32_t neu_tab, QString&, QString&) {
+        if (!zeigt_) m_.Tab_Gewählt(neu_tab);
+    });
+}
+
+void Druck_Dialog::Fokus_Wechsel(QWidget* alt, QWidget* neu)
+{
+    if (!geladen_ || zeigt_) return;
+    const QString von = Name_Von(alt), nach = Name_Von(neu);
+    if (von == nach) return;
+    m_.Aktives_Steuerelement = nach;
+    bool geändert = false;
+    if (von == QStringLiteral("Copies")) {
+        m_.Copies_LostFocus(Str_Val(copies_->Text()));
+        geändert = true;
+    }
+    for (int i = 0; i < 4; ++i)
+        if (von == ränder_[i]->objectName()) {
+            m_.Rand_LostFocus(i, Str_Val(ränder_[i]->Text()));
+            geändert = true;
+        }
+    for (int i = 0; i < 4; ++i) {
+        if (von == titel_[i]->objectName()) {
+            titel_[i]->Let_Text(m_.Text_LostFocus(i + 1, titel_[i]->Text()));
+            geändert = true;
+        }
+        if (nach == titel_[i]->objectName()) m_.Text_GotFocus(i + 1);
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (von == flags_[i]->objectName()) {
+            m_.Flag_LostFocus(i + 1, int16_t(flags_[i]->Value()));
+            geändert = true;
+        }
+        if (nach == flags_[i]->objectName()) m_.Flag_GotFocus(i + 1, int16_t(flags_[i]->Value()));
+    }
+    if (geändert) Anzeige_Zeigen();
+}
+
+void Druck_Dialog::Anzeige_Zeigen()
+{
+    if (!geladen_) return;
+    zeigt_ = true;
+    const Druck_Anzeige& a = m_.Anzeige;
+    auto tip = [this](const char* name, const QString& t) { sites_[QString::fromUtf8(name)]->Set_ToolTipText(t); };
+    drucker_->Let_Text(a.Drucker);
+    tip("Drucker", a.Drucker_Tip);
+    port_->Let_Text(a.Port);
+    tip("Port", a.Port_Tip);
+    max_copies_->setText(a.max_Copies);
+    copies_->Let_max(a.Copies_Max);
+    copies_->Let_Text(QString::number(a.Copies));
+    copies_->Let_Enabled(a.Copies_Enabled);
+    orientierung_->Let_SwitchState(a.Orientierung);
+    color_->Let_SwitchState(a.Color);
+    bin_->Let_Text(a.Bin);
+    bin_->Let_Enabled_Down(a.Bin_Liste);
+    tip("Bin", a.Bin_Tip);
+    paper_->Let_Text(a.Paper);
+    paper_->Let_Enabled(a.Paper_Enabled);
+    paper_->Let_Enabled_Down(a.Paper_Liste);
+    tip("Paper", a.Paper_Tip);
+    qualität_->Let_Text(a.Qualität);
+    qualität_->Let_Enabled_Down(a.Qualität_Liste);
+    in_datei_->Let_Value(a.In_Datei);
+    in_datei_->Let_Enabled(a.In_Datei_Enabled);
+    umgekehrt_->Let_Value(a.umgekehrte_Ausgabe);
+    const QString* ränder[] = {&a.R_links, &a.R_rechts, &a.R_oben, &a.R_unten};
+    for (int i = 0; i < 4; ++i)
+        if (QApplication::focusWidget() == nullptr || Name_Von(QApplication::focusWidget()) != ränder_[i]->objectName())
+            ränder_[i]->Let_Text(Str_Format_Dec(Str_Val(*ränder[i]), 1));
+    ausgabegröße_->setText(a.Ausgabegröße);
+    akt_druckbereich_->setText(a.akt_Druckbereich);
+    max_bereich_->setText(a.max_Bereich);
+    max_bereich_->setToolTip(a.max_Bereich_Tip);
+    ausgabebereich_->setText(a.Ausgabebereich);
+    seitenanzahl_->setText(a.Seitenanzahl);
+    alle_->Let_Value(a.alle_Seiten);
+    aktuelle_->Let_Value(a.aktuelle_Seite);
+    grenzen_seite_->Let_Value(a.Grenzen_Seite);
+    grenzen_->Let_Enabled(a.Grenzen_Enabled);
+    if (grenzen_->Text() != a.Grenzen) grenzen_->Let_Text(a.Grenzen);
+    überschriften_->Let_Enabled(a.Überschriften_Enabled);
+    überschriften_->Let_SwitchState(a.Überschriften);
+    if (a.Überschriften) {
+        const QRect b = überschriften_->geometry();
+        ü_frame_->Move(b.right() + 1, b.y(), ü_frame_->width(), ü_frame_->height());
+        ü_frame_->show();
+        ü_frame_->raise();
+        überschriften_->raise();
+    } else {
+        ü_frame_->hide();
+    }
+    for (int i = 0; i < 4; ++i)
+        if (Name_Von(QApplication::focusWidget()) != titel_[i]->objectName()) titel_[i]->Let_Text(a.Text[size_t(i)]);
+    for (int i = 0; i < 5; ++i) flags_[i]->Let_Value(a.Flag[size_t(i)]);
+    vorschau_->Let_Caption(a.Banner_Text);
+    sites_[QStringLiteral("Vorschau_Button")]->Set_Visible(a.Banner);
+    zeigt_ = false;
+    if (a.Verborgen && isVisible()) hide();
+}
+
+void Druck_Dialog::Vorschau_Zeichnen()
+{
+    if (!geladen_) return;
+    Druck_Zustand& z = m_.Zustand();
+    // One tab per page written so far; the page shown stays among them.
+    const int32_t n = z.Anzahl_Seiten;
+    zeigt_ = true;
+    if (tab_seiten_->get_Tab_Count() != n) {
+        tab_seiten_->Clear();
+        for (int32_t s = 1; s <= n; ++s) tab_seiten_->Add(QStringLiteral("Seite ") + QString::number(s));
+    }
+    z.Akt_Seite = n < 1 ? 0 : std::clamp(z.Akt_Seite, 1, n);
+    if (z.Akt_Seite >= 1) tab_seiten_->set_Tab_Index(z.Akt_Seite);
+    zeigt_ = false;
+    sites_[QStringLiteral("Anfang_Button")]->Set_Visible(n >= 2);
+    sites_[QStringLiteral("Ende_Button")]->Set_Visible(n >= 2);
+    anfang_->Let_Enabled(z.Akt_Seite != 1);
+    ende_->Let_Enabled(z.Akt_Seite != n);
+
+    // The sheet centred at 1/1.15 of the surface, the output area white,
+    // the page played into it.
+    auto* fläche = static_cast<Vorschau_Fläche*>(ausgabe_);
+    QImage bild(fläche->size(), QImage::Format_RGB32);
+    bild.fill(Farbe(Fenster_Farbe));
+    const Drucker_Geometrie& g = z.Geometrie;
+    if (g.Paper_Width_MM > 0 && g.Paper_Height_MM > 0) {
+        const double maß = std::min(bild.width() / (g.Paper_Width_MM * 1.15), bild.height() / (g.Paper_Height_MM * 1.15));
+        const double bx = (bild.width() - g.Paper_Width_MM * maß) / 2, by = (bild.height() - g.Paper_Height_MM * maß) / 2;
+        QPainter p(&bild);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QRectF blatt(bx, by, g.Paper_Width_MM * maß, g.Paper_Height_MM * maß);
+        p.fillRect(blatt.translated(6, 6), QColor(160, 160, 160));
+        p.fillRect(blatt, QColor(230, 255, 230));
+        const QRectF ausgabe(bx + z.Ausgabe_Links * maß, by + z.Ausgabe_Oben * maß,
+                             (z.Ausgabe_Rechts - z.Ausgabe_Links) * maß, (z.Ausgabe_Unten - z.Ausgabe_Oben) * maß);
+        p.fillRect(ausgabe, Qt::white);
+        p.setPen(Qt::black);
+        p.drawRect(blatt);
+        p.setPen(QPen(QColor(42, 86, 143), 1, Qt::DotLine));
+        p.drawRect(QRectF(bx + g.Offset_Left_MM * maß, by + g.Offset_Top_MM * maß, z.Printable_Width_MM * maß,
+                          z.Printable_Height_MM * maß));
+        const int32_t seite = z.Print_Reverse != 0 ? n - z.Akt_Seite + 1 : z.Akt_Seite;
+        QByteArray daten;
+        if (seite >= 1 && Seiten_Datei_Lesen(Seiten_Datei_Name(z.Path_Temp, z.Prozess_Id, seite), daten)) {
+            p.setClipRect(ausgabe);
+            Seite_Abspielen(daten, p, ausgabe);
+        }
+    }
+    fläche->bild = bild;
+    fläche->update();
+}
+
+void Druck_Dialog::showEvent(QShowEvent* event)
+{
+    Ole_Form::showEvent(event);
+    if (aktiviert_) return;
+    aktiviert_ = true;
+    m_.Activate();
+    if (m_.Anzeige.Verborgen) QMetaObject::invokeMethod(this, &QWidget::hide, Qt::QueuedConnection);
+}
+
+void Druck_Dialog::closeEvent(QCloseEvent* event)
+{
+    // Closing is always allowed; it is the cancellation.
+    m_.Unload();
+    event->accept();
+}
+
+void Druck_Dialog::keyPressEvent(QKeyEvent* event)
+{
+    // F1 is the help key of every window; the dialog takes it.
+    if (event->key() == Qt::Key_F1) {
+        event->accept();
+        return;
+    }
+    Ole_Form::keyPressEvent(event);
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The print dialog " Druckerausgabe": the left column with the printer, its
+// settings, the margins, the page choice, the sizes and "Drucken"; the page
+// tabs with the preview surface filling the rest; the title panel that
+// "Überschriften" opens. The window shows Druck_Dialog_Modell's Anzeige and
+// hands each event of its controls to the model's handler of the same name;
+// it decides nothing itself.
+#include "controls/entry/Entry_Module.h"
+#include "controls/entry/list/UVO_2013_List.h"
+#include "controls/entry/spin/UVO_2013_TextSpin.h"
+#include "controls/switch/Switch_Module.h"
+#include "controls/tab2/Tab_Model.h"
+#include "hosting/Ole_Form.h"
+#include "print/Druck_Dialog_Modell.h"
+
+#include <QPointer>
+#include <map>
+
+class Control_Site;
+class QLabel;
+class UVO_2013_Button_;
+class UVO_2013_Check_;
+class UVO_2013_Line_;
+class UVO_2013_Tab2_;
+class UVO_2013_Text_;
+
+class Druck_Dialog : public Ole_Form {
+    Q_OBJECT
+public:
+    Druck_Dialog(Druck_Dialog_Modell& modell, const Control_Environment& env, QWidget* parent = nullptr);
+    ~Druck_Dialog() override;
+
+    // Places the controls, loads the model and shows its state.
+    void Load();
+    // Shows the model's state in the controls.
+    void Anzeige_Zeigen();
+    Druck_Dialog_Modell& Modell() { return m_; }
+
+    // A control by its name (tests, the focus rules).
+    QWidget* Steuerelement(const QString& name) const;
+    // The preview surface laid over the tab strip's client area.
+    QWidget* Ausgabe_Größe() const { return ausgabe_; }
+
+signals:
+    // The worker wrote a page or ended (sent from its thread, queued here).
+    void fortschritt();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    template <typename C, typename... A>
+    C* Setzen(const QString& name, const QRect& px, A&&... args);
+    QLabel* Beschriftung(const QString& text, const QRect& px, const QString& tip = QString());
+    UVO_2013_Line_* Gruppe(const QString& caption, const QRect& px);
+    void Verbinden();
+    void Fokus_Wechsel(QWidget* alt, QWidget* neu);
+    QString Name_Von(QWidget* w) const;
+    void Fokus_Nach(const QString& name);
+    void Liste_Füllen(UVO_2013_List_* liste, const std::vector<Listen_Eintrag>& einträge);
+    void Seitenplatz();
+    void Vorschau_Zeichnen();
+
+    Druck_Dialog_Modell& m_;
+    Switch_Module switch_;
+    Entry_Module text_;
+    Spin_Module spin_;
+    List_Module list_;
+    Tab_State tab_;
+    std::map<QString, Control_Site*> sites_;
+    std::map<QWidget*, QString> namen_;
+    bool geladen_ = false;
+    bool aktiviert_ = false;
+    bool zeigt_ = false;  // the window itself writes into its controls
+
+    UVO_2013_List_ *drucker_ = nullptr, *paper_ = nullptr, *bin_ = nullptr, *qualität_ = nullptr;
+    UVO_2013_Button_ *eigenschaften_ = nullptr, *orientierung_ = nullptr, *color_ = nullptr, *drucken_ = nullptr,
+                     *überschriften_ = nullptr, *anfang_ = nullptr, *ende_ = nullptr, *vorschau_ = nullptr;
+    UVO_2013_Text_ *port_ = nullptr, *grenzen_ = nullptr;
+    UVO_2013_TextSpin_* copies_ = nullptr;
+    UVO_2013_TextSpin_* ränder_[4] = {};  // links, rechts, oben, unten
+    UVO_2013_Check_ *in_datei_ = nullptr, *umgekehrt_ = nullptr, *alle_ = nullptr, *aktuelle_ = nullptr,
+                    *grenzen_seite_ = nullptr;
+    UVO_2013_Text_* titel_[4] = {};
+    UVO_2013_Check_* flags_[5] = {};
+    UVO_2013_Tab2_* tab_seiten_ = nullptr;
+    QLabel *max_copies_ = nullptr, *ausgabegröße_ = nullptr, *akt_druckbereich_ = nullptr, *max_bereich_ = nullptr,
+           *ausgabebereich_ = nullptr, *seitenanzahl_ = nullptr;
+    Ole_Frame* ü_frame_ = nullptr;
+    QWidget* ausgabe_ = nullptr;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The printers of this computer: the queues of the print system as Qt lists
+// them (CUPS), each with its device URI as port, its make and model as
+// driver (the driver version is that text's FNV-1a hash, so a new driver
+// invalidates the stored settings), its paper sizes numbered as the old
+// paper numbers (QPageSize::windowsId), its resolutions and colour modes;
+// paper sources are not known ("keine Angaben"). The printer "KORVAT PDF"
+// is always there, last, and is the default when the system has none.
+// The driver's own dialog is Qt's page set-up dialog.
+#include "print/Drucker_Dienst.h"
+
+class QWidget;
+
+class Qt_Drucker_Dienst final : public Beschriebene_Drucker {
+public:
+    Qt_Drucker_Dienst();
+
+    // The owner window of the settings dialog (null: the active window).
+    QWidget* Fenster = nullptr;
+
+    int32_t Eigenschaften(const QString& name, const DM_Bytes& ein, DM_Bytes& aus) override;
+
+    // The print system's queues as described printers (without "KORVAT PDF").
+    static std::vector<Drucker_Beschreibung> Warteschlangen();
+};

@@ -1,0 +1,126 @@
+// The print dialog's window over its model, the printers of the print
+// system, and a picture of the dialog for review.
+#include "common/Message.h"
+#include "print/Druck_Definitionen.h"
+#include "print/widgets/Druck_Dialog.h"
+#include "print/widgets/Qt_Drucker_Dienst.h"
+#include "print/tests/druck_dialog_fixture.h"
+#include "controls/tab2/UVO_2013_Tab2.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+
+// The queue the CUPS test server of tools/cups-test.sh sets up.
+const QString Test_Queue = QStringLiteral("KORVAT_Test");
+
+}  // namespace
+
+TEST(QtDruckerDienst, PdfDruckerIstImmerDaUndZuletzt)
+{
+    Qt_Drucker_Dienst dienst;
+    const std::vector<Drucker_Eintrag> liste = dienst.Drucker();
+    ASSERT_FALSE(liste.empty());
+    EXPECT_EQ(liste.back().Name, KORVAT_PDF_Name);
+    EXPECT_EQ(liste.back().Port, QStringLiteral("FILE:"));
+    ASSERT_TRUE(dienst.Standard_Drucker().has_value());
+}
+
+TEST(QtDruckerDienst, CupsWarteschlangeMitAdresseUndPapierenWiedergefunden)
+{
+    if (qEnvironmentVariableIsEmpty("CUPS_SERVER"))
+        GTEST_SKIP() << "kein CUPS-Testserver: tools/cups-test.sh start DIR und CUPS_SERVER=DIR/cups.sock setzen";
+    Qt_Drucker_Dienst dienst;
+    const auto liste = dienst.Drucker();
+    const auto e = std::find_if(liste.begin(), liste.end(), [](const Drucker_Eintrag& d) { return d.Name == Test_Queue; });
+    if (e == liste.end()) GTEST_SKIP() << "der CUPS-Testserver kennt die Warteschlange KORVAT_Test nicht";
+    EXPECT_TRUE(e->Port.startsWith(QStringLiteral("file:")) || e->Port.startsWith(QStringLiteral("cups-pdf:")))
+        << e->Port.toStdString();
+    EXPECT_FALSE(e->Treiber.isEmpty());
+    EXPECT_EQ(dienst.Treiber_Version(e->Name, e->Port), Treiber_Hash(e->Treiber));
+    const Drucker_Fähigkeiten f = dienst.Fähigkeiten(e->Name, e->Port, DM_Bytes());
+    EXPECT_NE(std::find(f.Papier_Nummern.begin(), f.Papier_Nummern.end(), int16_t(9)), f.Papier_Nummern.end())
+        << "A4 fehlt";
+    EXPECT_TRUE(f.Quelle_Nummern.empty());
+
+    QTemporaryDir dir;
+    Druck_Definitionen dd;
+    dd.DD_Datei = dir.filePath(QStringLiteral("Eingabe.DDUVO"));
+    ASSERT_TRUE(dd.Select_DD(dienst, e->Name, e->Port));
+    Druck_Definitionen wieder;
+    wieder.DD_Datei = dd.DD_Datei;
+    wieder.Load_DD();
+    int16_t orientierung = 2;
+    Beschriebene_Drucker ohne_standard(dienst.Liste(), -1);
+    ASSERT_TRUE(wieder.Get_First_DD(ohne_standard, orientierung, nullptr));
+    EXPECT_EQ(DD_Name(wieder.DD_Liste[0].Device_Name), Test_Queue);
+    EXPECT_EQ(orientierung, 0);
+}
+
+class Fenster : public Druck_Dialog_Fixture {
+protected:
+    std::unique_ptr<Druck_Dialog> d;
+
+    void SetUp() override
+    {
+        Druck_Dialog_Fixture::SetUp();
+        z.Druck_Kopf_Dialog.Text1 = QStringLiteral("Kanalbau Musterstraße");
+        z.Druck_Kopf_Dialog.Text1_Flag = 1;
+        z.Druck_Kopf_Dialog.Text2 = QStringLiteral("Los 2: Haltungen 1 bis 12");
+        z.Druck_Kopf_Dialog.Text2_Flag = 1;
+        z.Druck_Kopf_Dialog.Line_Flag = 1;
+        protokoll = Zeilen(300, QStringLiteral("V = 12.345 * 2.000 = 24.690 m³   Zeile "));
+        Modell_Machen();
+        Control_Environment env = Control_Environment::Desktop();
+        env.Messages = &messages;
+        d = std::make_unique<Druck_Dialog>(*m, env);
+        d->resize(1280, 800);
+        d->Load();
+        m->Warten_Auf_Ende();
+        d->Anzeige_Zeigen();
+        d->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        d.reset();
+        m.reset();
+    }
+};
+
+TEST_F(Fenster, ZeigtDasModellUndGibtEreignisseWeiter)
+{
+    EXPECT_EQ(d->windowTitle(), QStringLiteral(" Druckerausgabe"));
+    EXPECT_EQ(d->Steuerelement(QStringLiteral("Drucker"))->property("Text").toString(), KORVAT_PDF_Name);
+    EXPECT_EQ(d->Steuerelement(QStringLiteral("Port"))->property("Text").toString(), QStringLiteral("FILE:"));
+    EXPECT_EQ(d->Steuerelement(QStringLiteral("Orientierung"))->property("SwitchState").toInt(), 1);
+    EXPECT_FALSE(d->Steuerelement(QStringLiteral("In_Datei"))->property("Enabled").toBool());
+    EXPECT_GT(z.Anzahl_Seiten, 1);
+    EXPECT_EQ(static_cast<UVO_2013_Tab2_*>(d->Steuerelement(QStringLiteral("Tab_Seiten")))->get_Tab_Count(),
+              z.Anzahl_Seiten);
+    // The title panel opens beside its button.
+    m->Überschriften_Click();
+    d->Anzeige_Zeigen();
+    EXPECT_TRUE(d->findChild<QWidget*>(QStringLiteral("Ü_Frame"))->isVisible());
+    // Confirming hides the window and leaves the choice.
+    m->Drucken_Click();
+    d->Anzeige_Zeigen();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(z.Dialog_Result, QStringLiteral("drucken"));
+}
+
+TEST_F(Fenster, BildFürDieDurchsicht)
+{
+    m->Überschriften_Click();
+    d->Anzeige_Zeigen();
+    QApplication::processEvents();
+    const QImage bild = d->grab().toImage();
+    EXPECT_EQ(bild.width(), 1280);
+    const QString ziel = qEnvironmentVariable("KORVAT_GALERIE", QDir::tempPath());
+    QDir().mkpath(ziel);
+    EXPECT_TRUE(bild.save(ziel + QStringLiteral("/Druck_Dialog.png")));
+}
