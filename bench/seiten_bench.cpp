@@ -1,39 +1,15 @@
 // Composing the joined protocol of a generated project into page files: the
 // time per page stays the same as the project grows (compare 100 and 1,000
 // sections), and only one page is held in memory at a time.
-#include "calc/Berechnung.h"
+#include "bench/bench_protokoll.h"
 #include "common/Message.h"
-#include "print/Protokoll_Verbinden.h"
 #include "print/Seiten_Komposition.h"
-#include "project/Projekt.h"
-#include "testing/Projekt_Generator.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <map>
 
 namespace {
-
-const QString& Protokoll(int haltungen)
-{
-    static std::map<int, QString> cache;
-    auto it = cache.find(haltungen);
-    if (it != cache.end()) return it->second;
-    Projekt p;
-    Projekt_Erzeugen(p, Generator_Optionen{10, haltungen, 7, true});
-    Scripted_Messages messages;
-    Fenster_Ohne_Anzeige ohne;
-    Berechnung_Kontext k;
-    k.messages = &messages;
-    k.fenster = &ohne;
-    Sub_Berechnung_V(p, k, 0, 0);
-    std::vector<Protokoll_Listenzeile> zeilen;
-    for (int n = 1; n <= p.Strang_Anzahl(); ++n)
-        for (int i = 1; i <= p.Strang(n).Anzahl_Haltung; ++i)
-            zeilen.push_back({QStringLiteral("%1_%2").arg(n).arg(i), false, QStringLiteral("True")});
-    return cache.emplace(haltungen, Protokoll_Gesamt(p, zeilen)).first->second;
-}
 
 void BM_Gesamtprotokoll_Seiten(benchmark::State& state)
 {
@@ -50,7 +26,7 @@ void BM_Gesamtprotokoll_Seiten(benchmark::State& state)
     a.Path_Temp = dir.path();
     a.Prozess_Id = 1;
     a.Printer_Font = a.Printer_Seite_Font = QStringLiteral("Arial");
-    a.Protokoll_Text = Protokoll(static_cast<int>(state.range(0)));
+    a.Protokoll_Text = Bench_Gesamtprotokoll(static_cast<int>(state.range(0)));
     a.heute = QDate(2026, 1, 1);
     Druck_Ergebnis e;
     for (auto _ : state) Compose_Print_Pages(a, false, e);
