@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 #include <cstring>
@@ -141,8 +142,17 @@ bool Druck_Definitionen::Erster_Satz(const QByteArray& daten, Druck_Definition& 
     return Satz_Lesen(p, daten.constData() + daten.size(), d);
 }
 
+void Druck_Definitionen::Stand_Merken(const QByteArray& daten)
+{
+    stand_datei_ = DD_Datei;
+    stand_ = daten;
+    stand_zeit_ = QFileInfo(DD_Datei).lastModified();
+}
+
 void Druck_Definitionen::Load_DD()
 {
+    stand_datei_.clear();
+    stand_.clear();
     DD_Liste.clear();
     DD_Kennung = 1;
     unlesbar_ = false;
@@ -152,7 +162,9 @@ void Druck_Definitionen::Load_DD()
         DD_Liste.clear();
         DD_Kennung = 1;
         unlesbar_ = true;
+        return;
     }
+    Stand_Merken(daten);
 }
 
 bool Druck_Definitionen::Save_DD()
@@ -167,14 +179,21 @@ bool Druck_Definitionen::Save_DD()
         if (!Copy_File(DD_Datei, DD_Datei + QStringLiteral(".defekt"))) return false;
         unlesbar_ = false;
     }
+    const QByteArray daten = Datei_Bytes(DD_Kennung, DD_Liste);
+    // The same list over the file as this object left it: nothing to write.
+    if (stand_datei_ == DD_Datei && stand_ == daten) {
+        const QFileInfo info(DD_Datei);
+        if (info.exists() && info.size() == daten.size() && info.lastModified() == stand_zeit_) return true;
+    }
     QSaveFile f(DD_Datei);
     if (!f.open(QIODevice::WriteOnly)) return false;
-    const QByteArray daten = Datei_Bytes(DD_Kennung, DD_Liste);
     if (f.write(daten) != daten.size()) {
         f.cancelWriting();
         return false;
     }
-    return f.commit();
+    if (!f.commit()) return false;
+    Stand_Merken(daten);
+    return true;
 }
 
 bool Druck_Definitionen::Check_DD_Printer(Drucker_Dienst& dienst, const QString& name, QString& port, int32_t size,

@@ -16,6 +16,7 @@
 // (and saved aside as "<file>.defekt" before the next save replaces it).
 #include "print/Drucker_Dienst.h"
 
+#include <QDateTime>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -84,6 +85,12 @@ private:
     bool Standard_Nehmen(Drucker_Dienst& dienst, const QString& datei, Message_Service* messages);
 
     bool unlesbar_ = false;  // the last load found the file damaged
+    // What the file holds as this object last read or wrote it: a save of
+    // the same list writes nothing.
+    QString stand_datei_;
+    QByteArray stand_;
+    QDateTime stand_zeit_;
+    void Stand_Merken(const QByteArray& daten);
 };
 
 // A name trimmed as every use of the stored fields takes it.

@@ -1,11 +1,18 @@
 // The print dialog without its window: printer settings kept per document
 // kind, what the fields show, which change composes the pages anew, the
 // page choice, the titles, and the composition on its worker.
+#include "calc/Lauf_Ohne_Fenster.h"
 #include "common/Message.h"
+#include "common/Sperre.h"
+#include "common/Umgebung.h"
 #include "common/Str.h"
 #include "print/Druck_Dialog_Modell.h"
+#include "print/Mengen_Druck_Liste.h"
+#include "print/Protokoll_Verbinden.h"
 #include "print/Seiten_Datei.h"
 #include "print/tests/druck_dialog_fixture.h"
+#include "quantities/Mengen_Liste.h"
+#include "quantities/Mengen_Spalten.h"
 
 #include <QDir>
 #include <QFile>
@@ -443,4 +450,40 @@ TEST_F(Dialog, SeiteEinsVorDemEndeUndRandwechselLässtNurDieNeuenDateien)
     EXPECT_GT(z.Anzahl_Seiten, n - 5);
     EXPECT_EQ(z.Druck_Seiten.size(), size_t(z.Anzahl_Seiten) + 1);
     EXPECT_EQ(Seiten_Dateien(), z.Anzahl_Seiten);
+}
+
+// The sample project's total protocol, as its print command hands it over.
+TEST_F(Dialog, BeispielGesamtprotokollSeiteEinsVorDemEnde)
+{
+    const QString massen = dir.filePath(QStringLiteral("Demo.Massen"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"), massen));
+    Umgebung_Start start;
+    start.program_folder = QStringLiteral(KORVAT_SOURCE_DIR "/data");
+    start.uvo_folder = dir.filePath(QStringLiteral("UVO"));
+    start.user_name = QStringLiteral("TEST");
+    Scripted_Messages still;
+    const Umgebung env = Init_Environment(false, false, still, start);
+    Lauf_Ohne_Fenster lauf(env, still, QStringLiteral("TEST"), massen, true);
+    ASSERT_EQ(lauf.Öffnen(true), Öffnen_Ergebnis::Geöffnet);
+    lauf.Berechnen();
+    Mengen_Liste mengen;
+    Load_DN(lauf.dokument.projekt, mengen, 0);
+    const Mengen_Druck_Liste liste(mengen, Mengen_Spalten_Anfang(15));
+    protokoll = Protokoll_Gesamt(lauf.dokument.projekt, liste.Protokoll_Zeilen());
+    ASSERT_FALSE(protokoll.isEmpty());
+    Neu();
+    std::atomic<int32_t> vor_dem_ende{0};
+    m->Bei_Fortschritt = [&] {
+        if (m->Komponiert()) vor_dem_ende = std::max<int32_t>(vor_dem_ende, m->Seiten_Geschrieben());
+    };
+    m->Load();
+    m->Warten_Auf_Ende();
+    // The sample's 12 sections each begin a page: page 1 was there long
+    // before the last.
+    EXPECT_GE(z.Anzahl_Seiten, 12);
+    EXPECT_GE(vor_dem_ende.load(), 1);
+    EXPECT_LT(vor_dem_ende.load(), z.Anzahl_Seiten);
+    EXPECT_EQ(Seiten_Dateien(), z.Anzahl_Seiten);
+    EXPECT_TRUE(messages.Log().empty());
+    Unlock_File(lauf.dokument.sperre);
 }

@@ -38,8 +38,6 @@ protected:
     }
 };
 
-QColor Farbe(OLE_COLOR c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
-
 }  // namespace
 
 Druck_Dialog::Druck_Dialog(Druck_Dialog_Modell& modell, const Control_Environment& env, QWidget* parent)
@@ -592,7 +590,7 @@ void Druck_Dialog::Vorschau_Zeichnen()
     // the page played into it.
     auto* fläche = static_cast<Vorschau_Fläche*>(ausgabe_);
     QImage bild(fläche->size(), QImage::Format_RGB32);
-    bild.fill(Farbe(Fenster_Farbe));
+    bild.fill(Translate_Color(Fenster_Farbe, Host_Environment().Colors));
     const Drucker_Geometrie& g = z.Geometrie;
     if (g.Paper_Width_MM > 0 && g.Paper_Height_MM > 0) {
         const double maß = std::min(bild.width() / (g.Paper_Width_MM * 1.15), bild.height() / (g.Paper_Height_MM * 1.15));
