@@ -5,6 +5,7 @@
 #include "calc/Berechnung.h"
 #include "common/Message.h"
 #include "controls/entry/text/UVO_2013_Text.h"
+#include "controls/switch/Switch_Control.h"
 #include "editor/Haltungsseite_Rechnung.h"
 #include "editor/widgets/Haltungsseite_Widget.h"
 #include "hosting/Control_Site.h"
@@ -190,4 +191,33 @@ TEST_F(Widget_Test, EnterWalksTheFieldsInTabOrder)
     EXPECT_EQ(weg, (std::vector<QString>{QStringLiteral("A_Geländehöhe_Text"), QStringLiteral("A_Straßenaufbau_Text"),
                                          QStringLiteral("A_Sohlhöhe_Text"), QStringLiteral("A_Schachttiefe_Text"),
                                          QStringLiteral("A_AR_Text"), QStringLiteral("A_Add_B_Text")}));
+}
+
+TEST_F(Widget_Test, CodeWritesRaiseNoHandler)
+{
+    int klicks = 0;
+    for (Feld f : {F::A_Check, F::Verbau_Check, F::GB_Check, F::O_Aushub_Check})
+        QObject::connect(static_cast<Switch_Control*>(widget->Control(f)), &Switch_Control::Click, [&] { ++klicks; });
+    Strang_Daten& s = dokument.projekt.Strang(dokument.projekt.Current_Strang);
+    Haltung_Daten& h = s.Haltungen(static_cast<std::size_t>(s.Current_Index));
+    h.Verbau = h.Verbau ? 0 : 1;
+    h.GB_Check = h.GB_Check ? 0 : 1;
+    h.O_Aushub_Check = h.O_Aushub_Check ? 0 : 1;
+    rechnung.Set_Values();
+    EXPECT_GT(widget->Letzte_Schreibvorgänge(), 2);
+    EXPECT_EQ(klicks, 0);
+    EXPECT_FALSE(dokument.Save_Enabled());
+}
+
+TEST_F(Widget_Test, PendingEditIsCommittedBeforeACommand)
+{
+    Fokus(F::Abdeckung_Text);
+    Text(F::Abdeckung_Text)->Let_Text(QStringLiteral("0.45"));
+    widget->Offene_Eingabe_Übernehmen();
+    const Strang_Daten& s = dokument.projekt.Strang(dokument.projekt.Current_Strang);
+    EXPECT_FLOAT_EQ(s.Haltungen(static_cast<std::size_t>(s.Current_Index)).AD, 0.45f);
+    EXPECT_TRUE(dokument.Save_Enabled());
+    // The field keeps the focus and its new text as the kept one.
+    EXPECT_EQ(widget->Active_Control(), QStringLiteral("Abdeckung_Text"));
+    EXPECT_EQ(protokoll.Tag(QStringLiteral("Abdeckung_Text")), QStringLiteral("0.450"));
 }
