@@ -94,7 +94,7 @@ int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& ma
 
 }  // namespace
 
-int Programm_Start(const QStringList& roh, const Umgebung_Start& start)
+int Programm_Start(const QStringList& roh, const Umgebung_Start& start, const Fenster_Lauf& fenster)
 {
     // The arguments arrive split already: each is taken as given (a blank or
     // a double quote at either end is part of the name).
@@ -108,6 +108,7 @@ int Programm_Start(const QStringList& roh, const Umgebung_Start& start)
         std::fflush(stderr);
         return Exit_Zweite_Instanz;
     }
+    if (!k.Batch_Modus && fenster) return fenster(k, start);
 
     // Without a window every message goes to standard error with the answer
     // it got: its default button.
@@ -117,13 +118,6 @@ int Programm_Start(const QStringList& roh, const Umgebung_Start& start)
 
     QString massen_datei = k.Massen_Datei;
     if (!massen_datei.isEmpty() && !File_Exists(massen_datei)) massen_datei.clear();
-
-    if (!k.Batch_Modus) {
-        Hinweis(
-            QStringLiteral("Das Hauptfenster ist in dieser Ausgabe noch nicht verfügbar; "
-                           "Neuberechnung ohne Fenster: korvat1610 <Datei>.Massen -CALC"));
-        return Exit_Kein_Fenster;
-    }
     if (massen_datei.isEmpty()) {
         Hinweis(QStringLiteral("keine vorhandene Projektdatei angegeben."));
         return Exit_Datei_Fehlt;

@@ -1,7 +1,8 @@
 #pragma once
-// The start of the main program without a window: command line, single
-// instance, environment, and the batch run "korvat1610 <file> -CALC" that
-// opens the project, recalculates it, saves it and ends.
+// The start of the main program: command line, single instance, and the
+// batch run "korvat1610 <file> -CALC" that opens the project, recalculates
+// it, saves it and ends, without a window. An interactive start is handed
+// to the window's runner (app/widgets), with the single-instance lock held.
 //
 // A batch run never waits for an answer: every message goes to standard
 // error together with the answer it got, and that answer is the message's
@@ -11,6 +12,9 @@
 #include "common/Umgebung.h"
 
 #include <QStringList>
+#include <functional>
+
+struct Kommandozeile;
 
 // How the program ends. Each failure has its own code.
 enum Exit_Code : int {
@@ -22,10 +26,15 @@ enum Exit_Code : int {
     Exit_Speichern = 6,       // the recalculated project could not be saved
     Exit_Umgebung = 7,        // the user folder cannot be created or written
     Exit_Zweite_Instanz = 8,  // another interactive instance is running
-    Exit_Kein_Fenster = 9,    // an interactive start: this build has no main window
     Exit_Katalog = 10,        // the pipe catalogue (Material.txt) cannot be found or read
 };
 
-// Runs the program for the cleaned arguments (without the program name).
-// start fixes the environment's folders for tests.
-int Programm_Start(const QStringList& argumente, const Umgebung_Start& start = {});
+// The window's part of a start: runs the interactive program for the command
+// line and returns its exit code.
+using Fenster_Lauf = std::function<int(const Kommandozeile& kommandozeile, const Umgebung_Start& start)>;
+
+// Runs the program for the cleaned arguments (without the program name): a
+// batch run here, an interactive start through fenster (after the single-
+// instance check; the lock is held until fenster returns). start fixes the
+// environment's folders for tests.
+int Programm_Start(const QStringList& argumente, const Umgebung_Start& start, const Fenster_Lauf& fenster);

@@ -124,7 +124,8 @@ void Show_Help(const QString& help_file, Shell_Start& shell, Message_Service& me
 {
     if (File_Exists(help_file, 0)) {
         Wait_Events(50);
-        Shell_Execute_Wait(shell, messages, QStringLiteral("open"), help_file, {}, QString(), 1, QString(), false);
+        // A help file is a document: never started as a program, whatever it holds.
+        Shell_Open_Document(shell, messages, QStringLiteral("open"), help_file);
         Wait_Events(50);
         return;
     }

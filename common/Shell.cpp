@@ -78,3 +78,24 @@ bool Shell_Execute_Wait(Shell_Start& shell, Message_Service& messages, const QSt
     Show_Message(messages, Msg::OK + Msg::Kritisch, prompt, QStringLiteral("API-Fehler"));
     return false;
 }
+
+bool Is_Web_Address(const QString& text)
+{
+    const QString t = text.trimmed();
+    return t.startsWith(QStringLiteral("http://"), Qt::CaseInsensitive) ||
+           t.startsWith(QStringLiteral("https://"), Qt::CaseInsensitive);
+}
+
+bool Shell_Open_Document(Shell_Start& shell, Message_Service& messages, const QString& verb, const QString& file,
+                         const QString& folder)
+{
+    int64_t process_id = 0;
+    int32_t result = Is_Web_Address(file) ? Shell_Start::Erfolg : Check_File(file, folder);
+    if (result > 32) result = shell.Open_Document(verb, file.trimmed(), folder, process_id);
+    if (result > 32) return true;
+    Show_Message(messages, Msg::OK + Msg::Kritisch,
+                 QStringLiteral("Folgender Fehler ist bei der API-Funktion 'ShellExecute' aufgetreten:") + Crlf +
+                     Crlf + Shell_Error_Text(result),
+                 QStringLiteral("API-Fehler"));
+    return false;
+}

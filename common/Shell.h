@@ -27,3 +27,13 @@ QString Shell_Error_Text(int32_t result);
 bool Shell_Execute_Wait(Shell_Start& shell, Message_Service& messages, const QString& verb, const QString& file,
                         const QStringList& parameters, const QString& folder, int32_t show_command,
                         const QString& extra_text, bool wait, int32_t max_wait_seconds = Shell_Wartezeit_Max_Sekunden);
+
+// Hands file (or an http/https address) to the desktop's application for it
+// with verb. Never starts it as a program, whatever the file holds: help
+// files, pictures and plans are documents even when they are executable. A
+// failure is shown under the title "API-Fehler". True when it was handed on.
+bool Shell_Open_Document(Shell_Start& shell, Message_Service& messages, const QString& verb, const QString& file,
+                         const QString& folder = QString());
+
+// True for an address that begins with "http://" or "https://" (any case).
+bool Is_Web_Address(const QString& text);

@@ -3,8 +3,8 @@
 # never written). The copy is laid out as an installation: build/sample holds
 # the data root (UVO.INI, Material.txt), the program in its bin folder and the
 # project in Projekte (the data root's own Demo/Demo.Massen is the sample,
-# which the program refuses to overwrite). Batch recalculation when there is
-# no display, or when this build has no main window yet.
+# which the program refuses to overwrite). The main window with a display,
+# else (or with KORVAT_BATCH=1) the batch recalculation.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exe=build/bin/korvat1610
@@ -20,10 +20,7 @@ cp "$exe" "$work/bin/"
 projekt="$work/Projekte/Demo.Massen"
 cp data/Demo/Demo.Massen "$projekt"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "${KORVAT_BATCH:-0}" = "0" ]; then
-  rc=0
-  "$work/bin/korvat1610" "$projekt" || rc=$?
-  # 9: this build has no main window; recalculate without one instead.
-  if [ "$rc" -ne 9 ]; then exit "$rc"; fi
+  exec "$work/bin/korvat1610" "$projekt"
 fi
 "$work/bin/korvat1610" "$projekt" -CALC
 echo "Neu berechnet: $projekt"

@@ -1,11 +1,22 @@
-// KORVAT 1610. Without a window this build runs the batch recalculation:
+// KORVAT 1610. The command line is read first: a batch run
 //   korvat1610 "<file>.Massen" -CALC
+// stays without a display (no GUI application object at all); any other
+// start shows the main window.
+#include "app/Kommandozeile.h"
 #include "app/Start.h"
+#include "app/widgets/Fenster_Start.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    return Programm_Start(QCoreApplication::arguments().mid(1));
+    QStringList argumente;
+    for (int i = 1; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
+    if (Kommandozeile_Lesen(argumente).Batch_Modus) {
+        QCoreApplication app(argc, argv);
+        return Programm_Start(argumente, {}, {});
+    }
+    QApplication app(argc, argv);
+    return Programm_Start(argumente, {}, Fenster_Start);
 }

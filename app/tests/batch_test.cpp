@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -266,11 +267,36 @@ TEST_F(Batch_Test, OneInteractiveInstanceBatchRunsBesideIt)
     EXPECT_EQ(Starten({pfad, QStringLiteral("-CALCX")}).Code, Exit_Zweite_Instanz);
 }
 
-TEST_F(Batch_Test, InteractiveStartWithoutWindowSaysSo)
+// The interactive program (offscreen) writes where its controls stand once
+// its window is shown; that file tells the test the window is up.
+TEST_F(Batch_Test, AnInteractiveStartShowsTheWindowAndASecondOneEndsWithEight)
 {
-    const Lauf l = Starten({});
-    EXPECT_EQ(l.Code, Exit_Kein_Fenster);
-    EXPECT_TRUE(l.Fehler.contains(QStringLiteral("-CALC")));
+    const QString pfad = Erzeugt(QStringLiteral("w.Massen"), 1, 2);
+    const QByteArray vorher = Inhalt(pfad);
+    const QString log = Pfad(QStringLiteral("geometrie.txt"));
+    QProcess fenster;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KORVAT_UVO_DIR"), Pfad(QStringLiteral("uvo")));
+    env.insert(QStringLiteral("KORVAT_GEOMETRIE_LOG"), log);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    fenster.setProcessEnvironment(env);
+    fenster.start(QStringLiteral(KORVAT1610_EXE), {pfad});
+    ASSERT_TRUE(fenster.waitForStarted(10000));
+    for (int i = 0; i < 600 && !QFile::exists(log); ++i) QThread::msleep(50);
+    ASSERT_TRUE(QFile::exists(log)) << fenster.readAllStandardError().toStdString();
+    const QString zeilen = QString::fromUtf8(Inhalt(log));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("\nxp_TabStrip\t")));
+    EXPECT_TRUE(zeilen.contains(QStringLiteral("\nSave_Button\t")));
+
+    // A second interactive start ends at once; the window keeps running.
+    const Lauf zweiter = Starten({pfad});
+    EXPECT_EQ(zweiter.Code, Exit_Zweite_Instanz);
+    EXPECT_EQ(fenster.state(), QProcess::Running);
+    // The open project is locked: a batch run beside it leaves it alone.
+    EXPECT_EQ(Starten({pfad, QStringLiteral("-CALC")}).Code, Exit_Gesperrt);
+    fenster.kill();
+    fenster.waitForFinished(10000);
+    EXPECT_EQ(Inhalt(pfad), vorher);
 }
 
 // Without the pipe catalogue every volume would be saved as 0: the run ends

@@ -44,6 +44,9 @@ void Coolbar_Widget::Rebuild()
         a->setCheckable(t.Style == Coolbar_Style::Check);
         a->setChecked(t.Value);
         const QString key = t.Key;
+        // Named by their keys, so that a tool can be found on screen.
+        a->setObjectName(key);
+        if (QWidget* button = widgetForAction(a)) button->setObjectName(key);
         connect(a, &QAction::triggered, this, [this, key] { emit Tool_Click(key); });
     }
 }

@@ -1,0 +1,361 @@
+// The main window's widget-free rules: pictures, the project at start, help
+// and structure tools, the page rules, and the end of the program.
+#include "app/Hauptfenster_Regeln.h"
+#include "app/Programm_Ende.h"
+#include "calc/Berechnung.h"
+#include "common/Ini.h"
+#include "common/Message.h"
+#include "common/Sperre.h"
+#include "common/Umgebung.h"
+#include "project/Parameter.h"
+#include "project/Projekt_Dokument.h"
+#include "project/Projekt_Oeffnen.h"
+#include "project/Projekt_Umfeld.h"
+#include "project/Projektdatei.h"
+#include "testing/Installation.h"
+#include "testing/Projekt_Generator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Schreiben(const QString& pfad, const QByteArray& bytes) { ASSERT_TRUE(Datei_Schreiben(pfad, bytes)); }
+
+// An installation in a temporary folder: data root KORVAT (with UVO.INI
+// when asked), program folder KORVAT/bin, the user folder made by the
+// environment.
+class Installation : public ::testing::Test {
+protected:
+    Test_Installation inst;
+    QTemporaryDir& tmp = inst.tmp;
+    Scripted_Messages messages;
+    Umgebung& env = inst.env;
+    Ini_Cache cache;
+
+    QString Daten(const QString& name = QString()) const { return inst.Daten(name); }
+
+    void Anlegen(bool mit_uvo_ini = true, const QByteArray& uvo_ini = QByteArray())
+    {
+        if (mit_uvo_ini) Schreiben(Daten(QStringLiteral("UVO.INI")), uvo_ini);
+        ASSERT_TRUE(inst.Umgebung_Anlegen(messages));
+    }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- pictures
+
+TEST(Splash, VersionLabelDropsATrailingPointZero)
+{
+    EXPECT_EQ(Version_Label_Text(QStringLiteral("2018.0")), QStringLiteral("Version: 2018"));
+    EXPECT_EQ(Version_Label_Text(QStringLiteral("2018.1")), QStringLiteral("Version: 2018.1"));
+}
+
+TEST(Splash, CentredAndInTheLeftHalfOfAWideWorkArea)
+{
+    // 1920 wide: centred; 2560 wide: centred in the left 1280 pixels.
+    const Platz schmal = Splash_Platz(0, 0, 1920, 1040, 460, 270);
+    EXPECT_EQ(schmal.Left, (1920 - 460) / 2);
+    EXPECT_EQ(schmal.Top, (1040 - 270) / 2);
+    const Platz breit = Splash_Platz(0, 0, 2560, 1400, 460, 270);
+    EXPECT_EQ(breit.Left, (1280 - 460) / 2);
+    EXPECT_EQ(breit.Top, (1400 - 270) / 2);
+}
+
+TEST_F(Installation, PicturesTakeTheBitmapBeforeTheJpeg)
+{
+    Anlegen();
+    QDir().mkpath(Daten(QStringLiteral("Media")));
+    // Init_Environment finds the media folder only when it exists.
+    Anlegen();
+    EXPECT_EQ(Splash_Bild_Datei(env), QString());
+    Schreiben(Daten(QStringLiteral("Media/Start_2018.0.JPG")), "x");
+    Schreiben(Daten(QStringLiteral("Media/DIN_EN_1610_2018.0.JPG")), "x");
+    EXPECT_EQ(Splash_Bild_Datei(env), Daten(QStringLiteral("Media/Start_2018.0.JPG")));
+    EXPECT_EQ(Info_Bild_Datei(env), Daten(QStringLiteral("Media/DIN_EN_1610_2018.0.JPG")));
+    Schreiben(Daten(QStringLiteral("Media/Start_2018.0.BMP")), "x");
+    Schreiben(Daten(QStringLiteral("Media/DIN_EN_1610_2018.0.bmp")), "x");
+    EXPECT_EQ(Splash_Bild_Datei(env), Daten(QStringLiteral("Media/Start_2018.0.BMP")));
+    EXPECT_EQ(Info_Bild_Datei(env), Daten(QStringLiteral("Media/DIN_EN_1610_2018.0.bmp")));
+}
+
+TEST_F(Installation, TheWebAddressIsTakenOnlyWhenItIsOne)
+{
+    Anlegen();
+    const QString url_ini = Daten(QStringLiteral("bin/URL.ini"));
+    EXPECT_EQ(Info_URL(env), QString());
+    struct Fall {
+        const char* wert;
+        const char* erwartet;
+    };
+    for (const Fall& f : {Fall{"https://example.org/korvat", "https://example.org/korvat"},
+                          Fall{" HTTP://example.org ", "HTTP://example.org"}, Fall{"/usr/bin/xterm", ""},
+                          Fall{"file:///etc/passwd", ""}, Fall{"", ""}}) {
+        Schreiben(url_ini, QByteArray("[KORVAT]\r\nURL=") + f.wert + "\r\n");
+        EXPECT_EQ(Info_URL(env), QString::fromLatin1(f.erwartet)) << f.wert;
+    }
+}
+
+// ---------------------------------------------------------------- the project at start
+
+TEST_F(Installation, TheProjectAtStart)
+{
+    Anlegen();
+    const QString ini = Programm_Ini(env);
+    const QString beispiel = Daten(QStringLiteral("Demo/Demo.Massen"));
+    const QString letzte = Daten(QStringLiteral("Projekte/letzte.Massen"));
+    const QString befehl = Daten(QStringLiteral("Projekte/befehl.Massen"));
+    Schreiben(befehl, "x");
+
+    // The very first start without the sample: a new project, Demo set all the same.
+    Start_Projekt s = Projekt_Beim_Start(env, cache, QString(), messages);
+    EXPECT_EQ(s.Massen_Datei, QString());
+    EXPECT_EQ(s.Def_Datei, QString());
+    EXPECT_EQ(Ini_Read(QStringLiteral("File"), QStringLiteral("Demo"), ini), QStringLiteral("1"));
+
+    // The very first start with the sample.
+    QFile::remove(ini);
+    Schreiben(beispiel, "x");
+    s = Projekt_Beim_Start(env, cache, QString(), messages);
+    EXPECT_EQ(s.Massen_Datei, beispiel);
+    EXPECT_EQ(s.Def_Datei, Daten(QStringLiteral("Demo/Demo.Def")));
+
+    // Later starts: the last project while it exists, else a new one.
+    ASSERT_TRUE(Ini_Write(QStringLiteral("File"), QStringLiteral("Last_Datei"), ini, letzte));
+    EXPECT_EQ(Projekt_Beim_Start(env, cache, QString(), messages).Massen_Datei, QString());
+    Schreiben(letzte, "x");
+    EXPECT_EQ(Projekt_Beim_Start(env, cache, QString(), messages).Massen_Datei, letzte);
+
+    // The command line's project: Demo is neither read nor written.
+    QFile::remove(ini);
+    s = Projekt_Beim_Start(env, cache, befehl, messages);
+    EXPECT_EQ(s.Massen_Datei, befehl);
+    EXPECT_FALSE(QFile::exists(ini));
+    EXPECT_TRUE(messages.Log().empty());
+}
+
+// ---------------------------------------------------------------- help and structure tools
+
+TEST_F(Installation, HelpFileAndStructurePicturesWithoutUvoIni)
+{
+    Anlegen(false);
+    EXPECT_EQ(Hilfe_Datei_Suchen(env, cache), QString());
+    Schreiben(Daten(QStringLiteral("bin/Hilfe.pdf")), "x");
+    // Without UVO.INI the data root is the program folder.
+    EXPECT_EQ(Hilfe_Datei_Suchen(env, cache), Daten(QStringLiteral("bin/Hilfe.pdf")));
+    const Aufbau_Bild b = Aufbau_Bild_Suchen(env, cache, QStringLiteral("Schichten-Aufbau"));
+    EXPECT_EQ(b.Zustand, Werkzeug_Zustand::Aus);
+    EXPECT_EQ(b.Datei, QString());
+}
+
+TEST_F(Installation, StructurePicturesByTheirKey)
+{
+    Anlegen(true, "[Schichten-Aufbau]\r\nDatei=Bilder/Schichten.svg\r\n[Haltungs-Aufbau]\r\nDatei=fehlt.svg\r\n");
+    // No key: the tool keeps its state.
+    EXPECT_EQ(Aufbau_Bild_Suchen(env, cache, QStringLiteral("Anderer-Aufbau")).Zustand, Werkzeug_Zustand::Unverändert);
+    // Named but missing: disabled.
+    EXPECT_EQ(Aufbau_Bild_Suchen(env, cache, QStringLiteral("Haltungs-Aufbau")).Zustand, Werkzeug_Zustand::Aus);
+    // Present, relative to the data root: enabled with its path.
+    EXPECT_EQ(Aufbau_Bild_Suchen(env, cache, QStringLiteral("Schichten-Aufbau")).Zustand, Werkzeug_Zustand::Aus);
+    Schreiben(Daten(QStringLiteral("Bilder/Schichten.svg")), "x");
+    const Aufbau_Bild b = Aufbau_Bild_Suchen(env, cache, QStringLiteral("Schichten-Aufbau"));
+    EXPECT_EQ(b.Zustand, Werkzeug_Zustand::An);
+    EXPECT_EQ(b.Datei, Daten(QStringLiteral("Bilder/Schichten.svg")));
+}
+
+TEST_F(Installation, HelpFileFromUvoIniElseHilfePdfInTheDataRoot)
+{
+    const QString hilfe = tmp.filePath(QStringLiteral("woanders/Handbuch.pdf"));
+    Anlegen(true, "[Hilfe]\r\nDatei=" + hilfe.toUtf8() + "\r\nTab2= Haltungen \r\n");
+    EXPECT_EQ(Hilfe_Datei_Suchen(env, cache), QString());
+    Schreiben(Daten(QStringLiteral("Hilfe.pdf")), "x");
+    EXPECT_EQ(Hilfe_Datei_Suchen(env, cache), Daten(QStringLiteral("Hilfe.pdf")));
+    Schreiben(hilfe, "x");
+    EXPECT_EQ(Hilfe_Datei_Suchen(env, cache), hilfe);
+    EXPECT_EQ(Hilfe_Thema(env, cache, 1), QStringLiteral("Tab 1"));
+    EXPECT_EQ(Hilfe_Thema(env, cache, 2), QStringLiteral("Haltungen"));
+    EXPECT_EQ(Hilfe_Thema(env, cache, 0), QString());
+}
+
+TEST_F(Installation, TheHelpEntryTellsOrOpensAsADocument)
+{
+    Anlegen();
+    Aufzeichnende_Shell shell;
+    EXPECT_FALSE(Hilfe_Öffnen(QString(), shell, messages));
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Die Hilfe-Datei konnte nicht gefunden werden!"));
+    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Hilfe"));
+    EXPECT_EQ(messages.Log()[0].style & 0xFF, Msg::Information);
+
+    const QString datei = Daten(QStringLiteral("Hilfe.pdf"));
+    messages.Clear_Log();
+    EXPECT_FALSE(Hilfe_Öffnen(datei, shell, messages));
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Die Hilfe-Datei '") + datei +
+                                            QStringLiteral("' konnte nicht gefunden werden!"));
+
+    // A help file that is a script is still a document: it is opened, never run.
+    Schreiben(datei, "#!/bin/sh\necho boese\n");
+    QFile::setPermissions(datei, QFile::permissions(datei) | QFileDevice::ExeOwner);
+    messages.Clear_Log();
+    EXPECT_TRUE(Hilfe_Öffnen(datei, shell, messages));
+    EXPECT_TRUE(messages.Log().empty());
+    EXPECT_EQ(shell.geöffnet, QStringList{datei});
+    EXPECT_TRUE(shell.gestartet.isEmpty());
+}
+
+TEST_F(Installation, TheSitePlanOpensOrIsMissing)
+{
+    Anlegen();
+    Aufzeichnende_Shell shell;
+    Demo_Lageplan_Open(env, shell, messages);
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Demo-Lageplan"));
+    EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Der Demo-Lageplan\r\n\r\n'") + Demo_Lageplan_Datei(env) +
+                                            QStringLiteral("'\r\n\r\nkann nicht gefunden werden!"));
+    Schreiben(Demo_Lageplan_Datei(env), "\x7f" "ELF");
+    messages.Clear_Log();
+    Demo_Lageplan_Open(env, shell, messages);
+    EXPECT_TRUE(messages.Log().empty());
+    EXPECT_EQ(shell.geöffnet, QStringList{Demo_Lageplan_Datei(env)});
+    EXPECT_TRUE(shell.gestartet.isEmpty());
+}
+
+// ---------------------------------------------------------------- page rules
+
+TEST(Seitenregeln, TheQuantityPageHoldsItsToolbar)
+{
+    struct Fall {
+        int32_t seite, left, width;
+        bool sizeable;
+        int32_t breite;
+    };
+    for (const Fall& f : {Fall{600, 400, 150, true, 600}, Fall{551, 400, 150, true, 551}, Fall{550, 400, 150, false, 551},
+                          Fall{300, 400, 150, false, 551}}) {
+        const Seite3_Breite b = Seite3_Breite_Prüfen(f.seite, f.left, f.width);
+        EXPECT_EQ(b.Sizeable, f.sizeable) << f.seite;
+        EXPECT_EQ(b.Breite, f.breite) << f.seite;
+    }
+}
+
+TEST(Seitenregeln, PickButtonsNeedTheFolderWithKSchDat)
+{
+    QTemporaryDir tmp;
+    EXPECT_FALSE(INGRADA_Knöpfe_Frei(QString()));
+    EXPECT_FALSE(INGRADA_Knöpfe_Frei(tmp.filePath(QStringLiteral("fehlt"))));
+    EXPECT_FALSE(INGRADA_Knöpfe_Frei(tmp.path()));
+    Schreiben(tmp.filePath(QStringLiteral("KSch.dat")), "x");
+    EXPECT_TRUE(INGRADA_Knöpfe_Frei(QStringLiteral("  ") + tmp.path() + QStringLiteral(" ")));
+}
+
+TEST(Seitenregeln, RowStatus)
+{
+    EXPECT_EQ(Zeilen_Status(3, 120), QStringLiteral("3 von 120"));
+    EXPECT_EQ(Zeilen_Status(0, 0), QStringLiteral("0 von 0"));
+}
+
+TEST_F(Installation, PrintIniGivesItsDefaultsWhenMissing)
+{
+    Anlegen();
+    Druck_Ini_RTF r = Druck_Ini_Lesen(env);
+    EXPECT_EQ(r.Printer_Font, QStringLiteral("Arial"));
+    EXPECT_EQ(r.Print_Strang_Space, QStringLiteral("8"));
+    EXPECT_EQ(r.Print_NP_Row, 25);
+    Schreiben(Daten(QStringLiteral("bin/Print.ini")),
+              "[RTF]\r\nPrinter_Font= Courier \r\nPrint_Higher_FontSize=18.5\r\nPrint_Strang_Space=4\r\n");
+    r = Druck_Ini_Lesen(env);
+    EXPECT_EQ(r.Printer_Font, QStringLiteral("Courier"));
+    EXPECT_EQ(r.Print_Higher_FontSize, 18);  // half to even
+    EXPECT_EQ(r.Print_Strang_Space, QStringLiteral("4"));
+    EXPECT_EQ(Protokoll_Trenner, QString(QChar(0xC5)));
+}
+
+// ---------------------------------------------------------------- the end
+
+namespace {
+
+// A project opened as the window opens it, with the window's state kept by
+// Ohne_Fenster, ended by Programm_Beenden.
+struct Ende_Fall {
+    const char* name;
+    bool unbenannt;
+    bool beispiel;
+    bool geändert;
+    const char* antwort;  // the save question's answer, "" when none is expected
+    bool beendet;
+    bool last_datei;
+    bool ansicht;
+};
+
+}  // namespace
+
+TEST_F(Installation, TheEndOfTheProgram)
+{
+    Anlegen();
+    const Ende_Fall fälle[] = {
+        {"unbenannt", true, false, false, "", true, false, false},
+        {"gespeichert", false, false, false, "", true, true, true},
+        {"geaendert_nein", false, false, true, "Nein", true, true, false},
+        {"geaendert_abbruch", false, false, true, "Abbruch", false, false, false},
+        {"beispiel", false, true, false, "", true, true, false},
+    };
+    for (const Ende_Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        const QString ini = Programm_Ini(env);
+        QFile::remove(ini);
+        Projekt erzeugt;
+        erzeugt.Vorgabe_Parameter = Vorgabe_Eingebaut();
+        ASSERT_TRUE(Mitgelieferten_Katalog_Laden(erzeugt));
+        Projekt_Erzeugen(erzeugt, {2, 3, 7, true});
+        const QString datei =
+            f.beispiel ? Daten(QStringLiteral("Demo/Demo.Massen")) : Daten(QStringLiteral("Projekte/") + f.name + ".Massen");
+        erzeugt.Massen_Datei = datei;
+        Projektdatei_Ansicht a;
+        a.Current_Tab = 1;
+        Schreiben(datei, Projektdatei_Text(erzeugt, a, QStringLiteral("2018.0")));
+
+        Ini_Cache c;
+        Projekt_Dokument dokument(QStringLiteral("TEST"));
+        Berechnung_Kontext kontext;
+        kontext.messages = &messages;
+        Fenster_Ohne_Anzeige_Rechnend fenster(kontext);
+        Projekt_Umfeld u{dokument, fenster, messages, c, env, false, QString(), {}, {}};
+        dokument.projekt.Path_DIN_EN_1610_Ini = ini;
+        dokument.projekt.Path_Demo_Projekt = Daten(QStringLiteral("Demo/Demo.Massen"));
+        ASSERT_TRUE(Mitgelieferten_Katalog_Laden(dokument.projekt));
+        if (f.unbenannt) {
+            ASSERT_TRUE(Sub_New(u));
+            dokument.set_Save(false);
+        } else {
+            QString d = datei;
+            ASSERT_EQ(Sub_Open(u, d, true), Öffnen_Ergebnis::Geöffnet);
+        }
+        // The open wrote Last_Datei already; only the end's writes count here.
+        QFile::remove(ini);
+        fenster.set_Tab_Index(3);
+        dokument.set_Save(f.geändert);
+        const QByteArray vorher = Datei_Inhalt(datei);
+        messages.Clear_Log();
+        if (*f.antwort) messages.Queue_Answer(QString::fromLatin1(f.antwort));
+        bool fenster_geschlossen = false;
+        Ende_Schritte schritte;
+        schritte.Fenster_Schließen = [&] { fenster_geschlossen = true; };
+
+        EXPECT_EQ(Programm_Beenden(u, schritte), f.beendet);
+        EXPECT_EQ(fenster_geschlossen, f.beendet);
+        EXPECT_EQ(messages.Log().size(), *f.antwort ? 1u : 0u);
+        if (*f.antwort) EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Speichern"));
+        EXPECT_EQ(Ini_Read(QStringLiteral("File"), QStringLiteral("Last_Datei"), ini), f.last_datei ? datei : QString());
+        if (!f.unbenannt) {
+            const QString tab = Ini_Read(QStringLiteral("Allgemein"), QStringLiteral("Current_Tab"), datei);
+            EXPECT_EQ(tab, f.ansicht ? QStringLiteral("3") : QStringLiteral("1"));
+            if (!f.ansicht) EXPECT_EQ(Datei_Inhalt(datei), vorher);
+        }
+        // The lock is held exactly while the program goes on.
+        EXPECT_EQ(dokument.sperre.Is_Locked(), !f.beendet && !f.unbenannt);
+        Unlock_File(dokument.sperre);
+    }
+}

@@ -1,0 +1,237 @@
+#pragma once
+// The main window: the tab strip with its three pages, the file toolbar
+// "Leiste", the print toolbar's place on the right, the status bar with the
+// progress bar, the menus, F1 and the two timers. It owns the open project
+// (document, recalculation context, project commands' surroundings), the
+// grid registry, the window services and the page objects; it answers what
+// the project commands and the recalculation ask of a window, forwarding
+// each page's share to the page object registered for it.
+//
+// Nothing here nests an event loop: a handler runs to its end, and what the
+// user does meanwhile waits in the queue (a close request that arrives
+// inside a modal message box runs once the handler has ended).
+#include "app/widgets/Hauptfenster_Seite.h"
+#include "calc/Berechnung_Kontext.h"
+#include "common/Dateidialog.h"
+#include "common/Ini.h"
+#include "common/Rueckmeldung.h"
+#include "common/Umgebung.h"
+#include "common/widgets/Fenster.h"
+#include "controls/tab2/Tab_Model.h"
+#include "grid/Coolbar.h"
+#include "grid/Grid_Registry.h"
+#include "hosting/Control_Environment.h"
+#include "hosting/Ole_Form.h"
+#include "project/Projekt_Dokument.h"
+#include "project/Projekt_Umfeld.h"
+
+#include <QPointer>
+#include <array>
+#include <functional>
+#include <memory>
+
+class Coolbar_Widget;
+class Grid_Host;
+class QAction;
+class QMenuBar;
+class QMenu;
+class Shell_Start;
+class UVO_2013_Bar_;
+class UVO_2013_Tab_;
+class Status_Leiste;
+
+// What the window takes from outside; tests replace each.
+struct Hauptfenster_Dienste {
+    Message_Service* Messages = nullptr;           // null: the window's own message boxes
+    Shell_Start* Shell = nullptr;                  // null: the desktop's
+    Datei_Dialog_Anzeige* Dialoge = nullptr;       // null: the desktop's file dialogs
+    std::shared_ptr<Timer_Factory> Timers;         // null: real timers
+    std::shared_ptr<Cursor_Source> Cursor;         // null: the real mouse pointer
+    std::function<void()> Splash_Schließen;        // hides and unloads the start form
+    std::function<void(QWidget*)> Info_Zeigen;     // null: the about window Info, modal over the window
+    bool Fades = true;                             // fade in at the end of the load
+};
+
+class DIN_EN_1610 : public Ole_Form, public Projekt_Fenster, public Fenster_Bindung {
+    Q_OBJECT
+public:
+    DIN_EN_1610(const Umgebung& env, Hauptfenster_Dienste dienste, QWidget* parent = nullptr);
+    ~DIN_EN_1610() override;
+
+    // ---- The registration point of the pages ----
+    // Puts page n (1 "Grundeinstellungen", 2 "Haltungen", 3 "Berechnungergebnisse
+    // als Liste") in place; its widget is laid into Tab_Pic(n). The page shown
+    // is loaded again at once.
+    void Seite_Einsetzen(int32_t n, std::unique_ptr<Hauptfenster_Seite> seite);
+    Hauptfenster_Seite& Seite(int32_t n);
+    // The picture box of page n: the parent of its widget.
+    QWidget* Tab_Pic(int32_t n) const;
+
+    // ---- Life cycle ----
+    // The load: settings, lists, pages, the project (massen_datei from the
+    // command line, checked to exist; else the sample at the very first
+    // start, else the last project, else a new one), placement, help and
+    // structure tools, the fade-in, the page, the splash closed.
+    void Form_Load(const QString& massen_datei);
+    // How the program ends: 0 after a normal end.
+    int Exit_Code() const { return exit_code_; }
+    // True once the unload steps ran and the window may go.
+    bool Beendet() const { return beendet_; }
+
+    // ---- Public methods the pages and commands call ----
+    // Loads page index (0: the page the strip shows). Always 0.
+    int16_t set_Tab_Seite(int32_t index);
+    // The modified flag: Save_Button and save_Menu follow it.
+    void set_Save(bool geändert) override;
+    void Set_Ergebnisse(bool zeigen, bool end_schacht);
+    // Commits what is typed in the focused field into the project, before
+    // any command.
+    void Änderungen_Übernehmen();
+    // The remembered control the 250 ms timer focuses.
+    void Fokus_Später(QWidget* control);
+
+    // ---- Commands ----
+    void New_Project();
+    void Open_Dialog();
+    void Speichern();
+    void Speichern_Unter();
+    void Hilfe_Inhalt();
+    void Demo_Lageplan();
+    void Info_Zeigen();
+    // F1 on the current page.
+    void F1_Hilfe();
+    // The catalogue watch's tick (Mat_Timer).
+    void Mat_Timer_Tick();
+
+    // ---- What the window holds (tests and pages read it) ----
+    Projekt_Dokument& Dokument() { return dokument_; }
+    Projekt_Umfeld& Umfeld() { return umfeld_; }
+    const Umgebung& Env() const { return env_; }
+    Message_Service& Messages() { return *messages_; }
+    Ini_Cache& Cache() { return cache_; }
+    Grid_Registry& Grids() { return *grids_; }
+    Fenster_Dienste& Dienste() { return fenster_dienste_; }
+    Rückmeldung& Rückmeldung_Kanal();
+    Berechnung_Kontext& Kontext() { return kontext_; }
+    Coolbar& Leiste() { return leiste_; }
+    Coolbar& Print_Leiste() { return print_leiste_; }
+    Coolbar& Status() { return status_; }
+    UVO_2013_Tab_* xp_TabStrip() const { return tab_strip_; }
+    UVO_2013_Bar_* Progress() const { return progress_; }
+    QAction* Menu(const QString& name) const;
+    Ole_Timer& Mat_Timer() { return *mat_timer_; }
+    Ole_Timer& Set_Controll() { return *set_controll_; }
+    QWidget* Focus_Control() const { return focus_control_; }
+    const QString& Help_File() const { return help_file_; }
+    const QString& Schichten_Aufbau_Datei() const { return schichten_datei_; }
+    const QString& Haltungs_Aufbau_Datei() const { return haltungs_datei_; }
+    // Writes the screen rectangles of the named controls (see Geometrie_Log).
+    void Geometrie_Schreiben(const QString& datei);
+
+    // ---- Projekt_Fenster ----
+    int32_t get_Tab_Index() const override;
+    void set_Tab_Index(int32_t seite) override;
+    void set_Tab(int32_t seite) override { set_Tab_Seite(seite); }
+    void BeginUpdate() override;
+    void EndUpdate() override;
+    int32_t Gruppierung_Listindex() const override;
+    int32_t Gruppierung_ListCount() const override;
+    void Gruppierung_Set_ListIndex(int32_t index) override;
+    QString INGRADA_Dir_Text() const override;
+    void Set_INGRADA_Dir_Text(const QString& text) override;
+    QString D83_Datei_Text() const override;
+    void Set_D83_Datei_Text(const QString& text) override;
+    void VOB_Berechnung_Aus() override;
+    void Get_Parameter(Projekt& projekt) override;
+    void Set_Parameter(Projekt& projekt) override;
+    void Get_Values(Projekt& projekt) override;
+    void Set_Values(Projekt& projekt) override;
+    void Sub_Berechnung_V(Projekt& projekt, bool show_message, bool get_value) override;
+    void Grids_Leeren() override;
+    void Strang_in_List(Projekt& projekt) override;
+    void Liste_Standard_Load() override;
+    bool Grid_View_Exist(const QString& datei) override;
+    void Grid_Load_View(const QString& datei) override;
+    void Grid_Save_View(const QString& datei) override;
+    void D83_Check(Projekt& projekt) override;
+    void D83_OZ_Form_Unload() override;
+    void INGRADA_Set_Dir(const QString& ordner) override;
+    void INGRADA_Clear() override;
+    void Splash_Schließen() override;
+    QString File_Save_Dialog(const QString& titel, const QString& filter, const QString& start_ordner) override;
+
+    // ---- Fenster_Bindung ----
+    void Mat_Timer_Anhalten() override;
+    void Mat_Timer_Starten() override;
+
+signals:
+    // The window has ended (after the unload steps); the program may end.
+    void Programm_Ende(int exit_code);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Controls_Anlegen();
+    void Menus_Anlegen();
+    void Leisten_Anlegen();
+    void Arrange_Bars();
+    void Tab_Before_Change(int32_t alt, int32_t neu);
+    void Tab_Change(int32_t index);
+    void Leiste_Click(const QString& key);
+    void Print_Leiste_Click(const QString& key);
+    void Modified_Changed(bool geändert);
+    void Seite_Platzieren(int32_t n);
+    void Fokus_Setzen(QWidget* control);
+    bool Beenden_Schritte();
+    void Program_End();
+    // Runs f unless another handler is running; a close or page change that
+    // arrives inside a modal box of a handler is done once it has ended.
+    bool Beschäftigt() const { return beschäftigt_ > 0; }
+
+    Umgebung env_;
+    Hauptfenster_Dienste dienste_;
+    std::unique_ptr<Message_Service> eigene_messages_;
+    Message_Service* messages_ = nullptr;
+    std::unique_ptr<Shell_Start> eigene_shell_;
+    Shell_Start* shell_ = nullptr;
+    std::unique_ptr<Datei_Dialog_Anzeige> eigene_dialoge_;
+    Datei_Dialog_Anzeige* dialoge_ = nullptr;
+
+    Ini_Cache cache_;
+    Projekt_Dokument dokument_;
+    Berechnung_Kontext kontext_;
+    Projekt_Umfeld umfeld_;
+    std::unique_ptr<Grid_Host> grid_host_;
+    std::unique_ptr<Grid_Registry> grids_;
+    Fenster_Dienste fenster_dienste_;
+    Datei_Dialog dlg_;
+    class Fenster_Rückmeldung;
+    std::unique_ptr<Fenster_Rückmeldung> rückmeldung_;
+
+    Tab_State tab_state_;
+    UVO_2013_Tab_* tab_strip_ = nullptr;
+    std::array<Ole_Frame*, 3> tab_pic_{};
+    std::array<std::unique_ptr<Hauptfenster_Seite>, 3> seiten_;
+    QMenuBar* menu_bar_ = nullptr;
+    QHash<QString, QAction*> menus_;
+    Coolbar leiste_, print_leiste_, status_;
+    Coolbar_Widget* leiste_widget_ = nullptr;
+    Coolbar_Widget* print_leiste_widget_ = nullptr;
+    QWidget* print_leiste_line_ = nullptr;
+    Status_Leiste* status_widget_ = nullptr;
+    UVO_2013_Bar_* progress_ = nullptr;
+    std::unique_ptr<Ole_Timer> mat_timer_;
+    std::unique_ptr<Ole_Timer> set_controll_;
+    QPointer<QWidget> focus_control_;
+
+    QString help_file_, schichten_datei_, haltungs_datei_;
+    bool splash_geschlossen_ = false;
+    bool geladen_ = false;
+    bool beendet_ = false;
+    bool schließen_wartet_ = false;
+    int beschäftigt_ = 0;
+    int update_tiefe_ = 0;
+    int exit_code_ = 0;
+};

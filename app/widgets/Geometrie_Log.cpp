@@ -1,0 +1,88 @@
+#include "app/widgets/Geometrie_Log.h"
+
+#include "controls/tab2/Tab_Control.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSaveFile>
+#include <QHash>
+#include <QStringList>
+#include <QTextStream>
+#include <QWidget>
+
+namespace {
+
+void Zeile(QTextStream& out, const QString& name, const QRect& r, bool visible, bool enabled)
+{
+    out << name << '\t' << r.x() << '\t' << r.y() << '\t' << r.width() << '\t' << r.height() << '\t'
+        << (visible ? 1 : 0) << '\t' << (enabled ? 1 : 0) << '\n';
+}
+
+QRect Auf_Bildschirm(const QWidget* w, const QRect& lokal) { return QRect(w->mapToGlobal(lokal.topLeft()), lokal.size()); }
+
+}  // namespace
+
+bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei)
+{
+    if (!fenster || datei.isEmpty()) return false;
+    // Each name once: a shown control wins over a hidden one of the same
+    // name (a toolbar rebuilt leaves its old buttons behind until they go).
+    struct Eintrag {
+        QRect r;
+        bool visible, enabled;
+    };
+    QStringList reihe;
+    QHash<QString, Eintrag> einträge;
+    auto merken = [&](const QString& name, const QRect& r, bool visible, bool enabled) {
+        auto it = einträge.find(name);
+        if (it == einträge.end()) {
+            reihe << name;
+            einträge.insert(name, {r, visible, enabled});
+        } else if (visible && !it->visible) {
+            *it = {r, visible, enabled};
+        }
+    };
+    merken(fenster->objectName().isEmpty() ? QStringLiteral("Fenster") : fenster->objectName(),
+           QRect(fenster->mapToGlobal(QPoint(0, 0)), fenster->size()), fenster->isVisible(), fenster->isEnabled());
+    for (QWidget* w : fenster->findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (name.isEmpty() || name.startsWith(QStringLiteral("qt_")) || qobject_cast<QMenu*>(w)) continue;
+        merken(name, Auf_Bildschirm(w, w->rect()), w->isVisible(), w->isEnabled());
+        if (auto* strip = qobject_cast<Tab_Control*>(w)) {
+            for (int32_t i = 1; i <= strip->get_Tab_Count(); ++i) {
+                const Tab_Record& t = strip->State().Tab(i);
+                const QPoint ecke =
+                    strip->Strip()->mapToGlobal(QPoint(t.Tab_Left - strip->Shift().Scroll_X, t.Tab_Top));
+                merken(name + QStringLiteral(".Tab") + QString::number(i),
+                       QRect(ecke, QSize(t.Tab_Right - t.Tab_Left, t.Tab_Bottom - t.Tab_Top)), t.Visible, t.Enabled);
+            }
+        }
+        if (auto* bar = qobject_cast<QMenuBar*>(w)) {
+            for (QAction* a : bar->actions()) {
+                QMenu* m = a->menu();
+                const QString titel = m && !m->objectName().isEmpty() ? m->objectName() : a->text();
+                merken(titel, Auf_Bildschirm(bar, bar->actionGeometry(a)), a->isVisible(), a->isEnabled());
+                if (!m) continue;
+                // A menu's entries stand where the opened menu shows them.
+                const QPoint ecke = bar->mapToGlobal(bar->actionGeometry(a).bottomLeft()) + QPoint(0, 1);
+                for (QAction* e : m->actions()) {
+                    if (e->objectName().isEmpty()) continue;
+                    const QRect lokal = m->actionGeometry(e);
+                    merken(e->objectName(), QRect(ecke + lokal.topLeft(), lokal.size()), e->isVisible(),
+                           e->isEnabled());
+                }
+            }
+        }
+    }
+    QSaveFile f(datei);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
+    QTextStream out(&f);
+    out.setEncoding(QStringConverter::Utf8);
+    for (const QString& name : reihe) {
+        const Eintrag& e = einträge[name];
+        Zeile(out, name, e.r, e.visible, e.enabled);
+    }
+    out.flush();
+    return f.commit();
+}

@@ -1,0 +1,83 @@
+// Renders the program's windows to PNG files for review, headless
+// (QT_QPA_PLATFORM=offscreen): the main window at 1280 x 800 with a copy of
+// the sample project on each of its three pages, the splash and the about
+// window. The copy lies in a temporary installation of data/
+// (testing/Installation.h), so nothing of the source tree is written.
+//
+//   korvat_window_gallery OUTDIR
+//
+// Each window that joins the program adds its pictures here.
+#include "app/Hauptfenster_Regeln.h"
+#include "app/widgets/DIN_EN_1610.h"
+#include "app/widgets/Info.h"
+#include "app/widgets/Start_Form.h"
+#include "common/Message.h"
+#include "common/Umgebung.h"
+#include "testing/Installation.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+int Bilder = 0;
+
+void Speichern(QWidget* w, const QString& ordner, const QString& name)
+{
+    QApplication::processEvents();
+    if (w->grab().toImage().save(QDir(ordner).filePath(name + QStringLiteral(".png")))) ++Bilder;
+    else std::fprintf(stderr, "%s.png konnte nicht geschrieben werden\n", qPrintable(name));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QString aus = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("window_gallery");
+    QDir().mkpath(aus);
+
+    Test_Installation inst;
+    Scripted_Messages messages;
+    if (!inst.Daten_Kopieren(QStringLiteral(KORVAT_SOURCE_DIR "/data")) || !inst.Umgebung_Anlegen(messages, QStringLiteral("GALERIE"))) {
+        std::fprintf(stderr, "Die Installation konnte nicht angelegt werden\n");
+        return 1;
+    }
+    const Umgebung& env = inst.env;
+    const QString projekt = inst.Daten(QStringLiteral("Projekte/Demo.Massen"));
+    QFile::copy(inst.Daten(QStringLiteral("Demo/Demo.Massen")), projekt);
+
+    Aufzeichnende_Shell shell;
+    {
+        Hauptfenster_Dienste d;
+        d.Messages = &messages;
+        d.Shell = &shell;
+        d.Timers = std::make_shared<Manual_Timers>();
+        d.Fades = false;
+        DIN_EN_1610 fenster(env, std::move(d));
+        fenster.Form_Load(projekt);
+        fenster.setGeometry(0, 0, 1280, 800);
+        for (int seite = 1; seite <= 3; ++seite) {
+            fenster.set_Tab_Index(seite);
+            Speichern(&fenster, aus, QStringLiteral("hauptfenster_seite") + QString::number(seite));
+        }
+
+        Start_Form splash(Splash_Bild_Datei(env), env.Program_Version_Text);
+        splash.show();
+        Speichern(&splash, aus, QStringLiteral("start_form"));
+
+        Info info(env, fenster.Dienste(), shell, messages, &fenster);
+        info.show();
+        Speichern(&info, aus, QStringLiteral("info"));
+        info.hide();
+    }
+    for (const auto& m : messages.Log())
+        std::fprintf(stderr, "Meldung '%s': %s\n", qPrintable(m.title), qPrintable(m.prompt));
+    std::printf("%d Bilder in %s\n", Bilder, qPrintable(aus));
+    return Bilder == 5 ? 0 : 1;
+}

@@ -1,0 +1,365 @@
+// The main window headless: load, pages, the modified flag, the timers, F1,
+// the end; a copy of the sample project in a temporary installation, with
+// scripted messages, manual timers and a recording shell.
+#include "app/Hauptfenster_Regeln.h"
+#include "app/widgets/DIN_EN_1610.h"
+#include "app/widgets/Info.h"
+#include "app/widgets/Mengen_Seite.h"
+#include "app/widgets/Start_Form.h"
+#include "common/Dateidialog.h"
+#include "common/Ini.h"
+#include "common/Message.h"
+#include "common/Umgebung.h"
+#include "controls/entry/text/UVO_2013_Text.h"
+#include "controls/switch/button/UVO_2013_Button.h"
+#include "controls/tab/UVO_2013_Tab.h"
+#include "testing/Installation.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Schreiben(const QString& pfad, const QByteArray& bytes) { ASSERT_TRUE(Datei_Schreiben(pfad, bytes)); }
+
+class Keine_Dialoge : public Datei_Dialog_Anzeige {
+public:
+    std::optional<QString> Choose_File(const Datei_Dialog_Anfrage& r) override
+    {
+        anfragen.push_back(r);
+        return antwort;
+    }
+    std::optional<QString> Choose_Folder(const QString&, const QString&) override { return std::nullopt; }
+    std::vector<Datei_Dialog_Anfrage> anfragen;
+    std::optional<QString> antwort;
+};
+
+// A page that records what the window asks of it, with one field.
+class Zähl_Seite : public Hauptfenster_Seite {
+public:
+    Zähl_Seite()
+    {
+        widget_ = new QWidget;
+        feld = new QLineEdit(widget_);
+        feld->setObjectName(QStringLiteral("Feld"));
+        feld->setGeometry(10, 10, 100, 22);
+    }
+    QWidget* Widget() override { return widget_; }
+    void Laden(Projekt&) override { ++geladen; }
+    QWidget* Fokus_Nach_Wechsel() override { return feld; }
+    void Änderungen_Übernehmen() override { ++übernommen; }
+    void Set_Values(Projekt&) override { ++set_values; }
+    int geladen = 0, übernommen = 0, set_values = 0;
+    QLineEdit* feld = nullptr;
+
+private:
+    QWidget* widget_ = nullptr;
+};
+
+class Hauptfenster : public ::testing::Test {
+protected:
+    Test_Installation inst;
+    QTemporaryDir& tmp = inst.tmp;
+    Scripted_Messages messages;
+    Aufzeichnende_Shell shell;
+    Keine_Dialoge dialoge;
+    std::shared_ptr<Manual_Timers> timers = std::make_shared<Manual_Timers>();
+    Umgebung& env = inst.env;
+    std::unique_ptr<DIN_EN_1610> fenster;
+    QString projekt;
+
+    QString Daten(const QString& name) const { return inst.Daten(name); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(inst.Daten_Kopieren(QStringLiteral(KORVAT_SOURCE_DIR "/data"),
+                                        {QStringLiteral("UVO.INI"), QStringLiteral("Material.txt"),
+                                         QStringLiteral("Demo/Demo.Massen")}));
+        ASSERT_TRUE(inst.Umgebung_Anlegen(messages));
+        projekt = Daten(QStringLiteral("Projekte/Demo.Massen"));
+        Schreiben(projekt, Datei_Inhalt(Daten(QStringLiteral("Demo/Demo.Massen"))));
+    }
+
+    void TearDown() override { fenster.reset(); }
+
+    DIN_EN_1610& Laden(const QString& datei)
+    {
+        Hauptfenster_Dienste d;
+        d.Messages = &messages;
+        d.Shell = &shell;
+        d.Dialoge = &dialoge;
+        d.Timers = timers;
+        d.Fades = false;
+        fenster = std::make_unique<DIN_EN_1610>(env, std::move(d));
+        fenster->Form_Load(datei);
+        fenster->setGeometry(0, 0, 1280, 800);
+        QApplication::processEvents();
+        return *fenster;
+    }
+
+    bool Save_Button() { return Coolbar_Get_Enabled(fenster->Leiste(), QStringLiteral("Save_Button")); }
+    bool Save_Menu() { return fenster->Menu(QStringLiteral("save_Menu"))->isEnabled(); }
+};
+
+}  // namespace
+
+TEST_F(Hauptfenster, TheSampleOpensOnItsPageAndBeendenEndsWithZero)
+{
+    DIN_EN_1610& f = Laden(projekt);
+    EXPECT_EQ(f.windowTitle(), projekt);
+    EXPECT_FALSE(Save_Button());
+    EXPECT_FALSE(Save_Menu());
+    EXPECT_EQ(f.Dokument().projekt.Strang_Anzahl(), 3);
+    EXPECT_EQ(f.xp_TabStrip()->get_Tab_Count(), 3);
+    EXPECT_EQ(f.xp_TabStrip()->get_Tab_Text(3), QStringLiteral("Berechnungergebnisse als Liste"));
+    EXPECT_TRUE(messages.Log().empty());
+    EXPECT_TRUE(f.Dokument().sperre.Is_Locked());
+
+    QSignalSpy ende(&f, &DIN_EN_1610::Programm_Ende);
+    f.Menu(QStringLiteral("End_Menu"))->trigger();
+    ASSERT_EQ(ende.count(), 1);
+    EXPECT_EQ(ende.at(0).at(0).toInt(), 0);
+    EXPECT_TRUE(f.Beendet());
+    EXPECT_FALSE(f.Dokument().sperre.Is_Locked());
+    EXPECT_EQ(Ini_Read(QStringLiteral("File"), QStringLiteral("Last_Datei"), Programm_Ini(env)), projekt);
+}
+
+TEST_F(Hauptfenster, TheModifiedFlagDrivesTheSaveToolAndMenuEntry)
+{
+    Laden(projekt);
+    fenster->set_Save(true);
+    EXPECT_TRUE(Save_Button());
+    EXPECT_TRUE(Save_Menu());
+    fenster->set_Save(true);
+    fenster->set_Save(false);
+    EXPECT_FALSE(Save_Button());
+    EXPECT_FALSE(Save_Menu());
+    // Ctrl+S saves what was changed.
+    fenster->set_Save(true);
+    fenster->Menu(QStringLiteral("save_Menu"))->trigger();
+    EXPECT_FALSE(Save_Button());
+    EXPECT_TRUE(QFile::exists(Daten(QStringLiteral("Projekte/Demo.XXX"))));
+}
+
+TEST_F(Hauptfenster, AModifiedProjectAsksAtTheEnd)
+{
+    struct Fall {
+        const char* antwort;
+        bool beendet;
+    };
+    for (const Fall& fall : {Fall{"Abbruch", false}, Fall{"Nein", true}}) {
+        SCOPED_TRACE(fall.antwort);
+        Schreiben(projekt, Datei_Inhalt(Daten(QStringLiteral("Demo/Demo.Massen"))));
+        DIN_EN_1610& f = Laden(projekt);
+        f.set_Save(true);
+        messages.Clear_Log();
+        messages.Queue_Answer(QString::fromLatin1(fall.antwort));
+        f.close();
+        ASSERT_EQ(messages.Log().size(), 1u);
+        EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Möchten Sie die geänderten Daten speichern?"));
+        EXPECT_EQ(f.Beendet(), fall.beendet);
+        EXPECT_EQ(f.Dokument().sperre.Is_Locked(), !fall.beendet);
+        EXPECT_EQ(Datei_Inhalt(projekt), Datei_Inhalt(Daten(QStringLiteral("Demo/Demo.Massen"))));
+        fenster.reset();
+    }
+}
+
+TEST_F(Hauptfenster, PagesLoadWhenChosenAndCommitFirst)
+{
+    DIN_EN_1610& f = Laden(projekt);
+    auto seite = std::make_unique<Zähl_Seite>();
+    Zähl_Seite* s = seite.get();
+    f.Seite_Einsetzen(2, std::move(seite));
+    EXPECT_EQ(s->Widget()->parentWidget(), f.Tab_Pic(2));
+    f.set_Tab_Index(2);
+    EXPECT_EQ(f.get_Tab_Index(), 2);
+    EXPECT_GE(s->geladen, 1);
+    EXPECT_GE(s->set_values, 1);
+    EXPECT_EQ(QApplication::focusWidget() == s->feld, f.isActiveWindow());
+    const int vorher = s->übernommen;
+    f.set_Tab_Index(3);
+    EXPECT_GT(s->übernommen, vorher);
+
+    // Page 3 until its own page is registered: the quantity list in a grid.
+    auto& liste = static_cast<Mengen_Seite&>(f.Seite(3));
+    EXPECT_EQ(liste.DN().Row_Count(), static_cast<int32_t>(liste.Liste().Zeilen.size()));
+    EXPECT_GT(liste.DN().Row_Count(), 3);
+    EXPECT_EQ(liste.DN().Cell_Text(liste.DN().Row_Count(), 2), liste.Liste().Zeilen.back().Zelle(2));
+    EXPECT_TRUE(liste.DN().Cell_Checked(1, 1));
+    EXPECT_EQ(f.Status().Find(QStringLiteral("Text2"))->Text,
+              Zeilen_Status(liste.DN().Current_Row(), liste.DN().Row_Count()));
+    f.set_Tab_Index(1);
+    EXPECT_EQ(f.Status().Find(QStringLiteral("Text2"))->Text, QString());
+}
+
+TEST_F(Hauptfenster, TheCatalogueWatchRecalculatesOnlyAfterAChange)
+{
+    DIN_EN_1610& f = Laden(projekt);
+    auto seite = std::make_unique<Zähl_Seite>();
+    Zähl_Seite* s = seite.get();
+    f.Seite_Einsetzen(3, std::move(seite));
+    QSignalSpy rechnungen(&f.Dokument(), &Projekt_Dokument::Recalculated);
+    // The open's recalculation switched the watch on.
+    EXPECT_TRUE(f.Mat_Timer().Enabled());
+    messages.Clear_Log();
+    timers->Advance(15000);
+    timers->Advance(15000);
+    EXPECT_EQ(rechnungen.count(), 0);
+    EXPECT_TRUE(messages.Log().empty());
+
+    // A changed catalogue: one hint, one recalculation, the list only on page 3.
+    const QString katalog = Daten(QStringLiteral("Material.txt"));
+    Schreiben(katalog, Datei_Inhalt(katalog) + "\r\n* geaendert\r\n");
+    timers->Advance(15000);
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Rohr-Material-Liste"));
+    EXPECT_EQ(rechnungen.count(), 1);
+    EXPECT_EQ(s->geladen, 0);
+    EXPECT_TRUE(f.Mat_Timer().Enabled());
+
+    f.set_Tab_Index(3);
+    const int geladen = s->geladen;
+    Schreiben(katalog, Datei_Inhalt(katalog) + "* noch einmal\r\n");
+    timers->Advance(15000);
+    EXPECT_EQ(rechnungen.count(), 2);
+    EXPECT_EQ(s->geladen, geladen + 1);
+}
+
+TEST_F(Hauptfenster, TheDeferredFocusFiresOncePerArming)
+{
+    DIN_EN_1610& f = Laden(projekt);
+    f.show();
+    f.activateWindow();
+    auto seite = std::make_unique<Zähl_Seite>();
+    Zähl_Seite* s = seite.get();
+    f.Seite_Einsetzen(1, std::move(seite));
+    f.Fokus_Später(s->feld);
+    EXPECT_TRUE(f.Set_Controll().Enabled());
+    timers->Advance(249);
+    EXPECT_TRUE(f.Set_Controll().Enabled());
+    timers->Advance(1);
+    EXPECT_FALSE(f.Set_Controll().Enabled());
+    EXPECT_EQ(f.Focus_Control(), s->feld);
+}
+
+TEST_F(Hauptfenster, F1OpensTheHelpFileOnEveryPage)
+{
+    Schreiben(Daten(QStringLiteral("Hilfe.pdf")), "%PDF");
+    DIN_EN_1610& f = Laden(projekt);
+    EXPECT_EQ(f.Help_File(), Daten(QStringLiteral("Hilfe.pdf")));
+    EXPECT_TRUE(f.Menu(QStringLiteral("Menü_Inhalt"))->isEnabled());
+    for (int seite = 1; seite <= 3; ++seite) {
+        f.set_Tab_Index(seite);
+        f.F1_Hilfe();
+    }
+    EXPECT_EQ(shell.geöffnet.size(), 3);
+    EXPECT_TRUE(shell.gestartet.isEmpty());
+    // The help file gone: the entry tells so and is disabled.
+    QFile::remove(Daten(QStringLiteral("Hilfe.pdf")));
+    messages.Clear_Log();
+    f.Menu(QStringLiteral("Menü_Inhalt"))->trigger();
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Hilfe"));
+    EXPECT_FALSE(f.Menu(QStringLiteral("Menü_Inhalt"))->isEnabled());
+}
+
+TEST_F(Hauptfenster, StructureToolsFollowTheirPictures)
+{
+    DIN_EN_1610& f = Laden(projekt);
+    // The shipped UVO.INI names both pictures; only the copies made here exist.
+    EXPECT_FALSE(Coolbar_Get_Enabled(f.Print_Leiste(), QStringLiteral("Show_Schichten")));
+    fenster.reset();
+    Schreiben(Daten(QStringLiteral("Schichten-Aufbau.svg")), "<svg/>");
+    DIN_EN_1610& g = Laden(projekt);
+    EXPECT_TRUE(Coolbar_Get_Enabled(g.Print_Leiste(), QStringLiteral("Show_Schichten")));
+    EXPECT_EQ(g.Schichten_Aufbau_Datei(), Daten(QStringLiteral("Schichten-Aufbau.svg")));
+}
+
+TEST_F(Hauptfenster, ACloseInsideAHandlerWaitsUntilItHasEnded)
+{
+    DIN_EN_1610& f = Laden(projekt);
+    // A page whose loading asks for the close (as a click queued in a
+    // message box would): the window goes on loading, the close runs after.
+    class Schließende_Seite : public Hauptfenster_Seite {
+    public:
+        explicit Schließende_Seite(DIN_EN_1610& f) : f_(f) {}
+        void Laden(Projekt&) override
+        {
+            f_.close();
+            fertig = !f_.Beendet();
+        }
+        bool fertig = false;
+
+    private:
+        DIN_EN_1610& f_;
+    };
+    auto seite = std::make_unique<Schließende_Seite>(f);
+    Schließende_Seite* s = seite.get();
+    f.Seite_Einsetzen(3, std::move(seite));
+    f.set_Tab_Index(3);
+    EXPECT_TRUE(s->fertig);
+    EXPECT_FALSE(f.Beendet());
+    QApplication::processEvents();
+    EXPECT_TRUE(f.Beendet());
+}
+
+TEST_F(Hauptfenster, TheOpenDialogStartsInTheProjectsFolder)
+{
+    DIN_EN_1610& f = Laden(projekt);
+    f.Open_Dialog();
+    ASSERT_EQ(dialoge.anfragen.size(), 1u);
+    EXPECT_EQ(dialoge.anfragen[0].Title, QStringLiteral("Öffnen"));
+    EXPECT_EQ(dialoge.anfragen[0].Start_Folder, env.Path_Projekte);
+    EXPECT_EQ(f.Dokument().projekt.Massen_Datei, projekt);
+}
+
+TEST_F(Hauptfenster, TheGeometryLogNamesTheControls)
+{
+    DIN_EN_1610& f = Laden(projekt);
+    f.show();
+    QApplication::processEvents();
+    const QString log = tmp.filePath(QStringLiteral("geometrie.txt"));
+    f.Geometrie_Schreiben(log);
+    const QString text = QString::fromUtf8(Datei_Inhalt(log));
+    for (const char* name : {"xp_TabStrip", "xp_TabStrip.Tab2", "Leiste", "Save_Button", "Open_Button", "Print_Leiste",
+                             "Status", "Tab_Pic1", "save_Menu", "End_Menu", "Menü_Datei"}) {
+        EXPECT_TRUE(text.contains(QStringLiteral("\n") + QString::fromUtf8(name) + QStringLiteral("\t"))) << name;
+    }
+}
+
+TEST_F(Hauptfenster, TheAboutWindowShowsItsPictureUncut)
+{
+    Schreiben(Daten(QStringLiteral("Media/DIN_EN_1610_2018.0.JPG")),
+              Datei_Inhalt(QStringLiteral(KORVAT_SOURCE_DIR "/data/Media/DIN_EN_1610_2018.0.bmp")));
+    // The media folder is found when the environment is made.
+    ASSERT_TRUE(inst.Umgebung_Anlegen(messages));
+    DIN_EN_1610& f = Laden(projekt);
+    Info info(env, f.Dienste(), shell, messages, &f);
+    EXPECT_FALSE(info.Band_Bild().isNull());
+    EXPECT_EQ(info.Programm_Version->Text(), env.Program_Version_Text);
+    EXPECT_EQ(info.Internet->Caption(), QStringLiteral("KORVAT 1610"));
+    info.Internet_Click();
+    EXPECT_TRUE(shell.geöffnet.isEmpty());
+    Schreiben(Daten(QStringLiteral("bin/URL.ini")), "[KORVAT]\r\nURL=https://example.org/korvat\r\n");
+    info.Internet_Click();
+    EXPECT_EQ(shell.geöffnet, QStringList{QStringLiteral("https://example.org/korvat")});
+}
+
+TEST(Start_Form_Test, WithoutAPictureNothingIsShown)
+{
+    Start_Form ohne(QString(), QStringLiteral("2018.0"));
+    EXPECT_FALSE(ohne.Hat_Bild());
+    Start_Form mit(QStringLiteral(KORVAT_SOURCE_DIR "/data/Media/Start_2018.0.BMP"), QStringLiteral("2018.0"));
+    ASSERT_TRUE(mit.Hat_Bild());
+    EXPECT_EQ(mit.Version_Label()->text(), QStringLiteral("Version: 2018"));
+    const QSize bild = mit.Bild()->pixmap().size();
+    EXPECT_EQ(mit.width(), bild.width() + 2);
+    EXPECT_EQ(mit.height(), bild.height() + 2 + mit.Version_Label()->height() + 10);
+}
