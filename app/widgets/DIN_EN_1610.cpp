@@ -459,7 +459,9 @@ void DIN_EN_1610::Seite_Platzieren(int32_t n)
     int bw = std::max(0, c.Right - c.Left), bh = std::max(0, c.Bottom - c.Top);
     QWidget* w = seiten_[size_t(n - 1)]->Widget();
     if (w) {
-        const QSize min = w->minimumSize();
+        // A page never gets smaller than its minimum or the size it was
+        // built at; the strip scrolls what does not fit.
+        const QSize min = w->minimumSize().expandedTo(natürlich_[size_t(n - 1)]);
         bw = std::max(bw, min.width());
         bh = std::max(bh, min.height());
     }
@@ -484,7 +486,9 @@ void DIN_EN_1610::Seite_Einsetzen(int32_t n, std::unique_ptr<Hauptfenster_Seite>
         if (QWidget* alt = platz->Widget()) alt->hide();
     }
     platz = std::move(seite);
+    natürlich_[size_t(n - 1)] = QSize();
     if (QWidget* w = platz->Widget()) {
+        if (w->testAttribute(Qt::WA_Resized)) natürlich_[size_t(n - 1)] = w->size();
         w->setParent(tab_pic_[size_t(n - 1)]);
         w->show();
     }

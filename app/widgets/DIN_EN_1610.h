@@ -214,6 +214,7 @@ private:
     UVO_2013_Tab_* tab_strip_ = nullptr;
     std::array<Ole_Frame*, 3> tab_pic_{};
     std::array<std::unique_ptr<Hauptfenster_Seite>, 3> seiten_;
+    std::array<QSize, 3> natürlich_{};  // the size each page's widget was built at
     QMenuBar* menu_bar_ = nullptr;
     QHash<QString, QAction*> menus_;
     Coolbar leiste_, print_leiste_, status_;

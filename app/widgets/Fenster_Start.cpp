@@ -4,6 +4,7 @@
 #include "app/Kommandozeile.h"
 #include "app/Start.h"
 #include "app/widgets/DIN_EN_1610.h"
+#include "app/widgets/Seiten.h"
 #include "app/widgets/Start_Form.h"
 #include "common/Dateien.h"
 #include "common/Ini.h"
@@ -39,6 +40,7 @@ int Fenster_Start(const Kommandozeile& kommandozeile, const Umgebung_Start& star
         code = c;
         QCoreApplication::exit(c);
     });
+    Seiten_Einsetzen(fenster);
     fenster.Form_Load(massen_datei);
     if (fenster.Beendet()) return fenster.Exit_Code();
     QApplication::exec();

@@ -10,6 +10,7 @@
 #include "app/Hauptfenster_Regeln.h"
 #include "app/widgets/DIN_EN_1610.h"
 #include "app/widgets/Info.h"
+#include "app/widgets/Seiten.h"
 #include "app/widgets/Start_Form.h"
 #include "common/Message.h"
 #include "common/Umgebung.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv)
         d.Timers = std::make_shared<Manual_Timers>();
         d.Fades = false;
         DIN_EN_1610 fenster(env, std::move(d));
+        Seiten_Einsetzen(fenster);
         fenster.Form_Load(projekt);
         fenster.setGeometry(0, 0, 1280, 800);
         for (int seite = 1; seite <= 3; ++seite) {

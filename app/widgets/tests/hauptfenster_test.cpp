@@ -3,7 +3,10 @@
 // scripted messages, manual timers and a recording shell.
 #include "app/Hauptfenster_Regeln.h"
 #include "app/widgets/DIN_EN_1610.h"
+#include "app/widgets/Haltungs_Seite.h"
 #include "app/widgets/Info.h"
+#include "app/widgets/Seiten.h"
+#include "editor/widgets/Haltungsseite_Widget.h"
 #include "app/widgets/Mengen_Seite.h"
 #include "app/widgets/Start_Form.h"
 #include "common/Dateidialog.h"
@@ -89,7 +92,8 @@ protected:
 
     void TearDown() override { fenster.reset(); }
 
-    DIN_EN_1610& Laden(const QString& datei)
+    // The window with the test's services; mit_seiten: the program's pages in their slots.
+    DIN_EN_1610& Laden(const QString& datei, bool mit_seiten = false)
     {
         Hauptfenster_Dienste d;
         d.Messages = &messages;
@@ -98,6 +102,7 @@ protected:
         d.Timers = timers;
         d.Fades = false;
         fenster = std::make_unique<DIN_EN_1610>(env, std::move(d));
+        if (mit_seiten) Seiten_Einsetzen(*fenster);
         fenster->Form_Load(datei);
         fenster->setGeometry(0, 0, 1280, 800);
         QApplication::processEvents();
@@ -362,4 +367,18 @@ TEST(Start_Form_Test, WithoutAPictureNothingIsShown)
     const QSize bild = mit.Bild()->pixmap().size();
     EXPECT_EQ(mit.width(), bild.width() + 2);
     EXPECT_EQ(mit.height(), bild.height() + 2 + mit.Version_Label()->height() + 10);
+}
+
+TEST_F(Hauptfenster, TheSectionPageShowsTheCurrentSectionInItsSlot)
+{
+    Laden(projekt, true);
+    fenster->set_Tab_Index(2);
+    auto& seite = static_cast<Haltungs_Seite&>(fenster->Seite(2));
+    EXPECT_EQ(seite.Widget()->parentWidget(), fenster->Tab_Pic(2));
+    const Projekt& p = fenster->Dokument().projekt;
+    const int32_t n = p.Current_Strang;
+    const int32_t i = p.Strang(n).Current_Index;
+    auto* a_schacht = static_cast<UVO_2013_Text_*>(seite.Seite_Widget().Control(Feld::A_Schacht_Text));
+    EXPECT_EQ(a_schacht->Text(), p.Strang(n).Schächte(static_cast<std::size_t>(i)).Schacht_Beschreibung.trimmed());
+    EXPECT_FALSE(fenster->Dokument().Save_Enabled());
 }

@@ -1,0 +1,9 @@
+#include "app/widgets/Seiten.h"
+
+#include "app/widgets/DIN_EN_1610.h"
+#include "app/widgets/Haltungs_Seite.h"
+
+void Seiten_Einsetzen(DIN_EN_1610& fenster)
+{
+    fenster.Seite_Einsetzen(2, std::make_unique<Haltungs_Seite>(fenster));
+}
