@@ -2,7 +2,7 @@
 
 #include "app/Einzelinstanz.h"
 #include "app/Kommandozeile.h"
-#include "calc/Lauf_Ohne_Fenster.h"
+#include "calc/Projekt_Sitzung.h"
 #include "common/Dateien.h"
 #include "common/Ini.h"
 #include "common/Message.h"
@@ -10,7 +10,6 @@
 #include "project/Katalog.h"
 #include "project/Parameter.h"
 #include "project/Projekt.h"
-#include "project/Projekt_Fenster.h"
 #include "project/Projekt_Speichern.h"
 #include "project/Projekt_Oeffnen.h"
 #include "platform/Speicher.h"
@@ -48,30 +47,28 @@ int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& ma
     Speicher_Für_Großen_Lauf();
     // The batch run saves no protocol and shows none: the recalculation
     // builds none (the saved results are the same either way).
-    Lauf_Ohne_Fenster lauf(env, messages, env.User_Name, massen_datei, false);
+    Projekt_Sitzung sitzung(env, messages, env.User_Name, massen_datei, false);
     // Without the catalogue every volume would be saved as 0.
-    if (!lauf.Katalog_Gelesen) {
+    if (!sitzung.Katalog_Gelesen()) {
         Hinweis(QStringLiteral("ohne Rohr-Material-Liste wird nicht gerechnet; '") + massen_datei +
                 QStringLiteral("' bleibt unverändert."));
         return Exit_Katalog;
     }
-    Projekt& projekt = lauf.dokument.projekt;
-    Projekt_Umfeld& u = lauf.umfeld;
-    Projekt_Sperre& sperre = lauf.dokument.sperre;
-    projekt.Path_Standard_Lst = env.Path_Users_Standard + QStringLiteral("/Standard.lst");
-    projekt.Path_DIN_EN_1610_Ini = env.Path_User + QStringLiteral("/DIN_EN_1610.ini");
-    projekt.Path_Demo_Projekt = env.Path_Data + QStringLiteral("/Demo/Demo.Massen");
-    projekt.Katalog.Material_Index = 0;
-    projekt.Katalog.Rohrtyp_Index = 0;
+    sitzung.Batch_Modus_Setzen(true);
+    const Projekt& projekt = sitzung.Daten();
+    Projekt_Sperre& sperre = sitzung.Dokument().sperre;
+    sitzung.Programm_Dateien_Setzen(env.Path_Users_Standard + QStringLiteral("/Standard.lst"),
+                                    env.Path_User + QStringLiteral("/DIN_EN_1610.ini"),
+                                    env.Path_Data + QStringLiteral("/Demo/Demo.Massen"));
 
-    const Öffnen_Ergebnis geöffnet = lauf.Öffnen(false);
+    const Öffnen_Ergebnis geöffnet = sitzung.Öffnen(massen_datei, false);
     if (geöffnet != Öffnen_Ergebnis::Geöffnet) {
         Hinweis(QStringLiteral("'") + massen_datei + QStringLiteral("' wurde nicht geöffnet; nichts gespeichert."));
         return Exit_Von(geöffnet);
     }
 
-    lauf.Berechnen();
-    if (!Sub_Save(u, QString())) {
+    sitzung.Neu_Berechnen();
+    if (!sitzung.Speichern()) {
         Hinweis(QStringLiteral("'") + projekt.Massen_Datei + QStringLiteral("' konnte nicht gespeichert werden."));
         Unlock_File(sperre);
         return Exit_Speichern;
@@ -79,7 +76,7 @@ int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& ma
 
     // The end of the program: the project was just saved, so the save
     // question asks nothing.
-    if (!Soll_ich_sichern(u)) {
+    if (!sitzung.Soll_Ich_Sichern()) {
         Unlock_File(sperre);
         return Exit_Speichern;
     }
@@ -87,8 +84,8 @@ int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& ma
     if (!projekt.Massen_Datei.isEmpty() && projekt.Massen_Datei != Ohne_Namen)
         Ini_Write(QStringLiteral("File"), QStringLiteral("Last_Datei"), projekt.Path_DIN_EN_1610_Ini,
                   projekt.Massen_Datei, true, &messages);
-    Ansicht_Schreiben(u);
-    Sub_Beenden(u);
+    sitzung.Ansicht_Schreiben();
+    sitzung.Beenden();
     return Exit_OK;
 }
 

@@ -67,11 +67,11 @@ struct Lauf {
     Ini_Cache cache;
     Umgebung env;
     Projekt_Dokument dokument{QStringLiteral("BENCH")};
-    Projekt& projekt = dokument.projekt;
     Berechnung_Kontext kontext;
     Fenster_Ohne_Anzeige ohne_anzeige;
-    std::unique_ptr<Ohne_Fenster> fenster;
-    std::unique_ptr<Projekt_Umfeld> u;
+    Ohne_Fenster fenster;
+    std::unique_ptr<Projekt_Umfeld> u{new Projekt_Umfeld{dokument, fenster, messages, cache, env, true, QString(), {}}};
+    Projekt& projekt = u->projekt;
     QString datei;
 
     Lauf(int32_t n, bool rechnen, bool batch = false)
@@ -89,13 +89,16 @@ struct Lauf {
         kontext.fenster = &ohne_anzeige;
         // The batch run builds no protocols; the interactive run does.
         kontext.Protokolle = !batch;
-        fenster = rechnen ? std::make_unique<Fenster_Ohne_Anzeige_Rechnend>(kontext) : std::make_unique<Ohne_Fenster>();
-        u.reset(new Projekt_Umfeld{dokument, *fenster, messages, cache, env, true, QString(), {}});
+        // The open's recalculation, as the session runs it.
+        if (rechnen) u->Berechnung = [this] { Sub_Berechnung_V(projekt, kontext, -1, 0); };
         datei = Ordner().path() + name;
         QFile::remove(datei);
         QFile::copy(quelle, datei);
     }
     ~Lauf() { Unlock_File(dokument.sperre); }
+
+    // The whole recalculation, as after an edit.
+    void Berechnen() { Sub_Berechnung_V(projekt, kontext, 0, 0); }
 
     bool Öffnen()
     {
@@ -121,7 +124,7 @@ void BM_Berechnen(benchmark::State& state)
     const int32_t n = static_cast<int32_t>(state.range(0));
     Lauf lauf(n, true, state.range(1) != 0);
     lauf.Öffnen();
-    for (auto _ : state) lauf.fenster->Sub_Berechnung_V(lauf.projekt, false, false);
+    for (auto _ : state) lauf.Berechnen();
     state.SetItemsProcessed(state.iterations() * n);
 }
 
@@ -182,7 +185,7 @@ void BM_Batch(benchmark::State& state)
     Lauf lauf(n, true, true);
     for (auto _ : state) {
         if (!lauf.Öffnen()) state.SkipWithError("nicht geöffnet");
-        lauf.fenster->Sub_Berechnung_V(lauf.projekt, false, false);
+        lauf.Berechnen();
         if (!Sub_Save(*lauf.u, QString())) state.SkipWithError("nicht gespeichert");
     }
     state.SetItemsProcessed(state.iterations() * n);
@@ -318,7 +321,7 @@ int main(int argc, char** argv)
     if (args.size() == 3 && args.at(1) == QLatin1String("--interaktiv")) {
         Lauf lauf(args.at(2), QStringLiteral("/interaktiv.Massen"), true);
         if (!lauf.Öffnen()) return 1;
-        lauf.fenster->Sub_Berechnung_V(lauf.projekt, false, false);
+        lauf.Berechnen();
         return 0;
     }
     benchmark::Initialize(&argc, argv);

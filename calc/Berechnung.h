@@ -3,7 +3,6 @@
 // project from its inputs. Every edit, command and the catalogue timer call
 // it after a change.
 #include "calc/Berechnung_Kontext.h"
-#include "project/Projekt_Fenster.h"
 
 #include <cstdint>
 
@@ -32,18 +31,3 @@ void Haltung_Ergebnisse_Zurücksetzen(Haltung_Daten& h);
 // when the section's calculation ended early.
 bool Haltung_Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int32_t strang_nr, int32_t haltung_nr,
                        bool show_message);
-
-// The main window of a run without a display (batch run, tools): nothing is
-// shown and nothing is taken from fields; the project commands' recalculation
-// runs on the records as they stand, with the given context.
-class Fenster_Ohne_Anzeige_Rechnend final : public Ohne_Fenster {
-public:
-    explicit Fenster_Ohne_Anzeige_Rechnend(Berechnung_Kontext& kontext) : kontext_(kontext) {}
-    void Sub_Berechnung_V(Projekt& projekt, bool show_message, bool get_value) override
-    {
-        ::Sub_Berechnung_V(projekt, kontext_, show_message ? -1 : 0, get_value ? -1 : 0);
-    }
-
-private:
-    Berechnung_Kontext& kontext_;
-};

@@ -2,6 +2,13 @@
 
 Projekt_Dokument::Projekt_Dokument(const QString& user_name, QObject* parent) : QObject(parent), sperre(user_name) {}
 
+void Projekt_Dokument::Ändern(const std::function<void(Projekt&)>& änderung)
+{
+    if (änderung) änderung(projekt_);
+    set_Save(true);
+    emit Records_Changed();
+}
+
 void Projekt_Dokument::set_Save(bool modified)
 {
     if (modified == geändert_) return;
@@ -14,4 +21,32 @@ void Projekt_Dokument::Caption(const QString& text)
     if (text == caption_) return;
     caption_ = text;
     emit File_Changed(text);
+}
+
+void Projekt_Dokument::set_Tab_Index(int32_t seite)
+{
+    if (seite == ansicht_.Current_Tab) return;
+    ansicht_.Current_Tab = seite;
+    emit View_Changed();
+}
+
+void Projekt_Dokument::set_Gruppierung(int32_t gruppierung)
+{
+    if (gruppierung == ansicht_.Current_Gruppierung) return;
+    ansicht_.Current_Gruppierung = gruppierung;
+    emit View_Changed();
+}
+
+void Projekt_Dokument::set_INGRADA_Dir_Text(const QString& text)
+{
+    if (text == ansicht_.INGRADA_Dir_Text) return;
+    ansicht_.INGRADA_Dir_Text = text;
+    emit View_Changed();
+}
+
+void Projekt_Dokument::set_D83_Datei_Text(const QString& text)
+{
+    if (text == ansicht_.D83_Datei_Text) return;
+    ansicht_.D83_Datei_Text = text;
+    emit View_Changed();
 }

@@ -1,18 +1,27 @@
 #pragma once
 // The open project as a document: it owns the records, the lock on the
-// project file and the modified flag, knows the file name (the records'
+// project file, the modified flag and the view state that the project file
+// stores beside the records, knows the file name (the records'
 // Massen_Datei) and tells whoever shows the project what changed. Every
 // window that shows the project (the main window's pages and title, the
 // quantity list, the protocol window, the print dialog) connects to its
 // signals instead of being told by the commands one by one.
 //
-// set_Save is the one place that marks the project modified or saved; the
-// save tool follows Modified_Changed.
+// Everyone reads the records (Daten); they change only through members that
+// tell it: Ändern (one edit), the project commands (new and open replace
+// them, Records_Replaced) and the recalculation (Recalculated). set_Save is
+// the one place that marks the project modified or saved; the save tool
+// follows Modified_Changed.
 #include "common/Sperre.h"
 #include "project/Projekt.h"
+#include "project/Projektdatei.h"
 
 #include <QObject>
 #include <QString>
+#include <functional>
+
+// The groupings of the quantity list ("Keine" … "Bauteil+DN+RM").
+inline constexpr int32_t Gruppierung_Anzahl = 9;
 
 class Projekt_Dokument : public QObject {
     Q_OBJECT
@@ -21,8 +30,13 @@ public:
     // user_name: the holder's name the lock's side file shows.
     explicit Projekt_Dokument(const QString& user_name, QObject* parent = nullptr);
 
-    Projekt projekt;
+    // The records, to read.
+    const Projekt& Daten() const { return projekt_; }
     Projekt_Sperre sperre;
+
+    // One edit: änderung changes the records, the project is marked
+    // modified and Records_Changed tells who shows them.
+    void Ändern(const std::function<void(Projekt&)>& änderung);
 
     // The modified flag.
     void set_Save(bool modified);
@@ -32,10 +46,25 @@ public:
     void Caption(const QString& text);
     const QString& Caption_Text() const { return caption_; }
 
+    // The view state the project file stores beside the records, as it
+    // stands now: the page shown (1 line list, 2 sections, 3 quantity
+    // list), the grouping of the quantity list (0..Gruppierung_Anzahl-1) and
+    // the two parameter-page texts written as they stand. Each change is
+    // told by View_Changed.
+    const Projektdatei_Ansicht& Ansicht() const { return ansicht_; }
+    void set_Tab_Index(int32_t seite);
+    void set_Gruppierung(int32_t gruppierung);
+    void set_INGRADA_Dir_Text(const QString& text);
+    void set_D83_Datei_Text(const QString& text);
+
     // Told by the commands once the records were recalculated, and once the
     // records were replaced as a whole (new or opened project).
     void Berechnet_Melden() { emit Recalculated(); }
     void Ersetzt_Melden() { emit Records_Replaced(); }
+    // An open pauses the drawing of who shows the project (paired by
+    // Anzeige_Pause).
+    void Pause_Beginnen() { emit Update_Begin(); }
+    void Pause_Beenden() { emit Update_End(); }
 
     // (Names moc reads stay ASCII: it cannot read others.)
 signals:
@@ -43,8 +72,30 @@ signals:
     void File_Changed(const QString& caption);
     void Recalculated();
     void Records_Replaced();
+    void Records_Changed();
+    void View_Changed();
+    void Update_Begin();
+    void Update_End();
 
 private:
+    // The project commands (new, open, save) and the recalculation work on
+    // the records through the command surroundings, which tell what they did.
+    friend struct Projekt_Umfeld;
+    Projekt projekt_;
     bool geändert_ = false;
     QString caption_;
+    Projektdatei_Ansicht ansicht_{1, 0, {}, {}};
+};
+
+// The document's drawing pause for the length of a scope: Update_Begin now,
+// Update_End on every way out.
+class Anzeige_Pause {
+public:
+    explicit Anzeige_Pause(Projekt_Dokument& d) : d_(d) { d_.Pause_Beginnen(); }
+    ~Anzeige_Pause() { d_.Pause_Beenden(); }
+    Anzeige_Pause(const Anzeige_Pause&) = delete;
+    Anzeige_Pause& operator=(const Anzeige_Pause&) = delete;
+
+private:
+    Projekt_Dokument& d_;
 };

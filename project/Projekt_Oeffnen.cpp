@@ -116,11 +116,11 @@ void Andere_Slots_Leeren(Ini_Cache& cache)
         if (slot != Ini_Cache::Projekt) cache.Load(QString(), slot);
 }
 
-// The whole project recalculated by the window's engine; the document tells
-// whoever shows the results.
+// The whole project recalculated by the session's engine; the document
+// tells whoever shows the results.
 void Berechnen(Projekt_Umfeld& u)
 {
-    u.fenster.Sub_Berechnung_V(u.projekt, true, true);
+    if (u.Berechnung) u.Berechnung();
     u.dokument.Berechnet_Melden();
 }
 
@@ -129,7 +129,6 @@ void Berechnen(Projekt_Umfeld& u)
 bool Sub_New(Projekt_Umfeld& u)
 {
     Projekt& projekt = u.projekt;
-    Projekt_Fenster& f = u.fenster;
 
     Unlock_File(u.sperre);
     if (projekt.Demo_Projekt == 0 && !Soll_ich_sichern(u)) {
@@ -139,14 +138,11 @@ bool Sub_New(Projekt_Umfeld& u)
 
     projekt.Demo_Projekt = 0;
     projekt.Parameter.D83_Datei.clear();
-    f.Set_D83_Datei_Text(QString());
-    f.D83_OZ_Form_Unload();
+    u.dokument.set_D83_Datei_Text(QString());
 
-    f.set_Tab_Index(1);
-    f.set_Tab(0);
+    u.dokument.set_Tab_Index(1);
     u.dokument.set_Save(false);
     u.cache.Refresh();
-    f.Grids_Leeren();
 
     u.dokument.Caption(Ohne_Namen);
     projekt.Massen_Datei.clear();
@@ -155,7 +151,6 @@ bool Sub_New(Projekt_Umfeld& u)
     projekt.Druck_Kopf = Druck_Kopf_Daten{};
     projekt.Parameter = projekt.Vorgabe_Parameter;
     projekt.Parameter.INGRADA_Dir.clear();
-    f.INGRADA_Clear();
     projekt.Katalog.Material_Index = 0;
     projekt.Katalog.Rohrtyp_Index = 0;
 
@@ -168,17 +163,13 @@ bool Sub_New(Projekt_Umfeld& u)
 
     Zonen_Zurücksetzen(projekt.Deponie);
 
-    f.Liste_Standard_Load();
-    f.Strang_in_List(projekt);
-    f.Set_Parameter(projekt);
-    f.Set_Values(projekt);
+    u.fenster.Liste_Standard_Load();
     // Everything the open needs of the file has been read: its text is not
     // kept beside the records for as long as the project is open.
     u.cache.Release(Ini_Cache::Projekt);
     Berechnen(u);
 
-    f.set_Tab_Index(1);
-    f.set_Tab(0);
+    u.dokument.set_Tab_Index(1);
     u.dokument.set_Save(true);
     u.dokument.Ersetzt_Melden();
     return true;
@@ -272,9 +263,9 @@ Schritt_Ergebnis Sperren_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
     if (!datei.isEmpty() && !Check_Lock(datei, true, u.messages)) {
         Sub_New(u);
         if (st.älter) u.dokument.set_Save(true);
-        // The tab strip's update ends here although none was begun, as it
-        // always has: its EndUpdate only repaints.
-        u.fenster.EndUpdate();
+        // The drawing pause ends here although none was begun, as it always
+        // has: its end only repaints.
+        u.dokument.Pause_Beenden();
         return Öffnen_Ergebnis::Gesperrt;
     }
     return std::nullopt;
@@ -351,7 +342,6 @@ Schritt_Ergebnis Lesen_Und_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
 Schritt_Ergebnis Übernehmen(Projekt_Umfeld& u, Öffnen_Stand& st)
 {
     Projekt& projekt = u.projekt;
-    Projekt_Fenster& f = u.fenster;
     QString& datei = st.datei;
     // The lock decides: another instance that took it since the check, or
     // that replaced the file after it was read here, keeps the project.
@@ -377,11 +367,8 @@ Schritt_Ergebnis Übernehmen(Projekt_Umfeld& u, Öffnen_Stand& st)
     projekt.Def_Datei = Change_Extension(datei, QStringLiteral("Def"));
     u.dokument.Caption(datei);
     u.dokument.set_Save(false);
-    f.VOB_Berechnung_Aus();
     projekt.Parameter.INGRADA_Dir.clear();
     projekt.Parameter.D83_Datei.clear();
-    f.D83_OZ_Form_Unload();
-    f.Grids_Leeren();
 
     projekt.Massen_Revision = st.version.Revision;
     projekt.Strang_Array.clear();
@@ -417,34 +404,28 @@ void Lange_Texte_Begrenzen(Projekt_Umfeld& u, const QString& datei)
 void Verweise_Lesen(Projekt_Umfeld& u, const QString& datei)
 {
     Projekt& projekt = u.projekt;
-    Projekt_Fenster& f = u.fenster;
     const QString ordner = Get_Parent_Path(datei, QString());
     const QString ingrada = Projektdatei_INGRADA_Dir(u.cache, datei);
-    f.Set_INGRADA_Dir_Text(ingrada);
-    if (!ingrada.isEmpty()) {
-        projekt.Parameter.INGRADA_Dir = Relative_To_Absolute(ingrada, ordner);
-        f.INGRADA_Set_Dir(projekt.Parameter.INGRADA_Dir);
-    }
+    u.dokument.set_INGRADA_Dir_Text(ingrada);
+    if (!ingrada.isEmpty()) projekt.Parameter.INGRADA_Dir = Relative_To_Absolute(ingrada, ordner);
     const QString d83 = Projektdatei_D83_Datei(u.cache, datei);
     if (!d83.isEmpty()) {
         projekt.Parameter.D83_Datei = Relative_To_Absolute(d83, ordner);
-        f.Set_D83_Datei_Text(projekt.Parameter.D83_Datei);
+        u.dokument.set_D83_Datei_Text(projekt.Parameter.D83_Datei);
     } else {
-        f.Set_D83_Datei_Text(QString());
+        u.dokument.set_D83_Datei_Text(QString());
     }
-    f.D83_Check(projekt);
 }
 
-// Parameters, view state and list layout into the window, then the
-// recalculation and the page the file names.
+// Parameters, view state and list layout, then the recalculation and the
+// page the file names.
 void Anzeigen_Und_Berechnen(Projekt_Umfeld& u, const QString& datei)
 {
     Projekt& projekt = u.projekt;
     Projekt_Fenster& f = u.fenster;
     Load_Parameter(projekt, u.cache);
-    Projektdatei_Ansicht_Lesen(projekt, u.cache, datei, std::max(0, f.Gruppierung_ListCount() - 1));
-    f.Gruppierung_Set_ListIndex(projekt.Current_Gruppierung);
-    f.Strang_in_List(projekt);
+    Projektdatei_Ansicht_Lesen(projekt, u.cache, datei, Gruppierung_Anzahl - 1);
+    u.dokument.set_Gruppierung(projekt.Current_Gruppierung);
 
     if (f.Grid_View_Exist(projekt.Def_Datei)) {
         f.Grid_Load_View(projekt.Demo_Projekt ? projekt.Path_Standard_Lst : projekt.Def_Datei);
@@ -452,13 +433,11 @@ void Anzeigen_Und_Berechnen(Projekt_Umfeld& u, const QString& datei)
         f.Liste_Standard_Load();
         u.dokument.set_Save(true);
     }
-    f.Set_Parameter(projekt);
-    f.Set_Values(projekt);
     // Everything the open needs of the file has been read: its text is not
     // kept beside the records for as long as the project is open.
     u.cache.Release(Ini_Cache::Projekt);
     Berechnen(u);
-    f.set_Tab_Index(projekt.Current_Tab);
+    u.dokument.set_Tab_Index(projekt.Current_Tab);
 }
 
 // A backup takes the name of its project file; an older file is marked
@@ -486,7 +465,7 @@ void Anzeigen_Und_Berechnen(Projekt_Umfeld& u, const QString& datei)
     if (Schritt_Ergebnis e = Sichern_Fragen(u, st)) return *e;
     Dateiname_Bestimmen(u, st);
 
-    Fenster_Update update(u.fenster);
+    Anzeige_Pause pause(u.dokument);
     if (Schritt_Ergebnis e = Ohne_Lesen(u, st)) return *e;
     if (Schritt_Ergebnis e = Lesen_Und_Prüfen(u, st)) return *e;
     if (Schritt_Ergebnis e = Übernehmen(u, st)) return *e;
@@ -499,6 +478,5 @@ void Anzeigen_Und_Berechnen(Projekt_Umfeld& u, const QString& datei)
 void Sub_Beenden(Projekt_Umfeld& u)
 {
     u.projekt.Strang_Array.clear();
-    u.fenster.Grids_Leeren();
-    u.fenster.INGRADA_Clear();
+    u.dokument.Ersetzt_Melden();
 }

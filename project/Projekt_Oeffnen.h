@@ -27,6 +27,7 @@ enum class Öffnen_Ergebnis : uint8_t {
 // was empty). no_save skips the save question.
 Öffnen_Ergebnis Sub_Open(Projekt_Umfeld& u, QString& datei, bool no_save);
 
-// The project part of the model is emptied (lines, line list, INGRADA
-// tables); the caller then ends the program.
+// The project part of the model is emptied (its lines) and the document
+// tells it as replaced, so that the window empties its lists and the INGRADA
+// tables; the caller then ends the program.
 void Sub_Beenden(Projekt_Umfeld& u);

@@ -167,17 +167,9 @@ void Speichern_Fehler(Projekt_Umfeld& u, const QString& datei, const QString& gr
 bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
 {
     Projekt& projekt = u.projekt;
-    Projekt_Fenster& f = u.fenster;
-
-    // The window's edits go into the records first.
-    f.Get_Parameter(projekt);
-    f.Get_Values(projekt);
-
-    Projektdatei_Ansicht ansicht;
-    ansicht.Current_Tab = f.get_Tab_Index();
-    ansicht.Current_Gruppierung = f.Gruppierung_Listindex();
-    ansicht.INGRADA_Dir_Text = f.INGRADA_Dir_Text();
-    ansicht.D83_Datei_Text = f.D83_Datei_Text();
+    // The view state as the document holds it (the window has committed
+    // its edits before the save began).
+    const Projektdatei_Ansicht ansicht = u.dokument.Ansicht();
 
     const QString ziel = Ziel_Von(datei);
     // What an earlier save left when its process ended goes first.
@@ -243,7 +235,7 @@ bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
     stand.Current_Index.clear();
     for (const Strang_Daten& s : projekt.Strang_Array) stand.Current_Index.push_back(s.Current_Index);
     u.dokument.set_Save(false);
-    f.Grid_Save_View(projekt.Def_Datei);
+    u.fenster.Grid_Save_View(projekt.Def_Datei);
     Wait_Events(100);
     return true;
 }
@@ -377,7 +369,6 @@ bool Soll_ich_sichern(Projekt_Umfeld& u)
 void Ansicht_Schreiben(Projekt_Umfeld& u)
 {
     Projekt& projekt = u.projekt;
-    Projekt_Fenster& f = u.fenster;
     if (Ohne_Datei(projekt) || projekt.Demo_Projekt != 0 || u.dokument.Save_Enabled()) return;
     const QString& datei = projekt.Massen_Datei;
     const Ansicht_Stand& stand = u.Gespeicherte_Ansicht;
@@ -387,8 +378,8 @@ void Ansicht_Schreiben(Projekt_Umfeld& u)
         Ini_Write(sektion, schlüssel, datei, wert, true, &u.messages);
     };
     const QString allgemein = QStringLiteral("Allgemein");
-    const int32_t tab = f.get_Tab_Index();
-    const int32_t gruppierung = f.Gruppierung_Listindex();
+    const int32_t tab = u.dokument.Ansicht().Current_Tab;
+    const int32_t gruppierung = u.dokument.Ansicht().Current_Gruppierung;
     const QString liste = Str_Trim(projekt.Current_List_Index);
     schreiben(allgemein, QStringLiteral("Current_Tab"), Str_Value(tab), tab == stand.Current_Tab);
     schreiben(allgemein, QStringLiteral("Current_Strang"), Str_Value(projekt.Current_Strang),
@@ -402,5 +393,5 @@ void Ansicht_Schreiben(Projekt_Umfeld& u)
         schreiben(QStringLiteral("Strang_") + QString::number(n), QStringLiteral("Current_Index"), Str_Value(index),
                   k < stand.Current_Index.size() && stand.Current_Index[k] == index);
     }
-    f.Grid_Save_View(projekt.Def_Datei);
+    u.fenster.Grid_Save_View(projekt.Def_Datei);
 }

@@ -2,8 +2,9 @@
 // What the project commands (new, open, save, save as, the save question)
 // work with: the open project (the document with its records, lock and
 // modified flag), the window it is shown in, the message service, the INI
-// cache and the environment. The main window or the batch runner owns each
-// of them and hands them in here.
+// cache and the environment. The session of the open project
+// (calc/Projekt_Sitzung) owns them; tests of the commands set them up
+// themselves.
 #include "project/Projekt_Dokument.h"
 
 #include <QString>
@@ -48,8 +49,11 @@ struct Projekt_Umfeld {
     Ansicht_Stand Gespeicherte_Ansicht;
     // Tests only: asked before each step of a save.
     std::function<Speicher_Eingriff(Speicher_Schritt)> Speicher_Probe;
-    // The document's records and lock.
-    Projekt& projekt = dokument.projekt;
+    // The whole recalculation that new and open end with (the session's;
+    // empty: nothing is computed). The document tells Recalculated after it.
+    std::function<void()> Berechnung;
+    // The document's records and lock: the commands replace and write them.
+    Projekt& projekt = dokument.projekt_;
     Projekt_Sperre& sperre = dokument.sperre;
 };
 

@@ -24,13 +24,14 @@ class VolumenDemo : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     Projekt_Dokument dokument{QStringLiteral("TESTER")};
-    Projekt& projekt = dokument.projekt;
-    Ohne_Fenster fenster;  // the open does not recalculate: the test does
+    Ohne_Fenster fenster;
     Scripted_Messages messages;
     Ini_Cache cache;
     Umgebung env;
-    Projekt_Sperre& sperre = dokument.sperre;
+    // The open does not recalculate (no Berechnung): the test does.
     Projekt_Umfeld u{dokument, fenster, messages, cache, env, true, QString(), {}};
+    Projekt& projekt = u.projekt;
+    Projekt_Sperre& sperre = dokument.sperre;
     Fenster_Ohne_Anzeige ohne_anzeige;
     Berechnung_Kontext kontext;
 

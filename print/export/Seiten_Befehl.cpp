@@ -1,6 +1,6 @@
 #include "print/export/Seiten_Befehl.h"
 
-#include "calc/Lauf_Ohne_Fenster.h"
+#include "calc/Projekt_Sitzung.h"
 #include "common/Dateien.h"
 #include "common/Ini.h"
 #include "common/Message.h"
@@ -15,7 +15,6 @@
 #include "quantities/Mengen_Liste.h"
 #include "project/Parameter.h"
 #include "project/Projekt.h"
-#include "project/Projekt_Fenster.h"
 #include "project/Projekt_Oeffnen.h"
 #include "project/Projekt_Umfeld.h"
 #include "quantities/export/Mengen_Befehle.h"
@@ -67,20 +66,21 @@ int Seiten_Befehl(const QStringList& arg)
     const QString print_ini = Add_Backslash(env.Path_Program) + QStringLiteral("Print.ini");
     const RTF_Einstellungen schriften = RTF_Einstellungen_Lesen(print_ini);
     // Only the protocol documents read the protocols.
-    Lauf_Ohne_Fenster lauf(env, messages, QStringLiteral("KORVAT_EXPORT"), massen,
-                           art == Druck_Arten::Berechnungsprotokoll || art == Druck_Arten::Gesamt_Berechnungsprotokoll);
-    lauf.kontext.Print_Strang_Space = schriften.Print_Strang_Space;
-    Projekt& projekt = lauf.dokument.projekt;
+    Projekt_Sitzung sitzung(
+        env, messages, QStringLiteral("KORVAT_EXPORT"), massen,
+        art == Druck_Arten::Berechnungsprotokoll || art == Druck_Arten::Gesamt_Berechnungsprotokoll);
+    sitzung.Kontext().Print_Strang_Space = schriften.Print_Strang_Space;
+    const Projekt& projekt = sitzung.Daten();
     // Without the catalogue every volume would be printed as 0.
-    if (!lauf.Katalog_Gelesen) {
+    if (!sitzung.Katalog_Gelesen()) {
         Fehler(QStringLiteral("Ohne Rohr-Material-Liste wird nichts gedruckt."));
         return Export_Ohne_Katalog;
     }
-    if (lauf.Öffnen(true) != Öffnen_Ergebnis::Geöffnet) {
+    if (sitzung.Öffnen(massen, true) != Öffnen_Ergebnis::Geöffnet) {
         Fehler(QStringLiteral("Die Projektdatei '") + massen + QStringLiteral("' konnte nicht geöffnet werden."));
         return 4;
     }
-    lauf.Berechnen();
+    sitzung.Neu_Berechnen();
 
     // The quantity list as the list page shows it at start: no grouping, the
     // columns as laid out, at the widths of a 96-dpi screen.
@@ -124,7 +124,7 @@ int Seiten_Befehl(const QStringList& arg)
 
     Druck_Ergebnis ergebnis;
     Compose_Print_Pages(a, false, ergebnis);
-    Unlock_File(lauf.dokument.sperre);
+    Unlock_File(sitzung.Dokument().sperre);
     if (art == Druck_Arten::Keine_Seiten) {
         Fehler(QStringLiteral("Die Dokumentart 6 hat keine Seiten; es wurde keine Datei geschrieben."));
         return 2;

@@ -95,7 +95,7 @@ TEST_F(Datei_Review_Test, ViewStateIsWrittenAfterTheProjectWasOpenedAgain)
 {
     ASSERT_TRUE(Sub_New(u));
     const QString pfad = Pfad(QStringLiteral("p.Massen"));
-    fenster.set_Tab_Index(2);
+    dokument.set_Tab_Index(2);
     ASSERT_TRUE(Sub_Save(u, pfad));  // writes Current_Tab=2
     ASSERT_TRUE(Sub_New(u));         // the file is free again
 
@@ -107,11 +107,11 @@ TEST_F(Datei_Review_Test, ViewStateIsWrittenAfterTheProjectWasOpenedAgain)
 
     QString datei = pfad;
     ASSERT_EQ(Sub_Open(u, datei, true), Öffnen_Ergebnis::Geöffnet);
-    EXPECT_EQ(fenster.get_Tab_Index(), 3);
+    EXPECT_EQ(dokument.Ansicht().Current_Tab, 3);
     EXPECT_EQ(projekt.Strang(1).Current_Index, 1);  // 7 is beyond the one section
 
     // The user goes back to page 2 and ends the program.
-    fenster.set_Tab_Index(2);
+    dokument.set_Tab_Index(2);
     Unlock_File(sperre);
     Ansicht_Schreiben(u);
     EXPECT_EQ(Ini_Read(QStringLiteral("Allgemein"), QStringLiteral("Current_Tab"), pfad), QStringLiteral("2"));

@@ -32,7 +32,6 @@ public:
         ++Dialoge;
         return Dialog_Antwort;
     }
-    void Sub_Berechnung_V(Projekt&, bool, bool) override { ++Berechnungen; }
 };
 
 void Schreiben(const QString& pfad, const QByteArray& bytes)
@@ -51,6 +50,12 @@ int Anzahl(const Scripted_Messages& m, const QString& titel)
 
 class Projekt_Befehle_Test : public Projekt_Umfeld_Test<Test_Fenster> {
 protected:
+    void SetUp() override
+    {
+        Projekt_Umfeld_Test<Test_Fenster>::SetUp();
+        u.Berechnung = [this] { ++fenster.Berechnungen; };
+    }
+
     // A new project with two lines saved as name.
     QString Gespeichert(const QString& name)
     {
@@ -80,7 +85,7 @@ TEST_F(Projekt_Befehle_Test, NewProjectHasOneLineAndIsModified)
     EXPECT_TRUE(projekt.Massen_Datei.isEmpty());
     EXPECT_EQ(dokument.Caption_Text(), QStringLiteral("- ohne Namen -"));
     EXPECT_TRUE(dokument.Save_Enabled());
-    EXPECT_EQ(fenster.get_Tab_Index(), 1);
+    EXPECT_EQ(dokument.Ansicht().Current_Tab, 1);
     EXPECT_EQ(projekt.Deponie.Berechnung, 1);  // kept
     EXPECT_EQ(projekt.Deponie.GA, 0);
     EXPECT_FLOAT_EQ(projekt.Deponie.S_SS_Prozent, 100.0f);
@@ -382,9 +387,9 @@ TEST_F(Projekt_Befehle_Test, EveryInputSurvivesSaveAndOpen)
     projekt.Deponie.Berechnung = 1;
     projekt.Deponie.BV_Prozent = 42.5f;
     projekt.Current_List_Index = QStringLiteral("K12");
-    fenster.Set_INGRADA_Dir_Text(QStringLiteral(".\\ingrada"));
-    fenster.Gruppierung_Set_ListIndex(5);
-    fenster.set_Tab_Index(3);
+    dokument.set_INGRADA_Dir_Text(QStringLiteral(".\\ingrada"));
+    dokument.set_Gruppierung(5);
+    dokument.set_Tab_Index(3);
     const Projekt vorher = projekt;
 
     const QString pfad = Pfad(QStringLiteral("alle.Massen"));
@@ -413,7 +418,7 @@ TEST_F(Projekt_Befehle_Test, EveryInputSurvivesSaveAndOpen)
     EXPECT_EQ(projekt.Current_List_Index, QStringLiteral("K12"));
     EXPECT_EQ(projekt.Current_Tab, 3);
     EXPECT_EQ(projekt.Current_Gruppierung, 5);
-    EXPECT_EQ(fenster.INGRADA_Dir_Text(), QStringLiteral(".\\ingrada"));
+    EXPECT_EQ(dokument.Ansicht().INGRADA_Dir_Text, QStringLiteral(".\\ingrada"));
     EXPECT_EQ(projekt.Parameter.INGRADA_Dir, dir.path() + QStringLiteral("/ingrada"));
 
     // Saving the opened project again writes the same file.

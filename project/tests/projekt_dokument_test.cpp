@@ -14,15 +14,18 @@
 
 namespace {
 
-class Update_Fenster : public Ohne_Fenster {
-public:
+// Logs the drawing pause the document tells and the recalculation.
+class Projekt_Dokument_Test : public Projekt_Umfeld_Test<Ohne_Fenster> {
+protected:
     QStringList log;
-    void BeginUpdate() override { log << QStringLiteral("Begin"); }
-    void EndUpdate() override { log << QStringLiteral("End"); }
-    void Sub_Berechnung_V(Projekt&, bool, bool) override { log << QStringLiteral("Berechnung"); }
+    void SetUp() override
+    {
+        Projekt_Umfeld_Test<Ohne_Fenster>::SetUp();
+        QObject::connect(&dokument, &Projekt_Dokument::Update_Begin, [this] { log << QStringLiteral("Begin"); });
+        QObject::connect(&dokument, &Projekt_Dokument::Update_End, [this] { log << QStringLiteral("End"); });
+        u.Berechnung = [this] { log << QStringLiteral("Berechnung"); };
+    }
 };
-
-class Projekt_Dokument_Test : public Projekt_Umfeld_Test<Update_Fenster> {};
 
 TEST_F(Projekt_Dokument_Test, TheModifiedFlagIsToldOncePerChange)
 {
@@ -64,11 +67,11 @@ TEST_F(Projekt_Dokument_Test, SaveAndOpenTellTheFileAndTheFlag)
     EXPECT_FALSE(geändert[0][0].toBool());
 
     QSignalSpy ersetzt(&dokument, &Projekt_Dokument::Records_Replaced);
-    fenster.log.clear();
+    log.clear();
     QString name = pfad;
     EXPECT_EQ(Sub_Open(u, name, true), Öffnen_Ergebnis::Geöffnet);
     EXPECT_EQ(ersetzt.size(), 1);
-    EXPECT_EQ(fenster.log, (QStringList{QStringLiteral("Begin"), QStringLiteral("Berechnung"), QStringLiteral("End")}));
+    EXPECT_EQ(log, (QStringList{QStringLiteral("Begin"), QStringLiteral("Berechnung"), QStringLiteral("End")}));
 }
 
 TEST_F(Projekt_Dokument_Test, EveryWayOutOfAnOpenEndsTheUpdateItBegan)
@@ -89,12 +92,12 @@ TEST_F(Projekt_Dokument_Test, EveryWayOutOfAnOpenEndsTheUpdateItBegan)
     }
     QSignalSpy ersetzt(&dokument, &Projekt_Dokument::Records_Replaced);
     for (const QString& pfad : {kaputt, kurz, Pfad(QStringLiteral("fehlt.Massen"))}) {
-        fenster.log.clear();
+        log.clear();
         QString name = pfad;
         Sub_Open(u, name, true);
-        EXPECT_EQ(fenster.log.count(QStringLiteral("Begin")), 1) << pfad.toStdString();
-        EXPECT_EQ(fenster.log.count(QStringLiteral("End")), 1) << pfad.toStdString();
-        EXPECT_EQ(fenster.log.back(), QStringLiteral("End")) << pfad.toStdString();
+        EXPECT_EQ(log.count(QStringLiteral("Begin")), 1) << pfad.toStdString();
+        EXPECT_EQ(log.count(QStringLiteral("End")), 1) << pfad.toStdString();
+        EXPECT_EQ(log.back(), QStringLiteral("End")) << pfad.toStdString();
     }
     // The damaged file left the records; the short and the missing file gave new ones.
     EXPECT_EQ(ersetzt.size(), 2);

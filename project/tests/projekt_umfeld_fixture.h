@@ -28,13 +28,13 @@ class Projekt_Umfeld_Test : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     Projekt_Dokument dokument{QStringLiteral("TESTER")};
-    Projekt& projekt = dokument.projekt;
     Fenster fenster;
     Scripted_Messages messages;
     Ini_Cache cache;
     Umgebung env;
-    Projekt_Sperre& sperre = dokument.sperre;
     Projekt_Umfeld u{dokument, fenster, messages, cache, env, false, QString(), {}};
+    Projekt& projekt = u.projekt;
+    Projekt_Sperre& sperre = dokument.sperre;
 
     void SetUp() override
     {

@@ -12,7 +12,7 @@
 // 8 the output path is refused.
 #include "quantities/export/Mengen_Befehle.h"
 
-#include "calc/Lauf_Ohne_Fenster.h"
+#include "calc/Projekt_Sitzung.h"
 #include "common/Ini.h"
 #include "common/Message.h"
 #include "common/Sperre.h"
@@ -20,7 +20,6 @@
 #include "project/Katalog.h"
 #include "project/Parameter.h"
 #include "project/Projekt.h"
-#include "project/Projekt_Fenster.h"
 #include "project/Projekt_Oeffnen.h"
 #include "project/Projekt_Umfeld.h"
 #include "project/Seitendateien.h"
@@ -40,9 +39,9 @@ enum : int { Fertig = 0, Falscher_Aufruf = 1, Abgelehnt = 2, Nicht_Lesbar = 5, N
 
 void Fehler(const QString& text) { std::fprintf(stderr, "korvat_export: %s\n", text.toUtf8().constData()); }
 
-// Opens and recalculates the project and hands it to arbeit; the lock is
-// released before the result is returned.
-int Mit_Projekt(const QString& datei, const std::function<int(Projekt&, Message_Service&)>& arbeit)
+// Opens and recalculates the project and hands its session to arbeit; the
+// lock is released before the result is returned.
+int Mit_Projekt(const QString& datei, const std::function<int(Projekt_Sitzung&)>& arbeit)
 {
     if (!QFile::exists(datei)) {
         Fehler(QStringLiteral("'") + datei + QStringLiteral("' kann nicht gelesen werden."));
@@ -52,17 +51,17 @@ int Mit_Projekt(const QString& datei, const std::function<int(Projekt&, Message_
     const Umgebung env = Init_Environment(false, false, messages);
     // The export file and the list are made of results only: no protocol
     // is built for them.
-    Lauf_Ohne_Fenster lauf(env, messages, env.User_Name, datei, false);
+    Projekt_Sitzung sitzung(env, messages, env.User_Name, datei, false);
     // Without the catalogue every volume would come out as 0.
-    if (!lauf.Katalog_Gelesen) {
+    if (!sitzung.Katalog_Gelesen()) {
         Fehler(QStringLiteral("ohne Rohr-Material-Liste wird nichts ausgegeben."));
         return Export_Ohne_Katalog;
     }
-    if (lauf.Öffnen(true) != Öffnen_Ergebnis::Geöffnet) {
+    if (sitzung.Öffnen(datei, true) != Öffnen_Ergebnis::Geöffnet) {
         Fehler(QStringLiteral("'") + datei + QStringLiteral("' kann nicht gelesen werden."));
         return Nicht_Lesbar;
     }
-    return arbeit(lauf.dokument.projekt, messages);
+    return arbeit(sitzung);
 }
 
 bool Schreiben(const QString& pfad, const QByteArray& inhalt)
@@ -76,17 +75,19 @@ bool Schreiben(const QString& pfad, const QByteArray& inhalt)
 int DA11(const QString& projekt_datei, const QString& ausgabe)
 {
     if (!Ausgabe_Erlaubt(ausgabe, projekt_datei, "korvat_export")) return Export_Ausgabe_Verweigert;
-    return Mit_Projekt(projekt_datei, [&](Projekt& projekt, Message_Service& messages) {
+    return Mit_Projekt(projekt_datei, [&](Projekt_Sitzung& sitzung) {
+        const Projekt& projekt = sitzung.Daten();
         const DA11_Plan plan = DA11_Export_Planen(projekt);
         if (plan.Ablehnung != DA11_Ablehnung::Keine) {
             std::fprintf(stderr, "%s\n%s\n", plan.Titel.toUtf8().constData(),
                          QString(plan.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8().constData());
             return static_cast<int>(Abgelehnt);
         }
-        Mengen_Liste liste;
-        Load_DN(projekt, liste, 0);
-        return DA11_Datei_Schreiben(projekt, liste, ausgabe, messages) ? static_cast<int>(Fertig)
-                                                                       : static_cast<int>(Nicht_Schreibbar);
+        // The file is written from the list without grouping.
+        sitzung.set_Gruppierung(0);
+        return DA11_Datei_Schreiben(projekt, sitzung.Liste(), ausgabe, sitzung.Messages())
+                   ? static_cast<int>(Fertig)
+                   : static_cast<int>(Nicht_Schreibbar);
     });
 }
 
@@ -99,9 +100,9 @@ int Liste(const QString& projekt_datei, const QString& gruppierung_text, const Q
         return Falscher_Aufruf;
     }
     if (!Ausgabe_Erlaubt(ausgabe, projekt_datei, "korvat_export")) return Export_Ausgabe_Verweigert;
-    return Mit_Projekt(projekt_datei, [&](Projekt& projekt, Message_Service&) {
-        Mengen_Liste liste;
-        Load_DN(projekt, liste, gruppierung);
+    return Mit_Projekt(projekt_datei, [&](Projekt_Sitzung& sitzung) {
+        sitzung.set_Gruppierung(gruppierung);
+        const Mengen_Liste& liste = sitzung.Liste();
         QString text = QStringLiteral("Zeile");
         for (const QString& key : Spalten_Schlüssel()) text += QLatin1Char('\t') + key;
         text += QLatin1Char('\n');

@@ -1,0 +1,159 @@
+#include "calc/Projekt_Sitzung.h"
+
+#include "common/Message.h"
+#include "common/Sperre.h"
+#include "common/Umgebung.h"
+#include "project/Katalog.h"
+#include "project/Parameter.h"
+#include "project/Projekt_Speichern.h"
+
+Projekt_Sitzung::Projekt_Sitzung(const Umgebung& env, Message_Service& messages, const QString& benutzer,
+                                 const QString& massen_datei, bool protokolle, QObject* parent)
+    : QObject(parent),
+      dokument_(benutzer),
+      umfeld_{dokument_, weiter_, messages, cache_, env, false, QString(), {}, {}, {}}
+{
+    umfeld_.Berechnung = [this] { Rechnen(true); };
+    // Whoever changes the records or the grouping, the list follows.
+    connect(&dokument_, &Projekt_Dokument::Records_Changed, this, &Projekt_Sitzung::Liste_Nachziehen);
+    connect(&dokument_, &Projekt_Dokument::Records_Replaced, this, &Projekt_Sitzung::Liste_Nachziehen);
+    connect(&dokument_, &Projekt_Dokument::View_Changed, this, [this] {
+        if (dokument_.Ansicht().Current_Gruppierung != liste_gruppierung_) Liste_Nachziehen();
+    });
+    kontext_.messages = &messages;
+    kontext_.fenster = &bindung_;
+    kontext_.Protokolle = protokolle;
+    kontext_.Print_Strang_Space = Ini_Read(QStringLiteral("RTF"), QStringLiteral("Print_Strang_Space"),
+                                           env.Path_Program + QStringLiteral("/Print.ini"), QStringLiteral("8"));
+    Projekt& projekt = umfeld_.projekt;
+    Global_Vorgabe_Load(cache_, env.Path_UVO_INI, projekt.Vorgabe_Parameter, projekt.Katalog.Material_Show);
+    // The catalogue is looked for beside the project first.
+    projekt.Massen_Datei = massen_datei;
+    Katalog_Umgebung katalog{env.Path_Data, env.User_Name, &messages, {}};
+    katalog_gelesen_ = Load_Material_List(projekt, katalog, false, false) && !projekt.Katalog.Material_Datei.isEmpty();
+    // No project is open before the open: a failed open has nothing to lock again.
+    projekt.Massen_Datei.clear();
+}
+
+Projekt_Sitzung::~Projekt_Sitzung() { Unlock_File(dokument_.sperre); }
+
+void Projekt_Sitzung::Fenster_Setzen(Projekt_Fenster* fenster) { fenster_ = fenster ? fenster : &ohne_fenster_; }
+
+void Projekt_Sitzung::Programm_Dateien_Setzen(const QString& standard_lst, const QString& din_en_1610_ini,
+                                              const QString& demo_projekt)
+{
+    Projekt& projekt = umfeld_.projekt;
+    projekt.Path_Standard_Lst = standard_lst;
+    projekt.Path_DIN_EN_1610_Ini = din_en_1610_ini;
+    projekt.Path_Demo_Projekt = demo_projekt;
+    projekt.Katalog.Material_Index = 0;
+    projekt.Katalog.Rohrtyp_Index = 0;
+}
+
+void Projekt_Sitzung::Eingaben_Übernehmen() { fenster_->Eingaben_Übernehmen(); }
+
+Öffnen_Ergebnis Projekt_Sitzung::Öffnen(QString& datei, bool no_save)
+{
+    Eingaben_Übernehmen();
+    Sitzung_Beschäftigt beschäftigt(*this);
+    return Sub_Open(umfeld_, datei, no_save);
+}
+
+bool Projekt_Sitzung::Neu()
+{
+    Eingaben_Übernehmen();
+    Sitzung_Beschäftigt beschäftigt(*this);
+    return Sub_New(umfeld_);
+}
+
+bool Projekt_Sitzung::Speichern(const QString& datei)
+{
+    Eingaben_Übernehmen();
+    Sitzung_Beschäftigt beschäftigt(*this);
+    return Sub_Save(umfeld_, datei);
+}
+
+bool Projekt_Sitzung::Speichern_Unter()
+{
+    Eingaben_Übernehmen();
+    return Sub_Save_as(umfeld_);
+}
+
+bool Projekt_Sitzung::Projekt_Speichern()
+{
+    Eingaben_Übernehmen();
+    return Save_Project(umfeld_);
+}
+
+bool Projekt_Sitzung::Soll_Ich_Sichern()
+{
+    Eingaben_Übernehmen();
+    return Soll_ich_sichern(umfeld_);
+}
+
+void Projekt_Sitzung::Ansicht_Schreiben() { ::Ansicht_Schreiben(umfeld_); }
+
+void Projekt_Sitzung::Beenden()
+{
+    Sitzung_Beschäftigt beschäftigt(*this);
+    Sub_Beenden(umfeld_);
+}
+
+void Projekt_Sitzung::Ändern(const std::function<void(Projekt&)>& änderung, bool neu_berechnen)
+{
+    {
+        Sitzung_Beschäftigt beschäftigt(*this);
+        dokument_.Ändern(änderung);
+        if (neu_berechnen) Rechnen(false);
+    }
+    if (neu_berechnen) dokument_.Berechnet_Melden();
+}
+
+void Projekt_Sitzung::Neu_Berechnen(bool show_message)
+{
+    Rechnen(show_message);
+    dokument_.Berechnet_Melden();
+}
+
+void Projekt_Sitzung::Rechnen(bool show_message)
+{
+    Sitzung_Beschäftigt beschäftigt(*this);
+    // The window has committed its edits into the records before: nothing
+    // is taken from its fields in the middle of the run.
+    Sub_Berechnung_V(umfeld_.projekt, kontext_, show_message ? -1 : 0, 0);
+    liste_veraltet_ = true;
+}
+
+const Mengen_Liste& Projekt_Sitzung::Liste()
+{
+    liste_benutzt_ = true;
+    if (liste_veraltet_) Liste_Aufbauen();
+    return liste_;
+}
+
+void Projekt_Sitzung::Liste_Nachziehen()
+{
+    liste_veraltet_ = true;
+    if (liste_benutzt_ && !Beschäftigt()) Liste_Aufbauen();
+}
+
+void Projekt_Sitzung::Liste_Aufbauen()
+{
+    liste_gruppierung_ = dokument_.Ansicht().Current_Gruppierung;
+    Load_DN(dokument_.Daten(), liste_, liste_gruppierung_);
+    liste_veraltet_ = false;
+    emit List_Changed();
+}
+
+void Projekt_Sitzung::Beginnen()
+{
+    if (beschäftigt_++ == 0) emit Busy_Changed(true);
+}
+
+void Projekt_Sitzung::Enden()
+{
+    if (--beschäftigt_ > 0) return;
+    // What changed during the work is shown once, at its end.
+    if (liste_veraltet_ && liste_benutzt_) Liste_Aufbauen();
+    emit Busy_Changed(false);
+}

@@ -1,0 +1,198 @@
+#pragma once
+// The open project as one session, without any window: the document (records,
+// lock, modified flag, title, the view state the project file stores), the
+// recalculation with its context, the quantity list with its grouping, and
+// the commands new, open, save, save as, the save question and the end. The
+// batch run and the command-line tools run a session alone; the main window
+// owns one and shows it.
+//
+// A window observes the session: it connects to the document's signals
+// (Records_Replaced, Recalculated, Records_Changed, View_Changed,
+// Modified_Changed, File_Changed, Update_Begin/Update_End) and to the
+// session's List_Changed and Busy_Changed, reads the records (Daten) and the
+// list (Liste), and changes the project only through the session's members.
+// The one thing the session asks of it is to commit the edits it still holds
+// (Projekt_Fenster::Eingaben_Übernehmen), once before every save, print and
+// export and before the records are replaced; besides that it answers the
+// save dialog and the quantity grid's layout file.
+#include "calc/Berechnung.h"
+#include "common/Ini.h"
+#include "project/Projekt_Dokument.h"
+#include "project/Projekt_Fenster.h"
+#include "project/Projekt_Oeffnen.h"
+#include "project/Projekt_Umfeld.h"
+#include "quantities/Mengen_Liste.h"
+
+#include <QObject>
+#include <QString>
+#include <functional>
+
+struct Umgebung;
+class Message_Service;
+
+class Projekt_Sitzung : public QObject {
+    Q_OBJECT
+
+public:
+    // Reads the global defaults and the pipe catalogue (looked for beside
+    // massen_datei first, when one is given) and the protocols' title
+    // spacing from Print.ini; protokolle false builds no protocols (nothing
+    // reads them). Nothing is open yet. Katalog_Gelesen tells whether the
+    // catalogue could be read: without it every volume would come out as 0,
+    // so callers that save or export end before they open anything.
+    Projekt_Sitzung(const Umgebung& env, Message_Service& messages, const QString& benutzer,
+                    const QString& massen_datei, bool protokolle, QObject* parent = nullptr);
+    // Releases the lock on the project file.
+    ~Projekt_Sitzung() override;
+    Projekt_Sitzung(const Projekt_Sitzung&) = delete;
+    bool Katalog_Gelesen() const { return katalog_gelesen_; }
+    Projekt_Sitzung& operator=(const Projekt_Sitzung&) = delete;
+
+    // The window that shows the session (nullptr: none). It stays the
+    // caller's; set it back to nullptr before it goes.
+    void Fenster_Setzen(Projekt_Fenster* fenster);
+
+    Projekt_Dokument& Dokument() { return dokument_; }
+    const Projekt_Dokument& Dokument() const { return dokument_; }
+    const Projekt& Daten() const { return dokument_.Daten(); }
+    // The recalculation's settings (message service, feedback channel,
+    // decimals of the soil-disposal shares, title spacing of protocols).
+    Berechnung_Kontext& Kontext() { return kontext_; }
+    Ini_Cache& Cache() { return cache_; }
+    Message_Service& Messages() { return umfeld_.messages; }
+    const Umgebung& Env() const { return umfeld_.umgebung; }
+
+    // The program-wide files of the main window's load: the standard list
+    // layout, the user's settings file and the sample project; the
+    // catalogue's choice starts at its first entry.
+    void Programm_Dateien_Setzen(const QString& standard_lst, const QString& din_en_1610_ini,
+                                 const QString& demo_projekt);
+    // A batch run: the save question saves without asking.
+    void Batch_Modus_Setzen(bool batch) { umfeld_.Batch_Modus = batch; }
+
+    // The commands. Each asks the window to commit its edits first.
+    // Öffnen: datei empty opens the project's own file again; it is updated
+    // as Sub_Open updates it. no_save skips the save question.
+    Öffnen_Ergebnis Öffnen(QString& datei, bool no_save);
+    Öffnen_Ergebnis Öffnen(const QString& datei, bool no_save)
+    {
+        QString d = datei;
+        return Öffnen(d, no_save);
+    }
+    bool Neu();
+    // Under datei (empty: the project's own file).
+    bool Speichern(const QString& datei = QString());
+    bool Speichern_Unter();
+    // Save as while the project has no file, else save.
+    bool Projekt_Speichern();
+    // The save question; true: go on.
+    bool Soll_Ich_Sichern();
+    // At the end of the program: the view state into the project file.
+    void Ansicht_Schreiben();
+    // The project part emptied before the program ends.
+    void Beenden();
+
+    // One edit of the records: änderung changes them, the project is marked
+    // modified (Records_Changed); with neu_berechnen the whole project is
+    // then recalculated (Recalculated).
+    void Ändern(const std::function<void(Projekt&)>& änderung, bool neu_berechnen);
+
+    // The whole recalculation, as after an edit: recalculates every line,
+    // rebuilds what depends on the results (the quantity list, once anyone
+    // has asked for it), marks the project modified when the DA11 checks
+    // brought a stored position number into the mask's form, and tells
+    // Recalculated once. show_message: the slope-rule note also as a message.
+    void Neu_Berechnen(bool show_message = false);
+
+    // The view state the project file stores.
+    void set_Tab_Index(int32_t seite) { dokument_.set_Tab_Index(seite); }
+    // A new grouping rebuilds the quantity list (when it is in use).
+    void set_Gruppierung(int32_t gruppierung) { dokument_.set_Gruppierung(gruppierung); }
+    void set_INGRADA_Dir_Text(const QString& text) { dokument_.set_INGRADA_Dir_Text(text); }
+    void set_D83_Datei_Text(const QString& text) { dokument_.set_D83_Datei_Text(text); }
+
+    // The quantity list of the results under the document's grouping: built
+    // the first time it is asked for, then rebuilt after every
+    // recalculation, grouping change and replacement of the records
+    // (List_Changed).
+    const Mengen_Liste& Liste();
+
+    // Asks the window to commit the edits it still holds.
+    void Eingaben_Übernehmen();
+
+    // True while the session does long work (a recalculation, an open, a
+    // save); Busy_Changed tells the start and the end.
+    bool Beschäftigt() const { return beschäftigt_ > 0; }
+
+    // (Names moc reads stay ASCII: it cannot read others.)
+signals:
+    void List_Changed();
+    void Busy_Changed(bool busy);
+
+private:
+    // What the recalculation asks of the main window: the session has it.
+    class Bindung final : public Fenster_Bindung {
+    public:
+        explicit Bindung(Projekt_Dokument& d) : d_(d) {}
+        void Get_Values(Projekt&) override {}
+        void Set_Values(Projekt&) override {}
+        void Mat_Timer_Anhalten() override {}
+        void Mat_Timer_Starten() override {}
+        void set_Save(bool geändert) override { d_.set_Save(geändert); }
+
+    private:
+        Projekt_Dokument& d_;
+    };
+    // The commands' window: whichever window is set now.
+    class Fenster_Weiter final : public Projekt_Fenster {
+    public:
+        explicit Fenster_Weiter(Projekt_Fenster*& f) : f_(f) {}
+        void Eingaben_Übernehmen() override { f_->Eingaben_Übernehmen(); }
+        bool Grid_View_Exist(const QString& datei) override { return f_->Grid_View_Exist(datei); }
+        void Grid_Load_View(const QString& datei) override { f_->Grid_Load_View(datei); }
+        void Grid_Save_View(const QString& datei) override { f_->Grid_Save_View(datei); }
+        void Liste_Standard_Load() override { f_->Liste_Standard_Load(); }
+        void Splash_Schließen() override { f_->Splash_Schließen(); }
+        QString File_Save_Dialog(const QString& titel, const QString& filter, const QString& start_ordner) override
+        {
+            return f_->File_Save_Dialog(titel, filter, start_ordner);
+        }
+
+    private:
+        Projekt_Fenster*& f_;
+    };
+    friend class Sitzung_Beschäftigt;
+
+    void Rechnen(bool show_message);
+    void Liste_Nachziehen();
+    void Liste_Aufbauen();
+    void Beginnen();
+    void Enden();
+
+    Ini_Cache cache_;
+    Projekt_Dokument dokument_;
+    Berechnung_Kontext kontext_;
+    Bindung bindung_{dokument_};
+    Ohne_Fenster ohne_fenster_;
+    Projekt_Fenster* fenster_ = &ohne_fenster_;
+    Fenster_Weiter weiter_{fenster_};
+    Projekt_Umfeld umfeld_;
+    Mengen_Liste liste_;
+    bool liste_benutzt_ = false;
+    bool liste_veraltet_ = true;
+    int32_t liste_gruppierung_ = -1;
+    int beschäftigt_ = 0;
+    bool katalog_gelesen_ = false;
+};
+
+// The session busy for the length of a scope.
+class Sitzung_Beschäftigt {
+public:
+    explicit Sitzung_Beschäftigt(Projekt_Sitzung& s) : s_(s) { s_.Beginnen(); }
+    ~Sitzung_Beschäftigt() { s_.Enden(); }
+    Sitzung_Beschäftigt(const Sitzung_Beschäftigt&) = delete;
+    Sitzung_Beschäftigt& operator=(const Sitzung_Beschäftigt&) = delete;
+
+private:
+    Projekt_Sitzung& s_;
+};

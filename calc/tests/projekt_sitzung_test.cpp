@@ -1,0 +1,165 @@
+// The open project as one session: what it tells the windows that observe
+// it, what it asks of them, and what its save writes.
+#include "calc/Projekt_Sitzung.h"
+#include "common/Message.h"
+#include "common/Umgebung.h"
+#include "project/Projekt.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+// A window that still holds an edit: the length of the first section.
+class Fenster_Mit_Eingabe : public Ohne_Fenster {
+public:
+    Projekt_Sitzung* sitzung = nullptr;
+    float Länge = 0;
+    int Übernahmen = 0;
+    void Eingaben_Übernehmen() override
+    {
+        ++Übernahmen;
+        if (Länge > 0) sitzung->Ändern([this](Projekt& p) { p.Haltung(1, 1).Länge = Länge; }, true);
+        Länge = 0;
+    }
+};
+
+class Projekt_Sitzung_Test : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    Scripted_Messages messages;
+    Umgebung env;
+    QString demo;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        const QString quelle = QStringLiteral(KORVAT_SOURCE_DIR "/data");
+        demo = dir.path() + QStringLiteral("/Demo.Massen");
+        ASSERT_TRUE(QFile::copy(quelle + QStringLiteral("/Demo/Demo.Massen"), demo));
+        ASSERT_TRUE(QFile::copy(quelle + QStringLiteral("/Material.txt"), dir.path() + QStringLiteral("/Material.txt")));
+        env.User_Name = QStringLiteral("TESTER");
+        env.Program_Version = 2018.0f;
+        env.Program_Version_Text = QStringLiteral("2018.0");
+        env.Path_Data = dir.path();
+        env.Path_Program = dir.path();
+        env.Path_UVO_INI = quelle + QStringLiteral("/UVO.INI");
+    }
+
+    std::unique_ptr<Projekt_Sitzung> Geöffnet(const QString& datei)
+    {
+        auto s = std::make_unique<Projekt_Sitzung>(env, messages, env.User_Name, datei, false);
+        EXPECT_EQ(s->Öffnen(datei, true), Öffnen_Ergebnis::Geöffnet);
+        return s;
+    }
+};
+
+TEST_F(Projekt_Sitzung_Test, ARecalculationRebuildsTheListInUseAndIsToldOnce)
+{
+    auto s = Geöffnet(demo);
+    const std::size_t zeilen = s->Liste().Zeilen.size();
+    ASSERT_GT(zeilen, 0u);
+    QStringList folge;
+    QObject::connect(s.get(), &Projekt_Sitzung::List_Changed, [&] { folge << QStringLiteral("Liste"); });
+    QObject::connect(&s->Dokument(), &Projekt_Dokument::Recalculated, [&] { folge << QStringLiteral("Berechnet"); });
+    QSignalSpy beschäftigt(s.get(), &Projekt_Sitzung::Busy_Changed);
+    s->Neu_Berechnen();
+    EXPECT_EQ(folge, (QStringList{QStringLiteral("Liste"), QStringLiteral("Berechnet")}));
+    ASSERT_EQ(beschäftigt.size(), 2);
+    EXPECT_TRUE(beschäftigt[0][0].toBool());
+    EXPECT_FALSE(beschäftigt[1][0].toBool());
+    EXPECT_FALSE(s->Beschäftigt());
+    EXPECT_EQ(s->Liste().Zeilen.size(), zeilen);
+}
+
+TEST_F(Projekt_Sitzung_Test, AnEditMarksTheProjectModifiedAndRecalculatesOnce)
+{
+    auto s = Geöffnet(demo);
+    ASSERT_FALSE(s->Dokument().Save_Enabled());
+    QSignalSpy geändert(&s->Dokument(), &Projekt_Dokument::Records_Changed);
+    QSignalSpy berechnet(&s->Dokument(), &Projekt_Dokument::Recalculated);
+    s->Ändern([](Projekt& p) { p.Haltung(1, 1).Länge = 40.0f; }, true);
+    EXPECT_EQ(geändert.size(), 1);
+    EXPECT_EQ(berechnet.size(), 1);
+    EXPECT_TRUE(s->Dokument().Save_Enabled());
+    EXPECT_EQ(s->Daten().Haltung(1, 1).Länge, 40.0f);
+    // Without the recalculation the edit is told, nothing computed.
+    s->Ändern([](Projekt& p) { p.Haltung(1, 1).Länge = 41.0f; }, false);
+    EXPECT_EQ(geändert.size(), 2);
+    EXPECT_EQ(berechnet.size(), 1);
+}
+
+TEST_F(Projekt_Sitzung_Test, TheSaveQuestionSeesAnEditTheWindowStillHolds)
+{
+    const QString pfad = dir.path() + QStringLiteral("/Kopie.Massen");
+    ASSERT_TRUE(QFile::copy(demo, pfad));
+    {
+        auto s = Geöffnet(pfad);
+        s->Batch_Modus_Setzen(true);
+        Fenster_Mit_Eingabe fenster;
+        fenster.sitzung = s.get();
+        fenster.Länge = 33.25f;
+        s->Fenster_Setzen(&fenster);
+        // Nothing is marked modified yet: only the window knows the edit.
+        ASSERT_FALSE(s->Dokument().Save_Enabled());
+        EXPECT_TRUE(s->Soll_Ich_Sichern());
+        EXPECT_EQ(fenster.Übernahmen, 1);
+        EXPECT_FALSE(s->Dokument().Save_Enabled());
+        s->Fenster_Setzen(nullptr);
+    }
+    auto wieder = Geöffnet(pfad);
+    EXPECT_EQ(wieder->Daten().Haltung(1, 1).Länge, 33.25f);
+}
+
+TEST_F(Projekt_Sitzung_Test, TheSaveWritesTheViewStateTheSessionHolds)
+{
+    const QString pfad = dir.path() + QStringLiteral("/Ansicht.Massen");
+    ASSERT_TRUE(QFile::copy(demo, pfad));
+    {
+        auto s = Geöffnet(pfad);
+        s->set_Tab_Index(3);
+        s->set_Gruppierung(5);
+        s->set_INGRADA_Dir_Text(QStringLiteral(".\\ingrada"));
+        ASSERT_TRUE(s->Speichern());
+    }
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    EXPECT_TRUE(text.contains("\r\nCurrent_Tab=3\r\n"));
+    EXPECT_TRUE(text.contains("\r\nCurrent_Gruppierung=5\r\n"));
+    EXPECT_TRUE(text.contains("\r\nINGRADA_Dir=.\\ingrada\r\n"));
+    auto wieder = Geöffnet(pfad);
+    EXPECT_EQ(wieder->Dokument().Ansicht().Current_Tab, 3);
+    EXPECT_EQ(wieder->Dokument().Ansicht().Current_Gruppierung, 5);
+}
+
+TEST_F(Projekt_Sitzung_Test, AGroupingChangeRebuildsTheListInUseOnly)
+{
+    auto s = Geöffnet(demo);
+    QSignalSpy liste(s.get(), &Projekt_Sitzung::List_Changed);
+    s->set_Gruppierung(0);
+    s->set_Gruppierung(1);
+    EXPECT_EQ(liste.size(), 0);  // nobody has asked for it yet
+    // The line grouping: one subtotal for each line the rows show.
+    std::set<int32_t> stränge;
+    int zwischensummen = 0;
+    for (const Mengen_Zeile& z : s->Liste().Zeilen) {
+        if (z.Art == Zeilen_Art::Haltung) stränge.insert(z.Strang);
+        zwischensummen += z.Art == Zeilen_Art::Zwischensumme;
+    }
+    EXPECT_EQ(liste.size(), 1);
+    ASSERT_GT(stränge.size(), 1u);
+    EXPECT_EQ(static_cast<std::size_t>(zwischensummen), stränge.size());
+    s->set_Gruppierung(0);
+    EXPECT_EQ(liste.size(), 2);
+    int ohne = 0;
+    for (const Mengen_Zeile& z : s->Liste().Zeilen) ohne += z.Art == Zeilen_Art::Zwischensumme;
+    EXPECT_LT(ohne, zwischensummen);
+    EXPECT_EQ(liste.size(), 2);
+}
+
+}  // namespace
