@@ -46,30 +46,30 @@ struct Seite_Offscreen {
     Berechnung_Kontext kontext;
     Haltungsseite seite;
     Haltungsseite_Rechnung rechnung{dokument, kontext, seite};
-    Nur_Seite nur_seite{dokument.projekt, seite};
+    Nur_Seite nur_seite{dokument.Bearbeiten(), seite};
     Feld_Protokoll protokoll;
     std::unique_ptr<Haltungsseite_Widget> widget;
 
     explicit Seite_Offscreen(bool mit_rechnung) : protokoll(mit_rechnung ? static_cast<Feld_Protokoll_Ziel&>(rechnung)
                                                                         : static_cast<Feld_Protokoll_Ziel&>(nur_seite))
     {
-        Mitgelieferten_Katalog_Laden(dokument.projekt);
+        Mitgelieferten_Katalog_Laden(dokument.Bearbeiten());
         Generator_Optionen o;
         o.Stränge = 1;
         o.Haltungen = 10000;
-        Projekt_Erzeugen(dokument.projekt, o);
+        Projekt_Erzeugen(dokument.Bearbeiten(), o);
         kontext.messages = &messages;
         Control_Environment env = Control_Environment::Desktop();
         env.Timers = timers;
         env.Messages = &messages;
-        widget = std::make_unique<Haltungsseite_Widget>(dokument.projekt, seite, protokoll,
+        widget = std::make_unique<Haltungsseite_Widget>(dokument.Bearbeiten(), seite, protokoll,
                                                         mit_rechnung ? static_cast<Feld_Protokoll_Ziel&>(rechnung)
                                                                      : static_cast<Feld_Protokoll_Ziel&>(nur_seite),
                                                         [this] { rechnung.Set_Values(); }, env);
         rechnung.Bei_Anzeige([this] { widget->Anzeigen(); });
         nur_seite.anzeigen = [this] { widget->Anzeigen(); };
         rechnung.Sub_Berechnung_V(false, false);
-        dokument.projekt.Strang(1).Current_Index = 5000;
+        dokument.Bearbeiten().Strang(1).Current_Index = 5000;
         rechnung.Set_Values();
         widget->Strang_in_List();
         widget->show();
@@ -139,10 +139,10 @@ BENCHMARK(BM_Vor_Button)->Unit(benchmark::kMicrosecond);
 void BM_Vor_Nur_Modell(benchmark::State& state)
 {
     Seite_Offscreen s(true);
-    Strang_Daten& strang = s.dokument.projekt.Strang(1);
+    Strang_Daten& strang = s.dokument.Bearbeiten().Strang(1);
     for (auto _ : state) {
         strang.Current_Index = strang.Current_Index == 5000 ? 5001 : 5000;
-        Set_Values(s.dokument.projekt, s.seite);
+        Set_Values(s.dokument.Bearbeiten(), s.seite);
     }
 }
 BENCHMARK(BM_Vor_Nur_Modell)->Unit(benchmark::kMicrosecond);
@@ -150,10 +150,10 @@ BENCHMARK(BM_Vor_Nur_Modell)->Unit(benchmark::kMicrosecond);
 void BM_Vor_Ohne_Zeichnen(benchmark::State& state)
 {
     Seite_Offscreen s(true);
-    Strang_Daten& strang = s.dokument.projekt.Strang(1);
+    Strang_Daten& strang = s.dokument.Bearbeiten().Strang(1);
     for (auto _ : state) {
         strang.Current_Index = strang.Current_Index == 5000 ? 5001 : 5000;
-        Set_Values(s.dokument.projekt, s.seite);
+        Set_Values(s.dokument.Bearbeiten(), s.seite);
         s.widget->Anzeigen();
     }
     state.counters["Schreibvorgänge"] = s.widget->Letzte_Schreibvorgänge();

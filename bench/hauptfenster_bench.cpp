@@ -78,7 +78,7 @@ void BM_Start_Bis_Fenster(benchmark::State& state)
         auto f = Fenster();
         f->Form_Load(Inst().projekt);
         QApplication::processEvents();
-        benchmark::DoNotOptimize(f->Dokument().projekt.Strang_Anzahl());
+        benchmark::DoNotOptimize(f->Dokument().Daten().Strang_Anzahl());
         state.PauseTiming();
         f.reset();
         state.ResumeTiming();

@@ -14,11 +14,11 @@ void Haltungsseite_Rechnung::set_Save(bool geändert) { dokument_.set_Save(geän
 
 void Haltungsseite_Rechnung::Sub_Berechnung_V(bool show_message, bool get_value)
 {
-    ::Sub_Berechnung_V(dokument_.projekt, kontext_, show_message ? -1 : 0, get_value ? -1 : 0);
+    ::Sub_Berechnung_V(dokument_.Bearbeiten(), kontext_, show_message ? -1 : 0, get_value ? -1 : 0);
     dokument_.Berechnet_Melden();
 }
 
-void Haltungsseite_Rechnung::Get_Values() { ::Get_Values(seite_, dokument_.projekt, Behalten::Ja); }
+void Haltungsseite_Rechnung::Get_Values() { ::Get_Values(seite_, dokument_.Bearbeiten(), Behalten::Ja); }
 
 void Haltungsseite_Rechnung::Get_Values(Projekt& projekt) { ::Get_Values(seite_, projekt); }
 
@@ -28,4 +28,4 @@ void Haltungsseite_Rechnung::Set_Values(Projekt& projekt)
     if (angezeigt_) angezeigt_();
 }
 
-void Haltungsseite_Rechnung::Set_Values() { Set_Values(dokument_.projekt); }
+void Haltungsseite_Rechnung::Set_Values() { Set_Values(dokument_.Bearbeiten()); }

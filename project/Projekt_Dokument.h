@@ -9,7 +9,8 @@
 //
 // Everyone reads the records (Daten); they change only through members that
 // tell it: Ändern (one edit), the project commands (new and open replace
-// them, Records_Replaced) and the recalculation (Recalculated). set_Save is
+// them, Records_Replaced), the recalculation (Recalculated), and the section
+// page that writes its fields in place (Bearbeiten) and tells its change. set_Save is
 // the one place that marks the project modified or saved; the save tool
 // follows Modified_Changed.
 #include "common/Sperre.h"
@@ -37,6 +38,13 @@ public:
     // One edit: änderung changes the records, the project is marked
     // modified and Records_Changed tells who shows them.
     void Ändern(const std::function<void(Projekt&)>& änderung);
+
+    // The records for a page that writes its fields into them in place and
+    // moves through them (the section page's transfer and navigation). It
+    // tells what it did itself: set_Save for a change, a recalculation
+    // (Recalculated) or Ändern. Everyone else changes them through Ändern
+    // or the session.
+    Projekt& Bearbeiten() { return projekt_; }
 
     // The modified flag.
     void set_Save(bool modified);

@@ -9,6 +9,7 @@
 #include "common/Umgebung.h"
 #include "project/Parameter.h"
 #include "project/Projekt_Dokument.h"
+#include "project/Projekt_Fenster.h"
 #include "project/Projekt_Oeffnen.h"
 #include "project/Projekt_Umfeld.h"
 #include "project/Projektdatei.h"
@@ -278,7 +279,7 @@ TEST_F(Installation, PrintIniGivesItsDefaultsWhenMissing)
 namespace {
 
 // A project opened as the window opens it, with the window's state kept by
-// Ohne_Fenster, ended by Programm_Beenden.
+// the document, ended by Programm_Beenden.
 struct Ende_Fall {
     const char* name;
     bool unbenannt;
@@ -321,11 +322,12 @@ TEST_F(Installation, TheEndOfTheProgram)
         Projekt_Dokument dokument(QStringLiteral("TEST"));
         Berechnung_Kontext kontext;
         kontext.messages = &messages;
-        Fenster_Ohne_Anzeige_Rechnend fenster(kontext);
-        Projekt_Umfeld u{dokument, fenster, messages, c, env, false, QString(), {}, {}};
-        dokument.projekt.Path_DIN_EN_1610_Ini = ini;
-        dokument.projekt.Path_Demo_Projekt = Daten(QStringLiteral("Demo/Demo.Massen"));
-        ASSERT_TRUE(Mitgelieferten_Katalog_Laden(dokument.projekt));
+        Ohne_Fenster fenster;
+        Projekt_Umfeld u{dokument, fenster, messages, c, env, false, QString(), {}, {}, {}};
+        u.Berechnung = [&] { Sub_Berechnung_V(u.projekt, kontext, -1, 0); };
+        u.projekt.Path_DIN_EN_1610_Ini = ini;
+        u.projekt.Path_Demo_Projekt = Daten(QStringLiteral("Demo/Demo.Massen"));
+        ASSERT_TRUE(Mitgelieferten_Katalog_Laden(u.projekt));
         if (f.unbenannt) {
             ASSERT_TRUE(Sub_New(u));
             dokument.set_Save(false);
@@ -335,7 +337,7 @@ TEST_F(Installation, TheEndOfTheProgram)
         }
         // The open wrote Last_Datei already; only the end's writes count here.
         QFile::remove(ini);
-        fenster.set_Tab_Index(3);
+        dokument.set_Tab_Index(3);
         dokument.set_Save(f.geändert);
         const QByteArray vorher = Datei_Inhalt(datei);
         messages.Clear_Log();

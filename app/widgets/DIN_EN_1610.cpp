@@ -172,7 +172,7 @@ DIN_EN_1610::DIN_EN_1610(const Umgebung& env, Hauptfenster_Dienste dienste, QWid
         q.feedback = rückmeldung_.get();
         q.path_temp = env_.Path_Temp;
         q.massen_datei = [this] {
-            const QString& d = dokument_.projekt.Massen_Datei;
+            const QString& d = dokument_.Bearbeiten().Massen_Datei;
             return d == Ohne_Namen ? QString() : d;
         };
         q.column_caption = [](const QString& key) {
@@ -185,6 +185,14 @@ DIN_EN_1610::DIN_EN_1610(const Umgebung& env, Hauptfenster_Dienste dienste, QWid
     kontext_.messages = messages_;
     kontext_.fenster = this;
     kontext_.rückmeldung = rückmeldung_.get();
+    // The recalculation new and open end with: the records as they stand
+    // (the page shows the previous project until the document tells the
+    // new one).
+    umfeld_.Berechnung = [this] {
+        ++beschäftigt_;
+        ::Sub_Berechnung_V(dokument_.Bearbeiten(), kontext_, -1, 0);
+        --beschäftigt_;
+    };
 
     setWindowTitle(Ohne_Namen);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -214,6 +222,10 @@ DIN_EN_1610::DIN_EN_1610(const Umgebung& env, Hauptfenster_Dienste dienste, QWid
 
     connect(&dokument_, &Projekt_Dokument::Modified_Changed, this, [this](bool m) { Modified_Changed(m); });
     connect(&dokument_, &Projekt_Dokument::File_Changed, this, [this](const QString& c) { setWindowTitle(c); });
+    connect(&dokument_, &Projekt_Dokument::Update_Begin, this, [this] { BeginUpdate(); });
+    connect(&dokument_, &Projekt_Dokument::Update_End, this, [this] { EndUpdate(); });
+    connect(&dokument_, &Projekt_Dokument::Records_Replaced, this, [this] { Projekt_Ersetzt(); });
+    connect(&dokument_, &Projekt_Dokument::View_Changed, this, [this] { Ansicht_Geändert(); });
     // A desktop session that ends asks the save question; cancel keeps it.
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
@@ -534,7 +546,7 @@ int16_t DIN_EN_1610::set_Tab_Seite(int32_t index)
     if (index == 0) index = get_Tab_Index();
     if (index < 1 || index > 3) return 0;
     ++beschäftigt_;
-    Projekt& projekt = dokument_.projekt;
+    Projekt& projekt = dokument_.Bearbeiten();
     Hauptfenster_Seite& seite = Seite(index);
     if (index == 1 || index == 2) {
         Coolbar_Set_Text(status_, 2, QString());
@@ -590,6 +602,39 @@ void DIN_EN_1610::Änderungen_Übernehmen()
     // to the window itself, synchronously.
     if (QWidget* f = QApplication::focusWidget(); f && f != this && isAncestorOf(f)) setFocus(Qt::OtherFocusReason);
     for (auto& s : seiten_) s->Änderungen_Übernehmen();
+    // The pages commit their fields through the commit protocol; the view
+    // state the file stores goes into the document.
+    dokument_.set_Tab_Index(get_Tab_Index());
+    dokument_.set_Gruppierung(Gruppierung_Listindex());
+    dokument_.set_INGRADA_Dir_Text(INGRADA_Dir_Text());
+    dokument_.set_D83_Datei_Text(D83_Datei_Text());
+}
+
+void DIN_EN_1610::Projekt_Ersetzt()
+{
+    // New or opened records: every page shows them from the start.
+    Projekt& projekt = dokument_.Bearbeiten();
+    D83_OZ_Form_Unload();
+    Grids_Leeren();
+    Ansicht_Geändert();
+    if (projekt.Parameter.INGRADA_Dir.isEmpty())
+        INGRADA_Clear();
+    else
+        INGRADA_Set_Dir(projekt.Parameter.INGRADA_Dir);
+    Strang_in_List(projekt);
+    Set_Parameter(projekt);
+    Set_Values(projekt);
+    D83_Check(projekt);
+    set_Tab(0);
+}
+
+void DIN_EN_1610::Ansicht_Geändert()
+{
+    const Projektdatei_Ansicht& a = dokument_.Ansicht();
+    if (Gruppierung_Listindex() != a.Current_Gruppierung) Gruppierung_Set_ListIndex(a.Current_Gruppierung);
+    if (INGRADA_Dir_Text() != a.INGRADA_Dir_Text) Set_INGRADA_Dir_Text(a.INGRADA_Dir_Text);
+    if (D83_Datei_Text() != a.D83_Datei_Text) Set_D83_Datei_Text(a.D83_Datei_Text);
+    if (get_Tab_Index() != a.Current_Tab) set_Tab_Index(a.Current_Tab);
 }
 
 void DIN_EN_1610::set_Save(bool geändert) { dokument_.set_Save(geändert); }
@@ -611,7 +656,7 @@ Rückmeldung& DIN_EN_1610::Rückmeldung_Kanal() { return *rückmeldung_; }
 void DIN_EN_1610::Form_Load(const QString& massen_datei)
 {
     ++beschäftigt_;
-    Projekt& projekt = dokument_.projekt;
+    Projekt& projekt = dokument_.Bearbeiten();
     // 1: Print.ini.
     const Druck_Ini_RTF rtf = Druck_Ini_Lesen(env_);
     kontext_.Print_Strang_Space = rtf.Print_Strang_Space;
@@ -795,7 +840,7 @@ void DIN_EN_1610::Mat_Timer_Tick()
         mat_timer_->Set_Enabled(true);
         return;
     }
-    Projekt& projekt = dokument_.projekt;
+    Projekt& projekt = dokument_.Bearbeiten();
     Katalog_Umgebung k{env_.Path_Data, env_.User_Name, messages_, {}};
     if (Load_Material_List(projekt, k, true, false)) {
         Sub_Berechnung_V(projekt, false, false);

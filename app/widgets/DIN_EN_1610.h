@@ -11,6 +11,7 @@
 // user does meanwhile waits in the queue (a close request that arrives
 // inside a modal message box runs once the handler has ended).
 #include "app/widgets/Hauptfenster_Seite.h"
+#include "project/Projekt_Fenster.h"
 #include "calc/Berechnung_Kontext.h"
 #include "common/Dateidialog.h"
 #include "common/Ini.h"
@@ -128,35 +129,41 @@ public:
     // Writes the screen rectangles of the named controls (see Geometrie_Log).
     void Geometrie_Schreiben(const QString& datei);
 
-    // ---- Projekt_Fenster ----
-    int32_t get_Tab_Index() const override;
-    void set_Tab_Index(int32_t seite) override;
-    void set_Tab(int32_t seite) override { set_Tab_Seite(seite); }
-    void BeginUpdate() override;
-    void EndUpdate() override;
-    int32_t Gruppierung_Listindex() const override;
-    int32_t Gruppierung_ListCount() const override;
-    void Gruppierung_Set_ListIndex(int32_t index) override;
-    QString INGRADA_Dir_Text() const override;
-    void Set_INGRADA_Dir_Text(const QString& text) override;
-    QString D83_Datei_Text() const override;
-    void Set_D83_Datei_Text(const QString& text) override;
-    void VOB_Berechnung_Aus() override;
-    void Get_Parameter(Projekt& projekt) override;
-    void Set_Parameter(Projekt& projekt) override;
+    // ---- Projekt_Fenster: what the project commands ask of the window ----
+    // Commits the focused field and every page's edits into the document,
+    // with the page, the grouping and the parameter-page texts the file
+    // stores.
+    void Eingaben_Übernehmen() override { Änderungen_Übernehmen(); }
+    // ---- What the pages show, forwarded to the page that owns it (the
+    // window follows the document's signals with them) ----
+    int32_t get_Tab_Index() const;
+    void set_Tab_Index(int32_t seite);
+    void set_Tab(int32_t seite) { set_Tab_Seite(seite); }
+    void BeginUpdate();
+    void EndUpdate();
+    int32_t Gruppierung_Listindex() const;
+    int32_t Gruppierung_ListCount() const;
+    void Gruppierung_Set_ListIndex(int32_t index);
+    QString INGRADA_Dir_Text() const;
+    void Set_INGRADA_Dir_Text(const QString& text);
+    QString D83_Datei_Text() const;
+    void Set_D83_Datei_Text(const QString& text);
+    void VOB_Berechnung_Aus();
+    void Get_Parameter(Projekt& projekt);
+    void Set_Parameter(Projekt& projekt);
     void Get_Values(Projekt& projekt) override;
     void Set_Values(Projekt& projekt) override;
-    void Sub_Berechnung_V(Projekt& projekt, bool show_message, bool get_value) override;
-    void Grids_Leeren() override;
-    void Strang_in_List(Projekt& projekt) override;
+    void Sub_Berechnung_V(Projekt& projekt, bool show_message, bool get_value);
+    void Grids_Leeren();
+    void Strang_in_List(Projekt& projekt);
     void Liste_Standard_Load() override;
     bool Grid_View_Exist(const QString& datei) override;
     void Grid_Load_View(const QString& datei) override;
     void Grid_Save_View(const QString& datei) override;
-    void D83_Check(Projekt& projekt) override;
-    void D83_OZ_Form_Unload() override;
-    void INGRADA_Set_Dir(const QString& ordner) override;
-    void INGRADA_Clear() override;
+    void D83_Check(Projekt& projekt);
+    void D83_OZ_Form_Unload();
+    void INGRADA_Set_Dir(const QString& ordner);
+    void INGRADA_Clear();
     void Splash_Schließen() override;
     QString File_Save_Dialog(const QString& titel, const QString& filter, const QString& start_ordner) override;
 
@@ -182,6 +189,8 @@ private:
     void Leiste_Click(const QString& key);
     void Print_Leiste_Click(const QString& key);
     void Modified_Changed(bool geändert);
+    void Projekt_Ersetzt();
+    void Ansicht_Geändert();
     void Seite_Platzieren(int32_t n);
     void Fokus_Setzen(QWidget* control);
     bool Beenden_Schritte();

@@ -7,7 +7,7 @@ Haltungs_Seite::Haltungs_Seite(DIN_EN_1610& fenster)
     : fenster_(fenster), rechnung_(fenster.Dokument(), fenster.Kontext(), seite_), protokoll_(rechnung_)
 {
     Control_Environment env = fenster_.Environment();
-    widget_ = new Haltungsseite_Widget(fenster_.Dokument().projekt, seite_, protokoll_, rechnung_,
+    widget_ = new Haltungsseite_Widget(fenster_.Dokument().Bearbeiten(), seite_, protokoll_, rechnung_,
                                        [this] { rechnung_.Set_Values(); }, env);
     widget_->setObjectName(QStringLiteral("Haltungsseite"));
     rechnung_.Bei_Anzeige([this] { widget_->Anzeigen(); });

@@ -11,18 +11,17 @@
 // before every command (save, open, new, print, close, page change), so that
 // a value typed into a field that still has the focus is never lost.
 //
-// The project commands still ask the window for the values only a page
-// shows (the Projekt_Fenster members); the window forwards each of them to
-// the page that owns it: page 1 the line list and the parameter page, page 2
-// the section page's transfer, page 3 the quantity list's grouping and view.
-// A page answers what it owns and inherits the rest from Ohne_Fenster,
-// which keeps what the commands read back; an empty slot is such a page.
-#include "project/Projekt_Fenster.h"
+// What a page shows of the project besides the records (Seiten_Anteil) the
+// window forwards to the page that owns it: page 1 the line list and the
+// parameter page, page 2 the section page's transfer, page 3 the quantity
+// list's grouping and view. A page answers what it owns and inherits the
+// rest; an empty slot is such a page.
+#include "app/widgets/Seiten_Anteil.h"
 
 class QWidget;
 struct Projekt;
 
-class Hauptfenster_Seite : public Ohne_Fenster {
+class Hauptfenster_Seite : public Seiten_Anteil {
 public:
     // The page's contents; the window takes it as a child of the page's
     // picture box. Null: the page shows nothing.

@@ -2,7 +2,7 @@
 // Page 3 until the quantity page with its toolbar and grouping list is in
 // place: the quantity list (Mengen_Liste) in the grid "DN", rebuilt from the
 // records each time the page is chosen, its columns laid out as the list
-// shows them at start. The grouping is kept as Ohne_Fenster keeps it.
+// shows them at start. The grouping is kept as Seiten_Anteil keeps it.
 #include "app/widgets/Hauptfenster_Seite.h"
 #include "gridview/Grid_Model.h"
 #include "quantities/Mengen_Liste.h"

@@ -39,26 +39,26 @@ struct Sitzung {
     Haltungsseite_Rechnung rechnung{dokument, kontext, seite};
     Feld_Protokoll protokoll{rechnung};
     Ohne_Fokus fenster{rechnung};
-    Haltungsseite_Steuerung steuerung{dokument.projekt, seite, protokoll, rechnung, fenster, messages, timers};
+    Haltungsseite_Steuerung steuerung{dokument.Bearbeiten(), seite, protokoll, rechnung, fenster, messages, timers};
 
     explicit Sitzung(bool demo)
     {
         kontext.messages = &messages;
-        Mitgelieferten_Katalog_Laden(dokument.projekt);
+        Mitgelieferten_Katalog_Laden(dokument.Bearbeiten());
         if (demo) {
-            Demo_Projekt_Erzeugen(dokument.projekt);
+            Demo_Projekt_Erzeugen(dokument.Bearbeiten());
         } else {
             Generator_Optionen o;
             o.Stränge = 3;
             o.Haltungen = 60;
-            Projekt_Erzeugen(dokument.projekt, o);
+            Projekt_Erzeugen(dokument.Bearbeiten(), o);
         }
         rechnung.Sub_Berechnung_V(false, false);
     }
     QByteArray Datei()
     {
-        dokument.projekt.Massen_Datei = QStringLiteral("/tmp/Test.Massen");
-        return Projektdatei_Text(dokument.projekt, Projektdatei_Ansicht{}, QStringLiteral("2018.0"));
+        dokument.Bearbeiten().Massen_Datei = QStringLiteral("/tmp/Test.Massen");
+        return Projektdatei_Text(dokument.Bearbeiten(), Projektdatei_Ansicht{}, QStringLiteral("2018.0"));
     }
 };
 
@@ -86,7 +86,7 @@ TEST(Haltungsseite_Speichern, CommitThroughThePageSavesTheSameFileAsTheDirectRec
         SCOPED_TRACE(Feld_Name(f.feld).toStdString());
         Sitzung seite(f.demo), direkt(f.demo);
 
-        Projekt& p = seite.dokument.projekt;
+        Projekt& p = seite.dokument.Bearbeiten();
         p.Current_Strang = f.strang;
         p.Strang(f.strang).Current_Index = f.haltung;
         seite.rechnung.Set_Values();
@@ -95,7 +95,7 @@ TEST(Haltungsseite_Speichern, CommitThroughThePageSavesTheSameFileAsTheDirectRec
         seite.steuerung.Fokus_Austritt(f.feld, QString());
         ASSERT_TRUE(seite.dokument.Save_Enabled());
 
-        Projekt& q = direkt.dokument.projekt;
+        Projekt& q = direkt.dokument.Bearbeiten();
         q.Current_Strang = f.strang;
         q.Strang(f.strang).Current_Index = f.haltung;
         const float wert = static_cast<float>(Str_Val(QString::fromUtf8(f.text)));

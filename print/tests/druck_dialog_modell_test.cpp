@@ -1,7 +1,7 @@
 // The print dialog without its window: printer settings kept per document
 // kind, what the fields show, which change composes the pages anew, the
 // page choice, the titles, and the composition on its worker.
-#include "calc/Lauf_Ohne_Fenster.h"
+#include "calc/Projekt_Sitzung.h"
 #include "common/Message.h"
 #include "common/Sperre.h"
 #include "common/Umgebung.h"
@@ -463,13 +463,13 @@ TEST_F(Dialog, BeispielGesamtprotokollSeiteEinsVorDemEnde)
     start.user_name = QStringLiteral("TEST");
     Scripted_Messages still;
     const Umgebung env = Init_Environment(false, false, still, start);
-    Lauf_Ohne_Fenster lauf(env, still, QStringLiteral("TEST"), massen, true);
-    ASSERT_EQ(lauf.Öffnen(true), Öffnen_Ergebnis::Geöffnet);
-    lauf.Berechnen();
+    Projekt_Sitzung sitzung(env, still, QStringLiteral("TEST"), massen, true);
+    ASSERT_EQ(sitzung.Öffnen(massen, true), Öffnen_Ergebnis::Geöffnet);
+    sitzung.Neu_Berechnen();
     Mengen_Liste mengen;
-    Load_DN(lauf.dokument.projekt, mengen, 0);
+    Load_DN(sitzung.Daten(), mengen, 0);
     const Mengen_Druck_Liste liste(mengen, Mengen_Spalten_Anfang(15));
-    protokoll = Protokoll_Gesamt(lauf.dokument.projekt, liste.Protokoll_Zeilen());
+    protokoll = Protokoll_Gesamt(sitzung.Daten(), liste.Protokoll_Zeilen());
     ASSERT_FALSE(protokoll.isEmpty());
     Neu();
     std::atomic<int32_t> vor_dem_ende{0};
@@ -485,5 +485,5 @@ TEST_F(Dialog, BeispielGesamtprotokollSeiteEinsVorDemEnde)
     EXPECT_LT(vor_dem_ende.load(), z.Anzahl_Seiten);
     EXPECT_EQ(Seiten_Dateien(), z.Anzahl_Seiten);
     EXPECT_TRUE(messages.Log().empty());
-    Unlock_File(lauf.dokument.sperre);
+    Unlock_File(sitzung.Dokument().sperre);
 }

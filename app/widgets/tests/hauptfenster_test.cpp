@@ -121,7 +121,7 @@ TEST_F(Hauptfenster, TheSampleOpensOnItsPageAndBeendenEndsWithZero)
     EXPECT_EQ(f.windowTitle(), projekt);
     EXPECT_FALSE(Save_Button());
     EXPECT_FALSE(Save_Menu());
-    EXPECT_EQ(f.Dokument().projekt.Strang_Anzahl(), 3);
+    EXPECT_EQ(f.Dokument().Daten().Strang_Anzahl(), 3);
     EXPECT_EQ(f.xp_TabStrip()->get_Tab_Count(), 3);
     EXPECT_EQ(f.xp_TabStrip()->get_Tab_Text(3), QStringLiteral("Berechnungergebnisse als Liste"));
     EXPECT_TRUE(messages.Log().empty());
@@ -322,7 +322,7 @@ TEST_F(Hauptfenster, TheOpenDialogStartsInTheProjectsFolder)
     ASSERT_EQ(dialoge.anfragen.size(), 1u);
     EXPECT_EQ(dialoge.anfragen[0].Title, QStringLiteral("Öffnen"));
     EXPECT_EQ(dialoge.anfragen[0].Start_Folder, env.Path_Projekte);
-    EXPECT_EQ(f.Dokument().projekt.Massen_Datei, projekt);
+    EXPECT_EQ(f.Dokument().Daten().Massen_Datei, projekt);
 }
 
 TEST_F(Hauptfenster, TheGeometryLogNamesTheControls)
@@ -375,7 +375,7 @@ TEST_F(Hauptfenster, TheSectionPageShowsTheCurrentSectionInItsSlot)
     fenster->set_Tab_Index(2);
     auto& seite = static_cast<Haltungs_Seite&>(fenster->Seite(2));
     EXPECT_EQ(seite.Widget()->parentWidget(), fenster->Tab_Pic(2));
-    const Projekt& p = fenster->Dokument().projekt;
+    const Projekt& p = fenster->Dokument().Daten();
     const int32_t n = p.Current_Strang;
     const int32_t i = p.Strang(n).Current_Index;
     auto* a_schacht = static_cast<UVO_2013_Text_*>(seite.Seite_Widget().Control(Feld::A_Schacht_Text));

@@ -24,13 +24,13 @@ class Widget_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Mitgelieferten_Katalog_Laden(dokument.projekt);
-        Demo_Projekt_Erzeugen(dokument.projekt);
+        Mitgelieferten_Katalog_Laden(dokument.Bearbeiten());
+        Demo_Projekt_Erzeugen(dokument.Bearbeiten());
         kontext.messages = &messages;
         Control_Environment env = Control_Environment::Desktop();
         env.Timers = timers;
         env.Messages = &messages;
-        widget = std::make_unique<Haltungsseite_Widget>(dokument.projekt, seite, protokoll, rechnung,
+        widget = std::make_unique<Haltungsseite_Widget>(dokument.Bearbeiten(), seite, protokoll, rechnung,
                                                         [this] { rechnung.Set_Values(); }, env);
         rechnung.Bei_Anzeige([this] { widget->Anzeigen(); });
         rechnung.Sub_Berechnung_V(false, false);
@@ -79,7 +79,7 @@ TEST_F(Widget_Test, TypedValueCommitsWhenTheFocusLeaves)
     Fokus(F::Länge_Text);
     Text(F::Länge_Text)->Let_Text(QStringLiteral("17.25"));
     Fokus(F::Oberfläche_Aushub_Text);
-    const Strang_Daten& s = dokument.projekt.Strang(dokument.projekt.Current_Strang);
+    const Strang_Daten& s = dokument.Bearbeiten().Strang(dokument.Bearbeiten().Current_Strang);
     EXPECT_FLOAT_EQ(s.Haltungen(static_cast<std::size_t>(s.Current_Index)).Länge, 17.25f);
     EXPECT_TRUE(dokument.Save_Enabled());
     EXPECT_EQ(Text(F::Länge_Text)->Text(), QStringLiteral("17.250"));
@@ -105,13 +105,13 @@ TEST_F(Widget_Test, WindowActivationNeitherCommitsNorRenewsTheKeptText)
     // Leaving the field now commits what was typed before.
     Fokus(F::A_Add_B_Text);
     EXPECT_TRUE(dokument.Save_Enabled());
-    const Strang_Daten& s = dokument.projekt.Strang(dokument.projekt.Current_Strang);
+    const Strang_Daten& s = dokument.Bearbeiten().Strang(dokument.Bearbeiten().Current_Strang);
     EXPECT_FLOAT_EQ(s.Schächte(static_cast<std::size_t>(s.Current_Index)).AR, 1.5f);
 }
 
 TEST_F(Widget_Test, ValueBeyondItsLimitTakesTheFocusWithoutACommit)
 {
-    Strang_Daten& s = dokument.projekt.Strang(dokument.projekt.Current_Strang);
+    Strang_Daten& s = dokument.Bearbeiten().Strang(dokument.Bearbeiten().Current_Strang);
     s.Schächte(static_cast<std::size_t>(s.Current_Index)).AR = 95;
     Fokus(F::Länge_Text);
     int rechnungen = 0;
@@ -126,12 +126,12 @@ TEST_F(Widget_Test, ValueBeyondItsLimitTakesTheFocusWithoutACommit)
 
 TEST_F(Widget_Test, NavigationButtonsAndSectionChooser)
 {
-    Strang_Daten& s = dokument.projekt.Strang(dokument.projekt.Current_Strang);
+    Strang_Daten& s = dokument.Bearbeiten().Strang(dokument.Bearbeiten().Current_Strang);
     ASSERT_GT(s.Anzahl_Haltung, 2);
     widget->Steuerung().Vor_Click();
     EXPECT_EQ(s.Current_Index, 2);
     EXPECT_TRUE(widget->Control(F::Anfang_Button)->isEnabled());
-    EXPECT_EQ(seite.Schlüssel, QStringLiteral("%1_2").arg(dokument.projekt.Current_Strang));
+    EXPECT_EQ(seite.Schlüssel, QStringLiteral("%1_2").arg(dokument.Bearbeiten().Current_Strang));
     auto* liste = static_cast<UVO_2013_List_*>(widget->Control(F::Haltungsliste_Text));
     emit liste->OpenList();
     EXPECT_EQ(liste->ListCount(), s.Anzahl_Haltung);
@@ -145,7 +145,7 @@ TEST_F(Widget_Test, RendersTheSampleProjectsFirstSection)
 
 TEST_F(Widget_Test, RendersASectionShowingEveryHintColour)
 {
-    Projekt& p = dokument.projekt;
+    Projekt& p = dokument.Bearbeiten();
     Strang_Daten& s = p.Strang(p.Current_Strang);
     s.Current_Index = 1;
     Haltung_Daten& h = s.Haltungen(1);
@@ -198,7 +198,7 @@ TEST_F(Widget_Test, CodeWritesRaiseNoHandler)
     int klicks = 0;
     for (Feld f : {F::A_Check, F::Verbau_Check, F::GB_Check, F::O_Aushub_Check})
         QObject::connect(static_cast<Switch_Control*>(widget->Control(f)), &Switch_Control::Click, [&] { ++klicks; });
-    Strang_Daten& s = dokument.projekt.Strang(dokument.projekt.Current_Strang);
+    Strang_Daten& s = dokument.Bearbeiten().Strang(dokument.Bearbeiten().Current_Strang);
     Haltung_Daten& h = s.Haltungen(static_cast<std::size_t>(s.Current_Index));
     h.Verbau = h.Verbau ? 0 : 1;
     h.GB_Check = h.GB_Check ? 0 : 1;
@@ -214,7 +214,7 @@ TEST_F(Widget_Test, PendingEditIsCommittedBeforeACommand)
     Fokus(F::Abdeckung_Text);
     Text(F::Abdeckung_Text)->Let_Text(QStringLiteral("0.45"));
     widget->Offene_Eingabe_Übernehmen();
-    const Strang_Daten& s = dokument.projekt.Strang(dokument.projekt.Current_Strang);
+    const Strang_Daten& s = dokument.Bearbeiten().Strang(dokument.Bearbeiten().Current_Strang);
     EXPECT_FLOAT_EQ(s.Haltungen(static_cast<std::size_t>(s.Current_Index)).AD, 0.45f);
     EXPECT_TRUE(dokument.Save_Enabled());
     // The field keeps the focus and its new text as the kept one.
