@@ -13,6 +13,7 @@
 #include "hosting/Ole_Form.h"
 #include "print/Druck_Dialog_Modell.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <map>
 
@@ -38,6 +39,8 @@ public:
 
     // A control by its name (tests, the focus rules).
     QWidget* Steuerelement(const QString& name) const;
+    // The name of the control that has the focus ("" for none of them).
+    QString Name_Des_Fokus() const { return Name_Von(QApplication::focusWidget()); }
     // The preview surface laid over the tab strip's client area.
     QWidget* Ausgabe_Größe() const { return ausgabe_; }
 

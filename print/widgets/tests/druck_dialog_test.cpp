@@ -8,6 +8,8 @@
 #include "controls/tab2/UVO_2013_Tab2.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -123,4 +125,52 @@ TEST_F(Fenster, BildFürDieDurchsicht)
     const QString ziel = qEnvironmentVariable("KORVAT_GALERIE", QDir::tempPath());
     QDir().mkpath(ziel);
     EXPECT_TRUE(bild.save(ziel + QStringLiteral("/Druck_Dialog.png")));
+}
+
+namespace {
+void Maus(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButtons knöpfe)
+{
+    QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton, knöpfe, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+void Klick(QWidget* w)
+{
+    const QPoint p(w->width() / 2, w->height() / 2);
+    Maus(w, QEvent::MouseButtonPress, p, Qt::LeftButton);
+    Maus(w, QEvent::MouseButtonRelease, p, Qt::NoButton);
+    QApplication::processEvents();
+}
+void Taste(QWidget* w, int key, const QString& text)
+{
+    QKeyEvent drücken(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &drücken);
+    QKeyEvent los(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &los);
+    QApplication::processEvents();
+}
+}  // namespace
+
+TEST_F(Fenster, SeitenwahlMitMausUndTastatur)
+{
+    d->activateWindow();
+    Klick(d->Steuerelement(QStringLiteral("Grenzen_Seite")));
+    EXPECT_EQ(m->Anzeige.Grenzen_Seite, 1);
+    EXPECT_EQ(m->Anzeige.alle_Seiten, 0);
+    auto* grenzen = static_cast<Text_Control*>(d->Steuerelement(QStringLiteral("Grenzen")));
+    EXPECT_TRUE(grenzen->isEnabled());
+    EXPECT_EQ(d->Name_Des_Fokus(), QStringLiteral("Grenzen"));
+    QWidget* feld = grenzen->XP_Text();
+    grenzen->Let_Text(QString());
+    for (const QChar c : QStringLiteral("2-3a "))
+        Taste(feld, c.isLetter() ? Qt::Key_A : c.unicode(), QString(c));
+    EXPECT_EQ(grenzen->Text(), QStringLiteral("2-3"));
+    EXPECT_EQ(m->Anzeige.Grenzen, QStringLiteral("2-3"));
+    Taste(feld, Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(d->Name_Des_Fokus(), QStringLiteral("Drucken"));
+    Klick(d->Steuerelement(QStringLiteral("Drucken")));
+    EXPECT_EQ(z.Dialog_Result, QStringLiteral("drucken"));
+    std::vector<uint8_t> erwartet(size_t(z.Anzahl_Seiten) + 1, 0);
+    erwartet[2] = erwartet[3] = 1;
+    EXPECT_EQ(z.Druck_Seiten, erwartet);
+    EXPECT_FALSE(d->isVisible());
 }
