@@ -147,7 +147,9 @@ void Projekt_Sitzung::Liste_Aufbauen()
 
 void Projekt_Sitzung::Beginnen()
 {
-    if (beschäftigt_++ == 0) emit Busy_Changed(true);
+    if (beschäftigt_++ > 0) return;
+    aufschub_.Halten();
+    emit Busy_Changed(true);
 }
 
 void Projekt_Sitzung::Enden()
@@ -155,5 +157,6 @@ void Projekt_Sitzung::Enden()
     if (--beschäftigt_ > 0) return;
     // What changed during the work is shown once, at its end.
     if (liste_veraltet_ && liste_benutzt_) Liste_Aufbauen();
+    aufschub_.Loslassen();
     emit Busy_Changed(false);
 }

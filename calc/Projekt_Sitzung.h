@@ -16,6 +16,7 @@
 // export and before the records are replaced; besides that it answers the
 // save dialog and the quantity grid's layout file.
 #include "calc/Berechnung.h"
+#include "common/Eingabe_Aufschub.h"
 #include "common/Ini.h"
 #include "project/Projekt_Dokument.h"
 #include "project/Projekt_Fenster.h"
@@ -121,8 +122,12 @@ public:
     void Eingaben_Übernehmen();
 
     // True while the session does long work (a recalculation, an open, a
-    // save); Busy_Changed tells the start and the end.
+    // save, a print job); Busy_Changed tells the start and the end. Meanwhile
+    // no user input reaches a window (it is delivered, in its order, at the
+    // end), except a modal window's and what Aufschub().Durchlassen names
+    // (the progress display's cancel button).
     bool Beschäftigt() const { return beschäftigt_ > 0; }
+    Eingabe_Aufschub& Aufschub() { return aufschub_; }
 
     // (Names moc reads stay ASCII: it cannot read others.)
 signals:
@@ -182,6 +187,7 @@ private:
     bool liste_veraltet_ = true;
     int32_t liste_gruppierung_ = -1;
     int beschäftigt_ = 0;
+    Eingabe_Aufschub aufschub_;
     bool katalog_gelesen_ = false;
 };
 

@@ -63,11 +63,12 @@ QString Message_Box_Service::Ask(int32_t style, const QString& prompt, const QSt
         if (box.clickedButton() == buttons[i]) answer = words[static_cast<qsizetype>(i)];
     if (answer.isEmpty()) answer = cancel >= 0 ? Antwort::Abbruch : default_word;
 
-    // Let the windows below repaint before the caller goes on.
-    Wait_Events(2500);
-    QThread::msleep(100);
-    Wait_Events(250);
+    // The windows below repaint before the caller goes on; what the user
+    // did meanwhile waits for the caller's end.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return answer;
 }
 
-void Message_Box_Service::Pump_Events() { Wait_Events(1); }
+// Paint, timer and posted work only: a click or key never runs inside the
+// work that pumps (page composition, grid operations).
+void Message_Box_Service::Pump_Events() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }

@@ -1,6 +1,13 @@
 // Protocol pages: frame geometry, the page count, marks, rules, templates,
 // page breaks and the wrapping of long lines.
 #include "print/tests/seiten_fixture.h"
+#include "common/Dienste.h"
+#include "common/Eingabe_Aufschub.h"
+#include "common/Rueckmeldung.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPushButton>
 
 namespace seiten_test {
 namespace {
@@ -208,4 +215,69 @@ TEST(ProtokollUmbruch, Fälle)
 }
 
 }  // namespace
+}  // namespace seiten_test
+
+namespace seiten_test {
+namespace {
+
+// Lets pending events run at every page, as a message service on screen
+// does, and queues a click for another window at the first page.
+class Pumpende_Messages final : public Scripted_Messages {
+public:
+    void Pump_Events() override { Wait_Events(10); }
+};
+
+class Klick_Bei_Seite_Eins final : public Rückmeldung {
+public:
+    explicit Klick_Bei_Seite_Eins(QWidget& ziel) : ziel_(ziel) {}
+    void Set_Progress(int64_t, int64_t) override
+    {
+        if (eingereiht_) return;
+        eingereiht_ = true;
+        const QPointF p(5, 5);
+        QCoreApplication::postEvent(&ziel_, new QMouseEvent(QEvent::MouseButtonPress, p, ziel_.mapToGlobal(p),
+                                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(&ziel_, new QMouseEvent(QEvent::MouseButtonRelease, p, ziel_.mapToGlobal(p),
+                                                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    }
+    void Set_Status(const QString&) override {}
+    bool Cancel_Requested() override { return false; }
+
+private:
+    QWidget& ziel_;
+    bool eingereiht_ = false;
+};
+
+}  // namespace
+
+// A click queued for another window while the pages are composed (under
+// the session's busy guard) is handled after the last page, not between two.
+TEST_F(Seiten, EinKlickWährendDerKompositionWartetAufIhrEnde)
+{
+    QPushButton knopf(QStringLiteral("Neu berechnen"));
+    int klicks = 0;
+    int seiten_beim_klick = -1;
+    QObject::connect(&knopf, &QPushButton::clicked, [&] {
+        ++klicks;
+        seiten_beim_klick = Seiten_Dateien();
+    });
+    knopf.resize(120, 30);
+    knopf.show();
+    QApplication::processEvents();
+    Pumpende_Messages pumpe;
+    Klick_Bei_Seite_Eins rückmeldung(knopf);
+    a.messages = &pumpe;
+    a.rückmeldung = &rückmeldung;
+    a.Druck_Art = Druck_Arten::Gesamt_Berechnungsprotokoll;
+    a.Protokoll_Text = Zeilen(250);
+    Eingabe_Aufschub aufschub;
+    {
+        Eingabe_Zurückhalten arbeit(aufschub);
+        Compose_Print_Pages(a, false, e);
+        EXPECT_EQ(klicks, 0);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(klicks, 1);
+    EXPECT_EQ(seiten_beim_klick, 3);
+}
 }  // namespace seiten_test

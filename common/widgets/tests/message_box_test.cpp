@@ -1,5 +1,10 @@
 #include "common/widgets/Message_Box.h"
 
+#include "common/Dienste.h"
+#include "common/Eingabe_Aufschub.h"
+
+#include <QMouseEvent>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -77,3 +82,86 @@ TEST(Message_Box_Service, RetryStyles)
 }
 
 }  // namespace
+
+// Long work without user input inside it: a click queued while the work
+// runs is handled once it has ended, never in the middle; a message box the
+// work shows still takes its answer.
+namespace {
+
+struct Klick_Ziel {
+    QPushButton knopf{QStringLiteral("Anderes Fenster")};
+    int klicks = 0;
+    Klick_Ziel()
+    {
+        QObject::connect(&knopf, &QPushButton::clicked, [this] { ++klicks; });
+        knopf.resize(120, 30);
+        knopf.show();
+        QApplication::processEvents();
+    }
+    // A press and release queued for the button, as the window system
+    // queues a click.
+    void Klick_Einreihen()
+    {
+        const QPointF mitte(10, 10);
+        QCoreApplication::postEvent(&knopf, new QMouseEvent(QEvent::MouseButtonPress, mitte, knopf.mapToGlobal(mitte),
+                                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(&knopf, new QMouseEvent(QEvent::MouseButtonRelease, mitte, knopf.mapToGlobal(mitte),
+                                                            Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    }
+};
+
+}  // namespace
+
+TEST(Eingabe_Aufschub, AClickQueuedDuringTheWorkIsHandledAfterItsEnd)
+{
+    Klick_Ziel ziel;
+    Eingabe_Aufschub aufschub;
+    {
+        Eingabe_Zurückhalten arbeit(aufschub);
+        ziel.Klick_Einreihen();
+        // The work lets pending events run, as page composition does.
+        Wait_Events(50);
+        Message_Box_Service().Pump_Events();
+        EXPECT_EQ(ziel.klicks, 0);
+        EXPECT_EQ(aufschub.Zurückgehalten(), 2u);
+    }
+    QApplication::processEvents();
+    EXPECT_EQ(ziel.klicks, 1);
+    EXPECT_EQ(aufschub.Zurückgehalten(), 0u);
+}
+
+TEST(Eingabe_Aufschub, AMessageBoxInsideTheWorkAnswersAndTheQueuedClickWaits)
+{
+    Klick_Ziel ziel;
+    Eingabe_Aufschub aufschub;
+    Message_Box_Service service;
+    QString antwort;
+    {
+        Eingabe_Zurückhalten arbeit(aufschub);
+        QTimer::singleShot(50, [&ziel] {
+            ziel.Klick_Einreihen();
+            // The user answers the box with its keys: they reach it.
+            QTimer::singleShot(50, [] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                QTest::keyClick(box, Qt::Key_Escape);
+            });
+        });
+        antwort = Show_Message(service, Msg::OK_Abbruch + Msg::Frage, "Weiter?", "Hinweis");
+        EXPECT_EQ(ziel.klicks, 0);
+    }
+    EXPECT_EQ(antwort, QStringLiteral("Abbruch"));
+    QApplication::processEvents();
+    EXPECT_EQ(ziel.klicks, 1);
+}
+
+TEST(Eingabe_Aufschub, TheCancelButtonOfTheProgressDisplayGetsItsClickAtOnce)
+{
+    Klick_Ziel abbruch;
+    Eingabe_Aufschub aufschub;
+    aufschub.Durchlassen(&abbruch.knopf);
+    Eingabe_Zurückhalten arbeit(aufschub);
+    abbruch.Klick_Einreihen();
+    Wait_Events(10);
+    EXPECT_EQ(abbruch.klicks, 1);
+}
