@@ -17,12 +17,12 @@ namespace {
 using F = Feld;
 
 // Layout in pixels: three columns of caption and field.
-constexpr int Zeile = 24;
-constexpr int Oben = 30;
-constexpr int Spalte_Breite = 352;
-constexpr int Caption_Breite = 192;
-constexpr int Feld_Breite = 140;
-constexpr int Feld_Höhe = 21;
+constexpr int Zeile = 22;
+constexpr int Oben = 28;
+constexpr int Spalte_Breite = 326;
+constexpr int Caption_Breite = 176;
+constexpr int Feld_Breite = 138;
+constexpr int Feld_Höhe = 20;
 constexpr int Rand = 10;
 constexpr double Twips = 15.0;
 
