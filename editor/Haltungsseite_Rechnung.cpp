@@ -7,7 +7,10 @@ Haltungsseite_Rechnung::Haltungsseite_Rechnung(Projekt_Dokument& dokument, Berec
                                                Haltungsseite& seite, std::function<void()> angezeigt)
     : dokument_(dokument), kontext_(kontext), seite_(seite), angezeigt_(std::move(angezeigt))
 {
-    kontext_.fenster = this;
+    // A window that already binds the recalculation (the main window, which
+    // pauses its catalogue timer and forwards the transfer to this page)
+    // keeps it.
+    if (!kontext_.fenster) kontext_.fenster = this;
 }
 
 void Haltungsseite_Rechnung::set_Save(bool geändert) { dokument_.set_Save(geändert); }

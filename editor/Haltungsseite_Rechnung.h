@@ -15,7 +15,8 @@ class Projekt_Dokument;
 class Haltungsseite_Rechnung : public Feld_Protokoll_Ziel, public Fenster_Bindung {
 public:
     // angezeigt runs after every display of the page (the window maps the
-    // model onto its controls there); may be empty.
+    // model onto its controls there); may be empty. Binds the recalculation
+    // to this page unless the context already has a window.
     Haltungsseite_Rechnung(Projekt_Dokument& dokument, Berechnung_Kontext& kontext, Haltungsseite& seite,
                            std::function<void()> angezeigt = {});
 

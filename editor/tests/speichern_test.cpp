@@ -113,3 +113,17 @@ TEST(Haltungsseite_Speichern, CommitThroughThePageSavesTheSameFileAsTheDirectRec
         EXPECT_TRUE(a == b);
     }
 }
+
+TEST(Haltungsseite_Rechnung, AWindowThatAlreadyBindsTheRecalculationKeepsIt)
+{
+    Projekt_Dokument dokument{QStringLiteral("TEST")};
+    Haltungsseite seite;
+    Berechnung_Kontext ohne;
+    Haltungsseite_Rechnung a(dokument, ohne, seite);
+    EXPECT_EQ(ohne.fenster, &a);
+    Fenster_Ohne_Anzeige fenster;
+    Berechnung_Kontext mit;
+    mit.fenster = &fenster;
+    Haltungsseite_Rechnung b(dokument, mit, seite);
+    EXPECT_EQ(mit.fenster, &fenster);
+}
