@@ -1,0 +1,91 @@
+#pragma once
+// Printing the composed pages once the print dialog was confirmed: the
+// chosen output positions (reverse order counted from the end) are played
+// from their page files onto an output, each page stretched onto the output
+// area and clipped to it. The output is an interface: a print queue, a PDF
+// file (the printer "KORVAT PDF", or printing into a file), or a recording
+// in the tests. Copies are the output's business (a queue's job option).
+#include <QByteArray>
+#include <QRect>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class Datei_Dialog_Anzeige;
+class Ini_Cache;
+class Message_Service;
+struct Datei_Dialog;
+struct Druck_Zustand;
+
+// Where printed pages go (in place of the printer's device context).
+class Druck_Ausgabe {
+public:
+    virtual ~Druck_Ausgabe() = default;
+    // Starts the document: the job number (> 0), else 0. datei: where the
+    // output is written; empty: to the printer itself.
+    virtual int32_t Start_Doc(const QString& dokument, const QString& datei) = 0;
+    virtual bool Start_Page() = 0;
+    // Plays a page file's bytes into ziel (device units), clipped to ziel.
+    virtual void Seite_Spielen(const QByteArray& daten, const QRect& ziel) = 0;
+    virtual bool End_Page() = 0;
+    // Ends the document; false when its output could not be made whole
+    // (Fehler() says why).
+    virtual bool End_Doc() = 0;
+    virtual QString Fehler() const { return {}; }
+};
+
+// What printing needs besides the print state.
+struct Druck_Umfeld {
+    Message_Service* messages = nullptr;
+    // The main window's common dialog and what shows it.
+    Datei_Dialog* dlg = nullptr;
+    Datei_Dialog_Anzeige* anzeige = nullptr;
+    // "DIN_EN_1610.ini" and the cache it is read through ([Open] Path).
+    Ini_Cache* ini = nullptr;
+    QString Path_DIN_EN_1610_Ini;
+    QString Path_Projekte;
+    QString Path_Temp;
+    // The open project's file; empty when none.
+    QString Massen_Datei;
+    // Lets pending window events run; the hourglass on and off.
+    std::function<void(int16_t)> Wait_Events;
+    std::function<void(bool)> Sanduhr;
+};
+
+// A printer that writes PDF files itself (no print-to-file dialog of ours).
+bool Ist_PDF_Drucker(const QString& drucker_name);
+// The job's name: the PDF file's name for a PDF printer, else the job title
+// ("KORVAT (Kanal.Massen), 2 Kopien, 3 Seiten,  21.0 x 29.7 cm").
+QString Druck_Dokument_Name(const Druck_Zustand& z, const QString& massen_datei, const QString& path_temp, bool pdf);
+
+// Sends the chosen pages to ausgabe. Shows the page-choice message when no
+// page is chosen; asks for the file when printing into a file or to the PDF
+// printer (cancelled: nothing is sent).
+void Print_Pages(Druck_Zustand& z, Druck_Umfeld& umfeld, Druck_Ausgabe& ausgabe);
+
+// The pages as one PDF: sheet and printable area of the print state, device
+// units of its printable area; written beside its file and renamed over it
+// when whole. A queue takes the finished PDF: Auftrag_Anlegen makes the job
+// (its number, 0 when the queue refuses), Auftrag_Senden streams the file.
+class PDF_Druck_Ausgabe final : public Druck_Ausgabe {
+public:
+    explicit PDF_Druck_Ausgabe(const Druck_Zustand& z);
+    ~PDF_Druck_Ausgabe() override;
+
+    std::function<int32_t(const QString& titel)> Auftrag_Anlegen;
+    std::function<bool(int32_t job, const QString& pdf_datei, QString& fehler)> Auftrag_Senden;
+
+    int32_t Start_Doc(const QString& dokument, const QString& datei) override;
+    bool Start_Page() override;
+    void Seite_Spielen(const QByteArray& daten, const QRect& ziel) override;
+    bool End_Page() override;
+    bool End_Doc() override;
+    QString Fehler() const override { return fehler_; }
+
+private:
+    struct Dokument;
+    std::unique_ptr<Dokument> doc_;
+    double breite_mm_, höhe_mm_, links_mm_, oben_mm_, mm_je_x_, mm_je_y_;
+    QString fehler_;
+};

@@ -1,0 +1,400 @@
+// Printing the composed pages: the order and choice of pages sent to an
+// output, the messages, the job names, the file dialogs, and real PDF files.
+#include "common/Dateidialog.h"
+#include "common/Ini.h"
+#include "common/Message.h"
+#include "print/Druck_Zustand.h"
+#include "print/Seiten_Datei.h"
+#include "print/Seiten_Drucken.h"
+#include "print/Seiten_Komposition.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace {
+
+// An output that writes down what it is asked to do.
+class Aufnahme final : public Druck_Ausgabe {
+public:
+    QStringList log;
+    int32_t job = 7;
+    bool erste_seite = true;
+
+    int32_t Start_Doc(const QString& dokument, const QString& datei) override
+    {
+        log << QStringLiteral("StartDoc ") + dokument + QStringLiteral(" | ") + datei;
+        return job;
+    }
+    bool Start_Page() override
+    {
+        log << QStringLiteral("StartPage");
+        return erste_seite;
+    }
+    void Seite_Spielen(const QByteArray& daten, const QRect& z) override
+    {
+        Seiten_Kopf k;
+        Seiten_Kopf_Lesen(daten, k);
+        log << QStringLiteral("Play %1 %2,%3,%4,%5").arg(k.beschreibung).arg(z.x()).arg(z.y()).arg(z.width()).arg(z.height());
+    }
+    bool End_Page() override
+    {
+        log << QStringLiteral("EndPage");
+        return true;
+    }
+    bool End_Doc() override
+    {
+        log << QStringLiteral("EndDoc");
+        return true;
+    }
+};
+
+class Skript_Dialog final : public Datei_Dialog_Anzeige {
+public:
+    std::vector<Datei_Dialog_Anfrage> anfragen;
+    std::optional<QString> antwort;
+    std::optional<QString> Choose_File(const Datei_Dialog_Anfrage& r) override
+    {
+        anfragen.push_back(r);
+        return antwort;
+    }
+    std::optional<QString> Choose_Folder(const QString&, const QString&) override { return std::nullopt; }
+};
+
+class Drucken : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    Druck_Zustand z;
+    Scripted_Messages messages;
+    Datei_Dialog dlg;
+    Skript_Dialog anzeige;
+    Druck_Umfeld u;
+    Aufnahme aus;
+    Referenz_Geraet geraet{QStringLiteral("Test"), 254};
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        z.Path_Temp = dir.path();
+        z.Prozess_Id = 99;
+        z.Drucker_Name = z.Print_Device_Name = QStringLiteral("Laser");
+        z.Print_Port = QStringLiteral("ipp://drucker/laser");
+        // A4 portrait, 5 mm unprintable all round, 600 dpi: 200 x 287 mm are 4724 x 6780 units.
+        z.Geometrie.Paper_Width_MM = 210;
+        z.Geometrie.Paper_Height_MM = 297;
+        z.Geometrie.Offset_Left_MM = z.Geometrie.Offset_Top_MM = 5;
+        z.Geometrie.Offset_Right_MM = z.Geometrie.Offset_Bottom_MM = 5;
+        z.Printable_Width_MM = 200;
+        z.Printable_Height_MM = 287;
+        z.Printable_Width_Units = 4724;
+        z.Printable_Height_Units = 6780;
+        z.Ausgabe_Links = z.Ausgabe_Oben = 10;
+        z.Ausgabe_Rechts = 200;
+        z.Ausgabe_Unten = 287;
+        z.Druck_DM.daten = QByteArray(136, 0);
+        u.messages = &messages;
+        u.dlg = &dlg;
+        u.anzeige = &anzeige;
+        u.Path_Temp = dir.path();
+    }
+
+    // n page files of 190 x 277 mm, each described as "S<k>" and filled grey.
+    void Seiten(int n)
+    {
+        z.Anzahl_Seiten = n;
+        for (int k = 1; k <= n; ++k) {
+            const QString datei = Seiten_Datei_Name(dir.path(), 99, k);
+            auto s = Create_EMF(QRect(0, 0, 19000, 27700), datei, QStringLiteral("S") + QString::number(k), &geraet);
+            s->Fläche(0, 0, 1900, 2770, 0x808080);
+            s->Linie(100, 100, 1800, 2670, 5, 0x0000FF, 0);
+            ASSERT_TRUE(s->Schreiben(datei));
+        }
+    }
+    void Wählen(std::initializer_list<int> positionen)
+    {
+        z.Druck_Seiten.assign(size_t(z.Anzahl_Seiten) + 1, 0);
+        for (int p : positionen) z.Druck_Seiten[size_t(p)] = 1;
+    }
+    void Alle() { z.Druck_Seiten.assign(size_t(z.Anzahl_Seiten) + 1, 1); }
+};
+
+// The output area (10, 10)-(200, 287) from the printable corner (5, 5):
+// (5 / 200 * 4724, 5 / 287 * 6780) = (118.1, 118.1) and
+// (195 / 200 * 4724, 282 / 287 * 6780) = (4605.9, 6661.9), in whole units.
+const QString Ziel = QStringLiteral("118,118,4488,6544");
+
+QString Play(int k) { return QStringLiteral("Play S%1 ").arg(k) + Ziel; }
+
+}  // namespace
+
+TEST_F(Drucken, PagesInOutputOrderAsTable)
+{
+    const QString start = QStringLiteral("StartDoc KORVAT, 1 Kopie, 5 Seiten,  21.0 x 29.7 cm | ");
+    struct Fall {
+        const char* name;
+        bool umgekehrt;
+        std::vector<int> positionen;
+        QStringList log;
+    };
+    const QString SP = QStringLiteral("StartPage"), EP = QStringLiteral("EndPage"), ED = QStringLiteral("EndDoc");
+    const std::vector<Fall> fälle = {
+        {"all reversed", true, {1, 2, 3, 4, 5},
+         {start, SP, Play(5), EP, SP, Play(4), EP, SP, Play(3), EP, SP, Play(2), EP, SP, Play(1), EP, ED}},
+        {"current page on tab 2, reversed", true, {2}, {start, SP, Play(4), EP, ED}},
+        {"range 2-3", false, {2, 3}, {start, SP, Play(2), EP, SP, Play(3), EP, ED}},
+    };
+    Seiten(5);
+    for (const Fall& f : fälle) {
+        aus.log.clear();
+        z.Print_Reverse = f.umgekehrt ? 1 : 0;
+        z.Druck_Seiten.assign(6, 0);
+        for (int p : f.positionen) z.Druck_Seiten[size_t(p)] = 1;
+        Print_Pages(z, u, aus);
+        EXPECT_EQ(aus.log, f.log) << f.name;
+    }
+    EXPECT_TRUE(messages.Log().empty());
+    EXPECT_TRUE(anzeige.anfragen.empty());
+}
+
+TEST_F(Drucken, MissingPageFileGivesAnEmptyPage)
+{
+    Seiten(3);
+    QFile::remove(Seiten_Datei_Name(dir.path(), 99, 2));
+    Alle();
+    Print_Pages(z, u, aus);
+    const QStringList erwartet = {QStringLiteral("StartDoc KORVAT, 1 Kopie, 3 Seiten,  21.0 x 29.7 cm | "),
+                                  QStringLiteral("StartPage"), Play(1), QStringLiteral("EndPage"),
+                                  QStringLiteral("StartPage"), QStringLiteral("EndPage"),
+                                  QStringLiteral("StartPage"), Play(3), QStringLiteral("EndPage"),
+                                  QStringLiteral("EndDoc")};
+    EXPECT_EQ(aus.log, erwartet);
+}
+
+TEST_F(Drucken, NothingChosenGivesThePageChoiceMessage)
+{
+    for (int n : {0, 3}) {
+        messages.Clear_Log();
+        aus.log.clear();
+        Seiten(n);
+        Wählen({});
+        Print_Pages(z, u, aus);
+        EXPECT_TRUE(aus.log.isEmpty());
+        ASSERT_EQ(messages.Log().size(), 1u);
+        EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Seitenauswahl"));
+        EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Es wurde für die Ausgabe keine gültige Seite ausgewählt!"));
+        EXPECT_EQ(messages.Log()[0].style & 0xF0, Msg::Ausruf);
+    }
+}
+
+TEST_F(Drucken, FailedStartOrFirstPageIsToldAndTheDocumentEnded)
+{
+    Seiten(2);
+    Alle();
+    aus.job = 0;
+    Print_Pages(z, u, aus);
+    EXPECT_EQ(aus.log.size(), 1);  // only the start: a document never started is not ended
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Der Drucker 'Laser' konnte nicht initialisiert werden!"));
+    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Drucken"));
+    EXPECT_EQ(messages.Log()[0].style & 0xF0, Msg::Information);
+
+    messages.Clear_Log();
+    aus.log.clear();
+    aus.job = 3;
+    aus.erste_seite = false;
+    Print_Pages(z, u, aus);
+    EXPECT_EQ(aus.log, (QStringList{aus.log.value(0), QStringLiteral("StartPage"), QStringLiteral("EndDoc")}));
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Auf dem Drucker 'Laser' konnte keine Seite initialisiert werden!"));
+    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Drucken"));
+}
+
+TEST(DruckDokumentName, JobTitlesAndDocumentNamesAsTable)
+{
+    struct Fall {
+        int16_t kopien;
+        int32_t seiten;
+        float breite, höhe;
+        const char* projekt;
+        bool pdf;
+        const char* name;
+    };
+    const Fall fälle[] = {
+        {2, 3, 210, 297, "/p/Kanal.Massen", false, "KORVAT (Kanal.Massen), 2 Kopien, 3 Seiten,  21.0 x 29.7 cm"},
+        {1, 1, 210, 297, "", false, "KORVAT, 1 Kopie, 1 Seite,  21.0 x 29.7 cm"},
+        {0, 1, 210, 297, "", false, "KORVAT, 1 Kopie, 1 Seite,  21.0 x 29.7 cm"},
+        {1, 3, 297, 210, "", false, "KORVAT, 1 Kopie, 3 Seiten,  29.7 x 21.0 cm"},
+        // Letter: 215.9 x 279.4 mm rounded to 216 and 279.
+        {1, 1, 215.9f, 279.4f, "", false, "KORVAT, 1 Kopie, 1 Seite,  21.6 x 27.9 cm"},
+        {2, 3, 210, 297, "/p/Kanal.Massen", true, "Kanal.PDF"},
+        {2, 3, 210, 297, "", true, "/tmp/k/Unbenannt.PDF"},
+    };
+    for (const Fall& f : fälle) {
+        Druck_Zustand z;
+        z.Druck_DM.daten = QByteArray(136, 0);
+        z.Druck_DM.Set16(DM_Feld::Copies, f.kopien);
+        z.Anzahl_Seiten = f.seiten;
+        z.Geometrie.Paper_Width_MM = f.breite;
+        z.Geometrie.Paper_Height_MM = f.höhe;
+        EXPECT_EQ(Druck_Dokument_Name(z, QString::fromUtf8(f.projekt), QStringLiteral("/tmp/k"), f.pdf),
+                  QString::fromUtf8(f.name));
+    }
+}
+
+TEST(DruckDokumentName, PdfPrintersByNamePrefix)
+{
+    EXPECT_TRUE(Ist_PDF_Drucker(QStringLiteral("Adobe PDF")));
+    EXPECT_TRUE(Ist_PDF_Drucker(QStringLiteral("acrobat distiller 9")));
+    EXPECT_TRUE(Ist_PDF_Drucker(QStringLiteral("Acrobat PDFWriter")));
+    EXPECT_TRUE(Ist_PDF_Drucker(QStringLiteral("KORVAT PDF")));
+    EXPECT_FALSE(Ist_PDF_Drucker(QStringLiteral("My ADOBE PDF")));
+    EXPECT_FALSE(Ist_PDF_Drucker(QStringLiteral("Laser")));
+}
+
+TEST_F(Drucken, PrintToFileAsksWithProposalAndFolders)
+{
+    Seiten(1);
+    Alle();
+    z.Print_To_File = 1;
+    // With a project: its name in capitals with PRN.
+    u.Massen_Datei = QStringLiteral("/p/Kanal.Massen");
+    anzeige.antwort = dir.filePath(QStringLiteral("aus.PRN"));
+    Print_Pages(z, u, aus);
+    ASSERT_EQ(anzeige.anfragen.size(), 1u);
+    EXPECT_EQ(anzeige.anfragen[0].Title, QStringLiteral("Druckausgabe in Datei"));
+    EXPECT_EQ(anzeige.anfragen[0].Proposed_Name, QStringLiteral("KANAL.PRN"));
+    EXPECT_TRUE(anzeige.anfragen[0].Confirm_Overwrite);
+    EXPECT_TRUE(anzeige.anfragen[0].Filter.contains(QStringLiteral("*.PRA")));
+    EXPECT_TRUE(aus.log.value(0).endsWith(QStringLiteral(" | ") + dir.filePath(QStringLiteral("aus.PRN"))));
+
+    // Without a project: the folder the dialog holds, else Path_Projekte
+    // when it exists, else [Open] Path when it exists.
+    u.Massen_Datei.clear();
+    const QString projekte = dir.filePath(QStringLiteral("Projekte")), offen = dir.filePath(QStringLiteral("Offen"));
+    QDir().mkpath(projekte);
+    QDir().mkpath(offen);
+    const QString ini = dir.filePath(QStringLiteral("DIN_EN_1610.ini"));
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(("[Open]\r\nPath=" + offen.toUtf8() + "\r\n"));
+    }
+    Ini_Cache cache;
+    u.ini = &cache;
+    u.Path_DIN_EN_1610_Ini = ini;
+    struct Fall {
+        QString gehalten, path_projekte, ordner;
+    };
+    const Fall fälle[] = {
+        {QStringLiteral("/gehalten"), projekte, QStringLiteral("/gehalten")},
+        {QString(), projekte, projekte},
+        {QString(), dir.filePath(QStringLiteral("fehlt")), offen},
+    };
+    for (const Fall& f : fälle) {
+        anzeige.anfragen.clear();
+        dlg.InitDir = f.gehalten;
+        u.Path_Projekte = f.path_projekte;
+        Print_Pages(z, u, aus);
+        ASSERT_EQ(anzeige.anfragen.size(), 1u);
+        EXPECT_EQ(anzeige.anfragen[0].Start_Folder, f.ordner);
+        EXPECT_TRUE(anzeige.anfragen[0].Proposed_Name.isEmpty());
+    }
+
+    // Cancelled: nothing is sent, nothing told.
+    aus.log.clear();
+    anzeige.antwort.reset();
+    Print_Pages(z, u, aus);
+    EXPECT_TRUE(aus.log.isEmpty());
+    EXPECT_TRUE(messages.Log().empty());
+}
+
+TEST_F(Drucken, PdfPrinterAndFilePortShowNoPrintFileDialog)
+{
+    Seiten(1);
+    Alle();
+    z.Print_To_File = 1;
+    u.Massen_Datei = QStringLiteral("/p/Kanal.Massen");
+    // A PDF printer asks for its own file, proposing the document name.
+    z.Drucker_Name = QStringLiteral("Adobe PDF");
+    anzeige.antwort.reset();
+    Print_Pages(z, u, aus);
+    ASSERT_EQ(anzeige.anfragen.size(), 1u);
+    EXPECT_NE(anzeige.anfragen[0].Title, QStringLiteral("Druckausgabe in Datei"));
+    EXPECT_EQ(anzeige.anfragen[0].Proposed_Name, QStringLiteral("Kanal.PDF"));
+    EXPECT_TRUE(aus.log.isEmpty());  // cancelled: nothing written
+    // The port "FILE:": the output asks itself.
+    anzeige.anfragen.clear();
+    z.Drucker_Name = QStringLiteral("Laser");
+    z.Print_Port = QStringLiteral("FILE:");
+    Print_Pages(z, u, aus);
+    EXPECT_TRUE(anzeige.anfragen.empty());
+    EXPECT_EQ(aus.log.value(0), QStringLiteral("StartDoc KORVAT (Kanal.Massen), 1 Kopie, 1 Seite,  21.0 x 29.7 cm | "));
+}
+
+TEST_F(Drucken, KorvatPdfWritesAPdfWithPagesAndSheetSize)
+{
+    Seiten(3);
+    Wählen({1, 3});
+    z.Drucker_Name = z.Print_Device_Name = KORVAT_PDF_Name;
+    z.Print_Port = QStringLiteral("FILE:");
+    const QString pdf = dir.filePath(QStringLiteral("Kanal.PDF"));
+    anzeige.antwort = pdf;
+    PDF_Druck_Ausgabe ausgabe(z);
+    Print_Pages(z, u, ausgabe);
+    EXPECT_TRUE(messages.Log().empty());
+    ASSERT_TRUE(QFile::exists(pdf));
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) GTEST_SKIP() << "pdfinfo fehlt";
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {pdf});
+    ASSERT_TRUE(info.waitForFinished());
+    const QString text = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << text.toStdString();
+    // 210 x 297 mm are 595.28 x 841.89 pt.
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts"))))
+        << text.toStdString();
+    if (const QByteArray png = qgetenv("KORVAT_DRUCK_PNG"); !png.isEmpty())
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
+                                                      QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                      QStringLiteral("1"), pdf, QString::fromLocal8Bit(png)});
+}
+
+TEST_F(Drucken, PdfThatCannotBeWrittenWholeIsToldAndLeavesNoFile)
+{
+    Seiten(3);
+    Alle();
+    z.Drucker_Name = z.Print_Device_Name = KORVAT_PDF_Name;
+    const QString pdf = dir.filePath(QStringLiteral("voll.PDF"));
+    {
+        QFile alt(pdf);
+        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("alt");
+    }
+    anzeige.antwort = pdf;
+    // A volume that fills up after 600 bytes.
+    rlimit alt_limit{};
+    getrlimit(RLIMIT_FSIZE, &alt_limit);
+    const auto alt_signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit klein = alt_limit;
+    klein.rlim_cur = 600;
+    setrlimit(RLIMIT_FSIZE, &klein);
+    {
+        PDF_Druck_Ausgabe ausgabe(z);
+        Print_Pages(z, u, ausgabe);
+    }
+    setrlimit(RLIMIT_FSIZE, &alt_limit);
+    std::signal(SIGXFSZ, alt_signal);
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Drucken"));
+    EXPECT_TRUE(messages.Log()[0].prompt.contains(pdf)) << messages.Log()[0].prompt.toStdString();
+    // The old file stands as it was, and nothing half is left beside it.
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("alt"));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("voll*")}, QDir::Files).size(), 1);
+}
