@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs the built program on a copy of the sample project (the shipped data is
 # never written). The copy is laid out as an installation: build/sample holds
-# the data root (UVO.INI, Material.txt), the program in its bin folder and the
+# the data root (UVO.INI, Material.txt), the program and its Print.ini in its bin folder and the
 # project in Projekte (the data root's own Demo/Demo.Massen is the sample,
 # which the program refuses to overwrite). The main window with a display,
 # else (or with KORVAT_BATCH=1) the batch recalculation.
@@ -17,6 +17,7 @@ rm -rf "$work"
 mkdir -p "$work/bin" "$work/Projekte"
 cp -r data/. "$work/"
 cp "$exe" "$work/bin/"
+cp build/bin/Print.ini "$work/bin/"
 projekt="$work/Projekte/Demo.Massen"
 cp data/Demo/Demo.Massen "$projekt"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "${KORVAT_BATCH:-0}" = "0" ]; then

@@ -423,7 +423,9 @@ TEST_F(Batch_Test, TwoRunsStartedTogetherNeverSaveOneStateTwice)
         EXPECT_GE(ok, 1) << "pair " << paar;
         gespeichert += ok;
         EXPECT_EQ(Inhalt(log).count("\r\n"), gespeichert) << "pair " << paar;
-        if (ok == 1) EXPECT_EQ(Inhalt(Pfad(QStringLiteral("r.XXX"))), vorher) << "pair " << paar;
+        if (ok == 1) {
+            EXPECT_EQ(Inhalt(Pfad(QStringLiteral("r.XXX"))), vorher) << "pair " << paar;
+        }
         Projekt p;
         Katalog_Laden(p);
         EXPECT_TRUE(Lesen(p, pfad)) << "pair " << paar;

@@ -13,7 +13,7 @@ namespace {
 // such manholes is worked like any other.
 TEST(VolumenReview, NameAusTabOderGeschütztemLeerzeichenIstEinName)
 {
-    for (const QString name : {QStringLiteral("\t"), QString(QChar(0x00A0)), QStringLiteral(" \t ")}) {
+    for (const QString& name : {QStringLiteral("\t"), QString(QChar(0x00A0)), QStringLiteral(" \t ")}) {
         Projekt projekt = Strang_Projekt(1);
         projekt.Schacht(1, 2).Schacht_Beschreibung = name;
         Haltung_Daten& h = projekt.Haltung(1, 1);

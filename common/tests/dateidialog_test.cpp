@@ -27,9 +27,11 @@ private:
     std::optional<QString> Next()
     {
         if (answers.empty()) return std::nullopt;
-        auto a = answers.front();
+        const bool given = answers.front().has_value();
+        const QString text = answers.front().value_or(QString());
         answers.erase(answers.begin());
-        return a;
+        if (!given) return std::nullopt;
+        return text;
     }
 };
 

@@ -131,7 +131,9 @@ TEST_F(Ini_Cache_Test, NamesMatchOnlyAsAWhole)
         const QString key = QString::fromUtf8(c.key);
         const bool found = cache.Read_Value(Ini_Name(u"S"), Ini_Name(key), file, value, Ini_Cache::Projekt);
         EXPECT_EQ(found, c.expected != nullptr) << c.key;
-        if (found) EXPECT_EQ(value, QString::fromUtf8(c.expected)) << c.key;
+        if (found) {
+            EXPECT_EQ(value, QString::fromUtf8(c.expected)) << c.key;
+        }
     }
 }
 

@@ -165,7 +165,8 @@ int Render_Grid_Pages(Gallery& g)
         for (const Demo_Spalte& c : Spalten) {
             QString t = QString::fromUtf8(c.caption);
             t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-            auswahl.Add(t, ++n, n % 3 != 0);
+            ++n;
+            auswahl.Add(t, n, n % 3 != 0);
         }
         auswahl.Sort();
         for (const auto& z : auswahl.Zeilen) list.Set_Cell_Text(list.Add_Row(z.Text), 1, z.Text);

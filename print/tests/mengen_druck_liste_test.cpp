@@ -2,10 +2,12 @@
 // lays them out at start, the rows with their texts, colours and bold marks.
 #include "common/Ini.h"
 #include "print/Mengen_Druck_Liste.h"
+#include "print/Protokoll_RTF.h"
 #include "print/tests/seiten_fixture.h"
 #include "quantities/tests/mengen_fixture.h"
 
 #include <QRegularExpression>
+#include <cstring>
 #include <memory>
 
 namespace seiten_test {
@@ -207,6 +209,77 @@ TEST_F(Mengen_Seiten, ZweiterLaufLiestDieGeschriebenenBreiten)
     EXPECT_EQ(zweites.Seiten_Anzahl, 5);
     EXPECT_TRUE(Befehle(1).contains(QStringLiteral("Linie 2719 260 2719 430 b=2 f=000000")));
     EXPECT_TRUE(Befehle(5).contains(QStringLiteral("Linie 2448 160 2448 330 b=3 f=000000")));
+}
+
+// The shipped Print.ini holds every setting and every column of the list:
+// a print with it writes nothing into the program folder, and its widths are
+// those a first print would have written (with the hidden position-number
+// columns shown too).
+TEST_F(Mengen_Seiten, MitgelieferteDruckeinstellungenSindVollständig)
+{
+    const QString mitgeliefert = QStringLiteral(KORVAT_PRINT_INI);
+    QFile f(mitgeliefert);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray inhalt = f.readAll();
+    f.close();
+
+    // Every column shown, at its width at start.
+    std::vector<Spalten_Zustand> alle = Mengen_Spalten_Anfang(15);
+    for (Spalten_Zustand& z : alle) z.Visible = true;
+    liste = std::make_unique<Mengen_Druck_Liste>(mengen, alle, 0);
+    a.liste = liste.get();
+
+    // A first print on an empty file writes each column's key.
+    Compose_Print_Pages(a, false, e);
+    ASSERT_GT(e.Seiten_Anzahl, 0);
+    const QString geschrieben = a.Print_Ini;
+    for (const QString& schlüssel : Spalten_Schlüssel()) {
+        SCOPED_TRACE(schlüssel.toStdString());
+        bool gefunden = false;
+        const QString breite = Ini_Read(QStringLiteral("Liste"), schlüssel, mitgeliefert, QString(), gefunden);
+        EXPECT_TRUE(gefunden);
+        EXPECT_EQ(breite, Ini_Read(QStringLiteral("Liste"), schlüssel, geschrieben));
+    }
+    // Hand-checked: 200 pixels at 96 dpi are 250 screen pixels, 3750 twips,
+    // 3750 / 567 x 10 + 1 = 67.14 mm.
+    EXPECT_EQ(Ini_Read(QStringLiteral("Liste"), QStringLiteral("HA_OZ"), mitgeliefert), QStringLiteral("67.1"));
+
+    // The shipped sizes are the defaults, written out.
+    const Druck_Layout vorgabe, gelesen = Druck_Layout_Lesen(mitgeliefert);
+    EXPECT_EQ(0, std::memcmp(&vorgabe, &gelesen, sizeof(Druck_Layout)));
+    const RTF_Einstellungen rtf_vorgabe, rtf = RTF_Einstellungen_Lesen(mitgeliefert);
+    EXPECT_EQ(rtf.Printer_Font, rtf_vorgabe.Printer_Font);
+    EXPECT_EQ(rtf.Printer_Seite_Font, rtf_vorgabe.Printer_Seite_Font);
+    EXPECT_EQ(rtf.Print_Strang_Space, rtf_vorgabe.Print_Strang_Space);
+    EXPECT_EQ(rtf.Print_Standart_FontSize, rtf_vorgabe.Print_Standart_FontSize);
+    EXPECT_EQ(rtf.Print_Higher_FontSize, rtf_vorgabe.Print_Higher_FontSize);
+    EXPECT_EQ(rtf.Print_NP_Row, rtf_vorgabe.Print_NP_Row);
+    // ... and each of them stands in the file.
+    const std::pair<const char*, std::vector<const char*>> abschnitte[] = {
+        {"RTF",
+         {"Printer_Font", "Printer_Seite_Font", "Print_Strang_Space", "Print_Standart_FontSize",
+          "Print_Higher_FontSize", "Print_NP_Row"}},
+        {"Allgemein",
+         {"Höhe_Zeile1", "Höhe_Zeile2", "Höhe_Datum", "Höhe_Seite", "Höhe_Dateiname", "Höhe_Beschreibung",
+          "Höhe_Text", "Höhe_Text_Beschreibung"}},
+        {"Liste", {"Höhe_L_Header_Text", "Höhe_L_Summe_Text", "Höhe_L_Text", "Höhe_L_Zeile", "Höhe_L_Summe"}},
+        {"Eingabewerte", {"Breite_Label", "Breite_Wert", "Breite_Einheit", "Höhe_E_Text", "Höhe_E_Zeile"}}};
+    for (const auto& [abschnitt, schlüssel] : abschnitte)
+        for (const char* k : schlüssel) {
+            bool gefunden = false;
+            Ini_Read(QString::fromUtf8(abschnitt), QString::fromUtf8(k), mitgeliefert, QString(), gefunden);
+            EXPECT_TRUE(gefunden) << abschnitt << " " << k;
+        }
+
+    // A print with the shipped file leaves it as it was.
+    QFile::remove(a.Print_Ini);
+    ASSERT_TRUE(QFile::copy(mitgeliefert, a.Print_Ini));
+    Druck_Ergebnis mit_datei;
+    Compose_Print_Pages(a, false, mit_datei);
+    EXPECT_EQ(mit_datei.Seiten_Anzahl, e.Seiten_Anzahl);
+    QFile nachher(a.Print_Ini);
+    ASSERT_TRUE(nachher.open(QIODevice::ReadOnly));
+    EXPECT_EQ(nachher.readAll(), inhalt);
 }
 
 TEST_F(Mengen_Seiten, TitelNenntDieGruppierung)

@@ -239,7 +239,9 @@ TEST(Felder, WriteAndReadGiveTheSameInputs)
     Haltung_Daten b;
     Felder_Lesen(b, Haltung_Felder(), [&werte](const QString& k, const QString& v) { return werte.value(k, v); });
     for (const auto& f : Haltung_Felder())
-        if (f.Rolle == Feld_Rolle::Eingabe) EXPECT_EQ(Feld_Text(b, f), Feld_Text(a, f)) << f.Schlüssel.toStdString();
+        if (f.Rolle == Feld_Rolle::Eingabe) {
+            EXPECT_EQ(Feld_Text(b, f), Feld_Text(a, f)) << f.Schlüssel.toStdString();
+        }
     EXPECT_EQ(b.V_DP, 0);
 }
 

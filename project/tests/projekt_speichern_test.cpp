@@ -67,7 +67,9 @@ TEST_F(Projekt_Speichern_Test, AFailureOrAnEndAtEveryStepLeavesACompleteProjectU
             EXPECT_EQ(gesichert, neu_da && eingriff == Speicher_Eingriff::Fehler) << fall;
             EXPECT_TRUE(Vollständig(pfad)) << fall;
             EXPECT_EQ(Inhalt(pfad) == alt, !neu_da) << fall;
-            if (eingriff == Speicher_Eingriff::Fehler) EXPECT_TRUE(Neue_Dateien().isEmpty()) << fall;
+            if (eingriff == Speicher_Eingriff::Fehler) {
+                EXPECT_TRUE(Neue_Dateien().isEmpty()) << fall;
+            }
             // The next save goes through, whatever a crash left beside it.
             dokument.set_Save(true);
             EXPECT_TRUE(Sub_Save(u, QString())) << fall;
