@@ -53,14 +53,6 @@ UVO_2013_List_::UVO_2013_List_(List_Module& module, QWidget* parent) : Ole_Contr
         if (!edit_->text().trimmed().isEmpty()) edit_->selectAll();
     };
     connect(edit_, &QLineEdit::textChanged, this, [this] { emit Change(); });
-    for (auto [d, name] : {std::pair{Frame_Line::Direction::Vertical, "Line_links"},
-                           std::pair{Frame_Line::Direction::Horizontal, "Line_oben"},
-                           std::pair{Frame_Line::Direction::Horizontal, "Line_unten"},
-                           std::pair{Frame_Line::Direction::Vertical, "Line_rechts"}}) {
-        auto* line = new Frame_Line(d, QString::fromLatin1(name), this);
-        line->hide();
-        lines_.push_back(line);
-    }
     Apply_Edit_Colors();
 }
 
@@ -321,11 +313,11 @@ Ole_Error UVO_2013_List_::Let_BorderStyle(int32_t v)
     return Ole_Error::None;
 }
 
-int32_t UVO_2013_List_::ButtonStyle() const { return down_->Face().Face_Style; }
+int32_t UVO_2013_List_::ButtonStyle() const { return down_->ButtonStyle(); }
 
 void UVO_2013_List_::Let_ButtonStyle(int32_t v)
 {
-    down_->Set_Face_Style(v);
+    down_->Let_ButtonStyle(v);
     PropertyChanged(QStringLiteral("ButtonStyle"));
 }
 
@@ -537,16 +529,14 @@ void UVO_2013_List_::Set_Size()
     }
     if (border_draw_) {
         down_->Let_BorderColor(border_color_);
-        for (int i = 0; i < 3; ++i) lines_[static_cast<size_t>(i)]->Set_Line_Color_1(border_color_);
-        lines_[0]->Move(0, 0, 0, H + 1);
-        lines_[1]->Move(0, 0, W + 1);
-        lines_[2]->Move(0, H - 1, W + 1);
-        for (int i = 0; i < 3; ++i) lines_[static_cast<size_t>(i)]->raise();
+        Move_Frame_Line(*lines_[0], 0, 0, 0, H + 1);
+        Move_Frame_Line(*lines_[1], 0, 0, W + 1);
+        Move_Frame_Line(*lines_[2], 0, H - 1, W + 1);
         down_->Let_BorderDraw(true);
-        for (int i = 0; i < 3; ++i) lines_[static_cast<size_t>(i)]->show();
+        for (int i = 0; i < 3; ++i) Show_Frame_Line(*lines_[static_cast<size_t>(i)], border_color_);
     } else {
         down_->Let_BorderDraw(false);
-        for (int i = 0; i < 3; ++i) lines_[static_cast<size_t>(i)]->hide();
+        for (int i = 0; i < 3; ++i) Hide_Frame_Line(*lines_[static_cast<size_t>(i)]);
     }
     sizing_ = false;
 }
@@ -617,14 +607,14 @@ void UVO_2013_List_::UserControl_Initialize()
 {
     module_.Initializing = true;
     locked_fore_color_ = Ole_RGB(77, 97, 133);
-    Site_Host::Placement where;
-    where.Name = QStringLiteral("Down_Button");
-    where.Width = Environment().Scale.To_Pixels_X(168);
-    where.Height = 10;
-    Control_Site* site =
-        Place(std::make_unique<Entry_Button>(module_.Buttons, Entry_Button::Chevron::Down, where.Name), *this, where);
-    down_ = static_cast<Entry_Button*>(site->Object());
-    down_->setFocusPolicy(Qt::NoFocus);
+    if (down_) return;
+    for (auto [d, name] : {std::pair{Frame_Direction::Vertical, "Line_links"},
+                           std::pair{Frame_Direction::Horizontal, "Line_oben"},
+                           std::pair{Frame_Direction::Horizontal, "Line_unten"},
+                           std::pair{Frame_Direction::Vertical, "Line_rechts"}})
+        lines_.push_back(Place_Frame_Line(*this, d, QString::fromLatin1(name)));
+    down_ = Place_Chevron_Button(*this, module_.Buttons, Chevron::Down, QStringLiteral("Down_Button"),
+                                 Environment().Scale.To_Pixels_X(168), true);
     connect(down_, &Switch_Control::Click, this, &UVO_2013_List_::DropDown);
     auto forward = [this](Entry_Edit::Mouse kind) {
         return [this, kind](int16_t& b, int16_t& s, float& x, float& y) {
@@ -702,7 +692,7 @@ void UVO_2013_List_::UserControl_ReadProperties(const Property_Bag& bag)
         border_style_ = i32;
         edit_->setFrame(i32 != Entry_Enums::Border_Enum::Kein);
     }
-    if (Variant_To_Long(read("ButtonStyle", 0), i32) == Ole_Error::None) down_->Set_Face_Style(i32);
+    if (Variant_To_Long(read("ButtonStyle", 0), i32) == Ole_Error::None) down_->Let_ButtonStyle(i32);
     if (Variant_To_Boolean(read("Enabled_Down", true), b) == Ole_Error::None) enabled_down_ = b;
     down_->Let_Enabled(enabled_down_);
     if (Variant_To_String(read("Text", QString()), s) == Ole_Error::None) edit_->Set_Text(s);

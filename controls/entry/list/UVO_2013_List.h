@@ -6,9 +6,8 @@
 // back as Change and Click, and its closing as Closed once the focus has gone
 // back to where it was.
 #include "controls/entry/List_Items.h"
-#include "controls/entry/widgets/Entry_Button.h"
 #include "controls/entry/widgets/Entry_Edit.h"
-#include "controls/entry/widgets/Frame_Line.h"
+#include "controls/entry/widgets/Entry_Parts.h"
 #include "controls/entry/widgets/List_Popup.h"
 #include "controls/entry/widgets/Text_Control.h"
 #include "hosting/Com_Registry.h"
@@ -79,8 +78,8 @@ public:
 
     List_Module& Module() const { return module_; }
     Entry_Edit* XP_Text() const { return edit_; }
-    Entry_Button* Down_Button() const { return down_; }
-    const std::vector<Frame_Line*>& Lines() const { return lines_; }  // links, oben, unten, rechts
+    UVO_2013_Button_* Down_Button() const { return down_; }
+    const std::vector<UVO_2013_Line_*>& Lines() const { return lines_; }  // links, oben, unten, rechts
     const List_Items& cbo_sort() const { return sort_; }
     const List_Items& cbo_unsort() const { return unsort_; }
     List_Popup* Popup() const { return popup_; }
@@ -233,8 +232,8 @@ private:
 
     List_Module& module_;
     Entry_Edit* edit_;
-    Entry_Button* down_ = nullptr;
-    std::vector<Frame_Line*> lines_;
+    UVO_2013_Button_* down_ = nullptr;
+    std::vector<UVO_2013_Line_*> lines_;
     List_Items sort_{true}, unsort_{false};
     List_Popup* popup_ = nullptr;
     std::unique_ptr<Ole_Timer> tmr_;

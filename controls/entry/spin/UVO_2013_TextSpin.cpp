@@ -33,7 +33,6 @@ UVO_2013_TextSpin_::UVO_2013_TextSpin_(Spin_Module& module, QWidget* parent)
     : Text_Control(module, parent), spin_module_(module)
 {
     setObjectName(QStringLiteral("UVO_2013_TextSpin_"));
-    Add_Line(Frame_Line::Direction::Vertical, QStringLiteral("Line_mitte"));
     XP_Text()->Set_Text(QStringLiteral("0"));
     alignment_ = Entry_Enums::Alignment_Enum::Rechts;
     Apply_Alignment();
@@ -79,7 +78,7 @@ void UVO_2013_TextSpin_::Place_Lines(int W, int H)
 {
     Text_Control::Place_Lines(W, H);
     const int left = up_ ? up_->x() : W;
-    Line_mitte()->Move(left, 0, left, H + 1);
+    if (Lines().size() > 4) Move_Frame_Line(*Line_mitte(), left, 0, left, H + 1);
 }
 
 void UVO_2013_TextSpin_::Redraw_Button()
@@ -99,19 +98,7 @@ void UVO_2013_TextSpin_::Redraw_Button()
     down->Move(up_->x(), down_top, down_->width(), H - down_top);
     edit->resize(up_->x(), H);
     if (auto_height_ && H != add_text_top_ + edit->height()) Set_Outer_Height(add_text_top_ + edit->height());
-    for (Frame_Line* line : Lines()) {
-        if (border_draw_)
-            line->Set_Line_Color_1(border_color_);
-        else
-            line->hide();
-    }
-    if (border_draw_) {
-        Place_Lines(W, H);
-        for (Frame_Line* line : Lines()) {
-            line->raise();
-            line->show();
-        }
-    }
+    Show_Lines(W, H);
     up->Set_Visible(true);
     down->Set_Visible(true);
 }
@@ -174,24 +161,19 @@ void UVO_2013_TextSpin_::After_Range_Message()
 void UVO_2013_TextSpin_::UserControl_Initialize()
 {
     Text_Control::UserControl_Initialize();
-    auto place = [this](Entry_Button::Chevron chevron, const QString& name) {
-        Site_Host::Placement where;
-        where.Name = name;
-        where.Width = 16;
-        where.Height = 10;
-        where.Visible = false;
-        Control_Site* site = Place(std::make_unique<Entry_Button>(spin_module_.Buttons, chevron, name), *this, where);
-        auto* button = static_cast<Entry_Button*>(site->Object());
-        const bool up = chevron == Entry_Button::Chevron::Up;
+    if (up_) return;
+    auto place = [this](Chevron chevron, const QString& name) {
+        UVO_2013_Button_* button = Place_Chevron_Button(*this, spin_module_.Buttons, chevron, name, 16, false);
+        const bool up = chevron == Chevron::Up;
         connect(button, &Switch_Control::MouseDown, this,
                 [this, up](int16_t&, int16_t&, float&, float&) { Press(up); });
         connect(button, &Switch_Control::MouseUp, this,
                 [this, up](int16_t&, int16_t&, float&, float&) { Release(up); });
-        button->setFocusPolicy(Qt::NoFocus);
         return button;
     };
-    up_ = place(Entry_Button::Chevron::Up, QStringLiteral("Up_Button"));
-    down_ = place(Entry_Button::Chevron::Down, QStringLiteral("Down_Button"));
+    up_ = place(Chevron::Up, QStringLiteral("Up_Button"));
+    down_ = place(Chevron::Down, QStringLiteral("Down_Button"));
+    Add_Line(Frame_Direction::Vertical, QStringLiteral("Line_mitte"));
     down_->Let_Picture_Add_Y(-1);
     // Placing the buttons showed none; the box's own flag stays set until a box is shown.
     Module().Initializing = true;

@@ -4,7 +4,6 @@
 // button is held again after 200, 150 and 100 ms and then every 50 ms, until
 // it is released or a bound stops it. The host hears the start, every step
 // and the end of a spin.
-#include "controls/entry/widgets/Entry_Button.h"
 #include "controls/entry/widgets/Text_Control.h"
 #include "hosting/Com_Registry.h"
 #include "hosting/Member_Table.h"
@@ -70,9 +69,9 @@ public:
 
     void Redraw_Button() override;
 
-    Entry_Button* Up_Button() const { return up_; }
-    Entry_Button* Down_Button() const { return down_; }
-    Frame_Line* Line_mitte() const { return Lines().back(); }
+    UVO_2013_Button_* Up_Button() const { return up_; }
+    UVO_2013_Button_* Down_Button() const { return down_; }
+    UVO_2013_Line_* Line_mitte() const { return Lines().back(); }
     // The repeat timer; made on first use from the host's timers.
     Ole_Timer& Spin_Timer();
     bool Up_Pressed() const { return up_pressed_; }
@@ -101,8 +100,8 @@ private:
     void Spin_Step();
 
     Spin_Module& spin_module_;
-    Entry_Button* up_ = nullptr;
-    Entry_Button* down_ = nullptr;
+    UVO_2013_Button_* up_ = nullptr;
+    UVO_2013_Button_* down_ = nullptr;
     std::unique_ptr<Ole_Timer> timer_;
     QString spin_increment_ = QStringLiteral("1");
     bool up_pressed_ = false;

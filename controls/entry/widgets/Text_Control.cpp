@@ -22,17 +22,12 @@ Text_Control::Text_Control(Entry_Module& module, QWidget* parent) : Ole_Control(
     edit_->On_Mouse = [this](QMouseEvent* e, Entry_Edit::Mouse kind) { Edit_Mouse(e, kind); };
     edit_->On_Focus_In = [this] { edit_->selectAll(); };
     connect(edit_, &QLineEdit::textChanged, this, [this] { emit Change(); });
-    Add_Line(Frame_Line::Direction::Vertical, QStringLiteral("Line_links"));
-    Add_Line(Frame_Line::Direction::Vertical, QStringLiteral("Line_rechts"));
-    Add_Line(Frame_Line::Direction::Horizontal, QStringLiteral("Line_oben"));
-    Add_Line(Frame_Line::Direction::Horizontal, QStringLiteral("Line_unten"));
     Apply_Edit_Colors();
 }
 
-Frame_Line* Text_Control::Add_Line(Frame_Line::Direction d, const QString& name)
+UVO_2013_Line_* Text_Control::Add_Line(Frame_Direction d, const QString& name)
 {
-    auto* line = new Frame_Line(d, name, this);
-    line->hide();
+    UVO_2013_Line_* line = Place_Frame_Line(*this, d, name);
     lines_.push_back(line);
     return line;
 }
@@ -395,10 +390,21 @@ void Text_Control::Set_Outer_Width(int pixels) { ::Set_Outer_Width(*this, pixels
 
 void Text_Control::Place_Lines(int W, int H)
 {
-    lines_[0]->Move(0, 0, 0, H + 1);
-    lines_[1]->Move(W - 1, 0, W - 1, H + 1);
-    lines_[2]->Move(0, 0, W + 1);
-    lines_[3]->Move(0, H - 1, W + 1);
+    Move_Frame_Line(*lines_[0], 0, 0, 0, H + 1);
+    Move_Frame_Line(*lines_[1], W - 1, 0, W - 1, H + 1);
+    Move_Frame_Line(*lines_[2], 0, 0, W + 1);
+    Move_Frame_Line(*lines_[3], 0, H - 1, W + 1);
+}
+
+void Text_Control::Show_Lines(int W, int H)
+{
+    if (lines_.size() < 4) return;
+    if (!border_draw_) {
+        for (UVO_2013_Line_* line : lines_) Hide_Frame_Line(*line);
+        return;
+    }
+    Place_Lines(W, H);
+    for (UVO_2013_Line_* line : lines_) Show_Frame_Line(*line, border_color_);
 }
 
 void Text_Control::Redraw_Button()
@@ -414,20 +420,7 @@ void Text_Control::Redraw_Button()
     // The control fits round the edit field, its top offset included, so a
     // layout never shrinks it (and never sets off another layout).
     if (auto_height_ && H != add_text_top_ + edit_->height()) Set_Outer_Height(add_text_top_ + edit_->height());
-    for (Frame_Line* line : lines_) {
-        if (border_draw_) {
-            line->Set_Line_Color_1(border_color_);
-        } else {
-            line->hide();
-        }
-    }
-    if (border_draw_) {
-        Place_Lines(W, H);
-        for (Frame_Line* line : lines_) {
-            line->raise();
-            line->show();
-        }
-    }
+    Show_Lines(W, H);
 }
 
 // Life cycle -----------------------------------------------------------------------------
@@ -436,6 +429,12 @@ void Text_Control::UserControl_Initialize()
 {
     module_.Initializing = true;
     module_.Locked_ForeColor = Ole_RGB(77, 97, 133);
+    if (lines_.empty()) {
+        Add_Line(Frame_Direction::Vertical, QStringLiteral("Line_links"));
+        Add_Line(Frame_Direction::Vertical, QStringLiteral("Line_rechts"));
+        Add_Line(Frame_Direction::Horizontal, QStringLiteral("Line_oben"));
+        Add_Line(Frame_Direction::Horizontal, QStringLiteral("Line_unten"));
+    }
 }
 
 void Text_Control::UserControl_Resize()

@@ -7,7 +7,7 @@
 #include "controls/entry/Entry_Module.h"
 #include "controls/entry/Entry_Rules.h"
 #include "controls/entry/widgets/Entry_Edit.h"
-#include "controls/entry/widgets/Frame_Line.h"
+#include "controls/entry/widgets/Entry_Parts.h"
 #include "hosting/Ole_Control.h"
 
 #include <vector>
@@ -63,7 +63,7 @@ public:
 
     Entry_Module& Module() const { return module_; }
     Entry_Edit* XP_Text() const { return edit_; }
-    const std::vector<Frame_Line*>& Lines() const { return lines_; }
+    const std::vector<UVO_2013_Line_*>& Lines() const { return lines_; }
     const Entry_Rules& Rules() const { return rules_; }
     // How many times the layout ran (tests).
     int Layout_Count() const { return layout_count_; }
@@ -181,9 +181,11 @@ protected:
     // After a range message was closed (the spin box repaints its buttons).
     virtual void After_Range_Message() {}
     // Frame lines beyond the four of the text box (the spin box's middle line).
-    Frame_Line* Add_Line(Frame_Line::Direction d, const QString& name);
+    UVO_2013_Line_* Add_Line(Frame_Direction d, const QString& name);
     // Places the frame lines for the inner size W x H.
     virtual void Place_Lines(int W, int H);
+    // With BorderDraw: colour 1, place, front and shown; else hidden.
+    void Show_Lines(int W, int H);
     // Height and width of the control in pixels, through the extender.
     void Set_Outer_Height(int pixels);
     void Set_Outer_Width(int pixels);
@@ -246,7 +248,7 @@ private:
 
     Entry_Module& module_;
     Entry_Edit* edit_;
-    std::vector<Frame_Line*> lines_;
+    std::vector<UVO_2013_Line_*> lines_;
     bool in_rules_ = false;
     int layout_count_ = 0;
 };

@@ -1,0 +1,92 @@
+#include "controls/entry/widgets/Entry_Parts.h"
+
+#include "hosting/Control_Site.h"
+#include "hosting/Ole_Control.h"
+
+UVO_2013_Line_* Place_Frame_Line(Ole_Control& host, Frame_Direction direction, const QString& name)
+{
+    Site_Host::Placement where;
+    where.Name = name;
+    where.Width = 1;
+    where.Height = 1;
+    where.Visible = false;
+    Control_Site* site = host.Place(std::make_unique<UVO_2013_Line_>(), host, where);
+    auto* line = static_cast<UVO_2013_Line_*>(site->Object());
+    line->setObjectName(name);
+    line->Let_Auto_Sizing(false);
+    line->Let_Line_fade_lenght_1(0);
+    line->Let_Line_fade_lenght_2(0);
+    line->Let_Line_fade_lenght_3(0);
+    line->Let_Caption_Visible(false);
+    if (direction == Frame_Direction::Vertical) line->Let_Line_Alignment(Line_Alignment_Enum::verical);
+    return line;
+}
+
+void Move_Frame_Line(UVO_2013_Line_& line, int left, int top, int width, std::optional<int> height)
+{
+    Control_Site* site = line.Extender();
+    if (!site) return;
+    if (height)
+        site->Move(left, top, width, *height);
+    else
+        site->Move(left, top, width);
+}
+
+void Show_Frame_Line(UVO_2013_Line_& line, OLE_COLOR color_1)
+{
+    if (line.Line_Color_1() != color_1) line.Let_Line_Color_1(color_1);
+    if (Control_Site* site = line.Extender()) {
+        site->ZOrder(0);
+        site->Set_Visible(true);
+    }
+}
+
+void Hide_Frame_Line(UVO_2013_Line_& line)
+{
+    if (Control_Site* site = line.Extender()) site->Set_Visible(false);
+}
+
+QImage Chevron_Image(Chevron chevron)
+{
+    QImage image(16, 16, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    // A chevron seven pixels wide and four high, two pixels thick, in the
+    // middle of the picture; its outer edge a little lighter.
+    const QRgb dark = qRgb(110, 110, 110), light = qRgb(120, 120, 120);
+    for (int row = 0; row < 4; ++row) {
+        const int y = chevron == Chevron::Down ? 6 + row : 9 - row;
+        image.setPixel(4 + row, y, light);
+        image.setPixel(10 - row, y, light);
+        image.setPixel(5 + row, y, dark);
+        image.setPixel(9 - row, y, dark);
+    }
+    return image;
+}
+
+UVO_2013_Button_* Place_Chevron_Button(Ole_Control& host, Switch_Module& module, Chevron chevron,
+                                       const QString& name, int width_pixels, bool visible)
+{
+    Site_Host::Placement where;
+    where.Name = name;
+    where.Width = width_pixels;
+    where.Height = 10;
+    where.Visible = visible;
+    Control_Site* site = host.Place(std::make_unique<UVO_2013_Button_>(module), host, where);
+    auto* button = static_cast<UVO_2013_Button_*>(site->Object());
+    button->setObjectName(name);
+    button->setFocusPolicy(Qt::NoFocus);
+    // As designed: a picture-only toolbar button without border or gradient.
+    button->Let_Caption(QString());
+    button->Let_Style(Style_Enum::Style_Grafik);
+    button->Let_Alignment(Alignment_Enum::Zentriert_Links);
+    button->Let_BorderDraw(false);
+    button->Let_BorderColor(0xCB8C6A);
+    button->Let_Farbverlauf(false);
+    button->Let_from_Color(0xFFFFFF);
+    button->Let_to_Color(0xF5F5F5);
+    button->Let_ButtonStyle(ButtonStyle_Enum::Toolbar);
+    button->Let_ShowFocus(true);
+    button->Let_Enabled(true);
+    button->Set_Picture(New_Picture(Chevron_Image(chevron)));
+    return button;
+}

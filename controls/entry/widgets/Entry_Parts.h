@@ -1,0 +1,38 @@
+#pragma once
+// The suite's own controls that the entry controls place as their parts: the
+// captioned lines of the frame (Line_links, Line_rechts, Line_oben,
+// Line_unten, the spin box's Line_mitte) and the chevron buttons at the
+// right end (Up_Button, Down_Button), set up as designed.
+#include "controls/display/line/UVO_2013_Line.h"
+#include "controls/switch/button/UVO_2013_Button.h"
+
+#include <QImage>
+#include <optional>
+
+class Ole_Control;
+
+enum class Frame_Direction { Horizontal, Vertical };
+
+// A frame line placed on host (hidden until the layout shows it): a captioned
+// line without caption, fades or auto-sizing. It sizes its own thickness to
+// its one visible line; with its design settings only its second line shows,
+// in its own colour 0xCB8C6A, whatever colour 1 the host gives it.
+UVO_2013_Line_* Place_Frame_Line(Ole_Control& host, Frame_Direction direction, const QString& name);
+
+// Moves a placed line in the host's pixels; its height stays when not given.
+void Move_Frame_Line(UVO_2013_Line_& line, int left, int top, int width, std::optional<int> height = {});
+
+// Colour 1, the lines brought to the front and shown, or hidden.
+void Show_Frame_Line(UVO_2013_Line_& line, OLE_COLOR color_1);
+void Hide_Frame_Line(UVO_2013_Line_& line);
+
+enum class Chevron { Up, Down };
+
+// The 16 x 16 chevron picture, greys RGB(110, 110, 110) and RGB(120, 120, 120)
+// on a transparent ground.
+QImage Chevron_Image(Chevron chevron);
+
+// A picture-only toolbar button placed on host (no focus of its own), its
+// picture the chevron.
+UVO_2013_Button_* Place_Chevron_Button(Ole_Control& host, Switch_Module& module, Chevron chevron,
+                                       const QString& name, int width_pixels, bool visible);
