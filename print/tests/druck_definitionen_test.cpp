@@ -292,9 +292,13 @@ TEST_F(Definitionen, QuellenVonGetFirstDDAlsTabelle)
             Druck_Definitionen gespeichert;
             gespeichert.DD_Datei = Datei();
             gespeichert.Load_DD();
-            if (f.ergebnis) EXPECT_EQ(gespeichert.DD_Liste, d.DD_Liste);
+            if (f.ergebnis) {
+                EXPECT_EQ(gespeichert.DD_Liste, d.DD_Liste);
+            }
         }
-        if (!f.ergebnis) EXPECT_EQ(Lesen(Datei()), nutzerdatei);
+        if (!f.ergebnis) {
+            EXPECT_EQ(Lesen(Datei()), nutzerdatei);
+        }
     }
 }
 
