@@ -109,11 +109,13 @@ TEST(EndeZuEnde, AMediumInstallsRegistersLinksAndTheCopyCalculates)
     link.Verknuepfung_erzeugen();
     EXPECT_TRUE(Datei_Lesen(link.Menue_Eintrag()).contains(("Exec=\"" + ziel + "/korvat1610\" %f").toUtf8()));
     const QString share = dir.filePath(QStringLiteral("home/.local/share"));
-    if (!QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty())
+    if (!QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty()) {
         EXPECT_TRUE(Datei_Lesen(share + QStringLiteral("/mime/globs2")).contains("application/x-korvat-massen:*.massen"));
-    if (!QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty())
+    }
+    if (!QStandardPaths::findExecutable(QStringLiteral("update-desktop-database")).isEmpty()) {
         EXPECT_TRUE(Datei_Lesen(share + QStringLiteral("/applications/mimeinfo.cache"))
                         .contains("application/x-korvat-massen=UVO_Soft-korvat1610.desktop;"));
+    }
 
     // The copied program recalculates a copy of the demo project (the demo
     // itself it keeps as it is).
