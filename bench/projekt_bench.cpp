@@ -70,7 +70,7 @@ struct Lauf {
     Berechnung_Kontext kontext;
     Fenster_Ohne_Anzeige ohne_anzeige;
     Ohne_Fenster fenster;
-    std::unique_ptr<Projekt_Umfeld> u{new Projekt_Umfeld{dokument, fenster, messages, cache, env, true, QString(), {}}};
+    std::unique_ptr<Projekt_Umfeld> u{new Projekt_Umfeld(dokument, fenster, messages, cache, env, true)};
     Projekt& projekt = u->projekt;
     QString datei;
 

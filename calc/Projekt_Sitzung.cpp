@@ -11,7 +11,7 @@ Projekt_Sitzung::Projekt_Sitzung(const Umgebung& env, Message_Service& messages,
                                  const QString& massen_datei, bool protokolle, QObject* parent)
     : QObject(parent),
       dokument_(benutzer),
-      umfeld_{dokument_, weiter_, messages, cache_, env, false, QString(), {}, {}, {}}
+      umfeld_{dokument_, weiter_, messages, cache_, env}
 {
     umfeld_.Berechnung = [this] { Rechnen(true); };
     // Whoever changes the records or the grouping, the list follows.

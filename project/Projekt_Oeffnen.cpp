@@ -179,6 +179,8 @@ namespace {
 
 // What the steps of an open hand on to each other.
 struct Öffnen_Stand {
+    Öffnen_Stand(QString& datei_, bool no_save_) : datei(datei_), no_save(no_save_) {}
+
     QString& datei;
     bool no_save = false;
     bool älter = false;                                // the file is of an older version: saved again

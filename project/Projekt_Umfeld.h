@@ -34,6 +34,13 @@ enum class Speicher_Schritt : uint8_t { Anlegen, Schreiben, Sperren, Sicherung, 
 enum class Speicher_Eingriff : uint8_t { Keiner, Fehler, Abbruch };
 
 struct Projekt_Umfeld {
+    Projekt_Umfeld(Projekt_Dokument& dokument_, Projekt_Fenster& fenster_, Message_Service& messages_,
+                   Ini_Cache& cache_, const Umgebung& umgebung_, bool batch_modus = false)
+        : dokument(dokument_), fenster(fenster_), messages(messages_), cache(cache_), umgebung(umgebung_),
+          Batch_Modus(batch_modus)
+    {
+    }
+
     Projekt_Dokument& dokument;
     Projekt_Fenster& fenster;
     Message_Service& messages;

@@ -323,7 +323,7 @@ TEST_F(Installation, TheEndOfTheProgram)
         Berechnung_Kontext kontext;
         kontext.messages = &messages;
         Ohne_Fenster fenster;
-        Projekt_Umfeld u{dokument, fenster, messages, c, env, false, QString(), {}, {}, {}};
+        Projekt_Umfeld u{dokument, fenster, messages, c, env};
         u.Berechnung = [&] { Sub_Berechnung_V(u.projekt, kontext, -1, 0); };
         u.projekt.Path_DIN_EN_1610_Ini = ini;
         u.projekt.Path_Demo_Projekt = Daten(QStringLiteral("Demo/Demo.Massen"));

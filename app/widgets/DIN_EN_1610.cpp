@@ -147,7 +147,7 @@ DIN_EN_1610::DIN_EN_1610(const Umgebung& env, Hauptfenster_Dienste dienste, QWid
                   eigene_messages_ = std::make_unique<Message_Box_Service>(this);
                   return eigene_messages_.get();
               }(),
-              cache_, env_, false, QString(), {}, {}},
+              cache_, env_},
       fenster_dienste_(cache_, env_, umfeld_.messages, Environment().Scale)
 {
     messages_ = &umfeld_.messages;

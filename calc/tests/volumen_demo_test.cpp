@@ -29,7 +29,7 @@ protected:
     Ini_Cache cache;
     Umgebung env;
     // The open does not recalculate (no Berechnung): the test does.
-    Projekt_Umfeld u{dokument, fenster, messages, cache, env, true, QString(), {}};
+    Projekt_Umfeld u{dokument, fenster, messages, cache, env, true};
     Projekt& projekt = u.projekt;
     Projekt_Sperre& sperre = dokument.sperre;
     Fenster_Ohne_Anzeige ohne_anzeige;

@@ -32,7 +32,7 @@ protected:
     Scripted_Messages messages;
     Ini_Cache cache;
     Umgebung env;
-    Projekt_Umfeld u{dokument, fenster, messages, cache, env, false, QString(), {}};
+    Projekt_Umfeld u{dokument, fenster, messages, cache, env};
     Projekt& projekt = u.projekt;
     Projekt_Sperre& sperre = dokument.sperre;
 
