@@ -349,12 +349,16 @@ TEST_F(Installation, TheEndOfTheProgram)
         EXPECT_EQ(Programm_Beenden(u, schritte), f.beendet);
         EXPECT_EQ(fenster_geschlossen, f.beendet);
         EXPECT_EQ(messages.Log().size(), *f.antwort ? 1u : 0u);
-        if (*f.antwort) EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Speichern"));
+        if (*f.antwort) {
+            EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Speichern"));
+        }
         EXPECT_EQ(Ini_Read(QStringLiteral("File"), QStringLiteral("Last_Datei"), ini), f.last_datei ? datei : QString());
         if (!f.unbenannt) {
             const QString tab = Ini_Read(QStringLiteral("Allgemein"), QStringLiteral("Current_Tab"), datei);
             EXPECT_EQ(tab, f.ansicht ? QStringLiteral("3") : QStringLiteral("1"));
-            if (!f.ansicht) EXPECT_EQ(Datei_Inhalt(datei), vorher);
+            if (!f.ansicht) {
+                EXPECT_EQ(Datei_Inhalt(datei), vorher);
+            }
         }
         // The lock is held exactly while the program goes on.
         EXPECT_EQ(dokument.sperre.Is_Locked(), !f.beendet && !f.unbenannt);
