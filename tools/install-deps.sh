@@ -10,7 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev unzip
   unixodbc unixodbc-dev libsqliteodbc
-  xvfb xauth
+  xvfb xauth xdotool imagemagick python3
   fonts-liberation fonts-dejavu-core
   shared-mime-info desktop-file-utils
   cups cups-client printer-driver-cups-pdf libcups2-dev

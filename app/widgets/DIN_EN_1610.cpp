@@ -693,7 +693,12 @@ void DIN_EN_1610::Form_Load(const QString& massen_datei)
     // 11: open or new.
     if (!start.Massen_Datei.isEmpty()) {
         QString datei = start.Massen_Datei;
-        Sub_Open(umfeld_, datei, false);
+        const Öffnen_Ergebnis e = Sub_Open(umfeld_, datei, false);
+        // At the start there is no previous project to keep: a file that was
+        // refused (damaged, newer, held by another) must not stay the
+        // project's name, or the end would write the view state into it and
+        // a save would replace it by an empty project.
+        if (e != Öffnen_Ergebnis::Geöffnet && e != Öffnen_Ergebnis::Ohne_Inhalt) Sub_New(umfeld_);
     } else {
         Sub_New(umfeld_);
     }
@@ -726,6 +731,9 @@ void DIN_EN_1610::Form_Load(const QString& massen_datei)
         Show_Form_Faded(fenster_dienste_, this, false, false);
     else
         show();
+    // A desktop hands a new window the keyboard; without a window manager
+    // nobody would, so the window takes it itself.
+    activateWindow();
     // 19: the page, unless the open chose one.
     if (projekt.Current_Tab == 0) set_Tab_Seite(0);
     // 20: the splash goes.

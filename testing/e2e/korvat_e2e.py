@@ -1,0 +1,367 @@
+#!/usr/bin/env python3
+"""The real korvat1610 driven as a user drives it.
+
+Each scenario starts a private X server (Xvfb, no window manager, no other
+client), runs the built program on a copy of a fixture project in a
+temporary HOME and data root, drives it with xdotool (keys, and clicks on
+the positions the program itself reports through KORVAT_GEOMETRIE_LOG),
+closes it through its own menu and checks the files and the exit code.
+
+Nothing waits for a fixed time: every wait polls for a window, a title, a
+file or the end of a process and gives up after a bounded time. A failing
+scenario keeps a screenshot of every step in its output folder; with
+KORVAT_E2E_SHOTS=<dir> every scenario keeps them there.
+
+    korvat_e2e.py --build BUILD [--scenario NAME] [--out DIR]
+
+Exit codes: 0 passed, 1 failed, 77 skipped (no Xvfb or xdotool).
+"""
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+WARTEZEIT = 30.0
+SKIP = 77
+# What the build folder holds as the data root of the program.
+DATENWURZEL = ["UVO.INI", "Material.txt", "Print.ini", "Haltungs-Aufbau.svg",
+               "Schichten-Aufbau.svg", "Media", "Demo"]
+# The program's documented exit codes.
+EXIT_OK = 0
+EXIT_ZWEITE_INSTANZ = 8
+
+
+class Fehlschlag(Exception):
+    pass
+
+
+def warte(bedingung, was, zeit=WARTEZEIT):
+    ende = time.monotonic() + zeit
+    while True:
+        wert = bedingung()
+        if wert:
+            return wert
+        if time.monotonic() > ende:
+            raise Fehlschlag("nach %d s nicht eingetreten: %s" % (zeit, was))
+        time.sleep(0.05)
+
+
+def lies(pfad):
+    with open(pfad, "rb") as f:
+        return f.read()
+
+
+class X_Server:
+    """Xvfb on a display number it picks itself (-displayfd)."""
+
+    def __init__(self, ordner):
+        lesen, schreiben = os.pipe()
+        self.proc = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1600x1000x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(schreiben,), stdout=subprocess.DEVNULL,
+            stderr=open(os.path.join(ordner, "xvfb.log"), "wb"))
+        os.close(schreiben)
+        text = b""
+        ende = time.monotonic() + WARTEZEIT
+        while not text.endswith(b"\n"):
+            if time.monotonic() > ende or self.proc.poll() is not None:
+                raise Fehlschlag("Xvfb startet nicht")
+            stück = os.read(lesen, 16)
+            if not stück:
+                break
+            text += stück
+        os.close(lesen)
+        self.display = ":" + text.decode().strip()
+
+    def stop(self):
+        self.proc.terminate()
+        try:
+            self.proc.wait(10)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+
+
+class Sitzung:
+    """One scenario: an X server, a data root with the program, a project."""
+
+    def __init__(self, build, name, ausgabe):
+        self.build = build
+        self.name = name
+        self.ordner = tempfile.mkdtemp(prefix="korvat_e2e_%s_" % name)
+        self.ausgabe = ausgabe
+        self.schritt = 0
+        self.bilder = []
+        self.immer_bilder = bool(os.environ.get("KORVAT_E2E_SHOTS"))
+        self.x = X_Server(self.ordner)
+        # The program folder lies below the data root: the data root is the
+        # parent of the program's folder when that holds UVO.INI.
+        os.makedirs(os.path.join(self.ordner, "bin"))
+        shutil.copy2(os.path.join(build, "bin", "korvat1610"), os.path.join(self.ordner, "bin"))
+        for eintrag in DATENWURZEL:
+            quelle = os.path.join(build, eintrag)
+            ziel = os.path.join(self.ordner, eintrag)
+            if os.path.isdir(quelle):
+                shutil.copytree(quelle, ziel)
+            elif os.path.exists(quelle):
+                shutil.copy2(quelle, ziel)
+        for o in ("home", "uvo", "laufzeit"):
+            os.makedirs(os.path.join(self.ordner, o), mode=0o700)
+        self.umgebung = {
+            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "HOME": os.path.join(self.ordner, "home"),
+            "USER": "tester",
+            "LANG": "C.UTF-8",
+            "DISPLAY": self.x.display,
+            "QT_QPA_PLATFORM": "xcb",
+            "XDG_RUNTIME_DIR": os.path.join(self.ordner, "laufzeit"),
+            "KORVAT_UVO_DIR": os.path.join(self.ordner, "uvo"),
+        }
+        self.programme = []
+
+    # ------------------------------------------------------------ program
+    def projekt(self, name="Demo.Massen", inhalt=None):
+        """A project file in a folder of its own: the sample, or inhalt."""
+        ordner = os.path.join(self.ordner, "projekte")
+        os.makedirs(ordner, exist_ok=True)
+        pfad = os.path.join(ordner, name)
+        if inhalt is None:
+            shutil.copy2(os.path.join(self.ordner, "Demo", "Demo.Massen"), pfad)
+        else:
+            with open(pfad, "wb") as f:
+                f.write(inhalt)
+        return pfad
+
+    def starten(self, *argumente, geometrie=True):
+        log = os.path.join(self.ordner, "geometrie_%d.txt" % len(self.programme))
+        umgebung = dict(self.umgebung)
+        if geometrie:
+            umgebung["KORVAT_GEOMETRIE_LOG"] = log
+        fehler = open(os.path.join(self.ordner, "stderr_%d.txt" % len(self.programme)), "wb")
+        proc = subprocess.Popen([os.path.join(self.ordner, "bin", "korvat1610")] + list(argumente),
+                                env=umgebung, cwd=self.ordner, stdout=subprocess.DEVNULL, stderr=fehler)
+        proc.geometrie_log = log
+        self.programme.append(proc)
+        return proc
+
+    def ende_abwarten(self, proc, zeit=WARTEZEIT):
+        try:
+            return proc.wait(zeit)
+        except subprocess.TimeoutExpired:
+            raise Fehlschlag("das Programm endet nicht")
+
+    # ------------------------------------------------------------ X
+    def xdotool(self, *argumente):
+        r = subprocess.run(["xdotool"] + list(argumente), env=self.umgebung,
+                           capture_output=True, text=True, timeout=WARTEZEIT)
+        return r.stdout.strip()
+
+    def fenster(self, titel):
+        """The id of a visible window whose title matches titel (a regular expression)."""
+        def suche():
+            ids = self.xdotool("search", "--onlyvisible", "--name", titel)
+            return ids.split()[0] if ids else None
+        return warte(suche, "Fenster '%s'" % titel)
+
+    def fenster_von(self, proc):
+        return self.xdotool("search", "--onlyvisible", "--pid", str(proc.pid)).split()
+
+    def kein_fenster(self, titel):
+        return not self.xdotool("search", "--onlyvisible", "--name", titel)
+
+    def hauptfenster(self, proc):
+        """Waits until the main window is shown and has written where its controls are."""
+        def geschrieben():
+            if proc.poll() is not None:
+                raise Fehlschlag("das Programm endete mit %s, bevor sein Fenster erschien" % proc.returncode)
+            return os.path.exists(proc.geometrie_log)
+        warte(geschrieben, "Hauptfenster")
+        orte = {}
+        for zeile in lies(proc.geometrie_log).decode("utf-8").splitlines():
+            teile = zeile.split("\t")
+            if len(teile) == 7:
+                name, x, y, b, h, sichtbar, an = teile
+                orte[name] = (int(x), int(y), int(b), int(h), sichtbar == "1", an == "1")
+        proc.orte = orte
+        self.bild("Fenster gezeigt")
+        return orte
+
+    def klick(self, proc, name):
+        x, y, b, h, sichtbar, an = proc.orte[name]
+        if not sichtbar or not an:
+            raise Fehlschlag("'%s' ist nicht sichtbar oder gesperrt" % name)
+        self.xdotool("mousemove", "--sync", str(x + b // 2), str(y + h // 2), "click", "1")
+        self.bild("Klick " + name)
+
+    def tasten(self, *tasten):
+        self.xdotool("key", "--delay", "40", *tasten)
+        self.bild("Tasten " + " ".join(tasten))
+
+    def bild(self, was):
+        self.schritt += 1
+        datei = os.path.join(self.ordner, "%02d_%s.png" % (self.schritt, "".join(
+            c if c.isalnum() else "_" for c in was)[:40]))
+        try:
+            subprocess.run(["import", "-display", self.x.display, "-window", "root", datei],
+                           env=self.umgebung, timeout=WARTEZEIT, capture_output=True)
+            self.bilder.append(datei)
+        except (OSError, subprocess.TimeoutExpired):
+            pass
+
+    # ------------------------------------------------------------ end
+    def schließen(self, bestanden):
+        self.bild("Ende")
+        for proc in self.programme:
+            if proc.poll() is None:
+                proc.kill()
+                proc.wait()
+        self.x.stop()
+        ziel = os.environ.get("KORVAT_E2E_SHOTS") if bestanden else self.ausgabe
+        if ziel and (self.immer_bilder or not bestanden):
+            ordner = os.path.join(ziel, self.name)
+            shutil.rmtree(ordner, ignore_errors=True)
+            os.makedirs(ordner)
+            for datei in self.bilder + [os.path.join(self.ordner, n) for n in os.listdir(self.ordner)
+                                         if n.startswith("stderr_") or n.startswith("geometrie_")]:
+                if os.path.exists(datei):
+                    shutil.copy2(datei, ordner)
+            print("Bilder: %s" % ordner)
+        shutil.rmtree(self.ordner, ignore_errors=True)
+
+
+def beenden_über_menü(s, proc):
+    # Datei > Beenden: the last entry of the file menu, which opens as a
+    # window of its own.
+    vorher = len(s.fenster_von(proc))
+    s.tasten("alt+d")
+    warte(lambda: len(s.fenster_von(proc)) > vorher, "Menü Datei")
+    s.tasten("Up", "Return")
+
+
+def antworten(s, titel, *tasten):
+    """Answers the message box titled titel with keys (its default button has the focus)."""
+    meldung = s.fenster("^%s$" % titel)
+    s.xdotool("windowfocus", "--sync", meldung)
+    s.bild("Meldung " + titel)
+    s.tasten(*tasten)
+    warte(lambda: s.kein_fenster("^%s$" % titel), "Meldung '%s' geschlossen" % titel)
+
+
+def seiten_durchblättern(s, proc, zurück_auf):
+    """Every page once, then back to page zurück_auf."""
+    for seite in (1, 2, 3, zurück_auf):
+        s.klick(proc, "xp_TabStrip.Tab%d" % seite)
+
+
+def Startseite(inhalt):
+    """The page a project file was saved on (its view state)."""
+    for zeile in inhalt.split(b"\r\n"):
+        if zeile.startswith(b"Current_Tab="):
+            return int(zeile.split(b"=")[1])
+    return 1
+
+
+def gleich(a, b, was):
+    if a != b:
+        if isinstance(a, bytes) and isinstance(b, bytes):
+            raise Fehlschlag("%s: %d Bytes weichen ab (%d statt %d Bytes)" % (
+                was, sum(x != y for x, y in zip(a, b)) + abs(len(a) - len(b)), len(a), len(b)))
+        raise Fehlschlag("%s: %r statt %r" % (was, a, b))
+
+
+# ---------------------------------------------------------------- scenarios
+
+def szenario_blaettern_ohne_aenderung(s):
+    """Start with the sample project, look at every page, quit: no question, file unchanged, exit 0."""
+    pfad = s.projekt()
+    vorher = lies(pfad)
+    proc = s.starten(pfad)
+    s.hauptfenster(proc)
+    s.fenster("Demo\\.Massen")
+    seiten_durchblättern(s, proc, zurück_auf=Startseite(vorher))
+    beenden_über_menü(s, proc)
+    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
+    # The view state goes into an unchanged project at its end: back on the
+    # page it was saved with, the file stays as it was, byte for byte.
+    gleich(lies(pfad), vorher, "Projektdatei")
+    if os.path.exists(pfad[:-len("Massen")] + "XXX"):
+        raise Fehlschlag("ohne Änderung entstand eine Sicherung .XXX")
+
+
+def szenario_zweite_instanz(s):
+    """A second interactive start ends with 8; the first window and its project stay as they were."""
+    erster = s.projekt("Erster.Massen")
+    zweiter = s.projekt("Zweiter.Massen")
+    vorher = (lies(erster), lies(zweiter))
+    proc = s.starten(erster)
+    s.hauptfenster(proc)
+    nummer_zwei = s.starten(zweiter, geometrie=False)
+    gleich(s.ende_abwarten(nummer_zwei), EXIT_ZWEITE_INSTANZ, "Exit-Code der zweiten Instanz")
+    if proc.poll() is not None:
+        raise Fehlschlag("die erste Instanz endete mit der zweiten")
+    s.fenster("Erster\\.Massen")
+    gleich(lies(zweiter), vorher[1], "Projekt der zweiten Instanz")
+    beenden_über_menü(s, proc)
+    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
+    gleich(lies(erster)[:200], vorher[0][:200], "Kopf des ersten Projekts")
+
+
+def szenario_beschaedigte_datei(s):
+    """A damaged project: the German message appears, nothing is written, the program stays usable."""
+    # The sample with line counts that no file can hold.
+    with open(os.path.join(s.ordner, "Demo", "Demo.Massen"), "rb") as f:
+        kaputt = f.read().replace(b"\r\nStrang_Anzahl=3\r\n", b"\r\nStrang_Anzahl=99999999\r\n", 1)
+    pfad = s.projekt("Kaputt.Massen", kaputt)
+    proc = s.starten(pfad)
+    antworten(s, "Öffnen", "Return")
+    s.hauptfenster(proc)
+    seiten_durchblättern(s, proc, zurück_auf=1)
+    beenden_über_menü(s, proc)
+    # The program went on with a new project, which counts as changed.
+    antworten(s, "Speichern", "Tab", "Return")  # "Nein"
+    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
+    gleich(lies(pfad), kaputt, "beschädigte Datei")
+    for endung in ("XXX", "Protokoll"):
+        if os.path.exists(pfad[:-len("Massen")] + endung):
+            raise Fehlschlag("neben der beschädigten Datei entstand ." + endung)
+
+
+SZENARIEN = {
+    "blaettern_ohne_aenderung": szenario_blaettern_ohne_aenderung,
+    "zweite_instanz": szenario_zweite_instanz,
+    "beschaedigte_datei": szenario_beschaedigte_datei,
+}
+
+
+def main():
+    a = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    a.add_argument("--build", required=True)
+    a.add_argument("--scenario", action="append", choices=sorted(SZENARIEN))
+    a.add_argument("--out", default=None, help="screenshots of failing scenarios (default: BUILD/e2e)")
+    args = a.parse_args()
+    for werkzeug in ("Xvfb", "xdotool", "import"):
+        if not shutil.which(werkzeug):
+            print("übersprungen: %s fehlt (tools/install-deps.sh installiert es)" % werkzeug)
+            return SKIP
+    ausgabe = args.out or os.path.join(args.build, "e2e")
+    fehler = 0
+    for name in args.scenario or sorted(SZENARIEN):
+        s = Sitzung(os.path.abspath(args.build), name, ausgabe)
+        bestanden = False
+        try:
+            SZENARIEN[name](s)
+            bestanden = True
+            print("bestanden: %s" % name)
+        except Fehlschlag as e:
+            print("FEHLER %s: %s" % (name, e))
+            fehler += 1
+        finally:
+            s.schließen(bestanden)
+    return 1 if fehler else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
