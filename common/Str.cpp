@@ -786,3 +786,43 @@ float Device_To_MM(int16_t dpi, int32_t units)
     if (dpi == 0) return 0.0f;
     return static_cast<float>(units) / static_cast<float>(dpi) / 0.03937f;
 }
+
+QString Zahl_Mit_Komma(double wert, int16_t stellen)
+{
+    QString t = Str_Format_Dec(wert, stellen);
+    t.replace(QLatin1Char('.'), QLatin1Char(','));
+    return t;
+}
+
+QString Zahl_Im_Format(double wert, const QString& format)
+{
+    if (format.isEmpty()) {
+        QString t = Str_Value(wert);
+        t.replace(QLatin1Char('.'), QLatin1Char(','));
+        return t;
+    }
+    const qsizetype punkt = format.indexOf(QLatin1Char('.'));
+    return Zahl_Mit_Komma(wert, static_cast<int16_t>(punkt < 0 ? 0 : format.size() - punkt - 1));
+}
+
+bool Zahl_Lesen(QStringView text, double& wert)
+{
+    QString t = text.trimmed().toString();
+    if (t.isEmpty()) return false;
+    if (t.contains(QLatin1Char(','))) {
+        t.remove(QLatin1Char('.'));
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+    }
+    // Only signs, digits, one point and an exponent: "0x1A", "inf" or "1 2" are no numbers here.
+    for (const QChar c : t)
+        if (!(c.isDigit() || c == u'.' || c == u'-' || c == u'+' || c == u'e' || c == u'E')) return false;
+    const QByteArray b = t.toLatin1();
+    const char* first = b.constData();
+    const char* last = first + b.size();
+    if (*first == '+') ++first;
+    double v = 0;
+    const auto [end, ec] = std::from_chars(first, last, v);
+    if (ec != std::errc() || end != last) return false;
+    wert = v;
+    return true;
+}

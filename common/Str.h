@@ -79,6 +79,18 @@ char* Str_Value_In(char* out, float value);
 // stops at the first character that cannot continue the number; no number: 0.
 double Str_Val(const QString& text);
 
+// Numbers as lists show them to the user: the decimal comma, no thousands
+// separators. Zahl_Mit_Komma: exactly stellen decimals, rounded as
+// Str_Format_Dec. Zahl_Im_Format: a column's number format ("0" whole
+// numbers, "0.000" three decimals: every character after the point is one);
+// an empty format gives the general number text (Str_Value).
+QString Zahl_Mit_Komma(double wert, int16_t stellen);
+QString Zahl_Im_Format(double wert, const QString& format);
+// A number as a German user writes it: "12,5", "-3", ",25", "1.234,5" (the
+// points of thousands go when a comma follows) or "12.5"; blanks around it
+// are allowed. False for a text that is not one number as a whole.
+bool Zahl_Lesen(QStringView text, double& wert);
+
 // Rounded results: write with Str_Format_Dec(decimals) and read back.
 double Round_Dec(double value, int16_t decimals);
 

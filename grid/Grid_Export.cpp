@@ -1,5 +1,7 @@
 #include "grid/Grid_Export.h"
 
+#include <algorithm>
+
 #include "common/Rueckmeldung.h"
 #include "gridview/Grid_Model.h"
 
@@ -31,6 +33,11 @@ QString Field_Text(const Grid_Model& grid, int32_t r, int32_t c)
         const QString tick = grid.Cell_Checked(r, c) ? QStringLiteral("Ja") : QStringLiteral("Nein");
         return t.isEmpty() ? tick : tick + u' ' + t;
     }
+    // The files keep their numbers as they have always been written, with
+    // the point and the column's decimals, whatever the screen shows.
+    const Grid_Cell& cell = grid.Cell(r, c);
+    if ((cell.Flags & Grid_Cell::Has_Value) && !(cell.Flags & Grid_Cell::Has_Text))
+        return QString::number(cell.Value, 'f', std::clamp(grid.Column(c).Decimals, 0, 15));
     return grid.Cell_Text(r, c);
 }
 

@@ -1,5 +1,6 @@
 #include "grid/Grid_Keywords.h"
 
+#include "common/Sortierung.h"
 #include "common/Str.h"
 #include "gridview/Grid_Model.h"
 
@@ -68,12 +69,11 @@ QString Quote(const QString& v)
 
 }  // namespace
 
-QString Parse_Filter_Expression(const QString& key, int32_t data_type, QString text)
+std::vector<Filter_Teil> Filter_Teile(int32_t data_type, QString text)
 {
     const bool text_like = Grid_Text_Like(data_type);
-    QString result;
+    std::vector<Filter_Teil> teile;
     QString previous_joiner;
-    bool first = true;
     for (;;) {
         QString part, joiner;
         const QString upper = Str_Upper(text);
@@ -162,15 +162,143 @@ QString Parse_Filter_Expression(const QString& key, int32_t data_type, QString t
             }
         }
 
-        const QString fragment = u'[' + key + QStringLiteral("] ") + op + u' ' + value;
-        if (first) {
-            result = u'(' + fragment;
-            first = false;
-        } else {
-            result += u' ' + previous_joiner + u' ' + fragment;
-        }
+        teile.push_back({previous_joiner, op, value});
         previous_joiner = joiner;
         if (joiner.isEmpty()) break;
     }
+    return teile;
+}
+
+QString Parse_Filter_Expression(const QString& key, int32_t data_type, QString text)
+{
+    QString result;
+    for (const Filter_Teil& t : Filter_Teile(data_type, std::move(text))) {
+        const QString fragment = u'[' + key + QStringLiteral("] ") + t.Operator + u' ' + t.Wert;
+        result += t.Verknüpfung.isEmpty() ? u'(' + fragment : u' ' + t.Verknüpfung + u' ' + fragment;
+    }
     return result + u')';
+}
+
+namespace {
+
+// LIKE: "%" and "*" stand for any text, "_" and "?" for one character;
+// letter case does not count.
+bool Like(const QString& text, const QString& pattern)
+{
+    const QString t = text.toCaseFolded();
+    const QString p = pattern.toCaseFolded();
+    qsizetype ti = 0, pi = 0, star = -1, mark = 0;
+    while (ti < t.size()) {
+        if (pi < p.size() && (p[pi] == u'_' || p[pi] == u'?' || p[pi] == t[ti])) {
+            ++ti;
+            ++pi;
+        } else if (pi < p.size() && (p[pi] == u'%' || p[pi] == u'*')) {
+            star = pi++;
+            mark = ti;
+        } else if (star >= 0) {
+            pi = star + 1;
+            ti = ++mark;
+        } else {
+            return false;
+        }
+    }
+    while (pi < p.size() && (p[pi] == u'%' || p[pi] == u'*')) ++pi;
+    return pi == p.size();
+}
+
+// A text value of the expression without its apostrophes.
+QString Unquoted(const QString& v)
+{
+    if (v.size() >= 2 && v.startsWith(u'\'') && v.endsWith(u'\'')) {
+        QString inner = v.mid(1, v.size() - 2);
+        inner.replace(QStringLiteral("''"), QStringLiteral("'"));
+        return inner;
+    }
+    return v;
+}
+
+// The result of a comparison by its operator; cmp is below, at or above 0.
+bool Compared(const QString& op, int cmp)
+{
+    if (op == u"=") return cmp == 0;
+    if (op == u"<>" || op == u"NOT") return cmp != 0;
+    if (op == u"<") return cmp < 0;
+    if (op == u">") return cmp > 0;
+    if (op == u"<=") return cmp <= 0;
+    if (op == u">=") return cmp >= 0;
+    return false;
+}
+
+// A Boolean cell's text: "True", "Ja", "Wahr" or a number other than 0.
+bool Text_Wahr(const QString& text)
+{
+    const QString t = text.trimmed();
+    for (const char* w : {"True", "Ja", "Wahr"})
+        if (t.compare(QLatin1String(w), Qt::CaseInsensitive) == 0) return true;
+    double v = 0;
+    return Zahl_Lesen(t, v) && v != 0;
+}
+
+QDate Datum_Lesen(const QString& text)
+{
+    for (const char* f : {"d.M.yyyy", "d.M.yy", "yyyy-MM-dd", "M-d-yy"}) {
+        QDate d = QDate::fromString(text.trimmed(), QLatin1String(f));
+        if (d.isValid()) {
+            if (d.year() < 1930 && (QByteArray(f).endsWith("yy") && !QByteArray(f).endsWith("yyyy"))) d = d.addYears(100);
+            return d;
+        }
+    }
+    return {};
+}
+
+bool Teil_Erfüllt(const Filter_Teil& t, int32_t data_type, const Filter_Zelle& z)
+{
+    const QString& op = t.Operator;
+    if (op.isEmpty()) return true;  // an empty part asks for nothing
+    const bool like = op.contains(QStringLiteral("LIKE"));
+    const bool not_like = op == u"NOT LIKE";
+    if (Grid_Text_Like(data_type)) {
+        QString wert = Unquoted(t.Wert);
+        if (data_type == Grid_Data_Type::Hyperlink && wert.startsWith(u'#')) wert.remove(0, 1);
+        if (like) return Like(z.Text, wert) != not_like;
+        if (op == u"=" || op == u"<>" || op == u"NOT")
+            return Compared(op, z.Text.compare(wert, Qt::CaseInsensitive) == 0 ? 0 : 1);
+        return Compared(op, Deutsche_Sortierung().compare(z.Text, wert));
+    }
+    if (data_type == Grid_Data_Type::Boolean) {
+        const bool soll = t.Wert == u"True";
+        const bool ist = z.Angehakt || Text_Wahr(z.Text);
+        if (op == u"=") return ist == soll;
+        if (op == u"<>" || op == u"NOT") return ist != soll;
+        return false;
+    }
+    if (data_type == Grid_Data_Type::Date && t.Wert.startsWith(u'#') && t.Wert.endsWith(u'#')) {
+        const QDate soll = Datum_Lesen(t.Wert.mid(1, t.Wert.size() - 2));
+        const QDate ist = Datum_Lesen(z.Text);
+        if (!soll.isValid() || !ist.isValid()) return false;
+        return Compared(op, ist < soll ? -1 : (soll < ist ? 1 : 0));
+    }
+    if (like) return Like(z.Text, t.Wert) != not_like;
+    double soll = 0;
+    if (!Zahl_Lesen(t.Wert, soll)) return Compared(op, Deutsche_Sortierung().compare(z.Text, t.Wert));
+    // An empty cell, or one that holds no number, meets no comparison.
+    if (!z.Hat_Zahl) return false;
+    return Compared(op, z.Zahl < soll ? -1 : (soll < z.Zahl ? 1 : 0));
+}
+
+}  // namespace
+
+bool Filter_Erfüllt(const std::vector<Filter_Teil>& teile, int32_t data_type, const Filter_Zelle& zelle)
+{
+    // AND binds before OR, as the expression reads in its data source.
+    bool oder = false;
+    bool und = true;
+    for (const Filter_Teil& t : teile) {
+        if (t.Verknüpfung == u"OR") {
+            oder = oder || und;
+            und = true;
+        }
+        und = und && Teil_Erfüllt(t, data_type, zelle);
+    }
+    return oder || und;
 }

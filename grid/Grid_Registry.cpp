@@ -44,6 +44,11 @@ const QString Grid_Registry::Goto_Help = QStringLiteral(
 
 // ---------------------------------------------------------------- registry
 
+Grid_Registry::~Grid_Registry()
+{
+    for (auto& [slot, link] : filter_links_) QObject::disconnect(link);
+}
+
 void Grid_Registry::Grid_Register(Grid_Model& grid, Coolbar* toolbar, Item_Combo* combo)
 {
     if (grid.HelpContextID != 0) return;
@@ -53,12 +58,25 @@ void Grid_Registry::Grid_Register(Grid_Model& grid, Coolbar* toolbar, Item_Combo
     s.Grid = &grid;
     s.Toolbar = toolbar;
     s.Combo = combo;
+    filter_links_.emplace_back(grid.HelpContextID,
+                               QObject::connect(&grid, &Grid_Model::Filter_Edited, &grid,
+                                                [this, &grid](int32_t column, const QString& text) {
+                                                    Grid_Set_Column_Filter(grid, column, text);
+                                                }));
 }
 
 bool Grid_Registry::Grid_Unregister(Grid_Model& grid)
 {
     Grid_Settings* s = Settings(grid);
     if (!s) return false;
+    for (auto it = filter_links_.begin(); it != filter_links_.end();) {
+        if (it->first == grid.HelpContextID) {
+            QObject::disconnect(it->second);
+            it = filter_links_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     s->Grid = nullptr;
     s->Toolbar = nullptr;
     s->Combo = nullptr;
@@ -522,6 +540,25 @@ bool Grid_Registry::Grid_Filter(Grid_Model& grid, bool keep_row)
     if (s->Grid_Source.isEmpty()) return false;
     messages_.Pump_Events();
     grid.Repaint();
+    Filter_Anwenden(grid, *s, keep_row);
+    return false;
+}
+
+bool Grid_Registry::Grid_Set_Column_Filter(Grid_Model& grid, int32_t column, const QString& text)
+{
+    Grid_Settings* s = Settings(grid);
+    if (!s || column < 1 || column > std::min(grid.Column_Count(), s->Column_Count)) return false;
+    Grid_Column& r = s->Column(column);
+    if (!s->Filter_Allowed || !r.Filter_Allowed) return false;
+    r.Filter_Text = text;
+    r.Filter_Active = !Str_Blank(text);
+    Filter_Anwenden(grid, *s, true);
+    return true;
+}
+
+void Grid_Registry::Filter_Anwenden(Grid_Model& grid, Grid_Settings& settings, bool keep_row)
+{
+    Grid_Settings* s = &settings;
     if (keep_row) Grid_Save_Row(grid);
     const Grid_Sanduhr sanduhr(host_);
     grid.Suspend_Drawing(true);
@@ -544,6 +581,7 @@ bool Grid_Registry::Grid_Filter(Grid_Model& grid, bool keep_row)
         }
     }
     QString combined;
+    std::vector<std::pair<int32_t, std::vector<Filter_Teil>>> in_force;
     for (int32_t i = 1; i <= n; ++i) {
         const Grid_Column& r = s->Column(i);
         if (!r.Visible || !r.Filter_Allowed) continue;
@@ -553,17 +591,36 @@ bool Grid_Registry::Grid_Filter(Grid_Model& grid, bool keep_row)
             const QString p = Parse_Filter_Expression(grid.Column(i).Key, grid.Column(i).Data_Type, t);
             if (!combined.isEmpty()) combined += s->Filter_And ? QStringLiteral(" AND ") : QStringLiteral(" OR ");
             combined += p;
+            in_force.emplace_back(i, Filter_Teile(grid.Column(i).Data_Type, t));
         } else {
             grid.Column(i).Header_Picture = t.isEmpty() ? 0 : off_picture;
         }
     }
     Last_Filter_Expression = combined;
+    // The grid is its own data source: the rows the expression lets through
+    // are the rows it shows.
+    std::vector<bool> shown(static_cast<std::size_t>(grid.Row_Count()), true);
+    if (!in_force.empty()) {
+        for (int32_t row = 1; row <= grid.Row_Count(); ++row) {
+            bool pass = s->Filter_And;
+            for (const auto& [i, teile] : in_force) {
+                Filter_Zelle z;
+                z.Text = grid.Cell_Text(row, i);
+                z.Hat_Zahl = grid.Cell_Number(row, i, z.Zahl);
+                z.Angehakt = grid.Cell_Checked(row, i);
+                const bool ok = Filter_Erfüllt(teile, grid.Column(i).Data_Type, z);
+                pass = s->Filter_And ? pass && ok : pass || ok;
+                if (pass != s->Filter_And) break;
+            }
+            shown[static_cast<std::size_t>(row - 1)] = pass;
+        }
+    }
+    grid.Set_Rows_Shown(shown);
     Grid_Update_Footer(grid, false);
     grid.Suspend_Drawing(false);
     grid.Repaint();
     if (keep_row) Grid_Restore_Row(grid);
     if (frozen) Grid_Unfreeze(grid);
-    return false;
 }
 
 // ---------------------------------------------------------------- views
@@ -782,7 +839,13 @@ bool Grid_Registry::Grid_Update_Footer(Grid_Model& grid, bool toggle)
         grid.Set_Footer_Visible(false);
     } else if (s->Footer_Needed) {
         const int32_t n = std::min(grid.Column_Count(), s->Column_Count);
-        const int32_t records = grid.Row_Count();
+        // The footer speaks of the rows the user sees that count: the
+        // filter's rows, without the owner's summary rows.
+        std::vector<int32_t> rows;
+        rows.reserve(static_cast<std::size_t>(grid.Row_Count()));
+        for (int32_t row = 1; row <= grid.Row_Count(); ++row)
+            if (grid.Row_Shown(row) && grid.Row_In_Footer(row)) rows.push_back(row);
+        const int32_t records = static_cast<int32_t>(rows.size());
         for (int32_t i = 1; i <= n; ++i) {
             Grid_Column& r = s->Column(i);
             r.Count = 0;
@@ -790,58 +853,63 @@ bool Grid_Registry::Grid_Update_Footer(Grid_Model& grid, bool toggle)
             r.Result = 0;
             if (!r.Footer) continue;
             // Counted are the rows that hold something in the column (a tick
-            // for check boxes); summed are their numbers.
+            // for check boxes); summed are their numbers as the cells hold
+            // them ("12,5" is twelve and a half).
             const Grid_Model_Column& c = grid.Column(i);
-            for (int32_t row = 1; row <= records; ++row) {
+            for (int32_t row : rows) {
                 if (c.Type == Grid_Type::Checkbox) {
                     if (grid.Cell_Checked(row, i)) ++r.Count;
                     continue;
                 }
-                if (grid.Cell_Has_Value(row, i)) {
+                double v = 0;
+                if (grid.Cell_Number(row, i, v)) {
                     ++r.Count;
-                    r.Sum += grid.Cell_Value(row, i);
-                } else {
-                    const QString t = grid.Cell_Text(row, i);
-                    if (Str_Blank(t)) continue;
+                    r.Sum += v;
+                } else if (!Str_Blank(grid.Cell_Text(row, i))) {
                     ++r.Count;
-                    r.Sum += Str_Val(t);
                 }
             }
         }
+        const int32_t tpp = std::max(1, grid.Twips_Per_Pixel);
         for (int32_t i = 1; i <= n; ++i) {
             Grid_Column& r = s->Column(i);
             QString footer;
             if (r.Footer) {
-                const auto formatted = [](double v, const QString& format, int32_t decimals) {
-                    if (!format.isEmpty()) {
-                        const int32_t d = format.contains(u'.') ? int32_t(format.size() - format.indexOf(u'.') - 1) : 0;
-                        return Str_Format_Dec(v, static_cast<int16_t>(d));
-                    }
-                    return Str_Format_Dec(v, static_cast<int16_t>(decimals));
+                // Each line says what it is; numbers as the cells show them.
+                const auto zahl = [](double v, const QString& format, int32_t decimals) {
+                    return format.isEmpty() ? Zahl_Mit_Komma(v, static_cast<int16_t>(decimals))
+                                            : Zahl_Im_Format(v, format);
                 };
                 const QString count_line =
-                    r.Footer_Count ? (r.Footer_Count_Format.isEmpty() ? Str_Value(r.Count)
-                                                                      : formatted(r.Count, r.Footer_Count_Format, 0))
+                    r.Footer_Count ? QStringLiteral("Anzahl: ") + (r.Footer_Count_Format.isEmpty()
+                                                                        ? Str_Value(r.Count)
+                                                                        : Zahl_Im_Format(r.Count, r.Footer_Count_Format))
                                    : QString();
                 const QString sum_line =
-                    r.Footer_Sum ? formatted(r.Sum, r.Footer_Sum_Format, r.Footer_Sum_Decimals) : QString();
+                    r.Footer_Sum ? QStringLiteral("Summe: ") + zahl(r.Sum, r.Footer_Sum_Format, r.Footer_Sum_Decimals)
+                                 : QString();
                 QString third;
                 if (r.Footer_Result) {
                     if (r.Footer_Percent) {
                         r.Result = r.Count > 0 && records > 0 ? double(r.Count) / records : 0;
-                        third = r.Footer_Result_Format.isEmpty()
-                                    ? Str_Format_Dec(r.Result * 100, static_cast<int16_t>(r.Footer_Result_Decimals)) +
-                                          QStringLiteral(" %")
-                                    : formatted(r.Result, r.Footer_Result_Format, 0);
+                        third = QStringLiteral("Anteil: ") +
+                                (r.Footer_Result_Format.isEmpty()
+                                     ? Zahl_Mit_Komma(r.Result * 100, static_cast<int16_t>(r.Footer_Result_Decimals)) +
+                                           QStringLiteral(" %")
+                                     : Zahl_Im_Format(r.Result, r.Footer_Result_Format));
                     } else {
                         // The average of negative sums too: only the count decides.
                         r.Result = r.Count > 0 ? r.Sum / r.Count : 0;
-                        third = formatted(r.Result, r.Footer_Result_Format, r.Footer_Result_Decimals);
+                        third = QStringLiteral("Mittel: ") +
+                                zahl(r.Result, r.Footer_Result_Format, r.Footer_Result_Decimals);
                     }
                 }
                 footer = count_line + QStringLiteral("\r\n") + sum_line + QStringLiteral("\r\n") + third;
             }
             grid.Column(i).Footer_Text = footer;
+            // A footer is never cut: its column grows to hold it.
+            const int32_t need = grid.Footer_Width_Pixels(i) * tpp;
+            if (need > grid.Column(i).Width) grid.Set_Column_Width(i, need);
         }
         grid.Set_Footer_Visible(s->Footer_Visible);
     }

@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 #include <QImage>
+#include <QObject>
 #include <QString>
 #include <cstdint>
 #include <deque>
@@ -37,6 +38,10 @@ public:
         : messages_(messages), cache_(cache), host_(host)
     {
     }
+
+    ~Grid_Registry();
+    Grid_Registry(const Grid_Registry&) = delete;
+    Grid_Registry& operator=(const Grid_Registry&) = delete;
 
     Grid_Host& Host() { return host_; }
     // Scale_Y of the screen (row sizes of the column dialog's list).
@@ -79,7 +84,13 @@ public:
     // ---- filter
     bool Grid_Hide_Column(Grid_Model& grid, int32_t column);
     bool Grid_Filter(Grid_Model& grid, bool keep_row);
-    // The filter expression the last Grid_Filter built (not applied to the rows).
+    // What the user typed into a column's filter row (the grid reports it
+    // through Filter_Edited): the column's filter becomes that text, on while
+    // it is not blank, and the shown rows follow every filter in force. False
+    // when the grid or the column takes no filter.
+    bool Grid_Set_Column_Filter(Grid_Model& grid, int32_t column, const QString& text);
+    // The filter expression the last filter run built; the rows it lets
+    // through are the grid's shown rows (the grid is its own data source).
     QString Last_Filter_Expression;
 
     // ---- views
@@ -129,6 +140,8 @@ private:
     void Geometrie_Status_Step(Grid_Model& grid, Grid_Settings& s);
     void Toolbar_Step(Grid_Settings& s);
     bool Filter_In_Force(const Grid_Settings& s, const Grid_Column& c) const;
+    // Filter row texts, header pictures, the expression, the shown rows and the footer.
+    void Filter_Anwenden(Grid_Model& grid, Grid_Settings& s, bool keep_row);
 
     Message_Service& messages_;
     Ini_Cache& cache_;
@@ -136,4 +149,7 @@ private:
     // A deque: registering a grid (the column dialog registers its list while
     // it holds the settings of the grid it serves) never moves another slot.
     std::deque<Grid_Settings> slots_ = std::deque<Grid_Settings>(1);  // slot 0 is never used
+    // The registered grids' filter-row reports, by slot; cut when a grid is
+    // unregistered or the registry ends.
+    std::vector<std::pair<int32_t, QMetaObject::Connection>> filter_links_;
 };

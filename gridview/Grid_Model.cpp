@@ -1,6 +1,10 @@
 #include "gridview/Grid_Model.h"
 
+#include "common/Sortierung.h"
+#include "common/Str.h"
+
 #include <QFontMetrics>
+#include <numeric>
 #include <algorithm>
 #include <cmath>
 
@@ -241,7 +245,8 @@ int32_t Grid_Model::Content_Width_Pixels(int32_t i) const
         w = std::max<int32_t>(w, fm.horizontalAdvance(Display_Text(rows_[static_cast<std::size_t>(r)].Cells[c], col)));
     }
     if (col.Type == Grid_Type::Checkbox) w = std::max<int32_t>(w, 16);
-    return w + Cell_Padding;
+    // The footer's lines are never cut: they count as contents.
+    return std::max(w + Cell_Padding, Footer_Width_Pixels(i));
 }
 
 void Grid_Model::Auto_Size_Column(int32_t i)
@@ -281,6 +286,55 @@ int32_t Grid_Model::Add_Row(const QString& key)
     if (key_index_valid_ && !key_index_.contains(key)) key_index_.insert(key, n + 1);
     if (signal) endInsertRows();
     return n + 1;
+}
+
+void Grid_Model::Set_Rows_Shown(const std::vector<bool>& shown)
+{
+    bool changed = false;
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        const bool s = r < shown.size() ? shown[r] : true;
+        if (rows_[r].Shown != s) {
+            rows_[r].Shown = s;
+            changed = true;
+        }
+    }
+    if (!changed) return;
+    // The current row stays only where the user can see it.
+    if (current_row_ > 0 && !rows_[static_cast<std::size_t>(current_row_ - 1)].Shown) {
+        int32_t next = 0;
+        for (std::size_t r = 0; r < rows_.size() && next == 0; ++r)
+            if (rows_[r].Shown) next = static_cast<int32_t>(r + 1);
+        Set_Current_Row(next);
+    }
+    if (update_depth_ == 0) emit Rows_Shown_Changed();
+}
+
+int32_t Grid_Model::Shown_Row_Count() const
+{
+    return static_cast<int32_t>(std::count_if(rows_.begin(), rows_.end(), [](const Grid_Row& r) { return r.Shown; }));
+}
+
+void Grid_Model::Set_Row_In_Footer(int32_t r, bool in_footer)
+{
+    if (r < 1 || r > Row_Count()) return;
+    rows_[static_cast<std::size_t>(r - 1)].In_Footer = in_footer;
+}
+
+void Grid_Model::Edit_Filter(int32_t c, const QString& text)
+{
+    if (c < 1 || c > Column_Count()) return;
+    Column(c).Filter_Text = text;
+    emit Filter_Edited(c, text);
+}
+
+int32_t Grid_Model::Footer_Width_Pixels(int32_t i) const
+{
+    if (i < 1 || i > Column_Count()) return 0;
+    const QFontMetrics fm(cell_font_);
+    int32_t w = 0;
+    for (const QString& line : Column(i).Footer_Text.split(QStringLiteral("\r\n")))
+        w = std::max<int32_t>(w, fm.horizontalAdvance(line));
+    return w > 0 ? w + Cell_Padding : 0;
 }
 
 void Grid_Model::Index_Keys() const
@@ -330,8 +384,10 @@ void Grid_Model::Cell_Changed(int32_t r, int32_t c)
 
 QString Grid_Model::Display_Text(const Grid_Cell& cell, const Grid_Model_Column& column) const
 {
-    if ((cell.Flags & Grid_Cell::Has_Value) && !(cell.Flags & Grid_Cell::Has_Text))
-        return QString::number(cell.Value, 'f', std::clamp(column.Decimals, 0, 15));
+    if ((cell.Flags & Grid_Cell::Has_Value) && !(cell.Flags & Grid_Cell::Has_Text)) {
+        if (!column.Format.isEmpty()) return Zahl_Im_Format(cell.Value, column.Format);
+        return Zahl_Mit_Komma(cell.Value, static_cast<int16_t>(std::clamp(column.Decimals, 0, 15)));
+    }
     return cell.Text;
 }
 
@@ -358,6 +414,17 @@ void Grid_Model::Set_Cell_Value(int32_t r, int32_t c, double value)
     cell.Value = value;
     cell.Flags = static_cast<uint8_t>((cell.Flags & ~Grid_Cell::Has_Text) | Grid_Cell::Has_Value);
     Cell_Changed(r, c);
+}
+
+bool Grid_Model::Cell_Number(int32_t r, int32_t c, double& value) const
+{
+    if (r < 1 || r > Row_Count() || c < 1 || c > Column_Count()) return false;
+    const Grid_Cell& cell = Cell(r, c);
+    if (cell.Flags & Grid_Cell::Has_Value) {
+        value = cell.Value;
+        return true;
+    }
+    return Zahl_Lesen(cell.Text, value);
 }
 
 bool Grid_Model::Cell_Has_Value(int32_t r, int32_t c) const
@@ -453,20 +520,49 @@ void Grid_Model::Sort(const QString& expression)
     const std::size_t ci = static_cast<std::size_t>(c - 1);
     const Grid_Model_Column& col = Column(c);
     const bool numeric = col.Data_Type == Grid_Data_Type::Numeric || col.Data_Type == Grid_Data_Type::Currency;
+    const std::size_t n = rows_.size();
+
+    // Each row's sort key is taken once; empty cells stand last in either direction.
+    std::vector<uint32_t> order(n);
+    std::iota(order.begin(), order.end(), 0u);
+    std::vector<uint8_t> empty(n, 0);
+    std::vector<double> numbers;
+    std::vector<QCollatorSortKey> texts;
+    const auto empty_last = [&](uint32_t a, uint32_t b, int cmp) {
+        if (empty[a] != empty[b]) return empty[a] < empty[b];
+        return descending ? cmp > 0 : cmp < 0;
+    };
+    if (numeric) {
+        numbers.resize(n);
+        for (std::size_t r = 0; r < n; ++r)
+            if (!Cell_Number(static_cast<int32_t>(r + 1), c, numbers[r])) empty[r] = 1;
+        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+            return empty_last(a, b, numbers[a] < numbers[b] ? -1 : (numbers[b] < numbers[a] ? 1 : 0));
+        });
+    } else if (col.Type == Grid_Type::Checkbox) {
+        std::stable_sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) {
+            return empty_last(a, b,
+                              int(rows_[a].Cells[ci].Flags & Grid_Cell::Checked) -
+                                  int(rows_[b].Cells[ci].Flags & Grid_Cell::Checked));
+        });
+    } else {
+        const QCollator collator = Deutsche_Sortierung();
+        texts.reserve(n);
+        for (std::size_t r = 0; r < n; ++r) {
+            const QString t = Display_Text(rows_[r].Cells[ci], col);
+            if (t.trimmed().isEmpty()) empty[r] = 1;
+            texts.push_back(collator.sortKey(t));
+        }
+        std::stable_sort(order.begin(), order.end(),
+                         [&](uint32_t a, uint32_t b) { return empty_last(a, b, texts[a].compare(texts[b])); });
+    }
+
     const bool signal = update_depth_ == 0;
     if (signal) emit layoutAboutToBeChanged();
-    std::stable_sort(rows_.begin(), rows_.end(), [&](const Grid_Row& a, const Grid_Row& b) {
-        const Grid_Cell& x = a.Cells[ci];
-        const Grid_Cell& y = b.Cells[ci];
-        int cmp;
-        if (numeric || ((x.Flags & Grid_Cell::Has_Value) && (y.Flags & Grid_Cell::Has_Value)))
-            cmp = x.Value < y.Value ? -1 : (y.Value < x.Value ? 1 : 0);
-        else if (col.Type == Grid_Type::Checkbox)
-            cmp = int(x.Flags & Grid_Cell::Checked) - int(y.Flags & Grid_Cell::Checked);
-        else
-            cmp = QString::localeAwareCompare(Display_Text(x, col), Display_Text(y, col));
-        return descending ? cmp > 0 : cmp < 0;
-    });
+    std::vector<Grid_Row> sorted;
+    sorted.reserve(n);
+    for (uint32_t r : order) sorted.push_back(std::move(rows_[r]));
+    rows_.swap(sorted);
     key_index_valid_ = false;
     Sort_Column = c;
     if (!current_key.isNull()) current_row_ = Find_Row(current_key);

@@ -29,6 +29,10 @@ namespace Grid_Data_Type {
 constexpr int32_t Text = 0, Numeric = 1, Boolean = 2, Date = 3, Memo = 4, Hyperlink = 5, Currency = 6;
 }
 
+// A cell carries what it shows and what it sorts and sums by: a number cell
+// (Set_Cell_Value) its value, shown through the column's number format with
+// the decimal comma when painted; a text cell its text, and in a numeric
+// column the number the text reads as (Zahl_Lesen).
 struct Grid_Cell {
     enum : uint8_t { Has_Value = 1, Checked = 2, Locked = 4, Has_Text = 32 };
     QString Text;  // empty for a number cell: its text is formatted when shown
@@ -43,6 +47,8 @@ struct Grid_Row {
     QString Key;
     QString Tag;
     std::vector<Grid_Cell> Cells;
+    bool Shown = true;      // false: the filter leaves it out
+    bool In_Footer = true;  // false: a summary or a row that does not count
 };
 
 struct Grid_Model_Column {
@@ -229,12 +235,25 @@ public:
     int32_t Find_Row(const QString& key) const;
     // First row whose cell in column c reads text exactly; 0 when none.
     int32_t Find_Cell(int32_t c, const QString& text) const;
+    // Rows the filter lets through (all after Clear_Rows and Add_Row); the
+    // views hide the others. shown holds one flag per row.
+    bool Row_Shown(int32_t r) const { return rows_[static_cast<std::size_t>(r - 1)].Shown; }
+    void Set_Rows_Shown(const std::vector<bool>& shown);
+    int32_t Shown_Row_Count() const;
+    // Rows that take part in the footer's count and sums (all by default):
+    // the owner leaves out its subtotal rows and rows that count for nothing.
+    bool Row_In_Footer(int32_t r) const { return rows_[static_cast<std::size_t>(r - 1)].In_Footer; }
+    void Set_Row_In_Footer(int32_t r, bool in_footer);
 
     // ---- cells
     QString Cell_Text(int32_t r, int32_t c) const;
     void Set_Cell_Text(int32_t r, int32_t c, const QString& text);
-    // A number: shown with the column's decimals, exported as a number.
+    // A number: shown through the column's number format (else with its
+    // decimals) and the decimal comma, sorted and summed by its value.
     void Set_Cell_Value(int32_t r, int32_t c, double value);
+    // The number a cell sorts, filters and sums by: its value, or the number
+    // its text reads as; false for an empty cell or a text that is none.
+    bool Cell_Number(int32_t r, int32_t c, double& value) const;
     bool Cell_Has_Value(int32_t r, int32_t c) const;
     double Cell_Value(int32_t r, int32_t c) const;
     bool Cell_Checked(int32_t r, int32_t c) const;
@@ -252,7 +271,11 @@ public:
     int32_t Horizontal_Scroll() const { return h_scroll_; }  // &H68030033 (pixels)
     void Set_Horizontal_Scroll(int32_t pos);
     int32_t Sort_Column = -1;  // &H6803003A; -1 none
-    // &H60030142: "n ASC" or "n DESC" sorts by column n (stable); empty removes the sort.
+    // &H60030142: "n ASC" or "n DESC" sorts by column n (stable); empty
+    // removes the sort. Numeric columns sort by the cells' numbers, check
+    // boxes by their tick, every other column by its texts under German
+    // rules (Deutsche_Sortierung: never the process's locale); empty cells
+    // stand last either way.
     void Sort(const QString& expression);
     QString Sort_Expression() const { return sort_expression_; }
 
@@ -265,6 +288,10 @@ public:
 
     // The text of a cell as shown (number cells formatted).
     QString Display_Text(const Grid_Cell& cell, const Grid_Model_Column& column) const;
+    // The pixel width the footer lines of column i need.
+    int32_t Footer_Width_Pixels(int32_t i) const;
+    // The user typed into the filter row of column c.
+    void Edit_Filter(int32_t c, const QString& text);
     // Memory the rows hold, in bytes (row records, cells and their texts).
     std::size_t Memory_Bytes() const;
 
@@ -281,6 +308,9 @@ signals:
     void Columns_Changed();  // visibility, width, position or caption
     void Scroll_Changed(int32_t pos);
     void Display_Changed();  // after a repaint or the end of a suspended drawing
+    void Rows_Shown_Changed();  // the filter let other rows through
+    // The user's filter text of a column, for the framework to apply.
+    void Filter_Edited(int32_t column, const QString& text);
     // An edit through setData: the old and the new text; cancel keeps the old.
     void Cell_Edited(int32_t row, int32_t column, const QString& old_text, const QString& new_text, bool& cancel);
 

@@ -36,7 +36,8 @@ Druck_Spalte Mengen_Druck_Liste::Spalte(int32_t spalte) const
     return {d.Key, d.Caption, z.Position, z.Width, z.Visible, d.Cell_Kind == Zellart::Check_Box, d.Format, d.Alignment};
 }
 
-QString Mengen_Druck_Liste::Zelle(int32_t zeile, int32_t spalte) const { return Z(zeile).Zelle(spalte); }
+// The cell as the grid shows it: numbers already in their column's format.
+QString Mengen_Druck_Liste::Zelle(int32_t zeile, int32_t spalte) const { return Mengen_Zellen_Text(Z(zeile), spalte); }
 
 Farbe Mengen_Druck_Liste::Zellen_Hintergrund(int32_t zeile, int32_t spalte) const
 {

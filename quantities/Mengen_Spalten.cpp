@@ -100,16 +100,10 @@ std::vector<Spalten_Zustand> Mengen_Spalten_Anfang(int32_t twips_per_pixel)
     return z;
 }
 
-QString Zahl_Im_Format(double wert, const QString& format)
+QString Mengen_Zellen_Text(const Mengen_Zeile& zeile, int spalte)
 {
-    QString t;
-    if (format.isEmpty()) {
-        t = Str_Value(wert);
-    } else {
-        const qsizetype punkt = format.indexOf(QLatin1Char('.'));
-        const auto stellen = static_cast<int16_t>(punkt < 0 ? 0 : format.size() - punkt - 1);
-        t = Str_Format_Dec(wert, stellen);
-    }
-    t.replace(QLatin1Char('.'), QLatin1Char(','));
-    return t;
+    const QString& text = zeile.Zelle(spalte);
+    const Spalten_Definition& d = Mengen_Spalten()[static_cast<std::size_t>(spalte - 1)];
+    if (d.Format.isEmpty() || text.isEmpty()) return text;
+    return Zahl_Im_Format(Zellen_Wert(text), d.Format);
 }

@@ -5,6 +5,7 @@
 // 62 columns, and the state the list shows them in before the user or a saved
 // view changes anything. The list page and the printed result list read the
 // same description, so the printout shows the columns as the screen does.
+#include "common/Str.h"
 #include "quantities/Mengen_Liste.h"
 
 #include <QString>
@@ -58,8 +59,8 @@ struct Spalten_Zustand {
 // the screen, the position-number columns hidden. Index 0 is column 1.
 std::vector<Spalten_Zustand> Mengen_Spalten_Anfang(int32_t twips_per_pixel);
 
-// A number in a column's number format as the list shows it: "0" whole
-// numbers, "0.000" three decimals (every "0" after the point is one), with
-// the decimal comma and without thousands separators; halves are rounded
-// away from zero. An empty format gives the general number text.
-QString Zahl_Im_Format(double wert, const QString& format);
+// A cell as the list shows it on screen and on paper: the text of a number
+// column with a number format through Zahl_Im_Format (common/Str.h), every
+// other cell as the list holds it ("True"/"False" of the aktiv cell
+// included). The grid page and the printed result list both show this.
+QString Mengen_Zellen_Text(const Mengen_Zeile& zeile, int spalte);

@@ -66,7 +66,7 @@ TEST_F(Footer, CountSumAndAverage)
     Rows({1.5, 2.25, 3}, 1);
     ASSERT_TRUE(registry.Grid_Update_Footer(g, true));
     // 3 filled rows; 1.5 + 2.25 + 3 = 6.75; 6.75 / 3 = 2.25, one decimal half away from zero: 2.3.
-    EXPECT_EQ(g.Column(2).Footer_Text, QStringLiteral("3\r\n6.75\r\n2.3"));
+    EXPECT_EQ(g.Column(2).Footer_Text, QStringLiteral("Anzahl: 3\r\nSumme: 6,75\r\nMittel: 2,3"));
     EXPECT_EQ(g.Column(1).Footer_Text, QString());
     EXPECT_TRUE(g.Footer_Visible());
     ASSERT_TRUE(registry.Grid_Update_Footer(g, true));  // toggled off
@@ -78,7 +78,7 @@ TEST_F(Footer, TheAverageOfANegativeSumIsNotZero)
     Rows({-4, -2}, 0);
     registry.Grid_Update_Footer(g, true);
     // -6 / 2 = -3.
-    EXPECT_EQ(g.Column(2).Footer_Text, QStringLiteral("2\r\n-6.00\r\n-3.0"));
+    EXPECT_EQ(g.Column(2).Footer_Text, QStringLiteral("Anzahl: 2\r\nSumme: -6,00\r\nMittel: -3,0"));
     EXPECT_DOUBLE_EQ(registry.Settings(g)->Column(2).Result, -3.0);
 }
 
@@ -90,7 +90,7 @@ TEST_F(Footer, ShareInPercent)
     r.Footer_Result_Decimals = 2;
     registry.Grid_Update_Footer(g, true);
     // 3 counted rows of 12: 25 %.
-    EXPECT_TRUE(g.Column(2).Footer_Text.endsWith(QStringLiteral("\r\n25.00 %")));
+    EXPECT_TRUE(g.Column(2).Footer_Text.endsWith(QStringLiteral("\r\nAnteil: 25,00 %")));
 }
 
 TEST_F(Footer, WithoutFooterTheRowStaysHidden)
@@ -127,6 +127,55 @@ TEST_F(Autosize, FitsShownAvailableColumnsAndKeepsTheMinimumWidth)
         EXPECT_EQ(g.Column(i).Width, 150) << i;
         EXPECT_EQ(s.Column(i).Width, 0) << i;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class Footer_Werte : public Grid_Fixture {
+protected:
+    Grid_Model g;
+    void SetUp() override
+    {
+        Set_Up(g, {{"Bezeichnung", "Bezeichnung", 1500}, {"Menge", "Menge", 900}});
+        Grid_Settings& s = *registry.Settings(g);
+        s.Footer_Enabled = s.Footer_Needed = true;
+        Grid_Column& r = s.Column(2);
+        r.Footer = r.Footer_Sum = r.Footer_Count = true;
+        r.Footer_Sum_Format = QStringLiteral("0.000");
+    }
+};
+
+// Texts are read as the user reads them: "12,5" is twelve and a half.
+TEST_F(Footer_Werte, TexteMitKommaZählenMitIhremWert)
+{
+    for (const char* t : {"12,5", "0,25", "", "-2"}) g.Set_Cell_Text(g.Add_Row(QString::fromUtf8(t)), 2, QString::fromUtf8(t));
+    registry.Grid_Update_Footer(g, true);
+    // 12.5 + 0.25 - 2 = 10.75 over three filled rows.
+    EXPECT_EQ(g.Column(2).Footer_Text, QStringLiteral("Anzahl: 3\r\nSumme: 10,750\r\n"));
+}
+
+// 10,000 rows of 151.053: 1,510,530.000 in full, the column widened to hold it.
+TEST_F(Footer_Werte, SummeWirdNieAbgeschnitten)
+{
+    g.Suspend_Drawing(true);
+    for (int i = 0; i < 10000; ++i) g.Set_Cell_Value(g.Add_Row(QString::number(i)), 2, 151.053);
+    g.Suspend_Drawing(false);
+    registry.Grid_Update_Footer(g, true);
+    EXPECT_EQ(g.Column(2).Footer_Text.section(QStringLiteral("\r\n"), 1, 1), QStringLiteral("Summe: 1510530,000"));
+    EXPECT_GE(g.Column(2).Width / g.Twips_Per_Pixel, g.Footer_Width_Pixels(2));
+    EXPECT_GE(g.Content_Width_Pixels(2), g.Footer_Width_Pixels(2));  // fitting keeps it
+}
+
+// Rows the owner leaves out (subtotals) and rows the filter hides do not count.
+TEST_F(Footer_Werte, NurGezeigteUndZählendeZeilen)
+{
+    for (double v : {1.0, 2.0, 3.0, 6.0}) g.Set_Cell_Value(g.Add_Row(QString::number(v)), 2, v);
+    g.Set_Row_In_Footer(4, false);  // the subtotal of the three
+    g.Set_Rows_Shown({true, false, true, true});
+    registry.Grid_Update_Footer(g, true);
+    EXPECT_EQ(g.Column(2).Footer_Text, QStringLiteral("Anzahl: 2\r\nSumme: 4,000\r\n"));
 }
 
 }  // namespace

@@ -85,3 +85,53 @@ TEST(Filter_Expression, Table)
 }
 
 }  // namespace
+
+namespace {
+
+// What the filter row lets through, by column kind: the parts the expression
+// is made of decide, AND before OR.
+TEST(Filter_Erfüllt, ZahlenTexteUndWahrheitswerte)
+{
+    struct Fall {
+        int32_t typ;
+        const char* filter;
+        const char* text;
+        bool hat_zahl;
+        double zahl;
+        bool erfüllt;
+    };
+    const int32_t N = Grid_Data_Type::Numeric, T = Grid_Data_Type::Text, B = Grid_Data_Type::Boolean;
+    const Fall fälle[] = {
+        {N, "> 30", "31,5", true, 31.5, true},
+        {N, "> 30", "30", true, 30, false},
+        {N, "> 30", "", false, 0, false},  // an empty cell passes no comparison
+        {N, "<= 12,5", "12,5", true, 12.5, true},
+        {N, "> 100 AND < 200", "150", true, 150, true},
+        {N, "> 100 AND < 200", "250", true, 250, false},
+        {N, "< 10 OR > 100 AND < 200", "5", true, 5, true},  // AND binds first
+        {N, "< 10 OR > 100 AND < 200", "150", true, 150, true},
+        {N, "< 10 OR > 100 AND < 200", "50", true, 50, false},
+        {N, "300", "300", true, 300, true},
+        {N, "<> 0", "0", true, 0, false},
+        {T, "ab", "Abend", false, 0, true},  // LIKE 'ab%', case ignored
+        {T, "ab", "Haben", false, 0, false},
+        {T, "*ab", "Haben", false, 0, true},
+        {T, "=abc", "ABC", false, 0, true},
+        {T, "NOT LIKE 'a*'", "Berta", false, 0, true},
+        {T, "NOT LIKE 'a*'", "anna", false, 0, false},
+        {T, "> m", "Öse", false, 0, true},  // German order: Ö as O, after M
+        {B, "ja", "True", false, 0, true},
+        {B, "<> ja", "True", false, 0, false},
+        {B, "nein", "", false, 0, true},
+    };
+    for (const Fall& f : fälle) {
+        Filter_Zelle z;
+        z.Text = QString::fromUtf8(f.text);
+        z.Hat_Zahl = f.hat_zahl;
+        z.Zahl = f.zahl;
+        EXPECT_EQ(Filter_Erfüllt(Filter_Teile(f.typ, QString::fromUtf8(f.filter)), f.typ, z), f.erfüllt)
+            << f.filter << " / " << f.text;
+    }
+}
+
+}  // namespace

@@ -22,12 +22,12 @@ void Three_By_Three(Grid_Model& m)
     m.Set_Cell_Value(3, 2, 10);
 }
 
-TEST(Grid_Model, NumberCellsShowTheColumnDecimals)
+TEST(Grid_Model, NumberCellsShowTheColumnDecimalsWithTheDecimalComma)
 {
     Grid_Model m;
     Three_By_Three(m);
-    EXPECT_EQ(m.Cell_Text(1, 2), QStringLiteral("2.500"));
-    EXPECT_EQ(m.Cell_Text(2, 2), QStringLiteral("-1.000"));
+    EXPECT_EQ(m.Cell_Text(1, 2), QStringLiteral("2,500"));
+    EXPECT_EQ(m.Cell_Text(2, 2), QStringLiteral("-1,000"));
     EXPECT_TRUE(m.Cell_Has_Value(3, 2));
     EXPECT_DOUBLE_EQ(m.Cell_Value(3, 2), 10.0);
 }
@@ -187,4 +187,64 @@ TEST(Grid_Model, WhileDrawingIsSuspendedTheViewsHearOfItWhenItResumes)
     EXPECT_EQ(m.Caption(), QStringLiteral("Liste"));
     EXPECT_EQ(m.Frozen_Columns(), 1);
     EXPECT_TRUE(m.Footer_Visible());
+}
+
+TEST(Grid_Model, NumberCellsFollowTheColumnFormat)
+{
+    Grid_Model m;
+    Three_By_Three(m);
+    m.Column(2).Format = QStringLiteral("0.0");
+    EXPECT_EQ(m.Cell_Text(1, 2), QStringLiteral("2,5"));
+    m.Column(2).Format = QStringLiteral("0");
+    EXPECT_EQ(m.Cell_Text(3, 2), QStringLiteral("10"));
+    m.Set_Cell_Value(1, 2, 0.0005);  // halves away from zero, as the printed list
+    m.Column(2).Format = QStringLiteral("0.000");
+    EXPECT_EQ(m.Cell_Text(1, 2), QStringLiteral("0,001"));
+}
+
+// Text columns sort under German rules whatever the process's locale (the
+// tests run under C.UTF-8, where "Ä" would follow "Z"); numeric columns by
+// the numbers their texts read as; empty cells last either way.
+TEST(Grid_Model, SortsTextsGermanAndNumbersByValue)
+{
+    Grid_Model m;
+    m.Add_Column(QStringLiteral("Name"), QStringLiteral("Name"), 1500);
+    m.Add_Column(QStringLiteral("DN"), QStringLiteral("DN"), 900);
+    m.Column(2).Data_Type = Grid_Data_Type::Numeric;
+    const char* namen[] = {"Zeile", "Ärger", "apfel", "", "S 10", "S 2", "Öse"};
+    const char* dn[] = {"1000", "250", "12,5", "", "300", "-3", "x"};
+    for (int i = 0; i < 7; ++i) {
+        const int32_t r = m.Add_Row(QString::number(i));
+        m.Set_Cell_Text(r, 1, QString::fromUtf8(namen[i]));
+        m.Set_Cell_Text(r, 2, QString::fromUtf8(dn[i]));
+    }
+    const auto spalte = [&m](int32_t c) {
+        QStringList l;
+        for (int32_t r = 1; r <= m.Row_Count(); ++r) l << m.Cell_Text(r, c);
+        return l.join(u'|');
+    };
+    m.Sort(QStringLiteral("1 ASC"));
+    EXPECT_EQ(spalte(1), QStringLiteral("apfel|Ärger|Öse|S 2|S 10|Zeile|"));
+    m.Sort(QStringLiteral("1 DESC"));
+    EXPECT_EQ(spalte(1), QStringLiteral("Zeile|S 10|S 2|Öse|Ärger|apfel|"));
+    m.Sort(QStringLiteral("2 ASC"));
+    EXPECT_EQ(spalte(2), QStringLiteral("-3|12,5|250|300|1000|x|"));
+    m.Sort(QStringLiteral("2 DESC"));
+    EXPECT_EQ(spalte(2), QStringLiteral("1000|300|250|12,5|-3|x|"));
+}
+
+TEST(Grid_Model, CellNumbersReadTheGermanComma)
+{
+    Grid_Model m;
+    m.Add_Column(QStringLiteral("M"), QStringLiteral("M"), 900);
+    m.Add_Row(QStringLiteral("a"));
+    double v = 0;
+    m.Set_Cell_Text(1, 1, QStringLiteral("12,5"));
+    ASSERT_TRUE(m.Cell_Number(1, 1, v));
+    EXPECT_DOUBLE_EQ(v, 12.5);
+    m.Set_Cell_Text(1, 1, QStringLiteral("zwölf"));
+    EXPECT_FALSE(m.Cell_Number(1, 1, v));
+    m.Set_Cell_Value(1, 1, 3.25);
+    ASSERT_TRUE(m.Cell_Number(1, 1, v));
+    EXPECT_DOUBLE_EQ(v, 3.25);
 }

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolTip>
@@ -98,8 +99,9 @@ private:
         const int32_t c = column_;
         column_ = 0;
         editor_->hide();
-        model_.Column(c).Filter_Text = editor_->text();
-        if (On_Filter) On_Filter(c, editor_->text());
+        const QString text = editor_->text();
+        model_.Edit_Filter(c, text);
+        if (On_Filter) On_Filter(c, text);
         update();
     }
     Kind kind_;
@@ -225,6 +227,11 @@ Grid_Control::Grid_Control(Grid_Model& model, QWidget* parent) : QWidget(parent)
         if (old_row != new_row) emit Row_Change(old_row, new_row);
     });
     connect(&model_, &Grid_Model::Scroll_Changed, this, [this] { Sync_Scroll(); });
+    // Rows the filter leaves out are hidden; a reset or a sort brings them back
+    // in the view, so they are hidden again after each.
+    connect(&model_, &Grid_Model::Rows_Shown_Changed, this, [this] { Sync_Rows(); });
+    connect(&model_, &QAbstractItemModel::modelReset, this, [this] { Sync_Rows(); });
+    connect(&model_, &QAbstractItemModel::layoutChanged, this, [this] { Sync_Rows(); });
     connect(&model_, &Grid_Model::Display_Changed, this, [this] {
         Sync_Look();
         table_->viewport()->update();
@@ -379,6 +386,15 @@ void Grid_Control::Sync_Current()
     syncing_ = false;
 }
 
+void Grid_Control::Sync_Rows()
+{
+    for (QTableView* t : {static_cast<QTableView*>(table_), static_cast<QTableView*>(frozen_)})
+        for (int32_t r = 1; r <= model_.Row_Count(); ++r) {
+            const bool hide = !model_.Row_Shown(r);
+            if (t->isRowHidden(r - 1) != hide) t->setRowHidden(r - 1, hide);
+        }
+}
+
 void Grid_Control::Sync_Scroll()
 {
     syncing_ = true;
@@ -395,7 +411,11 @@ void Grid_Control::Sync_Look()
     filter_->setVisible(model_.Filter_Row_Visible());
     filter_->setFixedHeight(l.Filter_Height);
     footer_->setVisible(model_.Footer_Visible());
-    footer_->setFixedHeight(l.Footer_Height);
+    // The footer's lines are never cut: the row grows to hold them all.
+    int lines = 1;
+    for (int32_t i = 1; i <= model_.Column_Count(); ++i)
+        lines = std::max<int>(lines, int(model_.Column(i).Footer_Text.count(QStringLiteral("\r\n"))) + 1);
+    footer_->setFixedHeight(std::max(l.Footer_Height, lines * QFontMetrics(model_.Cell_Font()).lineSpacing() + 6));
     const auto rgb = [](Farbe c) { return Qt_Farbe(c).name(); };
     const QString sheet = QStringLiteral(
                               "QTableView { background: %1; alternate-background-color: %2; gridline-color: %3;"

@@ -51,6 +51,7 @@ private:
     void Sync_Look();
     void Sync_Current();
     void Sync_Scroll();
+    void Sync_Rows();
     void Place_Frozen();
     bool Ask_Edit(const QModelIndex& index);
 

@@ -144,3 +144,39 @@ TEST_F(Control, FrozenColumnsStayWhenScrollingSideways)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Control, RowsTheFilterLeavesOutAreHiddenAlsoAfterASort)
+{
+    Grid_Control g(model);
+    g.resize(400, 300);
+    g.show();
+    std::vector<bool> shown(50, false);
+    shown[1] = shown[4] = true;  // rows 2 and 5
+    model.Set_Rows_Shown(shown);
+    EXPECT_TRUE(g.Table()->isRowHidden(0));
+    EXPECT_FALSE(g.Table()->isRowHidden(1));
+    EXPECT_FALSE(g.Table()->isRowHidden(4));
+    model.Sort(QStringLiteral("1 DESC"));
+    for (int32_t r = 1; r <= model.Row_Count(); ++r)
+        EXPECT_EQ(g.Table()->isRowHidden(r - 1), !model.Row_Shown(r)) << r;
+    EXPECT_EQ(model.Shown_Row_Count(), 2);
+}
+
+// The user's filter text goes from the filter row to the model, which reports it.
+TEST_F(Control, FilterRowReportsTheTypedText)
+{
+    QString gemeldet;
+    int32_t spalte = 0;
+    QObject::connect(&model, &Grid_Model::Filter_Edited, [&](int32_t c, const QString& t) {
+        spalte = c;
+        gemeldet = t;
+    });
+    model.Edit_Filter(3, QStringLiteral("> 30"));
+    EXPECT_EQ(spalte, 3);
+    EXPECT_EQ(gemeldet, QStringLiteral("> 30"));
+    EXPECT_EQ(model.Column(3).Filter_Text, QStringLiteral("> 30"));
+}
+
+}  // namespace

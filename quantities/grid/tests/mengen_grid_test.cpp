@@ -1,0 +1,180 @@
+// The quantity list of the sample project in the grid: what the grid shows
+// is what the printed result list prints, DN and HA sort as numbers, the
+// footer of the quantity columns equals the total row, and the filter row
+// filters the rows the grid shows.
+#include "calc/Lauf_Ohne_Fenster.h"
+#include "common/Message.h"
+#include "common/Umgebung.h"
+#include "grid/Grid_Host_Script.h"
+#include "grid/Grid_Registry.h"
+#include "gridview/Grid_Model.h"
+#include "print/Mengen_Druck_Liste.h"
+#include "print/Protokoll_Verbinden.h"
+#include "quantities/Mengen_Spalten.h"
+#include "quantities/grid/Mengen_Grid.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class Mengen_Grid : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    Scripted_Messages messages;
+    Ini_Cache cache;
+    Scripted_Grid_Host host;
+    Grid_Registry registry{messages, cache, host};
+    std::unique_ptr<Lauf_Ohne_Fenster> lauf;
+    Mengen_Liste liste;
+    Grid_Model grid;
+
+    void SetUp() override
+    {
+        qputenv("KORVAT_UVO_DIR", dir.filePath(QStringLiteral("uvo")).toUtf8());
+        const QString projekt = dir.filePath(QStringLiteral("Demo.Massen"));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"), projekt));
+        static const Umgebung env = Init_Environment(false, false, messages);
+        lauf = std::make_unique<Lauf_Ohne_Fenster>(env, messages, QStringLiteral("TEST"), projekt, false);
+        ASSERT_EQ(lauf->Öffnen(true), Öffnen_Ergebnis::Geöffnet);
+        Load_DN(lauf->dokument.projekt, liste, 0);
+        ASSERT_GT(liste.Zeilen.size(), 3u);
+
+        // Set up as the list page does: registered, columns, records, the
+        // quantity columns summed in the footer.
+        grid.Suspend_Drawing(true);
+        registry.Grid_Register(grid);
+        Grid_Settings& s = *registry.Settings(grid);
+        s.Edit_Mode = 2;
+        s.Grid_Size_1 = s.Grid_Size_2 = 23;
+        s.Grid_Size_3 = 50;
+        s.Footer_Enabled = s.Footer_Needed = true;
+        s.Filter_Allowed = true;
+        s.Filter_And = true;
+        registry.Grid_Init(grid, QString(), QString(), nullptr);
+        grid.Mode = 1;
+        Mengen_Spalten_Anlegen(grid);
+        registry.Grid_Record_Columns(grid);
+        for (int c = 1; c <= Spalte::Anzahl; ++c) {
+            Grid_Column& r = s.Column(c);
+            r.Filter_Allowed = true;
+            if (!Spalte_Summierbar(c)) continue;
+            r.Footer = r.Footer_Sum = r.Footer_Count = true;
+            r.Footer_Sum_Format = QStringLiteral("0.000");
+        }
+        grid.Suspend_Drawing(false);
+        Mengen_Zeilen_Füllen(liste, grid);
+    }
+
+    int32_t Zeile_Von(const QString& schlüssel) const { return grid.Find_Row(schlüssel); }
+};
+
+TEST_F(Mengen_Grid, ZellenTexteSindDieDerGedrucktenListe)
+{
+    const Mengen_Druck_Liste druck(liste, Mengen_Spalten_Anfang(15));
+    ASSERT_EQ(grid.Row_Count(), druck.Zeilen());
+    int zahlen = 0;
+    for (int32_t r = 1; r <= druck.Zeilen(); ++r) {
+        for (int c = 1; c <= Spalte::Anzahl; ++c) {
+            SCOPED_TRACE(druck.Schlüssel(r).toStdString() + " / " + Spalten_Schlüssel()[c - 1].toStdString());
+            if (druck.Spalte(c).check_box) {
+                // Printed as "X" for a ticked section.
+                EXPECT_EQ(grid.Cell_Checked(r, c), Text_Ist_Wahr(druck.Zelle(r, c)));
+                continue;
+            }
+            EXPECT_EQ(grid.Cell_Text(r, c), druck.Zelle(r, c));
+            if (grid.Cell_Has_Value(r, c)) ++zahlen;
+        }
+    }
+    EXPECT_GT(zahlen, 100);
+    // The decimal comma and the column's three decimals, in the grid as on
+    // paper: "12,5" of the list is shown "12,500".
+    const int32_t gs = Zeile_Von(QStringLiteral("GS"));
+    EXPECT_TRUE(grid.Cell_Text(gs, Spalte::Erste_Menge).contains(u','));
+    EXPECT_EQ(grid.Cell_Text(gs, Spalte::Erste_Menge).section(u',', 1).size(), 3);
+}
+
+TEST_F(Mengen_Grid, NachDNUndHASortiertNachDemWert)
+{
+    for (int c : {Spalte::DN, Spalte::Erste_Menge}) {
+        for (const char* richtung : {" ASC", " DESC"}) {
+            SCOPED_TRACE(std::to_string(c) + richtung);
+            grid.Sort(QString::number(c) + QLatin1String(richtung));
+            const bool ab = QByteArray(richtung) == " DESC";
+            double vorher = 0;
+            bool leer_gesehen = false;
+            for (int32_t r = 1; r <= grid.Row_Count(); ++r) {
+                double v = 0;
+                if (!grid.Cell_Number(r, c, v)) {
+                    leer_gesehen = true;  // empty cells stand last
+                    continue;
+                }
+                EXPECT_FALSE(leer_gesehen) << "number after an empty cell in row " << r;
+                if (r > 1 && !leer_gesehen) EXPECT_TRUE(ab ? v <= vorher : v >= vorher) << r;
+                vorher = v;
+            }
+        }
+    }
+    // DN 1000 after DN 250 (as text "1000" would stand before "250").
+    grid.Sort(QStringLiteral("6 ASC"));
+    double erster = 0, letzter = 0;
+    ASSERT_TRUE(grid.Cell_Number(1, Spalte::DN, erster));
+    int32_t r = grid.Row_Count();
+    while (r > 0 && !grid.Cell_Number(r, Spalte::DN, letzter)) --r;
+    EXPECT_LT(erster, letzter);
+}
+
+TEST_F(Mengen_Grid, FußzeileGleichDerGesamtsumme)
+{
+    ASSERT_TRUE(registry.Grid_Update_Footer(grid, true));
+    EXPECT_TRUE(grid.Footer_Visible());
+    const int32_t gs = Zeile_Von(QStringLiteral("GS"));
+    int32_t gezählt = 0;
+    for (int32_t r = 1; r <= grid.Row_Count(); ++r) gezählt += grid.Row_In_Footer(r) ? 1 : 0;
+    for (int c = Spalte::Erste_Menge; c < Spalte::Erste_Menge + 26; ++c) {
+        SCOPED_TRACE(Spalten_Schlüssel()[c - 1].toStdString());
+        const QStringList zeilen = grid.Column(c).Footer_Text.split(QStringLiteral("\r\n"));
+        ASSERT_EQ(zeilen.size(), 3);
+        EXPECT_EQ(zeilen[0], QStringLiteral("Anzahl: ") + QString::number(gezählt));
+        EXPECT_EQ(zeilen[1], QStringLiteral("Summe: ") + grid.Cell_Text(gs, c));
+    }
+    // Sorting the rows changes no sum.
+    const QString vorher = grid.Column(Spalte::Erste_Menge).Footer_Text;
+    grid.Sort(QStringLiteral("8 DESC"));
+    registry.Grid_Update_Footer(grid, false);
+    EXPECT_EQ(grid.Column(Spalte::Erste_Menge).Footer_Text, vorher);
+}
+
+TEST_F(Mengen_Grid, FilterzeileFiltertDieGezeigtenZeilen)
+{
+    // "> 300" on DN: only sections with a DN above 300 stay; summary rows
+    // have no DN and go too.
+    grid.Edit_Filter(Spalte::DN, QStringLiteral("> 300"));
+    int32_t gezeigt = 0;
+    for (int32_t r = 1; r <= grid.Row_Count(); ++r) {
+        double dn = 0;
+        const bool hat = grid.Cell_Number(r, Spalte::DN, dn);
+        EXPECT_EQ(grid.Row_Shown(r), hat && dn > 300) << grid.Row_Key(r).toStdString();
+        gezeigt += grid.Row_Shown(r) ? 1 : 0;
+    }
+    EXPECT_GT(gezeigt, 0);
+    EXPECT_LT(gezeigt, grid.Row_Count());
+    EXPECT_EQ(grid.Shown_Row_Count(), gezeigt);
+    EXPECT_EQ(registry.Last_Filter_Expression, QStringLiteral("([DN] > 300)"));
+
+    // A text column: "RW*" keeps the rows of the manholes whose names begin so.
+    grid.Edit_Filter(Spalte::DN, QString());
+    grid.Edit_Filter(Spalte::von, QStringLiteral("RW*"));
+    for (int32_t r = 1; r <= grid.Row_Count(); ++r)
+        EXPECT_EQ(grid.Row_Shown(r), grid.Cell_Text(r, Spalte::von).startsWith(QStringLiteral("RW")))
+            << grid.Row_Key(r).toStdString();
+
+    // Cleared: every row again.
+    grid.Edit_Filter(Spalte::von, QStringLiteral("  "));
+    EXPECT_EQ(grid.Shown_Row_Count(), grid.Row_Count());
+}
+
+}  // namespace
