@@ -101,6 +101,25 @@ void BM_Grid_Autosize(benchmark::State& state)
 }
 BENCHMARK(BM_Grid_Autosize)->Unit(benchmark::kMillisecond);
 
+// Sorting the 10,000 rows by a text column (German collation) and by a
+// number column, each direction in turn.
+void BM_Grid_Sort(benchmark::State& state)
+{
+    Umgebung_Bench u;
+    Grid_Model grid;
+    Set_Up(u.registry, grid);
+    grid.Column(4).Data_Type = Grid_Data_Type::Numeric;
+    Fill(grid);
+    const int32_t column = static_cast<int32_t>(state.range(0));
+    bool descending = false;
+    for (auto _ : state) {
+        grid.Sort(QString::number(column) + (descending ? QStringLiteral(" DESC") : QStringLiteral(" ASC")));
+        descending = !descending;
+    }
+    state.SetLabel(column == 2 ? "Text" : "Zahl");
+}
+BENCHMARK(BM_Grid_Sort)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond);
+
 // The CSV and the Excel export of the full table, each written to its file.
 void BM_Grid_Export(benchmark::State& state)
 {

@@ -2,7 +2,7 @@
 // is what the printed result list prints, DN and HA sort as numbers, the
 // footer of the quantity columns equals the total row, and the filter row
 // filters the rows the grid shows.
-#include "calc/Lauf_Ohne_Fenster.h"
+#include "calc/Projekt_Sitzung.h"
 #include "common/Message.h"
 #include "common/Umgebung.h"
 #include "grid/Grid_Host_Script.h"
@@ -28,7 +28,7 @@ protected:
     Ini_Cache cache;
     Scripted_Grid_Host host;
     Grid_Registry registry{messages, cache, host};
-    std::unique_ptr<Lauf_Ohne_Fenster> lauf;
+    std::unique_ptr<Projekt_Sitzung> sitzung;
     Mengen_Liste liste;
     Grid_Model grid;
 
@@ -37,10 +37,13 @@ protected:
         qputenv("KORVAT_UVO_DIR", dir.filePath(QStringLiteral("uvo")).toUtf8());
         const QString projekt = dir.filePath(QStringLiteral("Demo.Massen"));
         ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"), projekt));
+        ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAT_SOURCE_DIR "/data/Material.txt"),
+                                dir.filePath(QStringLiteral("Material.txt"))));
         static const Umgebung env = Init_Environment(false, false, messages);
-        lauf = std::make_unique<Lauf_Ohne_Fenster>(env, messages, QStringLiteral("TEST"), projekt, false);
-        ASSERT_EQ(lauf->Öffnen(true), Öffnen_Ergebnis::Geöffnet);
-        Load_DN(lauf->dokument.projekt, liste, 0);
+        sitzung = std::make_unique<Projekt_Sitzung>(env, messages, QStringLiteral("TEST"), projekt, false);
+        ASSERT_TRUE(sitzung->Katalog_Gelesen());
+        ASSERT_EQ(sitzung->Öffnen(projekt, true), Öffnen_Ergebnis::Geöffnet);
+        Load_DN(sitzung->Daten(), liste, 0);
         ASSERT_GT(liste.Zeilen.size(), 3u);
 
         // Set up as the list page does: registered, columns, records, the
