@@ -3,31 +3,15 @@
 #include "app/Hauptfenster_Regeln.h"
 #include "grid/Grid_Registry.h"
 #include "gridview/widgets/Grid_Control.h"
-#include "quantities/Mengen_Spalten.h"
 
-Mengen_Seite::Mengen_Seite(Grid_Registry& grids) : grids_(grids)
-{
-    const auto& spalten = Mengen_Spalten();
-    const std::vector<Spalten_Zustand> anfang = Mengen_Spalten_Anfang(15);
-    for (std::size_t i = 0; i < spalten.size(); ++i) {
-        const Spalten_Definition& d = spalten[i];
-        const int32_t c = model_.Add_Column(d.Key, d.Caption, anfang[i].Width);
-        Grid_Model_Column& col = model_.Column(c);
-        col.Alignment = d.Alignment;
-        col.Header_Alignment = d.Caption_Alignment;
-        col.Locked = true;
-        if (d.Cell_Kind == Zellart::Check_Box) col.Type = Grid_Type::Checkbox;
-        model_.Set_Column_Visible(c, anfang[i].Visible);
-    }
-    grids_.Grid_Register(model_);
-}
+Mengen_Seite::Mengen_Seite(Grid_Registry& grids) : grids_(grids) { grids_.Grid_Register(modell_.DN()); }
 
-Mengen_Seite::~Mengen_Seite() { grids_.Grid_Unregister(model_); }
+Mengen_Seite::~Mengen_Seite() { grids_.Grid_Unregister(modell_.DN()); }
 
 QWidget* Mengen_Seite::Widget()
 {
     if (!grid_) {
-        grid_ = new Grid_Control(model_);
+        grid_ = new Grid_Control(modell_.DN());
         grid_->setObjectName(QStringLiteral("DN"));
     }
     return grid_;
@@ -35,39 +19,25 @@ QWidget* Mengen_Seite::Widget()
 
 void Mengen_Seite::Laden(Projekt& projekt)
 {
-    Load_DN(projekt, liste_, Gruppierung_Listindex());
-    const int32_t alt = model_.Current_Row();
-    model_.Suspend_Drawing(true);
-    model_.Clear_Rows();
-    model_.Reserve_Rows(static_cast<int32_t>(liste_.Zeilen.size()));
-    for (const Mengen_Zeile& z : liste_.Zeilen) {
-        const int32_t r = model_.Add_Row(z.Schlüssel);
-        for (int c = 1; c <= Spalte::Anzahl; ++c) {
-            if (c == Spalte::aktiv) {
-                // A check box on section rows; the summary rows leave it empty.
-                if (z.Art == Zeilen_Art::Haltung) model_.Set_Cell_Checked(r, c, Aktiv_Wahr(z.Zelle(c)));
-                continue;
-            }
-            model_.Set_Cell_Text(r, c, z.Zelle(c));
-            const bool oz = c >= Spalte::Erster_OZ;
-            const Farbe fore = oz ? z.OZ_Textfarbe : z.Textfarbe;
-            if (fore.Gesetzt()) model_.Set_Cell_Fore_Color(r, c, fore);
-            if (z.Hintergrund.Gesetzt()) model_.Set_Cell_Back_Color(r, c, z.Hintergrund);
-        }
-        if (z.Blatt_Hintergrund.Gesetzt()) model_.Set_Cell_Back_Color(r, Spalte::Blattnummer, z.Blatt_Hintergrund);
-    }
-    model_.Set_Current_Row(model_.Row_Count() == 0 ? 0 : std::clamp(alt, 1, model_.Row_Count()));
-    model_.Suspend_Drawing(false);
+    projekt_ = &projekt;
+    modell_.Laden(projekt);
+}
+
+void Mengen_Seite::Gruppierung_Set_ListIndex(int32_t index)
+{
+    // Only a list on screen is rebuilt at once; a hidden one follows when shown.
+    const bool sichtbar = grid_ && grid_->isVisible();
+    modell_.Gruppierung_Setzen(index, sichtbar ? projekt_ : nullptr);
 }
 
 QWidget* Mengen_Seite::Fokus_Nach_Wechsel() { return Widget(); }
 
-QString Mengen_Seite::Status_Text() { return Zeilen_Status(model_.Current_Row(), model_.Row_Count()); }
+QString Mengen_Seite::Status_Text() { return Zeilen_Status(modell_.DN().Current_Row(), modell_.DN().Row_Count()); }
 
 void Mengen_Seite::Grids_Leeren()
 {
-    model_.Clear_Rows();
-    liste_.Zeilen.clear();
+    projekt_ = nullptr;
+    modell_.Leeren();
 }
 
 void Mengen_Seite::Größe_Geändert(int breite, int höhe)

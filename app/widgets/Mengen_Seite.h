@@ -1,11 +1,9 @@
 #pragma once
-// Page 3 until the quantity page with its toolbar and grouping list is in
-// place: the quantity list (Mengen_Liste) in the grid "DN", rebuilt from the
-// records each time the page is chosen, its columns laid out as the list
-// shows them at start. The grouping is kept as Seiten_Anteil keeps it.
+// Page 3: the quantity list in the grid "DN". The page maps the widget-free
+// Mengen_Seite_Modell onto the grid control; the list is rebuilt each time
+// the page is chosen and when the grouping changes while it is shown.
 #include "app/widgets/Hauptfenster_Seite.h"
-#include "gridview/Grid_Model.h"
-#include "quantities/Mengen_Liste.h"
+#include "mengenseite/Mengen_Seite_Modell.h"
 
 class Grid_Control;
 class Grid_Registry;
@@ -22,12 +20,17 @@ public:
     void Grids_Leeren() override;
     void Größe_Geändert(int breite, int höhe) override;
 
-    Grid_Model& DN() { return model_; }
-    const Mengen_Liste& Liste() const { return liste_; }
+    int32_t Gruppierung_Listindex() const override { return modell_.Gruppierung(); }
+    int32_t Gruppierung_ListCount() const override { return Mengen_Seite_Modell::Gruppierungen; }
+    void Gruppierung_Set_ListIndex(int32_t index) override;
+
+    Mengen_Seite_Modell& Modell() { return modell_; }
+    Grid_Model& DN() { return modell_.DN(); }
+    const Mengen_Liste& Liste() const { return modell_.Liste(); }
 
 private:
     Grid_Registry& grids_;
-    Grid_Model model_;
-    Mengen_Liste liste_;
+    Mengen_Seite_Modell modell_;
     Grid_Control* grid_ = nullptr;
+    const Projekt* projekt_ = nullptr;  // the project last shown, for a regrouping in place
 };
