@@ -1,5 +1,8 @@
 #include "app/widgets/Geometrie_Log.h"
 
+#include "hosting/Control_Site.h"
+#include "hosting/Ole_Control.h"
+
 #include "controls/tab2/Tab_Control.h"
 
 #include <QAction>
@@ -46,7 +49,12 @@ bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei)
     merken(fenster->objectName().isEmpty() ? QStringLiteral("Fenster") : fenster->objectName(),
            QRect(fenster->mapToGlobal(QPoint(0, 0)), fenster->size()), fenster->isVisible(), fenster->isEnabled());
     for (QWidget* w : fenster->findChildren<QWidget*>()) {
-        const QString name = w->objectName();
+        // A placed control is known by the name its site gives it (as a form
+        // names it), not by its class.
+        auto* control = qobject_cast<Ole_Control*>(w);
+        const QString name =
+            control && control->Extender() && !control->Extender()->Name().isEmpty() ? control->Extender()->Name()
+                                                                                       : w->objectName();
         if (name.isEmpty() || name.startsWith(QStringLiteral("qt_")) || qobject_cast<QMenu*>(w)) continue;
         merken(name, Auf_Bildschirm(w, w->rect()), w->isVisible(), w->isEnabled());
         if (auto* strip = qobject_cast<Tab_Control*>(w)) {

@@ -329,10 +329,97 @@ def szenario_beschaedigte_datei(s):
             raise Fehlschlag("neben der beschädigten Datei entstand ." + endung)
 
 
+def abschnitte(inhalt):
+    """A project file as {section: {key: value}} (Windows-1252 bytes kept as they are)."""
+    teile, aktuell = {}, None
+    for zeile in inhalt.split(b"\r\n"):
+        if zeile.startswith(b"[") and zeile.endswith(b"]"):
+            aktuell = teile.setdefault(zeile[1:-1], {})
+        elif aktuell is not None and b"=" in zeile:
+            k, v = zeile.split(b"=", 1)
+            aktuell[k] = v
+    return teile
+
+
+def länge_eintippen(s, proc, text):
+    """Types a new length of the section shown on page 2 and leaves the field with Enter."""
+    s.klick(proc, "xp_TabStrip.Tab2")
+    s.klick(proc, "Länge_Text")
+    s.tasten("End", "shift+Home")
+    s.xdotool("type", "--delay", "40", text)
+    s.tasten("Return")
+
+
+def batch_gerechnet(s, original, abschnitt, schlüssel, wert):
+    """The sample with one key of one section edited in its file, recalculated by a batch run."""
+    kopf, rest = original.split(b"[" + abschnitt + b"]\r\n", 1)
+    zeilen = rest.split(b"\r\n")
+    for i, z in enumerate(zeilen):
+        if z.startswith(schlüssel + b"="):
+            zeilen[i] = schlüssel + b"=" + wert
+            break
+    pfad = s.projekt("Batch.Massen", kopf + b"[" + abschnitt + b"]\r\n" + b"\r\n".join(zeilen))
+    lauf = s.starten(pfad, "-CALC", geometrie=False)
+    gleich(s.ende_abwarten(lauf), EXIT_OK, "Exit-Code der Batch-Rechnung")
+    return lies(pfad)
+
+
+def szenario_laenge_aendern_und_speichern(s):
+    """A new section length typed on page 2 and saved: the file holds it and the results of a batch recalculation."""
+    pfad = s.projekt()
+    vorher = lies(pfad)
+    proc = s.starten(pfad)
+    s.hauptfenster(proc)
+    länge_eintippen(s, proc, "50")
+    s.tasten("ctrl+s")
+    warte(lambda: os.path.exists(pfad[:-len("Massen")] + "XXX"), "Sicherung .XXX nach Strg+S")
+    warte(lambda: lies(pfad) != vorher, "gespeicherte Datei")
+    beenden_über_menü(s, proc)
+    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
+    gleich(lies(pfad[:-len("Massen")] + "XXX"), vorher, "Sicherung .XXX")
+    gespeichert = abschnitte(lies(pfad))
+    haltung = b"Strang_1_Haltung 1"
+    gleich(gespeichert[haltung][b"L\xe4nge"], b"50", "gespeicherte Haltungslänge")
+    if gespeichert[haltung][b"V_Aushub_Haltung"] == abschnitte(vorher)[haltung][b"V_Aushub_Haltung"]:
+        raise Fehlschlag("der Aushub der Haltung wurde nicht neu berechnet")
+    batch = abschnitte(batch_gerechnet(s, vorher, haltung, b"L\xe4nge", b"50"))
+    for abschnitt, werte in batch.items():
+        if abschnitt in (b"Allgemein", b"File"):
+            continue
+        for k, v in werte.items():
+            if gespeichert.get(abschnitt, {}).get(k) != v:
+                raise Fehlschlag("[%s] %s: Fenster %r, Batch %r" % (
+                    abschnitt.decode("cp1252"), k.decode("cp1252"), gespeichert.get(abschnitt, {}).get(k), v))
+
+
+def szenario_schliessen_mit_aenderung(s):
+    """Closing with unsaved changes: "Nein" leaves the file; "Ja" saves it and keeps the backup."""
+    pfad = s.projekt()
+    vorher = lies(pfad)
+    proc = s.starten(pfad)
+    s.hauptfenster(proc)
+    länge_eintippen(s, proc, "44")
+    beenden_über_menü(s, proc)
+    antworten(s, "Speichern", "Tab", "Return")  # "Nein"
+    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code nach Nein")
+    gleich(lies(pfad), vorher, "Projektdatei nach Nein")
+
+    proc = s.starten(pfad)
+    s.hauptfenster(proc)
+    länge_eintippen(s, proc, "44")
+    beenden_über_menü(s, proc)
+    antworten(s, "Speichern", "Return")  # "Ja"
+    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code nach Ja")
+    gleich(abschnitte(lies(pfad))[b"Strang_1_Haltung 1"][b"L\xe4nge"], b"44", "gespeicherte Haltungslänge")
+    gleich(lies(pfad[:-len("Massen")] + "XXX"), vorher, "Sicherung .XXX")
+
+
 SZENARIEN = {
     "blaettern_ohne_aenderung": szenario_blaettern_ohne_aenderung,
     "zweite_instanz": szenario_zweite_instanz,
     "beschaedigte_datei": szenario_beschaedigte_datei,
+    "laenge_aendern_und_speichern": szenario_laenge_aendern_und_speichern,
+    "schliessen_mit_aenderung": szenario_schliessen_mit_aenderung,
 }
 
 
