@@ -1,6 +1,6 @@
 #pragma once
-// The total protocol of a generated project of n sections (ten lines,
-// calculated once per size and kept for the process).
+// The total protocol of a generated project of n sections (ten lines, soil
+// disposal on or off), calculated once per size and kept for the process.
 #include "calc/Berechnung.h"
 #include "common/Message.h"
 #include "print/Protokoll_Verbinden.h"
@@ -9,14 +9,15 @@
 
 #include <QString>
 #include <map>
+#include <utility>
 
-inline const QString& Bench_Gesamtprotokoll(int haltungen)
+inline const QString& Bench_Gesamtprotokoll(int haltungen, bool deponie = true)
 {
-    static std::map<int, QString> cache;
-    auto it = cache.find(haltungen);
+    static std::map<std::pair<int, bool>, QString> cache;
+    auto it = cache.find({haltungen, deponie});
     if (it != cache.end()) return it->second;
     Projekt p;
-    Projekt_Erzeugen(p, Generator_Optionen{10, haltungen, 7, true});
+    Projekt_Erzeugen(p, Generator_Optionen{10, haltungen, 7, deponie});
     Scripted_Messages messages;
     Fenster_Ohne_Anzeige ohne;
     Berechnung_Kontext k;
@@ -27,5 +28,5 @@ inline const QString& Bench_Gesamtprotokoll(int haltungen)
     for (int n = 1; n <= p.Strang_Anzahl(); ++n)
         for (int i = 1; i <= p.Strang(n).Anzahl_Haltung; ++i)
             zeilen.push_back({QStringLiteral("%1_%2").arg(n).arg(i), false, QStringLiteral("True")});
-    return cache.emplace(haltungen, Protokoll_Gesamt(p, zeilen)).first->second;
+    return cache.emplace(std::pair{haltungen, deponie}, Protokoll_Gesamt(p, zeilen)).first->second;
 }

@@ -3,13 +3,9 @@
 // A section with its two manholes writes about 150 lines, so 260 sections
 // give about 40,000 lines and 1,000 sections about 150,000. Both walk the
 // lines once: the RTF grows with the number of lines.
-#include "calc/Berechnung.h"
-#include "common/Message.h"
+#include "bench/bench_protokoll.h"
 #include "print/Protokoll_Dokument.h"
 #include "print/Protokoll_RTF.h"
-#include "print/Protokoll_Verbinden.h"
-#include "project/Projekt.h"
-#include "testing/Projekt_Generator.h"
 
 #include <QGuiApplication>
 #include <QTextDocument>
@@ -17,30 +13,8 @@
 
 namespace {
 
-QString Gesamtprotokoll(int haltungen)
-{
-    Projekt p;
-    Projekt_Erzeugen(p, Generator_Optionen{10, haltungen, 7, false});
-    Scripted_Messages messages;
-    Fenster_Ohne_Anzeige ohne;
-    Berechnung_Kontext k;
-    k.messages = &messages;
-    k.fenster = &ohne;
-    Sub_Berechnung_V(p, k, 0, 0);
-    std::vector<Protokoll_Listenzeile> zeilen;
-    for (int n = 1; n <= p.Strang_Anzahl(); ++n)
-        for (int i = 1; i <= p.Strang(n).Anzahl_Haltung; ++i)
-            zeilen.push_back({QStringLiteral("%1_%2").arg(n).arg(i), false, QStringLiteral("True")});
-    return Protokoll_Gesamt(p, zeilen);
-}
-
-const QString& Protokoll(int haltungen)
-{
-    static std::map<int, QString> cache;
-    auto it = cache.find(haltungen);
-    if (it == cache.end()) it = cache.emplace(haltungen, Gesamtprotokoll(haltungen)).first;
-    return it->second;
-}
+// The protocols measured here come from projects without soil disposal.
+const QString& Protokoll(int haltungen) { return Bench_Gesamtprotokoll(haltungen, false); }
 
 void BM_Protokoll_RTF(benchmark::State& state)
 {
