@@ -58,16 +58,8 @@ void Zeigen(Ole_Control* c, bool on)
 Install_Fenster::Install_Fenster(Installation& model, Control_Environment env, QWidget* parent)
     : Ole_Form(QStringLiteral("Start_Form"), std::move(env), parent), model_(model)
 {
-    setWindowTitle(QStringLiteral(" Installation UVO-KORVAT 1610"));
-    Set_ScaleMode(Scale_Mode::Pixels);
-    Set_Font(New_Font(QStringLiteral("Segoe UI"), 9));
-    Set_BackColor(Ole_RGB(255, 255, 255));
-    setFixedSize(Breite, Hoehe);
-
-    Setup_Bild = new QLabel(this);
-    Setup_Bild->setObjectName(QStringLiteral("Setup_Bild"));
-    Setup_Bild->setGeometry(0, 0, Breite, Bild_Hoehe);
-    Setup_Bild->setPixmap(Setup_Bild_Zeichnen(Breite, Bild_Hoehe, QStringLiteral("CD-Installation 2018")));
+    Setup_Bild = Setup_Fenster_Einrichten(*this, QStringLiteral(" Installation UVO-KORVAT 1610"), QSize(Breite, Hoehe), Bild_Hoehe,
+                                          QStringLiteral("CD-Installation 2018"));
 
     const int knopf_oben = Hoehe - 5 - Knopf_Hoehe;
     Einzelplatz = Setup_Platzieren<UVO_2013_Button_>(*this, nullptr, QStringLiteral("Einzelplatz"),

@@ -27,16 +27,8 @@ constexpr OLE_COLOR Rahmen_Farbe = 0x00DEEEF1;
 Link_Fenster::Link_Fenster(Verknuepfung& model, Control_Environment env, QWidget* parent)
     : Ole_Form(QStringLiteral("Start_Form"), std::move(env), parent), model_(model)
 {
-    setWindowTitle(QStringLiteral(" Verknüpfungen UVO-KORVAT 1610"));
-    Set_ScaleMode(Scale_Mode::Pixels);
-    Set_Font(New_Font(QStringLiteral("Segoe UI"), 9));
-    Set_BackColor(Ole_RGB(255, 255, 255));
-    setFixedSize(Breite, Hoehe);
-
-    Setup_Bild = new QLabel(this);
-    Setup_Bild->setObjectName(QStringLiteral("Setup_Bild"));
-    Setup_Bild->setGeometry(0, 0, Breite, Bild_Hoehe);
-    Setup_Bild->setPixmap(Setup_Bild_Zeichnen(Breite, Bild_Hoehe, QStringLiteral("Verknüpfungen 2018")));
+    Setup_Bild = Setup_Fenster_Einrichten(*this, QStringLiteral(" Verknüpfungen UVO-KORVAT 1610"), QSize(Breite, Hoehe), Bild_Hoehe,
+                                          QStringLiteral("Verknüpfungen 2018"));
 
     Beenden = Setup_Platzieren<UVO_2013_Button_>(*this, nullptr, QStringLiteral("Beenden"), QRect(Breite - 80, 0, 80, 22), 5,
                                            buttons_);

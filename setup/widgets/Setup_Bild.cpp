@@ -1,6 +1,9 @@
 #include "setup/widgets/Setup_Bild.h"
 
+#include "hosting/Std_Font.h"
+
 #include <QFont>
+#include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -40,5 +43,20 @@ QPixmap Setup_Bild_Zeichnen(int width, int height, const QString& zeile)
     klein.setBold(true);
     p.setFont(klein);
     p.drawText(QRect(18, 68, width - d - 60, 20), Qt::AlignLeft | Qt::AlignVCenter, zeile);
+    return bild;
+}
+
+QLabel* Setup_Fenster_Einrichten(Ole_Form& form, const QString& titel, QSize groesse, int bild_hoehe,
+                                 const QString& bild_zeile)
+{
+    form.setWindowTitle(titel);
+    form.Set_ScaleMode(Scale_Mode::Pixels);
+    form.Set_Font(New_Font(QStringLiteral("Segoe UI"), 9));
+    form.Set_BackColor(Ole_RGB(255, 255, 255));
+    form.setFixedSize(groesse);
+    auto* bild = new QLabel(&form);
+    bild->setObjectName(QStringLiteral("Setup_Bild"));
+    bild->setGeometry(0, 0, groesse.width(), bild_hoehe);
+    bild->setPixmap(Setup_Bild_Zeichnen(groesse.width(), bild_hoehe, bild_zeile));
     return bild;
 }

@@ -12,6 +12,13 @@
 
 QPixmap Setup_Bild_Zeichnen(int width, int height, const QString& zeile);
 
+class QLabel;
+
+// The common face of both windows: caption, pixels, the suite's font on
+// white, a fixed size, and the picture "Setup_Bild" across the top.
+QLabel* Setup_Fenster_Einrichten(Ole_Form& form, const QString& titel, QSize groesse, int bild_hoehe,
+                                 const QString& bild_zeile);
+
 // Places a new control of the class on a form measured in pixels, in a
 // container of it (null: the form itself), at a tab index.
 template <typename Control, typename... Args>
