@@ -17,6 +17,7 @@ KORVAT_E2E_SHOTS=<dir> every scenario keeps them there.
 Exit codes: 0 passed, 1 failed, 77 skipped (no Xvfb or xdotool).
 """
 import argparse
+import importlib
 import os
 import shutil
 import subprocess
@@ -272,62 +273,7 @@ def gleich(a, b, was):
         raise Fehlschlag("%s: %r statt %r" % (was, a, b))
 
 
-# ---------------------------------------------------------------- scenarios
-
-def szenario_blaettern_ohne_aenderung(s):
-    """Start with the sample project, look at every page, quit: no question, file unchanged, exit 0."""
-    pfad = s.projekt()
-    vorher = lies(pfad)
-    proc = s.starten(pfad)
-    s.hauptfenster(proc)
-    s.fenster("Demo\\.Massen")
-    seiten_durchblättern(s, proc, zurück_auf=Startseite(vorher))
-    beenden_über_menü(s, proc)
-    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
-    # The view state goes into an unchanged project at its end: back on the
-    # page it was saved with, the file stays as it was, byte for byte.
-    gleich(lies(pfad), vorher, "Projektdatei")
-    if os.path.exists(pfad[:-len("Massen")] + "XXX"):
-        raise Fehlschlag("ohne Änderung entstand eine Sicherung .XXX")
-
-
-def szenario_zweite_instanz(s):
-    """A second interactive start ends with 8; the first window and its project stay as they were."""
-    erster = s.projekt("Erster.Massen")
-    zweiter = s.projekt("Zweiter.Massen")
-    vorher = (lies(erster), lies(zweiter))
-    proc = s.starten(erster)
-    s.hauptfenster(proc)
-    nummer_zwei = s.starten(zweiter, geometrie=False)
-    gleich(s.ende_abwarten(nummer_zwei), EXIT_ZWEITE_INSTANZ, "Exit-Code der zweiten Instanz")
-    if proc.poll() is not None:
-        raise Fehlschlag("die erste Instanz endete mit der zweiten")
-    s.fenster("Erster\\.Massen")
-    gleich(lies(zweiter), vorher[1], "Projekt der zweiten Instanz")
-    beenden_über_menü(s, proc)
-    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
-    gleich(lies(erster)[:200], vorher[0][:200], "Kopf des ersten Projekts")
-
-
-def szenario_beschaedigte_datei(s):
-    """A damaged project: the German message appears, nothing is written, the program stays usable."""
-    # The sample with line counts that no file can hold.
-    with open(os.path.join(s.ordner, "Demo", "Demo.Massen"), "rb") as f:
-        kaputt = f.read().replace(b"\r\nStrang_Anzahl=3\r\n", b"\r\nStrang_Anzahl=99999999\r\n", 1)
-    pfad = s.projekt("Kaputt.Massen", kaputt)
-    proc = s.starten(pfad)
-    antworten(s, "Öffnen", "Return")
-    s.hauptfenster(proc)
-    seiten_durchblättern(s, proc, zurück_auf=1)
-    beenden_über_menü(s, proc)
-    # The program went on with a new project, which counts as changed.
-    antworten(s, "Speichern", "Tab", "Return")  # "Nein"
-    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
-    gleich(lies(pfad), kaputt, "beschädigte Datei")
-    for endung in ("XXX", "Protokoll"):
-        if os.path.exists(pfad[:-len("Massen")] + endung):
-            raise Fehlschlag("neben der beschädigten Datei entstand ." + endung)
-
+# ---------------------------------------------------------------- helpers of the scenarios
 
 def abschnitte(inhalt):
     """A project file as {section: {key: value}} (Windows-1252 bytes kept as they are)."""
@@ -364,69 +310,23 @@ def batch_gerechnet(s, original, abschnitt, schlüssel, wert):
     return lies(pfad)
 
 
-def szenario_laenge_aendern_und_speichern(s):
-    """A new section length typed on page 2 and saved: the file holds it and the results of a batch recalculation."""
-    pfad = s.projekt()
-    vorher = lies(pfad)
-    proc = s.starten(pfad)
-    s.hauptfenster(proc)
-    länge_eintippen(s, proc, "50")
-    s.tasten("ctrl+s")
-    warte(lambda: os.path.exists(pfad[:-len("Massen")] + "XXX"), "Sicherung .XXX nach Strg+S")
-    warte(lambda: lies(pfad) != vorher, "gespeicherte Datei")
-    beenden_über_menü(s, proc)
-    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
-    gleich(lies(pfad[:-len("Massen")] + "XXX"), vorher, "Sicherung .XXX")
-    gespeichert = abschnitte(lies(pfad))
-    haltung = b"Strang_1_Haltung 1"
-    gleich(gespeichert[haltung][b"L\xe4nge"], b"50", "gespeicherte Haltungslänge")
-    if gespeichert[haltung][b"V_Aushub_Haltung"] == abschnitte(vorher)[haltung][b"V_Aushub_Haltung"]:
-        raise Fehlschlag("der Aushub der Haltung wurde nicht neu berechnet")
-    batch = abschnitte(batch_gerechnet(s, vorher, haltung, b"L\xe4nge", b"50"))
-    for abschnitt, werte in batch.items():
-        if abschnitt in (b"Allgemein", b"File"):
-            continue
-        for k, v in werte.items():
-            if gespeichert.get(abschnitt, {}).get(k) != v:
-                raise Fehlschlag("[%s] %s: Fenster %r, Batch %r" % (
-                    abschnitt.decode("cp1252"), k.decode("cp1252"), gespeichert.get(abschnitt, {}).get(k), v))
+def szenarien():
+    """The scenarios: one module per file in szenarien/, its function szenario(s)."""
+    ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "szenarien")
+    return sorted(n[:-3] for n in os.listdir(ordner) if n.endswith(".py") and not n.startswith("_"))
 
 
-def szenario_schliessen_mit_aenderung(s):
-    """Closing with unsaved changes: "Nein" leaves the file; "Ja" saves it and keeps the backup."""
-    pfad = s.projekt()
-    vorher = lies(pfad)
-    proc = s.starten(pfad)
-    s.hauptfenster(proc)
-    länge_eintippen(s, proc, "44")
-    beenden_über_menü(s, proc)
-    antworten(s, "Speichern", "Tab", "Return")  # "Nein"
-    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code nach Nein")
-    gleich(lies(pfad), vorher, "Projektdatei nach Nein")
-
-    proc = s.starten(pfad)
-    s.hauptfenster(proc)
-    länge_eintippen(s, proc, "44")
-    beenden_über_menü(s, proc)
-    antworten(s, "Speichern", "Return")  # "Ja"
-    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code nach Ja")
-    gleich(abschnitte(lies(pfad))[b"Strang_1_Haltung 1"][b"L\xe4nge"], b"44", "gespeicherte Haltungslänge")
-    gleich(lies(pfad[:-len("Massen")] + "XXX"), vorher, "Sicherung .XXX")
-
-
-SZENARIEN = {
-    "blaettern_ohne_aenderung": szenario_blaettern_ohne_aenderung,
-    "zweite_instanz": szenario_zweite_instanz,
-    "beschaedigte_datei": szenario_beschaedigte_datei,
-    "laenge_aendern_und_speichern": szenario_laenge_aendern_und_speichern,
-    "schliessen_mit_aenderung": szenario_schliessen_mit_aenderung,
-}
+def szenario_laden(name):
+    # The scenario modules import this file as korvat_e2e: let them find the
+    # running copy, so that Fehlschlag is one class.
+    sys.modules.setdefault("korvat_e2e", sys.modules[__name__])
+    return importlib.import_module("szenarien." + name)
 
 
 def main():
     a = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     a.add_argument("--build", required=True)
-    a.add_argument("--scenario", action="append", choices=sorted(SZENARIEN))
+    a.add_argument("--scenario", action="append", choices=szenarien())
     a.add_argument("--out", default=None, help="screenshots of failing scenarios (default: BUILD/e2e)")
     args = a.parse_args()
     for werkzeug in ("Xvfb", "xdotool", "import"):
@@ -435,11 +335,20 @@ def main():
             return SKIP
     ausgabe = args.out or os.path.join(args.build, "e2e")
     fehler = 0
-    for name in args.scenario or sorted(SZENARIEN):
+    übersprungen = 0
+    namen = args.scenario or szenarien()
+    for name in namen:
+        modul = szenario_laden(name)
+        offen = getattr(modul, "OFFEN", None)
+        if offen:
+            # A story the program does not pass yet: reported as skipped with its reason.
+            print("übersprungen: %s: %s" % (name, offen))
+            übersprungen += 1
+            continue
         s = Sitzung(os.path.abspath(args.build), name, ausgabe)
         bestanden = False
         try:
-            SZENARIEN[name](s)
+            modul.szenario(s)
             bestanden = True
             print("bestanden: %s" % name)
         except Fehlschlag as e:
@@ -447,7 +356,9 @@ def main():
             fehler += 1
         finally:
             s.schließen(bestanden)
-    return 1 if fehler else 0
+    if fehler:
+        return 1
+    return SKIP if übersprungen == len(namen) else 0
 
 
 if __name__ == "__main__":

@@ -1,0 +1,24 @@
+"""Closing with unsaved changes: "Nein" leaves the file; "Ja" saves it and keeps the backup."""
+from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
+
+
+def szenario(s):
+    """Closing with unsaved changes: "Nein" leaves the file; "Ja" saves it and keeps the backup."""
+    pfad = s.projekt()
+    vorher = lies(pfad)
+    proc = s.starten(pfad)
+    s.hauptfenster(proc)
+    länge_eintippen(s, proc, "44")
+    beenden_über_menü(s, proc)
+    antworten(s, "Speichern", "Tab", "Return")  # "Nein"
+    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code nach Nein")
+    gleich(lies(pfad), vorher, "Projektdatei nach Nein")
+
+    proc = s.starten(pfad)
+    s.hauptfenster(proc)
+    länge_eintippen(s, proc, "44")
+    beenden_über_menü(s, proc)
+    antworten(s, "Speichern", "Return")  # "Ja"
+    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code nach Ja")
+    gleich(abschnitte(lies(pfad))[b"Strang_1_Haltung 1"][b"L\xe4nge"], b"44", "gespeicherte Haltungslänge")
+    gleich(lies(pfad[:-len("Massen")] + "XXX"), vorher, "Sicherung .XXX")
