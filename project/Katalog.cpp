@@ -305,17 +305,11 @@ bool Load_Material_List(Projekt& projekt, Katalog_Umgebung& u, bool show_hint, b
     return true;
 }
 
-bool Check_Nennweite(Projekt& projekt, int32_t Strang_Nr, int32_t H_Nr, bool set_Berechnung)
+bool Check_Nennweite(const Rohrtyp_Tabelle& katalog, Haltung_Daten& h)
 {
-    if (Strang_Nr < 1 || H_Nr < 1) return false;
-    if (static_cast<std::size_t>(Strang_Nr) > projekt.Strang_Array.size()) return false;
-    Strang_Daten& strang = projekt.Strang(Strang_Nr);
-    if (static_cast<std::size_t>(H_Nr) > strang.Haltungen.size()) return false;
-    Haltung_Daten& h = strang.Haltungen(static_cast<std::size_t>(H_Nr));
-
     if (h.Nennweite == 0) h.Nennweite = h.DN;
     float gb = 0, dn = 0, wd = 0;
-    if (projekt.Katalog.Nennweite_Exist_Ex(h.Material, h.Nennweite, gb, dn, wd)) {
+    if (katalog.Nennweite_Exist_Ex(h.Material, h.Nennweite, gb, dn, wd)) {
         h.DN_Exist = -1;
         h.DN = Ganzzahl_Aus<int16_t>(dn);
         h.WD = wd;
@@ -323,6 +317,17 @@ bool Check_Nennweite(Projekt& projekt, int32_t Strang_Nr, int32_t H_Nr, bool set
         return true;
     }
     h.DN_Exist = 0;
+    return false;
+}
+
+bool Check_Nennweite(Projekt& projekt, int32_t Strang_Nr, int32_t H_Nr, bool set_Berechnung)
+{
+    if (Strang_Nr < 1 || H_Nr < 1) return false;
+    if (static_cast<std::size_t>(Strang_Nr) > projekt.Strang_Array.size()) return false;
+    Strang_Daten& strang = projekt.Strang(Strang_Nr);
+    if (static_cast<std::size_t>(H_Nr) > strang.Haltungen.size()) return false;
+    Haltung_Daten& h = strang.Haltungen(static_cast<std::size_t>(H_Nr));
+    if (Check_Nennweite(projekt.Katalog, h)) return true;
     if (set_Berechnung)
         h.Berechnungsprotokoll +=
             QStringLiteral("Die Nennweite NW '") + Str_Format_Dec(h.Nennweite, 0) +

@@ -98,3 +98,6 @@ QString Material_Stempel_Von(const QString& datei);
 // -1 and DN, WD (and GB when the section has none) come from the catalogue;
 // else DN_Exist is 0 and, with set_Berechnung, the protocol gets a note.
 bool Check_Nennweite(Projekt& projekt, int32_t Strang_Nr, int32_t H_Nr, bool set_Berechnung);
+// The same for one section read from a file, without protocol note.
+struct Haltung_Daten;
+bool Check_Nennweite(const Rohrtyp_Tabelle& katalog, Haltung_Daten& h);

@@ -70,20 +70,6 @@ void Programm_Einstellungen(Projekt_Umfeld& u, const QString& datei)
               &u.messages);
 }
 
-// Why datei is not opened at all, or empty: only a regular file (a link to
-// one included) of at most Projektdatei_Max_Bytes is read; a pipe would
-// wait forever and a device could be read without end.
-QString Nicht_Lesbar_Weil(const QString& datei)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(datei).constData(), &st) != 0) return QString();
-    if (!S_ISREG(st.st_mode)) return QStringLiteral("Die Datei ist keine gewöhnliche Datei.");
-    if (st.st_size > Projektdatei_Max_Bytes)
-        return QStringLiteral("Die Datei ist größer als ") + QString::number(Projektdatei_Max_Bytes >> 20) +
-               QStringLiteral(" MB.");
-    return QString();
-}
-
 // What identifies one state of a file on disk: a save writes a new file
 // (new inode) and every write changes size or time.
 struct Datei_Stempel {
@@ -203,7 +189,7 @@ Schritt_Ergebnis Version_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
     QString& datei = st.datei;
     if (datei.isEmpty() || !File_Exists(datei)) return std::nullopt;
     Ini_Cache& cache = u.cache;
-    if (const QString grund = Nicht_Lesbar_Weil(datei); !grund.isEmpty()) {
+    if (const QString grund = Projektdatei_Nicht_Lesbar_Weil(datei); !grund.isEmpty()) {
         Unlesbar_Melden(u, datei, grund);
         datei.clear();
         return Öffnen_Ergebnis::Unlesbar;
@@ -218,8 +204,9 @@ Schritt_Ergebnis Version_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
     }
     const Projektdatei_Version v = Projektdatei_Version_Lesen(cache, datei);
     const float programm = u.umgebung.Program_Version;
-    if (v.Version != programm) u.fenster.Splash_Schließen();
-    if (v.Version > programm) {
+    const int vergleich = Versionen_Vergleichen(v.Version, programm);
+    if (vergleich != 0) u.fenster.Splash_Schließen();
+    if (vergleich > 0) {
         Show_Message(u.messages, Msg::OK + Msg::Kritisch,
                      Version_Kopf(datei, v.Version) + QStringLiteral("Sie verwenden die Programm-Version V") +
                          u.umgebung.Program_Version_Text + QStringLiteral(", die kleiner als die Datei-Version ist.") +
@@ -228,7 +215,7 @@ Schritt_Ergebnis Version_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
                      QStringLiteral("Versionskonflikt"));
         datei.clear();
         st.abgelehnt = Öffnen_Ergebnis::Version;
-    } else if (v.Version < programm) {
+    } else if (vergleich < 0) {
         const QString antwort = Show_Message(
             u.messages, Msg::Ja_Nein + Msg::Frage,
             Version_Kopf(datei, v.Version) +
@@ -300,7 +287,7 @@ Schritt_Ergebnis Ohne_Lesen(Projekt_Umfeld& u, Öffnen_Stand& st)
         Sub_New(u);
         return st.abgelehnt;
     }
-    if (Nicht_Lesbar_Weil(st.datei).isEmpty() && QFileInfo(st.datei).size() < 10) {
+    if (Projektdatei_Nicht_Lesbar_Weil(st.datei).isEmpty() && QFileInfo(st.datei).size() < 10) {
         Programm_Einstellungen(u, st.datei);
         Sub_New(u);
         Datei_Übernehmen(u, st.datei);
@@ -319,7 +306,7 @@ Schritt_Ergebnis Lesen_Und_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
     QString& datei = st.datei;
     const bool schon_geladen = st.geladen_stempel.Gültig && st.geladen == datei &&
                                Stempel_Von(datei) == st.geladen_stempel && !cache.Load_Failed(Ini_Cache::Projekt);
-    QString grund = Nicht_Lesbar_Weil(datei);
+    QString grund = Projektdatei_Nicht_Lesbar_Weil(datei);
     st.gelesen_stempel = schon_geladen ? st.geladen_stempel : Stempel_Von(datei);
     if (grund.isEmpty() && !schon_geladen) {
         cache.Refresh();

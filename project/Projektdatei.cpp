@@ -9,9 +9,12 @@
 #include "project/Parameter.h"
 #include "project/Projekt.h"
 
+#include <QFile>
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <sys/stat.h>
 
 namespace {
 
@@ -59,9 +62,9 @@ bool Anzahl_Gültig(double wert, int32_t mindestens)
 double Anzahl_Wert(const QString& text) { return std::nearbyint(Str_Val(text)); }
 
 QString Lesen(Ini_Cache& cache, const QString& sektion, const QString& schlüssel, const QString& datei,
-              const QString& vorgabe)
+              const QString& vorgabe, int slot = Slot)
 {
-    return cache.Read(sektion, schlüssel, datei, vorgabe, Slot);
+    return cache.Read(sektion, schlüssel, datei, vorgabe, slot);
 }
 
 QString Projekt_Ordner(const Projekt& projekt) { return Get_Parent_Path(projekt.Massen_Datei, QString()); }
@@ -153,13 +156,39 @@ bool Projektdatei_Schreiben(Projekt& projekt, const Projektdatei_Ansicht& ansich
     return bytes.Abschließen();
 }
 
-Projektdatei_Version Projektdatei_Version_Lesen(Ini_Cache& cache, const QString& datei)
+Projektdatei_Version Projektdatei_Version_Lesen(Ini_Cache& cache, const QString& datei, int slot)
 {
     Projektdatei_Version v;
-    v.Version =
-        F32_Aus(Str_Val(Lesen(cache, QStringLiteral("File"), QStringLiteral("Version"), datei, QStringLiteral("1.0"))));
-    v.Revision = Lesen(cache, QStringLiteral("File"), QStringLiteral("Revision"), datei, QString()).toUpper();
+    v.Version = F32_Aus(
+        Str_Val(Lesen(cache, QStringLiteral("File"), QStringLiteral("Version"), datei, QStringLiteral("1.0"), slot)));
+    v.Revision = Lesen(cache, QStringLiteral("File"), QStringLiteral("Revision"), datei, QString(), slot).toUpper();
     return v;
+}
+
+int64_t Version_Zehntel(float version)
+{
+    const double zehntel = std::nearbyint(static_cast<double>(version) * 10.0);
+    if (!std::isfinite(zehntel)) return zehntel > 0 ? INT64_MAX : INT64_MIN;
+    if (zehntel >= 9.0e18) return INT64_MAX;
+    if (zehntel <= -9.0e18) return INT64_MIN;
+    return static_cast<int64_t>(zehntel);
+}
+
+int Versionen_Vergleichen(float datei, float programm)
+{
+    const int64_t d = Version_Zehntel(datei), p = Version_Zehntel(programm);
+    return d < p ? -1 : (d > p ? 1 : 0);
+}
+
+QString Projektdatei_Nicht_Lesbar_Weil(const QString& datei)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(datei).constData(), &st) != 0) return QString();
+    if (!S_ISREG(st.st_mode)) return QStringLiteral("Die Datei ist keine gewöhnliche Datei.");
+    if (st.st_size > Projektdatei_Max_Bytes)
+        return QStringLiteral("Die Datei ist größer als ") + QString::number(Projektdatei_Max_Bytes >> 20) +
+               QStringLiteral(" MB.");
+    return QString();
 }
 
 Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, const Projektdatei_Version& version)
@@ -240,23 +269,68 @@ Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, co
     return plan;
 }
 
+namespace {
+
+// The manholes and sections of line n (generation aktuell) into strang.
+void Inhalt_Lesen(Strang_Daten& strang, const Rohrtyp_Tabelle& katalog, Ini_Cache& cache, const QString& datei,
+                  bool aktuell, int32_t n, int16_t anzahl, int slot, bool mit_oz)
+{
+    const Feld<Haltung_Daten>* letzte_oz = nullptr;
+    for (const auto& f : Haltung_Felder())
+        if (f.Rolle == Feld_Rolle::Eingabe) letzte_oz = &f;
+    static const Feld<Haltung_Daten>* const nennweite = Feld_Suchen(Haltung_Felder(), QStringLiteral("Nennweite"));
+    static const Feld<Haltung_Daten>* const blattnummer =
+        Feld_Suchen(Haltung_Felder(), QStringLiteral("Blattnummer"));
+    static const Feld<Schacht_Daten>* const v_check = Feld_Suchen(Schacht_Felder(), QStringLiteral("V_Check"));
+    const QString null = QStringLiteral("0");
+    // Every value is decoded into this one text; numbers are read from it
+    // where they stand.
+    QString wert;
+
+    Strang_Dimensionieren(strang, anzahl);
+    for (int32_t i = 1; i <= anzahl + 1; ++i) {
+        const Ini_Name s(Schacht_Sektion(aktuell, n, i));
+        const bool außen = i == 1 || i == anzahl + 1;
+        Felder_Einlesen(
+            strang.Schächte(static_cast<std::size_t>(i)), Schacht_Felder(),
+            [&](const Feld<Schacht_Daten>& f, const QString& vorgabe) -> const QString& {
+                // Only a line's ends decide whether their manhole counts.
+                if (!außen && &f == v_check) return null;
+                return cache.Read_Value(s, f.Schlüssel_Ini, datei, wert, slot) ? wert : vorgabe;
+            },
+            [](const Feld<Schacht_Daten>&) {});
+    }
+    for (int32_t i = 1; i <= anzahl; ++i) {
+        const Ini_Name s(Haltung_Sektion(aktuell, n, i));
+        Haltung_Daten& h = strang.Haltungen(static_cast<std::size_t>(i));
+        Felder_Einlesen(
+            h, Haltung_Felder(),
+            [&](const Feld<Haltung_Daten>& f, const QString& vorgabe) -> const QString& {
+                return cache.Read_Value(s, f.Schlüssel_Ini, datei, wert, slot) ? wert : vorgabe;
+            },
+            [&](const Feld<Haltung_Daten>& f) {
+                if (&f == nennweite) {
+                    Check_Nennweite(katalog, h);
+                } else if (&f == blattnummer) {
+                    h.Blattnummer_Fehler.clear();
+                } else if (&f == letzte_oz) {
+                    for (int k = 1; k <= Haltung_Daten::OZ_Anzahl; ++k) {
+                        if (!mit_oz) h.OZ(k).clear();
+                        h.OZ_Fehler(k).clear();
+                    }
+                }
+            });
+    }
+}
+
+}  // namespace
+
 void Projektdatei_Stränge_Lesen(Projekt& projekt, Ini_Cache& cache, const QString& datei, const Projektdatei_Plan& plan)
 {
     const bool aktuell = plan.Aktuelle_Generation;
     const int32_t stränge = static_cast<int32_t>(plan.Anzahl_Haltung.size());
     projekt.Strang_Array.clear();
     projekt.Strang_Array.resize(static_cast<std::size_t>(stränge));
-
-    const Feld<Haltung_Daten>* letzte_oz = nullptr;
-    for (const auto& f : Haltung_Felder())
-        if (f.Rolle == Feld_Rolle::Eingabe) letzte_oz = &f;
-    const Feld<Haltung_Daten>* const nennweite = Feld_Suchen(Haltung_Felder(), QStringLiteral("Nennweite"));
-    const Feld<Haltung_Daten>* const blattnummer = Feld_Suchen(Haltung_Felder(), QStringLiteral("Blattnummer"));
-    const Feld<Schacht_Daten>* const v_check = Feld_Suchen(Schacht_Felder(), QStringLiteral("V_Check"));
-    const QString null = QStringLiteral("0");
-    // Every value is decoded into this one text; numbers are read from it
-    // where they stand.
-    QString wert;
 
     for (int32_t n = 1; n <= stränge; ++n) {
         Strang_Daten& strang = projekt.Strang(n);
@@ -275,40 +349,15 @@ void Projektdatei_Stränge_Lesen(Projekt& projekt, Ini_Cache& cache, const QStri
                 cache, QStringLiteral("Allgemein"), QStringLiteral("Current_Index"), datei, QStringLiteral("0"))));
         }
         const int16_t anzahl = plan.Anzahl_Haltung[static_cast<std::size_t>(n - 1)];
-        Strang_Dimensionieren(strang, anzahl);
+        Inhalt_Lesen(strang, projekt.Katalog, cache, datei, aktuell, n, anzahl, Slot, true);
         if (strang.Current_Index < 1 || strang.Current_Index > anzahl) strang.Current_Index = 1;
-
-        for (int32_t i = 1; i <= anzahl + 1; ++i) {
-            const Ini_Name s(Schacht_Sektion(aktuell, n, i));
-            const bool außen = i == 1 || i == anzahl + 1;
-            Felder_Einlesen(
-                strang.Schächte(static_cast<std::size_t>(i)), Schacht_Felder(),
-                [&](const Feld<Schacht_Daten>& f, const QString& vorgabe) -> const QString& {
-                    // Only a line's ends decide whether their manhole counts.
-                    if (!außen && &f == v_check) return null;
-                    return cache.Read_Value(s, f.Schlüssel_Ini, datei, wert, Slot) ? wert : vorgabe;
-                },
-                [](const Feld<Schacht_Daten>&) {});
-        }
-        for (int32_t i = 1; i <= anzahl; ++i) {
-            const Ini_Name s(Haltung_Sektion(aktuell, n, i));
-            Haltung_Daten& h = strang.Haltungen(static_cast<std::size_t>(i));
-            Felder_Einlesen(
-                h, Haltung_Felder(),
-                [&](const Feld<Haltung_Daten>& f, const QString& vorgabe) -> const QString& {
-                    return cache.Read_Value(s, f.Schlüssel_Ini, datei, wert, Slot) ? wert : vorgabe;
-                },
-                [&](const Feld<Haltung_Daten>& f) {
-                    if (&f == nennweite) {
-                        Check_Nennweite(projekt, n, i, false);
-                    } else if (&f == blattnummer) {
-                        h.Blattnummer_Fehler.clear();
-                    } else if (&f == letzte_oz) {
-                        for (int k = 1; k <= Haltung_Daten::OZ_Anzahl; ++k) h.OZ_Fehler(k).clear();
-                    }
-                });
-        }
     }
+}
+
+void Projektdatei_Strang_Inhalt_Lesen(Strang_Daten& strang, const Rohrtyp_Tabelle& katalog, Ini_Cache& cache,
+                                      const QString& datei, int32_t n, int16_t anzahl, int slot, bool mit_oz)
+{
+    Inhalt_Lesen(strang, katalog, cache, datei, true, n, anzahl, slot, mit_oz);
 }
 
 QString Projektdatei_INGRADA_Dir(Ini_Cache& cache, const QString& datei)

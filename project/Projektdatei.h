@@ -61,8 +61,21 @@ struct Projektdatei_Version {
     bool Aktuell() const { return Version > 2.0f || !Revision.isEmpty(); }
 };
 
-// Reads version and revision of datei through cache slot 0.
-Projektdatei_Version Projektdatei_Version_Lesen(Ini_Cache& cache, const QString& datei);
+// Reads version and revision of datei through cache slot 0 (or another).
+Projektdatei_Version Projektdatei_Version_Lesen(Ini_Cache& cache, const QString& datei, int slot = 0);
+
+// A version as the messages show it: in tenths (one decimal), so that a
+// version read from a file and the program's compare as the user reads them
+// ("2018.0" written is 2018.0 read, whatever the float's last bits).
+int64_t Version_Zehntel(float version);
+// -1: datei older than programm, 0: the same, 1: newer; at one decimal.
+int Versionen_Vergleichen(float datei, float programm);
+
+// Why datei is not read at all, or empty: only a regular file (a link to
+// one included) of at most Projektdatei_Max_Bytes is read; a pipe would
+// wait forever and a device could be read without end. Empty also for a
+// file that does not exist (the caller tells that itself).
+QString Projektdatei_Nicht_Lesbar_Weil(const QString& datei);
 
 // What a file's lines look like before anything of the open project is
 // replaced.
@@ -91,6 +104,16 @@ Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, co
 // note); V_Check is taken only for a line's first and last manhole.
 void Projektdatei_Stränge_Lesen(Projekt& projekt, Ini_Cache& cache, const QString& datei,
                                 const Projektdatei_Plan& plan);
+
+// Manholes 1..anzahl+1 and sections 1..anzahl of line n of a current
+// generation file, read into strang (dimensioned to anzahl first) through
+// cache slot, by the same tables and rules as the open; mit_oz false clears
+// the position numbers instead of taking them. The line's own fields
+// (aktiv, Bezeichnung, Current_Index) are the caller's.
+struct Rohrtyp_Tabelle;
+struct Strang_Daten;
+void Projektdatei_Strang_Inhalt_Lesen(Strang_Daten& strang, const Rohrtyp_Tabelle& katalog, Ini_Cache& cache,
+                                      const QString& datei, int32_t n, int16_t anzahl, int slot, bool mit_oz);
 
 // "[Allgemein]" "INGRADA_Dir" as read, and "D83_Datei" trimmed.
 QString Projektdatei_INGRADA_Dir(Ini_Cache& cache, const QString& datei);
