@@ -349,20 +349,27 @@ void Haltungsseite_Widget::Focus_Changed(QWidget* alt, QWidget* neu)
     const Feld a = alt ? Feld_Von(alt) : Feld::Anzahl;
     const Feld n = neu ? Feld_Von(neu) : Feld::Anzahl;
     if (a == n) return;
+    auto eintreten = [this, n] {
+        if (n == Feld::Anzahl || !Ist_Eingabe(n) || Feld_Von(QApplication::focusWidget()) != n) return;
+        seite_[n].Text = Control_Text(n);
+        gezeigt_[static_cast<std::size_t>(n)].Text = seite_[n].Text;
+        steuerung_->Fokus_Eintritt(n);
+    };
     // The window was left or entered, or a list's popup opened or closed:
-    // the field is still being edited.
-    if (letzter_grund_ == Qt::ActiveWindowFocusReason || letzter_grund_ == Qt::PopupFocusReason) return;
+    // the field is still being edited. A field that comes to the focus this
+    // way without being the one edited (the window shown with the focus in
+    // it) is entered now, or its first edit would have nothing to compare.
+    if (letzter_grund_ == Qt::ActiveWindowFocusReason || letzter_grund_ == Qt::PopupFocusReason) {
+        if (n != Feld::Anzahl && protokoll_.Edit_Control_Name() != Feld_Name(n)) eintreten();
+        return;
+    }
     if (a != Feld::Anzahl && Ist_Eingabe(a)) {
         seite_[a].Text = Control_Text(a);
         gezeigt_[static_cast<std::size_t>(a)].Text = seite_[a].Text;
         steuerung_->Fokus_Austritt(a, n == Feld::Anzahl ? QString() : Feld_Name(n));
         Anzeigen();
     }
-    if (n != Feld::Anzahl && Ist_Eingabe(n) && Feld_Von(QApplication::focusWidget()) == n) {
-        seite_[n].Text = Control_Text(n);
-        gezeigt_[static_cast<std::size_t>(n)].Text = seite_[n].Text;
-        steuerung_->Fokus_Eintritt(n);
-    }
+    eintreten();
 }
 
 void Haltungsseite_Widget::Offene_Eingabe_Übernehmen()
@@ -478,9 +485,23 @@ void Haltungsseite_Widget::Set_Values()
     if (zeigen_) zeigen_();
 }
 
-bool Haltungsseite_Widget::Set_Focus_Safe(Feld f) { return ::Set_Focus_Safe(Control(f)); }
+// The page is a form of its own inside the main window: the tab order is
+// its own controls', not those of the window around it, which knows none of
+// them.
+bool Haltungsseite_Widget::Set_Focus_Safe(Feld f)
+{
+    Ole_Control* c = Control(f);
+    if (!c) return false;
+    const Fokus_Eintrag e = Focus_Entry(c);
+    if (e.Enabled && e.Visible) {
+        c->Extender()->SetFocus();
+        return true;
+    }
+    ::Next_Focus(this);
+    return false;
+}
 
-void Haltungsseite_Widget::Next_Focus() { ::Next_Focus(window()); }
+void Haltungsseite_Widget::Next_Focus() { ::Next_Focus(this); }
 
 QString Haltungsseite_Widget::Active_Control() const
 {

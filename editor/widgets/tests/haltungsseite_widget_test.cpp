@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using F = Feld;
@@ -220,4 +221,78 @@ TEST_F(Widget_Test, PendingEditIsCommittedBeforeACommand)
     // The field keeps the focus and its new text as the kept one.
     EXPECT_EQ(widget->Active_Control(), QStringLiteral("Abdeckung_Text"));
     EXPECT_EQ(protokoll.Tag(QStringLiteral("Abdeckung_Text")), QStringLiteral("0.450"));
+}
+
+// The page as the main window holds it: a form inside another window, which
+// knows none of the page's controls.
+class Im_Hauptfenster : public Widget_Test {
+protected:
+    void SetUp() override
+    {
+        Widget_Test::SetUp();
+        hauptfenster.resize(widget->size());
+        widget->setParent(&hauptfenster);
+        widget->show();
+        hauptfenster.show();
+        hauptfenster.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&hauptfenster));
+    }
+    void TearDown() override
+    {
+        widget.reset();
+        Widget_Test::TearDown();
+    }
+    // Types text over what the field shows and presses Enter, as a user does.
+    void Eintippen_Und_Enter(Feld f, const QString& text)
+    {
+        Fokus(f);
+        QWidget* w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        QTest::keyClick(w, Qt::Key_End);
+        QTest::keyClick(w, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClicks(w, text);
+        QTest::keyClick(w, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+
+    QWidget hauptfenster;
+};
+
+TEST_F(Im_Hauptfenster, EnterCommitsEveryFieldAndMovesOn)
+{
+    int geprüft = 0;
+    for (Feld f : Tab_Reihenfolge()) {
+        const Feld_Entwurf& e = Entwurf(f);
+        if (e.art != Feld_Art::Text || e.Locked || !widget->Control(f)->isEnabled()) continue;
+        const QString name = Feld_Name(f);
+        SCOPED_TRACE(name.toStdString());
+        dokument.set_Save(false);
+        QString neu;
+        if (e.Round)
+            neu = seite.Wert(f) == 1 ? QStringLiteral("2") : QStringLiteral("1");
+        else if (f == F::Bauteil || f == F::Blattnummer)
+            neu = seite[f].Text == QStringLiteral("7") ? QStringLiteral("8") : QStringLiteral("7");
+        else
+            neu = QStringLiteral("Neu ") + name;
+        Eintippen_Und_Enter(f, neu);
+        EXPECT_NE(widget->Active_Control().toStdString(), name.toStdString());
+        EXPECT_TRUE(dokument.Save_Enabled());
+        ++geprüft;
+    }
+    EXPECT_GT(geprüft, 30);
+}
+
+TEST_F(Im_Hauptfenster, EnterInTheLengthCommitsItAndLeadsOn)
+{
+    const Strang_Daten& s = dokument.Bearbeiten().Strang(dokument.Bearbeiten().Current_Strang);
+    const Haltung_Daten& h = s.Haltungen(static_cast<std::size_t>(s.Current_Index));
+    const double aushub = h.V_Aushub_Haltung;
+    ASSERT_GT(seite.Wert(F::E_Schachttiefe_Text), 0);
+    Eintippen_Und_Enter(F::Länge_Text, QStringLiteral("50"));
+    EXPECT_FLOAT_EQ(h.Länge, 50.0f);
+    EXPECT_NE(h.V_Aushub_Haltung, aushub);
+    EXPECT_TRUE(dokument.Save_Enabled());
+    EXPECT_EQ(Text(F::Länge_Text)->Text(), QStringLiteral("50.000"));
+    // A named end manhole with a depth: on to the next field in tab order.
+    EXPECT_EQ(widget->Active_Control(), QStringLiteral("Oberfläche_Aushub_Text"));
 }

@@ -1,10 +1,6 @@
 """A new section length typed on page 2 and saved: the file holds it and the results of a batch recalculation."""
 from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 
-# Under a real X server Enter in the length field formats the value but does
-# not commit it, and Ctrl+S stays disabled until the project counts as changed.
-OFFEN = "Enter übernimmt die Haltungslänge nicht; Strg+S ist ohne Änderung gesperrt"
-
 
 def szenario(s):
     """A new section length typed on page 2 and saved: the file holds it and the results of a batch recalculation."""
