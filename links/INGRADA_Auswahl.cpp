@@ -1,0 +1,275 @@
+#include "links/INGRADA_Auswahl.h"
+
+#include "common/Str.h"
+
+#include <cmath>
+
+namespace {
+
+char16_t Gross(char16_t c)
+{
+    if (c >= u'a' && c <= u'z') return static_cast<char16_t>(c - 32);
+    if (c >= 0x80) return QChar(c).toUpper().unicode();
+    return c;
+}
+
+// s (already in capitals) against the first Len(s) characters of t in capitals.
+bool Präfix(const QString& s, const QString& t)
+{
+    if (t.size() < s.size()) return false;
+    const char16_t* a = reinterpret_cast<const char16_t*>(s.constData());
+    const char16_t* b = reinterpret_cast<const char16_t*>(t.constData());
+    for (qsizetype i = 0; i < s.size(); ++i)
+        if (Gross(b[i]) != a[i]) return false;
+    return true;
+}
+
+bool Gleich(const QString& s, const QString& t) { return s.size() == t.size() && Präfix(s, t); }
+
+// Adds a position at most once; the marks are indexed by position, so a row
+// reached again costs one look-up.
+class Sammler {
+public:
+    Sammler(INGRADA_Treffer& r, int32_t anzahl, const INGRADA_Status& status)
+        : r_(r), dabei_(static_cast<std::size_t>(std::max(anzahl, 0)) + 1, 0), status_(status)
+    {
+    }
+    void Add(int32_t p)
+    {
+        if (p < 0 || static_cast<std::size_t>(p) >= dabei_.size() || dabei_[static_cast<std::size_t>(p)]) return;
+        dabei_[static_cast<std::size_t>(p)] = 1;
+        r_.Positionen.push_back(p);
+    }
+    bool Leer() const { return r_.Positionen.empty(); }
+    void Status(const QString& text)
+    {
+        r_.Status.push_back(text);
+        if (status_) status_(text);
+    }
+
+private:
+    INGRADA_Treffer& r_;
+    std::vector<char> dabei_;
+    const INGRADA_Status& status_;
+};
+
+const QString Status_Anfang = QStringLiteral("Suche Schächte über die Anfangsschacht-Bezeichnung. Bitte warten ...");
+const QString Status_Ende = QStringLiteral("Suche Schächte über die Endschacht-Bezeichnung. Bitte warten ...");
+
+QString Zahl(double v) { return Str_Value(v).replace(QLatin1Char('.'), QLatin1Char(',')); }
+QString Ganz(int32_t v) { return Str_Value(v); }
+QString Text(const QString& t) { return Str_Trim(t); }
+
+}  // namespace
+
+QString INGRADA_Row_Key(int32_t position) { return QStringLiteral("_") + Str_Value(position); }
+
+int32_t INGRADA_Row_Position(const QString& key)
+{
+    const double v = Str_Val(key.mid(1));
+    if (!std::isfinite(v) || v < 0 || v > 2147483647.0) return 0;
+    return static_cast<int32_t>(std::lround(v));
+}
+
+INGRADA_Treffer KSch_Suchen(const INGRADA_Tabellen& t, const QString& pick_mode, const INGRADA_Suchtexte& s,
+                            const INGRADA_Status& status)
+{
+    INGRADA_Treffer r;
+    Sammler liste(r, t.KSch.Anzahl, status);
+    const bool anfang = pick_mode == INGRADA_Pick_A;
+    const QString& eigen = anfang ? s.A_Schacht : s.E_Schacht;
+    const QString& andere = anfang ? s.E_Schacht : s.A_Schacht;
+    const auto& ksch = t.KSch.Array;
+    const auto& khal = t.KHal.Array;
+
+    if (!Str_Blank(eigen)) {
+        liste.Status(anfang ? Status_Anfang : Status_Ende);
+        const QString such = Str_Upper(eigen);
+        for (int32_t i = 1; i <= t.KSch.Anzahl; ++i) {
+            const INGRADA_Schacht& m = ksch[static_cast<std::size_t>(i)];
+            if (Präfix(such, m.Ident) || Präfix(such, m.Bezeichnung)) liste.Add(i);
+            if (r.Exakt.isEmpty() && Gleich(such, m.Ident)) r.Exakt = INGRADA_Row_Key(i);
+        }
+    }
+    if (liste.Leer() && !Str_Blank(andere)) {
+        liste.Status(anfang ? Status_Ende : Status_Anfang);
+        const QString such = Str_Upper(andere);
+        for (int32_t i = 1; i <= t.KHal.Anzahl; ++i) {
+            const INGRADA_Haltung& h = khal[static_cast<std::size_t>(i)];
+            if (Präfix(such, h.ksch_o_Ident) || Präfix(such, h.ksch_o_Bezeichnung))
+                liste.Add(h.ksch_u_Index);
+            else if (Präfix(such, h.ksch_u_Ident) || Präfix(such, h.ksch_u_Bezeichnung))
+                liste.Add(h.ksch_o_Index);
+        }
+    }
+    if (liste.Leer() && !Str_Blank(s.Beschreibung)) {
+        liste.Status(QStringLiteral("Suche Schächte über die Lagebezeichnung. Bitte warten ..."));
+        const QString such = Str_Upper(s.Beschreibung);
+        for (int32_t i = 1; i <= t.KHal.Anzahl; ++i) {
+            const INGRADA_Haltung& h = khal[static_cast<std::size_t>(i)];
+            if (!Präfix(such, h.Lagebez)) continue;
+            liste.Add(h.ksch_u_Index);
+            liste.Add(h.ksch_o_Index);
+        }
+        for (int32_t i = 1; i <= t.KSch.Anzahl; ++i)
+            if (Präfix(such, ksch[static_cast<std::size_t>(i)].Lagebez)) liste.Add(i);
+    }
+    if (liste.Leer()) {
+        liste.Status(QStringLiteral("Lade alle Schächte. Bitte warten ..."));
+        for (int32_t i = 1; i <= t.KSch.Anzahl; ++i) liste.Add(i);
+    }
+    if (liste.Leer()) {
+        liste.Status(QStringLiteral("Lade alle Schächte der Haltungen. Bitte warten ..."));
+        for (int32_t i = 1; i <= t.KHal.Anzahl; ++i) {
+            liste.Add(khal[static_cast<std::size_t>(i)].ksch_u_Index);
+            liste.Add(khal[static_cast<std::size_t>(i)].ksch_o_Index);
+        }
+    }
+    return r;
+}
+
+INGRADA_Treffer KHal_Suchen(const INGRADA_Tabellen& t, const INGRADA_Suchtexte& s, const INGRADA_Status& status)
+{
+    INGRADA_Treffer r;
+    Sammler liste(r, t.KHal.Anzahl, status);
+    const auto& khal = t.KHal.Array;
+    const bool a_da = !Str_Blank(s.A_Schacht);
+    const bool e_da = !Str_Blank(s.E_Schacht);
+
+    if (a_da && e_da) {
+        liste.Status(QStringLiteral("Suche Haltungen über die Schacht-Bezeichnung. Bitte warten ..."));
+        const QString a = Str_Upper(s.A_Schacht);
+        const QString e = Str_Upper(s.E_Schacht);
+        for (int32_t i = 1; i <= t.KHal.Anzahl; ++i) {
+            const INGRADA_Haltung& h = khal[static_cast<std::size_t>(i)];
+            if (!((Präfix(a, h.ksch_o_Ident) && Präfix(e, h.ksch_u_Ident)) ||
+                  (Präfix(a, h.ksch_u_Ident) && Präfix(e, h.ksch_o_Ident))))
+                continue;
+            liste.Add(i);
+            if (!r.Exakt.isEmpty()) continue;
+            const bool a_oben = Gleich(a, h.ksch_o_Ident);
+            if ((a_oben && Gleich(e, h.ksch_u_Ident)) ||
+                (!a_oben && Gleich(a, h.ksch_u_Ident) && Gleich(e, h.ksch_o_Ident)))
+                r.Exakt = INGRADA_Row_Key(i);
+        }
+    }
+    auto über_schacht = [&](const QString& name, const QString& text) {
+        liste.Status(text);
+        const QString such = Str_Upper(name);
+        for (int32_t i = 1; i <= t.KHal.Anzahl; ++i) {
+            const INGRADA_Haltung& h = khal[static_cast<std::size_t>(i)];
+            if (Präfix(such, h.ksch_o_Ident) || Präfix(such, h.ksch_u_Ident)) liste.Add(i);
+        }
+    };
+    if (liste.Leer() && a_da)
+        über_schacht(s.A_Schacht, QStringLiteral("Suche Haltungen über die Anfangsschacht-Bezeichnung. Bitte warten ..."));
+    if (liste.Leer() && e_da)
+        über_schacht(s.E_Schacht, QStringLiteral("Suche Haltungen über die Endschacht-Bezeichnung. Bitte warten ..."));
+    if (liste.Leer() && !Str_Blank(s.Beschreibung)) {
+        liste.Status(QStringLiteral("Suche Haltungen über die Lagebezeichnung. Bitte warten ..."));
+        const QString such = Str_Upper(s.Beschreibung);
+        for (int32_t i = 1; i <= t.KHal.Anzahl; ++i)
+            if (Präfix(such, khal[static_cast<std::size_t>(i)].Lagebez)) liste.Add(i);
+    }
+    if (liste.Leer()) {
+        liste.Status(QStringLiteral("Lade alle Haltungen. Bitte warten ..."));
+        for (int32_t i = 1; i <= t.KHal.Anzahl; ++i) liste.Add(i);
+    }
+    return r;
+}
+
+const std::array<INGRADA_Spalte, 13>& KSch_Spalten()
+{
+    static const std::array<INGRADA_Spalte, 13> s{{
+        {"Ident", "Schacht-Ident", false},
+        {"Bezeichnung", "Schacht-Bezeichnung", false},
+        {"PLZ", "PLZ", false},
+        {"Ort", "Ort", false},
+        {"Ortsteil", "Ortsteil", false},
+        {"Lagebez", "Lage-Bezeichnung", false},
+        {"Lagebezkurz", "Lage-Bezeichnung (kurz)", false},
+        {"Deckelhoehe", "Deckelhöhe", true},
+        {"Sohlenhoehe", "Sohlhöhe", true},
+        {"Schachthoehe", "Schachttiefe", true},
+        {"Baujahr", "Baujahr", true},
+        {"Anz_Hal_Zuf", "Haltungszuflüsse", true},
+        {"Anz_Hal_Ab", "Haltungsabflüsse", true},
+    }};
+    return s;
+}
+
+const std::array<INGRADA_Spalte, 22>& KHal_Spalten()
+{
+    static const std::array<INGRADA_Spalte, 22> s{{
+        {"Ident", "Haltung-Ident", false},
+        {"Lagebez", "Lage-Bezeichnung", false},
+        {"Lagebezkurz", "Lage-Bezeichnung (kurz)", false},
+        {"Sammlerbez", "Sammlerbezeichnung", false},
+        {"ksch_u_Ident", "Schacht unten", false},
+        {"Sohlh_u", "Sohlhöhe unten", true},
+        {"ksch_o_Ident", "Schacht oben", false},
+        {"Sohlh_o", "Sohlhöhe oben", true},
+        {"Länge", "Länge", true},
+        {"gefaelle", "Gefälle", true},
+        {"Profilhoehe", "Profilhöhe", true},
+        {"Baujahr", "Baujahr", true},
+        {"Kprofart_Ident", "Kanal-Profil", false},
+        {"Kprofart_Description", "Kanal-Profil-Beschreibung", false},
+        {"kanart_Ident", "Art", false},
+        {"kanart_Description", "Art-Beschreibung", false},
+        {"Kansys_Ident", "System", false},
+        {"Kansys_Description", "System-Beschreibung", false},
+        {"kMat_Ident", "Material", false},
+        {"kMat_Description", "Material-Beschreibung", false},
+        {"kfunk_Ident", "Funktion", false},
+        {"kfunk_Description", "Funktion-Beschreibung", false},
+    }};
+    return s;
+}
+
+std::array<QString, 13> KSch_Zellen(const INGRADA_Schacht& s)
+{
+    return {Text(s.Ident),          Text(s.Bezeichnung),    Text(s.PLZ),          Text(s.Ort),
+            Text(s.Ortsteil),       Text(s.Lagebez),        Text(s.Lagebezkurz),  Zahl(s.Deckelhoehe),
+            Zahl(s.Sohlenhoehe),    Zahl(s.Schachthoehe),   Ganz(s.Baujahr),      Ganz(s.Anz_Hal_Zuf),
+            Ganz(s.Anz_Hal_Ab)};
+}
+
+std::array<QString, 22> KHal_Zellen(const INGRADA_Haltung& h)
+{
+    // An empty name counts as one blank, so two empty names read "-".
+    auto name = [](const QString& n) { return DB_Format_Value(DB_Wert(n), -1, 0, false, false); };
+    return {Str_Trim(name(h.ksch_u_Ident) + QStringLiteral(" - ") + name(h.ksch_o_Ident)),
+            Text(h.Lagebez),
+            Text(h.Lagebezkurz),
+            Text(h.Sammlerbez),
+            Text(h.ksch_u_Ident),
+            Zahl(h.Sohlh_u),
+            Text(h.ksch_o_Ident),
+            Zahl(h.Sohlh_o),
+            Zahl(h.Laengeh),
+            Zahl(h.gefaelle),
+            Zahl(h.Profilhoehe),
+            Ganz(h.Baujahr),
+            Text(h.Kprofart_Ident),
+            Text(h.Kprofart_Description),
+            Text(h.kanart_Ident),
+            Text(h.kanart_Description),
+            Text(h.Kansys_Ident),
+            Text(h.Kansys_Description),
+            Text(h.kMat_Ident),
+            Text(h.kMat_Description),
+            Text(h.kfunk_Ident),
+            Text(h.kfunk_Description)};
+}
+
+QRect INGRADA_Listen_Platz(const QRect& knopf, const QRect& work_area, int32_t tab_strip_unten)
+{
+    const int32_t breite = static_cast<int32_t>(std::lround(work_area.width() * 0.75));
+    int32_t links = knopf.left();
+    const int32_t oben = knopf.top() + knopf.height();
+    const int32_t grenze = work_area.left() + work_area.width() - 40;
+    if (links + breite > grenze) links -= links + breite - grenze;
+    const int32_t höhe = tab_strip_unten - oben - 15;
+    return QRect(links, oben, breite, höhe);
+}

@@ -1,0 +1,80 @@
+#include "links/INGRADA_Verzeichnis.h"
+
+#include "common/Dateidialog.h"
+#include "common/Dateien.h"
+#include "common/Registry.h"
+#include "common/Str.h"
+#include "project/Projekt.h"
+
+namespace {
+constexpr int Key_Insert = 45;
+constexpr int Key_Delete = 46;
+}  // namespace
+
+QString INGRADA_Basis(const QString& massen_datei, const QString& program_folder)
+{
+    return massen_datei.isEmpty() ? program_folder : Get_Parent_Path(massen_datei);
+}
+
+QString INGRADA_Ordner_Absolut(const QString& text, const QString& massen_datei, const QString& program_folder)
+{
+    if (Str_Blank(text)) return QString();
+    return Relative_To_Absolute(text, INGRADA_Basis(massen_datei, program_folder));
+}
+
+QString INGRADA_Start_Ordner(const Registry_Store& registry)
+{
+    const QString key = QStringLiteral("SOFTWARE\\SOFTPLAN\\INGRADA\\PROJECT");
+    for (int32_t n = 0;; ++n) {
+        QString ordner;
+        Reg_Read(registry, Reg_Hive::HKEY_LOCAL_MACHINE, key, QStringLiteral("ProjectPath#") + Str_Value(n), ordner,
+                 QString());
+        if (ordner.isEmpty()) return QString();
+        if (Dir_Exists(ordner)) return ordner;
+    }
+}
+
+INGRADA_Verzeichnis::INGRADA_Verzeichnis(Projekt& projekt, const Registry_Store& registry,
+                                         Datei_Dialog_Anzeige& dialoge, INGRADA_Verzeichnis_Fenster& fenster,
+                                         QString program_folder)
+    : projekt_(projekt),
+      registry_(registry),
+      dialoge_(dialoge),
+      fenster_(fenster),
+      program_folder_(std::move(program_folder))
+{
+}
+
+void INGRADA_Verzeichnis::INGRADA_Dir_Get_Click()
+{
+    const QString gewählt =
+        Browse_Folder(dialoge_, INGRADA_Start_Ordner(registry_), QStringLiteral("INGRADA-Verzeichnis"));
+    if (gewählt.isEmpty()) return;
+    const QString basis = INGRADA_Basis(projekt_.Massen_Datei, program_folder_);
+    const QString alt = fenster_.INGRADA_Dir_Text();
+    const QString neu = Absolute_To_Relative(gewählt, basis);
+    fenster_.Set_INGRADA_Dir_Text(neu);
+    // File names keep their letter case here: another case is another folder.
+    if (neu != alt) {
+        fenster_.set_Save(true);
+        projekt_.Parameter.INGRADA_Dir = Relative_To_Absolute(neu, basis);
+        fenster_.INGRADA_Set_Dir(projekt_.Parameter.INGRADA_Dir);
+    }
+    fenster_.Set_INGRADA_Dir_Delete_Enabled(!neu.isEmpty());
+}
+
+void INGRADA_Verzeichnis::INGRADA_Dir_Delete_Click()
+{
+    projekt_.Parameter.INGRADA_Dir.clear();
+    fenster_.Set_INGRADA_Dir_Text(QString());
+    fenster_.set_Save(true);
+    fenster_.Set_INGRADA_Dir_Delete_Enabled(false);
+}
+
+void INGRADA_Verzeichnis::INGRADA_Dir_Text_KeyUp(int key_code)
+{
+    if (key_code == Key_Insert && fenster_.INGRADA_Dir_Get_Enabled()) INGRADA_Dir_Get_Click();
+    if (key_code == Key_Delete && fenster_.INGRADA_Dir_Delete_Enabled()) INGRADA_Dir_Delete_Click();
+}
+
+void INGRADA_Verzeichnis::INGRADA_Dir_Text_ReturnPress() { fenster_.Focus_DA11_Auftrag(); }
