@@ -194,6 +194,7 @@ DIN_EN_1610::DIN_EN_1610(const Umgebung& env, Hauptfenster_Dienste dienste, QWid
         --beschäftigt_;
     };
 
+    geometrie_log_ = QString::fromLocal8Bit(qgetenv("KORVAT_GEOMETRIE_LOG"));
     setWindowTitle(Ohne_Namen);
     setAttribute(Qt::WA_DeleteOnClose, false);
     Set_ScaleMode(Scale_Mode::Pixels);
@@ -244,6 +245,8 @@ DIN_EN_1610::~DIN_EN_1610()
     mat_timer_->Set_Enabled(false);
     set_controll_->Set_Enabled(false);
     // The pages' widgets live in the picture boxes; the page objects go first.
+    for (Ole_Frame* pic : tab_pic_)
+        if (pic) pic->removeEventFilter(this);
     for (auto& s : seiten_) s.reset();
     Remove_All();
 }
@@ -268,6 +271,7 @@ void DIN_EN_1610::Controls_Anlegen()
         tab_pic_[size_t(i)] = Add_Frame(QStringLiteral("Tab_Pic") + QString::number(i + 1), 0, 0, 400, 300);
         tab_pic_[size_t(i)]->setObjectName(QStringLiteral("Tab_Pic") + QString::number(i + 1));
         tab_pic_[size_t(i)]->Set_BackColor(Ole_RGB(255, 255, 255));
+        tab_pic_[size_t(i)]->installEventFilter(this);
     }
     connect(tab_strip_, &Tab_Control::TabBeforeChange, this,
             [this](int32_t alt, int32_t neu, QString&, QString&) { Tab_Before_Change(alt, neu); }, Qt::DirectConnection);
@@ -469,17 +473,42 @@ void DIN_EN_1610::Seite_Platzieren(int32_t n)
     Ole_Frame* pic = tab_pic_[size_t(n - 1)];
     const Tab_Rect c = tab_strip_->get_Tab_Client();
     int bw = std::max(0, c.Right - c.Left), bh = std::max(0, c.Bottom - c.Top);
-    QWidget* w = seiten_[size_t(n - 1)]->Widget();
-    if (w) {
+    // Before the strip was first laid out it has no page area: the box
+    // keeps its size until the strip places it.
+    if (bw == 0 || bh == 0) {
+        Seite_Folgen(n);
+        return;
+    }
+    if (QWidget* w = seiten_[size_t(n - 1)]->Widget()) {
         // A page never gets smaller than its minimum or the size it was
         // built at; the strip scrolls what does not fit.
         const QSize min = w->minimumSize().expandedTo(natürlich_[size_t(n - 1)]);
         bw = std::max(bw, min.width());
         bh = std::max(bh, min.height());
     }
-    if (pic->width() != bw || pic->height() != bh) pic->resize(bw, bh);
-    if (w) w->setGeometry(0, 0, bw, bh);
-    seiten_[size_t(n - 1)]->Größe_Geändert(bw, bh);
+    if (pic->width() != bw || pic->height() != bh)
+        pic->resize(bw, bh);  // its resize event takes the page along
+    else
+        Seite_Folgen(n);
+}
+
+void DIN_EN_1610::Seite_Folgen(int32_t n)
+{
+    Hauptfenster_Seite* seite = seiten_[size_t(n - 1)].get();
+    if (!seite) return;
+    const QWidget* pic = tab_pic_[size_t(n - 1)];
+    const int bw = pic->width(), bh = pic->height();
+    if (QWidget* w = seite->Widget()) w->setGeometry(0, 0, bw, bh);
+    seite->Größe_Geändert(bw, bh);
+}
+
+bool DIN_EN_1610::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize) {
+        for (int32_t n = 1; n <= 3; ++n)
+            if (watched == tab_pic_[size_t(n - 1)]) Seite_Folgen(n);
+    }
+    return Ole_Form::eventFilter(watched, event);
 }
 
 void DIN_EN_1610::resizeEvent(QResizeEvent* event)
@@ -539,6 +568,7 @@ void DIN_EN_1610::Tab_Change(int32_t index)
     if (index < 1 || index > 3) return;
     tab_pic_[size_t(index - 1)]->setFocus();
     if (QWidget* w = Seite(index).Fokus_Nach_Wechsel()) Set_Focus_Safe(w);
+    Geometrie_Melden();
 }
 
 int16_t DIN_EN_1610::set_Tab_Seite(int32_t index)
@@ -738,8 +768,7 @@ void DIN_EN_1610::Form_Load(const QString& massen_datei)
     if (projekt.Current_Tab == 0) set_Tab_Seite(0);
     // 20: the splash goes.
     Splash_Schließen();
-    if (const QByteArray log = qgetenv("KORVAT_GEOMETRIE_LOG"); !log.isEmpty())
-        QTimer::singleShot(0, this, [this, log] { Geometrie_Schreiben(QString::fromLocal8Bit(log)); });
+    Geometrie_Melden();
     --beschäftigt_;
 }
 
@@ -966,4 +995,17 @@ QString DIN_EN_1610::File_Save_Dialog(const QString& titel, const QString& filte
     return ::File_Save_Dialog(d, *dialoge_, titel, filter, Dialog_Flag::Overwrite_Prompt, QString());
 }
 
-void DIN_EN_1610::Geometrie_Schreiben(const QString& datei) { Geometrie_Log_Schreiben(this, datei); }
+void DIN_EN_1610::Geometrie_Schreiben(const QString& datei)
+{
+    Geometrie_Log_Schreiben(this, datei, ++geometrie_stand_, get_Tab_Index());
+}
+
+void DIN_EN_1610::Geometrie_Melden()
+{
+    if (geometrie_log_.isEmpty() || geometrie_wartet_) return;
+    geometrie_wartet_ = true;
+    QTimer::singleShot(0, this, [this] {
+        geometrie_wartet_ = false;
+        Geometrie_Schreiben(geometrie_log_);
+    });
+}

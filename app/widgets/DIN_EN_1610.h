@@ -128,6 +128,9 @@ public:
     const QString& Haltungs_Aufbau_Datei() const { return haltungs_datei_; }
     // Writes the screen rectangles of the named controls (see Geometrie_Log).
     void Geometrie_Schreiben(const QString& datei);
+    // With KORVAT_GEOMETRIE_LOG set: the log written anew once the events
+    // now queued (layout, show) have run.
+    void Geometrie_Melden();
 
     // ---- Projekt_Fenster: what the project commands ask of the window ----
     // Commits the focused field and every page's edits into the document,
@@ -178,6 +181,9 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A page's picture box that changed its size (the strip places the
+    // page shown) takes the page's widget along.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Controls_Anlegen();
@@ -192,6 +198,7 @@ private:
     void Projekt_Ersetzt();
     void Ansicht_Geändert();
     void Seite_Platzieren(int32_t n);
+    void Seite_Folgen(int32_t n);
     void Fokus_Setzen(QWidget* control);
     bool Beenden_Schritte();
     void Program_End();
@@ -237,6 +244,9 @@ private:
     QPointer<QWidget> focus_control_;
 
     QString help_file_, schichten_datei_, haltungs_datei_;
+    QString geometrie_log_;
+    int geometrie_stand_ = 0;
+    bool geometrie_wartet_ = false;
     bool splash_geschlossen_ = false;
     bool geladen_ = false;
     bool beendet_ = false;

@@ -26,7 +26,7 @@ QRect Auf_Bildschirm(const QWidget* w, const QRect& lokal) { return QRect(w->map
 
 }  // namespace
 
-bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei)
+bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand, int seite)
 {
     if (!fenster || datei.isEmpty()) return false;
     // Each name once: a shown control wins over a hidden one of the same
@@ -87,6 +87,7 @@ bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei)
     if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
     QTextStream out(&f);
     out.setEncoding(QStringConverter::Utf8);
+    out << "Stand\t" << stand << '\t' << seite << '\n';
     for (const QString& name : reihe) {
         const Eintrag& e = einträge[name];
         Zeile(out, name, e.r, e.visible, e.enabled);

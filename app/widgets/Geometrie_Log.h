@@ -2,9 +2,12 @@
 // Where the named controls of a window stand on the screen, written as a
 // file so that a test driving the real program (clicks through the window
 // system) can find them. The main window writes it once it is shown when
-// the environment variable KORVAT_GEOMETRIE_LOG names the file.
+// the environment variable KORVAT_GEOMETRIE_LOG names the file, and again
+// after every page change.
 //
-// One line per control, tab-separated: name, left, top, width, height (screen
+// The first line "Stand", the write's running number and the page shown
+// (tab-separated) tells a reader which write it sees. Then one line per
+// control, tab-separated: name, left, top, width, height (screen
 // pixels), visible (1/0), enabled (1/0). Names: the object names of the
 // window's widgets, toolbar tools by their keys, menu titles and entries by
 // their names (entries where the opened menu shows them), and the tabs of a
@@ -15,4 +18,4 @@ class QWidget;
 
 // Writes the log beside datei and renames it over datei, so a reader never
 // sees half a file. False when it cannot be written.
-bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei);
+bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand = 0, int seite = 0);

@@ -173,6 +173,19 @@ class Sitzung:
     def kein_fenster(self, titel):
         return not self.xdotool("search", "--onlyvisible", "--name", titel)
 
+    def orte_lesen(self, proc):
+        """The controls' places of the log's last write: {name: (x, y, w, h, visible, enabled)}."""
+        orte, stand, seite = {}, 0, 0
+        for zeile in lies(proc.geometrie_log).decode("utf-8").splitlines():
+            teile = zeile.split("\t")
+            if len(teile) == 3 and teile[0] == "Stand":
+                stand, seite = int(teile[1]), int(teile[2])
+            elif len(teile) == 7:
+                name, x, y, b, h, sichtbar, an = teile
+                orte[name] = (int(x), int(y), int(b), int(h), sichtbar == "1", an == "1")
+        proc.orte, proc.stand, proc.seite = orte, stand, seite
+        return orte
+
     def hauptfenster(self, proc):
         """Waits until the main window is shown and has written where its controls are."""
         def geschrieben():
@@ -180,15 +193,37 @@ class Sitzung:
                 raise Fehlschlag("das Programm endete mit %s, bevor sein Fenster erschien" % proc.returncode)
             return os.path.exists(proc.geometrie_log)
         warte(geschrieben, "Hauptfenster")
-        orte = {}
-        for zeile in lies(proc.geometrie_log).decode("utf-8").splitlines():
-            teile = zeile.split("\t")
-            if len(teile) == 7:
-                name, x, y, b, h, sichtbar, an = teile
-                orte[name] = (int(x), int(y), int(b), int(h), sichtbar == "1", an == "1")
-        proc.orte = orte
+        orte = self.orte_lesen(proc)
         self.bild("Fenster gezeigt")
         return orte
+
+    def seite_zeigen(self, proc, seite):
+        """Clicks the tab of page seite and waits until the window has shown it and written its log anew."""
+        vorher = proc.stand
+        self.klick(proc, "xp_TabStrip.Tab%d" % seite)
+        if proc.seite == seite:
+            return proc.orte  # already shown: the strip changes nothing
+
+        def neu():
+            if proc.poll() is not None:
+                raise Fehlschlag("das Programm endete mit %s" % proc.returncode)
+            try:
+                self.orte_lesen(proc)
+            except (OSError, ValueError):
+                return False
+            return proc.stand > vorher and proc.seite == seite
+        warte(neu, "Seite %d gezeigt" % seite)
+        return proc.orte
+
+    def sichtbar(self, proc, name, mindestens=(1, 1)):
+        """Fails unless the control name is shown with at least the given width and height."""
+        if name not in proc.orte:
+            raise Fehlschlag("'%s' fehlt im Geometrie-Log" % name)
+        x, y, b, h, sichtbar, an = proc.orte[name]
+        if not sichtbar or b < mindestens[0] or h < mindestens[1]:
+            raise Fehlschlag("'%s' ist nicht zu sehen: %dx%d bei (%d, %d), sichtbar %d" % (
+                name, b, h, x, y, sichtbar))
+        return proc.orte[name]
 
     def klick(self, proc, name):
         x, y, b, h, sichtbar, an = proc.orte[name]
@@ -254,7 +289,7 @@ def antworten(s, titel, *tasten):
 def seiten_durchblättern(s, proc, zurück_auf):
     """Every page once, then back to page zurück_auf."""
     for seite in (1, 2, 3, zurück_auf):
-        s.klick(proc, "xp_TabStrip.Tab%d" % seite)
+        s.seite_zeigen(proc, seite)
 
 
 def Startseite(inhalt):

@@ -382,3 +382,19 @@ TEST_F(Hauptfenster, TheSectionPageShowsTheCurrentSectionInItsSlot)
     EXPECT_EQ(a_schacht->Text(), p.Strang(n).Schächte(static_cast<std::size_t>(i)).Schacht_Beschreibung.trimmed());
     EXPECT_FALSE(fenster->Dokument().Save_Enabled());
 }
+
+TEST_F(Hauptfenster, APageWidgetFollowsItsPictureBox)
+{
+    // The strip places the box of the page shown when it lays itself out,
+    // which a real display does after the window got its size: the page's
+    // widget must follow the box, not the window.
+    DIN_EN_1610& f = Laden(projekt);
+    f.set_Tab_Index(3);
+    QApplication::processEvents();
+    QWidget* dn = f.Seite(3).Widget();
+    ASSERT_NE(dn, nullptr);
+    f.Tab_Pic(3)->resize(700, 420);
+    EXPECT_EQ(dn->size(), QSize(700 - 3, 420 - 3));
+    f.Tab_Pic(3)->resize(900, 500);
+    EXPECT_EQ(dn->size(), QSize(900 - 3, 500 - 3));
+}
