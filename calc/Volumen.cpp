@@ -57,8 +57,11 @@ void Schacht_Block(Protokoll_Puffer& p, Haltung_Daten& h, const Schacht_Daten& s
     Schacht_Überschrift(p, nr == u'1' ? u"Anfangs-Schacht " : u"End-Schacht ", s.Schacht_Beschreibung);
     a = Schacht_Anteil{};
     if (art == Anteil_Art::Keiner) {
-        Prot_Zeile(p, nr == u'1' ? u"Der Anfangs-Schacht" : u"Der End-Schacht",
-                   u" wird bei der Volumen- und Flächenberechnung nicht berücksichtigt!");
+        constexpr std::u16string_view wird{u" wird bei der Volumen- und Flächenberechnung nicht berücksichtigt!"};
+        if (nr == u'1')
+            Prot_Zeile(p, u"Der Anfangs-Schacht", wird);
+        else
+            Prot_Zeile(p, u"Der End-Schacht", wird);
         Prot_Leerzeile(p);
         Prot_Leerzeile(p);
         dl = Zahl3(0);

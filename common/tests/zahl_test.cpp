@@ -23,7 +23,9 @@ TEST(Zahl, LesenWieEinDeutscherSieSchreibt)
     for (const Fall& f : fälle) {
         double v = -99;
         EXPECT_EQ(Zahl_Lesen(QString::fromUtf8(f.text), v), f.zahl) << f.text;
-        if (f.zahl) EXPECT_DOUBLE_EQ(v, f.wert) << f.text;
+        if (f.zahl) {
+            EXPECT_DOUBLE_EQ(v, f.wert) << f.text;
+        }
     }
 }
 

@@ -45,8 +45,9 @@ TEST_F(Mengen_Seite, TheGridShowsEveryRowOfTheKeptList)
         const Mengen_Zeile& zeile = m.Liste().Zeilen[static_cast<std::size_t>(r - 1)];
         EXPECT_EQ(m.DN().Row_Key(r), zeile.Schlüssel);
         EXPECT_EQ(m.DN().Cell_Text(r, Spalte::Strang), zeile.Zelle(Spalte::Strang));
-        if (zeile.Art == Zeilen_Art::Haltung)
+        if (zeile.Art == Zeilen_Art::Haltung) {
             EXPECT_EQ(m.DN().Cell_Checked(r, Spalte::aktiv), Aktiv_Wahr(zeile.Zelle(Spalte::aktiv)));
+        }
     }
     EXPECT_EQ(m.DN().Cell_Text(14, Spalte::Strang), QStringLiteral("Gesamt-Summe:"));
 }

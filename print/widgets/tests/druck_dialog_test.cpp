@@ -162,7 +162,7 @@ TEST_F(Fenster, SeitenwahlMitMausUndTastatur)
     QWidget* feld = grenzen->XP_Text();
     grenzen->Let_Text(QString());
     for (const QChar c : QStringLiteral("2-3a "))
-        Taste(feld, c.isLetter() ? Qt::Key_A : c.unicode(), QString(c));
+        Taste(feld, c.isLetter() ? int(Qt::Key_A) : int(c.unicode()), QString(c));
     EXPECT_EQ(grenzen->Text(), QStringLiteral("2-3"));
     EXPECT_EQ(m->Anzeige.Grenzen, QStringLiteral("2-3"));
     Taste(feld, Qt::Key_Return, QStringLiteral("\r"));

@@ -116,7 +116,9 @@ TEST_F(Mengen_Grid, NachDNUndHASortiertNachDemWert)
                     continue;
                 }
                 EXPECT_FALSE(leer_gesehen) << "number after an empty cell in row " << r;
-                if (r > 1 && !leer_gesehen) EXPECT_TRUE(ab ? v <= vorher : v >= vorher) << r;
+                if (r > 1 && !leer_gesehen) {
+                    EXPECT_TRUE(ab ? v <= vorher : v >= vorher) << r;
+                }
                 vorher = v;
             }
         }
