@@ -1,9 +1,11 @@
 #include "app/widgets/Seiten.h"
 
 #include "app/widgets/DIN_EN_1610.h"
+#include "app/widgets/Grundeinstellungen_Seite.h"
 #include "app/widgets/Haltungs_Seite.h"
 
 void Seiten_Einsetzen(DIN_EN_1610& fenster)
 {
+    fenster.Seite_Einsetzen(1, std::make_unique<Grundeinstellungen_Seite>(fenster));
     fenster.Seite_Einsetzen(2, std::make_unique<Haltungs_Seite>(fenster));
 }

@@ -1,0 +1,645 @@
+#include "app/widgets/Grundeinstellungen_Seite.h"
+
+#include "app/widgets/DIN_EN_1610.h"
+#include "app/widgets/Haltungs_Seite.h"
+#include "common/Dateidialog.h"
+#include "common/Shell.h"
+#include "common/widgets/Datei_Dialoge.h"
+#include "common/widgets/Fokus.h"
+#include "controls/display/line/UVO_2013_Line.h"
+#include "controls/entry/Entry_Module.h"
+#include "controls/entry/list/UVO_2013_List.h"
+#include "controls/entry/text/UVO_2013_Text.h"
+#include "controls/switch/Switch_Module.h"
+#include "controls/switch/button/UVO_2013_Button.h"
+#include "controls/switch/check/UVO_2013_Check.h"
+#include "grid/Grid_Registry.h"
+#include "gridview/widgets/Grid_Control.h"
+#include "hosting/Control_Site.h"
+#include "hosting/Ole_Form.h"
+#include "platform/Shell_Start.h"
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+
+namespace {
+
+constexpr double Twips = 15.0;
+constexpr int Zeile = 22;
+constexpr int Feld_Höhe = 20;
+
+}  // namespace
+
+// The page's controls on an Ole_Form, in the page's tab order.
+class Grundeinstellungen_Widget : public Ole_Form {
+public:
+    Grundeinstellungen_Widget(Grundeinstellungen& modell, Feld_Protokoll& protokoll, Control_Environment env)
+        : Ole_Form(QStringLiteral("Grundeinstellungen"), env), m_(modell), protokoll_(protokoll)
+    {
+        Set_Font(New_Font(QStringLiteral("Segoe UI"), 9));
+        Set_BackColor(Ole_RGB(240, 240, 240));
+        Aufbauen();
+        Verbinden();
+    }
+
+    ~Grundeinstellungen_Widget() override
+    {
+        disconnect(qApp, nullptr, this, nullptr);
+        Remove_All();
+    }
+
+    Ole_Control* Control(GF f) const { return controls_[static_cast<std::size_t>(f)]; }
+    Grid_Control* Grid() const { return grid_; }
+
+    GF Feld_Von(QWidget* w) const
+    {
+        for (QObject* o = w; o && o != this; o = o->parent()) {
+            const auto it = felder_.constFind(o);
+            if (it != felder_.cend()) return *it;
+        }
+        return GF::Anzahl;
+    }
+
+    QString Control_Text(GF f) const
+    {
+        Ole_Control* c = Control(f);
+        if (!c) return QString();
+        if (Entwurf(f).art == GF_Art::Text) return static_cast<UVO_2013_Text_*>(c)->Text();
+        if (Entwurf(f).art == GF_Art::Liste) return static_cast<UVO_2013_List_*>(c)->Text();
+        return QString();
+    }
+
+    void Anzeigen()
+    {
+        if (gezeigter_stand_ == m_.Stand && !erstes_mal_) return;
+        Feld_Protokoll::Füllen füllen(protokoll_);
+        for (int k = 0; k < GF_Anzahl; ++k) {
+            const GF f = static_cast<GF>(k);
+            Ole_Control* c = controls_[static_cast<std::size_t>(k)];
+            if (!c) continue;
+            const Steuerelement& soll = m_[f];
+            Steuerelement& ist = gezeigt_[static_cast<std::size_t>(k)];
+            const bool alles = erstes_mal_;
+            switch (Entwurf(f).art) {
+            case GF_Art::Text: {
+                auto* t = static_cast<UVO_2013_Text_*>(c);
+                if (alles || soll.Enabled != ist.Enabled) t->Let_Enabled(soll.Enabled);
+                if (alles || soll.Text != ist.Text) t->Let_Text(soll.Text);
+                if (alles || soll.Farbe != ist.Farbe) t->Let_Text_BackColor(soll.Farbe);
+                break;
+            }
+            case GF_Art::Liste: {
+                auto* l = static_cast<UVO_2013_List_*>(c);
+                if (alles || soll.Text != ist.Text) l->Let_Text(soll.Text);
+                if (alles || soll.Enabled != ist.Enabled) l->Let_Enabled(soll.Enabled);
+                break;
+            }
+            case GF_Art::Check: {
+                auto* ch = static_cast<UVO_2013_Check_*>(c);
+                if (alles || soll.Value != ist.Value) ch->Let_Value(soll.Value != 0 ? 1 : 0);
+                if (alles || soll.Enabled != ist.Enabled) ch->Let_Enabled(soll.Enabled);
+                break;
+            }
+            case GF_Art::Knopf: {
+                auto* b = static_cast<UVO_2013_Button_*>(c);
+                if (alles || soll.Enabled != ist.Enabled) b->Let_Enabled(soll.Enabled);
+                break;
+            }
+            }
+            if (alles || soll.ToolTip != ist.ToolTip) c->Extender()->Set_ToolTipText(soll.ToolTip);
+            ist = soll;
+        }
+        for (auto it = labels_.cbegin(); it != labels_.cend(); ++it) {
+            const Beschriftung& b = m_.Label_(it.key());
+            if (it.value()->toolTip() != b.ToolTip) it.value()->setToolTip(b.ToolTip);
+        }
+        erstes_mal_ = false;
+        gezeigter_stand_ = m_.Stand;
+    }
+
+    // The field that had the focus commits, and keeps its new text.
+    void Offene_Eingabe_Übernehmen()
+    {
+        const GF f = Feld_Von(QApplication::focusWidget());
+        if (f == GF::Anzahl || !Ist_Eingabe(f)) return;
+        m_.Fokus_Austritt(f, Control_Text(f));
+        Anzeigen();
+        m_.Fokus_Eintritt(f, Control_Text(f));
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            letzter_grund_ = static_cast<QFocusEvent*>(event)->reason();
+        if (event->type() == QEvent::KeyPress && grid_ && watched == grid_->Table()) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_Insert || key == Qt::Key_Delete) {
+                m_.Key_Down(key == Qt::Key_Insert ? 45 : 46);
+                Anzeigen();
+                return true;
+            }
+        }
+        // The mask field: typed and inserted characters through its rules.
+        if (event->type() == QEvent::KeyPress && maske_edit_ && watched == maske_edit_) {
+            auto* k = static_cast<QKeyEvent*>(event);
+            const QString t = k->text();
+            if (t.size() == 1 && t[0].isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                const QString neu = OZ_Masken_Einfügen(maske_edit_->text(), maske_edit_->cursorPosition(), t);
+                if (neu != maske_edit_->text()) {
+                    const int pos = maske_edit_->cursorPosition() + 1;
+                    maske_edit_->setText(neu);
+                    maske_edit_->setCursorPosition(pos);
+                }
+                return true;
+            }
+        }
+        return Ole_Form::eventFilter(watched, event);
+    }
+
+private:
+    static bool Ist_Eingabe(GF f)
+    {
+        const GF_Art a = Entwurf(f).art;
+        return a == GF_Art::Text || a == GF_Art::Liste;
+    }
+
+    void Aufbauen()
+    {
+        std::array<int16_t, GF_Anzahl> tab_index{};
+        int16_t tab = 0;
+        for (GF f : GF_Tab_Reihenfolge()) tab_index[static_cast<std::size_t>(f)] = tab++;
+
+        auto caption = [this](int label, const QString& text, int x, int y, int breite) {
+            auto* l = new QLabel(text, this);
+            l->setGeometry(x, y + 2, breite, Feld_Höhe - 2);
+            if (label >= 0) labels_.insert(label, l);
+            return l;
+        };
+        auto linie = [this](const QString& text, int x, int y, int breite) {
+            Site_Host::Placement p;
+            p.Name = QStringLiteral("Linie_") + QString::number(linien_++);
+            p.Left = x * Twips;
+            p.Top = y * Twips;
+            p.Width = breite * Twips;
+            p.Height = 20 * Twips;
+            auto* l = static_cast<UVO_2013_Line_*>(Add_Control(std::make_unique<UVO_2013_Line_>(), p)->Object());
+            l->Let_Auto_Sizing(false);
+            l->Let_Caption(text);
+            l->Let_Caption_Visible(true);
+            l->Let_Caption_Left(8);
+            l->Let_Caption_Color(16711680);
+            l->Set_Font(New_Font(QStringLiteral("Segoe UI"), 9, true));
+            l->setGeometry(x, y, breite, 20);
+        };
+        auto platzieren = [&](GF f, int x, int y, int breite, int höhe = Feld_Höhe) {
+            const GF_Entwurf& e = Entwurf(f);
+            std::unique_ptr<Ole_Control> c;
+            switch (e.art) {
+            case GF_Art::Text: c = std::make_unique<UVO_2013_Text_>(entry_module_); break;
+            case GF_Art::Liste: c = std::make_unique<UVO_2013_List_>(list_module_); break;
+            case GF_Art::Check: c = std::make_unique<UVO_2013_Check_>(switch_module_); break;
+            case GF_Art::Knopf: c = std::make_unique<UVO_2013_Button_>(switch_module_); break;
+            }
+            Site_Host::Placement p;
+            p.Name = GF_Name(f);
+            p.Left = x * Twips;
+            p.Top = y * Twips;
+            p.Width = breite * Twips;
+            p.Height = höhe * Twips;
+            p.TabIndex = tab_index[static_cast<std::size_t>(f)];
+            Control_Site* site = Add_Control(std::move(c), p);
+            Ole_Control* o = site->Object();
+            controls_[static_cast<std::size_t>(f)] = o;
+            felder_.insert(o, f);
+            if (e.art == GF_Art::Text) {
+                auto* t = static_cast<UVO_2013_Text_*>(o);
+                t->Let_Round(e.Round);
+                t->Let_NachKomma(e.NachKomma);
+                t->Let_min(e.min);
+                t->Let_max(e.max);
+                t->Let_min_Range(e.min_Range);
+                t->Let_max_Range(e.max_Range);
+                t->Let_min_ShowMSG(false);
+                t->Let_max_ShowMSG(false);
+                t->Let_HoldFocusAfterRange(e.Round);
+                t->Let_Range(QString::fromUtf8(e.Range));
+                t->Let_RangeFlag(e.Round && *e.Range != 0);
+                t->Let_Locked(e.Locked);
+                t->Let_MaxLength(e.MaxLength);
+                if (e.Rechts) t->Let_Alignment(Entry_Enums::Alignment_Enum::Rechts);
+            } else if (e.art == GF_Art::Check) {
+                static_cast<UVO_2013_Check_*>(o)->Let_Caption(QString::fromUtf8(e.caption));
+            } else if (e.art == GF_Art::Knopf) {
+                static_cast<UVO_2013_Button_*>(o)->Let_Caption(QString::fromUtf8(e.caption));
+            } else {
+                auto* l = static_cast<UVO_2013_List_*>(o);
+                l->Let_Sorted(false);
+                l->Let_Locked(true);
+                for (const QString& s : Grundeinstellungen::AW_Einträge()) l->AddItem(s, 0, -1);
+            }
+            site->Set_ToolTipText(QString::fromUtf8(e.tooltip));
+        };
+        auto zeile = [&](GF f, int x, int& y, int cb, int fb) {
+            const GF_Entwurf& e = Entwurf(f);
+            caption(e.label, QString::fromUtf8(e.caption), x, y, cb);
+            platzieren(f, x + cb, y, fb);
+            y += Zeile;
+        };
+
+        // Left: the line list with its buttons.
+        const int lx = 10;
+        linie(QStringLiteral("Stränge"), lx, 6, 290);
+        grid_ = new Grid_Control(m_.Strang_List(), this);
+        grid_->setObjectName(QStringLiteral("Strang_List"));
+        grid_->setGeometry(lx, 30, 258, 262);
+        felder_.insert(grid_, GF::Anzahl);
+        // The name column takes what the grid has beside the tick column.
+        m_.Strang_List().Set_Column_Width(2, static_cast<int32_t>((258 - 44) * Twips));
+        platzieren(GF::Up_Button, lx + 264, 30, 26, 26);
+        platzieren(GF::Down_Button, lx + 264, 60, 26, 26);
+        static_cast<UVO_2013_Button_*>(Control(GF::Up_Button))->Let_Caption(QStringLiteral("▲"));
+        static_cast<UVO_2013_Button_*>(Control(GF::Down_Button))->Let_Caption(QStringLiteral("▼"));
+        platzieren(GF::Strang_neu, lx, 298, 84, 24);
+        platzieren(GF::Strang_löschen, lx + 87, 298, 84, 24);
+        platzieren(GF::Strang_einfügen, lx + 174, 298, 84, 24);
+
+        // Below it: the tender settings and the INGRADA folder.
+        int y = 334;
+        linie(QStringLiteral("GAEB / DA11"), lx, y, 290);
+        y += 24;
+        caption(Entwurf(GF::D83_Datei).label, QStringLiteral("D83-Referenz-Datei:"), lx, y, 140);
+        y += Zeile - 2;
+        platzieren(GF::D83_Datei, lx, y, 200);
+        platzieren(GF::D83_Datei_get, lx + 204, y - 1, 26, Feld_Höhe + 2);
+        platzieren(GF::D83_Datei_Refresh, lx + 234, y - 1, 56, Feld_Höhe + 2);
+        static_cast<UVO_2013_Button_*>(Control(GF::D83_Datei_Refresh))->Let_Caption(QStringLiteral("neu"));
+        y += Zeile + 4;
+        for (auto [feld, knopf] : {std::pair{GF::DA11_Auftrag, GF::DA11_Auftrag_get},
+                                   std::pair{GF::DA11_Überschrift, GF::DA11_Überschrift_get},
+                                   std::pair{GF::DA11_OZ_Maske, GF::DA11_OZ_Maske_get}}) {
+            const GF_Entwurf& e = Entwurf(feld);
+            caption(e.label, QString::fromUtf8(e.caption), lx, y, 152);
+            platzieren(feld, lx + 152, y, 82);
+            platzieren(knopf, lx + 238, y - 1, 52, Feld_Höhe + 2);
+            y += Zeile;
+        }
+        y += 8;
+        linie(QStringLiteral("INGRADA"), lx, y, 290);
+        y += 24;
+        caption(48, QStringLiteral("DB-Verzeichnis:"), lx, y, 140);
+        y += Zeile - 2;
+        platzieren(GF::INGRADA_Dir_Text, lx, y, 180);
+        platzieren(GF::INGRADA_Dir_Get, lx + 184, y - 1, 26, Feld_Höhe + 2);
+        platzieren(GF::INGRADA_Dir_Delete, lx + 214, y - 1, 76, Feld_Höhe + 2);
+        Control(GF::INGRADA_Dir_Get)->setEnabled(false);
+        const int unten_links = y + Zeile;
+
+        // Middle: the project defaults.
+        const int mx = 318, cb = 214, fb = 80;
+        y = 6;
+        linie(QStringLiteral("VOB - Teil C"), mx, y, cb + fb);
+        y += 24;
+        platzieren(GF::VOB_Berechnung, mx, y, cb + fb);
+        y += Zeile + 8;
+        linie(QStringLiteral("Haltungen-Standardwerte"), mx, y, cb + fb);
+        y += 24;
+        for (GF f : {GF::Vorgabe_SA_Text, GF::Vorgabe_SA_Verfüllung_Text, GF::Vorgabe_AD_Text, GF::Vorgabe_BW_Text,
+                     GF::Vorgabe_VD_Text, GF::Vorgabe_AW_Text})
+            zeile(f, mx, y, cb, fb);
+        platzieren(GF::uB_Check, mx, y, cb + fb);
+        y += Zeile + 8;
+        linie(QStringLiteral("Schacht-Standardwerte"), mx, y, cb + fb);
+        y += 24;
+        for (GF f : {GF::S_WD_Text, GF::S_AR_Text, GF::S_VD_Text, GF::S_zT_Text, GF::S_BW_Text, GF::S_Sauber_Text,
+                     GF::S_Frost_Text})
+            zeile(f, mx, y, cb, fb);
+        const int unten_mitte = y;
+
+        // Right: soil disposal.
+        const int rx = 634, sb = 240, pb = 56;
+        y = 6;
+        linie(QStringLiteral("Bodentransport und -deponie"), rx, y, sb + pb);
+        y += 24;
+        platzieren(GF::DP_Berechnung, rx, y, sb + pb);
+        y += Zeile + 4;
+        linie(QStringLiteral("Gesamt-Aushubmassen"), rx, y, sb + pb);
+        y += 24;
+        platzieren(GF::DP_GA, rx, y, sb);
+        platzieren(GF::DP_GA_Prozent, rx + sb, y, pb);
+        y += Zeile + 4;
+        linie(QStringLiteral("Teil-Aushubmassen"), rx, y, sb + pb);
+        y += 24;
+        platzieren(GF::DP_TM, rx, y, sb + pb);
+        y += Zeile + 4;
+        auto dp_zeile = [&](GF s, GF p) {
+            platzieren(s, rx + 12, y, sb - 12);
+            platzieren(p, rx + sb, y, pb);
+            y += Zeile;
+        };
+        linie(QStringLiteral("Teilmassen Haltungsbereich"), rx, y, sb + pb);
+        y += 24;
+        dp_zeile(GF::DP_SA, GF::DP_SA_Prozent);
+        dp_zeile(GF::DP_HV, GF::DP_HV_Prozent);
+        dp_zeile(GF::DP_LZ, GF::DP_LZ_Prozent);
+        dp_zeile(GF::DP_BV, GF::DP_BV_Prozent);
+        y += 4;
+        linie(QStringLiteral("Teilmassen Schachtbereich"), rx, y, sb + pb);
+        y += 24;
+        dp_zeile(GF::DP_S_SA, GF::DP_S_SA_Prozent);
+        dp_zeile(GF::DP_S_AS, GF::DP_S_AS_Prozent);
+        dp_zeile(GF::DP_S_SS, GF::DP_S_SS_Prozent);
+        dp_zeile(GF::DP_S_FS, GF::DP_S_FS_Prozent);
+
+        resize(rx + sb + pb + 12, std::max({y, unten_links, unten_mitte}) + 10);
+        if (auto* t = qobject_cast<UVO_2013_Text_*>(Control(GF::DA11_OZ_Maske)))
+            maske_edit_ = t->findChild<QLineEdit*>();
+    }
+
+    void Verbinden()
+    {
+        for (Ole_Control* c : controls_) {
+            if (!c) continue;
+            c->installEventFilter(this);
+            for (QWidget* w : c->findChildren<QWidget*>()) {
+                w->installEventFilter(this);
+                felder_.insert(w, felder_.value(c));
+            }
+        }
+        grid_->Table()->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* neu) { Fokus(alt, neu); });
+
+        for (int k = 0; k < GF_Anzahl; ++k) {
+            const GF f = static_cast<GF>(k);
+            Ole_Control* c = controls_[static_cast<std::size_t>(k)];
+            if (!c) continue;
+            switch (Entwurf(f).art) {
+            case GF_Art::Text:
+                connect(static_cast<UVO_2013_Text_*>(c), &Text_Control::ReturnPress, this, [this, f] {
+                    m_.Return_Press(f);
+                    Anzeigen();
+                });
+                break;
+            case GF_Art::Liste: {
+                auto* l = static_cast<UVO_2013_List_*>(c);
+                connect(l, &UVO_2013_List_::ReturnPress, this, [this, f] { m_.Return_Press(f); });
+                connect(l, &UVO_2013_List_::Click, this, [this](QString& text, int32_t&, int32_t&) {
+                    m_.AW_Click(text);
+                    Anzeigen();
+                });
+                break;
+            }
+            case GF_Art::Check:
+                connect(static_cast<UVO_2013_Check_*>(c), &Switch_Control::Click, this, [this, f, c] {
+                    m_.Check_Click(f, static_cast<int16_t>(static_cast<UVO_2013_Check_*>(c)->Value()));
+                    Anzeigen();
+                });
+                break;
+            case GF_Art::Knopf: break;
+            }
+        }
+        auto knopf = [this](GF f, void (Grundeinstellungen::*handler)()) {
+            connect(static_cast<UVO_2013_Button_*>(Control(f)), &Switch_Control::Click, this, [this, handler] {
+                (m_.*handler)();
+                Anzeigen();
+            });
+        };
+        knopf(GF::Strang_neu, &Grundeinstellungen::Strang_neu_Click);
+        knopf(GF::Strang_löschen, &Grundeinstellungen::Strang_löschen_Click);
+        knopf(GF::Strang_einfügen, &Grundeinstellungen::Strang_einfügen_Click);
+        knopf(GF::Up_Button, &Grundeinstellungen::Up_Button_Click);
+        knopf(GF::Down_Button, &Grundeinstellungen::Down_Button_Click);
+        knopf(GF::D83_Datei_get, &Grundeinstellungen::D83_Datei_get_Click);
+        knopf(GF::D83_Datei_Refresh, &Grundeinstellungen::D83_Datei_Refresh_Click);
+        for (GF f : {GF::DA11_Auftrag_get, GF::DA11_Überschrift_get, GF::DA11_OZ_Maske_get}) {
+            connect(static_cast<UVO_2013_Button_*>(Control(f)), &Switch_Control::Click, this, [this, f] {
+                m_.Kopf_get_Click(f);
+                Anzeigen();
+            });
+        }
+        connect(static_cast<UVO_2013_Text_*>(Control(GF::D83_Datei)), &Text_Control::Click, this, [this] {
+            m_.D83_Datei_Click();
+        });
+        connect(grid_, &Grid_Control::Mouse_Down, this, [this](int32_t button, int32_t shift, int32_t row, int32_t col) {
+            // Pointing at the list gives it the keys (Insert, Delete).
+            if (!grid_->Table()->hasFocus()) grid_->Table()->setFocus(Qt::MouseFocusReason);
+            m_.Mouse_Down(button, shift, row, col);
+            Anzeigen();
+        });
+        connect(&m_.Strang_List(), &Grid_Model::Current_Row_Changed, this, [this] { Anzeigen(); });
+    }
+
+    void Fokus(QWidget* alt, QWidget* neu)
+    {
+        const GF a = alt ? Feld_Von(alt) : GF::Anzahl;
+        const GF n = neu ? Feld_Von(neu) : GF::Anzahl;
+        if (a == n) return;
+        if (letzter_grund_ == Qt::ActiveWindowFocusReason || letzter_grund_ == Qt::PopupFocusReason) return;
+        if (a != GF::Anzahl && Ist_Eingabe(a)) {
+            m_.Fokus_Austritt(a, Control_Text(a));
+            Anzeigen();
+        }
+        if (n != GF::Anzahl && Ist_Eingabe(n) && Feld_Von(QApplication::focusWidget()) == n)
+            m_.Fokus_Eintritt(n, Control_Text(n));
+    }
+
+    Grundeinstellungen& m_;
+    Feld_Protokoll& protokoll_;
+    Entry_Module entry_module_;
+    List_Module list_module_;
+    Switch_Module switch_module_;
+    std::array<Ole_Control*, GF_Anzahl> controls_{};
+    std::array<Steuerelement, GF_Anzahl> gezeigt_{};
+    QHash<QObject*, GF> felder_;
+    QHash<int, QLabel*> labels_;
+    Grid_Control* grid_ = nullptr;
+    QLineEdit* maske_edit_ = nullptr;
+    int linien_ = 1;
+    bool erstes_mal_ = true;
+    uint64_t gezeigter_stand_ = 0;
+    Qt::FocusReason letzter_grund_ = Qt::OtherFocusReason;
+};
+
+// ---------------------------------------------------------------- the page
+
+Grundeinstellungen_Seite::Grundeinstellungen_Seite(DIN_EN_1610& fenster) : fenster_(fenster), protokoll_(*this)
+{
+    modell_ = std::make_unique<Grundeinstellungen>(static_cast<Grundeinstellungen_Ziel&>(*this), protokoll_,
+                                                   fenster_.Messages());
+    modell_->Fenster_Setzen(this);
+    // The percentages reach the protocol with the decimals their fields show.
+    fenster_.Kontext().DP_Dezimalstellen = Entwurf(GF::DP_SA_Prozent).NachKomma;
+    fenster_.Grids().Grid_Register(modell_->Strang_List());
+    if (Grid_Settings* s = fenster_.Grids().Settings(modell_->Strang_List())) s->Stretch_Column = QStringLiteral("Bezeichnung");
+    (*modell_)[GF::Strang_einfügen].Enabled = false;
+    widget_ = new Grundeinstellungen_Widget(*modell_, protokoll_, fenster_.Environment());
+    widget_->setObjectName(QStringLiteral("Grundeinstellungen"));
+    widget_->Anzeigen();
+}
+
+Grundeinstellungen_Seite::~Grundeinstellungen_Seite()
+{
+    fenster_.Grids().Grid_Unregister(modell_->Strang_List());
+    delete widget_;
+}
+
+void Grundeinstellungen_Seite::Import_Setzen(std::function<void()> import)
+{
+    import_ = std::move(import);
+    (*modell_)[GF::Strang_einfügen].Enabled = static_cast<bool>(import_);
+    ++modell_->Stand;
+    widget_->Anzeigen();
+}
+
+QWidget* Grundeinstellungen_Seite::Control(GF f) const
+{
+    if (f == GF::Anzahl) return widget_->Grid();
+    return widget_->Control(f);
+}
+
+void Grundeinstellungen_Seite::Anzeigen() { widget_->Anzeigen(); }
+
+QWidget* Grundeinstellungen_Seite::Widget() { return widget_; }
+
+void Grundeinstellungen_Seite::Laden(Projekt&) { widget_->Anzeigen(); }
+
+QWidget* Grundeinstellungen_Seite::Fokus_Beim_Laden() { return widget_->Grid() ? widget_->Grid()->Table() : nullptr; }
+
+QWidget* Grundeinstellungen_Seite::Fokus_Nach_Wechsel() { return widget_->Control(GF::Vorgabe_SA_Text); }
+
+// Every field stores its value when it is left; only the one that still
+// has the focus is left here.
+void Grundeinstellungen_Seite::Änderungen_Übernehmen() { widget_->Offene_Eingabe_Übernehmen(); }
+
+QString Grundeinstellungen_Seite::INGRADA_Dir_Text() const { return modell_->INGRADA_Dir_Text(); }
+
+void Grundeinstellungen_Seite::Set_INGRADA_Dir_Text(const QString& text)
+{
+    modell_->Set_INGRADA_Dir_Text(text);
+    modell_->Set_BW();
+    widget_->Anzeigen();
+}
+
+QString Grundeinstellungen_Seite::D83_Datei_Text() const { return modell_->D83_Datei_Text(); }
+
+void Grundeinstellungen_Seite::Set_D83_Datei_Text(const QString& text)
+{
+    modell_->Set_D83_Datei_Text(text);
+    widget_->Anzeigen();
+}
+
+void Grundeinstellungen_Seite::VOB_Berechnung_Aus()
+{
+    modell_->VOB_Berechnung_Aus();
+    widget_->Anzeigen();
+}
+
+void Grundeinstellungen_Seite::Get_Parameter(Projekt& projekt) { modell_->Get_Parameter(projekt); }
+
+void Grundeinstellungen_Seite::Set_Parameter(Projekt&)
+{
+    protokoll_.Vergessen();
+    modell_->Set_Parameter();
+    widget_->Anzeigen();
+}
+
+void Grundeinstellungen_Seite::Grids_Leeren() { modell_->Grids_Leeren(); }
+
+void Grundeinstellungen_Seite::Strang_in_List(Projekt&)
+{
+    modell_->Strang_in_List();
+    widget_->Anzeigen();
+}
+
+void Grundeinstellungen_Seite::D83_Check(Projekt&)
+{
+    modell_->D83_Check();
+    widget_->Anzeigen();
+}
+
+void Grundeinstellungen_Seite::INGRADA_Set_Dir(const QString& ordner) { Set_INGRADA_Dir_Text(ordner); }
+
+void Grundeinstellungen_Seite::INGRADA_Clear() { Set_INGRADA_Dir_Text(QString()); }
+
+// ---- what the model asks of the project
+
+Projekt& Grundeinstellungen_Seite::Daten() { return fenster_.Dokument().Bearbeiten(); }
+
+void Grundeinstellungen_Seite::set_Save(bool geändert) { fenster_.set_Save(geändert); }
+
+void Grundeinstellungen_Seite::Sub_Berechnung_V(bool show_message, bool get_value)
+{
+    fenster_.Sub_Berechnung_V(fenster_.Dokument().Bearbeiten(), show_message, get_value);
+    fenster_.Set_Values(fenster_.Dokument().Bearbeiten());
+}
+
+void Grundeinstellungen_Seite::Get_Values()
+{
+    // A commit without recalculation: the section page keeps naming its
+    // section for its own next commit.
+    if (auto* h = dynamic_cast<Haltungs_Seite*>(&fenster_.Seite(2)))
+        ::Get_Values(h->Modell(), fenster_.Dokument().Bearbeiten(), Behalten::Ja);
+}
+
+void Grundeinstellungen_Seite::Seite2_Übernehmen() { fenster_.Get_Values(fenster_.Dokument().Bearbeiten()); }
+
+void Grundeinstellungen_Seite::Seite2_Zeigen() { fenster_.Set_Values(fenster_.Dokument().Bearbeiten()); }
+
+void Grundeinstellungen_Seite::Seite2_Strang_in_List() { fenster_.Seite(2).Strang_in_List(fenster_.Dokument().Bearbeiten()); }
+
+void Grundeinstellungen_Seite::Strang_Import()
+{
+    if (import_) import_();
+}
+
+void Grundeinstellungen_Seite::D83_OZ_Form_Unload() { fenster_.D83_OZ_Form_Unload(); }
+
+// ---- what the model asks of a window
+
+void Grundeinstellungen_Seite::Set_Focus_Safe(GF f) { ::Set_Focus_Safe(widget_->Control(f)); }
+
+void Grundeinstellungen_Seite::Next_Focus() { ::Next_Focus(widget_->window()); }
+
+QString Grundeinstellungen_Seite::Active_Control() const
+{
+    const GF f = widget_->Feld_Von(QApplication::focusWidget());
+    return f == GF::Anzahl ? QString() : GF_Name(f);
+}
+
+void Grundeinstellungen_Seite::Edit_Cell(int32_t row, int32_t column)
+{
+    if (widget_->Grid()) widget_->Grid()->Edit_Cell(row, column);
+}
+
+QString Grundeinstellungen_Seite::Kontextmenü(int32_t button, int32_t shift, bool bearbeiten)
+{
+    Grid_Registry& grids = fenster_.Grids();
+    grids.Grid_Export_Title = QStringLiteral("Stränge");
+    for (const char* name : {"sev_Menü_Spalten_ausblenden", "sev_Menü_Spalte_ausblenden", "sev_Menü_Standard_load",
+                             "sev_Menü_Standard_save", "sev_Menü_User_load", "sev_Menü_User_save", "sev_Trenn3_1",
+                             "sev_Trenn3_2", "sev_Trenn3_3", "sev_Trenn3_4"})
+        if (Grid_Menu_Entry* e = menü_.Find(QString::fromUtf8(name))) e->Visible = false;
+    for (const char* name : {"sev_Menü_bearbeiten", "sev_Trenn3_5"})
+        if (Grid_Menu_Entry* e = menü_.Find(QString::fromUtf8(name))) e->Visible = true;
+    if (Grid_Menu_Entry* e = menü_.Find(QStringLiteral("sev_Menü_bearbeiten"))) e->Enabled = bearbeiten;
+    grids.Grid_Action(modell_->Strang_List(), button, shift, menü_);
+    return grids.Grid_Popup_Action;
+}
+
+QString Grundeinstellungen_Seite::Datei_Wählen(const QString& titel, const QString& filter)
+{
+    Qt_Datei_Dialog_Anzeige anzeige(widget_->window());
+    Datei_Dialog dlg;
+    return ::File_Open_Dialog(dlg, anzeige, titel, filter, 4096, QString());
+}
+
+void Grundeinstellungen_Seite::Dokument_Öffnen(const QString& pfad)
+{
+    Desktop_Shell_Start shell;
+    Shell_Open_Document(shell, fenster_.Messages(), QStringLiteral("open"), pfad);
+}

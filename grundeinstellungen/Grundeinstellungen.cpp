@@ -1,0 +1,797 @@
+#include "grundeinstellungen/Grundeinstellungen.h"
+
+#include "common/Message.h"
+#include "common/Str.h"
+#include "project/Projekt.h"
+#include "project/Projektdatei.h"
+#include "project/Strang.h"
+#include "quantities/D83.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+const QString Neuer_Schacht = QStringLiteral("neuer Schacht");
+constexpr int32_t Spalte_aktiv = 1;
+constexpr int32_t Spalte_Bezeichnung = 2;
+
+// The default fields, their parameter and what a fresh line takes of them.
+struct Vorgabe {
+    GF feld;
+    float Parameter_Daten::*parameter;
+    float Haltung_Daten::*haltung;  // section 1, or null
+    float Schacht_Daten::*schacht;  // manholes 1 and 2, or null
+};
+
+const std::array<Vorgabe, 12>& Vorgaben()
+{
+    static const std::array<Vorgabe, 12> v{{
+        {GF::Vorgabe_SA_Text, &Parameter_Daten::Straßenaufbau, &Haltung_Daten::SA, nullptr},
+        {GF::Vorgabe_SA_Verfüllung_Text, &Parameter_Daten::Oberfläche_Verfüllung, &Haltung_Daten::SA_Verfüllung,
+         nullptr},
+        {GF::Vorgabe_AD_Text, &Parameter_Daten::Abdeckung, &Haltung_Daten::AD, nullptr},
+        {GF::Vorgabe_BW_Text, &Parameter_Daten::Böschungswinkel, &Haltung_Daten::BW, nullptr},
+        {GF::Vorgabe_VD_Text, &Parameter_Daten::Verbaudicke, &Haltung_Daten::VD, nullptr},
+        {GF::S_WD_Text, &Parameter_Daten::Wandstärke, nullptr, &Schacht_Daten::WD},
+        {GF::S_AR_Text, &Parameter_Daten::Arbeitsraum, nullptr, &Schacht_Daten::AR},
+        {GF::S_VD_Text, &Parameter_Daten::S_Verbaudicke, nullptr, &Schacht_Daten::VD},
+        {GF::S_zT_Text, &Parameter_Daten::Zusätzliche_Tiefe, nullptr, &Schacht_Daten::zT},
+        {GF::S_BW_Text, &Parameter_Daten::S_Böschungswinkel, nullptr, &Schacht_Daten::BW},
+        {GF::S_Sauber_Text, &Parameter_Daten::Sauberkeitsschicht, nullptr, &Schacht_Daten::Sauber},
+        {GF::S_Frost_Text, &Parameter_Daten::Frostschutzschicht, nullptr, &Schacht_Daten::Frost},
+    }};
+    return v;
+}
+
+const Vorgabe* Vorgabe_Von(GF f)
+{
+    for (const Vorgabe& v : Vorgaben())
+        if (v.feld == f) return &v;
+    return nullptr;
+}
+
+// The soil-disposal switches and shares in the order the page fills them.
+struct DP_Zeile {
+    GF schalter;
+    GF prozent;  // GF::Anzahl: none
+    int16_t Deponie_Parameter::*wert;
+    float Deponie_Parameter::*anteil;
+    bool get_value;
+};
+
+const std::array<DP_Zeile, 10>& DP_Zeilen()
+{
+    using D = Deponie_Parameter;
+    static const std::array<DP_Zeile, 10> z{{
+        {GF::DP_Berechnung, GF::Anzahl, &D::Berechnung, nullptr, false},
+        {GF::DP_SA, GF::DP_SA_Prozent, &D::SA, &D::SA_Prozent, false},
+        {GF::DP_HV, GF::DP_HV_Prozent, &D::HV, &D::HV_Prozent, true},
+        {GF::DP_LZ, GF::DP_LZ_Prozent, &D::LZ, &D::LZ_Prozent, false},
+        {GF::DP_BV, GF::DP_BV_Prozent, &D::BV, &D::BV_Prozent, false},
+        {GF::DP_S_SA, GF::DP_S_SA_Prozent, &D::S_SA, &D::S_SA_Prozent, false},
+        {GF::DP_S_AS, GF::DP_S_AS_Prozent, &D::S_AS, &D::S_AS_Prozent, false},
+        {GF::DP_S_FS, GF::DP_S_FS_Prozent, &D::S_FS, &D::S_FS_Prozent, false},
+        {GF::DP_S_SS, GF::DP_S_SS_Prozent, &D::S_SS, &D::S_SS_Prozent, false},
+        {GF::DP_GA, GF::DP_GA_Prozent, &D::GA, &D::GA_Prozent, false},
+    }};
+    return z;
+}
+
+const DP_Zeile* DP_Von(GF f)
+{
+    for (const DP_Zeile& z : DP_Zeilen())
+        if (z.schalter == f || z.prozent == f) return &z;
+    return nullptr;
+}
+
+bool Ist_Erste_Gruppe(GF f)
+{
+    switch (f) {
+    case GF::Vorgabe_SA_Text:
+    case GF::Vorgabe_SA_Verfüllung_Text:
+    case GF::Vorgabe_AD_Text:
+    case GF::Vorgabe_BW_Text:
+    case GF::Vorgabe_VD_Text:
+    case GF::S_AR_Text:
+    case GF::S_VD_Text:
+    case GF::S_BW_Text: return true;
+    default: return false;
+    }
+}
+
+bool Ist_Zweite_Gruppe(GF f)
+{
+    return f == GF::S_WD_Text || f == GF::S_zT_Text || f == GF::S_Sauber_Text || f == GF::S_Frost_Text;
+}
+
+// A file that can be handed to the desktop as a reference file: an existing
+// regular file whose name ends ".D83" in any case.
+bool Ist_D83_Dokument(const QString& pfad)
+{
+    if (pfad.isEmpty() || !pfad.endsWith(QStringLiteral(".D83"), Qt::CaseInsensitive)) return false;
+    const QFileInfo info(pfad);
+    return info.exists() && info.isFile();
+}
+
+bool Datei_Da(const QString& pfad) { return !pfad.isEmpty() && QFileInfo(pfad).isFile(); }
+
+}  // namespace
+
+const QStringList& Grundeinstellungen::AW_Einträge()
+{
+    static const QStringList e{QStringLiteral("60"), QStringLiteral("90"), QStringLiteral("120"),
+                               QStringLiteral("180")};
+    return e;
+}
+
+Grundeinstellungen::Grundeinstellungen(Grundeinstellungen_Ziel& ziel, Feld_Protokoll& protokoll,
+                                       Message_Service& messages)
+    : ziel_(ziel), protokoll_(protokoll), messages_(messages)
+{
+    for (int k = 0; k < GF_Anzahl; ++k) {
+        const GF f = static_cast<GF>(k);
+        const GF_Entwurf& e = Entwurf(f);
+        Steuerelement& s = felder_[static_cast<std::size_t>(k)];
+        s.ToolTip = QString::fromUtf8(e.tooltip);
+        if (e.art == GF_Art::Knopf) s.Text = QString::fromUtf8(e.caption);
+        if (e.label >= 0 && e.label < Label_Anzahl) {
+            labels_[static_cast<std::size_t>(e.label)].Caption = QString::fromUtf8(e.caption);
+            labels_[static_cast<std::size_t>(e.label)].ToolTip = s.ToolTip;
+        }
+        if (DP_Von(f) && DP_Von(f)->prozent == f) s.Text = QStringLiteral("100.0");
+    }
+    // Disabled until D83_Check finds the reference file.
+    for (GF f : {GF::D83_Datei_Refresh, GF::DA11_Auftrag_get, GF::DA11_Überschrift_get, GF::DA11_OZ_Maske_get})
+        (*this)[f].Enabled = false;
+    (*this)[GF::INGRADA_Dir_Delete].Enabled = false;
+    for (GF f : {GF::Strang_löschen, GF::Up_Button, GF::Down_Button}) (*this)[f].Enabled = false;
+
+    // The line list: the check box "aktiv" and the name.
+    grid_.Add_Column(QStringLiteral("aktiv"), QString(), 600);
+    Grid_Model_Column& a = grid_.Column(Spalte_aktiv);
+    a.Type = Grid_Type::Checkbox;
+    a.Data_Type = Grid_Data_Type::Boolean;
+    a.Alignment = 2;
+    a.Header_Alignment = 2;
+    grid_.Add_Column(QStringLiteral("Bezeichnung"), QStringLiteral(" Bezeichnung"), 2200);
+    Grid_Model_Column& b = grid_.Column(Spalte_Bezeichnung);
+    b.Type = Grid_Type::Text;
+    b.Alignment = 0;
+    grid_.Set_Editing(true, false);
+    Grid_Look look = grid_.Look();
+    look.Row_Height = 23;
+    look.Header_Height = 23;
+    look.Sort_On_Click = false;
+    look.Column_Moving = false;
+    grid_.Set_Look(look);
+    QObject::connect(&grid_, &Grid_Model::Current_Row_Changed, &grid_,
+                     [this](int32_t, int32_t neu) { Row_Change(neu); });
+    QObject::connect(&grid_, &Grid_Model::Cell_Edited, &grid_,
+                     [this](int32_t row, int32_t column, const QString&, const QString& text, bool&) {
+                         Cell_Edited(row, column, text);
+                     });
+    // A tick the user sets or clears arrives as a changed cell whose tick no
+    // longer matches its line (every write of the page keeps them alike).
+    QObject::connect(&grid_, &QAbstractItemModel::dataChanged, &grid_,
+                     [this](const QModelIndex& von, const QModelIndex& bis) {
+                         if (füllt_liste_) return;
+                         if (von != bis || von.column() + 1 != Spalte_aktiv) return;
+                         const int32_t row = von.row() + 1;
+                         const int32_t d = Zeile_Strang(row);
+                         if (d <= 0) return;
+                         const bool an = grid_.Cell_Checked(row, Spalte_aktiv);
+                         if (an == (ziel_.Daten().Strang(d).aktiv != 0)) return;
+                         Cell_Edited(row, Spalte_aktiv, an ? QStringLiteral("-1") : QStringLiteral("0"));
+                     });
+}
+
+void Grundeinstellungen::Setzen(GF f, const QString& text)
+{
+    Steuerelement& s = (*this)[f];
+    if (s.Text == text) return;
+    s.Text = text;
+    Neu_Gezeigt();
+}
+
+void Grundeinstellungen::Knopf_Enabled(GF f, bool enabled)
+{
+    Steuerelement& s = (*this)[f];
+    if (s.Enabled == enabled) return;
+    s.Enabled = enabled;
+    Neu_Gezeigt();
+}
+
+// ---------------------------------------------------------------- line list
+
+void Grundeinstellungen::Strang_in_List()
+{
+    Projekt& p = ziel_.Daten();
+    füllt_liste_ = true;
+    grid_.Suspend_Drawing(true);
+    grid_.Clear_Rows();
+    const int32_t n = p.Strang_Anzahl();
+    grid_.Reserve_Rows(n);
+    for (int32_t i = 1; i <= n; ++i) {
+        const Strang_Daten& s = p.Strang(i);
+        const int32_t r = grid_.Add_Row(Str_Value(static_cast<int64_t>(i)));
+        // The tick shows the line's switch; the cell carries no text beside it.
+        grid_.Set_Cell_Checked(r, Spalte_aktiv, s.aktiv != 0);
+        grid_.Set_Cell_Text(r, Spalte_Bezeichnung, Str_Trim(s.Bezeichnung));
+    }
+    if (p.Current_Strang == 0) p.Current_Strang = 1;
+    if (grid_.Row_Count() > 0) {
+        p.Current_Strang = std::clamp(p.Current_Strang, 1, grid_.Row_Count());
+        grid_.Set_Current_Row(p.Current_Strang);
+    }
+    Set_Up_Down_Buttons();
+    grid_.Suspend_Drawing(false);
+    füllt_liste_ = false;
+    Neu_Gezeigt();
+}
+
+void Grundeinstellungen::Set_Up_Down_Buttons()
+{
+    const int32_t rows = grid_.Row_Count(), row = grid_.Current_Row();
+    Knopf_Enabled(GF::Strang_löschen, rows > 1);
+    Knopf_Enabled(GF::Up_Button, rows > 1 && row != 1);
+    Knopf_Enabled(GF::Down_Button, rows > 1 && row != rows);
+}
+
+void Grundeinstellungen::Grids_Leeren()
+{
+    füllt_liste_ = true;
+    grid_.Suspend_Drawing(true);
+    grid_.Clear_Rows();
+    grid_.Suspend_Drawing(false);
+    füllt_liste_ = false;
+}
+
+int32_t Grundeinstellungen::Zeile_Strang(int32_t row) const
+{
+    if (row <= 0 || row > grid_.Row_Count()) return 0;
+    const double d = Str_Val(grid_.Row_Key(row));
+    if (d <= 0 || d > ziel_.Daten().Strang_Anzahl()) return 0;
+    return static_cast<int32_t>(d);
+}
+
+void Grundeinstellungen::Row_Change(int32_t new_row)
+{
+    if (füllt_liste_) return;
+    if (new_row >= 1 && new_row <= ziel_.Daten().Strang_Anzahl()) ziel_.Daten().Current_Strang = new_row;
+    Set_Up_Down_Buttons();
+}
+
+void Grundeinstellungen::Mouse_Down(int32_t button, int32_t shift, int32_t row, int32_t column)
+{
+    // A click beside the rows leaves the current line as it is.
+    if (row >= 1 && row <= ziel_.Daten().Strang_Anzahl()) {
+        ziel_.Daten().Current_Strang = row;
+        if (grid_.Current_Row() != row) {
+            füllt_liste_ = true;
+            grid_.Set_Current_Row(row);
+            füllt_liste_ = false;
+        }
+        Set_Up_Down_Buttons();
+    }
+    if (button != 2 || !fenster_) return;
+    if (grid_.Row_Count() == 0) return;
+    const QString aktion = fenster_->Kontextmenü(button, shift, column == Spalte_Bezeichnung);
+    if (aktion == QStringLiteral("bearbeiten") && grid_.Current_Row() > 0)
+        fenster_->Edit_Cell(grid_.Current_Row(), Spalte_Bezeichnung);
+}
+
+void Grundeinstellungen::Cell_Edited(int32_t row, int32_t column, const QString& text)
+{
+    const int32_t d = Zeile_Strang(row);
+    if (d <= 0) return;
+    Projekt& p = ziel_.Daten();
+    if (column == Spalte_aktiv) {
+        const bool an = text == QStringLiteral("-1") || text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0 ||
+                        (Str_Val(text) != 0);
+        p.Strang(d).aktiv = an ? -1 : 0;
+        füllt_liste_ = true;
+        grid_.Set_Cell_Checked(row, Spalte_aktiv, an);
+        füllt_liste_ = false;
+    } else if (column == Spalte_Bezeichnung) {
+        p.Strang(d).Bezeichnung = Str_Trim(text);
+        ziel_.Seite2_Strang_in_List();
+        ziel_.Sub_Berechnung_V(true, true);
+    }
+    ziel_.set_Save(true);
+    Neu_Gezeigt();
+}
+
+void Grundeinstellungen::Key_Down(int32_t key_code)
+{
+    if (key_code == 45 && (*this)[GF::Strang_einfügen].Enabled) Strang_einfügen_Click();
+    if (key_code == 46 && (*this)[GF::Strang_löschen].Enabled) Strang_löschen_Click();
+}
+
+void Grundeinstellungen::Strang_einfügen_Click() { ziel_.Strang_Import(); }
+
+void Grundeinstellungen::Strang_neu_Click()
+{
+    Projekt& p = ziel_.Daten();
+    // The file counts its lines in 16 bits: a further line could not be
+    // opened again.
+    if (p.Strang_Anzahl() >= Projektdatei_Max_Anzahl) {
+        Show_Message(messages_, Msg::OK | Msg::Ausruf,
+                     QStringLiteral("Ein Projekt kann höchstens ") + Str_Value(static_cast<int64_t>(Projektdatei_Max_Anzahl)) +
+                         QStringLiteral(" Stränge enthalten. Es wurde kein neuer Strang angelegt."),
+                     QStringLiteral("Neuer Strang"));
+        return;
+    }
+    const int32_t n = p.Strang_Anzahl() + 1;
+    p.Strang_Array.resize(static_cast<std::size_t>(n));
+    p.Current_Strang = n;
+    Strang_Daten& s = p.Strang(n);
+    s.aktiv = 1;
+    s.Bezeichnung = QStringLiteral("Strang_") + Str_Value(static_cast<int64_t>(n));
+    Strang_init(p, n);
+    Strang_in_List();
+    ziel_.Seite2_Strang_in_List();
+    Set_Up_Down_Buttons();
+    ziel_.set_Save(true);
+    if (fenster_) fenster_->Edit_Cell(grid_.Row_Count(), Spalte_Bezeichnung);
+}
+
+void Grundeinstellungen::Nach_Umnummern()
+{
+    Strang_in_List();
+    ziel_.Seite2_Strang_in_List();
+    ziel_.Seite2_Zeigen();
+    Set_Up_Down_Buttons();
+    ziel_.set_Save(true);
+}
+
+void Grundeinstellungen::Strang_löschen_Click()
+{
+    if (grid_.Row_Count() == 0) return;
+    const int32_t r = grid_.Current_Row();
+    const int32_t d = Zeile_Strang(r);
+    if (d <= 0) return;
+    const QString name = grid_.Cell_Text(r, Spalte_Bezeichnung);
+    const QString antwort =
+        Show_Message(messages_, Msg::Ja_Nein | Msg::Frage,
+                     QStringLiteral("Möchten Sie wirklich den Strang '") + name + QStringLiteral("' löschen?"),
+                     QStringLiteral("Löschen"));
+    if (antwort != Antwort::Ja) return;
+    Projekt& p = ziel_.Daten();
+    if (p.Strang_Anzahl() <= 1) return;
+    // The section page names its section by line number: it gives its
+    // fields back before the numbers move.
+    ziel_.Seite2_Übernehmen();
+    p.Strang_Array.erase_at(static_cast<std::size_t>(d));
+    if (p.Strang_Anzahl() < p.Current_Strang) p.Current_Strang = p.Strang_Anzahl();
+    Nach_Umnummern();
+}
+
+void Grundeinstellungen::Up_Button_Click()
+{
+    if (grid_.Row_Count() == 0) return;
+    const int32_t r = grid_.Current_Row();
+    if (r < 2 || r > grid_.Row_Count()) return;
+    Projekt& p = ziel_.Daten();
+    ziel_.Seite2_Übernehmen();
+    std::swap(p.Strang(r), p.Strang(r - 1));
+    p.Current_Strang = r - 1;
+    Nach_Umnummern();
+}
+
+void Grundeinstellungen::Down_Button_Click()
+{
+    if (grid_.Row_Count() == 0) return;
+    const int32_t r = grid_.Current_Row();
+    if (r < 1 || r >= grid_.Row_Count()) return;
+    Projekt& p = ziel_.Daten();
+    ziel_.Seite2_Übernehmen();
+    std::swap(p.Strang(r), p.Strang(r + 1));
+    p.Current_Strang = r + 1;
+    Nach_Umnummern();
+}
+
+// ---------------------------------------------------------------- transfer
+
+void Grundeinstellungen::Text_Zeigen(GF f, const QString& text) { Setzen(f, text); }
+
+void Grundeinstellungen::Set_Parameter()
+{
+    Feld_Protokoll::Füllen füllen(protokoll_);
+    const Projekt& p = ziel_.Daten();
+    const Parameter_Daten& pa = p.Parameter;
+    auto wert = [this](GF f, int16_t v) {
+        Steuerelement& s = (*this)[f];
+        const int16_t neu = v != 0 ? 1 : 0;
+        if (s.Value != neu) s.Value = neu, Neu_Gezeigt();
+    };
+    wert(GF::VOB_Berechnung, pa.VOB);
+    for (const Vorgabe& v : Vorgaben()) {
+        if (v.feld == GF::S_WD_Text) {
+            Setzen(GF::Vorgabe_AW_Text, Str_Value(pa.Auflagerwinkel));
+            wert(GF::uB_Check, pa.Untere_Bettung);
+        }
+        Setzen(v.feld, Str_Value(pa.*(v.parameter)));
+    }
+    Setzen(GF::DA11_Auftrag, Str_Trim(pa.DA11_Auftrag));
+    Setzen(GF::DA11_Überschrift, Str_Trim(pa.DA11_Überschrift));
+    Setzen(GF::DA11_OZ_Maske, Str_Trim(pa.DA11_OZ_Maske));
+    // Switch before share, in the page's order.
+    for (const DP_Zeile& z : DP_Zeilen()) {
+        wert(z.schalter, p.Deponie.*(z.wert));
+        if (z.anteil) Setzen(z.prozent, Str_Value(p.Deponie.*(z.anteil)));
+    }
+    Set_DP();
+    Set_BW();
+    Setzen(GF::INGRADA_Dir_Text, pa.INGRADA_Dir);
+    Setzen(GF::D83_Datei, pa.D83_Datei);
+    Knopf_Enabled(GF::INGRADA_Dir_Delete, !(*this)[GF::INGRADA_Dir_Text].Text.isEmpty());
+}
+
+void Grundeinstellungen::Get_Parameter(Projekt& p)
+{
+    Parameter_Daten& pa = p.Parameter;
+    auto zahl = [this](GF f) { return static_cast<float>(Str_Val((*this)[f].Text)); };
+    pa.VOB = (*this)[GF::VOB_Berechnung].Value;
+    for (const Vorgabe& v : Vorgaben()) {
+        // The manhole slope is stored by its own handler only.
+        if (v.feld == GF::S_BW_Text) continue;
+        if (v.feld == GF::S_WD_Text) {
+            pa.Auflagerwinkel = zahl(GF::Vorgabe_AW_Text);
+            pa.Untere_Bettung = (*this)[GF::uB_Check].Value;
+        }
+        pa.*(v.parameter) = zahl(v.feld);
+    }
+    pa.DA11_Auftrag = Str_Trim((*this)[GF::DA11_Auftrag].Text);
+    pa.DA11_Überschrift = Str_Trim((*this)[GF::DA11_Überschrift].Text);
+    pa.DA11_OZ_Maske = Str_Trim((*this)[GF::DA11_OZ_Maske].Text);
+    pa.INGRADA_Dir = Str_Trim((*this)[GF::INGRADA_Dir_Text].Text);
+    pa.D83_Datei = Str_Trim((*this)[GF::D83_Datei].Text);
+}
+
+void Grundeinstellungen::Set_INGRADA_Dir_Text(const QString& text)
+{
+    Setzen(GF::INGRADA_Dir_Text, text);
+    Knopf_Enabled(GF::INGRADA_Dir_Delete, !text.isEmpty());
+}
+
+void Grundeinstellungen::VOB_Berechnung_Aus()
+{
+    Steuerelement& s = (*this)[GF::VOB_Berechnung];
+    if (s.Value != 0) s.Value = 0, Neu_Gezeigt();
+}
+
+void Grundeinstellungen::Set_BW()
+{
+    for (GF f : {GF::Vorgabe_BW_Text, GF::S_BW_Text, GF::Vorgabe_AD_Text, GF::S_AR_Text, GF::Vorgabe_SA_Text,
+                 GF::Vorgabe_SA_Verfüllung_Text, GF::Vorgabe_VD_Text, GF::S_VD_Text}) {
+        Steuerelement& s = (*this)[f];
+        const BW_Hinweis h = *Set_BW_Regel(f, Str_Val(s.Text));
+        const uint32_t farbe = h.Warnung ? Warning_Color : Normal_Color;
+        if (s.Farbe != farbe || s.ToolTip != h.ToolTip) {
+            s.Farbe = farbe;
+            s.ToolTip = h.ToolTip;
+            Neu_Gezeigt();
+        }
+    }
+    auto kopie = [this](int label, GF f) {
+        Beschriftung& l = Label_(label);
+        if (l.ToolTip != (*this)[f].ToolTip) l.ToolTip = (*this)[f].ToolTip, Neu_Gezeigt();
+    };
+    kopie(48, GF::INGRADA_Dir_Text);
+    kopie(49, GF::Vorgabe_SA_Text);
+    kopie(71, GF::Vorgabe_SA_Verfüllung_Text);
+    kopie(50, GF::Vorgabe_AD_Text);
+    kopie(51, GF::Vorgabe_BW_Text);
+    kopie(52, GF::Vorgabe_VD_Text);
+    kopie(53, GF::Vorgabe_AW_Text);
+    kopie(55, GF::S_WD_Text);
+    kopie(56, GF::S_AR_Text);
+    kopie(57, GF::S_VD_Text);
+    kopie(58, GF::S_zT_Text);
+    kopie(69, GF::S_BW_Text);
+    kopie(59, GF::S_Sauber_Text);
+    kopie(60, GF::S_Frost_Text);
+}
+
+// ---------------------------------------------------------------- defaults
+
+void Grundeinstellungen::Fokus_Eintritt(GF f, const QString& text)
+{
+    const GF_Art art = Entwurf(f).art;
+    if (art != GF_Art::Text && art != GF_Art::Liste) return;
+    (*this)[f].Text = text;
+    if (f == GF::Vorgabe_AW_Text || f == GF::D83_Datei || f == GF::INGRADA_Dir_Text) return;
+    protokoll_.Text_Init(GF_Name(f), text);
+}
+
+void Grundeinstellungen::Fokus_Austritt(GF f, const QString& text)
+{
+    if (Ist_Erste_Gruppe(f)) return Erste_Gruppe(f, text);
+    if (Ist_Zweite_Gruppe(f)) return Zweite_Gruppe(f, text);
+    if (f == GF::DA11_Auftrag || f == GF::DA11_Überschrift) {
+        (*this)[f].Text = text;
+        if (protokoll_.Text_Change(GF_Name(f), text, true, false)) {
+            Parameter_Daten& pa = ziel_.Daten().Parameter;
+            (f == GF::DA11_Auftrag ? pa.DA11_Auftrag : pa.DA11_Überschrift) = Str_Trim(text);
+        }
+        return;
+    }
+    if (f == GF::DA11_OZ_Maske) return OZ_Maske_Verlassen(text);
+    if (const DP_Zeile* z = DP_Von(f); z && z->prozent == f) return DP_Prozent_Verlassen(f, text);
+}
+
+bool Grundeinstellungen::Frisch() const
+{
+    const Projekt& p = ziel_.Daten();
+    const int32_t n = p.Current_Strang;
+    if (n < 1 || n > p.Strang_Anzahl()) return false;
+    const Strang_Daten& s = p.Strang(n);
+    if (s.Anzahl_Haltung != 1 || s.Schächte.size() < 2 || s.Haltungen.size() < 1) return false;
+    return s.Schächte(1).Schacht_Beschreibung == Neuer_Schacht && s.Schächte(2).Schacht_Beschreibung == Neuer_Schacht;
+}
+
+void Grundeinstellungen::Frischer_Strang(GF f, float wert)
+{
+    const Vorgabe* v = Vorgabe_Von(f);
+    if (!v || !Frisch()) return;
+    Projekt& p = ziel_.Daten();
+    Strang_Daten& s = p.Strang(p.Current_Strang);
+    // The value may be there already (the field was left unchanged, or the
+    // section page holds it): nothing to write, nothing to recalculate.
+    bool gleich = true;
+    if (v->haltung) gleich = s.Haltungen(1).*(v->haltung) == wert;
+    if (v->schacht) gleich = s.Schächte(1).*(v->schacht) == wert && s.Schächte(2).*(v->schacht) == wert;
+    if (gleich) return;
+    if (v->haltung) s.Haltungen(1).*(v->haltung) = wert;
+    if (v->schacht) s.Schächte(1).*(v->schacht) = wert, s.Schächte(2).*(v->schacht) = wert;
+    ziel_.set_Save(true);
+    ziel_.Sub_Berechnung_V(false, false);
+}
+
+void Grundeinstellungen::Erste_Gruppe(GF f, const QString& text)
+{
+    (*this)[f].Text = text;
+    const float wert = static_cast<float>(Str_Val(text));
+    ziel_.Daten().Parameter.*(Vorgabe_Von(f)->parameter) = wert;
+    Set_BW();
+    protokoll_.Text_Change(GF_Name(f), text, false, false);
+    Frischer_Strang(f, wert);
+}
+
+void Grundeinstellungen::Zweite_Gruppe(GF f, const QString& text)
+{
+    (*this)[f].Text = text;
+    if (!protokoll_.Text_Change(GF_Name(f), text, false, false)) return;
+    const float wert = static_cast<float>(Str_Val(text));
+    ziel_.Daten().Parameter.*(Vorgabe_Von(f)->parameter) = wert;
+    Frischer_Strang(f, wert);
+}
+
+void Grundeinstellungen::Return_Press(GF f)
+{
+    if (!fenster_) return;
+    switch (f) {
+    case GF::S_Frost_Text:
+    case GF::DA11_OZ_Maske: fenster_->Set_Focus_Safe(GF::Vorgabe_SA_Text); return;
+    case GF::Vorgabe_AW_Text: fenster_->Set_Focus_Safe(GF::S_WD_Text); return;
+    case GF::DP_S_FS_Prozent: fenster_->Set_Focus_Safe(GF::DP_SA_Prozent); return;
+    default: fenster_->Next_Focus(); return;
+    }
+}
+
+void Grundeinstellungen::AW_Click(const QString& item)
+{
+    Projekt& p = ziel_.Daten();
+    const float wert = static_cast<float>(Str_Val(item));
+    if (wert == p.Parameter.Auflagerwinkel) return;
+    Setzen(GF::Vorgabe_AW_Text, item);
+    p.Parameter.Auflagerwinkel = wert;
+    ziel_.Sub_Berechnung_V(false, true);
+    ziel_.set_Save(true);
+}
+
+void Grundeinstellungen::Check_Click(GF f, int16_t value)
+{
+    if (protokoll_.Form_Filling()) return;
+    // Only the box that has the focus acts on its click.
+    const QString aktiv = fenster_ ? fenster_->Active_Control() : GF_Name(f);
+    if (aktiv.isEmpty() || aktiv != GF_Name(f)) return;
+    value = value != 0 ? 1 : 0;
+    Steuerelement& s = (*this)[f];
+    s.Value = value;
+    Projekt& p = ziel_.Daten();
+    if (f == GF::VOB_Berechnung) {
+        p.Parameter.VOB = value;
+        ziel_.Sub_Berechnung_V(false, false);
+        ziel_.set_Save(true);
+        if (fenster_) fenster_->Set_Focus_Safe(GF::Vorgabe_SA_Text);
+        return;
+    }
+    if (f == GF::uB_Check) {
+        p.Parameter.Untere_Bettung = value;
+        ziel_.set_Save(true);
+        ziel_.Sub_Berechnung_V(false, true);
+        return;
+    }
+    if (f == GF::DP_TM) {
+        // Either mode switch flips the other: the click goes on as one of DP_GA.
+        Steuerelement& ga = (*this)[GF::DP_GA];
+        ga.Value = value != 0 ? 0 : 1;
+        Neu_Gezeigt();
+        if (fenster_) fenster_->Set_Focus_Safe(GF::DP_GA);
+        return Check_Click(GF::DP_GA, ga.Value);
+    }
+    const DP_Zeile* z = DP_Von(f);
+    if (!z || z->schalter != f) return;
+    p.Deponie.*(z->wert) = value;
+    if (f == GF::DP_Berechnung || f == GF::DP_GA) Set_DP();
+    ziel_.Sub_Berechnung_V(false, z->get_value);
+    ziel_.set_Save(true);
+    Neu_Gezeigt();
+    if (!fenster_) return;
+    if (f == GF::DP_GA)
+        fenster_->Set_Focus_Safe(value != 0 ? GF::DP_GA_Prozent : GF::DP_SA_Prozent);
+    else if (value != 0)
+        fenster_->Set_Focus_Safe(f == GF::DP_Berechnung ? GF::DP_SA_Prozent : z->prozent);
+}
+
+// ---------------------------------------------------------------- soil disposal
+
+void Grundeinstellungen::Set_DP()
+{
+    const Deponie_Parameter& d = ziel_.Daten().Deponie;
+    const bool an = d.Berechnung != 0, ga = d.GA != 0;
+    auto frei = [this](GF f, bool e) {
+        Steuerelement& s = (*this)[f];
+        if (s.Enabled != e) s.Enabled = e, Neu_Gezeigt();
+    };
+    frei(GF::DP_Berechnung, true);
+    frei(GF::DP_GA, an);
+    frei(GF::DP_TM, an);
+    frei(GF::DP_GA_Prozent, an && ga);
+    for (const DP_Zeile& z : DP_Zeilen()) {
+        if (z.schalter == GF::DP_Berechnung || z.schalter == GF::DP_GA) continue;
+        frei(z.schalter, an && !ga);
+        frei(z.prozent, an && !ga);
+    }
+    if (an) {
+        Steuerelement& tm = (*this)[GF::DP_TM];
+        const int16_t v = ga ? 0 : 1;
+        if (tm.Value != v) tm.Value = v, Neu_Gezeigt();
+    }
+}
+
+void Grundeinstellungen::DP_Prozent_Verlassen(GF f, const QString& text)
+{
+    (*this)[f].Text = text;
+    if (!protokoll_.Text_Change(GF_Name(f), text, false, false)) return;
+    QString t = text;
+    if (Str_Val(t) > 100) t = QStringLiteral("100"), Setzen(f, t);
+    const DP_Zeile* z = DP_Von(f);
+    ziel_.Daten().Deponie.*(z->anteil) = static_cast<float>(Str_Val(t));
+    ziel_.Sub_Berechnung_V(false, z->get_value);
+    ziel_.set_Save(true);
+}
+
+// ---------------------------------------------------------------- D83 and DA11
+
+void Grundeinstellungen::D83_Check()
+{
+    const QString pfad = ziel_.Daten().Parameter.D83_Datei;
+    bool frei = false;
+    if (pfad.isEmpty()) {
+        frei = false;
+    } else if (Datei_Da(pfad)) {
+        frei = true;
+    } else {
+        Show_Message(messages_, Msg::OK | Msg::Information,
+                     QStringLiteral(" Die D83-Referenz-Datei\r\n\r\n '") + pfad +
+                         QStringLiteral("'\r\n\r\n kann nicht gefunden werden!"),
+                     QStringLiteral("D83-Referenz-Datei"));
+        frei = false;
+    }
+    for (GF f : {GF::D83_Datei_Refresh, GF::DA11_Auftrag_get, GF::DA11_Überschrift_get, GF::DA11_OZ_Maske_get})
+        Knopf_Enabled(f, frei);
+}
+
+void Grundeinstellungen::D83_Datei_Click()
+{
+    const QString pfad = (*this)[GF::D83_Datei].Text;
+    // Only a reference file goes to the desktop, never a program that
+    // bears its name.
+    if (!Ist_D83_Dokument(pfad) || !fenster_) return;
+    fenster_->Dokument_Öffnen(pfad);
+}
+
+void Grundeinstellungen::D83_Datei_get_Click()
+{
+    if (d83_wählt_ || !fenster_) return;
+    d83_wählt_ = true;
+    const QString pfad = fenster_->Datei_Wählen(QStringLiteral("GEAB-D83-Referenz-Datei öffnen"),
+                                                QStringLiteral("GEAB-D83-Datei (*.D83)|*.D83"));
+    Projekt& p = ziel_.Daten();
+    if (!pfad.isEmpty() && pfad != p.Parameter.D83_Datei) {
+        p.Parameter.D83_Datei = pfad;
+        Setzen(GF::D83_Datei, pfad);
+        ziel_.set_Save(true);
+        ziel_.D83_OZ_Form_Unload();
+        D83_Check();
+    }
+    d83_wählt_ = false;
+}
+
+void Grundeinstellungen::D83_Datei_Refresh_Click() { ziel_.D83_OZ_Form_Unload(); }
+
+void Grundeinstellungen::Kopf_get_Click(GF knopf)
+{
+    struct Kopf {
+        GF knopf, ziel;
+        const char* typ;
+        int spalte, länge;
+        const char* zeile;
+        const char* titel;
+    };
+    static const std::array<Kopf, 3> köpfe{{
+        {GF::DA11_Auftrag_get, GF::DA11_Auftrag, "00", 29, 8, " Das Feld 'Auftragsbezeichung'", "Auftragsbezeichung"},
+        {GF::DA11_Überschrift_get, GF::DA11_Überschrift, "01", 3, 48, " Das Feld 'Überschrift'", "Überschrift"},
+        {GF::DA11_OZ_Maske_get, GF::DA11_OZ_Maske, "00", 63, 11, " Das Feld 'Maske der Ordnungszahl'",
+         "Maske der Ordnungszahl"},
+    }};
+    const Kopf* k = nullptr;
+    for (const Kopf& x : köpfe)
+        if (x.knopf == knopf) k = &x;
+    if (!k) return;
+    Projekt& p = ziel_.Daten();
+    const QString pfad = p.Parameter.D83_Datei;
+    if (!Datei_Da(pfad)) return D83_Check();
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) return D83_Check();
+    const QByteArray bytes = datei.readAll();
+    bool gefunden = false;
+    const QString wert = Str_Trim(D83_Kopf_Wert(bytes, k->typ, k->spalte, k->länge, gefunden));
+    const QString d83_titel = QStringLiteral("D83-Referenz-Datei");
+    if (!gefunden) {
+        Show_Message(messages_, Msg::OK | Msg::Information,
+                     QStringLiteral(" Die benötigte Zeile mit dem Kommando '") + QString::fromLatin1(k->typ) +
+                         QStringLiteral("' kann nicht in der D83-Referenz-Datei gefunden werden!"),
+                     d83_titel);
+        return;
+    }
+    if (wert.isEmpty()) {
+        Show_Message(messages_, Msg::OK | Msg::Information,
+                     QString::fromUtf8(k->zeile) + QStringLiteral("\r\n ist in der D83-Referenz-Datei nicht gefüllt!"),
+                     QString::fromUtf8(k->titel));
+        return;
+    }
+    if (wert == (*this)[k->ziel].Text) return;
+    if (k->ziel == GF::DA11_OZ_Maske) {
+        if (fenster_ && !fenster_->Fenster_Aktiv()) return;
+        // As if the user had typed the mask and left the field.
+        protokoll_.Text_Init(GF_Name(GF::DA11_OZ_Maske), (*this)[GF::DA11_OZ_Maske].Text);
+        Setzen(GF::DA11_OZ_Maske, wert);
+        OZ_Maske_Verlassen(wert);
+        return;
+    }
+    Setzen(k->ziel, wert);
+    (k->ziel == GF::DA11_Auftrag ? p.Parameter.DA11_Auftrag : p.Parameter.DA11_Überschrift) = wert;
+    ziel_.set_Save(true);
+}
+
+void Grundeinstellungen::OZ_Maske_Verlassen(const QString& text)
+{
+    QString t = text;
+    if (t.count(QLatin1Char('P')) < 3) {
+        Show_Message(messages_, Msg::OK | Msg::Ausruf,
+                     QStringLiteral("In der 'Maske der Ordnungszahl' müssen mindestens 3 Stellen für die "
+                                    "Positionsnummer defeniert werden.\r\n\r\nDie 'Maske der Ordnungszahl' wird nun "
+                                    "automatisch korrigiert!"),
+                     QStringLiteral("'Maske der Ordnungszahl'"));
+        t = ziel_.Daten().Vorgabe_Parameter.DA11_OZ_Maske;
+    }
+    Setzen(GF::DA11_OZ_Maske, t);
+    (*this)[GF::DA11_OZ_Maske].Text = t;
+    if (!protokoll_.Text_Change(GF_Name(GF::DA11_OZ_Maske), t, true, false)) return;
+    ziel_.Daten().Parameter.DA11_OZ_Maske = Str_Trim(t);
+    ziel_.Sub_Berechnung_V(true, true);
+}
