@@ -88,6 +88,18 @@ bool Haltung_Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int32_t st
     return Stufen(lauf);
 }
 
+void DA11_Prüfen(Projekt& projekt, Berechnung_Kontext& kontext, Fenster_Bindung& fenster)
+{
+    const DA11_Prüfung_Ergebnis da11 = Sub_Prüfe_DA11(projekt);
+    if (da11.Geändert) fenster.set_Save(true);
+    if (!da11.Maske_Unbrauchbar) {
+        kontext.DA11_Maske_Gemeldet.reset();
+    } else if (kontext.DA11_Maske_Gemeldet != projekt.Parameter.DA11_OZ_Maske) {
+        kontext.DA11_Maske_Gemeldet = projekt.Parameter.DA11_OZ_Maske;
+        if (kontext.messages) Maske_Unbrauchbar_Melden(*kontext.messages, projekt.Parameter.DA11_OZ_Maske);
+    }
+}
+
 void Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message, int16_t Get_Value)
 {
     Fenster_Ohne_Anzeige ohne_fenster;
@@ -113,14 +125,7 @@ void Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Sho
     Sub_Berechnung_Schächte(projekt, kontext);
     Sub_Berechnung_Volumen(projekt, kontext);
     if (projekt.Deponie.Berechnung != 0) Sub_Berechnung_DP(projekt, kontext);
-    const DA11_Prüfung_Ergebnis da11 = Sub_Prüfe_DA11(projekt);
-    if (da11.Geändert) fenster.set_Save(true);
-    if (!da11.Maske_Unbrauchbar) {
-        kontext.DA11_Maske_Gemeldet.reset();
-    } else if (kontext.DA11_Maske_Gemeldet != projekt.Parameter.DA11_OZ_Maske) {
-        kontext.DA11_Maske_Gemeldet = projekt.Parameter.DA11_OZ_Maske;
-        if (kontext.messages) Maske_Unbrauchbar_Melden(*kontext.messages, projekt.Parameter.DA11_OZ_Maske);
-    }
+    DA11_Prüfen(projekt, kontext, fenster);
     if (kontext.Protokolle) Protokolle_Zuschneiden(projekt);
     fenster.Set_Values(projekt);
 

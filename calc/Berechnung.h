@@ -31,3 +31,8 @@ void Haltung_Ergebnisse_Zurücksetzen(Haltung_Daten& h);
 // when the section's calculation ended early.
 bool Haltung_Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int32_t strang_nr, int32_t haltung_nr,
                        bool show_message);
+
+// The last stage of every recalculation: the DA11 checks over the whole
+// project; marks the project modified when they brought a stored position
+// number into the mask's form, and tells an unusable mask once.
+void DA11_Prüfen(Projekt& projekt, Berechnung_Kontext& kontext, Fenster_Bindung& fenster);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+class Berechnung_Stand;
 class Message_Service;
 class Rückmeldung;
 struct Projekt;
@@ -63,6 +64,10 @@ struct Berechnung_Kontext {
     // saves none): the protocols stay empty and cost nothing, the results
     // are the same.
     bool Protokolle = true;
+    // What the last recalculation left, so that the one after an edit
+    // recomputes only what the edit can reach (calc/Berechnung_Stand.h);
+    // nullptr: every recalculation goes over the whole project.
+    Berechnung_Stand* stand = nullptr;
 };
 
 // The number of blanks that Print_Strang_Space stands for (its leading number,

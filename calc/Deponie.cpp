@@ -205,6 +205,18 @@ struct Lauf {
     }
 };
 
+// One section's share, with the part computed last before it.
+void Deponie_Rechnen(Lauf& lauf, Haltung_Daten& h, const Deponie_Parameter& d)
+{
+    h.V_DP = 0;
+    if (!(h.V_Aushub_Gesamt > 0)) return;
+    const Einstellung e = Einstellung_Für(h, d);
+    if (e.an[GA])
+        lauf.Gesamt(h.Berechnungsprotokoll, h, e);
+    else
+        lauf.Teile(h.Berechnungsprotokoll, h, e);
+}
+
 }  // namespace
 
 void Sub_Berechnung_DP(Projekt& projekt, Berechnung_Kontext& kontext)
@@ -216,15 +228,29 @@ void Sub_Berechnung_DP(Projekt& projekt, Berechnung_Kontext& kontext)
     for (int32_t i = 1; i <= strang_anzahl; ++i) {
         Strang_Daten& strang = projekt.Strang(i);
         const int32_t n = std::min<int32_t>(strang.Anzahl_Haltung, static_cast<int32_t>(strang.Haltungen.size()));
-        for (int32_t j = 1; j <= n; ++j) {
-            Haltung_Daten& h = strang.Haltungen(j);
-            h.V_DP = 0;
-            if (!(h.V_Aushub_Gesamt > 0)) continue;
-            const Einstellung e = Einstellung_Für(h, projekt.Deponie);
-            if (e.an[GA])
-                lauf.Gesamt(h.Berechnungsprotokoll, h, e);
-            else
-                lauf.Teile(h.Berechnungsprotokoll, h, e);
-        }
+        for (int32_t j = 1; j <= n; ++j) Deponie_Rechnen(lauf, strang.Haltungen(j), projekt.Deponie);
     }
+}
+
+void Deponie_Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int32_t strang_nr, int32_t j,
+                       Prot_Dezimal& letzter_anteil)
+{
+    if (projekt.Deponie.Berechnung == 0) return;
+    Lauf lauf;
+    lauf.dezimalen = kontext.DP_Dezimalstellen;
+    lauf.letzter_anteil = letzter_anteil;
+    Deponie_Rechnen(lauf, projekt.Strang(strang_nr).Haltungen(static_cast<std::size_t>(j)), projekt.Deponie);
+    letzter_anteil = lauf.letzter_anteil;
+}
+
+std::optional<Prot_Dezimal> Deponie_Letzter_Anteil(const Haltung_Daten& h, const Deponie_Parameter& d)
+{
+    if (!(h.V_Aushub_Gesamt > 0)) return std::nullopt;
+    const Einstellung e = Einstellung_Für(h, d);
+    if (e.an[GA]) return std::nullopt;
+    const auto volumen = Volumen_Der_Zonen(h);
+    std::optional<Prot_Dezimal> letzter;
+    for (std::size_t k = 0; k < Anzahl_Zonen; ++k)
+        if (e.an[k]) letzter = Anteil(e.prozent[k], volumen[k]).t;
+    return letzter;
 }

@@ -217,17 +217,35 @@ void Volumen_Abschnitt(Haltung_Daten& h, const Schacht_Daten& anfang, const Scha
 
 }  // namespace
 
+namespace {
+
+// A line read from a damaged file may claim more sections than it holds:
+// only those that have both their manholes are worked.
+int32_t Haltungen_Mit_Schächten(const Strang_Daten& strang)
+{
+    return std::min<int32_t>({strang.Anzahl_Haltung, static_cast<int32_t>(strang.Haltungen.size()),
+                              static_cast<int32_t>(strang.Schächte.size()) - 1});
+}
+
+}  // namespace
+
 void Sub_Berechnung_Volumen(Projekt& projekt, Berechnung_Kontext&)
 {
     const bool deponie = projekt.Deponie.Berechnung != 0;
     const int32_t strang_anzahl = projekt.Strang_Anzahl();
     for (int32_t i = 1; i <= strang_anzahl; ++i) {
         Strang_Daten& strang = projekt.Strang(i);
-        // A line read from a damaged file may claim more sections than it
-        // holds: work only those that have both their manholes.
-        const int32_t n = std::min<int32_t>({strang.Anzahl_Haltung, static_cast<int32_t>(strang.Haltungen.size()),
-                                             static_cast<int32_t>(strang.Schächte.size()) - 1});
+        const int32_t n = Haltungen_Mit_Schächten(strang);
         for (int32_t s = 1; s <= n; ++s)
             Volumen_Abschnitt(strang.Haltungen(s), strang.Schächte(s), strang.Schächte(s + 1), s, n, deponie);
     }
+}
+
+void Volumen_Berechnen(Projekt& projekt, int32_t strang_nr, int32_t s)
+{
+    Strang_Daten& strang = projekt.Strang(strang_nr);
+    const int32_t n = Haltungen_Mit_Schächten(strang);
+    if (s < 1 || s > n) return;
+    Volumen_Abschnitt(strang.Haltungen(s), strang.Schächte(s), strang.Schächte(s + 1), s, n,
+                      projekt.Deponie.Berechnung != 0);
 }

@@ -1,6 +1,6 @@
 #include "editor/Haltungsseite_Rechnung.h"
 
-#include "calc/Berechnung.h"
+#include "calc/Berechnung_Stand.h"
 #include "project/Projekt_Dokument.h"
 
 Haltungsseite_Rechnung::Haltungsseite_Rechnung(Projekt_Dokument& dokument, Berechnung_Kontext& kontext,
@@ -17,7 +17,7 @@ void Haltungsseite_Rechnung::set_Save(bool geändert) { dokument_.set_Save(geän
 
 void Haltungsseite_Rechnung::Sub_Berechnung_V(bool show_message, bool get_value)
 {
-    ::Sub_Berechnung_V(dokument_.Bearbeiten(), kontext_, show_message ? -1 : 0, get_value ? -1 : 0);
+    ::Berechnung_Nach_Änderung(dokument_.Bearbeiten(), kontext_, show_message ? -1 : 0, get_value ? -1 : 0);
     dokument_.Berechnet_Melden();
 }
 

@@ -2,6 +2,7 @@
 // with protocols saves, and switching them back on gives the same protocols
 // as ever.
 #include "calc/Berechnung.h"
+#include "calc/tests/generiert_fixture.h"
 #include "project/Parameter.h"
 #include "project/Projekt.h"
 #include "project/Projektdatei.h"
@@ -12,20 +13,6 @@
 #include <optional>
 
 namespace {
-
-// The sample project without options, else the generated one.
-Projekt Erzeugt(const std::optional<Generator_Optionen>& optionen)
-{
-    Projekt p;
-    p.Vorgabe_Parameter = Vorgabe_Eingebaut();
-    Mitgelieferten_Katalog_Laden(p);
-    if (optionen)
-        Projekt_Erzeugen(p, *optionen);
-    else
-        Demo_Projekt_Erzeugen(p);
-    p.Massen_Datei = QStringLiteral("/tmp/Vergleich.Massen");
-    return p;
-}
 
 QByteArray Berechnet_Gespeichert(Projekt& p, bool protokolle)
 {
@@ -73,7 +60,7 @@ TEST(OhneProtokoll, GespeicherteDateiIstDieselbe)
     };
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.name);
-        Projekt mit = Erzeugt(fall.optionen), ohne = Erzeugt(fall.optionen);
+        Projekt mit = Erzeugtes_Projekt(fall.optionen), ohne = Erzeugtes_Projekt(fall.optionen);
         const QByteArray datei_mit = Berechnet_Gespeichert(mit, true);
         const QByteArray datei_ohne = Berechnet_Gespeichert(ohne, false);
         EXPECT_FALSE(Alle_Protokolle(mit).isEmpty());

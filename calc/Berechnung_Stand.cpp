@@ -1,0 +1,473 @@
+#include "calc/Berechnung_Stand.h"
+
+#include "calc/Berechnung.h"
+#include "calc/Deponie.h"
+#include "calc/Schacht_Berechnung.h"
+#include "calc/Volumen.h"
+#include "calc/Volumen_Zahlen.h"
+#include "project/Felder.h"
+#include "project/Katalog.h"
+#include "project/Parameter.h"
+#include "project/Projekt.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+// Where a record's fields lie: the numbers as runs of bytes without gaps
+// (declared one after the other), the texts by their place. The copy of a
+// record is its number bytes packed in run order and its texts.
+struct Feld_Lage {
+    struct Lauf {
+        uint32_t von;
+        uint32_t länge;
+    };
+    std::vector<Lauf> zahlen;
+    uint32_t zahlen_bytes = 0;
+    std::vector<uint32_t> texte;
+};
+
+template <typename R, typename P>
+Feld_Lage Lage_Von(const std::vector<Feld<R>>& felder, P weglassen)
+{
+    static const R muster{};
+    const auto* basis = reinterpret_cast<const unsigned char*>(&muster);
+    std::vector<Feld_Lage::Lauf> zahlen;
+    Feld_Lage lage;
+    for (const Feld<R>& f : felder) {
+        if (weglassen(f)) continue;
+        std::visit(
+            [&](auto zeiger) {
+                const auto* ort = reinterpret_cast<const unsigned char*>(&(muster.*zeiger));
+                const auto von = static_cast<uint32_t>(ort - basis);
+                if constexpr (std::is_same_v<std::remove_cvref_t<decltype(muster.*zeiger)>, QString>)
+                    lage.texte.push_back(von);
+                else
+                    zahlen.push_back({von, static_cast<uint32_t>(sizeof(muster.*zeiger))});
+            },
+            f.Zeiger);
+    }
+    std::sort(zahlen.begin(), zahlen.end(), [](const auto& a, const auto& b) { return a.von < b.von; });
+    for (const auto& z : zahlen) {
+        if (!lage.zahlen.empty() && lage.zahlen.back().von + lage.zahlen.back().länge == z.von)
+            lage.zahlen.back().länge += z.länge;
+        else if (lage.zahlen.empty() || lage.zahlen.back().von + lage.zahlen.back().länge < z.von)
+            lage.zahlen.push_back(z);
+        lage.zahlen_bytes += z.länge;
+    }
+    return lage;
+}
+
+// The DA11 fields of a section are the checks' own (sheet number, position
+// numbers and their faults): no stage before the checks reads them, and the
+// checks run over the whole project every time.
+bool Nur_DA11(const Feld<Haltung_Daten>& f)
+{
+    if (const auto* z = std::get_if<int16_t Haltung_Daten::*>(&f.Zeiger)) return *z == &Haltung_Daten::Blattnummer;
+    if (const auto* t = std::get_if<QString Haltung_Daten::*>(&f.Zeiger)) {
+        if (*t == &Haltung_Daten::Blattnummer_Fehler) return true;
+        for (int k = 0; k < Haltung_Daten::OZ_Anzahl; ++k)
+            if (*t == Haltung_Daten::OZ_Felder[static_cast<std::size_t>(k)] ||
+                *t == Haltung_Daten::OZ_Fehler_Felder[static_cast<std::size_t>(k)])
+                return true;
+    }
+    return false;
+}
+
+const Feld_Lage& Haltung_Lage()
+{
+    static const Feld_Lage lage =
+        Lage_Von(Haltung_Felder(), [](const auto& f) { return f.Rolle == Feld_Rolle::Ergebnis || Nur_DA11(f); });
+    return lage;
+}
+
+const Feld_Lage& Schacht_Lage()
+{
+    static const Feld_Lage lage =
+        Lage_Von(Schacht_Felder(), [](const auto& f) { return f.Rolle == Feld_Rolle::Ergebnis; });
+    return lage;
+}
+
+// Runs are short (a few fields between two gaps), so they are compared in
+// place rather than through a call each.
+inline bool Bytes_Gleich(const unsigned char* a, const unsigned char* b, uint32_t n)
+{
+    uint64_t x = 0, y = 0;
+    for (; n >= 8; n -= 8, a += 8, b += 8) {
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y) return false;
+    }
+    for (; n >= 2; n -= 2, a += 2, b += 2) {
+        uint16_t u = 0, v = 0;
+        std::memcpy(&u, a, 2);
+        std::memcpy(&v, b, 2);
+        if (u != v) return false;
+    }
+    return n == 0 || *a == *b;
+}
+
+// The copies of one kind of record of a line, one after the other.
+struct Kopien {
+    std::vector<unsigned char> zahlen;
+    std::vector<QString> texte;
+
+    template <typename R>
+    void Anlegen(const Feld_Lage& lage, const Array1<R>& records)
+    {
+        zahlen.assign(records.size() * lage.zahlen_bytes, 0);
+        texte.assign(records.size() * lage.texte.size(), QString());
+        for (std::size_t i = 1; i <= records.size(); ++i) Merken(lage, i, records(i));
+    }
+
+    template <typename R>
+    void Merken(const Feld_Lage& lage, std::size_t i, const R& r)
+    {
+        const auto* basis = reinterpret_cast<const unsigned char*>(&r);
+        unsigned char* ziel = zahlen.data() + (i - 1) * lage.zahlen_bytes;
+        for (const auto& l : lage.zahlen) {
+            std::memcpy(ziel, basis + l.von, l.länge);
+            ziel += l.länge;
+        }
+        QString* t = texte.data() + (i - 1) * lage.texte.size();
+        for (uint32_t von : lage.texte) *t++ = *reinterpret_cast<const QString*>(basis + von);
+    }
+
+    template <typename R>
+    bool Gleich(const Feld_Lage& lage, std::size_t i, const R& r) const
+    {
+        const auto* basis = reinterpret_cast<const unsigned char*>(&r);
+        const unsigned char* alt = zahlen.data() + (i - 1) * lage.zahlen_bytes;
+        for (const auto& l : lage.zahlen) {
+            if (!Bytes_Gleich(alt, basis + l.von, l.länge)) return false;
+            alt += l.länge;
+        }
+        const QString* t = texte.data() + (i - 1) * lage.texte.size();
+        for (uint32_t von : lage.texte)
+            if (*t++ != *reinterpret_cast<const QString*>(basis + von)) return false;
+        return true;
+    }
+};
+
+bool Gleich(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+
+// A line whose counts agree with its records; any other goes the whole way.
+bool Stimmig(const Strang_Daten& s)
+{
+    return s.Anzahl_Haltung >= 0 && s.Haltungen.size() == static_cast<std::size_t>(s.Anzahl_Haltung) &&
+           s.Schächte.size() == static_cast<std::size_t>(s.Anzahl_Haltung) + 1;
+}
+
+}  // namespace
+
+struct Berechnung_Stand::Strang_Stand {
+    QString Bezeichnung;
+    int32_t n = 0;
+    Kopien haltungen;
+    Kopien schächte;
+    // What each section's soil disposal handed on in the last run.
+    std::vector<std::optional<Prot_Dezimal>> dp;
+};
+
+struct Berechnung_Stand::Projekt_Stand {
+    Parameter_Daten parameter;
+    Deponie_Parameter deponie;
+    Array1<Material_Daten> materialien;
+    QString Print_Strang_Space;
+    int16_t DP_Dezimalstellen = 0;
+    bool Protokolle = true;
+};
+
+Berechnung_Stand::Berechnung_Stand() = default;
+Berechnung_Stand::~Berechnung_Stand() = default;
+
+void Berechnung_Stand::Vergessen()
+{
+    projekt_.reset();
+    stränge_.clear();
+}
+
+bool Berechnung_Stand::Projekt_Gleich(const Projekt& projekt, const Berechnung_Kontext& kontext) const
+{
+    const Projekt_Stand& a = *projekt_;
+    if (a.Print_Strang_Space != kontext.Print_Strang_Space || a.DP_Dezimalstellen != kontext.DP_Dezimalstellen ||
+        a.Protokolle != kontext.Protokolle)
+        return false;
+    // The parameters the stages read; the DA11 texts are the checks' own.
+    const Parameter_Daten& p = projekt.Parameter;
+    const Parameter_Daten& q = a.parameter;
+    const float Parameter_Daten::* zahlen[] = {
+        &Parameter_Daten::Straßenaufbau,   &Parameter_Daten::Oberfläche_Verfüllung, &Parameter_Daten::Abdeckung,
+        &Parameter_Daten::Böschungswinkel, &Parameter_Daten::Verbaudicke,           &Parameter_Daten::Auflagerwinkel,
+        &Parameter_Daten::Wandstärke,      &Parameter_Daten::Arbeitsraum,           &Parameter_Daten::S_Verbaudicke,
+        &Parameter_Daten::Zusätzliche_Tiefe, &Parameter_Daten::S_Böschungswinkel, &Parameter_Daten::Sauberkeitsschicht,
+        &Parameter_Daten::Frostschutzschicht};
+    for (auto z : zahlen)
+        if (!Gleich(p.*z, q.*z)) return false;
+    if (p.Untere_Bettung != q.Untere_Bettung || p.VOB != q.VOB) return false;
+
+    const Deponie_Parameter& d = projekt.Deponie;
+    const Deponie_Parameter& e = a.deponie;
+    const int16_t Deponie_Parameter::* schalter[] = {
+        &Deponie_Parameter::Berechnung, &Deponie_Parameter::SA,   &Deponie_Parameter::HV,
+        &Deponie_Parameter::LZ,         &Deponie_Parameter::BV,   &Deponie_Parameter::S_SA,
+        &Deponie_Parameter::S_AS,       &Deponie_Parameter::S_FS, &Deponie_Parameter::S_SS,
+        &Deponie_Parameter::GA};
+    for (auto z : schalter)
+        if (d.*z != e.*z) return false;
+    const float Deponie_Parameter::* prozente[] = {
+        &Deponie_Parameter::SA_Prozent,   &Deponie_Parameter::HV_Prozent,   &Deponie_Parameter::LZ_Prozent,
+        &Deponie_Parameter::BV_Prozent,   &Deponie_Parameter::S_SA_Prozent, &Deponie_Parameter::S_AS_Prozent,
+        &Deponie_Parameter::S_FS_Prozent, &Deponie_Parameter::S_SS_Prozent, &Deponie_Parameter::GA_Prozent};
+    for (auto z : prozente)
+        if (!Gleich(d.*z, e.*z)) return false;
+
+    const Array1<Material_Daten>& m = projekt.Katalog.Materialien;
+    if (m.size() != a.materialien.size()) return false;
+    for (std::size_t i = 1; i <= m.size(); ++i) {
+        const Material_Daten& x = m(i);
+        const Material_Daten& y = a.materialien(i);
+        if (x.Material != y.Material || x.Rohrtypen.size() != y.Rohrtypen.size()) return false;
+        for (std::size_t k = 1; k <= x.Rohrtypen.size(); ++k) {
+            const Rohrtyp_Daten& r = x.Rohrtypen(k);
+            const Rohrtyp_Daten& t = y.Rohrtypen(k);
+            if (r.DN != t.DN || !Gleich(r.WD, t.WD) || !Gleich(r.GB, t.GB) || !Gleich(r.NW, t.NW)) return false;
+        }
+    }
+    return true;
+}
+
+void Berechnung_Stand::Alles_Merken(const Projekt& projekt, const Berechnung_Kontext& kontext)
+{
+    projekt_ = std::make_unique<Projekt_Stand>(
+        Projekt_Stand{projekt.Parameter, projekt.Deponie, projekt.Katalog.Materialien, kontext.Print_Strang_Space,
+                      kontext.DP_Dezimalstellen, kontext.Protokolle});
+    stränge_.clear();
+    stränge_.resize(static_cast<std::size_t>(projekt.Strang_Anzahl()));
+    for (int32_t i = 1; i <= projekt.Strang_Anzahl(); ++i) {
+        const Strang_Daten& s = projekt.Strang(i);
+        Strang_Stand& st = stränge_[static_cast<std::size_t>(i - 1)];
+        if (!Stimmig(s)) {
+            // Never compared: the next run goes the whole way.
+            st.n = -1;
+            continue;
+        }
+        st.Bezeichnung = s.Bezeichnung;
+        st.n = s.Anzahl_Haltung;
+        st.haltungen.Anlegen(Haltung_Lage(), s.Haltungen);
+        st.schächte.Anlegen(Schacht_Lage(), s.Schächte);
+    }
+}
+
+void Berechnung_Stand::Ganz(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message)
+{
+    Alles_Merken(projekt, kontext);
+    Sub_Berechnung_V(projekt, kontext, Show_Message, 0);
+    for (int32_t i = 1; i <= projekt.Strang_Anzahl(); ++i) {
+        Strang_Stand& st = stränge_[static_cast<std::size_t>(i - 1)];
+        if (st.n < 0) continue;
+        st.dp.clear();
+        for (const Haltung_Daten& h : projekt.Strang(i).Haltungen)
+            st.dp.push_back(Deponie_Letzter_Anteil(h, projekt.Deponie));
+    }
+    int64_t h = 0, s = 0;
+    for (const Strang_Daten& strang : projekt.Strang_Array) {
+        h += static_cast<int64_t>(strang.Haltungen.size());
+        s += static_cast<int64_t>(strang.Schächte.size());
+    }
+    haltungen_berechnet_ = h;
+    schächte_berechnet_ = s;
+}
+
+Berechnung_Stand::Lauf Berechnung_Stand::Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message)
+{
+    const auto ganz = [&] {
+        Ganz(projekt, kontext, Show_Message);
+        return Lauf::Ganz;
+    };
+    const int32_t L = projekt.Strang_Anzahl();
+    if (!projekt_ || stränge_.size() != static_cast<std::size_t>(L) || !Projekt_Gleich(projekt, kontext)) return ganz();
+
+    // What changed since the last run: sections with a changed record or
+    // manhole, per line; a renamed line (every title names it) as a whole.
+    struct Strang_Lauf {
+        std::vector<uint8_t> h;  // 1..n: section recomputed from its reset on
+        std::vector<uint8_t> m;  // 1..n+1: manhole recomputed
+    };
+    std::vector<Strang_Lauf> läufe(static_cast<std::size_t>(L));
+    int64_t alle = 0, geändert = 0;
+    for (int32_t i = 1; i <= L; ++i) {
+        const Strang_Daten& s = projekt.Strang(i);
+        Strang_Stand& st = stränge_[static_cast<std::size_t>(i - 1)];
+        if (st.n < 0 || !Stimmig(s) || s.Anzahl_Haltung != st.n) return ganz();
+        const int32_t n = st.n;
+        alle += n;
+        Strang_Lauf& l = läufe[static_cast<std::size_t>(i - 1)];
+        std::vector<uint8_t> ch_h(static_cast<std::size_t>(n) + 2, 0), ch_m(static_cast<std::size_t>(n) + 3, 0);
+        bool etwas = false;
+        if (s.Bezeichnung != st.Bezeichnung) {
+            std::fill(ch_h.begin() + 1, ch_h.begin() + n + 1, 1);
+            std::fill(ch_m.begin() + 1, ch_m.begin() + n + 2, 1);
+            etwas = true;
+            st.Bezeichnung = s.Bezeichnung;
+            st.haltungen.Anlegen(Haltung_Lage(), s.Haltungen);
+            st.schächte.Anlegen(Schacht_Lage(), s.Schächte);
+        } else {
+            for (int32_t k = 1; k <= n + 1; ++k)
+                if (!st.schächte.Gleich(Schacht_Lage(), static_cast<std::size_t>(k), s.Schächte(k))) {
+                    ch_m[static_cast<std::size_t>(k)] = 1, etwas = true;
+                    st.schächte.Merken(Schacht_Lage(), static_cast<std::size_t>(k), s.Schächte(k));
+                }
+            for (int32_t k = 1; k <= n; ++k)
+                if (!st.haltungen.Gleich(Haltung_Lage(), static_cast<std::size_t>(k), s.Haltungen(k))) {
+                    ch_h[static_cast<std::size_t>(k)] = 1, etwas = true;
+                    st.haltungen.Merken(Haltung_Lage(), static_cast<std::size_t>(k), s.Haltungen(k));
+                }
+        }
+        l.h.assign(static_cast<std::size_t>(n) + 2, 0);
+        l.m.assign(static_cast<std::size_t>(n) + 3, 0);
+        if (!etwas || n < 1) continue;
+        const auto z = [](int32_t k) { return static_cast<std::size_t>(k); };
+        // Cross-sections that read a changed record.
+        std::vector<uint8_t> q(z(n) + 2, 0);
+        for (int32_t k = 1; k <= n; ++k) q[z(k)] = ch_h[z(k)] | ch_m[z(k)] | ch_m[z(k + 1)];
+        // Manholes that read a changed record or cross-section.
+        for (int32_t k = 1; k <= n + 1; ++k) l.m[z(k)] = ch_m[z(k)] | q[z(k - 1)] | (k <= n ? q[z(k)] : uint8_t{0});
+        // Volumes that read any of them: those sections are computed anew
+        // from their reset on, as their volumes add to what it left.
+        for (int32_t k = 1; k <= n; ++k) {
+            l.h[z(k)] = q[z(k)] | l.m[z(k)] | l.m[z(k + 1)];
+            geändert += l.h[z(k)];
+        }
+    }
+    // A change of most of the project costs no more the whole way.
+    if (alle >= 64 && geändert * 2 > alle) return ganz();
+
+    Fenster_Ohne_Anzeige ohne_fenster;
+    Fenster_Bindung& fenster = kontext.fenster ? *kontext.fenster : ohne_fenster;
+    fenster.Mat_Timer_Anhalten();
+
+    // Sections recomputed after their soil disposal's hand-on changed.
+    std::vector<std::vector<uint8_t>> nachgezogen(static_cast<std::size_t>(L));
+    for (int32_t i = 1; i <= L; ++i)
+        nachgezogen[static_cast<std::size_t>(i - 1)].assign(läufe[static_cast<std::size_t>(i - 1)].h.size(), 0);
+    const auto section = [&](int32_t i, int32_t k) -> uint8_t& {
+        return läufe[static_cast<std::size_t>(i - 1)].h[static_cast<std::size_t>(k)];
+    };
+
+    haltungen_berechnet_ = 0;
+    schächte_berechnet_ = 0;
+    for (int32_t i = 1; i <= L; ++i)
+        for (int32_t k = 1; k <= stränge_[static_cast<std::size_t>(i - 1)].n; ++k)
+            if (section(i, k)) {
+                Haltung_Ergebnisse_Zurücksetzen(projekt.Haltung(i, k));
+                Haltung_Berechnen(projekt, kontext, i, k, Show_Message != 0);
+                ++haltungen_berechnet_;
+            }
+    for (int32_t i = 1; i <= L; ++i) {
+        const Strang_Lauf& l = läufe[static_cast<std::size_t>(i - 1)];
+        for (int32_t k = 1; k < static_cast<int32_t>(l.m.size()); ++k)
+            if (l.m[static_cast<std::size_t>(k)]) {
+                Schacht_Berechnen(projekt, kontext, i, k);
+                ++schächte_berechnet_;
+            }
+    }
+    for (int32_t i = 1; i <= L; ++i)
+        for (int32_t k = 1; k <= stränge_[static_cast<std::size_t>(i - 1)].n; ++k)
+            if (section(i, k)) Volumen_Berechnen(projekt, i, k);
+
+    if (projekt.Deponie.Berechnung != 0) {
+        // The soil disposal in project order. Before a recomputed section
+        // the hand-on is that of the records before it (all final); after
+        // one, the sections that follow are recomputed as long as what
+        // reaches them differs from what reached them in the last run.
+        const auto vorher_neu = [&](int32_t i, int32_t k) {
+            for (int32_t a = i; a >= 1; --a)
+                for (int32_t b = (a == i ? k - 1 : stränge_[static_cast<std::size_t>(a - 1)].n); b >= 1; --b)
+                    if (auto t = Deponie_Letzter_Anteil(projekt.Haltung(a, b), projekt.Deponie)) return *t;
+            return Zahl3(0);
+        };
+        const auto bis_alt = [&](int32_t i, int32_t k) {
+            for (int32_t a = i; a >= 1; --a) {
+                const auto& dp = stränge_[static_cast<std::size_t>(a - 1)].dp;
+                for (int32_t b = (a == i ? k : static_cast<int32_t>(dp.size())); b >= 1; --b)
+                    if (const auto& t = dp[static_cast<std::size_t>(b - 1)]) return *t;
+            }
+            return Zahl3(0);
+        };
+        const auto nächste = [&](int32_t& i, int32_t& k) {
+            ++k;
+            while (i <= L && k > stränge_[static_cast<std::size_t>(i - 1)].n) ++i, k = 1;
+            return i <= L;
+        };
+        Prot_Dezimal kette = Zahl3(0);
+        bool kette_gilt = false;
+        for (int32_t i = 1; i <= L; ++i) {
+            for (int32_t k = 1; k <= stränge_[static_cast<std::size_t>(i - 1)].n; ++k) {
+                if (!section(i, k)) {
+                    kette_gilt = false;
+                    continue;
+                }
+                if (!kette_gilt) kette = vorher_neu(i, k);
+                Deponie_Berechnen(projekt, kontext, i, k, kette);
+                kette_gilt = true;
+                int32_t a = i, b = k;
+                if (!nächste(a, b) || section(a, b)) continue;
+                Prot_Dezimal alt = bis_alt(i, k);
+                while (!(kette == alt)) {
+                    // This section saw alt in the last run and sees kette now.
+                    Haltung_Ergebnisse_Zurücksetzen(projekt.Haltung(a, b));
+                    Haltung_Berechnen(projekt, kontext, a, b, Show_Message != 0);
+                    Volumen_Berechnen(projekt, a, b);
+                    Deponie_Berechnen(projekt, kontext, a, b, kette);
+                    nachgezogen[static_cast<std::size_t>(a - 1)][static_cast<std::size_t>(b)] = 1;
+                    ++haltungen_berechnet_;
+                    if (const auto& t = stränge_[static_cast<std::size_t>(a - 1)].dp[static_cast<std::size_t>(b - 1)])
+                        alt = *t;
+                    if (!nächste(a, b) || section(a, b)) break;
+                }
+                // The walk goes on with the sections after (i, k), which are
+                // not recomputed from their changes: what reaches the next
+                // one that is, is looked up anew.
+            }
+        }
+    }
+
+    DA11_Prüfen(projekt, kontext, fenster);
+
+    // What the soil disposal handed on is remembered, and the protocols
+    // written give back the room they do not need.
+    for (int32_t i = 1; i <= L; ++i) {
+        Strang_Daten& s = projekt.Strang(i);
+        Strang_Stand& st = stränge_[static_cast<std::size_t>(i - 1)];
+        const Strang_Lauf& l = läufe[static_cast<std::size_t>(i - 1)];
+        const int32_t n = st.n;
+        for (int32_t k = 1; k <= n; ++k) {
+            const bool neu = l.h[static_cast<std::size_t>(k)] || nachgezogen[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)];
+            if (!neu) continue;
+            Haltung_Daten& h = s.Haltungen(static_cast<std::size_t>(k));
+            if (kontext.Protokolle) h.Berechnungsprotokoll.Zuschneiden();
+            st.dp[static_cast<std::size_t>(k - 1)] = Deponie_Letzter_Anteil(h, projekt.Deponie);
+        }
+        for (int32_t k = 1; k <= n + 1; ++k) {
+            if (!l.m[static_cast<std::size_t>(k)]) continue;
+            if (kontext.Protokolle) s.Schächte(static_cast<std::size_t>(k)).Berechnungsprotokoll.Zuschneiden();
+        }
+    }
+
+    fenster.Set_Values(projekt);
+    fenster.Mat_Timer_Starten();
+    return Lauf::Teil;
+}
+
+void Berechnung_Nach_Änderung(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message, int16_t Get_Value)
+{
+    if (Get_Value != 0 && kontext.fenster) kontext.fenster->Get_Values(projekt);
+    if (kontext.stand)
+        kontext.stand->Berechnen(projekt, kontext, Show_Message);
+    else
+        Sub_Berechnung_V(projekt, kontext, Show_Message, 0);
+}

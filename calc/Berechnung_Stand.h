@@ -1,0 +1,85 @@
+#pragma once
+// The recalculation after an edit. A committed field changes one section or
+// one manhole, and a whole recalculation of a 10,000-section project costs
+// far more than a keystroke may: Berechnung_Stand remembers what the last
+// recalculation left in every record, finds what changed since, and
+// recomputes only the sections and manholes such a change can reach. Its
+// results, protocols, messages and modified flag are those of the whole
+// recalculation (Sub_Berechnung_V with Get_Value 0) of the same records.
+//
+// Why that holds. Every stage of the engine reads and writes one line only:
+//   cross-section of section s   reads s and its manholes s, s+1 (their
+//                                names, levels and depths), writes s and the
+//                                depth of each manhole at its end
+//   manhole k                    reads sections k-1 and k and manhole k,
+//                                writes k
+//   volumes of section s         reads s and manholes s, s+1, adds to the
+//                                sums of s that its cross-section reset
+//   soil disposal of section s   reads s and the part computed last by the
+//                                sections before it (a protocol line)
+// So a changed section or manhole can reach sections one further on each
+// side through its manholes, and their volumes, which read the manholes
+// around them; those sections are computed anew from their reset on. What
+// a section's soil disposal hands on is followed along the project until it
+// is the one the last run handed on. The DA11 checks always run over the
+// whole project.
+//
+// What changed is found, not told: the state keeps each record's inputs as
+// its calculation last read them and compares them before every run. A
+// record whose inputs are as they were comes out of the engine as it went
+// in, so keeping it is recomputing it; an input the engine rewrites itself
+// (a slope angle set by the depth rule) differs the next time, and that
+// record is computed once more, as the whole recalculation would.
+//
+// Everything else (the number of lines, sections or manholes, the project's
+// parameters and soil-disposal switches, the pipe catalogue, the context's
+// settings) sends the next run over the whole project, as does a first run
+// and a change of a large part of the records.
+#include "calc/Berechnung_Kontext.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class Berechnung_Stand {
+public:
+    Berechnung_Stand();
+    ~Berechnung_Stand();
+    Berechnung_Stand(const Berechnung_Stand&) = delete;
+    Berechnung_Stand& operator=(const Berechnung_Stand&) = delete;
+
+    enum class Lauf { Ganz, Teil };
+
+    // Recalculates projekt as Sub_Berechnung_V(projekt, kontext,
+    // Show_Message, 0) would: the window's transfer (Get_Values) is the
+    // caller's, before. Returns which way it went.
+    Lauf Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message);
+
+    // The next run goes over the whole project (new records).
+    void Vergessen();
+
+    // What the last run computed (tests and benchmarks).
+    int64_t Haltungen_Berechnet() const { return haltungen_berechnet_; }
+    int64_t Schächte_Berechnet() const { return schächte_berechnet_; }
+
+private:
+    struct Strang_Stand;
+    struct Projekt_Stand;
+
+    void Ganz(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message);
+    bool Projekt_Gleich(const Projekt& projekt, const Berechnung_Kontext& kontext) const;
+    void Alles_Merken(const Projekt& projekt, const Berechnung_Kontext& kontext);
+
+    std::unique_ptr<Projekt_Stand> projekt_;
+    std::vector<Strang_Stand> stränge_;
+    int64_t haltungen_berechnet_ = 0;
+    int64_t schächte_berechnet_ = 0;
+};
+
+// The recalculation after an edit: through kontext.stand when the context
+// has one, else the whole recalculation. Get_Value not 0: the window's
+// values are taken into the records first (Fenster_Bindung::Get_Values), so
+// the whole run sees the edit everywhere, not only from the edited section
+// on.
+void Berechnung_Nach_Änderung(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message,
+                              int16_t Get_Value);

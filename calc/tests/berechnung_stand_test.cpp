@@ -1,0 +1,327 @@
+// The recalculation after an edit against the whole recalculation: random
+// sequences of single edits (every input field of sections and manholes,
+// manholes shared by two sections, a line's first and last manhole, line
+// names, project parameters, soil-disposal settings, catalogue, DA11 fields)
+// on the sample project and generated ones; after each edit the saved file,
+// every protocol, every message and the modified flag equal those of a whole
+// recalculation of the same records.
+#include "calc/Berechnung.h"
+#include "calc/tests/generiert_fixture.h"
+#include "calc/Berechnung_Stand.h"
+#include "common/Message.h"
+#include "project/Felder.h"
+#include "project/Parameter.h"
+#include "project/Projekt.h"
+#include "project/Projektdatei.h"
+#include "testing/Projekt_Generator.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+
+namespace {
+
+// What a run tells its window.
+struct Fenster_Mitschrift final : Fenster_Bindung {
+    int geändert = 0, angezeigt = 0, angehalten = 0, gestartet = 0;
+    void Get_Values(Projekt&) override {}
+    void Set_Values(Projekt&) override { ++angezeigt; }
+    void Mat_Timer_Anhalten() override { ++angehalten; }
+    void Mat_Timer_Starten() override { ++gestartet; }
+    void set_Save(bool g) override { geändert += g ? 1 : 0; }
+};
+
+// One project run two ways: `teil` through a Berechnung_Stand, `ganz` by the
+// whole recalculation.
+struct Zwilling {
+    Projekt teil, ganz;
+    Scripted_Messages m_teil, m_ganz;
+    Fenster_Mitschrift f_teil, f_ganz;
+    Berechnung_Kontext k_teil, k_ganz;
+    Berechnung_Stand stand;
+    Berechnung_Stand::Lauf letzter = Berechnung_Stand::Lauf::Ganz;
+
+    explicit Zwilling(const std::optional<Generator_Optionen>& o) : teil(Erzeugtes_Projekt(o)), ganz(teil)
+    {
+        for (auto [k, m, f] : {std::tuple{&k_teil, &m_teil, &f_teil}, std::tuple{&k_ganz, &m_ganz, &f_ganz}}) {
+            k->messages = m;
+            k->fenster = f;
+        }
+        k_teil.stand = &stand;
+        Rechnen();
+    }
+
+    void Rechnen()
+    {
+        Berechnung_Nach_Änderung(teil, k_teil, -1, 0);
+        Sub_Berechnung_V(ganz, k_ganz, -1, 0);
+    }
+
+    Berechnung_Stand::Lauf Ändern(const std::function<void(Projekt&)>& änderung)
+    {
+        änderung(teil);
+        änderung(ganz);
+        letzter = stand.Berechnen(teil, k_teil, -1);
+        Sub_Berechnung_V(ganz, k_ganz, -1, 0);
+        return letzter;
+    }
+};
+
+// Every protocol that differs, named by its record (empty: all equal).
+QString Erster_Unterschied(const Projekt& a, const Projekt& b)
+{
+    for (int32_t i = 1; i <= a.Strang_Anzahl(); ++i) {
+        const Strang_Daten& s = a.Strang(i);
+        const Strang_Daten& t = b.Strang(i);
+        for (std::size_t k = 1; k <= s.Haltungen.size(); ++k)
+            if (s.Haltungen(k).Berechnungsprotokoll.Text() != t.Haltungen(k).Berechnungsprotokoll.Text())
+                return QStringLiteral("Haltung %1/%2").arg(i).arg(k);
+        for (std::size_t k = 1; k <= s.Schächte.size(); ++k)
+            if (s.Schächte(k).Berechnungsprotokoll.Text() != t.Schächte(k).Berechnungsprotokoll.Text())
+                return QStringLiteral("Schacht %1/%2").arg(i).arg(k);
+    }
+    return {};
+}
+
+void Gleich(Zwilling& z, const QString& was)
+{
+    SCOPED_TRACE(was.toStdString());
+    const QList<QByteArray> a = Projektdatei_Text(z.teil, {}, QStringLiteral("2018.0")).split('\n');
+    const QList<QByteArray> b = Projektdatei_Text(z.ganz, {}, QStringLiteral("2018.0")).split('\n');
+    ASSERT_EQ(a.size(), b.size());
+    for (qsizetype i = 0; i < a.size(); ++i) ASSERT_EQ(a[i].toStdString(), b[i].toStdString()) << "Zeile " << i;
+    const QString unterschied = Erster_Unterschied(z.teil, z.ganz);
+    if (!unterschied.isEmpty() && unterschied.startsWith(QStringLiteral("Schacht"))) {
+        const auto t = unterschied.mid(8).split(u'/');
+        const auto& a = z.teil.Strang(t[0].toInt()).Schächte(t[1].toUInt()).Berechnungsprotokoll.Text().split(QStringLiteral("\r\n"));
+        const auto& b = z.ganz.Strang(t[0].toInt()).Schächte(t[1].toUInt()).Berechnungsprotokoll.Text().split(QStringLiteral("\r\n"));
+        for (int i = 0; i < std::min(a.size(), b.size()); ++i)
+            if (a[i] != b[i]) ADD_FAILURE() << i << "\n" << a[i].toStdString() << "\n" << b[i].toStdString();
+    }
+    ASSERT_EQ(unterschied.toStdString(), "");
+    ASSERT_EQ(z.m_teil.Log().size(), z.m_ganz.Log().size());
+    for (std::size_t i = 0; i < z.m_teil.Log().size(); ++i) {
+        EXPECT_EQ(z.m_teil.Log()[i].prompt, z.m_ganz.Log()[i].prompt);
+        EXPECT_EQ(z.m_teil.Log()[i].title, z.m_ganz.Log()[i].title);
+    }
+    EXPECT_EQ(z.f_teil.geändert, z.f_ganz.geändert);
+    EXPECT_EQ(z.f_teil.angezeigt, z.f_ganz.angezeigt);
+    EXPECT_EQ(z.f_teil.angehalten, z.f_ganz.angehalten);
+    EXPECT_EQ(z.f_teil.gestartet, z.f_ganz.gestartet);
+}
+
+// A new value for a number field: often near the old one, sometimes 0, a
+// negative or a round value, for flags on and off.
+double Neuer_Wert(std::mt19937& r, double alt, Feld_Typ typ)
+{
+    const int art = std::uniform_int_distribution<int>(0, 9)(r);
+    if (typ != Feld_Typ::F32) {
+        if (art < 4) return alt == 0 ? -1 : 0;
+        return std::uniform_int_distribution<int>(-1, 1200)(r);
+    }
+    switch (art) {
+    case 0: return 0;
+    case 1: return -std::uniform_real_distribution<double>(0, 3)(r);
+    case 2: return std::uniform_int_distribution<int>(0, 12)(r) * 0.25;
+    case 3: return std::uniform_int_distribution<int>(1, 90)(r);
+    default: {
+        const double f = std::uniform_real_distribution<double>(0.6, 1.4)(r);
+        return alt == 0 ? std::uniform_real_distribution<double>(0.1, 4)(r) : alt * f;
+    }
+    }
+}
+
+template <typename R>
+std::vector<const Feld<R>*> Eingaben(const std::vector<Feld<R>>& felder, bool texte)
+{
+    std::vector<const Feld<R>*> v;
+    for (const auto& f : felder)
+        if (f.Rolle == Feld_Rolle::Eingabe && (f.Typ == Feld_Typ::Text) == texte) v.push_back(&f);
+    return v;
+}
+
+// One random edit; sections: it edits one section or manhole only (the
+// differential run must then not go the whole way).
+std::function<void(Projekt&)> Zufällige_Änderung(std::mt19937& r, const Projekt& p, QString& was, bool& örtlich)
+{
+    const auto zahl = [&r](int a, int b) { return std::uniform_int_distribution<int>(a, b)(r); };
+    const int32_t i = zahl(1, p.Strang_Anzahl());
+    const Strang_Daten& s = p.Strang(i);
+    const int32_t n = s.Anzahl_Haltung;
+    örtlich = true;
+    const int art = zahl(0, 99);
+    if (art < 40 && n >= 1) {
+        static const auto felder = Eingaben(Haltung_Felder(), false);
+        const Feld<Haltung_Daten>* f = felder[static_cast<std::size_t>(zahl(0, static_cast<int>(felder.size()) - 1))];
+        const int32_t k = zahl(1, n);
+        const double wert = Neuer_Wert(r, Feld_Zahl(p.Haltung(i, k), *f), f->Typ);
+        was = QStringLiteral("Haltung %1/%2 %3=%4").arg(i).arg(k).arg(f->Schlüssel).arg(wert);
+        return [=](Projekt& q) { Feld_Zahl_Setzen(q.Haltung(i, k), *f, wert); };
+    }
+    if (art < 75) {
+        static const auto felder = Eingaben(Schacht_Felder(), false);
+        const Feld<Schacht_Daten>* f = felder[static_cast<std::size_t>(zahl(0, static_cast<int>(felder.size()) - 1))];
+        // First, last and shared manholes alike.
+        const int32_t k = zahl(0, 3) == 0 ? (zahl(0, 1) ? 1 : n + 1) : zahl(1, n + 1);
+        const double wert = Neuer_Wert(r, Feld_Zahl(s.Schächte(static_cast<std::size_t>(k)), *f), f->Typ);
+        was = QStringLiteral("Schacht %1/%2 %3=%4").arg(i).arg(k).arg(f->Schlüssel).arg(wert);
+        return [=](Projekt& q) { Feld_Zahl_Setzen(q.Strang(i).Schächte(static_cast<std::size_t>(k)), *f, wert); };
+    }
+    if (art < 80) {
+        const int32_t k = zahl(1, n + 1);
+        const QString name = zahl(0, 4) == 0 ? QStringLiteral(" ") : QStringLiteral("S-%1").arg(zahl(1, 9999));
+        was = QStringLiteral("Schachtname %1/%2 '%3'").arg(i).arg(k).arg(name);
+        return [=](Projekt& q) { q.Strang(i).Schächte(static_cast<std::size_t>(k)).Schacht_Beschreibung = name; };
+    }
+    if (art < 85 && n >= 1) {
+        const int32_t k = zahl(1, n);
+        const int t = zahl(0, 3);
+        const QString text = t == 0   ? QStringLiteral("Straße ä %1").arg(zahl(1, 99))
+                             : t == 1 ? QString()
+                             : t == 2 ? QStringLiteral("PVC")
+                                      : QStringLiteral("STZ");
+        was = QStringLiteral("Haltungstext %1/%2 '%3'").arg(i).arg(k).arg(text);
+        if (t < 2) return [=](Projekt& q) { q.Haltung(i, k).Beschreibung = text; };
+        return [=](Projekt& q) { q.Haltung(i, k).Material = text; };
+    }
+    if (art < 90 && n >= 1) {
+        const int32_t k = zahl(1, n);
+        const int16_t blatt = static_cast<int16_t>(zahl(0, 40));
+        const int oz = zahl(1, Haltung_Daten::OZ_Anzahl);
+        const QString text = zahl(0, 2) ? QStringLiteral("01.02.%1").arg(zahl(1, 999)) : QString();
+        was = QStringLiteral("DA11 %1/%2 Blatt %3 OZ %4 '%5'").arg(i).arg(k).arg(blatt).arg(oz).arg(text);
+        return [=](Projekt& q) {
+            q.Haltung(i, k).Blattnummer = blatt;
+            q.Haltung(i, k).OZ(oz) = text;
+        };
+    }
+    örtlich = false;
+    if (art < 93) {
+        const QString name = QStringLiteral("Strang neu %1").arg(zahl(1, 99));
+        was = QStringLiteral("Strangname %1 '%2'").arg(i).arg(name);
+        return [=](Projekt& q) { q.Strang(i).Bezeichnung = name; };
+    }
+    if (art < 96) {
+        const int w = zahl(0, 3);
+        const float wert = static_cast<float>(zahl(30, 90));
+        was = QStringLiteral("Parameter %1=%2").arg(w).arg(wert);
+        return [=](Projekt& q) {
+            if (w == 0) q.Parameter.Böschungswinkel = wert;
+            if (w == 1) q.Parameter.S_Böschungswinkel = wert;
+            if (w == 2) q.Parameter.Untere_Bettung = q.Parameter.Untere_Bettung ? 0 : -1;
+            if (w == 3) q.Parameter.VOB = q.Parameter.VOB ? 0 : -1;
+        };
+    }
+    if (art < 99) {
+        const int w = zahl(0, 2);
+        const float wert = static_cast<float>(zahl(0, 1000)) / 10.0f;
+        was = QStringLiteral("Deponie %1=%2").arg(w).arg(wert);
+        return [=](Projekt& q) {
+            if (w == 0) q.Deponie.HV_Prozent = wert;
+            if (w == 1) q.Deponie.GA = q.Deponie.GA ? 0 : -1;
+            if (w == 2) q.Deponie.Berechnung = q.Deponie.Berechnung ? 0 : -1;
+        };
+    }
+    was = QStringLiteral("OZ-Maske");
+    const QString maske = zahl(0, 1) ? QStringLiteral("99.99.999") : QStringLiteral("9");
+    return [=](Projekt& q) { q.Parameter.DA11_OZ_Maske = maske; };
+}
+
+struct Fall {
+    const char* name;
+    std::optional<Generator_Optionen> optionen;
+    int änderungen;
+};
+
+TEST(BerechnungStand, JedeAenderungGleichtDerGanzenNeuberechnung)
+{
+    const Fall fälle[] = {
+        {"Beispielprojekt", std::nullopt, 150},
+        {"Saat 1 mit Deponie", Generator_Optionen{3, 120, 1, true}, 120},
+        {"Saat 2 ohne Deponie", Generator_Optionen{2, 80, 2, false}, 120},
+        {"Saat 3, viele Stränge", Generator_Optionen{40, 200, 3, true}, 100},
+        {"Saat 5, ein langer Strang", Generator_Optionen{1, 300, 5, true}, 80},
+        {"Saat 6, 2000 Haltungen", Generator_Optionen{12, 2000, 6, true}, 15},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        Zwilling z(fall.optionen);
+        Gleich(z, QStringLiteral("Anfang"));
+        std::mt19937 r(static_cast<unsigned>(fall.änderungen) * 7919u + (fall.optionen ? fall.optionen->Saat : 0));
+        int teil = 0;
+        // A whole run may leave inputs it changed itself (a slope angle set
+        // by the depth rule): the run after it computes those records again.
+        bool ganz_vorher = true;
+        for (int n = 0; n < fall.änderungen; ++n) {
+            QString was;
+            bool örtlich = false;
+            const auto änderung = Zufällige_Änderung(r, z.teil, was, örtlich);
+            const Berechnung_Stand::Lauf lauf = z.Ändern(änderung);
+            if (örtlich && !ganz_vorher) EXPECT_EQ(lauf, Berechnung_Stand::Lauf::Teil) << was.toStdString();
+            if (lauf == Berechnung_Stand::Lauf::Teil) ++teil;
+            ganz_vorher = lauf == Berechnung_Stand::Lauf::Ganz;
+            Gleich(z, QStringLiteral("%1: %2").arg(n).arg(was));
+            if (HasFatalFailure()) return;
+        }
+        EXPECT_GT(teil, fall.änderungen / 2);
+    }
+}
+
+TEST(BerechnungStand, EineHaltungRechnetNurIhreNachbarschaft)
+{
+    Zwilling z(Generator_Optionen{1, 1000, 8, true});
+    // The generated inputs as the first run left them.
+    z.Ändern([](Projekt&) {});
+    z.Ändern([](Projekt& p) { p.Haltung(1, 500).Länge += 1.5f; });
+    EXPECT_EQ(z.letzter, Berechnung_Stand::Lauf::Teil);
+    // The section, one on each side through its manholes, one more through
+    // their volumes; what the soil disposal hands on may reach a few more.
+    EXPECT_GE(z.stand.Haltungen_Berechnet(), 3);
+    EXPECT_LE(z.stand.Haltungen_Berechnet(), 8);
+    EXPECT_LE(z.stand.Schächte_Berechnet(), 4);
+    Gleich(z, QStringLiteral("Länge"));
+
+    // Nothing changed: only the DA11 checks and the display.
+    z.Ändern([](Projekt&) {});
+    EXPECT_EQ(z.letzter, Berechnung_Stand::Lauf::Teil);
+    EXPECT_EQ(z.stand.Haltungen_Berechnet(), 0);
+    Gleich(z, QStringLiteral("nichts"));
+}
+
+TEST(BerechnungStand, ProjektweiteAenderungRechnetAlles)
+{
+    Zwilling z(Generator_Optionen{3, 90, 9, true});
+    z.Ändern([](Projekt& p) { p.Parameter.Auflagerwinkel += 30; });
+    EXPECT_EQ(z.letzter, Berechnung_Stand::Lauf::Ganz);
+    z.Ändern([](Projekt& p) { p.Katalog.Materialien(1).Rohrtypen(1).WD += 1; });
+    EXPECT_EQ(z.letzter, Berechnung_Stand::Lauf::Ganz);
+    z.Ändern([](Projekt& p) { p.Strang(2).Haltungen.erase_at(3), p.Strang(2).Schächte.erase_at(3), --p.Strang(2).Anzahl_Haltung; });
+    EXPECT_EQ(z.letzter, Berechnung_Stand::Lauf::Ganz);
+    Gleich(z, QStringLiteral("Struktur"));
+    z.stand.Vergessen();
+    z.Ändern([](Projekt&) {});
+    EXPECT_EQ(z.letzter, Berechnung_Stand::Lauf::Ganz);
+}
+
+TEST(BerechnungStand, OhneStandRechnetDieNachAenderungGanz)
+{
+    // The window's transfer comes first: the section before the edited one
+    // already sees the edited manhole.
+    struct Übernahme final : Fenster_Bindung {
+        void Get_Values(Projekt& p) override { p.Strang(1).Schächte(3).Schacht_Beschreibung = QStringLiteral("Neu"); }
+        void Set_Values(Projekt&) override {}
+        void Mat_Timer_Anhalten() override {}
+        void Mat_Timer_Starten() override {}
+        void set_Save(bool) override {}
+    } übernahme;
+    Projekt p = Erzeugtes_Projekt(Generator_Optionen{1, 6, 4, false});
+    Berechnung_Kontext k;
+    k.fenster = &übernahme;
+    p.Current_Strang = 1;
+    p.Strang(1).Current_Index = 3;
+    Berechnung_Nach_Änderung(p, k, 0, -1);
+    EXPECT_TRUE(p.Haltung(1, 2).Berechnungsprotokoll.Text().contains(QStringLiteral("nach 'Neu'")));
+}
+
+}  // namespace
