@@ -90,6 +90,10 @@ enum class Feld : uint8_t {
     Ende_Button,
     A_Löschen,
     E_Löschen,
+    A_neu_vor,
+    A_neu_nach,
+    E_neu_vor,
+    E_neu_nach,
     A_Abmessungen,
     E_Abmessungen,
     DP_H_Button,
@@ -217,6 +221,14 @@ public:
     QStringList Haltungsliste_Einträge;
     QList<int32_t> Haltungsliste_Daten;
     int Haltungsliste_Auswahl = -1;  // selected entry, -1 none
+
+    // The material chooser's entries (the catalogue's materials, the
+    // material index each) and the nominal-width chooser's (the widths of
+    // the current material, the entry index each), as last opened.
+    QStringList Material_Einträge;
+    QList<int32_t> Material_Daten;
+    QStringList Nennweite_Einträge;
+    QList<int32_t> Nennweite_Daten;
 
     // The greatest road construction admissible at the start and the end
     // manhole on screen, from the max_SA of their sections; held here, never

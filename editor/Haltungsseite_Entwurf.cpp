@@ -208,10 +208,14 @@ std::array<Feld_Entwurf, Feld_Anzahl> Tabelle_Bauen()
     setze(Knopf(F::Zurück_Button, "Zurück_Button", "<", "vorherige Haltung"));
     setze(Knopf(F::Vor_Button, "Vor_Button", ">", "nächste Haltung"));
     setze(Knopf(F::Ende_Button, "Ende_Button", ">|", "letzte Haltung des Strangs"));
-    setze(Knopf(F::A_Löschen, "A_Löschen", "Schacht löschen", "Anfangsschacht löschen"));
-    setze(Knopf(F::E_Löschen, "E_Löschen", "Schacht löschen", "Endschacht löschen"));
-    setze(Knopf(F::A_Abmessungen, "A_Abmessungen", "Abmessungen...", "Abmessungen des Anfangsschachts"));
-    setze(Knopf(F::E_Abmessungen, "E_Abmessungen", "Abmessungen...", "Abmessungen des Endschachts"));
+    setze(Knopf(F::A_Löschen, "A_Löschen", "löschen", "Anfangsschacht und aktuelle Haltung löschen"));
+    setze(Knopf(F::E_Löschen, "E_Löschen", "löschen", "Endschacht und aktuelle Haltung löschen"));
+    setze(Knopf(F::A_neu_vor, "A_neu_vor", "vor", "neuen Schacht vor dem Anfangsschacht einfügen"));
+    setze(Knopf(F::A_neu_nach, "A_neu_nach", "nach", "neuen Schacht nach dem Anfangsschacht einfügen"));
+    setze(Knopf(F::E_neu_vor, "E_neu_vor", "vor", "neuen Schacht vor dem Endschacht einfügen"));
+    setze(Knopf(F::E_neu_nach, "E_neu_nach", "nach", "neuen Schacht nach dem Endschacht einfügen"));
+    setze(Knopf(F::A_Abmessungen, "A_Abmessungen", "bearbeiten", "Abmessungen des Anfangsschachts"));
+    setze(Knopf(F::E_Abmessungen, "E_Abmessungen", "bearbeiten", "Abmessungen des Endschachts"));
     setze(Knopf(F::DP_H_Button, "DP_H_Button", "bearbeiten", "Eingabe der individuellen Parameter für den Abtransport"));
 
     // Result labels: start manhole, end manhole, section.

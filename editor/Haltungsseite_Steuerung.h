@@ -35,6 +35,9 @@ public:
     // Gives the field the focus a little later (the window's Set_Controll
     // timer, 250 ms), when a switch of lines has just shown the page.
     virtual void Focus_Later(Feld f) = 0;
+    // Maps the page model onto the controls as it stands now (a handler
+    // changed an enabled state before the recalculation redraws the page).
+    virtual void Modell_Zeigen() {}
 };
 
 class Haltungsseite_Steuerung {

@@ -10,6 +10,8 @@ Haltungs_Seite::Haltungs_Seite(DIN_EN_1610& fenster)
     widget_ = new Haltungsseite_Widget(fenster_.Dokument().Bearbeiten(), seite_, protokoll_, rechnung_,
                                        [this] { rechnung_.Set_Values(); }, env);
     widget_->setObjectName(QStringLiteral("Haltungsseite"));
+    widget_->Dienste_Setzen(&fenster_.Dienste());
+    widget_->Hilfe = [this] { fenster_.F1_Hilfe(); };
     rechnung_.Bei_Anzeige([this] { widget_->Anzeigen(); });
 }
 

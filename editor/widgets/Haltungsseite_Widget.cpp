@@ -5,12 +5,14 @@
 #include "controls/entry/text/UVO_2013_Text.h"
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "controls/switch/check/UVO_2013_Check.h"
+#include "editor/widgets/Abmessungen_Form.h"
 #include "hosting/Control_Site.h"
 #include "project/Projekt.h"
 
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
+#include <cmath>
 
 namespace {
 
@@ -48,6 +50,7 @@ Haltungsseite_Widget::Haltungsseite_Widget(Projekt& projekt, Haltungsseite& seit
     Message_Service& messages = Environment().Messages ? *Environment().Messages : ohne_anzeige_;
     steuerung_ = std::make_unique<Haltungsseite_Steuerung>(projekt, seite, protokoll, ziel, *this, messages,
                                                            *Environment().Timers);
+    aktionen_ = std::make_unique<Haltungsseite_Aktionen>(projekt, seite, protokoll, ziel, *this, messages, *this);
     set_controll_ = Environment().Timers->Create_Timer();
     set_controll_->Set_Interval(250);
     set_controll_->On_Timer = [this] {
@@ -195,6 +198,12 @@ void Haltungsseite_Widget::Aufbauen()
         for (int k = static_cast<int>(F::A_max_ST_Text); k <= static_cast<int>(F::A_Aushub_Schacht_Text); ++k)
             zeile(static_cast<Feld>(k + r), spalte, y);
         y += 6;
+        caption(-1, QStringLiteral("Schacht einfügen:"), x, y, Caption_Breite);
+        const int kb = (Feld_Breite - 4) / 2;
+        platzieren(ende ? F::E_neu_vor : F::A_neu_vor, x + Caption_Breite, y, kb, Feld_Höhe + 2);
+        platzieren(ende ? F::E_neu_nach : F::A_neu_nach, x + Caption_Breite + kb + 4, y, kb, Feld_Höhe + 2);
+        y += Zeile + 4;
+        caption(-1, QStringLiteral("Schacht und Haltung:"), x, y, Caption_Breite);
         platzieren(ende ? F::E_Löschen : F::A_Löschen, x + Caption_Breite, y, Feld_Breite, Feld_Höhe + 2);
     }
 
@@ -288,6 +297,7 @@ void Haltungsseite_Widget::Verbinden()
                 // The user's click: the record takes 0 or 1 at the next transfer.
                 seite_[f].Value = static_cast<int16_t>(static_cast<UVO_2013_Check_*>(c)->Value());
                 gezeigt_[static_cast<std::size_t>(f)].Value = seite_[f].Value;
+                if (f != F::DP_H_Check) aktionen_->Schalter_Click(f);
             });
             break;
         default: break;
@@ -302,6 +312,45 @@ void Haltungsseite_Widget::Verbinden()
     knopf(F::Zurück_Button, &Haltungsseite_Steuerung::Zurück_Click);
     knopf(F::Vor_Button, &Haltungsseite_Steuerung::Vor_Click);
     knopf(F::Ende_Button, &Haltungsseite_Steuerung::Ende_Click);
+    auto aktion = [this](Feld f, std::function<void()> handler) {
+        connect(static_cast<UVO_2013_Button_*>(Control(f)), &Switch_Control::Click, this, std::move(handler));
+    };
+    aktion(F::A_neu_vor, [this] { aktionen_->Einfügen_Click(Einfügen_Art::A_neu_vor); });
+    aktion(F::A_neu_nach, [this] { aktionen_->Einfügen_Click(Einfügen_Art::A_neu_nach); });
+    aktion(F::E_neu_vor, [this] { aktionen_->Einfügen_Click(Einfügen_Art::E_neu_vor); });
+    aktion(F::E_neu_nach, [this] { aktionen_->Einfügen_Click(Einfügen_Art::E_neu_nach); });
+    aktion(F::A_Löschen, [this] { aktionen_->Löschen_Click(Lösch_Seite::Anfang); });
+    aktion(F::E_Löschen, [this] { aktionen_->Löschen_Click(Lösch_Seite::Ende); });
+    for (bool ende : {false, true})
+        aktion(ende ? F::E_Abmessungen : F::A_Abmessungen, [this, ende] {
+            int32_t x = 0, y = 0;
+            Knopf_Ecke(ende, x, y);
+            aktionen_->Abmessungen_Click(ende, x, y);
+        });
+
+    auto* material = static_cast<UVO_2013_List_*>(Control(F::Material_Text));
+    connect(material, &UVO_2013_List_::OpenList, this, [this, material] {
+        aktionen_->Material_OpenList();
+        material->Clear();
+        for (qsizetype k = 0; k < seite_.Material_Einträge.size(); ++k)
+            material->AddItem(seite_.Material_Einträge[k], seite_.Material_Daten[k], -1);
+        material->Set_ListItem(seite_[F::Material_Text].Text);
+    });
+    connect(material, &UVO_2013_List_::Click, this, [this](QString& item, int32_t& item_data, int32_t&) {
+        aktionen_->Material_Click(item, item_data);
+        static_cast<UVO_2013_List_*>(Control(F::Nennweite_Text))->Let_Enabled_Down(true);
+    });
+    auto* nennweite = static_cast<UVO_2013_List_*>(Control(F::Nennweite_Text));
+    connect(nennweite, &UVO_2013_List_::OpenList, this, [this, nennweite] {
+        aktionen_->Nennweite_OpenList();
+        nennweite->Clear();
+        for (qsizetype k = 0; k < seite_.Nennweite_Einträge.size(); ++k)
+            nennweite->AddItem(seite_.Nennweite_Einträge[k], seite_.Nennweite_Daten[k], -1);
+        nennweite->Set_ListItem(seite_[F::Nennweite_Text].Text);
+    });
+    connect(nennweite, &UVO_2013_List_::Click, this, [this](QString& item, int32_t& item_data, int32_t&) {
+        aktionen_->Nennweite_Click(item, item_data);
+    });
 
     auto* liste = static_cast<UVO_2013_List_*>(Control(F::Haltungsliste_Text));
     connect(liste, &UVO_2013_List_::OpenList, this, [this, liste] {
@@ -516,4 +565,30 @@ void Haltungsseite_Widget::Focus_Later(Feld f)
     set_controll_->Set_Enabled(false);
     focus_control_ = f;
     set_controll_->Set_Enabled(true);
+}
+
+void Haltungsseite_Widget::Modell_Zeigen() { Anzeigen(); }
+
+// Abmessungen_Anzeige -----------------------------------------------------------
+
+void Haltungsseite_Widget::Knopf_Ecke(bool ende, int32_t& x, int32_t& y)
+{
+    // The button's top-right corner on the screen, 2 pixels to the left.
+    QWidget* knopf = Control(ende ? F::E_Abmessungen : F::A_Abmessungen);
+    const QPoint ecke = knopf->mapToGlobal(QPoint(knopf->width(), 0));
+    const Screen_Scale& scale = Environment().Scale;
+    x = static_cast<int32_t>(std::lround(scale.Twips_X(ecke.x() - 2)));
+    y = static_cast<int32_t>(std::lround(scale.Twips_Y(ecke.y())));
+}
+
+void Haltungsseite_Widget::Abmessungen_Zeigen(Abmessungen_Modell& modell, int32_t x, int32_t y)
+{
+    if (Dialog_Ersatz) {
+        Dialog_Ersatz(modell, x, y);
+        return;
+    }
+    Abmessungen_Form form(modell, Environment(), dienste_, window());
+    form.Hilfe = Hilfe;
+    form.Platzieren(x, y);
+    form.Zeigen();
 }

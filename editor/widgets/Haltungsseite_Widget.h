@@ -12,7 +12,9 @@
 #include "controls/entry/Entry_Module.h"
 #include "controls/entry/list/UVO_2013_List.h"
 #include "controls/switch/Switch_Module.h"
+#include "editor/Abmessungen.h"
 #include "editor/Haltungsseite.h"
+#include "editor/Haltungsseite_Aktionen.h"
 #include "editor/Haltungsseite_Steuerung.h"
 #include "hosting/Ole_Form.h"
 
@@ -25,7 +27,9 @@ class QLabel;
 class Ole_Control;
 class Ole_Timer;
 
-class Haltungsseite_Widget : public Ole_Form, public Haltungsseite_Fenster {
+class Fenster_Dienste;
+
+class Haltungsseite_Widget : public Ole_Form, public Haltungsseite_Fenster, public Abmessungen_Anzeige {
     Q_OBJECT
 public:
     // The page shows seite; its handlers work on projekt and commit through
@@ -46,6 +50,14 @@ public:
     void Offene_Eingabe_Übernehmen();
 
     Haltungsseite_Steuerung& Steuerung() { return *steuerung_; }
+    Haltungsseite_Aktionen& Aktionen() { return *aktionen_; }
+    // The window services the dimensions dialog takes its placement, font
+    // and scale from (the main window's); without them it opens as designed.
+    void Dienste_Setzen(Fenster_Dienste* dienste) { dienste_ = dienste; }
+    // Opens the help (F1 in the dimensions dialog); may be empty.
+    std::function<void()> Hilfe;
+    // Shows the dimensions dialog in place of the window (tests).
+    std::function<void(Abmessungen_Modell&, int32_t, int32_t)> Dialog_Ersatz;
     Ole_Control* Control(Feld f) const { return controls_[static_cast<std::size_t>(f)]; }
     QLabel* Ergebnis_Label(Feld f) const;
     QLabel* Label_(int n) const;
@@ -59,6 +71,11 @@ public:
     QString Active_Control() const override;
     bool Is_Visible(Feld f) const override;
     void Focus_Later(Feld f) override;
+    void Modell_Zeigen() override;
+
+    // Abmessungen_Anzeige
+    void Abmessungen_Zeigen(Abmessungen_Modell& modell, int32_t x, int32_t y) override;
+    void Knopf_Ecke(bool ende, int32_t& x, int32_t& y) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -77,6 +94,8 @@ private:
     std::function<void()> zeigen_;
     Scripted_Messages ohne_anzeige_;  // where the environment gives no message service
     std::unique_ptr<Haltungsseite_Steuerung> steuerung_;
+    std::unique_ptr<Haltungsseite_Aktionen> aktionen_;
+    Fenster_Dienste* dienste_ = nullptr;
 
     Entry_Module entry_module_;
     List_Module list_module_;

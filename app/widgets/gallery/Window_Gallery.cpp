@@ -1,7 +1,7 @@
 // Renders the program's windows to PNG files for review, headless
 // (QT_QPA_PLATFORM=offscreen): the main window at 1280 x 800 with a copy of
-// the sample project on each of its three pages, the splash and the about
-// window. The copy lies in a temporary installation of data/
+// the sample project on each of its three pages, the manhole dimensions
+// dialog, the splash and the about window. The copy lies in a temporary installation of data/
 // (testing/Installation.h), so nothing of the source tree is written.
 //
 //   korvat_window_gallery OUTDIR
@@ -12,6 +12,8 @@
 #include "app/widgets/Info.h"
 #include "app/widgets/Seiten.h"
 #include "app/widgets/Start_Form.h"
+#include "editor/widgets/Abmessungen_Form.h"
+#include "project/Projekt.h"
 #include "common/Message.h"
 #include "common/Umgebung.h"
 #include "testing/Installation.h"
@@ -68,6 +70,15 @@ int main(int argc, char** argv)
             fenster.set_Tab_Index(seite);
             Speichern(&fenster, aus, QStringLiteral("hauptfenster_seite") + QString::number(seite));
         }
+        {
+            // The manhole dimensions dialog over the first manhole of the sample.
+            const Projekt& p = fenster.Dokument().Daten();
+            Abmessungen_Modell modell;
+            modell.Laden(p.Schacht(p.Current_Strang, p.Strang(p.Current_Strang).Current_Index));
+            Abmessungen_Form form(modell, fenster.Environment(), &fenster.Dienste(), &fenster);
+            form.show();
+            Speichern(&form, aus, QStringLiteral("abmessungen"));
+        }
 
         Start_Form splash(Splash_Bild_Datei(env), env.Program_Version_Text);
         splash.show();
@@ -81,5 +92,5 @@ int main(int argc, char** argv)
     for (const auto& m : messages.Log())
         std::fprintf(stderr, "Meldung '%s': %s\n", qPrintable(m.title), qPrintable(m.prompt));
     std::printf("%d Bilder in %s\n", Bilder, qPrintable(aus));
-    return Bilder == 5 ? 0 : 1;
+    return Bilder == 6 ? 0 : 1;
 }

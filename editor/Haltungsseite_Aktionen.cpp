@@ -1,0 +1,288 @@
+#include "editor/Haltungsseite_Aktionen.h"
+
+#include "common/Message.h"
+#include "common/Str.h"
+#include "editor/Haltungsseite_Steuerung.h"
+#include "project/Projekt.h"
+
+namespace {
+
+using F = Feld;
+
+bool Ist_Ende(Feld f) { return f == F::E_Check || f == F::E_V_Check || f == F::E_Verbau_Check; }
+
+QString WD_Text(float wd) { return Str_Format_Dec(wd, 1) + QStringLiteral(" mm"); }
+
+}  // namespace
+
+Haltungsseite_Aktionen::Haltungsseite_Aktionen(Projekt& projekt, Haltungsseite& seite, Feld_Protokoll& protokoll,
+                                               Feld_Protokoll_Ziel& ziel, Haltungsseite_Fenster& fenster,
+                                               Message_Service& messages, Abmessungen_Anzeige& abmessungen)
+    : projekt_(projekt),
+      seite_(seite),
+      protokoll_(protokoll),
+      ziel_(ziel),
+      fenster_(fenster),
+      messages_(messages),
+      abmessungen_(abmessungen)
+{
+}
+
+bool Haltungsseite_Aktionen::Strang_Gültig() const
+{
+    if (projekt_.Current_Strang < 1 || projekt_.Current_Strang > projekt_.Strang_Anzahl()) return false;
+    const Strang_Daten& s = projekt_.Strang(projekt_.Current_Strang);
+    return s.Anzahl_Haltung >= 1 && s.Current_Index >= 1 && s.Current_Index <= s.Anzahl_Haltung &&
+           static_cast<int32_t>(s.Haltungen.size()) >= s.Anzahl_Haltung &&
+           static_cast<int32_t>(s.Schächte.size()) >= s.Anzahl_Haltung + 1;
+}
+
+Strang_Daten& Haltungsseite_Aktionen::Strang() { return projekt_.Strang(projekt_.Current_Strang); }
+
+Schacht_Daten& Haltungsseite_Aktionen::Schacht(bool ende)
+{
+    Strang_Daten& s = Strang();
+    return s.Schächte(static_cast<std::size_t>(s.Current_Index + (ende ? 1 : 0)));
+}
+
+Haltung_Daten& Haltungsseite_Aktionen::Haltung()
+{
+    Strang_Daten& s = Strang();
+    return s.Haltungen(static_cast<std::size_t>(s.Current_Index));
+}
+
+// Inserting and deleting --------------------------------------------------------
+
+void Haltungsseite_Aktionen::Einfügen_Click(Einfügen_Art art)
+{
+    if (!Strang_Gültig()) return;
+    ziel_.Get_Values();
+    const Ketten_Ergebnis r =
+        Schacht_Einfügen(projekt_, projekt_.Current_Strang, Strang().Current_Index, art);
+    if (r == Ketten_Ergebnis::Strang_Voll || r == Ketten_Ergebnis::Projekt_Voll) {
+        Show_Message(messages_, Msg::OK | Msg::Information, Ketten_Meldung(r), QStringLiteral("Schacht einfügen"));
+        return;
+    }
+    if (r != Ketten_Ergebnis::Ausgeführt) return;
+    ziel_.Sub_Berechnung_V(false, false);
+    ziel_.set_Save(true);
+    fenster_.Set_Focus_Safe(F::Länge_Text);
+}
+
+void Haltungsseite_Aktionen::Löschen_Click(Lösch_Seite seite)
+{
+    if (!Strang_Gültig()) return;
+    // The only section of a line is never deleted: the line would hold none.
+    if (Strang().Anzahl_Haltung <= 1) return;
+    const QString frage = seite == Lösch_Seite::Anfang
+                              ? QStringLiteral("Möchten Sie wirklich den Anfangs-Schacht und die aktuelle Haltung löschen?")
+                              : QStringLiteral("Möchten Sie wirklich den End-Schacht und die aktuelle Haltung löschen?");
+    if (Show_Message(messages_, Msg::Ja_Nein_Abbruch | Msg::Frage, frage, QStringLiteral("Löschen")) != Antwort::Ja)
+        return;
+    if (Schacht_Löschen(projekt_, projekt_.Current_Strang, Strang().Current_Index, seite) !=
+        Ketten_Ergebnis::Ausgeführt)
+        return;
+    ziel_.Sub_Berechnung_V(false, false);
+    ziel_.set_Save(true);
+}
+
+// Switches ------------------------------------------------------------------------
+
+void Haltungsseite_Aktionen::Verbau_Felder(Feld check)
+{
+    const bool an = seite_[check].Value != 0;
+    Feld vd = F::Verbaudicke_Text, bw = F::Böschungswinkel_Text;
+    if (check == F::A_Verbau_Check) vd = F::A_VD_Text, bw = F::A_BW_Text;
+    if (check == F::E_Verbau_Check) vd = F::E_VD_Text, bw = F::E_BW_Text;
+    seite_[vd].Enabled = an;
+    seite_[bw].Enabled = !an;
+}
+
+void Haltungsseite_Aktionen::Schalter_Click(Feld f)
+{
+    if (protokoll_.Form_Filling()) return;
+    if (f == F::A_Verbau_Check || f == F::E_Verbau_Check) {
+        Verbau_Felder(f);
+        fenster_.Modell_Zeigen();
+    }
+    const QString aktiv = fenster_.Active_Control();
+    if (aktiv.isEmpty()) return;
+    if (aktiv != Feld_Name(f)) {
+        if (f == F::Verbau_Check) {
+            Verbau_Felder(f);
+            fenster_.Modell_Zeigen();
+        }
+        return;
+    }
+    if (!Strang_Gültig()) return;
+    const int16_t wert = seite_[f].Value;
+    const bool ende = Ist_Ende(f);
+    switch (f) {
+    case F::A_Check:
+    case F::E_Check: {
+        const Feld knopf = ende ? F::E_Abmessungen : F::A_Abmessungen;
+        seite_[knopf].Enabled = wert != 0;
+        fenster_.Modell_Zeigen();
+        if (wert != 0) {
+            fenster_.Set_Focus_Safe(knopf);
+            Schacht_Daten& m = Schacht(ende);
+            m.WD = projekt_.Parameter.Wandstärke;
+            m.zT = projekt_.Parameter.Zusätzliche_Tiefe;
+            int32_t x = 0, y = 0;
+            abmessungen_.Knopf_Ecke(ende, x, y);
+            Get_Abmessungen(projekt_, Strang().Current_Index + (ende ? 1 : 0), x, y, abmessungen_, ziel_);
+            if (!Strang_Gültig()) return;
+        }
+        ziel_.set_Save(true);
+        Schacht(ende).Abmessungen_Check = wert;
+        ziel_.Sub_Berechnung_V(false, true);
+        break;
+    }
+    case F::A_V_Check:
+    case F::E_V_Check:
+        ziel_.set_Save(true);
+        Schacht(ende).V_Check = wert;
+        ziel_.Sub_Berechnung_V(false, true);
+        break;
+    case F::A_Verbau_Check:
+    case F::E_Verbau_Check: {
+        Schacht_Daten& m = Schacht(ende);
+        if (wert != 0 && !(m.VD > 0)) {
+            m.VD = projekt_.Parameter.S_Verbaudicke;
+            seite_.Text_Setzen(ende ? F::E_VD_Text : F::A_VD_Text, Str_Value(m.VD));
+            fenster_.Modell_Zeigen();
+        }
+        ziel_.set_Save(true);
+        ziel_.Sub_Berechnung_V(true, true);
+        break;
+    }
+    case F::Verbau_Check:
+        ziel_.set_Save(true);
+        ziel_.Sub_Berechnung_V(true, true);
+        Verbau_Felder(f);
+        fenster_.Modell_Zeigen();
+        break;
+    case F::GB_Check:
+        ziel_.set_Save(true);
+        ziel_.Sub_Berechnung_V(true, true);
+        break;
+    case F::O_Aushub_Check:
+    case F::O_Verfüllung_Check:
+        ziel_.set_Save(true);
+        ziel_.Sub_Berechnung_V(false, true);
+        break;
+    default: break;
+    }
+}
+
+void Haltungsseite_Aktionen::uB_Check_Click(int16_t value, bool vom_Benutzer)
+{
+    if (protokoll_.Form_Filling() || !vom_Benutzer) return;
+    seite_[F::uB_Text].Enabled = value == 0;
+    fenster_.Modell_Zeigen();
+    ziel_.set_Save(true);
+    projekt_.Parameter.Untere_Bettung = value;
+    ziel_.Sub_Berechnung_V(false, true);
+}
+
+// Material and nominal width ------------------------------------------------------
+
+void Haltungsseite_Aktionen::Material_OpenList()
+{
+    // Built from the catalogue as it is now, so a catalogue read again
+    // since the last opening offers its own materials.
+    const Rohrtyp_Tabelle& k = projekt_.Katalog;
+    seite_.Material_Einträge.clear();
+    seite_.Material_Daten.clear();
+    for (int16_t j = 1; j <= k.Material_Anzahl(); ++j) {
+        seite_.Material_Einträge.append(k(static_cast<std::size_t>(j)).Material);
+        seite_.Material_Daten.append(j);
+    }
+}
+
+void Haltungsseite_Aktionen::Material_Click(const QString& text, int32_t)
+{
+    if (!Strang_Gültig()) return;
+    Rohrtyp_Tabelle& k = projekt_.Katalog;
+    const bool gleich = text == Haltung().Material;
+    // The chosen text names the material: the list may have been filled
+    // from a catalogue read before the one in use.
+    if (!k.Material_Exist(text)) return;
+    seite_[F::Material_Text].Text = text;
+    if (gleich) return;
+    const float nw = static_cast<float>(Str_Val(seite_[F::Nennweite_Text].Text));
+    if (k.Nennweite_Exist(nw)) {
+        const Rohrtyp_Daten* e = k.Aktueller_Rohrtyp();
+        seite_.Text_Setzen(F::DN_Text, Str_Value(e->DN));
+        seite_.Text_Setzen(F::Nennweite_Text, Str_Value(e->NW));
+        seite_[F::WD_Text].Text = WD_Text(e->WD);
+    } else {
+        Show_Message(messages_, Msg::OK | Msg::Information,
+                     QStringLiteral(" Die Nennweite '") + seite_[F::Nennweite_Text].Text + QStringLiteral("'\r\n") +
+                         QStringLiteral(" kann für das Material '") + seite_[F::Material_Text].Text +
+                         QStringLiteral("'\r\n") + QStringLiteral(" nicht gefunden werden!"),
+                     QStringLiteral("Nennweite"));
+    }
+    fenster_.Modell_Zeigen();
+    ziel_.set_Save(true);
+    ziel_.Sub_Berechnung_V(true, true);
+}
+
+void Haltungsseite_Aktionen::Nennweite_OpenList()
+{
+    seite_.Nennweite_Einträge.clear();
+    seite_.Nennweite_Daten.clear();
+    const Rohrtyp_Tabelle& k = projekt_.Katalog;
+    if (k.Material_Index < 1 || k.Material_Index > k.Material_Anzahl()) return;
+    const Material_Daten& m = k(static_cast<std::size_t>(k.Material_Index));
+    for (int16_t i = 1; i <= m.Anzahl(); ++i) {
+        seite_.Nennweite_Einträge.append(Str_Value(m.Rohrtypen(static_cast<std::size_t>(i)).NW));
+        seite_.Nennweite_Daten.append(i);
+    }
+}
+
+void Haltungsseite_Aktionen::Nennweite_Click(const QString& text, int32_t item_data)
+{
+    if (!Strang_Gültig()) return;
+    Rohrtyp_Tabelle& k = projekt_.Katalog;
+    if (k.Material_Index < 1 || k.Material_Index > k.Material_Anzahl()) return;
+    const Material_Daten& m = k(static_cast<std::size_t>(k.Material_Index));
+    // The entry as the catalogue holds it now: the list's entry index is
+    // taken only while it still names that width, else the width is looked
+    // up by its text; a width the material lacks is no choice.
+    int32_t index = 0;
+    if (item_data >= 1 && item_data <= m.Anzahl() &&
+        Str_Value(m.Rohrtypen(static_cast<std::size_t>(item_data)).NW) == text)
+        index = item_data;
+    for (int16_t i = 1; index == 0 && i <= m.Anzahl(); ++i)
+        if (Str_Value(m.Rohrtypen(static_cast<std::size_t>(i)).NW) == text) index = i;
+    if (index == 0) return;
+    const Rohrtyp_Daten& e = m.Rohrtypen(static_cast<std::size_t>(index));
+
+    seite_[F::Nennweite_Text].Text = text;
+    const bool text_anders = text != Str_Value(Haltung().Nennweite);
+    k.Rohrtyp_Index = static_cast<int16_t>(index);
+    const bool dn_anders = seite_.Wert(F::DN_Text) != static_cast<double>(e.DN);
+    seite_.Text_Setzen(F::DN_Text, Str_Format_Dec(e.DN, 0));
+    const bool wd_anders = static_cast<float>(Str_Val(seite_[F::WD_Text].Text)) != e.WD;
+    seite_[F::WD_Text].Text = WD_Text(e.WD);
+    bool geändert = text_anders || dn_anders || wd_anders;
+    // A trench width the page marks (narrower than the pipe) or a negative
+    // one gives way to the pipe type's.
+    if (e.GB > 0 && (seite_.Wert(F::GB_Text) < 0 || seite_[F::GB_Text].Farbe != Normal_Color)) {
+        seite_.Text_Setzen(F::GB_Text, Str_Value(e.GB));
+        geändert = true;
+    }
+    fenster_.Modell_Zeigen();
+    if (!geändert) return;
+    ziel_.set_Save(true);
+    ziel_.Sub_Berechnung_V(true, true);
+}
+
+// Dimensions ----------------------------------------------------------------------
+
+void Haltungsseite_Aktionen::Abmessungen_Click(bool ende, int32_t x, int32_t y)
+{
+    if (!Strang_Gültig()) return;
+    Get_Abmessungen(projekt_, Strang().Current_Index + (ende ? 1 : 0), x, y, abmessungen_, ziel_);
+}
