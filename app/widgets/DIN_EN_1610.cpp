@@ -314,10 +314,22 @@ void DIN_EN_1610::Menus_Anlegen()
     datei->addSeparator();
     QAction* save = eintrag(datei, QStringLiteral("save_Menu"), QStringLiteral("Speichern..."),
                             QStyle::SP_DialogSaveButton, &DIN_EN_1610::Speichern);
-    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    save->setShortcutContext(Qt::WindowShortcut);
     save->setEnabled(false);
-    addAction(save);
+    // The entry follows the save tool, so it is greyed while the value just
+    // typed has not been committed yet; the key must not wait for that: it
+    // belongs to the window, which commits first and then decides. The menu
+    // shows the key beside the entry.
+    save->setText(save->text() + QLatin1Char('\t') + QKeySequence(Qt::CTRL | Qt::Key_S).toString(QKeySequence::NativeText));
+    auto* strg_s = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    strg_s->setContext(Qt::WindowShortcut);
+    connect(strg_s, &QShortcut::activated, this, [this] {
+        if (!Beschäftigt()) Speichern_Taste();
+    });
+    // The file menu opened over a field being typed in shows the save entry
+    // as the committed value leaves it.
+    connect(datei, &QMenu::aboutToShow, this, [this] {
+        if (!Beschäftigt()) Eingabe_Festhalten();
+    });
     eintrag(datei, QStringLiteral("save_as_Menu"), QStringLiteral("Speichern unter..."), QStyle::SP_DriveFDIcon,
             &DIN_EN_1610::Speichern_Unter);
     datei->addSeparator();
@@ -640,6 +652,20 @@ void DIN_EN_1610::Änderungen_Übernehmen()
     dokument_.set_D83_Datei_Text(D83_Datei_Text());
 }
 
+void DIN_EN_1610::Eingabe_Festhalten()
+{
+    const QPointer<QWidget> feld = QApplication::focusWidget();
+    Änderungen_Übernehmen();
+    Fokus_Zurück(feld);
+}
+
+void DIN_EN_1610::Fokus_Zurück(QWidget* feld)
+{
+    if (feld && feld != this && isAncestorOf(feld) && feld->isVisible() && feld->isEnabled() &&
+        QApplication::focusWidget() != feld)
+        feld->setFocus(Qt::OtherFocusReason);
+}
+
 void DIN_EN_1610::Projekt_Ersetzt()
 {
     // New or opened records: every page shows them from the start.
@@ -834,6 +860,14 @@ void DIN_EN_1610::Speichern()
     ++beschäftigt_;
     Save_Project(umfeld_);
     --beschäftigt_;
+}
+
+void DIN_EN_1610::Speichern_Taste()
+{
+    const QPointer<QWidget> feld = QApplication::focusWidget();
+    Änderungen_Übernehmen();
+    if (dokument_.Save_Enabled()) Speichern();
+    Fokus_Zurück(feld);
 }
 
 void DIN_EN_1610::Speichern_Unter()

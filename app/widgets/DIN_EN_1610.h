@@ -88,6 +88,9 @@ public:
     // Commits what is typed in the focused field into the project, before
     // any command.
     void Änderungen_Übernehmen();
+    // The same, and the field keeps the focus (the user types on): what the
+    // save key and the opened file menu do before they decide.
+    void Eingabe_Festhalten();
     // The remembered control the 250 ms timer focuses.
     void Fokus_Später(QWidget* control);
 
@@ -95,6 +98,9 @@ public:
     void New_Project();
     void Open_Dialog();
     void Speichern();
+    // Ctrl+S: commits the field being typed in, then saves when that or an
+    // earlier edit changed the project.
+    void Speichern_Taste();
     void Speichern_Unter();
     void Hilfe_Inhalt();
     void Demo_Lageplan();
@@ -200,6 +206,8 @@ private:
     void Seite_Platzieren(int32_t n);
     void Seite_Folgen(int32_t n);
     void Fokus_Setzen(QWidget* control);
+    // Gives the focus back to feld after a command moved it to the window.
+    void Fokus_Zurück(QWidget* feld);
     bool Beenden_Schritte();
     void Program_End();
     // Runs f unless another handler is running; a close or page change that

@@ -322,13 +322,25 @@ def abschnitte(inhalt):
     return teile
 
 
-def länge_eintippen(s, proc, text):
-    """Types a new length of the section shown on page 2 and leaves the field with Enter."""
-    s.klick(proc, "xp_TabStrip.Tab2")
+def länge_tippen(s, proc, text):
+    """Types a new length of the section shown on page 2; the field keeps the focus."""
+    s.seite_zeigen(proc, 2)
     s.klick(proc, "Länge_Text")
     s.tasten("End", "shift+Home")
     s.xdotool("type", "--delay", "40", text)
+
+
+def länge_eintippen(s, proc, text):
+    """Types a new length of the section shown on page 2 and leaves the field with Enter."""
+    länge_tippen(s, proc, text)
     s.tasten("Return")
+
+
+def gespeicherte_länge(s, pfad, text):
+    """Waits for the backup and for the project file holding length text for the first section."""
+    warte(lambda: os.path.exists(pfad[:-len("Massen")] + "XXX"), "Sicherung .XXX")
+    warte(lambda: abschnitte(lies(pfad)).get(b"Strang_1_Haltung 1", {}).get(b"L\xe4nge") == text.encode(),
+          "gespeicherte Haltungslänge " + text)
 
 
 def batch_gerechnet(s, original, abschnitt, schlüssel, wert):

@@ -24,7 +24,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
+#include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -397,4 +399,72 @@ TEST_F(Hauptfenster, APageWidgetFollowsItsPictureBox)
     EXPECT_EQ(dn->size(), QSize(700 - 3, 420 - 3));
     f.Tab_Pic(3)->resize(900, 500);
     EXPECT_EQ(dn->size(), QSize(900 - 3, 500 - 3));
+}
+
+namespace {
+
+// A page whose field commits as the section page's do: a changed text marks
+// the project modified once the window asks for its edits.
+class Commit_Seite : public Zähl_Seite {
+public:
+    explicit Commit_Seite(DIN_EN_1610& f) : f_(f) {}
+    // Put on page 2 of f, which is shown.
+    static Commit_Seite* Einsetzen(DIN_EN_1610& f)
+    {
+        auto seite = std::make_unique<Commit_Seite>(f);
+        Commit_Seite* s = seite.get();
+        f.Seite_Einsetzen(2, std::move(seite));
+        f.set_Tab_Index(2);
+        return s;
+    }
+    void Änderungen_Übernehmen() override
+    {
+        Zähl_Seite::Änderungen_Übernehmen();
+        if (feld->text() == übernommen_text) return;
+        übernommen_text = feld->text();
+        f_.set_Save(true);
+    }
+    QString übernommen_text;
+
+private:
+    DIN_EN_1610& f_;
+};
+
+}  // namespace
+
+TEST_F(Hauptfenster, CtrlSCommitsTheFieldBeingTypedInAndSaves)
+{
+    DIN_EN_1610& f = Laden(projekt);
+    Commit_Seite* s = Commit_Seite::Einsetzen(f);
+    f.activateWindow();
+    QApplication::processEvents();
+    s->feld->setFocus();
+    QTest::keyClicks(s->feld, QStringLiteral("50"));
+    // Not committed yet: the entry is greyed, the key is not.
+    EXPECT_FALSE(Save_Menu());
+    QTest::keyClick(s->feld, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(s->übernommen_text, QStringLiteral("50"));
+    EXPECT_TRUE(QFile::exists(Daten(QStringLiteral("Projekte/Demo.XXX"))));
+    EXPECT_FALSE(Save_Button());
+    EXPECT_FALSE(Save_Menu());
+    // The user types on where he was.
+    EXPECT_EQ(QApplication::focusWidget(), s->feld);
+
+    // Nothing changed since: the key commits and saves nothing.
+    QFile::remove(Daten(QStringLiteral("Projekte/Demo.XXX")));
+    f.Speichern_Taste();
+    EXPECT_FALSE(QFile::exists(Daten(QStringLiteral("Projekte/Demo.XXX"))));
+}
+
+TEST_F(Hauptfenster, TheOpenedFileMenuShowsTheSaveEntryAsTheCommittedValueLeavesIt)
+{
+    DIN_EN_1610& f = Laden(projekt);
+    Commit_Seite* s = Commit_Seite::Einsetzen(f);
+    s->feld->setText(QStringLiteral("12"));
+    EXPECT_FALSE(Save_Menu());
+    QMenu* datei = f.findChild<QMenu*>(QStringLiteral("Menü_Datei"));
+    ASSERT_NE(datei, nullptr);
+    emit datei->aboutToShow();
+    EXPECT_TRUE(Save_Menu());
+    EXPECT_TRUE(Save_Button());
 }
