@@ -20,6 +20,10 @@
 #include "platform/Shell_Start.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QFocusEvent>
 #include <QHash>
 #include <QKeyEvent>
@@ -145,24 +149,45 @@ protected:
                 return true;
             }
         }
-        // The mask field: typed and inserted characters through its rules.
-        if (event->type() == QEvent::KeyPress && maske_edit_ && watched == maske_edit_) {
-            auto* k = static_cast<QKeyEvent*>(event);
-            const QString t = k->text();
-            if (t.size() == 1 && t[0].isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-                const QString neu = OZ_Masken_Einfügen(maske_edit_->text(), maske_edit_->cursorPosition(), t);
-                if (neu != maske_edit_->text()) {
-                    const int pos = maske_edit_->cursorPosition() + 1;
-                    maske_edit_->setText(neu);
-                    maske_edit_->setCursorPosition(pos);
+        // The mask field: typed, pasted and dropped characters through its rules.
+        if (maske_edit_ && watched == maske_edit_) {
+            if (event->type() == QEvent::KeyPress) {
+                auto* k = static_cast<QKeyEvent*>(event);
+                if (k->matches(QKeySequence::Paste)) {
+                    Maske_Einfügen(QGuiApplication::clipboard()->text());
+                    return true;
                 }
+                const QString t = k->text();
+                if (t.size() == 1 && t[0].isPrint() && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                    Maske_Einfügen(t);
+                    return true;
+                }
+            }
+            if (event->type() == QEvent::Drop) {
+                auto* d = static_cast<QDropEvent*>(event);
+                if (d->mimeData()) Maske_Einfügen(d->mimeData()->text());
+                d->acceptProposedAction();
                 return true;
             }
+            // The X selection pasted by the middle button.
+            if ((event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonPress) &&
+                static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
+                return true;
         }
         return Ole_Form::eventFilter(watched, event);
     }
 
 private:
+    void Maske_Einfügen(const QString& text)
+    {
+        const QString alt = maske_edit_->text();
+        const int cursor = maske_edit_->cursorPosition();
+        const QString neu = OZ_Masken_Einfügen(alt, cursor, text);
+        if (neu == alt) return;
+        maske_edit_->setText(neu);
+        maske_edit_->setCursorPosition(cursor + static_cast<int>(neu.size() - alt.size()));
+    }
+
     static bool Ist_Eingabe(GF f)
     {
         const GF_Art a = Entwurf(f).art;
@@ -359,6 +384,7 @@ private:
         resize(rx + sb + pb + 12, std::max({y, unten_links, unten_mitte}) + 10);
         if (auto* t = qobject_cast<UVO_2013_Text_*>(Control(GF::DA11_OZ_Maske)))
             maske_edit_ = t->findChild<QLineEdit*>();
+        if (maske_edit_) maske_edit_->setContextMenuPolicy(Qt::NoContextMenu);
     }
 
     void Verbinden()
@@ -603,7 +629,8 @@ void Grundeinstellungen_Seite::D83_OZ_Form_Unload() { fenster_.D83_OZ_Form_Unloa
 
 void Grundeinstellungen_Seite::Set_Focus_Safe(GF f) { ::Set_Focus_Safe(widget_->Control(f)); }
 
-void Grundeinstellungen_Seite::Next_Focus() { ::Next_Focus(widget_->window()); }
+// Enter walks the fields of this page only: the other pages number their own.
+void Grundeinstellungen_Seite::Next_Focus() { ::Next_Focus(widget_); }
 
 QString Grundeinstellungen_Seite::Active_Control() const
 {

@@ -1,0 +1,135 @@
+// Page 1 in the main window headless: what it shows of the sample project,
+// a default typed and left reaching the saved file, Enter along the tab
+// order, and the mask field's rules for pasted text.
+#include "app/widgets/DIN_EN_1610.h"
+#include "app/widgets/Grundeinstellungen_Seite.h"
+#include "app/widgets/Seiten.h"
+#include "common/Ini.h"
+#include "common/Message.h"
+#include "common/Umgebung.h"
+#include "controls/entry/text/UVO_2013_Text.h"
+#include "controls/switch/check/UVO_2013_Check.h"
+#include "gridview/widgets/Grid_Control.h"
+#include "project/Projekt.h"
+#include "testing/Installation.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Seite1_Fenster : public ::testing::Test {
+protected:
+    Test_Installation inst;
+    Scripted_Messages messages;
+    Aufzeichnende_Shell shell;
+    std::shared_ptr<Manual_Timers> timers = std::make_shared<Manual_Timers>();
+    std::unique_ptr<DIN_EN_1610> fenster;
+    QString projekt;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(inst.Daten_Kopieren(QStringLiteral(KORVAT_SOURCE_DIR "/data"),
+                                        {QStringLiteral("UVO.INI"), QStringLiteral("Material.txt"),
+                                         QStringLiteral("Demo/Demo.Massen")}));
+        ASSERT_TRUE(inst.Umgebung_Anlegen(messages));
+        projekt = inst.Daten(QStringLiteral("Projekte/Demo.Massen"));
+        ASSERT_TRUE(Datei_Schreiben(projekt, Datei_Inhalt(inst.Daten(QStringLiteral("Demo/Demo.Massen")))));
+    }
+
+    void TearDown() override { fenster.reset(); }
+
+    DIN_EN_1610& Laden()
+    {
+        Hauptfenster_Dienste d;
+        d.Messages = &messages;
+        d.Shell = &shell;
+        d.Timers = timers;
+        d.Fades = false;
+        fenster = std::make_unique<DIN_EN_1610>(inst.env, std::move(d));
+        Seiten_Einsetzen(*fenster);
+        fenster->Form_Load(projekt);
+        fenster->setGeometry(0, 0, 1280, 800);
+        fenster->show();
+        fenster->set_Tab_Index(1);
+        QApplication::processEvents();
+        return *fenster;
+    }
+
+    Grundeinstellungen_Seite& Seite() { return static_cast<Grundeinstellungen_Seite&>(fenster->Seite(1)); }
+    UVO_2013_Text_* Text(GF f) { return static_cast<UVO_2013_Text_*>(Seite().Control(f)); }
+    QLineEdit* Edit(GF f) { return Seite().Control(f)->findChild<QLineEdit*>(); }
+
+    void Fokus(GF f)
+    {
+        Edit(f)->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+};
+
+}  // namespace
+
+TEST_F(Seite1_Fenster, ShowsTheSampleProjectsLinesAndDefaults)
+{
+    Laden();
+    EXPECT_EQ(Seite().Widget()->parentWidget(), fenster->Tab_Pic(1));
+    const Projekt& p = fenster->Dokument().Daten();
+    Grid_Model& g = Seite().Modell().Strang_List();
+    ASSERT_EQ(g.Row_Count(), p.Strang_Anzahl());
+    EXPECT_EQ(g.Cell_Text(1, 2), p.Strang(1).Bezeichnung.trimmed());
+    EXPECT_EQ(Text(GF::Vorgabe_AD_Text)->Text(), QStringLiteral("0.300"));
+    EXPECT_EQ(static_cast<UVO_2013_Check_*>(Seite().Control(GF::uB_Check))->Value(), p.Parameter.Untere_Bettung ? 1 : 0);
+    EXPECT_FALSE(fenster->Dokument().Save_Enabled());
+    EXPECT_TRUE(messages.Log().empty());
+}
+
+TEST_F(Seite1_Fenster, ADefaultTypedAndLeftIsSavedWithTheProject)
+{
+    Laden();
+    Fokus(GF::Vorgabe_AD_Text);
+    Edit(GF::Vorgabe_AD_Text)->setText(QStringLiteral("0.45"));
+    Fokus(GF::Vorgabe_VD_Text);
+    EXPECT_FLOAT_EQ(fenster->Dokument().Daten().Parameter.Abdeckung, 0.45f);
+    EXPECT_TRUE(fenster->Dokument().Save_Enabled());
+    // A field still being edited commits before the save.
+    Edit(GF::Vorgabe_VD_Text)->setText(QStringLiteral("0.2"));
+    fenster->Speichern();
+    EXPECT_FALSE(fenster->Dokument().Save_Enabled());
+    const QByteArray datei = Datei_Inhalt(projekt);
+    EXPECT_TRUE(datei.contains("Abdeckung=.45\r\n"));
+    EXPECT_TRUE(datei.contains("\r\nVerbaudicke=.2\r\n"));
+}
+
+TEST_F(Seite1_Fenster, EnterMovesAlongTheTabOrderAndTheFrostLayerGoesBackToTheTop)
+{
+    Laden();
+    Fokus(GF::Vorgabe_SA_Text);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(Edit(GF::Vorgabe_SA_Text), &enter);
+    QApplication::processEvents();
+    EXPECT_TRUE(Seite().Control(GF::Vorgabe_SA_Verfüllung_Text)->isAncestorOf(QApplication::focusWidget()));
+    Fokus(GF::S_Frost_Text);
+    QApplication::sendEvent(Edit(GF::S_Frost_Text), &enter);
+    QApplication::processEvents();
+    EXPECT_TRUE(Seite().Control(GF::Vorgabe_SA_Text)->isAncestorOf(QApplication::focusWidget()));
+}
+
+TEST_F(Seite1_Fenster, PastedTextPassesTheMaskRules)
+{
+    Laden();
+    Fokus(GF::DA11_OZ_Maske);
+    QLineEdit* e = Edit(GF::DA11_OZ_Maske);
+    e->setText(QStringLiteral("11"));
+    e->setCursorPosition(2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("2x9pPP"));
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(e, &paste);
+    EXPECT_EQ(e->text(), QStringLiteral("112PPP"));
+    QKeyEvent taste(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
+    QApplication::sendEvent(e, &taste);
+    EXPECT_EQ(e->text(), QStringLiteral("112PPP"));
+}

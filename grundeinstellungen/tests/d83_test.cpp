@@ -1,0 +1,171 @@
+// The D83 and DA11 settings: the mask key filter, the mask check, the header
+// buttons on hand-made reference files, choosing the file, opening it.
+#include "seite1_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A D83 record: the type in columns 1-2, fields at their columns, CR LF.
+QByteArray Satz(const char* typ, std::initializer_list<std::pair<int, const char*>> felder)
+{
+    QByteArray z(80, ' ');
+    z.replace(0, 2, typ);
+    for (auto [spalte, text] : felder) z.replace(spalte - 1, static_cast<int>(qstrlen(text)), text);
+    return z + "\r\n";
+}
+
+QString Schreiben(const QTemporaryDir& dir, const QString& name, const QByteArray& inhalt)
+{
+    const QString pfad = dir.filePath(name);
+    QFile f(pfad);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(inhalt);
+    return pfad;
+}
+
+}  // namespace
+
+TEST(OZ_Maske, KeyFilterFollowsTheMaskRules)
+{
+    struct Fall {
+        const char* text;
+        int cursor;
+        char taste;
+        char ergebnis;  // 0: refused
+    };
+    const std::vector<Fall> fälle = {
+        {"", 0, 'p', 'P'},      {"", 0, '2', 0},        {"", 0, '1', '1'},       {"", 0, 'x', 0},
+        {"1122", 4, '2', '2'},  {"1122", 4, '3', '3'},  {"1122", 4, '4', 0},     {"1122", 4, 'P', 'P'},
+        {"1122PPPP", 8, 'P', 0}, {"11PP", 4, '1', 0},   {"11PPP", 1, '1', 0},    {"11PPP", 1, 'P', 0},
+        {"11PPP", 1, '2', 0},   {"1111", 0, '1', 0},    {"PP", 0, 'P', 'P'},     {"1P", 0, 'P', 0},
+        {"12PP", 3, 'P', 'P'},  {"12PP", 2, '3', '3'},  {"12PP", 2, 'P', 0},     {"1122", 2, '3', 0},
+        {"1", 1, '\b', '\b'},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(std::string(f.text) + " @" + std::to_string(f.cursor) + " " + f.taste);
+        const std::optional<QChar> r = OZ_Masken_Taste(QString::fromLatin1(f.text), f.cursor, QLatin1Char(f.taste));
+        if (f.ergebnis == 0)
+            EXPECT_FALSE(r.has_value());
+        else
+            EXPECT_EQ(r.value_or(QChar()), QLatin1Char(f.ergebnis));
+    }
+    // Pasted text passes the same rules character by character.
+    EXPECT_EQ(OZ_Masken_Einfügen(QString(), 0, QStringLiteral("1x22p3ppp")), QStringLiteral("122PPPP"));
+    EXPECT_EQ(OZ_Masken_Einfügen(QStringLiteral("11"), 2, QStringLiteral("223PPPPP")), QStringLiteral("11223PPPP"));
+}
+
+TEST(OZ_Maske, AMaskWithTooFewPositionDigitsBecomesTheDefaultAndIsCommitted)
+{
+    Seite1 s;
+    s.ziel.projekt.Vorgabe_Parameter.DA11_OZ_Maske = QStringLiteral("11PPPP");
+    s.ziel.projekt.Parameter.DA11_OZ_Maske = QStringLiteral("1122PPP");
+    s->Set_Parameter();
+    s.Eingeben(GF::DA11_OZ_Maske, QStringLiteral("1122PP"));
+    ASSERT_EQ(s.messages.Log().size(), 1u);
+    EXPECT_EQ(s.messages.Log()[0].title, QStringLiteral("'Maske der Ordnungszahl'"));
+    EXPECT_EQ((*s)[GF::DA11_OZ_Maske].Text, QStringLiteral("11PPPP"));
+    EXPECT_EQ(s.ziel.projekt.Parameter.DA11_OZ_Maske, QStringLiteral("11PPPP"));
+    EXPECT_EQ(s.ziel.calls, (std::vector<std::string>{"set_Save(True)", "Get_Values", "Sub_Berechnung_V(True, True)"}));
+    // Unchanged: nothing.
+    s.ziel.calls.clear();
+    s.Eingeben(GF::DA11_OZ_Maske, QStringLiteral("11PPPP"));
+    EXPECT_TRUE(s.ziel.calls.empty());
+}
+
+TEST(D83, HeaderButtonsTakeTheValueOrSayWhatIsMissing)
+{
+    QTemporaryDir dir;
+    const QString gut = Schreiben(dir, QStringLiteral("gut.D83"),
+                                  Satz("00", {{29, "AUFTR-01"}, {63, "1122PPPP"}}) + Satz("01", {{3, "Kanalbau Ost"}}));
+    const QString leer = Schreiben(dir, QStringLiteral("leer.D83"), Satz("00", {{63, "11PPPP"}}));
+    const QString ohne00 = Schreiben(dir, QStringLiteral("ohne.D83"), Satz("01", {{3, "Nur Kopf"}}));
+
+    Seite1 s;
+    s.ziel.projekt.Parameter.D83_Datei = gut;
+    s->D83_Check();
+    EXPECT_TRUE((*s)[GF::DA11_Auftrag_get].Enabled);
+    s->Kopf_get_Click(GF::DA11_Auftrag_get);
+    EXPECT_EQ((*s)[GF::DA11_Auftrag].Text, QStringLiteral("AUFTR-01"));
+    EXPECT_EQ(s.ziel.projekt.Parameter.DA11_Auftrag, QStringLiteral("AUFTR-01"));
+    EXPECT_TRUE(s.ziel.geändert);
+    s->Kopf_get_Click(GF::DA11_Überschrift_get);
+    EXPECT_EQ(s.ziel.projekt.Parameter.DA11_Überschrift, QStringLiteral("Kanalbau Ost"));
+    s.ziel.calls.clear();
+    s->Kopf_get_Click(GF::DA11_Auftrag_get);  // the same value again: nothing
+    EXPECT_TRUE(s.ziel.calls.empty());
+    s->Kopf_get_Click(GF::DA11_OZ_Maske_get);
+    EXPECT_EQ(s.ziel.projekt.Parameter.DA11_OZ_Maske, QStringLiteral("1122PPPP"));
+    EXPECT_EQ(s.ziel.berechnungen, 1);
+
+    s.ziel.projekt.Parameter.D83_Datei = leer;
+    s.ziel.calls.clear();
+    s->Kopf_get_Click(GF::DA11_Auftrag_get);
+    ASSERT_FALSE(s.messages.Log().empty());
+    EXPECT_EQ(s.messages.Log().back().title, QStringLiteral("Auftragsbezeichung"));
+    EXPECT_EQ(s.messages.Log().back().prompt,
+              QStringLiteral(" Das Feld 'Auftragsbezeichung'\r\n ist in der D83-Referenz-Datei nicht gefüllt!"));
+    EXPECT_EQ(s.ziel.projekt.Parameter.DA11_Auftrag, QStringLiteral("AUFTR-01"));
+
+    s.ziel.projekt.Parameter.D83_Datei = ohne00;
+    s->Kopf_get_Click(GF::DA11_OZ_Maske_get);
+    EXPECT_EQ(s.messages.Log().back().prompt,
+              QStringLiteral(" Die benötigte Zeile mit dem Kommando '00' kann nicht in der D83-Referenz-Datei "
+                             "gefunden werden!"));
+    EXPECT_TRUE(s.ziel.calls.empty());
+
+    // A missing file: D83_Check reports it and disables the buttons.
+    s.ziel.projekt.Parameter.D83_Datei = dir.filePath(QStringLiteral("fehlt.D83"));
+    s->Kopf_get_Click(GF::DA11_Auftrag_get);
+    EXPECT_EQ(s.messages.Log().back().title, QStringLiteral("D83-Referenz-Datei"));
+    EXPECT_FALSE((*s)[GF::DA11_Auftrag_get].Enabled);
+}
+
+TEST(D83, ChoosingTheSameFileAgainChangesNothing)
+{
+    QTemporaryDir dir;
+    const QString a = Schreiben(dir, QStringLiteral("a.D83"), Satz("00", {{29, "A"}}));
+    Seite1 s;
+    s.fenster.dialog_antworten = {a, a, QString()};
+    s->D83_Datei_get_Click();
+    EXPECT_EQ(s.ziel.projekt.Parameter.D83_Datei, a);
+    EXPECT_EQ((*s)[GF::D83_Datei].Text, a);
+    EXPECT_EQ(s.ziel.calls, (std::vector<std::string>{"set_Save(True)", "D83_OZ_Form_Unload"}));
+    s.ziel.calls.clear();
+    s->D83_Datei_get_Click();
+    s->D83_Datei_get_Click();
+    EXPECT_TRUE(s.ziel.calls.empty());
+    EXPECT_EQ(s.fenster.dialoge, 3);
+}
+
+TEST(D83, OnlyAReferenceFileGoesToTheDesktopAndNeverAsAProgram)
+{
+    QTemporaryDir dir;
+    const QString skript = Schreiben(dir, QStringLiteral("boese.D83"), "#!/bin/sh\necho x\n");
+    QFile::setPermissions(skript, QFile::permissions(skript) | QFileDevice::ExeOwner);
+    const QString anders = Schreiben(dir, QStringLiteral("boese.sh"), "#!/bin/sh\n");
+    QDir(dir.path()).mkdir(QStringLiteral("ordner.D83"));
+    Seite1 s;
+    for (const QString& pfad : {anders, dir.filePath(QStringLiteral("ordner.D83")), dir.filePath(QStringLiteral("fehlt.D83")),
+                                skript}) {
+        s->Set_D83_Datei_Text(pfad);
+        s->D83_Datei_Click();
+    }
+    EXPECT_EQ(s.fenster.geöffnet, QStringList{skript});
+    EXPECT_TRUE(s.messages.Log().empty());
+}
+
+TEST(DA11, TextFieldsCommitTheirTrimmedTextOnlyWhenChanged)
+{
+    Seite1 s;
+    s.Eingeben(GF::DA11_Überschrift, QStringLiteral("  Los 3  "));
+    EXPECT_EQ(s.ziel.projekt.Parameter.DA11_Überschrift, QStringLiteral("Los 3"));
+    EXPECT_EQ(s.ziel.calls, (std::vector<std::string>{"set_Save(True)", "Get_Values"}));
+    s.ziel.calls.clear();
+    s->Fokus_Eintritt(GF::DA11_Überschrift, QStringLiteral("  Los 3  "));
+    s->Fokus_Austritt(GF::DA11_Überschrift, QStringLiteral("  Los 3  "));
+    EXPECT_TRUE(s.ziel.calls.empty());
+}
