@@ -80,14 +80,14 @@ bool Nur_DA11(const Feld<Haltung_Daten>& f)
 const Feld_Lage& Haltung_Lage()
 {
     static const Feld_Lage lage =
-        Lage_Von(Haltung_Felder(), [](const auto& f) { return f.Rolle == Feld_Rolle::Ergebnis || Nur_DA11(f); });
+        Lage_Von(Haltung_Felder(), [](const auto& f) { return f.Rolle != Feld_Rolle::Eingabe || Nur_DA11(f); });
     return lage;
 }
 
 const Feld_Lage& Schacht_Lage()
 {
     static const Feld_Lage lage =
-        Lage_Von(Schacht_Felder(), [](const auto& f) { return f.Rolle == Feld_Rolle::Ergebnis; });
+        Lage_Von(Schacht_Felder(), [](const auto& f) { return f.Rolle != Feld_Rolle::Eingabe; });
     return lage;
 }
 
@@ -115,12 +115,10 @@ struct Kopien {
     std::vector<unsigned char> zahlen;
     std::vector<QString> texte;
 
-    template <typename R>
-    void Anlegen(const Feld_Lage& lage, const Array1<R>& records)
+    void Anlegen(const Feld_Lage& lage, std::size_t anzahl)
     {
-        zahlen.assign(records.size() * lage.zahlen_bytes, 0);
-        texte.assign(records.size() * lage.texte.size(), QString());
-        for (std::size_t i = 1; i <= records.size(); ++i) Merken(lage, i, records(i));
+        zahlen.assign(anzahl * lage.zahlen_bytes, 0);
+        texte.assign(anzahl * lage.texte.size(), QString());
     }
 
     template <typename R>
@@ -134,6 +132,20 @@ struct Kopien {
         }
         QString* t = texte.data() + (i - 1) * lage.texte.size();
         for (uint32_t von : lage.texte) *t++ = *reinterpret_cast<const QString*>(basis + von);
+    }
+
+    // A number field of copy i as if the record had held wert.
+    template <typename T>
+    void Zahl_Setzen(const Feld_Lage& lage, std::size_t i, uint32_t von, T wert)
+    {
+        uint32_t gepackt = 0;
+        for (const auto& l : lage.zahlen) {
+            if (von >= l.von && von < l.von + l.länge) {
+                std::memcpy(zahlen.data() + (i - 1) * lage.zahlen_bytes + gepackt + (von - l.von), &wert, sizeof wert);
+                return;
+            }
+            gepackt += l.länge;
+        }
     }
 
     template <typename R>
@@ -154,11 +166,34 @@ struct Kopien {
 
 bool Gleich(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
+// A manhole between two sections gets its V_Check set before anything reads
+// it: it is remembered as the value it gets, so that a file that held
+// another does not count as a change after its first run.
+void Schacht_Merken(Kopien& kopien, std::size_t k, std::size_t n, const Schacht_Daten& s)
+{
+    kopien.Merken(Schacht_Lage(), k, s);
+    if (k > 1 && k <= n) {
+        static const Schacht_Daten muster{};
+        const auto von = static_cast<uint32_t>(reinterpret_cast<const unsigned char*>(&muster.V_Check) -
+                                               reinterpret_cast<const unsigned char*>(&muster));
+        kopien.Zahl_Setzen(Schacht_Lage(), k, von, int16_t{-1});
+    }
+}
+
 // A line whose counts agree with its records; any other goes the whole way.
 bool Stimmig(const Strang_Daten& s)
 {
     return s.Anzahl_Haltung >= 0 && s.Haltungen.size() == static_cast<std::size_t>(s.Anzahl_Haltung) &&
            s.Schächte.size() == static_cast<std::size_t>(s.Anzahl_Haltung) + 1;
+}
+
+void Alle_Merken(Kopien& haltungen, Kopien& schächte, const Strang_Daten& s)
+{
+    const std::size_t n = s.Haltungen.size();
+    haltungen.Anlegen(Haltung_Lage(), n);
+    for (std::size_t k = 1; k <= n; ++k) haltungen.Merken(Haltung_Lage(), k, s.Haltungen(k));
+    schächte.Anlegen(Schacht_Lage(), s.Schächte.size());
+    for (std::size_t k = 1; k <= s.Schächte.size(); ++k) Schacht_Merken(schächte, k, n, s.Schächte(k));
 }
 
 }  // namespace
@@ -257,8 +292,7 @@ void Berechnung_Stand::Alles_Merken(const Projekt& projekt, const Berechnung_Kon
         }
         st.Bezeichnung = s.Bezeichnung;
         st.n = s.Anzahl_Haltung;
-        st.haltungen.Anlegen(Haltung_Lage(), s.Haltungen);
-        st.schächte.Anlegen(Schacht_Lage(), s.Schächte);
+        Alle_Merken(st.haltungen, st.schächte, s);
     }
 }
 
@@ -313,13 +347,12 @@ Berechnung_Stand::Lauf Berechnung_Stand::Berechnen(Projekt& projekt, Berechnung_
             std::fill(ch_m.begin() + 1, ch_m.begin() + n + 2, 1);
             etwas = true;
             st.Bezeichnung = s.Bezeichnung;
-            st.haltungen.Anlegen(Haltung_Lage(), s.Haltungen);
-            st.schächte.Anlegen(Schacht_Lage(), s.Schächte);
+            Alle_Merken(st.haltungen, st.schächte, s);
         } else {
             for (int32_t k = 1; k <= n + 1; ++k)
                 if (!st.schächte.Gleich(Schacht_Lage(), static_cast<std::size_t>(k), s.Schächte(k))) {
                     ch_m[static_cast<std::size_t>(k)] = 1, etwas = true;
-                    st.schächte.Merken(Schacht_Lage(), static_cast<std::size_t>(k), s.Schächte(k));
+                    Schacht_Merken(st.schächte, static_cast<std::size_t>(k), static_cast<std::size_t>(n), s.Schächte(k));
                 }
             for (int32_t k = 1; k <= n; ++k)
                 if (!st.haltungen.Gleich(Haltung_Lage(), static_cast<std::size_t>(k), s.Haltungen(k))) {

@@ -23,6 +23,7 @@ Projekt_Sitzung::Projekt_Sitzung(const Umgebung& env, Message_Service& messages,
     kontext_.messages = &messages;
     kontext_.fenster = &bindung_;
     kontext_.Protokolle = protokolle;
+    kontext_.stand = &stand_;
     kontext_.Print_Strang_Space = Ini_Read(QStringLiteral("RTF"), QStringLiteral("Print_Strang_Space"),
                                            env.Path_Program + QStringLiteral("/Print.ini"), QStringLiteral("8"));
     Projekt& projekt = umfeld_.projekt;
@@ -120,7 +121,7 @@ void Projekt_Sitzung::Rechnen(bool show_message)
     Sitzung_Beschäftigt beschäftigt(*this);
     // The window has committed its edits into the records before: nothing
     // is taken from its fields in the middle of the run.
-    Sub_Berechnung_V(umfeld_.projekt, kontext_, show_message ? -1 : 0, 0);
+    Berechnung_Nach_Änderung(umfeld_.projekt, kontext_, show_message ? -1 : 0, 0);
     liste_veraltet_ = true;
 }
 

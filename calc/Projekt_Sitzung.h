@@ -16,6 +16,7 @@
 // export and before the records are replaced; besides that it answers the
 // save dialog and the quantity grid's layout file.
 #include "calc/Berechnung.h"
+#include "calc/Berechnung_Stand.h"
 #include "common/Eingabe_Aufschub.h"
 #include "common/Ini.h"
 #include "project/Projekt_Dokument.h"
@@ -98,9 +99,10 @@ public:
     // then recalculated (Recalculated).
     void Ändern(const std::function<void(Projekt&)>& änderung, bool neu_berechnen);
 
-    // The whole recalculation, as after an edit: recalculates every line,
-    // rebuilds what depends on the results (the quantity list, once anyone
-    // has asked for it), marks the project modified when the DA11 checks
+    // The whole recalculation, as after an edit: recalculates every line
+    // (computing only what changed since the last run, with the same
+    // results; calc/Berechnung_Stand.h), rebuilds what depends on the
+    // results (the quantity list, once anyone has asked for it), marks the project modified when the DA11 checks
     // brought a stored position number into the mask's form, and tells
     // Recalculated once. show_message: the slope-rule note also as a message.
     void Neu_Berechnen(bool show_message = false);
@@ -176,6 +178,9 @@ private:
 
     Ini_Cache cache_;
     Projekt_Dokument dokument_;
+    // What the last recalculation left: the next one computes only what
+    // changed since (calc/Berechnung_Stand.h).
+    Berechnung_Stand stand_;
     Berechnung_Kontext kontext_;
     Bindung bindung_{dokument_};
     Ohne_Fenster ohne_fenster_;

@@ -4,6 +4,7 @@
 #include "common/Message.h"
 #include "common/Umgebung.h"
 #include "project/Projekt.h"
+#include "project/Projektdatei.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -163,3 +164,24 @@ TEST_F(Projekt_Sitzung_Test, AGroupingChangeRebuildsTheListInUseOnly)
 }
 
 }  // namespace
+
+TEST_F(Projekt_Sitzung_Test, AnEditRecalculatesOnlyWhatItReachesWithTheWholeRunsResults)
+{
+    const QString zweite = dir.path() + QStringLiteral("/Zweite.Massen");
+    ASSERT_TRUE(QFile::copy(demo, zweite));
+    auto teil = Geöffnet(demo);
+    auto ganz = Geöffnet(zweite);
+    ganz->Kontext().stand = nullptr;
+    for (float länge : {31.5f, 27.25f}) {
+        for (auto* s : {teil.get(), ganz.get()})
+            s->Ändern([länge](Projekt& p) { p.Haltung(2, 2).Länge = länge; }, true);
+        // The section, its neighbours through the manholes and theirs.
+        EXPECT_LE(teil->Kontext().stand->Haltungen_Berechnet(), 5);
+        Projekt a = teil->Daten(), b = ganz->Daten();
+        b.Massen_Datei = a.Massen_Datei;
+        EXPECT_EQ(Projektdatei_Text(a, {}, QStringLiteral("2018.0")), Projektdatei_Text(b, {}, QStringLiteral("2018.0")));
+        for (int32_t i = 1; i <= a.Strang_Anzahl(); ++i)
+            for (int32_t k = 1; k <= a.Strang(i).Anzahl_Haltung; ++k)
+                EXPECT_EQ(a.Haltung(i, k).Berechnungsprotokoll.Text(), b.Haltung(i, k).Berechnungsprotokoll.Text());
+    }
+}
