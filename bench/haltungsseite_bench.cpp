@@ -6,11 +6,17 @@
 //   updates), measured apart without the recalculation: under 3 ms;
 // - leaving an unchanged field: under 20 µs;
 // - Vor_Button to the shown page: under 3 ms at any size;
-// - opening the section chooser on the 10,000-section line: under 50 ms.
+// - opening the section chooser on the 10,000-section line: under 50 ms;
+// - inserting or deleting a manhole in the middle of the line: the array
+//   work under 2 ms, the whole button with recalculation and redisplay
+//   under 150 ms;
+// - the manhole dimensions dialog, from its creation to shown: under 50 ms.
 #include "calc/Berechnung.h"
 #include "common/Message.h"
 #include "controls/entry/list/UVO_2013_List.h"
 #include "editor/Haltungsseite_Rechnung.h"
+#include "editor/Schachtkette.h"
+#include "editor/widgets/Abmessungen_Form.h"
 #include "editor/widgets/Haltungsseite_Widget.h"
 #include "project/Projekt_Dokument.h"
 #include "testing/Projekt_Generator.h"
@@ -176,6 +182,84 @@ void BM_Haltungsliste_Öffnen(benchmark::State& state)
     state.counters["Einträge"] = liste->ListCount();
 }
 BENCHMARK(BM_Haltungsliste_Öffnen)->Unit(benchmark::kMillisecond);
+
+void BM_Schacht_Einfügen_Arrays(benchmark::State& state)
+{
+    Seite_Offscreen s(false);
+    Projekt& p = s.dokument.Bearbeiten();
+    for (auto _ : state) {
+        Schacht_Einfügen(p, 1, 5000, Einfügen_Art::E_neu_vor);
+        state.PauseTiming();
+        Schacht_Löschen(p, 1, 5001, Lösch_Seite::Anfang);
+        state.ResumeTiming();
+    }
+    state.counters["Haltungen"] = p.Strang(1).Anzahl_Haltung;
+}
+BENCHMARK(BM_Schacht_Einfügen_Arrays)->Unit(benchmark::kMillisecond);
+
+void BM_Schacht_Löschen_Arrays(benchmark::State& state)
+{
+    Seite_Offscreen s(false);
+    Projekt& p = s.dokument.Bearbeiten();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Schacht_Einfügen(p, 1, 5000, Einfügen_Art::E_neu_vor);
+        state.ResumeTiming();
+        Schacht_Löschen(p, 1, 5001, Lösch_Seite::Anfang);
+    }
+    state.counters["Haltungen"] = p.Strang(1).Anzahl_Haltung;
+}
+BENCHMARK(BM_Schacht_Löschen_Arrays)->Unit(benchmark::kMillisecond);
+
+// The buttons as the user presses them: insert, recalculation, redisplay.
+void BM_Schacht_Einfügen_Knopf(benchmark::State& state)
+{
+    Seite_Offscreen s(true);
+    Projekt& p = s.dokument.Bearbeiten();
+    for (auto _ : state) {
+        p.Strang(1).Current_Index = 5000;
+        s.widget->Aktionen().Einfügen_Click(Einfügen_Art::E_neu_vor);
+        QApplication::processEvents();
+        state.PauseTiming();
+        Schacht_Löschen(p, 1, 5001, Lösch_Seite::Anfang);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Schacht_Einfügen_Knopf)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_Schacht_Löschen_Knopf(benchmark::State& state)
+{
+    Seite_Offscreen s(true);
+    Projekt& p = s.dokument.Bearbeiten();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Schacht_Einfügen(p, 1, 5000, Einfügen_Art::E_neu_vor);
+        p.Strang(1).Current_Index = 5001;
+        s.messages.Queue_Answer(QStringLiteral("Ja"));
+        state.ResumeTiming();
+        s.widget->Aktionen().Löschen_Click(Lösch_Seite::Anfang);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_Schacht_Löschen_Knopf)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_Abmessungen_Öffnen(benchmark::State& state)
+{
+    Seite_Offscreen s(false);
+    const Schacht_Daten& m = s.dokument.Daten().Schacht(1, 5000);
+    for (auto _ : state) {
+        Abmessungen_Modell modell;
+        modell.Laden(m);
+        auto form = std::make_unique<Abmessungen_Form>(modell, s.widget->Environment(), nullptr, s.widget.get());
+        form->show();
+        QApplication::processEvents();
+        state.PauseTiming();
+        form.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Abmessungen_Öffnen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -296,3 +296,37 @@ TEST_F(Im_Hauptfenster, EnterInTheLengthCommitsItAndLeadsOn)
     // A named end manhole with a depth: on to the next field in tab order.
     EXPECT_EQ(widget->Active_Control(), QStringLiteral("Oberfläche_Aushub_Text"));
 }
+
+TEST_F(Im_Hauptfenster, InsertedManholeTakesLengthAndNameByKeyboard)
+{
+    Projekt& p = dokument.Bearbeiten();
+    const int32_t n = p.Strang(p.Current_Strang).Anzahl_Haltung;
+    // Clicked where the user clicks: on the caption in its middle.
+    QWidget* knopf = widget->Control(F::E_neu_nach);
+    const QPoint mitte(knopf->width() / 2, knopf->height() / 2);
+    QWidget* unter = knopf->childAt(mitte) ? knopf->childAt(mitte) : knopf;
+    QTest::mouseClick(unter, Qt::LeftButton, {}, unter->mapFrom(knopf, mitte));
+    QApplication::processEvents();
+    const Strang_Daten& s = p.Strang(p.Current_Strang);
+    ASSERT_EQ(s.Anzahl_Haltung, n + 1);
+    EXPECT_EQ(s.Current_Index, 2);
+    ASSERT_EQ(widget->Active_Control(), QStringLiteral("Länge_Text"));
+    QWidget* w = QApplication::focusWidget();
+    QTest::keyClick(w, Qt::Key_End);
+    QTest::keyClick(w, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(w, QStringLiteral("12.5"));
+    QTest::keyClick(w, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FLOAT_EQ(s.Haltungen(2).Länge, 12.5f);
+    // The new end manhole has no name yet: Enter leads there.
+    ASSERT_EQ(widget->Active_Control(), QStringLiteral("E_Schacht_Text"));
+    w = QApplication::focusWidget();
+    QTest::keyClick(w, Qt::Key_End);
+    QTest::keyClick(w, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(w, QStringLiteral("SW 150"));
+    QTest::keyClick(w, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(s.Schächte(3).Schacht_Beschreibung, QStringLiteral("SW 150"));
+    EXPECT_EQ(widget->Active_Control(), QStringLiteral("E_Deckelhöhe_Text"));
+    EXPECT_TRUE(dokument.Save_Enabled());
+}

@@ -1,0 +1,40 @@
+"""A manhole inserted after the end manhole of the first section, given a length and a name, and saved: the file holds the longer line."""
+from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
+
+# Under a real X server a mouse click on a suite button (UVO_2013_Button_,
+# also Vor_Button) gives it the focus but raises no Click; the same click
+# offscreen acts (editor widget test InsertedManholeTakesLengthAndNameByKeyboard).
+OFFEN = "Mausklick auf einen Knopf der Haltungsseite löst unter X kein Click aus"
+
+
+def szenario(s):
+    """A manhole inserted after the end manhole of the first section, given a length and a name, and saved: the file holds the longer line."""
+    pfad = s.projekt()
+    vorher = abschnitte(lies(pfad))
+    proc = s.starten(pfad)
+    s.hauptfenster(proc)
+    s.seite_zeigen(proc, 2)
+    # The new section is shown with the focus in its length; Enter leads on
+    # to the new manhole's name, which Enter leaves towards its cover level.
+    s.klick(proc, "E_neu_nach")
+    s.tasten("End", "shift+Home")
+    s.xdotool("type", "--delay", "40", "12.5")
+    s.tasten("Return")
+    s.tasten("End", "shift+Home")
+    s.xdotool("type", "--delay", "40", "SW 150")
+    s.tasten("Return")
+    s.tasten("ctrl+s")
+    warte(lambda: os.path.exists(pfad[:-len("Massen")] + "XXX"), "Sicherung .XXX nach Strg+S")
+    beenden_über_menü(s, proc)
+    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
+    nachher = abschnitte(lies(pfad))
+    strang = nachher[b"Strang_1"]
+    gleich(int(strang[b"Anzahl_Haltung"]), int(vorher[b"Strang_1"][b"Anzahl_Haltung"]) + 1, "Anzahl der Haltungen")
+    gleich(nachher[b"Strang_1_Schacht 3"][b"Schacht_Beschreibung"], b"SW 150", "Name des neuen Schachts")
+    gleich(nachher[b"Strang_1_Schacht 4"][b"Schacht_Beschreibung"],
+           vorher[b"Strang_1_Schacht 3"][b"Schacht_Beschreibung"], "der alte dritte Schacht, eins weiter")
+    gleich(nachher[b"Strang_1_Haltung 2"][b"L\xe4nge"], b"12.5", "Länge der neuen Haltung")
+    gleich(nachher[b"Strang_1_Haltung 3"][b"L\xe4nge"], vorher[b"Strang_1_Haltung 2"][b"L\xe4nge"],
+           "die alte zweite Haltung, eins weiter")
+    if nachher[b"Strang_1_Haltung 2"][b"V_Aushub_Haltung"] in (b"0", b""):
+        raise Fehlschlag("die neue Haltung wurde nicht berechnet")
