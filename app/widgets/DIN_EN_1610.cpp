@@ -601,7 +601,8 @@ int16_t DIN_EN_1610::set_Tab_Seite(int32_t index)
             else
                 Fokus_Später(w);
         }
-        if (index == 2) Seite(2).INGRADA_Knöpfe(true, INGRADA_Knöpfe_Frei(INGRADA_Dir_Text()));
+        // The records hold the folder absolute; the field may show it relative.
+        if (index == 2) Seite(2).INGRADA_Knöpfe(true, INGRADA_Knöpfe_Frei(projekt.Parameter.INGRADA_Dir));
         Coolbar_Set_Visible(print_leiste_, QStringLiteral("Ein_Drucken"), true);
         Coolbar_Set_Visible(print_leiste_, QStringLiteral("H_Drucken"), true);
         if (index == 1) D83_Check(projekt);
@@ -1019,8 +1020,15 @@ void DIN_EN_1610::Grid_Load_View(const QString& datei) { seiten_[2]->Grid_Load_V
 void DIN_EN_1610::Grid_Save_View(const QString& datei) { seiten_[2]->Grid_Save_View(datei); }
 void DIN_EN_1610::D83_Check(Projekt& projekt) { seiten_[0]->D83_Check(projekt); }
 void DIN_EN_1610::D83_OZ_Form_Unload() { seiten_[2]->D83_OZ_Form_Unload(); }
-void DIN_EN_1610::INGRADA_Set_Dir(const QString& ordner) { seiten_[0]->INGRADA_Set_Dir(ordner); }
-void DIN_EN_1610::INGRADA_Clear() { seiten_[0]->INGRADA_Clear(); }
+// The settings page shows the folder, the section page imports from it.
+void DIN_EN_1610::INGRADA_Set_Dir(const QString& ordner)
+{
+    for (auto& seite : seiten_) seite->INGRADA_Set_Dir(ordner);
+}
+void DIN_EN_1610::INGRADA_Clear()
+{
+    for (auto& seite : seiten_) seite->INGRADA_Clear();
+}
 
 QString DIN_EN_1610::File_Save_Dialog(const QString& titel, const QString& filter, const QString& start_ordner)
 {

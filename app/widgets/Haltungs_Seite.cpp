@@ -1,7 +1,9 @@
 #include "app/widgets/Haltungs_Seite.h"
 
 #include "app/widgets/DIN_EN_1610.h"
+#include "controls/tab/UVO_2013_Tab.h"
 #include "editor/widgets/Haltungsseite_Widget.h"
+#include "links/widgets/INGRADA_Anschluss.h"
 
 Haltungs_Seite::Haltungs_Seite(DIN_EN_1610& fenster)
     : fenster_(fenster), rechnung_(fenster.Dokument(), fenster.Kontext(), seite_), protokoll_(rechnung_)
@@ -13,11 +15,29 @@ Haltungs_Seite::Haltungs_Seite(DIN_EN_1610& fenster)
     widget_->Dienste_Setzen(&fenster_.Dienste());
     widget_->Hilfe = [this] { fenster_.F1_Hilfe(); };
     rechnung_.Bei_Anzeige([this] { widget_->Anzeigen(); });
+    INGRADA_Anschluss_Umfeld u;
+    u.hauptfenster = &fenster_;
+    u.tab_strip = fenster_.xp_TabStrip();
+    u.seite_widget = widget_;
+    u.seite = &seite_;
+    u.ziel = &rechnung_;
+    u.dokument = &fenster_.Dokument();
+    u.messages = &fenster_.Messages();
+    u.cache = &fenster_.Cache();
+    u.env = &fenster_.Env();
+    u.grids = &fenster_.Grids();
+    u.rückmeldung = &fenster_.Rückmeldung_Kanal();
+    u.dienste = &fenster_.Dienste();
+    ingrada_ = std::make_unique<INGRADA_Anschluss>(std::move(u));
 }
 
 // The widget belongs to the page's picture box once placed; the window
-// deletes the page objects before its widgets.
-Haltungs_Seite::~Haltungs_Seite() { delete widget_; }
+// deletes the page objects before its widgets. The buttons stand on it.
+Haltungs_Seite::~Haltungs_Seite()
+{
+    ingrada_.reset();
+    delete widget_;
+}
 
 QWidget* Haltungs_Seite::Widget() { return widget_; }
 
@@ -32,3 +52,9 @@ void Haltungs_Seite::Strang_in_List(Projekt&) { widget_->Strang_in_List(); }
 void Haltungs_Seite::Get_Values(Projekt& projekt) { rechnung_.Get_Values(projekt); }
 
 void Haltungs_Seite::Set_Values(Projekt& projekt) { rechnung_.Set_Values(projekt); }
+
+void Haltungs_Seite::INGRADA_Knöpfe(bool, bool pick) { ingrada_->INGRADA_Knöpfe(pick); }
+
+void Haltungs_Seite::INGRADA_Set_Dir(const QString& ordner) { ingrada_->INGRADA_Set_Dir(ordner); }
+
+void Haltungs_Seite::INGRADA_Clear() { ingrada_->INGRADA_Clear(); }

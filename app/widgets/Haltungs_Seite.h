@@ -8,8 +8,11 @@
 #include "editor/Haltungsseite.h"
 #include "editor/Haltungsseite_Rechnung.h"
 
+#include <memory>
+
 class DIN_EN_1610;
 class Haltungsseite_Widget;
+class INGRADA_Anschluss;
 
 class Haltungs_Seite : public Hauptfenster_Seite {
 public:
@@ -23,10 +26,15 @@ public:
     void Strang_in_List(Projekt& projekt) override;
     void Get_Values(Projekt& projekt) override;
     void Set_Values(Projekt& projekt) override;
+    void INGRADA_Knöpfe(bool dir_get, bool pick) override;
+    void INGRADA_Set_Dir(const QString& ordner) override;
+    void INGRADA_Clear() override;
 
     Haltungsseite& Modell() { return seite_; }
     Feld_Protokoll& Protokoll() { return protokoll_; }
     Haltungsseite_Widget& Seite_Widget() { return *widget_; }
+    // The INGRADA and GEOgraf buttons with the pick lists (links/widgets).
+    INGRADA_Anschluss& INGRADA() { return *ingrada_; }
 
 private:
     DIN_EN_1610& fenster_;
@@ -34,4 +42,5 @@ private:
     Haltungsseite_Rechnung rechnung_;
     Feld_Protokoll protokoll_;
     Haltungsseite_Widget* widget_ = nullptr;
+    std::unique_ptr<INGRADA_Anschluss> ingrada_;
 };

@@ -9,6 +9,7 @@
 // Each window that joins the program adds its pictures here.
 #include "app/Hauptfenster_Regeln.h"
 #include "app/widgets/DIN_EN_1610.h"
+#include "app/widgets/Haltungs_Seite.h"
 #include "app/widgets/Info.h"
 #include "app/widgets/Seiten.h"
 #include "app/widgets/Start_Form.h"
@@ -16,6 +17,8 @@
 #include "project/Projekt.h"
 #include "common/Message.h"
 #include "common/Umgebung.h"
+#include "links/widgets/INGRADA_Anschluss.h"
+#include "testing/Ingrada_Tabellen.h"
 #include "testing/Installation.h"
 
 #include <QApplication>
@@ -80,6 +83,24 @@ int main(int argc, char** argv)
             Speichern(&form, aus, QStringLiteral("abmessungen"));
         }
 
+        // The INGRADA pick lists over the sample project's own manholes and sections.
+        const INGRADA_Tabellen ingrada = Ingrada_Tabellen_Aus(fenster.Dokument().Bearbeiten());
+        INGRADA_Anschluss& anschluss = static_cast<Haltungs_Seite&>(fenster.Seite(2)).INGRADA();
+        anschluss.Listen().Tabellen_Quelle([&ingrada]() -> const INGRADA_Tabellen& { return ingrada; });
+        fenster.set_Tab_Index(2);
+        anschluss.INGRADA_Knöpfe(true);
+        // Every manhole whose name begins "SW 1"; then the sections at them.
+        Haltungsseite& seite2 = static_cast<Haltungs_Seite&>(fenster.Seite(2)).Modell();
+        seite2[Feld::E_Schacht_Text].Text = QStringLiteral("SW 1");
+        anschluss.E_Schacht_INGRADA_Click();
+        Speichern(&fenster, aus, QStringLiteral("ingrada_schaechte"));
+        anschluss.KSch_List()->hide();
+        seite2[Feld::A_Schacht_Text].Text = QStringLiteral("SW 1");
+        seite2[Feld::E_Schacht_Text].Text.clear();
+        anschluss.Haltung_INGRADA_Click();
+        Speichern(&fenster, aus, QStringLiteral("ingrada_haltungen"));
+        anschluss.KHal_List()->hide();
+
         Start_Form splash(Splash_Bild_Datei(env), env.Program_Version_Text);
         splash.show();
         Speichern(&splash, aus, QStringLiteral("start_form"));
@@ -92,5 +113,5 @@ int main(int argc, char** argv)
     for (const auto& m : messages.Log())
         std::fprintf(stderr, "Meldung '%s': %s\n", qPrintable(m.title), qPrintable(m.prompt));
     std::printf("%d Bilder in %s\n", Bilder, qPrintable(aus));
-    return Bilder == 6 ? 0 : 1;
+    return Bilder == 8 ? 0 : 1;
 }
