@@ -175,16 +175,6 @@ void Haltungsseite_Aktionen::Schalter_Click(Feld f)
     }
 }
 
-void Haltungsseite_Aktionen::uB_Check_Click(int16_t value, bool vom_Benutzer)
-{
-    if (protokoll_.Form_Filling() || !vom_Benutzer) return;
-    seite_[F::uB_Text].Enabled = value == 0;
-    fenster_.Modell_Zeigen();
-    ziel_.set_Save(true);
-    projekt_.Parameter.Untere_Bettung = value;
-    ziel_.Sub_Berechnung_V(false, true);
-}
-
 // Material and nominal width ------------------------------------------------------
 
 void Haltungsseite_Aktionen::Material_OpenList()

@@ -1,7 +1,8 @@
 #pragma once
 // What the section page's buttons, switches and pipe choosers do: inserting
 // and deleting manholes around the section on screen, the switches of the
-// section, its manholes and the project's lower bedding, the material and
+// section and its manholes (the project's lower-bedding switch belongs to
+// the defaults page, whose recalculation redraws this page), the material and
 // nominal width from the pipe catalogue, and the manhole dimensions. They
 // work on the page model and the records and commit through the window's
 // commit target; what they need of the window comes through
@@ -34,9 +35,6 @@ public:
     // Acts only on the user's change of that switch (not while the page is
     // filled, not when another control has the focus).
     void Schalter_Click(Feld f);
-    // The project's lower-bedding switch (on the defaults page): value, and
-    // whether it is the control the user works with.
-    void uB_Check_Click(int16_t value, bool vom_Benutzer);
 
     // The material chooser opens: its entries from the catalogue.
     void Material_OpenList();

@@ -276,20 +276,6 @@ TEST_F(Aktionen_Test, DimensionsSavedFromTheSwitchRecalculateBeforeTheSwitchIsSt
     EXPECT_EQ(M(3).Breite, 1.5f);
 }
 
-TEST_F(Aktionen_Test, LowerBeddingSwitchOfTheProject)
-{
-    aktionen.uB_Check_Click(1, false);
-    EXPECT_TRUE(fenster.calls.empty());
-    aktionen.uB_Check_Click(1, true);
-    EXPECT_EQ(fenster.calls, (Calls{"set_Save", "Sub_Berechnung_V(0,1)"}));
-    EXPECT_EQ(projekt.Parameter.Untere_Bettung, 1);
-    EXPECT_FALSE(seite[F::uB_Text].Enabled);
-    fenster.calls.clear();
-    aktionen.uB_Check_Click(0, true);
-    EXPECT_EQ(projekt.Parameter.Untere_Bettung, 0);
-    EXPECT_TRUE(seite[F::uB_Text].Enabled);
-}
-
 // Material and nominal width --------------------------------------------------------
 
 TEST_F(Aktionen_Test, ChoosingTheSameMaterialChangesNothing)
