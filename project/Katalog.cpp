@@ -207,32 +207,37 @@ QString Material_Stempel_Von(const QString& datei)
     return Str_Value(static_cast<int64_t>(info.size())) + QLatin1Char('|') + Datum_Zeit(info.lastModified());
 }
 
+QString Material_Datei_Finden(const QString& massen_datei, const QString& path_data, bool& lokal)
+{
+    const QString name = QStringLiteral("Material.txt");
+    lokal = false;
+    // 1. the project's folder, 2. the data root.
+    if (!massen_datei.isEmpty()) {
+        const QString kandidat = QFileInfo(massen_datei).absolutePath() + QLatin1Char('/') + name;
+        if (QFileInfo(kandidat).isFile()) {
+            lokal = true;
+            return kandidat;
+        }
+    }
+    const QString kandidat = path_data.isEmpty() ? name : QDir(path_data).filePath(name);
+    return QFileInfo(kandidat).isFile() ? kandidat : QString();
+}
+
 bool Load_Material_List(Projekt& projekt, Katalog_Umgebung& u, bool show_hint, bool write_log)
 {
     Rohrtyp_Tabelle& t = projekt.Katalog;
     const QString name = QStringLiteral("Material.txt");
 
-    // 1. the project's folder, 2. the data root.
-    QString pfad;
     bool lokal = false;
-    if (!projekt.Massen_Datei.isEmpty()) {
-        const QString kandidat = QFileInfo(projekt.Massen_Datei).absolutePath() + QLatin1Char('/') + name;
-        if (QFileInfo(kandidat).isFile()) {
-            pfad = kandidat;
-            lokal = true;
-        }
-    }
+    QString pfad = Material_Datei_Finden(projekt.Massen_Datei, u.Path_Data, lokal);
     if (pfad.isEmpty()) {
         const QString kandidat = u.Path_Data.isEmpty() ? name : QDir(u.Path_Data).filePath(name);
-        if (!QFileInfo(kandidat).isFile()) {
-            Nachricht(u, Msg::Kritisch,
-                      QStringLiteral("Die Rohr-Material-Liste '") + QDir::toNativeSeparators(kandidat) +
-                          QStringLiteral("' konnte nicht gefunden werden!"),
-                      Titel);
-            t.Material_Datei.clear();
-            return false;
-        }
-        pfad = kandidat;
+        Nachricht(u, Msg::Kritisch,
+                  QStringLiteral("Die Rohr-Material-Liste '") + QDir::toNativeSeparators(kandidat) +
+                      QStringLiteral("' konnte nicht gefunden werden!"),
+                  Titel);
+        t.Material_Datei.clear();
+        return false;
     }
     // A path that is not anchored (no project folder, no data root) is not used.
     if (QFileInfo(pfad).isRelative()) return false;

@@ -89,6 +89,10 @@ struct Katalog_Umgebung {
 // its path or stamp changed. True when the table was (re)loaded.
 bool Load_Material_List(Projekt& projekt, Katalog_Umgebung& umgebung, bool show_hint, bool write_log);
 
+// Where the catalogue in use lies: "Material.txt" in the folder of
+// massen_datei, else in the data root; empty when neither exists. lokal
+// tells the first case.
+QString Material_Datei_Finden(const QString& massen_datei, const QString& path_data, bool& lokal);
 // The stamp of a file: its length in the general number form, "|", and its
 // last-modified date and time. Empty when the file does not exist.
 QString Material_Stempel_Von(const QString& datei);

@@ -19,6 +19,7 @@
 #include "common/Umgebung.h"
 #include "links/widgets/INGRADA_Anschluss.h"
 #include "testing/Ingrada_Tabellen.h"
+#include "strangimport/widgets/Galerie.h"
 #include "testing/Installation.h"
 
 #include <QApplication>
@@ -59,6 +60,7 @@ int main(int argc, char** argv)
     QFile::copy(inst.Daten(QStringLiteral("Demo/Demo.Massen")), projekt);
 
     Aufzeichnende_Shell shell;
+    int import_bilder = 0;  // the line-import and pipe-catalogue windows
     {
         Hauptfenster_Dienste d;
         d.Messages = &messages;
@@ -109,9 +111,16 @@ int main(int argc, char** argv)
         info.show();
         Speichern(&info, aus, QStringLiteral("info"));
         info.hide();
+
+        // The line-import and pipe-catalogue windows at 96 and 144 dots per inch.
+        import_bilder += Strang_Import_Galerie(fenster.Dienste(), fenster.Grids(), messages, shell,
+                                               fenster.Dokument(), aus, QString());
+        import_bilder += Strang_Import_Galerie(fenster.Dienste(), fenster.Grids(), messages, shell,
+                                               fenster.Dokument(), aus, QStringLiteral("_144dpi"), 1.5);
     }
     for (const auto& m : messages.Log())
         std::fprintf(stderr, "Meldung '%s': %s\n", qPrintable(m.title), qPrintable(m.prompt));
-    std::printf("%d Bilder in %s\n", Bilder, qPrintable(aus));
+    std::printf("%d Bilder in %s\n", Bilder + import_bilder, qPrintable(aus));
+    if (import_bilder != 4) return 1;
     return Bilder == 8 ? 0 : 1;
 }

@@ -1,0 +1,191 @@
+// The line-import and pipe-catalogue windows on screen (offscreen), with the
+// whole import command driven through the entry function.
+#include "common/Codepage.h"
+#include "common/Dateidialog.h"
+#include "common/Ini.h"
+#include "common/Message.h"
+#include "common/Rueckmeldung.h"
+#include "common/Umgebung.h"
+#include "common/widgets/Fenster.h"
+#include "controls/switch/button/UVO_2013_Button.h"
+#include "grid/Grid_Host_Script.h"
+#include "grid/Grid_Registry.h"
+#include "gridview/widgets/Grid_Control.h"
+#include "project/Katalog.h"
+#include "project/Projekt.h"
+#include "project/Projekt_Dokument.h"
+#include "strangimport/Import_Form_Modell.h"
+#include "strangimport/Rohrtypen_Modell.h"
+#include "strangimport/widgets/Import_Form.h"
+#include "strangimport/widgets/Rohrtypen_Form.h"
+#include "strangimport/widgets/Strang_Import_Fenster.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void Schreiben(const QString& pfad, const QString& text)
+{
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QString t = text;
+    t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    f.write(Ansi_Encode(t));
+}
+
+class Eine_Datei : public Datei_Dialog_Anzeige {
+public:
+    QString datei;
+    std::optional<QString> Choose_File(const Datei_Dialog_Anfrage&) override { return datei; }
+    std::optional<QString> Choose_Folder(const QString&, const QString&) override { return std::nullopt; }
+};
+
+class Fenster_Test : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    Scripted_Messages messages;
+    Ini_Cache cache;
+    Umgebung env;
+    Fenster_Dienste dienste{cache, env, messages};
+    Scripted_Grid_Host host;
+    Grid_Registry grids{messages, cache, host};
+    Datei_Dialog dlg;
+    Eine_Datei dialoge;
+    Scripted_Rückmeldung rückmeldung;
+    Projekt_Dokument dokument{QStringLiteral("TESTER")};
+    int hilfe = 0;
+
+    void SetUp() override
+    {
+        env.Program_Version = 2018.0f;
+        env.Program_Version_Text = QStringLiteral("2018.0");
+        env.Path_Data = dir.path();
+        env.Path_User = dir.path();
+        dienste.Screens = [] { return std::vector<Bildschirm>{}; };
+        dokument.Ändern([](Projekt& p) {
+            p.Strang_Array.resize(1);
+            Strang_Dimensionieren(p.Strang(1), 1);
+            p.Strang(1).Bezeichnung = QStringLiteral("Vorhanden");
+            p.Current_Strang = 1;
+        });
+        dokument.set_Save(false);
+    }
+};
+
+TEST_F(Fenster_Test, CloseBoxCountsAsAbbruchAndImportierenAsImport)
+{
+    dienste.Scale_X = dienste.Scale_Y = 1.25;
+    Import_Form_Modell m(grids, 1.25, 1.25);
+    m.init_Grid();
+    EXPECT_EQ(m.Strang_List().Column(1).Width, 750);
+    EXPECT_EQ(m.Strang_List().Column(2).Width, 2750);
+    {
+        Import_Form f(m, dienste, [this] { ++hilfe; });
+        f.show();
+        m.Dialog_Result.clear();
+        QCloseEvent e;
+        QCoreApplication::sendEvent(&f, &e);
+        EXPECT_TRUE(m.Dialog_Result.isEmpty());
+        EXPECT_FALSE(f.isVisible());
+    }
+    {
+        Import_Form f(m, dienste, [this] { ++hilfe; });
+        f.show();
+        f.Strang_einfügen->Click();
+        EXPECT_EQ(m.Dialog_Result, QStringLiteral("Import"));
+        EXPECT_FALSE(f.isVisible());
+        f.show();
+        f.activateWindow();
+        QTest::keyClick(f.Strang_List->Table(), Qt::Key_F1);
+        EXPECT_EQ(hilfe, 1);
+        EXPECT_EQ(f.Strang_einfügen->Caption(), QStringLiteral("importieren"));
+        EXPECT_EQ(f.Cancel->Caption(), QStringLiteral("Abbruch"));
+        EXPECT_EQ(f.windowTitle(), QStringLiteral(" Import"));
+    }
+}
+
+TEST_F(Fenster_Test, TheWholeImportAppendsTheChosenLinesInOneEditAndRecalculatesOnce)
+{
+    dialoge.datei = dir.filePath(QStringLiteral("andere.Massen"));
+    Schreiben(dialoge.datei, QStringLiteral("[File]\nVersion=2018.0\n\n[Allgemein]\nStrang_Anzahl=3\n"
+                                            "[Strang_1]\nBezeichnung=Erster\nAnzahl_Haltung=1\n"
+                                            "[Strang_2]\nBezeichnung=Zweiter\nAnzahl_Haltung=2\n"
+                                            "[Strang_3]\nBezeichnung=Dritter\nAnzahl_Haltung=-1\n"));
+    int geändert = 0, nachher = 0;
+    QObject::connect(&dokument, &Projekt_Dokument::Records_Changed, [&] { ++geändert; });
+    Import_Fenster_Umfeld u{nullptr, dienste, grids, messages, cache, env, dlg, dialoge, rückmeldung, dokument,
+                            [&] { ++nachher; }, {}, nullptr, {}};
+    int gezeigt = 0;
+    u.Zeigen = [&](Import_Form& f) {
+        ++gezeigt;
+        Grid_Model& l = f.Strang_List->Model();
+        ASSERT_EQ(l.Row_Count(), 3);
+        EXPECT_TRUE(l.Cell_Locked(3, 1));
+        // The user unticks the first line with Space and imports.
+        f.show();
+        l.Set_Current_Row(1);
+        QTest::keyClick(f.Strang_List->Table(), Qt::Key_Space);
+        f.Strang_einfuegen_Click();
+    };
+    EXPECT_EQ(Strang_Import_Starten(u), Import_Ergebnis::Importiert);
+    EXPECT_EQ(gezeigt, 1);
+    EXPECT_EQ(geändert, 1);
+    EXPECT_EQ(nachher, 1);
+    EXPECT_TRUE(dokument.Save_Enabled());
+    ASSERT_EQ(dokument.Daten().Strang_Anzahl(), 2);
+    EXPECT_EQ(dokument.Daten().Strang(2).Bezeichnung, QStringLiteral("Zweiter"));
+    EXPECT_EQ(dokument.Daten().Strang(2).Anzahl_Haltung, 2);
+    EXPECT_TRUE(messages.Log().empty());
+}
+
+TEST_F(Fenster_Test, CancellingTheWindowLeavesTheProjectUntouched)
+{
+    dialoge.datei = dir.filePath(QStringLiteral("andere.Massen"));
+    Schreiben(dialoge.datei, QStringLiteral("[File]\nVersion=2018.0\n\n[Allgemein]\nStrang_Anzahl=1\n"
+                                            "[Strang_1]\nAnzahl_Haltung=1\n"));
+    int nachher = 0;
+    Import_Fenster_Umfeld u{nullptr, dienste, grids, messages, cache, env, dlg, dialoge, rückmeldung, dokument,
+                            [&] { ++nachher; }, {}, nullptr, {}};
+    u.Zeigen = [](Import_Form& f) {
+        f.show();
+        f.close();
+    };
+    EXPECT_EQ(Strang_Import_Starten(u), Import_Ergebnis::Abgebrochen);
+    EXPECT_EQ(nachher, 0);
+    EXPECT_FALSE(dokument.Save_Enabled());
+    EXPECT_EQ(dokument.Daten().Strang_Anzahl(), 1);
+}
+
+TEST_F(Fenster_Test, CatalogueWindowShowsTheCatalogueAndTellsNoChangeWhenClosed)
+{
+    Schreiben(dir.filePath(QStringLiteral("Material.txt")), QStringLiteral("STZ 300 30 1.1 300\nPVC 150 4.5 1 150\n"));
+    Katalog_Umgebung k{env.Path_Data, QStringLiteral("TESTER"), &messages, {}};
+    ASSERT_TRUE(Load_Material_List(dokument.Bearbeiten(), k, false, false));
+    Shell_Start* keine = nullptr;
+    (void)keine;
+    class Keine_Shell : public Shell_Start {
+    public:
+        int32_t Open_Document(const QString&, const QString&, const QString&, int64_t&) override { return 2; }
+        int32_t Start_Program(const QString&, const QStringList&, const QString&, int64_t&) override { return 2; }
+    } shell;
+    Rohrtypen_Fenster_Umfeld u{nullptr, dienste, grids, messages, shell, env, dokument, {}, {}, {}};
+    int gezeigt = 0;
+    u.Zeigen = [&](Rohrtypen_Form& f) {
+        ++gezeigt;
+        EXPECT_EQ(f.windowTitle(), QStringLiteral(" ") + dokument.Daten().Katalog.Material_Datei);
+        EXPECT_EQ(f.Mat->Model().Row_Count(), 2);
+        EXPECT_EQ(f.Cancel->Caption(), QStringLiteral("Schließen"));
+        f.show();
+        f.Cancel_Click();
+        EXPECT_FALSE(f.isVisible());
+    };
+    EXPECT_FALSE(Rohrtypen_Zeigen(u));
+    EXPECT_EQ(gezeigt, 1);
+}
+
+}  // namespace
