@@ -5,8 +5,9 @@
 // with the whole recalculation ("Ganz", as before) and once through a
 // Berechnung_Stand ("Teil"), in the same run:
 // - a section length: under 16 ms at 10,000 sections;
+// - a project-wide soil-disposal percentage: under 60 ms at 10,000 sections;
 // - a line name (every protocol title of the line) and a project parameter
-//   (the whole project), target under 60 ms at 10,000 sections;
+//   the cross-sections read (the whole project goes the whole way);
 // - the whole protocol of one section for the protocol window: under 5 ms.
 // A counter "haltungen" tells how many sections the last commit computed.
 #include "calc/Berechnung.h"
@@ -129,6 +130,20 @@ void Projektwert(benchmark::State& state, bool teil)
 void BM_Projektwert_Ganz(benchmark::State& state) { Projektwert(state, false); }
 void BM_Projektwert_Teil(benchmark::State& state) { Projektwert(state, true); }
 
+// A project-wide soil-disposal percentage (its own handler recalculates).
+void Deponie_Prozent(benchmark::State& state, bool teil)
+{
+    Seite_Bank& b = Bank(static_cast<int>(state.range(0)), teil);
+    int k = 0;
+    for (auto _ : state) {
+        b.dokument.Bearbeiten().Deponie.HV_Prozent = static_cast<float>(40 + (++k % 5) * 10);
+        Berechnung_Nach_Änderung(b.dokument.Bearbeiten(), b.kontext, 0, 0);
+    }
+    Zähler(state, b);
+}
+void BM_Deponie_Prozent_Ganz(benchmark::State& state) { Deponie_Prozent(state, false); }
+void BM_Deponie_Prozent_Teil(benchmark::State& state) { Deponie_Prozent(state, true); }
+
 // The protocol window's text of the section on the page after a commit.
 void BM_Protokoll_Einer_Haltung(benchmark::State& state)
 {
@@ -149,6 +164,8 @@ BENCHMARK(BM_Strangname_Ganz)->Apply(Größen)->Unit(benchmark::kMillisecond)->M
 BENCHMARK(BM_Strangname_Teil)->Apply(Größen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Projektwert_Ganz)->Apply(Größen)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 BENCHMARK(BM_Projektwert_Teil)->Apply(Größen)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_Deponie_Prozent_Ganz)->Apply(Größen)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+BENCHMARK(BM_Deponie_Prozent_Teil)->Apply(Größen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Protokoll_Einer_Haltung)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "common/Rueckmeldung.h"
 
+#include "calc/Berechnung_Stand.h"
 #include "calc/Deponie.h"
 #include "calc/Haltung_Stufen.h"
 #include "calc/Protokoll.h"
@@ -102,6 +103,14 @@ void DA11_Prüfen(Projekt& projekt, Berechnung_Kontext& kontext, Fenster_Bindung
 
 void Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message, int16_t Get_Value)
 {
+    Sub_Berechnung_V(projekt, kontext, Show_Message, Get_Value, {});
+}
+
+void Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message, int16_t Get_Value,
+                      const std::function<void(Projekt&)>& vor_deponie)
+{
+    // Whatever a differential state remembered, this run recomputed it all.
+    if (kontext.stand) kontext.stand->Vergessen();
     Fenster_Ohne_Anzeige ohne_fenster;
     Fenster_Bindung& fenster = kontext.fenster ? *kontext.fenster : ohne_fenster;
 
@@ -124,6 +133,7 @@ void Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Sho
 
     Sub_Berechnung_Schächte(projekt, kontext);
     Sub_Berechnung_Volumen(projekt, kontext);
+    if (vor_deponie) vor_deponie(projekt);
     if (projekt.Deponie.Berechnung != 0) Sub_Berechnung_DP(projekt, kontext);
     DA11_Prüfen(projekt, kontext, fenster);
     if (kontext.Protokolle) Protokolle_Zuschneiden(projekt);

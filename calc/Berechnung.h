@@ -5,6 +5,7 @@
 #include "calc/Berechnung_Kontext.h"
 
 #include <cstdint>
+#include <functional>
 
 struct Haltung_Daten;
 
@@ -19,6 +20,10 @@ struct Haltung_Daten;
 // the section page shown again. The window's catalogue timer is paused for
 // the run.
 void Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message, int16_t Get_Value);
+// The same run, with a look at the records once their volumes are done and
+// before the soil disposal writes (vor_deponie may be empty).
+void Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message, int16_t Get_Value,
+                      const std::function<void(Projekt&)>& vor_deponie);
 
 // Resets what a section's calculation produces: every result field of the
 // record back to 0 (the inputs and the texts that are never stored stay),

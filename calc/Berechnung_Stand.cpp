@@ -203,8 +203,10 @@ struct Berechnung_Stand::Strang_Stand {
     int32_t n = 0;
     Kopien haltungen;
     Kopien schächte;
-    // What each section's soil disposal handed on in the last run.
+    // What each section's soil disposal handed on in the last run, and
+    // where its part of the protocol begins.
     std::vector<std::optional<Prot_Dezimal>> dp;
+    std::vector<qsizetype> dp_anfang;
 };
 
 struct Berechnung_Stand::Projekt_Stand {
@@ -225,12 +227,13 @@ void Berechnung_Stand::Vergessen()
     stränge_.clear();
 }
 
-bool Berechnung_Stand::Projekt_Gleich(const Projekt& projekt, const Berechnung_Kontext& kontext) const
+Berechnung_Stand::Vergleich Berechnung_Stand::Projekt_Vergleich(const Projekt& projekt,
+                                                                const Berechnung_Kontext& kontext) const
 {
     const Projekt_Stand& a = *projekt_;
     if (a.Print_Strang_Space != kontext.Print_Strang_Space || a.DP_Dezimalstellen != kontext.DP_Dezimalstellen ||
         a.Protokolle != kontext.Protokolle)
-        return false;
+        return Vergleich::Anders;
     // The parameters the stages read; the DA11 texts are the checks' own.
     const Parameter_Daten& p = projekt.Parameter;
     const Parameter_Daten& q = a.parameter;
@@ -241,38 +244,42 @@ bool Berechnung_Stand::Projekt_Gleich(const Projekt& projekt, const Berechnung_K
         &Parameter_Daten::Zusätzliche_Tiefe, &Parameter_Daten::S_Böschungswinkel, &Parameter_Daten::Sauberkeitsschicht,
         &Parameter_Daten::Frostschutzschicht};
     for (auto z : zahlen)
-        if (!Gleich(p.*z, q.*z)) return false;
-    if (p.Untere_Bettung != q.Untere_Bettung || p.VOB != q.VOB) return false;
+        if (!Gleich(p.*z, q.*z)) return Vergleich::Anders;
+    if (p.Untere_Bettung != q.Untere_Bettung || p.VOB != q.VOB) return Vergleich::Anders;
 
     const Deponie_Parameter& d = projekt.Deponie;
     const Deponie_Parameter& e = a.deponie;
+    // Only the soil disposal reads the project's zones and percentages (the
+    // other stages read its switch).
+    if (d.Berechnung != e.Berechnung) return Vergleich::Anders;
+    bool deponie_gleich = true;
     const int16_t Deponie_Parameter::* schalter[] = {
-        &Deponie_Parameter::Berechnung, &Deponie_Parameter::SA,   &Deponie_Parameter::HV,
+        &Deponie_Parameter::SA,   &Deponie_Parameter::HV,
         &Deponie_Parameter::LZ,         &Deponie_Parameter::BV,   &Deponie_Parameter::S_SA,
         &Deponie_Parameter::S_AS,       &Deponie_Parameter::S_FS, &Deponie_Parameter::S_SS,
         &Deponie_Parameter::GA};
     for (auto z : schalter)
-        if (d.*z != e.*z) return false;
+        if (d.*z != e.*z) deponie_gleich = false;
     const float Deponie_Parameter::* prozente[] = {
         &Deponie_Parameter::SA_Prozent,   &Deponie_Parameter::HV_Prozent,   &Deponie_Parameter::LZ_Prozent,
         &Deponie_Parameter::BV_Prozent,   &Deponie_Parameter::S_SA_Prozent, &Deponie_Parameter::S_AS_Prozent,
         &Deponie_Parameter::S_FS_Prozent, &Deponie_Parameter::S_SS_Prozent, &Deponie_Parameter::GA_Prozent};
     for (auto z : prozente)
-        if (!Gleich(d.*z, e.*z)) return false;
+        if (!Gleich(d.*z, e.*z)) deponie_gleich = false;
 
     const Array1<Material_Daten>& m = projekt.Katalog.Materialien;
-    if (m.size() != a.materialien.size()) return false;
+    if (m.size() != a.materialien.size()) return Vergleich::Anders;
     for (std::size_t i = 1; i <= m.size(); ++i) {
         const Material_Daten& x = m(i);
         const Material_Daten& y = a.materialien(i);
-        if (x.Material != y.Material || x.Rohrtypen.size() != y.Rohrtypen.size()) return false;
+        if (x.Material != y.Material || x.Rohrtypen.size() != y.Rohrtypen.size()) return Vergleich::Anders;
         for (std::size_t k = 1; k <= x.Rohrtypen.size(); ++k) {
             const Rohrtyp_Daten& r = x.Rohrtypen(k);
             const Rohrtyp_Daten& t = y.Rohrtypen(k);
-            if (r.DN != t.DN || !Gleich(r.WD, t.WD) || !Gleich(r.GB, t.GB) || !Gleich(r.NW, t.NW)) return false;
+            if (r.DN != t.DN || !Gleich(r.WD, t.WD) || !Gleich(r.GB, t.GB) || !Gleich(r.NW, t.NW)) return Vergleich::Anders;
         }
     }
-    return true;
+    return deponie_gleich || d.Berechnung == 0 ? Vergleich::Gleich : Vergleich::Deponie;
 }
 
 void Berechnung_Stand::Alles_Merken(const Projekt& projekt, const Berechnung_Kontext& kontext)
@@ -299,7 +306,17 @@ void Berechnung_Stand::Alles_Merken(const Projekt& projekt, const Berechnung_Kon
 void Berechnung_Stand::Ganz(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message)
 {
     Alles_Merken(projekt, kontext);
-    Sub_Berechnung_V(projekt, kontext, Show_Message, 0);
+    Berechnung_Stand* selbst = kontext.stand;
+    kontext.stand = nullptr;
+    Sub_Berechnung_V(projekt, kontext, Show_Message, 0, [this](Projekt& p) {
+        for (int32_t i = 1; i <= p.Strang_Anzahl(); ++i) {
+            Strang_Stand& st = stränge_[static_cast<std::size_t>(i - 1)];
+            if (st.n < 0) continue;
+            st.dp_anfang.clear();
+            for (const Haltung_Daten& h : p.Strang(i).Haltungen) st.dp_anfang.push_back(h.Berechnungsprotokoll.size());
+        }
+    });
+    kontext.stand = selbst;
     for (int32_t i = 1; i <= projekt.Strang_Anzahl(); ++i) {
         Strang_Stand& st = stränge_[static_cast<std::size_t>(i - 1)];
         if (st.n < 0) continue;
@@ -323,7 +340,12 @@ Berechnung_Stand::Lauf Berechnung_Stand::Berechnen(Projekt& projekt, Berechnung_
         return Lauf::Ganz;
     };
     const int32_t L = projekt.Strang_Anzahl();
-    if (!projekt_ || stränge_.size() != static_cast<std::size_t>(L) || !Projekt_Gleich(projekt, kontext)) return ganz();
+    if (!projekt_ || stränge_.size() != static_cast<std::size_t>(L)) return ganz();
+    const Vergleich vergleich = Projekt_Vergleich(projekt, kontext);
+    if (vergleich == Vergleich::Anders) return ganz();
+    // New zones or percentages of the project: every section's soil
+    // disposal is written anew after the part before it.
+    const bool dp_alle = vergleich == Vergleich::Deponie;
 
     // What changed since the last run: sections with a changed record or
     // manhole, per line; a renamed line (every title names it) as a whole.
@@ -410,9 +432,24 @@ Berechnung_Stand::Lauf Berechnung_Stand::Berechnen(Projekt& projekt, Berechnung_
     }
     for (int32_t i = 1; i <= L; ++i)
         for (int32_t k = 1; k <= stränge_[static_cast<std::size_t>(i - 1)].n; ++k)
-            if (section(i, k)) Volumen_Berechnen(projekt, i, k);
+            if (section(i, k)) {
+                Volumen_Berechnen(projekt, i, k);
+                stränge_[static_cast<std::size_t>(i - 1)].dp_anfang[static_cast<std::size_t>(k - 1)] =
+                    projekt.Haltung(i, k).Berechnungsprotokoll.size();
+            }
 
-    if (projekt.Deponie.Berechnung != 0) {
+    if (projekt.Deponie.Berechnung != 0 && dp_alle) {
+        for (int32_t i = 1; i <= L; ++i) {
+            Strang_Stand& st = stränge_[static_cast<std::size_t>(i - 1)];
+            for (int32_t k = 1; k <= st.n; ++k) {
+                if (!section(i, k))
+                    projekt.Haltung(i, k).Berechnungsprotokoll.Kürzen(st.dp_anfang[static_cast<std::size_t>(k - 1)]);
+                nachgezogen[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)] = 1;
+            }
+        }
+        Sub_Berechnung_DP(projekt, kontext);
+        projekt_->deponie = projekt.Deponie;
+    } else if (projekt.Deponie.Berechnung != 0) {
         // The soil disposal in project order. Before a recomputed section
         // the hand-on is that of the records before it (all final); after
         // one, the sections that follow are recomputed as long as what
@@ -455,6 +492,8 @@ Berechnung_Stand::Lauf Berechnung_Stand::Berechnen(Projekt& projekt, Berechnung_
                     Haltung_Ergebnisse_Zurücksetzen(projekt.Haltung(a, b));
                     Haltung_Berechnen(projekt, kontext, a, b, Show_Message != 0);
                     Volumen_Berechnen(projekt, a, b);
+                    stränge_[static_cast<std::size_t>(a - 1)].dp_anfang[static_cast<std::size_t>(b - 1)] =
+                        projekt.Haltung(a, b).Berechnungsprotokoll.size();
                     Deponie_Berechnen(projekt, kontext, a, b, kette);
                     nachgezogen[static_cast<std::size_t>(a - 1)][static_cast<std::size_t>(b)] = 1;
                     ++haltungen_berechnet_;
@@ -479,10 +518,11 @@ Berechnung_Stand::Lauf Berechnung_Stand::Berechnen(Projekt& projekt, Berechnung_
         const Strang_Lauf& l = läufe[static_cast<std::size_t>(i - 1)];
         const int32_t n = st.n;
         for (int32_t k = 1; k <= n; ++k) {
-            const bool neu = l.h[static_cast<std::size_t>(k)] || nachgezogen[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)];
-            if (!neu) continue;
+            const bool neu = l.h[static_cast<std::size_t>(k)];
+            if (!neu && !nachgezogen[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)]) continue;
             Haltung_Daten& h = s.Haltungen(static_cast<std::size_t>(k));
-            if (kontext.Protokolle) h.Berechnungsprotokoll.Zuschneiden();
+            // A protocol only written on at its end keeps its room.
+            if (kontext.Protokolle && (neu || !dp_alle)) h.Berechnungsprotokoll.Zuschneiden();
             st.dp[static_cast<std::size_t>(k - 1)] = Deponie_Letzter_Anteil(h, projekt.Deponie);
         }
         for (int32_t k = 1; k <= n + 1; ++k) {

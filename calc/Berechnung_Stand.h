@@ -31,10 +31,13 @@
 // (a slope angle set by the depth rule) differs the next time, and that
 // record is computed once more, as the whole recalculation would.
 //
-// Everything else (the number of lines, sections or manholes, the project's
-// parameters and soil-disposal switches, the pipe catalogue, the context's
-// settings) sends the next run over the whole project, as does a first run
-// and a change of a large part of the records.
+// New zones or percentages of the project's soil disposal write every
+// section's soil disposal anew (its part of the protocol, written last, is
+// cut off first). Everything else (the number of lines, sections or
+// manholes, the project's parameters and soil-disposal switch, the pipe
+// catalogue, the context's settings) sends the next run over the whole
+// project, as does a first run, a whole run of Sub_Berechnung_V with this
+// state in its context, and a change of a large part of the records.
 #include "calc/Berechnung_Kontext.h"
 
 #include <cstdint>
@@ -66,8 +69,12 @@ private:
     struct Strang_Stand;
     struct Projekt_Stand;
 
+    // How the project-wide inputs compare with the last run's: the same, the
+    // soil disposal's zones or percentages only, or anything else.
+    enum class Vergleich { Gleich, Deponie, Anders };
+
     void Ganz(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message);
-    bool Projekt_Gleich(const Projekt& projekt, const Berechnung_Kontext& kontext) const;
+    Vergleich Projekt_Vergleich(const Projekt& projekt, const Berechnung_Kontext& kontext) const;
     void Alles_Merken(const Projekt& projekt, const Berechnung_Kontext& kontext);
 
     std::unique_ptr<Projekt_Stand> projekt_;

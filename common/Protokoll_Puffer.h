@@ -63,6 +63,12 @@ public:
 
     // Gives back the storage the text does not use.
     void Zuschneiden();
+    // Keeps the first zeichen characters (all when it holds fewer), so that
+    // a part written last can be written anew.
+    void Kürzen(qsizetype zeichen)
+    {
+        if (zeichen >= 0 && zeichen < länge) länge = static_cast<uint32_t>(zeichen);
+    }
 
     friend bool operator==(const Protokoll_Puffer& a, QStringView b);
     friend bool operator==(const Protokoll_Puffer& a, const QString& b) { return a == QStringView(b); }

@@ -289,6 +289,33 @@ TEST(BerechnungStand, EineHaltungRechnetNurIhreNachbarschaft)
     Gleich(z, QStringLiteral("nichts"));
 }
 
+TEST(BerechnungStand, NeueDeponieAnteileSchreibenNurDieDeponieNeu)
+{
+    Zwilling z(Generator_Optionen{3, 90, 9, true});
+    z.Ändern([](Projekt&) {});
+    for (float prozent : {12.5f, 80.0f}) {
+        z.Ändern([prozent](Projekt& p) {
+            p.Deponie.HV = -1;
+            p.Deponie.HV_Prozent = prozent;
+            p.Deponie.GA = 0;
+        });
+        EXPECT_EQ(z.letzter, Berechnung_Stand::Lauf::Teil);
+        EXPECT_EQ(z.stand.Haltungen_Berechnet(), 0);
+        Gleich(z, QStringLiteral("Deponie %1").arg(prozent));
+    }
+    // With one section edited in the same run.
+    z.Ändern([](Projekt& p) {
+        p.Deponie.HV_Prozent = 33;
+        p.Haltung(2, 5).Länge += 2;
+    });
+    EXPECT_EQ(z.letzter, Berechnung_Stand::Lauf::Teil);
+    Gleich(z, QStringLiteral("Deponie und Länge"));
+    // The switch itself reaches the cross-sections.
+    z.Ändern([](Projekt& p) { p.Deponie.Berechnung = 0; });
+    EXPECT_EQ(z.letzter, Berechnung_Stand::Lauf::Ganz);
+    Gleich(z, QStringLiteral("Deponie aus"));
+}
+
 TEST(BerechnungStand, ProjektweiteAenderungRechnetAlles)
 {
     Zwilling z(Generator_Optionen{3, 90, 9, true});
