@@ -474,6 +474,60 @@ void Grid_Model::Set_Cell_Locked(int32_t r, int32_t c, bool locked)
     cell.Flags = static_cast<uint8_t>(locked ? (cell.Flags | Grid_Cell::Locked) : (cell.Flags & ~Grid_Cell::Locked));
 }
 
+void Grid_Model::Set_Cell_Bold(int32_t r, int32_t c, bool bold)
+{
+    if (r < 1 || r > Row_Count() || c < 1 || c > Column_Count()) return;
+    Grid_Cell& cell = Cell_Mutable(r, c);
+    const uint8_t f = static_cast<uint8_t>(bold ? (cell.Flags | Grid_Cell::Bold) : (cell.Flags & ~Grid_Cell::Bold));
+    if (f == cell.Flags) return;
+    cell.Flags = f;
+    Cell_Changed(r, c);
+}
+
+bool Grid_Model::Cell_Bold(int32_t r, int32_t c) const
+{
+    if (r < 1 || r > Row_Count() || c < 1 || c > Column_Count()) return false;
+    return (Cell(r, c).Flags & Grid_Cell::Bold) != 0;
+}
+
+void Grid_Model::Set_Cell_Tooltip(int32_t r, int32_t c, const QString& tip)
+{
+    if (r < 1 || r > Row_Count() || c < 1 || c > Column_Count()) return;
+    uint16_t n = 0;
+    if (!tip.isEmpty()) {
+        n = tip_index_.value(tip, 0);
+        if (n == 0) {
+            // Past the table's room a cell keeps the last text it could be given.
+            if (tips_.size() >= 0xFFFEu) return;
+            tips_.push_back(tip);
+            n = static_cast<uint16_t>(tips_.size());
+            tip_index_.insert(tip, n);
+        }
+    }
+    Cell_Mutable(r, c).Tip = n;
+}
+
+QString Grid_Model::Cell_Tooltip(int32_t r, int32_t c) const
+{
+    if (r < 1 || r > Row_Count() || c < 1 || c > Column_Count()) return QString();
+    const uint16_t n = Cell(r, c).Tip;
+    return n == 0 || n > tips_.size() ? QString() : tips_[n - 1u];
+}
+
+void Grid_Model::Set_Column_Fore_Color(int32_t i, Farbe color)
+{
+    if (i < 1 || i > Column_Count() || Column(i).Fore_Color == color) return;
+    Column(i).Fore_Color = color;
+    Shown_Changed();
+}
+
+void Grid_Model::Set_Column_Bold(int32_t i, bool bold)
+{
+    if (i < 1 || i > Column_Count() || Column(i).Bold == bold) return;
+    Column(i).Bold = bold;
+    Shown_Changed();
+}
+
 bool Grid_Model::Cell_Locked(int32_t r, int32_t c) const
 {
     if (r < 1 || r > Row_Count() || c < 1 || c > Column_Count()) return true;
@@ -629,7 +683,10 @@ QVariant Grid_Model::data(const QModelIndex& index, int role) const
         if (const Farbe f = cell.Back.Oder(col.Back_Color); f.Gesetzt()) return Qt_Farbe(f);
         return {};
     case Qt::ForegroundRole:
-        if (cell.Fore.Gesetzt()) return Qt_Farbe(cell.Fore);
+        if (const Farbe f = cell.Fore.Oder(col.Fore_Color); f.Gesetzt()) return Qt_Farbe(f);
+        return {};
+    case Qt::ToolTipRole:
+        if (cell.Tip > 0 && cell.Tip <= tips_.size()) return tips_[cell.Tip - 1u];
         return {};
     case Qt::TextAlignmentRole: {
         const Qt::Alignment h =
@@ -639,7 +696,13 @@ QVariant Grid_Model::data(const QModelIndex& index, int role) const
     case Qt::DecorationRole:
         if (cell.Picture > 0 && cell.Picture <= Picture_Count()) return Picture(cell.Picture);
         return {};
-    case Qt::FontRole: return cell_font_;
+    case Qt::FontRole:
+        if ((cell.Flags & Grid_Cell::Bold) || col.Bold) {
+            QFont f = cell_font_;
+            f.setBold(true);
+            return f;
+        }
+        return cell_font_;
     default: return {};
     }
 }
@@ -650,6 +713,7 @@ bool Grid_Model::setData(const QModelIndex& index, const QVariant& value, int ro
     const int32_t r = index.row() + 1, c = index.column() + 1;
     if (role == Qt::CheckStateRole) {
         Set_Cell_Checked(r, c, value.toInt() == Qt::Checked);
+        emit Cell_Checked_By_User(r, c);
         return true;
     }
     if (role != Qt::EditRole) return false;
@@ -659,6 +723,7 @@ bool Grid_Model::setData(const QModelIndex& index, const QVariant& value, int ro
     emit Cell_Edited(r, c, old_text, new_text, cancel);
     if (cancel) return false;
     Set_Cell_Text(r, c, new_text);
+    emit Cell_Edit_Finished(r, c);
     return true;
 }
 

@@ -34,13 +34,14 @@ constexpr int32_t Text = 0, Numeric = 1, Boolean = 2, Date = 3, Memo = 4, Hyperl
 // the decimal comma when painted; a text cell its text, and in a numeric
 // column the number the text reads as (Zahl_Lesen).
 struct Grid_Cell {
-    enum : uint8_t { Has_Value = 1, Checked = 2, Locked = 4, Has_Text = 32 };
+    enum : uint8_t { Has_Value = 1, Checked = 2, Locked = 4, Bold = 8, Has_Text = 32 };
     QString Text;  // empty for a number cell: its text is formatted when shown
     double Value = 0;
     Farbe Back;  // none: the column's or the grid's
     Farbe Fore;  // none: the grid's text colour
     int16_t Picture = 0;  // 1-based index into the picture collection, 0 none
     uint8_t Flags = 0;
+    uint16_t Tip = 0;  // 1-based index into the model's tooltip texts, 0 none
 };
 
 struct Grid_Row {
@@ -81,6 +82,8 @@ struct Grid_Model_Column {
     bool Image_Shown = false;
     int32_t Image = 0;
     QString Footer_Text;  // up to three lines joined by CR LF
+    Farbe Fore_Color;     // none: the grid's text colour (a cell's own colour wins)
+    bool Bold = false;    // every cell of the column in bold
 };
 
 struct Grid_Header_Group {
@@ -263,6 +266,15 @@ public:
     void Set_Cell_Locked(int32_t r, int32_t c, bool locked);
     bool Cell_Locked(int32_t r, int32_t c) const;
     void Set_Cell_Picture(int32_t r, int32_t c, int16_t picture);
+    void Set_Cell_Bold(int32_t r, int32_t c, bool bold);
+    bool Cell_Bold(int32_t r, int32_t c) const;
+    // A cell's own tooltip ("" none). Cells share their texts: a list of
+    // thousands of cells with the same tip holds it once.
+    void Set_Cell_Tooltip(int32_t r, int32_t c, const QString& tip);
+    QString Cell_Tooltip(int32_t r, int32_t c) const;
+    // A column's text colour and bold flag (every cell without its own colour).
+    void Set_Column_Fore_Color(int32_t i, Farbe color);
+    void Set_Column_Bold(int32_t i, bool bold);
     const Grid_Cell& Cell(int32_t r, int32_t c) const;
 
     // ---- current row, scroll, sort
@@ -313,6 +325,10 @@ signals:
     void Filter_Edited(int32_t column, const QString& text);
     // An edit through setData: the old and the new text; cancel keeps the old.
     void Cell_Edited(int32_t row, int32_t column, const QString& old_text, const QString& new_text, bool& cancel);
+    // An edit through setData has been written into the cell.
+    void Cell_Edit_Finished(int32_t row, int32_t column);
+    // The user ticked or cleared a check box cell (after the cell changed).
+    void Cell_Checked_By_User(int32_t row, int32_t column);
 
 private:
     Grid_Cell& Cell_Mutable(int32_t r, int32_t c);
@@ -325,6 +341,8 @@ private:
     std::vector<int32_t> order_;  // display order of column numbers
     std::vector<Grid_Row> rows_;
     std::vector<std::pair<QString, QImage>> pictures_;
+    std::vector<QString> tips_;
+    QHash<QString, uint16_t> tip_index_;
     mutable QHash<QString, int32_t> key_index_;
     mutable bool key_index_valid_ = false;
     int32_t current_row_ = 0;

@@ -1,29 +1,202 @@
 #include "mengenseite/Mengen_Seite_Modell.h"
 
+#include "common/Dateien.h"
+#include "common/Message.h"
+#include "common/Str.h"
+#include "grid/Grid_Registry.h"
+#include "project/Projekt.h"
+#include "project/Projekt_Dokument.h"
+#include "quantities/DA11_Pruefung.h"
+#include "quantities/Mengen_Schluessel.h"
 #include "quantities/Mengen_Spalten.h"
+#include "quantities/grid/Mengen_Grid.h"
 
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
+#include <cmath>
 
-Mengen_Seite_Modell::Mengen_Seite_Modell(int32_t twips_per_pixel)
+namespace {
+
+constexpr Farbe Farbe_Rahmen = Farbe::RGB(106, 140, 203);  // the suite's frame colour
+
+bool Ist_OZ_Schlüssel(const QString& key) { return key.size() > 3 && key.endsWith(QLatin1String("_OZ")); }
+
+// The two pictures of the list: a small cross (the delete button's) and the
+// picker's dotted list, drawn here at 16 x 16.
+QImage Bild_Löschen()
 {
-    const auto& spalten = Mengen_Spalten();
-    const std::vector<Spalten_Zustand> anfang = Mengen_Spalten_Anfang(twips_per_pixel);
-    for (std::size_t i = 0; i < spalten.size(); ++i) {
-        const Spalten_Definition& d = spalten[i];
-        const int32_t c = model_.Add_Column(d.Key, d.Caption, anfang[i].Width);
-        Grid_Model_Column& col = model_.Column(c);
-        col.Alignment = d.Alignment;
-        col.Header_Alignment = d.Caption_Alignment;
-        col.Locked = true;
-        if (d.Cell_Kind == Zellart::Check_Box) col.Type = Grid_Type::Checkbox;
-        model_.Set_Column_Visible(c, anfang[i].Visible);
-    }
+    QImage b(16, 16, QImage::Format_ARGB32_Premultiplied);
+    b.fill(Qt::transparent);
+    QPainter p(&b);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(190, 40, 40), 2.2));
+    p.drawLine(QPointF(4, 4), QPointF(12, 12));
+    p.drawLine(QPointF(12, 4), QPointF(4, 12));
+    return b;
 }
+
+QImage Bild_Auswahl()
+{
+    QImage b(16, 16, QImage::Format_ARGB32_Premultiplied);
+    b.fill(Qt::transparent);
+    QPainter p(&b);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(70, 100, 160), 1));
+    p.setBrush(QColor(240, 244, 252));
+    p.drawRoundedRect(QRectF(1.5, 1.5, 13, 13), 2, 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(70, 100, 160));
+    for (int i = 0; i < 3; ++i) {
+        p.drawEllipse(QPointF(4.5, 4.5 + 3.5 * i), 1.1, 1.1);
+        p.drawRect(QRectF(7, 4 + 3.5 * i, 5, 1.2));
+    }
+    return b;
+}
+
+int32_t Runden(double x) { return static_cast<int32_t>(std::nearbyint(x)); }
+
+}  // namespace
+
+Mengen_Seite_Modell::Mengen_Seite_Modell(int32_t twips_per_pixel) : twips_per_pixel_(twips_per_pixel)
+{
+    model_.Twips_Per_Pixel = twips_per_pixel;
+    Mengen_Spalten_Anlegen(model_);
+    model_.Set_Editing(false, true);
+    Leiste_Anlegen();
+    d_.fenster = &ohne_fenster_;
+}
+
+void Mengen_Seite_Modell::Leiste_Anlegen()
+{
+    const auto werkzeug = [&](const QString& key, int32_t stil, int32_t breite, const QString& text,
+                              const QString& tip) {
+        Coolbar_Tool& t = leiste_.Add_Tool(key, stil, breite, text);
+        t.Tooltip = tip;
+    };
+    werkzeug(QStringLiteral("DN_Sel_All"), Coolbar_Style::Placeholder, 110, QString(),
+             QStringLiteral("markiert/demarkiert alle Einträge in der Liste"));
+    werkzeug(QString(), Coolbar_Style::Separator, 8, QString(), QString());
+    werkzeug(QStringLiteral("DN_Spalten"), Coolbar_Style::Button, 170, QStringLiteral(" Spalten ein-/ausblenden"),
+             QStringLiteral("Ermöglicht das ein- bzw ausblenden von Spalten"));
+    werkzeug(QString(), Coolbar_Style::Separator, 8, QString(), QString());
+    werkzeug(QStringLiteral("Standard_load"), Coolbar_Style::Button, 170, QStringLiteral(" Standard-Ansicht laden"),
+             QStringLiteral("setzt die Spaltenanordnung auf die zentrale Grundeinstellung zurück"));
+    werkzeug(QString(), Coolbar_Style::Separator, 8, QString(), QString());
+    werkzeug(QStringLiteral("User_load"), Coolbar_Style::Button, 175, QStringLiteral(" Benutzer-Standard laden"),
+             QStringLiteral("setzt die Spaltenanordnung auf die benutzerbezogene Grundeinstellung zurück"));
+    werkzeug(QStringLiteral("User_save"), Coolbar_Style::Button, 230,
+             QStringLiteral(" als Benutzer-Standard speichern"),
+             QStringLiteral("speichert die aktuelle Spaltenanordnung als benutzerbezogene Grundeinstellung"));
+    werkzeug(QString(), Coolbar_Style::Separator, 8, QString(), QString());
+    werkzeug(QStringLiteral("DA11-Bearbeitung"), Coolbar_Style::Check, 140, QStringLiteral(" DA11-Bearbeitung"),
+             QStringLiteral("öffnet bzw. schließt die Datenart 11 - Bearbeitung"));
+    werkzeug(QString(), Coolbar_Style::Separator, 8, QString(), QString());
+    werkzeug(QStringLiteral("Gruppierung"), Coolbar_Style::Placeholder, 128, QString(),
+             QStringLiteral("wählt die Gruppierung der Liste aus"));
+    werkzeug(QString(), Coolbar_Style::Separator, 8, QString(), QString());
+    leiste_.Layout();
+}
+
+void Mengen_Seite_Modell::Verbinden(const Mengen_Seite_Dienste& dienste)
+{
+    Trennen();
+    d_ = dienste;
+    if (!d_.fenster) d_.fenster = &ohne_fenster_;
+    if (!d_.grids) return;
+    Grid_Registry& g = *d_.grids;
+    g.Grid_Register(model_);
+    Grid_Settings* s = g.Settings(model_);
+    if (!s) return;
+    const double scale = twips_per_pixel_ / 12.0;
+    s->Edit_Mode = 2;
+    s->Freigabe_Level = -1;
+    s->Filter_Allowed = false;
+    s->Filter_Row_Visible = false;
+    s->Filter_And = true;
+    s->Footer_Enabled = true;
+    s->Footer_Visible = false;
+    s->Footer_Needed = true;
+    s->Grid_Option_1 = false;
+    s->Grid_Option_2 = true;
+    s->Grid_Option_3 = true;
+    s->Grid_Size_1 = Runden(scale * 23);
+    s->Grid_Size_2 = Runden(scale * 23);
+    s->Grid_Size_3 = Runden(scale * 50);
+    s->CurrentRow_Key.clear();
+    // The column records as the layout gives them, so the set-up applies
+    // each column's own settings.
+    const auto& spalten = Mengen_Spalten();
+    s->Reset_Columns(static_cast<int32_t>(spalten.size()));
+    for (std::size_t i = 0; i < spalten.size(); ++i) {
+        const Spalten_Definition& def = spalten[i];
+        Grid_Column& r = s->Column(static_cast<int32_t>(i + 1));
+        r.Key = def.Key;
+        r.Caption = def.Caption;
+        r.Available = true;
+        r.Visible = def.Visible;
+        r.Locked = def.Read_Only;
+        r.Max_Length = def.Max_Length;
+        r.Decimals = def.Decimals;
+        r.Format = def.Format;
+        r.Position = static_cast<int32_t>(i + 1);
+        r.Width = Runden(scale * def.Width_Pixels);
+        r.Keyword_6 = QString();
+        if (def.Picture > 0) {
+            r.Image_Shown = true;
+            r.Image_Key = QStringLiteral("Picture_");
+        }
+    }
+    const Grid_Image_List bilder = {{QStringLiteral("E_Löschen"), Bild_Löschen()},
+                                    {QStringLiteral("Picture_"), Bild_Auswahl()}};
+    g.Grid_Init(model_, QString(), QString(), nullptr, &bilder);
+    // The caption row holds the four-line captions of the position-number columns.
+    Grid_Look l = model_.Look();
+    l.Header_Height = std::max(l.Header_Height, 900 / std::max(1, twips_per_pixel_));
+    l.Sort_On_Click = false;
+    model_.Set_Look(l);
+    for (std::size_t i = 0; i < spalten.size(); ++i)
+        model_.Column(static_cast<int32_t>(i + 1)).Header_Alignment = spalten[i].Caption_Alignment;
+}
+
+void Mengen_Seite_Modell::Trennen()
+{
+    if (d_.grids) d_.grids->Grid_Unregister(model_);
+    d_ = Mengen_Seite_Dienste{};
+    d_.fenster = &ohne_fenster_;
+}
+
+Projekt* Mengen_Seite_Modell::Daten() { return d_.dokument ? &d_.dokument->Bearbeiten() : nullptr; }
+
+// ---------------------------------------------------------------- rebuild
 
 void Mengen_Seite_Modell::Laden(const Projekt& projekt)
 {
-    Load_DN(projekt, liste_, gruppierung_);
-    Füllen();
+    if (baut_) {
+        nachholen_ = &projekt;
+        return;
+    }
+    baut_ = true;
+    const Projekt* p = &projekt;
+    while (p) {
+        nachholen_ = nullptr;
+        ++aufbauten_;
+        d_.fenster->Hinweis(true);
+        if (d_.grids) d_.grids->Grid_Freeze(model_);
+        ::Load_DN(*p, liste_, gruppierung_, DA11_Bearbeitung());
+        Füllen();
+        if (DA11_Bearbeitung()) {
+            // The list already holds the position numbers; the cells get their marks.
+            model_.Suspend_Drawing(true);
+            DA11_bearbeiten_Open(true, false);
+            model_.Suspend_Drawing(false);
+        }
+        if (d_.grids) d_.grids->Grid_Unfreeze(model_);
+        d_.fenster->Hinweis(false);
+        Zeile_Gewechselt();
+        p = nachholen_;
+    }
+    baut_ = false;
 }
 
 void Mengen_Seite_Modell::Gruppierung_Setzen(int32_t index, const Projekt* projekt)
@@ -45,27 +218,596 @@ void Mengen_Seite_Modell::Füllen()
     const int32_t alt = model_.Current_Row();
     const QString alt_schlüssel = alt >= 1 && alt <= model_.Row_Count() ? model_.Row_Key(alt) : QString();
     model_.Suspend_Drawing(true);
-    model_.Clear_Rows();
-    model_.Reserve_Rows(static_cast<int32_t>(liste_.Zeilen.size()));
-    int32_t wieder = 0;
-    for (const Mengen_Zeile& z : liste_.Zeilen) {
-        const int32_t r = model_.Add_Row(z.Schlüssel);
-        if (!alt_schlüssel.isEmpty() && wieder == 0 && z.Schlüssel == alt_schlüssel) wieder = r;
-        for (int c = 1; c <= Spalte::Anzahl; ++c) {
-            if (c == Spalte::aktiv) {
-                // A check box on section rows; the summary rows leave it empty.
-                if (z.Art == Zeilen_Art::Haltung) model_.Set_Cell_Checked(r, c, Aktiv_Wahr(z.Zelle(c)));
-                continue;
-            }
-            model_.Set_Cell_Text(r, c, z.Zelle(c));
-            const bool oz = c >= Spalte::Erster_OZ;
-            const Farbe fore = oz ? z.OZ_Textfarbe : z.Textfarbe;
-            if (fore.Gesetzt()) model_.Set_Cell_Fore_Color(r, c, fore);
-            if (z.Hintergrund.Gesetzt()) model_.Set_Cell_Back_Color(r, c, z.Hintergrund);
-        }
-        if (z.Blatt_Hintergrund.Gesetzt()) model_.Set_Cell_Back_Color(r, Spalte::Blattnummer, z.Blatt_Hintergrund);
-    }
+    Mengen_Zeilen_Füllen(liste_, model_);
+    // Summary rows: their aktiv cell locked, every cell bold.
     const int32_t n = model_.Row_Count();
+    for (int32_t r = 1; r <= n; ++r) {
+        const Mengen_Zeile& z = liste_.Zeilen[static_cast<std::size_t>(r - 1)];
+        if (z.Art == Zeilen_Art::Haltung) continue;
+        model_.Set_Cell_Locked(r, Spalte::aktiv, true);
+        if (z.Fett)
+            for (int c = 1; c <= Spalte::Anzahl; ++c) model_.Set_Cell_Bold(r, c, true);
+    }
+    const int32_t wieder = alt_schlüssel.isEmpty() ? 0 : model_.Find_Row(alt_schlüssel);
     model_.Set_Current_Row(n == 0 ? 0 : wieder > 0 ? wieder : std::clamp(alt, 1, n));
     model_.Suspend_Drawing(false);
+}
+
+// One row's cells anew from the list (colours and texts), e.g. after its
+// flag or its sums changed.
+void Mengen_Seite_Modell::Zeile_Füllen(int32_t r)
+{
+    const Mengen_Zeile& z = liste_.Zeilen[static_cast<std::size_t>(r - 1)];
+    const auto& spalten = Mengen_Spalten();
+    for (int c = 2; c < Spalte::Erster_OZ; ++c) {
+        const Spalten_Definition& def = spalten[static_cast<std::size_t>(c - 1)];
+        const QString& text = z.Zelle(c);
+        if (text.isEmpty())
+            model_.Set_Cell_Text(r, c, QString());
+        else if (!def.Format.isEmpty())
+            model_.Set_Cell_Value(r, c, Zellen_Wert(text));
+        else if (model_.Cell_Text(r, c) != text)
+            model_.Set_Cell_Text(r, c, text);
+        if (!DA11_Bearbeitung() || (c != Spalte::Bauteil && c != Spalte::Blattnummer))
+            model_.Set_Cell_Fore_Color(r, c, z.Textfarbe);
+    }
+    model_.Set_Cell_Fore_Color(r, Spalte::aktiv, z.Textfarbe);
+    if (z.Art == Zeilen_Art::Haltung) model_.Set_Row_In_Footer(r, Aktiv_Wahr(z.Zelle(Spalte::aktiv)));
+}
+
+// The sums written anew in place; only the rows whose colour or sums changed
+// are written into the grid.
+void Mengen_Seite_Modell::Summen_Neu(bool not_Update)
+{
+    std::vector<Farbe> vorher(liste_.Zeilen.size());
+    for (std::size_t i = 0; i < liste_.Zeilen.size(); ++i) vorher[i] = liste_.Zeilen[i].Textfarbe;
+    ::Summen_DN(liste_, 0, 0, 0, true);
+    model_.Suspend_Drawing(true);
+    for (std::size_t i = 0; i < liste_.Zeilen.size(); ++i) {
+        const Mengen_Zeile& z = liste_.Zeilen[i];
+        if (z.Art != Zeilen_Art::Haltung || vorher[i] != z.Textfarbe) Zeile_Füllen(static_cast<int32_t>(i + 1));
+    }
+    model_.Suspend_Drawing(false);
+    if (!not_Update) model_.Repaint();
+}
+
+void Mengen_Seite_Modell::Zelle_Setzen(int32_t r, int32_t c, const QString& text)
+{
+    model_.Set_Cell_Text(r, c, text);
+    if (r >= 1 && r <= static_cast<int32_t>(liste_.Zeilen.size()))
+        liste_.Zeilen[static_cast<std::size_t>(r - 1)].Zelle(c) = text;
+}
+
+// ---------------------------------------------------------------- row kinds
+
+bool Mengen_Seite_Modell::Abschnitt(int32_t r, int32_t& strang, int32_t& haltung) const
+{
+    strang = haltung = 0;
+    if (r < 1 || r > model_.Row_Count()) return false;
+    const QString& key = model_.Row_Key(r);
+    const int u = key.indexOf(QLatin1Char('_'));
+    if (u < 0) return false;
+    strang = static_cast<int32_t>(Str_Val(key.left(u)));
+    haltung = static_cast<int32_t>(Str_Val(key.mid(u + 1)));
+    return strang >= 1 && haltung >= 1;
+}
+
+bool Mengen_Seite_Modell::Zwischensumme(int32_t r) const
+{
+    if (r < 1 || r > model_.Row_Count()) return false;
+    const QString& key = model_.Row_Key(r);
+    return key.size() > 1 && key.startsWith(QLatin1String("ZS"));
+}
+
+bool Mengen_Seite_Modell::Gesamtsumme(int32_t r) const
+{
+    return r >= 1 && r <= model_.Row_Count() && model_.Row_Key(r) == QLatin1String("GS");
+}
+
+bool Mengen_Seite_Modell::Bearbeitbar(int32_t c) const
+{
+    return c == Spalte::Bauteil || c == Spalte::Blattnummer || (c >= Spalte::Erster_OZ && c <= Spalte::Anzahl);
+}
+
+// A row key may name a section the records no longer hold (a notification
+// that was pending while the project was replaced): such a row is no section.
+static Haltung_Daten* Haltung_Von(Projekt* p, int32_t i, int32_t j)
+{
+    if (!p || i < 1 || i > p->Strang_Anzahl()) return nullptr;
+    if (j < 1 || j > Haltungen_Im_Strang(p->Strang(i))) return nullptr;
+    return &p->Haltung(i, j);
+}
+
+// ---------------------------------------------------------------- messages
+
+bool Mengen_Seite_Modell::Fragen(const QString& text, const QString& titel, bool ja_vorgewählt)
+{
+    if (!d_.messages) return false;
+    const int32_t stil = Msg::Ja_Nein + Msg::Frage + (ja_vorgewählt ? 0 : Msg::Zweiter);
+    return Show_Message(*d_.messages, stil, text, titel) == Antwort::Ja;
+}
+
+void Mengen_Seite_Modell::Melden(int32_t stil, const QString& text, const QString& titel)
+{
+    if (d_.messages) Show_Message(*d_.messages, stil, text, titel);
+}
+
+// ---------------------------------------------------------------- handlers
+
+void Mengen_Seite_Modell::Check_Geändert(int32_t r)
+{
+    int32_t i = 0, j = 0;
+    if (!Abschnitt(r, i, j)) return;
+    Projekt* p = Daten();
+    Haltung_Daten* h = Haltung_Von(p, i, j);
+    if (!h) return;
+    Mengen_Zeile& z = liste_.Zeilen[static_cast<std::size_t>(r - 1)];
+    if (z.aktiv_Gesperrt) {
+        // An inactive line's cells stay "0": put the tick back.
+        model_.Set_Cell_Checked(r, Spalte::aktiv, false);
+        return;
+    }
+    const bool an = model_.Cell_Checked(r, Spalte::aktiv);
+    z.Zelle(Spalte::aktiv) = an ? QStringLiteral("True") : QStringLiteral("False");
+    h->aktiv = an ? -1 : 0;
+    const bool fehler = an && p->Strang(i).aktiv != 0 && !h->Blattnummer_Fehler.isEmpty();
+    z.Blatt_Hintergrund = fehler ? Farbe_Blatt_Fehler : Farbe_Normal;
+    model_.Set_Cell_Back_Color(r, Spalte::Blattnummer, fehler ? Farbe_Blatt_Fehler : model_.Cell(r, Spalte::aktiv).Back);
+    Summen_Neu(false);
+    if (d_.dokument) d_.dokument->set_Save(true);
+}
+
+void Mengen_Seite_Modell::Zelle_Bearbeitet(int32_t r, int32_t c)
+{
+    const Projekt* p = Daten();
+    if (!p || p->Strang_Anzahl() < 1) return;
+    // Only the position numbers, components and sheet numbers are typed, and
+    // only in the DA11 edit mode; nothing else is taken back into the records.
+    if (!DA11_Bearbeitung() || !Bearbeitbar(c)) return;
+    if (r < 1 || r > model_.Row_Count()) return;
+    if (Zwischensumme(r) || Gesamtsumme(r)) {
+        const bool gesamt = Gesamtsumme(r);
+        model_.Suspend_Drawing(true);
+        const QString text = Str_Trim(model_.Cell_Text(r, c));
+        Zelle_Setzen(r, c, QString());
+        for (int32_t k = r - 1; k >= 1; --k) {
+            if (Zwischensumme(k)) {
+                if (!gesamt) break;
+                Zelle_Setzen(k, c, QString());
+                continue;
+            }
+            Zelle_Setzen(k, c, text);
+        }
+        model_.Suspend_Drawing(false);
+    }
+    OZ_Zurückschreiben();
+}
+
+void Mengen_Seite_Modell::Zelle_Löschen(int32_t r, int32_t c, int32_t flag)
+{
+    const Projekt* p = Daten();
+    if (flag == 0 || !p || p->Strang_Anzahl() < 1) return;
+    if (!DA11_Bearbeitung() || r < 1 || r > model_.Row_Count()) return;
+    const bool reset = Gesamtsumme(r) && c == Spalte::Strang;
+    if (!reset && !Bearbeitbar(c)) return;
+    if (reset) {
+        if (!Fragen(QStringLiteral("Möchten Sie wirklich alle Ordnungszahlen zurücksetzen?"),
+                    QStringLiteral("Ordnungszahlen"), false))
+            return;
+        model_.Suspend_Drawing(true);
+        for (int32_t k = 1; k <= model_.Row_Count(); ++k)
+            for (int32_t s = Spalte::Erster_OZ; s <= Spalte::Anzahl; ++s)
+                if (!model_.Cell_Text(k, s).isEmpty()) Zelle_Setzen(k, s, QString());
+        model_.Suspend_Drawing(false);
+    } else if (Zwischensumme(r)) {
+        model_.Suspend_Drawing(true);
+        Zelle_Setzen(r, c, QString());
+        for (int32_t k = r - 1; k >= 1 && !Zwischensumme(k); --k) Zelle_Setzen(k, c, QString());
+        model_.Suspend_Drawing(false);
+    } else if (Gesamtsumme(r)) {
+        model_.Suspend_Drawing(true);
+        for (int32_t k = 1; k <= model_.Row_Count(); ++k) Zelle_Setzen(k, c, QString());
+        model_.Suspend_Drawing(false);
+    } else {
+        Zelle_Setzen(r, c, QString());
+    }
+    OZ_Zurückschreiben();
+}
+
+void Mengen_Seite_Modell::Taste(int32_t& key, int32_t current_column) const
+{
+    const bool ziffer = key >= '0' && key <= '9';
+    if (key == 8 || key == 13 || ziffer) return;
+    if (current_column == Spalte::Bauteil || current_column == Spalte::Blattnummer) {
+        key = 0;
+        return;
+    }
+    if (key == '.') return;
+    key = key == ',' ? '.' : 0;
+}
+
+void Mengen_Seite_Modell::Bearbeiten_Beginnt(int32_t c, bool& cancel) const
+{
+    if (c < 1 || c > model_.Column_Count() || model_.Column(c).Locked) cancel = true;
+}
+
+void Mengen_Seite_Modell::Doppelklick(int32_t r, int32_t c)
+{
+    if (DA11_Bearbeitung()) {
+        if ((model_.Edit_Allowed() || model_.Edit_On_Key()) && c >= 1 && c <= model_.Column_Count() &&
+            !model_.Column(c).Locked)
+            d_.fenster->Zelle_Bearbeiten(r, c);
+        return;
+    }
+    int32_t i = 0, j = 0;
+    if (!Abschnitt(r, i, j)) return;
+    Projekt* p = Daten();
+    if (!Haltung_Von(p, i, j)) return;
+    p->Current_Strang = i;
+    p->Strang(i).Current_Index = j;
+    d_.fenster->Haltung_Öffnen(i, j);
+}
+
+void Mengen_Seite_Modell::Zellen_Knopf()
+{
+    const Projekt* p = Daten();
+    if (!p) return;
+    const QString datei = p->Parameter.D83_Datei;
+    const QString titel = QStringLiteral("D83-Referenz-Datei");
+    if (Str_Trim(datei).isEmpty()) {
+        Melden(Msg::OK + Msg::Information, QStringLiteral(" Sie haben noch keine D83-Referenz-Datei gewählt!"), titel);
+        return;
+    }
+    if (!File_Exists(datei)) {
+        Melden(Msg::OK + Msg::Information,
+               QStringLiteral(" Die D83-Referenz-Datei\r\n\r\n '") + datei +
+                   QStringLiteral("'\r\n\r\n kann nicht gefunden werden!"),
+               titel);
+        return;
+    }
+    const QString oz = d_.fenster->Position_Wählen();
+    if (!oz.isEmpty()) d_.fenster->Zellentext_Setzen(oz);
+}
+
+void Mengen_Seite_Modell::Maustaste(int32_t r, int32_t c, int32_t b, int32_t s)
+{
+    if (!d_.grids) return;
+    Grid_Registry& g = *d_.grids;
+    g.Grid_Export_Title = QStringLiteral("Berechnungsergebnisse");
+    if (b != 2) return;
+    int32_t i = 0, j = 0;
+    const bool abschnitt = Abschnitt(r, i, j);
+    menü_.Show_Entries(1, 12, true);
+    if (Grid_Menu_Entry* e = menü_.Find(QStringLiteral("sev_Menü_Standard_save"))) e->Visible = false;
+    if (Grid_Menu_Entry* e = menü_.Find(QStringLiteral("sev_Menü_bearbeiten"))) e->Visible = abschnitt;
+    if (Grid_Menu_Entry* e = menü_.Find(QStringLiteral("sev_Trenn3_5"))) e->Visible = abschnitt;
+    g.Grid_Popup_Action.clear();
+    g.Grid_Action(model_, b, s, menü_);
+    const QString aktion = g.Grid_Popup_Action;
+    if (aktion == QLatin1String("btn_Spalten_ausblenden")) {
+        if (DA11_Bearbeitung()) DA11_bearbeiten_Open(false, true);
+        g.Grid_Popup_Action.clear();
+    } else if (aktion == QLatin1String("btn_Spalte_ausblenden")) {
+        if (c < 1 || c > model_.Column_Count() || model_.Column(c).Key.contains(QLatin1String("_OZ"))) return;
+        g.Grid_Hide_Column(model_, c);
+        if (DA11_Bearbeitung()) DA11_bearbeiten_Open(false, true);
+    } else if (aktion == QLatin1String("User_save")) {
+        Liste_User_Save();
+        DA11_bearbeiten_Open(false, true);
+    } else if (aktion == QLatin1String("User_load")) {
+        Liste_User_Load(false);
+        DA11_bearbeiten_Open(false, true);
+    } else if (aktion == QLatin1String("Standard_load")) {
+        Liste_Standard_Load();
+        DA11_bearbeiten_Open(false, true);
+    } else if (aktion == QLatin1String("bearbeiten")) {
+        Doppelklick(r, c);
+    }
+}
+
+void Mengen_Seite_Modell::Kopf_Tooltip(int32_t c, QString& tip, bool& zeigen)
+{
+    if (c == tooltip_spalte_ || c < 1 || c > model_.Column_Count()) return;
+    tooltip_spalte_ = c;
+    tip = Get_Column_Tooltip(model_.Column(c).Key);
+    zeigen = true;
+}
+
+void Mengen_Seite_Modell::Zellen_Tooltip(int32_t r, int32_t c)
+{
+    if (r < 1 || r > model_.Row_Count() || c < 1 || c > model_.Column_Count()) return;
+    if (!model_.Cell_Tooltip(r, c).isEmpty()) return;
+    model_.Set_Cell_Tooltip(r, c, Get_Column_Tooltip(model_.Column(c).Key));
+}
+
+QString Mengen_Seite_Modell::Status_Text() const
+{
+    return Str_Value(model_.Current_Row()) + QStringLiteral(" von ") + Str_Value(model_.Row_Count());
+}
+
+void Mengen_Seite_Modell::Zeile_Gewechselt() { d_.fenster->Status_Setzen(Status_Text()); }
+
+void Mengen_Seite_Modell::Werkzeug(const QString& key, int32_t button)
+{
+    const auto is = [&](const char* k) { return key.compare(QLatin1String(k), Qt::CaseInsensitive) == 0; };
+    if (button == 2) {
+        if (is("Standard_load") &&
+            Fragen(QStringLiteral(
+                       "Möchten Sie die aktuelle Ansicht und Anordnung der Liste wirklich als Standard-Ansicht speichern?"),
+                   QStringLiteral("Standard-Ansicht"), false))
+            Liste_Standard_Save();
+        return;
+    }
+    if (button != 1) return;
+    if (is("DN_Spalten")) {
+        if (d_.grids) d_.grids->Grid_Select_Columns(model_);
+        if (DA11_Bearbeitung()) DA11_bearbeiten_Open(false, true);
+    } else if (is("Standard_load")) {
+        if (Fragen(QStringLiteral("Möchten Sie die Ansicht und Anordnung der Liste auf die Standard-Ansicht zurücksetzen?"),
+                   QStringLiteral("Standard-Ansicht"), true)) {
+            Liste_Standard_Load();
+            DA11_bearbeiten_Open(false, true);
+        }
+    } else if (is("User_load")) {
+        if (Fragen(QStringLiteral(
+                       "Möchten Sie die Ansicht und Anordnung der Liste auf die Benutzer-Standard-Ansicht zurücksetzen?"),
+                   QStringLiteral("Benutzer-Standard-Ansicht"), true)) {
+            Liste_User_Load(false);
+            DA11_bearbeiten_Open(false, true);
+        }
+    } else if (is("User_save")) {
+        if (Fragen(QStringLiteral("Möchten Sie die aktuelle Ansicht und Anordnung der Liste wirklich als "
+                                  "Benutzer-Standard-Ansicht speichern?"),
+                   QStringLiteral("Benutzer-Standard-Ansicht"), false))
+            Liste_User_Save();
+    } else if (is("DA11-Bearbeitung")) {
+        DA11_bearbeiten_Open(false, true);
+    }
+}
+
+void Mengen_Seite_Modell::Alle_Markieren_Klick()
+{
+    sel_all_zweiter_ = !sel_all_zweiter_;
+    const bool markieren = !sel_all_zweiter_;
+    Projekt* p = Daten();
+    model_.Suspend_Drawing(true);
+    for (int32_t r = 1; r <= model_.Row_Count(); ++r) {
+        int32_t i = 0, j = 0;
+        if (!Abschnitt(r, i, j)) continue;
+        Haltung_Daten* h = Haltung_Von(p, i, j);
+        if (p && !h) continue;
+        if (h) h->aktiv = markieren ? -1 : 0;
+        Mengen_Zeile& z = liste_.Zeilen[static_cast<std::size_t>(r - 1)];
+        // An inactive line's cells keep their "0": its sections count for
+        // nothing in the sums, the total protocol and the export.
+        if (z.aktiv_Gesperrt) continue;
+        z.Zelle(Spalte::aktiv) = markieren ? QStringLiteral("1") : QStringLiteral("0");
+        model_.Set_Cell_Checked(r, Spalte::aktiv, markieren);
+    }
+    model_.Suspend_Drawing(false);
+    Summen_Neu(true);
+    if (d_.dokument) d_.dokument->set_Save(true);
+    model_.Repaint();
+}
+
+// ---------------------------------------------------------------- DA11 edit mode
+
+bool Mengen_Seite_Modell::DA11_Bearbeitung() const
+{
+    return Coolbar_Get_Value(const_cast<Coolbar&>(leiste_), QStringLiteral("DA11-Bearbeitung"));
+}
+
+void Mengen_Seite_Modell::DA11_Werkzeug_Setzen(bool gedrückt)
+{
+    Coolbar_Set_Value(leiste_, QStringLiteral("DA11-Bearbeitung"), gedrückt);
+}
+
+void Mengen_Seite_Modell::DA11_bearbeiten_Open(bool not_Update, bool Is_Button)
+{
+    if (Is_Button) {
+        if (d_.grids) d_.grids->Grid_Freeze(model_);
+        d_.fenster->Hinweis(true);
+    }
+    const QString zeile = Is_Button && model_.Current_Row() >= 1 ? model_.Row_Key(model_.Current_Row()) : QString();
+    model_.Suspend_Drawing(true);
+    const int32_t n = model_.Row_Count();
+    if (DA11_Bearbeitung()) {
+        for (int32_t c = 1; c <= model_.Column_Count(); ++c) {
+            const QString& key = model_.Column(c).Key;
+            if (!Ist_OZ_Schlüssel(key)) continue;
+            const int32_t menge = model_.Column_Index(key.left(key.size() - 3));
+            if (menge > 0 && model_.Column(menge).Visible) {
+                model_.Set_Column_Fore_Color(c, Farbe_Rahmen);
+                const int32_t ziel = model_.Column_Position(menge) + 1;
+                if (model_.Column_Position(c) != ziel) {
+                    // Moving a column shifts those behind it: put it beside its quantity.
+                    model_.Set_Column_Position(c, model_.Column_Position(c) < ziel ? ziel - 1 : ziel);
+                }
+                model_.Set_Column_Visible(c, true);
+                model_.Column(c).Locked = false;
+            } else {
+                model_.Set_Column_Visible(c, false);
+            }
+        }
+        for (int32_t c : {Spalte::Bauteil, Spalte::Blattnummer}) {
+            model_.Set_Column_Bold(c, true);
+            model_.Set_Column_Fore_Color(c, Farbe_Rahmen);
+            model_.Column(c).Locked = false;
+            for (int32_t r = 1; r <= n; ++r) {
+                model_.Set_Cell_Fore_Color(r, c, Farbe_Rahmen);
+                model_.Set_Cell_Bold(r, c, true);
+            }
+        }
+        DN_set_OZ(not_Update);
+    } else {
+        for (int32_t c = 1; c <= model_.Column_Count(); ++c) {
+            if (!Ist_OZ_Schlüssel(model_.Column(c).Key)) continue;
+            model_.Set_Column_Visible(c, false);
+            model_.Column(c).Locked = true;
+        }
+        for (int32_t c : {Spalte::Bauteil, Spalte::Blattnummer}) {
+            model_.Column(c).Locked = true;
+            model_.Set_Column_Bold(c, false);
+            model_.Set_Column_Fore_Color(c, Farbe_Normal);
+            for (int32_t r = 1; r <= n; ++r) {
+                const Mengen_Zeile& z = liste_.Zeilen[static_cast<std::size_t>(r - 1)];
+                model_.Set_Cell_Fore_Color(r, c, z.Textfarbe);
+                model_.Set_Cell_Bold(r, c, z.Fett);
+            }
+        }
+    }
+    if (Is_Button && !zeile.isEmpty()) {
+        const int32_t w = model_.Find_Row(zeile);
+        if (w > 0) model_.Set_Current_Row(w);
+    }
+    model_.Suspend_Drawing(false);
+    if (!not_Update) model_.Repaint();
+    if (Is_Button) {
+        if (d_.grids) d_.grids->Grid_Unfreeze(model_);
+        d_.fenster->Hinweis(false);
+    }
+}
+
+void Mengen_Seite_Modell::Zelle_Formatieren(int32_t r, int32_t c, const QString& fehler, bool aktiv)
+{
+    model_.Set_Cell_Fore_Color(r, c, Farbe_Rahmen);
+    model_.Set_Cell_Bold(r, c, true);
+    if (aktiv && !fehler.isEmpty()) {
+        model_.Set_Cell_Back_Color(r, c, Farbe_Blatt_Fehler);
+        model_.Set_Cell_Tooltip(r, c, fehler);
+    } else {
+        model_.Set_Cell_Back_Color(r, c, model_.Cell(r, Spalte::aktiv).Back);
+        model_.Set_Cell_Tooltip(r, c, OZ_Tooltip);
+    }
+}
+
+void Mengen_Seite_Modell::DN_set_OZ(bool not_Update)
+{
+    const Projekt* p = Daten();
+    if (!p) return;
+    const bool modus = DA11_Bearbeitung();
+    model_.Suspend_Drawing(true);
+    const int32_t n = model_.Row_Count();
+    for (int32_t r = 1; r <= n; ++r) {
+        int32_t i = 0, j = 0;
+        if (!Abschnitt(r, i, j)) continue;
+        const Haltung_Daten* h = Haltung_Von(const_cast<Projekt*>(p), i, j);
+        if (!h) continue;
+        const bool aktiv = h->aktiv != 0 && p->Strang(i).aktiv != 0;
+        Mengen_Zeile& z = liste_.Zeilen[static_cast<std::size_t>(r - 1)];
+        Zelle_Setzen(r, Spalte::Blattnummer, Str_Value(h->Blattnummer));
+        Zelle_Formatieren(r, Spalte::Blattnummer, h->Blattnummer_Fehler, aktiv);
+        z.Blatt_Hintergrund = aktiv && !h->Blattnummer_Fehler.isEmpty() ? Farbe_Blatt_Fehler : Farbe_Normal;
+        if (!modus) model_.Set_Cell_Bold(r, Spalte::Blattnummer, false);
+        Zelle_Setzen(r, Spalte::Bauteil, Str_Value(h->Bauteil));
+        for (int k = 1; k <= Haltung_Daten::OZ_Anzahl; ++k) {
+            const int32_t c = Spalte::Erster_OZ + k - 1;
+            if (model_.Cell_Text(r, c) != h->OZ(k)) Zelle_Setzen(r, c, h->OZ(k));
+            Zelle_Formatieren(r, c, h->OZ_Fehler(k), aktiv);
+        }
+    }
+    model_.Suspend_Drawing(false);
+    d_.fenster->Set_Values();
+    if (!not_Update) model_.Repaint();
+}
+
+void Mengen_Seite_Modell::DN_get_OZ()
+{
+    Projekt* p = Daten();
+    if (!p || p->Strang_Anzahl() < 1) return;
+    bool geändert = false;
+    const int32_t n = model_.Row_Count();
+    for (int32_t r = 1; r <= n; ++r) {
+        int32_t i = 0, j = 0;
+        if (!Abschnitt(r, i, j)) continue;
+        Haltung_Daten* h = Haltung_Von(p, i, j);
+        if (!h) continue;
+        const double bauteil = std::nearbyint(Str_Val(Str_Trim(model_.Cell_Text(r, Spalte::Bauteil))));
+        if (bauteil >= INT32_MIN && bauteil <= INT32_MAX && static_cast<int32_t>(bauteil) != h->Bauteil) {
+            h->Bauteil = static_cast<int32_t>(bauteil);
+            geändert = true;
+        }
+        // A sheet number beyond 16 bits cannot be stored: the record keeps its own.
+        const double blatt = std::nearbyint(Str_Val(Str_Trim(model_.Cell_Text(r, Spalte::Blattnummer))));
+        if (blatt >= INT16_MIN && blatt <= INT16_MAX && static_cast<int16_t>(blatt) != h->Blattnummer) {
+            h->Blattnummer = static_cast<int16_t>(blatt);
+            geändert = true;
+        }
+        for (int k = 1; k <= Haltung_Daten::OZ_Anzahl; ++k) {
+            const QString oz = Str_Trim(model_.Cell_Text(r, Spalte::Erster_OZ + k - 1));
+            if (oz != h->OZ(k)) {
+                h->OZ(k) = oz;
+                geändert = true;
+            }
+        }
+    }
+    if (geändert && d_.dokument) d_.dokument->set_Save(true);
+}
+
+void Mengen_Seite_Modell::OZ_Zurückschreiben()
+{
+    Projekt* p = Daten();
+    if (!p) return;
+    DN_get_OZ();
+    const DA11_Prüfung_Ergebnis e = Sub_Prüfe_DA11(*p);
+    if (e.Geändert && d_.dokument) d_.dokument->set_Save(true);
+    if (e.Maske_Unbrauchbar && d_.messages) Maske_Unbrauchbar_Melden(*d_.messages, p->Parameter.DA11_OZ_Maske);
+    DN_set_OZ(false);
+}
+
+// ---------------------------------------------------------------- list views
+
+QString Mengen_Seite_Modell::User_Lst() const
+{
+    return Add_Backslash(d_.path_user) + QStringLiteral("Standard.lst");
+}
+
+void Mengen_Seite_Modell::Liste_Standard_Load()
+{
+    const Projekt* p = Daten();
+    const QString datei = p ? p->Path_Standard_Lst : QString();
+    if (!datei.isEmpty() && File_Exists(datei)) {
+        if (d_.grids) d_.grids->Grid_Load_View(model_, datei, true, false);
+        return;
+    }
+    Melden(Msg::OK + Msg::Kritisch,
+           QStringLiteral("Die Standard-Listen-Definition '") + datei + QStringLiteral("' kann nicht gefunden werden!"),
+           QStringLiteral("Standard-Definition"));
+}
+
+void Mengen_Seite_Modell::Liste_Standard_Save()
+{
+    const Projekt* p = Daten();
+    const QString datei = p ? p->Path_Standard_Lst : QString();
+    if (datei.isEmpty() || !d_.grids) return;
+    // Written beside and renamed over the old view: a failed write leaves it
+    // whole, and only a written view is reported as saved.
+    if (!d_.grids->Grid_Save_View(model_, datei, true)) return;
+    Melden(Msg::OK + Msg::Information,
+           QStringLiteral("Die Standard-Ansicht '") + datei + QStringLiteral("' wurde gespeichert!"),
+           QStringLiteral("Standard-Ansicht"));
+}
+
+void Mengen_Seite_Modell::Liste_User_Save()
+{
+    if (!d_.grids || d_.path_user.isEmpty()) return;
+    d_.grids->Grid_Save_View(model_, User_Lst(), true);
+}
+
+void Mengen_Seite_Modell::Liste_User_Load(bool quiet)
+{
+    const QString datei = User_Lst();
+    const Projekt* p = Daten();
+    const QString standard = p ? p->Path_Standard_Lst : QString();
+    if (!d_.path_user.isEmpty() && !File_Exists(datei) && !standard.isEmpty() && File_Exists(standard))
+        Safe_Copy(standard, datei);
+    if (!d_.path_user.isEmpty() && File_Exists(datei)) {
+        if (d_.grids) d_.grids->Grid_Load_View(model_, datei, true, false);
+        return;
+    }
+    if (!quiet)
+        Melden(Msg::OK + Msg::Kritisch,
+               QStringLiteral("Die Benutzer-Listen-Definition '") + datei +
+                   QStringLiteral("' kann nicht gefunden werden!"),
+               QStringLiteral("Benutzer-Definition"));
 }

@@ -216,7 +216,7 @@ DIN_EN_1610::DIN_EN_1610(const Umgebung& env, Hauptfenster_Dienste dienste, QWid
     Controls_Anlegen();
     for (int32_t n = 1; n <= 3; ++n) {
         if (n == 3)
-            Seite_Einsetzen(n, std::make_unique<Mengen_Seite>(*grids_));
+            Seite_Einsetzen(n, std::make_unique<Mengen_Seite>(*this));
         else
             Seite_Einsetzen(n, std::make_unique<Hauptfenster_Seite>());
     }

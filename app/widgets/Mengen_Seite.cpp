@@ -1,46 +1,118 @@
 #include "app/widgets/Mengen_Seite.h"
 
-#include "app/Hauptfenster_Regeln.h"
+#include "app/widgets/DIN_EN_1610.h"
+#include "app/widgets/Mengen_Seite_Widget.h"
 #include "grid/Grid_Registry.h"
+#include "grid/widgets/Grid_Fenster.h"
 #include "gridview/widgets/Grid_Control.h"
 
-Mengen_Seite::Mengen_Seite(Grid_Registry& grids) : grids_(grids) { grids_.Grid_Register(modell_.DN()); }
-
-Mengen_Seite::~Mengen_Seite() { grids_.Grid_Unregister(modell_.DN()); }
-
-QWidget* Mengen_Seite::Widget()
-{
-    if (!grid_) {
-        grid_ = new Grid_Control(modell_.DN());
-        grid_->setObjectName(QStringLiteral("DN"));
+// What the page's model asks of the main window.
+class Mengen_Seite::Anbindung : public Mengen_Seite_Fenster {
+public:
+    explicit Anbindung(Mengen_Seite& seite) : s_(seite) {}
+    void Haltung_Öffnen(int32_t, int32_t) override { s_.fenster_.set_Tab_Index(2); }
+    void Set_Values() override { s_.fenster_.Set_Values(s_.fenster_.Dokument().Bearbeiten()); }
+    QString Position_Wählen() override { return s_.Position_Wählen(); }
+    void Zelle_Bearbeiten(int32_t r, int32_t c) override
+    {
+        if (s_.widget_) s_.widget_->Grid()->Edit_Cell(r, c);
     }
-    return grid_;
+    void Zellentext_Setzen(const QString& text) override
+    {
+        if (s_.widget_) s_.widget_->Grid()->Set_Current_Cell_Text(text);
+    }
+    void Status_Setzen(const QString& text) override
+    {
+        if (s_.Sichtbar()) Coolbar_Set_Text(s_.fenster_.Status(), 2, text);
+    }
+    void Hinweis(bool zeigen) override
+    {
+        if (s_.widget_ && s_.widget_->isVisible()) s_.widget_->Hinweis(zeigen);
+    }
+
+private:
+    Mengen_Seite& s_;
+};
+
+Mengen_Seite::Mengen_Seite(DIN_EN_1610& fenster)
+    : fenster_(fenster), modell_(15), anbindung_(std::make_unique<Anbindung>(*this))
+{
+    Mengen_Seite_Dienste d;
+    d.dokument = &fenster_.Dokument();
+    d.messages = &fenster_.Messages();
+    d.grids = &fenster_.Grids();
+    d.fenster = anbindung_.get();
+    d.path_user = fenster_.Env().Path_User;
+    modell_.Verbinden(d);
+    widget_ = new Mengen_Seite_Widget(modell_, fenster_.Environment());
+    widget_->setObjectName(QStringLiteral("Mengen_Seite"));
+    if (Grid_Settings* s = fenster_.Grids().Settings(modell_.DN())) s->Freeze_Picture = widget_->Decker();
+    widget_->Gruppierung_Gewählt = [this](int32_t index) {
+        fenster_.Dokument().set_Gruppierung(index);
+        modell_.Gruppierung_Setzen(index, &fenster_.Dokument().Bearbeiten());
+        widget_->Anzeigen();
+    };
+    // The list follows every recalculation and every replacement of the
+    // records while it is shown; a hidden list is rebuilt when it is chosen.
+    Projekt_Dokument* dok = &fenster_.Dokument();
+    QObject::connect(dok, &Projekt_Dokument::Recalculated, widget_, [this] { Neu_Aufbauen(); });
+    QObject::connect(dok, &Projekt_Dokument::Records_Replaced, widget_, [this] { Neu_Aufbauen(); });
+}
+
+// The widget belongs to the page's picture box once placed; the window
+// deletes the page objects before its widgets.
+Mengen_Seite::~Mengen_Seite()
+{
+    modell_.Trennen();
+    delete widget_;
+}
+
+QWidget* Mengen_Seite::Widget() { return widget_; }
+
+bool Mengen_Seite::Sichtbar() const { return fenster_.get_Tab_Index() == 3; }
+
+void Mengen_Seite::Neu_Aufbauen()
+{
+    if (!Sichtbar()) return;
+    modell_.Laden(fenster_.Dokument().Bearbeiten());
+    widget_->Anzeigen();
 }
 
 void Mengen_Seite::Laden(Projekt& projekt)
 {
-    projekt_ = &projekt;
     modell_.Laden(projekt);
+    widget_->Anzeigen();
 }
 
 void Mengen_Seite::Gruppierung_Set_ListIndex(int32_t index)
 {
     // Only a list on screen is rebuilt at once; a hidden one follows when shown.
-    const bool sichtbar = grid_ && grid_->isVisible();
-    modell_.Gruppierung_Setzen(index, sichtbar ? projekt_ : nullptr);
+    modell_.Gruppierung_Setzen(index, Sichtbar() ? &fenster_.Dokument().Bearbeiten() : nullptr);
+    widget_->Anzeigen();
 }
 
-QWidget* Mengen_Seite::Fokus_Nach_Wechsel() { return Widget(); }
+QWidget* Mengen_Seite::Fokus_Nach_Wechsel() { return widget_->Grid(); }
 
-QString Mengen_Seite::Status_Text() { return Zeilen_Status(modell_.DN().Current_Row(), modell_.DN().Row_Count()); }
+QString Mengen_Seite::Status_Text() { return modell_.Status_Text(); }
 
-void Mengen_Seite::Grids_Leeren()
-{
-    projekt_ = nullptr;
-    modell_.Leeren();
-}
+void Mengen_Seite::Grids_Leeren() { modell_.Leeren(); }
 
 void Mengen_Seite::Größe_Geändert(int breite, int höhe)
 {
-    if (grid_) grid_->setGeometry(0, 0, std::max(0, breite - 3), std::max(0, höhe - 3));
+    widget_->setGeometry(0, 0, std::max(0, breite), std::max(0, höhe));
 }
+
+int32_t Mengen_Seite::Mindestbreite() { return widget_->Mindestbreite(); }
+
+bool Mengen_Seite::Grid_View_Exist(const QString& datei) { return fenster_.Grids().Grid_View_Exist(modell_.DN(), datei); }
+
+void Mengen_Seite::Grid_Load_View(const QString& datei)
+{
+    fenster_.Grids().Grid_Load_View(modell_.DN(), datei, true, true);
+}
+
+void Mengen_Seite::Grid_Save_View(const QString& datei) { fenster_.Grids().Grid_Save_View(modell_.DN(), datei); }
+
+void Mengen_Seite::D83_OZ_Form_Unload() {}
+
+QString Mengen_Seite::Position_Wählen() { return QString(); }

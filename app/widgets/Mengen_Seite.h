@@ -1,16 +1,22 @@
 #pragma once
-// Page 3: the quantity list in the grid "DN". The page maps the widget-free
-// Mengen_Seite_Modell onto the grid control; the list is rebuilt each time
-// the page is chosen and when the grouping changes while it is shown.
+// Page 3: the quantity list. The page maps the widget-free
+// Mengen_Seite_Modell onto its window: the list toolbar with the switch
+// button "DN_Sel_All" and the grouping list "Gruppierung" over their tools,
+// the grid "DN", its freeze cover and the notice. The list is rebuilt when
+// the page is chosen, when the grouping changes, and after every
+// recalculation or replacement of the records while it is shown.
 #include "app/widgets/Hauptfenster_Seite.h"
 #include "mengenseite/Mengen_Seite_Modell.h"
 
-class Grid_Control;
-class Grid_Registry;
+#include <functional>
+#include <memory>
+
+class DIN_EN_1610;
+class Mengen_Seite_Widget;
 
 class Mengen_Seite : public Hauptfenster_Seite {
 public:
-    explicit Mengen_Seite(Grid_Registry& grids);
+    explicit Mengen_Seite(DIN_EN_1610& fenster);
     ~Mengen_Seite() override;
 
     QWidget* Widget() override;
@@ -19,18 +25,35 @@ public:
     QString Status_Text() override;
     void Grids_Leeren() override;
     void Größe_Geändert(int breite, int höhe) override;
+    int32_t Mindestbreite() override;
 
     int32_t Gruppierung_Listindex() const override { return modell_.Gruppierung(); }
     int32_t Gruppierung_ListCount() const override { return Mengen_Seite_Modell::Gruppierungen; }
     void Gruppierung_Set_ListIndex(int32_t index) override;
 
+    void Liste_Standard_Load() override { modell_.Liste_Standard_Load(); }
+    bool Grid_View_Exist(const QString& datei) override;
+    void Grid_Load_View(const QString& datei) override;
+    void Grid_Save_View(const QString& datei) override;
+
+    // The position picker (a holder that keeps it between openings).
+    void D83_OZ_Form_Unload() override;
+    // Shows the picker modally over the window: the chosen number or "".
+    QString Position_Wählen();
+
     Mengen_Seite_Modell& Modell() { return modell_; }
     Grid_Model& DN() { return modell_.DN(); }
     const Mengen_Liste& Liste() const { return modell_.Liste(); }
+    Mengen_Seite_Widget* Seite_Widget() { return widget_; }
+    // The list shown now (the page chosen): rebuilt at once after a change.
+    bool Sichtbar() const;
 
 private:
-    Grid_Registry& grids_;
+    class Anbindung;
+    void Neu_Aufbauen();
+
+    DIN_EN_1610& fenster_;
     Mengen_Seite_Modell modell_;
-    Grid_Control* grid_ = nullptr;
-    const Projekt* projekt_ = nullptr;  // the project last shown, for a regrouping in place
+    std::unique_ptr<Anbindung> anbindung_;
+    Mengen_Seite_Widget* widget_ = nullptr;
 };

@@ -1,6 +1,9 @@
 #include "gridview/widgets/Grid_Control.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
@@ -25,6 +28,64 @@ protected:
             if (!owner_.Ask_Edit(index)) return false;
         }
         return QTableView::edit(index, trigger, event);
+    }
+
+private:
+    Grid_Control& owner_;
+};
+
+// The cell editor: the column's maximum length, every typed character shown
+// to the host first (Key_Press), and a button for picture cells.
+class Grid_Delegate : public QStyledItemDelegate {
+public:
+    Grid_Delegate(Grid_Control& owner, QObject* parent) : QStyledItemDelegate(parent), owner_(owner) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        auto* edit = new QLineEdit(parent);
+        edit->setFrame(false);
+        const Grid_Model& m = owner_.model_;
+        const int32_t c = index.column() + 1;
+        if (c >= 1 && c <= m.Column_Count()) {
+            const Grid_Model_Column& col = m.Column(c);
+            if (col.Max_Length > 0) edit->setMaxLength(col.Max_Length);
+            edit->setAlignment(col.Alignment == 1 ? Qt::AlignRight : Qt::AlignLeft);
+            if (col.Type == Grid_Type::Text_Image && col.Image_Shown && col.Image > 0 && col.Image <= m.Picture_Count()) {
+                QAction* a = edit->addAction(QIcon(QPixmap::fromImage(m.Picture(col.Image))), QLineEdit::TrailingPosition);
+                a->setObjectName(QStringLiteral("Zellen_Knopf"));
+                Grid_Control* o = &owner_;
+                QObject::connect(a, &QAction::triggered, o, [o] { emit o->Cell_Button_Click(); });
+            }
+        }
+        edit->installEventFilter(const_cast<Grid_Delegate*>(this));
+        owner_.editor_ = edit;
+        (void)option;
+        return edit;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            auto* e = static_cast<QKeyEvent*>(event);
+            int32_t code = 0;
+            if (e->key() == Qt::Key_Backspace)
+                code = 8;
+            else if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter)
+                code = 13;
+            else if (!e->text().isEmpty() && e->text().at(0).unicode() >= 32)
+                code = e->text().at(0).unicode();
+            if (code != 0 && !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                const int32_t vorher = code;
+                emit owner_.Key_Press(code);
+                if (code == 0) return true;
+                if (code != vorher) {
+                    if (auto* edit = qobject_cast<QLineEdit*>(watched)) edit->insert(QString(QChar(code)));
+                    return true;
+                }
+            }
+        }
+        return QStyledItemDelegate::eventFilter(watched, event);
     }
 
 private:
@@ -239,6 +300,14 @@ Grid_Control::Grid_Control(Grid_Model& model, QWidget* parent) : QWidget(parent)
         filter_->update();
         footer_->update();
     });
+    connect(&model_, &Grid_Model::Cell_Edit_Finished, this,
+            [this](int32_t r, int32_t c) { emit Edit_Finished(r, c); });
+    connect(&model_, &Grid_Model::Cell_Checked_By_User, this,
+            [this](int32_t r, int32_t c) { emit Check_Changed(r, c); });
+    for (QTableView* t : {static_cast<QTableView*>(table_), static_cast<QTableView*>(frozen_)}) {
+        t->setItemDelegate(new Grid_Delegate(*this, t));
+        t->installEventFilter(this);
+    }
     connect(&model_, &Grid_Model::Cell_Edited, this,
             [this](int32_t r, int32_t c, const QString& o, const QString& n, bool& cancel) {
                 emit Edit_End(r, c, o, n, cancel);
@@ -276,6 +345,27 @@ void Grid_Control::Edit_Cell(int32_t row, int32_t column)
     static_cast<QTableView*>(table_)->edit(i);
 }
 
+void Grid_Control::Set_Current_Cell_Text(const QString& text)
+{
+    if (auto* edit = qobject_cast<QLineEdit*>(editor_.data()); edit && edit->isVisible()) {
+        edit->setText(text);
+        // Closing the editor writes it through the model like a typed text.
+        QWidget* w = edit;
+        QMetaObject::invokeMethod(table_->itemDelegate(), "commitData", Qt::DirectConnection, Q_ARG(QWidget*, w));
+        QMetaObject::invokeMethod(table_->itemDelegate(), "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, w),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+        return;
+    }
+    const QModelIndex i = table_->currentIndex();
+    if (i.isValid()) model_.setData(i, text, Qt::EditRole);
+}
+
+int32_t Grid_Control::Current_Column() const
+{
+    const QModelIndex i = table_->currentIndex();
+    return i.isValid() ? i.column() + 1 : 0;
+}
+
 bool Grid_Control::Ask_Edit(const QModelIndex& index)
 {
     bool cancel = false;
@@ -287,6 +377,21 @@ bool Grid_Control::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == table_->viewport() && event->type() == QEvent::Resize) Place_Frozen();
     for (QTableView* t : {static_cast<QTableView*>(table_), static_cast<QTableView*>(frozen_)}) {
+        if (watched == t && event->type() == QEvent::KeyPress && !(editor_ && editor_->isVisible()) &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+            const QModelIndex i = t->currentIndex();
+            if (i.isValid()) {
+                int32_t flag = 1;
+                emit Delete_Request(i.row() + 1, i.column() + 1, flag);
+            }
+            return true;
+        }
+        if (watched == t->viewport() && event->type() == QEvent::ToolTip) {
+            auto* e = static_cast<QHelpEvent*>(event);
+            const QModelIndex i = t->indexAt(e->pos());
+            if (i.isValid() && model_.Cell_Tooltip(i.row() + 1, i.column() + 1).isEmpty())
+                emit Cell_Tip_Request(i.row() + 1, i.column() + 1);
+        }
         if (watched == t->viewport() && event->type() == QEvent::MouseButtonPress) {
             auto* e = static_cast<QMouseEvent*>(event);
             const QPoint p = e->position().toPoint();

@@ -5,6 +5,7 @@
 // user changes (current row, sideways scroll, column widths and order).
 #include "gridview/Grid_Model.h"
 
+#include <QPointer>
 #include <QTableView>
 #include <QWidget>
 
@@ -27,6 +28,11 @@ public:
     int32_t Column_At(QPoint p) const;
     // Starts editing the cell, when the model lets it be edited.
     void Edit_Cell(int32_t row, int32_t column);
+    // The text of the current cell: into the open editor (and committed), else
+    // as an edit of the cell, so it takes the same way as a typed text.
+    void Set_Current_Cell_Text(const QString& text);
+    // The column of the current cell (1-based; 0 none).
+    int32_t Current_Column() const;
 
 signals:
     // Mouse button pressed over the cells: button 1 left, 2 right, 4 middle;
@@ -40,6 +46,19 @@ signals:
     void Edit_End(int32_t row, int32_t column, const QString& old_text, const QString& new_text, bool& cancel);
     // The user typed into the filter row of a column.
     void Filter_Changed(int32_t column, const QString& text);
+    // An edit has been written into the cell.
+    void Edit_Finished(int32_t row, int32_t column);
+    // The user ticked or cleared a check box.
+    void Check_Changed(int32_t row, int32_t column);
+    // Delete pressed on a cell that is not being edited; flag 0 ignores it.
+    void Delete_Request(int32_t row, int32_t column, int32_t& flag);
+    // A key typed into a cell's editor: its character code; 0 swallows it,
+    // another code is typed in its place.
+    void Key_Press(int32_t& key);
+    // The button inside an edited picture cell was pressed.
+    void Cell_Button_Click();
+    // A cell's tooltip is wanted (the host may give the cell one).
+    void Cell_Tip_Request(int32_t row, int32_t column);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,6 +66,7 @@ protected:
 
 private:
     friend class Grid_Table;
+    friend class Grid_Delegate;
     void Sync_Columns();
     void Sync_Look();
     void Sync_Current();
@@ -62,4 +82,5 @@ private:
     Grid_Table* frozen_ = nullptr;
     Grid_Strip* footer_ = nullptr;
     bool syncing_ = false;
+    QPointer<QWidget> editor_;  // the open cell editor
 };

@@ -86,10 +86,13 @@ protected:
     {
         ASSERT_TRUE(inst.Daten_Kopieren(QStringLiteral(KORVAT_SOURCE_DIR "/data"),
                                         {QStringLiteral("UVO.INI"), QStringLiteral("Material.txt"),
-                                         QStringLiteral("Demo/Demo.Massen")}));
+                                         QStringLiteral("Demo/Demo.Massen"), QStringLiteral("Demo/Demo.Def"),
+                                         QStringLiteral("Users/Standard/Standard.lst")}));
         ASSERT_TRUE(inst.Umgebung_Anlegen(messages));
         projekt = Daten(QStringLiteral("Projekte/Demo.Massen"));
         Schreiben(projekt, Datei_Inhalt(Daten(QStringLiteral("Demo/Demo.Massen"))));
+        // The project's list layout beside it: an open without one counts as a change.
+        Schreiben(Daten(QStringLiteral("Projekte/Demo.Def")), Datei_Inhalt(Daten(QStringLiteral("Demo/Demo.Def"))));
     }
 
     void TearDown() override { fenster.reset(); }

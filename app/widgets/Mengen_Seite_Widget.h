@@ -1,0 +1,59 @@
+#pragma once
+// The quantity page on screen: the list toolbar "DN_Liste_Leiste" with the
+// switch button "DN_Sel_All" and the grouping list "Gruppierung" laid over
+// their tools, the grid "DN" below it, the cover "Decker" the framework shows
+// while the list is refilled, and the notice "Vorschau_Button". Everything it
+// does is the model's; the widget only reports the controls' events to it.
+#include "controls/entry/list/UVO_2013_List.h"
+#include "controls/switch/Switch_Module.h"
+#include "hosting/Control_Site.h"
+#include "hosting/Ole_Form.h"
+
+class Coolbar_Widget;
+class Grid_Control;
+class Grid_Deckel_Widget;
+class Mengen_Seite_Modell;
+class QLabel;
+class UVO_2013_Button_;
+
+class Mengen_Seite_Widget : public Ole_Form {
+    Q_OBJECT
+public:
+    Mengen_Seite_Widget(Mengen_Seite_Modell& modell, Control_Environment env, QWidget* parent = nullptr);
+    ~Mengen_Seite_Widget() override;
+
+    Grid_Control* Grid() const { return grid_; }
+    Coolbar_Widget* Leiste() const { return leiste_; }
+    Grid_Deckel_Widget* Decker() const { return decker_; }
+    UVO_2013_Button_* Sel_All() const { return sel_all_; }
+    UVO_2013_List_* Gruppierung() const { return gruppierung_; }
+    QLabel* Hinweis_Knopf() const { return hinweis_; }
+
+    // The notice over the list, with its shadow.
+    void Hinweis(bool zeigen);
+    // The grouping list and the switch button as the model has them.
+    void Anzeigen();
+    // The toolbar's width (the last tool's right edge + 1).
+    int32_t Mindestbreite() const;
+
+    // The grouping the user picked in the list (index 0..8).
+    std::function<void(int32_t)> Gruppierung_Gewählt;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Platzieren();
+
+    Mengen_Seite_Modell& modell_;
+    Switch_Module switch_module_;
+    List_Module list_module_;
+    Coolbar_Widget* leiste_ = nullptr;
+    Grid_Control* grid_ = nullptr;
+    Grid_Deckel_Widget* decker_ = nullptr;
+    QLabel* hinweis_ = nullptr;
+    UVO_2013_Button_* sel_all_ = nullptr;
+    UVO_2013_List_* gruppierung_ = nullptr;
+    bool füllt_ = false;
+};
