@@ -5,6 +5,7 @@
 #include "quantities/DA11_Pruefung.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -33,25 +34,25 @@ QString Feld(QByteArrayView zeile, int spalte, int länge)
     return Str_Trim(Oem_Decode(teil.toByteArray()));
 }
 
-bool Ist_Ziffer(char c) { return c >= '0' && c <= '9'; }
 
 // GAEB 90 records begin with their two-digit type; any other line (an XML
 // file, a text, binary data) shows that the file is no D83 file.
+// What cannot be a text file of records: NUL bytes, or a line of markup
+// (the GAEB XML exchange files a user may pick by mistake). Lines of blanks
+// and records of types no reader names are skipped while the tree is built.
 bool Ist_D83(const QByteArray& bytes)
 {
     if (bytes.contains('\0')) return false;
     bool gültig = true;
-    bool satz = false;
     Zeilen(bytes, [&](QByteArrayView z) {
-        if (z.size() < 3) return true;
-        if (!Ist_Ziffer(z[0]) || !Ist_Ziffer(z[1])) {
-            gültig = false;
-            return false;
+        for (char c : z) {
+            if (c == ' ' || c == '\t') continue;
+            if (c == '<') gültig = false;
+            break;
         }
-        satz = true;
-        return true;
+        return gültig;
     });
-    return gültig && satz;
+    return gültig;
 }
 
 QString Auffüllen(const QString& teil, int breite)
@@ -148,14 +149,17 @@ D83_Ergebnis D83_Baum_Lesen(const QString& pfad, const QString& oz_maske, D83_Ba
 {
     baum = D83_Baum();
     meldung.clear();
+    // Only a regular file (or a link to one) of a bounded size is read: a
+    // pipe would block the program, a device or a huge file fill its memory.
+    const QFileInfo info(pfad);
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
+    if (!info.isFile() || info.size() > D83_Max_Bytes || !datei.open(QIODevice::ReadOnly)) {
         meldung = QStringLiteral(" Die D83-Referenz-Datei\r\n\r\n '") + pfad +
                   QStringLiteral("'\r\n\r\n kann nicht gelesen werden!");
         return D83_Ergebnis::Nicht_Lesbar;
     }
-    const QByteArray bytes = datei.readAll();
-    if (datei.error() != QFileDevice::NoError) {
+    const QByteArray bytes = datei.read(D83_Max_Bytes + 1);
+    if (datei.error() != QFileDevice::NoError || bytes.size() > D83_Max_Bytes) {
         meldung = QStringLiteral(" Die D83-Referenz-Datei\r\n\r\n '") + pfad +
                   QStringLiteral("'\r\n\r\n kann nicht gelesen werden!");
         return D83_Ergebnis::Nicht_Lesbar;

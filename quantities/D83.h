@@ -33,7 +33,11 @@ enum class D83_Ergebnis : uint8_t { Gelesen, Nicht_Lesbar, Kein_D83 };
 // The tree from the file's bytes, level widths from the project's OZ mask.
 // Bytes that are not a D83 file give Kein_D83 and an empty tree.
 D83_Ergebnis D83_Baum_Bauen(const QByteArray& bytes, const QString& oz_maske, D83_Baum& baum);
-// The same from a file; Nicht_Lesbar when it cannot be read. meldung gets
+// The largest reference file read (64 MiB; a tender of 50,000 positions is
+// a few MiB).
+inline constexpr qint64 D83_Max_Bytes = 64ll * 1024 * 1024;
+// The same from a file; Nicht_Lesbar when it cannot be read, is no regular
+// file or is larger than D83_Max_Bytes. meldung gets
 // the German message for every result but Gelesen.
 D83_Ergebnis D83_Baum_Lesen(const QString& pfad, const QString& oz_maske, D83_Baum& baum, QString& meldung);
 

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -113,6 +114,42 @@ TEST(D83, KeineD83Datei)
               D83_Ergebnis::Nicht_Lesbar);
     EXPECT_TRUE(meldung.contains(QStringLiteral("fehlt.D83")));
     EXPECT_EQ(D83_Baum_Bauen(QByteArray("11 1\0\0\0", 7), QStringLiteral("1122PPP"), b), D83_Ergebnis::Kein_D83);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(D83, LinesOfBlanksAndUnknownRecordsAreSkipped)
+{
+    struct Fall {
+        QByteArray bytes;
+        std::size_t knoten;
+    };
+    // A new user's file of one line of blanks is an empty tender, not a
+    // refused file; records no reader names change nothing.
+    const Fall fälle[] = {
+        {QByteArray("     \r\n"), 0},
+        {QByteArray("11 1\r\n12Bereich\r\nXY unbekannt\r\n99\r\n   \r\n21 1 2 3\r\n25Rohr\r\n"), 2},
+        {QByteArray(""), 0},
+    };
+    for (const Fall& f : fälle) {
+        D83_Baum b;
+        EXPECT_EQ(D83_Baum_Bauen(f.bytes, QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen) << f.bytes.constData();
+        EXPECT_EQ(b.Knoten.size(), f.knoten);
+    }
+}
+
+TEST(D83, APipeIsRefusedWithoutWaiting)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("rohr.D83"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    D83_Baum b;
+    QString meldung;
+    EXPECT_EQ(D83_Baum_Lesen(fifo, QStringLiteral("1122PPP"), b, meldung), D83_Ergebnis::Nicht_Lesbar);
+    EXPECT_TRUE(meldung.contains(QStringLiteral("kann nicht gelesen werden")));
+    EXPECT_EQ(D83_Baum_Lesen(dir.path(), QStringLiteral("1122PPP"), b, meldung), D83_Ergebnis::Nicht_Lesbar);
 }
 
 }  // namespace
