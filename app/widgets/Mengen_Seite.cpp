@@ -99,7 +99,7 @@ void Mengen_Seite::Grids_Leeren() { modell_.Leeren(); }
 
 void Mengen_Seite::Größe_Geändert(int breite, int höhe)
 {
-    widget_->setGeometry(0, 0, std::max(0, breite), std::max(0, höhe));
+    widget_->setGeometry(0, 0, std::max(0, breite - 3), std::max(0, höhe - 3));
 }
 
 int32_t Mengen_Seite::Mindestbreite() { return widget_->Mindestbreite(); }

@@ -155,7 +155,7 @@ void Mengen_Seite_Widget::Platzieren()
     // The bar keeps every tool: on a narrow page it is cut at the right
     // (the page asks for its width through Mindestbreite).
     leiste_->setGeometry(0, 0, std::max(width(), leiste_->sizeHint().width()), Leiste_Höhe);
-    grid_->setGeometry(0, Leiste_Höhe + 2, std::max(0, width() - 3), std::max(0, height() - Leiste_Höhe - 5));
+    grid_->setGeometry(0, Leiste_Höhe + 2, width(), std::max(0, height() - Leiste_Höhe - 2));
     // The two controls stand over their tools' places (the bar's placeholders, in order).
     if (leiste_->layout()) leiste_->layout()->activate();
     std::vector<QWidget*> plätze;
