@@ -163,6 +163,25 @@ DA11_Plan DA11_Export_Planen(const Projekt& projekt)
         return plan;
     }
     if (oz_fehler) return Nicht_Korrekt(DA11_Ablehnung::Ordnungszahlen, QStringLiteral("Ordnungszahlen"));
+    // The file holds ten digits of a position number: a longer one (a mask of
+    // eleven digits) would bill the quantity under a cut, other position.
+    Aktive_Haltungen(projekt, [&](int32_t, int32_t j, const Strang_Daten& s, const Haltung_Daten& h) {
+        for (int k = 1; k <= Haltung_Daten::OZ_Anzahl; ++k) {
+            QString oz = h.OZ(k);
+            if (oz.remove(QLatin1Char('.')).size() <= 10) continue;
+            plan.Ablehnung = DA11_Ablehnung::Ordnungszahl_Zu_Lang;
+            plan.Titel = QStringLiteral("Ordnungszahlen");
+            plan.Stil = Msg::OK + Msg::Ausruf;
+            plan.Text = QStringLiteral(" Die Ordnungszahl '") + h.OZ(k) + QStringLiteral("' der Haltung '") +
+                        Str_Value(j) + QStringLiteral("' von dem") + CRLF + QStringLiteral(" Strang '") +
+                        s.Bezeichnung + QStringLiteral("' hat mehr als 10 Stellen.") + CRLF + CRLF +
+                        QStringLiteral(" Ein DA11-Export ist so nicht möglich!");
+            plan.DA11_Bearbeitung = true;
+            return false;
+        }
+        return true;
+    });
+    if (plan.Ablehnung != DA11_Ablehnung::Keine) return plan;
     if (!Str_Blank(projekt.Massen_Datei)) {
         plan.Ordner = Add_Backslash(Get_Parent_Path(projekt.Massen_Datei)) + QStringLiteral("Export/D11");
         plan.Datei_Name = Change_Extension(Str_Upper(Get_File_Name(projekt.Massen_Datei, true)), QStringLiteral("D11"));

@@ -15,6 +15,7 @@ enum class DA11_Ablehnung : uint8_t {
     Blattnummern,    // an active section of an active line has a wrong sheet number
     Keine_Aktiven,   // no active section in an active line
     Ordnungszahlen,  // an active section of an active line has a wrong position number
+    Ordnungszahl_Zu_Lang,  // a position number of more than the file's ten digits
 };
 
 struct DA11_Plan {

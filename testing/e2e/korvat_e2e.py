@@ -29,7 +29,7 @@ WARTEZEIT = 30.0
 SKIP = 77
 # What the build folder holds as the data root of the program.
 DATENWURZEL = ["UVO.INI", "Material.txt", "Print.ini", "Haltungs-Aufbau.svg",
-               "Schichten-Aufbau.svg", "Media", "Demo"]
+               "Schichten-Aufbau.svg", "Media", "Demo", os.path.join("Users", "Standard")]
 # The program's documented exit codes.
 EXIT_OK = 0
 EXIT_ZWEITE_INSTANZ = 8
@@ -131,6 +131,10 @@ class Sitzung:
         pfad = os.path.join(ordner, name)
         if inhalt is None:
             shutil.copy2(os.path.join(self.ordner, "Demo", "Demo.Massen"), pfad)
+            # The sample's list layout beside it: an open without one counts as a change.
+            ansicht = os.path.join(self.ordner, "Demo", "Demo.Def")
+            if os.path.exists(ansicht):
+                shutil.copy2(ansicht, os.path.splitext(pfad)[0] + ".Def")
         else:
             with open(pfad, "wb") as f:
                 f.write(inhalt)

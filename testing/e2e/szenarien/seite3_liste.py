@@ -15,8 +15,8 @@ def szenario(s):
         x, y, b, h, _, _ = s.sichtbar(proc, "DN", (400, 300))
         if x < seite_x or y < seite_y or x + b > seite_x + seite_b or y + h > seite_y + seite_h:
             raise Fehlschlag("DN steht nicht auf der Seite: %r in %r" % (orte["DN"], orte["Tab_Pic3"]))
-        # The grid covers nearly the whole page (3 pixels of margin right and below).
-        if b < seite_b - 10 or h < seite_h - 10:
+        # The grid covers the page below the list toolbar (3 pixels of margin right and below).
+        if b < seite_b - 10 or y + h < seite_y + seite_h - 10 or h < seite_h - 60:
             raise Fehlschlag("DN füllt die Seite nicht: %dx%d auf %dx%d" % (b, h, seite_b, seite_h))
         for seite_aus in ("Tab_Pic1", "Tab_Pic2"):
             if orte[seite_aus][4]:

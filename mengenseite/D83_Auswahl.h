@@ -1,0 +1,71 @@
+#pragma once
+// The position picker " Ordnungszahlen-Auswahl" without widgets: the tree of
+// the project's D83 reference file, read at the first opening under the
+// project's OZ mask of that moment and kept until the picker is discarded
+// (refresh, new reference file); choosing and cancelling; the window's
+// height on the work area; and the tree as an item model for a tree view
+// (no copies of the nodes: the model reads the tree).
+#include "grid/Dialog_Antwort.h"
+#include "quantities/D83.h"
+
+#include <QAbstractItemModel>
+#include <QImage>
+
+class Message_Service;
+
+class D83_Auswahl {
+public:
+    static inline const QString Titel = QStringLiteral(" Ordnungszahlen-Auswahl");
+
+    // Fills the tree when it is not loaded yet: nothing is read while the
+    // path is empty or names no file; the reader's message for an unreadable
+    // or foreign file is shown once, here. Empties the answer.
+    void Laden(const QString& datei, const QString& oz_maske, Message_Service* messages);
+    bool Geladen() const { return geladen_; }
+    // Discards the tree: the next opening reads the file anew.
+    void Entladen();
+    const D83_Baum& Baum() const { return baum_; }
+
+    // The choice of node k (-1: none selected): only a node whose key holds
+    // "." is taken; true when the answer holds its position number and the
+    // window hides.
+    bool Wählen(int32_t knoten);
+    // Cancelled: both answers empty, the window hides.
+    void Abbrechen();
+    Dialog_Antwort& Antwort() { return antwort_; }
+    const Dialog_Antwort& Antwort() const { return antwort_; }
+
+    // The height the window takes on a work area of arbeitsbereich pixels
+    // (less a margin of 40), and the gain its tree grows by.
+    static int32_t Höhe(int32_t innen_höhe, int32_t arbeitsbereich, int32_t& gewinn);
+
+private:
+    D83_Baum baum_;
+    Dialog_Antwort antwort_;
+    bool geladen_ = false;
+};
+
+// The tree as the picker's tree view shows it: area nodes bold with a folder
+// picture, positions plain. Node k is the item whose internal id is k.
+class D83_Baum_Modell : public QAbstractItemModel {
+public:
+    explicit D83_Baum_Modell(const D83_Auswahl& auswahl, QObject* parent = nullptr);
+    // The tree was read anew or discarded.
+    void Neu();
+    // The node of an index (-1 for none) and the index of a node.
+    int32_t Knoten(const QModelIndex& index) const;
+    QModelIndex Index_Von(int32_t knoten) const;
+
+    QModelIndex index(int row, int column, const QModelIndex& parent = QModelIndex()) const override;
+    QModelIndex parent(const QModelIndex& child) const override;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    const std::vector<int32_t>& Kinder(int32_t knoten) const;
+    const D83_Auswahl& a_;
+    // Each node's row under its parent, so parent() needs no search.
+    std::vector<int32_t> zeile_;
+    QImage ordner_;
+};

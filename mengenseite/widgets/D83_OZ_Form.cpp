@@ -1,0 +1,100 @@
+#include "mengenseite/widgets/D83_OZ_Form.h"
+
+#include "common/widgets/Fenster.h"
+#include "common/widgets/Rahmen.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTreeView>
+
+namespace {
+constexpr int Breite = 560, Höhe = 420, Rand = 8, Knopf_Breite = 100, Knopf_Höhe = 28;
+}
+
+D83_OZ_Form::D83_OZ_Form(D83_Auswahl& auswahl, Fenster_Dienste& dienste, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      a_(auswahl),
+      modell_(auswahl, this)
+{
+    setObjectName(QStringLiteral("D83_OZ_Form"));
+    setWindowTitle(D83_Auswahl::Titel);
+    setModal(true);
+    resize(Breite, Höhe);
+
+    tree_ = new QTreeView(this);
+    tree_->setObjectName(QStringLiteral("OZ_Tree"));
+    tree_->setModel(&modell_);
+    tree_->setHeaderHidden(true);
+    tree_->setUniformRowHeights(true);
+    tree_->setFrameShape(QFrame::NoFrame);
+    tree_->setGeometry(Rand, Rand, Breite - 2 * Rand, Höhe - 3 * Rand - Knopf_Höhe);
+    cancel_ = new QPushButton(QStringLiteral("Abbruch"), this);
+    cancel_->setObjectName(QStringLiteral("Cancel"));
+    cancel_->setGeometry(Breite - 2 * (Knopf_Breite + Rand), Höhe - Rand - Knopf_Höhe, Knopf_Breite, Knopf_Höhe);
+    auswahl_knopf_ = new QPushButton(QStringLiteral("Auswahl"), this);
+    auswahl_knopf_->setObjectName(QStringLiteral("Auswahl"));
+    auswahl_knopf_->setGeometry(Breite - Knopf_Breite - Rand, Höhe - Rand - Knopf_Höhe, Knopf_Breite, Knopf_Höhe);
+    auswahl_knopf_->setAutoDefault(false);
+    cancel_->setAutoDefault(false);
+    setTabOrder(tree_, cancel_);
+    setTabOrder(cancel_, auswahl_knopf_);
+
+    connect(auswahl_knopf_, &QPushButton::clicked, this, [this] { Auswahl_Click(); });
+    connect(cancel_, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+    connect(tree_, &QTreeView::doubleClicked, this, [this](const QModelIndex&) { Auswahl_Click(); });
+
+    // The user's font and the screen's scale, then as tall as the work area
+    // allows less 40 pixels: the tree takes the gain, the buttons move down.
+    Apply_User_Font(dienste, this, QString());
+    Scale_Controls(dienste, this);
+    const int innen = height();
+    int32_t gewinn = 0;
+    if (dienste.Screens) {
+        Get_Work_Area(dienste);
+        if (dienste.Work_Area_Height > 0) {
+            const int höhe = D83_Auswahl::Höhe(innen, dienste.Work_Area_Height - (frameGeometry().height() - innen),
+                                                gewinn);
+            resize(width(), höhe);
+        }
+    }
+    tree_->resize(tree_->width(), tree_->height() + gewinn);
+    for (QPushButton* b : {cancel_, auswahl_knopf_}) b->move(b->x(), b->y() + gewinn);
+    XP_Border_Control(this, tree_);
+    setFixedSize(size());
+}
+
+void D83_OZ_Form::Baum_Neu() { modell_.Neu(); }
+
+void D83_OZ_Form::Auswahl_Click()
+{
+    if (a_.Wählen(modell_.Knoten(tree_->currentIndex()))) hide();
+}
+
+void D83_OZ_Form::Cancel_Click()
+{
+    a_.Abbrechen();
+    hide();
+}
+
+void D83_OZ_Form::keyPressEvent(QKeyEvent* event)
+{
+    // The window sees its keys before its controls.
+    if (event->key() == Qt::Key_F3) {
+        Auswahl_Click();
+        return;
+    }
+    if (event->key() == Qt::Key_F2 || event->key() == Qt::Key_Escape) {
+        Cancel_Click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void D83_OZ_Form::closeEvent(QCloseEvent* event)
+{
+    a_.Abbrechen();
+    event->ignore();
+    hide();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The position picker " Ordnungszahlen-Auswahl": the tree of the reference
+// file's areas and positions, "Abbruch" and "Auswahl" at the bottom right. A
+// double click, "Auswahl" or F3 takes the selected node (areas below the
+// first level and positions); "Abbruch", F2 or the close box cancel. Either
+// way the window only hides: the holder shows it again next time.
+#include "mengenseite/D83_Auswahl.h"
+
+#include <QDialog>
+
+class Fenster_Dienste;
+class QPushButton;
+class QTreeView;
+
+class D83_OZ_Form : public QDialog {
+    Q_OBJECT
+public:
+    // The tree must be loaded (D83_Auswahl::Laden) before the window is shown.
+    D83_OZ_Form(D83_Auswahl& auswahl, Fenster_Dienste& dienste, QWidget* owner = nullptr);
+
+    QTreeView* OZ_Tree() const { return tree_; }
+    QPushButton* Auswahl() const { return auswahl_knopf_; }
+    QPushButton* Cancel() const { return cancel_; }
+    D83_Baum_Modell& Modell() { return modell_; }
+
+    // The tree was read anew.
+    void Baum_Neu();
+    void Auswahl_Click();
+    void Cancel_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    D83_Auswahl& a_;
+    D83_Baum_Modell modell_;
+    QTreeView* tree_ = nullptr;
+    QPushButton* auswahl_knopf_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+};
