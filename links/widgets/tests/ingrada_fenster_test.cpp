@@ -31,6 +31,8 @@ struct INGRADA_Hauptfenster : ::testing::Test {
         ASSERT_TRUE(inst.Umgebung_Anlegen(messages, QStringLiteral("TEST")));
         const QString projekt = inst.Daten(QStringLiteral("Projekte/Demo.Massen"));
         ASSERT_TRUE(QFile::copy(inst.Daten(QStringLiteral("Demo/Demo.Massen")), projekt));
+        // The project's list layout beside it: an open without one counts as a change.
+        ASSERT_TRUE(QFile::copy(inst.Daten(QStringLiteral("Demo/Demo.Def")), inst.Daten(QStringLiteral("Projekte/Demo.Def"))));
         Hauptfenster_Dienste d;
         d.Messages = &messages;
         d.Shell = &shell;
