@@ -27,6 +27,10 @@ public:
     // Another source of the tables (tests, the window gallery).
     void Tabellen_Quelle(std::function<const INGRADA_Tabellen&()> tabellen) { tabellen_ = std::move(tabellen); }
 
+    // The tables brought up to date, for the GEOgraf buttons.
+    const INGRADA_Tabellen& Tabellen() { return tabellen_(); }
+    INGRADA_Übernahme_Umfeld& Übernahme_Umfeld() { return umfeld_; }
+
     Grid_Model KSch_List;
     Grid_Model KHal_List;
 

@@ -60,6 +60,14 @@ INGRADA_Anschluss::INGRADA_Anschluss(INGRADA_Anschluss_Umfeld u)
                               u_.env->Path_UVO_INI, [](int n) { Wait_Events(static_cast<int16_t>(n)); }};
     listen_ = std::make_unique<INGRADA_Listen>(*u_.grids, ü, std::move(tabellen),
                                                [this](const QString& s) { Status(s); });
+    gg_haupt_ = std::make_unique<GG_Qt_Hauptfenster>(u_.hauptfenster);
+    gg_.registry = &registry_;
+    gg_.messages = u_.messages;
+    gg_.cache = u_.cache;
+    gg_.uvo_ini = u_.env->Path_UVO_INI;
+    gg_.fenster = &gg_fenster_;
+    gg_.hauptfenster = gg_haupt_.get();
+    gg_.wait_events = [](int n) { Wait_Events(static_cast<int16_t>(n)); };
     Knöpfe_Anlegen();
     ksch_ = Liste_Anlegen(listen_->KSch_List, QStringLiteral("KSch_List"));
     khal_ = Liste_Anlegen(listen_->KHal_List, QStringLiteral("KHal_List"));
@@ -100,7 +108,22 @@ void INGRADA_Anschluss::Knöpfe_Anlegen()
             &INGRADA_Anschluss::E_Schacht_INGRADA_Click);
     connect(Knopf(QStringLiteral("Haltung_INGRADA")), &Switch_Control::Click, this,
             &INGRADA_Anschluss::Haltung_INGRADA_Click);
+    connect(Knopf(QStringLiteral("A_Schacht_GG")), &Switch_Control::Click, this, &INGRADA_Anschluss::A_Schacht_GG_Click);
+    connect(Knopf(QStringLiteral("E_Schacht_GG")), &Switch_Control::Click, this, &INGRADA_Anschluss::E_Schacht_GG_Click);
+    connect(Knopf(QStringLiteral("Haltung_GG")), &Switch_Control::Click, this, &INGRADA_Anschluss::Haltung_GG_Click);
 }
+
+void INGRADA_Anschluss::A_Schacht_GG_Click()
+{
+    GG_Schacht_Click(gg_, listen_->Übernahme_Umfeld(), listen_->Tabellen(), false);
+}
+
+void INGRADA_Anschluss::E_Schacht_GG_Click()
+{
+    GG_Schacht_Click(gg_, listen_->Übernahme_Umfeld(), listen_->Tabellen(), true);
+}
+
+void INGRADA_Anschluss::Haltung_GG_Click() { GG_Haltung_Click(gg_, listen_->Übernahme_Umfeld(), listen_->Tabellen()); }
 
 UVO_2013_Button_* INGRADA_Anschluss::Knopf(const QString& name) const
 {

@@ -5,7 +5,9 @@
 // with the main window disabled meanwhile. The page that owns it forwards
 // the main window's INGRADA calls here; the lists' logic lives in
 // INGRADA_Listen, the take-overs in INGRADA_Uebernahme.
+#include "links/GG_Link.h"
 #include "links/INGRADA_Listen.h"
+#include "links/widgets/GG_X11_Fenster.h"
 #include "links/INGRADA_Modul.h"
 
 #include "controls/switch/Switch_Module.h"
@@ -63,12 +65,17 @@ public:
     void A_Schacht_INGRADA_Click();
     void E_Schacht_INGRADA_Click();
     void Haltung_INGRADA_Click();
+    void A_Schacht_GG_Click();
+    void E_Schacht_GG_Click();
+    void Haltung_GG_Click();
     // A row of the open list activated (double click, Enter).
     void KSch_List_DblClick();
     void KHal_List_DblClick();
 
     INGRADA_Listen& Listen() { return *listen_; }
     INGRADA_Modul& Modul() { return *modul_; }
+    // What the GEOgraf picks use (tests hand their own windows).
+    GG_Umfeld& GG() { return gg_; }
     Grid_Control* KSch_List() const { return ksch_; }
     Grid_Control* KHal_List() const { return khal_; }
     UVO_2013_Button_* Knopf(const QString& name) const;
@@ -101,5 +108,8 @@ private:
     std::vector<UVO_2013_Button_*> knöpfe_;
     QPointer<Grid_Control> ksch_;
     QPointer<Grid_Control> khal_;
+    GG_X11_Fenster gg_fenster_;
+    std::unique_ptr<GG_Qt_Hauptfenster> gg_haupt_;
+    GG_Umfeld gg_;
     int busy_ = 0;
 };
