@@ -2,6 +2,7 @@
 
 #include "app/widgets/DIN_EN_1610.h"
 #include "app/widgets/Haltungs_Seite.h"
+#include "app/widgets/Seite1_Steuerelemente.h"
 #include "common/Dateidialog.h"
 #include "common/Shell.h"
 #include "common/widgets/Datei_Dialoge.h"
@@ -213,14 +214,7 @@ private:
             p.Top = y * Twips;
             p.Width = breite * Twips;
             p.Height = 20 * Twips;
-            auto* l = static_cast<UVO_2013_Line_*>(Add_Control(std::make_unique<UVO_2013_Line_>(), p)->Object());
-            l->Let_Auto_Sizing(false);
-            l->Let_Caption(text);
-            l->Let_Caption_Visible(true);
-            l->Let_Caption_Left(8);
-            l->Let_Caption_Color(16711680);
-            l->Set_Font(New_Font(QStringLiteral("Segoe UI"), 9, true));
-            l->setGeometry(x, y, breite, 20);
+            Gruppen_Linie(*this, p, text)->setGeometry(x, y, breite, 20);
         };
         auto platzieren = [&](GF f, int x, int y, int breite, int höhe = Feld_Höhe) {
             const GF_Entwurf& e = Entwurf(f);
@@ -243,21 +237,7 @@ private:
             controls_[static_cast<std::size_t>(f)] = o;
             felder_.insert(o, f);
             if (e.art == GF_Art::Text) {
-                auto* t = static_cast<UVO_2013_Text_*>(o);
-                t->Let_Round(e.Round);
-                t->Let_NachKomma(e.NachKomma);
-                t->Let_min(e.min);
-                t->Let_max(e.max);
-                t->Let_min_Range(e.min_Range);
-                t->Let_max_Range(e.max_Range);
-                t->Let_min_ShowMSG(false);
-                t->Let_max_ShowMSG(false);
-                t->Let_HoldFocusAfterRange(e.Round);
-                t->Let_Range(QString::fromUtf8(e.Range));
-                t->Let_RangeFlag(e.Round && *e.Range != 0);
-                t->Let_Locked(e.Locked);
-                t->Let_MaxLength(e.MaxLength);
-                if (e.Rechts) t->Let_Alignment(Entry_Enums::Alignment_Enum::Rechts);
+                Eingabe_Regeln(*static_cast<UVO_2013_Text_*>(o), e);
             } else if (e.art == GF_Art::Check) {
                 static_cast<UVO_2013_Check_*>(o)->Let_Caption(QString::fromUtf8(e.caption));
             } else if (e.art == GF_Art::Knopf) {
@@ -310,7 +290,10 @@ private:
                                    std::pair{GF::DA11_OZ_Maske, GF::DA11_OZ_Maske_get}}) {
             const GF_Entwurf& e = Entwurf(feld);
             caption(e.label, QString::fromUtf8(e.caption), lx, y, 152);
-            platzieren(feld, lx + 152, y, 82);
+            // The heading holds up to 51 characters: a row of its own.
+            const bool lang = feld == GF::DA11_Überschrift;
+            if (lang) y += Zeile - 2;
+            platzieren(feld, lang ? lx : lx + 152, y, lang ? 234 : 82);
             platzieren(knopf, lx + 238, y - 1, 52, Feld_Höhe + 2);
             y += Zeile;
         }

@@ -1,6 +1,7 @@
 #include "app/widgets/Seiten.h"
 
 #include "app/widgets/DIN_EN_1610.h"
+#include "app/widgets/DP_H_Form.h"
 #include "app/widgets/Grundeinstellungen_Seite.h"
 #include "app/widgets/Haltungs_Seite.h"
 
@@ -8,4 +9,5 @@ void Seiten_Einsetzen(DIN_EN_1610& fenster)
 {
     fenster.Seite_Einsetzen(1, std::make_unique<Grundeinstellungen_Seite>(fenster));
     fenster.Seite_Einsetzen(2, std::make_unique<Haltungs_Seite>(fenster));
+    Bodendeponie_Haltung_Verbinden(fenster);
 }

@@ -9,6 +9,7 @@
 // Each window that joins the program adds its pictures here.
 #include "app/Hauptfenster_Regeln.h"
 #include "app/widgets/DIN_EN_1610.h"
+#include "app/widgets/DP_H_Form.h"
 #include "app/widgets/Haltungs_Seite.h"
 #include "app/widgets/Info.h"
 #include "app/widgets/Seiten.h"
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <tuple>
 
 namespace {
 
@@ -76,6 +78,32 @@ int main(int argc, char** argv)
             Speichern(&fenster, aus, QStringLiteral("hauptfenster_seite") + QString::number(seite));
         }
         {
+            // Page 1's soil-disposal group off, in whole-excavation and in
+            // part-volume mode; the section's dialog in both modes.
+            Projekt& p = fenster.Dokument().Bearbeiten();
+            const Deponie_Parameter vorher = p.Deponie;
+            fenster.set_Tab_Index(1);
+            for (auto [berechnung, ga, name] : {std::tuple{0, 0, "seite1_deponie_aus"}, std::tuple{1, 1, "seite1_deponie_gesamt"},
+                                                 std::tuple{1, 0, "seite1_deponie_teilmassen"}}) {
+                p.Deponie.Berechnung = static_cast<int16_t>(berechnung);
+                p.Deponie.GA = static_cast<int16_t>(ga);
+                fenster.Set_Parameter(p);
+                Speichern(fenster.Seite(1).Widget(), aus, QString::fromLatin1(name));
+            }
+            p.Deponie = vorher;
+            fenster.Set_Parameter(p);
+            for (auto [ga, name] : {std::pair{0, "dp_h_form_teilmassen"}, std::pair{1, "dp_h_form_gesamt"}}) {
+                Deponie_Haltung modell;
+                Haltung_Daten h = p.Haltung(p.Current_Strang, p.Strang(p.Current_Strang).Current_Index);
+                h.DP_GA = static_cast<int16_t>(ga);
+                modell.Füllen(h);
+                modell.Set_DP();
+                DP_H_Form form(modell, fenster.Environment(), &fenster.Dienste(), &fenster);
+                form.show();
+                Speichern(&form, aus, QString::fromLatin1(name));
+            }
+        }
+        {
             // The manhole dimensions dialog over the first manhole of the sample.
             const Projekt& p = fenster.Dokument().Daten();
             Abmessungen_Modell modell;
@@ -122,5 +150,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Meldung '%s': %s\n", qPrintable(m.title), qPrintable(m.prompt));
     std::printf("%d Bilder in %s\n", Bilder + import_bilder, qPrintable(aus));
     if (import_bilder != 4) return 1;
-    return Bilder == 8 ? 0 : 1;
+    return Bilder == 13 ? 0 : 1;
 }
