@@ -8,7 +8,7 @@
 // project emptied. Widget-free: what only the window can do is passed in.
 #include <functional>
 
-struct Projekt_Umfeld;
+class Projekt_Sitzung;
 
 struct Ende_Schritte {
     // Unloads the protocol window and stores the window's placement; not
@@ -19,4 +19,4 @@ struct Ende_Schritte {
 
 // The unload steps. False: the user cancelled the save question (or the
 // wanted save failed), nothing else happened and the program goes on.
-bool Programm_Beenden(Projekt_Umfeld& u, const Ende_Schritte& schritte);
+bool Programm_Beenden(Projekt_Sitzung& sitzung, const Ende_Schritte& schritte);

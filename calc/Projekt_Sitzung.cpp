@@ -9,31 +9,63 @@
 
 Projekt_Sitzung::Projekt_Sitzung(const Umgebung& env, Message_Service& messages, const QString& benutzer,
                                  const QString& massen_datei, bool protokolle, QObject* parent)
+    : Projekt_Sitzung(env, messages, benutzer, parent)
+{
+    kontext_.Protokolle = protokolle;
+    Vorgaben_Laden(massen_datei);
+}
+
+Projekt_Sitzung::Projekt_Sitzung(const Umgebung& env, Message_Service& messages, const QString& benutzer,
+                                 QObject* parent)
     : QObject(parent),
       dokument_(benutzer),
       umfeld_{dokument_, weiter_, messages, cache_, env}
 {
     umfeld_.Berechnung = [this] { Rechnen(true); };
-    // Whoever changes the records or the grouping, the list follows.
+    // Whoever changes the records or the grouping, the list follows; so
+    // it does after a recalculation someone else ran on the records (the
+    // section page after an edit).
     connect(&dokument_, &Projekt_Dokument::Records_Changed, this, &Projekt_Sitzung::Liste_Nachziehen);
     connect(&dokument_, &Projekt_Dokument::Records_Replaced, this, &Projekt_Sitzung::Liste_Nachziehen);
+    connect(&dokument_, &Projekt_Dokument::Recalculated, this, [this] {
+        if (!meldet_) Liste_Nachziehen();
+    });
     connect(&dokument_, &Projekt_Dokument::View_Changed, this, [this] {
         if (dokument_.Ansicht().Current_Gruppierung != liste_gruppierung_) Liste_Nachziehen();
     });
     kontext_.messages = &messages;
     kontext_.fenster = &bindung_;
-    kontext_.Protokolle = protokolle;
     kontext_.stand = &stand_;
     kontext_.Print_Strang_Space = Ini_Read(QStringLiteral("RTF"), QStringLiteral("Print_Strang_Space"),
                                            env.Path_Program + QStringLiteral("/Print.ini"), QStringLiteral("8"));
+}
+
+bool Projekt_Sitzung::Vorgaben_Laden(const QString& massen_datei, const std::function<void()>& vor_meldung)
+{
+    const Umgebung& env = umfeld_.umgebung;
     Projekt& projekt = umfeld_.projekt;
     Global_Vorgabe_Load(cache_, env.Path_UVO_INI, projekt.Vorgabe_Parameter, projekt.Katalog.Material_Show);
     // The catalogue is looked for beside the project first.
+    const QString offen = projekt.Massen_Datei;
     projekt.Massen_Datei = massen_datei;
-    Katalog_Umgebung katalog{env.Path_Data, env.User_Name, &messages, {}};
+    Katalog_Umgebung katalog{env.Path_Data, env.User_Name, &umfeld_.messages, vor_meldung};
     katalog_gelesen_ = Load_Material_List(projekt, katalog, false, false) && !projekt.Katalog.Material_Datei.isEmpty();
     // No project is open before the open: a failed open has nothing to lock again.
-    projekt.Massen_Datei.clear();
+    projekt.Massen_Datei = offen;
+    return katalog_gelesen_;
+}
+
+bool Projekt_Sitzung::Katalog_Nachladen()
+{
+    const Umgebung& env = umfeld_.umgebung;
+    Katalog_Umgebung katalog{env.Path_Data, env.User_Name, &umfeld_.messages, {}};
+    bool neu = false;
+    {
+        Sitzung_Beschäftigt beschäftigt(*this);
+        neu = Load_Material_List(umfeld_.projekt, katalog, true, false);
+    }
+    if (neu) Neu_Berechnen(false);
+    return neu;
 }
 
 Projekt_Sitzung::~Projekt_Sitzung() { Unlock_File(dokument_.sperre); }
@@ -107,21 +139,30 @@ void Projekt_Sitzung::Ändern(const std::function<void(Projekt&)>& änderung, bo
         dokument_.Ändern(änderung);
         if (neu_berechnen) Rechnen(false);
     }
-    if (neu_berechnen) dokument_.Berechnet_Melden();
+    if (neu_berechnen) Gerechnet_Melden();
 }
 
-void Projekt_Sitzung::Neu_Berechnen(bool show_message)
+void Projekt_Sitzung::Neu_Berechnen(bool show_message, bool get_value)
 {
-    Rechnen(show_message);
-    dokument_.Berechnet_Melden();
+    Rechnen(show_message, get_value);
+    Gerechnet_Melden();
 }
 
-void Projekt_Sitzung::Rechnen(bool show_message)
+void Projekt_Sitzung::Gerechnet_Melden()
+{
+    // The list was rebuilt at the end of the work already.
+    meldet_ = true;
+    dokument_.Berechnet_Melden();
+    meldet_ = false;
+}
+
+void Projekt_Sitzung::Rechnen(bool show_message, bool get_value)
 {
     Sitzung_Beschäftigt beschäftigt(*this);
-    // The window has committed its edits into the records before: nothing
-    // is taken from its fields in the middle of the run.
-    Berechnung_Nach_Änderung(umfeld_.projekt, kontext_, show_message ? -1 : 0, 0);
+    // The window has committed its edits into the records before; only
+    // when asked, the section page's fields are taken in as the run
+    // reaches the section shown.
+    Berechnung_Nach_Änderung(umfeld_.projekt, kontext_, show_message ? -1 : 0, get_value ? -1 : 0);
     liste_veraltet_ = true;
 }
 

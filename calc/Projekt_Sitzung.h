@@ -44,6 +44,16 @@ public:
     // so callers that save or export end before they open anything.
     Projekt_Sitzung(const Umgebung& env, Message_Service& messages, const QString& benutzer,
                     const QString& massen_datei, bool protokolle, QObject* parent = nullptr);
+    // The same without reading anything yet (the main window, whose pages
+    // bind to the session before its load knows the project): Vorgaben_Laden
+    // follows. Protocols are built.
+    Projekt_Sitzung(const Umgebung& env, Message_Service& messages, const QString& benutzer,
+                    QObject* parent = nullptr);
+    // Reads the global defaults and the pipe catalogue (beside massen_datei
+    // first, when one is given); vor_meldung runs before a message about
+    // the catalogue is shown (the start window closes). True when the
+    // catalogue could be read.
+    bool Vorgaben_Laden(const QString& massen_datei, const std::function<void()>& vor_meldung = {});
     // Releases the lock on the project file.
     ~Projekt_Sitzung() override;
     Projekt_Sitzung(const Projekt_Sitzung&) = delete;
@@ -104,8 +114,16 @@ public:
     // results; calc/Berechnung_Stand.h), rebuilds what depends on the
     // results (the quantity list, once anyone has asked for it), marks the project modified when the DA11 checks
     // brought a stored position number into the mask's form, and tells
-    // Recalculated once. show_message: the slope-rule note also as a message.
-    void Neu_Berechnen(bool show_message = false);
+    // Recalculated once. show_message: the slope-rule note also as a message;
+    // get_value: the section page's fields are taken in when the run
+    // reaches the section shown (through the context's window binding).
+    void Neu_Berechnen(bool show_message = false, bool get_value = false);
+
+    // The catalogue watch: reads the pipe catalogue again when its file
+    // (beside the project, else the data root's) or its stamp changed since
+    // the last read, with the hint, and then recalculates. True when it
+    // did.
+    bool Katalog_Nachladen();
 
     // The view state the project file stores.
     void set_Tab_Index(int32_t seite) { dokument_.set_Tab_Index(seite); }
@@ -170,7 +188,8 @@ private:
     };
     friend class Sitzung_Beschäftigt;
 
-    void Rechnen(bool show_message);
+    void Rechnen(bool show_message, bool get_value = false);
+    void Gerechnet_Melden();
     void Liste_Nachziehen();
     void Liste_Aufbauen();
     void Beginnen();
@@ -192,6 +211,7 @@ private:
     bool liste_veraltet_ = true;
     int32_t liste_gruppierung_ = -1;
     int beschäftigt_ = 0;
+    bool meldet_ = false;  // the session tells its own recalculation
     Eingabe_Aufschub aufschub_;
     bool katalog_gelesen_ = false;
 };

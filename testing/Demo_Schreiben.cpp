@@ -1,5 +1,8 @@
 // Writes the inputs of the sample project as a project file:
 //   demo_projekt_schreiben <data folder> <target .Massen>
+//   demo_projekt_schreiben <data folder> <target .Massen> <lines> <sections> <seed>
+// The second form writes a generated project of that size instead (for
+// comparing batch runs of two builds on large projects).
 // The data folder gives the global defaults (UVO.INI) and the pipe catalogue
 // (Material.txt). A batch run of korvat1610 on the written file adds the
 // results; that file is data/Demo/Demo.Massen.
@@ -20,8 +23,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 3) {
-        std::fprintf(stderr, "demo_projekt_schreiben <Datenordner> <Ziel.Massen>\n");
+    if (args.size() != 3 && args.size() != 6) {
+        std::fprintf(stderr, "demo_projekt_schreiben <Datenordner> <Ziel.Massen> [Stränge Haltungen Saat]\n");
         return 2;
     }
     const QString daten = args.at(1);
@@ -31,7 +34,10 @@ int main(int argc, char** argv)
                         projekt.Katalog.Material_Show);
     QFile katalog(daten + QStringLiteral("/Material.txt"));
     if (katalog.open(QIODevice::ReadOnly)) Material_Liste_Lesen(projekt.Katalog, Ansi_Decode(katalog.readAll()));
-    Demo_Projekt_Erzeugen(projekt);
+    if (args.size() == 6)
+        Projekt_Erzeugen(projekt, {args.at(3).toInt(), args.at(4).toInt(), args.at(5).toUInt(), true});
+    else
+        Demo_Projekt_Erzeugen(projekt);
     projekt.Massen_Datei = args.at(2);
 
     Projektdatei_Ansicht ansicht;

@@ -3,6 +3,7 @@
 #include "app/Hauptfenster_Regeln.h"
 #include "app/Programm_Ende.h"
 #include "calc/Berechnung.h"
+#include "calc/Projekt_Sitzung.h"
 #include "common/Ini.h"
 #include "common/Message.h"
 #include "common/Sperre.h"
@@ -278,8 +279,8 @@ TEST_F(Installation, PrintIniGivesItsDefaultsWhenMissing)
 
 namespace {
 
-// A project opened as the window opens it, with the window's state kept by
-// the document, ended by Programm_Beenden.
+// A project opened in a session as the window opens it, with the window's
+// state kept by the document, ended by Programm_Beenden.
 struct Ende_Fall {
     const char* name;
     bool unbenannt;
@@ -318,22 +319,15 @@ TEST_F(Installation, TheEndOfTheProgram)
         a.Current_Tab = 1;
         Schreiben(datei, Projektdatei_Text(erzeugt, a, QStringLiteral("2018.0")));
 
-        Ini_Cache c;
-        Projekt_Dokument dokument(QStringLiteral("TEST"));
-        Berechnung_Kontext kontext;
-        kontext.messages = &messages;
-        Ohne_Fenster fenster;
-        Projekt_Umfeld u{dokument, fenster, messages, c, env};
-        u.Berechnung = [&] { Sub_Berechnung_V(u.projekt, kontext, -1, 0); };
-        u.projekt.Path_DIN_EN_1610_Ini = ini;
-        u.projekt.Path_Demo_Projekt = Daten(QStringLiteral("Demo/Demo.Massen"));
-        ASSERT_TRUE(Mitgelieferten_Katalog_Laden(u.projekt));
+        Projekt_Sitzung sitzung(env, messages, QStringLiteral("TEST"));
+        sitzung.Programm_Dateien_Setzen(QString(), ini, Daten(QStringLiteral("Demo/Demo.Massen")));
+        ASSERT_TRUE(Mitgelieferten_Katalog_Laden(sitzung.Dokument().Bearbeiten()));
+        Projekt_Dokument& dokument = sitzung.Dokument();
         if (f.unbenannt) {
-            ASSERT_TRUE(Sub_New(u));
+            ASSERT_TRUE(sitzung.Neu());
             dokument.set_Save(false);
         } else {
-            QString d = datei;
-            ASSERT_EQ(Sub_Open(u, d, true), Öffnen_Ergebnis::Geöffnet);
+            ASSERT_EQ(sitzung.Öffnen(datei, true), Öffnen_Ergebnis::Geöffnet);
         }
         // The open wrote Last_Datei already; only the end's writes count here.
         QFile::remove(ini);
@@ -346,7 +340,7 @@ TEST_F(Installation, TheEndOfTheProgram)
         Ende_Schritte schritte;
         schritte.Fenster_Schließen = [&] { fenster_geschlossen = true; };
 
-        EXPECT_EQ(Programm_Beenden(u, schritte), f.beendet);
+        EXPECT_EQ(Programm_Beenden(sitzung, schritte), f.beendet);
         EXPECT_EQ(fenster_geschlossen, f.beendet);
         EXPECT_EQ(messages.Log().size(), *f.antwort ? 1u : 0u);
         if (*f.antwort) {

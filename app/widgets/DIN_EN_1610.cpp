@@ -141,16 +141,14 @@ DIN_EN_1610::DIN_EN_1610(const Umgebung& env, Hauptfenster_Dienste dienste, QWid
                parent),
       env_(env),
       dienste_(std::move(dienste)),
-      dokument_(env.User_Name),
-      umfeld_{dokument_, *this, *[this] {
-                  if (dienste_.Messages) return dienste_.Messages;
-                  eigene_messages_ = std::make_unique<Message_Box_Service>(this);
-                  return eigene_messages_.get();
-              }(),
-              cache_, env_},
-      fenster_dienste_(cache_, env_, umfeld_.messages, Environment().Scale)
+      messages_([this] {
+          if (dienste_.Messages) return dienste_.Messages;
+          eigene_messages_ = std::make_unique<Message_Box_Service>(this);
+          return static_cast<Message_Service*>(eigene_messages_.get());
+      }()),
+      sitzung_(env_, *messages_, env_.User_Name),
+      fenster_dienste_(sitzung_.Cache(), env_, *messages_, Environment().Scale)
 {
-    messages_ = &umfeld_.messages;
     Environment().Messages = messages_;
     if (dienste_.Shell) {
         shell_ = dienste_.Shell;
@@ -172,7 +170,7 @@ DIN_EN_1610::DIN_EN_1610(const Umgebung& env, Hauptfenster_Dienste dienste, QWid
         q.feedback = rückmeldung_.get();
         q.path_temp = env_.Path_Temp;
         q.massen_datei = [this] {
-            const QString& d = dokument_.Bearbeiten().Massen_Datei;
+            const QString& d = sitzung_.Daten().Massen_Datei;
             return d == Ohne_Namen ? QString() : d;
         };
         q.column_caption = [](const QString& key) {
@@ -180,19 +178,14 @@ DIN_EN_1610::DIN_EN_1610(const Umgebung& env, Hauptfenster_Dienste dienste, QWid
             return Get_Column_Caption(key, einheit, true);
         };
         grid_host_ = std::make_unique<Grid_Desktop>(std::move(q));
-        grids_ = std::make_unique<Grid_Registry>(*messages_, cache_, *grid_host_);
+        grids_ = std::make_unique<Grid_Registry>(*messages_, sitzung_.Cache(), *grid_host_);
     }
-    kontext_.messages = messages_;
-    kontext_.fenster = this;
-    kontext_.rückmeldung = rückmeldung_.get();
-    // The recalculation new and open end with: the records as they stand
-    // (the page shows the previous project until the document tells the
-    // new one).
-    umfeld_.Berechnung = [this] {
-        ++beschäftigt_;
-        ::Sub_Berechnung_V(dokument_.Bearbeiten(), kontext_, -1, 0);
-        --beschäftigt_;
-    };
+    // The session asks this window to commit its edits and for its
+    // dialogs; its recalculation asks it for the section page's transfer
+    // and pauses the catalogue timer; progress goes to the status bar.
+    sitzung_.Fenster_Setzen(this);
+    Kontext().fenster = this;
+    Kontext().rückmeldung = rückmeldung_.get();
 
     geometrie_log_ = QString::fromLocal8Bit(qgetenv("KORVAT_GEOMETRIE_LOG"));
     setWindowTitle(Ohne_Namen);
@@ -221,19 +214,19 @@ DIN_EN_1610::DIN_EN_1610(const Umgebung& env, Hauptfenster_Dienste dienste, QWid
             Seite_Einsetzen(n, std::make_unique<Hauptfenster_Seite>());
     }
 
-    connect(&dokument_, &Projekt_Dokument::Modified_Changed, this, [this](bool m) { Modified_Changed(m); });
-    connect(&dokument_, &Projekt_Dokument::File_Changed, this, [this](const QString& c) { setWindowTitle(c); });
-    connect(&dokument_, &Projekt_Dokument::Update_Begin, this, [this] { BeginUpdate(); });
-    connect(&dokument_, &Projekt_Dokument::Update_End, this, [this] { EndUpdate(); });
-    connect(&dokument_, &Projekt_Dokument::Records_Replaced, this, [this] { Projekt_Ersetzt(); });
-    connect(&dokument_, &Projekt_Dokument::View_Changed, this, [this] { Ansicht_Geändert(); });
+    Projekt_Dokument* dokument = &Dokument();
+    connect(dokument, &Projekt_Dokument::Modified_Changed, this, [this](bool m) { Modified_Changed(m); });
+    connect(dokument, &Projekt_Dokument::File_Changed, this, [this](const QString& c) { setWindowTitle(c); });
+    connect(dokument, &Projekt_Dokument::Update_Begin, this, [this] { BeginUpdate(); });
+    connect(dokument, &Projekt_Dokument::Update_End, this, [this] { EndUpdate(); });
+    connect(dokument, &Projekt_Dokument::Records_Replaced, this, [this] { Projekt_Ersetzt(); });
+    connect(dokument, &Projekt_Dokument::View_Changed, this, [this] { Ansicht_Geändert(); });
     // A desktop session that ends asks the save question; cancel keeps it.
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
-            if (beendet_ || !dokument_.Save_Enabled()) return;
+            if (beendet_ || !Dokument().Save_Enabled()) return;
             if (!manager.allowsInteraction()) return;
-            Änderungen_Übernehmen();
-            const bool weiter = Soll_ich_sichern(umfeld_);
+            const bool weiter = sitzung_.Soll_Ich_Sichern();
             manager.release();
             if (!weiter) manager.cancel();
         });
@@ -244,11 +237,30 @@ DIN_EN_1610::~DIN_EN_1610()
 {
     mat_timer_->Set_Enabled(false);
     set_controll_->Set_Enabled(false);
-    // The pages' widgets live in the picture boxes; the page objects go first.
+    // The session outlives this body by a little: it asks nothing of the
+    // window from here on.
+    sitzung_.Fenster_Setzen(nullptr);
+    Kontext().fenster = nullptr;
+    Kontext().rückmeldung = nullptr;
     for (Ole_Frame* pic : tab_pic_)
         if (pic) pic->removeEventFilter(this);
-    for (auto& s : seiten_) s.reset();
+    // A page's widget shows the page object's models: the page object goes
+    // first, then whatever of its widget it left.
+    for (auto& s : seiten_) {
+        const QPointer<QWidget> w = s ? s->Widget() : nullptr;
+        s.reset();
+        delete w.data();
+    }
     Remove_All();
+    // The bars draw this window's toolbars (members), and the members die
+    // before QWidget would delete the children: no child may outlive them,
+    // or a paint during the teardown reads a toolbar that is gone.
+    menu_bar_ = nullptr;  // no layout of the bars from here on
+    status_widget_ = nullptr;
+    leiste_widget_ = nullptr;
+    print_leiste_widget_ = nullptr;
+    const QList<QWidget*> kinder = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (auto it = kinder.rbegin(); it != kinder.rend(); ++it) delete *it;
 }
 
 void DIN_EN_1610::Controls_Anlegen()
@@ -588,7 +600,7 @@ int16_t DIN_EN_1610::set_Tab_Seite(int32_t index)
     if (index == 0) index = get_Tab_Index();
     if (index < 1 || index > 3) return 0;
     ++beschäftigt_;
-    Projekt& projekt = dokument_.Bearbeiten();
+    Projekt& projekt = Dokument().Bearbeiten();
     Hauptfenster_Seite& seite = Seite(index);
     if (index == 1 || index == 2) {
         Coolbar_Set_Text(status_, 2, QString());
@@ -647,10 +659,10 @@ void DIN_EN_1610::Änderungen_Übernehmen()
     for (auto& s : seiten_) s->Änderungen_Übernehmen();
     // The pages commit their fields through the commit protocol; the view
     // state the file stores goes into the document.
-    dokument_.set_Tab_Index(get_Tab_Index());
-    dokument_.set_Gruppierung(Gruppierung_Listindex());
-    dokument_.set_INGRADA_Dir_Text(INGRADA_Dir_Text());
-    dokument_.set_D83_Datei_Text(D83_Datei_Text());
+    sitzung_.set_Tab_Index(get_Tab_Index());
+    sitzung_.set_Gruppierung(Gruppierung_Listindex());
+    sitzung_.set_INGRADA_Dir_Text(INGRADA_Dir_Text());
+    sitzung_.set_D83_Datei_Text(D83_Datei_Text());
 }
 
 void DIN_EN_1610::Eingabe_Festhalten()
@@ -670,7 +682,7 @@ void DIN_EN_1610::Fokus_Zurück(QWidget* feld)
 void DIN_EN_1610::Projekt_Ersetzt()
 {
     // New or opened records: every page shows them from the start.
-    Projekt& projekt = dokument_.Bearbeiten();
+    Projekt& projekt = Dokument().Bearbeiten();
     D83_OZ_Form_Unload();
     Grids_Leeren();
     Ansicht_Geändert();
@@ -687,14 +699,14 @@ void DIN_EN_1610::Projekt_Ersetzt()
 
 void DIN_EN_1610::Ansicht_Geändert()
 {
-    const Projektdatei_Ansicht& a = dokument_.Ansicht();
+    const Projektdatei_Ansicht& a = Dokument().Ansicht();
     if (Gruppierung_Listindex() != a.Current_Gruppierung) Gruppierung_Set_ListIndex(a.Current_Gruppierung);
     if (INGRADA_Dir_Text() != a.INGRADA_Dir_Text) Set_INGRADA_Dir_Text(a.INGRADA_Dir_Text);
     if (D83_Datei_Text() != a.D83_Datei_Text) Set_D83_Datei_Text(a.D83_Datei_Text);
     if (get_Tab_Index() != a.Current_Tab) set_Tab_Index(a.Current_Tab);
 }
 
-void DIN_EN_1610::set_Save(bool geändert) { dokument_.set_Save(geändert); }
+void DIN_EN_1610::set_Save(bool geändert) { Dokument().set_Save(geändert); }
 
 void DIN_EN_1610::Modified_Changed(bool geändert)
 {
@@ -713,28 +725,20 @@ Rückmeldung& DIN_EN_1610::Rückmeldung_Kanal() { return *rückmeldung_; }
 void DIN_EN_1610::Form_Load(const QString& massen_datei)
 {
     ++beschäftigt_;
-    Projekt& projekt = dokument_.Bearbeiten();
     // 1: Print.ini.
     const Druck_Ini_RTF rtf = Druck_Ini_Lesen(env_);
-    kontext_.Print_Strang_Space = rtf.Print_Strang_Space;
-    // 3: file types, the list's standard view.
-    projekt.Path_Standard_Lst = Add_Backslash(env_.Path_Users_Standard) + QStringLiteral("Standard.lst");
+    Kontext().Print_Strang_Space = rtf.Print_Strang_Space;
+    // 3: file types, the list's standard view; 6: the settings file; 9: the
+    // sample project.
+    sitzung_.Programm_Dateien_Setzen(Add_Backslash(env_.Path_Users_Standard) + QStringLiteral("Standard.lst"),
+                                     Programm_Ini(env_), Demo_Projekt_Datei(env_));
     {
         Registry_Store store = Open_Registry(env_);
         Register_File_Types(store, env_);
     }
-    // 4, 5: global defaults and the catalogue.
-    Global_Vorgabe_Load(cache_, env_.Path_UVO_INI, projekt.Vorgabe_Parameter, projekt.Katalog.Material_Show);
-    {
-        Katalog_Umgebung k{env_.Path_Data, env_.User_Name, messages_, [this] { Splash_Schließen(); }};
-        projekt.Massen_Datei = massen_datei;
-        Load_Material_List(projekt, k, false, false);
-        projekt.Massen_Datei.clear();
-    }
-    projekt.Katalog.Material_Index = 0;
-    projekt.Katalog.Rohrtyp_Index = 0;
-    // 6: settings file, instance number (selects the placement file).
-    projekt.Path_DIN_EN_1610_Ini = Programm_Ini(env_);
+    // 4, 5: global defaults and the catalogue (beside the project first).
+    sitzung_.Vorgaben_Laden(massen_datei, [this] { Splash_Schließen(); });
+    // 6: the instance number (selects the placement file).
     QString titel = QStringLiteral("DIN_EN_1610");
     Count_Instances(fenster_dienste_, this, titel);
     // 8: the pages.
@@ -743,21 +747,24 @@ void DIN_EN_1610::Form_Load(const QString& massen_datei)
         tab_strip_->Add(Tab_Texte[i], tab_pic_[size_t(i)], QString(), Tab_Tips[i], i == 0, false, false);
     Arrange_Bars();
     // 9: the project.
-    projekt.Path_Demo_Projekt = Demo_Projekt_Datei(env_);
-    const Start_Projekt start = Projekt_Beim_Start(env_, cache_, massen_datei, *messages_);
-    projekt.Massen_Datei = start.Massen_Datei;
-    projekt.Def_Datei = start.Def_Datei;
+    const Start_Projekt start = Projekt_Beim_Start(env_, Cache(), massen_datei, *messages_);
+    {
+        // The name the open starts from, as the start form leaves it.
+        Projekt& projekt = Dokument().Bearbeiten();
+        projekt.Massen_Datei = start.Massen_Datei;
+        projekt.Def_Datei = start.Def_Datei;
+    }
     // 11: open or new.
     if (!start.Massen_Datei.isEmpty()) {
         QString datei = start.Massen_Datei;
-        const Öffnen_Ergebnis e = Sub_Open(umfeld_, datei, false);
+        const Öffnen_Ergebnis e = sitzung_.Öffnen(datei, false);
         // At the start there is no previous project to keep: a file that was
         // refused (damaged, newer, held by another) must not stay the
         // project's name, or the end would write the view state into it and
         // a save would replace it by an empty project.
-        if (e != Öffnen_Ergebnis::Geöffnet && e != Öffnen_Ergebnis::Ohne_Inhalt) Sub_New(umfeld_);
+        if (e != Öffnen_Ergebnis::Geöffnet && e != Öffnen_Ergebnis::Ohne_Inhalt) sitzung_.Neu();
     } else {
-        Sub_New(umfeld_);
+        sitzung_.Neu();
     }
     // 13: placement: the window covers the work area unless it was stored maximised.
     Load_Form_Position(fenster_dienste_, this, false);
@@ -769,11 +776,11 @@ void DIN_EN_1610::Form_Load(const QString& massen_datei)
     }
     Arrange_Bars();
     // 15: help file.
-    help_file_ = Hilfe_Datei_Suchen(env_, cache_);
+    help_file_ = Hilfe_Datei_Suchen(env_, Cache());
     if (QAction* a = menus_.value(QStringLiteral("Menü_Inhalt"))) a->setEnabled(!help_file_.isEmpty());
     // 16: structure pictures.
     auto aufbau = [this](const QString& section, const QString& tool, QString& datei) {
-        const Aufbau_Bild b = Aufbau_Bild_Suchen(env_, cache_, section);
+        const Aufbau_Bild b = Aufbau_Bild_Suchen(env_, Cache(), section);
         datei = b.Datei;
         if (b.Zustand != Werkzeug_Zustand::Unverändert)
             Coolbar_Set_Enabled(print_leiste_, tool, b.Zustand == Werkzeug_Zustand::An);
@@ -792,7 +799,7 @@ void DIN_EN_1610::Form_Load(const QString& massen_datei)
     // nobody would, so the window takes it itself.
     activateWindow();
     // 19: the page, unless the open chose one.
-    if (projekt.Current_Tab == 0) set_Tab_Seite(0);
+    if (sitzung_.Daten().Current_Tab == 0) set_Tab_Seite(0);
     // 20: the splash goes.
     Splash_Schließen();
     Geometrie_Melden();
@@ -828,9 +835,8 @@ void DIN_EN_1610::Print_Leiste_Click(const QString& key)
 
 void DIN_EN_1610::New_Project()
 {
-    Änderungen_Übernehmen();
     ++beschäftigt_;
-    Sub_New(umfeld_);
+    sitzung_.Neu();
     --beschäftigt_;
 }
 
@@ -851,15 +857,14 @@ void DIN_EN_1610::Open_Dialog()
     if (datei.isEmpty()) return;
     ++beschäftigt_;
     QString d = datei;
-    Sub_Open(umfeld_, d, false);
+    sitzung_.Öffnen(d, false);
     --beschäftigt_;
 }
 
 void DIN_EN_1610::Speichern()
 {
-    Änderungen_Übernehmen();
     ++beschäftigt_;
-    Save_Project(umfeld_);
+    sitzung_.Projekt_Speichern();
     --beschäftigt_;
 }
 
@@ -867,15 +872,14 @@ void DIN_EN_1610::Speichern_Taste()
 {
     const QPointer<QWidget> feld = QApplication::focusWidget();
     Änderungen_Übernehmen();
-    if (dokument_.Save_Enabled()) Speichern();
+    if (Dokument().Save_Enabled()) Speichern();
     Fokus_Zurück(feld);
 }
 
 void DIN_EN_1610::Speichern_Unter()
 {
-    Änderungen_Übernehmen();
     ++beschäftigt_;
-    Sub_Save_as(umfeld_);
+    sitzung_.Speichern_Unter();
     --beschäftigt_;
 }
 
@@ -890,7 +894,7 @@ void DIN_EN_1610::F1_Hilfe()
 {
     const int32_t seite = get_Tab_Index();
     if (seite < 1 || seite > 3) return;
-    Hilfe_Thema(env_, cache_, seite);
+    Hilfe_Thema(env_, Cache(), seite);
     Show_Help(help_file_, *shell_, *messages_);
 }
 
@@ -912,12 +916,10 @@ void DIN_EN_1610::Mat_Timer_Tick()
         mat_timer_->Set_Enabled(true);
         return;
     }
-    Projekt& projekt = dokument_.Bearbeiten();
-    Katalog_Umgebung k{env_.Path_Data, env_.User_Name, messages_, {}};
-    if (Load_Material_List(projekt, k, true, false)) {
-        Sub_Berechnung_V(projekt, false, false);
-        if (get_Tab_Index() == 3) set_Tab_Seite(3);
-    }
+    ++beschäftigt_;
+    const bool neu = sitzung_.Katalog_Nachladen();
+    --beschäftigt_;
+    if (neu && get_Tab_Index() == 3) set_Tab_Seite(3);
     mat_timer_->Set_Enabled(true);
 }
 
@@ -955,11 +957,12 @@ void DIN_EN_1610::closeEvent(QCloseEvent* event)
 
 bool DIN_EN_1610::Beenden_Schritte()
 {
+    // The edits go into the project before the question sees whether it changed.
     Änderungen_Übernehmen();
     ++beschäftigt_;
     Ende_Schritte schritte;
     schritte.Fenster_Schließen = [this] { Save_Form_Position(fenster_dienste_, this, false); };
-    const bool ende = Programm_Beenden(umfeld_, schritte);
+    const bool ende = Programm_Beenden(sitzung_, schritte);
     --beschäftigt_;
     if (ende) {
         beendet_ = true;
@@ -994,12 +997,11 @@ void DIN_EN_1610::Set_Parameter(Projekt& projekt) { seiten_[0]->Set_Parameter(pr
 void DIN_EN_1610::Get_Values(Projekt& projekt) { seiten_[1]->Get_Values(projekt); }
 void DIN_EN_1610::Set_Values(Projekt& projekt) { seiten_[1]->Set_Values(projekt); }
 
-void DIN_EN_1610::Sub_Berechnung_V(Projekt& projekt, bool show_message, bool get_value)
+void DIN_EN_1610::Sub_Berechnung_V(Projekt&, bool show_message, bool get_value)
 {
     ++beschäftigt_;
-    ::Sub_Berechnung_V(projekt, kontext_, show_message ? -1 : 0, get_value ? -1 : 0);
+    sitzung_.Neu_Berechnen(show_message, get_value);
     --beschäftigt_;
-    dokument_.Berechnet_Melden();
 }
 
 void DIN_EN_1610::Grids_Leeren()

@@ -1,11 +1,15 @@
 #pragma once
 // The main window: the tab strip with its three pages, the file toolbar
 // "Leiste", the print toolbar's place on the right, the status bar with the
-// progress bar, the menus, F1 and the two timers. It owns the open project
-// (document, recalculation context, project commands' surroundings), the
-// grid registry, the window services and the page objects; it answers what
-// the project commands and the recalculation ask of a window, forwarding
-// each page's share to the page object registered for it.
+// progress bar, the menus, F1 and the two timers. It owns the session of the
+// open project (Projekt_Sitzung: document, recalculation, quantity list and
+// the project commands, which run under the session's busy guard), the grid
+// registry, the window services and the page objects. It shows the session
+// by following the document's signals, answers what the session asks of a
+// window (Projekt_Fenster: commit pending edits, dialogs, the list layout)
+// and what the recalculation asks while it runs (Fenster_Bindung: the
+// section page's transfer, the catalogue timer), forwarding each page's
+// share to the page object registered for it.
 //
 // Nothing here nests an event loop: a handler runs to its end, and what the
 // user does meanwhile waits in the queue (a close request that arrives
@@ -13,6 +17,7 @@
 #include "app/widgets/Hauptfenster_Seite.h"
 #include "project/Projekt_Fenster.h"
 #include "calc/Berechnung_Kontext.h"
+#include "calc/Projekt_Sitzung.h"
 #include "common/Dateidialog.h"
 #include "common/Ini.h"
 #include "common/Rueckmeldung.h"
@@ -111,15 +116,17 @@ public:
     void Mat_Timer_Tick();
 
     // ---- What the window holds (tests and pages read it) ----
-    Projekt_Dokument& Dokument() { return dokument_; }
-    Projekt_Umfeld& Umfeld() { return umfeld_; }
+    // The session of the open project; pages observe its document and its
+    // list and change the project through it.
+    Projekt_Sitzung& Sitzung() { return sitzung_; }
+    Projekt_Dokument& Dokument() { return sitzung_.Dokument(); }
     const Umgebung& Env() const { return env_; }
     Message_Service& Messages() { return *messages_; }
-    Ini_Cache& Cache() { return cache_; }
+    Ini_Cache& Cache() { return sitzung_.Cache(); }
     Grid_Registry& Grids() { return *grids_; }
     Fenster_Dienste& Dienste() { return fenster_dienste_; }
     Rückmeldung& Rückmeldung_Kanal();
-    Berechnung_Kontext& Kontext() { return kontext_; }
+    Berechnung_Kontext& Kontext() { return sitzung_.Kontext(); }
     Coolbar& Leiste() { return leiste_; }
     Coolbar& Print_Leiste() { return print_leiste_; }
     Coolbar& Status() { return status_; }
@@ -212,7 +219,7 @@ private:
     void Program_End();
     // Runs f unless another handler is running; a close or page change that
     // arrives inside a modal box of a handler is done once it has ended.
-    bool Beschäftigt() const { return beschäftigt_ > 0; }
+    bool Beschäftigt() const { return beschäftigt_ > 0 || sitzung_.Beschäftigt(); }
 
     Umgebung env_;
     Hauptfenster_Dienste dienste_;
@@ -223,10 +230,7 @@ private:
     std::unique_ptr<Datei_Dialog_Anzeige> eigene_dialoge_;
     Datei_Dialog_Anzeige* dialoge_ = nullptr;
 
-    Ini_Cache cache_;
-    Projekt_Dokument dokument_;
-    Berechnung_Kontext kontext_;
-    Projekt_Umfeld umfeld_;
+    Projekt_Sitzung sitzung_;
     std::unique_ptr<Grid_Host> grid_host_;
     std::unique_ptr<Grid_Registry> grids_;
     Fenster_Dienste fenster_dienste_;

@@ -185,3 +185,46 @@ TEST_F(Projekt_Sitzung_Test, AnEditRecalculatesOnlyWhatItReachesWithTheWholeRuns
                 EXPECT_EQ(a.Haltung(i, k).Berechnungsprotokoll.Text(), b.Haltung(i, k).Berechnungsprotokoll.Text());
     }
 }
+
+TEST_F(Projekt_Sitzung_Test, ARecalculationSomeoneElseRanRebuildsTheListOnce)
+{
+    // The section page recalculates the records itself and tells it: the
+    // list in use follows, once; the session's own recalculation is not
+    // rebuilt a second time by its own message.
+    auto s = Geöffnet(demo);
+    const int ha = Spalten_Nummer(QStringLiteral("HA"));
+    ASSERT_GT(ha, 0);
+    const double vorher = Zellen_Wert(s->Liste().Zeilen.back().Zelle(ha));
+    QSignalSpy liste(s.get(), &Projekt_Sitzung::List_Changed);
+    Projekt& p = s->Dokument().Bearbeiten();
+    p.Haltung(1, 1).Länge *= 2.0f;
+    Berechnung_Nach_Änderung(p, s->Kontext(), 0, 0);
+    s->Dokument().Berechnet_Melden();
+    EXPECT_EQ(liste.size(), 1);
+    EXPECT_GT(Zellen_Wert(s->Liste().Zeilen.back().Zelle(ha)), vorher);
+    s->Neu_Berechnen();
+    EXPECT_EQ(liste.size(), 2);
+}
+
+TEST_F(Projekt_Sitzung_Test, TheCatalogueWatchReadsAndRecalculatesOnlyAfterAChange)
+{
+    auto s = Geöffnet(demo);
+    QSignalSpy berechnet(&s->Dokument(), &Projekt_Dokument::Recalculated);
+    QSignalSpy beschäftigt(s.get(), &Projekt_Sitzung::Busy_Changed);
+    messages.Clear_Log();
+    EXPECT_FALSE(s->Katalog_Nachladen());
+    EXPECT_EQ(berechnet.size(), 0);
+    EXPECT_TRUE(messages.Log().empty());
+    // The catalogue beside the project changed: one hint, one recalculation,
+    // all of it under the busy guard.
+    QFile f(dir.path() + QStringLiteral("/Material.txt"));
+    ASSERT_TRUE(f.open(QIODevice::Append));
+    f.write("\r\n* geaendert\r\n");
+    f.close();
+    EXPECT_TRUE(s->Katalog_Nachladen());
+    EXPECT_EQ(berechnet.size(), 1);
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Rohr-Material-Liste"));
+    EXPECT_GE(beschäftigt.size(), 4);
+    EXPECT_FALSE(s->Beschäftigt());
+}

@@ -471,3 +471,22 @@ TEST_F(Hauptfenster, TheOpenedFileMenuShowsTheSaveEntryAsTheCommittedValueLeaves
     EXPECT_TRUE(Save_Menu());
     EXPECT_TRUE(Save_Button());
 }
+
+TEST_F(Hauptfenster, TheWindowsCommandsRunInItsSessionUnderTheBusyGuard)
+{
+    DIN_EN_1610& f = Laden(projekt);
+    EXPECT_EQ(&f.Dokument(), &f.Sitzung().Dokument());
+    QSignalSpy beschäftigt(&f.Sitzung(), &Projekt_Sitzung::Busy_Changed);
+    QSignalSpy berechnet(&f.Dokument(), &Projekt_Dokument::Recalculated);
+    f.New_Project();
+    ASSERT_GE(beschäftigt.size(), 2);
+    EXPECT_TRUE(beschäftigt.front().at(0).toBool());
+    EXPECT_FALSE(beschäftigt.back().at(0).toBool());
+    EXPECT_EQ(berechnet.size(), 1);
+    EXPECT_EQ(f.windowTitle(), Ohne_Namen);
+    // A page's recalculation goes through the session as well.
+    beschäftigt.clear();
+    f.Sub_Berechnung_V(f.Dokument().Bearbeiten(), false, false);
+    EXPECT_EQ(beschäftigt.size(), 2);
+    EXPECT_EQ(berechnet.size(), 2);
+}
