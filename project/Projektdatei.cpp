@@ -88,7 +88,13 @@ QString Datei_Kopf(Projekt& projekt, const Projektdatei_Ansicht& ansicht, const 
     Zeile(kopf, QStringLiteral("Current_Gruppierung"), Str_Value(ansicht.Current_Gruppierung));
     Zeile(kopf, QStringLiteral("Current_List_Index"), Zeilenwert(projekt.Current_List_Index));
     Zeile(kopf, QString());
-    Zeile(kopf, QStringLiteral("INGRADA_Dir"), Einzeilig(ansicht.INGRADA_Dir_Text));
+    // The records hold the INGRADA folder absolute; the file keeps it relative
+    // to the folder it is written into, so a save elsewhere still finds it.
+    if (projekt.Parameter.INGRADA_Dir.isEmpty())
+        Zeile(kopf, QStringLiteral("INGRADA_Dir"), Einzeilig(ansicht.INGRADA_Dir_Text));
+    else
+        Zeile(kopf, QStringLiteral("INGRADA_Dir"),
+              Zeilenwert(Absolute_To_Relative(projekt.Parameter.INGRADA_Dir, Projekt_Ordner(projekt))));
     Zeile(kopf, QStringLiteral("D83_Datei"),
           Zeilenwert(Absolute_To_Relative(ansicht.D83_Datei_Text, Projekt_Ordner(projekt))));
     Save_Parameter(projekt, kopf);
