@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -136,4 +137,23 @@ TEST_F(Seite1_Fenster, PastedTextPassesTheMaskRules)
     QKeyEvent taste(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
     QApplication::sendEvent(e, &taste);
     EXPECT_EQ(e->text(), QStringLiteral("112PPP"));
+}
+
+TEST_F(Seite1_Fenster, ANewLinesNameIsTypedStraightAway)
+{
+    Laden();
+    timers->Advance(300);
+    QWidget* neu = Seite().Control(GF::Strang_neu);
+    QTest::mouseClick(neu, Qt::LeftButton, {}, QPoint(neu->width() / 2, neu->height() / 2));
+    QApplication::processEvents();
+    timers->Advance(300);
+    QApplication::processEvents();
+    QWidget* f = QApplication::focusWidget();
+    ASSERT_NE(f, nullptr);
+    QTest::keyClicks(f, QStringLiteral("Sammler Nord"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    const Projekt& p = fenster->Dokument().Daten();
+    ASSERT_EQ(p.Strang_Anzahl(), 4);
+    EXPECT_EQ(p.Strang(4).Bezeichnung, QStringLiteral("Sammler Nord"));
 }

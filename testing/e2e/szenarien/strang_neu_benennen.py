@@ -1,0 +1,27 @@
+"""A new line added on page 1 with "neu" and named at once, saved with Ctrl+S: the file holds the fourth line with its name."""
+import time
+
+from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
+
+# Under a real X server a mouse click on a suite button gives it the focus
+# but raises no Click (as on the section page); the same click offscreen
+# acts (app widget test Seite1_Fenster.ANewLinesNameIsTypedStraightAway).
+OFFEN = "Mausklick auf einen Knopf der Seite 1 löst unter X kein Click aus"
+
+
+def szenario(s):
+    """A new line added on page 1 with "neu" and named at once, saved with Ctrl+S: the file holds the fourth line with its name."""
+    pfad = s.projekt()
+    proc = s.starten(pfad)
+    s.hauptfenster(proc)
+    s.seite_zeigen(proc, 1)
+    time.sleep(1)
+    # The new line's name is open for typing at once.
+    s.klick(proc, "Strang_neu")
+    s.xdotool("type", "--delay", "40", "Sammler Nord")
+    s.tasten("Return")
+    s.tasten("ctrl+s")
+    warte(lambda: abschnitte(lies(pfad)).get(b"Allgemein", {}).get(b"Strang_Anzahl") == b"4", "vier Stränge gespeichert")
+    gleich(abschnitte(lies(pfad)).get(b"Strang_4", {}).get(b"Bezeichnung"), b"Sammler Nord", "Name des neuen Strangs")
+    beenden_über_menü(s, proc)
+    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
