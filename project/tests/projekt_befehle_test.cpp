@@ -310,6 +310,22 @@ TEST_F(Projekt_Befehle_Test, VersionRules)
     EXPECT_TRUE(dokument.Save_Enabled());  // saved next time in the current format
 }
 
+// A version that reads as the program's at the one decimal every message
+// shows (2018.04 is "2018.0") is the program's: no question, no refusal.
+TEST_F(Projekt_Befehle_Test, VersionsCompareAtOneDecimal)
+{
+    const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+    QByteArray text = Inhalt(pfad);
+    text.replace("Version=2018.0", "Version=2018.04");
+    const QString fast = Pfad(QStringLiteral("fast.Massen"));
+    Schreiben(fast, text);
+    QString datei = fast;
+    messages.Clear_Log();
+    EXPECT_EQ(Sub_Open(u, datei, false), Öffnen_Ergebnis::Geöffnet);
+    for (const auto& m : messages.Log()) EXPECT_NE(m.title, QStringLiteral("Versionskonflikt"));
+    EXPECT_FALSE(dokument.Save_Enabled());
+}
+
 TEST_F(Projekt_Befehle_Test, FilesWithoutContentOpenAsNewProjectUnderTheirName)
 {
     for (const QByteArray& inhalt : {QByteArray(), QByteArray("[File]\r\n"),

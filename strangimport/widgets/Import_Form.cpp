@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QTableView>
 
 namespace {
 // Twips of the design at 15 per pixel; Scale_Controls sizes them for the screen.
@@ -64,6 +65,15 @@ Import_Form::Import_Form(Import_Form_Modell& modell, Fenster_Dienste& dienste, s
     Apply_User_Font(dienste_, this, QString());
     Scale_Controls(dienste_, this);
     setFixedSize(size());
+    // Tab leaves the list for the buttons, as the tab order says.
+    if (QTableView* t = Strang_List->Table()) t->setTabKeyNavigation(false);
+    // The names take the list's width where it is wider than their column.
+    {
+        Grid_Model& g = modell_.Strang_List();
+        const int tpp = g.Twips_Per_Pixel > 0 ? g.Twips_Per_Pixel : 15;
+        const int frei = (Strang_List->width() - 4) * tpp - g.Column(1).Width;
+        if (frei > g.Column(2).Width) g.Set_Column_Width(2, frei);
+    }
     int32_t mx = 0, my = 0;
     Fit_Form_To_Workarea(dienste_, this, false, false, false, mx, my);
     QString titel;

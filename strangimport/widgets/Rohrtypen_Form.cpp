@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QTableView>
 
 namespace {
 int Px(int twips) { return (twips + 7) / 15; }
@@ -47,6 +48,8 @@ Rohrtypen_Form::Rohrtypen_Form(Rohrtypen_Modell& modell, Fenster_Dienste& dienst
     Cancel->move(width() - Cancel->width() - 3, height() - Cancel->height() - 3);
     Mat->setGeometry(3, 3, width() - 6, Cancel->y() - 3 - 5);
     setFixedSize(size());
+    // Tab leaves the list for "Schließen".
+    if (QTableView* t = Mat->Table()) t->setTabKeyNavigation(false);
 
     modell_.Form_Load();
     Caption_Zeigen();

@@ -161,6 +161,58 @@ TEST_F(Fenster_Test, CancellingTheWindowLeavesTheProjectUntouched)
     EXPECT_EQ(dokument.Daten().Strang_Anzahl(), 1);
 }
 
+// During the conversion no input reaches the main window; Escape asks the
+// run to end, and the import then says so.
+TEST_F(Fenster_Test, DuringAConversionInputIsDroppedAndEscapeEndsTheRun)
+{
+    dialoge.datei = dir.filePath(QStringLiteral("alt.Massen"));
+    Schreiben(dialoge.datei, QStringLiteral("[File]\nVersion=2017.0\n\n[Allgemein]\nStrang_Anzahl=1\n"));
+    env.Path_Program = dir.path();
+    env.Program_File = QStringLiteral("alt.Massen");  // any existing file: the run is scripted
+    QWidget haupt;
+    int klicks = 0;
+    class Zähler : public QObject {
+    public:
+        int& n;
+        explicit Zähler(int& z) : n(z) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::MouseButtonPress) ++n;
+            return false;
+        }
+    } zähler(klicks);
+    haupt.installEventFilter(&zähler);
+    haupt.show();
+    class Lauf : public Import_Konvertierung {
+    public:
+        QWidget* haupt = nullptr;
+        bool gesperrt = false, abgebrochen = false;
+        Konvertierung_Ergebnis Ausführen(const QString&, const QStringList&, int64_t, Rückmeldung& r) override
+        {
+            gesperrt = !haupt->isEnabled();
+            QTest::mouseClick(haupt, Qt::LeftButton);
+            QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QCoreApplication::sendEvent(haupt, &esc);
+            abgebrochen = r.Cancel_Requested();
+            return {true, false, abgebrochen, -1, {}};
+        }
+    } lauf;
+    lauf.haupt = &haupt;
+    Import_Fenster_Umfeld u{&haupt, dienste, grids, messages, cache, env, dlg, dialoge, rückmeldung, dokument,
+                            {}, {}, &lauf, {}};
+    messages.Queue_Answer(QStringLiteral("Ja"));
+    EXPECT_EQ(Strang_Import_Starten(u), Import_Ergebnis::Konvertierung_Fehlgeschlagen);
+    EXPECT_TRUE(lauf.gesperrt);
+    EXPECT_TRUE(lauf.abgebrochen);
+    EXPECT_EQ(klicks, 0);
+    EXPECT_TRUE(haupt.isEnabled());
+    ASSERT_EQ(messages.Log().size(), 2u);
+    EXPECT_TRUE(messages.Log()[1].prompt.contains(QStringLiteral("Die Konvertierung wurde abgebrochen.")));
+    // Afterwards input arrives again.
+    QTest::mouseClick(&haupt, Qt::LeftButton);
+    EXPECT_EQ(klicks, 1);
+}
+
 TEST_F(Fenster_Test, CatalogueWindowShowsTheCatalogueAndTellsNoChangeWhenClosed)
 {
     Schreiben(dir.filePath(QStringLiteral("Material.txt")), QStringLiteral("STZ 300 30 1.1 300\nPVC 150 4.5 1 150\n"));
