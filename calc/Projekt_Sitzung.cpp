@@ -160,8 +160,8 @@ void Projekt_Sitzung::Rechnen(bool show_message, bool get_value)
 {
     Sitzung_Beschäftigt beschäftigt(*this);
     // The window has committed its edits into the records before; only
-    // when asked, the section page's fields are taken in as the run
-    // reaches the section shown.
+    // when asked, the section page's fields are taken in, before the run
+    // (calc/Berechnung_Stand.h).
     Berechnung_Nach_Änderung(umfeld_.projekt, kontext_, show_message ? -1 : 0, get_value ? -1 : 0);
     liste_veraltet_ = true;
 }
