@@ -240,7 +240,6 @@ void Switch_Control::Draw_Picture(int16_t& State)
 {
     const bool caption_shown = m_Style == Style_Enum::Style_Text || m_Style == Style_Enum::Style_Text_Grafik;
     face_.Picture_Margin = 2;
-    caption_->hide();
     const bool on = Picture_On();
     if (caption_shown) {
         QString text = m_Caption;
@@ -278,10 +277,16 @@ void Switch_Control::Draw_Picture(int16_t& State)
                   f.Disabled_Look ? Icon_Look::Disabled : Icon_Look::Normal, 0, highlight, shadow);
         Surface_Updated();
     }
+    // The caption is only hidden when it is not to be seen. Hiding it for
+    // the length of a repaint (as a press repaints) would make the window
+    // system layer forget that the press went to it, and the release of
+    // that press, and with it the click, would reach nobody.
     if (f.Caption_Shown) {
         caption_->setEnabled(isEnabled());
         caption_->move(f.Label_X, f.Label_Y);
         caption_->show();
+    } else {
+        caption_->hide();
     }
 }
 

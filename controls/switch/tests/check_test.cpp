@@ -301,6 +301,22 @@ TEST_F(Check, AClickTurnsItOverAndRaisesClickOnce)
     EXPECT_EQ(c->Value(), 0);
 }
 
+TEST_F(Check, AMouseClickThroughTheWindowOnItsCaptionTurnsItOver)
+{
+    UVO_2013_Check_* c = Place_Shown();
+    c->Let_Caption(QStringLiteral("herstellen"));
+    int clicks = 0;
+    QObject::connect(c, &Switch_Control::Click, [&] { ++clicks; });
+    QLabel* caption = c->Control_Caption();
+    ASSERT_TRUE(caption->isVisible());
+    Window_Click(caption, caption->rect().center());
+    EXPECT_EQ(c->Value(), 1);
+    EXPECT_EQ(clicks, 1);
+    Window_Click(caption, caption->rect().center());
+    EXPECT_EQ(c->Value(), 0);
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(Check, SpaceAndEnterTurnItOverAndTheHostSeesKeyAsciiZero)
 {
     UVO_2013_Check_* c = Place_Shown();

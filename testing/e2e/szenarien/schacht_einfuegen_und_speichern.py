@@ -1,11 +1,6 @@
 """A manhole inserted after the end manhole of the first section, given a length and a name, and saved: the file holds the longer line."""
 from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 
-# Under a real X server a mouse click on a suite button (UVO_2013_Button_,
-# also Vor_Button) gives it the focus but raises no Click; the same click
-# offscreen acts (editor widget test InsertedManholeTakesLengthAndNameByKeyboard).
-OFFEN = "Mausklick auf einen Knopf der Haltungsseite löst unter X kein Click aus"
-
 
 def szenario(s):
     """A manhole inserted after the end manhole of the first section, given a length and a name, and saved: the file holds the longer line."""
@@ -23,6 +18,14 @@ def szenario(s):
     s.tasten("End", "shift+Home")
     s.xdotool("type", "--delay", "40", "SW 150")
     s.tasten("Return")
+    # Its cover level, then on by Enter over ground level and road build-up
+    # to its invert level: only with both is the new section dug.
+    s.tasten("End", "shift+Home")
+    s.xdotool("type", "--delay", "40", "112.0")
+    s.tasten("Return", "Return", "Return")
+    s.tasten("End", "shift+Home")
+    s.xdotool("type", "--delay", "40", "108.9")
+    s.tasten("Return")
     s.tasten("ctrl+s")
     warte(lambda: os.path.exists(pfad[:-len("Massen")] + "XXX"), "Sicherung .XXX nach Strg+S")
     beenden_über_menü(s, proc)
@@ -36,5 +39,6 @@ def szenario(s):
     gleich(nachher[b"Strang_1_Haltung 2"][b"L\xe4nge"], b"12.5", "Länge der neuen Haltung")
     gleich(nachher[b"Strang_1_Haltung 3"][b"L\xe4nge"], vorher[b"Strang_1_Haltung 2"][b"L\xe4nge"],
            "die alte zweite Haltung, eins weiter")
+    gleich(float(nachher[b"Strang_1_Schacht 3"][b"Sohlh\xf6he_an"]), 108.9, "Sohlhöhe des neuen Schachts")
     if nachher[b"Strang_1_Haltung 2"][b"V_Aushub_Haltung"] in (b"0", b""):
         raise Fehlschlag("die neue Haltung wurde nicht berechnet")

@@ -224,6 +224,29 @@ TEST_F(Button, APushButtonClickChangesNothingButRaisesClick)
     }
 }
 
+// A click through the window: the press lands on the caption label (or the
+// face beside it), takes the focus, repaints with the focus font and the
+// pressed look, and the release still has to find its way back.
+TEST_F(Button, AMouseClickThroughTheWindowRaisesClickOnTheCaptionAndBesideIt)
+{
+    UVO_2013_Button_* b = Place_Shown();
+    b->Let_ButtonStyle(ButtonStyle_Enum::Button);
+    b->Let_Caption(QStringLiteral("vor"));
+    QLabel* caption = b->Control_Caption();
+    ASSERT_TRUE(caption->isVisible());
+    int clicks = 0;
+    QObject::connect(b, &Switch_Control::Click, [&] { ++clicks; });
+    ASSERT_FALSE(b->hasFocus());
+    Window_Click(caption, caption->rect().center());
+    EXPECT_TRUE(b->hasFocus());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(b->Face().Mouse_Down);
+    Window_Click(b, QPoint(3, 3));  // on the face, away from the caption
+    EXPECT_EQ(clicks, 2);
+    Window_Click(caption, caption->rect().center());
+    EXPECT_EQ(clicks, 3);
+}
+
 TEST_F(Button, SpaceAndEnterToggleASchalterAndTheHostSeesKeyAsciiZero)
 {
     UVO_2013_Button_* b = Place_Shown();

@@ -105,6 +105,20 @@ TEST_F(Option, MembersKeepTheCheckBoxNumbersAndShiftTheContainerRoutines)
 
 // Groups ---------------------------------------------------------------------------------------
 
+TEST_F(Option, AMouseClickThroughTheWindowOnItsCaptionSelectsIt)
+{
+    UVO_2013_Option_* o = Place();
+    Show();
+    o->Let_Caption(QStringLiteral("abweichend"));
+    int clicks = 0;
+    QObject::connect(o, &Switch_Control::Click, [&] { ++clicks; });
+    QLabel* caption = o->Control_Caption();
+    ASSERT_TRUE(caption->isVisible());
+    Window_Click(caption, caption->rect().center());
+    EXPECT_EQ(o->Value(), Ole_True);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(Option, AClickSelectsClearsTheGroupAndRaisesClickOnTheClickedOneOnly)
 {
     UVO_2013_Option_* a = Place();
