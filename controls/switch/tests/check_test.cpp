@@ -1,4 +1,5 @@
 #include "check_fixture.h"
+#include "controls/switch/tests/window_click.h"
 
 #include "hosting/Ole_Variant.h"
 

@@ -8,8 +8,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QTest>
-#include <QWindow>
 #include <gtest/gtest.h>
 #include <type_traits>
 
@@ -67,18 +65,6 @@ protected:
     {
         Mouse(w, QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton);
         Mouse(w, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton);
-    }
-    // A click as the window system delivers it: to the form's window at the
-    // point, and from there to whatever widget lies under it (the caption
-    // label, the control), with the press remembered for the release.
-    static void Window_Click(QWidget* w, QPoint local)
-    {
-        QWidget* top = w->window();
-        QWindow* window = top->windowHandle();
-        ASSERT_NE(window, nullptr);
-        const QPoint at = w->mapTo(top, local);
-        QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
     }
     static void Key(QWidget* w, Qt::Key key, const QString& text)
     {

@@ -1,5 +1,6 @@
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "controls/switch/tests/form_fixture.h"
+#include "controls/switch/tests/window_click.h"
 #include "hosting/Control_Library.h"
 #include "hosting/Ole_Variant.h"
 

@@ -1,5 +1,6 @@
 #include "controls/switch/option/UVO_2013_Option.h"
 #include "controls/switch/tests/form_fixture.h"
+#include "controls/switch/tests/window_click.h"
 #include "hosting/Control_Library.h"
 #include "hosting/Ole_Variant.h"
 
