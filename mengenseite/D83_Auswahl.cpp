@@ -45,7 +45,8 @@ void D83_Auswahl::Abbrechen()
 
 int32_t D83_Auswahl::Höhe(int32_t innen_höhe, int32_t arbeitsbereich, int32_t& gewinn)
 {
-    const int32_t höhe = std::max(innen_höhe, arbeitsbereich - 40);
+    // Never so low that the tree would vanish.
+    const int32_t höhe = std::max(120, arbeitsbereich - 40);
     gewinn = höhe - innen_höhe;
     return höhe;
 }

@@ -171,11 +171,15 @@ void Haltung_Füllen(Haltung_Daten& h, const Projekt& projekt, Zufall& z, const 
         }
     }
     h.Bauteil = z.Zahl(0, 3);
-    h.Blattnummer = static_cast<int16_t>(z.Zahl(0, 12));
+    // Every section its own sheet and position numbers without zero parts,
+    // so a generated project passes the DA11 checks (the draw stays, so the
+    // rest of the project is what it always was).
+    (void)z.Zahl(0, 12);
+    h.Blattnummer = static_cast<int16_t>((nr - 1) % 32767 + 1);
     if (z.Jede(2)) {
         h.HA_OZ = Oz(1, 2, 10);
         h.GA_OZ = Oz(1, 2, 20);
-        h.RL_OZ = Oz(1, 3, nr % 100 * 10);
+        h.RL_OZ = Oz(1, 3, (nr % 99 + 1) * 10);
         h.DP_OZ = Oz(1, 4, 10);
     }
     static const char* const orte[] = {"Hauptstraße", "Am Mühlbach", "Gartenweg", "Schulstraße", "Zur Öde"};
@@ -302,6 +306,7 @@ void Demo_Projekt_Erzeugen(Projekt& projekt)
     };
 
     projekt.Strang_Array.resize(stränge.size());
+    int16_t blatt = 0;
     for (std::size_t n = 0; n < stränge.size(); ++n) {
         const Demo_Strang& d = stränge[n];
         Strang_Daten& strang = projekt.Strang(static_cast<int32_t>(n + 1));
@@ -365,7 +370,8 @@ void Demo_Projekt_Erzeugen(Projekt& projekt)
                 h.DP_S_AS = h.DP_S_SS = h.DP_S_FS = 0;
             }
             h.Bauteil = static_cast<int32_t>(n + 1);
-            h.Blattnummer = static_cast<int16_t>(n + 1);
+            // One sheet per section, numbered through the project.
+            h.Blattnummer = static_cast<int16_t>(++blatt);
             h.HA_OZ = Oz(1, 1, 10);
             h.GA_OZ = Oz(1, 1, 20);
             h.RL_OZ = Oz(1, 2, 10 * static_cast<int32_t>(n + 1));

@@ -830,6 +830,13 @@ void DIN_EN_1610::Leiste_Click(const QString& key)
 void DIN_EN_1610::Print_Leiste_Click(const QString& key)
 {
     if (key == QStringLiteral("Lageplan")) Demo_Lageplan();
+    if (key == QStringLiteral("DA11")) {
+        if (auto* liste = dynamic_cast<Mengen_Seite*>(&Seite(3))) {
+            Mat_Timer_Anhalten();
+            liste->DA11_Export();
+            Mat_Timer_Starten();
+        }
+    }
     // The print commands, overviews, catalogue and export are their own windows'.
 }
 

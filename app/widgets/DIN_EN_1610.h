@@ -130,6 +130,9 @@ public:
     Coolbar& Leiste() { return leiste_; }
     Coolbar& Print_Leiste() { return print_leiste_; }
     Coolbar& Status() { return status_; }
+    // The file dialogs and the shell the window's commands use.
+    Datei_Dialog_Anzeige& Datei_Dialoge() { return *dialoge_; }
+    Shell_Start& Shell_Dienst() { return *shell_; }
     UVO_2013_Tab_* xp_TabStrip() const { return tab_strip_; }
     UVO_2013_Bar_* Progress() const { return progress_; }
     QAction* Menu(const QString& name) const;

@@ -3,8 +3,11 @@
 #include "app/widgets/DIN_EN_1610.h"
 #include "app/widgets/Mengen_Seite_Widget.h"
 #include "grid/Grid_Registry.h"
+#include "common/widgets/Fenster.h"
 #include "grid/widgets/Grid_Fenster.h"
 #include "gridview/widgets/Grid_Control.h"
+#include "mengenseite/widgets/D83_OZ_Form.h"
+#include "project/Projekt.h"
 
 // What the page's model asks of the main window.
 class Mengen_Seite::Anbindung : public Mengen_Seite_Fenster {
@@ -34,6 +37,25 @@ private:
     Mengen_Seite& s_;
 };
 
+// What the DA11 export asks of the main window.
+class Mengen_Seite::Export_Anbindung : public DA11_Export_Befehl::Fenster {
+public:
+    explicit Export_Anbindung(Mengen_Seite& seite) : s_(seite) {}
+    int32_t get_Tab_Index() override { return s_.fenster_.get_Tab_Index(); }
+    void set_Tab_Index(int32_t seite) override { s_.fenster_.set_Tab_Index(seite); }
+    bool DA11_Bearbeitung() override { return s_.modell_.DA11_Bearbeitung(); }
+    void DA11_Bearbeitung_Drücken() override
+    {
+        s_.modell_.DA11_Werkzeug_Setzen(true);
+        s_.modell_.DA11_bearbeiten_Open(false, true);
+        s_.widget_->Anzeigen();
+    }
+    const Mengen_Liste& Liste() override { return s_.modell_.Liste(); }
+
+private:
+    Mengen_Seite& s_;
+};
+
 Mengen_Seite::Mengen_Seite(DIN_EN_1610& fenster)
     : fenster_(fenster), modell_(15), anbindung_(std::make_unique<Anbindung>(*this))
 {
@@ -44,6 +66,8 @@ Mengen_Seite::Mengen_Seite(DIN_EN_1610& fenster)
     d.fenster = anbindung_.get();
     d.path_user = fenster_.Env().Path_User;
     modell_.Verbinden(d);
+    export_ = std::make_unique<DA11_Export_Befehl>(fenster_.Messages(), fenster_.Datei_Dialoge(),
+                                                   fenster_.Shell_Dienst());
     widget_ = new Mengen_Seite_Widget(modell_, fenster_.Environment());
     widget_->setObjectName(QStringLiteral("Mengen_Seite"));
     if (Grid_Settings* s = fenster_.Grids().Settings(modell_.DN())) s->Freeze_Picture = widget_->Decker();
@@ -63,6 +87,7 @@ Mengen_Seite::Mengen_Seite(DIN_EN_1610& fenster)
 // deletes the page objects before its widgets.
 Mengen_Seite::~Mengen_Seite()
 {
+    picker_fenster_.reset();
     modell_.Trennen();
     delete widget_;
 }
@@ -113,6 +138,27 @@ void Mengen_Seite::Grid_Load_View(const QString& datei)
 
 void Mengen_Seite::Grid_Save_View(const QString& datei) { fenster_.Grids().Grid_Save_View(modell_.DN(), datei); }
 
-void Mengen_Seite::D83_OZ_Form_Unload() {}
+void Mengen_Seite::D83_OZ_Form_Unload()
+{
+    picker_fenster_.reset();
+    picker_.Entladen();
+}
 
-QString Mengen_Seite::Position_Wählen() { return QString(); }
+QString Mengen_Seite::Position_Wählen()
+{
+    const Projekt& p = fenster_.Dokument().Daten();
+    // Loaded at its first use under the mask of that moment, afterwards only shown again.
+    const bool neu = !picker_.Geladen();
+    picker_.Laden(p.Parameter.D83_Datei, p.Parameter.DA11_OZ_Maske, &fenster_.Messages());
+    if (!picker_fenster_) picker_fenster_ = std::make_unique<D83_OZ_Form>(picker_, fenster_.Dienste(), &fenster_);
+    else if (neu) picker_fenster_->Baum_Neu();
+    Show_Dialog(picker_fenster_.get(), &fenster_);
+    return picker_.Antwort().Dialog_Result;
+}
+
+void Mengen_Seite::DA11_Export()
+{
+    fenster_.Änderungen_Übernehmen();
+    Export_Anbindung a(*this);
+    export_->DA11_Export(fenster_.Dokument().Daten(), a, fenster_.Dokument().Daten().Path_DIN_EN_1610_Ini);
+}

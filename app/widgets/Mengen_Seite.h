@@ -6,12 +6,15 @@
 // the page is chosen, when the grouping changes, and after every
 // recalculation or replacement of the records while it is shown.
 #include "app/widgets/Hauptfenster_Seite.h"
+#include "mengenseite/D83_Auswahl.h"
+#include "mengenseite/DA11_Export_Befehl.h"
 #include "mengenseite/Mengen_Seite_Modell.h"
 
 #include <functional>
 #include <memory>
 
 class DIN_EN_1610;
+class D83_OZ_Form;
 class Mengen_Seite_Widget;
 
 class Mengen_Seite : public Hauptfenster_Seite {
@@ -40,6 +43,11 @@ public:
     void D83_OZ_Form_Unload() override;
     // Shows the picker modally over the window: the chosen number or "".
     QString Position_Wählen();
+    D83_Auswahl& Picker() { return picker_; }
+    D83_OZ_Form* Picker_Fenster() { return picker_fenster_.get(); }
+    // The print toolbar's "DA11": the export of the project's quantities.
+    void DA11_Export();
+    DA11_Export_Befehl& Export_Befehl() { return *export_; }
 
     Mengen_Seite_Modell& Modell() { return modell_; }
     Grid_Model& DN() { return modell_.DN(); }
@@ -50,10 +58,14 @@ public:
 
 private:
     class Anbindung;
+    class Export_Anbindung;
     void Neu_Aufbauen();
 
     DIN_EN_1610& fenster_;
     Mengen_Seite_Modell modell_;
     std::unique_ptr<Anbindung> anbindung_;
     Mengen_Seite_Widget* widget_ = nullptr;
+    D83_Auswahl picker_;
+    std::unique_ptr<D83_OZ_Form> picker_fenster_;
+    std::unique_ptr<DA11_Export_Befehl> export_;
 };

@@ -12,6 +12,9 @@
 #include "app/widgets/DP_H_Form.h"
 #include "app/widgets/Haltungs_Seite.h"
 #include "app/widgets/Info.h"
+#include "app/widgets/Mengen_Seite.h"
+#include "app/widgets/Mengen_Seite_Widget.h"
+#include "mengenseite/widgets/D83_OZ_Form.h"
 #include "app/widgets/Seiten.h"
 #include "app/widgets/Start_Form.h"
 #include "editor/widgets/Abmessungen_Form.h"
@@ -28,6 +31,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <cstdio>
 #include <tuple>
 
@@ -60,6 +64,7 @@ int main(int argc, char** argv)
     const Umgebung& env = inst.env;
     const QString projekt = inst.Daten(QStringLiteral("Projekte/Demo.Massen"));
     QFile::copy(inst.Daten(QStringLiteral("Demo/Demo.Massen")), projekt);
+    QFile::copy(inst.Daten(QStringLiteral("Demo/Demo.Def")), inst.Daten(QStringLiteral("Projekte/Demo.Def")));
 
     Aufzeichnende_Shell shell;
     int import_bilder = 0;  // the line-import and pipe-catalogue windows
@@ -102,6 +107,45 @@ int main(int argc, char** argv)
                 form.show();
                 Speichern(&form, aus, QString::fromLatin1(name));
             }
+        }
+        {
+            // The quantity list in its DA11 edit mode, scrolled to the first quantities.
+            auto& liste = static_cast<Mengen_Seite&>(fenster.Seite(3));
+            fenster.set_Tab_Index(3);
+            liste.Modell().DA11_Werkzeug_Setzen(true);
+            liste.Modell().DA11_bearbeiten_Open(false, true);
+            liste.Seite_Widget()->Anzeigen();
+            liste.DN().Set_Horizontal_Scroll(560);
+            Speichern(&fenster, aus, QStringLiteral("hauptfenster_seite3_da11"));
+            liste.Modell().DA11_Werkzeug_Setzen(false);
+            liste.Modell().DA11_bearbeiten_Open(false, true);
+            liste.DN().Set_Horizontal_Scroll(0);
+
+            // The position picker over a small tender, its tree opened, a position chosen.
+            const QString lv = inst.Daten(QStringLiteral("Projekte/LV.D83"));
+            QFile f(lv);
+            if (f.open(QIODevice::WriteOnly)) {
+                f.write("00                          KA-2024                           1122PPP    \r\n"
+                        "11 1\r\n12Kanalbau Lindenstra\xE1" "e\r\n"
+                        "11 1 1\r\n12Erdarbeiten\r\n"
+                        "21 1 1 10\r\n25Graben ausheben, Boden\r\n25Bodenklasse 3-5\r\n"
+                        "21 1 1 20\r\n25Graben verf\x81llen\r\n"
+                        "11 1 2\r\n12Rohrleitungen\r\n"
+                        "21 1 2 10\r\n25Rohr DN 400 SB liefern und verlegen\r\n"
+                        "21 1 2 20\r\n25Rohr DN 300 PP liefern und verlegen\r\n"
+                        "11 2\r\n12Stra\xE1" "enbau\r\n"
+                        "11 2 1\r\n12Oberbau\r\n"
+                        "21 2 1 10\r\n25Asphalt aufbrechen\r\n");
+                f.close();
+            }
+            D83_Auswahl auswahl;
+            auswahl.Laden(lv, QStringLiteral("1122PPP"), &messages);
+            D83_OZ_Form picker(auswahl, fenster.Dienste(), &fenster);
+            picker.OZ_Tree()->expandAll();
+            picker.OZ_Tree()->setCurrentIndex(picker.Modell().Index_Von(auswahl.Baum().Suchen(QStringLiteral("_01.02.010"))));
+            picker.show();
+            Speichern(&picker, aus, QStringLiteral("d83_oz_form"));
+            picker.hide();
         }
         {
             // The manhole dimensions dialog over the first manhole of the sample.
@@ -150,5 +194,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Meldung '%s': %s\n", qPrintable(m.title), qPrintable(m.prompt));
     std::printf("%d Bilder in %s\n", Bilder + import_bilder, qPrintable(aus));
     if (import_bilder != 4) return 1;
-    return Bilder == 13 ? 0 : 1;
+    return Bilder == 15 ? 0 : 1;
 }

@@ -1,0 +1,344 @@
+// The position picker without its window and the DA11 export command with
+// scripted messages, file dialog and shell.
+#include "mengenseite/D83_Auswahl.h"
+#include "mengenseite/DA11_Export_Befehl.h"
+
+#include "common/Dateien.h"
+#include "common/Ini.h"
+#include "common/Message.h"
+#include "project/Projekt.h"
+#include "quantities/DA11_Export.h"
+#include "quantities/DA11_Pruefung.h"
+#include "quantities/Mengen_Liste.h"
+#include "testing/Installation.h"
+#include "testing/Projekt_Generator.h"
+#include "testing/Unprivileged.h"
+
+#include <QFile>
+#include <QFont>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+// Code page 850 as the tender's file holds it: ü is 0x81.
+const QByteArray D83 =
+    "00                          AUFTR-01                          1122PPP    \r\n"
+    "11 1\r\n"
+    "12Kanalbau\r\n"
+    "11 1 2\r\n"
+    "12Erdarbeiten f\x81r Kan\x84le\r\n"
+    "21 1 2 3\r\n"
+    "25Aushub Graben\r\n";
+
+QString Schreiben(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
+{
+    const QString pfad = dir.filePath(name);
+    QFile f(pfad);
+    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+    return pfad;
+}
+
+TEST(D83_Auswahl, OnlyNodesBelowTheFirstLevelCanBeChosen)
+{
+    QTemporaryDir dir;
+    D83_Auswahl a;
+    a.Laden(Schreiben(dir, QStringLiteral("a.D83"), D83), QStringLiteral("1122PPP"), nullptr);
+    struct Fall {
+        QString schlüssel;  // "" nothing selected
+        bool gewählt;
+        QString ergebnis;
+    };
+    for (const Fall& f : {Fall{QString(), false, QString()}, Fall{QStringLiteral("_01"), false, QString()},
+                          Fall{QStringLiteral("_01.02"), true, QStringLiteral("01.02")},
+                          Fall{QStringLiteral("_01.02.003"), true, QStringLiteral("01.02.003")}}) {
+        a.Antwort().Dialog_Result = QStringLiteral("vorher");
+        const int32_t k = f.schlüssel.isEmpty() ? -1 : a.Baum().Suchen(f.schlüssel);
+        EXPECT_EQ(a.Wählen(k), f.gewählt) << f.schlüssel.toStdString();
+        EXPECT_EQ(a.Antwort().Dialog_Result, f.gewählt ? f.ergebnis : QStringLiteral("vorher"));
+    }
+    a.Antwort().Dialog_Value = QStringLiteral("x");
+    a.Abbrechen();
+    EXPECT_EQ(a.Antwort().Dialog_Result, QString());
+    EXPECT_EQ(a.Antwort().Dialog_Value, QString());
+}
+
+TEST(D83_Auswahl, TheTreeIsReadOnceUntilThePickerIsDiscarded)
+{
+    QTemporaryDir dir;
+    const QString datei = Schreiben(dir, QStringLiteral("a.D83"), D83);
+    D83_Auswahl a;
+    a.Laden(datei, QStringLiteral("1122PPP"), nullptr);
+    EXPECT_GE(a.Baum().Suchen(QStringLiteral("_01.02.003")), 0);
+    // A new mask shows only after the picker was discarded.
+    a.Laden(datei, QStringLiteral("112PPPP"), nullptr);
+    EXPECT_GE(a.Baum().Suchen(QStringLiteral("_01.02.003")), 0);
+    a.Entladen();
+    a.Laden(datei, QStringLiteral("112PPPP"), nullptr);
+    EXPECT_GE(a.Baum().Suchen(QStringLiteral("_01.2.0003")), 0);
+    EXPECT_LT(a.Baum().Suchen(QStringLiteral("_01.02.003")), 0);
+}
+
+TEST(D83_Auswahl, FilesThatGiveNoTree)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("rohr.D83"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    struct Fall {
+        QString datei;
+        int meldungen;
+    };
+    const Fall fälle[] = {
+        {QString(), 0},
+        {dir.filePath(QStringLiteral("fehlt.D83")), 0},
+        {Schreiben(dir, QStringLiteral("x.X83"), "<?xml version=\"1.0\"?>\r\n<GAEB/>\r\n"), 1},
+        {fifo, 1},  // never waits for a writer
+    };
+    for (const Fall& f : fälle) {
+        Scripted_Messages messages;
+        D83_Auswahl a;
+        a.Laden(f.datei, QStringLiteral("1122PPP"), &messages);
+        EXPECT_TRUE(a.Baum().Knoten.empty()) << f.datei.toStdString();
+        EXPECT_EQ(static_cast<int>(messages.Log().size()), f.meldungen) << f.datei.toStdString();
+        // Shown once, at loading.
+        a.Laden(f.datei, QStringLiteral("1122PPP"), &messages);
+        EXPECT_EQ(static_cast<int>(messages.Log().size()), f.meldungen);
+    }
+}
+
+TEST(D83_Auswahl, TheWindowTakesTheWorkAreaLessFortyPixels)
+{
+    int32_t gewinn = 0;
+    EXPECT_EQ(D83_Auswahl::Höhe(420, 1040, gewinn), 1000);
+    EXPECT_EQ(gewinn, 580);
+    EXPECT_EQ(D83_Auswahl::Höhe(420, 400, gewinn), 360);
+    EXPECT_EQ(gewinn, -60);
+}
+
+TEST(D83_Auswahl, TheItemModelReadsTheTree)
+{
+    QTemporaryDir dir;
+    D83_Auswahl a;
+    a.Laden(Schreiben(dir, QStringLiteral("a.D83"), D83), QStringLiteral("1122PPP"), nullptr);
+    D83_Baum_Modell m(a);
+    ASSERT_EQ(m.rowCount(), 1);
+    const QModelIndex wurzel = m.index(0, 0);
+    EXPECT_EQ(m.data(wurzel).toString(), QStringLiteral("01    Kanalbau"));
+    EXPECT_TRUE(m.data(wurzel, Qt::FontRole).value<QFont>().bold());
+    ASSERT_EQ(m.rowCount(wurzel), 2);
+    const QModelIndex position = m.index(1, 0, wurzel);
+    EXPECT_EQ(m.data(position).toString(), QStringLiteral("01.02.003    Aushub Graben"));
+    EXPECT_FALSE(m.data(position, Qt::FontRole).isValid());
+    EXPECT_EQ(m.parent(position), wurzel);
+    EXPECT_EQ(m.Knoten(position), a.Baum().Suchen(QStringLiteral("_01.02.003")));
+}
+
+// ---------------------------------------------------------------- DA11 export
+
+class Fenster_Zeuge : public DA11_Export_Befehl::Fenster {
+public:
+    int32_t tab = 1;
+    bool gedrückt = false;
+    int tab_wechsel = 0, drücken = 0;
+    Mengen_Liste liste;
+    const Projekt* p = nullptr;
+    int32_t get_Tab_Index() override { return tab; }
+    void set_Tab_Index(int32_t s) override
+    {
+        ++tab_wechsel;
+        tab = s;
+        if (s == 3) Load_DN(*p, liste, 0, gedrückt);
+    }
+    bool DA11_Bearbeitung() override { return gedrückt; }
+    void DA11_Bearbeitung_Drücken() override
+    {
+        ++drücken;
+        gedrückt = true;
+    }
+    const Mengen_Liste& Liste() override { return liste; }
+};
+
+class Dialog_Zeuge : public Datei_Dialog_Anzeige {
+public:
+    std::optional<QString> antwort;
+    std::vector<Datei_Dialog_Anfrage> anfragen;
+    std::optional<QString> Choose_File(const Datei_Dialog_Anfrage& a) override
+    {
+        anfragen.push_back(a);
+        return antwort;
+    }
+    std::optional<QString> Choose_Folder(const QString&, const QString&) override { return std::nullopt; }
+};
+
+class DA11_Befehl : public ::testing::Test {
+protected:
+    QTemporaryDir tmp;
+    Projekt p;
+    Scripted_Messages messages;
+    Dialog_Zeuge dialoge;
+    Aufzeichnende_Shell shell;
+    Fenster_Zeuge fenster;
+    QString ini;
+    std::unique_ptr<DA11_Export_Befehl> befehl;
+
+    void SetUp() override
+    {
+        Demo_Projekt_Erzeugen(p);
+        p.Parameter.DA11_OZ_Maske = QStringLiteral("1122PPP");
+        // One sheet per section, so the sheet numbers pass.
+        int16_t blatt = 1;
+        for (int32_t i = 1; i <= p.Strang_Anzahl(); ++i)
+            for (int32_t j = 1; j <= Haltungen_Im_Strang(p.Strang(i)); ++j) p.Haltung(i, j).Blattnummer = blatt++;
+        Make_Dir(tmp.filePath(QStringLiteral("projekt")));
+        p.Massen_Datei = tmp.filePath(QStringLiteral("projekt/Kanal.Massen"));
+        ini = tmp.filePath(QStringLiteral("DIN_EN_1610.ini"));
+        Sub_Prüfe_DA11(p);
+        fenster.p = &p;
+        befehl = std::make_unique<DA11_Export_Befehl>(messages, dialoge, shell);
+    }
+    void Export() { befehl->DA11_Export(p, fenster, ini); }
+};
+
+}  // namespace
+
+TEST_F(DA11_Befehl, RefusalsShowNoDialogAndOpenTheEditMode)
+{
+    struct Fall {
+        const char* titel;
+        std::function<void(Projekt&)> ändern;
+        bool bearbeitung;
+    };
+    const Fall fälle[] = {
+        {"Blattnummern", [](Projekt& q) { q.Haltung(1, 1).Blattnummer = 0; }, true},
+        {"DA11-Export", [](Projekt& q) { for (int i = 1; i <= 3; ++i) q.Strang(i).aktiv = 0; }, false},
+        {"Ordnungszahlen", [](Projekt& q) { q.Haltung(2, 1).HA_OZ = QStringLiteral("1.0.3"); }, true},
+        // Eleven digits do not fit the file's ten: refused before the dialog.
+        {"Ordnungszahlen",
+         [](Projekt& q) {
+             q.Parameter.DA11_OZ_Maske = QStringLiteral("11223344PPP");
+             q.Haltung(1, 1).HA_OZ = QStringLiteral("01.02.03.04.005");
+         },
+         true},
+    };
+    for (const Fall& f : fälle) {
+        SetUp();
+        f.ändern(p);
+        Sub_Prüfe_DA11(p);
+        messages.Clear_Log();
+        Export();
+        ASSERT_EQ(messages.Log().size(), 1u) << f.titel;
+        EXPECT_EQ(messages.Log()[0].title, QString::fromUtf8(f.titel));
+        EXPECT_TRUE(dialoge.anfragen.empty());
+        EXPECT_EQ(fenster.gedrückt, f.bearbeitung) << f.titel;
+        if (f.bearbeitung) {
+            EXPECT_EQ(fenster.tab, 3);
+            EXPECT_TRUE(messages.Log()[0].prompt.endsWith(QStringLiteral(" Ein DA11-Export ist so nicht möglich!")));
+        }
+        fenster = Fenster_Zeuge();
+        fenster.p = &p;
+    }
+    // Nothing is switched when the list already shows the edit mode.
+    SetUp();
+    p.Haltung(1, 1).Blattnummer = 0;
+    Sub_Prüfe_DA11(p);
+    fenster.tab = 3;
+    fenster.gedrückt = true;
+    Export();
+    EXPECT_EQ(fenster.tab_wechsel, 0);
+    EXPECT_EQ(fenster.drücken, 0);
+}
+
+TEST_F(DA11_Befehl, ACancelledDialogWritesNothingButTheProposedFolderExists)
+{
+    Export();
+    ASSERT_EQ(dialoge.anfragen.size(), 1u);
+    const Datei_Dialog_Anfrage& a = dialoge.anfragen[0];
+    EXPECT_EQ(a.Title, DA11_Export_Befehl::Dialog_Titel);
+    EXPECT_EQ(a.Proposed_Name, QStringLiteral("KANAL.D11"));
+    EXPECT_TRUE(a.Confirm_Overwrite);
+    const QString ordner = tmp.filePath(QStringLiteral("projekt/Export/D11"));
+    EXPECT_TRUE(Dir_Exists(ordner));
+    EXPECT_EQ(a.Start_Folder, ordner);
+    EXPECT_FALSE(File_Exists(ini));
+    EXPECT_TRUE(messages.Log().empty());
+    EXPECT_EQ(fenster.tab, 3);  // the list is shown before the position numbers are checked
+}
+
+TEST_F(DA11_Befehl, TheStartFolderComesFromTheSettingsOnlyAtTheFirstExport)
+{
+    const QString früher = tmp.filePath(QStringLiteral("frueher"));
+    Make_Dir(früher);
+    Ini_Write(QStringLiteral("Export DA11"), QStringLiteral("Path"), ini, früher, false);
+    Export();
+    EXPECT_EQ(dialoge.anfragen.back().Start_Folder, früher);
+    // A folder that is gone counts as none: the proposed folder.
+    DA11_Export_Befehl zweiter(messages, dialoge, shell);
+    Ini_Write(QStringLiteral("Export DA11"), QStringLiteral("Path"), ini, tmp.filePath(QStringLiteral("weg")), false);
+    zweiter.DA11_Export(p, fenster, ini);
+    EXPECT_EQ(dialoge.anfragen.back().Start_Folder, tmp.filePath(QStringLiteral("projekt/Export/D11")));
+    // After a choice the dialog keeps the chosen folder.
+    const QString gewählt = tmp.filePath(QStringLiteral("gewaehlt"));
+    Make_Dir(gewählt);
+    dialoge.antwort = gewählt + QStringLiteral("/A.D11");
+    messages.Queue_Answer(Antwort::Nein);
+    Export();
+    dialoge.antwort.reset();
+    Export();
+    EXPECT_EQ(dialoge.anfragen.back().Start_Folder, gewählt);
+}
+
+TEST_F(DA11_Befehl, SuccessWritesTheFileAndOpensItOnJa)
+{
+    for (const QString& antwort : {Antwort::Ja, Antwort::Nein}) {
+        const QString datei = tmp.filePath(QStringLiteral("projekt/Export/D11/K_") + antwort + QStringLiteral(".D11"));
+        dialoge.antwort = datei;
+        messages.Clear_Log();
+        shell.geöffnet.clear();
+        messages.Queue_Answer(antwort);
+        Export();
+        ASSERT_EQ(messages.Log().size(), 1u);
+        EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Datenart 11 - Export"));
+        EXPECT_EQ(Datei_Inhalt(datei), DA11_Inhalt(p, fenster.liste, messages));
+        EXPECT_EQ(shell.geöffnet.size(), antwort == Antwort::Ja ? 1 : 0);
+        EXPECT_EQ(Ini_Read(QStringLiteral("Export DA11"), QStringLiteral("Path"), ini),
+                  Get_Parent_Path(datei));
+    }
+}
+
+TEST_F(DA11_Befehl, AFailedWriteOverAnOldFileIsNotReportedAsDone)
+{
+    const QString ordner = tmp.filePath(QStringLiteral("zu"));
+    Make_Dir(ordner);
+    const QString datei = ordner + QStringLiteral("/ALT.D11");
+    ASSERT_TRUE(Datei_Schreiben(datei, "alter Inhalt\r\n"));
+    dialoge.antwort = datei;
+    Run_Unprivileged(tmp.path(), [&] {
+        QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        messages.Clear_Log();
+        Export();
+        // Only the writer's own failure message, no success question.
+        ASSERT_EQ(messages.Log().size(), 1u);
+        EXPECT_TRUE(messages.Log()[0].prompt.contains(QStringLiteral("konnte nicht werstellt werden")));
+        EXPECT_NE(messages.Log()[0].style & 0xF, Msg::Ja_Nein);
+        EXPECT_TRUE(shell.geöffnet.isEmpty());
+        EXPECT_EQ(Datei_Inhalt(datei), QByteArray("alter Inhalt\r\n"));
+        QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+}
+
+TEST(DA11_Beispiel, TheSampleAndGeneratedProjectsCanBeExported)
+{
+    Projekt demo;
+    Demo_Projekt_Erzeugen(demo);
+    Projekt erzeugt;
+    Generator_Optionen o;
+    o.Stränge = 7;
+    o.Haltungen = 300;
+    Projekt_Erzeugen(erzeugt, o);
+    for (Projekt* p : {&demo, &erzeugt}) {
+        p->Parameter.DA11_OZ_Maske = QStringLiteral("1122PPP");
+        Sub_Prüfe_DA11(*p);
+        EXPECT_EQ(DA11_Export_Planen(*p).Ablehnung, DA11_Ablehnung::Keine) << DA11_Export_Planen(*p).Text.toStdString();
+    }
+}
