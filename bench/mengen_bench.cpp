@@ -11,6 +11,8 @@
 #include "quantities/Mengen_Liste.h"
 #include "testing/Projekt_Generator.h"
 
+#include "bench/bench_d83.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -77,27 +79,10 @@ void BM_DA11_Datei(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 10000);
 }
 
-// 500 areas of two levels with 100 positions of two short-text lines each.
-QByteArray D83_Datei()
-{
-    QByteArray d = "00                          AUFTRAG                           1122PPP    \r\n";
-    int n = 0;
-    for (int a = 1; a <= 5; ++a) {
-        d += "11 " + QByteArray::number(a) + "\r\n12Bereich " + QByteArray::number(a) + "\r\n";
-        for (int b = 1; b <= 100; ++b) {
-            d += "11 " + QByteArray::number(a) + " " + QByteArray::number(b) + "\r\n12Titel\r\n";
-            for (int p = 1; p <= 100; ++p, ++n) {
-                d += "21 " + QByteArray::number(a) + " " + QByteArray::number(b) + " " + QByteArray::number(p) +
-                     "\r\n25Kurztext der Position " + QByteArray::number(n) + "\r\n25zweite Zeile\r\n";
-            }
-        }
-    }
-    return d;
-}
 
 void BM_D83_Baum(benchmark::State& state)
 {
-    const QByteArray d = D83_Datei();
+    const QByteArray d = Bench_D83_Datei();
     D83_Baum b;
     for (auto _ : state) {
         D83_Baum_Bauen(d, QStringLiteral("1122PPP"), b);

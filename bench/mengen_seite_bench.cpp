@@ -25,6 +25,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include "bench/bench_d83.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -131,22 +133,6 @@ void BM_OZ_Gesamtzeile(benchmark::State& state)
     }
 }
 
-// 500 areas of two levels with 100 positions of two short-text lines each.
-QByteArray D83_Datei()
-{
-    QByteArray d = "00                          AUFTRAG                           1122PPP    \r\n";
-    int n = 0;
-    for (int a = 1; a <= 5; ++a) {
-        d += "11 " + QByteArray::number(a) + "\r\n12Bereich " + QByteArray::number(a) + "\r\n";
-        for (int b = 1; b <= 100; ++b) {
-            d += "11 " + QByteArray::number(a) + " " + QByteArray::number(b) + "\r\n12Titel\r\n";
-            for (int p = 1; p <= 100; ++p, ++n)
-                d += "21 " + QByteArray::number(a) + " " + QByteArray::number(b) + " " + QByteArray::number(p) +
-                     "\r\n25Kurztext der Position " + QByteArray::number(n) + "\r\n25zweite Zeile\r\n";
-        }
-    }
-    return d;
-}
 
 struct Picker_Umfeld {
     QTemporaryDir dir;
@@ -158,7 +144,7 @@ struct Picker_Umfeld {
     Picker_Umfeld()
     {
         QFile f(datei);
-        if (f.open(QIODevice::WriteOnly)) f.write(D83_Datei());
+        if (f.open(QIODevice::WriteOnly)) f.write(Bench_D83_Datei());
     }
 };
 
