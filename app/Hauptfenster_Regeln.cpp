@@ -8,6 +8,8 @@
 #include "common/Str.h"
 #include "common/Umgebung.h"
 
+#include <QDir>
+
 #include <cmath>
 
 namespace {
@@ -185,7 +187,12 @@ Seite3_Breite Seite3_Breite_Prüfen(int32_t seiten_breite, int32_t tool_left, in
 bool INGRADA_Knöpfe_Frei(const QString& ordner_text)
 {
     const QString ordner = ordner_text.trimmed();
-    return !ordner.isEmpty() && Dir_Exists(ordner) && File_Exists(Add_Backslash(ordner) + QStringLiteral("KSch.dat"));
+    if (ordner.isEmpty() || !Dir_Exists(ordner)) return false;
+    // INGRADA writes "KSch.DAT"; file names keep their letter case here.
+    const QStringList namen = QDir(ordner).entryList(QDir::Files | QDir::Hidden);
+    for (const QString& n : namen)
+        if (n.compare(QStringLiteral("KSch.dat"), Qt::CaseInsensitive) == 0) return true;
+    return false;
 }
 
 QString Zeilen_Status(int32_t zeile, int32_t zeilen)

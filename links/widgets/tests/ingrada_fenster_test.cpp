@@ -1,6 +1,7 @@
 // The pick lists in the main window over the sample project: a list hangs
 // below its button, Enter takes the row into the page and the records, the
 // focus leaving the list closes it.
+#include "app/Hauptfenster_Regeln.h"
 #include "app/widgets/DIN_EN_1610.h"
 #include "app/widgets/Haltungs_Seite.h"
 #include "app/widgets/Seiten.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -145,4 +147,24 @@ TEST_F(INGRADA_Hauptfenster, FocusLeavingTheListClosesItAndItsShadow)
     ASSERT_TRUE(liste->isVisible());
     QTest::keyClick(liste->Table(), Qt::Key_Escape);
     EXPECT_FALSE(liste->isVisible());
+}
+
+TEST_F(INGRADA_Hauptfenster, PickButtonsFollowTheFolderAsInGradaWritesIt)
+{
+    // INGRADA names its data file "KSch.DAT"; the folder counts.
+    QTemporaryDir ordner;
+    QFile f(ordner.filePath(QStringLiteral("KSch.DAT")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_TRUE(INGRADA_Knöpfe_Frei(ordner.path()));
+    P().Parameter.INGRADA_Dir = ordner.path();
+    fenster->set_Tab_Index(1);
+    fenster->set_Tab_Index(2);
+    for (const char* n : {"A_Schacht_INGRADA", "A_Schacht_GG", "Haltung_INGRADA", "Haltung_GG", "E_Schacht_INGRADA",
+                          "E_Schacht_GG"})
+        EXPECT_TRUE(Anschluss().Knopf(QString::fromLatin1(n))->isEnabled()) << n;
+    P().Parameter.INGRADA_Dir.clear();
+    fenster->set_Tab_Index(1);
+    fenster->set_Tab_Index(2);
+    EXPECT_FALSE(Anschluss().Knopf(QStringLiteral("A_Schacht_INGRADA"))->isEnabled());
 }
