@@ -75,14 +75,26 @@ Ole_Timer& UVO_2013_List_::tmr()
 
 // Colours, margins and fonts ---------------------------------------------------------
 
+void UVO_2013_List_::changeEvent(QEvent* event)
+{
+    Ole_Control::changeEvent(event);
+    // Disabled directly or with its container: frame and drop button go grey.
+    if (event->type() != QEvent::EnabledChange) return;
+    for (UVO_2013_Line_* line : lines_) Tint_Frame_Line(*line, isEnabled());
+    if (down_) down_->Refresh();
+}
+
 void UVO_2013_List_::Apply_Edit_Colors()
 {
     QPalette p = edit_->palette();
     const QColor back = Screen_Color(back_text_);
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(g, QPalette::Base, back);
         p.setColor(g, QPalette::Window, back);
     }
+    const QColor disabled = Screen_Color(Disabled_Field_Color);
+    p.setColor(QPalette::Disabled, QPalette::Base, disabled);
+    p.setColor(QPalette::Disabled, QPalette::Window, disabled);
     p.setColor(QPalette::Active, QPalette::Text, Screen_Color(edit_fore_));
     p.setColor(QPalette::Inactive, QPalette::Text, Screen_Color(edit_fore_));
     edit_->setPalette(p);
@@ -533,7 +545,7 @@ void UVO_2013_List_::Set_Size()
         Move_Frame_Line(*lines_[1], 0, 0, W + 1);
         Move_Frame_Line(*lines_[2], 0, H - 1, W + 1);
         down_->Let_BorderDraw(true);
-        for (int i = 0; i < 3; ++i) Show_Frame_Line(*lines_[static_cast<size_t>(i)], border_color_);
+        for (int i = 0; i < 3; ++i) Show_Frame_Line(*lines_[static_cast<size_t>(i)], border_color_, isEnabled());
     } else {
         down_->Let_BorderDraw(false);
         for (int i = 0; i < 3; ++i) Hide_Frame_Line(*lines_[static_cast<size_t>(i)]);

@@ -213,6 +213,7 @@ protected:
     void UserControl_Show() override;
     void UserControl_Terminate() override;
     void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     List_Items& Active() { return sorted_ ? sort_ : unsort_; }

@@ -332,3 +332,19 @@ TEST(List_Members, NumbersOfTheInterface)
     EXPECT_EQ(table.Event(QStringLiteral("ReturnPress"))->Dispid, 12);
     EXPECT_EQ(table.Members().size(), 49u);
 }
+
+TEST_F(Drop_List, ADisabledListTakesTheGreyOfADisabledButton)
+{
+    UVO_2013_List_* l = List();
+    Show();
+    const auto pixel = [l](int x, int y) { return l->grab().toImage().pixel(x, y) | 0xFF000000u; };
+    ASSERT_EQ(pixel(50, 10), qRgb(255, 255, 255));
+    ASSERT_EQ(pixel(50, 0), qRgb(106, 140, 203));
+    l->Let_Enabled(false);
+    EXPECT_EQ(pixel(50, 10), qRgb(242, 242, 242));
+    EXPECT_EQ(pixel(50, 0), qRgb(217, 217, 217));
+    EXPECT_EQ(pixel(0, 10), qRgb(217, 217, 217));
+    l->Let_Enabled(true);
+    EXPECT_EQ(pixel(50, 10), qRgb(255, 255, 255));
+    EXPECT_EQ(pixel(50, 0), qRgb(106, 140, 203));
+}

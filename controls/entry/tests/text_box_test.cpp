@@ -490,3 +490,29 @@ TEST(Text_Library, RegistersItselfAndCreatesBoxesByProgid)
     EXPECT_EQ(properties, 33);
     EXPECT_EQ(table.Events().size(), 11u);
 }
+
+// A disabled box looks like a disabled button of the suite: the field in the
+// button's disabled grey RGB(242, 242, 242), the frame in its disabled border
+// grey RGB(217, 217, 217); whether the box itself or its container is
+// disabled, and back to white and the frame blue when enabled again.
+TEST_F(Text_Box, ADisabledBoxTakesTheGreyOfADisabledButton)
+{
+    UVO_2013_Text_* t = Box();
+    Show();
+    const QRgb white = qRgb(255, 255, 255), blue = qRgb(106, 140, 203);
+    const QRgb field = qRgb(242, 242, 242), border = qRgb(217, 217, 217);
+    ASSERT_EQ(Pixel(t, 60, 10), white);
+    ASSERT_EQ(Pixel(t, 60, 0), blue);
+    t->Let_Enabled(false);
+    EXPECT_EQ(Pixel(t, 60, 10), field);
+    EXPECT_EQ(Pixel(t, 60, 0), border);
+    EXPECT_EQ(Pixel(t, 0, 10), border);
+    t->Let_Enabled(true);
+    EXPECT_EQ(Pixel(t, 60, 10), white);
+    EXPECT_EQ(Pixel(t, 60, 0), blue);
+    form->setEnabled(false);
+    EXPECT_EQ(Pixel(t, 60, 10), field);
+    EXPECT_EQ(Pixel(t, 60, 20), border);
+    form->setEnabled(true);
+    EXPECT_EQ(Pixel(t, 60, 20), blue);
+}

@@ -32,13 +32,21 @@ void Move_Frame_Line(UVO_2013_Line_& line, int left, int top, int width, std::op
         site->Move(left, top, width);
 }
 
-void Show_Frame_Line(UVO_2013_Line_& line, OLE_COLOR color_1)
+void Show_Frame_Line(UVO_2013_Line_& line, OLE_COLOR color_1, bool enabled)
 {
     if (line.Line_Color_1() != color_1) line.Let_Line_Color_1(color_1);
+    Tint_Frame_Line(line, enabled);
     if (Control_Site* site = line.Extender()) {
         site->ZOrder(0);
         site->Set_Visible(true);
     }
+}
+
+void Tint_Frame_Line(UVO_2013_Line_& line, bool enabled)
+{
+    // The line that shows is colour 2 (its design colour).
+    const OLE_COLOR color_2 = enabled ? Frame_Line_Color : Disabled_Border_Color;
+    if (line.Line_Color_2() != color_2) line.Let_Line_Color_2(color_2);
 }
 
 void Hide_Frame_Line(UVO_2013_Line_& line)

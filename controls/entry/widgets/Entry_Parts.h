@@ -22,9 +22,19 @@ UVO_2013_Line_* Place_Frame_Line(Ole_Control& host, Frame_Direction direction, c
 // Moves a placed line in the host's pixels; its height stays when not given.
 void Move_Frame_Line(UVO_2013_Line_& line, int left, int top, int width, std::optional<int> height = {});
 
-// Colour 1, the lines brought to the front and shown, or hidden.
-void Show_Frame_Line(UVO_2013_Line_& line, OLE_COLOR color_1);
+// Colour 1, the lines brought to the front and shown, or hidden. A line of
+// a disabled control shows in the grey of a disabled button's border.
+void Show_Frame_Line(UVO_2013_Line_& line, OLE_COLOR color_1, bool enabled = true);
 void Hide_Frame_Line(UVO_2013_Line_& line);
+// The line's colour for its control's enabled state (as Show_Frame_Line).
+void Tint_Frame_Line(UVO_2013_Line_& line, bool enabled);
+
+// A disabled entry control looks like a disabled button of the suite: its
+// field filled with the button's disabled grey, its frame in the grey of the
+// button's disabled border, its text in the system's grey text colour.
+inline constexpr OLE_COLOR Disabled_Field_Color = 0xF2F2F2;   // RGB(242, 242, 242)
+inline constexpr OLE_COLOR Disabled_Border_Color = 0xD9D9D9;  // RGB(217, 217, 217)
+inline constexpr OLE_COLOR Frame_Line_Color = 0xCB8C6A;       // the lines' own colour 2
 
 enum class Chevron { Up, Down };
 

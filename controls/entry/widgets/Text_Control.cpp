@@ -1,5 +1,7 @@
 #include "controls/entry/widgets/Text_Control.h"
 
+#include <QPainter>
+
 #include "controls/entry/widgets/Outer_Size.h"
 #include "controls/switch/Container_Routines.h"
 #include "hosting/Control_Site.h"
@@ -46,8 +48,9 @@ void Text_Control::Apply_Edit_Colors()
         p.setColor(g, QPalette::Window, back);
         p.setColor(g, QPalette::Text, fore);
     }
-    p.setColor(QPalette::Disabled, QPalette::Base, back);
-    p.setColor(QPalette::Disabled, QPalette::Window, back);
+    const QColor disabled = Screen_Color(Disabled_Field_Color);
+    p.setColor(QPalette::Disabled, QPalette::Base, disabled);
+    p.setColor(QPalette::Disabled, QPalette::Window, disabled);
     edit_->setPalette(p);
     edit_->setAutoFillBackground(true);
 }
@@ -404,7 +407,25 @@ void Text_Control::Show_Lines(int W, int H)
         return;
     }
     Place_Lines(W, H);
-    for (UVO_2013_Line_* line : lines_) Show_Frame_Line(*line, border_color_);
+    for (UVO_2013_Line_* line : lines_) Show_Frame_Line(*line, border_color_, isEnabled());
+}
+
+void Text_Control::changeEvent(QEvent* event)
+{
+    Ole_Control::changeEvent(event);
+    // Disabled directly or with its container: the frame goes grey either way.
+    if (event->type() == QEvent::EnabledChange) {
+        for (UVO_2013_Line_* line : lines_) Tint_Frame_Line(*line, isEnabled());
+        update();
+    }
+}
+
+void Text_Control::paintEvent(QPaintEvent* event)
+{
+    // What the field leaves free of the surface (beside the spin buttons)
+    // takes the field's disabled grey too; the back colour itself stays.
+    if (isEnabled()) return Ole_Control::paintEvent(event);
+    QPainter(this).fillRect(rect(), Screen_Color(Disabled_Field_Color));
 }
 
 void Text_Control::Redraw_Button()

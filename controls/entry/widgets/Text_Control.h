@@ -175,6 +175,8 @@ protected:
     void UserControl_Show() override;
     void UserControl_ExitFocus() override;
     void focusInEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
     // Enter: what runs before ReturnPress.
     virtual void Enter_Rules();
