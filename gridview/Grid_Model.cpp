@@ -494,7 +494,10 @@ void Grid_Model::Set_Cell_Tooltip(int32_t r, int32_t c, const QString& tip)
 {
     if (r < 1 || r > Row_Count() || c < 1 || c > Column_Count()) return;
     uint16_t n = 0;
-    if (!tip.isEmpty()) {
+    if (!tip.isEmpty() && tip_letzter_ > 0 && tips_[tip_letzter_ - 1u] == tip) {
+        // Bulk formatting gives thousands of cells the same tip in a row.
+        n = tip_letzter_;
+    } else if (!tip.isEmpty()) {
         n = tip_index_.value(tip, 0);
         if (n == 0) {
             // Past the table's room a cell keeps the last text it could be given.
@@ -503,6 +506,7 @@ void Grid_Model::Set_Cell_Tooltip(int32_t r, int32_t c, const QString& tip)
             n = static_cast<uint16_t>(tips_.size());
             tip_index_.insert(tip, n);
         }
+        tip_letzter_ = n;
     }
     Cell_Mutable(r, c).Tip = n;
 }

@@ -343,6 +343,7 @@ private:
     std::vector<std::pair<QString, QImage>> pictures_;
     std::vector<QString> tips_;
     QHash<QString, uint16_t> tip_index_;
+    uint16_t tip_letzter_ = 0;  // the tip set last
     mutable QHash<QString, int32_t> key_index_;
     mutable bool key_index_valid_ = false;
     int32_t current_row_ = 0;

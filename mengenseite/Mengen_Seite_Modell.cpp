@@ -239,6 +239,14 @@ void Mengen_Seite_Modell::Zeile_Füllen(int32_t r)
 {
     const Mengen_Zeile& z = liste_.Zeilen[static_cast<std::size_t>(r - 1)];
     const auto& spalten = Mengen_Spalten();
+    if (z.Art == Zeilen_Art::Haltung) {
+        // A section's texts stay; only its colour follows its flag.
+        for (int c = 1; c < Spalte::Erster_OZ; ++c)
+            if (!DA11_Bearbeitung() || (c != Spalte::Bauteil && c != Spalte::Blattnummer))
+                model_.Set_Cell_Fore_Color(r, c, z.Textfarbe);
+        model_.Set_Row_In_Footer(r, Aktiv_Wahr(z.Zelle(Spalte::aktiv)));
+        return;
+    }
     for (int c = 2; c < Spalte::Erster_OZ; ++c) {
         const Spalten_Definition& def = spalten[static_cast<std::size_t>(c - 1)];
         const QString& text = z.Zelle(c);
