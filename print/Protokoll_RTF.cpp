@@ -108,30 +108,42 @@ void RTF_Text_Anfügen(QByteArray& out, QStringView text)
     }
 }
 
+RTF_Schreiber::RTF_Schreiber(const RTF_Einstellungen& e, qsizetype größe)
+{
+    out_.reserve(größe + größe / 2 + 256);
+    out_.append("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n{\\fonttbl{\\f0\\fswiss\\fcharset0 ");
+    RTF_Text_Anfügen(out_, e.Printer_Font);
+    out_.append(";}}\r\n{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n");
+    normal_ = "\\fs" + QByteArray::number(2 * e.Print_Standart_FontSize);
+    größer_ = "\\fs" + QByteArray::number(2 * e.Print_Higher_FontSize);
+}
+
+void RTF_Schreiber::Absatz(const Protokoll_Absatz& a)
+{
+    out_.append("\\pard");
+    if (a.tab_stop > 0) {
+        out_.append("\\tx");
+        out_.append(QByteArray::number(a.tab_stop * Twips_Pro_Pixel));
+    }
+    out_.append("\\plain\\f0");
+    out_.append(a.größer ? größer_ : normal_);
+    if (a.fett) out_.append("\\b");
+    if (a.unterstrichen) out_.append("\\ul");
+    out_.append(a.farbe == 255 ? "\\cf2" : (a.farbe == 16711680 ? "\\cf3" : "\\cf1"));
+    out_.append(' ');
+    RTF_Text_Anfügen(out_, a.text);
+    out_.append("\\par\r\n");
+}
+
+QByteArray RTF_Schreiber::Ende()
+{
+    out_.append("}\r\n");
+    return std::move(out_);
+}
+
 QByteArray Protokoll_RTF(QStringView protokoll, const RTF_Einstellungen& e, Text_Messer& messer)
 {
-    QByteArray out;
-    out.reserve(protokoll.size() + protokoll.size() / 2 + 256);
-    out.append("{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\r\n{\\fonttbl{\\f0\\fswiss\\fcharset0 ");
-    RTF_Text_Anfügen(out, e.Printer_Font);
-    out.append(";}}\r\n{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;\\red0\\green0\\blue255;}\r\n");
-    const QByteArray normal = "\\fs" + QByteArray::number(2 * e.Print_Standart_FontSize);
-    const QByteArray größer = "\\fs" + QByteArray::number(2 * e.Print_Higher_FontSize);
-    Protokoll_Absätze(protokoll, e, messer, [&](const Protokoll_Absatz& a) {
-        out.append("\\pard");
-        if (a.tab_stop > 0) {
-            out.append("\\tx");
-            out.append(QByteArray::number(a.tab_stop * Twips_Pro_Pixel));
-        }
-        out.append("\\plain\\f0");
-        out.append(a.größer ? größer : normal);
-        if (a.fett) out.append("\\b");
-        if (a.unterstrichen) out.append("\\ul");
-        out.append(a.farbe == 255 ? "\\cf2" : (a.farbe == 16711680 ? "\\cf3" : "\\cf1"));
-        out.append(' ');
-        RTF_Text_Anfügen(out, a.text);
-        out.append("\\par\r\n");
-    });
-    out.append("}\r\n");
-    return out;
+    RTF_Schreiber rtf(e, protokoll.size());
+    Protokoll_Absätze(protokoll, e, messer, [&](const Protokoll_Absatz& a) { rtf.Absatz(a); });
+    return rtf.Ende();
 }

@@ -81,6 +81,19 @@ void Protokoll_Absätze(QStringView protokoll, const RTF_Einstellungen& e, Text_
 // as fallback).
 QByteArray Protokoll_RTF(QStringView protokoll, const RTF_Einstellungen& e, Text_Messer& messer);
 
+// The writer behind Protokoll_RTF, for lines already laid out (the
+// protocol window's selection): the header, one paragraph per line, the end.
+class RTF_Schreiber {
+public:
+    // größe: the expected length of the text (reserves room).
+    explicit RTF_Schreiber(const RTF_Einstellungen& e, qsizetype größe = 0);
+    void Absatz(const Protokoll_Absatz& a);
+    QByteArray Ende();
+
+private:
+    QByteArray out_, normal_, größer_;
+};
+
 // A text written for an RTF group: escapes and \uN forms as above.
 void RTF_Text_Anfügen(QByteArray& out, QStringView text);
 

@@ -36,6 +36,7 @@ bool Protokoll_Leser::Nächste(Protokoll_Zeile& z)
 {
     if (ende_) return false;
     QStringView zeile;
+    const qsizetype anfang = pos_;
     const qsizetype crlf = text_.indexOf(u"\r\n", pos_);
     if (crlf < 0) {
         zeile = text_.mid(pos_);
@@ -52,6 +53,8 @@ bool Protokoll_Leser::Nächste(Protokoll_Zeile& z)
 
     z = Protokoll_Zeile();
     z.nummer = ++nummer_;
+    z.anfang = anfang;
+    z.länge = (crlf < 0 ? text_.size() : crlf) - anfang;
     if (nächste_leeren_) {
         nächste_leeren_ = false;
         zeile = QStringView();

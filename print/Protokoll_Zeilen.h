@@ -31,6 +31,9 @@ enum class Protokoll_Zeilen_Art : uint8_t {
 
 struct Protokoll_Zeile {
     int64_t nummer = 0;  // 1-based line number in the text
+    // Where the line lies in the text (without its CR LF): a reader over
+    // exactly that part reads the line again.
+    qsizetype anfang = 0, länge = 0;
     Protokoll_Zeilen_Art art = Protokoll_Zeilen_Art::Text;
     bool fett = false;
     bool unterstrichen = false;

@@ -1,4 +1,5 @@
 #include "app/widgets/DIN_EN_1610.h"
+#include "app/widgets/Druck_Leiste.h"
 
 #include "app/Hauptfenster_Regeln.h"
 #include "app/Programm_Ende.h"
@@ -827,17 +828,12 @@ void DIN_EN_1610::Leiste_Click(const QString& key)
         Speichern_Unter();
 }
 
-void DIN_EN_1610::Print_Leiste_Click(const QString& key)
+void DIN_EN_1610::Print_Leiste_Click(const QString& key) { Druck_Leiste_Befehle().Print_Leiste_Click(key); }
+
+Druck_Leiste& DIN_EN_1610::Druck_Leiste_Befehle()
 {
-    if (key == QStringLiteral("Lageplan")) Demo_Lageplan();
-    if (key == QStringLiteral("DA11")) {
-        if (auto* liste = dynamic_cast<Mengen_Seite*>(&Seite(3))) {
-            Mat_Timer_Anhalten();
-            liste->DA11_Export();
-            Mat_Timer_Starten();
-        }
-    }
-    // The print commands, overviews, catalogue and export are their own windows'.
+    if (!druck_leiste_) druck_leiste_ = std::make_unique<Druck_Leiste>(*this);
+    return *druck_leiste_;
 }
 
 void DIN_EN_1610::New_Project()

@@ -37,6 +37,7 @@
 #include <memory>
 
 class Coolbar_Widget;
+class Druck_Leiste;
 class Grid_Host;
 class QAction;
 class QMenuBar;
@@ -129,6 +130,10 @@ public:
     Berechnung_Kontext& Kontext() { return sitzung_.Kontext(); }
     Coolbar& Leiste() { return leiste_; }
     Coolbar& Print_Leiste() { return print_leiste_; }
+    // The print toolbar's commands (app/widgets/Druck_Leiste.h), made on first use.
+    Druck_Leiste& Druck_Leiste_Befehle();
+    Datei_Dialog_Anzeige& Dialoge() { return *dialoge_; }
+    Shell_Start& Shell() { return *shell_; }
     Coolbar& Status() { return status_; }
     // The file dialogs and the shell the window's commands use.
     Datei_Dialog_Anzeige& Datei_Dialoge() { return *dialoge_; }
@@ -254,6 +259,7 @@ private:
     QWidget* print_leiste_line_ = nullptr;
     Status_Leiste* status_widget_ = nullptr;
     UVO_2013_Bar_* progress_ = nullptr;
+    std::unique_ptr<Druck_Leiste> druck_leiste_;
     std::unique_ptr<Ole_Timer> mat_timer_;
     std::unique_ptr<Ole_Timer> set_controll_;
     QPointer<QWidget> focus_control_;

@@ -11,6 +11,8 @@
 #include "print/Mengen_Druck_Liste.h"
 #include "print/Seiten_Komposition.h"
 #include "print/Seiten_PDF.h"
+#include "print/Seiten_Satz.h"
+#include "print/Druck_Auftrag_Fuer.h"
 #include "project/Katalog.h"
 #include "quantities/Mengen_Liste.h"
 #include "project/Parameter.h"
@@ -87,9 +89,15 @@ int Seiten_Befehl(const QStringList& arg)
     Mengen_Liste mengen;
     Load_DN(projekt, mengen, 0);
     const Mengen_Druck_Liste liste(mengen, Mengen_Spalten_Anfang(15));
+    // The job as every print command builds it, its pages in a folder of their own.
+    const Seiten_Satz satz(env.Path_Temp);
+    if (!satz.Gültig()) {
+        Fehler(QStringLiteral("Im temporären Ordner '") + env.Path_Temp +
+               QStringLiteral("' kann kein Ordner für die Seiten angelegt werden."));
+        return 5;
+    }
+    Druck_Auftrag a = Druck_Auftrag_Für(sitzung, static_cast<int16_t>(art), &liste, satz);
     Referenz_Geraet geraet{QStringLiteral("PDF"), 600};
-    Druck_Auftrag a;
-    a.Druck_Art = static_cast<int16_t>(art);
     // A4 with 10 mm margins; landscape for the kinds printed across.
     const bool quer = art >= 3;
     const double breite = quer ? 297 : 210, höhe = quer ? 210 : 297;
@@ -97,30 +105,8 @@ int Seiten_Befehl(const QStringList& arg)
     a.Druckbereich_Oben = 10;
     a.Druckbereich_Rechts = float(breite - 10);
     a.Druckbereich_Unten = float(höhe - 10);
-    a.Druck_Kopf_Dialog = projekt.Druck_Kopf;
-    a.Massen_Datei = projekt.Massen_Datei;
     a.Drucker_Name = QStringLiteral("PDF");
     a.EMF_Reference_DC = &geraet;
-    a.Print_Ini = print_ini;
-    a.Path_Temp = env.Path_Temp;
-    a.Prozess_Id = QCoreApplication::applicationPid();
-    a.Printer_Font = schriften.Printer_Font;
-    a.Printer_Seite_Font = schriften.Printer_Seite_Font;
-    a.Haltungs_Aufbau_Datei = Add_Backslash(env.Path_Data) +
-                              Ini_Read(QStringLiteral("Haltungs-Aufbau"), QStringLiteral("Datei"), env.Path_UVO_INI);
-    a.Schichten_Aufbau_Datei = Add_Backslash(env.Path_Data) +
-                               Ini_Read(QStringLiteral("Schichten-Aufbau"), QStringLiteral("Datei"), env.Path_UVO_INI);
-    a.projekt = &projekt;
-    a.Current_Strang = std::max(1, projekt.Current_Strang);
-    a.Current_Index =
-        a.Current_Strang <= projekt.Strang_Anzahl() ? std::max(1, projekt.Strang(a.Current_Strang).Current_Index) : 1;
-    a.liste = &liste;
-    a.messages = &messages;
-    a.heute = QDate::currentDate();
-    if (art == Druck_Arten::Berechnungsprotokoll)
-        a.Protokoll_Text = Protokoll_Haltung(projekt, a.Current_Strang, a.Current_Index);
-    if (art == Druck_Arten::Gesamt_Berechnungsprotokoll)
-        a.Protokoll_Text = Protokoll_Gesamt(projekt, liste.Protokoll_Zeilen());
 
     Druck_Ergebnis ergebnis;
     Compose_Print_Pages(a, false, ergebnis);
@@ -130,7 +116,7 @@ int Seiten_Befehl(const QStringList& arg)
         return 2;
     }
     QStringList seiten;
-    for (int32_t s = 1; s <= ergebnis.Seiten_Anzahl; ++s) seiten << Seiten_Datei_Name(a.Path_Temp, a.Prozess_Id, s);
+    for (int32_t s = 1; s <= ergebnis.Seiten_Anzahl; ++s) seiten << satz.Datei(s);
     bool ok = !seiten.isEmpty();
     if (ok && pdf.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
         // The first page as a picture of 6 pixels per millimetre.
@@ -147,7 +133,6 @@ int Seiten_Befehl(const QStringList& arg)
     } else if (ok) {
         ok = Seiten_Als_PDF(seiten, pdf, breite, höhe, 10, 10);
     }
-    Seiten_Dateien_Löschen(a.Path_Temp, a.Prozess_Id);
     if (!ok) {
         Fehler(QStringLiteral("Die Seiten konnten nicht als PDF geschrieben werden."));
         return 5;

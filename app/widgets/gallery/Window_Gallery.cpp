@@ -11,6 +11,9 @@
 #include "app/widgets/DIN_EN_1610.h"
 #include "app/widgets/DP_H_Form.h"
 #include "app/widgets/Haltungs_Seite.h"
+#include "app/widgets/Druck_Leiste.h"
+#include "print/widgets/Druck_Dialog.h"
+#include "print/widgets/Qt_Druck_Dialog_Dienst.h"
 #include "app/widgets/Info.h"
 #include "app/widgets/Mengen_Seite.h"
 #include "app/widgets/Mengen_Seite_Widget.h"
@@ -32,6 +35,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTreeView>
+#include <QTimer>
 #include <cstdio>
 #include <tuple>
 
@@ -174,6 +178,36 @@ int main(int argc, char** argv)
         anschluss.Haltung_INGRADA_Click();
         Speichern(&fenster, aus, QStringLiteral("ingrada_haltungen"));
         anschluss.KHal_List()->hide();
+        // The print toolbar's windows, each pictured and closed as it shows.
+        Druck_Leiste& druck = fenster.Druck_Leiste_Befehle();
+        QString name;
+        druck.Bei_Fenster = [&](QWidget& w) {
+            w.show();
+            Speichern(&w, aus, name);
+            QTimer::singleShot(0, &w, [&w] { w.hide(); });
+        };
+        if (auto* dialog = dynamic_cast<Qt_Druck_Dialog_Dienst*>(&druck.Druck_Dialog()))
+            dialog->Bei_Anzeige = [&](QWidget& w) {
+                auto& d = static_cast<Druck_Dialog&>(w);
+                d.show();
+                d.Modell().Warten_Auf_Ende();
+                d.Anzeige_Zeigen();
+                Speichern(&d, aus, name);
+                QTimer::singleShot(0, &d, [&d] { d.hide(); });
+            };
+        const std::vector<std::pair<QString, QString>> befehle = {
+            {QStringLiteral("H_Drucken"), QStringLiteral("berechnung_form")},
+            {QStringLiteral("Print_button"), QStringLiteral("berechnung_form_gesamt")},
+            {QStringLiteral("Show_Schichten"), QStringLiteral("schichten_form")},
+            {QStringLiteral("Show_Haltung"), QStringLiteral("schichten_form_haltung")},
+            {QStringLiteral("Haltung_Liste_Druck"), QStringLiteral("druck_dialog_ergebnisliste")},
+            {QStringLiteral("Ein_Drucken"), QStringLiteral("druck_dialog_eingabe")},
+        };
+        for (const auto& [key, bild] : befehle) {
+            name = bild;
+            fenster.set_Tab_Index(1);
+            fenster.Druck_Leiste_Befehle().Print_Leiste_Click(key);
+        }
 
         Start_Form splash(Splash_Bild_Datei(env), env.Program_Version_Text);
         splash.show();
@@ -194,5 +228,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Meldung '%s': %s\n", qPrintable(m.title), qPrintable(m.prompt));
     std::printf("%d Bilder in %s\n", Bilder + import_bilder, qPrintable(aus));
     if (import_bilder != 4) return 1;
-    return Bilder == 15 ? 0 : 1;
+    return Bilder == 21 ? 0 : 1;
 }

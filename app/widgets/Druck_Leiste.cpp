@@ -1,0 +1,202 @@
+#include "app/widgets/Druck_Leiste.h"
+
+#include "app/Hauptfenster_Regeln.h"
+#include "app/widgets/DIN_EN_1610.h"
+#include "app/widgets/Mengen_Seite.h"
+#include "common/widgets/Fenster.h"
+#include "print/Protokoll_RTF.h"
+#include "common/Dateien.h"
+#include "grid/Dialog_Antwort.h"
+#include "grid/widgets/Grid_Werkzeuge.h"
+#include "print/widgets/Berechnung_Form.h"
+#include "print/widgets/Qt_Druck_Dialog_Dienst.h"
+#include "print/widgets/Schichten_Form.h"
+#include "quantities/Mengen_Spalten.h"
+#include "strangimport/widgets/Strang_Import_Fenster.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QScreen>
+
+Druck_Leiste::Druck_Leiste(DIN_EN_1610& fenster) : f_(fenster), befehle_(*this, zustand_) {}
+
+Druck_Leiste::~Druck_Leiste()
+{
+    while (sanduhr_ > 0) {
+        QApplication::restoreOverrideCursor();
+        --sanduhr_;
+    }
+}
+
+const Umgebung& Druck_Leiste::Env() { return f_.Env(); }
+Message_Service& Druck_Leiste::Messages() { return f_.Messages(); }
+
+Druck_Dialog_Dienst& Druck_Leiste::Druck_Dialog()
+{
+    if (Dialog_Ersatz) return *Dialog_Ersatz;
+    if (!dialog_) {
+        Control_Environment env = f_.Environment();
+        env.Messages = &f_.Messages();
+        dialog_ = std::make_unique<Qt_Druck_Dialog_Dienst>(f_.Env(), f_.Messages(), f_.Dialoge(), env, &f_);
+        dialog_->Path_DIN_EN_1610_Ini = Programm_Ini(f_.Env());
+        dialog_->ini = &f_.Cache();
+    }
+    dialog_->Massen_Datei = f_.Dokument().Daten().Massen_Datei;
+    return *dialog_;
+}
+
+const Projekt& Druck_Leiste::Daten() { return f_.Dokument().Daten(); }
+void Druck_Leiste::Eingaben_Übernehmen() { f_.Änderungen_Übernehmen(); }
+
+void Druck_Leiste::Druck_Kopf_Setzen(const Druck_Kopf_Daten& kopf)
+{
+    f_.Dokument().Bearbeiten().Druck_Kopf = kopf;
+    f_.set_Save(true);
+}
+
+int32_t Druck_Leiste::get_Tab_Index() { return f_.get_Tab_Index(); }
+void Druck_Leiste::set_Tab_Index(int32_t seite) { f_.set_Tab_Index(seite); }
+void Druck_Leiste::BeginUpdate() { f_.BeginUpdate(); }
+void Druck_Leiste::EndUpdate() { f_.EndUpdate(); }
+void Druck_Leiste::Mat_Timer_Anhalten() { f_.Mat_Timer_Anhalten(); }
+void Druck_Leiste::Mat_Timer_Starten() { f_.Mat_Timer_Starten(); }
+
+void Druck_Leiste::Load_DN()
+{
+    if (auto* seite = dynamic_cast<Mengen_Seite*>(&f_.Seite(3))) seite->Modell().Laden(f_.Dokument().Daten());
+}
+
+const Druck_Liste* Druck_Leiste::Liste()
+{
+    auto* seite = dynamic_cast<Mengen_Seite*>(&f_.Seite(3));
+    if (!seite) return nullptr;
+    // The list as the page holds it, its columns as the list starts.
+    liste_ = std::make_unique<Mengen_Druck_Liste>(seite->Liste(), Mengen_Spalten_Anfang(15),
+                                                  seite->Modell().Gruppierung());
+    return liste_.get();
+}
+
+void Druck_Leiste::Wait_Events(int16_t) { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+
+void Druck_Leiste::Beschäftigt(const QString& status_text, bool an)
+{
+    Coolbar_Set_Text(f_.Status(), 1, status_text);
+    if (an) {
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        ++sanduhr_;
+    } else if (sanduhr_ > 0) {
+        QApplication::restoreOverrideCursor();
+        --sanduhr_;
+    }
+    f_.setEnabled(!an);
+}
+
+QRect Druck_Leiste::Arbeitsbereich() const
+{
+    const QScreen* s = f_.screen() ? f_.screen() : QGuiApplication::primaryScreen();
+    return s ? s->availableGeometry() : QRect(0, 0, 1280, 800);
+}
+
+Druck_Quelle Druck_Leiste::Quelle()
+{
+    Druck_Quelle q;
+    q.projekt = &f_.Dokument().Daten();
+    q.env = &f_.Env();
+    q.messages = &f_.Messages();
+    q.liste = liste_.get();
+    return q;
+}
+
+void Druck_Leiste::Protokoll_Zeigen(const QString& protokoll_text, const QString& protokoll_titel, Druck_Zustand& z)
+{
+    const RTF_Einstellungen e =
+        RTF_Einstellungen_Lesen(Add_Backslash(f_.Env().Path_Program) + QStringLiteral("Print.ini"));
+    Qt_Text_Messer messer;
+    const Protokoll_Ansicht ansicht(protokoll_text, e, messer);
+    Berechnung_Umfeld u;
+    u.messages = &f_.Messages();
+    u.dialoge = &f_.Dialoge();
+    u.shell = &f_.Shell();
+    u.Suchbegriff = &Suchbegriff;
+    u.zustand = &z;
+    u.druck = &Druck_Dialog();
+    u.quelle = Quelle();
+    u.Druck_Kopf_Setzen = [this](const Druck_Kopf_Daten& k) { Druck_Kopf_Setzen(k); };
+    u.Massen_Datei = f_.Dokument().Daten().Massen_Datei;
+    u.Path_Projekte = f_.Env().Path_Projekte;
+    u.Path_DIN_EN_1610_Ini = Programm_Ini(f_.Env());
+    u.Text_Kopieren = [](const QString& text) {
+        QApplication::clipboard()->clear();
+        QApplication::clipboard()->setText(text);
+    };
+    u.RTF_Kopieren = [](const QByteArray& rtf, const QString& text) {
+        QApplication::clipboard()->clear();
+        auto* daten = new QMimeData;
+        daten->setData(QStringLiteral("text/rtf"), rtf);
+        daten->setData(QStringLiteral("application/rtf"), rtf);
+        daten->setText(text);
+        QApplication::clipboard()->setMimeData(daten);
+    };
+    Berechnung_Form* fenster = nullptr;
+    u.Suchen_Dialog = [&fenster](QString& begriff) {
+        Dialog_Antwort antwort;
+        Suchen_Form suchen(antwort, begriff, fenster);
+        suchen.exec();
+        return !antwort.Dialog_Result.isEmpty();
+    };
+    Berechnung_Form_Modell modell(ansicht, protokoll_text, protokoll_titel, u);
+    Control_Environment env = f_.Environment();
+    env.Messages = &f_.Messages();
+    // Windows of their own: the main window is disabled meanwhile, and its children with it.
+    Berechnung_Form form(modell, env, nullptr);
+    fenster = &form;
+    form.Hilfe = [this] { f_.Hilfe_Inhalt(); };
+    form.Zeiger_Zurück = [this] {
+        if (sanduhr_ > 0) {
+            QApplication::restoreOverrideCursor();
+            --sanduhr_;
+        }
+    };
+    form.Load(Arbeitsbereich());
+    if (Bei_Fenster) Bei_Fenster(form);
+    Show_Dialog(&form, &f_);
+}
+
+void Druck_Leiste::Schichten_Zeigen(bool schichten_modus, Druck_Zustand& z)
+{
+    Control_Environment env = f_.Environment();
+    env.Messages = &f_.Messages();
+    Schichten_Form form(z, Druck_Dialog(), Quelle(), f_.Messages(), env, nullptr);
+    form.Hilfe = [this] { f_.Hilfe_Inhalt(); };
+    form.Load(schichten_modus, schichten_modus ? f_.Schichten_Aufbau_Datei() : f_.Haltungs_Aufbau_Datei(),
+              Arbeitsbereich());
+    if (Bei_Fenster) Bei_Fenster(form);
+    Show_Dialog(&form, &f_);
+}
+
+bool Druck_Leiste::Rohrtypen_Zeigen()
+{
+    if (Rohrtypen) return Rohrtypen();
+    Rohrtypen_Fenster_Umfeld u{&f_,          f_.Dienste(),  f_.Grids(), f_.Messages(), f_.Shell(), f_.Env(),
+                               f_.Dokument(), [this] { f_.Hilfe_Inhalt(); }, {}, {}};
+    return ::Rohrtypen_Zeigen(u);
+}
+
+void Druck_Leiste::Sub_Berechnung_V() { f_.Sub_Berechnung_V(f_.Dokument().Bearbeiten(), true, true); }
+
+void Druck_Leiste::Demo_Lageplan_Open() { f_.Demo_Lageplan(); }
+
+void Druck_Leiste::DA11_Export()
+{
+    if (DA11)
+        DA11();
+    else if (auto* liste = dynamic_cast<Mengen_Seite*>(&f_.Seite(3)))
+        liste->DA11_Export();
+}
+
+void Druck_Leiste::DN_Fokus()
+{
+    if (auto* seite = dynamic_cast<Mengen_Seite*>(&f_.Seite(3)); seite && f_.get_Tab_Index() == 3)
+        if (QWidget* w = seite->Fokus_Nach_Wechsel()) w->setFocus();
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The main window's print toolbar: the commands (print/Druck_Befehle) over
+// this window, its print-job state and search term, and the windows they
+// open (the print dialog, the protocol window, the layer window), the pipe
+// catalogue (strangimport) and the DA11 export of the quantity page; Rohrtypen
+// and DA11 replace those two (tests).
+#include "print/Druck_Befehle.h"
+#include "print/Mengen_Druck_Liste.h"
+
+#include <functional>
+#include <memory>
+
+class DIN_EN_1610;
+class Qt_Druck_Dialog_Dienst;
+
+class Druck_Leiste final : public Druck_Fenster {
+public:
+    explicit Druck_Leiste(DIN_EN_1610& fenster);
+    ~Druck_Leiste() override;
+
+    void Print_Leiste_Click(const QString& key) { befehle_.Print_Leiste_Click(key); }
+    Druck_Befehle& Befehle() { return befehle_; }
+    Druck_Zustand& Zustand() { return zustand_; }
+    // The search term of the protocol windows (kept between them).
+    QString Suchbegriff;
+
+    // The pipe-catalogue window, modal: true when the catalogue was read anew.
+    std::function<bool()> Rohrtypen;
+    // The DA11 export command.
+    std::function<void()> DA11;
+    // Tests: the print dialog and printing in place of the real ones (nullptr: real).
+    Druck_Dialog_Dienst* Dialog_Ersatz = nullptr;
+    // Tests and the gallery: called with each protocol or layer window before it shows.
+    std::function<void(QWidget& fenster)> Bei_Fenster;
+
+    // ---- Druck_Fenster ----
+    const Umgebung& Env() override;
+    Message_Service& Messages() override;
+    Druck_Dialog_Dienst& Druck_Dialog() override;
+    const Projekt& Daten() override;
+    void Eingaben_Übernehmen() override;
+    void Druck_Kopf_Setzen(const Druck_Kopf_Daten& kopf) override;
+    int32_t get_Tab_Index() override;
+    void set_Tab_Index(int32_t seite) override;
+    void BeginUpdate() override;
+    void EndUpdate() override;
+    void Mat_Timer_Anhalten() override;
+    void Mat_Timer_Starten() override;
+    void Load_DN() override;
+    const Druck_Liste* Liste() override;
+    void Wait_Events(int16_t anzahl) override;
+    void Beschäftigt(const QString& status_text, bool an) override;
+    void Protokoll_Zeigen(const QString& protokoll_text, const QString& protokoll_titel, Druck_Zustand& z) override;
+    void Schichten_Zeigen(bool schichten_modus, Druck_Zustand& z) override;
+    bool Rohrtypen_Zeigen() override;
+    void Sub_Berechnung_V() override;
+    void Demo_Lageplan_Open() override;
+    void DA11_Export() override;
+    void DN_Fokus() override;
+
+private:
+    QRect Arbeitsbereich() const;
+    Druck_Quelle Quelle();
+
+    DIN_EN_1610& f_;
+    Druck_Zustand zustand_;
+    Druck_Befehle befehle_;
+    std::unique_ptr<Qt_Druck_Dialog_Dienst> dialog_;
+    std::unique_ptr<Mengen_Druck_Liste> liste_;
+    int sanduhr_ = 0;
+};

@@ -1,0 +1,166 @@
+// The print toolbar in the main window: the protocol window and the print
+// dialog opened by their tools, the busy state around them, page titles
+// taken back, and a real print of the input sheet to "KORVAT PDF".
+#include "app/widgets/DIN_EN_1610.h"
+#include "app/widgets/Druck_Leiste.h"
+#include "app/widgets/Seiten.h"
+#include "common/Dateidialog.h"
+#include "common/Message.h"
+#include "common/Umgebung.h"
+#include "print/widgets/Berechnung_Form.h"
+#include "print/widgets/Druck_Dialog.h"
+#include "print/widgets/Qt_Druck_Dialog_Dienst.h"
+#include "print/widgets/Schichten_Form.h"
+#include "testing/Installation.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Antwort_Dialoge : public Datei_Dialog_Anzeige {
+public:
+    std::optional<QString> Choose_File(const Datei_Dialog_Anfrage& r) override
+    {
+        anfragen.push_back(r);
+        return antwort;
+    }
+    std::optional<QString> Choose_Folder(const QString&, const QString&) override { return std::nullopt; }
+    std::vector<Datei_Dialog_Anfrage> anfragen;
+    std::optional<QString> antwort;
+};
+
+class Skript_Dialog final : public Druck_Dialog_Dienst {
+public:
+    std::vector<Druck_Auftrag> aufträge;
+    int32_t zeilen = -1;
+    void Dialog_Zeigen(Druck_Zustand& z, const Druck_Auftrag& a) override
+    {
+        aufträge.push_back(a);
+        zeilen = a.liste ? a.liste->Zeilen() : -1;
+        z.Druck_Kopf_Dialog.Text4 = QStringLiteral("Neu im Dialog");
+    }
+    void Seiten_Drucken(Druck_Zustand&) override {}
+};
+
+class DruckLeiste : public ::testing::Test {
+protected:
+    Test_Installation inst;
+    Scripted_Messages messages;
+    Aufzeichnende_Shell shell;
+    Antwort_Dialoge dialoge;
+    std::unique_ptr<DIN_EN_1610> fenster;
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(inst.Daten_Kopieren(QStringLiteral(KORVAT_SOURCE_DIR "/data")));
+        ASSERT_TRUE(inst.Umgebung_Anlegen(messages));
+        const QString projekt = inst.Daten(QStringLiteral("Projekte/Demo.Massen"));
+        ASSERT_TRUE(Datei_Schreiben(projekt, Datei_Inhalt(inst.Daten(QStringLiteral("Demo/Demo.Massen")))));
+        Hauptfenster_Dienste d;
+        d.Messages = &messages;
+        d.Shell = &shell;
+        d.Dialoge = &dialoge;
+        d.Timers = std::make_shared<Manual_Timers>();
+        d.Fades = false;
+        fenster = std::make_unique<DIN_EN_1610>(inst.env, std::move(d));
+        Seiten_Einsetzen(*fenster);
+        fenster->Form_Load(projekt);
+        fenster->setGeometry(0, 0, 1280, 800);
+        QApplication::processEvents();
+    }
+    void TearDown() override { fenster.reset(); }
+    Druck_Leiste& Leiste() { return fenster->Druck_Leiste_Befehle(); }
+};
+
+}  // namespace
+
+TEST_F(DruckLeiste, BerechnungsprotokollZeigtDieHaltungImProtokollfenster)
+{
+    fenster->set_Tab_Index(3);
+    bool gezeigt = false, gesperrt = false;
+    QString titel, erste_zeile;
+    Leiste().Bei_Fenster = [&](QWidget& w) {
+        auto& form = dynamic_cast<Berechnung_Form&>(w);
+        gezeigt = true;
+        gesperrt = !fenster->isEnabled();
+        titel = form.Modell().Titel();
+        erste_zeile = form.Modell().Ansicht().Zeilen_Text(0);
+        QTimer::singleShot(0, &w, [&w] { w.hide(); });
+    };
+    fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("H_Drucken"));
+    ASSERT_TRUE(gezeigt);
+    // The command went to the section page first; the window was disabled meanwhile.
+    EXPECT_EQ(fenster->get_Tab_Index(), 2);
+    EXPECT_TRUE(gesperrt);
+    EXPECT_TRUE(fenster->isEnabled());
+    EXPECT_TRUE(fenster->Mat_Timer().Enabled());
+    EXPECT_TRUE(titel.startsWith(QStringLiteral("Berechnungsprotokoll von '")));
+    EXPECT_TRUE(erste_zeile.startsWith(QStringLiteral("Schacht '"))) << erste_zeile.toStdString();
+}
+
+TEST_F(DruckLeiste, ErgebnislisteBautDieListeUndÜbernimmtGeänderteTitel)
+{
+    Skript_Dialog dialog;
+    Leiste().Dialog_Ersatz = &dialog;
+    fenster->set_Tab_Index(1);
+    ASSERT_FALSE(Coolbar_Get_Enabled(fenster->Leiste(), QStringLiteral("Save_Button")));
+    fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("Haltung_Liste_Druck"));
+    ASSERT_EQ(dialog.aufträge.size(), 1u);
+    EXPECT_EQ(dialog.aufträge[0].Druck_Art, 5);
+    // The list was built for the command: the sample's sections, subtotals and total.
+    EXPECT_GT(dialog.zeilen, 2);
+    EXPECT_EQ(fenster->Dokument().Daten().Druck_Kopf.Text4, QStringLiteral("Neu im Dialog"));
+    EXPECT_TRUE(Coolbar_Get_Enabled(fenster->Leiste(), QStringLiteral("Save_Button")));
+    EXPECT_TRUE(fenster->isEnabled());
+}
+
+TEST_F(DruckLeiste, EingabewerteAlsPdfGedruckt)
+{
+    const QString pdf = inst.tmp.filePath(QStringLiteral("Eingabe.pdf"));
+    dialoge.antwort = pdf;
+    Leiste().Druck_Dialog();
+    auto* dienst = dynamic_cast<Qt_Druck_Dialog_Dienst*>(&Leiste().Druck_Dialog());
+    ASSERT_NE(dienst, nullptr);
+    int32_t seiten = 0;
+    dienst->Bei_Anzeige = [&](QWidget& w) {
+        auto& d = static_cast<Druck_Dialog&>(w);
+        d.Modell().Warten_Auf_Ende();
+        seiten = d.Modell().Zustand().Anzahl_Seiten;
+        // The first printer is the one offered; "KORVAT PDF" where CUPS has none.
+        QTimer::singleShot(0, &d, [&d] {
+            d.Modell().Drucken_Click();
+            d.Anzeige_Zeigen();
+        });
+    };
+    fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("Ein_Drucken"));
+    EXPECT_EQ(seiten, 1);
+    if (Leiste().Zustand().Print_Device_Name != QStringLiteral("KORVAT PDF"))
+        GTEST_SKIP() << "der Standarddrucker ist " << Leiste().Zustand().Print_Device_Name.toStdString();
+    const QByteArray daten = Datei_Inhalt(pdf);
+    EXPECT_TRUE(daten.startsWith("%PDF")) << daten.left(20).toStdString();
+    for (const auto& m : messages.Log()) ADD_FAILURE() << m.title.toStdString() << ": " << m.prompt.toStdString();
+    // No page set is left in the temporary folder.
+    EXPECT_TRUE(QDir(inst.env.Path_Temp).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+}
+
+TEST_F(DruckLeiste, SchichtenFensterInBeidenModi)
+{
+    QStringList titel;
+    std::vector<bool> druckbar;
+    Leiste().Bei_Fenster = [&](QWidget& w) {
+        auto& form = dynamic_cast<Schichten_Form&>(w);
+        titel << form.windowTitle();
+        druckbar.push_back(form.Steuerelement(QStringLiteral("Drucken"))->isEnabled());
+        QTimer::singleShot(0, &w, [&w] { w.hide(); });
+    };
+    fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("Show_Schichten"));
+    EXPECT_EQ(Leiste().Zustand().Druck_Art, 2);
+    fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("Show_Haltung"));
+    EXPECT_EQ(Leiste().Zustand().Druck_Art, 1);
+    EXPECT_EQ(titel, (QStringList{QStringLiteral("Schichten-Aufbau"), QStringLiteral("Haltungsbezeichnungen")}));
+    EXPECT_EQ(druckbar, (std::vector<bool>{true, true}));
+    EXPECT_EQ(Leiste().Zustand().DD_Orientierung, 1);
+}

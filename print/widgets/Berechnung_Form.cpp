@@ -1,0 +1,393 @@
+#include "print/widgets/Berechnung_Form.h"
+
+#include "controls/switch/button/UVO_2013_Button.h"
+#include "grid/widgets/Grid_Werkzeuge.h"
+#include "hosting/Control_Site.h"
+#include "hosting/Std_Font.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollBar>
+
+namespace {
+
+const QColor Auswahl_Farbe(51, 153, 255);
+constexpr int Links = 6;  // the text's left margin in the box
+
+}  // namespace
+
+// ---- the line view --------------------------------------------------------------------
+
+Protokoll_Text_Ansicht::Protokoll_Text_Ansicht(Berechnung_Form_Modell& m, QWidget* parent)
+    : QAbstractScrollArea(parent), m_(m)
+{
+    setObjectName(QStringLiteral("Berechnung_Text"));
+    setFocusPolicy(Qt::StrongFocus);
+    setFrameShape(QFrame::NoFrame);
+    viewport()->setAutoFillBackground(true);
+    viewport()->setBackgroundRole(QPalette::Base);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setMouseTracking(true);
+    setMouseTracking(true);
+    const RTF_Einstellungen& e = m_.Ansicht().Einstellungen();
+    QFont f(e.Printer_Font);
+    f.setPointSizeF(e.Print_Standart_FontSize);
+    zeile_ = std::max(1, QFontMetrics(f).lineSpacing());
+    f.setPointSizeF(e.Print_Higher_FontSize);
+    groß_ = std::max(zeile_, QFontMetrics(f).lineSpacing());
+    Bereich();
+}
+
+QFont Protokoll_Text_Ansicht::Schrift(const Protokoll_Absatz& a) const
+{
+    const RTF_Einstellungen& e = m_.Ansicht().Einstellungen();
+    QFont f(e.Printer_Font);
+    f.setPointSizeF(a.größer ? e.Print_Higher_FontSize : e.Print_Standart_FontSize);
+    f.setBold(a.fett);
+    f.setUnderline(a.unterstrichen);
+    return f;
+}
+
+int Protokoll_Text_Ansicht::X_Von(const Protokoll_Absatz& a, const QFontMetrics& fm, int zeichen) const
+{
+    const qsizetype tab = a.text.indexOf(u'\t');
+    if (tab < 0 || zeichen <= tab) return fm.horizontalAdvance(a.text.left(zeichen));
+    const int tx = a.tab_stop > 0 ? a.tab_stop : fm.horizontalAdvance(a.text.left(tab)) + fm.horizontalAdvance(u' ');
+    return std::max(tx, fm.horizontalAdvance(a.text.left(tab))) +
+           fm.horizontalAdvance(a.text.mid(tab + 1, zeichen - tab - 1));
+}
+
+void Protokoll_Text_Ansicht::Bereich()
+{
+    const int64_t sichtbar = std::max(1, viewport()->height() / zeile_);
+    const int64_t max = std::max<int64_t>(0, m_.Ansicht().Zeilen() - sichtbar);
+    // The scroll bar counts lines; beyond its int range it counts blocks.
+    verticalScrollBar()->setRange(0, int(std::min<int64_t>(max, INT32_MAX)));
+    verticalScrollBar()->setPageStep(int(sichtbar));
+    verticalScrollBar()->setSingleStep(1);
+    horizontalScrollBar()->setSingleStep(20);
+    horizontalScrollBar()->setPageStep(std::max(1, viewport()->width() - 40));
+}
+
+int64_t Protokoll_Text_Ansicht::Erste_Zeile() const { return verticalScrollBar()->value(); }
+
+void Protokoll_Text_Ansicht::resizeEvent(QResizeEvent* e)
+{
+    QAbstractScrollArea::resizeEvent(e);
+    Bereich();
+}
+
+int Protokoll_Text_Ansicht::Höhe(const Protokoll_Absatz& a) const { return a.größer ? groß_ : zeile_; }
+
+void Protokoll_Text_Ansicht::paintEvent(QPaintEvent*)
+{
+    QPainter p(viewport());
+    const Protokoll_Ansicht& v = m_.Ansicht();
+    const int64_t erste = Erste_Zeile();
+    const int64_t sel_a = m_.SelStart, sel_e = m_.SelStart + m_.SelLength;
+    const int dx = Links - horizontalScrollBar()->value();
+    int breiteste = 0;
+    const int64_t caret_zeile = v.Zeile_Bei(cursor_);
+    int y = 0;
+    for (int64_t n = erste; n < v.Zeilen() && y < viewport()->height(); ++n) {
+        const Protokoll_Absatz a = v.Zeile(n);
+        const QFont f = Schrift(a);
+        const QFontMetrics fm(f);
+        const int h = Höhe(a);
+        p.setFont(f);
+        const int64_t anfang = v.Zeilen_Anfang(n);
+        const int64_t ende = anfang + a.text.size();
+        // The selected part of this line (its line end as a small block).
+        if (sel_e > anfang && sel_a <= ende && m_.SelLength > 0) {
+            const int von = int(std::max<int64_t>(0, sel_a - anfang)), bis = int(std::min<int64_t>(ende, sel_e) - anfang);
+            const int x1 = X_Von(a, fm, von), x2 = X_Von(a, fm, bis) + (sel_e > ende ? fm.horizontalAdvance(u' ') : 0);
+            p.fillRect(QRect(dx + x1, y, std::max(1, x2 - x1), h), Auswahl_Farbe);
+        }
+        p.setPen(a.farbe == 255 ? QColor(255, 0, 0) : (a.farbe == 16711680 ? QColor(0, 0, 255) : QColor(0, 0, 0)));
+        const int basis = y + h - fm.descent() - 1;
+        const qsizetype tab = a.text.indexOf(u'\t');
+        if (tab < 0) {
+            p.drawText(dx, basis, a.text);
+        } else {
+            p.drawText(dx, basis, a.text.left(tab));
+            p.drawText(dx + X_Von(a, fm, int(tab) + 1), basis, a.text.mid(tab + 1));
+        }
+        breiteste = std::max(breiteste, X_Von(a, fm, int(a.text.size())));
+        if (hasFocus() && n == caret_zeile) {
+            const int x = dx + X_Von(a, fm, int(std::min<int64_t>(a.text.size(), cursor_ - anfang)));
+            p.setPen(Qt::black);
+            p.drawLine(x, y, x, y + h - 1);
+        }
+        y += h;
+    }
+    // The horizontal bar grows with the widest line seen.
+    const int rest = breiteste + 2 * Links - viewport()->width();
+    if (rest > horizontalScrollBar()->maximum()) horizontalScrollBar()->setRange(0, rest);
+}
+
+int64_t Protokoll_Text_Ansicht::Position_Bei(QPoint pt) const
+{
+    const Protokoll_Ansicht& v = m_.Ansicht();
+    if (v.Zeilen() == 0) return 0;
+    int64_t n = Erste_Zeile();
+    Protokoll_Absatz a = v.Zeile(n);
+    for (int y = Höhe(a); y <= pt.y() && n + 1 < v.Zeilen(); y += Höhe(a)) a = v.Zeile(++n);
+    const QFontMetrics fm(Schrift(a));
+    const int x = pt.x() + horizontalScrollBar()->value();
+    int i = 0;
+    while (i < a.text.size() && (X_Von(a, fm, i) + X_Von(a, fm, i + 1)) / 2 < x) ++i;
+    return v.Zeilen_Anfang(n) + i;
+}
+
+void Protokoll_Text_Ansicht::Gehe_Zu(int64_t pos, bool erweitern)
+{
+    cursor_ = std::clamp<int64_t>(pos, 0, std::max<int64_t>(0, m_.Ansicht().Länge() - 1));
+    if (!erweitern) anker_ = cursor_;
+    m_.Auswahl_Setzen(std::min(anker_, cursor_), std::abs(cursor_ - anker_));
+    const int64_t n = m_.Ansicht().Zeile_Bei(cursor_);
+    const int64_t sichtbar = std::max(1, viewport()->height() / zeile_);
+    if (n < Erste_Zeile()) verticalScrollBar()->setValue(int(n));
+    if (n >= Erste_Zeile() + sichtbar) verticalScrollBar()->setValue(int(n - sichtbar + 1));
+    viewport()->update();
+}
+
+void Protokoll_Text_Ansicht::Auswahl_Zeigen()
+{
+    anker_ = m_.SelStart;
+    cursor_ = m_.SelStart + m_.SelLength;
+    const int64_t n = m_.Ansicht().Zeile_Bei(m_.SelStart);
+    const int64_t sichtbar = std::max(1, viewport()->height() / zeile_);
+    if (n < Erste_Zeile() || n >= Erste_Zeile() + sichtbar)
+        verticalScrollBar()->setValue(int(std::max<int64_t>(0, n - sichtbar / 2)));
+    viewport()->update();
+}
+
+void Protokoll_Text_Ansicht::keyPressEvent(QKeyEvent* e)
+{
+    if (Taste_Unten && e->key() == Qt::Key_F3) {
+        Taste_Unten(114);
+        e->accept();
+        return;
+    }
+    const Protokoll_Ansicht& v = m_.Ansicht();
+    const bool shift = e->modifiers() & Qt::ShiftModifier;
+    const bool strg = e->modifiers() & Qt::ControlModifier;
+    const int64_t n = v.Zeile_Bei(cursor_);
+    const int64_t spalte = cursor_ - v.Zeilen_Anfang(n);
+    const int64_t seite = std::max(1, viewport()->height() / zeile_);
+    const auto in_zeile = [&](int64_t z) {
+        z = std::clamp<int64_t>(z, 0, std::max<int64_t>(0, v.Zeilen() - 1));
+        const int64_t länge = v.Zeilen_Anfang(z + 1) - v.Zeilen_Anfang(z) - 1;
+        return v.Zeilen_Anfang(z) + std::min(spalte, std::max<int64_t>(0, länge));
+    };
+    if (strg && e->key() == Qt::Key_A) {
+        anker_ = 0;
+        Gehe_Zu(v.Länge() - 1, true);
+    } else if (strg && e->key() == Qt::Key_C) {
+        if (Kopieren && m_.SelLength > 0) Kopieren(v.Text(m_.SelStart, m_.SelLength));
+    } else if (e->key() == Qt::Key_Left) {
+        Gehe_Zu(cursor_ - 1, shift);
+    } else if (e->key() == Qt::Key_Right) {
+        Gehe_Zu(cursor_ + 1, shift);
+    } else if (e->key() == Qt::Key_Up) {
+        Gehe_Zu(in_zeile(n - 1), shift);
+    } else if (e->key() == Qt::Key_Down) {
+        Gehe_Zu(in_zeile(n + 1), shift);
+    } else if (e->key() == Qt::Key_PageUp) {
+        verticalScrollBar()->setValue(int(std::max<int64_t>(0, Erste_Zeile() - seite)));
+        Gehe_Zu(in_zeile(n - seite), shift);
+    } else if (e->key() == Qt::Key_PageDown) {
+        verticalScrollBar()->setValue(int(Erste_Zeile() + seite));
+        Gehe_Zu(in_zeile(n + seite), shift);
+    } else if (e->key() == Qt::Key_Home) {
+        Gehe_Zu(strg ? 0 : v.Zeilen_Anfang(n), shift);
+    } else if (e->key() == Qt::Key_End) {
+        Gehe_Zu(strg ? v.Länge() - 1 : v.Zeilen_Anfang(n + 1) - 1, shift);
+    } else {
+        QAbstractScrollArea::keyPressEvent(e);
+        return;
+    }
+    e->accept();
+}
+
+void Protokoll_Text_Ansicht::keyReleaseEvent(QKeyEvent* e)
+{
+    if (Taste_Oben && !e->isAutoRepeat()) Taste_Oben(e->key());
+    QAbstractScrollArea::keyReleaseEvent(e);
+}
+
+void Protokoll_Text_Ansicht::mousePressEvent(QMouseEvent* e)
+{
+    setFocus(Qt::MouseFocusReason);
+    if (e->button() == Qt::LeftButton) Gehe_Zu(Position_Bei(e->position().toPoint()), e->modifiers() & Qt::ShiftModifier);
+}
+
+void Protokoll_Text_Ansicht::mouseMoveEvent(QMouseEvent* e)
+{
+    if (Maus_Bewegt) Maus_Bewegt();
+    if (e->buttons() & Qt::LeftButton) Gehe_Zu(Position_Bei(e->position().toPoint()), true);
+}
+
+// ---- the window ---------------------------------------------------------------------
+
+Berechnung_Form::Berechnung_Form(Berechnung_Form_Modell& modell, const Control_Environment& env, QWidget* parent)
+    : Ole_Form(QStringLiteral("Berechnung_Form"), env, parent), m_(modell)
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowTitle(QStringLiteral("Berechnungen"));
+    Set_ScaleMode(Scale_Mode::Pixels);
+    Set_BackColor(Ole_RGB(240, 240, 240));
+    Set_Font(New_Font(QStringLiteral("Segoe UI"), 9));
+}
+
+Berechnung_Form::~Berechnung_Form()
+{
+    m_.Auswahl_Geändert = nullptr;
+    m_.Beschäftigt = nullptr;
+    Remove_All();
+}
+
+QWidget* Berechnung_Form::Steuerelement(const QString& name) const
+{
+    if (name == QStringLiteral("Berechnung_Text")) return text_;
+    if (name == QStringLiteral("Neu_Drucken")) return drucken_;
+    return findChild<QWidget*>(name);
+}
+
+void Berechnung_Form::Load(const QRect& arbeitsbereich)
+{
+    setGeometry(arbeitsbereich.adjusted(10, 10, -10, -10));
+    const int b = width(), h = height();
+
+    // The toolbar of Table 1 with "Drucken" over its first tool.
+    leiste_.Spacing = 4;
+    const auto werkzeug = [&](const QString& key, const QString& text, const QString& tip, int breite) {
+        Coolbar_Tool& t = leiste_.Add_Tool(key, key.isEmpty() ? Coolbar_Style::Separator : Coolbar_Style::Button,
+                                           breite, text);
+        t.Tooltip = tip;
+    };
+    werkzeug(QStringLiteral("Neu_Drucken"), QString(), QStringLiteral("Gibt das Berechnungsprotokoll auf einen Drucker aus"),
+             100);
+    leiste_.Tool(1).Style = Coolbar_Style::Placeholder;
+    werkzeug(QString(), QString(), QString(), 15);
+    werkzeug(QStringLiteral("Speichern"), QStringLiteral(" als Text speichern"),
+             QStringLiteral("Speichert das Berechnungsprotokoll in eine Text-Datei"), 150);
+    werkzeug(QStringLiteral("RTF_Speichern"), QStringLiteral(" als RTF speichern"),
+             QStringLiteral("Speichert das Berechnungsprotokoll in eine RTF-Datei"), 146);
+    werkzeug(QString(), QString(), QString(), 15);
+    werkzeug(QStringLiteral("Kopieren"), QStringLiteral(" Text in die Zwischenablage"),
+             QStringLiteral("Kopiert das Berechnungsprotokoll als Text in die Zwischenablage"), 213);
+    werkzeug(QStringLiteral("RTF_Kopieren"), QStringLiteral(" RTF in die Zwischenablage"),
+             QStringLiteral("Kopiert das Berechnungsprotokoll im RTF-Format in die Zwischenablage"), 209);
+    werkzeug(QString(), QString(), QString(), 15);
+    werkzeug(QStringLiteral("Suchen_Button"), QStringLiteral(" Suchen"), QStringLiteral("Suchen"), 81);
+    werkzeug(QString(), QString(), QString(), 15);
+    leiste_.Layout();
+    leiste_widget_ = new Coolbar_Widget(leiste_, this);
+    leiste_widget_->setObjectName(QStringLiteral("Ausgabe_Leiste"));
+    leiste_widget_->setGeometry(0, 0, b, 30);
+    connect(leiste_widget_, &Coolbar_Widget::Tool_Click, this, [this](const QString& key) { m_.Ausgabe_Leiste_Click(key); });
+    leiste_widget_->show();
+
+    Site_Host::Placement where;
+    where.Name = QStringLiteral("Neu_Drucken");
+    where.Left = leiste_.Spacing / 2 + leiste_.Tool(1).Left + 2;
+    where.Top = 3;
+    where.Width = 96;
+    where.Height = 24;
+    Control_Site* site = Add_Control(std::make_unique<UVO_2013_Button_>(switch_), where);
+    drucken_ = static_cast<UVO_2013_Button_*>(site->Object());
+    drucken_->setObjectName(where.Name);
+    drucken_->Let_Caption(QStringLiteral("Drucken"));
+    drucken_->Let_BackColor(Ole_RGB(191, 205, 219));
+    drucken_->Let_to_Color(Ole_RGB(191, 205, 219));
+    site->Set_ToolTipText(QStringLiteral("Gibt das Berechnungsprotokoll auf einen Drucker aus"));
+    drucken_->raise();
+    connect(drucken_, &Switch_Control::Click, this, [this] { m_.Drucken(); });
+
+    // The status bar: its text, then " Abbruch" at the right.
+    const int sh = 26;
+    status_text_ = new QLabel(this);
+    status_text_->setObjectName(QStringLiteral("Text1"));
+    status_text_->setGeometry(6, h - sh + 2, b - 120, sh - 4);
+    status_text_->show();
+    status_.Add_Tool(QStringLiteral("Cancel"), Coolbar_Style::Button, 90, QStringLiteral(" Abbruch"));
+    status_.Layout();
+    status_widget_ = new Coolbar_Widget(status_, this);
+    status_widget_->setObjectName(QStringLiteral("Status"));
+    status_widget_->setGeometry(b - 100, h - sh, 100, sh);
+    connect(status_widget_, &Coolbar_Widget::Tool_Click, this, [this](const QString& key) {
+        if (key == QStringLiteral("Cancel")) hide();
+    });
+    status_widget_->show();
+
+    // The text box between the bars, with a thin frame.
+    auto* rahmen = new QFrame(this);
+    rahmen->setObjectName(QStringLiteral("Berechnung_Rahmen"));
+    rahmen->setFrameShape(QFrame::Box);
+    rahmen->setStyleSheet(QStringLiteral("QFrame#Berechnung_Rahmen { border: 1px solid rgb(127, 157, 185); }"));
+    const int oben = 32;
+    rahmen->setGeometry(4, oben, b - 2 * 4 - 1, h - sh - oben - 4);
+    text_ = new Protokoll_Text_Ansicht(m_, rahmen);
+    text_->setGeometry(rahmen->rect().adjusted(1, 1, -1, -1));
+    rahmen->show();
+    text_->show();
+
+    m_.Auswahl_Geändert = [this] { text_->Auswahl_Zeigen(); };
+    m_.Beschäftigt = [this](const QString& t, bool an) {
+        status_text_->setText(t);
+        setEnabled(!an);
+        if (an) {
+            QApplication::setOverrideCursor(Qt::BusyCursor);
+        } else {
+            QApplication::restoreOverrideCursor();
+            text_->setFocus();
+        }
+    };
+    text_->Kopieren = [](const QString& t) { QApplication::clipboard()->setText(t); };
+
+    const auto timer = [this](int ms, std::function<void()> tun) {
+        std::unique_ptr<Ole_Timer> t = Environment().Timers->Create_Timer();
+        t->Set_Interval(ms);
+        t->On_Timer = std::move(tun);
+        return t;
+    };
+    such_timer_ = timer(500, [this] {
+        such_timer_->Set_Enabled(false);
+        if (m_.such_Timer()) such_timer_->Set_Enabled(true);
+    });
+    focus_timer_ = timer(10, [this] {
+        focus_timer_->Set_Enabled(false);
+        text_->setFocus();
+    });
+    vorschau_timer_ = timer(250, [this] {
+        vorschau_timer_->Set_Enabled(false);
+        if (Zeiger_Zurück) Zeiger_Zurück();
+    });
+    text_->Taste_Unten = [this](int key) {
+        such_timer_->Set_Enabled(false);
+        m_.Taste_Unten(key);
+        if (m_.F3_Timer_Starten()) such_timer_->Set_Enabled(true);
+    };
+    text_->Taste_Oben = [this](int) { m_.Taste_Oben(); };
+    text_->Maus_Bewegt = [this] {
+        QWidget* aktiv = QApplication::focusWidget();
+        if (aktiv && aktiv != text_ && !focus_timer_->Enabled()) focus_timer_->Set_Enabled(true);
+    };
+    status_text_->clear();
+    vorschau_timer_->Set_Enabled(true);
+    text_->setFocus();
+}
+
+void Berechnung_Form::keyReleaseEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_F1) {
+        if (Hilfe) Hilfe();
+        e->accept();
+        return;
+    }
+    Ole_Form::keyReleaseEvent(e);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// The print dialog and printing as the windows of this program use them:
+// the dialog Druck_Dialog over its model with the printers of this computer,
+// shown modally; the chosen pages as one PDF into a file (the printer
+// "KORVAT PDF", or printing into a file) or streamed to the CUPS queue.
+#include "common/Dateidialog.h"
+#include "hosting/Control_Environment.h"
+#include "print/Druck_Befehle.h"
+#include "print/Seiten_Drucken.h"
+#include "print/widgets/Qt_Drucker_Dienst.h"
+
+#include <QPointer>
+#include <QString>
+#include <functional>
+
+class Ini_Cache;
+class Message_Service;
+class QWidget;
+struct Umgebung;
+
+class Qt_Druck_Dialog_Dienst final : public Druck_Dialog_Dienst {
+public:
+    // owner: the main window, over which the dialog shows; it stays the caller's.
+    Qt_Druck_Dialog_Dienst(const Umgebung& env, Message_Service& messages, Datei_Dialog_Anzeige& dialoge,
+                           Control_Environment control_env, QWidget* owner);
+    ~Qt_Druck_Dialog_Dienst() override;
+
+    void Dialog_Zeigen(Druck_Zustand& z, const Druck_Auftrag& auftrag) override;
+    void Seiten_Drucken(Druck_Zustand& z) override;
+
+    // What printing reads besides the print state (the open project's file,
+    // the settings file and its cache for the print file's folder).
+    QString Massen_Datei;
+    QString Path_DIN_EN_1610_Ini;
+    Ini_Cache* ini = nullptr;
+    std::function<void(bool)> Sanduhr;
+    // Called with the dialog before it shows (tests answer it; the gallery pictures it).
+    std::function<void(QWidget& dialog)> Bei_Anzeige;
+
+private:
+    const Umgebung& env_;
+    Message_Service& messages_;
+    Datei_Dialog_Anzeige& dialoge_;
+    Control_Environment control_env_;
+    QPointer<QWidget> owner_;
+    Qt_Drucker_Dienst drucker_;
+    Datei_Dialog dlg_;
+};
+
+// A job in the CUPS queue: its number, 0 when the queue refuses it.
+int32_t Cups_Auftrag_Anlegen(const QString& queue, const QString& titel, int32_t kopien, bool grau);
+// Streams a PDF file into the job; false with the reason when it fails.
+bool Cups_Auftrag_Senden(const QString& queue, int32_t job, const QString& pdf_datei, QString& fehler);
