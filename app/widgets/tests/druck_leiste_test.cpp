@@ -106,6 +106,7 @@ TEST_F(DruckLeiste, ErgebnislisteBautDieListeUndÜbernimmtGeänderteTitel)
     Skript_Dialog dialog;
     Leiste().Dialog_Ersatz = &dialog;
     fenster->set_Tab_Index(1);
+    fenster->set_Save(false);
     ASSERT_FALSE(Coolbar_Get_Enabled(fenster->Leiste(), QStringLiteral("Save_Button")));
     fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("Haltung_Liste_Druck"));
     ASSERT_EQ(dialog.aufträge.size(), 1u);
