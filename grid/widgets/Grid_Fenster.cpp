@@ -2,6 +2,7 @@
 
 #include "gridview/Grid_Model.h"
 #include "gridview/widgets/Grid_Control.h"
+#include "hosting/Std_Font.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -16,9 +17,16 @@ namespace {
 
 constexpr int Twips = 15;  // twips per pixel of the designed forms
 
-QRect Twip_Rect(int x, int y, int w, int h) { return QRect(x / Twips, y / Twips, w / Twips, h / Twips); }
+// By its edges, so controls the design lines up (the bottoms of a default
+// button and of "Abbruch") stay in line after the conversion.
+QRect Twip_Rect(int x, int y, int w, int h)
+{
+    return QRect(QPoint(x / Twips, y / Twips), QPoint((x + w) / Twips - 1, (y + h) / Twips - 1));
+}
 
-QFont Dialog_Font() { return QFont(QStringLiteral("Segoe UI"), 9); }
+// The suite's own "Segoe UI" 9 (with the stand-ins its controls use), not
+// whatever the system finds for the name.
+QFont Dialog_Font() { return Qt_Font(*New_Font(QStringLiteral("Segoe UI"), 9), Screen_Scale{}); }
 
 QString Back(QRgb c) { return QColor(c).name(); }
 

@@ -1,5 +1,7 @@
 #include "grid/widgets/Grid_Werkzeuge.h"
 
+#include "hosting/Std_Font.h"
+
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
@@ -98,7 +100,12 @@ QString Grid_Menu_Popup(Grid_Menu& menu, const QHash<QString, QImage>& pictures,
 
 namespace {
 constexpr int Twips = 15;
-QRect Twip_Rect(int x, int y, int w, int h) { return QRect(x / Twips, y / Twips, w / Twips, h / Twips); }
+// By its edges, so controls the design lines up (the bottoms of a default
+// button and of "Abbruch") stay in line after the conversion.
+QRect Twip_Rect(int x, int y, int w, int h)
+{
+    return QRect(QPoint(x / Twips, y / Twips), QPoint((x + w) / Twips - 1, (y + h) / Twips - 1));
+}
 }  // namespace
 
 Suchen_Form::Suchen_Form(Dialog_Antwort& antwort, QString& suchbegriff, QWidget* owner)
@@ -106,14 +113,14 @@ Suchen_Form::Suchen_Form(Dialog_Antwort& antwort, QString& suchbegriff, QWidget*
 {
     setWindowTitle(QStringLiteral(" Suchen"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFont(QFont(QStringLiteral("Segoe UI"), 9));
+    setFont(Qt_Font(*New_Font(QStringLiteral("Segoe UI"), 9), Screen_Scale{}));  // the suite's own
     setStyleSheet(
         QStringLiteral("Suchen_Form { background: #f1eede; border: 1px solid #6a8ccb; }"
                        " QPushButton { background: #ffffff; border: 1px solid #6a8ccb; padding: 2px 8px; }"
                        " QPushButton:focus { border: 2px solid #6a8ccb; }"));
     setFixedSize(4356 / Twips, 1020 / Twips);
     auto* label = new QLabel(QStringLiteral("Suchbegriff:"), this);
-    label->setGeometry(Twip_Rect(84, 60, 1080, 276));
+    label->setGeometry(Twip_Rect(84, 60, 1020, 276));
     Suchbegriff_Text = new QLineEdit(this);
     Suchbegriff_Text->setGeometry(Twip_Rect(1164, 60, 3120, 276));
     Suchbegriff_Text->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #6a8ccb; background: white; }"));
