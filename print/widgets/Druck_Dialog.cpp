@@ -8,6 +8,8 @@
 #include "controls/tab2/UVO_2013_Tab2.h"
 #include "hosting/Control_Site.h"
 #include "print/Seiten_Datei.h"
+#include "print/Vorschau.h"
+#include "common/widgets/Rahmen.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -569,54 +571,43 @@ void Druck_Dialog::Anzeige_Zeigen()
 
 void Druck_Dialog::Vorschau_Zeichnen()
 {
-    if (!geladen_) return;
+    // The tab strip's events while the tabs change would call back in here.
+    if (!geladen_ || vorschau_läuft_) return;
+    vorschau_läuft_ = true;
     Druck_Zustand& z = m_.Zustand();
-    // One tab per page written so far; the page shown stays among them.
     const int32_t n = z.Anzahl_Seiten;
+    const Vorschau_Seitenwahl s = Vorschau_Seiten(z.Akt_Seite, tab_seiten_->get_Tab_Count(), n, z.Print_Reverse != 0);
     zeigt_ = true;
-    if (tab_seiten_->get_Tab_Count() != n) {
+    // A job that grew while it was being composed gets the tabs of its new
+    // pages added; one that shrank or changed is shown anew.
+    if (s.Tabs_Leeren && (s.Tabs_Hinzufügen == 0 || s.Tabs_Hinzufügen < tab_seiten_->get_Tab_Count()))
         tab_seiten_->Clear();
-        for (int32_t s = 1; s <= n; ++s) tab_seiten_->Add(QStringLiteral("Seite ") + QString::number(s));
-    }
-    z.Akt_Seite = n < 1 ? 0 : std::clamp(z.Akt_Seite, 1, n);
-    if (z.Akt_Seite >= 1) tab_seiten_->set_Tab_Index(z.Akt_Seite);
+    for (int32_t t = tab_seiten_->get_Tab_Count() + 1; t <= s.Tabs_Hinzufügen; ++t)
+        tab_seiten_->Add(QStringLiteral("Seite ") + QString::number(t));
+    z.Akt_Seite = s.Akt_Seite;
+    if (s.Tab_Index > 0 && tab_seiten_->get_Tab_Index() != s.Tab_Index) tab_seiten_->set_Tab_Index(s.Tab_Index);
     zeigt_ = false;
-    sites_[QStringLiteral("Anfang_Button")]->Set_Visible(n >= 2);
-    sites_[QStringLiteral("Ende_Button")]->Set_Visible(n >= 2);
-    anfang_->Let_Enabled(z.Akt_Seite != 1);
-    ende_->Let_Enabled(z.Akt_Seite != n);
+    sites_[QStringLiteral("Anfang_Button")]->Set_Visible(s.Knöpfe_Sichtbar);
+    sites_[QStringLiteral("Ende_Button")]->Set_Visible(s.Knöpfe_Sichtbar);
+    anfang_->Let_Enabled(s.Anfang_Enabled);
+    ende_->Let_Enabled(s.Ende_Enabled);
 
-    // The sheet centred at 1/1.15 of the surface, the output area white,
-    // the page played into it.
+    // The sheet with its shadow, the output area, the frames and the page
+    // (a page not written yet shows as the sheet without it).
     auto* fläche = static_cast<Vorschau_Fläche*>(ausgabe_);
     QImage bild(fläche->size(), QImage::Format_RGB32);
-    bild.fill(Translate_Color(Fenster_Farbe, Host_Environment().Colors));
-    const Drucker_Geometrie& g = z.Geometrie;
-    if (g.Paper_Width_MM > 0 && g.Paper_Height_MM > 0) {
-        const double maß = std::min(bild.width() / (g.Paper_Width_MM * 1.15), bild.height() / (g.Paper_Height_MM * 1.15));
-        const double bx = (bild.width() - g.Paper_Width_MM * maß) / 2, by = (bild.height() - g.Paper_Height_MM * maß) / 2;
+    const Vorschau_Geometrie g = Vorschau_Berechnen(Vorschau_Maße_Von(z, bild.width(), bild.height()));
+    QByteArray daten;
+    if (s.Seiten_Datei >= 1 && s.Seiten_Datei <= m_.Seiten_Geschrieben())
+        Seiten_Datei_Lesen(Seiten_Datei_Name(z.Path_Temp, z.Prozess_Id, s.Seiten_Datei), daten);
+    {
         QPainter p(&bild);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF blatt(bx, by, g.Paper_Width_MM * maß, g.Paper_Height_MM * maß);
-        p.fillRect(blatt.translated(6, 6), QColor(160, 160, 160));
-        p.fillRect(blatt, QColor(230, 255, 230));
-        const QRectF ausgabe(bx + z.Ausgabe_Links * maß, by + z.Ausgabe_Oben * maß,
-                             (z.Ausgabe_Rechts - z.Ausgabe_Links) * maß, (z.Ausgabe_Unten - z.Ausgabe_Oben) * maß);
-        p.fillRect(ausgabe, Qt::white);
-        p.setPen(Qt::black);
-        p.drawRect(blatt);
-        p.setPen(QPen(QColor(42, 86, 143), 1, Qt::DotLine));
-        p.drawRect(QRectF(bx + g.Offset_Left_MM * maß, by + g.Offset_Top_MM * maß, z.Printable_Width_MM * maß,
-                          z.Printable_Height_MM * maß));
-        const int32_t seite = z.Print_Reverse != 0 ? n - z.Akt_Seite + 1 : z.Akt_Seite;
-        QByteArray daten;
-        if (seite >= 1 && Seiten_Datei_Lesen(Seiten_Datei_Name(z.Path_Temp, z.Prozess_Id, seite), daten)) {
-            p.setClipRect(ausgabe);
-            Seite_Abspielen(daten, p, ausgabe);
-        }
+        ::Vorschau_Zeichnen(p, g, Translate_Color(Fenster_Farbe, Host_Environment().Colors).rgba(), daten,
+                          [](QPainter& q, int l, int t, int r, int b) { Draw_Shadow_Gradient(q, l, t, r, b, 15, 50); });
     }
     fläche->bild = bild;
     fläche->update();
+    vorschau_läuft_ = false;
 }
 
 void Druck_Dialog::showEvent(QShowEvent* event)

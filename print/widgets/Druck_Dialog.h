@@ -77,6 +77,7 @@ private:
     bool geladen_ = false;
     bool aktiviert_ = false;
     bool zeigt_ = false;  // the window itself writes into its controls
+    bool vorschau_läuft_ = false;
 
     UVO_2013_List_ *drucker_ = nullptr, *paper_ = nullptr, *bin_ = nullptr, *qualität_ = nullptr;
     UVO_2013_Button_ *eigenschaften_ = nullptr, *orientierung_ = nullptr, *color_ = nullptr, *drucken_ = nullptr,
