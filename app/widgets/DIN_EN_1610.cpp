@@ -33,6 +33,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include "strangimport/widgets/Strang_Import_Fenster.h"
+
 #include <QScreen>
 #include <QSessionManager>
 #include <QShortcut>
@@ -899,6 +901,21 @@ void DIN_EN_1610::F1_Hilfe()
     if (seite < 1 || seite > 3) return;
     Hilfe_Thema(env_, Cache(), seite);
     Show_Help(help_file_, *shell_, *messages_);
+}
+
+void DIN_EN_1610::Strang_Import()
+{
+    Änderungen_Übernehmen();
+    ++beschäftigt_;
+    Import_Fenster_Umfeld u{this, fenster_dienste_, *grids_, *messages_, Cache(), env_, dlg_, *dialoge_,
+                            Rückmeldung_Kanal(), Dokument(),
+                            [this] {
+                                Strang_in_List(Dokument().Bearbeiten());
+                                Sub_Berechnung_V(Dokument().Bearbeiten(), true, true);
+                            },
+                            [this] { Show_Help(help_file_, *shell_, *messages_); }};
+    Strang_Import_Starten(u);
+    --beschäftigt_;
 }
 
 void DIN_EN_1610::Demo_Lageplan() { Demo_Lageplan_Open(env_, *shell_, *messages_); }

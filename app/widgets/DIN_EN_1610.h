@@ -113,6 +113,9 @@ public:
     void Info_Zeigen();
     // F1 on the current page.
     void F1_Hilfe();
+    // Lines of another project (page 1's "importieren" and Insert in its
+    // line list).
+    void Strang_Import();
     // The catalogue watch's tick (Mat_Timer).
     void Mat_Timer_Tick();
 
