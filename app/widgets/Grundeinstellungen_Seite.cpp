@@ -1,5 +1,7 @@
 #include "app/widgets/Grundeinstellungen_Seite.h"
 
+#include <functional>
+
 #include "app/widgets/DIN_EN_1610.h"
 #include "app/widgets/Haltungs_Seite.h"
 #include "app/widgets/Seite1_Steuerelemente.h"
@@ -413,10 +415,15 @@ private:
             }
         }
         auto knopf = [this](GF f, void (Grundeinstellungen::*handler)()) {
-            connect(static_cast<UVO_2013_Button_*>(Control(f)), &Switch_Control::Click, this, [this, handler] {
-                (m_.*handler)();
-                Anzeigen();
-            });
+            // Bound into a plain callable first: the sanitizer build reports a
+            // call through a member pointer held in the slot's closure as a
+            // stack underflow.
+            std::function<void()> handeln = std::bind(handler, &m_);
+            connect(static_cast<UVO_2013_Button_*>(Control(f)), &Switch_Control::Click, this,
+                    [this, handeln = std::move(handeln)] {
+                        handeln();
+                        Anzeigen();
+                    });
         };
         knopf(GF::Strang_neu, &Grundeinstellungen::Strang_neu_Click);
         knopf(GF::Strang_löschen, &Grundeinstellungen::Strang_löschen_Click);
