@@ -121,6 +121,10 @@ class Sitzung:
             "XDG_RUNTIME_DIR": os.path.join(self.ordner, "laufzeit"),
             "KORVAT_UVO_DIR": os.path.join(self.ordner, "uvo"),
         }
+        # A sanitizer build of the program runs with the suite's sanitizer settings.
+        for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+            if name in os.environ:
+                self.umgebung[name] = os.environ[name]
         self.programme = []
 
     # ------------------------------------------------------------ program
