@@ -374,15 +374,16 @@ void Ansicht_Schreiben(Projekt_Umfeld& u)
     const QString& datei = projekt.Massen_Datei;
     const Ansicht_Stand& stand = u.Gespeicherte_Ansicht;
     const bool bekannt = Gleiche_Datei(stand.Datei, datei);
-    // The keys go into the file's lines in memory and the file is written
-    // once: a project of thousands of sections is not rewritten per key.
-    struct Eintrag {
+    // The keys go into the file in one write: a project of thousands of
+    // sections is neither rewritten nor searched from its start per key.
+    Ini_Einträge einträge;
+    struct {
         QString sektion, schlüssel, wert;
-    };
-    std::vector<Eintrag> einträge;
+    } erster;
     auto schreiben = [&](const QString& sektion, const QString& schlüssel, const QString& wert, bool gleich) {
         if (bekannt && gleich) return;
-        einträge.push_back({sektion, schlüssel, wert});
+        if (einträge.Empty()) erster = {sektion, schlüssel, wert};
+        einträge.Set(sektion, schlüssel, wert);
     };
     const QString allgemein = QStringLiteral("Allgemein");
     const int32_t tab = u.dokument.Ansicht().Current_Tab;
@@ -400,15 +401,9 @@ void Ansicht_Schreiben(Projekt_Umfeld& u)
         schreiben(QStringLiteral("Strang_") + QString::number(n), QStringLiteral("Current_Index"), Str_Value(index),
                   k < stand.Current_Index.size() && stand.Current_Index[k] == index);
     }
-    if (!einträge.empty()) {
-        Ini_Text text;
-        bool gut = text.Load(datei);
-        for (const Eintrag& e : einträge) gut = gut && text.Set(e.sektion, e.schlüssel, e.wert);
-        if (!gut || !text.Save(datei)) {
-            // One message: the file as a whole could not take the view.
-            const Eintrag& e = einträge.front();
-            Ini_Write_Failed(e.sektion, e.schlüssel, datei, e.wert, u.messages);
-        }
+    if (!einträge.Empty() && !einträge.Save(datei)) {
+        // One message: the file as a whole could not take the view.
+        Ini_Write_Failed(erster.sektion, erster.schlüssel, datei, erster.wert, u.messages);
     }
     u.fenster.Grid_Save_View(projekt.Def_Datei);
 }
