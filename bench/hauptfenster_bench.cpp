@@ -130,6 +130,8 @@ void BM_Ende_Mit_Ansicht(benchmark::State& state)
         state.PauseTiming();
         Offen o;
         o.f->set_Tab_Index(2);
+        // A saved project: the end writes its view state into the file.
+        o.f->set_Save(false);
         state.ResumeTiming();
         o.f->close();
         benchmark::DoNotOptimize(o.f->Beendet());

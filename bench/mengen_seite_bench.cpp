@@ -118,6 +118,8 @@ void BM_Alle_Markieren(benchmark::State& state)
 {
     Seite s;
     for (auto _ : state) s.m.Alle_Markieren_Klick();
+    // The shared project leaves with every section marked, as it came.
+    if (s.m.Sel_All_Text() == Mengen_Seite_Modell::Alle_Markieren) s.m.Alle_Markieren_Klick();
 }
 
 void BM_OZ_Gesamtzeile(benchmark::State& state)

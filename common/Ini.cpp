@@ -13,7 +13,9 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -184,6 +186,7 @@ bool Write_Entry(const QString& section, const QString& key, const QString& file
 bool Ini_Text::Load(const QString& file)
 {
     Lines.clear();
+    abschnitte_zeilen_ = static_cast<std::size_t>(-1);
     if (file.isEmpty()) return false;
     QFileInfo info(file);
     if (!info.exists()) return true;
@@ -199,6 +202,35 @@ bool Ini_Text::Load(const QString& file)
     return true;
 }
 
+void Ini_Text::Abschnitte_Bauen()
+{
+    abschnitte_.clear();
+    for (std::size_t i = 0; i < Lines.size(); ++i) {
+        const QStringView line = Trim_Blanks(Lines[i]);
+        if (line.isEmpty() || line[0] != u'[') continue;
+        const QString name = Ini_Upper(Header_Name(line));
+        if (!abschnitte_.contains(name)) abschnitte_.insert(name, static_cast<qsizetype>(i));  // the first one counts
+    }
+    abschnitte_zeilen_ = Lines.size();
+}
+
+qsizetype Ini_Text::Abschnitt_Finden(const QString& section)
+{
+    const QString name = Ini_Upper(section);
+    for (int versuch = 0; versuch < 2; ++versuch) {
+        if (versuch > 0 || abschnitte_zeilen_ != Lines.size()) Abschnitte_Bauen();
+        const auto it = abschnitte_.constFind(name);
+        if (it == abschnitte_.cend()) return -1;
+        const qsizetype i = it.value();
+        // Lines changed in place since: look again.
+        if (i < static_cast<qsizetype>(Lines.size())) {
+            const QStringView line = Trim_Blanks(Lines[static_cast<std::size_t>(i)]);
+            if (!line.isEmpty() && line[0] == u'[' && Equal_Upper(Header_Name(line), section)) return i;
+        }
+    }
+    return -1;
+}
+
 bool Ini_Text::Set(const QString& section, const QString& key, const QString& value)
 {
     const QString want_section = Trim_Blanks(section).toString();
@@ -210,21 +242,20 @@ bool Ini_Text::Set(const QString& section, const QString& key, const QString& va
     clean.replace(u'\r', u' ').replace(u'\n', u' ');
     const QString entry = want_key + u'=' + clean;
 
-    qsizetype section_line = -1, key_line = -1, last_in_section = -1;
-    bool in_section = false;
-    for (qsizetype i = 0; i < static_cast<qsizetype>(Lines.size()); ++i) {
+    const qsizetype section_line = Abschnitt_Finden(want_section);
+    if (section_line < 0) {
+        Lines.push_back(u'[' + want_section + u']');
+        Lines.push_back(entry);
+        abschnitte_.insert(Ini_Upper(want_section), static_cast<qsizetype>(Lines.size()) - 2);
+        abschnitte_zeilen_ = Lines.size();
+        return true;
+    }
+    // The first section of that name, up to the next header.
+    qsizetype key_line = -1, last_in_section = section_line;
+    for (qsizetype i = section_line + 1; i < static_cast<qsizetype>(Lines.size()); ++i) {
         const QStringView line = Trim_Blanks(Lines[static_cast<std::size_t>(i)]);
         if (line.isEmpty()) continue;
-        if (line[0] == u'[') {
-            if (in_section) break;  // end of the first section of that name
-            if (Equal_Upper(Header_Name(line), want_section)) {
-                in_section = true;
-                section_line = i;
-                last_in_section = i;
-            }
-            continue;
-        }
-        if (!in_section) continue;
+        if (line[0] == u'[') break;
         last_in_section = i;
         if (line[0] == u';') continue;
         const qsizetype eq = line.indexOf(u'=');
@@ -235,12 +266,14 @@ bool Ini_Text::Set(const QString& section, const QString& key, const QString& va
     }
     if (key_line >= 0) {
         Lines[static_cast<std::size_t>(key_line)] = entry;
-    } else if (section_line >= 0) {
-        Lines.insert(Lines.begin() + last_in_section + 1, entry);
-    } else {
-        Lines.push_back(u'[' + want_section + u']');
-        Lines.push_back(entry);
+        return true;
     }
+    const qsizetype neu = last_in_section + 1;
+    Lines.insert(Lines.begin() + neu, entry);
+    // The sections below moved down by the new line.
+    for (auto it = abschnitte_.begin(); it != abschnitte_.end(); ++it)
+        if (it.value() >= neu) ++it.value();
+    abschnitte_zeilen_ = Lines.size();
     return true;
 }
 
@@ -300,6 +333,218 @@ bool Ini_Text::Save(const QString& file) const
     QSaveFile save(file);
     if (!save.open(QIODevice::WriteOnly)) return false;
     if (save.write(out) != out.size()) {
+        save.cancelWriting();
+        return false;
+    }
+    return save.commit();
+}
+
+// ---------------------------------------------------------------- many entries at once
+
+bool Ini_Einträge::Set(const QString& section, const QString& key, const QString& value)
+{
+    const QString want_section = Trim_Blanks(section).toString();
+    const QString want_key = Trim_Blanks(key).toString();
+    if (want_section.isEmpty() || want_key.isEmpty()) return false;
+    QString clean = value;
+    clean.replace(u'\r', u' ').replace(u'\n', u' ');
+    einträge_.push_back({want_section, want_key, want_key + u'=' + clean});
+    return true;
+}
+
+namespace {
+
+// A file's bytes as lines that each end in CR LF: true when every line does
+// (the form this program writes). Fills the start of each section header
+// line and its section name in capitals, in file order.
+struct Ini_Zeilen {
+    const char* d = nullptr;
+    qsizetype n = 0;
+    struct Kopf {
+        qsizetype von, bis;  // the header line without its CR LF
+        QString name;        // in capitals
+    };
+    std::vector<Kopf> köpfe;
+
+    // The next line from pos: [von, bis) without CR LF; pos moves past it.
+    bool Zeile(qsizetype& pos, qsizetype& von, qsizetype& bis) const
+    {
+        if (pos >= n) return false;
+        const void* lf = std::memchr(d + pos, '\n', static_cast<std::size_t>(n - pos));
+        von = pos;
+        bis = static_cast<const char*>(lf) - d - 1;
+        pos = bis + 2;
+        return true;
+    }
+
+    bool Lesen(const QByteArray& bytes)
+    {
+        d = bytes.constData();
+        n = bytes.size();
+        if (n == 0) return true;
+        // Every line ends in CR LF exactly when the file ends in one and
+        // there are as many CR, LF and CR LF pairs.
+        if (n < 2 || d[n - 2] != '\r' || d[n - 1] != '\n') return false;
+        qsizetype cr = 0, lf = 0, paare = 0;
+        for (qsizetype i = 0; i + 1 < n; ++i) {
+            cr += d[i] == '\r';
+            lf += d[i] == '\n';
+            paare += (d[i] == '\r') & (d[i + 1] == '\n');
+        }
+        lf += d[n - 1] == '\n';
+        if (cr != lf || cr != paare) return false;
+        // Headers: a "[" with nothing but blanks before it on its line.
+        for (qsizetype pos = 0; pos < n;) {
+            const void* auf = std::memchr(d + pos, '[', static_cast<std::size_t>(n - pos));
+            if (!auf) break;
+            const qsizetype k = static_cast<const char*>(auf) - d;
+            qsizetype von = k;
+            while (von > 0 && d[von - 1] == ' ') --von;
+            const void* lf_pos = std::memchr(d + k, '\n', static_cast<std::size_t>(n - k));
+            const qsizetype bis = static_cast<const char*>(lf_pos) - d - 1;
+            if (von == 0 || d[von - 1] == '\n') {
+                const QString zeile = Ansi_Decode(d + von, bis - von);
+                köpfe.push_back({von, bis, Ini_Upper(Header_Name(Trim_Blanks(zeile)))});
+            }
+            pos = bis + 2;
+        }
+        return true;
+    }
+
+    // The key of a line (the trimmed text before "="), or an empty view.
+    QStringView Schlüssel(qsizetype von, qsizetype bis, QString& puffer) const
+    {
+        qsizetype a = von;
+        while (a < bis && d[a] == ' ') ++a;
+        if (a == bis || d[a] == ';') return {};
+        const void* eq = std::memchr(d + a, '=', static_cast<std::size_t>(bis - a));
+        if (!eq) return {};
+        qsizetype e = static_cast<const char*>(eq) - d;
+        while (e > a && d[e - 1] == ' ') --e;
+        puffer = Ansi_Decode(d + a, e - a);
+        return puffer;
+    }
+};
+
+}  // namespace
+
+bool Ini_Einträge::Save(const QString& file) const
+{
+    if (file.isEmpty()) return false;
+    QFileInfo info(file);
+    QByteArray bytes;
+    Ini_Zeilen z;
+    const bool schnell = info.exists() && !info.isDir() && info.isWritable() && Read_Whole_File(file, bytes) &&
+                         z.Lesen(bytes);
+    if (!schnell) {
+        // Not in this program's form (or missing): line by line as Ini_Write.
+        Ini_Text text;
+        if (!text.Load(file)) return false;
+        for (const Eintrag& e : einträge_) text.Set(e.section, e.key, e.line.mid(e.key.size() + 1));
+        return text.Save(file);
+    }
+    // Each entry as Ini_Text::Set would put it: into the line of its key in
+    // the first section of that name, else after that section's last line,
+    // else into a new section at the end. Changes are kept per line and
+    // per section and written in one pass.
+    QHash<QString, std::size_t> erster;  // section name -> index into z.köpfe
+    for (std::size_t k = z.köpfe.size(); k-- > 0;) erster.insert(z.köpfe[k].name, k);  // the first one stays
+    struct Angefügt {
+        QString key, line;
+    };
+    struct Abschnitt {
+        qsizetype nach = -1;  // inserted lines go here (after the last line of the section)
+        std::vector<Angefügt> zeilen;
+    };
+    QHash<qsizetype, QString> ersetzt;          // line start -> new line
+    std::map<std::size_t, Abschnitt> ergänzt;   // section (by header index) -> lines added
+    struct Neu {
+        QString name, kopf;
+        std::vector<Angefügt> zeilen;
+    };
+    std::vector<Neu> neu;
+    auto anfügen = [](std::vector<Angefügt>& zeilen, const Eintrag& e) {
+        for (Angefügt& a : zeilen)
+            if (Equal_Upper(a.key, e.key)) {
+                a.line = e.line;
+                return;
+            }
+        zeilen.push_back({e.key, e.line});
+    };
+    QString puffer;
+    for (const Eintrag& e : einträge_) {
+        const QString name = Ini_Upper(e.section);
+        const auto it = erster.constFind(name);
+        if (it == erster.cend()) {
+            auto n_it = std::find_if(neu.begin(), neu.end(), [&](const Neu& x) { return x.name == name; });
+            if (n_it == neu.end()) {
+                neu.push_back({name, u'[' + e.section + u']', {}});
+                n_it = neu.end() - 1;
+            }
+            anfügen(n_it->zeilen, e);
+            continue;
+        }
+        const std::size_t k = it.value();
+        const qsizetype ende = k + 1 < z.köpfe.size() ? z.köpfe[k + 1].von : z.n;
+        qsizetype pos = z.köpfe[k].bis + 2, von = 0, bis = 0, letzte = pos;
+        bool gefunden = false;
+        while (pos < ende && z.Zeile(pos, von, bis)) {
+            qsizetype a = von;
+            while (a < bis && z.d[a] == ' ') ++a;
+            if (a == bis) continue;
+            letzte = pos;
+            const QStringView key = z.Schlüssel(von, bis, puffer);
+            if (!key.isEmpty() && Equal_Upper(key, e.key)) {
+                ersetzt.insert(von, e.line);
+                gefunden = true;
+                break;
+            }
+        }
+        if (gefunden) continue;
+        Abschnitt& ab = ergänzt[k];
+        ab.nach = letzte;
+        anfügen(ab.zeilen, e);
+    }
+    // One pass over the file: changed lines, lines added after their
+    // section, new sections at the end.
+    struct Stück {
+        qsizetype von, bis;
+        QByteArray text;
+    };
+    std::vector<Stück> stücke;
+    stücke.reserve(static_cast<std::size_t>(ersetzt.size()) + ergänzt.size());
+    for (auto it = ersetzt.cbegin(); it != ersetzt.cend(); ++it) {
+        const void* cr = std::memchr(z.d + it.key(), '\r', static_cast<std::size_t>(z.n - it.key()));
+        stücke.push_back({it.key(), static_cast<const char*>(cr) - z.d, Ansi_Encode(it.value())});
+    }
+    for (const auto& [k, ab] : ergänzt) {
+        QByteArray text;
+        for (const Angefügt& a : ab.zeilen) text += Ansi_Encode(a.line) + "\r\n";
+        stücke.push_back({ab.nach, ab.nach, text});
+    }
+    std::sort(stücke.begin(), stücke.end(), [](const Stück& a, const Stück& b) { return a.von < b.von; });
+    // Written beside the file and renamed over it, the unchanged stretches
+    // straight from what was read.
+    QSaveFile save(file);
+    if (!save.open(QIODevice::WriteOnly)) return false;
+    bool gut = true;
+    auto schreiben = [&](const char* p, qsizetype länge) {
+        if (gut && länge > 0) gut = save.write(p, länge) == länge;
+    };
+    qsizetype pos = 0;
+    for (const Stück& s : stücke) {
+        schreiben(z.d + pos, s.von - pos);
+        schreiben(s.text.constData(), s.text.size());
+        pos = s.bis;
+    }
+    schreiben(z.d + pos, z.n - pos);
+    QByteArray schluss;
+    for (const Neu& x : neu) {
+        schluss += Ansi_Encode(x.kopf) + "\r\n";
+        for (const Angefügt& a : x.zeilen) schluss += Ansi_Encode(a.line) + "\r\n";
+    }
+    schreiben(schluss.constData(), schluss.size());
+    if (!gut) {
         save.cancelWriting();
         return false;
     }

@@ -2,6 +2,7 @@
 // INI files: direct reads and writes of one entry, and the six-slot cache that
 // answers repeated reads of one file from memory. Files are Windows-1252 with
 // CR LF; section and key names compare without regard to case.
+#include <QHash>
 #include <QString>
 #include <QStringView>
 #include <array>
@@ -47,6 +48,38 @@ public:
     // is replaced, never followed. Nothing is read from file.
     bool Save_Replacing(const QString& file) const;
     std::vector<QString> Lines;
+
+private:
+    // Where each section begins (its header line; the first section of a
+    // name), by the name in capitals: built by the first Set and kept by
+    // each, so that many entries into a file of a million lines are not a
+    // search from its start each. Built anew when Lines changed size
+    // without Set.
+    void Abschnitte_Bauen();
+    qsizetype Abschnitt_Finden(const QString& section);
+    QHash<QString, qsizetype> abschnitte_;
+    std::size_t abschnitte_zeilen_ = static_cast<std::size_t>(-1);
+};
+
+// Many entries written into one file at once: the file comes out as
+// Ini_Write would leave it after writing them one after the other, but it is
+// read and written once, and the lines no entry touches keep their bytes. For
+// a view state of a few hundred keys in a project file of a million lines.
+class Ini_Einträge {
+public:
+    // False for an empty section or key name (the entry is not kept).
+    bool Set(const QString& section, const QString& key, const QString& value);
+    bool Empty() const { return einträge_.empty(); }
+    // Writes the entries into file (beside it and renamed over it). False
+    // when the file cannot be read completely or not be written; it is then
+    // left as it was.
+    bool Save(const QString& file) const;
+
+private:
+    struct Eintrag {
+        QString section, key, line;
+    };
+    std::vector<Eintrag> einträge_;
 };
 
 // A section or key name prepared once for many cached reads: its capitals

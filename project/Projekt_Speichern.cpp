@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <vector>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -373,9 +374,16 @@ void Ansicht_Schreiben(Projekt_Umfeld& u)
     const QString& datei = projekt.Massen_Datei;
     const Ansicht_Stand& stand = u.Gespeicherte_Ansicht;
     const bool bekannt = Gleiche_Datei(stand.Datei, datei);
+    // The keys go into the file in one write: a project of thousands of
+    // sections is neither rewritten nor searched from its start per key.
+    Ini_Einträge einträge;
+    struct {
+        QString sektion, schlüssel, wert;
+    } erster;
     auto schreiben = [&](const QString& sektion, const QString& schlüssel, const QString& wert, bool gleich) {
         if (bekannt && gleich) return;
-        Ini_Write(sektion, schlüssel, datei, wert, true, &u.messages);
+        if (einträge.Empty()) erster = {sektion, schlüssel, wert};
+        einträge.Set(sektion, schlüssel, wert);
     };
     const QString allgemein = QStringLiteral("Allgemein");
     const int32_t tab = u.dokument.Ansicht().Current_Tab;
@@ -392,6 +400,10 @@ void Ansicht_Schreiben(Projekt_Umfeld& u)
         const std::size_t k = static_cast<std::size_t>(n - 1);
         schreiben(QStringLiteral("Strang_") + QString::number(n), QStringLiteral("Current_Index"), Str_Value(index),
                   k < stand.Current_Index.size() && stand.Current_Index[k] == index);
+    }
+    if (!einträge.Empty() && !einträge.Save(datei)) {
+        // One message: the file as a whole could not take the view.
+        Ini_Write_Failed(erster.sektion, erster.schlüssel, datei, erster.wert, u.messages);
     }
     u.fenster.Grid_Save_View(projekt.Def_Datei);
 }

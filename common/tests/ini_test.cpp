@@ -288,3 +288,76 @@ TEST(Ini_Upper, CharacterByCharacter)
 }
 
 }  // namespace
+
+// Many entries written at once leave the file as Ini_Write leaves it after
+// writing them one by one: in the key's line of the first section of that
+// name, after that section's last line, or in a new section at the end; the
+// same key twice keeps the later value.
+TEST_F(Ini_Test, ManyEntriesAtOnceEqualWritingThemOneByOne)
+{
+    struct Eintrag {
+        const char *section, *key, *value;
+    };
+    const std::vector<Eintrag> einträge = {
+        {"Allgemein", "Prozente", "5"},          // a key with blanks round it
+        {"allgemein", "ZWEIMAL", "vierter"},     // letter case; the first of two
+        {"Allgemein", "Neu", "in erster"},       // only in the second section of that name: added to the first
+        {"Raum", "k", "2"},                      // a header with blanks
+        {"Raum", "m", "neu"},                    // added after the section's last line
+        {"Kommentar", "x", "1"},                 // a new section
+        {"Kommentar", "y", "2"},                 // ...which takes the next key
+        {"Raum", "m", "später"},                 // a key added before, written again
+        {"Straße", "Länge", "7\r\n[Einschub]"},  // line breaks become blanks
+        {"Allgemein", "Neu", "zuletzt"},
+    };
+    // The sample as written, with a blank line closing a section, and in two
+    // forms this program does not write (LF only; no line end at the end).
+    auto schreiben = [](const QString& pfad, const QByteArray& bytes) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    const QByteArray sample = Ansi_Encode(QString::fromUtf8(Sample)).replace("[  Raum  ]\r\nk=1\r\n", "[  Raum  ]\r\nk=1\r\n\r\n");
+    const QByteArray formen[] = {sample, QByteArray(sample).replace("\r\n", "\n"), sample.left(sample.size() - 2)};
+    int n = 0;
+    for (const QByteArray& form : formen) {
+        SCOPED_TRACE(n);
+        const QString einzeln = dir.filePath(QStringLiteral("einzeln%1.ini").arg(n));
+        const QString zusammen = dir.filePath(QStringLiteral("zusammen%1.ini").arg(n));
+        ++n;
+        schreiben(einzeln, form);
+        schreiben(zusammen, form);
+        Ini_Einträge alle;
+        for (const Eintrag& e : einträge) {
+            ASSERT_TRUE(Ini_Write(QString::fromUtf8(e.section), QString::fromUtf8(e.key), einzeln,
+                                  QString::fromUtf8(e.value), false));
+            ASSERT_TRUE(alle.Set(QString::fromUtf8(e.section), QString::fromUtf8(e.key), QString::fromUtf8(e.value)));
+        }
+        ASSERT_TRUE(alle.Save(zusammen));
+        EXPECT_EQ(Bytes(zusammen).toStdString(), Bytes(einzeln).toStdString());
+    }
+    // A missing file is made; an empty name is refused.
+    Ini_Einträge neu;
+    EXPECT_FALSE(neu.Set(QString(), QStringLiteral("k"), QStringLiteral("v")));
+    ASSERT_TRUE(neu.Set(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("v")));
+    const QString fehlt = dir.filePath(QStringLiteral("fehlt.ini"));
+    ASSERT_TRUE(neu.Save(fehlt));
+    EXPECT_EQ(Bytes(fehlt), QByteArray("[A]\r\nk=v\r\n"));
+}
+
+TEST_F(Ini_Test, ManyEntriesAtOnceKeepTheBytesOfOtherLines)
+{
+    // A byte that Windows-1252 leaves undefined stays as it was in a line
+    // no entry touches.
+    const QString datei = dir.filePath(QStringLiteral("roh.ini"));
+    const QByteArray roh("[A]\r\nx=\x81\x8d\r\nk=1\r\n", 16);
+    {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(roh);
+    }
+    Ini_Einträge e;
+    ASSERT_TRUE(e.Set(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("2")));
+    ASSERT_TRUE(e.Save(datei));
+    EXPECT_EQ(Bytes(datei), QByteArray("[A]\r\nx=\x81\x8d\r\nk=2\r\n", 16));
+}
