@@ -576,6 +576,7 @@ void Grundeinstellungen::Return_Press(GF f)
     case GF::DA11_OZ_Maske: fenster_->Set_Focus_Safe(GF::Vorgabe_SA_Text); return;
     case GF::Vorgabe_AW_Text: fenster_->Set_Focus_Safe(GF::S_WD_Text); return;
     case GF::DP_S_FS_Prozent: fenster_->Set_Focus_Safe(GF::DP_SA_Prozent); return;
+    case GF::INGRADA_Dir_Text: ziel_.INGRADA_Dir_Text_ReturnPress(); return;
     default: fenster_->Next_Focus(); return;
     }
 }

@@ -142,6 +142,12 @@ public:
     virtual void Strang_Import() {}
     // The position picker reads the reference file anew when next opened.
     virtual void D83_OZ_Form_Unload() {}
+    // The INGRADA folder's buttons and keys (the folder setting is the
+    // INGRADA link's).
+    virtual void INGRADA_Dir_Get_Click() {}
+    virtual void INGRADA_Dir_Delete_Click() {}
+    virtual void INGRADA_Dir_Text_KeyUp(int32_t /*key_code*/) {}
+    virtual void INGRADA_Dir_Text_ReturnPress() {}
 };
 
 class Grundeinstellungen_Fenster {
@@ -223,6 +229,11 @@ public:
     void D83_Datei_get_Click();
     void D83_Datei_Refresh_Click();
     void Kopf_get_Click(GF knopf);
+
+    // ---- INGRADA folder
+    void INGRADA_Dir_Get_Click() { ziel_.INGRADA_Dir_Get_Click(); }
+    void INGRADA_Dir_Delete_Click() { ziel_.INGRADA_Dir_Delete_Click(); }
+    void INGRADA_Dir_Text_KeyUp(int32_t key_code) { ziel_.INGRADA_Dir_Text_KeyUp(key_code); }
 
     // ---- soil disposal
     void Set_DP();

@@ -6,6 +6,8 @@
 #include "app/widgets/Haltungs_Seite.h"
 #include "app/widgets/Seite1_Steuerelemente.h"
 #include "common/Dateidialog.h"
+#include "common/Dateien.h"
+#include "common/Registry.h"
 #include "common/Shell.h"
 #include "common/widgets/Datei_Dialoge.h"
 #include "common/widgets/Fokus.h"
@@ -20,6 +22,9 @@
 #include "gridview/widgets/Grid_Control.h"
 #include "hosting/Control_Site.h"
 #include "hosting/Ole_Form.h"
+#include "links/INGRADA_Verzeichnis.h"
+#include "links/widgets/INGRADA_Anschluss.h"
+#include "strangimport/widgets/Strang_Import_Fenster.h"
 #include "platform/Shell_Start.h"
 
 #include <QApplication>
@@ -307,7 +312,6 @@ private:
         platzieren(GF::INGRADA_Dir_Text, lx, y, 180);
         platzieren(GF::INGRADA_Dir_Get, lx + 184, y - 1, 26, Feld_Höhe + 2);
         platzieren(GF::INGRADA_Dir_Delete, lx + 214, y - 1, 76, Feld_Höhe + 2);
-        Control(GF::INGRADA_Dir_Get)->setEnabled(false);
         const int unten_links = y + Zeile;
 
         // Middle: the project defaults.
@@ -431,6 +435,13 @@ private:
         knopf(GF::Up_Button, &Grundeinstellungen::Up_Button_Click);
         knopf(GF::Down_Button, &Grundeinstellungen::Down_Button_Click);
         knopf(GF::D83_Datei_get, &Grundeinstellungen::D83_Datei_get_Click);
+        knopf(GF::INGRADA_Dir_Get, &Grundeinstellungen::INGRADA_Dir_Get_Click);
+        knopf(GF::INGRADA_Dir_Delete, &Grundeinstellungen::INGRADA_Dir_Delete_Click);
+        connect(static_cast<UVO_2013_Text_*>(Control(GF::INGRADA_Dir_Text)), &Text_Control::KeyUp, this,
+                [this](int16_t& key, int16_t&) {
+                    m_.INGRADA_Dir_Text_KeyUp(key);
+                    Anzeigen();
+                });
         knopf(GF::D83_Datei_Refresh, &Grundeinstellungen::D83_Datei_Refresh_Click);
         for (GF f : {GF::DA11_Auftrag_get, GF::DA11_Überschrift_get, GF::DA11_OZ_Maske_get}) {
             connect(static_cast<UVO_2013_Button_*>(Control(f)), &Switch_Control::Click, this, [this, f] {
@@ -483,7 +494,36 @@ private:
 
 // ---------------------------------------------------------------- the page
 
-Grundeinstellungen_Seite::Grundeinstellungen_Seite(DIN_EN_1610& fenster) : fenster_(fenster), protokoll_(*this)
+// What the INGRADA folder setting asks of page 1.
+class Grundeinstellungen_Seite::INGRADA_Seite : public INGRADA_Verzeichnis_Fenster {
+public:
+    explicit INGRADA_Seite(Grundeinstellungen_Seite& s) : s_(s) {}
+    QString INGRADA_Dir_Text() const override { return s_.INGRADA_Dir_Text(); }
+    void Set_INGRADA_Dir_Text(const QString& text) override { s_.Set_INGRADA_Dir_Text(text); }
+    bool INGRADA_Dir_Get_Enabled() const override { return (*s_.modell_)[GF::INGRADA_Dir_Get].Enabled; }
+    bool INGRADA_Dir_Delete_Enabled() const override { return (*s_.modell_)[GF::INGRADA_Dir_Delete].Enabled; }
+    void Set_INGRADA_Dir_Delete_Enabled(bool on) override
+    {
+        (*s_.modell_)[GF::INGRADA_Dir_Delete].Enabled = on;
+        ++s_.modell_->Stand;
+        s_.Anzeigen();
+    }
+    void Focus_DA11_Auftrag() override { s_.Set_Focus_Safe(GF::DA11_Auftrag); }
+    void set_Save(bool geändert) override { s_.fenster_.set_Save(geändert); }
+    void INGRADA_Set_Dir(const QString& ordner) override
+    {
+        if (ordner.isEmpty())
+            s_.fenster_.INGRADA_Clear();
+        else
+            s_.fenster_.INGRADA_Set_Dir(ordner);
+    }
+
+private:
+    Grundeinstellungen_Seite& s_;
+};
+
+Grundeinstellungen_Seite::Grundeinstellungen_Seite(DIN_EN_1610& fenster)
+    : fenster_(fenster), protokoll_(*this), registry_(Open_Registry(fenster.Env()))
 {
     modell_ = std::make_unique<Grundeinstellungen>(static_cast<Grundeinstellungen_Ziel&>(*this), protokoll_,
                                                    fenster_.Messages());
@@ -495,13 +535,70 @@ Grundeinstellungen_Seite::Grundeinstellungen_Seite(DIN_EN_1610& fenster) : fenst
     (*modell_)[GF::Strang_einfügen].Enabled = false;
     widget_ = new Grundeinstellungen_Widget(*modell_, protokoll_, fenster_.Environment());
     widget_->setObjectName(QStringLiteral("Grundeinstellungen"));
+    dialoge_ = std::make_unique<Qt_Datei_Dialog_Anzeige>(&fenster_);
+    import_dlg_ = std::make_unique<Datei_Dialog>();
+    ingrada_seite_ = std::make_unique<INGRADA_Seite>(*this);
+    ingrada_ = std::make_unique<INGRADA_Verzeichnis>(fenster_.Dokument().Bearbeiten(), registry_, *dialoge_,
+                                                     *ingrada_seite_, fenster_.Env().Path_Program);
+    // "importieren" and Insert: the line import over the window's project.
+    Import_Setzen([this] {
+        Import_Fenster_Umfeld u{&fenster_,          fenster_.Dienste(),         fenster_.Grids(),
+                                fenster_.Messages(), fenster_.Cache(),          fenster_.Env(),
+                                *import_dlg_,       *dialoge_,                  fenster_.Rückmeldung_Kanal(),
+                                fenster_.Dokument(), [this] {
+                                    Projekt& p = fenster_.Dokument().Bearbeiten();
+                                    fenster_.Strang_in_List(p);
+                                    fenster_.Sub_Berechnung_V(p, true, true);
+                                    fenster_.Set_Values(p);
+                                },
+                                {}};
+        Strang_Import_Starten(u);
+    });
     widget_->Anzeigen();
 }
 
 Grundeinstellungen_Seite::~Grundeinstellungen_Seite()
 {
     fenster_.Grids().Grid_Unregister(modell_->Strang_List());
+    ingrada_.reset();
     delete widget_;
+}
+
+QString Grundeinstellungen_Seite::INGRADA_Basis_Ordner() const
+{
+    return INGRADA_Basis(fenster_.Dokument().Daten().Massen_Datei, fenster_.Env().Path_Program);
+}
+
+void Grundeinstellungen_Seite::INGRADA_Dir_Get_Click() { ingrada_->INGRADA_Dir_Get_Click(); }
+void Grundeinstellungen_Seite::INGRADA_Dir_Delete_Click() { ingrada_->INGRADA_Dir_Delete_Click(); }
+void Grundeinstellungen_Seite::INGRADA_Dir_Text_KeyUp(int32_t key_code) { ingrada_->INGRADA_Dir_Text_KeyUp(key_code); }
+void Grundeinstellungen_Seite::INGRADA_Dir_Text_ReturnPress() { ingrada_->INGRADA_Dir_Text_ReturnPress(); }
+
+void Grundeinstellungen_Seite::INGRADA_Ordnerfeld_Aussehen(uint32_t fore_color, bool bold)
+{
+    auto* t = static_cast<UVO_2013_Text_*>(widget_->Control(GF::INGRADA_Dir_Text));
+    t->Let_ForeColor(fore_color);
+    QFont f = t->font();
+    f.setBold(bold);
+    t->setFont(f);
+}
+
+void Grundeinstellungen_Seite::INGRADA_Ordnerknopf_Frei(bool frei)
+{
+    (*modell_)[GF::INGRADA_Dir_Get].Enabled = frei;
+    ++modell_->Stand;
+    widget_->Anzeigen();
+}
+
+void Grundeinstellungen_Verbinden(DIN_EN_1610& fenster)
+{
+    auto* seite1 = dynamic_cast<Grundeinstellungen_Seite*>(&fenster.Seite(1));
+    auto* seite2 = dynamic_cast<Haltungs_Seite*>(&fenster.Seite(2));
+    if (!seite1 || !seite2) return;
+    seite2->INGRADA().Ordnerfeld_Aussehen = [seite1](uint32_t fore, bool bold) {
+        seite1->INGRADA_Ordnerfeld_Aussehen(fore, bold);
+    };
+    seite2->INGRADA().Ordnerknopf_Frei = [seite1](bool frei) { seite1->INGRADA_Ordnerknopf_Frei(frei); };
 }
 
 void Grundeinstellungen_Seite::Import_Setzen(std::function<void()> import)
@@ -555,12 +652,21 @@ void Grundeinstellungen_Seite::VOB_Berechnung_Aus()
     widget_->Anzeigen();
 }
 
-void Grundeinstellungen_Seite::Get_Parameter(Projekt& projekt) { modell_->Get_Parameter(projekt); }
+void Grundeinstellungen_Seite::Get_Parameter(Projekt& projekt)
+{
+    modell_->Get_Parameter(projekt);
+    // The field may show the folder relative to the project's: the records
+    // hold it absolute.
+    projekt.Parameter.INGRADA_Dir =
+        INGRADA_Ordner_Absolut(projekt.Parameter.INGRADA_Dir, projekt.Massen_Datei, fenster_.Env().Path_Program);
+}
 
-void Grundeinstellungen_Seite::Set_Parameter(Projekt&)
+void Grundeinstellungen_Seite::Set_Parameter(Projekt& projekt)
 {
     protokoll_.Vergessen();
     modell_->Set_Parameter();
+    if (!projekt.Parameter.INGRADA_Dir.isEmpty())
+        modell_->Set_INGRADA_Dir_Text(Absolute_To_Relative(projekt.Parameter.INGRADA_Dir, INGRADA_Basis_Ordner()));
     widget_->Anzeigen();
 }
 
@@ -578,7 +684,10 @@ void Grundeinstellungen_Seite::D83_Check(Projekt&)
     widget_->Anzeigen();
 }
 
-void Grundeinstellungen_Seite::INGRADA_Set_Dir(const QString& ordner) { Set_INGRADA_Dir_Text(ordner); }
+void Grundeinstellungen_Seite::INGRADA_Set_Dir(const QString& ordner)
+{
+    Set_INGRADA_Dir_Text(Absolute_To_Relative(ordner, INGRADA_Basis_Ordner()));
+}
 
 void Grundeinstellungen_Seite::INGRADA_Clear() { Set_INGRADA_Dir_Text(QString()); }
 

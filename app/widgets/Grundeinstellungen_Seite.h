@@ -9,12 +9,16 @@
 #include "editor/Feld_Protokoll.h"
 #include "grid/Grid_Menu.h"
 #include "grundeinstellungen/Grundeinstellungen.h"
+#include "platform/Registry_Store.h"
 
 #include <functional>
 #include <memory>
 
 class DIN_EN_1610;
 class Grundeinstellungen_Widget;
+class INGRADA_Verzeichnis;
+class Qt_Datei_Dialog_Anzeige;
+struct Datei_Dialog;
 
 class Grundeinstellungen_Seite : public Hauptfenster_Seite,
                                  private Grundeinstellungen_Ziel,
@@ -53,6 +57,10 @@ public:
     void D83_Check(Projekt& projekt) override;
     void INGRADA_Set_Dir(const QString& ordner) override;
     void INGRADA_Clear() override;
+    // The INGRADA import's look of the folder field (colour, bold) and the
+    // folder button's state.
+    void INGRADA_Ordnerfeld_Aussehen(uint32_t fore_color, bool bold);
+    void INGRADA_Ordnerknopf_Frei(bool frei);
 
 private:
     // Grundeinstellungen_Ziel
@@ -65,6 +73,10 @@ private:
     void Seite2_Strang_in_List() override;
     void Strang_Import() override;
     void D83_OZ_Form_Unload() override;
+    void INGRADA_Dir_Get_Click() override;
+    void INGRADA_Dir_Delete_Click() override;
+    void INGRADA_Dir_Text_KeyUp(int32_t key_code) override;
+    void INGRADA_Dir_Text_ReturnPress() override;
     // Grundeinstellungen_Fenster
     void Set_Focus_Safe(GF f) override;
     void Next_Focus() override;
@@ -80,4 +92,16 @@ private:
     Grundeinstellungen_Widget* widget_ = nullptr;
     Grid_Menu menü_;
     std::function<void()> import_;
+    std::unique_ptr<Qt_Datei_Dialog_Anzeige> dialoge_;
+    std::unique_ptr<Datei_Dialog> import_dlg_;
+    Registry_Store registry_;
+    class INGRADA_Seite;
+    std::unique_ptr<INGRADA_Seite> ingrada_seite_;
+    std::unique_ptr<INGRADA_Verzeichnis> ingrada_;
+    // The folder the project file lies in, or the program's.
+    QString INGRADA_Basis_Ordner() const;
 };
+
+// Page 1's share of the other pages: the INGRADA import's look of the
+// folder field; called once the window holds its pages.
+void Grundeinstellungen_Verbinden(DIN_EN_1610& fenster);

@@ -11,4 +11,5 @@ void Seiten_Einsetzen(DIN_EN_1610& fenster)
     static_cast<Grundeinstellungen_Seite&>(fenster.Seite(1)).Import_Setzen([&fenster] { fenster.Strang_Import(); });
     fenster.Seite_Einsetzen(2, std::make_unique<Haltungs_Seite>(fenster));
     Bodendeponie_Haltung_Verbinden(fenster);
+    Grundeinstellungen_Verbinden(fenster);
 }

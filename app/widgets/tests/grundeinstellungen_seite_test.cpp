@@ -17,6 +17,8 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -156,4 +158,19 @@ TEST_F(Seite1_Fenster, ANewLinesNameIsTypedStraightAway)
     const Projekt& p = fenster->Dokument().Daten();
     ASSERT_EQ(p.Strang_Anzahl(), 4);
     EXPECT_EQ(p.Strang(4).Bezeichnung, QStringLiteral("Sammler Nord"));
+}
+
+TEST_F(Seite1_Fenster, TheIngradaFolderIsShownRelativeAndKeptAbsolute)
+{
+    Laden();
+    const QString ordner = QFileInfo(projekt).absolutePath() + QStringLiteral("/INGRADA");
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    fenster->INGRADA_Set_Dir(ordner);
+    const QString gezeigt = Seite().INGRADA_Dir_Text();
+    EXPECT_NE(gezeigt, ordner);
+    EXPECT_TRUE(gezeigt.endsWith(QStringLiteral("INGRADA")));
+    EXPECT_TRUE((*&Seite().Modell())[GF::INGRADA_Dir_Delete].Enabled);
+    Projekt p = fenster->Dokument().Daten();
+    Seite().Get_Parameter(p);
+    EXPECT_EQ(QDir(p.Parameter.INGRADA_Dir).canonicalPath(), QDir(ordner).canonicalPath());
 }
