@@ -913,7 +913,9 @@ void DIN_EN_1610::Strang_Import()
                                 Strang_in_List(Dokument().Bearbeiten());
                                 Sub_Berechnung_V(Dokument().Bearbeiten(), true, true);
                             },
-                            [this] { Show_Help(help_file_, *shell_, *messages_); }};
+                            [this] { Show_Help(help_file_, *shell_, *messages_); },
+                            nullptr,
+                            {}};
     Strang_Import_Starten(u);
     --beschäftigt_;
 }

@@ -551,6 +551,8 @@ Grundeinstellungen_Seite::Grundeinstellungen_Seite(DIN_EN_1610& fenster)
                                     fenster_.Sub_Berechnung_V(p, true, true);
                                     fenster_.Set_Values(p);
                                 },
+                                {},
+                                nullptr,
                                 {}};
         Strang_Import_Starten(u);
     });

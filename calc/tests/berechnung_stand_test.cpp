@@ -258,7 +258,9 @@ TEST(BerechnungStand, JedeAenderungGleichtDerGanzenNeuberechnung)
             bool örtlich = false;
             const auto änderung = Zufällige_Änderung(r, z.teil, was, örtlich);
             const Berechnung_Stand::Lauf lauf = z.Ändern(änderung);
-            if (örtlich && !ganz_vorher) EXPECT_EQ(lauf, Berechnung_Stand::Lauf::Teil) << was.toStdString();
+            if (örtlich && !ganz_vorher) {
+                EXPECT_EQ(lauf, Berechnung_Stand::Lauf::Teil) << was.toStdString();
+            }
             if (lauf == Berechnung_Stand::Lauf::Teil) ++teil;
             ganz_vorher = lauf == Berechnung_Stand::Lauf::Ganz;
             Gleich(z, QStringLiteral("%1: %2").arg(n).arg(was));

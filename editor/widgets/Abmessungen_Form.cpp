@@ -20,8 +20,6 @@ namespace {
 constexpr int Breite_Twips = 3228;
 constexpr int Höhe_Twips = 2652;
 
-QColor Farbe(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
-
 }  // namespace
 
 Abmessungen_Form::Abmessungen_Form(Abmessungen_Modell& modell, Control_Environment env, Fenster_Dienste* dienste,

@@ -119,8 +119,9 @@ TEST(Get_H_DP, TakesBackOnlyAChangeConfirmedWithSpeichern)
         EXPECT_FLOAT_EQ(H(s).DP_SA_Prozent, vorher.DP_SA_Prozent);
         EXPECT_EQ(s.ziel.berechnungen, f.geändert ? 1 : 0);
         EXPECT_EQ(s.ziel.geändert, f.geändert);
-        if (f.geändert)
+        if (f.geändert) {
             EXPECT_EQ(s.ziel.calls, (std::vector<std::string>{"Sub_Berechnung_V(False, True)", "set_Save(True)"}));
+        }
     }
 }
 

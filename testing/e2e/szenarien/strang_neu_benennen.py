@@ -3,11 +3,6 @@ import time
 
 from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 
-# Under a real X server a mouse click on a suite button gives it the focus
-# but raises no Click (as on the section page); the same click offscreen
-# acts (app widget test Seite1_Fenster.ANewLinesNameIsTypedStraightAway).
-OFFEN = "Mausklick auf einen Knopf der Seite 1 löst unter X kein Click aus"
-
 
 def szenario(s):
     """A new line added on page 1 with "neu" and named at once, saved with Ctrl+S: the file holds the fourth line with its name."""
