@@ -41,7 +41,7 @@ done < "$programs"
 cd "$root" || exit 2
 names=$(grep -v '^$' "$headers" | sed 's/[.]/[.]/g' | paste -sd'|')
 pattern="#[[:space:]]*include[[:space:]]*[<\"]((QtWidgets|QtPrintSupport)[/>\"]|($names)[>\"])"
-hits=$(grep -rnE "$pattern" platform common project calc quantities print links app gridview grid editor setup \
+hits=$(grep -rnE "$pattern" platform common project calc quantities print export links app gridview grid editor setup \
          --include='*.h' --include='*.cpp' 2>/dev/null | grep -v '/widgets/' | grep -v '/tests/' | grep -v '^app/main/')
 if [ -n "$hits" ]; then
   echo "Headless code includes Qt Widgets or Qt Print Support:"

@@ -2,8 +2,8 @@
 // files, for looking at them without a printer or a window.
 //   korvat_export seiten PROJECT.Massen ART OUT.pdf
 //   korvat_export da11 | liste | d83 ... (quantities/export)
-#include "print/export/Seiten_Befehl.h"
-#include "quantities/export/Mengen_Befehle.h"
+#include "export/Seiten_Befehl.h"
+#include "export/Mengen_Befehle.h"
 
 #include <QGuiApplication>
 #include <cstdio>

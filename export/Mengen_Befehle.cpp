@@ -10,7 +10,7 @@
 // 2 the export refuses (its message on standard error), 5 a file cannot be
 // read, 6 the output cannot be written, 7 the pipe catalogue cannot be read,
 // 8 the output path is refused.
-#include "quantities/export/Mengen_Befehle.h"
+#include "export/Mengen_Befehle.h"
 
 #include "calc/Projekt_Sitzung.h"
 #include "common/Ini.h"

@@ -1,4 +1,4 @@
-#include "print/export/Seiten_Befehl.h"
+#include "export/Seiten_Befehl.h"
 
 #include "calc/Projekt_Sitzung.h"
 #include "common/Dateien.h"
@@ -19,7 +19,7 @@
 #include "project/Projekt.h"
 #include "project/Projekt_Oeffnen.h"
 #include "project/Projekt_Umfeld.h"
-#include "quantities/export/Mengen_Befehle.h"
+#include "export/Mengen_Befehle.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
