@@ -9,9 +9,19 @@ bool Abnehmen(QStringView& rest, QStringView marke)
     return true;
 }
 
+// The first occurrence of marke from ab, found by its first character:
+// protocols are long and the search runs for every line.
+qsizetype Suchen(QStringView text, QStringView marke, qsizetype ab = 0)
+{
+    const QChar erstes = marke.front();
+    for (qsizetype i = text.indexOf(erstes, ab); i >= 0; i = text.indexOf(erstes, i + 1))
+        if (text.mid(i).startsWith(marke)) return i;
+    return -1;
+}
+
 void Teilen(QStringView text, QStringView& label, QStringView& wert, bool& gefunden)
 {
-    const qsizetype tab = text.indexOf(u"<TAB>");
+    const qsizetype tab = Suchen(text, u"<TAB>");
     gefunden = tab >= 0;
     if (!gefunden) {
         label = text;
@@ -37,7 +47,7 @@ bool Protokoll_Leser::Nächste(Protokoll_Zeile& z)
     if (ende_) return false;
     QStringView zeile;
     const qsizetype anfang = pos_;
-    const qsizetype crlf = text_.indexOf(u"\r\n", pos_);
+    const qsizetype crlf = Suchen(text_, u"\r\n", pos_);
     if (crlf < 0) {
         zeile = text_.mid(pos_);
         ende_ = true;

@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QMutex>
 #include <QPainter>
 #include <QPen>
 #include <QSvgRenderer>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -34,17 +36,23 @@ Qt::PenStyle Stift(int32_t stil)
 }
 
 // The share of the em in a font's cell (ascent + descent), per face and weight.
+// Pages are composed on a worker while the preview plays others.
 double Zelle_Je_Em(const QString& face, int gewicht)
 {
+    static QMutex sperre;
     static QHash<QString, double> cache;
     const QString key = face + QLatin1Char('|') + QString::number(gewicht);
-    auto it = cache.constFind(key);
-    if (it != cache.constEnd()) return *it;
+    {
+        const QMutexLocker halten(&sperre);
+        auto it = cache.constFind(key);
+        if (it != cache.constEnd()) return *it;
+    }
     QFont f(face);
     f.setPixelSize(1000);
     f.setWeight(static_cast<QFont::Weight>(std::clamp(gewicht, 100, 900)));
     const QFontMetricsF fm(f);
     const double z = (fm.ascent() + fm.descent()) / 1000.0;
+    const QMutexLocker halten(&sperre);
     cache.insert(key, z > 0 ? z : 1.0);
     return z > 0 ? z : 1.0;
 }
@@ -152,13 +160,113 @@ QFont Qt_Seiten_Schrift(const Schrift_Wahl& s)
     return f;
 }
 
-struct Seiten_Aufnahme::Metrik {
+// ---- text measures ---------------------------------------------------------
+
+struct Text_Maße::Schrift_Maß {
+    explicit Schrift_Maß(const QFont& f) : font(f), fm(font), em(font.pixelSize()) {}
     QFont font;
-    std::optional<QFontMetricsF> fm;
+    QFontMetricsF fm;
+    double em;
+    int32_t höhe = -1;  // cell height, once asked
+    // Advances of the characters below U+0250, once asked (-1 not yet).
+    std::vector<double> zeichen = std::vector<double>(0x250, -1.0);
+    QHash<QString, int32_t> breiten;
 };
 
-Seiten_Aufnahme::Seiten_Aufnahme(const Referenz_Geraet& geraet, const QRect& frame, const QString& beschreibung)
-    : dpi_(geraet.dpi > 0 ? geraet.dpi : 600), aus_(&daten_, QIODevice::WriteOnly), metrik_(new Metrik)
+struct Text_Maße::Daten {
+    // A composition uses a handful of fonts.
+    std::vector<std::pair<Schrift_Wahl, std::unique_ptr<Schrift_Maß>>> schriften;
+    std::size_t letzte = 0;
+};
+
+namespace {
+
+// What makes two page fonts measure alike (not colour or background).
+bool Gleich_Gemessen(const Schrift_Wahl& a, const Schrift_Wahl& b)
+{
+    return a.face == b.face && a.höhe == b.höhe && a.gewicht == b.gewicht && a.kursiv == b.kursiv &&
+           a.unterstrichen == b.unterstrichen && a.durchgestrichen == b.durchgestrichen;
+}
+
+// Texts measured once per font; a composition of many pages with ever new
+// numbers starts the memory afresh when it has grown this large.
+constexpr qsizetype Höchstens_Gemerkt = 200000;
+
+// Shaping moves a text at most this share of an em per character beyond the
+// sum of its characters' advances (kerning, rounding of positions): far
+// more than fonts do, so the bound holds.
+constexpr double Spiel_Je_Zeichen = 0.02;
+
+}  // namespace
+
+Text_Maße::Text_Maße() : d_(new Daten) {}
+Text_Maße::~Text_Maße() = default;
+
+Text_Maße::Schrift_Maß* Text_Maße::Schrift(const Schrift_Wahl& s)
+{
+    auto& liste = d_->schriften;
+    if (d_->letzte < liste.size() && Gleich_Gemessen(s, liste[d_->letzte].first)) return liste[d_->letzte].second.get();
+    for (std::size_t i = 0; i < liste.size(); ++i)
+        if (Gleich_Gemessen(s, liste[i].first)) {
+            d_->letzte = i;
+            return liste[i].second.get();
+        }
+    liste.emplace_back(s, std::make_unique<Schrift_Maß>(Qt_Seiten_Schrift(s)));
+    d_->letzte = liste.size() - 1;
+    return liste.back().second.get();
+}
+
+QSize Text_Maße::Größe(Schrift_Maß* m, const QString& text)
+{
+    if (!m) return QSize();
+    if (m->höhe < 0) m->höhe = int32_t(std::lround(m->fm.height()));
+    auto it = m->breiten.constFind(text);
+    if (it != m->breiten.constEnd()) return QSize(*it, m->höhe);
+    const auto breite = int32_t(std::lround(m->fm.horizontalAdvance(text)));
+    if (m->breiten.size() >= Höchstens_Gemerkt) m->breiten.clear();
+    m->breiten.insert(text, breite);
+    return QSize(breite, m->höhe);
+}
+
+bool Text_Maße::Sicher_Höchstens(Schrift_Maß* m, QStringView text, int32_t breite)
+{
+    if (!m) return false;
+    double summe = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        // Other scripts, marks and pairs are shaped in ways the sum misses.
+        if (u >= 0x250 || u < 0x20) return false;
+        double& a = m->zeichen[u];
+        if (a < 0) a = m->fm.horizontalAdvance(c);
+        summe += a;
+    }
+    const double oben = summe + double(text.size()) * Spiel_Je_Zeichen * m->em + 1;
+    return std::lround(oben) <= breite;
+}
+
+// ---- a device that draws nothing ----------------------------------------------
+
+void Mess_Geraet::Linie(int32_t, int32_t, int32_t, int32_t, int32_t, uint32_t, int32_t) {}
+void Mess_Geraet::Umriss(int32_t, int32_t, int32_t, int32_t, int32_t, uint32_t, int32_t) {}
+void Mess_Geraet::Fläche(int32_t, int32_t, int32_t, int32_t, uint32_t) {}
+void Mess_Geraet::Schrift(const Schrift_Wahl& s)
+{
+    if (maße_) schrift_ = maße_->Schrift(s);
+}
+void Mess_Geraet::Text(int32_t, int32_t, const QString&) {}
+QSize Mess_Geraet::Text_Größe(const QString& text) { return maße_ ? maße_->Größe(schrift_, text) : QSize(); }
+void Mess_Geraet::Clip(const QRect&) {}
+void Mess_Geraet::Clip_Aus() {}
+void Mess_Geraet::Bild(const QByteArray&, const QRect&) {}
+
+// ---- a page being recorded ---------------------------------------------------
+
+Seiten_Aufnahme::Seiten_Aufnahme(const Referenz_Geraet& geraet, const QRect& frame, const QString& beschreibung,
+                                 Text_Maße* maße)
+    : dpi_(geraet.dpi > 0 ? geraet.dpi : 600),
+      aus_(&daten_, QIODevice::WriteOnly),
+      eigene_(maße ? nullptr : new Text_Maße),
+      maße_(maße ? maße : eigene_.get())
 {
     aus_.setByteOrder(QDataStream::LittleEndian);
     aus_ << Magie << Version << qint32(frame.left()) << qint32(frame.top()) << qint32(frame.left() + frame.width())
@@ -189,17 +297,12 @@ void Seiten_Aufnahme::Schrift(const Schrift_Wahl& s)
 {
     aus_ << quint8(B_Schrift);
     Schrift_Schreiben(aus_, s);
-    metrik_->font = Qt_Seiten_Schrift(s);
-    metrik_->fm.emplace(metrik_->font);
+    schrift_ = maße_->Schrift(s);
 }
 
 void Seiten_Aufnahme::Text(int32_t x, int32_t y, const QString& text) { aus_ << quint8(B_Text) << x << y << text; }
 
-QSize Seiten_Aufnahme::Text_Größe(const QString& text)
-{
-    if (!metrik_->fm) return QSize();
-    return QSize(int(std::lround(metrik_->fm->horizontalAdvance(text))), int(std::lround(metrik_->fm->height())));
-}
+QSize Seiten_Aufnahme::Text_Größe(const QString& text) { return maße_->Größe(schrift_, text); }
 
 void Seiten_Aufnahme::Clip(const QRect& box)
 {
@@ -227,10 +330,10 @@ bool Seiten_Aufnahme::Schreiben(const QString& datei) const
 }
 
 std::unique_ptr<Seiten_Aufnahme> Create_EMF(const QRect& frame, const QString& datei, const QString& beschreibung,
-                                            const Referenz_Geraet* geraet)
+                                            const Referenz_Geraet* geraet, Text_Maße* maße)
 {
     if (!geraet || datei.isEmpty() || frame.width() <= 0 || frame.height() <= 0) return nullptr;
-    return std::make_unique<Seiten_Aufnahme>(*geraet, frame, beschreibung);
+    return std::make_unique<Seiten_Aufnahme>(*geraet, frame, beschreibung, maße);
 }
 
 namespace {
@@ -329,24 +432,6 @@ bool Befehle(QDataStream& in, Zeichen_Geraet& g, QStringList* text)
     return true;
 }
 
-// A device that only takes commands (for the text form).
-class Nichts_Geraet final : public Zeichen_Geraet {
-public:
-    int32_t Breite_MM() const override { return 0; }
-    int32_t Höhe_MM() const override { return 0; }
-    int32_t Breite_Einheiten() const override { return 0; }
-    int32_t Höhe_Einheiten() const override { return 0; }
-    void Linie(int32_t, int32_t, int32_t, int32_t, int32_t, uint32_t, int32_t) override {}
-    void Umriss(int32_t, int32_t, int32_t, int32_t, int32_t, uint32_t, int32_t) override {}
-    void Fläche(int32_t, int32_t, int32_t, int32_t, uint32_t) override {}
-    void Schrift(const Schrift_Wahl&) override {}
-    void Text(int32_t, int32_t, const QString&) override {}
-    QSize Text_Größe(const QString&) override { return {}; }
-    void Clip(const QRect&) override {}
-    void Clip_Aus() override {}
-    void Bild(const QByteArray&, const QRect&) override {}
-};
-
 }  // namespace
 
 bool Seiten_Kopf_Lesen(const QByteArray& daten, Seiten_Kopf& kopf)
@@ -394,7 +479,7 @@ QStringList Seite_Als_Text(const QByteArray& daten)
     Seiten_Kopf k;
     QStringList text;
     if (!Kopf_Lesen(in, k)) return text;
-    Nichts_Geraet g;
+    Mess_Geraet g;
     Befehle(in, g, &text);
     return text;
 }

@@ -36,11 +36,67 @@ struct Referenz_Geraet {
 // height, see Schrift_Wahl), without hinting so that widths scale.
 QFont Qt_Seiten_Schrift(const Schrift_Wahl& s);
 
+// The texts of a composition measured in its page fonts: each font is made
+// once, each text shaped once per font. Measures are those of a page's own
+// Text_Größe, whichever pages share them. One thread at a time.
+class Text_Maße {
+public:
+    struct Schrift_Maß;
+
+    Text_Maße();
+    ~Text_Maße();
+    Text_Maße(const Text_Maße&) = delete;
+    Text_Maße& operator=(const Text_Maße&) = delete;
+
+    // The measures of a page font.
+    Schrift_Maß* Schrift(const Schrift_Wahl& schrift);
+    // Width and cell height of the text in device units.
+    QSize Größe(Schrift_Maß* schrift, const QString& text);
+    // True when the text's width is at most breite units for certain, told
+    // from the advances of its characters without shaping it; false when
+    // only measuring can tell.
+    bool Sicher_Höchstens(Schrift_Maß* schrift, QStringView text, int32_t breite);
+
+private:
+    struct Daten;
+    std::unique_ptr<Daten> d_;
+};
+
+// A device that draws nothing: it measures texts in the fonts chosen on it
+// (with maße) or nothing at all (without), for counting pages and for
+// reading a page file as text.
+class Mess_Geraet final : public Zeichen_Geraet {
+public:
+    explicit Mess_Geraet(Text_Maße* maße = nullptr) : maße_(maße) {}
+    int32_t Breite_MM() const override { return 0; }
+    int32_t Höhe_MM() const override { return 0; }
+    int32_t Breite_Einheiten() const override { return 0; }
+    int32_t Höhe_Einheiten() const override { return 0; }
+    void Linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t breite, uint32_t farbe, int32_t stil) override;
+    void Umriss(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t breite, uint32_t farbe, int32_t stil) override;
+    void Fläche(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t farbe) override;
+    void Schrift(const Schrift_Wahl& schrift) override;
+    void Text(int32_t x, int32_t y, const QString& text) override;
+    QSize Text_Größe(const QString& text) override;
+    void Clip(const QRect& box) override;
+    void Clip_Aus() override;
+    void Bild(const QByteArray& svg, const QRect& box) override;
+
+    // The measures of the current font (nullptr before the first).
+    Text_Maße::Schrift_Maß* Aktuelle_Schrift() const { return schrift_; }
+
+private:
+    Text_Maße* maße_;
+    Text_Maße::Schrift_Maß* schrift_ = nullptr;
+};
+
 // A page being recorded.
 class Seiten_Aufnahme final : public Zeichen_Geraet {
 public:
-    // frame in 0.01 mm (left, top, right, bottom).
-    Seiten_Aufnahme(const Referenz_Geraet& geraet, const QRect& frame, const QString& beschreibung);
+    // frame in 0.01 mm (left, top, right, bottom). maße: the measures shared
+    // by the pages of a composition (nullptr: the page's own).
+    Seiten_Aufnahme(const Referenz_Geraet& geraet, const QRect& frame, const QString& beschreibung,
+                    Text_Maße* maße = nullptr);
     ~Seiten_Aufnahme() override;
 
     int32_t Breite_MM() const override { return 254; }
@@ -58,6 +114,9 @@ public:
     void Clip_Aus() override;
     void Bild(const QByteArray& svg, const QRect& box) override;
 
+    // The measures of the current font (nullptr before the first).
+    Text_Maße::Schrift_Maß* Aktuelle_Schrift() const { return schrift_; }
+
     // The page file's bytes so far.
     const QByteArray& Daten() const { return daten_; }
     // Writes the page file; false when it cannot (no part of it is left).
@@ -67,14 +126,15 @@ private:
     int32_t dpi_;
     QByteArray daten_;
     QDataStream aus_;
-    struct Metrik;
-    std::unique_ptr<Metrik> metrik_;
+    std::unique_ptr<Text_Maße> eigene_;
+    Text_Maße* maße_;
+    Text_Maße::Schrift_Maß* schrift_ = nullptr;
 };
 
 // Creates a page to be written to datei: nullptr without a reference device
 // or with an empty frame.
 std::unique_ptr<Seiten_Aufnahme> Create_EMF(const QRect& frame, const QString& datei, const QString& beschreibung,
-                                            const Referenz_Geraet* geraet);
+                                            const Referenz_Geraet* geraet, Text_Maße* maße = nullptr);
 
 // A page file read back.
 struct Seiten_Kopf {

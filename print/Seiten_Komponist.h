@@ -35,6 +35,10 @@ public:
                        bool rotated, bool clip);
     // Width of a text in the current font, in millimetres.
     float Text_Breite(const QString& text);
+    // Text_Breite(text) <= breite, mostly told without shaping the text.
+    bool Passt(QStringView text, float breite);
+    // The user asked to stop: the composer ends (true).
+    bool Abbruch_Verlangt();
     // A line (art "") or box ("B", "F", "BF") of breite_mm, colours through the grey mode.
     void Linie_MM(float x1, float y1, float x2, float y2, float breite_mm, uint32_t farbe, QStringView art = {},
                   uint32_t füllung = 0);
@@ -52,6 +56,10 @@ public:
     IEMF iemf;
 
 private:
+    // What texts are measured on: the open page, or nothing drawn.
+    Zeichen_Geraet& Gerät();
+    Text_Maße::Schrift_Maß* Aktuelle_Schrift() const;
+
     void Warten();
     void Seite_Schließen();
     void Kopfzeile();
@@ -63,6 +71,12 @@ private:
     QRect frame_;
     bool hat_dateiname_ = false;
     bool still_ = false;
+    Text_Maße maße_;
+    // Texts measured while nothing is drawn.
+    Mess_Geraet messen_{&maße_};
+    // The widest text width in units that Passt has last been asked about.
+    float passt_breite_ = -1;
+    int32_t passt_einheiten_ = -1;
     std::unique_ptr<Seiten_Aufnahme> seite_;
     QString datei_;
     int32_t geschrieben_ = 0;

@@ -111,7 +111,7 @@ bool Seiten_Komponist::NewPage()
     seite_ =
         Create_EMF(QRect(0, 0, frame_.right(), frame_.bottom()), datei_,
                    QStringLiteral("UVO") + QChar(0) + QStringLiteral("Berechnungs-Protokoll") + QChar(0) + QChar(0),
-                   a_.EMF_Reference_DC);
+                   a_.EMF_Reference_DC, &maße_);
     if (!seite_) {
         ende = true;
         if (a_.messages)
@@ -139,11 +139,29 @@ void Seiten_Komponist::Ende()
     if (seite_) Seite_Schließen();
 }
 
+bool Seiten_Komponist::Abbruch_Verlangt()
+{
+    if (!a_.rückmeldung || !a_.rückmeldung->Cancel_Requested()) return false;
+    ende = true;
+    return true;
+}
+
+Zeichen_Geraet& Seiten_Komponist::Gerät()
+{
+    if (zeichnen) return *seite_;
+    return messen_;
+}
+
+Text_Maße::Schrift_Maß* Seiten_Komponist::Aktuelle_Schrift() const
+{
+    return zeichnen ? seite_->Aktuelle_Schrift() : messen_.Aktuelle_Schrift();
+}
+
 void Seiten_Komponist::Select_Print_Font(const QString& face, float size, uint32_t colour, int16_t weight, bool italic,
                                          bool underline, bool strike, bool transparent, bool negate)
 {
     if (!seite_) return;
-    iemf.Create_Font(*seite_, face, size, Color_To_Grey(grey_, colour), weight, italic ? -1 : 0, underline ? -1 : 0,
+    iemf.Create_Font(Gerät(), face, size, Color_To_Grey(grey_, colour), weight, italic ? -1 : 0, underline ? -1 : 0,
                      strike ? -1 : 0, transparent ? 0 : 1, negate ? -1 : 0);
 }
 
@@ -153,8 +171,23 @@ float Seiten_Komponist::Text_Breite(const QString& text)
 {
     if (!seite_) return 0;
     int32_t w = 0, h = 0;
-    iemf.Get_Text_Size(*seite_, text, w, h);
+    iemf.Get_Text_Size(Gerät(), text, w, h);
     return iemf.Units_To_MM(w);
+}
+
+bool Seiten_Komponist::Passt(QStringView text, float breite)
+{
+    if (!seite_) return Text_Breite(text.toString()) <= breite;
+    if (breite != passt_breite_) {
+        // The most units whose millimetres stay within breite.
+        passt_breite_ = breite;
+        int32_t u = iemf.MM_To_Units(breite);
+        while (u >= 0 && iemf.Units_To_MM(u) > breite) --u;
+        while (u >= 0 && u < INT32_MAX && iemf.Units_To_MM(u + 1) <= breite) ++u;
+        passt_einheiten_ = u;
+    }
+    if (passt_einheiten_ >= 0 && maße_.Sicher_Höchstens(Aktuelle_Schrift(), text, passt_einheiten_)) return true;
+    return Text_Breite(text.toString()) <= breite;
 }
 
 void Seiten_Komponist::Draw_Text_Box(float x, float y, float w, float h, const QString& text, int16_t horizontal,
@@ -162,7 +195,8 @@ void Seiten_Komponist::Draw_Text_Box(float x, float y, float w, float h, const Q
 {
     if (!seite_ || !zeichnen) return;
     int32_t tw = 0, th = 0;
-    iemf.Get_Text_Size(*seite_, text, tw, th);
+    // A text placed at the box's top left needs no measure.
+    if (horizontal == 2 || horizontal == 3 || vertikal == 2 || vertikal == 3) iemf.Get_Text_Size(*seite_, text, tw, th);
     if (rotated) std::swap(tw, th);
     int32_t bx, by, bw, bh;
     iemf.MM_To_Point(x, y, bx, by);

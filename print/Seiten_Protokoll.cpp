@@ -144,6 +144,7 @@ struct Protokoll_Lauf {
     bool Neue_Seite()
     {
         if (zählen) {
+            if (k.Abbruch_Verlangt()) return false;
             ++k.Seiten_Anzahl;
             k.Y = oben;
             return true;
@@ -189,11 +190,12 @@ struct Protokoll_Lauf {
             } else if (z.art == Protokoll_Zeilen_Art::Label_Wert) {
                 if (!Label_Wert(z, H)) return false;
             } else {
-                const QString text = Protokoll_Trimmen(z.rumpf).toString();
-                if (k.Text_Breite(text) <= k.PW) {
-                    k.Draw_Text_Box(k.X, k.Y, k.PW, H, text, 1, 1, false, false);
+                const QStringView sicht = Protokoll_Trimmen(z.rumpf);
+                if (k.Passt(sicht, k.PW)) {
+                    if (!zählen) k.Draw_Text_Box(k.X, k.Y, k.PW, H, sicht.toString(), 1, 1, false, false);
                     k.Y += H;
                 } else {
+                    const QString text = sicht.toString();
                     const auto teile =
                         Protokoll_Umbruch(text, k.PW, [this](const QString& t) { return k.Text_Breite(t); });
                     for (std::size_t i = 0; i < teile.size(); ++i) {
@@ -234,6 +236,11 @@ struct Protokoll_Lauf {
 
     bool Label_Wert(const Protokoll_Zeile& z, float H)
     {
+        // Counting needs only the line's height: it is never wrapped.
+        if (zählen) {
+            k.Y += H;
+            return true;
+        }
         const float x = k.X;
         const QString label = Protokoll_Trimmen(z.label).toString();
         const QString wert = Protokoll_Trimmen(z.wert).toString();

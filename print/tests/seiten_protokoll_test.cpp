@@ -6,6 +6,7 @@
 #include "common/Rueckmeldung.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPushButton>
 
@@ -247,6 +248,79 @@ private:
     QWidget& ziel_;
     bool eingereiht_ = false;
 };
+
+// A run stopped by the user while the pages are counted stops at the next
+// page it counts, not after the whole protocol, and leaves no page.
+TEST_F(Seiten, AbbruchBeimZählen)
+{
+    struct Abbruch_Ab_Zweiter_Frage final : Rückmeldung {
+        int fragen = 0;
+        void Set_Progress(int64_t, int64_t) override {}
+        void Set_Status(const QString&) override {}
+        bool Cancel_Requested() override { return ++fragen >= 2; }
+    } rückmeldung;
+    a.rückmeldung = &rückmeldung;
+    a.Druck_Art = Druck_Arten::Gesamt_Berechnungsprotokoll;
+    a.Protokoll_Text = Zeilen(5000);  // 51 pages of 97 and 104 lines
+    Compose_Print_Pages(a, false, e);
+    // Once for the first page, once for the first page counted.
+    EXPECT_EQ(rückmeldung.fragen, 2);
+    EXPECT_EQ(e.Seiten_Anzahl, 0);
+    EXPECT_EQ(Seiten_Dateien(), 0);
+}
+
+// The measures shared by the pages of a composition: the same widths as a
+// font of the page's own, and the shortcut that spares shaping a text says
+// "fits" only where measuring agrees.
+TEST(TextMaße, WieGemessenUndSicherNurWoMessenZustimmt)
+{
+    struct Schrift_Fall {
+        const char* face;
+        int32_t höhe, gewicht;
+        bool unterstrichen;
+    };
+    const Schrift_Fall schriften[] = {{"Liberation Sans", 59, 300, false},
+                                      {"Liberation Sans", 83, 700, true},
+                                      {"DejaVu Serif", 59, 1000, false},
+                                      {"DejaVu Sans Mono", -40, 400, false}};
+    const QString texte[] = {
+        QStringLiteral("Volumen Gesamt-Aushub (V_GA)=A_GA*red_L=1.234*56.780=70.067 m³"),
+        QStringLiteral("AVAVAV To Ty LT Wa Yo f) ff fi fl ffi r, y. 11 »  «"),
+        QStringLiteral("{RB}Der Straßenaufbau von 0.380 m wird als mittlere Oberflächendicke verwendet"),
+        QStringLiteral("ÅÅÅÅÅÅÅÅÅÅ¯¯¯¯¯¯¯¯"),
+        QStringLiteral("W"),
+        QString(),
+    };
+    Text_Maße maße;
+    for (const Schrift_Fall& f : schriften) {
+        Schrift_Wahl w;
+        w.face = QString::fromLatin1(f.face);
+        w.höhe = f.höhe;
+        w.gewicht = f.gewicht;
+        w.unterstrichen = f.unterstrichen;
+        Text_Maße::Schrift_Maß* m = maße.Schrift(w);
+        const QFontMetricsF fm(Qt_Seiten_Schrift(w));
+        for (const QString& t : texte) {
+            const auto breite = int32_t(std::lround(fm.horizontalAdvance(t)));
+            EXPECT_EQ(maße.Größe(m, t), QSize(breite, int32_t(std::lround(fm.height()))))
+                << f.face << " " << t.toStdString();
+            // Asked twice: the memory gives the same.
+            EXPECT_EQ(maße.Größe(m, t).width(), breite);
+            for (int32_t grenze = breite - 3; grenze <= breite * 2 + 10; ++grenze)
+                if (maße.Sicher_Höchstens(m, t, grenze)) {
+                    ASSERT_LE(breite, grenze) << f.face << " " << t.toStdString();
+                }
+            // Room to spare: told without shaping.
+            EXPECT_TRUE(maße.Sicher_Höchstens(m, t, breite * 2 + 10)) << f.face << " " << t.toStdString();
+        }
+        // Scripts, marks and control characters are only ever measured.
+        for (const QString& t : {QStringLiteral("Tab\there"), QStringLiteral("Ωμέγα"), QStringLiteral("e\u0301")})
+            EXPECT_FALSE(maße.Sicher_Höchstens(m, t, 1000000)) << t.toStdString();
+    }
+    // No font chosen: nothing to measure.
+    EXPECT_EQ(maße.Größe(nullptr, QStringLiteral("x")), QSize());
+    EXPECT_FALSE(maße.Sicher_Höchstens(nullptr, QStringLiteral("x"), 1000));
+}
 
 }  // namespace
 
