@@ -4,6 +4,10 @@
 // out by the layout engine and painted by the painter, and the handlers of
 // mouse, keys, wheel, scroll buttons and page scroll bars. The strip with
 // scroll buttons and the plain strip differ only by their Tab_Variant.
+// One class over five files by what they do: Tab_Control.cpp (life cycle,
+// scroll buttons, timers), _Properties (the properties and their bag),
+// _Tabs (the methods on the tab list), _Redraw (layout and painting placed
+// on the widgets), _Input (mouse, keys, wheel, scrolling).
 #include "controls/tab2/Tab_Layout.h"
 #include "controls/tab2/Tab_Paint.h"
 #include "controls/switch/Switch_Module.h"
@@ -219,6 +223,10 @@ private:
     int32_t activate_Tab(int32_t Index, const QString& Key, const QString& TabText);
     int32_t find_Tab_Index(int32_t Index, const QString& Key, const QString& TabText);
     void Tab_Redraw(bool Only_Paint);
+    void Tab_Appended();
+    void Take_Fonts();
+    Tab_Size Layout_Size() const;
+    void Paint_Strip_Image();
     void Place_Frames();
     void Clip_To_Page(QWidget* frame) const;
     void Paint_Surface();
@@ -252,6 +260,9 @@ private:
     bool scroll_button_down_ = false;
     Tab_Shift shift_;
     Tab_Layout layout_;
+    Tab_Size laid_out_size_;
+    QFont font_, font_selected_;
+    std::unique_ptr<Text_Measure> measure_;  // the captions' measure in font_ and font_selected_
     QImage strip_image_;
     int full_redraws_ = 0;
     QWidget* strip_ = nullptr;

@@ -17,6 +17,24 @@ const Tab_Variant& Tab_Variant::Plain()
     return v;
 }
 
+namespace {
+
+void Measure_Caption(Tab_Record& t, const Tab_Properties& p, const Text_Measure& measure)
+{
+    const int8_t font = t.selected ? 1 : 0;
+    if (t.Measured_Font != font || t.Measured_Text != t.Text) {
+        const QSize m = measure.Measure(QLatin1Char(' ') + t.Text + QLatin1Char(' '), t.selected);
+        t.Text_Height = m.height();
+        t.Text_Width = m.width();
+        t.Measured_Font = font;
+        t.Measured_Text = t.Text;
+    }
+    t.Tab_Width = get_Max<int32_t>(1, t.Text_Width + p.Margin_Text + 1 + 1 + p.Margin_Text);
+    if (t.Tab_Width < p.Tab_min_Width) t.Tab_Width = p.Tab_min_Width;
+}
+
+}  // namespace
+
 int32_t Tab_Measure(Tab_State& s, const Tab_Variant& variant, const Text_Measure& measure)
 {
     int32_t start = 1;
@@ -32,16 +50,17 @@ int32_t Tab_Measure(Tab_State& s, const Tab_Variant& variant, const Text_Measure
         sample.selected = true;
         start = 0;
     }
+    const QString key = measure.Key();
+    if (key != s.Measured_With) {
+        for (Tab_Record& t : s.Tabs) t.Measured_Font = -1;
+        s.Measured_With = key;
+    }
     int32_t tallest = 0;
     const int32_t upper = s.Upper();
     for (int32_t i = start; i <= upper; ++i) {
         Tab_Record& t = s.Tab(i);
-        const QSize m = measure.Measure(QLatin1Char(' ') + t.Text + QLatin1Char(' '), t.selected);
-        t.Text_Height = m.height();
-        t.Text_Width = m.width();
+        Measure_Caption(t, s.P, measure);
         tallest = get_Max(tallest, t.Text_Height);
-        t.Tab_Width = get_Max<int32_t>(1, t.Text_Width + s.P.Margin_Text + 1 + 1 + s.P.Margin_Text);
-        if (t.Tab_Width < s.P.Tab_min_Width) t.Tab_Width = s.P.Tab_min_Width;
     }
     s.Tab_Header_Height = get_Max<int32_t>(1, tallest + 9);
     return start;
@@ -104,10 +123,11 @@ void Page_Area(Tab_State& s, const Tab_Size& size, int32_t strip_width, Tab_Layo
     out.VScroll.Visible = out.VScroll.Visible && s.VScroll_Active;
 }
 
-void Rectangles(Tab_State& s, int32_t start)
+// The rectangles of the tabs from index from on (the ones before it stand).
+void Rectangles(Tab_State& s, int32_t start, int32_t from)
 {
     const int32_t upper = s.Upper();
-    for (int32_t i = start; i <= upper; ++i) {
+    for (int32_t i = from; i <= upper; ++i) {
         Tab_Record& t = s.Tab(i);
         t.Tab_Bottom = s.Tab_Header_Height - 1;
         if (t.selected) {
@@ -178,17 +198,14 @@ bool Overflow(Tab_State& s, const Tab_Size& size, int32_t strip_width, Tab_Shift
 
 }  // namespace
 
-void Tab_Lay_Out(Tab_State& s, int32_t start, const Tab_Size& size, Tab_Shift* shift, Tab_Layout& out)
+namespace {
+
+// The sideways shift and the scroll buttons over tabs whose rectangles stand.
+void Shift_And_Buttons(Tab_State& s, const Tab_Size& size, Tab_Shift* shift, Tab_Layout& out)
 {
-    out.Start = start;
-    out.Strip_Width = get_Max<int32_t>(1, size.Width);
-    out.Strip_Height = get_Max<int32_t>(1, s.Tab_Header_Height);
     out.Passes = 0;
     for (int pass = 0; pass < 2; ++pass) {
         ++out.Passes;
-        if (shift) Place_Buttons(size, out, *shift, out);
-        Page_Area(s, size, out.Strip_Width, out);
-        Rectangles(s, start);
         if (!shift || !Overflow(s, size, out.Strip_Width, *shift)) break;
     }
     if (!shift) return;
@@ -201,6 +218,58 @@ void Tab_Lay_Out(Tab_State& s, int32_t start, const Tab_Size& size, Tab_Shift* s
         out.Right_Button_Enabled = shift->Left_Tab_Index < shift->Max_Left_Tab_Index;
         if (!out.Right_Button_Enabled) shift->Right_Button_Down = false;
     }
+}
+
+}  // namespace
+
+void Tab_Lay_Out(Tab_State& s, int32_t start, const Tab_Size& size, Tab_Shift* shift, Tab_Layout& out)
+{
+    out.Start = start;
+    out.Strip_Width = get_Max<int32_t>(1, size.Width);
+    out.Strip_Height = get_Max<int32_t>(1, s.Tab_Header_Height);
+    // Neither the page area nor the rectangles depend on the shift, which
+    // the overflow check may correct once.
+    Page_Area(s, size, out.Strip_Width, out);
+    Rectangles(s, start, start);
+    Shift_And_Buttons(s, size, shift, out);
+}
+
+bool Tab_Lay_Out_Appended(Tab_State& s, const Text_Measure& measure, const Tab_Size& size, Tab_Shift* shift,
+                          Tab_Layout& out)
+{
+    const int32_t i = s.Upper();
+    if (i < 2 || i != s.Tab_Count || out.Start != 1 || s.Tab(i).selected) return false;
+    if (out.Strip_Width != get_Max<int32_t>(1, size.Width) || measure.Key() != s.Measured_With) return false;
+    Tab_Record& t = s.Tab(i);
+    Measure_Caption(t, s.P, measure);
+    if (get_Max<int32_t>(1, t.Text_Height + 9) > s.Tab_Header_Height) return false;
+    Rectangles(s, 1, i);
+    Shift_And_Buttons(s, size, shift, out);
+    return true;
+}
+
+std::pair<int32_t, int32_t> Tabs_In_View(const Tab_State& s, int32_t start, int32_t x, int32_t width)
+{
+    const int32_t upper = s.Upper();
+    // Rectangles follow one another: both edges grow with the index.
+    int32_t lo = start, hi = upper + 1;
+    while (lo < hi) {
+        const int32_t mid = lo + (hi - lo) / 2;
+        if (s.Tab(mid).Tab_Right < x)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    const int32_t first = lo;
+    lo = first, hi = upper + 1;
+    while (lo < hi) {
+        const int32_t mid = lo + (hi - lo) / 2;
+        if (s.Tab(mid).Tab_Left < x + width)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return {first, lo - 1};
 }
 
 bool Tab_Step_Left(const Tab_State& s, Tab_Shift& shift)

@@ -6,6 +6,7 @@
 #include "controls/tab2/Tab_Model.h"
 
 #include <QSize>
+#include <utility>
 
 // What differs between the two strips.
 struct Tab_Variant {
@@ -25,6 +26,9 @@ public:
     virtual ~Text_Measure() = default;
     // Width and height of the padded caption in the tab's font (selected or not).
     virtual QSize Measure(const QString& padded, bool selected) const = 0;
+    // Names the fonts measured in: captions measured under another key are
+    // measured again.
+    virtual QString Key() const { return {}; }
 };
 
 // The sideways shift of a strip with scroll buttons; one per instance.
@@ -40,6 +44,7 @@ struct Tab_Shift {
 
 // Sizes the layout takes from the control and its children.
 struct Tab_Size {
+    friend bool operator==(const Tab_Size&, const Tab_Size&) = default;
     int32_t Width = 0;   // the control's ScaleWidth
     int32_t Height = 0;  // the control's ScaleHeight
     int32_t Button_Width = 20;
@@ -51,6 +56,7 @@ struct Tab_Size {
 struct Tab_Bar {
     bool Visible = false;
     int32_t Left = 0, Top = 0, Width = 0, Height = 0;
+    friend bool operator==(const Tab_Bar&, const Tab_Bar&) = default;
 };
 
 struct Tab_Layout {
@@ -67,13 +73,27 @@ struct Tab_Layout {
     int32_t Passes = 0;  // 1, or 2 after a restart of the shift correction
 };
 
-// Sample tab (empty list) and captions measured; Tab_Width and
-// Tab_Header_Height set. Returns the first element to draw.
+// Sample tab (empty list) and captions measured (only those whose text or
+// font changed since they were); Tab_Width and Tab_Header_Height set.
+// Returns the first element to draw.
 int32_t Tab_Measure(Tab_State& s, const Tab_Variant& variant, const Text_Measure& measure);
 
 // The rest of a full layout: strip, page area, scroll bars, rectangles and,
 // with shift given, the scroll buttons and the shift correction.
 void Tab_Lay_Out(Tab_State& s, int32_t start, const Tab_Size& size, Tab_Shift* shift, Tab_Layout& out);
+
+// The layout after a tab was appended, unselected, to a strip that out
+// holds laid out at this size: only the new tab is measured and placed, then
+// the shift and the buttons as a full layout would leave them. False when
+// the append changes more than that (the strip's height, the sample tab, the
+// width, the fonts): the caller lays the strip out in full.
+bool Tab_Lay_Out_Appended(Tab_State& s, const Text_Measure& measure, const Tab_Size& size, Tab_Shift* shift,
+                          Tab_Layout& out);
+
+// The tabs whose rectangles reach into the strip's columns from x to
+// x + width - 1 (strip coordinates): first and last index, first > last
+// when none does.
+std::pair<int32_t, int32_t> Tabs_In_View(const Tab_State& s, int32_t start, int32_t x, int32_t width);
 
 // One step of the strip by a scroll button or the wheel; false when no step
 // can be made.

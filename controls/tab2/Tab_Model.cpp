@@ -50,7 +50,16 @@ QString Duplicate_Key_Message(const QString& key, const QString& text)
 
 void Clear_Mouse_Over(Tab_State& s)
 {
-    for (Tab_Record& t : s.Tabs) t.Mouse_Over = false;
+    if (s.Mouse_Over_Tab > 0 && s.Mouse_Over_Tab <= s.Upper()) s.Tab(s.Mouse_Over_Tab).Mouse_Over = false;
+    s.Mouse_Over_Tab = 0;
+}
+
+void Set_Mouse_Over(Tab_State& s, int32_t index)
+{
+    Clear_Mouse_Over(s);
+    if (index <= 0 || index > s.Upper()) return;
+    s.Tab(index).Mouse_Over = true;
+    s.Mouse_Over_Tab = index;
 }
 
 void Reset_Tabs(Tab_State& s)
@@ -59,4 +68,5 @@ void Reset_Tabs(Tab_State& s)
     s.Tabs.assign(1, Tab_Record{});
     s.Active_Tab = 0;
     s.Previous_Tab = 0;
+    s.Mouse_Over_Tab = 0;
 }

@@ -55,6 +55,11 @@ struct Tab_Record {
     bool selected = false;
     bool Mouse_Over = false;
     QString ToolTipText;
+    // The caption as it was last measured, and in which font (-1 not yet,
+    // 0 normal, 1 selected): a caption is measured again only when its text
+    // or its font changed.
+    QString Measured_Text;
+    int8_t Measured_Font = -1;
 };
 
 // The settable values kept per thread (the two fonts, Enabled, BackColor and
@@ -112,6 +117,10 @@ struct Tab_State {
     bool Redraw_Busy = false;
     Tab_Properties P;
     Tab_Mouse Mouse;
+    // The tab that carries the hover mark (0: none); at most one does.
+    int32_t Mouse_Over_Tab = 0;
+    // The fonts the captions were measured in (Text_Measure::Key).
+    QString Measured_With;
 
     Tab_Record& Tab(int32_t index) { return Tabs[static_cast<size_t>(index)]; }
     const Tab_Record& Tab(int32_t index) const { return Tabs[static_cast<size_t>(index)]; }
@@ -133,6 +142,8 @@ QString Duplicate_Key_Message(const QString& key, const QString& text);
 
 // Every tab loses its hover mark.
 void Clear_Mouse_Over(Tab_State& s);
+// Tab index gets the hover mark, the one that had it loses it.
+void Set_Mouse_Over(Tab_State& s, int32_t index);
 // Empties the list (no frame handling).
 void Reset_Tabs(Tab_State& s);
 

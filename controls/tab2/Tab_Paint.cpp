@@ -30,12 +30,17 @@ void Image_Line(QImage& image, int x1, int y1, int x2, int y2, QRgb color)
         p.drawLine(x1, y1, x2 - dx, y2 - dy);
         return;
     }
-    int x = x1, y = y1;
-    while (x != x2 || y != y2) {
-        Set_Pixel(image, x, y, color);
-        x += dx;
-        y += dy;
-    }
+    if (!dx && !dy) return;
+    // Across or down, from the first point up to the last but one, only
+    // where it lies in the image (a base line may run far beyond it).
+    const bool across = dx != 0;
+    const int fixed = across ? y1 : x1;
+    if (fixed < 0 || fixed >= (across ? image.height() : image.width())) return;
+    int a = across ? x1 : y1, b = across ? x2 - dx : y2 - dy;
+    if (a > b) std::swap(a, b);
+    a = std::max(a, 0);
+    b = std::min(b, (across ? image.width() : image.height()) - 1);
+    for (int k = a; k <= b; ++k) across ? image.setPixel(k, fixed, color) : image.setPixel(fixed, k, color);
 }
 
 void Image_Box(QImage& image, int x1, int y1, int x2, int y2, QRgb color)
@@ -163,7 +168,10 @@ void Paint_Strip(QImage& strip, const Tab_State& s, const Tab_Paint_Input& in)
     const int strip_width = strip.width();
 
     QPainter text(&strip);
-    for (int32_t i = start; i <= upper; ++i) {
+    // Only the tabs the strip shows are painted: a long strip holds
+    // thousands beyond its right end.
+    const auto [from, to] = Tabs_In_View(s, start, ox, strip_width);
+    for (int32_t i = from; i <= to; ++i) {
         const Tab_Record& t = s.Tab(i);
         const int L = t.Tab_Left - ox, T = t.Tab_Top, R = t.Tab_Right - ox, B = t.Tab_Bottom, M = t.Tab_Middle;
         const bool first = i == start, last = i == upper;

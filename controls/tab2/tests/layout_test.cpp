@@ -292,6 +292,145 @@ TEST(Tab_Layout, TheHitRectangleGivesASharedColumnToTheRightHandTab)
     EXPECT_TRUE(Point_in_Tab(s.Tab(1), shared - 1, 10));
 }
 
+namespace {
+// Counts what it measures; "hoch" is 20 pixels high, every other caption 13.
+class Counting_Measure : public Text_Measure {
+public:
+    QSize Measure(const QString& padded, bool) const override
+    {
+        ++count;
+        return QSize(6 * int(padded.size()), padded.trimmed() == QStringLiteral("hoch") ? 20 : 13);
+    }
+    QString Key() const override { return key; }
+    mutable int count = 0;
+    QString key = QStringLiteral("Segoe UI 9");
+};
+
+Tab_Record Appended(const QString& caption)
+{
+    Tab_Record t;
+    t.Text = caption;
+    t.Enabled = t.Visible = true;
+    return t;
+}
+}  // namespace
+
+TEST(Tab_Layout, CaptionsAreMeasuredOnlyWhenTheirTextOrFontChanged)
+{
+    Tab_State s = Strip({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")});
+    Counting_Measure m;
+    const Tab_Variant& v = Tab_Variant::With_Scroll_Buttons();
+    Tab_Measure(s, v, m);
+    EXPECT_EQ(m.count, 4);
+    Tab_Measure(s, v, m);
+    EXPECT_EQ(m.count, 4);
+    s.Tab(3).Text = QStringLiteral("cc");  // " cc " = 24 pixels
+    Tab_Measure(s, v, m);
+    EXPECT_EQ(m.count, 5);
+    EXPECT_EQ(s.Tab(3).Text_Width, 24);
+    // The selection moves: both tabs change their font.
+    s.Tab(1).selected = false;
+    s.Tab(2).selected = true;
+    Tab_Measure(s, v, m);
+    EXPECT_EQ(m.count, 7);
+    // Margins change widths without measuring: " d " 18 + 3 + 1 + 1 + 3.
+    s.P.Margin_Text = 3;
+    Tab_Measure(s, v, m);
+    EXPECT_EQ(m.count, 7);
+    EXPECT_EQ(s.Tab(4).Tab_Width, 26);
+    // Other fonts: every caption again.
+    m.key = QStringLiteral("Segoe UI 12");
+    Tab_Measure(s, v, m);
+    EXPECT_EQ(m.count, 11);
+}
+
+// Tabs appended one by one to strips that fit, that overflow, and that are
+// shifted, each compared with a full layout of the same tabs and shift.
+TEST(Tab_Layout, AnAppendedTabLiesWhereAFullLayoutPutsIt)
+{
+    struct Fall {
+        int32_t breite;
+        int schritte;  // steps right before appending
+    };
+    for (const Fall f : {Fall{2000, 0}, Fall{300, 0}, Fall{300, 2}, Fall{120, 1}}) {
+        SCOPED_TRACE(testing::Message() << f.breite << " " << f.schritte);
+        Tab_State s = Strip({QStringLiteral("Seite 1"), QStringLiteral("Seite 2"), QStringLiteral("Seite 3")});
+        Counting_Measure m;
+        Tab_Shift shift;
+        Tab_Layout out;
+        Tab_Lay_Out(s, Tab_Measure(s, Tab_Variant::With_Scroll_Buttons(), m), Size(f.breite, 100), &shift, out);
+        for (int k = 0; k < f.schritte; ++k) Tab_Step_Right(s, shift);
+        for (int n = 4; n <= 30; ++n) {
+            s.Tabs.push_back(Appended(QStringLiteral("Seite ") + QString::number(n)));
+            s.Tab_Count = n;
+            Tab_State voll = s;
+            Tab_Shift voll_shift = shift;
+            Tab_Layout voll_out = out;
+            const int vorher = m.count;
+            ASSERT_TRUE(Tab_Lay_Out_Appended(s, m, Size(f.breite, 100), &shift, out));
+            EXPECT_EQ(m.count, vorher + 1);
+            Tab_Lay_Out(voll, Tab_Measure(voll, Tab_Variant::With_Scroll_Buttons(), m), Size(f.breite, 100),
+                        &voll_shift, voll_out);
+            for (int32_t i = 1; i <= n; ++i) {
+                const Tab_Record &a = s.Tab(i), &b = voll.Tab(i);
+                ASSERT_EQ(Tab_Rect(a.Tab_Left, a.Tab_Top, a.Tab_Right, a.Tab_Bottom),
+                          Tab_Rect(b.Tab_Left, b.Tab_Top, b.Tab_Right, b.Tab_Bottom))
+                    << n << " " << i;
+                ASSERT_EQ(a.Text_Left, b.Text_Left);
+            }
+            EXPECT_EQ(shift.Scroll_X, voll_shift.Scroll_X);
+            EXPECT_EQ(shift.Left_Tab_Index, voll_shift.Left_Tab_Index);
+            EXPECT_EQ(shift.Max_Left_Tab_Index, voll_shift.Max_Left_Tab_Index);
+            EXPECT_EQ(shift.Buttons_Visible, voll_shift.Buttons_Visible);
+            EXPECT_EQ(out.Right_Button.Left, voll_out.Right_Button.Left);
+            EXPECT_EQ(out.Left_Button_Enabled, voll_out.Left_Button_Enabled);
+            EXPECT_EQ(out.Right_Button_Enabled, voll_out.Right_Button_Enabled);
+        }
+    }
+}
+
+TEST(Tab_Layout, AnAppendThatChangesMoreThanItsPlaceAsksForAFullLayout)
+{
+    Counting_Measure m;
+    auto gelegt = [&](Tab_Shift& shift, Tab_Layout& out) {
+        Tab_State s = Strip({QStringLiteral("Seite 1"), QStringLiteral("Seite 2")});
+        Tab_Lay_Out(s, Tab_Measure(s, Tab_Variant::With_Scroll_Buttons(), m), Size(300, 100), &shift, out);
+        return s;
+    };
+    Tab_Shift shift;
+    Tab_Layout out;
+    // A taller caption makes the strip taller.
+    Tab_State s = gelegt(shift, out);
+    s.Tabs.push_back(Appended(QStringLiteral("hoch")));
+    s.Tab_Count = 3;
+    EXPECT_FALSE(Tab_Lay_Out_Appended(s, m, Size(300, 100), &shift, out));
+    // Another width, other fonts, a selected tab.
+    s = gelegt(shift, out);
+    s.Tabs.push_back(Appended(QStringLiteral("Seite 3")));
+    s.Tab_Count = 3;
+    EXPECT_FALSE(Tab_Lay_Out_Appended(s, m, Size(310, 100), &shift, out));
+    m.key = QStringLiteral("Arial 10");
+    EXPECT_FALSE(Tab_Lay_Out_Appended(s, m, Size(300, 100), &shift, out));
+    m.key = QStringLiteral("Segoe UI 9");
+    s.Tab(3).selected = true;
+    EXPECT_FALSE(Tab_Lay_Out_Appended(s, m, Size(300, 100), &shift, out));
+}
+
+TEST(Tab_Layout, TabsInViewAreThoseReachingIntoTheColumns)
+{
+    // Ten tabs of 80 pixels: tab 1 (selected) 0..80, tab k 80(k-1)..80k.
+    Tab_State s = Ten_Tabs();
+    Tab_Layout out;
+    Lay_Out(s, Size(300, 100), nullptr, out);
+    using P = std::pair<int32_t, int32_t>;
+    EXPECT_EQ(Tabs_In_View(s, 1, 0, 300), P(1, 4));
+    EXPECT_EQ(Tabs_In_View(s, 1, 100, 100), P(2, 3));
+    EXPECT_EQ(Tabs_In_View(s, 1, 160, 80), P(2, 3));  // a shared column belongs to both
+    EXPECT_EQ(Tabs_In_View(s, 1, 720, 300), P(9, 10));
+    const P keiner = Tabs_In_View(s, 1, 900, 300);
+    EXPECT_GT(keiner.first, keiner.second);
+}
+
 TEST(Tab_Lookup, KeysAndCaptions)
 {
     Tab_State s = Strip({QStringLiteral(" Blank "), QStringLiteral("Zwei")});

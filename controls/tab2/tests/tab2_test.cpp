@@ -2,6 +2,7 @@
 // messages, persistence, mouse, keys, wheel, scroll buttons and pages.
 #include "controls/tab2/UVO_2013_Tab2.h"
 #include "controls/tab2/tests/tab_fixture.h"
+#include "controls/switch/button/UVO_2013_Button.h"
 #include "hosting/Control_Library.h"
 
 #include <QDir>
@@ -400,6 +401,30 @@ TEST_F(Tab2, BeginUpdateCoversUntilEndUpdateOrTheNextRedraw)
     c->BeginUpdate();
     c->Refresh();
     EXPECT_FALSE(c->Cover_Shown());
+}
+
+// Pages of a long print job: each appended tab is measured and placed
+// alone; the strip looks as a full redraw of the same tabs paints it.
+TEST_F(Tab2, AppendedTabsAreLaidOutAloneAndPaintedAsAFullRedrawPaintsThem)
+{
+    UVO_2013_Tab2_* c = Place_Shown();
+    c->Add(QStringLiteral("Seite 1"));
+    c->Add(QStringLiteral("Seite 2"));
+    const int vorher = c->Full_Redraws();
+    for (int n = 3; n <= 300; ++n) c->Add(QStringLiteral("Seite ") + QString::number(n));
+    EXPECT_EQ(c->Full_Redraws(), vorher);
+    EXPECT_TRUE(c->Right_Scroll_Button()->isVisible());
+    const QImage angehängt = c->Strip_Image().copy();
+    std::vector<Tab_Rect> rechtecke;
+    for (int32_t i = 1; i <= 300; ++i) rechtecke.push_back(c->get_Tab_RECT(i));
+    c->Refresh();
+    EXPECT_EQ(c->Full_Redraws(), vorher + 1);
+    EXPECT_EQ(c->Strip_Image(), angehängt);
+    for (int32_t i = 1; i <= 300; ++i) ASSERT_EQ(c->get_Tab_RECT(i), rechtecke[size_t(i - 1)]) << i;
+    // Choosing the last page repaints the strip in full once.
+    c->set_Tab_Index(300);
+    EXPECT_EQ(c->Full_Redraws(), vorher + 2);
+    EXPECT_TRUE(c->State().Tab(300).selected);
 }
 
 TEST_F(Tab2, TheStripTakesItsBackgroundFromTheHostWhenAsked)
