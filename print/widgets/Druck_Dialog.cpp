@@ -54,6 +54,7 @@ Druck_Dialog::Druck_Dialog(Druck_Dialog_Modell& modell, const Control_Environmen
             [this] {
                 m_.Fortschritt_Übernehmen();
                 Anzeige_Zeigen();
+                Seiten_Nachführen();
             },
             Qt::QueuedConnection);
     connect(qApp, &QApplication::focusChanged, this, &Druck_Dialog::Fokus_Wechsel);
@@ -569,6 +570,34 @@ void Druck_Dialog::Anzeige_Zeigen()
     if (a.Verborgen && isVisible()) hide();
 }
 
+void Druck_Dialog::Seiten_Tabs(const Vorschau_Seitenwahl& s, bool wählen)
+{
+    zeigt_ = true;
+    // A job that grew while it was being composed gets the tabs of its new
+    // pages added; one that shrank or changed is shown anew.
+    if (s.Tabs_Leeren && (s.Tabs_Hinzufügen == 0 || s.Tabs_Hinzufügen < tab_seiten_->get_Tab_Count()))
+        tab_seiten_->Clear();
+    for (int32_t t = tab_seiten_->get_Tab_Count() + 1; t <= s.Tabs_Hinzufügen; ++t)
+        tab_seiten_->Add(QStringLiteral("Seite ") + QString::number(t));
+    if (wählen && s.Tab_Index > 0 && tab_seiten_->get_Tab_Index() != s.Tab_Index) tab_seiten_->set_Tab_Index(s.Tab_Index);
+    zeigt_ = false;
+    sites_[QStringLiteral("Anfang_Button")]->Set_Visible(s.Knöpfe_Sichtbar);
+    sites_[QStringLiteral("Ende_Button")]->Set_Visible(s.Knöpfe_Sichtbar);
+    anfang_->Let_Enabled(s.Anfang_Enabled);
+    ende_->Let_Enabled(s.Ende_Enabled);
+}
+
+void Druck_Dialog::Seiten_Nachführen()
+{
+    // Pages written while the job is composed get their tabs at once, so
+    // any page written can be turned to; the page shown stays.
+    if (!geladen_ || vorschau_läuft_ || tab_seiten_->get_Tab_Count() == 0) return;
+    const Druck_Zustand& z = m_.Zustand();
+    if (z.Anzahl_Seiten <= tab_seiten_->get_Tab_Count()) return;
+    Seiten_Tabs(Vorschau_Seiten(z.Akt_Seite, tab_seiten_->get_Tab_Count(), z.Anzahl_Seiten, z.Print_Reverse != 0),
+                false);
+}
+
 void Druck_Dialog::Vorschau_Zeichnen()
 {
     // The tab strip's events while the tabs change would call back in here.
@@ -577,20 +606,8 @@ void Druck_Dialog::Vorschau_Zeichnen()
     Druck_Zustand& z = m_.Zustand();
     const int32_t n = z.Anzahl_Seiten;
     const Vorschau_Seitenwahl s = Vorschau_Seiten(z.Akt_Seite, tab_seiten_->get_Tab_Count(), n, z.Print_Reverse != 0);
-    zeigt_ = true;
-    // A job that grew while it was being composed gets the tabs of its new
-    // pages added; one that shrank or changed is shown anew.
-    if (s.Tabs_Leeren && (s.Tabs_Hinzufügen == 0 || s.Tabs_Hinzufügen < tab_seiten_->get_Tab_Count()))
-        tab_seiten_->Clear();
-    for (int32_t t = tab_seiten_->get_Tab_Count() + 1; t <= s.Tabs_Hinzufügen; ++t)
-        tab_seiten_->Add(QStringLiteral("Seite ") + QString::number(t));
     z.Akt_Seite = s.Akt_Seite;
-    if (s.Tab_Index > 0 && tab_seiten_->get_Tab_Index() != s.Tab_Index) tab_seiten_->set_Tab_Index(s.Tab_Index);
-    zeigt_ = false;
-    sites_[QStringLiteral("Anfang_Button")]->Set_Visible(s.Knöpfe_Sichtbar);
-    sites_[QStringLiteral("Ende_Button")]->Set_Visible(s.Knöpfe_Sichtbar);
-    anfang_->Let_Enabled(s.Anfang_Enabled);
-    ende_->Let_Enabled(s.Ende_Enabled);
+    Seiten_Tabs(s, true);
 
     // The sheet with its shadow, the output area, the frames and the page
     // (a page not written yet shows as the sheet without it).

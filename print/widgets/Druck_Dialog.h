@@ -12,6 +12,7 @@
 #include "controls/tab2/Tab_Model.h"
 #include "hosting/Ole_Form.h"
 #include "print/Druck_Dialog_Modell.h"
+#include "print/Vorschau.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -65,6 +66,10 @@ private:
     void Liste_Füllen(UVO_2013_List_* liste, const std::vector<Listen_Eintrag>& einträge);
     void Seitenplatz();
     void Vorschau_Zeichnen();
+    // The page tabs and the first/last buttons as the page choice says;
+    // wählen: the tab of the page shown is chosen.
+    void Seiten_Tabs(const Vorschau_Seitenwahl& s, bool wählen);
+    void Seiten_Nachführen();
 
     Druck_Dialog_Modell& m_;
     Switch_Module switch_;

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -129,8 +130,20 @@ TEST_F(DruckLeiste, EingabewerteAlsPdfGedruckt)
     dienst->Bei_Anzeige = [&](QWidget& w) {
         auto& d = static_cast<Druck_Dialog&>(w);
         d.Modell().Warten_Auf_Ende();
+        // The dialog offers the computer's default printer (a CUPS queue
+        // where there is one); the user chooses "KORVAT PDF" in its list.
+        const std::vector<Listen_Eintrag> liste = d.Modell().Drucker_OpenList();
+        const auto pdf_drucker = std::find_if(liste.begin(), liste.end(), [](const Listen_Eintrag& e) {
+            return e.first.startsWith(KORVAT_PDF_Name + QStringLiteral(" ("));
+        });
+        if (pdf_drucker == liste.end()) {
+            ADD_FAILURE() << "KORVAT PDF fehlt in der Druckerliste";
+            QTimer::singleShot(0, &d, [&d] { d.close(); });
+            return;
+        }
+        d.Modell().Drucker_Click(pdf_drucker->second, int32_t(pdf_drucker - liste.begin()));
+        d.Modell().Warten_Auf_Ende();
         seiten = d.Modell().Zustand().Anzahl_Seiten;
-        // The first printer is the one offered; "KORVAT PDF" where CUPS has none.
         QTimer::singleShot(0, &d, [&d] {
             d.Modell().Drucken_Click();
             d.Anzeige_Zeigen();
@@ -138,8 +151,7 @@ TEST_F(DruckLeiste, EingabewerteAlsPdfGedruckt)
     };
     fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("Ein_Drucken"));
     EXPECT_EQ(seiten, 1);
-    if (Leiste().Zustand().Print_Device_Name != QStringLiteral("KORVAT PDF"))
-        GTEST_SKIP() << "der Standarddrucker ist " << Leiste().Zustand().Print_Device_Name.toStdString();
+    EXPECT_EQ(Leiste().Zustand().Print_Device_Name, KORVAT_PDF_Name);
     const QByteArray daten = Datei_Inhalt(pdf);
     EXPECT_TRUE(daten.startsWith("%PDF")) << daten.left(20).toStdString();
     for (const auto& m : messages.Log()) ADD_FAILURE() << m.title.toStdString() << ": " << m.prompt.toStdString();

@@ -1,24 +1,61 @@
 // The print dialog's window over its model, the printers of the print
-// system, and a picture of the dialog for review.
+// system, a job sent to the CUPS test queue, and a picture of the dialog for
+// review.
 #include "common/Message.h"
 #include "print/Druck_Definitionen.h"
 #include "print/widgets/Druck_Dialog.h"
+#include "print/widgets/Qt_Druck_Dialog_Dienst.h"
 #include "print/widgets/Qt_Drucker_Dienst.h"
 #include "print/tests/druck_dialog_fixture.h"
 #include "controls/tab2/UVO_2013_Tab2.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QDir>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QUrl>
+#include <algorithm>
 #include <gtest/gtest.h>
+#if __has_include(<cups/cups.h>)
+#include <cups/cups.h>
+#endif
 
 namespace {
 
+// True while the job waits or is being printed.
+bool Cups_Job_Offen(int32_t job)
+{
+#if __has_include(<cups/cups.h>)
+    cups_job_t* jobs = nullptr;
+    const int n = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, nullptr, 0, CUPS_WHICHJOBS_ACTIVE);
+    bool offen = false;
+    for (int i = 0; i < n; ++i) offen = offen || jobs[i].id == job;
+    cupsFreeJobs(n, jobs);
+    return offen;
+#else
+    (void)job;
+    return false;
+#endif
+}
 
 // The queue the CUPS test server of tools/cups-test.sh sets up.
 const QString Test_Queue = QStringLiteral("KORVAT_Test");
+
+// The test queue among the printers; without it, why not.
+std::optional<Drucker_Eintrag> Test_Warteschlange(Qt_Drucker_Dienst& dienst, std::string& grund)
+{
+    if (qEnvironmentVariableIsEmpty("CUPS_SERVER")) {
+        grund = "kein CUPS-Testserver: tools/cups-test.sh start DIR und CUPS_SERVER=DIR/cups.sock setzen";
+        return std::nullopt;
+    }
+    for (const Drucker_Eintrag& d : dienst.Drucker())
+        if (d.Name == Test_Queue) return d;
+    grund = "der CUPS-Testserver kennt die Warteschlange KORVAT_Test nicht";
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -34,12 +71,10 @@ TEST(QtDruckerDienst, PdfDruckerIstImmerDaUndZuletzt)
 
 TEST(QtDruckerDienst, CupsWarteschlangeMitAdresseUndPapierenWiedergefunden)
 {
-    if (qEnvironmentVariableIsEmpty("CUPS_SERVER"))
-        GTEST_SKIP() << "kein CUPS-Testserver: tools/cups-test.sh start DIR und CUPS_SERVER=DIR/cups.sock setzen";
     Qt_Drucker_Dienst dienst;
-    const auto liste = dienst.Drucker();
-    const auto e = std::find_if(liste.begin(), liste.end(), [](const Drucker_Eintrag& d) { return d.Name == Test_Queue; });
-    if (e == liste.end()) GTEST_SKIP() << "der CUPS-Testserver kennt die Warteschlange KORVAT_Test nicht";
+    std::string grund;
+    const std::optional<Drucker_Eintrag> e = Test_Warteschlange(dienst, grund);
+    if (!e) GTEST_SKIP() << grund;
     EXPECT_TRUE(e->Port.startsWith(QStringLiteral("file:")) || e->Port.startsWith(QStringLiteral("cups-pdf:")))
         << e->Port.toStdString();
     EXPECT_FALSE(e->Treiber.isEmpty());
@@ -173,4 +208,56 @@ TEST_F(Fenster, SeitenwahlMitMausUndTastatur)
     erwartet[2] = erwartet[3] = 1;
     EXPECT_EQ(z.Druck_Seiten, erwartet);
     EXPECT_FALSE(d->isVisible());
+}
+
+// A job sent to the CUPS test queue: one PDF streamed into the job, which the
+// queue's filters write into its device file.
+using Cups_Druck = Druck_Dialog_Fixture;
+
+TEST_F(Cups_Druck, WarteschlangeErhältDenAuftragUndSchreibtIhreDatei)
+{
+    Qt_Drucker_Dienst dienst;
+    std::string grund;
+    const std::optional<Drucker_Eintrag> e = Test_Warteschlange(dienst, grund);
+    if (!e) GTEST_SKIP() << grund;
+    if (!e->Port.startsWith(QStringLiteral("file:")))
+        GTEST_SKIP() << "die Warteschlange schreibt in keine Datei: " << e->Port.toStdString();
+    const QString ausgabe = QUrl(e->Port).path();
+    QFile::remove(ausgabe);
+
+    protokoll = Zeilen(150);
+    Modell_Machen();
+    m->Load();
+    m->Warten_Auf_Ende();
+    ASSERT_GE(z.Anzahl_Seiten, 2);
+    z.Drucker_Name = z.Print_Device_Name = Test_Queue;
+    z.Druck_Seiten.assign(size_t(z.Anzahl_Seiten) + 1, 1);
+    Druck_Umfeld u;
+    u.messages = &messages;
+    u.Path_Temp = dir.path();
+    PDF_Druck_Ausgabe an_cups(z);
+    int32_t job = 0;
+    QString titel;
+    an_cups.Auftrag_Anlegen = [&](const QString& t) {
+        titel = t;
+        return job = Cups_Auftrag_Anlegen(Test_Queue, t, 1, false);
+    };
+    an_cups.Auftrag_Senden = [](int32_t j, const QString& pdf, QString& fehler) {
+        return Cups_Auftrag_Senden(Test_Queue, j, pdf, fehler);
+    };
+    Print_Pages(z, u, an_cups);
+    for (const auto& meldung : messages.Log()) ADD_FAILURE() << meldung.prompt.toStdString();
+    EXPECT_GT(job, 0);
+    EXPECT_TRUE(titel.startsWith(QStringLiteral("KORVAT, 1 Kopie, "))) << titel.toStdString();
+
+    // The queue's filters write the device file once the job is done.
+    QElapsedTimer uhr;
+    uhr.start();
+    while (Cups_Job_Offen(job) && uhr.elapsed() < 60000) QThread::msleep(50);
+    EXPECT_FALSE(Cups_Job_Offen(job)) << "der Auftrag ist nach einer Minute nicht fertig";
+    QFile datei(ausgabe);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << ausgabe.toStdString();
+    const QByteArray kopf = datei.read(4);
+    EXPECT_TRUE(kopf.startsWith("%!") || kopf.startsWith("%PDF")) << kopf.toStdString();
+    EXPECT_GT(datei.size(), 1000);
 }
