@@ -35,9 +35,12 @@ void Tab_Control::Add_Tab(const QString& Text, QObject* Frame, const QString& Ke
         return;
     }
     ++s_.Tab_Count;
-    s_.Tabs.resize(static_cast<size_t>(s_.Tab_Count) + 1);
+    const size_t n = static_cast<size_t>(s_.Tab_Count) + 1;
+    // The record is new unless the list held more records than tabs.
+    const bool neu = s_.Tabs.size() < n;
+    s_.Tabs.resize(n);
     Tab_Record& t = s_.Tab(s_.Tab_Count);
-    t = Tab_Record{};
+    if (!neu) t = Tab_Record{};
     t.Text = Text;
     t.Key = Key.trimmed();
     t.ToolTipText = ToolTipText;

@@ -612,7 +612,9 @@ void Druck_Dialog::Vorschau_Zeichnen()
     // The sheet with its shadow, the output area, the frames and the page
     // (a page not written yet shows as the sheet without it).
     auto* fläche = static_cast<Vorschau_Fläche*>(ausgabe_);
-    QImage bild(fläche->size(), QImage::Format_RGB32);
+    // The surface's picture is drawn over in full: it is kept for the next page.
+    QImage& bild = fläche->bild;
+    if (bild.size() != fläche->size()) bild = QImage(fläche->size(), QImage::Format_RGB32);
     const Vorschau_Geometrie g = Vorschau_Berechnen(Vorschau_Maße_Von(z, bild.width(), bild.height()));
     QByteArray daten;
     if (s.Seiten_Datei >= 1 && s.Seiten_Datei <= m_.Seiten_Geschrieben())
@@ -622,7 +624,6 @@ void Druck_Dialog::Vorschau_Zeichnen()
         ::Vorschau_Zeichnen(p, g, Translate_Color(Fenster_Farbe, Host_Environment().Colors).rgba(), daten,
                           [](QPainter& q, int l, int t, int r, int b) { Draw_Shadow_Gradient(q, l, t, r, b, 15, 50); });
     }
-    fläche->bild = bild;
     fläche->update();
     vorschau_läuft_ = false;
 }
