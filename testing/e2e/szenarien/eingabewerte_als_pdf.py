@@ -1,0 +1,65 @@
+"""Printing: the input sheet of the sample's section, printed from the print toolbar with the printer "KORVAT PDF" into a PDF file of one page."""
+import os
+import re
+import shutil
+import subprocess
+
+from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
+
+# The input values of one section fill one sheet.
+SEITEN = 1
+
+
+def pdf_seiten(pfad, inhalt):
+    """The page count pdfinfo reads, else the page objects in the file."""
+    if shutil.which("pdfinfo"):
+        r = subprocess.run(["pdfinfo", pfad], capture_output=True, text=True, timeout=WARTEZEIT)
+        if r.returncode != 0:
+            raise Fehlschlag("pdfinfo liest die PDF-Datei nicht: %s" % r.stderr.strip())
+        treffer = re.search(r"^Pages:\s+(\d+)", r.stdout, re.M)
+        if not treffer:
+            raise Fehlschlag("pdfinfo nennt keine Seitenzahl")
+        return int(treffer.group(1))
+    return len(re.findall(rb"/Type\s*/Page(?![a-zA-Z])", inhalt))
+
+
+def szenario(s):
+    """Printing: the input sheet of the sample's section, printed from the print toolbar with the printer "KORVAT PDF" into a PDF file of one page."""
+    # No print server: "KORVAT PDF" is the one printer and the one offered.
+    s.umgebung["CUPS_SERVER"] = os.path.join(s.ordner, "kein_cups.sock")
+    pfad = s.projekt()
+    ziel = os.path.join(os.path.dirname(pfad), "Eingabewerte.PDF")
+    proc = s.starten(pfad)
+    s.hauptfenster(proc)
+    s.klick(proc, "Ein_Drucken")
+    dialog = s.fenster("^ Druckerausgabe$")
+    # "Drucken" spans the foot of the dialog's left column.
+    lage = s.xdotool("getwindowgeometry", "--shell", dialog)
+    werte = dict(z.split("=", 1) for z in lage.splitlines() if "=" in z)
+    x, y, hoehe = int(werte["X"]), int(werte["Y"]), int(werte["HEIGHT"])
+    s.xdotool("mousemove", "--sync", str(x + 150), str(y + hoehe - 20), "click", "1")
+    s.bild("Klick Drucken")
+    warte(lambda: s.kein_fenster("^ Druckerausgabe$"), "Druckdialog geschlossen")
+    # The PDF printer asks for its file, proposing the project's name.
+    frage = s.fenster("^Druckausgabe als PDF speichern$")
+    s.xdotool("windowfocus", "--sync", frage)
+    s.tasten("ctrl+a")
+    s.xdotool("type", "--delay", "20", ziel)
+    s.tasten("Return")
+    warte(lambda: s.kein_fenster("^Druckausgabe als PDF speichern$"), "Dateiabfrage geschlossen")
+
+    # The file appears under its name only when whole.
+    def ganz():
+        if not os.path.exists(ziel):
+            return None
+        inhalt = lies(ziel)
+        return inhalt if inhalt.startswith(b"%PDF-") and inhalt.rstrip().endswith(b"%%EOF") else None
+    inhalt = warte(ganz, "vollständige PDF-Datei " + ziel)
+    gleich(pdf_seiten(ziel, inhalt), SEITEN, "Seiten der PDF-Datei")
+    rest = [n for n in os.listdir(os.path.dirname(ziel)) if n.startswith("Eingabewerte.PDF") and n != "Eingabewerte.PDF"]
+    if rest:
+        raise Fehlschlag("neben der PDF-Datei liegt noch %s" % rest)
+    # The window takes the keyboard again with a click on the page it shows.
+    s.klick(proc, "xp_TabStrip.Tab%d" % proc.seite)
+    beenden_über_menü(s, proc)
+    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
