@@ -18,7 +18,13 @@ std::pair<int, int> Interface_Offsets(const QMetaObject& meta)
 }
 }  // namespace
 
-Member_Table Member_Table::Of_Class(const QMetaObject& meta, const Method_Numbers& methods)
+QStringList Member_Table::Property_Order(const char* names)
+{
+    return QString::fromLatin1(names).simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+Member_Table Member_Table::Of_Class(const QMetaObject& meta, const Method_Numbers& methods,
+                                    const QStringList& property_order)
 {
     const auto [property_start, method_start] = Interface_Offsets(meta);
     QStringList properties, read_only, events;
@@ -31,6 +37,16 @@ Member_Table Member_Table::Of_Class(const QMetaObject& meta, const Method_Number
         if (declared_again) continue;
         properties << name;
         if (!p.isWritable()) read_only << name;
+    }
+    if (!property_order.isEmpty()) {
+        // The order names the interface; a property it leaves out keeps its
+        // declared place after the named ones.
+        QStringList ordered;
+        for (const QString& name : property_order)
+            if (properties.contains(name) && !ordered.contains(name)) ordered << name;
+        for (const QString& name : std::as_const(properties))
+            if (!ordered.contains(name)) ordered << name;
+        properties = ordered;
     }
     for (int i = method_start; i < meta.methodCount(); ++i) {
         const QMetaMethod m = meta.method(i);

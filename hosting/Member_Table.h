@@ -10,8 +10,10 @@
 // Of_Class reads the table from the class itself: its properties are the Qt
 // properties declared below Ole_Control, in declaration order (base classes
 // first); a property declared again in a derived class takes the place of its
-// later declaration, so a class whose interface interleaves its own properties
-// with those of a shared base declares the whole interface in its order.
+// later declaration. A class whose interface interleaves its own properties
+// with those of a shared base declares only its own and names the whole
+// interface once, in its order (Property_Order), which then decides the
+// numbers.
 // A property without WRITE is read only. Its events are the signals declared
 // below Ole_Control, in declaration order. Methods keep their fixed numbers,
 // given by the class.
@@ -37,7 +39,10 @@ using Method_Numbers = std::vector<std::pair<QString, int32_t>>;
 
 class Member_Table {
 public:
-    static Member_Table Of_Class(const QMetaObject& meta, const Method_Numbers& methods = {});
+    static Member_Table Of_Class(const QMetaObject& meta, const Method_Numbers& methods = {},
+                                 const QStringList& property_order = {});
+    // The property names of an interface in its order, separated by blanks.
+    static QStringList Property_Order(const char* names);
     // The same table from lists written out by hand.
     static Member_Table Build(const QStringList& properties_in_declaration_order, const QStringList& read_only,
                               const Method_Numbers& methods, const QStringList& events_in_declaration_order);

@@ -6,6 +6,7 @@
 #include "common/widgets/Fenster.h"
 #include "common/widgets/Fokus.h"
 #include "common/widgets/Rahmen.h"
+#include "common/widgets/Rahmenloser_Dialog.h"
 #include "controls/display/line/UVO_2013_Line.h"
 #include "controls/entry/text/UVO_2013_Text.h"
 #include "controls/switch/button/UVO_2013_Button.h"
@@ -28,24 +29,12 @@ constexpr int Kopf = 20;
 DP_H_Form::DP_H_Form(Deponie_Haltung& modell, Control_Environment env, Fenster_Dienste* dienste, QWidget* owner)
     : Ole_Form(QStringLiteral("DP_H_Form"), env, owner), modell_(modell), dienste_(dienste), owner_(owner)
 {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setWindowTitle(QStringLiteral("Bodendeponie Haltung"));
-    Set_BackColor(Ole_RGB(241, 238, 222));
-    Set_Font(New_Font(QStringLiteral("Segoe UI"), 9));
-    const Screen_Scale& s = Environment().Scale;
-    resize(s.To_Pixels_X(Breite_Twips), s.To_Pixels_Y(Höhe_Twips));
-    Aufbauen();
-    Verbinden();
-    if (dienste_) {
-        Apply_User_Font(*dienste_, this, QString());
-        Scale_Controls(*dienste_, this);
-    }
-    setFixedSize(size());
-    if (dienste_) {
-        QString titel = QStringLiteral("DP_H_Form");
-        Count_Instances(*dienste_, this, titel);
-        Load_Form_Position(*dienste_, this, false);
-    }
+    Rahmenlosen_Dialog_Einrichten(*this, dienste_,
+                                  {QStringLiteral("Bodendeponie Haltung"), QStringLiteral("DP_H_Form"), Breite_Twips, Höhe_Twips},
+                                  [this] {
+                                      Aufbauen();
+                                      Verbinden();
+                                  });
     XP_Border_Form(this);
     modell_.Fenster_Setzen(this);
     Anzeigen();

@@ -15,3 +15,22 @@ void Container_Init_Font_Nothing(const Ole_Control& control, Font_Ref& Change_, 
 // The back colour of the container that directly holds the control, else the
 // ambient back colour; returned as stored (system colours stay system colours).
 OLE_COLOR Container_BackColor_Of(const Ole_Control& control);
+
+// The routines above as the public methods a control class carries under
+// their old names (Self is the control class, an Ole_Control).
+template <class Self>
+class With_Container_Routines {
+public:
+    bool exist_Container() const { return Container_Exists(Self_()); }
+    void Init_Font(Font_Ref& Change_, bool& Is_Focus) { Container_Init_Font(Self_(), Change_, Is_Focus); }
+    void Init_Font(Font_Ref& Change_) { Container_Init_Font(Self_(), Change_, false); }
+    void Init_Font_Nothing(Font_Ref& Change_, bool& Is_Focus)
+    {
+        Container_Init_Font_Nothing(Self_(), Change_, Is_Focus);
+    }
+    void Init_Font_Nothing(Font_Ref& Change_) { Container_Init_Font_Nothing(Self_(), Change_, false); }
+    int32_t get_Ambiente_BackColor() const { return static_cast<int32_t>(Container_BackColor_Of(Self_())); }
+
+private:
+    const Self& Self_() const { return static_cast<const Self&>(*this); }
+};

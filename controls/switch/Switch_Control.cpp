@@ -290,15 +290,25 @@ void Switch_Control::Draw_Picture(int16_t& State)
     }
 }
 
-// Container routines ----------------------------------------------------------------
-
-bool Switch_Control::exist_Container() const { return Container_Exists(*this); }
-void Switch_Control::Init_Font(Font_Ref& Change_, bool& Is_Focus) { Container_Init_Font(*this, Change_, Is_Focus); }
-void Switch_Control::Init_Font_Nothing(Font_Ref& Change_, bool& Is_Focus)
+void Switch_Control::Set_MouseIcon(const Picture_Ref& v)
 {
-    Container_Init_Font_Nothing(*this, Change_, Is_Focus);
+    Set_Surface_MouseIcon(v);
+    PropertyChanged(QStringLiteral("MouseIcon"));
 }
-int32_t Switch_Control::get_Ambiente_BackColor() const { return static_cast<int32_t>(Container_BackColor_Of(*this)); }
+
+void Switch_Control::Set_Picture(const Picture_Ref& v)
+{
+    enable_picture_.Picture = v;
+    if (!Picture_On()) Redraw_Button(true);
+    PropertyChanged(QStringLiteral("Picture"));
+}
+
+void Switch_Control::Set_SwitchPicture(const Picture_Ref& v)
+{
+    switch_picture_.Picture = v;
+    if (Picture_On()) Redraw_Button(true);
+    PropertyChanged(QStringLiteral("SwitchPicture"));
+}
 
 void Switch_Control::Refresh() { Redraw_Button(true); }
 

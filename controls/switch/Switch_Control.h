@@ -1,10 +1,11 @@
 #pragma once
 // The common body of the check box, the option button and the button: the
-// properties the face reads, the face routines (Redraw_Button, Draw_Frame,
+// properties they share (each class names its interface's order), the face routines (Redraw_Button, Draw_Frame,
 // Draw_Picture, Draw_XP_Farbverlauf), the container routines, and the
 // interaction (hover tracking by the Out_Control timer, the pressed look,
 // the focus look, Space and Enter as a click, the caption label's mouse
 // events counted as the control's own).
+#include "controls/switch/Container_Routines.h"
 #include "controls/switch/Switch_Face.h"
 #include "controls/switch/Switch_Module.h"
 #include "hosting/Ole_Control.h"
@@ -21,7 +22,7 @@ struct Picture_Holder {
     int Height() const { return Picture ? Picture->Height() : 0; }
 };
 
-class Switch_Control : public Ole_Control {
+class Switch_Control : public Ole_Control, public With_Container_Routines<Switch_Control> {
     Q_OBJECT
     Q_PROPERTY(OLE_COLOR BackColor READ BackColor WRITE Let_BackColor)
     Q_PROPERTY(bool BackColor_Auto_Ambiente READ BackColor_Auto_Ambiente WRITE Let_BackColor_Auto_Ambiente)
@@ -41,7 +42,10 @@ class Switch_Control : public Ole_Control {
     Q_PROPERTY(OLE_COLOR BorderColor READ BorderColor WRITE Let_BorderColor)
     Q_PROPERTY(OLE_COLOR to_Color READ to_Color WRITE Let_to_Color)
     Q_PROPERTY(int32_t hWnd READ hWnd)
+    Q_PROPERTY(Picture_Ref MouseIcon READ MouseIcon WRITE Set_MouseIcon)
     Q_PROPERTY(int16_t MousePointer READ MousePointer WRITE Let_MousePointer)
+    Q_PROPERTY(Picture_Ref Picture READ Picture WRITE Set_Picture)
+    Q_PROPERTY(Picture_Ref SwitchPicture READ SwitchPicture WRITE Set_SwitchPicture)
     Q_PROPERTY(QString Caption READ Caption WRITE Let_Caption)
     Q_PROPERTY(QString SwitchCaption READ SwitchCaption WRITE Let_SwitchCaption)
     Q_PROPERTY(bool ShowFocus READ ShowFocus WRITE Let_ShowFocus)
@@ -106,8 +110,17 @@ public:
     OLE_COLOR to_Color() const { return m_to_Color; }
     void Let_to_Color(OLE_COLOR v);
     int32_t hWnd() const { return Hwnd(); }
+    Picture_Ref MouseIcon() const { return Surface_MouseIcon(); }
+    // The surface only: the caption label and the picture holders keep theirs.
+    virtual void Set_MouseIcon(const Picture_Ref& v);
     int16_t MousePointer() const { return Surface_MousePointer(); }
     void Let_MousePointer(int16_t v);
+    Picture_Ref Picture() const { return enable_picture_.Picture; }
+    // The pictures of the off and on state; the face is redrawn when the
+    // state shown is the one changed.
+    virtual void Set_Picture(const Picture_Ref& v);
+    Picture_Ref SwitchPicture() const { return switch_picture_.Picture; }
+    virtual void Set_SwitchPicture(const Picture_Ref& v);
     QString Caption() const { return m_Caption; }
     virtual void Let_Caption(const QString& v);
     QString SwitchCaption() const { return m_SwitchCaption; }
@@ -132,20 +145,6 @@ public:
     void Draw_Picture(int16_t& State);
     void Draw_Picture_State(int16_t State) { Draw_Picture(State); }
     void Draw_XP_Farbverlauf();
-    bool exist_Container() const;
-    void Init_Font(Font_Ref& Change_, bool& Is_Focus);
-    void Init_Font(Font_Ref& Change_)
-    {
-        bool f = false;
-        Init_Font(Change_, f);
-    }
-    void Init_Font_Nothing(Font_Ref& Change_, bool& Is_Focus);
-    void Init_Font_Nothing(Font_Ref& Change_)
-    {
-        bool f = false;
-        Init_Font_Nothing(Change_, f);
-    }
-    int32_t get_Ambiente_BackColor() const;
 
     // The state key of the face as Redraw_Button forms it now.
     QString State_Key() const;

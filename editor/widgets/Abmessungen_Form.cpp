@@ -3,6 +3,7 @@
 #include "common/widgets/Fenster.h"
 #include "common/widgets/Fokus.h"
 #include "common/widgets/Rahmen.h"
+#include "common/widgets/Rahmenloser_Dialog.h"
 #include "controls/display/line/UVO_2013_Line.h"
 #include "controls/entry/text/UVO_2013_Text.h"
 #include "controls/switch/button/UVO_2013_Button.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-// The design's size and back colour.
+// The design's size.
 constexpr int Breite_Twips = 3228;
 constexpr int Höhe_Twips = 2652;
 
@@ -26,26 +27,11 @@ Abmessungen_Form::Abmessungen_Form(Abmessungen_Modell& modell, Control_Environme
                                    QWidget* owner)
     : Ole_Form(QStringLiteral("Abmessungen_Form"), env, owner), modell_(modell), dienste_(dienste), owner_(owner)
 {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setWindowTitle(QStringLiteral(" Schacht-Abmessungen"));
-    Set_BackColor(Ole_RGB(241, 238, 222));
-    Set_Font(New_Font(QStringLiteral("Segoe UI"), 9));
-    const Screen_Scale& s = Environment().Scale;
-    resize(s.To_Pixels_X(Breite_Twips), s.To_Pixels_Y(Höhe_Twips));
-    Aufbauen();
-    Verbinden();
-    if (dienste_) {
-        Apply_User_Font(*dienste_, this, QString());
-        Scale_Controls(*dienste_, this);
-    }
-    // The dialog keeps its designed size: the stored placement gives only
-    // its place.
-    setFixedSize(size());
-    if (dienste_) {
-        QString titel = windowTitle();
-        Count_Instances(*dienste_, this, titel);
-        Load_Form_Position(*dienste_, this, false);
-    }
+    const QString titel = QStringLiteral(" Schacht-Abmessungen");
+    Rahmenlosen_Dialog_Einrichten(*this, dienste_, {titel, titel, Breite_Twips, Höhe_Twips}, [this] {
+        Aufbauen();
+        Verbinden();
+    });
     Beschriftungen_Einpassen();
     XP_Border_Form(this);
     Anzeigen();

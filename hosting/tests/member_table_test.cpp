@@ -44,6 +44,20 @@ private:
     QString breite_;
 };
 
+// The same interface with only its own property declared; the order names it.
+class Geordnete_ : public Body_ {
+    Q_OBJECT
+    Q_PROPERTY(QString Breite READ Breite WRITE Let_Breite)
+
+public:
+    QString Class_Name() const override { return QStringLiteral("Geordnete_"); }
+    QString Breite() const { return breite_; }
+    void Let_Breite(const QString& v) { breite_ = v; }
+
+private:
+    QString breite_;
+};
+
 class Flat_ : public Ole_Control {
     Q_OBJECT
     Q_PROPERTY(bool A READ A WRITE Let_A)
@@ -95,6 +109,24 @@ TEST(Member_Table, APropertyDeclaredAgainTakesItsLaterPlace)
     EXPECT_EQ(t.Event(QStringLiteral("Click"))->Dispid, 1);
     EXPECT_EQ(t.Event(QStringLiteral("KeyPress"))->Dispid, 2);
     EXPECT_EQ(t.Event(QStringLiteral("Changed"))->Dispid, 3);
+}
+
+TEST(Member_Table, AnOrderListPlacesTheOwnPropertiesAmongTheBodys)
+{
+    const Member_Table t = Member_Table::Of_Class(Geordnete_::staticMetaObject, {},
+                                                  Member_Table::Property_Order("Erste  Breite\n Letzte"));
+    ASSERT_EQ(t.Members().size(), 3u);
+    EXPECT_EQ(t.Member(QStringLiteral("Erste"))->Dispid, 0x68030002);
+    EXPECT_EQ(t.Member(QStringLiteral("Breite"))->Dispid, 0x68030001);
+    EXPECT_EQ(t.Member(QStringLiteral("Letzte"))->Dispid, 0x68030000);
+    EXPECT_TRUE(t.Member(QStringLiteral("Letzte"))->Read_Only);
+    // A name the class lacks is passed over; one the order leaves out comes last.
+    const Member_Table u = Member_Table::Of_Class(Geordnete_::staticMetaObject, {},
+                                                  Member_Table::Property_Order("Breite Fehlt Erste"));
+    ASSERT_EQ(u.Members().size(), 3u);
+    EXPECT_EQ(u.Member(QStringLiteral("Breite"))->Dispid, 0x68030002);
+    EXPECT_EQ(u.Member(QStringLiteral("Erste"))->Dispid, 0x68030001);
+    EXPECT_EQ(u.Member(QStringLiteral("Letzte"))->Dispid, 0x68030000);
 }
 
 TEST(Member_Table, CallsByNumberReachADerivedClassSProperties)

@@ -43,7 +43,7 @@ const Member_Table& UVO_2013_Frame_::Members()
     return table;
 }
 
-UVO_2013_Frame_::UVO_2013_Frame_(QWidget* parent) : Ole_Control(parent)
+UVO_2013_Frame_::UVO_2013_Frame_(QWidget* parent) : Caption_Control(parent, 0xC4E0E7)
 {
     setObjectName(QStringLiteral("UVO_2013_Frame_"));
     setFocusPolicy(Qt::NoFocus);
@@ -51,7 +51,7 @@ UVO_2013_Frame_::UVO_2013_Frame_(QWidget* parent) : Ole_Control(parent)
     Set_Surface_BackColor(0xC4E0E7);
     Set_Surface_Font(New_Font(QStringLiteral("Segoe UI"), 9));
     m_Font = New_Font(QStringLiteral("Segoe UI"), 9, true);
-    caption_ = New_Caption_Label(this, Screen_Color(0xC4E0E7));
+    m_Caption_Left = 10;
     caption_->hide();
 }
 
@@ -67,24 +67,7 @@ Site_Host& UVO_2013_Frame_::Container_Host()
     return *this;
 }
 
-// Container routines ------------------------------------------------------------------
-
-bool UVO_2013_Frame_::exist_Container() const { return Container_Exists(*this); }
-void UVO_2013_Frame_::Init_Font(Font_Ref& Change_, bool& Is_Focus) { Container_Init_Font(*this, Change_, Is_Focus); }
-void UVO_2013_Frame_::Init_Font_Nothing(Font_Ref& Change_, bool& Is_Focus)
-{
-    Container_Init_Font_Nothing(*this, Change_, Is_Focus);
-}
-int32_t UVO_2013_Frame_::get_Ambiente_BackColor() const { return static_cast<int32_t>(Container_BackColor_Of(*this)); }
-
 // Drawing ---------------------------------------------------------------------------------
-
-void UVO_2013_Frame_::Apply_Font()
-{
-    if (m_Font) caption_->setFont(Qt_Font(*m_Font, Environment().Scale));
-}
-
-void UVO_2013_Frame_::Apply_Caption_Color() { Set_Label_Text_Color(caption_, Screen_Color(m_Caption_Color)); }
 
 void UVO_2013_Frame_::Draw_Frame()
 {
@@ -136,63 +119,6 @@ void UVO_2013_Frame_::UserControl_Paint()
 }
 
 // Properties ---------------------------------------------------------------------------------
-
-void UVO_2013_Frame_::Let_BackColor(OLE_COLOR v)
-{
-    m_BackColor = v;
-    if (!m_BackColor_Auto_Ambiente) Draw_Frame();
-    PropertyChanged(QStringLiteral("BackColor"));
-}
-
-void UVO_2013_Frame_::Set_Font(const Font_Ref& v)
-{
-    m_Font = v;
-    Apply_Font();
-    Draw_Frame();
-    PropertyChanged(QStringLiteral("Font"));
-}
-
-void UVO_2013_Frame_::Let_Caption(const QString& v)
-{
-    m_Caption = v;
-    if (m_Caption_Visible) Draw_Frame();
-    PropertyChanged(QStringLiteral("Caption"));
-}
-
-void UVO_2013_Frame_::Let_Caption_Left(int32_t v)
-{
-    m_Caption_Left = v;
-    if (m_Caption_Visible) Draw_Frame();
-    PropertyChanged(QStringLiteral("Caption_Left"));
-}
-
-void UVO_2013_Frame_::Let_Caption_Top(int32_t v)
-{
-    m_Caption_Top = v;
-    if (m_Caption_Visible) Draw_Frame();
-    PropertyChanged(QStringLiteral("Caption_Top"));
-}
-
-void UVO_2013_Frame_::Let_Caption_Color(OLE_COLOR v)
-{
-    m_Caption_Color = v;
-    Apply_Caption_Color();
-    PropertyChanged(QStringLiteral("Caption_Color"));
-}
-
-void UVO_2013_Frame_::Let_Caption_Visible(bool v)
-{
-    m_Caption_Visible = v;
-    Draw_Frame();
-    PropertyChanged(QStringLiteral("Caption_Visible"));
-}
-
-void UVO_2013_Frame_::Let_Caption_Spacing(bool v)
-{
-    m_Caption_Spacing = v;
-    Draw_Frame();
-    PropertyChanged(QStringLiteral("Caption_Spacing"));
-}
 
 void UVO_2013_Frame_::Let_BackColor_Auto_Ambiente(bool v)
 {
@@ -281,21 +207,4 @@ void UVO_2013_Frame_::UserControl_WriteProperties(Property_Bag& bag)
     bag.Write_Property(QStringLiteral("BorderDraw"), Bool_Variant(m_BorderDraw), Bool_Variant(true));
     bag.Write_Property(QStringLiteral("BorderColor"), Color_Variant(m_BorderColor), Color_Variant(0xCB8C6A));
     bag.Write_Property(QStringLiteral("BorderRounded"), Bool_Variant(m_BorderRounded), Bool_Variant(false));
-}
-
-void UVO_2013_Frame_::UserControl_Show()
-{
-    initializing_ = false;
-    Draw_Frame();
-}
-
-void UVO_2013_Frame_::UserControl_Resize()
-{
-    Draw_Frame();
-    emit Resize();
-}
-
-void UVO_2013_Frame_::UserControl_AmbientChanged(const QString& name)
-{
-    if (name == QLatin1String("BackColor") && m_BackColor_Auto_Ambiente) Draw_Frame();
 }

@@ -30,7 +30,7 @@ const Member_Table& UVO_2013_Line_::Members()
     return table;
 }
 
-UVO_2013_Line_::UVO_2013_Line_(QWidget* parent) : Ole_Control(parent)
+UVO_2013_Line_::UVO_2013_Line_(QWidget* parent) : Caption_Control(parent, Ole_System_Color(Sys_Color::Info_Back))
 {
     setObjectName(QStringLiteral("UVO_2013_Line_"));
     setFocusPolicy(Qt::NoFocus);
@@ -39,27 +39,12 @@ UVO_2013_Line_::UVO_2013_Line_(QWidget* parent) : Ole_Control(parent)
     Set_Surface_Font(New_Font(QStringLiteral("Segoe UI"), 7.8));
     Set_AutoRedraw(true);
     m_Font = New_Font(QStringLiteral("Segoe UI"), 7.8);
-    caption_ = New_Caption_Label(this, Screen_Color(Ole_System_Color(Sys_Color::Info_Back)));
+    m_Caption_Left = 20;
+    m_Caption_Color = 0xCB8C6A;
+    m_Caption_Visible = false;
 }
-
-// Container routines ------------------------------------------------------------------
-
-bool UVO_2013_Line_::exist_Container() const { return Container_Exists(*this); }
-void UVO_2013_Line_::Init_Font(Font_Ref& Change_, bool& Is_Focus) { Container_Init_Font(*this, Change_, Is_Focus); }
-void UVO_2013_Line_::Init_Font_Nothing(Font_Ref& Change_, bool& Is_Focus)
-{
-    Container_Init_Font_Nothing(*this, Change_, Is_Focus);
-}
-int32_t UVO_2013_Line_::get_Ambiente_BackColor() const { return static_cast<int32_t>(Container_BackColor_Of(*this)); }
 
 // Drawing ---------------------------------------------------------------------------------
-
-void UVO_2013_Line_::Apply_Font()
-{
-    if (m_Font) caption_->setFont(Qt_Font(*m_Font, Environment().Scale));
-}
-
-void UVO_2013_Line_::Apply_Caption_Color() { Set_Label_Text_Color(caption_, Screen_Color(m_Caption_Color)); }
 
 void UVO_2013_Line_::Line_Redraw()
 {
@@ -167,21 +152,6 @@ void UVO_2013_Line_::draw_Fade_Line(int p, int k)
 
 // Properties ---------------------------------------------------------------------------------
 
-void UVO_2013_Line_::Let_BackColor(OLE_COLOR v)
-{
-    m_BackColor = v;
-    if (!m_Auto_BackColor_Ambiente) Line_Redraw();
-    PropertyChanged(QStringLiteral("BackColor"));
-}
-
-void UVO_2013_Line_::Set_Font(const Font_Ref& v)
-{
-    m_Font = v;
-    Apply_Font();
-    Line_Redraw();
-    PropertyChanged(QStringLiteral("Font"));
-}
-
 #define LINE_LET(Name, Type, member)            \
     void UVO_2013_Line_::Let_##Name(Type v)     \
     {                                           \
@@ -190,16 +160,6 @@ void UVO_2013_Line_::Set_Font(const Font_Ref& v)
         PropertyChanged(QStringLiteral(#Name)); \
     }
 
-void UVO_2013_Line_::Let_Caption(const QString& v)
-{
-    m_Caption = v;
-    Line_Redraw();
-    PropertyChanged(QStringLiteral("Caption"));
-}
-LINE_LET(Caption_Left, int32_t, m_Caption_Left)
-LINE_LET(Caption_Top, int32_t, m_Caption_Top)
-LINE_LET(Caption_Visible, bool, m_Caption_Visible)
-LINE_LET(Caption_Spacing, bool, m_Caption_Spacing)
 LINE_LET(Line_Alignment, int32_t, m_Line_Alignment)
 LINE_LET(Margin_Left, int32_t, m_Margin[0])
 LINE_LET(Margin_Top, int32_t, m_Margin[1])
@@ -208,13 +168,6 @@ LINE_LET(Margin_Bottom, int32_t, m_Margin[3])
 LINE_LET(Auto_BackColor_Ambiente, bool, m_Auto_BackColor_Ambiente)
 LINE_LET(Auto_Sizing, bool, m_Auto_Sizing)
 #undef LINE_LET
-
-void UVO_2013_Line_::Let_Caption_Color(OLE_COLOR v)
-{
-    m_Caption_Color = v;
-    Apply_Caption_Color();
-    PropertyChanged(QStringLiteral("Caption_Color"));
-}
 
 void UVO_2013_Line_::Let_Line_Color(int k, OLE_COLOR v)
 {
@@ -328,23 +281,6 @@ void UVO_2013_Line_::UserControl_WriteProperties(Property_Bag& bag)
     for (int k = 0; k < 3; ++k)
         bag.Write_Property(QStringLiteral("Line_fade_lenght_") + QString::number(k + 1), QVariant::fromValue(m_Fade[k]),
                            QVariant::fromValue(fade_default[k]));
-}
-
-void UVO_2013_Line_::UserControl_Show()
-{
-    initializing_ = false;
-    Line_Redraw();
-}
-
-void UVO_2013_Line_::UserControl_Resize()
-{
-    Line_Redraw();
-    emit Resize();
-}
-
-void UVO_2013_Line_::UserControl_AmbientChanged(const QString& name)
-{
-    if (name == QLatin1String("BackColor") && m_Auto_BackColor_Ambiente) Line_Redraw();
 }
 
 void UVO_2013_Line_::UserControl_Terminate()

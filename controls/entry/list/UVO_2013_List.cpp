@@ -33,11 +33,18 @@ const Member_Table& UVO_2013_List_::Members()
                                                   {QStringLiteral("exist_Container"), 0x60030043},
                                                   {QStringLiteral("Init_Font"), 0x60030044},
                                                   {QStringLiteral("Init_Font_Nothing"), 0x60030045},
-                                                  {QStringLiteral("get_Ambiente_BackColor"), 0x60030046}});
+                                                  {QStringLiteral("get_Ambiente_BackColor"), 0x60030046}},
+                               Member_Table::Property_Order(
+                                   "Auto_LockedColor BackColor BackColor_Text BackColor_List BackColor_Down"
+                                   " ForeColor_List List_Add_Width ForeColor_Text Alignment Enabled Enabled_Down Text"
+                                   " Sorted IsDropped Font FontBold FontName FontItalic FontSize FontStrikethru"
+                                   " FontUnderline ToolTipText MouseIcon MousePointer hWnd BorderStyle ButtonStyle"
+                                   " Locked ListCount BorderDraw BorderColor AutoHeight add_TextTop add_TextLeft"
+                                   " Listindex ItemData BackColor_Auto_Change"));
     return table;
 }
 
-UVO_2013_List_::UVO_2013_List_(List_Module& module, QWidget* parent) : Ole_Control(parent), module_(module)
+UVO_2013_List_::UVO_2013_List_(List_Module& module, QWidget* parent) : Entry_Body(parent), module_(module)
 {
     setObjectName(QStringLiteral("UVO_2013_List_"));
     Set_Surface_Scale_Mode(Scale_Mode::Pixels);
@@ -354,34 +361,6 @@ void UVO_2013_List_::Let_BorderDraw(bool v)
     PropertyChanged(QStringLiteral("BorderDraw"));
 }
 
-void UVO_2013_List_::Let_BorderColor(OLE_COLOR v)
-{
-    border_color_ = v;
-    Set_Size();
-    PropertyChanged(QStringLiteral("BorderColor"));
-}
-
-void UVO_2013_List_::Let_AutoHeight(bool v)
-{
-    auto_height_ = v;
-    Set_Size();
-    PropertyChanged(QStringLiteral("AutoHeight"));
-}
-
-void UVO_2013_List_::Let_add_TextTop(int16_t v)
-{
-    add_text_top_ = v;
-    Set_Size();
-    PropertyChanged(QStringLiteral("add_TextTop"));
-}
-
-void UVO_2013_List_::Let_add_TextLeft(int16_t v)
-{
-    add_text_left_ = v;
-    Set_Size();
-    PropertyChanged(QStringLiteral("add_TextLeft"));
-}
-
 void UVO_2013_List_::Let_BackColor_Auto_Change(bool v)
 {
     back_color_auto_change_ = v;
@@ -553,16 +532,6 @@ void UVO_2013_List_::Set_Size()
     sizing_ = false;
 }
 
-bool UVO_2013_List_::exist_Container() const { return Container_Exists(*this); }
-
-void UVO_2013_List_::Init_Font(Font_Ref& Change_, bool& Is_Focus) { Container_Init_Font(*this, Change_, Is_Focus); }
-
-void UVO_2013_List_::Init_Font_Nothing(Font_Ref& Change_, bool& Is_Focus)
-{
-    Container_Init_Font_Nothing(*this, Change_, Is_Focus);
-}
-
-int32_t UVO_2013_List_::get_Ambiente_BackColor() const { return static_cast<int32_t>(Container_BackColor_Of(*this)); }
 
 // Keys, mouse and focus -----------------------------------------------------------------------------
 

@@ -28,9 +28,8 @@ enum : int32_t { Toolbar = 0, Button = 1 };
 }
 }  // namespace Entry_Enums
 
-class UVO_2013_List_ : public Ole_Control {
+class UVO_2013_List_ : public Entry_Body {
     Q_OBJECT
-    Q_PROPERTY(bool Auto_LockedColor READ Auto_LockedColor WRITE Let_Auto_LockedColor)
     Q_PROPERTY(OLE_COLOR BackColor READ BackColor WRITE Let_BackColor)
     Q_PROPERTY(OLE_COLOR BackColor_Text READ BackColor_Text WRITE Let_BackColor_Text)
     Q_PROPERTY(OLE_COLOR BackColor_List READ BackColor_List WRITE Let_BackColor_List)
@@ -38,7 +37,6 @@ class UVO_2013_List_ : public Ole_Control {
     Q_PROPERTY(OLE_COLOR ForeColor_List READ ForeColor_List WRITE Let_ForeColor_List)
     Q_PROPERTY(int32_t List_Add_Width READ List_Add_Width WRITE Let_List_Add_Width)
     Q_PROPERTY(OLE_COLOR ForeColor_Text READ ForeColor_Text WRITE Let_ForeColor_Text)
-    Q_PROPERTY(int32_t Alignment READ Alignment WRITE Let_Alignment)
     Q_PROPERTY(bool Enabled READ Enabled WRITE Let_Enabled)
     Q_PROPERTY(bool Enabled_Down READ Enabled_Down WRITE Let_Enabled_Down)
     Q_PROPERTY(QString Text READ Text WRITE Let_Text)
@@ -54,19 +52,11 @@ class UVO_2013_List_ : public Ole_Control {
     Q_PROPERTY(QString ToolTipText READ ToolTipText WRITE Let_ToolTipText)
     Q_PROPERTY(Picture_Ref MouseIcon READ MouseIcon WRITE Set_MouseIcon)
     Q_PROPERTY(int16_t MousePointer READ MousePointer WRITE Let_MousePointer)
-    Q_PROPERTY(int32_t hWnd READ hWnd)
-    Q_PROPERTY(int32_t BorderStyle READ BorderStyle WRITE Let_BorderStyle)
     Q_PROPERTY(int32_t ButtonStyle READ ButtonStyle WRITE Let_ButtonStyle)
     Q_PROPERTY(bool Locked READ Locked WRITE Let_Locked)
     Q_PROPERTY(int32_t ListCount READ ListCount)
-    Q_PROPERTY(bool BorderDraw READ BorderDraw WRITE Let_BorderDraw)
-    Q_PROPERTY(OLE_COLOR BorderColor READ BorderColor WRITE Let_BorderColor)
-    Q_PROPERTY(bool AutoHeight READ AutoHeight WRITE Let_AutoHeight)
-    Q_PROPERTY(int16_t add_TextTop READ add_TextTop WRITE Let_add_TextTop)
-    Q_PROPERTY(int16_t add_TextLeft READ add_TextLeft WRITE Let_add_TextLeft)
     Q_PROPERTY(int32_t Listindex READ Listindex)
     Q_PROPERTY(int32_t ItemData READ ItemData)
-    Q_PROPERTY(bool BackColor_Auto_Change READ BackColor_Auto_Change WRITE Let_BackColor_Auto_Change)
 
 public:
     explicit UVO_2013_List_(List_Module& module, QWidget* parent = nullptr);
@@ -87,8 +77,7 @@ public:
     Ole_Timer& tmr();
 
     // Properties.
-    bool Auto_LockedColor() const { return auto_locked_color_; }
-    void Let_Auto_LockedColor(bool v);
+    void Let_Auto_LockedColor(bool v) override;
     OLE_COLOR BackColor() const { return Surface_BackColor(); }
     void Let_BackColor(OLE_COLOR v);
     OLE_COLOR BackColor_Text() const { return back_text_; }
@@ -103,8 +92,7 @@ public:
     void Let_List_Add_Width(int32_t v);
     OLE_COLOR ForeColor_Text() const { return fore_color_text_; }
     void Let_ForeColor_Text(OLE_COLOR v);
-    int32_t Alignment() const { return alignment_; }
-    Ole_Error Let_Alignment(int32_t v);
+    Ole_Error Let_Alignment(int32_t v) override;
     bool Enabled() const { return enabled_; }
     void Let_Enabled(bool v);
     bool Enabled_Down() const { return enabled_down_; }
@@ -134,28 +122,16 @@ public:
     void Set_MouseIcon(const Picture_Ref& v);
     int16_t MousePointer() const { return edit_mouse_pointer_; }
     void Let_MousePointer(int16_t v);
-    int32_t hWnd() const { return Hwnd(); }
-    int32_t BorderStyle() const { return border_style_; }
-    Ole_Error Let_BorderStyle(int32_t v);
+    Ole_Error Let_BorderStyle(int32_t v) override;
     int32_t ButtonStyle() const;
     void Let_ButtonStyle(int32_t v);
     bool Locked() const { return edit_->isReadOnly(); }
     void Let_Locked(bool v);
     int32_t ListCount() const { return Active().Count(); }
-    bool BorderDraw() const { return border_draw_; }
-    void Let_BorderDraw(bool v);
-    OLE_COLOR BorderColor() const { return border_color_; }
-    void Let_BorderColor(OLE_COLOR v);
-    bool AutoHeight() const { return auto_height_; }
-    void Let_AutoHeight(bool v);
-    int16_t add_TextTop() const { return add_text_top_; }
-    void Let_add_TextTop(int16_t v);
-    int16_t add_TextLeft() const { return add_text_left_; }
-    void Let_add_TextLeft(int16_t v);
+    void Let_BorderDraw(bool v) override;
     int32_t Listindex() const { return Active().Selected(); }
     int32_t ItemData() const { return Active().Data(Active().Selected()); }
-    bool BackColor_Auto_Change() const { return back_color_auto_change_; }
-    void Let_BackColor_Auto_Change(bool v);
+    void Let_BackColor_Auto_Change(bool v) override;
 
     // Methods.
     Q_INVOKABLE void DropDown();
@@ -172,20 +148,6 @@ public:
     // Invalid_Property_Value (nothing added) for an index past the end.
     Q_INVOKABLE Ole_Error AddItem(const QString& Item, int32_t ItemData = 0, int32_t Index = 0);
     Q_INVOKABLE void Set_Size();
-    bool exist_Container() const;
-    void Init_Font(Font_Ref& Change_, bool& Is_Focus);
-    void Init_Font(Font_Ref& Change_)
-    {
-        bool f = false;
-        Init_Font(Change_, f);
-    }
-    void Init_Font_Nothing(Font_Ref& Change_, bool& Is_Focus);
-    void Init_Font_Nothing(Font_Ref& Change_)
-    {
-        bool f = false;
-        Init_Font_Nothing(Change_, f);
-    }
-    int32_t get_Ambiente_BackColor() const;
 
     // How many times the layout ran (tests).
     int Layout_Count() const { return layout_count_; }
@@ -209,6 +171,7 @@ protected:
     void UserControl_InitProperties() override;
     void UserControl_ReadProperties(const Property_Bag& bag) override;
     void UserControl_WriteProperties(Property_Bag& bag) override;
+    void Relayout() override { Set_Size(); }
     void UserControl_Resize() override { Set_Size(); }
     void UserControl_Show() override;
     void UserControl_Terminate() override;
@@ -240,15 +203,8 @@ private:
     std::unique_ptr<Ole_Timer> tmr_;
     QPointer<QWidget> focus_widget_;
 
-    bool auto_locked_color_ = false;
     OLE_COLOR fore_color_text_ = 0;
     int32_t list_add_width_ = 0;
-    bool auto_height_ = false;
-    bool back_color_auto_change_ = false;
-    bool border_draw_ = false;
-    OLE_COLOR border_color_ = 0;
-    int16_t add_text_top_ = 0;
-    int16_t add_text_left_ = 0;
     bool enabled_down_ = true;
     bool sorted_ = false;
     bool enabled_ = true;
@@ -258,8 +214,6 @@ private:
     bool setting_tooltip_ = false;
     int layout_count_ = 0;
 
-    int32_t alignment_ = Entry_Enums::Alignment_Enum::Links;
-    int32_t border_style_ = Entry_Enums::Border_Enum::Kein;
     OLE_COLOR back_text_ = Ole_RGB(255, 255, 255);
     OLE_COLOR edit_fore_ = 0;
     Font_Ref edit_font_;

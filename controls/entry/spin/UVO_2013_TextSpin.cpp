@@ -25,7 +25,13 @@ const Member_Table& UVO_2013_TextSpin_::Members()
                                                   {QStringLiteral("exist_Container"), 0x60030042},
                                                   {QStringLiteral("Init_Font"), 0x60030043},
                                                   {QStringLiteral("Init_Font_Nothing"), 0x60030044},
-                                                  {QStringLiteral("get_Ambiente_BackColor"), 0x60030045}});
+                                                  {QStringLiteral("get_Ambiente_BackColor"), 0x60030045}},
+                               Member_Table::Property_Order(
+                                   "BorderStyle Text_BackColor BackColor ForeColor Spin_Increment NachKomma Enabled"
+                                   " Auto_LockedColor Locked Font Alignment SelLength MaxLength SelStart PasswordChar"
+                                   " SelText Text min_Range max_Range Round HoldFocusAfterRange min_ShowMSG"
+                                   " max_ShowMSG min max Range RangeFlag hWnd BorderDraw BorderColor AutoHeight"
+                                   " add_TextTop add_TextLeft BackColor_UpDown BackColor_Auto_Change"));
     return table;
 }
 

@@ -21,7 +21,8 @@ const Member_Table& UVO_2013_Text_::Members()
                                                   {QStringLiteral("exist_Container"), 0x6003003A},
                                                   {QStringLiteral("Init_Font"), 0x6003003B},
                                                   {QStringLiteral("Init_Font_Nothing"), 0x6003003C},
-                                                  {QStringLiteral("get_Ambiente_BackColor"), 0x6003003D}});
+                                                  {QStringLiteral("get_Ambiente_BackColor"), 0x6003003D}},
+                               Text_Box_Order());
     return table;
 }
 

@@ -5,6 +5,7 @@
 #include "controls/entry/widgets/Outer_Size.h"
 #include "controls/switch/Container_Routines.h"
 #include "hosting/Control_Site.h"
+#include "hosting/Member_Table.h"
 #include "hosting/Ole_Variant.h"
 
 #include <QKeyEvent>
@@ -12,8 +13,9 @@
 #include <QPalette>
 #include <limits>
 
-Text_Control::Text_Control(Entry_Module& module, QWidget* parent) : Ole_Control(parent), module_(module)
+Text_Control::Text_Control(Entry_Module& module, QWidget* parent) : Entry_Body(parent), module_(module)
 {
+    border_style_ = Entry_Enums::Border_Enum::Fest_Einfach;
     Set_Surface_Scale_Mode(Scale_Mode::Pixels);
     edit_ = new Entry_Edit(this);
     edit_->setFrame(false);
@@ -322,34 +324,6 @@ void Text_Control::Let_BorderDraw(bool v)
     PropertyChanged(QStringLiteral("BorderDraw"));
 }
 
-void Text_Control::Let_BorderColor(OLE_COLOR v)
-{
-    border_color_ = v;
-    Redraw_Button();
-    PropertyChanged(QStringLiteral("BorderColor"));
-}
-
-void Text_Control::Let_AutoHeight(bool v)
-{
-    auto_height_ = v;
-    Redraw_Button();
-    PropertyChanged(QStringLiteral("AutoHeight"));
-}
-
-void Text_Control::Let_add_TextTop(int16_t v)
-{
-    add_text_top_ = v;
-    Redraw_Button();
-    PropertyChanged(QStringLiteral("add_TextTop"));
-}
-
-void Text_Control::Let_add_TextLeft(int16_t v)
-{
-    add_text_left_ = v;
-    Redraw_Button();
-    PropertyChanged(QStringLiteral("add_TextLeft"));
-}
-
 // Methods ---------------------------------------------------------------------------
 
 void Text_Control::Range_Input(QString& Range, int16_t& KeyAscii) const { ::Range_Input(*edit_, Range, KeyAscii); }
@@ -374,16 +348,6 @@ bool Text_Control::Commit_Rules()
     return ok;
 }
 
-bool Text_Control::exist_Container() const { return Container_Exists(*this); }
-
-void Text_Control::Init_Font(Font_Ref& Change_, bool& Is_Focus) { Container_Init_Font(*this, Change_, Is_Focus); }
-
-void Text_Control::Init_Font_Nothing(Font_Ref& Change_, bool& Is_Focus)
-{
-    Container_Init_Font_Nothing(*this, Change_, Is_Focus);
-}
-
-int32_t Text_Control::get_Ambiente_BackColor() const { return static_cast<int32_t>(Container_BackColor_Of(*this)); }
 
 // Layout -------------------------------------------------------------------------------
 
@@ -544,6 +508,15 @@ void Text_Control::Edit_Mouse(QMouseEvent* event, Entry_Edit::Mouse kind)
 }
 
 // Placing, loading and saving ------------------------------------------------------------
+
+QStringList Text_Control::Text_Box_Order()
+{
+    return Member_Table::Property_Order(
+        "Text_BackColor BackColor ForeColor NachKomma Enabled Auto_LockedColor Locked Font Alignment BorderStyle"
+        " SelLength MaxLength SelStart PasswordChar SelText Text min_Range max_Range Round HoldFocusAfterRange"
+        " min_ShowMSG max_ShowMSG min max Range RangeFlag hWnd BackColor_Auto_Change BorderDraw BorderColor"
+        " AutoHeight add_TextTop add_TextLeft");
+}
 
 void Text_Control::Init_Shared()
 {

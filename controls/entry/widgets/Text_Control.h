@@ -8,32 +8,19 @@
 #include "controls/entry/Entry_Rules.h"
 #include "controls/entry/widgets/Entry_Edit.h"
 #include "controls/entry/widgets/Entry_Parts.h"
-#include "hosting/Ole_Control.h"
+#include "controls/entry/widgets/Entry_Body.h"
 
 #include <vector>
 
-// The entry libraries' own enumerations (the switch face has an Alignment_Enum of its own).
-namespace Entry_Enums {
-namespace Alignment_Enum {
-enum : int32_t { Links = 0, Rechts = 1, Zentriert = 2 };
-}
-namespace Border_Enum {
-enum : int32_t { Kein = 0, Fest_Einfach = 1 };
-}
-}  // namespace Entry_Enums
-
-class Text_Control : public Ole_Control {
+class Text_Control : public Entry_Body {
     Q_OBJECT
     Q_PROPERTY(OLE_COLOR Text_BackColor READ Text_BackColor WRITE Let_Text_BackColor)
     Q_PROPERTY(OLE_COLOR BackColor READ BackColor WRITE Let_BackColor)
     Q_PROPERTY(OLE_COLOR ForeColor READ ForeColor WRITE Let_ForeColor)
     Q_PROPERTY(int16_t NachKomma READ NachKomma WRITE Let_NachKomma)
     Q_PROPERTY(bool Enabled READ Enabled WRITE Let_Enabled)
-    Q_PROPERTY(bool Auto_LockedColor READ Auto_LockedColor WRITE Let_Auto_LockedColor)
     Q_PROPERTY(bool Locked READ Locked WRITE Let_Locked)
     Q_PROPERTY(Font_Ref Font READ Font WRITE Set_Font)
-    Q_PROPERTY(int32_t Alignment READ Alignment WRITE Let_Alignment)
-    Q_PROPERTY(int32_t BorderStyle READ BorderStyle WRITE Let_BorderStyle)
     Q_PROPERTY(int32_t SelLength READ SelLength WRITE Let_SelLength)
     Q_PROPERTY(int32_t MaxLength READ MaxLength WRITE Let_MaxLength)
     Q_PROPERTY(int32_t SelStart READ SelStart WRITE Let_SelStart)
@@ -50,13 +37,6 @@ class Text_Control : public Ole_Control {
     Q_PROPERTY(double max READ Get_max WRITE Let_max)
     Q_PROPERTY(QString Range READ Range WRITE Let_Range)
     Q_PROPERTY(bool RangeFlag READ RangeFlag WRITE Let_RangeFlag)
-    Q_PROPERTY(int32_t hWnd READ hWnd)
-    Q_PROPERTY(bool BackColor_Auto_Change READ BackColor_Auto_Change WRITE Let_BackColor_Auto_Change)
-    Q_PROPERTY(bool BorderDraw READ BorderDraw WRITE Let_BorderDraw)
-    Q_PROPERTY(OLE_COLOR BorderColor READ BorderColor WRITE Let_BorderColor)
-    Q_PROPERTY(bool AutoHeight READ AutoHeight WRITE Let_AutoHeight)
-    Q_PROPERTY(int16_t add_TextTop READ add_TextTop WRITE Let_add_TextTop)
-    Q_PROPERTY(int16_t add_TextLeft READ add_TextLeft WRITE Let_add_TextLeft)
 
 public:
     explicit Text_Control(Entry_Module& module, QWidget* parent = nullptr);
@@ -78,16 +58,13 @@ public:
     void Let_NachKomma(int16_t v);
     bool Enabled() const { return edit_->isEnabled(); }
     virtual void Let_Enabled(bool v);
-    bool Auto_LockedColor() const { return auto_locked_color_; }
-    void Let_Auto_LockedColor(bool v);
+    void Let_Auto_LockedColor(bool v) override;
     bool Locked() const { return edit_->isReadOnly(); }
     void Let_Locked(bool v);
     Font_Ref Font() const { return font_; }
     void Set_Font(const Font_Ref& v);
-    int32_t Alignment() const { return alignment_; }
-    Ole_Error Let_Alignment(int32_t v);
-    int32_t BorderStyle() const { return border_style_; }
-    Ole_Error Let_BorderStyle(int32_t v);
+    Ole_Error Let_Alignment(int32_t v) override;
+    Ole_Error Let_BorderStyle(int32_t v) override;
     int32_t SelLength() const { return edit_->Sel_Length(); }
     void Let_SelLength(int32_t v);
     int32_t MaxLength() const { return max_length_; }
@@ -120,19 +97,8 @@ public:
     void Let_Range(const QString& v);
     bool RangeFlag() const { return rules_.RangeFlag; }
     void Let_RangeFlag(bool v);
-    int32_t hWnd() const { return Hwnd(); }
-    bool BackColor_Auto_Change() const { return back_color_auto_change_; }
-    void Let_BackColor_Auto_Change(bool v);
-    bool BorderDraw() const { return border_draw_; }
-    void Let_BorderDraw(bool v);
-    OLE_COLOR BorderColor() const { return border_color_; }
-    void Let_BorderColor(OLE_COLOR v);
-    bool AutoHeight() const { return auto_height_; }
-    void Let_AutoHeight(bool v);
-    int16_t add_TextTop() const { return add_text_top_; }
-    void Let_add_TextTop(int16_t v);
-    int16_t add_TextLeft() const { return add_text_left_; }
-    void Let_add_TextLeft(int16_t v);
+    void Let_BackColor_Auto_Change(bool v) override;
+    void Let_BorderDraw(bool v) override;
 
     // Methods.
     void Refresh() { Redraw_Button(); }
@@ -141,20 +107,6 @@ public:
     // True when no bound was applied (the spin box hands this on).
     bool Grenzbereich_Input();
     virtual void Redraw_Button();
-    bool exist_Container() const;
-    void Init_Font(Font_Ref& Change_, bool& Is_Focus);
-    void Init_Font(Font_Ref& Change_)
-    {
-        bool f = false;
-        Init_Font(Change_, f);
-    }
-    void Init_Font_Nothing(Font_Ref& Change_, bool& Is_Focus);
-    void Init_Font_Nothing(Font_Ref& Change_)
-    {
-        bool f = false;
-        Init_Font_Nothing(Change_, f);
-    }
-    int32_t get_Ambiente_BackColor() const;
 
 signals:
     void Click();
@@ -178,6 +130,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
+    void Relayout() override { Redraw_Button(); }
     // Enter: what runs before ReturnPress.
     virtual void Enter_Rules();
     // After a range message was closed (the spin box repaints its buttons).
@@ -219,6 +172,8 @@ protected:
     void Finish_Loading();
     void Write_Keys(Property_Bag& bag, const QStringList& keys) const;
     virtual QVariant Key_Value(const QString& key) const;
+    // The text box's interface in its order (Member_Table::Property_Order).
+    static QStringList Text_Box_Order();
     // The text box's keys in the order it reads them, with their missing
     // values; the spin box derives its own from them.
     static std::vector<Stored_Key> Text_Box_Keys();
@@ -228,18 +183,9 @@ protected:
     void Init_Shared();
 
     Entry_Rules rules_;
-    bool auto_locked_color_ = false;
-    bool back_color_auto_change_ = false;
-    bool border_draw_ = false;
-    OLE_COLOR border_color_ = 0;
-    bool auto_height_ = false;
-    int16_t add_text_top_ = 0;
-    int16_t add_text_left_ = 0;
     OLE_COLOR edit_back_ = Ole_System_Color(Sys_Color::Window);
     OLE_COLOR edit_fore_ = Ole_System_Color(Sys_Color::Window_Text);
     Font_Ref font_;
-    int32_t alignment_ = Entry_Enums::Alignment_Enum::Links;
-    int32_t border_style_ = Entry_Enums::Border_Enum::Fest_Einfach;
     int32_t max_length_ = 0;
     QString password_char_;
 

@@ -25,7 +25,12 @@ const Member_Table& UVO_2013_Button_::Members()
                                                   {QStringLiteral("exist_Container"), 0x60030037},
                                                   {QStringLiteral("Init_Font"), 0x60030038},
                                                   {QStringLiteral("Init_Font_Nothing"), 0x60030039},
-                                                  {QStringLiteral("get_Ambiente_BackColor"), 0x6003003A}});
+                                                  {QStringLiteral("get_Ambiente_BackColor"), 0x6003003A}},
+                               Member_Table::Property_Order(
+                                   "BackColor BackColor_Auto_Ambiente Value Alignment Farbverlauf BorderDraw"
+                                   " Picture_Add_X Text_Add_X Text_Add_Y Picture_Add_Y Style SwitchState ButtonStyle"
+                                   " Enabled Font Font_Focus ForeColor from_Color BorderColor to_Color hWnd MouseIcon"
+                                   " MousePointer Picture SwitchPicture Caption SwitchCaption ShowFocus"));
     return table;
 }
 
@@ -72,27 +77,6 @@ void UVO_2013_Button_::Let_ButtonStyle(int32_t v)
     Face_Mutable().Face_Style = v;
     Redraw_Button(true);
     PropertyChanged(QStringLiteral("ButtonStyle"));
-}
-
-void UVO_2013_Button_::Set_MouseIcon(const Picture_Ref& v)
-{
-    // The surface only: the caption label and the picture holders keep theirs.
-    Set_Surface_MouseIcon(v);
-    PropertyChanged(QStringLiteral("MouseIcon"));
-}
-
-void UVO_2013_Button_::Set_Picture(const Picture_Ref& v)
-{
-    Enable_Picture_Holder().Picture = v;
-    if (m_SwitchState == SwitchState_Enum::Switch1) Redraw_Button(true);
-    PropertyChanged(QStringLiteral("Picture"));
-}
-
-void UVO_2013_Button_::Set_SwitchPicture(const Picture_Ref& v)
-{
-    Switch_Picture_Holder().Picture = v;
-    if (m_SwitchState != SwitchState_Enum::Switch1) Redraw_Button(true);
-    PropertyChanged(QStringLiteral("SwitchPicture"));
 }
 
 void UVO_2013_Button_::Let_Caption(const QString& v)

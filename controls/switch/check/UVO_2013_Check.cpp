@@ -25,8 +25,17 @@ const Member_Table& UVO_2013_Check_::Members()
                                                   {QStringLiteral("exist_Container"), 0x60030036},
                                                   {QStringLiteral("Init_Font"), 0x60030037},
                                                   {QStringLiteral("Init_Font_Nothing"), 0x60030038},
-                                                  {QStringLiteral("get_Ambiente_BackColor"), 0x60030039}});
+                                                  {QStringLiteral("get_Ambiente_BackColor"), 0x60030039}},
+                               Property_Order());
     return table;
+}
+
+QStringList UVO_2013_Check_::Property_Order()
+{
+    return Member_Table::Property_Order(
+        "BackColor BackColor_Auto_Ambiente BackColor_Icon Value Alignment Farbverlauf BorderDraw Picture_Add_X"
+        " Text_Add_X Text_Add_Y Picture_Add_Y Style Enabled Font Font_Focus ForeColor from_Color BorderColor"
+        " to_Color hWnd MouseIcon MousePointer Picture SwitchPicture Caption SwitchCaption ShowFocus");
 }
 
 UVO_2013_Check_::UVO_2013_Check_(Switch_Module& module, QWidget* parent)

@@ -14,35 +14,9 @@ enum : int32_t { deaktiv = 0, aktiv = 1 };
 
 class UVO_2013_Check_ : public Switch_Control {
     Q_OBJECT
-    // The check box's interface in its declared order (the member numbers
-    // count from it), its own properties among those of the switch body.
-    Q_PROPERTY(OLE_COLOR BackColor READ BackColor WRITE Let_BackColor)
-    Q_PROPERTY(bool BackColor_Auto_Ambiente READ BackColor_Auto_Ambiente WRITE Let_BackColor_Auto_Ambiente)
+    // Its own properties; Members() names the interface's order.
     Q_PROPERTY(bool BackColor_Icon READ BackColor_Icon WRITE Let_BackColor_Icon)
     Q_PROPERTY(int32_t Value READ Value WRITE Let_Value)
-    Q_PROPERTY(int32_t Alignment READ Alignment WRITE Let_Alignment)
-    Q_PROPERTY(bool Farbverlauf READ Farbverlauf WRITE Let_Farbverlauf)
-    Q_PROPERTY(bool BorderDraw READ BorderDraw WRITE Let_BorderDraw)
-    Q_PROPERTY(int16_t Picture_Add_X READ Picture_Add_X WRITE Let_Picture_Add_X)
-    Q_PROPERTY(int16_t Text_Add_X READ Text_Add_X WRITE Let_Text_Add_X)
-    Q_PROPERTY(int16_t Text_Add_Y READ Text_Add_Y WRITE Let_Text_Add_Y)
-    Q_PROPERTY(int16_t Picture_Add_Y READ Picture_Add_Y WRITE Let_Picture_Add_Y)
-    Q_PROPERTY(int32_t Style READ Style WRITE Let_Style)
-    Q_PROPERTY(bool Enabled READ Enabled WRITE Let_Enabled)
-    Q_PROPERTY(Font_Ref Font READ Font WRITE Set_Font)
-    Q_PROPERTY(Font_Ref Font_Focus READ Font_Focus WRITE Set_Font_Focus)
-    Q_PROPERTY(OLE_COLOR ForeColor READ ForeColor WRITE Let_ForeColor)
-    Q_PROPERTY(OLE_COLOR from_Color READ from_Color WRITE Let_from_Color)
-    Q_PROPERTY(OLE_COLOR BorderColor READ BorderColor WRITE Let_BorderColor)
-    Q_PROPERTY(OLE_COLOR to_Color READ to_Color WRITE Let_to_Color)
-    Q_PROPERTY(int32_t hWnd READ hWnd)
-    Q_PROPERTY(Picture_Ref MouseIcon READ MouseIcon WRITE Set_MouseIcon)
-    Q_PROPERTY(int16_t MousePointer READ MousePointer WRITE Let_MousePointer)
-    Q_PROPERTY(Picture_Ref Picture READ Picture WRITE Set_Picture)
-    Q_PROPERTY(Picture_Ref SwitchPicture READ SwitchPicture WRITE Set_SwitchPicture)
-    Q_PROPERTY(QString Caption READ Caption WRITE Let_Caption)
-    Q_PROPERTY(QString SwitchCaption READ SwitchCaption WRITE Let_SwitchCaption)
-    Q_PROPERTY(bool ShowFocus READ ShowFocus WRITE Let_ShowFocus)
 
 public:
     explicit UVO_2013_Check_(Switch_Module& module, QWidget* parent = nullptr);
@@ -50,18 +24,17 @@ public:
     static const Class_Identity& Identity();
     static const Member_Table& Members();
     QString Class_Name() const override { return Identity().Class_Name; }
+    // The interface's properties in their order (the option button's too).
+    static QStringList Property_Order();
 
     bool BackColor_Icon() const { return m_BackColor_Icon; }
     void Let_BackColor_Icon(bool v);
     int32_t Value() const { return m_Value; }
     // Outside the 16-bit range: overflow, nothing stored (Last_Error).
     Ole_Error Let_Value(int32_t v);
-    Picture_Ref MouseIcon() const { return Surface_MouseIcon(); }
-    void Set_MouseIcon(const Picture_Ref& v);
-    Picture_Ref Picture() const { return Enable_Picture().Picture; }
-    void Set_Picture(const Picture_Ref& v);
-    Picture_Ref SwitchPicture() const { return Switch_Picture().Picture; }
-    void Set_SwitchPicture(const Picture_Ref& v);
+    void Set_MouseIcon(const Picture_Ref& v) override;
+    void Set_Picture(const Picture_Ref& v) override;
+    void Set_SwitchPicture(const Picture_Ref& v) override;
 
     bool User_Picture() const { return m_User_Picture; }
     bool User_SwitchPicture() const { return m_User_SwitchPicture; }

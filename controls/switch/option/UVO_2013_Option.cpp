@@ -29,7 +29,8 @@ const Member_Table& UVO_2013_Option_::Members()
                                                   {QStringLiteral("exist_Container"), 0x60030037},
                                                   {QStringLiteral("Init_Font"), 0x60030038},
                                                   {QStringLiteral("Init_Font_Nothing"), 0x60030039},
-                                                  {QStringLiteral("get_Ambiente_BackColor"), 0x6003003A}});
+                                                  {QStringLiteral("get_Ambiente_BackColor"), 0x6003003A}},
+                               Property_Order());
     return table;
 }
 

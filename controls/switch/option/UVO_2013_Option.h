@@ -8,34 +8,8 @@
 
 class UVO_2013_Option_ : public UVO_2013_Check_ {
     Q_OBJECT
-    // The check box's interface in its declared order, Value a 16-bit Boolean.
-    Q_PROPERTY(OLE_COLOR BackColor READ BackColor WRITE Let_BackColor)
-    Q_PROPERTY(bool BackColor_Auto_Ambiente READ BackColor_Auto_Ambiente WRITE Let_BackColor_Auto_Ambiente)
-    Q_PROPERTY(bool BackColor_Icon READ BackColor_Icon WRITE Let_BackColor_Icon)
+    // The check box's interface, Value a 16-bit Boolean.
     Q_PROPERTY(int16_t Value READ Value WRITE Let_Value)
-    Q_PROPERTY(int32_t Alignment READ Alignment WRITE Let_Alignment)
-    Q_PROPERTY(bool Farbverlauf READ Farbverlauf WRITE Let_Farbverlauf)
-    Q_PROPERTY(bool BorderDraw READ BorderDraw WRITE Let_BorderDraw)
-    Q_PROPERTY(int16_t Picture_Add_X READ Picture_Add_X WRITE Let_Picture_Add_X)
-    Q_PROPERTY(int16_t Text_Add_X READ Text_Add_X WRITE Let_Text_Add_X)
-    Q_PROPERTY(int16_t Text_Add_Y READ Text_Add_Y WRITE Let_Text_Add_Y)
-    Q_PROPERTY(int16_t Picture_Add_Y READ Picture_Add_Y WRITE Let_Picture_Add_Y)
-    Q_PROPERTY(int32_t Style READ Style WRITE Let_Style)
-    Q_PROPERTY(bool Enabled READ Enabled WRITE Let_Enabled)
-    Q_PROPERTY(Font_Ref Font READ Font WRITE Set_Font)
-    Q_PROPERTY(Font_Ref Font_Focus READ Font_Focus WRITE Set_Font_Focus)
-    Q_PROPERTY(OLE_COLOR ForeColor READ ForeColor WRITE Let_ForeColor)
-    Q_PROPERTY(OLE_COLOR from_Color READ from_Color WRITE Let_from_Color)
-    Q_PROPERTY(OLE_COLOR BorderColor READ BorderColor WRITE Let_BorderColor)
-    Q_PROPERTY(OLE_COLOR to_Color READ to_Color WRITE Let_to_Color)
-    Q_PROPERTY(int32_t hWnd READ hWnd)
-    Q_PROPERTY(Picture_Ref MouseIcon READ MouseIcon WRITE Set_MouseIcon)
-    Q_PROPERTY(int16_t MousePointer READ MousePointer WRITE Let_MousePointer)
-    Q_PROPERTY(Picture_Ref Picture READ Picture WRITE Set_Picture)
-    Q_PROPERTY(Picture_Ref SwitchPicture READ SwitchPicture WRITE Set_SwitchPicture)
-    Q_PROPERTY(QString Caption READ Caption WRITE Let_Caption)
-    Q_PROPERTY(QString SwitchCaption READ SwitchCaption WRITE Let_SwitchCaption)
-    Q_PROPERTY(bool ShowFocus READ ShowFocus WRITE Let_ShowFocus)
 
 public:
     explicit UVO_2013_Option_(Switch_Module& module, QWidget* parent = nullptr);
