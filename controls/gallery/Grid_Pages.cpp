@@ -3,6 +3,7 @@
 // dialog and the go-to dialog.
 #include "common/Ini.h"
 #include "common/Message.h"
+#include "controls/entry/text/UVO_2013_Text.h"
 #include "controls/gallery/Gallery.h"
 #include "grid/Grid_Host_Script.h"
 #include "grid/Grid_Registry.h"
@@ -10,14 +11,13 @@
 #include "grid/widgets/Grid_Fenster.h"
 #include "grid/widgets/Grid_Werkzeuge.h"
 #include "grid/Grid_Menu.h"
-#include <QPainter>
+#include "grid/widgets/Grid_Menu_Bilder.h"
 #include <QMenu>
 #include "gridview/Grid_Model.h"
 #include "gridview/widgets/Grid_Control.h"
 
 #include <QApplication>
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QTableView>
 
 namespace {
@@ -187,7 +187,7 @@ int Render_Grid_Pages(Gallery& g)
         Dialog_Antwort antwort;
         Goto_Form form(antwort, nullptr, QPoint(300, 300));
         form.Col_Label->setText(QStringLiteral("'Länge [m]'"));
-        form.Goto_Text->setText(QStringLiteral("> 100"));
+        form.Goto_Text->Let_Text(QStringLiteral("> 100"));
         form.show();
         QApplication::processEvents();
         g.Save_Enlarged(&form, QStringLiteral("grid_gehe_zu"));
@@ -204,21 +204,11 @@ int Render_Grid_Pages(Gallery& g)
     }
 
     {
-        // The context menu of the line list: entries 11 and 12 and the exports.
+        // The context menu as the quantity list shows it on a section's row,
+        // every entry with its picture.
         Grid_Menu menu;
-        menu.Show_Entries(1, 10, false);
-        QHash<QString, QImage> bilder;
-        for (const char* key : {"Stift_Fenster", "EXCEL", "CSV", "CSV_Clipboard", "TXT", "HTML"}) {
-            QImage icon(16, 16, QImage::Format_ARGB32);
-            icon.fill(Qt::transparent);
-            QPainter p(&icon);
-            p.setPen(QColor(80, 100, 140));
-            p.setBrush(QColor(220, 230, 245));
-            p.drawRect(2, 1, 11, 13);
-            p.drawLine(4, 5, 11, 5);
-            p.drawLine(4, 8, 11, 8);
-            bilder.insert(QString::fromLatin1(key), icon);
-        }
+        menu.Find(QStringLiteral("sev_Menü_Standard_save"))->Visible = false;
+        const QHash<QString, QImage> bilder = Grid_Menu_Bilder(2);
         QString chosen;
         std::unique_ptr<QMenu> m(Grid_Menu_Build(menu, bilder, chosen, nullptr));
         m->popup(QPoint(100, 100));

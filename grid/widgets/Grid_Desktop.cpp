@@ -2,6 +2,7 @@
 
 #include "common/Rueckmeldung.h"
 #include "grid/widgets/Grid_Fenster.h"
+#include "grid/widgets/Grid_Menu_Bilder.h"
 #include "grid/widgets/Grid_Werkzeuge.h"
 #include "platform/Shell_Start.h"
 
@@ -9,6 +10,7 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QMimeData>
+#include <cmath>
 
 namespace {
 Desktop_Shell_Start& Standard_Shell()
@@ -23,7 +25,12 @@ Keine_Rückmeldung& Ohne_Rückmeldung()
 }
 }  // namespace
 
-Grid_Desktop::Grid_Desktop(Quellen quellen) : q_(std::move(quellen)) {}
+Grid_Desktop::Grid_Desktop(Quellen quellen) : q_(std::move(quellen))
+{
+    // Sharp on a screen of twice the pixels as well.
+    if (q_.menu_pictures.isEmpty())
+        q_.menu_pictures = Grid_Menu_Bilder(qApp ? static_cast<int>(std::ceil(qApp->devicePixelRatio())) : 1);
+}
 
 Grid_Desktop::~Grid_Desktop()
 {

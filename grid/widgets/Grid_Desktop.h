@@ -20,7 +20,7 @@ public:
         QString path_temp;
         std::function<QString()> massen_datei;                       // the open project's file
         std::function<QString(const QString&)> column_caption;       // the quantity list's captions
-        QHash<QString, QImage> menu_pictures;                        // the menu's images by key
+        QHash<QString, QImage> menu_pictures;                        // the menu's images by key (else the suite's)
     };
     explicit Grid_Desktop(Quellen quellen);
     ~Grid_Desktop() override;

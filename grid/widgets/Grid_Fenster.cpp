@@ -1,47 +1,24 @@
 #include "grid/widgets/Grid_Fenster.h"
 
+#include "controls/entry/text/UVO_2013_Text.h"
+#include "controls/switch/button/UVO_2013_Button.h"
+#include "grid/widgets/Grid_Dialog_Flaeche.h"
 #include "gridview/Grid_Model.h"
 #include "gridview/widgets/Grid_Control.h"
 #include "hosting/Std_Font.h"
 
 #include <QCloseEvent>
-#include <QFrame>
 #include <QKeyEvent>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QScreen>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace {
 
 constexpr int Twips = 15;  // twips per pixel of the designed forms
 
-// By its edges, so controls the design lines up (the bottoms of a default
-// button and of "Abbruch") stay in line after the conversion.
-QRect Twip_Rect(int x, int y, int w, int h)
-{
-    return QRect(QPoint(x / Twips, y / Twips), QPoint((x + w) / Twips - 1, (y + h) / Twips - 1));
-}
-
 // The suite's own "Segoe UI" 9 (with the stand-ins its controls use), not
 // whatever the system finds for the name.
 QFont Dialog_Font() { return Qt_Font(*New_Font(QStringLiteral("Segoe UI"), 9), Screen_Scale{}); }
-
-QString Back(QRgb c) { return QColor(c).name(); }
-
-const QString Button_Sheet = QStringLiteral(
-    "QPushButton { background: #ffffff; border: 1px solid #6a8ccb; padding: 2px 8px; }"
-    " QPushButton:hover { background: #e8eefa; } QPushButton:pressed { background: #d8e4f8; }");
-
-QFrame* Line(QWidget* parent, QRect r)
-{
-    auto* f = new QFrame(parent);
-    f->setFrameShape(QFrame::HLine);
-    f->setFrameShadow(QFrame::Sunken);
-    f->setGeometry(r);
-    return f;
-}
 
 }  // namespace
 
@@ -79,43 +56,43 @@ Spalten_Dialog::Spalten_Dialog(Spalten_Auswahl& auswahl, Grid_Model& list, QWidg
     setWindowTitle(Spalten_Auswahl::Titel);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setFont(Dialog_Font());
-    setStyleSheet(QStringLiteral("Spalten_Dialog { background: %1; }").arg(Back(qRgb(231, 224, 196))) + Button_Sheet);
-    // The height follows the work area less 40 pixels; the width stays as designed.
+    // The height follows the work area less 40 pixels and the 10 more of the
+    // Windows 8 layout the windows take; the width stays as designed.
     const QRect work = owner && owner->screen() ? owner->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
     const int designed_h = 7464 / Twips;
-    const int h = std::max(designed_h, work.height() - 40);
+    const int h = std::max(designed_h, work.height() - 50);
     const int gain = h - designed_h;
     const int w = 7368 / Twips;
     setFixedSize(w, h);
+    flaeche_ = new Dialog_Fläche(*this, QStringLiteral("sev_Visible_Spalten"), Ole_RGB(231, 224, 196));
+    const int gain_twips = gain * Twips;
 
     if (list_.Column_Count() >= 1) {
         list_.Column(1).Type = Grid_Type::Checkbox;
         list_.Column(1).Locked = true;
     }
-    list_control_ = new Grid_Control(list_, this);
-    list_control_->setGeometry(Twip_Rect(48, 48, 7272, 6876).adjusted(0, 0, 0, gain));
+    list_control_ = new Grid_Control(list_, flaeche_);
+    list_control_->setGeometry(flaeche_->Pixels(QRect(48, 48, 7272, 6876 + gain_twips)));
     list_control_->Table()->setColumnWidth(0, list_control_->width() - 4);
     list_.Set_Column_Width(1, (list_control_->width() - 4) * list_.Twips_Per_Pixel);
     Show_Ticks();
 
-    sel_all_ = new QPushButton(auswahl_.Sel_All_Caption(), this);
-    sel_all_->setGeometry(Twip_Rect(48, 6996, 1920, 324).translated(0, gain));
-    auto* cancel = new QPushButton(QStringLiteral("Abbruch"), this);
-    cancel->setGeometry(Twip_Rect(4632, 6996, 1200, 324).translated(0, gain));
-    auto* auswahl_button = new QPushButton(QStringLiteral("Speichern"), this);
-    auswahl_button->setGeometry(Twip_Rect(5928, 6924, 1320, 420).translated(0, gain));
-    auswahl_button->setDefault(true);
+    sel_all_ = flaeche_->Button(QStringLiteral("Sel_All"), auswahl_.Sel_All_Caption(), QRect(48, 6996 + gain_twips, 1920, 324));
+    auto* cancel = flaeche_->Button(QStringLiteral("Cancel"), QStringLiteral("Abbruch"), QRect(4632, 6996 + gain_twips, 1200, 324));
+    auto* auswahl_button =
+        flaeche_->Button(QStringLiteral("Auswahl"), QStringLiteral("Speichern"), QRect(5928, 6924 + gain_twips, 1320, 420));
+    auswahl_button->Let_SwitchCaption(QStringLiteral("Auswahl"));
 
-    connect(sel_all_, &QPushButton::clicked, this, [this] {
+    connect(sel_all_, &Switch_Control::Click, this, [this] {
         auswahl_.Sel_All_Click();
-        sel_all_->setText(auswahl_.Sel_All_Caption());
+        sel_all_->Let_Caption(auswahl_.Sel_All_Caption());
         Show_Ticks();
     });
-    connect(cancel, &QPushButton::clicked, this, [this] {
+    connect(cancel, &Switch_Control::Click, this, [this] {
         auswahl_.Abbrechen();
         Done();
     });
-    connect(auswahl_button, &QPushButton::clicked, this, [this] {
+    connect(auswahl_button, &Switch_Control::Click, this, [this] {
         auswahl_.Speichern();
         Done();
     });
@@ -151,7 +128,7 @@ bool Spalten_Dialog::Key(QKeyEvent* e)
         return true;
     }
     if (auswahl_.Key(e->key(), e->text())) {
-        sel_all_->setText(auswahl_.Sel_All_Caption());
+        sel_all_->Let_Caption(auswahl_.Sel_All_Caption());
         Show_Ticks();
         Done();
         return true;
@@ -191,31 +168,37 @@ Goto_Form::Goto_Form(Dialog_Antwort& antwort, QWidget* owner, QPoint cursor) : Q
     setWindowTitle(QStringLiteral(" Gehe zu"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFont(Dialog_Font());
-    setStyleSheet(QStringLiteral("Goto_Form { background: #f1eede; border: 1px solid #6a8ccb; }") + Button_Sheet);
+    // The one-pixel border in the suite's blue around the surface.
+    setStyleSheet(QStringLiteral("Goto_Form { background: #6a8ccb; }"));
     setFixedSize(3132 / Twips, 1332 / Twips);
-    Col_Label = new QLabel(QStringLiteral("'Spalte'"), this);
-    QFont bold = font();
-    bold.setBold(true);
-    Col_Label->setFont(bold);
-    Col_Label->setGeometry(Twip_Rect(60, 48, 3000, 276));
-    auto* goto_label = new QLabel(QStringLiteral("Gehe zu:"), this);
-    goto_label->setGeometry(Twip_Rect(60, 396, 780, 276));
-    Goto_Text = new QLineEdit(this);
-    Goto_Text->setGeometry(Twip_Rect(840, 396, 2220, 276));
-    Goto_Text->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #6a8ccb; background: white; }"));
-    Auswahl = new QPushButton(QStringLiteral("Gehe zu"), this);
-    Auswahl->setGeometry(Twip_Rect(1860, 816, 1200, 420));
-    Cancel = new QPushButton(QStringLiteral("Abbruch"), this);
-    Cancel->setGeometry(Twip_Rect(600, 912, 1200, 324));
-    Line(this, Twip_Rect(12, 324, 3108, 12));
-    Line(this, Twip_Rect(12, 744, 3108, 24));
-    connect(Auswahl, &QPushButton::clicked, this, [this] { Auswahl_Click(); });
-    connect(Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
-    connect(Goto_Text, &QLineEdit::returnPressed, this, [this] { Auswahl_Click(); });
+    flaeche_ = new Dialog_Fläche(*this, QStringLiteral("Goto_Form"), Ole_RGB(241, 238, 222));
+    flaeche_->setGeometry(rect().adjusted(1, 1, -1, -1));
+    Col_Label = flaeche_->Label(QStringLiteral("'Spalte'"), QRect(60, 48, 3000, 276), true);
+    flaeche_->Line(QStringLiteral("Linie_Oben"), QRect(12, 324, 3108, 12));
+    flaeche_->Label(QStringLiteral("Gehe zu:"), QRect(60, 396, 780, 276));
+    Goto_Text = flaeche_->Text(QStringLiteral("Goto_Text"), QRect(840, 396, 2220, 276));
+    Auswahl = flaeche_->Button(QStringLiteral("Auswahl"), QStringLiteral("Gehe zu"), QRect(1860, 816, 1200, 420));
+    Auswahl->Let_SwitchCaption(QStringLiteral("Auswahl"));
+    Cancel = flaeche_->Button(QStringLiteral("Cancel"), QStringLiteral("Abbruch"), QRect(600, 912, 1200, 324));
+    flaeche_->Line(QStringLiteral("Linie_Unten"), QRect(12, 744, 3108, 24));
+    connect(Auswahl, &Switch_Control::Click, this, [this] { Auswahl_Click(); });
+    connect(Cancel, &Switch_Control::Click, this, [this] { Cancel_Click(); });
+    connect(Goto_Text, &Text_Control::ReturnPress, this, [this] { Auswahl_Click(); });
+    connect(Goto_Text, &Text_Control::KeyPress, this, [this](int16_t& key) {
+        if (key != 27) return;
+        key = 0;
+        Cancel_Click();
+    });
 
     const bool right = antwort_.Dialog_Value == QStringLiteral("Right");
     move(right ? cursor - QPoint(width(), height()) : cursor - QPoint(width() / 2, height() / 2));
     antwort_.Dialog_Value.clear();
+}
+
+void Goto_Form::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    Goto_Text->setFocus();
 }
 
 void Goto_Form::Auswahl_Click()

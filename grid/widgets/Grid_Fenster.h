@@ -1,6 +1,7 @@
 #pragma once
 // The framework's windows over Qt: the cover that a frozen grid shows, the
-// column dialog sev_Visible_Spalten and the go-to dialog " Gehe zu".
+// column dialog sev_Visible_Spalten and the go-to dialog " Gehe zu", the
+// dialogs with the suite's own buttons, text box and lines.
 #include "grid/Dialog_Antwort.h"
 #include "grid/Grid_Settings.h"
 #include "grid/Spalten_Auswahl.h"
@@ -8,10 +9,11 @@
 #include <QDialog>
 #include <QLabel>
 
+class Dialog_Fläche;
 class Grid_Control;
 class Grid_Model;
-class QLineEdit;
-class QPushButton;
+class UVO_2013_Button_;
+class UVO_2013_Text_;
 
 // Lies a picture of the grid over the grid while it is refilled.
 class Grid_Deckel_Widget : public QLabel, public Grid_Deckel {
@@ -32,7 +34,7 @@ class Spalten_Dialog : public QDialog {
 public:
     Spalten_Dialog(Spalten_Auswahl& auswahl, Grid_Model& list, QWidget* owner);
     Grid_Control& List() { return *list_control_; }
-    QPushButton& Sel_All() { return *sel_all_; }
+    UVO_2013_Button_& Sel_All() { return *sel_all_; }
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
@@ -46,8 +48,9 @@ private:
 
     Spalten_Auswahl& auswahl_;
     Grid_Model& list_;
+    Dialog_Fläche* flaeche_ = nullptr;
     Grid_Control* list_control_ = nullptr;
-    QPushButton* sel_all_ = nullptr;
+    UVO_2013_Button_* sel_all_ = nullptr;
 };
 
 // Shows the column dialog modally over owner: the runner for Grid_Registry.
@@ -60,15 +63,17 @@ class Goto_Form : public QDialog {
 public:
     Goto_Form(Dialog_Antwort& antwort, QWidget* owner, QPoint cursor);
     QLabel* Col_Label = nullptr;
-    QLineEdit* Goto_Text = nullptr;
-    QPushButton* Auswahl = nullptr;
-    QPushButton* Cancel = nullptr;
+    UVO_2013_Text_* Goto_Text = nullptr;
+    UVO_2013_Button_* Auswahl = nullptr;
+    UVO_2013_Button_* Cancel = nullptr;
     void Auswahl_Click();
     void Cancel_Click();
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
     Dialog_Antwort& antwort_;
+    Dialog_Fläche* flaeche_ = nullptr;
 };

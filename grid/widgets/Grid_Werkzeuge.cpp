@@ -1,12 +1,11 @@
 #include "grid/widgets/Grid_Werkzeuge.h"
 
+#include "controls/entry/text/UVO_2013_Text.h"
+#include "controls/switch/button/UVO_2013_Button.h"
+#include "grid/widgets/Grid_Dialog_Flaeche.h"
 #include "hosting/Std_Font.h"
 
 #include <QAction>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QWidget>
 #include <memory>
 
@@ -58,15 +57,19 @@ void Coolbar_Widget::Rebuild()
 QString Grid_Menu_Style()
 {
     // The eleven colours of the suite's menus: back, text, the bar and its
-    // edges, the selection and its frame, the separator.
+    // edges, the selection and its frame, the separator; the font is the
+    // suite's own "Segoe UI" 9 (its stand-in where the system lacks it).
+    QStringList families = Qt_Font(*New_Font(QStringLiteral("Segoe UI"), 9), Screen_Scale{}).families();
+    for (QString& f : families) f = QLatin1Char('\'') + f + QLatin1Char('\'');
     return QStringLiteral(
         "QMenu { background: rgb(236,233,216); color: rgb(0,0,0); border: 1px solid rgb(172,168,153);"
-        " font-family: 'Segoe UI'; font-size: 9pt; }"
+        " font-family: %1; font-size: 9pt; }"
         " QMenu::item { padding: 3px 20px 3px 22px; background: rgb(236,233,216); }"
         " QMenu::item:selected { background: rgb(247,246,238); border: 1px solid rgb(172,168,153); color: rgb(0,0,0); }"
         " QMenu::item:disabled { color: rgb(172,168,153); }"
         " QMenu::icon { padding-left: 4px; }"
-        " QMenu::separator { height: 1px; background: rgb(172,168,153); margin: 3px 4px 3px 28px; }");
+        " QMenu::separator { height: 1px; background: rgb(172,168,153); margin: 3px 4px 3px 28px; }")
+        .arg(families.join(QLatin1String(", ")));
 }
 
 QMenu* Grid_Menu_Build(Grid_Menu& menu, const QHash<QString, QImage>& pictures, QString& chosen, QWidget* host)
@@ -98,52 +101,38 @@ QString Grid_Menu_Popup(Grid_Menu& menu, const QHash<QString, QImage>& pictures,
 
 // ---------------------------------------------------------------- search dialog
 
-namespace {
-constexpr int Twips = 15;
-// By its edges, so controls the design lines up (the bottoms of a default
-// button and of "Abbruch") stay in line after the conversion.
-QRect Twip_Rect(int x, int y, int w, int h)
-{
-    return QRect(QPoint(x / Twips, y / Twips), QPoint((x + w) / Twips - 1, (y + h) / Twips - 1));
-}
-}  // namespace
-
 Suchen_Form::Suchen_Form(Dialog_Antwort& antwort, QString& suchbegriff, QWidget* owner)
     : QDialog(owner), antwort_(antwort), suchbegriff_(suchbegriff)
 {
     setWindowTitle(QStringLiteral(" Suchen"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFont(Qt_Font(*New_Font(QStringLiteral("Segoe UI"), 9), Screen_Scale{}));  // the suite's own
-    setStyleSheet(
-        QStringLiteral("Suchen_Form { background: #f1eede; border: 1px solid #6a8ccb; }"
-                       " QPushButton { background: #ffffff; border: 1px solid #6a8ccb; padding: 2px 8px; }"
-                       " QPushButton:focus { border: 2px solid #6a8ccb; }"));
-    setFixedSize(4356 / Twips, 1020 / Twips);
-    auto* label = new QLabel(QStringLiteral("Suchbegriff:"), this);
-    label->setGeometry(Twip_Rect(84, 60, 1020, 276));
-    Suchbegriff_Text = new QLineEdit(this);
-    Suchbegriff_Text->setGeometry(Twip_Rect(1164, 60, 3120, 276));
-    Suchbegriff_Text->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid #6a8ccb; background: white; }"));
-    Suchbegriff_Text->setText(suchbegriff_);
-    OK = new QPushButton(QStringLiteral("Suchen"), this);
-    OK->setGeometry(Twip_Rect(3084, 516, 1200, 420));
-    OK->setAutoDefault(false);
-    Cancel = new QPushButton(QStringLiteral("Abbruch"), this);
-    Cancel->setGeometry(Twip_Rect(1800, 612, 1200, 324));
-    Cancel->setAutoDefault(false);
-    auto* line = new QFrame(this);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    line->setGeometry(Twip_Rect(12, 420, 4332, 24));
+    // The one-pixel border in the suite's blue around the surface.
+    setStyleSheet(QStringLiteral("Suchen_Form { background: #6a8ccb; }"));
+    setFixedSize(4356 / 15, 1020 / 15);
+    auto* flaeche = new Dialog_Fläche(*this, QStringLiteral("Suchen_Form"), Ole_RGB(241, 238, 222));
+    flaeche->setGeometry(rect().adjusted(1, 1, -1, -1));
+    flaeche->Label(QStringLiteral("Suchbegriff:"), QRect(84, 60, 1020, 276));
+    Suchbegriff_Text = flaeche->Text(QStringLiteral("Suchbegriff_Text"), QRect(1164, 60, 3120, 276));
+    Suchbegriff_Text->Let_Text(suchbegriff_);
+    OK = flaeche->Button(QStringLiteral("OK"), QStringLiteral("Suchen"), QRect(3084, 516, 1200, 420));
+    Cancel = flaeche->Button(QStringLiteral("Cancel"), QStringLiteral("Abbruch"), QRect(1800, 612, 1200, 324));
+    flaeche->Line(QStringLiteral("Linie"), QRect(12, 420, 4332, 24));
     // Return in the field only moves on to "Suchen"; a second Return confirms.
-    connect(Suchbegriff_Text, &QLineEdit::returnPressed, this, [this] { OK->setFocus(); });
-    connect(OK, &QPushButton::clicked, this, [this] { OK_Click(); });
-    connect(Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+    connect(Suchbegriff_Text, &Text_Control::ReturnPress, this, [this] { OK->setFocus(); });
+    connect(OK, &Switch_Control::Click, this, [this] { OK_Click(); });
+    connect(Cancel, &Switch_Control::Click, this, [this] { Cancel_Click(); });
+}
+
+void Suchen_Form::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    Suchbegriff_Text->setFocus();
 }
 
 void Suchen_Form::OK_Click()
 {
-    suchbegriff_ = Suchbegriff_Text->text();
+    suchbegriff_ = Suchbegriff_Text->Text();
     antwort_.Dialog_Result = QStringLiteral("Suchen");
     hide();
 }

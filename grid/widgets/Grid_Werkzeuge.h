@@ -11,9 +11,8 @@
 #include <QMenu>
 #include <QToolBar>
 
-class QLineEdit;
-class QPushButton;
-class QLabel;
+class UVO_2013_Button_;
+class UVO_2013_Text_;
 
 // Shows a Coolbar: one action (or a text, a separator, a placeholder) per
 // tool, rebuilt when the model changes. A click on a tool reports its key.
@@ -38,16 +37,20 @@ QMenu* Grid_Menu_Build(Grid_Menu& menu, const QHash<QString, QImage>& pictures, 
 // it was dismissed. pictures: the menu's images by key.
 QString Grid_Menu_Popup(Grid_Menu& menu, const QHash<QString, QImage>& pictures, QPoint pos, QWidget* host);
 
-// The search dialog: the search term of the protocol window.
+// The search dialog: the search term of the protocol window, with the
+// suite's own text box, buttons and line.
 class Suchen_Form : public QDialog {
     Q_OBJECT
 public:
     Suchen_Form(Dialog_Antwort& antwort, QString& suchbegriff, QWidget* owner);
-    QLineEdit* Suchbegriff_Text = nullptr;
-    QPushButton* OK = nullptr;
-    QPushButton* Cancel = nullptr;
+    UVO_2013_Text_* Suchbegriff_Text = nullptr;
+    UVO_2013_Button_* OK = nullptr;
+    UVO_2013_Button_* Cancel = nullptr;
     void OK_Click();
     void Cancel_Click();
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 private:
     Dialog_Antwort& antwort_;

@@ -2,13 +2,17 @@
 #include "gridview/Grid_Model.h"
 #include "gridview/widgets/Grid_Control.h"
 
-#include <QLineEdit>
-#include <QPushButton>
+#include "controls/entry/text/UVO_2013_Text.h"
+#include "controls/switch/button/UVO_2013_Button.h"
+
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
+
+// A click of the mouse in the middle of one of the suite's buttons.
+void Click(UVO_2013_Button_& b) { QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(b.width() / 2, b.height() / 2)); }
 
 TEST(Goto_Form, ReturnConfirmsAndEscapeCancels)
 {
@@ -19,16 +23,16 @@ TEST(Goto_Form, ReturnConfirmsAndEscapeCancels)
         EXPECT_EQ(antwort.Dialog_Value, QString());  // read and emptied on loading
         EXPECT_EQ(form.pos() + QPoint(form.width(), form.height()), QPoint(500, 400));
         form.show();
-        QTest::keyClicks(form.Goto_Text, QStringLiteral("> 100"));
-        QTest::keyClick(form.Goto_Text, Qt::Key_Return);
+        QTest::keyClicks(form.Goto_Text->XP_Text(), QStringLiteral("> 100"));
+        QTest::keyClick(form.Goto_Text->XP_Text(), Qt::Key_Return);
         EXPECT_EQ(antwort.Dialog_Result, QStringLiteral("Goto"));
         EXPECT_EQ(antwort.Dialog_Value, QStringLiteral("Goto"));
-        EXPECT_EQ(form.Goto_Text->text(), QStringLiteral("> 100"));
+        EXPECT_EQ(form.Goto_Text->Text(), QStringLiteral("> 100"));
         EXPECT_FALSE(form.isVisible());
     }
     Goto_Form form(antwort, nullptr, QPoint(500, 400));
     form.show();
-    QTest::keyClick(form.Goto_Text, Qt::Key_Escape);
+    QTest::keyClick(form.Goto_Text->XP_Text(), Qt::Key_Escape);
     EXPECT_EQ(antwort.Dialog_Result, QString());
     EXPECT_EQ(antwort.Dialog_Value, QString());
     EXPECT_FALSE(form.isVisible());
@@ -59,7 +63,7 @@ TEST_F(Spalten, KeysInTheListTickAndUntickAndF3Saves)
     EXPECT_TRUE(list.Cell_Checked(2, 1));
     QTest::keyClick(t, Qt::Key_Minus, Qt::NoModifier);
     EXPECT_FALSE(list.Cell_Checked(1, 1));
-    EXPECT_EQ(dialog.Sel_All().text(), QStringLiteral("alle markieren"));
+    EXPECT_EQ(dialog.Sel_All().Caption(), QStringLiteral("alle markieren"));
     list.Set_Current_Row(3);
     QTest::keyClick(t, Qt::Key_Space);
     EXPECT_TRUE(auswahl.Zeilen[2].Ein);
@@ -73,11 +77,11 @@ TEST_F(Spalten, SelAllUnticksFirstAndTheCloseBoxCancels)
 {
     Spalten_Dialog dialog(auswahl, list, nullptr);
     dialog.show();
-    EXPECT_EQ(dialog.Sel_All().text(), QStringLiteral("alle demarkieren"));
-    dialog.Sel_All().click();
+    EXPECT_EQ(dialog.Sel_All().Caption(), QStringLiteral("alle demarkieren"));
+    Click(dialog.Sel_All());
     EXPECT_FALSE(auswahl.Zeilen[0].Ein);
-    EXPECT_EQ(dialog.Sel_All().text(), QStringLiteral("alle markieren"));
-    dialog.Sel_All().click();
+    EXPECT_EQ(dialog.Sel_All().Caption(), QStringLiteral("alle markieren"));
+    Click(dialog.Sel_All());
     EXPECT_TRUE(auswahl.Zeilen[1].Ein);
     dialog.close();
     EXPECT_EQ(auswahl.Dialog_Value, QString());
@@ -106,10 +110,10 @@ TEST(Suchen_Form, ReturnMovesToSuchenAndASecondReturnConfirms)
     Suchen_Form form(antwort, begriff, nullptr);
     form.show();
     form.activateWindow();
-    EXPECT_EQ(form.Suchbegriff_Text->text(), QStringLiteral("alt"));
+    EXPECT_EQ(form.Suchbegriff_Text->Text(), QStringLiteral("alt"));
     form.Suchbegriff_Text->setFocus();
-    form.Suchbegriff_Text->setText(QStringLiteral(" Aushub "));
-    QTest::keyClick(form.Suchbegriff_Text, Qt::Key_Return);
+    form.Suchbegriff_Text->Let_Text(QStringLiteral(" Aushub "));
+    QTest::keyClick(form.Suchbegriff_Text->XP_Text(), Qt::Key_Return);
     EXPECT_EQ(antwort.Dialog_Result, QString());  // not yet confirmed
     EXPECT_TRUE(form.isVisible());
     QTest::keyClick(form.OK, Qt::Key_Space);
@@ -125,14 +129,15 @@ TEST(Suchen_Form, CancelKeepsTheTermAndAnEmptyTermIsConfirmed)
     {
         Suchen_Form form(antwort, begriff, nullptr);
         form.show();
-        form.Suchbegriff_Text->setText(QStringLiteral("neu"));
-        form.Cancel->click();
+        form.Suchbegriff_Text->Let_Text(QStringLiteral("neu"));
+        Click(*form.Cancel);
         EXPECT_EQ(antwort.Dialog_Result, QString());
         EXPECT_EQ(begriff, QStringLiteral("alt"));
     }
     Suchen_Form form(antwort, begriff, nullptr);
-    form.Suchbegriff_Text->clear();
-    form.OK->click();
+    form.show();
+    form.Suchbegriff_Text->Let_Text(QString());
+    Click(*form.OK);
     EXPECT_EQ(antwort.Dialog_Result, QStringLiteral("Suchen"));
     EXPECT_EQ(begriff, QString());
 }

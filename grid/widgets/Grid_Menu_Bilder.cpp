@@ -1,0 +1,207 @@
+#include "grid/widgets/Grid_Menu_Bilder.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <functional>
+
+namespace {
+
+const QColor Rand(70, 90, 130);
+const QColor Blatt(255, 255, 255);
+const QColor Kopf(106, 140, 203);
+const QColor Zeile(160, 170, 190);
+const QColor Gruen(40, 140, 60);
+const QColor Rot(200, 40, 40);
+
+// A sheet of paper with a folded corner, its lines in the given colour.
+void Blatt_Zeichnen(QPainter& p, const QColor& linien, int zeilen = 4)
+{
+    QPainterPath umriss;
+    umriss.moveTo(3.5, 1.5);
+    umriss.lineTo(10.5, 1.5);
+    umriss.lineTo(13.5, 4.5);
+    umriss.lineTo(13.5, 14.5);
+    umriss.lineTo(3.5, 14.5);
+    umriss.closeSubpath();
+    p.setPen(QPen(Rand, 1));
+    p.setBrush(Blatt);
+    p.drawPath(umriss);
+    p.drawLine(QPointF(10.5, 1.5), QPointF(10.5, 4.5));
+    p.drawLine(QPointF(10.5, 4.5), QPointF(13.5, 4.5));
+    p.setPen(QPen(linien, 1));
+    for (int i = 0; i < zeilen; ++i) p.drawLine(QPointF(5.5, 6.5 + 2 * i), QPointF(11.5, 6.5 + 2 * i));
+}
+
+// A small table: a blue head row over rows, in three columns.
+void Tabelle_Zeichnen(QPainter& p, QRectF r)
+{
+    p.setPen(QPen(Rand, 1));
+    p.setBrush(Blatt);
+    p.drawRect(r);
+    p.fillRect(QRectF(r.left() + 0.5, r.top() + 0.5, r.width() - 0.5, 2.5), Kopf);
+    p.setPen(QPen(Zeile, 1));
+    for (double y = r.top() + 5; y < r.bottom(); y += 2.5) p.drawLine(QPointF(r.left() + 1, y), QPointF(r.right() - 1, y));
+    p.setPen(QPen(Rand, 1));
+    const double w = r.width() / 3;
+    p.drawLine(QPointF(r.left() + w, r.top()), QPointF(r.left() + w, r.bottom()));
+    p.drawLine(QPointF(r.left() + 2 * w, r.top()), QPointF(r.left() + 2 * w, r.bottom()));
+}
+
+// A green arrow pointing down into the lower right corner: loading.
+void Laden_Pfeil(QPainter& p)
+{
+    QPainterPath pfeil;
+    pfeil.moveTo(10, 7);
+    pfeil.lineTo(14, 7);
+    pfeil.lineTo(14, 11);
+    pfeil.lineTo(16, 11);
+    pfeil.lineTo(12, 15.5);
+    pfeil.lineTo(8, 11);
+    pfeil.lineTo(10, 11);
+    pfeil.closeSubpath();
+    p.setPen(QPen(QColor(20, 90, 30), 1));
+    p.setBrush(Gruen);
+    p.drawPath(pfeil);
+}
+
+// A floppy disk in the lower right corner: saving.
+void Diskette(QPainter& p)
+{
+    const QRectF d(8.5, 8.5, 7, 7);
+    p.setPen(QPen(QColor(30, 50, 110), 1));
+    p.setBrush(QColor(60, 90, 170));
+    p.drawRect(d);
+    p.fillRect(QRectF(10, 9, 4, 2.5), QColor(235, 240, 250));
+    p.fillRect(QRectF(10, 12.5, 4, 2.5), QColor(200, 205, 215));
+}
+
+// A person's head and shoulders at the left.
+void Person(QPainter& p)
+{
+    p.setPen(QPen(QColor(120, 80, 30), 1));
+    p.setBrush(QColor(240, 190, 120));
+    p.drawEllipse(QRectF(2.5, 1.5, 5, 5));
+    p.setBrush(QColor(90, 120, 190));
+    p.setPen(QPen(QColor(40, 60, 120), 1));
+    p.drawChord(QRectF(0.5, 7.5, 9, 9), 0, 180 * 16);
+}
+
+// A sheet with a coloured band and a letter mark: an export format.
+void Format_Blatt(QPainter& p, const QColor& farbe, const std::function<void(QPainter&)>& zeichen)
+{
+    Blatt_Zeichnen(p, Zeile, 0);
+    p.fillRect(QRectF(1, 6, 10, 8), farbe);
+    p.setPen(QPen(Qt::white, 1.2));
+    zeichen(p);
+}
+
+QImage Bild(int scale, const std::function<void(QPainter&)>& zeichnen)
+{
+    QImage bild(16 * scale, 16 * scale, QImage::Format_ARGB32_Premultiplied);
+    bild.fill(Qt::transparent);
+    bild.setDevicePixelRatio(scale);
+    QPainter p(&bild);
+    p.setRenderHint(QPainter::Antialiasing, scale > 1);
+    zeichnen(p);
+    return bild;
+}
+
+}  // namespace
+
+QHash<QString, QImage> Grid_Menu_Bilder(int scale)
+{
+    if (scale < 1) scale = 1;
+    QHash<QString, QImage> bilder;
+    const auto neu = [&](const char* key, const std::function<void(QPainter&)>& zeichnen) {
+        bilder.insert(QString::fromLatin1(key), Bild(scale, zeichnen));
+    };
+    // The column dialog: a table whose middle column is ticked on and off.
+    neu("Spalten_ausblenden", [](QPainter& p) {
+        Tabelle_Zeichnen(p, QRectF(0.5, 1.5, 13, 11));
+        p.setPen(QPen(Gruen, 1.5));
+        p.drawLine(QPointF(8, 12.5), QPointF(10.5, 15));
+        p.drawLine(QPointF(10.5, 15), QPointF(15.5, 9.5));
+    });
+    // One column taken out: a table with a red cross.
+    neu("Spalte_ausblenden", [](QPainter& p) {
+        Tabelle_Zeichnen(p, QRectF(0.5, 1.5, 13, 11));
+        p.setPen(QPen(Rot, 1.8));
+        p.drawLine(QPointF(9, 9), QPointF(15, 15));
+        p.drawLine(QPointF(15, 9), QPointF(9, 15));
+    });
+    neu("Standard_load", [](QPainter& p) {
+        Tabelle_Zeichnen(p, QRectF(0.5, 0.5, 11, 10));
+        Laden_Pfeil(p);
+    });
+    neu("Standard_save", [](QPainter& p) {
+        Tabelle_Zeichnen(p, QRectF(0.5, 0.5, 11, 10));
+        Diskette(p);
+    });
+    neu("User_load", [](QPainter& p) {
+        Person(p);
+        Laden_Pfeil(p);
+    });
+    neu("User_save", [](QPainter& p) {
+        Person(p);
+        Diskette(p);
+    });
+    // Editing: a pencil over a window.
+    neu("Stift_Fenster", [](QPainter& p) {
+        p.setPen(QPen(Rand, 1));
+        p.setBrush(Blatt);
+        p.drawRect(QRectF(0.5, 2.5, 12, 10));
+        p.fillRect(QRectF(1, 3, 11.5, 2), Kopf);
+        QPainterPath stift;
+        stift.moveTo(6, 15);
+        stift.lineTo(7, 11.5);
+        stift.lineTo(14, 4.5);
+        stift.lineTo(16, 6.5);
+        stift.lineTo(9, 13.5);
+        stift.closeSubpath();
+        p.setPen(QPen(QColor(120, 80, 20), 1));
+        p.setBrush(QColor(240, 180, 40));
+        p.drawPath(stift);
+    });
+    // The spreadsheet: a green band with an X.
+    neu("EXCEL", [](QPainter& p) {
+        Format_Blatt(p, QColor(30, 115, 70), [](QPainter& q) {
+            q.drawLine(QPointF(3, 7.5), QPointF(9, 12.5));
+            q.drawLine(QPointF(9, 7.5), QPointF(3, 12.5));
+        });
+    });
+    // Values separated by commas: an orange band with a comma between two dots.
+    neu("CSV", [](QPainter& p) {
+        Format_Blatt(p, QColor(220, 120, 30), [](QPainter& q) {
+            q.setBrush(Qt::white);
+            q.drawEllipse(QRectF(2.5, 9, 1.5, 1.5));
+            q.drawEllipse(QRectF(8, 9, 1.5, 1.5));
+            q.drawLine(QPointF(6, 9), QPointF(5, 12));
+        });
+    });
+    // The clipboard with a sheet of values on it.
+    neu("CSV_Clipboard", [](QPainter& p) {
+        p.setPen(QPen(QColor(110, 70, 30), 1));
+        p.setBrush(QColor(200, 150, 90));
+        p.drawRoundedRect(QRectF(1.5, 2.5, 12, 13), 1.5, 1.5);
+        p.setBrush(QColor(170, 170, 170));
+        p.setPen(QPen(QColor(90, 90, 90), 1));
+        p.drawRect(QRectF(4.5, 0.5, 6, 3));
+        p.fillRect(QRectF(3.5, 5, 8, 9), Blatt);
+        p.fillRect(QRectF(4.5, 6.5, 6, 2), QColor(220, 120, 30));
+        p.setPen(QPen(Zeile, 1));
+        p.drawLine(QPointF(4.5, 10.5), QPointF(10.5, 10.5));
+        p.drawLine(QPointF(4.5, 12.5), QPointF(10.5, 12.5));
+    });
+    // Plain text: a sheet of lines.
+    neu("TXT", [](QPainter& p) { Blatt_Zeichnen(p, QColor(90, 90, 90)); });
+    // The report for the browser: a blue band with angle brackets.
+    neu("HTML", [](QPainter& p) {
+        Format_Blatt(p, QColor(40, 90, 180), [](QPainter& q) {
+            q.drawLine(QPointF(4.5, 8), QPointF(2.5, 10));
+            q.drawLine(QPointF(2.5, 10), QPointF(4.5, 12));
+            q.drawLine(QPointF(7.5, 8), QPointF(9.5, 10));
+            q.drawLine(QPointF(9.5, 10), QPointF(7.5, 12));
+        });
+    });
+    return bilder;
+}
