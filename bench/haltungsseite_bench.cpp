@@ -1,7 +1,9 @@
 // The section page over a generated project of 10,000 sections in one line
 // (protocols, shipped catalogue), shown offscreen:
 // - a changed numeric field, from its focus leave to the redrawn page, with
-//   the whole recalculation: under 150 ms;
+//   the whole recalculation: under 150 ms; and with the recalculation after
+//   an edit through a Berechnung_Stand, as the main window's session runs
+//   it: under 16 ms;
 // - the page's own share of it (commit, transfer, display, control
 //   updates), measured apart without the recalculation: under 3 ms;
 // - leaving an unchanged field: under 20 µs;
@@ -12,6 +14,7 @@
 //   under 150 ms;
 // - the manhole dimensions dialog, from its creation to shown: under 50 ms.
 #include "calc/Berechnung.h"
+#include "calc/Berechnung_Stand.h"
 #include "common/Message.h"
 #include "controls/entry/list/UVO_2013_List.h"
 #include "editor/Haltungsseite_Rechnung.h"
@@ -49,6 +52,7 @@ struct Seite_Offscreen {
     Scripted_Messages messages;
     std::shared_ptr<Manual_Timers> timers = std::make_shared<Manual_Timers>();
     Projekt_Dokument dokument{QStringLiteral("BENCH")};
+    Berechnung_Stand stand;
     Berechnung_Kontext kontext;
     Haltungsseite seite;
     Haltungsseite_Rechnung rechnung{dokument, kontext, seite};
@@ -56,7 +60,7 @@ struct Seite_Offscreen {
     Feld_Protokoll protokoll;
     std::unique_ptr<Haltungsseite_Widget> widget;
 
-    explicit Seite_Offscreen(bool mit_rechnung) : protokoll(mit_rechnung ? static_cast<Feld_Protokoll_Ziel&>(rechnung)
+    explicit Seite_Offscreen(bool mit_rechnung, bool teil = false) : protokoll(mit_rechnung ? static_cast<Feld_Protokoll_Ziel&>(rechnung)
                                                                         : static_cast<Feld_Protokoll_Ziel&>(nur_seite))
     {
         Mitgelieferten_Katalog_Laden(dokument.Bearbeiten());
@@ -65,6 +69,7 @@ struct Seite_Offscreen {
         o.Haltungen = 10000;
         Projekt_Erzeugen(dokument.Bearbeiten(), o);
         kontext.messages = &messages;
+        if (teil) kontext.stand = &stand;
         Control_Environment env = Control_Environment::Desktop();
         env.Timers = timers;
         env.Messages = &messages;
@@ -75,6 +80,8 @@ struct Seite_Offscreen {
         rechnung.Bei_Anzeige([this] { widget->Anzeigen(); });
         nur_seite.anzeigen = [this] { widget->Anzeigen(); };
         rechnung.Sub_Berechnung_V(false, false);
+        // The state's first edit settles what the first run wrote into inputs.
+        if (teil) rechnung.Sub_Berechnung_V(false, false);
         dokument.Bearbeiten().Strang(1).Current_Index = 5000;
         rechnung.Set_Values();
         widget->Strang_in_List();
@@ -90,9 +97,9 @@ void Länge_Ändern(Seite_Offscreen& s, int k)
     s.seite[F::Länge_Text].Text = QString::number(20 + (k % 7)) + QStringLiteral(".125");
 }
 
-void BM_Feld_Commit_Mit_Berechnung(benchmark::State& state)
+// Each iteration types a new length and leaves the field (the typing untimed).
+void Längen_Committen(benchmark::State& state, Seite_Offscreen& s)
 {
-    Seite_Offscreen s(true);
     int k = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -102,19 +109,26 @@ void BM_Feld_Commit_Mit_Berechnung(benchmark::State& state)
         QApplication::processEvents();
     }
 }
+
+void BM_Feld_Commit_Mit_Berechnung(benchmark::State& state)
+{
+    Seite_Offscreen s(true);
+    Längen_Committen(state, s);
+}
 BENCHMARK(BM_Feld_Commit_Mit_Berechnung)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_Feld_Commit_Mit_Teilberechnung(benchmark::State& state)
+{
+    Seite_Offscreen s(true, true);
+    Längen_Committen(state, s);
+    state.counters["haltungen"] = static_cast<double>(s.stand.Haltungen_Berechnet());
+}
+BENCHMARK(BM_Feld_Commit_Mit_Teilberechnung)->Unit(benchmark::kMillisecond);
 
 void BM_Feld_Commit_Seitenanteil(benchmark::State& state)
 {
     Seite_Offscreen s(false);
-    int k = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Länge_Ändern(s, ++k);
-        state.ResumeTiming();
-        s.widget->Steuerung().Fokus_Austritt(F::Länge_Text, QString());
-        QApplication::processEvents();
-    }
+    Längen_Committen(state, s);
 }
 BENCHMARK(BM_Feld_Commit_Seitenanteil)->Unit(benchmark::kMicrosecond);
 

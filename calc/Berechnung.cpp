@@ -86,8 +86,12 @@ bool Haltung_Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int32_t st
                       strang.Schächte(static_cast<std::size_t>(haltung_nr) + 1),
                       show_message};
     Prot_Leeren(lauf.h.Berechnungsprotokoll, kontext.Protokolle, Haltung_Protokoll_Zeichen);
-    return Stufen(lauf);
+    const bool ganz = Stufen(lauf);
+    if (kontext.gelesen) kontext.gelesen->Haltung_Gelesen(strang_nr, haltung_nr, lauf.gelesen);
+    return ganz;
 }
+
+Projektwerte_Leser Haltung_Lauf::Parameter() { return {projekt.Parameter, gelesen}; }
 
 void DA11_Prüfen(Projekt& projekt, Berechnung_Kontext& kontext, Fenster_Bindung& fenster)
 {

@@ -42,6 +42,15 @@ public:
     void set_Save(bool) override {}
 };
 
+// Told which project parameters each record's calculation read
+// (calc/Projektwerte.h): a Berechnung_Stand listens while it runs.
+class Projektwerte_Ablage {
+public:
+    virtual ~Projektwerte_Ablage() = default;
+    virtual void Haltung_Gelesen(int32_t strang_nr, int32_t haltung_nr, uint16_t werte) = 0;
+    virtual void Schacht_Gelesen(int32_t strang_nr, int32_t schacht_nr, uint16_t werte) = 0;
+};
+
 struct Berechnung_Kontext {
     Message_Service* messages = nullptr;
     // The window the run belongs to; nullptr behaves like Fenster_Ohne_Anzeige.
@@ -68,6 +77,8 @@ struct Berechnung_Kontext {
     // recomputes only what the edit can reach (calc/Berechnung_Stand.h);
     // nullptr: every recalculation goes over the whole project.
     Berechnung_Stand* stand = nullptr;
+    // Where the records' reads of project parameters go; nullptr: nowhere.
+    Projektwerte_Ablage* gelesen = nullptr;
 };
 
 // The number of blanks that Print_Strang_Space stands for (its leading number,

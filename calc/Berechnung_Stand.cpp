@@ -2,6 +2,7 @@
 
 #include "calc/Berechnung.h"
 #include "calc/Deponie.h"
+#include "calc/Projektwerte.h"
 #include "calc/Schacht_Berechnung.h"
 #include "calc/Volumen.h"
 #include "calc/Volumen_Zahlen.h"
@@ -207,6 +208,10 @@ struct Berechnung_Stand::Strang_Stand {
     // where its part of the protocol begins.
     std::vector<std::optional<Prot_Dezimal>> dp;
     std::vector<qsizetype> dp_anfang;
+    // The project parameters each section (1..n) and manhole (1..n+1) read
+    // in its last calculation.
+    std::vector<uint16_t> h_gelesen;
+    std::vector<uint16_t> m_gelesen;
 };
 
 struct Berechnung_Stand::Projekt_Stand {
@@ -227,25 +232,31 @@ void Berechnung_Stand::Vergessen()
     stränge_.clear();
 }
 
+void Berechnung_Stand::Haltung_Gelesen(int32_t strang_nr, int32_t haltung_nr, uint16_t werte)
+{
+    if (strang_nr < 1 || static_cast<std::size_t>(strang_nr) > stränge_.size()) return;
+    std::vector<uint16_t>& v = stränge_[static_cast<std::size_t>(strang_nr - 1)].h_gelesen;
+    if (haltung_nr >= 1 && static_cast<std::size_t>(haltung_nr) <= v.size()) v[static_cast<std::size_t>(haltung_nr - 1)] = werte;
+}
+
+void Berechnung_Stand::Schacht_Gelesen(int32_t strang_nr, int32_t schacht_nr, uint16_t werte)
+{
+    if (strang_nr < 1 || static_cast<std::size_t>(strang_nr) > stränge_.size()) return;
+    std::vector<uint16_t>& v = stränge_[static_cast<std::size_t>(strang_nr - 1)].m_gelesen;
+    if (schacht_nr >= 1 && static_cast<std::size_t>(schacht_nr) <= v.size()) v[static_cast<std::size_t>(schacht_nr - 1)] = werte;
+}
+
 Berechnung_Stand::Vergleich Berechnung_Stand::Projekt_Vergleich(const Projekt& projekt,
-                                                                const Berechnung_Kontext& kontext) const
+                                                                const Berechnung_Kontext& kontext,
+                                                                uint16_t& parameter) const
 {
     const Projekt_Stand& a = *projekt_;
     if (a.Print_Strang_Space != kontext.Print_Strang_Space || a.DP_Dezimalstellen != kontext.DP_Dezimalstellen ||
         a.Protokolle != kontext.Protokolle)
         return Vergleich::Anders;
-    // The parameters the stages read; the DA11 texts are the checks' own.
-    const Parameter_Daten& p = projekt.Parameter;
-    const Parameter_Daten& q = a.parameter;
-    const float Parameter_Daten::* zahlen[] = {
-        &Parameter_Daten::Straßenaufbau,   &Parameter_Daten::Oberfläche_Verfüllung, &Parameter_Daten::Abdeckung,
-        &Parameter_Daten::Böschungswinkel, &Parameter_Daten::Verbaudicke,           &Parameter_Daten::Auflagerwinkel,
-        &Parameter_Daten::Wandstärke,      &Parameter_Daten::Arbeitsraum,           &Parameter_Daten::S_Verbaudicke,
-        &Parameter_Daten::Zusätzliche_Tiefe, &Parameter_Daten::S_Böschungswinkel, &Parameter_Daten::Sauberkeitsschicht,
-        &Parameter_Daten::Frostschutzschicht};
-    for (auto z : zahlen)
-        if (!Gleich(p.*z, q.*z)) return Vergleich::Anders;
-    if (p.Untere_Bettung != q.Untere_Bettung || p.VOB != q.VOB) return Vergleich::Anders;
+    // The parameters the stages read reach the records that read them; the
+    // DA11 texts are the checks' own, the rest are defaults for new records.
+    parameter = Projektwerte_Geändert(a.parameter, projekt.Parameter);
 
     const Deponie_Parameter& d = projekt.Deponie;
     const Deponie_Parameter& e = a.deponie;
@@ -300,6 +311,8 @@ void Berechnung_Stand::Alles_Merken(const Projekt& projekt, const Berechnung_Kon
         st.Bezeichnung = s.Bezeichnung;
         st.n = s.Anzahl_Haltung;
         Alle_Merken(st.haltungen, st.schächte, s);
+        st.h_gelesen.assign(static_cast<std::size_t>(st.n), 0);
+        st.m_gelesen.assign(static_cast<std::size_t>(st.n) + 1, 0);
     }
 }
 
@@ -308,6 +321,8 @@ void Berechnung_Stand::Ganz(Projekt& projekt, Berechnung_Kontext& kontext, int16
     Alles_Merken(projekt, kontext);
     Berechnung_Stand* selbst = kontext.stand;
     kontext.stand = nullptr;
+    Projektwerte_Ablage* ablage = kontext.gelesen;
+    kontext.gelesen = this;
     Sub_Berechnung_V(projekt, kontext, Show_Message, 0, [this](Projekt& p) {
         for (int32_t i = 1; i <= p.Strang_Anzahl(); ++i) {
             Strang_Stand& st = stränge_[static_cast<std::size_t>(i - 1)];
@@ -317,6 +332,7 @@ void Berechnung_Stand::Ganz(Projekt& projekt, Berechnung_Kontext& kontext, int16
         }
     });
     kontext.stand = selbst;
+    kontext.gelesen = ablage;
     for (int32_t i = 1; i <= projekt.Strang_Anzahl(); ++i) {
         Strang_Stand& st = stränge_[static_cast<std::size_t>(i - 1)];
         if (st.n < 0) continue;
@@ -341,7 +357,8 @@ Berechnung_Stand::Lauf Berechnung_Stand::Berechnen(Projekt& projekt, Berechnung_
     };
     const int32_t L = projekt.Strang_Anzahl();
     if (!projekt_ || stränge_.size() != static_cast<std::size_t>(L)) return ganz();
-    const Vergleich vergleich = Projekt_Vergleich(projekt, kontext);
+    uint16_t parameter = 0;
+    const Vergleich vergleich = Projekt_Vergleich(projekt, kontext, parameter);
     if (vergleich == Vergleich::Anders) return ganz();
     // New zones or percentages of the project: every section's soil
     // disposal is written anew after the part before it.
@@ -371,6 +388,15 @@ Berechnung_Stand::Lauf Berechnung_Stand::Berechnen(Projekt& projekt, Berechnung_
             st.Bezeichnung = s.Bezeichnung;
             Alle_Merken(st.haltungen, st.schächte, s);
         } else {
+            // Records whose calculation read a changed parameter count as
+            // changed; their inputs are compared all the same, so that a
+            // changed one is remembered.
+            if (parameter != 0) {
+                for (int32_t k = 1; k <= n + 1; ++k)
+                    if (st.m_gelesen[static_cast<std::size_t>(k - 1)] & parameter) ch_m[static_cast<std::size_t>(k)] = 1, etwas = true;
+                for (int32_t k = 1; k <= n; ++k)
+                    if (st.h_gelesen[static_cast<std::size_t>(k - 1)] & parameter) ch_h[static_cast<std::size_t>(k)] = 1, etwas = true;
+            }
             for (int32_t k = 1; k <= n + 1; ++k)
                 if (!st.schächte.Gleich(Schacht_Lage(), static_cast<std::size_t>(k), s.Schächte(k))) {
                     ch_m[static_cast<std::size_t>(k)] = 1, etwas = true;
@@ -404,6 +430,10 @@ Berechnung_Stand::Lauf Berechnung_Stand::Berechnen(Projekt& projekt, Berechnung_
     Fenster_Ohne_Anzeige ohne_fenster;
     Fenster_Bindung& fenster = kontext.fenster ? *kontext.fenster : ohne_fenster;
     fenster.Mat_Timer_Anhalten();
+    // From here on the records computed are those of the new parameters.
+    projekt_->parameter = projekt.Parameter;
+    Projektwerte_Ablage* ablage = kontext.gelesen;
+    kontext.gelesen = this;
 
     // Sections recomputed after their soil disposal's hand-on changed.
     std::vector<std::vector<uint8_t>> nachgezogen(static_cast<std::size_t>(L));
@@ -531,6 +561,7 @@ Berechnung_Stand::Lauf Berechnung_Stand::Berechnen(Projekt& projekt, Berechnung_
         }
     }
 
+    kontext.gelesen = ablage;
     fenster.Set_Values(projekt);
     fenster.Mat_Timer_Starten();
     return Lauf::Teil;

@@ -31,23 +31,28 @@
 // (a slope angle set by the depth rule) differs the next time, and that
 // record is computed once more, as the whole recalculation would.
 //
+// A changed project parameter counts as a change of every record whose last
+// calculation read it (calc/Projektwerte.h: the state keeps each record's
+// mask of parameters read); a record that did not read it would run the
+// same way again. Parameters no stage reads change nothing.
+//
 // New zones or percentages of the project's soil disposal write every
 // section's soil disposal anew (its part of the protocol, written last, is
 // cut off first). Everything else (the number of lines, sections or
-// manholes, the project's parameters and soil-disposal switch, the pipe
-// catalogue, the context's settings) sends the next run over the whole
-// project, as does a first run, a whole run of Sub_Berechnung_V with this
-// state in its context, and a change of a large part of the records.
+// manholes, the project's soil-disposal switch, the pipe catalogue, the
+// context's settings) sends the next run over the whole project, as does a
+// first run, a whole run of Sub_Berechnung_V with this state in its
+// context, and a change of a large part of the records.
 #include "calc/Berechnung_Kontext.h"
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-class Berechnung_Stand {
+class Berechnung_Stand : private Projektwerte_Ablage {
 public:
     Berechnung_Stand();
-    ~Berechnung_Stand();
+    ~Berechnung_Stand() override;
     Berechnung_Stand(const Berechnung_Stand&) = delete;
     Berechnung_Stand& operator=(const Berechnung_Stand&) = delete;
 
@@ -70,12 +75,18 @@ private:
     struct Projekt_Stand;
 
     // How the project-wide inputs compare with the last run's: the same, the
-    // soil disposal's zones or percentages only, or anything else.
+    // soil disposal's zones or percentages only, or anything else. The
+    // parameters the calculation reads are told apart (parameter, a mask of
+    // calc/Projektwerte.h): they reach only the records that read them.
     enum class Vergleich { Gleich, Deponie, Anders };
 
     void Ganz(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message);
-    Vergleich Projekt_Vergleich(const Projekt& projekt, const Berechnung_Kontext& kontext) const;
+    Vergleich Projekt_Vergleich(const Projekt& projekt, const Berechnung_Kontext& kontext, uint16_t& parameter) const;
     void Alles_Merken(const Projekt& projekt, const Berechnung_Kontext& kontext);
+
+    // Projektwerte_Ablage: which parameters a record's calculation read.
+    void Haltung_Gelesen(int32_t strang_nr, int32_t haltung_nr, uint16_t werte) override;
+    void Schacht_Gelesen(int32_t strang_nr, int32_t schacht_nr, uint16_t werte) override;
 
     std::unique_ptr<Projekt_Stand> projekt_;
     std::vector<Strang_Stand> stränge_;

@@ -59,7 +59,7 @@ DN_Klasse DN_Klasse_Von(int16_t dn)
 bool Haltung_Grabenbreite(Haltung_Lauf& lauf)
 {
     Haltung_Daten& h = lauf.h;
-    const Parameter_Daten& par = lauf.projekt.Parameter;
+    const Projektwerte_Leser par = lauf.Parameter();
     Protokoll_Puffer& p = h.Berechnungsprotokoll;
 
     if (!(h.AT > 0 && h.OD > 0 && h.DN > 0)) {
@@ -86,7 +86,7 @@ bool Haltung_Grabenbreite(Haltung_Lauf& lauf)
     Prot_Leerzeile(p);
 
     // A missing slope angle of an unshored trench is the project's.
-    if (!verbau && h.BW == 0) h.BW = par.Böschungswinkel;
+    if (!verbau && h.BW == 0) h.BW = par.Böschungswinkel();
 
     // Minimum width by the pipe
     Prot_Überschrift(p, u"Aushubbreite nach Durchmesser (DN)");
@@ -169,7 +169,8 @@ bool Haltung_Grabenbreite(Haltung_Lauf& lauf)
     } else if (h.AT > 1.25f && h.BW == 90) {
         // Vertical walls of an unshored trench deeper than 1.25 m are not
         // allowed: the project's angle, or 60° when that is vertical too.
-        h.BW = par.Böschungswinkel == 90 ? 60.0f : par.Böschungswinkel;
+        const float winkel = par.Böschungswinkel();
+        h.BW = winkel == 90 ? 60.0f : winkel;
         const QString bw = Str_Value(h.BW);
         Prot_Zeile(p, u"Die Aushubtiefe (AT) ist ", Z(h.AT, 3), u" m und somit > 1.25 m.");
         Prot_Zeile(p, u"Der Böschungswinkel (BW) ist 90°. Der Böschungswinkel wird auf ", bw, u"° gesetzt!");

@@ -219,9 +219,9 @@ void Böschung(Haltung_Daten& h)
 void Rohrabzug(Haltung_Lauf& lauf)
 {
     Haltung_Daten& h = lauf.h;
-    const Parameter_Daten& par = lauf.projekt.Parameter;
+    const Projektwerte_Leser par = lauf.Parameter();
     Protokoll_Puffer& p = h.Berechnungsprotokoll;
-    const double aw = par.Auflagerwinkel;
+    const double aw = par.Auflagerwinkel();
 
     Prot_Überschrift(p, u"Fläche Rohr wird von der oberen Bettung und Seitenverfüllung abgezogen");
     Prot_Eingabe(p, u"Außenradius", u"R", Z(lauf.r, 3), u" m");
@@ -238,7 +238,7 @@ void Rohrabzug(Haltung_Lauf& lauf)
     Prot_Zeile(p, u"Fläche Rohr (A_R)=R²*(Pi)=", Z(r, 3), u"²*Pi=", Z(h.A_R, 3), u" m²");
 
     // Construction contract rules: a pipe below 0.10 m² is not deducted.
-    if (par.VOB != 0 && h.A_R < 0.1f) {
+    if (h.A_R < 0.1f && par.VOB()) {
         Prot_Leerzeile(p);
         Prot_Leerzeile(p);
         Prot_Zeile(p, u"{BB}Berechnung gem. der VOB (Teil C) ist aktiviert");

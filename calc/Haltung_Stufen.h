@@ -10,6 +10,8 @@
 // the section's protocol. The first three return false when the section's
 // calculation ends there (its protocol then holds the reason); the driver
 // goes on with the next section.
+#include "calc/Projektwerte.h"
+
 #include <cstdint>
 
 class QString;
@@ -34,6 +36,11 @@ struct Haltung_Lauf {
     // Outer radius of the pipe in m, set by the pipe zone and used by the
     // pipe deduction; not stored in the record.
     float r = 0;
+    // The project parameters the stages read (calc/Projektwerte.h); they
+    // read none but through Parameter().
+    uint16_t gelesen = 0;
+
+    Projektwerte_Leser Parameter();
 };
 
 bool Haltung_Titel_Und_Tiefen(Haltung_Lauf& lauf);

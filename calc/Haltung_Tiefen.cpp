@@ -88,11 +88,11 @@ bool Haltung_Titel_Und_Tiefen(Haltung_Lauf& lauf)
 bool Haltung_Rohrzone(Haltung_Lauf& lauf)
 {
     Haltung_Daten& h = lauf.h;
-    const Parameter_Daten& par = lauf.projekt.Parameter;
+    const Projektwerte_Leser par = lauf.Parameter();
     Protokoll_Puffer& p = h.Berechnungsprotokoll;
 
     // Lower bedding
-    if (par.Untere_Bettung != 0) {
+    if (par.Untere_Bettung()) {
         if (h.DN >= 1) {
             h.uB = F32((1.0 / 10 * h.DN + 100) / 1000);
             Prot_Zeile(p, u"untere Bettung (uB)=(100+1/10*DN)/1000=(100+1/10*", Z(h.DN, 0), u")/1000=", Z(h.uB, 3),
@@ -142,7 +142,7 @@ bool Haltung_Rohrzone(Haltung_Lauf& lauf)
 
     // Upper bedding and side fill
     if (h.OD > 0) {
-        const double aw = par.Auflagerwinkel;
+        const double aw = par.Auflagerwinkel();
         const double beta = 90 - aw / 2;
         const double sin_beta = std::sin(Deg_To_Rad(beta));
         h.oB = F32(Round_Dec(lauf.r - sin_beta * lauf.r, 3));

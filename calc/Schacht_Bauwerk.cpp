@@ -61,9 +61,10 @@ void Durchmesser_Zeile(Protokoll_Puffer& p, const auto& name, const Haltung_Date
 }
 
 // Small pipes are not deducted when the project bills by VOB.
-void VOB_Regel(Protokoll_Puffer& p, bool vob, float& r_a)
+void VOB_Regel(Protokoll_Puffer& p, const Projektwerte_Leser& parameter, float& r_a)
 {
-    if (!vob || !(r_a < VOB_Grenze)) return;
+    // The switch is read only where it decides something.
+    if (!(r_a < VOB_Grenze) || !parameter.VOB()) return;
     Prot_Leerzeile(p);
     Prot_Leerzeile(p);
     Prot_Zeile(p, u"{BB}Berechnung gem. der VOB (Teil C) ist aktiviert");
@@ -75,30 +76,30 @@ void VOB_Regel(Protokoll_Puffer& p, bool vob, float& r_a)
     r_a = 0;
 }
 
-void Ein_Rohr(Schacht_Daten& s, const Haltung_Daten& h, bool vob)
+void Ein_Rohr(Schacht_Daten& s, const Haltung_Daten& h, const Projektwerte_Leser& parameter)
 {
     Protokoll_Puffer& p = s.Berechnungsprotokoll;
     Rohr r = Rohr_Maße(h);
     Durchmesser_Zeile(p, u"Rohr_Durchmesser (RD)", h, r.RD);
-    VOB_Regel(p, vob, r.R_A);
+    VOB_Regel(p, parameter, r.R_A);
     s.V_Rohr = r.R_A * s.AR;
     Prot_Zeile(p, u"Rohr_Fläche (R_A)=RD^2/4*Pi=", Z3(r.RD), u"^2/4*Pi=", Z3(r.R_A), u" m²");
     Prot_Zeile(p, u"Rohr_Volumen (R_V)=R_A*Arbeitsraum (AR)=", Z3(r.R_A), u"*", Z3(s.AR), u"=", Z3(s.V_Rohr), u" m³");
 }
 
-void Zwei_Rohre(Schacht_Daten& s, const Haltung_Daten& an, const Haltung_Daten& ab, bool vob)
+void Zwei_Rohre(Schacht_Daten& s, const Haltung_Daten& an, const Haltung_Daten& ab, const Projektwerte_Leser& parameter)
 {
     Protokoll_Puffer& p = s.Berechnungsprotokoll;
     Rohr r1 = Rohr_Maße(an);
     Durchmesser_Zeile(p, u"Rohr_Durchmesser 1(RD1)", an, r1.RD);
     Prot_Zeile(p, u"Rohr_Fläche 1(R_A1)=RD^2/4*Pi=", Z3(r1.RD), u"^2/4*Pi=", Z3(r1.R_A), u" m²");
-    VOB_Regel(p, vob, r1.R_A);
+    VOB_Regel(p, parameter, r1.R_A);
     const float r_v1 = r1.R_A * s.AR;
     Prot_Zeile(p, u"Rohr_Volumen 1 (R_V1)=R_A*Arbeitsraum (AR)=", Z3(r1.R_A), u"*", Z3(s.AR), u"=", Z3(r_v1), u" m³");
 
     Rohr r2 = Rohr_Maße(ab);
     Durchmesser_Zeile(p, u"Rohr_Durchmesser 2(RD2)", ab, r2.RD);
-    VOB_Regel(p, vob, r2.R_A);
+    VOB_Regel(p, parameter, r2.R_A);
     Prot_Zeile(p, u"Rohr_Fläche 2(R_A2)=RD^2/4*Pi=", Z3(r2.RD), u"^2/4*Pi=", Z3(r2.R_A), u" m²");
     const float r_v2 = r2.R_A * s.AR;
     Prot_Zeile(p, u"Rohr_Volumen 2 (R_V2)=R_A*Arbeitsraum (AR)=", Z3(r2.R_A), u"*", Z3(s.AR), u"=", Z3(r_v2), u" m³");
@@ -110,7 +111,7 @@ void Zwei_Rohre(Schacht_Daten& s, const Haltung_Daten& an, const Haltung_Daten& 
 
 }  // namespace
 
-void Sub_Schacht_Bauwerk(const Schacht_Ort& ort, bool vob)
+void Sub_Schacht_Bauwerk(const Schacht_Ort& ort, const Projektwerte_Leser& parameter)
 {
     Schacht_Daten& s = ort.Schacht();
     Protokoll_Puffer& p = s.Berechnungsprotokoll;
@@ -122,11 +123,11 @@ void Sub_Schacht_Bauwerk(const Schacht_Ort& ort, bool vob)
         return ort.strang.Haltungen(static_cast<std::size_t>(i));
     };
     if (ort.Anfang())
-        Ein_Rohr(s, haltung(1), vob);
+        Ein_Rohr(s, haltung(1), parameter);
     else if (ort.Ende())
-        Ein_Rohr(s, haltung(ort.n), vob);
+        Ein_Rohr(s, haltung(ort.n), parameter);
     else
-        Zwei_Rohre(s, haltung(ort.j - 1), haltung(ort.j), vob);
+        Zwei_Rohre(s, haltung(ort.j - 1), haltung(ort.j), parameter);
     Prot_Leerzeile(p);
 
     s.AT_BW = s.max_Schachttiefe + s.zT;

@@ -16,14 +16,17 @@ int32_t Haltungen_Gezählt(const Strang_Daten& strang)
     return std::min<int32_t>(strang.Anzahl_Haltung, static_cast<int32_t>(strang.Haltungen.size()));
 }
 
-void Schacht_Rechnen(Projekt& projekt, Berechnung_Kontext& kontext, Strang_Daten& strang, int32_t j, int32_t n)
+void Schacht_Rechnen(Projekt& projekt, Berechnung_Kontext& kontext, int32_t strang_nr, int32_t j, int32_t n)
 {
-    const Schacht_Ort ort{strang, j, n};
-    if (Sub_Schacht_Maße(ort, projekt.Parameter, kontext)) {
+    const Schacht_Ort ort{projekt.Strang(strang_nr), j, n};
+    uint16_t gelesen = 0;
+    const Projektwerte_Leser parameter(projekt.Parameter, gelesen);
+    if (Sub_Schacht_Maße(ort, parameter, kontext)) {
         Sub_Schacht_Grube(ort.Schacht());
-        Sub_Schacht_Bauwerk(ort, Wahr(projekt.Parameter.VOB));
+        Sub_Schacht_Bauwerk(ort, parameter);
     }
     Prot_Leerzeile(ort.Schacht().Berechnungsprotokoll);
+    if (kontext.gelesen) kontext.gelesen->Schacht_Gelesen(strang_nr, j, gelesen);
 }
 
 }  // namespace
@@ -37,7 +40,7 @@ void Sub_Berechnung_Schächte(Projekt& projekt, Berechnung_Kontext& kontext)
         const int32_t n = Haltungen_Gezählt(strang);
         if (n < 1) continue;
         const int32_t schächte = std::min<int32_t>(n + 1, static_cast<int32_t>(strang.Schächte.size()));
-        for (int32_t j = 1; j <= schächte; ++j) Schacht_Rechnen(projekt, kontext, strang, j, n);
+        for (int32_t j = 1; j <= schächte; ++j) Schacht_Rechnen(projekt, kontext, i, j, n);
     }
 }
 
@@ -46,5 +49,5 @@ void Schacht_Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int32_t st
     Strang_Daten& strang = projekt.Strang(strang_nr);
     const int32_t n = Haltungen_Gezählt(strang);
     if (n < 1 || j < 1 || j > std::min<int32_t>(n + 1, static_cast<int32_t>(strang.Schächte.size()))) return;
-    Schacht_Rechnen(projekt, kontext, strang, j, n);
+    Schacht_Rechnen(projekt, kontext, strang_nr, j, n);
 }

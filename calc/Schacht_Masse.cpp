@@ -25,9 +25,10 @@ bool Winkel_Gegeben(float winkel) { return winkel > 0 && std::isfinite(winkel); 
 // The project's manhole slope angle, 90 (vertical walls) when the project has
 // no usable one. Only the parameter page keeps it within 1 to 90; a project
 // file can hold anything.
-float Projekt_Winkel(const Parameter_Daten& parameter)
+float Projekt_Winkel(const Projektwerte_Leser& parameter)
 {
-    return Winkel_Gegeben(parameter.S_Böschungswinkel) ? parameter.S_Böschungswinkel : 90.0f;
+    const float winkel = parameter.S_Böschungswinkel();
+    return Winkel_Gegeben(winkel) ? winkel : 90.0f;
 }
 
 void Null_Volumen(Protokoll_Puffer& p)
@@ -183,7 +184,7 @@ void Abmessungen(Schacht_Daten& s)
     Prot_Leerzeile(p);
 }
 
-void Verbau_Oder_Böschung(Schacht_Daten& s, const Parameter_Daten& parameter)
+void Verbau_Oder_Böschung(Schacht_Daten& s, const Projektwerte_Leser& parameter)
 {
     Protokoll_Puffer& p = s.Berechnungsprotokoll;
     if (Wahr(s.Verbau)) {
@@ -246,7 +247,7 @@ void Tiefen_Prüfen(Schacht_Daten& s, const Schacht_Ort& ort)
 
 }  // namespace
 
-bool Sub_Schacht_Maße(const Schacht_Ort& ort, const Parameter_Daten& parameter, const Berechnung_Kontext& kontext)
+bool Sub_Schacht_Maße(const Schacht_Ort& ort, const Projektwerte_Leser& parameter, const Berechnung_Kontext& kontext)
 {
     Schacht_Daten& s = ort.Schacht();
     Protokoll_Puffer& p = s.Berechnungsprotokoll;

@@ -3,6 +3,7 @@
 // dimensions and depths, pit, structure and backfill. Only
 // Sub_Berechnung_Schächte calls them; each appends to the manhole's
 // Berechnungsprotokoll and writes its results into the manhole's record.
+#include "calc/Projektwerte.h"
 #include "calc/Protokoll.h"
 #include "common/Str.h"
 #include "project/Daten.h"
@@ -11,7 +12,6 @@
 #include <cstdint>
 
 struct Berechnung_Kontext;
-struct Parameter_Daten;
 
 // Manhole j of a line with n sections (section j-1 arrives, section j leaves).
 struct Schacht_Ort {
@@ -29,15 +29,16 @@ struct Schacht_Ort {
 // writes the input block. False when the manhole ends here (no name,
 // excluded end manhole, no depth); its protocol then is complete but for the
 // closing empty line.
-bool Sub_Schacht_Maße(const Schacht_Ort& ort, const Parameter_Daten& parameter, const Berechnung_Kontext& kontext);
+bool Sub_Schacht_Maße(const Schacht_Ort& ort, const Projektwerte_Leser& parameter, const Berechnung_Kontext& kontext);
 
 // Pit width, depth and length, areas and volumes of excavation, layers and
 // surface, shoring and break-up area.
 void Sub_Schacht_Grube(Schacht_Daten& schacht);
 
 // Structure volume, pipe openings in the working space, entry shaft and
-// backfill volume. vob: pipes below 0.10 m² are not deducted.
-void Sub_Schacht_Bauwerk(const Schacht_Ort& ort, bool vob);
+// backfill volume. Under VOB (a parameter) pipes below 0.10 m² are not
+// deducted.
+void Sub_Schacht_Bauwerk(const Schacht_Ort& ort, const Projektwerte_Leser& parameter);
 
 // The entry shaft above the structure is a cylinder of 1.0 m plus twice
 // 0.15 m wall: its cross-section in m².

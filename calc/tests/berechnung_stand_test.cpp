@@ -203,14 +203,19 @@ std::function<void(Projekt&)> Zufällige_Änderung(std::mt19937& r, const Projek
         return [=](Projekt& q) { q.Strang(i).Bezeichnung = name; };
     }
     if (art < 96) {
-        const int w = zahl(0, 3);
-        const float wert = static_cast<float>(zahl(30, 90));
+        // The angles sometimes 0, so that sections without an angle of their
+        // own go on reading the project's; defaults no stage reads.
+        const int w = zahl(0, 6);
+        const float wert = zahl(0, 4) == 0 ? 0.0f : static_cast<float>(zahl(30, 90));
         was = QStringLiteral("Parameter %1=%2").arg(w).arg(wert);
         return [=](Projekt& q) {
             if (w == 0) q.Parameter.Böschungswinkel = wert;
             if (w == 1) q.Parameter.S_Böschungswinkel = wert;
             if (w == 2) q.Parameter.Untere_Bettung = q.Parameter.Untere_Bettung ? 0 : -1;
             if (w == 3) q.Parameter.VOB = q.Parameter.VOB ? 0 : -1;
+            if (w == 4) q.Parameter.Auflagerwinkel = wert;
+            if (w == 5) q.Parameter.Arbeitsraum = wert / 100;
+            if (w == 6) q.Parameter.Straßenaufbau = wert / 100;
         };
     }
     if (art < 99) {
@@ -316,6 +321,96 @@ TEST(BerechnungStand, NeueDeponieAnteileSchreibenNurDieDeponieNeu)
     z.Ändern([](Projekt& p) { p.Deponie.Berechnung = 0; });
     EXPECT_EQ(z.letzter, Berechnung_Stand::Lauf::Ganz);
     Gleich(z, QStringLiteral("Deponie aus"));
+}
+
+// The minimum trench width by the pipe, written out: an unshored trench
+// with a slope of at most 60° takes OD + 0.40 m, any other OD plus the
+// addition of its DN class.
+float Breite_Nach_Rohr(const Haltung_Daten& h, float winkel)
+{
+    double zusatz = 0.40;
+    if (winkel > 60) {
+        zusatz = h.DN <= 225 ? 0.40 : h.DN <= 350 ? 0.50 : h.DN <= 700 ? 0.70 : h.DN <= 1200 ? 0.85 : 1.00;
+    }
+    return static_cast<float>(h.OD / 1000.0 + zusatz);
+}
+
+// The minimum trench width by the governing depth AT + BV.
+float Breite_Nach_Tiefe(const Haltung_Daten& h)
+{
+    const float mt = static_cast<float>(static_cast<double>(h.AT) + h.BV);
+    if (!(mt >= 1.0f)) return 0.0f;
+    if (mt <= 1.75f) return 0.80f;
+    if (mt > 4.0f) return 1.00f;
+    return 0.90f;
+}
+
+TEST(BerechnungStand, ProjektwertErreichtNurDieHaltungenDieIhnLesen)
+{
+    Zwilling z(Generator_Optionen{2, 240, 11, true});
+    // Two unshored sections without an angle of their own in a project
+    // without a slope angle: they keep 0 and read the project's every run;
+    // every other section has its angle.
+    const std::pair<int32_t, int32_t> lesend[] = {{1, 50}, {2, 30}};
+    z.Ändern([&](Projekt& p) {
+        p.Parameter.Böschungswinkel = 0;
+        for (auto [i, k] : lesend) {
+            Haltung_Daten& h = p.Haltung(i, k);
+            h.Verbau = 0, h.BW = 0, h.GB_Check = 0, h.Add_B = 0;
+            h.DN = 400, h.Nennweite = 400;
+        }
+    });
+    z.Ändern([](Projekt&) {});
+    z.Ändern([](Projekt&) {});
+    Gleich(z, QStringLiteral("vorher"));
+    const QString unbeteiligt = z.teil.Haltung(1, 100).Berechnungsprotokoll.Text();
+    for (auto [i, k] : lesend) {
+        const Haltung_Daten& h = z.teil.Haltung(i, k);
+        ASSERT_EQ(h.BW, 0.0f);
+        ASSERT_GT(h.AT, 0.0f);
+        ASSERT_GT(h.OD, 0.0f);
+        ASSERT_GT(h.DN, 350);
+        ASSERT_LE(h.DN, 700);
+        EXPECT_EQ(h.ab, std::max(Breite_Nach_Tiefe(h), Breite_Nach_Rohr(h, 0)));
+    }
+
+    // 75°: steeper than 60°, so the width by the pipe takes the DN class
+    // 351..700 mm's addition of 0.70 m instead of 0.40 m.
+    z.Ändern([](Projekt& p) { p.Parameter.Böschungswinkel = 75; });
+    EXPECT_EQ(z.letzter, Berechnung_Stand::Lauf::Teil);
+    // Each reading section and its neighbours through its manholes and
+    // their volumes; what the soil disposal hands on may reach a few more.
+    EXPECT_GE(z.stand.Haltungen_Berechnet(), 2);
+    EXPECT_LE(z.stand.Haltungen_Berechnet(), 16);
+    for (auto [i, k] : lesend) {
+        const Haltung_Daten& h = z.teil.Haltung(i, k);
+        EXPECT_EQ(h.BW, 75.0f);
+        const float breite = std::max(Breite_Nach_Tiefe(h), static_cast<float>(h.OD / 1000.0 + 0.70));
+        EXPECT_EQ(h.ab, breite);
+        EXPECT_NE(h.ab, std::max(Breite_Nach_Tiefe(h), Breite_Nach_Rohr(h, 0)));
+        EXPECT_TRUE(h.Berechnungsprotokoll.Text().contains(QStringLiteral("Böschungswinkel (BW): 75°")));
+    }
+    EXPECT_EQ(z.teil.Haltung(1, 100).Berechnungsprotokoll.Text(), unbeteiligt);
+    Gleich(z, QStringLiteral("75°"));
+
+    // The two now hold 75° themselves: the next run computes them once more
+    // for that (as the whole one computes everything), then nothing reads
+    // the project's angle any more.
+    z.Ändern([](Projekt& p) { p.Parameter.Böschungswinkel = 30; });
+    EXPECT_EQ(z.letzter, Berechnung_Stand::Lauf::Teil);
+    for (auto [i, k] : lesend) EXPECT_EQ(z.teil.Haltung(i, k).BW, 75.0f);
+    Gleich(z, QStringLiteral("30°"));
+    z.Ändern([](Projekt& p) { p.Parameter.Böschungswinkel = 45; });
+    EXPECT_EQ(z.letzter, Berechnung_Stand::Lauf::Teil);
+    EXPECT_EQ(z.stand.Haltungen_Berechnet(), 0);
+    Gleich(z, QStringLiteral("45°"));
+
+    // A default for new records reaches no record.
+    z.Ändern([](Projekt& p) { p.Parameter.Arbeitsraum += 0.25f; });
+    EXPECT_EQ(z.letzter, Berechnung_Stand::Lauf::Teil);
+    EXPECT_EQ(z.stand.Haltungen_Berechnet(), 0);
+    EXPECT_EQ(z.stand.Schächte_Berechnet(), 0);
+    Gleich(z, QStringLiteral("Arbeitsraum"));
 }
 
 TEST(BerechnungStand, ProjektweiteAenderungRechnetAlles)

@@ -14,7 +14,10 @@ protected:
     {
         Schacht_Daten& s = S(j);
         s.Berechnungsprotokoll.Leeren();
-        Sub_Schacht_Bauwerk(Ort(j), vob);
+        Parameter_Daten parameter;
+        parameter.VOB = vob ? -1 : 0;
+        uint16_t gelesen = 0;
+        Sub_Schacht_Bauwerk(Ort(j), Projektwerte_Leser(parameter, gelesen));
         return s;
     }
     // Breite 1.0, WD 0.19, Höhe 0.88, round; max_ST 3.0, zT 0.18, AR 0.5.
