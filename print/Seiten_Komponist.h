@@ -8,6 +8,10 @@
 class Seiten_Komponist {
 public:
     Seiten_Komponist(const Druck_Auftrag& auftrag, bool grey);
+    // A composer that only counts, on a thread of its own: the page size,
+    // layout and scale of vorlage, measures of its own, no page.
+    struct Nur_Zählen {};
+    Seiten_Komponist(const Seiten_Komponist& vorlage, Nur_Zählen);
     ~Seiten_Komponist();
 
     const Druck_Auftrag& Auftrag() const { return a_; }

@@ -71,6 +71,18 @@ Seiten_Komponist::Seiten_Komponist(const Druck_Auftrag& a, bool grey) : a_(a), g
     hat_dateiname_ = !a.Massen_Datei.isEmpty() && a.Massen_Datei != QStringLiteral("- ohne Namen -");
 }
 
+Seiten_Komponist::Seiten_Komponist(const Seiten_Komponist& v, Nur_Zählen)
+    : PW(v.PW),
+      PH(v.PH),
+      zeichnen(false),
+      iemf(v.iemf),
+      a_(v.a_),
+      grey_(v.grey_),
+      layout_(v.layout_),
+      frame_(v.frame_),
+      hat_dateiname_(v.hat_dateiname_)
+{}
+
 Seiten_Komponist::~Seiten_Komponist() = default;
 
 void Seiten_Komponist::Warten()
@@ -160,7 +172,7 @@ Text_Maße::Schrift_Maß* Seiten_Komponist::Aktuelle_Schrift() const
 void Seiten_Komponist::Select_Print_Font(const QString& face, float size, uint32_t colour, int16_t weight, bool italic,
                                          bool underline, bool strike, bool transparent, bool negate)
 {
-    if (!seite_) return;
+    if (zeichnen && !seite_) return;
     iemf.Create_Font(Gerät(), face, size, Color_To_Grey(grey_, colour), weight, italic ? -1 : 0, underline ? -1 : 0,
                      strike ? -1 : 0, transparent ? 0 : 1, negate ? -1 : 0);
 }
@@ -169,7 +181,7 @@ void Seiten_Komponist::Delete_Print_Font() { iemf.Delete_Font(); }
 
 float Seiten_Komponist::Text_Breite(const QString& text)
 {
-    if (!seite_) return 0;
+    if (zeichnen && !seite_) return 0;
     int32_t w = 0, h = 0;
     iemf.Get_Text_Size(Gerät(), text, w, h);
     return iemf.Units_To_MM(w);
@@ -177,7 +189,7 @@ float Seiten_Komponist::Text_Breite(const QString& text)
 
 bool Seiten_Komponist::Passt(QStringView text, float breite)
 {
-    if (!seite_) return Text_Breite(text.toString()) <= breite;
+    if (zeichnen && !seite_) return Text_Breite(text.toString()) <= breite;
     if (breite != passt_breite_) {
         // The most units whose millimetres stay within breite.
         passt_breite_ = breite;

@@ -6,7 +6,11 @@
 
 #include <QFile>
 #include <QSvgRenderer>
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -113,8 +117,10 @@ namespace {
 struct Protokoll_Lauf {
     Seiten_Komponist& k;
     const bool zählen;
-    const float oben;  // body top
-    float T = 0;       // tab reference in millimetres
+    const float oben;          // body top
+    float T = 0;               // tab reference in millimetres
+    QStringView text;          // the lines laid out
+    bool mit_vorlage = false;  // a template has set T
 
     const Druck_Auftrag& a() const { return k.Auftrag(); }
     const Druck_Layout& l() const { return k.Layout(); }
@@ -156,7 +162,7 @@ struct Protokoll_Lauf {
 
     bool Zeilen()
     {
-        Protokoll_Leser leser(a().Protokoll_Text);
+        Protokoll_Leser leser(text);
         Protokoll_Zeile z;
         while (leser.Nächste(z)) {
             float H = l().Höhe_Text;
@@ -168,6 +174,7 @@ struct Protokoll_Lauf {
                     const float lb = k.Text_Breite(z.label.toString());
                     const float wb = k.Text_Breite(z.wert.toString());
                     T = std::min(lb + 10 + wb, k.PW);
+                    mit_vorlage = true;
                 }
                 continue;
             }
@@ -266,6 +273,73 @@ struct Protokoll_Lauf {
     }
 };
 
+// Where a long protocol is cut to be counted in parts side by side: at the
+// start of a page-break line whose line before carries no mark (so it is no
+// rule line shown empty). After such a break the layout is the same
+// whatever came before it: body top, plain font. Each part but the first
+// begins with its break.
+std::vector<qsizetype> Schnitte(QStringView text, int teile)
+{
+    std::vector<qsizetype> schnitte;
+    qsizetype ab = 0;
+    for (int i = 1; i < teile; ++i) {
+        ab = std::max(ab, text.size() / teile * i);
+        for (;;) {
+            const qsizetype p = text.indexOf(u"\r\n<NP>", ab);
+            if (p < 0) return schnitte;
+            const qsizetype vorher = p > 0 ? text.lastIndexOf(u"\r\n", p - 1) : -1;
+            QStringView zeile = text.mid(vorher < 0 ? 0 : vorher + 2, p - (vorher < 0 ? 0 : vorher + 2));
+            while (zeile.startsWith(u'\n')) zeile = zeile.mid(1);
+            ab = p + 2;
+            if (!zeile.startsWith(u'{')) {
+                schnitte.push_back(p + 2);
+                break;
+            }
+        }
+    }
+    return schnitte;
+}
+
+// The counting pass: k at its first line's position and font. Adds the
+// pages to k.Seiten_Anzahl and leaves the tab reference of the last
+// template in T; false when the user stopped it. A long protocol is
+// counted in parts on threads of their own.
+bool Zählen(Seiten_Komponist& k, float oben, float& T)
+{
+    const QStringView text = k.Auftrag().Protokoll_Text;
+    constexpr qsizetype Lang = 1000000;
+    const int teile = text.size() >= Lang ? int(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)) : 1;
+    const std::vector<qsizetype> schnitte = Schnitte(text, teile);
+    std::vector<std::unique_ptr<Seiten_Komponist>> zähler;
+    std::vector<Protokoll_Lauf> läufe;
+    läufe.reserve(schnitte.size() + 1);
+    for (std::size_t i = 0; i <= schnitte.size(); ++i) {
+        const qsizetype anfang = i == 0 ? 0 : schnitte[i - 1];
+        const qsizetype ende = i < schnitte.size() ? schnitte[i] - 2 : text.size();
+        Seiten_Komponist* z = &k;
+        if (i > 0) {
+            zähler.push_back(std::make_unique<Seiten_Komponist>(k, Seiten_Komponist::Nur_Zählen{}));
+            z = zähler.back().get();
+        }
+        läufe.push_back(Protokoll_Lauf{*z, true, oben, 0, text.mid(anfang, ende - anfang)});
+    }
+    std::vector<char> fertig(läufe.size(), 0);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < läufe.size(); ++i)
+        threads.emplace_back([&läufe, &fertig, i] { fertig[i] = läufe[i].Zeilen(); });
+    fertig[0] = läufe[0].Zeilen();
+    for (std::thread& t : threads) t.join();
+    for (std::size_t i = 0; i < läufe.size(); ++i) {
+        if (!fertig[i]) {
+            k.ende = true;
+            return false;
+        }
+        if (i > 0) k.Seiten_Anzahl += läufe[i].k.Seiten_Anzahl;
+        if (läufe[i].mit_vorlage) T = läufe[i].T;
+    }
+    return true;
+}
+
 }  // namespace
 
 void Protokollseiten(Seiten_Komponist& k)
@@ -282,8 +356,8 @@ void Protokollseiten(Seiten_Komponist& k)
     k.zeichnen = false;
     k.Y = oben + 5 + l.Höhe_Zeile1 + 5;
     k.Select_Print_Font(a.Printer_Font, l.Höhe_Text, 0, 0);
-    Protokoll_Lauf zählen{k, true, oben};
-    if (!zählen.Zeilen()) return;
+    float T = 0;
+    if (!Zählen(k, oben, T)) return;
     k.zeichnen = true;
 
     k.n = 0;
@@ -297,7 +371,7 @@ void Protokollseiten(Seiten_Komponist& k)
                     1, 1, false, false);
     k.Y += l.Höhe_Zeile1 + 5;
     k.Select_Print_Font(a.Printer_Font, l.Höhe_Text, 0, 0);
-    Protokoll_Lauf zeichnen{k, false, oben, zählen.T};
+    Protokoll_Lauf zeichnen{k, false, oben, T, a.Protokoll_Text};
     zeichnen.Zeilen();
     k.Delete_Print_Font();
 }

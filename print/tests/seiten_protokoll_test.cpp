@@ -249,6 +249,39 @@ private:
     bool eingereiht_ = false;
 };
 
+// A protocol long enough to be counted in parts: 2000 sections of one page
+// each, but the break after section 1000 follows an underlined heading, so
+// it is that heading's rule line, shown empty, and sections 1000 and 1001
+// share a page (2 x 33 lines fit the 103 of a page). Values everywhere end
+// at the tab reference of the last template, which lies in the last part.
+TEST_F(Seiten, LangesProtokollInTeilenGezählt)
+{
+    QStringList zeilen;
+    for (int h = 1; h <= 2000; ++h) {
+        if (h > 1) zeilen << QStringLiteral("<NP>");
+        zeilen << QStringLiteral("{BU^}Haltung von 'S%1' nach 'S%2'").arg(h).arg(h + 1)
+               << QStringLiteral("¯¯¯¯¯¯¯¯¯¯¯¯¯¯¯¯¯¯¯¯¯¯¯¯¯¯¯¯¯¯¯¯");
+        if (h == 10) zeilen << QStringLiteral("{TAB_INIT}Kurz<TAB>1.0");
+        if (h == 1990) zeilen << QStringLiteral("{TAB_INIT}Eine viel längere Beschriftung<TAB>12345.000");
+        for (int i = 1; i <= 29; ++i) zeilen << QStringLiteral("Volumen Teil %1 (V_%1)=A*L=1.000*2.000").arg(i);
+        zeilen << QStringLiteral("Wert<TAB>2.000 m³");
+        if (h == 1000) zeilen << QStringLiteral("{U}Ende");
+    }
+    a.Druck_Art = Druck_Arten::Gesamt_Berechnungsprotokoll;
+    a.Protokoll_Text = zeilen.join(CRLF);
+    ASSERT_GE(a.Protokoll_Text.size(), 1000000);
+    Compose_Print_Pages(a, false, e);
+    EXPECT_EQ(e.Seiten_Anzahl, 1999);
+    EXPECT_EQ(Text_Y(Befehle(1999), QStringLiteral("Seite 1999 von 1999")), 2740);
+    // Below section 1000: its title (3.5 mm) and 33 lines of 2.5 mm (rule
+    // line, 29 formulas, value, heading, the emptied break).
+    EXPECT_EQ(Text_Y(Befehle(1000), QStringLiteral("Haltung von 'S1001' nach 'S1002'")), 110 + 35 + 33 * 25);
+    const int x = Text_X(Befehle(1999), QStringLiteral("2.000 m³"));
+    EXPECT_GT(x, 0);
+    EXPECT_EQ(Text_X(Befehle(1), QStringLiteral("2.000 m³")), x);
+    EXPECT_EQ(Text_X(Befehle(1000), QStringLiteral("2.000 m³")), x);
+}
+
 // A run stopped by the user while the pages are counted stops at the next
 // page it counts, not after the whole protocol, and leaves no page.
 TEST_F(Seiten, AbbruchBeimZählen)
