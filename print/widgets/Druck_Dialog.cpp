@@ -620,9 +620,22 @@ void Druck_Dialog::Vorschau_Zeichnen()
     if (s.Seiten_Datei >= 1 && s.Seiten_Datei <= m_.Seiten_Geschrieben())
         Seiten_Datei_Lesen(Seiten_Datei_Name(z.Path_Temp, z.Prozess_Id, s.Seiten_Datei), daten);
     {
+        const QRgb hintergrund = Translate_Color(Fenster_Farbe, Host_Environment().Colors).rgba();
         QPainter p(&bild);
-        ::Vorschau_Zeichnen(p, g, Translate_Color(Fenster_Farbe, Host_Environment().Colors).rgba(), daten,
-                          [](QPainter& q, int l, int t, int r, int b) { Draw_Shadow_Gradient(q, l, t, r, b, 15, 50); });
+        ::Vorschau_Zeichnen(p, g, hintergrund, daten, [this, hintergrund, &bild](QPainter& q, int l, int t, int r, int b) {
+            // The shadow's rings depend on the sheet's place alone: drawn once
+            // on the background for each place and size, then copied.
+            const QRect ort(QPoint(l, t), QPoint(r, b));
+            if (schatten_.bild.size() != bild.size() || schatten_.ort != ort || schatten_.hintergrund != hintergrund) {
+                schatten_.bild = QImage(bild.size(), QImage::Format_RGB32);
+                schatten_.bild.fill(hintergrund);
+                QPainter s(&schatten_.bild);
+                Draw_Shadow_Gradient(s, l, t, r, b, 15, 50);
+                schatten_.ort = ort;
+                schatten_.hintergrund = hintergrund;
+            }
+            q.drawImage(0, 0, schatten_.bild);
+        });
     }
     fläche->update();
     vorschau_läuft_ = false;

@@ -15,6 +15,7 @@
 #include "print/Vorschau.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPointer>
 #include <map>
 
@@ -83,6 +84,12 @@ private:
     bool aktiviert_ = false;
     bool zeigt_ = false;  // the window itself writes into its controls
     bool vorschau_läuft_ = false;
+    // The preview's background with the sheet's shadow, for the sheet's place.
+    struct {
+        QImage bild;
+        QRect ort;
+        QRgb hintergrund = 0;
+    } schatten_;
 
     UVO_2013_List_ *drucker_ = nullptr, *paper_ = nullptr, *bin_ = nullptr, *qualität_ = nullptr;
     UVO_2013_Button_ *eigenschaften_ = nullptr, *orientierung_ = nullptr, *color_ = nullptr, *drucken_ = nullptr,

@@ -8,12 +8,16 @@
 #include "print/widgets/Qt_Drucker_Dienst.h"
 #include "print/tests/druck_dialog_fixture.h"
 #include "controls/tab2/UVO_2013_Tab2.h"
+#include "common/widgets/Rahmen.h"
+#include "print/Seiten_Datei.h"
+#include "print/Vorschau.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
@@ -160,6 +164,31 @@ TEST_F(Fenster, BildFürDieDurchsicht)
     const QString ziel = qEnvironmentVariable("KORVAT_GALERIE", QDir::tempPath());
     QDir().mkpath(ziel);
     EXPECT_TRUE(bild.save(ziel + QStringLiteral("/Druck_Dialog.png")));
+}
+
+// A page drawn again on the same sheet takes the shadow it drew before: the
+// picture is the one drawn in full.
+TEST_F(Fenster, VorschauMitGemerktemSchattenGleichtDerGanzGezeichneten)
+{
+    auto* tabs = static_cast<UVO_2013_Tab2_*>(d->Steuerelement(QStringLiteral("Tab_Seiten")));
+    tabs->set_Tab_Index(2);
+    tabs->set_Tab_Index(1);
+    QApplication::processEvents();
+    QWidget* fläche = d->Ausgabe_Größe();
+    const QImage gezeigt = fläche->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage erwartet(fläche->size(), QImage::Format_RGB32);
+    const Vorschau_Geometrie g = Vorschau_Berechnen(Vorschau_Maße_Von(z, erwartet.width(), erwartet.height()));
+    ASSERT_TRUE(g.Gültig);
+    QByteArray seite;
+    ASSERT_TRUE(Seiten_Datei_Lesen(Seiten_Datei_Name(z.Path_Temp, z.Prozess_Id, 1), seite));
+    {
+        QPainter p(&erwartet);
+        // The corner shows the window's colour, left of and above the shadow.
+        Vorschau_Zeichnen(p, g, gezeigt.pixel(0, 0), seite, [](QPainter& q, int l, int t, int r, int b) {
+            Draw_Shadow_Gradient(q, l, t, r, b, 15, 50);
+        });
+    }
+    EXPECT_EQ(gezeigt, erwartet);
 }
 
 namespace {
