@@ -11,12 +11,9 @@
 #include <map>
 #include <utility>
 
-inline const QString& Bench_Gesamtprotokoll(int haltungen, bool deponie = true)
+// A generated project of n sections (ten lines), calculated.
+inline void Bench_Projekt_Berechnet(Projekt& p, int haltungen, bool deponie = true)
 {
-    static std::map<std::pair<int, bool>, QString> cache;
-    auto it = cache.find({haltungen, deponie});
-    if (it != cache.end()) return it->second;
-    Projekt p;
     Projekt_Erzeugen(p, Generator_Optionen{10, haltungen, 7, deponie});
     Scripted_Messages messages;
     Fenster_Ohne_Anzeige ohne;
@@ -24,6 +21,15 @@ inline const QString& Bench_Gesamtprotokoll(int haltungen, bool deponie = true)
     k.messages = &messages;
     k.fenster = &ohne;
     Sub_Berechnung_V(p, k, 0, 0);
+}
+
+inline const QString& Bench_Gesamtprotokoll(int haltungen, bool deponie = true)
+{
+    static std::map<std::pair<int, bool>, QString> cache;
+    auto it = cache.find({haltungen, deponie});
+    if (it != cache.end()) return it->second;
+    Projekt p;
+    Bench_Projekt_Berechnet(p, haltungen, deponie);
     std::vector<Protokoll_Listenzeile> zeilen;
     for (int n = 1; n <= p.Strang_Anzahl(); ++n)
         for (int i = 1; i <= p.Strang(n).Anzahl_Haltung; ++i)

@@ -2,12 +2,21 @@
 // the printer "KORVAT PDF"): how long until page 1 is written while the
 // dialog stays live, the whole job, how long the dialog's thread is busy
 // with the load, how long a cancel takes, and that a change leaving the job
-// as composed composes nothing.
+// as composed composes nothing; and the input sheet of one section from the
+// load until its page is previewed.
 #include "bench/bench_protokoll.h"
 #include "common/Message.h"
+#include "print/Druck_Auftrag_Fuer.h"
 #include "print/Druck_Dialog_Modell.h"
+#include "print/Mengen_Druck_Liste.h"
+#include "print/Seiten_Datei.h"
+#include "print/Seiten_Satz.h"
+#include "quantities/Mengen_Liste.h"
+#include "quantities/Mengen_Spalten.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <atomic>
 #include <benchmark/benchmark.h>
@@ -99,7 +108,71 @@ void BM_Druckdialog_Gesamtprotokoll(benchmark::State& state)
     state.counters["Abbruch_ms"] = abbruch;
     state.counters["Unveraendert_ms"] = unverändert;
 }
-BENCHMARK(BM_Druckdialog_Gesamtprotokoll)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Druckdialog_Gesamtprotokoll)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
+
+// The input sheet of one section of a project of n sections, from the
+// dialog's load until its page is drawn in a preview of a large screen.
+void BM_Druckdialog_Eingabeblatt(benchmark::State& state)
+{
+    const int haltungen = int(state.range(0));
+    Projekt p;
+    Bench_Projekt_Berechnet(p, haltungen);
+    p.Current_Strang = 5;
+    p.Strang(5).Current_Index = 2;
+    Mengen_Liste mengen;
+    Load_DN(p, mengen, 0);
+    const Mengen_Druck_Liste liste(mengen, Mengen_Spalten_Anfang(15));
+    double vorschau = 0, laden = 0;
+    for (auto _ : state) {
+        QTemporaryDir dir;
+        const Seiten_Satz satz(dir.path());
+        Druck_Zustand z;
+        z.Druck_Art = Druck_Arten::Eingabewerte_Haltung;
+        z.DD_Datei = dir.filePath(QStringLiteral("DDUVO/Eingabe.DDUVO"));
+        z.DD_Orientierung = 2;
+        Beschriebene_Drucker drucker{{KORVAT_PDF_Drucker()}};
+        Scripted_Messages messages;
+        Druck_Dialog_Modell m(z, drucker, messages, dir.filePath(QStringLiteral("Standard")));
+        m.Auftrag = [&] {
+            Druck_Quelle q;
+            q.projekt = &p;
+            q.liste = &liste;
+            q.messages = &messages;
+            return Druck_Auftrag_Für(q, Druck_Arten::Eingabewerte_Haltung, satz);
+        };
+        std::promise<void> geschrieben;
+        std::atomic<bool> gemeldet{false};
+        m.Bei_Fortschritt = [&] {
+            if (m.Seiten_Geschrieben() >= 1 && !gemeldet.exchange(true)) geschrieben.set_value();
+        };
+        QImage bild(1600, 1100, QImage::Format_RGB32);
+        bool gezeichnet = false;
+        m.Show_Sim_Plot = [&] {
+            QByteArray seite;
+            if (z.Anzahl_Seiten < 1 || !Seiten_Datei_Lesen(satz.Datei(1), seite)) return;
+            bild.fill(Qt::white);
+            QPainter maler(&bild);
+            gezeichnet = Seite_Abspielen(seite, maler, QRectF(40, 40, 1520, 1020));
+        };
+        const auto t0 = Uhr::now();
+        m.Load();
+        laden = ms(Uhr::now() - t0);
+        geschrieben.get_future().wait();
+        m.Fortschritt_Übernehmen();
+        if (!gezeichnet) m.Warten_Auf_Ende();
+        vorschau = ms(Uhr::now() - t0);
+        if (!gezeichnet) state.SkipWithError("Die Seite wurde nicht gezeigt.");
+        m.Warten_Auf_Ende();
+    }
+    state.counters["Laden_ms"] = laden;
+    state.counters["Vorschau_ms"] = vorschau;
+}
+BENCHMARK(BM_Druckdialog_Eingabeblatt)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 
