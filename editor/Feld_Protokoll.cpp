@@ -19,10 +19,11 @@ bool Feld_Protokoll::Text_Change(const QString& name, const QString& text, bool 
     } else if (Str_Val(text) == Str_Val(*it)) {
         return false;
     }
-    ziel_->set_Save(true);
+    Feld_Protokoll_Ziel& ziel = Ziel(name);
+    ziel.set_Save(true);
     if (must_Calc)
-        ziel_->Sub_Berechnung_V(true, true);
+        ziel.Sub_Berechnung_V(true, true);
     else
-        ziel_->Get_Values();
+        ziel.Get_Values();
     return true;
 }

@@ -8,12 +8,15 @@
 //
 // One object serves every input field of the main window and its pages; the
 // main window owns it and gives it what a commit does (Feld_Protokoll_Ziel).
-// Fields are known by their names, which are unique on the window.
+// Fields are known by their names, which are unique on the window; a page
+// whose commits do what the window's do not (the section page recalculates
+// itself) names its fields with its own target.
 //
 // The field that loses the focus is the one compared, whichever window is
 // active by then; while the window is being filled from the records
 // (Form_Filling), focus moves that the filling causes commit nothing.
 #include <QHash>
+#include <iterator>
 #include <QString>
 
 // What a commit does, given by the window that owns the protocol.
@@ -34,6 +37,17 @@ public:
 class Feld_Protokoll {
 public:
     explicit Feld_Protokoll(Feld_Protokoll_Ziel& ziel) : ziel_(&ziel) {}
+
+    // The field name commits into ziel instead of the window's target.
+    void Ziel_Setzen(const QString& name, Feld_Protokoll_Ziel& ziel) { ziele_.insert(name, &ziel); }
+    // A target that goes (its page is removed): its fields commit into the
+    // window's target again.
+    void Ziel_Entfernen(const Feld_Protokoll_Ziel& ziel)
+    {
+        for (auto it = ziele_.begin(); it != ziele_.end();) it = it.value() == &ziel ? ziele_.erase(it) : std::next(it);
+    }
+    // The target a commit of the field name goes to.
+    Feld_Protokoll_Ziel& Ziel(const QString& name) const { return *ziele_.value(name, ziel_); }
 
     // Focus entered the field name, which shows text: keep the text (the
     // field's Tag) and remember the field as the one being edited.
@@ -81,6 +95,7 @@ public:
 
 private:
     Feld_Protokoll_Ziel* ziel_;
+    QHash<QString, Feld_Protokoll_Ziel*> ziele_;
     QHash<QString, QString> tags_;
     QString edit_control_name_;
     int füllen_ = 0;

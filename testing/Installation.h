@@ -89,4 +89,23 @@ public:
         env = Init_Environment(true, true, messages, start);
         return !env.End_Program_Flag;
     }
+
+    // The installation the main window's tests start from: the catalogue,
+    // UVO.INI, the list's standard view and the sample project of quelle
+    // (data/), the environment, and a copy of the sample in Projekte/ with
+    // its list layout beside it (an open without one counts as a change).
+    // The copy's path; empty when something failed.
+    QString Beispiel_Anlegen(const QString& quelle, Message_Service& messages)
+    {
+        const QString massen = QStringLiteral("Demo/Demo.Massen"), def = QStringLiteral("Demo/Demo.Def");
+        if (!Daten_Kopieren(quelle, {QStringLiteral("UVO.INI"), QStringLiteral("Material.txt"), massen, def,
+                                     QStringLiteral("Users/Standard/Standard.lst")}) ||
+            !Umgebung_Anlegen(messages))
+            return QString();
+        const QString projekt = Daten(QStringLiteral("Projekte/Demo.Massen"));
+        if (!Datei_Schreiben(projekt, Datei_Inhalt(Daten(massen))) ||
+            !Datei_Schreiben(Daten(QStringLiteral("Projekte/Demo.Def")), Datei_Inhalt(Daten(def))))
+            return QString();
+        return projekt;
+    }
 };

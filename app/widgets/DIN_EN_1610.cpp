@@ -16,6 +16,7 @@
 #include "common/widgets/Message_Box.h"
 #include "controls/display/bar/UVO_2013_Bar.h"
 #include "controls/display/line/UVO_2013_Line.h"
+#include "controls/entry/list/UVO_2013_List.h"
 #include "controls/tab/UVO_2013_Tab.h"
 #include "grid/widgets/Grid_Desktop.h"
 #include "grid/widgets/Grid_Werkzeuge.h"
@@ -131,6 +132,27 @@ private:
     DIN_EN_1610& f_;
 };
 
+// ---------------------------------------------------------------- commits
+
+// What a field's commit does unless its page named it otherwise: the whole
+// project recalculated through the session, the section page shown anew.
+class DIN_EN_1610::Commit_Ziel final : public Feld_Protokoll_Ziel {
+public:
+    explicit Commit_Ziel(DIN_EN_1610& f) : f_(f) {}
+    void set_Save(bool geändert) override { f_.set_Save(geändert); }
+    void Sub_Berechnung_V(bool show_message, bool get_value) override
+    {
+        f_.Sub_Berechnung_V(f_.Dokument().Bearbeiten(), show_message, get_value);
+        f_.Set_Values(f_.Dokument().Bearbeiten());
+    }
+    void Get_Values() override { f_.Get_Values(f_.Dokument().Bearbeiten()); }
+
+private:
+    DIN_EN_1610& f_;
+};
+
+Feld_Protokoll_Ziel& DIN_EN_1610::Fenster_Ziel() { return *ziel_; }
+
 // ---------------------------------------------------------------- set-up
 
 DIN_EN_1610::DIN_EN_1610(const Umgebung& env, Hauptfenster_Dienste dienste, QWidget* parent)
@@ -150,7 +172,9 @@ DIN_EN_1610::DIN_EN_1610(const Umgebung& env, Hauptfenster_Dienste dienste, QWid
           return static_cast<Message_Service*>(eigene_messages_.get());
       }()),
       sitzung_(env_, *messages_, env_.User_Name),
-      fenster_dienste_(sitzung_.Cache(), env_, *messages_, Environment().Scale)
+      fenster_dienste_(sitzung_.Cache(), env_, *messages_, Environment().Scale),
+      ziel_(std::make_unique<Commit_Ziel>(*this)),
+      protokoll_(*ziel_)
 {
     Environment().Messages = messages_;
     if (dienste_.Shell) {
@@ -207,6 +231,7 @@ DIN_EN_1610::DIN_EN_1610(const Umgebung& env, Hauptfenster_Dienste dienste, QWid
     set_controll_->On_Timer = [this] {
         set_controll_->Set_Enabled(false);
         if (focus_control_) Set_Focus_Safe(focus_control_);
+        Geometrie_Melden();
     };
 
     Controls_Anlegen();
@@ -684,7 +709,9 @@ void DIN_EN_1610::Fokus_Zurück(QWidget* feld)
 
 void DIN_EN_1610::Projekt_Ersetzt()
 {
-    // New or opened records: every page shows them from the start.
+    // New or opened records: every page shows them from the start, and no
+    // field's kept text belongs to them.
+    protokoll_.Vergessen();
     Projekt& projekt = Dokument().Bearbeiten();
     D83_OZ_Form_Unload();
     Grids_Leeren();
@@ -788,6 +815,14 @@ void DIN_EN_1610::Form_Load(const QString& massen_datei)
         if (b.Zustand != Werkzeug_Zustand::Unverändert)
             Coolbar_Set_Enabled(print_leiste_, tool, b.Zustand == Werkzeug_Zustand::An);
     };
+    // The four drop-down lists of the pages show their opened list in the
+    // frame's colour.
+    for (UVO_2013_List_* liste : findChildren<UVO_2013_List_*>()) {
+        const QString name = liste->Extender() ? liste->Extender()->Name() : QString();
+        if (name == QStringLiteral("Material_Text") || name == QStringLiteral("Nennweite_Text") ||
+            name == QStringLiteral("Vorgabe_AW_Text") || name == QStringLiteral("Haltungsliste_Text"))
+            liste->Let_BackColor_Down(Ole_RGB(191, 205, 219));
+    }
     aufbau(QStringLiteral("Schichten-Aufbau"), QStringLiteral("Show_Schichten"), schichten_datei_);
     aufbau(QStringLiteral("Haltungs-Aufbau"), QStringLiteral("Show_Haltung"), haltungs_datei_);
     // 17: status texts.
@@ -807,6 +842,17 @@ void DIN_EN_1610::Form_Load(const QString& massen_datei)
     Splash_Schließen();
     Geometrie_Melden();
     --beschäftigt_;
+}
+
+void DIN_EN_1610::Form_Activate()
+{
+    if (get_Tab_Index() == 3) Coolbar_Set_Text(status_, 2, Seite(3).Status_Text());
+}
+
+void DIN_EN_1610::changeEvent(QEvent* event)
+{
+    Ole_Form::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && geladen_ && !beendet_) Form_Activate();
 }
 
 void DIN_EN_1610::Splash_Schließen()

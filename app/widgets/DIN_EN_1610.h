@@ -23,6 +23,7 @@
 #include "common/Rueckmeldung.h"
 #include "common/Umgebung.h"
 #include "common/widgets/Fenster.h"
+#include "editor/Feld_Protokoll.h"
 #include "controls/tab2/Tab_Model.h"
 #include "grid/Coolbar.h"
 #include "grid/Grid_Registry.h"
@@ -80,6 +81,9 @@ public:
     // start, else the last project, else a new one), placement, help and
     // structure tools, the fade-in, the page, the splash closed.
     void Form_Load(const QString& massen_datei);
+    // The window became active: on page 3 the status bar's second field
+    // shows the list's current row "n von m" again.
+    void Form_Activate();
     // How the program ends: 0 after a normal end.
     int Exit_Code() const { return exit_code_; }
     // True once the unload steps ran and the window may go.
@@ -131,6 +135,15 @@ public:
     Fenster_Dienste& Dienste() { return fenster_dienste_; }
     Rückmeldung& Rückmeldung_Kanal();
     Berechnung_Kontext& Kontext() { return sitzung_.Kontext(); }
+    // The commit protocol of every input field of the window's pages: a
+    // field's commit marks the project modified, then recalculates it (the
+    // section page shown afterwards) or takes the section page into the
+    // records; a page whose fields commit otherwise names them with its own
+    // target (Feld_Protokoll::Ziel_Setzen).
+    Feld_Protokoll& Protokoll() { return protokoll_; }
+    // What a commit does through the window (the soil-disposal override of a
+    // section commits so too).
+    Feld_Protokoll_Ziel& Fenster_Ziel();
     Coolbar& Leiste() { return leiste_; }
     Coolbar& Print_Leiste() { return print_leiste_; }
     // The print toolbar's commands (app/widgets/Druck_Leiste.h), made on first use.
@@ -204,6 +217,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // A page's picture box that changed its size (the strip places the
     // page shown) takes the page's widget along.
@@ -248,6 +262,9 @@ private:
     Datei_Dialog dlg_;
     class Fenster_Rückmeldung;
     std::unique_ptr<Fenster_Rückmeldung> rückmeldung_;
+    class Commit_Ziel;
+    std::unique_ptr<Commit_Ziel> ziel_;
+    Feld_Protokoll protokoll_;
 
     Tab_State tab_state_;
     UVO_2013_Tab_* tab_strip_ = nullptr;

@@ -254,23 +254,6 @@ QString DP_H_Form::Active_Control() const
 
 namespace {
 
-// What the override does on the window's project: commits through the
-// window, the dialog over the window.
-class Bodendeponie_Ziel : public Feld_Protokoll_Ziel {
-public:
-    explicit Bodendeponie_Ziel(DIN_EN_1610& f) : f_(f) {}
-    void set_Save(bool g) override { f_.set_Save(g); }
-    void Sub_Berechnung_V(bool s, bool g) override
-    {
-        f_.Sub_Berechnung_V(f_.Dokument().Bearbeiten(), s, g);
-        f_.Set_Values(f_.Dokument().Bearbeiten());
-    }
-    void Get_Values() override { f_.Get_Values(f_.Dokument().Bearbeiten()); }
-
-private:
-    DIN_EN_1610& f_;
-};
-
 void Knopf_Click(DIN_EN_1610& fenster, Haltungs_Seite& seite)
 {
     QWidget* knopf = seite.Seite_Widget().Control(Feld::DP_H_Button);
@@ -279,7 +262,7 @@ void Knopf_Click(DIN_EN_1610& fenster, Haltungs_Seite& seite)
     int32_t x = 0, y = 0;
     DP_H_Platz(unten_rechts.x(), unten_rechts.y(), sc.Twips_Per_Pixel_X, sc.Twips_Per_Pixel_Y, DP_H_Form::Höhe_Twips, x,
                y);
-    Bodendeponie_Ziel ziel(fenster);
+    Feld_Protokoll_Ziel& ziel = fenster.Fenster_Ziel();  // the override commits through the window
     Projekt& p = fenster.Dokument().Bearbeiten();
     const int32_t i = p.Current_Strang >= 1 && p.Current_Strang <= p.Strang_Anzahl() ? p.Strang(p.Current_Strang).Current_Index : 0;
     Deponie_Haltung modell;
@@ -304,7 +287,7 @@ void Bodendeponie_Haltung_Verbinden(DIN_EN_1610& fenster)
         // Only the user's click on the switch that has the focus, never the page's filling.
         if (seite->Protokoll().Form_Filling()) return;
         if (seite->Seite_Widget().Active_Control() != QStringLiteral("DP_H_Check")) return;
-        Bodendeponie_Ziel ziel(fenster);
+        Feld_Protokoll_Ziel& ziel = fenster.Fenster_Ziel();  // the override commits through the window
         const int16_t wert = static_cast<int16_t>(check->Value() != 0 ? 1 : 0);
         DP_H_Check_Click(ziel, fenster.Dokument().Bearbeiten(), wert, [&fenster, seite] {
             ::Set_Focus_Safe(seite->Seite_Widget().Control(Feld::DP_H_Button));

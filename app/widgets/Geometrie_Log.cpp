@@ -24,6 +24,26 @@ void Zeile(QTextStream& out, const QString& name, const QRect& r, bool visible, 
 
 QRect Auf_Bildschirm(const QWidget* w, const QRect& lokal) { return QRect(w->mapToGlobal(lokal.topLeft()), lokal.size()); }
 
+// A placed control is known by the name its site gives it (as a form names
+// it), not by its class.
+QString Name_Von(const QWidget* w)
+{
+    auto* control = qobject_cast<const Ole_Control*>(w);
+    return control && control->Extender() && !control->Extender()->Name().isEmpty() ? control->Extender()->Name()
+                                                                                   : w->objectName();
+}
+
+// The named control the focus is in: the focused widget or the nearest of
+// its parents with a name (a text box's inner edit is its control's).
+QString Fokus_Name(const QWidget* fenster)
+{
+    for (const QWidget* w = fenster->focusWidget(); w && w != fenster; w = w->parentWidget()) {
+        const QString name = Name_Von(w);
+        if (!name.isEmpty() && !name.startsWith(QStringLiteral("qt_"))) return name;
+    }
+    return QString();
+}
+
 }  // namespace
 
 bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand, int seite)
@@ -49,12 +69,7 @@ bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand, 
     merken(fenster->objectName().isEmpty() ? QStringLiteral("Fenster") : fenster->objectName(),
            QRect(fenster->mapToGlobal(QPoint(0, 0)), fenster->size()), fenster->isVisible(), fenster->isEnabled());
     for (QWidget* w : fenster->findChildren<QWidget*>()) {
-        // A placed control is known by the name its site gives it (as a form
-        // names it), not by its class.
-        auto* control = qobject_cast<Ole_Control*>(w);
-        const QString name =
-            control && control->Extender() && !control->Extender()->Name().isEmpty() ? control->Extender()->Name()
-                                                                                       : w->objectName();
+        const QString name = Name_Von(w);
         if (name.isEmpty() || name.startsWith(QStringLiteral("qt_")) || qobject_cast<QMenu*>(w)) continue;
         merken(name, Auf_Bildschirm(w, w->rect()), w->isVisible(), w->isEnabled());
         if (auto* strip = qobject_cast<Tab_Control*>(w)) {
@@ -88,6 +103,7 @@ bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand, 
     QTextStream out(&f);
     out.setEncoding(QStringConverter::Utf8);
     out << "Stand\t" << stand << '\t' << seite << '\n';
+    out << "Fokus\t" << Fokus_Name(fenster) << '\n';
     for (const QString& name : reihe) {
         const Eintrag& e = einträge[name];
         Zeile(out, name, e.r, e.visible, e.enabled);

@@ -3,10 +3,12 @@
 // file so that a test driving the real program (clicks through the window
 // system) can find them. The main window writes it once it is shown when
 // the environment variable KORVAT_GEOMETRIE_LOG names the file, and again
-// after every page change.
+// after every page change and every focus its focus timer gives.
 //
 // The first line "Stand", the write's running number and the page shown
-// (tab-separated) tells a reader which write it sees. Then one line per
+// (tab-separated) tells a reader which write it sees; the second, "Fokus"
+// and the name of the control that holds the window's focus (empty when
+// none does), where the keys go. Then one line per
 // control, tab-separated: name, left, top, width, height (screen
 // pixels), visible (1/0), enabled (1/0). Names: the object names of the
 // window's widgets, toolbar tools by their keys, menu titles and entries by

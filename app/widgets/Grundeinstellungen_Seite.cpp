@@ -21,7 +21,7 @@
 #include "grid/Grid_Registry.h"
 #include "gridview/widgets/Grid_Control.h"
 #include "hosting/Control_Site.h"
-#include "hosting/Ole_Form.h"
+#include "editor/widgets/Seiten_Formular.h"
 #include "links/INGRADA_Verzeichnis.h"
 #include "links/widgets/INGRADA_Anschluss.h"
 #include "strangimport/widgets/Strang_Import_Fenster.h"
@@ -47,11 +47,12 @@ constexpr int Feld_Höhe = 20;
 
 }  // namespace
 
-// The page's controls on an Ole_Form, in the page's tab order.
-class Grundeinstellungen_Widget : public Ole_Form {
+// The page's controls in the page's tab order, a form of its own inside the
+// main window.
+class Grundeinstellungen_Widget : public Seiten_Formular {
 public:
     Grundeinstellungen_Widget(Grundeinstellungen& modell, Feld_Protokoll& protokoll, Control_Environment env)
-        : Ole_Form(QStringLiteral("Grundeinstellungen"), env), m_(modell), protokoll_(protokoll)
+        : Seiten_Formular(QStringLiteral("Grundeinstellungen"), env), m_(modell), protokoll_(protokoll)
     {
         Set_Font(New_Font(QStringLiteral("Segoe UI"), 9));
         Set_BackColor(Ole_RGB(240, 240, 240));
@@ -70,11 +71,8 @@ public:
 
     GF Feld_Von(QWidget* w) const
     {
-        for (QObject* o = w; o && o != this; o = o->parent()) {
-            const auto it = felder_.constFind(o);
-            if (it != felder_.cend()) return *it;
-        }
-        return GF::Anzahl;
+        const int k = Feld_Nummer(w);
+        return k == Kein_Feld ? GF::Anzahl : static_cast<GF>(k);
     }
 
     QString Control_Text(GF f) const
@@ -135,20 +133,25 @@ public:
     }
 
     // The field that had the focus commits, and keeps its new text.
-    void Offene_Eingabe_Übernehmen()
-    {
-        const GF f = Feld_Von(QApplication::focusWidget());
-        if (f == GF::Anzahl || !Ist_Eingabe(f)) return;
-        m_.Fokus_Austritt(f, Control_Text(f));
-        Anzeigen();
-        m_.Fokus_Eintritt(f, Control_Text(f));
-    }
+    void Offene_Eingabe_Übernehmen() { Eingabe_Festhalten(); }
 
 protected:
+    bool Ist_Eingabe(int feld) const override { return Ist_Eingabe(static_cast<GF>(feld)); }
+    void Feld_Verlassen(int feld, int) override
+    {
+        const GF a = static_cast<GF>(feld);
+        m_.Fokus_Austritt(a, Control_Text(a));
+        Anzeigen();
+    }
+    void Feld_Betreten(int feld) override { m_.Fokus_Eintritt(static_cast<GF>(feld), Control_Text(static_cast<GF>(feld))); }
+    void Enter(int feld, bool liste) override
+    {
+        m_.Return_Press(static_cast<GF>(feld));
+        if (!liste) Anzeigen();
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-            letzter_grund_ = static_cast<QFocusEvent*>(event)->reason();
         if (event->type() == QEvent::KeyPress && grid_ && watched == grid_->Table()) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Insert || key == Qt::Key_Delete) {
@@ -182,7 +185,7 @@ protected:
                 static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton)
                 return true;
         }
-        return Ole_Form::eventFilter(watched, event);
+        return Seiten_Formular::eventFilter(watched, event);
     }
 
 private:
@@ -242,7 +245,7 @@ private:
             Control_Site* site = Add_Control(std::move(c), p);
             Ole_Control* o = site->Object();
             controls_[static_cast<std::size_t>(f)] = o;
-            felder_.insert(o, f);
+            Feld_Anmelden(o, static_cast<int>(f));
             if (e.art == GF_Art::Text) {
                 Eingabe_Regeln(*static_cast<UVO_2013_Text_*>(o), e);
             } else if (e.art == GF_Art::Check) {
@@ -270,7 +273,6 @@ private:
         grid_ = new Grid_Control(m_.Strang_List(), this);
         grid_->setObjectName(QStringLiteral("Strang_List"));
         grid_->setGeometry(lx, 30, 258, 262);
-        felder_.insert(grid_, GF::Anzahl);
         // The name column takes what the grid has beside the tick column.
         m_.Strang_List().Set_Column_Width(2, static_cast<int32_t>((258 - 44) * Twips));
         platzieren(GF::Up_Button, lx + 264, 30, 26, 26);
@@ -378,31 +380,18 @@ private:
 
     void Verbinden()
     {
-        for (Ole_Control* c : controls_) {
-            if (!c) continue;
-            c->installEventFilter(this);
-            for (QWidget* w : c->findChildren<QWidget*>()) {
-                w->installEventFilter(this);
-                felder_.insert(w, felder_.value(c));
-            }
-        }
+        Fokus_Verfolgen();
         grid_->Table()->installEventFilter(this);
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget* alt, QWidget* neu) { Fokus(alt, neu); });
 
         for (int k = 0; k < GF_Anzahl; ++k) {
             const GF f = static_cast<GF>(k);
             Ole_Control* c = controls_[static_cast<std::size_t>(k)];
             if (!c) continue;
             switch (Entwurf(f).art) {
-            case GF_Art::Text:
-                connect(static_cast<UVO_2013_Text_*>(c), &Text_Control::ReturnPress, this, [this, f] {
-                    m_.Return_Press(f);
-                    Anzeigen();
-                });
-                break;
+            case GF_Art::Text: Enter_Verbinden(c, k); break;
             case GF_Art::Liste: {
                 auto* l = static_cast<UVO_2013_List_*>(c);
-                connect(l, &UVO_2013_List_::ReturnPress, this, [this, f] { m_.Return_Press(f); });
+                Enter_Verbinden(l, k);
                 connect(l, &UVO_2013_List_::Click, this, [this](QString& text, int32_t&, int32_t&) {
                     m_.AW_Click(text);
                     Anzeigen();
@@ -461,20 +450,6 @@ private:
         connect(&m_.Strang_List(), &Grid_Model::Current_Row_Changed, this, [this] { Anzeigen(); });
     }
 
-    void Fokus(QWidget* alt, QWidget* neu)
-    {
-        const GF a = alt ? Feld_Von(alt) : GF::Anzahl;
-        const GF n = neu ? Feld_Von(neu) : GF::Anzahl;
-        if (a == n) return;
-        if (letzter_grund_ == Qt::ActiveWindowFocusReason || letzter_grund_ == Qt::PopupFocusReason) return;
-        if (a != GF::Anzahl && Ist_Eingabe(a)) {
-            m_.Fokus_Austritt(a, Control_Text(a));
-            Anzeigen();
-        }
-        if (n != GF::Anzahl && Ist_Eingabe(n) && Feld_Von(QApplication::focusWidget()) == n)
-            m_.Fokus_Eintritt(n, Control_Text(n));
-    }
-
     Grundeinstellungen& m_;
     Feld_Protokoll& protokoll_;
     Entry_Module entry_module_;
@@ -482,14 +457,12 @@ private:
     Switch_Module switch_module_;
     std::array<Ole_Control*, GF_Anzahl> controls_{};
     std::array<Steuerelement, GF_Anzahl> gezeigt_{};
-    QHash<QObject*, GF> felder_;
     QHash<int, QLabel*> labels_;
     Grid_Control* grid_ = nullptr;
     QLineEdit* maske_edit_ = nullptr;
     int linien_ = 1;
     bool erstes_mal_ = true;
     uint64_t gezeigter_stand_ = 0;
-    Qt::FocusReason letzter_grund_ = Qt::OtherFocusReason;
 };
 
 // ---------------------------------------------------------------- the page
@@ -523,8 +496,11 @@ private:
 };
 
 Grundeinstellungen_Seite::Grundeinstellungen_Seite(DIN_EN_1610& fenster)
-    : fenster_(fenster), protokoll_(*this), registry_(Open_Registry(fenster.Env()))
+    : fenster_(fenster), protokoll_(fenster.Protokoll()), registry_(Open_Registry(fenster.Env()))
 {
+    // The page's fields commit through the window's protocol into this page.
+    for (int k = 0; k < GF_Anzahl; ++k)
+        protokoll_.Ziel_Setzen(GF_Name(static_cast<GF>(k)), static_cast<Grundeinstellungen_Ziel&>(*this));
     modell_ = std::make_unique<Grundeinstellungen>(static_cast<Grundeinstellungen_Ziel&>(*this), protokoll_,
                                                    fenster_.Messages());
     modell_->Fenster_Setzen(this);
@@ -561,6 +537,7 @@ Grundeinstellungen_Seite::Grundeinstellungen_Seite(DIN_EN_1610& fenster)
 
 Grundeinstellungen_Seite::~Grundeinstellungen_Seite()
 {
+    protokoll_.Ziel_Entfernen(static_cast<Grundeinstellungen_Ziel&>(*this));
     fenster_.Grids().Grid_Unregister(modell_->Strang_List());
     ingrada_.reset();
     delete widget_;
@@ -665,7 +642,6 @@ void Grundeinstellungen_Seite::Get_Parameter(Projekt& projekt)
 
 void Grundeinstellungen_Seite::Set_Parameter(Projekt& projekt)
 {
-    protokoll_.Vergessen();
     modell_->Set_Parameter();
     if (!projekt.Parameter.INGRADA_Dir.isEmpty())
         modell_->Set_INGRADA_Dir_Text(Absolute_To_Relative(projekt.Parameter.INGRADA_Dir, INGRADA_Basis_Ordner()));
@@ -731,7 +707,7 @@ void Grundeinstellungen_Seite::D83_OZ_Form_Unload() { fenster_.D83_OZ_Form_Unloa
 void Grundeinstellungen_Seite::Set_Focus_Safe(GF f) { ::Set_Focus_Safe(widget_->Control(f)); }
 
 // Enter walks the fields of this page only: the other pages number their own.
-void Grundeinstellungen_Seite::Next_Focus() { ::Next_Focus(widget_); }
+void Grundeinstellungen_Seite::Next_Focus() { widget_->Nächstes_Feld(); }
 
 QString Grundeinstellungen_Seite::Active_Control() const
 {

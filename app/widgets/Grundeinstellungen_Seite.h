@@ -32,6 +32,7 @@ public:
     void Import_Setzen(std::function<void()> import);
 
     Grundeinstellungen& Modell() { return *modell_; }
+    // The window's commit protocol, which the page's fields use.
     Feld_Protokoll& Protokoll() { return protokoll_; }
     // The control of a field (uB_Check and the others), for the window's
     // other pages and for tests.
@@ -87,7 +88,7 @@ private:
     void Dokument_Öffnen(const QString& pfad) override;
 
     DIN_EN_1610& fenster_;
-    Feld_Protokoll protokoll_;
+    Feld_Protokoll& protokoll_;  // the window's
     std::unique_ptr<Grundeinstellungen> modell_;
     Grundeinstellungen_Widget* widget_ = nullptr;
     Grid_Menu menü_;

@@ -6,8 +6,11 @@
 #include "links/widgets/INGRADA_Anschluss.h"
 
 Haltungs_Seite::Haltungs_Seite(DIN_EN_1610& fenster)
-    : fenster_(fenster), rechnung_(fenster.Dokument(), fenster.Kontext(), seite_), protokoll_(rechnung_)
+    : fenster_(fenster), rechnung_(fenster.Dokument(), fenster.Kontext(), seite_), protokoll_(fenster.Protokoll())
 {
+    // The page's fields commit through the window's protocol into the
+    // page's own recalculation.
+    for (int k = 0; k < Feld_Anzahl; ++k) protokoll_.Ziel_Setzen(Feld_Name(static_cast<Feld>(k)), rechnung_);
     Control_Environment env = fenster_.Environment();
     widget_ = new Haltungsseite_Widget(fenster_.Dokument().Bearbeiten(), seite_, protokoll_, rechnung_,
                                        [this] { rechnung_.Set_Values(); }, env);
@@ -35,6 +38,7 @@ Haltungs_Seite::Haltungs_Seite(DIN_EN_1610& fenster)
 // deletes the page objects before its widgets. The buttons stand on it.
 Haltungs_Seite::~Haltungs_Seite()
 {
+    protokoll_.Ziel_Entfernen(rechnung_);
     ingrada_.reset();
     delete widget_;
 }

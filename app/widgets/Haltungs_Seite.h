@@ -31,6 +31,7 @@ public:
     void INGRADA_Clear() override;
 
     Haltungsseite& Modell() { return seite_; }
+    // The window's commit protocol, which the page's fields use.
     Feld_Protokoll& Protokoll() { return protokoll_; }
     Haltungsseite_Widget& Seite_Widget() { return *widget_; }
     // The INGRADA and GEOgraf buttons with the pick lists (links/widgets).
@@ -40,7 +41,7 @@ private:
     DIN_EN_1610& fenster_;
     Haltungsseite seite_;
     Haltungsseite_Rechnung rechnung_;
-    Feld_Protokoll protokoll_;
+    Feld_Protokoll& protokoll_;  // the window's
     Haltungsseite_Widget* widget_ = nullptr;
     std::unique_ptr<INGRADA_Anschluss> ingrada_;
 };

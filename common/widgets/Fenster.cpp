@@ -217,7 +217,7 @@ private:
 
 }  // namespace
 
-void Show_Dialog(QWidget* window, QWidget*)
+void Show_Dialog(QWidget* window, QWidget* owner)
 {
     if (!window) return;
     if (auto* dialog = qobject_cast<QDialog*>(window)) {
@@ -232,6 +232,9 @@ void Show_Dialog(QWidget* window, QWidget*)
         if (window->isVisible()) loop.exec();
         window->removeEventFilter(&watch);
     }
+    // The owner takes the keyboard back, as a desktop hands it back; without
+    // a window manager nobody else would.
+    if (owner && owner->window()->isVisible()) owner->window()->activateWindow();
     Wait_Events(100);
 }
 

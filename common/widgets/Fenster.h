@@ -84,7 +84,8 @@ void Fit_Form_To_Workarea(Fenster_Dienste& d, QWidget* window, bool fit_both, bo
 void Center_On_Object(QWidget* object, const QWidget* reference);
 
 // ---- Dialogs and fades ----
-// Shows the window modally and lets the windows below repaint afterwards.
+// Shows the window modally; afterwards the owner (when shown) is the active
+// window again and the windows below repaint.
 void Show_Dialog(QWidget* window, QWidget* owner = nullptr);
 bool Show_Form_Faded(Fenster_Dienste& d, QWidget* window, bool restore_position, bool fast);
 bool Hide_Form_Faded(Fenster_Dienste& d, QWidget* window, bool fast);

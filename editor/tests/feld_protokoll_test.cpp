@@ -121,3 +121,18 @@ TEST(Feld_Protokoll, FocusMovesWhileTheWindowIsFilledCommitNothing)
     EXPECT_TRUE(ziel.calls.empty());
     EXPECT_TRUE(p.Text_Change(QStringLiteral("A"), QStringLiteral("7"), false, true));
 }
+
+// One protocol serves the whole window: a page's fields named with its own
+// target commit there, every other field into the window's.
+TEST(Feld_Protokoll, AFieldNamedWithItsPagesTargetCommitsThere)
+{
+    Aufzeichnung fenster, seite;
+    Feld_Protokoll p(fenster);
+    p.Ziel_Setzen(QStringLiteral("Länge_Text"), seite);
+    p.Text_Init(QStringLiteral("Länge_Text"), QStringLiteral("40"));
+    EXPECT_TRUE(p.Text_Change(QStringLiteral("Länge_Text"), QStringLiteral("41"), false, true));
+    p.Text_Init(QStringLiteral("Vorgabe_SA_Text"), QStringLiteral("1"));
+    EXPECT_TRUE(p.Text_Change(QStringLiteral("Vorgabe_SA_Text"), QStringLiteral("2"), false, false));
+    EXPECT_EQ(seite.calls, (std::vector<std::string>{"set_Save(True)", "Sub_Berechnung_V(True, True)"}));
+    EXPECT_EQ(fenster.calls, (std::vector<std::string>{"set_Save(True)", "Get_Values"}));
+}

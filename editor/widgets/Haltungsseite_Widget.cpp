@@ -41,7 +41,7 @@ bool Ist_Eingabe(Feld f)
 Haltungsseite_Widget::Haltungsseite_Widget(Projekt& projekt, Haltungsseite& seite, Feld_Protokoll& protokoll,
                                            Feld_Protokoll_Ziel& ziel, std::function<void()> zeigen,
                                            Control_Environment env, QWidget* parent)
-    : Ole_Form(QStringLiteral("Haltungen"), env, parent),
+    : Seiten_Formular(QStringLiteral("Haltungen"), env, parent),
       projekt_(projekt),
       seite_(seite),
       protokoll_(protokoll),
@@ -83,7 +83,7 @@ void Haltungsseite_Widget::Aufbauen()
     std::array<int16_t, Feld_Anzahl> tab_index{};
     for (Feld f : Tab_Reihenfolge()) tab_index[static_cast<std::size_t>(f)] = tab++;
     for (int k = 0; k < Feld_Anzahl; ++k)
-        if (!Ist_Eingabe(static_cast<Feld>(k)) && Entwurf(static_cast<Feld>(k)).art != Feld_Art::Ergebnis)
+        if (!::Ist_Eingabe(static_cast<Feld>(k)) && Entwurf(static_cast<Feld>(k)).art != Feld_Art::Ergebnis)
             tab_index[static_cast<std::size_t>(k)] = tab++;
 
     auto caption = [this](int n, const QString& text, int x, int y, int breite) {
@@ -112,7 +112,7 @@ void Haltungsseite_Widget::Aufbauen()
         Control_Site* site = Add_Control(std::move(c), p);
         Ole_Control* o = site->Object();
         controls_[static_cast<std::size_t>(f)] = o;
-        felder_.insert(o, f);
+        Feld_Anmelden(o, static_cast<int>(f));
         if (e.art == Feld_Art::Text) {
             auto* t = static_cast<UVO_2013_Text_*>(o);
             t->Let_Round(e.Round);
@@ -259,18 +259,7 @@ void Haltungsseite_Widget::Aufbauen()
 
 void Haltungsseite_Widget::Verbinden()
 {
-    // Every widget inside a control tells its focus reason first.
-    for (Ole_Control* c : controls_) {
-        if (!c) continue;
-        c->installEventFilter(this);
-        for (QWidget* w : c->findChildren<QWidget*>()) {
-            w->installEventFilter(this);
-            felder_.insert(w, felder_.value(c));
-        }
-    }
-    // After the controls' own handlers (they connected first): they have
-    // applied their decimals and bounds by then.
-    connect(qApp, &QApplication::focusChanged, this, &Haltungsseite_Widget::Focus_Changed);
+    Fokus_Verfolgen();
 
     for (int k = 0; k < Feld_Anzahl; ++k) {
         const Feld f = static_cast<Feld>(k);
@@ -278,20 +267,7 @@ void Haltungsseite_Widget::Verbinden()
         if (!c) continue;
         switch (Entwurf(f).art) {
         case Feld_Art::Text:
-            connect(static_cast<UVO_2013_Text_*>(c), &Text_Control::ReturnPress, this, [this, f] {
-                seite_[f].Text = Control_Text(f);
-                steuerung_->Return_Press(f);
-                Anzeigen();
-            });
-            break;
-        case Feld_Art::Liste: {
-            auto* l = static_cast<UVO_2013_List_*>(c);
-            connect(l, &UVO_2013_List_::ReturnPress, this, [this, f] {
-                seite_[f].Text = Control_Text(f);
-                steuerung_->Return_Press(f);
-            });
-            break;
-        }
+        case Feld_Art::Liste: Enter_Verbinden(c, k); break;
         case Feld_Art::Check:
             connect(static_cast<UVO_2013_Check_*>(c), &Switch_Control::Click, this, [this, f, c] {
                 // The user's click: the record takes 0 or 1 at the next transfer.
@@ -370,11 +346,8 @@ void Haltungsseite_Widget::Verbinden()
 
 Feld Haltungsseite_Widget::Feld_Von(QWidget* w) const
 {
-    for (QObject* o = w; o && o != this; o = o->parent()) {
-        const auto it = felder_.constFind(o);
-        if (it != felder_.cend()) return *it;
-    }
-    return Feld::Anzahl;
+    const int k = Feld_Nummer(w);
+    return k == Kein_Feld ? Feld::Anzahl : static_cast<Feld>(k);
 }
 
 QString Haltungsseite_Widget::Control_Text(Feld f) const
@@ -386,50 +359,43 @@ QString Haltungsseite_Widget::Control_Text(Feld f) const
     return QString();
 }
 
-bool Haltungsseite_Widget::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-        letzter_grund_ = static_cast<QFocusEvent*>(event)->reason();
-    return Ole_Form::eventFilter(watched, event);
-}
+// Seiten_Formular ---------------------------------------------------------------
 
-void Haltungsseite_Widget::Focus_Changed(QWidget* alt, QWidget* neu)
-{
-    const Feld a = alt ? Feld_Von(alt) : Feld::Anzahl;
-    const Feld n = neu ? Feld_Von(neu) : Feld::Anzahl;
-    if (a == n) return;
-    auto eintreten = [this, n] {
-        if (n == Feld::Anzahl || !Ist_Eingabe(n) || Feld_Von(QApplication::focusWidget()) != n) return;
-        seite_[n].Text = Control_Text(n);
-        gezeigt_[static_cast<std::size_t>(n)].Text = seite_[n].Text;
-        steuerung_->Fokus_Eintritt(n);
-    };
-    // The window was left or entered, or a list's popup opened or closed:
-    // the field is still being edited. A field that comes to the focus this
-    // way without being the one edited (the window shown with the focus in
-    // it) is entered now, or its first edit would have nothing to compare.
-    if (letzter_grund_ == Qt::ActiveWindowFocusReason || letzter_grund_ == Qt::PopupFocusReason) {
-        if (n != Feld::Anzahl && protokoll_.Edit_Control_Name() != Feld_Name(n)) eintreten();
-        return;
-    }
-    if (a != Feld::Anzahl && Ist_Eingabe(a)) {
-        seite_[a].Text = Control_Text(a);
-        gezeigt_[static_cast<std::size_t>(a)].Text = seite_[a].Text;
-        steuerung_->Fokus_Austritt(a, n == Feld::Anzahl ? QString() : Feld_Name(n));
-        Anzeigen();
-    }
-    eintreten();
-}
+bool Haltungsseite_Widget::Ist_Eingabe(int feld) const { return ::Ist_Eingabe(static_cast<Feld>(feld)); }
 
-void Haltungsseite_Widget::Offene_Eingabe_Übernehmen()
+void Haltungsseite_Widget::Feld_Verlassen(int feld, int neu)
 {
-    const Feld f = Feld_Von(QApplication::focusWidget());
-    if (f == Feld::Anzahl || !Ist_Eingabe(f)) return;
-    seite_[f].Text = Control_Text(f);
-    steuerung_->Fokus_Austritt(f, Feld_Name(f));
+    const Feld a = static_cast<Feld>(feld);
+    seite_[a].Text = Control_Text(a);
+    gezeigt_[static_cast<std::size_t>(a)].Text = seite_[a].Text;
+    steuerung_->Fokus_Austritt(a, neu == Kein_Feld ? QString() : Feld_Name(static_cast<Feld>(neu)));
     Anzeigen();
+}
+
+void Haltungsseite_Widget::Feld_Betreten(int feld)
+{
+    const Feld n = static_cast<Feld>(feld);
+    seite_[n].Text = Control_Text(n);
+    gezeigt_[static_cast<std::size_t>(n)].Text = seite_[n].Text;
+    steuerung_->Fokus_Eintritt(n);
+}
+
+// A field that comes to the focus without being the one edited (the window
+// shown with the focus in it) is entered now, or its first edit would have
+// nothing to compare.
+void Haltungsseite_Widget::Fokus_Ohne_Wechsel(int neu)
+{
+    if (neu != Kein_Feld && protokoll_.Edit_Control_Name() != Feld_Name(static_cast<Feld>(neu)) &&
+        Eingabe_Im_Fokus(neu))
+        Feld_Betreten(neu);
+}
+
+void Haltungsseite_Widget::Enter(int feld, bool liste)
+{
+    const Feld f = static_cast<Feld>(feld);
     seite_[f].Text = Control_Text(f);
-    steuerung_->Fokus_Eintritt(f);
+    steuerung_->Return_Press(f);
+    if (!liste) Anzeigen();
 }
 
 void Haltungsseite_Widget::Anzeigen()
@@ -546,11 +512,11 @@ bool Haltungsseite_Widget::Set_Focus_Safe(Feld f)
         c->Extender()->SetFocus();
         return true;
     }
-    ::Next_Focus(this);
+    Nächstes_Feld();
     return false;
 }
 
-void Haltungsseite_Widget::Next_Focus() { ::Next_Focus(this); }
+void Haltungsseite_Widget::Next_Focus() { Nächstes_Feld(); }
 
 QString Haltungsseite_Widget::Active_Control() const
 {

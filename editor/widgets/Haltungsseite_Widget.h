@@ -5,7 +5,8 @@
 // and hands the controls' events to the page's handlers; it holds no state
 // of its own beyond the controls.
 //
-// Focus: the field that loses the focus is committed after the control has
+// Focus and Enter as in every form inside the main window (Seiten_Formular):
+// the field that loses the focus is committed after the control has
 // applied its decimals and bounds, then the field that gains it keeps its
 // text. Focus moves of window activation and popups neither commit nor keep.
 #include "common/Message.h"
@@ -16,7 +17,7 @@
 #include "editor/Haltungsseite.h"
 #include "editor/Haltungsseite_Aktionen.h"
 #include "editor/Haltungsseite_Steuerung.h"
-#include "hosting/Ole_Form.h"
+#include "editor/widgets/Seiten_Formular.h"
 
 #include <QHash>
 #include <array>
@@ -29,7 +30,7 @@ class Ole_Timer;
 
 class Fenster_Dienste;
 
-class Haltungsseite_Widget : public Ole_Form, public Haltungsseite_Fenster, public Abmessungen_Anzeige {
+class Haltungsseite_Widget : public Seiten_Formular, public Haltungsseite_Fenster, public Abmessungen_Anzeige {
     Q_OBJECT
 public:
     // The page shows seite; its handlers work on projekt and commit through
@@ -47,7 +48,7 @@ public:
     // Commits the field being edited, if it changed, and keeps its new text:
     // for a save or a command that acts on the records while a field still
     // has the focus.
-    void Offene_Eingabe_Übernehmen();
+    void Offene_Eingabe_Übernehmen() { Eingabe_Festhalten(); }
 
     Haltungsseite_Steuerung& Steuerung() { return *steuerung_; }
     Haltungsseite_Aktionen& Aktionen() { return *aktionen_; }
@@ -78,14 +79,18 @@ public:
     void Knopf_Ecke(bool ende, int32_t& x, int32_t& y) override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Seiten_Formular
+    bool Ist_Eingabe(int feld) const override;
+    void Feld_Verlassen(int feld, int neu) override;
+    void Feld_Betreten(int feld) override;
+    void Fokus_Ohne_Wechsel(int neu) override;
+    void Enter(int feld, bool liste) override;
 
 private:
     void Aufbauen();
     void Verbinden();
     Feld Feld_Von(QWidget* w) const;
     QString Control_Text(Feld f) const;
-    void Focus_Changed(QWidget* alt, QWidget* neu);
     void Fokus_Wunsch_Erfüllen();
 
     Projekt& projekt_;
@@ -103,7 +108,6 @@ private:
     std::array<Ole_Control*, Feld_Anzahl> controls_{};
     std::array<QLabel*, Feld_Anzahl> ergebnisse_{};
     std::map<int, QLabel*> labels_;
-    QHash<QObject*, Feld> felder_;
 
     // What the controls show now, to write only what changed.
     std::array<Steuerelement, Feld_Anzahl> gezeigt_{};
@@ -111,7 +115,6 @@ private:
     bool erstes_mal_ = true;
     int schreibvorgänge_ = 0;
 
-    Qt::FocusReason letzter_grund_ = Qt::OtherFocusReason;
     std::unique_ptr<Ole_Timer> set_controll_;
     Feld focus_control_ = Feld::Anzahl;
 };

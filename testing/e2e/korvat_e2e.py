@@ -183,15 +183,17 @@ class Sitzung:
 
     def orte_lesen(self, proc):
         """The controls' places of the log's last write: {name: (x, y, w, h, visible, enabled)}."""
-        orte, stand, seite = {}, 0, 0
+        orte, stand, seite, fokus = {}, 0, 0, ""
         for zeile in lies(proc.geometrie_log).decode("utf-8").splitlines():
             teile = zeile.split("\t")
             if len(teile) == 3 and teile[0] == "Stand":
                 stand, seite = int(teile[1]), int(teile[2])
+            elif len(teile) == 2 and teile[0] == "Fokus":
+                fokus = teile[1]
             elif len(teile) == 7:
                 name, x, y, b, h, sichtbar, an = teile
                 orte[name] = (int(x), int(y), int(b), int(h), sichtbar == "1", an == "1")
-        proc.orte, proc.stand, proc.seite = orte, stand, seite
+        proc.orte, proc.stand, proc.seite, proc.fokus = orte, stand, seite, fokus
         return orte
 
     def hauptfenster(self, proc):
@@ -205,23 +207,33 @@ class Sitzung:
         self.bild("Fenster gezeigt")
         return orte
 
-    def seite_zeigen(self, proc, seite):
-        """Clicks the tab of page seite and waits until the window has shown it and written its log anew."""
-        vorher = proc.stand
-        self.klick(proc, "xp_TabStrip.Tab%d" % seite)
-        if proc.seite == seite:
-            return proc.orte  # already shown: the strip changes nothing
-
-        def neu():
+    def log_abwarten(self, proc, bedingung, was):
+        """Reads the window's log anew until bedingung(proc) holds for the write it sees."""
+        def da():
             if proc.poll() is not None:
                 raise Fehlschlag("das Programm endete mit %s" % proc.returncode)
             try:
                 self.orte_lesen(proc)
             except (OSError, ValueError):
                 return False
-            return proc.stand > vorher and proc.seite == seite
-        warte(neu, "Seite %d gezeigt" % seite)
+            return bedingung(proc)
+        warte(da, was)
         return proc.orte
+
+    def seite_zeigen(self, proc, seite):
+        """Clicks the tab of page seite and waits until the window has shown it and written its log anew."""
+        vorher = proc.stand
+        self.klick(proc, "xp_TabStrip.Tab%d" % seite)
+        if proc.seite == seite:
+            return proc.orte  # already shown: the strip changes nothing
+        return self.log_abwarten(proc, lambda p: p.stand > vorher and p.seite == seite, "Seite %d gezeigt" % seite)
+
+    def fokus_abwarten(self, proc, name):
+        """Waits until the window reports the focus in control name (the log is written anew
+        when the window's focus timer gives a remembered control the focus)."""
+        orte = self.log_abwarten(proc, lambda p: p.fokus == name, "Fokus in '%s'" % name)
+        self.bild("Fokus " + name)
+        return orte
 
     def sichtbar(self, proc, name, mindestens=(1, 1)):
         """Fails unless the control name is shown with at least the given width and height."""

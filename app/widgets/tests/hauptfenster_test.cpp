@@ -3,6 +3,7 @@
 // scripted messages, manual timers and a recording shell.
 #include "app/Hauptfenster_Regeln.h"
 #include "app/widgets/DIN_EN_1610.h"
+#include "app/widgets/Grundeinstellungen_Seite.h"
 #include "app/widgets/Haltungs_Seite.h"
 #include "app/widgets/Info.h"
 #include "app/widgets/Seiten.h"
@@ -13,7 +14,9 @@
 #include "common/Ini.h"
 #include "common/Message.h"
 #include "common/Umgebung.h"
+#include "controls/entry/list/UVO_2013_List.h"
 #include "controls/entry/text/UVO_2013_Text.h"
+#include "hosting/Control_Site.h"
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "controls/tab/UVO_2013_Tab.h"
 #include "testing/Installation.h"
@@ -84,15 +87,8 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(inst.Daten_Kopieren(QStringLiteral(KORVAT_SOURCE_DIR "/data"),
-                                        {QStringLiteral("UVO.INI"), QStringLiteral("Material.txt"),
-                                         QStringLiteral("Demo/Demo.Massen"), QStringLiteral("Demo/Demo.Def"),
-                                         QStringLiteral("Users/Standard/Standard.lst")}));
-        ASSERT_TRUE(inst.Umgebung_Anlegen(messages));
-        projekt = Daten(QStringLiteral("Projekte/Demo.Massen"));
-        Schreiben(projekt, Datei_Inhalt(Daten(QStringLiteral("Demo/Demo.Massen"))));
-        // The project's list layout beside it: an open without one counts as a change.
-        Schreiben(Daten(QStringLiteral("Projekte/Demo.Def")), Datei_Inhalt(Daten(QStringLiteral("Demo/Demo.Def"))));
+        projekt = inst.Beispiel_Anlegen(QStringLiteral(KORVAT_SOURCE_DIR "/data"), messages);
+        ASSERT_FALSE(projekt.isEmpty());
     }
 
     void TearDown() override { fenster.reset(); }
@@ -207,6 +203,36 @@ TEST_F(Hauptfenster, PagesLoadWhenChosenAndCommitFirst)
               Zeilen_Status(liste.DN().Current_Row(), liste.DN().Row_Count()));
     f.set_Tab_Index(1);
     EXPECT_EQ(f.Status().Find(QStringLiteral("Text2"))->Text, QString());
+}
+
+// Activated again (back from another program), page 3 shows the list's
+// current row in the status bar anew; another page leaves the field alone.
+TEST_F(Hauptfenster, ActivationOnPage3ShowsTheCurrentRowAgain)
+{
+    DIN_EN_1610& f = Laden(projekt, true);
+    Coolbar_Tool& text2 = *f.Status().Find(QStringLiteral("Text2"));
+    f.set_Tab_Index(3);
+    auto& liste = static_cast<Mengen_Seite&>(f.Seite(3));
+    liste.DN().Set_Current_Row(2);
+    text2.Text = QStringLiteral("alt");
+    f.Form_Activate();
+    EXPECT_EQ(text2.Text, Zeilen_Status(2, liste.DN().Row_Count()));
+    f.set_Tab_Index(1);
+    text2.Text = QStringLiteral("alt");
+    f.Form_Activate();
+    EXPECT_EQ(text2.Text, QStringLiteral("alt"));
+}
+
+// The drop-down lists of pages 1 and 2 open in the frame's colour.
+TEST_F(Hauptfenster, TheFourDropDownListsOpenInTheFramesColour)
+{
+    DIN_EN_1610& f = Laden(projekt, true);
+    QStringList gefärbt;
+    for (UVO_2013_List_* l : f.findChildren<UVO_2013_List_*>())
+        if (l->BackColor_Down() == Ole_RGB(191, 205, 219)) gefärbt << l->Extender()->Name();
+    gefärbt.sort();
+    EXPECT_EQ(gefärbt, (QStringList{QStringLiteral("Haltungsliste_Text"), QStringLiteral("Material_Text"),
+                                    QStringLiteral("Nennweite_Text"), QStringLiteral("Vorgabe_AW_Text")}));
 }
 
 TEST_F(Hauptfenster, TheCatalogueWatchRecalculatesOnlyAfterAChange)
@@ -344,6 +370,26 @@ TEST_F(Hauptfenster, TheGeometryLogNamesTheControls)
     }
 }
 
+// A test driving the real program waits for the deferred focus by the log,
+// which the focus timer writes anew with the control it focused.
+TEST_F(Hauptfenster, TheFocusTimerWritesTheFocusedControlIntoTheLog)
+{
+    const QString log = tmp.filePath(QStringLiteral("geometrie.txt"));
+    qputenv("KORVAT_GEOMETRIE_LOG", log.toLocal8Bit());
+    DIN_EN_1610& f = Laden(projekt, true);
+    qunsetenv("KORVAT_GEOMETRIE_LOG");
+    f.show();
+    f.set_Tab_Index(2);
+    QApplication::processEvents();
+    f.set_Tab_Index(1);
+    timers->Advance(250);
+    QApplication::processEvents();
+    const QStringList zeilen = QString::fromUtf8(Datei_Inhalt(log)).split(QLatin1Char('\n'));
+    ASSERT_GE(zeilen.size(), 2);
+    EXPECT_TRUE(zeilen[0].startsWith(QStringLiteral("Stand\t")));
+    EXPECT_EQ(zeilen[1], QStringLiteral("Fokus\tStrang_List"));
+}
+
 TEST_F(Hauptfenster, TheAboutWindowShowsItsPictureUncut)
 {
     Schreiben(Daten(QStringLiteral("Media/DIN_EN_1610_2018.0.JPG")),
@@ -386,6 +432,32 @@ TEST_F(Hauptfenster, TheSectionPageShowsTheCurrentSectionInItsSlot)
     auto* a_schacht = static_cast<UVO_2013_Text_*>(seite.Seite_Widget().Control(Feld::A_Schacht_Text));
     EXPECT_EQ(a_schacht->Text(), p.Strang(n).Schächte(static_cast<std::size_t>(i)).Schacht_Beschreibung.trimmed());
     EXPECT_FALSE(fenster->Dokument().Save_Enabled());
+}
+
+// One commit protocol for the window: both pages' fields are in it, each
+// name once, and the section page's commit into the records keeps working
+// through it.
+TEST_F(Hauptfenster, BothPagesCommitThroughTheWindowsProtocol)
+{
+    QSet<QString> namen;
+    for (int k = 0; k < GF_Anzahl; ++k) namen.insert(GF_Name(static_cast<GF>(k)));
+    for (int k = 0; k < Feld_Anzahl; ++k)
+        EXPECT_FALSE(namen.contains(Feld_Name(static_cast<Feld>(k)))) << Feld_Name(static_cast<Feld>(k)).toStdString();
+
+    Laden(projekt, true);
+    auto& seite1 = static_cast<Grundeinstellungen_Seite&>(fenster->Seite(1));
+    auto& seite2 = static_cast<Haltungs_Seite&>(fenster->Seite(2));
+    EXPECT_EQ(&seite1.Protokoll(), &fenster->Protokoll());
+    EXPECT_EQ(&seite2.Protokoll(), &fenster->Protokoll());
+    fenster->set_Tab_Index(2);
+    Feld_Protokoll& p = fenster->Protokoll();
+    // The section page's recalculation takes the page into the records.
+    p.Text_Init(Feld_Name(Feld::Länge_Text), seite2.Modell()[Feld::Länge_Text].Text);
+    seite2.Modell()[Feld::Länge_Text].Text = QStringLiteral("12.5");
+    EXPECT_TRUE(p.Text_Change(Feld_Name(Feld::Länge_Text), QStringLiteral("12.5"), false, true));
+    EXPECT_TRUE(fenster->Dokument().Save_Enabled());
+    const Projekt& d = fenster->Dokument().Daten();
+    EXPECT_EQ(d.Haltung(d.Current_Strang, d.Strang(d.Current_Strang).Current_Index).Länge, 12.5f);
 }
 
 TEST_F(Hauptfenster, APageWidgetFollowsItsPictureBox)

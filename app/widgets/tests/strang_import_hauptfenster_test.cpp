@@ -40,15 +40,8 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(inst.Daten_Kopieren(QStringLiteral(KORVAT_SOURCE_DIR "/data"),
-                                        {QStringLiteral("UVO.INI"), QStringLiteral("Material.txt"),
-                                         QStringLiteral("Demo/Demo.Massen"), QStringLiteral("Demo/Demo.Def"),
-                                         QStringLiteral("Users/Standard/Standard.lst")}));
-        ASSERT_TRUE(inst.Umgebung_Anlegen(messages));
-        projekt = inst.Daten(QStringLiteral("Projekte/Demo.Massen"));
-        ASSERT_TRUE(Datei_Schreiben(projekt, Datei_Inhalt(inst.Daten(QStringLiteral("Demo/Demo.Massen")))));
-        ASSERT_TRUE(Datei_Schreiben(inst.Daten(QStringLiteral("Projekte/Demo.Def")),
-                                    Datei_Inhalt(inst.Daten(QStringLiteral("Demo/Demo.Def")))));
+        projekt = inst.Beispiel_Anlegen(QStringLiteral(KORVAT_SOURCE_DIR "/data"), messages);
+        ASSERT_FALSE(projekt.isEmpty());
         Hauptfenster_Dienste d;
         d.Messages = &messages;
         d.Shell = &shell;

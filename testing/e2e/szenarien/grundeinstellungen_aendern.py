@@ -1,6 +1,4 @@
 """A project default changed on page 1 and saved with Ctrl+S: the file holds it, the other defaults stay, the end asks nothing."""
-import time
-
 from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 
 
@@ -14,7 +12,7 @@ def szenario(s):
     s.sichtbar(proc, "Vorgabe_AD_Text")
     s.sichtbar(proc, "DP_Berechnung")
     # The page change hands the focus to the line list a moment later.
-    time.sleep(1)
+    s.fokus_abwarten(proc, "Strang_List")
     # The cover of the sections to come: typed and left with Enter.
     s.klick(proc, "Vorgabe_AD_Text")
     s.tasten("End", "shift+Home")

@@ -1,6 +1,4 @@
 """A new line added on page 1 with "neu" and named at once, saved with Ctrl+S: the file holds the fourth line with its name."""
-import time
-
 from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 
 
@@ -10,7 +8,8 @@ def szenario(s):
     proc = s.starten(pfad)
     s.hauptfenster(proc)
     s.seite_zeigen(proc, 1)
-    time.sleep(1)
+    # The page change hands the focus to the line list a moment later.
+    s.fokus_abwarten(proc, "Strang_List")
     # The new line's name is open for typing at once.
     s.klick(proc, "Strang_neu")
     s.xdotool("type", "--delay", "40", "Sammler Nord")

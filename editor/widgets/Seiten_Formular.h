@@ -1,0 +1,67 @@
+#pragma once
+// A page of the main window as a form of its own: its controls are its
+// fields, numbered by the page. Enter and the page's navigation walk the
+// page's own tab order, never the window's, which knows none of its fields.
+// The focus moving from field to field commits the field left (after the
+// control has applied its own decimals and bounds) and keeps the text of
+// the field entered; focus moves of window activation and popups do
+// neither, the field is still being edited.
+//
+// The page says what its fields are and what leaving, entering and Enter
+// do; this base follows the focus and the keys for it.
+#include "hosting/Ole_Form.h"
+
+#include <QHash>
+
+class Seiten_Formular : public Ole_Form {
+public:
+    static constexpr int Kein_Feld = -1;
+
+    ~Seiten_Formular() override;
+
+    // The field the widget w belongs to (a control or a widget inside one);
+    // Kein_Feld for any other.
+    int Feld_Nummer(const QWidget* w) const;
+    // The next enabled field of the page's tab order gets the focus.
+    void Nächstes_Feld();
+    // Commits the field being edited, if it changed, and keeps its new
+    // text: for a command that acts on the records while a field still has
+    // the focus.
+    void Eingabe_Festhalten();
+
+protected:
+    Seiten_Formular(const QString& name, Control_Environment env, QWidget* parent = nullptr);
+
+    // The control c (and, once Fokus_Verfolgen runs, every widget inside
+    // it) is field feld.
+    void Feld_Anmelden(QObject* c, int feld) { felder_.insert(c, feld); }
+    // Once every control is placed and connected: the widgets inside the
+    // fields tell their focus reason first, and the focus changes are
+    // followed after the controls' own handlers, which have applied their
+    // decimals and bounds by then. Enter in the text field or list c runs
+    // Enter(feld).
+    void Fokus_Verfolgen();
+    void Enter_Verbinden(QObject* c, int feld);
+
+    // A field the user types in (text or list), which commits and keeps.
+    virtual bool Ist_Eingabe(int feld) const = 0;
+    // The focus left feld for neu (Kein_Feld: out of the page): commit it.
+    virtual void Feld_Verlassen(int feld, int neu) = 0;
+    // The focus is in feld: keep its text for the comparison at its end.
+    virtual void Feld_Betreten(int feld) = 0;
+    // The window was left or entered, or a popup opened or closed, and the
+    // focus is now in neu; nothing by default.
+    virtual void Fokus_Ohne_Wechsel(int /*neu*/) {}
+    // Enter in a field (liste: a drop-down list).
+    virtual void Enter(int feld, bool liste) = 0;
+    // True when the focus is in the input field feld now.
+    bool Eingabe_Im_Fokus(int feld) const;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Fokus_Gewechselt(QWidget* alt, QWidget* neu);
+
+    QHash<const QObject*, int> felder_;
+    Qt::FocusReason letzter_grund_ = Qt::OtherFocusReason;
+};
