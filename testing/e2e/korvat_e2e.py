@@ -288,12 +288,17 @@ class Sitzung:
         shutil.rmtree(self.ordner, ignore_errors=True)
 
 
+def menü_öffnen(s, proc, taste, was):
+    """Opens a menu of the menu bar by its key; the menu opens as a window of its own (a window
+    that goes meanwhile, such as the splash, does not count)."""
+    vorher = set(s.fenster_von(proc))
+    s.tasten(taste)
+    warte(lambda: set(s.fenster_von(proc)) - vorher, was)
+
+
 def beenden_über_menü(s, proc):
-    # Datei > Beenden: the last entry of the file menu, which opens as a
-    # window of its own.
-    vorher = len(s.fenster_von(proc))
-    s.tasten("alt+d")
-    warte(lambda: len(s.fenster_von(proc)) > vorher, "Menü Datei")
+    # Datei > Beenden: the last entry of the file menu.
+    menü_öffnen(s, proc, "alt+d", "Menü Datei")
     s.tasten("Up", "Return")
 
 

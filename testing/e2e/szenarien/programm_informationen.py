@@ -10,10 +10,8 @@ def szenario(s):
     vorher = lies(pfad)
     proc = s.starten(pfad)
     s.hauptfenster(proc)
-    fenster_vorher = len(s.fenster_von(proc))
-    # Hilfe opens as a window of its own; its last entry is the about window.
-    s.tasten("alt+h")
-    warte(lambda: len(s.fenster_von(proc)) > fenster_vorher, "Menü Hilfe")
+    # The last entry of the menu Hilfe is the about window.
+    menü_öffnen(s, proc, "alt+h", "Menü Hilfe")
     s.tasten("Up", "Return")
     info = s.fenster(TITEL)
     if info not in s.fenster_von(proc):
