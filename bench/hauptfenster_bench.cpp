@@ -1,9 +1,12 @@
-// The main window on a generated project of 10,000 sections (offscreen, no
-// fades, manual timers): the start up to the window shown (load, open with
-// its recalculation), page changes 1 <-> 2 and to page 3 (the quantity list
+// The main window with the program's pages on a generated project of 10,000
+// sections (offscreen, no fades, manual timers, the heap as the program's
+// start sets it up): the start up to the window shown (load, open with its
+// recalculation), page changes 1 <-> 2 and to page 3 (the quantity list
 // rebuilt into the grid), the end with the view state written, and a tick
 // of the catalogue watch with the catalogue unchanged.
 #include "app/widgets/DIN_EN_1610.h"
+#include "app/widgets/Seiten.h"
+#include "platform/Speicher.h"
 #include "common/Message.h"
 #include "common/Umgebung.h"
 #include "testing/Installation.h"
@@ -65,7 +68,9 @@ std::unique_ptr<DIN_EN_1610> Fenster(std::shared_ptr<Manual_Timers> timers = std
     d.Shell = &shell;
     d.Timers = std::move(timers);
     d.Fades = false;
-    return std::make_unique<DIN_EN_1610>(Inst().inst.env, std::move(d));
+    auto f = std::make_unique<DIN_EN_1610>(Inst().inst.env, std::move(d));
+    Seiten_Einsetzen(*f);
+    return f;
 }
 
 // Load, open with its recalculation, shown.
@@ -158,6 +163,7 @@ BENCHMARK(BM_Mat_Timer_Unverändert)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
+    Speicher_Für_Fenster();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

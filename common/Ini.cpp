@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QRandomGenerator>
 #include <QVarLengthArray>
 #include <QSaveFile>
@@ -22,6 +24,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -428,9 +431,95 @@ struct Ini_Zeilen {
 
 }  // namespace
 
+// The entries written into the lines that hold them, where they stand, when
+// each replaces a line of the same length in the first section of its name:
+// a few keys of a large file (a project's view state) then cost reading the
+// file up to the last of them and writing those bytes, not a new file. The
+// bytes are those the whole way writes; only lines after the last entry are
+// not looked at. False when the whole way must write the file (what this
+// wrote before a failed write, it writes again).
+bool Ini_Einträge::An_Ort_Speichern(const QString& file) const
+{
+    if (einträge_.empty() || !QFileInfo(file).isFile()) return false;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadWrite)) return false;
+    // Only the file's own bytes change: not a file that other names share.
+    struct stat st {};
+    if (fstat(f.handle(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) return false;
+    // The entries looked for, by the name of their section in capitals.
+    QHash<QString, std::vector<std::size_t>> gesucht;
+    for (std::size_t i = 0; i < einträge_.size(); ++i) gesucht[Ini_Upper(einträge_[i].section)].push_back(i);
+    std::vector<qsizetype> stelle(einträge_.size(), -1), länge(einträge_.size(), 0);
+    std::size_t offen = einträge_.size();
+    QSet<QString> gesehen;
+    const std::vector<std::size_t>* abschnitt = nullptr;  // the entries of the first section of its name the scan is in
+    QByteArray b;
+    qsizetype basis = 0, pos = 0;  // b[0] stands at basis in the file
+    QString puffer;
+    while (offen > 0) {
+        const void* lf = std::memchr(b.constData() + pos, '\n', static_cast<std::size_t>(b.size() - pos));
+        if (!lf) {
+            b.remove(0, pos);
+            basis += pos;
+            pos = 0;
+            const QByteArray mehr = f.read(256 * 1024);
+            if (mehr.isEmpty()) return false;  // an entry is not in the file, or its last line has no CR LF
+            b += mehr;
+            continue;
+        }
+        Ini_Zeilen z;
+        z.d = b.constData();
+        z.n = b.size();
+        const qsizetype lf_pos = static_cast<const char*>(lf) - z.d;
+        // Every line up to the last entry ends in CR LF, as this program writes them.
+        if (lf_pos == pos || z.d[lf_pos - 1] != '\r') return false;
+        const qsizetype von = pos, bis = lf_pos - 1;
+        pos = lf_pos + 1;
+        if (std::memchr(z.d + von, '\r', static_cast<std::size_t>(bis - von))) return false;
+        qsizetype a = von;
+        while (a < bis && z.d[a] == ' ') ++a;
+        if (a < bis && z.d[a] == '[') {
+            // A key its section did not hold would be added after the section's last line.
+            if (abschnitt)
+                for (std::size_t i : *abschnitt)
+                    if (stelle[i] < 0) return false;
+            const QString name = Ini_Upper(Header_Name(Trim_Blanks(Ansi_Decode(z.d + von, bis - von))));
+            abschnitt = nullptr;
+            if (!gesehen.contains(name)) {
+                gesehen.insert(name);
+                const auto it = gesucht.constFind(name);
+                if (it != gesucht.cend()) abschnitt = &it.value();
+            }
+            continue;
+        }
+        if (!abschnitt) continue;
+        const QStringView key = z.Schlüssel(von, bis, puffer);
+        if (key.isEmpty()) continue;
+        for (std::size_t i : *abschnitt) {
+            if (stelle[i] >= 0 || !Equal_Upper(key, einträge_[i].key)) continue;
+            stelle[i] = basis + von;
+            länge[i] = bis - von;
+            --offen;
+        }
+    }
+    // The new lines, the last entry of a line winning; each as long as the line it replaces.
+    std::map<qsizetype, QByteArray> neu;
+    for (std::size_t i = 0; i < einträge_.size(); ++i) {
+        QByteArray zeile = Ansi_Encode(einträge_[i].line);
+        if (zeile.size() != länge[i]) return false;
+        neu[stelle[i]] = std::move(zeile);
+    }
+    for (const auto& [wo, zeile] : neu) {
+        // What a failed write left is written again by the whole way.
+        if (!f.seek(wo) || f.write(zeile) != zeile.size()) return false;
+    }
+    return f.flush();
+}
+
 bool Ini_Einträge::Save(const QString& file) const
 {
     if (file.isEmpty()) return false;
+    if (An_Ort_Speichern(file)) return true;
     QFileInfo info(file);
     QByteArray bytes;
     Ini_Zeilen z;

@@ -76,6 +76,8 @@ public:
     bool Save(const QString& file) const;
 
 private:
+    bool An_Ort_Speichern(const QString& file) const;
+
     struct Eintrag {
         QString section, key, line;
     };

@@ -128,8 +128,11 @@ double Ole_Control::Scale_Height() const { return From_Pixels(Environment().Scal
 void Ole_Control::Set_AutoRedraw(bool on)
 {
     auto_redraw_ = on;
-    if (on && surface_.size() != size()) {
-        surface_ = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
+    // A control not given a size yet has Qt's default one, many times what
+    // a control needs: its surface waits for its size (the resize redraws).
+    const QSize groß = testAttribute(Qt::WA_Resized) ? size().expandedTo(QSize(1, 1)) : QSize(1, 1);
+    if (on && surface_.size() != groß) {
+        surface_ = QImage(groß, QImage::Format_ARGB32);
         surface_.fill(Screen_Color(surface_back_color_));
     }
     if (!on) surface_ = QImage();

@@ -9,15 +9,13 @@
 #include <unistd.h>
 #endif
 
-void Speicher_Für_Großen_Lauf()
-{
+namespace {
+
 #if defined(__GLIBC__)
-    constexpr std::size_t MiB = std::size_t{1} << 20;
-    // The largest threshold the library takes (blocks above it are rare:
-    // the project file's text is read into a mapping of its own).
-    mallopt(M_MMAP_THRESHOLD, static_cast<int>(32 * MiB));
-    mallopt(M_TRIM_THRESHOLD, static_cast<int>(1024 * MiB));
-    mallopt(M_TOP_PAD, static_cast<int>(64 * MiB));
+constexpr std::size_t MiB = std::size_t{1} << 20;
+
+void Heap_Mit_Großen_Seiten()
+{
 #if defined(MADV_HUGEPAGE)
     // The heap is one mapping that grows at its end and keeps the advice
     // given to its end: grown once by a large step, the part it grew by is
@@ -31,5 +29,27 @@ void Speicher_Für_Großen_Lauf()
     const std::uintptr_t anfang = (vorher + seite - 1) / seite * seite;
     if (block && nachher > anfang) madvise(reinterpret_cast<void*>(anfang), nachher - anfang, MADV_HUGEPAGE);
 #endif
+}
+#endif
+
+}  // namespace
+
+void Speicher_Für_Großen_Lauf()
+{
+#if defined(__GLIBC__)
+    // The largest threshold the library takes (blocks above it are rare:
+    // the project file's text is read into a mapping of its own).
+    mallopt(M_MMAP_THRESHOLD, static_cast<int>(32 * MiB));
+    mallopt(M_TRIM_THRESHOLD, static_cast<int>(1024 * MiB));
+    mallopt(M_TOP_PAD, static_cast<int>(64 * MiB));
+    Heap_Mit_Großen_Seiten();
+#endif
+}
+
+void Speicher_Für_Fenster()
+{
+#if defined(__GLIBC__)
+    mallopt(M_TOP_PAD, static_cast<int>(64 * MiB));
+    Heap_Mit_Großen_Seiten();
 #endif
 }

@@ -11,3 +11,9 @@
 // may back it with huge pages. The results are the same; only the time of
 // first touching memory changes.
 void Speicher_Für_Großen_Lauf();
+
+// The interactive program opens a large project the same way (its records
+// and protocols, about 16 KB a section, are faulted in at the open's
+// recalculation): the heap grows in large steps and may be backed by huge
+// pages, but what is freed beyond one step goes back to the system as usual.
+void Speicher_Für_Fenster();

@@ -10,12 +10,14 @@
 #include "common/Ini.h"
 #include "common/widgets/Fenster.h"
 #include "common/widgets/Message_Box.h"
+#include "platform/Speicher.h"
 
 #include <QApplication>
 #include <QTimer>
 
 int Fenster_Start(const Kommandozeile& kommandozeile, const Umgebung_Start& start)
 {
+    Speicher_Für_Fenster();
     Message_Box_Service messages;
     Umgebung env = Init_Environment(true, true, messages, start);
     if (env.End_Program_Flag) return Exit_Umgebung;

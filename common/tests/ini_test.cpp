@@ -10,6 +10,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 class Ini_Test : public ::testing::Test {
@@ -360,4 +363,61 @@ TEST_F(Ini_Test, ManyEntriesAtOnceKeepTheBytesOfOtherLines)
     ASSERT_TRUE(e.Set(QStringLiteral("A"), QStringLiteral("k"), QStringLiteral("2")));
     ASSERT_TRUE(e.Save(datei));
     EXPECT_EQ(Bytes(datei), QByteArray("[A]\r\nx=\x81\x8d\r\nk=2\r\n", 16));
+}
+
+// Entries that each replace a line of the same length are written into the
+// file where it stands (the file stays the same file, read only as far as
+// the last of them); the bytes are those the whole way writes. Any other
+// entry (longer, shorter, a key the section lacks) takes the whole way.
+TEST_F(Ini_Test, EntriesOfTheSameLengthAreWrittenInPlace)
+{
+    const QByteArray vorher("[File]\r\nVersion=2018\r\n[Allgemein]\r\nCurrent_Tab=1\r\nCurrent_Strang=12\r\n"
+                            "[Strang_1]\r\nCurrent_Index=3\r\n[Allgemein]\r\nCurrent_Tab=9\r\n");
+    struct Fall {
+        const char *section, *key, *value;
+        bool an_ort;
+    };
+    const std::vector<Fall> fälle = {
+        {"Allgemein", "Current_Tab", "2", true},
+        {"ALLGEMEIN", "current_strang", "47", true},  // letter case of the names: the line keeps the entry's
+        {"Strang_1", "Current_Index", "7", true},
+        {"Allgemein", "Current_Strang", "100", false},  // longer
+        {"Strang_1", "Current_Index", "", false},       // shorter
+        {"Strang_1", "Current_Gruppierung", "0", false},  // not in the section
+        {"Strang_2", "Current_Index", "1", false},        // no such section
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(std::string(f.section) + " " + f.key + "=" + f.value);
+        const QString einzeln = Path(QStringLiteral("einzeln.ini")), zusammen = Path(QStringLiteral("zusammen.ini"));
+        for (const QString& p : {einzeln, zusammen}) {
+            QFile d(p);
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+            d.write(vorher);
+        }
+        const auto inode = [](const QString& p) {
+            struct stat st {};
+            return stat(QFile::encodeName(p).constData(), &st) == 0 ? st.st_ino : ino_t{0};
+        };
+        const ino_t alt = inode(zusammen);
+        ASSERT_TRUE(Ini_Write(QString::fromUtf8(f.section), QString::fromUtf8(f.key), einzeln, QString::fromUtf8(f.value),
+                              false));
+        Ini_Einträge e;
+        ASSERT_TRUE(e.Set(QString::fromUtf8(f.section), QString::fromUtf8(f.key), QString::fromUtf8(f.value)));
+        ASSERT_TRUE(e.Save(zusammen));
+        EXPECT_EQ(Bytes(zusammen).toStdString(), Bytes(einzeln).toStdString());
+        EXPECT_EQ(inode(zusammen) == alt, f.an_ort);
+    }
+    // A file that another name shares is not changed under that name.
+    const QString datei = Path(QStringLiteral("geteilt.ini")), zweiter = Path(QStringLiteral("zweiter.ini"));
+    {
+        QFile d(datei);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write(vorher);
+    }
+    ASSERT_EQ(::link(QFile::encodeName(datei).constData(), QFile::encodeName(zweiter).constData()), 0);
+    Ini_Einträge e;
+    ASSERT_TRUE(e.Set(QStringLiteral("Allgemein"), QStringLiteral("Current_Tab"), QStringLiteral("3")));
+    ASSERT_TRUE(e.Save(datei));
+    EXPECT_EQ(Bytes(zweiter), vorher);
+    EXPECT_EQ(Bytes(datei), QByteArray(vorher).replace("Current_Tab=1", "Current_Tab=3"));
 }
