@@ -282,7 +282,9 @@ TEST_F(Batch_Test, AnInteractiveStartShowsTheWindowAndASecondOneEndsWithEight)
     fenster.setProcessEnvironment(env);
     fenster.start(QStringLiteral(KORVAT1610_EXE), {pfad});
     ASSERT_TRUE(fenster.waitForStarted(10000));
-    for (int i = 0; i < 600 && !QFile::exists(log); ++i) QThread::msleep(50);
+    // Bounded generously: a sanitizer build on a busy machine needs well over
+    // half a minute to show its first window.
+    for (int i = 0; i < 2400 && !QFile::exists(log); ++i) QThread::msleep(50);
     ASSERT_TRUE(QFile::exists(log)) << fenster.readAllStandardError().toStdString();
     const QString zeilen = QString::fromUtf8(Inhalt(log));
     EXPECT_TRUE(zeilen.contains(QStringLiteral("\nxp_TabStrip\t")));
