@@ -288,6 +288,44 @@ int32_t Grid_Model::Add_Row(const QString& key)
     return n + 1;
 }
 
+void Grid_Model::Refill_Rows(int32_t n, const std::function<void(int32_t r, Grid_Row& row)>& fill)
+{
+    const bool signal = update_depth_ == 0;
+    if (signal) beginResetModel();
+    const std::size_t anzahl = static_cast<std::size_t>(std::max(0, n));
+    if (rows_.size() > anzahl) rows_.resize(anzahl);
+    rows_.reserve(anzahl);
+    const std::size_t alt = rows_.size();
+    while (rows_.size() < anzahl) rows_.emplace_back().Cells.resize(columns_.size());
+    key_index_valid_ = false;
+    current_row_ = 0;
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        Grid_Row& row = rows_[i];
+        if (i < alt) {
+            row.Key.clear();
+            row.Tag.clear();
+            row.Shown = true;
+            row.In_Footer = true;
+            for (Grid_Cell& cell : row.Cells) {
+                // Every member of the cell; most cells of a refilled list
+                // hold a number and no text of their own.
+                if (!cell.Text.isNull()) cell.Text = QString();
+                cell.Value = 0;
+                cell.Back = cell.Fore = Farbe();
+                cell.Picture = 0;
+                cell.Flags = 0;
+                cell.Tip = 0;
+            }
+            row.Cells.resize(columns_.size());
+        }
+        if (fill) fill(static_cast<int32_t>(i + 1), row);
+    }
+    if (signal) {
+        endResetModel();
+        emit Current_Row_Changed(0, 0);
+    }
+}
+
 void Grid_Model::Set_Rows_Shown(const std::vector<bool>& shown)
 {
     bool changed = false;

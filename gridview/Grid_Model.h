@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // Cell types (the TYPE_ numbers of the column keywords).
@@ -231,6 +232,12 @@ public:
     int32_t Row_Count() const { return static_cast<int32_t>(rows_.size()); }  // &H68030060
     void Clear_Rows();                                                        // &H60030159
     int32_t Add_Row(const QString& key);                                      // returns the row number
+    // Clear_Rows and n × Add_Row in one: n rows, each handed to fill with
+    // its cells emptied (one per column) and no key, while they are at hand;
+    // fill writes its key and cells directly, as a bulk fill under suspended
+    // drawing would. The rows held before lend the storage of their cells,
+    // so a long list refilled in place allocates next to nothing.
+    void Refill_Rows(int32_t n, const std::function<void(int32_t r, Grid_Row& row)>& fill);
     void Reserve_Rows(int32_t n) { rows_.reserve(static_cast<std::size_t>(n)); }
     const QString& Row_Key(int32_t r) const { return rows_[static_cast<std::size_t>(r - 1)].Key; }
     QString& Row_Tag(int32_t r) { return rows_[static_cast<std::size_t>(r - 1)].Tag; }

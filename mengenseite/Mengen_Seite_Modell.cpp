@@ -218,17 +218,11 @@ void Mengen_Seite_Modell::Füllen()
     const int32_t alt = model_.Current_Row();
     const QString alt_schlüssel = alt >= 1 && alt <= model_.Row_Count() ? model_.Row_Key(alt) : QString();
     model_.Suspend_Drawing(true);
+    // Summary rows come with their aktiv cell locked and every cell bold.
     Mengen_Zeilen_Füllen(liste_, model_);
-    // Summary rows: their aktiv cell locked, every cell bold.
     const int32_t n = model_.Row_Count();
-    for (int32_t r = 1; r <= n; ++r) {
-        const Mengen_Zeile& z = liste_.Zeilen[static_cast<std::size_t>(r - 1)];
-        if (z.Art == Zeilen_Art::Haltung) continue;
-        model_.Set_Cell_Locked(r, Spalte::aktiv, true);
-        if (z.Fett)
-            for (int c = 1; c <= Spalte::Anzahl; ++c) model_.Set_Cell_Bold(r, c, true);
-    }
-    const int32_t wieder = alt_schlüssel.isEmpty() ? 0 : model_.Find_Row(alt_schlüssel);
+    // Grid row r is list row r - 1: the list finds the key without an index.
+    const int32_t wieder = alt_schlüssel.isEmpty() ? 0 : liste_.Zeile_Suchen(alt_schlüssel) + 1;
     model_.Set_Current_Row(n == 0 ? 0 : wieder > 0 ? wieder : std::clamp(alt, 1, n));
     model_.Suspend_Drawing(false);
 }
@@ -293,6 +287,16 @@ bool Mengen_Seite_Modell::Abschnitt(int32_t r, int32_t& strang, int32_t& haltung
     strang = haltung = 0;
     if (r < 1 || r > model_.Row_Count()) return false;
     const QString& key = model_.Row_Key(r);
+    // The list row behind the grid row carries the numbers its key was made of.
+    if (model_.Row_Count() == static_cast<int32_t>(liste_.Zeilen.size())) {
+        const Mengen_Zeile& z = liste_.Zeilen[static_cast<std::size_t>(r - 1)];
+        if (z.Schlüssel == key) {
+            if (z.Art != Zeilen_Art::Haltung) return false;
+            strang = z.Strang;
+            haltung = z.Haltung;
+            return strang >= 1 && haltung >= 1;
+        }
+    }
     const int u = key.indexOf(QLatin1Char('_'));
     if (u < 0) return false;
     strang = static_cast<int32_t>(Str_Val(key.left(u)));
@@ -710,13 +714,23 @@ void Mengen_Seite_Modell::DN_set_OZ(bool not_Update)
         Zelle_Setzen(r, Spalte::Bauteil, Str_Value(h->Bauteil));
         for (int k = 1; k <= Haltung_Daten::OZ_Anzahl; ++k) {
             const int32_t c = Spalte::Erster_OZ + k - 1;
-            if (model_.Cell_Text(r, c) != h->OZ(k)) Zelle_Setzen(r, c, h->OZ(k));
+            QString puffer;
+            if (Zellentext(r, c, puffer) != h->OZ(k)) Zelle_Setzen(r, c, h->OZ(k));
             Zelle_Formatieren(r, c, h->OZ_Fehler(k), aktiv);
         }
     }
     model_.Suspend_Drawing(false);
     d_.fenster->Set_Values();
     if (!not_Update) model_.Repaint();
+}
+
+// The text of cell (r, c); a text cell's own text is read without a copy.
+const QString& Mengen_Seite_Modell::Zellentext(int32_t r, int32_t c, QString& puffer) const
+{
+    const Grid_Cell& cell = model_.Cell(r, c);
+    if (!(cell.Flags & Grid_Cell::Has_Value) || (cell.Flags & Grid_Cell::Has_Text)) return cell.Text;
+    puffer = model_.Cell_Text(r, c);
+    return puffer;
 }
 
 void Mengen_Seite_Modell::DN_get_OZ()
@@ -730,19 +744,23 @@ void Mengen_Seite_Modell::DN_get_OZ()
         if (!Abschnitt(r, i, j)) continue;
         Haltung_Daten* h = Haltung_Von(p, i, j);
         if (!h) continue;
-        const double bauteil = std::nearbyint(Str_Val(Str_Trim(model_.Cell_Text(r, Spalte::Bauteil))));
+        QString puffer;
+        const double bauteil = std::nearbyint(Str_Val(Str_Trim(Zellentext(r, Spalte::Bauteil, puffer))));
         if (bauteil >= INT32_MIN && bauteil <= INT32_MAX && static_cast<int32_t>(bauteil) != h->Bauteil) {
             h->Bauteil = static_cast<int32_t>(bauteil);
             geändert = true;
         }
         // A sheet number beyond 16 bits cannot be stored: the record keeps its own.
-        const double blatt = std::nearbyint(Str_Val(Str_Trim(model_.Cell_Text(r, Spalte::Blattnummer))));
+        const double blatt = std::nearbyint(Str_Val(Str_Trim(Zellentext(r, Spalte::Blattnummer, puffer))));
         if (blatt >= INT16_MIN && blatt <= INT16_MAX && static_cast<int16_t>(blatt) != h->Blattnummer) {
             h->Blattnummer = static_cast<int16_t>(blatt);
             geändert = true;
         }
         for (int k = 1; k <= Haltung_Daten::OZ_Anzahl; ++k) {
-            const QString oz = Str_Trim(model_.Cell_Text(r, Spalte::Erster_OZ + k - 1));
+            const QString& text = Zellentext(r, Spalte::Erster_OZ + k - 1, puffer);
+            // Mostly nothing was typed there: the cell shows the record's number.
+            if (text == h->OZ(k) && (text.isEmpty() || (text.front() != u' ' && text.back() != u' '))) continue;
+            const QString oz = Str_Trim(text);
             if (oz != h->OZ(k)) {
                 h->OZ(k) = oz;
                 geändert = true;

@@ -135,6 +135,7 @@ private:
     void Sperren(bool an);
     void Entsperren(bool an);
     bool Abschnitt(int32_t r, int32_t& strang, int32_t& haltung) const;
+    const QString& Zellentext(int32_t r, int32_t c, QString& puffer) const;
     bool Zwischensumme(int32_t r) const;
     bool Gesamtsumme(int32_t r) const;
     bool Bearbeitbar(int32_t c) const;

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <numeric>
 
 const std::array<QString, Spalte::Anzahl>& Spalten_Schlüssel()
@@ -82,9 +83,16 @@ QString Mengen_Text(float wert)
 double Zellen_Wert(const QString& text)
 {
     if (!text.contains(QLatin1Char(','))) return Str_Val(text);
-    QString t = text;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    return Str_Val(t);
+    // A cell's number text is short: it is read from a copy on the stack.
+    char16_t buf[64];
+    if (text.size() > qsizetype(std::size(buf))) {
+        QString t = text;
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+        return Str_Val(t);
+    }
+    const char16_t* const b = reinterpret_cast<const char16_t*>(text.utf16());
+    char16_t* const end = std::replace_copy(b, b + text.size(), buf, u',', u'.');
+    return Str_Val(QString::fromRawData(reinterpret_cast<const QChar*>(buf), end - buf));
 }
 
 bool Aktiv_Wahr(const QString& text)
@@ -144,18 +152,82 @@ struct Quelle {
     const QString* Strang_Text;  // the line's name as its cell shows it
 };
 
-// The texts of a section's cells in the grouping columns, as its row shows
-// them.
-QString Gruppen_Zelle(const Quelle& q, int spalte)
+// A grouping column in numbers: per section the id of the text its cell
+// shows (equal texts, equal ids) and the place of that text in the sort
+// (equal values, equal places; numeric columns by the values of their
+// texts, the others by their texts). Each distinct text is made, read and
+// compared once, not once per section or per comparison.
+struct Gruppen_Spalte {
+    std::vector<uint32_t> Text;
+    std::vector<uint32_t> Rang;
+};
+
+Gruppen_Spalte Gruppen_Spalte_Ordnen(const std::vector<Quelle>& quellen, int spalte, bool rang)
 {
-    switch (spalte) {
-    case Spalte::Strang: return *q.Strang_Text;
-    case Spalte::NW: return Mengen_Text(q.Haltung->Nennweite);
-    case Spalte::DN: return QString::number(q.Haltung->DN);
-    case Spalte::RM: return Getrimmt(q.Haltung->Material);
-    case Spalte::Bauteil: return QString::number(q.Haltung->Bauteil);
-    default: return QString();  // no grouping names another column
+    const std::size_t n = quellen.size();
+    Gruppen_Spalte g;
+    g.Text.resize(n);
+    std::vector<QString> texte;
+    QHash<QString, uint32_t> ids;
+    auto id = [&](const QString& text) {
+        const auto it = ids.constFind(text);
+        if (it != ids.constEnd()) return *it;
+        const auto neu = static_cast<uint32_t>(texte.size());
+        ids.insert(text, neu);
+        texte.push_back(text);
+        return neu;
+    };
+    // Sections of one line, one pipe or one component mostly follow each
+    // other: the text is made anew only when the source value changes.
+    int64_t letzter = 0;
+    uint32_t letzte_id = 0;
+    bool erster = true;
+    auto wert_id = [&](int64_t wert, auto&& text) {
+        if (erster || wert != letzter) {
+            letzte_id = id(text());
+            letzter = wert;
+            erster = false;
+        }
+        return letzte_id;
+    };
+    for (std::size_t r = 0; r < n; ++r) {
+        const Quelle& q = quellen[r];
+        switch (spalte) {
+        case Spalte::Strang: g.Text[r] = wert_id(q.i, [&] { return *q.Strang_Text; }); break;
+        case Spalte::NW: {
+            uint32_t bits;
+            std::memcpy(&bits, &q.Haltung->Nennweite, sizeof bits);
+            g.Text[r] = wert_id(bits, [&] { return Mengen_Text(q.Haltung->Nennweite); });
+            break;
+        }
+        case Spalte::DN: g.Text[r] = wert_id(q.Haltung->DN, [&] { return QString::number(q.Haltung->DN); }); break;
+        case Spalte::Bauteil:
+            g.Text[r] = wert_id(q.Haltung->Bauteil, [&] { return QString::number(q.Haltung->Bauteil); });
+            break;
+        case Spalte::RM: g.Text[r] = id(Getrimmt(q.Haltung->Material)); break;
+        default: g.Text[r] = id(QString()); break;  // no grouping names another column
+        }
     }
+    if (!rang) return g;
+
+    std::vector<uint32_t> folge(texte.size());
+    std::iota(folge.begin(), folge.end(), uint32_t{0});
+    std::vector<uint32_t> platz(texte.size());
+    if (Spalte_Numerisch(spalte)) {
+        std::vector<double> zahlen(texte.size());
+        for (std::size_t t = 0; t < texte.size(); ++t) zahlen[t] = Zellen_Wert(texte[t]);
+        std::sort(folge.begin(), folge.end(), [&](uint32_t a, uint32_t b) { return zahlen[a] < zahlen[b]; });
+        for (std::size_t k = 0; k < folge.size(); ++k)
+            platz[folge[k]] = k > 0 && zahlen[folge[k]] == zahlen[folge[k - 1]] ? platz[folge[k - 1]]
+                                                                               : static_cast<uint32_t>(k);
+    } else {
+        std::sort(folge.begin(), folge.end(),
+                  [&](uint32_t a, uint32_t b) { return QString::compare(texte[a], texte[b]) < 0; });
+        for (std::size_t k = 0; k < folge.size(); ++k) platz[folge[k]] = static_cast<uint32_t>(k);
+    }
+    g.Rang.resize(n);
+    for (std::size_t r = 0; r < n; ++r) g.Rang[r] = platz[g.Text[r]];
+    return g;
 }
 
 // A summary row written over whatever the row held before.
@@ -273,29 +345,20 @@ void Haltung_Zeile(const Quelle& q, bool da11_bearbeitung, Mengen_Zeile& z, Summ
     }
 }
 
-// Stable sort of the row order by the grouping columns, ascending; numeric
-// columns by the values of their texts, the others by their texts.
-void Sortieren(std::vector<uint32_t>& ordnung, const std::vector<int>& spalten,
-               const std::vector<std::vector<QString>>& texte)
+// The row order by the grouping columns, ascending; rows of equal places
+// keep their record order. The places (each below the number of sections)
+// are packed into one number per row, so a comparison is one of two numbers.
+void Sortieren(std::vector<uint32_t>& ordnung, const std::vector<Gruppen_Spalte>& spalten)
 {
     const std::size_t n = ordnung.size();
-    std::vector<std::vector<double>> zahlen(spalten.size());
-    for (std::size_t c = 0; c < spalten.size(); ++c) {
-        if (!Spalte_Numerisch(spalten[c])) continue;
-        zahlen[c].resize(n);
-        for (std::size_t r = 0; r < n; ++r) zahlen[c][r] = Zellen_Wert(texte[c][r]);
+    std::vector<std::pair<uint64_t, uint32_t>> schlüssel(n);
+    for (std::size_t r = 0; r < n; ++r) {
+        uint64_t k = 0;
+        for (const Gruppen_Spalte& g : spalten) k = (k << 21) | g.Rang[r];
+        schlüssel[r] = {k, static_cast<uint32_t>(r)};
     }
-    std::stable_sort(ordnung.begin(), ordnung.end(), [&](uint32_t a, uint32_t b) {
-        for (std::size_t c = 0; c < spalten.size(); ++c) {
-            if (!zahlen[c].empty()) {
-                if (zahlen[c][a] != zahlen[c][b]) return zahlen[c][a] < zahlen[c][b];
-                continue;
-            }
-            const int v = QString::compare(texte[c][a], texte[c][b]);
-            if (v != 0) return v < 0;
-        }
-        return false;
-    });
+    std::sort(schlüssel.begin(), schlüssel.end());
+    for (std::size_t p = 0; p < n; ++p) ordnung[p] = schlüssel[p].second;
 }
 
 const QString& Gruppen_Text(const Mengen_Zeile& z, int spalte)
@@ -401,28 +464,40 @@ void Load_DN(const Projekt& projekt, Mengen_Liste& liste, int32_t gruppierung, b
         }
     }
 
-    // The texts of the grouping cells, and the order of the rows: sorted
+    // The grouping cells in numbers, and the order of the rows: sorted
     // before any row is written, so that every row is written once, in its
     // place.
-    std::vector<std::vector<QString>> texte(spalten.size(), std::vector<QString>(n));
-    for (std::size_t c = 0; c < spalten.size(); ++c)
-        for (std::size_t r = 0; r < n; ++r) texte[c][r] = Gruppen_Zelle(quellen[r], spalten[c]);
+    std::vector<Gruppen_Spalte> gruppen_spalten;
+    for (int spalte : spalten) gruppen_spalten.push_back(Gruppen_Spalte_Ordnen(quellen, spalte, sortieren));
     std::vector<uint32_t> ordnung(n);
     std::iota(ordnung.begin(), ordnung.end(), uint32_t{0});
-    if (sortieren) Sortieren(ordnung, spalten, texte);
+    if (sortieren) Sortieren(ordnung, gruppen_spalten);
 
     // A subtotal follows every group of equal texts in the grouping columns.
     std::vector<uint8_t> neue_gruppe(n, 0);
     std::size_t gruppen = n > 0 ? 1 : 0;
     for (std::size_t p = 1; p < n; ++p) {
-        for (std::size_t c = 0; c < spalten.size() && !neue_gruppe[p]; ++c)
-            if (texte[c][ordnung[p]] != texte[c][ordnung[p - 1]]) neue_gruppe[p] = 1;
+        for (const Gruppen_Spalte& g : gruppen_spalten)
+            if (g.Text[ordnung[p]] != g.Text[ordnung[p - 1]]) {
+                neue_gruppe[p] = 1;
+                break;
+            }
         gruppen += neue_gruppe[p];
     }
 
     // The rows are written over the rows of the last build: their cells keep
     // their storage.
-    liste.Zeilen.resize(n > 0 ? n + gruppen + 1 : 0);
+    const std::size_t zeilen = n > 0 ? n + gruppen + 1 : 0;
+    std::vector<Mengen_Zeile>& z_alt = liste.Zeilen;
+    while (z_alt.size() > zeilen) {
+        liste.Vorrat.push_back(std::move(z_alt.back()));
+        z_alt.pop_back();
+    }
+    while (z_alt.size() < zeilen && !liste.Vorrat.empty()) {
+        z_alt.push_back(std::move(liste.Vorrat.back()));
+        liste.Vorrat.pop_back();
+    }
+    z_alt.resize(zeilen);
     Summen summen;
     std::size_t z = 0;
     int32_t zs = 0;

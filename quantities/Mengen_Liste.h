@@ -72,6 +72,9 @@ const QStringList& Gruppierung_Einträge();
 
 struct Mengen_Liste {
     std::vector<Mengen_Zeile> Zeilen;
+    // Rows a shorter rebuild left over, kept with their cells' storage for
+    // the next longer one (a grouping with more groups).
+    std::vector<Mengen_Zeile> Vorrat;
     // Index of the row with this key, -1 when there is none.
     int32_t Zeile_Suchen(const QString& schlüssel) const;
 };

@@ -45,6 +45,44 @@ TEST(Grid_Model, RowsAreFoundByTheirExactKey)
     EXPECT_EQ(m.Find_Row(QStringLiteral("Strang_2")), 3);
 }
 
+// A refill gives every row, kept or new, empty cells before its filler
+// writes it, and finds rows by their new keys.
+TEST(Grid_Model, ARefillEmptiesEveryCellBeforeItIsWritten)
+{
+    Grid_Model m;
+    Three_By_Three(m);
+    m.Set_Cell_Checked(1, 3, true);
+    m.Set_Cell_Bold(2, 1, true);
+    m.Set_Cell_Fore_Color(3, 2, Farbe::RGB(1, 2, 3));
+    m.Set_Cell_Tooltip(1, 1, QStringLiteral("Tipp"));
+    m.Set_Row_In_Footer(2, false);
+    m.Set_Current_Row(2);
+    for (const int32_t n : {2, 4}) {
+        std::vector<int32_t> gesehen;
+        m.Refill_Rows(n, [&](int32_t r, Grid_Row& row) {
+            EXPECT_TRUE(row.Key.isEmpty());
+            EXPECT_TRUE(row.In_Footer);
+            ASSERT_EQ(row.Cells.size(), 3u);
+            for (const Grid_Cell& c : row.Cells) {
+                EXPECT_TRUE(c.Text.isEmpty());
+                EXPECT_EQ(c.Flags, 0);
+                EXPECT_FALSE(c.Fore.Gesetzt());
+                EXPECT_EQ(c.Tip, 0);
+            }
+            row.Key = QStringLiteral("Z%1").arg(r);
+            row.Cells[0].Text = row.Key;
+            row.Cells[0].Flags = Grid_Cell::Has_Text;
+            gesehen.push_back(r);
+        });
+        EXPECT_EQ(m.Row_Count(), n);
+        EXPECT_EQ(gesehen.size(), static_cast<std::size_t>(n));
+        EXPECT_EQ(m.Current_Row(), 0);
+        EXPECT_EQ(m.Find_Row(QStringLiteral("Z%1").arg(n)), n);
+        EXPECT_EQ(m.Cell_Text(n, 1), QStringLiteral("Z%1").arg(n));
+        EXPECT_EQ(m.Find_Row(QStringLiteral("a")), 0);
+    }
+}
+
 TEST(Grid_Model, SortKeepsTheCurrentRowAndSortsNumbersAsNumbers)
 {
     Grid_Model m;

@@ -30,29 +30,34 @@ void Mengen_Zeilen_Füllen(const Mengen_Liste& liste, Grid_Model& grid)
 {
     const auto& spalten = Mengen_Spalten();
     grid.Suspend_Drawing(true);
-    grid.Clear_Rows();
-    grid.Reserve_Rows(static_cast<int32_t>(liste.Zeilen.size()));
-    const int anzahl = std::min<int>(grid.Column_Count(), Spalte::Anzahl);
-    for (const Mengen_Zeile& z : liste.Zeilen) {
-        const int32_t r = grid.Add_Row(z.Schlüssel);
-        for (int c = 1; c <= anzahl; ++c) {
-            const Spalten_Definition& d = spalten[static_cast<std::size_t>(c - 1)];
+    const std::size_t anzahl = std::min<std::size_t>(static_cast<std::size_t>(grid.Column_Count()), Spalte::Anzahl);
+    // The rows of the last fill are used again and written cell by cell in
+    // one pass: a rebuild of a long list allocates no cells.
+    grid.Refill_Rows(static_cast<int32_t>(liste.Zeilen.size()), [&](int32_t r, Grid_Row& row) {
+        const Mengen_Zeile& z = liste.Zeilen[static_cast<std::size_t>(r - 1)];
+        row.Key = z.Schlüssel;
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            const int c = static_cast<int>(i) + 1;
+            const Spalten_Definition& d = spalten[i];
+            Grid_Cell& cell = row.Cells[i];
             const QString& text = z.Zelle(c);
             if (d.Cell_Kind == Zellart::Check_Box) {
-                grid.Set_Cell_Checked(r, c, z.Art == Zeilen_Art::Haltung && Aktiv_Wahr(text));
-                if (z.aktiv_Gesperrt) grid.Set_Cell_Locked(r, c, true);
+                if (z.Art == Zeilen_Art::Haltung && Aktiv_Wahr(text)) cell.Flags |= Grid_Cell::Checked;
+                if (z.aktiv_Gesperrt) cell.Flags |= Grid_Cell::Locked;
             } else if (!text.isEmpty()) {
-                if (!d.Format.isEmpty())
-                    grid.Set_Cell_Value(r, c, Zellen_Wert(text));
-                else
-                    grid.Set_Cell_Text(r, c, text);
+                if (!d.Format.isEmpty()) {
+                    cell.Value = Zellen_Wert(text);
+                    cell.Flags |= Grid_Cell::Has_Value;
+                } else {
+                    cell.Text = text;
+                    cell.Flags |= Grid_Cell::Has_Text;
+                }
             }
-            const Farbe text_farbe = c >= Spalte::Erster_OZ ? z.OZ_Textfarbe : z.Textfarbe;
-            if (text_farbe.Gesetzt()) grid.Set_Cell_Fore_Color(r, c, text_farbe);
-            const Farbe hinten = c == Spalte::Blattnummer ? z.Hintergrund.Oder(z.Blatt_Hintergrund) : z.Hintergrund;
-            if (hinten.Gesetzt()) grid.Set_Cell_Back_Color(r, c, hinten);
+            cell.Fore = c >= Spalte::Erster_OZ ? z.OZ_Textfarbe : z.Textfarbe;
+            cell.Back = c == Spalte::Blattnummer ? z.Hintergrund.Oder(z.Blatt_Hintergrund) : z.Hintergrund;
+            if (z.Fett) cell.Flags |= Grid_Cell::Bold;
         }
-        grid.Set_Row_In_Footer(r, z.Art == Zeilen_Art::Haltung && Aktiv_Wahr(z.Zelle(Spalte::aktiv)));
-    }
+        row.In_Footer = z.Art == Zeilen_Art::Haltung && Aktiv_Wahr(z.Zelle(Spalte::aktiv));
+    });
     grid.Suspend_Drawing(false);
 }

@@ -163,6 +163,91 @@ TEST(Mengen_Liste, StrangDNRMSortiertNachText)
     EXPECT_EQ(Schlüssel(l), (QStringList{"1_2", "ZS1", "1_3", "ZS2", "1_1", "ZS3", "2_1", "ZS4", "2_2", "ZS5", "GS"}));
 }
 
+// Line "B": 1_1 NW 300 "pp" component 10, 1_2 NW 80 "PP" 9, 1_3 NW 1000
+// " SB " 10; line "A": 2_1 NW 250.5 (DN 250) "Beton" 9, 2_2 NW 300 "PP" 10.
+// DN follows NW. Numbers sort by value (80 before 1000), texts by their
+// characters ("Beton" < "PP" < "SB" < "pp"), the component among them ("10"
+// before "9"); equal places keep record order.
+struct Sortier_Projekt : Mengen_Projekt {
+    Sortier_Projekt()
+    {
+        Strang(QStringLiteral("B"), 3);
+        Strang(QStringLiteral("A"), 2);
+        const float nw[] = {300, 80, 1000, 250.5f, 300};
+        const int16_t dn[] = {300, 80, 1000, 250, 300};
+        const char* rm[] = {"pp", "PP", " SB ", "Beton", "PP"};
+        const int32_t bauteil[] = {10, 9, 10, 9, 10};
+        int n = 0;
+        for (int i = 1; i <= 2; ++i)
+            for (int j = 1; j <= (i == 1 ? 3 : 2); ++j, ++n) {
+                h(i, j).Nennweite = nw[n];
+                h(i, j).DN = dn[n];
+                h(i, j).Material = QString::fromLatin1(rm[n]);
+                h(i, j).Bauteil = bauteil[n];
+                h(i, j).V_Aushub_Haltung = static_cast<float>(n + 1);
+            }
+    }
+};
+
+TEST(Mengen_Liste, GruppierungenSortiertNachWertUndText)
+{
+    const struct {
+        int32_t gruppierung;
+        QStringList schlüssel;
+    } fälle[] = {
+        {0, {"1_1", "1_2", "1_3", "2_1", "2_2", "ZS1", "GS"}},
+        {1, {"1_1", "1_2", "1_3", "ZS1", "2_1", "2_2", "ZS2", "GS"}},
+        {2, {"1_2", "ZS1", "2_1", "ZS2", "1_1", "2_2", "ZS3", "1_3", "ZS4", "GS"}},
+        {3, {"1_2", "ZS1", "2_1", "ZS2", "1_1", "2_2", "ZS3", "1_3", "ZS4", "GS"}},
+        {4, {"2_1", "ZS1", "1_2", "2_2", "ZS2", "1_3", "ZS3", "1_1", "ZS4", "GS"}},
+        {5, {"1_2", "ZS1", "2_1", "ZS2", "2_2", "ZS3", "1_1", "ZS4", "1_3", "ZS5", "GS"}},
+        {6, {"1_1", "1_3", "2_2", "ZS1", "1_2", "2_1", "ZS2", "GS"}},
+        {7, {"2_1", "ZS1", "2_2", "ZS2", "1_2", "ZS3", "1_1", "ZS4", "1_3", "ZS5", "GS"}},
+        {8, {"2_2", "ZS1", "1_1", "ZS2", "1_3", "ZS3", "1_2", "ZS4", "2_1", "ZS5", "GS"}},
+    };
+    Sortier_Projekt t;
+    for (const auto& f : fälle) {
+        Mengen_Liste l;
+        Load_DN(t.projekt, l, f.gruppierung);
+        EXPECT_EQ(Schlüssel(l), f.schlüssel) << "Gruppierung " << f.gruppierung;
+    }
+    // "Bauteil": 1 + 3 + 5 = 9 and 2 + 4 = 6.
+    Mengen_Liste l;
+    Load_DN(t.projekt, l, 6);
+    EXPECT_EQ(Spalte_Texte(l, HA), (QStringList{"1", "3", "5", "9", "2", "4", "6", "15"}));
+}
+
+// A list kept between rebuilds, as the page keeps it, holds after each
+// grouping exactly what a list built afresh holds, in or out of DA11 mode.
+TEST(Mengen_Liste, BehalteneListeGleichNeuerListe)
+{
+    Sortier_Projekt t;
+    t.h(2, 1).HA_OZ = QStringLiteral("01.02.003");
+    t.h(1, 2).aktiv = 0;
+    Mengen_Liste behalten;
+    for (const int32_t g : {7, 0, 8, 1, 5, 2, 6, 4, 3, 7, 0}) {
+        for (const bool da11 : {false, true}) {
+            Mengen_Liste neu;
+            Load_DN(t.projekt, neu, g, da11);
+            Load_DN(t.projekt, behalten, g, da11);
+            ASSERT_EQ(behalten.Zeilen.size(), neu.Zeilen.size()) << g;
+            for (std::size_t r = 0; r < neu.Zeilen.size(); ++r) {
+                const Mengen_Zeile& a = behalten.Zeilen[r];
+                const Mengen_Zeile& b = neu.Zeilen[r];
+                EXPECT_EQ(a.Schlüssel, b.Schlüssel) << g << " " << r;
+                EXPECT_EQ(a.Art, b.Art);
+                EXPECT_EQ(a.Zellen, b.Zellen) << g << " " << r;
+                EXPECT_EQ(a.Textfarbe, b.Textfarbe);
+                EXPECT_EQ(a.OZ_Textfarbe, b.OZ_Textfarbe);
+                EXPECT_EQ(a.Hintergrund, b.Hintergrund);
+                EXPECT_EQ(a.Blatt_Hintergrund, b.Blatt_Hintergrund);
+                EXPECT_EQ(a.Fett, b.Fett);
+                EXPECT_EQ(a.aktiv_Gesperrt, b.aktiv_Gesperrt);
+            }
+        }
+    }
+}
+
 TEST(Mengen_Liste, InaktiverStrang)
 {
     Liste_Projekt t;
