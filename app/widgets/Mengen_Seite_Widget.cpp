@@ -24,31 +24,9 @@ Mengen_Seite_Widget::Mengen_Seite_Widget(Mengen_Seite_Modell& modell, Control_En
     Set_Font(New_Font(QStringLiteral("Segoe UI"), 9));
     Set_BackColor(Ole_RGB(240, 240, 240));
 
-    leiste_ = new Coolbar_Widget(modell_.Leiste(), this);
-    leiste_->setObjectName(QStringLiteral("DN_Liste_Leiste"));
-    leiste_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    leiste_->setFixedHeight(Leiste_Höhe);
-    {
-        QFont f(QStringLiteral("Liberation Sans"));
-        f.setPixelSize(11);
-        leiste_->setFont(f);
-        leiste_->setMovable(false);
-        leiste_->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"
-                                              " QToolButton { padding: 1px 1px; margin: 0px; }"));
-    }
-    leiste_->Rebuild();
-    // The check tool shows the pressed state of the model's tool.
-    connect(leiste_, &Coolbar_Widget::Tool_Click, this, [this](const QString& key) {
-        if (key == QLatin1String("DA11-Bearbeitung"))
-            modell_.DA11_Werkzeug_Setzen(!modell_.DA11_Bearbeitung());
-        modell_.Werkzeug(key, 1);
-        Anzeigen();
-    });
-    // A right click on a tool reports its key with the right button.
-    leiste_->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(leiste_, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        if (QAction* a = leiste_->actionAt(p); a && !a->objectName().isEmpty()) modell_.Werkzeug(a->objectName(), 2);
-    });
+    leiste_ = Leiste_Anlegen(QStringLiteral("DN_Liste_Leiste"));
+    leiste2_ = Leiste_Anlegen(QStringLiteral("DN_Liste_Leiste_2"));
+    leiste2_->hide();
 
     grid_ = new Grid_Control(modell_.DN(), this);
     grid_->setObjectName(QStringLiteral("DN"));
@@ -121,14 +99,86 @@ Mengen_Seite_Widget::Mengen_Seite_Widget(Mengen_Seite_Modell& modell, Control_En
 
 Mengen_Seite_Widget::~Mengen_Seite_Widget() { Remove_All(); }
 
+Coolbar_Widget* Mengen_Seite_Widget::Leiste_Anlegen(const QString& name)
+{
+    auto* leiste = new Coolbar_Widget(modell_.Leiste(), this);
+    leiste->setObjectName(name);
+    leiste->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    leiste->setFixedHeight(Leiste_Höhe);
+    QFont f(QStringLiteral("Liberation Sans"));
+    f.setPixelSize(11);
+    leiste->setFont(f);
+    leiste->setMovable(false);
+    leiste->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"
+                                         " QToolButton { padding: 1px 1px; margin: 0px; }"));
+    leiste->Rebuild();
+    // The check tool shows the pressed state of the model's tool.
+    connect(leiste, &Coolbar_Widget::Tool_Click, this, [this](const QString& key) {
+        if (key == QLatin1String("DA11-Bearbeitung")) modell_.DA11_Werkzeug_Setzen(!modell_.DA11_Bearbeitung());
+        modell_.Werkzeug(key, 1);
+        Anzeigen();
+    });
+    // A right click on a tool reports its key with the right button.
+    leiste->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(leiste, &QWidget::customContextMenuRequested, this, [this, leiste](const QPoint& p) {
+        if (QAction* a = leiste->actionAt(p); a && !a->objectName().isEmpty()) modell_.Werkzeug(a->objectName(), 2);
+    });
+    return leiste;
+}
+
+void Mengen_Seite_Widget::Messen() const
+{
+    if (!tool_breiten_.empty()) return;
+    // The tools measured on the first row holding all of them, as it shows them.
+    leiste_->Set_Range(1, 0);
+    int32_t summe = 0;
+    const int32_t n = modell_.Leiste().Tool_Count();
+    tool_breiten_.assign(static_cast<std::size_t>(n), 0);
+    const QList<QAction*> actions = leiste_->actions();
+    for (int32_t i = 1, a = 0; i <= n && a < actions.size(); ++i) {
+        if (!modell_.Leiste().Tool(i).Visible) continue;
+        QWidget* w = leiste_->widgetForAction(actions[a++]);
+        if (w) w->ensurePolished();
+        // A placeholder has no size of its own but its fixed width.
+        const int32_t b = w ? std::max(w->sizeHint().width(), w->minimumWidth()) : 0;
+        tool_breiten_[static_cast<std::size_t>(i - 1)] = b;
+        summe += b;
+    }
+    rand_ = std::max(0, leiste_->sizeHint().width() - summe);
+}
+
+int32_t Mengen_Seite_Widget::Reihe_Breite(int32_t first, int32_t last) const
+{
+    Messen();
+    int32_t b = rand_;
+    for (int32_t i = first; i <= last && i <= static_cast<int32_t>(tool_breiten_.size()); ++i)
+        b += tool_breiten_[static_cast<std::size_t>(i - 1)];
+    return b;
+}
+
+int32_t Mengen_Seite_Widget::Umbruch(int32_t breite) const
+{
+    const int32_t n = modell_.Leiste().Tool_Count();
+    if (Reihe_Breite(1, n) <= breite) return 0;
+    // The row breaks after the last separator whose row still fits, else
+    // after the first one: the tools between two separators stay together.
+    int32_t umbruch = 0;
+    for (int32_t i = 1; i < n; ++i) {
+        if (modell_.Leiste().Tool(i).Style != Coolbar_Style::Separator) continue;
+        if (umbruch == 0 || Reihe_Breite(1, i) <= breite) umbruch = i;
+    }
+    return umbruch;
+}
+
 void Mengen_Seite_Widget::Anzeigen()
 {
     füllt_ = true;
     if (gruppierung_->Listindex() != modell_.Gruppierung()) gruppierung_->Set_ListIndex(modell_.Gruppierung());
     const int32_t zustand = modell_.Sel_All_Text() == Mengen_Seite_Modell::Alle_Markieren ? 1 : 0;
     if (sel_all_->SwitchState() != zustand) sel_all_->Let_SwitchState(zustand);
-    for (QAction* a : leiste_->actions())
-        if (a->objectName() == QLatin1String("DA11-Bearbeitung")) a->setChecked(modell_.DA11_Bearbeitung());
+    for (Coolbar_Widget* leiste : {leiste_, leiste2_})
+        for (QAction* a : leiste->actions())
+            if (a->objectName() == QLatin1String("DA11-Bearbeitung")) a->setChecked(modell_.DA11_Bearbeitung());
     füllt_ = false;
 }
 
@@ -148,27 +198,56 @@ void Mengen_Seite_Widget::Hinweis(bool zeigen)
     }
 }
 
-int32_t Mengen_Seite_Widget::Mindestbreite() const { return leiste_->sizeHint().width() + 1; }
+int32_t Mengen_Seite_Widget::Breite_Eine_Zeile() const
+{
+    return Reihe_Breite(1, modell_.Leiste().Tool_Count()) + 1;
+}
+
+int32_t Mengen_Seite_Widget::Mindestbreite() const
+{
+    const int32_t n = modell_.Leiste().Tool_Count();
+    int32_t beste = Reihe_Breite(1, n);
+    for (int32_t i = 1; i < n; ++i)
+        if (modell_.Leiste().Tool(i).Style == Coolbar_Style::Separator)
+            beste = std::min(beste, std::max(Reihe_Breite(1, i), Reihe_Breite(i + 1, n)));
+    return beste + 1;
+}
 
 void Mengen_Seite_Widget::Platzieren()
 {
-    // The bar keeps every tool: on a narrow page it is cut at the right
-    // (the page asks for its width through Mindestbreite).
-    leiste_->setGeometry(0, 0, std::max(width(), leiste_->sizeHint().width()), Leiste_Höhe);
-    grid_->setGeometry(0, Leiste_Höhe + 2, width(), std::max(0, height() - Leiste_Höhe - 2));
-    // The two controls stand over their tools' places (the bar's placeholders, in order).
-    if (leiste_->layout()) leiste_->layout()->activate();
-    std::vector<QWidget*> plätze;
-    for (QAction* a : leiste_->actions()) {
-        QWidget* w = leiste_->widgetForAction(a);
-        if (w && !a->isSeparator() && !qobject_cast<QToolButton*>(w)) plätze.push_back(w);
+    // A page narrower than the toolbar shows it on two rows, broken at a
+    // separator, and the list below them: every tool stays in reach.
+    const int32_t umbruch = Umbruch(width());
+    const int32_t n = modell_.Leiste().Tool_Count();
+    zeilen_ = umbruch > 0 ? 2 : 1;
+    leiste_->Set_Range(1, umbruch > 0 ? umbruch : 0);
+    leiste2_->Set_Range(umbruch > 0 ? umbruch + 1 : n + 1, 0);
+    leiste2_->setVisible(umbruch > 0);
+    Anzeigen();
+    const int32_t oben = zeilen_ * Leiste_Höhe;
+    leiste_->setGeometry(0, 0, width(), Leiste_Höhe);
+    leiste2_->setGeometry(0, Leiste_Höhe, width(), Leiste_Höhe);
+    grid_->setGeometry(0, oben + 2, width(), std::max(0, height() - oben - 2));
+    // The two controls stand over their tools' places (the bars' placeholders, in order).
+    struct Platz {
+        QWidget* w;
+        int32_t y;
+    };
+    std::vector<Platz> plätze;
+    for (Coolbar_Widget* leiste : {leiste_, leiste2_}) {
+        if (leiste->isHidden()) continue;
+        if (leiste->layout()) leiste->layout()->activate();
+        for (QAction* a : leiste->actions()) {
+            QWidget* w = leiste->widgetForAction(a);
+            if (w && !a->isSeparator() && !qobject_cast<QToolButton*>(w)) plätze.push_back({w, leiste->y()});
+        }
     }
     const auto legen = [&](const char* name, std::size_t index) {
         Control_Site* s = Find(QString::fromUtf8(name));
         if (!s || index >= plätze.size()) return;
-        const QRect r = plätze[index]->geometry();
+        const QRect r = plätze[index].w->geometry();
         const double höhe = s->Height() / Twips;
-        s->Move(r.x() * Twips, (Leiste_Höhe - höhe) / 2 * Twips, s->Width(), s->Height());
+        s->Move(r.x() * Twips, (plätze[index].y + (Leiste_Höhe - höhe) / 2) * Twips, s->Width(), s->Height());
         if (s->Object()) s->Object()->raise();
     };
     legen("DN_Sel_All", 0);

@@ -9,6 +9,8 @@
 #include "hosting/Control_Site.h"
 #include "hosting/Ole_Form.h"
 
+#include <vector>
+
 class Coolbar_Widget;
 class Grid_Control;
 class Grid_Deckel_Widget;
@@ -33,8 +35,13 @@ public:
     void Hinweis(bool zeigen);
     // The grouping list and the switch button as the model has them.
     void Anzeigen();
-    // The toolbar's width (the last tool's right edge + 1).
+    // The width the toolbar needs on its two rows (the wider row's right
+    // edge + 1); on one row it needs Breite_Eine_Zeile.
     int32_t Mindestbreite() const;
+    int32_t Breite_Eine_Zeile() const;
+    // The toolbar's rows now (1, or 2 on a page narrower than one row).
+    int32_t Leisten_Zeilen() const { return zeilen_; }
+    Coolbar_Widget* Leiste_Zeile_2() const { return leiste2_; }
 
     // The grouping the user picked in the list (index 0..8).
     std::function<void(int32_t)> Gruppierung_Gewählt;
@@ -45,11 +52,21 @@ protected:
 
 private:
     void Platzieren();
+    Coolbar_Widget* Leiste_Anlegen(const QString& name);
+    // Width of each tool on the bar, and what a bar adds around its tools.
+    void Messen() const;
+    int32_t Reihe_Breite(int32_t first, int32_t last) const;
+    // The last tool of the first row on a page of this width (0: one row).
+    int32_t Umbruch(int32_t breite) const;
 
     Mengen_Seite_Modell& modell_;
     Switch_Module switch_module_;
     List_Module list_module_;
     Coolbar_Widget* leiste_ = nullptr;
+    Coolbar_Widget* leiste2_ = nullptr;
+    int32_t zeilen_ = 1;
+    mutable std::vector<int32_t> tool_breiten_;  // index 0: tool 1
+    mutable int32_t rand_ = 0;
     Grid_Control* grid_ = nullptr;
     Grid_Deckel_Widget* decker_ = nullptr;
     QLabel* hinweis_ = nullptr;

@@ -6,6 +6,7 @@
 #include "hosting/Std_Font.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QWidget>
 #include <memory>
 
@@ -20,10 +21,19 @@ Coolbar_Widget::Coolbar_Widget(Coolbar& bar, QWidget* parent) : QToolBar(parent)
     Rebuild();
 }
 
+void Coolbar_Widget::Set_Range(int32_t first, int32_t last)
+{
+    if (first == first_ && last == last_) return;
+    first_ = first;
+    last_ = last;
+    Rebuild();
+}
+
 void Coolbar_Widget::Rebuild()
 {
     clear();
-    for (int32_t i = 1; i <= bar_.Tool_Count(); ++i) {
+    const int32_t last = last_ > 0 ? std::min(last_, bar_.Tool_Count()) : bar_.Tool_Count();
+    for (int32_t i = std::max(1, first_); i <= last; ++i) {
         const Coolbar_Tool& t = bar_.Tool(i);
         if (!t.Visible) continue;
         if (t.Style == Coolbar_Style::Separator) {

@@ -21,12 +21,16 @@ class Coolbar_Widget : public QToolBar {
 public:
     Coolbar_Widget(Coolbar& bar, QWidget* parent = nullptr);
     void Rebuild();
+    // Only the bar's tools first..last (1-based; last 0: to the end) stand
+    // here: a bar too wide for its place shows its tools on two such rows.
+    void Set_Range(int32_t first, int32_t last);
 
 signals:
     void Tool_Click(const QString& key);
 
 private:
     Coolbar& bar_;
+    int32_t first_ = 1, last_ = 0;
 };
 
 // The style that gives a QMenu the colours of the suite's menus.

@@ -1,7 +1,8 @@
 // Renders the program's windows to PNG files for review, headless
 // (QT_QPA_PLATFORM=offscreen): the main window at 1280 x 800 with a copy of
-// the sample project on each of its three pages, the manhole dimensions
-// dialog, the splash and the about window. The copy lies in a temporary installation of data/
+// the sample project on each of its three pages (page 3 also at 144 dots per
+// inch and in a narrow window), the manhole dimensions dialog, the splash and
+// the about window. The copy lies in a temporary installation of data/
 // (testing/Installation.h), so nothing of the source tree is written.
 //
 //   korvat_window_gallery OUTDIR
@@ -33,6 +34,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QTimer>
@@ -47,6 +49,19 @@ void Speichern(QWidget* w, const QString& ordner, const QString& name)
 {
     QApplication::processEvents();
     if (w->grab().toImage().save(QDir(ordner).filePath(name + QStringLiteral(".png")))) ++Bilder;
+    else std::fprintf(stderr, "%s.png konnte nicht geschrieben werden\n", qPrintable(name));
+}
+
+// The window as a screen of dpr device pixels per pixel shows it (1.5: 144
+// dots per inch, where Qt scales every window as a whole).
+void Speichern(QWidget* w, const QString& ordner, const QString& name, double dpr)
+{
+    QApplication::processEvents();
+    QImage bild((QSizeF(w->size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied);
+    bild.setDevicePixelRatio(dpr);
+    bild.fill(Qt::white);
+    w->render(&bild);
+    if (bild.save(QDir(ordner).filePath(name + QStringLiteral(".png")))) ++Bilder;
     else std::fprintf(stderr, "%s.png konnte nicht geschrieben werden\n", qPrintable(name));
 }
 
@@ -124,6 +139,20 @@ int main(int argc, char** argv)
             liste.Modell().DA11_Werkzeug_Setzen(false);
             liste.Modell().DA11_bearbeiten_Open(false, true);
             liste.DN().Set_Horizontal_Scroll(0);
+            liste.Seite_Widget()->Anzeigen();
+
+            // The list at 144 dots per inch, and in a window narrower than
+            // its toolbar at 96 and 144 dots per inch (the page chosen anew,
+            // as a user would reach it).
+            Speichern(&fenster, aus, QStringLiteral("hauptfenster_seite3_144dpi"), 1.5);
+            fenster.setGeometry(0, 0, 900, 640);
+            fenster.set_Tab_Index(1);
+            fenster.set_Tab_Index(3);
+            Speichern(&fenster, aus, QStringLiteral("hauptfenster_seite3_schmal"));
+            Speichern(&fenster, aus, QStringLiteral("hauptfenster_seite3_schmal_144dpi"), 1.5);
+            fenster.setGeometry(0, 0, 1280, 800);
+            fenster.set_Tab_Index(1);
+            fenster.set_Tab_Index(3);
 
             // The position picker over a small tender, its tree opened, a position chosen.
             const QString lv = inst.Daten(QStringLiteral("Projekte/LV.D83"));
@@ -228,5 +257,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Meldung '%s': %s\n", qPrintable(m.title), qPrintable(m.prompt));
     std::printf("%d Bilder in %s\n", Bilder + import_bilder, qPrintable(aus));
     if (import_bilder != 4) return 1;
-    return Bilder == 21 ? 0 : 1;
+    return Bilder == 24 ? 0 : 1;
 }
