@@ -1,0 +1,55 @@
+"""Page 3: the quantity list grouped by "DN+RM" from the grouping list; the project keeps that grouping for the next start."""
+from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
+
+# The entries of the grouping list, from the top; "Keine" is chosen at first.
+EINTRÄGE = ["Keine", "Strang", "NW", "DN", "RM", "DN+RM", "Bauteil", "Strang+DN+RM", "Bauteil+DN+RM"]
+
+
+def ansicht(inhalt):
+    return abschnitte(inhalt)[b"Allgemein"]
+
+
+def szenario(s):
+    """Page 3: the quantity list grouped by "DN+RM" from the grouping list; the project keeps that grouping for the next start."""
+    pfad = s.projekt()
+    vorher = lies(pfad)
+    gleich(ansicht(vorher).get(b"Current_Gruppierung"), b"0", "Gruppierung der Beispieldatei")
+    proc = s.starten(pfad)
+    s.hauptfenster(proc)
+    s.seite_zeigen(proc, 3)
+    s.sichtbar(proc, "DN", (400, 300))
+    s.sichtbar(proc, "Gruppierung", (60, 15))
+    # The list takes the focus with a click; Down opens it on its chosen
+    # entry, Down moves to "DN+RM", Return picks it.
+    s.klick(proc, "Gruppierung")
+    vorher_fenster = len(s.fenster_von(proc))
+    s.tasten("Down")
+    warte(lambda: len(s.fenster_von(proc)) > vorher_fenster, "Auswahlliste der Gruppierung offen")
+    s.tasten(*(["Down"] * EINTRÄGE.index("DN+RM")))
+    s.tasten("Return")
+    warte(lambda: len(s.fenster_von(proc)) == vorher_fenster, "Auswahlliste der Gruppierung geschlossen")
+    beenden_über_menü(s, proc)
+    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
+
+    # A grouping changes no record: the end asks nothing, makes no backup
+    # and writes only the view state into the file.
+    if os.path.exists(pfad[:-len("Massen")] + "XXX"):
+        raise Fehlschlag("die Gruppierung legte eine Sicherung .XXX an")
+    nachher = lies(pfad)
+    gleich(ansicht(nachher).get(b"Current_Gruppierung"), b"5", "gespeicherte Gruppierung (DN+RM)")
+    gleich(ansicht(nachher).get(b"Current_Tab"), b"3", "gespeicherte Seite")
+    alt, neu = abschnitte(vorher), abschnitte(nachher)
+    gleich(sorted(neu.keys()), sorted(alt.keys()), "Abschnitte der Projektdatei")
+    for name, werte in alt.items():
+        if name != b"Allgemein":
+            gleich(neu[name], werte, "[%s]" % name.decode("cp1252"))
+
+    # The next start opens the project on the grouped list, and leaving it
+    # unchanged keeps the grouping.
+    proc = s.starten(pfad)
+    s.hauptfenster(proc)
+    gleich(proc.seite, 3, "Seite beim zweiten Start")
+    s.sichtbar(proc, "DN", (400, 300))
+    beenden_über_menü(s, proc)
+    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code des zweiten Starts")
+    gleich(ansicht(lies(pfad)).get(b"Current_Gruppierung"), b"5", "Gruppierung nach dem zweiten Start")
