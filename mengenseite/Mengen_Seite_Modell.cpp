@@ -229,14 +229,14 @@ void Mengen_Seite_Modell::Füllen()
 
 // One row's cells anew from the list (colours and texts), e.g. after its
 // flag or its sums changed.
-void Mengen_Seite_Modell::Zeile_Füllen(int32_t r)
+void Mengen_Seite_Modell::Zeile_Füllen(int32_t r, bool da11)
 {
     const Mengen_Zeile& z = liste_.Zeilen[static_cast<std::size_t>(r - 1)];
     const auto& spalten = Mengen_Spalten();
     if (z.Art == Zeilen_Art::Haltung) {
         // A section's texts stay; only its colour follows its flag.
         for (int c = 1; c < Spalte::Erster_OZ; ++c)
-            if (!DA11_Bearbeitung() || (c != Spalte::Bauteil && c != Spalte::Blattnummer))
+            if (!da11 || (c != Spalte::Bauteil && c != Spalte::Blattnummer))
                 model_.Set_Cell_Fore_Color(r, c, z.Textfarbe);
         model_.Set_Row_In_Footer(r, Aktiv_Wahr(z.Zelle(Spalte::aktiv)));
         return;
@@ -250,7 +250,7 @@ void Mengen_Seite_Modell::Zeile_Füllen(int32_t r)
             model_.Set_Cell_Value(r, c, Zellen_Wert(text));
         else if (model_.Cell_Text(r, c) != text)
             model_.Set_Cell_Text(r, c, text);
-        if (!DA11_Bearbeitung() || (c != Spalte::Bauteil && c != Spalte::Blattnummer))
+        if (!da11 || (c != Spalte::Bauteil && c != Spalte::Blattnummer))
             model_.Set_Cell_Fore_Color(r, c, z.Textfarbe);
     }
     model_.Set_Cell_Fore_Color(r, Spalte::aktiv, z.Textfarbe);
@@ -265,9 +265,10 @@ void Mengen_Seite_Modell::Summen_Neu(bool not_Update)
     for (std::size_t i = 0; i < liste_.Zeilen.size(); ++i) vorher[i] = liste_.Zeilen[i].Textfarbe;
     ::Summen_DN(liste_, 0, 0, 0, true);
     model_.Suspend_Drawing(true);
+    const bool da11 = DA11_Bearbeitung();
     for (std::size_t i = 0; i < liste_.Zeilen.size(); ++i) {
         const Mengen_Zeile& z = liste_.Zeilen[i];
-        if (z.Art != Zeilen_Art::Haltung || vorher[i] != z.Textfarbe) Zeile_Füllen(static_cast<int32_t>(i + 1));
+        if (z.Art != Zeilen_Art::Haltung || vorher[i] != z.Textfarbe) Zeile_Füllen(static_cast<int32_t>(i + 1), da11);
     }
     model_.Suspend_Drawing(false);
     if (!not_Update) model_.Repaint();

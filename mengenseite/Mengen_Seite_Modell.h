@@ -128,7 +128,8 @@ public:
 
 private:
     void Füllen();
-    void Zeile_Füllen(int32_t r);
+    // da11: the edit mode is on (its cells keep their own colours).
+    void Zeile_Füllen(int32_t r, bool da11);
     void Summen_Neu(bool not_Update);
     void Zelle_Setzen(int32_t r, int32_t c, const QString& text);
     void Zelle_Formatieren(int32_t r, int32_t c, const QString& fehler, bool aktiv);
