@@ -681,7 +681,7 @@ void Mengen_Seite_Modell::DA11_bearbeiten_Open(bool not_Update, bool Is_Button)
     }
 }
 
-void Mengen_Seite_Modell::Zelle_Formatieren(int32_t r, int32_t c, const QString& fehler, bool aktiv)
+void Mengen_Seite_Modell::Zelle_Formatieren(int32_t r, int32_t c, const QString& fehler, bool aktiv, Farbe zeile)
 {
     model_.Set_Cell_Fore_Color(r, c, Farbe_Rahmen);
     model_.Set_Cell_Bold(r, c, true);
@@ -689,7 +689,7 @@ void Mengen_Seite_Modell::Zelle_Formatieren(int32_t r, int32_t c, const QString&
         model_.Set_Cell_Back_Color(r, c, Farbe_Blatt_Fehler);
         model_.Set_Cell_Tooltip(r, c, fehler);
     } else {
-        model_.Set_Cell_Back_Color(r, c, model_.Cell(r, Spalte::aktiv).Back);
+        model_.Set_Cell_Back_Color(r, c, zeile);
         model_.Set_Cell_Tooltip(r, c, OZ_Tooltip);
     }
 }
@@ -708,16 +708,23 @@ void Mengen_Seite_Modell::DN_set_OZ(bool not_Update)
         if (!h) continue;
         const bool aktiv = h->aktiv != 0 && p->Strang(i).aktiv != 0;
         Mengen_Zeile& z = liste_.Zeilen[static_cast<std::size_t>(r - 1)];
-        Zelle_Setzen(r, Spalte::Blattnummer, Str_Value(h->Blattnummer));
-        Zelle_Formatieren(r, Spalte::Blattnummer, h->Blattnummer_Fehler, aktiv);
+        // The row's own back colour, the colour of its unmarked cells.
+        const Farbe zeile = model_.Cell(r, Spalte::aktiv).Back;
+        // A cell that shows the record's text on screen and in the kept list
+        // keeps it; a number typed into the grid alone reaches the list too.
+        QString puffer;
+        const auto setzen = [&](int32_t c, const QString& text) {
+            if (Zellentext(r, c, puffer) != text || z.Zelle(c) != text) Zelle_Setzen(r, c, text);
+        };
+        setzen(Spalte::Blattnummer, Str_Value(h->Blattnummer));
+        Zelle_Formatieren(r, Spalte::Blattnummer, h->Blattnummer_Fehler, aktiv, zeile);
         z.Blatt_Hintergrund = aktiv && !h->Blattnummer_Fehler.isEmpty() ? Farbe_Blatt_Fehler : Farbe_Normal;
         if (!modus) model_.Set_Cell_Bold(r, Spalte::Blattnummer, false);
-        Zelle_Setzen(r, Spalte::Bauteil, Str_Value(h->Bauteil));
+        setzen(Spalte::Bauteil, Str_Value(h->Bauteil));
         for (int k = 1; k <= Haltung_Daten::OZ_Anzahl; ++k) {
             const int32_t c = Spalte::Erster_OZ + k - 1;
-            QString puffer;
-            if (Zellentext(r, c, puffer) != h->OZ(k)) Zelle_Setzen(r, c, h->OZ(k));
-            Zelle_Formatieren(r, c, h->OZ_Fehler(k), aktiv);
+            setzen(c, h->OZ(k));
+            Zelle_Formatieren(r, c, h->OZ_Fehler(k), aktiv, zeile);
         }
     }
     model_.Suspend_Drawing(false);
@@ -746,13 +753,14 @@ void Mengen_Seite_Modell::DN_get_OZ()
         Haltung_Daten* h = Haltung_Von(p, i, j);
         if (!h) continue;
         QString puffer;
-        const double bauteil = std::nearbyint(Str_Val(Str_Trim(Zellentext(r, Spalte::Bauteil, puffer))));
+        // Reading a number passes over blanks around it: no trimmed copy.
+        const double bauteil = std::nearbyint(Str_Val(Zellentext(r, Spalte::Bauteil, puffer)));
         if (bauteil >= INT32_MIN && bauteil <= INT32_MAX && static_cast<int32_t>(bauteil) != h->Bauteil) {
             h->Bauteil = static_cast<int32_t>(bauteil);
             geändert = true;
         }
         // A sheet number beyond 16 bits cannot be stored: the record keeps its own.
-        const double blatt = std::nearbyint(Str_Val(Str_Trim(Zellentext(r, Spalte::Blattnummer, puffer))));
+        const double blatt = std::nearbyint(Str_Val(Zellentext(r, Spalte::Blattnummer, puffer)));
         if (blatt >= INT16_MIN && blatt <= INT16_MAX && static_cast<int16_t>(blatt) != h->Blattnummer) {
             h->Blattnummer = static_cast<int16_t>(blatt);
             geändert = true;

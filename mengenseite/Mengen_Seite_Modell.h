@@ -132,7 +132,7 @@ private:
     void Zeile_Füllen(int32_t r, bool da11);
     void Summen_Neu(bool not_Update);
     void Zelle_Setzen(int32_t r, int32_t c, const QString& text);
-    void Zelle_Formatieren(int32_t r, int32_t c, const QString& fehler, bool aktiv);
+    void Zelle_Formatieren(int32_t r, int32_t c, const QString& fehler, bool aktiv, Farbe zeile);
     void Sperren(bool an);
     void Entsperren(bool an);
     bool Abschnitt(int32_t r, int32_t& strang, int32_t& haltung) const;

@@ -239,6 +239,31 @@ TEST_F(Mengen_Seite_Handler, TheEditModeShowsThePositionNumbersBesideTheirQuanti
     EXPECT_FALSE(G().Cell_Bold(Zeile(QStringLiteral("1_1")), Spalte::Blattnummer));
 }
 
+// Print and the DA11 export read the kept list: a number typed into a
+// section row reaches it, also one already in the mask's form.
+TEST_F(Mengen_Seite_Handler, ANumberTypedIntoASectionRowReachesTheKeptList)
+{
+    DA11_An();
+    const struct {
+        int32_t spalte;
+        QString getippt, gezeigt;
+    } fälle[] = {
+        {HA_OZ, QStringLiteral("01.02.004"), QStringLiteral("01.02.004")},
+        {HA_OZ, QStringLiteral("1.2.5"), QStringLiteral("01.02.005")},
+        {Spalte::Blattnummer, QStringLiteral("12"), QStringLiteral("12")},
+        {Spalte::Bauteil, QStringLiteral("7"), QStringLiteral("7")},
+    };
+    for (const auto& f : fälle) {
+        Tippen(QStringLiteral("1_2"), f.spalte, f.getippt);
+        const int32_t r = m->Liste().Zeile_Suchen(QStringLiteral("1_2"));
+        ASSERT_GE(r, 0);
+        EXPECT_EQ(Text(QStringLiteral("1_2"), f.spalte), f.gezeigt) << f.spalte;
+        EXPECT_EQ(m->Liste().Zeilen[static_cast<std::size_t>(r)].Zelle(f.spalte), f.gezeigt) << f.spalte;
+    }
+    EXPECT_EQ(P().Haltung(1, 2).Blattnummer, 12);
+    EXPECT_EQ(P().Haltung(1, 2).Bauteil, 7);
+}
+
 TEST_F(Mengen_Seite_Handler, ANumberTypedIntoASubtotalReachesItsGroupInTheMasksForm)
 {
     m->Gruppierung_Setzen(1, &dok.Daten());  // by line: ZS1 after line 1
