@@ -7,6 +7,7 @@
 #include <QHash>
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <numeric>
 
@@ -328,7 +329,15 @@ void Haltung_Zeile(const Quelle& q, bool da11_bearbeitung, Mengen_Zeile& z, Summ
     Ganzzahl_Setzen(z.Zelle(Spalte::DN), h.DN);
     z.Zelle(Spalte::RM) = Getrimmt(h.Material);
     for (int k = 1; k <= Mengen_Anzahl; ++k) {
-        char16_t* const end = Str_Value_In(buf, Menge(h, k));
+        const float menge = Menge(h, k);
+        if (menge == 0.0f && !std::signbit(menge)) {
+            // Most quantities of a section are 0: the text "0", read as 0.
+            static constexpr char16_t null[] = {u'0'};
+            if (zählt) summen.Zählen(k - 1, 0.0);
+            Setzen(z.Zelle(Spalte::Erste_Menge + k - 1), null, null + 1);
+            continue;
+        }
+        char16_t* const end = Str_Value_In(buf, menge);
         if (zählt) summen.Zählen(k - 1, Str_Val(QString::fromRawData(reinterpret_cast<const QChar*>(buf), end - buf)));
         std::replace(buf, end, u'.', u',');
         Setzen(z.Zelle(Spalte::Erste_Menge + k - 1), buf, end);
