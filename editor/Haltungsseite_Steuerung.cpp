@@ -2,7 +2,7 @@
 
 #include "common/Message.h"
 #include "common/Str.h"
-#include "hosting/Control_Environment.h"
+#include "hosting/Ole_Timer.h"
 #include "project/Projekt.h"
 
 namespace {

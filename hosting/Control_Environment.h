@@ -4,6 +4,7 @@
 // screen and the message service. A host hands one environment to all the
 // controls it places; tests hand in manual timers and a cursor they move, so
 // hover tracking and repeats run headless and to the millisecond.
+#include "hosting/Ole_Timer.h"
 #include "hosting/Ole_Types.h"
 #include "hosting/Screen_Scale.h"
 
@@ -13,24 +14,6 @@
 #include <vector>
 
 class Message_Service;
-
-// A control's timer. On_Timer runs on the host's thread between other events.
-class Ole_Timer {
-public:
-    virtual ~Ole_Timer() = default;
-    virtual void Set_Interval(int milliseconds) = 0;
-    virtual int Interval() const = 0;
-    // Enabling (again) starts a full interval from now.
-    virtual void Set_Enabled(bool enabled) = 0;
-    virtual bool Enabled() const = 0;
-    std::function<void()> On_Timer;
-};
-
-class Timer_Factory {
-public:
-    virtual ~Timer_Factory() = default;
-    virtual std::unique_ptr<Ole_Timer> Create_Timer() = 0;
-};
 
 class Cursor_Source {
 public:
