@@ -1,0 +1,122 @@
+// A registered grid's table exported (Excel, CSV, text, XML, HTML, the
+// clipboard): where it goes, written beside and renamed, opened after.
+#include "grid/Grid_Registry.h"
+
+#include "common/Codepage.h"
+#include "common/Dateien.h"
+#include "common/Message.h"
+#include "common/Rueckmeldung.h"
+#include "common/Shell.h"
+#include "common/Str.h"
+#include "grid/Grid_Export.h"
+#include "gridview/Grid_Model.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <cstdio>
+
+
+QString Grid_Registry::Grid_Export_Path(int32_t format, const QString& title)
+{
+    if (!Str_Trim(title).isEmpty()) Grid_Export_Title = Str_Trim(title);
+    const QString extension = Grid_Export_Extension(format);
+    const QString project = Str_Trim(host_.Massen_Datei());
+    if (!project.isEmpty()) {
+        Grid_Export_Dir = Add_Backslash(Get_Parent_Path(project)) + QStringLiteral("Export");
+        Make_Dir(Grid_Export_Dir, false);
+        if (!Dir_Exists(Grid_Export_Dir)) Grid_Export_Dir.clear();
+    }
+    if (Grid_Export_Dir.isEmpty()) Grid_Export_Dir = host_.Path_Temp();
+    // The stamp has a fixed pattern: a date written by the locale could hold "/".
+    const QString stamp = Grid_Export_Stamp(host_.Now());
+    const QString name =
+        Grid_Export_Safe_Name((Grid_Export_Title.isEmpty() ? QStringLiteral("Tabellen Export (")
+                                                           : Grid_Export_Title + QStringLiteral("-Export (")) +
+                              stamp + QStringLiteral(").") + extension);
+    QString folder = Grid_Export_Dir;
+    if (format == Grid_Export_Format::HTML) {
+        folder = Add_Backslash(Grid_Export_Dir) + name;
+        Make_Dir(folder, false);
+    }
+    return Add_Backslash(folder) + name;
+}
+
+namespace {
+
+// Written beside the target and renamed onto it; a failed write leaves the old file.
+bool Save_Bytes(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+}  // namespace
+
+void Grid_Registry::Grid_Export(Grid_Model& grid, int32_t format)
+{
+    if (!Settings(grid) || grid.Row_Count() == 0) return;
+    grid.Report_Title = QStringLiteral("DIN-EN-1600");
+    const Grid_Sanduhr sanduhr(host_);
+    Rückmeldung& feedback = host_.Feedback();
+    const QString path = format == Grid_Export_Format::Clipboard ? QString() : Grid_Export_Path(format, QString());
+    const auto failure = [&](const QString& p) {
+        Show_Message(messages_, Msg::OK + Msg::Information,
+                     QStringLiteral("Die Datei\r\n\r\n'") + p + QStringLiteral("'\r\n\r\nkonnte nicht erzeugt werden!"),
+                     QStringLiteral("Export"));
+    };
+    const auto open = [&](const QString& p) {
+        Shell_Execute_Wait(host_.Shell(), messages_, QStringLiteral("open"), p, {}, QString(), 1, QString(), false);
+    };
+    Status_Für_Dauer status(feedback, QStringLiteral("Tabelle wird exportiert ..."));
+
+    if (format == Grid_Export_Format::HTML) {
+        if (!Grid_Export_Title.isEmpty()) {
+            grid.Report_Caption = Grid_Export_Title;
+            grid.Report_Title = grid.Report_Title + QStringLiteral(" (") + grid.Report_Caption + u')';
+        }
+        grid.Report_Setting = 250;
+        if (grid.Report_Setting < 10) grid.Report_Setting = 10;
+        grid.Report_Option_1 = grid.Report_Option_2 = true;
+        if (!Save_Bytes(path, Grid_Export_Html(grid))) failure(path);
+        return;
+    }
+    if (format == Grid_Export_Format::Clipboard) {
+        const QString text = Grid_Export_Text(grid, Grid_Export_Separator(format), &feedback);
+        if (feedback.Cancel_Requested()) return;
+        // Nothing copied is a failure, not a success.
+        if (!text.isEmpty() && host_.Set_Clipboard(text))
+            Show_Message(messages_, Msg::OK + Msg::Information,
+                         QStringLiteral("Die Tabelle wurde erfolgreich in die Zwischenablage kopiert!"),
+                         QStringLiteral("Zwischenablage"));
+        else
+            Show_Message(messages_, Msg::OK + Msg::Information,
+                         QStringLiteral("Die Tabelle konnte nicht in die Zwischenablage kopiert werden!"),
+                         QStringLiteral("Zwischenablage"));
+        return;
+    }
+    bool ok = false;
+    if (format == Grid_Export_Format::Excel) {
+        // The workbook is written beside the target and renamed onto it.
+        const QString temporary = path + QStringLiteral(".tmp");
+        QString error;
+        ok = Grid_Export_Xlsx(grid, temporary, Grid_Export_Title, error, &feedback) &&
+             std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0;
+        if (!ok) QFile::remove(temporary);
+    } else if (format == Grid_Export_Format::XML) {
+        ok = Save_Bytes(path, Grid_Export_Xml(grid, Grid_Export_Title));
+    } else {
+        const QString text = Grid_Export_Text(grid, Grid_Export_Separator(format), &feedback);
+        ok = !feedback.Cancel_Requested() && Save_Bytes(path, Ansi_Encode(text));
+    }
+    if (feedback.Cancel_Requested()) return;
+    if (ok)
+        open(path);
+    else
+        failure(path);
+}
+
