@@ -125,8 +125,24 @@ void UVO_2013_Color_Form::Load()
     if (QScreen* s = QGuiApplication::screenAt(d.Owner_Rect.center())) work = s->availableGeometry();
     move(Color_Window_Position(d.Owner_Rect, size(), work));
 
+    std::vector<QRect> rects;
+    for (size_t i = 0; i < design.Controls.size(); ++i) rects.push_back(px(i));
     palette_ = new Palette_View(*this, this);
-    palette_->setGeometry(px(0));
+    palette_->setGeometry(rects[0]);
+    Knöpfe_Anlegen(rects);
+    Felder_Anlegen(rects);
+
+    module_.Choice.Open(d.Color_Value);
+    loaded_ = true;
+    Zeichne_Farbauswahl();
+    Draw_Color();
+}
+
+// The three buttons (Auswahl, Abbruch, weitere Farben ...) in the window's
+// colours, at the designed places.
+void UVO_2013_Color_Form::Knöpfe_Anlegen(const std::vector<QRect>& rects)
+{
+    const Color_Window_Data& d = module_.Data;
     struct Button_Design {
         const char* name;
         size_t at;
@@ -145,7 +161,7 @@ void UVO_2013_Color_Form::Load()
     for (const Button_Design& b : designs) {
         Site_Host::Placement where;
         where.Name = QLatin1String(b.name);
-        const QRect r = px(b.at);
+        const QRect r = rects[b.at];
         where.Left = r.x();
         where.Top = r.y();
         where.Width = r.width();
@@ -175,28 +191,27 @@ void UVO_2013_Color_Form::Load()
     connect(Button(QStringLiteral("OK")), &Switch_Control::Click, this, &UVO_2013_Color_Form::Accept);
     connect(Button(QStringLiteral("Abbruch")), &Switch_Control::Click, this, &UVO_2013_Color_Form::Cancel);
     connect(Button(QStringLiteral("Farbauswahl")), &Switch_Control::Click, this, &UVO_2013_Color_Form::More_Colors);
+}
 
+// The captions "Neu" and "Aktuell", the two colour fields and the frame around them.
+void UVO_2013_Color_Form::Felder_Anlegen(const std::vector<QRect>& rects)
+{
     for (auto [index, text] : {std::pair<size_t, const char*>{4, "Neu"}, {7, "Aktuell"}}) {
         auto* label = new QLabel(QString::fromLatin1(text), this);
         label->setObjectName(index == 4 ? QStringLiteral("Label2") : QStringLiteral("Label3"));
         label->setAlignment(Qt::AlignCenter);
-        label->setFont(Qt_Font(*Font(), scale));
-        label->setGeometry(px(index));
+        label->setFont(Qt_Font(*Font(), Environment().Scale));
+        label->setGeometry(rects[index]);
     }
-    frame_rect_ = px(8);
+    frame_rect_ = rects[8];
     neu_ = new QWidget(this);
     neu_->setObjectName(QStringLiteral("Neu"));
-    neu_->setGeometry(px(5));
+    neu_->setGeometry(rects[5]);
     neu_->setAutoFillBackground(true);
     aktuell_ = new QWidget(this);
     aktuell_->setObjectName(QStringLiteral("Aktuell"));
-    aktuell_->setGeometry(px(6));
+    aktuell_->setGeometry(rects[6]);
     aktuell_->setAutoFillBackground(true);
-
-    module_.Choice.Open(d.Color_Value);
-    loaded_ = true;
-    Zeichne_Farbauswahl();
-    Draw_Color();
 }
 
 void UVO_2013_Color_Form::Unload()

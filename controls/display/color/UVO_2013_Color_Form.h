@@ -35,6 +35,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // rects: the designed controls' places in pixels, in the order of Children.
+    void Knöpfe_Anlegen(const std::vector<QRect>& rects);
+    void Felder_Anlegen(const std::vector<QRect>& rects);
     void Zeichne_Farbauswahl();
     void Draw_Color();
     QRgb Rgb(OLE_COLOR c) const;
