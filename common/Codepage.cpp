@@ -1,5 +1,9 @@
 #include "common/Codepage.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <array>
 #include <cstdint>
 
@@ -81,15 +85,41 @@ QString Ansi_Decode(const QByteArray& bytes) { return Decode(bytes.constData(), 
 QString Ansi_Decode(const char* bytes, qsizetype size) { return Decode(bytes, size, Upper_1252); }
 QByteArray Oem_Encode(const QString& text) { return Encode(text, Reverse_850()); }
 
-void Oem_Encode_Append(QByteArray& out, QStringView text)
+namespace {
+
+void Encode_Append(QByteArray& out, QStringView text, const Reverse_Table& table)
 {
-    const Reverse_Table& table = Reverse_850();
     const qsizetype start = out.size();
     out.resize(start + text.size());
     char* d = out.data() + start;
     const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
     for (qsizetype i = 0, n = text.size(); i < n; ++i) d[i] = static_cast<char>(table.byte[s[i]]);
 }
+
+}  // namespace
+
+char* Ansi_Encode_Into(char* ziel, QStringView text)
+{
+    const Reverse_Table& table = Reverse_1252();
+    const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight ASCII characters at a time are their own bytes.
+    const __m128i hoch = _mm_set1_epi16(static_cast<short>(0xFF80));
+    for (; i + 8 <= n; i += 8) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(x, hoch), _mm_setzero_si128())) != 0xFFFF) {
+            for (qsizetype j = i; j < i + 8; ++j) ziel[j] = static_cast<char>(table.byte[s[j]]);
+            continue;
+        }
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(ziel + i), _mm_packus_epi16(x, x));
+    }
+#endif
+    for (; i < n; ++i) ziel[i] = static_cast<char>(table.byte[s[i]]);
+    return ziel + n;
+}
+void Oem_Encode_Append(QByteArray& out, QStringView text) { Encode_Append(out, text, Reverse_850()); }
 QString Oem_Decode(const QByteArray& bytes) { return Decode(bytes.constData(), bytes.size(), Upper_850); }
 
 QString Ansi_To_Oem(const QString& text) { return Ansi_Decode(Oem_Encode(text)); }

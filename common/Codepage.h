@@ -9,6 +9,8 @@
 #include <QString>
 
 QByteArray Ansi_Encode(const QString& text);
+// The same bytes written at ziel (room for text.size() bytes); returns the end.
+char* Ansi_Encode_Into(char* ziel, QStringView text);
 QString Ansi_Decode(const QByteArray& bytes);
 QString Ansi_Decode(const char* bytes, qsizetype size);
 QByteArray Oem_Encode(const QString& text);

@@ -44,6 +44,22 @@ bool Schmal_Kopieren(unsigned char* __restrict ziel, const char16_t* __restrict 
     return rest <= 0xFF;
 }
 
+// Widens n bytes to characters, sixteen at a time where the processor can:
+// the total protocol of a large project is tens of millions of them.
+void Breit_Kopieren(char16_t* __restrict ziel, const unsigned char* __restrict z, qsizetype n)
+{
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    const __m128i null = _mm_setzero_si128();
+    for (; i + 16 <= n; i += 16) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(z + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel + i), _mm_unpacklo_epi8(a, null));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(ziel + i + 8), _mm_unpackhi_epi8(a, null));
+    }
+#endif
+    for (; i < n; ++i) ziel[i] = z[i];
+}
+
 void* Neu_Anlegen(void* alt, std::size_t bytes)
 {
     void* neu = std::realloc(alt, bytes);
@@ -105,16 +121,23 @@ QString Protokoll_Puffer::Text() const
 {
     if (länge == 0) return QString();
     if (breit) return QString(static_cast<const QChar*>(daten), static_cast<qsizetype>(länge));
-    return QString::fromLatin1(static_cast<const char*>(daten), static_cast<qsizetype>(länge));
+    QString text(static_cast<qsizetype>(länge), Qt::Uninitialized);
+    Breit_Kopieren(reinterpret_cast<char16_t*>(text.data()), static_cast<const unsigned char*>(daten),
+                   static_cast<qsizetype>(länge));
+    return text;
 }
 
 void Protokoll_Puffer::Anhängen_An(QString& ziel) const
 {
     if (länge == 0) return;
-    if (breit)
+    if (breit) {
         ziel.append(static_cast<const QChar*>(daten), static_cast<qsizetype>(länge));
-    else
-        ziel.append(QLatin1StringView(static_cast<const char*>(daten), static_cast<qsizetype>(länge)));
+        return;
+    }
+    const qsizetype alt = ziel.size();
+    ziel.resize(alt + static_cast<qsizetype>(länge));
+    Breit_Kopieren(reinterpret_cast<char16_t*>(ziel.data()) + alt, static_cast<const unsigned char*>(daten),
+                   static_cast<qsizetype>(länge));
 }
 
 void Protokoll_Puffer::Leeren(qsizetype zeichen, bool schreiben)

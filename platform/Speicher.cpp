@@ -53,3 +53,16 @@ void Speicher_Für_Fenster()
     Heap_Mit_Großen_Seiten();
 #endif
 }
+
+void Speicher_Großer_Block(void* anfang, std::size_t bytes)
+{
+#if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
+    constexpr std::uintptr_t Groß = std::uintptr_t{1} << 21;
+    const auto a = (reinterpret_cast<std::uintptr_t>(anfang) + Groß - 1) & ~(Groß - 1);
+    const auto e = (reinterpret_cast<std::uintptr_t>(anfang) + bytes) & ~(Groß - 1);
+    if (anfang && e > a) madvise(reinterpret_cast<void*>(a), e - a, MADV_HUGEPAGE);
+#else
+    (void)anfang;
+    (void)bytes;
+#endif
+}

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+
 // How the C library's heap serves a process that builds one large project in
 // memory and ends (the batch run). Not for the interactive program: the heap
 // asked for here is not given back to the system while the process runs.
@@ -17,3 +19,10 @@ void Speicher_Für_Großen_Lauf();
 // recalculation): the heap grows in large steps and may be backed by huge
 // pages, but what is freed beyond one step goes back to the system as usual.
 void Speicher_Für_Fenster();
+
+// A large block about to be filled once (the total protocol of a large
+// project): the kernel may back its whole 2-MiB stretches with huge pages,
+// so that filling it faults once every 2 MiB instead of once a page. Only
+// advice: nothing is touched, a block that is small or not mapped on its own
+// stays as it is.
+void Speicher_Großer_Block(void* anfang, std::size_t bytes);

@@ -1,6 +1,5 @@
 #include "print/Berechnung_Form_Modell.h"
 
-#include "common/Codepage.h"
 #include "common/Am_Ende.h"
 #include "common/Dateien.h"
 #include "common/Ini.h"
@@ -21,7 +20,8 @@ QString Protokoll_Dateiname(const QString& titel)
     return name;
 }
 
-bool Datei_Ersetzen(const QString& datei, const QByteArray& inhalt, QString& fehler, bool& ersetzen_verweigert)
+bool Datei_Ersetzen(const QString& datei, const std::function<bool(QIODevice& datei)>& schreiben, QString& fehler,
+                    bool& ersetzen_verweigert)
 {
     ersetzen_verweigert = false;
     const QFileInfo info(datei);
@@ -35,7 +35,7 @@ bool Datei_Ersetzen(const QString& datei, const QByteArray& inhalt, QString& feh
         fehler = f.errorString();
         return false;
     }
-    if (f.write(inhalt) != inhalt.size()) {
+    if (!schreiben(f)) {
         fehler = f.errorString();
         f.cancelWriting();
         return false;
@@ -103,11 +103,6 @@ QString Berechnung_Form_Modell::Inhalt_Text(const QString& frage, const QString&
     return Teil_Nehmen(frage, titel) ? a_.Text(SelStart, SelLength) : a_.Ganzer_Text();
 }
 
-QByteArray Berechnung_Form_Modell::Inhalt_RTF(const QString& frage, const QString& titel)
-{
-    return Teil_Nehmen(frage, titel) ? a_.RTF(SelStart, SelLength) : a_.Ganzes_RTF();
-}
-
 void Berechnung_Form_Modell::Speichern(bool rtf)
 {
     if (!u_.dialoge || !u_.messages) return;
@@ -132,21 +127,22 @@ void Berechnung_Form_Modell::Speichern(bool rtf)
                                            Dialog_Flag::Overwrite_Prompt, Protokoll_Dateiname(titel_));
     if (datei.isEmpty()) return;
 
-    QByteArray inhalt;
-    if (rtf) {
-        inhalt = Inhalt_RTF(QStringLiteral("Möchten Sie nur den markierten Text in die RTF-Datei speichern?"),
-                            QStringLiteral("Speichern"));
-        inhalt.append("\r\n");
-    } else {
-        inhalt = Ansi_Encode(
-            Inhalt_Text(QStringLiteral("Möchten Sie nur den markierten Text in die Text-Datei speichern?"),
-                        QStringLiteral("Speichern")) +
-            QStringLiteral("\r\n"));
-    }
+    const bool teil = Teil_Nehmen(rtf ? QStringLiteral("Möchten Sie nur den markierten Text in die RTF-Datei speichern?")
+                                      : QStringLiteral("Möchten Sie nur den markierten Text in die Text-Datei speichern?"),
+                                  QStringLiteral("Speichern"));
+    const int64_t start = teil ? SelStart : 0;
+    // The whole RTF takes every line; the whole text ends before the last line end.
+    const int64_t länge = teil ? SelLength : (rtf ? a_.Länge() : std::max<int64_t>(0, a_.Länge() - 1));
+    // The content as one text followed by CR LF, written in blocks as it is made.
+    const auto schreiben = [&](QIODevice& f) {
+        const auto senke = [&f](QByteArrayView b) { return f.write(b.data(), b.size()) == b.size(); };
+        return (rtf ? a_.RTF_Schreiben(start, länge, senke) : a_.Text_1252_Schreiben(start, länge, senke)) &&
+               f.write("\r\n", 2) == 2;
+    };
     QString fehler;
     bool verweigert = false;
     // Written beside and renamed: a failed write leaves the old file whole.
-    if (!Datei_Ersetzen(datei, inhalt, fehler, verweigert)) {
+    if (!Datei_Ersetzen(datei, schreiben, fehler, verweigert)) {
         if (verweigert)
             Show_Message(*u_.messages, Msg::Information,
                          QStringLiteral("Die Ausgabe-Datei '") + datei + QStringLiteral("' konnte nicht gelöscht werden!"),

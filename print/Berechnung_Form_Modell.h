@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <functional>
 
+class QIODevice;
+
 class Message_Service;
 class Shell_Start;
 struct Umgebung;
@@ -81,7 +83,6 @@ public:
 
 private:
     QString Inhalt_Text(const QString& frage, const QString& titel);
-    QByteArray Inhalt_RTF(const QString& frage, const QString& titel);
     bool Teil_Nehmen(const QString& frage, const QString& titel);
 
     const Protokoll_Ansicht& a_;
@@ -96,5 +97,8 @@ private:
 // save dialog makes ":" into "=").
 QString Protokoll_Dateiname(const QString& titel);
 
-// Writes bytes beside datei and renames them over it. On failure fehler says why.
-bool Datei_Ersetzen(const QString& datei, const QByteArray& inhalt, QString& fehler, bool& ersetzen_verweigert);
+// Writes the content beside datei (schreiben, false when it failed) and
+// renames it over datei. On failure fehler says why; ersetzen_verweigert:
+// an existing datei that cannot be replaced.
+bool Datei_Ersetzen(const QString& datei, const std::function<bool(QIODevice& datei)>& schreiben, QString& fehler,
+                    bool& ersetzen_verweigert);

@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -55,57 +56,49 @@ double Qt_Text_Messer::Breite(const Fenster_Schrift& s, QStringView text)
     return d_->metrik->horizontalAdvance(text.toString());
 }
 
-namespace Protokoll_RTF_Detail {
-
-void Trennlinie(QStringView rumpf, QString& text)
-{
-    text.resize(0);
-    text.append(rumpf);
-    text.replace(QChar(Protokoll_Trennzeichen), QChar(0x2014));
-}
-
-void Trimmen_In(QString& text)
-{
-    const QStringView t = Protokoll_Trimmen(text);
-    const qsizetype a = t.data() - text.constData();
-    text.truncate(a + t.size());
-    text.remove(0, a);
-}
-
-}  // namespace Protokoll_RTF_Detail
-
 void RTF_Text_Anfügen(QByteArray& out, QStringView text)
 {
     static const char hex[] = "0123456789abcdef";
+    // Room for the longest form of every character ("\\u-12345\\'hh"), cut
+    // to what was written: the text is written in one pass.
+    const qsizetype alt = out.size();
+    out.resize(alt + text.size() * 12);
+    char* d = out.data() + alt;
+    const auto schreiben = [&d](const char* t) {
+        while (*t) *d++ = *t++;
+    };
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        if (u == u'\\' || u == u'{' || u == u'}') {
-            out.append('\\');
-            out.append(static_cast<char>(u));
+        if (u >= 0x20 && u < 0x80) {
+            if (u == u'\\' || u == u'{' || u == u'}') *d++ = '\\';
+            *d++ = static_cast<char>(u);
         } else if (u == u'\t') {
-            out.append("\\tab ");
+            schreiben("\\tab ");
         } else if (u < 0x20) {
             // Control characters other than the tab are not text.
-        } else if (u < 0x80) {
-            out.append(static_cast<char>(u));
         } else {
-            out.append("\\u");
-            out.append(QByteArray::number(static_cast<int16_t>(u)));
+            char zahl[8];
+            std::snprintf(zahl, sizeof zahl, "%d", int(static_cast<int16_t>(u)));
+            schreiben("\\u");
+            schreiben(zahl);
             // Latin-1 above 0x9F is the same byte in Windows-1252.
             unsigned char b = static_cast<unsigned char>(u);
             if (u > 0xFF || u < 0xA0) {
-                const QByteArray ansi = Ansi_Encode(QString(c));
-                b = ansi.isEmpty() ? '?' : static_cast<unsigned char>(ansi[0]);
+                char ansi = '?';
+                Ansi_Encode_Into(&ansi, QStringView(&c, 1));
+                b = static_cast<unsigned char>(ansi);
             }
             if (b == '?' || b < 0x80) {
-                out.append('?');
+                *d++ = '?';
             } else {
-                out.append("\\'");
-                out.append(hex[b >> 4]);
-                out.append(hex[b & 15]);
+                *d++ = '\\';
+                *d++ = '\'';
+                *d++ = hex[b >> 4];
+                *d++ = hex[b & 15];
             }
         }
     }
+    out.truncate(d - out.constData());
 }
 
 RTF_Schreiber::RTF_Schreiber(const RTF_Einstellungen& e, qsizetype größe)

@@ -89,6 +89,11 @@ public:
     explicit RTF_Schreiber(const RTF_Einstellungen& e, qsizetype größe = 0);
     void Absatz(const Protokoll_Absatz& a);
     QByteArray Ende();
+    // What is written and not yet taken; Nehmen hands it over and goes on
+    // with an empty store of the same room (a file written in blocks).
+    qsizetype Größe() const { return out_.size(); }
+    const QByteArray& Geschrieben() const { return out_; }
+    void Geschrieben_Leeren() { out_.resize(0); }
 
 private:
     QByteArray out_, normal_, größer_;

@@ -7,10 +7,6 @@
 
 namespace Protokoll_RTF_Detail {
 inline int32_t Runden(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
-// Separator rules show a dash for every separator character.
-void Trennlinie(QStringView rumpf, QString& text);
-// Leading and trailing blanks removed in place.
-void Trimmen_In(QString& text);
 }  // namespace Protokoll_RTF_Detail
 
 // The tab reference a template sets, measured in the bold and underline of
@@ -23,34 +19,71 @@ inline int32_t Protokoll_Tab_Referenz(const Protokoll_Zeile& vorlage, bool letzt
     return Runden(messer.Breite(s, vorlage.label)) + 50 + Runden(messer.Breite(s, vorlage.wert));
 }
 
+// The text a line shows, as parts of the protocol: vor, then (a label/value
+// line) a TAB and nach; a separator rule shows every separator character of
+// vor as a dash. The line is trimmed as a whole: blanks before the label
+// and after the value go, those at the tab stay. Valid as long as the line's
+// views are.
+struct Protokoll_Stücke {
+    QStringView vor, nach;
+    bool tab = false;
+    bool trennlinie = false;
+    qsizetype Länge() const { return vor.size() + (tab ? 1 + nach.size() : 0); }
+};
+
+inline Protokoll_Stücke Protokoll_Stücke_Von(const Protokoll_Zeile& z)
+{
+    Protokoll_Stücke s;
+    switch (z.art) {
+    case Protokoll_Zeilen_Art::Label_Wert: {
+        qsizetype a = 0, e = z.wert.size();
+        while (a < z.label.size() && z.label[a] == u' ') ++a;
+        while (e > 0 && z.wert[e - 1] == u' ') --e;
+        s.vor = z.label.mid(a);
+        s.nach = z.wert.left(e);
+        s.tab = true;
+        break;
+    }
+    case Protokoll_Zeilen_Art::Trennlinie:
+        s.vor = Protokoll_Trimmen(z.rumpf);
+        s.trennlinie = true;
+        break;
+    default:
+        s.vor = Protokoll_Trimmen(z.rumpf);
+        break;
+    }
+    return s;
+}
+
+// The shown text of the parts appended to text.
+inline void Protokoll_Stücke_Anfügen(const Protokoll_Stücke& s, QString& text)
+{
+    const qsizetype anfang = text.size();
+    text.append(s.vor);
+    if (s.trennlinie) {
+        QChar* d = text.data() + anfang;
+        for (qsizetype i = 0; i < s.vor.size(); ++i)
+            if (d[i] == QChar(Protokoll_Trennzeichen)) d[i] = QChar(0x2014);
+    }
+    if (s.tab) {
+        text.append(u'\t');
+        text.append(s.nach);
+    }
+}
+
 // One shown line (not a template, not a page break) laid out under the tab
 // reference in force. messer nullptr: the text and format only (tab_stop -1).
 inline void Protokoll_Absatz_Von(const Protokoll_Zeile& z, int32_t tab_referenz, const RTF_Einstellungen& e,
                                  Text_Messer* messer, Protokoll_Absatz& a)
 {
     using namespace Protokoll_RTF_Detail;
-    switch (z.art) {
-    case Protokoll_Zeilen_Art::Trennlinie:
-        Trennlinie(Protokoll_Trimmen(z.rumpf), a.text);
-        a.tab_stop = -1;
-        break;
-    case Protokoll_Zeilen_Art::Label_Wert: {
+    a.text.resize(0);
+    Protokoll_Stücke_Anfügen(Protokoll_Stücke_Von(z), a.text);
+    a.tab_stop = -1;
+    if (z.art == Protokoll_Zeilen_Art::Label_Wert && messer) {
+        // The value as written, with its blanks after the tab mark.
         const Fenster_Schrift s{e.Printer_Font, double(e.Print_Standart_FontSize), z.fett, z.unterstrichen};
-        a.tab_stop = messer ? Runden(tab_referenz - messer->Breite(s, z.wert)) : -1;
-        // The line is trimmed as a whole: blanks before the label and
-        // after the value go, those at the tab stay.
-        a.text.resize(0);
-        a.text.append(z.label);
-        a.text.append(u'\t');
-        a.text.append(z.wert);
-        Trimmen_In(a.text);
-        break;
-    }
-    default:
-        a.text.resize(0);
-        a.text.append(Protokoll_Trimmen(z.rumpf));
-        a.tab_stop = -1;
-        break;
+        a.tab_stop = Runden(tab_referenz - messer->Breite(s, z.wert));
     }
     a.fett = z.fett;
     a.unterstrichen = z.unterstrichen;

@@ -1,10 +1,12 @@
 #include "print/Protokoll_Verbinden.h"
 
 #include "common/Str.h"
+#include "platform/Speicher.h"
 #include "print/Protokoll_Zeilen.h"
 #include "project/Projekt.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -65,13 +67,26 @@ QString Protokoll_Haltung(const Projekt& p, int32_t strang, int32_t index)
 QString Protokoll_Gesamt(const Projekt& p, const std::vector<Protokoll_Listenzeile>& zeilen)
 {
     const QString trenner = Protokoll_Trennlinie();
-    QString text;
+    // The sections that qualify, and the length of the whole text, first:
+    // the text of a large project is made in one piece, never moved.
+    std::vector<std::pair<int32_t, int32_t>> haltungen;
+    haltungen.reserve(zeilen.size());
+    qsizetype länge = 0;
+    const qsizetype block = CRLF.size() * 4 + trenner.size();
     for (const auto& z : zeilen) {
         if (z.aktiv_gesperrt || !Text_Ist_Wahr(z.aktiv_text)) continue;
         const int32_t a = Feldwert(z.schlüssel, 1), b = Feldwert(z.schlüssel, 2);
         // A key that names no section of the project (a list out of step
         // with the model) contributes nothing.
         if (a <= 0 || b <= 0 || !Haltung_Vorhanden(p, a, b)) continue;
+        haltungen.emplace_back(a, b);
+        länge += Protokoll_Von(p.Schacht(a, b)).size() + Protokoll_Von(p.Schacht(a, b + 1)).size() +
+                 Protokoll_Von(p.Haltung(a, b)).size() + 2 * block + 4 + CRLF.size();
+    }
+    QString text;
+    text.reserve(länge);
+    Speicher_Großer_Block(text.data(), std::size_t(länge) * sizeof(QChar));
+    for (const auto& [a, b] : haltungen) {
         Schacht_Block(text, Protokoll_Von(p.Schacht(a, b)), trenner);
         Schacht_Block(text, Protokoll_Von(p.Schacht(a, b + 1)), trenner);
         Protokoll_Von(p.Haltung(a, b)).Anhängen_An(text);

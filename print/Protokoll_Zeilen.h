@@ -42,6 +42,9 @@ struct Protokoll_Zeile {
     bool blau = false;        // "{BB}"
     bool ohne_linie = false;  // "{UN}": the next line is not a rule line
     bool geleert = false;     // the rule line under a heading, shown empty
+    // The line held LF characters: its views are of a copy without them,
+    // valid until the next line is read.
+    bool lf_entfernt = false;
     // The last mark the line carries, counted in the order above (1 "{B}"
     // ... 7 "{UN}"); 0 without a mark. Its font is the line's font on pages.
     int8_t letzte_marke = 0;

@@ -61,6 +61,17 @@ TEST(Codepage, OemAppendedToBytesBefore)
     EXPECT_EQ(out, QByteArray("00Ma\xE1 \x84?"));
 }
 
+TEST(Codepage, AnsiWrittenIntoGivenRoom)
+{
+    // Runs of eight plain characters and the ones between them, as Ansi_Encode writes them.
+    const QString text = QString::fromUtf8("Haltung 1 Länge 12.345 m³ — Straße € \u4E2D und Ende!");
+    QByteArray out(text.size() + 2, 'x');
+    char* ende = Ansi_Encode_Into(out.data() + 1, text);
+    EXPECT_EQ(ende - out.constData(), text.size() + 1);
+    EXPECT_EQ(out, "x" + Ansi_Encode(text) + "x");
+    EXPECT_EQ(Ansi_Encode(text).count('?'), 1);
+}
+
 TEST(Codepage, AnsiToOemAndBack)
 {
     const QString text = QString::fromUtf8("Straße Länge Öl Müll 5m²");

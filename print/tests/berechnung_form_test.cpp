@@ -174,6 +174,68 @@ TEST_F(BerechnungForm, SuchenAbDerAuswahlDannVonVorn)
     }
 }
 
+TEST_F(BerechnungForm, GesuchtWirdNurWasDieZeilenZeigen)
+{
+    // The marks, the template, the page break and the emptied rule line are
+    // in the protocol but not on screen; the tab and the dash only on screen.
+    struct Fall {
+        QString begriff;
+        int64_t treffer;
+    };
+    const std::vector<Fall> fälle = {
+        {QStringLiteral("12.00"), 36},       // the last line, not the template
+        {QStringLiteral("{RB}"), -1},        // a mark
+        {QStringLiteral("TAB"), -1},         // "<TAB>" is shown as a tab
+        {QStringLiteral("<NP>"), -1},        // the page break shows empty lines
+        {QStringLiteral("-----"), -1},       // the rule line is shown empty
+        {QStringLiteral("Å"), -1},           // the separators are dashes
+        {QStringLiteral("—"), 17},
+        {QStringLiteral("v	1.5"), 11},      // across the tab
+        {QStringLiteral("a  "), -1},         // the blanks after "Schacht A" are trimmed
+        {QStringLiteral("ÄNGE"), 31},        // letter case ignored beyond ASCII
+    };
+    for (const Fall& f : fälle) EXPECT_EQ(ansicht.Suchen(f.begriff, 0), f.treffer) << f.begriff.toStdString();
+    // From a position inside a line and past the last hit.
+    EXPECT_EQ(ansicht.Suchen(QStringLiteral("a"), 1), 3);
+    EXPECT_EQ(ansicht.Suchen(QStringLiteral("12.00"), 37), -1);
+}
+
+TEST_F(BerechnungForm, ZeilenMitLfOhneIhreLf)
+{
+    // LF characters are taken out of a line before it is read.
+    const Protokoll_Ansicht mit_lf(QStringLiteral("{B}A\nB<T\nAB>x") + CRLF + QStringLiteral("C\nD"), Einstellungen(),
+                                   messer);
+    ASSERT_EQ(mit_lf.Zeilen(), 2);
+    EXPECT_EQ(mit_lf.Zeilen_Text(0), QStringLiteral("AB\tx"));
+    EXPECT_TRUE(mit_lf.Zeile(0).fett);
+    EXPECT_EQ(mit_lf.Zeile(1).text, QStringLiteral("CD"));
+    EXPECT_EQ(mit_lf.Suchen(QStringLiteral("cd"), 0), 5);
+    EXPECT_EQ(mit_lf.Ganzer_Text(), QStringLiteral("AB\tx") + CRLF + QStringLiteral("CD"));
+}
+
+TEST_F(BerechnungForm, GroßeProtokolleInBlöckenGespeichert)
+{
+    // Over a megabyte of text: the file is written in several blocks.
+    QString gross;
+    for (int i = 0; i < 40000; ++i)
+        gross += QStringLiteral("{TAB_INIT}Anteil<TAB>%1 m³").arg(i) + CRLF + QStringLiteral("{B}Zeile %1 äöü").arg(i) +
+                 CRLF + QStringLiteral("Wert<TAB>%1.5").arg(i) + CRLF + QStringLiteral("<NP>") + CRLF;
+    const Protokoll_Ansicht a(gross, Einstellungen(), messer);
+    Berechnung_Umfeld u;
+    u.messages = &messages;
+    u.dialoge = &dialoge;
+    Berechnung_Form_Modell gm(a, gross, QStringLiteral("Gross"), u);
+    for (const bool rtf : {false, true}) {
+        dialoge.antwort = dir.filePath(rtf ? QStringLiteral("g.rtf") : QStringLiteral("g.txt"));
+        gm.Speichern(rtf);
+        const QByteArray erwartet = rtf ? a.Ganzes_RTF() + "\r\n" : Ansi_Encode(a.Ganzer_Text() + CRLF);
+        ASSERT_GT(erwartet.size(), 1 << 20);
+        EXPECT_TRUE(Lesen(*dialoge.antwort) == erwartet) << rtf;
+    }
+    // Its last line is empty: the whole RTF holds it too.
+    EXPECT_EQ(Protokoll_RTF(gross, Einstellungen(), messer), a.Ganzes_RTF());
+}
+
 TEST_F(BerechnungForm, F3OhneBegriffÖffnetDenDialogAbbrechenSuchtNichts)
 {
     int dialog = 0;
