@@ -173,6 +173,12 @@ const Mengen_Liste& Projekt_Sitzung::Liste()
     return liste_;
 }
 
+const Mengen_Liste& Projekt_Sitzung::Liste_Neu_Aufbauen()
+{
+    Liste_Aufbauen();
+    return liste_;
+}
+
 void Projekt_Sitzung::Liste_Nachziehen()
 {
     liste_veraltet_ = true;

@@ -137,6 +137,10 @@ public:
     // recalculation, grouping change and replacement of the records
     // (List_Changed).
     const Mengen_Liste& Liste();
+    // The same list built anew from the records now, also where they were
+    // changed without a signal (the quantity page's cells); asking for it
+    // does not make the session follow every later change.
+    const Mengen_Liste& Liste_Neu_Aufbauen();
 
     // Asks the window to commit the edits it still holds.
     void Eingaben_Übernehmen();

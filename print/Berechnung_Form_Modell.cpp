@@ -84,8 +84,11 @@ void Berechnung_Form_Modell::Drucken()
     });
     Druck_Zustand& z = *u_.zustand;
     const Seiten_Satz satz(u_.quelle.env->Path_Temp);
-    // The pages show the protocol as the command composed it.
-    Druck_Auftrag auftrag = Druck_Auftrag_Für(u_.quelle, z.Druck_Art, satz);
+    // The pages show the protocol as the command composed it: the job is
+    // made without the list, so the total protocol is not joined again.
+    Druck_Quelle quelle = u_.quelle;
+    quelle.liste = nullptr;
+    Druck_Auftrag auftrag = Druck_Auftrag_Für(quelle, z.Druck_Art, satz);
     auftrag.Protokoll_Text = protokoll_text_;
     const Druck_Kopf_Daten kopf = u_.quelle.projekt ? u_.quelle.projekt->Druck_Kopf : Druck_Kopf_Daten();
     if (!Druck_Ablauf(z, *u_.druck, auftrag, satz, &kopf, u_.Druck_Kopf_Setzen) && u_.messages)

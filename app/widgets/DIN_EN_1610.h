@@ -168,6 +168,9 @@ public:
     // With KORVAT_GEOMETRIE_LOG set: the log written anew once the events
     // now queued (layout, show) have run.
     void Geometrie_Melden();
+    // The file KORVAT_GEOMETRIE_LOG names (empty: none). The windows the
+    // main window opens write theirs beside it, named "<file>.<window>".
+    const QString& Geometrie_Log() const { return geometrie_log_; }
 
     // ---- Projekt_Fenster: what the project commands ask of the window ----
     // Commits the focused field and every page's edits into the document,

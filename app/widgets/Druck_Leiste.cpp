@@ -2,6 +2,7 @@
 
 #include "app/Hauptfenster_Regeln.h"
 #include "app/widgets/DIN_EN_1610.h"
+#include "app/widgets/Geometrie_Log.h"
 #include "app/widgets/Mengen_Seite.h"
 #include "common/widgets/Fenster.h"
 #include "print/Protokoll_RTF.h"
@@ -18,6 +19,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QScreen>
+#include <QTimer>
 
 Druck_Leiste::Druck_Leiste(DIN_EN_1610& fenster) : f_(fenster), befehle_(*this, zustand_) {}
 
@@ -62,18 +64,27 @@ void Druck_Leiste::EndUpdate() { f_.EndUpdate(); }
 void Druck_Leiste::Mat_Timer_Anhalten() { f_.Mat_Timer_Anhalten(); }
 void Druck_Leiste::Mat_Timer_Starten() { f_.Mat_Timer_Starten(); }
 
-void Druck_Leiste::Load_DN()
+void Druck_Leiste::Print_Leiste_Click(const QString& key)
 {
-    if (auto* seite = dynamic_cast<Mengen_Seite*>(&f_.Seite(3))) seite->Modell().Laden(f_.Dokument().Daten());
+    // Each command reads the list as the records stand when it runs.
+    sitzung_liste_ = nullptr;
+    befehle_.Print_Leiste_Click(key);
 }
+
+// The list page keeps its own list, as it shows it; a command on another
+// page reads the session's, built from the records alone: no grid filled
+// for a page nobody sees.
+void Druck_Leiste::Load_DN() { sitzung_liste_ = &f_.Sitzung().Liste_Neu_Aufbauen(); }
 
 const Druck_Liste* Druck_Leiste::Liste()
 {
-    auto* seite = dynamic_cast<Mengen_Seite*>(&f_.Seite(3));
-    if (!seite) return nullptr;
-    // The list as the page holds it, its columns as the list starts.
-    liste_ = std::make_unique<Mengen_Druck_Liste>(seite->Liste(), Mengen_Spalten_Anfang(15),
-                                                  seite->Modell().Gruppierung());
+    auto* seite = f_.get_Tab_Index() == 3 ? dynamic_cast<Mengen_Seite*>(&f_.Seite(3)) : nullptr;
+    if (!seite && !sitzung_liste_) Load_DN();
+    // The rows as shown or built, the columns as the list starts.
+    liste_ = seite ? std::make_unique<Mengen_Druck_Liste>(seite->Liste(), Mengen_Spalten_Anfang(15),
+                                                          seite->Modell().Gruppierung())
+                   : std::make_unique<Mengen_Druck_Liste>(*sitzung_liste_, Mengen_Spalten_Anfang(15),
+                                                          f_.Dokument().Ansicht().Current_Gruppierung);
     return liste_.get();
 }
 
@@ -160,6 +171,11 @@ void Druck_Leiste::Protokoll_Zeigen(const QString& protokoll_text, const QString
     };
     form.Load(Arbeitsbereich());
     if (Bei_Fenster) Bei_Fenster(form);
+    if (!f_.Geometrie_Log().isEmpty()) {
+        // Where its controls stand, once it is shown (tests of the real program).
+        const QString datei = f_.Geometrie_Log() + QStringLiteral(".Berechnung_Form");
+        QTimer::singleShot(0, &form, [&form, datei] { Geometrie_Log_Schreiben(&form, datei); });
+    }
     Show_Dialog(&form, &f_);
 }
 

@@ -18,7 +18,7 @@ public:
     explicit Druck_Leiste(DIN_EN_1610& fenster);
     ~Druck_Leiste() override;
 
-    void Print_Leiste_Click(const QString& key) { befehle_.Print_Leiste_Click(key); }
+    void Print_Leiste_Click(const QString& key);
     Druck_Befehle& Befehle() { return befehle_; }
     Druck_Zustand& Zustand() { return zustand_; }
     // The search term of the protocol windows (kept between them).
@@ -67,5 +67,7 @@ private:
     Druck_Befehle befehle_;
     std::unique_ptr<Qt_Druck_Dialog_Dienst> dialog_;
     std::unique_ptr<Mengen_Druck_Liste> liste_;
+    // The session's list as the command built it (page 3 not showing).
+    const Mengen_Liste* sitzung_liste_ = nullptr;
     int sanduhr_ = 0;
 };

@@ -9,13 +9,40 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolButton>
+#include <vector>
 
 namespace {
 
 const QColor Auswahl_Farbe(51, 153, 255);
 constexpr int Links = 6;  // the text's left margin in the box
+
+// The tools take the widths of the bar's design; in a window narrower than
+// the design the text tools give up the same share of their width, but
+// never what their text needs, so that every tool stays on the bar.
+void Werkzeuge_Einpassen(Coolbar& bar, QToolBar& leiste, int breite)
+{
+    struct Knopf {
+        QWidget* w;
+        int entwurf, text;
+    };
+    std::vector<Knopf> knöpfe;
+    for (int32_t i = 1; i <= bar.Tool_Count(); ++i) {
+        const Coolbar_Tool& t = bar.Tool(i);
+        if (t.Style != Coolbar_Style::Button) continue;
+        // The text's own width and a small margin (its leading blank keeps room for an icon).
+        if (auto* w = leiste.findChild<QToolButton*>(t.Key))
+            knöpfe.push_back({w, t.Width, w->fontMetrics().horizontalAdvance(t.Text.trimmed()) + 12});
+    }
+    for (int anteil = 100; anteil >= 0; anteil -= 2) {
+        for (const Knopf& k : knöpfe) k.w->setFixedWidth(std::max(k.text, k.entwurf * anteil / 100));
+        leiste.layout()->invalidate();
+        if (leiste.sizeHint().width() <= breite) return;
+    }
+}
 
 }  // namespace
 
@@ -289,6 +316,7 @@ void Berechnung_Form::Load(const QRect& arbeitsbereich)
     leiste_widget_ = new Coolbar_Widget(leiste_, this);
     leiste_widget_->setObjectName(QStringLiteral("Ausgabe_Leiste"));
     leiste_widget_->setGeometry(0, 0, b, 30);
+    Werkzeuge_Einpassen(leiste_, *leiste_widget_, b);
     connect(leiste_widget_, &Coolbar_Widget::Tool_Click, this, [this](const QString& key) { m_.Ausgabe_Leiste_Click(key); });
     leiste_widget_->show();
 

@@ -213,6 +213,7 @@ int main(int argc, char** argv)
         druck.Bei_Fenster = [&](QWidget& w) {
             w.show();
             Speichern(&w, aus, name);
+            if (name.startsWith(QStringLiteral("berechnung_form"))) Speichern(&w, aus, name + QStringLiteral("_144dpi"), 1.5);
             QTimer::singleShot(0, &w, [&w] { w.hide(); });
         };
         if (auto* dialog = dynamic_cast<Qt_Druck_Dialog_Dienst*>(&druck.Druck_Dialog()))
@@ -257,5 +258,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Meldung '%s': %s\n", qPrintable(m.title), qPrintable(m.prompt));
     std::printf("%d Bilder in %s\n", Bilder + import_bilder, qPrintable(aus));
     if (import_bilder != 4) return 1;
-    return Bilder == 24 ? 0 : 1;
+    return Bilder == 26 ? 0 : 1;
 }

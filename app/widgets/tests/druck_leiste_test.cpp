@@ -3,6 +3,7 @@
 // taken back, and a real print of the input sheet to "KORVAT PDF".
 #include "app/widgets/DIN_EN_1610.h"
 #include "app/widgets/Druck_Leiste.h"
+#include "app/widgets/Mengen_Seite.h"
 #include "app/widgets/Seiten.h"
 #include "common/Dateidialog.h"
 #include "common/Message.h"
@@ -176,4 +177,26 @@ TEST_F(DruckLeiste, SchichtenFensterInBeidenModi)
     EXPECT_EQ(titel, (QStringList{QStringLiteral("Schichten-Aufbau"), QStringLiteral("Haltungsbezeichnungen")}));
     EXPECT_EQ(druckbar, (std::vector<bool>{true, true}));
     EXPECT_EQ(Leiste().Zustand().DD_Orientierung, 1);
+}
+
+TEST_F(DruckLeiste, AufDenSeitenEinsUndZweiDieListeDerSitzungEinmalGebaut)
+{
+    Skript_Dialog dialog;
+    Leiste().Dialog_Ersatz = &dialog;
+    auto& seite = dynamic_cast<Mengen_Seite&>(fenster->Seite(3));
+    for (const int32_t s : {1, 2}) {
+        fenster->set_Tab_Index(s);
+        dialog.aufträge.clear();
+        const int32_t aufbauten = seite.Modell().Aufbauten();
+        // Written into the records without a signal, as the list page's cells write them.
+        fenster->Dokument().Bearbeiten().Haltung(1, 1).aktiv = s == 1 ? 0 : 1;
+        fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("Haltung_Liste_Druck"));
+        ASSERT_EQ(dialog.aufträge.size(), 1u);
+        // The page's grid was not filled for the print; the list built from the records holds the change.
+        EXPECT_EQ(seite.Modell().Aufbauten(), aufbauten);
+        const Druck_Liste& liste = *dialog.aufträge[0].liste;
+        EXPECT_EQ(liste.Aktiv_Text(liste.Zeile_Mit_Schlüssel(QStringLiteral("1_1"))),
+                  s == 1 ? QStringLiteral("False") : QStringLiteral("True"));
+        EXPECT_EQ(liste.Zeilen(), static_cast<int32_t>(fenster->Sitzung().Liste().Zeilen.size()));
+    }
 }
