@@ -263,6 +263,9 @@ DIN_EN_1610::DIN_EN_1610(const Umgebung& env, Hauptfenster_Dienste dienste, QWid
 
 DIN_EN_1610::~DIN_EN_1610()
 {
+    // Releasing the project's lock lets events through while the members die;
+    // an activation then must not ask the tab strip, which is gone by then.
+    geladen_ = false;
     mat_timer_->Set_Enabled(false);
     set_controll_->Set_Enabled(false);
     // The session outlives this body by a little: it asks nothing of the
