@@ -4,8 +4,7 @@
 // with the load, how long a cancel takes, and that a change leaving the job
 // as composed composes nothing; and the input sheet of one section from the
 // load until its page is previewed.
-#include "bench/bench_protokoll.h"
-#include "common/Message.h"
+#include "bench/bench_druck.h"
 #include "print/Druck_Auftrag_Fuer.h"
 #include "print/Druck_Dialog_Modell.h"
 #include "print/Mengen_Druck_Liste.h"
@@ -28,33 +27,13 @@ namespace {
 using Uhr = std::chrono::steady_clock;
 double ms(Uhr::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-struct Lauf {
-    QTemporaryDir dir;
-    Druck_Zustand z;
-    Beschriebene_Drucker drucker{{KORVAT_PDF_Drucker()}};
-    Scripted_Messages messages;
-    std::unique_ptr<Druck_Dialog_Modell> m;
+struct Lauf : Bench_Druckauftrag {
     std::promise<void> erste;
     std::atomic<bool> gemeldet{false};
     Uhr::time_point erste_zeit;
 
-    explicit Lauf(int haltungen)
+    explicit Lauf(int haltungen) : Bench_Druckauftrag(haltungen)
     {
-        z.Druck_Art = Druck_Arten::Gesamt_Berechnungsprotokoll;
-        z.DD_Datei = dir.filePath(QStringLiteral("DDUVO/Protokoll.DDUVO"));
-        z.DD_Orientierung = 2;
-        const QString& text = Bench_Gesamtprotokoll(haltungen);
-        m = std::make_unique<Druck_Dialog_Modell>(z, drucker, messages, dir.filePath(QStringLiteral("Standard")));
-        m->Auftrag = [this, &text] {
-            Druck_Auftrag a;
-            a.Print_Ini = dir.filePath(QStringLiteral("Print.ini"));
-            a.Path_Temp = dir.path();
-            a.Prozess_Id = 1;
-            a.Protokoll_Text = text;
-            a.Printer_Font = a.Printer_Seite_Font = QStringLiteral("Arial");
-            a.heute = QDate(2026, 1, 1);
-            return a;
-        };
         m->Bei_Fortschritt = [this] {
             if (m->Seiten_Geschrieben() >= 1 && !gemeldet.exchange(true)) {
                 erste_zeit = Uhr::now();
