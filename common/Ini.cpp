@@ -1,4 +1,5 @@
 #include "common/Ini.h"
+#include "common/Ini_Zeile.h"
 #include "common/Str.h"
 
 #include "common/Codepage.h"
@@ -6,44 +7,15 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QSet>
 #include <QRandomGenerator>
-#include <QVarLengthArray>
 #include <QSaveFile>
 #include <QStringView>
 
-#include <cstdint>
-#include <cstdlib>
-#include <algorithm>
-#include <cstring>
-#include <map>
-#include <utility>
-#include <vector>
-
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-constexpr qsizetype Max_Value_Length = 1023;
-
-bool Is_Blank(QChar c) { return c == u' '; }
-
-QStringView Trim_Blanks(QStringView s)
-{
-    qsizetype b = 0, e = s.size();
-    while (b < e && Is_Blank(s[b])) ++b;
-    while (e > b && Is_Blank(s[e - 1])) --e;
-    return s.mid(b, e - b);
-}
-
-// Reads the whole file. False when it is missing, cannot be opened or a read
-// fails on the way.
-bool Read_Whole_File(const QString& file, QByteArray& bytes)
+bool Ini_Read_File(const QString& file, QByteArray& bytes)
 {
     bytes.clear();
     QFile f(file);
@@ -72,6 +44,10 @@ bool Read_Whole_File(const QString& file, QByteArray& bytes)
     return true;
 }
 
+namespace {
+
+constexpr qsizetype Max_Value_Length = 1023;
+
 // Calls line(view) for every line of text; lines end at CR LF, CR or LF.
 template <typename F>
 void For_Each_Line(QStringView text, F&& line)
@@ -90,29 +66,12 @@ void For_Each_Line(QStringView text, F&& line)
     if (start < n) line(text.mid(start));
 }
 
-// Section name of a header line (starting with "["), trimmed.
-QStringView Header_Name(QStringView line)
-{
-    QStringView rest = line.mid(1);
-    const qsizetype close = rest.indexOf(u']');
-    if (close >= 0) rest = rest.left(close);
-    return Trim_Blanks(rest);
-}
-
 QString Strip_Trailing_Backslashes(QString value)
 {
     qsizetype n = value.size();
     while (n > 0 && value[n - 1] == u'\\') --n;
     value.truncate(n);
     return value;
-}
-
-bool Equal_Upper(QStringView a, QStringView b)
-{
-    if (a.size() != b.size()) return false;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        if (a[i] != b[i] && a[i].toUpper() != b[i].toUpper()) return false;
-    return true;
 }
 
 }  // namespace
@@ -136,25 +95,25 @@ QString Ini_Read(const QString& section, const QString& key, const QString& file
 {
     found = false;
     QByteArray bytes;
-    if (section.isEmpty() || key.isEmpty() || !Read_Whole_File(file, bytes)) return default_value;
+    if (section.isEmpty() || key.isEmpty() || !Ini_Read_File(file, bytes)) return default_value;
     const QString text = Ansi_Decode(bytes);
-    const QString want_section = Trim_Blanks(section).toString();
-    const QString want_key = Trim_Blanks(key).toString();
+    const QString want_section = Ini_Trim_Blanks(section).toString();
+    const QString want_key = Ini_Trim_Blanks(key).toString();
 
     bool in_section = false;
     QString value;
     bool hit = false;
     For_Each_Line(text, [&](QStringView raw) {
-        const QStringView line = Trim_Blanks(raw);
+        const QStringView line = Ini_Trim_Blanks(raw);
         if (line.isEmpty() || line[0] == u';') return true;
         if (line[0] == u'[') {
-            in_section = Equal_Upper(Header_Name(line), want_section);
+            in_section = Ini_Same_Name(Ini_Header_Name(line), want_section);
             return true;
         }
         if (!in_section) return true;
         const qsizetype eq = line.indexOf(u'=');
-        if (eq < 0 || !Equal_Upper(Trim_Blanks(line.left(eq)), want_key)) return true;
-        QStringView v = Trim_Blanks(line.mid(eq + 1));
+        if (eq < 0 || !Ini_Same_Name(Ini_Trim_Blanks(line.left(eq)), want_key)) return true;
+        QStringView v = Ini_Trim_Blanks(line.mid(eq + 1));
         // A value enclosed in matching quotes is given without them.
         if (v.size() >= 2 && (v[0] == u'"' || v[0] == u'\'') && v.back() == v[0]) v = v.mid(1, v.size() - 2);
         value = v.left(Max_Value_Length).toString();
@@ -196,7 +155,7 @@ bool Ini_Text::Load(const QString& file)
     // A file we cannot read completely is never replaced.
     if (info.isDir() || !info.isWritable()) return false;
     QByteArray bytes;
-    if (!Read_Whole_File(file, bytes)) return false;
+    if (!Ini_Read_File(file, bytes)) return false;
     const QString text = Ansi_Decode(bytes);
     For_Each_Line(text, [&](QStringView l) {
         Lines.push_back(l.toString());
@@ -209,9 +168,9 @@ void Ini_Text::Abschnitte_Bauen()
 {
     abschnitte_.clear();
     for (std::size_t i = 0; i < Lines.size(); ++i) {
-        const QStringView line = Trim_Blanks(Lines[i]);
+        const QStringView line = Ini_Trim_Blanks(Lines[i]);
         if (line.isEmpty() || line[0] != u'[') continue;
-        const QString name = Ini_Upper(Header_Name(line));
+        const QString name = Ini_Upper(Ini_Header_Name(line));
         if (!abschnitte_.contains(name)) abschnitte_.insert(name, static_cast<qsizetype>(i));  // the first one counts
     }
     abschnitte_zeilen_ = Lines.size();
@@ -227,8 +186,8 @@ qsizetype Ini_Text::Abschnitt_Finden(const QString& section)
         const qsizetype i = it.value();
         // Lines changed in place since: look again.
         if (i < static_cast<qsizetype>(Lines.size())) {
-            const QStringView line = Trim_Blanks(Lines[static_cast<std::size_t>(i)]);
-            if (!line.isEmpty() && line[0] == u'[' && Equal_Upper(Header_Name(line), section)) return i;
+            const QStringView line = Ini_Trim_Blanks(Lines[static_cast<std::size_t>(i)]);
+            if (!line.isEmpty() && line[0] == u'[' && Ini_Same_Name(Ini_Header_Name(line), section)) return i;
         }
     }
     return -1;
@@ -236,8 +195,8 @@ qsizetype Ini_Text::Abschnitt_Finden(const QString& section)
 
 bool Ini_Text::Set(const QString& section, const QString& key, const QString& value)
 {
-    const QString want_section = Trim_Blanks(section).toString();
-    const QString want_key = Trim_Blanks(key).toString();
+    const QString want_section = Ini_Trim_Blanks(section).toString();
+    const QString want_key = Ini_Trim_Blanks(key).toString();
     if (want_section.isEmpty() || want_key.isEmpty()) return false;
 
     // A line break inside the value would start a line of its own.
@@ -256,13 +215,13 @@ bool Ini_Text::Set(const QString& section, const QString& key, const QString& va
     // The first section of that name, up to the next header.
     qsizetype key_line = -1, last_in_section = section_line;
     for (qsizetype i = section_line + 1; i < static_cast<qsizetype>(Lines.size()); ++i) {
-        const QStringView line = Trim_Blanks(Lines[static_cast<std::size_t>(i)]);
+        const QStringView line = Ini_Trim_Blanks(Lines[static_cast<std::size_t>(i)]);
         if (line.isEmpty()) continue;
         if (line[0] == u'[') break;
         last_in_section = i;
         if (line[0] == u';') continue;
         const qsizetype eq = line.indexOf(u'=');
-        if (eq >= 0 && Equal_Upper(Trim_Blanks(line.left(eq)), want_key)) {
+        if (eq >= 0 && Ini_Same_Name(Ini_Trim_Blanks(line.left(eq)), want_key)) {
             key_line = i;
             break;
         }
@@ -342,304 +301,6 @@ bool Ini_Text::Save(const QString& file) const
     return save.commit();
 }
 
-// ---------------------------------------------------------------- many entries at once
-
-bool Ini_Einträge::Set(const QString& section, const QString& key, const QString& value)
-{
-    const QString want_section = Trim_Blanks(section).toString();
-    const QString want_key = Trim_Blanks(key).toString();
-    if (want_section.isEmpty() || want_key.isEmpty()) return false;
-    QString clean = value;
-    clean.replace(u'\r', u' ').replace(u'\n', u' ');
-    einträge_.push_back({want_section, want_key, want_key + u'=' + clean});
-    return true;
-}
-
-namespace {
-
-// A file's bytes as lines that each end in CR LF: true when every line does
-// (the form this program writes). Fills the start of each section header
-// line and its section name in capitals, in file order.
-struct Ini_Zeilen {
-    const char* d = nullptr;
-    qsizetype n = 0;
-    struct Kopf {
-        qsizetype von, bis;  // the header line without its CR LF
-        QString name;        // in capitals
-    };
-    std::vector<Kopf> köpfe;
-
-    // The next line from pos: [von, bis) without CR LF; pos moves past it.
-    bool Zeile(qsizetype& pos, qsizetype& von, qsizetype& bis) const
-    {
-        if (pos >= n) return false;
-        const void* lf = std::memchr(d + pos, '\n', static_cast<std::size_t>(n - pos));
-        von = pos;
-        bis = static_cast<const char*>(lf) - d - 1;
-        pos = bis + 2;
-        return true;
-    }
-
-    bool Lesen(const QByteArray& bytes)
-    {
-        d = bytes.constData();
-        n = bytes.size();
-        if (n == 0) return true;
-        // Every line ends in CR LF exactly when the file ends in one and
-        // there are as many CR, LF and CR LF pairs.
-        if (n < 2 || d[n - 2] != '\r' || d[n - 1] != '\n') return false;
-        qsizetype cr = 0, lf = 0, paare = 0;
-        for (qsizetype i = 0; i + 1 < n; ++i) {
-            cr += d[i] == '\r';
-            lf += d[i] == '\n';
-            paare += (d[i] == '\r') & (d[i + 1] == '\n');
-        }
-        lf += d[n - 1] == '\n';
-        if (cr != lf || cr != paare) return false;
-        // Headers: a "[" with nothing but blanks before it on its line.
-        for (qsizetype pos = 0; pos < n;) {
-            const void* auf = std::memchr(d + pos, '[', static_cast<std::size_t>(n - pos));
-            if (!auf) break;
-            const qsizetype k = static_cast<const char*>(auf) - d;
-            qsizetype von = k;
-            while (von > 0 && d[von - 1] == ' ') --von;
-            const void* lf_pos = std::memchr(d + k, '\n', static_cast<std::size_t>(n - k));
-            const qsizetype bis = static_cast<const char*>(lf_pos) - d - 1;
-            if (von == 0 || d[von - 1] == '\n') {
-                const QString zeile = Ansi_Decode(d + von, bis - von);
-                köpfe.push_back({von, bis, Ini_Upper(Header_Name(Trim_Blanks(zeile)))});
-            }
-            pos = bis + 2;
-        }
-        return true;
-    }
-
-    // The key of a line (the trimmed text before "="), or an empty view.
-    QStringView Schlüssel(qsizetype von, qsizetype bis, QString& puffer) const
-    {
-        qsizetype a = von;
-        while (a < bis && d[a] == ' ') ++a;
-        if (a == bis || d[a] == ';') return {};
-        const void* eq = std::memchr(d + a, '=', static_cast<std::size_t>(bis - a));
-        if (!eq) return {};
-        qsizetype e = static_cast<const char*>(eq) - d;
-        while (e > a && d[e - 1] == ' ') --e;
-        puffer = Ansi_Decode(d + a, e - a);
-        return puffer;
-    }
-};
-
-}  // namespace
-
-// The entries written into the lines that hold them, where they stand, when
-// each replaces a line of the same length in the first section of its name:
-// a few keys of a large file (a project's view state) then cost reading the
-// file up to the last of them and writing those bytes, not a new file. The
-// bytes are those the whole way writes; only lines after the last entry are
-// not looked at. False when the whole way must write the file (what this
-// wrote before a failed write, it writes again).
-bool Ini_Einträge::An_Ort_Speichern(const QString& file) const
-{
-    if (einträge_.empty() || !QFileInfo(file).isFile()) return false;
-    QFile f(file);
-    if (!f.open(QIODevice::ReadWrite)) return false;
-    // Only the file's own bytes change: not a file that other names share.
-    struct stat st {};
-    if (fstat(f.handle(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) return false;
-    // The entries looked for, by the name of their section in capitals.
-    QHash<QString, std::vector<std::size_t>> gesucht;
-    for (std::size_t i = 0; i < einträge_.size(); ++i) gesucht[Ini_Upper(einträge_[i].section)].push_back(i);
-    std::vector<qsizetype> stelle(einträge_.size(), -1), länge(einträge_.size(), 0);
-    std::size_t offen = einträge_.size();
-    QSet<QString> gesehen;
-    const std::vector<std::size_t>* abschnitt = nullptr;  // the entries of the first section of its name the scan is in
-    QByteArray b;
-    qsizetype basis = 0, pos = 0;  // b[0] stands at basis in the file
-    QString puffer;
-    while (offen > 0) {
-        const void* lf = std::memchr(b.constData() + pos, '\n', static_cast<std::size_t>(b.size() - pos));
-        if (!lf) {
-            b.remove(0, pos);
-            basis += pos;
-            pos = 0;
-            const QByteArray mehr = f.read(256 * 1024);
-            if (mehr.isEmpty()) return false;  // an entry is not in the file, or its last line has no CR LF
-            b += mehr;
-            continue;
-        }
-        Ini_Zeilen z;
-        z.d = b.constData();
-        z.n = b.size();
-        const qsizetype lf_pos = static_cast<const char*>(lf) - z.d;
-        // Every line up to the last entry ends in CR LF, as this program writes them.
-        if (lf_pos == pos || z.d[lf_pos - 1] != '\r') return false;
-        const qsizetype von = pos, bis = lf_pos - 1;
-        pos = lf_pos + 1;
-        if (std::memchr(z.d + von, '\r', static_cast<std::size_t>(bis - von))) return false;
-        qsizetype a = von;
-        while (a < bis && z.d[a] == ' ') ++a;
-        if (a < bis && z.d[a] == '[') {
-            // A key its section did not hold would be added after the section's last line.
-            if (abschnitt)
-                for (std::size_t i : *abschnitt)
-                    if (stelle[i] < 0) return false;
-            const QString name = Ini_Upper(Header_Name(Trim_Blanks(Ansi_Decode(z.d + von, bis - von))));
-            abschnitt = nullptr;
-            if (!gesehen.contains(name)) {
-                gesehen.insert(name);
-                const auto it = gesucht.constFind(name);
-                if (it != gesucht.cend()) abschnitt = &it.value();
-            }
-            continue;
-        }
-        if (!abschnitt) continue;
-        const QStringView key = z.Schlüssel(von, bis, puffer);
-        if (key.isEmpty()) continue;
-        for (std::size_t i : *abschnitt) {
-            if (stelle[i] >= 0 || !Equal_Upper(key, einträge_[i].key)) continue;
-            stelle[i] = basis + von;
-            länge[i] = bis - von;
-            --offen;
-        }
-    }
-    // The new lines, the last entry of a line winning; each as long as the line it replaces.
-    std::map<qsizetype, QByteArray> neu;
-    for (std::size_t i = 0; i < einträge_.size(); ++i) {
-        QByteArray zeile = Ansi_Encode(einträge_[i].line);
-        if (zeile.size() != länge[i]) return false;
-        neu[stelle[i]] = std::move(zeile);
-    }
-    for (const auto& [wo, zeile] : neu) {
-        // What a failed write left is written again by the whole way.
-        if (!f.seek(wo) || f.write(zeile) != zeile.size()) return false;
-    }
-    return f.flush();
-}
-
-bool Ini_Einträge::Save(const QString& file) const
-{
-    if (file.isEmpty()) return false;
-    if (An_Ort_Speichern(file)) return true;
-    QFileInfo info(file);
-    QByteArray bytes;
-    Ini_Zeilen z;
-    const bool schnell = info.exists() && !info.isDir() && info.isWritable() && Read_Whole_File(file, bytes) &&
-                         z.Lesen(bytes);
-    if (!schnell) {
-        // Not in this program's form (or missing): line by line as Ini_Write.
-        Ini_Text text;
-        if (!text.Load(file)) return false;
-        for (const Eintrag& e : einträge_) text.Set(e.section, e.key, e.line.mid(e.key.size() + 1));
-        return text.Save(file);
-    }
-    // Each entry as Ini_Text::Set would put it: into the line of its key in
-    // the first section of that name, else after that section's last line,
-    // else into a new section at the end. Changes are kept per line and
-    // per section and written in one pass.
-    QHash<QString, std::size_t> erster;  // section name -> index into z.köpfe
-    for (std::size_t k = z.köpfe.size(); k-- > 0;) erster.insert(z.köpfe[k].name, k);  // the first one stays
-    struct Angefügt {
-        QString key, line;
-    };
-    struct Abschnitt {
-        qsizetype nach = -1;  // inserted lines go here (after the last line of the section)
-        std::vector<Angefügt> zeilen;
-    };
-    QHash<qsizetype, QString> ersetzt;          // line start -> new line
-    std::map<std::size_t, Abschnitt> ergänzt;   // section (by header index) -> lines added
-    struct Neu {
-        QString name, kopf;
-        std::vector<Angefügt> zeilen;
-    };
-    std::vector<Neu> neu;
-    auto anfügen = [](std::vector<Angefügt>& zeilen, const Eintrag& e) {
-        for (Angefügt& a : zeilen)
-            if (Equal_Upper(a.key, e.key)) {
-                a.line = e.line;
-                return;
-            }
-        zeilen.push_back({e.key, e.line});
-    };
-    QString puffer;
-    for (const Eintrag& e : einträge_) {
-        const QString name = Ini_Upper(e.section);
-        const auto it = erster.constFind(name);
-        if (it == erster.cend()) {
-            auto n_it = std::find_if(neu.begin(), neu.end(), [&](const Neu& x) { return x.name == name; });
-            if (n_it == neu.end()) {
-                neu.push_back({name, u'[' + e.section + u']', {}});
-                n_it = neu.end() - 1;
-            }
-            anfügen(n_it->zeilen, e);
-            continue;
-        }
-        const std::size_t k = it.value();
-        const qsizetype ende = k + 1 < z.köpfe.size() ? z.köpfe[k + 1].von : z.n;
-        qsizetype pos = z.köpfe[k].bis + 2, von = 0, bis = 0, letzte = pos;
-        bool gefunden = false;
-        while (pos < ende && z.Zeile(pos, von, bis)) {
-            qsizetype a = von;
-            while (a < bis && z.d[a] == ' ') ++a;
-            if (a == bis) continue;
-            letzte = pos;
-            const QStringView key = z.Schlüssel(von, bis, puffer);
-            if (!key.isEmpty() && Equal_Upper(key, e.key)) {
-                ersetzt.insert(von, e.line);
-                gefunden = true;
-                break;
-            }
-        }
-        if (gefunden) continue;
-        Abschnitt& ab = ergänzt[k];
-        ab.nach = letzte;
-        anfügen(ab.zeilen, e);
-    }
-    // One pass over the file: changed lines, lines added after their
-    // section, new sections at the end.
-    struct Stück {
-        qsizetype von, bis;
-        QByteArray text;
-    };
-    std::vector<Stück> stücke;
-    stücke.reserve(static_cast<std::size_t>(ersetzt.size()) + ergänzt.size());
-    for (auto it = ersetzt.cbegin(); it != ersetzt.cend(); ++it) {
-        const void* cr = std::memchr(z.d + it.key(), '\r', static_cast<std::size_t>(z.n - it.key()));
-        stücke.push_back({it.key(), static_cast<const char*>(cr) - z.d, Ansi_Encode(it.value())});
-    }
-    for (const auto& [k, ab] : ergänzt) {
-        QByteArray text;
-        for (const Angefügt& a : ab.zeilen) text += Ansi_Encode(a.line) + "\r\n";
-        stücke.push_back({ab.nach, ab.nach, text});
-    }
-    std::sort(stücke.begin(), stücke.end(), [](const Stück& a, const Stück& b) { return a.von < b.von; });
-    // Written beside the file and renamed over it, the unchanged stretches
-    // straight from what was read.
-    QSaveFile save(file);
-    if (!save.open(QIODevice::WriteOnly)) return false;
-    bool gut = true;
-    auto schreiben = [&](const char* p, qsizetype länge) {
-        if (gut && länge > 0) gut = save.write(p, länge) == länge;
-    };
-    qsizetype pos = 0;
-    for (const Stück& s : stücke) {
-        schreiben(z.d + pos, s.von - pos);
-        schreiben(s.text.constData(), s.text.size());
-        pos = s.bis;
-    }
-    schreiben(z.d + pos, z.n - pos);
-    QByteArray schluss;
-    for (const Neu& x : neu) {
-        schluss += Ansi_Encode(x.kopf) + "\r\n";
-        for (const Angefügt& a : x.zeilen) schluss += Ansi_Encode(a.line) + "\r\n";
-    }
-    schreiben(schluss.constData(), schluss.size());
-    if (!gut) {
-        save.cancelWriting();
-        return false;
-    }
-    return save.commit();
-}
-
 bool Ini_Write(const QString& section, const QString& key, const QString& file, const QString& value, bool show_message,
                Message_Service* messages)
 {
@@ -656,678 +317,4 @@ void Ini_Write_Failed(const QString& section, const QString& key, const QString&
                      QStringLiteral("' unter dem Schlüsselwort '") + key + QStringLiteral("' in die Ini-Datei '") +
                      file + QStringLiteral("' war nicht erfolgreich!"),
                  QStringLiteral("Ini-Fehler"));
-}
-
-// ---------------------------------------------------------------- cache
-
-namespace {
-
-inline char16_t Upper_Char(char16_t c)
-{
-    if (c < 0x80) return (c >= u'a' && c <= u'z') ? static_cast<char16_t>(c - 32) : c;
-    return QChar(c).toUpper().unicode();
-}
-
-// Every byte of a file as its character, and that character in capitals as
-// names compare. The cache keeps a file as its bytes and looks at names
-// through these tables; Windows-1252 gives one character per byte.
-struct Byte_Tables {
-    char16_t decoded[256];
-    char16_t upper[256];
-};
-
-const Byte_Tables& Tables()
-{
-    static const Byte_Tables tables = [] {
-        Byte_Tables t{};
-        char all[256];
-        for (int i = 0; i < 256; ++i) all[i] = static_cast<char>(i);
-        const QString text = Ansi_Decode(all, 256);
-        for (int i = 0; i < 256; ++i) {
-            t.decoded[i] = text.at(i).unicode();
-            t.upper[i] = Upper_Char(t.decoded[i]);
-        }
-        return t;
-    }();
-    return tables;
-}
-
-// Hash of a name in capitals of n characters, at(i) giving the i-th. Four
-// characters go into one multiplication: a file holds millions of short
-// keys, and a multiplication per character was most of their parse time.
-template <typename Char_At>
-uint64_t Name_Hash(qsizetype n, Char_At&& at)
-{
-    constexpr uint64_t K = 0x9E3779B97F4A7C15ull;
-    auto mix = [](uint64_t h, uint64_t w) {
-        h = (h ^ w) * K;
-        return h ^ (h >> 32);  // the high lanes reach the low bits of the next step
-    };
-    uint64_t h = static_cast<uint64_t>(n);
-    qsizetype i = 0;
-    for (; n - i >= 4; i += 4)
-        h = mix(h, uint64_t{at(i)} | uint64_t{at(i + 1)} << 16 | uint64_t{at(i + 2)} << 32 | uint64_t{at(i + 3)} << 48);
-    uint64_t w = 0;
-    for (int shift = 0; i < n; ++i, shift += 16) w |= uint64_t{at(i)} << shift;
-    h = mix(h, w);
-    h *= 0xff51afd7ed558ccdull;
-    h ^= h >> 33;
-    return h;
-}
-
-// Upper-cased copy of a caller's name, on the stack for the usual lengths.
-class Upper_Buffer {
-public:
-    explicit Upper_Buffer(QStringView s) : data_(s.size())
-    {
-        for (qsizetype i = 0; i < s.size(); ++i) data_[i] = Upper_Char(s[i].unicode());
-        hash_ = Name_Hash(data_.size(), [this](qsizetype i) { return data_[i]; });
-    }
-    QStringView View() const { return QStringView(data_.constData(), data_.size()); }
-    uint64_t Hash() const { return hash_; }
-
-private:
-    QVarLengthArray<char16_t, 128> data_;
-    uint64_t hash_ = 0;
-};
-
-uint64_t Hash_As_Given(QStringView s)
-{
-    return Name_Hash(s.size(), [s](qsizetype i) { return s[i].unicode(); });
-}
-
-inline bool Is_Line_End(uchar c) { return c == '\r' || c == '\n'; }
-
-// Number of bytes a or b, eight bytes at a time.
-std::size_t Count_Bytes(const uchar* p, const uchar* end, uchar a, uchar b)
-{
-    constexpr uint64_t Ones = 0x0101010101010101ull, Low7 = 0x7F7F7F7F7F7F7F7Full;
-    // High bit of each byte set where x has a zero byte.
-    auto zero_bytes = [](uint64_t x) { return ~(((x & Low7) + Low7) | x | Low7); };
-    std::size_t n = 0;
-    for (; end - p >= 8; p += 8) {
-        uint64_t x;
-        std::memcpy(&x, p, 8);
-        const uint64_t hits = (zero_bytes(x ^ (Ones * a)) | zero_bytes(x ^ (Ones * b))) >> 7;
-        n += static_cast<std::size_t>((hits * Ones) >> 56);
-    }
-    for (; p < end; ++p) n += *p == a || *p == b;
-    return n;
-}
-
-// Memory for the large arrays of a slot: the file's bytes and the key
-// tables. Blocks of a few megabytes and more are mapped on their own and
-// marked for huge pages, so that a large file costs a few page faults
-// instead of thousands; smaller ones come from the heap.
-class Block {
-public:
-    Block() = default;
-    ~Block() { Free(); }
-    Block(const Block&) = delete;
-    Block& operator=(const Block&) = delete;
-    Block& operator=(Block&& other) noexcept
-    {
-        if (this != &other) {
-            Free();
-            std::swap(map_, other.map_);
-            std::swap(map_size_, other.map_size_);
-            std::swap(data_, other.data_);
-            std::swap(size_, other.size_);
-        }
-        return *this;
-    }
-
-    // A block of size bytes (contents undefined); false when there is no memory.
-    bool Allocate(std::size_t size)
-    {
-        Free();
-        if (size == 0) return true;
-        constexpr std::size_t Huge = std::size_t{2} << 20;
-        if (size >= 2 * Huge) {
-            // Mapped with room to start on a huge-page boundary.
-            const std::size_t length = (size + 2 * Huge - 1) / Huge * Huge;
-            void* m = ::mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-            if (m != MAP_FAILED) {
-                map_ = m;
-                map_size_ = length;
-                const auto at = reinterpret_cast<std::uintptr_t>(m);
-                data_ = reinterpret_cast<uchar*>((at + Huge - 1) / Huge * Huge);
-#ifdef MADV_HUGEPAGE
-                ::madvise(data_, (size + Huge - 1) / Huge * Huge, MADV_HUGEPAGE);
-#endif
-                size_ = size;
-                return true;
-            }
-        }
-        data_ = static_cast<uchar*>(std::malloc(size));
-        if (!data_) return false;
-        size_ = size;
-        return true;
-    }
-
-    uchar* Data() const { return data_; }
-    std::size_t Size() const { return size_; }
-
-private:
-    void Free()
-    {
-        if (map_)
-            ::munmap(map_, map_size_);
-        else
-            std::free(data_);
-        map_ = nullptr;
-        map_size_ = 0;
-        data_ = nullptr;
-        size_ = 0;
-    }
-
-    void* map_ = nullptr;  // the whole mapping, when mapped
-    std::size_t map_size_ = 0;
-    uchar* data_ = nullptr;
-    std::size_t size_ = 0;
-};
-
-// Reads the whole file into block (of exactly the file's size). False when
-// it is missing, cannot be opened, a read fails or there is no memory.
-bool Read_Whole_File(const QString& file, Block& block, std::size_t& size)
-{
-    size = 0;
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return false;
-    const qint64 expected = f.size();
-    if (expected < 0 || !block.Allocate(static_cast<std::size_t>(expected))) return false;
-    char* const data = reinterpret_cast<char*>(block.Data());
-    qint64 got = 0;
-    while (got < expected) {
-        const qint64 n = f.read(data + got, expected - got);
-        if (n <= 0) break;
-        got += n;
-    }
-    // A file that has grown since is read to its new end.
-    QByteArray rest;
-    if (f.error() == QFileDevice::NoError) rest = f.readAll();
-    if (f.error() != QFileDevice::NoError) return false;
-    size = static_cast<std::size_t>(got);
-    if (!rest.isEmpty()) {
-        Block larger;
-        if (!larger.Allocate(size + static_cast<std::size_t>(rest.size()))) return false;
-        if (size > 0) std::memcpy(larger.Data(), block.Data(), size);
-        std::memcpy(larger.Data() + size, rest.constData(), static_cast<std::size_t>(rest.size()));
-        size += static_cast<std::size_t>(rest.size());
-        block = std::move(larger);
-    }
-    return true;
-}
-
-// Position in a table of size places for a hash.
-inline std::size_t Slot_Index(uint64_t hash, std::size_t size)
-{
-    return static_cast<std::size_t>((static_cast<unsigned __int128>(hash) * size) >> 64);
-}
-
-}  // namespace
-
-Ini_Name::Ini_Name(QStringView name)
-{
-    const Upper_Buffer upper(name);
-    upper_ = upper.View().toString();
-    hash_ = upper.Hash();
-}
-
-// The file stays in memory as its bytes. Every section header starts a
-// chunk (the lines up to the next header) with a small table of its keys;
-// the tables lie one after another in file order, so that filling them and
-// reading a section key by key stay within a few cache lines. A key slot is
-// 4 bytes: where the key starts, counted from the chunk's header (24 bits),
-// and 8 bits of the key's hash, so that a probe passes over other keys
-// without looking at their bytes. A name found in several headers links its
-// chunks in file order, and a lookup takes the first chunk that holds the
-// key: the first occurrence wins.
-struct Ini_Cache::Slot_Data {
-    static constexpr uint32_t None = UINT32_MAX;
-    static constexpr int Tag_Bits = 8;
-    static constexpr qsizetype Max_Delta = (qsizetype{1} << (32 - Tag_Bits)) - 1;
-
-    struct Chunk {
-        qsizetype name_at = 0;  // section name in bytes
-        qsizetype name_len = 0;
-        qsizetype base = 0;      // key positions count from here (keys lie after it: never 0)
-        qsizetype table_at = 0;  // first key slot in keys
-        qsizetype table_size = 0;
-        uint32_t next = None;  // next chunk of the same name
-        uint32_t last = None;  // (first chunk of a name) last chunk of that name
-    };
-    struct Name_Slot {
-        uint32_t high = 0;      // upper half of the name's hash: the table grows without reading names again
-        uint32_t chunk = None;  // first chunk of the name; None: free
-    };
-    struct Span {
-        const uchar* data;
-        qsizetype size;
-    };
-
-    const char16_t* const upper = Tables().upper;
-    QString file;          // in capitals; empty while the slot is empty
-    QString file_asked;    // a name last asked for that equals file but for letter case
-    Block bytes;           // the file
-    std::size_t size = 0;  // of the file
-    std::vector<Chunk> chunks;
-    Block key_block;           // the key tables of all chunks, one after another:
-    uint32_t* keys = nullptr;  // key position - base of the chunk, 0: free
-    std::size_t keys_used = 0;
-    std::vector<Name_Slot> names;
-    std::size_t name_count = 0;
-    bool load_failed = false;
-    // The section of the last lookup: reads come section by section.
-    QString last_section;
-    uint64_t last_section_hash = 0;
-    uint32_t last_chunk = None;
-    bool last_valid = false;
-
-    void Clear()
-    {
-        bytes = Block();
-        size = 0;
-        chunks = std::vector<Chunk>();
-        key_block = Block();
-        keys = nullptr;
-        keys_used = 0;
-        names = std::vector<Name_Slot>();
-        name_count = 0;
-        last_section.clear();
-        last_chunk = None;
-        last_valid = false;
-    }
-
-    const uchar* Data() const { return bytes.Data(); }
-    const uchar* End() const { return Data() + size; }
-
-    static uint32_t High_Of(uint64_t hash) { return static_cast<uint32_t>(hash >> 32); }
-    static std::size_t Name_Index(uint32_t high, std::size_t size) { return Slot_Index(uint64_t{high} << 32, size); }
-    static uint32_t Key_Tag(uint64_t hash) { return static_cast<uint32_t>(hash) & ((1u << Tag_Bits) - 1); }
-
-    // The key at a byte position: up to the "=" of its line, without the
-    // blanks before it.
-    Span Key_At(qsizetype at) const
-    {
-        const uchar* const k = Data() + at;
-        const uchar* e = k;
-        while (*e != '=') ++e;  // the line holds one; the key none
-        while (e > k && e[-1] == ' ') --e;
-        return {k, e - k};
-    }
-
-    // The value of the key at a byte position: after the first "=" and those
-    // directly following it, up to the end of the line, blanks at both ends
-    // dropped, and every trailing "\" removed.
-    Span Value_At(qsizetype at) const
-    {
-        const uchar* p = Data() + at;
-        const uchar* const end = End();
-        while (*p != '=') ++p;
-        while (p < end && *p == '=') ++p;
-        while (p < end && *p == ' ') ++p;
-        const uchar* e = p;
-        while (e < end && !Is_Line_End(*e)) ++e;
-        while (e > p && e[-1] == ' ') --e;
-        while (e > p && e[-1] == '\\') --e;
-        return {p, e - p};
-    }
-
-    // Bytes in capitals against a name (already in capitals).
-    bool Same(Span bytes, QStringView name) const
-    {
-        if (bytes.size != name.size()) return false;
-        for (qsizetype i = 0; i < bytes.size; ++i)
-            if (upper[bytes.data[i]] != name[i].unicode()) return false;
-        return true;
-    }
-    // Same(Key_At(at), name) in one pass over the key: its bytes against the
-    // name, then only blanks up to the "=" (a key never holds a "=", and it
-    // ends in no blank).
-    bool Key_Is(qsizetype at, QStringView name) const
-    {
-        const uchar* k = Data() + at;
-        const qsizetype n = name.size();
-        if (n == 0) return false;
-        for (qsizetype i = 0; i < n; ++i)
-            if (k[i] == '=' || upper[k[i]] != name[i].unicode()) return false;
-        if (k[n - 1] == ' ') return false;
-        for (k += n; *k != '='; ++k)  // the line holds one
-            if (*k != ' ') return false;
-        return true;
-    }
-    bool Same(Span a, Span b) const
-    {
-        if (a.size != b.size) return false;
-        for (qsizetype i = 0; i < a.size; ++i)
-            if (a.data[i] != b.data[i] && upper[a.data[i]] != upper[b.data[i]]) return false;
-        return true;
-    }
-
-    Span Name_Of(const Chunk& c) const { return {Data() + c.name_at, c.name_len}; }
-
-    // First chunk of the section name; None when the file has no such section.
-    uint32_t Find_Section(QStringView name, uint64_t hash) const
-    {
-        if (names.empty()) return None;
-        const uint32_t high = High_Of(hash);
-        for (std::size_t i = Name_Index(high, names.size());;) {
-            const Name_Slot& s = names[i];
-            if (s.chunk == None) return None;
-            if (s.high == high && Same(Name_Of(chunks[s.chunk]), name)) return s.chunk;
-            if (++i == names.size()) i = 0;
-        }
-    }
-
-    // Links a new chunk to the chunks of its name, or makes it the first.
-    void Add_Section(uint32_t chunk, uint64_t hash)
-    {
-        if ((name_count + 1) * 3 > names.size() * 2) {
-            std::vector<Name_Slot> fresh(names.empty() ? 64 : names.size() * 2);
-            for (const Name_Slot& s : names) {
-                if (s.chunk == None) continue;
-                std::size_t i = Name_Index(s.high, fresh.size());
-                while (fresh[i].chunk != None)
-                    if (++i == fresh.size()) i = 0;
-                fresh[i] = s;
-            }
-            names.swap(fresh);
-        }
-        const uint32_t high = High_Of(hash);
-        const Span name = Name_Of(chunks[chunk]);
-        for (std::size_t i = Name_Index(high, names.size());;) {
-            Name_Slot& s = names[i];
-            if (s.chunk == None) {
-                s = Name_Slot{high, chunk};
-                chunks[chunk].last = chunk;
-                ++name_count;
-                return;
-            }
-            if (s.high == high && Same(Name_Of(chunks[s.chunk]), name)) {
-                Chunk& first = chunks[s.chunk];
-                chunks[first.last].next = chunk;
-                first.last = chunk;
-                return;
-            }
-            if (++i == names.size()) i = 0;
-        }
-    }
-
-    // Byte position of the key in the chunk; -1 when it is not there.
-    qsizetype Find_Key(const Chunk& c, QStringView key, uint64_t hash) const
-    {
-        if (c.table_size == 0) return -1;
-        const uint32_t* const table = keys + c.table_at;
-        const uint32_t tag = Key_Tag(hash);
-        for (std::size_t i = Slot_Index(hash, static_cast<std::size_t>(c.table_size));;) {
-            const uint32_t s = table[i];
-            if (s == 0) return -1;
-            if ((s & ((1u << Tag_Bits) - 1)) == tag) {
-                const qsizetype at = c.base + (s >> Tag_Bits);
-                if (Key_Is(at, key)) return at;
-            }
-            if (++i == static_cast<std::size_t>(c.table_size)) i = 0;
-        }
-    }
-
-    // First chunk of the section, remembered for the next lookup: reads
-    // come section by section. shared: the name as a text to keep, if the
-    // caller has one.
-    uint32_t Section_Chunk(QStringView section, uint64_t hash, const QString* shared)
-    {
-        if (last_valid && last_section_hash == hash && last_section == section) return last_chunk;
-        last_chunk = Find_Section(section, hash);
-        if (shared) {
-            last_section = *shared;
-        } else {
-            // Into the text's own storage where it has it: no allocation per section.
-            last_section.resize(section.size());
-            std::memcpy(last_section.data(), section.data(), static_cast<std::size_t>(section.size()) * sizeof(QChar));
-        }
-        last_section_hash = hash;
-        last_valid = true;
-        return last_chunk;
-    }
-
-    // Byte position of the entry's key; -1 when the slot holds no such entry.
-    qsizetype Find(QStringView section, uint64_t section_hash, const QString* shared, QStringView key,
-                   uint64_t key_hash)
-    {
-        for (uint32_t c = Section_Chunk(section, section_hash, shared); c != None; c = chunks[c].next) {
-            const qsizetype at = Find_Key(chunks[c], key, key_hash);
-            if (at >= 0) return at;
-        }
-        return -1;
-    }
-
-    // The table of a chunk from its entries (byte position of the key from
-    // the chunk's base and its hash, in file order); a key already there
-    // keeps its first value.
-    void Close_Chunk(uint32_t chunk, const std::vector<std::pair<uint32_t, uint64_t>>& entries)
-    {
-        Chunk& c = chunks[chunk];
-        c.table_at = static_cast<qsizetype>(keys_used);
-        if (entries.empty()) return;
-        const std::size_t table_slots = entries.size() + entries.size() / 2 + 1;
-        c.table_size = static_cast<qsizetype>(table_slots);
-        uint32_t* const table = keys + keys_used;
-        std::memset(table, 0, table_slots * sizeof(uint32_t));
-        keys_used += table_slots;
-        for (const auto& [delta, hash] : entries) {
-            const uint32_t slot = delta << Tag_Bits | Key_Tag(hash);
-            for (std::size_t i = Slot_Index(hash, table_slots);;) {
-                const uint32_t s = table[i];
-                if (s == 0) {
-                    table[i] = slot;
-                    break;
-                }
-                if (((s ^ slot) & ((1u << Tag_Bits) - 1)) == 0 &&
-                    Same(Key_At(c.base + (s >> Tag_Bits)), Key_At(c.base + delta)))
-                    break;
-                if (++i == table_slots) i = 0;
-            }
-        }
-    }
-
-    // Starts a chunk for the header name at name_at.
-    uint32_t Open_Chunk(qsizetype name_at, qsizetype name_len, uint64_t hash)
-    {
-        const uint32_t chunk = static_cast<uint32_t>(chunks.size());
-        Chunk fresh;
-        fresh.name_at = name_at;
-        fresh.name_len = name_len;
-        fresh.base = name_at;
-        chunks.push_back(fresh);
-        Add_Section(chunk, hash);
-        return chunk;
-    }
-
-    // Reads bytes line by line (lines end at CR LF, CR or LF). False when
-    // there is no memory for the key tables.
-    bool Parse()
-    {
-        const uchar* const data = Data();
-        const uchar* const end = End();
-
-        // Every entry line holds a "=" and every header a "[": the key
-        // tables take at most half as many places again as entries, and one
-        // more per chunk (a section longer than Max_Delta bytes takes one
-        // chunk more for every Max_Delta bytes).
-        const std::size_t marks = Count_Bytes(data, end, '=', '[');
-        const std::size_t table_slots = marks + marks / 2 + 1 + size / Max_Delta + 1;
-        if (!key_block.Allocate(table_slots * sizeof(uint32_t))) return false;
-        keys = reinterpret_cast<uint32_t*>(key_block.Data());
-
-        std::vector<std::pair<uint32_t, uint64_t>> entries;  // key position in the chunk, hash
-        uint32_t chunk = None;
-        uint64_t chunk_hash = 0;
-        // One pass over each line finds its first "=" and its end.
-        static constexpr auto stops = [] {
-            std::array<bool, 256> t{};
-            t['='] = t['\r'] = t['\n'] = true;
-            return t;
-        }();
-        for (const uchar* p = data; p < end;) {
-            const uchar* line_end = p;
-            while (line_end < end && !stops[*line_end]) ++line_end;
-            const uchar* const first_eq = line_end < end && *line_end == '=' ? line_end : nullptr;
-            while (line_end < end && !Is_Line_End(*line_end)) ++line_end;
-            const uchar* b = p;
-            const uchar* e = line_end;
-            p = line_end;
-            if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
-
-            while (b < e && *b == ' ') ++b;
-            while (e > b && e[-1] == ' ') --e;
-            if (b == e || *b == ';') continue;
-
-            if (*b == '[') {
-                if (chunk != None) Close_Chunk(chunk, entries);
-                entries.clear();
-                chunk = None;
-                // Up to the first "]", else the end of the line; trimmed.
-                const uchar* n = b + 1;
-                const uchar* ne = n;
-                while (ne < e && *ne != ']') ++ne;
-                while (n < ne && *n == ' ') ++n;
-                while (ne > n && ne[-1] == ' ') --ne;
-                // Lines under a header without a name belong to no section.
-                if (n == ne || chunks.size() >= None - 1) continue;
-                chunk_hash = Name_Hash(ne - n, [this, n](qsizetype i) { return upper[n[i]]; });
-                chunk = Open_Chunk(n - data, ne - n, chunk_hash);
-                continue;
-            }
-            if (chunk == None || !first_eq) continue;
-            const uchar* ke = first_eq;
-            while (ke > b && ke[-1] == ' ') --ke;
-            if (ke == b) continue;
-            const uint64_t key_hash = Name_Hash(ke - b, [this, b](qsizetype i) { return upper[b[i]]; });
-            qsizetype delta = (b - data) - chunks[chunk].base;
-            if (delta > Max_Delta) {
-                // Beyond Max_Delta bytes from its header a section goes on in
-                // a chunk of the same name, linked after this one.
-                Close_Chunk(chunk, entries);
-                entries.clear();
-                const qsizetype name_at = chunks[chunk].name_at, name_len = chunks[chunk].name_len;
-                if (chunks.size() >= None - 1) break;
-                chunk = Open_Chunk(name_at, name_len, chunk_hash);
-                chunks[chunk].base = b - data - 1;
-                delta = 1;
-            }
-            entries.emplace_back(static_cast<uint32_t>(delta), key_hash);
-        }
-        if (chunk != None) Close_Chunk(chunk, entries);
-        return true;
-    }
-};
-
-Ini_Cache::Ini_Cache()
-{
-    for (auto& s : slots_) s = std::make_unique<Slot_Data>();
-}
-
-Ini_Cache::~Ini_Cache() = default;
-
-Ini_Cache::Slot_Data* Ini_Cache::Slot_For(const QString& file, int slot)
-{
-    if (slot < 0 || slot >= Slots) return nullptr;
-    Slot_Data& s = *slots_[static_cast<std::size_t>(slot)];
-    if (file != s.file_asked) {
-        if (s.file != Upper_Buffer(file).View()) Load(file, slot);
-        s.file_asked = file;
-    }
-    return &s;
-}
-
-QString Ini_Cache::Read(const QString& section, const QString& key, const QString& file, const QString& default_value,
-                        bool& found, int slot)
-{
-    found = false;
-    Slot_Data* s = Slot_For(file, slot);
-    if (!s) return default_value;
-    const Upper_Buffer sec(section), k(key);
-    const qsizetype at = s->Find(sec.View(), sec.Hash(), nullptr, k.View(), k.Hash());
-    if (at < 0) return default_value;
-    found = true;
-    const Slot_Data::Span v = s->Value_At(at);
-    return Ansi_Decode(reinterpret_cast<const char*>(v.data), v.size);
-}
-
-QString Ini_Cache::Read(const QString& section, const QString& key, const QString& file, const QString& default_value,
-                        int slot)
-{
-    bool found = false;
-    return Read(section, key, file, default_value, found, slot);
-}
-
-bool Ini_Cache::Read_Value(const Ini_Name& section, const Ini_Name& key, const QString& file, QString& value, int slot)
-{
-    Slot_Data* s = Slot_For(file, slot);
-    if (!s) return false;
-    const qsizetype at = s->Find(section.upper_, section.hash_, &section.upper_, key.upper_, key.hash_);
-    if (at < 0) return false;
-    const Slot_Data::Span v = s->Value_At(at);
-    // Decoded into the caller's text: its storage serves the next value too.
-    value.resize(v.size);
-    const char16_t* const decoded = Tables().decoded;
-    char16_t* d = reinterpret_cast<char16_t*>(value.data());
-    for (qsizetype i = 0; i < v.size; ++i) d[i] = decoded[v.data[i]];
-    return true;
-}
-
-void Ini_Cache::Refresh()
-{
-    for (int slot = 0; slot < Slots; ++slot) Release(slot);
-}
-
-void Ini_Cache::Release(int slot)
-{
-    if (slot < 0 || slot >= Slots) return;
-    Slot_Data& s = *slots_[static_cast<std::size_t>(slot)];
-    s.Clear();
-    s.file.clear();
-    s.file_asked.clear();
-    s.load_failed = false;
-}
-
-bool Ini_Cache::Load(const QString& file, int slot)
-{
-    if (slot < 0 || slot >= Slots) return false;
-    Slot_Data& s = *slots_[static_cast<std::size_t>(slot)];
-    s.Clear();
-    s.file = Ini_Upper(file);
-    s.file_asked = file;
-    s.load_failed = true;
-
-    // A file that could not be read to its end is not served in part: its
-    // slot stays empty and every read gives the caller's default.
-    if (file.isEmpty() || !Read_Whole_File(file, s.bytes, s.size) || !s.Parse()) {
-        s.Clear();
-        return false;
-    }
-    s.load_failed = false;
-    return true;
-}
-
-bool Ini_Cache::Has_Key(const QString& entry_key, int slot) const
-{
-    if (slot < 0 || slot >= Slots) return false;
-    const Slot_Data& s = *slots_[static_cast<std::size_t>(slot)];
-    // The text is taken as given (in capitals). Any "|" in it may be the one
-    // that joins section and key.
-    const QStringView joined(entry_key);
-    for (qsizetype bar = joined.indexOf(u'|'); bar >= 0; bar = joined.indexOf(u'|', bar + 1)) {
-        const QStringView section = joined.left(bar), key = joined.mid(bar + 1);
-        const uint64_t key_hash = Hash_As_Given(key);
-        for (uint32_t c = s.Find_Section(section, Hash_As_Given(section)); c != Slot_Data::None; c = s.chunks[c].next)
-            if (s.Find_Key(s.chunks[c], key, key_hash) >= 0) return true;
-    }
-    return false;
-}
-
-bool Ini_Cache::Load_Failed(int slot) const
-{
-    if (slot < 0 || slot >= Slots) return false;
-    return slots_[static_cast<std::size_t>(slot)]->load_failed;
 }
