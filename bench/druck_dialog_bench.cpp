@@ -106,7 +106,7 @@ void BM_Druckdialog_Eingabeblatt(benchmark::State& state)
     Mengen_Liste mengen;
     Load_DN(p, mengen, 0);
     const Mengen_Druck_Liste liste(mengen, Mengen_Spalten_Anfang(15));
-    double vorschau = 0, laden = 0;
+    double vorschau = 0, laden = 0, laden_wieder = 0;
     for (auto _ : state) {
         QTemporaryDir dir;
         const Seiten_Satz satz(dir.path());
@@ -147,8 +147,18 @@ void BM_Druckdialog_Eingabeblatt(benchmark::State& state)
         vorschau = ms(Uhr::now() - t0);
         if (!gezeichnet) state.SkipWithError("Die Seite wurde nicht gezeigt.");
         m.Warten_Auf_Ende();
+        m.Unload();
+        // The next run over the definitions the first one left, settings unchanged.
+        z.DD_Orientierung = 2;
+        Druck_Dialog_Modell wieder(z, drucker, messages, dir.filePath(QStringLiteral("Standard")));
+        wieder.Auftrag = m.Auftrag;
+        const auto t1 = Uhr::now();
+        wieder.Load();
+        laden_wieder = ms(Uhr::now() - t1);
+        wieder.Warten_Auf_Ende();
     }
     state.counters["Laden_ms"] = laden;
+    state.counters["Laden_wieder_ms"] = laden_wieder;
     state.counters["Vorschau_ms"] = vorschau;
 }
 BENCHMARK(BM_Druckdialog_Eingabeblatt)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

@@ -18,9 +18,11 @@
 #include <QFile>
 #include <QPageSize>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <atomic>
 #include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -127,6 +129,45 @@ TEST_F(Dialog, EinstellungenBleibenJeArtÜberLäufeErhalten)
     EXPECT_EQ(z.Druck_Rand_Links, 0.0f);
     EXPECT_EQ(m->Anzeige.Orientierung, 0);
     EXPECT_TRUE(QFile::exists(z.DD_Datei));
+}
+
+TEST_F(Dialog, UnveränderteEinstellungenLassenDieDateiStehenEineÄnderungWirdGeschrieben)
+{
+    // The first run creates the file; the second, with the same forced
+    // orientation and nothing changed, must find nothing to write.
+    Laden();
+    m->Unload();
+    m.reset();
+    QFile f(Datei());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray vorher = f.readAll();
+    f.close();
+    struct stat s1 {};
+    ASSERT_EQ(stat(QFile::encodeName(Datei()).constData(), &s1), 0);
+
+    z.DD_Orientierung = 2;
+    Laden();
+    m->Unload();
+    m.reset();
+    struct stat s2 {};
+    ASSERT_EQ(stat(QFile::encodeName(Datei()).constData(), &s2), 0);
+    EXPECT_EQ(s1.st_ino, s2.st_ino);
+    EXPECT_EQ(s1.st_mtim.tv_sec, s2.st_mtim.tv_sec);
+    EXPECT_EQ(s1.st_mtim.tv_nsec, s2.st_mtim.tv_nsec);
+
+    // A changed left margin is written at once: the same bytes but the
+    // first record's left margin (count 4 + identifier 4 + names 512 +
+    // driver version 4 = offset 524) as the float 12.
+    Laden();
+    m->Rand_LostFocus(0, 12);
+    struct stat s3 {};
+    ASSERT_EQ(stat(QFile::encodeName(Datei()).constData(), &s3), 0);
+    EXPECT_NE(s1.st_ino, s3.st_ino);
+    QByteArray erwartet = vorher;
+    ASSERT_GE(erwartet.size(), 528);
+    qToLittleEndian<uint32_t>(0x41400000u, erwartet.data() + 524);  // 12.0f
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), erwartet);
 }
 
 TEST_F(Dialog, HandlerAlsTabelleNeuKomponiertUndGespeichert)
