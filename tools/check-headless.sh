@@ -17,7 +17,13 @@
 #  - layers: a header of the project that a library or program includes
 #    belongs to it or to a library in its link closure (all_sources.txt,
 #    header_owners.txt, all_links.txt), so no code reaches a folder it does
-#    not stand above.
+#    not stand above;
+#  - tests: a test folder (X/tests, testing the libraries of X and of its
+#    subfolders without tests of their own) includes headers only of those
+#    libraries, of libraries they link, or of folders on a lower floor, so
+#    no test reaches up to a folder above its own (all_sources.txt,
+#    all_links.txt). A folder's floor is one above the highest floor of the
+#    folders its libraries link; a test's helper header counts as its folder.
 set -u
 root=${1:?source folder}
 build=$(cd "${2:?build folder}" && pwd) || exit 2
@@ -85,6 +91,64 @@ missing=$(cut -d' ' -f2 "$all_sources" | sort -u | tr '\n' '\0' |
 if [ -n "$missing" ]; then
   echo "Libraries and programs include headers of libraries they do not link:"
   echo "$missing"
+  status=1
+fi
+
+# A test target is one whose sources lie in a tests/ folder.
+up=$(awk -v links="$all_links" -v sources="$all_sources" '
+  function floor_of(t,   n, c, i, f, best) {
+    if (t in fl) return fl[t]
+    fl[t] = 0; best = 0
+    n = split(closure[t], c, ";")
+    for (i = 1; i <= n; i++) if (c[i] != t && (c[i] in closure)) { f = floor_of(c[i]); if (f > best) best = f }
+    fl[t] = best + 1; return fl[t]
+  }
+  function folder_of(f) {
+    if (f !~ /\//) return ""
+    sub(/\/[^\/]*$/, "", f); sub(/\/tests(\/.*)?$/, "", f); return f
+  }
+  function inside(d, p) { return d == p || index(d, p "/") == 1 }
+  BEGIN {
+    while ((getline l < links) > 0) closure[substr(l, 1, index(l, ":") - 1)] = substr(l, index(l, ":") + 2)
+    while ((getline l < sources) > 0) {
+      split(l, a, " ")
+      if (a[2] ~ /(^|\/)tests\//) { tested[a[1]] = folder_of(a[2]); files[a[1]] = files[a[1]] " " a[2]; continue }
+      d = a[2]; sub(/\/[^\/]*$/, "", d)
+      if (!((d, a[1]) in seen)) { seen[d, a[1]] = 1; libs[d] = libs[d] " " a[1] }
+    }
+    for (t in tested) delete closure[t]
+    for (d in libs) { n = split(libs[d], L, " "); for (i = 1; i <= n; i++) if (floor_of(L[i]) > floor[d]) floor[d] = floor_of(L[i]) }
+    for (t in tested) {
+      p = tested[t]; top = 0
+      for (k in ok) delete ok[k]
+      for (d in libs) {
+        if (!inside(d, p)) continue
+        own = 1
+        for (u in tested) if (tested[u] != p && inside(tested[u], p) && inside(d, tested[u])) own = 0
+        if (!own) continue
+        if (floor[d] > top) top = floor[d]
+        n = split(libs[d], L, " ")
+        for (i = 1; i <= n; i++) { ok[L[i]] = 1; m = split(closure[L[i]], c, ";"); for (j = 1; j <= m; j++) ok[c[j]] = 1 }
+      }
+      nf = split(files[t], F, " ")
+      for (i = 1; i <= nf; i++) {
+        while ((getline line < F[i]) > 0) {
+          if (line !~ /^[ \t]*#[ \t]*include[ \t]*"/) continue
+          h = line; sub(/^[^"]*"/, "", h); sub(/".*$/, "", h)
+          d = folder_of(h)
+          if (!(d in libs) || d == "testing") continue
+          good = floor[d] < top
+          n = split(libs[d], L, " ")
+          for (j = 1; j <= n; j++) if (L[j] in ok) good = 1
+          if (!good) print "  " t ": " F[i] " includes " h
+        }
+        close(F[i])
+      }
+    }
+  }' /dev/null | sort -u)
+if [ -n "$up" ]; then
+  echo "Tests include headers of folders above their own (move the test up to the folder of the highest one):"
+  echo "$up"
   status=1
 fi
 exit $status

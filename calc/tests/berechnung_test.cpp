@@ -5,6 +5,7 @@
 #include "calc/Protokoll.h"
 #include "common/Rueckmeldung.h"
 #include "project/Felder.h"
+#include "quantities/DA11_Pruefung.h"
 
 #include <gtest/gtest.h>
 
@@ -298,6 +299,40 @@ TEST(Berechnung, BöschungsregelAlsHinweisNurMitSchalter)
     Sub_Berechnung_V(m.projekt, m.kontext, -1, 0);
     ASSERT_EQ(m.messages.Log().size(), 1u);
     EXPECT_EQ(m.messages.Log().front().answer, QStringLiteral("OK"));
+}
+
+// The DA11 checks run as the last stage of the recalculation: a rewritten
+// position number marks the project modified; an unusable mask is reported
+// once, not after every recalculation.
+TEST(Berechnung, DA11PrüfungAlsLetzteStufe)
+{
+    Haltung_Projekt t;
+    t.projekt.Parameter.DA11_OZ_Maske = QStringLiteral("1122PPP");
+    t.h().Blattnummer = 3;
+    t.h().RL_OZ = QStringLiteral("4.5.6");
+    Fenster_Log f;
+    t.kontext.fenster = &f;
+    auto gespeichert = [&] { return f.log.count(QStringLiteral("set_Save")); };
+    Sub_Berechnung_V(t.projekt, t.kontext, 0, 0);
+    EXPECT_EQ(t.h().RL_OZ, "04.05.006");
+    EXPECT_EQ(gespeichert(), 1);
+    Sub_Berechnung_V(t.projekt, t.kontext, 0, 0);
+    EXPECT_EQ(gespeichert(), 1);
+    EXPECT_TRUE(t.messages.Log().empty());
+
+    t.projekt.Parameter.DA11_OZ_Maske = QStringLiteral("1122");
+    Sub_Berechnung_V(t.projekt, t.kontext, 0, 0);
+    Sub_Berechnung_V(t.projekt, t.kontext, 0, 0);
+    ASSERT_EQ(t.messages.Log().size(), 1u);
+    EXPECT_EQ(t.messages.Log()[0].title, "'Maske der Ordnungszahl'");
+    EXPECT_EQ(t.h().RL_OZ, "04.05.006");
+    EXPECT_EQ(t.h().RL_OZ_Fehler, OZ_Fehler_Maske);
+    // Mended and broken again: reported again.
+    t.projekt.Parameter.DA11_OZ_Maske = QStringLiteral("1122PPP");
+    Sub_Berechnung_V(t.projekt, t.kontext, 0, 0);
+    t.projekt.Parameter.DA11_OZ_Maske = QStringLiteral("1122");
+    Sub_Berechnung_V(t.projekt, t.kontext, 0, 0);
+    EXPECT_EQ(t.messages.Log().size(), 2u);
 }
 
 }  // namespace

@@ -1,6 +1,4 @@
-// Position numbers under the OZ mask, sheet numbers, and the checks as the
-// last stage of every recalculation.
-#include "calc/Berechnung.h"
+// Position numbers under the OZ mask, sheet numbers and the DA11 checks.
 #include "mengen_fixture.h"
 #include "quantities/DA11_Pruefung.h"
 
@@ -155,51 +153,6 @@ TEST(Sub_Prüfe_DA11, UnbrauchbareMaskeLässtNummernStehen)
     EXPECT_EQ(t.h(1, 1).HA_OZ, "01.2.003");
     EXPECT_EQ(t.h(1, 1).HA_OZ_Fehler, OZ_Fehler_Maske);
     EXPECT_EQ(t.h(1, 1).GA_OZ_Fehler, "");
-}
-
-// The checks run as the last stage of the recalculation: a rewritten
-// position number marks the project modified; an unusable mask is reported
-// once, not after every recalculation.
-class Fenster_Save : public Fenster_Bindung {
-public:
-    int gespeichert = 0;
-    void Get_Values(Projekt&) override {}
-    void Set_Values(Projekt&) override {}
-    void Mat_Timer_Anhalten() override {}
-    void Mat_Timer_Starten() override {}
-    void set_Save(bool g) override { gespeichert += g ? 1 : 0; }
-};
-
-TEST(Sub_Prüfe_DA11, StufeDerNeuberechnung)
-{
-    Mengen_Projekt t;
-    t.Strang(QStringLiteral("A"), 1);
-    t.h(1, 1).Blattnummer = 3;
-    t.h(1, 1).RL_OZ = QStringLiteral("4.5.6");
-    Fenster_Save f;
-    Berechnung_Kontext k;
-    k.messages = &t.messages;
-    k.fenster = &f;
-    Sub_Berechnung_V(t.projekt, k, 0, 0);
-    EXPECT_EQ(t.h(1, 1).RL_OZ, "04.05.006");
-    EXPECT_EQ(f.gespeichert, 1);
-    Sub_Berechnung_V(t.projekt, k, 0, 0);
-    EXPECT_EQ(f.gespeichert, 1);
-    EXPECT_TRUE(t.messages.Log().empty());
-
-    t.projekt.Parameter.DA11_OZ_Maske = QStringLiteral("1122");
-    Sub_Berechnung_V(t.projekt, k, 0, 0);
-    Sub_Berechnung_V(t.projekt, k, 0, 0);
-    ASSERT_EQ(t.messages.Log().size(), 1u);
-    EXPECT_EQ(t.messages.Log()[0].title, "'Maske der Ordnungszahl'");
-    EXPECT_EQ(t.h(1, 1).RL_OZ, "04.05.006");
-    EXPECT_EQ(t.h(1, 1).RL_OZ_Fehler, OZ_Fehler_Maske);
-    // Mended and broken again: reported again.
-    t.projekt.Parameter.DA11_OZ_Maske = QStringLiteral("1122PPP");
-    Sub_Berechnung_V(t.projekt, k, 0, 0);
-    t.projekt.Parameter.DA11_OZ_Maske = QStringLiteral("1122");
-    Sub_Berechnung_V(t.projekt, k, 0, 0);
-    EXPECT_EQ(t.messages.Log().size(), 2u);
 }
 
 }  // namespace

@@ -1,16 +1,10 @@
 // The window services on real widgets: placement through the file, fades
-// with recorded steps, fonts and scaling on a form with controls, focus
-// navigation, frames and shadows, the small window routines.
-#include "common/widgets/Fenster.h"
+// with recorded steps, focus rules, frames and shadows, the small window
+// routines.
+#include "fenster_fixture.h"
 
-#include "common/Ini.h"
-#include "common/Message.h"
-#include "common/Umgebung.h"
 #include "common/widgets/Fokus.h"
 #include "common/widgets/Rahmen.h"
-#include "controls/switch/check/UVO_2013_Check.h"
-#include "hosting/Control_Site.h"
-#include "hosting/Ole_Form.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -20,65 +14,6 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
-
-namespace {
-
-// Stands in for a text control of the suite: navigation knows controls by
-// their type name only.
-class Text_Stellvertreter : public Ole_Control {
-public:
-    QString Class_Name() const override { return QStringLiteral("UVO_2013_Text_"); }
-};
-
-class Fenster_Test : public ::testing::Test {
-protected:
-    QTemporaryDir dir;
-    Ini_Cache cache;
-    Scripted_Messages messages;
-    Umgebung env;
-    Switch_Module module;
-    std::unique_ptr<Fenster_Dienste> d;
-    std::vector<Bildschirm> screens{{{0, 0, 1280, 1024}, {0, 0, 1280, 984}}};
-    std::vector<int> alphas, pauses;
-
-    void SetUp() override
-    {
-        env.Path_UVO = dir.path();
-        env.OS_Win8 = true;
-        d = std::make_unique<Fenster_Dienste>(cache, env, messages);
-        d->Screens = [this] { return screens; };
-        d->Primary_Screen = [] { return 0; };
-        d->Own_Pid = 4711;
-        d->Own_Exe = "/opt/korvat/bin/korvat1610";
-        d->Processes = [] { return std::vector<Process_Entry>{{4711, "/opt/korvat/bin/korvat1610"}}; };
-        d->Alpha = [this](QWidget*, int a) { alphas.push_back(a); };
-        d->Pause = [this](int ms) { pauses.push_back(ms); };
-        d->Fades_Supported = [] { return true; };
-    }
-
-    std::unique_ptr<Ole_Form> Form(const QString& name)
-    {
-        auto form = std::make_unique<Ole_Form>(name, Control_Environment::Desktop());
-        form->Set_Font(New_Font(QStringLiteral("MS Sans Serif"), 8));
-        form->setGeometry(100, 80, 400, 300);
-        return form;
-    }
-
-    UVO_2013_Check_* Place_Check(Ole_Form& form, const QString& name, double left, double top, int16_t tab = -1)
-    {
-        Site_Host::Placement where;
-        where.Name = name;
-        where.Left = left;
-        where.Top = top;
-        where.Width = 1200;
-        where.Height = 300;
-        where.TabIndex = tab;
-        return static_cast<UVO_2013_Check_*>(
-            form.Add_Control(std::make_unique<UVO_2013_Check_>(module), where)->Object());
-    }
-};
-
-}  // namespace
 
 TEST_F(Fenster_Test, PlacementRoundTripThroughTheInstanceFile)
 {
@@ -176,102 +111,6 @@ TEST_F(Fenster_Test, WithoutFadesTheWindowShowsAtOnce)
     EXPECT_EQ(pauses, std::vector<int>{10});
     Hide_Form_Faded(*d, form.get(), true);
     EXPECT_FALSE(form->isVisible());
-}
-
-TEST_F(Fenster_Test, ScaleControlsFromTheLayoutAt120Dpi)
-{
-    auto form = Form("DIN_EN_1610");
-    UVO_2013_Check_* check = Place_Check(*form, "Check1", 1200, 600);
-    check->Set_Font(New_Font("MS Sans Serif", 8.25));
-    auto* text = new QLineEdit(form.get());
-    text->setGeometry(8, 20, 100, 20);
-    QFont f = text->font();
-    f.setPointSizeF(8);
-    text->setFont(f);
-
-    Scale_Controls(*d, form.get());
-    EXPECT_EQ(d->Scale_X, 1.25);
-    EXPECT_EQ(form->geometry(), QRect(125, 100, 500, 375));
-    EXPECT_EQ(form->Font()->Size, 9);
-    Control_Site* site = check->Extender();
-    EXPECT_EQ(site->Left(), 1500);
-    EXPECT_EQ(site->Top(), 750);
-    EXPECT_EQ(site->Width(), 1500);
-    EXPECT_EQ(site->Height(), 375);
-    EXPECT_EQ(check->Font()->Size, 10);  // 8.25 * 1.25 - 1 = 9.3125, up to 10
-    EXPECT_EQ(text->geometry(), QRect(10, 25, 125, 25));
-    EXPECT_DOUBLE_EQ(text->font().pointSizeF(), 10.8);
-
-    // At 12 twips per pixel nothing changes.
-    Fenster_Dienste at120(cache, env, messages, Screen_Scale{12, 12});
-    Scale_Controls(at120, form.get());
-    EXPECT_EQ(form->geometry(), QRect(125, 100, 500, 375));
-}
-
-TEST_F(Fenster_Test, UserFontReplacesNamesOnly)
-{
-    auto form = Form("DIN_EN_1610");
-    UVO_2013_Check_* a = Place_Check(*form, "A", 0, 0);
-    UVO_2013_Check_* b = Place_Check(*form, "B", 0, 400);
-    const Font_Ref segoe = New_Font("Segoe UI", 11);
-    b->Set_Font(segoe);
-    const double size_a = a->Font()->Size;
-
-    Apply_User_Font(*d, form.get(), "Segoe UI");
-    EXPECT_EQ(env.User_Font_Name, "Segoe UI");
-    EXPECT_EQ(a->Font()->Name, "Segoe UI");
-    EXPECT_EQ(a->Font()->Size, size_a);
-    EXPECT_EQ(a->Font_Focus()->Name, "Segoe UI");
-    EXPECT_EQ(b->Font(), segoe);  // already that font: untouched
-    EXPECT_EQ(form->Font()->Name, "Segoe UI");
-    EXPECT_EQ(form->Font()->Size, 8);
-}
-
-TEST_F(Fenster_Test, NextFocusOverTextListAndPlainTextControls)
-{
-    auto form = Form("DIN_EN_1610");
-    // Tab positions: the check box 0, the text control 1, then the plain boxes.
-    Place_Check(*form, "Check1", 0, 0, 0);
-    Site_Host::Placement where;
-    where.Name = "Tiefe";
-    where.Top = 600;
-    where.Width = 1200;
-    where.Height = 300;
-    where.TabIndex = 1;
-    Ole_Control* tiefe = form->Add_Control(std::make_unique<Text_Stellvertreter>(), where)->Object();
-    tiefe->setFocusPolicy(Qt::StrongFocus);
-    ASSERT_EQ(form->Find("Tiefe")->TabIndex(), 1);
-    auto* name = new QLineEdit(form.get());
-    name->setObjectName("Name");
-    name->setProperty("TabIndex", 2);
-    auto* disabled = new QLineEdit(form.get());
-    disabled->setProperty("TabIndex", 3);
-    disabled->setEnabled(false);
-    auto* hidden = new QLineEdit(form.get());
-    hidden->setProperty("TabIndex", 4);
-    auto* no_stop = new QLineEdit(form.get());
-    no_stop->setProperty("TabIndex", 5);
-    no_stop->setFocusPolicy(Qt::ClickFocus);
-    form->show();
-    hidden->hide();
-
-    // From the last field round to the first: disabled, hidden, no tab stop
-    // and the check box skipped.
-    name->setFocus();
-    ASSERT_EQ(Active_Control(form.get()), name);
-    EXPECT_TRUE(Next_Focus(form.get()));
-    EXPECT_EQ(Active_Control(form.get()), tiefe);
-    EXPECT_TRUE(Next_Focus(form.get()));
-    EXPECT_EQ(Active_Control(form.get()), name);
-
-    // The only qualifying field keeps the focus.
-    form->Find("Tiefe")->Set_Visible(false);
-    EXPECT_TRUE(Next_Focus(form.get()));
-    EXPECT_EQ(Active_Control(form.get()), name);
-
-    // Set_Focus_Safe on a hidden field moves on instead.
-    EXPECT_FALSE(Set_Focus_Safe(tiefe));
-    EXPECT_EQ(Active_Control(form.get()), name);
 }
 
 TEST_F(Fenster_Test, FocusUnlessEditingRespectsTypingButNotRemarks)

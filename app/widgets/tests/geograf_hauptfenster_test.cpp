@@ -1,0 +1,81 @@
+// A section picked in GEOgraf through the stand-in library reaches the
+// section page of the main window and the records.
+#include "app/widgets/DIN_EN_1610.h"
+#include "app/widgets/Haltungs_Seite.h"
+#include "app/widgets/Seiten.h"
+#include "common/Message.h"
+#include "common/Registry.h"
+#include "links/widgets/INGRADA_Anschluss.h"
+#include "testing/Ingrada_Tabellen.h"
+#include "testing/Installation.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class Ein_GEOgraf : public GG_Fenster {
+public:
+    std::vector<GG_Fenster_Info> Fenster() override { return {{5, QStringLiteral("GGMAIN"), QStringLiteral("kanal"), false}}; }
+    void Maximieren(uint32_t) override {}
+    void Nach_Vorne(uint32_t) override {}
+};
+
+}  // namespace
+
+TEST(GG_Hauptfenster_Pick, SectionPickedInGeografReachesTheRecords)
+{
+    Test_Installation inst;
+    Scripted_Messages messages;
+    Aufzeichnende_Shell shell;
+    ASSERT_TRUE(inst.Daten_Kopieren(QStringLiteral(KORVAT_SOURCE_DIR "/data")));
+    ASSERT_TRUE(inst.Umgebung_Anlegen(messages, QStringLiteral("TEST")));
+    const QString projekt = inst.Daten(QStringLiteral("Projekte/Demo.Massen"));
+    ASSERT_TRUE(QFile::copy(inst.Daten(QStringLiteral("Demo/Demo.Massen")), projekt));
+    {
+        Registry_Store reg = Open_Registry(inst.env);
+        ASSERT_TRUE(Reg_Write(reg, Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("Software\\HHK Datentechnik\\GeoGraf"),
+                              QStringLiteral("Path"), QStringLiteral(KORVAT_GGOLIBR_ATTRAPPE)));
+    }
+    QTemporaryDir dir;
+    QFile skript(dir.filePath("skript.txt"));
+    ASSERT_TRUE(skript.open(QIODevice::WriteOnly));
+    skript.write("PNRA=i-sw 102\nPNRE=I-SW 101\n");
+    skript.close();
+    qputenv("KORVAT_GGOLIBR_SKRIPT", dir.filePath("skript.txt").toLocal8Bit());
+    qputenv("KORVAT_GGOLIBR_PROTOKOLL", dir.filePath("log.txt").toLocal8Bit());
+
+    Hauptfenster_Dienste d;
+    d.Messages = &messages;
+    d.Shell = &shell;
+    d.Timers = std::make_shared<Manual_Timers>();
+    d.Fades = false;
+    DIN_EN_1610 fenster(inst.env, std::move(d));
+    Seiten_Einsetzen(fenster);
+    fenster.Form_Load(projekt);
+    fenster.set_Tab_Index(2);
+    INGRADA_Tabellen t = Ingrada_Tabellen_Aus(fenster.Dokument().Bearbeiten());
+    for (int32_t i = 1; i <= t.KSch.Anzahl; ++i) t.KSch.Array[size_t(i)].Ident.prepend(QStringLiteral("I-"));
+    for (int32_t i = 1; i <= t.KHal.Anzahl; ++i) {
+        auto& h = t.KHal.Array[size_t(i)];
+        h.ksch_o_Ident = t.KSch.Array[size_t(h.ksch_o_Index)].Ident;
+        h.ksch_u_Ident = t.KSch.Array[size_t(h.ksch_u_Index)].Ident;
+    }
+    INGRADA_Anschluss& a = static_cast<Haltungs_Seite&>(fenster.Seite(2)).INGRADA();
+    a.Listen().Tabellen_Quelle([&t]() -> const INGRADA_Tabellen& { return t; });
+    Ein_GEOgraf gg;
+    a.GG().fenster = &gg;
+    fenster.Dokument().set_Save(false);
+    a.Haltung_GG_Click();
+    const Projekt& p = fenster.Dokument().Daten();
+    const Strang_Daten& s = p.Strang(p.Current_Strang);
+    // Picked from I-SW 102 (INGRADA's lower manhole) to I-SW 101.
+    EXPECT_EQ(s.Schächte(size_t(s.Current_Index)).Schacht_Beschreibung, QStringLiteral("I-SW 102"));
+    EXPECT_EQ(s.Schächte(size_t(s.Current_Index + 1)).Schacht_Beschreibung, QStringLiteral("I-SW 101"));
+    EXPECT_TRUE(fenster.Dokument().Save_Enabled());
+    for (const auto& m : messages.Log()) ADD_FAILURE() << m.title.toStdString() << ": " << m.prompt.toStdString();
+    QFile log(dir.filePath("log.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(log.readAll().startsWith("oli_client_start(KANAL)\n"));
+}
