@@ -11,6 +11,19 @@ const QString Placeholder_Key = QStringLiteral("btnPlacehold");
 
 QString Text_Key(int n) { return QStringLiteral("Text") + QString::number(n); }
 
+// A set that changes nothing leaves the shown bar alone: a rebuild would cost
+// every page load and could swallow a click landing meanwhile.
+template <class T>
+bool Tool_Setzen(Coolbar& bar, const QString& key, T Coolbar_Tool::*field, const T& value)
+{
+    Coolbar_Tool* t = bar.Find(key);
+    if (!t) return false;
+    if (t->*field == value) return true;
+    t->*field = value;
+    bar.Refresh();
+    return true;
+}
+
 }  // namespace
 
 Coolbar_Tool& Coolbar::Add_Tool(const QString& key, int32_t style, int32_t width, const QString& text)
@@ -60,11 +73,7 @@ bool Coolbar_Tool_Exist(Coolbar& bar, const QString& key) { return bar.Find(key)
 
 bool Coolbar_Set_Value(Coolbar& bar, const QString& key, bool value)
 {
-    Coolbar_Tool* t = bar.Find(key);
-    if (!t) return false;
-    t->Value = value;
-    bar.Refresh();
-    return true;
+    return Tool_Setzen(bar, key, &Coolbar_Tool::Value, value);
 }
 
 bool Coolbar_Get_Value(Coolbar& bar, const QString& key)
@@ -75,20 +84,12 @@ bool Coolbar_Get_Value(Coolbar& bar, const QString& key)
 
 bool Coolbar_Set_Caption(Coolbar& bar, const QString& key, const QString& text)
 {
-    Coolbar_Tool* t = bar.Find(key);
-    if (!t) return false;
-    t->Tooltip = text;
-    bar.Refresh();
-    return true;
+    return Tool_Setzen(bar, key, &Coolbar_Tool::Tooltip, text);
 }
 
 bool Coolbar_Set_Enabled(Coolbar& bar, const QString& key, bool enabled)
 {
-    Coolbar_Tool* t = bar.Find(key);
-    if (!t) return false;
-    t->Enabled = enabled;
-    bar.Refresh();
-    return true;
+    return Tool_Setzen(bar, key, &Coolbar_Tool::Enabled, enabled);
 }
 
 bool Coolbar_Get_Enabled(Coolbar& bar, const QString& key)
@@ -99,11 +100,7 @@ bool Coolbar_Get_Enabled(Coolbar& bar, const QString& key)
 
 bool Coolbar_Set_Visible(Coolbar& bar, const QString& key, bool visible)
 {
-    Coolbar_Tool* t = bar.Find(key);
-    if (!t) return false;
-    t->Visible = visible;
-    bar.Refresh();
-    return true;
+    return Tool_Setzen(bar, key, &Coolbar_Tool::Visible, visible);
 }
 
 void Coolbar_Placeholder_Resize(Coolbar& bar)

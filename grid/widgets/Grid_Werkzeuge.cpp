@@ -29,36 +29,91 @@ void Coolbar_Widget::Set_Range(int32_t first, int32_t last)
     Rebuild();
 }
 
+namespace {
+
+QIcon Tool_Icon(const Coolbar_Tool& t)
+{
+    QIcon icon;
+    if (!t.Icon.isNull()) icon.addPixmap(QPixmap::fromImage(t.Icon), QIcon::Normal);
+    if (!t.Disabled_Icon.isNull()) icon.addPixmap(QPixmap::fromImage(t.Disabled_Icon), QIcon::Disabled);
+    return icon;
+}
+
+}  // namespace
+
 void Coolbar_Widget::Rebuild()
 {
-    clear();
+    std::vector<int32_t> nummern;
     const int32_t last = last_ > 0 ? std::min(last_, bar_.Tool_Count()) : bar_.Tool_Count();
-    for (int32_t i = std::max(1, first_); i <= last; ++i) {
-        const Coolbar_Tool& t = bar_.Tool(i);
-        if (!t.Visible) continue;
-        if (t.Style == Coolbar_Style::Separator) {
-            addSeparator();
-            continue;
-        }
-        if (t.Style == Coolbar_Style::Placeholder) {
-            auto* space = new QWidget(this);
-            space->setFixedWidth(std::max(0, t.Width));
-            addWidget(space);
-            continue;
-        }
-        QIcon icon;
-        if (!t.Icon.isNull()) icon.addPixmap(QPixmap::fromImage(t.Icon), QIcon::Normal);
-        if (!t.Disabled_Icon.isNull()) icon.addPixmap(QPixmap::fromImage(t.Disabled_Icon), QIcon::Disabled);
-        QAction* a = addAction(icon, t.Text);
-        a->setToolTip(t.Tooltip);
+    for (int32_t i = std::max(1, first_); i <= last; ++i)
+        if (bar_.Tool(i).Visible) nummern.push_back(i);
+    if (!Gleiche_Tools(nummern)) {
+        Neu_Aufbauen(nummern);
+        return;
+    }
+    for (Gezeigt& g : gezeigt_) Angleichen(g, bar_.Tool(g.nummer));
+}
+
+bool Coolbar_Widget::Gleiche_Tools(const std::vector<int32_t>& nummern) const
+{
+    if (nummern.size() != gezeigt_.size()) return false;
+    for (std::size_t i = 0; i < nummern.size(); ++i) {
+        const Coolbar_Tool& t = bar_.Tool(nummern[i]);
+        const Gezeigt& g = gezeigt_[i];
+        if (g.nummer != nummern[i] || g.stand.Key != t.Key || g.stand.Style != t.Style) return false;
+    }
+    return true;
+}
+
+void Coolbar_Widget::Angleichen(Gezeigt& g, const Coolbar_Tool& t)
+{
+    Coolbar_Tool& s = g.stand;
+    if (t.Style == Coolbar_Style::Placeholder) {
+        if (s.Width != t.Width)
+            if (QWidget* space = widgetForAction(g.action)) space->setFixedWidth(std::max(0, t.Width));
+    } else if (t.Style != Coolbar_Style::Separator) {
+        QAction* a = g.action;
+        if (s.Icon.cacheKey() != t.Icon.cacheKey() || s.Disabled_Icon.cacheKey() != t.Disabled_Icon.cacheKey())
+            a->setIcon(Tool_Icon(t));
+        if (a->text() != t.Text) a->setText(t.Text);
+        if (a->toolTip() != t.Tooltip) a->setToolTip(t.Tooltip);
         a->setEnabled(t.Enabled);
         a->setCheckable(t.Style == Coolbar_Style::Check);
         a->setChecked(t.Value);
-        const QString key = t.Key;
-        // Named by their keys, so that a tool can be found on screen.
-        a->setObjectName(key);
-        if (QWidget* button = widgetForAction(a)) button->setObjectName(key);
-        connect(a, &QAction::triggered, this, [this, key] { emit Tool_Click(key); });
+    }
+    s = t;
+}
+
+void Coolbar_Widget::Neu_Aufbauen(const std::vector<int32_t>& nummern)
+{
+    clear();
+    // The toolbar lets go of removed actions without deleting them; a click's
+    // own action may still be on the stack.
+    for (const Gezeigt& g : gezeigt_) g.action->deleteLater();
+    gezeigt_.clear();
+    for (const int32_t i : nummern) {
+        const Coolbar_Tool& t = bar_.Tool(i);
+        Gezeigt g{i, nullptr, t};
+        if (t.Style == Coolbar_Style::Separator) {
+            g.action = addSeparator();
+        } else if (t.Style == Coolbar_Style::Placeholder) {
+            auto* space = new QWidget(this);
+            space->setFixedWidth(std::max(0, t.Width));
+            g.action = addWidget(space);
+        } else {
+            QAction* a = addAction(Tool_Icon(t), t.Text);
+            a->setToolTip(t.Tooltip);
+            a->setEnabled(t.Enabled);
+            a->setCheckable(t.Style == Coolbar_Style::Check);
+            a->setChecked(t.Value);
+            const QString key = t.Key;
+            // Named by their keys, so that a tool can be found on screen.
+            a->setObjectName(key);
+            if (QWidget* button = widgetForAction(a)) button->setObjectName(key);
+            connect(a, &QAction::triggered, this, [this, key] { emit Tool_Click(key); });
+            g.action = a;
+        }
+        gezeigt_.push_back(std::move(g));
     }
 }
 

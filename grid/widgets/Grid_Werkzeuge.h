@@ -10,16 +10,20 @@
 #include <QImage>
 #include <QMenu>
 #include <QToolBar>
+#include <vector>
 
 class UVO_2013_Button_;
 class UVO_2013_Text_;
 
 // Shows a Coolbar: one action (or a text, a separator, a placeholder) per
-// tool, rebuilt when the model changes. A click on a tool reports its key.
+// visible tool, following the model as it changes. A click on a tool reports
+// its key.
 class Coolbar_Widget : public QToolBar {
     Q_OBJECT
 public:
     Coolbar_Widget(Coolbar& bar, QWidget* parent = nullptr);
+    // While the same tools are visible, their buttons stay and take the
+    // model's state (a click meanwhile is not lost); else made anew.
     void Rebuild();
     // Only the bar's tools first..last (1-based; last 0: to the end) stand
     // here: a bar too wide for its place shows its tools on two such rows.
@@ -29,8 +33,19 @@ signals:
     void Tool_Click(const QString& key);
 
 private:
+    // A shown tool with the state its action last took.
+    struct Gezeigt {
+        int32_t nummer = 0;
+        QAction* action = nullptr;
+        Coolbar_Tool stand;
+    };
+    bool Gleiche_Tools(const std::vector<int32_t>& nummern) const;
+    void Angleichen(Gezeigt& g, const Coolbar_Tool& t);
+    void Neu_Aufbauen(const std::vector<int32_t>& nummern);
+
     Coolbar& bar_;
     int32_t first_ = 1, last_ = 0;
+    std::vector<Gezeigt> gezeigt_;
 };
 
 // The style that gives a QMenu the colours of the suite's menus.

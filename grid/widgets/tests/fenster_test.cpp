@@ -5,7 +5,10 @@
 #include "controls/entry/text/UVO_2013_Text.h"
 #include "controls/switch/button/UVO_2013_Button.h"
 
+#include <QLayout>
+#include <QSignalSpy>
 #include <QTableView>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -158,6 +161,65 @@ TEST(Coolbar_Widget, ShowsTheToolsByKey)
     EXPECT_EQ(w.actions().back()->text(), QStringLiteral("Fertig"));
     w.actions().back()->trigger();
     EXPECT_EQ(clicked, QStringLiteral("Text1"));
+}
+
+// The buttons standing on the bar, by key.
+QToolButton* Knopf(Coolbar_Widget& w, const char* key)
+{
+    return w.findChild<QToolButton*>(QString::fromLatin1(key), Qt::FindDirectChildrenOnly);
+}
+
+TEST(Coolbar_Widget, KeepsItsButtonsWhileTheSameToolsStand)
+{
+    Coolbar bar;
+    bar.Add_Tool(QStringLiteral("Ein_Drucken"), 1, 24, QStringLiteral("Eingabe"));
+    bar.Add_Tool(QStringLiteral("H_Drucken"), 2, 24, QStringLiteral("Haltung"));
+    bar.Add_Tool(QStringLiteral("btnPlacehold"), 4, 40);
+    Coolbar_Widget w(bar);
+    w.show();
+    QSignalSpy geändert(&bar, &Coolbar::Changed);
+    QToolButton* ein = Knopf(w, "Ein_Drucken");
+    QToolButton* h = Knopf(w, "H_Drucken");
+    ASSERT_NE(ein, nullptr);
+    ASSERT_NE(h, nullptr);
+
+    // Sets to the state the tools already have: no notice, the same buttons.
+    EXPECT_TRUE(Coolbar_Set_Visible(bar, QStringLiteral("Ein_Drucken"), true));
+    EXPECT_TRUE(Coolbar_Set_Enabled(bar, QStringLiteral("Ein_Drucken"), true));
+    EXPECT_TRUE(Coolbar_Set_Value(bar, QStringLiteral("H_Drucken"), false));
+    EXPECT_TRUE(Coolbar_Set_Caption(bar, QStringLiteral("H_Drucken"), QString()));
+    EXPECT_EQ(geändert.count(), 0);
+
+    // Changes of state show on the buttons that stand.
+    Coolbar_Set_Enabled(bar, QStringLiteral("Ein_Drucken"), false);
+    Coolbar_Set_Value(bar, QStringLiteral("H_Drucken"), true);
+    Coolbar_Set_Caption(bar, QStringLiteral("H_Drucken"), QStringLiteral("Haltungsblatt drucken"));
+    bar.Find(QStringLiteral("btnPlacehold"))->Width = 90;
+    Coolbar_Placeholder_Resize(bar);
+    EXPECT_EQ(geändert.count(), 4);
+    EXPECT_EQ(Knopf(w, "Ein_Drucken"), ein);
+    EXPECT_EQ(Knopf(w, "H_Drucken"), h);
+    EXPECT_FALSE(ein->isEnabled());
+    EXPECT_TRUE(h->isChecked());
+    EXPECT_EQ(h->toolTip(), QStringLiteral("Haltungsblatt drucken"));
+    EXPECT_EQ(w.widgetForAction(w.actions().back())->minimumWidth(), bar.Find(QStringLiteral("btnPlacehold"))->Width);
+
+    // A tool hidden and shown again: the bar shows what the model holds.
+    Coolbar_Set_Visible(bar, QStringLiteral("Ein_Drucken"), false);
+    EXPECT_EQ(w.actions().size(), 2);
+    EXPECT_EQ(w.actions().front()->objectName(), QStringLiteral("H_Drucken"));
+    Coolbar_Set_Visible(bar, QStringLiteral("Ein_Drucken"), true);
+    ASSERT_EQ(w.actions().size(), 3);
+    EXPECT_EQ(w.actions().front()->objectName(), QStringLiteral("Ein_Drucken"));
+    EXPECT_FALSE(w.actions().front()->isEnabled());
+    QString geklickt;
+    QObject::connect(&w, &Coolbar_Widget::Tool_Click, [&](const QString& k) { geklickt = k; });
+    Coolbar_Set_Enabled(bar, QStringLiteral("Ein_Drucken"), true);
+    w.layout()->activate();
+    QWidget* neu = w.widgetForAction(w.actions().front());
+    ASSERT_NE(neu, nullptr);
+    QTest::mouseClick(neu, Qt::LeftButton);
+    EXPECT_EQ(geklickt, QStringLiteral("Ein_Drucken"));
 }
 
 }  // namespace
