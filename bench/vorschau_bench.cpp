@@ -10,6 +10,7 @@
 #include "controls/tab2/UVO_2013_Tab2.h"
 #include "hosting/Control_Site.h"
 #include "hosting/Ole_Form.h"
+#include "platform/Speicher.h"
 #include "print/Seiten_Drucken.h"
 #include "print/widgets/Druck_Dialog.h"
 
@@ -260,6 +261,8 @@ BENCHMARK(BM_Print_Pages_PDF)->Arg(10)->Arg(1)->Iterations(1)->Unit(benchmark::k
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As the program's window sets up its heap.
+    Speicher_Für_Fenster();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,6 @@
 #include "platform/Speicher.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -13,6 +14,20 @@ namespace {
 
 #if defined(__GLIBC__)
 constexpr std::size_t MiB = std::size_t{1} << 20;
+
+// What the heap's thresholds are set to outside a Speicher_Für_Wiederholte_Puffer
+// (the library's own default until a large run raises them), and how many of
+// those live.
+struct Schwellen {
+    int mmap = 128 * 1024;
+    int trim = 128 * 1024;
+    int offen = 0;
+};
+Schwellen& Eingestellt()
+{
+    static Schwellen s;
+    return s;
+}
 
 void Heap_Mit_Großen_Seiten()
 {
@@ -39,8 +54,12 @@ void Speicher_Für_Großen_Lauf()
 #if defined(__GLIBC__)
     // The largest threshold the library takes (blocks above it are rare:
     // the project file's text is read into a mapping of its own).
-    mallopt(M_MMAP_THRESHOLD, static_cast<int>(32 * MiB));
-    mallopt(M_TRIM_THRESHOLD, static_cast<int>(1024 * MiB));
+    Eingestellt().mmap = static_cast<int>(32 * MiB);
+    Eingestellt().trim = static_cast<int>(1024 * MiB);
+    if (Eingestellt().offen == 0) {
+        mallopt(M_MMAP_THRESHOLD, Eingestellt().mmap);
+        mallopt(M_TRIM_THRESHOLD, Eingestellt().trim);
+    }
     mallopt(M_TOP_PAD, static_cast<int>(64 * MiB));
     Heap_Mit_Großen_Seiten();
 #endif
@@ -51,6 +70,26 @@ void Speicher_Für_Fenster()
 #if defined(__GLIBC__)
     mallopt(M_TOP_PAD, static_cast<int>(64 * MiB));
     Heap_Mit_Großen_Seiten();
+#endif
+}
+
+Speicher_Für_Wiederholte_Puffer::Speicher_Für_Wiederholte_Puffer()
+{
+#if defined(__GLIBC__)
+    if (Eingestellt().offen++ > 0) return;
+    // 32 MB is the largest threshold the library takes; trimming waits until
+    // more than two such blocks lie free at the heap's end.
+    mallopt(M_MMAP_THRESHOLD, std::max(Eingestellt().mmap, static_cast<int>(32 * MiB)));
+    mallopt(M_TRIM_THRESHOLD, std::max(Eingestellt().trim, static_cast<int>(80 * MiB)));
+#endif
+}
+
+Speicher_Für_Wiederholte_Puffer::~Speicher_Für_Wiederholte_Puffer()
+{
+#if defined(__GLIBC__)
+    if (--Eingestellt().offen > 0) return;
+    mallopt(M_MMAP_THRESHOLD, Eingestellt().mmap);
+    mallopt(M_TRIM_THRESHOLD, Eingestellt().trim);
 #endif
 }
 

@@ -26,3 +26,18 @@ void Speicher_Für_Fenster();
 // advice: nothing is touched, a block that is small or not mapped on its own
 // stays as it is.
 void Speicher_Großer_Block(void* anfang, std::size_t bytes);
+
+// Large buffers taken and freed again and again (a PDF writer takes two of
+// about 10 MB for every page it finishes and frees them at once): while one
+// of these lives, blocks of up to 32 MB come from the heap and stay there
+// when freed, for the next page to take them again, instead of being mapped
+// anew, faulted in page by page and given back every time. At its end the
+// heap serves as it did before (what lies free at its end goes back to the
+// system with the next block freed there).
+class Speicher_Für_Wiederholte_Puffer {
+public:
+    Speicher_Für_Wiederholte_Puffer();
+    ~Speicher_Für_Wiederholte_Puffer();
+    Speicher_Für_Wiederholte_Puffer(const Speicher_Für_Wiederholte_Puffer&) = delete;
+    Speicher_Für_Wiederholte_Puffer& operator=(const Speicher_Für_Wiederholte_Puffer&) = delete;
+};

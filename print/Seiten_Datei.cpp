@@ -5,13 +5,21 @@
 #include <QColor>
 #include <QFile>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QMutex>
 #include <QPainter>
 #include <QPen>
 #include <QSvgRenderer>
+#include <QTextLayout>
 #include <cmath>
 #include <vector>
+
+// A text laid out: its glyphs in runs, placed from the line's top left.
+struct Gesetzte_Texte::Satz {
+    QList<QGlyphRun> läufe;
+    double aufstieg = 0;
+};
 
 namespace {
 
@@ -76,7 +84,7 @@ void Schrift_Lesen(QDataStream& s, Schrift_Wahl& w)
 // Draws on a QPainter in device units.
 class Painter_Geraet final : public Zeichen_Geraet {
 public:
-    explicit Painter_Geraet(QPainter& p) : p_(p) {}
+    Painter_Geraet(QPainter& p, Gesetzte_Texte* texte) : p_(p), texte_(texte) {}
     int32_t Breite_MM() const override { return 0; }
     int32_t Höhe_MM() const override { return 0; }
     int32_t Breite_Einheiten() const override { return 0; }
@@ -113,7 +121,15 @@ public:
             p_.fillRect(QRectF(x, y, fm.horizontalAdvance(text), fm.height()), Qt::white);
         }
         p_.setPen(Qt_Farbe(schrift_.farbe));
-        p_.drawText(QPointF(x, y + aufstieg_), text);
+        const Gesetzte_Texte::Satz* satz = texte_ ? texte_->Gesetzt(schrift_, font_, text, p_.device()) : nullptr;
+        if (!satz) {
+            p_.drawText(QPointF(x, y + aufstieg_), text);
+            return;
+        }
+        // The glyphs stand where the text's own drawing puts them: on the
+        // baseline one ascent below y.
+        const QPointF ursprung(x, y + aufstieg_ - satz->aufstieg);
+        for (const QGlyphRun& lauf : satz->läufe) p_.drawGlyphRun(ursprung, lauf);
     }
     QSize Text_Größe(const QString& text) override
     {
@@ -137,6 +153,7 @@ public:
 
 private:
     QPainter& p_;
+    Gesetzte_Texte* texte_;
     Schrift_Wahl schrift_;
     QFont font_;
     double aufstieg_ = 0;
@@ -188,6 +205,19 @@ bool Gleich_Gemessen(const Schrift_Wahl& a, const Schrift_Wahl& b)
            a.unterstrichen == b.unterstrichen && a.durchgestrichen == b.durchgestrichen;
 }
 
+// The entry of the list (pairs of page font and what is kept for it) whose
+// font measures like wahl; letzte: the entry found last, tried first.
+// Appended when none does.
+template <class Liste>
+std::size_t Schrift_Eintrag(Liste& liste, std::size_t& letzte, const Schrift_Wahl& wahl)
+{
+    if (letzte < liste.size() && Gleich_Gemessen(wahl, liste[letzte].first)) return letzte;
+    for (letzte = 0; letzte < liste.size(); ++letzte)
+        if (Gleich_Gemessen(wahl, liste[letzte].first)) return letzte;
+    liste.emplace_back(wahl, typename Liste::value_type::second_type());
+    return letzte;
+}
+
 // Texts measured once per font; a composition of many pages with ever new
 // numbers starts the memory afresh when it has grown this large.
 constexpr qsizetype Höchstens_Gemerkt = 200000;
@@ -204,16 +234,9 @@ Text_Maße::~Text_Maße() = default;
 
 Text_Maße::Schrift_Maß* Text_Maße::Schrift(const Schrift_Wahl& s)
 {
-    auto& liste = d_->schriften;
-    if (d_->letzte < liste.size() && Gleich_Gemessen(s, liste[d_->letzte].first)) return liste[d_->letzte].second.get();
-    for (std::size_t i = 0; i < liste.size(); ++i)
-        if (Gleich_Gemessen(s, liste[i].first)) {
-            d_->letzte = i;
-            return liste[i].second.get();
-        }
-    liste.emplace_back(s, std::make_unique<Schrift_Maß>(Qt_Seiten_Schrift(s)));
-    d_->letzte = liste.size() - 1;
-    return liste.back().second.get();
+    auto& eintrag = d_->schriften[Schrift_Eintrag(d_->schriften, d_->letzte, s)].second;
+    if (!eintrag) eintrag = std::make_unique<Schrift_Maß>(Qt_Seiten_Schrift(s));
+    return eintrag.get();
 }
 
 QSize Text_Maße::Größe(Schrift_Maß* m, const QString& text)
@@ -242,6 +265,65 @@ bool Text_Maße::Sicher_Höchstens(Schrift_Maß* m, QStringView text, int32_t br
     }
     const double oben = summe + double(text.size()) * Spiel_Je_Zeichen * m->em + 1;
     return std::lround(oben) <= breite;
+}
+
+// ---- texts laid out once -------------------------------------------------------
+
+struct Gesetzte_Texte::Daten {
+    std::vector<std::pair<Schrift_Wahl, QHash<QString, Satz>>> schriften;
+    std::size_t letzte = 0;
+    qsizetype anzahl = 0;
+    int64_t wiederholt = 0;
+};
+
+namespace {
+
+// A long job's pages hold some ten thousand distinct texts that recur; ever
+// new numbers beyond this start the memory afresh (a few MB of glyphs).
+constexpr qsizetype Höchstens_Gesetzt = 20000;
+
+// Texts whose layout is the same drawn from characters or from glyphs:
+// left to right, no control characters, no lines drawn by the font.
+bool Gleich_Gesetzt(const Schrift_Wahl& s, const QString& text)
+{
+    if (text.isEmpty() || s.unterstrichen || s.durchgestrichen) return false;
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() >= 0x250) return false;
+    return true;
+}
+
+}  // namespace
+
+Gesetzte_Texte::Gesetzte_Texte() : d_(new Daten) {}
+Gesetzte_Texte::~Gesetzte_Texte() = default;
+
+qsizetype Gesetzte_Texte::Gesetzt_Anzahl() const { return d_->anzahl; }
+int64_t Gesetzte_Texte::Wiederholt() const { return d_->wiederholt; }
+
+const Gesetzte_Texte::Satz* Gesetzte_Texte::Gesetzt(const Schrift_Wahl& wahl, const QFont& font, const QString& text,
+                                                   QPaintDevice* gerät)
+{
+    if (!Gleich_Gesetzt(wahl, text)) return nullptr;
+    QHash<QString, Satz>& sätze = d_->schriften[Schrift_Eintrag(d_->schriften, d_->letzte, wahl)].second;
+    if (auto it = sätze.constFind(text); it != sätze.constEnd()) {
+        ++d_->wiederholt;
+        return &*it;
+    }
+    if (d_->anzahl >= Höchstens_Gesetzt) {
+        for (auto& [w, h] : d_->schriften) h.clear();
+        d_->anzahl = 0;
+    }
+    // One line as wide as the text, laid out for the device drawn on.
+    QTextLayout layout(text, font, gerät);
+    layout.beginLayout();
+    QTextLine zeile = layout.createLine();
+    layout.endLayout();
+    if (!zeile.isValid()) return nullptr;
+    Satz satz;
+    satz.läufe = zeile.glyphRuns();
+    satz.aufstieg = zeile.ascent();
+    ++d_->anzahl;
+    return &*sätze.insert(text, std::move(satz));
 }
 
 // ---- a device that draws nothing ----------------------------------------------
@@ -450,7 +532,7 @@ bool Seiten_Datei_Lesen(const QString& datei, QByteArray& daten)
     return Seiten_Kopf_Lesen(daten, k);
 }
 
-bool Seite_Abspielen(const QByteArray& daten, QPainter& painter, const QRectF& ziel)
+bool Seite_Abspielen(const QByteArray& daten, QPainter& painter, const QRectF& ziel, Gesetzte_Texte* texte)
 {
     QDataStream in(daten);
     in.setByteOrder(QDataStream::LittleEndian);
@@ -466,7 +548,7 @@ bool Seite_Abspielen(const QByteArray& daten, QPainter& painter, const QRectF& z
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.translate(ziel.topLeft());
     painter.scale(ziel.width() / w, ziel.height() / h);
-    Painter_Geraet g(painter);
+    Painter_Geraet g(painter, texte);
     const bool ok = Befehle(in, g, nullptr);
     painter.restore();
     return ok;

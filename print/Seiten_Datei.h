@@ -20,6 +20,7 @@
 #include <QStringList>
 #include <memory>
 
+class QPaintDevice;
 class QPainter;
 
 // The extension of the page files.
@@ -147,9 +148,35 @@ struct Seiten_Kopf {
 bool Seiten_Kopf_Lesen(const QByteArray& daten, Seiten_Kopf& kopf);
 bool Seiten_Datei_Lesen(const QString& datei, QByteArray& daten);
 
+// Texts laid out once for many pages played in a row (a long job printed:
+// its pages repeat the same labels, headings and values): each text is
+// shaped once per font and drawn from its glyphs after that, as it would be
+// drawn from its characters. Holds a bounded number of texts, so a job of
+// ever new texts does not grow it. One thread at a time.
+class Gesetzte_Texte {
+public:
+    Gesetzte_Texte();
+    ~Gesetzte_Texte();
+    Gesetzte_Texte(const Gesetzte_Texte&) = delete;
+    Gesetzte_Texte& operator=(const Gesetzte_Texte&) = delete;
+
+    struct Satz;
+    // The text laid out in the font for the device (nullptr: draw it from
+    // its characters).
+    const Satz* Gesetzt(const Schrift_Wahl& wahl, const QFont& font, const QString& text, QPaintDevice* gerät);
+    // Texts laid out so far, and how many were found laid out already.
+    qsizetype Gesetzt_Anzahl() const;
+    int64_t Wiederholt() const;
+
+private:
+    struct Daten;
+    std::unique_ptr<Daten> d_;
+};
+
 // Plays the page into ziel (the frame's rectangle in the painter's
-// coordinates). False when the bytes are no page file.
-bool Seite_Abspielen(const QByteArray& daten, QPainter& painter, const QRectF& ziel);
+// coordinates). False when the bytes are no page file. texte: the texts
+// laid out by earlier pages played on the same kind of device.
+bool Seite_Abspielen(const QByteArray& daten, QPainter& painter, const QRectF& ziel, Gesetzte_Texte* texte = nullptr);
 
 // What the page draws, one command a line, in device units (for tests and
 // for looking into a page file).

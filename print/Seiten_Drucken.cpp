@@ -5,6 +5,7 @@
 #include "common/Ini.h"
 #include "common/Message.h"
 #include "common/Str.h"
+#include "platform/Speicher.h"
 #include "print/Druck_Zustand.h"
 #include "print/IEMF.h"
 #include "print/Seiten_Datei.h"
@@ -175,12 +176,15 @@ void Print_Pages(Druck_Zustand& z, Druck_Umfeld& u, Druck_Ausgabe& ausgabe)
 // ---- the pages as one PDF ---------------------------------------------------------
 
 struct PDF_Druck_Ausgabe::Dokument {
+    // Qt's writer takes and frees two buffers of 10 MB for every page.
+    Speicher_Für_Wiederholte_Puffer speicher;
     QString ziel;  // the chosen file; empty: the queue
     int32_t job = 0;
     std::unique_ptr<QSaveFile> datei;
     std::unique_ptr<QTemporaryFile> temp;
     std::unique_ptr<QPdfWriter> writer;
     QPainter painter;
+    Gesetzte_Texte texte;
     bool begonnen = false;
     int32_t seiten = 0;
 };
@@ -255,7 +259,7 @@ void PDF_Druck_Ausgabe::Seite_Spielen(const QByteArray& daten, const QRect& ziel
     QPainter& p = doc_->painter;
     p.save();
     p.setClipRect(rechteck);
-    Seite_Abspielen(daten, p, rechteck);
+    Seite_Abspielen(daten, p, rechteck, &doc_->texte);
     p.restore();
 }
 

@@ -1,5 +1,6 @@
 #include "print/Seiten_PDF.h"
 
+#include "platform/Speicher.h"
 #include "print/Seiten_Datei.h"
 
 #include <QPageLayout>
@@ -10,6 +11,7 @@
 bool Seiten_Als_PDF(const QStringList& dateien, const QString& pdf, double breite_mm, double höhe_mm, double links_mm,
                     double oben_mm)
 {
+    const Speicher_Für_Wiederholte_Puffer speicher;
     QPdfWriter w(pdf);
     w.setResolution(1200);
     w.setCreator(QStringLiteral("KORVAT 1610"));
@@ -21,6 +23,7 @@ bool Seiten_Als_PDF(const QStringList& dateien, const QString& pdf, double breit
     w.setPageOrientation(QPageLayout::Portrait);
     QPainter p;
     if (!p.begin(&w)) return false;
+    Gesetzte_Texte texte;
     const double je_mm = w.resolution() / 25.4;
     bool ok = true;
     for (int i = 0; i < dateien.size(); ++i) {
@@ -33,7 +36,7 @@ bool Seiten_Als_PDF(const QStringList& dateien, const QString& pdf, double breit
         }
         const QRectF ziel(links_mm * je_mm, oben_mm * je_mm, kopf.frame.width() / 100.0 * je_mm,
                           kopf.frame.height() / 100.0 * je_mm);
-        ok = Seite_Abspielen(daten, p, ziel) && ok;
+        ok = Seite_Abspielen(daten, p, ziel, &texte) && ok;
     }
     return p.end() && ok;
 }

@@ -10,6 +10,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -397,4 +400,100 @@ TEST_F(Drucken, PdfThatCannotBeWrittenWholeIsToldAndLeavesNoFile)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("alt"));
     EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("voll*")}, QDir::Files).size(), 1);
+}
+
+namespace {
+
+// The pages written into a PDF as Qt draws them, from their characters
+// (texte = nullptr) or from the texts laid out by the pages before.
+void PDF_Schreiben(const QString& pdf, const QByteArray& seite, int seiten, Gesetzte_Texte* texte)
+{
+    QPdfWriter w(pdf);
+    w.setResolution(1200);
+    w.setCreator(QStringLiteral("KORVAT 1610"));
+    w.setPageSize(QPageSize(QSizeF(210, 297), QPageSize::Millimeter));
+    w.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter p(&w);
+    for (int i = 0; i < seiten; ++i) {
+        if (i > 0) w.newPage();
+        Seite_Abspielen(seite, p, QRectF(472, 472, 8976, 13086), texte);
+    }
+}
+
+QByteArray Ausgabe_Von(const QString& programm, const QStringList& argumente)
+{
+    QProcess p;
+    p.start(programm, argumente);
+    p.waitForFinished();
+    return p.readAllStandardOutput();
+}
+
+}  // namespace
+
+TEST(GesetzteTexte, PdfFromLaidOutTextsLooksAndReadsAsFromCharacters)
+{
+    for (const char* programm : {"pdftoppm", "pdftotext"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(programm)).isEmpty())
+            GTEST_SKIP() << programm << " fehlt";
+    QTemporaryDir dir;
+    const Referenz_Geraet geraet{QStringLiteral("Test"), 254};
+    const QString datei = dir.filePath(QStringLiteral("seite.KSEITE"));
+    auto s = Create_EMF(QRect(0, 0, 19000, 27700), datei, QStringLiteral("S1"), &geraet);
+    Schrift_Wahl normal;
+    normal.face = QStringLiteral("Arial");
+    normal.höhe = 40;
+    normal.gewicht = 400;
+    Schrift_Wahl fett = normal, unterstrichen = normal, deckend = normal;
+    fett.gewicht = 700;
+    unterstrichen.unterstrichen = true;
+    deckend.deckend = true;
+    deckend.farbe = 0x0000C0;
+    // Kerning pairs, umlauts, a formula, a repeated line, a text of other
+    // scripts, blanks under a line, a text on white.
+    const std::pair<const Schrift_Wahl*, QString> zeilen[] = {
+        {&fett, QStringLiteral("Haltung von 'S1.3' nach 'S1.4'")},
+        {&normal, QStringLiteral("AVAWATo Ty Wa \"Straße\" Übergänge äöü ÄÖÜ ß")},
+        {&normal, QStringLiteral("Volumen Sauberkeitsschicht (V_S_SS)=V_S_SS/2=0.000/2=0.000 m³")},
+        {&normal, QStringLiteral("Volumen Sauberkeitsschicht (V_S_SS)=V_S_SS/2=0.000/2=0.000 m³")},
+        {&normal, QStringLiteral("Ωμέγα Δ")},
+        {&unterstrichen, QStringLiteral("            ")},
+        {&deckend, QStringLiteral("Fläche Aufbruchfläche (S_A_Abf)=0.000 m²")},
+    };
+    int32_t y = 100;
+    for (const auto& [schrift, text] : zeilen) {
+        s->Schrift(*schrift);
+        s->Text(120, y, text);
+        y += 60;
+    }
+    ASSERT_TRUE(s->Schreiben(datei));
+    QByteArray seite;
+    ASSERT_TRUE(Seiten_Datei_Lesen(datei, seite));
+
+    const QString zeichen = dir.filePath(QStringLiteral("zeichen.pdf"));
+    const QString gesetzt = dir.filePath(QStringLiteral("gesetzt.pdf"));
+    PDF_Schreiben(zeichen, seite, 2, nullptr);
+    Gesetzte_Texte texte;
+    PDF_Schreiben(gesetzt, seite, 2, &texte);
+    // The four distinct Latin texts without lines are laid out once; the
+    // second page and the repeated line take them as laid out.
+    EXPECT_EQ(texte.Gesetzt_Anzahl(), 4);
+    EXPECT_EQ(texte.Wiederholt(), 1 + 5);
+
+    const QByteArray text = Ausgabe_Von(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), gesetzt, QStringLiteral("-")});
+    EXPECT_EQ(text, Ausgabe_Von(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), zeichen, QStringLiteral("-")}));
+    // Every line on both pages (the repeated one twice on each).
+    for (const auto& [schrift, zeile] : zeilen) {
+        if (zeile.trimmed().isEmpty()) continue;
+        const auto je_seite = std::count_if(std::begin(zeilen), std::end(zeilen),
+                                            [&](const auto& z) { return z.second == zeile; });
+        EXPECT_EQ(QString::fromUtf8(text).count(zeile), 2 * je_seite) << zeile.toStdString();
+    }
+    for (const QString& pdf : {zeichen, gesetzt})
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("100"), pdf, pdf});
+    for (const char* seite_nr : {"-1.png", "-2.png"}) {
+        QFile a(zeichen + QLatin1String(seite_nr)), b(gesetzt + QLatin1String(seite_nr));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << seite_nr;
+        EXPECT_TRUE(a.readAll() == b.readAll()) << "Seite" << seite_nr << " sieht anders aus";
+    }
 }
