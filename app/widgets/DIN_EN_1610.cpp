@@ -215,6 +215,12 @@ DIN_EN_1610::DIN_EN_1610(const Umgebung& env, Hauptfenster_Dienste dienste, QWid
     Kontext().rückmeldung = rückmeldung_.get();
 
     geometrie_log_ = QString::fromLocal8Bit(qgetenv("KORVAT_GEOMETRIE_LOG"));
+    // A reader waits for the keyboard by the log: every focus within the
+    // window is reported, also one a click or a list gives.
+    if (!geometrie_log_.isEmpty())
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) {
+            if (neu && isAncestorOf(neu)) Geometrie_Melden();
+        });
     setWindowTitle(Ohne_Namen);
     setAttribute(Qt::WA_DeleteOnClose, false);
     Set_ScaleMode(Scale_Mode::Pixels);
@@ -266,6 +272,7 @@ DIN_EN_1610::~DIN_EN_1610()
     // Releasing the project's lock lets events through while the members die;
     // an activation then must not ask the tab strip, which is gone by then.
     geladen_ = false;
+    disconnect(qApp, nullptr, this, nullptr);
     mat_timer_->Set_Enabled(false);
     set_controll_->Set_Enabled(false);
     // The session outlives this body by a little: it asks nothing of the
@@ -1112,7 +1119,9 @@ QString DIN_EN_1610::File_Save_Dialog(const QString& titel, const QString& filte
 
 void DIN_EN_1610::Geometrie_Schreiben(const QString& datei)
 {
-    Geometrie_Log_Schreiben(this, datei, ++geometrie_stand_, get_Tab_Index());
+    // While the focus timer runs the window has not yet given the focus it
+    // means: the keys would go elsewhere, so the log names none.
+    Geometrie_Log_Schreiben(this, datei, ++geometrie_stand_, get_Tab_Index(), !set_controll_->Enabled());
 }
 
 void DIN_EN_1610::Geometrie_Melden()

@@ -6,6 +6,7 @@
 #include "controls/tab2/Tab_Control.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSaveFile>
@@ -33,11 +34,15 @@ QString Name_Von(const QWidget* w)
                                                                                    : w->objectName();
 }
 
-// The named control the focus is in: the focused widget or the nearest of
-// its parents with a name (a text box's inner edit is its control's).
+// The named control the keys go to: the focused widget or the nearest of
+// its parents with a name (a text box's inner edit is its control's). None
+// while the window is not the active one: the control it remembers then
+// is not where the keys go, and need not be where its activation puts them.
 QString Fokus_Name(const QWidget* fenster)
 {
-    for (const QWidget* w = fenster->focusWidget(); w && w != fenster; w = w->parentWidget()) {
+    const QWidget* fokus = QApplication::focusWidget();
+    if (!fokus || !fenster->isAncestorOf(fokus)) return QString();
+    for (const QWidget* w = fokus; w && w != fenster; w = w->parentWidget()) {
         const QString name = Name_Von(w);
         if (!name.isEmpty() && !name.startsWith(QStringLiteral("qt_"))) return name;
     }
@@ -46,7 +51,7 @@ QString Fokus_Name(const QWidget* fenster)
 
 }  // namespace
 
-bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand, int seite)
+bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand, int seite, bool fokus_gegeben)
 {
     if (!fenster || datei.isEmpty()) return false;
     // Each name once: a shown control wins over a hidden one of the same
@@ -103,7 +108,7 @@ bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand, 
     QTextStream out(&f);
     out.setEncoding(QStringConverter::Utf8);
     out << "Stand\t" << stand << '\t' << seite << '\n';
-    out << "Fokus\t" << Fokus_Name(fenster) << '\n';
+    out << "Fokus\t" << (fokus_gegeben ? Fokus_Name(fenster) : QString()) << '\n';
     for (const QString& name : reihe) {
         const Eintrag& e = einträge[name];
         Zeile(out, name, e.r, e.visible, e.enabled);

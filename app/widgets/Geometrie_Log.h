@@ -3,12 +3,13 @@
 // file so that a test driving the real program (clicks through the window
 // system) can find them. The main window writes it once it is shown when
 // the environment variable KORVAT_GEOMETRIE_LOG names the file, and again
-// after every page change and every focus its focus timer gives.
+// after every page change and every focus change within it.
 //
 // The first line "Stand", the write's running number and the page shown
 // (tab-separated) tells a reader which write it sees; the second, "Fokus"
 // and the name of the control that holds the window's focus (empty when
-// none does), where the keys go. Then one line per
+// none does, or while the window has yet to give the focus it means),
+// where the keys go. Then one line per
 // control, tab-separated: name, left, top, width, height (screen
 // pixels), visible (1/0), enabled (1/0). Names: the object names of the
 // window's widgets, toolbar tools by their keys, menu titles and entries by
@@ -19,5 +20,7 @@
 class QWidget;
 
 // Writes the log beside datei and renames it over datei, so a reader never
-// sees half a file. False when it cannot be written.
-bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand = 0, int seite = 0);
+// sees half a file; without fokus_gegeben the focus line names no control.
+// False when it cannot be written.
+bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand = 0, int seite = 0,
+                             bool fokus_gegeben = true);

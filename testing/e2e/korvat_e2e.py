@@ -197,15 +197,21 @@ class Sitzung:
         return orte
 
     def hauptfenster(self, proc):
-        """Waits until the main window is shown and has written where its controls are."""
-        def geschrieben():
+        """Waits until the main window is shown and takes keys: its log names where its controls
+        are and the control the keys go to (none while the start still moves the focus)."""
+        def bereit():
             if proc.poll() is not None:
                 raise Fehlschlag("das Programm endete mit %s, bevor sein Fenster erschien" % proc.returncode)
-            return os.path.exists(proc.geometrie_log)
-        warte(geschrieben, "Hauptfenster")
-        orte = self.orte_lesen(proc)
+            if not os.path.exists(proc.geometrie_log):
+                return False
+            try:
+                self.orte_lesen(proc)
+            except (OSError, ValueError):
+                return False
+            return bool(proc.fokus)
+        warte(bereit, "Hauptfenster mit Fokus")
         self.bild("Fenster gezeigt")
-        return orte
+        return proc.orte
 
     def log_abwarten(self, proc, bedingung, was):
         """Reads the window's log anew until bedingung(proc) holds for the write it sees."""
@@ -230,7 +236,7 @@ class Sitzung:
 
     def fokus_abwarten(self, proc, name):
         """Waits until the window reports the focus in control name (the log is written anew
-        when the window's focus timer gives a remembered control the focus)."""
+        whenever the focus moves within the active window)."""
         orte = self.log_abwarten(proc, lambda p: p.fokus == name, "Fokus in '%s'" % name)
         self.bild("Fokus " + name)
         return orte

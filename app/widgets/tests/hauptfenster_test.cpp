@@ -390,6 +390,37 @@ TEST_F(Hauptfenster, TheFocusTimerWritesTheFocusedControlIntoTheLog)
     EXPECT_EQ(zeilen[1], QStringLiteral("Fokus\tStrang_List"));
 }
 
+// The log names a focus only once the window has given the one it means,
+// and is written anew when the focus moves within the window.
+TEST_F(Hauptfenster, TheLogNamesNoFocusWhileTheFocusTimerRunsAndFollowsEveryFocus)
+{
+    const QString log = tmp.filePath(QStringLiteral("geometrie.txt"));
+    qputenv("KORVAT_GEOMETRIE_LOG", log.toLocal8Bit());
+    DIN_EN_1610& f = Laden(projekt, true);
+    qunsetenv("KORVAT_GEOMETRIE_LOG");
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.set_Tab_Index(1);
+    timers->Advance(250);
+    QApplication::processEvents();
+    const auto fokus = [&] { return QString::fromUtf8(Datei_Inhalt(log)).split(QLatin1Char('\n')).value(1); };
+    auto* liste = f.findChild<QWidget*>(QStringLiteral("Strang_List"));
+    ASSERT_NE(liste, nullptr);
+    f.Fokus_Später(liste);
+    f.Geometrie_Schreiben(log);
+    EXPECT_EQ(fokus(), QStringLiteral("Fokus\t"));
+    timers->Advance(250);
+    QApplication::processEvents();
+    EXPECT_EQ(fokus(), QStringLiteral("Fokus\tStrang_List"));
+    // A focus given at once, as a click gives it, needs no timer.
+    auto* seite = f.findChild<QWidget*>(QStringLiteral("Tab_Pic1"));
+    ASSERT_NE(seite, nullptr);
+    seite->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(fokus(), QStringLiteral("Fokus\tTab_Pic1"));
+}
+
 TEST_F(Hauptfenster, TheAboutWindowShowsItsPictureUncut)
 {
     Schreiben(Daten(QStringLiteral("Media/DIN_EN_1610_2018.0.JPG")),

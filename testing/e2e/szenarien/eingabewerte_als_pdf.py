@@ -31,10 +31,6 @@ def szenario(s):
     ziel = os.path.join(os.path.dirname(pfad), "Eingabewerte.PDF")
     proc = s.starten(pfad)
     s.hauptfenster(proc)
-    # The start goes on after the first report (page load, focus timer), and
-    # each page load builds the print toolbar anew: a click before the window
-    # has settled can land on a button that is replaced under it.
-    s.fokus_abwarten(proc, "XP_Text")
     s.klick(proc, "Ein_Drucken")
     dialog = s.fenster("^ Druckerausgabe$")
     # "Drucken" spans the foot of the dialog's left column.
