@@ -19,6 +19,7 @@ Exit codes: 0 passed, 1 failed, 77 skipped (no Xvfb or xdotool).
 import argparse
 import importlib
 import os
+import shlex
 import shutil
 import subprocess
 import sys
@@ -111,8 +112,9 @@ class Sitzung:
                 shutil.copy2(quelle, ziel)
         for o in ("home", "uvo", "laufzeit"):
             os.makedirs(os.path.join(self.ordner, o), mode=0o700)
+        werkzeuge = self.öffner_anlegen()
         self.umgebung = {
-            "PATH": os.environ.get("PATH", "/usr/bin:/bin"),
+            "PATH": werkzeuge + os.pathsep + os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": os.path.join(self.ordner, "home"),
             "USER": "tester",
             "LANG": "C.UTF-8",
@@ -126,6 +128,24 @@ class Sitzung:
             if name in os.environ:
                 self.umgebung[name] = os.environ[name]
         self.programme = []
+
+    def öffner_anlegen(self):
+        """A folder first on the program's PATH whose xdg-open only notes what it was
+        asked to open: a document handed to the desktop starts no viewer under Xvfb."""
+        ordner = os.path.join(self.ordner, "werkzeuge")
+        os.makedirs(ordner)
+        self.öffner_log = os.path.join(self.ordner, "geoeffnet.txt")
+        öffner = os.path.join(ordner, "xdg-open")
+        with open(öffner, "w") as f:
+            f.write("#!/bin/sh\nprintf '%%s\\n' \"$*\" >> %s\n" % shlex.quote(self.öffner_log))
+        os.chmod(öffner, 0o755)
+        return ordner
+
+    def geöffnet(self):
+        """What the program handed to the desktop to open, in order."""
+        if not os.path.exists(self.öffner_log):
+            return []
+        return lies(self.öffner_log).decode("utf-8").splitlines()
 
     # ------------------------------------------------------------ program
     def projekt(self, name="Demo.Massen", inhalt=None):
@@ -321,6 +341,23 @@ def seiten_durchblättern(s, proc, zurück_auf):
     """Every page once, then back to page zurück_auf."""
     for seite in (1, 2, 3, zurück_auf):
         s.seite_zeigen(proc, seite)
+
+
+# The entries of the quantity list's grouping list, from the top; "Keine" is chosen at first.
+GRUPPIERUNGEN = ["Keine", "Strang", "NW", "DN", "RM", "DN+RM", "Bauteil", "Strang+DN+RM", "Bauteil+DN+RM"]
+
+
+def gruppierung_wählen(s, proc, eintrag):
+    """Groups the quantity list shown on page 3 as a user picks a grouping: a click into the
+    list, Down opens it on its chosen entry ("Keine"), Down to eintrag, Return."""
+    s.sichtbar(proc, "Gruppierung", (60, 15))
+    s.klick(proc, "Gruppierung")
+    fenster = len(s.fenster_von(proc))
+    s.tasten("Down")
+    warte(lambda: len(s.fenster_von(proc)) > fenster, "Auswahlliste der Gruppierung offen")
+    s.tasten(*(["Down"] * GRUPPIERUNGEN.index(eintrag)))
+    s.tasten("Return")
+    warte(lambda: len(s.fenster_von(proc)) == fenster, "Auswahlliste der Gruppierung geschlossen")
 
 
 def Startseite(inhalt):

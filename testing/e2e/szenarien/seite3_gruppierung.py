@@ -1,9 +1,6 @@
 """Page 3: the quantity list grouped by "DN+RM" from the grouping list; the project keeps that grouping for its next opening."""
 from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 
-# The entries of the grouping list, from the top; "Keine" is chosen at first.
-EINTRÄGE = ["Keine", "Strang", "NW", "DN", "RM", "DN+RM", "Bauteil", "Strang+DN+RM", "Bauteil+DN+RM"]
-
 
 def ansicht(inhalt):
     return abschnitte(inhalt)[b"Allgemein"]
@@ -18,16 +15,7 @@ def szenario(s):
     s.hauptfenster(proc)
     s.seite_zeigen(proc, 3)
     s.sichtbar(proc, "DN", (400, 300))
-    s.sichtbar(proc, "Gruppierung", (60, 15))
-    # The list takes the focus with a click; Down opens it on its chosen
-    # entry, Down moves to "DN+RM", Return picks it.
-    s.klick(proc, "Gruppierung")
-    vorher_fenster = len(s.fenster_von(proc))
-    s.tasten("Down")
-    warte(lambda: len(s.fenster_von(proc)) > vorher_fenster, "Auswahlliste der Gruppierung offen")
-    s.tasten(*(["Down"] * EINTRÄGE.index("DN+RM")))
-    s.tasten("Return")
-    warte(lambda: len(s.fenster_von(proc)) == vorher_fenster, "Auswahlliste der Gruppierung geschlossen")
+    gruppierung_wählen(s, proc, "DN+RM")
     beenden_über_menü(s, proc)
     gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
 
