@@ -366,39 +366,39 @@ QString General_Text(double value, int precision)
 inline bool Is_Val_Blank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 inline bool Is_Digit(char16_t c) { return c >= u'0' && c <= u'9'; }
 
-// Reads the leading number of text (blanks, tabs and line feeds skipped
-// wherever they stand). full_match: the whole text was one number.
-double Read_Leading_Number(QStringView text, bool* full_match)
-{
-    const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
-    const char16_t* const end = p + text.size();
-    auto skip = [&] {
-        while (p < end && Is_Val_Blank(*p)) ++p;
-    };
-
-    // The number is scanned once for its extent, its significant digits as
-    // a whole number, how many there are and how many stand behind the point.
+// A leading number as scanned once: where its characters stand (after the
+// sign), its significant digits as a whole number (the first 15), how many
+// digits there are and how many stand behind the point, and the exponent.
+struct Gescannte_Zahl {
+    const char16_t* von = nullptr;
+    const char16_t* bis = nullptr;
+    bool negative = false;
     uint64_t mantissa = 0;
     int significant = 0;
     int fraction_digits = 0;
     int mantissa_digits = 0;
+    int exponent = 0;
+};
+
+// Blanks, tabs and line feeds count nowhere in a number.
+inline const char16_t* Skip_Val_Blanks(const char16_t* p, const char16_t* end)
+{
+    while (p < end && Is_Val_Blank(*p)) ++p;
+    return p;
+}
+
+// The digits before and after the point; p moves past them.
+inline void Scan_Mantissa(const char16_t*& p, const char16_t* end, Gescannte_Zahl& z)
+{
     auto take = [&](char16_t c) {
         const auto digit = static_cast<unsigned>(c - u'0');
-        if (mantissa != 0 || digit != 0) {
-            if (++significant <= 15) mantissa = mantissa * 10 + digit;
+        if (z.mantissa != 0 || digit != 0) {
+            if (++z.significant <= 15) z.mantissa = z.mantissa * 10 + digit;
         }
-        ++mantissa_digits;
+        ++z.mantissa_digits;
     };
-
-    bool negative = false;
-    skip();
-    if (p < end && (*p == u'-' || *p == u'+')) {
-        negative = *p == u'-';
-        ++p;
-    }
-    const char16_t* const number = p;
     for (;;) {
-        skip();
+        p = Skip_Val_Blanks(p, end);
         if (p < end && Is_Digit(*p))
             take(*p++);
         else
@@ -407,82 +407,101 @@ double Read_Leading_Number(QStringView text, bool* full_match)
     if (p < end && *p == u'.') {
         ++p;
         for (;;) {
-            skip();
+            p = Skip_Val_Blanks(p, end);
             if (p < end && Is_Digit(*p)) {
                 take(*p++);
-                ++fraction_digits;
+                ++z.fraction_digits;
             } else
                 break;
         }
     }
-    if (mantissa_digits == 0) {
-        if (full_match) *full_match = false;
-        return 0.0;
-    }
-    int exponent = 0;
-    if (p < end && (*p == u'E' || *p == u'e' || *p == u'D' || *p == u'd')) {
-        const char16_t* save = p;
+}
+
+// An exponent after E or D (either case) with its sign; without a digit it
+// is no exponent and p stays before the letter.
+inline void Scan_Exponent(const char16_t*& p, const char16_t* end, Gescannte_Zahl& z)
+{
+    if (!(p < end && (*p == u'E' || *p == u'e' || *p == u'D' || *p == u'd'))) return;
+    const char16_t* save = p;
+    ++p;
+    p = Skip_Val_Blanks(p, end);
+    bool exponent_negative = false;
+    if (p < end && (*p == u'-' || *p == u'+')) {
+        exponent_negative = *p == u'-';
         ++p;
-        skip();
-        bool exponent_negative = false;
-        if (p < end && (*p == u'-' || *p == u'+')) {
-            exponent_negative = *p == u'-';
+    }
+    int exponent = 0, exp_digits = 0;
+    for (;;) {
+        p = Skip_Val_Blanks(p, end);
+        if (p < end && Is_Digit(*p)) {
+            if (exponent < 100000) exponent = exponent * 10 + (*p - u'0');
+            ++exp_digits;
             ++p;
-        }
-        int exp_digits = 0;
-        for (;;) {
-            skip();
-            if (p < end && Is_Digit(*p)) {
-                if (exponent < 100000) exponent = exponent * 10 + (*p - u'0');
-                ++exp_digits;
-                ++p;
-            } else
-                break;
-        }
-        if (exp_digits == 0) {
-            p = save;
-            exponent = 0;
-        } else if (exponent_negative)
-            exponent = -exponent;
+        } else
+            break;
     }
-    const char16_t* const number_end = p;
-    if (full_match) {
-        skip();
-        *full_match = p == end;
-    }
+    if (exp_digits == 0)
+        p = save;
+    else
+        z.exponent = exponent_negative ? -exponent : exponent;
+}
 
-    double v = 0.0;
-    const int scale = exponent - fraction_digits;
-    if (significant <= 15 && scale >= -22 && scale <= 22) {
-        // Up to 15 digits and a power of ten up to 10^22 are exact doubles:
-        // one multiplication or division rounds as from_chars does.
-        const double m = static_cast<double>(mantissa);
-        v = scale >= 0 ? m * Exact_Pow10[scale] : m / Exact_Pow10[-scale];
-        return negative ? -v : v;
-    }
-
-    // Else from_chars decides on the number's characters without the blanks.
+// The value of a number beyond the exact case: from_chars decides on its
+// characters without the blanks.
+double Value_From_Chars(const Gescannte_Zahl& z)
+{
     char small[128];
     std::string big;
     char* buf = small;
-    const auto extent = static_cast<std::size_t>(number_end - number);
+    const auto extent = static_cast<std::size_t>(z.bis - z.von);
     if (extent > sizeof small) {
         big.resize(extent);
         buf = big.data();
     }
     std::size_t len = 0;
-    for (const char16_t* q = number; q < number_end; ++q) {
+    for (const char16_t* q = z.von; q < z.bis; ++q) {
         if (Is_Val_Blank(*q)) continue;
         buf[len++] = (*q == u'E' || *q == u'D' || *q == u'd') ? 'e' : static_cast<char>(*q);
     }
+    double v = 0.0;
     auto r = std::from_chars(buf, buf + len, v, std::chars_format::general);
-    if (r.ec == std::errc::result_out_of_range) {
-        // Too small: zero. Too large: no number that a file could hold.
-        v = 0.0;
-    } else if (r.ec != std::errc()) {
-        v = 0.0;
+    // Too small: zero. Too large: no number that a file could hold.
+    if (r.ec != std::errc()) v = 0.0;
+    return v;
+}
+
+// Reads the leading number of text (blanks, tabs and line feeds skipped
+// wherever they stand). full_match: the whole text was one number.
+double Read_Leading_Number(QStringView text, bool* full_match)
+{
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.utf16());
+    const char16_t* const end = p + text.size();
+    Gescannte_Zahl z;
+    p = Skip_Val_Blanks(p, end);
+    if (p < end && (*p == u'-' || *p == u'+')) {
+        z.negative = *p == u'-';
+        ++p;
     }
-    return negative ? -v : v;
+    z.von = p;
+    Scan_Mantissa(p, end, z);
+    if (z.mantissa_digits == 0) {
+        if (full_match) *full_match = false;
+        return 0.0;
+    }
+    Scan_Exponent(p, end, z);
+    z.bis = p;
+    if (full_match) *full_match = Skip_Val_Blanks(p, end) == end;
+
+    double v = 0.0;
+    const int scale = z.exponent - z.fraction_digits;
+    if (z.significant <= 15 && scale >= -22 && scale <= 22) {
+        // Up to 15 digits and a power of ten up to 10^22 are exact doubles:
+        // one multiplication or division rounds as from_chars does.
+        const double m = static_cast<double>(z.mantissa);
+        v = scale >= 0 ? m * Exact_Pow10[scale] : m / Exact_Pow10[-scale];
+    } else
+        v = Value_From_Chars(z);
+    return z.negative ? -v : v;
 }
 
 // 1-based InStr semantics over 0-based QStringView::indexOf.

@@ -256,23 +256,11 @@ struct Demo_Strang {
     std::vector<Demo_Haltung> Haltungen;
 };
 
-}  // namespace
-
-void Demo_Projekt_Erzeugen(Projekt& projekt)
+// The sample project's three lines: a main sewer, a side sewer and a storm
+// drain, with their manholes and sections.
+const std::vector<Demo_Strang>& Demo_Stränge()
 {
-    Projekt_Leeren(projekt);
-    Parameter_Setzen(projekt, true);
-    Parameter_Daten& p = projekt.Parameter;
-    p.GUID = QStringLiteral("{6F1A2D3C-4B5E-4A70-9C81-0D2E3F405161}");
-    p.DA11_Auftrag = QStringLiteral("Kanalerneuerung Lindenstraße, 2. Bauabschnitt");
-    p.DA11_Überschrift = QStringLiteral("Erdarbeiten Kanalbau");
-    projekt.Druck_Kopf.Text1 = QStringLiteral("Gemeinde Musterbach");
-    projekt.Druck_Kopf.Text2 = QStringLiteral("Kanalerneuerung Lindenstraße");
-    projekt.Druck_Kopf.Text1_Flag = 1;
-    projekt.Druck_Kopf.Text2_Flag = 1;
-    projekt.Druck_Kopf.Line_Flag = 1;
-
-    const std::vector<Demo_Strang> stränge = {
+    static const std::vector<Demo_Strang> stränge = {
         {"Hauptsammler Lindenstraße",
          {{"SW 101", 112.45f, 109.20f, 0, 1.0f, 1.0f},
           {"SW 102", 112.10f, 108.95f, 0, 1.0f, 1.0f},
@@ -304,7 +292,92 @@ void Demo_Projekt_Erzeugen(Projekt& projekt)
           {"Schulhof Süd", "STZ", 250, 27.5f, 0, 60},
           {"Anschluss Turnhalle", "STZ", 250, 19.6f, 1, 90}}},
     };
+    return stränge;
+}
 
+// A manhole of the sample at the project's defaults; ende: first or last of its line.
+void Demo_Schacht_Füllen(Schacht_Daten& s, const Demo_Schacht& ds, const Parameter_Daten& p, bool ende)
+{
+    s.Schacht_Beschreibung = QString::fromUtf8(ds.Name);
+    s.Deckelhöhe = ds.Deckel;
+    s.Geländehöhe = 0;
+    s.Straßenaufbau = p.Straßenaufbau;
+    s.Sohlhöhe_ab = ds.Sohle;
+    s.Sohlhöhe_an = ds.Sohle + 0.02f;
+    s.V_Check = ende ? 1 : 0;
+    s.Rechteck = ds.Rechteck;
+    s.Abmessungen_Check = ds.Rechteck;
+    if (ds.Rechteck) {
+        s.Breite = ds.Breite;
+        s.Länge = ds.Länge;
+        s.WD = p.Wandstärke;
+        s.zT = p.Zusätzliche_Tiefe;
+    }
+    s.AR = p.Arbeitsraum;
+    s.Verbau = 1;
+    s.BW = 90;
+    s.VD = p.S_Verbaudicke;
+    s.Sauber = 0.1f;
+    s.Frost = p.Frostschutzschicht;
+}
+
+// Section nr of line strang (both from 1) of the sample on sheet blatt.
+void Demo_Haltung_Füllen(Haltung_Daten& h, const Demo_Haltung& dh, const Parameter_Daten& p, int32_t strang,
+                         int32_t nr, int16_t blatt)
+{
+    h.Beschreibung = QString::fromUtf8(dh.Beschreibung);
+    h.aktiv = -1;
+    h.Material = QString::fromUtf8(dh.Material);
+    h.DN = dh.NW;
+    h.Nennweite = dh.NW;
+    h.Länge = dh.Länge;
+    h.SA = p.Straßenaufbau;
+    h.SA_Verfüllung = p.Oberfläche_Verfüllung;
+    h.O_Aushub_Check = 1;
+    h.O_Verfüllung_Check = 1;
+    h.AD = p.Abdeckung;
+    h.uB = 0.1f;
+    h.Verbau = dh.Verbau;
+    h.VD = dh.Verbau ? p.Verbaudicke : 0.0f;
+    h.BW = dh.BW;
+    h.BV = (strang == 1 && nr == 3) ? 0.3f : 0.0f;
+    h.DP_GA_Prozent = 100;
+    h.DP_SA = h.DP_HV = h.DP_LZ = h.DP_BV = 1;
+    h.DP_S_SA = h.DP_S_AS = h.DP_S_SS = h.DP_S_FS = 1;
+    h.DP_SA_Prozent = h.DP_HV_Prozent = h.DP_LZ_Prozent = h.DP_BV_Prozent = 100;
+    h.DP_S_SA_Prozent = h.DP_S_AS_Prozent = h.DP_S_SS_Prozent = h.DP_S_FS_Prozent = 100;
+    if (strang == 3) {
+        // The school yard's soil is clean: only the surface goes to disposal.
+        h.DP_Check = 1;
+        h.DP_HV = h.DP_LZ = h.DP_BV = 0;
+        h.DP_S_AS = h.DP_S_SS = h.DP_S_FS = 0;
+    }
+    h.Bauteil = strang;
+    // One sheet per section, numbered through the project.
+    h.Blattnummer = blatt;
+    h.HA_OZ = Oz(1, 1, 10);
+    h.GA_OZ = Oz(1, 1, 20);
+    h.RL_OZ = Oz(1, 2, 10 * strang);
+    h.DP_OZ = Oz(1, 3, 10);
+}
+
+}  // namespace
+
+void Demo_Projekt_Erzeugen(Projekt& projekt)
+{
+    Projekt_Leeren(projekt);
+    Parameter_Setzen(projekt, true);
+    Parameter_Daten& p = projekt.Parameter;
+    p.GUID = QStringLiteral("{6F1A2D3C-4B5E-4A70-9C81-0D2E3F405161}");
+    p.DA11_Auftrag = QStringLiteral("Kanalerneuerung Lindenstraße, 2. Bauabschnitt");
+    p.DA11_Überschrift = QStringLiteral("Erdarbeiten Kanalbau");
+    projekt.Druck_Kopf.Text1 = QStringLiteral("Gemeinde Musterbach");
+    projekt.Druck_Kopf.Text2 = QStringLiteral("Kanalerneuerung Lindenstraße");
+    projekt.Druck_Kopf.Text1_Flag = 1;
+    projekt.Druck_Kopf.Text2_Flag = 1;
+    projekt.Druck_Kopf.Line_Flag = 1;
+
+    const std::vector<Demo_Strang>& stränge = Demo_Stränge();
     projekt.Strang_Array.resize(stränge.size());
     int16_t blatt = 0;
     for (std::size_t n = 0; n < stränge.size(); ++n) {
@@ -314,69 +387,11 @@ void Demo_Projekt_Erzeugen(Projekt& projekt)
         strang.Bezeichnung = QString::fromUtf8(d.Name);
         Strang_Dimensionieren(strang, static_cast<int16_t>(d.Haltungen.size()));
         strang.Current_Index = 1;
-        for (std::size_t i = 0; i < d.Schächte.size(); ++i) {
-            const Demo_Schacht& ds = d.Schächte[i];
-            Schacht_Daten& s = strang.Schächte(i + 1);
-            s.Schacht_Beschreibung = QString::fromUtf8(ds.Name);
-            s.Deckelhöhe = ds.Deckel;
-            s.Geländehöhe = 0;
-            s.Straßenaufbau = p.Straßenaufbau;
-            s.Sohlhöhe_ab = ds.Sohle;
-            s.Sohlhöhe_an = ds.Sohle + 0.02f;
-            s.V_Check = (i == 0 || i + 1 == d.Schächte.size()) ? 1 : 0;
-            s.Rechteck = ds.Rechteck;
-            s.Abmessungen_Check = ds.Rechteck;
-            if (ds.Rechteck) {
-                s.Breite = ds.Breite;
-                s.Länge = ds.Länge;
-                s.WD = p.Wandstärke;
-                s.zT = p.Zusätzliche_Tiefe;
-            }
-            s.AR = p.Arbeitsraum;
-            s.Verbau = 1;
-            s.BW = 90;
-            s.VD = p.S_Verbaudicke;
-            s.Sauber = 0.1f;
-            s.Frost = p.Frostschutzschicht;
-        }
-        for (std::size_t i = 0; i < d.Haltungen.size(); ++i) {
-            const Demo_Haltung& dh = d.Haltungen[i];
-            Haltung_Daten& h = strang.Haltungen(i + 1);
-            h.Beschreibung = QString::fromUtf8(dh.Beschreibung);
-            h.aktiv = -1;
-            h.Material = QString::fromUtf8(dh.Material);
-            h.DN = dh.NW;
-            h.Nennweite = dh.NW;
-            h.Länge = dh.Länge;
-            h.SA = p.Straßenaufbau;
-            h.SA_Verfüllung = p.Oberfläche_Verfüllung;
-            h.O_Aushub_Check = 1;
-            h.O_Verfüllung_Check = 1;
-            h.AD = p.Abdeckung;
-            h.uB = 0.1f;
-            h.Verbau = dh.Verbau;
-            h.VD = dh.Verbau ? p.Verbaudicke : 0.0f;
-            h.BW = dh.BW;
-            h.BV = (n == 0 && i == 2) ? 0.3f : 0.0f;
-            h.DP_GA_Prozent = 100;
-            h.DP_SA = h.DP_HV = h.DP_LZ = h.DP_BV = 1;
-            h.DP_S_SA = h.DP_S_AS = h.DP_S_SS = h.DP_S_FS = 1;
-            h.DP_SA_Prozent = h.DP_HV_Prozent = h.DP_LZ_Prozent = h.DP_BV_Prozent = 100;
-            h.DP_S_SA_Prozent = h.DP_S_AS_Prozent = h.DP_S_SS_Prozent = h.DP_S_FS_Prozent = 100;
-            if (n == 2) {
-                // The school yard's soil is clean: only the surface goes to disposal.
-                h.DP_Check = 1;
-                h.DP_HV = h.DP_LZ = h.DP_BV = 0;
-                h.DP_S_AS = h.DP_S_SS = h.DP_S_FS = 0;
-            }
-            h.Bauteil = static_cast<int32_t>(n + 1);
-            // One sheet per section, numbered through the project.
-            h.Blattnummer = static_cast<int16_t>(++blatt);
-            h.HA_OZ = Oz(1, 1, 10);
-            h.GA_OZ = Oz(1, 1, 20);
-            h.RL_OZ = Oz(1, 2, 10 * static_cast<int32_t>(n + 1));
-            h.DP_OZ = Oz(1, 3, 10);
-        }
+        for (std::size_t i = 0; i < d.Schächte.size(); ++i)
+            Demo_Schacht_Füllen(strang.Schächte(i + 1), d.Schächte[i], p, i == 0 || i + 1 == d.Schächte.size());
+        for (std::size_t i = 0; i < d.Haltungen.size(); ++i)
+            Demo_Haltung_Füllen(strang.Haltungen(i + 1), d.Haltungen[i], p, static_cast<int32_t>(n + 1),
+                                static_cast<int32_t>(i + 1), ++blatt);
     }
     projekt.Current_Strang = 1;
     projekt.Current_Tab = 2;
