@@ -107,82 +107,83 @@ void Fill_Demo(Grid_Registry& registry, Grid_Model& grid, Grid_Deckel* cover)
     grid.Set_Current_Row(3);
 }
 
-}  // namespace
-
-int Render_Grid_Pages(Gallery& g)
+// The quantity list as the grid shows it, scrolled sideways, and with its
+// filter row and footer.
+int Mengenliste_Seiten(Gallery& g, Grid_Registry& registry)
 {
-    Scripted_Messages messages;
-    Ini_Cache cache;
-    Scripted_Grid_Host host;
-    Grid_Registry registry(messages, cache, host);
     int pictures = 0;
+    QWidget form;
+    form.resize(760, 420);
+    Grid_Model grid;
+    Grid_Control control(grid, &form);
+    control.setGeometry(8, 8, 744, 404);
+    Grid_Deckel_Widget cover(control);
+    Fill_Demo(registry, grid, &cover);
+    form.show();
+    QApplication::processEvents();
+    g.Save(&form, QStringLiteral("grid_mengenliste"));
+    ++pictures;
 
-    {
-        QWidget form;
-        form.resize(760, 420);
-        Grid_Model grid;
-        Grid_Control control(grid, &form);
-        control.setGeometry(8, 8, 744, 404);
-        Grid_Deckel_Widget cover(control);
-        Fill_Demo(registry, grid, &cover);
-        form.show();
-        QApplication::processEvents();
-        g.Save(&form, QStringLiteral("grid_mengenliste"));
-        ++pictures;
+    // Scrolled sideways: the two leading columns stay.
+    grid.Set_Horizontal_Scroll(200);
+    QApplication::processEvents();
+    g.Save(&form, QStringLiteral("grid_mengenliste_gescrollt"));
+    ++pictures;
 
-        // Scrolled sideways: the two leading columns stay.
-        grid.Set_Horizontal_Scroll(200);
-        QApplication::processEvents();
-        g.Save(&form, QStringLiteral("grid_mengenliste_gescrollt"));
-        ++pictures;
+    // Filter row and footer switched on for a grid that allows them.
+    Grid_Settings& s = *registry.Settings(grid);
+    s.Filter_Allowed = true;
+    s.Grid_Source = QStringLiteral("Mengen");
+    grid.Mode = 0;
+    s.Column(1).Filter_Allowed = s.Column(4).Filter_Allowed = true;
+    s.Column(1).Filter_Active = s.Column(4).Filter_Active = true;
+    s.Column(1).Filter_Text = QStringLiteral("Strang 1*");
+    s.Column(4).Filter_Text = QStringLiteral("> 30");
+    s.Column(1).Filter_Allowed = true;
+    grid.Column(1).Filter_Locked = false;
+    registry.Grid_Filter_Row(grid, true);
+    registry.Grid_Update_Footer(grid, true);
+    registry.Grid_Filter(grid, true);
+    grid.Set_Horizontal_Scroll(0);
+    grid.Repaint();
+    QApplication::processEvents();
+    g.Save(&form, QStringLiteral("grid_filter_fusszeile"));
+    ++pictures;
+    return pictures;
+}
 
-        // Filter row and footer switched on for a grid that allows them.
-        Grid_Settings& s = *registry.Settings(grid);
-        s.Filter_Allowed = true;
-        s.Grid_Source = QStringLiteral("Mengen");
-        grid.Mode = 0;
-        s.Column(1).Filter_Allowed = s.Column(4).Filter_Allowed = true;
-        s.Column(1).Filter_Active = s.Column(4).Filter_Active = true;
-        s.Column(1).Filter_Text = QStringLiteral("Strang 1*");
-        s.Column(4).Filter_Text = QStringLiteral("> 30");
-        s.Column(1).Filter_Allowed = true;
-        grid.Column(1).Filter_Locked = false;
-        registry.Grid_Filter_Row(grid, true);
-        registry.Grid_Update_Footer(grid, true);
-        registry.Grid_Filter(grid, true);
-        grid.Set_Horizontal_Scroll(0);
-        grid.Repaint();
-        QApplication::processEvents();
-        g.Save(&form, QStringLiteral("grid_filter_fusszeile"));
-        ++pictures;
+// The column dialog over the quantity list's captions.
+int Spalten_Dialog_Seite(Gallery& g)
+{
+    Grid_Model list;
+    list.Add_Column(QStringLiteral("List"), QStringLiteral("List"), 1000 * 15);
+    Spalten_Auswahl auswahl;
+    int n = 0;
+    for (const Demo_Spalte& c : Spalten) {
+        QString t = QString::fromUtf8(c.caption);
+        t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        ++n;
+        auswahl.Add(t, n, n % 3 != 0);
     }
+    auswahl.Sort();
+    for (const auto& z : auswahl.Zeilen) list.Set_Cell_Text(list.Add_Row(z.Text), 1, z.Text);
+    Grid_Look look = list.Look();
+    look.Column_Headers_Visible = false;
+    look.Row_Height = 23;
+    look.Border_Color = Farbe::RGB(106, 140, 203);
+    list.Set_Look(look);
+    list.Set_Current_Row(2);
+    Spalten_Dialog dialog(auswahl, list, nullptr);
+    dialog.show();
+    QApplication::processEvents();
+    g.Save(&dialog, QStringLiteral("grid_spalten_dialog"));
+    return 1;
+}
 
-    {
-        Grid_Model list;
-        list.Add_Column(QStringLiteral("List"), QStringLiteral("List"), 1000 * 15);
-        Spalten_Auswahl auswahl;
-        int n = 0;
-        for (const Demo_Spalte& c : Spalten) {
-            QString t = QString::fromUtf8(c.caption);
-            t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-            ++n;
-            auswahl.Add(t, n, n % 3 != 0);
-        }
-        auswahl.Sort();
-        for (const auto& z : auswahl.Zeilen) list.Set_Cell_Text(list.Add_Row(z.Text), 1, z.Text);
-        Grid_Look look = list.Look();
-        look.Column_Headers_Visible = false;
-        look.Row_Height = 23;
-        look.Border_Color = Farbe::RGB(106, 140, 203);
-        list.Set_Look(look);
-        list.Set_Current_Row(2);
-        Spalten_Dialog dialog(auswahl, list, nullptr);
-        dialog.show();
-        QApplication::processEvents();
-        g.Save(&dialog, QStringLiteral("grid_spalten_dialog"));
-        ++pictures;
-    }
-
+// The go-to and search dialogs.
+int Dialog_Seiten(Gallery& g)
+{
+    int pictures = 0;
     {
         Dialog_Antwort antwort;
         Goto_Form form(antwort, nullptr, QPoint(300, 300));
@@ -202,20 +203,36 @@ int Render_Grid_Pages(Gallery& g)
         g.Save_Enlarged(&form, QStringLiteral("grid_suchen"));
         ++pictures;
     }
+    return pictures;
+}
 
-    {
-        // The context menu as the quantity list shows it on a section's row,
-        // every entry with its picture.
-        Grid_Menu menu;
-        menu.Find(QStringLiteral("sev_Menü_Standard_save"))->Visible = false;
-        const QHash<QString, QImage> bilder = Grid_Menu_Bilder(2);
-        QString chosen;
-        std::unique_ptr<QMenu> m(Grid_Menu_Build(menu, bilder, chosen, nullptr));
-        m->popup(QPoint(100, 100));
-        QApplication::processEvents();
-        g.Save(m.get(), QStringLiteral("grid_kontextmenue"));
-        m->hide();
-        ++pictures;
-    }
+// The context menu as the quantity list shows it on a section's row, every
+// entry with its picture.
+int Kontextmenue_Seite(Gallery& g)
+{
+    Grid_Menu menu;
+    menu.Find(QStringLiteral("sev_Menü_Standard_save"))->Visible = false;
+    const QHash<QString, QImage> bilder = Grid_Menu_Bilder(2);
+    QString chosen;
+    std::unique_ptr<QMenu> m(Grid_Menu_Build(menu, bilder, chosen, nullptr));
+    m->popup(QPoint(100, 100));
+    QApplication::processEvents();
+    g.Save(m.get(), QStringLiteral("grid_kontextmenue"));
+    m->hide();
+    return 1;
+}
+
+}  // namespace
+
+int Render_Grid_Pages(Gallery& g)
+{
+    Scripted_Messages messages;
+    Ini_Cache cache;
+    Scripted_Grid_Host host;
+    Grid_Registry registry(messages, cache, host);
+    int pictures = Mengenliste_Seiten(g, registry);
+    pictures += Spalten_Dialog_Seite(g);
+    pictures += Dialog_Seiten(g);
+    pictures += Kontextmenue_Seite(g);
     return pictures;
 }

@@ -552,11 +552,12 @@ void Text_Control::Read_Keys(const Property_Bag& bag, const std::vector<Stored_K
 
 bool Text_Control::Read_One(const QString& key, const QVariant& v)
 {
+    return Read_Rule_Key(key, v) || Read_Look_Key(key, v) || Read_Edit_Key(key, v);
+}
+
+bool Text_Control::Read_Rule_Key(const QString& key, const QVariant& v)
+{
     auto is = [&](const char* name) { return key == QLatin1String(name); };
-    bool b = false;
-    int32_t i32 = 0;
-    OLE_COLOR c = 0;
-    QString s;
     if (is("min_Range")) return Convert_Key(v, rules_.min_Range, Variant_To_Boolean), true;
     if (is("min_ShowMSG")) return Convert_Key(v, rules_.min_ShowMSG, Variant_To_Boolean), true;
     if (is("min")) return Convert_Key(v, rules_.min, Variant_To_Double), true;
@@ -568,6 +569,15 @@ bool Text_Control::Read_One(const QString& key, const QVariant& v)
     if (is("NachKomma")) return Convert_Key(v, rules_.NachKomma, Variant_To_Integer), true;
     if (is("Range")) return Convert_Key(v, rules_.Range, Variant_To_String), true;
     if (is("RangeFlag")) return Convert_Key(v, rules_.RangeFlag, Variant_To_Boolean), true;
+    return false;
+}
+
+bool Text_Control::Read_Look_Key(const QString& key, const QVariant& v)
+{
+    auto is = [&](const char* name) { return key == QLatin1String(name); };
+    bool b = false;
+    int32_t i32 = 0;
+    OLE_COLOR c = 0;
     if (is("AutoHeight")) return Convert_Key(v, auto_height_, Variant_To_Boolean), true;
     if (is("add_TextTop")) return Convert_Key(v, add_text_top_, Variant_To_Integer), true;
     if (is("add_TextLeft")) return Convert_Key(v, add_text_left_, Variant_To_Integer), true;
@@ -626,6 +636,14 @@ bool Text_Control::Read_One(const QString& key, const QVariant& v)
         }
         return true;
     }
+    return false;
+}
+
+bool Text_Control::Read_Edit_Key(const QString& key, const QVariant& v)
+{
+    auto is = [&](const char* name) { return key == QLatin1String(name); };
+    int32_t i32 = 0;
+    QString s;
     if (is("SelLength")) {
         if (Convert_Key(v, i32, Variant_To_Long)) edit_->Set_Selection(edit_->Sel_Start(), i32);
         return true;

@@ -190,6 +190,11 @@ protected:
     QString password_char_;
 
 private:
+    // Read_One by what the key belongs to: the number rules, the surface and
+    // frame (colours, font, border, enabled, locked), the edit field's contents.
+    bool Read_Rule_Key(const QString& key, const QVariant& value);
+    bool Read_Look_Key(const QString& key, const QVariant& value);
+    bool Read_Edit_Key(const QString& key, const QVariant& value);
     bool Edit_Key_Press(QKeyEvent* event);
     void Edit_Key_Release(QKeyEvent* event);
     void Edit_Mouse(QMouseEvent* event, Entry_Edit::Mouse kind);
