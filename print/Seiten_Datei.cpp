@@ -345,11 +345,12 @@ void Mess_Geraet::Bild(const QByteArray&, const QRect&) {}
 
 Seiten_Aufnahme::Seiten_Aufnahme(const Referenz_Geraet& geraet, const QRect& frame, const QString& beschreibung,
                                  Text_Maße* maße)
-    : dpi_(geraet.dpi > 0 ? geraet.dpi : 600),
+    : Mess_Geraet(maße),
+      dpi_(geraet.dpi > 0 ? geraet.dpi : 600),
       aus_(&daten_, QIODevice::WriteOnly),
-      eigene_(maße ? nullptr : new Text_Maße),
-      maße_(maße ? maße : eigene_.get())
+      eigene_(maße ? nullptr : new Text_Maße)
 {
+    if (!maße_) maße_ = eigene_.get();
     aus_.setByteOrder(QDataStream::LittleEndian);
     aus_ << Magie << Version << qint32(frame.left()) << qint32(frame.top()) << qint32(frame.left() + frame.width())
          << qint32(frame.top() + frame.height()) << qint32(Breite_MM()) << qint32(Höhe_MM())
@@ -379,12 +380,10 @@ void Seiten_Aufnahme::Schrift(const Schrift_Wahl& s)
 {
     aus_ << quint8(B_Schrift);
     Schrift_Schreiben(aus_, s);
-    schrift_ = maße_->Schrift(s);
+    Mess_Geraet::Schrift(s);
 }
 
 void Seiten_Aufnahme::Text(int32_t x, int32_t y, const QString& text) { aus_ << quint8(B_Text) << x << y << text; }
-
-QSize Seiten_Aufnahme::Text_Größe(const QString& text) { return maße_->Größe(schrift_, text); }
 
 void Seiten_Aufnahme::Clip(const QRect& box)
 {

@@ -65,8 +65,8 @@ private:
 
 // A device that draws nothing: it measures texts in the fonts chosen on it
 // (with maße) or nothing at all (without), for counting pages and for
-// reading a page file as text.
-class Mess_Geraet final : public Zeichen_Geraet {
+// reading a page file as text. A page being recorded measures as it does.
+class Mess_Geraet : public Zeichen_Geraet {
 public:
     explicit Mess_Geraet(Text_Maße* maße = nullptr) : maße_(maße) {}
     int32_t Breite_MM() const override { return 0; }
@@ -78,7 +78,7 @@ public:
     void Fläche(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t farbe) override;
     void Schrift(const Schrift_Wahl& schrift) override;
     void Text(int32_t x, int32_t y, const QString& text) override;
-    QSize Text_Größe(const QString& text) override;
+    QSize Text_Größe(const QString& text) final;
     void Clip(const QRect& box) override;
     void Clip_Aus() override;
     void Bild(const QByteArray& svg, const QRect& box) override;
@@ -86,13 +86,16 @@ public:
     // The measures of the current font (nullptr before the first).
     Text_Maße::Schrift_Maß* Aktuelle_Schrift() const { return schrift_; }
 
-private:
+protected:
     Text_Maße* maße_;
+
+private:
     Text_Maße::Schrift_Maß* schrift_ = nullptr;
 };
 
-// A page being recorded.
-class Seiten_Aufnahme final : public Zeichen_Geraet {
+// A page being recorded: each drawing call is written to the page file's
+// bytes, texts are measured in the measures of its composition.
+class Seiten_Aufnahme final : public Mess_Geraet {
 public:
     // frame in 0.01 mm (left, top, right, bottom). maße: the measures shared
     // by the pages of a composition (nullptr: the page's own).
@@ -110,13 +113,9 @@ public:
     void Fläche(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t farbe) override;
     void Schrift(const Schrift_Wahl& schrift) override;
     void Text(int32_t x, int32_t y, const QString& text) override;
-    QSize Text_Größe(const QString& text) override;
     void Clip(const QRect& box) override;
     void Clip_Aus() override;
     void Bild(const QByteArray& svg, const QRect& box) override;
-
-    // The measures of the current font (nullptr before the first).
-    Text_Maße::Schrift_Maß* Aktuelle_Schrift() const { return schrift_; }
 
     // The page file's bytes so far.
     const QByteArray& Daten() const { return daten_; }
@@ -128,8 +127,6 @@ private:
     QByteArray daten_;
     QDataStream aus_;
     std::unique_ptr<Text_Maße> eigene_;
-    Text_Maße* maße_;
-    Text_Maße::Schrift_Maß* schrift_ = nullptr;
 };
 
 // Creates a page to be written to datei: nullptr without a reference device
