@@ -1,7 +1,7 @@
 #include "grid/widgets/Grid_Menu_Bilder.h"
 
 #include <QPainter>
-#include <QPainterPath>
+#include <QPolygonF>
 #include <functional>
 
 namespace {
@@ -13,19 +13,18 @@ const QColor Zeile(160, 170, 190);
 const QColor Gruen(40, 140, 60);
 const QColor Rot(200, 40, 40);
 
+// A closed outline through the corners, filled.
+void Vieleck(QPainter& p, const QPolygonF& ecken, const QColor& rand, const QColor& füllung)
+{
+    p.setPen(QPen(rand, 1));
+    p.setBrush(füllung);
+    p.drawPolygon(ecken);
+}
+
 // A sheet of paper with a folded corner, its lines in the given colour.
 void Blatt_Zeichnen(QPainter& p, const QColor& linien, int zeilen = 4)
 {
-    QPainterPath umriss;
-    umriss.moveTo(3.5, 1.5);
-    umriss.lineTo(10.5, 1.5);
-    umriss.lineTo(13.5, 4.5);
-    umriss.lineTo(13.5, 14.5);
-    umriss.lineTo(3.5, 14.5);
-    umriss.closeSubpath();
-    p.setPen(QPen(Rand, 1));
-    p.setBrush(Blatt);
-    p.drawPath(umriss);
+    Vieleck(p, {{3.5, 1.5}, {10.5, 1.5}, {13.5, 4.5}, {13.5, 14.5}, {3.5, 14.5}}, Rand, Blatt);
     p.drawLine(QPointF(10.5, 1.5), QPointF(10.5, 4.5));
     p.drawLine(QPointF(10.5, 4.5), QPointF(13.5, 4.5));
     p.setPen(QPen(linien, 1));
@@ -50,18 +49,7 @@ void Tabelle_Zeichnen(QPainter& p, QRectF r)
 // A green arrow pointing down into the lower right corner: loading.
 void Laden_Pfeil(QPainter& p)
 {
-    QPainterPath pfeil;
-    pfeil.moveTo(10, 7);
-    pfeil.lineTo(14, 7);
-    pfeil.lineTo(14, 11);
-    pfeil.lineTo(16, 11);
-    pfeil.lineTo(12, 15.5);
-    pfeil.lineTo(8, 11);
-    pfeil.lineTo(10, 11);
-    pfeil.closeSubpath();
-    p.setPen(QPen(QColor(20, 90, 30), 1));
-    p.setBrush(Gruen);
-    p.drawPath(pfeil);
+    Vieleck(p, {{10, 7}, {14, 7}, {14, 11}, {16, 11}, {12, 15.5}, {8, 11}, {10, 11}}, QColor(20, 90, 30), Gruen);
 }
 
 // A floppy disk in the lower right corner: saving.
@@ -151,16 +139,7 @@ QHash<QString, QImage> Grid_Menu_Bilder(int scale)
         p.setBrush(Blatt);
         p.drawRect(QRectF(0.5, 2.5, 12, 10));
         p.fillRect(QRectF(1, 3, 11.5, 2), Kopf);
-        QPainterPath stift;
-        stift.moveTo(6, 15);
-        stift.lineTo(7, 11.5);
-        stift.lineTo(14, 4.5);
-        stift.lineTo(16, 6.5);
-        stift.lineTo(9, 13.5);
-        stift.closeSubpath();
-        p.setPen(QPen(QColor(120, 80, 20), 1));
-        p.setBrush(QColor(240, 180, 40));
-        p.drawPath(stift);
+        Vieleck(p, {{6, 15}, {7, 11.5}, {14, 4.5}, {16, 6.5}, {9, 13.5}}, QColor(120, 80, 20), QColor(240, 180, 40));
     });
     // The spreadsheet: a green band with an X.
     neu("EXCEL", [](QPainter& p) {
