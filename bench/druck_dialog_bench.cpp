@@ -13,6 +13,8 @@
 #include "quantities/Mengen_Liste.h"
 #include "quantities/Mengen_Spalten.h"
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -95,7 +97,10 @@ BENCHMARK(BM_Druckdialog_Gesamtprotokoll)
     ->UseRealTime();
 
 // The input sheet of one section of a project of n sections, from the
-// dialog's load until its page is drawn in a preview of a large screen.
+// dialog's load until its page is drawn in a preview of a large screen: the
+// first print of a run (its composing thread new) and the next one, which
+// finds the definition file as the first left it. The windows of the
+// program have drawn their texts before, so the font database is read.
 void BM_Druckdialog_Eingabeblatt(benchmark::State& state)
 {
     const int haltungen = int(state.range(0));
@@ -106,60 +111,61 @@ void BM_Druckdialog_Eingabeblatt(benchmark::State& state)
     Mengen_Liste mengen;
     Load_DN(p, mengen, 0);
     const Mengen_Druck_Liste liste(mengen, Mengen_Spalten_Anfang(15));
-    double vorschau = 0, laden = 0, laden_wieder = 0;
+    QFontMetricsF(QFont(QStringLiteral("Segoe UI"), 9)).height();
+    double vorschau = 0, laden = 0, vorschau_wieder = 0, laden_wieder = 0;
     for (auto _ : state) {
         QTemporaryDir dir;
         const Seiten_Satz satz(dir.path());
         Druck_Zustand z;
         z.Druck_Art = Druck_Arten::Eingabewerte_Haltung;
         z.DD_Datei = dir.filePath(QStringLiteral("DDUVO/Eingabe.DDUVO"));
-        z.DD_Orientierung = 2;
         Beschriebene_Drucker drucker{{KORVAT_PDF_Drucker()}};
         Scripted_Messages messages;
-        Druck_Dialog_Modell m(z, drucker, messages, dir.filePath(QStringLiteral("Standard")));
-        m.Auftrag = [&] {
-            Druck_Quelle q;
-            q.projekt = &p;
-            q.liste = &liste;
-            q.messages = &messages;
-            return Druck_Auftrag_Für(q, Druck_Arten::Eingabewerte_Haltung, satz);
-        };
-        std::promise<void> geschrieben;
-        std::atomic<bool> gemeldet{false};
-        m.Bei_Fortschritt = [&] {
-            if (m.Seiten_Geschrieben() >= 1 && !gemeldet.exchange(true)) geschrieben.set_value();
-        };
+        Arbeits_Faden faden;
         QImage bild(1600, 1100, QImage::Format_RGB32);
-        bool gezeichnet = false;
-        m.Show_Sim_Plot = [&] {
-            QByteArray seite;
-            if (z.Anzahl_Seiten < 1 || !Seiten_Datei_Lesen(satz.Datei(1), seite)) return;
-            bild.fill(Qt::white);
-            QPainter maler(&bild);
-            gezeichnet = Seite_Abspielen(seite, maler, QRectF(40, 40, 1520, 1020));
+        // One print: load, then wait until page 1 is written and drawn.
+        const auto drucken = [&](double& laden_ms, double& vorschau_ms) {
+            z.DD_Orientierung = 2;
+            Druck_Dialog_Modell m(z, drucker, messages, dir.filePath(QStringLiteral("Standard")));
+            m.Faden = &faden;
+            m.Auftrag = [&] {
+                Druck_Quelle q;
+                q.projekt = &p;
+                q.liste = &liste;
+                q.messages = &messages;
+                return Druck_Auftrag_Für(q, Druck_Arten::Eingabewerte_Haltung, satz);
+            };
+            std::promise<void> geschrieben;
+            std::atomic<bool> gemeldet{false};
+            m.Bei_Fortschritt = [&] {
+                if (m.Seiten_Geschrieben() >= 1 && !gemeldet.exchange(true)) geschrieben.set_value();
+            };
+            bool gezeichnet = false;
+            m.Show_Sim_Plot = [&] {
+                QByteArray seite;
+                if (z.Anzahl_Seiten < 1 || !Seiten_Datei_Lesen(satz.Datei(1), seite)) return;
+                bild.fill(Qt::white);
+                QPainter maler(&bild);
+                gezeichnet = Seite_Abspielen(seite, maler, QRectF(40, 40, 1520, 1020));
+            };
+            const auto t0 = Uhr::now();
+            m.Load();
+            laden_ms = ms(Uhr::now() - t0);
+            geschrieben.get_future().wait();
+            m.Fortschritt_Übernehmen();
+            if (!gezeichnet) m.Warten_Auf_Ende();
+            vorschau_ms = ms(Uhr::now() - t0);
+            if (!gezeichnet) state.SkipWithError("Die Seite wurde nicht gezeigt.");
+            m.Warten_Auf_Ende();
+            m.Unload();
         };
-        const auto t0 = Uhr::now();
-        m.Load();
-        laden = ms(Uhr::now() - t0);
-        geschrieben.get_future().wait();
-        m.Fortschritt_Übernehmen();
-        if (!gezeichnet) m.Warten_Auf_Ende();
-        vorschau = ms(Uhr::now() - t0);
-        if (!gezeichnet) state.SkipWithError("Die Seite wurde nicht gezeigt.");
-        m.Warten_Auf_Ende();
-        m.Unload();
-        // The next run over the definitions the first one left, settings unchanged.
-        z.DD_Orientierung = 2;
-        Druck_Dialog_Modell wieder(z, drucker, messages, dir.filePath(QStringLiteral("Standard")));
-        wieder.Auftrag = m.Auftrag;
-        const auto t1 = Uhr::now();
-        wieder.Load();
-        laden_wieder = ms(Uhr::now() - t1);
-        wieder.Warten_Auf_Ende();
+        drucken(laden, vorschau);
+        drucken(laden_wieder, vorschau_wieder);
     }
     state.counters["Laden_ms"] = laden;
-    state.counters["Laden_wieder_ms"] = laden_wieder;
     state.counters["Vorschau_ms"] = vorschau;
+    state.counters["Laden_wieder_ms"] = laden_wieder;
+    state.counters["Vorschau_wieder_ms"] = vorschau_wieder;
 }
 BENCHMARK(BM_Druckdialog_Eingabeblatt)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 

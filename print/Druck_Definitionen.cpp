@@ -3,6 +3,7 @@
 #include "common/Codepage.h"
 #include "common/Dateien.h"
 #include "common/Message.h"
+#include "print/Arbeits_Faden.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QSaveFile>
 #include <QtEndian>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -142,57 +144,135 @@ bool Druck_Definitionen::Erster_Satz(const QByteArray& daten, Druck_Definition& 
     return Satz_Lesen(p, daten.constData() + daten.size(), d);
 }
 
-void Druck_Definitionen::Stand_Merken(const QByteArray& daten)
+struct Druck_Definitionen::Schreiber {
+    std::mutex m;
+    std::optional<Schreibauftrag> wartend;  // handed over, not yet taken
+    std::optional<Schreibauftrag> zuletzt;  // the newest handed over, until written
+    std::future<void> lauf;                 // the task that writes them
+    Arbeits_Faden faden;
+};
+
+Druck_Definitionen::Druck_Definitionen() = default;
+
+// What was handed over is written before the object goes.
+Druck_Definitionen::~Druck_Definitionen() { Schreiben_Abwarten(); }
+
+void Druck_Definitionen::Im_Hintergrund_Schreiben()
 {
-    stand_datei_ = DD_Datei;
+    if (!schreiber_) schreiber_ = std::make_unique<Schreiber>();
+}
+
+void Druck_Definitionen::Schreiben_Abwarten()
+{
+    if (schreiber_ && schreiber_->lauf.valid()) schreiber_->lauf.wait();
+}
+
+void Druck_Definitionen::Schreiben_Lauf()
+{
+    Schreiber& s = *schreiber_;
+    for (;;) {
+        std::optional<Schreibauftrag> a;
+        {
+            std::lock_guard l(s.m);
+            if (!s.wartend) {
+                s.zuletzt.reset();
+                return;
+            }
+            a = std::move(s.wartend);
+            s.wartend.reset();
+        }
+        Schreiben(*a);
+    }
+}
+
+void Druck_Definitionen::Stand_Merken(const QString& datei, const QByteArray& daten)
+{
+    const QDateTime zeit = QFileInfo(datei).lastModified();
+    std::lock_guard l(stand_mutex_);
+    stand_datei_ = datei;
     stand_ = daten;
-    stand_zeit_ = QFileInfo(DD_Datei).lastModified();
+    stand_zeit_ = zeit;
+}
+
+bool Druck_Definitionen::Schon_Geschrieben(const Schreibauftrag& a) const
+{
+    std::lock_guard l(stand_mutex_);
+    if (stand_datei_ != a.datei || stand_ != a.daten) return false;
+    // Only while the file is still the one this object left.
+    const QFileInfo info(a.datei);
+    return info.exists() && info.size() == a.daten.size() && info.lastModified() == stand_zeit_;
 }
 
 void Druck_Definitionen::Load_DD()
 {
-    stand_datei_.clear();
-    stand_.clear();
+    Schreiben_Abwarten();
+    {
+        std::lock_guard l(stand_mutex_);
+        stand_datei_.clear();
+        stand_.clear();
+        unlesbar_ = false;
+    }
     DD_Liste.clear();
     DD_Kennung = 1;
-    unlesbar_ = false;
     if (DD_Datei.isEmpty() || !File_Exists(DD_Datei)) return;
     QByteArray daten;
     if (!Datei_Lesen(DD_Datei, daten) || !Aus_Bytes(daten, DD_Kennung, DD_Liste)) {
         DD_Liste.clear();
         DD_Kennung = 1;
+        std::lock_guard l(stand_mutex_);
         unlesbar_ = true;
         return;
     }
-    Stand_Merken(daten);
+    Stand_Merken(DD_Datei, daten);
+}
+
+bool Druck_Definitionen::Schreiben(const Schreibauftrag& a)
+{
+    const QString ordner = Get_Parent_Path(a.datei);
+    Make_Dir(ordner);
+    if (!Dir_Exists(ordner)) return false;
+    // The unreadable file is what is left of the user's definitions: it is
+    // kept aside before the new list takes its name.
+    bool beiseite = false;
+    {
+        std::lock_guard l(stand_mutex_);
+        beiseite = unlesbar_;
+    }
+    if (beiseite && File_Exists(a.datei)) {
+        if (!Copy_File(a.datei, a.datei + QStringLiteral(".defekt"))) return false;
+        std::lock_guard l(stand_mutex_);
+        unlesbar_ = false;
+    }
+    QSaveFile f(a.datei);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (f.write(a.daten) != a.daten.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) return false;
+    Stand_Merken(a.datei, a.daten);
+    return true;
 }
 
 bool Druck_Definitionen::Save_DD()
 {
     if (DD_Datei.isEmpty()) return false;
-    const QString ordner = Get_Parent_Path(DD_Datei);
-    Make_Dir(ordner);
-    if (!Dir_Exists(ordner)) return false;
-    // The unreadable file is what is left of the user's definitions: it is
-    // kept aside before the new list takes its name.
-    if (unlesbar_ && File_Exists(DD_Datei)) {
-        if (!Copy_File(DD_Datei, DD_Datei + QStringLiteral(".defekt"))) return false;
-        unlesbar_ = false;
+    Schreibauftrag a{DD_Datei, Datei_Bytes(DD_Kennung, DD_Liste)};
+    if (!schreiber_) return Schon_Geschrieben(a) || Schreiben(a);
+    Schreiber& s = *schreiber_;
+    std::lock_guard l(s.m);
+    if (s.zuletzt) {
+        if (s.zuletzt->datei == a.datei && s.zuletzt->daten == a.daten) return true;
+        // A list for another file is written before this one takes its place.
+        if (s.wartend && s.wartend->datei != a.datei) return Schreiben(a);
+    } else if (Schon_Geschrieben(a)) {
+        return true;
     }
-    const QByteArray daten = Datei_Bytes(DD_Kennung, DD_Liste);
-    // The same list over the file as this object left it: nothing to write.
-    if (stand_datei_ == DD_Datei && stand_ == daten) {
-        const QFileInfo info(DD_Datei);
-        if (info.exists() && info.size() == daten.size() && info.lastModified() == stand_zeit_) return true;
-    }
-    QSaveFile f(DD_Datei);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(daten) != daten.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) return false;
-    Stand_Merken(daten);
+    // The task running writes the newest list before it ends; else a new one.
+    const bool laufend = s.zuletzt.has_value();
+    s.zuletzt = a;
+    s.wartend = std::move(a);
+    if (!laufend) s.lauf = s.faden.Geben([this] { Schreiben_Lauf(); });
     return true;
 }
 

@@ -14,11 +14,14 @@
 // The file is written beside its name and renamed over it, so a failed
 // save leaves the previous file whole; a file that cannot be read is kept
 // (and saved aside as "<file>.defekt" before the next save replaces it).
+// A save that would write what the file already holds writes nothing.
 #include "print/Drucker_Dienst.h"
 
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 class Message_Service;
@@ -43,6 +46,11 @@ inline constexpr int32_t DD_Satz_Kopf = 540;
 
 class Druck_Definitionen {
 public:
+    Druck_Definitionen();
+    ~Druck_Definitionen();
+    Druck_Definitionen(const Druck_Definitionen&) = delete;
+    Druck_Definitionen& operator=(const Druck_Definitionen&) = delete;
+
     QString DD_Datei;         // the job's file; empty: nothing is read or written
     QString Standard_Ordner;  // the shared DDUVO folder of the form standards
     std::vector<Druck_Definition> DD_Liste;
@@ -55,7 +63,14 @@ public:
     // list (the file stays). Never tells the user.
     void Load_DD();
     // Writes the list; false (nothing changed on disk) when it cannot.
+    // Writing in the background, true once the list is handed over.
     bool Save_DD();
+    // Saves go to a thread of their own, the newest list replacing one not
+    // yet written: a synced write may take long on a busy disk, and the
+    // dialog's thread must not wait for it. Loading, Schreiben_Abwarten and
+    // the end of this object wait for what was handed over.
+    void Im_Hintergrund_Schreiben();
+    void Schreiben_Abwarten();
     // Puts the definition to use at index 0: a stored one whose printer is
     // installed, else the form standard, the general standard, the default
     // printer. A damaged standard is told (messages may be null) and passed
@@ -84,13 +99,27 @@ private:
     QString Standard_Datei(const QString& name) const;
     bool Standard_Nehmen(Drucker_Dienst& dienst, const QString& datei, Message_Service* messages);
 
+    struct Schreibauftrag {
+        QString datei;
+        QByteArray daten;
+    };
+    struct Schreiber;
+    // Writes one list (the folder made, a damaged file kept aside first).
+    bool Schreiben(const Schreibauftrag& a);
+    // The file already holds these bytes, or is about to.
+    bool Schon_Geschrieben(const Schreibauftrag& a) const;
+    void Stand_Merken(const QString& datei, const QByteArray& daten);
+    void Schreiben_Lauf();  // the writing thread
+
+    // Guards what the writing thread shares with this object's user.
+    mutable std::mutex stand_mutex_;
     bool unlesbar_ = false;  // the last load found the file damaged
     // What the file holds as this object last read or wrote it: a save of
     // the same list writes nothing.
     QString stand_datei_;
     QByteArray stand_;
     QDateTime stand_zeit_;
-    void Stand_Merken(const QByteArray& daten);
+    std::unique_ptr<Schreiber> schreiber_;
 };
 
 // A name trimmed as every use of the stored fields takes it.

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <future>
 #include <mutex>
-#include <thread>
 
 namespace {
 
@@ -108,26 +108,30 @@ struct Druck_Dialog_Modell::Lauf {
     Sammler sammler;
     Kanal kanal{*this};
     std::function<void()> melden;
-    std::thread thread;
+    std::future<void> ende;
     bool übernommen = false;
     bool erste_gezeigt = false;
 
-    void Starten()
+    void Starten(Arbeits_Faden& faden)
     {
         auftrag.EMF_Reference_DC = &geraet;
         auftrag.messages = &sammler;
         auftrag.rückmeldung = &kanal;
-        thread = std::thread([this] {
+        ende = faden.Geben([this] {
             Compose_Print_Pages(auftrag, grau, ergebnis);
             if (!abbrechen.load()) geschrieben.store(ergebnis.Seiten_Anzahl);
             fertig.store(true);
             if (melden) melden();
         });
     }
+    void Warten()
+    {
+        if (ende.valid()) ende.wait();
+    }
     void Abbrechen()
     {
         abbrechen.store(true);
-        if (thread.joinable()) thread.join();
+        Warten();
     }
     ~Lauf() { Abbrechen(); }
 };
@@ -137,6 +141,9 @@ Druck_Dialog_Modell::Druck_Dialog_Modell(Druck_Zustand& zustand, Drucker_Dienst&
     : z_(zustand), drucker_(drucker), messages_(messages)
 {
     dd_.Standard_Ordner = std::move(standard_ordner);
+    // The definition file is saved after every change: the dialog's thread
+    // hands the bytes over and goes on.
+    dd_.Im_Hintergrund_Schreiben();
 }
 
 Druck_Dialog_Modell::~Druck_Dialog_Modell() { Lauf_Beenden(); }
@@ -521,14 +528,18 @@ void Druck_Dialog_Modell::Komposition_Starten()
     Anzeige.Banner = true;
     Anzeige.Banner_Text = QStringLiteral("Die Druck-Vorschau für '") + z_.Printer_hDC->Gerät +
                           QStringLiteral("'wird erzeugt. Bitte warten...");
-    lauf_->Starten();
+    if (!Faden) {
+        if (!eigener_faden_) eigener_faden_ = std::make_unique<Arbeits_Faden>();
+        Faden = eigener_faden_.get();
+    }
+    lauf_->Starten(*Faden);
 }
 
 void Druck_Dialog_Modell::Lauf_Beenden()
 {
     if (!lauf_ || lauf_->übernommen) return;
     if (lauf_->fertig.load()) {
-        if (lauf_->thread.joinable()) lauf_->thread.join();
+        lauf_->Warten();
         return;
     }
     // The files of a run stopped halfway are no composition of the job.
@@ -544,7 +555,7 @@ int32_t Druck_Dialog_Modell::Seiten_Geschrieben() const { return lauf_ ? lauf_->
 void Druck_Dialog_Modell::Lauf_Abschließen()
 {
     if (!lauf_ || lauf_->übernommen || !lauf_->fertig.load()) return;
-    if (lauf_->thread.joinable()) lauf_->thread.join();
+    lauf_->Warten();
     lauf_->übernommen = true;
     const bool abgebrochen = lauf_->abbrechen.load();
     // A stopped run leaves the pages it wrote, and says so in its result.
@@ -585,8 +596,9 @@ void Druck_Dialog_Modell::Komposition_Abbrechen()
 
 void Druck_Dialog_Modell::Warten_Auf_Ende()
 {
+    dd_.Schreiben_Abwarten();
     if (!lauf_ || lauf_->übernommen) return;
-    if (lauf_->thread.joinable()) lauf_->thread.join();
+    lauf_->Warten();
     Lauf_Abschließen();
     Plot();
 }

@@ -11,6 +11,7 @@
 // waits for it before the next composition takes the same file names, and
 // what the composer had to tell is told once it has ended. A change that
 // leaves the job as it was composed composes nothing.
+#include "print/Arbeits_Faden.h"
 #include "print/Druck_Definitionen.h"
 #include "print/Druck_Zustand.h"
 #include "print/Seiten_Komposition.h"
@@ -85,6 +86,10 @@ public:
     // composition has ended; the window answers by calling
     // Fortschritt_Übernehmen on its own thread.
     std::function<void()> Bei_Fortschritt;
+    // The thread that composes. The print service keeps one for the whole
+    // run, so the printer fonts are made once and not for every composition;
+    // without it the model keeps one of its own.
+    Arbeits_Faden* Faden = nullptr;
     // The control that has the focus (its name), as the window tells it.
     QString Aktives_Steuerelement;
 
@@ -178,7 +183,8 @@ public:
     bool Komponiert() const;
     // Pages written so far by the running (or last) composition.
     int32_t Seiten_Geschrieben() const;
-    // Waits for the worker to end and takes over its result.
+    // Waits for the worker to end and takes over its result, and for the
+    // definition file to be written.
     void Warten_Auf_Ende();
     // Stops a running composition and waits for it (the window closes).
     void Komposition_Abbrechen();
@@ -209,6 +215,8 @@ private:
     bool auswahl_wache_ = false;
     std::array<QString, 4> text_referenz_;
     std::array<QString, 5> flag_referenz_;
+    // Declared before lauf_: a run still on it ends first.
+    std::unique_ptr<Arbeits_Faden> eigener_faden_;
     std::unique_ptr<Lauf> lauf_;
     QString komponiert_schlüssel_;  // the job the page files hold
     int kompositionen_ = 0;

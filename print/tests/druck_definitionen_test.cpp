@@ -189,6 +189,37 @@ TEST_F(Definitionen, NachVorneMitNullLässtDieDateiStehen)
     EXPECT_EQ(DD_Name(dd.DD_Liste[1].Device_Name), QStringLiteral("A"));
 }
 
+TEST_F(Definitionen, ImHintergrundWirdDieNeuesteListeGeschriebenUndDieGleicheNicht)
+{
+    auto inode = [&] {
+        struct stat s {};
+        return stat(QFile::encodeName(Datei()).constData(), &s) == 0 ? s.st_ino : ino_t(0);
+    };
+    {
+        Druck_Definitionen h;
+        h.DD_Datei = Datei();
+        h.Im_Hintergrund_Schreiben();
+        for (int i = 0; i < 20; ++i) {
+            h.DD_Liste = {Def(QStringLiteral("D%1").arg(i), QStringLiteral("P"))};
+            EXPECT_TRUE(h.Save_DD());
+        }
+        h.Schreiben_Abwarten();
+        EXPECT_EQ(Lesen(Datei()), Druck_Definitionen::Datei_Bytes(1, {Def(QStringLiteral("D19"), QStringLiteral("P"))}));
+        const ino_t geschrieben = inode();
+        EXPECT_TRUE(h.Save_DD());
+        h.Schreiben_Abwarten();
+        EXPECT_EQ(inode(), geschrieben);
+        // Handed over just before the end: the end waits for it.
+        h.DD_Liste.push_back(Def(QStringLiteral("Letzte"), QStringLiteral("P")));
+        EXPECT_TRUE(h.Save_DD());
+    }
+    Druck_Definitionen wieder;
+    wieder.DD_Datei = Datei();
+    wieder.Load_DD();
+    ASSERT_EQ(wieder.DD_Anzahl(), 2);
+    EXPECT_EQ(DD_Name(wieder.DD_Liste[1].Device_Name), QStringLiteral("Letzte"));
+}
+
 TEST_F(Definitionen, NichtBeschreibbarerOrdnerBehältDieDatei)
 {
     dd.DD_Liste = {Def(QStringLiteral("A"), QStringLiteral("P"))};

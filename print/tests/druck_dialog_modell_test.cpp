@@ -160,6 +160,7 @@ TEST_F(Dialog, UnveränderteEinstellungenLassenDieDateiStehenEineÄnderungWirdGe
     // driver version 4 = offset 524) as the float 12.
     Laden();
     m->Rand_LostFocus(0, 12);
+    m->Warten_Auf_Ende();
     struct stat s3 {};
     ASSERT_EQ(stat(QFile::encodeName(Datei()).constData(), &s3), 0);
     EXPECT_NE(s1.st_ino, s3.st_ino);

@@ -27,6 +27,7 @@ void Qt_Druck_Dialog_Dienst::Dialog_Zeigen(Druck_Zustand& z, const Druck_Auftrag
     Druck_Dialog_Modell m(z, drucker_, messages_,
                           Add_Backslash(env_.Path_Data) + QStringLiteral("Users/DDUVO"));
     m.Auftrag = [auftrag] { return auftrag; };
+    m.Faden = &faden_;
     // A window of its own: the main window stays disabled meanwhile, its children would be too.
     Druck_Dialog d(m, control_env_, nullptr);
     d.setWindowModality(Qt::ApplicationModal);

@@ -5,6 +5,7 @@
 // "KORVAT PDF", or printing into a file) or streamed to the CUPS queue.
 #include "common/Dateidialog.h"
 #include "hosting/Control_Environment.h"
+#include "print/Arbeits_Faden.h"
 #include "print/Druck_Befehle.h"
 #include "print/Seiten_Drucken.h"
 #include "print/widgets/Qt_Drucker_Dienst.h"
@@ -45,6 +46,8 @@ private:
     QPointer<QWidget> owner_;
     Qt_Drucker_Dienst drucker_;
     Datei_Dialog dlg_;
+    // Composes the pages of every dialog of the run: its fonts stay made.
+    Arbeits_Faden faden_;
 };
 
 // A job in the CUPS queue: its number, 0 when the queue refuses it.
