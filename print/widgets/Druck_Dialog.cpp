@@ -9,6 +9,7 @@
 #include "hosting/Control_Site.h"
 #include "print/Seiten_Datei.h"
 #include "print/Vorschau.h"
+#include "print/widgets/Fortschritt_Drossel.h"
 #include "common/widgets/Rahmen.h"
 
 #include <QApplication>
@@ -50,11 +51,18 @@ Druck_Dialog::Druck_Dialog(Druck_Dialog_Modell& modell, const Control_Environmen
     Set_ScaleMode(Scale_Mode::Pixels);
     Set_BackColor(Fenster_Farbe);
     Set_Font(New_Font(QStringLiteral("Segoe UI"), 9));
+    // A long job writes thousands of pages a minute: the controls and the
+    // page tabs follow at most every 50 ms, and at once when the job is done.
+    drossel_ = std::make_unique<Fortschritt_Drossel>(Environment().Timers->Create_Timer(), 50, [this] {
+        Anzeige_Zeigen();
+        Seiten_Nachführen();
+    });
     connect(this, &Druck_Dialog::fortschritt, this,
             [this] {
+                // Reports sent while this one waited are taken with it.
+                fortschritt_gemeldet_.store(false);
                 m_.Fortschritt_Übernehmen();
-                Anzeige_Zeigen();
-                Seiten_Nachführen();
+                drossel_->Melden(!m_.Komponiert());
             },
             Qt::QueuedConnection);
     connect(qApp, &QApplication::focusChanged, this, &Druck_Dialog::Fokus_Wechsel);
@@ -65,6 +73,7 @@ Druck_Dialog::~Druck_Dialog()
     // The worker must not report to a window that is gone.
     m_.Komposition_Abbrechen();
     m_.Bei_Fortschritt = nullptr;
+    drossel_.reset();
     m_.Show_Sim_Plot = nullptr;
     disconnect(qApp, nullptr, this, nullptr);
     // The controls use the modules this window holds: they go first.
@@ -342,7 +351,9 @@ void Druck_Dialog::Load()
 
     Seitenplatz();
     Verbinden();
-    m_.Bei_Fortschritt = [this] { emit fortschritt(); };
+    m_.Bei_Fortschritt = [this] {
+        if (!fortschritt_gemeldet_.exchange(true)) emit fortschritt();
+    };
     m_.Show_Sim_Plot = [this] { Vorschau_Zeichnen(); };
     m_.Load();
     Anzeige_Zeigen();

@@ -17,9 +17,12 @@
 #include <QApplication>
 #include <QImage>
 #include <QPointer>
+#include <atomic>
 #include <map>
+#include <memory>
 
 class Control_Site;
+class Fortschritt_Drossel;
 class QLabel;
 class UVO_2013_Button_;
 class UVO_2013_Check_;
@@ -106,4 +109,7 @@ private:
            *ausgabebereich_ = nullptr, *seitenanzahl_ = nullptr;
     Ole_Frame* ü_frame_ = nullptr;
     QWidget* ausgabe_ = nullptr;
+    // The worker's reports: one waiting in the queue, and how often they are shown.
+    std::atomic<bool> fortschritt_gemeldet_{false};
+    std::unique_ptr<Fortschritt_Drossel> drossel_;
 };

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -289,4 +290,32 @@ TEST_F(Cups_Druck, WarteschlangeErhältDenAuftragUndSchreibtIhreDatei)
     const QByteArray kopf = datei.read(4);
     EXPECT_TRUE(kopf.startsWith("%!") || kopf.startsWith("%PDF")) << kopf.toStdString();
     EXPECT_GT(datei.size(), 1000);
+}
+
+// The worker's reports while a job is composed bring the window up to date
+// at most every 50 ms; the report of the finished job at once, with a tab
+// for every page and the page count exact, and no timer left running.
+TEST_F(Druck_Dialog_Fixture, FortschrittGedrosseltUndEndstandGenau)
+{
+    protokoll = Zeilen(400);
+    Modell_Machen();
+    auto uhr = std::make_shared<Manual_Timers>();
+    Control_Environment env = Control_Environment::Desktop();
+    env.Messages = &messages;
+    env.Timers = uhr;
+    auto d = std::make_unique<Druck_Dialog>(*m, env);
+    d->resize(1280, 800);
+    d->Load();
+    d->show();
+    // The worker has reported every page once it has ended.
+    m->Warten_Auf_Ende();
+    QApplication::processEvents();
+    ASSERT_GT(z.Anzahl_Seiten, 3);
+    auto* tabs = static_cast<UVO_2013_Tab2_*>(d->Steuerelement(QStringLiteral("Tab_Seiten")));
+    EXPECT_EQ(tabs->get_Tab_Count(), z.Anzahl_Seiten);
+    const QString anzahl = QStringLiteral("Seitenanzahl: ") + QString::number(z.Anzahl_Seiten);
+    const auto labels = d->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](QLabel* l) { return l->text() == anzahl; }));
+    EXPECT_EQ(uhr->Running(), 0);
+    d.reset();
 }
