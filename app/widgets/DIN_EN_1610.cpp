@@ -752,6 +752,8 @@ void DIN_EN_1610::Modified_Changed(bool geändert)
 {
     Coolbar_Set_Enabled(leiste_, QStringLiteral("Save_Button"), geändert);
     if (QAction* a = menus_.value(QStringLiteral("save_Menu"))) a->setEnabled(geändert);
+    // A reader of the log sees a change taken over by the save button.
+    Geometrie_Melden();
 }
 
 void DIN_EN_1610::Set_Ergebnisse(bool zeigen, bool end_schacht) { Seite(2).Set_Ergebnisse(zeigen, end_schacht); }

@@ -391,8 +391,9 @@ TEST_F(Hauptfenster, TheFocusTimerWritesTheFocusedControlIntoTheLog)
 }
 
 // The log names a focus only once the window has given the one it means,
-// and is written anew when the focus moves within the window.
-TEST_F(Hauptfenster, TheLogNamesNoFocusWhileTheFocusTimerRunsAndFollowsEveryFocus)
+// and is written anew when the focus moves within the window or the
+// project changes.
+TEST_F(Hauptfenster, TheLogNamesNoFocusWhileTheFocusTimerRunsAndFollowsEveryFocusAndChange)
 {
     const QString log = tmp.filePath(QStringLiteral("geometrie.txt"));
     qputenv("KORVAT_GEOMETRIE_LOG", log.toLocal8Bit());
@@ -419,6 +420,16 @@ TEST_F(Hauptfenster, TheLogNamesNoFocusWhileTheFocusTimerRunsAndFollowsEveryFocu
     seite->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
     EXPECT_EQ(fokus(), QStringLiteral("Fokus\tTab_Pic1"));
+    // A change to the project shows in the log as the save button enabled.
+    const auto speichern = [&] {
+        for (const QString& z : QString::fromUtf8(Datei_Inhalt(log)).split(QLatin1Char('\n')))
+            if (z.startsWith(QStringLiteral("Save_Button\t"))) return z.section(QLatin1Char('\t'), 6, 6);
+        return QString();
+    };
+    EXPECT_EQ(speichern(), QStringLiteral("0"));
+    f.set_Save(true);
+    QApplication::processEvents();
+    EXPECT_EQ(speichern(), QStringLiteral("1"));
 }
 
 TEST_F(Hauptfenster, TheAboutWindowShowsItsPictureUncut)

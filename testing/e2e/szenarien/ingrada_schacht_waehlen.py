@@ -44,11 +44,11 @@ def szenario(s):
     s.klick(proc, "A_Schacht_INGRADA")
     s.tasten("space")
     # No INGRADA manhole is called like the page's: every manhole is listed,
-    # the first one current; Enter takes it.
-    time.sleep(2)
-    s.bild("Liste offen")
+    # the first one current, and the list takes the keys; Enter takes it.
+    s.fokus_abwarten(proc, "KSch_List")
+    gleich(proc.orte["Save_Button"][5], False, "Speichern vor der Übernahme frei")
     s.tasten("Return")
-    time.sleep(1)
+    s.log_abwarten(proc, lambda p: p.orte["Save_Button"][5], "Projekt nach der Übernahme geändert")
     s.tasten("ctrl+s")
     warte(lambda: os.path.exists(pfad[:-len("Massen")] + "XXX"), "Sicherung .XXX nach Strg+S")
     beenden_über_menü(s, proc)
