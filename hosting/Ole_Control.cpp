@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <QPixmap>
 
 Ole_Control::Ole_Control(QWidget* parent) : QWidget(parent)
@@ -154,18 +155,27 @@ void Ole_Control::Surface_Line_Rgb(int x1, int y1, int x2, int y2, QRgb color)
 {
     if (!auto_redraw_ || surface_.isNull()) return;
     if (x1 == x2 && y1 == y2) return;
-    QPainter p(&surface_);
-    p.setPen(QPen(QColor::fromRgb(color), 0));
     // The end point is left out, as a pen moving from one point to the next does.
-    int ex = x2, ey = y2;
     const int dx = (x2 > x1) - (x2 < x1), dy = (y2 > y1) - (y2 < y1);
-    if (x1 == x2 || y1 == y2) {
-        ex -= dx;
-        ey -= dy;
-        p.drawLine(x1, y1, ex, ey);
-    } else {
+    if (x1 != x2 && y1 != y2) {
         // Diagonal lines are not used by the faces; drawn without their end point.
+        QPainter p(&surface_);
+        p.setPen(QPen(QColor::fromRgb(color), 0));
         p.drawLine(QLineF(x1 + 0.5, y1 + 0.5, x2 + 0.5 - dx, y2 + 0.5 - dy));
+    } else if (qAlpha(color) == 255 && surface_.format() == QImage::Format_ARGB32) {
+        // An opaque straight line is a run of pixels, written without a
+        // painter (whose fills may go through a thread pool).
+        const int ex = x2 - dx, ey = y2 - dy;
+        const QRect run = QRect(QPoint(std::min(x1, ex), std::min(y1, ey)), QPoint(std::max(x1, ex), std::max(y1, ey)))
+                              .intersected(surface_.rect());
+        for (int y = run.top(); y <= run.bottom(); ++y) {
+            auto* zeile = reinterpret_cast<QRgb*>(surface_.scanLine(y));
+            std::fill(zeile + run.left(), zeile + run.right() + 1, color);
+        }
+    } else {
+        QPainter p(&surface_);
+        p.setPen(QPen(QColor::fromRgb(color), 0));
+        p.drawLine(x1, y1, x2 - dx, y2 - dy);
     }
     update();
 }

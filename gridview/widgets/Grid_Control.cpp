@@ -529,8 +529,10 @@ void Grid_Control::Sync_Look()
                               " border-bottom: 1px solid %3; padding: 2px; }")
                               .arg(rgb(l.Back_Color), rgb(l.Alternate_Back_Color), rgb(l.Grid_Line_Color),
                                    rgb(l.Selection_Back_Color), rgb(l.Header_Back_Color));
+    // A style sheet set again re-polishes the whole view, even when unchanged:
+    // only a changed look is set (a grid refilled keeps its look).
     for (QTableView* t : {static_cast<QTableView*>(table_), static_cast<QTableView*>(frozen_)}) {
-        t->setStyleSheet(sheet);
+        if (t->styleSheet() != sheet) t->setStyleSheet(sheet);
         t->setShowGrid(l.Show_Grid_Lines);
         t->verticalHeader()->setDefaultSectionSize(std::max(8, l.Row_Height));
         t->horizontalHeader()->setVisible(l.Column_Headers_Visible);
@@ -540,11 +542,15 @@ void Grid_Control::Sync_Look()
     }
     table_->horizontalHeader()->setSectionsMovable(l.Column_Moving);
     table_->horizontalHeader()->setStretchLastSection(false);
-    setStyleSheet(QStringLiteral("Grid_Control { background: %1; }").arg(rgb(l.Border_Color)));
+    const QString rand = QStringLiteral("Grid_Control { background: %1; }").arg(rgb(l.Border_Color));
+    if (styleSheet() != rand) setStyleSheet(rand);
     setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt_Farbe(l.Border_Color));
-    setPalette(pal);
+    if (!palette().isBrushSet(QPalette::Active, QPalette::Window) ||
+        palette().color(QPalette::Window) != Qt_Farbe(l.Border_Color)) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, Qt_Farbe(l.Border_Color));
+        setPalette(pal);
+    }
     const bool editing = model_.Edit_Allowed() || model_.Edit_On_Key();
     table_->setEditTriggers(
         editing ? (QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |

@@ -202,6 +202,41 @@ TEST(Hosting, ExtenderPropertiesTabOrderAndVisibility)
     EXPECT_TRUE(a->Object()->isHidden());
 }
 
+TEST(Hosting, StraightSurfaceLinesLeaveOutTheirEndPoint)
+{
+    // On a 6 x 4 surface: each line's pixels, written by hand, end one
+    // short of its end point, in either direction; off the surface, cut.
+    struct Fall {
+        int x1, y1, x2, y2;
+        std::vector<QPoint> punkte;
+    };
+    const std::vector<Fall> fälle = {
+        {0, 1, 4, 1, {{0, 1}, {1, 1}, {2, 1}, {3, 1}}},
+        {4, 1, 1, 1, {{4, 1}, {3, 1}, {2, 1}}},
+        {2, 0, 2, 3, {{2, 0}, {2, 1}, {2, 2}}},
+        {5, 3, 5, 1, {{5, 3}, {5, 2}}},
+        {3, 2, 9, 2, {{3, 2}, {4, 2}, {5, 2}}},
+        {1, -3, 1, 2, {{1, 0}, {1, 1}}},
+    };
+    {
+        const QRgb farbe = qRgb(10, 20, 30);
+        for (const Fall& f : fälle) {
+            QStringList log;
+            Recording_Control c(log, QString());
+            c.resize(6, 4);
+            c.Set_AutoRedraw(true);
+            c.Surface_Image().fill(Qt::white);
+            c.Surface_Line_Rgb(f.x1, f.y1, f.x2, f.y2, farbe);
+            for (int y = 0; y < 4; ++y)
+                for (int x = 0; x < 6; ++x) {
+                    const bool an = std::find(f.punkte.begin(), f.punkte.end(), QPoint(x, y)) != f.punkte.end();
+                    EXPECT_EQ(c.Surface_Image().pixel(x, y), an ? qRgb(10, 20, 30) : qRgb(255, 255, 255))
+                        << f.x1 << ',' << f.y1 << " -> " << f.x2 << ',' << f.y2 << " at " << x << ',' << y;
+                }
+        }
+    }
+}
+
 TEST(Registry, AClassIsEnteredUnderItsProgidAndRemovedAgain)
 {
     const Class_Identity id = Make_Class_Identity(QStringLiteral("UVO_2013_Test"), QUuid::createUuid(),
