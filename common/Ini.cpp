@@ -254,6 +254,16 @@ QByteArray File_Bytes(const std::vector<QString>& lines)
     return out;
 }
 
+// A writable file of exactly these bytes (one that could not be written
+// is never taken as stored).
+bool Gleicher_Inhalt(const QString& file, const QByteArray& bytes)
+{
+    const QFileInfo info(file);
+    if (!info.isFile() || !info.isWritable() || info.size() != bytes.size()) return false;
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) && f.readAll() == bytes;
+}
+
 }  // namespace
 
 bool Ini_Text::Save_Replacing(const QString& file) const
@@ -291,6 +301,9 @@ bool Ini_Text::Save_Replacing(const QString& file) const
 bool Ini_Text::Save(const QString& file) const
 {
     const QByteArray out = File_Bytes(Lines);
+    // A file that holds these bytes already is left as it is: no synced
+    // write for nothing (a view or setting stored again unchanged).
+    if (Gleicher_Inhalt(file, out)) return true;
     // Written beside the file and renamed over it: a failure leaves the old file.
     QSaveFile save(file);
     if (!save.open(QIODevice::WriteOnly)) return false;

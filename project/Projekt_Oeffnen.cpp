@@ -20,6 +20,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -406,6 +407,37 @@ void Verweise_Lesen(Projekt_Umfeld& u, const QString& datei)
     }
 }
 
+// The view keys as the file holds them, for the end to write only those
+// that changed. A key counts as known only where its text is what the end
+// would write for it, so a key left alone reads back the same; a missing or
+// damaged key stays unknown and is written.
+Ansicht_Stand Ansicht_In_Datei(Ini_Cache& cache, const QString& datei, int32_t stränge)
+{
+    constexpr int32_t unbekannt = std::numeric_limits<int32_t>::min();
+    const auto text = [&](const QString& sektion, const char* schlüssel, bool& da) {
+        return cache.Read(sektion, QString::fromUtf8(schlüssel), datei, QString(), da, Ini_Cache::Projekt);
+    };
+    const auto zahl = [&](const QString& sektion, const char* schlüssel) {
+        bool da = false;
+        const QString t = text(sektion, schlüssel, da);
+        const int32_t wert = Ganzzahl_Aus<int32_t>(Str_Val(t));
+        return da && Str_Value(wert) == t ? wert : unbekannt;
+    };
+    const QString allgemein = QStringLiteral("Allgemein");
+    Ansicht_Stand stand;
+    stand.Datei = datei;
+    stand.Current_Tab = zahl(allgemein, "Current_Tab");
+    stand.Current_Strang = zahl(allgemein, "Current_Strang");
+    stand.Current_Gruppierung = zahl(allgemein, "Current_Gruppierung");
+    bool da = false;
+    stand.Current_List_Index = text(allgemein, "Current_List_Index", da);
+    // A blank around it: never the trimmed text the end compares.
+    if (!da || stand.Current_List_Index != Str_Trim(stand.Current_List_Index)) stand.Current_List_Index = QStringLiteral(" ");
+    for (int32_t n = 1; n <= stränge; ++n)
+        stand.Current_Index.push_back(zahl(QStringLiteral("Strang_") + QString::number(n), "Current_Index"));
+    return stand;
+}
+
 // Parameters, view state and list layout, then the recalculation and the
 // page the file names.
 void Anzeigen_Und_Berechnen(Projekt_Umfeld& u, const QString& datei)
@@ -414,6 +446,7 @@ void Anzeigen_Und_Berechnen(Projekt_Umfeld& u, const QString& datei)
     Projekt_Fenster& f = u.fenster;
     Load_Parameter(projekt, u.cache);
     Projektdatei_Ansicht_Lesen(projekt, u.cache, datei, Gruppierung_Anzahl - 1);
+    u.Gespeicherte_Ansicht = Ansicht_In_Datei(u.cache, datei, projekt.Strang_Anzahl());
     u.dokument.set_Gruppierung(projekt.Current_Gruppierung);
 
     if (f.Grid_View_Exist(projekt.Def_Datei)) {

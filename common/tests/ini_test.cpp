@@ -255,6 +255,39 @@ TEST_F(Ini_Test, WriteDoesNotTouchTheCache)
     EXPECT_EQ(cache.Read("S", "k", file, "", Ini_Cache::Projekt), "neu");
 }
 
+TEST_F(Ini_Test, AFileAlreadyHoldingTheTextIsNotWrittenAgain)
+{
+    // Inode and time show whether the file was replaced.
+    const QString file = Write("u.ini", "[S]\r\nk=alt\r\n");
+    const QDateTime damals(QDate(2001, 2, 3), QTime(4, 5, 6));
+    const auto alt_machen = [&] {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(damals, QFileDevice::FileModificationTime));
+    };
+    const auto inode = [&] {
+        struct stat st {};
+        return ::stat(QFile::encodeName(file).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    alt_machen();
+    const ino_t vorher = inode();
+    EXPECT_TRUE(Ini_Write("S", "k", file, "alt"));
+    Ini_Text text;
+    text.Set("S", "k", "alt");
+    EXPECT_TRUE(text.Save(file));
+    EXPECT_EQ(inode(), vorher);
+    EXPECT_EQ(QFileInfo(file).lastModified(), damals);
+
+    // A changed value or a changed file is written.
+    EXPECT_TRUE(Ini_Write("S", "k", file, "neu"));
+    EXPECT_EQ(Bytes(file), QByteArray("[S]\r\nk=neu\r\n"));
+    alt_machen();
+    text.Set("S", "k2", "x");
+    EXPECT_TRUE(text.Save(file));
+    EXPECT_EQ(Bytes(file), QByteArray("[S]\r\nk=alt\r\nk2=x\r\n"));
+    EXPECT_NE(QFileInfo(file).lastModified(), damals);
+}
+
 TEST_F(Ini_Test, FailedWriteTellsTheUser)
 {
     const QString file = Path("fehlt/x.ini");

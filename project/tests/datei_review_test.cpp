@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -117,6 +118,36 @@ TEST_F(Datei_Review_Test, ViewStateIsWrittenAfterTheProjectWasOpenedAgain)
     EXPECT_EQ(Ini_Read(QStringLiteral("Allgemein"), QStringLiteral("Current_Tab"), pfad), QStringLiteral("2"));
     EXPECT_EQ(Ini_Read(QStringLiteral("Strang_1"), QStringLiteral("Current_Index"), pfad), QStringLiteral("1"));
     EXPECT_FALSE(Inhalt(pfad).isEmpty());
+}
+
+// The end after an open that changed no view key leaves the project file as
+// it is (not even written again); a key that changed is written alone.
+TEST_F(Datei_Review_Test, AnUnchangedViewStateLeavesTheFileAlone)
+{
+    ASSERT_TRUE(Sub_New(u));
+    const QString pfad = Pfad(QStringLiteral("v.Massen"));
+    dokument.set_Tab_Index(2);
+    ASSERT_TRUE(Sub_Save(u, pfad));
+    ASSERT_TRUE(Sub_New(u));
+    QString datei = pfad;
+    ASSERT_EQ(Sub_Open(u, datei, true), Öffnen_Ergebnis::Geöffnet);
+    Unlock_File(sperre);
+    const QByteArray gespeichert = Inhalt(pfad);
+    const QDateTime damals(QDate(2001, 2, 3), QTime(4, 5, 6));
+    {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(damals, QFileDevice::FileModificationTime));
+    }
+    Ansicht_Schreiben(u);
+    EXPECT_EQ(QFileInfo(pfad).lastModified(), damals);
+    EXPECT_EQ(Inhalt(pfad), gespeichert);
+
+    dokument.set_Tab_Index(3);
+    Ansicht_Schreiben(u);
+    QByteArray erwartet = gespeichert;
+    erwartet.replace("Current_Tab=2\r\n", "Current_Tab=3\r\n");
+    EXPECT_EQ(Inhalt(pfad), erwartet);
 }
 
 // The file dialog keeps its start folder between uses: a save as into
