@@ -7,7 +7,17 @@
 #include "print/Druck_Dialog_Modell.h"
 
 #include <QTemporaryDir>
+#include <ctime>
 #include <memory>
+
+// The processor time of this thread in ms: on a machine busy with other
+// work the wall clock says more about the neighbours than about us.
+inline double Thread_CPU_ms()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
 
 struct Bench_Druckauftrag {
     QTemporaryDir dir;

@@ -2,20 +2,23 @@
 // the printer "KORVAT PDF"): how long until page 1 is written while the
 // dialog stays live, the whole job, how long the dialog's thread is busy
 // with the load, how long a cancel takes, and that a change leaving the job
-// as composed composes nothing; and the input sheet of one section from the
-// load until its page is previewed.
+// as composed composes nothing; the input sheet of one section from the
+// load until its page is previewed; and the dialog's window from its
+// creation until it has painted.
 #include "bench/bench_druck.h"
+#include "platform/Speicher.h"
 #include "print/Druck_Auftrag_Fuer.h"
 #include "print/Druck_Dialog_Modell.h"
 #include "print/Mengen_Druck_Liste.h"
 #include "print/Seiten_Datei.h"
 #include "print/Seiten_Satz.h"
+#include "print/widgets/Druck_Dialog.h"
 #include "quantities/Mengen_Liste.h"
 #include "quantities/Mengen_Spalten.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -23,11 +26,21 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <future>
+#include <thread>
 
 namespace {
 
 using Uhr = std::chrono::steady_clock;
 double ms(Uhr::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// The processor time of all threads of the process in ms (the dialog's,
+// the composer's and the definition file's writer).
+double Prozess_CPU_ms()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
 
 struct Lauf : Bench_Druckauftrag {
     std::promise<void> erste;
@@ -99,7 +112,9 @@ BENCHMARK(BM_Druckdialog_Gesamtprotokoll)
 // The input sheet of one section of a project of n sections, from the
 // dialog's load until its page is drawn in a preview of a large screen: the
 // first print of a run (its composing thread new) and the next one, which
-// finds the definition file as the first left it. The windows of the
+// finds the definition file as the first left it; wall clock and processor
+// time of the process (on a busy machine the two differ by the waits for a
+// processor). The windows of the
 // program have drawn their texts before, so the font database is read.
 void BM_Druckdialog_Eingabeblatt(benchmark::State& state)
 {
@@ -112,7 +127,7 @@ void BM_Druckdialog_Eingabeblatt(benchmark::State& state)
     Load_DN(p, mengen, 0);
     const Mengen_Druck_Liste liste(mengen, Mengen_Spalten_Anfang(15));
     QFontMetricsF(QFont(QStringLiteral("Segoe UI"), 9)).height();
-    double vorschau = 0, laden = 0, vorschau_wieder = 0, laden_wieder = 0;
+    double vorschau = 0, laden = 0, vorschau_wieder = 0, laden_wieder = 0, vorschau_cpu = 0, vorschau_wieder_cpu = 0;
     for (auto _ : state) {
         QTemporaryDir dir;
         const Seiten_Satz satz(dir.path());
@@ -122,9 +137,12 @@ void BM_Druckdialog_Eingabeblatt(benchmark::State& state)
         Beschriebene_Drucker drucker{{KORVAT_PDF_Drucker()}};
         Scripted_Messages messages;
         Arbeits_Faden faden;
+        // The preview's surface exists before (its making is timed in
+        // BM_Druckdialog_Fenster).
         QImage bild(1600, 1100, QImage::Format_RGB32);
+        bild.fill(Qt::white);
         // One print: load, then wait until page 1 is written and drawn.
-        const auto drucken = [&](double& laden_ms, double& vorschau_ms) {
+        const auto drucken = [&](double& laden_ms, double& vorschau_ms, double& cpu_ms) {
             z.DD_Orientierung = 2;
             Druck_Dialog_Modell m(z, drucker, messages, dir.filePath(QStringLiteral("Standard")));
             m.Faden = &faden;
@@ -148,6 +166,7 @@ void BM_Druckdialog_Eingabeblatt(benchmark::State& state)
                 QPainter maler(&bild);
                 gezeichnet = Seite_Abspielen(seite, maler, QRectF(40, 40, 1520, 1020));
             };
+            const double c0 = Prozess_CPU_ms();
             const auto t0 = Uhr::now();
             m.Load();
             laden_ms = ms(Uhr::now() - t0);
@@ -155,26 +174,77 @@ void BM_Druckdialog_Eingabeblatt(benchmark::State& state)
             m.Fortschritt_Übernehmen();
             if (!gezeichnet) m.Warten_Auf_Ende();
             vorschau_ms = ms(Uhr::now() - t0);
+            cpu_ms = Prozess_CPU_ms() - c0;
             if (!gezeichnet) state.SkipWithError("Die Seite wurde nicht gezeigt.");
             m.Warten_Auf_Ende();
             m.Unload();
         };
-        drucken(laden, vorschau);
-        drucken(laden_wieder, vorschau_wieder);
+        drucken(laden, vorschau, vorschau_cpu);
+        drucken(laden_wieder, vorschau_wieder, vorschau_wieder_cpu);
     }
     state.counters["Laden_ms"] = laden;
     state.counters["Vorschau_ms"] = vorschau;
     state.counters["Laden_wieder_ms"] = laden_wieder;
     state.counters["Vorschau_wieder_ms"] = vorschau_wieder;
+    state.counters["Vorschau_CPU_ms"] = vorschau_cpu;
+    state.counters["Vorschau_wieder_CPU_ms"] = vorschau_wieder_cpu;
 }
 BENCHMARK(BM_Druckdialog_Eingabeblatt)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The dialog's window on a job of the total protocol: its creation with
+// the load, its showing until it has painted the first time, and its first
+// drawing of page 1, each an uninterrupted stretch of the window's thread. The composition waits
+// behind a task of its thread meanwhile, so no page reported written runs
+// in between. Processor time of the window's thread (the wall clock on a
+// busy machine says more about the neighbours), the shortest of the runs.
+void BM_Druckdialog_Fenster(benchmark::State& state)
+{
+    Bench_Gesamtprotokoll(1000);
+    double laden = 1e9, zeigen = 1e9, seite = 1e9;
+    for (auto _ : state) {
+        Bench_Druckauftrag a(1000);
+        Arbeits_Faden faden;
+        std::promise<void> los;
+        faden.Geben([f = los.get_future().share()] { f.wait(); });
+        a.m->Faden = &faden;
+        Control_Environment env = Control_Environment::Desktop();
+        env.Messages = &a.messages;
+        {
+            const double c0 = Thread_CPU_ms();
+            Druck_Dialog d(*a.m, env);
+            d.resize(1280, 800);
+            d.Load();
+            const double c1 = Thread_CPU_ms();
+            d.show();
+            QApplication::processEvents();
+            const double c2 = Thread_CPU_ms();
+            laden = std::min(laden, c1 - c0);
+            zeigen = std::min(zeigen, c2 - c1);
+            // Page 1 written, the composition stopped: the preview's first
+            // drawing of a page.
+            los.set_value();
+            while (a.m->Seiten_Geschrieben() < 1) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            a.m->Komposition_Abbrechen();
+            const double c3 = Thread_CPU_ms();
+            a.m->Show_Sim_Plot();
+            seite = std::min(seite, Thread_CPU_ms() - c3);
+        }
+        a.m.reset();
+    }
+    state.counters["Laden_CPU_ms"] = laden;
+    state.counters["Zeigen_CPU_ms"] = zeigen;
+    state.counters["Seite1_CPU_ms"] = seite;
+}
+BENCHMARK(BM_Druckdialog_Fenster)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // The heap as the interactive program sets it up.
+    Speicher_Für_Fenster();
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -20,7 +20,6 @@
 #include <QThread>
 #include <benchmark/benchmark.h>
 #include <chrono>
-#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -28,15 +27,6 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 double ms(Uhr::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-// The processor time of this thread in ms: on a machine busy with other
-// work the wall clock says more about the neighbours than about us.
-double Thread_CPU_ms()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
-}
 
 constexpr int Haltungen = 10000;
 

@@ -223,6 +223,12 @@ int main(int argc, char** argv)
                 d.Modell().Warten_Auf_Ende();
                 d.Anzeige_Zeigen();
                 Speichern(&d, aus, name);
+                if (name == QStringLiteral("druck_dialog_eingabe")) {
+                    // The title panel open, as "Überschriften" shows it.
+                    d.Modell().Überschriften_Click();
+                    d.Anzeige_Zeigen();
+                    Speichern(&d, aus, name + QStringLiteral("_titel"));
+                }
                 QTimer::singleShot(0, &d, [&d] { d.hide(); });
             };
         const std::vector<std::pair<QString, QString>> befehle = {
@@ -258,5 +264,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Meldung '%s': %s\n", qPrintable(m.title), qPrintable(m.prompt));
     std::printf("%d Bilder in %s\n", Bilder + import_bilder, qPrintable(aus));
     if (import_bilder != 4) return 1;
-    return Bilder == 26 ? 0 : 1;
+    return Bilder == 27 ? 0 : 1;
 }
