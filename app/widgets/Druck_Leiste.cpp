@@ -43,6 +43,7 @@ Druck_Dialog_Dienst& Druck_Leiste::Druck_Dialog()
         dialog_ = std::make_unique<Qt_Druck_Dialog_Dienst>(f_.Env(), f_.Messages(), f_.Dialoge(), env, &f_);
         dialog_->Path_DIN_EN_1610_Ini = Programm_Ini(f_.Env());
         dialog_->ini = &f_.Cache();
+        dialog_->Hilfe = [this] { f_.Hilfe_Inhalt(); };
     }
     dialog_->Massen_Datei = f_.Dokument().Daten().Massen_Datei;
     return *dialog_;

@@ -14,10 +14,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 
 namespace {
 
@@ -66,6 +66,11 @@ Druck_Dialog::Druck_Dialog(Druck_Dialog_Modell& modell, const Control_Environmen
             },
             Qt::QueuedConnection);
     connect(qApp, &QApplication::focusChanged, this, &Druck_Dialog::Fokus_Wechsel);
+    // F1 anywhere in the dialog: the window sees it before its fields.
+    auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(f1, &QShortcut::activated, this, [this] {
+        if (Hilfe) Hilfe();
+    });
 }
 
 Druck_Dialog::~Druck_Dialog()
@@ -666,14 +671,4 @@ void Druck_Dialog::closeEvent(QCloseEvent* event)
     // Closing is always allowed; it is the cancellation.
     m_.Unload();
     event->accept();
-}
-
-void Druck_Dialog::keyPressEvent(QKeyEvent* event)
-{
-    // F1 is the help key of every window; the dialog takes it.
-    if (event->key() == Qt::Key_F1) {
-        event->accept();
-        return;
-    }
-    Ole_Form::keyPressEvent(event);
 }

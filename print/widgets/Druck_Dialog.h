@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QPointer>
 #include <atomic>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -41,6 +42,8 @@ public:
     // Shows the model's state in the controls.
     void Anzeige_Zeigen();
     Druck_Dialog_Modell& Modell() { return m_; }
+    // F1 anywhere in the dialog: the help file.
+    std::function<void()> Hilfe;
 
     // A control by its name (tests, the focus rules).
     QWidget* Steuerelement(const QString& name) const;
@@ -56,7 +59,6 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     template <typename C, typename... A>

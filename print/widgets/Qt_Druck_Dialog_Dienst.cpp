@@ -30,6 +30,7 @@ void Qt_Druck_Dialog_Dienst::Dialog_Zeigen(Druck_Zustand& z, const Druck_Auftrag
     m.Faden = &faden_;
     // A window of its own: the main window stays disabled meanwhile, its children would be too.
     Druck_Dialog d(m, control_env_, nullptr);
+    d.Hilfe = Hilfe;
     d.setWindowModality(Qt::ApplicationModal);
     d.Load();
     if (Bei_Anzeige) Bei_Anzeige(d);

@@ -35,6 +35,8 @@ public:
     QString Path_DIN_EN_1610_Ini;
     Ini_Cache* ini = nullptr;
     std::function<void(bool)> Sanduhr;
+    // F1 in the dialog.
+    std::function<void()> Hilfe;
     // Called with the dialog before it shows (tests answer it; the gallery pictures it).
     std::function<void(QWidget& dialog)> Bei_Anzeige;
 

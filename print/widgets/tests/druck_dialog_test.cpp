@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
@@ -153,6 +154,19 @@ TEST_F(Fenster, ZeigtDasModellUndGibtEreignisseWeiter)
     d->Anzeige_Zeigen();
     EXPECT_FALSE(d->isVisible());
     EXPECT_EQ(z.Dialog_Result, QStringLiteral("drucken"));
+}
+
+TEST_F(Fenster, F1ÖffnetDieHilfe)
+{
+    int hilfe = 0;
+    d->Hilfe = [&] { ++hilfe; };
+    // The window's key, whichever field has the focus.
+    QShortcut* f1 = nullptr;
+    for (QShortcut* s : d->findChildren<QShortcut*>())
+        if (s->key() == QKeySequence(Qt::Key_F1)) f1 = s;
+    ASSERT_NE(f1, nullptr);
+    emit f1->activated();
+    EXPECT_EQ(hilfe, 1);
 }
 
 TEST_F(Fenster, BildFürDieDurchsicht)
