@@ -54,29 +54,12 @@ DN_Klasse DN_Klasse_Von(int16_t dn)
     return {1.00, u" mm > 1200 mm"sv, u"Mindestgrabenbreite 2=OD/1000+1.000="sv, u"/1000+1.000="sv};
 }
 
-}  // namespace
-
-bool Haltung_Grabenbreite(Haltung_Lauf& lauf)
+// Minimum width 1, by the governing depth (depth and soil improvement).
+float Breite_Nach_Tiefe(const Haltung_Daten& h, Protokoll_Puffer& p)
 {
-    Haltung_Daten& h = lauf.h;
-    const Projektwerte_Leser par = lauf.Parameter();
-    Protokoll_Puffer& p = h.Berechnungsprotokoll;
-
-    if (!(h.AT > 0 && h.OD > 0 && h.DN > 0)) {
-        h.ab = 0;
-        if (h.AT <= 0) Prot_Nicht_Bestimmt(p, u"Die", u"Aushubtiefe", u"AT");
-        if (h.OD <= 0) Prot_Nicht_Bestimmt(p, u"Der", u"Rohr-Außendurchmesser", u"OD");
-        if (h.DN <= 0) Prot_Nicht_Bestimmt(p, u"Der", u"Durchmesser", u"DN");
-        Prot_Zeile(p, u"Aushubbreite (AB)=0.000 m");
-        Prot_Leerzeile(p);
-        return true;
-    }
-    const bool verbau = h.Verbau != 0;
-
-    // Minimum width by depth
     const float mt = F32(static_cast<double>(h.AT) + h.BV);
     std::u16string_view mt_zeile;
-    const float breite1 = Mindestbreite_Tiefe(mt, mt_zeile);
+    const float breite = Mindestbreite_Tiefe(mt, mt_zeile);
     Prot_Überschrift(p, u"Aushubbreite nach Aushubtiefe + Bodenverbesserung");
     Prot_Eingabe(p, u"Aushubtiefe", u"AT", Z(h.AT, 3), u" m");
     Prot_Eingabe(p, u"Dicke Bodenverbesserung", u"BV", Z(h.BV, 3), u" m");
@@ -84,11 +67,13 @@ bool Haltung_Grabenbreite(Haltung_Lauf& lauf)
     Prot_Leerzeile(p);
     Prot_Zeile(p, mt_zeile);
     Prot_Leerzeile(p);
+    return breite;
+}
 
-    // A missing slope angle of an unshored trench is the project's.
-    if (!verbau && h.BW == 0) h.BW = par.Böschungswinkel();
-
-    // Minimum width by the pipe
+// Minimum width 2, by the pipe: its outside diameter plus a margin that
+// grows with DN unless the trench is unshored and sloped at 60° or less.
+float Breite_Nach_Rohr(const Haltung_Daten& h, bool verbau, Protokoll_Puffer& p)
+{
     Prot_Überschrift(p, u"Aushubbreite nach Durchmesser (DN)");
     Prot_Eingabe(p, u"Nennweite", u"NW", Z(h.Nennweite, 0), u" mm");
     Prot_Eingabe(p, u"Durchmesser", u"DN", Z(h.DN, 0), u" mm");
@@ -100,21 +85,26 @@ bool Haltung_Grabenbreite(Haltung_Lauf& lauf)
         Prot_Zeile(p, u"Böschungswinkel (BW): ", Z(h.BW, 0), u"°");
     }
     Prot_Leerzeile(p);
-    float breite2;
+    float breite;
     if (!verbau && h.BW <= 60) {
-        breite2 = F32(h.OD / 1000.0 + 0.40);
+        breite = F32(h.OD / 1000.0 + 0.40);
         Prot_Zeile(p, u"Kein Verbau und Böschungswinkel (BW)=", Z(h.BW, 0), u"° <= 60°");
-        Prot_Zeile(p, u"Mindestgrabenbreite 2=OD/1000+0.400=", Z(h.OD, 1), u"/1000+0.400=", Z(breite2, 3), u" m");
+        Prot_Zeile(p, u"Mindestgrabenbreite 2=OD/1000+0.400=", Z(h.OD, 1), u"/1000+0.400=", Z(breite, 3), u" m");
     } else {
         const DN_Klasse k = DN_Klasse_Von(h.DN);
-        breite2 = F32(h.OD / 1000.0 + k.zusatz);
+        breite = F32(h.OD / 1000.0 + k.zusatz);
         // The class 226 to 350 has always been printed with this spelling.
         Prot_Zeile(p, (h.DN > 225 && h.DN <= 350) ? u"Duchmesser (DN)=" : u"Durchmesser (DN)=", Z(h.DN, 0), k.dn_text);
-        Prot_Zeile(p, k.formel, Z(h.OD, 1), k.werte, Z(breite2, 3), u" m");
+        Prot_Zeile(p, k.formel, Z(h.OD, 1), k.werte, Z(breite, 3), u" m");
     }
     Prot_Leerzeile(p);
+    return breite;
+}
 
-    // Trench width: the deviating width, else the greater minimum width.
+// Trench width: the deviating width, else the greater minimum width. False
+// when the deviating width is narrower than the pipe: the section ends here.
+bool Maßgebende_Breite(Haltung_Daten& h, float breite1, float breite2, Protokoll_Puffer& p)
+{
     if (h.GB > 0 && h.GB_Check != 0) {
         h.ab = h.GB;
         Prot_Leerzeile(p);
@@ -148,8 +138,12 @@ bool Haltung_Grabenbreite(Haltung_Lauf& lauf)
         Prot_Zeile(p, u"Aushubbreite (AB)=maßgebende Mindestgrabenbreite=", Z(h.ab, 3), u" m");
     }
     Prot_Leerzeile(p);
+    return true;
+}
 
-    // Additional width, rounded to millimetres as printed.
+// Additional width, rounded to millimetres as printed.
+void Additionsbreite(Haltung_Daten& h, Protokoll_Puffer& p)
+{
     if (h.Add_B != 0) {
         const double summe = static_cast<double>(h.ab) + h.Add_B;
         Prot_Zeile(p, u"Addditionsbreite (Add_B): ", Z(h.Add_B, 3), u" m");
@@ -158,7 +152,13 @@ bool Haltung_Grabenbreite(Haltung_Lauf& lauf)
         Prot_Leerzeile(p);
         h.ab = F32(Str_Val(Prot_Zahl(summe, 3)));
     }
+}
 
+// Shoring widens the trench by its thickness on both sides; an unshored
+// trench deeper than 1.25 m gets no vertical walls.
+void Verbau_Oder_Böschung(Haltung_Lauf& lauf, const Projektwerte_Leser& par, bool verbau, Protokoll_Puffer& p)
+{
+    Haltung_Daten& h = lauf.h;
     if (verbau) {
         const float vorher = h.ab;
         h.ab = F32(static_cast<double>(h.ab) + 2.0 * h.VD);
@@ -185,5 +185,35 @@ bool Haltung_Grabenbreite(Haltung_Lauf& lauf)
             Show_Message(*lauf.kontext.messages, Msg::Information, text, titel);
         }
     }
+}
+
+}  // namespace
+
+bool Haltung_Grabenbreite(Haltung_Lauf& lauf)
+{
+    Haltung_Daten& h = lauf.h;
+    const Projektwerte_Leser par = lauf.Parameter();
+    Protokoll_Puffer& p = h.Berechnungsprotokoll;
+
+    if (!(h.AT > 0 && h.OD > 0 && h.DN > 0)) {
+        h.ab = 0;
+        if (h.AT <= 0) Prot_Nicht_Bestimmt(p, u"Die", u"Aushubtiefe", u"AT");
+        if (h.OD <= 0) Prot_Nicht_Bestimmt(p, u"Der", u"Rohr-Außendurchmesser", u"OD");
+        if (h.DN <= 0) Prot_Nicht_Bestimmt(p, u"Der", u"Durchmesser", u"DN");
+        Prot_Zeile(p, u"Aushubbreite (AB)=0.000 m");
+        Prot_Leerzeile(p);
+        return true;
+    }
+    const bool verbau = h.Verbau != 0;
+
+    const float breite1 = Breite_Nach_Tiefe(h, p);
+
+    // A missing slope angle of an unshored trench is the project's.
+    if (!verbau && h.BW == 0) h.BW = par.Böschungswinkel();
+
+    const float breite2 = Breite_Nach_Rohr(h, verbau, p);
+    if (!Maßgebende_Breite(h, breite1, breite2, p)) return false;
+    Additionsbreite(h, p);
+    Verbau_Oder_Böschung(lauf, par, verbau, p);
     return true;
 }

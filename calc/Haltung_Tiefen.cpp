@@ -85,13 +85,11 @@ bool Haltung_Titel_Und_Tiefen(Haltung_Lauf& lauf)
     return true;
 }
 
-bool Haltung_Rohrzone(Haltung_Lauf& lauf)
-{
-    Haltung_Daten& h = lauf.h;
-    const Projektwerte_Leser par = lauf.Parameter();
-    Protokoll_Puffer& p = h.Berechnungsprotokoll;
+namespace {
 
-    // Lower bedding
+// Lower bedding: from DN when the project computes it, else as entered.
+void Untere_Bettung(Haltung_Daten& h, const Projektwerte_Leser& par, Protokoll_Puffer& p)
+{
     if (par.Untere_Bettung()) {
         if (h.DN >= 1) {
             h.uB = F32((1.0 / 10 * h.DN + 100) / 1000);
@@ -106,8 +104,13 @@ bool Haltung_Rohrzone(Haltung_Lauf& lauf)
         Prot_Eingabe(p, u"untere Bettung", u"uB", Z(h.uB, 3), u" m");
     }
     Prot_Leerzeile(p);
+}
 
-    // Pipe zone
+// Pipe zone: outside diameter, depth below the invert, pipe zone height and
+// outside radius.
+void Leitungszone(Haltung_Lauf& lauf, Protokoll_Puffer& p)
+{
+    Haltung_Daten& h = lauf.h;
     if (h.WD > 0 && h.DN >= 1 && h.uB > 0) {
         h.OD = F32(h.DN + 2.0 * h.WD);
         h.TR = F32(h.WD / 1000.0 + h.uB);
@@ -139,8 +142,12 @@ bool Haltung_Rohrzone(Haltung_Lauf& lauf)
         Prot_Zeile(p, u"Außenradius (r)=0.000 m");
     }
     Prot_Leerzeile(p);
+}
 
-    // Upper bedding and side fill
+// Upper bedding and side fill from the bedding angle.
+void Obere_Bettung(Haltung_Lauf& lauf, const Projektwerte_Leser& par, Protokoll_Puffer& p)
+{
+    Haltung_Daten& h = lauf.h;
     if (h.OD > 0) {
         const double aw = par.Auflagerwinkel();
         const double beta = 90 - aw / 2;
@@ -161,8 +168,12 @@ bool Haltung_Rohrzone(Haltung_Lauf& lauf)
         Prot_Zeile(p, u"Die Seitenverfüllung (SV) wird auf 0.000 m gesetzt!");
     }
     Prot_Leerzeile(p);
+}
 
-    // Excavation depth and the heights of the main layers
+// Excavation depth and the heights of the main layers. False when a surface
+// layer is thicker than the trench allows: the section ends here.
+bool Aushubtiefe(Haltung_Daten& h, Protokoll_Puffer& p)
+{
     if (h.TR > 0 && h.m_Schachttiefe > 0) {
         h.AT = F32(static_cast<double>(h.m_Schachttiefe) + h.TR);
         h.HV = F32(static_cast<double>(h.AT) - h.SA - h.LZ);
@@ -222,4 +233,17 @@ bool Haltung_Rohrzone(Haltung_Lauf& lauf)
     }
     Prot_Leerzeile(p);
     return true;
+}
+
+}  // namespace
+
+bool Haltung_Rohrzone(Haltung_Lauf& lauf)
+{
+    Haltung_Daten& h = lauf.h;
+    const Projektwerte_Leser par = lauf.Parameter();
+    Protokoll_Puffer& p = h.Berechnungsprotokoll;
+    Untere_Bettung(h, par, p);
+    Leitungszone(lauf, p);
+    Obere_Bettung(lauf, par, p);
+    return Aushubtiefe(h, p);
 }

@@ -63,6 +63,35 @@ void Runden(Haltung_Daten& h, Schacht_Anteil& a1, Schacht_Anteil& a2)
     h.A_BV = Rund3(h.A_BV);
 }
 
+// The cleanliness and frost layers of the two manholes, the section's share
+// of the surface, and what is left of the manholes' main excavation.
+void Schacht_Schichten(Protokoll_Puffer& p, Haltung_Daten& h, const Schacht_Anteil& a1, const Schacht_Anteil& a2,
+                       const Länge3& rl, const Wert3& a_oa, const Wert3& schacht, Summen_Texte& texte)
+{
+    const Wert3 ss = Summe(p, u"{RB}Volumen Sauberkeitsschicht Haltung (V_SS)=V_S_SS_1+V_S_SS_2=",
+                           Gespeichert(a1.V_S_SS), Gespeichert(a2.V_S_SS), h.V_Sauber);
+    const Wert3 fs = Summe(p, u"{RB}Volumen Frostschutzschicht Haltung (V_FS)=V_S_FS_1+V_S_FS_2=",
+                           Gespeichert(a1.V_S_FS), Gespeichert(a2.V_S_FS), h.V_Frost);
+    Prot_Leerzeile(p);
+
+    texte.V_H_OA =
+        Fläche_Mal_Länge(p, u"Volumen Haltung Oberfläche (Aushub) (V_H_OA)=Fläche Oberfläche (Aushub) (A_OA)*red_L=",
+                         a_oa, rl, h.V_H_OA)
+            .t;
+    // The manhole shares appear here in their general number form.
+    Wert3 w = Gerundet(D(a1.V_S_OA) + D(a2.V_S_OA));
+    h.V_S_OA = w.v;
+    const Wert3 s_oa = w;
+    texte.V_S_OA = s_oa.t;
+    Prot_Zeile(p, u"Volumen Schacht Oberfläche (Aushub) (V_S_OA)=V_S_OA_1+V_S_OA_2=", Str_Value(a1.V_S_OA), u"+",
+               Str_Value(a2.V_S_OA), u"=", s_oa.t, u" m³");
+    w = Gerundet(D(Rund3(h.Aushub_Schacht)) - D(h.V_S_OA) - D(h.V_Sauber) - D(h.V_Frost));
+    h.V_S_HA = w.v;
+    Prot_Zeile(p, u"Volumen Schacht-Hauptaushub (V_S_HA)=V_S_GA-V_S_OA-V_SS-V_FS=", schacht.t, u"-", s_oa.t, u"-", ss.t,
+               u"-", fs.t, u"=", w.t, u" m³");
+    Prot_Leerzeile(p);
+}
+
 void Volumen_Nach_Zonen(Protokoll_Puffer& p, Haltung_Daten& h, const Schacht_Anteil& a1, const Schacht_Anteil& a2,
                         const Länge3& rl, Summen_Texte& texte)
 {
@@ -141,28 +170,7 @@ void Volumen_Nach_Zonen(Protokoll_Puffer& p, Haltung_Daten& h, const Schacht_Ant
             .t;
     Prot_Leerzeile(p);
 
-    const Wert3 ss = Summe(p, u"{RB}Volumen Sauberkeitsschicht Haltung (V_SS)=V_S_SS_1+V_S_SS_2=",
-                           Gespeichert(a1.V_S_SS), Gespeichert(a2.V_S_SS), h.V_Sauber);
-    const Wert3 fs = Summe(p, u"{RB}Volumen Frostschutzschicht Haltung (V_FS)=V_S_FS_1+V_S_FS_2=",
-                           Gespeichert(a1.V_S_FS), Gespeichert(a2.V_S_FS), h.V_Frost);
-    Prot_Leerzeile(p);
-
-    texte.V_H_OA =
-        Fläche_Mal_Länge(p, u"Volumen Haltung Oberfläche (Aushub) (V_H_OA)=Fläche Oberfläche (Aushub) (A_OA)*red_L=",
-                         a_oa, rl, h.V_H_OA)
-            .t;
-    // The manhole shares appear here in their general number form.
-    w = Gerundet(D(a1.V_S_OA) + D(a2.V_S_OA));
-    h.V_S_OA = w.v;
-    const Wert3 s_oa = w;
-    texte.V_S_OA = s_oa.t;
-    Prot_Zeile(p, u"Volumen Schacht Oberfläche (Aushub) (V_S_OA)=V_S_OA_1+V_S_OA_2=", Str_Value(a1.V_S_OA), u"+",
-               Str_Value(a2.V_S_OA), u"=", s_oa.t, u" m³");
-    w = Gerundet(D(Rund3(h.Aushub_Schacht)) - D(h.V_S_OA) - D(h.V_Sauber) - D(h.V_Frost));
-    h.V_S_HA = w.v;
-    Prot_Zeile(p, u"Volumen Schacht-Hauptaushub (V_S_HA)=V_S_GA-V_S_OA-V_SS-V_FS=", schacht.t, u"-", s_oa.t, u"-", ss.t,
-               u"-", fs.t, u"=", w.t, u" m³");
-    Prot_Leerzeile(p);
+    Schacht_Schichten(p, h, a1, a2, rl, a_oa, schacht, texte);
 }
 
 void Bodenverbesserung(Protokoll_Puffer& p, Haltung_Daten& h, const Länge3& rl, bool deponie)
