@@ -209,6 +209,18 @@ void Setup_Table(QTableView* t, Grid_Model& model)
 
 Grid_Control::Grid_Control(Grid_Model& model, QWidget* parent) : QWidget(parent), model_(model)
 {
+    Build_Layout();
+    Setup_Frozen();
+    Connect_View();
+    Connect_Model();
+    Sync_Look();
+    Sync_Columns();
+    Sync_Current();
+}
+
+// Caption, filter row, table and footer from top to bottom.
+void Grid_Control::Build_Layout()
+{
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(1, 1, 1, 1);
     layout->setSpacing(0);
@@ -222,7 +234,12 @@ Grid_Control::Grid_Control(Grid_Model& model, QWidget* parent) : QWidget(parent)
     layout->addWidget(table_, 1);
     layout->addWidget(footer_);
     Setup_Table(table_, model_);
+}
 
+// The frozen columns: a second table over the first, sharing its selection
+// and its vertical scrolling.
+void Grid_Control::Setup_Frozen()
+{
     frozen_ = new Grid_Table(*this, table_);
     Setup_Table(frozen_, model_);
     frozen_->setSelectionModel(table_->selectionModel());
@@ -240,7 +257,11 @@ Grid_Control::Grid_Control(Grid_Model& model, QWidget* parent) : QWidget(parent)
     connect(frozen_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
         if (v != 0) frozen_->horizontalScrollBar()->setValue(0);
     });
+}
 
+// What the user does in the view reaches the model and the control's signals.
+void Grid_Control::Connect_View()
+{
     filter_->On_Filter = [this](int32_t c, const QString& t) { emit Filter_Changed(c, t); };
 
     for (QTableView* t : {static_cast<QTableView*>(table_), static_cast<QTableView*>(frozen_)}) {
@@ -248,6 +269,8 @@ Grid_Control::Grid_Control(Grid_Model& model, QWidget* parent) : QWidget(parent)
         t->horizontalHeader()->viewport()->installEventFilter(this);
         connect(t, &QTableView::doubleClicked, this,
                 [this](const QModelIndex& i) { emit Double_Click(i.row() + 1, i.column() + 1); });
+        t->setItemDelegate(new Grid_Delegate(*this, t));
+        t->installEventFilter(this);
     }
 
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -279,7 +302,11 @@ Grid_Control::Grid_Control(Grid_Model& model, QWidget* parent) : QWidget(parent)
         filter_->update();
         footer_->update();
     });
+}
 
+// What changes in the model shows in the view.
+void Grid_Control::Connect_Model()
+{
     connect(&model_, &Grid_Model::Columns_Changed, this, [this] {
         if (!syncing_) Sync_Columns();
     });
@@ -304,17 +331,10 @@ Grid_Control::Grid_Control(Grid_Model& model, QWidget* parent) : QWidget(parent)
             [this](int32_t r, int32_t c) { emit Edit_Finished(r, c); });
     connect(&model_, &Grid_Model::Cell_Checked_By_User, this,
             [this](int32_t r, int32_t c) { emit Check_Changed(r, c); });
-    for (QTableView* t : {static_cast<QTableView*>(table_), static_cast<QTableView*>(frozen_)}) {
-        t->setItemDelegate(new Grid_Delegate(*this, t));
-        t->installEventFilter(this);
-    }
     connect(&model_, &Grid_Model::Cell_Edited, this,
             [this](int32_t r, int32_t c, const QString& o, const QString& n, bool& cancel) {
                 emit Edit_End(r, c, o, n, cancel);
             });
-    Sync_Look();
-    Sync_Columns();
-    Sync_Current();
 }
 
 Grid_Control::~Grid_Control() = default;

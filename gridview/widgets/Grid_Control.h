@@ -67,6 +67,10 @@ protected:
 private:
     friend class Grid_Table;
     friend class Grid_Delegate;
+    void Build_Layout();
+    void Setup_Frozen();
+    void Connect_View();
+    void Connect_Model();
     void Sync_Columns();
     void Sync_Look();
     void Sync_Current();
