@@ -108,13 +108,74 @@ void Set_Ergebnisse(Haltungsseite& s, bool show, bool is_endschacht)
         s[Seite_Feld(static_cast<Feld>(k), is_endschacht)].Visible = show;
 }
 
-// One manhole's fields (13.110 steps 1 to 14).
+// A manhole's road construction against the greatest the sections beside
+// it allow.
+void Straßenaufbau_Feld(Haltungsseite& s, const Schacht_Daten& m, bool ende)
+{
+    const float SA = m.Straßenaufbau;
+    const float M = ende ? s.max_Straßenaufbau_E : s.max_Straßenaufbau_A;
+    const QString T = QStringLiteral("[m] - max. Straßenaufbau=") + V3(M) + QStringLiteral(" m");
+    const Feld sf = Seite_Feld(F::A_Straßenaufbau_Text, ende);
+    if (SA <= 0)
+        Hinweis(s, sf, Normal_Color, T);
+    else if (Single(static_cast<double>(M) + 0.001) < SA)
+        Hinweis(s, sf, Error_Color, T);
+    else if (SA <= 0.1f)
+        Hinweis(s, sf, Warning_Color,
+                QStringLiteral("[m] - <= 0.10 - max. Straßenaufbau=") + V3(M) + QStringLiteral(" m"));
+    else if (SA > 0.75f)
+        Hinweis(s, sf, Warning_Color,
+                QStringLiteral("[m] - >0.75 - max. Straßenaufbau=") + V3(M) + QStringLiteral(" m"));
+    else
+        Hinweis(s, sf, Normal_Color, T);
+    s.Text_Setzen(sf, S(SA));
+}
+
+// A manhole's invert level and depth against its least depth, and the
+// greatest invert level its cover allows.
+void Sohle_Und_Tiefe(Haltungsseite& s, const Schacht_Daten& m, bool ende)
+{
+    auto f = [ende](Feld a) { return Seite_Feld(a, ende); };
+    const Feld sohle = f(F::A_Sohlhöhe_Text), tiefe = f(F::A_Schachttiefe_Text), deckel = f(F::A_Deckelhöhe_Text);
+    s.Text_Setzen(sohle, S(ende ? m.Sohlhöhe_an : m.Sohlhöhe_ab));
+    const float D = ende ? m.Schachttiefe_an : m.Schachttiefe_ab;
+    const float Dmin = m.Schachttiefe_min;
+    s.Text_Setzen(tiefe, D > 0 ? S(D) : QStringLiteral("0"));
+    const bool S_hat_Wert = s.Wert(sohle) > 0;
+    const QString min_text = QStringLiteral("min. Schachttiefe (min_ST)=") + V3(Dmin) + QStringLiteral(" m");
+    if (D <= 0) {
+        s.Text_Setzen(tiefe, QStringLiteral("0"));
+        Hinweis(s, tiefe, Error_Color,
+                QStringLiteral("[m] - Schachttiefe < 0 - ") + min_text + (ende ? QString() : QStringLiteral("\"")));
+        if (S_hat_Wert) Farbe(s, sohle, Error_Color);
+    } else if (D < Dmin) {
+        Hinweis(s, tiefe, Error_Color, Dmin > 0 ? min_text : QStringLiteral("[m]"));
+        if (S_hat_Wert) Farbe(s, sohle, Error_Color);
+    } else if (D >= 6.0f) {
+        Hinweis(s, tiefe, Warning_Color, QStringLiteral("[m] - Ist die Schachttiefe wirklich >= 6.00 m?"));
+        if (S_hat_Wert) Farbe(s, sohle, Warning_Color);
+    } else {
+        Hinweis(s, tiefe, Normal_Color, Dmin > 0 ? QStringLiteral("[m] - ") + min_text : QStringLiteral("[m]"));
+        Farbe(s, sohle, Normal_Color);
+    }
+    const double C = s.Wert(deckel), V = s.Wert(sohle);
+    if (C > 0 && V > 0) {
+        const float H = Single(C - static_cast<double>(Dmin));
+        if (s[sohle].Farbe == Error_Color)
+            Tip(s, sohle, QStringLiteral("Max. Sohlhöhe (max_SH)=") + V3(H) + QStringLiteral(" m ü. NN"));
+        else
+            Tip(s, sohle, QStringLiteral("[m ü. NN] - max. Sohlhöhe (max_SH)=") + V3(H) + QStringLiteral(" m ü. NN"));
+    } else {
+        Tip(s, sohle, QStringLiteral("[m ü. NN]"));
+    }
+}
+
+// One manhole's fields, from its name to its frost layer.
 void Schacht_Felder(Haltungsseite& s, const Schacht_Daten& m, bool ende)
 {
     auto f = [ende](Feld a) { return Seite_Feld(a, ende); };
     const int name_label = ende ? 13 : 0;
 
-    // 1 name
     const QString name = Str_Trim(m.Schacht_Beschreibung);
     s.Text_Setzen(f(F::A_Schacht_Text), name);
     if (name.isEmpty())
@@ -127,75 +188,21 @@ void Schacht_Felder(Haltungsseite& s, const Schacht_Daten& m, bool ende)
         s[F::Haltungsliste_Text].Text =
             s[F::A_Schacht_Text].Text + QStringLiteral(" - ") + s[F::E_Schacht_Text].Text;
 
-    // 2, 3 levels
+    // Levels
     s.Text_Setzen(f(F::A_Deckelhöhe_Text), S(m.Deckelhöhe));
     s.Text_Setzen(f(F::A_Geländehöhe_Text), S(m.Geländehöhe));
 
-    // 4 road construction, rule R1
-    {
-        const float SA = m.Straßenaufbau;
-        const float M = ende ? s.max_Straßenaufbau_E : s.max_Straßenaufbau_A;
-        const QString T = QStringLiteral("[m] - max. Straßenaufbau=") + V3(M) + QStringLiteral(" m");
-        const Feld sf = f(F::A_Straßenaufbau_Text);
-        if (SA <= 0)
-            Hinweis(s, sf, Normal_Color, T);
-        else if (Single(static_cast<double>(M) + 0.001) < SA)
-            Hinweis(s, sf, Error_Color, T);
-        else if (SA <= 0.1f)
-            Hinweis(s, sf, Warning_Color,
-                    QStringLiteral("[m] - <= 0.10 - max. Straßenaufbau=") + V3(M) + QStringLiteral(" m"));
-        else if (SA > 0.75f)
-            Hinweis(s, sf, Warning_Color,
-                    QStringLiteral("[m] - >0.75 - max. Straßenaufbau=") + V3(M) + QStringLiteral(" m"));
-        else
-            Hinweis(s, sf, Normal_Color, T);
-        s.Text_Setzen(sf, S(SA));
-    }
+    Straßenaufbau_Feld(s, m, ende);
+    Sohle_Und_Tiefe(s, m, ende);
 
-    // 5, 6 invert level and depth, rules R2 and R3
-    {
-        const Feld sohle = f(F::A_Sohlhöhe_Text), tiefe = f(F::A_Schachttiefe_Text), deckel = f(F::A_Deckelhöhe_Text);
-        s.Text_Setzen(sohle, S(ende ? m.Sohlhöhe_an : m.Sohlhöhe_ab));
-        const float D = ende ? m.Schachttiefe_an : m.Schachttiefe_ab;
-        const float Dmin = m.Schachttiefe_min;
-        s.Text_Setzen(tiefe, D > 0 ? S(D) : QStringLiteral("0"));
-        const bool S_hat_Wert = s.Wert(sohle) > 0;
-        const QString min_text = QStringLiteral("min. Schachttiefe (min_ST)=") + V3(Dmin) + QStringLiteral(" m");
-        if (D <= 0) {
-            s.Text_Setzen(tiefe, QStringLiteral("0"));
-            Hinweis(s, tiefe, Error_Color,
-                    QStringLiteral("[m] - Schachttiefe < 0 - ") + min_text + (ende ? QString() : QStringLiteral("\"")));
-            if (S_hat_Wert) Farbe(s, sohle, Error_Color);
-        } else if (D < Dmin) {
-            Hinweis(s, tiefe, Error_Color, Dmin > 0 ? min_text : QStringLiteral("[m]"));
-            if (S_hat_Wert) Farbe(s, sohle, Error_Color);
-        } else if (D >= 6.0f) {
-            Hinweis(s, tiefe, Warning_Color, QStringLiteral("[m] - Ist die Schachttiefe wirklich >= 6.00 m?"));
-            if (S_hat_Wert) Farbe(s, sohle, Warning_Color);
-        } else {
-            Hinweis(s, tiefe, Normal_Color, Dmin > 0 ? QStringLiteral("[m] - ") + min_text : QStringLiteral("[m]"));
-            Farbe(s, sohle, Normal_Color);
-        }
-        const double C = s.Wert(deckel), V = s.Wert(sohle);
-        if (C > 0 && V > 0) {
-            const float H = Single(C - static_cast<double>(Dmin));
-            if (s[sohle].Farbe == Error_Color)
-                Tip(s, sohle, QStringLiteral("Max. Sohlhöhe (max_SH)=") + V3(H) + QStringLiteral(" m ü. NN"));
-            else
-                Tip(s, sohle, QStringLiteral("[m ü. NN] - max. Sohlhöhe (max_SH)=") + V3(H) + QStringLiteral(" m ü. NN"));
-        } else {
-            Tip(s, sohle, QStringLiteral("[m ü. NN]"));
-        }
-    }
-
-    // 7 dimensions switch, 8 shoring switch
+    // Dimensions and shoring switches
     s[f(F::A_Check)].Value = m.Abmessungen_Check;
     s[f(F::A_Abmessungen)].Enabled = s[f(F::A_Check)].Value != 0;
     s[f(F::A_Verbau_Check)].Value = m.Verbau;
     s[f(F::A_VD_Text)].Enabled = s[f(F::A_Verbau_Check)].Value != 0;
     s[f(F::A_BW_Text)].Enabled = s[f(F::A_Verbau_Check)].Value == 0;
 
-    // 9 to 14
+    // Shoring, slope, working space, additional width, layers
     if (m.VD < 0.1f)
         Hinweis(s, f(F::A_VD_Text), Warning_Color, QStringLiteral("[m] - < 0.10 m"));
     else
@@ -221,7 +228,7 @@ void Schacht_Felder(Haltungsseite& s, const Schacht_Daten& m, bool ende)
     s.Text_Setzen(f(F::A_Frost_Text), S(m.Frost));
 }
 
-// One manhole's result labels and its excavation (13.120 steps 19, 20).
+// One manhole's result labels and its excavation.
 void Schacht_Ergebnisse(Haltungsseite& s, const Schacht_Daten& m, bool ende, bool ganz, int16_t o_aushub)
 {
     auto f = [ende](Feld a) { return Seite_Feld(a, ende); };
@@ -285,33 +292,13 @@ void Oberfläche(Haltungsseite& s, Feld f, float v, float m, const QString& art)
     s.Text_Setzen(f, S(v));
 }
 
-}  // namespace
-
-void Set_Values(Projekt& projekt, Haltungsseite& s)
+// The section's soil-disposal switch, the volume switches and result
+// labels of its two manholes, and the greatest road construction at each.
+void Rahmen_Felder(const Projekt& projekt, Haltungsseite& s, Strang_Daten& strang, int32_t n, int32_t i)
 {
-    ++s.Stand;
-    s.Fokus_Wunsch = Feld::Anzahl;
-    s.Schlüssel.clear();
-    if (projekt.Current_Strang < 1 || projekt.Current_Strang > projekt.Strang_Anzahl()) return;
-    Strang_Daten& strang = projekt.Strang(projekt.Current_Strang);
-    const int32_t n = strang.Anzahl_Haltung;
-    const int32_t i = strang.Current_Index;
-    if (n < 1 || i < 1 || i > n || static_cast<int32_t>(strang.Schächte.size()) < n + 1) return;
-
-    // Navigation and delete buttons.
-    const bool mehr = n > 1;
-    s[F::Anfang_Button].Enabled = mehr && i != 1;
-    s[F::Zurück_Button].Enabled = mehr && i != 1;
-    s[F::Vor_Button].Enabled = mehr && i != n;
-    s[F::Ende_Button].Enabled = mehr && i != n;
-    s[F::A_Löschen].Enabled = mehr;
-    s[F::E_Löschen].Enabled = mehr;
-
-    s.Schlüssel = Str_Value(projekt.Current_Strang) + QLatin1Char('_') + Str_Value(i);
-
-    Haltung_Daten& H = strang.Haltungen(static_cast<std::size_t>(i));
-    Schacht_Daten& SA = strang.Schächte(static_cast<std::size_t>(i));
-    Schacht_Daten& SE = strang.Schächte(static_cast<std::size_t>(i + 1));
+    const Haltung_Daten& H = strang.Haltungen(static_cast<std::size_t>(i));
+    const Schacht_Daten& SA = strang.Schächte(static_cast<std::size_t>(i));
+    const Schacht_Daten& SE = strang.Schächte(static_cast<std::size_t>(i + 1));
 
     // Soil disposal of the section.
     s[F::DP_H_Check].Value = H.DP_Check;
@@ -346,11 +333,12 @@ void Set_Values(Projekt& projekt, Haltungsseite& s)
     auto max_sa = [&](int32_t k) { return strang.Haltungen(static_cast<std::size_t>(k)).max_SA; };
     s.max_Straßenaufbau_A = i == 1 ? max_sa(1) : std::min(max_sa(i), max_sa(i - 1));
     s.max_Straßenaufbau_E = i == n ? max_sa(n) : std::min(max_sa(i), max_sa(i + 1));
+}
 
-    Schacht_Felder(s, SA, false);
-    Schacht_Felder(s, SE, true);
-
-    // The section's fields.
+// The section's pipe: description, material, diameter, nominal width and
+// wall, the surface switches, the deviating trench width.
+void Rohr_Felder(Haltungsseite& s, const Haltung_Daten& H)
+{
     s.Text_Setzen(F::Beschreibung_Text, Str_Trim(H.Beschreibung));
     s[F::Material_Text].Text = Str_Trim(H.Material);
 
@@ -393,7 +381,12 @@ void Set_Values(Projekt& projekt, Haltungsseite& s)
                     QStringLiteral("[m] - minimale abweichende Grabenbreite = Außendurchmesser Rohr OD=") + F3(od_m) +
                         QStringLiteral(" m"));
     }
+}
 
+// The section's trench: cover, slope, surfaces, shoring, additional width,
+// soil improvement, lower bedding and length.
+void Graben_Felder(const Projekt& projekt, Haltungsseite& s, const Haltung_Daten& H)
+{
     Farbe(s, F::Abdeckung_Text, H.AD <= 0.1f ? Warning_Color : Normal_Color);
     s.Text_Setzen(F::Abdeckung_Text, S(H.AD));
 
@@ -442,22 +435,26 @@ void Set_Values(Projekt& projekt, Haltungsseite& s)
         if (L < mL)
             Hinweis(s, F::Länge_Text, Error_Color, QStringLiteral("min. Haltungslänge= ") + F3(mL) + QStringLiteral(" m"));
     }
+}
 
-    // The material's place in the catalogue; a material the catalogue
-    // lacks has none, so the nominal-width list offers nothing of another.
-    {
-        Rohrtyp_Tabelle& k = projekt.Katalog;
-        const QString m = Str_Upper(s[F::Material_Text].Text);
-        int16_t gefunden = 0;
-        for (int16_t j = 1; j <= k.Material_Anzahl(); ++j)
-            if (Str_Upper(k(static_cast<std::size_t>(j)).Material) == m) {
-                gefunden = j;
-                break;
-            }
-        k.Material_Index = gefunden;
-        if (gefunden == 0) k.Rohrtyp_Index = 0;
-    }
+// The material's place in the catalogue; a material the catalogue lacks
+// has none, so the nominal-width list offers nothing of another.
+void Material_Platz(Rohrtyp_Tabelle& k, const QString& material)
+{
+    const QString m = Str_Upper(material);
+    int16_t gefunden = 0;
+    for (int16_t j = 1; j <= k.Material_Anzahl(); ++j)
+        if (Str_Upper(k(static_cast<std::size_t>(j)).Material) == m) {
+            gefunden = j;
+            break;
+        }
+    k.Material_Index = gefunden;
+    if (gefunden == 0) k.Rohrtyp_Index = 0;
+}
 
+// Component and sheet number, the sheet number's error unless the section is off.
+void Blatt_Felder(Haltungsseite& s, const Strang_Daten& strang, const Haltung_Daten& H)
+{
     s.Text_Setzen(F::Bauteil, S(H.Bauteil));
     s.Label_(83).ToolTip = s[F::Bauteil].ToolTip;
 
@@ -468,11 +465,11 @@ void Set_Values(Projekt& projekt, Haltungsseite& s)
         Hinweis(s, F::Blattnummer, Error_Color, H.Blattnummer_Fehler);
     else
         Hinweis(s, F::Blattnummer, Normal_Color, QStringLiteral("Haltung deaktiviert. ") + H.Blattnummer_Fehler);
+}
 
-    Schacht_Ergebnisse(s, SA, false, i == 1, H.O_Aushub_Check);
-    Schacht_Ergebnisse(s, SE, true, i == n, H.O_Aushub_Check);
-
-    // The section's results.
+// The section's result labels.
+void Haltung_Ergebnisse(Haltungsseite& s, const Haltung_Daten& H)
+{
     const QString meter = QStringLiteral(" m");
     Ergebnis(s, F::m_Schachttiefe_Text, F3(H.m_Schachttiefe) + meter, H.m_Schachttiefe <= 0);
     Ergebnis(s, F::OD_Text, Str_Format_Dec(H.OD, 1) + QStringLiteral(" mm"), false);
@@ -480,6 +477,46 @@ void Set_Values(Projekt& projekt, Haltungsseite& s)
     Ergebnis(s, F::AT_Text, F3(H.AT) + meter, H.AT <= 0);
     Ergebnis(s, F::AB_Text, F3(H.ab) + meter, H.ab <= 0);
     Ergebnis(s, F::GA_Text, F3(H.V_Aushub_Gesamt) + QStringLiteral(" m³"), false);
+}
+
+}  // namespace
+
+void Set_Values(Projekt& projekt, Haltungsseite& s)
+{
+    ++s.Stand;
+    s.Fokus_Wunsch = Feld::Anzahl;
+    s.Schlüssel.clear();
+    if (projekt.Current_Strang < 1 || projekt.Current_Strang > projekt.Strang_Anzahl()) return;
+    Strang_Daten& strang = projekt.Strang(projekt.Current_Strang);
+    const int32_t n = strang.Anzahl_Haltung;
+    const int32_t i = strang.Current_Index;
+    if (n < 1 || i < 1 || i > n || static_cast<int32_t>(strang.Schächte.size()) < n + 1) return;
+
+    // Navigation and delete buttons.
+    const bool mehr = n > 1;
+    s[F::Anfang_Button].Enabled = mehr && i != 1;
+    s[F::Zurück_Button].Enabled = mehr && i != 1;
+    s[F::Vor_Button].Enabled = mehr && i != n;
+    s[F::Ende_Button].Enabled = mehr && i != n;
+    s[F::A_Löschen].Enabled = mehr;
+    s[F::E_Löschen].Enabled = mehr;
+
+    s.Schlüssel = Str_Value(projekt.Current_Strang) + QLatin1Char('_') + Str_Value(i);
+
+    Haltung_Daten& H = strang.Haltungen(static_cast<std::size_t>(i));
+    Schacht_Daten& SA = strang.Schächte(static_cast<std::size_t>(i));
+    Schacht_Daten& SE = strang.Schächte(static_cast<std::size_t>(i + 1));
+
+    Rahmen_Felder(projekt, s, strang, n, i);
+    Schacht_Felder(s, SA, false);
+    Schacht_Felder(s, SE, true);
+    Rohr_Felder(s, H);
+    Graben_Felder(projekt, s, H);
+    Material_Platz(projekt.Katalog, s[F::Material_Text].Text);
+    Blatt_Felder(s, strang, H);
+    Schacht_Ergebnisse(s, SA, false, i == 1, H.O_Aushub_Check);
+    Schacht_Ergebnisse(s, SE, true, i == n, H.O_Aushub_Check);
+    Haltung_Ergebnisse(s, H);
 }
 
 namespace {
