@@ -77,29 +77,125 @@ QLabel* Haltungsseite_Widget::Label_(int n) const
     return it == labels_.end() ? nullptr : it->second;
 }
 
-void Haltungsseite_Widget::Aufbauen()
-{
-    int16_t tab = 0;
-    std::array<int16_t, Feld_Anzahl> tab_index{};
-    for (Feld f : Tab_Reihenfolge()) tab_index[static_cast<std::size_t>(f)] = tab++;
-    for (int k = 0; k < Feld_Anzahl; ++k)
-        if (!::Ist_Eingabe(static_cast<Feld>(k)) && Entwurf(static_cast<Feld>(k)).art != Feld_Art::Ergebnis)
-            tab_index[static_cast<std::size_t>(k)] = tab++;
+// Places the page's captions and controls in three columns of caption and
+// field: the start manhole, the section, the end manhole. Tab positions:
+// the input fields in their order, then the other controls.
+class Haltungsseite_Aufbau {
+public:
+    explicit Haltungsseite_Aufbau(Haltungsseite_Widget& w) : w_(w)
+    {
+        int16_t tab = 0;
+        for (Feld f : Tab_Reihenfolge()) tab_index_[static_cast<std::size_t>(f)] = tab++;
+        for (int k = 0; k < Feld_Anzahl; ++k)
+            if (!::Ist_Eingabe(static_cast<Feld>(k)) && Entwurf(static_cast<Feld>(k)).art != Feld_Art::Ergebnis)
+                tab_index_[static_cast<std::size_t>(k)] = tab++;
+    }
 
-    auto caption = [this](int n, const QString& text, int x, int y, int breite) {
-        auto* l = new QLabel(text, this);
+    // A manhole's column: its fields, switches, results and buttons.
+    void Schacht_Spalte(bool ende)
+    {
+        const int spalte = ende ? 2 : 0;
+        const int o = ende ? static_cast<int>(F::E_Schacht_Text) - static_cast<int>(F::A_Schacht_Text) : 0;
+        auto s = [o](Feld a) { return static_cast<Feld>(static_cast<int>(a) + o); };
+        Kopf(ende ? QStringLiteral("Endschacht") : QStringLiteral("Anfangsschacht"), spalte);
+        int y = Oben;
+        for (Feld a : {F::A_Schacht_Text, F::A_Deckelhöhe_Text, F::A_Geländehöhe_Text, F::A_Straßenaufbau_Text,
+                       F::A_Sohlhöhe_Text, F::A_Schachttiefe_Text})
+            Reihe(s(a), spalte, y);
+        const int x = Rand + spalte * Spalte_Breite;
+        Caption_Label(-1, QStringLiteral("Abmessungen:"), x, y, 90);
+        Platzieren(ende ? F::E_Check : F::A_Check, x + 90, y, 76);
+        Platzieren(ende ? F::E_Abmessungen : F::A_Abmessungen, x + Caption_Breite, y - 1, Feld_Breite, Feld_Höhe + 2);
+        y += Zeile;
+        Schalter(ende ? F::E_Verbau_Check : F::A_Verbau_Check, spalte, y, QStringLiteral("Verbau:"));
+        for (Feld a : {F::A_AR_Text, F::A_Add_B_Text, F::A_Sauber_Text, F::A_Frost_Text, F::A_VD_Text, F::A_BW_Text})
+            Reihe(s(a), spalte, y);
+        y += 6;
+        Caption_Label(-1, QStringLiteral("Aushub:"), x, y, 90);
+        Platzieren(ende ? F::E_V_Check : F::A_V_Check, x + 90, y, Spalte_Breite - 96);
+        y += Zeile;
+        const int r = ende ? static_cast<int>(F::E_max_ST_Text) - static_cast<int>(F::A_max_ST_Text) : 0;
+        for (int k = static_cast<int>(F::A_max_ST_Text); k <= static_cast<int>(F::A_Aushub_Schacht_Text); ++k)
+            Reihe(static_cast<Feld>(k + r), spalte, y);
+        y += 6;
+        Caption_Label(-1, QStringLiteral("Schacht einfügen:"), x, y, Caption_Breite);
+        const int kb = (Feld_Breite - 4) / 2;
+        Platzieren(ende ? F::E_neu_vor : F::A_neu_vor, x + Caption_Breite, y, kb, Feld_Höhe + 2);
+        Platzieren(ende ? F::E_neu_nach : F::A_neu_nach, x + Caption_Breite + kb + 4, y, kb, Feld_Höhe + 2);
+        y += Zeile + 4;
+        Caption_Label(-1, QStringLiteral("Schacht und Haltung:"), x, y, Caption_Breite);
+        Platzieren(ende ? F::E_Löschen : F::A_Löschen, x + Caption_Breite, y, Feld_Breite, Feld_Höhe + 2);
+    }
+
+    // The section's column; gives the height it reaches.
+    int Haltung_Spalte()
+    {
+        Kopf(QStringLiteral("Haltung"), 1);
+        int y = Oben;
+        const int x = Rand + Spalte_Breite;
+        Reihe(F::aktueller_Strang, 1, y);
+        Reihe(F::Haltungsliste_Text, 1, y);
+        {
+            const int b = (Feld_Breite - 6) / 4;
+            int bx = x + Caption_Breite;
+            for (Feld f : {F::Anfang_Button, F::Zurück_Button, F::Vor_Button, F::Ende_Button}) {
+                Platzieren(f, bx, y, b, Feld_Höhe + 2);
+                bx += b + 2;
+            }
+            y += Zeile + 4;
+        }
+        Reihe(F::Beschreibung_Text, 1, y);
+        Reihe(F::Material_Text, 1, y);
+        Reihe(F::Nennweite_Text, 1, y);
+        Reihe(F::DN_Text, 1, y);
+        Reihe(F::WD_Text, 1, y);
+        Reihe(F::OD_Text, 1, y);
+        Reihe(F::Länge_Text, 1, y);
+        Reihe(F::Oberfläche_Aushub_Text, 1, y);
+        Platzieren(F::O_Aushub_Check, x + 20, y, Spalte_Breite - 30);
+        y += Zeile;
+        Reihe(F::Oberfläche_Verfüllung_Text, 1, y);
+        Platzieren(F::O_Verfüllung_Check, x + 20, y, Spalte_Breite - 30);
+        y += Zeile;
+        Reihe(F::Abdeckung_Text, 1, y);
+        Reihe(F::uB_Text, 1, y);
+        Reihe(F::Additionsbreite_Text, 1, y);
+        Reihe(F::Bodenverbesserung_Text, 1, y);
+        Schalter(F::Verbau_Check, 1, y, QStringLiteral("Verbau:"));
+        Reihe(F::Verbaudicke_Text, 1, y);
+        Reihe(F::Böschungswinkel_Text, 1, y);
+        Reihe(F::GB_Text, 1, y);
+        Platzieren(F::GB_Check, x + Caption_Breite, y, Feld_Breite);
+        y += Zeile;
+        Reihe(F::Bauteil, 1, y);
+        Reihe(F::Blattnummer, 1, y);
+        Caption_Label(-1, QStringLiteral("Bodentransport und -deponie:"), x, y, Caption_Breite + Feld_Breite);
+        y += Zeile;
+        Platzieren(F::DP_H_Check, x + 20, y, 100);
+        Platzieren(F::DP_H_Button, x + Caption_Breite, y - 1, Feld_Breite, Feld_Höhe + 2);
+        y += Zeile + 6;
+        for (Feld f : {F::m_Schachttiefe_Text, F::TR_Text, F::AT_Text, F::AB_Text, F::GA_Text}) Reihe(f, 1, y);
+        return y;
+    }
+
+private:
+    QLabel* Caption_Label(int n, const QString& text, int x, int y, int breite)
+    {
+        auto* l = new QLabel(text, &w_);
         l->setGeometry(x, y + 2, breite, Feld_Höhe - 2);
-        if (n >= 0) labels_[n] = l;
+        if (n >= 0) w_.labels_[n] = l;
         return l;
-    };
-    auto platzieren = [&](Feld f, int x, int y, int breite, int höhe = Feld_Höhe) {
+    }
+
+    void Platzieren(Feld f, int x, int y, int breite, int höhe = Feld_Höhe)
+    {
         const Feld_Entwurf& e = Entwurf(f);
         std::unique_ptr<Ole_Control> c;
         switch (e.art) {
-        case Feld_Art::Text: c = std::make_unique<UVO_2013_Text_>(entry_module_); break;
-        case Feld_Art::Liste: c = std::make_unique<UVO_2013_List_>(list_module_); break;
-        case Feld_Art::Check: c = std::make_unique<UVO_2013_Check_>(switch_module_); break;
-        case Feld_Art::Knopf: c = std::make_unique<UVO_2013_Button_>(switch_module_); break;
+        case Feld_Art::Text: c = std::make_unique<UVO_2013_Text_>(w_.entry_module_); break;
+        case Feld_Art::Liste: c = std::make_unique<UVO_2013_List_>(w_.list_module_); break;
+        case Feld_Art::Check: c = std::make_unique<UVO_2013_Check_>(w_.switch_module_); break;
+        case Feld_Art::Knopf: c = std::make_unique<UVO_2013_Button_>(w_.switch_module_); break;
         case Feld_Art::Ergebnis: return;
         }
         Site_Host::Placement p;
@@ -108,11 +204,18 @@ void Haltungsseite_Widget::Aufbauen()
         p.Top = y * Twips;
         p.Width = breite * Twips;
         p.Height = höhe * Twips;
-        p.TabIndex = tab_index[static_cast<std::size_t>(f)];
-        Control_Site* site = Add_Control(std::move(c), p);
+        p.TabIndex = tab_index_[static_cast<std::size_t>(f)];
+        Control_Site* site = w_.Add_Control(std::move(c), p);
         Ole_Control* o = site->Object();
-        controls_[static_cast<std::size_t>(f)] = o;
-        Feld_Anmelden(o, static_cast<int>(f));
+        w_.controls_[static_cast<std::size_t>(f)] = o;
+        w_.Feld_Anmelden(o, static_cast<int>(f));
+        Einstellen(o, e);
+        site->Set_ToolTipText(QString::fromUtf8(e.tooltip));
+    }
+
+    // What a control takes from the field's design.
+    static void Einstellen(Ole_Control* o, const Feld_Entwurf& e)
+    {
         if (e.art == Feld_Art::Text) {
             auto* t = static_cast<UVO_2013_Text_*>(o);
             t->Let_Round(e.Round);
@@ -137,123 +240,58 @@ void Haltungsseite_Widget::Aufbauen()
             auto* l = static_cast<UVO_2013_List_*>(o);
             l->Let_Sorted(false);
         }
-        site->Set_ToolTipText(QString::fromUtf8(e.tooltip));
-    };
+    }
+
     // A caption and its field in one row of a column.
-    auto zeile = [&](Feld f, int spalte, int& y) {
+    void Reihe(Feld f, int spalte, int& y)
+    {
         const int x = Rand + spalte * Spalte_Breite;
         const Feld_Entwurf& e = Entwurf(f);
         const bool ergebnis = e.art == Feld_Art::Ergebnis;
         // A result is short and right-aligned: its caption may reach further.
         const int cb = ergebnis ? Caption_Breite + 50 : Caption_Breite;
-        if (e.label >= 0) caption(e.label, QString::fromUtf8(e.caption), x, y, cb);
+        if (e.label >= 0) Caption_Label(e.label, QString::fromUtf8(e.caption), x, y, cb);
         if (ergebnis) {
-            auto* l = new QLabel(this);
+            auto* l = new QLabel(&w_);
             l->setObjectName(Feld_Name(f));
             l->setGeometry(x + cb, y + 1, Feld_Breite - 50, Feld_Höhe - 2);
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             l->setContentsMargins(0, 0, 3, 0);
-            ergebnisse_[static_cast<std::size_t>(f)] = l;
+            w_.ergebnisse_[static_cast<std::size_t>(f)] = l;
         } else {
-            platzieren(f, x + Caption_Breite, y, Feld_Breite);
+            Platzieren(f, x + Caption_Breite, y, Feld_Breite);
         }
         y += Zeile;
-    };
-    auto check = [&](Feld f, int spalte, int& y, const QString& text, int label = -1) {
+    }
+
+    // A caption and a switch in one row of a column.
+    void Schalter(Feld f, int spalte, int& y, const QString& text, int label = -1)
+    {
         const int x = Rand + spalte * Spalte_Breite;
-        caption(label, text, x, y, Caption_Breite);
-        platzieren(f, x + Caption_Breite, y, Spalte_Breite - Caption_Breite - 6);
+        Caption_Label(label, text, x, y, Caption_Breite);
+        Platzieren(f, x + Caption_Breite, y, Spalte_Breite - Caption_Breite - 6);
         y += Zeile;
-    };
-    auto kopf = [&](const QString& text, int spalte) {
-        QLabel* l = caption(-1, text, Rand + spalte * Spalte_Breite, 4, Spalte_Breite - 20);
+    }
+
+    // A column's bold heading.
+    void Kopf(const QString& text, int spalte)
+    {
+        QLabel* l = Caption_Label(-1, text, Rand + spalte * Spalte_Breite, 4, Spalte_Breite - 20);
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
-    };
-
-    // Start and end manhole.
-    for (bool ende : {false, true}) {
-        const int spalte = ende ? 2 : 0;
-        const int o = ende ? static_cast<int>(F::E_Schacht_Text) - static_cast<int>(F::A_Schacht_Text) : 0;
-        auto s = [o](Feld a) { return static_cast<Feld>(static_cast<int>(a) + o); };
-        kopf(ende ? QStringLiteral("Endschacht") : QStringLiteral("Anfangsschacht"), spalte);
-        int y = Oben;
-        for (Feld a : {F::A_Schacht_Text, F::A_Deckelhöhe_Text, F::A_Geländehöhe_Text, F::A_Straßenaufbau_Text,
-                       F::A_Sohlhöhe_Text, F::A_Schachttiefe_Text})
-            zeile(s(a), spalte, y);
-        const int x = Rand + spalte * Spalte_Breite;
-        caption(-1, QStringLiteral("Abmessungen:"), x, y, 90);
-        platzieren(ende ? F::E_Check : F::A_Check, x + 90, y, 76);
-        platzieren(ende ? F::E_Abmessungen : F::A_Abmessungen, x + Caption_Breite, y - 1, Feld_Breite, Feld_Höhe + 2);
-        y += Zeile;
-        check(ende ? F::E_Verbau_Check : F::A_Verbau_Check, spalte, y, QStringLiteral("Verbau:"));
-        for (Feld a : {F::A_AR_Text, F::A_Add_B_Text, F::A_Sauber_Text, F::A_Frost_Text, F::A_VD_Text, F::A_BW_Text})
-            zeile(s(a), spalte, y);
-        y += 6;
-        caption(-1, QStringLiteral("Aushub:"), x, y, 90);
-        platzieren(ende ? F::E_V_Check : F::A_V_Check, x + 90, y, Spalte_Breite - 96);
-        y += Zeile;
-        const int r = ende ? static_cast<int>(F::E_max_ST_Text) - static_cast<int>(F::A_max_ST_Text) : 0;
-        for (int k = static_cast<int>(F::A_max_ST_Text); k <= static_cast<int>(F::A_Aushub_Schacht_Text); ++k)
-            zeile(static_cast<Feld>(k + r), spalte, y);
-        y += 6;
-        caption(-1, QStringLiteral("Schacht einfügen:"), x, y, Caption_Breite);
-        const int kb = (Feld_Breite - 4) / 2;
-        platzieren(ende ? F::E_neu_vor : F::A_neu_vor, x + Caption_Breite, y, kb, Feld_Höhe + 2);
-        platzieren(ende ? F::E_neu_nach : F::A_neu_nach, x + Caption_Breite + kb + 4, y, kb, Feld_Höhe + 2);
-        y += Zeile + 4;
-        caption(-1, QStringLiteral("Schacht und Haltung:"), x, y, Caption_Breite);
-        platzieren(ende ? F::E_Löschen : F::A_Löschen, x + Caption_Breite, y, Feld_Breite, Feld_Höhe + 2);
     }
 
-    // The section.
-    kopf(QStringLiteral("Haltung"), 1);
-    int y = Oben;
-    const int x = Rand + Spalte_Breite;
-    zeile(F::aktueller_Strang, 1, y);
-    zeile(F::Haltungsliste_Text, 1, y);
-    {
-        const int b = (Feld_Breite - 6) / 4;
-        int bx = x + Caption_Breite;
-        for (Feld f : {F::Anfang_Button, F::Zurück_Button, F::Vor_Button, F::Ende_Button}) {
-            platzieren(f, bx, y, b, Feld_Höhe + 2);
-            bx += b + 2;
-        }
-        y += Zeile + 4;
-    }
-    zeile(F::Beschreibung_Text, 1, y);
-    zeile(F::Material_Text, 1, y);
-    zeile(F::Nennweite_Text, 1, y);
-    zeile(F::DN_Text, 1, y);
-    zeile(F::WD_Text, 1, y);
-    zeile(F::OD_Text, 1, y);
-    zeile(F::Länge_Text, 1, y);
-    zeile(F::Oberfläche_Aushub_Text, 1, y);
-    platzieren(F::O_Aushub_Check, x + 20, y, Spalte_Breite - 30);
-    y += Zeile;
-    zeile(F::Oberfläche_Verfüllung_Text, 1, y);
-    platzieren(F::O_Verfüllung_Check, x + 20, y, Spalte_Breite - 30);
-    y += Zeile;
-    zeile(F::Abdeckung_Text, 1, y);
-    zeile(F::uB_Text, 1, y);
-    zeile(F::Additionsbreite_Text, 1, y);
-    zeile(F::Bodenverbesserung_Text, 1, y);
-    check(F::Verbau_Check, 1, y, QStringLiteral("Verbau:"));
-    zeile(F::Verbaudicke_Text, 1, y);
-    zeile(F::Böschungswinkel_Text, 1, y);
-    zeile(F::GB_Text, 1, y);
-    platzieren(F::GB_Check, x + Caption_Breite, y, Feld_Breite);
-    y += Zeile;
-    zeile(F::Bauteil, 1, y);
-    zeile(F::Blattnummer, 1, y);
-    caption(-1, QStringLiteral("Bodentransport und -deponie:"), x, y, Caption_Breite + Feld_Breite);
-    y += Zeile;
-    platzieren(F::DP_H_Check, x + 20, y, 100);
-    platzieren(F::DP_H_Button, x + Caption_Breite, y - 1, Feld_Breite, Feld_Höhe + 2);
-    y += Zeile + 6;
-    for (Feld f : {F::m_Schachttiefe_Text, F::TR_Text, F::AT_Text, F::AB_Text, F::GA_Text}) zeile(f, 1, y);
+    Haltungsseite_Widget& w_;
+    std::array<int16_t, Feld_Anzahl> tab_index_{};
+};
 
+void Haltungsseite_Widget::Aufbauen()
+{
+    Haltungsseite_Aufbau bau(*this);
+    bau.Schacht_Spalte(false);
+    bau.Schacht_Spalte(true);
+    const int y = bau.Haltung_Spalte();
     resize(Rand * 2 + 3 * Spalte_Breite, std::max(y, Oben + 29 * Zeile) + Rand);
 }
 

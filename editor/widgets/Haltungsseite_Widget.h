@@ -87,6 +87,7 @@ protected:
     void Enter(int feld, bool liste) override;
 
 private:
+    friend class Haltungsseite_Aufbau;
     void Aufbauen();
     void Verbinden();
     Feld Feld_Von(QWidget* w) const;
