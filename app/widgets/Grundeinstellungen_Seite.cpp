@@ -44,6 +44,10 @@ namespace {
 constexpr double Twips = 15.0;
 constexpr int Zeile = 22;
 constexpr int Feld_Höhe = 20;
+// The soil-disposal column: its place, its switches' and shares' widths.
+constexpr int Rechts_X = 634;
+constexpr int DP_Schalter_Breite = 240;
+constexpr int DP_Prozent_Breite = 56;
 
 }  // namespace
 
@@ -205,177 +209,199 @@ private:
         return a == GF_Art::Text || a == GF_Art::Liste;
     }
 
+    // The three columns; the tab positions follow the input order.
     void Aufbauen()
     {
-        std::array<int16_t, GF_Anzahl> tab_index{};
         int16_t tab = 0;
-        for (GF f : GF_Tab_Reihenfolge()) tab_index[static_cast<std::size_t>(f)] = tab++;
+        for (GF f : GF_Tab_Reihenfolge()) tab_index_[static_cast<std::size_t>(f)] = tab++;
+        const int unten_links = Stränge_Und_Ausschreibung();
+        const int unten_mitte = Standardwerte();
+        const int y = Deponie_Spalte();
+        resize(Rechts_X + DP_Schalter_Breite + DP_Prozent_Breite + 12, std::max({y, unten_links, unten_mitte}) + 10);
+        if (auto* t = qobject_cast<UVO_2013_Text_*>(Control(GF::DA11_OZ_Maske)))
+            maske_edit_ = t->findChild<QLineEdit*>();
+        if (maske_edit_) maske_edit_->setContextMenuPolicy(Qt::NoContextMenu);
+    }
 
-        auto caption = [this](int label, const QString& text, int x, int y, int breite) {
-            auto* l = new QLabel(text, this);
-            l->setGeometry(x, y + 2, breite, Feld_Höhe - 2);
-            if (label >= 0) labels_.insert(label, l);
-            return l;
-        };
-        auto linie = [this](const QString& text, int x, int y, int breite) {
-            Site_Host::Placement p;
-            p.Name = QStringLiteral("Linie_") + QString::number(linien_++);
-            p.Left = x * Twips;
-            p.Top = y * Twips;
-            p.Width = breite * Twips;
-            p.Height = 20 * Twips;
-            Gruppen_Linie(*this, p, text)->setGeometry(x, y, breite, 20);
-        };
-        auto platzieren = [&](GF f, int x, int y, int breite, int höhe = Feld_Höhe) {
-            const GF_Entwurf& e = Entwurf(f);
-            std::unique_ptr<Ole_Control> c;
-            switch (e.art) {
-            case GF_Art::Text: c = std::make_unique<UVO_2013_Text_>(entry_module_); break;
-            case GF_Art::Liste: c = std::make_unique<UVO_2013_List_>(list_module_); break;
-            case GF_Art::Check: c = std::make_unique<UVO_2013_Check_>(switch_module_); break;
-            case GF_Art::Knopf: c = std::make_unique<UVO_2013_Button_>(switch_module_); break;
-            }
-            Site_Host::Placement p;
-            p.Name = GF_Name(f);
-            p.Left = x * Twips;
-            p.Top = y * Twips;
-            p.Width = breite * Twips;
-            p.Height = höhe * Twips;
-            p.TabIndex = tab_index[static_cast<std::size_t>(f)];
-            Control_Site* site = Add_Control(std::move(c), p);
-            Ole_Control* o = site->Object();
-            controls_[static_cast<std::size_t>(f)] = o;
-            Feld_Anmelden(o, static_cast<int>(f));
-            if (e.art == GF_Art::Text) {
-                Eingabe_Regeln(*static_cast<UVO_2013_Text_*>(o), e);
-            } else if (e.art == GF_Art::Check) {
-                static_cast<UVO_2013_Check_*>(o)->Let_Caption(QString::fromUtf8(e.caption));
-            } else if (e.art == GF_Art::Knopf) {
-                static_cast<UVO_2013_Button_*>(o)->Let_Caption(QString::fromUtf8(e.caption));
-            } else {
-                auto* l = static_cast<UVO_2013_List_*>(o);
-                l->Let_Sorted(false);
-                l->Let_Locked(true);
-                for (const QString& s : Grundeinstellungen::AW_Einträge()) l->AddItem(s, 0, -1);
-            }
-            site->Set_ToolTipText(QString::fromUtf8(e.tooltip));
-        };
-        auto zeile = [&](GF f, int x, int& y, int cb, int fb) {
-            const GF_Entwurf& e = Entwurf(f);
-            caption(e.label, QString::fromUtf8(e.caption), x, y, cb);
-            platzieren(f, x + cb, y, fb);
-            y += Zeile;
-        };
-
-        // Left: the line list with its buttons.
+    // Left: the line list with its buttons, below it the tender settings and
+    // the INGRADA folder. Gives the height it reaches.
+    int Stränge_Und_Ausschreibung()
+    {
         const int lx = 10;
-        linie(QStringLiteral("Stränge"), lx, 6, 290);
+        Linie(QStringLiteral("Stränge"), lx, 6, 290);
         grid_ = new Grid_Control(m_.Strang_List(), this);
         grid_->setObjectName(QStringLiteral("Strang_List"));
         grid_->setGeometry(lx, 30, 258, 262);
         // The name column takes what the grid has beside the tick column.
         m_.Strang_List().Set_Column_Width(2, static_cast<int32_t>((258 - 44) * Twips));
-        platzieren(GF::Up_Button, lx + 264, 30, 26, 26);
-        platzieren(GF::Down_Button, lx + 264, 60, 26, 26);
+        Platzieren(GF::Up_Button, lx + 264, 30, 26, 26);
+        Platzieren(GF::Down_Button, lx + 264, 60, 26, 26);
         static_cast<UVO_2013_Button_*>(Control(GF::Up_Button))->Let_Caption(QStringLiteral("▲"));
         static_cast<UVO_2013_Button_*>(Control(GF::Down_Button))->Let_Caption(QStringLiteral("▼"));
-        platzieren(GF::Strang_neu, lx, 298, 84, 24);
-        platzieren(GF::Strang_löschen, lx + 87, 298, 84, 24);
-        platzieren(GF::Strang_einfügen, lx + 174, 298, 84, 24);
+        Platzieren(GF::Strang_neu, lx, 298, 84, 24);
+        Platzieren(GF::Strang_löschen, lx + 87, 298, 84, 24);
+        Platzieren(GF::Strang_einfügen, lx + 174, 298, 84, 24);
 
         // Below it: the tender settings and the INGRADA folder.
         int y = 334;
-        linie(QStringLiteral("GAEB / DA11"), lx, y, 290);
+        Linie(QStringLiteral("GAEB / DA11"), lx, y, 290);
         y += 24;
-        caption(Entwurf(GF::D83_Datei).label, QStringLiteral("D83-Referenz-Datei:"), lx, y, 140);
+        Caption_Label(Entwurf(GF::D83_Datei).label, QStringLiteral("D83-Referenz-Datei:"), lx, y, 140);
         y += Zeile - 2;
-        platzieren(GF::D83_Datei, lx, y, 200);
-        platzieren(GF::D83_Datei_get, lx + 204, y - 1, 26, Feld_Höhe + 2);
-        platzieren(GF::D83_Datei_Refresh, lx + 234, y - 1, 56, Feld_Höhe + 2);
+        Platzieren(GF::D83_Datei, lx, y, 200);
+        Platzieren(GF::D83_Datei_get, lx + 204, y - 1, 26, Feld_Höhe + 2);
+        Platzieren(GF::D83_Datei_Refresh, lx + 234, y - 1, 56, Feld_Höhe + 2);
         static_cast<UVO_2013_Button_*>(Control(GF::D83_Datei_Refresh))->Let_Caption(QStringLiteral("neu"));
         y += Zeile + 4;
         for (auto [feld, knopf] : {std::pair{GF::DA11_Auftrag, GF::DA11_Auftrag_get},
                                    std::pair{GF::DA11_Überschrift, GF::DA11_Überschrift_get},
                                    std::pair{GF::DA11_OZ_Maske, GF::DA11_OZ_Maske_get}}) {
             const GF_Entwurf& e = Entwurf(feld);
-            caption(e.label, QString::fromUtf8(e.caption), lx, y, 152);
+            Caption_Label(e.label, QString::fromUtf8(e.caption), lx, y, 152);
             // The heading holds up to 51 characters: a row of its own.
             const bool lang = feld == GF::DA11_Überschrift;
             if (lang) y += Zeile - 2;
-            platzieren(feld, lang ? lx : lx + 152, y, lang ? 234 : 82);
-            platzieren(knopf, lx + 238, y - 1, 52, Feld_Höhe + 2);
+            Platzieren(feld, lang ? lx : lx + 152, y, lang ? 234 : 82);
+            Platzieren(knopf, lx + 238, y - 1, 52, Feld_Höhe + 2);
             y += Zeile;
         }
         y += 8;
-        linie(QStringLiteral("INGRADA"), lx, y, 290);
+        Linie(QStringLiteral("INGRADA"), lx, y, 290);
         y += 24;
-        caption(48, QStringLiteral("DB-Verzeichnis:"), lx, y, 140);
+        Caption_Label(48, QStringLiteral("DB-Verzeichnis:"), lx, y, 140);
         y += Zeile - 2;
-        platzieren(GF::INGRADA_Dir_Text, lx, y, 180);
-        platzieren(GF::INGRADA_Dir_Get, lx + 184, y - 1, 26, Feld_Höhe + 2);
-        platzieren(GF::INGRADA_Dir_Delete, lx + 214, y - 1, 76, Feld_Höhe + 2);
-        const int unten_links = y + Zeile;
+        Platzieren(GF::INGRADA_Dir_Text, lx, y, 180);
+        Platzieren(GF::INGRADA_Dir_Get, lx + 184, y - 1, 26, Feld_Höhe + 2);
+        Platzieren(GF::INGRADA_Dir_Delete, lx + 214, y - 1, 76, Feld_Höhe + 2);
+        return y + Zeile;
+    }
 
-        // Middle: the project defaults.
+    // Middle: the project defaults. Gives the height it reaches.
+    int Standardwerte()
+    {
         const int mx = 318, cb = 214, fb = 80;
-        y = 6;
-        linie(QStringLiteral("VOB - Teil C"), mx, y, cb + fb);
+        int y = 6;
+        Linie(QStringLiteral("VOB - Teil C"), mx, y, cb + fb);
         y += 24;
-        platzieren(GF::VOB_Berechnung, mx, y, cb + fb);
+        Platzieren(GF::VOB_Berechnung, mx, y, cb + fb);
         y += Zeile + 8;
-        linie(QStringLiteral("Haltungen-Standardwerte"), mx, y, cb + fb);
+        Linie(QStringLiteral("Haltungen-Standardwerte"), mx, y, cb + fb);
         y += 24;
         for (GF f : {GF::Vorgabe_SA_Text, GF::Vorgabe_SA_Verfüllung_Text, GF::Vorgabe_AD_Text, GF::Vorgabe_BW_Text,
                      GF::Vorgabe_VD_Text, GF::Vorgabe_AW_Text})
-            zeile(f, mx, y, cb, fb);
-        platzieren(GF::uB_Check, mx, y, cb + fb);
+            Reihe(f, mx, y, cb, fb);
+        Platzieren(GF::uB_Check, mx, y, cb + fb);
         y += Zeile + 8;
-        linie(QStringLiteral("Schacht-Standardwerte"), mx, y, cb + fb);
+        Linie(QStringLiteral("Schacht-Standardwerte"), mx, y, cb + fb);
         y += 24;
         for (GF f : {GF::S_WD_Text, GF::S_AR_Text, GF::S_VD_Text, GF::S_zT_Text, GF::S_BW_Text, GF::S_Sauber_Text,
                      GF::S_Frost_Text})
-            zeile(f, mx, y, cb, fb);
-        const int unten_mitte = y;
+            Reihe(f, mx, y, cb, fb);
+        return y;
+    }
 
-        // Right: soil disposal.
-        const int rx = 634, sb = 240, pb = 56;
-        y = 6;
-        linie(QStringLiteral("Bodentransport und -deponie"), rx, y, sb + pb);
+    // Right: soil disposal. Gives the height it reaches.
+    int Deponie_Spalte()
+    {
+        const int rx = Rechts_X, sb = DP_Schalter_Breite, pb = DP_Prozent_Breite;
+        int y = 6;
+        Linie(QStringLiteral("Bodentransport und -deponie"), rx, y, sb + pb);
         y += 24;
-        platzieren(GF::DP_Berechnung, rx, y, sb + pb);
+        Platzieren(GF::DP_Berechnung, rx, y, sb + pb);
         y += Zeile + 4;
-        linie(QStringLiteral("Gesamt-Aushubmassen"), rx, y, sb + pb);
+        Linie(QStringLiteral("Gesamt-Aushubmassen"), rx, y, sb + pb);
         y += 24;
-        platzieren(GF::DP_GA, rx, y, sb);
-        platzieren(GF::DP_GA_Prozent, rx + sb, y, pb);
+        Platzieren(GF::DP_GA, rx, y, sb);
+        Platzieren(GF::DP_GA_Prozent, rx + sb, y, pb);
         y += Zeile + 4;
-        linie(QStringLiteral("Teil-Aushubmassen"), rx, y, sb + pb);
+        Linie(QStringLiteral("Teil-Aushubmassen"), rx, y, sb + pb);
         y += 24;
-        platzieren(GF::DP_TM, rx, y, sb + pb);
+        Platzieren(GF::DP_TM, rx, y, sb + pb);
         y += Zeile + 4;
         auto dp_zeile = [&](GF s, GF p) {
-            platzieren(s, rx + 12, y, sb - 12);
-            platzieren(p, rx + sb, y, pb);
+            Platzieren(s, rx + 12, y, sb - 12);
+            Platzieren(p, rx + sb, y, pb);
             y += Zeile;
         };
-        linie(QStringLiteral("Teilmassen Haltungsbereich"), rx, y, sb + pb);
+        Linie(QStringLiteral("Teilmassen Haltungsbereich"), rx, y, sb + pb);
         y += 24;
         dp_zeile(GF::DP_SA, GF::DP_SA_Prozent);
         dp_zeile(GF::DP_HV, GF::DP_HV_Prozent);
         dp_zeile(GF::DP_LZ, GF::DP_LZ_Prozent);
         dp_zeile(GF::DP_BV, GF::DP_BV_Prozent);
         y += 4;
-        linie(QStringLiteral("Teilmassen Schachtbereich"), rx, y, sb + pb);
+        Linie(QStringLiteral("Teilmassen Schachtbereich"), rx, y, sb + pb);
         y += 24;
         dp_zeile(GF::DP_S_SA, GF::DP_S_SA_Prozent);
         dp_zeile(GF::DP_S_AS, GF::DP_S_AS_Prozent);
         dp_zeile(GF::DP_S_SS, GF::DP_S_SS_Prozent);
         dp_zeile(GF::DP_S_FS, GF::DP_S_FS_Prozent);
+        return y;
+    }
 
-        resize(rx + sb + pb + 12, std::max({y, unten_links, unten_mitte}) + 10);
-        if (auto* t = qobject_cast<UVO_2013_Text_*>(Control(GF::DA11_OZ_Maske)))
-            maske_edit_ = t->findChild<QLineEdit*>();
-        if (maske_edit_) maske_edit_->setContextMenuPolicy(Qt::NoContextMenu);
+    QLabel* Caption_Label(int label, const QString& text, int x, int y, int breite)
+    {
+        auto* l = new QLabel(text, this);
+        l->setGeometry(x, y + 2, breite, Feld_Höhe - 2);
+        if (label >= 0) labels_.insert(label, l);
+        return l;
+    }
+
+    // A captioned line over a group.
+    void Linie(const QString& text, int x, int y, int breite)
+    {
+        Site_Host::Placement p;
+        p.Name = QStringLiteral("Linie_") + QString::number(linien_++);
+        p.Left = x * Twips;
+        p.Top = y * Twips;
+        p.Width = breite * Twips;
+        p.Height = 20 * Twips;
+        Gruppen_Linie(*this, p, text)->setGeometry(x, y, breite, 20);
+    }
+
+    void Platzieren(GF f, int x, int y, int breite, int höhe = Feld_Höhe)
+    {
+        const GF_Entwurf& e = Entwurf(f);
+        std::unique_ptr<Ole_Control> c;
+        switch (e.art) {
+        case GF_Art::Text: c = std::make_unique<UVO_2013_Text_>(entry_module_); break;
+        case GF_Art::Liste: c = std::make_unique<UVO_2013_List_>(list_module_); break;
+        case GF_Art::Check: c = std::make_unique<UVO_2013_Check_>(switch_module_); break;
+        case GF_Art::Knopf: c = std::make_unique<UVO_2013_Button_>(switch_module_); break;
+        }
+        Site_Host::Placement p;
+        p.Name = GF_Name(f);
+        p.Left = x * Twips;
+        p.Top = y * Twips;
+        p.Width = breite * Twips;
+        p.Height = höhe * Twips;
+        p.TabIndex = tab_index_[static_cast<std::size_t>(f)];
+        Control_Site* site = Add_Control(std::move(c), p);
+        Ole_Control* o = site->Object();
+        controls_[static_cast<std::size_t>(f)] = o;
+        Feld_Anmelden(o, static_cast<int>(f));
+        if (e.art == GF_Art::Text) {
+            Eingabe_Regeln(*static_cast<UVO_2013_Text_*>(o), e);
+        } else if (e.art == GF_Art::Check) {
+            static_cast<UVO_2013_Check_*>(o)->Let_Caption(QString::fromUtf8(e.caption));
+        } else if (e.art == GF_Art::Knopf) {
+            static_cast<UVO_2013_Button_*>(o)->Let_Caption(QString::fromUtf8(e.caption));
+        } else {
+            auto* l = static_cast<UVO_2013_List_*>(o);
+            l->Let_Sorted(false);
+            l->Let_Locked(true);
+            for (const QString& s : Grundeinstellungen::AW_Einträge()) l->AddItem(s, 0, -1);
+        }
+        site->Set_ToolTipText(QString::fromUtf8(e.tooltip));
+    }
+
+    // A caption and its field in one row.
+    void Reihe(GF f, int x, int& y, int cb, int fb)
+    {
+        const GF_Entwurf& e = Entwurf(f);
+        Caption_Label(e.label, QString::fromUtf8(e.caption), x, y, cb);
+        Platzieren(f, x + cb, y, fb);
+        y += Zeile;
     }
 
     void Verbinden()
@@ -461,6 +487,7 @@ private:
     Grid_Control* grid_ = nullptr;
     QLineEdit* maske_edit_ = nullptr;
     int linien_ = 1;
+    std::array<int16_t, GF_Anzahl> tab_index_{};
     bool erstes_mal_ = true;
     uint64_t gezeigter_stand_ = 0;
 };
