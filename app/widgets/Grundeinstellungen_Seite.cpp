@@ -350,12 +350,7 @@ private:
     // A captioned line over a group.
     void Linie(const QString& text, int x, int y, int breite)
     {
-        Site_Host::Placement p;
-        p.Name = QStringLiteral("Linie_") + QString::number(linien_++);
-        p.Left = x * Twips;
-        p.Top = y * Twips;
-        p.Width = breite * Twips;
-        p.Height = 20 * Twips;
+        const Site_Host::Placement p = Platz(QStringLiteral("Linie_") + QString::number(linien_++), x, y, breite, 20);
         Gruppen_Linie(*this, p, text)->setGeometry(x, y, breite, 20);
     }
 
@@ -369,14 +364,8 @@ private:
         case GF_Art::Check: c = std::make_unique<UVO_2013_Check_>(switch_module_); break;
         case GF_Art::Knopf: c = std::make_unique<UVO_2013_Button_>(switch_module_); break;
         }
-        Site_Host::Placement p;
-        p.Name = GF_Name(f);
-        p.Left = x * Twips;
-        p.Top = y * Twips;
-        p.Width = breite * Twips;
-        p.Height = höhe * Twips;
-        p.TabIndex = tab_index_[static_cast<std::size_t>(f)];
-        Control_Site* site = Add_Control(std::move(c), p);
+        Control_Site* site =
+            Add_Control(std::move(c), Platz(GF_Name(f), x, y, breite, höhe, tab_index_[static_cast<std::size_t>(f)]));
         Ole_Control* o = site->Object();
         controls_[static_cast<std::size_t>(f)] = o;
         Feld_Anmelden(o, static_cast<int>(f));

@@ -26,7 +26,6 @@ constexpr int Caption_Breite = 176;
 constexpr int Feld_Breite = 138;
 constexpr int Feld_Höhe = 20;
 constexpr int Rand = 10;
-constexpr double Twips = 15.0;
 
 QColor Farbe(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
@@ -198,14 +197,8 @@ private:
         case Feld_Art::Knopf: c = std::make_unique<UVO_2013_Button_>(w_.switch_module_); break;
         case Feld_Art::Ergebnis: return;
         }
-        Site_Host::Placement p;
-        p.Name = Feld_Name(f);
-        p.Left = x * Twips;
-        p.Top = y * Twips;
-        p.Width = breite * Twips;
-        p.Height = höhe * Twips;
-        p.TabIndex = tab_index_[static_cast<std::size_t>(f)];
-        Control_Site* site = w_.Add_Control(std::move(c), p);
+        const int16_t tab = tab_index_[static_cast<std::size_t>(f)];
+        Control_Site* site = w_.Add_Control(std::move(c), w_.Platz(Feld_Name(f), x, y, breite, höhe, tab));
         Ole_Control* o = site->Object();
         w_.controls_[static_cast<std::size_t>(f)] = o;
         w_.Feld_Anmelden(o, static_cast<int>(f));

@@ -35,6 +35,18 @@ protected:
     // The control c (and, once Fokus_Verfolgen runs, every widget inside
     // it) is field feld.
     void Feld_Anmelden(QObject* c, int feld) { felder_.insert(c, feld); }
+    // A place given in the pages' pixels, in the form's twips (15 to a pixel).
+    static Site_Host::Placement Platz(const QString& name, int x, int y, int breite, int höhe, int16_t tab = -1)
+    {
+        Site_Host::Placement p;
+        p.Name = name;
+        p.Left = x * 15.0;
+        p.Top = y * 15.0;
+        p.Width = breite * 15.0;
+        p.Height = höhe * 15.0;
+        p.TabIndex = tab;
+        return p;
+    }
     // Once every control is placed and connected: the widgets inside the
     // fields tell their focus reason first, and the focus changes are
     // followed after the controls' own handlers, which have applied their
