@@ -21,6 +21,9 @@ void* Nehmen(std::size_t bytes)
 
 TEST(SpeicherFuerWiederholtePuffer, TenMegabyteBlocksComeFromTheHeapOnlyWhileItLives)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "Unter dem Address-Sanitizer bedient dessen eigener Speicher, nicht der Heap der glibc";
+#endif
     constexpr std::size_t Zehn_MB = std::size_t{10} << 20;
     const std::size_t vorher = Eigene_Mappings();
     {
