@@ -222,11 +222,16 @@ private:
     void Remove_all_Tabs();
     int32_t activate_Tab(int32_t Index, const QString& Key, const QString& TabText);
     int32_t find_Tab_Index(int32_t Index, const QString& Key, const QString& TabText);
+    // A tab's switch by index, key or caption (false when none is found), and
+    // setting it with the strip laid out again (the tab's index, or 0).
+    bool Tab_Flag(bool Tab_Record::*flag, int32_t Index, const QString& Key, const QString& TabText);
+    int32_t Set_Tab_Flag(bool Tab_Record::*flag, bool value, int32_t Index, const QString& Key, const QString& TabText);
     void Tab_Redraw(bool Only_Paint);
     void Tab_Appended();
     void Take_Fonts();
     Tab_Size Layout_Size() const;
     void Paint_Strip_Image();
+    void Take_Page_Sizes();
     void Place_Frames();
     void Clip_To_Page(QWidget* frame) const;
     void Paint_Surface();

@@ -72,6 +72,7 @@ void Tab_Control::Tab_Redraw(bool Only_Paint)
     Take_Fonts();
     if (!Only_Paint) {
         ++full_redraws_;
+        Take_Page_Sizes();
         const int32_t start = Tab_Measure(s_, variant_, *measure_);
         laid_out_size_ = Layout_Size();
         Tab_Lay_Out(s_, start, laid_out_size_, variant_.Scroll_Buttons ? &shift_ : nullptr, layout_);
@@ -160,6 +161,20 @@ void Tab_Control::Clip_To_Page(QWidget* frame) const
     frame->setMask(QRegion(area.translated(-frame->pos())));
 }
 
+void Tab_Control::Take_Page_Sizes()
+{
+    // A page its host sized since the strip last placed it (a page widened
+    // for its toolbar, a page laid out anew after a font change) is laid out
+    // by that size, not by the one it had when it was added.
+    for (int32_t i = 1; i <= s_.Tab_Count; ++i) {
+        Tab_Record& t = s_.Tab(i);
+        const QWidget* frame = As_Widget(t.Frame);
+        if (!frame) continue;
+        if (frame->width() != t.Placed_Width) t.Frame_Width = t.Placed_Width = frame->width();
+        if (frame->height() != t.Placed_Height) t.Frame_Height = t.Placed_Height = frame->height();
+    }
+}
+
 void Tab_Control::Place_Frames()
 {
     const int32_t a = s_.Active_Tab;
@@ -195,6 +210,8 @@ void Tab_Control::Place_Frames()
                 }
                 Clip_To_Page(frame);
             }
+            t.Placed_Width = frame->width();
+            t.Placed_Height = frame->height();
             if (!t.Frame_not_Picture && s_.P.Tab_BackColor_draw)
                 if (auto* box = qobject_cast<Ole_Frame*>(frame)) box->Set_BackColor(Surface_BackColor());
         }

@@ -64,8 +64,8 @@ void Tab_Control::Add_Tab(const QString& Text, QObject* Frame, const QString& Ke
             t.Frame_not_Picture = true;
         }
         t.Frame_Foreign = form != window();
-        t.Frame_Width = frame->width();
-        t.Frame_Height = frame->height();
+        t.Frame_Width = t.Placed_Width = frame->width();
+        t.Frame_Height = t.Placed_Height = frame->height();
         t.sizeable = sizeable;
         if (auto* c = qobject_cast<Ole_Control*>(frame)) t.Frame_hwnd = c->Hwnd();
         t.Frame_Parent_Name = Form_Name(form);
@@ -179,10 +179,25 @@ Tab_Rect Tab_Control::get_Tab_RECT_to_Screen(int32_t Index, const QString& Key, 
     return Tab_Rect{a.x(), a.y(), b.x(), b.y()};
 }
 
-int16_t Tab_Control::get_Tab_sizeable(int32_t Index, const QString& Key, const QString& TabText)
+bool Tab_Control::Tab_Flag(bool Tab_Record::*flag, int32_t Index, const QString& Key, const QString& TabText)
 {
     const int32_t i = find_Tab_Index(Index, Key, TabText);
-    return i ? Ole_Bool(s_.Tab(i).sizeable) : int16_t(0);
+    return i ? s_.Tab(i).*flag : false;
+}
+
+int32_t Tab_Control::Set_Tab_Flag(bool Tab_Record::*flag, bool value, int32_t Index, const QString& Key,
+                                  const QString& TabText)
+{
+    const int32_t i = find_Tab_Index(Index, Key, TabText);
+    if (i == 0) return 0;
+    s_.Tab(i).*flag = value;
+    Tab_Redraw(false);
+    return i;
+}
+
+int16_t Tab_Control::get_Tab_sizeable(int32_t Index, const QString& Key, const QString& TabText)
+{
+    return Ole_Bool(Tab_Flag(&Tab_Record::sizeable, Index, Key, TabText));
 }
 
 int32_t Tab_Control::set_Tab_sizeable(bool sizeable, int32_t Index, const QString& Key, const QString& TabText)
@@ -198,17 +213,12 @@ int32_t Tab_Control::set_Tab_sizeable(bool sizeable, int32_t Index, const QStrin
 
 int16_t Tab_Control::get_Tab_draw_Border(int32_t Index, const QString& Key, const QString& TabText)
 {
-    const int32_t i = find_Tab_Index(Index, Key, TabText);
-    return i ? Ole_Bool(s_.Tab(i).draw_Border) : int16_t(0);
+    return Ole_Bool(Tab_Flag(&Tab_Record::draw_Border, Index, Key, TabText));
 }
 
 int32_t Tab_Control::set_Tab_draw_Border(bool draw_Border, int32_t Index, const QString& Key, const QString& TabText)
 {
-    const int32_t i = find_Tab_Index(Index, Key, TabText);
-    if (i == 0) return 0;
-    s_.Tab(i).draw_Border = draw_Border;
-    Tab_Redraw(false);
-    return i;
+    return Set_Tab_Flag(&Tab_Record::draw_Border, draw_Border, Index, Key, TabText);
 }
 
 int32_t Tab_Control::get_Tab_Picture(QString* Picture_Name, int32_t* Picture_hwnd, QString* Picture_Parent_Name,
@@ -253,32 +263,22 @@ QString Tab_Control::get_Tab_Key(int32_t Index, const QString& TabText)
 
 bool Tab_Control::get_Tab_Enabled(int32_t Index, const QString& Key)
 {
-    const int32_t i = find_Tab_Index(Index, Key, QString());
-    return i ? s_.Tab(i).Enabled : false;
+    return Tab_Flag(&Tab_Record::Enabled, Index, Key, QString());
 }
 
 bool Tab_Control::get_Tab_Visible(int32_t Index, const QString& Key)
 {
-    const int32_t i = find_Tab_Index(Index, Key, QString());
-    return i ? s_.Tab(i).Visible : false;
+    return Tab_Flag(&Tab_Record::Visible, Index, Key, QString());
 }
 
 int32_t Tab_Control::set_Tab_Enabled(bool Enabled, int32_t Index, const QString& Key, const QString& TabText)
 {
-    const int32_t i = find_Tab_Index(Index, Key, TabText);
-    if (i == 0) return 0;
-    s_.Tab(i).Enabled = Enabled;
-    Tab_Redraw(false);
-    return i;
+    return Set_Tab_Flag(&Tab_Record::Enabled, Enabled, Index, Key, TabText);
 }
 
 int32_t Tab_Control::set_Tab_Visible(bool Visible, int32_t Index, const QString& Key, const QString& TabText)
 {
-    const int32_t i = find_Tab_Index(Index, Key, TabText);
-    if (i == 0) return 0;
-    s_.Tab(i).Visible = Visible;
-    Tab_Redraw(false);
-    return i;
+    return Set_Tab_Flag(&Tab_Record::Visible, Visible, Index, Key, TabText);
 }
 
 void Tab_Control::Refresh(bool ReCalc)

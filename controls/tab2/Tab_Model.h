@@ -39,8 +39,12 @@ struct Tab_Record {
     QPointer<QObject> Frame_Form;
     QPointer<QObject> Frame;
     bool Has_Frame = false;
-    int32_t Frame_Width = 0;   // pixels, when it was added
-    int32_t Frame_Height = 0;  // pixels, when it was added
+    // The page's own size in pixels: at Add, and again whenever its host
+    // sized it (a size other than the one the strip last gave it).
+    int32_t Frame_Width = 0;
+    int32_t Frame_Height = 0;
+    int32_t Placed_Width = -1;  // what the strip last gave the page
+    int32_t Placed_Height = -1;
     bool Frame_Placed = false;
     bool sizeable = false;
     int32_t Frame_Old_Parent = 0;

@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QScrollBar>
+#include <functional>
+#include <vector>
 
 using Tab2 = Tab_Fixture<UVO_2013_Tab2_>;
 
@@ -102,6 +104,39 @@ TEST_F(Tab2, GetTabIndexWithoutAnActiveTabLeavesItsArguments)
     EXPECT_EQ(c->get_Tab_Index(&key, &text), 0);
     EXPECT_EQ(key, QStringLiteral("x"));
     EXPECT_EQ(text, QStringLiteral("y"));
+}
+
+// Each of a tab's four switches is set and read back by index or key; a tab
+// that does not exist reads as off and is set nowhere.
+TEST_F(Tab2, EachSwitchOfATabIsSetAndReadBack)
+{
+    UVO_2013_Tab2_* c = Place_Shown();
+    c->Add(QStringLiteral("Eins"), nullptr, QStringLiteral("A"));
+    c->Add(QStringLiteral("Zwei"), nullptr, QStringLiteral("B"));
+    struct Schalter {
+        const char* name;
+        std::function<int32_t(bool, int32_t, const QString&)> setzen;
+        std::function<bool(int32_t, const QString&)> lesen;
+    };
+    const std::vector<Schalter> schalter = {
+        {"sizeable", [c](bool v, int32_t i, const QString& k) { return c->set_Tab_sizeable(v, i, k); },
+         [c](int32_t i, const QString& k) { return c->get_Tab_sizeable(i, k) != 0; }},
+        {"draw_Border", [c](bool v, int32_t i, const QString& k) { return c->set_Tab_draw_Border(v, i, k); },
+         [c](int32_t i, const QString& k) { return c->get_Tab_draw_Border(i, k) != 0; }},
+        {"Enabled", [c](bool v, int32_t i, const QString& k) { return c->set_Tab_Enabled(v, i, k); },
+         [c](int32_t i, const QString& k) { return c->get_Tab_Enabled(i, k); }},
+        {"Visible", [c](bool v, int32_t i, const QString& k) { return c->set_Tab_Visible(v, i, k); },
+         [c](int32_t i, const QString& k) { return c->get_Tab_Visible(i, k); }},
+    };
+    for (const Schalter& s : schalter) {
+        SCOPED_TRACE(s.name);
+        EXPECT_EQ(s.setzen(true, 2, QString()), 2);
+        EXPECT_TRUE(s.lesen(0, QStringLiteral("B")));
+        EXPECT_EQ(s.setzen(false, 0, QStringLiteral("B")), 2);
+        EXPECT_FALSE(s.lesen(2, QString()));
+        EXPECT_EQ(s.setzen(true, 7, QString()), 0);
+        EXPECT_FALSE(s.lesen(7, QString()));
+    }
 }
 
 TEST_F(Tab2, AHostThatAssignsToTheEventNamesRenamesTheTab)
@@ -376,6 +411,37 @@ TEST_F(Tab2, ALargePageScrollsInThePageArea)
     EXPECT_EQ(page->x(), origin.x() - c->HScroll()->value());
     c->Refresh(true);
     EXPECT_EQ(page->pos(), origin);
+}
+
+// A page its host sizes after it was added is laid out by the host's size
+// on the next layout, whatever asks for it: the wider page scrolls, and
+// once made to fit again it fills the page area.
+TEST_F(Tab2, APageTheHostResizesIsLaidOutByItsNewSize)
+{
+    const std::vector<std::pair<const char*, std::function<void(UVO_2013_Tab2_*)>>> anlässe = {
+        {"set_Tab_sizeable", [](UVO_2013_Tab2_* c) { c->set_Tab_sizeable(false, 1); }},
+        {"Refresh", [](UVO_2013_Tab2_* c) { c->Refresh(true); }},
+        {"set_Tab_Text", [](UVO_2013_Tab2_* c) { c->set_Tab_Text(QStringLiteral("Längerer Titel"), 1); }},
+        {"Font", [](UVO_2013_Tab2_* c) { c->Set_Font(New_Font(QStringLiteral("Segoe UI"), 12)); }},
+    };
+    UVO_2013_Tab2_* c = Place_Shown();
+    Ole_Frame* page = form->Add_Frame(QStringLiteral("Seite1"), 0, 0, 15 * 100, 15 * 50);
+    c->Add(QStringLiteral("Seite"), page, QStringLiteral("S"), QString(), true, false, false);
+    ASSERT_FALSE(c->State().HScroll_Active);
+    EXPECT_EQ(page->width(), c->State().Client_Width);
+    for (const auto& [name, anlass] : anlässe) {
+        SCOPED_TRACE(name);
+        page->resize(c->State().Client_Width + 300, page->height());
+        anlass(c);
+        EXPECT_TRUE(c->State().HScroll_Active);
+        EXPECT_FALSE(c->State().VScroll_Active);
+        EXPECT_EQ(page->width(), c->State().Client_Width + 300);
+        EXPECT_EQ(c->HScroll()->maximum(), 300);
+        page->resize(c->State().Client_Width - 50, page->height());
+        anlass(c);
+        EXPECT_FALSE(c->State().HScroll_Active);
+        EXPECT_EQ(page->width(), c->State().Client_Width);
+    }
 }
 
 TEST_F(Tab2, ResizingBelowTheStripKeepsTenPixelsOfPage)
