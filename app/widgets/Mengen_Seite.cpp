@@ -122,12 +122,17 @@ QString Mengen_Seite::Status_Text() { return modell_.Status_Text(); }
 
 void Mengen_Seite::Grids_Leeren() { modell_.Leeren(); }
 
+namespace {
+constexpr int Rand = 3;  // the page box's margin right and below the page
+}  // namespace
+
 void Mengen_Seite::Größe_Geändert(int breite, int höhe)
 {
-    widget_->setGeometry(0, 0, std::max(0, breite - 3), std::max(0, höhe - 3));
+    widget_->setGeometry(0, 0, std::max(0, breite - Rand), std::max(0, höhe - Rand));
 }
 
-int32_t Mengen_Seite::Mindestbreite() { return widget_->Mindestbreite(); }
+// The box must hold the toolbar and the margin beside it.
+int32_t Mengen_Seite::Mindestbreite() { return widget_->Mindestbreite() + Rand; }
 
 bool Mengen_Seite::Grid_View_Exist(const QString& datei) { return fenster_.Grids().Grid_View_Exist(modell_.DN(), datei); }
 

@@ -111,7 +111,10 @@ Coolbar_Widget* Mengen_Seite_Widget::Leiste_Anlegen(const QString& name)
     leiste->setMovable(false);
     leiste->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"
                                          " QToolButton { padding: 1px 1px; margin: 0px; }"));
-    leiste->Rebuild();
+    // Its buttons made anew in the bar's font and style (a bar keeps the
+    // buttons of the same tools), so that they measure as they show.
+    leiste->Set_Range(1, 1);
+    leiste->Set_Range(1, 0);
     // The check tool shows the pressed state of the model's tool.
     connect(leiste, &Coolbar_Widget::Tool_Click, this, [this](const QString& key) {
         if (key == QLatin1String("DA11-Bearbeitung")) modell_.DA11_Werkzeug_Setzen(!modell_.DA11_Bearbeitung());
@@ -160,14 +163,20 @@ int32_t Mengen_Seite_Widget::Umbruch(int32_t breite) const
 {
     const int32_t n = modell_.Leiste().Tool_Count();
     if (Reihe_Breite(1, n) <= breite) return 0;
-    // The row breaks after the last separator whose row still fits, else
-    // after the first one: the tools between two separators stay together.
-    int32_t umbruch = 0;
+    // The row breaks at the last separator after which both rows fit, else
+    // at the one that needs the narrowest page (the page is then widened to
+    // it and scrolled): the tools between two separators stay together.
+    int32_t umbruch = 0, schmalste = 0, nötig = 0;
     for (int32_t i = 1; i < n; ++i) {
         if (modell_.Leiste().Tool(i).Style != Coolbar_Style::Separator) continue;
-        if (umbruch == 0 || Reihe_Breite(1, i) <= breite) umbruch = i;
+        const int32_t b = std::max(Reihe_Breite(1, i), Reihe_Breite(i + 1, n));
+        if (b <= breite) umbruch = i;
+        if (schmalste == 0 || b < nötig) {
+            schmalste = i;
+            nötig = b;
+        }
     }
-    return umbruch;
+    return umbruch > 0 ? umbruch : schmalste;
 }
 
 void Mengen_Seite_Widget::Anzeigen()
@@ -206,11 +215,8 @@ int32_t Mengen_Seite_Widget::Breite_Eine_Zeile() const
 int32_t Mengen_Seite_Widget::Mindestbreite() const
 {
     const int32_t n = modell_.Leiste().Tool_Count();
-    int32_t beste = Reihe_Breite(1, n);
-    for (int32_t i = 1; i < n; ++i)
-        if (modell_.Leiste().Tool(i).Style == Coolbar_Style::Separator)
-            beste = std::min(beste, std::max(Reihe_Breite(1, i), Reihe_Breite(i + 1, n)));
-    return beste + 1;
+    const int32_t umbruch = Umbruch(0);
+    return (umbruch > 0 ? std::max(Reihe_Breite(1, umbruch), Reihe_Breite(umbruch + 1, n)) : Reihe_Breite(1, n)) + 1;
 }
 
 void Mengen_Seite_Widget::Platzieren()

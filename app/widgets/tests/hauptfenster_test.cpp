@@ -9,6 +9,8 @@
 #include "app/widgets/Seiten.h"
 #include "editor/widgets/Haltungsseite_Widget.h"
 #include "app/widgets/Mengen_Seite.h"
+#include "app/widgets/Mengen_Seite_Widget.h"
+#include "grid/widgets/Grid_Werkzeuge.h"
 #include "app/widgets/Start_Form.h"
 #include "common/Dateidialog.h"
 #include "common/Ini.h"
@@ -30,6 +32,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -603,4 +606,52 @@ TEST_F(Hauptfenster, TheWindowsCommandsRunInItsSessionUnderTheBusyGuard)
     f.Sub_Berechnung_V(f.Dokument().Bearbeiten(), false, false);
     EXPECT_EQ(beschäftigt.size(), 2);
     EXPECT_EQ(berechnet.size(), 2);
+}
+
+// In a window narrower than the list toolbar the page shows the toolbar on
+// two rows, the page widened to the wider row where the window is narrower
+// still (the strip scrolls it): every tool on its row in reach (nothing in
+// the bar's overflow), and the two controls each over their own tool's
+// place, clear of the buttons beside them.
+TEST_F(Hauptfenster, ANarrowPage3ShowsEveryListToolInItsPlace)
+{
+    DIN_EN_1610& f = Laden(projekt, true);
+    f.set_Tab_Index(3);
+    QApplication::processEvents();
+    f.setGeometry(0, 0, 900, 640);
+    f.set_Tab_Index(1);
+    f.set_Tab_Index(3);
+    QApplication::processEvents();
+    Mengen_Seite_Widget* w = static_cast<Mengen_Seite&>(f.Seite(3)).Seite_Widget();
+    ASSERT_EQ(w->Leisten_Zeilen(), 2);
+    QStringList werkzeuge;
+    std::vector<QRect> knöpfe, plätze;
+    for (Coolbar_Widget* leiste : {w->Leiste(), w->Leiste_Zeile_2()}) {
+        SCOPED_TRACE(qPrintable(leiste->objectName()));
+        EXPECT_LE(leiste->geometry().right(), w->width() - 1);
+        for (QToolButton* ext : leiste->findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+            EXPECT_FALSE(ext->isVisible());
+        for (QAction* a : leiste->actions()) {
+            QWidget* t = leiste->widgetForAction(a);
+            ASSERT_NE(t, nullptr);
+            EXPECT_TRUE(t->isVisible()) << qPrintable(a->objectName());
+            EXPECT_LE(t->geometry().right(), leiste->width() - 1) << qPrintable(a->objectName());
+            if (!a->objectName().isEmpty()) werkzeuge << a->objectName();
+            const QRect r(t->mapTo(w, QPoint()), t->size());
+            if (qobject_cast<QToolButton*>(t)) knöpfe.push_back(r);
+            else if (!a->isSeparator()) plätze.push_back(r);
+        }
+    }
+    EXPECT_EQ(werkzeuge, (QStringList{QStringLiteral("DN_Spalten"), QStringLiteral("Standard_load"),
+                                      QStringLiteral("User_load"), QStringLiteral("User_save"),
+                                      QStringLiteral("DA11-Bearbeitung")}));
+    ASSERT_EQ(plätze.size(), 2u);
+    const std::vector<QWidget*> steuerelemente = {w->Sel_All(), w->Gruppierung()};
+    for (std::size_t i = 0; i < 2; ++i) {
+        QWidget* c = steuerelemente[i];
+        const QRect r(c->mapTo(w, QPoint()), c->size());
+        EXPECT_EQ(r.x(), plätze[i].x()) << qPrintable(c->objectName());
+        EXPECT_TRUE(plätze[i].contains(r.center())) << qPrintable(c->objectName());
+        for (const QRect& k : knöpfe) EXPECT_FALSE(r.intersects(k)) << qPrintable(c->objectName());
+    }
 }
