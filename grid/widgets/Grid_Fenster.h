@@ -20,7 +20,9 @@ class Grid_Deckel_Widget : public QLabel, public Grid_Deckel {
 public:
     // control: the grid the cover stands for; the cover lies in the same container.
     explicit Grid_Deckel_Widget(Grid_Control& control);
-    bool Is_Visible() const override { return isVisible(); }
+    // Shown by Cover until Uncover, also while its window is not (yet) on
+    // screen: a cover made before the window first shows must be taken away.
+    bool Is_Visible() const override { return !isHidden(); }
     void Cover(Grid_Model& grid) override;
     void Uncover() override;
 

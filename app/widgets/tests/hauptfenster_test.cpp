@@ -21,6 +21,8 @@
 #include "hosting/Control_Site.h"
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "controls/tab/UVO_2013_Tab.h"
+#include "grid/widgets/Grid_Fenster.h"
+#include "gridview/widgets/Grid_Control.h"
 #include "testing/Installation.h"
 
 #include <QAction>
@@ -519,6 +521,20 @@ TEST_F(Hauptfenster, APageWidgetFollowsItsPictureBox)
     EXPECT_EQ(dn->size(), QSize(700 - 3, 420 - 3));
     f.Tab_Pic(3)->resize(900, 500);
     EXPECT_EQ(dn->size(), QSize(900 - 3, 500 - 3));
+}
+
+// A project opened on the list's page shows the list uncovered: the cover
+// the first fill put up before the window showed is gone.
+TEST_F(Hauptfenster, StartedOnPage3TheListShowsWithoutItsCover)
+{
+    ASSERT_TRUE(Ini_Write(QStringLiteral("Allgemein"), QStringLiteral("Current_Tab"), projekt, QStringLiteral("3")));
+    DIN_EN_1610& f = Laden(projekt, true);
+    f.show();
+    QApplication::processEvents();
+    ASSERT_EQ(f.get_Tab_Index(), 3);
+    Mengen_Seite_Widget* w = static_cast<Mengen_Seite&>(f.Seite(3)).Seite_Widget();
+    EXPECT_TRUE(w->Grid()->isVisible());
+    EXPECT_FALSE(w->Decker()->isVisible());
 }
 
 namespace {

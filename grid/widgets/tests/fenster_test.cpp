@@ -1,4 +1,8 @@
 #include "grid/widgets/Grid_Fenster.h"
+#include "common/Ini.h"
+#include "common/Message.h"
+#include "grid/Grid_Host_Script.h"
+#include "grid/Grid_Registry.h"
 #include "gridview/Grid_Model.h"
 #include "gridview/widgets/Grid_Control.h"
 
@@ -16,6 +20,29 @@ namespace {
 
 // A click of the mouse in the middle of one of the suite's buttons.
 void Click(UVO_2013_Button_& b) { QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(b.width() / 2, b.height() / 2)); }
+
+// A list frozen and filled before its window first shows (a project opened
+// on the list's page) has its cover taken away again: it does not appear
+// with the window.
+TEST(Grid_Deckel_Widget, ACoverMadeBeforeItsWindowShowsIsTakenAwayAgain)
+{
+    Scripted_Messages messages;
+    Ini_Cache cache;
+    Scripted_Grid_Host host;
+    Grid_Registry registry{messages, cache, host};
+    QWidget fenster;
+    Grid_Model grid;
+    auto* control = new Grid_Control(grid, &fenster);
+    control->setGeometry(0, 0, 300, 200);
+    auto* deckel = new Grid_Deckel_Widget(*control);
+    registry.Grid_Register(grid);
+    registry.Grid_Init(grid, QString(), QString(), deckel);
+    ASSERT_TRUE(registry.Grid_Freeze(grid));
+    EXPECT_TRUE(deckel->Is_Visible());
+    EXPECT_TRUE(registry.Grid_Unfreeze(grid));
+    fenster.show();
+    EXPECT_FALSE(deckel->isVisible());
+}
 
 TEST(Goto_Form, ReturnConfirmsAndEscapeCancels)
 {
