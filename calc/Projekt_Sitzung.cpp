@@ -169,26 +169,27 @@ void Projekt_Sitzung::Rechnen(bool show_message, bool get_value)
 const Mengen_Liste& Projekt_Sitzung::Liste()
 {
     liste_benutzt_ = true;
-    if (liste_veraltet_) Liste_Aufbauen();
+    if (liste_veraltet_ || liste_mit_oz_) Liste_Aufbauen(false);
     return liste_;
 }
 
-const Mengen_Liste& Projekt_Sitzung::Liste_Neu_Aufbauen()
+const Mengen_Liste& Projekt_Sitzung::Liste_Neu_Aufbauen(bool mit_oz)
 {
-    Liste_Aufbauen();
+    Liste_Aufbauen(mit_oz);
     return liste_;
 }
 
 void Projekt_Sitzung::Liste_Nachziehen()
 {
     liste_veraltet_ = true;
-    if (liste_benutzt_ && !Beschäftigt()) Liste_Aufbauen();
+    if (liste_benutzt_ && !Beschäftigt()) Liste_Aufbauen(false);
 }
 
-void Projekt_Sitzung::Liste_Aufbauen()
+void Projekt_Sitzung::Liste_Aufbauen(bool mit_oz)
 {
     liste_gruppierung_ = dokument_.Ansicht().Current_Gruppierung;
-    Load_DN(dokument_.Daten(), liste_, liste_gruppierung_);
+    liste_mit_oz_ = mit_oz;
+    Load_DN(dokument_.Daten(), liste_, liste_gruppierung_, mit_oz);
     liste_veraltet_ = false;
     emit List_Changed();
 }
@@ -204,7 +205,7 @@ void Projekt_Sitzung::Enden()
 {
     if (--beschäftigt_ > 0) return;
     // What changed during the work is shown once, at its end.
-    if (liste_veraltet_ && liste_benutzt_) Liste_Aufbauen();
+    if (liste_veraltet_ && liste_benutzt_) Liste_Aufbauen(false);
     aufschub_.Loslassen();
     emit Busy_Changed(false);
 }

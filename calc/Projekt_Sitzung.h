@@ -139,8 +139,10 @@ public:
     const Mengen_Liste& Liste();
     // The same list built anew from the records now, also where they were
     // changed without a signal (the quantity page's cells); asking for it
-    // does not make the session follow every later change.
-    const Mengen_Liste& Liste_Neu_Aufbauen();
+    // does not make the session follow every later change. mit_oz: the
+    // position-number cells filled, as the list shows them in its DA11 edit
+    // mode (Liste() is then built without them again).
+    const Mengen_Liste& Liste_Neu_Aufbauen(bool mit_oz = false);
 
     // Asks the window to commit the edits it still holds.
     void Eingaben_Übernehmen();
@@ -195,7 +197,7 @@ private:
     void Rechnen(bool show_message, bool get_value = false);
     void Gerechnet_Melden();
     void Liste_Nachziehen();
-    void Liste_Aufbauen();
+    void Liste_Aufbauen(bool mit_oz);
     void Beginnen();
     void Enden();
 
@@ -213,6 +215,7 @@ private:
     Mengen_Liste liste_;
     bool liste_benutzt_ = false;
     bool liste_veraltet_ = true;
+    bool liste_mit_oz_ = false;
     int32_t liste_gruppierung_ = -1;
     int beschäftigt_ = 0;
     bool meldet_ = false;  // the session tells its own recalculation

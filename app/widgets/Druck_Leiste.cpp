@@ -74,8 +74,13 @@ void Druck_Leiste::Print_Leiste_Click(const QString& key)
 
 // The list page keeps its own list, as it shows it; a command on another
 // page reads the session's, built from the records alone: no grid filled
-// for a page nobody sees.
-void Druck_Leiste::Load_DN() { sitzung_liste_ = &f_.Sitzung().Liste_Neu_Aufbauen(); }
+// for a page nobody sees. In the list's DA11 edit mode it carries the
+// position numbers, as the page's list does.
+void Druck_Leiste::Load_DN()
+{
+    auto* seite = dynamic_cast<Mengen_Seite*>(&f_.Seite(3));
+    sitzung_liste_ = &f_.Sitzung().Liste_Neu_Aufbauen(seite && seite->Modell().DA11_Bearbeitung());
+}
 
 const Druck_Liste* Druck_Leiste::Liste()
 {

@@ -200,3 +200,33 @@ TEST_F(DruckLeiste, AufDenSeitenEinsUndZweiDieListeDerSitzungEinmalGebaut)
         EXPECT_EQ(liste.Zeilen(), static_cast<int32_t>(fenster->Sitzung().Liste().Zeilen.size()));
     }
 }
+
+// In the list's DA11 edit mode the printed result list carries the sections'
+// position numbers from every page, as the list page shows them; without
+// the mode the cells stay empty, and so they do in the session's own list.
+TEST_F(DruckLeiste, DieErgebnislisteTrägtImDA11ModusDieOrdnungszahlenVonJederSeite)
+{
+    Skript_Dialog dialog;
+    Leiste().Dialog_Ersatz = &dialog;
+    auto& liste_seite = dynamic_cast<Mengen_Seite&>(fenster->Seite(3));
+    fenster->Dokument().Bearbeiten().Haltung(1, 1).OZ(1) = QStringLiteral("01.02.003");
+    struct Fall {
+        int32_t seite;
+        bool da11;
+        const char* oz;
+    };
+    for (const Fall& fall : {Fall{1, false, ""}, Fall{3, false, ""}, Fall{1, true, "01.02.003"},
+                             Fall{2, true, "01.02.003"}, Fall{3, true, "01.02.003"}}) {
+        SCOPED_TRACE(testing::Message() << "Seite " << fall.seite << (fall.da11 ? " mit" : " ohne") << " DA11");
+        liste_seite.Modell().DA11_Werkzeug_Setzen(fall.da11);
+        fenster->set_Tab_Index(fall.seite);
+        dialog.aufträge.clear();
+        fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("Haltung_Liste_Druck"));
+        ASSERT_EQ(dialog.aufträge.size(), 1u);
+        const Druck_Liste& liste = *dialog.aufträge[0].liste;
+        EXPECT_EQ(liste.Zelle(liste.Zeile_Mit_Schlüssel(QStringLiteral("1_1")), Spalte::Erster_OZ),
+                  QString::fromLatin1(fall.oz));
+    }
+    // The session's own list, asked for afterwards, is built without them.
+    for (const Mengen_Zeile& z : fenster->Sitzung().Liste().Zeilen) EXPECT_EQ(z.Zelle(Spalte::Erster_OZ), QString());
+}
