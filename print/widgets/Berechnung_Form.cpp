@@ -7,12 +7,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
 #include <QScrollBar>
 #include <QToolButton>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -22,7 +24,12 @@ constexpr int Links = 6;  // the text's left margin in the box
 
 // The tools take the widths of the bar's design; in a window narrower than
 // the design the text tools give up the same share of their width, but
-// never what their text needs, so that every tool stays on the bar.
+// never what their text needs, so that every tool stays on the bar. The
+// bar's last tool keeps a margin to the window's edge, as the text box
+// below it does; a text's width is taken as a high-resolution screen draws
+// it (fractional advances rounded up), with a margin on both sides.
+constexpr int Rand_Rechts = 8;
+
 void Werkzeuge_Einpassen(Coolbar& bar, QToolBar& leiste, int breite)
 {
     struct Knopf {
@@ -34,13 +41,16 @@ void Werkzeuge_Einpassen(Coolbar& bar, QToolBar& leiste, int breite)
         const Coolbar_Tool& t = bar.Tool(i);
         if (t.Style != Coolbar_Style::Button) continue;
         // The text's own width and a small margin (its leading blank keeps room for an icon).
-        if (auto* w = leiste.findChild<QToolButton*>(t.Key))
-            knöpfe.push_back({w, t.Width, w->fontMetrics().horizontalAdvance(t.Text.trimmed()) + 12});
+        if (auto* w = leiste.findChild<QToolButton*>(t.Key)) {
+            const QFontMetricsF fm(w->font());
+            const int text = static_cast<int>(std::ceil(fm.horizontalAdvance(t.Text.trimmed()))) + 12;
+            knöpfe.push_back({w, t.Width, text});
+        }
     }
     for (int anteil = 100; anteil >= 0; anteil -= 2) {
         for (const Knopf& k : knöpfe) k.w->setFixedWidth(std::max(k.text, k.entwurf * anteil / 100));
         leiste.layout()->invalidate();
-        if (leiste.sizeHint().width() <= breite) return;
+        if (leiste.sizeHint().width() <= breite - Rand_Rechts) return;
     }
 }
 
@@ -315,6 +325,8 @@ void Berechnung_Form::Load(const QRect& arbeitsbereich)
     leiste_.Layout();
     leiste_widget_ = new Coolbar_Widget(leiste_, this);
     leiste_widget_->setObjectName(QStringLiteral("Ausgabe_Leiste"));
+    // The tools' own widths and separators make the room between them.
+    leiste_widget_->setStyleSheet(QStringLiteral("QToolBar#Ausgabe_Leiste { spacing: 0px; padding: 0px; }"));
     leiste_widget_->setGeometry(0, 0, b, 30);
     Werkzeuge_Einpassen(leiste_, *leiste_widget_, b);
     connect(leiste_widget_, &Coolbar_Widget::Tool_Click, this, [this](const QString& key) { m_.Ausgabe_Leiste_Click(key); });

@@ -17,6 +17,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QFontMetricsF>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -101,6 +104,40 @@ TEST_F(DruckLeiste, BerechnungsprotokollZeigtDieHaltungImProtokollfenster)
     EXPECT_TRUE(fenster->Mat_Timer().Enabled());
     EXPECT_TRUE(titel.startsWith(QStringLiteral("Berechnungsprotokoll von '")));
     EXPECT_TRUE(erste_zeile.startsWith(QStringLiteral("Schacht '"))) << erste_zeile.toStdString();
+}
+
+// The protocol window's toolbar keeps every tool on the bar in a window
+// narrower than its design, each text whole on its button, and ends short
+// of the window's right edge.
+TEST_F(DruckLeiste, DieWerkzeugeDesProtokollfenstersStehenAlleAufDerLeiste)
+{
+    QStringList fehler;
+    int werkzeuge = 0;
+    Leiste().Bei_Fenster = [&](QWidget& w) {
+        auto* leiste = w.findChild<QToolBar*>(QStringLiteral("Ausgabe_Leiste"));
+        ASSERT_NE(leiste, nullptr);
+        w.show();
+        QApplication::processEvents();
+        for (QToolButton* ext : leiste->findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
+            if (ext->isVisible()) fehler.push_back(QStringLiteral("Überlauf"));
+        for (QAction* a : leiste->actions()) {
+            QWidget* t = leiste->widgetForAction(a);
+            if (!t || !t->isVisible()) {
+                fehler.push_back(QStringLiteral("unsichtbar: ") + a->objectName());
+                continue;
+            }
+            ++werkzeuge;
+            const int rechts = t->mapTo(&w, QPoint(t->width(), 0)).x();
+            if (rechts > w.width() - 8) fehler.push_back(QStringLiteral("am Rand: ") + a->objectName());
+            if (auto* knopf = qobject_cast<QToolButton*>(t))
+                if (QFontMetricsF(knopf->font()).horizontalAdvance(a->text().trimmed()) + 8 > knopf->width())
+                    fehler.push_back(QStringLiteral("Text zu breit: ") + a->objectName());
+        }
+        QTimer::singleShot(0, &w, [&w] { w.hide(); });
+    };
+    fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("H_Drucken"));
+    EXPECT_EQ(werkzeuge, 10);
+    EXPECT_EQ(fehler, QStringList());
 }
 
 TEST_F(DruckLeiste, ErgebnislisteBautDieListeUndÜbernimmtGeänderteTitel)
