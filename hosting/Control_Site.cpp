@@ -55,6 +55,12 @@ void Control_Site::Layout()
     const int y = Round_Even(To_Pixels(s, mode, top_, true));
     const int w = Round_Even(To_Pixels(s, mode, width_, false));
     const int h = Round_Even(To_Pixels(s, mode, height_, true));
+    // A placed control already there is left alone: setting its geometry
+    // again still goes through the window system's part of Qt (every text
+    // box's four frame lines are placed again each time it is shown).
+    if (control_->testAttribute(Qt::WA_Resized) && control_->testAttribute(Qt::WA_Moved) &&
+        control_->geometry() == QRect(x, y, w, h))
+        return;
     control_->setGeometry(x, y, w, h);
 }
 

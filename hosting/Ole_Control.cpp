@@ -151,6 +151,22 @@ void Ole_Control::Cls()
     update();
 }
 
+bool Ole_Control::Pixel_Reihen(QRgb color) const
+{
+    // An opaque straight line is a run of pixels, written without a painter
+    // (whose fills may go through a thread pool).
+    return qAlpha(color) == 255 && surface_.format() == QImage::Format_ARGB32;
+}
+
+void Ole_Control::Reihe_Setzen(const QRect& reihe, QRgb color)
+{
+    const QRect r = reihe.intersected(surface_.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(surface_.scanLine(y));
+        std::fill(zeile + r.left(), zeile + r.right() + 1, color);
+    }
+}
+
 void Ole_Control::Surface_Line_Rgb(int x1, int y1, int x2, int y2, QRgb color)
 {
     if (!auto_redraw_ || surface_.isNull()) return;
@@ -162,16 +178,10 @@ void Ole_Control::Surface_Line_Rgb(int x1, int y1, int x2, int y2, QRgb color)
         QPainter p(&surface_);
         p.setPen(QPen(QColor::fromRgb(color), 0));
         p.drawLine(QLineF(x1 + 0.5, y1 + 0.5, x2 + 0.5 - dx, y2 + 0.5 - dy));
-    } else if (qAlpha(color) == 255 && surface_.format() == QImage::Format_ARGB32) {
-        // An opaque straight line is a run of pixels, written without a
-        // painter (whose fills may go through a thread pool).
+    } else if (Pixel_Reihen(color)) {
         const int ex = x2 - dx, ey = y2 - dy;
-        const QRect run = QRect(QPoint(std::min(x1, ex), std::min(y1, ey)), QPoint(std::max(x1, ex), std::max(y1, ey)))
-                              .intersected(surface_.rect());
-        for (int y = run.top(); y <= run.bottom(); ++y) {
-            auto* zeile = reinterpret_cast<QRgb*>(surface_.scanLine(y));
-            std::fill(zeile + run.left(), zeile + run.right() + 1, color);
-        }
+        Reihe_Setzen(QRect(QPoint(std::min(x1, ex), std::min(y1, ey)), QPoint(std::max(x1, ex), std::max(y1, ey))),
+                     color);
     } else {
         QPainter p(&surface_);
         p.setPen(QPen(QColor::fromRgb(color), 0));
@@ -188,11 +198,21 @@ void Ole_Control::Surface_Line(int x1, int y1, int x2, int y2, OLE_COLOR color)
 void Ole_Control::Surface_Box(int x1, int y1, int x2, int y2, OLE_COLOR color)
 {
     if (!auto_redraw_ || surface_.isNull()) return;
-    QPainter p(&surface_);
-    p.setPen(QPen(Screen_Color(color), 0));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
-                   .adjusted(0, 0, -1, -1));
+    const QColor farbe = Screen_Color(color);
+    const QRgb rgb = farbe.rgba();
+    const int l = std::min(x1, x2), r = std::max(x1, x2), o = std::min(y1, y2), u = std::max(y1, y2);
+    if (Pixel_Reihen(rgb) && (l != r || o != u)) {
+        // The frame of both corners' pixels: four runs.
+        Reihe_Setzen(QRect(QPoint(l, o), QPoint(r, o)), rgb);
+        Reihe_Setzen(QRect(QPoint(l, u), QPoint(r, u)), rgb);
+        Reihe_Setzen(QRect(QPoint(l, o), QPoint(l, u)), rgb);
+        Reihe_Setzen(QRect(QPoint(r, o), QPoint(r, u)), rgb);
+    } else {
+        QPainter p(&surface_);
+        p.setPen(QPen(farbe, 0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRect(QPoint(l, o), QPoint(r, u)).adjusted(0, 0, -1, -1));
+    }
     update();
 }
 

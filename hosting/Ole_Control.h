@@ -145,6 +145,9 @@ private:
     OLE_COLOR surface_fore_color_ = Ole_System_Color(Sys_Color::Button_Text);
     Font_Ref surface_font_;
     Scale_Mode surface_scale_ = Scale_Mode::Twips;
+    // Straight runs of an opaque colour written into the surface directly.
+    bool Pixel_Reihen(QRgb color) const;
+    void Reihe_Setzen(const QRect& reihe, QRgb color);
     bool auto_redraw_ = false;
     int16_t mouse_pointer_ = 0;
     Picture_Ref mouse_icon_;

@@ -22,6 +22,13 @@ void Set_Label_Text_Color(QLabel* label, const QColor& color)
 
 void Set_Label_Back_Color(QLabel* label, const QColor& color)
 {
+    // A palette set again goes through the label and its children even when
+    // nothing changed (every redraw of a caption sets it).
+    const QPalette& jetzt = label->palette();
+    bool gleich = true;
+    for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        gleich = gleich && jetzt.isBrushSet(g, QPalette::Window) && jetzt.color(g, QPalette::Window) == color;
+    if (gleich) return;
     QPalette pal = label->palette();
     pal.setColor(QPalette::Window, color);
     label->setPalette(pal);

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // Writes every life-cycle event it receives into a shared log.
@@ -202,39 +204,68 @@ TEST(Hosting, ExtenderPropertiesTabOrderAndVisibility)
     EXPECT_TRUE(a->Object()->isHidden());
 }
 
+namespace {
+
+// What a drawing leaves on a white 6 x 4 surface, row by row: '#' in the
+// colour 10, 20, 30, '.' white.
+QString Gezeichnet(const std::function<void(Ole_Control&)>& malen)
+{
+    QStringList log;
+    Recording_Control c(log, QString());
+    c.resize(6, 4);
+    c.Set_AutoRedraw(true);
+    c.Surface_Image().fill(Qt::white);
+    malen(c);
+    QString bild;
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) {
+            const QRgb p = c.Surface_Image().pixel(x, y);
+            bild += p == qRgb(10, 20, 30) ? u'#' : p == qRgb(255, 255, 255) ? u'.' : u'?';
+        }
+    return bild;
+}
+
+struct Strich {
+    int x1, y1, x2, y2;
+    const char* bild;
+};
+
+}  // namespace
+
 TEST(Hosting, StraightSurfaceLinesLeaveOutTheirEndPoint)
 {
-    // On a 6 x 4 surface: each line's pixels, written by hand, end one
-    // short of its end point, in either direction; off the surface, cut.
-    struct Fall {
-        int x1, y1, x2, y2;
-        std::vector<QPoint> punkte;
+    // By hand: each line ends one short of its end point, in either
+    // direction; off the surface, cut.
+    const Strich fälle[] = {
+        {0, 1, 4, 1, "......" "####.." "......" "......"},
+        {4, 1, 1, 1, "......" "..###." "......" "......"},
+        {2, 0, 2, 3, "..#..." "..#..." "..#..." "......"},
+        {5, 3, 5, 1, "......" "......" ".....#" ".....#"},
+        {3, 2, 9, 2, "......" "......" "...###" "......"},
+        {1, -3, 1, 2, ".#...." ".#...." "......" "......"},
     };
-    const std::vector<Fall> fälle = {
-        {0, 1, 4, 1, {{0, 1}, {1, 1}, {2, 1}, {3, 1}}},
-        {4, 1, 1, 1, {{4, 1}, {3, 1}, {2, 1}}},
-        {2, 0, 2, 3, {{2, 0}, {2, 1}, {2, 2}}},
-        {5, 3, 5, 1, {{5, 3}, {5, 2}}},
-        {3, 2, 9, 2, {{3, 2}, {4, 2}, {5, 2}}},
-        {1, -3, 1, 2, {{1, 0}, {1, 1}}},
+    for (const Strich& f : fälle)
+        EXPECT_EQ(Gezeichnet([&](Ole_Control& c) { c.Surface_Line_Rgb(f.x1, f.y1, f.x2, f.y2, qRgb(10, 20, 30)); }),
+                  QString::fromLatin1(f.bild))
+            << f.x1 << ',' << f.y1 << " -> " << f.x2 << ',' << f.y2;
+}
+
+TEST(Hosting, SurfaceBoxesFrameBothCornersPixels)
+{
+    // By hand: the frame runs through both corners; a box of no width is a
+    // line, a box of one point draws nothing.
+    const Strich fälle[] = {
+        {1, 0, 4, 3, ".####." ".#..#." ".#..#." ".####."},
+        {4, 3, 1, 0, ".####." ".#..#." ".#..#." ".####."},
+        {2, 1, 3, 2, "......" "..##.." "..##.." "......"},
+        {-1, 1, 9, 2, "......" "######" "######" "......"},
+        {3, 0, 3, 2, "...#.." "...#.." "...#.." "......"},
+        {2, 2, 2, 2, "......" "......" "......" "......"},
     };
-    {
-        const QRgb farbe = qRgb(10, 20, 30);
-        for (const Fall& f : fälle) {
-            QStringList log;
-            Recording_Control c(log, QString());
-            c.resize(6, 4);
-            c.Set_AutoRedraw(true);
-            c.Surface_Image().fill(Qt::white);
-            c.Surface_Line_Rgb(f.x1, f.y1, f.x2, f.y2, farbe);
-            for (int y = 0; y < 4; ++y)
-                for (int x = 0; x < 6; ++x) {
-                    const bool an = std::find(f.punkte.begin(), f.punkte.end(), QPoint(x, y)) != f.punkte.end();
-                    EXPECT_EQ(c.Surface_Image().pixel(x, y), an ? qRgb(10, 20, 30) : qRgb(255, 255, 255))
-                        << f.x1 << ',' << f.y1 << " -> " << f.x2 << ',' << f.y2 << " at " << x << ',' << y;
-                }
-        }
-    }
+    for (const Strich& f : fälle)
+        EXPECT_EQ(Gezeichnet([&](Ole_Control& c) { c.Surface_Box(f.x1, f.y1, f.x2, f.y2, Ole_RGB(10, 20, 30)); }),
+                  QString::fromLatin1(f.bild))
+            << f.x1 << ',' << f.y1 << " -> " << f.x2 << ',' << f.y2;
 }
 
 TEST(Registry, AClassIsEnteredUnderItsProgidAndRemovedAgain)
