@@ -16,6 +16,20 @@ std::pair<int, int> Interface_Offsets(const QMetaObject& meta)
         if (m == &Ole_Control::staticMetaObject) return {m->propertyCount(), m->methodCount()};
     return {meta.propertyOffset(), meta.methodOffset()};
 }
+
+// The declared names with those an order names first, in its order; a name
+// the order leaves out keeps its declared place after the named ones, one the
+// class lacks is passed over.
+QStringList In_Order(const QStringList& declared, const QStringList& order)
+{
+    if (order.isEmpty()) return declared;
+    QStringList ordered;
+    for (const QString& name : order)
+        if (declared.contains(name) && !ordered.contains(name)) ordered << name;
+    for (const QString& name : declared)
+        if (!ordered.contains(name)) ordered << name;
+    return ordered;
+}
 }  // namespace
 
 QStringList Member_Table::Property_Order(const char* names)
@@ -24,7 +38,7 @@ QStringList Member_Table::Property_Order(const char* names)
 }
 
 Member_Table Member_Table::Of_Class(const QMetaObject& meta, const Method_Numbers& methods,
-                                    const QStringList& property_order)
+                                    const QStringList& property_order, const QStringList& event_order)
 {
     const auto [property_start, method_start] = Interface_Offsets(meta);
     QStringList properties, read_only, events;
@@ -38,23 +52,13 @@ Member_Table Member_Table::Of_Class(const QMetaObject& meta, const Method_Number
         properties << name;
         if (!p.isWritable()) read_only << name;
     }
-    if (!property_order.isEmpty()) {
-        // The order names the interface; a property it leaves out keeps its
-        // declared place after the named ones.
-        QStringList ordered;
-        for (const QString& name : property_order)
-            if (properties.contains(name) && !ordered.contains(name)) ordered << name;
-        for (const QString& name : std::as_const(properties))
-            if (!ordered.contains(name)) ordered << name;
-        properties = ordered;
-    }
     for (int i = method_start; i < meta.methodCount(); ++i) {
         const QMetaMethod m = meta.method(i);
         if (m.methodType() != QMetaMethod::Signal || (m.attributes() & QMetaMethod::Cloned)) continue;
         const QString name = QString::fromUtf8(m.name());
         if (!events.contains(name)) events << name;
     }
-    return Build(properties, read_only, methods, events);
+    return Build(In_Order(properties, property_order), read_only, methods, In_Order(events, event_order));
 }
 
 Member_Table Member_Table::Build(const QStringList& properties, const QStringList& read_only,

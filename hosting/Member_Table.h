@@ -15,8 +15,9 @@
 // interface once, in its order (Property_Order), which then decides the
 // numbers.
 // A property without WRITE is read only. Its events are the signals declared
-// below Ole_Control, in declaration order. Methods keep their fixed numbers,
-// given by the class.
+// below Ole_Control, in declaration order; a class whose own events come
+// before those of a shared base names them (Event_Order). Methods keep their
+// fixed numbers, given by the class.
 #include "hosting/Ole_Types.h"
 
 #include <QObject>
@@ -40,9 +41,12 @@ using Method_Numbers = std::vector<std::pair<QString, int32_t>>;
 class Member_Table {
 public:
     static Member_Table Of_Class(const QMetaObject& meta, const Method_Numbers& methods = {},
-                                 const QStringList& property_order = {});
+                                 const QStringList& property_order = {}, const QStringList& event_order = {});
     // The property names of an interface in its order, separated by blanks.
     static QStringList Property_Order(const char* names);
+    // The same for events: those named come first, the others follow in
+    // their declared order.
+    static QStringList Event_Order(const char* names) { return Property_Order(names); }
     // The same table from lists written out by hand.
     static Member_Table Build(const QStringList& properties_in_declaration_order, const QStringList& read_only,
                               const Method_Numbers& methods, const QStringList& events_in_declaration_order);

@@ -129,6 +129,18 @@ TEST(Member_Table, AnOrderListPlacesTheOwnPropertiesAmongTheBodys)
     EXPECT_EQ(u.Member(QStringLiteral("Letzte"))->Dispid, 0x68030000);
 }
 
+TEST(Member_Table, AnEventOrderPutsTheOwnEventsBeforeTheBodys)
+{
+    // Eigene_ declares Changed after the body's Click and KeyPress.
+    const Member_Table t =
+        Member_Table::Of_Class(Eigene_::staticMetaObject, {}, {}, Member_Table::Event_Order("Changed Fehlt"));
+    ASSERT_EQ(t.Events().size(), 3u);
+    EXPECT_EQ(t.Event(QStringLiteral("Changed"))->Dispid, 1);
+    EXPECT_EQ(t.Event(QStringLiteral("Click"))->Dispid, 2);
+    EXPECT_EQ(t.Event(QStringLiteral("KeyPress"))->Dispid, 3);
+    EXPECT_EQ(t.Event(QStringLiteral("Fehlt")), nullptr);
+}
+
 TEST(Member_Table, CallsByNumberReachADerivedClassSProperties)
 {
     Eigene_ c;

@@ -40,7 +40,8 @@ const Member_Table& UVO_2013_List_::Members()
                                    " Sorted IsDropped Font FontBold FontName FontItalic FontSize FontStrikethru"
                                    " FontUnderline ToolTipText MouseIcon MousePointer hWnd BorderStyle ButtonStyle"
                                    " Locked ListCount BorderDraw BorderColor AutoHeight add_TextTop add_TextLeft"
-                                   " Listindex ItemData BackColor_Auto_Change"));
+                                   " Listindex ItemData BackColor_Auto_Change"),
+                               Member_Table::Event_Order("Click Closed OpenList"));
     return table;
 }
 

@@ -156,15 +156,6 @@ signals:
     void Click(QString& Item, int32_t& ItemData, int32_t& Index);
     void Closed(QString& Item, int32_t& ItemData, int32_t& Index);
     void OpenList();
-    void KeyDown(int16_t& KeyCode, int16_t& Shift);
-    void KeyPress(int16_t& KeyAscii);
-    void KeyUp(int16_t& KeyCode, int16_t& Shift);
-    void MouseDown(int16_t Button, int16_t Shift, float x, float y);
-    void MouseMove(int16_t Button, int16_t Shift, float x, float y);
-    void MouseUp(int16_t Button, int16_t Shift, float x, float y);
-    void Resize();
-    void Change();
-    void ReturnPress();
 
 protected:
     void UserControl_Initialize() override;

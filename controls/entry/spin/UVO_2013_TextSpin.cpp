@@ -31,7 +31,8 @@ const Member_Table& UVO_2013_TextSpin_::Members()
                                    " Auto_LockedColor Locked Font Alignment SelLength MaxLength SelStart PasswordChar"
                                    " SelText Text min_Range max_Range Round HoldFocusAfterRange min_ShowMSG"
                                    " max_ShowMSG min max Range RangeFlag hWnd BorderDraw BorderColor AutoHeight"
-                                   " add_TextTop add_TextLeft BackColor_UpDown BackColor_Auto_Change"));
+                                   " add_TextTop add_TextLeft BackColor_UpDown BackColor_Auto_Change"),
+                               Text_Box_Events());
     return table;
 }
 

@@ -331,6 +331,11 @@ TEST(List_Members, NumbersOfTheInterface)
     EXPECT_EQ(table.Event(QStringLiteral("Closed"))->Dispid, 2);
     EXPECT_EQ(table.Event(QStringLiteral("ReturnPress"))->Dispid, 12);
     EXPECT_EQ(table.Members().size(), 49u);
+    int e = 1;
+    for (const char* name : {"Click", "Closed", "OpenList", "KeyDown", "KeyPress", "KeyUp", "MouseDown", "MouseMove",
+                             "MouseUp", "Resize", "Change", "ReturnPress"})
+        EXPECT_EQ(table.Event(QString::fromLatin1(name))->Dispid, e++) << name;
+    EXPECT_EQ(table.Events().size(), 12u);
 }
 
 TEST_F(Drop_List, ADisabledListTakesTheGreyOfADisabledButton)

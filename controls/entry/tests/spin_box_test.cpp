@@ -221,6 +221,9 @@ TEST(Spin_Members, NumbersOfTheInterface)
     EXPECT_EQ(table.Member(QStringLiteral("BackColor_UpDown"))->Dispid, 0x68030001);
     EXPECT_EQ(table.Member(QStringLiteral("BackColor_Auto_Change"))->Dispid, 0x68030000);
     EXPECT_EQ(table.Member(QStringLiteral("Grenzbereich_Input"))->Dispid, 0x6003003F);
+    EXPECT_EQ(table.Event(QStringLiteral("Click"))->Dispid, 1);
+    EXPECT_EQ(table.Event(QStringLiteral("DblClick"))->Dispid, 2);
+    EXPECT_EQ(table.Event(QStringLiteral("KeyDown"))->Dispid, 3);
     EXPECT_EQ(table.Event(QStringLiteral("ReturnPress"))->Dispid, 11);
     EXPECT_EQ(table.Event(QStringLiteral("SpinStart"))->Dispid, 12);
     EXPECT_EQ(table.Event(QStringLiteral("Spining"))->Dispid, 13);

@@ -489,6 +489,10 @@ TEST(Text_Library, RegistersItselfAndCreatesBoxesByProgid)
     for (const Member_Info& m : table.Members()) properties += m.Kind == Member_Kind::Property;
     EXPECT_EQ(properties, 33);
     EXPECT_EQ(table.Events().size(), 11u);
+    int e = 1;
+    for (const char* name : {"Click", "DblClick", "KeyDown", "KeyPress", "KeyUp", "MouseDown", "MouseMove", "MouseUp",
+                             "Resize", "Change", "ReturnPress"})
+        EXPECT_EQ(table.Event(QString::fromLatin1(name))->Dispid, e++) << name;
 }
 
 // A disabled box looks like a disabled button of the suite: the field in the

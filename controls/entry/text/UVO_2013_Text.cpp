@@ -22,7 +22,7 @@ const Member_Table& UVO_2013_Text_::Members()
                                                   {QStringLiteral("Init_Font"), 0x6003003B},
                                                   {QStringLiteral("Init_Font_Nothing"), 0x6003003C},
                                                   {QStringLiteral("get_Ambiente_BackColor"), 0x6003003D}},
-                               Text_Box_Order());
+                               Text_Box_Order(), Text_Box_Events());
     return table;
 }
 

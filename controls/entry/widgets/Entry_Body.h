@@ -1,8 +1,10 @@
 #pragma once
 // What the text box (with the spin box) and the drop-down list share: the
 // properties of their frame and edit field that both declare alike, their
-// values, and the container routines. Each control names its interface's
-// order (Member_Table::Property_Order) and decides what a change does.
+// values, the events both raise alike, and the container routines. Each
+// control names its interface's order (Member_Table::Property_Order) and its
+// own events, which come before these (Member_Table::Event_Order), and decides
+// what a change does.
 #include "controls/switch/Container_Routines.h"
 #include "hosting/Ole_Control.h"
 
@@ -53,6 +55,17 @@ public:
     void Let_add_TextLeft(int16_t v);
     bool BackColor_Auto_Change() const { return back_color_auto_change_; }
     virtual void Let_BackColor_Auto_Change(bool v) = 0;
+
+signals:
+    void KeyDown(int16_t& KeyCode, int16_t& Shift);
+    void KeyPress(int16_t& KeyAscii);
+    void KeyUp(int16_t& KeyCode, int16_t& Shift);
+    void MouseDown(int16_t Button, int16_t Shift, float x, float y);
+    void MouseMove(int16_t Button, int16_t Shift, float x, float y);
+    void MouseUp(int16_t Button, int16_t Shift, float x, float y);
+    void Resize();
+    void Change();
+    void ReturnPress();
 
 protected:
     // Lays the control out again after a change of its frame or margins.

@@ -518,6 +518,11 @@ QStringList Text_Control::Text_Box_Order()
         " AutoHeight add_TextTop add_TextLeft");
 }
 
+QStringList Text_Control::Text_Box_Events()
+{
+    return Member_Table::Event_Order("Click DblClick");
+}
+
 void Text_Control::Init_Shared()
 {
     // Every step on its own: one that fails leaves the others to run.

@@ -111,15 +111,6 @@ public:
 signals:
     void Click();
     void DblClick();
-    void KeyDown(int16_t& KeyCode, int16_t& Shift);
-    void KeyPress(int16_t& KeyAscii);
-    void KeyUp(int16_t& KeyCode, int16_t& Shift);
-    void MouseDown(int16_t Button, int16_t Shift, float x, float y);
-    void MouseMove(int16_t Button, int16_t Shift, float x, float y);
-    void MouseUp(int16_t Button, int16_t Shift, float x, float y);
-    void Resize();
-    void Change();
-    void ReturnPress();
 
 protected:
     void UserControl_Initialize() override;
@@ -174,6 +165,8 @@ protected:
     virtual QVariant Key_Value(const QString& key) const;
     // The text box's interface in its order (Member_Table::Property_Order).
     static QStringList Text_Box_Order();
+    // Its own events, which come before the body's (Member_Table::Event_Order).
+    static QStringList Text_Box_Events();
     // The text box's keys in the order it reads them, with their missing
     // values; the spin box derives its own from them.
     static std::vector<Stored_Key> Text_Box_Keys();
