@@ -540,6 +540,15 @@ void Switch_Control::Hover_Tick()
     Redraw_Button();
 }
 
+void Switch_Control::Clicked()
+{
+    face_.Mouse_Over = false;
+    face_.Mouse_Down = false;
+    Redraw_Button();
+    Stop_Hover();
+    emit Click();
+}
+
 void Switch_Control::UserControl_KeyDown(int16_t& KeyCode, int16_t& Shift) { emit KeyDown(KeyCode, Shift); }
 void Switch_Control::UserControl_KeyUp(int16_t& KeyCode, int16_t& Shift) { emit KeyUp(KeyCode, Shift); }
 

@@ -171,6 +171,9 @@ protected:
     virtual void Fill_Disabled();
     // A click (also on the caption label, and Space or Enter).
     virtual void On_Click() = 0;
+    // How every click ends once its value changed: the face back at rest and
+    // drawn, the hover watch off, Click raised.
+    void Clicked();
     // A failure inside a hover tick; the option button swallows it.
     virtual void Hover_Tick();
 

@@ -109,11 +109,7 @@ void UVO_2013_Button_::On_Click()
             m_Value = 0;
         }
     }
-    Face_Mutable().Mouse_Over = false;
-    Face_Mutable().Mouse_Down = false;
-    Redraw_Button();
-    Stop_Hover();
-    emit Click();
+    Clicked();
 }
 
 // Life cycle ------------------------------------------------------------------------

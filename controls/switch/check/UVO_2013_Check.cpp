@@ -125,11 +125,7 @@ void UVO_2013_Check_::Set_SwitchPicture(const Picture_Ref& v)
 void UVO_2013_Check_::On_Click()
 {
     m_Value = m_Value == 0 ? 1 : 0;
-    Face_Mutable().Mouse_Over = false;
-    Face_Mutable().Mouse_Down = false;
-    Redraw_Button();
-    Stop_Hover();
-    emit Click();
+    Clicked();
 }
 
 // Life cycle ------------------------------------------------------------------------

@@ -97,11 +97,7 @@ void UVO_2013_Option_::On_Click()
     if (m_Value != 0) return;
     set_all_Option_False();
     m_Value = Ole_True;
-    Face_Mutable().Mouse_Over = false;
-    Face_Mutable().Mouse_Down = false;
-    Redraw_Button();
-    Stop_Hover();
-    emit Click();
+    Clicked();
 }
 
 void UVO_2013_Option_::Hover_Tick()
