@@ -15,6 +15,27 @@ void Send_Mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, Qt::Mouse
     QMouseEvent e(type, local, w->mapToGlobal(local), button, buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
 }
+
+// Shows the form, then puts each sample into its look.
+void Into_Looks(Gallery& g, Ole_Form& form, const std::vector<Gallery_Sample>& samples,
+                const std::vector<Ole_Control*>& controls)
+{
+    form.show();
+    form.activateWindow();
+    QApplication::processEvents();
+    for (size_t i = 0; i < samples.size(); ++i) {
+        Ole_Control* c = controls[i];
+        if (samples[i].Look == Gallery_Sample::Hover || samples[i].Look == Gallery_Sample::Pressed) {
+            g.Cursor.Pos = c->mapToGlobal(QPoint(c->width() / 2, c->height() / 2));
+            Send_Mouse(c, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+            if (samples[i].Look == Gallery_Sample::Pressed)
+                Send_Mouse(c, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+        } else if (samples[i].Look == Gallery_Sample::Focus) {
+            c->setFocus(Qt::TabFocusReason);
+        }
+    }
+    QApplication::processEvents();
+}
 }  // namespace
 
 std::function<void(QObject*)> Set_Properties(std::vector<std::pair<const char*, QVariant>> properties)
@@ -24,14 +45,44 @@ std::function<void(QObject*)> Set_Properties(std::vector<std::pair<const char*, 
     };
 }
 
+void Set_Up_Form(Ole_Form& form, int width, int height)
+{
+    form.Set_Font(New_Font(QStringLiteral("Segoe UI"), 9));
+    form.Set_BackColor(Ole_RGB(240, 240, 240));
+    form.resize(width, height);
+}
+
+std::vector<Ole_Control*> Place_Samples(Gallery& g, Ole_Form& form, const QString& progid,
+                                        const std::vector<Gallery_Sample>& samples, QSize size, QSize step)
+{
+    std::vector<Ole_Control*> controls;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const int column = static_cast<int>(i % 2), row = static_cast<int>(i / 2);
+        Control_Site* site = g.Place(form, progid, QString::fromLatin1(samples[i].Name),
+                                     QRect(QPoint(10 + column * step.width(), 10 + row * step.height()), size));
+        if (!site) return {};
+        samples[i].Setup(site->Object());
+        controls.push_back(site->Object());
+    }
+    Into_Looks(g, form, samples, controls);
+    return controls;
+}
+
+int Save_Samples(Gallery& g, Ole_Form& form, const QString& prefix, const std::vector<Gallery_Sample>& samples,
+                 const std::vector<Ole_Control*>& controls)
+{
+    for (size_t i = 0; i < samples.size(); ++i)
+        g.Save_Enlarged(controls[i], prefix + QLatin1Char('_') + QString::fromLatin1(samples[i].Name));
+    g.Save(&form, prefix + QStringLiteral("_alle"));
+    return static_cast<int>(samples.size()) + 1;
+}
+
 int Render_Samples(Gallery& g, const QString& progid, const QString& prefix, const std::vector<Gallery_Sample>& samples,
                    int width, int height)
 {
     Ole_Form form(QStringLiteral("Galerie"), g.Env);
-    form.Set_Font(New_Font(QStringLiteral("Segoe UI"), 9));
-    form.Set_BackColor(Ole_RGB(240, 240, 240));
     const int rows = static_cast<int>(samples.size() + 1) / 2;
-    form.resize(2 * width + 40, rows * (height + 8) + 20);
+    Set_Up_Form(form, 2 * width + 40, rows * (height + 8) + 20);
 
     std::vector<Ole_Control*> controls;
     for (size_t i = 0; i < samples.size(); ++i) {
@@ -52,23 +103,6 @@ int Render_Samples(Gallery& g, const QString& progid, const QString& prefix, con
         samples[i].Setup(site->Object());
         controls.push_back(site->Object());
     }
-    form.show();
-    form.activateWindow();
-    QApplication::processEvents();
-    for (size_t i = 0; i < samples.size(); ++i) {
-        Ole_Control* c = controls[i];
-        if (samples[i].Look == Gallery_Sample::Hover || samples[i].Look == Gallery_Sample::Pressed) {
-            g.Cursor.Pos = c->mapToGlobal(QPoint(c->width() / 2, c->height() / 2));
-            Send_Mouse(c, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
-            if (samples[i].Look == Gallery_Sample::Pressed)
-                Send_Mouse(c, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
-        } else if (samples[i].Look == Gallery_Sample::Focus) {
-            c->setFocus(Qt::TabFocusReason);
-        }
-    }
-    QApplication::processEvents();
-    for (size_t i = 0; i < samples.size(); ++i)
-        g.Save_Enlarged(controls[i], prefix + QLatin1Char('_') + QString::fromLatin1(samples[i].Name));
-    g.Save(&form, prefix + QStringLiteral("_alle"));
-    return static_cast<int>(samples.size()) + 1;
+    Into_Looks(g, form, samples, controls);
+    return Save_Samples(g, form, prefix, samples, controls);
 }

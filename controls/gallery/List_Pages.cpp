@@ -1,6 +1,5 @@
 // The drop-down list closed in its looks and open with its popup list.
-#include "controls/gallery/Gallery.h"
-#include "hosting/Control_Site.h"
+#include "controls/gallery/Gallery_Samples.h"
 #include "hosting/Ole_Control.h"
 #include "hosting/Ole_Form.h"
 
@@ -13,42 +12,24 @@ int Render_List_Pages(Gallery& g)
 {
     if (!g.Register(QStringLiteral("UVO_2013_List"))) return -1;
     Ole_Form form(QStringLiteral("Galerie"), g.Env);
-    form.Set_Font(New_Font(QStringLiteral("Segoe UI"), 9));
-    form.Set_BackColor(Ole_RGB(240, 240, 240));
-    form.resize(360, 300);
-
-    using Props = std::vector<std::pair<const char*, QVariant>>;
-    struct Sample {
-        const char* name;
-        Props props;
+    Set_Up_Form(form, 360, 300);
+    const std::vector<Gallery_Sample> samples = {
+        {"leer", Set_Properties({})},
+        {"gewaehlt", Set_Properties({{"Text", QStringLiteral("Steinzeug")}})},
+        {"gesperrt",
+         Set_Properties({{"Auto_LockedColor", true}, {"Locked", true}, {"Text", QStringLiteral("DN 300")}})},
+        {"deaktiviert",
+         Set_Properties({{"Text", QStringLiteral("PVC")}, {"Enabled", false}, {"Enabled_Down", false}})},
+        {"eigener_rand", Set_Properties({{"BorderStyle", 1}, {"Text", QStringLiteral("eigener Rand")}})},
+        {"offen", Set_Properties({{"Sorted", true}, {"List_Add_Width", 60}})},
     };
-    const std::vector<Sample> samples = {
-        {"leer", {}},
-        {"gewaehlt", {{"Text", QStringLiteral("Steinzeug")}}},
-        {"gesperrt", {{"Auto_LockedColor", true}, {"Locked", true}, {"Text", QStringLiteral("DN 300")}}},
-        {"deaktiviert", {{"Text", QStringLiteral("PVC")}, {"Enabled", false}, {"Enabled_Down", false}}},
-        {"eigener_rand", {{"BorderStyle", 1}, {"Text", QStringLiteral("eigener Rand")}}},
-        {"offen", {{"Sorted", true}, {"List_Add_Width", 60}}},
-    };
-    std::vector<std::pair<QString, Ole_Control*>> shots;
-    int row = 0;
-    for (const Sample& s : samples) {
-        const int col = row % 2, line = row / 2;
-        Control_Site* site = g.Place(form, QStringLiteral("UVO_2013_List.UVO_2013_List_"), QString::fromLatin1(s.name),
-                                     QRect(10 + col * 170, 10 + line * 34, 150, 21));
-        if (!site) return -1;
-        for (const auto& [k, v] : s.props) site->Object()->setProperty(k, v);
-        shots.emplace_back(QString::fromLatin1(s.name), site->Object());
-        ++row;
-    }
-    form.show();
-    form.activateWindow();
-    QApplication::processEvents();
-    for (const auto& [name, control] : shots) g.Save_Enlarged(control, QStringLiteral("list_") + name);
-    g.Save(&form, QStringLiteral("list_alle"));
+    const std::vector<Ole_Control*> controls = Place_Samples(g, form, QStringLiteral("UVO_2013_List.UVO_2013_List_"),
+                                                             samples, QSize(150, 21), QSize(170, 34));
+    if (controls.empty()) return -1;
+    const int files = Save_Samples(g, form, QStringLiteral("list"), samples, controls);
 
     // The open list: materials sorted, one chosen, the popup under the control.
-    Ole_Control* open = shots.back().second;
+    Ole_Control* open = controls.back();
     for (const char* m : {"Steinzeug", "Beton", "PVC-U", "Guss", "PE-HD", "Stahlbeton", "GFK", "PP", "Asbestzement",
                           "Stahl", "Klinker", "Mauerwerk", "Polymerbeton", "Faserzement"})
         QMetaObject::invokeMethod(open, "AddItem", Q_ARG(QString, QString::fromLatin1(m)), Q_ARG(int32_t, 0),
@@ -73,5 +54,5 @@ int Render_List_Pages(Gallery& g)
     p.end();
     both.save(QDir(g.Out).filePath(QStringLiteral("list_offen_mit_liste.png")));
     popup->hide();
-    return static_cast<int>(shots.size()) + 2;
+    return files + 1;
 }
