@@ -113,8 +113,10 @@ void Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Sho
 void Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message, int16_t Get_Value,
                       const std::function<void(Projekt&)>& vor_deponie)
 {
-    // Whatever a differential state remembered, this run recomputed it all.
+    // Whatever a differential state remembered, this run recomputed it all,
+    // and its protocols are in the records (or nowhere).
     if (kontext.stand) kontext.stand->Vergessen();
+    projekt.Protokoll_Abruf.reset();
     Fenster_Ohne_Anzeige ohne_fenster;
     Fenster_Bindung& fenster = kontext.fenster ? *kontext.fenster : ohne_fenster;
 

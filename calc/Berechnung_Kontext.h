@@ -73,6 +73,10 @@ struct Berechnung_Kontext {
     // saves none): the protocols stay empty and cost nothing, the results
     // are the same.
     bool Protokolle = true;
+    // With a stand (below): the runs write no protocol text; a record's
+    // protocol is written when a reader asks for it, from what the stand
+    // kept of the run (calc/Protokoll_Abruf.h), the same text.
+    bool Protokolle_Auf_Abruf = false;
     // What the last recalculation left, so that the one after an edit
     // recomputes only what the edit can reach (calc/Berechnung_Stand.h);
     // nullptr: every recalculation goes over the whole project.

@@ -1,5 +1,7 @@
 #include "calc/Berechnung_Stand.h"
 
+#include "calc/Berechnung_Stand_Intern.h"
+
 #include "calc/Berechnung.h"
 #include "calc/Deponie.h"
 #include "calc/Projektwerte.h"
@@ -17,19 +19,6 @@
 #include <optional>
 
 namespace {
-
-// Where a record's fields lie: the numbers as runs of bytes without gaps
-// (declared one after the other), the texts by their place. The copy of a
-// record is its number bytes packed in run order and its texts.
-struct Feld_Lage {
-    struct Lauf {
-        uint32_t von;
-        uint32_t länge;
-    };
-    std::vector<Lauf> zahlen;
-    uint32_t zahlen_bytes = 0;
-    std::vector<uint32_t> texte;
-};
 
 template <typename R, typename P>
 Feld_Lage Lage_Von(const std::vector<Feld<R>>& felder, P weglassen)
@@ -78,6 +67,8 @@ bool Nur_DA11(const Feld<Haltung_Daten>& f)
     return false;
 }
 
+}  // namespace
+
 const Feld_Lage& Haltung_Lage()
 {
     static const Feld_Lage lage =
@@ -92,78 +83,7 @@ const Feld_Lage& Schacht_Lage()
     return lage;
 }
 
-// Runs are short (a few fields between two gaps), so they are compared in
-// place rather than through a call each.
-inline bool Bytes_Gleich(const unsigned char* a, const unsigned char* b, uint32_t n)
-{
-    uint64_t x = 0, y = 0;
-    for (; n >= 8; n -= 8, a += 8, b += 8) {
-        std::memcpy(&x, a, 8);
-        std::memcpy(&y, b, 8);
-        if (x != y) return false;
-    }
-    for (; n >= 2; n -= 2, a += 2, b += 2) {
-        uint16_t u = 0, v = 0;
-        std::memcpy(&u, a, 2);
-        std::memcpy(&v, b, 2);
-        if (u != v) return false;
-    }
-    return n == 0 || *a == *b;
-}
-
-// The copies of one kind of record of a line, one after the other.
-struct Kopien {
-    std::vector<unsigned char> zahlen;
-    std::vector<QString> texte;
-
-    void Anlegen(const Feld_Lage& lage, std::size_t anzahl)
-    {
-        zahlen.assign(anzahl * lage.zahlen_bytes, 0);
-        texte.assign(anzahl * lage.texte.size(), QString());
-    }
-
-    template <typename R>
-    void Merken(const Feld_Lage& lage, std::size_t i, const R& r)
-    {
-        const auto* basis = reinterpret_cast<const unsigned char*>(&r);
-        unsigned char* ziel = zahlen.data() + (i - 1) * lage.zahlen_bytes;
-        for (const auto& l : lage.zahlen) {
-            std::memcpy(ziel, basis + l.von, l.länge);
-            ziel += l.länge;
-        }
-        QString* t = texte.data() + (i - 1) * lage.texte.size();
-        for (uint32_t von : lage.texte) *t++ = *reinterpret_cast<const QString*>(basis + von);
-    }
-
-    // A number field of copy i as if the record had held wert.
-    template <typename T>
-    void Zahl_Setzen(const Feld_Lage& lage, std::size_t i, uint32_t von, T wert)
-    {
-        uint32_t gepackt = 0;
-        for (const auto& l : lage.zahlen) {
-            if (von >= l.von && von < l.von + l.länge) {
-                std::memcpy(zahlen.data() + (i - 1) * lage.zahlen_bytes + gepackt + (von - l.von), &wert, sizeof wert);
-                return;
-            }
-            gepackt += l.länge;
-        }
-    }
-
-    template <typename R>
-    bool Gleich(const Feld_Lage& lage, std::size_t i, const R& r) const
-    {
-        const auto* basis = reinterpret_cast<const unsigned char*>(&r);
-        const unsigned char* alt = zahlen.data() + (i - 1) * lage.zahlen_bytes;
-        for (const auto& l : lage.zahlen) {
-            if (!Bytes_Gleich(alt, basis + l.von, l.länge)) return false;
-            alt += l.länge;
-        }
-        const QString* t = texte.data() + (i - 1) * lage.texte.size();
-        for (uint32_t von : lage.texte)
-            if (*t++ != *reinterpret_cast<const QString*>(basis + von)) return false;
-        return true;
-    }
-};
+namespace {
 
 bool Gleich(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
@@ -199,35 +119,13 @@ void Alle_Merken(Kopien& haltungen, Kopien& schächte, const Strang_Daten& s)
 
 }  // namespace
 
-struct Berechnung_Stand::Strang_Stand {
-    QString Bezeichnung;
-    int32_t n = 0;
-    Kopien haltungen;
-    Kopien schächte;
-    // What each section's soil disposal handed on in the last run, and
-    // where its part of the protocol begins.
-    std::vector<std::optional<Prot_Dezimal>> dp;
-    std::vector<qsizetype> dp_anfang;
-    // The project parameters each section (1..n) and manhole (1..n+1) read
-    // in its last calculation.
-    std::vector<uint16_t> h_gelesen;
-    std::vector<uint16_t> m_gelesen;
-};
-
-struct Berechnung_Stand::Projekt_Stand {
-    Parameter_Daten parameter;
-    Deponie_Parameter deponie;
-    Array1<Material_Daten> materialien;
-    QString Print_Strang_Space;
-    int16_t DP_Dezimalstellen = 0;
-    bool Protokolle = true;
-};
 
 Berechnung_Stand::Berechnung_Stand() = default;
-Berechnung_Stand::~Berechnung_Stand() = default;
+Berechnung_Stand::~Berechnung_Stand() { Abruf_Beenden(); }
 
 void Berechnung_Stand::Vergessen()
 {
+    Abruf_Beenden();
     projekt_.reset();
     stränge_.clear();
 }
@@ -252,7 +150,7 @@ Berechnung_Stand::Vergleich Berechnung_Stand::Projekt_Vergleich(const Projekt& p
 {
     const Projekt_Stand& a = *projekt_;
     if (a.Print_Strang_Space != kontext.Print_Strang_Space || a.DP_Dezimalstellen != kontext.DP_Dezimalstellen ||
-        a.Protokolle != kontext.Protokolle)
+        a.Protokolle != kontext.Protokolle || a.Auf_Abruf != kontext.Protokolle_Auf_Abruf)
         return Vergleich::Anders;
     // The parameters the stages read reach the records that read them; the
     // DA11 texts are the checks' own, the rest are defaults for new records.
@@ -279,10 +177,10 @@ Berechnung_Stand::Vergleich Berechnung_Stand::Projekt_Vergleich(const Projekt& p
         if (!Gleich(d.*z, e.*z)) deponie_gleich = false;
 
     const Array1<Material_Daten>& m = projekt.Katalog.Materialien;
-    if (m.size() != a.materialien.size()) return Vergleich::Anders;
+    if (m.size() != a.katalog.Materialien.size()) return Vergleich::Anders;
     for (std::size_t i = 1; i <= m.size(); ++i) {
         const Material_Daten& x = m(i);
-        const Material_Daten& y = a.materialien(i);
+        const Material_Daten& y = a.katalog.Materialien(i);
         if (x.Material != y.Material || x.Rohrtypen.size() != y.Rohrtypen.size()) return Vergleich::Anders;
         for (std::size_t k = 1; k <= x.Rohrtypen.size(); ++k) {
             const Rohrtyp_Daten& r = x.Rohrtypen(k);
@@ -296,8 +194,8 @@ Berechnung_Stand::Vergleich Berechnung_Stand::Projekt_Vergleich(const Projekt& p
 void Berechnung_Stand::Alles_Merken(const Projekt& projekt, const Berechnung_Kontext& kontext)
 {
     projekt_ = std::make_unique<Projekt_Stand>(
-        Projekt_Stand{projekt.Parameter, projekt.Deponie, projekt.Katalog.Materialien, kontext.Print_Strang_Space,
-                      kontext.DP_Dezimalstellen, kontext.Protokolle});
+        Projekt_Stand{projekt.Parameter, projekt.Deponie, projekt.Katalog, kontext.Print_Strang_Space,
+                      kontext.DP_Dezimalstellen, kontext.Protokolle, kontext.Protokolle_Auf_Abruf, false});
     stränge_.clear();
     stränge_.resize(static_cast<std::size_t>(projekt.Strang_Anzahl()));
     for (int32_t i = 1; i <= projekt.Strang_Anzahl(); ++i) {
@@ -318,7 +216,14 @@ void Berechnung_Stand::Alles_Merken(const Projekt& projekt, const Berechnung_Kon
 
 void Berechnung_Stand::Ganz(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message)
 {
+    Abruf_Beenden();
     Alles_Merken(projekt, kontext);
+    // Protocols written when asked need every line remembered; a line whose
+    // counts disagree with its records gets them written in the run.
+    projekt_->abrufbar = kontext.Protokolle && kontext.Protokolle_Auf_Abruf &&
+                         std::all_of(stränge_.begin(), stränge_.end(), [](const Strang_Stand& st) { return st.n >= 0; });
+    const bool protokolle = kontext.Protokolle;
+    if (projekt_->abrufbar) kontext.Protokolle = false;
     Berechnung_Stand* selbst = kontext.stand;
     kontext.stand = nullptr;
     Projektwerte_Ablage* ablage = kontext.gelesen;
@@ -333,6 +238,7 @@ void Berechnung_Stand::Ganz(Projekt& projekt, Berechnung_Kontext& kontext, int16
     });
     kontext.stand = selbst;
     kontext.gelesen = ablage;
+    kontext.Protokolle = protokolle;
     for (int32_t i = 1; i <= projekt.Strang_Anzahl(); ++i) {
         Strang_Stand& st = stränge_[static_cast<std::size_t>(i - 1)];
         if (st.n < 0) continue;
@@ -347,6 +253,7 @@ void Berechnung_Stand::Ganz(Projekt& projekt, Berechnung_Kontext& kontext, int16
     }
     haltungen_berechnet_ = h;
     schächte_berechnet_ = s;
+    Abruf_Anbieten(projekt);
 }
 
 Berechnung_Stand::Lauf Berechnung_Stand::Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message)
@@ -430,6 +337,9 @@ Berechnung_Stand::Lauf Berechnung_Stand::Berechnen(Projekt& projekt, Berechnung_
     Fenster_Ohne_Anzeige ohne_fenster;
     Fenster_Bindung& fenster = kontext.fenster ? *kontext.fenster : ohne_fenster;
     fenster.Mat_Timer_Anhalten();
+    Abruf_Beenden();
+    const bool protokolle = kontext.Protokolle;
+    if (projekt_->abrufbar) kontext.Protokolle = false;
     // From here on the records computed are those of the new parameters.
     projekt_->parameter = projekt.Parameter;
     Projektwerte_Ablage* ablage = kontext.gelesen;
@@ -562,6 +472,8 @@ Berechnung_Stand::Lauf Berechnung_Stand::Berechnen(Projekt& projekt, Berechnung_
     }
 
     kontext.gelesen = ablage;
+    kontext.Protokolle = protokolle;
+    Abruf_Anbieten(projekt);
     fenster.Set_Values(projekt);
     fenster.Mat_Timer_Starten();
     return Lauf::Teil;

@@ -43,6 +43,10 @@
 // context's settings) sends the next run over the whole project, as does a
 // first run, a whole run of Sub_Berechnung_V with this state in its
 // context, and a change of a large part of the records.
+//
+// With Berechnung_Kontext::Protokolle_Auf_Abruf no run writes protocol text:
+// what the state keeps is exactly what the protocols were written from, so
+// a protocol is written when a reader asks for it (calc/Protokoll_Abruf.h).
 #include "calc/Berechnung_Kontext.h"
 
 #include <cstdint>
@@ -88,7 +92,15 @@ private:
     void Haltung_Gelesen(int32_t strang_nr, int32_t haltung_nr, uint16_t werte) override;
     void Schacht_Gelesen(int32_t strang_nr, int32_t schacht_nr, uint16_t werte) override;
 
+    // The protocols of the last run, offered to the project's readers
+    // (Projekt::Protokoll_Abruf) until the next run begins.
+    class Abruf;
+    friend class Abruf;
+    void Abruf_Anbieten(Projekt& projekt);
+    void Abruf_Beenden();
+
     std::unique_ptr<Projekt_Stand> projekt_;
+    std::shared_ptr<Abruf> abruf_;
     std::vector<Strang_Stand> stränge_;
     int64_t haltungen_berechnet_ = 0;
     int64_t schächte_berechnet_ = 0;

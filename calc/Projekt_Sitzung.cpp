@@ -36,6 +36,9 @@ Projekt_Sitzung::Projekt_Sitzung(const Umgebung& env, Message_Service& messages,
     kontext_.messages = &messages;
     kontext_.fenster = &bindung_;
     kontext_.stand = &stand_;
+    // A commit and an open compute no protocol text; the protocol window,
+    // printing and the RTF ask for the protocols they show.
+    kontext_.Protokolle_Auf_Abruf = true;
     kontext_.Print_Strang_Space = Ini_Read(QStringLiteral("RTF"), QStringLiteral("Print_Strang_Space"),
                                            env.Path_Program + QStringLiteral("/Print.ini"), QStringLiteral("8"));
 }

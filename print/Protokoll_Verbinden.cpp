@@ -57,9 +57,10 @@ QString Protokoll_Haltung(const Projekt& p, int32_t strang, int32_t index)
     if (!Haltung_Vorhanden(p, strang, index)) return QString();
     const QString trenner = Protokoll_Trennlinie();
     QString text;
-    Schacht_Block(text, Protokoll_Von(p.Schacht(strang, index)), trenner);
-    Schacht_Block(text, Protokoll_Von(p.Schacht(strang, index + 1)), trenner);
-    Protokoll_Von(p.Haltung(strang, index)).Anhängen_An(text);
+    const Protokoll_Von protokolle(p, strang, index);
+    Schacht_Block(text, protokolle.Anfang(0), trenner);
+    Schacht_Block(text, protokolle.Ende(0), trenner);
+    protokolle.Haltung(0).Anhängen_An(text);
     Zeilenenden_Abschneiden(text);
     return text;
 }
@@ -67,32 +68,39 @@ QString Protokoll_Haltung(const Projekt& p, int32_t strang, int32_t index)
 QString Protokoll_Gesamt(const Projekt& p, const std::vector<Protokoll_Listenzeile>& zeilen)
 {
     const QString trenner = Protokoll_Trennlinie();
-    // The sections that qualify, and the length of the whole text, first:
-    // the text of a large project is made in one piece, never moved.
-    std::vector<std::pair<int32_t, int32_t>> haltungen;
+    // The sections that qualify.
+    std::vector<Protokoll_Von::Ort> haltungen;
     haltungen.reserve(zeilen.size());
-    qsizetype länge = 0;
-    const qsizetype block = CRLF.size() * 4 + trenner.size();
     for (const auto& z : zeilen) {
         if (z.aktiv_gesperrt || !Text_Ist_Wahr(z.aktiv_text)) continue;
         const int32_t a = Feldwert(z.schlüssel, 1), b = Feldwert(z.schlüssel, 2);
         // A key that names no section of the project (a list out of step
         // with the model) contributes nothing.
         if (a <= 0 || b <= 0 || !Haltung_Vorhanden(p, a, b)) continue;
-        haltungen.emplace_back(a, b);
-        länge += Protokoll_Von(p.Schacht(a, b)).size() + Protokoll_Von(p.Schacht(a, b + 1)).size() +
-                 Protokoll_Von(p.Haltung(a, b)).size() + 2 * block + 4 + CRLF.size();
+        haltungen.push_back({a, b});
     }
+    const qsizetype block = CRLF.size() * 4 + trenner.size();
+    // The length of the whole text first, so that a large project's text is
+    // made in one piece, never moved: growing it costs more than writing
+    // protocols twice.
+    qsizetype länge = 0;
+    Protokolle_Durchgehen(p, haltungen,
+                          [&](std::size_t, const Protokoll_Puffer& anfang, const Protokoll_Puffer& ende,
+                              const Protokoll_Puffer& haltung) {
+                              länge += anfang.size() + ende.size() + haltung.size() + 2 * block + 4 + CRLF.size();
+                          });
     QString text;
     text.reserve(länge);
     Speicher_Großer_Block(text.data(), std::size_t(länge) * sizeof(QChar));
-    for (const auto& [a, b] : haltungen) {
-        Schacht_Block(text, Protokoll_Von(p.Schacht(a, b)), trenner);
-        Schacht_Block(text, Protokoll_Von(p.Schacht(a, b + 1)), trenner);
-        Protokoll_Von(p.Haltung(a, b)).Anhängen_An(text);
-        text.append(u"<NP>");
-        text.append(CRLF);
-    }
+    Protokolle_Durchgehen(p, haltungen,
+                          [&](std::size_t, const Protokoll_Puffer& anfang, const Protokoll_Puffer& ende,
+                              const Protokoll_Puffer& haltung) {
+                              Schacht_Block(text, anfang, trenner);
+                              Schacht_Block(text, ende, trenner);
+                              haltung.Anhängen_An(text);
+                              text.append(u"<NP>");
+                              text.append(CRLF);
+                          });
     Zeilenenden_Abschneiden(text);
     // The last section needs no page break after it; the empty line that
     // closes its protocol goes with the break. Only what is there is cut,
@@ -102,6 +110,40 @@ QString Protokoll_Gesamt(const Projekt& p, const std::vector<Protokoll_Listenzei
         for (int i = 0; i < 2 && text.endsWith(CRLF); ++i) text.chop(2);
     }
     return text;
+}
+
+void Protokolle_Durchgehen(const Projekt& p, std::span<const Protokoll_Quelle::Haltungsort> orte,
+                           const Protokoll_Quelle::Nehmen& nehmen)
+{
+    if (p.Protokoll_Abruf) return p.Protokoll_Abruf->Schreiben(p, orte, nehmen);
+    for (std::size_t o = 0; o < orte.size(); ++o) {
+        const auto [a, b] = orte[o];
+        nehmen(o, p.Schacht(a, b).Berechnungsprotokoll, p.Schacht(a, b + 1).Berechnungsprotokoll,
+               p.Haltung(a, b).Berechnungsprotokoll);
+    }
+}
+
+void Protokoll_Von::Holen(const Projekt& p, std::span<const Ort> orte)
+{
+    teile_.reserve(3 * orte.size());
+    if (!p.Protokoll_Abruf) {
+        Protokolle_Durchgehen(p, orte,
+                              [this](std::size_t, const Protokoll_Puffer& anfang, const Protokoll_Puffer& ende,
+                                     const Protokoll_Puffer& haltung) {
+                                  teile_.insert(teile_.end(), {&anfang, &ende, &haltung});
+                              });
+        return;
+    }
+    // A section no longer where the run found it reads empty.
+    geschrieben_.resize(3 * orte.size());
+    Protokolle_Durchgehen(p, orte,
+                          [this](std::size_t o, const Protokoll_Puffer& anfang, const Protokoll_Puffer& ende,
+                                 const Protokoll_Puffer& haltung) {
+                              geschrieben_[3 * o] = anfang;
+                              geschrieben_[3 * o + 1] = ende;
+                              geschrieben_[3 * o + 2] = haltung;
+                          });
+    for (const Protokoll_Puffer& g : geschrieben_) teile_.push_back(&g);
 }
 
 bool Text_Ist_Wahr(QStringView text)

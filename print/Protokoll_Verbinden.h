@@ -3,10 +3,12 @@
 // and the total protocol of the active sections of the quantity list, the
 // sections separated by the page break "<NP>".
 #include "common/Protokoll_Puffer.h"
+#include "project/Protokoll_Quelle.h"
 
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 struct Projekt;
@@ -42,9 +44,33 @@ QString Protokoll_Gesamt(const Projekt& projekt, const std::vector<Protokoll_Lis
 // than 0; anything else is false.
 bool Text_Ist_Wahr(QStringView text);
 
-// The protocol text of a record, as every reader takes it.
-template <typename Datensatz>
-inline const Protokoll_Puffer& Protokoll_Von(const Datensatz& d)
-{
-    return d.Berechnungsprotokoll;
-}
+// The protocols of sections with their two manholes, as every reader takes
+// them: those the last recalculation wrote into the records or, where it
+// left them to be written when asked (Projekt::Protokoll_Abruf), written
+// now, one section after the other, each handed to nehmen (valid during the
+// call only). orte must name sections that exist.
+void Protokolle_Durchgehen(const Projekt& projekt, std::span<const Protokoll_Quelle::Haltungsort> orte,
+                           const Protokoll_Quelle::Nehmen& nehmen);
+
+// The same kept for reading: the protocols of one section (or a few).
+class Protokoll_Von {
+public:
+    using Ort = Protokoll_Quelle::Haltungsort;
+    Protokoll_Von(const Projekt& projekt, std::span<const Ort> orte) { Holen(projekt, orte); }
+    Protokoll_Von(const Projekt& projekt, int32_t strang, int32_t haltung)
+    {
+        const Ort ort{strang, haltung};
+        Holen(projekt, std::span<const Ort>(&ort, 1));
+    }
+
+    // Of the i-th section asked for (from 0).
+    const Protokoll_Puffer& Anfang(std::size_t i) const { return *teile_[3 * i]; }
+    const Protokoll_Puffer& Ende(std::size_t i) const { return *teile_[3 * i + 1]; }
+    const Protokoll_Puffer& Haltung(std::size_t i) const { return *teile_[3 * i + 2]; }
+
+private:
+    void Holen(const Projekt& projekt, std::span<const Ort> orte);
+
+    std::vector<Protokoll_Puffer> geschrieben_;
+    std::vector<const Protokoll_Puffer*> teile_;
+};

@@ -14,6 +14,7 @@ void Projekt_Leeren(Projekt& projekt)
     projekt.Parameter = Parameter_Daten{};
     projekt.Deponie = Deponie_Parameter{};
     projekt.Druck_Kopf = Druck_Kopf_Daten{};
+    projekt.Protokoll_Abruf.reset();
 }
 
 void Strang_Dimensionieren(Strang_Daten& strang, int16_t n)

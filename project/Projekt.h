@@ -10,6 +10,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
+
+class Protokoll_Quelle;
 
 struct Projekt {
     // Lines 1..Strang_Anzahl(); at least one while a project is open.
@@ -32,6 +35,10 @@ struct Projekt {
     Parameter_Daten Parameter;
     Deponie_Parameter Deponie;
     Druck_Kopf_Daten Druck_Kopf;
+
+    // Set by a recalculation that left the records' protocols to be written
+    // when asked (project/Protokoll_Quelle.h); readers take them there.
+    std::shared_ptr<const Protokoll_Quelle> Protokoll_Abruf;
 
     // Program-wide, kept when a project is replaced (Projekt_Leeren):
     // the global defaults from "UVO.INI", the pipe catalogue and the paths

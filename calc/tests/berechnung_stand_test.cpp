@@ -4,9 +4,11 @@
 // names, project parameters, soil-disposal settings, catalogue, DA11 fields)
 // on the sample project and generated ones; after each edit the saved file,
 // every protocol, every message and the modified flag equal those of a whole
-// recalculation of the same records.
+// recalculation of the same records. The differential run writes its
+// protocols when asked, as the session does; once also in the run.
 #include "calc/Berechnung.h"
 #include "calc/tests/generiert_fixture.h"
+#include "calc/tests/protokolle_lesen.h"
 #include "calc/Berechnung_Stand.h"
 #include "common/Message.h"
 #include "project/Felder.h"
@@ -41,9 +43,12 @@ struct Zwilling {
     Berechnung_Kontext k_teil, k_ganz;
     Berechnung_Stand stand;
     Berechnung_Stand::Lauf letzter = Berechnung_Stand::Lauf::Ganz;
+    int gleich_gezählt = 0;
 
-    explicit Zwilling(const std::optional<Generator_Optionen>& o) : teil(Erzeugtes_Projekt(o)), ganz(teil)
+    explicit Zwilling(const std::optional<Generator_Optionen>& o, bool abruf = true)
+        : teil(Erzeugtes_Projekt(o)), ganz(teil)
     {
+        k_teil.Protokolle_Auf_Abruf = abruf;
         for (auto [k, m, f] : {std::tuple{&k_teil, &m_teil, &f_teil}, std::tuple{&k_ganz, &m_ganz, &f_ganz}}) {
             k->messages = m;
             k->fenster = f;
@@ -68,19 +73,27 @@ struct Zwilling {
     }
 };
 
-// Every protocol that differs, named by its record (empty: all equal).
-QString Erster_Unterschied(const Projekt& a, const Projekt& b)
+QString Haltungsprotokoll(const Projekt& p, int32_t i, int32_t k)
 {
-    for (int32_t i = 1; i <= a.Strang_Anzahl(); ++i) {
-        const Strang_Daten& s = a.Strang(i);
-        const Strang_Daten& t = b.Strang(i);
-        for (std::size_t k = 1; k <= s.Haltungen.size(); ++k)
-            if (s.Haltungen(k).Berechnungsprotokoll.Text() != t.Haltungen(k).Berechnungsprotokoll.Text())
-                return QStringLiteral("Haltung %1/%2").arg(i).arg(k);
-        for (std::size_t k = 1; k <= s.Schächte.size(); ++k)
-            if (s.Schächte(k).Berechnungsprotokoll.Text() != t.Schächte(k).Berechnungsprotokoll.Text())
-                return QStringLiteral("Schacht %1/%2").arg(i).arg(k);
-    }
+    return Protokolle(p, i)[3 * static_cast<std::size_t>(k - 1) + 2];
+}
+
+// Every protocol that differs, named by its record (empty: all equal). The
+// protocols asked for line by line (mostly a few sections, each written
+// alone) or all at once (the whole project written again).
+QString Erster_Unterschied(const Projekt& a, const Projekt& b, bool auf_einmal)
+{
+    static const char* const art[] = {"Anfangsschacht", "Endschacht", "Haltung"};
+    const auto vergleichen = [&](int32_t von, int32_t bis) -> QString {
+        const std::vector<QString> s = Protokolle(a, von, bis), t = Protokolle(b, von, bis);
+        if (s.size() != t.size()) return QStringLiteral("Stränge %1..%2").arg(von).arg(bis);
+        for (std::size_t n = 0; n < s.size(); ++n)
+            if (s[n] != t[n]) return QStringLiteral("%1 Nr. %2 ab Strang %3").arg(QLatin1String(art[n % 3])).arg(n / 3 + 1).arg(von);
+        return {};
+    };
+    if (auf_einmal) return vergleichen(1, a.Strang_Anzahl());
+    for (int32_t i = 1; i <= a.Strang_Anzahl(); ++i)
+        if (QString u = vergleichen(i, i); !u.isEmpty()) return u;
     return {};
 }
 
@@ -91,15 +104,8 @@ void Gleich(Zwilling& z, const QString& was)
     const QList<QByteArray> b = Projektdatei_Text(z.ganz, {}, QStringLiteral("2018.0")).split('\n');
     ASSERT_EQ(a.size(), b.size());
     for (qsizetype i = 0; i < a.size(); ++i) ASSERT_EQ(a[i].toStdString(), b[i].toStdString()) << "Zeile " << i;
-    const QString unterschied = Erster_Unterschied(z.teil, z.ganz);
-    if (!unterschied.isEmpty() && unterschied.startsWith(QStringLiteral("Schacht"))) {
-        const auto t = unterschied.mid(8).split(u'/');
-        const auto& a = z.teil.Strang(t[0].toInt()).Schächte(t[1].toUInt()).Berechnungsprotokoll.Text().split(QStringLiteral("\r\n"));
-        const auto& b = z.ganz.Strang(t[0].toInt()).Schächte(t[1].toUInt()).Berechnungsprotokoll.Text().split(QStringLiteral("\r\n"));
-        for (int i = 0; i < std::min(a.size(), b.size()); ++i)
-            if (a[i] != b[i]) ADD_FAILURE() << i << "\n" << a[i].toStdString() << "\n" << b[i].toStdString();
-    }
-    ASSERT_EQ(unterschied.toStdString(), "");
+    ASSERT_EQ(Erster_Unterschied(z.teil, z.ganz, z.gleich_gezählt % 2 == 1).toStdString(), "");
+    ++z.gleich_gezählt;
     ASSERT_EQ(z.m_teil.Log().size(), z.m_ganz.Log().size());
     for (std::size_t i = 0; i < z.m_teil.Log().size(); ++i) {
         EXPECT_EQ(z.m_teil.Log()[i].prompt, z.m_ganz.Log()[i].prompt);
@@ -237,12 +243,14 @@ struct Fall {
     const char* name;
     std::optional<Generator_Optionen> optionen;
     int änderungen;
+    bool abruf = true;  // protocols written when asked, else in the run
 };
 
 TEST(BerechnungStand, JedeAenderungGleichtDerGanzenNeuberechnung)
 {
     const Fall fälle[] = {
         {"Beispielprojekt", std::nullopt, 150},
+        {"Beispielprojekt, Protokolle im Lauf", std::nullopt, 150, false},
         {"Saat 1 mit Deponie", Generator_Optionen{3, 120, 1, true}, 120},
         {"Saat 2 ohne Deponie", Generator_Optionen{2, 80, 2, false}, 120},
         {"Saat 3, viele Stränge", Generator_Optionen{40, 200, 3, true}, 100},
@@ -251,7 +259,7 @@ TEST(BerechnungStand, JedeAenderungGleichtDerGanzenNeuberechnung)
     };
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.name);
-        Zwilling z(fall.optionen);
+        Zwilling z(fall.optionen, fall.abruf);
         Gleich(z, QStringLiteral("Anfang"));
         std::mt19937 r(static_cast<unsigned>(fall.änderungen) * 7919u + (fall.optionen ? fall.optionen->Saat : 0));
         int teil = 0;
@@ -363,7 +371,7 @@ TEST(BerechnungStand, ProjektwertErreichtNurDieHaltungenDieIhnLesen)
     z.Ändern([](Projekt&) {});
     z.Ändern([](Projekt&) {});
     Gleich(z, QStringLiteral("vorher"));
-    const QString unbeteiligt = z.teil.Haltung(1, 100).Berechnungsprotokoll.Text();
+    const QString unbeteiligt = Haltungsprotokoll(z.teil, 1, 100);
     for (auto [i, k] : lesend) {
         const Haltung_Daten& h = z.teil.Haltung(i, k);
         ASSERT_EQ(h.BW, 0.0f);
@@ -388,9 +396,9 @@ TEST(BerechnungStand, ProjektwertErreichtNurDieHaltungenDieIhnLesen)
         const float breite = std::max(Breite_Nach_Tiefe(h), static_cast<float>(h.OD / 1000.0 + 0.70));
         EXPECT_EQ(h.ab, breite);
         EXPECT_NE(h.ab, std::max(Breite_Nach_Tiefe(h), Breite_Nach_Rohr(h, 0)));
-        EXPECT_TRUE(h.Berechnungsprotokoll.Text().contains(QStringLiteral("Böschungswinkel (BW): 75°")));
+        EXPECT_TRUE(Haltungsprotokoll(z.teil, i, k).contains(QStringLiteral("Böschungswinkel (BW): 75°")));
     }
-    EXPECT_EQ(z.teil.Haltung(1, 100).Berechnungsprotokoll.Text(), unbeteiligt);
+    EXPECT_EQ(Haltungsprotokoll(z.teil, 1, 100), unbeteiligt);
     Gleich(z, QStringLiteral("75°"));
 
     // The two now hold 75° themselves: the next run computes them once more

@@ -1,6 +1,7 @@
 // The open project as one session: what it tells the windows that observe
 // it, what it asks of them, and what its save writes.
 #include "calc/Projekt_Sitzung.h"
+#include "calc/tests/protokolle_lesen.h"
 #include "common/Message.h"
 #include "common/Umgebung.h"
 #include "project/Projekt.h"
@@ -172,6 +173,11 @@ TEST_F(Projekt_Sitzung_Test, AnEditRecalculatesOnlyWhatItReachesWithTheWholeRuns
     auto teil = Geöffnet(demo);
     auto ganz = Geöffnet(zweite);
     ganz->Kontext().stand = nullptr;
+    // With protocols, as the main window runs it.
+    for (auto* s : {teil.get(), ganz.get()}) {
+        s->Kontext().Protokolle = true;
+        s->Neu_Berechnen();
+    }
     for (float länge : {31.5f, 27.25f}) {
         for (auto* s : {teil.get(), ganz.get()})
             s->Ändern([länge](Projekt& p) { p.Haltung(2, 2).Länge = länge; }, true);
@@ -180,9 +186,11 @@ TEST_F(Projekt_Sitzung_Test, AnEditRecalculatesOnlyWhatItReachesWithTheWholeRuns
         Projekt a = teil->Daten(), b = ganz->Daten();
         b.Massen_Datei = a.Massen_Datei;
         EXPECT_EQ(Projektdatei_Text(a, {}, QStringLiteral("2018.0")), Projektdatei_Text(b, {}, QStringLiteral("2018.0")));
-        for (int32_t i = 1; i <= a.Strang_Anzahl(); ++i)
-            for (int32_t k = 1; k <= a.Strang(i).Anzahl_Haltung; ++k)
-                EXPECT_EQ(a.Haltung(i, k).Berechnungsprotokoll.Text(), b.Haltung(i, k).Berechnungsprotokoll.Text());
+        // The session writes its protocols when asked, the whole run in the
+        // records.
+        EXPECT_TRUE(a.Protokoll_Abruf);
+        EXPECT_FALSE(b.Protokoll_Abruf);
+        for (int32_t i = 1; i <= a.Strang_Anzahl(); ++i) EXPECT_EQ(Protokolle(a, i), Protokolle(b, i));
     }
 }
 

@@ -1,6 +1,7 @@
 // The protocols of one section and of all listed sections, and the sample
 // project's first section from the records to the RTF.
 #include "calc/Berechnung.h"
+#include "calc/Berechnung_Stand.h"
 #include "common/Ini.h"
 #include "common/Message.h"
 #include "print/Protokoll_RTF.h"
@@ -12,6 +13,9 @@
 #include "testing/Projekt_Generator.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <thread>
 
 namespace {
 
@@ -143,6 +147,100 @@ TEST(ProtokollVerbinden, BeispielprojektErsteHaltungBisZumRTF)
         EXPECT_FALSE(z.startsWith(u'{')) << z.toStdString();
         EXPECT_FALSE(z.contains(QChar(0x00AF))) << z.toStdString();
         EXPECT_FALSE(z.contains(u"<TAB>")) << z.toStdString();
+    }
+}
+
+// The protocols written when asked against those written in the run: the
+// sample project and a generated one, recalculated after edits the way the
+// session does it (a Berechnung_Stand leaving the protocols to be asked
+// for) and by the whole recalculation; the single section and the total
+// protocol of all sections read the same text. Also while the records were
+// changed since without a recalculation, and from several threads at once.
+TEST(ProtokollVerbinden, AufAbrufGeschriebenGleichImLaufGeschrieben)
+{
+    struct Paar {
+        Projekt abruf, lauf;
+        Scripted_Messages m;
+        Berechnung_Kontext k_abruf, k_lauf;
+        Berechnung_Stand stand;
+
+        void Rechnen()
+        {
+            stand.Berechnen(abruf, k_abruf, 0);
+            Sub_Berechnung_V(lauf, k_lauf, 0, 0);
+        }
+        void Ändern(const std::function<void(Projekt&)>& änderung)
+        {
+            änderung(abruf);
+            änderung(lauf);
+        }
+    };
+    const QString daten = QStringLiteral(KORVAT_SOURCE_DIR "/data");
+    for (const bool beispiel : {true, false}) {
+        SCOPED_TRACE(beispiel ? "Beispielprojekt" : "600 Haltungen");
+        Paar z;
+        Ini_Cache cache;
+        Global_Vorgabe_Load(cache, daten + QStringLiteral("/UVO.INI"), z.abruf.Vorgabe_Parameter,
+                            z.abruf.Katalog.Material_Show);
+        Katalog_Umgebung katalog{daten, QStringLiteral("TESTER"), &z.m, {}};
+        ASSERT_TRUE(Load_Material_List(z.abruf, katalog, false, false));
+        if (beispiel)
+            Demo_Projekt_Erzeugen(z.abruf);
+        else
+            Projekt_Erzeugen(z.abruf, Generator_Optionen{4, 600, 21, true});
+        z.lauf = z.abruf;
+        z.k_abruf.stand = &z.stand;
+        z.k_abruf.Protokolle_Auf_Abruf = true;
+        z.Rechnen();
+        ASSERT_TRUE(z.abruf.Protokoll_Abruf);
+        ASSERT_FALSE(z.lauf.Protokoll_Abruf);
+
+        const auto gleich = [&](const char* was) {
+            SCOPED_TRACE(was);
+            std::vector<Protokoll_Listenzeile> zeilen;
+            for (int32_t i = 1; i <= z.lauf.Strang_Anzahl(); ++i)
+                for (int32_t k = 1; k <= z.lauf.Strang(i).Anzahl_Haltung; ++k)
+                    zeilen.push_back({QStringLiteral("%1_%2").arg(i).arg(k), false, QStringLiteral("True")});
+            const QString gesamt = Protokoll_Gesamt(z.lauf, zeilen);
+            EXPECT_GT(gesamt.size(), 1000);
+            EXPECT_TRUE(Protokoll_Gesamt(z.abruf, zeilen) == gesamt);
+            for (int32_t i = 1; i <= z.lauf.Strang_Anzahl(); ++i) {
+                const int32_t n = z.lauf.Strang(i).Anzahl_Haltung;
+                for (int32_t k : {1, (n + 1) / 2, n})
+                    EXPECT_EQ(Protokoll_Haltung(z.abruf, i, k), Protokoll_Haltung(z.lauf, i, k)) << i << "/" << k;
+            }
+        };
+        gleich("geöffnet");
+        z.Ändern([](Projekt& p) { p.Haltung(1, 2).Länge += 3.5f; });
+        z.Rechnen();
+        gleich("Haltungslänge");
+        z.Ändern([](Projekt& p) { p.Schacht(2, 2).Deckelhöhe += 0.75f; });
+        z.Rechnen();
+        gleich("Deckelhöhe");
+        z.Ändern([](Projekt& p) { p.Parameter.Auflagerwinkel = p.Parameter.Auflagerwinkel == 120 ? 90.0f : 120.0f; });
+        z.Rechnen();
+        gleich("Auflagerwinkel");
+        z.Ändern([](Projekt& p) {
+            p.Deponie.Berechnung = -1;
+            p.Deponie.HV_Prozent = 35;
+        });
+        z.Rechnen();
+        gleich("Deponie");
+        // Changed but not recalculated: the protocols of the last run.
+        z.Ändern([](Projekt& p) {
+            p.Haltung(1, 1).Länge *= 2;
+            p.Schacht(1, 1).Schacht_Beschreibung = QStringLiteral("umbenannt");
+        });
+        gleich("ohne Neuberechnung");
+
+        // The print composer's threads may ask at once.
+        const QString einer = Protokoll_Haltung(z.lauf, 1, 1);
+        std::vector<QString> texte(4);
+        std::vector<std::thread> threads;
+        for (std::size_t t = 0; t < texte.size(); ++t)
+            threads.emplace_back([&z, &texte, t] { texte[t] = Protokoll_Haltung(z.abruf, 1, 1); });
+        for (std::thread& t : threads) t.join();
+        for (const QString& t : texte) EXPECT_EQ(t, einer);
     }
 }
 

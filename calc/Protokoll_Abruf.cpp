@@ -1,0 +1,149 @@
+#include "calc/Protokoll_Abruf.h"
+
+#include "calc/Berechnung.h"
+#include "calc/Berechnung_Stand_Intern.h"
+#include "calc/Deponie.h"
+#include "calc/Schacht_Berechnung.h"
+#include "calc/Volumen.h"
+#include "calc/Volumen_Zahlen.h"
+#include "project/Projekt.h"
+
+#include <algorithm>
+#include <utility>
+
+class Berechnung_Stand::Abruf final : public Protokoll_Quelle {
+public:
+    explicit Abruf(const Berechnung_Stand& stand) : stand_(&stand) {}
+    // The stand has moved on: nothing is written any more.
+    void Beenden() { stand_ = nullptr; }
+
+    void Schreiben(const Projekt& projekt, std::span<const Haltungsort> orte, const Nehmen& nehmen) const override;
+
+private:
+    // The bench: a project of one line holding the records around one
+    // section, with the parameters and catalogue of the run. Its protocols
+    // keep their storage from one section to the next.
+    struct Bank {
+        Projekt projekt;
+        Berechnung_Kontext kontext;
+    };
+    void Bank_Einrichten(Bank& bank) const;
+    // The part the soil disposal handed on to section k of line i: the last
+    // one a section before it computed, in project order.
+    Prot_Dezimal Übergabe(int32_t i, int32_t k) const;
+    // Section k of line i and its manholes on the bench; returns the place
+    // of the section there.
+    int32_t Haltung_Schreiben(Bank& bank, int32_t i, int32_t k) const;
+
+    const Berechnung_Stand* stand_;
+};
+
+namespace {
+
+// A record of the bench set back to the inputs remembered, its protocol's
+// storage kept.
+template <typename R>
+void Zurücksetzen(R& r, const Kopien& kopien, const Feld_Lage& lage, std::size_t i)
+{
+    Protokoll_Puffer p = std::move(r.Berechnungsprotokoll);
+    r = R{};
+    kopien.Zurückholen(lage, i, r);
+    r.Berechnungsprotokoll = std::move(p);
+}
+
+}  // namespace
+
+void Berechnung_Stand::Abruf::Bank_Einrichten(Bank& bank) const
+{
+    const Projekt_Stand& ps = *stand_->projekt_;
+    bank.projekt.Parameter = ps.parameter;
+    bank.projekt.Deponie = ps.deponie;
+    bank.projekt.Katalog = ps.katalog;
+    bank.projekt.Strang_Array.resize(1);
+    // No window, no messages, no reads told: the bench only writes text.
+    bank.kontext.Print_Strang_Space = ps.Print_Strang_Space;
+    bank.kontext.DP_Dezimalstellen = ps.DP_Dezimalstellen;
+}
+
+Prot_Dezimal Berechnung_Stand::Abruf::Übergabe(int32_t i, int32_t k) const
+{
+    for (int32_t a = i; a >= 1; --a) {
+        const auto& dp = stand_->stränge_[static_cast<std::size_t>(a - 1)].dp;
+        for (int32_t b = (a == i ? k - 1 : static_cast<int32_t>(dp.size())); b >= 1; --b)
+            if (const auto& t = dp[static_cast<std::size_t>(b - 1)]) return *t;
+    }
+    return Zahl3(0);
+}
+
+int32_t Berechnung_Stand::Abruf::Haltung_Schreiben(Bank& bank, int32_t i, int32_t k) const
+{
+    const Strang_Stand& st = stand_->stränge_[static_cast<std::size_t>(i - 1)];
+    // Sections a..b: the one asked for and its neighbours, whose
+    // cross-sections its manholes read; manholes a..b+1 around them.
+    const int32_t a = std::max(1, k - 1), b = std::min(st.n, k + 1);
+    const auto z = [](int32_t x) { return static_cast<std::size_t>(x); };
+    Strang_Daten& l = bank.projekt.Strang(1);
+    l.Bezeichnung = st.Bezeichnung;
+    l.Anzahl_Haltung = static_cast<int16_t>(b - a + 1);
+    l.Haltungen.resize(z(b - a + 1));
+    l.Schächte.resize(z(b - a + 2));
+    for (int32_t j = a; j <= b; ++j) Zurücksetzen(l.Haltungen(z(j - a + 1)), st.haltungen, Haltung_Lage(), z(j));
+    for (int32_t j = a; j <= b + 1; ++j) Zurücksetzen(l.Schächte(z(j - a + 1)), st.schächte, Schacht_Lage(), z(j));
+
+    // The engine's own steps in the run's order: cross-sections, manholes,
+    // volumes, soil disposal.
+    const int32_t h = k - a + 1;
+    Berechnung_Kontext& kontext = bank.kontext;
+    for (int32_t j = 1; j <= b - a + 1; ++j) {
+        kontext.Protokolle = j == h;
+        Haltung_Ergebnisse_Zurücksetzen(bank.projekt.Haltung(1, j));
+        Haltung_Berechnen(bank.projekt, kontext, 1, j, false);
+    }
+    kontext.Protokolle = true;
+    Schacht_Berechnen(bank.projekt, kontext, 1, h);
+    Schacht_Berechnen(bank.projekt, kontext, 1, h + 1);
+    Volumen_Berechnen(bank.projekt, 1, h);
+    if (bank.projekt.Deponie.Berechnung != 0) {
+        Prot_Dezimal übergabe = Übergabe(i, k);
+        Deponie_Berechnen(bank.projekt, kontext, 1, h, übergabe);
+    }
+    return h;
+}
+
+void Berechnung_Stand::Abruf::Schreiben(const Projekt& projekt, std::span<const Haltungsort> orte,
+                                        const Nehmen& nehmen) const
+{
+    if (!stand_ || !stand_->projekt_ || !stand_->projekt_->abrufbar) return;
+    const auto& stränge = stand_->stränge_;
+    Bank bank;
+    Bank_Einrichten(bank);
+    for (std::size_t o = 0; o < orte.size(); ++o) {
+        const auto [i, k] = orte[o];
+        if (i < 1 || i > projekt.Strang_Anzahl() || static_cast<std::size_t>(i) > stränge.size()) continue;
+        const Strang_Stand& st = stränge[static_cast<std::size_t>(i - 1)];
+        const Strang_Daten& s = projekt.Strang(i);
+        // Records inserted or removed since the run are not the ones it
+        // computed.
+        if (k < 1 || k > st.n || s.Anzahl_Haltung != st.n || s.Haltungen.size() != static_cast<std::size_t>(st.n))
+            continue;
+        const int32_t h = Haltung_Schreiben(bank, i, k);
+        const Strang_Daten& l = bank.projekt.Strang(1);
+        nehmen(o, l.Schächte(static_cast<std::size_t>(h)).Berechnungsprotokoll,
+               l.Schächte(static_cast<std::size_t>(h + 1)).Berechnungsprotokoll,
+               l.Haltungen(static_cast<std::size_t>(h)).Berechnungsprotokoll);
+    }
+}
+
+void Berechnung_Stand::Abruf_Anbieten(Projekt& projekt)
+{
+    Abruf_Beenden();
+    if (!projekt_ || !projekt_->abrufbar) return;
+    abruf_ = std::make_shared<Abruf>(*this);
+    projekt.Protokoll_Abruf = abruf_;
+}
+
+void Berechnung_Stand::Abruf_Beenden()
+{
+    if (abruf_) abruf_->Beenden();
+    abruf_.reset();
+}
