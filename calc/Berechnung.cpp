@@ -93,7 +93,7 @@ bool Haltung_Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int32_t st
 
 Projektwerte_Leser Haltung_Lauf::Parameter() { return {projekt.Parameter, gelesen}; }
 
-void DA11_Prüfen(Projekt& projekt, Berechnung_Kontext& kontext, Fenster_Bindung& fenster)
+DA11_Prüfung_Ergebnis DA11_Prüfen(Projekt& projekt, Berechnung_Kontext& kontext, Fenster_Bindung& fenster)
 {
     const DA11_Prüfung_Ergebnis da11 = Sub_Prüfe_DA11(projekt);
     if (da11.Geändert) fenster.set_Save(true);
@@ -103,6 +103,7 @@ void DA11_Prüfen(Projekt& projekt, Berechnung_Kontext& kontext, Fenster_Bindung
         kontext.DA11_Maske_Gemeldet = projekt.Parameter.DA11_OZ_Maske;
         if (kontext.messages) Maske_Unbrauchbar_Melden(*kontext.messages, projekt.Parameter.DA11_OZ_Maske);
     }
+    return da11;
 }
 
 void Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message, int16_t Get_Value)

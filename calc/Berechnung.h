@@ -3,6 +3,7 @@
 // project from its inputs. Every edit, command and the catalogue timer call
 // it after a change.
 #include "calc/Berechnung_Kontext.h"
+#include "quantities/DA11_Pruefung.h"
 
 #include <cstdint>
 #include <functional>
@@ -39,5 +40,6 @@ bool Haltung_Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int32_t st
 
 // The last stage of every recalculation: the DA11 checks over the whole
 // project; marks the project modified when they brought a stored position
-// number into the mask's form, and tells an unusable mask once.
-void DA11_Prüfen(Projekt& projekt, Berechnung_Kontext& kontext, Fenster_Bindung& fenster);
+// number into the mask's form, and tells an unusable mask once. Returns
+// what the checks found and changed.
+DA11_Prüfung_Ergebnis DA11_Prüfen(Projekt& projekt, Berechnung_Kontext& kontext, Fenster_Bindung& fenster);

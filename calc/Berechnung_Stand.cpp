@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -253,6 +254,8 @@ void Berechnung_Stand::Ganz(Projekt& projekt, Berechnung_Kontext& kontext, int16
     }
     haltungen_berechnet_ = h;
     schächte_berechnet_ = s;
+    alle_geändert_ = true;
+    geänderte_.clear();
     Abruf_Anbieten(projekt);
 }
 
@@ -448,7 +451,9 @@ Berechnung_Stand::Lauf Berechnung_Stand::Berechnen(Projekt& projekt, Berechnung_
         }
     }
 
-    DA11_Prüfen(projekt, kontext, fenster);
+    const DA11_Prüfung_Ergebnis da11 = DA11_Prüfen(projekt, kontext, fenster);
+    alle_geändert_ = false;
+    geänderte_.clear();
 
     // What the soil disposal handed on is remembered, and the protocols
     // written give back the room they do not need.
@@ -460,6 +465,7 @@ Berechnung_Stand::Lauf Berechnung_Stand::Berechnen(Projekt& projekt, Berechnung_
         for (int32_t k = 1; k <= n; ++k) {
             const bool neu = l.h[static_cast<std::size_t>(k)];
             if (!neu && !nachgezogen[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)]) continue;
+            geänderte_.emplace_back(i, k);
             Haltung_Daten& h = s.Haltungen(static_cast<std::size_t>(k));
             // A protocol only written on at its end keeps its room.
             if (kontext.Protokolle && (neu || !dp_alle)) h.Berechnungsprotokoll.Zuschneiden();
@@ -471,6 +477,14 @@ Berechnung_Stand::Lauf Berechnung_Stand::Berechnen(Projekt& projekt, Berechnung_
         }
     }
 
+    // The rows the checks rewrote join those computed, in project order.
+    if (!da11.Neu_Geschrieben.empty()) {
+        std::vector<std::pair<int32_t, int32_t>> beide;
+        beide.reserve(geänderte_.size() + da11.Neu_Geschrieben.size());
+        std::set_union(geänderte_.begin(), geänderte_.end(), da11.Neu_Geschrieben.begin(), da11.Neu_Geschrieben.end(),
+                       std::back_inserter(beide));
+        geänderte_ = std::move(beide);
+    }
     kontext.gelesen = ablage;
     kontext.Protokolle = protokolle;
     Abruf_Anbieten(projekt);

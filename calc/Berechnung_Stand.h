@@ -51,6 +51,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class Berechnung_Stand : private Projektwerte_Ablage {
@@ -73,6 +74,13 @@ public:
     // What the last run computed (tests and benchmarks).
     int64_t Haltungen_Berechnet() const { return haltungen_berechnet_; }
     int64_t Schächte_Berechnet() const { return schächte_berechnet_; }
+
+    // The sections (line, section) whose records the last run may have
+    // changed, in project order: those it computed and those whose DA11
+    // fields its checks rewrote; after a run the whole way, every section
+    // (Alle_Geändert). A list of the results need refresh only these rows.
+    bool Alle_Geändert() const { return alle_geändert_; }
+    const std::vector<std::pair<int32_t, int32_t>>& Geänderte_Haltungen() const { return geänderte_; }
 
 private:
     struct Strang_Stand;
@@ -104,6 +112,8 @@ private:
     std::vector<Strang_Stand> stränge_;
     int64_t haltungen_berechnet_ = 0;
     int64_t schächte_berechnet_ = 0;
+    bool alle_geändert_ = true;
+    std::vector<std::pair<int32_t, int32_t>> geänderte_;
 };
 
 // The recalculation after an edit: through kontext.stand when the context

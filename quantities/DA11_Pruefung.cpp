@@ -156,16 +156,27 @@ DA11_Prüfung_Ergebnis Sub_Prüfe_DA11(Projekt& projekt)
         Strang_Daten& s = projekt.Strang(i);
         for (std::size_t j = 1; j <= s.Haltungen.size(); ++j) {
             Haltung_Daten& h = s.Haltungen(j);
+            bool anders = false;
+            const auto setzen = [&anders](QString& feld, const QString& wert) {
+                if (feld == wert) return;
+                feld = wert;
+                anders = true;
+            };
+            const auto leeren = [&anders](QString& feld) {
+                if (feld.isEmpty()) return;
+                feld.clear();
+                anders = true;
+            };
             if (h.Blattnummer == 0)
-                h.Blattnummer_Fehler = Blatt_Fehler_Keine;
+                setzen(h.Blattnummer_Fehler, Blatt_Fehler_Keine);
             else if (anzahl[fach(h.Blattnummer)] > 1)
-                h.Blattnummer_Fehler = Blatt_Fehler_Doppelt;
-            else if (!h.Blattnummer_Fehler.isEmpty())
-                h.Blattnummer_Fehler.clear();
+                setzen(h.Blattnummer_Fehler, Blatt_Fehler_Doppelt);
+            else
+                leeren(h.Blattnummer_Fehler);
             for (int k = 1; k <= Haltung_Daten::OZ_Anzahl; ++k) {
                 QString& oz = h.OZ(k);
                 if (oz.isEmpty()) {
-                    if (!h.OZ_Fehler(k).isEmpty()) h.OZ_Fehler(k).clear();
+                    leeren(h.OZ_Fehler(k));
                     continue;
                 }
                 // Only a mask that would cut a stored number is worth a word.
@@ -174,18 +185,20 @@ DA11_Prüfung_Ergebnis Sub_Prüfe_DA11(Projekt& projekt)
                 if (!unbrauchbar && In_Maskenform(oz, maske, null)) {
                     QString& f = h.OZ_Fehler(k);
                     if (null)
-                        f = OZ_Fehler_Null;
-                    else if (!f.isEmpty())
-                        f.clear();
+                        setzen(f, OZ_Fehler_Null);
+                    else
+                        leeren(f);
                     continue;
                 }
                 QString neu = OZ_Normalisieren(oz, maske, fehler);
-                h.OZ_Fehler(k) = fehler;
+                setzen(h.OZ_Fehler(k), fehler);
                 if (neu != oz) {
                     oz = std::move(neu);
                     ergebnis.Geändert = true;
+                    anders = true;
                 }
             }
+            if (anders) ergebnis.Neu_Geschrieben.emplace_back(i, static_cast<int32_t>(j));
         }
     }
     return ergebnis;
