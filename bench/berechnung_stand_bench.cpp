@@ -95,6 +95,15 @@ Seite_Bank& Bank(int haltungen, Art art)
     return *b;
 }
 
+// The k-th edit of a run: counted on over repetitions, so that a
+// repetition's first edit is not its last one's value again (a commit that
+// changes nothing recalculates nothing).
+int Nächstes()
+{
+    static int k = 0;
+    return ++k;
+}
+
 void Zähler(benchmark::State& state, const Seite_Bank& b)
 {
     state.counters["haltungen"] = static_cast<double>(b.stand.Haltungen_Berechnet());
@@ -103,9 +112,8 @@ void Zähler(benchmark::State& state, const Seite_Bank& b)
 void Länge(benchmark::State& state, Art art)
 {
     Seite_Bank& b = Bank(static_cast<int>(state.range(0)), art);
-    int k = 0;
     for (auto _ : state)
-        b.Eingeben(F::Länge_Text, QStringLiteral("Länge_Text"), QString::number(20 + (++k % 7)) + QStringLiteral(".125"));
+        b.Eingeben(F::Länge_Text, QStringLiteral("Länge_Text"), QString::number(20 + (Nächstes() % 7)) + QStringLiteral(".125"));
     Zähler(state, b);
 }
 void BM_Commit_Länge_Ganz(benchmark::State& state) { Länge(state, Art::Ganz); }
@@ -116,10 +124,9 @@ void BM_Commit_Länge_Abruf(benchmark::State& state) { Länge(state, Art::Abruf)
 void Deckelhöhe(benchmark::State& state, Art art)
 {
     Seite_Bank& b = Bank(static_cast<int>(state.range(0)), art);
-    int k = 0;
     for (auto _ : state)
         b.Eingeben(F::A_Deckelhöhe_Text, QStringLiteral("A_Deckelhöhe_Text"),
-                   QString::number(100 + (++k % 5)) + QStringLiteral(".25"));
+                   QString::number(100 + (Nächstes() % 5)) + QStringLiteral(".25"));
     Zähler(state, b);
 }
 void BM_Commit_Deckelhöhe_Ganz(benchmark::State& state) { Deckelhöhe(state, Art::Ganz); }
@@ -131,9 +138,8 @@ void BM_Commit_Deckelhöhe_Abruf(benchmark::State& state) { Deckelhöhe(state, A
 void Ändern_Und_Rechnen(benchmark::State& state, Art art, const std::function<void(Projekt&, int)>& änderung)
 {
     Seite_Bank& b = Bank(static_cast<int>(state.range(0)), art);
-    int k = 0;
     for (auto _ : state) {
-        änderung(b.dokument.Bearbeiten(), ++k);
+        änderung(b.dokument.Bearbeiten(), Nächstes());
         Berechnung_Nach_Änderung(b.dokument.Bearbeiten(), b.kontext, 0, 0);
     }
     Zähler(state, b);
