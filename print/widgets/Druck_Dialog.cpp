@@ -25,6 +25,9 @@ constexpr OLE_COLOR Fenster_Farbe = 0x00DEEEF1;
 constexpr OLE_COLOR Titel_Farbe = 0x00C4E0E7;
 constexpr OLE_COLOR Banner_Farbe = 12902631;
 constexpr int Spalte = 300;  // width of the left column in pixels
+// The left column's places: its margin and width, the fields beside their
+// captions, the height of a row.
+constexpr int Links = 8, Breite = Spalte - 16, Feld_X = Links + 100, Feld_Breite = Breite - 100, Höhe = 22;
 
 // The preview surface: keeps the picture the dialog draws into it.
 class Vorschau_Fläche final : public QWidget {
@@ -86,7 +89,7 @@ Druck_Dialog::~Druck_Dialog()
 }
 
 template <typename C, typename... A>
-C* Druck_Dialog::Setzen(const QString& name, const QRect& px, A&&... args)
+C* Druck_Dialog::Setzen_In(Ole_Container* rahmen, const QString& name, const QRect& px, A&&... args)
 {
     Site_Host::Placement where;
     where.Name = name;
@@ -94,13 +97,21 @@ C* Druck_Dialog::Setzen(const QString& name, const QRect& px, A&&... args)
     where.Top = px.y();
     where.Width = px.width();
     where.Height = px.height();
-    Control_Site* site = Add_Control(std::make_unique<C>(std::forward<A>(args)...), where);
+    Control_Site* site = Add_Control(std::make_unique<C>(std::forward<A>(args)...), where, rahmen);
     auto* c = static_cast<C*>(site->Object());
     c->setObjectName(name);
     sites_[name] = site;
     namen_[c] = name;
     return c;
 }
+
+template <typename C, typename... A>
+C* Druck_Dialog::Setzen(const QString& name, const QRect& px, A&&... args)
+{
+    return Setzen_In<C>(nullptr, name, px, std::forward<A>(args)...);
+}
+
+void Druck_Dialog::Tip(const QString& name, const QString& text) { sites_[name]->Set_ToolTipText(text); }
 
 QLabel* Druck_Dialog::Beschriftung(const QString& text, const QRect& px, const QString& tip)
 {
@@ -158,29 +169,56 @@ void Druck_Dialog::Load()
         const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
         setGeometry(s ? s->availableGeometry() : QRect(0, 0, 1280, 800));
     }
-    const int L = 8, W = Spalte - 16, lx = L, lw = 96, fx = L + 100, fw = W - 100, h = 22;
+    // The left column, group below group.
     int y = 6;
-    // Drucker
-    Gruppe(QStringLiteral("Drucker"), QRect(L, y, W, 20));
+    y = Drucker_Setzen(y);
+    y = Einstellungen_Setzen(y);
+    y = Ränder_Setzen(y);
+    y = Ausgabe_Setzen(y);
+    y = Seitenwahl_Setzen(y);
+    Abmessungen_Setzen(y);
+    Seiten_Setzen();
+    Drucken_Setzen();
+    Überschriften_Setzen();
+
+    Seitenplatz();
+    Verbinden();
+    m_.Bei_Fortschritt = [this] {
+        if (!fortschritt_gemeldet_.exchange(true)) emit fortschritt();
+    };
+    m_.Show_Sim_Plot = [this] { Vorschau_Zeichnen(); };
+    m_.Load();
+    Anzeige_Zeigen();
+}
+
+int Druck_Dialog::Drucker_Setzen(int y)
+{
+    Gruppe(QStringLiteral("Drucker"), QRect(Links, y, Breite, 20));
     y += 24;
-    drucker_ = Setzen<UVO_2013_List_>(QStringLiteral("Drucker"), QRect(L, y, W - 28, h), list_);
+    drucker_ = Setzen<UVO_2013_List_>(QStringLiteral("Drucker"), QRect(Links, y, Breite - 28, Höhe), list_);
     drucker_->Let_Sorted(true);
     drucker_->Let_Locked(true);
-    eigenschaften_ = Setzen<UVO_2013_Button_>(QStringLiteral("Eigenschaften"), QRect(L + W - 24, y, 24, h), switch_);
+    eigenschaften_ =
+        Setzen<UVO_2013_Button_>(QStringLiteral("Eigenschaften"), QRect(Links + Breite - 24, y, 24, Höhe), switch_);
     eigenschaften_->Let_Caption(QStringLiteral("…"));
-    sites_[QStringLiteral("Eigenschaften")]->Set_ToolTipText(QStringLiteral("Druckereigenschaften bearbeiten"));
-    y += 32;
-    Gruppe(QStringLiteral("Druck-Einstellungen"), QRect(L, y, W, 20));
+    Tip(QStringLiteral("Eigenschaften"), QStringLiteral("Druckereigenschaften bearbeiten"));
+    return y + 32;
+}
+
+int Druck_Dialog::Einstellungen_Setzen(int y)
+{
+    Gruppe(QStringLiteral("Druck-Einstellungen"), QRect(Links, y, Breite, 20));
     y += 24;
+    // A caption on the left, the field's place on the right.
     auto zeile = [&](const QString& label, const QString& tip = QString()) {
-        Beschriftung(label, QRect(lx, y + 2, lw, h - 4), tip);
-        const QRect r(fx, y, fw, h);
-        y += h + 4;
+        Beschriftung(label, QRect(Links, y + 2, 96, Höhe - 4), tip);
+        const QRect r(Feld_X, y, Feld_Breite, Höhe);
+        y += Höhe + 4;
         return r;
     };
     port_ = Setzen<UVO_2013_Text_>(QStringLiteral("Port"), zeile(QStringLiteral("Schnittstelle:")), text_);
     port_->Let_Locked(true);
-    sites_[QStringLiteral("Port")]->Set_ToolTipText(QStringLiteral("Schnittstelle des gewählten Druckers"));
+    Tip(QStringLiteral("Port"), QStringLiteral("Schnittstelle des gewählten Druckers"));
     paper_ = Setzen<UVO_2013_List_>(QStringLiteral("Paper"), zeile(QStringLiteral("Papierformat:")), list_);
     paper_->Let_Sorted(true);
     paper_->Let_Locked(true);
@@ -191,18 +229,18 @@ void Druck_Dialog::Load()
     orientierung_->Let_ButtonStyle(ButtonStyle_Enum::Schalter);
     orientierung_->Let_Caption(QStringLiteral("Hochformat"));
     orientierung_->Let_SwitchCaption(QStringLiteral("Querformat"));
-    sites_[QStringLiteral("Orientierung")]->Set_ToolTipText(QStringLiteral("Auswahl Orientierung"));
+    Tip(QStringLiteral("Orientierung"), QStringLiteral("Auswahl Orientierung"));
     color_ = Setzen<UVO_2013_Button_>(QStringLiteral("Color"), zeile(QStringLiteral("Farbmodus:")), switch_);
     color_->Let_ButtonStyle(ButtonStyle_Enum::Schalter);
     color_->Let_Caption(QStringLiteral("Farbe"));
     color_->Let_SwitchCaption(QStringLiteral("Schwarzweiß"));
-    sites_[QStringLiteral("Color")]->Set_ToolTipText(QStringLiteral("Auswahl Farbmodus"));
+    Tip(QStringLiteral("Color"), QStringLiteral("Auswahl Farbmodus"));
     qualität_ = Setzen<UVO_2013_List_>(QStringLiteral("Qualität"),
                                        zeile(QStringLiteral("Qualität:"), QStringLiteral("Aktuell ausgewählte Qualität")),
                                        list_);
     qualität_->Let_Locked(true);
-    QRect k = zeile(QStringLiteral("Kopien:"));
-    copies_ = Setzen<UVO_2013_TextSpin_>(QStringLiteral("Copies"), QRect(k.x(), k.y(), 64, h), spin_);
+    const QRect k = zeile(QStringLiteral("Kopien:"));
+    copies_ = Setzen<UVO_2013_TextSpin_>(QStringLiteral("Copies"), QRect(k.x(), k.y(), 64, Höhe), spin_);
     copies_->Let_min(1);
     copies_->Let_min_Range(true);
     copies_->Let_min_ShowMSG(true);
@@ -210,20 +248,23 @@ void Druck_Dialog::Load()
     copies_->Let_NachKomma(0);
     copies_->Let_MaxLength(4);
     copies_->Let_Range(QStringLiteral("0123456789"));
-    sites_[QStringLiteral("Copies")]->Set_ToolTipText(QStringLiteral("Anzahl der gewählten Kopien"));
-    max_copies_ = Beschriftung(QStringLiteral("[1-999]"), QRect(k.x() + 70, k.y() + 2, 90, h - 4));
+    Tip(QStringLiteral("Copies"), QStringLiteral("Anzahl der gewählten Kopien"));
+    max_copies_ = Beschriftung(QStringLiteral("[1-999]"), QRect(k.x() + 70, k.y() + 2, 90, Höhe - 4));
     max_copies_->setObjectName(QStringLiteral("max_Copies"));
+    return y + 4;
+}
 
-    y += 4;
-    Gruppe(QStringLiteral("Ränder"), QRect(L, y, W, 20));
+int Druck_Dialog::Ränder_Setzen(int y)
+{
+    Gruppe(QStringLiteral("Ränder"), QRect(Links, y, Breite, 20));
     y += 24;
     const QString rand_namen[] = {QStringLiteral("R_links"), QStringLiteral("R_rechts"), QStringLiteral("R_oben"),
                                   QStringLiteral("R_unten")};
     const QString rand_tips[] = {QStringLiteral("Rand links"), QStringLiteral("Rand rechts"), QStringLiteral("Rand oben"),
                                  QStringLiteral("Rand unten")};
     // Laid out as the sheet: top above, left and right beside, bottom below.
-    const QRect rand_platz[] = {QRect(L + 40, y + 26, 70, h), QRect(L + 170, y + 26, 70, h), QRect(L + 105, y, 70, h),
-                                QRect(L + 105, y + 52, 70, h)};
+    const QRect rand_platz[] = {QRect(Links + 40, y + 26, 70, Höhe), QRect(Links + 170, y + 26, 70, Höhe),
+                                QRect(Links + 105, y, 70, Höhe), QRect(Links + 105, y + 52, 70, Höhe)};
     for (int i = 0; i < 4; ++i) {
         ränder_[i] = Setzen<UVO_2013_TextSpin_>(rand_namen[i], rand_platz[i], spin_);
         ränder_[i]->Let_min(0);
@@ -237,51 +278,65 @@ void Druck_Dialog::Load()
         ränder_[i]->Let_MaxLength(5);
         ränder_[i]->Let_Range(QStringLiteral("0123456789,."));
         ränder_[i]->Let_Text(QStringLiteral("0.0"));
-        sites_[rand_namen[i]]->Set_ToolTipText(rand_tips[i]);
+        Tip(rand_namen[i], rand_tips[i]);
     }
-    y += 84;
-    in_datei_ = Setzen<UVO_2013_Check_>(QStringLiteral("In_Datei"), QRect(L, y, W, h), switch_);
+    return y + 84;
+}
+
+int Druck_Dialog::Ausgabe_Setzen(int y)
+{
+    in_datei_ = Setzen<UVO_2013_Check_>(QStringLiteral("In_Datei"), QRect(Links, y, Breite, Höhe), switch_);
     in_datei_->Let_Caption(QStringLiteral("in eine Datei"));
-    y += h + 2;
-    umgekehrt_ = Setzen<UVO_2013_Check_>(QStringLiteral("umgekehrte_Ausgabe"), QRect(L, y, W, h), switch_);
+    y += Höhe + 2;
+    umgekehrt_ = Setzen<UVO_2013_Check_>(QStringLiteral("umgekehrte_Ausgabe"), QRect(Links, y, Breite, Höhe), switch_);
     umgekehrt_->Let_Caption(QStringLiteral("umgekehrte Reihenfolge"));
-    y += h + 4;
-    überschriften_ = Setzen<UVO_2013_Button_>(QStringLiteral("Überschriften"), QRect(L, y, W, 24), switch_);
+    y += Höhe + 4;
+    überschriften_ = Setzen<UVO_2013_Button_>(QStringLiteral("Überschriften"), QRect(Links, y, Breite, 24), switch_);
     überschriften_->Let_ButtonStyle(ButtonStyle_Enum::Schalter);
     überschriften_->Let_Caption(QStringLiteral("Überschriften"));
     überschriften_->Let_SwitchCaption(QStringLiteral("Überschriften"));
-    sites_[QStringLiteral("Überschriften")]->Set_ToolTipText(
-        QStringLiteral("Öffnet/schließt die Überschriften-Bearbeitung"));
-    y += 32;
-    Gruppe(QStringLiteral("Ausgabe Seiten"), QRect(L, y, W, 20));
-    y += 24;
-    alle_ = Setzen<UVO_2013_Check_>(QStringLiteral("alle_Seiten"), QRect(L, y, W, h), switch_);
-    alle_->Let_Caption(QStringLiteral("Alle Seiten"));
-    y += h + 2;
-    aktuelle_ = Setzen<UVO_2013_Check_>(QStringLiteral("aktuelle_Seite"), QRect(L, y, W, h), switch_);
-    aktuelle_->Let_Caption(QStringLiteral("aktuelle Seite"));
-    y += h + 2;
-    grenzen_seite_ = Setzen<UVO_2013_Check_>(QStringLiteral("Grenzen_Seite"), QRect(L, y, 96, h), switch_);
-    grenzen_seite_->Let_Caption(QStringLiteral("Seiten:"));
-    grenzen_ = Setzen<UVO_2013_Text_>(QStringLiteral("Grenzen"), QRect(fx, y, fw, h), text_);
-    grenzen_->Let_Text(QStringLiteral("0-999"));
-    sites_[QStringLiteral("Grenzen")]->Set_ToolTipText(QStringLiteral("Seiteneinschränkung"));
-    y += h + 8;
-    Gruppe(QStringLiteral("Abmessungen"), QRect(L, y, W, 20));
-    y += 24;
-    ausgabegröße_ = Beschriftung(QStringLiteral("Papiergröße:"), QRect(L, y, W, 18), QStringLiteral("Aktuelle Papiergröße"));
-    akt_druckbereich_ = Beschriftung(QStringLiteral("akt. Druckbereich:"), QRect(L, y + 20, W, 18),
-                                     QStringLiteral("Aktueller Druckbereich"));
-    max_bereich_ = Beschriftung(QStringLiteral("max. Druckbereich:"), QRect(L, y + 40, W, 18),
-                                QStringLiteral("Maximaler Cruckbereich des gewählten Druckers"));
-    ausgabebereich_ = Beschriftung(QStringLiteral("Ausgabebereich:"), QRect(L, y + 60, W, 18),
-                                   QStringLiteral("Aktueller Ausgabebereich"));
-    seitenanzahl_ = Beschriftung(QStringLiteral("Seitenanzahl:"), QRect(L, y + 80, W, 18),
-                                 QStringLiteral("Anzeige der gesamten Seitenanzahl"));
+    Tip(QStringLiteral("Überschriften"), QStringLiteral("Öffnet/schließt die Überschriften-Bearbeitung"));
+    return y + 32;
+}
 
-    // The pages.
-    tab_seiten_ = Setzen<UVO_2013_Tab2_>(QStringLiteral("Tab_Seiten"), QRect(Spalte, 4, width() - Spalte - 4, height() - 8),
-                                         tab_);
+int Druck_Dialog::Seitenwahl_Setzen(int y)
+{
+    Gruppe(QStringLiteral("Ausgabe Seiten"), QRect(Links, y, Breite, 20));
+    y += 24;
+    alle_ = Setzen<UVO_2013_Check_>(QStringLiteral("alle_Seiten"), QRect(Links, y, Breite, Höhe), switch_);
+    alle_->Let_Caption(QStringLiteral("Alle Seiten"));
+    y += Höhe + 2;
+    aktuelle_ = Setzen<UVO_2013_Check_>(QStringLiteral("aktuelle_Seite"), QRect(Links, y, Breite, Höhe), switch_);
+    aktuelle_->Let_Caption(QStringLiteral("aktuelle Seite"));
+    y += Höhe + 2;
+    grenzen_seite_ = Setzen<UVO_2013_Check_>(QStringLiteral("Grenzen_Seite"), QRect(Links, y, 96, Höhe), switch_);
+    grenzen_seite_->Let_Caption(QStringLiteral("Seiten:"));
+    grenzen_ = Setzen<UVO_2013_Text_>(QStringLiteral("Grenzen"), QRect(Feld_X, y, Feld_Breite, Höhe), text_);
+    grenzen_->Let_Text(QStringLiteral("0-999"));
+    Tip(QStringLiteral("Grenzen"), QStringLiteral("Seiteneinschränkung"));
+    return y + Höhe + 8;
+}
+
+void Druck_Dialog::Abmessungen_Setzen(int y)
+{
+    Gruppe(QStringLiteral("Abmessungen"), QRect(Links, y, Breite, 20));
+    y += 24;
+    ausgabegröße_ =
+        Beschriftung(QStringLiteral("Papiergröße:"), QRect(Links, y, Breite, 18), QStringLiteral("Aktuelle Papiergröße"));
+    akt_druckbereich_ = Beschriftung(QStringLiteral("akt. Druckbereich:"), QRect(Links, y + 20, Breite, 18),
+                                     QStringLiteral("Aktueller Druckbereich"));
+    max_bereich_ = Beschriftung(QStringLiteral("max. Druckbereich:"), QRect(Links, y + 40, Breite, 18),
+                                QStringLiteral("Maximaler Cruckbereich des gewählten Druckers"));
+    ausgabebereich_ = Beschriftung(QStringLiteral("Ausgabebereich:"), QRect(Links, y + 60, Breite, 18),
+                                   QStringLiteral("Aktueller Ausgabebereich"));
+    seitenanzahl_ = Beschriftung(QStringLiteral("Seitenanzahl:"), QRect(Links, y + 80, Breite, 18),
+                                 QStringLiteral("Anzeige der gesamten Seitenanzahl"));
+}
+
+void Druck_Dialog::Seiten_Setzen()
+{
+    tab_seiten_ = Setzen<UVO_2013_Tab2_>(QStringLiteral("Tab_Seiten"),
+                                         QRect(Spalte, 4, width() - Spalte - 4, height() - 8), tab_);
     tab_seiten_->Set_Font_Selected([&] {
         Font_Ref f = Clone_Font(Font());
         f->Bold = true;
@@ -291,77 +346,56 @@ void Druck_Dialog::Load()
     tab_seiten_->Let_Margin_Text(10);
     tab_seiten_->Let_Scroll_Mouse(true);
     ausgabe_ = new Vorschau_Fläche(this);
+    // The buttons and the wait banner over the preview are placed with it (Seitenplatz).
     anfang_ = Setzen<UVO_2013_Button_>(QStringLiteral("Anfang_Button"), QRect(0, 0, 48, 22), switch_);
     anfang_->Let_Caption(QStringLiteral("Anfang"));
-    sites_[QStringLiteral("Anfang_Button")]->Set_ToolTipText(QStringLiteral("zeigt die erste Seite an"));
+    Tip(QStringLiteral("Anfang_Button"), QStringLiteral("zeigt die erste Seite an"));
     ende_ = Setzen<UVO_2013_Button_>(QStringLiteral("Ende_Button"), QRect(0, 0, 48, 22), switch_);
     ende_->Let_Caption(QStringLiteral("Ende"));
-    sites_[QStringLiteral("Ende_Button")]->Set_ToolTipText(QStringLiteral("zeigt die letzte Seite an"));
+    Tip(QStringLiteral("Ende_Button"), QStringLiteral("zeigt die letzte Seite an"));
     vorschau_ = Setzen<UVO_2013_Button_>(QStringLiteral("Vorschau_Button"), QRect(0, 0, 400, 40), switch_);
     vorschau_->Let_BackColor(Banner_Farbe);
     Font_Ref fett = Clone_Font(Font());
     fett->Bold = true;
     vorschau_->Set_Font(fett);
+}
 
+void Druck_Dialog::Drucken_Setzen()
+{
     const int dh = 30;
-    Gruppe(QString(), QRect(L, height() - dh - 14, W, 8));
-    drucken_ = Setzen<UVO_2013_Button_>(QStringLiteral("Drucken"), QRect(L, height() - dh - 5, W, dh), switch_);
+    Gruppe(QString(), QRect(Links, height() - dh - 14, Breite, 8));
+    drucken_ = Setzen<UVO_2013_Button_>(QStringLiteral("Drucken"), QRect(Links, height() - dh - 5, Breite, dh), switch_);
     drucken_->Let_Caption(QStringLiteral("Drucken"));
     drucken_->Let_ButtonStyle(ButtonStyle_Enum::Button);
     drucken_->Let_BackColor(Ole_RGB(191, 205, 219));
     drucken_->Let_to_Color(Ole_RGB(191, 205, 219));
-    sites_[QStringLiteral("Drucken")]->Set_ToolTipText(QStringLiteral("Druckausgabe"));
+    Tip(QStringLiteral("Drucken"), QStringLiteral("Druckausgabe"));
+}
 
-    // The title panel.
+void Druck_Dialog::Überschriften_Setzen()
+{
+    // Four title lines, each with its switch, and the switch of the line under them.
     ü_frame_ = Add_Frame(QStringLiteral("Ü_Frame"), Spalte - 8, 0, 460, 5 * 27 + 14);
     ü_frame_->Set_BackColor(Titel_Farbe);
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i + 1);
-        Site_Host::Placement where;
-        where.Name = QStringLiteral("Text") + n;
-        where.Left = 8;
-        where.Top = 8 + 27 * i;
-        where.Width = 390;
-        where.Height = h;
-        Control_Site* s = Add_Control(std::make_unique<UVO_2013_Text_>(text_), where, ü_frame_);
-        titel_[i] = static_cast<UVO_2013_Text_*>(s->Object());
-        titel_[i]->setObjectName(where.Name);
-        s->Set_ToolTipText(QStringLiteral("Überschrift Zeile ") + n);
-        sites_[where.Name] = s;
-        namen_[titel_[i]] = where.Name;
+        titel_[i] = Setzen_In<UVO_2013_Text_>(ü_frame_, QStringLiteral("Text") + n, QRect(8, 8 + 27 * i, 390, Höhe), text_);
+        Tip(QStringLiteral("Text") + n, QStringLiteral("Überschrift Zeile ") + n);
     }
     for (int i = 0; i < 5; ++i) {
-        Site_Host::Placement where;
-        where.Name = i < 4 ? QStringLiteral("Text%1_Flag").arg(i + 1) : QStringLiteral("Line_Flag");
-        where.Left = 406;
-        where.Top = 8 + 27 * i;
-        where.Width = 40;
-        where.Height = h;
-        Control_Site* s = Add_Control(std::make_unique<UVO_2013_Check_>(switch_), where, ü_frame_);
-        flags_[i] = static_cast<UVO_2013_Check_*>(s->Object());
-        flags_[i]->setObjectName(where.Name);
+        const QString name = i < 4 ? QStringLiteral("Text%1_Flag").arg(i + 1) : QStringLiteral("Line_Flag");
+        flags_[i] = Setzen_In<UVO_2013_Check_>(ü_frame_, name, QRect(406, 8 + 27 * i, 40, Höhe), switch_);
         flags_[i]->Let_BackColor(Banner_Farbe);
         flags_[i]->Let_Caption(QString());
         flags_[i]->Let_ShowFocus(false);
-        s->Set_ToolTipText(i < 4 ? QStringLiteral("Ausgabe Überschrift Zeile %1").arg(i + 1)
-                                 : QStringLiteral("Ausgabe der Linie unter den Überschriften"));
-        sites_[where.Name] = s;
-        namen_[flags_[i]] = where.Name;
+        Tip(name, i < 4 ? QStringLiteral("Ausgabe Überschrift Zeile %1").arg(i + 1)
+                        : QStringLiteral("Ausgabe der Linie unter den Überschriften"));
     }
     auto* linie = new QWidget(ü_frame_);
     linie->setObjectName(QStringLiteral("Line1"));
-    linie->setGeometry(8, 8 + 27 * 4 + h / 2, 390, 2);
+    linie->setGeometry(8, 8 + 27 * 4 + Höhe / 2, 390, 2);
     linie->setStyleSheet(QStringLiteral("background: black"));
     ü_frame_->hide();
-
-    Seitenplatz();
-    Verbinden();
-    m_.Bei_Fortschritt = [this] {
-        if (!fortschritt_gemeldet_.exchange(true)) emit fortschritt();
-    };
-    m_.Show_Sim_Plot = [this] { Vorschau_Zeichnen(); };
-    m_.Load();
-    Anzeige_Zeigen();
 }
 
 void Druck_Dialog::Seitenplatz()

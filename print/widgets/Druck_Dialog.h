@@ -63,6 +63,20 @@ protected:
 private:
     template <typename C, typename... A>
     C* Setzen(const QString& name, const QRect& px, A&&... args);
+    template <typename C, typename... A>
+    C* Setzen_In(Ole_Container* rahmen, const QString& name, const QRect& px, A&&... args);
+    void Tip(const QString& name, const QString& text);
+    // The controls placed group by group; each left-column step takes the
+    // top of its group and returns the top of the next.
+    int Drucker_Setzen(int y);
+    int Einstellungen_Setzen(int y);
+    int Ränder_Setzen(int y);
+    int Ausgabe_Setzen(int y);
+    int Seitenwahl_Setzen(int y);
+    void Abmessungen_Setzen(int y);
+    void Seiten_Setzen();
+    void Drucken_Setzen();
+    void Überschriften_Setzen();
     QLabel* Beschriftung(const QString& text, const QRect& px, const QString& tip = QString());
     UVO_2013_Line_* Gruppe(const QString& caption, const QRect& px);
     void Verbinden();
