@@ -294,12 +294,29 @@ QWidget* Berechnung_Form::Steuerelement(const QString& name) const
     return findChild<QWidget*>(name);
 }
 
+namespace {
+// The heights of the status bar at the bottom and of the toolbar above the text.
+constexpr int Status_Höhe = 26, Text_Oben = 32;
+}  // namespace
+
 void Berechnung_Form::Load(const QRect& arbeitsbereich)
 {
     setGeometry(arbeitsbereich.adjusted(10, 10, -10, -10));
     const int b = width(), h = height();
+    Leiste_Setzen(b);
+    Drucken_Setzen();
+    Status_Setzen(b, h);
+    Text_Setzen(b, h);
+    Modell_Verbinden();
+    Timer_Anlegen();
+    status_text_->clear();
+    vorschau_timer_->Set_Enabled(true);
+    text_->setFocus();
+}
 
-    // The toolbar of Table 1 with "Drucken" over its first tool.
+// The toolbar of Table 1; "Drucken" stands over its first tool.
+void Berechnung_Form::Leiste_Setzen(int b)
+{
     leiste_.Spacing = 4;
     const auto werkzeug = [&](const QString& key, const QString& text, const QString& tip, int breite) {
         Coolbar_Tool& t = leiste_.Add_Tool(key, key.isEmpty() ? Coolbar_Style::Separator : Coolbar_Style::Button,
@@ -331,7 +348,10 @@ void Berechnung_Form::Load(const QRect& arbeitsbereich)
     Werkzeuge_Einpassen(leiste_, *leiste_widget_, b);
     connect(leiste_widget_, &Coolbar_Widget::Tool_Click, this, [this](const QString& key) { m_.Ausgabe_Leiste_Click(key); });
     leiste_widget_->show();
+}
 
+void Berechnung_Form::Drucken_Setzen()
+{
     Site_Host::Placement where;
     where.Name = QStringLiteral("Neu_Drucken");
     where.Left = leiste_.Spacing / 2 + leiste_.Tool(1).Left + 2;
@@ -347,9 +367,12 @@ void Berechnung_Form::Load(const QRect& arbeitsbereich)
     site->Set_ToolTipText(QStringLiteral("Gibt das Berechnungsprotokoll auf einen Drucker aus"));
     drucken_->raise();
     connect(drucken_, &Switch_Control::Click, this, [this] { m_.Drucken(); });
+}
 
-    // The status bar: its text, then " Abbruch" at the right.
-    const int sh = 26;
+// The status bar: its text, then " Abbruch" at the right.
+void Berechnung_Form::Status_Setzen(int b, int h)
+{
+    const int sh = Status_Höhe;
     status_text_ = new QLabel(this);
     status_text_->setObjectName(QStringLiteral("Text1"));
     status_text_->setGeometry(6, h - sh + 2, b - 120, sh - 4);
@@ -363,19 +386,27 @@ void Berechnung_Form::Load(const QRect& arbeitsbereich)
         if (key == QStringLiteral("Cancel")) hide();
     });
     status_widget_->show();
+}
 
-    // The text box between the bars, with a thin frame.
+// The text box between the bars, with a thin frame.
+void Berechnung_Form::Text_Setzen(int b, int h)
+{
+    const int sh = Status_Höhe, oben = Text_Oben;
     auto* rahmen = new QFrame(this);
     rahmen->setObjectName(QStringLiteral("Berechnung_Rahmen"));
     rahmen->setFrameShape(QFrame::Box);
     rahmen->setStyleSheet(QStringLiteral("QFrame#Berechnung_Rahmen { border: 1px solid rgb(127, 157, 185); }"));
-    const int oben = 32;
     rahmen->setGeometry(4, oben, b - 2 * 4 - 1, h - sh - oben - 4);
     text_ = new Protokoll_Text_Ansicht(m_, rahmen);
     text_->setGeometry(rahmen->rect().adjusted(1, 1, -1, -1));
     rahmen->show();
     text_->show();
+}
 
+// The model and the text view to the window: the selection shown, the busy
+// state, the clipboard, the keys and the mouse.
+void Berechnung_Form::Modell_Verbinden()
+{
     m_.Auswahl_Geändert = [this] { text_->Auswahl_Zeigen(); };
     m_.Beschäftigt = [this](const QString& t, bool an) {
         status_text_->setText(t);
@@ -388,7 +419,21 @@ void Berechnung_Form::Load(const QRect& arbeitsbereich)
         }
     };
     text_->Kopieren = [](const QString& t) { QApplication::clipboard()->setText(t); };
+    text_->Taste_Unten = [this](int key) {
+        such_timer_->Set_Enabled(false);
+        m_.Taste_Unten(key);
+        if (m_.F3_Timer_Starten()) such_timer_->Set_Enabled(true);
+    };
+    text_->Taste_Oben = [this](int) { m_.Taste_Oben(); };
+    text_->Maus_Bewegt = [this] {
+        QWidget* aktiv = QApplication::focusWidget();
+        if (aktiv && aktiv != text_ && !focus_timer_->Enabled()) focus_timer_->Set_Enabled(true);
+    };
+}
 
+// The search's repeat, the focus back to the text, the pointer back after the opening.
+void Berechnung_Form::Timer_Anlegen()
+{
     const auto timer = [this](int ms, std::function<void()> tun) {
         std::unique_ptr<Ole_Timer> t = Environment().Timers->Create_Timer();
         t->Set_Interval(ms);
@@ -407,19 +452,6 @@ void Berechnung_Form::Load(const QRect& arbeitsbereich)
         vorschau_timer_->Set_Enabled(false);
         if (Zeiger_Zurück) Zeiger_Zurück();
     });
-    text_->Taste_Unten = [this](int key) {
-        such_timer_->Set_Enabled(false);
-        m_.Taste_Unten(key);
-        if (m_.F3_Timer_Starten()) such_timer_->Set_Enabled(true);
-    };
-    text_->Taste_Oben = [this](int) { m_.Taste_Oben(); };
-    text_->Maus_Bewegt = [this] {
-        QWidget* aktiv = QApplication::focusWidget();
-        if (aktiv && aktiv != text_ && !focus_timer_->Enabled()) focus_timer_->Set_Enabled(true);
-    };
-    status_text_->clear();
-    vorschau_timer_->Set_Enabled(true);
-    text_->setFocus();
 }
 
 void Berechnung_Form::keyReleaseEvent(QKeyEvent* e)

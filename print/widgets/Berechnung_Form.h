@@ -77,6 +77,13 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:
+    void Leiste_Setzen(int breite);
+    void Drucken_Setzen();
+    void Status_Setzen(int breite, int höhe);
+    void Text_Setzen(int breite, int höhe);
+    void Modell_Verbinden();
+    void Timer_Anlegen();
+
     Berechnung_Form_Modell& m_;
     Switch_Module switch_;
     Coolbar leiste_, status_;
