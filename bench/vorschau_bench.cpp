@@ -129,10 +129,12 @@ struct Dialog : Bench_Druckauftrag {
     Tab_Control* Tabs() const { return static_cast<Tab_Control*>(d->Steuerelement(QStringLiteral("Tab_Seiten"))); }
 };
 
-// One dialog whose job is composed, kept for the process.
+// One dialog whose job is composed, kept until the benchmarks end (its
+// page files with it).
+Dialog* komponiert = nullptr;
 Dialog& Komponiert()
 {
-    static Dialog* dialog = [] {
+    static Dialog* dialog = komponiert = [] {
         auto* neu = new Dialog;
         neu->m->Warten_Auf_Ende();
         neu->d->Anzeige_Zeigen();
@@ -257,5 +259,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    delete komponiert;
     return 0;
 }

@@ -21,14 +21,22 @@ public:
     }
     QSize Measure(const QString& padded, bool selected) const override
     {
-        const QFontMetrics& fm = selected ? selected_ : normal_;
-        return QSize(fm.horizontalAdvance(padded), fm.height());
+        const In_Font& f = selected ? selected_ : normal_;
+        return QSize(f.widths.Width(padded), f.fm.height());
     }
     QString Key() const override { return key_; }
 
 private:
-    QFontMetrics normal_;
-    QFontMetrics selected_;
+    struct In_Font {
+        explicit In_Font(const QFont& font)
+            : fm(font), widths([fm = QFontMetrics(font)](const QString& t) { return fm.horizontalAdvance(t); })
+        {
+        }
+        QFontMetrics fm;
+        Caption_Widths widths;
+    };
+    In_Font normal_;
+    In_Font selected_;
     QString key_;
 };
 

@@ -19,6 +19,54 @@ const Tab_Variant& Tab_Variant::Plain()
 
 namespace {
 
+QString Digits_As_Noughts(const QString& text)
+{
+    QString p = text;
+    for (QChar& c : p)
+        if (c >= QLatin1Char('1') && c <= QLatin1Char('9')) c = QLatin1Char('0');
+    return p;
+}
+
+// Every ordered pair of digits side by side, between blanks.
+QString Digit_Probe()
+{
+    QString probe(QLatin1Char(' '));
+    for (char16_t a = u'0'; a <= u'9'; ++a)
+        for (char16_t b = u'0'; b <= u'9'; ++b) {
+            probe += QChar(a);
+            probe += QChar(b);
+        }
+    return probe + QLatin1Char(' ');
+}
+
+}  // namespace
+
+Caption_Widths::Caption_Widths(std::function<int32_t(const QString&)> width) : width_(std::move(width))
+{
+    const int32_t nought = width_(QStringLiteral("0"));
+    digits_alike_ = true;
+    for (char16_t d = u'1'; d <= u'9'; ++d) digits_alike_ = digits_alike_ && width_(QString(QChar(d))) == nought;
+    const QString probe = Digit_Probe();
+    digits_alike_ = digits_alike_ && width_(probe) == width_(Digits_As_Noughts(probe));
+}
+
+int32_t Caption_Widths::Width(const QString& text) const
+{
+    if (!digits_alike_) return width_(text);
+    QString pattern = Digits_As_Noughts(text);
+    if (const auto it = by_pattern_.constFind(pattern); it != by_pattern_.constEnd())
+        return *it >= 0 ? *it : width_(text);
+    // Captions without digits are remembered as well; a strip of many
+    // different ones keeps no more than this.
+    if (by_pattern_.size() >= 4096) by_pattern_.clear();
+    const int32_t w = width_(text);
+    const bool alike = pattern == text || width_(pattern) == w;
+    by_pattern_.insert(std::move(pattern), alike ? w : -1);
+    return w;
+}
+
+namespace {
+
 void Measure_Caption(Tab_Record& t, const Tab_Properties& p, const Text_Measure& measure)
 {
     const int8_t font = t.selected ? 1 : 0;

@@ -5,7 +5,9 @@
 // sideways shift when the tabs do not fit. Pixels throughout.
 #include "controls/tab2/Tab_Model.h"
 
+#include <QHash>
 #include <QSize>
+#include <functional>
 #include <utility>
 
 // What differs between the two strips.
@@ -29,6 +31,25 @@ public:
     // Names the fonts measured in: captions measured under another key are
     // measured again.
     virtual QString Key() const { return {}; }
+};
+
+// Caption widths in one font for strips of thousands of numbered pages
+// ("Seite 1" to "Seite 28000"): captions that differ only in their digits
+// are equally wide when the font's digits are and kern with nothing, so such
+// a font measures one caption per pattern. The font is probed once (every
+// digit alone, every pair of digits and a digit beside a blank); the first
+// caption of a pattern is measured both as it is and with its digits made
+// noughts, and a pattern whose two widths differ is measured every time.
+class Caption_Widths {
+public:
+    explicit Caption_Widths(std::function<int32_t(const QString&)> width);
+    int32_t Width(const QString& text) const;
+    bool Digits_Alike() const { return digits_alike_; }
+
+private:
+    std::function<int32_t(const QString&)> width_;
+    bool digits_alike_ = false;
+    mutable QHash<QString, int32_t> by_pattern_;  // -1: measured every time
 };
 
 // The sideways shift of a strip with scroll buttons; one per instance.

@@ -4,6 +4,7 @@
 #include "controls/tab2/Tab_Layout.h"
 #include "controls/tab2/Tab_Paint.h"
 
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 #include <set>
 
@@ -458,6 +459,77 @@ TEST(Tab_Lookup, KeysAndCaptions)
     EXPECT_EQ(m, QStringLiteral("Das Steuer-Element enthält keine Tab's!"));
     EXPECT_EQ(Duplicate_Key_Message(QStringLiteral(" a "), QStringLiteral(" T ")),
               QStringLiteral("Der Key 'a' existiert bereits.\r\n\r\nDas Tab 'T' kann nicht angelegt werden!"));
+}
+
+// A font of our own making: 6 pixels a character, with the exceptions a
+// case gives (a narrower "1", a pair drawn closer), counting its measures.
+struct Test_Font {
+    int narrow_one = 6;
+    QString kern_pair;  // two characters drawn 2 pixels closer
+    mutable int measured = 0;
+    int32_t operator()(const QString& t) const
+    {
+        ++measured;
+        int32_t w = 0;
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            w += t[i] == QLatin1Char('1') ? narrow_one : 6;
+            if (i > 0 && !kern_pair.isEmpty() && t.mid(i - 1, 2) == kern_pair) w -= 2;
+        }
+        return w;
+    }
+};
+
+TEST(Tab_Layout, CaptionsDifferingInDigitsAreMeasuredOncePerPatternWhereTheFontAllowsIt)
+{
+    struct Fall {
+        const char* name;
+        int narrow_one;
+        QString kern_pair;
+        QString prefix;
+        bool digits_alike;
+        int measures_after_probe;  // for the 1,200 captions below
+    };
+    // "Seite 1" to "Seite 1200": four patterns (1 to 4 digits), each measured
+    // as itself and as noughts once. A "1" of its own width or two digits
+    // kerned fail the probe: every caption is measured. A digit kerned with
+    // a letter passes the probe, but the first caption of every pattern
+    // ("Teil1", "Teil10", "Teil100", "Teil1000") holds the pair "l1" and
+    // measures otherwise than its noughts: the 1,196 others are measured.
+    const std::vector<Fall> fälle{
+        {"gleiche Ziffern", 6, {}, QStringLiteral("Seite "), true, 4 * 2},
+        {"schmale Eins", 4, {}, QStringLiteral("Seite "), false, 1200},
+        {"Ziffernpaar unterschnitten", 6, QStringLiteral("73"), QStringLiteral("Seite "), false, 1200},
+        {"Ziffer an Buchstabe unterschnitten", 6, QStringLiteral("l1"), QStringLiteral("Teil"), true, 4 * 2 + 1196},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Test_Font font;
+        font.narrow_one = f.narrow_one;
+        font.kern_pair = f.kern_pair;
+        Test_Font direct = font;
+        Caption_Widths widths([&font](const QString& t) { return font(t); });
+        EXPECT_EQ(widths.Digits_Alike(), f.digits_alike);
+        const int probe = font.measured;
+        for (int n = 1; n <= 1200; ++n) {
+            const QString caption = QLatin1Char(' ') + f.prefix + QString::number(n) + QLatin1Char(' ');
+            ASSERT_EQ(widths.Width(caption), direct(caption)) << caption.toStdString();
+        }
+        EXPECT_EQ(font.measured - probe, f.measures_after_probe);
+    }
+}
+
+TEST(Tab_Layout, CaptionWidthsInARealFontAreTheFontsOwn)
+{
+    for (const bool fett : {false, true}) {
+        QFont font(QStringLiteral("Segoe UI"), 9);
+        font.setBold(fett);
+        const QFontMetrics fm(font);
+        const Caption_Widths widths([&fm](const QString& t) { return fm.horizontalAdvance(t); });
+        for (int n = 1; n <= 3000; n += 7) {
+            const QString caption = QStringLiteral(" Seite ") + QString::number(n) + QLatin1Char(' ');
+            ASSERT_EQ(widths.Width(caption), fm.horizontalAdvance(caption)) << caption.toStdString();
+        }
+    }
 }
 
 TEST(Tab_Paint, DottedRectangleKeepsTheTwoPixelRhythm)
