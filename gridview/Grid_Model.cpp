@@ -719,7 +719,8 @@ QVariant Grid_Model::data(const QModelIndex& index, int role) const
         return Display_Text(cell, col);
     case Qt::EditRole: return Display_Text(cell, col);
     case Qt::CheckStateRole:
-        if (col.Type == Grid_Type::Checkbox) return (cell.Flags & Grid_Cell::Checked) ? Qt::Checked : Qt::Unchecked;
+        if (col.Type == Grid_Type::Checkbox && !(cell.Flags & Grid_Cell::No_Check_Box))
+            return (cell.Flags & Grid_Cell::Checked) ? Qt::Checked : Qt::Unchecked;
         return {};
     case Qt::BackgroundRole:
         if (const Farbe f = cell.Back.Oder(col.Back_Color); f.Gesetzt()) return Qt_Farbe(f);

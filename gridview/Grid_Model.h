@@ -35,7 +35,9 @@ constexpr int32_t Text = 0, Numeric = 1, Boolean = 2, Date = 3, Memo = 4, Hyperl
 // the decimal comma when painted; a text cell its text, and in a numeric
 // column the number the text reads as (Zahl_Lesen).
 struct Grid_Cell {
-    enum : uint8_t { Has_Value = 1, Checked = 2, Locked = 4, Bold = 8, Has_Text = 32 };
+    // No_Check_Box: a cell of a check-box column that shows no box (a row
+    // that carries no state of its own, such as a sum).
+    enum : uint8_t { Has_Value = 1, Checked = 2, Locked = 4, Bold = 8, No_Check_Box = 16, Has_Text = 32 };
     QString Text;  // empty for a number cell: its text is formatted when shown
     double Value = 0;
     Farbe Back;  // none: the column's or the grid's

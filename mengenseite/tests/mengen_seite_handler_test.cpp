@@ -209,6 +209,38 @@ TEST_F(Mengen_Seite_Handler, MarkingAllKeepsTheZeroOfInactiveLines)
     EXPECT_TRUE(dok.Save_Enabled());
 }
 
+// A sum row carries no state to switch: its aktiv cell keeps the locked "0"
+// the list's readers take, but shows no check box; every section row shows
+// one, ticked or not, the locked ones of an inactive line included.
+TEST_F(Mengen_Seite_Handler, SumRowsShowNoCheckBox)
+{
+    P().Strang(2).aktiv = 0;
+    m->Laden(dok.Daten());
+    m->Alle_Markieren_Klick();  // unmark and mark again: the sums written anew in place
+    m->Alle_Markieren_Klick();
+    const auto kästchen = [&](const QString& key) {
+        return G().data(G().index(Zeile(key) - 1, Spalte::aktiv - 1), Qt::CheckStateRole);
+    };
+    struct Fall {
+        const char* key;
+        bool kästchen, gesperrt;
+    };
+    for (const Fall& f : {Fall{"1_1", true, false}, Fall{"2_1", true, true}, Fall{"ZS1", false, true},
+                          Fall{"GS", false, true}}) {
+        const QString key = QString::fromLatin1(f.key);
+        SCOPED_TRACE(f.key);
+        ASSERT_GT(Zeile(key), 0);
+        EXPECT_EQ(kästchen(key).isValid(), f.kästchen);
+        EXPECT_EQ(G().Cell_Locked(Zeile(key), Spalte::aktiv), f.gesperrt);
+        if (f.gesperrt) {
+            EXPECT_FALSE(G().flags(G().index(Zeile(key) - 1, Spalte::aktiv - 1)) & Qt::ItemIsUserCheckable);
+        }
+    }
+    EXPECT_EQ(m->Liste().Zeilen.back().Zelle(Spalte::aktiv), QStringLiteral("0"));
+    EXPECT_EQ(kästchen(QStringLiteral("1_1")).toInt(), Qt::Checked);
+    EXPECT_EQ(kästchen(QStringLiteral("2_1")).toInt(), Qt::Unchecked);
+}
+
 TEST_F(Mengen_Seite_Handler, AnEditOutsideTheEditModeKeepsEveryPositionNumber)
 {
     const QString ha = P().Haltung(1, 1).HA_OZ;

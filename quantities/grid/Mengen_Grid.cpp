@@ -44,6 +44,9 @@ void Mengen_Zeilen_Füllen(const Mengen_Liste& liste, Grid_Model& grid)
             if (d.Cell_Kind == Zellart::Check_Box) {
                 if (z.Art == Zeilen_Art::Haltung && Aktiv_Wahr(text)) cell.Flags |= Grid_Cell::Checked;
                 if (z.aktiv_Gesperrt) cell.Flags |= Grid_Cell::Locked;
+                // A sum is never switched on or off: its cell holds "0" for
+                // the readers of the list but shows no box.
+                if (z.Art != Zeilen_Art::Haltung) cell.Flags |= Grid_Cell::No_Check_Box;
             } else if (!text.isEmpty()) {
                 if (!d.Format.isEmpty()) {
                     cell.Value = Zellen_Wert(text);
