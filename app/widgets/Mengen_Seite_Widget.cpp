@@ -24,9 +24,15 @@ Mengen_Seite_Widget::Mengen_Seite_Widget(Mengen_Seite_Modell& modell, Control_En
     Set_Font(New_Font(QStringLiteral("Segoe UI"), 9));
     Set_BackColor(Ole_RGB(240, 240, 240));
 
-    leiste_ = Leiste_Anlegen(QStringLiteral("DN_Liste_Leiste"));
-    leiste2_ = Leiste_Anlegen(QStringLiteral("DN_Liste_Leiste_2"));
-    leiste2_->hide();
+    // One bar per row the toolbar can take: a row ends at a separator.
+    leisten_.push_back(Leiste_Anlegen(QStringLiteral("DN_Liste_Leiste")));
+    Coolbar& bar = modell_.Leiste();
+    for (int32_t i = 1; i < bar.Tool_Count(); ++i)
+        if (bar.Tool(i).Style == Coolbar_Style::Separator) {
+            leisten_.push_back(
+                Leiste_Anlegen(QStringLiteral("DN_Liste_Leiste_") + QString::number(leisten_.size() + 1)));
+            leisten_.back()->hide();
+        }
 
     grid_ = new Grid_Control(modell_.DN(), this);
     grid_->setObjectName(QStringLiteral("DN"));
@@ -37,8 +43,9 @@ Mengen_Seite_Widget::Mengen_Seite_Widget(Mengen_Seite_Modell& modell, Control_En
     hinweis_ = new QLabel(Mengen_Seite_Modell::Hinweis_Text, this);
     hinweis_->setObjectName(QStringLiteral("Vorschau_Button"));
     hinweis_->setAlignment(Qt::AlignCenter);
-    hinweis_->setStyleSheet(QStringLiteral("QLabel { background: rgb(255,255,225); border: 1px solid rgb(106,140,203);"
-                                           " padding: 10px 18px; font-weight: bold; }"));
+    hinweis_->setStyleSheet(
+        QStringLiteral("QLabel { background: rgb(255,255,225); border: 1px solid rgb(106,140,203);"
+                       " padding: 10px 18px; font-weight: bold; }"));
     hinweis_->adjustSize();
     hinweis_->hide();
 
@@ -109,8 +116,9 @@ Coolbar_Widget* Mengen_Seite_Widget::Leiste_Anlegen(const QString& name)
     f.setPixelSize(11);
     leiste->setFont(f);
     leiste->setMovable(false);
-    leiste->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"
-                                         " QToolButton { padding: 1px 1px; margin: 0px; }"));
+    leiste->setStyleSheet(
+        QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"
+                       " QToolButton { padding: 1px 1px; margin: 0px; }"));
     // Its buttons made anew in the bar's font and style (a bar keeps the
     // buttons of the same tools), so that they measure as they show.
     leiste->Set_Range(1, 1);
@@ -133,21 +141,22 @@ void Mengen_Seite_Widget::Messen() const
 {
     if (!tool_breiten_.empty()) return;
     // The tools measured on the first row holding all of them, as it shows them.
-    leiste_->Set_Range(1, 0);
+    Coolbar_Widget* leiste = leisten_.front();
+    leiste->Set_Range(1, 0);
     int32_t summe = 0;
     const int32_t n = modell_.Leiste().Tool_Count();
     tool_breiten_.assign(static_cast<std::size_t>(n), 0);
-    const QList<QAction*> actions = leiste_->actions();
+    const QList<QAction*> actions = leiste->actions();
     for (int32_t i = 1, a = 0; i <= n && a < actions.size(); ++i) {
         if (!modell_.Leiste().Tool(i).Visible) continue;
-        QWidget* w = leiste_->widgetForAction(actions[a++]);
+        QWidget* w = leiste->widgetForAction(actions[a++]);
         if (w) w->ensurePolished();
         // A placeholder has no size of its own but its fixed width.
         const int32_t b = w ? std::max(w->sizeHint().width(), w->minimumWidth()) : 0;
         tool_breiten_[static_cast<std::size_t>(i - 1)] = b;
         summe += b;
     }
-    rand_ = std::max(0, leiste_->sizeHint().width() - summe);
+    rand_ = std::max(0, leiste->sizeHint().width() - summe);
 }
 
 int32_t Mengen_Seite_Widget::Reihe_Breite(int32_t first, int32_t last) const
@@ -159,24 +168,27 @@ int32_t Mengen_Seite_Widget::Reihe_Breite(int32_t first, int32_t last) const
     return b;
 }
 
-int32_t Mengen_Seite_Widget::Umbruch(int32_t breite) const
+std::vector<int32_t> Mengen_Seite_Widget::Umbrüche(int32_t breite) const
 {
-    const int32_t n = modell_.Leiste().Tool_Count();
-    if (Reihe_Breite(1, n) <= breite) return 0;
-    // The row breaks at the last separator after which both rows fit, else
-    // at the one that needs the narrowest page (the page is then widened to
-    // it and scrolled): the tools between two separators stay together.
-    int32_t umbruch = 0, schmalste = 0, nötig = 0;
-    for (int32_t i = 1; i < n; ++i) {
-        if (modell_.Leiste().Tool(i).Style != Coolbar_Style::Separator) continue;
-        const int32_t b = std::max(Reihe_Breite(1, i), Reihe_Breite(i + 1, n));
-        if (b <= breite) umbruch = i;
-        if (schmalste == 0 || b < nötig) {
-            schmalste = i;
-            nötig = b;
+    // Each row takes the tools up to the last separator after which it still
+    // fits: the tools between two separators stay together, and a run wider
+    // than the page stands on a row of its own (the page is then widened to
+    // it and scrolled).
+    Coolbar& bar = modell_.Leiste();
+    const int32_t n = bar.Tool_Count();
+    std::vector<int32_t> umbrüche;
+    for (int32_t anfang = 1; Reihe_Breite(anfang, n) > breite;) {
+        int32_t ende = 0;
+        for (int32_t i = anfang; i < n; ++i) {
+            if (bar.Tool(i).Style != Coolbar_Style::Separator) continue;
+            if (ende > 0 && Reihe_Breite(anfang, i) > breite) break;
+            ende = i;
         }
+        if (ende == 0) break;
+        umbrüche.push_back(ende);
+        anfang = ende + 1;
     }
-    return umbruch > 0 ? umbruch : schmalste;
+    return umbrüche;
 }
 
 void Mengen_Seite_Widget::Anzeigen()
@@ -185,7 +197,7 @@ void Mengen_Seite_Widget::Anzeigen()
     if (gruppierung_->Listindex() != modell_.Gruppierung()) gruppierung_->Set_ListIndex(modell_.Gruppierung());
     const int32_t zustand = modell_.Sel_All_Text() == Mengen_Seite_Modell::Alle_Markieren ? 1 : 0;
     if (sel_all_->SwitchState() != zustand) sel_all_->Let_SwitchState(zustand);
-    for (Coolbar_Widget* leiste : {leiste_, leiste2_})
+    for (Coolbar_Widget* leiste : leisten_)
         for (QAction* a : leiste->actions())
             if (a->objectName() == QLatin1String("DA11-Bearbeitung")) a->setChecked(modell_.DA11_Bearbeitung());
     füllt_ = false;
@@ -207,32 +219,45 @@ void Mengen_Seite_Widget::Hinweis(bool zeigen)
     }
 }
 
-int32_t Mengen_Seite_Widget::Breite_Eine_Zeile() const
-{
-    return Reihe_Breite(1, modell_.Leiste().Tool_Count()) + 1;
-}
+int32_t Mengen_Seite_Widget::Breite_Eine_Zeile() const { return Reihe_Breite(1, modell_.Leiste().Tool_Count()) + 1; }
 
 int32_t Mengen_Seite_Widget::Mindestbreite() const
 {
+    // The widest run of tools that stands on one row however narrow the page.
     const int32_t n = modell_.Leiste().Tool_Count();
-    const int32_t umbruch = Umbruch(0);
-    return (umbruch > 0 ? std::max(Reihe_Breite(1, umbruch), Reihe_Breite(umbruch + 1, n)) : Reihe_Breite(1, n)) + 1;
+    int32_t breite = 0, anfang = 1;
+    for (const int32_t ende : Umbrüche(0)) {
+        breite = std::max(breite, Reihe_Breite(anfang, ende));
+        anfang = ende + 1;
+    }
+    return std::max(breite, Reihe_Breite(anfang, n)) + 1;
+}
+
+Coolbar_Widget* Mengen_Seite_Widget::Leiste_Zeile(int32_t n) const
+{
+    return n >= 1 && n <= zeilen_ ? leisten_[static_cast<std::size_t>(n - 1)] : nullptr;
 }
 
 void Mengen_Seite_Widget::Platzieren()
 {
-    // A page narrower than the toolbar shows it on two rows, broken at a
-    // separator, and the list below them: every tool stays in reach.
-    const int32_t umbruch = Umbruch(width());
+    // A page narrower than the toolbar shows it on as many rows as it takes,
+    // broken at separators, and the list below them: every tool stays in reach.
+    const std::vector<int32_t> umbrüche = Umbrüche(width());
     const int32_t n = modell_.Leiste().Tool_Count();
-    zeilen_ = umbruch > 0 ? 2 : 1;
-    leiste_->Set_Range(1, umbruch > 0 ? umbruch : 0);
-    leiste2_->Set_Range(umbruch > 0 ? umbruch + 1 : n + 1, 0);
-    leiste2_->setVisible(umbruch > 0);
+    zeilen_ = static_cast<int32_t>(umbrüche.size()) + 1;
+    for (std::size_t k = 0; k < leisten_.size(); ++k) {
+        Coolbar_Widget* leiste = leisten_[k];
+        if (k < umbrüche.size() + 1) {
+            leiste->Set_Range(k == 0 ? 1 : umbrüche[k - 1] + 1, k < umbrüche.size() ? umbrüche[k] : 0);
+            leiste->setGeometry(0, static_cast<int>(k) * Leiste_Höhe, width(), Leiste_Höhe);
+            leiste->show();
+        } else {
+            leiste->Set_Range(n + 1, 0);
+            leiste->hide();
+        }
+    }
     Anzeigen();
     const int32_t oben = zeilen_ * Leiste_Höhe;
-    leiste_->setGeometry(0, 0, width(), Leiste_Höhe);
-    leiste2_->setGeometry(0, Leiste_Höhe, width(), Leiste_Höhe);
     grid_->setGeometry(0, oben + 2, width(), std::max(0, height() - oben - 2));
     // The two controls stand over their tools' places (the bars' placeholders, in order).
     struct Platz {
@@ -240,7 +265,7 @@ void Mengen_Seite_Widget::Platzieren()
         int32_t y;
     };
     std::vector<Platz> plätze;
-    for (Coolbar_Widget* leiste : {leiste_, leiste2_}) {
+    for (Coolbar_Widget* leiste : leisten_) {
         if (leiste->isHidden()) continue;
         if (leiste->layout()) leiste->layout()->activate();
         for (QAction* a : leiste->actions()) {

@@ -25,7 +25,7 @@ public:
     ~Mengen_Seite_Widget() override;
 
     Grid_Control* Grid() const { return grid_; }
-    Coolbar_Widget* Leiste() const { return leiste_; }
+    Coolbar_Widget* Leiste() const { return leisten_.front(); }
     Grid_Deckel_Widget* Decker() const { return decker_; }
     UVO_2013_Button_* Sel_All() const { return sel_all_; }
     UVO_2013_List_* Gruppierung() const { return gruppierung_; }
@@ -35,13 +35,15 @@ public:
     void Hinweis(bool zeigen);
     // The grouping list and the switch button as the model has them.
     void Anzeigen();
-    // The width the toolbar needs on its two rows (the wider row's right
-    // edge + 1); on one row it needs Breite_Eine_Zeile.
+    // The width the toolbar needs on as many rows as it takes (the widest
+    // run of tools between two separators, its right edge + 1); on one row
+    // it needs Breite_Eine_Zeile.
     int32_t Mindestbreite() const;
     int32_t Breite_Eine_Zeile() const;
-    // The toolbar's rows now (1, or 2 on a page narrower than one row).
+    // The toolbar's rows now (1, or more on a page narrower than one row),
+    // and row n (1-based) of them.
     int32_t Leisten_Zeilen() const { return zeilen_; }
-    Coolbar_Widget* Leiste_Zeile_2() const { return leiste2_; }
+    Coolbar_Widget* Leiste_Zeile(int32_t n) const;
 
     // The grouping the user picked in the list (index 0..8).
     std::function<void(int32_t)> Gruppierung_Gewählt;
@@ -56,14 +58,14 @@ private:
     // Width of each tool on the bar, and what a bar adds around its tools.
     void Messen() const;
     int32_t Reihe_Breite(int32_t first, int32_t last) const;
-    // The last tool of the first row on a page of this width (0: one row).
-    int32_t Umbruch(int32_t breite) const;
+    // The last tool of each row but the last on a page of this width (none:
+    // one row).
+    std::vector<int32_t> Umbrüche(int32_t breite) const;
 
     Mengen_Seite_Modell& modell_;
     Switch_Module switch_module_;
     List_Module list_module_;
-    Coolbar_Widget* leiste_ = nullptr;
-    Coolbar_Widget* leiste2_ = nullptr;
+    std::vector<Coolbar_Widget*> leisten_;  // one per row it can take
     int32_t zeilen_ = 1;
     mutable std::vector<int32_t> tool_breiten_;  // index 0: tool 1
     mutable int32_t rand_ = 0;

@@ -625,10 +625,12 @@ TEST_F(Hauptfenster, TheWindowsCommandsRunInItsSessionUnderTheBusyGuard)
 }
 
 // In a window narrower than the list toolbar the page shows the toolbar on
-// two rows, the page widened to the wider row where the window is narrower
-// still (the strip scrolls it): every tool on its row in reach (nothing in
-// the bar's overflow), and the two controls each over their own tool's
-// place, clear of the buttons beside them.
+// as many rows as it takes, broken at separators, and stays as wide as the
+// strip's page (the page is widened, and the strip scrolls it, only where
+// a run of tools between two separators is wider still): every tool on its
+// row in reach (nothing in the bar's overflow) and drawn, and the two
+// controls each over their own tool's place, clear of the buttons beside
+// them and of the page's edge.
 TEST_F(Hauptfenster, ANarrowPage3ShowsEveryListToolInItsPlace)
 {
     DIN_EN_1610& f = Laden(projekt, true);
@@ -639,11 +641,18 @@ TEST_F(Hauptfenster, ANarrowPage3ShowsEveryListToolInItsPlace)
     f.set_Tab_Index(3);
     QApplication::processEvents();
     Mengen_Seite_Widget* w = static_cast<Mengen_Seite&>(f.Seite(3)).Seite_Widget();
-    ASSERT_EQ(w->Leisten_Zeilen(), 2);
+    ASSERT_GE(w->Leisten_Zeilen(), 2);
+    EXPECT_GT(w->Breite_Eine_Zeile(), w->width());
+    EXPECT_LT(w->Mindestbreite(), w->width());
+    EXPECT_NE(f.xp_TabStrip()->get_Tab_sizeable(3), 0);
     QStringList werkzeuge;
     std::vector<QRect> knöpfe, plätze;
-    for (Coolbar_Widget* leiste : {w->Leiste(), w->Leiste_Zeile_2()}) {
+    for (int32_t zeile = 1; zeile <= w->Leisten_Zeilen(); ++zeile) {
+        Coolbar_Widget* leiste = w->Leiste_Zeile(zeile);
+        ASSERT_NE(leiste, nullptr);
         SCOPED_TRACE(qPrintable(leiste->objectName()));
+        EXPECT_EQ(leiste->y(), (zeile - 1) * leiste->height());
+        EXPECT_TRUE(leiste->updatesEnabled());
         EXPECT_LE(leiste->geometry().right(), w->width() - 1);
         for (QToolButton* ext : leiste->findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
             EXPECT_FALSE(ext->isVisible());
@@ -668,6 +677,7 @@ TEST_F(Hauptfenster, ANarrowPage3ShowsEveryListToolInItsPlace)
         const QRect r(c->mapTo(w, QPoint()), c->size());
         EXPECT_EQ(r.x(), plätze[i].x()) << qPrintable(c->objectName());
         EXPECT_TRUE(plätze[i].contains(r.center())) << qPrintable(c->objectName());
+        EXPECT_LE(r.right(), w->width() - 1) << qPrintable(c->objectName());
         for (const QRect& k : knöpfe) EXPECT_FALSE(r.intersects(k)) << qPrintable(c->objectName());
     }
 }
