@@ -65,6 +65,189 @@ void Speichern(QWidget* w, const QString& ordner, const QString& name, double dp
     else std::fprintf(stderr, "%s.png konnte nicht geschrieben werden\n", qPrintable(name));
 }
 
+// The main window's three pages with the sample project.
+void Seiten_Bilder(DIN_EN_1610& fenster, const QString& aus)
+{
+    for (int seite = 1; seite <= 3; ++seite) {
+        fenster.set_Tab_Index(seite);
+        Speichern(&fenster, aus, QStringLiteral("hauptfenster_seite") + QString::number(seite));
+    }
+}
+
+// Page 1's soil-disposal group off, in whole-excavation and in part-volume
+// mode; the section's dialog in both modes.
+void Deponie_Bilder(DIN_EN_1610& fenster, const QString& aus)
+{
+    Projekt& p = fenster.Dokument().Bearbeiten();
+    const Deponie_Parameter vorher = p.Deponie;
+    fenster.set_Tab_Index(1);
+    for (auto [berechnung, ga, name] : {std::tuple{0, 0, "seite1_deponie_aus"}, std::tuple{1, 1, "seite1_deponie_gesamt"},
+                                         std::tuple{1, 0, "seite1_deponie_teilmassen"}}) {
+        p.Deponie.Berechnung = static_cast<int16_t>(berechnung);
+        p.Deponie.GA = static_cast<int16_t>(ga);
+        fenster.Set_Parameter(p);
+        Speichern(fenster.Seite(1).Widget(), aus, QString::fromLatin1(name));
+    }
+    p.Deponie = vorher;
+    fenster.Set_Parameter(p);
+    for (auto [ga, name] : {std::pair{0, "dp_h_form_teilmassen"}, std::pair{1, "dp_h_form_gesamt"}}) {
+        Deponie_Haltung modell;
+        Haltung_Daten h = p.Haltung(p.Current_Strang, p.Strang(p.Current_Strang).Current_Index);
+        h.DP_GA = static_cast<int16_t>(ga);
+        modell.Füllen(h);
+        modell.Set_DP();
+        DP_H_Form form(modell, fenster.Environment(), &fenster.Dienste(), &fenster);
+        form.show();
+        Speichern(&form, aus, QString::fromLatin1(name));
+    }
+}
+
+// The quantity list in its DA11 edit mode, scrolled to the first quantities;
+// at 144 dots per inch; in a window narrower than its toolbar at 96 and 144
+// dots per inch (the page chosen anew, as a user would reach it).
+void Mengenliste_Bilder(DIN_EN_1610& fenster, const QString& aus)
+{
+    auto& liste = static_cast<Mengen_Seite&>(fenster.Seite(3));
+    fenster.set_Tab_Index(3);
+    liste.Modell().DA11_Werkzeug_Setzen(true);
+    liste.Modell().DA11_bearbeiten_Open(false, true);
+    liste.Seite_Widget()->Anzeigen();
+    liste.DN().Set_Horizontal_Scroll(560);
+    Speichern(&fenster, aus, QStringLiteral("hauptfenster_seite3_da11"));
+    liste.Modell().DA11_Werkzeug_Setzen(false);
+    liste.Modell().DA11_bearbeiten_Open(false, true);
+    liste.DN().Set_Horizontal_Scroll(0);
+    liste.Seite_Widget()->Anzeigen();
+
+    Speichern(&fenster, aus, QStringLiteral("hauptfenster_seite3_144dpi"), 1.5);
+    fenster.setGeometry(0, 0, 900, 640);
+    fenster.set_Tab_Index(1);
+    fenster.set_Tab_Index(3);
+    Speichern(&fenster, aus, QStringLiteral("hauptfenster_seite3_schmal"));
+    Speichern(&fenster, aus, QStringLiteral("hauptfenster_seite3_schmal_144dpi"), 1.5);
+    fenster.setGeometry(0, 0, 1280, 800);
+    fenster.set_Tab_Index(1);
+    fenster.set_Tab_Index(3);
+}
+
+// A small tender in D83 form: two titles, their groups and five positions.
+void Leistungsverzeichnis_Schreiben(const QString& datei)
+{
+    QFile f(datei);
+    if (!f.open(QIODevice::WriteOnly)) return;
+    f.write("00                          KA-2024                           1122PPP    \r\n"
+            "11 1\r\n12Kanalbau Lindenstra\xE1" "e\r\n"
+            "11 1 1\r\n12Erdarbeiten\r\n"
+            "21 1 1 10\r\n25Graben ausheben, Boden\r\n25Bodenklasse 3-5\r\n"
+            "21 1 1 20\r\n25Graben verf\x81llen\r\n"
+            "11 1 2\r\n12Rohrleitungen\r\n"
+            "21 1 2 10\r\n25Rohr DN 400 SB liefern und verlegen\r\n"
+            "21 1 2 20\r\n25Rohr DN 300 PP liefern und verlegen\r\n"
+            "11 2\r\n12Stra\xE1" "enbau\r\n"
+            "11 2 1\r\n12Oberbau\r\n"
+            "21 2 1 10\r\n25Asphalt aufbrechen\r\n");
+}
+
+// The position picker over the small tender, its tree opened, a position chosen.
+void Positionswahl_Bild(DIN_EN_1610& fenster, const QString& lv, Message_Service& messages, const QString& aus)
+{
+    Leistungsverzeichnis_Schreiben(lv);
+    D83_Auswahl auswahl;
+    auswahl.Laden(lv, QStringLiteral("1122PPP"), &messages);
+    D83_OZ_Form picker(auswahl, fenster.Dienste(), &fenster);
+    picker.OZ_Tree()->expandAll();
+    picker.OZ_Tree()->setCurrentIndex(picker.Modell().Index_Von(auswahl.Baum().Suchen(QStringLiteral("_01.02.010"))));
+    picker.show();
+    Speichern(&picker, aus, QStringLiteral("d83_oz_form"));
+    picker.hide();
+}
+
+// The manhole dimensions dialog over the first manhole of the sample.
+void Abmessungen_Bild(DIN_EN_1610& fenster, const QString& aus)
+{
+    const Projekt& p = fenster.Dokument().Daten();
+    Abmessungen_Modell modell;
+    modell.Laden(p.Schacht(p.Current_Strang, p.Strang(p.Current_Strang).Current_Index));
+    Abmessungen_Form form(modell, fenster.Environment(), &fenster.Dienste(), &fenster);
+    form.show();
+    Speichern(&form, aus, QStringLiteral("abmessungen"));
+}
+
+// The INGRADA pick lists over the tables given (which the lists read while the
+// window lives): every manhole whose name begins "SW 1"; then the sections at them.
+void Ingrada_Bilder(DIN_EN_1610& fenster, const INGRADA_Tabellen& ingrada, const QString& aus)
+{
+    INGRADA_Anschluss& anschluss = static_cast<Haltungs_Seite&>(fenster.Seite(2)).INGRADA();
+    anschluss.Listen().Tabellen_Quelle([&ingrada]() -> const INGRADA_Tabellen& { return ingrada; });
+    fenster.set_Tab_Index(2);
+    anschluss.INGRADA_Knöpfe(true);
+    Haltungsseite& seite2 = static_cast<Haltungs_Seite&>(fenster.Seite(2)).Modell();
+    seite2[Feld::E_Schacht_Text].Text = QStringLiteral("SW 1");
+    anschluss.E_Schacht_INGRADA_Click();
+    Speichern(&fenster, aus, QStringLiteral("ingrada_schaechte"));
+    anschluss.KSch_List()->hide();
+    seite2[Feld::A_Schacht_Text].Text = QStringLiteral("SW 1");
+    seite2[Feld::E_Schacht_Text].Text.clear();
+    anschluss.Haltung_INGRADA_Click();
+    Speichern(&fenster, aus, QStringLiteral("ingrada_haltungen"));
+    anschluss.KHal_List()->hide();
+}
+
+// The print toolbar's windows, each pictured and closed as it shows.
+void Druck_Bilder(DIN_EN_1610& fenster, const QString& aus)
+{
+    Druck_Leiste& druck = fenster.Druck_Leiste_Befehle();
+    QString name;
+    druck.Bei_Fenster = [&](QWidget& w) {
+        w.show();
+        Speichern(&w, aus, name);
+        if (name.startsWith(QStringLiteral("berechnung_form"))) Speichern(&w, aus, name + QStringLiteral("_144dpi"), 1.5);
+        QTimer::singleShot(0, &w, [&w] { w.hide(); });
+    };
+    if (auto* dialog = dynamic_cast<Qt_Druck_Dialog_Dienst*>(&druck.Druck_Dialog()))
+        dialog->Bei_Anzeige = [&](QWidget& w) {
+            auto& d = static_cast<Druck_Dialog&>(w);
+            d.show();
+            d.Modell().Warten_Auf_Ende();
+            d.Anzeige_Zeigen();
+            Speichern(&d, aus, name);
+            if (name == QStringLiteral("druck_dialog_eingabe")) {
+                // The title panel open, as "Überschriften" shows it.
+                d.Modell().Überschriften_Click();
+                d.Anzeige_Zeigen();
+                Speichern(&d, aus, name + QStringLiteral("_titel"));
+            }
+            QTimer::singleShot(0, &d, [&d] { d.hide(); });
+        };
+    const std::vector<std::pair<QString, QString>> befehle = {
+        {QStringLiteral("H_Drucken"), QStringLiteral("berechnung_form")},
+        {QStringLiteral("Print_button"), QStringLiteral("berechnung_form_gesamt")},
+        {QStringLiteral("Show_Schichten"), QStringLiteral("schichten_form")},
+        {QStringLiteral("Show_Haltung"), QStringLiteral("schichten_form_haltung")},
+        {QStringLiteral("Haltung_Liste_Druck"), QStringLiteral("druck_dialog_ergebnisliste")},
+        {QStringLiteral("Ein_Drucken"), QStringLiteral("druck_dialog_eingabe")},
+    };
+    for (const auto& [key, bild] : befehle) {
+        name = bild;
+        fenster.set_Tab_Index(1);
+        fenster.Druck_Leiste_Befehle().Print_Leiste_Click(key);
+    }
+}
+
+// The splash and the about window.
+void Start_Und_Info_Bilder(DIN_EN_1610& fenster, const Umgebung& env, Aufzeichnende_Shell& shell,
+                           Message_Service& messages, const QString& aus)
+{
+    Start_Form splash(Splash_Bild_Datei(env), env.Program_Version_Text);
+    splash.show();
+    Speichern(&splash, aus, QStringLiteral("start_form"));
+
+    Info info(env, fenster.Dienste(), shell, messages, &fenster);
+    info.show();
+    Speichern(&info, aus, QStringLiteral("info"));
+    info.hide();
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -97,162 +280,16 @@ int main(int argc, char** argv)
         Seiten_Einsetzen(fenster);
         fenster.Form_Load(projekt);
         fenster.setGeometry(0, 0, 1280, 800);
-        for (int seite = 1; seite <= 3; ++seite) {
-            fenster.set_Tab_Index(seite);
-            Speichern(&fenster, aus, QStringLiteral("hauptfenster_seite") + QString::number(seite));
-        }
-        {
-            // Page 1's soil-disposal group off, in whole-excavation and in
-            // part-volume mode; the section's dialog in both modes.
-            Projekt& p = fenster.Dokument().Bearbeiten();
-            const Deponie_Parameter vorher = p.Deponie;
-            fenster.set_Tab_Index(1);
-            for (auto [berechnung, ga, name] : {std::tuple{0, 0, "seite1_deponie_aus"}, std::tuple{1, 1, "seite1_deponie_gesamt"},
-                                                 std::tuple{1, 0, "seite1_deponie_teilmassen"}}) {
-                p.Deponie.Berechnung = static_cast<int16_t>(berechnung);
-                p.Deponie.GA = static_cast<int16_t>(ga);
-                fenster.Set_Parameter(p);
-                Speichern(fenster.Seite(1).Widget(), aus, QString::fromLatin1(name));
-            }
-            p.Deponie = vorher;
-            fenster.Set_Parameter(p);
-            for (auto [ga, name] : {std::pair{0, "dp_h_form_teilmassen"}, std::pair{1, "dp_h_form_gesamt"}}) {
-                Deponie_Haltung modell;
-                Haltung_Daten h = p.Haltung(p.Current_Strang, p.Strang(p.Current_Strang).Current_Index);
-                h.DP_GA = static_cast<int16_t>(ga);
-                modell.Füllen(h);
-                modell.Set_DP();
-                DP_H_Form form(modell, fenster.Environment(), &fenster.Dienste(), &fenster);
-                form.show();
-                Speichern(&form, aus, QString::fromLatin1(name));
-            }
-        }
-        {
-            // The quantity list in its DA11 edit mode, scrolled to the first quantities.
-            auto& liste = static_cast<Mengen_Seite&>(fenster.Seite(3));
-            fenster.set_Tab_Index(3);
-            liste.Modell().DA11_Werkzeug_Setzen(true);
-            liste.Modell().DA11_bearbeiten_Open(false, true);
-            liste.Seite_Widget()->Anzeigen();
-            liste.DN().Set_Horizontal_Scroll(560);
-            Speichern(&fenster, aus, QStringLiteral("hauptfenster_seite3_da11"));
-            liste.Modell().DA11_Werkzeug_Setzen(false);
-            liste.Modell().DA11_bearbeiten_Open(false, true);
-            liste.DN().Set_Horizontal_Scroll(0);
-            liste.Seite_Widget()->Anzeigen();
-
-            // The list at 144 dots per inch, and in a window narrower than
-            // its toolbar at 96 and 144 dots per inch (the page chosen anew,
-            // as a user would reach it).
-            Speichern(&fenster, aus, QStringLiteral("hauptfenster_seite3_144dpi"), 1.5);
-            fenster.setGeometry(0, 0, 900, 640);
-            fenster.set_Tab_Index(1);
-            fenster.set_Tab_Index(3);
-            Speichern(&fenster, aus, QStringLiteral("hauptfenster_seite3_schmal"));
-            Speichern(&fenster, aus, QStringLiteral("hauptfenster_seite3_schmal_144dpi"), 1.5);
-            fenster.setGeometry(0, 0, 1280, 800);
-            fenster.set_Tab_Index(1);
-            fenster.set_Tab_Index(3);
-
-            // The position picker over a small tender, its tree opened, a position chosen.
-            const QString lv = inst.Daten(QStringLiteral("Projekte/LV.D83"));
-            QFile f(lv);
-            if (f.open(QIODevice::WriteOnly)) {
-                f.write("00                          KA-2024                           1122PPP    \r\n"
-                        "11 1\r\n12Kanalbau Lindenstra\xE1" "e\r\n"
-                        "11 1 1\r\n12Erdarbeiten\r\n"
-                        "21 1 1 10\r\n25Graben ausheben, Boden\r\n25Bodenklasse 3-5\r\n"
-                        "21 1 1 20\r\n25Graben verf\x81llen\r\n"
-                        "11 1 2\r\n12Rohrleitungen\r\n"
-                        "21 1 2 10\r\n25Rohr DN 400 SB liefern und verlegen\r\n"
-                        "21 1 2 20\r\n25Rohr DN 300 PP liefern und verlegen\r\n"
-                        "11 2\r\n12Stra\xE1" "enbau\r\n"
-                        "11 2 1\r\n12Oberbau\r\n"
-                        "21 2 1 10\r\n25Asphalt aufbrechen\r\n");
-                f.close();
-            }
-            D83_Auswahl auswahl;
-            auswahl.Laden(lv, QStringLiteral("1122PPP"), &messages);
-            D83_OZ_Form picker(auswahl, fenster.Dienste(), &fenster);
-            picker.OZ_Tree()->expandAll();
-            picker.OZ_Tree()->setCurrentIndex(picker.Modell().Index_Von(auswahl.Baum().Suchen(QStringLiteral("_01.02.010"))));
-            picker.show();
-            Speichern(&picker, aus, QStringLiteral("d83_oz_form"));
-            picker.hide();
-        }
-        {
-            // The manhole dimensions dialog over the first manhole of the sample.
-            const Projekt& p = fenster.Dokument().Daten();
-            Abmessungen_Modell modell;
-            modell.Laden(p.Schacht(p.Current_Strang, p.Strang(p.Current_Strang).Current_Index));
-            Abmessungen_Form form(modell, fenster.Environment(), &fenster.Dienste(), &fenster);
-            form.show();
-            Speichern(&form, aus, QStringLiteral("abmessungen"));
-        }
-
-        // The INGRADA pick lists over the sample project's own manholes and sections.
+        Seiten_Bilder(fenster, aus);
+        Deponie_Bilder(fenster, aus);
+        Mengenliste_Bilder(fenster, aus);
+        Positionswahl_Bild(fenster, inst.Daten(QStringLiteral("Projekte/LV.D83")), messages, aus);
+        Abmessungen_Bild(fenster, aus);
+        // The sample project's own manholes and sections as INGRADA's tables.
         const INGRADA_Tabellen ingrada = Ingrada_Tabellen_Aus(fenster.Dokument().Bearbeiten());
-        INGRADA_Anschluss& anschluss = static_cast<Haltungs_Seite&>(fenster.Seite(2)).INGRADA();
-        anschluss.Listen().Tabellen_Quelle([&ingrada]() -> const INGRADA_Tabellen& { return ingrada; });
-        fenster.set_Tab_Index(2);
-        anschluss.INGRADA_Knöpfe(true);
-        // Every manhole whose name begins "SW 1"; then the sections at them.
-        Haltungsseite& seite2 = static_cast<Haltungs_Seite&>(fenster.Seite(2)).Modell();
-        seite2[Feld::E_Schacht_Text].Text = QStringLiteral("SW 1");
-        anschluss.E_Schacht_INGRADA_Click();
-        Speichern(&fenster, aus, QStringLiteral("ingrada_schaechte"));
-        anschluss.KSch_List()->hide();
-        seite2[Feld::A_Schacht_Text].Text = QStringLiteral("SW 1");
-        seite2[Feld::E_Schacht_Text].Text.clear();
-        anschluss.Haltung_INGRADA_Click();
-        Speichern(&fenster, aus, QStringLiteral("ingrada_haltungen"));
-        anschluss.KHal_List()->hide();
-        // The print toolbar's windows, each pictured and closed as it shows.
-        Druck_Leiste& druck = fenster.Druck_Leiste_Befehle();
-        QString name;
-        druck.Bei_Fenster = [&](QWidget& w) {
-            w.show();
-            Speichern(&w, aus, name);
-            if (name.startsWith(QStringLiteral("berechnung_form"))) Speichern(&w, aus, name + QStringLiteral("_144dpi"), 1.5);
-            QTimer::singleShot(0, &w, [&w] { w.hide(); });
-        };
-        if (auto* dialog = dynamic_cast<Qt_Druck_Dialog_Dienst*>(&druck.Druck_Dialog()))
-            dialog->Bei_Anzeige = [&](QWidget& w) {
-                auto& d = static_cast<Druck_Dialog&>(w);
-                d.show();
-                d.Modell().Warten_Auf_Ende();
-                d.Anzeige_Zeigen();
-                Speichern(&d, aus, name);
-                if (name == QStringLiteral("druck_dialog_eingabe")) {
-                    // The title panel open, as "Überschriften" shows it.
-                    d.Modell().Überschriften_Click();
-                    d.Anzeige_Zeigen();
-                    Speichern(&d, aus, name + QStringLiteral("_titel"));
-                }
-                QTimer::singleShot(0, &d, [&d] { d.hide(); });
-            };
-        const std::vector<std::pair<QString, QString>> befehle = {
-            {QStringLiteral("H_Drucken"), QStringLiteral("berechnung_form")},
-            {QStringLiteral("Print_button"), QStringLiteral("berechnung_form_gesamt")},
-            {QStringLiteral("Show_Schichten"), QStringLiteral("schichten_form")},
-            {QStringLiteral("Show_Haltung"), QStringLiteral("schichten_form_haltung")},
-            {QStringLiteral("Haltung_Liste_Druck"), QStringLiteral("druck_dialog_ergebnisliste")},
-            {QStringLiteral("Ein_Drucken"), QStringLiteral("druck_dialog_eingabe")},
-        };
-        for (const auto& [key, bild] : befehle) {
-            name = bild;
-            fenster.set_Tab_Index(1);
-            fenster.Druck_Leiste_Befehle().Print_Leiste_Click(key);
-        }
-
-        Start_Form splash(Splash_Bild_Datei(env), env.Program_Version_Text);
-        splash.show();
-        Speichern(&splash, aus, QStringLiteral("start_form"));
-
-        Info info(env, fenster.Dienste(), shell, messages, &fenster);
-        info.show();
-        Speichern(&info, aus, QStringLiteral("info"));
-        info.hide();
+        Ingrada_Bilder(fenster, ingrada, aus);
+        Druck_Bilder(fenster, aus);
+        Start_Und_Info_Bilder(fenster, env, shell, messages, aus);
 
         // The line-import and pipe-catalogue windows at 96 and 144 dots per inch.
         import_bilder += Strang_Import_Galerie(fenster.Dienste(), fenster.Grids(), messages, shell,
