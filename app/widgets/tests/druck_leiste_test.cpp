@@ -1,18 +1,13 @@
 // The print toolbar in the main window: the protocol window and the print
 // dialog opened by their tools, the busy state around them, page titles
 // taken back, and a real print of the input sheet to "KORVAT PDF".
-#include "app/widgets/DIN_EN_1610.h"
 #include "app/widgets/Druck_Leiste.h"
 #include "app/widgets/Mengen_Seite.h"
-#include "app/widgets/Seiten.h"
-#include "common/Dateidialog.h"
-#include "common/Message.h"
-#include "common/Umgebung.h"
+#include "app/widgets/tests/hauptfenster_fixture.h"
 #include "print/widgets/Berechnung_Form.h"
 #include "print/widgets/Druck_Dialog.h"
 #include "print/widgets/Qt_Druck_Dialog_Dienst.h"
 #include "print/widgets/Schichten_Form.h"
-#include "testing/Installation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -24,18 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class Antwort_Dialoge : public Datei_Dialog_Anzeige {
-public:
-    std::optional<QString> Choose_File(const Datei_Dialog_Anfrage& r) override
-    {
-        anfragen.push_back(r);
-        return antwort;
-    }
-    std::optional<QString> Choose_Folder(const QString&, const QString&) override { return std::nullopt; }
-    std::vector<Datei_Dialog_Anfrage> anfragen;
-    std::optional<QString> antwort;
-};
 
 class Skript_Dialog final : public Druck_Dialog_Dienst {
 public:
@@ -50,33 +33,15 @@ public:
     void Seiten_Drucken(Druck_Zustand&) override {}
 };
 
-class DruckLeiste : public ::testing::Test {
+class DruckLeiste : public Hauptfenster_Fixture {
 protected:
-    Test_Installation inst;
-    Scripted_Messages messages;
-    Aufzeichnende_Shell shell;
-    Antwort_Dialoge dialoge;
-    std::unique_ptr<DIN_EN_1610> fenster;
-
     void SetUp() override
     {
-        ASSERT_TRUE(inst.Daten_Kopieren(QStringLiteral(KORVAT_SOURCE_DIR "/data")));
-        ASSERT_TRUE(inst.Umgebung_Anlegen(messages));
-        const QString projekt = inst.Daten(QStringLiteral("Projekte/Demo.Massen"));
-        ASSERT_TRUE(Datei_Schreiben(projekt, Datei_Inhalt(inst.Daten(QStringLiteral("Demo/Demo.Massen")))));
-        Hauptfenster_Dienste d;
-        d.Messages = &messages;
-        d.Shell = &shell;
-        d.Dialoge = &dialoge;
-        d.Timers = std::make_shared<Manual_Timers>();
-        d.Fades = false;
-        fenster = std::make_unique<DIN_EN_1610>(inst.env, std::move(d));
-        Seiten_Einsetzen(*fenster);
-        fenster->Form_Load(projekt);
-        fenster->setGeometry(0, 0, 1280, 800);
+        Beispiel_Mit_Allen_Daten(false);
+        if (HasFatalFailure()) return;
+        Fenster_Öffnen(projekt);
         QApplication::processEvents();
     }
-    void TearDown() override { fenster.reset(); }
     Druck_Leiste& Leiste() { return fenster->Druck_Leiste_Befehle(); }
 };
 

@@ -1,13 +1,10 @@
 // A section picked in GEOgraf through the stand-in library reaches the
 // section page of the main window and the records.
-#include "app/widgets/DIN_EN_1610.h"
 #include "app/widgets/Haltungs_Seite.h"
-#include "app/widgets/Seiten.h"
-#include "common/Message.h"
+#include "app/widgets/tests/hauptfenster_fixture.h"
 #include "common/Registry.h"
 #include "links/widgets/INGRADA_Anschluss.h"
 #include "testing/Ingrada_Tabellen.h"
-#include "testing/Installation.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -22,23 +19,22 @@ public:
     void Nach_Vorne(uint32_t) override {}
 };
 
+class GG_Hauptfenster_Pick : public Hauptfenster_Fixture {
+protected:
+    QTemporaryDir dir;  // the stand-in library's script and call log
+};
+
 }  // namespace
 
-TEST(GG_Hauptfenster_Pick, SectionPickedInGeografReachesTheRecords)
+TEST_F(GG_Hauptfenster_Pick, SectionPickedInGeografReachesTheRecords)
 {
-    Test_Installation inst;
-    Scripted_Messages messages;
-    Aufzeichnende_Shell shell;
-    ASSERT_TRUE(inst.Daten_Kopieren(QStringLiteral(KORVAT_SOURCE_DIR "/data")));
-    ASSERT_TRUE(inst.Umgebung_Anlegen(messages, QStringLiteral("TEST")));
-    const QString projekt = inst.Daten(QStringLiteral("Projekte/Demo.Massen"));
-    ASSERT_TRUE(QFile::copy(inst.Daten(QStringLiteral("Demo/Demo.Massen")), projekt));
+    Beispiel_Mit_Allen_Daten(false);
+    ASSERT_FALSE(HasFatalFailure());
     {
         Registry_Store reg = Open_Registry(inst.env);
         ASSERT_TRUE(Reg_Write(reg, Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("Software\\HHK Datentechnik\\GeoGraf"),
                               QStringLiteral("Path"), QStringLiteral(KORVAT_GGOLIBR_ATTRAPPE)));
     }
-    QTemporaryDir dir;
     QFile skript(dir.filePath("skript.txt"));
     ASSERT_TRUE(skript.open(QIODevice::WriteOnly));
     skript.write("PNRA=i-sw 102\nPNRE=I-SW 101\n");
@@ -46,14 +42,7 @@ TEST(GG_Hauptfenster_Pick, SectionPickedInGeografReachesTheRecords)
     qputenv("KORVAT_GGOLIBR_SKRIPT", dir.filePath("skript.txt").toLocal8Bit());
     qputenv("KORVAT_GGOLIBR_PROTOKOLL", dir.filePath("log.txt").toLocal8Bit());
 
-    Hauptfenster_Dienste d;
-    d.Messages = &messages;
-    d.Shell = &shell;
-    d.Timers = std::make_shared<Manual_Timers>();
-    d.Fades = false;
-    DIN_EN_1610 fenster(inst.env, std::move(d));
-    Seiten_Einsetzen(fenster);
-    fenster.Form_Load(projekt);
+    DIN_EN_1610& fenster = Fenster_Öffnen(projekt);
     fenster.set_Tab_Index(2);
     INGRADA_Tabellen t = Ingrada_Tabellen_Aus(fenster.Dokument().Bearbeiten());
     for (int32_t i = 1; i <= t.KSch.Anzahl; ++i) t.KSch.Array[size_t(i)].Ident.prepend(QStringLiteral("I-"));

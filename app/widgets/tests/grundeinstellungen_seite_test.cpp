@@ -1,17 +1,13 @@
 // Page 1 in the main window headless: what it shows of the sample project,
 // a default typed and left reaching the saved file, Enter along the tab
 // order, and the mask field's rules for pasted text.
-#include "app/widgets/DIN_EN_1610.h"
 #include "app/widgets/Grundeinstellungen_Seite.h"
-#include "app/widgets/Seiten.h"
+#include "app/widgets/tests/hauptfenster_fixture.h"
 #include "common/Ini.h"
-#include "common/Message.h"
-#include "common/Umgebung.h"
 #include "controls/entry/text/UVO_2013_Text.h"
 #include "controls/switch/check/UVO_2013_Check.h"
 #include "gridview/widgets/Grid_Control.h"
 #include "project/Projekt.h"
-#include "testing/Installation.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -25,34 +21,13 @@
 
 namespace {
 
-class Seite1_Fenster : public ::testing::Test {
+class Seite1_Fenster : public Hauptfenster_Fixture {
 protected:
-    Test_Installation inst;
-    Scripted_Messages messages;
-    Aufzeichnende_Shell shell;
-    std::shared_ptr<Manual_Timers> timers = std::make_shared<Manual_Timers>();
-    std::unique_ptr<DIN_EN_1610> fenster;
-    QString projekt;
-
-    void SetUp() override
-    {
-        projekt = inst.Beispiel_Anlegen(QStringLiteral(KORVAT_SOURCE_DIR "/data"), messages);
-        ASSERT_FALSE(projekt.isEmpty());
-    }
-
-    void TearDown() override { fenster.reset(); }
+    void SetUp() override { Beispiel_Anlegen(); }
 
     DIN_EN_1610& Laden()
     {
-        Hauptfenster_Dienste d;
-        d.Messages = &messages;
-        d.Shell = &shell;
-        d.Timers = timers;
-        d.Fades = false;
-        fenster = std::make_unique<DIN_EN_1610>(inst.env, std::move(d));
-        Seiten_Einsetzen(*fenster);
-        fenster->Form_Load(projekt);
-        fenster->setGeometry(0, 0, 1280, 800);
+        Fenster_Öffnen(projekt);
         fenster->show();
         fenster->set_Tab_Index(1);
         QApplication::processEvents();

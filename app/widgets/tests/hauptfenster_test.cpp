@@ -2,20 +2,16 @@
 // the end; a copy of the sample project in a temporary installation, with
 // scripted messages, manual timers and a recording shell.
 #include "app/Hauptfenster_Regeln.h"
-#include "app/widgets/DIN_EN_1610.h"
+#include "app/widgets/tests/hauptfenster_fixture.h"
 #include "app/widgets/Grundeinstellungen_Seite.h"
 #include "app/widgets/Haltungs_Seite.h"
 #include "app/widgets/Info.h"
-#include "app/widgets/Seiten.h"
 #include "editor/widgets/Haltungsseite_Widget.h"
 #include "app/widgets/Mengen_Seite.h"
 #include "app/widgets/Mengen_Seite_Widget.h"
 #include "grid/widgets/Grid_Werkzeuge.h"
 #include "app/widgets/Start_Form.h"
-#include "common/Dateidialog.h"
 #include "common/Ini.h"
-#include "common/Message.h"
-#include "common/Umgebung.h"
 #include "controls/entry/list/UVO_2013_List.h"
 #include "controls/entry/text/UVO_2013_Text.h"
 #include "hosting/Control_Site.h"
@@ -23,7 +19,6 @@
 #include "controls/tab/UVO_2013_Tab.h"
 #include "grid/widgets/Grid_Fenster.h"
 #include "gridview/widgets/Grid_Control.h"
-#include "testing/Installation.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,18 +36,6 @@
 namespace {
 
 void Schreiben(const QString& pfad, const QByteArray& bytes) { ASSERT_TRUE(Datei_Schreiben(pfad, bytes)); }
-
-class Keine_Dialoge : public Datei_Dialog_Anzeige {
-public:
-    std::optional<QString> Choose_File(const Datei_Dialog_Anfrage& r) override
-    {
-        anfragen.push_back(r);
-        return antwort;
-    }
-    std::optional<QString> Choose_Folder(const QString&, const QString&) override { return std::nullopt; }
-    std::vector<Datei_Dialog_Anfrage> anfragen;
-    std::optional<QString> antwort;
-};
 
 // A page that records what the window asks of it, with one field.
 class Zähl_Seite : public Hauptfenster_Seite {
@@ -76,41 +59,19 @@ private:
     QWidget* widget_ = nullptr;
 };
 
-class Hauptfenster : public ::testing::Test {
+class Hauptfenster : public Hauptfenster_Fixture {
 protected:
-    Test_Installation inst;
     QTemporaryDir& tmp = inst.tmp;
-    Scripted_Messages messages;
-    Aufzeichnende_Shell shell;
-    Keine_Dialoge dialoge;
-    std::shared_ptr<Manual_Timers> timers = std::make_shared<Manual_Timers>();
     Umgebung& env = inst.env;
-    std::unique_ptr<DIN_EN_1610> fenster;
-    QString projekt;
 
     QString Daten(const QString& name) const { return inst.Daten(name); }
 
-    void SetUp() override
-    {
-        projekt = inst.Beispiel_Anlegen(QStringLiteral(KORVAT_SOURCE_DIR "/data"), messages);
-        ASSERT_FALSE(projekt.isEmpty());
-    }
-
-    void TearDown() override { fenster.reset(); }
+    void SetUp() override { Beispiel_Anlegen(); }
 
     // The window with the test's services; mit_seiten: the program's pages in their slots.
     DIN_EN_1610& Laden(const QString& datei, bool mit_seiten = false)
     {
-        Hauptfenster_Dienste d;
-        d.Messages = &messages;
-        d.Shell = &shell;
-        d.Dialoge = &dialoge;
-        d.Timers = timers;
-        d.Fades = false;
-        fenster = std::make_unique<DIN_EN_1610>(env, std::move(d));
-        if (mit_seiten) Seiten_Einsetzen(*fenster);
-        fenster->Form_Load(datei);
-        fenster->setGeometry(0, 0, 1280, 800);
+        Fenster_Öffnen(datei, mit_seiten);
         QApplication::processEvents();
         return *fenster;
     }

@@ -2,15 +2,12 @@
 // below its button, Enter takes the row into the page and the records, the
 // focus leaving the list closes it.
 #include "app/Hauptfenster_Regeln.h"
-#include "app/widgets/DIN_EN_1610.h"
 #include "app/widgets/Haltungs_Seite.h"
-#include "app/widgets/Seiten.h"
-#include "common/Message.h"
+#include "app/widgets/tests/hauptfenster_fixture.h"
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "editor/widgets/Haltungsseite_Widget.h"
 #include "links/widgets/INGRADA_Anschluss.h"
 #include "testing/Ingrada_Tabellen.h"
-#include "testing/Installation.h"
 
 #include <QApplication>
 #include <QFile>
@@ -20,30 +17,14 @@
 
 namespace {
 
-struct INGRADA_Hauptfenster : ::testing::Test {
-    Test_Installation inst;
-    Scripted_Messages messages;
-    Aufzeichnende_Shell shell;
-    std::unique_ptr<DIN_EN_1610> fenster;
+struct INGRADA_Hauptfenster : Hauptfenster_Fixture {
     INGRADA_Tabellen tabellen;
 
     void SetUp() override
     {
-        ASSERT_TRUE(inst.Daten_Kopieren(QStringLiteral(KORVAT_SOURCE_DIR "/data")));
-        ASSERT_TRUE(inst.Umgebung_Anlegen(messages, QStringLiteral("TEST")));
-        const QString projekt = inst.Daten(QStringLiteral("Projekte/Demo.Massen"));
-        ASSERT_TRUE(QFile::copy(inst.Daten(QStringLiteral("Demo/Demo.Massen")), projekt));
-        // The project's list layout beside it: an open without one counts as a change.
-        ASSERT_TRUE(QFile::copy(inst.Daten(QStringLiteral("Demo/Demo.Def")), inst.Daten(QStringLiteral("Projekte/Demo.Def"))));
-        Hauptfenster_Dienste d;
-        d.Messages = &messages;
-        d.Shell = &shell;
-        d.Timers = std::make_shared<Manual_Timers>();
-        d.Fades = false;
-        fenster = std::make_unique<DIN_EN_1610>(inst.env, std::move(d));
-        Seiten_Einsetzen(*fenster);
-        fenster->Form_Load(projekt);
-        fenster->setGeometry(0, 0, 1280, 800);
+        Beispiel_Mit_Allen_Daten(true);
+        if (HasFatalFailure()) return;
+        Fenster_Öffnen(projekt);
         fenster->show();
         fenster->set_Tab_Index(2);
         tabellen = Ingrada_Tabellen_Aus(fenster->Dokument().Bearbeiten());
@@ -51,7 +32,6 @@ struct INGRADA_Hauptfenster : ::testing::Test {
         Anschluss().INGRADA_Knöpfe(true);
         fenster->Dokument().set_Save(false);
     }
-    void TearDown() override { fenster.reset(); }
     Haltungs_Seite& Seite() { return static_cast<Haltungs_Seite&>(fenster->Seite(2)); }
     INGRADA_Anschluss& Anschluss() { return Seite().INGRADA(); }
     Projekt& P() { return fenster->Dokument().Bearbeiten(); }

@@ -2,18 +2,13 @@
 // window headless: page 1's "importieren" takes the lines of a file into the
 // open project, shows them in the line list and recalculates; the print
 // toolbar's tool opens the catalogue window.
-#include "app/widgets/DIN_EN_1610.h"
 #include "app/widgets/Druck_Leiste.h"
 #include "app/widgets/Grundeinstellungen_Seite.h"
-#include "app/widgets/Seiten.h"
-#include "common/Dateidialog.h"
-#include "common/Message.h"
-#include "common/Umgebung.h"
+#include "app/widgets/tests/hauptfenster_fixture.h"
 #include "gridview/widgets/Grid_Control.h"
 #include "project/Projekt.h"
 #include "strangimport/widgets/Import_Form.h"
 #include "strangimport/widgets/Rohrtypen_Form.h"
-#include "testing/Installation.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -21,42 +16,17 @@
 
 namespace {
 
-class Datei_Wahl : public Datei_Dialog_Anzeige {
-public:
-    QString datei;
-    std::optional<QString> Choose_File(const Datei_Dialog_Anfrage&) override { return datei; }
-    std::optional<QString> Choose_Folder(const QString&, const QString&) override { return std::nullopt; }
-};
-
-class Import_Hauptfenster : public ::testing::Test {
+class Import_Hauptfenster : public Hauptfenster_Fixture {
 protected:
-    Test_Installation inst;
-    Scripted_Messages messages;
-    Aufzeichnende_Shell shell;
-    Datei_Wahl dialoge;
-    std::shared_ptr<Manual_Timers> timers = std::make_shared<Manual_Timers>();
-    std::unique_ptr<DIN_EN_1610> fenster;
-    QString projekt;
-
     void SetUp() override
     {
-        projekt = inst.Beispiel_Anlegen(QStringLiteral(KORVAT_SOURCE_DIR "/data"), messages);
-        ASSERT_FALSE(projekt.isEmpty());
-        Hauptfenster_Dienste d;
-        d.Messages = &messages;
-        d.Shell = &shell;
-        d.Dialoge = &dialoge;
-        d.Timers = timers;
-        d.Fades = false;
-        fenster = std::make_unique<DIN_EN_1610>(inst.env, std::move(d));
-        Seiten_Einsetzen(*fenster);
-        fenster->Form_Load(projekt);
-        fenster->setGeometry(0, 0, 1280, 800);
+        Beispiel_Anlegen();
+        if (HasFatalFailure()) return;
+        Fenster_Öffnen(projekt);
         fenster->show();
         fenster->set_Tab_Index(1);
         QApplication::processEvents();
     }
-    void TearDown() override { fenster.reset(); }
 };
 
 // Acts on the modal window of type W once it is shown.
@@ -80,7 +50,7 @@ TEST_F(Import_Hauptfenster, ImportierenOnPageOneAppendsTheLinesShowsThemAndRecal
     const int32_t vorher = fenster->Dokument().Daten().Strang_Anzahl();
     ASSERT_GE(vorher, 2);
     // The project's own file: its lines as last saved come again.
-    dialoge.datei = projekt;
+    dialoge.antwort = projekt;
     Sobald_Gezeigt<Import_Form>([](Import_Form& f) {
         ASSERT_EQ(f.Strang_List->Model().Row_Count(), 3);
         f.Strang_List->Model().Set_Cell_Checked(2, 1, false);

@@ -1,0 +1,82 @@
+#pragma once
+// The main window in tests: a copy of the sample project in a temporary
+// installation, scripted messages and file dialogs, a recording shell,
+// manual timers and no fades; the window opened on a file at 1280 x 800.
+#include "app/widgets/DIN_EN_1610.h"
+#include "app/widgets/Seiten.h"
+#include "common/Dateidialog.h"
+#include "common/Message.h"
+#include "common/Umgebung.h"
+#include "testing/Installation.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+// File dialogs that record what they were asked and give the answer set.
+class Antwort_Dialoge : public Datei_Dialog_Anzeige {
+public:
+    std::optional<QString> Choose_File(const Datei_Dialog_Anfrage& r) override
+    {
+        anfragen.push_back(r);
+        return antwort;
+    }
+    std::optional<QString> Choose_Folder(const QString&, const QString&) override { return std::nullopt; }
+    std::vector<Datei_Dialog_Anfrage> anfragen;
+    std::optional<QString> antwort;
+};
+
+class Hauptfenster_Fixture : public ::testing::Test {
+protected:
+    Test_Installation inst;
+    Scripted_Messages messages;
+    Aufzeichnende_Shell shell;
+    Antwort_Dialoge dialoge;
+    std::shared_ptr<Manual_Timers> timers = std::make_shared<Manual_Timers>();
+    std::unique_ptr<DIN_EN_1610> fenster;
+    QString projekt;
+
+    void TearDown() override { fenster.reset(); }
+
+    // The files the sample needs, and the sample in Projekte/ with its list
+    // layout beside it.
+    void Beispiel_Anlegen()
+    {
+        projekt = inst.Beispiel_Anlegen(QStringLiteral(KORVAT_SOURCE_DIR "/data"), messages);
+        ASSERT_FALSE(projekt.isEmpty());
+    }
+
+    // The whole data folder, and the sample in Projekte/; mit_def: its list
+    // layout beside it (an open without one counts as a change).
+    void Beispiel_Mit_Allen_Daten(bool mit_def)
+    {
+        ASSERT_TRUE(inst.Daten_Kopieren(QStringLiteral(KORVAT_SOURCE_DIR "/data")));
+        ASSERT_TRUE(inst.Umgebung_Anlegen(messages));
+        projekt = inst.Daten(QStringLiteral("Projekte/Demo.Massen"));
+        ASSERT_TRUE(Datei_Schreiben(projekt, Datei_Inhalt(inst.Daten(QStringLiteral("Demo/Demo.Massen")))));
+        if (mit_def) {
+            ASSERT_TRUE(Datei_Schreiben(inst.Daten(QStringLiteral("Projekte/Demo.Def")),
+                                        Datei_Inhalt(inst.Daten(QStringLiteral("Demo/Demo.Def")))));
+        }
+    }
+
+    // The window with the fixture's services opened on datei and placed;
+    // mit_seiten: the program's pages in their slots.
+    DIN_EN_1610& Fenster_Öffnen(const QString& datei, bool mit_seiten = true)
+    {
+        Hauptfenster_Dienste d;
+        d.Messages = &messages;
+        d.Shell = &shell;
+        d.Dialoge = &dialoge;
+        d.Timers = timers;
+        d.Fades = false;
+        fenster = std::make_unique<DIN_EN_1610>(inst.env, std::move(d));
+        if (mit_seiten) Seiten_Einsetzen(*fenster);
+        fenster->Form_Load(datei);
+        fenster->setGeometry(0, 0, 1280, 800);
+        return *fenster;
+    }
+};
