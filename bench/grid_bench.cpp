@@ -1,10 +1,7 @@
 // The grid with the quantity list's size: 10,000 rows of 62 columns filled and
 // shown, the current row and a view restored, the columns fitted.
-#include "common/Ini.h"
-#include "common/Message.h"
 #include "grid/Grid_Export.h"
-#include "grid/Grid_Host_Script.h"
-#include "grid/Grid_Registry.h"
+#include "grid/Grid_Registry_Script.h"
 #include "gridview/Grid_Model.h"
 #include "gridview/widgets/Grid_Control.h"
 
@@ -17,28 +14,17 @@ namespace {
 constexpr int Rows = 10000;
 constexpr int Columns = 62;
 
-struct Umgebung_Bench {
-    Scripted_Messages messages;
-    Ini_Cache cache;
-    Scripted_Grid_Host host;
-    Grid_Registry registry{messages, cache, host};
-};
+using Umgebung_Bench = Scripted_Grid_Registry;
 
-void Set_Up(Grid_Registry& registry, Grid_Model& grid)
+void Set_Up(Umgebung_Bench& u, Grid_Model& grid)
 {
-    grid.Suspend_Drawing(true);
-    registry.Grid_Register(grid);
-    Grid_Settings& s = *registry.Settings(grid);
-    s.Edit_Mode = 2;
-    s.Grid_Size_1 = s.Grid_Size_2 = 23;
-    s.Grid_Size_3 = 50;
-    registry.Grid_Init(grid, QString(), QString(), nullptr);
-    for (int c = 1; c <= Columns; ++c) {
-        const int32_t i = grid.Add_Column(QStringLiteral("Spalte_%1").arg(c), QStringLiteral("Spalte %1").arg(c), 1200);
-        grid.Column(i).Decimals = c > 3 ? 3 : 0;
-    }
-    registry.Grid_Record_Columns(grid);
-    grid.Suspend_Drawing(false);
+    u.Set_Up(grid, nullptr, [&grid] {
+        for (int c = 1; c <= Columns; ++c) {
+            const int32_t i =
+                grid.Add_Column(QStringLiteral("Spalte_%1").arg(c), QStringLiteral("Spalte %1").arg(c), 1200);
+            grid.Column(i).Decimals = c > 3 ? 3 : 0;
+        }
+    });
 }
 
 void Fill(Grid_Model& grid)
@@ -60,7 +46,7 @@ void BM_Grid_Fill_And_Show(benchmark::State& state)
 {
     Umgebung_Bench u;
     Grid_Model grid;
-    Set_Up(u.registry, grid);
+    Set_Up(u, grid);
     Grid_Control control(grid);
     control.resize(1200, 800);
     control.show();
@@ -77,7 +63,7 @@ void BM_Grid_Restore_Row_And_View(benchmark::State& state)
 {
     Umgebung_Bench u;
     Grid_Model grid;
-    Set_Up(u.registry, grid);
+    Set_Up(u, grid);
     Fill(grid);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("Projekt.Def"));
@@ -95,7 +81,7 @@ void BM_Grid_Autosize(benchmark::State& state)
 {
     Umgebung_Bench u;
     Grid_Model grid;
-    Set_Up(u.registry, grid);
+    Set_Up(u, grid);
     Fill(grid);
     for (auto _ : state) u.registry.Grid_Autosize(grid, true, true);
 }
@@ -107,7 +93,7 @@ void BM_Grid_Sort(benchmark::State& state)
 {
     Umgebung_Bench u;
     Grid_Model grid;
-    Set_Up(u.registry, grid);
+    Set_Up(u, grid);
     grid.Column(4).Data_Type = Grid_Data_Type::Numeric;
     Fill(grid);
     const int32_t column = static_cast<int32_t>(state.range(0));
@@ -125,7 +111,7 @@ void BM_Grid_Export(benchmark::State& state)
 {
     Umgebung_Bench u;
     Grid_Model grid;
-    Set_Up(u.registry, grid);
+    Set_Up(u, grid);
     Fill(grid);
     QTemporaryDir dir;
     u.host.Temp = dir.path();

@@ -3,11 +3,8 @@
 // footer of the quantity columns equals the total row, and the filter row
 // filters the rows the grid shows.
 #include "calc/Projekt_Sitzung.h"
-#include "common/Message.h"
 #include "common/Umgebung.h"
-#include "grid/Grid_Host_Script.h"
-#include "grid/Grid_Registry.h"
-#include "gridview/Grid_Model.h"
+#include "grid/Grid_Registry_Script.h"
 #include "print/Mengen_Druck_Liste.h"
 #include "print/Protokoll_Verbinden.h"
 #include "quantities/Mengen_Spalten.h"
@@ -21,13 +18,9 @@
 
 namespace {
 
-class Mengen_Grid : public ::testing::Test {
+class Mengen_Grid : public ::testing::Test, protected Scripted_Grid_Registry {
 protected:
     QTemporaryDir dir;
-    Scripted_Messages messages;
-    Ini_Cache cache;
-    Scripted_Grid_Host host;
-    Grid_Registry registry{messages, cache, host};
     std::unique_ptr<Projekt_Sitzung> sitzung;
     Mengen_Liste liste;
     Grid_Model grid;
@@ -48,19 +41,18 @@ protected:
 
         // Set up as the list page does: registered, columns, records, the
         // quantity columns summed in the footer.
-        grid.Suspend_Drawing(true);
-        registry.Grid_Register(grid);
+        Set_Up(
+            grid,
+            [](Grid_Settings& s) {
+                s.Footer_Enabled = s.Footer_Needed = true;
+                s.Filter_Allowed = true;
+                s.Filter_And = true;
+            },
+            [this] {
+                grid.Mode = 1;
+                Mengen_Spalten_Anlegen(grid);
+            });
         Grid_Settings& s = *registry.Settings(grid);
-        s.Edit_Mode = 2;
-        s.Grid_Size_1 = s.Grid_Size_2 = 23;
-        s.Grid_Size_3 = 50;
-        s.Footer_Enabled = s.Footer_Needed = true;
-        s.Filter_Allowed = true;
-        s.Filter_And = true;
-        registry.Grid_Init(grid, QString(), QString(), nullptr);
-        grid.Mode = 1;
-        Mengen_Spalten_Anlegen(grid);
-        registry.Grid_Record_Columns(grid);
         for (int c = 1; c <= Spalte::Anzahl; ++c) {
             Grid_Column& r = s.Column(c);
             r.Filter_Allowed = true;
@@ -68,7 +60,6 @@ protected:
             r.Footer = r.Footer_Sum = r.Footer_Count = true;
             r.Footer_Sum_Format = QStringLiteral("0.000");
         }
-        grid.Suspend_Drawing(false);
         Mengen_Zeilen_Füllen(liste, grid);
     }
 
