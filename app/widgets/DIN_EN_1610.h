@@ -227,9 +227,19 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The set-up's steps, in the constructor's order.
+    void Dienste_Wählen();
+    void Grids_Anlegen();
+    void Sitzung_Binden();
+    void Geometrie_Log_Einrichten();
+    void Fenster_Gestalten();
+    void Timer_Anlegen();
     void Controls_Anlegen();
+    void Seiten_Anlegen();
+    void Dokument_Folgen();
     void Menus_Anlegen();
     void Leisten_Anlegen();
+    void Tabs_Anlegen();
     void Arrange_Bars();
     void Tab_Before_Change(int32_t alt, int32_t neu);
     void Tab_Change(int32_t index);

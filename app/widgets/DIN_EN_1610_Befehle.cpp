@@ -1,0 +1,160 @@
+// The main window's commands: the toolbars' clicks, new, open, save, save
+// as, help, the line import, the site plan, the about window, the
+// catalogue watch's tick and the window's recalculation.
+#include "app/widgets/DIN_EN_1610.h"
+#include "app/widgets/Druck_Leiste.h"
+
+#include "app/Hauptfenster_Regeln.h"
+#include "common/Dateien.h"
+#include "common/Fensterbild.h"
+#include "app/widgets/Info.h"
+#include "strangimport/widgets/Strang_Import_Fenster.h"
+
+#include <QAction>
+#include <QApplication>
+
+// ---------------------------------------------------------------- commands
+
+void DIN_EN_1610::Leiste_Click(const QString& key)
+{
+    if (key == QStringLiteral("new_Button"))
+        New_Project();
+    else if (key == QStringLiteral("Open_Button"))
+        Open_Dialog();
+    else if (key == QStringLiteral("Save_Button"))
+        Speichern();
+    else if (key == QStringLiteral("Save_as_Button"))
+        Speichern_Unter();
+}
+
+void DIN_EN_1610::Print_Leiste_Click(const QString& key) { Druck_Leiste_Befehle().Print_Leiste_Click(key); }
+
+Druck_Leiste& DIN_EN_1610::Druck_Leiste_Befehle()
+{
+    if (!druck_leiste_) druck_leiste_ = std::make_unique<Druck_Leiste>(*this);
+    return *druck_leiste_;
+}
+
+void DIN_EN_1610::New_Project()
+{
+    ++beschäftigt_;
+    sitzung_.Neu();
+    --beschäftigt_;
+}
+
+void DIN_EN_1610::Open_Dialog()
+{
+    Änderungen_Übernehmen();
+    if (dlg_.InitDir.isEmpty()) {
+        const QString ini_pfad = Ini_Read(QStringLiteral("Open"), QStringLiteral("Path"), Programm_Ini(env_));
+        if (!env_.Path_Projekte.isEmpty() && Dir_Exists(env_.Path_Projekte))
+            dlg_.InitDir = env_.Path_Projekte;
+        else if (!ini_pfad.isEmpty() && Dir_Exists(ini_pfad))
+            dlg_.InitDir = ini_pfad;
+    }
+    const QString datei = File_Open_Dialog(
+        dlg_, *dialoge_, QStringLiteral("Öffnen"),
+        QStringLiteral("UVO-Massen-Datei (*.Massen)|*.Massen|Archivierte UVO-Massen-Datei (*.XXX)|*.XXX"),
+        Dialog_Flag::File_Must_Exist, QString());
+    if (datei.isEmpty()) return;
+    ++beschäftigt_;
+    QString d = datei;
+    sitzung_.Öffnen(d, false);
+    --beschäftigt_;
+}
+
+void DIN_EN_1610::Speichern()
+{
+    ++beschäftigt_;
+    sitzung_.Projekt_Speichern();
+    --beschäftigt_;
+}
+
+void DIN_EN_1610::Speichern_Taste()
+{
+    const QPointer<QWidget> feld = QApplication::focusWidget();
+    Änderungen_Übernehmen();
+    if (Dokument().Save_Enabled()) Speichern();
+    Fokus_Zurück(feld);
+}
+
+void DIN_EN_1610::Speichern_Unter()
+{
+    ++beschäftigt_;
+    sitzung_.Speichern_Unter();
+    --beschäftigt_;
+}
+
+void DIN_EN_1610::Hilfe_Inhalt()
+{
+    if (!Hilfe_Öffnen(help_file_, *shell_, *messages_)) {
+        if (QAction* a = menus_.value(QStringLiteral("Menü_Inhalt"))) a->setEnabled(false);
+    }
+}
+
+void DIN_EN_1610::F1_Hilfe()
+{
+    const int32_t seite = get_Tab_Index();
+    if (seite < 1 || seite > 3) return;
+    Hilfe_Thema(env_, Cache(), seite);
+    Show_Help(help_file_, *shell_, *messages_);
+}
+
+void DIN_EN_1610::Strang_Import()
+{
+    Änderungen_Übernehmen();
+    ++beschäftigt_;
+    Import_Fenster_Umfeld u{this, fenster_dienste_, *grids_, *messages_, Cache(), env_, dlg_, *dialoge_,
+                            Rückmeldung_Kanal(), Dokument(),
+                            [this] {
+                                Strang_in_List(Dokument().Bearbeiten());
+                                Sub_Berechnung_V(Dokument().Bearbeiten(), true, true);
+                            },
+                            [this] { Show_Help(help_file_, *shell_, *messages_); },
+                            nullptr,
+                            {}};
+    Strang_Import_Starten(u);
+    --beschäftigt_;
+}
+
+void DIN_EN_1610::Demo_Lageplan() { Demo_Lageplan_Open(env_, *shell_, *messages_); }
+
+void DIN_EN_1610::Info_Zeigen()
+{
+    Änderungen_Übernehmen();
+    if (dienste_.Info_Zeigen)
+        dienste_.Info_Zeigen(this);
+    else
+        Show_Info(env_, fenster_dienste_, *shell_, *messages_, this);
+}
+
+void DIN_EN_1610::Mat_Timer_Tick()
+{
+    mat_timer_->Set_Enabled(false);
+    if (Beschäftigt()) {
+        mat_timer_->Set_Enabled(true);
+        return;
+    }
+    ++beschäftigt_;
+    const bool neu = sitzung_.Katalog_Nachladen();
+    --beschäftigt_;
+    if (neu && get_Tab_Index() == 3) set_Tab_Seite(3);
+    mat_timer_->Set_Enabled(true);
+}
+
+void DIN_EN_1610::Mat_Timer_Anhalten() { mat_timer_->Set_Enabled(false); }
+void DIN_EN_1610::Mat_Timer_Starten() { mat_timer_->Set_Enabled(true); }
+
+void DIN_EN_1610::Sub_Berechnung_V(Projekt&, bool show_message, bool get_value)
+{
+    ++beschäftigt_;
+    sitzung_.Neu_Berechnen(show_message, get_value);
+    --beschäftigt_;
+}
+
+QString DIN_EN_1610::File_Save_Dialog(const QString& titel, const QString& filter, const QString& start_ordner)
+{
+    Datei_Dialog d;
+    d.InitDir = start_ordner;
+    return ::File_Save_Dialog(d, *dialoge_, titel, filter, Dialog_Flag::Overwrite_Prompt, QString());
+}
