@@ -34,15 +34,23 @@ QString Name_Von(const QWidget* w)
                                                                                    : w->objectName();
 }
 
+// A widget of a control's own making (a text box's inner edit, named by
+// its library alike in every text box) is known by its control.
+bool Teil_Eines_Steuerelements(const QWidget* w)
+{
+    return !qobject_cast<const Ole_Control*>(w) && qobject_cast<const Ole_Control*>(w->parentWidget());
+}
+
 // The named control the keys go to: the focused widget or the nearest of
-// its parents with a name (a text box's inner edit is its control's). None
-// while the window is not the active one: the control it remembers then
-// is not where the keys go, and need not be where its activation puts them.
+// its parents with a name. None while the window is not the active one:
+// the control it remembers then is not where the keys go, and need not be
+// where its activation puts them.
 QString Fokus_Name(const QWidget* fenster)
 {
     const QWidget* fokus = QApplication::focusWidget();
     if (!fokus || !fenster->isAncestorOf(fokus)) return QString();
     for (const QWidget* w = fokus; w && w != fenster; w = w->parentWidget()) {
+        if (Teil_Eines_Steuerelements(w)) continue;
         const QString name = Name_Von(w);
         if (!name.isEmpty() && !name.startsWith(QStringLiteral("qt_"))) return name;
     }

@@ -7,8 +7,9 @@
 //
 // The first line "Stand", the write's running number and the page shown
 // (tab-separated) tells a reader which write it sees; the second, "Fokus"
-// and the name of the control that holds the window's focus (empty when
-// none does, or while the window has yet to give the focus it means),
+// and the name of the control that holds the window's focus (a text box,
+// not the edit inside it; empty when none does, or while the window has yet
+// to give the focus it means),
 // where the keys go. Then one line per
 // control, tab-separated: name, left, top, width, height (screen
 // pixels), visible (1/0), enabled (1/0). Names: the object names of the

@@ -76,6 +76,18 @@ protected:
         return *fenster;
     }
 
+    // The sample in the window with the program's pages, writing its
+    // geometry log into log, shown and asked to become the active window.
+    DIN_EN_1610& Aktiv_Mit_Log(const QString& log)
+    {
+        qputenv("KORVAT_GEOMETRIE_LOG", log.toLocal8Bit());
+        DIN_EN_1610& f = Laden(projekt, true);
+        qunsetenv("KORVAT_GEOMETRIE_LOG");
+        f.show();
+        f.activateWindow();
+        return f;
+    }
+
     bool Save_Button() { return Coolbar_Get_Enabled(fenster->Leiste(), QStringLiteral("Save_Button")); }
     bool Save_Menu() { return fenster->Menu(QStringLiteral("save_Menu"))->isEnabled(); }
 };
@@ -362,11 +374,7 @@ TEST_F(Hauptfenster, TheFocusTimerWritesTheFocusedControlIntoTheLog)
 TEST_F(Hauptfenster, TheLogNamesNoFocusWhileTheFocusTimerRunsAndFollowsEveryFocusAndChange)
 {
     const QString log = tmp.filePath(QStringLiteral("geometrie.txt"));
-    qputenv("KORVAT_GEOMETRIE_LOG", log.toLocal8Bit());
-    DIN_EN_1610& f = Laden(projekt, true);
-    qunsetenv("KORVAT_GEOMETRIE_LOG");
-    f.show();
-    f.activateWindow();
+    DIN_EN_1610& f = Aktiv_Mit_Log(log);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     f.set_Tab_Index(1);
     timers->Advance(250);
@@ -396,6 +404,35 @@ TEST_F(Hauptfenster, TheLogNamesNoFocusWhileTheFocusTimerRunsAndFollowsEveryFocu
     f.set_Save(true);
     QApplication::processEvents();
     EXPECT_EQ(speichern(), QStringLiteral("1"));
+}
+
+// The start shows the page the project was saved on (the sample: page 2)
+// with the focus in the start manhole's name; each page chosen afterwards
+// focuses its own control. The log names the control, not the edit inside
+// a text box.
+TEST_F(Hauptfenster, TheStartAndEveryPageChangeFocusThePagesControl)
+{
+    const QString log = tmp.filePath(QStringLiteral("geometrie.txt"));
+    DIN_EN_1610& f = Aktiv_Mit_Log(log);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    const auto fokus = [&] {
+        timers->Advance(250);
+        QApplication::processEvents();
+        return QString::fromUtf8(Datei_Inhalt(log)).split(QLatin1Char('\n')).value(1);
+    };
+    ASSERT_EQ(f.get_Tab_Index(), 2);
+    auto* a_schacht = static_cast<Haltungs_Seite&>(f.Seite(2)).Seite_Widget().Control(Feld::A_Schacht_Text);
+    EXPECT_EQ(fokus(), QStringLiteral("Fokus\tA_Schacht_Text"));
+    EXPECT_TRUE(a_schacht->isAncestorOf(QApplication::focusWidget()));
+    // Page 1 focuses its field at the change, then the line list by the timer.
+    const struct {
+        int32_t seite;
+        const char* fokus;
+    } fälle[] = {{1, "Fokus\tStrang_List"}, {3, "Fokus\tDN"}, {2, "Fokus\tA_Schacht_Text"}};
+    for (const auto& fall : fälle) {
+        f.set_Tab_Index(fall.seite);
+        EXPECT_EQ(fokus(), QString::fromUtf8(fall.fokus)) << fall.seite;
+    }
 }
 
 TEST_F(Hauptfenster, TheAboutWindowShowsItsPictureUncut)
