@@ -42,6 +42,9 @@ void Register_File_Types(Registry_Store& store, const Umgebung& env)
     const QString program_name = QStringLiteral("UVO-KORVAT 1610");
     const QString program_file = env.Program_File.isEmpty() ? QStringLiteral("korvat1610") : env.Program_File;
 
+    // Every start writes them: each file is read and written once, and
+    // not at all when it already holds them.
+    store.Sammeln();
     struct Part {
         Reg_Hive hive;
         QString prefix;
@@ -68,4 +71,5 @@ void Register_File_Types(Registry_Store& store, const Umgebung& env)
         write(QStringLiteral("XXX_UVO_1610\\DefaultIcon"), QString(),
               program_folder + QStringLiteral("KORVAT 1610.ICL,2"));
     }
+    store.Schreiben();
 }

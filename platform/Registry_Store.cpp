@@ -9,6 +9,8 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <map>
+#include <memory>
 #include <sys/file.h>
 #include <unistd.h>
 #include <utility>
@@ -169,10 +171,43 @@ Ort Write_Target(Reg_Hive hive, const QString& key, const QString& user_file, co
     return {machine_file, normalized};
 }
 
+bool operator==(const Key_Node& a, const Key_Node& b) { return a.name == b.name && a.values == b.values; }
+
+// A file being changed in memory: locked from its first change to the end
+// of the collection.
+struct Offen {
+    std::unique_ptr<Store_Lock> lock;
+    Tree vorher, jetzt;
+    bool ok = false;
+};
+
+}  // namespace
+
+struct Registry_Store::Sammlung {
+    std::map<QString, Offen> dateien;
+};
+
+namespace {
+
+Offen* Offen_Für(Registry_Store::Sammlung* sammlung, const QString& file)
+{
+    if (!sammlung) return nullptr;
+    auto [it, neu] = sammlung->dateien.try_emplace(file);
+    if (neu) {
+        Offen& o = it->second;
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        o.lock = std::make_unique<Store_Lock>(file);
+        o.ok = o.lock->Locked() && Load(file, o.vorher) != Load_Result::Error;
+        o.jetzt = o.vorher;
+    }
+    return &it->second;
+}
+
 template <typename Change>
-bool Modify(const QString& file, Change change)
+bool Modify(Registry_Store::Sammlung* sammlung, const QString& file, Change change)
 {
     if (file.isEmpty()) return false;
+    if (Offen* o = Offen_Für(sammlung, file)) return o->ok && change(o->jetzt);
     QDir().mkpath(QFileInfo(file).absolutePath());
     Store_Lock lock(file);
     if (!lock.Locked()) return false;
@@ -182,14 +217,21 @@ bool Modify(const QString& file, Change change)
     return Save(file, tree);
 }
 
-Registry_Store::Status Read_One(const QString& file, const QString& key, const QString& value_name, QString& value)
+Registry_Store::Status Read_One(const Registry_Store::Sammlung* sammlung, const QString& file, const QString& key,
+                                const QString& value_name, QString& value)
 {
     if (file.isEmpty() || key.isEmpty()) return Registry_Store::Status::Key_Missing;
     Tree tree;
-    switch (Load(file, tree)) {
-    case Load_Result::Error: return Registry_Store::Status::Error;
-    case Load_Result::Missing: return Registry_Store::Status::Key_Missing;
-    case Load_Result::Ok: break;
+    const auto offen = sammlung ? sammlung->dateien.find(file) : std::map<QString, Offen>::const_iterator();
+    if (sammlung && offen != sammlung->dateien.end()) {
+        if (!offen->second.ok) return Registry_Store::Status::Error;
+        tree = offen->second.jetzt;
+    } else {
+        switch (Load(file, tree)) {
+        case Load_Result::Error: return Registry_Store::Status::Error;
+        case Load_Result::Missing: return Registry_Store::Status::Key_Missing;
+        case Load_Result::Ok: break;
+        }
     }
     const auto it = tree.constFind(key.toUpper());
     if (it == tree.cend()) return Registry_Store::Status::Key_Missing;
@@ -209,43 +251,53 @@ Registry_Store::Status Registry_Store::Read(Reg_Hive hive, const QString& key, c
 {
     if (hive != Reg_Hive::HKEY_CLASSES_ROOT) {
         const Ort ort = Write_Target(hive, key, user_file_, machine_file_);
-        return Read_One(ort.file, ort.key, value_name, value);
+        return Read_One(sammlung_.get(), ort.file, ort.key, value_name, value);
     }
     const QString classes_key = Normalize_Key(Classes_Prefix + Normalize_Key(key));
-    const Status user = Read_One(user_file_, classes_key, value_name, value);
+    const Status user = Read_One(sammlung_.get(), user_file_, classes_key, value_name, value);
     if (user != Status::Key_Missing) return user;
-    return Read_One(machine_file_, classes_key, value_name, value);
+    return Read_One(sammlung_.get(), machine_file_, classes_key, value_name, value);
 }
 
 bool Registry_Store::Write(Reg_Hive hive, const QString& key, const QString& value_name, const QString& value)
 {
     const Ort ort = Write_Target(hive, key, user_file_, machine_file_);
     if (ort.key.isEmpty()) return false;
-    return Modify(ort.file, [&](Tree& tree) {
+    // A value that already stands as it would be written leaves the file
+    // alone: the start writes the file types every time, and each save is
+    // a synced write.
+    bool steht_schon = false;
+    const bool geschrieben = Modify(sammlung_.get(), ort.file, [&](Tree& tree) {
         const QStringList parts = ort.key.split(QLatin1Char('\\'));
         QString path;
+        bool neu = false;
         for (const QString& part : parts) {
             path = path.isEmpty() ? part : path + QLatin1Char('\\') + part;
             Key_Node& node = tree[path.toUpper()];
-            if (node.name.isEmpty()) node.name = path;
+            if (node.name.isEmpty()) {
+                node.name = path;
+                neu = true;
+            }
         }
         Key_Node& node = tree[ort.key.toUpper()];
         for (auto& [name, v] : node.values) {
             if (name.compare(value_name, Qt::CaseInsensitive) == 0) {
+                steht_schon = !neu && v == value;
                 v = value;
-                return true;
+                return !steht_schon;
             }
         }
         node.values.emplace_back(value_name, value);
         return true;
     });
+    return geschrieben || steht_schon;
 }
 
 bool Registry_Store::Delete(Reg_Hive hive, const QString& key)
 {
     const Ort ort = Write_Target(hive, key, user_file_, machine_file_);
     if (ort.key.isEmpty()) return false;
-    return Modify(ort.file, [&](Tree& tree) {
+    return Modify(sammlung_.get(), ort.file, [&](Tree& tree) {
         const QString upper = ort.key.toUpper();
         if (!tree.contains(upper)) return false;
         const QString below = upper + QLatin1Char('\\');
@@ -261,7 +313,7 @@ bool Registry_Store::Delete_Value(Reg_Hive hive, const QString& key, const QStri
 {
     const Ort ort = Write_Target(hive, key, user_file_, machine_file_);
     if (ort.key.isEmpty()) return false;
-    return Modify(ort.file, [&](Tree& tree) {
+    return Modify(sammlung_.get(), ort.file, [&](Tree& tree) {
         const auto it = tree.find(ort.key.toUpper());
         if (it == tree.end()) return false;
         auto& values = it->values;
@@ -280,4 +332,23 @@ bool Registry_Store::Key_Exists(Reg_Hive hive, const QString& key) const
     QString ignored;
     const Status s = Read(hive, key, QStringLiteral("\x01"), ignored);
     return s == Status::Ok || s == Status::Value_Missing;
+}
+
+void Registry_Store::Sammeln()
+{
+    if (!sammlung_) sammlung_ = std::make_shared<Sammlung>();
+}
+
+bool Registry_Store::Schreiben()
+{
+    if (!sammlung_) return true;
+    bool alle = true;
+    for (const auto& [datei, offen] : sammlung_->dateien) {
+        if (!offen.ok)
+            alle = false;
+        else if (offen.jetzt != offen.vorher && !Save(datei, offen.jetzt))
+            alle = false;
+    }
+    sammlung_.reset();
+    return alle;
 }

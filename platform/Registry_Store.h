@@ -5,8 +5,12 @@
 // for the machine (the installation). Every change rewrites its file through
 // a temporary file and a rename, under an advisory lock on a companion file,
 // so a reader never sees half a file and two writers do not lose each other's
-// changes. Nothing is held in memory between calls.
+// changes. Nothing is held in memory between calls, unless changes are
+// collected (Sammeln): then each file is read and locked once, changed in
+// memory, and written once at the end, only when it came out changed.
 #include <QString>
+
+#include <memory>
 
 enum class Reg_Hive { HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE };
 
@@ -31,10 +35,20 @@ public:
     bool Delete_Value(Reg_Hive hive, const QString& key, const QString& value_name);
     bool Key_Exists(Reg_Hive hive, const QString& key) const;
 
+    // From here on writes and deletes change the files in memory (reads see
+    // the changes); Schreiben writes each file that came out changed and
+    // releases them. False when a file could not be read, locked or written
+    // (it is then left as it was).
+    void Sammeln();
+    bool Schreiben();
+
     const QString& User_File() const { return user_file_; }
     const QString& Machine_File() const { return machine_file_; }
+
+    struct Sammlung;
 
 private:
     QString user_file_;
     QString machine_file_;
+    std::shared_ptr<Sammlung> sammlung_;
 };

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -121,6 +122,49 @@ TEST_F(Registry_Store_Test, WritesLeaveNoTemporaryFilesAndKeepDamagedLinesOut)
     const QStringList left = QDir(dir.path()).entryList(QDir::Files);
     EXPECT_EQ(left, (QStringList{QStringLiteral("Registry.txt"), QStringLiteral("Registry.txt.lck")}));
     EXPECT_EQ(store.Read(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("A"), QStringLiteral("Wert"), value), S::Ok);
+}
+
+// The file a store file stands in (a save writes a new file and renames it).
+ino_t Knoten(const QString& datei)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(datei).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// A value written as it already stands, and collected changes that leave a
+// file as it was, write nothing; collected changes that do are written once,
+// and reads see them before.
+TEST_F(Registry_Store_Test, UnchangedFilesAreNotWrittenAgain)
+{
+    const QString machine = store.Machine_File();
+    ASSERT_TRUE(store.Write(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("A\\B"), QString(), QStringLiteral("1")));
+    ASSERT_TRUE(store.Write(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("C"), QString(), QStringLiteral("2")));
+    const ino_t vorher = Knoten(machine);
+    ASSERT_NE(vorher, ino_t{0});
+    EXPECT_TRUE(store.Write(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("a\\b"), QString(), QStringLiteral("1")));
+    EXPECT_EQ(Knoten(machine), vorher);
+
+    store.Sammeln();
+    EXPECT_TRUE(store.Delete(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("C")));
+    EXPECT_FALSE(store.Key_Exists(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("C")));
+    EXPECT_TRUE(store.Write(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("C"), QString(), QStringLiteral("2")));
+    EXPECT_TRUE(store.Schreiben());
+    EXPECT_EQ(Knoten(machine), vorher);
+
+    store.Sammeln();
+    EXPECT_TRUE(store.Write(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("C"), QString(), QStringLiteral("3")));
+    EXPECT_TRUE(store.Write(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("D"), QString(), QStringLiteral("4")));
+    QString value;
+    EXPECT_EQ(store.Read(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("C"), QString(), value), S::Ok);
+    EXPECT_EQ(value, QStringLiteral("3"));
+    EXPECT_EQ(Knoten(machine), vorher);
+    EXPECT_TRUE(store.Schreiben());
+    EXPECT_NE(Knoten(machine), vorher);
+    Registry_Store andere(store.User_File(), machine);
+    EXPECT_EQ(andere.Read(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("D"), QString(), value), S::Ok);
+    EXPECT_EQ(value, QStringLiteral("4"));
+    EXPECT_EQ(andere.Read(Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("A\\B"), QString(), value), S::Ok);
+    EXPECT_EQ(value, QStringLiteral("1"));
 }
 
 TEST_F(Registry_Store_Test, UnwritableStoreFailsWithoutChangingAnything)
