@@ -47,6 +47,12 @@ int64_t Jetzt_Bytes()
         if (zeile.rfind("VmRSS:", 0) == 0) return std::stoll(zeile.substr(6)) * 1024;
     return 0;
 }
+double Prozess_CPU_ms()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
+}
 void Spitze_Zurücksetzen() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // A strip of the print dialog's size on a form of its own.
@@ -229,18 +235,22 @@ void BM_Print_Pages_PDF(benchmark::State& state)
     u.anzeige = &antwort;
     u.Path_Temp = ziel.path();
     int64_t spitze = 0, grundlast = 0;
-    double cpu = 0;
+    double cpu = 0, alle_cpu = 0;
     for (auto _ : state) {
         QFile::remove(antwort.pfad);
         grundlast = Jetzt_Bytes();
         Spitze_Zurücksetzen();
-        const double c0 = Thread_CPU_ms();
+        const double c0 = Thread_CPU_ms(), p0 = Prozess_CPU_ms();
         PDF_Druck_Ausgabe ausgabe(z);
         Print_Pages(z, u, ausgabe);
         cpu = Thread_CPU_ms() - c0;
+        alle_cpu = Prozess_CPU_ms() - p0;
         spitze = Spitze_Bytes() - grundlast;
     }
     state.counters["CPU_s"] = cpu / 1000;
+    // The writers' time as well: on a busy machine what the job costs.
+    state.counters["Alle_CPU_s"] = alle_cpu / 1000;
+    state.counters["Bytes_je_Seite"] = double(spitze) / seiten;
     state.counters["Seiten"] = seiten;
     state.counters["Spitze_MB"] = double(spitze) / (1024.0 * 1024.0);
     state.counters["PDF_MB"] = double(QFile(antwort.pfad).size()) / (1024.0 * 1024.0);

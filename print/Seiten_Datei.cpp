@@ -273,14 +273,14 @@ struct Gesetzte_Texte::Daten {
     std::vector<std::pair<Schrift_Wahl, QHash<QString, Satz>>> schriften;
     std::size_t letzte = 0;
     qsizetype anzahl = 0;
+    // A long job's pages hold some ten thousand distinct texts that recur;
+    // ever new numbers beyond this start the memory afresh (about 1.5 KB a
+    // text of 60 glyphs).
+    qsizetype höchstens = 20000;
     int64_t wiederholt = 0;
 };
 
 namespace {
-
-// A long job's pages hold some ten thousand distinct texts that recur; ever
-// new numbers beyond this start the memory afresh (a few MB of glyphs).
-constexpr qsizetype Höchstens_Gesetzt = 20000;
 
 // Texts whose layout is the same drawn from characters or from glyphs:
 // left to right, no control characters, no lines drawn by the font.
@@ -294,7 +294,10 @@ bool Gleich_Gesetzt(const Schrift_Wahl& s, const QString& text)
 
 }  // namespace
 
-Gesetzte_Texte::Gesetzte_Texte() : d_(new Daten) {}
+Gesetzte_Texte::Gesetzte_Texte(qsizetype höchstens) : d_(new Daten)
+{
+    d_->höchstens = std::max<qsizetype>(1, höchstens);
+}
 Gesetzte_Texte::~Gesetzte_Texte() = default;
 
 qsizetype Gesetzte_Texte::Gesetzt_Anzahl() const { return d_->anzahl; }
@@ -309,7 +312,7 @@ const Gesetzte_Texte::Satz* Gesetzte_Texte::Gesetzt(const Schrift_Wahl& wahl, co
         ++d_->wiederholt;
         return &*it;
     }
-    if (d_->anzahl >= Höchstens_Gesetzt) {
+    if (d_->anzahl >= d_->höchstens) {
         for (auto& [w, h] : d_->schriften) h.clear();
         d_->anzahl = 0;
     }

@@ -152,7 +152,8 @@ bool Seiten_Datei_Lesen(const QString& datei, QByteArray& daten);
 // ever new texts does not grow it. One thread at a time.
 class Gesetzte_Texte {
 public:
-    Gesetzte_Texte();
+    // höchstens: texts held at most (then it starts afresh).
+    explicit Gesetzte_Texte(qsizetype höchstens = 20000);
     ~Gesetzte_Texte();
     Gesetzte_Texte(const Gesetzte_Texte&) = delete;
     Gesetzte_Texte& operator=(const Gesetzte_Texte&) = delete;

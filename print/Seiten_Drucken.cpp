@@ -6,18 +6,26 @@
 #include "common/Message.h"
 #include "common/Str.h"
 #include "platform/Speicher.h"
+#include "print/Arbeits_Faden.h"
 #include "print/Druck_Zustand.h"
 #include "print/IEMF.h"
+#include "print/PDF_Verbinden.h"
 #include "print/Seiten_Datei.h"
 #include "print/Seiten_Komposition.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <cmath>
+#include <deque>
+#include <future>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -175,18 +183,61 @@ void Print_Pages(Druck_Zustand& z, Druck_Umfeld& u, Druck_Ausgabe& ausgabe)
 
 // ---- the pages as one PDF ---------------------------------------------------------
 
+namespace {
+
+// Pages written by one writer; a long job is written in pieces of this
+// many pages side by side and joined.
+constexpr size_t Stück_Seiten = 250;
+
+// Texts each writer keeps laid out: its piece's recurring labels and
+// values (some thousands), few enough for several writers' memory.
+constexpr qsizetype Texte_Je_Schreiber = 4000;
+
+// Writers working side by side: a few, leaving the window's thread its core.
+size_t Schreiber_Anzahl()
+{
+    const unsigned kerne = std::thread::hardware_concurrency();
+    return std::clamp<size_t>(kerne > 1 ? kerne - 1 : 1, 1, 4);
+}
+
+}  // namespace
+
+// A writer: a thread of its own kept for the whole job, and the texts it
+// laid out, so that neither its fonts nor its texts are made anew for every
+// piece. The texts go on the thread that made them.
+struct PDF_Druck_Ausgabe::Schreiber {
+    Arbeits_Faden faden;
+    std::unique_ptr<Gesetzte_Texte> texte = std::make_unique<Gesetzte_Texte>(Texte_Je_Schreiber);
+    ~Schreiber() { faden.Geben([this] { texte.reset(); }).wait(); }
+};
+
 struct PDF_Druck_Ausgabe::Dokument {
     // Qt's writer takes and frees two buffers of 10 MB for every page.
     Speicher_Für_Wiederholte_Puffer speicher;
     QString ziel;  // the chosen file; empty: the queue
+    QString titel;
     int32_t job = 0;
     std::unique_ptr<QSaveFile> datei;
     std::unique_ptr<QTemporaryFile> temp;
-    std::unique_ptr<QPdfWriter> writer;
-    QPainter painter;
-    Gesetzte_Texte texte;
-    bool begonnen = false;
-    int32_t seiten = 0;
+    QIODevice* gerät = nullptr;
+    std::vector<Seite> stück;  // the pages of the piece being filled
+    // The writers, made when the first piece is full; each takes every n-th.
+    std::vector<std::unique_ptr<Schreiber>> schreiber;
+    size_t nächster = 0;
+    // Pieces being written, in order; joined once there are two.
+    struct In_Arbeit {
+        std::future<void> fertig;
+        std::shared_ptr<QByteArray> pdf;
+    };
+    std::deque<In_Arbeit> in_arbeit;
+    std::unique_ptr<PDF_Verbinder> verbinder;
+    bool ok = true;
+    // The writers end (their pieces done) before what they write into.
+    ~Dokument()
+    {
+        for (auto& a : in_arbeit) a.fertig.wait();
+        schreiber.clear();
+    }
 };
 
 PDF_Druck_Ausgabe::PDF_Druck_Ausgabe(const Druck_Zustand& z)
@@ -199,8 +250,33 @@ PDF_Druck_Ausgabe::PDF_Druck_Ausgabe(const Druck_Zustand& z)
 
 PDF_Druck_Ausgabe::~PDF_Druck_Ausgabe()
 {
-    if (doc_ && doc_->painter.isActive()) doc_->painter.end();
-    if (doc_ && doc_->datei) doc_->datei->cancelWriting();
+    if (!doc_) return;
+    for (auto& a : doc_->in_arbeit) a.fertig.wait();
+    if (doc_->datei) doc_->datei->cancelWriting();
+}
+
+bool PDF_Druck_Ausgabe::Stück_Schreiben(QIODevice& aus, const QString& titel, const std::vector<Seite>& seiten,
+                                        Gesetzte_Texte& texte) const
+{
+    QPdfWriter writer(&aus);
+    writer.setResolution(Auflösung);
+    writer.setCreator(QStringLiteral("KORVAT 1610"));
+    writer.setTitle(titel);
+    writer.setPageLayout(QPageLayout(QPageSize(QSizeF(breite_mm_, höhe_mm_), QPageSize::Millimeter),
+                                     QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    QPainter p;
+    if (!p.begin(&writer)) return false;
+    bool ok = true;
+    for (size_t i = 0; i < seiten.size(); ++i) {
+        if (i > 0 && !writer.newPage()) ok = false;
+        for (const auto& [daten, rechteck] : seiten[i]) {
+            p.save();
+            p.setClipRect(rechteck);
+            Seite_Abspielen(daten, p, rechteck, &texte);
+            p.restore();
+        }
+    }
+    return p.end() && ok;
 }
 
 int32_t PDF_Druck_Ausgabe::Start_Doc(const QString& dokument, const QString& datei)
@@ -209,7 +285,7 @@ int32_t PDF_Druck_Ausgabe::Start_Doc(const QString& dokument, const QString& dat
     if (!(breite_mm_ > 0) || !(höhe_mm_ > 0) || !(mm_je_x_ > 0) || !(mm_je_y_ > 0)) return 0;
     auto d = std::make_unique<Dokument>();
     d->ziel = datei;
-    QIODevice* gerät = nullptr;
+    d->titel = dokument;
     if (!datei.isEmpty()) {
         // Written beside the chosen file and renamed over it when whole.
         d->datei = std::make_unique<QSaveFile>(datei);
@@ -218,21 +294,15 @@ int32_t PDF_Druck_Ausgabe::Start_Doc(const QString& dokument, const QString& dat
             return 0;
         }
         d->job = 1;
-        gerät = d->datei.get();
+        d->gerät = d->datei.get();
     } else {
         if (!Auftrag_Anlegen || !Auftrag_Senden) return 0;
         d->temp = std::make_unique<QTemporaryFile>();
         if (!d->temp->open()) return 0;
         d->job = Auftrag_Anlegen(dokument);
         if (d->job <= 0) return 0;
-        gerät = d->temp.get();
+        d->gerät = d->temp.get();
     }
-    d->writer = std::make_unique<QPdfWriter>(gerät);
-    d->writer->setResolution(1200);
-    d->writer->setCreator(QStringLiteral("KORVAT 1610"));
-    d->writer->setTitle(dokument);
-    d->writer->setPageLayout(QPageLayout(QPageSize(QSizeF(breite_mm_, höhe_mm_), QPageSize::Millimeter),
-                                         QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     doc_ = std::move(d);
     return doc_->job;
 }
@@ -240,37 +310,75 @@ int32_t PDF_Druck_Ausgabe::Start_Doc(const QString& dokument, const QString& dat
 bool PDF_Druck_Ausgabe::Start_Page()
 {
     if (!doc_) return false;
-    if (!doc_->begonnen) {
-        doc_->begonnen = doc_->painter.begin(doc_->writer.get());
-        if (!doc_->begonnen) return false;
-    } else if (!doc_->writer->newPage()) {
-        return false;
-    }
-    ++doc_->seiten;
+    doc_->stück.emplace_back();
     return true;
 }
 
 void PDF_Druck_Ausgabe::Seite_Spielen(const QByteArray& daten, const QRect& ziel)
 {
-    if (!doc_ || !doc_->begonnen) return;
-    const double je_mm = doc_->writer->resolution() / 25.4;
+    if (!doc_ || doc_->stück.empty()) return;
+    const double je_mm = Auflösung / 25.4;
     const QRectF rechteck((links_mm_ + ziel.x() * mm_je_x_) * je_mm, (oben_mm_ + ziel.y() * mm_je_y_) * je_mm,
                           ziel.width() * mm_je_x_ * je_mm, ziel.height() * mm_je_y_ * je_mm);
-    QPainter& p = doc_->painter;
-    p.save();
-    p.setClipRect(rechteck);
-    Seite_Abspielen(daten, p, rechteck, &doc_->texte);
-    p.restore();
+    doc_->stück.back().emplace_back(daten, rechteck);
 }
 
-bool PDF_Druck_Ausgabe::End_Page() { return doc_ && doc_->begonnen; }
+bool PDF_Druck_Ausgabe::End_Page()
+{
+    if (!doc_) return false;
+    if (doc_->stück.size() >= Stück_Seiten) Stück_Abgeben();
+    return true;
+}
+
+void PDF_Druck_Ausgabe::Stück_Abgeben()
+{
+    Dokument& d = *doc_;
+    if (d.schreiber.empty())
+        for (size_t i = 0; i < Schreiber_Anzahl(); ++i) d.schreiber.push_back(std::make_unique<Schreiber>());
+    Schreiber& s = *d.schreiber[d.nächster++ % d.schreiber.size()];
+    auto pdf = std::make_shared<QByteArray>();
+    std::future<void> fertig =
+        s.faden.Geben([this, &s, pdf, titel = d.titel, seiten = std::move(d.stück)] {
+            QBuffer puffer(pdf.get());
+            puffer.open(QIODevice::WriteOnly);
+            if (!Stück_Schreiben(puffer, titel, seiten, *s.texte)) pdf->clear();
+        });
+    d.in_arbeit.push_back({std::move(fertig), std::move(pdf)});
+    d.stück.clear();
+    // The pieces are joined in order as they are done; the pages waiting
+    // to be written stay few.
+    while (d.in_arbeit.size() > d.schreiber.size()) Stück_Verbinden();
+}
+
+void PDF_Druck_Ausgabe::Stück_Verbinden()
+{
+    Dokument& d = *doc_;
+    d.in_arbeit.front().fertig.wait();
+    const std::shared_ptr<QByteArray> pdf = std::move(d.in_arbeit.front().pdf);
+    d.in_arbeit.pop_front();
+    if (!d.ok) return;
+    if (!d.verbinder) d.verbinder = std::make_unique<PDF_Verbinder>(*d.gerät);
+    if (pdf->isEmpty() || !d.verbinder->Anhängen(*pdf)) {
+        d.ok = false;
+        fehler_ = d.verbinder->Fehler();
+    }
+}
 
 bool PDF_Druck_Ausgabe::End_Doc()
 {
     if (!doc_) return false;
+    bool ok;
+    if (doc_->in_arbeit.empty()) {
+        // A job of one piece: written by one writer straight into the output.
+        Gesetzte_Texte texte(Texte_Je_Schreiber);
+        ok = !doc_->stück.empty() && Stück_Schreiben(*doc_->gerät, doc_->titel, doc_->stück, texte);
+    } else {
+        if (!doc_->stück.empty()) Stück_Abgeben();
+        while (!doc_->in_arbeit.empty()) Stück_Verbinden();
+        ok = doc_->ok && doc_->verbinder->Abschließen();
+        if (!ok && fehler_.isEmpty()) fehler_ = doc_->verbinder->Fehler();
+    }
     std::unique_ptr<Dokument> d = std::move(doc_);
-    bool ok = d->begonnen && d->painter.end();
-    d->writer.reset();
     if (d->datei) {
         // A volume that fills up cuts the file short without failing the
         // writes the buffer took: the bytes on disk must be all written.
@@ -284,7 +392,8 @@ bool PDF_Druck_Ausgabe::End_Doc()
         if (!ok) {
             d->datei->cancelWriting();
             d->datei->commit();
-            fehler_ = QStringLiteral("Die Datei '") + d->ziel + QStringLiteral("' wurde nicht geschrieben.");
+            fehler_ = QStringLiteral("Die Datei '") + d->ziel + QStringLiteral("' wurde nicht geschrieben.") +
+                      (fehler_.isEmpty() ? QString() : QStringLiteral(" ") + fehler_);
             return false;
         }
         if (!d->datei->commit()) {

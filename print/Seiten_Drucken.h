@@ -7,12 +7,17 @@
 // in the tests. Copies are the output's business (a queue's job option).
 #include <QByteArray>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class Datei_Dialog_Anzeige;
+class Gesetzte_Texte;
+class QIODevice;
 class Ini_Cache;
 class Message_Service;
 struct Datei_Dialog;
@@ -66,7 +71,8 @@ void Print_Pages(Druck_Zustand& z, Druck_Umfeld& umfeld, Druck_Ausgabe& ausgabe)
 
 // The pages as one PDF: sheet and printable area of the print state, device
 // units of its printable area; written beside its file and renamed over it
-// when whole. A queue takes the finished PDF: Auftrag_Anlegen makes the job
+// when whole. A long job is written in pieces by writers side by side and
+// joined into one document (PDF_Verbinder). A queue takes the finished PDF: Auftrag_Anlegen makes the job
 // (its number, 0 when the queue refuses), Auftrag_Senden streams the file.
 class PDF_Druck_Ausgabe final : public Druck_Ausgabe {
 public:
@@ -84,7 +90,18 @@ public:
     QString Fehler() const override { return fehler_; }
 
 private:
+    // A page: the page files played on it, each into its rectangle.
+    using Seite = std::vector<std::pair<QByteArray, QRectF>>;
+    static constexpr int Auflösung = 1200;
     struct Dokument;
+    struct Schreiber;
+    // Writes the pages as one PDF into aus (on any thread, texte laid out
+    // on that thread).
+    bool Stück_Schreiben(QIODevice& aus, const QString& titel, const std::vector<Seite>& seiten,
+                         Gesetzte_Texte& texte) const;
+    // The pages collected go to a writer of their own; pieces done are joined.
+    void Stück_Abgeben();
+    void Stück_Verbinden();
     std::unique_ptr<Dokument> doc_;
     double breite_mm_, höhe_mm_, links_mm_, oben_mm_, mm_je_x_, mm_je_y_;
     QString fehler_;

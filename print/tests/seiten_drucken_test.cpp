@@ -4,10 +4,12 @@
 #include "common/Ini.h"
 #include "common/Message.h"
 #include "print/Druck_Zustand.h"
+#include "print/PDF_Verbinden.h"
 #include "print/Seiten_Datei.h"
 #include "print/Seiten_Drucken.h"
 #include "print/Seiten_Komposition.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QPageSize>
@@ -15,6 +17,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <csignal>
@@ -496,4 +499,107 @@ TEST(GesetzteTexte, PdfFromLaidOutTextsLooksAndReadsAsFromCharacters)
         ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << seite_nr;
         EXPECT_TRUE(a.readAll() == b.readAll()) << "Seite" << seite_nr << " sieht anders aus";
     }
+}
+
+namespace {
+
+QByteArray Ausgabe_Und_Fehler(const QString& programm, const QStringList& argumente, QByteArray* fehler = nullptr)
+{
+    QProcess p;
+    p.start(programm, argumente);
+    p.waitForFinished(60000);
+    if (fehler) *fehler = p.readAllStandardError();
+    return p.readAllStandardOutput();
+}
+
+}  // namespace
+
+// A job longer than one writer's piece is written by writers side by side
+// and joined: one document whose every page reads and looks as the same
+// page printed alone, each font subset under a name of its own. Five pieces:
+// with at most four writers one writes a second piece, with the texts it
+// laid out for its first.
+TEST_F(Drucken, LongJobJoinedFromPiecesReadsAndLooksAsPrintedAlone)
+{
+    for (const char* programm : {"pdfinfo", "pdftotext", "pdftoppm", "pdffonts"})
+        if (QStandardPaths::findExecutable(QString::fromLatin1(programm)).isEmpty())
+            GTEST_SKIP() << programm << " fehlt";
+    const int n = 1100;
+    z.Anzahl_Seiten = n;
+    Schrift_Wahl normal, fett;
+    normal.face = fett.face = QStringLiteral("Arial");
+    normal.höhe = fett.höhe = 50;
+    fett.gewicht = 700;
+    for (int k = 1; k <= n; ++k) {
+        const QString datei = Seiten_Datei_Name(dir.path(), 99, k);
+        auto s = Create_EMF(QRect(0, 0, 19000, 27700), datei, QStringLiteral("S") + QString::number(k), &geraet);
+        s->Umriss(10, 10, 1890, 2760, 3, 0x000000, 0);
+        s->Schrift(fett);
+        s->Text(100, 100, QStringLiteral("Haltung %1 Straße").arg(k));
+        s->Schrift(normal);
+        s->Text(100, 200, QStringLiteral("Seite %1 von %2").arg(k).arg(n));
+        ASSERT_TRUE(s->Schreiben(datei));
+    }
+    z.Drucker_Name = z.Print_Device_Name = KORVAT_PDF_Name;
+    const auto drucken = [&](std::initializer_list<int> positionen, const QString& pdf) {
+        if (positionen.size() == 0)
+            Alle();
+        else
+            Wählen(positionen);
+        anzeige.antwort = pdf;
+        PDF_Druck_Ausgabe ausgabe(z);
+        Print_Pages(z, u, ausgabe);
+    };
+    const QString lang = dir.filePath(QStringLiteral("lang.PDF"));
+    drucken({}, lang);
+    EXPECT_TRUE(messages.Log().empty());
+
+    QByteArray fehler;
+    const QString info = QString::fromUtf8(Ausgabe_Und_Fehler(QStringLiteral("pdfinfo"), {lang}, &fehler));
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1100\\n")))) << info.toStdString();
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+    // Every page in order, each with its own text.
+    const QStringList seiten =
+        QString::fromUtf8(Ausgabe_Und_Fehler(QStringLiteral("pdftotext"), {lang, QStringLiteral("-")})).split(u'\f');
+    ASSERT_GE(seiten.size(), n);
+    for (int k = 1; k <= n; ++k) {
+        EXPECT_TRUE(seiten[k - 1].contains(QStringLiteral("Seite %1 von %2").arg(k).arg(n))) << k;
+        EXPECT_TRUE(seiten[k - 1].contains(QStringLiteral("Haltung %1 Straße").arg(k))) << k;
+    }
+    // Subset names stay apart across the pieces.
+    const QStringList fonts = QString::fromUtf8(Ausgabe_Und_Fehler(QStringLiteral("pdffonts"), {lang}))
+                                  .split(u'\n', Qt::SkipEmptyParts)
+                                  .mid(2);
+    QSet<QString> namen;
+    for (const QString& zeile : fonts) namen.insert(zeile.section(u' ', 0, 0));
+    EXPECT_GE(fonts.size(), 4);
+    EXPECT_EQ(namen.size(), fonts.size()) << fonts.join(u'\n').toStdString();
+    // Pages of the first, second and last piece look as printed alone.
+    for (const int k : {1, 300, 1100}) {
+        const QString allein = dir.filePath(QStringLiteral("allein%1.PDF").arg(k));
+        drucken({k}, allein);
+        const QString nr = QString::number(k);
+        const QByteArray a = Ausgabe_Und_Fehler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                                            QStringLiteral("50"), QStringLiteral("-f"), nr,
+                                                                            QStringLiteral("-l"), nr, lang});
+        const QByteArray b = Ausgabe_Und_Fehler(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                                            QStringLiteral("50"), allein});
+        EXPECT_FALSE(a.isEmpty());
+        EXPECT_TRUE(a == b) << "Seite " << k << " sieht anders aus";
+    }
+}
+
+TEST(PDFVerbinder, BytesThatAreNoPdfOfQtAreRefusedAndNothingIsWritten)
+{
+    QByteArray ziel;
+    QBuffer aus(&ziel);
+    aus.open(QIODevice::WriteOnly);
+    PDF_Verbinder v(aus);
+    for (const QByteArray& stück : {QByteArray("kein PDF"), QByteArray("%PDF-1.4\nstartxref\n99999\n%%EOF\n"),
+                                    QByteArray("%PDF-1.4\nxref\n0 2\nstartxref\n9\n%%EOF\n")}) {
+        EXPECT_FALSE(v.Anhängen(stück)) << stück.toStdString();
+        EXPECT_FALSE(v.Fehler().isEmpty());
+    }
+    EXPECT_FALSE(v.Abschließen());
+    EXPECT_TRUE(ziel.isEmpty());
 }
