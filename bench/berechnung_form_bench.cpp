@@ -7,6 +7,7 @@
 //
 // The argument 1 takes the pipes of the shipped catalogue instead of the
 // generator's own choice (a larger protocol).
+#include "bench/bench_fenster.h"
 #include "bench/bench_protokoll.h"
 #include "common/Dateidialog.h"
 #include "common/Message.h"
@@ -216,12 +217,4 @@ BENCHMARK(BM_Speichern_RTF)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iter
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return Fenster_Bench_Main(argc, argv); }

@@ -6,6 +6,7 @@
 // load until its page is previewed; and the dialog's window from its
 // creation until it has painted.
 #include "bench/bench_druck.h"
+#include "bench/bench_fenster.h"
 #include "platform/Speicher.h"
 #include "print/Druck_Auftrag_Fuer.h"
 #include "print/Druck_Dialog_Modell.h"
@@ -239,14 +240,5 @@ BENCHMARK(BM_Druckdialog_Fenster)->Iterations(5)->Unit(benchmark::kMillisecond)-
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The heap as the interactive program sets it up.
-    Speicher_Für_Fenster();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+// The heap as the interactive program sets it up.
+int main(int argc, char** argv) { return Fenster_Bench_Main(argc, argv, true); }

@@ -1,5 +1,6 @@
 // The grid with the quantity list's size: 10,000 rows of 62 columns filled and
 // shown, the current row and a view restored, the columns fitted.
+#include "bench/bench_fenster.h"
 #include "grid/Grid_Export.h"
 #include "grid/Grid_Registry_Script.h"
 #include "gridview/Grid_Model.h"
@@ -124,12 +125,4 @@ BENCHMARK(BM_Grid_Export)->Arg(Grid_Export_Format::CSV)->Arg(Grid_Export_Format:
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return Fenster_Bench_Main(argc, argv); }

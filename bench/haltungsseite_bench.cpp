@@ -13,6 +13,7 @@
 //   work under 2 ms, the whole button with recalculation and redisplay
 //   under 150 ms;
 // - the manhole dimensions dialog, from its creation to shown: under 50 ms.
+#include "bench/bench_fenster.h"
 #include "calc/Berechnung.h"
 #include "calc/Berechnung_Stand.h"
 #include "common/Message.h"
@@ -277,12 +278,4 @@ BENCHMARK(BM_Abmessungen_Öffnen)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return Fenster_Bench_Main(argc, argv); }

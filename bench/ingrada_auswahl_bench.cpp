@@ -6,6 +6,7 @@
 // (the stand-in library answering at once) from the click to the start of
 // the recalculation under 30 ms; the 200 passes of the disconnect against a
 // library that never disconnects under 100 ms.
+#include "bench/bench_fenster.h"
 #include "common/Ini.h"
 #include "common/Message.h"
 #include "common/Registry.h"
@@ -206,12 +207,4 @@ BENCHMARK(BM_GG_Disconnect_Nie)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return Fenster_Bench_Main(argc, argv); }

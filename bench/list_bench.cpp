@@ -1,6 +1,7 @@
 // The drop-down list with long lists (pick lists of thousands of entries):
 // adding 10,000 entries to the sorted and the unsorted list, and opening the
 // popup over them, each well under 100 ms.
+#include "bench/bench_fenster.h"
 #include "controls/entry/list/UVO_2013_List.h"
 #include "hosting/Control_Site.h"
 #include "hosting/Ole_Form.h"
@@ -69,12 +70,4 @@ BENCHMARK(BM_List_Open_10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return Fenster_Bench_Main(argc, argv); }

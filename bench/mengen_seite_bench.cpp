@@ -4,6 +4,7 @@
 // row; the position picker's first and later openings on a D83 file of
 // 50,000 positions; the DA11 export from the dialog's answer to the
 // success question. Memory per grid cell is reported.
+#include "bench/bench_fenster.h"
 #include "calc/Berechnung.h"
 #include "common/Dateidialog.h"
 #include "common/Message.h"
@@ -227,12 +228,4 @@ BENCHMARK(BM_DA11_Export)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return Fenster_Bench_Main(argc, argv); }

@@ -2,6 +2,7 @@
 // into the cache's slot Import and the counts and names read), taking over
 // 10,000 sections before the recalculation, and the pipe-catalogue window's
 // grid filled with 1,000 entries.
+#include "bench/bench_fenster.h"
 #include "common/Ini.h"
 #include "common/Message.h"
 #include "grid/Grid_Host_Script.h"
@@ -109,12 +110,4 @@ BENCHMARK(BM_Rohrtypen_Form_1000_Einträge)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return Fenster_Bench_Main(argc, argv); }
