@@ -14,7 +14,8 @@
 //   for new sections (working space) is read by none;
 // - a line name (every protocol title of the line);
 // - the whole protocol of one section for the protocol window: under 5 ms;
-// - the total protocol of all sections (printing), written or kept;
+// - the total protocol of all sections (printing), written or kept, on
+//   one thread and on four (the shipped way);
 // - the open's whole recalculation, with and without protocol text, and
 //   the protocol memory it leaves;
 // - the quantity list rebuilt after a commit, for comparison.
@@ -234,8 +235,9 @@ void Protokoll_Fenster(benchmark::State& state, Art art)
 void BM_Protokoll_Fenster_Teil(benchmark::State& state) { Protokoll_Fenster(state, Art::Teil); }
 void BM_Protokoll_Fenster_Abruf(benchmark::State& state) { Protokoll_Fenster(state, Art::Abruf); }
 
-// The total protocol of every section, as printing joins it.
-void Gesamtprotokoll(benchmark::State& state, Art art)
+// The total protocol of every section, as printing joins it; fäden 1: on
+// the calling thread only (as before the parts were written at once).
+void Gesamtprotokoll(benchmark::State& state, Art art, int fäden = 4)
 {
     Seite_Bank& b = Bank(static_cast<int>(state.range(0)), art);
     const Projekt& p = b.dokument.Daten();
@@ -244,11 +246,13 @@ void Gesamtprotokoll(benchmark::State& state, Art art)
         for (int32_t k = 1; k <= p.Strang(i).Anzahl_Haltung; ++k)
             zeilen.push_back({QStringLiteral("%1_%2").arg(i).arg(k), false, QStringLiteral("True")});
     qsizetype zeichen = 0;
-    for (auto _ : state) zeichen = Protokoll_Gesamt(p, zeilen).size();
+    for (auto _ : state) zeichen = Protokoll_Gesamt(p, zeilen, fäden).size();
     state.counters["MB"] = static_cast<double>(zeichen) * 2 / 1e6;
 }
 void BM_Gesamtprotokoll_Teil(benchmark::State& state) { Gesamtprotokoll(state, Art::Teil); }
 void BM_Gesamtprotokoll_Abruf(benchmark::State& state) { Gesamtprotokoll(state, Art::Abruf); }
+void BM_Gesamtprotokoll_Teil_Ein_Faden(benchmark::State& state) { Gesamtprotokoll(state, Art::Teil, 1); }
+void BM_Gesamtprotokoll_Abruf_Ein_Faden(benchmark::State& state) { Gesamtprotokoll(state, Art::Abruf, 1); }
 
 // The open's whole recalculation of the generated inputs (a stand that
 // remembers nothing yet), and the protocol storage it leaves.
@@ -317,9 +321,11 @@ void Anmelden()
                                     Paar{"BM_Protokoll_Fenster_Teil", BM_Protokoll_Fenster_Teil},
                                     Paar{"BM_Protokoll_Fenster_Abruf", BM_Protokoll_Fenster_Abruf}})
                 benchmark::RegisterBenchmark(name, fn)->Arg(größe)->Unit(benchmark::kMicrosecond);
-            for (auto [name, fn] : {Paar{"BM_Gesamtprotokoll_Teil", BM_Gesamtprotokoll_Teil},
+            for (auto [name, fn] : {Paar{"BM_Gesamtprotokoll_Teil_Ein_Faden", BM_Gesamtprotokoll_Teil_Ein_Faden},
+                                    Paar{"BM_Gesamtprotokoll_Abruf_Ein_Faden", BM_Gesamtprotokoll_Abruf_Ein_Faden},
+                                    Paar{"BM_Gesamtprotokoll_Teil", BM_Gesamtprotokoll_Teil},
                                     Paar{"BM_Gesamtprotokoll_Abruf", BM_Gesamtprotokoll_Abruf}})
-                benchmark::RegisterBenchmark(name, fn)->Arg(größe)->Unit(benchmark::kMillisecond);
+                benchmark::RegisterBenchmark(name, fn)->Arg(größe)->Unit(benchmark::kMillisecond)->Repetitions(5);
         }
         benchmark::RegisterBenchmark("BM_Liste_Nach_Commit", BM_Liste_Nach_Commit)->Arg(größe)->Unit(benchmark::kMillisecond);
     }

@@ -31,9 +31,9 @@ private:
     // The part the soil disposal handed on to section k of line i: the last
     // one a section before it computed, in project order.
     Prot_Dezimal Übergabe(int32_t i, int32_t k) const;
-    // Section k of line i and its manholes on the bench; returns the place
-    // of the section there.
-    int32_t Haltung_Schreiben(Bank& bank, int32_t i, int32_t k) const;
+    // Sections von..bis of line i and their manholes on the bench; returns
+    // the place of section von there.
+    int32_t Haltungen_Schreiben(Bank& bank, int32_t i, int32_t von, int32_t bis) const;
 
     const Berechnung_Stand* stand_;
 };
@@ -75,12 +75,12 @@ Prot_Dezimal Berechnung_Stand::Abruf::Übergabe(int32_t i, int32_t k) const
     return Zahl3(0);
 }
 
-int32_t Berechnung_Stand::Abruf::Haltung_Schreiben(Bank& bank, int32_t i, int32_t k) const
+int32_t Berechnung_Stand::Abruf::Haltungen_Schreiben(Bank& bank, int32_t i, int32_t von, int32_t bis) const
 {
     const Strang_Stand& st = stand_->stränge_[static_cast<std::size_t>(i - 1)];
-    // Sections a..b: the one asked for and its neighbours, whose
-    // cross-sections its manholes read; manholes a..b+1 around them.
-    const int32_t a = std::max(1, k - 1), b = std::min(st.n, k + 1);
+    // Sections a..b: those asked for and one neighbour on each side, whose
+    // cross-section the manholes between read; manholes a..b+1 around them.
+    const int32_t a = std::max(1, von - 1), b = std::min(st.n, bis + 1);
     const auto z = [](int32_t x) { return static_cast<std::size_t>(x); };
     Strang_Daten& l = bank.projekt.Strang(1);
     l.Bezeichnung = st.Bezeichnung;
@@ -92,21 +92,21 @@ int32_t Berechnung_Stand::Abruf::Haltung_Schreiben(Bank& bank, int32_t i, int32_
 
     // The engine's own steps in the run's order: cross-sections, manholes,
     // volumes, soil disposal.
-    const int32_t h = k - a + 1;
+    const int32_t h = von - a + 1, h_bis = bis - a + 1;
     Berechnung_Kontext& kontext = bank.kontext;
     for (int32_t j = 1; j <= b - a + 1; ++j) {
-        kontext.Protokolle = j == h;
+        kontext.Protokolle = j >= h && j <= h_bis;
         Haltung_Ergebnisse_Zurücksetzen(bank.projekt.Haltung(1, j));
         Haltung_Berechnen(bank.projekt, kontext, 1, j, false);
     }
     kontext.Protokolle = true;
-    Schacht_Berechnen(bank.projekt, kontext, 1, h);
-    Schacht_Berechnen(bank.projekt, kontext, 1, h + 1);
-    Volumen_Berechnen(bank.projekt, 1, h);
-    if (bank.projekt.Deponie.Berechnung != 0) {
-        Prot_Dezimal übergabe = Übergabe(i, k);
-        Deponie_Berechnen(bank.projekt, kontext, 1, h, übergabe);
-    }
+    for (int32_t j = h; j <= h_bis + 1; ++j) Schacht_Berechnen(bank.projekt, kontext, 1, j);
+    for (int32_t j = h; j <= h_bis; ++j) Volumen_Berechnen(bank.projekt, 1, j);
+    if (bank.projekt.Deponie.Berechnung != 0)
+        for (int32_t j = h; j <= h_bis; ++j) {
+            Prot_Dezimal übergabe = Übergabe(i, a + j - 1);
+            Deponie_Berechnen(bank.projekt, kontext, 1, j, übergabe);
+        }
     return h;
 }
 
@@ -117,20 +117,32 @@ void Berechnung_Stand::Abruf::Schreiben(const Projekt& projekt, std::span<const 
     const auto& stränge = stand_->stränge_;
     Bank bank;
     Bank_Einrichten(bank);
-    for (std::size_t o = 0; o < orte.size(); ++o) {
+    // Sections asked for one after the other in a line are written together
+    // (each cross-section once, not once more for each neighbour), a few
+    // dozen at a time so that the bench stays small.
+    constexpr std::size_t Am_Stück = 32;
+    for (std::size_t o = 0; o < orte.size();) {
         const auto [i, k] = orte[o];
+        std::size_t m = 1;
+        while (o + m < orte.size() && m < Am_Stück && orte[o + m].strang == i && int64_t{orte[o + m].haltung} == int64_t{k} + int64_t(m))
+            ++m;
+        const std::size_t erster = o;
+        o += m;
         if (i < 1 || i > projekt.Strang_Anzahl() || static_cast<std::size_t>(i) > stränge.size()) continue;
         const Strang_Stand& st = stränge[static_cast<std::size_t>(i - 1)];
         const Strang_Daten& s = projekt.Strang(i);
         // Records inserted or removed since the run are not the ones it
         // computed.
-        if (k < 1 || k > st.n || s.Anzahl_Haltung != st.n || s.Haltungen.size() != static_cast<std::size_t>(st.n))
-            continue;
-        const int32_t h = Haltung_Schreiben(bank, i, k);
+        if (s.Anzahl_Haltung != st.n || s.Haltungen.size() != static_cast<std::size_t>(st.n)) continue;
+        const int32_t von = std::max(k, 1), bis = int32_t(std::min(int64_t{k} + int64_t(m) - 1, int64_t{st.n}));
+        if (von > bis) continue;
+        const int32_t h = Haltungen_Schreiben(bank, i, von, bis);
         const Strang_Daten& l = bank.projekt.Strang(1);
-        nehmen(o, l.Schächte(static_cast<std::size_t>(h)).Berechnungsprotokoll,
-               l.Schächte(static_cast<std::size_t>(h + 1)).Berechnungsprotokoll,
-               l.Haltungen(static_cast<std::size_t>(h)).Berechnungsprotokoll);
+        for (int32_t j = von; j <= bis; ++j) {
+            const auto x = static_cast<std::size_t>(h + j - von);
+            nehmen(erster + static_cast<std::size_t>(j - k), l.Schächte(x).Berechnungsprotokoll,
+                   l.Schächte(x + 1).Berechnungsprotokoll, l.Haltungen(x).Berechnungsprotokoll);
+        }
     }
 }
 

@@ -17,7 +17,8 @@
 // two manholes are put back as the run found them, the three cross-sections
 // run (the manholes read the sections beside them), then its two manholes,
 // its volumes and its soil disposal with the part handed on to it, the
-// protocol text switched on where a reader wants it. One engine, the same
+// protocol text switched on where a reader wants it (sections asked for one
+// after the other in a line share a bench). One engine, the same
 // arithmetic, the same text; nothing of the project changes, so several
 // readers may write at once.
 //

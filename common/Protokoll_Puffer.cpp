@@ -136,8 +136,17 @@ void Protokoll_Puffer::Anhängen_An(QString& ziel) const
     }
     const qsizetype alt = ziel.size();
     ziel.resize(alt + static_cast<qsizetype>(länge));
-    Breit_Kopieren(reinterpret_cast<char16_t*>(ziel.data()) + alt, static_cast<const unsigned char*>(daten),
-                   static_cast<qsizetype>(länge));
+    Schreiben_Nach(ziel.data() + alt);
+}
+
+void Protokoll_Puffer::Schreiben_Nach(QChar* ziel) const
+{
+    if (länge == 0) return;
+    if (breit)
+        std::memcpy(ziel, daten, std::size_t(länge) * sizeof(QChar));
+    else
+        Breit_Kopieren(reinterpret_cast<char16_t*>(ziel), static_cast<const unsigned char*>(daten),
+                       static_cast<qsizetype>(länge));
 }
 
 void Protokoll_Puffer::Leeren(qsizetype zeichen, bool schreiben)

@@ -44,6 +44,8 @@ public:
     operator QString() const { return Text(); }
     // Appends the text to ziel without a copy of its own in between.
     void Anhängen_An(QString& ziel) const;
+    // Writes the text at ziel, which has room for size() characters.
+    void Schreiben_Nach(QChar* ziel) const;
 
     // Empties the text and keeps the storage; a text without storage gets
     // room for zeichen characters. schreiben false drops every append until

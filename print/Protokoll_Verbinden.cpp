@@ -5,12 +5,17 @@
 #include "print/Protokoll_Zeilen.h"
 #include "project/Projekt.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <thread>
 #include <utility>
 
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
+constexpr qsizetype Trennlinie_Länge = 90;
 
 void Zeilenenden_Abschneiden(QString& text)
 {
@@ -24,14 +29,69 @@ bool Haltung_Vorhanden(const Projekt& p, int32_t strang, int32_t index)
            index + 1 <= static_cast<int32_t>(p.Strang(strang).Schächte.size());
 }
 
-void Schacht_Block(QString& text, const Protokoll_Puffer& protokoll, const QString& trenner)
+// A section's text as the readers join it: each manhole's protocol closed
+// by a separator rule and three line ends, then the section's protocol,
+// then (in the total protocol) the page break "<NP>" and a line end.
+struct Haltungstext {
+    const Protokoll_Puffer& anfang;
+    const Protokoll_Puffer& ende;
+    const Protokoll_Puffer& haltung;
+    bool seitenumbruch;
+
+    static constexpr qsizetype Schacht_Zugabe = Trennlinie_Länge + 4 * 2;
+    static constexpr qsizetype Umbruch = 4 + 2;
+
+    qsizetype Länge() const
+    {
+        return anfang.size() + ende.size() + haltung.size() + 2 * Schacht_Zugabe + (seitenumbruch ? Umbruch : 0);
+    }
+
+    // Writes the text at z, which has room for Länge() characters.
+    void Schreiben(QChar* z, const QString& trenner) const
+    {
+        for (const Protokoll_Puffer* schacht : {&anfang, &ende}) {
+            schacht->Schreiben_Nach(z);
+            z += schacht->size();
+            z = Anhängen(z, CRLF);
+            z = Anhängen(z, trenner);
+            for (int i = 0; i < 3; ++i) z = Anhängen(z, CRLF);
+        }
+        haltung.Schreiben_Nach(z);
+        z += haltung.size();
+        if (seitenumbruch) Anhängen(Anhängen(z, u"<NP>"), CRLF);
+    }
+
+private:
+    static QChar* Anhängen(QChar* z, QStringView s)
+    {
+        std::copy(s.begin(), s.end(), z);
+        return z + s.size();
+    }
+};
+
+// Runs arbeit(von, bis) over up to fäden parts of the places [0, n), each
+// on a thread of its own (the first on the calling one); an exception of a
+// part is thrown on here once all have ended.
+template <typename Arbeit>
+void In_Teilen(std::size_t n, int fäden, const Arbeit& arbeit)
 {
-    protokoll.Anhängen_An(text);
-    text.append(CRLF);
-    text.append(trenner);
-    text.append(CRLF);
-    text.append(CRLF);
-    text.append(CRLF);
+    // A thread pays off only for a good number of sections each.
+    constexpr std::size_t Mindestens = 64;
+    const std::size_t teile = std::clamp<std::size_t>(n / Mindestens, 1, std::size_t(std::max(1, fäden)));
+    std::vector<std::exception_ptr> fehler(teile);
+    const auto teil = [&](std::size_t t) {
+        try {
+            arbeit(n * t / teile, n * (t + 1) / teile);
+        } catch (...) {
+            fehler[t] = std::current_exception();
+        }
+    };
+    std::vector<std::thread> threads;
+    for (std::size_t t = 1; t < teile; ++t) threads.emplace_back(teil, t);
+    teil(0);
+    for (std::thread& t : threads) t.join();
+    for (const std::exception_ptr& f : fehler)
+        if (f) std::rethrow_exception(f);
 }
 
 int32_t Feldwert(const QString& schlüssel, int16_t n)
@@ -41,7 +101,7 @@ int32_t Feldwert(const QString& schlüssel, int16_t n)
 
 }  // namespace
 
-QString Protokoll_Trennlinie() { return QString(90, QChar(Protokoll_Trennzeichen)); }
+QString Protokoll_Trennlinie() { return QString(Trennlinie_Länge, QChar(Protokoll_Trennzeichen)); }
 
 QString Protokoll_Titel_Haltung(const Projekt& p, int32_t strang, int32_t index)
 {
@@ -55,19 +115,16 @@ QString Protokoll_Titel_Haltung(const Projekt& p, int32_t strang, int32_t index)
 QString Protokoll_Haltung(const Projekt& p, int32_t strang, int32_t index)
 {
     if (!Haltung_Vorhanden(p, strang, index)) return QString();
-    const QString trenner = Protokoll_Trennlinie();
-    QString text;
     const Protokoll_Von protokolle(p, strang, index);
-    Schacht_Block(text, protokolle.Anfang(0), trenner);
-    Schacht_Block(text, protokolle.Ende(0), trenner);
-    protokolle.Haltung(0).Anhängen_An(text);
+    const Haltungstext teile{protokolle.Anfang(0), protokolle.Ende(0), protokolle.Haltung(0), false};
+    QString text(teile.Länge(), Qt::Uninitialized);
+    teile.Schreiben(text.data(), Protokoll_Trennlinie());
     Zeilenenden_Abschneiden(text);
     return text;
 }
 
-QString Protokoll_Gesamt(const Projekt& p, const std::vector<Protokoll_Listenzeile>& zeilen)
+QString Protokoll_Gesamt(const Projekt& p, const std::vector<Protokoll_Listenzeile>& zeilen, int fäden)
 {
-    const QString trenner = Protokoll_Trennlinie();
     // The sections that qualify.
     std::vector<Protokoll_Von::Ort> haltungen;
     haltungen.reserve(zeilen.size());
@@ -79,28 +136,49 @@ QString Protokoll_Gesamt(const Projekt& p, const std::vector<Protokoll_Listenzei
         if (a <= 0 || b <= 0 || !Haltung_Vorhanden(p, a, b)) continue;
         haltungen.push_back({a, b});
     }
-    const qsizetype block = CRLF.size() * 4 + trenner.size();
-    // The length of the whole text first, so that a large project's text is
-    // made in one piece, never moved: growing it costs more than writing
-    // protocols twice.
-    qsizetype länge = 0;
-    Protokolle_Durchgehen(p, haltungen,
-                          [&](std::size_t, const Protokoll_Puffer& anfang, const Protokoll_Puffer& ende,
-                              const Protokoll_Puffer& haltung) {
-                              länge += anfang.size() + ende.size() + haltung.size() + 2 * block + 4 + CRLF.size();
-                          });
-    QString text;
-    text.reserve(länge);
-    Speicher_Großer_Block(text.data(), std::size_t(länge) * sizeof(QChar));
-    Protokolle_Durchgehen(p, haltungen,
-                          [&](std::size_t, const Protokoll_Puffer& anfang, const Protokoll_Puffer& ende,
-                              const Protokoll_Puffer& haltung) {
-                              Schacht_Block(text, anfang, trenner);
-                              Schacht_Block(text, ende, trenner);
-                              haltung.Anhängen_An(text);
-                              text.append(u"<NP>");
-                              text.append(CRLF);
-                          });
+    const std::span<const Protokoll_Von::Ort> orte(haltungen);
+    const std::size_t n = haltungen.size();
+    // The length of every section's text first, so that the whole text is
+    // made in one piece and each part of the sections is written at its
+    // place on a thread of its own: written when asked, every protocol is
+    // written twice, and a large project's text is hundreds of megabytes.
+    std::vector<qsizetype> stelle(n + 1, 0);
+    In_Teilen(n, fäden, [&](std::size_t von, std::size_t bis) {
+        Protokolle_Durchgehen(p, orte.subspan(von, bis - von),
+                              [&](std::size_t o, const Protokoll_Puffer& anfang, const Protokoll_Puffer& ende,
+                                  const Protokoll_Puffer& haltung) {
+                                  stelle[von + o + 1] = Haltungstext{anfang, ende, haltung, true}.Länge();
+                              });
+    });
+    for (std::size_t o = 0; o < n; ++o) stelle[o + 1] += stelle[o];
+    QString text(stelle[n], Qt::Uninitialized);
+    Speicher_Großer_Block(text.data(), std::size_t(text.size()) * sizeof(QChar));
+    const QString trenner = Protokoll_Trennlinie();
+    std::atomic<qsizetype> geschrieben{0};
+    In_Teilen(n, fäden, [&](std::size_t von, std::size_t bis) {
+        Protokolle_Durchgehen(p, orte.subspan(von, bis - von),
+                              [&](std::size_t o, const Protokoll_Puffer& anfang, const Protokoll_Puffer& ende,
+                                  const Protokoll_Puffer& haltung) {
+                                  const Haltungstext teile{anfang, ende, haltung, true};
+                                  // Never past its place, whatever a writer did.
+                                  if (teile.Länge() != stelle[von + o + 1] - stelle[von + o]) return;
+                                  teile.Schreiben(text.data() + stelle[von + o], trenner);
+                                  geschrieben += teile.Länge();
+                              });
+    });
+    // A protocol written otherwise the second time (never seen): the text
+    // is joined anew one section after the other.
+    if (geschrieben != text.size()) {
+        text.clear();
+        Protokolle_Durchgehen(p, orte,
+                              [&](std::size_t, const Protokoll_Puffer& anfang, const Protokoll_Puffer& ende,
+                                  const Protokoll_Puffer& haltung) {
+                                  const Haltungstext teile{anfang, ende, haltung, true};
+                                  const qsizetype alt = text.size();
+                                  text.resize(alt + teile.Länge());
+                                  teile.Schreiben(text.data() + alt, trenner);
+                              });
+    }
     Zeilenenden_Abschneiden(text);
     // The last section needs no page break after it; the empty line that
     // closes its protocol goes with the break. Only what is there is cut,

@@ -37,8 +37,9 @@ struct Protokoll_Listenzeile {
 // The total protocol of the rows in their order: every row whose aktiv cell
 // is free and reads as true and whose key names a section gives its two
 // manholes and the section, the sections separated by "<NP>". Empty when no
-// row qualifies.
-QString Protokoll_Gesamt(const Projekt& projekt, const std::vector<Protokoll_Listenzeile>& zeilen);
+// row qualifies. A long list is joined on up to fäden threads at once (1:
+// on the calling thread only); the text is the same.
+QString Protokoll_Gesamt(const Projekt& projekt, const std::vector<Protokoll_Listenzeile>& zeilen, int fäden = 4);
 
 // A cell text read as a switch: "True"/"Wahr" (any case) or a number other
 // than 0; anything else is false.

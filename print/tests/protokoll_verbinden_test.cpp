@@ -204,6 +204,9 @@ TEST(ProtokollVerbinden, AufAbrufGeschriebenGleichImLaufGeschrieben)
             const QString gesamt = Protokoll_Gesamt(z.lauf, zeilen);
             EXPECT_GT(gesamt.size(), 1000);
             EXPECT_TRUE(Protokoll_Gesamt(z.abruf, zeilen) == gesamt);
+            // Written in parts at once or on the calling thread alone: the same text.
+            EXPECT_TRUE(Protokoll_Gesamt(z.abruf, zeilen, 1) == gesamt);
+            EXPECT_TRUE(Protokoll_Gesamt(z.lauf, zeilen, 1) == gesamt);
             for (int32_t i = 1; i <= z.lauf.Strang_Anzahl(); ++i) {
                 const int32_t n = z.lauf.Strang(i).Anzahl_Haltung;
                 for (int32_t k : {1, (n + 1) / 2, n})
