@@ -259,83 +259,251 @@ void Berechnung_Stand::Ganz(Projekt& projekt, Berechnung_Kontext& kontext, int16
     Abruf_Anbieten(projekt);
 }
 
+struct Berechnung_Stand::Strang_Lauf {
+    std::vector<uint8_t> h;            // 1..n: section recomputed from its reset on
+    std::vector<uint8_t> m;            // 1..n+1: manhole recomputed
+    std::vector<uint8_t> nachgezogen;  // 1..n: recomputed after its soil disposal's hand-on changed
+};
+
+namespace {
+
+// What the changed records of a line (1..n sections ch_h, 1..n+1 manholes
+// ch_m) reach: the cross-sections that read one, the manholes that read one
+// of them, and the sections whose volumes read any of those, which are
+// computed anew from their reset on (their volumes add to what it left).
+// Returns how many sections that is.
+int64_t Reichweite(int32_t n, const std::vector<uint8_t>& ch_h, const std::vector<uint8_t>& ch_m,
+                   std::vector<uint8_t>& h, std::vector<uint8_t>& m)
+{
+    const auto z = [](int32_t k) { return static_cast<std::size_t>(k); };
+    std::vector<uint8_t> q(z(n) + 2, 0);
+    for (int32_t k = 1; k <= n; ++k) q[z(k)] = ch_h[z(k)] | ch_m[z(k)] | ch_m[z(k + 1)];
+    for (int32_t k = 1; k <= n + 1; ++k) m[z(k)] = ch_m[z(k)] | q[z(k - 1)] | (k <= n ? q[z(k)] : uint8_t{0});
+    int64_t geändert = 0;
+    for (int32_t k = 1; k <= n; ++k) {
+        h[z(k)] = q[z(k)] | m[z(k)] | m[z(k + 1)];
+        geändert += h[z(k)];
+    }
+    return geändert;
+}
+
+}  // namespace
+
+bool Berechnung_Stand::Strang_Vergleichen(const Strang_Daten& s, Strang_Stand& st, uint16_t parameter,
+                                          std::vector<uint8_t>& ch_h, std::vector<uint8_t>& ch_m)
+{
+    const int32_t n = st.n;
+    const auto z = [](int32_t k) { return static_cast<std::size_t>(k); };
+    if (s.Bezeichnung != st.Bezeichnung) {
+        std::fill(ch_h.begin() + 1, ch_h.begin() + n + 1, 1);
+        std::fill(ch_m.begin() + 1, ch_m.begin() + n + 2, 1);
+        st.Bezeichnung = s.Bezeichnung;
+        Alle_Merken(st.haltungen, st.schächte, s);
+        return true;
+    }
+    bool etwas = false;
+    // Records whose calculation read a changed parameter count as changed;
+    // their inputs are compared all the same, so that a changed one is
+    // remembered.
+    if (parameter != 0) {
+        for (int32_t k = 1; k <= n + 1; ++k)
+            if (st.m_gelesen[z(k - 1)] & parameter) ch_m[z(k)] = 1, etwas = true;
+        for (int32_t k = 1; k <= n; ++k)
+            if (st.h_gelesen[z(k - 1)] & parameter) ch_h[z(k)] = 1, etwas = true;
+    }
+    for (int32_t k = 1; k <= n + 1; ++k)
+        if (!st.schächte.Gleich(Schacht_Lage(), z(k), s.Schächte(k))) {
+            ch_m[z(k)] = 1, etwas = true;
+            Schacht_Merken(st.schächte, z(k), z(n), s.Schächte(k));
+        }
+    for (int32_t k = 1; k <= n; ++k)
+        if (!st.haltungen.Gleich(Haltung_Lage(), z(k), s.Haltungen(k))) {
+            ch_h[z(k)] = 1, etwas = true;
+            st.haltungen.Merken(Haltung_Lage(), z(k), s.Haltungen(k));
+        }
+    return etwas;
+}
+
+bool Berechnung_Stand::Änderungen_Finden(const Projekt& projekt, uint16_t parameter, std::vector<Strang_Lauf>& läufe)
+{
+    const int32_t L = projekt.Strang_Anzahl();
+    läufe.assign(static_cast<std::size_t>(L), Strang_Lauf{});
+    int64_t alle = 0, geändert = 0;
+    for (int32_t i = 1; i <= L; ++i) {
+        const Strang_Daten& s = projekt.Strang(i);
+        Strang_Stand& st = stränge_[static_cast<std::size_t>(i - 1)];
+        if (st.n < 0 || !Stimmig(s) || s.Anzahl_Haltung != st.n) return false;
+        const int32_t n = st.n;
+        alle += n;
+        Strang_Lauf& l = läufe[static_cast<std::size_t>(i - 1)];
+        std::vector<uint8_t> ch_h(static_cast<std::size_t>(n) + 2, 0), ch_m(static_cast<std::size_t>(n) + 3, 0);
+        const bool etwas = Strang_Vergleichen(s, st, parameter, ch_h, ch_m);
+        l.h.assign(static_cast<std::size_t>(n) + 2, 0);
+        l.m.assign(static_cast<std::size_t>(n) + 3, 0);
+        l.nachgezogen.assign(l.h.size(), 0);
+        if (etwas && n >= 1) geändert += Reichweite(n, ch_h, ch_m, l.h, l.m);
+    }
+    // A change of most of the project costs no more the whole way.
+    return !(alle >= 64 && geändert * 2 > alle);
+}
+
+void Berechnung_Stand::Stufen_Rechnen(Projekt& projekt, Berechnung_Kontext& kontext,
+                                      const std::vector<Strang_Lauf>& läufe, bool show_message)
+{
+    const int32_t L = projekt.Strang_Anzahl();
+    const auto lauf = [&](int32_t i) -> const Strang_Lauf& { return läufe[static_cast<std::size_t>(i - 1)]; };
+    const auto n = [&](int32_t i) { return stränge_[static_cast<std::size_t>(i - 1)].n; };
+    haltungen_berechnet_ = 0;
+    schächte_berechnet_ = 0;
+    for (int32_t i = 1; i <= L; ++i)
+        for (int32_t k = 1; k <= n(i); ++k)
+            if (lauf(i).h[static_cast<std::size_t>(k)]) {
+                Haltung_Ergebnisse_Zurücksetzen(projekt.Haltung(i, k));
+                Haltung_Berechnen(projekt, kontext, i, k, show_message);
+                ++haltungen_berechnet_;
+            }
+    for (int32_t i = 1; i <= L; ++i)
+        for (int32_t k = 1; k < static_cast<int32_t>(lauf(i).m.size()); ++k)
+            if (lauf(i).m[static_cast<std::size_t>(k)]) {
+                Schacht_Berechnen(projekt, kontext, i, k);
+                ++schächte_berechnet_;
+            }
+    for (int32_t i = 1; i <= L; ++i)
+        for (int32_t k = 1; k <= n(i); ++k)
+            if (lauf(i).h[static_cast<std::size_t>(k)]) {
+                Volumen_Berechnen(projekt, i, k);
+                stränge_[static_cast<std::size_t>(i - 1)].dp_anfang[static_cast<std::size_t>(k - 1)] =
+                    projekt.Haltung(i, k).Berechnungsprotokoll.size();
+            }
+}
+
+void Berechnung_Stand::Deponie_Alle_Neu(Projekt& projekt, Berechnung_Kontext& kontext, std::vector<Strang_Lauf>& läufe)
+{
+    for (int32_t i = 1; i <= projekt.Strang_Anzahl(); ++i) {
+        Strang_Stand& st = stränge_[static_cast<std::size_t>(i - 1)];
+        Strang_Lauf& l = läufe[static_cast<std::size_t>(i - 1)];
+        for (int32_t k = 1; k <= st.n; ++k) {
+            if (!l.h[static_cast<std::size_t>(k)])
+                projekt.Haltung(i, k).Berechnungsprotokoll.Kürzen(st.dp_anfang[static_cast<std::size_t>(k - 1)]);
+            l.nachgezogen[static_cast<std::size_t>(k)] = 1;
+        }
+    }
+    Sub_Berechnung_DP(projekt, kontext);
+    projekt_->deponie = projekt.Deponie;
+}
+
+void Berechnung_Stand::Deponie_Kette(Projekt& projekt, Berechnung_Kontext& kontext, std::vector<Strang_Lauf>& läufe,
+                                     bool show_message)
+{
+    const int32_t L = projekt.Strang_Anzahl();
+    const auto section = [&](int32_t i, int32_t k) -> uint8_t& {
+        return läufe[static_cast<std::size_t>(i - 1)].h[static_cast<std::size_t>(k)];
+    };
+    // Before a recomputed section the hand-on is that of the records before
+    // it (all final).
+    const auto vorher_neu = [&](int32_t i, int32_t k) {
+        for (int32_t a = i; a >= 1; --a)
+            for (int32_t b = (a == i ? k - 1 : stränge_[static_cast<std::size_t>(a - 1)].n); b >= 1; --b)
+                if (auto t = Deponie_Letzter_Anteil(projekt.Haltung(a, b), projekt.Deponie)) return *t;
+        return Zahl3(0);
+    };
+    const auto bis_alt = [&](int32_t i, int32_t k) {
+        for (int32_t a = i; a >= 1; --a) {
+            const auto& dp = stränge_[static_cast<std::size_t>(a - 1)].dp;
+            for (int32_t b = (a == i ? k : static_cast<int32_t>(dp.size())); b >= 1; --b)
+                if (const auto& t = dp[static_cast<std::size_t>(b - 1)]) return *t;
+        }
+        return Zahl3(0);
+    };
+    const auto nächste = [&](int32_t& i, int32_t& k) {
+        ++k;
+        while (i <= L && k > stränge_[static_cast<std::size_t>(i - 1)].n) ++i, k = 1;
+        return i <= L;
+    };
+    Prot_Dezimal kette = Zahl3(0);
+    bool kette_gilt = false;
+    for (int32_t i = 1; i <= L; ++i) {
+        for (int32_t k = 1; k <= stränge_[static_cast<std::size_t>(i - 1)].n; ++k) {
+            if (!section(i, k)) {
+                kette_gilt = false;
+                continue;
+            }
+            if (!kette_gilt) kette = vorher_neu(i, k);
+            Deponie_Berechnen(projekt, kontext, i, k, kette);
+            kette_gilt = true;
+            int32_t a = i, b = k;
+            if (!nächste(a, b) || section(a, b)) continue;
+            Prot_Dezimal alt = bis_alt(i, k);
+            while (!(kette == alt)) {
+                // This section saw alt in the last run and sees kette now.
+                Haltung_Ergebnisse_Zurücksetzen(projekt.Haltung(a, b));
+                Haltung_Berechnen(projekt, kontext, a, b, show_message);
+                Volumen_Berechnen(projekt, a, b);
+                stränge_[static_cast<std::size_t>(a - 1)].dp_anfang[static_cast<std::size_t>(b - 1)] =
+                    projekt.Haltung(a, b).Berechnungsprotokoll.size();
+                Deponie_Berechnen(projekt, kontext, a, b, kette);
+                läufe[static_cast<std::size_t>(a - 1)].nachgezogen[static_cast<std::size_t>(b)] = 1;
+                ++haltungen_berechnet_;
+                if (const auto& t = stränge_[static_cast<std::size_t>(a - 1)].dp[static_cast<std::size_t>(b - 1)])
+                    alt = *t;
+                if (!nächste(a, b) || section(a, b)) break;
+            }
+            // The walk goes on with the sections after (i, k), which are
+            // not recomputed from their changes: what reaches the next one
+            // that is, is looked up anew.
+        }
+    }
+}
+
+void Berechnung_Stand::Lauf_Abschließen(Projekt& projekt, const Berechnung_Kontext& kontext,
+                                        const std::vector<Strang_Lauf>& läufe, bool dp_alle,
+                                        const DA11_Prüfung_Ergebnis& da11)
+{
+    alle_geändert_ = false;
+    geänderte_.clear();
+    // What the soil disposal handed on is remembered, and the protocols
+    // written give back the room they do not need.
+    for (int32_t i = 1; i <= projekt.Strang_Anzahl(); ++i) {
+        Strang_Daten& s = projekt.Strang(i);
+        Strang_Stand& st = stränge_[static_cast<std::size_t>(i - 1)];
+        const Strang_Lauf& l = läufe[static_cast<std::size_t>(i - 1)];
+        const int32_t n = st.n;
+        for (int32_t k = 1; k <= n; ++k) {
+            const bool neu = l.h[static_cast<std::size_t>(k)];
+            if (!neu && !l.nachgezogen[static_cast<std::size_t>(k)]) continue;
+            geänderte_.emplace_back(i, k);
+            Haltung_Daten& h = s.Haltungen(static_cast<std::size_t>(k));
+            // A protocol only written on at its end keeps its room.
+            if (kontext.Protokolle && (neu || !dp_alle)) h.Berechnungsprotokoll.Zuschneiden();
+            st.dp[static_cast<std::size_t>(k - 1)] = Deponie_Letzter_Anteil(h, projekt.Deponie);
+        }
+        for (int32_t k = 1; k <= n + 1; ++k) {
+            if (!l.m[static_cast<std::size_t>(k)]) continue;
+            if (kontext.Protokolle) s.Schächte(static_cast<std::size_t>(k)).Berechnungsprotokoll.Zuschneiden();
+        }
+    }
+    // The rows the checks rewrote join those computed, in project order.
+    if (!da11.Neu_Geschrieben.empty()) {
+        std::vector<std::pair<int32_t, int32_t>> beide;
+        beide.reserve(geänderte_.size() + da11.Neu_Geschrieben.size());
+        std::set_union(geänderte_.begin(), geänderte_.end(), da11.Neu_Geschrieben.begin(), da11.Neu_Geschrieben.end(),
+                       std::back_inserter(beide));
+        geänderte_ = std::move(beide);
+    }
+}
+
 Berechnung_Stand::Lauf Berechnung_Stand::Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message)
 {
     const auto ganz = [&] {
         Ganz(projekt, kontext, Show_Message);
         return Lauf::Ganz;
     };
-    const int32_t L = projekt.Strang_Anzahl();
-    if (!projekt_ || stränge_.size() != static_cast<std::size_t>(L)) return ganz();
+    if (!projekt_ || stränge_.size() != static_cast<std::size_t>(projekt.Strang_Anzahl())) return ganz();
     uint16_t parameter = 0;
     const Vergleich vergleich = Projekt_Vergleich(projekt, kontext, parameter);
     if (vergleich == Vergleich::Anders) return ganz();
-    // New zones or percentages of the project: every section's soil
-    // disposal is written anew after the part before it.
-    const bool dp_alle = vergleich == Vergleich::Deponie;
-
-    // What changed since the last run: sections with a changed record or
-    // manhole, per line; a renamed line (every title names it) as a whole.
-    struct Strang_Lauf {
-        std::vector<uint8_t> h;  // 1..n: section recomputed from its reset on
-        std::vector<uint8_t> m;  // 1..n+1: manhole recomputed
-    };
-    std::vector<Strang_Lauf> läufe(static_cast<std::size_t>(L));
-    int64_t alle = 0, geändert = 0;
-    for (int32_t i = 1; i <= L; ++i) {
-        const Strang_Daten& s = projekt.Strang(i);
-        Strang_Stand& st = stränge_[static_cast<std::size_t>(i - 1)];
-        if (st.n < 0 || !Stimmig(s) || s.Anzahl_Haltung != st.n) return ganz();
-        const int32_t n = st.n;
-        alle += n;
-        Strang_Lauf& l = läufe[static_cast<std::size_t>(i - 1)];
-        std::vector<uint8_t> ch_h(static_cast<std::size_t>(n) + 2, 0), ch_m(static_cast<std::size_t>(n) + 3, 0);
-        bool etwas = false;
-        if (s.Bezeichnung != st.Bezeichnung) {
-            std::fill(ch_h.begin() + 1, ch_h.begin() + n + 1, 1);
-            std::fill(ch_m.begin() + 1, ch_m.begin() + n + 2, 1);
-            etwas = true;
-            st.Bezeichnung = s.Bezeichnung;
-            Alle_Merken(st.haltungen, st.schächte, s);
-        } else {
-            // Records whose calculation read a changed parameter count as
-            // changed; their inputs are compared all the same, so that a
-            // changed one is remembered.
-            if (parameter != 0) {
-                for (int32_t k = 1; k <= n + 1; ++k)
-                    if (st.m_gelesen[static_cast<std::size_t>(k - 1)] & parameter) ch_m[static_cast<std::size_t>(k)] = 1, etwas = true;
-                for (int32_t k = 1; k <= n; ++k)
-                    if (st.h_gelesen[static_cast<std::size_t>(k - 1)] & parameter) ch_h[static_cast<std::size_t>(k)] = 1, etwas = true;
-            }
-            for (int32_t k = 1; k <= n + 1; ++k)
-                if (!st.schächte.Gleich(Schacht_Lage(), static_cast<std::size_t>(k), s.Schächte(k))) {
-                    ch_m[static_cast<std::size_t>(k)] = 1, etwas = true;
-                    Schacht_Merken(st.schächte, static_cast<std::size_t>(k), static_cast<std::size_t>(n), s.Schächte(k));
-                }
-            for (int32_t k = 1; k <= n; ++k)
-                if (!st.haltungen.Gleich(Haltung_Lage(), static_cast<std::size_t>(k), s.Haltungen(k))) {
-                    ch_h[static_cast<std::size_t>(k)] = 1, etwas = true;
-                    st.haltungen.Merken(Haltung_Lage(), static_cast<std::size_t>(k), s.Haltungen(k));
-                }
-        }
-        l.h.assign(static_cast<std::size_t>(n) + 2, 0);
-        l.m.assign(static_cast<std::size_t>(n) + 3, 0);
-        if (!etwas || n < 1) continue;
-        const auto z = [](int32_t k) { return static_cast<std::size_t>(k); };
-        // Cross-sections that read a changed record.
-        std::vector<uint8_t> q(z(n) + 2, 0);
-        for (int32_t k = 1; k <= n; ++k) q[z(k)] = ch_h[z(k)] | ch_m[z(k)] | ch_m[z(k + 1)];
-        // Manholes that read a changed record or cross-section.
-        for (int32_t k = 1; k <= n + 1; ++k) l.m[z(k)] = ch_m[z(k)] | q[z(k - 1)] | (k <= n ? q[z(k)] : uint8_t{0});
-        // Volumes that read any of them: those sections are computed anew
-        // from their reset on, as their volumes add to what it left.
-        for (int32_t k = 1; k <= n; ++k) {
-            l.h[z(k)] = q[z(k)] | l.m[z(k)] | l.m[z(k + 1)];
-            geändert += l.h[z(k)];
-        }
-    }
-    // A change of most of the project costs no more the whole way.
-    if (alle >= 64 && geändert * 2 > alle) return ganz();
+    std::vector<Strang_Lauf> läufe;
+    if (!Änderungen_Finden(projekt, parameter, läufe)) return ganz();
 
     Fenster_Ohne_Anzeige ohne_fenster;
     Fenster_Bindung& fenster = kontext.fenster ? *kontext.fenster : ohne_fenster;
@@ -348,143 +516,20 @@ Berechnung_Stand::Lauf Berechnung_Stand::Berechnen(Projekt& projekt, Berechnung_
     Projektwerte_Ablage* ablage = kontext.gelesen;
     kontext.gelesen = this;
 
-    // Sections recomputed after their soil disposal's hand-on changed.
-    std::vector<std::vector<uint8_t>> nachgezogen(static_cast<std::size_t>(L));
-    for (int32_t i = 1; i <= L; ++i)
-        nachgezogen[static_cast<std::size_t>(i - 1)].assign(läufe[static_cast<std::size_t>(i - 1)].h.size(), 0);
-    const auto section = [&](int32_t i, int32_t k) -> uint8_t& {
-        return läufe[static_cast<std::size_t>(i - 1)].h[static_cast<std::size_t>(k)];
-    };
-
-    haltungen_berechnet_ = 0;
-    schächte_berechnet_ = 0;
-    for (int32_t i = 1; i <= L; ++i)
-        for (int32_t k = 1; k <= stränge_[static_cast<std::size_t>(i - 1)].n; ++k)
-            if (section(i, k)) {
-                Haltung_Ergebnisse_Zurücksetzen(projekt.Haltung(i, k));
-                Haltung_Berechnen(projekt, kontext, i, k, Show_Message != 0);
-                ++haltungen_berechnet_;
-            }
-    for (int32_t i = 1; i <= L; ++i) {
-        const Strang_Lauf& l = läufe[static_cast<std::size_t>(i - 1)];
-        for (int32_t k = 1; k < static_cast<int32_t>(l.m.size()); ++k)
-            if (l.m[static_cast<std::size_t>(k)]) {
-                Schacht_Berechnen(projekt, kontext, i, k);
-                ++schächte_berechnet_;
-            }
-    }
-    for (int32_t i = 1; i <= L; ++i)
-        for (int32_t k = 1; k <= stränge_[static_cast<std::size_t>(i - 1)].n; ++k)
-            if (section(i, k)) {
-                Volumen_Berechnen(projekt, i, k);
-                stränge_[static_cast<std::size_t>(i - 1)].dp_anfang[static_cast<std::size_t>(k - 1)] =
-                    projekt.Haltung(i, k).Berechnungsprotokoll.size();
-            }
-
-    if (projekt.Deponie.Berechnung != 0 && dp_alle) {
-        for (int32_t i = 1; i <= L; ++i) {
-            Strang_Stand& st = stränge_[static_cast<std::size_t>(i - 1)];
-            for (int32_t k = 1; k <= st.n; ++k) {
-                if (!section(i, k))
-                    projekt.Haltung(i, k).Berechnungsprotokoll.Kürzen(st.dp_anfang[static_cast<std::size_t>(k - 1)]);
-                nachgezogen[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)] = 1;
-            }
-        }
-        Sub_Berechnung_DP(projekt, kontext);
-        projekt_->deponie = projekt.Deponie;
-    } else if (projekt.Deponie.Berechnung != 0) {
-        // The soil disposal in project order. Before a recomputed section
-        // the hand-on is that of the records before it (all final); after
-        // one, the sections that follow are recomputed as long as what
-        // reaches them differs from what reached them in the last run.
-        const auto vorher_neu = [&](int32_t i, int32_t k) {
-            for (int32_t a = i; a >= 1; --a)
-                for (int32_t b = (a == i ? k - 1 : stränge_[static_cast<std::size_t>(a - 1)].n); b >= 1; --b)
-                    if (auto t = Deponie_Letzter_Anteil(projekt.Haltung(a, b), projekt.Deponie)) return *t;
-            return Zahl3(0);
-        };
-        const auto bis_alt = [&](int32_t i, int32_t k) {
-            for (int32_t a = i; a >= 1; --a) {
-                const auto& dp = stränge_[static_cast<std::size_t>(a - 1)].dp;
-                for (int32_t b = (a == i ? k : static_cast<int32_t>(dp.size())); b >= 1; --b)
-                    if (const auto& t = dp[static_cast<std::size_t>(b - 1)]) return *t;
-            }
-            return Zahl3(0);
-        };
-        const auto nächste = [&](int32_t& i, int32_t& k) {
-            ++k;
-            while (i <= L && k > stränge_[static_cast<std::size_t>(i - 1)].n) ++i, k = 1;
-            return i <= L;
-        };
-        Prot_Dezimal kette = Zahl3(0);
-        bool kette_gilt = false;
-        for (int32_t i = 1; i <= L; ++i) {
-            for (int32_t k = 1; k <= stränge_[static_cast<std::size_t>(i - 1)].n; ++k) {
-                if (!section(i, k)) {
-                    kette_gilt = false;
-                    continue;
-                }
-                if (!kette_gilt) kette = vorher_neu(i, k);
-                Deponie_Berechnen(projekt, kontext, i, k, kette);
-                kette_gilt = true;
-                int32_t a = i, b = k;
-                if (!nächste(a, b) || section(a, b)) continue;
-                Prot_Dezimal alt = bis_alt(i, k);
-                while (!(kette == alt)) {
-                    // This section saw alt in the last run and sees kette now.
-                    Haltung_Ergebnisse_Zurücksetzen(projekt.Haltung(a, b));
-                    Haltung_Berechnen(projekt, kontext, a, b, Show_Message != 0);
-                    Volumen_Berechnen(projekt, a, b);
-                    stränge_[static_cast<std::size_t>(a - 1)].dp_anfang[static_cast<std::size_t>(b - 1)] =
-                        projekt.Haltung(a, b).Berechnungsprotokoll.size();
-                    Deponie_Berechnen(projekt, kontext, a, b, kette);
-                    nachgezogen[static_cast<std::size_t>(a - 1)][static_cast<std::size_t>(b)] = 1;
-                    ++haltungen_berechnet_;
-                    if (const auto& t = stränge_[static_cast<std::size_t>(a - 1)].dp[static_cast<std::size_t>(b - 1)])
-                        alt = *t;
-                    if (!nächste(a, b) || section(a, b)) break;
-                }
-                // The walk goes on with the sections after (i, k), which are
-                // not recomputed from their changes: what reaches the next
-                // one that is, is looked up anew.
-            }
-        }
-    }
+    Stufen_Rechnen(projekt, kontext, läufe, Show_Message != 0);
+    // New zones or percentages of the project: every section's soil
+    // disposal is written anew after the part before it. Else in project
+    // order: after a recomputed section the sections that follow are
+    // recomputed as long as what reaches them differs from what reached
+    // them in the last run.
+    const bool dp_alle = vergleich == Vergleich::Deponie;
+    if (projekt.Deponie.Berechnung != 0 && dp_alle)
+        Deponie_Alle_Neu(projekt, kontext, läufe);
+    else if (projekt.Deponie.Berechnung != 0)
+        Deponie_Kette(projekt, kontext, läufe, Show_Message != 0);
 
     const DA11_Prüfung_Ergebnis da11 = DA11_Prüfen(projekt, kontext, fenster);
-    alle_geändert_ = false;
-    geänderte_.clear();
-
-    // What the soil disposal handed on is remembered, and the protocols
-    // written give back the room they do not need.
-    for (int32_t i = 1; i <= L; ++i) {
-        Strang_Daten& s = projekt.Strang(i);
-        Strang_Stand& st = stränge_[static_cast<std::size_t>(i - 1)];
-        const Strang_Lauf& l = läufe[static_cast<std::size_t>(i - 1)];
-        const int32_t n = st.n;
-        for (int32_t k = 1; k <= n; ++k) {
-            const bool neu = l.h[static_cast<std::size_t>(k)];
-            if (!neu && !nachgezogen[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k)]) continue;
-            geänderte_.emplace_back(i, k);
-            Haltung_Daten& h = s.Haltungen(static_cast<std::size_t>(k));
-            // A protocol only written on at its end keeps its room.
-            if (kontext.Protokolle && (neu || !dp_alle)) h.Berechnungsprotokoll.Zuschneiden();
-            st.dp[static_cast<std::size_t>(k - 1)] = Deponie_Letzter_Anteil(h, projekt.Deponie);
-        }
-        for (int32_t k = 1; k <= n + 1; ++k) {
-            if (!l.m[static_cast<std::size_t>(k)]) continue;
-            if (kontext.Protokolle) s.Schächte(static_cast<std::size_t>(k)).Berechnungsprotokoll.Zuschneiden();
-        }
-    }
-
-    // The rows the checks rewrote join those computed, in project order.
-    if (!da11.Neu_Geschrieben.empty()) {
-        std::vector<std::pair<int32_t, int32_t>> beide;
-        beide.reserve(geänderte_.size() + da11.Neu_Geschrieben.size());
-        std::set_union(geänderte_.begin(), geänderte_.end(), da11.Neu_Geschrieben.begin(), da11.Neu_Geschrieben.end(),
-                       std::back_inserter(beide));
-        geänderte_ = std::move(beide);
-    }
+    Lauf_Abschließen(projekt, kontext, läufe, dp_alle, da11);
     kontext.gelesen = ablage;
     kontext.Protokolle = protokolle;
     Abruf_Anbieten(projekt);

@@ -54,6 +54,9 @@
 #include <utility>
 #include <vector>
 
+struct DA11_Prüfung_Ergebnis;
+struct Strang_Daten;
+
 class Berechnung_Stand : private Projektwerte_Ablage {
 public:
     Berechnung_Stand();
@@ -95,6 +98,30 @@ private:
     void Ganz(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message);
     Vergleich Projekt_Vergleich(const Projekt& projekt, const Berechnung_Kontext& kontext, uint16_t& parameter) const;
     void Alles_Merken(const Projekt& projekt, const Berechnung_Kontext& kontext);
+
+    // The steps of a run that recomputes part of the project.
+    struct Strang_Lauf;
+    // What changed since the last run and what it reaches, per line; false
+    // when the run goes the whole way (records added or removed, most of
+    // the project changed). The inputs found changed are remembered.
+    bool Änderungen_Finden(const Projekt& projekt, uint16_t parameter, std::vector<Strang_Lauf>& läufe);
+    // The records of line s that changed (sections 1..n in ch_h, manholes
+    // 1..n+1 in ch_m); false when none did.
+    static bool Strang_Vergleichen(const Strang_Daten& s, Strang_Stand& st, uint16_t parameter,
+                                   std::vector<uint8_t>& ch_h, std::vector<uint8_t>& ch_m);
+    // Cross-sections, manholes and volumes of what the change reaches.
+    void Stufen_Rechnen(Projekt& projekt, Berechnung_Kontext& kontext, const std::vector<Strang_Lauf>& läufe,
+                        bool show_message);
+    // The soil disposal after new zones or percentages: every section's anew.
+    void Deponie_Alle_Neu(Projekt& projekt, Berechnung_Kontext& kontext, std::vector<Strang_Lauf>& läufe);
+    // The soil disposal of the sections recomputed, and of those after them
+    // that what is handed on reaches differently.
+    void Deponie_Kette(Projekt& projekt, Berechnung_Kontext& kontext, std::vector<Strang_Lauf>& läufe,
+                       bool show_message);
+    // After the checks: what is handed on remembered, protocols trimmed,
+    // the sections changed listed.
+    void Lauf_Abschließen(Projekt& projekt, const Berechnung_Kontext& kontext, const std::vector<Strang_Lauf>& läufe,
+                          bool dp_alle, const DA11_Prüfung_Ergebnis& da11);
 
     // Projektwerte_Ablage: which parameters a record's calculation read.
     void Haltung_Gelesen(int32_t strang_nr, int32_t haltung_nr, uint16_t werte) override;
