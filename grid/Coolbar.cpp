@@ -183,6 +183,25 @@ void Coolbar_Grey_Icons(Coolbar& bar)
     bar.Refresh();
 }
 
+std::vector<int32_t> Coolbar_Row_Breaks(Coolbar& bar, int32_t breite,
+                                        const std::function<int32_t(int32_t first, int32_t last)>& reihe_breite)
+{
+    const int32_t n = bar.Tool_Count();
+    std::vector<int32_t> umbrüche;
+    for (int32_t anfang = 1; reihe_breite(anfang, n) > breite;) {
+        int32_t ende = 0;
+        for (int32_t i = anfang; i < n; ++i) {
+            if (bar.Tool(i).Style != Coolbar_Style::Separator) continue;
+            if (ende > 0 && reihe_breite(anfang, i) > breite) break;
+            ende = i;
+        }
+        if (ende == 0) break;
+        umbrüche.push_back(ende);
+        anfang = ende + 1;
+    }
+    return umbrüche;
+}
+
 void Coolbar_Place_Control(Coolbar& bar, Coolbar_Placeable& control, const QString& key, bool keep_width,
                            bool at_bottom, int32_t x_offset)
 {

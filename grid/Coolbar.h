@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct Coolbar_Tool {
@@ -81,6 +82,15 @@ void Coolbar_Clear_Texts(Coolbar& bar);
 void Coolbar_Grey_Icons(Coolbar& bar);
 // A greyed, embossed 16 x 16 copy of an icon for its disabled state.
 QImage Coolbar_Grey_Icon(const QImage& icon);
+
+// A bar too wide for its place stands on rows, each broken after a
+// separator: the last tool of each row but the last (none: one row). A row
+// takes the tools up to the last separator after which it is at most
+// `breite` wide, so the tools between two separators stay together; a run
+// wider than that stands on a row of its own. reihe_breite(first, last):
+// what tools first..last need on one row.
+std::vector<int32_t> Coolbar_Row_Breaks(Coolbar& bar, int32_t breite,
+                                        const std::function<int32_t(int32_t first, int32_t last)>& reihe_breite);
 
 // A control laid over the place of a tool.
 class Coolbar_Placeable {

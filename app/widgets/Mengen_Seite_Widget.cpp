@@ -170,25 +170,10 @@ int32_t Mengen_Seite_Widget::Reihe_Breite(int32_t first, int32_t last) const
 
 std::vector<int32_t> Mengen_Seite_Widget::Umbrüche(int32_t breite) const
 {
-    // Each row takes the tools up to the last separator after which it still
-    // fits: the tools between two separators stay together, and a run wider
-    // than the page stands on a row of its own (the page is then widened to
-    // it and scrolled).
-    Coolbar& bar = modell_.Leiste();
-    const int32_t n = bar.Tool_Count();
-    std::vector<int32_t> umbrüche;
-    for (int32_t anfang = 1; Reihe_Breite(anfang, n) > breite;) {
-        int32_t ende = 0;
-        for (int32_t i = anfang; i < n; ++i) {
-            if (bar.Tool(i).Style != Coolbar_Style::Separator) continue;
-            if (ende > 0 && Reihe_Breite(anfang, i) > breite) break;
-            ende = i;
-        }
-        if (ende == 0) break;
-        umbrüche.push_back(ende);
-        anfang = ende + 1;
-    }
-    return umbrüche;
+    // A run wider than the page stands on a row of its own: the page is then
+    // widened to it and scrolled.
+    return Coolbar_Row_Breaks(modell_.Leiste(), breite,
+                              [this](int32_t first, int32_t last) { return Reihe_Breite(first, last); });
 }
 
 void Mengen_Seite_Widget::Anzeigen()

@@ -1,6 +1,7 @@
 #include "grid/Coolbar.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -14,6 +15,29 @@ void Status_Bar(Coolbar& bar)
     bar.Add_Tool(QStringLiteral("btnPlacehold"), 4, 200);
     bar.Add_Tool(QStringLiteral("sep1"), 0, 8);
     bar.Add_Tool(QStringLiteral("Cancel"), 1, 60);
+}
+
+// A bar narrower than its tools breaks after separators, as few rows as
+// fit; a run wider than the place still stands on one row of its own.
+TEST(Coolbar, RowBreaksFallAfterSeparators)
+{
+    // A 100 | B 80, C 80 | D 120 |  (separators 10): 410 on one row.
+    Coolbar bar;
+    for (const auto& [key, style, breite] :
+         {std::tuple{"A", 1, 100}, {"", 0, 10}, {"B", 1, 80}, {"C", 1, 80}, {"", 0, 10}, {"D", 1, 120}, {"", 0, 10}})
+        bar.Add_Tool(QString::fromLatin1(key), style, breite);
+    const auto reihe = [&bar](int32_t first, int32_t last) {
+        int32_t b = 0;
+        for (int32_t i = first; i <= last; ++i) b += bar.Tool(i).Width;
+        return b;
+    };
+    struct Fall {
+        int32_t breite;
+        std::vector<int32_t> umbrüche;
+    };
+    for (const Fall& f :
+         {Fall{410, {}}, Fall{409, {5}}, Fall{280, {5}}, Fall{279, {2, 5}}, Fall{150, {2, 5}}, Fall{0, {2, 5}}})
+        EXPECT_EQ(Coolbar_Row_Breaks(bar, f.breite, reihe), f.umbrüche) << f.breite;
 }
 
 TEST(Coolbar, GettersAndSettersByKey)

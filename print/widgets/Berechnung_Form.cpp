@@ -24,34 +24,53 @@ constexpr int Links = 6;  // the text's left margin in the box
 
 // The tools take the widths of the bar's design; in a window narrower than
 // the design the text tools give up the same share of their width, but
-// never what their text needs, so that every tool stays on the bar. The
-// bar's last tool keeps a margin to the window's edge, as the text box
-// below it does; a text's width is taken as a high-resolution screen draws
-// it (fractional advances rounded up), with a margin on both sides.
+// never what their text needs. Where even that is too wide the bar stands
+// on more rows, each broken after a separator, and the tools of each row
+// are fitted the same way. The bar's last tool keeps a margin to the
+// window's edge, as the text box below it does; a text's width is taken as
+// a high-resolution screen draws it (fractional advances rounded up), with
+// a margin on both sides.
 constexpr int Rand_Rechts = 8;
+constexpr int Leiste_Höhe = 30;
 
-void Werkzeuge_Einpassen(Coolbar& bar, QToolBar& leiste, int breite)
+// True when the row's tools fit in the width.
+bool Werkzeuge_Einpassen(Coolbar& bar, QToolBar& leiste, int breite)
 {
     struct Knopf {
         QWidget* w;
         int entwurf, text;
     };
     std::vector<Knopf> knöpfe;
-    for (int32_t i = 1; i <= bar.Tool_Count(); ++i) {
-        const Coolbar_Tool& t = bar.Tool(i);
-        if (t.Style != Coolbar_Style::Button) continue;
+    for (QAction* a : leiste.actions()) {
+        const Coolbar_Tool* t = a->objectName().isEmpty() ? nullptr : bar.Find(a->objectName());
+        QWidget* w = leiste.widgetForAction(a);
+        if (!t || !w || t->Style != Coolbar_Style::Button) continue;
         // The text's own width and a small margin (its leading blank keeps room for an icon).
-        if (auto* w = leiste.findChild<QToolButton*>(t.Key)) {
-            const QFontMetricsF fm(w->font());
-            const int text = static_cast<int>(std::ceil(fm.horizontalAdvance(t.Text.trimmed()))) + 12;
-            knöpfe.push_back({w, t.Width, text});
-        }
+        const QFontMetricsF fm(w->font());
+        knöpfe.push_back({w, t->Width, static_cast<int>(std::ceil(fm.horizontalAdvance(t->Text.trimmed()))) + 12});
     }
     for (int anteil = 100; anteil >= 0; anteil -= 2) {
         for (const Knopf& k : knöpfe) k.w->setFixedWidth(std::max(k.text, k.entwurf * anteil / 100));
         leiste.layout()->invalidate();
-        if (leiste.sizeHint().width() <= breite - Rand_Rechts) return;
+        if (leiste.sizeHint().width() <= breite - Rand_Rechts) return true;
     }
+    return false;
+}
+
+// What each tool of a bar showing all of them takes (index 0: tool 1), and
+// what the bar adds around them.
+std::vector<int32_t> Werkzeug_Breiten(QToolBar& leiste, int32_t& rand)
+{
+    std::vector<int32_t> breiten;
+    int32_t summe = 0;
+    for (QAction* a : leiste.actions()) {
+        QWidget* w = leiste.widgetForAction(a);
+        const int32_t b = !w ? 0 : (w->minimumWidth() == w->maximumWidth() ? w->minimumWidth() : w->sizeHint().width());
+        breiten.push_back(b);
+        summe += b;
+    }
+    rand = std::max(0, leiste.sizeHint().width() - summe);
+    return breiten;
 }
 
 }  // namespace
@@ -139,7 +158,8 @@ void Protokoll_Text_Ansicht::paintEvent(QPaintEvent*)
         const int64_t ende = anfang + a.text.size();
         // The selected part of this line (its line end as a small block).
         if (sel_e > anfang && sel_a <= ende && m_.SelLength > 0) {
-            const int von = int(std::max<int64_t>(0, sel_a - anfang)), bis = int(std::min<int64_t>(ende, sel_e) - anfang);
+            const int von = int(std::max<int64_t>(0, sel_a - anfang)),
+                      bis = int(std::min<int64_t>(ende, sel_e) - anfang);
             const int x1 = X_Von(a, fm, von), x2 = X_Von(a, fm, bis) + (sel_e > ende ? fm.horizontalAdvance(u' ') : 0);
             p.fillRect(QRect(dx + x1, y, std::max(1, x2 - x1), h), Auswahl_Farbe);
         }
@@ -259,7 +279,8 @@ void Protokoll_Text_Ansicht::keyReleaseEvent(QKeyEvent* e)
 void Protokoll_Text_Ansicht::mousePressEvent(QMouseEvent* e)
 {
     setFocus(Qt::MouseFocusReason);
-    if (e->button() == Qt::LeftButton) Gehe_Zu(Position_Bei(e->position().toPoint()), e->modifiers() & Qt::ShiftModifier);
+    if (e->button() == Qt::LeftButton)
+        Gehe_Zu(Position_Bei(e->position().toPoint()), e->modifiers() & Qt::ShiftModifier);
 }
 
 void Protokoll_Text_Ansicht::mouseMoveEvent(QMouseEvent* e)
@@ -295,8 +316,8 @@ QWidget* Berechnung_Form::Steuerelement(const QString& name) const
 }
 
 namespace {
-// The heights of the status bar at the bottom and of the toolbar above the text.
-constexpr int Status_Höhe = 26, Text_Oben = 32;
+// The height of the status bar at the bottom.
+constexpr int Status_Höhe = 26;
 }  // namespace
 
 void Berechnung_Form::Load(const QRect& arbeitsbereich)
@@ -319,12 +340,12 @@ void Berechnung_Form::Leiste_Setzen(int b)
 {
     leiste_.Spacing = 4;
     const auto werkzeug = [&](const QString& key, const QString& text, const QString& tip, int breite) {
-        Coolbar_Tool& t = leiste_.Add_Tool(key, key.isEmpty() ? Coolbar_Style::Separator : Coolbar_Style::Button,
-                                           breite, text);
+        Coolbar_Tool& t =
+            leiste_.Add_Tool(key, key.isEmpty() ? Coolbar_Style::Separator : Coolbar_Style::Button, breite, text);
         t.Tooltip = tip;
     };
-    werkzeug(QStringLiteral("Neu_Drucken"), QString(), QStringLiteral("Gibt das Berechnungsprotokoll auf einen Drucker aus"),
-             100);
+    werkzeug(QStringLiteral("Neu_Drucken"), QString(),
+             QStringLiteral("Gibt das Berechnungsprotokoll auf einen Drucker aus"), 100);
     leiste_.Tool(1).Style = Coolbar_Style::Placeholder;
     werkzeug(QString(), QString(), QString(), 15);
     werkzeug(QStringLiteral("Speichern"), QStringLiteral(" als Text speichern"),
@@ -340,14 +361,40 @@ void Berechnung_Form::Leiste_Setzen(int b)
     werkzeug(QStringLiteral("Suchen_Button"), QStringLiteral(" Suchen"), QStringLiteral("Suchen"), 81);
     werkzeug(QString(), QString(), QString(), 15);
     leiste_.Layout();
-    leiste_widget_ = new Coolbar_Widget(leiste_, this);
-    leiste_widget_->setObjectName(QStringLiteral("Ausgabe_Leiste"));
-    // The tools' own widths and separators make the room between them.
-    leiste_widget_->setStyleSheet(QStringLiteral("QToolBar#Ausgabe_Leiste { spacing: 0px; padding: 0px; }"));
-    leiste_widget_->setGeometry(0, 0, b, 30);
-    Werkzeuge_Einpassen(leiste_, *leiste_widget_, b);
-    connect(leiste_widget_, &Coolbar_Widget::Tool_Click, this, [this](const QString& key) { m_.Ausgabe_Leiste_Click(key); });
-    leiste_widget_->show();
+    const auto neue_leiste = [this, b](const QString& name) {
+        auto* leiste = new Coolbar_Widget(leiste_, this);
+        leiste->setObjectName(name);
+        // The tools' own widths and separators make the room between them.
+        leiste->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"));
+        leiste->setGeometry(0, 0, b, Leiste_Höhe);
+        connect(leiste, &Coolbar_Widget::Tool_Click, this,
+                [this](const QString& key) { m_.Ausgabe_Leiste_Click(key); });
+        leisten_.push_back(leiste);
+        return leiste;
+    };
+    Coolbar_Widget* erste = neue_leiste(QStringLiteral("Ausgabe_Leiste"));
+    std::vector<int32_t> umbrüche;
+    if (!Werkzeuge_Einpassen(leiste_, *erste, b)) {
+        // Every text tool now at its narrowest.
+        int32_t rand = 0;
+        const std::vector<int32_t> breiten = Werkzeug_Breiten(*erste, rand);
+        umbrüche = Coolbar_Row_Breaks(leiste_, b - Rand_Rechts, [&](int32_t first, int32_t last) {
+            int32_t summe = rand;
+            for (int32_t i = first; i <= last && i <= static_cast<int32_t>(breiten.size()); ++i)
+                summe += breiten[static_cast<std::size_t>(i - 1)];
+            return summe;
+        });
+    }
+    for (std::size_t k = 0; k <= umbrüche.size(); ++k) {
+        Coolbar_Widget* leiste =
+            k == 0 ? erste : neue_leiste(QStringLiteral("Ausgabe_Leiste_") + QString::number(k + 1));
+        if (!umbrüche.empty()) {
+            leiste->Set_Range(k == 0 ? 1 : umbrüche[k - 1] + 1, k < umbrüche.size() ? umbrüche[k] : 0);
+            leiste->move(0, static_cast<int>(k) * Leiste_Höhe);
+            Werkzeuge_Einpassen(leiste_, *leiste, b);
+        }
+        leiste->show();
+    }
 }
 
 void Berechnung_Form::Drucken_Setzen()
@@ -391,7 +438,8 @@ void Berechnung_Form::Status_Setzen(int b, int h)
 // The text box between the bars, with a thin frame.
 void Berechnung_Form::Text_Setzen(int b, int h)
 {
-    const int sh = Status_Höhe, oben = Text_Oben;
+    // Below the toolbar's rows.
+    const int sh = Status_Höhe, oben = static_cast<int>(leisten_.size()) * Leiste_Höhe + 2;
     auto* rahmen = new QFrame(this);
     rahmen->setObjectName(QStringLiteral("Berechnung_Rahmen"));
     rahmen->setFrameShape(QFrame::Box);

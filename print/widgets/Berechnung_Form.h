@@ -1,5 +1,6 @@
 #pragma once
-// The protocol window " Berechnungen": the toolbar Ausgabe_Leiste with
+// The protocol window " Berechnungen": the toolbar Ausgabe_Leiste (on more
+// rows, each broken after a separator, in a window too narrow for one) with
 // "Drucken" over its first tool, the protocol as a read-only line view
 // (Berechnung_Text), the status bar with its text and " Abbruch". It shows
 // Berechnung_Form_Modell and hands every command, key and timer to it.
@@ -11,6 +12,7 @@
 #include <QAbstractScrollArea>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class Coolbar_Widget;
 class QLabel;
@@ -87,7 +89,7 @@ private:
     Berechnung_Form_Modell& m_;
     Switch_Module switch_;
     Coolbar leiste_, status_;
-    Coolbar_Widget* leiste_widget_ = nullptr;
+    std::vector<Coolbar_Widget*> leisten_;  // the toolbar's rows
     Coolbar_Widget* status_widget_ = nullptr;
     QLabel* status_text_ = nullptr;
     UVO_2013_Button_* drucken_ = nullptr;

@@ -18,6 +18,7 @@
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "controls/tab/UVO_2013_Tab.h"
 #include "grid/widgets/Grid_Fenster.h"
+#include "grid/widgets/tests/leisten_pruefung.h"
 #include "gridview/widgets/Grid_Control.h"
 
 #include <QAction>
@@ -652,18 +653,13 @@ TEST_F(Hauptfenster, ANarrowPage3ShowsEveryListToolInItsPlace)
         EXPECT_EQ(leiste->y(), (zeile - 1) * leiste->height());
         EXPECT_TRUE(leiste->updatesEnabled());
         EXPECT_LE(leiste->geometry().right(), w->width() - 1);
-        for (QToolButton* ext : leiste->findChildren<QToolButton*>(QStringLiteral("qt_toolbar_ext_button")))
-            EXPECT_FALSE(ext->isVisible());
-        for (QAction* a : leiste->actions()) {
-            QWidget* t = leiste->widgetForAction(a);
-            ASSERT_NE(t, nullptr);
-            EXPECT_TRUE(t->isVisible()) << qPrintable(a->objectName());
+        Leiste_Prüfen(*leiste, [&](QAction* a, QWidget* t) {
             EXPECT_LE(t->geometry().right(), leiste->width() - 1) << qPrintable(a->objectName());
             if (!a->objectName().isEmpty()) werkzeuge << a->objectName();
             const QRect r(t->mapTo(w, QPoint()), t->size());
             if (qobject_cast<QToolButton*>(t)) knöpfe.push_back(r);
             else if (!a->isSeparator()) plätze.push_back(r);
-        }
+        });
     }
     EXPECT_EQ(werkzeuge, (QStringList{QStringLiteral("DN_Spalten"), QStringLiteral("Standard_load"),
                                       QStringLiteral("User_load"), QStringLiteral("User_save"),
