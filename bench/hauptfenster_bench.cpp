@@ -6,7 +6,7 @@
 // of the catalogue watch with the catalogue unchanged.
 #include "app/widgets/DIN_EN_1610.h"
 #include "app/widgets/Seiten.h"
-#include "platform/Speicher.h"
+#include "bench/bench_fenster.h"
 #include "common/Message.h"
 #include "common/Umgebung.h"
 #include "testing/Installation.h"
@@ -160,13 +160,4 @@ BENCHMARK(BM_Seitenwechsel_Zu_3)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_Ende_Mit_Ansicht)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_Mat_Timer_Unverändert)->Unit(benchmark::kMicrosecond);
 
-int main(int argc, char** argv)
-{
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
-    Speicher_Für_Fenster();
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return Fenster_Bench_Main(argc, argv, true); }
