@@ -393,6 +393,12 @@ void UVO_2013_List_::DropDown()
     list_opened_ = true;
 }
 
+void UVO_2013_List_::Text_Zeigen(const QString& text)
+{
+    edit_->Set_Text(text);
+    edit_->setCursorPosition(0);
+}
+
 void UVO_2013_List_::Selection_Changed(int32_t index)
 {
     List_Items& items = Active();
@@ -403,7 +409,7 @@ void UVO_2013_List_::Selection_Changed(int32_t index)
     if (index >= 0) {
         item = items.Text(index);
         data = items.Data(index);
-        edit_->Set_Text(item);
+        Text_Zeigen(item);
     }
     emit Click(item, data, i);
 }
@@ -438,7 +444,7 @@ QString UVO_2013_List_::Set_ListIndex(int32_t Listindex, Ole_Error& error)
     }
     items.Select(Listindex);
     const QString text = items.Text(Listindex);
-    edit_->Set_Text(text);
+    Text_Zeigen(text);
     if (list_opened_) Selection_Changed(Listindex);
     return text;
 }
@@ -449,7 +455,7 @@ QString UVO_2013_List_::Set_ListItemData(int32_t ItemData)
     const int32_t i = items.Find_Data(ItemData);
     if (i < 0) return QString();
     items.Select(i);
-    edit_->Set_Text(items.Text(i));
+    Text_Zeigen(items.Text(i));
     if (list_opened_) Selection_Changed(i);
     return items.Text(i);
 }
@@ -467,7 +473,7 @@ int32_t UVO_2013_List_::Set_ListItem(const QString& ListItem, bool& found)
     found = i >= 0;
     if (i < 0) return 0;
     items.Select(i);
-    edit_->Set_Text(items.Text(i));
+    Text_Zeigen(items.Text(i));
     if (list_opened_) Selection_Changed(i);
     return i;
 }
@@ -677,7 +683,7 @@ void UVO_2013_List_::UserControl_ReadProperties(const Property_Bag& bag)
     if (Variant_To_Long(read("ButtonStyle", 0), i32) == Ole_Error::None) down_->Let_ButtonStyle(i32);
     if (Variant_To_Boolean(read("Enabled_Down", true), b) == Ole_Error::None) enabled_down_ = b;
     down_->Let_Enabled(enabled_down_);
-    if (Variant_To_String(read("Text", QString()), s) == Ole_Error::None) edit_->Set_Text(s);
+    if (Variant_To_String(read("Text", QString()), s) == Ole_Error::None) Text_Zeigen(s);
     if (Variant_To_Boolean(read("Locked", true), b) == Ole_Error::None) edit_->setReadOnly(b);
     if (Variant_To_Boolean(read("Auto_LockedColor", true), b) == Ole_Error::None) auto_locked_color_ = b;
     if (Variant_To_Boolean(read("Sorted", false), b) == Ole_Error::None) sorted_ = b;

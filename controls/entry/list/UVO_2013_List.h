@@ -98,7 +98,7 @@ public:
     bool Enabled_Down() const { return enabled_down_; }
     void Let_Enabled_Down(bool v);
     QString Text() const { return edit_->text(); }
-    void Let_Text(const QString& v) { edit_->Set_Text(v); }
+    void Let_Text(const QString& v) { Text_Zeigen(v); }
     bool Sorted() const { return sorted_; }
     void Let_Sorted(bool v) { sorted_ = v; }
     bool IsDropped() const;
@@ -178,6 +178,10 @@ private:
     void Text_Colour_Locked_Rule();
     void Text_Colour_Short_Rule();
     void Background_Rule();
+    // A text written into the edit field shows from its start, as the edit
+    // control of old did (Qt's would show its end: a long line name lost its
+    // beginning).
+    void Text_Zeigen(const QString& text);
     int16_t Margin_For_Alignment() const;
     void Apply_Edit_Font();
     template <typename F>

@@ -5,6 +5,8 @@
 #include "hosting/Ole_Variant.h"
 
 #include <QListView>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -103,6 +105,25 @@ TEST_F(Drop_List, SelectingByIndexDataAndText)
     EXPECT_EQ(l->ItemData(), 0);
     EXPECT_EQ(l->ListCount(), 0);
     EXPECT_TRUE(log.filter(QStringLiteral("Click")).isEmpty());  // no list open: no Click
+}
+
+// A text longer than the field shows from its start however it was set
+// (the edit field alone would show its end).
+TEST_F(Drop_List, ALongEntryShowsFromItsStart)
+{
+    UVO_2013_List_* l = List();
+    const QString lang = QStringLiteral("Hauptsammler Lindenstraße zwischen Marktplatz und Bahnhof");
+    l->AddItem(QStringLiteral("kurz"), 1);
+    l->AddItem(lang, 2);
+    l->show();
+    const std::vector<std::function<void()>> wege = {[&] { l->Set_ListIndex(1); }, [&] { l->Set_ListItemData(2); },
+                                                     [&] { l->Set_ListItem(lang); }, [&] { l->Let_Text(lang); }};
+    for (std::size_t i = 0; i < wege.size(); ++i) {
+        l->Set_ListIndex(0);
+        wege[i]();
+        EXPECT_EQ(l->Text(), lang) << i;
+        EXPECT_EQ(l->XP_Text()->cursorPosition(), 0) << i;
+    }
 }
 
 TEST_F(Drop_List, OpeningChoosingAndClosingInOrder)
