@@ -195,8 +195,7 @@ bool PDF_Verbinder::Anhängen(const QByteArray& b)
     std::vector<int32_t> kinder;
     QByteArray rest;
     {
-        if (s.orte[3] == 0) return false;
-        const qsizetype kopf = b.indexOf("obj", s.orte[3]);
+        const qsizetype kopf = s.orte[3] > 0 ? b.indexOf("obj", s.orte[3]) : -1;
         if (kopf < 0 || Tokens(b, kopf + 3, s.Ende(3, sortiert), t) < 0 || t.empty() || t[0].art != '{') {
             fehler_ = QStringLiteral("Ein Teil der Druckausgabe hat keinen Seitenbaum.");
             return false;
@@ -229,8 +228,7 @@ bool PDF_Verbinder::Anhängen(const QByteArray& b)
         if (s.orte[n] == 0) continue;
         const qsizetype ende = s.Ende(n, sortiert);
         const qsizetype kopf = b.indexOf("obj", s.orte[n]);
-        if (kopf < 0 || kopf >= ende) return false;
-        const qsizetype schluss = Tokens(b, kopf + 3, ende, t);
+        const qsizetype schluss = kopf < 0 || kopf >= ende ? -1 : Tokens(b, kopf + 3, ende, t);
         if (schluss < 0) {
             fehler_ = QStringLiteral("Ein Teil der Druckausgabe ist beschädigt.");
             return false;

@@ -335,7 +335,7 @@ void Berechnung_Form::Load(const QRect& arbeitsbereich)
     text_->setFocus();
 }
 
-// The toolbar of Table 1; "Drucken" stands over its first tool.
+// The toolbar; "Drucken" stands over its first tool.
 void Berechnung_Form::Leiste_Setzen(int b)
 {
     leiste_.Spacing = 4;
