@@ -120,9 +120,10 @@ Coolbar_Widget* Mengen_Seite_Widget::Leiste_Anlegen(const QString& name)
         QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"
                        " QToolButton { padding: 1px 1px; margin: 0px; }"));
     // Its buttons made anew in the bar's font and style (a bar keeps the
-    // buttons of the same tools), so that they measure as they show.
-    leiste->Set_Range(1, 1);
-    leiste->Set_Range(1, 0);
+    // buttons of the same tools), so that they measure as they show; a
+    // further row holds none until it is placed.
+    leiste->Set_Range(modell_.Leiste().Tool_Count() + 1, 0);
+    if (leisten_.empty()) leiste->Set_Range(1, 0);
     // The check tool shows the pressed state of the model's tool.
     connect(leiste, &Coolbar_Widget::Tool_Click, this, [this](const QString& key) {
         if (key == QLatin1String("DA11-Bearbeitung")) modell_.DA11_Werkzeug_Setzen(!modell_.DA11_Bearbeitung());
@@ -137,35 +138,11 @@ Coolbar_Widget* Mengen_Seite_Widget::Leiste_Anlegen(const QString& name)
     return leiste;
 }
 
-void Mengen_Seite_Widget::Messen() const
-{
-    if (!tool_breiten_.empty()) return;
-    // The tools measured on the first row holding all of them, as it shows them.
-    Coolbar_Widget* leiste = leisten_.front();
-    leiste->Set_Range(1, 0);
-    int32_t summe = 0;
-    const int32_t n = modell_.Leiste().Tool_Count();
-    tool_breiten_.assign(static_cast<std::size_t>(n), 0);
-    const QList<QAction*> actions = leiste->actions();
-    for (int32_t i = 1, a = 0; i <= n && a < actions.size(); ++i) {
-        if (!modell_.Leiste().Tool(i).Visible) continue;
-        QWidget* w = leiste->widgetForAction(actions[a++]);
-        if (w) w->ensurePolished();
-        // A placeholder has no size of its own but its fixed width.
-        const int32_t b = w ? std::max(w->sizeHint().width(), w->minimumWidth()) : 0;
-        tool_breiten_[static_cast<std::size_t>(i - 1)] = b;
-        summe += b;
-    }
-    rand_ = std::max(0, leiste->sizeHint().width() - summe);
-}
-
 int32_t Mengen_Seite_Widget::Reihe_Breite(int32_t first, int32_t last) const
 {
-    Messen();
-    int32_t b = rand_;
-    for (int32_t i = first; i <= last && i <= static_cast<int32_t>(tool_breiten_.size()); ++i)
-        b += tool_breiten_[static_cast<std::size_t>(i - 1)];
-    return b;
+    // The tools measured once, on the first row holding all of them.
+    if (!maße_) maße_ = leisten_.front()->Messen();
+    return maße_->Reihe(first, last);
 }
 
 std::vector<int32_t> Mengen_Seite_Widget::Umbrüche(int32_t breite) const

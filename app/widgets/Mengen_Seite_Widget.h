@@ -8,7 +8,9 @@
 #include "controls/switch/Switch_Module.h"
 #include "hosting/Control_Site.h"
 #include "hosting/Ole_Form.h"
+#include "grid/widgets/Grid_Werkzeuge.h"
 
+#include <optional>
 #include <vector>
 
 class Coolbar_Widget;
@@ -56,7 +58,6 @@ private:
     void Platzieren();
     Coolbar_Widget* Leiste_Anlegen(const QString& name);
     // Width of each tool on the bar, and what a bar adds around its tools.
-    void Messen() const;
     int32_t Reihe_Breite(int32_t first, int32_t last) const;
     // The last tool of each row but the last on a page of this width (none:
     // one row).
@@ -67,8 +68,7 @@ private:
     List_Module list_module_;
     std::vector<Coolbar_Widget*> leisten_;  // one per row it can take
     int32_t zeilen_ = 1;
-    mutable std::vector<int32_t> tool_breiten_;  // index 0: tool 1
-    mutable int32_t rand_ = 0;
+    mutable std::optional<Coolbar_Widget::Maße> maße_;
     Grid_Control* grid_ = nullptr;
     Grid_Deckel_Widget* decker_ = nullptr;
     QLabel* hinweis_ = nullptr;

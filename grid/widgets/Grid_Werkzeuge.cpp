@@ -29,6 +29,38 @@ void Coolbar_Widget::Set_Range(int32_t first, int32_t last)
     Rebuild();
 }
 
+Coolbar_Widget::Maße Coolbar_Widget::Messen()
+{
+    Set_Range(1, 0);
+    Maße m;
+    int32_t summe = 0;
+    const int32_t n = bar_.Tool_Count();
+    m.breiten.assign(static_cast<std::size_t>(n), 0);
+    const QList<QAction*> alle = actions();
+    for (int32_t i = 1, a = 0; i <= n && a < alle.size(); ++i) {
+        if (!bar_.Tool(i).Visible) continue;
+        QWidget* w = widgetForAction(alle[a++]);
+        if (!w) continue;
+        w->ensurePolished();
+        // A tool given a width of its own (a placeholder, a narrowed text
+        // button) takes that width, any other what it asks for.
+        const int32_t b = w->minimumWidth() == w->maximumWidth() ? w->minimumWidth()
+                                                                 : std::max(w->sizeHint().width(), w->minimumWidth());
+        m.breiten[static_cast<std::size_t>(i - 1)] = b;
+        summe += b;
+    }
+    m.rand = std::max(0, sizeHint().width() - summe);
+    return m;
+}
+
+int32_t Coolbar_Widget::Maße::Reihe(int32_t first, int32_t last) const
+{
+    int32_t b = rand;
+    for (int32_t i = std::max(first, 1); i <= last && i <= static_cast<int32_t>(breiten.size()); ++i)
+        b += breiten[static_cast<std::size_t>(i - 1)];
+    return b;
+}
+
 namespace {
 
 QIcon Tool_Icon(const Coolbar_Tool& t)

@@ -29,6 +29,16 @@ public:
     // here: a bar too wide for its place shows its tools on two such rows.
     void Set_Range(int32_t first, int32_t last);
 
+    // What each tool needs on a row (index 0: tool 1; a hidden tool 0) and
+    // what the bar adds around them, measured with every tool shown here.
+    struct Maße {
+        std::vector<int32_t> breiten;
+        int32_t rand = 0;
+        // What tools first..last need on one row.
+        int32_t Reihe(int32_t first, int32_t last) const;
+    };
+    Maße Messen();
+
 signals:
     void Tool_Click(const QString& key);
 

@@ -57,22 +57,6 @@ bool Werkzeuge_Einpassen(Coolbar& bar, QToolBar& leiste, int breite)
     return false;
 }
 
-// What each tool of a bar showing all of them takes (index 0: tool 1), and
-// what the bar adds around them.
-std::vector<int32_t> Werkzeug_Breiten(QToolBar& leiste, int32_t& rand)
-{
-    std::vector<int32_t> breiten;
-    int32_t summe = 0;
-    for (QAction* a : leiste.actions()) {
-        QWidget* w = leiste.widgetForAction(a);
-        const int32_t b = !w ? 0 : (w->minimumWidth() == w->maximumWidth() ? w->minimumWidth() : w->sizeHint().width());
-        breiten.push_back(b);
-        summe += b;
-    }
-    rand = std::max(0, leiste.sizeHint().width() - summe);
-    return breiten;
-}
-
 }  // namespace
 
 // ---- the line view --------------------------------------------------------------------
@@ -376,14 +360,9 @@ void Berechnung_Form::Leiste_Setzen(int b)
     std::vector<int32_t> umbrüche;
     if (!Werkzeuge_Einpassen(leiste_, *erste, b)) {
         // Every text tool now at its narrowest.
-        int32_t rand = 0;
-        const std::vector<int32_t> breiten = Werkzeug_Breiten(*erste, rand);
-        umbrüche = Coolbar_Row_Breaks(leiste_, b - Rand_Rechts, [&](int32_t first, int32_t last) {
-            int32_t summe = rand;
-            for (int32_t i = first; i <= last && i <= static_cast<int32_t>(breiten.size()); ++i)
-                summe += breiten[static_cast<std::size_t>(i - 1)];
-            return summe;
-        });
+        const Coolbar_Widget::Maße maße = erste->Messen();
+        umbrüche = Coolbar_Row_Breaks(leiste_, b - Rand_Rechts,
+                                      [&](int32_t first, int32_t last) { return maße.Reihe(first, last); });
     }
     for (std::size_t k = 0; k <= umbrüche.size(); ++k) {
         Coolbar_Widget* leiste =
