@@ -392,6 +392,17 @@ void Berechnung_Stand::Deponie_Alle_Neu(Projekt& projekt, Berechnung_Kontext& ko
     projekt_->deponie = projekt.Deponie;
 }
 
+
+Prot_Dezimal Berechnung_Stand::Übergabe_Bis(int32_t i, int32_t k) const
+{
+    for (int32_t a = i; a >= 1; --a) {
+        const auto& dp = stränge_[static_cast<std::size_t>(a - 1)].dp;
+        for (int32_t b = (a == i ? k : static_cast<int32_t>(dp.size())); b >= 1; --b)
+            if (const auto& t = dp[static_cast<std::size_t>(b - 1)]) return *t;
+    }
+    return Zahl3(0);
+}
+
 void Berechnung_Stand::Deponie_Kette(Projekt& projekt, Berechnung_Kontext& kontext, std::vector<Strang_Lauf>& läufe,
                                      bool show_message)
 {
@@ -405,14 +416,6 @@ void Berechnung_Stand::Deponie_Kette(Projekt& projekt, Berechnung_Kontext& konte
         for (int32_t a = i; a >= 1; --a)
             for (int32_t b = (a == i ? k - 1 : stränge_[static_cast<std::size_t>(a - 1)].n); b >= 1; --b)
                 if (auto t = Deponie_Letzter_Anteil(projekt.Haltung(a, b), projekt.Deponie)) return *t;
-        return Zahl3(0);
-    };
-    const auto bis_alt = [&](int32_t i, int32_t k) {
-        for (int32_t a = i; a >= 1; --a) {
-            const auto& dp = stränge_[static_cast<std::size_t>(a - 1)].dp;
-            for (int32_t b = (a == i ? k : static_cast<int32_t>(dp.size())); b >= 1; --b)
-                if (const auto& t = dp[static_cast<std::size_t>(b - 1)]) return *t;
-        }
         return Zahl3(0);
     };
     const auto nächste = [&](int32_t& i, int32_t& k) {
@@ -433,7 +436,7 @@ void Berechnung_Stand::Deponie_Kette(Projekt& projekt, Berechnung_Kontext& konte
             kette_gilt = true;
             int32_t a = i, b = k;
             if (!nächste(a, b) || section(a, b)) continue;
-            Prot_Dezimal alt = bis_alt(i, k);
+            Prot_Dezimal alt = Übergabe_Bis(i, k);
             while (!(kette == alt)) {
                 // This section saw alt in the last run and sees kette now.
                 Haltung_Ergebnisse_Zurücksetzen(projekt.Haltung(a, b));

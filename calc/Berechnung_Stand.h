@@ -54,6 +54,7 @@
 #include <utility>
 #include <vector>
 
+struct Prot_Dezimal;
 struct DA11_Prüfung_Ergebnis;
 struct Strang_Daten;
 
@@ -118,6 +119,9 @@ private:
     // that what is handed on reaches differently.
     void Deponie_Kette(Projekt& projekt, Berechnung_Kontext& kontext, std::vector<Strang_Lauf>& läufe,
                        bool show_message);
+    // The part the soil disposal handed on after section k of line i: the
+    // last one section k or a section before it computed in the last run.
+    Prot_Dezimal Übergabe_Bis(int32_t i, int32_t k) const;
     // After the checks: what is handed on remembered, protocols trimmed,
     // the sections changed listed.
     void Lauf_Abschließen(Projekt& projekt, const Berechnung_Kontext& kontext, const std::vector<Strang_Lauf>& läufe,

@@ -28,9 +28,6 @@ private:
         Berechnung_Kontext kontext;
     };
     void Bank_Einrichten(Bank& bank) const;
-    // The part the soil disposal handed on to section k of line i: the last
-    // one a section before it computed, in project order.
-    Prot_Dezimal Übergabe(int32_t i, int32_t k) const;
     // Sections von..bis of line i and their manholes on the bench; returns
     // the place of section von there.
     int32_t Haltungen_Schreiben(Bank& bank, int32_t i, int32_t von, int32_t bis) const;
@@ -65,16 +62,6 @@ void Berechnung_Stand::Abruf::Bank_Einrichten(Bank& bank) const
     bank.kontext.DP_Dezimalstellen = ps.DP_Dezimalstellen;
 }
 
-Prot_Dezimal Berechnung_Stand::Abruf::Übergabe(int32_t i, int32_t k) const
-{
-    for (int32_t a = i; a >= 1; --a) {
-        const auto& dp = stand_->stränge_[static_cast<std::size_t>(a - 1)].dp;
-        for (int32_t b = (a == i ? k - 1 : static_cast<int32_t>(dp.size())); b >= 1; --b)
-            if (const auto& t = dp[static_cast<std::size_t>(b - 1)]) return *t;
-    }
-    return Zahl3(0);
-}
-
 int32_t Berechnung_Stand::Abruf::Haltungen_Schreiben(Bank& bank, int32_t i, int32_t von, int32_t bis) const
 {
     const Strang_Stand& st = stand_->stränge_[static_cast<std::size_t>(i - 1)];
@@ -104,7 +91,7 @@ int32_t Berechnung_Stand::Abruf::Haltungen_Schreiben(Bank& bank, int32_t i, int3
     for (int32_t j = h; j <= h_bis; ++j) Volumen_Berechnen(bank.projekt, 1, j);
     if (bank.projekt.Deponie.Berechnung != 0)
         for (int32_t j = h; j <= h_bis; ++j) {
-            Prot_Dezimal übergabe = Übergabe(i, a + j - 1);
+            Prot_Dezimal übergabe = stand_->Übergabe_Bis(i, a + j - 2);
             Deponie_Berechnen(bank.projekt, kontext, 1, j, übergabe);
         }
     return h;

@@ -120,20 +120,14 @@ Protokoll_Puffer::~Protokoll_Puffer() { std::free(daten); }
 QString Protokoll_Puffer::Text() const
 {
     if (länge == 0) return QString();
-    if (breit) return QString(static_cast<const QChar*>(daten), static_cast<qsizetype>(länge));
     QString text(static_cast<qsizetype>(länge), Qt::Uninitialized);
-    Breit_Kopieren(reinterpret_cast<char16_t*>(text.data()), static_cast<const unsigned char*>(daten),
-                   static_cast<qsizetype>(länge));
+    Schreiben_Nach(text.data());
     return text;
 }
 
 void Protokoll_Puffer::Anhängen_An(QString& ziel) const
 {
     if (länge == 0) return;
-    if (breit) {
-        ziel.append(static_cast<const QChar*>(daten), static_cast<qsizetype>(länge));
-        return;
-    }
     const qsizetype alt = ziel.size();
     ziel.resize(alt + static_cast<qsizetype>(länge));
     Schreiben_Nach(ziel.data() + alt);
