@@ -12,12 +12,15 @@
 
 // The processor time of this thread in ms: on a machine busy with other
 // work the wall clock says more about the neighbours than about us.
-inline double Thread_CPU_ms()
+inline double CPU_ms(clockid_t uhr)
 {
     timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    clock_gettime(uhr, &t);
     return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
 }
+inline double Thread_CPU_ms() { return CPU_ms(CLOCK_THREAD_CPUTIME_ID); }
+// ... and of all threads of the process (writers working beside it).
+inline double Prozess_CPU_ms() { return CPU_ms(CLOCK_PROCESS_CPUTIME_ID); }
 
 struct Bench_Druckauftrag {
     QTemporaryDir dir;

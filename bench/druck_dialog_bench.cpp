@@ -36,12 +36,6 @@ double ms(Uhr::duration d) { return std::chrono::duration<double, std::milli>(d)
 
 // The processor time of all threads of the process in ms (the dialog's,
 // the composer's and the definition file's writer).
-double Prozess_CPU_ms()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
-}
 
 struct Lauf : Bench_Druckauftrag {
     std::promise<void> erste;

@@ -47,12 +47,6 @@ int64_t Jetzt_Bytes()
         if (zeile.rfind("VmRSS:", 0) == 0) return std::stoll(zeile.substr(6)) * 1024;
     return 0;
 }
-double Prozess_CPU_ms()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1000.0 + t.tv_nsec / 1e6;
-}
 void Spitze_Zurücksetzen() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 // A strip of the print dialog's size on a form of its own.

@@ -250,9 +250,8 @@ PDF_Druck_Ausgabe::PDF_Druck_Ausgabe(const Druck_Zustand& z)
 
 PDF_Druck_Ausgabe::~PDF_Druck_Ausgabe()
 {
-    if (!doc_) return;
-    for (auto& a : doc_->in_arbeit) a.fertig.wait();
-    if (doc_->datei) doc_->datei->cancelWriting();
+    // The writers fill pieces of their own; the document waits for them as it goes.
+    if (doc_ && doc_->datei) doc_->datei->cancelWriting();
 }
 
 bool PDF_Druck_Ausgabe::Stück_Schreiben(QIODevice& aus, const QString& titel, const std::vector<Seite>& seiten,

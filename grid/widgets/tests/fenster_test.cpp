@@ -1,9 +1,5 @@
 #include "grid/widgets/Grid_Fenster.h"
-#include "common/Ini.h"
-#include "common/Message.h"
-#include "grid/Grid_Host_Script.h"
-#include "grid/Grid_Registry.h"
-#include "gridview/Grid_Model.h"
+#include "grid/Grid_Registry_Script.h"
 #include "gridview/widgets/Grid_Control.h"
 
 #include "controls/entry/text/UVO_2013_Text.h"
@@ -26,10 +22,8 @@ void Click(UVO_2013_Button_& b) { QTest::mouseClick(&b, Qt::LeftButton, {}, QPoi
 // with the window.
 TEST(Grid_Deckel_Widget, ACoverMadeBeforeItsWindowShowsIsTakenAwayAgain)
 {
-    Scripted_Messages messages;
-    Ini_Cache cache;
-    Scripted_Grid_Host host;
-    Grid_Registry registry{messages, cache, host};
+    Scripted_Grid_Registry r;
+    Grid_Registry& registry = r.registry;
     QWidget fenster;
     Grid_Model grid;
     auto* control = new Grid_Control(grid, &fenster);
