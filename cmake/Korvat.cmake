@@ -41,6 +41,10 @@ function(korvat_tests name)
   endif()
   target_link_libraries(${name} PRIVATE ${K_LIBS} ${main} GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE KORVAT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # What a test checks is compiled as it ships, in the libraries; the test's
+  # own code, GoogleTest's assertions unrolled into long functions, needs no
+  # more than -O1, which compiles them in two thirds of the time.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O1>)
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"

@@ -26,7 +26,10 @@ import sys
 import tempfile
 import time
 
-WARTEZEIT = 30.0
+# Every wait is bounded, never fixed: a condition that holds ends it at once,
+# so the bound only decides how long a failing step takes to fail. It leaves
+# room for a small machine that builds or tests beside the scenario.
+WARTEZEIT = float(os.environ.get("KORVAT_E2E_WARTEZEIT", "90"))
 SKIP = 77
 # What the build folder holds as the data root of the program.
 DATENWURZEL = ["UVO.INI", "Material.txt", "Print.ini", "Haltungs-Aufbau.svg",
