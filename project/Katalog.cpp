@@ -59,6 +59,14 @@ void Nachricht(Katalog_Umgebung& u, int32_t stil, const QString& text, const QSt
     if (u.messages) Show_Message(*u.messages, stil, text, titel);
 }
 
+bool Hat_Verwendbaren_Eintrag(const Rohrtyp_Tabelle& t)
+{
+    for (const Material_Daten& m : t.Materialien)
+        for (const Rohrtyp_Daten& r : m.Rohrtypen)
+            if (r.NW > 0) return true;
+    return false;
+}
+
 QString Wahrheitswort(bool wert) { return wert ? QStringLiteral("Wahr") : QStringLiteral("Falsch"); }
 
 }  // namespace
@@ -260,6 +268,19 @@ bool Load_Material_List(Projekt& projekt, Katalog_Umgebung& u, bool show_hint, b
     }
     const QString inhalt = Ansi_Decode(datei.readAll());
     datei.close();
+    // A catalogue without one entry a section can name (a nominal width
+    // above 0) would compute every volume as 0: it counts as unreadable.
+    Rohrtyp_Tabelle neu;
+    Material_Liste_Lesen(neu, inhalt);
+    if (!Hat_Verwendbaren_Eintrag(neu)) {
+        Nachricht(u, Msg::Kritisch,
+                  QStringLiteral("Die Rohr-Material-Liste '") + QDir::toNativeSeparators(pfad) +
+                      QStringLiteral("' konnte nicht gelesen werden!") + Crlf + Crlf +
+                      QStringLiteral("Sie enthält keinen verwendbaren Eintrag (Material, DN, WD, GB, NW mit einer "
+                                     "Nennweite über 0)."),
+                  Titel);
+        return false;
+    }
 
     if (geladen && write_log) {
         const QFileInfo info(pfad);
@@ -293,7 +314,10 @@ bool Load_Material_List(Projekt& projekt, Katalog_Umgebung& u, bool show_hint, b
                       QStringLiteral("wurde geändert und wird nun neu eingelesen!"),
                   Titel);
 
-    Material_Liste_Lesen(t, inhalt);
+    t.Materialien = std::move(neu.Materialien);
+    t.Lade_Hinweise = std::move(neu.Lade_Hinweise);
+    t.Material_Index = neu.Material_Index;
+    t.Rohrtyp_Index = neu.Rohrtyp_Index;
 
     if (!t.Lade_Hinweise.isEmpty()) {
         QString text = QStringLiteral("Die Rohr-Material-Liste '") + QDir::toNativeSeparators(pfad) +

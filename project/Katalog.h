@@ -86,7 +86,10 @@ struct Katalog_Umgebung {
 
 // Finds "Material.txt" (project folder of projekt.Massen_Datei, else the data
 // root) and (re)loads it into projekt.Katalog when it is not loaded yet or
-// its path or stamp changed. True when the table was (re)loaded.
+// its path or stamp changed. True when the table was (re)loaded. A file that
+// cannot be read, or holds no entry with a nominal width above 0 (empty, only
+// comments), is reported and changes nothing: it is tried again at the next
+// check.
 bool Load_Material_List(Projekt& projekt, Katalog_Umgebung& umgebung, bool show_hint, bool write_log);
 
 // Where the catalogue in use lies: "Material.txt" in the folder of

@@ -323,6 +323,32 @@ TEST_F(Batch_Test, WithoutTheCatalogueNothingIsRecalculatedOrSaved)
     EXPECT_FALSE(QFile::exists(pfad + QStringLiteral("_LOCK")));
 }
 
+// A catalogue beside the project that names no pipe a section can use
+// (empty, only comments, a material without values) counts as unreadable:
+// the run ends with the catalogue's code before anything is recalculated,
+// and the project stays byte for byte. A sound catalogue in the data root
+// does not stand in for it: the project's own is the one in use.
+TEST_F(Batch_Test, ACatalogueWithoutAUsableEntryCountsAsUnreadable)
+{
+    ASSERT_TRUE(QDir().mkpath(Pfad(QStringLiteral("eigen"))));
+    const QString pfad = Pfad(QStringLiteral("eigen/Demo.Massen"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"), pfad));
+    const QByteArray vorher = Inhalt(pfad);
+    const QByteArray kataloge[] = {"", "* nur Kommentar\r\n' noch einer\r\n\r\n", "PVC\r\n"};
+    for (const QByteArray& katalog : kataloge) {
+        SCOPED_TRACE(katalog.toStdString());
+        QFile f(Pfad(QStringLiteral("eigen/Material.txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(katalog);
+        f.close();
+        const Lauf l = Starten({pfad, QStringLiteral("-CALC")});
+        EXPECT_EQ(l.Code, Exit_Katalog) << l.Fehler.toStdString();
+        EXPECT_TRUE(l.Fehler.contains(QStringLiteral("keinen verwendbaren Eintrag"))) << l.Fehler.toStdString();
+        EXPECT_EQ(Inhalt(pfad), vorher);
+        EXPECT_TRUE(Begleiter(pfad).isEmpty()) << Begleiter(pfad).join(' ').toStdString();
+    }
+}
+
 // The build folder is a data root: the program built there finds the
 // catalogue, so the sample recalculated in a folder without one saves the
 // excavation volumes the shipped sample holds, not zeros.

@@ -314,6 +314,43 @@ TEST_F(KatalogLaden, BadLinesAreLoadedAndReportedOnce)
     EXPECT_EQ(nachrichten.Log().size(), 1u);
 }
 
+// A catalogue that names no pipe a section can use counts as unreadable:
+// the critical message with the path and the reason, the table and its state
+// as they were (an earlier catalogue stays in use), and the next check tries
+// again; a sound file then loads.
+TEST_F(KatalogLaden, ACatalogueWithoutAUsableEntryCountsAsUnreadable)
+{
+    Schreiben(daten_pfad, QStringLiteral("SB 300 25 1.1 300\r\n"), zeit);
+    ASSERT_TRUE(Load_Material_List(p, u, false, false));
+    const QString stempel = p.Katalog.Material_Stempel;
+    const QString lokal = dir.filePath(QStringLiteral("Projekt/Material.txt"));
+    const QString fälle[] = {QString(), QStringLiteral("* nur Kommentar\r\n' und noch einer\r\n\r\n"),
+                             QStringLiteral("PVC\r\nPE 200\r\n")};
+    int n = 0;
+    for (const QString& inhalt : fälle) {
+        SCOPED_TRACE(inhalt.toStdString());
+        Schreiben(lokal, inhalt, zeit.addSecs(++n));
+        nachrichten.Clear_Log();
+        EXPECT_FALSE(Load_Material_List(p, u, true, true));
+        ASSERT_EQ(nachrichten.Log().size(), 1u);
+        const auto& e = nachrichten.Log().front();
+        EXPECT_EQ(e.title, QStringLiteral("Rohr-Material-Liste"));
+        EXPECT_EQ(e.style & 0xFF, Msg::Kritisch);
+        EXPECT_TRUE(e.prompt.startsWith(QStringLiteral("Die Rohr-Material-Liste '") +
+                                        QDir::toNativeSeparators(lokal) +
+                                        QStringLiteral("' konnte nicht gelesen werden!\r\n\r\n")))
+            << e.prompt.toStdString();
+        EXPECT_TRUE(e.prompt.contains(QStringLiteral("keinen verwendbaren Eintrag")));
+        EXPECT_EQ(p.Katalog.Material_Datei, QFileInfo(daten_pfad).absoluteFilePath());
+        EXPECT_EQ(p.Katalog.Material_Stempel, stempel);
+        EXPECT_EQ(p.Katalog(1).Material, QStringLiteral("SB"));
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Projekt/Material.Protokoll"))));
+    }
+    Schreiben(lokal, QStringLiteral("PP 200 7.7 .9 200\r\n"), zeit.addSecs(10));
+    EXPECT_TRUE(Load_Material_List(p, u, false, false));
+    EXPECT_EQ(p.Katalog(1).Material, QStringLiteral("PP"));
+}
+
 TEST_F(KatalogLaden, ANewProjectWithoutFileUsesTheDataRoot)
 {
     Schreiben(daten_pfad, QStringLiteral("SB 300 25 1.1 300\r\n"), zeit);
