@@ -7,7 +7,6 @@
 #include "project/Strang.h"
 #include "quantities/D83.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -746,12 +745,16 @@ void Grundeinstellungen::Kopf_get_Click(GF knopf)
     Projekt& p = ziel_.Daten();
     const QString pfad = p.Parameter.D83_Datei;
     if (!Datei_Da(pfad)) return D83_Check();
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) return D83_Check();
-    const QByteArray bytes = datei.readAll();
-    bool gefunden = false;
-    const QString wert = Str_Trim(D83_Kopf_Wert(bytes, k->typ, k->spalte, k->länge, gefunden));
     const QString d83_titel = QStringLiteral("D83-Referenz-Datei");
+    // By the reader's rules (a regular file, the size limit), and only up to
+    // the first record of the type.
+    QString wert, meldung;
+    bool gefunden = false;
+    if (D83_Kopf_Lesen(pfad, k->typ, k->spalte, k->länge, wert, gefunden, meldung) != D83_Ergebnis::Gelesen) {
+        Show_Message(messages_, Msg::OK | Msg::Information, meldung, d83_titel);
+        return;
+    }
+    wert = Str_Trim(wert);
     if (!gefunden) {
         Show_Message(messages_, Msg::OK | Msg::Information,
                      QStringLiteral(" Die benötigte Zeile mit dem Kommando '") + QString::fromLatin1(k->typ) +

@@ -5,20 +5,29 @@
 #include "quantities/DA11_Pruefung.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
-// Calls zeile for each line; CR LF, LF and a lone CR all end a line.
+// A UTF-8 byte order mark, which an editor may put before the first record.
+constexpr char Bom[] = "\xEF\xBB\xBF";
+
+bool Mit_Bom(QByteArrayView bytes) { return bytes.startsWith(QByteArrayView(Bom, 3)); }
+
+// Calls zeile for each line; CR LF, LF and a lone CR all end a line. A
+// byte order mark before the first line is not part of it.
 void Zeilen(const QByteArray& bytes, const std::function<bool(QByteArrayView)>& zeile)
 {
     const char* p = bytes.constData();
     const qsizetype n = bytes.size();
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
+    qsizetype start = Mit_Bom(bytes) ? 3 : 0;
+    for (qsizetype i = start; i < n; ++i) {
         if (p[i] != '\r' && p[i] != '\n') continue;
         if (!zeile(QByteArrayView(p + start, i - start))) return;
         if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
@@ -27,11 +36,47 @@ void Zeilen(const QByteArray& bytes, const std::function<bool(QByteArrayView)>& 
     if (start < n) zeile(QByteArrayView(p + start, n - start));
 }
 
-QString Feld(QByteArrayView zeile, int spalte, int länge)
+// A field by 1-based column and length. A file that begins with a byte order
+// mark was saved as UTF-8 by an editor: its columns count characters.
+QString Feld(QByteArrayView zeile, int spalte, int länge, bool utf8 = false)
 {
+    if (utf8) return Str_Trim(QString::fromUtf8(zeile).mid(spalte - 1, länge));
     if (zeile.size() < spalte) return QString();
     const QByteArrayView teil = zeile.sliced(spalte - 1, std::min<qsizetype>(länge, zeile.size() - (spalte - 1)));
     return Str_Trim(Oem_Decode(teil.toByteArray()));
+}
+
+QString Nicht_Lesbar_Meldung(const QString& pfad)
+{
+    return QStringLiteral(" Die D83-Referenz-Datei\r\n\r\n '") + pfad +
+           QStringLiteral("'\r\n\r\n kann nicht gelesen werden!");
+}
+
+// Opens the reference file by the reader's rules: a regular file (a link to
+// one counts), judged on the open file itself, of at most D83_Max_Bytes. A
+// pipe is opened without waiting for a writer and refused.
+D83_Ergebnis Öffnen(const QString& pfad, QFile& datei, QString& meldung)
+{
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (fd >= 0) ::close(fd);
+        meldung = Nicht_Lesbar_Meldung(pfad);
+        return D83_Ergebnis::Nicht_Lesbar;
+    }
+    if (st.st_size > D83_Max_Bytes) {
+        ::close(fd);
+        meldung = QStringLiteral(" Die D83-Referenz-Datei\r\n\r\n '") + pfad +
+                  QStringLiteral("'\r\n\r\n ist größer als %1 MiB und wird nicht gelesen!")
+                      .arg(D83_Max_Bytes / (1024 * 1024));
+        return D83_Ergebnis::Zu_Groß;
+    }
+    if (!datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        meldung = Nicht_Lesbar_Meldung(pfad);
+        return D83_Ergebnis::Nicht_Lesbar;
+    }
+    return D83_Ergebnis::Gelesen;
 }
 
 
@@ -102,11 +147,12 @@ D83_Ergebnis D83_Baum_Bauen(const QByteArray& bytes, const QString& oz_maske, D8
     QString bereich;
     int64_t position = 0;
     const QString vier = QStringLiteral("    ");
+    const bool utf8 = Mit_Bom(bytes);
     Zeilen(bytes, [&](QByteArrayView z) {
         if (z.size() < 3) return true;
         const char a = z[0], b = z[1];
         if (a == '1' && b == '1') {
-            const QString nummer = Feld(z, 3, 9);
+            const QString nummer = Feld(z, 3, 9, utf8);
             const int16_t teile = Str_Field_Count(nummer, QStringLiteral(" "));
             bereich.clear();
             for (int16_t k = 1; k <= teile; ++k) {
@@ -117,9 +163,9 @@ D83_Ergebnis D83_Baum_Bauen(const QByteArray& bytes, const QString& oz_maske, D8
         } else if (a == '1' && b == '2') {
             const int32_t eltern = Eltern_Von(baum, bereich);
             if (eltern == -2) return true;
-            Hinzufügen(baum, QLatin1Char('_') + bereich, bereich + vier + Feld(z, 3, 71), eltern, true);
+            Hinzufügen(baum, QLatin1Char('_') + bereich, bereich + vier + Feld(z, 3, 71, utf8), eltern, true);
         } else if (a == '2' && b == '1') {
-            const QString nummer = Feld(z, 3, 9);
+            const QString nummer = Feld(z, 3, 9, utf8);
             const int16_t teile = Str_Field_Count(nummer, QStringLiteral(" "));
             const double v = std::nearbyint(Str_Val(Str_Field(nummer, teile, QStringLiteral(" "))));
             position = v > -1e9 && v < 1e9 ? static_cast<int64_t>(v) : 0;
@@ -128,7 +174,7 @@ D83_Ergebnis D83_Baum_Bauen(const QByteArray& bytes, const QString& oz_maske, D8
             if (!oz.isEmpty()) oz += QLatin1Char('.');
             oz += OZ_Teil(position, maske.Position);
             const QString schlüssel = QLatin1Char('_') + oz;
-            const QString text = Feld(z, 3, 71);
+            const QString text = Feld(z, 3, 71, utf8);
             if (const int32_t k = baum.Suchen(schlüssel); k >= 0) {
                 D83_Knoten& knoten = baum.Knoten[static_cast<std::size_t>(k)];
                 knoten.Text += QLatin1Char(' ') + text;
@@ -149,19 +195,12 @@ D83_Ergebnis D83_Baum_Lesen(const QString& pfad, const QString& oz_maske, D83_Ba
 {
     baum = D83_Baum();
     meldung.clear();
-    // Only a regular file (or a link to one) of a bounded size is read: a
-    // pipe would block the program, a device or a huge file fill its memory.
-    const QFileInfo info(pfad);
-    QFile datei(pfad);
-    if (!info.isFile() || info.size() > D83_Max_Bytes || !datei.open(QIODevice::ReadOnly)) {
-        meldung = QStringLiteral(" Die D83-Referenz-Datei\r\n\r\n '") + pfad +
-                  QStringLiteral("'\r\n\r\n kann nicht gelesen werden!");
-        return D83_Ergebnis::Nicht_Lesbar;
-    }
+    QFile datei;
+    if (const D83_Ergebnis e = Öffnen(pfad, datei, meldung); e != D83_Ergebnis::Gelesen) return e;
+    // A file that grew since it was judged is read no further than the limit.
     const QByteArray bytes = datei.read(D83_Max_Bytes + 1);
     if (datei.error() != QFileDevice::NoError || bytes.size() > D83_Max_Bytes) {
-        meldung = QStringLiteral(" Die D83-Referenz-Datei\r\n\r\n '") + pfad +
-                  QStringLiteral("'\r\n\r\n kann nicht gelesen werden!");
+        meldung = Nicht_Lesbar_Meldung(pfad);
         return D83_Ergebnis::Nicht_Lesbar;
     }
     const D83_Ergebnis e = D83_Baum_Bauen(bytes, oz_maske, baum);
@@ -171,14 +210,52 @@ D83_Ergebnis D83_Baum_Lesen(const QString& pfad, const QString& oz_maske, D83_Ba
     return e;
 }
 
+D83_Ergebnis D83_Kopf_Lesen(const QString& pfad, const char* typ, int spalte, int länge, QString& wert,
+                            bool& gefunden, QString& meldung)
+{
+    wert.clear();
+    gefunden = false;
+    meldung.clear();
+    QFile datei;
+    if (const D83_Ergebnis e = Öffnen(pfad, datei, meldung); e != D83_Ergebnis::Gelesen) return e;
+    // Line by line up to the first record of the type: the header stands at
+    // the top, the rest of a large tender is never read.
+    bool utf8 = false;
+    qint64 gelesen = 0;
+    for (bool erste = true; !gefunden && gelesen <= D83_Max_Bytes; erste = false) {
+        QByteArray zeile = datei.readLine(D83_Max_Bytes + 1 - gelesen);
+        if (zeile.isEmpty()) break;
+        gelesen += zeile.size();
+        if (erste && Mit_Bom(zeile)) {
+            utf8 = true;
+            zeile.remove(0, 3);
+        }
+        if (zeile.contains('\0')) break;  // no text file of records
+        while (zeile.endsWith('\n')) zeile.chop(1);
+        // A lone CR ends a line as well.
+        for (const QByteArray& z : zeile.split('\r')) {
+            if (z.size() < 3 || z[0] != typ[0] || z[1] != typ[1]) continue;
+            gefunden = true;
+            wert = Feld(z, spalte, länge, utf8);
+            break;
+        }
+    }
+    if (datei.error() != QFileDevice::NoError) {
+        meldung = Nicht_Lesbar_Meldung(pfad);
+        return D83_Ergebnis::Nicht_Lesbar;
+    }
+    return D83_Ergebnis::Gelesen;
+}
+
 QString D83_Kopf_Wert(const QByteArray& bytes, const char* typ, int spalte, int länge, bool& gefunden)
 {
     gefunden = false;
     QString wert;
+    const bool utf8 = Mit_Bom(bytes);
     Zeilen(bytes, [&](QByteArrayView z) {
         if (z.size() < 3 || z[0] != typ[0] || z[1] != typ[1]) return true;
         gefunden = true;
-        wert = Feld(z, spalte, länge);
+        wert = Feld(z, spalte, länge, utf8);
         return false;
     });
     return wert;

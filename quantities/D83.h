@@ -28,7 +28,12 @@ struct D83_Baum {
     int32_t Suchen(const QString& schlüssel) const { return Index.value(schlüssel, -1); }
 };
 
-enum class D83_Ergebnis : uint8_t { Gelesen, Nicht_Lesbar, Kein_D83 };
+enum class D83_Ergebnis : uint8_t {
+    Gelesen,
+    Nicht_Lesbar,  // missing, no regular file, or a read failed
+    Zu_Groß,       // larger than D83_Max_Bytes
+    Kein_D83,
+};
 
 // The tree from the file's bytes, level widths from the project's OZ mask.
 // Bytes that are not a D83 file give Kein_D83 and an empty tree.
@@ -36,11 +41,18 @@ D83_Ergebnis D83_Baum_Bauen(const QByteArray& bytes, const QString& oz_maske, D8
 // The largest reference file read (64 MiB; a tender of 50,000 positions is
 // a few MiB).
 inline constexpr qint64 D83_Max_Bytes = 64ll * 1024 * 1024;
-// The same from a file; Nicht_Lesbar when it cannot be read, is no regular
-// file or is larger than D83_Max_Bytes. meldung gets
-// the German message for every result but Gelesen.
+// The same from a file; Nicht_Lesbar when it cannot be read or is no regular
+// file, Zu_Groß when it is larger than D83_Max_Bytes (the message names the
+// limit). meldung gets the German message for every result but Gelesen. A
+// UTF-8 byte order mark before the first record is skipped, and the file is
+// then read as UTF-8.
 D83_Ergebnis D83_Baum_Lesen(const QString& pfad, const QString& oz_maske, D83_Baum& baum, QString& meldung);
 
 // A header value: the field (1-based column, length) of the first record of
 // the type, decoded and trimmed; found false when the file has no such record.
 QString D83_Kopf_Wert(const QByteArray& bytes, const char* typ, int spalte, int länge, bool& gefunden);
+// A header value read from the file by the same rules, and only up to the
+// first record of the type: Gelesen with found telling whether there was
+// one; otherwise the result and message of D83_Baum_Lesen.
+D83_Ergebnis D83_Kopf_Lesen(const QString& pfad, const char* typ, int spalte, int länge, QString& wert,
+                            bool& gefunden, QString& meldung);

@@ -1,11 +1,14 @@
 // The D83 and DA11 settings: the mask key filter, the mask check, the header
 // buttons on hand-made reference files, choosing the file, opening it.
 #include "seite1_fixture.h"
+#include "quantities/D83.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -122,6 +125,45 @@ TEST(D83, HeaderButtonsTakeTheValueOrSayWhatIsMissing)
     s->Kopf_get_Click(GF::DA11_Auftrag_get);
     EXPECT_EQ(s.messages.Log().back().title, QStringLiteral("D83-Referenz-Datei"));
     EXPECT_FALSE((*s)[GF::DA11_Auftrag_get].Enabled);
+}
+
+// The header buttons read by the D83 reader's rules: a file over the size
+// limit (sparse here, so the test fills no disk) is refused at once with the
+// limit named, a pipe is reported without waiting for a writer; a file that begins with
+// a byte order mark gives its first record.
+TEST(D83, HeaderButtonsReadByTheReadersRules)
+{
+    QTemporaryDir dir;
+    const QString gross = Schreiben(dir, QStringLiteral("gross.D83"), Satz("00", {{29, "AUFTR-01"}}));
+    ASSERT_TRUE(QFile::resize(gross, D83_Max_Bytes + 1));
+    const QString bom = Schreiben(dir, QStringLiteral("bom.D83"), "\xEF\xBB\xBF" + Satz("00", {{29, "AUFTR-02"}}));
+    const QString rohr = dir.filePath(QStringLiteral("rohr.D83"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
+
+    Seite1 s;
+    s.ziel.projekt.Parameter.D83_Datei = gross;
+    s->D83_Check();
+    s.messages.Clear_Log();
+    s->Kopf_get_Click(GF::DA11_Auftrag_get);
+    ASSERT_EQ(s.messages.Log().size(), 1u);
+    EXPECT_EQ(s.messages.Log()[0].title, QStringLiteral("D83-Referenz-Datei"));
+    EXPECT_TRUE(s.messages.Log()[0].prompt.contains(QStringLiteral("größer als 64 MiB")))
+        << s.messages.Log()[0].prompt.toStdString();
+    EXPECT_TRUE(s.ziel.projekt.Parameter.DA11_Auftrag.isEmpty());
+    EXPECT_FALSE(s.ziel.geändert);
+
+    s.ziel.projekt.Parameter.D83_Datei = rohr;
+    s.messages.Clear_Log();
+    s->Kopf_get_Click(GF::DA11_Auftrag_get);
+    ASSERT_FALSE(s.messages.Log().empty());
+    EXPECT_EQ(s.messages.Log().back().title, QStringLiteral("D83-Referenz-Datei"));
+    EXPECT_TRUE(s.ziel.projekt.Parameter.DA11_Auftrag.isEmpty());
+
+    s.ziel.projekt.Parameter.D83_Datei = bom;
+    s.messages.Clear_Log();
+    s->Kopf_get_Click(GF::DA11_Auftrag_get);
+    EXPECT_TRUE(s.messages.Log().empty());
+    EXPECT_EQ(s.ziel.projekt.Parameter.DA11_Auftrag, QStringLiteral("AUFTR-02"));
 }
 
 TEST(D83, ChoosingTheSameFileAgainChangesNothing)

@@ -152,4 +152,60 @@ TEST(D83, APipeIsRefusedWithoutWaiting)
     EXPECT_EQ(D83_Baum_Lesen(dir.path(), QStringLiteral("1122PPP"), b, meldung), D83_Ergebnis::Nicht_Lesbar);
 }
 
+// An editor may put a UTF-8 byte order mark before the first record: it is
+// skipped, so the first area stays, and the texts are read as UTF-8.
+TEST(D83, EineByteOrderMarkeWirdUebersprungen)
+{
+    const QByteArray bom("\xEF\xBB\xBF");
+    const QByteArray datei = bom + "11 1\r\n12Kanalbau M\xC3\xBChlenweg\r\n11 1 2\r\n12Gr\xC3\xA4" "ben\r\n21 1 2 3\r\n25Aushub\r\n";
+    D83_Baum b;
+    ASSERT_EQ(D83_Baum_Bauen(datei, QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen);
+    ASSERT_EQ(b.Knoten.size(), 3u);
+    EXPECT_EQ(b.Knoten[0].Text, QStringLiteral("01    Kanalbau Mühlenweg"));
+    EXPECT_EQ(b.Knoten[1].Text, QStringLiteral("01.02    Gräben"));
+    bool gefunden = false;
+    EXPECT_EQ(D83_Kopf_Wert(bom + "01Kanal M\xC3\xBChlenweg\r\n", "01", 3, 48, gefunden), QStringLiteral("Kanal Mühlenweg"));
+    EXPECT_TRUE(gefunden);
+
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("bom.D83"));
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bom + "00" + QByteArray(26, ' ') + "AUFTR-01\r\n01Kopf\r\n" + datei.mid(3));
+    f.close();
+    QString meldung;
+    ASSERT_EQ(D83_Baum_Lesen(pfad, QStringLiteral("1122PPP"), b, meldung), D83_Ergebnis::Gelesen);
+    EXPECT_EQ(b.Wurzeln.size(), 1u);
+    QString wert;
+    ASSERT_EQ(D83_Kopf_Lesen(pfad, "00", 29, 8, wert, gefunden, meldung), D83_Ergebnis::Gelesen);
+    EXPECT_TRUE(gefunden);
+    EXPECT_EQ(wert, QStringLiteral("AUFTR-01"));
+}
+
+// A file over the limit is refused before a byte of it is read (a sparse
+// file: no disk is filled), and the message names the limit.
+TEST(D83, ZuGrosseDateiNenntDieGrenze)
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("gross.D83"));
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("00" + QByteArray(26, ' ') + "AUFTR-01\r\n");
+    ASSERT_TRUE(f.resize(D83_Max_Bytes + 1));
+    f.close();
+    D83_Baum b;
+    QString meldung, wert;
+    bool gefunden = true;
+    EXPECT_EQ(D83_Baum_Lesen(pfad, QStringLiteral("1122PPP"), b, meldung), D83_Ergebnis::Zu_Groß);
+    EXPECT_TRUE(meldung.contains(QStringLiteral("größer als 64 MiB"))) << meldung.toStdString();
+    EXPECT_EQ(D83_Kopf_Lesen(pfad, "00", 29, 8, wert, gefunden, meldung), D83_Ergebnis::Zu_Groß);
+    EXPECT_FALSE(gefunden);
+    EXPECT_TRUE(meldung.contains(QStringLiteral("64 MiB")));
+    // Exactly at the limit is read, up to the record only.
+    ASSERT_TRUE(QFile::resize(pfad, D83_Max_Bytes));
+    EXPECT_EQ(D83_Kopf_Lesen(pfad, "00", 29, 8, wert, gefunden, meldung), D83_Ergebnis::Gelesen);
+    EXPECT_TRUE(gefunden);
+    EXPECT_EQ(wert, QStringLiteral("AUFTR-01"));
+}
+
 }  // namespace
