@@ -101,6 +101,7 @@ bool Ausgabe_Datei::Öffnen()
     d.fehler = Ausgabe_Fehler::Keiner;
     d.grund.clear();
     if (!d.Name_Gültig()) return false;
+    Schritt(d.ziel, Ausgabe_Schritt::Vor_Öffnen);
     mode_t modus = 0666;
     bool ersetzt = false;
     {

@@ -79,6 +79,7 @@ bool Ausgabe_Schreiben(const QString& ziel, const std::function<bool(QIODevice&)
 
 // Steps at which a test may change the folder under the writer's feet.
 enum class Ausgabe_Schritt : uint8_t {
+    Vor_Öffnen,      // before the target is judged by Öffnen (after a caller's own early check)
     Angelegt,        // the target judged, the new file created
     Vor_Prüfung,     // the new file whole on disk, before the second judgement
     Vor_Umbenennen,  // judged again, right before the rename

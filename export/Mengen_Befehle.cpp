@@ -9,7 +9,8 @@
 // held only for the run) and never saved. Exit codes: 0 done, 1 wrong call,
 // 2 the export refuses (its message on standard error), 5 a file cannot be
 // read, 6 the output cannot be written, 7 the pipe catalogue cannot be read,
-// 8 the output path is refused.
+// 8 the output path is refused (also when it changed into something
+// refused while the project was worked on).
 #include "export/Mengen_Befehle.h"
 
 #include "calc/Projekt_Sitzung.h"
@@ -28,10 +29,8 @@
 #include "quantities/Mengen_Liste.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <cstdio>
 #include <functional>
-#include <sys/stat.h>
 
 namespace {
 
@@ -40,15 +39,19 @@ enum : int { Fertig = 0, Falscher_Aufruf = 1, Abgelehnt = 2, Nicht_Lesbar = 5, N
 void Fehler(const QString& text) { std::fprintf(stderr, "korvat_export: %s\n", text.toUtf8().constData()); }
 
 // Opens and recalculates the project and hands its session to arbeit; the
-// lock is released before the result is returned.
-int Mit_Projekt(const QString& datei, const std::function<int(Projekt_Sitzung&)>& arbeit)
+// lock is released before the result is returned. An output named is judged
+// first (Ausgabe_Erlaubt), and arbeit gets what guards it up to its rename.
+int Mit_Projekt(const QString& datei, const QString& ausgabe,
+                const std::function<int(Projekt_Sitzung&, const Ausgabe_Schutz&)>& arbeit)
 {
+    Scripted_Messages messages(true);
+    const Umgebung env = Init_Environment(false, false, messages);
+    const Ausgabe_Schutz schutz = Export_Ausgabe_Schutz(datei, env.Path_Data);
+    if (!Ausgabe_Erlaubt(ausgabe, schutz, "korvat_export")) return Export_Ausgabe_Verweigert;
     if (!QFile::exists(datei)) {
         Fehler(QStringLiteral("'") + datei + QStringLiteral("' kann nicht gelesen werden."));
         return Nicht_Lesbar;
     }
-    Scripted_Messages messages(true);
-    const Umgebung env = Init_Environment(false, false, messages);
     // The export file and the list are made of results only: no protocol
     // is built for them.
     Projekt_Sitzung sitzung(env, messages, env.User_Name, datei, false);
@@ -61,21 +64,23 @@ int Mit_Projekt(const QString& datei, const std::function<int(Projekt_Sitzung&)>
         Fehler(QStringLiteral("'") + datei + QStringLiteral("' kann nicht gelesen werden."));
         return Nicht_Lesbar;
     }
-    return arbeit(sitzung);
+    return arbeit(sitzung, schutz);
 }
 
-bool Schreiben(const QString& pfad, const QByteArray& inhalt)
+// The exit code of a write: refused (the target changed into something
+// that may not be replaced since it was judged) or not written.
+int Schreib_Code(const QString& pfad, Ausgabe_Fehler f, const QString& grund)
 {
-    QSaveFile f(pfad);
-    if (f.open(QIODevice::WriteOnly) && f.write(inhalt) == inhalt.size() && f.commit()) return true;
-    Fehler(QStringLiteral("'") + pfad + QStringLiteral("' kann nicht geschrieben werden."));
-    return false;
+    if (f == Ausgabe_Fehler::Keiner) return Fertig;
+    Fehler(QStringLiteral("'") + pfad + QStringLiteral("' ") +
+           (f == Ausgabe_Fehler::Verweigert ? grund : QStringLiteral("kann nicht geschrieben werden: ") + grund));
+    return f == Ausgabe_Fehler::Verweigert ? static_cast<int>(Export_Ausgabe_Verweigert)
+                                           : static_cast<int>(Nicht_Schreibbar);
 }
 
 int DA11(const QString& projekt_datei, const QString& ausgabe)
 {
-    if (!Ausgabe_Erlaubt(ausgabe, projekt_datei, "korvat_export")) return Export_Ausgabe_Verweigert;
-    return Mit_Projekt(projekt_datei, [&](Projekt_Sitzung& sitzung) {
+    return Mit_Projekt(projekt_datei, ausgabe, [&](Projekt_Sitzung& sitzung, const Ausgabe_Schutz&) {
         const Projekt& projekt = sitzung.Daten();
         const DA11_Plan plan = DA11_Export_Planen(projekt);
         if (plan.Ablehnung != DA11_Ablehnung::Keine) {
@@ -83,11 +88,14 @@ int DA11(const QString& projekt_datei, const QString& ausgabe)
                          QString(plan.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8().constData());
             return static_cast<int>(Abgelehnt);
         }
-        // The file is written from the list without grouping.
+        // The file is written from the list without grouping; the writer
+        // guards the project, its side files and its catalogue itself.
         sitzung.set_Gruppierung(0);
-        return DA11_Datei_Schreiben(projekt, sitzung.Liste(), ausgabe, sitzung.Messages())
-                   ? static_cast<int>(Fertig)
-                   : static_cast<int>(Nicht_Schreibbar);
+        Ausgabe_Fehler f = Ausgabe_Fehler::Keiner;
+        if (DA11_Datei_Schreiben(projekt, sitzung.Liste(), ausgabe, sitzung.Messages(), &f))
+            return static_cast<int>(Fertig);
+        return f == Ausgabe_Fehler::Verweigert ? static_cast<int>(Export_Ausgabe_Verweigert)
+                                               : static_cast<int>(Nicht_Schreibbar);
     });
 }
 
@@ -99,8 +107,7 @@ int Liste(const QString& projekt_datei, const QString& gruppierung_text, const Q
         Fehler(QStringLiteral("GRUPPIERUNG ist eine Zahl von 0 bis 8."));
         return Falscher_Aufruf;
     }
-    if (!Ausgabe_Erlaubt(ausgabe, projekt_datei, "korvat_export")) return Export_Ausgabe_Verweigert;
-    return Mit_Projekt(projekt_datei, [&](Projekt_Sitzung& sitzung) {
+    return Mit_Projekt(projekt_datei, ausgabe, [&](Projekt_Sitzung& sitzung, const Ausgabe_Schutz& schutz) {
         sitzung.set_Gruppierung(gruppierung);
         const Mengen_Liste& liste = sitzung.Liste();
         QString text = QStringLiteral("Zeile");
@@ -111,7 +118,10 @@ int Liste(const QString& projekt_datei, const QString& gruppierung_text, const Q
             for (const QString& zelle : z.Zellen) text += QLatin1Char('\t') + zelle;
             text += QLatin1Char('\n');
         }
-        return Schreiben(ausgabe, text.toUtf8()) ? static_cast<int>(Fertig) : static_cast<int>(Nicht_Schreibbar);
+        Ausgabe_Fehler f = Ausgabe_Fehler::Keiner;
+        QString grund;
+        Ausgabe_Schreiben(ausgabe, text.toUtf8(), &f, &grund, schutz);
+        return Schreib_Code(ausgabe, f, grund);
     });
 }
 
@@ -142,21 +152,19 @@ int D83(const QString& datei)
 
 }  // namespace
 
-bool Ausgabe_Erlaubt(const QString& ausgabe, const QString& massen_datei, const char* prefix)
+Ausgabe_Schutz Export_Ausgabe_Schutz(const QString& massen_datei, const QString& path_data)
 {
-    auto verweigert = [&](const QString& grund) {
-        std::fprintf(stderr, "%s: '%s' %s\n", prefix, ausgabe.toUtf8().constData(), grund.toUtf8().constData());
-        return false;
+    return [massen_datei, path_data](const QString& ziel) {
+        return Ausgabe_Verweigert_Weil(ziel, massen_datei, path_data);
     };
-    if (ausgabe.isEmpty()) return verweigert(QStringLiteral("ist kein Dateiname."));
-    struct stat st {};
-    // A file that is there must be a regular file (a link is judged by what it names).
-    if (::stat(QFile::encodeName(ausgabe).constData(), &st) == 0 && !S_ISREG(st.st_mode))
-        return verweigert(QStringLiteral("ist keine gewöhnliche Datei und wird nicht überschrieben."));
-    if (Ist_Projekt_Oder_Seitendatei(ausgabe, massen_datei))
-        return verweigert(QStringLiteral("ist die Projektdatei oder eine ihrer Begleitdateien und wird nicht "
-                                         "überschrieben."));
-    return true;
+}
+
+bool Ausgabe_Erlaubt(const QString& ausgabe, const Ausgabe_Schutz& schutz, const char* prefix)
+{
+    const QString grund = Ausgabe_Verweigerung(ausgabe, schutz);
+    if (grund.isEmpty()) return true;
+    std::fprintf(stderr, "%s: '%s' %s\n", prefix, ausgabe.toUtf8().constData(), grund.toUtf8().constData());
+    return false;
 }
 
 bool Ist_Mengen_Befehl(const QString& befehl)

@@ -1,6 +1,8 @@
 #pragma once
 // The commands "da11", "liste" and "d83" of korvat_export (see
 // Mengen_Befehle.cpp and the README). Each returns the exit code.
+#include "common/Ausgabe_Datei.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -11,11 +13,14 @@ int Mengen_Befehl(const QStringList& a);
 // Exit codes every command of korvat_export shares beside its own.
 enum : int {
     Export_Ohne_Katalog = 7,        // the pipe catalogue (Material.txt) cannot be found or read
-    Export_Ausgabe_Verweigert = 8,  // the output is the project, one of its side files, or no regular file
+    Export_Ausgabe_Verweigert = 8,  // the output is the project, a side file, a catalogue, a link or no regular file
 };
 
-// Whether ausgabe may be written for the project massen_datei: a new name,
-// or a regular file (after links) that is neither the project nor one of
-// its side files. Otherwise the reason goes to standard error (prefix
+// What guards an output of the project massen_datei up to its rename: the
+// project, its side files and its catalogues (the project folder's and the
+// data root's path_data) are refused, besides links and files of another kind.
+Ausgabe_Schutz Export_Ausgabe_Schutz(const QString& massen_datei, const QString& path_data);
+// Whether ausgabe may be written: a new name, or a regular file that schutz
+// does not refuse. Otherwise the reason goes to standard error (prefix
 // before it) and nothing is touched.
-bool Ausgabe_Erlaubt(const QString& ausgabe, const QString& massen_datei, const char* prefix);
+bool Ausgabe_Erlaubt(const QString& ausgabe, const Ausgabe_Schutz& schutz, const char* prefix);

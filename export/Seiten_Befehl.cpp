@@ -1,6 +1,7 @@
 #include "export/Seiten_Befehl.h"
 
 #include "calc/Projekt_Sitzung.h"
+#include "common/Ausgabe_Datei.h"
 #include "common/Dateien.h"
 #include "common/Ini.h"
 #include "common/Message.h"
@@ -61,10 +62,10 @@ int Seiten_Befehl(const QStringList& arg)
         Fehler(QStringLiteral("Die Projektdatei '") + massen + QStringLiteral("' gibt es nicht."));
         return 4;
     }
-    if (!Ausgabe_Erlaubt(pdf, massen, "korvat_export seiten")) return Export_Ausgabe_Verweigert;
-
     Echo_Messages messages;
     const Umgebung env = Init_Environment(false, false, messages);
+    const Ausgabe_Schutz schutz = Export_Ausgabe_Schutz(massen, env.Path_Data);
+    if (!Ausgabe_Erlaubt(pdf, schutz, "korvat_export seiten")) return Export_Ausgabe_Verweigert;
     const QString print_ini = Add_Backslash(env.Path_Program) + QStringLiteral("Print.ini");
     const RTF_Einstellungen schriften = RTF_Einstellungen_Lesen(print_ini);
     // Only the protocol documents read the protocols.
@@ -117,24 +118,37 @@ int Seiten_Befehl(const QStringList& arg)
     }
     QStringList seiten;
     for (int32_t s = 1; s <= ergebnis.Seiten_Anzahl; ++s) seiten << satz.Datei(s);
-    bool ok = !seiten.isEmpty();
-    if (ok && pdf.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
-        // The first page as a picture of 6 pixels per millimetre.
-        QImage bild(int(breite * 6), int(höhe * 6), QImage::Format_RGB32);
-        bild.fill(Qt::white);
-        QByteArray daten;
-        QPainter p(&bild);
-        ok = Seiten_Datei_Lesen(seiten.first(), daten) &&
-             Seite_Abspielen(daten, p,
-                             QRectF(60, 60, (a.Druckbereich_Rechts - a.Druckbereich_Links) * 6,
-                                    (a.Druckbereich_Unten - a.Druckbereich_Oben) * 6));
-        p.end();
-        ok = ok && bild.save(pdf);
-    } else if (ok) {
-        ok = Seiten_Als_PDF(seiten, pdf, breite, höhe, 10, 10);
+    if (seiten.isEmpty()) {
+        Fehler(QStringLiteral("Die Seiten konnten nicht als PDF geschrieben werden."));
+        return 5;
+    }
+    Ausgabe_Fehler fehler = Ausgabe_Fehler::Keiner;
+    QString grund;
+    const bool bild_gewünscht = pdf.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
+    const bool ok = Ausgabe_Schreiben(
+        pdf,
+        [&](QIODevice& aus) {
+            if (!bild_gewünscht) return Seiten_Als_PDF(seiten, aus, breite, höhe, 10, 10);
+            // The first page as a picture of 6 pixels per millimetre.
+            QImage bild(int(breite * 6), int(höhe * 6), QImage::Format_RGB32);
+            bild.fill(Qt::white);
+            QByteArray daten;
+            QPainter p(&bild);
+            const bool gespielt =
+                Seiten_Datei_Lesen(seiten.first(), daten) &&
+                Seite_Abspielen(daten, p,
+                                QRectF(60, 60, (a.Druckbereich_Rechts - a.Druckbereich_Links) * 6,
+                                       (a.Druckbereich_Unten - a.Druckbereich_Oben) * 6));
+            p.end();
+            return gespielt && bild.save(&aus, "PNG");
+        },
+        &fehler, &grund, schutz);
+    if (fehler == Ausgabe_Fehler::Verweigert) {
+        Fehler(QStringLiteral("'") + pdf + QStringLiteral("' ") + grund);
+        return Export_Ausgabe_Verweigert;
     }
     if (!ok) {
-        Fehler(QStringLiteral("Die Seiten konnten nicht als PDF geschrieben werden."));
+        Fehler(QStringLiteral("Die Seiten konnten nicht als PDF geschrieben werden: ") + grund);
         return 5;
     }
     std::printf("%d Seiten: %s\n", int(seiten.size()), pdf.toUtf8().constData());

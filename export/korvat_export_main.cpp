@@ -8,11 +8,50 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#ifdef KORVAT_AUSGABE_EINGRIFF
+#include "common/Ausgabe_Datei.h"
+
+#include <QFile>
+#include <unistd.h>
+
+namespace {
+
+// The test build only: KORVAT_AUSGABE_EINGRIFF="<step>:<name>" puts a
+// symbolic link to <name> at the output once, at the step named
+// ("vor_oeffnen", "angelegt", "vor_pruefung", "vor_umbenennen"; see
+// Ausgabe_Schritt),
+// replacing what stands there.
+void Eingriff_Einrichten()
+{
+    const QString wert = qEnvironmentVariable("KORVAT_AUSGABE_EINGRIFF");
+    const qsizetype doppelpunkt = wert.indexOf(QLatin1Char(':'));
+    if (doppelpunkt < 0) return;
+    const QString schritt = wert.left(doppelpunkt);
+    const QByteArray verweis = QFile::encodeName(wert.mid(doppelpunkt + 1));
+    const Ausgabe_Schritt wann = schritt == QLatin1String("vor_oeffnen")    ? Ausgabe_Schritt::Vor_Öffnen
+                                 : schritt == QLatin1String("angelegt")     ? Ausgabe_Schritt::Angelegt
+                                 : schritt == QLatin1String("vor_pruefung") ? Ausgabe_Schritt::Vor_Prüfung
+                                                                            : Ausgabe_Schritt::Vor_Umbenennen;
+    Ausgabe_Eingriff_Setzen([wann, verweis, getan = false](const QString& ziel, Ausgabe_Schritt s) mutable {
+        if (getan || s != wann) return;
+        getan = true;
+        const QByteArray name = QFile::encodeName(ziel);
+        ::unlink(name.constData());
+        if (::symlink(verweis.constData(), name.constData()) != 0) std::perror("symlink");
+    });
+}
+
+}  // namespace
+#endif
+
 int main(int argc, char** argv)
 {
     // Fonts need a GUI application; no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+#ifdef KORVAT_AUSGABE_EINGRIFF
+    Eingriff_Einrichten();
+#endif
     QStringList a = app.arguments();
     a.removeFirst();
     if (!a.isEmpty() && a.first() == QStringLiteral("seiten")) return Seiten_Befehl(a.mid(1));

@@ -179,14 +179,15 @@ QByteArray Grid_Export_Html(const Grid_Model& grid)
 }
 
 bool Grid_Export_Xlsx(const Grid_Model& grid, const QString& path, const QString& sheet_name, QString& error,
-                      Rückmeldung* feedback)
+                      Rückmeldung* feedback, const QString& scratch_folder)
 {
     const QByteArray file = path.toLocal8Bit();
     // Rows are written in order and flushed as they are done: a large table
     // is never held whole in memory, and texts stand in their cells.
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
-    const QByteArray tmpdir = QFileInfo(path).absolutePath().toLocal8Bit();
+    const QByteArray tmpdir =
+        (scratch_folder.isEmpty() ? QFileInfo(path).absolutePath() : scratch_folder).toLocal8Bit();
     options.tmpdir = const_cast<char*>(tmpdir.constData());
     lxw_workbook* book = workbook_new_opt(file.constData(), &options);
     if (!book) {

@@ -43,6 +43,7 @@ QString Grid_Export_Xml_Name(const QString& key);
 QByteArray Grid_Export_Html(const Grid_Model& grid);
 // Writes an Excel workbook: the caption row bold and frozen, numbers as
 // numbers, check boxes as TRUE/FALSE, texts as texts. False with error set
-// when the workbook could not be written.
+// when the workbook could not be written. The writer's scratch files go
+// into scratch_folder, else into the folder of path.
 bool Grid_Export_Xlsx(const Grid_Model& grid, const QString& path, const QString& sheet_name, QString& error,
-                      Rückmeldung* feedback = nullptr);
+                      Rückmeldung* feedback = nullptr, const QString& scratch_folder = QString());

@@ -2,6 +2,7 @@
 // clipboard): where it goes, written beside and renamed, opened after.
 #include "grid/Grid_Registry.h"
 
+#include "common/Ausgabe_Datei.h"
 #include "common/Codepage.h"
 #include "common/Dateien.h"
 #include "common/Message.h"
@@ -12,7 +13,7 @@
 #include "gridview/Grid_Model.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <cstdio>
 
 
@@ -43,17 +44,9 @@ QString Grid_Registry::Grid_Export_Path(int32_t format, const QString& title)
 
 namespace {
 
-// Written beside the target and renamed onto it; a failed write leaves the old file.
-bool Save_Bytes(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(bytes) != bytes.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    return f.commit();
-}
+// Written as every output (common/Ausgabe_Datei.h): beside the target and
+// renamed onto it, a link at the target replaced, never followed.
+bool Save_Bytes(const QString& path, const QByteArray& bytes) { return Ausgabe_Schreiben(path, bytes); }
 
 }  // namespace
 
@@ -101,12 +94,14 @@ void Grid_Registry::Grid_Export(Grid_Model& grid, int32_t format)
     }
     bool ok = false;
     if (format == Grid_Export_Format::Excel) {
-        // The workbook is written beside the target and renamed onto it.
-        const QString temporary = path + QStringLiteral(".tmp");
+        // The workbook writer takes a file name: it gets the output's own
+        // open file, which no name swapped beside the target can redirect.
+        Ausgabe_Datei out(path);
         QString error;
-        ok = Grid_Export_Xlsx(grid, temporary, Grid_Export_Title, error, &feedback) &&
-             std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0;
-        if (!ok) QFile::remove(temporary);
+        ok = out.Öffnen() &&
+             Grid_Export_Xlsx(grid, out.Geräte_Pfad(), Grid_Export_Title, error, &feedback,
+                              QFileInfo(path).absolutePath()) &&
+             out.Übernehmen();
     } else if (format == Grid_Export_Format::XML) {
         ok = Save_Bytes(path, Grid_Export_Xml(grid, Grid_Export_Title));
     } else {

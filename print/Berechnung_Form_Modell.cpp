@@ -1,6 +1,7 @@
 #include "print/Berechnung_Form_Modell.h"
 
 #include "common/Am_Ende.h"
+#include "common/Ausgabe_Datei.h"
 #include "common/Dateien.h"
 #include "common/Ini.h"
 #include "common/Message.h"
@@ -10,7 +11,6 @@
 #include "platform/Shell_Start.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 QString Protokoll_Dateiname(const QString& titel)
 {
@@ -25,26 +25,18 @@ bool Datei_Ersetzen(const QString& datei, const std::function<bool(QIODevice& da
 {
     ersetzen_verweigert = false;
     const QFileInfo info(datei);
-    // An existing file that cannot be replaced keeps its old message.
-    if (info.exists() && (!info.isFile() || !QFileInfo(info.absolutePath()).isWritable())) {
+    // An existing file in a folder that may not be written cannot be
+    // replaced, and keeps its old message; a link or a file of another kind
+    // is refused with its reason.
+    if (info.exists() && !info.isSymLink() && info.isFile() && !QFileInfo(info.absolutePath()).isWritable()) {
         ersetzen_verweigert = true;
         return false;
     }
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly)) {
-        fehler = f.errorString();
-        return false;
-    }
-    if (!schreiben(f)) {
-        fehler = f.errorString();
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) {
-        fehler = f.errorString();
-        return false;
-    }
-    return true;
+    Ausgabe_Fehler art = Ausgabe_Fehler::Keiner;
+    QString grund;
+    if (Ausgabe_Schreiben(datei, schreiben, &art, &grund)) return true;
+    fehler = art == Ausgabe_Fehler::Verweigert ? QStringLiteral("Die Datei ") + grund : grund;
+    return false;
 }
 
 Berechnung_Form_Modell::Berechnung_Form_Modell(const Protokoll_Ansicht& ansicht, QString protokoll_text, QString titel,

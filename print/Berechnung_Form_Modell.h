@@ -97,8 +97,9 @@ private:
 // save dialog makes ":" into "=").
 QString Protokoll_Dateiname(const QString& titel);
 
-// Writes the content beside datei (schreiben, false when it failed) and
-// renames it over datei. On failure fehler says why; ersetzen_verweigert:
-// an existing datei that cannot be replaced.
+// Writes the content as every output (common/Ausgabe_Datei.h: beside datei,
+// renamed over it, links and files of another kind refused). On failure
+// fehler says why; ersetzen_verweigert: an existing file in a folder that
+// may not be written.
 bool Datei_Ersetzen(const QString& datei, const std::function<bool(QIODevice& datei)>& schreiben, QString& fehler,
                     bool& ersetzen_verweigert);

@@ -1,5 +1,6 @@
 #include "print/Seiten_Drucken.h"
 
+#include "common/Ausgabe_Datei.h"
 #include "common/Dateidialog.h"
 #include "common/Dateien.h"
 #include "common/Ini.h"
@@ -18,7 +19,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cmath>
@@ -217,7 +217,7 @@ struct PDF_Druck_Ausgabe::Dokument {
     QString ziel;  // the chosen file; empty: the queue
     QString titel;
     int32_t job = 0;
-    std::unique_ptr<QSaveFile> datei;
+    std::unique_ptr<Ausgabe_Datei> datei;
     std::unique_ptr<QTemporaryFile> temp;
     QIODevice* gerät = nullptr;
     std::vector<Seite> stück;  // the pages of the piece being filled
@@ -251,7 +251,7 @@ PDF_Druck_Ausgabe::PDF_Druck_Ausgabe(const Druck_Zustand& z)
 PDF_Druck_Ausgabe::~PDF_Druck_Ausgabe()
 {
     // The writers fill pieces of their own; the document waits for them as it goes.
-    if (doc_ && doc_->datei) doc_->datei->cancelWriting();
+    if (doc_ && doc_->datei) doc_->datei->Verwerfen();
 }
 
 bool PDF_Druck_Ausgabe::Stück_Schreiben(QIODevice& aus, const QString& titel, const std::vector<Seite>& seiten,
@@ -287,13 +287,16 @@ int32_t PDF_Druck_Ausgabe::Start_Doc(const QString& dokument, const QString& dat
     d->titel = dokument;
     if (!datei.isEmpty()) {
         // Written beside the chosen file and renamed over it when whole.
-        d->datei = std::make_unique<QSaveFile>(datei);
-        if (!d->datei->open(QIODevice::WriteOnly)) {
-            fehler_ = d->datei->errorString();
+        d->datei = std::make_unique<Ausgabe_Datei>(datei);
+        if (!d->datei->Öffnen()) {
+            fehler_ = QStringLiteral("Die Datei '") + datei + QStringLiteral("' ") +
+                      (d->datei->Fehler() == Ausgabe_Fehler::Verweigert
+                           ? d->datei->Grund()
+                           : QStringLiteral("konnte nicht geschrieben werden: ") + d->datei->Grund());
             return 0;
         }
         d->job = 1;
-        d->gerät = d->datei.get();
+        d->gerät = &d->datei->Gerät();
     } else {
         if (!Auftrag_Anlegen || !Auftrag_Senden) return 0;
         d->temp = std::make_unique<QTemporaryFile>();
@@ -381,23 +384,23 @@ bool PDF_Druck_Ausgabe::End_Doc()
     if (d->datei) {
         // A volume that fills up cuts the file short without failing the
         // writes the buffer took: the bytes on disk must be all written.
-        if (ok && !Ganz_Geschrieben(*d->datei)) {
-            const QString grund = d->datei->errorString();
-            d->datei->cancelWriting();
-            d->datei->commit();
+        if (ok && !Ganz_Geschrieben(d->datei->Gerät())) {
+            const QString grund = d->datei->Gerät().errorString();
+            d->datei->Verwerfen();
             fehler_ = QStringLiteral("Die Datei '") + d->ziel + QStringLiteral("' konnte nicht geschrieben werden: ") + grund;
             return false;
         }
         if (!ok) {
-            d->datei->cancelWriting();
-            d->datei->commit();
+            d->datei->Verwerfen();
             fehler_ = QStringLiteral("Die Datei '") + d->ziel + QStringLiteral("' wurde nicht geschrieben.") +
                       (fehler_.isEmpty() ? QString() : QStringLiteral(" ") + fehler_);
             return false;
         }
-        if (!d->datei->commit()) {
-            fehler_ = QStringLiteral("Die Datei '") + d->ziel + QStringLiteral("' konnte nicht geschrieben werden: ") +
-                      d->datei->errorString();
+        if (!d->datei->Übernehmen()) {
+            fehler_ = QStringLiteral("Die Datei '") + d->ziel + QStringLiteral("' ") +
+                      (d->datei->Fehler() == Ausgabe_Fehler::Verweigert
+                           ? d->datei->Grund()
+                           : QStringLiteral("konnte nicht geschrieben werden: ") + d->datei->Grund());
             return false;
         }
         return true;

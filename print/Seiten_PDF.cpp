@@ -8,11 +8,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-bool Seiten_Als_PDF(const QStringList& dateien, const QString& pdf, double breite_mm, double höhe_mm, double links_mm,
+bool Seiten_Als_PDF(const QStringList& dateien, QIODevice& pdf, double breite_mm, double höhe_mm, double links_mm,
                     double oben_mm)
 {
     const Speicher_Für_Wiederholte_Puffer speicher;
-    QPdfWriter w(pdf);
+    QPdfWriter w(&pdf);
     w.setResolution(1200);
     w.setCreator(QStringLiteral("KORVAT 1610"));
     w.setPageLayout(QPageLayout(QPageSize(QSizeF(breite_mm, höhe_mm), QPageSize::Millimeter),

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+class QIODevice;
+
 // sheet_mm: the sheet's size; the pages are placed at (links_mm, oben_mm).
-bool Seiten_Als_PDF(const QStringList& seiten_dateien, const QString& pdf, double breite_mm, double höhe_mm,
+// The document goes into pdf, an open device (an output file, Ausgabe_Datei).
+bool Seiten_Als_PDF(const QStringList& seiten_dateien, QIODevice& pdf, double breite_mm, double höhe_mm,
                     double links_mm, double oben_mm);

@@ -71,6 +71,30 @@ bool Ist_Projekt_Oder_Seitendatei(const QString& pfad, const QString& massen_dat
     return false;
 }
 
+QString Ausgabe_Verweigert_Weil(const QString& pfad, const QString& massen_datei, const QString& path_data)
+{
+    if (Ist_Projekt_Oder_Seitendatei(pfad, massen_datei))
+        return QStringLiteral("ist die Projektdatei oder eine ihrer Begleitdateien und wird nicht überschrieben.");
+    QStringList ordner;
+    if (!massen_datei.isEmpty()) ordner << QFileInfo(massen_datei).absolutePath();
+    if (!path_data.isEmpty()) ordner << path_data;
+    struct stat ausgabe_st {};
+    const bool ausgabe_da = ::stat(QFile::encodeName(pfad).constData(), &ausgabe_st) == 0;
+    const QStringList ausgabe = Formen(pfad);
+    for (const QString& o : ordner) {
+        for (const QString& name : {QStringLiteral("Material.txt"), QStringLiteral("Material.Protokoll")}) {
+            for (const QString& k : Formen(QDir(o).filePath(name))) {
+                struct stat st {};
+                if (ausgabe.contains(k) ||
+                    (ausgabe_da && ::stat(QFile::encodeName(k).constData(), &st) == 0 && Gleich(st, ausgabe_st)))
+                    return QStringLiteral("ist die Rohr-Material-Liste oder ihr Protokoll und wird nicht "
+                                          "überschrieben.");
+            }
+        }
+    }
+    return QString();
+}
+
 int Neu_Reste_Entfernen(const QString& massen_datei)
 {
     if (massen_datei.isEmpty()) return 0;

@@ -9,6 +9,13 @@
 // and, where both exist, as the same device and inode.
 bool Ist_Projekt_Oder_Seitendatei(const QString& pfad, const QString& massen_datei);
 
+// Why an output of the program must not be written at pfad, in German:
+// it is the project, one of its side files, or a pipe catalogue the project
+// may use ("Material.txt" in its folder, whether there or not, since one
+// written there would become its catalogue, and the one in the data root
+// path_data) or that catalogue's log. Empty when it may be written.
+QString Ausgabe_Verweigert_Weil(const QString& pfad, const QString& massen_datei, const QString& path_data);
+
 // Removes the ".neu<digits>" files beside massen_datei (beside the file it
 // names, when it is a link) that a save left when its process ended before
 // the new file took the project's name. A save locks its new file from the

@@ -4,17 +4,16 @@
 #include "common/Dateien.h"
 #include "common/Message.h"
 #include "common/Str.h"
-#include "platform/System_Fehler.h"
 #include "project/Projekt.h"
+#include "project/Seitendateien.h"
 #include "quantities/Mengen_Liste.h"
 #include "quantities/Mengen_Schluessel.h"
 
 #include <QHash>
-#include <QSaveFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <string>
 
 namespace {
@@ -95,13 +94,6 @@ private:
 void Kommentar(QByteArray& out, QStringView oz, std::initializer_list<QStringView> text, Zeilen_Kennung& kennung)
 {
     Zeile_11().Feld(2, 10, {oz}, true).Feld(12, 57, text).Feld(69, 6, {kennung.Nächste()}).Schreiben(out);
-}
-
-// The system's reason in German where it left one, else the file's own.
-QString Fehler_Grund(const QSaveFile& datei)
-{
-    const int e = errno;
-    return e != 0 ? System_Error_Text(e) : datei.errorString();
 }
 
 // Every active section of every active line in record order, until f
@@ -287,21 +279,19 @@ QByteArray DA11_Inhalt(const Projekt& projekt, const Mengen_Liste& liste, Messag
 }
 
 bool DA11_Datei_Schreiben(const Projekt& projekt, const Mengen_Liste& liste, const QString& pfad,
-                          Message_Service& messages)
+                          Message_Service& messages, Ausgabe_Fehler* fehler)
 {
     const QByteArray inhalt = DA11_Inhalt(projekt, liste, messages);
-    QSaveFile datei(pfad);
+    const QString katalog_ordner =
+        projekt.Katalog.Material_Datei.isEmpty() ? QString() : QFileInfo(projekt.Katalog.Material_Datei).absolutePath();
+    const Ausgabe_Schutz schutz = [&](const QString& ziel) {
+        return Ausgabe_Verweigert_Weil(ziel, projekt.Massen_Datei, katalog_ordner);
+    };
+    Ausgabe_Fehler f = Ausgabe_Fehler::Keiner;
     QString grund;
-    errno = 0;
-    if (!datei.open(QIODevice::WriteOnly)) {
-        grund = Fehler_Grund(datei);
-    } else if (datei.write(inhalt) != inhalt.size()) {
-        grund = Fehler_Grund(datei);
-        datei.cancelWriting();
-    } else if (!datei.commit()) {
-        grund = Fehler_Grund(datei);
-    }
-    if (grund.isEmpty()) return true;
+    const bool ok = Ausgabe_Schreiben(pfad, inhalt, &f, &grund, schutz);
+    if (fehler) *fehler = f;
+    if (ok) return true;
     Show_Message(messages, Msg::OK + Msg::Kritisch,
                  QStringLiteral(" Die 'Datenart 11 - Export-Datei' konnte nicht werstellt werden") + CRLF + CRLF +
                      QStringLiteral(" '") + pfad + QStringLiteral("'") + CRLF + QStringLiteral(" ") + grund,

@@ -3,6 +3,8 @@
 // that the export dialog follows (refusals, proposed folder and name) and the
 // file itself.
 #include <QByteArray>
+#include "common/Ausgabe_Datei.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -44,8 +46,10 @@ QString DA11_Ordner_Anlegen(const DA11_Plan& plan);
 // A section the list has no row for is left out after a message.
 QByteArray DA11_Inhalt(const Projekt& projekt, const Mengen_Liste& liste, Message_Service& messages);
 
-// Writes the file through a temporary file that replaces the target only
-// when every byte was written; a failure is reported with the path and
-// leaves an existing file as it was. True when the file was written.
+// Writes the file as every output is written (common/Ausgabe_Datei.h): a
+// link, a file of another kind, the project with its side files and its
+// catalogue are refused; a failure is reported with the path and leaves an
+// existing file as it was. True when the file was written; fehler tells a
+// refusal from a failed write.
 bool DA11_Datei_Schreiben(const Projekt& projekt, const Mengen_Liste& liste, const QString& pfad,
-                          Message_Service& messages);
+                          Message_Service& messages, Ausgabe_Fehler* fehler = nullptr);

@@ -113,7 +113,7 @@ TEST_F(Ausgabe, EinVerweisAufDemWegWirdNieVerfolgt)
         Ausgabe_Schritt schritt;
         bool geschrieben;
     };
-    for (const Fall f : {Fall{Ausgabe_Schritt::Angelegt, false}, Fall{Ausgabe_Schritt::Vor_Prüfung, false},
+    for (const Fall f : {Fall{Ausgabe_Schritt::Vor_Öffnen, false}, Fall{Ausgabe_Schritt::Angelegt, false}, Fall{Ausgabe_Schritt::Vor_Prüfung, false},
                          Fall{Ausgabe_Schritt::Vor_Umbenennen, true}}) {
         SCOPED_TRACE(static_cast<int>(f.schritt));
         QFile::remove(ziel);

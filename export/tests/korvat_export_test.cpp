@@ -6,6 +6,7 @@
 #include "project/Projektdatei.h"
 #include "testing/Programm_Lauf.h"
 #include "testing/Projekt_Generator.h"
+#include "testing/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,8 +18,11 @@
 #include <cerrno>
 #include <map>
 #include <cstring>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -26,6 +30,23 @@ QByteArray Inhalt(const QString& pfad)
 {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The program started from a forked child (no event loop there); its exit
+// code, -1 when it did not end normally.
+int Gespalten_Starten(const QString& programm, const QStringList& argumente, const QString& uvo_dir)
+{
+    std::vector<QByteArray> teile{QFile::encodeName(programm)};
+    for (const QString& a : argumente) teile.push_back(QFile::encodeName(a));
+    std::vector<char*> argv;
+    for (QByteArray& t : teile) argv.push_back(t.data());
+    argv.push_back(nullptr);
+    ::setenv("KORVAT_UVO_DIR", QFile::encodeName(uvo_dir).constData(), 1);
+    pid_t pid = 0;
+    if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {}
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 class Export_Tool : public Export_Lauf {
@@ -214,6 +235,154 @@ TEST_F(Export_Tool, OhneKatalogKeineAusgabe)
     EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("l.tsv"))));
     EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("l.pdf"))));
     EXPECT_EQ(Inhalt(projekt), vorher);
+}
+
+// The tool of the test build plants a link to the project at the output
+// while it writes (KORVAT_AUSGABE_EINGRIFF, no race): planted after the
+// tool's first check (while the project is opened and recalculated) or
+// after the output file was opened, a judgement before the write or right
+// before the rename refuses it with code 8; planted after that judgement, the rename replaces the link
+// itself. Either way the project stays byte for byte and no new file is left.
+TEST_F(Export_Tool, EinVerweisImLaufWirdNieVerfolgt)
+{
+    const QString projekt = Projekt_Datei();
+    const QByteArray vorher = Inhalt(projekt);
+    struct Fall {
+        QStringList argumente;  // the output last
+        const char* schritt;
+        int code;
+    };
+    const QString d11 = Pfad(QStringLiteral("aus.D11")), tsv = Pfad(QStringLiteral("aus.tsv")),
+                  pdf = Pfad(QStringLiteral("aus.pdf"));
+    const QStringList da11{QStringLiteral("da11"), projekt, d11};
+    const QStringList liste{QStringLiteral("liste"), projekt, QStringLiteral("0"), tsv};
+    const QStringList seiten{QStringLiteral("seiten"), projekt, QStringLiteral("5"), pdf};
+    const Fall fälle[] = {
+        {da11, "vor_oeffnen", 8},      {liste, "vor_oeffnen", 8},  {seiten, "vor_oeffnen", 8},
+        {da11, "angelegt", 8},         {liste, "angelegt", 8},     {seiten, "angelegt", 8},
+        {da11, "vor_pruefung", 8},     {liste, "vor_pruefung", 8}, {seiten, "vor_pruefung", 8},
+        {da11, "vor_umbenennen", 0},   {liste, "vor_umbenennen", 0}, {seiten, "vor_umbenennen", 0},
+    };
+    for (const Fall& f : fälle) {
+        const QString ausgabe = f.argumente.last();
+        SCOPED_TRACE(f.argumente.first().toStdString() + " " + f.schritt);
+        qputenv("KORVAT_AUSGABE_EINGRIFF", QByteArray(f.schritt) + ':' + QFile::encodeName(projekt));
+        const Programm_Lauf l =
+            Programm_Starten(QStringLiteral(KORVAT_EXPORT_EINGRIFF_EXE), f.argumente, Pfad(QStringLiteral("uvo")));
+        qunsetenv("KORVAT_AUSGABE_EINGRIFF");
+        EXPECT_EQ(l.Code, f.code) << l.Fehler.toStdString();
+        EXPECT_EQ(Inhalt(projekt), vorher);
+        const QFileInfo info(ausgabe);
+        if (f.code == 0) {
+            EXPECT_FALSE(info.isSymLink());
+            EXPECT_TRUE(info.isFile());
+            EXPECT_GT(info.size(), 0);
+        } else {
+            EXPECT_TRUE(l.Fehler.contains("symbolische Verknüpfung")) << l.Fehler.toStdString();
+            EXPECT_TRUE(info.isSymLink());
+        }
+        QFile::remove(ausgabe);
+        // Nothing half-written stays beside the output.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(".neu"), QStringList());
+    }
+}
+
+// A link at the output is refused before anything is written, also one that
+// names nothing (its target is not created) and one to an ordinary file;
+// the catalogues the project may use and their log are no output either.
+TEST_F(Export_Tool, VerweiseUndKatalogeSindKeineAusgabe)
+{
+    const QString projekt = Projekt_Datei();
+    const QString fremd = Pfad(QStringLiteral("fremd.txt"));
+    {
+        QFile f(fremd);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("fremd");
+    }
+    ASSERT_TRUE(QFile::link(Pfad(QStringLiteral("nichts/da.txt")), Pfad(QStringLiteral("haengt.tsv"))));
+    ASSERT_TRUE(QFile::link(fremd, Pfad(QStringLiteral("fremd.tsv"))));
+    {
+        QFile f(Pfad(QStringLiteral("Material.Protokoll")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("KORVAT 01.01.2026 10:00:00\r\n");
+    }
+    std::map<QString, QByteArray> vorher;
+    for (const QString& name : QDir(dir.path()).entryList(QDir::Files)) vorher[name] = Inhalt(Pfad(name));
+    const QStringList ziele = {Pfad(QStringLiteral("haengt.tsv")), Pfad(QStringLiteral("fremd.tsv")),
+                               Pfad(QStringLiteral("Material.txt")), Pfad(QStringLiteral("Material.Protokoll")),
+                               Pfad(QStringLiteral("unter/../Material.txt"))};
+    ASSERT_TRUE(QDir().mkdir(Pfad(QStringLiteral("unter"))));
+    for (const QString& ziel : ziele) {
+        SCOPED_TRACE(ziel.toStdString());
+        Starten({QStringLiteral("liste"), projekt, QStringLiteral("0"), ziel});
+        EXPECT_EQ(code, 8) << fehler.toStdString();
+        Starten({QStringLiteral("da11"), projekt, ziel});
+        EXPECT_EQ(code, 8) << fehler.toStdString();
+        Starten({QStringLiteral("seiten"), projekt, QStringLiteral("5"), ziel});
+        EXPECT_EQ(code, 8) << fehler.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(Pfad(QStringLiteral("nichts"))));
+    EXPECT_TRUE(QFileInfo(Pfad(QStringLiteral("haengt.tsv"))).isSymLink());
+    EXPECT_TRUE(QFileInfo(Pfad(QStringLiteral("fremd.tsv"))).isSymLink());
+    for (const auto& [name, inhalt] : vorher) EXPECT_EQ(Inhalt(Pfad(name)), inhalt) << name.toStdString();
+}
+
+// A catalogue beside the project without one usable entry counts as
+// unreadable: every command ends with the catalogue's code 7 before the
+// project is recalculated, writes nothing and leaves the project as it was.
+TEST_F(Export_Tool, KatalogOhneVerwendbarenEintragZaehltAlsUnlesbar)
+{
+    const QString projekt = Projekt_Datei();
+    const QByteArray vorher = Inhalt(projekt);
+    for (const QByteArray& katalog : {QByteArray(), QByteArray("* Kommentar\r\n\r\n' noch einer\r\n")}) {
+        SCOPED_TRACE(katalog.toStdString());
+        QFile f(Pfad(QStringLiteral("Material.txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(katalog);
+        f.close();
+        Starten({QStringLiteral("liste"), projekt, QStringLiteral("0"), Pfad(QStringLiteral("l.tsv"))});
+        EXPECT_EQ(code, 7) << fehler.toStdString();
+        EXPECT_TRUE(fehler.contains("keinen verwendbaren Eintrag")) << fehler.toStdString();
+        Starten({QStringLiteral("da11"), projekt, Pfad(QStringLiteral("p.D11"))});
+        EXPECT_EQ(code, 7) << fehler.toStdString();
+        Starten({QStringLiteral("seiten"), projekt, QStringLiteral("5"), Pfad(QStringLiteral("l.pdf"))});
+        EXPECT_EQ(code, 7) << fehler.toStdString();
+        EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("l.tsv"))));
+        EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("p.D11"))));
+        EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("l.pdf"))));
+        EXPECT_EQ(Inhalt(projekt), vorher);
+    }
+}
+
+// An existing writable file in a folder that may not be written is refused
+// by every command alike: the output is made beside it, which the folder
+// does not allow, so the file keeps its content.
+TEST_F(Export_Tool, DateiInSchreibgeschuetztemOrdnerBleibtBeiJedemBefehl)
+{
+    const QString projekt = Projekt_Datei();
+    const QString ordner = Pfad(QStringLiteral("nur_lesen"));
+    ASSERT_TRUE(QDir().mkdir(ordner));
+    const QStringList namen = {QStringLiteral("a.D11"), QStringLiteral("a.tsv"), QStringLiteral("a.pdf")};
+    for (const QString& n : namen) {
+        QFile f(ordner + QLatin1Char('/') + n);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alt");
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther);
+    }
+    QFile::setPermissions(ordner, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+    const QString uvo = Pfad(QStringLiteral("uvo"));
+    Run_Unprivileged(dir.path(), [&] {
+        const QList<std::pair<QStringList, int>> läufe = {
+            {{QStringLiteral("da11"), projekt, ordner + QStringLiteral("/a.D11")}, 6},
+            {{QStringLiteral("liste"), projekt, QStringLiteral("0"), ordner + QStringLiteral("/a.tsv")}, 6},
+            {{QStringLiteral("seiten"), projekt, QStringLiteral("5"), ordner + QStringLiteral("/a.pdf")}, 5},
+        };
+        for (const auto& [argumente, erwartet] : läufe)
+            EXPECT_EQ(Gespalten_Starten(QStringLiteral(KORVAT_EXPORT_EXE), argumente, uvo), erwartet)
+                << argumente.first().toStdString();
+        for (const QString& n : namen) EXPECT_EQ(Inhalt(ordner + QLatin1Char('/') + n), "alt") << n.toStdString();
+    });
+    QFile::setPermissions(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include "print/Seiten_PDF.h"
 #include "print/tests/seiten_fixture.h"
 
+#include <QBuffer>
+#include <QFile>
+
 namespace seiten_test {
 namespace {
 
@@ -136,14 +139,20 @@ TEST_F(Seiten, SeitenAlsPdf)
     a.Protokoll_Text = QStringLiteral("a\r\n<NP>\r\nb");
     Compose_Print_Pages(a, false, e);
     const QString pdf = dir.filePath(QStringLiteral("seiten.pdf"));
-    ASSERT_TRUE(Seiten_Als_PDF({Datei(1), Datei(2)}, pdf, 210, 297, 10, 10));
+    {
+        QFile aus(pdf);
+        ASSERT_TRUE(aus.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(Seiten_Als_PDF({Datei(1), Datei(2)}, aus, 210, 297, 10, 10));
+    }
     QFile f(pdf);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray inhalt = f.readAll();
     EXPECT_TRUE(inhalt.startsWith("%PDF"));
     EXPECT_EQ(inhalt.count("/Type /Page\n") + inhalt.count("/Type /Page\r") + inhalt.count("/Type /Page "), 2)
         << inhalt.count("/Type /Page");
-    EXPECT_FALSE(Seiten_Als_PDF({dir.filePath(QStringLiteral("fehlt"))}, pdf, 210, 297, 10, 10));
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    EXPECT_FALSE(Seiten_Als_PDF({dir.filePath(QStringLiteral("fehlt"))}, puffer, 210, 297, 10, 10));
 }
 
 TEST_F(Seiten, LeererSeitenbereichEndetStill)

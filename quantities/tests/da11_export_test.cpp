@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -227,6 +228,50 @@ TEST(DA11_Export, DateiSicherGeschrieben)
     EXPECT_TRUE(t.messages.Log()[0].prompt.contains(ordner));
     EXPECT_TRUE(QFileInfo(ordner).isDir());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"A.D11"});
+}
+
+// The window's DA11 export writes as every output: the project, its side
+// files and its catalogue are refused with the message, and a link planted
+// at the target while the file is written is refused before the rename;
+// the project stays as it was.
+TEST(DA11_Export, ProjektKatalogUndVerweisWerdenNichtUeberschrieben)
+{
+    QTemporaryDir dir;
+    DA11_Projekt t;
+    Sub_Prüfe_DA11(t.projekt);
+    Mengen_Liste l;
+    Load_DN(t.projekt, l, 0);
+    t.projekt.Massen_Datei = dir.filePath(QStringLiteral("p.Massen"));
+    const QString katalog = dir.filePath(QStringLiteral("Material.txt"));
+    t.projekt.Katalog.Material_Datei = katalog;
+    for (const QString& f : {t.projekt.Massen_Datei, katalog}) {
+        QFile datei(f);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write("bleibt");
+    }
+    for (const QString& ziel : {t.projekt.Massen_Datei, katalog, dir.filePath(QStringLiteral("p.XXX"))}) {
+        SCOPED_TRACE(ziel.toStdString());
+        t.messages.Clear_Log();
+        Ausgabe_Fehler f = Ausgabe_Fehler::Keiner;
+        EXPECT_FALSE(DA11_Datei_Schreiben(t.projekt, l, ziel, t.messages, &f));
+        EXPECT_EQ(f, Ausgabe_Fehler::Verweigert);
+        ASSERT_EQ(t.messages.Log().size(), 1u);
+        EXPECT_TRUE(t.messages.Log()[0].prompt.contains(ziel));
+    }
+    const QString ziel = dir.filePath(QStringLiteral("A.D11"));
+    Ausgabe_Eingriff_Setzen([&](const QString& z, Ausgabe_Schritt s) {
+        if (s == Ausgabe_Schritt::Vor_Prüfung) ASSERT_TRUE(QFile::link(t.projekt.Massen_Datei, z));
+    });
+    Ausgabe_Fehler f = Ausgabe_Fehler::Keiner;
+    EXPECT_FALSE(DA11_Datei_Schreiben(t.projekt, l, ziel, t.messages, &f));
+    Ausgabe_Eingriff_Setzen({});
+    EXPECT_EQ(f, Ausgabe_Fehler::Verweigert);
+    for (const QString& datei : {t.projekt.Massen_Datei, katalog}) {
+        QFile g(datei);
+        ASSERT_TRUE(g.open(QIODevice::ReadOnly));
+        EXPECT_EQ(g.readAll(), "bleibt");
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("p.XXX"))));
 }
 
 }  // namespace
