@@ -26,7 +26,7 @@ enum Exit_Code : int {
     Exit_Speichern = 6,       // the recalculated project could not be saved
     Exit_Umgebung = 7,        // the user folder cannot be created or written
     Exit_Zweite_Instanz = 8,  // another interactive instance is running
-    Exit_Katalog = 10,        // the pipe catalogue (Material.txt) cannot be found or read
+    Exit_Katalog = 10,        // the pipe catalogue (Material.txt) cannot be found or read, or names no usable pipe
 };
 
 // The window's part of a start: runs the interactive program for the command

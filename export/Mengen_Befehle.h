@@ -12,7 +12,7 @@ int Mengen_Befehl(const QStringList& a);
 
 // Exit codes every command of korvat_export shares beside its own.
 enum : int {
-    Export_Ohne_Katalog = 7,        // the pipe catalogue (Material.txt) cannot be found or read
+    Export_Ohne_Katalog = 7,        // the pipe catalogue (Material.txt) cannot be found or read, or names no usable pipe
     Export_Ausgabe_Verweigert = 8,  // the output is the project, a side file, a catalogue, a link or no regular file
 };
 

@@ -4,6 +4,8 @@
 #include "grid_fixture.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace {
@@ -189,6 +191,31 @@ TEST_F(Export, AFolderThatCannotBeWrittenIsToldWithThePath)
                                                 QStringLiteral("'\r\n\r\nkonnte nicht erzeugt werden!"));
         EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Export"));
     }
+}
+
+// An export whose name is taken by a link (also one naming nothing) is
+// refused and told; what the link names is never written or created.
+TEST_F(Export, ALinkAtTheTargetIsNeverFollowed)
+{
+    const QString fremd = dir.filePath(QStringLiteral("fremd.txt"));
+    Write_Bytes(fremd, "fremd");
+    for (int32_t format : {Grid_Export_Format::CSV, Grid_Export_Format::Excel, Grid_Export_Format::XML}) {
+        const QString target = Target(Grid_Export_Extension(format).toLatin1().constData());
+        QDir().mkpath(target.section(u'/', 0, -2));
+        for (const QString& ziel : {fremd, dir.filePath(QStringLiteral("nichts/da"))}) {
+            QFile::remove(target);
+            ASSERT_TRUE(QFile::link(ziel, target));
+            messages.Clear_Log();
+            registry.Grid_Export(g, format);
+            ASSERT_EQ(messages.Log().size(), 1u) << format;
+            EXPECT_TRUE(messages.Log()[0].prompt.endsWith(QStringLiteral("konnte nicht erzeugt werden!")));
+            EXPECT_TRUE(QFileInfo(target).isSymLink());
+        }
+    }
+    QFile f(fremd);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "fremd");
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("nichts"))));
 }
 
 TEST_F(Export, AnExistingExportStaysWhenTheNewOneFails)

@@ -247,6 +247,29 @@ TEST_F(Hauptfenster, TheCatalogueWatchRecalculatesOnlyAfterAChange)
     EXPECT_EQ(s->geladen, geladen + 1);
 }
 
+// A catalogue emptied while the window runs is reported as a catalogue that
+// cannot be read: no recalculation with it, the volumes stay; the watch
+// keeps telling until a usable catalogue is back.
+TEST_F(Hauptfenster, AnEmptiedCatalogueIsReportedAndNotUsed)
+{
+    DIN_EN_1610& f = Laden(projekt);
+    QSignalSpy rechnungen(&f.Dokument(), &Projekt_Dokument::Recalculated);
+    const QString katalog = Daten(QStringLiteral("Material.txt"));
+    const QByteArray inhalt = Datei_Inhalt(katalog);
+    messages.Clear_Log();
+    Schreiben(katalog, "* alles weg\r\n");
+    timers->Advance(15000);
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Rohr-Material-Liste"));
+    EXPECT_TRUE(messages.Log()[0].prompt.contains(QStringLiteral("konnte nicht gelesen werden!")))
+        << messages.Log()[0].prompt.toStdString();
+    EXPECT_EQ(rechnungen.count(), 0);
+    EXPECT_TRUE(f.Mat_Timer().Enabled());
+    Schreiben(katalog, inhalt + "* wieder da\r\n");
+    timers->Advance(15000);
+    EXPECT_EQ(rechnungen.count(), 1);
+}
+
 TEST_F(Hauptfenster, TheDeferredFocusFiresOncePerArming)
 {
     DIN_EN_1610& f = Laden(projekt);
