@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/Rueckmeldung.h"
+#include "common/Str.h"
 #include "gridview/Grid_Model.h"
 
 #include <QFileInfo>
@@ -10,6 +11,15 @@
 #include <xlsxwriter.h>
 
 namespace {
+
+// The decimals a number column shows: those of its format ("0.000": three),
+// else the column's own.
+int32_t Shown_Decimals(const Grid_Model_Column& col)
+{
+    if (col.Format.isEmpty()) return std::clamp(col.Decimals, 0, 15);
+    const qsizetype point = col.Format.indexOf(u'.');
+    return point < 0 ? 0 : static_cast<int32_t>(std::min<qsizetype>(col.Format.size() - point - 1, 15));
+}
 
 std::vector<int32_t> Visible_Columns(const Grid_Model& grid)
 {
@@ -26,18 +36,31 @@ QString One_Line_Caption(const Grid_Model& grid, int32_t c)
     return t;
 }
 
-QString Field_Text(const Grid_Model& grid, int32_t r, int32_t c)
+QString Check_Text(const Grid_Model& grid, int32_t r, int32_t c)
 {
-    if (grid.Column(c).Type == Grid_Type::Checkbox) {
-        const QString t = grid.Cell_Text(r, c);
-        const QString tick = grid.Cell_Checked(r, c) ? QStringLiteral("Ja") : QStringLiteral("Nein");
-        return t.isEmpty() ? tick : tick + u' ' + t;
-    }
-    // The files keep their numbers as they have always been written, with
-    // the point and the column's decimals, whatever the screen shows.
+    const QString t = grid.Cell_Text(r, c);
+    const QString tick = grid.Cell_Checked(r, c) ? QStringLiteral("Ja") : QStringLiteral("Nein");
+    return t.isEmpty() ? tick : tick + u' ' + t;
+}
+
+// What a reader of the delimited files and of the report sees: the cell as
+// the grid shows it, with the decimal comma and the column's format, so a
+// German spreadsheet reads 182,807 as the number it is.
+QString Shown_Text(const Grid_Model& grid, int32_t r, int32_t c)
+{
+    if (grid.Column(c).Type == Grid_Type::Checkbox) return Check_Text(grid, r, c);
+    return grid.Cell_Text(r, c);
+}
+
+// XML is read by programs: a number keeps the decimal point, with the
+// decimals the grid shows.
+QString Xml_Text(const Grid_Model& grid, int32_t r, int32_t c)
+{
+    const Grid_Model_Column& col = grid.Column(c);
+    if (col.Type == Grid_Type::Checkbox) return Check_Text(grid, r, c);
     const Grid_Cell& cell = grid.Cell(r, c);
     if ((cell.Flags & Grid_Cell::Has_Value) && !(cell.Flags & Grid_Cell::Has_Text))
-        return QString::number(cell.Value, 'f', std::clamp(grid.Column(c).Decimals, 0, 15));
+        return QString::number(cell.Value, 'f', Shown_Decimals(col));
     return grid.Cell_Text(r, c);
 }
 
@@ -100,7 +123,7 @@ QString Grid_Export_Text(const Grid_Model& grid, const QString& separator, Rück
     for (int32_t r = 1; r <= grid.Row_Count(); ++r) {
         for (std::size_t i = 0; i < cols.size(); ++i) {
             if (i) out += separator;
-            out += Quoted(Field_Text(grid, r, cols[i]), separator);
+            out += Quoted(Shown_Text(grid, r, cols[i]), separator);
         }
         out += QStringLiteral("\r\n");
         if (feedback && r % Report_Step == 0) {
@@ -138,7 +161,7 @@ QByteArray Grid_Export_Xml(const Grid_Model& grid, const QString& title)
     w.writeAttribute(QStringLiteral("Titel"), title);
     for (int32_t r = 1; r <= grid.Row_Count(); ++r) {
         w.writeStartElement(QStringLiteral("Zeile"));
-        for (std::size_t i = 0; i < cols.size(); ++i) w.writeTextElement(names[i], Field_Text(grid, r, cols[i]));
+        for (std::size_t i = 0; i < cols.size(); ++i) w.writeTextElement(names[i], Xml_Text(grid, r, cols[i]));
         w.writeEndElement();
     }
     w.writeEndElement();
@@ -170,7 +193,7 @@ QByteArray Grid_Export_Html(const Grid_Model& grid)
         for (int32_t c : cols) {
             const bool number = grid.Cell_Has_Value(r, c) || grid.Column(c).Alignment == 1;
             h += (number ? QStringLiteral("<td class=\"n\">") : QStringLiteral("<td>")) +
-                 Field_Text(grid, r, c).toHtmlEscaped() + QStringLiteral("</td>");
+                 Shown_Text(grid, r, c).toHtmlEscaped() + QStringLiteral("</td>");
         }
         h += QStringLiteral("</tr>\n");
     }
@@ -215,13 +238,20 @@ bool Grid_Export_Xlsx(const Grid_Model& grid, const QString& path, const QString
         worksheet_set_column(sheet, static_cast<lxw_col_t>(i), static_cast<lxw_col_t>(i),
                              std::max(4.0, col.Width / double(std::max(1, grid.Twips_Per_Pixel)) / 7.0), nullptr);
         lxw_format* f = workbook_add_format(book);
-        QByteArray pattern = col.Decimals > 0 ? "0." + QByteArray(std::min(col.Decimals, 15), '0') : "0";
+        // The workbook shows the decimals the grid shows; the sheet's own
+        // locale gives the decimal sign.
+        const int32_t decimals = Shown_Decimals(col);
+        QByteArray pattern = decimals > 0 ? "0." + QByteArray(decimals, '0') : "0";
         format_set_num_format(f, pattern.constData());
         number_formats.push_back(f);
     }
     worksheet_freeze_panes(sheet, 1, 0);
-    std::vector<bool> check_column;
-    for (int32_t c : cols) check_column.push_back(grid.Column(c).Type == Grid_Type::Checkbox);
+    std::vector<bool> check_column, number_column;
+    for (int32_t c : cols) {
+        check_column.push_back(grid.Column(c).Type == Grid_Type::Checkbox);
+        number_column.push_back(grid.Column(c).Data_Type == Grid_Data_Type::Numeric);
+    }
+    double text_number = 0;
     QByteArray utf8;
     for (int32_t r = 1; r <= grid.Row_Count(); ++r) {
         const lxw_row_t y = static_cast<lxw_row_t>(r);
@@ -232,6 +262,10 @@ bool Grid_Export_Xlsx(const Grid_Model& grid, const QString& path, const QString
                 worksheet_write_boolean(sheet, y, x, (cell.Flags & Grid_Cell::Checked) != 0, nullptr);
             } else if ((cell.Flags & Grid_Cell::Has_Value) && !(cell.Flags & Grid_Cell::Has_Text)) {
                 worksheet_write_number(sheet, y, x, cell.Value, number_formats[i]);
+            } else if (number_column[i] && Zahl_Lesen(cell.Text, text_number)) {
+                // A number held as text in a number column ("12,5") is a
+                // number to the workbook too.
+                worksheet_write_number(sheet, y, x, text_number, number_formats[i]);
             } else if (!cell.Text.isEmpty()) {
                 utf8 = cell.Text.toUtf8();
                 worksheet_write_string(sheet, y, x, utf8.constData(), nullptr);

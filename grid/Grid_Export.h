@@ -27,23 +27,26 @@ QString Grid_Export_Stamp(const QDateTime& when);
 QString Grid_Export_Safe_Name(const QString& name);
 
 // The caption row and one line per row, fields joined by separator, every
-// line ended with CR LF. A caption's line breaks become one blank. A field
+// line ended with CR LF; each cell as the grid shows it (decimal comma, the
+// column's format), a check box as "Ja" or "Nein". A caption's line breaks become one blank. A field
 // holding the separator, a quote or a line break is put in quotes, quotes
 // inside doubled. feedback (may be null) hears the rows as they are written
 // and can stop the writing: the result is then empty.
 QString Grid_Export_Text(const Grid_Model& grid, const QString& separator, Rückmeldung* feedback = nullptr);
 // An XML document (UTF-8): <Tabelle Titel="..."> with one <Zeile> per row
 // holding one element per visible column, named by the column key made a
-// valid XML name.
+// valid XML name; numbers with the decimal point and the decimals shown.
 QByteArray Grid_Export_Xml(const Grid_Model& grid, const QString& title);
 // A valid XML element name for a column key: characters a name cannot hold
 // become "_", a name that cannot start as it does gets "_" in front.
 QString Grid_Export_Xml_Name(const QString& key);
-// The HTML report: the report title as heading, the table below.
+// The HTML report: the report title as heading, the table below, its cells
+// as the grid shows them.
 QByteArray Grid_Export_Html(const Grid_Model& grid);
-// Writes an Excel workbook: the caption row bold and frozen, numbers as
-// numbers, check boxes as TRUE/FALSE, texts as texts. False with error set
-// when the workbook could not be written. The writer's scratch files go
-// into scratch_folder, else into the folder of path.
+// Writes an Excel workbook: the caption row bold and frozen, numbers (also
+// a number column's number texts) as numbers in the column's number format,
+// check boxes as TRUE/FALSE, texts as texts. False with error set when the
+// workbook could not be written. The writer's scratch files go into
+// scratch_folder, else into the folder of path.
 bool Grid_Export_Xlsx(const Grid_Model& grid, const QString& path, const QString& sheet_name, QString& error,
                       Rückmeldung* feedback = nullptr, const QString& scratch_folder = QString());

@@ -83,13 +83,13 @@ TEST_F(Export, CsvAndAsciiByteForByte)
     EXPECT_TRUE(messages.Log().empty());
     EXPECT_EQ(Read_Bytes(Target("CSV")), QByteArray("Bezeichnung;Rohr- verdr\xe4ngung;Notiz\r\n"
                                                     "Stra\xdf"
-                                                    "e;2.50;\"sagt \"\"ja\"\"; a|b\"\r\n"
-                                                    "\"Zeile\r\nzwei\";-1.00;\r\n"));
+                                                    "e;2,50;\"sagt \"\"ja\"\"; a|b\"\r\n"
+                                                    "\"Zeile\r\nzwei\";-1,00;\r\n"));
     registry.Grid_Export(g, Grid_Export_Format::ASCII);
     EXPECT_EQ(Read_Bytes(Target("ASCII")), QByteArray("Bezeichnung|Rohr- verdr\xe4ngung|Notiz\r\n"
                                                       "Stra\xdf"
-                                                      "e|2.50|\"sagt \"\"ja\"\"; a|b\"\r\n"
-                                                      "\"Zeile\r\nzwei\"|-1.00|\r\n"));
+                                                      "e|2,50|\"sagt \"\"ja\"\"; a|b\"\r\n"
+                                                      "\"Zeile\r\nzwei\"|-1,00|\r\n"));
 }
 
 TEST_F(Export, ClipboardAsTabSeparatedTextAndItsFailureTold)
@@ -97,8 +97,8 @@ TEST_F(Export, ClipboardAsTabSeparatedTextAndItsFailureTold)
     registry.Grid_Export(g, Grid_Export_Format::Clipboard);
     EXPECT_EQ(clipboard,
               QStringLiteral("Bezeichnung\tRohr- verdrängung\tNotiz\r\n"
-                             "Straße\t2.50\tsagt \"\"ja\"\"; a|b\r\n"
-                             "\"Zeile\r\nzwei\"\t-1.00\t\r\n")
+                             "Straße\t2,50\tsagt \"\"ja\"\"; a|b\r\n"
+                             "\"Zeile\r\nzwei\"\t-1,00\t\r\n")
                   .replace(QStringLiteral("sagt \"\"ja\"\"; a|b"), QStringLiteral("\"sagt \"\"ja\"\"; a|b\"")));
     ASSERT_EQ(messages.Log().size(), 1u);
     EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Die Tabelle wurde erfolgreich in die Zwischenablage kopiert!"));
@@ -109,6 +109,18 @@ TEST_F(Export, ClipboardAsTabSeparatedTextAndItsFailureTold)
     ASSERT_EQ(messages.Log().size(), 2u);
     EXPECT_EQ(messages.Log()[1].prompt,
               QStringLiteral("Die Tabelle konnte nicht in die Zwischenablage kopiert werden!"));
+}
+
+TEST_F(Export, DelimitedTextShowsTheColumnsFormatAndXmlKeepsThePoint)
+{
+    // A format of three decimals: "2,500" as shown, "2.500" for programs.
+    g.Column(2).Format = QStringLiteral("0.000");
+    const QString text = Grid_Export_Text(g, QStringLiteral(";"));
+    EXPECT_TRUE(text.contains(QStringLiteral("e;2,500;"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(";-1,000;"))) << text.toStdString();
+    const QByteArray xml = Grid_Export_Xml(g, QStringLiteral("t"));
+    EXPECT_TRUE(xml.contains("<Menge>2.500</Menge>")) << xml.constData();
+    EXPECT_TRUE(QString::fromUtf8(Grid_Export_Html(g)).contains(QStringLiteral(">2,500</td>")));
 }
 
 TEST_F(Export, XmlWithKeysMadeNames)
@@ -154,6 +166,11 @@ QByteArray Unzip(const QString& file, const char* member)
 
 TEST_F(Export, XlsxHoldsNumbersAsNumbersAndFreezesTheCaptionRow)
 {
+    // The number column shows three decimals; a number column holding a
+    // number as text ("12,5") gives the workbook that number.
+    g.Column(2).Format = QStringLiteral("0.000");
+    g.Column(4).Data_Type = Grid_Data_Type::Numeric;
+    g.Set_Cell_Text(g.Add_Row(QStringLiteral("3")), 4, QStringLiteral("12,5"));
     registry.Grid_Export(g, Grid_Export_Format::Excel);
     EXPECT_TRUE(messages.Log().empty());
     const QString file = Target("xlsx");
@@ -168,6 +185,8 @@ TEST_F(Export, XlsxHoldsNumbersAsNumbersAndFreezesTheCaptionRow)
     EXPECT_TRUE(sheet.contains("<v>2.5</v>"));
     EXPECT_TRUE(sheet.contains("<v>-1</v>"));
     EXPECT_FALSE(sheet.contains("r=\"C3\""));  // an empty text writes no cell
+    EXPECT_TRUE(sheet.contains("<v>12.5</v>")) << sheet.constData();
+    EXPECT_TRUE(Unzip(file, "xl/styles.xml").contains("formatCode=\"0.000\""));
     EXPECT_TRUE(strings.contains("Rohr-\nverdr\xc3\xa4ngung"));
     EXPECT_TRUE(
         strings.contains("Stra\xc3\x9f"

@@ -83,6 +83,9 @@ def prüfen(inhalt, projekt):
         raise Fehlschlag("die letzte Gruppe %s hat keine Zwischensumme" % (gruppe,))
     gleich(gruppen, GRUPPEN, "Gruppen (DN, RM) und ihre Haltungen")
     gleich(sorted(gesehen), sorted(haltungen(projekt)), "Haltungen der CSV-Datei")
+    # A German spreadsheet reads the numbers: the decimal comma, no point.
+    if "," not in rest[-1][rl] or "." in rest[-1][rl]:
+        raise Fehlschlag("Gesamtsumme Rohrlänge %r nicht mit Dezimalkomma" % rest[-1][rl])
     if abs(zahl(rest[-1][rl]) - gesamt) > 0.0015 * len(gesehen):
         raise Fehlschlag("Gesamtsumme Rohrlänge %s, die Haltungen geben %.3f" % (rest[-1][rl], gesamt))
 
