@@ -185,12 +185,12 @@ void Mengen_Seite_Modell::Laden(const Projekt& projekt)
         if (d_.grids) d_.grids->Grid_Freeze(model_);
         ::Load_DN(*p, liste_, gruppierung_, DA11_Bearbeitung());
         Füllen();
-        if (DA11_Bearbeitung()) {
-            // The list already holds the position numbers; the cells get their marks.
-            model_.Suspend_Drawing(true);
-            DA11_bearbeiten_Open(true, false);
-            model_.Suspend_Drawing(false);
-        }
+        // The mode of this moment, on or off, after every fill: a view saved
+        // in the mode must not show its position-number columns outside it.
+        // In the mode the list already holds the numbers; the cells get their marks.
+        model_.Suspend_Drawing(true);
+        DA11_bearbeiten_Open(true, false);
+        model_.Suspend_Drawing(false);
         if (d_.grids) d_.grids->Grid_Unfreeze(model_);
         d_.fenster->Hinweis(false);
         Zeile_Gewechselt();

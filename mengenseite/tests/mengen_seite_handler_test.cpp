@@ -271,6 +271,29 @@ TEST_F(Mengen_Seite_Handler, TheEditModeShowsThePositionNumbersBesideTheirQuanti
     EXPECT_FALSE(G().Cell_Bold(Zeile(QStringLiteral("1_1")), Spalte::Blattnummer));
 }
 
+// A view saved while the edit mode was on holds the position-number
+// columns shown; opened again outside the mode, the fill hides them.
+TEST_F(Mengen_Seite_Handler, AViewSavedInTheEditModeShowsNoPositionNumbersOutsideIt)
+{
+    DA11_An();
+    const QString ansicht = tmp.filePath(QStringLiteral("Projekt.Def"));
+    ASSERT_TRUE(grids.Grid_Save_View(G(), ansicht));
+    // The project opened anew: a page out of the mode, the view loaded into
+    // its grid before the page fills it.
+    Neu(15);
+    ASSERT_FALSE(m->DA11_Bearbeitung());
+    ASSERT_TRUE(grids.Grid_Load_View(G(), ansicht, true, true));
+    ASSERT_TRUE(G().Column(HA_OZ).Visible);
+    m->Laden(dok.Daten());
+    for (int32_t c = HA_OZ; c <= Spalte::Anzahl; ++c) {
+        EXPECT_FALSE(G().Column(c).Visible) << c;
+        EXPECT_TRUE(G().Column(c).Locked) << c;
+    }
+    EXPECT_TRUE(G().Column(Spalte::Blattnummer).Locked);
+    EXPECT_FALSE(G().Column(Spalte::Blattnummer).Bold);
+    EXPECT_TRUE(G().Column(HA).Visible);
+}
+
 // Print and the DA11 export read the kept list: a number typed into a
 // section row reaches it, also one already in the mask's form.
 TEST_F(Mengen_Seite_Handler, ANumberTypedIntoASectionRowReachesTheKeptList)
