@@ -223,34 +223,41 @@ void DIN_EN_1610::Leisten_Anlegen()
         Coolbar_Tool& t = print_leiste_.Add_Tool(QString(), Coolbar_Style::Button, Print_Leiste_Breite, text);
         t.Enabled = false;
     };
-    auto druck = [&](const QString& key, const QString& text, QStyle::StandardPixmap bild) {
-        werkzeug(print_leiste_, key, text, text.trimmed(), Symbol(bild), Print_Leiste_Breite);
+    auto druck = [&](const QString& key, const QString& text, const QString& tipp, QStyle::StandardPixmap bild) {
+        werkzeug(print_leiste_, key, text, tipp, Symbol(bild), Print_Leiste_Breite);
     };
     überschrift(QStringLiteral(" Projektbezogene Ausgabe"));
-    druck(QStringLiteral("Ein_Drucken"), QStringLiteral(" Ausdruck Eingabewerte"), QStyle::SP_FileDialogDetailedView);
+    druck(QStringLiteral("Ein_Drucken"), QStringLiteral(" Ausdruck Eingabewerte"),
+          QStringLiteral("Druckt die Eingabewerte der in Bearbeitung befindlichen Haltung aus"),
+          QStyle::SP_FileDialogDetailedView);
     druck(QStringLiteral("Ein_Gesamt_Drucken"), QStringLiteral(" Ausdruck Gesamt-Eingabewerte"),
-          QStyle::SP_FileDialogListView);
-    druck(QStringLiteral("H_Drucken"), QStringLiteral(" Berechnungsprotokoll"), QStyle::SP_FileDialogContentsView);
+          QStringLiteral("Druckt die Eingabewerte für alle ausgewählten Haltungen aus"), QStyle::SP_FileDialogListView);
+    druck(QStringLiteral("H_Drucken"), QStringLiteral(" Berechnungsprotokoll"),
+          QStringLiteral("Zeigt das Berechnungsprotokoll der in Bearbeitung befindlichen Haltung an"),
+          QStyle::SP_FileDialogContentsView);
     druck(QStringLiteral("Print_button"), QStringLiteral(" Gesamt-Berechnungsprotokoll"),
+          QStringLiteral("Zeigt das Berechnungsprotokoll für alle ausgewählten Haltungen an"),
           QStyle::SP_FileDialogInfoView);
     druck(QStringLiteral("Haltung_Liste_Druck"), QStringLiteral(" Ausdruck Ergebnis-Liste"),
-          QStyle::SP_FileDialogDetailedView);
+          QStringLiteral("Ausdruck aller Ergebnisse der ausgewählten Haltungen"), QStyle::SP_FileDialogDetailedView);
     print_leiste_.Add_Tool(QString(), Coolbar_Style::Separator, 8);
     überschrift(QStringLiteral(" Allgemeine Ausgabe"));
     druck(QStringLiteral("Show_Haltung"), QStringLiteral(" Übersicht Haltungsbezeichnungen"),
-          QStyle::SP_FileDialogContentsView);
+          QStringLiteral("Zeigt den Haltungsaufbau schematisch an"), QStyle::SP_FileDialogContentsView);
     druck(QStringLiteral("Show_Schichten"), QStringLiteral(" Übersicht Schichten-Aufbau"),
-          QStyle::SP_FileDialogContentsView);
+          QStringLiteral("Zeigt den Schichten-Aufbau schematisch an"), QStyle::SP_FileDialogContentsView);
     print_leiste_.Add_Tool(QString(), Coolbar_Style::Separator, 8);
     überschrift(QStringLiteral(" Rohr-Typen"));
     druck(QStringLiteral("Rohrtypen"), QStringLiteral(" Bearbeitung Rohr-Material-Liste"),
-          QStyle::SP_FileDialogListView);
+          QStringLiteral("Anzeige und Bearbeitung der Rohr-Material-Liste"), QStyle::SP_FileDialogListView);
     print_leiste_.Add_Tool(QString(), Coolbar_Style::Separator, 8);
     überschrift(QStringLiteral(" Demo-Projekt"));
-    druck(QStringLiteral("Lageplan"), QStringLiteral(" Anzeige Lageplan"), QStyle::SP_DirHomeIcon);
+    // The site plan explains itself: no tooltip.
+    druck(QStringLiteral("Lageplan"), QStringLiteral(" Anzeige Lageplan"), QString(), QStyle::SP_DirHomeIcon);
     print_leiste_.Add_Tool(QString(), Coolbar_Style::Separator, 8);
     überschrift(QStringLiteral(" Export"));
-    druck(QStringLiteral("DA11"), QStringLiteral(" Datenart 11 (REB-VB 23.003-2009)"), QStyle::SP_ArrowRight);
+    druck(QStringLiteral("DA11"), QStringLiteral(" Datenart 11 (REB-VB 23.003-2009)"),
+          QStringLiteral("Exportiert Massen in eine GEAB-DA11-Datei"), QStyle::SP_ArrowRight);
     Coolbar_Grey_Icons(print_leiste_);
     print_leiste_widget_ = new Coolbar_Widget(print_leiste_, this);
     print_leiste_widget_->setObjectName(QStringLiteral("Print_Leiste"));

@@ -320,6 +320,31 @@ TEST_F(Hauptfenster, StructureToolsFollowTheirPictures)
     EXPECT_EQ(g.Schichten_Aufbau_Datei(), Daten(QStringLiteral("Schichten-Aufbau.svg")));
 }
 
+TEST_F(Hauptfenster, PrintToolsExplainWhatTheyDoInTheirTooltips)
+{
+    DIN_EN_1610& f = Laden(projekt);
+    struct Fall {
+        const char* key;
+        const char* tipp;
+    };
+    for (const Fall& t : {
+             Fall{"Ein_Drucken", "Druckt die Eingabewerte der in Bearbeitung befindlichen Haltung aus"},
+             Fall{"Ein_Gesamt_Drucken", "Druckt die Eingabewerte für alle ausgewählten Haltungen aus"},
+             Fall{"H_Drucken", "Zeigt das Berechnungsprotokoll der in Bearbeitung befindlichen Haltung an"},
+             Fall{"Print_button", "Zeigt das Berechnungsprotokoll für alle ausgewählten Haltungen an"},
+             Fall{"Haltung_Liste_Druck", "Ausdruck aller Ergebnisse der ausgewählten Haltungen"},
+             Fall{"Show_Haltung", "Zeigt den Haltungsaufbau schematisch an"},
+             Fall{"Show_Schichten", "Zeigt den Schichten-Aufbau schematisch an"},
+             Fall{"Rohrtypen", "Anzeige und Bearbeitung der Rohr-Material-Liste"},
+             Fall{"Lageplan", ""},
+             Fall{"DA11", "Exportiert Massen in eine GEAB-DA11-Datei"},
+         }) {
+        const Coolbar_Tool* tool = f.Print_Leiste().Find(QString::fromUtf8(t.key));
+        ASSERT_NE(tool, nullptr) << t.key;
+        EXPECT_EQ(tool->Tooltip, QString::fromUtf8(t.tipp)) << t.key;
+    }
+}
+
 TEST_F(Hauptfenster, ACloseInsideAHandlerWaitsUntilItHasEnded)
 {
     DIN_EN_1610& f = Laden(projekt);
