@@ -180,20 +180,22 @@ INGRADA_Treffer KHal_Suchen(const INGRADA_Tabellen& t, const INGRADA_Suchtexte& 
 
 const std::array<INGRADA_Spalte, 13>& KSch_Spalten()
 {
+    // The postcode stays text: a number format would drop the leading zero
+    // of 01067; it sorts and stands as a number all the same.
     static const std::array<INGRADA_Spalte, 13> s{{
-        {"Ident", "Schacht-Ident", false},
-        {"Bezeichnung", "Schacht-Bezeichnung", false},
-        {"PLZ", "PLZ", false},
-        {"Ort", "Ort", false},
-        {"Ortsteil", "Ortsteil", false},
-        {"Lagebez", "Lage-Bezeichnung", false},
-        {"Lagebezkurz", "Lage-Bezeichnung (kurz)", false},
-        {"Deckelhoehe", "Deckelhöhe", true},
-        {"Sohlenhoehe", "Sohlhöhe", true},
-        {"Schachthoehe", "Schachttiefe", true},
-        {"Baujahr", "Baujahr", true},
-        {"Anz_Hal_Zuf", "Haltungszuflüsse", true},
-        {"Anz_Hal_Ab", "Haltungsabflüsse", true},
+        {"Ident", "Schacht-Ident", false, 150, true, ""},
+        {"Bezeichnung", "Schacht-Bezeichnung", false, 150, true, ""},
+        {"Lagebez", "Lage-Bezeichnung", false, 150, false, ""},
+        {"Ortsteil", "Ortsteil", false, 150, false, ""},
+        {"Lagebezkurz", "Lage-Bezeichnung (kurz)", false, 150, false, ""},
+        {"PLZ", "PLZ", true, 100, true, ""},
+        {"Ort", "Ort", false, 150, false, ""},
+        {"Deckelhoehe", "Deckelhöhe", true, 100, true, "0.000"},
+        {"Sohlenhoehe", "Sohlhöhe", true, 100, true, "0.000"},
+        {"Schachthoehe", "Schachttiefe", true, 100, true, "0.000"},
+        {"Baujahr", "Baujahr", true, 100, true, "0"},
+        {"Anz_Hal_Zuf", "Haltungszuflüsse", true, 100, true, "0"},
+        {"Anz_Hal_Ab", "Haltungsabflüsse", true, 100, true, "0"},
     }};
     return s;
 }
@@ -201,37 +203,37 @@ const std::array<INGRADA_Spalte, 13>& KSch_Spalten()
 const std::array<INGRADA_Spalte, 22>& KHal_Spalten()
 {
     static const std::array<INGRADA_Spalte, 22> s{{
-        {"Ident", "Haltung-Ident", false},
-        {"Lagebez", "Lage-Bezeichnung", false},
-        {"Lagebezkurz", "Lage-Bezeichnung (kurz)", false},
-        {"Sammlerbez", "Sammlerbezeichnung", false},
-        {"ksch_u_Ident", "Schacht unten", false},
-        {"Sohlh_u", "Sohlhöhe unten", true},
-        {"ksch_o_Ident", "Schacht oben", false},
-        {"Sohlh_o", "Sohlhöhe oben", true},
-        {"Länge", "Länge", true},
-        {"gefaelle", "Gefälle", true},
-        {"Profilhoehe", "Profilhöhe", true},
-        {"Baujahr", "Baujahr", true},
-        {"Kprofart_Ident", "Kanal-Profil", false},
-        {"Kprofart_Description", "Kanal-Profil-Beschreibung", false},
-        {"kanart_Ident", "Art", false},
-        {"kanart_Description", "Art-Beschreibung", false},
-        {"Kansys_Ident", "System", false},
-        {"Kansys_Description", "System-Beschreibung", false},
-        {"kMat_Ident", "Material", false},
-        {"kMat_Description", "Material-Beschreibung", false},
-        {"kfunk_Ident", "Funktion", false},
-        {"kfunk_Description", "Funktion-Beschreibung", false},
+        {"Ident", "Haltung-Ident", false, 150, false, ""},
+        {"Lagebez", "Lage-Bezeichnung", false, 150, false, ""},
+        {"Lagebezkurz", "Lage-Bezeichnung (kurz)", false, 150, false, ""},
+        {"Sammlerbez", "Sammlerbezeichnung", false, 150, false, ""},
+        {"ksch_u_Ident", "Schacht unten", false, 150, true, ""},
+        {"Sohlh_u", "Sohlhöhe unten", true, 100, true, "0.000"},
+        {"ksch_o_Ident", "Schacht oben", false, 150, true, ""},
+        {"Sohlh_o", "Sohlhöhe oben", true, 100, true, "0.000"},
+        {"Länge", "Länge", true, 100, true, "0.000"},
+        {"gefaelle", "Gefälle", true, 100, true, "0.00"},
+        {"Profilhoehe", "Profilhöhe", true, 100, true, "0"},
+        {"Baujahr", "Baujahr", true, 100, true, "0"},
+        {"Kprofart_Ident", "Kanal-Profil", false, 100, true, ""},
+        {"Kprofart_Description", "Kanal-Profil-Beschreibung", false, 150, false, ""},
+        {"kanart_Ident", "Art", false, 100, true, ""},
+        {"kanart_Description", "Art-Beschreibung", false, 150, false, ""},
+        {"Kansys_Ident", "System", false, 100, true, ""},
+        {"Kansys_Description", "System-Beschreibung", false, 150, false, ""},
+        {"kMat_Ident", "Material", false, 100, true, ""},
+        {"kMat_Description", "Material-Beschreibung", false, 150, false, ""},
+        {"kfunk_Ident", "Funktion", false, 100, true, ""},
+        {"kfunk_Description", "Funktion-Beschreibung", false, 150, false, ""},
     }};
     return s;
 }
 
 std::array<QString, 13> KSch_Zellen(const INGRADA_Schacht& s)
 {
-    return {Text(s.Ident),          Text(s.Bezeichnung),    Text(s.PLZ),          Text(s.Ort),
-            Text(s.Ortsteil),       Text(s.Lagebez),        Text(s.Lagebezkurz),  Zahl(s.Deckelhoehe),
-            Zahl(s.Sohlenhoehe),    Zahl(s.Schachthoehe),   Ganz(s.Baujahr),      Ganz(s.Anz_Hal_Zuf),
+    return {Text(s.Ident),        Text(s.Bezeichnung),  Text(s.Lagebez),       Text(s.Ortsteil),
+            Text(s.Lagebezkurz),  Text(s.PLZ),          Text(s.Ort),           Zahl(s.Deckelhoehe),
+            Zahl(s.Sohlenhoehe),  Zahl(s.Schachthoehe), Ganz(s.Baujahr),       Ganz(s.Anz_Hal_Zuf),
             Ganz(s.Anz_Hal_Ab)};
 }
 

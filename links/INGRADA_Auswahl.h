@@ -51,11 +51,17 @@ QString INGRADA_Row_Key(int32_t position);
 // The position a row key names; the key "_12" gives 12, anything unreadable 0.
 int32_t INGRADA_Row_Position(const QString& key);
 
-// A column of a pick list: its key, its caption, and whether it holds numbers.
+// A column of a pick list: its key, its caption, whether it holds numbers
+// (sorted as numbers), its width in pixels at 12 twips per pixel, whether
+// its cells and caption stand right, and the number format of its cells
+// ("" none).
 struct INGRADA_Spalte {
     const char* Key;  // UTF-8
     const char* Caption;
     bool Zahl;
+    int32_t Breite;
+    bool Rechts;
+    const char* Format;
 };
 const std::array<INGRADA_Spalte, 13>& KSch_Spalten();
 const std::array<INGRADA_Spalte, 22>& KHal_Spalten();

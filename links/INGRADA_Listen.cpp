@@ -5,6 +5,7 @@
 #include "editor/Haltungsseite.h"
 #include "grid/Grid_Menu.h"
 #include "grid/Grid_Registry.h"
+#include "quantities/Mengen_Spalten.h"
 
 #include <cmath>
 
@@ -29,13 +30,14 @@ void INGRADA_Listen::Spalten_Anlegen(Grid_Model& list, bool schächte)
 {
     auto anlegen = [&list](const auto& spalten) {
         for (const INGRADA_Spalte& s : spalten) {
-            const int32_t c = list.Add_Column(QString::fromUtf8(s.Key), QString::fromUtf8(s.Caption), 1500);
+            const int32_t c = list.Add_Column(QString::fromUtf8(s.Key), QString::fromUtf8(s.Caption),
+                                              Spalten_Breite_Twips(s.Breite, list.Twips_Per_Pixel));
             Grid_Model_Column& col = list.Column(c);
             col.Locked = true;
-            if (s.Zahl) {
-                col.Data_Type = Grid_Data_Type::Numeric;
-                col.Alignment = 1;
-            }
+            col.Alignment = s.Rechts ? 1 : 0;
+            col.Header_Alignment = col.Alignment;
+            col.Format = QString::fromUtf8(s.Format);
+            if (s.Zahl) col.Data_Type = Grid_Data_Type::Numeric;
         }
     };
     if (schächte)
@@ -50,6 +52,9 @@ void INGRADA_Listen::Spalten_Anlegen(Grid_Model& list, bool schächte)
     if (Grid_Settings* s = grids_.Settings(list)) {
         s->Sort_Order = QStringLiteral("1 ASC");
         s->Read_Only = true;
+        s->Edit_Mode = 0;
+        s->Filter_And = true;
+        s->Stretch_Column = QStringLiteral("Ident");
     }
 }
 
@@ -71,6 +76,21 @@ bool INGRADA_Listen::E_Schacht_INGRADA_Click()
     return KSch_List_Open();
 }
 
+namespace {
+
+// A cell of a column with a number format holds its number, which the grid
+// shows in that format ("104,250"); every other cell its text.
+void Zelle_Setzen(Grid_Model& list, int32_t r, int32_t c, const QString& text)
+{
+    double wert = 0;
+    if (!list.Column(c).Format.isEmpty() && Zahl_Lesen(text, wert))
+        list.Set_Cell_Value(r, c, wert);
+    else
+        list.Set_Cell_Text(r, c, text);
+}
+
+}  // namespace
+
 void INGRADA_Listen::Füllen(Grid_Model& list, const INGRADA_Treffer& treffer, bool schächte)
 {
     const INGRADA_Tabellen& t = *t_;
@@ -80,10 +100,10 @@ void INGRADA_Listen::Füllen(Grid_Model& list, const INGRADA_Treffer& treffer, b
         const int32_t r = list.Add_Row(INGRADA_Row_Key(p));
         if (schächte) {
             const auto z = KSch_Zellen(t.KSch.Array[static_cast<std::size_t>(p)]);
-            for (std::size_t c = 0; c < z.size(); ++c) list.Set_Cell_Text(r, static_cast<int32_t>(c) + 1, z[c]);
+            for (std::size_t c = 0; c < z.size(); ++c) Zelle_Setzen(list, r, static_cast<int32_t>(c) + 1, z[c]);
         } else {
             const auto z = KHal_Zellen(t.KHal.Array[static_cast<std::size_t>(p)]);
-            for (std::size_t c = 0; c < z.size(); ++c) list.Set_Cell_Text(r, static_cast<int32_t>(c) + 1, z[c]);
+            for (std::size_t c = 0; c < z.size(); ++c) Zelle_Setzen(list, r, static_cast<int32_t>(c) + 1, z[c]);
         }
     }
     grids_.Grid_Autosize(list, true, false);

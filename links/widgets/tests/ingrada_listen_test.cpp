@@ -96,7 +96,7 @@ TEST_F(Listen_Test, ManholeListSortedWithTheExactMatchCurrent)
     EXPECT_EQ(g.Column_Count(), 13);
     EXPECT_EQ(g.Column(10).Caption, QStringLiteral("Schachttiefe"));
     EXPECT_EQ(Spalte(g, 1), QStringList({"S1", "S10"}));  // sorted by "1 ASC"
-    EXPECT_EQ(Spalte(g, 8), QStringList({"100,5", "101"}));
+    EXPECT_EQ(Spalte(g, 8), QStringList({"100,500", "101,000"}));  // "0.000"
     EXPECT_EQ(g.Row_Key(g.Current_Row()), QStringLiteral("_2"));
     EXPECT_EQ(status, QStringList({"Suche Schächte über die Anfangsschacht-Bezeichnung. Bitte warten ...",
                                    "Liste wird optimiert. Bitte warten ...", ""}));
@@ -154,4 +154,65 @@ TEST_F(Listen_Test, ContextMenuOffersTheExportsOnlyAndKeepsTheListOpenMeanwhile)
     EXPECT_FALSE(listen.INGRADA_Menu_Open);
     EXPECT_EQ(gezeigt, QStringList({"btn_EXCEL_Export", "-", "btn_CSV_Export", "btn_CSV_Clipboard", "-",
                                     "btn_ASCII_Export", "btn_XML_Export", "-", "btn_HTML_Export"}));
+}
+
+TEST_F(Listen_Test, ManholeListLaidOutAsItsColumnsAreDescribed)
+{
+    Grid_Model& g = listen.KSch_List;
+    struct Fall {
+        const char* key;
+        int32_t breite;  // twips at 15 twips per pixel: round(15 * round(15 / 12 * pixels))
+        int32_t ausrichtung;
+        const char* format;
+    };
+    const Fall fälle[] = {
+        {"Ident", 2820, 1, ""},        {"Bezeichnung", 2820, 1, ""},   {"Lagebez", 2820, 0, ""},
+        {"Ortsteil", 2820, 0, ""},     {"Lagebezkurz", 2820, 0, ""},   {"PLZ", 1875, 1, ""},
+        {"Ort", 2820, 0, ""},          {"Deckelhoehe", 1875, 1, "0.000"}, {"Sohlenhoehe", 1875, 1, "0.000"},
+        {"Schachthoehe", 1875, 1, "0.000"}, {"Baujahr", 1875, 1, "0"}, {"Anz_Hal_Zuf", 1875, 1, "0"},
+        {"Anz_Hal_Ab", 1875, 1, "0"},
+    };
+    ASSERT_EQ(g.Column_Count(), 13);
+    ASSERT_EQ(g.Twips_Per_Pixel, 15);
+    for (int32_t c = 1; c <= 13; ++c) {
+        const Fall& f = fälle[c - 1];
+        const Grid_Model_Column& col = g.Column(c);
+        EXPECT_EQ(col.Key, QString::fromUtf8(f.key)) << c;
+        EXPECT_EQ(col.Width, f.breite) << f.key;
+        EXPECT_EQ(col.Alignment, f.ausrichtung) << f.key;
+        EXPECT_EQ(col.Header_Alignment, f.ausrichtung) << f.key;
+        EXPECT_EQ(col.Format, QString::fromUtf8(f.format)) << f.key;
+        EXPECT_TRUE(col.Locked) << f.key;
+    }
+    const Grid_Settings* s = grids.Settings(g);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Stretch_Column, QStringLiteral("Ident"));
+    EXPECT_EQ(s->Sort_Order, QStringLiteral("1 ASC"));
+    EXPECT_EQ(s->Edit_Mode, 0);
+    // The section list's ident stands left, its lengths in three decimals.
+    EXPECT_EQ(listen.KHal_List.Column(1).Alignment, 0);
+    EXPECT_EQ(grids.Settings(listen.KHal_List)->Stretch_Column, QStringLiteral("Ident"));
+    EXPECT_EQ(listen.KHal_List.Column(9).Format, QStringLiteral("0.000"));
+    EXPECT_EQ(listen.KHal_List.Column(10).Format, QStringLiteral("0.00"));
+
+    // Filled: numbers in their formats, the postcode as written.
+    INGRADA_Schacht m;
+    m.Ident = QStringLiteral("S7");
+    m.PLZ = QStringLiteral("01067");
+    m.Ort = QStringLiteral("Dresden");
+    m.Lagebez = QStringLiteral("Hauptstraße");
+    m.Deckelhoehe = 104.25;
+    m.Baujahr = 1987;
+    m.Anz_Hal_Zuf = 2;
+    t.KSch.Array.push_back(m);
+    ++t.KSch.Anzahl;
+    seite[F::A_Schacht_Text].Text = QStringLiteral("S7");
+    ASSERT_TRUE(listen.A_Schacht_INGRADA_Click());
+    ASSERT_EQ(g.Row_Count(), 1);
+    EXPECT_EQ(g.Cell_Text(1, 3), QStringLiteral("Hauptstraße"));
+    EXPECT_EQ(g.Cell_Text(1, 6), QStringLiteral("01067"));
+    EXPECT_EQ(g.Cell_Text(1, 7), QStringLiteral("Dresden"));
+    EXPECT_EQ(g.Cell_Text(1, 8), QStringLiteral("104,250"));
+    EXPECT_EQ(g.Cell_Text(1, 11), QStringLiteral("1987"));
+    EXPECT_EQ(g.Cell_Text(1, 12), QStringLiteral("2"));
 }
