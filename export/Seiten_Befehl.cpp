@@ -20,6 +20,7 @@
 #include "project/Projekt.h"
 #include "project/Projekt_Oeffnen.h"
 #include "project/Projekt_Umfeld.h"
+#include "export/Listen_Ansicht.h"
 #include "export/Mengen_Befehle.h"
 
 #include <QCoreApplication>
@@ -79,17 +80,26 @@ int Seiten_Befehl(const QStringList& arg)
         Fehler(QStringLiteral("Ohne Rohr-Material-Liste wird nichts gedruckt."));
         return Export_Ohne_Katalog;
     }
+    // The open loads the project's view of the list as the program does
+    // (the sample's is the standard view); no settings file: a print from
+    // here does not become the user's last project.
+    const QString standard_lst = env.Path_Users_Standard + QStringLiteral("/Standard.lst");
+    sitzung.Programm_Dateien_Setzen(standard_lst, QString(), env.Path_Data + QStringLiteral("/Demo/Demo.Massen"));
+    Listen_Ansicht ansicht(standard_lst);
+    sitzung.Fenster_Setzen(&ansicht);
     if (sitzung.Öffnen(massen, true) != Öffnen_Ergebnis::Geöffnet) {
         Fehler(QStringLiteral("Die Projektdatei '") + massen + QStringLiteral("' konnte nicht geöffnet werden."));
         return 4;
     }
     sitzung.Neu_Berechnen();
 
-    // The quantity list as the list page shows it at start: no grouping, the
-    // columns as laid out, at the widths of a 96-dpi screen.
+    // The quantity list as the list page shows it when the project opens:
+    // the grouping and the columns of the project's saved view.
+    sitzung.Fenster_Setzen(nullptr);
+    const int32_t gruppierung = sitzung.Dokument().Ansicht().Current_Gruppierung;
     Mengen_Liste mengen;
-    Load_DN(projekt, mengen, 0);
-    const Mengen_Druck_Liste liste(mengen, Mengen_Spalten_Anfang(15));
+    Load_DN(projekt, mengen, gruppierung);
+    const Mengen_Druck_Liste liste(mengen, ansicht.Spalten(), gruppierung);
     // The job as every print command builds it, its pages in a folder of their own.
     const Seiten_Satz satz(env.Path_Temp);
     if (!satz.Gültig()) {

@@ -13,6 +13,7 @@
 #include "print/widgets/Qt_Druck_Dialog_Dienst.h"
 #include "print/widgets/Schichten_Form.h"
 #include "quantities/Mengen_Spalten.h"
+#include "quantities/grid/Mengen_Grid.h"
 #include "strangimport/widgets/Strang_Import_Fenster.h"
 
 #include <QApplication>
@@ -84,12 +85,18 @@ void Druck_Leiste::Load_DN()
 
 const Druck_Liste* Druck_Leiste::Liste()
 {
-    auto* seite = f_.get_Tab_Index() == 3 ? dynamic_cast<Mengen_Seite*>(&f_.Seite(3)) : nullptr;
+    auto* grid_seite = dynamic_cast<Mengen_Seite*>(&f_.Seite(3));
+    auto* seite = f_.get_Tab_Index() == 3 ? grid_seite : nullptr;
     if (!seite && !sitzung_liste_) Load_DN();
-    // The rows as shown or built, the columns as the list starts.
-    liste_ = seite ? std::make_unique<Mengen_Druck_Liste>(seite->Liste(), Mengen_Spalten_Anfang(15),
+    // The rows as shown or built; the columns as the user has the list: its
+    // grid holds the project's view from the open on, and whatever the user
+    // hid, moved or widened since, even while another page shows.
+    const bool da11 = grid_seite && grid_seite->Modell().DA11_Bearbeitung();
+    std::vector<Spalten_Zustand> spalten =
+        grid_seite ? Mengen_Spalten_Zustand(grid_seite->Modell().DN(), da11) : Mengen_Spalten_Anfang(15);
+    liste_ = seite ? std::make_unique<Mengen_Druck_Liste>(seite->Liste(), std::move(spalten),
                                                           seite->Modell().Gruppierung())
-                   : std::make_unique<Mengen_Druck_Liste>(*sitzung_liste_, Mengen_Spalten_Anfang(15),
+                   : std::make_unique<Mengen_Druck_Liste>(*sitzung_liste_, std::move(spalten),
                                                           f_.Dokument().Ansicht().Current_Gruppierung);
     return liste_.get();
 }

@@ -80,4 +80,35 @@ TEST_F(Seiten_Befehl, AusgabeAufProjektUndFifoVerweigert)
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
 }
 
+// The result list follows the project's saved view: a project whose list
+// shows aktiv, Strang, von, nach, NW, DN and HA only prints them on one
+// page of A4 landscape (277 mm wide inside its margins): 0.125 + 17.4 +
+// 3 x 50.7 + 3 x 34.1 = 271.925 mm of the shipped Print.ini widths.
+TEST_F(Seiten_Befehl, ErgebnisListeMitDerGespeichertenAnsicht)
+{
+    const QString kanal = Pfad(QStringLiteral("Kanal.Massen"));
+    ASSERT_TRUE(QFile::copy(projekt, kanal));
+    QFile standard(QStringLiteral(KORVAT_SOURCE_DIR "/data/Users/Standard/Standard.lst"));
+    ASSERT_TRUE(standard.open(QIODevice::ReadOnly));
+    const QStringList gezeigt = {QStringLiteral("aktiv"), QStringLiteral("Strang"), QStringLiteral("von"),
+                                 QStringLiteral("nach"),  QStringLiteral("NW"),     QStringLiteral("DN"),
+                                 QStringLiteral("HA")};
+    QByteArray ansicht;
+    QString abschnitt;
+    for (QByteArray zeile : standard.readAll().split('\n')) {
+        const QString z = QString::fromLatin1(zeile).trimmed();
+        if (z.startsWith(u'[')) abschnitt = z.mid(1, z.size() - 2);
+        if (z.startsWith(QStringLiteral("Visible=")) && abschnitt != QStringLiteral("Allgemein"))
+            zeile = gezeigt.contains(abschnitt) ? "Visible=-1" : "Visible=0";
+        ansicht += zeile + '\n';
+    }
+    QFile def(Pfad(QStringLiteral("Kanal.Def")));
+    ASSERT_TRUE(def.open(QIODevice::WriteOnly));
+    def.write(ansicht);
+    def.close();
+    Starten({QStringLiteral("seiten"), kanal, QStringLiteral("5"), Pfad(QStringLiteral("kanal.pdf"))});
+    ASSERT_EQ(code, 0) << fehler.toStdString();
+    EXPECT_TRUE(aus.startsWith("1 Seiten: ")) << aus.toStdString();
+}
+
 }  // namespace

@@ -4,16 +4,22 @@
 // filters the rows the grid shows.
 #include "calc/Projekt_Sitzung.h"
 #include "common/Umgebung.h"
+#include "common/Str.h"
+#include "grid/Grid_Export.h"
 #include "grid/Grid_Registry_Script.h"
 #include "print/Mengen_Druck_Liste.h"
 #include "print/Protokoll_Verbinden.h"
+#include "print/Seiten_Datei.h"
+#include "print/Seiten_Komposition.h"
 #include "quantities/Mengen_Spalten.h"
 #include "quantities/grid/Mengen_Grid.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -171,6 +177,87 @@ TEST_F(Mengen_Grid, FilterzeileFiltertDieGezeigtenZeilen)
     // Cleared: every row again.
     grid.Edit_Filter(Spalte::von, QStringLiteral("  "));
     EXPECT_EQ(grid.Shown_Row_Count(), grid.Row_Count());
+}
+
+// The CSV export read by a spreadsheet set to German: every number of the
+// list comes back as the value the list shows, with its three decimals.
+TEST_F(Mengen_Grid, CsvLiestSichDeutschAlsDieWerteDerListe)
+{
+    const QStringList zeilen = Grid_Export_Text(grid, Grid_Export_Separator(Grid_Export_Format::CSV))
+                                   .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), grid.Row_Count() + 1);
+    const QStringList köpfe = zeilen[0].split(u';');
+    const QLocale deutsch(QLocale::German, QLocale::Germany);
+    int gelesen = 0;
+    for (int c = Spalte::Erste_Menge; c < Spalte::Erste_Menge + 26; ++c) {
+        QString kopf = grid.Column(c).Caption;
+        kopf.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+        const qsizetype feld = köpfe.indexOf(kopf);
+        ASSERT_GE(feld, 0) << kopf.toStdString();
+        for (int32_t r = 1; r <= grid.Row_Count(); ++r) {
+            const QString& zelle = liste.Zeilen[size_t(r - 1)].Zelle(c);
+            if (zelle.isEmpty()) continue;
+            SCOPED_TRACE(grid.Row_Key(r).toStdString() + " / " + kopf.toStdString());
+            const QString text = zeilen[r].split(u';').value(feld);
+            bool ok = false;
+            const double wert = deutsch.toDouble(text, &ok);
+            ASSERT_TRUE(ok) << text.toStdString();
+            // The list's own text ("12,5", ",25") as a number, to the shown decimals.
+            double erwartet = 0;
+            ASSERT_TRUE(Zahl_Lesen(zelle, erwartet)) << zelle.toStdString();
+            EXPECT_NEAR(wert, erwartet, 0.0005);
+            EXPECT_EQ(text.section(u',', 1).size(), 3);
+            ++gelesen;
+        }
+    }
+    EXPECT_GT(gelesen, 100);
+}
+
+// The printed result list follows the grid as the user set it up: a column
+// hidden is not printed, a column moved is printed where it now stands.
+TEST_F(Mengen_Grid, GedruckteListeFolgtDenSpaltenDesGitters)
+{
+    QTemporaryDir seiten;
+    const QString print_ini = seiten.filePath(QStringLiteral("Print.ini"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAT_PRINT_INI), print_ini));
+    Referenz_Geraet geraet{QStringLiteral("Test"), 254};
+    // The texts of page 1, as "x text".
+    auto seite_eins = [&]() {
+        const Mengen_Druck_Liste druck(liste, Mengen_Spalten_Zustand(grid, false));
+        Druck_Auftrag a;
+        a.Druck_Art = Druck_Arten::Ergebnis_Liste;
+        a.liste = &druck;
+        a.Druckbereich_Links = a.Druckbereich_Oben = 10;
+        a.Druckbereich_Rechts = 287;
+        a.Druckbereich_Unten = 200;
+        a.EMF_Reference_DC = &geraet;
+        a.Print_Ini = print_ini;
+        a.Path_Temp = seiten.path();
+        a.Prozess_Id = 4711;
+        a.messages = &messages;
+        a.Printer_Font = a.Printer_Seite_Font = QStringLiteral("Liberation Sans");
+        Druck_Ergebnis e;
+        Compose_Print_Pages(a, false, e);
+        QByteArray d;
+        EXPECT_TRUE(Seiten_Datei_Lesen(Seiten_Datei_Name(seiten.path(), 4711, 1), d));
+        std::map<QString, int> x;
+        for (const QString& b : Seite_Als_Text(d))
+            if (b.startsWith(u"Text ") && !x.count(b.section(u' ', 3))) x[b.section(u' ', 3)] = b.section(u' ', 1, 1).toInt();
+        return x;
+    };
+    // The last caption lines of RM ("RM"), NW ("NW") and the first of Strang.
+    const std::map<QString, int> vorher = seite_eins();
+    ASSERT_TRUE(vorher.count(QStringLiteral("RM")) && vorher.count(QStringLiteral("NW")) &&
+                vorher.count(QStringLiteral("Strang-")));
+    EXPECT_GT(vorher.at(QStringLiteral("RM")), vorher.at(QStringLiteral("Strang-")));
+
+    // Hidden and moved as the user's mouse does it in the grid.
+    grid.Set_Column_Visible(Spalte::NW, false);
+    grid.Set_Column_Position(Spalte::RM, 1);
+    const std::map<QString, int> nachher = seite_eins();
+    EXPECT_FALSE(nachher.count(QStringLiteral("NW")));
+    ASSERT_TRUE(nachher.count(QStringLiteral("RM")) && nachher.count(QStringLiteral("Strang-")));
+    EXPECT_LT(nachher.at(QStringLiteral("RM")), nachher.at(QStringLiteral("Strang-")));
 }
 
 }  // namespace

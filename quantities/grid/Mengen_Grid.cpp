@@ -64,3 +64,17 @@ void Mengen_Zeilen_Füllen(const Mengen_Liste& liste, Grid_Model& grid)
     });
     grid.Suspend_Drawing(false);
 }
+
+std::vector<Spalten_Zustand> Mengen_Spalten_Zustand(const Grid_Model& grid, bool oz_spalten)
+{
+    // A grid without the list's columns shows them as they start.
+    if (grid.Column_Count() != Spalte::Anzahl) return Mengen_Spalten_Anfang(grid.Twips_Per_Pixel);
+    std::vector<Spalten_Zustand> z(Spalte::Anzahl);
+    for (int32_t c = 1; c <= Spalte::Anzahl; ++c) {
+        Spalten_Zustand& s = z[static_cast<std::size_t>(c - 1)];
+        s.Position = grid.Column_Position(c);
+        s.Width = grid.Column(c).Width;
+        s.Visible = grid.Column(c).Visible && (oz_spalten || c < Spalte::Erster_OZ);
+    }
+    return z;
+}

@@ -7,6 +7,9 @@
 // and sorts and sums them by value. Subtotal and total rows, and sections
 // that count for nothing, take no part in the footer.
 #include "quantities/Mengen_Liste.h"
+#include "quantities/Mengen_Spalten.h"
+
+#include <vector>
 
 class Grid_Model;
 
@@ -14,3 +17,8 @@ class Grid_Model;
 void Mengen_Spalten_Anlegen(Grid_Model& grid);
 // Fills the rows anew from the list (drawing suspended meanwhile).
 void Mengen_Zeilen_Füllen(const Mengen_Liste& liste, Grid_Model& grid);
+// The columns as the grid shows them now (display position, width in twips,
+// visibility), index 0 is column 1: what the printed result list follows.
+// Without oz_spalten the position-number columns count as hidden, as the
+// list shows them outside its DA11 edit mode whatever a view file held.
+std::vector<Spalten_Zustand> Mengen_Spalten_Zustand(const Grid_Model& grid, bool oz_spalten);

@@ -211,6 +211,8 @@ void Druck_Bilder(DIN_EN_1610& fenster, const QString& aus)
             d.Modell().Warten_Auf_Ende();
             d.Anzeige_Zeigen();
             Speichern(&d, aus, name);
+            if (name == QStringLiteral("druck_dialog_ergebnisliste_ohne_von"))
+                Speichern(&d, aus, name + QStringLiteral("_144dpi"), 1.5);
             if (name == QStringLiteral("druck_dialog_eingabe")) {
                 // The title panel open, as "Überschriften" shows it.
                 d.Modell().Überschriften_Click();
@@ -232,6 +234,15 @@ void Druck_Bilder(DIN_EN_1610& fenster, const QString& aus)
         fenster.set_Tab_Index(1);
         fenster.Druck_Leiste_Befehle().Print_Leiste_Click(key);
     }
+    // The result list as the user set the list up: "von" hidden on page 3,
+    // printed from there.
+    auto& liste = static_cast<Mengen_Seite&>(fenster.Seite(3));
+    fenster.set_Tab_Index(3);
+    liste.DN().Set_Column_Visible(Spalte::von, false);
+    name = QStringLiteral("druck_dialog_ergebnisliste_ohne_von");
+    fenster.Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("Haltung_Liste_Druck"));
+    liste.DN().Set_Column_Visible(Spalte::von, true);
+    fenster.set_Tab_Index(1);
 }
 
 // The splash and the about window.
@@ -301,5 +312,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Meldung '%s': %s\n", qPrintable(m.title), qPrintable(m.prompt));
     std::printf("%d Bilder in %s\n", Bilder + import_bilder, qPrintable(aus));
     if (import_bilder != 4) return 1;
-    return Bilder == 27 ? 0 : 1;
+    return Bilder == 29 ? 0 : 1;
 }
