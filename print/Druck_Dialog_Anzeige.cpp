@@ -4,6 +4,7 @@
 
 #include "common/Str.h"
 #include "print/Druck_Dialog_Intern.h"
+#include "print/Seiten_Drucken.h"
 
 #include <algorithm>
 
@@ -167,6 +168,16 @@ void Abmessungen_Zeigen(Druck_Anzeige& a, const Druck_Zustand& z, const Druck_Di
 
 }  // namespace
 
+// Output into a file is one document: the copies are made when it is
+// printed, so the field stands at 1 and the job is one copy. The
+// definition keeps the copies chosen for the printer.
+void Druck_Dialog_Modell::Kopien_Anzeigen()
+{
+    const bool datei = z_.Print_To_File != 0 || Ist_PDF_Drucker(Drucker_Name);
+    z_.Druck_DM.Set16(DM_Feld::Copies, datei ? int16_t(1) : DM_Aktuell.dmCopies());
+    Kopien_Zeigen(Anzeige, z_.Druck_DM, datei ? 1 : Max_Kopien);
+}
+
 void Druck_Dialog_Modell::Set_Druck_Anzeige(bool neu_komponieren)
 {
     Druck_Anzeige& a = Anzeige;
@@ -177,13 +188,13 @@ void Druck_Dialog_Modell::Set_Druck_Anzeige(bool neu_komponieren)
 
     a.Drucker = a.Drucker_Tip = Drucker_Name;
     a.Port = a.Port_Tip = Drucker_Port;
-    Kopien_Zeigen(a, dm, Max_Kopien);
     Orientierung_Zeigen(a, dm);
     Quelle_Zeigen(a, dm, *this);
     Farbe_Zeigen(a, dm, Farbmodi);
     Papier_Zeigen(a, dm, *this);
     Qualität_Zeigen(a, dm, Aufloesung_Anzahl);
     Ausgabe_Zeigen(a, z_);
+    Kopien_Anzeigen();
     Ausgabebereich_Rechnen(z_);
     Abmessungen_Zeigen(a, z_, *this);
 

@@ -354,6 +354,7 @@ void Druck_Dialog_Modell::In_Datei_Click(int16_t value)
     if (Aktives_Steuerelement != QStringLiteral("In_Datei")) return;
     z_.Print_To_File = value;
     Anzeige.In_Datei = value != 0 ? 1 : 0;
+    Kopien_Anzeigen();
     Sichere_DD();
 }
 

@@ -114,6 +114,8 @@ public:
     void Sichere_DD();
     const std::optional<Drucker_Kontext>& Create_Printer_hdc();
     void Set_Druck_Anzeige(bool neu_komponieren);
+    // The copies field and the job's copies: 1 for output into a file.
+    void Kopien_Anzeigen();
 
     QString Drucker_Name, Drucker_Port, Drucker_Treiber;
     DM_Bytes DM_Aktuell, DM_Puffer, Dialog_DM;

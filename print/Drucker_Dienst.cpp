@@ -99,6 +99,10 @@ Drucker_Beschreibung KORVAT_PDF_Drucker()
     d.Auflösungen = {300, 600, 1200};
     d.Standard_Auflösung = 600;
     d.Max_Kopien = 999;
+    // The border an office laser printer cannot reach (1/6 inch on every
+    // side): pages composed for the PDF keep the margins they get on paper,
+    // and nothing sits on the sheet's edge at margins of 0.
+    d.Rand_Links = d.Rand_Oben = d.Rand_Rechts = d.Rand_Unten = float(25.4 / 6);
     return d;
 }
 

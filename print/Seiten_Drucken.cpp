@@ -120,10 +120,12 @@ void Print_Pages(Druck_Zustand& z, Druck_Umfeld& u, Druck_Ausgabe& ausgabe)
         datei = Druckdatei_Wählen(u);
         if (datei.isEmpty()) return;
     }
-    const QString dokument = Druck_Dokument_Name(z, u.Massen_Datei, u.Path_Temp, pdf);
+    QString dokument = Druck_Dokument_Name(z, u.Massen_Datei, u.Path_Temp, pdf);
     if (pdf) {
         datei = PDF_Datei_Wählen(u, dokument);
         if (datei.isEmpty()) return;
+        // The document is named as it was saved, not as it was proposed.
+        dokument = Get_File_Name(datei, true);
     }
 
     if (u.Sanduhr) u.Sanduhr(true);

@@ -10,6 +10,7 @@
 #include "print/Mengen_Druck_Liste.h"
 #include "print/Protokoll_Verbinden.h"
 #include "print/Seiten_Datei.h"
+#include "print/Seiten_Drucken.h"
 #include "print/tests/druck_dialog_fixture.h"
 #include "quantities/Mengen_Liste.h"
 #include "quantities/Mengen_Spalten.h"
@@ -87,15 +88,22 @@ TEST_F(Dialog, PdfDruckerAlleinZeigtSeineEinstellungen)
     EXPECT_TRUE(a.Qualität_Liste);
     EXPECT_EQ(a.Color, 0);
     EXPECT_EQ(m->Farbmodi, (std::vector<int16_t>{1, 2}));
-    EXPECT_EQ(a.max_Copies, QStringLiteral("[1-999]"));
-    EXPECT_TRUE(a.Copies_Enabled);
+    // A file is one copy; the copies are made when it is printed.
+    EXPECT_EQ(a.max_Copies, QStringLiteral("[1]"));
+    EXPECT_FALSE(a.Copies_Enabled);
+    EXPECT_EQ(a.Copies, 1);
     // The kind forces landscape: A4 across.
     EXPECT_EQ(a.Orientierung, 1);
     EXPECT_EQ(a.Ausgabegröße, QStringLiteral("Papiergröße: 297.0 x 210.0 mm"));
-    EXPECT_EQ(a.akt_Druckbereich, QStringLiteral("akt. Druckbereich: 297.00 x 210.00"));
+    // An office laser's border of 1/6 inch (4.233 mm) all round:
+    // 297 - 8.467 = 288.53 and 210 - 8.467 = 201.53 mm are printable.
+    EXPECT_EQ(a.akt_Druckbereich, QStringLiteral("akt. Druckbereich: 288.53 x 201.53"));
     // A3 is the largest sheet, turned with the page.
     EXPECT_EQ(a.max_Bereich, QStringLiteral("max. Druckbereich: 420.00 x 297.00"));
-    EXPECT_EQ(a.Ausgabebereich, QStringLiteral("Ausgabebereich: 297.00 x 210.00"));
+    // At margins of 0 the output area is what the border leaves.
+    EXPECT_EQ(a.Ausgabebereich, QStringLiteral("Ausgabebereich: 288.53 x 201.53"));
+    EXPECT_NEAR(z.Ausgabe_Links, 25.4 / 6, 1e-4);
+    EXPECT_NEAR(z.Ausgabe_Oben, 25.4 / 6, 1e-4);
     EXPECT_EQ(a.Seitenanzahl, QStringLiteral("Seitenanzahl: 1"));
     EXPECT_EQ(z.Anzahl_Seiten, 1);
     EXPECT_TRUE(messages.Log().empty());
@@ -185,12 +193,14 @@ TEST_F(Dialog, HandlerAlsTabelleNeuKomponiertUndGespeichert)
          [](const auto& d) { return d.Anzeige.Paper == QStringLiteral("A3") && d.DM_Aktuell.dmPaperSize() == 8; }},
         {"Hochformat", [](auto& d) { d.Orientierung_Click(0); }, 1, true,
          [](const auto& d) { return d.Anzeige.Orientierung == 0; }},
+        // The PDF printer keeps the copies for the printer in its
+        // definition, but writes one file.
         {"Kopien 3", [](auto& d) { d.Copies_LostFocus(3); }, 0, true,
-         [](const auto& d) { return d.Anzeige.Copies == 3; }},
+         [](const auto& d) { return d.DM_Aktuell.dmCopies() == 3 && d.Anzeige.Copies == 1; }},
         {"Kopien 2,5 gerade gerundet", [](auto& d) { d.Copies_LostFocus(2.5); }, 0, true,
-         [](const auto& d) { return d.Anzeige.Copies == 2; }},
+         [](const auto& d) { return d.DM_Aktuell.dmCopies() == 2; }},
         {"Kopien 1000 nicht angeboten", [](auto& d) { d.Copies_LostFocus(1000); }, 0, false,
-         [](const auto& d) { return d.Anzeige.Copies == 1; }},
+         [](const auto& d) { return d.DM_Aktuell.dmCopies() == 1; }},
         {"Qualität 300", [](auto& d) { d.Qualität_Click(300, 0); }, 0, true,
          [](const auto& d) { return d.Anzeige.Qualität == QStringLiteral("300 dpi"); }},
         {"Schwarzweiß", [](auto& d) { d.Aktives_Steuerelement = QStringLiteral("Color"); d.Color_Click(1); }, 1, true,
@@ -287,6 +297,36 @@ TEST_F(Dialog, DruckerwechselNimmtDieGespeichertenEinstellungenWieder)
     EXPECT_EQ(z.Druck_Rand_Oben, 20.0f);
     EXPECT_EQ(m->Anzeige.Orientierung, 1);
     EXPECT_EQ(m->Definitionen().DD_Anzahl(), 2);
+}
+
+TEST_F(Dialog, AusgabeInEineDateiIstEineKopie)
+{
+    drucker.Liste().insert(drucker.Liste().begin(), Laser());
+    drucker.Liste().front().Max_Kopien = 9;
+    Laden();
+    m->Copies_LostFocus(3);
+    EXPECT_EQ(m->Anzeige.Copies, 3);
+    EXPECT_EQ(z.Druck_DM.dmCopies(), 3);
+    struct Fall {
+        int16_t datei;
+        const char* max;
+        bool offen;
+        int16_t kopien;
+        const char* titel;
+    };
+    // Into a file: one copy shown, the field closed, the job one copy; the
+    // printer's copies come back with the printer.
+    for (const Fall& f : {Fall{1, "[1]", false, 1, "KORVAT, 1 Kopie, "}, Fall{0, "[1-9]", true, 3, "KORVAT, 3 Kopien, "}}) {
+        SCOPED_TRACE(f.datei);
+        m->Aktives_Steuerelement = QStringLiteral("In_Datei");
+        m->In_Datei_Click(f.datei);
+        EXPECT_EQ(m->Anzeige.max_Copies, QString::fromUtf8(f.max));
+        EXPECT_EQ(m->Anzeige.Copies_Enabled, f.offen);
+        EXPECT_EQ(m->Anzeige.Copies, f.kopien);
+        EXPECT_EQ(z.Druck_DM.dmCopies(), f.kopien);
+        EXPECT_EQ(m->DM_Aktuell.dmCopies(), 3);
+        EXPECT_TRUE(Druck_Dokument_Name(z, QString(), dir.path(), false).startsWith(QString::fromUtf8(f.titel)));
+    }
 }
 
 TEST_F(Dialog, RänderOhneAusgabebereichWerdenGemeldet)
@@ -484,7 +524,8 @@ TEST_F(Dialog, SeiteEinsVorDemEndeUndRandwechselLässtNurDieNeuenDateien)
     ASSERT_TRUE(Seiten_Datei_Lesen(Seiten_Datei_Name(dir.path(), 4711, 1), daten));
     Seiten_Kopf kopf;
     ASSERT_TRUE(Seiten_Kopf_Lesen(daten, kopf));
-    EXPECT_EQ(kopf.frame.width(), (297 - 25) * 100);
+    // The right margin of 0 gives way to the PDF printer's border of 1/6 inch.
+    EXPECT_EQ(kopf.frame.width(), qRound((297 - 25 - 25.4 / 6) * 100));
     EXPECT_TRUE(messages.Log().empty());
     // The confirmation waits for the end.
     m->Rand_LostFocus(0, 10);

@@ -349,11 +349,16 @@ TEST_F(Drucken, KorvatPdfWritesAPdfWithPagesAndSheetSize)
     Wählen({1, 3});
     z.Drucker_Name = z.Print_Device_Name = KORVAT_PDF_Name;
     z.Print_Port = QStringLiteral("FILE:");
-    const QString pdf = dir.filePath(QStringLiteral("Kanal.PDF"));
+    // Proposed after the project, saved under a name of the user's: the
+    // document bears the name it was saved as.
+    u.Massen_Datei = QStringLiteral("/p/Demo.Massen");
+    const QString pdf = dir.filePath(QStringLiteral("Eingabewerte.PDF"));
     anzeige.antwort = pdf;
     PDF_Druck_Ausgabe ausgabe(z);
     Print_Pages(z, u, ausgabe);
     EXPECT_TRUE(messages.Log().empty());
+    ASSERT_EQ(anzeige.anfragen.size(), 1u);
+    EXPECT_EQ(anzeige.anfragen[0].Proposed_Name, QStringLiteral("Demo.PDF"));
     ASSERT_TRUE(QFile::exists(pdf));
     if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) GTEST_SKIP() << "pdfinfo fehlt";
     QProcess info;
@@ -361,6 +366,7 @@ TEST_F(Drucken, KorvatPdfWritesAPdfWithPagesAndSheetSize)
     ASSERT_TRUE(info.waitForFinished());
     const QString text = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n")))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Title:\\s+Eingabewerte\\.PDF\\n")))) << text.toStdString();
     // 210 x 297 mm are 595.28 x 841.89 pt.
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 84[12](\\.\\d+)? pts"))))
         << text.toStdString();

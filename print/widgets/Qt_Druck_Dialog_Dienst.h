@@ -52,7 +52,24 @@ private:
     Arbeits_Faden faden_;
 };
 
-// A job in the CUPS queue: its number, 0 when the queue refuses it.
-int32_t Cups_Auftrag_Anlegen(const QString& queue, const QString& titel, int32_t kopien, bool grau);
+// What a CUPS job asks of the queue besides its pages.
+struct Cups_Optionen {
+    int32_t kopien = 1;
+    bool grau = false;
+    // The sheet as the pages were laid out for it (mm; 0: the queue's own)
+    // and whether it lies across.
+    double blatt_breite_mm = 0, blatt_höhe_mm = 0;
+    bool quer = false;
+    // The chosen quality: -1 draft, -2 low, -3 medium, -4 high, or dots per
+    // inch; 0: the queue's own.
+    int16_t qualität = 0;
+};
+// The options of the print state's settings and sheet.
+Cups_Optionen Cups_Optionen_Von(const Druck_Zustand& z);
+
+// A job in the CUPS queue: its number, 0 when the queue refuses it. The
+// paper (as "media") and the orientation are always asked for, the quality
+// only as the queue offers it (its "print-quality" or a resolution it lists).
+int32_t Cups_Auftrag_Anlegen(const QString& queue, const QString& titel, const Cups_Optionen& optionen);
 // Streams a PDF file into the job; false with the reason when it fails.
 bool Cups_Auftrag_Senden(const QString& queue, int32_t job, const QString& pdf_datei, QString& fehler);

@@ -91,7 +91,9 @@ std::vector<Drucker_Beschreibung> Qt_Drucker_Dienst::Warteschlangen()
     return liste;
 }
 
-Qt_Drucker_Dienst::Qt_Drucker_Dienst()
+Qt_Drucker_Dienst::Qt_Drucker_Dienst() { Neu_Lesen(); }
+
+void Qt_Drucker_Dienst::Neu_Lesen()
 {
     std::vector<Drucker_Beschreibung> liste = Warteschlangen();
     const QString standard = QPrinterInfo::defaultPrinterName();

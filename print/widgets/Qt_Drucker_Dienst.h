@@ -6,7 +6,9 @@
 // paper numbers (QPageSize::windowsId), its resolutions and colour modes;
 // paper sources are not known ("keine Angaben"). The printer "KORVAT PDF"
 // is always there, last, and is the default when the system has none.
-// The driver's own dialog is Qt's page set-up dialog.
+// The driver's own dialog is Qt's page set-up dialog. The list is read when
+// the service is made and again by Neu_Lesen, which the print dialog calls
+// each time it opens, so a queue added meanwhile is offered.
 #include "print/Drucker_Dienst.h"
 
 class QWidget;
@@ -14,6 +16,9 @@ class QWidget;
 class Qt_Drucker_Dienst final : public Beschriebene_Drucker {
 public:
     Qt_Drucker_Dienst();
+
+    // The print system's queues and its default read anew.
+    void Neu_Lesen();
 
     // The owner window of the settings dialog (null: the active window).
     QWidget* Fenster = nullptr;

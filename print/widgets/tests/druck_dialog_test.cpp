@@ -16,6 +16,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
+#include <map>
 #include <algorithm>
 #include <gtest/gtest.h>
 #if __has_include(<cups/cups.h>)
@@ -45,6 +48,33 @@ bool Cups_Job_Offen(int32_t job)
     (void)job;
     return false;
 #endif
+}
+
+// The attributes a job carries, by name, as the server reports them
+// (several values joined by ","); empty when the server has no such job.
+std::map<std::string, std::string> Job_Attribute(const QString& queue, int32_t job)
+{
+    std::map<std::string, std::string> werte;
+#if __has_include(<cups/cups.h>)
+    char uri[1024];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof(uri), "ipp", nullptr, "localhost", 0, "/printers/%s",
+                     queue.toUtf8().constData());
+    ipp_t* anfrage = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    ippAddString(anfrage, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddInteger(anfrage, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", job);
+    ipp_t* antwort = cupsDoRequest(CUPS_HTTP_DEFAULT, anfrage, "/");
+    if (!antwort) return werte;
+    for (ipp_attribute_t* a = ippFirstAttribute(antwort); a; a = ippNextAttribute(antwort)) {
+        if (!ippGetName(a) || ippGetGroupTag(a) != IPP_TAG_JOB) continue;
+        char text[2048];
+        ippAttributeString(a, text, sizeof(text));
+        werte[ippGetName(a)] = text;
+    }
+    ippDelete(antwort);
+#else
+    (void)queue, (void)job;
+#endif
+    return werte;
 }
 
 // The queue the CUPS test server of tools/cups-test.sh sets up.
@@ -284,7 +314,7 @@ TEST_F(Cups_Druck, WarteschlangeErhältDenAuftragUndSchreibtIhreDatei)
     QString titel;
     an_cups.Auftrag_Anlegen = [&](const QString& t) {
         titel = t;
-        return job = Cups_Auftrag_Anlegen(Test_Queue, t, 1, false);
+        return job = Cups_Auftrag_Anlegen(Test_Queue, t, Cups_Optionen_Von(z));
     };
     an_cups.Auftrag_Senden = [](int32_t j, const QString& pdf, QString& fehler) {
         return Cups_Auftrag_Senden(Test_Queue, j, pdf, fehler);
@@ -332,4 +362,86 @@ TEST_F(Druck_Dialog_Fixture, FortschrittGedrosseltUndEndstandGenau)
     EXPECT_TRUE(std::any_of(labels.begin(), labels.end(), [&](QLabel* l) { return l->text() == anzahl; }));
     EXPECT_EQ(uhr->Running(), 0);
     d.reset();
+}
+
+// A job asks the queue for the sheet the pages were laid out on, its
+// orientation and the chosen quality where the queue offers it; the
+// queue "KORVAT_Test" lists 150 to 2400 dpi and the quality "normal" only.
+TEST(CupsAuftrag, TraegtPapierAusrichtungUndQualitaet)
+{
+    Qt_Drucker_Dienst dienst;
+    std::string grund;
+    if (!Test_Warteschlange(dienst, grund)) GTEST_SKIP() << grund;
+    struct Fall {
+        const char* name;
+        double breite, höhe;
+        int16_t orientierung, qualität;
+        const char* media;
+        const char* ausrichtung;
+        const char* auflösung;    // "" none
+        const char* druckqualität;  // "" none
+    };
+    const Fall fälle[] = {
+        {"A3 quer, 600 dpi", 420, 297, 2, 600, "iso_a3_297x420mm", "landscape", "600dpi", ""},
+        {"A4 hoch, mittlere Auflösung", 210, 297, 1, -3, "iso_a4_210x297mm", "portrait", "", "normal"},
+        {"A4 quer, hohe Auflösung nicht angeboten", 297, 210, 2, -4, "iso_a4_210x297mm", "landscape", "", ""},
+        {"A4 hoch, 700 dpi nicht angeboten", 210, 297, 1, 700, "iso_a4_210x297mm", "portrait", "", ""},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Druck_Zustand z;
+        z.Druck_DM.daten = QByteArray(DM_Groesse_Eigen, 0);
+        z.Druck_DM.Set16(DM_Feld::Orientation, f.orientierung);
+        z.Druck_DM.Set16(DM_Feld::Print_Quality, f.qualität);
+        z.Druck_DM.Set16(DM_Feld::Copies, 2);
+        z.Geometrie.Paper_Width_MM = float(f.breite);
+        z.Geometrie.Paper_Height_MM = float(f.höhe);
+        z.Grau = true;
+        const int32_t job = Cups_Auftrag_Anlegen(Test_Queue, QStringLiteral("KORVAT Test"), Cups_Optionen_Von(z));
+        ASSERT_GT(job, 0);
+        const std::map<std::string, std::string> a = Job_Attribute(Test_Queue, job);
+#if __has_include(<cups/cups.h>)
+        cupsCancelJob(Test_Queue.toUtf8().constData(), job);
+#endif
+        ASSERT_FALSE(a.empty());
+        auto wert = [&a](const char* name) {
+            const auto i = a.find(name);
+            return i == a.end() ? std::string() : i->second;
+        };
+        EXPECT_EQ(wert("media"), f.media);
+        EXPECT_EQ(wert("orientation-requested"), f.ausrichtung);
+        EXPECT_EQ(wert("printer-resolution"), f.auflösung);
+        EXPECT_EQ(wert("print-quality"), f.druckqualität);
+        EXPECT_EQ(wert("copies"), "2");
+        EXPECT_EQ(wert("print-color-mode"), "monochrome");
+    }
+}
+
+// A queue added while the program runs is offered the next time the dialog
+// reads the printers.
+TEST(QtDruckerDienst, NeueWarteschlangeBeimNaechstenLesen)
+{
+    Qt_Drucker_Dienst dienst;
+    std::string grund;
+    if (!Test_Warteschlange(dienst, grund)) GTEST_SKIP() << grund;
+    QString lpadmin = QStandardPaths::findExecutable(QStringLiteral("lpadmin"));
+    if (lpadmin.isEmpty()) lpadmin = QStandardPaths::findExecutable(QStringLiteral("lpadmin"), {QStringLiteral("/usr/sbin")});
+    if (lpadmin.isEmpty()) GTEST_SKIP() << "lpadmin fehlt";
+    const QString server = qEnvironmentVariable("CUPS_SERVER");
+    const QString neu = QStringLiteral("KORVAT_Neu_") + QString::number(QCoreApplication::applicationPid());
+    auto da = [&] {
+        const auto l = dienst.Drucker();
+        return std::any_of(l.begin(), l.end(), [&](const Drucker_Eintrag& e) { return e.Name == neu; });
+    };
+    EXPECT_FALSE(da());
+    ASSERT_EQ(QProcess::execute(lpadmin, {QStringLiteral("-h"), server, QStringLiteral("-p"), neu, QStringLiteral("-E"),
+                                          QStringLiteral("-v"), QStringLiteral("file:///dev/null")}),
+              0);
+    EXPECT_FALSE(da());  // read when the service was made
+    dienst.Neu_Lesen();
+    EXPECT_TRUE(da());
+    EXPECT_EQ(dienst.Drucker().back().Name, KORVAT_PDF_Name);
+    QProcess::execute(lpadmin, {QStringLiteral("-h"), server, QStringLiteral("-x"), neu});
+    dienst.Neu_Lesen();
+    EXPECT_FALSE(da());
 }

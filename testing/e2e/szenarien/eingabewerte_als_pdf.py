@@ -1,4 +1,4 @@
-"""Printing: the input sheet of the sample's section, printed from the print toolbar with the printer "KORVAT PDF" into a PDF file of one page."""
+"""Printing: the input sheet of the sample's section, printed from the print toolbar with the printer "KORVAT PDF" into a PDF file of one page, titled with the name it was saved as."""
 import os
 import re
 import shutil
@@ -8,6 +8,15 @@ from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 
 # The input values of one section fill one sheet.
 SEITEN = 1
+
+
+def pdf_titel(pfad):
+    """The document title pdfinfo reads; None without pdfinfo."""
+    if not shutil.which("pdfinfo"):
+        return None
+    r = subprocess.run(["pdfinfo", pfad], capture_output=True, text=True, timeout=WARTEZEIT)
+    treffer = re.search(r"^Title:\s+(.*)$", r.stdout, re.M)
+    return treffer.group(1).strip() if treffer else ""
 
 
 def pdf_seiten(pfad, inhalt):
@@ -24,7 +33,7 @@ def pdf_seiten(pfad, inhalt):
 
 
 def szenario(s):
-    """Printing: the input sheet of the sample's section, printed from the print toolbar with the printer "KORVAT PDF" into a PDF file of one page."""
+    """Printing: the input sheet of the sample's section, printed from the print toolbar with the printer "KORVAT PDF" into a PDF file of one page, titled with the name it was saved as."""
     # No print server: "KORVAT PDF" is the one printer and the one offered.
     s.umgebung["CUPS_SERVER"] = os.path.join(s.ordner, "kein_cups.sock")
     pfad = s.projekt()
@@ -56,6 +65,10 @@ def szenario(s):
         return inhalt if inhalt.startswith(b"%PDF-") and inhalt.rstrip().endswith(b"%%EOF") else None
     inhalt = warte(ganz, "vollständige PDF-Datei " + ziel)
     gleich(pdf_seiten(ziel, inhalt), SEITEN, "Seiten der PDF-Datei")
+    # The document is titled as it was saved, not as the project is named.
+    titel = pdf_titel(ziel)
+    if titel is not None:
+        gleich(titel, "Eingabewerte.PDF", "Titel der PDF-Datei")
     rest = [n for n in os.listdir(os.path.dirname(ziel)) if n.startswith("Eingabewerte.PDF") and n != "Eingabewerte.PDF"]
     if rest:
         raise Fehlschlag("neben der PDF-Datei liegt noch %s" % rest)
