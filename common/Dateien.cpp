@@ -224,6 +224,12 @@ QString Absolute_To_Relative(const QString& path, const QString& base)
     return QStringLiteral(".\\") + rest;
 }
 
+QString Absolute_Path(const QString& path)
+{
+    if (path.isEmpty()) return QString();
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
 void Clear_File_Attributes(const QString& path)
 {
     QFile file(path);

@@ -75,6 +75,11 @@ QString Relative_To_Absolute(const QString& path, const QString& base);
 // back trimmed. Letter case counts, as it does for the file system.
 QString Absolute_To_Relative(const QString& path, const QString& base);
 
+// The path as the system reaches it from anywhere: a relative path taken
+// from the working folder, "." and ".." levels and doubled separators
+// removed (links stay as named). The empty text stays empty.
+QString Absolute_Path(const QString& path);
+
 // Makes the file writable for its owner again (errors ignored) and lets
 // pending events run once.
 void Clear_File_Attributes(const QString& path);

@@ -19,8 +19,6 @@ const QString Zugriff = QStringLiteral("Zugriff");
 
 QString Side_File_Of(const QString& file) { return file + QStringLiteral("_LOCK"); }
 
-QString Absolute(const QString& file) { return QDir::cleanPath(QFileInfo(file).absoluteFilePath()); }
-
 // One file named two ways (a link, "..") is still one file.
 bool Same_File(const QString& a, const QString& b)
 {
@@ -93,7 +91,7 @@ bool Check_Lock(QString& file, bool show_message, Message_Service& messages)
 bool Lock_File(Projekt_Sperre& lock, const QString& file, Message_Service& messages)
 {
     if (file.trimmed().isEmpty()) return false;
-    const QString path = Absolute(file);
+    const QString path = Absolute_Path(file);
     if (lock.Is_Locked() && Same_File(path, lock.locked_file_)) return true;
     QString checked = path;
     if (!Check_Lock(checked, true, messages)) return false;
@@ -119,7 +117,7 @@ void Tell_File_Locked(const QString& file, Message_Service& messages) { Tell_Loc
 
 void Lock_Moved_To(Projekt_Sperre& lock, const QString& file, int fd)
 {
-    const QString path = Absolute(file);
+    const QString path = Absolute_Path(file);
     if (lock.Is_Locked() && !Same_File(path, lock.locked_file_)) Unlock_File(lock);
     const bool side_file_there = lock.Is_Locked();
     lock.os_lock_.Take(fd);

@@ -481,6 +481,10 @@ void Anzeigen_Und_Berechnen(Projekt_Umfeld& u, const QString& datei)
 
 Öffnen_Ergebnis Sub_Open(Projekt_Umfeld& u, QString& datei, bool no_save)
 {
+    // A name relative to the working folder (as typed on a command line)
+    // would be shown, printed and remembered as typed, and mean another file
+    // for the next start from elsewhere.
+    datei = Absolute_Path(datei);
     Öffnen_Stand st{datei, no_save};
     if (Schritt_Ergebnis e = Version_Prüfen(u, st)) return *e;
     if (Schritt_Ergebnis e = Sperren_Prüfen(u, st)) return *e;

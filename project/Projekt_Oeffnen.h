@@ -22,7 +22,8 @@ enum class Öffnen_Ergebnis : uint8_t {
     Abgebrochen,  // the save question was cancelled: the previous project stays
 };
 
-// Opens datei (empty: the project's own file again); datei is updated in
+// Opens datei (empty: the project's own file again; a relative name is
+// taken from the working folder and kept absolute); datei is updated in
 // place (emptied when refused or declined, set to the project's file when it
 // was empty). no_save skips the save question.
 Öffnen_Ergebnis Sub_Open(Projekt_Umfeld& u, QString& datei, bool no_save);

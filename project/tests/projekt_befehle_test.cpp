@@ -263,6 +263,27 @@ TEST_F(Projekt_Befehle_Test, OpenReadsTheSavedProjectAndLocksIt)
     EXPECT_EQ(sperre.Locked_File(), QDir::cleanPath(pfad));
 }
 
+TEST_F(Projekt_Befehle_Test, ARelativeNameOpensAsTheAbsolutePathOfTheFile)
+{
+    // As typed on a command line: the caption, the printouts and the last
+    // project of the next start (from another folder) need the whole path.
+    const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+    Sub_New(u);
+    dokument.set_Save(false);
+    const QString vorher = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    QString datei = QStringLiteral("./unter/../a.Massen");
+    const Öffnen_Ergebnis e = Sub_Open(u, datei, false);
+    QDir::setCurrent(vorher);
+    ASSERT_EQ(e, Öffnen_Ergebnis::Geöffnet);
+    const QString absolut = QDir(dir.path()).absoluteFilePath(QStringLiteral("a.Massen"));
+    EXPECT_EQ(datei, absolut);
+    EXPECT_EQ(projekt.Massen_Datei, absolut);
+    EXPECT_EQ(projekt.Def_Datei, QDir(dir.path()).absoluteFilePath(QStringLiteral("a.Def")));
+    EXPECT_EQ(dokument.Caption_Text(), absolut);
+    EXPECT_EQ(Ini_Read(QStringLiteral("File"), QStringLiteral("Last_Datei"), projekt.Path_DIN_EN_1610_Ini), absolut);
+}
+
 TEST_F(Projekt_Befehle_Test, BackupOpensUnderTheProjectNameMarkedModified)
 {
     const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
