@@ -272,7 +272,11 @@ void DIN_EN_1610::Geometrie_Schreiben(const QString& datei)
 {
     // While the focus timer runs the window has not yet given the focus it
     // means: the keys would go elsewhere, so the log names none.
-    Geometrie_Log_Schreiben(this, datei, ++geometrie_stand_, get_Tab_Index(), !set_controll_->Enabled());
+    const Projekt& p = Dokument().Daten();
+    const int32_t abschnitt =
+        p.Current_Strang >= 1 && p.Current_Strang <= p.Strang_Anzahl() ? p.Strang(p.Current_Strang).Current_Index : 0;
+    const QString haltung = QStringLiteral("Haltung\t%1\t%2").arg(p.Current_Strang).arg(abschnitt);
+    Geometrie_Log_Schreiben(this, datei, ++geometrie_stand_, get_Tab_Index(), !set_controll_->Enabled(), {haltung});
 }
 
 void DIN_EN_1610::Geometrie_Melden()

@@ -59,7 +59,8 @@ QString Fokus_Name(const QWidget* fenster)
 
 }  // namespace
 
-bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand, int seite, bool fokus_gegeben)
+bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand, int seite, bool fokus_gegeben,
+                             const QStringList& zeilen)
 {
     if (!fenster || datei.isEmpty()) return false;
     // Each name once: a shown control wins over a hidden one of the same
@@ -117,6 +118,7 @@ bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand, 
     out.setEncoding(QStringConverter::Utf8);
     out << "Stand\t" << stand << '\t' << seite << '\n';
     out << "Fokus\t" << (fokus_gegeben ? Fokus_Name(fenster) : QString()) << '\n';
+    for (const QString& zeile : zeilen) out << zeile << '\n';
     for (const QString& name : reihe) {
         const Eintrag& e = einträge[name];
         Zeile(out, name, e.r, e.visible, e.enabled);

@@ -10,13 +10,15 @@
 // and the name of the control that holds the window's focus (a text box,
 // not the edit inside it; empty when none does, or while the window has yet
 // to give the focus it means),
-// where the keys go. Then one line per
+// where the keys go. Then the caller's own lines (the main window:
+// "Haltung", the line and the section its section page shows). Then one line per
 // control, tab-separated: name, left, top, width, height (screen
 // pixels), visible (1/0), enabled (1/0). Names: the object names of the
 // window's widgets, toolbar tools by their keys, menu titles and entries by
 // their names (entries where the opened menu shows them), and the tabs of a
 // tab strip as "<strip>.Tab<n>". Each name once; a shown control wins.
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -24,4 +26,4 @@ class QWidget;
 // sees half a file; without fokus_gegeben the focus line names no control.
 // False when it cannot be written.
 bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand = 0, int seite = 0,
-                             bool fokus_gegeben = true);
+                             bool fokus_gegeben = true, const QStringList& zeilen = {});

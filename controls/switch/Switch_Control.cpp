@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <cmath>
 
 namespace {
 // Blanks at both ends, as the face trims a caption.
@@ -30,9 +31,13 @@ Switch_Control::Switch_Control(Switch_Module& module, QWidget* parent) : Ole_Con
     caption_->setContentsMargins(0, 0, 0, 0);
     caption_->setMargin(0);
     caption_->setIndent(0);
-    caption_->setMouseTracking(true);
     caption_->setFocusPolicy(Qt::NoFocus);
-    caption_->installEventFilter(this);
+    // The label only draws: every press, release and move goes to the
+    // control's own surface, which the label moves about on (the hover and
+    // pressed looks shift it by a pixel, the focus font resizes it). A press
+    // taken by the label and its release looked for on the label lost
+    // clicks on a desktop's window system.
+    caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
     caption_->hide();
     Apply_ForeColor();
 }
@@ -497,8 +502,19 @@ void Switch_Control::UserControl_ExitFocus()
     if (m_ShowFocus) Redraw_Button(true);
 }
 
+void Switch_Control::Label_Coordinates(float& x, float& y) const
+{
+    // The surface's scale is pixels.
+    if (!caption_->isVisible()) return;
+    const QPoint p(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
+    if (!caption_->geometry().contains(p)) return;
+    x -= static_cast<float>(caption_->x());
+    y -= static_cast<float>(caption_->y());
+}
+
 void Switch_Control::UserControl_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
 {
+    Label_Coordinates(X, Y);
     face_.Mouse_Down = true;
     Redraw_Button();
     emit MouseDown(Button, Shift, X, Y);
@@ -506,6 +522,7 @@ void Switch_Control::UserControl_MouseDown(int16_t Button, int16_t Shift, float 
 
 void Switch_Control::UserControl_MouseUp(int16_t Button, int16_t Shift, float X, float Y)
 {
+    Label_Coordinates(X, Y);
     face_.Mouse_Down = false;
     Redraw_Button();
     emit MouseUp(Button, Shift, X, Y);
@@ -513,6 +530,7 @@ void Switch_Control::UserControl_MouseUp(int16_t Button, int16_t Shift, float X,
 
 void Switch_Control::UserControl_MouseMove(int16_t Button, int16_t Shift, float X, float Y)
 {
+    Label_Coordinates(X, Y);
     if (!face_.Mouse_Over && !face_.Mouse_Down) {
         face_.Mouse_Over = true;
         Redraw_Button();
@@ -559,42 +577,4 @@ void Switch_Control::UserControl_KeyPress(int16_t& KeyAscii)
         On_Click();
     }
     emit KeyPress(KeyAscii);
-}
-
-bool Switch_Control::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == caption_) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseMove: Caption_Mouse(event); return true;
-        default: break;
-        }
-    }
-    return Ole_Control::eventFilter(watched, event);
-}
-
-void Switch_Control::Caption_Mouse(QEvent* event)
-{
-    auto* me = static_cast<QMouseEvent*>(event);
-    // The label's own coordinates, passed on as they come.
-    const float x = static_cast<float>(me->position().x()), y = static_cast<float>(me->position().y());
-    const int16_t shift = Shift_State_Of(me->modifiers());
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        if (me->button() == Qt::LeftButton) caption_pressed_ = true;
-        if (focusPolicy() & Qt::ClickFocus) setFocus(Qt::MouseFocusReason);
-        UserControl_MouseDown(Mouse_Button_Of(me->button()), shift, x, y);
-        break;
-    case QEvent::MouseButtonRelease:
-        UserControl_MouseUp(Mouse_Button_Of(me->button()), shift, x, y);
-        if (me->button() == Qt::LeftButton && caption_pressed_) {
-            caption_pressed_ = false;
-            if (caption_->rect().contains(me->position().toPoint())) On_Click();
-        }
-        break;
-    default: UserControl_MouseMove(Mouse_Button_Of(me->buttons()), shift, x, y); break;
-    }
 }

@@ -4,7 +4,8 @@
 // Draw_Picture, Draw_XP_Farbverlauf), the container routines, and the
 // interaction (hover tracking by the Out_Control timer, the pressed look,
 // the focus look, Space and Enter as a click, the caption label's mouse
-// events counted as the control's own).
+// events counted as the control's own: the label lets them through to the
+// surface, which reports them in the label's coordinates).
 #include "controls/switch/Container_Routines.h"
 #include "controls/switch/Switch_Face.h"
 #include "controls/switch/Switch_Module.h"
@@ -191,7 +192,6 @@ protected:
     void UserControl_KeyDown(int16_t& KeyCode, int16_t& Shift) override;
     void UserControl_KeyUp(int16_t& KeyCode, int16_t& Shift) override;
     void UserControl_KeyPress(int16_t& KeyAscii) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Gives ForeColor to the caption label.
     void Apply_ForeColor();
@@ -228,7 +228,9 @@ protected:
 
 private:
     bool Color_Ok(OLE_COLOR c) const;
-    void Caption_Mouse(QEvent* event);
+    // A point of the surface over the shown caption label in the label's
+    // own coordinates, as the label's mouse events report them.
+    void Label_Coordinates(float& x, float& y) const;
 
     Switch_Module& module_;
     Face_State face_;
@@ -236,5 +238,4 @@ private:
     Picture_Holder enable_picture_, switch_picture_;
     std::unique_ptr<Ole_Timer> out_control_;
     int paint_count_ = 0;
-    bool caption_pressed_ = false;
 };

@@ -205,18 +205,21 @@ class Sitzung:
         return not self.xdotool("search", "--onlyvisible", "--name", titel)
 
     def orte_lesen(self, proc):
-        """The controls' places of the log's last write: {name: (x, y, w, h, visible, enabled)}."""
-        orte, stand, seite, fokus = {}, 0, 0, ""
+        """The controls' places of the log's last write: {name: (x, y, w, h, visible, enabled)};
+        proc.haltung: the line and section the section page shows."""
+        orte, stand, seite, fokus, haltung = {}, 0, 0, "", (0, 0)
         for zeile in lies(proc.geometrie_log).decode("utf-8").splitlines():
             teile = zeile.split("\t")
             if len(teile) == 3 and teile[0] == "Stand":
                 stand, seite = int(teile[1]), int(teile[2])
             elif len(teile) == 2 and teile[0] == "Fokus":
                 fokus = teile[1]
+            elif len(teile) == 3 and teile[0] == "Haltung":
+                haltung = (int(teile[1]), int(teile[2]))
             elif len(teile) == 7:
                 name, x, y, b, h, sichtbar, an = teile
                 orte[name] = (int(x), int(y), int(b), int(h), sichtbar == "1", an == "1")
-        proc.orte, proc.stand, proc.seite, proc.fokus = orte, stand, seite, fokus
+        proc.orte, proc.stand, proc.seite, proc.fokus, proc.haltung = orte, stand, seite, fokus, haltung
         return orte
 
     def hauptfenster(self, proc):
@@ -280,6 +283,15 @@ class Sitzung:
             raise Fehlschlag("'%s' ist nicht sichtbar oder gesperrt" % name)
         self.xdotool("mousemove", "--sync", str(x + b // 2), str(y + h // 2), "click", "1")
         self.bild("Klick " + name)
+
+    def klick_bei(self, proc, name, dx, dy):
+        """A click at (dx, dy) inside control name, without a screenshot (many in a row)."""
+        x, y, b, h, sichtbar, an = proc.orte[name]
+        if not sichtbar or not an:
+            raise Fehlschlag("'%s' ist nicht sichtbar oder gesperrt" % name)
+        if not (0 <= dx < b and 0 <= dy < h):
+            raise Fehlschlag("(%d, %d) liegt nicht in '%s' (%dx%d)" % (dx, dy, name, b, h))
+        self.xdotool("mousemove", "--sync", str(x + dx), str(y + dy), "click", "1")
 
     def tasten(self, *tasten):
         self.xdotool("key", "--delay", "40", *tasten)

@@ -318,6 +318,14 @@ TEST_F(Check, AMouseClickThroughTheWindowOnItsCaptionTurnsItOver)
     EXPECT_EQ(clicks, 2);
 }
 
+// Anywhere on the box: the mark, the caption label, the face beside them.
+TEST_F(Check, APressAndReleaseAnywhereOnTheBoxRaisesOneClick)
+{
+    UVO_2013_Check_* c = Place_Shown();
+    c->Let_Caption(QStringLiteral("vorgeben"));
+    EXPECT_EQ(Clicks_Lost_Over(c, 2), std::vector<QPoint>{});
+}
+
 TEST_F(Check, SpaceAndEnterTurnItOverAndTheHostSeesKeyAsciiZero)
 {
     UVO_2013_Check_* c = Place_Shown();

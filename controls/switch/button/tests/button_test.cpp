@@ -248,6 +248,34 @@ TEST_F(Button, AMouseClickThroughTheWindowRaisesClickOnTheCaptionAndBesideIt)
     EXPECT_EQ(clicks, 3);
 }
 
+// Wherever on the face the press and release land (the caption label that
+// moves with the hover and pressed looks, the picture, the plain face), the
+// button raises one Click: the section page's "<" and ">" as placed there
+// (33 x 22, a caption of one character, focus font bold), and with pictures.
+TEST_F(Button, APressAndReleaseAnywhereOnTheFaceRaisesOneClick)
+{
+    struct Fall {
+        const char* was;
+        int32_t style;
+        const char* caption;
+        bool bild;
+    };
+    const Fall fälle[] = {{"caption", Style_Enum::Style_Text, "<", false},
+                          {"caption and picture", Style_Enum::Style_Text_Grafik, ">|", true},
+                          {"picture", Style_Enum::Style_Grafik, "", true},
+                          {"long caption", Style_Enum::Style_Text, "bearbeiten", false}};
+    for (const Fall& f : fälle) {
+        UVO_2013_Button_* b =
+            Place_Control<UVO_2013_Button_>(QStringLiteral("Knopf") + QString::number(form->Sites().size()), 33, 22);
+        b->Let_Style(f.style);
+        b->Let_Caption(QString::fromUtf8(f.caption));
+        if (f.bild) b->Set_Picture(New_Picture(Square(qRgb(0, 0, 255))));
+        Show();
+        EXPECT_EQ(Clicks_Lost_Over(b, 2), std::vector<QPoint>{}) << f.was;
+        b->Extender()->Set_Visible(false);
+    }
+}
+
 TEST_F(Button, SpaceAndEnterToggleASchalterAndTheHostSeesKeyAsciiZero)
 {
     UVO_2013_Button_* b = Place_Shown();

@@ -120,6 +120,16 @@ TEST_F(Option, AMouseClickThroughTheWindowOnItsCaptionSelectsIt)
     EXPECT_EQ(clicks, 1);
 }
 
+// Anywhere on the button: the round mark, the caption label, the face.
+TEST_F(Option, APressAndReleaseAnywhereOnTheButtonRaisesOneClick)
+{
+    UVO_2013_Option_* o = Place();
+    o->Let_Caption(QStringLiteral("Rechteck"));
+    Show();
+    // A selected option raises no Click: each click starts from off.
+    EXPECT_EQ(Clicks_Lost_Over(o, 2, [o] { o->Let_Value(0); }), std::vector<QPoint>{});
+}
+
 TEST_F(Option, AClickSelectsClearsTheGroupAndRaisesClickOnTheClickedOneOnly)
 {
     UVO_2013_Option_* a = Place();
