@@ -417,7 +417,13 @@ void UVO_2013_List_::Selection_Changed(int32_t index)
 void UVO_2013_List_::Watch_Tick()
 {
     if (IsDropped()) return;
-    if (focus_widget_) focus_widget_->setFocus(Qt::PopupFocusReason);
+    // The focus goes back to where it was when the list opened, unless the
+    // host gave it to another control meanwhile: a Click handler that moves
+    // on (the line chooser to the first manhole field) has the last word.
+    QWidget* jetzt = QApplication::focusWidget();
+    const bool weitergegeben = jetzt && jetzt != focus_widget_ && jetzt != this && !isAncestorOf(jetzt) &&
+                               !(popup_ && (jetzt == popup_ || popup_->isAncestorOf(jetzt)));
+    if (focus_widget_ && !weitergegeben) focus_widget_->setFocus(Qt::PopupFocusReason);
     tmr().Set_Enabled(false);
     const List_Items& items = Active();
     int32_t index = items.Selected();

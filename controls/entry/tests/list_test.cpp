@@ -155,6 +155,29 @@ TEST_F(Drop_List, OpeningChoosingAndClosingInOrder)
     EXPECT_EQ(timers->Running(), 0);
 }
 
+// A host whose Click moves on to another field keeps it there: the focus
+// goes back to where it was only when nobody gave it elsewhere meanwhile
+// (OpeningChoosingAndClosingInOrder: back where it was).
+TEST_F(Drop_List, AClickHandlerThatMovesTheFocusOnKeepsItThere)
+{
+    UVO_2013_List_* l = List();
+    UVO_2013_List_* weiter = List();
+    weiter->setObjectName(QStringLiteral("Weiter"));
+    Fill(l);
+    Show();
+    l->XP_Text()->setFocus();
+    QApplication::processEvents();
+    QObject::connect(l, &UVO_2013_List_::Click,
+                     [weiter](QString&, int32_t&, int32_t&) { weiter->XP_Text()->setFocus(); });
+    log.clear();
+    l->DropDown();
+    Pick(l, 2);
+    timers->Advance(50);
+    EXPECT_EQ(QApplication::focusWidget(), weiter->XP_Text());
+    EXPECT_EQ(log.last(), QStringLiteral("Closed c 3 2 focus:XP_Text"));
+    EXPECT_FALSE(l->List_Opened());
+}
+
 TEST_F(Drop_List, AnEmptyListOpensAndClosesWithMinusOne)
 {
     UVO_2013_List_* l = List();
