@@ -2,6 +2,7 @@
 
 #include "common/Str.h"
 #include "common/widgets/Fokus.h"
+#include "common/widgets/Zahl_Label.h"
 #include "controls/entry/text/UVO_2013_Text.h"
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "controls/switch/check/UVO_2013_Check.h"
@@ -245,7 +246,7 @@ private:
         const int cb = ergebnis ? Caption_Breite + 50 : Caption_Breite;
         if (e.label >= 0) Caption_Label(e.label, QString::fromUtf8(e.caption), x, y, cb);
         if (ergebnis) {
-            auto* l = new QLabel(&w_);
+            auto* l = new Zahl_Label(&w_);
             l->setObjectName(Feld_Name(f));
             l->setGeometry(x + cb, y + 1, Feld_Breite - 50, Feld_Höhe - 2);
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

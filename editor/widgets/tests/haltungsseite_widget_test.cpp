@@ -4,6 +4,7 @@
 // field's limit takes the focus without committing anything.
 #include "calc/Berechnung.h"
 #include "common/Message.h"
+#include "common/widgets/Zahl_Label.h"
 #include "controls/entry/text/UVO_2013_Text.h"
 #include "controls/switch/Switch_Control.h"
 #include "editor/Haltungsseite_Rechnung.h"
@@ -329,4 +330,42 @@ TEST_F(Im_Hauptfenster, InsertedManholeTakesLengthAndNameByKeyboard)
     EXPECT_EQ(s.Schächte(3).Schacht_Beschreibung, QStringLiteral("SW 150"));
     EXPECT_EQ(widget->Active_Control(), QStringLiteral("E_Deckelhöhe_Text"));
     EXPECT_TRUE(dokument.Save_Enabled());
+}
+
+// The largest values: a section of 99,999,999 m and manholes 999.999 m deep.
+// No result is cut into another number: each shows whole (smaller, where
+// it must) or ends with "…" and has the whole text in its tooltip.
+TEST_F(Widget_Test, ResultsOfTheLargestValuesShowWholeOrVisiblyCut)
+{
+    Projekt& p = dokument.Bearbeiten();
+    p.Haltung(1, 1).Länge = 99999999.0f;
+    for (int32_t m : {1, 2}) {
+        p.Schacht(1, m).Schachttiefe_an = 999.999f;
+        p.Schacht(1, m).Schachttiefe_ab = 999.999f;
+    }
+    rechnung.Sub_Berechnung_V(false, false);
+    QApplication::processEvents();
+    int ergebnisse = 0, kleiner = 0, gekürzt = 0;
+    for (int k = 0; k < Feld_Anzahl; ++k) {
+        const Feld f = static_cast<Feld>(k);
+        if (Entwurf(f).art != Feld_Art::Ergebnis) continue;
+        auto* l = qobject_cast<Zahl_Label*>(widget->Ergebnis_Label(f));
+        ASSERT_NE(l, nullptr) << Feld_Name(f).toStdString();
+        ++ergebnisse;
+        const Zahl_Label::Einpassung e = l->Einpassen();
+        const int platz = l->contentsRect().width();
+        EXPECT_LE(QFontMetrics(e.Font).horizontalAdvance(e.Text), platz) << Feld_Name(f).toStdString();
+        if (e.Gekürzt) {
+            ++gekürzt;
+            EXPECT_TRUE(e.Text.endsWith(QChar(0x2026))) << e.Text.toStdString();
+            EXPECT_TRUE(l->Gezeigter_Tooltip().startsWith(l->text())) << Feld_Name(f).toStdString();
+        } else {
+            EXPECT_EQ(e.Text, l->text());
+            if (e.Font != l->font()) ++kleiner;
+        }
+    }
+    EXPECT_GT(ergebnisse, 20);
+    // The excavation of 99,999,999 m does not fit at the label's own size.
+    EXPECT_GT(kleiner + gekürzt, 0);
+    EXPECT_FALSE(widget->Ergebnis_Label(F::GA_Text)->text().isEmpty());
 }
