@@ -4,6 +4,7 @@
 #include "common/Shell.h"
 #include "common/Umgebung.h"
 #include "common/widgets/Fenster.h"
+#include "common/widgets/Fokus.h"
 #include "controls/display/line/UVO_2013_Line.h"
 #include "controls/entry/text/UVO_2013_Text.h"
 #include "controls/switch/button/UVO_2013_Button.h"
@@ -116,6 +117,7 @@ Info::Info(const Umgebung& env, Fenster_Dienste& dienste, Shell_Start& shell, Me
     Internet->setVisible(true);
 
     connect(Cancel, &Switch_Control::Click, this, [this] { Cancel_Click(); });
+    Escape_Drückt(this, [this] { Cancel_Click(); });
     connect(Internet, &Switch_Control::Click, this, [this] { Internet_Click(); });
 
     Load_Form_Position(dienste_, this, false);

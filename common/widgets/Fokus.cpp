@@ -5,6 +5,7 @@
 #include "hosting/Ole_Control.h"
 
 #include <QApplication>
+#include <QShortcut>
 #include <QWidget>
 
 Fokus_Eintrag Focus_Entry(const QWidget* c)
@@ -95,4 +96,13 @@ void Focus_Unless_Editing(QWidget* control, bool check)
     const Fokus_Eintrag a = Focus_Entry(active);
     if (check && Is_Being_Edited(a.Type_Name, a.Name)) return;
     if (Focus_Entry(control).Name != a.Name) Set_Focus_Safe(control);
+}
+
+void Escape_Drückt(QWidget* window, std::function<void()> press)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, window, [press = std::move(press)] {
+        if (press) press();
+    });
 }

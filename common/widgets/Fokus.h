@@ -10,6 +10,8 @@
 // tab order.
 #include "common/Fensterbild.h"
 
+#include <functional>
+
 class QWidget;
 
 // How navigation sees one control of a window.
@@ -26,3 +28,8 @@ bool Next_Focus(QWidget* window = nullptr);
 bool Set_Focus_Safe(QWidget* control);
 // Focuses the control unless, with check, the user is typing in another field.
 void Focus_Unless_Editing(QWidget* control, bool check);
+// Escape anywhere in window presses its button that cancels or closes it:
+// press runs what that button's click runs. The focus stays where it is, so
+// a field being typed in is left as it is, not committed. The window's own
+// popups (an opened list) take their Escape first.
+void Escape_Drückt(QWidget* window, std::function<void()> press);

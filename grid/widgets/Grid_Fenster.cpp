@@ -133,8 +133,13 @@ bool Spalten_Dialog::Key(QKeyEvent* e)
         Done();
         return true;
     }
-    // The dialog closes through its buttons, F2, F3 or the close box.
-    return e->key() == Qt::Key_Escape;
+    // Escape presses "Abbruch".
+    if (e->key() == Qt::Key_Escape) {
+        auswahl_.Abbrechen();
+        Done();
+        return true;
+    }
+    return false;
 }
 
 void Spalten_Dialog::keyPressEvent(QKeyEvent* e)

@@ -6,6 +6,7 @@
 #include "hosting/Std_Font.h"
 
 #include <QAction>
+#include <QShortcut>
 #include <algorithm>
 #include <QWidget>
 #include <memory>
@@ -219,6 +220,9 @@ Suchen_Form::Suchen_Form(Dialog_Antwort& antwort, QString& suchbegriff, QWidget*
     connect(Suchbegriff_Text, &Text_Control::ReturnPress, this, [this] { OK->setFocus(); });
     connect(OK, &Switch_Control::Click, this, [this] { OK_Click(); });
     connect(Cancel, &Switch_Control::Click, this, [this] { Cancel_Click(); });
+    // Escape presses "Abbruch", wherever the focus is.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { Cancel_Click(); });
 }
 
 void Suchen_Form::showEvent(QShowEvent* e)

@@ -1,5 +1,6 @@
 #include "print/widgets/Berechnung_Form.h"
 
+#include "common/widgets/Fokus.h"
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "grid/widgets/Grid_Werkzeuge.h"
 #include "hosting/Control_Site.h"
@@ -411,6 +412,7 @@ void Berechnung_Form::Status_Setzen(int b, int h)
     connect(status_widget_, &Coolbar_Widget::Tool_Click, this, [this](const QString& key) {
         if (key == QStringLiteral("Cancel")) hide();
     });
+    Escape_Drückt(this, [this] { hide(); });
     status_widget_->show();
 }
 

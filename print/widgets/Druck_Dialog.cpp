@@ -1,6 +1,8 @@
 #include "print/widgets/Druck_Dialog.h"
 
 #include "common/Str.h"
+#include "common/widgets/Fokus.h"
+#include "common/widgets/Zahl_Label.h"
 #include "controls/display/line/UVO_2013_Line.h"
 #include "controls/entry/text/UVO_2013_Text.h"
 #include "controls/switch/button/UVO_2013_Button.h"
@@ -74,6 +76,8 @@ Druck_Dialog::Druck_Dialog(Druck_Dialog_Modell& modell, const Control_Environmen
     connect(f1, &QShortcut::activated, this, [this] {
         if (Hilfe) Hilfe();
     });
+    // Escape as the close box: the cancellation.
+    Escape_Drückt(this, [this] { close(); });
 }
 
 Druck_Dialog::~Druck_Dialog()
@@ -115,7 +119,7 @@ void Druck_Dialog::Tip(const QString& name, const QString& text) { sites_[name]-
 
 QLabel* Druck_Dialog::Beschriftung(const QString& text, const QRect& px, const QString& tip)
 {
-    auto* l = new QLabel(text, this);
+    auto* l = new Zahl_Label(text, this);
     l->setGeometry(px);
     l->setToolTip(tip);
     l->setFont(Qt_Font(*Font(), Environment().Scale));

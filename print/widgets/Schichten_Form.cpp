@@ -3,6 +3,7 @@
 #include "common/Dateien.h"
 #include "common/Message.h"
 #include "common/Umgebung.h"
+#include "common/widgets/Fokus.h"
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "grid/widgets/Grid_Werkzeuge.h"
 #include "hosting/Control_Site.h"
@@ -133,6 +134,7 @@ void Schichten_Form::Load(bool modus, const QString& bild_datei, const QRect& ar
     cancel_ = knopf(QStringLiteral("Cancel"), QStringLiteral("Schließen"),
                     QRect(width() - 3 - 110, height() - 3 - cancel_h, 110, cancel_h));
     connect(cancel_, &Switch_Control::Click, this, [this] { hide(); });
+    Escape_Drückt(this, [this] { hide(); });
 }
 
 void Schichten_Form::Drucken_Click()

@@ -132,6 +132,13 @@ Install_Fenster::Install_Fenster(Installation& model, Control_Environment env, Q
         model_.Install_Button();
     });
     connect(Abbruch, &UVO_2013_Button_::Click, this, [this] { model_.Abbruch(); });
+    // Escape presses the one of "Abbruch" and "Beenden" the window offers now.
+    Escape_Drückt(this, [this] {
+        if (Abbruch->isVisible() && Abbruch->isEnabled())
+            model_.Abbruch();
+        else if (Beenden->isVisible() && Beenden->isEnabled())
+            model_.Beenden();
+    });
     connect(&model_, &Installation::Changed, this, &Install_Fenster::Anzeigen);
     connect(&model_, &Installation::Progress_Changed, this, [this](double v) { Progress->Let_Value(v); });
     XP_Border_Form(this);

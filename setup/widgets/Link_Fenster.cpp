@@ -1,5 +1,6 @@
 #include "setup/widgets/Link_Fenster.h"
 
+#include "common/widgets/Fokus.h"
 #include "common/widgets/Rahmen.h"
 #include "controls/display/frame/UVO_2013_Frame.h"
 #include "controls/display/line/UVO_2013_Line.h"
@@ -62,6 +63,9 @@ Link_Fenster::Link_Fenster(Verknuepfung& model, Control_Environment env, QWidget
     connect(Startmenue, &UVO_2013_Check_::Click, this, [this] { model_.Set_Startmenue(Startmenue->Value() != 0); });
     connect(All_Users, &UVO_2013_Check_::Click, this, [this] { model_.Set_All_Users(All_Users->Value() != 0); });
     connect(Beenden, &UVO_2013_Button_::Click, this, [this] { model_.Beenden(); });
+    Escape_Drückt(this, [this] {
+        if (Beenden->isEnabled()) model_.Beenden();
+    });
     connect(Verknuepfung_erzeugen, &UVO_2013_Button_::Click, this, [this] { model_.Verknuepfung_erzeugen(); });
     connect(&model_, &Verknuepfung::Changed, this, &Link_Fenster::Anzeigen);
     XP_Border_Form(this);

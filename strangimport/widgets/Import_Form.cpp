@@ -1,6 +1,7 @@
 #include "strangimport/widgets/Import_Form.h"
 
 #include "common/widgets/Fenster.h"
+#include "common/widgets/Fokus.h"
 #include "gridview/widgets/Grid_Control.h"
 #include "hosting/Control_Site.h"
 #include "strangimport/Import_Form_Modell.h"
@@ -55,6 +56,7 @@ Import_Form::Import_Form(Import_Form_Modell& modell, Fenster_Dienste& dienste, s
 
     connect(Strang_einfügen, &Switch_Control::Click, this, [this] { Strang_einfuegen_Click(); });
     connect(Cancel, &Switch_Control::Click, this, [this] { Cancel_Click(); });
+    Escape_Drückt(this, [this] { Cancel_Click(); });
     connect(Strang_List, &Grid_Control::Mouse_Down, this,
             [this](int32_t button, int32_t shift, int32_t, int32_t) { modell_.Mouse_Down(button, shift, menu_); });
     // The window sees F1 before its controls.

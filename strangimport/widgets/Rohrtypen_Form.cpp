@@ -1,6 +1,7 @@
 #include "strangimport/widgets/Rohrtypen_Form.h"
 
 #include "common/widgets/Fenster.h"
+#include "common/widgets/Fokus.h"
 #include "gridview/widgets/Grid_Control.h"
 #include "hosting/Control_Site.h"
 #include "strangimport/Rohrtypen_Modell.h"
@@ -55,6 +56,7 @@ Rohrtypen_Form::Rohrtypen_Form(Rohrtypen_Modell& modell, Fenster_Dienste& dienst
     Caption_Zeigen();
 
     connect(Cancel, &Switch_Control::Click, this, [this] { Cancel_Click(); });
+    Escape_Drückt(this, [this] { Cancel_Click(); });
     connect(Mat, &Grid_Control::Mouse_Down, this, [this](int32_t button, int32_t shift, int32_t, int32_t) {
         modell_.Mouse_Down(button, shift, menu_);
         Caption_Zeigen();

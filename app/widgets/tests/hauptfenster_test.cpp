@@ -500,6 +500,12 @@ TEST_F(Hauptfenster, TheAboutWindowShowsItsPictureUncut)
     Schreiben(Daten(QStringLiteral("bin/URL.ini")), "[KORVAT]\r\nURL=https://example.org/korvat\r\n");
     info.Internet_Click();
     EXPECT_EQ(shell.geöffnet, QStringList{QStringLiteral("https://example.org/korvat")});
+    // Escape presses "Schließen".
+    info.show();
+    info.activateWindow();
+    QApplication::processEvents();
+    QTest::keyClick(&info, Qt::Key_Escape);
+    EXPECT_FALSE(info.isVisible());
 }
 
 TEST(Start_Form_Test, WithoutAPictureNothingIsShown)

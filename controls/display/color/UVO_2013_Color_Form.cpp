@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 
 namespace {
 
@@ -190,6 +191,9 @@ void UVO_2013_Color_Form::Knöpfe_Anlegen(const std::vector<QRect>& rects)
     }
     connect(Button(QStringLiteral("OK")), &Switch_Control::Click, this, &UVO_2013_Color_Form::Accept);
     connect(Button(QStringLiteral("Abbruch")), &Switch_Control::Click, this, &UVO_2013_Color_Form::Cancel);
+    // Escape presses "Abbruch".
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &UVO_2013_Color_Form::Cancel);
     connect(Button(QStringLiteral("Farbauswahl")), &Switch_Control::Click, this, &UVO_2013_Color_Form::More_Colors);
 }
 

@@ -111,6 +111,17 @@ TEST_F(Spalten, SelAllUnticksFirstAndTheCloseBoxCancels)
     EXPECT_EQ(auswahl.Dialog_Value, QString());
 }
 
+TEST_F(Spalten, EscapePressesAbbruch)
+{
+    Spalten_Dialog dialog(auswahl, list, nullptr);
+    dialog.show();
+    QTableView* t = dialog.List().Table();
+    QTest::keyClick(t, Qt::Key_Plus, Qt::NoModifier);
+    QTest::keyClick(t, Qt::Key_Escape);
+    EXPECT_EQ(auswahl.Dialog_Value, QString());
+    EXPECT_FALSE(dialog.isVisible());
+}
+
 TEST_F(Spalten, AClickOnARowInvertsItsTick)
 {
     Spalten_Dialog dialog(auswahl, list, nullptr);
@@ -143,6 +154,20 @@ TEST(Suchen_Form, ReturnMovesToSuchenAndASecondReturnConfirms)
     QTest::keyClick(form.OK, Qt::Key_Space);
     EXPECT_EQ(antwort.Dialog_Result, QStringLiteral("Suchen"));
     EXPECT_EQ(begriff, QStringLiteral(" Aushub "));  // as entered, not trimmed
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST(Suchen_Form, EscapePressesAbbruch)
+{
+    Dialog_Antwort antwort;
+    antwort.Dialog_Result = QStringLiteral("Suchen");
+    QString begriff = QStringLiteral("alt");
+    Suchen_Form form(antwort, begriff, nullptr);
+    form.show();
+    form.activateWindow();
+    QApplication::processEvents();
+    QTest::keyClick(form.Suchbegriff_Text->XP_Text(), Qt::Key_Escape);
+    EXPECT_EQ(antwort.Dialog_Result, QString());
     EXPECT_FALSE(form.isVisible());
 }
 

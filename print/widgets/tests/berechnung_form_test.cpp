@@ -8,8 +8,27 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
+
+namespace {
+
+// A short protocol and the window's surroundings: manual timers, scripted messages.
+struct Protokoll_Umfeld {
+    Qt_Text_Messer messer;
+    const Protokoll_Ansicht ansicht{QStringLiteral("Schacht 'A'\r\nV = 1.500 m³"), RTF_Einstellungen{}, messer};
+    Berechnung_Form_Modell modell{ansicht, QString(), QStringLiteral("Berechnungsprotokoll"), Berechnung_Umfeld{}};
+    Scripted_Messages messages;
+    Control_Environment env = [this] {
+        Control_Environment e = Control_Environment::Desktop();
+        e.Timers = std::make_shared<Manual_Timers>();
+        e.Messages = &messages;
+        return e;
+    }();
+};
+
+}  // namespace
 
 // Every tool of the bar stands once on one of its rows, whole and clear of
 // the window's right edge, nothing in a bar's overflow; a window too narrow
@@ -17,13 +36,9 @@
 // place on the first and the text below the last.
 TEST(Berechnung_Fenster, EveryToolStandsOnTheBarAtEveryWidth)
 {
-    Qt_Text_Messer messer;
-    const Protokoll_Ansicht ansicht(QStringLiteral("Schacht 'A'\r\nV = 1.500 m³"), RTF_Einstellungen{}, messer);
-    Berechnung_Form_Modell modell(ansicht, QString(), QStringLiteral("Berechnungsprotokoll"), Berechnung_Umfeld{});
-    Scripted_Messages messages;
-    Control_Environment env = Control_Environment::Desktop();
-    env.Timers = std::make_shared<Manual_Timers>();
-    env.Messages = &messages;
+    Protokoll_Umfeld u;
+    Berechnung_Form_Modell& modell = u.modell;
+    const Control_Environment& env = u.env;
     const QStringList werkzeuge = {QStringLiteral("Speichern"), QStringLiteral("RTF_Speichern"),
                                    QStringLiteral("Kopieren"), QStringLiteral("RTF_Kopieren"),
                                    QStringLiteral("Suchen_Button")};
@@ -66,4 +81,17 @@ TEST(Berechnung_Fenster, EveryToolStandsOnTheBarAtEveryWidth)
         EXPECT_LT(drucken->geometry().bottom(), 30);
         EXPECT_GT(w.Berechnung_Text()->mapTo(&w, QPoint()).y(), unten);
     }
+}
+
+// Escape presses the status bar's "Abbruch": the window goes.
+TEST(Berechnung_Fenster, EscapePressesAbbruch)
+{
+    Protokoll_Umfeld u;
+    Berechnung_Form w(u.modell, u.env);
+    w.Load(QRect(0, 0, 800, 600));
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Escape);
+    EXPECT_FALSE(w.isVisible());
 }

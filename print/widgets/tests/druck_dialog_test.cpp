@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QUrl>
 #include <map>
@@ -444,4 +445,16 @@ TEST(QtDruckerDienst, NeueWarteschlangeBeimNaechstenLesen)
     QProcess::execute(lpadmin, {QStringLiteral("-h"), server, QStringLiteral("-x"), neu});
     dienst.Neu_Lesen();
     EXPECT_FALSE(da());
+}
+
+// Escape, wherever the focus is, closes the dialog as its close box does.
+TEST_F(Fenster, EscapeClosesTheDialogAsItsCloseBox)
+{
+    d->activateWindow();
+    QApplication::processEvents();
+    QWidget* feld = d->Steuerelement(QStringLiteral("Copies"));
+    ASSERT_NE(feld, nullptr);
+    feld->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(d->isVisible());
 }

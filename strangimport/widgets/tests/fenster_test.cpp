@@ -106,6 +106,12 @@ TEST_F(Fenster_Test, CloseBoxCountsAsAbbruchAndImportierenAsImport)
         EXPECT_EQ(f.Strang_einfügen->Caption(), QStringLiteral("importieren"));
         EXPECT_EQ(f.Cancel->Caption(), QStringLiteral("Abbruch"));
         EXPECT_EQ(f.windowTitle(), QStringLiteral(" Import"));
+        // Escape in the list presses "Abbruch": nothing to import.
+        m.Dialog_Result.clear();
+        QApplication::processEvents();
+        QTest::keyClick(f.Strang_List->Table(), Qt::Key_Escape);
+        EXPECT_TRUE(m.Dialog_Result.isEmpty());
+        EXPECT_FALSE(f.isVisible());
     }
 }
 
@@ -234,6 +240,12 @@ TEST_F(Fenster_Test, CatalogueWindowShowsTheCatalogueAndTellsNoChangeWhenClosed)
         EXPECT_EQ(f.Cancel->Caption(), QStringLiteral("Schließen"));
         f.show();
         f.Cancel_Click();
+        EXPECT_FALSE(f.isVisible());
+        // Escape presses "Schließen".
+        f.show();
+        f.activateWindow();
+        QApplication::processEvents();
+        QTest::keyClick(f.Mat->Table(), Qt::Key_Escape);
         EXPECT_FALSE(f.isVisible());
     };
     EXPECT_FALSE(Rohrtypen_Zeigen(u));

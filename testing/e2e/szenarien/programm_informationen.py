@@ -1,11 +1,11 @@
-"""Hilfe > Programm-Informationen... opens the about window over the main window; "Schließen" closes it, the program goes on and ends with 0, the project untouched."""
+"""Hilfe > Programm-Informationen... opens the about window over the main window; "Schließen" closes it, and so does Escape; the program goes on and ends with 0, the project untouched."""
 from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 
 TITEL = "^ Informationen über KORVAT 1610"
 
 
 def szenario(s):
-    """Hilfe > Programm-Informationen... opens the about window over the main window; "Schließen" closes it, the program goes on and ends with 0, the project untouched."""
+    """Hilfe > Programm-Informationen... opens the about window over the main window; "Schließen" closes it, and so does Escape; the program goes on and ends with 0, the project untouched."""
     pfad = s.projekt()
     vorher = lies(pfad)
     proc = s.starten(pfad)
@@ -26,6 +26,13 @@ def szenario(s):
     s.xdotool("windowfocus", "--sync", info)
     s.tasten("space")
     warte(lambda: s.kein_fenster(TITEL), "Fenster 'Informationen' geschlossen")
+    # Opened again, Escape presses "Schließen".
+    menü_öffnen(s, proc, "alt+h", "Menü Hilfe")
+    s.tasten("Up", "Return")
+    info = s.fenster(TITEL)
+    s.xdotool("windowfocus", "--sync", info)
+    s.tasten("Escape")
+    warte(lambda: s.kein_fenster(TITEL), "Fenster 'Informationen' mit Escape geschlossen")
     # The main window takes keys again: its menu ends the program.
     beenden_über_menü(s, proc)
     gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
