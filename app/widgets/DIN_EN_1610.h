@@ -117,6 +117,9 @@ public:
     void Info_Zeigen();
     // F1 on the current page.
     void F1_Hilfe();
+    // The help on a topic (F1 in a dialog); the help file has no topics of
+    // its own, so every topic opens it as a whole.
+    void Hilfe_Zeigen(const QString& thema);
     // Lines of another project (page 1's "importieren" and Insert in its
     // line list).
     void Strang_Import();

@@ -96,9 +96,10 @@ void DIN_EN_1610::F1_Hilfe()
 {
     const int32_t seite = get_Tab_Index();
     if (seite < 1 || seite > 3) return;
-    Hilfe_Thema(env_, Cache(), seite);
-    Show_Help(help_file_, *shell_, *messages_);
+    Hilfe_Zeigen(Hilfe_Thema(env_, Cache(), seite));
 }
+
+void DIN_EN_1610::Hilfe_Zeigen(const QString&) { Show_Help(help_file_, *shell_, *messages_); }
 
 void DIN_EN_1610::Strang_Import()
 {

@@ -17,7 +17,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QShortcut>
+#include <cmath>
 
 namespace {
 
@@ -165,8 +165,7 @@ void DP_H_Form::Verbinden()
         modell_.OK_Click();
     });
     connect(Cancel, &Switch_Control::Click, this, [this] { modell_.Cancel_Click(); });
-    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(esc, &QShortcut::activated, this, [this] { modell_.Cancel_Click(); });
+    Escape_Drückt(this, [this] { modell_.Cancel_Click(); });
 }
 
 GF DP_H_Form::Feld_Von(QWidget* w) const
@@ -215,6 +214,16 @@ void DP_H_Form::Platzieren(int32_t x, int32_t y)
     move(p);
 }
 
+void DP_H_Form::Neben_Knopf(const QWidget* knopf)
+{
+    const Screen_Scale& sc = Environment().Scale;
+    const QPoint unten_rechts = knopf->mapToGlobal(QPoint(knopf->width(), knopf->height()));
+    const auto höhe = static_cast<int32_t>(std::lround(height() * sc.Twips_Per_Pixel_Y));
+    int32_t x = 0, y = 0;
+    DP_H_Platz(unten_rechts.x(), unten_rechts.y(), sc.Twips_Per_Pixel_X, sc.Twips_Per_Pixel_Y, höhe, x, y);
+    Platzieren(x, y);
+}
+
 void DP_H_Form::Zeigen() { Show_Dialog(this, owner_); }
 
 void DP_H_Form::showEvent(QShowEvent* event)
@@ -257,18 +266,13 @@ namespace {
 void Knopf_Click(DIN_EN_1610& fenster, Haltungs_Seite& seite)
 {
     QWidget* knopf = seite.Seite_Widget().Control(Feld::DP_H_Button);
-    const Screen_Scale& sc = seite.Seite_Widget().Environment().Scale;
-    const QPoint unten_rechts = knopf->mapToGlobal(QPoint(knopf->width(), knopf->height()));
-    int32_t x = 0, y = 0;
-    DP_H_Platz(unten_rechts.x(), unten_rechts.y(), sc.Twips_Per_Pixel_X, sc.Twips_Per_Pixel_Y, DP_H_Form::Höhe_Twips, x,
-               y);
     Feld_Protokoll_Ziel& ziel = fenster.Fenster_Ziel();  // the override commits through the window
     Projekt& p = fenster.Dokument().Bearbeiten();
     const int32_t i = p.Current_Strang >= 1 && p.Current_Strang <= p.Strang_Anzahl() ? p.Strang(p.Current_Strang).Current_Index : 0;
     Deponie_Haltung modell;
     Get_H_DP(ziel, p, i, modell, [&](Deponie_Haltung& m) {
         DP_H_Form form(m, fenster.Environment(), &fenster.Dienste(), &fenster);
-        form.Platzieren(x, y);
+        form.Neben_Knopf(knopf);
         form.Zeigen();
     });
 }

@@ -29,6 +29,10 @@ public:
     // where the stored placement put it. The dialog stays inside the work
     // area of the screen it lands on.
     void Platzieren(int32_t x, int32_t y);
+    // Right of the button that opens it, overlapping it by 2 pixels, its
+    // bottom level with the button's: placed by the height it is shown at
+    // (the user's font and the screen scale it), not the designed one.
+    void Neben_Knopf(const QWidget* knopf);
     // Shows the dialog modally; returns when it was hidden.
     void Zeigen();
     // The model's state into the controls.

@@ -16,8 +16,12 @@ Haltungs_Seite::Haltungs_Seite(DIN_EN_1610& fenster)
                                        [this] { rechnung_.Set_Values(); }, env);
     widget_->setObjectName(QStringLiteral("Haltungsseite"));
     widget_->Dienste_Setzen(&fenster_.Dienste());
-    widget_->Hilfe = [this] { fenster_.F1_Hilfe(); };
-    rechnung_.Bei_Anzeige([this] { widget_->Anzeigen(); });
+    widget_->Hilfe = [this](const QString& thema) { fenster_.Hilfe_Zeigen(thema); };
+    rechnung_.Bei_Anzeige([this] {
+        widget_->Anzeigen();
+        // A reader of the log sees which section is shown.
+        fenster_.Geometrie_Melden();
+    });
     INGRADA_Anschluss_Umfeld u;
     u.hauptfenster = &fenster_;
     u.tab_strip = fenster_.xp_TabStrip();

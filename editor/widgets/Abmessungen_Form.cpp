@@ -142,7 +142,8 @@ void Abmessungen_Form::Verbinden()
     connect(OK, &Switch_Control::Click, this, &Abmessungen_Form::OK_Click);
     connect(Cancel, &Switch_Control::Click, this, &Abmessungen_Form::Cancel_Click);
     connect(S_Rechteck_Check, &Switch_Control::Click, this, [this] {
-        modell_.Rechteck = static_cast<int16_t>(S_Rechteck_Check->Value());
+        // What was typed so far stays: the fields show the model afterwards.
+        Texte_Lesen();
         modell_.Rechteck_Click();
         Anzeigen();
     });
@@ -152,11 +153,10 @@ void Abmessungen_Form::Verbinden()
     // After the fields' own handlers: they have applied decimals and bounds.
     connect(qApp, &QApplication::focusChanged, this, &Abmessungen_Form::Focus_Changed);
     // The window sees these keys before its fields.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &Abmessungen_Form::Cancel_Click);
+    Escape_Drückt(this, [this] { Cancel_Click(); });
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] {
-        if (Hilfe) Hilfe();
+        if (Hilfe) Hilfe(QStringLiteral("Abmessungen"));
     });
 }
 

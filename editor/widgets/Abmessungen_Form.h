@@ -33,8 +33,8 @@ public:
     // The model's state into the controls.
     void Anzeigen();
 
-    // The help (F1); may be empty.
-    std::function<void()> Hilfe;
+    // The help (F1) with the dialog's topic; may be empty.
+    std::function<void(const QString& thema)> Hilfe;
 
     UVO_2013_Check_* S_Rechteck_Check = nullptr;
     UVO_2013_Text_* S_Breite_Text = nullptr;

@@ -55,8 +55,8 @@ public:
     // The window services the dimensions dialog takes its placement, font
     // and scale from (the main window's); without them it opens as designed.
     void Dienste_Setzen(Fenster_Dienste* dienste) { dienste_ = dienste; }
-    // Opens the help (F1 in the dimensions dialog); may be empty.
-    std::function<void()> Hilfe;
+    // Opens the help on a topic (F1 in the dimensions dialog); may be empty.
+    std::function<void(const QString& thema)> Hilfe;
     // Shows the dimensions dialog in place of the window (tests).
     std::function<void(Abmessungen_Modell&, int32_t, int32_t)> Dialog_Ersatz;
     Ole_Control* Control(Feld f) const { return controls_[static_cast<std::size_t>(f)]; }
