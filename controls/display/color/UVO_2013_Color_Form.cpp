@@ -223,8 +223,11 @@ void UVO_2013_Color_Form::Unload()
     hide();
     Remove_All();
     buttons_.clear();
-    for (QObject* child : children())
-        if (child->isWidgetType()) delete child;
+    // A copy: each delete takes the child out of the list being walked. The
+    // Escape shortcut goes with the buttons, so a reload adds no second one.
+    const QObjectList kinder = children();
+    for (QObject* child : kinder)
+        if (child->isWidgetType() || qobject_cast<QShortcut*>(child)) delete child;
     palette_ = neu_ = aktuell_ = nullptr;
     loaded_ = false;
 }
