@@ -9,6 +9,7 @@
 #include "common/Umgebung.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <cmath>
 
@@ -66,9 +67,33 @@ QString Info_URL(const Umgebung& env)
 
 QString Programm_Ini(const Umgebung& env) { return Add_Backslash(env.Path_User) + QStringLiteral("DIN_EN_1610.ini"); }
 
+namespace {
+QString Installiertes_Demo(const Umgebung& env) { return Add_Backslash(env.Path_Data) + QStringLiteral("Demo/Demo.Massen"); }
+}  // namespace
+
 QString Demo_Projekt_Datei(const Umgebung& env)
 {
-    return Add_Backslash(env.Path_Data) + QStringLiteral("Demo/Demo.Massen");
+    const QString installiert = Installiertes_Demo(env);
+    // A project is opened only where its folder may be written (its lock's
+    // side file lies beside it): in an installation for every user each user
+    // opens a copy in their own folder.
+    if (env.Path_User.isEmpty() || Folder_Writable(Get_Parent_Path(installiert))) return installiert;
+    return Add_Backslash(env.Path_User) + QStringLiteral("Demo/Demo.Massen");
+}
+
+bool Demo_Projekt_Bereitstellen(const Umgebung& env)
+{
+    const QString installiert = Installiertes_Demo(env), datei = Demo_Projekt_Datei(env);
+    if (datei == installiert) return File_Exists(installiert);
+    if (!File_Exists(installiert) || !Make_Dir(Get_Parent_Path(datei))) return false;
+    for (const QString& endung : {QStringLiteral("Massen"), QStringLiteral("Def")}) {
+        const QFileInfo quelle(Change_Extension(installiert, endung)), ziel(Change_Extension(datei, endung));
+        if (!quelle.exists()) continue;
+        // A newer installation brings its sample along.
+        if (!ziel.exists() || ziel.lastModified() < quelle.lastModified())
+            if (!Safe_Copy(quelle.filePath(), ziel.filePath())) return false;
+    }
+    return true;
 }
 
 Start_Projekt Projekt_Beim_Start(const Umgebung& env, Ini_Cache& cache, const QString& kommandozeile,
@@ -85,7 +110,7 @@ Start_Projekt Projekt_Beim_Start(const Umgebung& env, Ini_Cache& cache, const QS
                                         Ini_Cache::Programm);
         if (Str_Val(demo) == 0) {
             const QString beispiel = Demo_Projekt_Datei(env);
-            if (File_Exists(beispiel)) s.Massen_Datei = beispiel;
+            if (Demo_Projekt_Bereitstellen(env)) s.Massen_Datei = beispiel;
             Ini_Write(QStringLiteral("File"), QStringLiteral("Demo"), ini, QStringLiteral("1"), true, &messages);
         } else {
             s.Massen_Datei =

@@ -1,6 +1,7 @@
 #include "app/Start.h"
 
 #include "app/Einzelinstanz.h"
+#include "app/Hauptfenster_Regeln.h"
 #include "app/Kommandozeile.h"
 #include "calc/Projekt_Sitzung.h"
 #include "common/Dateien.h"
@@ -57,9 +58,8 @@ int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& ma
     sitzung.Batch_Modus_Setzen(true);
     const Projekt& projekt = sitzung.Daten();
     Projekt_Sperre& sperre = sitzung.Dokument().sperre;
-    sitzung.Programm_Dateien_Setzen(env.Path_Users_Standard + QStringLiteral("/Standard.lst"),
-                                    env.Path_User + QStringLiteral("/DIN_EN_1610.ini"),
-                                    env.Path_Data + QStringLiteral("/Demo/Demo.Massen"));
+    sitzung.Programm_Dateien_Setzen(env.Path_Users_Standard + QStringLiteral("/Standard.lst"), Programm_Ini(env),
+                                    Demo_Projekt_Datei(env));
 
     const Öffnen_Ergebnis geöffnet = sitzung.Öffnen(massen_datei, false);
     if (geöffnet != Öffnen_Ergebnis::Geöffnet) {

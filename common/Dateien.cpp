@@ -412,6 +412,11 @@ bool Make_Dir(const QString& path, bool show_message, Message_Service* messages)
     return Dir_Exists(path);
 }
 
+bool Folder_Writable(const QString& folder)
+{
+    return !folder.isEmpty() && ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+}
+
 bool Test_Write_Access(const QString& folder, QDate& date, bool show_message, Message_Service* messages)
 {
     const QString test = Add_Backslash(folder) + Get_User_Name() + QLatin1Char('_') + Str_Value(Get_Thread_Id()) +

@@ -112,6 +112,10 @@ bool Create_Folder(const QString& path);
 // failure is explained ("Fehlende Zugriffsrechte", "Falscher Verzeichnisname",
 // or the system's reason).
 bool Make_Dir(const QString& path, bool show_message = false, Message_Service* messages = nullptr);
+// True when this user may create and rename entries in folder (write and
+// search rights, as the system grants them: root, groups and read-only
+// volumes included); nothing is written.
+bool Folder_Writable(const QString& folder);
 // Writes a small file into folder, reads its date (out) and deletes it again;
 // true when all of that worked. On failure with show_message the reason is
 // shown under the title "Zugriffsfehler".

@@ -29,11 +29,7 @@ bool Same_File(const QString& a, const QString& b)
 
 // The rename test this lock replaces also refused files whose folder does not
 // let them be renamed or replaced; a project there could not be saved either.
-bool Folder_Writable(const QString& file)
-{
-    const QString folder = QFileInfo(file).absolutePath();
-    return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
-}
+bool File_Folder_Writable(const QString& file) { return Folder_Writable(QFileInfo(file).absolutePath()); }
 
 // held_by_instance: an instance holds the lock (its side file, when there is
 // one, names it); otherwise the file is refused for its folder or its rights.
@@ -83,7 +79,7 @@ bool Check_Lock(QString& file, bool show_message, Message_Service& messages)
     if (!File_Exists(file, File_Kind::Datei)) return true;
     int error = 0;
     const Os_Sperre::Probe probe = Os_Sperre::Test(file, error);
-    if (probe == Os_Sperre::Probe::Frei && Folder_Writable(file)) return true;
+    if (probe == Os_Sperre::Probe::Frei && File_Folder_Writable(file)) return true;
     if (show_message) Tell_Locked(file, probe == Os_Sperre::Probe::Gehalten, messages);
     return false;
 }

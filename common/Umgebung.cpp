@@ -49,6 +49,16 @@ bool Usable_Folder_Name(const QString& name)
            name != QStringLiteral(".") && name != QStringLiteral("..");
 }
 
+// An installation for every user of the machine lies in a folder only its
+// owner may write: the users' folders cannot be made below it. A "Users"
+// that is no folder at all is a damaged installation, not a shared one.
+bool Installation_Read_Only(const QString& data_root)
+{
+    const QString users = Add_Backslash(data_root) + QStringLiteral("Users");
+    if (Dir_Exists(users)) return !Folder_Writable(users);
+    return !QFileInfo::exists(users) && Dir_Exists(data_root) && !Folder_Writable(data_root);
+}
+
 QString Show_User_Folder_Failure(Message_Service& messages, const QString& text)
 {
     return Show_Message(messages, Msg::OK + Msg::Kritisch, text, QStringLiteral("Benutzerverzeichnis"));
@@ -141,6 +151,9 @@ Umgebung Init_Environment(bool with_user_folder, bool create_projekte, Message_S
 
     env.User_Name = Str_Upper(Str_Trim(start.user_name.isEmpty() ? Get_User_Name() : start.user_name));
     env.Path_User = Add_Backslash(env.Path_Data) + QStringLiteral("Users/") + env.User_Name;
+    if (Usable_Folder_Name(env.User_Name) && !Dir_Exists(env.Path_User) && Installation_Read_Only(env.Path_Data)) {
+        env.Path_User = Add_Backslash(env.Path_UVO) + QStringLiteral("Users/") + env.User_Name;
+    }
 
     if (!Usable_Folder_Name(env.User_Name) || !Make_Dir(env.Path_User)) {
         Show_User_Folder_Failure(messages, QStringLiteral("Das Benutzerverzeichnis '") + env.Path_User +

@@ -67,7 +67,10 @@ struct Umgebung_Start {
 // Fixes the folders, the version and the user's folder and font. with_user_folder
 // false: no user folder, font "Segoe UI". create_projekte false: Path_Projekte
 // stays empty. A user folder that cannot be made or written is reported and
-// sets End_Program_Flag.
+// sets End_Program_Flag. When the data root's users' folder cannot be
+// written and holds no folder of this user (an installation for every user
+// of the machine), the user's folder is the folder of that name below
+// "Users" in the per-user state folder Path_UVO.
 Umgebung Init_Environment(bool with_user_folder, bool create_projekte, Message_Service& messages,
                           const Umgebung_Start& start = {});
 

@@ -1,6 +1,7 @@
 // Result list (kind 5): the quantity list as a ruled table, cut into column
 // parts (one page width each) and row bands (one page height each), printed
 // band by band with every part.
+#include "common/Dateien.h"
 #include "common/Ini.h"
 #include "common/Str.h"
 #include "print/Protokoll_Verbinden.h"
@@ -28,6 +29,9 @@ int32_t Feld(const QString& schlüssel, int16_t n)
 std::vector<Gedruckte_Spalte> Gedruckte_Spalten(const Druck_Auftrag& a, const Druck_Liste& liste)
 {
     std::vector<Gedruckte_Spalte> spalten;
+    // An installation for every user keeps Print.ini in a folder the user
+    // may not write: the widths are printed all the same, only not noted.
+    const bool notieren = Folder_Writable(Get_Parent_Path(a.Print_Ini));
     const int32_t anzahl = liste.Spalten();
     for (int32_t p = 1; p <= anzahl; ++p) {
         for (int32_t c = 1; c <= anzahl; ++c) {
@@ -41,7 +45,7 @@ std::vector<Gedruckte_Spalte> Gedruckte_Spalten(const Druck_Auftrag& a, const Dr
                     breite = static_cast<float>(s.breite_twips / 567.0 * 10 + 1);
                     // A missing key is written, so that the width can be set
                     // there; a key that holds 0 is left as it is.
-                    if (!gefunden)
+                    if (!gefunden && notieren)
                         Ini_Write(QStringLiteral("Liste"), s.schlüssel, a.Print_Ini, Str_Format_Dec(breite, 1), true,
                                   a.messages);
                 }

@@ -1,6 +1,10 @@
-# The installed suite as one folder ("UVO_Soft"):
-#   korvat1610, korvat_export, the data root's files (UVO.INI, Material.txt,
-#   the structure pictures, Demo/) and the icon korvat1610.svg;
+# The installed suite as one folder ("UVO_Soft"), which is program folder and
+# data root at once:
+#   korvat1610, korvat_export, Print.ini, the site plan Demo-Lageplan.PDF, the
+#   data root's files (UVO.INI, Material.txt, the structure pictures, the
+#   program description Hilfe.pdf, Demo/, Media/ with the splash and about
+#   pictures, Users/Standard/ with the list's standard view) and the icon
+#   korvat1610.svg;
 #   lib/ with the twelve control libraries and libkorvat_hosting.so;
 #   SETUP/ with korvat_setup, korvat_link and Komponenten/KORVAT_V_2018_1.komp.
 # Every program finds its libraries relative to itself ($ORIGIN), so the
@@ -26,7 +30,10 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/UVO.INI ${PROJECT_SOURCE_DIR}/data/Mate
               ${PROJECT_SOURCE_DIR}/data/Haltungs-Aufbau.svg ${PROJECT_SOURCE_DIR}/data/Schichten-Aufbau.svg
               ${CMAKE_CURRENT_SOURCE_DIR}/korvat1610.svg
         DESTINATION . COMPONENT Baum)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/Demo DESTINATION . COMPONENT Baum)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/Demo ${PROJECT_SOURCE_DIR}/data/Media DESTINATION . COMPONENT Baum)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/Users/Standard DESTINATION Users COMPONENT Baum)
+install(FILES ${PROJECT_SOURCE_DIR}/print/Print.ini ${KORVAT_HILFE_PDF} ${KORVAT_LAGEPLAN_PDF} DESTINATION .
+        COMPONENT Baum)
 
 # The system-component package: its version and the libraries it registers,
 # relative to its own folder.
@@ -48,11 +55,11 @@ add_custom_target(cd_abbild
   COMMENT "Installations-Medium in ${KORVAT_CD}"
   VERBATIM)
 add_dependencies(cd_abbild korvat1610 korvat_export korvat_setup korvat_install korvat_link korvat_hosting
-                 ${KORVAT_STEUERELEMENTE})
+                 korvat_doku ${KORVAT_STEUERELEMENTE})
 
 if(TARGET setup_tests)
   add_dependencies(setup_tests korvat1610 korvat_export korvat_setup korvat_install korvat_link korvat_hosting
-                   ${KORVAT_STEUERELEMENTE})
+                   korvat_doku ${KORVAT_STEUERELEMENTE})
   target_compile_definitions(setup_tests PRIVATE KORVAT_BINARY_DIR="${CMAKE_BINARY_DIR}"
                                                  KORVAT_CMAKE="${CMAKE_COMMAND}")
 endif()

@@ -16,7 +16,9 @@
 #include "project/Projektdatei.h"
 #include "testing/Installation.h"
 #include "testing/Projekt_Generator.h"
+#include "testing/Unprivileged.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -137,6 +139,44 @@ TEST_F(Installation, TheProjectAtStart)
     EXPECT_EQ(s.Massen_Datei, befehl);
     EXPECT_FALSE(QFile::exists(ini));
     EXPECT_TRUE(messages.Log().empty());
+}
+
+// Installed for every user: the sample's folder is not this user's to write,
+// so the sample opens as a copy in the user's folder (the installation's own
+// stays as it is, and so does a save over the copy: it counts as the sample).
+TEST_F(Installation, TheSampleOfAReadOnlyInstallationIsTheUsersCopy)
+{
+    Anlegen();
+    const QString beispiel = Daten(QStringLiteral("Demo/Demo.Massen"));
+    Schreiben(beispiel, "Beispiel");
+    Schreiben(Daten(QStringLiteral("Demo/Demo.Def")), "Ansicht");
+    EXPECT_EQ(Demo_Projekt_Datei(env), beispiel);
+    const QString demo = Daten(QStringLiteral("Demo"));
+    const auto lesbar = QFileDevice::ReadOwner | QFileDevice::ExeOwner;
+    QFile::setPermissions(demo, lesbar);
+    Run_Unprivileged(tmp.path(), [&] {
+        const QString kopie = env.Path_User + QStringLiteral("/Demo/Demo.Massen");
+        EXPECT_EQ(Demo_Projekt_Datei(env), kopie);
+        const Start_Projekt s = Projekt_Beim_Start(env, cache, QString(), messages);
+        EXPECT_EQ(s.Massen_Datei, kopie);
+        EXPECT_EQ(s.Def_Datei, env.Path_User + QStringLiteral("/Demo/Demo.Def"));
+        EXPECT_EQ(Datei_Inhalt(kopie), QByteArray("Beispiel"));
+        EXPECT_EQ(Datei_Inhalt(s.Def_Datei), QByteArray("Ansicht"));
+        // A copy older than the installation's sample is renewed, a current one kept.
+        Schreiben(kopie, "alt");
+        QFile alt(kopie);
+        ASSERT_TRUE(alt.open(QIODevice::ReadWrite));
+        alt.setFileTime(QDateTime(QDate(2001, 1, 1), QTime(0, 0)), QFileDevice::FileModificationTime);
+        alt.close();
+        EXPECT_TRUE(Demo_Projekt_Bereitstellen(env));
+        EXPECT_EQ(Datei_Inhalt(kopie), QByteArray("Beispiel"));
+        Schreiben(kopie, "eigen");
+        EXPECT_TRUE(Demo_Projekt_Bereitstellen(env));
+        EXPECT_EQ(Datei_Inhalt(kopie), QByteArray("eigen"));
+        EXPECT_TRUE(messages.Log().empty());
+    });
+    QFile::setPermissions(demo, lesbar | QFileDevice::WriteOwner);
+    EXPECT_EQ(Datei_Inhalt(beispiel), QByteArray("Beispiel"));
 }
 
 // ---------------------------------------------------------------- help and structure tools

@@ -149,6 +149,40 @@ TEST_F(Umgebung_Test, UserFolderThatCannotBeWrittenEndsTheStart)
     });
 }
 
+// Installed for every user of the machine: the data root belongs to another
+// user and only the state folder is this user's own.
+TEST_F(Umgebung_Test, ReadOnlyInstallationKeepsTheUserFolderInTheStateFolder)
+{
+    Write(soft + QStringLiteral("/UVO.INI"), "");
+    ASSERT_TRUE(QDir().mkpath(soft + QStringLiteral("/Users/Standard")));
+    const QString zustand = dir.filePath(QStringLiteral("zustand"));
+    ASSERT_TRUE(QDir().mkpath(zustand));
+    const auto lesbar = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    const QStringList installiert = {soft, soft + QStringLiteral("/Users")};
+    for (const QString& o : installiert) QFile::setPermissions(o, lesbar);
+    QFile::setPermissions(dir.path(), lesbar | QFileDevice::WriteOwner);
+    Run_Unprivileged(zustand, [&] {
+        const Umgebung env = Init_Environment(true, true, messages, start);
+        EXPECT_TRUE(messages.Log().empty());
+        EXPECT_FALSE(env.End_Program_Flag);
+        EXPECT_EQ(env.Path_Data, soft);
+        EXPECT_EQ(env.Path_User, start.uvo_folder + QStringLiteral("/Users/PLANER1"));
+        EXPECT_TRUE(Dir_Exists(env.Path_User));
+        EXPECT_EQ(env.Path_DDUVO, env.Path_User + QStringLiteral("/DDUVO"));
+        EXPECT_TRUE(Dir_Exists(env.Path_DDUVO));
+        EXPECT_EQ(env.Path_Users_Standard, soft + QStringLiteral("/Users/Standard"));
+        EXPECT_TRUE(env.Path_Projekte.isEmpty());
+        EXPECT_FALSE(Dir_Exists(soft + QStringLiteral("/Users/PLANER1")));
+    });
+    for (const QString& o : installiert) QFile::setPermissions(o, lesbar | QFileDevice::WriteOwner);
+
+    // A folder of this user that the installation already holds is used.
+    ASSERT_TRUE(QDir().mkpath(soft + QStringLiteral("/Users/PLANER1")));
+    const Umgebung env = Init_Environment(true, false, messages, start);
+    EXPECT_EQ(env.Path_User, soft + QStringLiteral("/Users/PLANER1"));
+}
+
 TEST_F(Umgebung_Test, UserNamesThatAreNoFolderLevelAreRefused)
 {
     for (const QString& name : {QStringLiteral("../anderer"), QStringLiteral(".."), QStringLiteral("   ")}) {

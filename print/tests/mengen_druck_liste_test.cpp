@@ -5,7 +5,10 @@
 #include "print/Protokoll_RTF.h"
 #include "print/tests/seiten_fixture.h"
 #include "quantities/tests/mengen_fixture.h"
+#include "testing/Unprivileged.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <cstring>
 #include <memory>
@@ -102,6 +105,25 @@ TEST_F(Mengen_Seiten, BlattFehlerFärbtNurDieBlattnummer)
 
 // Widths at 96 dpi: twips / 567 x 10 + 1 mm: aktiv 930 -> 17.402, Strang,
 // von, nach 2820 -> 50.735, NW, DN, RM and the quantities 1875 -> 34.069,
+// Installed for every user, Print.ini stands in a folder this user may not
+// write: the widths missing there are printed all the same (the five parts
+// below), only not noted, and no message interrupts the print.
+TEST_F(Mengen_Seiten, PrintIniThatCannotBeWrittenPrintsAllTheSame)
+{
+    const QString ordner = dir.filePath(QStringLiteral("Programm"));
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    a.Print_Ini = ordner + QStringLiteral("/Print.ini");
+    Run_Unprivileged(dir.path(), [&] {
+        QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        Compose_Print_Pages(a, false, e);
+        QFile::setPermissions(ordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        EXPECT_EQ(e.Seiten_Anzahl, 5);
+        EXPECT_EQ(Seiten_Dateien(), 5);
+        EXPECT_TRUE(messages.Log().empty());
+        EXPECT_FALSE(QFile::exists(a.Print_Ini));
+    });
+}
+
 // Bauteil, Blattnummer 3750 -> 67.138, AT 2340 -> 42.270; the OZ columns
 // are hidden. Parts on 277 mm from x = 0.125:
 //   1: aktiv .. RM: 0.125 + 17.402 + 3 x 50.735 + 3 x 34.069 = 271.94 (+ HA: 306.01)

@@ -1,6 +1,7 @@
 // The medium as cd_abbild lays it out, installed into a temporary folder and
 // brought to life there: copied, registered, linked and run.
 #include "common/Message.h"
+#include "common/Umgebung.h"
 #include "hosting/Com_Registry.h"
 #include "hosting/Control_Library.h"
 #include "hosting/Ole_Control.h"
@@ -47,8 +48,28 @@ TEST(EndeZuEnde, AMediumInstallsRegistersLinksAndTheCopyCalculates)
                           "/UVO_Soft/UVO.INI", "/UVO_Soft/Material.txt", "/UVO_Soft/Demo/Demo.Massen",
                           "/UVO_Soft/korvat1610.svg", "/UVO_Soft/lib/libkorvat_hosting.so",
                           "/UVO_Soft/SETUP/korvat_setup", "/UVO_Soft/SETUP/korvat_link",
-                          "/UVO_Soft/SETUP/Komponenten/KORVAT_V_2018_1.komp"})
+                          "/UVO_Soft/SETUP/Komponenten/KORVAT_V_2018_1.komp", "/UVO_Soft/Print.ini",
+                          "/UVO_Soft/Hilfe.pdf", "/UVO_Soft/Demo-Lageplan.PDF", "/UVO_Soft/Demo/Demo.Def",
+                          "/UVO_Soft/Users/Standard/Standard.lst", "/UVO_Soft/Media/Start_2018.0.BMP",
+                          "/UVO_Soft/Media/DIN_EN_1610_2018.0.bmp", "/UVO_Soft/Haltungs-Aufbau.svg",
+                          "/UVO_Soft/Schichten-Aufbau.svg"})
         EXPECT_TRUE(QFileInfo(cd + QString::fromUtf8(f)).isFile()) << f;
+    // Started from there, the program takes the folder as its data root with
+    // the pictures of its splash and about windows.
+    {
+        Scripted_Messages m;
+        Umgebung_Start start;
+        start.program_folder = cd + QStringLiteral("/UVO_Soft");
+        start.uvo_folder = dir.filePath(QStringLiteral("uvo_start"));
+        const Umgebung env = Init_Environment(false, false, m, start);
+        EXPECT_EQ(env.Path_Data, start.program_folder);
+        EXPECT_EQ(env.Path_Media, start.program_folder + QStringLiteral("/Media"));
+    }
+    // The two documents are whole PDF files.
+    for (const char* f : {"/UVO_Soft/Hilfe.pdf", "/UVO_Soft/Demo-Lageplan.PDF"}) {
+        const QByteArray pdf = Datei_Lesen(cd + QString::fromUtf8(f));
+        EXPECT_TRUE(pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF")) << f;
+    }
 
     // The CD installer copies the tree; it then starts the copy's setup.
     Scripted_Messages messages;

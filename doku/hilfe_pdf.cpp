@@ -1,0 +1,65 @@
+// Lays out the program description, written as Markdown in German, with Qt's
+// text document and writes it as a PDF of A4 pages: a title on the first
+// page, page numbers at the foot of every page.
+//
+//     hilfe_pdf QUELLE.md AUSGABE.pdf
+//
+// Exit codes: 0 written, 1 wrong call, 5 the source cannot be read, 6 the
+// PDF cannot be written.
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextDocument>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    // Fonts are measured without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList arg = app.arguments().mid(1);
+    if (arg.size() != 2) {
+        std::fprintf(stderr, "Aufruf: hilfe_pdf QUELLE.md AUSGABE.pdf\n");
+        return 1;
+    }
+    QFile quelle(arg[0]);
+    if (!quelle.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "hilfe_pdf: '%s' kann nicht gelesen werden.\n", qPrintable(arg[0]));
+        return 5;
+    }
+    QTextDocument doc;
+    QFont schrift(QStringLiteral("DejaVu Sans"));
+    schrift.setPointSizeF(10);
+    doc.setDefaultFont(schrift);
+    doc.setDocumentMargin(0);
+    doc.setMarkdown(QString::fromUtf8(quelle.readAll()), QTextDocument::MarkdownDialectGitHub);
+    doc.setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("KORVAT 1610 – Programmbeschreibung"));
+
+    // The text is laid out and printed onto the writer's pages; a document
+    // printed without a page size of its own gets margins of 2 cm and page
+    // numbers.
+    QSaveFile ziel(arg[1]);
+    if (!ziel.open(QIODevice::WriteOnly)) {
+        std::fprintf(stderr, "hilfe_pdf: '%s' kann nicht geschrieben werden.\n", qPrintable(arg[1]));
+        return 6;
+    }
+    {
+        QPdfWriter pdf(&ziel);
+        pdf.setTitle(QStringLiteral("KORVAT 1610 – Programmbeschreibung"));
+        pdf.setCreator(QStringLiteral("KORVAT 1610"));
+        pdf.setResolution(300);
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                      QPageLayout::Millimeter));
+        doc.print(&pdf);
+    }
+    if (!ziel.commit()) {
+        std::fprintf(stderr, "hilfe_pdf: '%s' kann nicht geschrieben werden.\n", qPrintable(arg[1]));
+        return 6;
+    }
+    return 0;
+}
