@@ -33,7 +33,7 @@ WARTEZEIT = float(os.environ.get("KORVAT_E2E_WARTEZEIT", "90"))
 SKIP = 77
 # What the build folder holds as the data root of the program.
 DATENWURZEL = ["UVO.INI", "Material.txt", "Print.ini", "Haltungs-Aufbau.svg",
-               "Schichten-Aufbau.svg", "Media", "Demo", os.path.join("Users", "Standard")]
+               "Schichten-Aufbau.svg", "Hilfe.pdf", "Media", "Demo", os.path.join("Users", "Standard")]
 # The program's documented exit codes.
 EXIT_OK = 0
 EXIT_ZWEITE_INSTANZ = 8

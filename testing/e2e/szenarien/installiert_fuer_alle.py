@@ -1,4 +1,4 @@
-"""Installed for every user: the suite laid out by `cmake --install` into a folder only root may write, started by an ordinary user (65534 when the runner is root; else the folder is made read-only). The first start shows the sample from the user's own copy without any message, a new project is saved into the user's folder and printed to PDF, F1 hands the installed Hilfe.pdf to the desktop, and the program ends with 0 leaving the installation as it was."""
+"""Installed for every user: the suite laid out by `cmake --install` into a folder only root may write, started by an ordinary user (65534 when the runner is root; else the folder is made read-only). The first start shows the sample from the user's own copy without any message, the site plan is handed to the desktop from the installation, a new project is saved into the user's folder and printed to PDF, F1 hands the installed Hilfe.pdf to the desktop, and the program ends with 0 leaving the installation as it was."""
 import os
 import shutil
 import subprocess
@@ -18,7 +18,9 @@ def installieren(s):
     cmake = shutil.which("cmake")
     if not cmake:
         raise Fehlschlag("cmake fehlt")
-    ziel = os.path.join(s.ordner, "opt", "UVO_Soft")
+    # Away from the scenario's own data root (its folder holds UVO.INI), which
+    # the program would otherwise take as the grandparent of its folder.
+    ziel = os.path.join(s.ordner, "maschine", "opt", "UVO_Soft")
     r = subprocess.run([cmake, "--install", s.build, "--prefix", ziel, "--component", "Baum"],
                        capture_output=True, text=True, timeout=300)
     if r.returncode != 0:
@@ -47,13 +49,22 @@ def datei_angeben(s, titel, pfad):
     warte(lambda: s.kein_fenster("^%s$" % titel), "Dialog '%s' geschlossen" % titel)
 
 
+def keine_meldung(s, proc, wann):
+    """Fails when one of the program's windows is a message of a missing file or folder (a message
+    stays open until answered)."""
+    for fenster in s.fenster_von(proc):
+        name = s.xdotool("getwindowname", fenster).strip()
+        if name in MELDUNGEN:
+            raise Fehlschlag("%s erschien die Meldung '%s'" % (wann, name))
+
+
 def für_benutzer(pfad, als_root):
     if als_root:
         os.chown(pfad, NOBODY, NOBODY)
 
 
 def szenario(s):
-    """Installed for every user: the suite laid out by `cmake --install` into a folder only root may write, started by an ordinary user (65534 when the runner is root; else the folder is made read-only). The first start shows the sample from the user's own copy without any message, a new project is saved into the user's folder and printed to PDF, F1 hands the installed Hilfe.pdf to the desktop, and the program ends with 0 leaving the installation as it was."""
+    """Installed for every user: the suite laid out by `cmake --install` into a folder only root may write, started by an ordinary user (65534 when the runner is root; else the folder is made read-only). The first start shows the sample from the user's own copy without any message, the site plan is handed to the desktop from the installation, a new project is saved into the user's folder and printed to PDF, F1 hands the installed Hilfe.pdf to the desktop, and the program ends with 0 leaving the installation as it was."""
     als_root = os.geteuid() == 0
     programm = installieren(s)
     try:
@@ -110,10 +121,11 @@ def ablauf(s, programm, als_root):
     for n in ("DIN_EN_1610.ini", os.path.join("Demo", "Demo.Massen"), os.path.join("Demo", "Demo.Def")):
         if not os.path.isfile(os.path.join(eigen, n)):
             raise Fehlschlag("im Benutzerverzeichnis %s fehlt %s" % (eigen, n))
-    for fenster in s.fenster_von(proc):
-        name = s.xdotool("getwindowname", fenster)
-        if any(name.strip() == m for m in MELDUNGEN):
-            raise Fehlschlag("beim Start erschien die Meldung '%s'" % name)
+    keine_meldung(s, proc, "beim Start")
+    # The sample's site plan is handed to the desktop from the program's folder.
+    s.klick(proc, "Lageplan")
+    lageplan = os.path.join(programm, "Demo-Lageplan.PDF")
+    warte(lambda: any(lageplan in z for z in s.geöffnet()), "Demo-Lageplan.PDF an den Desktop übergeben")
 
     # A new project, saved into the user's folder.
     s.klick(proc, "new_Button")
@@ -121,9 +133,11 @@ def ablauf(s, programm, als_root):
     projekt = os.path.join(projekte, "Neubaugebiet.Massen")
     datei_angeben(s, "Speichern unter", projekt)
     warte(lambda: os.path.exists(projekt) and b"[Strang_1]" in lies(projekt), "gespeichertes Projekt " + projekt)
+    keine_meldung(s, proc, "nach Neu und Speichern")
 
-    # Printed: the input sheet to "KORVAT PDF" into the user's folder.
-    s.log_abwarten(proc, lambda p: bool(p.fokus), "Hauptfenster nimmt Tasten")
+    # Printed: the input sheet of the new section to "KORVAT PDF" into the user's folder.
+    s.orte_lesen(proc)
+    s.seite_zeigen(proc, 2)
     s.klick(proc, "Ein_Drucken")
     druck = s.fenster("^ Druckerausgabe$")
     lage = dict(z.split("=", 1) for z in s.xdotool("getwindowgeometry", "--shell", druck).splitlines() if "=" in z)
@@ -133,9 +147,12 @@ def ablauf(s, programm, als_root):
     pdf = os.path.join(projekte, "Eingabewerte.PDF")
     datei_angeben(s, "Druckausgabe als PDF speichern", pdf)
     warte(lambda: os.path.exists(pdf) and lies(pdf).rstrip().endswith(b"%%EOF"), "gedruckte PDF-Datei " + pdf)
+    keine_meldung(s, proc, "nach dem Druck")
 
-    # F1 hands the installed program description to the desktop.
-    s.log_abwarten(proc, lambda p: bool(p.fokus), "Hauptfenster nimmt Tasten")
+    # F1 hands the installed program description to the desktop (a click on
+    # the page's tab makes the main window take the key).
+    s.orte_lesen(proc)
+    s.klick(proc, "xp_TabStrip.Tab2")
     s.tasten("F1")
     hilfe = os.path.join(programm, "Hilfe.pdf")
     warte(lambda: any(hilfe in z for z in s.geöffnet()), "Hilfe.pdf an den Desktop übergeben")
