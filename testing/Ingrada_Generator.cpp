@@ -259,7 +259,7 @@ bool Ingrada_Aus_Projekt(const Projekt& p, const QString& db_file, QString& erro
                                   h.Länge,
                                   so.Sohlhöhe_ab,
                                   su.Sohlhöhe_an,
-                                  h.DN / 1000.0};
+                                  h.Nennweite};
             if (!Insert_Section(khal, w, error)) return false;
         }
     }
@@ -314,7 +314,7 @@ bool Ingrada_Synthetisch(int32_t schächte, int32_t haltungen, const QString& db
                               l,
                               so,
                               so - l * 0.005,
-                              0.3};
+                              400.0};  // a nominal width every material of the table has
         if (!Insert_Section(khal, w, error)) return false;
     }
     const std::vector<std::array<QString, 3>> materials = {

@@ -18,7 +18,9 @@ bool Ingrada_Datendateien(const QString& folder, QString& error);
 // The project's manholes and sections as INGRADA's: each named manhole once
 // (first occurrence), each section between its two manholes with length,
 // invert levels and profile, plausible lookup tables (systems, kinds,
-// functions, the project's materials, circular profile).
+// functions, the project's materials, circular profile). The profile's
+// height and width are the section's nominal width in millimetres, as
+// INGRADA holds them and as the take-over looks them up in the catalogue.
 bool Ingrada_Aus_Projekt(const Projekt& projekt, const QString& db_file, QString& error);
 
 // A large synthetic database: manholes, then sections joining consecutive

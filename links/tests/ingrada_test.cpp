@@ -1,11 +1,15 @@
 // The INGRADA import on the real ODBC driver manager with the SQLite ODBC
 // driver: a data source written by the tests into a folder of their own.
 #include "links/INGRADA_Modul.h"
+#include "links/INGRADA_Uebernahme.h"
 
+#include "common/Ini.h"
 #include "common/Message.h"
 #include "common/Rueckmeldung.h"
 #include "platform/Registry_Store.h"
+#include "project/Projekt.h"
 #include "testing/Ingrada_Generator.h"
+#include "testing/Projekt_Generator.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -567,4 +571,34 @@ TEST(DB_Modul, ValueRoutines)
     const DB_Schlüssel keys{{7, 3}};
     EXPECT_EQ(DB_Key_Index(7, keys), 3);
     EXPECT_EQ(DB_Key_Index(8, keys), 0);
+}
+
+// The trial database written from the sample project holds what INGRADA's
+// tables hold: the profile height is the nominal width in millimetres (the
+// sample's first section: SB of nominal width 400, Profilhoehe 400, not
+// 0.4), so every section taken from it finds its pipe type in the catalogue.
+TEST_F(Ingrada_Test, TheTrialDatabaseOfTheSampleHoldsNominalWidthsTheCatalogueKnows)
+{
+    Projekt demo;
+    ASSERT_TRUE(Mitgelieferten_Katalog_Laden(demo));
+    Demo_Projekt_Erzeugen(demo);
+    QString error;
+    ASSERT_TRUE(Ingrada_Aus_Projekt(demo, Odbc_Umgebung::Db(), error)) << error.toStdString();
+    ASSERT_TRUE(modul.INGRADA_Load(projekt));
+
+    std::vector<const Haltung_Daten*> haltungen;
+    for (int32_t l = 1; l <= demo.Strang_Anzahl(); ++l)
+        for (int32_t i = 1; i <= demo.Strang(l).Anzahl_Haltung; ++i)
+            haltungen.push_back(&demo.Strang(l).Haltungen(size_t(i)));
+    ASSERT_EQ(T().KHal.Anzahl, int32_t(haltungen.size()));
+    EXPECT_EQ(T().KHal.Array[1].Profilhoehe, 400.0);
+    Ini_Cache cache;
+    for (int32_t i = 1; i <= T().KHal.Anzahl; ++i) {
+        const INGRADA_Haltung& h = T().KHal.Array[size_t(i)];
+        EXPECT_EQ(h.Profilhoehe, double(haltungen[size_t(i - 1)]->Nennweite)) << i;
+        const QString material = Material_Konvert(cache, dir.filePath("UVO.INI"), h.kMat_Ident);
+        float gb = 0, dn = 0, wd = 0;
+        EXPECT_TRUE(demo.Katalog.Nennweite_Exist_Ex(material, float(h.Profilhoehe), gb, dn, wd))
+            << i << " " << material.toStdString() << " " << h.Profilhoehe;
+    }
 }
