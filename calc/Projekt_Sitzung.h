@@ -84,6 +84,8 @@ public:
                                  const QString& demo_projekt);
     // A batch run: the save question saves without asking.
     void Batch_Modus_Setzen(bool batch) { umfeld_.Batch_Modus = batch; }
+    // The main window's file dialog (open, save as, line import, print file).
+    Datei_Dialog& Dlg() { return umfeld_.Dlg; }
 
     // The commands. Each asks the window to commit its edits first.
     // Öffnen: datei empty opens the project's own file again; it is updated
@@ -187,9 +189,9 @@ private:
         void Grid_Save_View(const QString& datei) override { f_->Grid_Save_View(datei); }
         void Liste_Standard_Load() override { f_->Liste_Standard_Load(); }
         void Splash_Schließen() override { f_->Splash_Schließen(); }
-        QString File_Save_Dialog(const QString& titel, const QString& filter, const QString& start_ordner) override
+        QString File_Save_Dialog(Datei_Dialog& dlg, const QString& titel, const QString& filter) override
         {
-            return f_->File_Save_Dialog(titel, filter, start_ordner);
+            return f_->File_Save_Dialog(dlg, titel, filter);
         }
 
     private:

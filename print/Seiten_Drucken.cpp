@@ -41,7 +41,30 @@ void Melden(const Druck_Umfeld& u, int32_t stil, const QString& text, const QStr
     if (u.messages) Show_Message(*u.messages, stil, text, titel);
 }
 
+bool Ordner_Da(const QString& ordner) { return !ordner.isEmpty() && Dir_Exists(ordner); }
+
+// The project's folder when the project has a file and the folder exists.
+QString Projekt_Ordner(const Druck_Umfeld& u)
+{
+    const QString ordner = u.Massen_Datei.isEmpty() ? QString() : Get_Parent_Path(u.Massen_Datei);
+    return Ordner_Da(ordner) ? ordner : QString();
+}
+
+// Where a print file's dialog opens when the main window's dialog holds no
+// folder yet: Path_Projekte, else [Open] Path, each when it exists.
+QString Ablage_Ordner(const Druck_Umfeld& u)
+{
+    if (Ordner_Da(u.Path_Projekte)) return u.Path_Projekte;
+    if (!u.ini) return {};
+    const QString pfad = u.ini->Read(QStringLiteral("Open"), QStringLiteral("Path"), u.Path_DIN_EN_1610_Ini,
+                                     QString(), Ini_Cache::Programm);
+    return Ordner_Da(pfad) ? pfad : QString();
+}
+
 // The file printing into a file writes to; empty when the user cancelled.
+// With a project file and no folder kept yet, the dialog opens in the
+// project's folder, where the proposed name belongs (else it would open in
+// whatever folder the program was started from).
 QString Druckdatei_Wählen(Druck_Umfeld& u)
 {
     if (!u.dlg || !u.anzeige) return {};
@@ -49,27 +72,28 @@ QString Druckdatei_Wählen(Druck_Umfeld& u)
     QString vorschlag;
     if (!u.Massen_Datei.isEmpty()) {
         vorschlag = Change_Extension(Get_File_Name(u.Massen_Datei), QStringLiteral("PRN"));
+        if (dlg.InitDir.isEmpty()) dlg.InitDir = Projekt_Ordner(u);
     } else if (dlg.InitDir.isEmpty()) {
-        if (!u.Path_Projekte.isEmpty() && Dir_Exists(u.Path_Projekte)) {
-            dlg.InitDir = u.Path_Projekte;
-        } else if (u.ini) {
-            const QString pfad = u.ini->Read(QStringLiteral("Open"), QStringLiteral("Path"), u.Path_DIN_EN_1610_Ini,
-                                             QString(), Ini_Cache::Programm);
-            if (!pfad.isEmpty() && Dir_Exists(pfad)) dlg.InitDir = pfad;
-        }
+        dlg.InitDir = Ablage_Ordner(u);
     }
     return File_Save_Dialog(dlg, *u.anzeige, QStringLiteral("Druckausgabe in Datei"),
                             QStringLiteral("Druck-Datei (*.PRN)|*.PRN|Druck-Archiv (*.PRA)|*.PRA|Alle Dateien (*.*)|*.*"),
                             Dialog_Flag::Overwrite_Prompt, vorschlag);
 }
 
-// The PDF printer's own question for its file, proposing the document name.
+// The PDF printer's own question for its file, proposing the document's
+// name. It opens in the project's folder; a project without a file: where
+// printing into a file opens. Being the printer's, it leaves the main
+// window's dialog as it was.
 QString PDF_Datei_Wählen(Druck_Umfeld& u, const QString& dokument)
 {
     if (!u.dlg || !u.anzeige) return {};
-    return File_Save_Dialog(*u.dlg, *u.anzeige, QStringLiteral("Druckausgabe als PDF speichern"),
+    Datei_Dialog pdf;
+    pdf.InitDir = Projekt_Ordner(u);
+    if (pdf.InitDir.isEmpty()) pdf.InitDir = !u.dlg->InitDir.isEmpty() ? u.dlg->InitDir : Ablage_Ordner(u);
+    return File_Save_Dialog(pdf, *u.anzeige, QStringLiteral("Druckausgabe als PDF speichern"),
                             QStringLiteral("PDF-Datei (*.PDF)|*.PDF|Alle Dateien (*.*)|*.*"),
-                            Dialog_Flag::Overwrite_Prompt, dokument);
+                            Dialog_Flag::Overwrite_Prompt, Get_File_Name(dokument, true));
 }
 
 bool Ganz_Geschrieben(QFileDevice& datei) { return datei.flush() && datei.size() == datei.pos(); }

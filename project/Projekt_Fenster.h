@@ -13,6 +13,8 @@
 // (".Def"), which the grid framework reads and writes above the core.
 //
 // A run without a window (batch run, tools, tests) uses Ohne_Fenster.
+#include "common/Dateidialog.h"
+
 #include <QString>
 
 class Projekt_Fenster {
@@ -35,9 +37,9 @@ public:
     // (once; later calls do nothing).
     virtual void Splash_Schließen() = 0;
 
-    // The save dialog: the chosen path, or empty when cancelled. start_ordner
-    // is where it opens.
-    virtual QString File_Save_Dialog(const QString& titel, const QString& filter, const QString& start_ordner) = 0;
+    // The save dialog on dlg (it opens in dlg's folder and keeps the chosen
+    // one): the chosen path, or empty when cancelled.
+    virtual QString File_Save_Dialog(Datei_Dialog& dlg, const QString& titel, const QString& filter) = 0;
 };
 
 // No window: nothing is held back, nothing is shown, and no dialog can be
@@ -52,5 +54,5 @@ public:
     void Grid_Save_View(const QString&) override {}
     void Liste_Standard_Load() override {}
     void Splash_Schließen() override {}
-    QString File_Save_Dialog(const QString&, const QString&, const QString&) override { return QString(); }
+    QString File_Save_Dialog(Datei_Dialog&, const QString&, const QString&) override { return QString(); }
 };

@@ -320,7 +320,7 @@ bool Sub_Save(Projekt_Umfeld& u, const QString& datei_arg)
 bool Sub_Save_as(Projekt_Umfeld& u)
 {
     Projekt& projekt = u.projekt;
-    if (u.Dlg_InitDir.isEmpty()) {
+    if (u.Dlg.InitDir.isEmpty()) {
         QString start;
         if (!u.umgebung.Path_Projekte.isEmpty() && Dir_Exists(u.umgebung.Path_Projekte)) {
             start = u.umgebung.Path_Projekte;
@@ -331,11 +331,11 @@ bool Sub_Save_as(Projekt_Umfeld& u)
                                                         projekt.Path_DIN_EN_1610_Ini, QString(), Ini_Cache::Programm);
             if (!kandidat.isEmpty() && Dir_Exists(kandidat)) start = kandidat;
         }
-        u.Dlg_InitDir = start;
+        u.Dlg.InitDir = start;
     }
 
-    QString gewählt = u.fenster.File_Save_Dialog(QStringLiteral("Speichern unter"),
-                                                 QStringLiteral("UVO-Massen-Datei (*.Massen)|*.Massen"), u.Dlg_InitDir);
+    QString gewählt = u.fenster.File_Save_Dialog(u.Dlg, QStringLiteral("Speichern unter"),
+                                                 QStringLiteral("UVO-Massen-Datei (*.Massen)|*.Massen"));
     if (gewählt.isEmpty()) return false;
 
     if (!Gleiche_Datei(gewählt, projekt.Massen_Datei)) {

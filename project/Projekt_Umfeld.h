@@ -5,6 +5,7 @@
 // cache and the environment. The session of the open project
 // (calc/Projekt_Sitzung) owns them; tests of the commands set them up
 // themselves.
+#include "common/Dateidialog.h"
 #include "project/Projekt_Dokument.h"
 
 #include <QString>
@@ -48,8 +49,9 @@ struct Projekt_Umfeld {
     const Umgebung& umgebung;
     // A batch run: the save question saves without asking.
     bool Batch_Modus = false;
-    // Start folder of the file dialog, kept from one dialog to the next.
-    QString Dlg_InitDir;
+    // The main window's file dialog: open, save as, the line import and
+    // printing into a file share its folder, kept from one dialog to the next.
+    Datei_Dialog Dlg;
     // Kept by every successful save and emptied by every open, so that the
     // end of the program writes into the file only the view settings that
     // changed since this program last wrote them.

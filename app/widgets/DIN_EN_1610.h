@@ -152,6 +152,9 @@ public:
     // The print toolbar's commands (app/widgets/Druck_Leiste.h), made on first use.
     Druck_Leiste& Druck_Leiste_Befehle();
     Datei_Dialog_Anzeige& Dialoge() { return *dialoge_; }
+    // The window's file dialog `Dlg`: open, save as, the line import and
+    // printing into a file share its folder.
+    Datei_Dialog& Dlg() { return sitzung_.Dlg(); }
     Shell_Start& Shell() { return *shell_; }
     Coolbar& Status() { return status_; }
     // The file dialogs and the shell the window's commands use.
@@ -211,7 +214,7 @@ public:
     void INGRADA_Set_Dir(const QString& ordner);
     void INGRADA_Clear();
     void Splash_Schließen() override;
-    QString File_Save_Dialog(const QString& titel, const QString& filter, const QString& start_ordner) override;
+    QString File_Save_Dialog(Datei_Dialog& dlg, const QString& titel, const QString& filter) override;
 
     // ---- Fenster_Bindung ----
     void Mat_Timer_Anhalten() override;
@@ -275,7 +278,6 @@ private:
     std::unique_ptr<Grid_Host> grid_host_;
     std::unique_ptr<Grid_Registry> grids_;
     Fenster_Dienste fenster_dienste_;
-    Datei_Dialog dlg_;
     class Fenster_Rückmeldung;
     std::unique_ptr<Fenster_Rückmeldung> rückmeldung_;
     class Commit_Ziel;

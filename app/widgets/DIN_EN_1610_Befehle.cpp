@@ -45,15 +45,16 @@ void DIN_EN_1610::New_Project()
 void DIN_EN_1610::Open_Dialog()
 {
     Änderungen_Übernehmen();
-    if (dlg_.InitDir.isEmpty()) {
+    Datei_Dialog& dlg = Dlg();
+    if (dlg.InitDir.isEmpty()) {
         const QString ini_pfad = Ini_Read(QStringLiteral("Open"), QStringLiteral("Path"), Programm_Ini(env_));
         if (!env_.Path_Projekte.isEmpty() && Dir_Exists(env_.Path_Projekte))
-            dlg_.InitDir = env_.Path_Projekte;
+            dlg.InitDir = env_.Path_Projekte;
         else if (!ini_pfad.isEmpty() && Dir_Exists(ini_pfad))
-            dlg_.InitDir = ini_pfad;
+            dlg.InitDir = ini_pfad;
     }
     const QString datei = File_Open_Dialog(
-        dlg_, *dialoge_, QStringLiteral("Öffnen"),
+        dlg, *dialoge_, QStringLiteral("Öffnen"),
         QStringLiteral("UVO-Massen-Datei (*.Massen)|*.Massen|Archivierte UVO-Massen-Datei (*.XXX)|*.XXX"),
         Dialog_Flag::File_Must_Exist, QString());
     if (datei.isEmpty()) return;
@@ -105,7 +106,7 @@ void DIN_EN_1610::Strang_Import()
 {
     Änderungen_Übernehmen();
     ++beschäftigt_;
-    Import_Fenster_Umfeld u{this, fenster_dienste_, *grids_, *messages_, Cache(), env_, dlg_, *dialoge_,
+    Import_Fenster_Umfeld u{this, fenster_dienste_, *grids_, *messages_, Cache(), env_, Dlg(), *dialoge_,
                             Rückmeldung_Kanal(), Dokument(),
                             [this] {
                                 Strang_in_List(Dokument().Bearbeiten());
@@ -153,9 +154,7 @@ void DIN_EN_1610::Sub_Berechnung_V(Projekt&, bool show_message, bool get_value)
     --beschäftigt_;
 }
 
-QString DIN_EN_1610::File_Save_Dialog(const QString& titel, const QString& filter, const QString& start_ordner)
+QString DIN_EN_1610::File_Save_Dialog(Datei_Dialog& dlg, const QString& titel, const QString& filter)
 {
-    Datei_Dialog d;
-    d.InitDir = start_ordner;
-    return ::File_Save_Dialog(d, *dialoge_, titel, filter, Dialog_Flag::Overwrite_Prompt, QString());
+    return ::File_Save_Dialog(dlg, *dialoge_, titel, filter, Dialog_Flag::Overwrite_Prompt, QString());
 }

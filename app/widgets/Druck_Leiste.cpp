@@ -43,6 +43,7 @@ Druck_Dialog_Dienst& Druck_Leiste::Druck_Dialog()
         env.Messages = &f_.Messages();
         dialog_ = std::make_unique<Qt_Druck_Dialog_Dienst>(f_.Env(), f_.Messages(), f_.Dialoge(), env, &f_);
         dialog_->Path_DIN_EN_1610_Ini = Programm_Ini(f_.Env());
+        dialog_->Dlg = &f_.Dlg();
         dialog_->ini = &f_.Cache();
         dialog_->Hilfe = [this] { f_.Hilfe_Inhalt(); };
     }

@@ -536,7 +536,7 @@ Grundeinstellungen_Seite::Grundeinstellungen_Seite(DIN_EN_1610& fenster)
     Import_Setzen([this] {
         Import_Fenster_Umfeld u{&fenster_,          fenster_.Dienste(),         fenster_.Grids(),
                                 fenster_.Messages(), fenster_.Cache(),          fenster_.Env(),
-                                *import_dlg_,       *dialoge_,                  fenster_.Rückmeldung_Kanal(),
+                                fenster_.Dlg(),     *dialoge_,                  fenster_.Rückmeldung_Kanal(),
                                 fenster_.Dokument(), [this] {
                                     Projekt& p = fenster_.Dokument().Bearbeiten();
                                     fenster_.Strang_in_List(p);
@@ -753,9 +753,14 @@ QString Grundeinstellungen_Seite::Kontextmenü(int32_t button, int32_t shift, bo
 
 QString Grundeinstellungen_Seite::Datei_Wählen(const QString& titel, const QString& filter)
 {
-    Qt_Datei_Dialog_Anzeige anzeige(widget_->window());
-    Datei_Dialog dlg;
-    return ::File_Open_Dialog(dlg, anzeige, titel, filter, 4096, QString());
+    // Until a reference was chosen the dialog opens in the project's folder,
+    // where the project's other files lie.
+    if (import_dlg_->InitDir.isEmpty()) {
+        const QString datei = fenster_.Dokument().Daten().Massen_Datei;
+        const QString ordner = datei.isEmpty() ? QString() : Get_Parent_Path(datei);
+        if (!ordner.isEmpty() && Dir_Exists(ordner)) import_dlg_->InitDir = ordner;
+    }
+    return ::File_Open_Dialog(*import_dlg_, fenster_.Dialoge(), titel, filter, Dialog_Flag::File_Must_Exist, QString());
 }
 
 void Grundeinstellungen_Seite::Dokument_Öffnen(const QString& pfad)

@@ -94,6 +94,8 @@ private:
     Grid_Menu menü_;
     std::function<void()> import_;
     std::unique_ptr<Qt_Datei_Dialog_Anzeige> dialoge_;
+    // `Import_Dlg`: the D83 reference's open dialog, which keeps the folder of
+    // the last reference chosen.
     std::unique_ptr<Datei_Dialog> import_dlg_;
     Registry_Store registry_;
     class INGRADA_Seite;

@@ -343,6 +343,46 @@ TEST_F(Drucken, PdfPrinterAndFilePortShowNoPrintFileDialog)
     EXPECT_EQ(aus.log.value(0), QStringLiteral("StartDoc KORVAT (Kanal.Massen), 1 Kopie, 1 Seite,  21.0 x 29.7 cm | "));
 }
 
+// The print file's and the PDF printer's dialogs open in the project's
+// folder when the main window's dialog holds none yet; the PDF printer's,
+// being the printer's own, opens there even when it holds one and leaves
+// it as it was. A project without a file: the PDF dialog opens where the
+// print file's would, proposing the document's name without the temporary
+// folder.
+TEST_F(Drucken, PrintFileAndPdfDialogsOpenInTheProjectsFolder)
+{
+    Seiten(1);
+    Alle();
+    const QString projekt = dir.filePath(QStringLiteral("Kanal.Massen"));
+    u.Massen_Datei = projekt;
+    z.Print_To_File = 1;
+    Print_Pages(z, u, aus);
+    ASSERT_EQ(anzeige.anfragen.size(), 1u);
+    EXPECT_EQ(anzeige.anfragen[0].Start_Folder, dir.path());
+    EXPECT_EQ(anzeige.anfragen[0].Proposed_Name, QStringLiteral("KANAL.PRN"));
+
+    anzeige.anfragen.clear();
+    dlg.InitDir = QStringLiteral("/gehalten");
+    z.Drucker_Name = QStringLiteral("Adobe PDF");
+    Print_Pages(z, u, aus);
+    ASSERT_EQ(anzeige.anfragen.size(), 1u);
+    EXPECT_EQ(anzeige.anfragen[0].Title, QStringLiteral("Druckausgabe als PDF speichern"));
+    EXPECT_EQ(anzeige.anfragen[0].Start_Folder, dir.path());
+    EXPECT_EQ(anzeige.anfragen[0].Proposed_Name, QStringLiteral("Kanal.PDF"));
+    EXPECT_EQ(dlg.InitDir, QStringLiteral("/gehalten"));
+
+    anzeige.anfragen.clear();
+    u.Massen_Datei.clear();
+    const QString projekte = dir.filePath(QStringLiteral("Projekte"));
+    QDir().mkpath(projekte);
+    u.Path_Projekte = projekte;
+    dlg.InitDir.clear();
+    Print_Pages(z, u, aus);
+    ASSERT_EQ(anzeige.anfragen.size(), 1u);
+    EXPECT_EQ(anzeige.anfragen[0].Start_Folder, projekte);
+    EXPECT_EQ(anzeige.anfragen[0].Proposed_Name, QStringLiteral("Unbenannt.PDF"));
+}
+
 TEST_F(Drucken, KorvatPdfWritesAPdfWithPagesAndSheetSize)
 {
     Seiten(3);

@@ -52,7 +52,7 @@ void Qt_Druck_Dialog_Dienst::Seiten_Drucken(Druck_Zustand& z)
 {
     Druck_Umfeld u;
     u.messages = &messages_;
-    u.dlg = &dlg_;
+    u.dlg = Dlg ? Dlg : &dlg_;
     u.anzeige = &dialoge_;
     u.ini = ini;
     u.Path_DIN_EN_1610_Ini = Path_DIN_EN_1610_Ini;

@@ -32,6 +32,9 @@ public:
     // What printing reads besides the print state (the open project's file,
     // the settings file and its cache for the print file's folder).
     QString Massen_Datei;
+    // The main window's file dialog, whose folder printing into a file
+    // shares; none: a dialog of the service's own.
+    Datei_Dialog* Dlg = nullptr;
     QString Path_DIN_EN_1610_Ini;
     Ini_Cache* ini = nullptr;
     std::function<void(bool)> Sanduhr;

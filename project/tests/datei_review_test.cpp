@@ -22,17 +22,23 @@
 
 namespace {
 
-// A window whose save dialog answers with a prepared path and notes the
-// folder it was opened in.
-class Dialog_Fenster : public Ohne_Fenster {
+// A window whose save dialog (the common one, over a scripted display)
+// answers with a prepared path and notes the folder it was opened in.
+class Dialog_Fenster : public Ohne_Fenster, public Datei_Dialog_Anzeige {
 public:
     QString Antwort;
     QStringList Startordner;
-    QString File_Save_Dialog(const QString&, const QString&, const QString& start_ordner) override
+    QString File_Save_Dialog(Datei_Dialog& dlg, const QString& titel, const QString& filter) override
     {
-        Startordner << start_ordner;
+        return ::File_Save_Dialog(dlg, *this, titel, filter, Dialog_Flag::Overwrite_Prompt, QString());
+    }
+    std::optional<QString> Choose_File(const Datei_Dialog_Anfrage& a) override
+    {
+        Startordner << a.Start_Folder;
+        if (Antwort.isEmpty()) return std::nullopt;
         return Antwort;
     }
+    std::optional<QString> Choose_Folder(const QString&, const QString&) override { return std::nullopt; }
 };
 
 class Datei_Review_Test : public Projekt_Umfeld_Test<Dialog_Fenster> {
@@ -150,9 +156,9 @@ TEST_F(Datei_Review_Test, AnUnchangedViewStateLeavesTheFileAlone)
     EXPECT_EQ(Inhalt(pfad), erwartet);
 }
 
-// The file dialog keeps its start folder between uses: a save as into
-// another folder does not move the folder the next dialog starts in.
-TEST_F(Datei_Review_Test, SaveAsDialogKeepsItsStartFolder)
+// The first save as opens in Path_Projekte; the dialog then keeps the
+// folder of the file chosen, so the next one opens there.
+TEST_F(Datei_Review_Test, SaveAsDialogOpensWhereTheLastChoiceWas)
 {
     ASSERT_TRUE(QDir().mkpath(Pfad(QStringLiteral("Projekte"))));
     ASSERT_TRUE(QDir().mkpath(Pfad(QStringLiteral("anderswo"))));
@@ -164,5 +170,5 @@ TEST_F(Datei_Review_Test, SaveAsDialogKeepsItsStartFolder)
     fenster.Antwort = Pfad(QStringLiteral("anderswo/b.Massen"));
     ASSERT_TRUE(Sub_Save_as(u));
     EXPECT_EQ(fenster.Startordner.join(QLatin1Char('|')).toStdString(),
-              (env.Path_Projekte + QLatin1Char('|') + env.Path_Projekte).toStdString());
+              (env.Path_Projekte + QLatin1Char('|') + Pfad(QStringLiteral("anderswo"))).toStdString());
 }

@@ -27,7 +27,7 @@ public:
     QString Dialog_Antwort;
     int Dialoge = 0;
     int Berechnungen = 0;
-    QString File_Save_Dialog(const QString&, const QString&, const QString&) override
+    QString File_Save_Dialog(Datei_Dialog&, const QString&, const QString&) override
     {
         ++Dialoge;
         return Dialog_Antwort;

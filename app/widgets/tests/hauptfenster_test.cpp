@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -381,6 +382,37 @@ TEST_F(Hauptfenster, TheOpenDialogStartsInTheProjectsFolder)
     EXPECT_EQ(dialoge.anfragen[0].Title, QStringLiteral("Öffnen"));
     EXPECT_EQ(dialoge.anfragen[0].Start_Folder, env.Path_Projekte);
     EXPECT_EQ(f.Dokument().Daten().Massen_Datei, projekt);
+}
+
+// Open, save as, the line import and printing into a file share the
+// window's dialog: a folder one of them kept is where the next opens. The
+// D83 reference's dialog has its own: first in the project's folder, then
+// in the folder of the reference last chosen.
+TEST_F(Hauptfenster, SaveAsOpensWhereTheOpenDialogLeftAndTheD83DialogKeepsItsOwnFolder)
+{
+    DIN_EN_1610& f = Laden(projekt, true);
+    const QString anderswo = tmp.filePath(QStringLiteral("anderswo"));
+    ASSERT_TRUE(QDir().mkpath(anderswo));
+    f.Dlg().InitDir = anderswo;  // as an earlier open left it
+    f.Speichern_Unter();
+    ASSERT_EQ(dialoge.anfragen.size(), 1u);
+    EXPECT_EQ(dialoge.anfragen[0].Title, QStringLiteral("Speichern unter"));
+    EXPECT_EQ(dialoge.anfragen[0].Start_Folder, anderswo);
+
+    dialoge.anfragen.clear();
+    Grundeinstellungen& seite1 = static_cast<Grundeinstellungen_Seite&>(f.Seite(1)).Modell();
+    const QString lv = tmp.filePath(QStringLiteral("LV/Kanal.D83"));
+    ASSERT_TRUE(QDir().mkpath(tmp.filePath(QStringLiteral("LV"))));
+    ASSERT_TRUE(Datei_Schreiben(lv, QByteArray("00\r\n")));
+    dialoge.antwort = lv;
+    seite1.D83_Datei_get_Click();
+    dialoge.antwort.reset();
+    seite1.D83_Datei_get_Click();
+    ASSERT_EQ(dialoge.anfragen.size(), 2u);
+    EXPECT_EQ(dialoge.anfragen[0].Title, QStringLiteral("GEAB-D83-Referenz-Datei öffnen"));
+    EXPECT_EQ(dialoge.anfragen[0].Start_Folder, QFileInfo(projekt).absolutePath());
+    EXPECT_EQ(dialoge.anfragen[1].Start_Folder, tmp.filePath(QStringLiteral("LV")));
+    EXPECT_EQ(f.Dlg().InitDir, anderswo);  // the window's dialog is not the D83 reference's
 }
 
 TEST_F(Hauptfenster, TheGeometryLogNamesTheControls)
