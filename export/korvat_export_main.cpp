@@ -2,6 +2,7 @@
 // files, for looking at them without a printer or a window.
 //   korvat_export seiten PROJECT.Massen ART OUT.pdf
 //   korvat_export da11 | liste | d83 ... (quantities/export)
+#include "common/Aufruf.h"
 #include "export/Seiten_Befehl.h"
 #include "export/Mengen_Befehle.h"
 
@@ -46,18 +47,24 @@ void Eingriff_Einrichten()
 
 int main(int argc, char** argv)
 {
+    const QString verwendung = QStringLiteral(
+        "Aufruf: korvat_export seiten PROJEKT.Massen ART AUSGABE.pdf\n"
+        "        korvat_export da11 PROJEKT.Massen AUSGABE.D11\n"
+        "        korvat_export liste PROJEKT.Massen GRUPPIERUNG AUSGABE.tsv\n"
+        "        korvat_export d83 DATEI.D83\n"
+        "Schreibt die Seiten eines Projekts als PDF oder Bild, seine DA11-Datei, seine Mengenliste\n"
+        "als Text oder gibt den Positionsbaum einer D83-Datei aus, ohne Bildschirm.");
+    const Aufruf aufruf = Aufruf_Lesen(argc, argv, verwendung, 1, 4);
+    if (aufruf.Ende) return *aufruf.Ende;
     // Fonts need a GUI application; no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
 #ifdef KORVAT_AUSGABE_EINGRIFF
     Eingriff_Einrichten();
 #endif
-    QStringList a = app.arguments();
-    a.removeFirst();
-    if (!a.isEmpty() && a.first() == QStringLiteral("seiten")) return Seiten_Befehl(a.mid(1));
-    if (!a.isEmpty() && Ist_Mengen_Befehl(a.first())) return Mengen_Befehl(a);
-    std::fprintf(stderr,
-                 "Aufruf: korvat_export seiten PROJEKT.Massen ART AUSGABE.pdf | da11 PROJEKT.Massen AUSGABE.D11 | "
-                 "liste PROJEKT.Massen GRUPPIERUNG AUSGABE.tsv | d83 DATEI.D83\n");
+    const QStringList& a = aufruf.Namen;
+    if (a.first() == QStringLiteral("seiten")) return Seiten_Befehl(a.mid(1));
+    if (Ist_Mengen_Befehl(a.first())) return Mengen_Befehl(a);
+    std::fprintf(stderr, "%s\n", qPrintable(verwendung));
     return 1;
 }

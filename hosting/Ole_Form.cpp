@@ -34,6 +34,10 @@ void Ole_Form::Set_ForeColor(OLE_COLOR color)
 void Ole_Form::Set_Font(const Font_Ref& font)
 {
     font_ = font;
+    // The form's plain parts (its labels, Qt's own widgets on it) draw in the
+    // form's font, as a form's labels take it; without it they would draw in
+    // the desktop's font.
+    if (font) QWidget::setFont(Qt_Font(*font, env_.Scale));
     Notify_Ambient_Changed(QStringLiteral("Font"));
 }
 

@@ -1,4 +1,5 @@
 #include "hosting/Std_Font.h"
+#include "hosting/Schriften.h"
 
 #include "hosting/Ole_Types.h"
 
@@ -20,16 +21,34 @@ Font_Ref Clone_Font(const Font_Ref& font)
     return std::make_shared<Std_Font>(*font);
 }
 
+namespace {
+
+// The free faces for a font name, closest first (see Schriften.h).
+QStringList Ersatz(const QString& name)
+{
+    const QString lower = name.toLower();
+    if (lower.contains(QLatin1String("courier")) || lower.contains(QLatin1String("consol")))
+        return {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")};
+    if (lower.contains(QLatin1String("times")) ||
+        (lower.contains(QLatin1String("serif")) && !lower.contains(QLatin1String("sans"))))
+        return {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
+    return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+}
+
+}  // namespace
+
+void Schriften_Ersetzen()
+{
+    for (const char* name : {"Segoe UI", "Tahoma", "MS Sans Serif", "Arial"}) {
+        const QString n = QString::fromLatin1(name);
+        QFont::removeSubstitutions(n);
+        QFont::insertSubstitutions(n, Ersatz(n));
+    }
+}
+
 QFont Qt_Font(const Std_Font& font, const Screen_Scale& scale)
 {
-    QStringList families{font.Name};
-    const QString lower = font.Name.toLower();
-    if (lower.contains(QLatin1String("courier")) || lower.contains(QLatin1String("consol")))
-        families << QStringLiteral("Liberation Mono") << QStringLiteral("DejaVu Sans Mono");
-    else if (lower.contains(QLatin1String("times")) ||
-             (lower.contains(QLatin1String("serif")) && !lower.contains(QLatin1String("sans"))))
-        families << QStringLiteral("Liberation Serif") << QStringLiteral("DejaVu Serif");
-    families << QStringLiteral("Liberation Sans") << QStringLiteral("DejaVu Sans");
+    QStringList families = QStringList{font.Name} + Ersatz(font.Name);
     QFont q;
     q.setFamilies(families);
     q.setPixelSize(std::max(1, Round_Even(scale.Font_Pixels(font.Size))));

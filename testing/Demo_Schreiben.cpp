@@ -6,6 +6,7 @@
 // The data folder gives the global defaults (UVO.INI) and the pipe catalogue
 // (Material.txt). A batch run of korvat1610 on the written file adds the
 // results; that file is data/Demo/Demo.Massen.
+#include "common/Aufruf.h"
 #include "common/Codepage.h"
 #include "common/Ini.h"
 #include "project/Katalog.h"
@@ -21,12 +22,18 @@
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = QCoreApplication::arguments();
-    if (args.size() != 3 && args.size() != 6) {
-        std::fprintf(stderr, "demo_projekt_schreiben <Datenordner> <Ziel.Massen> [Stränge Haltungen Saat]\n");
+    const QString verwendung = QStringLiteral(
+        "Aufruf: demo_projekt_schreiben DATENORDNER ZIEL.Massen [STRÄNGE HALTUNGEN SAAT]\n"
+        "Schreibt das Beispielprojekt (oder ein erzeugtes Projekt aus STRÄNGE Strängen mit HALTUNGEN\n"
+        "Haltungen zur Saat SAAT) mit den Vorgaben und dem Rohrkatalog des DATENORDNERS nach ZIEL.Massen.");
+    const Aufruf aufruf = Aufruf_Lesen(argc, argv, verwendung, 2, 5);
+    if (aufruf.Ende) return *aufruf.Ende;
+    if (aufruf.Namen.size() != 2 && aufruf.Namen.size() != 5) {
+        std::fprintf(stderr, "Es fehlen Angaben\n%s\n", qPrintable(verwendung));
         return 2;
     }
+    QCoreApplication app(argc, argv);
+    const QStringList args = QStringList{QCoreApplication::applicationFilePath()} + aufruf.Namen;
     const QString daten = args.at(1);
     Ini_Cache cache;
     Projekt projekt;

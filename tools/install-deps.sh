@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that build, tests and CI need. Idempotent:
 # apt-get update runs only when a package is actually missing.
+# Among them what the program itself needs at run time: Qt's German
+# translations (qt6-translations-l10n: the standard dialogs' texts) and
+# Liberation Sans (fonts-liberation), the face the windows' design font
+# "Segoe UI" maps to; and openbox, the window manager the real-program
+# scenarios run under.
 set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config mold
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-odbc qt6-svg-dev
+  qt6-translations-l10n
   libgl-dev libxkbcommon-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev unzip
   unixodbc unixodbc-dev libsqliteodbc
-  xvfb xauth xdotool imagemagick python3
+  xvfb xauth xdotool imagemagick python3 openbox
   fonts-liberation fonts-dejavu-core
   shared-mime-info desktop-file-utils
   cups cups-client printer-driver-cups-pdf libcups2-dev

@@ -5,6 +5,7 @@
 #include "app/Kommandozeile.h"
 #include "app/Start.h"
 #include "app/widgets/Fenster_Start.h"
+#include "common/Qt_Deutsch.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -18,5 +19,6 @@ int main(int argc, char** argv)
         return Programm_Start(argumente, {}, {});
     }
     QApplication app(argc, argv);
+    Qt_Deutsch_Laden(app);
     return Programm_Start(argumente, {}, Fenster_Start);
 }

@@ -11,6 +11,7 @@
 #include "common/widgets/Fenster.h"
 #include "common/widgets/Message_Box.h"
 #include "platform/Speicher.h"
+#include "hosting/Schriften.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -18,6 +19,7 @@
 int Fenster_Start(const Kommandozeile& kommandozeile, const Umgebung_Start& start)
 {
     Speicher_Für_Fenster();
+    Schriften_Ersetzen();
     Message_Box_Service messages;
     Umgebung env = Init_Environment(true, true, messages, start);
     if (env.End_Program_Flag) return Exit_Umgebung;

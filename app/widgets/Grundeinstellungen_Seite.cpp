@@ -261,8 +261,9 @@ private:
             // The heading holds up to 51 characters: a row of its own.
             const bool lang = feld == GF::DA11_Überschrift;
             if (lang) y += Zeile - 2;
-            Platzieren(feld, lang ? lx : lx + 152, y, lang ? 234 : 82);
-            Platzieren(knopf, lx + 238, y - 1, 52, Feld_Höhe + 2);
+            // The button as wide as "neu" above it, so "aus D83" stands whole in it.
+            Platzieren(feld, lang ? lx : lx + 152, y, lang ? 230 : 78);
+            Platzieren(knopf, lx + 234, y - 1, 56, Feld_Höhe + 2);
             y += Zeile;
         }
         y += 8;

@@ -1,6 +1,7 @@
 // A second program instance for the lock tests: locks the project file named by
 // its argument, says "GESPERRT" (or "ABGEWIESEN" with the message it got) and
 // holds the lock until its standard input says "ENDE" or closes.
+#include "common/Aufruf.h"
 #include "common/Message.h"
 #include "common/Sperre.h"
 #include "platform/Prozesse.h"
@@ -13,9 +14,15 @@
 
 int main(int argc, char** argv)
 {
+    const Aufruf aufruf = Aufruf_Lesen(
+        argc, argv,
+        QStringLiteral("Aufruf: korvat_lock_holder PROJEKT.Massen\n"
+                       "Sperrt die Projektdatei wie eine zweite Programminstanz, bis auf der Standardeingabe\n"
+                       "ENDE steht."),
+        1, 1);
+    if (aufruf.Ende) return *aufruf.Ende == 0 ? 0 : 3;
     QCoreApplication app(argc, argv);
-    if (argc < 2) return 3;
-    const QString file = QString::fromLocal8Bit(argv[1]);
+    const QString file = aufruf.Namen.first();
     Scripted_Messages messages;
     Projekt_Sperre lock(Get_User_Name().trimmed().toUpper());
     if (!Lock_File(lock, file, messages)) {

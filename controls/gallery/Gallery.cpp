@@ -3,11 +3,13 @@
 // are created by ProgID from their registered libraries, as a host does.
 //
 //   korvat_gallery [output folder] [library folder]
+#include "common/Aufruf.h"
 #include "controls/gallery/Gallery.h"
 
 #include "hosting/Control_Site.h"
 #include "hosting/Ole_Control.h"
 #include "hosting/Ole_Form.h"
+#include "hosting/Schriften.h"
 
 #include <QApplication>
 #include <QDir>
@@ -53,10 +55,18 @@ Control_Site* Gallery::Place(Ole_Form& form, const QString& progid, const QStrin
 
 int main(int argc, char** argv)
 {
+    const Aufruf aufruf = Aufruf_Lesen(
+        argc, argv,
+        QStringLiteral("Aufruf: korvat_gallery [AUSGABEORDNER [BIBLIOTHEKSORDNER]]\n"
+                       "Zeichnet jeden Zustand der Steuerelemente als PNG-Bild in den AUSGABEORDNER (ohne\n"
+                       "Angabe: gallery), mit den Steuerelement-Bibliotheken aus dem BIBLIOTHEKSORDNER."),
+        0, 2);
+    if (aufruf.Ende) return *aufruf.Ende;
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    Gallery g(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery"),
-              argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(KORVAT_LIBRARY_DIR),
+    Schriften_Ersetzen();
+    Gallery g(aufruf.Namen.value(0, QStringLiteral("gallery")),
+              aufruf.Namen.value(1, QStringLiteral(KORVAT_LIBRARY_DIR)),
               std::make_shared<Manual_Timers>(), std::make_shared<Fixed_Cursor>());
     QDir().mkpath(g.Out);
 

@@ -2,12 +2,14 @@
 // their pages to PNG files, headless, for review.
 //
 //   korvat_setup_gallery [output folder]
+#include "common/Aufruf.h"
 #include "common/Dateidialog.h"
 #include "common/Message.h"
 #include "setup/Installation.h"
 #include "setup/Verknuepfung.h"
 #include "setup/widgets/Install_Fenster.h"
 #include "setup/widgets/Link_Fenster.h"
+#include "hosting/Schriften.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,9 +42,17 @@ void Datei(const QString& pfad, qsizetype bytes)
 
 int main(int argc, char** argv)
 {
+    const Aufruf aufruf = Aufruf_Lesen(
+        argc, argv,
+        QStringLiteral("Aufruf: korvat_setup_gallery [AUSGABEORDNER]\n"
+                       "Zeichnet die Fenster der Installation als PNG-Bilder in den AUSGABEORDNER (ohne\n"
+                       "Angabe: gallery/setup)."),
+        0, 1);
+    if (aufruf.Ende) return *aufruf.Ende;
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("gallery/setup");
+    Schriften_Ersetzen();
+    const QString out = aufruf.Namen.value(0, QStringLiteral("gallery/setup"));
     QDir().mkpath(out);
     QTemporaryDir tmp;
     const QString cd = tmp.filePath(QStringLiteral("cd"));

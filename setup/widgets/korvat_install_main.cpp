@@ -1,17 +1,29 @@
 // korvat_install: the CD installer. Copies "UVO_Soft" beside it into a
 // chosen folder and starts the copy's setup.
+#include "common/Aufruf.h"
+#include "common/Qt_Deutsch.h"
 #include "common/Umgebung.h"
 #include "common/widgets/Datei_Dialoge.h"
 #include "common/widgets/Message_Box.h"
 #include "platform/Shell_Start.h"
 #include "setup/Installation.h"
 #include "setup/widgets/Install_Fenster.h"
+#include "hosting/Schriften.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    const Aufruf aufruf = Aufruf_Lesen(
+        argc, argv,
+        QStringLiteral("Aufruf: korvat_install\n"
+                       "Installiert KORVAT 1610 von der CD in einen Ordner für einen Arbeitsplatz oder\n"
+                       "ein Netzwerk und legt danach die Verknüpfungen an. Keine Angaben."),
+        0, 0);
+    if (aufruf.Ende) return *aufruf.Ende;
     QApplication app(argc, argv);
+    Qt_Deutsch_Laden(app);
+    Schriften_Ersetzen();
     Message_Box_Service messages;
     Umgebung env = Init_Environment(false, false, messages);
     if (env.End_Program_Flag) return 1;

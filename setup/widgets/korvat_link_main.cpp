@@ -1,17 +1,28 @@
 // korvat_link: the shortcut creator. Writes the desktop and menu entries for
 // korvat1610 in the folder above its own, with the project file type, and
 // offers to start the program.
+#include "common/Aufruf.h"
+#include "common/Qt_Deutsch.h"
 #include "common/Umgebung.h"
 #include "common/widgets/Message_Box.h"
 #include "platform/Shell_Start.h"
 #include "setup/Verknuepfung.h"
 #include "setup/widgets/Link_Fenster.h"
+#include "hosting/Schriften.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    const Aufruf aufruf = Aufruf_Lesen(
+        argc, argv,
+        QStringLiteral("Aufruf: korvat_link\n"
+                       "Legt die Verknüpfungen zu KORVAT 1610 und seinen Werkzeugen an. Keine Angaben."),
+        0, 0);
+    if (aufruf.Ende) return *aufruf.Ende;
     QApplication app(argc, argv);
+    Qt_Deutsch_Laden(app);
+    Schriften_Ersetzen();
     Message_Box_Service messages;
     Umgebung env = Init_Environment(false, false, messages);
     if (env.End_Program_Flag) return 1;

@@ -3,6 +3,8 @@
 // SETUP folder) it registers the tree's system components and starts the
 // shortcut creator. Message boxes only; exit code 0 after a hand-over, 1
 // otherwise.
+#include "common/Aufruf.h"
+#include "common/Qt_Deutsch.h"
 #include "common/Registry.h"
 #include "common/Umgebung.h"
 #include "common/widgets/Message_Box.h"
@@ -14,7 +16,15 @@
 
 int main(int argc, char** argv)
 {
+    const Aufruf aufruf = Aufruf_Lesen(
+        argc, argv,
+        QStringLiteral("Aufruf: korvat_setup\n"
+                       "Richtet die Systemkomponenten von KORVAT 1610 ein und startet danach die\n"
+                       "Installation von der CD oder das Anlegen der Verknüpfungen. Keine Angaben."),
+        0, 0);
+    if (aufruf.Ende) return *aufruf.Ende;
     QApplication app(argc, argv);
+    Qt_Deutsch_Laden(app);
     Message_Box_Service messages;
     Umgebung env = Init_Environment(false, false, messages);
     if (env.End_Program_Flag) return Setup_Ende::Abgebrochen;

@@ -17,7 +17,8 @@ namespace {
 
 // The window as a screen of dpr device pixels per pixel shows it (1.5: 144
 // dots per inch, where Qt scales every window as a whole).
-int Bild(QWidget& w, const QString& ordner, const QString& name, double dpr)
+int Bild(QWidget& w, const QString& ordner, const QString& name, double dpr,
+         const std::function<void(QWidget&, const QString&)>& prüfen)
 {
     w.show();
     QApplication::processEvents();
@@ -26,6 +27,7 @@ int Bild(QWidget& w, const QString& ordner, const QString& name, double dpr)
     bild.fill(Qt::white);
     w.render(&bild);
     const bool ok = bild.save(QDir(ordner).filePath(name + QStringLiteral(".png")));
+    if (prüfen) prüfen(w, name);
     w.hide();
     return ok ? 1 : 0;
 }
@@ -33,7 +35,8 @@ int Bild(QWidget& w, const QString& ordner, const QString& name, double dpr)
 }  // namespace
 
 int Strang_Import_Galerie(Fenster_Dienste& dienste, Grid_Registry& grids, Message_Service& messages, Shell_Start& shell,
-                          Projekt_Dokument& dokument, const QString& ordner, const QString& suffix, double dpr)
+                          Projekt_Dokument& dokument, const QString& ordner, const QString& suffix, double dpr,
+                          const std::function<void(QWidget&, const QString&)>& prüfen)
 {
     int n = 0;
     {
@@ -45,7 +48,7 @@ int Strang_Import_Galerie(Fenster_Dienste& dienste, Grid_Registry& grids, Messag
                      {QStringLiteral("Strang_3"), -1}};
         Import_Form f(m, dienste, {});
         m.Füllen(l);
-        n += Bild(f, ordner, QStringLiteral("strang_import") + suffix, dpr);
+        n += Bild(f, ordner, QStringLiteral("strang_import") + suffix, dpr, prüfen);
     }
     {
         Rohrtypen_Umfeld r{grids, messages, shell, dienste.Env.Path_Data, dienste.Env.User_Name, {}, {}, {},
@@ -53,7 +56,7 @@ int Strang_Import_Galerie(Fenster_Dienste& dienste, Grid_Registry& grids, Messag
         r.Projekt_Bearbeiten = [&dokument]() -> Projekt& { return dokument.Bearbeiten(); };
         Rohrtypen_Modell m(r);
         Rohrtypen_Form f(m, dienste, {});
-        n += Bild(f, ordner, QStringLiteral("rohrtypen") + suffix, dpr);
+        n += Bild(f, ordner, QStringLiteral("rohrtypen") + suffix, dpr, prüfen);
     }
     return n;
 }

@@ -4,12 +4,17 @@
 // inch and in a narrow window), the manhole dimensions dialog, the splash and
 // the about window. The copy lies in a temporary installation of data/
 // (testing/Installation.h), so nothing of the source tree is written.
+// Every window pictured has its texts checked at 96 and at 144 dots per inch
+// (Text_Pruefung.h): a text too wide for its box that texte_zu_breit.txt does
+// not name fails the run; all are listed in OUTDIR/texte_zu_breit.txt.
 //
-//   korvat_window_gallery OUTDIR
+//   korvat_window_gallery [OUTDIR]
 //
 // Each window that joins the program adds its pictures here.
 #include "app/Hauptfenster_Regeln.h"
 #include "app/widgets/DIN_EN_1610.h"
+#include "common/Aufruf.h"
+#include "app/widgets/gallery/Text_Pruefung.h"
 #include "app/widgets/DP_H_Form.h"
 #include "app/widgets/Haltungs_Seite.h"
 #include "app/widgets/Druck_Leiste.h"
@@ -29,6 +34,7 @@
 #include "testing/Ingrada_Tabellen.h"
 #include "strangimport/widgets/Galerie.h"
 #include "testing/Installation.h"
+#include "hosting/Schriften.h"
 
 #include <QApplication>
 #include <QDir>
@@ -44,12 +50,47 @@
 namespace {
 
 int Bilder = 0;
+std::vector<Text_Zu_Breit> Zu_Breit;
+
+// The window's texts at 96 and at 144 dots per inch.
+void Texte_Prüfen(QWidget& w, const QString& name)
+{
+    for (const int dpi : {96, 144})
+        for (Text_Zu_Breit& z : Texte_Zu_Breit(w, name, dpi)) Zu_Breit.push_back(std::move(z));
+}
 
 void Speichern(QWidget* w, const QString& ordner, const QString& name)
 {
     QApplication::processEvents();
     if (w->grab().toImage().save(QDir(ordner).filePath(name + QStringLiteral(".png")))) ++Bilder;
     else std::fprintf(stderr, "%s.png konnte nicht geschrieben werden\n", qPrintable(name));
+    Texte_Prüfen(*w, name);
+}
+
+// Lists every text too wide for its box into ordner/texte_zu_breit.txt;
+// false when one of them is not among the known ones.
+bool Texte_Melden(const QString& ordner)
+{
+    const QStringList bekannt =
+        Bekannte_Texte_Lesen(QStringLiteral(KORVAT_SOURCE_DIR "/app/widgets/gallery/texte_zu_breit.txt"));
+    QFile f(QDir(ordner).filePath(QStringLiteral("texte_zu_breit.txt")));
+    const bool schreiben = f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    bool alle_bekannt = true;
+    QStringList gesehen;
+    for (const Text_Zu_Breit& z : Zu_Breit) {
+        const QString zeile =
+            z.Schlüssel() + QStringLiteral("\t%1 > %2 px").arg(z.Breite, 0, 'f', 1).arg(z.Platz, 0, 'f', 1);
+        if (schreiben) f.write(zeile.toUtf8() + '\n');
+        gesehen << z.Schlüssel();
+        if (!bekannt.contains(z.Schlüssel())) {
+            alle_bekannt = false;
+            std::fprintf(stderr, "Text zu breit: %s\n", qPrintable(zeile));
+        }
+    }
+    for (const QString& s : bekannt)
+        if (!gesehen.contains(s))
+            std::fprintf(stderr, "Passt jetzt (aus texte_zu_breit.txt streichen): %s\n", qPrintable(s));
+    return alle_bekannt;
 }
 
 // The window as a screen of dpr device pixels per pixel shows it (1.5: 144
@@ -263,9 +304,17 @@ void Start_Und_Info_Bilder(DIN_EN_1610& fenster, const Umgebung& env, Aufzeichne
 
 int main(int argc, char** argv)
 {
+    const Aufruf aufruf = Aufruf_Lesen(
+        argc, argv,
+        QStringLiteral("Aufruf: korvat_window_gallery [AUSGABEORDNER]\n"
+                       "Zeichnet die Fenster von KORVAT 1610 mit dem Beispielprojekt als PNG-Bilder in den\n"
+                       "AUSGABEORDNER (ohne Angabe: window_gallery), ohne Bildschirm."),
+        0, 1);
+    if (aufruf.Ende) return *aufruf.Ende;
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const QString aus = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("window_gallery");
+    Schriften_Ersetzen();
+    const QString aus = aufruf.Namen.value(0, QStringLiteral("window_gallery"));
     QDir().mkpath(aus);
 
     Test_Installation inst;
@@ -304,13 +353,14 @@ int main(int argc, char** argv)
 
         // The line-import and pipe-catalogue windows at 96 and 144 dots per inch.
         import_bilder += Strang_Import_Galerie(fenster.Dienste(), fenster.Grids(), messages, shell,
-                                               fenster.Dokument(), aus, QString());
+                                               fenster.Dokument(), aus, QString(), 1.0, Texte_Prüfen);
         import_bilder += Strang_Import_Galerie(fenster.Dienste(), fenster.Grids(), messages, shell,
                                                fenster.Dokument(), aus, QStringLiteral("_144dpi"), 1.5);
     }
     for (const auto& m : messages.Log())
         std::fprintf(stderr, "Meldung '%s': %s\n", qPrintable(m.title), qPrintable(m.prompt));
     std::printf("%d Bilder in %s\n", Bilder + import_bilder, qPrintable(aus));
+    const bool texte = Texte_Melden(aus);
     if (import_bilder != 4) return 1;
-    return Bilder == 29 ? 0 : 1;
+    return Bilder == 29 && texte ? 0 : 1;
 }

@@ -1,0 +1,53 @@
+#include "common/Aufruf.h"
+
+#include <cstdio>
+
+namespace {
+
+void Ausgeben(std::FILE* wohin, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), wohin);
+    if (!text.endsWith(QLatin1Char('\n'))) std::fputc('\n', wohin);
+    std::fflush(wohin);
+}
+
+}  // namespace
+
+Aufruf Aufruf_Lesen(const QStringList& argumente, const QString& verwendung, int min_namen, int max_namen,
+                    const QStringList& schalter)
+{
+    Aufruf a;
+    bool nur_namen = false;
+    QString fehler;
+    for (const QString& arg : argumente) {
+        if (nur_namen || !arg.startsWith(QLatin1Char('-')) || arg == QLatin1String("-")) {
+            a.Namen << arg;
+        } else if (arg == QLatin1String("--")) {
+            nur_namen = true;
+        } else if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
+            Ausgeben(stdout, verwendung);
+            a.Ende = 0;
+            return a;
+        } else if (schalter.contains(arg)) {
+            a.Schalter << arg;
+        } else if (fehler.isEmpty()) {
+            fehler = QStringLiteral("Unbekannte Option '%1'").arg(arg);
+        }
+    }
+    if (fehler.isEmpty() && (a.Namen.size() < min_namen || a.Namen.size() > max_namen))
+        fehler = a.Namen.size() < min_namen ? QStringLiteral("Es fehlen Angaben")
+                                            : QStringLiteral("Zu viele Angaben ('%1')").arg(a.Namen.last());
+    if (!fehler.isEmpty()) {
+        Ausgeben(stderr, fehler + QLatin1Char('\n') + verwendung);
+        a.Ende = 2;
+    }
+    return a;
+}
+
+Aufruf Aufruf_Lesen(int argc, char** argv, const QString& verwendung, int min_namen, int max_namen,
+                    const QStringList& schalter)
+{
+    QStringList argumente;
+    for (int i = 1; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
+    return Aufruf_Lesen(argumente, verwendung, min_namen, max_namen, schalter);
+}
