@@ -1,20 +1,25 @@
 #!/usr/bin/env python3
 """The real korvat1610 driven as a user drives it.
 
-Each scenario starts a private X server (Xvfb, no window manager, no other
-client), runs the built program on a copy of a fixture project in a
+Each scenario starts a private X server (Xvfb) with a light window manager
+(openbox, so that windows get and give back the focus as on a desktop; with
+--ohne-fenstermanager none, as a kiosk or a remote X server may run the
+program), runs the built program on a copy of a fixture project in a
 temporary HOME and data root, drives it with xdotool (keys, and clicks on
 the positions the program itself reports through KORVAT_GEOMETRIE_LOG),
 closes it through its own menu and checks the files and the exit code.
+A scenario that sets AUCH_OHNE_FENSTERMANAGER runs a second time without
+the window manager (testing/CMakeLists.txt): where that tests something of
+its own (the focus after a message box without a window manager).
 
 Nothing waits for a fixed time: every wait polls for a window, a title, a
 file or the end of a process and gives up after a bounded time. A failing
 scenario keeps a screenshot of every step in its output folder; with
 KORVAT_E2E_SHOTS=<dir> every scenario keeps them there.
 
-    korvat_e2e.py --build BUILD [--scenario NAME] [--out DIR]
+    korvat_e2e.py --build BUILD [--scenario NAME] [--out DIR] [--ohne-fenstermanager]
 
-Exit codes: 0 passed, 1 failed, 77 skipped (no Xvfb or xdotool).
+Exit codes: 0 passed, 1 failed, 77 skipped (no Xvfb, xdotool or openbox).
 """
 import argparse
 import importlib
@@ -59,6 +64,15 @@ def lies(pfad):
         return f.read()
 
 
+def beenden(proc):
+    """Ends a helper process (X server, window manager): asked first, killed when it does not end."""
+    proc.terminate()
+    try:
+        proc.wait(10)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+
+
 class X_Server:
     """Xvfb on a display number it picks itself (-displayfd)."""
 
@@ -83,17 +97,33 @@ class X_Server:
         self.display = ":" + text.decode().strip()
 
     def stop(self):
-        self.proc.terminate()
-        try:
-            self.proc.wait(10)
-        except subprocess.TimeoutExpired:
-            self.proc.kill()
+        beenden(self.proc)
+
+
+class Fenstermanager:
+    """openbox on the X server, ready once it manages the screen (it then names its desktops)."""
+
+    def __init__(self, umgebung, ordner):
+        self.proc = subprocess.Popen(["openbox", "--sm-disable"], env=umgebung, stdout=subprocess.DEVNULL,
+                                     stderr=open(os.path.join(ordner, "openbox.log"), "wb"))
+
+        def bereit():
+            if self.proc.poll() is not None:
+                raise Fehlschlag("openbox startet nicht")
+            r = subprocess.run(["xdotool", "get_num_desktops"], env=umgebung, capture_output=True, text=True,
+                               timeout=WARTEZEIT)
+            return r.returncode == 0 and r.stdout.strip() not in ("", "0")
+        warte(bereit, "openbox verwaltet den Bildschirm")
+
+    def stop(self):
+        beenden(self.proc)
 
 
 class Sitzung:
-    """One scenario: an X server, a data root with the program, a project."""
+    """One scenario: an X server (with a window manager unless told otherwise), a data root with
+    the program, a project."""
 
-    def __init__(self, build, name, ausgabe):
+    def __init__(self, build, name, ausgabe, fenstermanager=True):
         self.build = build
         self.name = name
         self.ordner = tempfile.mkdtemp(prefix="korvat_e2e_%s_" % name)
@@ -130,6 +160,7 @@ class Sitzung:
         for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
             if name in os.environ:
                 self.umgebung[name] = os.environ[name]
+        self.fenstermanager = Fenstermanager(self.umgebung, self.ordner) if fenstermanager else None
         self.programme = []
 
     def öffner_anlegen(self):
@@ -315,6 +346,8 @@ class Sitzung:
             if proc.poll() is None:
                 proc.kill()
                 proc.wait()
+        if self.fenstermanager:
+            self.fenstermanager.stop()
         self.x.stop()
         ziel = os.environ.get("KORVAT_E2E_SHOTS") if bestanden else self.ausgabe
         if ziel and (self.immer_bilder or not bestanden):
@@ -458,8 +491,10 @@ def main():
     a.add_argument("--build", required=True)
     a.add_argument("--scenario", action="append", choices=szenarien())
     a.add_argument("--out", default=None, help="screenshots of failing scenarios (default: BUILD/e2e)")
+    a.add_argument("--ohne-fenstermanager", action="store_true", help="an X server without a window manager")
     args = a.parse_args()
-    for werkzeug in ("Xvfb", "xdotool", "import"):
+    werkzeuge = ("Xvfb", "xdotool", "import") + (() if args.ohne_fenstermanager else ("openbox",))
+    for werkzeug in werkzeuge:
         if not shutil.which(werkzeug):
             print("übersprungen: %s fehlt (tools/install-deps.sh installiert es)" % werkzeug)
             return SKIP
@@ -475,7 +510,7 @@ def main():
             print("übersprungen: %s: %s" % (name, offen))
             übersprungen += 1
             continue
-        s = Sitzung(os.path.abspath(args.build), name, ausgabe)
+        s = Sitzung(os.path.abspath(args.build), name, ausgabe, not args.ohne_fenstermanager)
         bestanden = False
         try:
             modul.szenario(s)
