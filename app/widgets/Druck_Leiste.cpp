@@ -185,11 +185,10 @@ void Druck_Leiste::Protokoll_Zeigen(const QString& protokoll_text, const QString
     };
     form.Load(Arbeitsbereich());
     if (Bei_Fenster) Bei_Fenster(form);
-    if (!f_.Geometrie_Log().isEmpty()) {
-        // Where its controls stand, once it is shown (tests of the real program).
-        const QString datei = f_.Geometrie_Log() + QStringLiteral(".Berechnung_Form");
-        QTimer::singleShot(0, &form, [&form, datei] { Geometrie_Log_Schreiben(&form, datei); });
-    }
+    // Where its controls stand, once it is shown and wherever it is placed
+    // then (tests of the real program).
+    if (!f_.Geometrie_Log().isEmpty())
+        Geometrie_Log_Folgen(&form, f_.Geometrie_Log() + QStringLiteral(".Berechnung_Form"));
     Show_Dialog(&form, &f_);
 }
 

@@ -13,9 +13,40 @@
 #include <QHash>
 #include <QStringList>
 #include <QTextStream>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
+
+// Writes the log of its window after each show, move and resize, once the
+// events of the moment have run.
+class Log_Folger : public QObject {
+public:
+    Log_Folger(QWidget* fenster, QString datei) : QObject(fenster), fenster_(fenster), datei_(std::move(datei))
+    {
+        fenster->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == fenster_ && !geplant_ &&
+            (e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
+            geplant_ = true;
+            QTimer::singleShot(0, this, [this] {
+                geplant_ = false;
+                if (fenster_->isVisible()) Geometrie_Log_Schreiben(fenster_, datei_, ++stand_);
+            });
+        }
+        return false;
+    }
+
+private:
+    QWidget* fenster_;
+    QString datei_;
+    int stand_ = 0;
+    bool geplant_ = false;
+};
+
 
 void Zeile(QTextStream& out, const QString& name, const QRect& r, bool visible, bool enabled)
 {
@@ -125,4 +156,9 @@ bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand, 
     }
     out.flush();
     return f.commit();
+}
+
+void Geometrie_Log_Folgen(QWidget* fenster, const QString& datei)
+{
+    if (fenster && !datei.isEmpty()) new Log_Folger(fenster, datei);
 }

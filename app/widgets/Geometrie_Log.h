@@ -27,3 +27,9 @@ class QWidget;
 // False when it cannot be written.
 bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand = 0, int seite = 0,
                              bool fokus_gegeben = true, const QStringList& zeilen = {});
+
+// For a window other than the main one: writes the log once the window is
+// shown and again, with the next running number, whenever it moves or
+// changes size; a window manager places a window (below its title bar) only
+// after it is shown.
+void Geometrie_Log_Folgen(QWidget* fenster, const QString& datei);

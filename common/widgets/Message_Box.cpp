@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QThread>
 
@@ -56,7 +57,13 @@ QString Message_Box_Service::Ask(int32_t style, const QString& prompt, const QSt
         box.setEscapeButton(buttons.front());
     if (style & Msg::Vordergrund) box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
 
+    // The window the user worked in takes the keys and clicks back once the
+    // box is gone: a window manager hands them back, an X server without one
+    // does not, and the next click there would reach a window no control of
+    // which holds the focus.
+    const QPointer<QWidget> aktiv = QApplication::activeWindow();
     box.exec();
+    if (aktiv && aktiv->isVisible() && QApplication::activeWindow() != aktiv) aktiv->activateWindow();
 
     QString answer;
     for (std::size_t i = 0; i < buttons.size(); ++i)

@@ -1,4 +1,4 @@
-"""The first click on a page's check box after a message box does what the box is for: "vorgeben" of the start manhole, clicked right after the message about a manhole name already in use, ticks the box, frees the dimensions button and marks the project changed."""
+"""The first click on a page's check box after a message box does what the box is for: "vorgeben" of the start manhole, clicked right after the message about a manhole name already in use, ticks the box and opens the manhole dimensions dialog; saved there, the dimensions button is free and the project changed."""
 from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 
 # Without a window manager the message box hands the focus back otherwise.
@@ -6,7 +6,7 @@ AUCH_OHNE_FENSTERMANAGER = True
 
 
 def szenario(s):
-    """The first click on a page's check box after a message box does what the box is for: "vorgeben" of the start manhole, clicked right after the message about a manhole name already in use, ticks the box, frees the dimensions button and marks the project changed."""
+    """The first click on a page's check box after a message box does what the box is for: "vorgeben" of the start manhole, clicked right after the message about a manhole name already in use, ticks the box and opens the manhole dimensions dialog; saved there, the dimensions button is free and the project changed."""
     pfad = s.projekt()
     vorher = lies(pfad)
     proc = s.starten(pfad)
@@ -20,9 +20,18 @@ def szenario(s):
     s.xdotool("type", "--delay", "40", "SW 101")
     s.tasten("Tab")
     antworten(s, "Schachtbezeichnung", "Return")
+    vorher_fenster = set(s.fenster_von(proc))
     s.klick(proc, "A_Check")
+    dialog = warte(lambda: list(set(s.fenster_von(proc)) - vorher_fenster),
+                   "Abmessungsdialog nach dem ersten Klick auf 'vorgeben'")[0]
+    s.bild("Abmessungsdialog")
+    # "Speichern" stands at the dialog's lower right (its design places it there).
+    geometrie = dict(z.split("=", 1) for z in s.xdotool("getwindowgeometry", "--shell", dialog).split())
+    x, y = int(geometrie["X"]), int(geometrie["Y"])
+    b, h = int(geometrie["WIDTH"]), int(geometrie["HEIGHT"])
+    s.xdotool("mousemove", "--sync", str(x + b * 74 // 100), str(y + h * 89 // 100), "click", "1")
     s.log_abwarten(proc, lambda p: p.orte["A_Abmessungen"][5] and p.orte["Save_Button"][5],
-                   "Abmessungen frei und Projekt geändert nach dem ersten Klick auf 'vorgeben'")
+                   "Abmessungen frei und Projekt geändert nach 'Speichern' im Abmessungsdialog")
     s.tasten("ctrl+s")
     warte(lambda: lies(pfad) != vorher, "gespeicherte Datei")
     beenden_über_menü(s, proc)

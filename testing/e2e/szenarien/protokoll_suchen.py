@@ -39,7 +39,10 @@ def szenario(s):
     # Return in the field moves on to "Suchen", a second Return searches.
     s.tasten("Return", "Return")
     warte(lambda: s.kein_fenster("^ Suchen$"), "Suchdialog geschlossen")
-    # The hit is the selection: saved alone ("Ja" to the question).
+    # The hit is the selection: saved alone ("Ja" to the question). The
+    # window's places as they stand now: a window manager moves it below its
+    # title bar after it is shown, and the window writes its places anew.
+    s.orte_lesen(form)
     s.klick(form, "Speichern")
     dialog = s.fenster("^Speichern$")
     s.xdotool("windowfocus", "--sync", dialog)
@@ -53,6 +56,7 @@ def szenario(s):
     antworten(s, "Bearbeiten", "Return")
     warte(lambda: os.path.exists(ziel), "gespeicherter Treffer")
     gleich(lies(ziel), b"Hauptsammler\r\n", "gespeicherter Treffer")
+    s.orte_lesen(form)
     s.klick(form, "Cancel")
     warte(lambda: s.kein_fenster("^Berechnungen$"), "Protokollfenster geschlossen")
     s.seite_zeigen(proc, 1)
