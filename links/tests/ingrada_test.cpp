@@ -584,6 +584,7 @@ TEST_F(Ingrada_Test, TheTrialDatabaseOfTheSampleHoldsNominalWidthsTheCatalogueKn
     Demo_Projekt_Erzeugen(demo);
     QString error;
     ASSERT_TRUE(Ingrada_Aus_Projekt(demo, Odbc_Umgebung::Db(), error)) << error.toStdString();
+    modul.INGRADA_Set_Dir(projekt);
     ASSERT_TRUE(modul.INGRADA_Load(projekt));
 
     std::vector<const Haltung_Daten*> haltungen;

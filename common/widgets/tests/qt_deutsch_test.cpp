@@ -14,6 +14,9 @@
 
 namespace {
 
+// A text as shown, without the "&" that marks its shortcut letter.
+QString Ohne_Kürzel(QString text) { return text.remove(QLatin1Char('&')); }
+
 // The texts of every button and label of the modal dialog that opens next;
 // the dialog is then cancelled.
 class Dialog_Texte {
@@ -24,9 +27,9 @@ public:
             QWidget* w = QApplication::activeModalWidget();
             if (!w) return;
             for (auto* b : w->findChildren<QAbstractButton*>())
-                if (!b->text().isEmpty()) texte << b->text();
+                if (!b->text().isEmpty()) texte << Ohne_Kürzel(b->text());
             for (auto* l : w->findChildren<QLabel*>())
-                if (!l->text().isEmpty()) texte << l->text();
+                if (!l->text().isEmpty()) texte << Ohne_Kürzel(l->text());
             if (auto* d = qobject_cast<QDialog*>(w)) d->reject();
         });
     }
@@ -71,7 +74,7 @@ TEST_F(Qt_Deutsch, AMessageBoxsStandardButtonsSpeakGerman)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Frage"), QStringLiteral("Weiter?"),
                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    EXPECT_EQ(box.button(QMessageBox::Yes)->text(), QStringLiteral("&Ja"));
-    EXPECT_EQ(box.button(QMessageBox::No)->text(), QStringLiteral("&Nein"));
-    EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), QStringLiteral("&Abbrechen"));
+    EXPECT_EQ(Ohne_Kürzel(box.button(QMessageBox::Yes)->text()), QStringLiteral("Ja"));
+    EXPECT_EQ(Ohne_Kürzel(box.button(QMessageBox::No)->text()), QStringLiteral("Nein"));
+    EXPECT_EQ(Ohne_Kürzel(box.button(QMessageBox::Cancel)->text()), QStringLiteral("Abbrechen"));
 }
