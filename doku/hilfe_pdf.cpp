@@ -4,8 +4,10 @@
 //
 //     hilfe_pdf QUELLE.md AUSGABE.pdf
 //
-// Exit codes: 0 written, 1 wrong call, 5 the source cannot be read, 6 the
+// Exit codes: 0 written, 2 wrong call, 5 the source cannot be read, 6 the
 // PDF cannot be written.
+#include "common/Aufruf.h"
+
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -19,14 +21,16 @@
 
 int main(int argc, char** argv)
 {
+    const Aufruf aufruf = Aufruf_Lesen(
+        argc, argv,
+        QStringLiteral("Aufruf: hilfe_pdf QUELLE.md AUSGABE.pdf\n"
+                       "Setzt die Programmbeschreibung QUELLE.md als PDF nach AUSGABE.pdf."),
+        2, 2);
+    if (aufruf.Ende) return *aufruf.Ende;
     // Fonts are measured without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList arg = app.arguments().mid(1);
-    if (arg.size() != 2) {
-        std::fprintf(stderr, "Aufruf: hilfe_pdf QUELLE.md AUSGABE.pdf\n");
-        return 1;
-    }
+    const QStringList& arg = aufruf.Namen;
     QFile quelle(arg[0]);
     if (!quelle.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "hilfe_pdf: '%s' kann nicht gelesen werden.\n", qPrintable(arg[0]));

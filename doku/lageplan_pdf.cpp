@@ -6,8 +6,9 @@
 //
 //     lageplan_pdf PROJEKT.Massen AUSGABE.PDF
 //
-// Exit codes: 0 written, 1 wrong call, 5 the project cannot be read, 6 the
+// Exit codes: 0 written, 2 wrong call, 5 the project cannot be read, 6 the
 // PDF cannot be written.
+#include "common/Aufruf.h"
 #include "common/Ini.h"
 #include "common/Str.h"
 #include "common/Umgebung.h"
@@ -154,14 +155,16 @@ void Zeichnen(Plan& p, const Projekt& projekt, const QString& kopf1, const QStri
 
 int main(int argc, char** argv)
 {
+    const Aufruf aufruf = Aufruf_Lesen(
+        argc, argv,
+        QStringLiteral("Aufruf: lageplan_pdf PROJEKT.Massen AUSGABE.PDF\n"
+                       "Zeichnet den Lageplan der Stränge des Projekts als PDF nach AUSGABE.PDF."),
+        2, 2);
+    if (aufruf.Ende) return *aufruf.Ende;
     // Texts are measured without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QStringList arg = app.arguments().mid(1);
-    if (arg.size() != 2) {
-        std::fprintf(stderr, "Aufruf: lageplan_pdf PROJEKT.Massen AUSGABE.PDF\n");
-        return 1;
-    }
+    const QStringList& arg = aufruf.Namen;
     const QString datei = QFileInfo(arg[0]).absoluteFilePath();
 
     // The project's lines as the open reads them; nothing is calculated.
