@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <utility>
 
-// Lets pending events run n times in a row (n below 5 counts as 1). Never
-// sleeps; does nothing without an application object.
+// Lets pending events run n times in a row (n below 5 counts as 1): every
+// kind, paints, timers, posted work and input (unless an Eingabe_Aufschub
+// holds input back). Never sleeps; does nothing without an application object.
 void Wait_Events(int16_t n);
 
 // Starts program with its arguments (no shell in between) and waits until it

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
-void Wait_Events(int16_t& n)
+void Paint_Pending(int16_t n)
 {
     const int times = n < 5 ? 1 : n;
     for (int i = 0; i < times; ++i) {

@@ -124,15 +124,14 @@ void UVO_2013_Bar_::ReDraw()
         if (m_InnerFrame) outline(1, 1, W - 2, H - 2, m_BackColor);
         if (m_BorderDraw) outline(0, 0, W - 1, H - 1, m_BorderColor);
     }
-    int16_t before = 10, after = 25;
-    Wait_Events(before);
+    Paint_Pending(10);
     {
         QPainter s(&Surface_Image());
         s.drawImage(0, 0, pic);
     }
     Surface_Updated();
     is_drawn_ = true;
-    Wait_Events(after);
+    Paint_Pending(25);
 }
 
 // Working mode ----------------------------------------------------------------------------------
