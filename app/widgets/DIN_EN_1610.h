@@ -151,15 +151,13 @@ public:
     Coolbar& Print_Leiste() { return print_leiste_; }
     // The print toolbar's commands (app/widgets/Druck_Leiste.h), made on first use.
     Druck_Leiste& Druck_Leiste_Befehle();
+    // The file dialogs and the shell the window's commands use.
     Datei_Dialog_Anzeige& Dialoge() { return *dialoge_; }
+    Shell_Start& Shell() { return *shell_; }
     // The window's file dialog `Dlg`: open, save as, the line import and
     // printing into a file share its folder.
     Datei_Dialog& Dlg() { return sitzung_.Dlg(); }
-    Shell_Start& Shell() { return *shell_; }
     Coolbar& Status() { return status_; }
-    // The file dialogs and the shell the window's commands use.
-    Datei_Dialog_Anzeige& Datei_Dialoge() { return *dialoge_; }
-    Shell_Start& Shell_Dienst() { return *shell_; }
     UVO_2013_Tab_* xp_TabStrip() const { return tab_strip_; }
     UVO_2013_Bar_* Progress() const { return progress_; }
     QAction* Menu(const QString& name) const;

@@ -66,8 +66,7 @@ Mengen_Seite::Mengen_Seite(DIN_EN_1610& fenster)
     d.fenster = anbindung_.get();
     d.path_user = fenster_.Env().Path_User;
     modell_.Verbinden(d);
-    export_ = std::make_unique<DA11_Export_Befehl>(fenster_.Messages(), fenster_.Datei_Dialoge(),
-                                                   fenster_.Shell_Dienst());
+    export_ = std::make_unique<DA11_Export_Befehl>(fenster_.Messages(), fenster_.Dialoge(), fenster_.Shell());
     widget_ = new Mengen_Seite_Widget(modell_, fenster_.Environment());
     widget_->setObjectName(QStringLiteral("Mengen_Seite"));
     if (Grid_Settings* s = fenster_.Grids().Settings(modell_.DN())) s->Freeze_Picture = widget_->Decker();
