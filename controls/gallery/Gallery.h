@@ -47,13 +47,13 @@ struct Gallery {
     Control_Site* Place(Ole_Form& form, const QString& progid, const QString& name, const QRect& pixels);
 };
 
-// Each page renders its PNG files and returns how many, or -1 on failure.
+// Each control library's page renders its PNG files and returns how many,
+// or -1 on failure.
 int Render_Check_Pages(Gallery& g);
 int Render_Tab_Pages(Gallery& g);
 int Render_Button_Pages(Gallery& g);
 int Render_Option_Pages(Gallery& g);
 int Render_Color_Pages(Gallery& g);
-int Render_Grid_Pages(Gallery& g);
 int Render_Line_Pages(Gallery& g);
 int Render_Frame_Pages(Gallery& g);
 int Render_Bar_Pages(Gallery& g);

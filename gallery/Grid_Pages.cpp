@@ -1,6 +1,8 @@
 // The grid component with a 10,000-row table set up through the framework, as
 // the quantity list sets up its grid, with filter and footer rows, the column
 // dialog and the go-to dialog.
+#include "gallery/Grid_Pages.h"
+
 #include "common/Ini.h"
 #include "common/Message.h"
 #include "controls/entry/text/UVO_2013_Text.h"
