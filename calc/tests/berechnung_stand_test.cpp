@@ -20,6 +20,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <ostream>
+#include <string>
 #include <optional>
 #include <random>
 
@@ -247,42 +250,60 @@ struct Fall {
     bool abruf = true;  // protocols written when asked, else in the run
 };
 
-TEST(BerechnungStand, JedeAenderungGleichtDerGanzenNeuberechnung)
+// One test per project, so that the cases run side by side: the large ones
+// take most of the time.
+const Fall fälle[] = {
+    {"Beispielprojekt", std::nullopt, 150},
+    {"Beispielprojekt, Protokolle im Lauf", std::nullopt, 150, false},
+    {"Saat 1 mit Deponie", Generator_Optionen{3, 120, 1, true}, 120},
+    {"Saat 2 ohne Deponie", Generator_Optionen{2, 80, 2, false}, 120},
+    {"Saat 3, viele Stränge", Generator_Optionen{40, 200, 3, true}, 100},
+    {"Saat 5, ein langer Strang", Generator_Optionen{1, 300, 5, true}, 80},
+    {"Saat 6, 2000 Haltungen", Generator_Optionen{12, 2000, 6, true}, 15},
+};
+
+// Named in test lists and failures by the project, not by its bytes.
+void PrintTo(const Fall& fall, std::ostream* os) { *os << fall.name; }
+
+class JedeAenderung : public ::testing::TestWithParam<Fall> {};
+
+TEST_P(JedeAenderung, GleichtDerGanzenNeuberechnung)
 {
-    const Fall fälle[] = {
-        {"Beispielprojekt", std::nullopt, 150},
-        {"Beispielprojekt, Protokolle im Lauf", std::nullopt, 150, false},
-        {"Saat 1 mit Deponie", Generator_Optionen{3, 120, 1, true}, 120},
-        {"Saat 2 ohne Deponie", Generator_Optionen{2, 80, 2, false}, 120},
-        {"Saat 3, viele Stränge", Generator_Optionen{40, 200, 3, true}, 100},
-        {"Saat 5, ein langer Strang", Generator_Optionen{1, 300, 5, true}, 80},
-        {"Saat 6, 2000 Haltungen", Generator_Optionen{12, 2000, 6, true}, 15},
-    };
-    for (const Fall& fall : fälle) {
-        SCOPED_TRACE(fall.name);
-        Zwilling z(fall.optionen, fall.abruf);
-        Gleich(z, QStringLiteral("Anfang"));
-        std::mt19937 r(static_cast<unsigned>(fall.änderungen) * 7919u + (fall.optionen ? fall.optionen->Saat : 0));
-        int teil = 0;
-        // A whole run may leave inputs it changed itself (a slope angle set
-        // by the depth rule): the run after it computes those records again.
-        bool ganz_vorher = true;
-        for (int n = 0; n < fall.änderungen; ++n) {
-            QString was;
-            bool örtlich = false;
-            const auto änderung = Zufällige_Änderung(r, z.teil, was, örtlich);
-            const Berechnung_Stand::Lauf lauf = z.Ändern(änderung);
-            if (örtlich && !ganz_vorher) {
-                EXPECT_EQ(lauf, Berechnung_Stand::Lauf::Teil) << was.toStdString();
-            }
-            if (lauf == Berechnung_Stand::Lauf::Teil) ++teil;
-            ganz_vorher = lauf == Berechnung_Stand::Lauf::Ganz;
-            Gleich(z, QStringLiteral("%1: %2").arg(n).arg(was));
-            if (HasFatalFailure()) return;
+    const Fall& fall = GetParam();
+    SCOPED_TRACE(fall.name);
+    Zwilling z(fall.optionen, fall.abruf);
+    Gleich(z, QStringLiteral("Anfang"));
+    std::mt19937 r(static_cast<unsigned>(fall.änderungen) * 7919u + (fall.optionen ? fall.optionen->Saat : 0));
+    int teil = 0;
+    // A whole run may leave inputs it changed itself (a slope angle set
+    // by the depth rule): the run after it computes those records again.
+    bool ganz_vorher = true;
+    for (int n = 0; n < fall.änderungen; ++n) {
+        QString was;
+        bool örtlich = false;
+        const auto änderung = Zufällige_Änderung(r, z.teil, was, örtlich);
+        const Berechnung_Stand::Lauf lauf = z.Ändern(änderung);
+        if (örtlich && !ganz_vorher) {
+            EXPECT_EQ(lauf, Berechnung_Stand::Lauf::Teil) << was.toStdString();
         }
-        EXPECT_GT(teil, fall.änderungen / 2);
+        if (lauf == Berechnung_Stand::Lauf::Teil) ++teil;
+        ganz_vorher = lauf == Berechnung_Stand::Lauf::Ganz;
+        Gleich(z, QStringLiteral("%1: %2").arg(n).arg(was));
+        if (HasFatalFailure()) return;
     }
+    EXPECT_GT(teil, fall.änderungen / 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(BerechnungStand, JedeAenderung, ::testing::ValuesIn(fälle),
+                         [](const ::testing::TestParamInfo<Fall>& info) {
+                             std::string name;
+                             const std::string ganz = QString::fromUtf8(info.param.name)
+                                                          .replace(QStringLiteral("ä"), QStringLiteral("ae"))
+                                                          .toStdString();
+                             for (const char c : ganz)
+                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                             return name;
+                         });
 
 TEST(BerechnungStand, EineHaltungRechnetNurIhreNachbarschaft)
 {
