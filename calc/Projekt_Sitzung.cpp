@@ -145,6 +145,18 @@ void Projekt_Sitzung::Ändern(const std::function<void(Projekt&)>& änderung, bo
     if (neu_berechnen) Gerechnet_Melden();
 }
 
+Änderungs_Reichweite Projekt_Sitzung::Ändern(Projekt_Änderung& änderung, bool neu_berechnen)
+{
+    Änderungs_Reichweite reichweite;
+    {
+        Sitzung_Beschäftigt beschäftigt(*this);
+        reichweite = dokument_.Ändern(änderung);
+        if (neu_berechnen) Rechnen(false);
+    }
+    if (neu_berechnen) Gerechnet_Melden();
+    return reichweite;
+}
+
 void Projekt_Sitzung::Neu_Berechnen(bool show_message, bool get_value)
 {
     Rechnen(show_message, get_value);

@@ -109,9 +109,12 @@ public:
     // The project part emptied before the program ends.
     void Beenden();
 
-    // One edit of the records: änderung changes them, the project is marked
-    // modified (Records_Changed); with neu_berechnen the whole project is
-    // then recalculated (Recalculated).
+    // One typed edit of the records (project/Projekt_Aenderung.h), told as
+    // it says, under the busy guard; with neu_berechnen the whole project is
+    // then recalculated (Recalculated). Answers the records it reached.
+    Änderungs_Reichweite Ändern(Projekt_Änderung& änderung, bool neu_berechnen = false);
+    // The same with an edit given as code (tests): the project is marked
+    // modified (Records_Changed).
     void Ändern(const std::function<void(Projekt&)>& änderung, bool neu_berechnen);
 
     // The whole recalculation, as after an edit: recalculates every line

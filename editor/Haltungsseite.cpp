@@ -294,7 +294,7 @@ void Oberfläche(Haltungsseite& s, Feld f, float v, float m, const QString& art)
 
 // The section's soil-disposal switch, the volume switches and result
 // labels of its two manholes, and the greatest road construction at each.
-void Rahmen_Felder(const Projekt& projekt, Haltungsseite& s, Strang_Daten& strang, int32_t n, int32_t i)
+void Rahmen_Felder(const Projekt& projekt, Haltungsseite& s, const Strang_Daten& strang, int32_t n, int32_t i)
 {
     const Haltung_Daten& H = strang.Haltungen(static_cast<std::size_t>(i));
     const Schacht_Daten& SA = strang.Schächte(static_cast<std::size_t>(i));
@@ -439,7 +439,7 @@ void Graben_Felder(const Projekt& projekt, Haltungsseite& s, const Haltung_Daten
 
 // The material's place in the catalogue; a material the catalogue lacks
 // has none, so the nominal-width list offers nothing of another.
-void Material_Platz(Rohrtyp_Tabelle& k, const QString& material)
+void Material_Platz(const Rohrtyp_Tabelle& k, const QString& material)
 {
     const QString m = Str_Upper(material);
     int16_t gefunden = 0;
@@ -481,13 +481,13 @@ void Haltung_Ergebnisse(Haltungsseite& s, const Haltung_Daten& H)
 
 }  // namespace
 
-void Set_Values(Projekt& projekt, Haltungsseite& s)
+void Set_Values(const Projekt& projekt, Haltungsseite& s)
 {
     ++s.Stand;
     s.Fokus_Wunsch = Feld::Anzahl;
     s.Schlüssel.clear();
     if (projekt.Current_Strang < 1 || projekt.Current_Strang > projekt.Strang_Anzahl()) return;
-    Strang_Daten& strang = projekt.Strang(projekt.Current_Strang);
+    const Strang_Daten& strang = projekt.Strang(projekt.Current_Strang);
     const int32_t n = strang.Anzahl_Haltung;
     const int32_t i = strang.Current_Index;
     if (n < 1 || i < 1 || i > n || static_cast<int32_t>(strang.Schächte.size()) < n + 1) return;
@@ -503,9 +503,9 @@ void Set_Values(Projekt& projekt, Haltungsseite& s)
 
     s.Schlüssel = Str_Value(projekt.Current_Strang) + QLatin1Char('_') + Str_Value(i);
 
-    Haltung_Daten& H = strang.Haltungen(static_cast<std::size_t>(i));
-    Schacht_Daten& SA = strang.Schächte(static_cast<std::size_t>(i));
-    Schacht_Daten& SE = strang.Schächte(static_cast<std::size_t>(i + 1));
+    const Haltung_Daten& H = strang.Haltungen(static_cast<std::size_t>(i));
+    const Schacht_Daten& SA = strang.Schächte(static_cast<std::size_t>(i));
+    const Schacht_Daten& SE = strang.Schächte(static_cast<std::size_t>(i + 1));
 
     Rahmen_Felder(projekt, s, strang, n, i);
     Schacht_Felder(s, SA, false);
@@ -585,11 +585,26 @@ void Schacht_Nehmen(Haltungsseite& s, Schacht_Daten& m, bool ende)
 
 }  // namespace
 
+Haltung_Ort Schlüssel_Ort(const Haltungsseite& s)
+{
+    if (s.Schlüssel.isEmpty()) return {};
+    return {static_cast<int32_t>(Str_Val(Str_Field(s.Schlüssel, 1, QStringLiteral("_")))),
+            static_cast<int32_t>(Str_Val(Str_Field(s.Schlüssel, 2, QStringLiteral("_"))))};
+}
+
+Änderungs_Reichweite Haltungsseite_Übernahme::Reichweite(const Projekt&) const
+{
+    const Haltung_Ort ort = Schlüssel_Ort(seite_);
+    if (ort.Strang == 0) return {};
+    return Änderungs_Reichweite::Der_Haltungen({ort});
+}
+
 void Get_Values(Haltungsseite& s, Projekt& projekt, Behalten behalten)
 {
     if (s.Schlüssel.isEmpty()) return;
-    const int32_t L = static_cast<int32_t>(Str_Val(Str_Field(s.Schlüssel, 1, QStringLiteral("_"))));
-    const int32_t i = static_cast<int32_t>(Str_Val(Str_Field(s.Schlüssel, 2, QStringLiteral("_"))));
+    const Haltung_Ort ort = Schlüssel_Ort(s);
+    const int32_t L = ort.Strang;
+    const int32_t i = ort.Index;
     if (behalten == Behalten::Nein) s.Schlüssel.clear();
     // A key left over from before lines, sections or manholes were removed names nothing.
     if (L < 1 || L > projekt.Strang_Anzahl()) return;

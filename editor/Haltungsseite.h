@@ -8,13 +8,13 @@
 // back into them; the window only maps this model onto its controls, and
 // tests drive it without any widget.
 #include "common/Umgebung.h"
+#include "project/Projekt_Aenderung.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
 
-struct Projekt;
 
 // Colours of the hints on the page (0x00BBGGRR).
 inline constexpr uint32_t Normal_Color = Color_White;
@@ -248,8 +248,8 @@ private:
 // values, hints (colours, tooltips mirrored onto the caption labels),
 // enabled and visible states, result labels and the section key. Sets the
 // catalogue's Material_Index (Material_Index and Rohrtyp_Index 0 when the
-// material is not in the catalogue); writes no record.
-void Set_Values(Projekt& projekt, Haltungsseite& seite);
+// material is not in the catalogue), the lookup's cursor; writes no record.
+void Set_Values(const Projekt& projekt, Haltungsseite& seite);
 
 // Takes the page into the section its key names and into that section's two
 // manholes (the side of each that faces the section). Behalten::Nein
@@ -260,3 +260,21 @@ void Set_Values(Projekt& projekt, Haltungsseite& seite);
 // ignored.
 enum class Behalten : uint8_t { Nein, Ja };
 void Get_Values(Haltungsseite& seite, Projekt& projekt, Behalten behalten = Behalten::Nein);
+
+// The section the page's key names (0, 0 without a key).
+Haltung_Ort Schlüssel_Ort(const Haltungsseite& seite);
+
+// The section page's commit as an edit: Get_Values into the section the
+// key names and its two manholes. Told by the commit protocol, which marks
+// the project modified before and recalculates after it or not.
+class Haltungsseite_Übernahme final : public Projekt_Änderung {
+public:
+    Haltungsseite_Übernahme(Haltungsseite& seite, Behalten behalten) : seite_(seite), behalten_(behalten) {}
+    Änderungs_Reichweite Reichweite(const Projekt&) const override;
+    Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
+    void Ausführen(Projekt& projekt) override { Get_Values(seite_, projekt, behalten_); }
+
+private:
+    Haltungsseite& seite_;
+    Behalten behalten_;
+};

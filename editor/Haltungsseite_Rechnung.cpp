@@ -21,7 +21,11 @@ void Haltungsseite_Rechnung::Sub_Berechnung_V(bool show_message, bool get_value)
     dokument_.Berechnet_Melden();
 }
 
-void Haltungsseite_Rechnung::Get_Values() { ::Get_Values(seite_, dokument_.Bearbeiten(), Behalten::Ja); }
+void Haltungsseite_Rechnung::Get_Values()
+{
+    Haltungsseite_Übernahme übernahme(seite_, Behalten::Ja);
+    dokument_.Ändern(übernahme);
+}
 
 void Haltungsseite_Rechnung::Get_Values(Projekt& projekt) { ::Get_Values(seite_, projekt); }
 
@@ -31,4 +35,8 @@ void Haltungsseite_Rechnung::Set_Values(Projekt& projekt)
     if (angezeigt_) angezeigt_();
 }
 
-void Haltungsseite_Rechnung::Set_Values() { Set_Values(dokument_.Bearbeiten()); }
+void Haltungsseite_Rechnung::Set_Values()
+{
+    ::Set_Values(dokument_.Daten(), seite_);
+    if (angezeigt_) angezeigt_();
+}

@@ -154,7 +154,7 @@ QString Material_Konvert(Ini_Cache& cache, const QString& uvo_ini, const QString
 void INGRADA_Haltungsdaten(INGRADA_Übernahme_Umfeld& u, const INGRADA_Haltung& h, bool material_der_seite)
 {
     Haltungsseite& s = u.seite;
-    Rohrtyp_Tabelle& katalog = u.projekt.Katalog;
+    const Rohrtyp_Tabelle& katalog = u.projekt.Katalog;
     if (!h.Lagebez.isEmpty()) s.Text_Setzen(F::Beschreibung_Text, h.Lagebez);
     s.Text_Setzen(F::Länge_Text, Str_Value(h.Laengeh));
     if (!h.kMat_Ident.isEmpty()) {

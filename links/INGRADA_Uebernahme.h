@@ -23,7 +23,7 @@ class Message_Service;
 struct Projekt;
 
 struct INGRADA_Übernahme_Umfeld {
-    Projekt& projekt;            // the catalogue, and the line on the page for the name check
+    const Projekt& projekt;      // the catalogue, and the line on the page for the name check
     Haltungsseite& seite;        // the fields written
     Feld_Protokoll_Ziel& ziel;   // the finish: recalculation with the page's values, modified
     Message_Service& messages;

@@ -166,7 +166,7 @@ void Mengen_Seite_Modell::Trennen()
     d_.fenster = &ohne_fenster_;
 }
 
-Projekt* Mengen_Seite_Modell::Daten() { return d_.dokument ? &d_.dokument->Bearbeiten() : nullptr; }
+const Projekt* Mengen_Seite_Modell::Daten() const { return d_.dokument ? &d_.dokument->Daten() : nullptr; }
 
 // ---------------------------------------------------------------- rebuild
 
@@ -201,7 +201,7 @@ void Mengen_Seite_Modell::Laden(const Projekt& projekt)
 
 void Mengen_Seite_Modell::Gruppierung_Setzen(int32_t index, const Projekt* projekt)
 {
-    index = std::clamp(index, 0, Gruppierungen - 1);
+    index = std::clamp(index, 0, Gruppierung_Anzahl - 1);
     if (index == gruppierung_) return;
     gruppierung_ = index;
     if (projekt) Laden(*projekt);
@@ -324,7 +324,7 @@ bool Mengen_Seite_Modell::Bearbeitbar(int32_t c) const
 
 // A row key may name a section the records no longer hold (a notification
 // that was pending while the project was replaced): such a row is no section.
-static Haltung_Daten* Haltung_Von(Projekt* p, int32_t i, int32_t j)
+static const Haltung_Daten* Haltung_Von(const Projekt* p, int32_t i, int32_t j)
 {
     if (!p || i < 1 || i > p->Strang_Anzahl()) return nullptr;
     if (j < 1 || j > Haltungen_Im_Strang(p->Strang(i))) return nullptr;
@@ -351,8 +351,8 @@ void Mengen_Seite_Modell::Check_Geändert(int32_t r)
 {
     int32_t i = 0, j = 0;
     if (!Abschnitt(r, i, j)) return;
-    Projekt* p = Daten();
-    Haltung_Daten* h = Haltung_Von(p, i, j);
+    const Projekt* p = Daten();
+    const Haltung_Daten* h = Haltung_Von(p, i, j);
     if (!h) return;
     Mengen_Zeile& z = liste_.Zeilen[static_cast<std::size_t>(r - 1)];
     if (z.aktiv_Gesperrt) {
@@ -362,12 +362,12 @@ void Mengen_Seite_Modell::Check_Geändert(int32_t r)
     }
     const bool an = model_.Cell_Checked(r, Spalte::aktiv);
     z.Zelle(Spalte::aktiv) = an ? QStringLiteral("True") : QStringLiteral("False");
-    h->aktiv = an ? -1 : 0;
     const bool fehler = an && p->Strang(i).aktiv != 0 && !h->Blattnummer_Fehler.isEmpty();
     z.Blatt_Hintergrund = fehler ? Farbe_Blatt_Fehler : Farbe_Normal;
     model_.Set_Cell_Back_Color(r, Spalte::Blattnummer, fehler ? Farbe_Blatt_Fehler : model_.Cell(r, Spalte::aktiv).Back);
     Summen_Neu(false);
-    if (d_.dokument) d_.dokument->set_Save(true);
+    Aktiv_Änderung änderung({{i, j}}, an);
+    d_.dokument->Ändern(änderung);
 }
 
 void Mengen_Seite_Modell::Zelle_Bearbeitet(int32_t r, int32_t c)
@@ -454,10 +454,9 @@ void Mengen_Seite_Modell::Doppelklick(int32_t r, int32_t c)
     }
     int32_t i = 0, j = 0;
     if (!Abschnitt(r, i, j)) return;
-    Projekt* p = Daten();
-    if (!Haltung_Von(p, i, j)) return;
-    p->Current_Strang = i;
-    p->Strang(i).Current_Index = j;
+    if (!Haltung_Von(Daten(), i, j)) return;
+    Haltungswahl wahl({i, j});
+    d_.dokument->Ändern(wahl);
     d_.fenster->Haltung_Öffnen(i, j);
 }
 
@@ -582,14 +581,15 @@ void Mengen_Seite_Modell::Alle_Markieren_Klick()
 {
     sel_all_zweiter_ = !sel_all_zweiter_;
     const bool markieren = !sel_all_zweiter_;
-    Projekt* p = Daten();
+    const Projekt* p = Daten();
+    std::vector<Haltung_Ort> orte;
     model_.Suspend_Drawing(true);
     for (int32_t r = 1; r <= model_.Row_Count(); ++r) {
         int32_t i = 0, j = 0;
         if (!Abschnitt(r, i, j)) continue;
-        Haltung_Daten* h = Haltung_Von(p, i, j);
+        const Haltung_Daten* h = Haltung_Von(p, i, j);
         if (p && !h) continue;
-        if (h) h->aktiv = markieren ? -1 : 0;
+        if (h) orte.push_back({i, j});
         Mengen_Zeile& z = liste_.Zeilen[static_cast<std::size_t>(r - 1)];
         // An inactive line's cells keep their "0": its sections count for
         // nothing in the sums, the total protocol and the export.
@@ -599,7 +599,10 @@ void Mengen_Seite_Modell::Alle_Markieren_Klick()
     }
     model_.Suspend_Drawing(false);
     Summen_Neu(true);
-    if (d_.dokument) d_.dokument->set_Save(true);
+    if (d_.dokument) {
+        Aktiv_Änderung änderung(std::move(orte), markieren);
+        d_.dokument->Ändern(änderung);
+    }
     model_.Repaint();
 }
 
@@ -704,7 +707,7 @@ void Mengen_Seite_Modell::DN_set_OZ(bool not_Update)
     for (int32_t r = 1; r <= n; ++r) {
         int32_t i = 0, j = 0;
         if (!Abschnitt(r, i, j)) continue;
-        const Haltung_Daten* h = Haltung_Von(const_cast<Projekt*>(p), i, j);
+        const Haltung_Daten* h = Haltung_Von(p, i, j);
         if (!h) continue;
         const bool aktiv = h->aktiv != 0 && p->Strang(i).aktiv != 0;
         Mengen_Zeile& z = liste_.Zeilen[static_cast<std::size_t>(r - 1)];
@@ -743,49 +746,55 @@ const QString& Mengen_Seite_Modell::Zellentext(int32_t r, int32_t c, QString& pu
 
 void Mengen_Seite_Modell::DN_get_OZ()
 {
-    Projekt* p = Daten();
+    const Projekt* p = Daten();
     if (!p || p->Strang_Anzahl() < 1) return;
-    bool geändert = false;
+    // The cells typed in the edit mode become one edit of the sections'
+    // numbers; the edit marks the project modified when one differed.
+    std::vector<Positionsnummern> werte;
     const int32_t n = model_.Row_Count();
     for (int32_t r = 1; r <= n; ++r) {
         int32_t i = 0, j = 0;
         if (!Abschnitt(r, i, j)) continue;
-        Haltung_Daten* h = Haltung_Von(p, i, j);
+        const Haltung_Daten* h = Haltung_Von(p, i, j);
         if (!h) continue;
+        Positionsnummern w{{i, j}, {}, {}, {}};
+        bool gefunden = false;
         QString puffer;
         // Reading a number passes over blanks around it: no trimmed copy.
         const double bauteil = std::nearbyint(Str_Val(Zellentext(r, Spalte::Bauteil, puffer)));
         if (bauteil >= INT32_MIN && bauteil <= INT32_MAX && static_cast<int32_t>(bauteil) != h->Bauteil) {
-            h->Bauteil = static_cast<int32_t>(bauteil);
-            geändert = true;
+            w.Bauteil = static_cast<int32_t>(bauteil);
+            gefunden = true;
         }
         // A sheet number beyond 16 bits cannot be stored: the record keeps its own.
         const double blatt = std::nearbyint(Str_Val(Zellentext(r, Spalte::Blattnummer, puffer)));
         if (blatt >= INT16_MIN && blatt <= INT16_MAX && static_cast<int16_t>(blatt) != h->Blattnummer) {
-            h->Blattnummer = static_cast<int16_t>(blatt);
-            geändert = true;
+            w.Blattnummer = static_cast<int16_t>(blatt);
+            gefunden = true;
         }
         for (int k = 1; k <= Haltung_Daten::OZ_Anzahl; ++k) {
             const QString& text = Zellentext(r, Spalte::Erster_OZ + k - 1, puffer);
             // Mostly nothing was typed there: the cell shows the record's number.
             if (text == h->OZ(k) && (text.isEmpty() || (text.front() != u' ' && text.back() != u' '))) continue;
-            const QString oz = Str_Trim(text);
-            if (oz != h->OZ(k)) {
-                h->OZ(k) = oz;
-                geändert = true;
-            }
+            QString oz = Str_Trim(text);
+            if (oz == h->OZ(k)) continue;
+            w.OZ[static_cast<std::size_t>(k - 1)] = std::move(oz);
+            gefunden = true;
         }
+        if (gefunden) werte.push_back(std::move(w));
     }
-    if (geändert && d_.dokument) d_.dokument->set_Save(true);
+    Positionsnummern_Änderung änderung(std::move(werte));
+    d_.dokument->Ändern(änderung);
 }
 
 void Mengen_Seite_Modell::OZ_Zurückschreiben()
 {
-    Projekt* p = Daten();
+    const Projekt* p = Daten();
     if (!p) return;
     DN_get_OZ();
-    const DA11_Prüfung_Ergebnis e = Sub_Prüfe_DA11(*p);
-    if (e.Geändert && d_.dokument) d_.dokument->set_Save(true);
+    DA11_Prüfung prüfung;
+    d_.dokument->Ändern(prüfung);
+    const DA11_Prüfung_Ergebnis& e = prüfung.Ergebnis();
     if (e.Maske_Unbrauchbar && d_.messages) Maske_Unbrauchbar_Melden(*d_.messages, p->Parameter.DA11_OZ_Maske);
     DN_set_OZ(false);
 }

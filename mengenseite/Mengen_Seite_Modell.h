@@ -15,6 +15,7 @@
 #include "grid/Coolbar.h"
 #include "grid/Grid_Menu.h"
 #include "gridview/Grid_Model.h"
+#include "project/Projektdatei.h"
 #include "quantities/Mengen_Liste.h"
 
 #include <QString>
@@ -56,7 +57,6 @@ struct Mengen_Seite_Dienste {
 
 class Mengen_Seite_Modell {
 public:
-    static constexpr int32_t Gruppierungen = 9;
     // The switch button's two captions.
     static inline const QString Alle_Demarkieren = QStringLiteral("alle demarkieren");
     static inline const QString Alle_Markieren = QStringLiteral("alle markieren");
@@ -140,7 +140,7 @@ private:
     bool Zwischensumme(int32_t r) const;
     bool Gesamtsumme(int32_t r) const;
     bool Bearbeitbar(int32_t c) const;
-    Projekt* Daten();
+    const Projekt* Daten() const;
     bool Fragen(const QString& text, const QString& titel, bool ja_vorgewählt);
     void Melden(int32_t stil, const QString& text, const QString& titel);
     void Leiste_Anlegen();

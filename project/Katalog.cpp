@@ -71,24 +71,24 @@ QString Wahrheitswort(bool wert) { return wert ? QStringLiteral("Wahr") : QStrin
 
 }  // namespace
 
-bool Rohrtyp_Tabelle::Material_Exist(const QString& material)
+bool Rohrtyp_Tabelle::Material_Exist(const QString& material) const
 {
     Material_Index = Material_Suchen(*this, Str_Upper(material));
     return Material_Index != 0;
 }
 
-bool Rohrtyp_Tabelle::DN_Exist(float dn)
+bool Rohrtyp_Tabelle::DN_Exist(float dn) const
 {
     return Rohrtyp_Suchen(
         [dn](const Rohrtyp_Daten& r) { return static_cast<double>(r.DN) == static_cast<double>(dn); });
 }
 
-bool Rohrtyp_Tabelle::Nennweite_Exist(float nennweite)
+bool Rohrtyp_Tabelle::Nennweite_Exist(float nennweite) const
 {
     return Rohrtyp_Suchen([nennweite](const Rohrtyp_Daten& r) { return r.NW == nennweite; });
 }
 
-bool Rohrtyp_Tabelle::Rohrtyp_Suchen(const std::function<bool(const Rohrtyp_Daten&)>& passt)
+bool Rohrtyp_Tabelle::Rohrtyp_Suchen(const std::function<bool(const Rohrtyp_Daten&)>& passt) const
 {
     if (Material_Index < 1 || static_cast<std::size_t>(Material_Index) > Materialien.size()) return false;
     const Material_Daten& m = Materialien(static_cast<std::size_t>(Material_Index));

@@ -35,9 +35,10 @@ struct Rohrtyp_Tabelle {
     Material_Daten& operator()(std::size_t k) { return Materialien(k); }
     const Material_Daten& operator()(std::size_t k) const { return Materialien(k); }
 
-    // Material and entry found by the last lookup; 0 = none.
-    int16_t Material_Index = 0;
-    int16_t Rohrtyp_Index = 0;
+    // Material and entry found by the last lookup; 0 = none. A cursor over
+    // the table: a lookup moves it on a table it may only read.
+    mutable int16_t Material_Index = 0;
+    mutable int16_t Rohrtyp_Index = 0;
     QString Material_Datei;      // full path of the catalogue in use; empty when none was found
     QString Material_Stempel;    // "<length>|<date and time>" of the file in use
     int16_t Material_Lokal = 0;  // the catalogue in use lies in the project's folder
@@ -48,12 +49,12 @@ struct Rohrtyp_Tabelle {
     QStringList Lade_Hinweise;
 
     // Material_Index := first material equal to material in capitals (0 = none).
-    bool Material_Exist(const QString& material);
+    bool Material_Exist(const QString& material) const;
     // Within material Material_Index: Rohrtyp_Index := first entry with this
     // DN (0 = none). With no current material: false, Rohrtyp_Index unchanged.
-    bool DN_Exist(float dn);
+    bool DN_Exist(float dn) const;
     // As DN_Exist, comparing the nominal width.
-    bool Nennweite_Exist(float nennweite);
+    bool Nennweite_Exist(float nennweite) const;
     // The whole lookup without touching the indexes: first material equal to
     // material without regard to case, first entry with that nominal width.
     // The out values are left untouched when nothing is found.
@@ -63,7 +64,7 @@ struct Rohrtyp_Tabelle {
     const Rohrtyp_Daten* Aktueller_Rohrtyp() const;
 
 private:
-    bool Rohrtyp_Suchen(const std::function<bool(const Rohrtyp_Daten&)>& passt);
+    bool Rohrtyp_Suchen(const std::function<bool(const Rohrtyp_Daten&)>& passt) const;
 };
 
 // Reads catalogue text into the table (emptied first) by the file rules:

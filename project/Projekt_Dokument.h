@@ -8,21 +8,19 @@
 // signals instead of being told by the commands one by one.
 //
 // Everyone reads the records (Daten); they change only through members that
-// tell it: Ändern (one edit), the project commands (new and open replace
-// them, Records_Replaced), the recalculation (Recalculated), and the section
-// page that writes its fields in place (Bearbeiten) and tells its change. set_Save is
-// the one place that marks the project modified or saved; the save tool
-// follows Modified_Changed.
+// tell it: Ändern (one typed edit, project/Projekt_Aenderung.h, which says
+// what it reaches and how it is told), the project commands (new and open
+// replace them, Records_Replaced) and the recalculation (Recalculated).
+// set_Save is the one place that marks the project modified or saved; the
+// save tool follows Modified_Changed.
 #include "common/Sperre.h"
 #include "project/Projekt.h"
+#include "project/Projekt_Aenderung.h"
 #include "project/Projektdatei.h"
 
 #include <QObject>
 #include <QString>
 #include <functional>
-
-// The groupings of the quantity list ("Keine" … "Bauteil+DN+RM").
-inline constexpr int32_t Gruppierung_Anzahl = 9;
 
 class Projekt_Dokument : public QObject {
     Q_OBJECT
@@ -35,15 +33,20 @@ public:
     const Projekt& Daten() const { return projekt_; }
     Projekt_Sperre sperre;
 
-    // One edit: änderung changes the records, the project is marked
-    // modified and Records_Changed tells who shows them.
+    // One typed edit: runs it and tells it as it says (its Meldung);
+    // answers the records it reached. Windows and page models change the
+    // records this way.
+    Änderungs_Reichweite Ändern(Projekt_Änderung& änderung);
+    // An edit given as code (tests build their records so): änderung
+    // changes the records, the project is marked modified and
+    // Records_Changed tells who shows them.
     void Ändern(const std::function<void(Projekt&)>& änderung);
 
-    // The records for a page that writes its fields into them in place and
-    // moves through them (the section page's transfer and navigation). It
-    // tells what it did itself: set_Save for a change, a recalculation
-    // (Recalculated) or Ändern. Everyone else changes them through Ändern
-    // or the session.
+    // The records in place, for the code that has not yet become typed
+    // edits (the section page's navigation and buttons, the main window's
+    // page interface). No other window or page model may call it: the
+    // headless check (tools/check-bearbeiten.sh) names the files that still
+    // do and fails on any other.
     Projekt& Bearbeiten() { return projekt_; }
 
     // The modified flag.

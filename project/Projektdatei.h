@@ -22,6 +22,10 @@ struct Projekt;
 // What the file holds but the window shows: the page of the tab strip, the
 // grouping chosen for the quantity list, and the two fields of the parameter
 // page that are written as they stand there.
+// The groupings of the quantity list ("Keine" … "Bauteil+DN+RM"), the
+// values 0..Gruppierung_Anzahl-1 of Current_Gruppierung.
+inline constexpr int32_t Gruppierung_Anzahl = 9;
+
 struct Projektdatei_Ansicht {
     int32_t Current_Tab = 0;
     int32_t Current_Gruppierung = 0;

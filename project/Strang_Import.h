@@ -7,6 +7,7 @@
 // aside, checked against the project's limits and handed to the caller,
 // who appends them in one edit (Import_Anhängen) and recalculates.
 #include "project/Daten.h"
+#include "project/Projekt_Aenderung.h"
 #include "project/Projektdatei.h"
 
 #include <QString>
@@ -80,3 +81,14 @@ int64_t Haltungen_Gesamt(const Projekt& projekt);
 // Appends the lines at the end of the project; the current line and every
 // existing line stay as they are.
 void Import_Anhängen(Projekt& projekt, std::vector<Strang_Daten>&& stränge);
+
+// The same as an edit: reaches every line (the count of lines changes).
+class Stränge_Anhängen final : public Projekt_Änderung {
+public:
+    explicit Stränge_Anhängen(std::vector<Strang_Daten>&& stränge) : stränge_(std::move(stränge)) {}
+    Änderungs_Reichweite Reichweite(const Projekt&) const override { return Änderungs_Reichweite::Aller_Stränge(); }
+    void Ausführen(Projekt& projekt) override { Import_Anhängen(projekt, std::move(stränge_)); }
+
+private:
+    std::vector<Strang_Daten> stränge_;
+};

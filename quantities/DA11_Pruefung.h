@@ -1,6 +1,8 @@
 #pragma once
 // Position numbers (OZ), the project's OZ mask and the DA11 checks of sheet
 // and position numbers.
+#include "project/Projekt_Aenderung.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -8,7 +10,6 @@
 #include <vector>
 
 class Message_Service;
-struct Projekt;
 
 // The OZ mask read by counting characters: the digit d ("1" to "4") as often
 // as level d has digits, "P" as often as the position has digits.
@@ -53,6 +54,23 @@ struct DA11_Prüfung_Ergebnis {
 // line, active or not: position numbers normalised in place, every error text
 // written anew. Linear in the number of sections.
 DA11_Prüfung_Ergebnis Sub_Prüfe_DA11(Projekt& projekt);
+
+// The same checks as an edit (the quantity page after its position numbers
+// were written back): reaches every section; marks the project modified
+// when a position number was rewritten.
+class DA11_Prüfung final : public Projekt_Änderung {
+public:
+    Änderungs_Reichweite Reichweite(const Projekt&) const override { return Änderungs_Reichweite::Aller_Stränge(); }
+    Änderungs_Meldung Meldung() const override
+    {
+        return ergebnis_.Geändert ? Änderungs_Meldung::Markiert : Änderungs_Meldung::Still;
+    }
+    void Ausführen(Projekt& projekt) override { ergebnis_ = Sub_Prüfe_DA11(projekt); }
+    const DA11_Prüfung_Ergebnis& Ergebnis() const { return ergebnis_; }
+
+private:
+    DA11_Prüfung_Ergebnis ergebnis_;
+};
 
 // The one message about an unusable mask.
 void Maske_Unbrauchbar_Melden(Message_Service& messages, const QString& maske);

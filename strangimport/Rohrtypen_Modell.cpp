@@ -9,6 +9,7 @@
 #include "grid/Grid_Registry.h"
 #include "platform/Prozesse.h"
 #include "platform/Shell_Start.h"
+#include "project/Projekt_Aenderung.h"
 #include "project/Katalog.h"
 #include "project/Projekt.h"
 
@@ -49,7 +50,7 @@ Rohrtypen_Modell::~Rohrtypen_Modell()
 
 void Rohrtypen_Modell::Form_Load()
 {
-    caption_ = QStringLiteral(" ") + u_.Projekt_Bearbeiten().Katalog.Material_Datei;
+    caption_ = QStringLiteral(" ") + u_.Daten().Katalog.Material_Datei;
     init_Grid();
     Load_List();
 }
@@ -102,7 +103,7 @@ void Rohrtypen_Modell::init_Grid()
 
 void Rohrtypen_Modell::Load_List()
 {
-    const Rohrtyp_Tabelle& t = u_.Projekt_Bearbeiten().Katalog;
+    const Rohrtyp_Tabelle& t = u_.Daten().Katalog;
     grid_.Suspend_Drawing(true);
     grid_.Clear_Rows();
     int32_t zeilen = 0;
@@ -117,7 +118,7 @@ void Rohrtypen_Modell::Load_List()
             grid_.Set_Cell_Value(z, 4, static_cast<double>(r.WD));
         }
     if (grid_.Row_Count() > 0) {
-        const QString def = u_.Projekt_Bearbeiten().Def_Datei;
+        const QString def = u_.Daten().Def_Datei;
         int32_t row = 1;
         if (!def.isEmpty()) {
             const double w = std::nearbyint(Str_Val(Ini_Read(Abschnitt, Zeile, def, QStringLiteral("1"))));
@@ -133,7 +134,7 @@ void Rohrtypen_Modell::Load_List()
 
 void Rohrtypen_Modell::Row_Speichern()
 {
-    const QString def = u_.Projekt_Bearbeiten().Def_Datei;
+    const QString def = u_.Daten().Def_Datei;
     if (def.isEmpty() || grid_.Current_Row() < 1) return;
     Ini_Write(Abschnitt, Zeile, def, Str_Value(grid_.Current_Row()), false);
 }
@@ -157,7 +158,7 @@ void Rohrtypen_Modell::Mouse_Down(int32_t button, int32_t shift, Grid_Menu& menu
 void Rohrtypen_Modell::Bearbeiten()
 {
     Row_Speichern();
-    Projekt& projekt = u_.Projekt_Bearbeiten();
+    const Projekt& projekt = u_.Daten();
     bool lokal = false;
     const QString datei = Material_Datei_Finden(projekt.Massen_Datei, u_.Path_Data, lokal);
     if (datei.isEmpty()) {
@@ -191,8 +192,9 @@ void Rohrtypen_Modell::Bearbeiten()
     } else {
         Prozess_Abwarten(pid);
     }
-    Katalog_Umgebung k{u_.Path_Data, u_.User_Name, &u_.messages, {}};
-    if (Load_Material_List(projekt, k, false, true)) {
+    Katalog_Neu_Lesen lesen({u_.Path_Data, u_.User_Name, &u_.messages, {}}, false, true);
+    u_.Ändern(lesen);
+    if (lesen.Gelesen()) {
         Material_Changed = true;
         Load_List();
     }

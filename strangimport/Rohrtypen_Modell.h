@@ -18,6 +18,7 @@ class Grid_Registry;
 class Message_Service;
 class Shell_Start;
 struct Projekt;
+class Projekt_Änderung;
 
 struct Rohrtypen_Umfeld {
     Grid_Registry& grids;
@@ -25,9 +26,9 @@ struct Rohrtypen_Umfeld {
     Shell_Start& shell;
     QString Path_Data;  // the data root: the shared catalogue's folder
     QString User_Name;  // for the catalogue's log
-    // The records whose catalogue the window shows and reads anew (the
-    // document's: the catalogue is no part of the saved project).
-    std::function<Projekt&()> Projekt_Bearbeiten;
+    // The records whose catalogue the window shows (the document's: the
+    // catalogue is no part of the saved project).
+    std::function<const Projekt&()> Daten;
     // true: the main window takes no input and is minimised while the
     // editor runs; false: restored and enabled again. May be empty.
     std::function<void(bool)> Hauptfenster;
@@ -35,6 +36,9 @@ struct Rohrtypen_Umfeld {
     // system is asked every 100 ms, events run meanwhile.
     std::function<void(int64_t)> Warten;
     double Scale_X = 1.0, Scale_Y = 1.0;
+    // The way the catalogue read anew reaches the records (the document's
+    // Ändern).
+    std::function<void(Projekt_Änderung&)> Ändern;
 };
 
 class Rohrtypen_Modell {

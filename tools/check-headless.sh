@@ -5,7 +5,7 @@
 # GUI targets named in the top-level CMakeLists.txt: the batch run (-CALC)
 # and the command-line tools need them without a display.
 #   usage: check-headless.sh SOURCE_DIR BUILD_DIR
-# Four checks, from what the build wrote (cmake/Korvat.cmake,
+# The checks, from what the build wrote (cmake/Korvat.cmake,
 # korvat_headless_check):
 #  - links: the link closure of every headless library and program holds no
 #    Qt6::Widgets, no Qt6::PrintSupport and no library that links them
@@ -23,7 +23,9 @@
 #    libraries, of libraries they link, or of folders on a lower floor, so
 #    no test reaches up to a folder above its own (all_sources.txt,
 #    all_links.txt). A folder's floor is one above the highest floor of the
-#    folders its libraries link; a test's helper header counts as its folder.
+#    folders its libraries link; a test's helper header counts as its folder;
+#  - edits: no window or page model takes the records in place instead of a
+#    typed edit (tools/check-bearbeiten.sh, from the sources alone).
 set -u
 root=${1:?source folder}
 build=$(cd "${2:?build folder}" && pwd) || exit 2
@@ -151,4 +153,6 @@ if [ -n "$up" ]; then
   echo "$up"
   status=1
 fi
+
+"$root/tools/check-bearbeiten.sh" "$root" || status=1
 exit $status

@@ -45,9 +45,8 @@ void DIN_EN_1610::Form_Load(const QString& massen_datei)
     const Start_Projekt start = Projekt_Beim_Start(env_, Cache(), massen_datei, *messages_);
     {
         // The name the open starts from, as the start form leaves it.
-        Projekt& projekt = Dokument().Bearbeiten();
-        projekt.Massen_Datei = start.Massen_Datei;
-        projekt.Def_Datei = start.Def_Datei;
+        Projektdatei_Namen änderung(start.Massen_Datei, start.Def_Datei);
+        Dokument().Ändern(änderung);
     }
     // 11: open or new.
     if (!start.Massen_Datei.isEmpty()) {

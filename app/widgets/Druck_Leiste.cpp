@@ -56,8 +56,8 @@ void Druck_Leiste::Eingaben_Übernehmen() { f_.Änderungen_Übernehmen(); }
 
 void Druck_Leiste::Druck_Kopf_Setzen(const Druck_Kopf_Daten& kopf)
 {
-    f_.Dokument().Bearbeiten().Druck_Kopf = kopf;
-    f_.set_Save(true);
+    Druck_Kopf_Änderung änderung(kopf);
+    f_.Dokument().Ändern(änderung);
 }
 
 int32_t Druck_Leiste::get_Tab_Index() { return f_.get_Tab_Index(); }

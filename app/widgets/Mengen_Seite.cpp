@@ -72,7 +72,7 @@ Mengen_Seite::Mengen_Seite(DIN_EN_1610& fenster)
     if (Grid_Settings* s = fenster_.Grids().Settings(modell_.DN())) s->Freeze_Picture = widget_->Decker();
     widget_->Gruppierung_Gewählt = [this](int32_t index) {
         fenster_.Dokument().set_Gruppierung(index);
-        modell_.Gruppierung_Setzen(index, &fenster_.Dokument().Bearbeiten());
+        modell_.Gruppierung_Setzen(index, &fenster_.Dokument().Daten());
         widget_->Anzeigen();
     };
     // The list follows every recalculation and every replacement of the
@@ -98,7 +98,7 @@ bool Mengen_Seite::Sichtbar() const { return fenster_.get_Tab_Index() == 3; }
 void Mengen_Seite::Neu_Aufbauen()
 {
     if (!Sichtbar()) return;
-    modell_.Laden(fenster_.Dokument().Bearbeiten());
+    modell_.Laden(fenster_.Dokument().Daten());
     widget_->Anzeigen();
 }
 
@@ -111,7 +111,7 @@ void Mengen_Seite::Laden(Projekt& projekt)
 void Mengen_Seite::Gruppierung_Set_ListIndex(int32_t index)
 {
     // Only a list on screen is rebuilt at once; a hidden one follows when shown.
-    modell_.Gruppierung_Setzen(index, Sichtbar() ? &fenster_.Dokument().Bearbeiten() : nullptr);
+    modell_.Gruppierung_Setzen(index, Sichtbar() ? &fenster_.Dokument().Daten() : nullptr);
     widget_->Anzeigen();
 }
 

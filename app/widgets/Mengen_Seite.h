@@ -31,7 +31,7 @@ public:
     int32_t Mindestbreite() override;
 
     int32_t Gruppierung_Listindex() const override { return modell_.Gruppierung(); }
-    int32_t Gruppierung_ListCount() const override { return Mengen_Seite_Modell::Gruppierungen; }
+    int32_t Gruppierung_ListCount() const override { return Gruppierung_Anzahl; }
     void Gruppierung_Set_ListIndex(int32_t index) override;
 
     void Liste_Standard_Load() override { modell_.Liste_Standard_Load(); }

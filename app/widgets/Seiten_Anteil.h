@@ -7,6 +7,8 @@
 // commits its edits before a command. Each member does nothing here, and
 // the page, grouping and two texts are kept, so that an empty page slot is
 // a page of this kind.
+#include "project/Projektdatei.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -22,10 +24,9 @@ public:
     virtual void BeginUpdate() {}
     virtual void EndUpdate() {}
 
-    // The nine groupings of the quantity list ("Keine" … "Bauteil+DN+RM").
-    static constexpr int32_t Gruppierungen = 9;
+    // The groupings of the quantity list (project/Projektdatei.h).
     virtual int32_t Gruppierung_Listindex() const { return gruppierung_; }
-    virtual int32_t Gruppierung_ListCount() const { return Gruppierungen; }
+    virtual int32_t Gruppierung_ListCount() const { return Gruppierung_Anzahl; }
     virtual void Gruppierung_Set_ListIndex(int32_t index) { gruppierung_ = index; }
 
     virtual QString INGRADA_Dir_Text() const { return ingrada_; }

@@ -53,10 +53,10 @@ INGRADA_Anschluss::INGRADA_Anschluss(INGRADA_Anschluss_Umfeld u)
     if (!tabellen)
         tabellen = [this]() -> const INGRADA_Tabellen& {
             // The records hold the absolute folder, whatever the field shows.
-            modul_->INGRADA_Load(u_.dokument->Bearbeiten().Parameter.INGRADA_Dir);
+            modul_->INGRADA_Load(u_.dokument->Daten().Parameter.INGRADA_Dir);
             return modul_->Tabellen();
         };
-    INGRADA_Übernahme_Umfeld ü{u_.dokument->Bearbeiten(), *u_.seite, *u_.ziel, *u_.messages, *u_.cache,
+    INGRADA_Übernahme_Umfeld ü{u_.dokument->Daten(), *u_.seite, *u_.ziel, *u_.messages, *u_.cache,
                               u_.env->Path_UVO_INI, [](int n) { Wait_Events(static_cast<int16_t>(n)); }};
     listen_ = std::make_unique<INGRADA_Listen>(*u_.grids, ü, std::move(tabellen),
                                                [this](const QString& s) { Status(s); });

@@ -85,7 +85,7 @@ TEST_F(Mengen_Seite, AGroupingOutsideTheListIsClampedAndWithoutProjectOnlyKept)
 {
     Mengen_Seite_Modell m;
     m.Gruppierung_Setzen(42);
-    EXPECT_EQ(m.Gruppierung(), Mengen_Seite_Modell::Gruppierungen - 1);
+    EXPECT_EQ(m.Gruppierung(), Gruppierung_Anzahl - 1);
     EXPECT_EQ(m.DN().Row_Count(), 0);
     m.Gruppierung_Setzen(-3);
     EXPECT_EQ(m.Gruppierung(), 0);

@@ -8,6 +8,7 @@
 #include "grid/Grid_Registry.h"
 #include "project/Katalog.h"
 #include "project/Projekt.h"
+#include "project/Projekt_Aenderung.h"
 #include "strangimport/Import_Form_Modell.h"
 #include "strangimport/Rohrtypen_Modell.h"
 
@@ -164,7 +165,8 @@ protected:
         QDir(dir.path()).mkdir(QStringLiteral("projekt"));
         u.Path_Data = Pfad(QStringLiteral("daten"));
         Schreiben(Pfad(QStringLiteral("daten/Material.txt")), Katalog_Text(10));
-        u.Projekt_Bearbeiten = [this]() -> Projekt& { return projekt; };
+        u.Daten = [this]() -> const Projekt& { return projekt; };
+        u.Ändern = [this](Projekt_Änderung& a) { a.Ausführen(projekt); };
         u.Hauptfenster = [this](bool an) { hauptfenster.push_back(an); };
         u.Warten = [this](int64_t pid) {
             EXPECT_EQ(pid, 4711);
@@ -228,7 +230,8 @@ TEST_F(Rohrtypen_Test, TheCurrentRowIsKeptInTheDefFileAcrossOpenings)
     Projekt neu;  // as after a restart: a fresh project read from the same file
     neu.Def_Datei = projekt.Def_Datei;
     neu.Katalog = projekt.Katalog;
-    u.Projekt_Bearbeiten = [&]() -> Projekt& { return neu; };
+    u.Daten = [&]() -> const Projekt& { return neu; };
+    u.Ändern = [&](Projekt_Änderung& a) { a.Ausführen(neu); };
     Rohrtypen_Modell m(u);
     m.Form_Load();
     EXPECT_EQ(m.Mat().Current_Row(), 7);

@@ -88,7 +88,8 @@ Import_Ergebnis Strang_Import_Starten(Import_Fenster_Umfeld& u)
         });
     };
     i.Übernehmen = [&u](std::vector<Strang_Daten>&& stränge) {
-        u.dokument.Ändern([&](Projekt& p) { Import_Anhängen(p, std::move(stränge)); });
+        Stränge_Anhängen anhängen(std::move(stränge));
+        u.dokument.Ändern(anhängen);
         if (u.Nach_Import) u.Nach_Import();
     };
     return Strang_Import_Ausführen(i);
@@ -100,7 +101,8 @@ bool Rohrtypen_Zeigen(Rohrtypen_Fenster_Umfeld& u)
     Qt::WindowStates vorher;
     Rohrtypen_Umfeld r{u.grids, u.messages, u.shell, u.env.Path_Data, u.env.User_Name, {}, {}, u.Warten,
                        u.dienste.Scale_X, u.dienste.Scale_Y};
-    r.Projekt_Bearbeiten = [&u]() -> Projekt& { return u.dokument.Bearbeiten(); };
+    r.Daten = [&u]() -> const Projekt& { return u.dokument.Daten(); };
+    r.Ändern = [&u](Projekt_Änderung& a) { u.dokument.Ändern(a); };
     r.Hauptfenster = [&](bool an) {
         if (!haupt) return;
         if (an) {

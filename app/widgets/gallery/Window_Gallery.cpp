@@ -346,7 +346,7 @@ int main(int argc, char** argv)
         Positionswahl_Bild(fenster, inst.Daten(QStringLiteral("Projekte/LV.D83")), messages, aus);
         Abmessungen_Bild(fenster, aus);
         // The sample project's own manholes and sections as INGRADA's tables.
-        const INGRADA_Tabellen ingrada = Ingrada_Tabellen_Aus(fenster.Dokument().Bearbeiten());
+        const INGRADA_Tabellen ingrada = Ingrada_Tabellen_Aus(fenster.Dokument().Daten());
         Ingrada_Bilder(fenster, ingrada, aus);
         Druck_Bilder(fenster, aus);
         Start_Und_Info_Bilder(fenster, env, shell, messages, aus);

@@ -1,0 +1,59 @@
+#include "project/Projekt_Aenderung.h"
+
+namespace {
+
+Haltung_Daten* Haltung_An(Projekt& projekt, const Haltung_Ort& ort)
+{
+    if (ort.Strang < 1 || ort.Strang > projekt.Strang_Anzahl()) return nullptr;
+    Strang_Daten& s = projekt.Strang(ort.Strang);
+    if (ort.Index < 1 || ort.Index > s.Anzahl_Haltung || static_cast<std::size_t>(ort.Index) > s.Haltungen.size())
+        return nullptr;
+    return &s.Haltungen(static_cast<std::size_t>(ort.Index));
+}
+
+}  // namespace
+
+void Haltungswahl::Ausführen(Projekt& projekt)
+{
+    if (!Haltung_An(projekt, ort_)) return;
+    projekt.Current_Strang = ort_.Strang;
+    projekt.Strang(ort_.Strang).Current_Index = ort_.Index;
+}
+
+Änderungs_Reichweite Aktiv_Änderung::Reichweite(const Projekt&) const { return Änderungs_Reichweite::Der_Haltungen(orte_); }
+
+void Aktiv_Änderung::Ausführen(Projekt& projekt)
+{
+    for (const Haltung_Ort& ort : orte_)
+        if (Haltung_Daten* h = Haltung_An(projekt, ort)) h->aktiv = aktiv_ ? -1 : 0;
+}
+
+Änderungs_Reichweite Positionsnummern_Änderung::Reichweite(const Projekt&) const
+{
+    Änderungs_Reichweite r;
+    r.Haltungen.reserve(werte_.size());
+    for (const Positionsnummern& w : werte_) r.Haltungen.push_back(w.Ort);
+    return r;
+}
+
+void Positionsnummern_Änderung::Ausführen(Projekt& projekt)
+{
+    for (Positionsnummern& w : werte_) {
+        Haltung_Daten* h = Haltung_An(projekt, w.Ort);
+        if (!h) continue;
+        if (w.Bauteil && *w.Bauteil != h->Bauteil) {
+            h->Bauteil = *w.Bauteil;
+            geändert_ = true;
+        }
+        if (w.Blattnummer && *w.Blattnummer != h->Blattnummer) {
+            h->Blattnummer = *w.Blattnummer;
+            geändert_ = true;
+        }
+        for (int k = 1; k <= Haltung_Daten::OZ_Anzahl; ++k) {
+            std::optional<QString>& oz = w.OZ[static_cast<std::size_t>(k - 1)];
+            if (!oz || *oz == h->OZ(k)) continue;
+            h->OZ(k) = std::move(*oz);
+            geändert_ = true;
+        }
+    }
+}

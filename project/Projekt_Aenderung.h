@@ -1,0 +1,193 @@
+#pragma once
+// One change of the open project, in the manner of an undo command: each
+// kind says what it changes (Ausführen), which records it reaches
+// (Reichweite) and how the change is told (Meldung). The document runs it
+// (Projekt_Dokument::Ändern) and hands back what it reached; windows and
+// page models change the records only this way, so that whoever shows them
+// is told and the way from a field to the records can be followed kind by
+// kind.
+#include "project/Projekt.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+// A section by its line and its place in the line (both from 1); an edit
+// of a section reaches its two manholes too.
+struct Haltung_Ort {
+    int32_t Strang = 0;
+    int32_t Index = 0;
+    bool operator==(const Haltung_Ort&) const = default;
+};
+
+// The records an edit reaches.
+struct Änderungs_Reichweite {
+    // The project's parameters and settings (defaults, soil disposal,
+    // catalogue, DA11 and D83 settings, file names, print header).
+    bool Parameter = false;
+    // Every line: lines were added, removed or reordered, or the edit
+    // reaches further than it can say section by section.
+    bool Alle_Stränge = false;
+    // The sections (with their manholes) it writes, in project order.
+    std::vector<Haltung_Ort> Haltungen;
+
+    bool Nichts() const { return !Parameter && !Alle_Stränge && Haltungen.empty(); }
+
+    static Änderungs_Reichweite Der_Parameter()
+    {
+        Änderungs_Reichweite r;
+        r.Parameter = true;
+        return r;
+    }
+    static Änderungs_Reichweite Aller_Stränge()
+    {
+        Änderungs_Reichweite r;
+        r.Alle_Stränge = true;
+        return r;
+    }
+    static Änderungs_Reichweite Der_Haltungen(std::vector<Haltung_Ort> orte)
+    {
+        Änderungs_Reichweite r;
+        r.Haltungen = std::move(orte);
+        return r;
+    }
+};
+
+// How the document tells an edit.
+enum class Änderungs_Meldung {
+    // The project is marked modified and Records_Changed tells who shows
+    // the records.
+    Geändert,
+    // Only marked modified: what the edit writes is shown by whoever made
+    // it, or by the recalculation that follows (a tick on the quantity
+    // page, the print header).
+    Markiert,
+    // Neither: the caller tells it (the section page's transfer before its
+    // own recalculation, the choice of the section shown, the file names
+    // before an open).
+    Still,
+};
+
+class Projekt_Änderung {
+public:
+    virtual ~Projekt_Änderung() = default;
+    // The records the edit reaches in projekt as it stands before it runs.
+    virtual Änderungs_Reichweite Reichweite(const Projekt& projekt) const = 0;
+    // Asked after it ran, so that an edit that found nothing to change can
+    // say so.
+    virtual Änderungs_Meldung Meldung() const { return Änderungs_Meldung::Geändert; }
+    // Writes the change into projekt. An edit may keep what it found there
+    // for its caller (whether anything differed, a check's result).
+    virtual void Ausführen(Projekt& projekt) = 0;
+};
+
+// ------------------------------------------------------------ edits of the records
+
+// The section shown and chosen on the pages (line and section in the
+// line); a place outside the records changes nothing.
+class Haltungswahl final : public Projekt_Änderung {
+public:
+    explicit Haltungswahl(Haltung_Ort ort) : ort_(ort) {}
+    Änderungs_Reichweite Reichweite(const Projekt&) const override { return {}; }
+    Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
+    void Ausführen(Projekt& projekt) override;
+
+private:
+    Haltung_Ort ort_;
+};
+
+// The active tick of sections (-1 on, 0 off), as the quantity page's
+// check boxes set it; places outside the records are passed over.
+class Aktiv_Änderung final : public Projekt_Änderung {
+public:
+    Aktiv_Änderung(std::vector<Haltung_Ort> orte, bool aktiv) : orte_(std::move(orte)), aktiv_(aktiv) {}
+    Änderungs_Reichweite Reichweite(const Projekt&) const override;
+    Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Markiert; }
+    void Ausführen(Projekt& projekt) override;
+
+private:
+    std::vector<Haltung_Ort> orte_;
+    bool aktiv_;
+};
+
+// A section's position numbers: component, sheet number and the OZ texts
+// (trimmed); an empty optional leaves the record's value.
+struct Positionsnummern {
+    Haltung_Ort Ort;
+    std::optional<int32_t> Bauteil;
+    std::optional<int16_t> Blattnummer;
+    std::array<std::optional<QString>, Haltung_Daten::OZ_Anzahl> OZ;
+};
+class Positionsnummern_Änderung final : public Projekt_Änderung {
+public:
+    explicit Positionsnummern_Änderung(std::vector<Positionsnummern> werte) : werte_(std::move(werte)) {}
+    Änderungs_Reichweite Reichweite(const Projekt&) const override;
+    // Marks the project modified when a value differed.
+    Änderungs_Meldung Meldung() const override
+    {
+        return geändert_ ? Änderungs_Meldung::Markiert : Änderungs_Meldung::Still;
+    }
+    void Ausführen(Projekt& projekt) override;
+
+private:
+    std::vector<Positionsnummern> werte_;
+    bool geändert_ = false;
+};
+
+// ------------------------------------------------------------ edits of the settings
+
+// The print header the print dialog edits.
+class Druck_Kopf_Änderung final : public Projekt_Änderung {
+public:
+    explicit Druck_Kopf_Änderung(Druck_Kopf_Daten kopf) : kopf_(std::move(kopf)) {}
+    Änderungs_Reichweite Reichweite(const Projekt&) const override { return Änderungs_Reichweite::Der_Parameter(); }
+    Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Markiert; }
+    void Ausführen(Projekt& projekt) override { projekt.Druck_Kopf = kopf_; }
+
+private:
+    Druck_Kopf_Daten kopf_;
+};
+
+// The project file and its grid layout file the next open starts from.
+class Projektdatei_Namen final : public Projekt_Änderung {
+public:
+    Projektdatei_Namen(QString massen_datei, QString def_datei)
+        : massen_datei_(std::move(massen_datei)), def_datei_(std::move(def_datei))
+    {
+    }
+    Änderungs_Reichweite Reichweite(const Projekt&) const override { return Änderungs_Reichweite::Der_Parameter(); }
+    Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
+    void Ausführen(Projekt& projekt) override
+    {
+        projekt.Massen_Datei = massen_datei_;
+        projekt.Def_Datei = def_datei_;
+    }
+
+private:
+    QString massen_datei_;
+    QString def_datei_;
+};
+
+// The pipe catalogue read anew from its file (after the user edited it in
+// the catalogue window). Told by its caller, which recalculates when it
+// was read (Gelesen).
+class Katalog_Neu_Lesen final : public Projekt_Änderung {
+public:
+    Katalog_Neu_Lesen(Katalog_Umgebung umgebung, bool show_hint, bool write_log)
+        : umgebung_(std::move(umgebung)), show_hint_(show_hint), write_log_(write_log)
+    {
+    }
+    Änderungs_Reichweite Reichweite(const Projekt&) const override { return Änderungs_Reichweite::Der_Parameter(); }
+    Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
+    void Ausführen(Projekt& projekt) override
+    {
+        gelesen_ = Load_Material_List(projekt, umgebung_, show_hint_, write_log_);
+    }
+    bool Gelesen() const { return gelesen_; }
+
+private:
+    Katalog_Umgebung umgebung_;
+    bool show_hint_;
+    bool write_log_;
+    bool gelesen_ = false;
+};

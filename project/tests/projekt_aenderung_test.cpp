@@ -1,0 +1,134 @@
+// Typed edits of the records: how the document tells each kind, what it
+// answers as reached, and what the kinds write.
+#include "project/Projekt_Aenderung.h"
+#include "project/Projekt_Dokument.h"
+
+#include <QSignalSpy>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+// An edit of the default kind: one section's description.
+class Beschreibung_Änderung final : public Projekt_Änderung {
+public:
+    Änderungs_Reichweite Reichweite(const Projekt&) const override
+    {
+        return Änderungs_Reichweite::Der_Haltungen({{1, 2}});
+    }
+    void Ausführen(Projekt& projekt) override { projekt.Haltung(1, 2).Beschreibung = QStringLiteral("neu"); }
+};
+
+// Section 1 of line 2 with these numbers (OZ(2) for the position numbers).
+std::vector<Positionsnummern> werte(std::optional<int32_t> bauteil, std::optional<int16_t> blatt,
+                                    std::optional<QString> oz2)
+{
+    std::vector<Positionsnummern> w(1);
+    w[0].Ort = {2, 1};
+    w[0].Bauteil = bauteil;
+    w[0].Blattnummer = blatt;
+    w[0].OZ[1] = std::move(oz2);
+    return w;
+}
+
+// Two lines of two and three sections.
+class ProjektAenderung : public testing::Test {
+protected:
+    Projekt_Dokument dokument{QStringLiteral("TEST")};
+    void SetUp() override
+    {
+        Projekt& p = dokument.Bearbeiten();
+        p.Strang_Array.resize(2);
+        Strang_Dimensionieren(p.Strang(1), 2);
+        Strang_Dimensionieren(p.Strang(2), 3);
+    }
+    const Projekt& Daten() const { return dokument.Daten(); }
+};
+
+TEST_F(ProjektAenderung, TheDocumentTellsEachKindAsItSaysAndAnswersItsReach)
+{
+    struct Fall {
+        const char* name;
+        std::function<std::unique_ptr<Projekt_Änderung>()> änderung;
+        bool geändert;        // marked modified
+        int records_changed;  // Records_Changed told
+        std::vector<Haltung_Ort> haltungen;
+        bool parameter;
+    };
+    const Fall fälle[] = {
+        {"Geändert", [] { return std::make_unique<Beschreibung_Änderung>(); }, true, 1, {{1, 2}}, false},
+        {"Markiert", [] { return std::make_unique<Aktiv_Änderung>(std::vector<Haltung_Ort>{{2, 3}, {1, 1}}, true); },
+         true, 0, {{2, 3}, {1, 1}}, false},
+        {"Markiert, Parameter", [] { return std::make_unique<Druck_Kopf_Änderung>(Druck_Kopf_Daten{}); }, true, 0, {},
+         true},
+        {"Still", [] { return std::make_unique<Haltungswahl>(Haltung_Ort{2, 3}); }, false, 0, {}, false},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        dokument.set_Save(false);
+        QSignalSpy records(&dokument, &Projekt_Dokument::Records_Changed);
+        auto änderung = fall.änderung();
+        const Änderungs_Reichweite r = dokument.Ändern(*änderung);
+        EXPECT_EQ(dokument.Save_Enabled(), fall.geändert);
+        EXPECT_EQ(records.size(), fall.records_changed);
+        EXPECT_EQ(r.Haltungen, fall.haltungen);
+        EXPECT_EQ(r.Parameter, fall.parameter);
+    }
+    EXPECT_EQ(Daten().Haltung(1, 2).Beschreibung, QStringLiteral("neu"));
+    EXPECT_EQ(Daten().Haltung(2, 3).aktiv, -1);
+    EXPECT_EQ(Daten().Current_Strang, 2);
+    EXPECT_EQ(Daten().Strang(2).Current_Index, 3);
+}
+
+// A place outside the records is passed over: line 3 does not exist, line 1
+// has two sections.
+TEST_F(ProjektAenderung, PlacesOutsideTheRecordsChangeNothing)
+{
+    dokument.Bearbeiten().Current_Strang = 1;
+    dokument.Bearbeiten().Strang(1).Current_Index = 1;
+    for (const Haltung_Ort ort : {Haltung_Ort{3, 1}, Haltung_Ort{1, 3}, Haltung_Ort{0, 1}, Haltung_Ort{1, 0}}) {
+        Haltungswahl wahl(ort);
+        dokument.Ändern(wahl);
+        EXPECT_EQ(Daten().Current_Strang, 1);
+        EXPECT_EQ(Daten().Strang(1).Current_Index, 1);
+        Aktiv_Änderung an({ort}, true);
+        dokument.Ändern(an);
+    }
+    for (int32_t n = 1; n <= 2; ++n)
+        for (int32_t i = 1; i <= Daten().Strang(n).Anzahl_Haltung; ++i) EXPECT_EQ(Daten().Haltung(n, i).aktiv, 0);
+}
+
+// Position numbers mark the project modified only when one of them differs
+// from what the section holds; an empty value keeps the section's own.
+TEST_F(ProjektAenderung, PositionNumbersMarkModifiedOnlyWhenOneDiffers)
+{
+    Haltung_Daten& h = dokument.Bearbeiten().Haltung(2, 1);
+    h.Bauteil = 4;
+    h.Blattnummer = 7;
+    h.OZ(2) = QStringLiteral("01.02");
+    struct Fall {
+        const char* name;
+        std::vector<Positionsnummern> werte;
+        bool geändert;
+    };
+    const std::vector<Fall> fälle = {
+        {"dieselben", werte(4, 7, QStringLiteral("01.02")), false},
+        {"keine", werte({}, {}, {}), false},
+        {"Bauteil", werte(5, {}, {}), true},
+        {"Blatt", werte({}, 8, {}), true},
+        {"OZ", werte({}, {}, QStringLiteral("01.03")), true},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        dokument.set_Save(false);
+        Positionsnummern_Änderung änderung(fall.werte);
+        EXPECT_EQ(dokument.Ändern(änderung).Haltungen, (std::vector<Haltung_Ort>{{2, 1}}));
+        EXPECT_EQ(dokument.Save_Enabled(), fall.geändert);
+    }
+    EXPECT_EQ(Daten().Haltung(2, 1).Bauteil, 5);
+    EXPECT_EQ(Daten().Haltung(2, 1).Blattnummer, 8);
+    EXPECT_EQ(Daten().Haltung(2, 1).OZ(2), QStringLiteral("01.03"));
+}
+
+}  // namespace

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Fails when a window or a page model takes the records in place
+# (Projekt_Dokument::Bearbeiten) instead of changing them by a typed edit
+# (project/Projekt_Aenderung.h) through the document or the session.
+#   usage: check-bearbeiten.sh SOURCE_DIR
+# Looked at: every source and header of the program outside the document
+# and the session (project/, calc/), the test helpers (testing/), the
+# benchmarks (bench/, which may measure the engine over the records alone),
+# the tools (tools/) and the tests (tests/ folders). SOURCE_DIR/tools/
+# bearbeiten-rest.txt names the files that have not yet become typed edits,
+# one "COUNT PATH" a line: such a file may call it at most COUNT times, so
+# the list only shrinks.
+set -u
+root=$(cd "${1:?source folder}" && pwd) || exit 2
+rest="$root/tools/bearbeiten-rest.txt"
+cd "$root" || exit 2
+status=0
+hits=$(find . -type f \( -name '*.cpp' -o -name '*.h' \) \
+         -not -path './build*' -not -path './project/*' -not -path './calc/*' -not -path './testing/*' \
+         -not -path './bench/*' -not -path './tools/*' -not -path '*/tests/*' -print0 |
+       xargs -0 -r grep -HoE '([.]|->)Bearbeiten[[:space:]]*\([[:space:]]*\)' 2>/dev/null |
+       sed 's|^\./||; s|:.*||' | sort | uniq -c)
+while read -r count file; do
+  [ -n "$file" ] || continue
+  allowed=0
+  if [ -f "$rest" ]; then
+    allowed=$(awk -v f="$file" '$2 == f { print $1 }' "$rest")
+    allowed=${allowed:-0}
+  fi
+  if [ "$count" -gt "$allowed" ]; then
+    echo "A window or page model takes the records in place (Bearbeiten()) instead of a typed edit: $file ($count, allowed $allowed)"
+    status=1
+  fi
+done <<< "$hits"
+exit $status

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# The Bearbeiten check on a planted tree (tools/tests/bearbeiten): the tree
+# as it is passes (a listed page within its count, a test, the session);
+# each planted call of a window or page model fails, naming its file.
+#   usage: check-bearbeiten-test.sh SOURCE_DIR
+set -u
+src=$(cd "${1:?source folder}" && pwd) || exit 2
+check="$src/tools/check-bearbeiten.sh"
+work=$(mktemp -d) || exit 2
+trap 'rm -rf "$work"' EXIT
+status=0
+
+# case: file to plant into (empty: none) | line planted | expected exit | text the output must hold
+while IFS='|' read -r datei zeile rc text; do
+  rm -rf "$work/baum" && cp -r "$src/tools/tests/bearbeiten" "$work/baum"
+  [ -n "$datei" ] && printf '%s\n' "$zeile" >> "$work/baum/$datei"
+  out=$("$check" "$work/baum" 2>&1); got=$?
+  if [ "$got" != "$rc" ] || ! grep -qF -- "$text" <<< "$out"; then
+    echo "FAIL: ${datei:-(nothing planted)}: exit $got (expected $rc), output:"; echo "$out"
+    status=1
+  fi
+done <<'EOF_FAELLE'
+||0|
+mengenseite/Modell.cpp|void Modell::Haken() { d_.dokument->Bearbeiten().Strang(1).aktiv = 0; }|1|mengenseite/Modell.cpp (1, allowed 0)
+app/widgets/Seite.cpp|void Seite::Nochmal() { Dokument().Bearbeiten(); }|1|app/widgets/Seite.cpp (2, allowed 1)
+app/widgets/Neu.h|inline Projekt& Daten(Projekt_Dokument& d) { return d.Bearbeiten (); }|1|app/widgets/Neu.h (1, allowed 0)
+app/widgets/tests/seite_test.cpp|TEST(Seite, Nochmal) { dokument.Bearbeiten(); }|0|
+calc/Sitzung.cpp|void Sitzung::Nochmal() { dokument_.Bearbeiten(); }|0|
+EOF_FAELLE
+exit $status
