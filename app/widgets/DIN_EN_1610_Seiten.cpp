@@ -128,9 +128,9 @@ void DIN_EN_1610::Änderungen_Übernehmen()
     if (QWidget* f = QApplication::focusWidget(); f && f != this && isAncestorOf(f)) setFocus(Qt::OtherFocusReason);
     for (auto& s : seiten_) s->Änderungen_Übernehmen();
     // The pages commit their fields through the commit protocol; the view
-    // state the file stores goes into the document.
+    // state the file stores goes into the document (the grouping is there
+    // from the user's choice on).
     sitzung_.set_Tab_Index(get_Tab_Index());
-    sitzung_.set_Gruppierung(Gruppierung_Listindex());
     sitzung_.set_INGRADA_Dir_Text(INGRADA_Dir_Text());
     sitzung_.set_D83_Datei_Text(D83_Datei_Text());
 }

@@ -9,6 +9,8 @@
 #include "mengenseite/widgets/D83_OZ_Form.h"
 #include "project/Projekt.h"
 
+#include <algorithm>
+
 // What the page's model asks of the main window.
 class Mengen_Seite::Anbindung : public Mengen_Seite_Fenster {
 public:
@@ -71,6 +73,8 @@ Mengen_Seite::Mengen_Seite(DIN_EN_1610& fenster)
     widget_->setObjectName(QStringLiteral("Mengen_Seite"));
     if (Grid_Settings* s = fenster_.Grids().Settings(modell_.DN())) s->Freeze_Picture = widget_->Decker();
     widget_->Gruppierung_Gewählt = [this](int32_t index) {
+        // The document holds the grouping; the list follows it.
+        index = std::clamp(index, 0, Gruppierung_Anzahl - 1);
         fenster_.Dokument().set_Gruppierung(index);
         modell_.Gruppierung_Setzen(index, &fenster_.Dokument().Daten());
         widget_->Anzeigen();
