@@ -13,7 +13,7 @@ status=0
 # case: file to plant into (empty: none) | line planted | expected exit | text the output must hold
 while IFS='|' read -r datei zeile rc text; do
   rm -rf "$work/baum" && cp -r "$src/tools/tests/bearbeiten" "$work/baum"
-  [ -n "$datei" ] && printf '%s\n' "$zeile" >> "$work/baum/$datei"
+  [ -n "$datei" ] && mkdir -p "$(dirname "$work/baum/$datei")" && printf '%s\n' "$zeile" >> "$work/baum/$datei"
   out=$("$check" "$work/baum" 2>&1); got=$?
   if [ "$got" != "$rc" ] || ! grep -qF -- "$text" <<< "$out"; then
     echo "FAIL: ${datei:-(nothing planted)}: exit $got (expected $rc), output:"; echo "$out"
