@@ -19,11 +19,9 @@ inline void Bench_Projekt_Berechnet(Projekt& p, int haltungen, bool deponie = tr
 {
     Projekt_Erzeugen(p, Generator_Optionen{10, haltungen, 7, deponie});
     Scripted_Messages messages;
-    Fenster_Ohne_Anzeige ohne;
     Berechnung_Kontext k;
     k.messages = &messages;
-    k.fenster = &ohne;
-    Sub_Berechnung_V(p, k, 0, 0);
+    Sub_Berechnung_V(p, k, 0);
 }
 
 struct Bench_Projekt {

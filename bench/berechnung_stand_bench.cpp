@@ -22,7 +22,9 @@
 // A counter "haltungen" tells how many sections the last commit computed.
 #include "calc/Berechnung.h"
 #include "calc/Berechnung_Stand.h"
+#include "calc/Projekt_Sitzung.h"
 #include "common/Message.h"
+#include "common/Umgebung.h"
 #include "editor/Feld_Protokoll.h"
 #include "editor/Haltungsseite.h"
 #include "editor/Haltungsseite_Rechnung.h"
@@ -50,8 +52,11 @@ enum class Art { Ganz, Teil, Abruf };
 
 struct Seite_Bank {
     Scripted_Messages messages;
-    Projekt_Dokument dokument{QStringLiteral("BENCH")};
-    Berechnung_Kontext kontext;
+    // The commit runs through a session, whose context is set up as art says.
+    Umgebung umgebung;
+    Projekt_Sitzung sitzung{umgebung, messages, QStringLiteral("BENCH")};
+    Projekt_Dokument& dokument = sitzung.Dokument();
+    Berechnung_Kontext& kontext = sitzung.Kontext();
     Berechnung_Stand stand;
     Haltungsseite seite;
     std::unique_ptr<Haltungsseite_Rechnung> rechnung;
@@ -62,16 +67,15 @@ struct Seite_Bank {
         Projekt& p = dokument.Bearbeiten();
         Mitgelieferten_Katalog_Laden(p);
         Projekt_Erzeugen(p, Generator_Optionen{10, haltungen, 7, true});
-        kontext.messages = &messages;
-        if (art != Art::Ganz) kontext.stand = &stand;
+        kontext.stand = art != Art::Ganz ? &stand : nullptr;
         kontext.Protokolle_Auf_Abruf = art == Art::Abruf;
-        rechnung = std::make_unique<Haltungsseite_Rechnung>(dokument, kontext, seite);
+        rechnung = std::make_unique<Haltungsseite_Rechnung>(sitzung, seite);
         protokoll = std::make_unique<Feld_Protokoll>(*rechnung);
         p.Current_Strang = 5;
         p.Strang(5).Current_Index = p.Strang(5).Anzahl_Haltung / 2;
         // The project as an open leaves it: recalculated, the generated
         // inputs settled, the page showing the section.
-        for (int i = 0; i < 2; ++i) Berechnung_Nach_Änderung(p, kontext, 0, 0);
+        for (int i = 0; i < 2; ++i) Berechnung_Nach_Änderung(p, kontext, 0);
         rechnung->Set_Values();
     }
 
@@ -141,7 +145,7 @@ void Ändern_Und_Rechnen(benchmark::State& state, Art art, const std::function<v
     Seite_Bank& b = Bank(static_cast<int>(state.range(0)), art);
     for (auto _ : state) {
         änderung(b.dokument.Bearbeiten(), Nächstes());
-        Berechnung_Nach_Änderung(b.dokument.Bearbeiten(), b.kontext, 0, 0);
+        Berechnung_Nach_Änderung(b.dokument.Bearbeiten(), b.kontext, 0);
     }
     Zähler(state, b);
 }
@@ -262,7 +266,7 @@ void Öffnen_Rechnen(benchmark::State& state, Art art)
     Projekt& p = b.dokument.Bearbeiten();
     for (auto _ : state) {
         b.stand.Vergessen();
-        Berechnung_Nach_Änderung(p, b.kontext, 0, 0);
+        Berechnung_Nach_Änderung(p, b.kontext, 0);
     }
     double bytes = 0;
     for (const Strang_Daten& s : p.Strang_Array) {

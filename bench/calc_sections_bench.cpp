@@ -100,7 +100,7 @@ void BM_Sub_Berechnung_V(benchmark::State& state)
     const int anzahl = static_cast<int>(state.range(0));
     Lauf lauf(anzahl);
     for (auto _ : state) {
-        Sub_Berechnung_V(lauf.projekt, lauf.kontext, 0, 0);
+        Sub_Berechnung_V(lauf.projekt, lauf.kontext, 0);
         benchmark::DoNotOptimize(lauf.projekt.Haltung(1, anzahl).ab);
     }
     state.SetItemsProcessed(state.iterations() * anzahl);
@@ -121,9 +121,9 @@ void BM_Projekt_Berechnen(benchmark::State& state)
     Scripted_Messages messages;
     Berechnung_Kontext kontext;
     kontext.messages = &messages;
-    Sub_Berechnung_V(projekt, kontext, 0, 0);
+    Sub_Berechnung_V(projekt, kontext, 0);
     for (auto _ : state) {
-        Sub_Berechnung_V(projekt, kontext, 0, 0);
+        Sub_Berechnung_V(projekt, kontext, 0);
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * anzahl);

@@ -16,6 +16,8 @@
 #include "bench/bench_fenster.h"
 #include "calc/Berechnung.h"
 #include "calc/Berechnung_Stand.h"
+#include "calc/Projekt_Sitzung.h"
+#include "common/Umgebung.h"
 #include "common/Message.h"
 #include "controls/entry/list/UVO_2013_List.h"
 #include "editor/Haltungsseite_Rechnung.h"
@@ -52,11 +54,13 @@ public:
 struct Seite_Offscreen {
     Scripted_Messages messages;
     std::shared_ptr<Manual_Timers> timers = std::make_shared<Manual_Timers>();
-    Projekt_Dokument dokument{QStringLiteral("BENCH")};
+    Umgebung umgebung;
+    Projekt_Sitzung sitzung{umgebung, messages, QStringLiteral("BENCH")};
+    Projekt_Dokument& dokument = sitzung.Dokument();
     Berechnung_Stand stand;
-    Berechnung_Kontext kontext;
+    Berechnung_Kontext& kontext = sitzung.Kontext();
     Haltungsseite seite;
-    Haltungsseite_Rechnung rechnung{dokument, kontext, seite};
+    Haltungsseite_Rechnung rechnung{sitzung, seite};
     Nur_Seite nur_seite{dokument.Bearbeiten(), seite};
     Feld_Protokoll protokoll;
     std::unique_ptr<Haltungsseite_Widget> widget;
@@ -69,8 +73,10 @@ struct Seite_Offscreen {
         o.Stränge = 1;
         o.Haltungen = 10000;
         Projekt_Erzeugen(dokument.Bearbeiten(), o);
-        kontext.messages = &messages;
-        if (teil) kontext.stand = &stand;
+        // The whole recalculation, or through a state writing its protocols
+        // in the run.
+        kontext.stand = teil ? &stand : nullptr;
+        kontext.Protokolle_Auf_Abruf = false;
         Control_Environment env = Control_Environment::Desktop();
         env.Timers = timers;
         env.Messages = &messages;

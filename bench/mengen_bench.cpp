@@ -26,7 +26,7 @@ Projekt& Berechnet()
         Scripted_Messages m;
         Berechnung_Kontext k;
         k.messages = &m;
-        Sub_Berechnung_V(q, k, 0, 0);
+        Sub_Berechnung_V(q, k, 0);
         // Unique sheet numbers, so that the export is not refused.
         int16_t blatt = 1;
         for (int32_t i = 1; i <= q.Strang_Anzahl(); ++i)

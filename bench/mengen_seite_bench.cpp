@@ -43,7 +43,7 @@ Projekt_Dokument& Dokument()
         Scripted_Messages m;
         Berechnung_Kontext k;
         k.messages = &m;
-        Sub_Berechnung_V(q, k, 0, 0);
+        Sub_Berechnung_V(q, k, 0);
         Sub_Prüfe_DA11(q);
         return dok;
     }();

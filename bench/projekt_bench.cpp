@@ -68,7 +68,6 @@ struct Lauf {
     Umgebung env;
     Projekt_Dokument dokument{QStringLiteral("BENCH")};
     Berechnung_Kontext kontext;
-    Fenster_Ohne_Anzeige ohne_anzeige;
     Ohne_Fenster fenster;
     std::unique_ptr<Projekt_Umfeld> u{new Projekt_Umfeld(dokument, fenster, messages, cache, env, true)};
     Projekt& projekt = u->projekt;
@@ -86,11 +85,10 @@ struct Lauf {
         projekt.Vorgabe_Parameter = Vorgabe_Eingebaut();
         Mitgelieferten_Katalog_Laden(projekt);
         kontext.messages = &messages;
-        kontext.fenster = &ohne_anzeige;
         // The batch run builds no protocols; the interactive run does.
         kontext.Protokolle = !batch;
         // The open's recalculation, as the session runs it.
-        if (rechnen) u->Berechnung = [this] { Sub_Berechnung_V(projekt, kontext, -1, 0); };
+        if (rechnen) u->Berechnung = [this] { Sub_Berechnung_V(projekt, kontext, -1); };
         datei = Ordner().path() + name;
         QFile::remove(datei);
         QFile::copy(quelle, datei);
@@ -98,7 +96,7 @@ struct Lauf {
     ~Lauf() { Unlock_File(dokument.sperre); }
 
     // The whole recalculation, as after an edit.
-    void Berechnen() { Sub_Berechnung_V(projekt, kontext, 0, 0); }
+    void Berechnen() { Sub_Berechnung_V(projekt, kontext, 0); }
 
     bool Öffnen()
     {

@@ -93,10 +93,9 @@ bool Haltung_Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int32_t st
 
 Projektwerte_Leser Haltung_Lauf::Parameter() { return {projekt.Parameter, gelesen}; }
 
-DA11_Prüfung_Ergebnis DA11_Prüfen(Projekt& projekt, Berechnung_Kontext& kontext, Fenster_Bindung& fenster)
+DA11_Prüfung_Ergebnis DA11_Prüfen(Projekt& projekt, Berechnung_Kontext& kontext)
 {
     const DA11_Prüfung_Ergebnis da11 = Sub_Prüfe_DA11(projekt);
-    if (da11.Geändert) fenster.set_Save(true);
     if (!da11.Maske_Unbrauchbar) {
         kontext.DA11_Maske_Gemeldet.reset();
     } else if (kontext.DA11_Maske_Gemeldet != projekt.Parameter.DA11_OZ_Maske) {
@@ -106,22 +105,18 @@ DA11_Prüfung_Ergebnis DA11_Prüfen(Projekt& projekt, Berechnung_Kontext& kontex
     return da11;
 }
 
-void Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message, int16_t Get_Value)
+Berechnung_Ergebnis Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message)
 {
-    Sub_Berechnung_V(projekt, kontext, Show_Message, Get_Value, {});
+    return Sub_Berechnung_V(projekt, kontext, Show_Message, {});
 }
 
-void Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message, int16_t Get_Value,
-                      const std::function<void(Projekt&)>& vor_deponie)
+Berechnung_Ergebnis Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message,
+                                     const std::function<void(Projekt&)>& vor_deponie)
 {
     // Whatever a differential state remembered, this run recomputed it all,
     // and its protocols are in the records (or nowhere).
     if (kontext.stand) kontext.stand->Vergessen();
     projekt.Protokoll_Abruf.reset();
-    Fenster_Ohne_Anzeige ohne_fenster;
-    Fenster_Bindung& fenster = kontext.fenster ? *kontext.fenster : ohne_fenster;
-
-    fenster.Mat_Timer_Anhalten();
 
     const int32_t strang_anzahl = projekt.Strang_Anzahl();
     int64_t schritte = 0, erledigt = 0;
@@ -131,8 +126,6 @@ void Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Sho
         const int32_t anzahl = Haltungen_Im_Strang(projekt.Strang(i));
         for (int32_t j = 1; j <= anzahl; ++j) {
             Haltung_Ergebnisse_Zurücksetzen(projekt.Haltung(i, j));
-            if (Get_Value != 0 && i == projekt.Current_Strang && j == projekt.Strang(i).Current_Index)
-                fenster.Get_Values(projekt);
             Haltung_Berechnen(projekt, kontext, i, j, Show_Message != 0);
             if (kontext.rückmeldung) kontext.rückmeldung->Set_Progress(++erledigt, schritte);
         }
@@ -142,9 +135,8 @@ void Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Sho
     Sub_Berechnung_Volumen(projekt, kontext);
     if (vor_deponie) vor_deponie(projekt);
     if (projekt.Deponie.Berechnung != 0) Sub_Berechnung_DP(projekt, kontext);
-    DA11_Prüfen(projekt, kontext, fenster);
+    Berechnung_Ergebnis ergebnis;
+    ergebnis.Geändert = DA11_Prüfen(projekt, kontext).Geändert;
     if (kontext.Protokolle) Protokolle_Zuschneiden(projekt);
-    fenster.Set_Values(projekt);
-
-    fenster.Mat_Timer_Starten();
+    return ergebnis;
 }

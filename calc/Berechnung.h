@@ -1,30 +1,46 @@
 #pragma once
-// The one entry of the quantity calculation: recomputes the whole open
-// project from its inputs. Every edit, command and the catalogue timer call
-// it after a change.
+// The quantity calculation over the whole project: recomputes it from its
+// inputs. The session of the open project runs it (through
+// Berechnung_Nach_Änderung, calc/Berechnung_Stand.h) after every edit,
+// command and catalogue reload.
 #include "calc/Berechnung_Kontext.h"
 #include "quantities/DA11_Pruefung.h"
 
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
 
 struct Haltung_Daten;
 
+// What one recalculation did, for whoever ran it to tell the windows.
+struct Berechnung_Ergebnis {
+    // The run went over the whole project: every section may have changed.
+    bool Alle_Geändert = true;
+    // Otherwise the sections (line, section) whose records it may have
+    // changed, in project order: those it computed and those whose DA11
+    // fields its checks rewrote. A list of the results need refresh only
+    // these rows.
+    std::vector<std::pair<int32_t, int32_t>> Geänderte_Haltungen;
+    // The DA11 checks brought a stored position number into the mask's
+    // form: the project is modified.
+    bool Geändert = false;
+};
+
 // Show_Message not 0: the slope-rule note of the trench width is also shown
-// in a message box (else it goes only into the protocol). Get_Value not 0:
-// the section page's values are taken into the records of the section on
-// screen before that section is computed.
+// in a message box (else it goes only into the protocol). The engine's
+// messages (that note, an unusable OZ mask) go to the context's message
+// service as they arise.
 //
 // For every section of every line, active or not: reset of the results,
 // the cross-section stages, the protocol; then the manholes, the volumes,
-// the soil disposal (when the project's switch is on), the DA11 checks and
-// the section page shown again. The window's catalogue timer is paused for
-// the run.
-void Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message, int16_t Get_Value);
+// the soil disposal (when the project's switch is on) and the DA11 checks.
+// What a window holds is the caller's to put into the records before.
+Berechnung_Ergebnis Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message);
 // The same run, with a look at the records once their volumes are done and
 // before the soil disposal writes (vor_deponie may be empty).
-void Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message, int16_t Get_Value,
-                      const std::function<void(Projekt&)>& vor_deponie);
+Berechnung_Ergebnis Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message,
+                                     const std::function<void(Projekt&)>& vor_deponie);
 
 // Resets what a section's calculation produces: every result field of the
 // record back to 0 (the inputs and the texts that are never stored stay),
@@ -39,7 +55,7 @@ bool Haltung_Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int32_t st
                        bool show_message);
 
 // The last stage of every recalculation: the DA11 checks over the whole
-// project; marks the project modified when they brought a stored position
-// number into the mask's form, and tells an unusable mask once. Returns
-// what the checks found and changed.
-DA11_Prüfung_Ergebnis DA11_Prüfen(Projekt& projekt, Berechnung_Kontext& kontext, Fenster_Bindung& fenster);
+// project; tells an unusable mask once. Returns what the checks found and
+// changed (Geändert: a stored position number brought into the mask's
+// form, which marks the project modified).
+DA11_Prüfung_Ergebnis DA11_Prüfen(Projekt& projekt, Berechnung_Kontext& kontext);

@@ -1,8 +1,10 @@
 #pragma once
 // What one recalculation needs besides the project: the message service (the
-// one message box of the engine, the slope-rule note), the window it runs
-// under and the settings that the main window gives in a GUI run and a batch
-// run takes from its settings.
+// one message box of the engine, the slope-rule note), the feedback channel
+// and the settings that the main window gives in a GUI run and a batch run
+// takes from its settings. The engine asks no window anything: whoever runs
+// it has put what the windows hold into the records before, and tells them
+// afterwards what the run did (Berechnung_Ergebnis, calc/Berechnung.h).
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -11,36 +13,6 @@ class Berechnung_Stand;
 class Message_Service;
 class Rückmeldung;
 struct Projekt;
-
-// The main window as the recalculation sees it. A GUI main window forwards
-// these to its section page, its catalogue timer and its quantity list; a
-// batch run has no window and uses Fenster_Ohne_Anzeige.
-class Fenster_Bindung {
-public:
-    virtual ~Fenster_Bindung() = default;
-    // Takes the section page's fields into the records of the section the
-    // page shows and of its two manholes (nothing when the page shows none).
-    virtual void Get_Values(Projekt& projekt) = 0;
-    // Shows the current section and its manholes on the section page again.
-    virtual void Set_Values(Projekt& projekt) = 0;
-    // The catalogue timer is paused for the whole run (its handler itself
-    // recalculates) and switched on again at the end, whatever it was before.
-    virtual void Mat_Timer_Anhalten() = 0;
-    virtual void Mat_Timer_Starten() = 0;
-    // The modified flag: the DA11 checks at the end of a run set it when they
-    // brought a stored position number into the mask's form.
-    virtual void set_Save(bool geändert) = 0;
-};
-
-// No window: the records are computed as they stand and nothing is shown.
-class Fenster_Ohne_Anzeige final : public Fenster_Bindung {
-public:
-    void Get_Values(Projekt&) override {}
-    void Set_Values(Projekt&) override {}
-    void Mat_Timer_Anhalten() override {}
-    void Mat_Timer_Starten() override {}
-    void set_Save(bool) override {}
-};
 
 // Told which project parameters each record's calculation read
 // (calc/Projektwerte.h): a Berechnung_Stand listens while it runs.
@@ -53,8 +25,6 @@ public:
 
 struct Berechnung_Kontext {
     Message_Service* messages = nullptr;
-    // The window the run belongs to; nullptr behaves like Fenster_Ohne_Anzeige.
-    Fenster_Bindung* fenster = nullptr;
     // Where a run over the whole project reports its progress (one step per
     // section); nullptr: nowhere.
     Rückmeldung* rückmeldung = nullptr;

@@ -229,7 +229,7 @@ void Berechnung_Stand::Ganz(Projekt& projekt, Berechnung_Kontext& kontext, int16
     kontext.stand = nullptr;
     Projektwerte_Ablage* ablage = kontext.gelesen;
     kontext.gelesen = this;
-    Sub_Berechnung_V(projekt, kontext, Show_Message, 0, [this](Projekt& p) {
+    const Berechnung_Ergebnis ganz = Sub_Berechnung_V(projekt, kontext, Show_Message, [this](Projekt& p) {
         for (int32_t i = 1; i <= p.Strang_Anzahl(); ++i) {
             Strang_Stand& st = stränge_[static_cast<std::size_t>(i - 1)];
             if (st.n < 0) continue;
@@ -254,8 +254,7 @@ void Berechnung_Stand::Ganz(Projekt& projekt, Berechnung_Kontext& kontext, int16
     }
     haltungen_berechnet_ = h;
     schächte_berechnet_ = s;
-    alle_geändert_ = true;
-    geänderte_.clear();
+    ergebnis_ = ganz;
     Abruf_Anbieten(projekt);
 }
 
@@ -462,8 +461,10 @@ void Berechnung_Stand::Lauf_Abschließen(Projekt& projekt, const Berechnung_Kont
                                         const std::vector<Strang_Lauf>& läufe, bool dp_alle,
                                         const DA11_Prüfung_Ergebnis& da11)
 {
-    alle_geändert_ = false;
-    geänderte_.clear();
+    ergebnis_.Alle_Geändert = false;
+    ergebnis_.Geändert = da11.Geändert;
+    std::vector<std::pair<int32_t, int32_t>>& geänderte = ergebnis_.Geänderte_Haltungen;
+    geänderte.clear();
     // What the soil disposal handed on is remembered, and the protocols
     // written give back the room they do not need.
     for (int32_t i = 1; i <= projekt.Strang_Anzahl(); ++i) {
@@ -474,7 +475,7 @@ void Berechnung_Stand::Lauf_Abschließen(Projekt& projekt, const Berechnung_Kont
         for (int32_t k = 1; k <= n; ++k) {
             const bool neu = l.h[static_cast<std::size_t>(k)];
             if (!neu && !l.nachgezogen[static_cast<std::size_t>(k)]) continue;
-            geänderte_.emplace_back(i, k);
+            geänderte.emplace_back(i, k);
             Haltung_Daten& h = s.Haltungen(static_cast<std::size_t>(k));
             // A protocol only written on at its end keeps its room.
             if (kontext.Protokolle && (neu || !dp_alle)) h.Berechnungsprotokoll.Zuschneiden();
@@ -488,10 +489,10 @@ void Berechnung_Stand::Lauf_Abschließen(Projekt& projekt, const Berechnung_Kont
     // The rows the checks rewrote join those computed, in project order.
     if (!da11.Neu_Geschrieben.empty()) {
         std::vector<std::pair<int32_t, int32_t>> beide;
-        beide.reserve(geänderte_.size() + da11.Neu_Geschrieben.size());
-        std::set_union(geänderte_.begin(), geänderte_.end(), da11.Neu_Geschrieben.begin(), da11.Neu_Geschrieben.end(),
+        beide.reserve(geänderte.size() + da11.Neu_Geschrieben.size());
+        std::set_union(geänderte.begin(), geänderte.end(), da11.Neu_Geschrieben.begin(), da11.Neu_Geschrieben.end(),
                        std::back_inserter(beide));
-        geänderte_ = std::move(beide);
+        geänderte = std::move(beide);
     }
 }
 
@@ -508,9 +509,6 @@ Berechnung_Stand::Lauf Berechnung_Stand::Berechnen(Projekt& projekt, Berechnung_
     std::vector<Strang_Lauf> läufe;
     if (!Änderungen_Finden(projekt, parameter, läufe)) return ganz();
 
-    Fenster_Ohne_Anzeige ohne_fenster;
-    Fenster_Bindung& fenster = kontext.fenster ? *kontext.fenster : ohne_fenster;
-    fenster.Mat_Timer_Anhalten();
     Abruf_Beenden();
     const bool protokolle = kontext.Protokolle;
     if (projekt_->abrufbar) kontext.Protokolle = false;
@@ -531,21 +529,17 @@ Berechnung_Stand::Lauf Berechnung_Stand::Berechnen(Projekt& projekt, Berechnung_
     else if (projekt.Deponie.Berechnung != 0)
         Deponie_Kette(projekt, kontext, läufe, Show_Message != 0);
 
-    const DA11_Prüfung_Ergebnis da11 = DA11_Prüfen(projekt, kontext, fenster);
+    const DA11_Prüfung_Ergebnis da11 = DA11_Prüfen(projekt, kontext);
     Lauf_Abschließen(projekt, kontext, läufe, dp_alle, da11);
     kontext.gelesen = ablage;
     kontext.Protokolle = protokolle;
     Abruf_Anbieten(projekt);
-    fenster.Set_Values(projekt);
-    fenster.Mat_Timer_Starten();
     return Lauf::Teil;
 }
 
-void Berechnung_Nach_Änderung(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message, int16_t Get_Value)
+Berechnung_Ergebnis Berechnung_Nach_Änderung(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message)
 {
-    if (Get_Value != 0 && kontext.fenster) kontext.fenster->Get_Values(projekt);
-    if (kontext.stand)
-        kontext.stand->Berechnen(projekt, kontext, Show_Message);
-    else
-        Sub_Berechnung_V(projekt, kontext, Show_Message, 0);
+    if (!kontext.stand) return Sub_Berechnung_V(projekt, kontext, Show_Message);
+    kontext.stand->Berechnen(projekt, kontext, Show_Message);
+    return kontext.stand->Ergebnis();
 }

@@ -5,7 +5,7 @@
 // recalculation left in every record, finds what changed since, and
 // recomputes only the sections and manholes such a change can reach. Its
 // results, protocols, messages and modified flag are those of the whole
-// recalculation (Sub_Berechnung_V with Get_Value 0) of the same records.
+// recalculation (Sub_Berechnung_V) of the same records.
 //
 // Why that holds. Every stage of the engine reads and writes one line only:
 //   cross-section of section s   reads s and its manholes s, s+1 (their
@@ -47,7 +47,7 @@
 // With Berechnung_Kontext::Protokolle_Auf_Abruf no run writes protocol text:
 // what the state keeps is exactly what the protocols were written from, so
 // a protocol is written when a reader asks for it (calc/Protokoll_Abruf.h).
-#include "calc/Berechnung_Kontext.h"
+#include "calc/Berechnung.h"
 
 #include <cstdint>
 #include <memory>
@@ -68,8 +68,8 @@ public:
     enum class Lauf { Ganz, Teil };
 
     // Recalculates projekt as Sub_Berechnung_V(projekt, kontext,
-    // Show_Message, 0) would: the window's transfer (Get_Values) is the
-    // caller's, before. Returns which way it went.
+    // Show_Message) would. Returns which way it went; what it did is
+    // Ergebnis().
     Lauf Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message);
 
     // The next run goes over the whole project (new records).
@@ -79,12 +79,10 @@ public:
     int64_t Haltungen_Berechnet() const { return haltungen_berechnet_; }
     int64_t Schächte_Berechnet() const { return schächte_berechnet_; }
 
-    // The sections (line, section) whose records the last run may have
-    // changed, in project order: those it computed and those whose DA11
-    // fields its checks rewrote; after a run the whole way, every section
-    // (Alle_Geändert). A list of the results need refresh only these rows.
-    bool Alle_Geändert() const { return alle_geändert_; }
-    const std::vector<std::pair<int32_t, int32_t>>& Geänderte_Haltungen() const { return geänderte_; }
+    // What the last run did: the sections it may have changed (after a run
+    // the whole way, every one), and whether its DA11 checks modified the
+    // project.
+    const Berechnung_Ergebnis& Ergebnis() const { return ergebnis_; }
 
 private:
     struct Strang_Stand;
@@ -143,14 +141,11 @@ private:
     std::vector<Strang_Stand> stränge_;
     int64_t haltungen_berechnet_ = 0;
     int64_t schächte_berechnet_ = 0;
-    bool alle_geändert_ = true;
-    std::vector<std::pair<int32_t, int32_t>> geänderte_;
+    Berechnung_Ergebnis ergebnis_;
 };
 
 // The recalculation after an edit: through kontext.stand when the context
-// has one, else the whole recalculation. Get_Value not 0: the window's
-// values are taken into the records first (Fenster_Bindung::Get_Values), so
-// the whole run sees the edit everywhere, not only from the edited section
-// on.
-void Berechnung_Nach_Änderung(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message,
-                              int16_t Get_Value);
+// has one, else the whole recalculation. Returns what it did. What a window
+// holds (the section page's fields) is in the records before, so the whole
+// run sees the edit everywhere, not only from the edited section on.
+Berechnung_Ergebnis Berechnung_Nach_Änderung(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message);

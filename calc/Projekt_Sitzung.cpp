@@ -34,7 +34,6 @@ Projekt_Sitzung::Projekt_Sitzung(const Umgebung& env, Message_Service& messages,
         if (dokument_.Ansicht().Current_Gruppierung != liste_gruppierung_) Liste_Nachziehen();
     });
     kontext_.messages = &messages;
-    kontext_.fenster = &bindung_;
     kontext_.stand = &stand_;
     // A commit and an open compute no protocol text; the protocol window,
     // printing and the RTF ask for the protocols they show.
@@ -157,10 +156,11 @@ void Projekt_Sitzung::Ändern(const std::function<void(Projekt&)>& änderung, bo
     return reichweite;
 }
 
-void Projekt_Sitzung::Neu_Berechnen(bool show_message, bool get_value)
+Berechnung_Ergebnis Projekt_Sitzung::Neu_Berechnen(bool show_message)
 {
-    Rechnen(show_message, get_value);
+    Berechnung_Ergebnis ergebnis = Rechnen(show_message);
     Gerechnet_Melden();
+    return ergebnis;
 }
 
 void Projekt_Sitzung::Gerechnet_Melden()
@@ -171,14 +171,14 @@ void Projekt_Sitzung::Gerechnet_Melden()
     meldet_ = false;
 }
 
-void Projekt_Sitzung::Rechnen(bool show_message, bool get_value)
+Berechnung_Ergebnis Projekt_Sitzung::Rechnen(bool show_message)
 {
     Sitzung_Beschäftigt beschäftigt(*this);
-    // The window has committed its edits into the records before; only
-    // when asked, the section page's fields are taken in, before the run
-    // (calc/Berechnung_Stand.h).
-    Berechnung_Nach_Änderung(umfeld_.projekt, kontext_, show_message ? -1 : 0, get_value ? -1 : 0);
+    // What the windows hold is in the records: the run asks them nothing.
+    Berechnung_Ergebnis ergebnis = Berechnung_Nach_Änderung(umfeld_.projekt, kontext_, show_message ? -1 : 0);
+    if (ergebnis.Geändert) dokument_.set_Save(true);
     liste_veraltet_ = true;
+    return ergebnis;
 }
 
 const Mengen_Liste& Projekt_Sitzung::Liste()
@@ -209,18 +209,18 @@ void Projekt_Sitzung::Liste_Aufbauen(bool mit_oz)
     emit List_Changed();
 }
 
-void Projekt_Sitzung::Beginnen()
+void Projekt_Sitzung::Beginnen(bool halten)
 {
+    if (halten) aufschub_.Halten();
     if (beschäftigt_++ > 0) return;
-    aufschub_.Halten();
     emit Busy_Changed(true);
 }
 
-void Projekt_Sitzung::Enden()
+void Projekt_Sitzung::Enden(bool halten)
 {
-    if (--beschäftigt_ > 0) return;
+    const bool zuletzt = --beschäftigt_ == 0;
     // What changed during the work is shown once, at its end.
-    if (liste_veraltet_ && liste_benutzt_) Liste_Aufbauen(false);
-    aufschub_.Loslassen();
-    emit Busy_Changed(false);
+    if (zuletzt && liste_veraltet_ && liste_benutzt_) Liste_Aufbauen(false);
+    if (halten) aufschub_.Loslassen();
+    if (zuletzt) emit Busy_Changed(false);
 }

@@ -70,8 +70,7 @@ public:
     // The recalculation's settings (message service, feedback channel,
     // decimals of the soil-disposal shares, title spacing of protocols).
     Berechnung_Kontext& Kontext() { return kontext_; }
-    // What the last recalculation computed and changed (the rows of a list
-    // that need refresh: Berechnung_Stand::Geänderte_Haltungen).
+    // What the last recalculation left (tests and benchmarks).
     const Berechnung_Stand& Stand() const { return stand_; }
     Ini_Cache& Cache() { return cache_; }
     Message_Service& Messages() { return umfeld_.messages; }
@@ -117,15 +116,18 @@ public:
     // modified (Records_Changed).
     void Ändern(const std::function<void(Projekt&)>& änderung, bool neu_berechnen);
 
-    // The whole recalculation, as after an edit: recalculates every line
-    // (computing only what changed since the last run, with the same
+    // The one recalculation, whoever asks for it (a command, a page's
+    // commit, the catalogue watch), under the busy guard: recalculates every
+    // line (computing only what changed since the last run, with the same
     // results; calc/Berechnung_Stand.h), rebuilds what depends on the
-    // results (the quantity list, once anyone has asked for it), marks the project modified when the DA11 checks
-    // brought a stored position number into the mask's form, and tells
-    // Recalculated once. show_message: the slope-rule note also as a message;
-    // get_value: the section page's fields are taken in when the run
-    // reaches the section shown (through the context's window binding).
-    void Neu_Berechnen(bool show_message = false, bool get_value = false);
+    // results (the quantity list, once anyone has asked for it), marks the
+    // project modified when the DA11 checks brought a stored position
+    // number into the mask's form, and tells Recalculated once, on which
+    // the pages show the records again. show_message: the slope-rule note
+    // also as a message. What a page still holds is the page's to put into
+    // the records before (the section page's fields: Get_Values). Returns
+    // what the run did.
+    Berechnung_Ergebnis Neu_Berechnen(bool show_message = false);
 
     // The catalogue watch: reads the pipe catalogue again when its file
     // (beside the project, else the data root's) or its stamp changed since
@@ -156,7 +158,9 @@ public:
     void Eingaben_Übernehmen();
 
     // True while the session does long work (a recalculation, an open, a
-    // save, a print job); Busy_Changed tells the start and the end. Meanwhile
+    // save) or a window's command runs (Sitzung_Beschäftigt); Busy_Changed
+    // tells the start and the end (the main window pauses its catalogue
+    // watch meanwhile). Meanwhile
     // no user input reaches a window (it is delivered, in its order, at the
     // end), except a modal window's and what Aufschub().Durchlassen names
     // (the progress display's cancel button).
@@ -169,19 +173,6 @@ signals:
     void Busy_Changed(bool busy);
 
 private:
-    // What the recalculation asks of the main window: the session has it.
-    class Bindung final : public Fenster_Bindung {
-    public:
-        explicit Bindung(Projekt_Dokument& d) : d_(d) {}
-        void Get_Values(Projekt&) override {}
-        void Set_Values(Projekt&) override {}
-        void Mat_Timer_Anhalten() override {}
-        void Mat_Timer_Starten() override {}
-        void set_Save(bool geändert) override { d_.set_Save(geändert); }
-
-    private:
-        Projekt_Dokument& d_;
-    };
     // The commands' window: whichever window is set now.
     class Fenster_Weiter final : public Projekt_Fenster {
     public:
@@ -202,12 +193,12 @@ private:
     };
     friend class Sitzung_Beschäftigt;
 
-    void Rechnen(bool show_message, bool get_value = false);
+    Berechnung_Ergebnis Rechnen(bool show_message);
     void Gerechnet_Melden();
     void Liste_Nachziehen();
     void Liste_Aufbauen(bool mit_oz);
-    void Beginnen();
-    void Enden();
+    void Beginnen(bool halten);
+    void Enden(bool halten);
 
     Ini_Cache cache_;
     Projekt_Dokument dokument_;
@@ -215,7 +206,6 @@ private:
     // changed since (calc/Berechnung_Stand.h).
     Berechnung_Stand stand_;
     Berechnung_Kontext kontext_;
-    Bindung bindung_{dokument_};
     Ohne_Fenster ohne_fenster_;
     Projekt_Fenster* fenster_ = &ohne_fenster_;
     Fenster_Weiter weiter_{fenster_};
@@ -231,14 +221,25 @@ private:
     bool katalog_gelesen_ = false;
 };
 
-// The session busy for the length of a scope.
+// The session busy for the length of a scope. What the user does meanwhile
+// is held back until the scope ends (the session's own work), or still
+// reaches the windows (Eingaben::Durchlassen: a window's handler that waits
+// for the user in dialogs of its own, the file dialog's completer popup
+// among them; work of the session inside it holds the input for its own
+// length).
 class Sitzung_Beschäftigt {
 public:
-    explicit Sitzung_Beschäftigt(Projekt_Sitzung& s) : s_(s) { s_.Beginnen(); }
-    ~Sitzung_Beschäftigt() { s_.Enden(); }
+    enum class Eingaben { Halten, Durchlassen };
+    explicit Sitzung_Beschäftigt(Projekt_Sitzung& s, Eingaben e = Eingaben::Halten)
+        : s_(s), halten_(e == Eingaben::Halten)
+    {
+        s_.Beginnen(halten_);
+    }
+    ~Sitzung_Beschäftigt() { s_.Enden(halten_); }
     Sitzung_Beschäftigt(const Sitzung_Beschäftigt&) = delete;
     Sitzung_Beschäftigt& operator=(const Sitzung_Beschäftigt&) = delete;
 
 private:
     Projekt_Sitzung& s_;
+    bool halten_;
 };

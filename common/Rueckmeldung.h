@@ -20,8 +20,9 @@ public:
     virtual void Set_Progress(int64_t done, int64_t total) = 0;
     // An empty text clears the status.
     virtual void Set_Status(const QString& text) = 0;
-    // True once the user asked the work to stop; it stays true.
-    virtual bool Cancel_Requested() = 0;
+    // True once the user asked the work to stop; it stays true. A channel
+    // that offers no way to cancel (no cancel button) never says so.
+    virtual bool Cancel_Requested() { return false; }
 };
 
 // A batch run: nothing is shown and nothing is ever cancelled.
@@ -29,7 +30,6 @@ class Keine_Rückmeldung final : public Rückmeldung {
 public:
     void Set_Progress(int64_t, int64_t) override {}
     void Set_Status(const QString&) override {}
-    bool Cancel_Requested() override { return false; }
 };
 
 // The channel as tests drive it: records every report and requests the

@@ -25,8 +25,9 @@ public:
     virtual ~Feld_Protokoll_Ziel() = default;
     // Marks the project modified (true) or saved.
     virtual void set_Save(bool geändert) = 0;
-    // Recalculates the whole project; get_value takes the section page's
-    // values into the records of the section it shows on the way.
+    // Recalculates the whole project (the session's recalculation);
+    // get_value takes the section page's values into the records of the
+    // section it shows first.
     virtual void Sub_Berechnung_V(bool show_message, bool get_value) = 0;
     // Takes the section page's values into the records without a
     // recalculation; the page goes on showing the same section, so it stays

@@ -1,44 +1,45 @@
 #pragma once
-// The section page bound to the open project and its recalculation: what a
-// commit does (Feld_Protokoll_Ziel) and what a recalculation asks of the
-// window (Fenster_Bindung), for a window that shows nothing but the page,
-// and for tests and benchmarks. A main window forwards the same calls to its
-// own services.
-#include "calc/Berechnung_Kontext.h"
+// The section page bound to the open project's session: what a commit does
+// (Feld_Protokoll_Ziel: the modified flag, the transfer of the page's
+// fields, the session's recalculation), and the page shown again after
+// every recalculation (the document's Recalculated). The main window's page
+// 2, tests and benchmarks use it alike.
 #include "editor/Feld_Protokoll.h"
 #include "editor/Haltungsseite.h"
 
+#include <QMetaObject>
 #include <functional>
 
-class Projekt_Dokument;
+class Projekt_Sitzung;
+struct Projekt;
 
-class Haltungsseite_Rechnung : public Feld_Protokoll_Ziel, public Fenster_Bindung {
+class Haltungsseite_Rechnung : public Feld_Protokoll_Ziel {
 public:
     // angezeigt runs after every display of the page (the window maps the
-    // model onto its controls there); may be empty. Binds the recalculation
-    // to this page unless the context already has a window.
-    Haltungsseite_Rechnung(Projekt_Dokument& dokument, Berechnung_Kontext& kontext, Haltungsseite& seite,
-                           std::function<void()> angezeigt = {});
+    // model onto its controls there); may be empty.
+    Haltungsseite_Rechnung(Projekt_Sitzung& sitzung, Haltungsseite& seite, std::function<void()> angezeigt = {});
+    ~Haltungsseite_Rechnung() override;
+    Haltungsseite_Rechnung(const Haltungsseite_Rechnung&) = delete;
+    Haltungsseite_Rechnung& operator=(const Haltungsseite_Rechnung&) = delete;
 
-    // Feld_Protokoll_Ziel
+    // Feld_Protokoll_Ziel. get_value: the page's fields go into the records
+    // before the session recalculates.
     void set_Save(bool geändert) override;
     void Sub_Berechnung_V(bool show_message, bool get_value) override;
     void Get_Values() override;
 
-    // Fenster_Bindung (the recalculation's view of the window)
-    void Get_Values(Projekt& projekt) override;
-    void Set_Values(Projekt& projekt) override;
-    void Mat_Timer_Anhalten() override {}
-    void Mat_Timer_Starten() override {}
-
-    // Shows the current section.
+    // Takes the page's fields into the records of the section it shows and
+    // of its two manholes (nothing when it shows none).
+    void Get_Values(Projekt& projekt);
+    // Shows the current section and its manholes.
+    void Set_Values(Projekt& projekt);
     void Set_Values();
 
     void Bei_Anzeige(std::function<void()> angezeigt) { angezeigt_ = std::move(angezeigt); }
 
 private:
-    Projekt_Dokument& dokument_;
-    Berechnung_Kontext& kontext_;
+    Projekt_Sitzung& sitzung_;
     Haltungsseite& seite_;
     std::function<void()> angezeigt_;
+    QMetaObject::Connection gerechnet_;
 };

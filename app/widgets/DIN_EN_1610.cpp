@@ -24,7 +24,8 @@
 // ---------------------------------------------------------------- feedback
 
 // The window's Rückmeldung: progress on the bar over the status tool
-// "Progress", status texts in the status bar's first field.
+// "Progress", status texts in the status bar's first field. The window has
+// no cancel button: work it shows runs to its end.
 class DIN_EN_1610::Fenster_Rückmeldung final : public Rückmeldung {
 public:
     explicit Fenster_Rückmeldung(DIN_EN_1610& f) : f_(f) {}
@@ -47,7 +48,6 @@ public:
         bar->Let_Value(static_cast<double>(done));
     }
     void Set_Status(const QString& text) override { Coolbar_Set_Text(f_.status_, 1, text); }
-    bool Cancel_Requested() override { return false; }
 
 private:
     DIN_EN_1610& f_;
@@ -55,15 +55,17 @@ private:
 
 // ---------------------------------------------------------------- commits
 
-// What a field's commit does unless its page named it otherwise: the whole
-// project recalculated through the session, the section page shown anew.
+// What a field's commit does unless its page named it otherwise: the
+// section page's fields into the records when asked, the whole project
+// recalculated by the session, the section page shown anew.
 class DIN_EN_1610::Commit_Ziel final : public Feld_Protokoll_Ziel {
 public:
     explicit Commit_Ziel(DIN_EN_1610& f) : f_(f) {}
     void set_Save(bool geändert) override { f_.set_Save(geändert); }
     void Sub_Berechnung_V(bool show_message, bool get_value) override
     {
-        f_.Sub_Berechnung_V(f_.Dokument().Bearbeiten(), show_message, get_value);
+        if (get_value) f_.Get_Values(f_.Dokument().Bearbeiten());
+        f_.Sitzung().Neu_Berechnen(show_message);
         f_.Set_Values(f_.Dokument().Bearbeiten());
     }
     void Get_Values() override { f_.Get_Values(f_.Dokument().Bearbeiten()); }
@@ -149,12 +151,10 @@ void DIN_EN_1610::Grids_Anlegen()
 }
 
 // The session asks this window to commit its edits and for its dialogs;
-// its recalculation asks it for the section page's transfer and pauses the
-// catalogue timer; progress goes to the status bar.
+// progress goes to the status bar.
 void DIN_EN_1610::Sitzung_Binden()
 {
     sitzung_.Fenster_Setzen(this);
-    Kontext().fenster = this;
     Kontext().rückmeldung = rückmeldung_.get();
 }
 
@@ -180,11 +180,19 @@ void DIN_EN_1610::Fenster_Gestalten()
 }
 
 // The catalogue watch and the deferred focus; both are off in the design.
+// The watch pauses while the session is busy (its tick itself recalculates)
+// and runs again at the end, once the window is loaded and until it ends.
 void DIN_EN_1610::Timer_Anlegen()
 {
     mat_timer_ = Environment().Timers->Create_Timer();
     mat_timer_->Set_Interval(15000);
     mat_timer_->On_Timer = [this] { Mat_Timer_Tick(); };
+    connect(&sitzung_, &Projekt_Sitzung::Busy_Changed, this, [this](bool beschäftigt) {
+        if (beschäftigt)
+            Mat_Timer_Anhalten();
+        else if (geladen_ && !beendet_)
+            Mat_Timer_Starten();
+    });
     set_controll_ = Environment().Timers->Create_Timer();
     set_controll_->Set_Interval(250);
     set_controll_->On_Timer = [this] {
@@ -234,12 +242,12 @@ DIN_EN_1610::~DIN_EN_1610()
     // an activation then must not ask the tab strip, which is gone by then.
     geladen_ = false;
     disconnect(qApp, nullptr, this, nullptr);
+    disconnect(&sitzung_, nullptr, this, nullptr);
     mat_timer_->Set_Enabled(false);
     set_controll_->Set_Enabled(false);
     // The session outlives this body by a little: it asks nothing of the
     // window from here on.
     sitzung_.Fenster_Setzen(nullptr);
-    Kontext().fenster = nullptr;
     Kontext().rückmeldung = nullptr;
     for (Ole_Frame* pic : tab_pic_)
         if (pic) pic->removeEventFilter(this);

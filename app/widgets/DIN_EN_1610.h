@@ -6,10 +6,10 @@
 // the project commands, which run under the session's busy guard), the grid
 // registry, the window services and the page objects. It shows the session
 // by following the document's signals, answers what the session asks of a
-// window (Projekt_Fenster: commit pending edits, dialogs, the list layout)
-// and what the recalculation asks while it runs (Fenster_Bindung: the
-// section page's transfer, the catalogue timer), forwarding each page's
-// share to the page object registered for it.
+// window (Projekt_Fenster: commit pending edits, dialogs, the list layout),
+// forwarding each page's share to the page object registered for it. Its
+// commands and handlers run under the session's busy guard, which also
+// pauses the catalogue watch.
 //
 // Nothing here nests an event loop: a handler runs to its end, and what the
 // user does meanwhile waits in the queue (a close request that arrives
@@ -60,7 +60,7 @@ struct Hauptfenster_Dienste {
     bool Fades = true;                             // fade in at the end of the load
 };
 
-class DIN_EN_1610 : public Ole_Form, public Projekt_Fenster, public Fenster_Bindung {
+class DIN_EN_1610 : public Ole_Form, public Projekt_Fenster {
     Q_OBJECT
 public:
     DIN_EN_1610(const Umgebung& env, Hauptfenster_Dienste dienste, QWidget* parent = nullptr);
@@ -93,7 +93,7 @@ public:
     // Loads page index (0: the page the strip shows). Always 0.
     int16_t set_Tab_Seite(int32_t index);
     // The modified flag: Save_Button and save_Menu follow it.
-    void set_Save(bool geändert) override;
+    void set_Save(bool geändert);
     void Set_Ergebnisse(bool zeigen, bool end_schacht);
     // Commits what is typed in the focused field into the project, before
     // any command.
@@ -198,9 +198,8 @@ public:
     void VOB_Berechnung_Aus();
     void Get_Parameter(Projekt& projekt);
     void Set_Parameter(Projekt& projekt);
-    void Get_Values(Projekt& projekt) override;
-    void Set_Values(Projekt& projekt) override;
-    void Sub_Berechnung_V(Projekt& projekt, bool show_message, bool get_value);
+    void Get_Values(Projekt& projekt);
+    void Set_Values(Projekt& projekt);
     void Grids_Leeren();
     void Strang_in_List(Projekt& projekt);
     void Liste_Standard_Load() override;
@@ -214,9 +213,10 @@ public:
     void Splash_Schließen() override;
     QString File_Save_Dialog(Datei_Dialog& dlg, const QString& titel, const QString& filter) override;
 
-    // ---- Fenster_Bindung ----
-    void Mat_Timer_Anhalten() override;
-    void Mat_Timer_Starten() override;
+    // The catalogue watch off and on again (the print commands; the
+    // session's busy guard pauses it as well).
+    void Mat_Timer_Anhalten();
+    void Mat_Timer_Starten();
 
 signals:
     // The window has ended (after the unload steps); the program may end.
@@ -259,9 +259,10 @@ private:
     void Fokus_Zurück(QWidget* feld);
     bool Beenden_Schritte();
     void Program_End();
-    // Runs f unless another handler is running; a close or page change that
-    // arrives inside a modal box of a handler is done once it has ended.
-    bool Beschäftigt() const { return beschäftigt_ > 0 || sitzung_.Beschäftigt(); }
+    // True while a handler or the session's work runs (one busy guard, the
+    // session's); a close or page change that arrives inside a modal box of
+    // a handler is done once it has ended.
+    bool Beschäftigt() const { return sitzung_.Beschäftigt(); }
 
     Umgebung env_;
     Hauptfenster_Dienste dienste_;
@@ -308,7 +309,6 @@ private:
     bool geladen_ = false;
     bool beendet_ = false;
     bool schließen_wartet_ = false;
-    int beschäftigt_ = 0;
     int update_tiefe_ = 0;
     int exit_code_ = 0;
 };

@@ -37,9 +37,8 @@ Druck_Leiste& DIN_EN_1610::Druck_Leiste_Befehle()
 
 void DIN_EN_1610::New_Project()
 {
-    ++beschäftigt_;
+    Sitzung_Beschäftigt beschäftigt(sitzung_, Sitzung_Beschäftigt::Eingaben::Durchlassen);
     sitzung_.Neu();
-    --beschäftigt_;
 }
 
 void DIN_EN_1610::Open_Dialog()
@@ -58,17 +57,15 @@ void DIN_EN_1610::Open_Dialog()
         QStringLiteral("UVO-Massen-Datei (*.Massen)|*.Massen|Archivierte UVO-Massen-Datei (*.XXX)|*.XXX"),
         Dialog_Flag::File_Must_Exist, QString());
     if (datei.isEmpty()) return;
-    ++beschäftigt_;
+    Sitzung_Beschäftigt beschäftigt(sitzung_, Sitzung_Beschäftigt::Eingaben::Durchlassen);
     QString d = datei;
     sitzung_.Öffnen(d, false);
-    --beschäftigt_;
 }
 
 void DIN_EN_1610::Speichern()
 {
-    ++beschäftigt_;
+    Sitzung_Beschäftigt beschäftigt(sitzung_, Sitzung_Beschäftigt::Eingaben::Durchlassen);
     sitzung_.Projekt_Speichern();
-    --beschäftigt_;
 }
 
 void DIN_EN_1610::Speichern_Taste()
@@ -81,9 +78,8 @@ void DIN_EN_1610::Speichern_Taste()
 
 void DIN_EN_1610::Speichern_Unter()
 {
-    ++beschäftigt_;
+    Sitzung_Beschäftigt beschäftigt(sitzung_, Sitzung_Beschäftigt::Eingaben::Durchlassen);
     sitzung_.Speichern_Unter();
-    --beschäftigt_;
 }
 
 void DIN_EN_1610::Hilfe_Inhalt()
@@ -105,18 +101,18 @@ void DIN_EN_1610::Hilfe_Zeigen(const QString&) { Show_Help(help_file_, *shell_, 
 void DIN_EN_1610::Strang_Import()
 {
     Änderungen_Übernehmen();
-    ++beschäftigt_;
+    Sitzung_Beschäftigt beschäftigt(sitzung_, Sitzung_Beschäftigt::Eingaben::Durchlassen);
     Import_Fenster_Umfeld u{this, fenster_dienste_, *grids_, *messages_, Cache(), env_, Dlg(), *dialoge_,
                             Rückmeldung_Kanal(), Dokument(),
                             [this] {
                                 Strang_in_List(Dokument().Bearbeiten());
-                                Sub_Berechnung_V(Dokument().Bearbeiten(), true, true);
+                                Get_Values(Dokument().Bearbeiten());
+                                sitzung_.Neu_Berechnen(true);
                             },
                             [this] { Show_Help(help_file_, *shell_, *messages_); },
                             nullptr,
                             {}};
     Strang_Import_Starten(u);
-    --beschäftigt_;
 }
 
 void DIN_EN_1610::Demo_Lageplan() { Demo_Lageplan_Open(env_, *shell_, *messages_); }
@@ -137,22 +133,14 @@ void DIN_EN_1610::Mat_Timer_Tick()
         mat_timer_->Set_Enabled(true);
         return;
     }
-    ++beschäftigt_;
+    // The reload and its recalculation each run under the session's busy guard.
     const bool neu = sitzung_.Katalog_Nachladen();
-    --beschäftigt_;
     if (neu && get_Tab_Index() == 3) set_Tab_Seite(3);
     mat_timer_->Set_Enabled(true);
 }
 
 void DIN_EN_1610::Mat_Timer_Anhalten() { mat_timer_->Set_Enabled(false); }
 void DIN_EN_1610::Mat_Timer_Starten() { mat_timer_->Set_Enabled(true); }
-
-void DIN_EN_1610::Sub_Berechnung_V(Projekt&, bool show_message, bool get_value)
-{
-    ++beschäftigt_;
-    sitzung_.Neu_Berechnen(show_message, get_value);
-    --beschäftigt_;
-}
 
 QString DIN_EN_1610::File_Save_Dialog(Datei_Dialog& dlg, const QString& titel, const QString& filter)
 {

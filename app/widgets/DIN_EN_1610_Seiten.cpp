@@ -69,7 +69,7 @@ int16_t DIN_EN_1610::set_Tab_Seite(int32_t index)
 {
     if (index == 0) index = get_Tab_Index();
     if (index < 1 || index > 3) return 0;
-    ++beschäftigt_;
+    Sitzung_Beschäftigt beschäftigt(sitzung_, Sitzung_Beschäftigt::Eingaben::Durchlassen);
     Projekt& projekt = Dokument().Bearbeiten();
     Hauptfenster_Seite& seite = Seite(index);
     if (index == 1 || index == 2) {
@@ -99,7 +99,6 @@ int16_t DIN_EN_1610::set_Tab_Seite(int32_t index)
         seite.Laden(projekt);
         Coolbar_Set_Text(status_, 2, seite.Status_Text());
     }
-    --beschäftigt_;
     return 0;
 }
 

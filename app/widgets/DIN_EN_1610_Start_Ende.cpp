@@ -21,7 +21,7 @@
 
 void DIN_EN_1610::Form_Load(const QString& massen_datei)
 {
-    ++beschäftigt_;
+    Sitzung_Beschäftigt beschäftigt(sitzung_, Sitzung_Beschäftigt::Eingaben::Durchlassen);
     // 1: Print.ini.
     const Druck_Ini_RTF rtf = Druck_Ini_Lesen(env_);
     Kontext().Print_Strang_Space = rtf.Print_Strang_Space;
@@ -105,7 +105,6 @@ void DIN_EN_1610::Form_Load(const QString& massen_datei)
     // 20: the splash goes.
     Splash_Schließen();
     Geometrie_Melden();
-    --beschäftigt_;
 }
 
 void DIN_EN_1610::Form_Activate()
@@ -159,11 +158,13 @@ bool DIN_EN_1610::Beenden_Schritte()
 {
     // The edits go into the project before the question sees whether it changed.
     Änderungen_Übernehmen();
-    ++beschäftigt_;
-    Ende_Schritte schritte;
-    schritte.Fenster_Schließen = [this] { Save_Form_Position(fenster_dienste_, this, false); };
-    const bool ende = Programm_Beenden(sitzung_, schritte);
-    --beschäftigt_;
+    bool ende = false;
+    {
+        Sitzung_Beschäftigt beschäftigt(sitzung_, Sitzung_Beschäftigt::Eingaben::Durchlassen);
+        Ende_Schritte schritte;
+        schritte.Fenster_Schließen = [this] { Save_Form_Position(fenster_dienste_, this, false); };
+        ende = Programm_Beenden(sitzung_, schritte);
+    }
     if (ende) {
         beendet_ = true;
         mat_timer_->Set_Enabled(false);

@@ -212,7 +212,11 @@ bool Druck_Leiste::Rohrtypen_Zeigen()
     return ::Rohrtypen_Zeigen(u);
 }
 
-void Druck_Leiste::Sub_Berechnung_V() { f_.Sub_Berechnung_V(f_.Dokument().Bearbeiten(), true, true); }
+void Druck_Leiste::Sub_Berechnung_V()
+{
+    f_.Get_Values(f_.Dokument().Bearbeiten());
+    f_.Sitzung().Neu_Berechnen(true);
+}
 
 void Druck_Leiste::Demo_Lageplan_Open() { f_.Demo_Lageplan(); }
 

@@ -539,10 +539,8 @@ Grundeinstellungen_Seite::Grundeinstellungen_Seite(DIN_EN_1610& fenster)
                                 fenster_.Messages(), fenster_.Cache(),          fenster_.Env(),
                                 fenster_.Dlg(),     *dialoge_,                  fenster_.Rückmeldung_Kanal(),
                                 fenster_.Dokument(), [this] {
-                                    Projekt& p = fenster_.Dokument().Bearbeiten();
-                                    fenster_.Strang_in_List(p);
-                                    fenster_.Sub_Berechnung_V(p, true, true);
-                                    fenster_.Set_Values(p);
+                                    fenster_.Strang_in_List(fenster_.Dokument().Bearbeiten());
+                                    fenster_.Fenster_Ziel().Sub_Berechnung_V(true, true);
                                 },
                                 {},
                                 nullptr,
@@ -694,8 +692,7 @@ void Grundeinstellungen_Seite::set_Save(bool geändert) { fenster_.set_Save(geä
 
 void Grundeinstellungen_Seite::Sub_Berechnung_V(bool show_message, bool get_value)
 {
-    fenster_.Sub_Berechnung_V(fenster_.Dokument().Bearbeiten(), show_message, get_value);
-    fenster_.Set_Values(fenster_.Dokument().Bearbeiten());
+    fenster_.Fenster_Ziel().Sub_Berechnung_V(show_message, get_value);
 }
 
 void Grundeinstellungen_Seite::Get_Values()

@@ -6,10 +6,11 @@
 #include "links/widgets/INGRADA_Anschluss.h"
 
 Haltungs_Seite::Haltungs_Seite(DIN_EN_1610& fenster)
-    : fenster_(fenster), rechnung_(fenster.Dokument(), fenster.Kontext(), seite_), protokoll_(fenster.Protokoll())
+    : fenster_(fenster), rechnung_(fenster.Sitzung(), seite_), protokoll_(fenster.Protokoll())
 {
     // The page's fields commit through the window's protocol into the
-    // page's own recalculation.
+    // page's own target (its fields first, then the session's
+    // recalculation).
     for (int k = 0; k < Feld_Anzahl; ++k) protokoll_.Ziel_Setzen(Feld_Name(static_cast<Feld>(k)), rechnung_);
     Control_Environment env = fenster_.Environment();
     widget_ = new Haltungsseite_Widget(fenster_.Dokument().Bearbeiten(), seite_, protokoll_, rechnung_,

@@ -28,22 +28,13 @@
 
 namespace {
 
-// What a run tells its window.
-struct Fenster_Mitschrift final : Fenster_Bindung {
-    int geändert = 0, angezeigt = 0, angehalten = 0, gestartet = 0;
-    void Get_Values(Projekt&) override {}
-    void Set_Values(Projekt&) override { ++angezeigt; }
-    void Mat_Timer_Anhalten() override { ++angehalten; }
-    void Mat_Timer_Starten() override { ++gestartet; }
-    void set_Save(bool g) override { geändert += g ? 1 : 0; }
-};
-
 // One project run two ways: `teil` through a Berechnung_Stand, `ganz` by the
 // whole recalculation.
 struct Zwilling {
     Projekt teil, ganz;
     Scripted_Messages m_teil, m_ganz;
-    Fenster_Mitschrift f_teil, f_ganz;
+    // The runs whose DA11 checks modified the project.
+    int geändert_teil = 0, geändert_ganz = 0;
     Berechnung_Kontext k_teil, k_ganz;
     Berechnung_Stand stand;
     Berechnung_Stand::Lauf letzter = Berechnung_Stand::Lauf::Ganz;
@@ -53,18 +44,15 @@ struct Zwilling {
         : teil(Erzeugtes_Projekt(o)), ganz(teil)
     {
         k_teil.Protokolle_Auf_Abruf = abruf;
-        for (auto [k, m, f] : {std::tuple{&k_teil, &m_teil, &f_teil}, std::tuple{&k_ganz, &m_ganz, &f_ganz}}) {
-            k->messages = m;
-            k->fenster = f;
-        }
+        for (auto [k, m] : {std::pair{&k_teil, &m_teil}, std::pair{&k_ganz, &m_ganz}}) k->messages = m;
         k_teil.stand = &stand;
         Rechnen();
     }
 
     void Rechnen()
     {
-        Berechnung_Nach_Änderung(teil, k_teil, -1, 0);
-        Sub_Berechnung_V(ganz, k_ganz, -1, 0);
+        geändert_teil += Berechnung_Nach_Änderung(teil, k_teil, -1).Geändert ? 1 : 0;
+        geändert_ganz += Sub_Berechnung_V(ganz, k_ganz, -1).Geändert ? 1 : 0;
     }
 
     Berechnung_Stand::Lauf Ändern(const std::function<void(Projekt&)>& änderung)
@@ -72,7 +60,8 @@ struct Zwilling {
         änderung(teil);
         änderung(ganz);
         letzter = stand.Berechnen(teil, k_teil, -1);
-        Sub_Berechnung_V(ganz, k_ganz, -1, 0);
+        geändert_teil += stand.Ergebnis().Geändert ? 1 : 0;
+        geändert_ganz += Sub_Berechnung_V(ganz, k_ganz, -1).Geändert ? 1 : 0;
         return letzter;
     }
 };
@@ -115,10 +104,7 @@ void Gleich(Zwilling& z, const QString& was)
         EXPECT_EQ(z.m_teil.Log()[i].prompt, z.m_ganz.Log()[i].prompt);
         EXPECT_EQ(z.m_teil.Log()[i].title, z.m_ganz.Log()[i].title);
     }
-    EXPECT_EQ(z.f_teil.geändert, z.f_ganz.geändert);
-    EXPECT_EQ(z.f_teil.angezeigt, z.f_ganz.angezeigt);
-    EXPECT_EQ(z.f_teil.angehalten, z.f_ganz.angehalten);
-    EXPECT_EQ(z.f_teil.gestartet, z.f_ganz.gestartet);
+    EXPECT_EQ(z.geändert_teil, z.geändert_ganz);
 }
 
 // A new value for a number field: often near the old one, sometimes 0, a
@@ -320,16 +306,16 @@ TEST(BerechnungStand, EineHaltungRechnetNurIhreNachbarschaft)
     Gleich(z, QStringLiteral("Länge"));
 
     // The rows a list refreshes: the sections computed, in project order.
-    EXPECT_FALSE(z.stand.Alle_Geändert());
-    ASSERT_EQ(static_cast<int64_t>(z.stand.Geänderte_Haltungen().size()), z.stand.Haltungen_Berechnet());
-    EXPECT_TRUE(std::ranges::is_sorted(z.stand.Geänderte_Haltungen()));
-    EXPECT_TRUE(std::ranges::count(z.stand.Geänderte_Haltungen(), std::pair<int32_t, int32_t>{1, 500}) == 1);
+    EXPECT_FALSE(z.stand.Ergebnis().Alle_Geändert);
+    ASSERT_EQ(static_cast<int64_t>(z.stand.Ergebnis().Geänderte_Haltungen.size()), z.stand.Haltungen_Berechnet());
+    EXPECT_TRUE(std::ranges::is_sorted(z.stand.Ergebnis().Geänderte_Haltungen));
+    EXPECT_TRUE(std::ranges::count(z.stand.Ergebnis().Geänderte_Haltungen, std::pair<int32_t, int32_t>{1, 500}) == 1);
 
     // Nothing changed: only the DA11 checks and the display.
     z.Ändern([](Projekt&) {});
     EXPECT_EQ(z.letzter, Berechnung_Stand::Lauf::Teil);
     EXPECT_EQ(z.stand.Haltungen_Berechnet(), 0);
-    EXPECT_TRUE(z.stand.Geänderte_Haltungen().empty());
+    EXPECT_TRUE(z.stand.Ergebnis().Geänderte_Haltungen.empty());
     Gleich(z, QStringLiteral("nichts"));
 
     // A position number out of the mask's form: the checks rewrite it (and
@@ -338,13 +324,13 @@ TEST(BerechnungStand, EineHaltungRechnetNurIhreNachbarschaft)
     z.Ändern([](Projekt& p) { p.Haltung(1, 40).OZ(1) = QStringLiteral("1.2.3"); });
     EXPECT_EQ(z.stand.Haltungen_Berechnet(), 0);
     const std::vector<std::pair<int32_t, int32_t>> nur_40 = {{1, 40}};
-    EXPECT_EQ(z.stand.Geänderte_Haltungen(), nur_40);
+    EXPECT_EQ(z.stand.Ergebnis().Geänderte_Haltungen, nur_40);
     EXPECT_EQ(z.teil.Haltung(1, 40).OZ(1), QStringLiteral("01.02.003"));
     Gleich(z, QStringLiteral("OZ"));
     z.Ändern([](Projekt& p) { p.Haltung(1, 40).Länge += 1; });
-    EXPECT_EQ(z.stand.Geänderte_Haltungen().size(), static_cast<std::size_t>(z.stand.Haltungen_Berechnet()));
+    EXPECT_EQ(z.stand.Ergebnis().Geänderte_Haltungen.size(), static_cast<std::size_t>(z.stand.Haltungen_Berechnet()));
     z.Ändern([](Projekt& p) { p.Strang(1).Haltungen.erase_at(7), p.Strang(1).Schächte.erase_at(7), --p.Strang(1).Anzahl_Haltung; });
-    EXPECT_TRUE(z.stand.Alle_Geändert());
+    EXPECT_TRUE(z.stand.Ergebnis().Alle_Geändert);
 }
 
 TEST(BerechnungStand, NeueDeponieAnteileSchreibenNurDieDeponieNeu)
@@ -483,19 +469,12 @@ TEST(BerechnungStand, OhneStandRechnetDieNachAenderungGanz)
 {
     // The window's transfer comes first: the section before the edited one
     // already sees the edited manhole.
-    struct Übernahme final : Fenster_Bindung {
-        void Get_Values(Projekt& p) override { p.Strang(1).Schächte(3).Schacht_Beschreibung = QStringLiteral("Neu"); }
-        void Set_Values(Projekt&) override {}
-        void Mat_Timer_Anhalten() override {}
-        void Mat_Timer_Starten() override {}
-        void set_Save(bool) override {}
-    } übernahme;
     Projekt p = Erzeugtes_Projekt(Generator_Optionen{1, 6, 4, false});
     Berechnung_Kontext k;
-    k.fenster = &übernahme;
     p.Current_Strang = 1;
     p.Strang(1).Current_Index = 3;
-    Berechnung_Nach_Änderung(p, k, 0, -1);
+    p.Strang(1).Schächte(3).Schacht_Beschreibung = QStringLiteral("Neu");
+    Berechnung_Nach_Änderung(p, k, 0);
     EXPECT_TRUE(p.Haltung(1, 2).Berechnungsprotokoll.Text().contains(QStringLiteral("nach 'Neu'")));
 }
 

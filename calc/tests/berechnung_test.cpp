@@ -1,5 +1,6 @@
-// The recalculation driver: order of work, window hooks, resets, early ends
-// and that one recalculation of the same inputs always gives the same results.
+// The recalculation driver: order of work, what it returns, resets, early
+// ends and that one recalculation of the same inputs always gives the same
+// results.
 #include "haltung_fixture.h"
 
 #include "calc/Protokoll.h"
@@ -16,37 +17,19 @@ namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
-// Records what the driver asks of the window.
-class Fenster_Log : public Fenster_Bindung {
-public:
-    QStringList log;
-    std::function<void(Projekt&)> bei_get_values;
-
-    void Get_Values(Projekt& p) override
-    {
-        log << QStringLiteral("Get_Values");
-        if (bei_get_values) bei_get_values(p);
-    }
-    void Set_Values(Projekt&) override { log << QStringLiteral("Set_Values"); }
-    void Mat_Timer_Anhalten() override { log << QStringLiteral("Timer aus"); }
-    void Mat_Timer_Starten() override { log << QStringLiteral("Timer an"); }
-    void set_Save(bool g) override { log << (g ? QStringLiteral("set_Save") : QStringLiteral("set_Save aus")); }
-};
-
 TEST(Berechnung, ProjektOhneStränge)
 {
     Haltung_Projekt t;
     t.projekt.Strang_Array.clear();
-    Fenster_Log f;
-    t.kontext.fenster = &f;
-    Sub_Berechnung_V(t.projekt, t.kontext, -1, -1);
-    EXPECT_EQ(f.log, (QStringList{"Timer aus", "Set_Values", "Timer an"}));
+    const Berechnung_Ergebnis e = Sub_Berechnung_V(t.projekt, t.kontext, -1);
+    EXPECT_TRUE(e.Alle_Geändert);
+    EXPECT_FALSE(e.Geändert);
 }
 
 TEST(Berechnung, OhneFensterRechnetEsTrotzdem)
 {
     Haltung_Projekt t;
-    Sub_Berechnung_V(t.projekt, t.kontext, 0, -1);
+    Sub_Berechnung_V(t.projekt, t.kontext, 0);
     EXPECT_FLOAT_EQ(t.h().ab, 0.9f);
 }
 
@@ -56,41 +39,11 @@ TEST(Berechnung, MeldetJedeHaltungAlsSchrittUndLäuftBisZumEnde)
     Scripted_Rückmeldung r;
     r.Cancel_At(1);  // a cancel request does not stop a recalculation halfway
     t.kontext.rückmeldung = &r;
-    Sub_Berechnung_V(t.projekt, t.kontext, 0, 0);
+    Sub_Berechnung_V(t.projekt, t.kontext, 0);
     using S = Scripted_Rückmeldung::Schritt;
     EXPECT_EQ(r.Progress(), (std::vector<S>{{1, 3}, {2, 3}, {3, 3}}));
     EXPECT_EQ(r.Cancel_Questions(), 0);
     EXPECT_FALSE(t.h(3).Berechnungsprotokoll.isEmpty());
-}
-
-TEST(Berechnung, GetValuesNurFürDieAngezeigteHaltung)
-{
-    Haltung_Projekt t(3);
-    t.projekt.Strang(1).Current_Index = 2;
-    t.h(2).AT = 99;
-    t.h(2).Berechnungsprotokoll = QStringLiteral("alt");
-    Fenster_Log f;
-    bool gesehen = false;
-    f.bei_get_values = [&](Projekt& p) {
-        Haltung_Daten& h = p.Haltung(1, 2);
-        // After the reset, before the title.
-        EXPECT_EQ(h.AT, 0.0f);
-        EXPECT_EQ(h.Berechnungsprotokoll, QStringLiteral("alt"));
-        // The section before is already computed, the one after is not.
-        EXPECT_FALSE(p.Haltung(1, 1).Berechnungsprotokoll.isEmpty());
-        EXPECT_TRUE(p.Haltung(1, 3).Berechnungsprotokoll.isEmpty());
-        h.Länge = 12.5f;  // a value typed on the page
-        gesehen = true;
-    };
-    t.kontext.fenster = &f;
-    Sub_Berechnung_V(t.projekt, t.kontext, 0, -1);
-    EXPECT_TRUE(gesehen);
-    EXPECT_EQ(f.log, (QStringList{"Timer aus", "Get_Values", "Set_Values", "Timer an"}));
-    EXPECT_TRUE(t.Zeilen(2).contains(QStringLiteral("Haltungslänge (HL): 12.500 m")));
-
-    f.log.clear();
-    Sub_Berechnung_V(t.projekt, t.kontext, 0, 0);
-    EXPECT_EQ(f.log, (QStringList{"Timer aus", "Set_Values", "Timer an"}));
 }
 
 TEST(Berechnung, InaktiveHaltungenUndSträngeWerdenBerechnet)
@@ -98,7 +51,7 @@ TEST(Berechnung, InaktiveHaltungenUndSträngeWerdenBerechnet)
     Haltung_Projekt t(2);
     t.h(2).aktiv = 0;
     t.projekt.Strang(1).aktiv = 0;
-    Sub_Berechnung_V(t.projekt, t.kontext, 0, 0);
+    Sub_Berechnung_V(t.projekt, t.kontext, 0);
     for (int j : {1, 2}) {
         EXPECT_TRUE(t.h(j).Berechnungsprotokoll.Text().startsWith(QStringLiteral("{BU^}Haltung von 'S")));
         EXPECT_GT(t.h(j).A_Aushub_Gesamt, 0.0f);
@@ -113,7 +66,7 @@ TEST(Berechnung, StrangOhneHaltungen)
     leer.Schächte.push_back(Schacht_Daten{});
     t.projekt.Strang_Array.insert_at(1, leer);
     t.projekt.Current_Strang = 2;
-    Sub_Berechnung_V(t.projekt, t.kontext, 0, 0);
+    Sub_Berechnung_V(t.projekt, t.kontext, 0);
     EXPECT_FLOAT_EQ(t.projekt.Haltung(2, 1).ab, 0.9f);
 }
 
@@ -121,7 +74,7 @@ TEST(Berechnung, AnzahlGrößerAlsDieListenLiestNichtDarüberHinaus)
 {
     Haltung_Projekt t(2);
     t.projekt.Strang(1).Anzahl_Haltung = 5;
-    Sub_Berechnung_V(t.projekt, t.kontext, 0, 0);
+    Sub_Berechnung_V(t.projekt, t.kontext, 0);
     EXPECT_FLOAT_EQ(t.h(2).ab, 0.9f);
 }
 
@@ -145,7 +98,7 @@ TEST(Berechnung, VollständigeHaltungEndetMitLeerzeile)
 TEST(Berechnung, FrühesEndeOhneSchlusszeileUndMitNullen)
 {
     Haltung_Projekt t(2);
-    Sub_Berechnung_V(t.projekt, t.kontext, 0, 0);
+    Sub_Berechnung_V(t.projekt, t.kontext, 0);
     ASSERT_GT(t.h(1).A_Aushub_Gesamt, 0.0f);
 
     t.h(1).SA = 3.0f;  // thicker than the depth allows
@@ -154,7 +107,7 @@ TEST(Berechnung, FrühesEndeOhneSchlusszeileUndMitNullen)
     EXPECT_TRUE(p.endsWith(QStringLiteral("Die Berechnungen für diese Haltung werden beendet") + CRLF + CRLF));
     EXPECT_FALSE(p.endsWith(CRLF + CRLF + CRLF));
 
-    Sub_Berechnung_V(t.projekt, t.kontext, 0, 0);
+    Sub_Berechnung_V(t.projekt, t.kontext, 0);
     const Haltung_Daten& h = t.h(1);
     EXPECT_TRUE(h.Berechnungsprotokoll.Text().startsWith(p));
     EXPECT_EQ(h.ab, 0.0f);
@@ -202,9 +155,9 @@ TEST(Berechnung, ZweimalGerechnetGibtDasGleiche)
     t.h(2).BV = 0.2f;
     t.h(3).Verbau = -1;
     t.projekt.Deponie.Berechnung = 1;
-    Sub_Berechnung_V(t.projekt, t.kontext, 0, 0);
+    Sub_Berechnung_V(t.projekt, t.kontext, 0);
     const QString erst = Projekt_Bild(t.projekt);
-    Sub_Berechnung_V(t.projekt, t.kontext, 0, 0);
+    Sub_Berechnung_V(t.projekt, t.kontext, 0);
     EXPECT_EQ(Erster_Unterschied(Projekt_Bild(t.projekt), erst), QString());
 }
 
@@ -246,16 +199,16 @@ TEST(Berechnung, FrühesEndeBehältKeineAltenErgebnisse)
         Haltung_Projekt frisch;
         eingaben(frisch);
         f.eingabe(frisch);
-        Sub_Berechnung_V(frisch.projekt, frisch.kontext, 0, 0);
+        Sub_Berechnung_V(frisch.projekt, frisch.kontext, 0);
 
         // ... and the same inputs reached after a complete calculation.
         Haltung_Projekt vorher;
         eingaben(vorher);
-        Sub_Berechnung_V(vorher.projekt, vorher.kontext, 0, 0);
+        Sub_Berechnung_V(vorher.projekt, vorher.kontext, 0);
         ASSERT_GT(vorher.h().A_R, 0.0f);
         ASSERT_GT(vorher.h().A_Aus_BV, 0.0f);
         f.eingabe(vorher);
-        Sub_Berechnung_V(vorher.projekt, vorher.kontext, 0, 0);
+        Sub_Berechnung_V(vorher.projekt, vorher.kontext, 0);
 
         EXPECT_EQ(vorher.h().A_R, 0.0f) << f.name;
         EXPECT_EQ(vorher.h().A_Aus_BV, 0.0f) << f.name;
@@ -291,12 +244,12 @@ TEST(Berechnung, RücksetzenLässtEingabenStehen)
 TEST(Berechnung, BöschungsregelAlsHinweisNurMitSchalter)
 {
     Haltung_Projekt t;
-    Sub_Berechnung_V(t.projekt, t.kontext, 0, 0);
+    Sub_Berechnung_V(t.projekt, t.kontext, 0);
     EXPECT_TRUE(t.messages.Log().empty());
     EXPECT_EQ(t.h().BW, 60.0f);
 
     Haltung_Projekt m;
-    Sub_Berechnung_V(m.projekt, m.kontext, -1, 0);
+    Sub_Berechnung_V(m.projekt, m.kontext, -1);
     ASSERT_EQ(m.messages.Log().size(), 1u);
     EXPECT_EQ(m.messages.Log().front().answer, QStringLiteral("OK"));
 }
@@ -310,28 +263,27 @@ TEST(Berechnung, DA11PrüfungAlsLetzteStufe)
     t.projekt.Parameter.DA11_OZ_Maske = QStringLiteral("1122PPP");
     t.h().Blattnummer = 3;
     t.h().RL_OZ = QStringLiteral("4.5.6");
-    Fenster_Log f;
-    t.kontext.fenster = &f;
-    auto gespeichert = [&] { return f.log.count(QStringLiteral("set_Save")); };
-    Sub_Berechnung_V(t.projekt, t.kontext, 0, 0);
+    int geändert = 0;
+    auto gespeichert = [&] { return geändert; };
+    geändert += Sub_Berechnung_V(t.projekt, t.kontext, 0).Geändert ? 1 : 0;
     EXPECT_EQ(t.h().RL_OZ, "04.05.006");
     EXPECT_EQ(gespeichert(), 1);
-    Sub_Berechnung_V(t.projekt, t.kontext, 0, 0);
+    geändert += Sub_Berechnung_V(t.projekt, t.kontext, 0).Geändert ? 1 : 0;
     EXPECT_EQ(gespeichert(), 1);
     EXPECT_TRUE(t.messages.Log().empty());
 
     t.projekt.Parameter.DA11_OZ_Maske = QStringLiteral("1122");
-    Sub_Berechnung_V(t.projekt, t.kontext, 0, 0);
-    Sub_Berechnung_V(t.projekt, t.kontext, 0, 0);
+    Sub_Berechnung_V(t.projekt, t.kontext, 0);
+    Sub_Berechnung_V(t.projekt, t.kontext, 0);
     ASSERT_EQ(t.messages.Log().size(), 1u);
     EXPECT_EQ(t.messages.Log()[0].title, "'Maske der Ordnungszahl'");
     EXPECT_EQ(t.h().RL_OZ, "04.05.006");
     EXPECT_EQ(t.h().RL_OZ_Fehler, OZ_Fehler_Maske);
     // Mended and broken again: reported again.
     t.projekt.Parameter.DA11_OZ_Maske = QStringLiteral("1122PPP");
-    Sub_Berechnung_V(t.projekt, t.kontext, 0, 0);
+    Sub_Berechnung_V(t.projekt, t.kontext, 0);
     t.projekt.Parameter.DA11_OZ_Maske = QStringLiteral("1122");
-    Sub_Berechnung_V(t.projekt, t.kontext, 0, 0);
+    Sub_Berechnung_V(t.projekt, t.kontext, 0);
     EXPECT_EQ(t.messages.Log().size(), 2u);
 }
 

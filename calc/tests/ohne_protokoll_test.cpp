@@ -18,7 +18,7 @@ QByteArray Berechnet_Gespeichert(Projekt& p, bool protokolle)
 {
     Berechnung_Kontext kontext;
     kontext.Protokolle = protokolle;
-    Sub_Berechnung_V(p, kontext, 0, 0);
+    Sub_Berechnung_V(p, kontext, 0);
     return Projektdatei_Text(p, {}, QStringLiteral("2018.0"));
 }
 

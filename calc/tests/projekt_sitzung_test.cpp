@@ -206,7 +206,7 @@ TEST_F(Projekt_Sitzung_Test, ARecalculationSomeoneElseRanRebuildsTheListOnce)
     QSignalSpy liste(s.get(), &Projekt_Sitzung::List_Changed);
     Projekt& p = s->Dokument().Bearbeiten();
     p.Haltung(1, 1).Länge *= 2.0f;
-    Berechnung_Nach_Änderung(p, s->Kontext(), 0, 0);
+    Berechnung_Nach_Änderung(p, s->Kontext(), 0);
     s->Dokument().Berechnet_Melden();
     EXPECT_EQ(liste.size(), 1);
     EXPECT_GT(Zellen_Wert(s->Liste().Zeilen.back().Zelle(ha)), vorher);
@@ -235,4 +235,29 @@ TEST_F(Projekt_Sitzung_Test, TheCatalogueWatchReadsAndRecalculatesOnlyAfterAChan
     EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Rohr-Material-Liste"));
     EXPECT_GE(beschäftigt.size(), 4);
     EXPECT_FALSE(s->Beschäftigt());
+}
+
+// A window's handler counts as busy without holding the input back (it waits
+// for the user in its own dialogs); the session's work inside it holds the
+// input for its own length. Busy_Changed tells only the outermost start and
+// end.
+TEST_F(Projekt_Sitzung_Test, AWindowsHandlerIsBusyAndLetsTheInputThrough)
+{
+    auto s = Geöffnet(demo);
+    QSignalSpy beschäftigt(s.get(), &Projekt_Sitzung::Busy_Changed);
+    {
+        Sitzung_Beschäftigt handler(*s, Sitzung_Beschäftigt::Eingaben::Durchlassen);
+        EXPECT_TRUE(s->Beschäftigt());
+        EXPECT_FALSE(s->Aufschub().Gehalten());
+        {
+            Sitzung_Beschäftigt arbeit(*s);
+            EXPECT_TRUE(s->Aufschub().Gehalten());
+        }
+        EXPECT_FALSE(s->Aufschub().Gehalten());
+        EXPECT_TRUE(s->Beschäftigt());
+    }
+    EXPECT_FALSE(s->Beschäftigt());
+    ASSERT_EQ(beschäftigt.size(), 2);
+    EXPECT_TRUE(beschäftigt[0][0].toBool());
+    EXPECT_FALSE(beschäftigt[1][0].toBool());
 }

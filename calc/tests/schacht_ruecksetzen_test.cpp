@@ -49,7 +49,7 @@ TEST(Schacht_Rücksetzen, FrühesEndeBehältKeineAltenErgebnisse)
     };
     for (const Fall& f : fälle) {
         Haltung_Projekt bearbeitet(2);
-        Sub_Berechnung_V(bearbeitet.projekt, bearbeitet.kontext, 0, 0);
+        Sub_Berechnung_V(bearbeitet.projekt, bearbeitet.kontext, 0);
         ASSERT_GT(bearbeitet.s(2).AL, 0.0f) << f.name;
         ASSERT_GT(bearbeitet.s(2).Aushub_Gesamt, 0.0f) << f.name;
         f.eingabe(bearbeitet);
@@ -58,8 +58,8 @@ TEST(Schacht_Rücksetzen, FrühesEndeBehältKeineAltenErgebnisse)
         geöffnet.projekt.Strang_Array = bearbeitet.projekt.Strang_Array;
         Wie_Neu_Geöffnet(geöffnet.projekt);
 
-        Sub_Berechnung_V(bearbeitet.projekt, bearbeitet.kontext, 0, 0);
-        Sub_Berechnung_V(geöffnet.projekt, geöffnet.kontext, 0, 0);
+        Sub_Berechnung_V(bearbeitet.projekt, bearbeitet.kontext, 0);
+        Sub_Berechnung_V(geöffnet.projekt, geöffnet.kontext, 0);
         EXPECT_EQ(bearbeitet.s(2).AL, 0.0f) << f.name;
         EXPECT_EQ(Gespeichert(bearbeitet.projekt), Gespeichert(geöffnet.projekt)) << f.name;
     }

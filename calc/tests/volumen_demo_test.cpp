@@ -32,7 +32,6 @@ protected:
     Projekt_Umfeld u{dokument, fenster, messages, cache, env, true};
     Projekt& projekt = u.projekt;
     Projekt_Sperre& sperre = dokument.sperre;
-    Fenster_Ohne_Anzeige ohne_anzeige;
     Berechnung_Kontext kontext;
 
     void SetUp() override
@@ -59,9 +58,8 @@ protected:
         ASSERT_EQ(Sub_Open(u, datei, true), Öffnen_Ergebnis::Geöffnet);
 
         kontext.messages = &messages;
-        kontext.fenster = &ohne_anzeige;
         kontext.DP_Dezimalstellen = 1;
-        Sub_Berechnung_V(projekt, kontext, 0, 0);
+        Sub_Berechnung_V(projekt, kontext, 0);
     }
     void TearDown() override { Unlock_File(sperre); }
 };
@@ -190,7 +188,7 @@ TEST_F(VolumenDemo, ZweiteRechnungGleich)
     QStringList protokolle;
     for (const Strang_Daten& strang : projekt.Strang_Array)
         for (const Haltung_Daten& h : strang.Haltungen) protokolle << h.Berechnungsprotokoll;
-    Sub_Berechnung_V(projekt, kontext, 0, 0);
+    Sub_Berechnung_V(projekt, kontext, 0);
     QStringList wieder;
     for (const Strang_Daten& strang : projekt.Strang_Array)
         for (const Haltung_Daten& h : strang.Haltungen) wieder << h.Berechnungsprotokoll;

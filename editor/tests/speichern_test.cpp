@@ -3,8 +3,10 @@
 // gives them (the sample project): every number the nearest single to its
 // text, as the page reads it back.
 #include "calc/Berechnung.h"
+#include "calc/Projekt_Sitzung.h"
 #include "common/Message.h"
 #include "common/Str.h"
+#include "common/Umgebung.h"
 #include "editor/Haltungsseite_Rechnung.h"
 #include "editor/Haltungsseite_Steuerung.h"
 #include "hosting/Control_Environment.h"
@@ -33,17 +35,22 @@ public:
 struct Sitzung {
     Scripted_Messages messages;
     Manual_Timers timers;
-    Projekt_Dokument dokument{QStringLiteral("TEST")};
-    Berechnung_Kontext kontext;
+    // The section page recalculates through a session, which runs here as
+    // a bare context did: the whole recalculation, protocols in the records.
+    Umgebung umgebung;
+    Projekt_Sitzung sitzung{umgebung, messages, QStringLiteral("TEST")};
+    Projekt_Dokument& dokument = sitzung.Dokument();
+    Berechnung_Kontext& kontext = sitzung.Kontext();
     Haltungsseite seite;
-    Haltungsseite_Rechnung rechnung{dokument, kontext, seite};
+    Haltungsseite_Rechnung rechnung{sitzung, seite};
     Feld_Protokoll protokoll{rechnung};
     Ohne_Fokus fenster{rechnung};
     Haltungsseite_Steuerung steuerung{dokument.Bearbeiten(), seite, protokoll, rechnung, fenster, messages, timers};
 
     explicit Sitzung(bool demo)
     {
-        kontext.messages = &messages;
+        kontext.stand = nullptr;
+        kontext.Protokolle_Auf_Abruf = false;
         Mitgelieferten_Katalog_Laden(dokument.Bearbeiten());
         if (demo) {
             Demo_Projekt_Erzeugen(dokument.Bearbeiten());
@@ -114,16 +121,25 @@ TEST(Haltungsseite_Speichern, CommitThroughThePageSavesTheSameFileAsTheDirectRec
     }
 }
 
-TEST(Haltungsseite_Rechnung, AWindowThatAlreadyBindsTheRecalculationKeepsIt)
+// A commit on the page recalculates through the session: under its busy
+// guard, told once, and the page shows the section again when it is told.
+TEST(Haltungsseite_Rechnung, ACommitRecalculatesThroughTheSessionUnderItsBusyGuard)
 {
-    Projekt_Dokument dokument{QStringLiteral("TEST")};
-    Haltungsseite seite;
-    Berechnung_Kontext ohne;
-    Haltungsseite_Rechnung a(dokument, ohne, seite);
-    EXPECT_EQ(ohne.fenster, &a);
-    Fenster_Ohne_Anzeige fenster;
-    Berechnung_Kontext mit;
-    mit.fenster = &fenster;
-    Haltungsseite_Rechnung b(dokument, mit, seite);
-    EXPECT_EQ(mit.fenster, &fenster);
+    Sitzung s(true);
+    Projekt& p = s.dokument.Bearbeiten();
+    p.Current_Strang = 1;
+    p.Strang(1).Current_Index = 1;
+    s.rechnung.Set_Values();
+    QStringList folge;
+    QObject::connect(&s.sitzung, &Projekt_Sitzung::Busy_Changed,
+                     [&](bool an) { folge << (an ? QStringLiteral("an") : QStringLiteral("aus")); });
+    QObject::connect(&s.dokument, &Projekt_Dokument::Recalculated, [&] {
+        folge << (s.seite.Schlüssel.isEmpty() ? QStringLiteral("berechnet") : QStringLiteral("berechnet, gezeigt"));
+    });
+    s.steuerung.Fokus_Eintritt(F::Länge_Text);
+    s.seite[F::Länge_Text].Text = QStringLiteral("17.25");
+    s.steuerung.Fokus_Austritt(F::Länge_Text, QString());
+    EXPECT_EQ(folge, (QStringList{QStringLiteral("an"), QStringLiteral("aus"), QStringLiteral("berechnet, gezeigt")}));
+    EXPECT_FLOAT_EQ(p.Haltung(1, 1).Länge, 17.25f);
+    EXPECT_FALSE(s.sitzung.Beschäftigt());
 }

@@ -9,6 +9,8 @@
 #include "editor/Haltungsseite.h"
 #include "editor/Haltungsseite_Rechnung.h"
 #include "editor/tests/seite_fixture.h"
+#include "calc/Projekt_Sitzung.h"
+#include "common/Umgebung.h"
 #include "project/Projekt_Dokument.h"
 #include "testing/Projekt_Generator.h"
 
@@ -303,11 +305,13 @@ TEST_F(Übernahme, GeografPointNumbers)
 TEST(INGRADA_Übernahme_Rechnung, TakenManholeReachesTheRecordsThroughTheRecalculation)
 {
     Scripted_Messages messages;
-    Projekt_Dokument dokument{QStringLiteral("TEST")};
-    Berechnung_Kontext kontext;
-    kontext.messages = &messages;
+    Umgebung umgebung;
+    Projekt_Sitzung sitzung{umgebung, messages, QStringLiteral("TEST")};
+    Projekt_Dokument& dokument = sitzung.Dokument();
+    sitzung.Kontext().stand = nullptr;
+    sitzung.Kontext().Protokolle_Auf_Abruf = false;
     Haltungsseite seite;
-    Haltungsseite_Rechnung rechnung{dokument, kontext, seite};
+    Haltungsseite_Rechnung rechnung{sitzung, seite};
     ASSERT_TRUE(Mitgelieferten_Katalog_Laden(dokument.Bearbeiten()));
     Demo_Projekt_Erzeugen(dokument.Bearbeiten());
     rechnung.Sub_Berechnung_V(false, false);

@@ -120,11 +120,9 @@ TEST(ProtokollVerbinden, BeispielprojektErsteHaltungBisZumRTF)
     Katalog_Umgebung katalog{daten, QStringLiteral("TESTER"), &messages, {}};
     ASSERT_TRUE(Load_Material_List(p, katalog, false, false));
     Demo_Projekt_Erzeugen(p);
-    Fenster_Ohne_Anzeige ohne;
     Berechnung_Kontext k;
     k.messages = &messages;
-    k.fenster = &ohne;
-    Sub_Berechnung_V(p, k, 0, 0);
+    Sub_Berechnung_V(p, k, 0);
 
     EXPECT_EQ(Protokoll_Titel_Haltung(p, 1, 1),
               QStringLiteral("Berechnungsprotokoll von 'SW 101' nach 'SW 102', Strang: 'Hauptsammler Lindenstraße'"));
@@ -167,7 +165,7 @@ TEST(ProtokollVerbinden, AufAbrufGeschriebenGleichImLaufGeschrieben)
         void Rechnen()
         {
             stand.Berechnen(abruf, k_abruf, 0);
-            Sub_Berechnung_V(lauf, k_lauf, 0, 0);
+            Sub_Berechnung_V(lauf, k_lauf, 0);
         }
         void Ändern(const std::function<void(Projekt&)>& änderung)
         {

@@ -690,6 +690,24 @@ TEST_F(Hauptfenster, TheOpenedFileMenuShowsTheSaveEntryAsTheCommittedValueLeaves
     EXPECT_TRUE(Save_Button());
 }
 
+// The catalogue watch pauses while the session is busy and runs again at
+// the end, also where something else had paused it before.
+TEST_F(Hauptfenster, TheCatalogueWatchPausesWhileTheSessionIsBusy)
+{
+    DIN_EN_1610& f = Laden(projekt);
+    ASSERT_TRUE(f.Mat_Timer().Enabled());
+    {
+        Sitzung_Beschäftigt beschäftigt(f.Sitzung());
+        EXPECT_FALSE(f.Mat_Timer().Enabled());
+        f.Sitzung().Neu_Berechnen(false);
+        EXPECT_FALSE(f.Mat_Timer().Enabled());
+    }
+    EXPECT_TRUE(f.Mat_Timer().Enabled());
+    f.Mat_Timer_Anhalten();
+    f.Sitzung().Neu_Berechnen(false);
+    EXPECT_TRUE(f.Mat_Timer().Enabled());
+}
+
 TEST_F(Hauptfenster, TheWindowsCommandsRunInItsSessionUnderTheBusyGuard)
 {
     DIN_EN_1610& f = Laden(projekt);
@@ -704,7 +722,7 @@ TEST_F(Hauptfenster, TheWindowsCommandsRunInItsSessionUnderTheBusyGuard)
     EXPECT_EQ(f.windowTitle(), Ohne_Namen);
     // A page's recalculation goes through the session as well.
     beschäftigt.clear();
-    f.Sub_Berechnung_V(f.Dokument().Bearbeiten(), false, false);
+    f.Sitzung().Neu_Berechnen(false);
     EXPECT_EQ(beschäftigt.size(), 2);
     EXPECT_EQ(berechnet.size(), 2);
 }

@@ -3,6 +3,8 @@
 // window activation neither commit nor renew the kept text, a value beyond a
 // field's limit takes the focus without committing anything.
 #include "calc/Berechnung.h"
+#include "calc/Projekt_Sitzung.h"
+#include "common/Umgebung.h"
 #include "common/Message.h"
 #include "common/widgets/Zahl_Label.h"
 #include "controls/entry/text/UVO_2013_Text.h"
@@ -28,7 +30,8 @@ protected:
     {
         Mitgelieferten_Katalog_Laden(dokument.Bearbeiten());
         Demo_Projekt_Erzeugen(dokument.Bearbeiten());
-        kontext.messages = &messages;
+        kontext.stand = nullptr;
+        kontext.Protokolle_Auf_Abruf = false;
         Control_Environment env = Control_Environment::Desktop();
         env.Timers = timers;
         env.Messages = &messages;
@@ -54,10 +57,14 @@ protected:
 
     Scripted_Messages messages;
     std::shared_ptr<Manual_Timers> timers = std::make_shared<Manual_Timers>();
-    Projekt_Dokument dokument{QStringLiteral("TEST")};
-    Berechnung_Kontext kontext;
+    // The section page recalculates through a session, which runs here as
+    // a bare context did: the whole recalculation, protocols in the records.
+    Umgebung umgebung;
+    Projekt_Sitzung sitzung{umgebung, messages, QStringLiteral("TEST")};
+    Projekt_Dokument& dokument = sitzung.Dokument();
+    Berechnung_Kontext& kontext = sitzung.Kontext();
     Haltungsseite seite;
-    Haltungsseite_Rechnung rechnung{dokument, kontext, seite};
+    Haltungsseite_Rechnung rechnung{sitzung, seite};
     Feld_Protokoll protokoll{rechnung};
     std::unique_ptr<Haltungsseite_Widget> widget;
 };
