@@ -15,8 +15,11 @@ ctest_args=()
 if [ "${KORVAT_SANITIZE:-0}" != "0" ]; then
   build=build-asan
   pass="sanitizer "
+  # Each test program runs in four parts rather than one process per test:
+  # the sanitizers make every start of a large program cost up to two thirds
+  # of a second. A single test: build-asan/tests/<program> --gtest_filter=...
   phase "${pass}configure" cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKORVAT_SANITIZE=ON -DKORVAT_BENCH=OFF \
-    -DCMAKE_CXX_FLAGS_DEBUG=-g1
+    -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKORVAT_TEST_TEILE=4
   export ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1
   # The real-program scenarios drive the program as it ships; a sanitizer
   # build starts several times slower, so they run in build/ only.

@@ -22,7 +22,9 @@ endfunction()
 
 # korvat_tests(<name> LIBS <deps...>)
 #   One GoogleTest executable from the folder's tests/*_test.cpp. GUI tests run
-#   with the offscreen platform so they need no display.
+#   with the offscreen platform so they need no display. Each test is a CTest
+#   of its own, unless KORVAT_TEST_TEILE (a number) says in how many parts each
+#   program runs.
 function(korvat_tests name)
   cmake_parse_arguments(K "GUI" "DIR" "LIBS" ${ARGN})
   if(NOT K_DIR)
@@ -45,10 +47,24 @@ function(korvat_tests name)
   # own code, GoogleTest's assertions unrolled into long functions, needs no
   # more than -O1, which compiles them in two thirds of the time.
   target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release,MinSizeRel>:-O1>)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
-    DISCOVERY_TIMEOUT 60)
+  if(KORVAT_TEST_TEILE GREATER 0)
+    # A sanitizer build starts a test program in a fifth to two thirds of a
+    # second (the sanitizers' set-up over a large program); as one CTest per
+    # test that was half of the sanitizer pass's test time. There each
+    # program runs in KORVAT_TEST_TEILE parts instead, each part a share of
+    # its tests in one process (GoogleTest's sharding), only failures shown.
+    foreach(teil RANGE 1 ${KORVAT_TEST_TEILE})
+      math(EXPR index "${teil} - 1")
+      add_test(NAME ${name}_teil_${teil}_von_${KORVAT_TEST_TEILE} COMMAND ${name})
+      set_tests_properties(${name}_teil_${teil}_von_${KORVAT_TEST_TEILE} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;GTEST_TOTAL_SHARDS=${KORVAT_TEST_TEILE};GTEST_SHARD_INDEX=${index};GTEST_BRIEF=1")
+    endforeach()
+  else()
+    gtest_discover_tests(${name}
+      DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+      DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()
 
 # korvat_control_library(<Library> CLASS <class target> SOURCES <class sources...>
