@@ -17,7 +17,10 @@ void Haltungsseite_Rechnung::set_Save(bool geändert) { sitzung_.Dokument().set_
 
 void Haltungsseite_Rechnung::Sub_Berechnung_V(bool show_message, bool get_value)
 {
-    if (get_value) Get_Values(sitzung_.Dokument().Bearbeiten());
+    if (get_value) {
+        Haltungsseite_Übernahme übernahme(seite_, Behalten::Nein);
+        sitzung_.Dokument().Ändern(übernahme);
+    }
     sitzung_.Neu_Berechnen(show_message);
 }
 
@@ -27,9 +30,7 @@ void Haltungsseite_Rechnung::Get_Values()
     sitzung_.Dokument().Ändern(übernahme);
 }
 
-void Haltungsseite_Rechnung::Get_Values(Projekt& projekt) { ::Get_Values(seite_, projekt); }
-
-void Haltungsseite_Rechnung::Set_Values(Projekt& projekt)
+void Haltungsseite_Rechnung::Set_Values(const Projekt& projekt)
 {
     ::Set_Values(projekt, seite_);
     if (angezeigt_) angezeigt_();

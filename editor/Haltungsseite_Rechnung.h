@@ -28,11 +28,8 @@ public:
     void Sub_Berechnung_V(bool show_message, bool get_value) override;
     void Get_Values() override;
 
-    // Takes the page's fields into the records of the section it shows and
-    // of its two manholes (nothing when it shows none).
-    void Get_Values(Projekt& projekt);
     // Shows the current section and its manholes.
-    void Set_Values(Projekt& projekt);
+    void Set_Values(const Projekt& projekt);
     void Set_Values();
 
     void Bei_Anzeige(std::function<void()> angezeigt) { angezeigt_ = std::move(angezeigt); }

@@ -2,6 +2,8 @@
 
 #include "common/Str.h"
 #include "project/Projekt.h"
+#include "project/Projekt_Aenderung.h"
+#include "project/Projekt_Dokument.h"
 
 #include <cmath>
 
@@ -202,8 +204,48 @@ void Deponie_Haltung::Cancel_Click()
     if (fenster_) fenster_->Verbergen();
 }
 
-bool Get_H_DP(Feld_Protokoll_Ziel& ziel, Projekt& projekt, int32_t haltung, Deponie_Haltung& dialog,
-              const std::function<void(Deponie_Haltung&)>& zeigen)
+namespace {
+
+// How the two operations below write the section: into bare records, or
+// through the document.
+using Ändern_Mit = std::function<void(Projekt_Änderung&)>;
+
+// The dialog's values back into one section. Told by the caller, which
+// recalculates and marks the project modified.
+class Deponie_Zurückschreiben final : public Projekt_Änderung {
+public:
+    Deponie_Zurückschreiben(const Deponie_Haltung& dialog, Haltung_Ort ort) : dialog_(dialog), ort_(ort) {}
+    Änderungs_Reichweite Reichweite(const Projekt&) const override { return Änderungs_Reichweite::Der_Haltungen({ort_}); }
+    Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
+    void Ausführen(Projekt& projekt) override { dialog_.Zurückschreiben(projekt.Haltung(ort_.Strang, ort_.Index)); }
+
+private:
+    const Deponie_Haltung& dialog_;
+    Haltung_Ort ort_;
+};
+
+// The project's soil-disposal settings copied into one section, as the
+// override switch starts from them. Told by the caller.
+class Deponie_Vorgabe_Kopieren final : public Projekt_Änderung {
+public:
+    explicit Deponie_Vorgabe_Kopieren(Haltung_Ort ort) : ort_(ort) {}
+    Änderungs_Reichweite Reichweite(const Projekt&) const override { return Änderungs_Reichweite::Der_Haltungen({ort_}); }
+    Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
+    void Ausführen(Projekt& projekt) override
+    {
+        Haltung_Daten& h = projekt.Haltung(ort_.Strang, ort_.Index);
+        for (const Paar& p : Paare()) {
+            h.*(p.wert) = projekt.Deponie.*(p.projekt_wert);
+            h.*(p.anteil) = projekt.Deponie.*(p.projekt_anteil);
+        }
+    }
+
+private:
+    Haltung_Ort ort_;
+};
+
+bool Get_H_DP_Mit(Feld_Protokoll_Ziel& ziel, const Projekt& projekt, int32_t haltung, Deponie_Haltung& dialog,
+                  const std::function<void(Deponie_Haltung&)>& zeigen, const Ändern_Mit& ändern)
 {
     const int32_t n = projekt.Current_Strang;
     if (n < 1 || n > projekt.Strang_Anzahl()) return false;
@@ -218,31 +260,57 @@ bool Get_H_DP(Feld_Protokoll_Ziel& ziel, Projekt& projekt, int32_t haltung, Depo
     // as 33.3): writing it back would change the section unseen, without a
     // recalculation. Only what the user changed is taken.
     if (dialog.Vergleichstext() == vorher) return false;
-    dialog.Zurückschreiben(projekt.Haltung(n, haltung));
+    Deponie_Zurückschreiben zurück(dialog, {n, haltung});
+    ändern(zurück);
     ziel.Sub_Berechnung_V(false, true);
     ziel.set_Save(true);
     return true;
 }
 
-void DP_H_Check_Click(Feld_Protokoll_Ziel& ziel, Projekt& projekt, int16_t value,
-                      const std::function<void()>& button_click)
+void DP_H_Check_Click_Mit(Feld_Protokoll_Ziel& ziel, const Projekt& projekt, int16_t value,
+                          const std::function<void()>& button_click, const Ändern_Mit& ändern)
 {
     if (value != 0) {
         const int32_t n = projekt.Current_Strang;
         if (n >= 1 && n <= projekt.Strang_Anzahl()) {
             const int32_t i = projekt.Strang(n).Current_Index;
             if (i >= 1 && i <= projekt.Strang(n).Anzahl_Haltung) {
-                Haltung_Daten& h = projekt.Haltung(n, i);
-                for (const Paar& p : Paare()) {
-                    h.*(p.wert) = projekt.Deponie.*(p.projekt_wert);
-                    h.*(p.anteil) = projekt.Deponie.*(p.projekt_anteil);
-                }
+                Deponie_Vorgabe_Kopieren kopie({n, i});
+                ändern(kopie);
             }
         }
         if (button_click) button_click();
     }
     ziel.set_Save(true);
     ziel.Sub_Berechnung_V(true, true);
+}
+
+}  // namespace
+
+bool Get_H_DP(Feld_Protokoll_Ziel& ziel, Projekt& projekt, int32_t haltung, Deponie_Haltung& dialog,
+              const std::function<void(Deponie_Haltung&)>& zeigen)
+{
+    return Get_H_DP_Mit(ziel, projekt, haltung, dialog, zeigen, [&projekt](Projekt_Änderung& ä) { ä.Ausführen(projekt); });
+}
+
+bool Get_H_DP(Feld_Protokoll_Ziel& ziel, Projekt_Dokument& dokument, int32_t haltung, Deponie_Haltung& dialog,
+              const std::function<void(Deponie_Haltung&)>& zeigen)
+{
+    return Get_H_DP_Mit(ziel, dokument.Daten(), haltung, dialog, zeigen,
+                        [&dokument](Projekt_Änderung& ä) { dokument.Ändern(ä); });
+}
+
+void DP_H_Check_Click(Feld_Protokoll_Ziel& ziel, Projekt& projekt, int16_t value,
+                      const std::function<void()>& button_click)
+{
+    DP_H_Check_Click_Mit(ziel, projekt, value, button_click, [&projekt](Projekt_Änderung& ä) { ä.Ausführen(projekt); });
+}
+
+void DP_H_Check_Click(Feld_Protokoll_Ziel& ziel, Projekt_Dokument& dokument, int16_t value,
+                      const std::function<void()>& button_click)
+{
+    DP_H_Check_Click_Mit(ziel, dokument.Daten(), value, button_click,
+                         [&dokument](Projekt_Änderung& ä) { dokument.Ändern(ä); });
 }
 
 void DP_H_Platz(int32_t rechts_px, int32_t unten_px, double twips_x, double twips_y, int32_t dialog_höhe_twips,

@@ -13,6 +13,8 @@
 #include <functional>
 #include <vector>
 
+class Projekt_Dokument;
+
 struct Haltung_Daten;
 struct Projekt;
 
@@ -75,7 +77,10 @@ private:
 // values back on "Speichern" when they differ from what it showed: then the
 // project is recalculated (taking the section page in) and marked modified.
 // True exactly then.
+// The document's form writes the section by a typed edit, told by ziel.
 bool Get_H_DP(Feld_Protokoll_Ziel& ziel, Projekt& projekt, int32_t haltung, Deponie_Haltung& dialog,
+              const std::function<void(Deponie_Haltung&)>& zeigen);
+bool Get_H_DP(Feld_Protokoll_Ziel& ziel, Projekt_Dokument& dokument, int32_t haltung, Deponie_Haltung& dialog,
               const std::function<void(Deponie_Haltung&)>& zeigen);
 
 // The user turned the section's override switch to value: on, the section
@@ -83,6 +88,8 @@ bool Get_H_DP(Feld_Protokoll_Ziel& ziel, Projekt& projekt, int32_t haltung, Depo
 // (button_click); either way the project is marked modified and recalculated
 // with the section page's values (which carry the switch into DP_Check).
 void DP_H_Check_Click(Feld_Protokoll_Ziel& ziel, Projekt& projekt, int16_t value,
+                      const std::function<void()>& button_click);
+void DP_H_Check_Click(Feld_Protokoll_Ziel& ziel, Projekt_Dokument& dokument, int16_t value,
                       const std::function<void()>& button_click);
 
 // Where the dialog opens: right of the button (its right edge and bottom in

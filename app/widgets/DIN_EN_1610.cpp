@@ -64,11 +64,11 @@ public:
     void set_Save(bool geändert) override { f_.set_Save(geändert); }
     void Sub_Berechnung_V(bool show_message, bool get_value) override
     {
-        if (get_value) f_.Get_Values(f_.Dokument().Bearbeiten());
+        if (get_value) f_.Get_Values();
         f_.Sitzung().Neu_Berechnen(show_message);
-        f_.Set_Values(f_.Dokument().Bearbeiten());
+        f_.Set_Values(f_.Dokument().Daten());
     }
-    void Get_Values() override { f_.Get_Values(f_.Dokument().Bearbeiten()); }
+    void Get_Values() override { f_.Get_Values(); }
 
 private:
     DIN_EN_1610& f_;

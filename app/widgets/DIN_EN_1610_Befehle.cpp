@@ -105,8 +105,8 @@ void DIN_EN_1610::Strang_Import()
     Import_Fenster_Umfeld u{this, fenster_dienste_, *grids_, *messages_, Cache(), env_, Dlg(), *dialoge_,
                             Rückmeldung_Kanal(), Dokument(),
                             [this] {
-                                Strang_in_List(Dokument().Bearbeiten());
-                                Get_Values(Dokument().Bearbeiten());
+                                Strang_in_List(Dokument().Daten());
+                                Get_Values();
                                 sitzung_.Neu_Berechnen(true);
                             },
                             [this] { Show_Help(help_file_, *shell_, *messages_); },

@@ -70,7 +70,7 @@ int16_t DIN_EN_1610::set_Tab_Seite(int32_t index)
     if (index == 0) index = get_Tab_Index();
     if (index < 1 || index > 3) return 0;
     Sitzung_Beschäftigt beschäftigt(sitzung_, Sitzung_Beschäftigt::Eingaben::Durchlassen);
-    Projekt& projekt = Dokument().Bearbeiten();
+    const Projekt& projekt = Dokument().Daten();
     Hauptfenster_Seite& seite = Seite(index);
     if (index == 1 || index == 2) {
         Coolbar_Set_Text(status_, 2, QString());
@@ -153,7 +153,7 @@ void DIN_EN_1610::Projekt_Ersetzt()
     // New or opened records: every page shows them from the start, and no
     // field's kept text belongs to them.
     protokoll_.Vergessen();
-    Projekt& projekt = Dokument().Bearbeiten();
+    const Projekt& projekt = Dokument().Daten();
     D83_OZ_Form_Unload();
     Grids_Leeren();
     Ansicht_Geändert();
@@ -200,9 +200,9 @@ QString DIN_EN_1610::D83_Datei_Text() const { return seiten_[0]->D83_Datei_Text(
 void DIN_EN_1610::Set_D83_Datei_Text(const QString& text) { seiten_[0]->Set_D83_Datei_Text(text); }
 void DIN_EN_1610::VOB_Berechnung_Aus() { seiten_[0]->VOB_Berechnung_Aus(); }
 void DIN_EN_1610::Get_Parameter(Projekt& projekt) { seiten_[0]->Get_Parameter(projekt); }
-void DIN_EN_1610::Set_Parameter(Projekt& projekt) { seiten_[0]->Set_Parameter(projekt); }
-void DIN_EN_1610::Get_Values(Projekt& projekt) { seiten_[1]->Get_Values(projekt); }
-void DIN_EN_1610::Set_Values(Projekt& projekt) { seiten_[1]->Set_Values(projekt); }
+void DIN_EN_1610::Set_Parameter(const Projekt& projekt) { seiten_[0]->Set_Parameter(projekt); }
+void DIN_EN_1610::Get_Values() { seiten_[1]->Get_Values(Dokument()); }
+void DIN_EN_1610::Set_Values(const Projekt& projekt) { seiten_[1]->Set_Values(projekt); }
 
 void DIN_EN_1610::Grids_Leeren()
 {
@@ -210,7 +210,7 @@ void DIN_EN_1610::Grids_Leeren()
     seiten_[2]->Grids_Leeren();
 }
 
-void DIN_EN_1610::Strang_in_List(Projekt& projekt)
+void DIN_EN_1610::Strang_in_List(const Projekt& projekt)
 {
     seiten_[0]->Strang_in_List(projekt);
     seiten_[1]->Strang_in_List(projekt);
@@ -220,7 +220,7 @@ void DIN_EN_1610::Liste_Standard_Load() { seiten_[2]->Liste_Standard_Load(); }
 bool DIN_EN_1610::Grid_View_Exist(const QString& datei) { return seiten_[2]->Grid_View_Exist(datei); }
 void DIN_EN_1610::Grid_Load_View(const QString& datei) { seiten_[2]->Grid_Load_View(datei); }
 void DIN_EN_1610::Grid_Save_View(const QString& datei) { seiten_[2]->Grid_Save_View(datei); }
-void DIN_EN_1610::D83_Check(Projekt& projekt) { seiten_[0]->D83_Check(projekt); }
+void DIN_EN_1610::D83_Check(const Projekt& projekt) { seiten_[0]->D83_Check(projekt); }
 void DIN_EN_1610::D83_OZ_Form_Unload() { seiten_[2]->D83_OZ_Form_Unload(); }
 // The settings page shows the folder, the section page imports from it.
 void DIN_EN_1610::INGRADA_Set_Dir(const QString& ordner)

@@ -267,10 +267,10 @@ void Knopf_Click(DIN_EN_1610& fenster, Haltungs_Seite& seite)
 {
     QWidget* knopf = seite.Seite_Widget().Control(Feld::DP_H_Button);
     Feld_Protokoll_Ziel& ziel = fenster.Fenster_Ziel();  // the override commits through the window
-    Projekt& p = fenster.Dokument().Bearbeiten();
+    const Projekt& p = fenster.Dokument().Daten();
     const int32_t i = p.Current_Strang >= 1 && p.Current_Strang <= p.Strang_Anzahl() ? p.Strang(p.Current_Strang).Current_Index : 0;
     Deponie_Haltung modell;
-    Get_H_DP(ziel, p, i, modell, [&](Deponie_Haltung& m) {
+    Get_H_DP(ziel, fenster.Dokument(), i, modell, [&](Deponie_Haltung& m) {
         DP_H_Form form(m, fenster.Environment(), &fenster.Dienste(), &fenster);
         form.Neben_Knopf(knopf);
         form.Zeigen();
@@ -293,7 +293,7 @@ void Bodendeponie_Haltung_Verbinden(DIN_EN_1610& fenster)
         if (seite->Seite_Widget().Active_Control() != QStringLiteral("DP_H_Check")) return;
         Feld_Protokoll_Ziel& ziel = fenster.Fenster_Ziel();  // the override commits through the window
         const int16_t wert = static_cast<int16_t>(check->Value() != 0 ? 1 : 0);
-        DP_H_Check_Click(ziel, fenster.Dokument().Bearbeiten(), wert, [&fenster, seite] {
+        DP_H_Check_Click(ziel, fenster.Dokument(), wert, [&fenster, seite] {
             ::Set_Focus_Safe(seite->Seite_Widget().Control(Feld::DP_H_Button));
             Knopf_Click(fenster, *seite);
         });

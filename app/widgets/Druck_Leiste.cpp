@@ -214,7 +214,7 @@ bool Druck_Leiste::Rohrtypen_Zeigen()
 
 void Druck_Leiste::Sub_Berechnung_V()
 {
-    f_.Get_Values(f_.Dokument().Bearbeiten());
+    f_.Get_Values();
     f_.Sitzung().Neu_Berechnen(true);
 }
 

@@ -539,7 +539,7 @@ Grundeinstellungen_Seite::Grundeinstellungen_Seite(DIN_EN_1610& fenster)
                                 fenster_.Messages(), fenster_.Cache(),          fenster_.Env(),
                                 fenster_.Dlg(),     *dialoge_,                  fenster_.Rückmeldung_Kanal(),
                                 fenster_.Dokument(), [this] {
-                                    fenster_.Strang_in_List(fenster_.Dokument().Bearbeiten());
+                                    fenster_.Strang_in_List(fenster_.Dokument().Daten());
                                     fenster_.Fenster_Ziel().Sub_Berechnung_V(true, true);
                                 },
                                 {},
@@ -613,7 +613,7 @@ void Grundeinstellungen_Seite::Anzeigen() { widget_->Anzeigen(); }
 
 QWidget* Grundeinstellungen_Seite::Widget() { return widget_; }
 
-void Grundeinstellungen_Seite::Laden(Projekt&) { widget_->Anzeigen(); }
+void Grundeinstellungen_Seite::Laden(const Projekt&) { widget_->Anzeigen(); }
 
 QWidget* Grundeinstellungen_Seite::Fokus_Beim_Laden() { return widget_->Grid() ? widget_->Grid()->Table() : nullptr; }
 
@@ -655,7 +655,7 @@ void Grundeinstellungen_Seite::Get_Parameter(Projekt& projekt)
         INGRADA_Ordner_Absolut(projekt.Parameter.INGRADA_Dir, projekt.Massen_Datei, fenster_.Env().Path_Program);
 }
 
-void Grundeinstellungen_Seite::Set_Parameter(Projekt& projekt)
+void Grundeinstellungen_Seite::Set_Parameter(const Projekt& projekt)
 {
     modell_->Set_Parameter();
     if (!projekt.Parameter.INGRADA_Dir.isEmpty())
@@ -665,13 +665,13 @@ void Grundeinstellungen_Seite::Set_Parameter(Projekt& projekt)
 
 void Grundeinstellungen_Seite::Grids_Leeren() { modell_->Grids_Leeren(); }
 
-void Grundeinstellungen_Seite::Strang_in_List(Projekt&)
+void Grundeinstellungen_Seite::Strang_in_List(const Projekt&)
 {
     modell_->Strang_in_List();
     widget_->Anzeigen();
 }
 
-void Grundeinstellungen_Seite::D83_Check(Projekt&)
+void Grundeinstellungen_Seite::D83_Check(const Projekt&)
 {
     modell_->D83_Check();
     widget_->Anzeigen();
@@ -699,15 +699,17 @@ void Grundeinstellungen_Seite::Get_Values()
 {
     // A commit without recalculation: the section page keeps naming its
     // section for its own next commit.
-    if (auto* h = dynamic_cast<Haltungs_Seite*>(&fenster_.Seite(2)))
-        ::Get_Values(h->Modell(), fenster_.Dokument().Bearbeiten(), Behalten::Ja);
+    if (auto* h = dynamic_cast<Haltungs_Seite*>(&fenster_.Seite(2))) {
+        Haltungsseite_Übernahme übernahme(h->Modell(), Behalten::Ja);
+        fenster_.Dokument().Ändern(übernahme);
+    }
 }
 
-void Grundeinstellungen_Seite::Seite2_Übernehmen() { fenster_.Get_Values(fenster_.Dokument().Bearbeiten()); }
+void Grundeinstellungen_Seite::Seite2_Übernehmen() { fenster_.Get_Values(); }
 
-void Grundeinstellungen_Seite::Seite2_Zeigen() { fenster_.Set_Values(fenster_.Dokument().Bearbeiten()); }
+void Grundeinstellungen_Seite::Seite2_Zeigen() { fenster_.Set_Values(fenster_.Dokument().Daten()); }
 
-void Grundeinstellungen_Seite::Seite2_Strang_in_List() { fenster_.Seite(2).Strang_in_List(fenster_.Dokument().Bearbeiten()); }
+void Grundeinstellungen_Seite::Seite2_Strang_in_List() { fenster_.Seite(2).Strang_in_List(fenster_.Dokument().Daten()); }
 
 void Grundeinstellungen_Seite::Strang_Import()
 {

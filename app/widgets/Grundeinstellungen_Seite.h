@@ -42,7 +42,7 @@ public:
 
     // Hauptfenster_Seite
     QWidget* Widget() override;
-    void Laden(Projekt& projekt) override;
+    void Laden(const Projekt& projekt) override;
     QWidget* Fokus_Beim_Laden() override;
     QWidget* Fokus_Nach_Wechsel() override;
     void Änderungen_Übernehmen() override;
@@ -52,10 +52,10 @@ public:
     void Set_D83_Datei_Text(const QString& text) override;
     void VOB_Berechnung_Aus() override;
     void Get_Parameter(Projekt& projekt) override;
-    void Set_Parameter(Projekt& projekt) override;
+    void Set_Parameter(const Projekt& projekt) override;
     void Grids_Leeren() override;
-    void Strang_in_List(Projekt& projekt) override;
-    void D83_Check(Projekt& projekt) override;
+    void Strang_in_List(const Projekt& projekt) override;
+    void D83_Check(const Projekt& projekt) override;
     void INGRADA_Set_Dir(const QString& ordner) override;
     void INGRADA_Clear() override;
     // The INGRADA import's look of the folder field (colour, bold) and the

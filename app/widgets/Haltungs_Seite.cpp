@@ -4,6 +4,7 @@
 #include "controls/tab/UVO_2013_Tab.h"
 #include "editor/widgets/Haltungsseite_Widget.h"
 #include "links/widgets/INGRADA_Anschluss.h"
+#include "project/Projekt_Dokument.h"
 
 Haltungs_Seite::Haltungs_Seite(DIN_EN_1610& fenster)
     : fenster_(fenster), rechnung_(fenster.Sitzung(), seite_), protokoll_(fenster.Protokoll())
@@ -56,11 +57,15 @@ QWidget* Haltungs_Seite::Fokus_Nach_Wechsel() { return widget_->Control(Feld::A_
 
 void Haltungs_Seite::Änderungen_Übernehmen() { widget_->Offene_Eingabe_Übernehmen(); }
 
-void Haltungs_Seite::Strang_in_List(Projekt&) { widget_->Strang_in_List(); }
+void Haltungs_Seite::Strang_in_List(const Projekt&) { widget_->Strang_in_List(); }
 
-void Haltungs_Seite::Get_Values(Projekt& projekt) { rechnung_.Get_Values(projekt); }
+void Haltungs_Seite::Get_Values(Projekt_Dokument& dokument)
+{
+    Haltungsseite_Übernahme übernahme(seite_, Behalten::Nein);
+    dokument.Ändern(übernahme);
+}
 
-void Haltungs_Seite::Set_Values(Projekt& projekt) { rechnung_.Set_Values(projekt); }
+void Haltungs_Seite::Set_Values(const Projekt& projekt) { rechnung_.Set_Values(projekt); }
 
 void Haltungs_Seite::INGRADA_Knöpfe(bool, bool pick) { ingrada_->INGRADA_Knöpfe(pick); }
 

@@ -23,9 +23,9 @@ public:
     QWidget* Fokus_Beim_Laden() override;
     QWidget* Fokus_Nach_Wechsel() override;
     void Änderungen_Übernehmen() override;
-    void Strang_in_List(Projekt& projekt) override;
-    void Get_Values(Projekt& projekt) override;
-    void Set_Values(Projekt& projekt) override;
+    void Strang_in_List(const Projekt& projekt) override;
+    void Get_Values(Projekt_Dokument& dokument) override;
+    void Set_Values(const Projekt& projekt) override;
     void INGRADA_Knöpfe(bool dir_get, bool pick) override;
     void INGRADA_Set_Dir(const QString& ordner) override;
     void INGRADA_Clear() override;

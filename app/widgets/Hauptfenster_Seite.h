@@ -27,7 +27,7 @@ public:
     // picture box. Null: the page shows nothing.
     virtual QWidget* Widget() { return nullptr; }
     // The page is chosen: show the project (set_Tab's steps of this page).
-    virtual void Laden(Projekt&) {}
+    virtual void Laden(const Projekt&) {}
     // The control set_Tab gives the focus to once the page is loaded (page 1
     // the line list, page 2 the start manhole's name), later when it is not
     // shown yet; and the one the finished page change focuses (page 1

@@ -16,7 +16,7 @@ class Mengen_Seite::Anbindung : public Mengen_Seite_Fenster {
 public:
     explicit Anbindung(Mengen_Seite& seite) : s_(seite) {}
     void Haltung_Öffnen(int32_t, int32_t) override { s_.fenster_.set_Tab_Index(2); }
-    void Set_Values() override { s_.fenster_.Set_Values(s_.fenster_.Dokument().Bearbeiten()); }
+    void Set_Values() override { s_.fenster_.Set_Values(s_.fenster_.Dokument().Daten()); }
     QString Position_Wählen() override { return s_.Position_Wählen(); }
     void Zelle_Bearbeiten(int32_t r, int32_t c) override
     {
@@ -106,7 +106,7 @@ void Mengen_Seite::Neu_Aufbauen()
     widget_->Anzeigen();
 }
 
-void Mengen_Seite::Laden(Projekt& projekt)
+void Mengen_Seite::Laden(const Projekt& projekt)
 {
     modell_.Laden(projekt);
     widget_->Anzeigen();

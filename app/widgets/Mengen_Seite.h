@@ -23,7 +23,7 @@ public:
     ~Mengen_Seite() override;
 
     QWidget* Widget() override;
-    void Laden(Projekt& projekt) override;
+    void Laden(const Projekt& projekt) override;
     QWidget* Fokus_Nach_Wechsel() override;
     QString Status_Text() override;
     void Grids_Leeren() override;

@@ -13,6 +13,7 @@
 #include <cstdint>
 
 struct Projekt;
+class Projekt_Dokument;
 
 class Seiten_Anteil {
 public:
@@ -36,18 +37,20 @@ public:
     virtual void VOB_Berechnung_Aus() {}
 
     virtual void Get_Parameter(Projekt&) {}
-    virtual void Set_Parameter(Projekt&) {}
-    virtual void Get_Values(Projekt&) {}
-    virtual void Set_Values(Projekt&) {}
+    virtual void Set_Parameter(const Projekt&) {}
+    // The section page's fields into the document's records (a typed
+    // edit, told by the caller); the page shown from the records.
+    virtual void Get_Values(Projekt_Dokument&) {}
+    virtual void Set_Values(const Projekt&) {}
 
     virtual void Grids_Leeren() {}
-    virtual void Strang_in_List(Projekt&) {}
+    virtual void Strang_in_List(const Projekt&) {}
     virtual void Liste_Standard_Load() {}
     virtual bool Grid_View_Exist(const QString&) { return true; }
     virtual void Grid_Load_View(const QString&) {}
     virtual void Grid_Save_View(const QString&) {}
 
-    virtual void D83_Check(Projekt&) {}
+    virtual void D83_Check(const Projekt&) {}
     virtual void D83_OZ_Form_Unload() {}
     virtual void INGRADA_Set_Dir(const QString&) {}
     virtual void INGRADA_Clear() {}

@@ -28,6 +28,8 @@
 #include "app/widgets/Start_Form.h"
 #include "editor/widgets/Abmessungen_Form.h"
 #include "project/Projekt.h"
+#include "project/Projekt_Aenderung.h"
+#include "project/Projekt_Dokument.h"
 #include "common/Message.h"
 #include "common/Umgebung.h"
 #include "links/widgets/INGRADA_Anschluss.h"
@@ -117,19 +119,36 @@ void Seiten_Bilder(DIN_EN_1610& fenster, const QString& aus)
 
 // Page 1's soil-disposal group off, in whole-excavation and in part-volume
 // mode; the section's dialog in both modes.
+// The project's soil-disposal settings as a picture needs them, unseen by
+// the modified flag: the gallery puts them back before it goes on.
+class Deponie_Setzen final : public Projekt_Änderung {
+public:
+    explicit Deponie_Setzen(Deponie_Parameter deponie) : deponie_(deponie) {}
+    Änderungs_Reichweite Reichweite(const Projekt&) const override { return Änderungs_Reichweite::Der_Parameter(); }
+    Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
+    void Ausführen(Projekt& projekt) override { projekt.Deponie = deponie_; }
+
+private:
+    Deponie_Parameter deponie_;
+};
+
 void Deponie_Bilder(DIN_EN_1610& fenster, const QString& aus)
 {
-    Projekt& p = fenster.Dokument().Bearbeiten();
+    const Projekt& p = fenster.Dokument().Daten();
     const Deponie_Parameter vorher = p.Deponie;
     fenster.set_Tab_Index(1);
     for (auto [berechnung, ga, name] : {std::tuple{0, 0, "seite1_deponie_aus"}, std::tuple{1, 1, "seite1_deponie_gesamt"},
                                          std::tuple{1, 0, "seite1_deponie_teilmassen"}}) {
-        p.Deponie.Berechnung = static_cast<int16_t>(berechnung);
-        p.Deponie.GA = static_cast<int16_t>(ga);
+        Deponie_Parameter deponie = p.Deponie;
+        deponie.Berechnung = static_cast<int16_t>(berechnung);
+        deponie.GA = static_cast<int16_t>(ga);
+        Deponie_Setzen setzen(deponie);
+        fenster.Dokument().Ändern(setzen);
         fenster.Set_Parameter(p);
         Speichern(fenster.Seite(1).Widget(), aus, QString::fromLatin1(name));
     }
-    p.Deponie = vorher;
+    Deponie_Setzen zurück(vorher);
+    fenster.Dokument().Ändern(zurück);
     fenster.Set_Parameter(p);
     for (auto [ga, name] : {std::pair{0, "dp_h_form_teilmassen"}, std::pair{1, "dp_h_form_gesamt"}}) {
         Deponie_Haltung modell;

@@ -50,10 +50,10 @@ public:
         feld->setGeometry(10, 10, 100, 22);
     }
     QWidget* Widget() override { return widget_; }
-    void Laden(Projekt&) override { ++geladen; }
+    void Laden(const Projekt&) override { ++geladen; }
     QWidget* Fokus_Nach_Wechsel() override { return feld; }
     void Änderungen_Übernehmen() override { ++übernommen; }
-    void Set_Values(Projekt&) override { ++set_values; }
+    void Set_Values(const Projekt&) override { ++set_values; }
     int geladen = 0, übernommen = 0, set_values = 0;
     QLineEdit* feld = nullptr;
 
@@ -354,7 +354,7 @@ TEST_F(Hauptfenster, ACloseInsideAHandlerWaitsUntilItHasEnded)
     class Schließende_Seite : public Hauptfenster_Seite {
     public:
         explicit Schließende_Seite(DIN_EN_1610& f) : f_(f) {}
-        void Laden(Projekt&) override
+        void Laden(const Projekt&) override
         {
             f_.close();
             fertig = !f_.Beendet();
