@@ -5,10 +5,25 @@
 #include "common/Registry.h"
 #include "common/Str.h"
 #include "project/Projekt.h"
+#include "project/Projekt_Aenderung.h"
+#include "project/Projekt_Dokument.h"
 
 namespace {
 constexpr int Key_Insert = 45;
 constexpr int Key_Delete = 46;
+
+// The project's INGRADA folder (absolute, or empty). Told by the page,
+// which marks the project modified.
+class INGRADA_Ordner_Änderung final : public Projekt_Änderung {
+public:
+    explicit INGRADA_Ordner_Änderung(QString ordner) : ordner_(std::move(ordner)) {}
+    Änderungs_Reichweite Reichweite(const Projekt&) const override { return Änderungs_Reichweite::Der_Parameter(); }
+    Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
+    void Ausführen(Projekt& projekt) override { projekt.Parameter.INGRADA_Dir = ordner_; }
+
+private:
+    QString ordner_;
+};
 }  // namespace
 
 QString INGRADA_Basis(const QString& massen_datei, const QString& program_folder)
@@ -37,7 +52,24 @@ QString INGRADA_Start_Ordner(const Registry_Store& registry)
 INGRADA_Verzeichnis::INGRADA_Verzeichnis(Projekt& projekt, const Registry_Store& registry,
                                          Datei_Dialog_Anzeige& dialoge, INGRADA_Verzeichnis_Fenster& fenster,
                                          QString program_folder)
+    : INGRADA_Verzeichnis(projekt, [&projekt](Projekt_Änderung& ä) { ä.Ausführen(projekt); }, registry, dialoge,
+                          fenster, std::move(program_folder))
+{
+}
+
+INGRADA_Verzeichnis::INGRADA_Verzeichnis(Projekt_Dokument& dokument, const Registry_Store& registry,
+                                         Datei_Dialog_Anzeige& dialoge, INGRADA_Verzeichnis_Fenster& fenster,
+                                         QString program_folder)
+    : INGRADA_Verzeichnis(dokument.Daten(), [&dokument](Projekt_Änderung& ä) { dokument.Ändern(ä); }, registry,
+                          dialoge, fenster, std::move(program_folder))
+{
+}
+
+INGRADA_Verzeichnis::INGRADA_Verzeichnis(const Projekt& projekt, std::function<void(Projekt_Änderung&)> ändern,
+                                         const Registry_Store& registry, Datei_Dialog_Anzeige& dialoge,
+                                         INGRADA_Verzeichnis_Fenster& fenster, QString program_folder)
     : projekt_(projekt),
+      ändern_(std::move(ändern)),
       registry_(registry),
       dialoge_(dialoge),
       fenster_(fenster),
@@ -57,7 +89,7 @@ void INGRADA_Verzeichnis::INGRADA_Dir_Get_Click()
     // File names keep their letter case here: another case is another folder.
     if (neu != alt) {
         fenster_.set_Save(true);
-        projekt_.Parameter.INGRADA_Dir = Relative_To_Absolute(neu, basis);
+        Ordner_Setzen(Relative_To_Absolute(neu, basis));
         fenster_.INGRADA_Set_Dir(projekt_.Parameter.INGRADA_Dir);
     }
     fenster_.Set_INGRADA_Dir_Delete_Enabled(!neu.isEmpty());
@@ -65,10 +97,16 @@ void INGRADA_Verzeichnis::INGRADA_Dir_Get_Click()
 
 void INGRADA_Verzeichnis::INGRADA_Dir_Delete_Click()
 {
-    projekt_.Parameter.INGRADA_Dir.clear();
+    Ordner_Setzen(QString());
     fenster_.Set_INGRADA_Dir_Text(QString());
     fenster_.set_Save(true);
     fenster_.Set_INGRADA_Dir_Delete_Enabled(false);
+}
+
+void INGRADA_Verzeichnis::Ordner_Setzen(const QString& ordner)
+{
+    INGRADA_Ordner_Änderung änderung(ordner);
+    ändern_(änderung);
 }
 
 void INGRADA_Verzeichnis::INGRADA_Dir_Text_KeyUp(int key_code)

@@ -4,8 +4,11 @@
 // button that chooses it and the one that clears it. The records always
 // hold the absolute folder; the field shows it.
 #include <QString>
+#include <functional>
 
 class Datei_Dialog_Anzeige;
+class Projekt_Dokument;
+class Projekt_Änderung;
 class Registry_Store;
 struct Projekt;
 
@@ -39,7 +42,11 @@ QString INGRADA_Start_Ordner(const Registry_Store& registry);
 
 class INGRADA_Verzeichnis {
 public:
+    // The folder is written into bare records (tests), or by a typed edit
+    // through the document, told by the page's set_Save.
     INGRADA_Verzeichnis(Projekt& projekt, const Registry_Store& registry, Datei_Dialog_Anzeige& dialoge,
+                        INGRADA_Verzeichnis_Fenster& fenster, QString program_folder);
+    INGRADA_Verzeichnis(Projekt_Dokument& dokument, const Registry_Store& registry, Datei_Dialog_Anzeige& dialoge,
                         INGRADA_Verzeichnis_Fenster& fenster, QString program_folder);
 
     void INGRADA_Dir_Get_Click();
@@ -49,7 +56,13 @@ public:
     void INGRADA_Dir_Text_ReturnPress();
 
 private:
-    Projekt& projekt_;
+    INGRADA_Verzeichnis(const Projekt& projekt, std::function<void(Projekt_Änderung&)> ändern,
+                        const Registry_Store& registry, Datei_Dialog_Anzeige& dialoge,
+                        INGRADA_Verzeichnis_Fenster& fenster, QString program_folder);
+    void Ordner_Setzen(const QString& ordner);
+
+    const Projekt& projekt_;
+    std::function<void(Projekt_Änderung&)> ändern_;
     const Registry_Store& registry_;
     Datei_Dialog_Anzeige& dialoge_;
     INGRADA_Verzeichnis_Fenster& fenster_;

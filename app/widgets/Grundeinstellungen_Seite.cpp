@@ -531,7 +531,7 @@ Grundeinstellungen_Seite::Grundeinstellungen_Seite(DIN_EN_1610& fenster)
     dialoge_ = std::make_unique<Qt_Datei_Dialog_Anzeige>(&fenster_);
     import_dlg_ = std::make_unique<Datei_Dialog>();
     ingrada_seite_ = std::make_unique<INGRADA_Seite>(*this);
-    ingrada_ = std::make_unique<INGRADA_Verzeichnis>(fenster_.Dokument().Bearbeiten(), registry_, *dialoge_,
+    ingrada_ = std::make_unique<INGRADA_Verzeichnis>(fenster_.Dokument(), registry_, *dialoge_,
                                                      *ingrada_seite_, fenster_.Env().Path_Program);
     // "importieren" and Insert: the line import over the window's project.
     Import_Setzen([this] {
