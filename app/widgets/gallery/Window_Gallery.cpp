@@ -83,14 +83,17 @@ bool Texte_Melden(const QString& ordner)
         const QString zeile =
             z.Schlüssel() + QStringLiteral("\t%1 > %2 px").arg(z.Breite, 0, 'f', 1).arg(z.Platz, 0, 'f', 1);
         if (schreiben) f.write(zeile.toUtf8() + '\n');
-        gesehen << z.Schlüssel();
-        if (!bekannt.contains(z.Schlüssel())) {
+        // A field that shows what the machine has (the default printer's
+        // device address) is known by "*" in place of its text.
+        const QString jeder = z.Bild + QLatin1Char('\t') + z.Feld + QStringLiteral("\t*\t") + QString::number(z.Dpi);
+        gesehen << z.Schlüssel() << jeder;
+        if (!bekannt.contains(z.Schlüssel()) && !bekannt.contains(jeder)) {
             alle_bekannt = false;
             std::fprintf(stderr, "Text zu breit: %s\n", qPrintable(zeile));
         }
     }
     for (const QString& s : bekannt)
-        if (!gesehen.contains(s))
+        if (!gesehen.contains(s) && !s.contains(QStringLiteral("\t*\t")))
             std::fprintf(stderr, "Passt jetzt (aus texte_zu_breit.txt streichen): %s\n", qPrintable(s));
     return alle_bekannt;
 }
