@@ -85,7 +85,9 @@ bool Texte_Melden(const QString& ordner)
         if (schreiben) f.write(zeile.toUtf8() + '\n');
         // A field that shows what the machine has (the default printer's
         // device address) is known by "*" in place of its text.
-        const QString jeder = z.Bild + QLatin1Char('\t') + z.Feld + QStringLiteral("\t*\t") + QString::number(z.Dpi);
+        Text_Zu_Breit jeder_text = z;
+        jeder_text.Text = QStringLiteral("*");
+        const QString jeder = jeder_text.Schlüssel();
         gesehen << z.Schlüssel() << jeder;
         if (!bekannt.contains(z.Schlüssel()) && !bekannt.contains(jeder)) {
             alle_bekannt = false;
