@@ -10,6 +10,7 @@
 #include "grundeinstellungen/Deponie_Haltung.h"
 #include "grundeinstellungen/Grundeinstellungen.h"
 #include "project/Projekt.h"
+#include "project/Projekt_Aenderung.h"
 #include "testing/Projekt_Generator.h"
 
 #include <QCoreApplication>
@@ -20,7 +21,8 @@ namespace {
 struct Ziel : Grundeinstellungen_Ziel {
     Projekt projekt;
     int berechnungen = 0;
-    Projekt& Daten() override { return projekt; }
+    const Projekt& Daten() const override { return projekt; }
+    void Ändern(Projekt_Änderung& änderung) override { änderung.Ausführen(projekt); }
     void set_Save(bool) override {}
     void Sub_Berechnung_V(bool, bool) override { ++berechnungen; }
     void Get_Values() override {}

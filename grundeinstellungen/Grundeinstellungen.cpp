@@ -2,9 +2,9 @@
 
 #include "common/Message.h"
 #include "common/Str.h"
+#include "grundeinstellungen/Grundeinstellungen_Aenderungen.h"
 #include "project/Projekt.h"
 #include "project/Projektdatei.h"
-#include "project/Strang.h"
 #include "quantities/D83.h"
 
 #include <QFileInfo>
@@ -115,6 +115,14 @@ bool Ist_D83_Dokument(const QString& pfad)
 
 bool Datei_Da(const QString& pfad) { return !pfad.isEmpty() && QFileInfo(pfad).isFile(); }
 
+// One value of the settings through the target, told by the page.
+template <typename Teil, typename Wert>
+void Einstellen(Grundeinstellungen_Ziel& ziel, Teil Projekt::*teil, Wert Teil::*feld, std::type_identity_t<Wert> wert)
+{
+    Einstellungs_Änderung<Teil, Wert> änderung(teil, feld, std::move(wert));
+    ziel.Ändern(änderung);
+}
+
 }  // namespace
 
 const QStringList& Grundeinstellungen::AW_Einträge()
@@ -193,6 +201,13 @@ void Grundeinstellungen::Setzen(GF f, const QString& text)
     Neu_Gezeigt();
 }
 
+void Grundeinstellungen::Strang_Wählen(int32_t strang)
+{
+    if (strang == ziel_.Daten().Current_Strang) return;
+    Strangwahl wahl(strang);
+    ziel_.Ändern(wahl);
+}
+
 void Grundeinstellungen::Knopf_Enabled(GF f, bool enabled)
 {
     Steuerelement& s = (*this)[f];
@@ -205,7 +220,7 @@ void Grundeinstellungen::Knopf_Enabled(GF f, bool enabled)
 
 void Grundeinstellungen::Strang_in_List()
 {
-    Projekt& p = ziel_.Daten();
+    const Projekt& p = ziel_.Daten();
     füllt_liste_ = true;
     grid_.Suspend_Drawing(true);
     grid_.Clear_Rows();
@@ -218,11 +233,11 @@ void Grundeinstellungen::Strang_in_List()
         grid_.Set_Cell_Checked(r, Spalte_aktiv, s.aktiv != 0);
         grid_.Set_Cell_Text(r, Spalte_Bezeichnung, Str_Trim(s.Bezeichnung));
     }
-    if (p.Current_Strang == 0) p.Current_Strang = 1;
-    if (grid_.Row_Count() > 0) {
-        p.Current_Strang = std::clamp(p.Current_Strang, 1, grid_.Row_Count());
-        grid_.Set_Current_Row(p.Current_Strang);
-    }
+    // No line chosen yet is the first; the choice stays within the list.
+    int32_t wahl = p.Current_Strang == 0 ? 1 : p.Current_Strang;
+    if (grid_.Row_Count() > 0) wahl = std::clamp(wahl, 1, grid_.Row_Count());
+    Strang_Wählen(wahl);
+    if (grid_.Row_Count() > 0) grid_.Set_Current_Row(wahl);
     Set_Up_Down_Buttons();
     grid_.Suspend_Drawing(false);
     füllt_liste_ = false;
@@ -257,7 +272,7 @@ int32_t Grundeinstellungen::Zeile_Strang(int32_t row) const
 void Grundeinstellungen::Row_Change(int32_t new_row)
 {
     if (füllt_liste_) return;
-    if (new_row >= 1 && new_row <= ziel_.Daten().Strang_Anzahl()) ziel_.Daten().Current_Strang = new_row;
+    if (new_row >= 1 && new_row <= ziel_.Daten().Strang_Anzahl()) Strang_Wählen(new_row);
     Set_Up_Down_Buttons();
 }
 
@@ -265,7 +280,7 @@ void Grundeinstellungen::Mouse_Down(int32_t button, int32_t shift, int32_t row, 
 {
     // A click beside the rows leaves the current line as it is.
     if (row >= 1 && row <= ziel_.Daten().Strang_Anzahl()) {
-        ziel_.Daten().Current_Strang = row;
+        Strang_Wählen(row);
         if (grid_.Current_Row() != row) {
             füllt_liste_ = true;
             grid_.Set_Current_Row(row);
@@ -284,16 +299,17 @@ void Grundeinstellungen::Cell_Edited(int32_t row, int32_t column, const QString&
 {
     const int32_t d = Zeile_Strang(row);
     if (d <= 0) return;
-    Projekt& p = ziel_.Daten();
     if (column == Spalte_aktiv) {
         const bool an = text == QStringLiteral("-1") || text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0 ||
                         (Str_Val(text) != 0);
-        p.Strang(d).aktiv = an ? -1 : 0;
+        Strang_Eintrag_Änderung tick(d, an, std::nullopt);
+        ziel_.Ändern(tick);
         füllt_liste_ = true;
         grid_.Set_Cell_Checked(row, Spalte_aktiv, an);
         füllt_liste_ = false;
     } else if (column == Spalte_Bezeichnung) {
-        p.Strang(d).Bezeichnung = Str_Trim(text);
+        Strang_Eintrag_Änderung name(d, std::nullopt, Str_Trim(text));
+        ziel_.Ändern(name);
         ziel_.Seite2_Strang_in_List();
         ziel_.Sub_Berechnung_V(true, true);
     }
@@ -311,7 +327,7 @@ void Grundeinstellungen::Strang_einfügen_Click() { ziel_.Strang_Import(); }
 
 void Grundeinstellungen::Strang_neu_Click()
 {
-    Projekt& p = ziel_.Daten();
+    const Projekt& p = ziel_.Daten();
     // The file counts its lines in 16 bits: a further line could not be
     // opened again.
     if (p.Strang_Anzahl() >= Projektdatei_Max_Anzahl) {
@@ -321,13 +337,8 @@ void Grundeinstellungen::Strang_neu_Click()
                      QStringLiteral("Neuer Strang"));
         return;
     }
-    const int32_t n = p.Strang_Anzahl() + 1;
-    p.Strang_Array.resize(static_cast<std::size_t>(n));
-    p.Current_Strang = n;
-    Strang_Daten& s = p.Strang(n);
-    s.aktiv = 1;
-    s.Bezeichnung = QStringLiteral("Strang_") + Str_Value(static_cast<int64_t>(n));
-    Strang_init(p, n);
+    Neuer_Strang neu;
+    ziel_.Ändern(neu);
     Strang_in_List();
     ziel_.Seite2_Strang_in_List();
     Set_Up_Down_Buttons();
@@ -356,13 +367,12 @@ void Grundeinstellungen::Strang_löschen_Click()
                      QStringLiteral("Möchten Sie wirklich den Strang '") + name + QStringLiteral("' löschen?"),
                      QStringLiteral("Löschen"));
     if (antwort != Antwort::Ja) return;
-    Projekt& p = ziel_.Daten();
-    if (p.Strang_Anzahl() <= 1) return;
+    if (ziel_.Daten().Strang_Anzahl() <= 1) return;
     // The section page names its section by line number: it gives its
     // fields back before the numbers move.
     ziel_.Seite2_Übernehmen();
-    p.Strang_Array.erase_at(static_cast<std::size_t>(d));
-    if (p.Strang_Anzahl() < p.Current_Strang) p.Current_Strang = p.Strang_Anzahl();
+    Strang_Entfernen entfernen(d);
+    ziel_.Ändern(entfernen);
     Nach_Umnummern();
 }
 
@@ -371,10 +381,9 @@ void Grundeinstellungen::Up_Button_Click()
     if (grid_.Row_Count() == 0) return;
     const int32_t r = grid_.Current_Row();
     if (r < 2 || r > grid_.Row_Count()) return;
-    Projekt& p = ziel_.Daten();
     ziel_.Seite2_Übernehmen();
-    std::swap(p.Strang(r), p.Strang(r - 1));
-    p.Current_Strang = r - 1;
+    Strang_Verschieben verschieben(r, r - 1);
+    ziel_.Ändern(verschieben);
     Nach_Umnummern();
 }
 
@@ -383,10 +392,9 @@ void Grundeinstellungen::Down_Button_Click()
     if (grid_.Row_Count() == 0) return;
     const int32_t r = grid_.Current_Row();
     if (r < 1 || r >= grid_.Row_Count()) return;
-    Projekt& p = ziel_.Daten();
     ziel_.Seite2_Übernehmen();
-    std::swap(p.Strang(r), p.Strang(r + 1));
-    p.Current_Strang = r + 1;
+    Strang_Verschieben verschieben(r, r + 1);
+    ziel_.Ändern(verschieben);
     Nach_Umnummern();
 }
 
@@ -510,10 +518,10 @@ void Grundeinstellungen::Fokus_Austritt(GF f, const QString& text)
     if (Ist_Zweite_Gruppe(f)) return Zweite_Gruppe(f, text);
     if (f == GF::DA11_Auftrag || f == GF::DA11_Überschrift) {
         (*this)[f].Text = text;
-        if (protokoll_.Text_Change(GF_Name(f), text, true, false)) {
-            Parameter_Daten& pa = ziel_.Daten().Parameter;
-            (f == GF::DA11_Auftrag ? pa.DA11_Auftrag : pa.DA11_Überschrift) = Str_Trim(text);
-        }
+        if (protokoll_.Text_Change(GF_Name(f), text, true, false))
+            Einstellen(ziel_, &Projekt::Parameter,
+                       f == GF::DA11_Auftrag ? &Parameter_Daten::DA11_Auftrag : &Parameter_Daten::DA11_Überschrift,
+                       Str_Trim(text));
         return;
     }
     if (f == GF::DA11_OZ_Maske) return OZ_Maske_Verlassen(text);
@@ -534,17 +542,17 @@ void Grundeinstellungen::Frischer_Strang(GF f, float wert)
 {
     const Vorgabe* v = Vorgabe_Von(f);
     if (!v || !Frisch()) return;
-    Projekt& p = ziel_.Daten();
-    Strang_Daten& s = p.Strang(p.Current_Strang);
+    const Projekt& p = ziel_.Daten();
+    const Strang_Daten& s = p.Strang(p.Current_Strang);
     // The value may be there already (the field was left unchanged, or the
     // section page holds it): nothing to write, nothing to recalculate.
     bool gleich = true;
     if (v->haltung) gleich = s.Haltungen(1).*(v->haltung) == wert;
     if (v->schacht) gleich = s.Schächte(1).*(v->schacht) == wert && s.Schächte(2).*(v->schacht) == wert;
     if (gleich) return;
-    if (v->haltung) s.Haltungen(1).*(v->haltung) = wert;
-    if (v->schacht) s.Schächte(1).*(v->schacht) = wert, s.Schächte(2).*(v->schacht) = wert;
-    ziel_.set_Save(true);
+    // Marks the project modified.
+    Frischer_Strang_Vorgabe vorgabe(p.Current_Strang, v->haltung, v->schacht, wert);
+    ziel_.Ändern(vorgabe);
     ziel_.Sub_Berechnung_V(false, false);
 }
 
@@ -552,7 +560,7 @@ void Grundeinstellungen::Erste_Gruppe(GF f, const QString& text)
 {
     (*this)[f].Text = text;
     const float wert = static_cast<float>(Str_Val(text));
-    ziel_.Daten().Parameter.*(Vorgabe_Von(f)->parameter) = wert;
+    Einstellen(ziel_, &Projekt::Parameter, Vorgabe_Von(f)->parameter, wert);
     Set_BW();
     protokoll_.Text_Change(GF_Name(f), text, false, false);
     Frischer_Strang(f, wert);
@@ -563,7 +571,7 @@ void Grundeinstellungen::Zweite_Gruppe(GF f, const QString& text)
     (*this)[f].Text = text;
     if (!protokoll_.Text_Change(GF_Name(f), text, false, false)) return;
     const float wert = static_cast<float>(Str_Val(text));
-    ziel_.Daten().Parameter.*(Vorgabe_Von(f)->parameter) = wert;
+    Einstellen(ziel_, &Projekt::Parameter, Vorgabe_Von(f)->parameter, wert);
     Frischer_Strang(f, wert);
 }
 
@@ -582,11 +590,10 @@ void Grundeinstellungen::Return_Press(GF f)
 
 void Grundeinstellungen::AW_Click(const QString& item)
 {
-    Projekt& p = ziel_.Daten();
     const float wert = static_cast<float>(Str_Val(item));
-    if (wert == p.Parameter.Auflagerwinkel) return;
+    if (wert == ziel_.Daten().Parameter.Auflagerwinkel) return;
     Setzen(GF::Vorgabe_AW_Text, item);
-    p.Parameter.Auflagerwinkel = wert;
+    Einstellen(ziel_, &Projekt::Parameter, &Parameter_Daten::Auflagerwinkel, wert);
     ziel_.Sub_Berechnung_V(false, true);
     ziel_.set_Save(true);
 }
@@ -600,16 +607,15 @@ void Grundeinstellungen::Check_Click(GF f, int16_t value)
     value = value != 0 ? 1 : 0;
     Steuerelement& s = (*this)[f];
     s.Value = value;
-    Projekt& p = ziel_.Daten();
     if (f == GF::VOB_Berechnung) {
-        p.Parameter.VOB = value;
+        Einstellen(ziel_, &Projekt::Parameter, &Parameter_Daten::VOB, value);
         ziel_.Sub_Berechnung_V(false, false);
         ziel_.set_Save(true);
         if (fenster_) fenster_->Set_Focus_Safe(GF::Vorgabe_SA_Text);
         return;
     }
     if (f == GF::uB_Check) {
-        p.Parameter.Untere_Bettung = value;
+        Einstellen(ziel_, &Projekt::Parameter, &Parameter_Daten::Untere_Bettung, value);
         ziel_.set_Save(true);
         ziel_.Sub_Berechnung_V(false, true);
         return;
@@ -624,7 +630,7 @@ void Grundeinstellungen::Check_Click(GF f, int16_t value)
     }
     const DP_Zeile* z = DP_Von(f);
     if (!z || z->schalter != f) return;
-    p.Deponie.*(z->wert) = value;
+    Einstellen(ziel_, &Projekt::Deponie, z->wert, value);
     if (f == GF::DP_Berechnung || f == GF::DP_GA) Set_DP();
     ziel_.Sub_Berechnung_V(false, z->get_value);
     ziel_.set_Save(true);
@@ -669,7 +675,7 @@ void Grundeinstellungen::DP_Prozent_Verlassen(GF f, const QString& text)
     QString t = text;
     if (Str_Val(t) > 100) t = QStringLiteral("100"), Setzen(f, t);
     const DP_Zeile* z = DP_Von(f);
-    ziel_.Daten().Deponie.*(z->anteil) = static_cast<float>(Str_Val(t));
+    Einstellen(ziel_, &Projekt::Deponie, z->anteil, static_cast<float>(Str_Val(t)));
     ziel_.Sub_Berechnung_V(false, z->get_value);
     ziel_.set_Save(true);
 }
@@ -710,9 +716,8 @@ void Grundeinstellungen::D83_Datei_get_Click()
     d83_wählt_ = true;
     const QString pfad = fenster_->Datei_Wählen(QStringLiteral("GEAB-D83-Referenz-Datei öffnen"),
                                                 QStringLiteral("GEAB-D83-Datei (*.D83)|*.D83"));
-    Projekt& p = ziel_.Daten();
-    if (!pfad.isEmpty() && pfad != p.Parameter.D83_Datei) {
-        p.Parameter.D83_Datei = pfad;
+    if (!pfad.isEmpty() && pfad != ziel_.Daten().Parameter.D83_Datei) {
+        Einstellen(ziel_, &Projekt::Parameter, &Parameter_Daten::D83_Datei, pfad);
         Setzen(GF::D83_Datei, pfad);
         ziel_.set_Save(true);
         ziel_.D83_OZ_Form_Unload();
@@ -742,8 +747,7 @@ void Grundeinstellungen::Kopf_get_Click(GF knopf)
     for (const Kopf& x : köpfe)
         if (x.knopf == knopf) k = &x;
     if (!k) return;
-    Projekt& p = ziel_.Daten();
-    const QString pfad = p.Parameter.D83_Datei;
+    const QString pfad = ziel_.Daten().Parameter.D83_Datei;
     if (!Datei_Da(pfad)) return D83_Check();
     const QString d83_titel = QStringLiteral("D83-Referenz-Datei");
     // By the reader's rules (a regular file, the size limit), and only up to
@@ -778,7 +782,8 @@ void Grundeinstellungen::Kopf_get_Click(GF knopf)
         return;
     }
     Setzen(k->ziel, wert);
-    (k->ziel == GF::DA11_Auftrag ? p.Parameter.DA11_Auftrag : p.Parameter.DA11_Überschrift) = wert;
+    Einstellen(ziel_, &Projekt::Parameter,
+               k->ziel == GF::DA11_Auftrag ? &Parameter_Daten::DA11_Auftrag : &Parameter_Daten::DA11_Überschrift, wert);
     ziel_.set_Save(true);
 }
 
@@ -796,6 +801,6 @@ void Grundeinstellungen::OZ_Maske_Verlassen(const QString& text)
     Setzen(GF::DA11_OZ_Maske, t);
     (*this)[GF::DA11_OZ_Maske].Text = t;
     if (!protokoll_.Text_Change(GF_Name(GF::DA11_OZ_Maske), t, true, false)) return;
-    ziel_.Daten().Parameter.DA11_OZ_Maske = Str_Trim(t);
+    Einstellen(ziel_, &Projekt::Parameter, &Parameter_Daten::DA11_OZ_Maske, Str_Trim(t));
     ziel_.Sub_Berechnung_V(true, true);
 }

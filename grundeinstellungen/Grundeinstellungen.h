@@ -7,10 +7,12 @@
 // events; a window maps it onto its controls and hands it the events, tests
 // drive it directly.
 //
-// It works on the open project through Grundeinstellungen_Ziel (records,
-// modified flag, recalculation, the section page's transfer) and asks the
-// window through Grundeinstellungen_Fenster for what only a window can do
-// (focus, editing a cell, the context menu, the file dialog, the desktop).
+// It works on the open project through Grundeinstellungen_Ziel: it reads the
+// records, changes them only by its typed edits
+// (grundeinstellungen/Grundeinstellungen_Aenderungen.h), marks the project
+// modified, recalculates and asks the section page for its transfer. It asks
+// the window through Grundeinstellungen_Fenster for what only a window can
+// do (focus, editing a cell, the context menu, the file dialog, the desktop).
 #include "editor/Feld_Protokoll.h"
 #include "editor/Haltungsseite.h"
 #include "gridview/Grid_Model.h"
@@ -21,6 +23,7 @@
 #include <optional>
 
 class Message_Service;
+class Projekt_Änderung;
 struct Projekt;
 
 // The page's controls, in tab order where they take the focus.
@@ -130,7 +133,10 @@ std::optional<BW_Hinweis> Set_BW_Regel(GF f, double x);
 // What the page needs of the open project and of the window around it.
 class Grundeinstellungen_Ziel : public Feld_Protokoll_Ziel {
 public:
-    virtual Projekt& Daten() = 0;
+    // The records, to read.
+    virtual const Projekt& Daten() const = 0;
+    // One typed edit of the records, told as it says (its Meldung).
+    virtual void Ändern(Projekt_Änderung& änderung) = 0;
     // The section page takes its fields into the records and forgets which
     // section it shows (before lines are renumbered).
     virtual void Seite2_Übernehmen() = 0;
@@ -240,6 +246,7 @@ public:
 
 private:
     void Setzen(GF f, const QString& text);
+    void Strang_Wählen(int32_t strang);
     void Text_Zeigen(GF f, const QString& text);
     void Neu_Gezeigt() { ++Stand; }
     bool Frisch() const;

@@ -686,7 +686,9 @@ void Grundeinstellungen_Seite::INGRADA_Clear() { Set_INGRADA_Dir_Text(QString())
 
 // ---- what the model asks of the project
 
-Projekt& Grundeinstellungen_Seite::Daten() { return fenster_.Dokument().Bearbeiten(); }
+const Projekt& Grundeinstellungen_Seite::Daten() const { return fenster_.Dokument().Daten(); }
+
+void Grundeinstellungen_Seite::Ändern(Projekt_Änderung& änderung) { fenster_.Dokument().Ändern(änderung); }
 
 void Grundeinstellungen_Seite::set_Save(bool geändert) { fenster_.set_Save(geändert); }
 

@@ -3,8 +3,9 @@
 // tender settings, the INGRADA folder and the soil-disposal group on screen.
 // It maps the widget-free model Grundeinstellungen (grundeinstellungen/)
 // onto the suite's controls and hands their events to it; it answers what
-// the model asks of the project (the main window's document, recalculation
-// and section page) and of a window (focus, menu, dialogs).
+// the model asks of the project (the main window's document: the records to
+// read, the page's typed edits; the recalculation and the section page) and
+// of a window (focus, menu, dialogs).
 #include "app/widgets/Hauptfenster_Seite.h"
 #include "editor/Feld_Protokoll.h"
 #include "grid/Grid_Menu.h"
@@ -65,7 +66,8 @@ public:
 
 private:
     // Grundeinstellungen_Ziel
-    Projekt& Daten() override;
+    const Projekt& Daten() const override;
+    void Ändern(Projekt_Änderung& änderung) override;
     void set_Save(bool geändert) override;
     void Sub_Berechnung_V(bool show_message, bool get_value) override;
     void Get_Values() override;

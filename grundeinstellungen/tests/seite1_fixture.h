@@ -4,6 +4,7 @@
 #include "editor/Feld_Protokoll.h"
 #include "grundeinstellungen/Grundeinstellungen.h"
 #include "project/Projekt.h"
+#include "project/Projekt_Aenderung.h"
 #include "project/Strang.h"
 
 #include <QStringList>
@@ -19,7 +20,14 @@ struct Seite1_Ziel : Grundeinstellungen_Ziel {
     // Line count the section page saw when it gave its fields back.
     std::vector<int> übernommen_bei;
 
-    Projekt& Daten() override { return projekt; }
+    const Projekt& Daten() const override { return projekt; }
+    // As the document runs an edit: an edit that tells itself marks the
+    // project modified.
+    void Ändern(Projekt_Änderung& änderung) override
+    {
+        änderung.Ausführen(projekt);
+        if (änderung.Meldung() != Änderungs_Meldung::Still) set_Save(true);
+    }
     void set_Save(bool g) override
     {
         geändert = g;

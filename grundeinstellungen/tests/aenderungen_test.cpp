@@ -1,0 +1,76 @@
+// Page 1's typed edits: what each reaches, how it is told, a line that is
+// not there.
+#include "seite1_fixture.h"
+
+#include "grundeinstellungen/Grundeinstellungen_Aenderungen.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+TEST(Seite1_Änderungen, EachSaysWhatItReachesAndOnlyTheFreshLinesDefaultMarksItself)
+{
+    using R = Änderungs_Reichweite;
+    using M = Änderungs_Meldung;
+    struct Fall {
+        const char* name;
+        std::function<std::unique_ptr<Projekt_Änderung>()> machen;
+        R reichweite;
+        M meldung;
+    };
+    // The fixture's lines have one section each.
+    const std::vector<Fall> fälle = {
+        {"choice", [] { return std::make_unique<Strangwahl>(2); }, R{}, M::Still},
+        {"tick", [] { return std::make_unique<Strang_Eintrag_Änderung>(2, false, std::nullopt); },
+         R::Der_Haltungen({{2, 1}}), M::Still},
+        {"name", [] { return std::make_unique<Strang_Eintrag_Änderung>(3, std::nullopt, QStringLiteral("Nord")); },
+         R::Der_Haltungen({{3, 1}}), M::Still},
+        {"new", [] { return std::make_unique<Neuer_Strang>(); }, R::Aller_Stränge(), M::Still},
+        {"remove", [] { return std::make_unique<Strang_Entfernen>(2); }, R::Aller_Stränge(), M::Still},
+        {"move", [] { return std::make_unique<Strang_Verschieben>(2, 1); }, R::Aller_Stränge(), M::Still},
+        {"parameter",
+         [] {
+             return std::make_unique<Einstellungs_Änderung<Parameter_Daten, int16_t>>(&Projekt::Parameter,
+                                                                                      &Parameter_Daten::VOB, 0);
+         },
+         R::Der_Parameter(), M::Still},
+        {"soil disposal",
+         [] {
+             return std::make_unique<Einstellungs_Änderung<Deponie_Parameter, float>>(
+                 &Projekt::Deponie, &Deponie_Parameter::GA_Prozent, 40.0f);
+         },
+         R::Der_Parameter(), M::Still},
+        {"fresh line", [] { return std::make_unique<Frischer_Strang_Vorgabe>(1, &Haltung_Daten::AD, nullptr, 0.5f); },
+         R::Der_Haltungen({{1, 1}}), M::Markiert},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        Seite1 s;
+        const std::unique_ptr<Projekt_Änderung> ä = f.machen();
+        const R r = ä->Reichweite(s.ziel.projekt);
+        EXPECT_EQ(r.Parameter, f.reichweite.Parameter);
+        EXPECT_EQ(r.Alle_Stränge, f.reichweite.Alle_Stränge);
+        EXPECT_EQ(r.Haltungen, f.reichweite.Haltungen);
+        ä->Ausführen(s.ziel.projekt);
+        EXPECT_EQ(ä->Meldung(), f.meldung);
+    }
+}
+
+TEST(Seite1_Änderungen, ALineThatIsNotThereChangesNothing)
+{
+    Seite1 s;
+    s.ziel.projekt.Current_Strang = 2;
+    Strang_Eintrag_Änderung tick(4, false, std::nullopt);
+    Strang_Eintrag_Änderung name(0, std::nullopt, QStringLiteral("Nord"));
+    Strang_Entfernen entfernen(4);
+    Strang_Verschieben verschieben(3, 4);
+    Frischer_Strang_Vorgabe vorgabe(4, &Haltung_Daten::AD, &Schacht_Daten::WD, 0.5f);
+    for (Projekt_Änderung* ä :
+         std::initializer_list<Projekt_Änderung*>{&tick, &name, &entfernen, &verschieben, &vorgabe})
+        ä->Ausführen(s.ziel.projekt);
+    EXPECT_TRUE(tick.Reichweite(s.ziel.projekt).Nichts());
+    EXPECT_EQ(s.Namen(),
+              (QStringList{QStringLiteral("Strang_1"), QStringLiteral("Strang_2"), QStringLiteral("Strang_3")}));
+    for (int32_t i = 1; i <= 3; ++i) EXPECT_EQ(s.ziel.projekt.Strang(i).aktiv, 1);
+    EXPECT_EQ(s.ziel.projekt.Current_Strang, 2);
+}
