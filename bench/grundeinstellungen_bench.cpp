@@ -23,6 +23,8 @@ struct Ziel : Grundeinstellungen_Ziel {
     int berechnungen = 0;
     const Projekt& Daten() const override { return projekt; }
     void Ändern(Projekt_Änderung& änderung) override { änderung.Ausführen(projekt); }
+    void Ansicht_INGRADA_Dir_Text(const QString&) override {}
+    void Ansicht_D83_Datei_Text(const QString&) override {}
     void set_Save(bool) override {}
     void Sub_Berechnung_V(bool, bool) override { ++berechnungen; }
     void Get_Values() override {}

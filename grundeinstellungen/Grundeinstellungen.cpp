@@ -199,6 +199,13 @@ void Grundeinstellungen::Setzen(GF f, const QString& text)
     if (s.Text == text) return;
     s.Text = text;
     Neu_Gezeigt();
+    Ansicht_Melden(f);
+}
+
+void Grundeinstellungen::Ansicht_Melden(GF f)
+{
+    if (f == GF::INGRADA_Dir_Text) ziel_.Ansicht_INGRADA_Dir_Text((*this)[f].Text);
+    if (f == GF::D83_Datei) ziel_.Ansicht_D83_Datei_Text((*this)[f].Text);
 }
 
 void Grundeinstellungen::Strang_Wählen(int32_t strang)
@@ -507,7 +514,11 @@ void Grundeinstellungen::Fokus_Eintritt(GF f, const QString& text)
 {
     const GF_Art art = Entwurf(f).art;
     if (art != GF_Art::Text && art != GF_Art::Liste) return;
-    (*this)[f].Text = text;
+    Steuerelement& s = (*this)[f];
+    if (s.Text != text) {
+        s.Text = text;
+        Ansicht_Melden(f);
+    }
     if (f == GF::Vorgabe_AW_Text || f == GF::D83_Datei || f == GF::INGRADA_Dir_Text) return;
     protokoll_.Text_Init(GF_Name(f), text);
 }

@@ -10,7 +10,8 @@
 // It works on the open project through Grundeinstellungen_Ziel: it reads the
 // records, changes them only by its typed edits
 // (grundeinstellungen/Grundeinstellungen_Aenderungen.h), marks the project
-// modified, recalculates and asks the section page for its transfer. It asks
+// modified, recalculates, asks the section page for its transfer, and hands
+// on the two texts the project file stores as the page shows them. It asks
 // the window through Grundeinstellungen_Fenster for what only a window can
 // do (focus, editing a cell, the context menu, the file dialog, the desktop).
 #include "editor/Feld_Protokoll.h"
@@ -137,6 +138,11 @@ public:
     virtual const Projekt& Daten() const = 0;
     // One typed edit of the records, told as it says (its Meldung).
     virtual void Ändern(Projekt_Änderung& änderung) = 0;
+    // The view state the project file stores beside the records: the INGRADA
+    // folder's and the D83 reference file's texts as the page shows them,
+    // handed on each time one changes.
+    virtual void Ansicht_INGRADA_Dir_Text(const QString& text) = 0;
+    virtual void Ansicht_D83_Datei_Text(const QString& text) = 0;
     // The section page takes its fields into the records and forgets which
     // section it shows (before lines are renumbered).
     virtual void Seite2_Übernehmen() = 0;
@@ -215,7 +221,8 @@ public:
     void Set_Parameter();
     void Get_Parameter(Projekt& projekt);
     void Set_BW();
-    // The window takes these texts for the file's view state.
+    // The texts of the file's view state, as the page shows them; each
+    // change goes to the target (Ansicht_INGRADA_Dir_Text, Ansicht_D83_Datei_Text).
     QString INGRADA_Dir_Text() const { return (*this)[GF::INGRADA_Dir_Text].Text; }
     void Set_INGRADA_Dir_Text(const QString& text);
     QString D83_Datei_Text() const { return (*this)[GF::D83_Datei].Text; }
@@ -246,6 +253,7 @@ public:
 
 private:
     void Setzen(GF f, const QString& text);
+    void Ansicht_Melden(GF f);
     void Strang_Wählen(int32_t strang);
     void Text_Zeigen(GF f, const QString& text);
     void Neu_Gezeigt() { ++Stand; }

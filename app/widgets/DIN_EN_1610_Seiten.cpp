@@ -128,10 +128,8 @@ void DIN_EN_1610::Änderungen_Übernehmen()
     for (auto& s : seiten_) s->Änderungen_Übernehmen();
     // The pages commit their fields through the commit protocol; the view
     // state the file stores goes into the document (the grouping is there
-    // from the user's choice on).
+    // from the user's choice on, page 1's two texts from each change on).
     sitzung_.set_Tab_Index(get_Tab_Index());
-    sitzung_.set_INGRADA_Dir_Text(INGRADA_Dir_Text());
-    sitzung_.set_D83_Datei_Text(D83_Datei_Text());
 }
 
 void DIN_EN_1610::Eingabe_Festhalten()

@@ -690,6 +690,15 @@ const Projekt& Grundeinstellungen_Seite::Daten() const { return fenster_.Dokumen
 
 void Grundeinstellungen_Seite::Ändern(Projekt_Änderung& änderung) { fenster_.Dokument().Ändern(änderung); }
 
+// The document keeps the view state from each change on: every save, and
+// whatever else reads it, finds the texts as the page shows them.
+void Grundeinstellungen_Seite::Ansicht_INGRADA_Dir_Text(const QString& text)
+{
+    fenster_.Dokument().set_INGRADA_Dir_Text(text);
+}
+
+void Grundeinstellungen_Seite::Ansicht_D83_Datei_Text(const QString& text) { fenster_.Dokument().set_D83_Datei_Text(text); }
+
 void Grundeinstellungen_Seite::set_Save(bool geändert) { fenster_.set_Save(geändert); }
 
 void Grundeinstellungen_Seite::Sub_Berechnung_V(bool show_message, bool get_value)

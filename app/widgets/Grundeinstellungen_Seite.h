@@ -4,8 +4,8 @@
 // It maps the widget-free model Grundeinstellungen (grundeinstellungen/)
 // onto the suite's controls and hands their events to it; it answers what
 // the model asks of the project (the main window's document: the records to
-// read, the page's typed edits; the recalculation and the section page) and
-// of a window (focus, menu, dialogs).
+// read, the page's typed edits, the two texts of the file's view state; the
+// recalculation and the section page) and of a window (focus, menu, dialogs).
 #include "app/widgets/Hauptfenster_Seite.h"
 #include "editor/Feld_Protokoll.h"
 #include "grid/Grid_Menu.h"
@@ -68,6 +68,8 @@ private:
     // Grundeinstellungen_Ziel
     const Projekt& Daten() const override;
     void Ändern(Projekt_Änderung& änderung) override;
+    void Ansicht_INGRADA_Dir_Text(const QString& text) override;
+    void Ansicht_D83_Datei_Text(const QString& text) override;
     void set_Save(bool geändert) override;
     void Sub_Berechnung_V(bool show_message, bool get_value) override;
     void Get_Values() override;

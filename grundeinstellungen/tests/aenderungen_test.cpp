@@ -1,5 +1,5 @@
-// Page 1's typed edits: what each reaches, how it is told, a line that is
-// not there.
+// Page 1's typed edits (what each reaches, how it is told, a line that is not
+// there) and the two texts of the file's view state the page hands on.
 #include "seite1_fixture.h"
 
 #include "grundeinstellungen/Grundeinstellungen_Aenderungen.h"
@@ -73,4 +73,28 @@ TEST(Seite1_Änderungen, ALineThatIsNotThereChangesNothing)
               (QStringList{QStringLiteral("Strang_1"), QStringLiteral("Strang_2"), QStringLiteral("Strang_3")}));
     for (int32_t i = 1; i <= 3; ++i) EXPECT_EQ(s.ziel.projekt.Strang(i).aktiv, 1);
     EXPECT_EQ(s.ziel.projekt.Current_Strang, 2);
+}
+
+TEST(Seite1_Ansicht, TheFolderAndReferenceTextsAreHandedOnEachTimeTheyChange)
+{
+    Seite1 s;
+    ASSERT_TRUE(s.ziel.ingrada_texte.isEmpty());
+    ASSERT_TRUE(s.ziel.d83_texte.isEmpty());
+    s.ziel.projekt.Parameter.INGRADA_Dir = QStringLiteral("/daten/ingrada");
+    s.ziel.projekt.Parameter.D83_Datei = QStringLiteral("/lv/ref.D83");
+    s->Set_Parameter();
+    s->Set_Parameter();  // the same texts again: nothing to hand on
+    EXPECT_EQ(s.ziel.ingrada_texte, QStringList{QStringLiteral("/daten/ingrada")});
+    EXPECT_EQ(s.ziel.d83_texte, QStringList{QStringLiteral("/lv/ref.D83")});
+    // The folder shown relative to the project's, as the page sets it.
+    s->Set_INGRADA_Dir_Text(QStringLiteral(".\\ingrada"));
+    EXPECT_EQ(s.ziel.ingrada_texte.last(), QStringLiteral(".\\ingrada"));
+    // Whatever the field shows when the focus enters it is the text.
+    s->Fokus_Eintritt(GF::D83_Datei, QStringLiteral("/lv/anders.D83"));
+    EXPECT_EQ(s.ziel.d83_texte.last(), QStringLiteral("/lv/anders.D83"));
+    s->Fokus_Eintritt(GF::D83_Datei, QStringLiteral("/lv/anders.D83"));
+    EXPECT_EQ(s.ziel.d83_texte.size(), 2);
+    EXPECT_EQ(s.ziel.ingrada_texte.size(), 2);
+    // The view state marks nothing modified.
+    EXPECT_TRUE(s.ziel.calls.empty());
 }

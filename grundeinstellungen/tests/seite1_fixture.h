@@ -19,6 +19,8 @@ struct Seite1_Ziel : Grundeinstellungen_Ziel {
     bool geändert = false;
     // Line count the section page saw when it gave its fields back.
     std::vector<int> übernommen_bei;
+    // The view state's texts as the page handed them on, one entry a change.
+    QStringList ingrada_texte, d83_texte;
 
     const Projekt& Daten() const override { return projekt; }
     // As the document runs an edit: an edit that tells itself marks the
@@ -28,6 +30,8 @@ struct Seite1_Ziel : Grundeinstellungen_Ziel {
         änderung.Ausführen(projekt);
         if (änderung.Meldung() != Änderungs_Meldung::Still) set_Save(true);
     }
+    void Ansicht_INGRADA_Dir_Text(const QString& text) override { ingrada_texte << text; }
+    void Ansicht_D83_Datei_Text(const QString& text) override { d83_texte << text; }
     void set_Save(bool g) override
     {
         geändert = g;

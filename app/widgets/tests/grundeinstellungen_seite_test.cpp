@@ -1,6 +1,7 @@
 // Page 1 in the main window headless: what it shows of the sample project,
 // a default typed and left reaching the saved file, Enter along the tab
-// order, and the mask field's rules for pasted text.
+// order, the mask field's rules for pasted text, and the folder and
+// reference texts reaching the document as they change.
 #include "app/widgets/Grundeinstellungen_Seite.h"
 #include "app/widgets/tests/hauptfenster_fixture.h"
 #include "common/Ini.h"
@@ -140,4 +141,23 @@ TEST_F(Seite1_Fenster, TheIngradaFolderIsShownRelativeAndKeptAbsolute)
     Projekt p = fenster->Dokument().Daten();
     Seite().Get_Parameter(p);
     EXPECT_EQ(QDir(p.Parameter.INGRADA_Dir).canonicalPath(), QDir(ordner).canonicalPath());
+}
+
+TEST_F(Seite1_Fenster, TheFolderAndReferenceTextsAreInTheDocumentAsSoonAsTheyChange)
+{
+    Laden();
+    const QString ordner = QFileInfo(projekt).absolutePath() + QStringLiteral("/INGRADA");
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    const QString d83 = QFileInfo(projekt).absolutePath() + QStringLiteral("/LV/ref.D83");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(d83).absolutePath()));
+    ASSERT_TRUE(Datei_Schreiben(d83, "00\r\n"));
+    fenster->INGRADA_Set_Dir(ordner);
+    dialoge.antwort = d83;
+    Seite().Modell().D83_Datei_get_Click();
+    // No command has run: the page handed each text on as it changed.
+    const Projektdatei_Ansicht& a = fenster->Dokument().Ansicht();
+    EXPECT_EQ(a.INGRADA_Dir_Text, Seite().INGRADA_Dir_Text());
+    EXPECT_EQ(a.D83_Datei_Text, d83);
+    fenster->Speichern();
+    EXPECT_TRUE(Datei_Inhalt(projekt).contains("\r\nD83_Datei=.\\LV\\ref.D83\r\n"));
 }
