@@ -27,6 +27,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+namespace batch_test {
+
 namespace {
 
 QByteArray Inhalt(const QString& pfad)
@@ -534,3 +536,5 @@ TEST_F(Batch_Test, TextsLongerThanAnyRealProjectHoldsAreCutAndLogged)
     EXPECT_TRUE(log.contains(QStringLiteral("Beim Öffnen gekürzt: 2 Feldtext(e) über 4096 Zeichen")))
         << log.toStdString();
 }
+
+}  // namespace batch_test

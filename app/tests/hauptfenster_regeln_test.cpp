@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace hauptfenster_regeln_test {
+
 namespace {
 
 void Schreiben(const QString& pfad, const QByteArray& bytes) { ASSERT_TRUE(Datei_Schreiben(pfad, bytes)); }
@@ -399,3 +401,5 @@ TEST_F(Installation, TheEndOfTheProgram)
         Unlock_File(dokument.sperre);
     }
 }
+
+}  // namespace hauptfenster_regeln_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace kommandozeile_test {
+
 TEST(Kommandozeile, SplitsAtBlanksAndKeepsQuotedArgumentsWhole)
 {
     struct Fall {
@@ -47,3 +49,5 @@ TEST(Kommandozeile, BatchSwitchesAndTheProjectFile)
     }
     EXPECT_EQ(Command_Arg_Bereinigen(QStringLiteral("  \"/a b/c.Massen\"  ")), QStringLiteral("/a b/c.Massen"));
 }
+
+}  // namespace kommandozeile_test

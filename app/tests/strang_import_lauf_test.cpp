@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace strang_import_lauf_test {
+
 namespace {
 
 class Keine_Dialoge : public Datei_Dialog_Anzeige {
@@ -109,3 +111,5 @@ TEST_F(Strang_Import_Lauf, AFileHeldElsewhereFailsWithTheRunsReason)
 }
 
 }  // namespace
+
+}  // namespace strang_import_lauf_test

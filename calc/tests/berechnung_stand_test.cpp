@@ -26,6 +26,8 @@
 #include <optional>
 #include <random>
 
+namespace berechnung_stand_test {
+
 namespace {
 
 // One project run two ways: `teil` through a Berechnung_Stand, `ganz` by the
@@ -479,3 +481,5 @@ TEST(BerechnungStand, OhneStandRechnetDieNachAenderungGanz)
 }
 
 }  // namespace
+
+}  // namespace berechnung_stand_test

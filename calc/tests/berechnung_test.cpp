@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <functional>
 
+namespace berechnung_test {
+
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
@@ -288,3 +290,5 @@ TEST(Berechnung, DA11PrüfungAlsLetzteStufe)
 }
 
 }  // namespace
+
+}  // namespace berechnung_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace deponie_test {
+
 using namespace volumen_test;
 
 namespace {
@@ -297,3 +299,5 @@ TEST(Deponie, InaktiveAbschnitteWieAktive)
 }
 
 }  // namespace
+
+}  // namespace deponie_test

@@ -2,6 +2,7 @@
 // A small project for the section stages: one line "Strang_1" of n sections
 // between manholes "S1", "S2", ..., pipe "SB" NW/DN 300 with a 20 mm wall
 // from the catalogue, entered manhole depths 2.000 (start) and 2.200 (end).
+#include "testing/Test_Ausgabe.h"
 #include "calc/Berechnung.h"
 #include "calc/Berechnung_Kontext.h"
 #include "calc/Haltung_Stufen.h"
@@ -85,7 +86,5 @@ struct Haltung_Projekt {
         return projekt.Haltung(1, j).Berechnungsprotokoll.Text().split(QStringLiteral("\r\n"));
     }
 };
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 inline QString Striche(qsizetype n) { return QString(n, QChar(0x00AF)); }

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace haltung_graben_test {
+
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
@@ -322,3 +324,5 @@ TEST(Haltung_Graben, FehlendeEingaben)
 }
 
 }  // namespace
+
+}  // namespace haltung_graben_test

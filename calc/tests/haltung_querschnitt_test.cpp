@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace haltung_querschnitt_test {
+
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
@@ -392,3 +394,5 @@ TEST(Haltung_Querschnitt, KeineFlächeOhneBreite)
 }
 
 }  // namespace
+
+}  // namespace haltung_querschnitt_test

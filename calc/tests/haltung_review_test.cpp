@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace haltung_review_test {
+
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
@@ -156,3 +158,5 @@ TEST(Haltung_Review, LeereHauptschichtUndVerschiedeneOberkanten)
 }
 
 }  // namespace
+
+}  // namespace haltung_review_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace haltung_tiefen_test {
+
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
@@ -383,3 +385,5 @@ TEST(Haltung_Rohrzone, NegativeHauptschichtWirdNull)
 }
 
 }  // namespace
+
+}  // namespace haltung_tiefen_test

@@ -12,6 +12,8 @@
 
 #include <optional>
 
+namespace ohne_protokoll_test {
+
 namespace {
 
 QByteArray Berechnet_Gespeichert(Projekt& p, bool protokolle)
@@ -82,3 +84,5 @@ TEST(OhneProtokoll, GespeicherteDateiIstDieselbe)
 }
 
 }  // namespace
+
+}  // namespace ohne_protokoll_test

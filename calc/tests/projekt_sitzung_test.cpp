@@ -14,6 +14,8 @@
 
 #include <set>
 
+namespace projekt_sitzung_test {
+
 namespace {
 
 // A window that still holds an edit: the length of the first section.
@@ -261,3 +263,5 @@ TEST_F(Projekt_Sitzung_Test, AWindowsHandlerIsBusyAndLetsTheInputThrough)
     EXPECT_TRUE(beschäftigt[0][0].toBool());
     EXPECT_FALSE(beschäftigt[1][0].toBool());
 }
+
+}  // namespace projekt_sitzung_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace protokoll_test {
+
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
@@ -133,3 +135,5 @@ TEST(Protokoll, ZeichenÜberLatin1MachenDasProtokollBreit)
 }
 
 }  // namespace
+
+}  // namespace protokoll_test

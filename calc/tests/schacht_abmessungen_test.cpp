@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace schacht_abmessungen_test {
+
 namespace {
 
 using Liste = std::vector<std::string>;
@@ -461,3 +463,5 @@ TEST_F(Schacht_Lauf, StrangOhneHaltungen)
 }
 
 }  // namespace
+
+}  // namespace schacht_abmessungen_test

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace schacht_bauwerk_test {
+
 namespace {
 
 using Liste = std::vector<std::string>;
@@ -206,3 +208,5 @@ TEST_F(Schacht_Bauwerk, NegativeEinstiegshöhe)
 }
 
 }  // namespace
+
+}  // namespace schacht_bauwerk_test

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace schacht_grube_test {
+
 namespace {
 
 using Liste = std::vector<std::string>;
@@ -145,3 +147,5 @@ TEST(Schacht_Grube, OberflächeUndSchichtenOhneUntergrenze)
 }
 
 }  // namespace
+
+}  // namespace schacht_grube_test

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+namespace schacht_protokoll_test {
+
 namespace {
 
 using Liste = std::vector<std::string>;
@@ -416,3 +418,5 @@ TEST_F(Schacht_Lauf, EndschachtRundEingegebenMitBöschung)
 }
 
 }  // namespace
+
+}  // namespace schacht_protokoll_test

@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace schacht_review_test {
+
 namespace {
 
 using Liste = std::vector<std::string>;
@@ -169,3 +171,5 @@ TEST_F(Schacht_Lauf, BauwerkUndVerfüllungInEinfacherGenauigkeit)
 }
 
 }  // namespace
+
+}  // namespace schacht_review_test

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+namespace schacht_ruecksetzen_test {
+
 namespace {
 
 // Every stored field of every section and manhole, as the file would hold it.
@@ -64,3 +66,5 @@ TEST(Schacht_Rücksetzen, FrühesEndeBehältKeineAltenErgebnisse)
         EXPECT_EQ(Gespeichert(bearbeitet.projekt), Gespeichert(geöffnet.projekt)) << f.name;
     }
 }
+
+}  // namespace schacht_ruecksetzen_test

@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace volumen_demo_test {
+
 using namespace volumen_test;
 
 namespace {
@@ -196,3 +198,5 @@ TEST_F(VolumenDemo, ZweiteRechnungGleich)
 }
 
 }  // namespace
+
+}  // namespace volumen_demo_test

@@ -3,6 +3,7 @@
 // disposal: one line of n sections whose manholes carry the results the
 // manhole calculation would have left, and helpers to read a protocol line
 // by line.
+#include "testing/Test_Ausgabe.h"
 #include "calc/Berechnung_Kontext.h"
 #include "common/Str.h"
 #include "project/Projekt.h"
@@ -12,7 +13,6 @@
 #include <ostream>
 
 // Readable texts in test failures.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace volumen_test {
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace volumen_haltung_test {
+
 using namespace volumen_test;
 
 namespace {
@@ -178,3 +180,5 @@ TEST(VolumenHaltung, RohrlängeAuchMitNichtGenommenemSchacht)
 }
 
 }  // namespace
+
+}  // namespace volumen_haltung_test

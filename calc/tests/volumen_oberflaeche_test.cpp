@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+namespace volumen_oberflaeche_test {
+
 using namespace volumen_test;
 
 namespace {
@@ -134,3 +136,5 @@ TEST(VolumenOberflächeGesondert, OhneOberflächeNullenUndSummenUnverändert)
 }
 
 }  // namespace
+
+}  // namespace volumen_oberflaeche_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace volumen_protokoll_test {
+
 using namespace volumen_test;
 
 namespace {
@@ -152,3 +154,5 @@ TEST(VolumenProtokoll, GanzerAbschnittZeileFürZeile)
 }
 
 }  // namespace
+
+}  // namespace volumen_protokoll_test

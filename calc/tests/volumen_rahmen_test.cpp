@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace volumen_rahmen_test {
+
 using namespace volumen_test;
 
 namespace {
@@ -318,3 +320,5 @@ TEST(VolumenRahmen, MehrereSträngeUndLeererStrang)
 }
 
 }  // namespace
+
+}  // namespace volumen_rahmen_test

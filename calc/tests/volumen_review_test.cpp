@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace volumen_review_test {
+
 using namespace volumen_test;
 
 namespace {
@@ -45,3 +47,5 @@ TEST(VolumenReview, NameAusBlanksIstLeer)
 }
 
 }  // namespace
+
+}  // namespace volumen_review_test

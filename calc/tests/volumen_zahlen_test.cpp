@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace volumen_zahlen_test {
+
 namespace {
 
 TEST(VolumenZahlen, GerundetWieRundenUndDruckenDesGespeichertenWerts)
@@ -36,3 +38,5 @@ TEST(VolumenZahlen, Gespeichert)
 }
 
 }  // namespace
+
+}  // namespace volumen_zahlen_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace array1_test {
+
 TEST(Array1_Test, IndexesCountFromOne)
 {
     Array1<int> a(3);
@@ -26,3 +28,5 @@ TEST(Array1_Death_Test, OutOfRangeStopsInEveryBuild)
     EXPECT_DEATH(a.erase_at(5), "Index 5");
     EXPECT_DEATH(a.insert_at(4, 1), "Index 4");
 }
+
+}  // namespace array1_test

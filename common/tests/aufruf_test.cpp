@@ -4,6 +4,8 @@
 
 #include <optional>
 
+namespace aufruf_test {
+
 // What a tool's command line becomes: names, known options, or the end of
 // the program with its code (0 for help, 2 for a call it cannot take).
 TEST(Aufruf, HelpEndsWithZeroAndAnOptionIsNeverAName)
@@ -39,3 +41,5 @@ TEST(Aufruf, HelpEndsWithZeroAndAnOptionIsNeverAName)
     }
     EXPECT_EQ(Aufruf_Lesen(QStringList{}, QStringLiteral("Aufruf: w NAME"), 1, 1).Ende, 2);  // a name missing
 }
+
+}  // namespace aufruf_test

@@ -12,6 +12,8 @@
 
 #include <sys/stat.h>
 
+namespace ausgabe_datei_test {
+
 namespace {
 
 QByteArray Inhalt(const QString& pfad)
@@ -169,3 +171,5 @@ TEST_F(Ausgabe, EinFehlschlagLaesstDieAlteDateiGanz)
 }
 
 }  // namespace
+
+}  // namespace ausgabe_datei_test

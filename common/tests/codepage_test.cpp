@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace codepage_test {
+
 namespace {
 
 struct Cp_Case {
@@ -85,3 +87,5 @@ TEST(Codepage, AnsiToOemAndBack)
 }
 
 }  // namespace
+
+}  // namespace codepage_test

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace dateidialog_test {
+
 namespace {
 
 class Scripted_Dialogs : public Datei_Dialog_Anzeige {
@@ -91,3 +93,5 @@ TEST(Dateidialog, BrowseFolder)
     EXPECT_EQ(Browse_Folder(shown, "/daten", "INGRADA-Verzeichnis"), "");
     EXPECT_EQ(shown.folder_starts, (std::vector<QString>{"/daten", "/daten"}));
 }
+
+}  // namespace dateidialog_test

@@ -12,6 +12,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+namespace dateien_test {
+
 namespace {
 
 class Dateien_Test : public ::testing::Test {
@@ -312,3 +314,5 @@ TEST_F(Dateien_Test, DrivesAndNetworkPaths)
 }
 
 }  // namespace
+
+}  // namespace dateien_test

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace dienste_test {
+
 namespace {
 
 // Counts how often the event queue was run: a zero-time timer that re-arms
@@ -123,3 +125,5 @@ TEST_F(Shell_Test, TimeOutLeavesTheProgramRunning)
 TEST(Shell_And_Wait, ProgramThatCannotStart) { EXPECT_FALSE(Shell_And_Wait("/nonexistent/program", {}, 0, 1.0f)); }
 
 }  // namespace
+
+}  // namespace dienste_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace farbe_test {
+
 namespace {
 
 // The border colour of the suite, 13339754 = &HCB8C6A: red 0x6A, green 0x8C,
@@ -48,3 +50,5 @@ TEST(Farbe, KeineIstVonSchwarzVerschieden)
 }
 
 }  // namespace
+
+}  // namespace farbe_test

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace fensterbild_test {
+
 TEST(Fensterbild, FadeInAlphas)
 {
     EXPECT_EQ(Fade_In_Alphas(true), (std::vector<int>{1, 26, 51, 77, 102, 128, 153, 179, 204, 230, 255, 255}));
@@ -151,3 +153,5 @@ TEST(Fensterbild, ShowHelp)
     EXPECT_TRUE(messages.Log().empty());
     EXPECT_EQ(shell.opened, QStringList{help});
 }
+
+}  // namespace fensterbild_test

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace fensterplatz_test {
+
 namespace {
 
 constexpr Twips_Je_Pixel Tpp15{15, 15};
@@ -182,3 +184,5 @@ TEST(Fensterplatz, PlacementRoundTripThroughTheFile)
     EXPECT_TRUE(p.Left.isEmpty());
     EXPECT_TRUE(messages.Log().empty());
 }
+
+}  // namespace fensterplatz_test

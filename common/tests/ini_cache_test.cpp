@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace ini_cache_test {
+
 namespace {
 
 class Ini_Cache_Test : public ::testing::Test {
@@ -151,3 +153,5 @@ TEST_F(Ini_Cache_Test, ASectionOfManyMegabytesKeepsItsFirstValues)
     EXPECT_EQ(cache.Read("Lang", "fuell", file, "", Ini_Cache::Projekt).size(), 17 << 20);
     EXPECT_TRUE(cache.Has_Key("LANG|SPAET", Ini_Cache::Projekt));
 }
+
+}  // namespace ini_cache_test

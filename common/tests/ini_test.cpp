@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace ini_test {
+
 namespace {
 
 class Ini_Test : public ::testing::Test {
@@ -454,3 +456,5 @@ TEST_F(Ini_Test, EntriesOfTheSameLengthAreWrittenInPlace)
     EXPECT_EQ(Bytes(zweiter), vorher);
     EXPECT_EQ(Bytes(datei), QByteArray(vorher).replace("Current_Tab=1", "Current_Tab=3"));
 }
+
+}  // namespace ini_test

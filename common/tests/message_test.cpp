@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+namespace message_test {
+
 namespace {
 
 struct Default_Case {
@@ -74,3 +76,5 @@ TEST(Message, EchoWritesToStandardError)
 }
 
 }  // namespace
+
+}  // namespace message_test

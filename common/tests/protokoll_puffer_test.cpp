@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace protokoll_puffer_test {
+
 namespace {
 
 TEST(ProtokollPuffer, TextBleibtZeichenGenauInBeidenFormen)
@@ -82,3 +84,5 @@ TEST(ProtokollPuffer, LeerenBehältDenSpeicherUndBeginntSchmal)
 }
 
 }  // namespace
+
+}  // namespace protokoll_puffer_test

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace registry_test {
+
 namespace {
 
 class Registry_Test : public ::testing::Test {
@@ -129,3 +131,5 @@ TEST_F(Registry_Test, MachinePartThatCannotBeWrittenIsSkippedSilently)
 }
 
 }  // namespace
+
+}  // namespace registry_test

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace rueckmeldung_test {
+
 namespace {
 
 // A long job as printing or an export runs it: status for its length, one
@@ -46,3 +48,5 @@ TEST(Rückmeldung, EinStapellaufZeigtNichtsUndBrichtNieAb)
 }
 
 }  // namespace
+
+}  // namespace rueckmeldung_test

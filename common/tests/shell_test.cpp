@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace shell_test {
+
 namespace {
 
 // Records what would have been started; optionally starts a real process to
@@ -139,3 +141,5 @@ TEST_F(Shell_Execute_Test, WaitingWaitsForTheStartedProcessWithinTheBound)
 }
 
 }  // namespace
+
+}  // namespace shell_test

@@ -18,6 +18,8 @@
 #include <thread>
 #include <unistd.h>
 
+namespace sperre_test {
+
 namespace {
 
 const QString Crlf = QStringLiteral("\r\n");
@@ -298,3 +300,5 @@ TEST_F(Sperre_Test, ProjectInAFolderThatCannotBeWrittenIsRefused)
 }
 
 }  // namespace
+
+}  // namespace sperre_test

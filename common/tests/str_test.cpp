@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace str_test {
+
 namespace {
 
 struct Field_Case {
@@ -567,3 +569,5 @@ TEST(Str_Locale, GermanLocaleKeepsThePoint)
 }
 
 }  // namespace
+
+}  // namespace str_test

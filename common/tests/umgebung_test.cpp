@@ -10,6 +10,8 @@
 
 #include <unistd.h>
 
+namespace umgebung_test {
+
 namespace {
 
 class Umgebung_Test : public ::testing::Test {
@@ -250,3 +252,5 @@ TEST(Umgebung_Farben, RedInTheLowestByte)
 }
 
 }  // namespace
+
+}  // namespace umgebung_test

@@ -5,6 +5,8 @@
 
 #include <clocale>
 
+namespace zahl_test {
+
 namespace {
 
 TEST(Zahl, LesenWieEinDeutscherSieSchreibt)
@@ -53,3 +55,5 @@ TEST(Zahl, DeutscheSortierungUnabhängigVomProzess)
 }
 
 }  // namespace
+
+}  // namespace zahl_test

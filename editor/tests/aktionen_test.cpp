@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+namespace aktionen_test {
+
 using F = Feld;
 using Calls = std::vector<std::string>;
 
@@ -380,3 +382,5 @@ TEST_F(Aktionen_Test, AStaleWidthListIsReadByItsTexts)
     EXPECT_TRUE(fenster.calls.empty());
     EXPECT_EQ(H(2).Nennweite, 400.0f);
 }
+
+}  // namespace aktionen_test

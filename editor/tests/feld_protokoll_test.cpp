@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace feld_protokoll_test {
+
 namespace {
 
 class Aufzeichnung : public Feld_Protokoll_Ziel {
@@ -136,3 +138,5 @@ TEST(Feld_Protokoll, AFieldNamedWithItsPagesTargetCommitsThere)
     EXPECT_EQ(seite.calls, (std::vector<std::string>{"set_Save(True)", "Sub_Berechnung_V(True, True)"}));
     EXPECT_EQ(fenster.calls, (std::vector<std::string>{"set_Save(True)", "Get_Values"}));
 }
+
+}  // namespace feld_protokoll_test

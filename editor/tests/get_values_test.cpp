@@ -3,6 +3,8 @@
 
 #include <vector>
 
+namespace get_values_test {
+
 using F = Feld;
 
 TEST_F(Seite_Fixture, GroundHeightRelativeToTheCoverAndItsBounds)
@@ -182,3 +184,5 @@ TEST_F(Seite_Fixture, TheCommitAsAnEditReachesTheSectionItsKeyNames)
     seite.Schlüssel.clear();
     EXPECT_TRUE(übernahme.Reichweite(projekt).Nichts());
 }
+
+}  // namespace get_values_test

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace schachtkette_test {
+
 namespace {
 
 std::vector<std::string> Schächte(const Strang_Daten& s)
@@ -249,3 +251,5 @@ TEST_F(Kette_Test, AFullProjectIsRefusedAndUnchanged)
     projekt.Strang(6).Anzahl_Haltung -= 1;
     EXPECT_EQ(Schacht_Einfügen(projekt, 1, 1, Einfügen_Art::A_neu_nach), Ketten_Ergebnis::Ausgeführt);
 }
+
+}  // namespace schachtkette_test

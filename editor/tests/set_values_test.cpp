@@ -3,6 +3,8 @@
 
 #include <vector>
 
+namespace set_values_test {
+
 using F = Feld;
 
 namespace {
@@ -475,3 +477,5 @@ TEST_F(Seite_Fixture, ValueBeyondALimitShowsTheLimitAndAsksForTheFocus)
     Zeige(1);
     EXPECT_EQ(seite.Fokus_Wunsch, F::Anzahl);
 }
+
+}  // namespace set_values_test

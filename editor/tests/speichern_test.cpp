@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+namespace speichern_test {
+
 namespace {
 
 using F = Feld;
@@ -143,3 +145,5 @@ TEST(Haltungsseite_Rechnung, ACommitRecalculatesThroughTheSessionUnderItsBusyGua
     EXPECT_FLOAT_EQ(p.Haltung(1, 1).Länge, 17.25f);
     EXPECT_FALSE(s.sitzung.Beschäftigt());
 }
+
+}  // namespace speichern_test

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace steuerung_test {
+
 using F = Feld;
 
 namespace {
@@ -335,3 +337,5 @@ TEST_F(Steuerung_Test, LineChooserRemembersEachLinesSectionAndIgnoresTheProgram)
     steuerung.aktueller_Strang_Click(5);  // no such line
     EXPECT_EQ(projekt.Current_Strang, 2);
 }
+
+}  // namespace steuerung_test

@@ -24,6 +24,8 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+namespace korvat_export_test {
+
 namespace {
 
 QByteArray Inhalt(const QString& pfad)
@@ -386,3 +388,5 @@ TEST_F(Export_Tool, DateiInSchreibgeschuetztemOrdnerBleibtBeiJedemBefehl)
 }
 
 }  // namespace
+
+}  // namespace korvat_export_test

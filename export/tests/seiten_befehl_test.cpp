@@ -6,6 +6,8 @@
 
 #include <sys/stat.h>
 
+namespace seiten_befehl_test {
+
 namespace {
 
 class Seiten_Befehl : public Export_Lauf {
@@ -112,3 +114,5 @@ TEST_F(Seiten_Befehl, ErgebnisListeMitDerGespeichertenAnsicht)
 }
 
 }  // namespace
+
+}  // namespace seiten_befehl_test

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <tuple>
 
+namespace coolbar_test {
+
 namespace {
 
 // A status bar: "Text1" 100, "btnPlacehold" 200, a separator 8, "Cancel" 60 on a
@@ -164,3 +166,5 @@ TEST(Coolbar, PlaceControlOverATool)
 }
 
 }  // namespace
+
+}  // namespace coolbar_test

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+namespace export_test {
+
 namespace {
 
 class Export : public Grid_Fixture {
@@ -324,3 +326,5 @@ TEST_F(Export, ActionRunsExportsAndTheColumnDialogAndLeavesTheRestToTheOwner)
 }
 
 }  // namespace
+
+}  // namespace export_test

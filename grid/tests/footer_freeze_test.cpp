@@ -3,6 +3,8 @@
 
 #include <QFontMetrics>
 
+namespace footer_freeze_test {
+
 namespace {
 
 using Freeze = Grid_Fixture;
@@ -179,3 +181,5 @@ TEST_F(Footer_Werte, NurGezeigteUndZählendeZeilen)
 }
 
 }  // namespace
+
+}  // namespace footer_freeze_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace keywords_test {
+
 namespace {
 
 TEST(Column_Keywords, Table)
@@ -135,3 +137,5 @@ TEST(Filter_Erfüllt, ZahlenTexteUndWahrheitswerte)
 }
 
 }  // namespace
+
+}  // namespace keywords_test

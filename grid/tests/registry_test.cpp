@@ -4,6 +4,8 @@
 #include <QFile>
 #include "grid_fixture.h"
 
+namespace registry_test {
+
 namespace {
 
 using Registry = Grid_Fixture;
@@ -375,3 +377,5 @@ TEST_F(Registry, HostAnswersMenuClipboardAndShell)
     ASSERT_EQ(host.Opened.size(), 1);  // the host's shell opened the written file
     EXPECT_TRUE(QFile::exists(host.Opened[0]));
 }
+
+}  // namespace registry_test

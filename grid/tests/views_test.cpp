@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+namespace views_test {
+
 namespace {
 
 class Views : public Grid_Fixture {
@@ -209,3 +211,5 @@ TEST_F(Views, PlusTicksEveryOfferedColumn)
 }
 
 }  // namespace
+
+}  // namespace views_test

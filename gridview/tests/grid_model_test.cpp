@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace grid_model_test {
+
 namespace {
 
 void Three_By_Three(Grid_Model& m)
@@ -286,3 +288,5 @@ TEST(Grid_Model, CellNumbersReadTheGermanComma)
     ASSERT_TRUE(m.Cell_Number(1, 1, v));
     EXPECT_DOUBLE_EQ(v, 3.25);
 }
+
+}  // namespace grid_model_test

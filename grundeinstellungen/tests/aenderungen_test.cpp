@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace aenderungen_test {
+
 TEST(Seite1_Änderungen, EachSaysWhatItReachesAndOnlyTheFreshLinesDefaultMarksItself)
 {
     using R = Änderungs_Reichweite;
@@ -98,3 +100,5 @@ TEST(Seite1_Ansicht, TheFolderAndReferenceTextsAreHandedOnEachTimeTheyChange)
     // The view state marks nothing modified.
     EXPECT_TRUE(s.ziel.calls.empty());
 }
+
+}  // namespace aenderungen_test

@@ -10,6 +10,8 @@
 
 #include <sys/stat.h>
 
+namespace d83_test {
+
 namespace {
 
 // A D83 record: the type in columns 1-2, fields at their columns, CR LF.
@@ -211,3 +213,5 @@ TEST(DA11, TextFieldsCommitTheirTrimmedTextOnlyWhenChanged)
     s->Fokus_Austritt(GF::DA11_Überschrift, QStringLiteral("  Los 3  "));
     EXPECT_TRUE(s.ziel.calls.empty());
 }
+
+}  // namespace d83_test

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace deponie_haltung_test {
+
 namespace {
 
 struct Dialog_Fenster : Deponie_Haltung_Fenster {
@@ -168,3 +170,5 @@ TEST(DP_H_Platz, OpensRightOfTheButtonWithBottomsLevel)
     DP_H_Platz(500, 100, 15, 15, 4980, x, y);
     EXPECT_LE(y, 0);
 }
+
+}  // namespace deponie_haltung_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace deponie_test {
+
 namespace {
 
 const std::vector<GF> Zonen = {GF::DP_SA, GF::DP_HV, GF::DP_LZ, GF::DP_BV, GF::DP_S_SA, GF::DP_S_AS, GF::DP_S_FS, GF::DP_S_SS};
@@ -149,3 +151,5 @@ TEST(Deponie_Anteil, OnlyAChangedNumberIsStoredCappedAndRecalculated)
     EXPECT_EQ(s.ziel.calls, (std::vector<std::string>{"set_Save(True)", "Get_Values", "Sub_Berechnung_V(False, True)",
                                                       "set_Save(True)"}));
 }
+
+}  // namespace deponie_test

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace strangliste_test {
+
 namespace {
 
 bool Frei(Seite1& s, GF f) { return (*s)[f].Enabled; }
@@ -200,3 +202,5 @@ TEST(Strangliste, InsertKeyStartsTheImportAndRightClickOffersEditOnTheNameOnly)
     s->Mouse_Down(1, 0, 0, 0);
     EXPECT_EQ(s.ziel.projekt.Current_Strang, 3);
 }
+
+}  // namespace strangliste_test

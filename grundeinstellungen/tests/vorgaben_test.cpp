@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+namespace vorgaben_test {
+
 TEST(Set_BW, WarnsAtTheBoundariesOfTheRecommendedRanges)
 {
     struct Fall {
@@ -191,3 +193,5 @@ TEST(Vorgaben, EnterMovesOnAndTheTwoExceptionsJump)
                                                           "DP_SA_Prozent"}));
     EXPECT_EQ(s.fenster.next_focus, 1);
 }
+
+}  // namespace vorgaben_test

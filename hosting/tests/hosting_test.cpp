@@ -12,6 +12,8 @@
 
 #include <functional>
 
+namespace hosting_test {
+
 namespace {
 
 // Writes every life-cycle event it receives into a shared log.
@@ -345,3 +347,5 @@ TEST(Registry, TheClassEntriesGoToTheRegistryStoreAndLeaveItClean)
     // Unregistering twice is no failure.
     EXPECT_TRUE(Unregister_Class(r, id));
 }
+
+}  // namespace hosting_test

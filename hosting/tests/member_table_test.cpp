@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace member_table_test {
+
 namespace {
 
 // A shared body with two properties and one event, and a control whose
@@ -168,5 +170,7 @@ TEST(Member_Table, ListsWrittenOutByHandNumberTheSameWay)
     EXPECT_EQ(t.Event(1)->Name, QStringLiteral("Click"));
     EXPECT_EQ(t.Member(0x68030009), nullptr);
 }
+
+}  // namespace member_table_test
 
 #include "member_table_test.moc"

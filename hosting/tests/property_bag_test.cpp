@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace property_bag_test {
+
 TEST(Property_Bag, AMissingKeyReadsAsItsDefault)
 {
     Property_Bag bag;
@@ -106,3 +108,5 @@ TEST(Property_Bag, ADamagedTextIsRefusedAndLeavesTheBagEmpty)
     EXPECT_FALSE(bag.Load("Value\tI\t99999\n"));  // out of the 16-bit range
     EXPECT_FALSE(bag.Load("Font\tF\tArial|x|0|0|0|0|0\n"));
 }
+
+}  // namespace property_bag_test

@@ -6,6 +6,8 @@
 #include <QFontInfo>
 #include <gtest/gtest.h>
 
+namespace schriften_test {
+
 // The design font and the suite's other screen fonts get the face whose
 // widths come closest, however a window names them; Liberation Sans is
 // among the installation's requirements (fonts-liberation).
@@ -26,3 +28,5 @@ TEST(Schriften, TheSuitesFontsGetLiberationSans)
     segoe.Size = 9;
     EXPECT_EQ(QFontInfo(Qt_Font(segoe, Screen_Scale{})).family(), QStringLiteral("Liberation Sans"));
 }
+
+}  // namespace schriften_test

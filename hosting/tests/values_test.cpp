@@ -6,6 +6,8 @@
 #include <QFontInfo>
 #include <gtest/gtest.h>
 
+namespace values_test {
+
 TEST(Ole_Color, PlainColoursAreBbggrrAndSystemColoursComeFromTheTable)
 {
     const System_Colors colors = System_Colors::Standard();
@@ -124,3 +126,5 @@ TEST(Ole_Variant, ColoursTakeNegativeLongsAsSystemColoursAndObjectsNeedObjects)
     EXPECT_EQ(Variant_To_Font(QVariant(), f), Ole_Error::None);
     EXPECT_EQ(f, nullptr);
 }
+
+}  // namespace values_test

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace gg_link_test {
+
 namespace {
 
 const QString Attrappe = QStringLiteral(KORVAT_GGOLIBR_ATTRAPPE);
@@ -346,3 +348,5 @@ TEST_F(GG_Test, PickedObjectsTakenFromTheImportedTables)
     EXPECT_FALSE(GG_Haltung_Click(u, ü, INGRADA_Tabellen{}));
     EXPECT_TRUE(Log().isEmpty());
 }
+
+}  // namespace gg_link_test

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace ingrada_auswahl_test {
+
 namespace {
 
 struct Tabellen_Bau {
@@ -190,3 +192,5 @@ TEST(INGRADA_Auswahl, ListHangsBelowItsButtonInsideTheWorkArea)
     };
     for (const Fall& f : fälle) EXPECT_EQ(INGRADA_Listen_Platz(f.knopf, f.work, f.tab_unten), f.platz);
 }
+
+}  // namespace ingrada_auswahl_test

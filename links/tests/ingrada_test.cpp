@@ -26,6 +26,8 @@
 #include <sql.h>
 #include <sqlext.h>
 
+namespace ingrada_test {
+
 namespace {
 
 // The data source SP_SUBPROJECT over <odbc folder>/ingrada.sqlite, set up
@@ -603,3 +605,5 @@ TEST_F(Ingrada_Test, TheTrialDatabaseOfTheSampleHoldsNominalWidthsTheCatalogueKn
             << i << " " << material.toStdString() << " " << h.Profilhoehe;
     }
 }
+
+}  // namespace ingrada_test

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+namespace ingrada_uebernahme_test {
+
 namespace {
 
 using F = Feld;
@@ -331,3 +333,5 @@ TEST(INGRADA_Übernahme_Rechnung, TakenManholeReachesTheRecordsThroughTheRecalcu
     // The page shows the recalculated section.
     EXPECT_EQ(seite[F::A_Schacht_Text].Text, QStringLiteral("S1"));
 }
+
+}  // namespace ingrada_uebernahme_test

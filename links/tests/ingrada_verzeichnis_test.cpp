@@ -15,6 +15,8 @@
 #include <deque>
 #include <optional>
 
+namespace ingrada_verzeichnis_test {
+
 namespace {
 
 class Dialoge : public Datei_Dialog_Anzeige {
@@ -179,3 +181,5 @@ TEST(INGRADA_Verzeichnis, DeletionAndKeys)
     u.v.INGRADA_Dir_Text_ReturnPress();
     EXPECT_EQ(u.seite.calls.last(), QStringLiteral("DA11_Auftrag"));
 }
+
+}  // namespace ingrada_verzeichnis_test

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+namespace d83_da11_test {
+
 namespace {
 
 // Code page 850 as the tender's file holds it: ü is 0x81.
@@ -342,3 +344,5 @@ TEST(DA11_Beispiel, TheSampleAndGeneratedProjectsCanBeExported)
         EXPECT_EQ(DA11_Export_Planen(*p).Ablehnung, DA11_Ablehnung::Keine) << DA11_Export_Planen(*p).Text.toStdString();
     }
 }
+
+}  // namespace d83_da11_test

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace mengen_seite_handler_test {
+
 namespace {
 
 class Zeuge : public Mengen_Seite_Fenster {
@@ -573,3 +575,5 @@ TEST_F(Mengen_Seite_Handler, ARebuildAskedForDuringARebuildRunsOnceAfterIt)
     EXPECT_EQ(modell.Aufbauten(), 2);
     EXPECT_EQ(modell.DN().Row_Count(), 14);
 }
+
+}  // namespace mengen_seite_handler_test

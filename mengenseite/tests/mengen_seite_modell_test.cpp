@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mengen_seite_modell_test {
+
 namespace {
 
 struct Zählung {
@@ -90,3 +92,5 @@ TEST_F(Mengen_Seite, AGroupingOutsideTheListIsClampedAndWithoutProjectOnlyKept)
     m.Gruppierung_Setzen(-3);
     EXPECT_EQ(m.Gruppierung(), 0);
 }
+
+}  // namespace mengen_seite_modell_test

@@ -12,6 +12,8 @@
 
 #include <cerrno>
 
+namespace os_sperre_test {
+
 namespace {
 
 QString Make_File(const QTemporaryDir& dir, const QString& name)
@@ -108,3 +110,5 @@ TEST(System_Fehler, KnownNumbersAreGermanOthersNamed)
 }
 
 }  // namespace
+
+}  // namespace os_sperre_test

@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace prozesse_test {
+
 namespace {
 
 TEST(Prozesse, OwnProcessIsListedWithItsExecutable)
@@ -90,3 +92,5 @@ TEST(Prozesse, OnlyBinariesAndScriptsArePrograms)
 }
 
 }  // namespace
+
+}  // namespace prozesse_test

@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+namespace registry_store_test {
+
 namespace {
 
 class Registry_Store_Test : public ::testing::Test {
@@ -206,3 +208,5 @@ TEST_F(Registry_Store_Test, ConcurrentWritersLoseNothing)
 }
 
 }  // namespace
+
+}  // namespace registry_store_test

@@ -7,6 +7,8 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 
+namespace speicher_test {
+
 namespace {
 
 // Blocks the heap has mapped on their own.
@@ -46,3 +48,5 @@ TEST(SpeicherFuerWiederholtePuffer, TenMegabyteBlocksComeFromTheHeapOnlyWhileItL
 
 }  // namespace
 #endif
+
+}  // namespace speicher_test

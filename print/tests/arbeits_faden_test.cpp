@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+namespace arbeits_faden_test {
+
 TEST(ArbeitsFaden, AufgabenNacheinanderAufEinemFadenUndDasEndeFührtSieAus)
 {
     std::vector<int> reihenfolge;
@@ -33,3 +35,5 @@ TEST(ArbeitsFaden, AufgabenNacheinanderAufEinemFadenUndDasEndeFührtSieAus)
     ASSERT_EQ(fäden.size(), 1u);
     EXPECT_NE(*fäden.begin(), std::this_thread::get_id());
 }
+
+}  // namespace arbeits_faden_test

@@ -1,5 +1,6 @@
 // The protocol window without widgets: the line view over the markup, the
 // search, saving and copying, the layer window's fitting.
+#include "testing/Test_Ausgabe.h"
 #include "common/Codepage.h"
 #include "common/Dateidialog.h"
 #include "common/Message.h"
@@ -14,9 +15,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace berechnung_form_test {
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
@@ -403,3 +404,5 @@ TEST(SchichtenModell, ModiUndEinpassen)
         EXPECT_EQ(e.Kürzer, f.kürzer);
     }
 }
+
+}  // namespace berechnung_form_test

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace druck_befehle_test {
+
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
@@ -375,3 +377,5 @@ TEST(DruckAuftragFür, DerAuftragAusDemProjektUndDerListe)
     EXPECT_TRUE(a5.Protokoll_Text.isEmpty());
     EXPECT_EQ(a5.liste, &liste);
 }
+
+}  // namespace druck_befehle_test

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+namespace druck_definitionen_test {
+
 namespace {
 
 QByteArray Lesen(const QString& datei)
@@ -350,3 +352,5 @@ TEST_F(Definitionen, SelectDDVergleichtDenPort)
     EXPECT_FALSE(dd.Select_DD(drucker, QStringLiteral("Laser"), QStringLiteral("LPT9:")));
     EXPECT_EQ(dd.DD_Anzahl(), 3);
 }
+
+}  // namespace druck_definitionen_test

@@ -25,6 +25,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+namespace druck_dialog_modell_test {
+
 namespace {
 
 QByteArray Lesen(const QString& datei)
@@ -570,3 +572,5 @@ TEST_F(Dialog, BeispielGesamtprotokollSeiteEinsVorDemEnde)
     EXPECT_TRUE(messages.Log().empty());
     Unlock_File(sitzung.Dokument().sperre);
 }
+
+}  // namespace druck_dialog_modell_test

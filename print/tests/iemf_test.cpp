@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace iemf_test {
+
 namespace {
 
 // Takes what is drawn as text.
@@ -147,3 +149,5 @@ TEST(IEMF, Druckerränder)
 }
 
 }  // namespace
+
+}  // namespace iemf_test

@@ -14,6 +14,7 @@
 #include <memory>
 
 namespace seiten_test {
+namespace mengen_druck_liste_test {
 namespace {
 
 // Line "Nord": sections HA 12.5 and 7.25, the first with RL 40.1234 and
@@ -312,4 +313,5 @@ TEST_F(Mengen_Seiten, TitelNenntDieGruppierung)
 }
 
 }  // namespace
+}  // namespace mengen_druck_liste_test
 }  // namespace seiten_test

@@ -22,6 +22,8 @@
 #include <map>
 #include <memory>
 
+namespace mengen_grid_test {
+
 namespace {
 
 class Mengen_Grid : public ::testing::Test, protected Scripted_Grid_Registry {
@@ -261,3 +263,5 @@ TEST_F(Mengen_Grid, GedruckteListeFolgtDenSpaltenDesGitters)
 }
 
 }  // namespace
+
+}  // namespace mengen_grid_test

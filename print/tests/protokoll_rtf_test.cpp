@@ -1,4 +1,5 @@
 // The protocol markup read once and rendered as RTF and as a document.
+#include "testing/Test_Ausgabe.h"
 #include "print/Protokoll_Dokument.h"
 #include "print/Protokoll_RTF.h"
 #include "print/Protokoll_Zeilen.h"
@@ -13,9 +14,9 @@
 #include <QTextDocument>
 #include <gtest/gtest.h>
 
-namespace {
+namespace protokoll_rtf_test {
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
@@ -334,3 +335,5 @@ TEST(ProtokollRTF, AndereLeserÖffnenEs)
 }
 
 }  // namespace
+
+}  // namespace protokoll_rtf_test

@@ -1,5 +1,6 @@
 // The protocols of one section and of all listed sections, and the sample
 // project's first section from the records to the RTF.
+#include "testing/Test_Ausgabe.h"
 #include "calc/Berechnung.h"
 #include "calc/Berechnung_Stand.h"
 #include "common/Ini.h"
@@ -17,9 +18,9 @@
 #include <functional>
 #include <thread>
 
-namespace {
+namespace protokoll_verbinden_test {
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 const QString T = Protokoll_Trennlinie();
@@ -246,3 +247,5 @@ TEST(ProtokollVerbinden, AufAbrufGeschriebenGleichImLaufGeschrieben)
 }
 
 }  // namespace
+
+}  // namespace protokoll_verbinden_test

@@ -8,6 +8,7 @@
 #include <QFile>
 
 namespace seiten_test {
+namespace seiten_bild_test {
 namespace {
 
 QString Svg(QTemporaryDir& dir, int w, int h)
@@ -165,4 +166,5 @@ TEST_F(Seiten, LeererSeitenbereichEndetStill)
 }
 
 }  // namespace
+}  // namespace seiten_bild_test
 }  // namespace seiten_test

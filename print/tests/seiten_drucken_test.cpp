@@ -24,6 +24,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+namespace seiten_drucken_test {
+
 namespace {
 
 // An output that writes down what it is asked to do.
@@ -649,3 +651,5 @@ TEST(PDFVerbinder, BytesThatAreNoPdfOfQtAreRefusedAndNothingIsWritten)
     EXPECT_FALSE(v.Abschließen());
     EXPECT_TRUE(ziel.isEmpty());
 }
+
+}  // namespace seiten_drucken_test

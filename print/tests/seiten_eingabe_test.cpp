@@ -8,10 +8,11 @@
 #include <map>
 
 namespace seiten_test {
+namespace seiten_eingabe_test {
 namespace {
 
 // A list of rows "<line>_<section>" with their aktiv cells.
-class Liste final : public Druck_Liste {
+class Eingabe_Liste final : public Druck_Liste {
 public:
     struct Z {
         QString schlüssel;
@@ -34,7 +35,7 @@ public:
 class Eingabe : public Seiten {
 protected:
     Projekt p;
-    Liste liste;
+    Eingabe_Liste liste;
 
     void SetUp() override
     {
@@ -252,4 +253,5 @@ TEST_F(Eingabe, LangeBeschriftungKleiner)
 }
 
 }  // namespace
+}  // namespace seiten_eingabe_test
 }  // namespace seiten_test

@@ -2,6 +2,7 @@
 // A print job on a temporary folder, laid out for a reference device of
 // 254 dots per inch, so that one millimetre is exactly 10 device units and
 // positions in the page files read as tenths of millimetres.
+#include "testing/Test_Ausgabe.h"
 #include "common/Message.h"
 #include "print/Seiten_Datei.h"
 #include "print/Seiten_Komposition.h"
@@ -14,8 +15,6 @@
 #include <gtest/gtest.h>
 
 namespace seiten_test {
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 class Seiten : public ::testing::Test {
 protected:

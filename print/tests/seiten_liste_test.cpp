@@ -4,6 +4,7 @@
 #include "print/tests/seiten_fixture.h"
 
 namespace seiten_test {
+namespace seiten_liste_test {
 namespace {
 
 class Tabelle final : public Druck_Liste {
@@ -150,4 +151,5 @@ TEST_F(Liste, SummenNurNachGedrucktenAbschnitten)
 }
 
 }  // namespace
+}  // namespace seiten_liste_test
 }  // namespace seiten_test

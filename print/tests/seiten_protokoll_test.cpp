@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 namespace seiten_test {
+namespace seiten_protokoll_test {
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
@@ -216,9 +217,11 @@ TEST(ProtokollUmbruch, Fälle)
 }
 
 }  // namespace
+}  // namespace seiten_protokoll_test
 }  // namespace seiten_test
 
 namespace seiten_test {
+namespace seiten_protokoll_test {
 namespace {
 
 // Lets pending events run at every page, as a message service on screen
@@ -387,4 +390,5 @@ TEST_F(Seiten, EinKlickWährendDerKompositionWartetAufIhrEnde)
     EXPECT_EQ(klicks, 1);
     EXPECT_EQ(seiten_beim_klick, 3);
 }
+}  // namespace seiten_protokoll_test
 }  // namespace seiten_test

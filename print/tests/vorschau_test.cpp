@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace vorschau_test {
+
 namespace {
 
 Vorschau_Maße Maße(int bw, int bh, float pw, float ph, float ol, float ot)
@@ -229,3 +231,5 @@ TEST(VorschauZeichnen, SheetOutputAreaFramesAndPageInkAtHandChosenPixels)
     EXPECT_EQ(mit.pixel(200, 625), 0xFFE6FFE6u);
     if (const QByteArray png = qgetenv("KORVAT_VORSCHAU_PNG"); !png.isEmpty()) mit.save(QString::fromLocal8Bit(png));
 }
+
+}  // namespace vorschau_test

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace datei_review_test {
+
 namespace {
 
 // A window whose save dialog (the common one, over a scripted display)
@@ -172,3 +174,5 @@ TEST_F(Datei_Review_Test, SaveAsDialogOpensWhereTheLastChoiceWas)
     EXPECT_EQ(fenster.Startordner.join(QLatin1Char('|')).toStdString(),
               (env.Path_Projekte + QLatin1Char('|') + Pfad(QStringLiteral("anderswo"))).toStdString());
 }
+
+}  // namespace datei_review_test

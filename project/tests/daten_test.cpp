@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <limits>
 
+namespace daten_test {
+
 namespace {
 
 // Field names of one struct of project/Daten.h in declaration order, read
@@ -388,3 +390,5 @@ TEST(Projekt, ClearingKeepsTheProgramWidePart)
     EXPECT_EQ(p.Katalog.Material_Anzahl(), 1);
     EXPECT_EQ(p.Path_Standard_Lst, QStringLiteral("Standard.lst"));
 }
+
+}  // namespace daten_test

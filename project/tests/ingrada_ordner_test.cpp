@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ingrada_ordner_test {
+
 namespace {
 
 QByteArray Zeile_Von(Projekt& p, const QString& text_gezeigt)
@@ -52,3 +54,5 @@ TEST(INGRADA_Ordner_Datei, WrittenRelativeToTheFolderOfTheFileWritten)
         EXPECT_EQ(Zeile_Von(p, QString::fromUtf8(f.gezeigt)), QByteArray(f.zeile));
     }
 }
+
+}  // namespace ingrada_ordner_test

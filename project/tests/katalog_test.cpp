@@ -1,3 +1,4 @@
+#include "testing/Test_Ausgabe.h"
 #include "common/Codepage.h"
 #include "common/Message.h"
 #include "project/Katalog.h"
@@ -12,8 +13,9 @@
 
 #include <ostream>
 
+namespace katalog_test {
+
 // Readable failure output for the hint lists.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 
@@ -385,3 +387,5 @@ TEST(Katalog, ShippedCatalogueIsCleanAndHoldsTheDefaultPipe)
         for (const Rohrtyp_Daten& e : m.Rohrtypen)
             EXPECT_GE(e.GB + 1e-4, (e.DN + 2 * e.WD) / 1000.0 + 0.40) << m.Material.toStdString() << " " << e.DN;
 }
+
+}  // namespace katalog_test

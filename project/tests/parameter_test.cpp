@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace parameter_test {
+
 namespace {
 
 class ParameterTest : public ::testing::Test {
@@ -272,3 +274,5 @@ TEST_F(ParameterTest, ShippedUvoIniAgreesWithTheBuiltInDefaults)
         EXPECT_EQ(v.*f, e.*f);
     EXPECT_EQ(v.DA11_OZ_Maske, e.DA11_OZ_Maske);
 }
+
+}  // namespace parameter_test

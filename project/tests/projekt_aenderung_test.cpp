@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace projekt_aenderung_test {
+
 namespace {
 
 // An edit of the default kind: one section's description.
@@ -132,3 +134,5 @@ TEST_F(ProjektAenderung, PositionNumbersMarkModifiedOnlyWhenOneDiffers)
 }
 
 }  // namespace
+
+}  // namespace projekt_aenderung_test

@@ -19,6 +19,8 @@
 
 #include "projekt_umfeld_fixture.h"
 
+namespace projekt_befehle_test {
+
 namespace {
 
 // A window whose save dialog answers with a prepared path.
@@ -464,3 +466,5 @@ TEST_F(Projekt_Befehle_Test, EveryInputSurvivesSaveAndOpen)
     ASSERT_TRUE(Sub_Save(u, QString()));
     EXPECT_EQ(Inhalt(pfad), erste);
 }
+
+}  // namespace projekt_befehle_test

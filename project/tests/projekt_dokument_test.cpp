@@ -12,6 +12,8 @@
 
 #include "projekt_umfeld_fixture.h"
 
+namespace projekt_dokument_test {
+
 namespace {
 
 // Logs the drawing pause the document tells and the recalculation.
@@ -104,3 +106,5 @@ TEST_F(Projekt_Dokument_Test, EveryWayOutOfAnOpenEndsTheUpdateItBegan)
 }
 
 }  // namespace
+
+}  // namespace projekt_dokument_test

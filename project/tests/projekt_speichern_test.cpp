@@ -23,6 +23,8 @@
 
 #include "projekt_umfeld_fixture.h"
 
+namespace projekt_speichern_test {
+
 namespace {
 
 class Projekt_Speichern_Test : public Projekt_Umfeld_Test<Ohne_Fenster> {
@@ -225,3 +227,5 @@ TEST_F(Projekt_Speichern_Test, OnlyNewFilesNobodyHoldsAreRemoved)
 }
 
 }  // namespace
+
+}  // namespace projekt_speichern_test

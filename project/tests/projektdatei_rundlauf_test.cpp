@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace projektdatei_rundlauf_test {
+
 namespace {
 
 // Texts as users type them: umlauts, blanks around, line breaks, the
@@ -165,3 +167,5 @@ TEST(Projektdatei_Rundlauf, WrittenInPiecesTheSameBytes)
 }
 
 }  // namespace
+
+}  // namespace projektdatei_rundlauf_test

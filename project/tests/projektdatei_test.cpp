@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace projektdatei_test {
+
 namespace {
 
 const QStringList Schacht_Schlüssel_Datei = {"Schacht_Beschreibung",
@@ -598,3 +600,5 @@ TEST_F(Projektdatei_Test, D83PathRelativeBelowTheProjectFolder)
     z = Zeilen(Projektdatei_Text(p, a, QStringLiteral("2018.0")));
     EXPECT_TRUE(z.contains(QStringLiteral("D83_Datei=/anderswo/ref.D83")));
 }
+
+}  // namespace projektdatei_test

@@ -20,6 +20,8 @@
 
 #include <deque>
 
+namespace strang_import_test {
+
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
@@ -535,3 +537,5 @@ TEST(Prozess_Konvertierung, GivesTheExitCodeAndEndsTheRunOnCancel)
 }
 
 }  // namespace
+
+}  // namespace strang_import_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace strang_test {
+
 namespace {
 
 class NeuerStrang : public ::testing::Test {
@@ -129,3 +131,5 @@ TEST_F(NeuerStrang, AMissingLineIsLeftAlone)
     EXPECT_EQ(p.Strang_Anzahl(), 2);
     EXPECT_EQ(p.Strang(1).Anzahl_Haltung, 0);
 }
+
+}  // namespace strang_test

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+namespace d83_test {
+
 namespace {
 
 // Code page 850: ü 0x81, ä 0x84, ß 0xE1. Lines end in CR LF, LF and a lone CR.
@@ -209,3 +211,5 @@ TEST(D83, ZuGrosseDateiNenntDieGrenze)
 }
 
 }  // namespace
+
+}  // namespace d83_test

@@ -13,6 +13,8 @@
 
 #include <string>
 
+namespace da11_export_test {
+
 namespace {
 
 // A field of fixed width: filled with blanks or cut (bytes as the file holds them).
@@ -275,3 +277,5 @@ TEST(DA11_Export, ProjektKatalogUndVerweisWerdenNichtUeberschrieben)
 }
 
 }  // namespace
+
+}  // namespace da11_export_test

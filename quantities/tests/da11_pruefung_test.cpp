@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace da11_pruefung_test {
+
 namespace {
 
 // A position number under a mask, what it becomes and the error it gets.
@@ -156,3 +158,5 @@ TEST(Sub_Prüfe_DA11, UnbrauchbareMaskeLässtNummernStehen)
 }
 
 }  // namespace
+
+}  // namespace da11_pruefung_test

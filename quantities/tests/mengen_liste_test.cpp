@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mengen_liste_test {
+
 namespace {
 
 QStringList Schlüssel(const Mengen_Liste& l)
@@ -287,3 +289,5 @@ TEST(Mengen_Liste, LeerUndOhneHaltungen)
 }
 
 }  // namespace
+
+}  // namespace mengen_liste_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mengen_schluessel_test {
+
 namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
@@ -79,3 +81,5 @@ TEST(Mengen_Schlüssel, OZKöpfeUndBeschreibungen)
 }
 
 }  // namespace
+
+}  // namespace mengen_schluessel_test

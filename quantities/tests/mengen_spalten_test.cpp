@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace mengen_spalten_test {
+
 namespace {
 
 const Spalten_Definition& D(int spalte) { return Mengen_Spalten()[static_cast<std::size_t>(spalte - 1)]; }
@@ -144,3 +146,5 @@ TEST(Mengen_Spalten, ZahlenImFormat)
 }
 
 }  // namespace
+
+}  // namespace mengen_spalten_test

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace ende_zu_ende_test {
+
 namespace {
 
 int Cmake_Install(const QStringList& argumente)
@@ -148,3 +150,5 @@ TEST(EndeZuEnde, AMediumInstallsRegistersLinksAndTheCopyCalculates)
                                                 dir.filePath(QStringLiteral("uvo")));
     EXPECT_EQ(lauf.Code, 0) << lauf.Fehler.constData();
 }
+
+}  // namespace ende_zu_ende_test

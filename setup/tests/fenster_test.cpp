@@ -16,6 +16,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace fenster_test {
+
 namespace {
 
 void Klick(QWidget* w)
@@ -136,3 +138,5 @@ TEST(LinkFenster, TheBoxesSetTheModelAndTheButtonCreates)
     EXPECT_TRUE(model.Desktop_Eintrag().isEmpty());
     EXPECT_FALSE(model.Menue_Eintrag().isEmpty());
 }
+
+}  // namespace fenster_test

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace installation_test {
+
 namespace {
 
 struct Scripted_Dialoge : Datei_Dialog_Anzeige {
@@ -304,3 +306,5 @@ TEST(CopyFileUnsynced, AFailedCopyLeavesThePreviousTargetWhole)
     EXPECT_EQ(Datei_Lesen(dir.filePath(QStringLiteral("ziel/a.so"))), QByteArray(100000, 'n'));
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("ziel"))).entryList(QDir::Files), QStringList{QStringLiteral("a.so")});
 }
+
+}  // namespace installation_test

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace komponenten_test {
+
 namespace {
 
 class Komponenten : public ::testing::Test {
@@ -104,3 +106,5 @@ TEST_F(Komponenten, AFailedInstallationTakesBackWhatItRegistered)
     EXPECT_FALSE(k.Fehler.isEmpty());
     EXPECT_EQ(Inhalt(store.Machine_File()), vorher);
 }
+
+}  // namespace komponenten_test

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace setup_lauf_test {
+
 namespace {
 
 // The component installer as a test wants it: records what it was asked and
@@ -183,3 +185,5 @@ TEST_F(Setup_Lauf, AReadOnlyStoreIsRefusedWithTheRightsMessage)
         QFile::setPermissions(baum, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     });
 }
+
+}  // namespace setup_lauf_test

@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace setup_module_test {
+
 TEST(SetupModule, GetFieldSplitsAtTheSeparatorAndTakesBlankRunsAsOne)
 {
     struct Fall {
@@ -101,3 +103,5 @@ TEST(SetupModule, RegistryReadTrimsAndCutsAtNul)
     EXPECT_EQ(Setup_Reg_Delete_Value(store, Reg_Hive::HKEY_LOCAL_MACHINE, key, QStringLiteral("CurrentVersion")),
               Setup_Fehler::Nicht_Gefunden);
 }
+
+}  // namespace setup_module_test

@@ -7,6 +7,8 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+namespace verknuepfung_test {
+
 namespace {
 
 // A desktop entry read back as the desktop reads it: string escapes first,
@@ -228,3 +230,5 @@ TEST(DesktopEntry, ExecAndStringEscapes)
               QStringLiteral("\"/a b/\\\"c\\\"/\\$d/\\`e\\`/\\\\f/100%%\""));
     EXPECT_EQ(Desktop_String(QStringLiteral(" a\\b\nc\td")), QStringLiteral("\\sa\\\\b\\nc\\td"));
 }
+
+}  // namespace verknuepfung_test

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace fenster_modelle_test {
+
 namespace {
 
 void Schreiben(const QString& pfad, const QString& text)
@@ -347,3 +349,5 @@ TEST_F(Rohrtypen_Test, ContextMenuOffersBearbeitenAndRunsIt)
 }
 
 }  // namespace
+
+}  // namespace fenster_modelle_test

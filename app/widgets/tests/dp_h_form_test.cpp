@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QScreen>
 
+namespace dp_h_form_test {
+
 class DP_H_Platz_Test : public Fenster_Test {};
 
 TEST_F(DP_H_Platz_Test, TheDialogsBottomIsLevelWithTheButtonsAtItsShownHeight)
@@ -26,3 +28,5 @@ TEST_F(DP_H_Platz_Test, TheDialogsBottomIsLevelWithTheButtonsAtItsShownHeight)
     EXPECT_EQ(form.x(), k.right() + 1 - 2);
     EXPECT_EQ(form.y() + form.height(), k.bottom() + 1);
 }
+
+}  // namespace dp_h_form_test

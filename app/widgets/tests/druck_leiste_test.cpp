@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 
+namespace druck_leiste_test {
+
 namespace {
 
 class Skript_Dialog final : public Druck_Dialog_Dienst {
@@ -232,3 +234,5 @@ TEST_F(DruckLeiste, DieErgebnislisteTrägtImDA11ModusDieOrdnungszahlenVonJederSe
     // The session's own list, asked for afterwards, is built without them.
     for (const Mengen_Zeile& z : fenster->Sitzung().Liste().Zeilen) EXPECT_EQ(z.Zelle(Spalte::Erster_OZ), QString());
 }
+
+}  // namespace druck_leiste_test

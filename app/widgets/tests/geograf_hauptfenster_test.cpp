@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace geograf_hauptfenster_test {
+
 namespace {
 
 class Ein_GEOgraf : public GG_Fenster {
@@ -68,3 +70,5 @@ TEST_F(GG_Hauptfenster_Pick, SectionPickedInGeografReachesTheRecords)
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     EXPECT_TRUE(log.readAll().startsWith("oli_client_start(KANAL)\n"));
 }
+
+}  // namespace geograf_hauptfenster_test

@@ -20,6 +20,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace grundeinstellungen_seite_test {
+
 namespace {
 
 class Seite1_Fenster : public Hauptfenster_Fixture {
@@ -161,3 +163,5 @@ TEST_F(Seite1_Fenster, TheFolderAndReferenceTextsAreInTheDocumentAsSoonAsTheyCha
     fenster->Speichern();
     EXPECT_TRUE(Datei_Inhalt(projekt).contains("\r\nD83_Datei=.\\LV\\ref.D83\r\n"));
 }
+
+}  // namespace grundeinstellungen_seite_test

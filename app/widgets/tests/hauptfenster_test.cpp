@@ -35,6 +35,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+namespace hauptfenster_test {
+
 namespace {
 
 void Schreiben(const QString& pfad, const QByteArray& bytes) { ASSERT_TRUE(Datei_Schreiben(pfad, bytes)); }
@@ -779,3 +781,5 @@ TEST_F(Hauptfenster, ANarrowPage3ShowsEveryListToolInItsPlace)
         for (const QRect& k : knöpfe) EXPECT_FALSE(r.intersects(k)) << qPrintable(c->objectName());
     }
 }
+
+}  // namespace hauptfenster_test

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace ingrada_hauptfenster_test {
+
 namespace {
 
 struct INGRADA_Hauptfenster : Hauptfenster_Fixture {
@@ -148,3 +150,5 @@ TEST_F(INGRADA_Hauptfenster, PickButtonsFollowTheFolderAsInGradaWritesIt)
     fenster->set_Tab_Index(2);
     EXPECT_FALSE(Anschluss().Knopf(QStringLiteral("A_Schacht_INGRADA"))->isEnabled());
 }
+
+}  // namespace ingrada_hauptfenster_test

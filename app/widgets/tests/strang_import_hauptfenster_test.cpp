@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace strang_import_hauptfenster_test {
+
 namespace {
 
 class Import_Hauptfenster : public Hauptfenster_Fixture {
@@ -85,3 +87,5 @@ TEST_F(Import_Hauptfenster, ThePrintToolbarsToolOpensTheCatalogueWindow)
 }
 
 }  // namespace
+
+}  // namespace strang_import_hauptfenster_test

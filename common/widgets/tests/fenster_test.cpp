@@ -15,6 +15,8 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+namespace fenster_test {
+
 TEST_F(Fenster_Test, PlacementRoundTripThroughTheInstanceFile)
 {
     auto form = Form("DIN_EN_1610");
@@ -230,3 +232,5 @@ TEST_F(Fenster_Test, FramesAndTreeLookups)
     tree.setCurrentItem(child);
     EXPECT_TRUE(Selected_Node_Text(&tree));
 }
+
+}  // namespace fenster_test

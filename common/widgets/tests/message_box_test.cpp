@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+namespace message_box_test {
+
 namespace {
 
 struct Seen {
@@ -165,3 +167,5 @@ TEST(Eingabe_Aufschub, TheCancelButtonOfTheProgressDisplayGetsItsClickAtOnce)
     Wait_Events(10);
     EXPECT_EQ(abbruch.klicks, 1);
 }
+
+}  // namespace message_box_test

@@ -12,6 +12,8 @@
 #include <QTranslator>
 #include <gtest/gtest.h>
 
+namespace qt_deutsch_test {
+
 namespace {
 
 // A text as shown, without the "&" that marks its shortcut letter.
@@ -78,3 +80,5 @@ TEST_F(Qt_Deutsch, AMessageBoxsStandardButtonsSpeakGerman)
     EXPECT_EQ(Ohne_Kürzel(box.button(QMessageBox::No)->text()), QStringLiteral("Nein"));
     EXPECT_EQ(Ohne_Kürzel(box.button(QMessageBox::Cancel)->text()), QStringLiteral("Abbrechen"));
 }
+
+}  // namespace qt_deutsch_test

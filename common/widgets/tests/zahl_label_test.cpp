@@ -5,6 +5,8 @@
 #include <QFontMetrics>
 #include <gtest/gtest.h>
 
+namespace zahl_label_test {
+
 namespace {
 
 // A label whose box is the given share of the text's width at its own font.
@@ -50,3 +52,5 @@ TEST(Zahl_Label, ATextWiderThanItsBoxIsDrawnSmallerOrCutWithAMark)
         }
     }
 }
+
+}  // namespace zahl_label_test

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace entry_rules_test {
+
 namespace {
 
 class Test_Field : public Edit_Field {
@@ -283,3 +285,5 @@ TEST(Change_Between, OneReplacement)
     EXPECT_EQ(c.Removed, 0);
     EXPECT_EQ(c.Inserted, QStringLiteral("a"));
 }
+
+}  // namespace entry_rules_test

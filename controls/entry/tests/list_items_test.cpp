@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace list_items_test {
+
 namespace {
 QStringList Texts(const List_Items& l)
 {
@@ -58,3 +60,5 @@ TEST(List_Items, SelectionSearchAndReplacement)
     EXPECT_EQ(l.Count(), 0);
     EXPECT_EQ(l.Selected(), -1);
 }
+
+}  // namespace list_items_test

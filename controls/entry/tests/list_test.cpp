@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+namespace list_test {
+
 namespace {
 
 class Drop_List : public Entry_Fixture {
@@ -397,3 +399,5 @@ TEST_F(Drop_List, ADisabledListTakesTheGreyOfADisabledButton)
     EXPECT_EQ(pixel(50, 10), qRgb(255, 255, 255));
     EXPECT_EQ(pixel(50, 0), qRgb(106, 140, 203));
 }
+
+}  // namespace list_test

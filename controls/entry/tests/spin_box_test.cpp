@@ -4,6 +4,8 @@
 #include "controls/entry/tests/entry_fixture.h"
 #include "hosting/Ole_Variant.h"
 
+namespace spin_box_test {
+
 namespace {
 
 class Spin_Box : public Entry_Fixture {
@@ -229,3 +231,5 @@ TEST(Spin_Members, NumbersOfTheInterface)
     EXPECT_EQ(table.Event(QStringLiteral("Spining"))->Dispid, 13);
     EXPECT_EQ(table.Event(QStringLiteral("SpinEnd"))->Dispid, 14);
 }
+
+}  // namespace spin_box_test

@@ -10,6 +10,8 @@
 #include <QDropEvent>
 #include <QMimeData>
 
+namespace text_box_test {
+
 namespace {
 
 class Text_Box : public Entry_Fixture {
@@ -520,3 +522,5 @@ TEST_F(Text_Box, ADisabledBoxTakesTheGreyOfADisabledButton)
     form->setEnabled(true);
     EXPECT_EQ(Pixel(t, 60, 20), blue);
 }
+
+}  // namespace text_box_test

@@ -3,6 +3,8 @@
 
 #include "hosting/Ole_Variant.h"
 
+namespace check_test {
+
 namespace {
 const QRgb Form_Grey = qRgb(240, 240, 240);
 const QStringList Written_Keys = {
@@ -602,3 +604,5 @@ TEST_F(Check, TerminateEmptiesThePictures)
     EXPECT_EQ(c->MouseIcon(), nullptr);
     EXPECT_FALSE(c->AutoRedraw());
 }
+
+}  // namespace check_test

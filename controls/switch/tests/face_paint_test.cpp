@@ -1,5 +1,7 @@
 #include "check_fixture.h"
 
+namespace face_paint_test {
+
 namespace {
 
 // A face in the Schalter style that is always on (only the button reaches it).
@@ -104,3 +106,5 @@ TEST_F(Face_Paint, RealFocusReachesTheFace)
     QApplication::processEvents();
     EXPECT_FALSE(c->Face().Has_Focus);
 }
+
+}  // namespace face_paint_test

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+namespace face_test {
+
 TEST(Steuerelemente, SplitRGBTakesTheThreeLowBytes)
 {
     int16_t r, g, b;
@@ -196,3 +198,5 @@ TEST(Layout, OffsetsStatesAndRounding)
     in.Scale_Height = 11;
     EXPECT_DOUBLE_EQ(Layout_Face(in).PY, -4);
 }
+
+}  // namespace face_test

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
+namespace fenster_steuerelemente_test {
+
 namespace {
 
 // Stands in for a text control of the suite: navigation knows controls by
@@ -133,3 +135,5 @@ TEST_F(Fenster_Steuerelemente, NextFocusOverTextListAndPlainTextControls)
 }
 
 }  // namespace
+
+}  // namespace fenster_steuerelemente_test

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+namespace library_test {
+
 namespace {
 QString Library_Path()
 {
@@ -74,3 +76,5 @@ TEST(Check_Library, EachLibraryKeepsItsModuleDataToItself)
     own->Set_Visible(true);
     EXPECT_FALSE(ours.Initializing);
 }
+
+}  // namespace library_test

@@ -7,6 +7,8 @@
 
 #include <QDir>
 
+namespace tab_test {
+
 using Plain_Tab = Tab_Fixture<UVO_2013_Tab_>;
 
 TEST_F(Plain_Tab, AnEmptyStripShowsItsOwnSampleTab)
@@ -126,3 +128,5 @@ TEST(Plain_Tab_Library, RegistersItselfWithItsOwnMemberNumbers)
     EXPECT_EQ(m.Event(QStringLiteral("Scroll"))->Dispid, 11);
     EXPECT_EQ(m.Event(QStringLiteral("TabSrcollTab")), nullptr);
 }
+
+}  // namespace tab_test

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 #include <set>
 
+namespace layout_test {
+
 namespace {
 
 class Fixed_Measure : public Text_Measure {
@@ -583,3 +585,5 @@ TEST(Tab_Paint, GradientDirections)
     EXPECT_EQ(img.pixel(2, 19), qRgb(255, 255, 255));
     EXPECT_EQ(img.pixel(2, 0), qRgb(239, 234, 215));
 }
+
+}  // namespace layout_test

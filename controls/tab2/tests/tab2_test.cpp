@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+namespace tab2_test {
+
 using Tab2 = Tab_Fixture<UVO_2013_Tab2_>;
 
 TEST_F(Tab2, FirstAddOfAnInstanceEmptiesTheListOfTheThread)
@@ -553,3 +555,5 @@ TEST(Tab2_Library, RegistersItselfAndCreatesStripsByProgid)
     EXPECT_EQ(UVO_2013_Tab2_::Members().Event(QStringLiteral("TabSrcollTab"))->Dispid, 7);
     EXPECT_EQ(UVO_2013_Tab2_::Members().Event(QStringLiteral("Scroll"))->Dispid, 12);
 }
+
+}  // namespace tab2_test

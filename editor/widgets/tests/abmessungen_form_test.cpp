@@ -12,6 +12,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace abmessungen_form_test {
+
 namespace {
 
 class Abmessungen_Fenster : public ::testing::Test {
@@ -112,3 +114,5 @@ TEST_F(Abmessungen_Fenster, F1AsksForTheHelpOnAbmessungenAndEscapePressesAbbruch
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(modell.Dialog_Result, QString());
 }
+
+}  // namespace abmessungen_form_test

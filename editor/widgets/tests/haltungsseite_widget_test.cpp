@@ -22,6 +22,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace haltungsseite_widget_test {
+
 using F = Feld;
 
 class Widget_Test : public ::testing::Test {
@@ -376,3 +378,5 @@ TEST_F(Widget_Test, ResultsOfTheLargestValuesShowWholeOrVisiblyCut)
     EXPECT_GT(kleiner + gekürzt, 0);
     EXPECT_FALSE(widget->Ergebnis_Label(F::GA_Text)->text().isEmpty());
 }
+
+}  // namespace haltungsseite_widget_test

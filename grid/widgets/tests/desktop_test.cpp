@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <gtest/gtest.h>
 
+namespace desktop_test {
+
 namespace {
 
 TEST(Grid_Desktop, HourglassIsTheOverrideCursorUntilTakenBack)
@@ -59,3 +61,5 @@ TEST(Grid_Desktop, ClipboardTakesThePlainText)
 }
 
 }  // namespace
+
+}  // namespace desktop_test

@@ -136,6 +136,8 @@ TEST_F(Spalten, AClickOnARowInvertsItsTick)
 
 #include "grid/widgets/Grid_Werkzeuge.h"
 
+namespace fenster_test {
+
 namespace {
 
 TEST(Suchen_Form, ReturnMovesToSuchenAndASecondReturnConfirms)
@@ -269,3 +271,5 @@ TEST(Coolbar_Widget, KeepsItsButtonsWhileTheSameToolsStand)
 }
 
 }  // namespace
+
+}  // namespace fenster_test

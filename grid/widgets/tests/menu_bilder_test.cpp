@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+namespace menu_bilder_test {
+
 namespace {
 
 bool Leer(const QImage& bild)
@@ -54,3 +56,5 @@ TEST(Grid_Menu_Bilder, TheMenuShowsThemBesideItsEntries)
 }
 
 }  // namespace
+
+}  // namespace menu_bilder_test

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace grid_control_test {
+
 namespace {
 
 class Control : public ::testing::Test {
@@ -180,3 +182,5 @@ TEST_F(Control, FilterRowReportsTheTypedText)
 }
 
 }  // namespace
+
+}  // namespace grid_control_test

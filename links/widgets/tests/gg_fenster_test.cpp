@@ -11,6 +11,8 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+namespace gg_fenster_test {
+
 namespace {
 
 class Eigener_X_Server {
@@ -92,3 +94,5 @@ TEST(GG_X11_Fenster, WithoutAnXServerThereIsNoWindow)
     GG_X11_Fenster x11(QByteArrayLiteral(":4999"));
     EXPECT_TRUE(x11.Fenster().empty());
 }
+
+}  // namespace gg_fenster_test

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+namespace ingrada_listen_test {
+
 namespace {
 
 using F = Feld;
@@ -216,3 +218,5 @@ TEST_F(Listen_Test, ManholeListLaidOutAsItsColumnsAreDescribed)
     EXPECT_EQ(g.Cell_Text(1, 11), QStringLiteral("1987"));
     EXPECT_EQ(g.Cell_Text(1, 12), QStringLiteral("2"));
 }
+
+}  // namespace ingrada_listen_test

@@ -12,6 +12,8 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+namespace berechnung_form_test {
+
 namespace {
 
 // A short protocol and the window's surroundings: manual timers, scripted messages.
@@ -95,3 +97,5 @@ TEST(Berechnung_Fenster, EscapePressesAbbruch)
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
 }
+
+}  // namespace berechnung_form_test

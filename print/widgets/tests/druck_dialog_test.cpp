@@ -33,6 +33,8 @@
 #include <cups/cups.h>
 #endif
 
+namespace druck_dialog_test {
+
 namespace {
 
 // True while the job waits or is being printed.
@@ -458,3 +460,5 @@ TEST_F(Fenster, EscapeClosesTheDialogAsItsCloseBox)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(d->isVisible());
 }
+
+}  // namespace druck_dialog_test

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 #include <vector>
 
+namespace fortschritt_drossel_test {
+
 namespace {
 
 struct Lauf {
@@ -51,3 +53,5 @@ TEST(FortschrittDrossel, ShownAtMostEveryIntervalAndTheLastReportAtOnce)
 }
 
 }  // namespace
+
+}  // namespace fortschritt_drossel_test

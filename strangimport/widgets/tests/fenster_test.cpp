@@ -27,6 +27,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+namespace fenster_test {
+
 namespace {
 
 void Schreiben(const QString& pfad, const QString& text)
@@ -253,3 +255,5 @@ TEST_F(Fenster_Test, CatalogueWindowShowsTheCatalogueAndTellsNoChangeWhenClosed)
 }
 
 }  // namespace
+
+}  // namespace fenster_test

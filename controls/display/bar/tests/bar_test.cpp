@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QTimer>
 
+namespace bar_test {
+
 namespace {
 const QRgb White = qRgb(255, 255, 255);
 const QRgb Green = qRgb(6, 176, 37);      // 0x25B006
@@ -333,3 +335,5 @@ TEST(BarLibrary, RegistersItselfAndCreatesBarsByProgid)
     EXPECT_EQ(site->Object()->Class_Name(), QStringLiteral("UVO_2013_Bar_"));
     EXPECT_EQ(site->Object()->property("max").toDouble(), 100.0);
 }
+
+}  // namespace bar_test

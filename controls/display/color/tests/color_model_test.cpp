@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+namespace color_model_test {
+
 namespace {
 Screen_Scale At(int tx, int ty)
 {
@@ -190,3 +192,5 @@ TEST(Color_Window, OpensBelowItsPickerInsideTheWorkArea)
     // A work area that does not start at 0 (a panel at the top or left).
     EXPECT_EQ(Color_Window_Position(QRect(0, 30, 40, 20), window, QRect(50, 40, 974, 728)), QPoint(50, 49));
 }
+
+}  // namespace color_model_test

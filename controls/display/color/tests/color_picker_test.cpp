@@ -10,6 +10,8 @@
 #include <QDir>
 #include <gtest/gtest.h>
 
+namespace color_picker_test {
+
 class Color_Picker : public ::testing::Test {
 protected:
     void SetUp() override
@@ -232,3 +234,5 @@ TEST(Color_Library, RegistersItselfWithItsMemberNumbers)
     EXPECT_EQ(m.Event(QStringLiteral("Click"))->Dispid, 1);
     EXPECT_EQ(m.Event(QStringLiteral("ChangeColor"))->Dispid, 3);
 }
+
+}  // namespace color_picker_test

@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+namespace frame_test {
+
 namespace {
 const QRgb Grey = qRgb(240, 240, 240);    // the test form's back colour
 const QRgb Border = qRgb(106, 140, 203);  // 0xCB8C6A
@@ -161,3 +163,5 @@ TEST(FrameLibrary, RegistersItselfAndCreatesFramesByProgid)
     EXPECT_EQ(site->Object()->Class_Name(), QStringLiteral("UVO_2013_Frame_"));
     EXPECT_TRUE(site->Object()->property("Caption_Visible").toBool());
 }
+
+}  // namespace frame_test

@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+namespace line_test {
+
 namespace {
 const QRgb Grey = qRgb(240, 240, 240);       // the test form's back colour
 const QRgb Line_Blue = qRgb(106, 140, 203);  // 0xCB8C6A
@@ -237,3 +239,5 @@ TEST(LineLibrary, RegistersItselfAndCreatesLinesByProgid)
     EXPECT_EQ(site->Object()->Class_Name(), QStringLiteral("UVO_2013_Line_"));
     EXPECT_EQ(site->Object()->property("Caption").toString(), QStringLiteral("Caption"));
 }
+
+}  // namespace line_test

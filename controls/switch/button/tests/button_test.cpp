@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+namespace button_test {
+
 namespace {
 const QRgb Edge_1 = qRgb(209, 204, 193), Edge_2 = qRgb(220, 216, 207), Edge_3 = qRgb(234, 233, 227),
            Edge_4 = qRgb(247, 246, 243), Pressed_In = qRgb(224, 224, 215), Border = qRgb(106, 140, 203);
@@ -441,3 +443,5 @@ TEST(ButtonLibrary, RegistersItselfAndCreatesButtonsByProgid)
     EXPECT_TRUE(site->Object()->setProperty("Caption", QStringLiteral("Speichern")));
     EXPECT_EQ(site->Save().Read_Property(QStringLiteral("Caption")).toString(), QStringLiteral("Speichern"));
 }
+
+}  // namespace button_test

@@ -6,6 +6,8 @@
 
 #include <QDir>
 
+namespace option_test {
+
 namespace {
 
 // A standard option button of the platform: its type name holds "Option".
@@ -273,5 +275,7 @@ TEST(OptionLibrary, RegistersItselfAndCreatesOptionsByProgid)
     EXPECT_EQ(a->Object()->property("Value").toInt(), 0);
     EXPECT_EQ(b->Object()->property("Value").toInt(), -1);
 }
+
+}  // namespace option_test
 
 #include "option_test.moc"
