@@ -80,7 +80,7 @@ struct Seite_Offscreen {
         Control_Environment env = Control_Environment::Desktop();
         env.Timers = timers;
         env.Messages = &messages;
-        widget = std::make_unique<Haltungsseite_Widget>(dokument.Bearbeiten(), seite, protokoll,
+        widget = std::make_unique<Haltungsseite_Widget>(dokument, seite, protokoll,
                                                         mit_rechnung ? static_cast<Feld_Protokoll_Ziel&>(rechnung)
                                                                      : static_cast<Feld_Protokoll_Ziel&>(nur_seite),
                                                         [this] { rechnung.Set_Values(); }, env);

@@ -2,7 +2,9 @@
 
 #include "common/Str.h"
 #include "editor/Feld_Protokoll.h"
+#include "editor/Haltungsseite_Aenderungen.h"
 #include "project/Projekt.h"
+#include "project/Projekt_Dokument.h"
 
 const QString Abmessungen_Modell::Breite_Tip =
     QStringLiteral("[m] - innere Breite des Schachts ohne Wandstärke orthogonal zur Haltung");
@@ -58,17 +60,19 @@ void Abmessungen_Modell::Speichern(Schacht_Daten& m) const
     m.zT = static_cast<float>(Str_Val(zT));
 }
 
-void Get_Abmessungen(Projekt& projekt, int32_t index, int32_t x, int32_t y, Abmessungen_Anzeige& anzeige,
+void Get_Abmessungen(Projekt_Dokument& dokument, int32_t index, int32_t x, int32_t y, Abmessungen_Anzeige& anzeige,
                      Feld_Protokoll_Ziel& ziel)
 {
+    const Projekt& projekt = dokument.Daten();
     if (projekt.Current_Strang < 1 || projekt.Current_Strang > projekt.Strang_Anzahl()) return;
-    Strang_Daten& s = projekt.Strang(projekt.Current_Strang);
+    const Schacht_Ort ort{projekt.Current_Strang, index};
+    const Strang_Daten& s = projekt.Strang(ort.Strang);
     if (index < 1 || index > static_cast<int32_t>(s.Schächte.size())) return;
     Abmessungen_Modell modell;
     {
-        Schacht_Daten& m = s.Schächte(static_cast<std::size_t>(index));
-        if (m.Rechteck == 0) m.Länge = m.Breite;
-        modell.Laden(m);
+        Schacht_Vorgabe rund(ort, Schacht_Vorgabe_Art::Runde_Länge);
+        dokument.Ändern(rund);
+        modell.Laden(s.Schächte(static_cast<std::size_t>(index)));
     }
     const QString vorher = modell.Schnappschuss();
     anzeige.Abmessungen_Zeigen(modell, x, y);
@@ -77,9 +81,10 @@ void Get_Abmessungen(Projekt& projekt, int32_t index, int32_t x, int32_t y, Abme
     // The dialog is modal, but the records may have been replaced while it
     // was shown: the manhole is looked up again.
     if (projekt.Current_Strang < 1 || projekt.Current_Strang > projekt.Strang_Anzahl()) return;
-    Strang_Daten& t = projekt.Strang(projekt.Current_Strang);
+    const Strang_Daten& t = projekt.Strang(projekt.Current_Strang);
     if (index > static_cast<int32_t>(t.Schächte.size())) return;
-    modell.Speichern(t.Schächte(static_cast<std::size_t>(index)));
+    Abmessungen_Speichern speichern({projekt.Current_Strang, index}, modell);
+    dokument.Ändern(speichern);
     if (vorher == nachher) return;
     ziel.Sub_Berechnung_V(false, true);
     ziel.set_Save(true);

@@ -12,7 +12,7 @@
 #include <cstdint>
 
 class Feld_Protokoll_Ziel;
-struct Projekt;
+class Projekt_Dokument;
 struct Schacht_Daten;
 
 class Abmessungen_Modell {
@@ -73,11 +73,13 @@ public:
     }
 };
 
-// Edits the dimensions of manhole index of the current line: a round
-// manhole's length becomes its width, the dialog is shown, and a save that
-// changed anything is stored, recalculated (without messages, the page's
-// values taken first) and marks the project modified. A save without a
-// change stores the same values and does nothing else; a cancel stores
-// nothing. An index beside the line does nothing.
-void Get_Abmessungen(Projekt& projekt, int32_t index, int32_t x, int32_t y, Abmessungen_Anzeige& anzeige,
+// Edits the dimensions of manhole index of the document's current line: a
+// round manhole's length becomes its width, the dialog is shown, and a save
+// that changed anything is stored, recalculated (without messages, the
+// page's values taken first) and marks the project modified. A save without
+// a change stores the same values and does nothing else; a cancel stores
+// nothing. An index beside the line does nothing. The manhole is written by
+// the page's edits (Schacht_Vorgabe, Abmessungen_Speichern), which the
+// recalculation and the modified flag tell.
+void Get_Abmessungen(Projekt_Dokument& dokument, int32_t index, int32_t x, int32_t y, Abmessungen_Anzeige& anzeige,
                      Feld_Protokoll_Ziel& ziel);

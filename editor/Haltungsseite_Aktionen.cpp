@@ -2,8 +2,9 @@
 
 #include "common/Message.h"
 #include "common/Str.h"
-#include "editor/Haltungsseite_Steuerung.h"
+#include "editor/Haltungsseite_Aenderungen.h"
 #include "project/Projekt.h"
+#include "project/Projekt_Dokument.h"
 
 namespace {
 
@@ -15,16 +16,11 @@ QString WD_Text(float wd) { return Str_Format_Dec(wd, 1) + QStringLiteral(" mm")
 
 }  // namespace
 
-Haltungsseite_Aktionen::Haltungsseite_Aktionen(Projekt& projekt, Haltungsseite& seite, Feld_Protokoll& protokoll,
-                                               Feld_Protokoll_Ziel& ziel, Haltungsseite_Fenster& fenster,
-                                               Message_Service& messages, Abmessungen_Anzeige& abmessungen)
-    : projekt_(projekt),
-      seite_(seite),
-      protokoll_(protokoll),
-      ziel_(ziel),
-      fenster_(fenster),
-      messages_(messages),
-      abmessungen_(abmessungen)
+Haltungsseite_Aktionen::Haltungsseite_Aktionen(Projekt_Dokument& dokument, Haltungsseite& seite,
+                                               Feld_Protokoll& protokoll, Feld_Protokoll_Ziel& ziel,
+                                               Haltungsseite_Fenster& fenster, Message_Service& messages,
+                                               Abmessungen_Anzeige& abmessungen)
+    : Haltungsseite_Handler(dokument, seite, protokoll, ziel, fenster, messages), abmessungen_(abmessungen)
 {
 }
 
@@ -37,17 +33,17 @@ bool Haltungsseite_Aktionen::Strang_Gültig() const
            static_cast<int32_t>(s.Schächte.size()) >= s.Anzahl_Haltung + 1;
 }
 
-Strang_Daten& Haltungsseite_Aktionen::Strang() { return projekt_.Strang(projekt_.Current_Strang); }
+const Strang_Daten& Haltungsseite_Aktionen::Strang() const { return projekt_.Strang(projekt_.Current_Strang); }
 
-Schacht_Daten& Haltungsseite_Aktionen::Schacht(bool ende)
+const Schacht_Daten& Haltungsseite_Aktionen::Schacht(bool ende) const
 {
-    Strang_Daten& s = Strang();
+    const Strang_Daten& s = Strang();
     return s.Schächte(static_cast<std::size_t>(s.Current_Index + (ende ? 1 : 0)));
 }
 
-Haltung_Daten& Haltungsseite_Aktionen::Haltung()
+const Haltung_Daten& Haltungsseite_Aktionen::Haltung() const
 {
-    Strang_Daten& s = Strang();
+    const Strang_Daten& s = Strang();
     return s.Haltungen(static_cast<std::size_t>(s.Current_Index));
 }
 
@@ -57,8 +53,9 @@ void Haltungsseite_Aktionen::Einfügen_Click(Einfügen_Art art)
 {
     if (!Strang_Gültig()) return;
     ziel_.Get_Values();
-    const Ketten_Ergebnis r =
-        Schacht_Einfügen(projekt_, projekt_.Current_Strang, Strang().Current_Index, art);
+    Schachtkette_Änderung einfügung(Ort().Strang, Ort().Index, art);
+    dokument_.Ändern(einfügung);
+    const Ketten_Ergebnis r = einfügung.Ergebnis();
     if (r == Ketten_Ergebnis::Strang_Voll || r == Ketten_Ergebnis::Projekt_Voll) {
         Show_Message(messages_, Msg::OK | Msg::Information, Ketten_Meldung(r), QStringLiteral("Schacht einfügen"));
         return;
@@ -79,9 +76,9 @@ void Haltungsseite_Aktionen::Löschen_Click(Lösch_Seite seite)
                               : QStringLiteral("Möchten Sie wirklich den End-Schacht und die aktuelle Haltung löschen?");
     if (Show_Message(messages_, Msg::Ja_Nein_Abbruch | Msg::Frage, frage, QStringLiteral("Löschen")) != Antwort::Ja)
         return;
-    if (Schacht_Löschen(projekt_, projekt_.Current_Strang, Strang().Current_Index, seite) !=
-        Ketten_Ergebnis::Ausgeführt)
-        return;
+    Schachtkette_Änderung löschung(Ort().Strang, Ort().Index, seite);
+    dokument_.Ändern(löschung);
+    if (löschung.Ergebnis() != Ketten_Ergebnis::Ausgeführt) return;
     ziel_.Sub_Berechnung_V(false, false);
     ziel_.set_Save(true);
 }
@@ -125,31 +122,33 @@ void Haltungsseite_Aktionen::Schalter_Click(Feld f)
         fenster_.Modell_Zeigen();
         if (wert != 0) {
             fenster_.Set_Focus_Safe(knopf);
-            Schacht_Daten& m = Schacht(ende);
-            m.WD = projekt_.Parameter.Wandstärke;
-            m.zT = projekt_.Parameter.Zusätzliche_Tiefe;
+            Schacht_Vorgabe vorgabe(Schacht_Der_Haltung(Ort(), ende), Schacht_Vorgabe_Art::Abmessungen);
+            dokument_.Ändern(vorgabe);
             int32_t x = 0, y = 0;
             abmessungen_.Knopf_Ecke(ende, x, y);
-            Get_Abmessungen(projekt_, Strang().Current_Index + (ende ? 1 : 0), x, y, abmessungen_, ziel_);
+            Get_Abmessungen(dokument_, Strang().Current_Index + (ende ? 1 : 0), x, y, abmessungen_, ziel_);
             if (!Strang_Gültig()) return;
         }
         ziel_.set_Save(true);
-        Schacht(ende).Abmessungen_Check = wert;
+        Schacht_Schalter schalter(Schacht_Der_Haltung(Ort(), ende), Schacht_Schalter_Art::Abmessungen_Check, wert);
+        dokument_.Ändern(schalter);
         ziel_.Sub_Berechnung_V(false, true);
         break;
     }
     case F::A_V_Check:
-    case F::E_V_Check:
+    case F::E_V_Check: {
         ziel_.set_Save(true);
-        Schacht(ende).V_Check = wert;
+        Schacht_Schalter schalter(Schacht_Der_Haltung(Ort(), ende), Schacht_Schalter_Art::V_Check, wert);
+        dokument_.Ändern(schalter);
         ziel_.Sub_Berechnung_V(false, true);
         break;
+    }
     case F::A_Verbau_Check:
     case F::E_Verbau_Check: {
-        Schacht_Daten& m = Schacht(ende);
-        if (wert != 0 && !(m.VD > 0)) {
-            m.VD = projekt_.Parameter.S_Verbaudicke;
-            seite_.Text_Setzen(ende ? F::E_VD_Text : F::A_VD_Text, Str_Value(m.VD));
+        if (wert != 0 && !(Schacht(ende).VD > 0)) {
+            Schacht_Vorgabe vorgabe(Schacht_Der_Haltung(Ort(), ende), Schacht_Vorgabe_Art::Verbaudicke);
+            dokument_.Ändern(vorgabe);
+            seite_.Text_Setzen(ende ? F::E_VD_Text : F::A_VD_Text, Str_Value(Schacht(ende).VD));
             fenster_.Modell_Zeigen();
         }
         ziel_.set_Save(true);
@@ -193,7 +192,8 @@ void Haltungsseite_Aktionen::Material_OpenList()
 void Haltungsseite_Aktionen::Material_Click(const QString& text, int32_t)
 {
     if (!Strang_Gültig()) return;
-    Rohrtyp_Tabelle& k = projekt_.Katalog;
+    // The catalogue's lookup cursor moves on a catalogue it only reads.
+    const Rohrtyp_Tabelle& k = projekt_.Katalog;
     const bool gleich = text == Haltung().Material;
     // The chosen text names the material: the list may have been filled
     // from a catalogue read before the one in use.
@@ -234,7 +234,7 @@ void Haltungsseite_Aktionen::Nennweite_OpenList()
 void Haltungsseite_Aktionen::Nennweite_Click(const QString& text, int32_t item_data)
 {
     if (!Strang_Gültig()) return;
-    Rohrtyp_Tabelle& k = projekt_.Katalog;
+    const Rohrtyp_Tabelle& k = projekt_.Katalog;
     if (k.Material_Index < 1 || k.Material_Index > k.Material_Anzahl()) return;
     const Material_Daten& m = k(static_cast<std::size_t>(k.Material_Index));
     // The entry as the catalogue holds it now: the list's entry index is
@@ -251,7 +251,7 @@ void Haltungsseite_Aktionen::Nennweite_Click(const QString& text, int32_t item_d
 
     seite_[F::Nennweite_Text].Text = text;
     const bool text_anders = text != Str_Value(Haltung().Nennweite);
-    k.Rohrtyp_Index = static_cast<int16_t>(index);
+    k.Rohrtyp_Index = static_cast<int16_t>(index);  // the lookup cursor too
     const bool dn_anders = seite_.Wert(F::DN_Text) != static_cast<double>(e.DN);
     seite_.Text_Setzen(F::DN_Text, Str_Format_Dec(e.DN, 0));
     const bool wd_anders = static_cast<float>(Str_Val(seite_[F::WD_Text].Text)) != e.WD;
@@ -274,5 +274,5 @@ void Haltungsseite_Aktionen::Nennweite_Click(const QString& text, int32_t item_d
 void Haltungsseite_Aktionen::Abmessungen_Click(bool ende, int32_t x, int32_t y)
 {
     if (!Strang_Gültig()) return;
-    Get_Abmessungen(projekt_, Strang().Current_Index + (ende ? 1 : 0), x, y, abmessungen_, ziel_);
+    Get_Abmessungen(dokument_, Strang().Current_Index + (ende ? 1 : 0), x, y, abmessungen_, ziel_);
 }

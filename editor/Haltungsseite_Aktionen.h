@@ -4,23 +4,23 @@
 // section and its manholes (the project's lower-bedding switch belongs to
 // the defaults page, whose recalculation redraws this page), the material and
 // nominal width from the pipe catalogue, and the manhole dimensions. They
-// work on the page model and the records and commit through the window's
-// commit target; what they need of the window comes through
-// Haltungsseite_Fenster and Abmessungen_Anzeige.
+// work on the page model, read the records and change them by the page's
+// typed edits through the document (editor/Haltungsseite_Aenderungen.h),
+// and commit through the window's commit target; what they need of the
+// window comes through Haltungsseite_Fenster and Abmessungen_Anzeige.
 #include "editor/Abmessungen.h"
 #include "editor/Feld_Protokoll.h"
 #include "editor/Haltungsseite.h"
+#include "editor/Haltungsseite_Steuerung.h"
 #include "editor/Schachtkette.h"
 
-class Haltungsseite_Fenster;
-class Message_Service;
-struct Projekt;
 struct Strang_Daten;
 struct Haltung_Daten;
+struct Schacht_Daten;
 
-class Haltungsseite_Aktionen {
+class Haltungsseite_Aktionen : private Haltungsseite_Handler {
 public:
-    Haltungsseite_Aktionen(Projekt& projekt, Haltungsseite& seite, Feld_Protokoll& protokoll,
+    Haltungsseite_Aktionen(Projekt_Dokument& dokument, Haltungsseite& seite, Feld_Protokoll& protokoll,
                            Feld_Protokoll_Ziel& ziel, Haltungsseite_Fenster& fenster, Message_Service& messages,
                            Abmessungen_Anzeige& abmessungen);
 
@@ -51,16 +51,10 @@ public:
 
 private:
     bool Strang_Gültig() const;
-    Strang_Daten& Strang();
-    Schacht_Daten& Schacht(bool ende);
-    Haltung_Daten& Haltung();
+    const Strang_Daten& Strang() const;
+    const Schacht_Daten& Schacht(bool ende) const;
+    const Haltung_Daten& Haltung() const;
     void Verbau_Felder(Feld check);
 
-    Projekt& projekt_;
-    Haltungsseite& seite_;
-    Feld_Protokoll& protokoll_;
-    Feld_Protokoll_Ziel& ziel_;
-    Haltungsseite_Fenster& fenster_;
-    Message_Service& messages_;
     Abmessungen_Anzeige& abmessungen_;
 };

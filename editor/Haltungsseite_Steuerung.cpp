@@ -2,8 +2,10 @@
 
 #include "common/Message.h"
 #include "common/Str.h"
+#include "editor/Haltungsseite_Aenderungen.h"
 #include "hosting/Ole_Timer.h"
 #include "project/Projekt.h"
+#include "project/Projekt_Dokument.h"
 
 namespace {
 
@@ -13,15 +15,29 @@ const QString Neuer_Schacht = QStringLiteral("neuer Schacht");
 
 }  // namespace
 
-Haltungsseite_Steuerung::Haltungsseite_Steuerung(Projekt& projekt, Haltungsseite& seite, Feld_Protokoll& protokoll,
-                                                 Feld_Protokoll_Ziel& ziel, Haltungsseite_Fenster& fenster,
-                                                 Message_Service& messages, Timer_Factory& timers)
-    : projekt_(projekt),
+Haltungsseite_Handler::Haltungsseite_Handler(Projekt_Dokument& dokument, Haltungsseite& seite,
+                                             Feld_Protokoll& protokoll, Feld_Protokoll_Ziel& ziel,
+                                             Haltungsseite_Fenster& fenster, Message_Service& messages)
+    : dokument_(dokument),
+      projekt_(dokument.Daten()),
       seite_(seite),
       protokoll_(protokoll),
       ziel_(ziel),
       fenster_(fenster),
-      messages_(messages),
+      messages_(messages)
+{
+}
+
+Haltung_Ort Haltungsseite_Handler::Ort() const
+{
+    return {projekt_.Current_Strang, projekt_.Strang(projekt_.Current_Strang).Current_Index};
+}
+
+Haltungsseite_Steuerung::Haltungsseite_Steuerung(Projekt_Dokument& dokument, Haltungsseite& seite,
+                                                 Feld_Protokoll& protokoll, Feld_Protokoll_Ziel& ziel,
+                                                 Haltungsseite_Fenster& fenster, Message_Service& messages,
+                                                 Timer_Factory& timers)
+    : Haltungsseite_Handler(dokument, seite, protokoll, ziel, fenster, messages),
       anf_timer_(timers.Create_Timer()),
       end_timer_(timers.Create_Timer())
 {
@@ -47,6 +63,13 @@ bool Haltungsseite_Steuerung::Strang_Gültig() const
            static_cast<int32_t>(s.Schächte.size()) >= s.Anzahl_Haltung + 1;
 }
 
+void Haltungsseite_Steuerung::Blättern(int32_t index)
+{
+    Haltungswahl wahl({projekt_.Current_Strang, index});
+    dokument_.Ändern(wahl);
+    Zeigen();
+}
+
 void Haltungsseite_Steuerung::Fokus_Eintritt(Feld f)
 {
     const Feld_Entwurf& e = Entwurf(f);
@@ -61,8 +84,8 @@ void Haltungsseite_Steuerung::Fokus_Austritt(Feld f, const QString& ziel)
     case Verlassen::Rechnen: protokoll_.Text_Change(name, seite_[f].Text, false, true); break;
     case Verlassen::Beschreibung:
         if (protokoll_.Text_Change(name, seite_[f].Text, true, false) && Strang_Gültig()) {
-            Strang_Daten& s = projekt_.Strang(projekt_.Current_Strang);
-            s.Haltungen(static_cast<std::size_t>(s.Current_Index)).Beschreibung = seite_[f].Text;
+            Haltungsbeschreibung beschreibung(Ort(), seite_[f].Text);
+            dokument_.Ändern(beschreibung);
         }
         break;
     case Verlassen::Name: Name_Commit(f == F::E_Schacht_Text); break;
@@ -106,7 +129,7 @@ void Haltungsseite_Steuerung::Name_Commit(bool ende)
     const QString tag = protokoll_.Tag(name);
     if (text == tag) return;
 
-    Strang_Daten& strang = projekt_.Strang(projekt_.Current_Strang);
+    const Strang_Daten& strang = projekt_.Strang(projekt_.Current_Strang);
     const int32_t M = strang.Current_Index + (ende ? 1 : 0);
     if (text != Neuer_Schacht) {
         for (int32_t j = 1; j <= strang.Anzahl_Haltung + 1; ++j) {
@@ -134,9 +157,6 @@ void Haltungsseite_Steuerung::Tiefe_Commit(bool ende)
     const QString name = Feld_Name(f);
     if (!protokoll_.Has_Tag(name) || seite_[f].Text == protokoll_.Tag(name)) return;
 
-    Strang_Daten& strang = projekt_.Strang(projekt_.Current_Strang);
-    const int32_t i = strang.Current_Index;
-    Schacht_Daten& m = strang.Schächte(static_cast<std::size_t>(i + (ende ? 1 : 0)));
     const float d = static_cast<float>(seite_.Wert(f));
     // Any change of the text is the user's edit: the recalculation stores it.
     ziel_.set_Save(true);
@@ -147,17 +167,9 @@ void Haltungsseite_Steuerung::Tiefe_Commit(bool ende)
                                 : pegel;
             seite_.Text_Setzen(p, QStringLiteral("0"));
         }
-        m.Deckelhöhe = 0;
-        m.Geländehöhe = 0;
-        m.Sohlhöhe_an = 0;
-        m.Sohlhöhe_ab = 0;
-        if (ende) {
-            m.Schachttiefe_an = d;
-            if (i != strang.Anzahl_Haltung && !(m.Schachttiefe_ab > 0)) m.Schachttiefe_ab = d;
-        } else {
-            m.Schachttiefe_ab = d;
-            if (i != 1 && !(m.Schachttiefe_an > 0)) m.Schachttiefe_an = d;
-        }
+        Schacht_Eingabe tiefe(Schacht_Der_Haltung(Ort(), ende), ende ? Schacht_Seite::An : Schacht_Seite::Ab,
+                              Schacht_Eingabe_Art::Schachttiefe, d);
+        dokument_.Ändern(tiefe);
     }
     Recalculate();
 }
@@ -169,20 +181,11 @@ void Haltungsseite_Steuerung::Sohle_Commit(bool ende)
     const QString name = Feld_Name(f);
     if (!protokoll_.Has_Tag(name) || seite_[f].Text == protokoll_.Tag(name)) return;
 
-    Strang_Daten& strang = projekt_.Strang(projekt_.Current_Strang);
-    const int32_t i = strang.Current_Index;
-    Schacht_Daten& m = strang.Schächte(static_cast<std::size_t>(i + (ende ? 1 : 0)));
     const float s = static_cast<float>(seite_.Wert(f));
     ziel_.set_Save(true);
-    const bool geteilt = ende ? i != strang.Anzahl_Haltung : i != 1;
-    const bool höhe = m.Deckelhöhe >= 0 || m.Geländehöhe >= 0;
-    if (ende) {
-        m.Sohlhöhe_an = s;
-        if (s >= 0 && höhe && geteilt && !(m.Sohlhöhe_ab > 0)) m.Sohlhöhe_ab = s;
-    } else {
-        m.Sohlhöhe_ab = s;
-        if (s >= 0 && höhe && geteilt && !(m.Sohlhöhe_an > 0)) m.Sohlhöhe_an = s;
-    }
+    Schacht_Eingabe sohle(Schacht_Der_Haltung(Ort(), ende), ende ? Schacht_Seite::An : Schacht_Seite::Ab,
+                          Schacht_Eingabe_Art::Sohlhöhe, s);
+    dokument_.Ändern(sohle);
     Recalculate();
 }
 
@@ -211,32 +214,27 @@ void Haltungsseite_Steuerung::Länge_Enter()
 void Haltungsseite_Steuerung::Anfang_Click()
 {
     if (!Strang_Gültig()) return;
-    projekt_.Strang(projekt_.Current_Strang).Current_Index = 1;
-    Zeigen();
+    Blättern(1);
 }
 
 void Haltungsseite_Steuerung::Zurück_Click()
 {
     if (!Strang_Gültig()) return;
-    Strang_Daten& s = projekt_.Strang(projekt_.Current_Strang);
-    if (s.Current_Index > 1) --s.Current_Index;
-    Zeigen();
+    const int32_t i = Ort().Index;
+    Blättern(i > 1 ? i - 1 : i);
 }
 
 void Haltungsseite_Steuerung::Vor_Click()
 {
     if (!Strang_Gültig()) return;
-    Strang_Daten& s = projekt_.Strang(projekt_.Current_Strang);
-    if (s.Current_Index < s.Anzahl_Haltung) ++s.Current_Index;
-    Zeigen();
+    const int32_t i = Ort().Index;
+    Blättern(i < projekt_.Strang(projekt_.Current_Strang).Anzahl_Haltung ? i + 1 : i);
 }
 
 void Haltungsseite_Steuerung::Ende_Click()
 {
     if (!Strang_Gültig()) return;
-    Strang_Daten& s = projekt_.Strang(projekt_.Current_Strang);
-    s.Current_Index = s.Anzahl_Haltung;
-    Zeigen();
+    Blättern(projekt_.Strang(projekt_.Current_Strang).Anzahl_Haltung);
 }
 
 void Haltungsseite_Steuerung::Haltungsliste_OpenList()
@@ -266,11 +264,9 @@ void Haltungsseite_Steuerung::Haltungsliste_OpenList()
 void Haltungsseite_Steuerung::Haltungsliste_Click(int32_t item_data)
 {
     if (!Strang_Gültig()) return;
-    Strang_Daten& s = projekt_.Strang(projekt_.Current_Strang);
     // An entry of a list opened before sections were removed names nothing.
-    if (item_data < 1 || item_data > s.Anzahl_Haltung) return;
-    s.Current_Index = item_data;
-    Zeigen();
+    if (item_data < 1 || item_data > projekt_.Strang(projekt_.Current_Strang).Anzahl_Haltung) return;
+    Blättern(item_data);
 }
 
 void Haltungsseite_Steuerung::aktueller_Strang_Click(int32_t index)
@@ -279,7 +275,8 @@ void Haltungsseite_Steuerung::aktueller_Strang_Click(int32_t index)
     if (fenster_.Active_Control() != Feld_Name(F::aktueller_Strang)) return;
     if (index + 1 == projekt_.Current_Strang) return;
     if (index < 0 || index + 1 > projekt_.Strang_Anzahl()) return;
-    projekt_.Current_Strang = index + 1;
+    Strangwahl wahl(index + 1);
+    dokument_.Ändern(wahl);
     Zeigen();
     if (fenster_.Is_Visible(F::A_Schacht_Text))
         fenster_.Set_Focus_Safe(F::A_Schacht_Text);

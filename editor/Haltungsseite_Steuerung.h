@@ -3,9 +3,11 @@
 // fields (the plain commit, and the own steps of the manhole name, depth and
 // invert fields and of the section length), the navigation through the
 // sections and lines, and the two timers that give a refused name its field
-// back. They work on the page model and the records; what they need of the
-// window (focus, showing the page again) comes through Haltungsseite_Fenster,
-// what a commit does through the window's commit protocol.
+// back. They work on the page model; they read the records and change them
+// by the page's typed edits through the document
+// (editor/Haltungsseite_Aenderungen.h). What they need of the window (focus,
+// showing the page again) comes through Haltungsseite_Fenster, what a
+// commit does through the window's commit protocol.
 #include "editor/Feld_Protokoll.h"
 #include "editor/Haltungsseite.h"
 
@@ -13,6 +15,7 @@
 
 class Message_Service;
 class Ole_Timer;
+class Projekt_Dokument;
 class Timer_Factory;
 struct Projekt;
 
@@ -40,9 +43,31 @@ public:
     virtual void Modell_Zeigen() {}
 };
 
-class Haltungsseite_Steuerung {
+// What the page's handlers (Haltungsseite_Steuerung, Haltungsseite_Aktionen)
+// share: the document, whose records they read and change by the page's
+// edits, the page model, the commit protocol with its target, the window
+// and the message service.
+class Haltungsseite_Handler {
+protected:
+    Haltungsseite_Handler(Projekt_Dokument& dokument, Haltungsseite& seite, Feld_Protokoll& protokoll,
+                          Feld_Protokoll_Ziel& ziel, Haltungsseite_Fenster& fenster, Message_Service& messages);
+    ~Haltungsseite_Handler() = default;
+    // The section shown (the current line's current one); the line must be
+    // in the records.
+    Haltung_Ort Ort() const;
+
+    Projekt_Dokument& dokument_;
+    const Projekt& projekt_;  // the document's, to read
+    Haltungsseite& seite_;
+    Feld_Protokoll& protokoll_;
+    Feld_Protokoll_Ziel& ziel_;
+    Haltungsseite_Fenster& fenster_;
+    Message_Service& messages_;
+};
+
+class Haltungsseite_Steuerung : private Haltungsseite_Handler {
 public:
-    Haltungsseite_Steuerung(Projekt& projekt, Haltungsseite& seite, Feld_Protokoll& protokoll,
+    Haltungsseite_Steuerung(Projekt_Dokument& dokument, Haltungsseite& seite, Feld_Protokoll& protokoll,
                             Feld_Protokoll_Ziel& ziel, Haltungsseite_Fenster& fenster, Message_Service& messages,
                             Timer_Factory& timers);
     ~Haltungsseite_Steuerung();
@@ -79,13 +104,9 @@ private:
     void Zeigen() { fenster_.Set_Values(); }
     void Recalculate() { ziel_.Sub_Berechnung_V(true, true); }
     bool Strang_Gültig() const;
+    // Shows section index of the current line.
+    void Blättern(int32_t index);
 
-    Projekt& projekt_;
-    Haltungsseite& seite_;
-    Feld_Protokoll& protokoll_;
-    Feld_Protokoll_Ziel& ziel_;
-    Haltungsseite_Fenster& fenster_;
-    Message_Service& messages_;
     std::unique_ptr<Ole_Timer> anf_timer_;
     std::unique_ptr<Ole_Timer> end_timer_;
 };

@@ -43,8 +43,7 @@ public:
     void Ändern(const std::function<void(Projekt&)>& änderung);
 
     // The records in place, for the code that has not yet become typed
-    // edits (the section page's navigation and buttons, the main window's
-    // page interface). No other window or page model may call it: the
+    // edits (page 1's model). No other window or page model may call it: the
     // headless check (tools/check-bearbeiten.sh) names the files that still
     // do and fails on any other.
     Projekt& Bearbeiten() { return projekt_; }

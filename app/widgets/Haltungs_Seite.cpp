@@ -14,7 +14,7 @@ Haltungs_Seite::Haltungs_Seite(DIN_EN_1610& fenster)
     // recalculation).
     for (int k = 0; k < Feld_Anzahl; ++k) protokoll_.Ziel_Setzen(Feld_Name(static_cast<Feld>(k)), rechnung_);
     Control_Environment env = fenster_.Environment();
-    widget_ = new Haltungsseite_Widget(fenster_.Dokument().Bearbeiten(), seite_, protokoll_, rechnung_,
+    widget_ = new Haltungsseite_Widget(fenster_.Dokument(), seite_, protokoll_, rechnung_,
                                        [this] { rechnung_.Set_Values(); }, env);
     widget_->setObjectName(QStringLiteral("Haltungsseite"));
     widget_->Dienste_Setzen(&fenster_.Dienste());

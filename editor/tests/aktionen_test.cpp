@@ -91,7 +91,7 @@ protected:
     Test_Fenster fenster{projekt, seite};
     Feld_Protokoll protokoll{fenster};
     Scripted_Messages messages;
-    Haltungsseite_Aktionen aktionen{projekt, seite, protokoll, fenster, fenster, messages, fenster};
+    Haltungsseite_Aktionen aktionen{dokument, seite, protokoll, fenster, fenster, messages, fenster};
 };
 
 // Inserting and deleting ---------------------------------------------------------

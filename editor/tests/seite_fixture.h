@@ -1,10 +1,12 @@
 #pragma once
 // A hand-built project for the section page: one line of three sections
 // (four manholes) with plain, valid values, and a second line of one
-// section; the page model beside it.
+// section, held by a document, whose records the tests set up in place;
+// the page model beside it.
 #include "common/Str.h"
 #include "editor/Haltungsseite.h"
 #include "project/Projekt.h"
+#include "project/Projekt_Dokument.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,7 @@ protected:
         Set_Values(projekt, seite);
     }
 
-    Projekt projekt;
+    Projekt_Dokument dokument{QStringLiteral("TEST")};
+    Projekt& projekt = dokument.Bearbeiten();
     Haltungsseite seite;
 };

@@ -47,7 +47,7 @@ struct Sitzung {
     Haltungsseite_Rechnung rechnung{sitzung, seite};
     Feld_Protokoll protokoll{rechnung};
     Ohne_Fokus fenster{rechnung};
-    Haltungsseite_Steuerung steuerung{dokument.Bearbeiten(), seite, protokoll, rechnung, fenster, messages, timers};
+    Haltungsseite_Steuerung steuerung{dokument, seite, protokoll, rechnung, fenster, messages, timers};
 
     explicit Sitzung(bool demo)
     {

@@ -79,7 +79,7 @@ protected:
     Feld_Protokoll protokoll{fenster};
     Scripted_Messages messages;
     Manual_Timers timers;
-    Haltungsseite_Steuerung steuerung{projekt, seite, protokoll, fenster, fenster, messages, timers};
+    Haltungsseite_Steuerung steuerung{dokument, seite, protokoll, fenster, fenster, messages, timers};
 };
 
 TEST_F(Steuerung_Test, PlainNumericFieldCommitsAndRecalculates)

@@ -9,6 +9,7 @@
 #include "editor/widgets/Abmessungen_Form.h"
 #include "hosting/Control_Site.h"
 #include "project/Projekt.h"
+#include "project/Projekt_Dokument.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -38,19 +39,19 @@ bool Ist_Eingabe(Feld f)
 
 }  // namespace
 
-Haltungsseite_Widget::Haltungsseite_Widget(Projekt& projekt, Haltungsseite& seite, Feld_Protokoll& protokoll,
-                                           Feld_Protokoll_Ziel& ziel, std::function<void()> zeigen,
-                                           Control_Environment env, QWidget* parent)
+Haltungsseite_Widget::Haltungsseite_Widget(Projekt_Dokument& dokument, Haltungsseite& seite,
+                                           Feld_Protokoll& protokoll, Feld_Protokoll_Ziel& ziel,
+                                           std::function<void()> zeigen, Control_Environment env, QWidget* parent)
     : Seiten_Formular(QStringLiteral("Haltungen"), env, parent),
-      projekt_(projekt),
+      projekt_(dokument.Daten()),
       seite_(seite),
       protokoll_(protokoll),
       zeigen_(std::move(zeigen))
 {
     Message_Service& messages = Environment().Messages ? *Environment().Messages : ohne_anzeige_;
-    steuerung_ = std::make_unique<Haltungsseite_Steuerung>(projekt, seite, protokoll, ziel, *this, messages,
+    steuerung_ = std::make_unique<Haltungsseite_Steuerung>(dokument, seite, protokoll, ziel, *this, messages,
                                                            *Environment().Timers);
-    aktionen_ = std::make_unique<Haltungsseite_Aktionen>(projekt, seite, protokoll, ziel, *this, messages, *this);
+    aktionen_ = std::make_unique<Haltungsseite_Aktionen>(dokument, seite, protokoll, ziel, *this, messages, *this);
     set_controll_ = Environment().Timers->Create_Timer();
     set_controll_->Set_Interval(250);
     set_controll_->On_Timer = [this] {

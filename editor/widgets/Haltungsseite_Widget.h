@@ -27,17 +27,20 @@
 class QLabel;
 class Ole_Control;
 class Ole_Timer;
+class Projekt_Dokument;
 
 class Fenster_Dienste;
 
 class Haltungsseite_Widget : public Seiten_Formular, public Haltungsseite_Fenster, public Abmessungen_Anzeige {
     Q_OBJECT
 public:
-    // The page shows seite; its handlers work on projekt and commit through
-    // protokoll into ziel. zeigen shows the current section (Set_Values into
-    // the model, then Anzeigen); the page calls it for navigation.
-    Haltungsseite_Widget(Projekt& projekt, Haltungsseite& seite, Feld_Protokoll& protokoll, Feld_Protokoll_Ziel& ziel,
-                         std::function<void()> zeigen, Control_Environment env, QWidget* parent = nullptr);
+    // The page shows seite; its handlers read the document's records, change
+    // them by the page's typed edits through it and commit through protokoll
+    // into ziel. zeigen shows the current section (Set_Values into the model,
+    // then Anzeigen); the page calls it for navigation.
+    Haltungsseite_Widget(Projekt_Dokument& dokument, Haltungsseite& seite, Feld_Protokoll& protokoll,
+                         Feld_Protokoll_Ziel& ziel, std::function<void()> zeigen, Control_Environment env,
+                         QWidget* parent = nullptr);
     ~Haltungsseite_Widget() override;
 
     // Maps the model onto the controls; code writes raise no handler.
@@ -94,7 +97,7 @@ private:
     QString Control_Text(Feld f) const;
     void Fokus_Wunsch_Erfüllen();
 
-    Projekt& projekt_;
+    const Projekt& projekt_;  // the document's, to read
     Haltungsseite& seite_;
     Feld_Protokoll& protokoll_;
     std::function<void()> zeigen_;

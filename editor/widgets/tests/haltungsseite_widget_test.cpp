@@ -37,7 +37,7 @@ protected:
         Control_Environment env = Control_Environment::Desktop();
         env.Timers = timers;
         env.Messages = &messages;
-        widget = std::make_unique<Haltungsseite_Widget>(dokument.Bearbeiten(), seite, protokoll, rechnung,
+        widget = std::make_unique<Haltungsseite_Widget>(dokument, seite, protokoll, rechnung,
                                                         [this] { rechnung.Set_Values(); }, env);
         rechnung.Bei_Anzeige([this] { widget->Anzeigen(); });
         rechnung.Sub_Berechnung_V(false, false);
