@@ -43,9 +43,8 @@ public:
     void Ändern(const std::function<void(Projekt&)>& änderung);
 
     // The records in place, for the code that has not yet become typed
-    // edits (page 1's model). No other window or page model may call it: the
-    // headless check (tools/check-bearbeiten.sh) names the files that still
-    // do and fails on any other.
+    // edits. No window or page model calls it: the headless check
+    // (tools/check-bearbeiten.sh) fails on any that does.
     Projekt& Bearbeiten() { return projekt_; }
 
     // The modified flag.
