@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+namespace haltungsseite_aenderungen_test {
+
 namespace {
 
 using Orte = std::vector<Haltung_Ort>;
@@ -114,3 +116,5 @@ TEST_F(Haltungsseite_Aenderungen_Test, PlacesOutsideTheRecordsChangeNothing)
     EXPECT_EQ(einfügung.Ergebnis(), Ketten_Ergebnis::Ungültig);
     EXPECT_EQ(löschung.Ergebnis(), Ketten_Ergebnis::Ungültig);
 }
+
+}  // namespace haltungsseite_aenderungen_test
