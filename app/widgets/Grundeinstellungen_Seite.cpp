@@ -22,7 +22,7 @@
 #include "gridview/widgets/Grid_Control.h"
 #include "hosting/Control_Site.h"
 #include "editor/widgets/Seiten_Formular.h"
-#include "links/INGRADA_Verzeichnis.h"
+#include "grundeinstellungen/INGRADA_Verzeichnis.h"
 #include "links/widgets/INGRADA_Anschluss.h"
 #include "strangimport/widgets/Strang_Import_Fenster.h"
 #include "platform/Shell_Start.h"

@@ -1,7 +1,7 @@
 // The project's INGRADA folder: the choice with a scripted folder dialog
 // and a registry in a folder of its own, the field shown relative to the
 // project's folder, the deletion and the keys.
-#include "links/INGRADA_Verzeichnis.h"
+#include "grundeinstellungen/INGRADA_Verzeichnis.h"
 
 #include "common/Dateidialog.h"
 #include "platform/Registry_Store.h"

@@ -1,4 +1,4 @@
-#include "links/INGRADA_Verzeichnis.h"
+#include "grundeinstellungen/INGRADA_Verzeichnis.h"
 
 #include "common/Dateidialog.h"
 #include "common/Dateien.h"
