@@ -274,6 +274,22 @@ QAction* DIN_EN_1610::Menu(const QString& name) const { return menus_.value(name
 
 Rückmeldung& DIN_EN_1610::Rückmeldung_Kanal() { return *rückmeldung_; }
 
+Seiten_Kontext DIN_EN_1610::Seiten_Umfeld()
+{
+    return {.Fenster = this,
+            .Dokument = Dokument(),
+            .Env = env_,
+            .Environment = Environment(),
+            .Dienste = fenster_dienste_,
+            .Grids = *grids_,
+            .Messages = *messages_,
+            .Cache = Cache(),
+            .Dialoge = *dialoge_,
+            .Dlg = Dlg(),
+            .Rückmeldung_Kanal = Rückmeldung_Kanal(),
+            .Shell = *shell_};
+}
+
 // ---------------------------------------------------------------- geometry log
 
 void DIN_EN_1610::Geometrie_Schreiben(const QString& datei)

@@ -27,6 +27,7 @@
 #include "controls/tab2/Tab_Model.h"
 #include "grid/Coolbar.h"
 #include "grid/Grid_Registry.h"
+#include "grid/widgets/Seiten_Kontext.h"
 #include "hosting/Control_Environment.h"
 #include "hosting/Ole_Form.h"
 #include "project/Projekt_Dokument.h"
@@ -138,6 +139,10 @@ public:
     Fenster_Dienste& Dienste() { return fenster_dienste_; }
     Rückmeldung& Rückmeldung_Kanal();
     Berechnung_Kontext& Kontext() { return sitzung_.Kontext(); }
+    // What a page works with: the document and the services above, which
+    // the window holds for all its pages (the pages that are built with it
+    // ask the window for nothing else but through their own interface).
+    Seiten_Kontext Seiten_Umfeld();
     // The commit protocol of every input field of the window's pages: a
     // field's commit marks the project modified, then recalculates it (the
     // section page shown afterwards) or takes the section page into the

@@ -15,7 +15,7 @@
 #include "app/widgets/DIN_EN_1610.h"
 #include "common/Aufruf.h"
 #include "app/widgets/gallery/Text_Pruefung.h"
-#include "app/widgets/DP_H_Form.h"
+#include "grundeinstellungen/widgets/DP_H_Form.h"
 #include "app/widgets/Haltungs_Seite.h"
 #include "app/widgets/Druck_Leiste.h"
 #include "print/widgets/Druck_Dialog.h"

@@ -2,7 +2,7 @@
 // a default typed and left reaching the saved file, Enter along the tab
 // order, the mask field's rules for pasted text, and the folder and
 // reference texts reaching the document as they change.
-#include "app/widgets/Grundeinstellungen_Seite.h"
+#include "app/widgets/Grundeinstellungen_Platz.h"
 #include "app/widgets/tests/hauptfenster_fixture.h"
 #include "common/Ini.h"
 #include "controls/entry/text/UVO_2013_Text.h"
@@ -37,7 +37,7 @@ protected:
         return *fenster;
     }
 
-    Grundeinstellungen_Seite& Seite() { return static_cast<Grundeinstellungen_Seite&>(fenster->Seite(1)); }
+    Grundeinstellungen_Seite& Seite() { return *Seite1(*fenster); }
     UVO_2013_Text_* Text(GF f) { return static_cast<UVO_2013_Text_*>(Seite().Control(f)); }
     QLineEdit* Edit(GF f) { return Seite().Control(f)->findChild<QLineEdit*>(); }
 

@@ -3,7 +3,7 @@
 // scripted messages, manual timers and a recording shell.
 #include "app/Hauptfenster_Regeln.h"
 #include "app/widgets/tests/hauptfenster_fixture.h"
-#include "app/widgets/Grundeinstellungen_Seite.h"
+#include "app/widgets/Grundeinstellungen_Platz.h"
 #include "app/widgets/Haltungs_Seite.h"
 #include "app/widgets/Info.h"
 #include "editor/widgets/Haltungsseite_Widget.h"
@@ -402,7 +402,7 @@ TEST_F(Hauptfenster, SaveAsOpensWhereTheOpenDialogLeftAndTheD83DialogKeepsItsOwn
     EXPECT_EQ(dialoge.anfragen[0].Start_Folder, anderswo);
 
     dialoge.anfragen.clear();
-    Grundeinstellungen& seite1 = static_cast<Grundeinstellungen_Seite&>(f.Seite(1)).Modell();
+    Grundeinstellungen& seite1 = Seite1(f)->Modell();
     const QString lv = tmp.filePath(QStringLiteral("LV/Kanal.D83"));
     ASSERT_TRUE(QDir().mkpath(tmp.filePath(QStringLiteral("LV"))));
     ASSERT_TRUE(Datei_Schreiben(lv, QByteArray("00\r\n")));
@@ -579,7 +579,7 @@ TEST_F(Hauptfenster, BothPagesCommitThroughTheWindowsProtocol)
         EXPECT_FALSE(namen.contains(Feld_Name(static_cast<Feld>(k)))) << Feld_Name(static_cast<Feld>(k)).toStdString();
 
     Laden(projekt, true);
-    auto& seite1 = static_cast<Grundeinstellungen_Seite&>(fenster->Seite(1));
+    auto& seite1 = *Seite1(*fenster);
     auto& seite2 = static_cast<Haltungs_Seite&>(fenster->Seite(2));
     EXPECT_EQ(&seite1.Protokoll(), &fenster->Protokoll());
     EXPECT_EQ(&seite2.Protokoll(), &fenster->Protokoll());

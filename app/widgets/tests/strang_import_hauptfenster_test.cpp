@@ -3,7 +3,7 @@
 // open project, shows them in the line list and recalculates; the print
 // toolbar's tool opens the catalogue window.
 #include "app/widgets/Druck_Leiste.h"
-#include "app/widgets/Grundeinstellungen_Seite.h"
+#include "app/widgets/Grundeinstellungen_Platz.h"
 #include "app/widgets/tests/hauptfenster_fixture.h"
 #include "gridview/widgets/Grid_Control.h"
 #include "project/Projekt.h"
@@ -58,7 +58,7 @@ TEST_F(Import_Hauptfenster, ImportierenOnPageOneAppendsTheLinesShowsThemAndRecal
         f.Strang_List->Model().Set_Cell_Checked(2, 1, false);
         f.Strang_einfuegen_Click();
     });
-    auto& seite = static_cast<Grundeinstellungen_Seite&>(fenster->Seite(1));
+    auto& seite = *Seite1(*fenster);
     seite.Modell().Strang_einfügen_Click();
     const Projekt& p = fenster->Dokument().Daten();
     ASSERT_EQ(p.Strang_Anzahl(), vorher + 2);

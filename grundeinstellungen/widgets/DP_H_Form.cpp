@@ -1,8 +1,5 @@
-#include "app/widgets/DP_H_Form.h"
+#include "grundeinstellungen/widgets/DP_H_Form.h"
 
-#include "app/widgets/DIN_EN_1610.h"
-#include "app/widgets/Haltungs_Seite.h"
-#include "app/widgets/Seite1_Steuerelemente.h"
 #include "common/widgets/Fenster.h"
 #include "common/widgets/Fokus.h"
 #include "common/widgets/Rahmen.h"
@@ -11,7 +8,7 @@
 #include "controls/entry/text/UVO_2013_Text.h"
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "controls/switch/check/UVO_2013_Check.h"
-#include "editor/widgets/Haltungsseite_Widget.h"
+#include "grundeinstellungen/widgets/Seite1_Steuerelemente.h"
 #include "hosting/Control_Site.h"
 
 #include <QApplication>
@@ -257,45 +254,4 @@ QString DP_H_Form::Active_Control() const
 {
     const GF f = Feld_Von(QApplication::focusWidget());
     return f == GF::Anzahl ? QString() : GF_Name(f);
-}
-
-// ---------------------------------------------------------------- the section page's share
-
-namespace {
-
-void Knopf_Click(DIN_EN_1610& fenster, Haltungs_Seite& seite)
-{
-    QWidget* knopf = seite.Seite_Widget().Control(Feld::DP_H_Button);
-    Feld_Protokoll_Ziel& ziel = fenster.Fenster_Ziel();  // the override commits through the window
-    const Projekt& p = fenster.Dokument().Daten();
-    const int32_t i = p.Current_Strang >= 1 && p.Current_Strang <= p.Strang_Anzahl() ? p.Strang(p.Current_Strang).Current_Index : 0;
-    Deponie_Haltung modell;
-    Get_H_DP(ziel, fenster.Dokument(), i, modell, [&](Deponie_Haltung& m) {
-        DP_H_Form form(m, fenster.Environment(), &fenster.Dienste(), &fenster);
-        form.Neben_Knopf(knopf);
-        form.Zeigen();
-    });
-}
-
-}  // namespace
-
-void Bodendeponie_Haltung_Verbinden(DIN_EN_1610& fenster)
-{
-    auto* seite = dynamic_cast<Haltungs_Seite*>(&fenster.Seite(2));
-    if (!seite) return;
-    Haltungsseite_Widget& w = seite->Seite_Widget();
-    auto* check = static_cast<UVO_2013_Check_*>(w.Control(Feld::DP_H_Check));
-    auto* knopf = static_cast<UVO_2013_Button_*>(w.Control(Feld::DP_H_Button));
-    QObject::connect(knopf, &Switch_Control::Click, &w, [&fenster, seite] { Knopf_Click(fenster, *seite); });
-    QObject::connect(check, &Switch_Control::Click, &w, [&fenster, seite, check] {
-        // Only the user's click on the switch that has the focus, never the page's filling.
-        if (seite->Protokoll().Form_Filling()) return;
-        if (seite->Seite_Widget().Active_Control() != QStringLiteral("DP_H_Check")) return;
-        Feld_Protokoll_Ziel& ziel = fenster.Fenster_Ziel();  // the override commits through the window
-        const int16_t wert = static_cast<int16_t>(check->Value() != 0 ? 1 : 0);
-        DP_H_Check_Click(ziel, fenster.Dokument(), wert, [&fenster, seite] {
-            ::Set_Focus_Safe(seite->Seite_Widget().Control(Feld::DP_H_Button));
-            Knopf_Click(fenster, *seite);
-        });
-    });
 }

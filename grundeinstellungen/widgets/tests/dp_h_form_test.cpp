@@ -2,7 +2,7 @@
 // level with the button's, at the height it is shown at: the window
 // services scale it (1.25 at 15 twips per pixel), so its designed height
 // would put it 83 pixels too low.
-#include "app/widgets/DP_H_Form.h"
+#include "grundeinstellungen/widgets/DP_H_Form.h"
 #include "common/widgets/tests/fenster_fixture.h"
 #include "grundeinstellungen/Deponie_Haltung.h"
 

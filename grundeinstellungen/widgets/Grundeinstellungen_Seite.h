@@ -3,29 +3,57 @@
 // tender settings, the INGRADA folder and the soil-disposal group on screen.
 // It maps the widget-free model Grundeinstellungen (grundeinstellungen/)
 // onto the suite's controls and hands their events to it; it answers what
-// the model asks of the project (the main window's document: the records to
-// read, the page's typed edits, the two texts of the file's view state; the
-// recalculation and the section page) and of a window (focus, menu, dialogs).
-#include "app/widgets/Hauptfenster_Seite.h"
+// the model asks of the project (the context's document: the records to
+// read, the page's typed edits, the two texts of the file's view state), of
+// the main window and the section page (Grundeinstellungen_Hauptfenster)
+// and of a window (focus, menu, dialogs).
+//
+// The window lays Widget() into its page slot and calls the page as it
+// calls every page (Laden, Änderungen_Übernehmen, the parameter page's texts
+// and transfer, the lists, the D83 and INGRADA controls).
 #include "editor/Feld_Protokoll.h"
 #include "grid/Grid_Menu.h"
+#include "grid/widgets/Seiten_Kontext.h"
 #include "grundeinstellungen/Grundeinstellungen.h"
 #include "platform/Registry_Store.h"
 
 #include <functional>
 #include <memory>
 
-class DIN_EN_1610;
 class Grundeinstellungen_Widget;
 class INGRADA_Verzeichnis;
 class Qt_Datei_Dialog_Anzeige;
-struct Datei_Dialog;
+class QWidget;
 
-class Grundeinstellungen_Seite : public Hauptfenster_Seite,
-                                 private Grundeinstellungen_Ziel,
-                                 private Grundeinstellungen_Fenster {
+// What page 1 asks of the main window and, through it, of the other pages:
+// the window forwards each to the page that owns it.
+class Grundeinstellungen_Hauptfenster {
 public:
-    explicit Grundeinstellungen_Seite(DIN_EN_1610& fenster);
+    virtual ~Grundeinstellungen_Hauptfenster() = default;
+    // The recalculation of a field's commit, as the window's commits run it.
+    virtual void Sub_Berechnung_V(bool show_message, bool get_value) = 0;
+    // The section page's fields into the records as a typed edit, without
+    // a recalculation; the page goes on naming its section.
+    virtual void Seite2_Übernehmen_Behalten() = 0;
+    // The section page's fields into the records, the page forgetting which
+    // section it shows (before lines are renumbered); the current line
+    // shown anew; its line chooser following the records.
+    virtual void Seite2_Übernehmen() = 0;
+    virtual void Seite2_Zeigen() = 0;
+    virtual void Seite2_Strang_in_List() = 0;
+    // The INGRADA folder set or cleared on every page that shows or uses it.
+    virtual void INGRADA_Set_Dir(const QString& ordner) = 0;
+    virtual void INGRADA_Clear() = 0;
+    // The quantity page's position picker unloaded: it reads the reference
+    // file anew when next opened.
+    virtual void D83_OZ_Form_Unload() = 0;
+};
+
+class Grundeinstellungen_Seite : private Grundeinstellungen_Ziel, private Grundeinstellungen_Fenster {
+public:
+    // The page's fields commit through protokoll, the window's.
+    Grundeinstellungen_Seite(const Seiten_Kontext& kontext, Feld_Protokoll& protokoll,
+                             Grundeinstellungen_Hauptfenster& fenster);
     ~Grundeinstellungen_Seite() override;
 
     // The import of lines from another project, started by "importieren"
@@ -41,24 +69,25 @@ public:
     // Maps the model onto the controls.
     void Anzeigen();
 
-    // Hauptfenster_Seite
-    QWidget* Widget() override;
-    void Laden(const Projekt& projekt) override;
-    QWidget* Fokus_Beim_Laden() override;
-    QWidget* Fokus_Nach_Wechsel() override;
-    void Änderungen_Übernehmen() override;
-    QString INGRADA_Dir_Text() const override;
-    void Set_INGRADA_Dir_Text(const QString& text) override;
-    QString D83_Datei_Text() const override;
-    void Set_D83_Datei_Text(const QString& text) override;
-    void VOB_Berechnung_Aus() override;
-    void Get_Parameter(Projekt& projekt) override;
-    void Set_Parameter(const Projekt& projekt) override;
-    void Grids_Leeren() override;
-    void Strang_in_List(const Projekt& projekt) override;
-    void D83_Check(const Projekt& projekt) override;
-    void INGRADA_Set_Dir(const QString& ordner) override;
-    void INGRADA_Clear() override;
+    // ---- What the window calls on its pages ----
+    // The page's contents, which the window lays into its page slot.
+    QWidget* Widget();
+    void Laden(const Projekt& projekt);
+    QWidget* Fokus_Beim_Laden();
+    QWidget* Fokus_Nach_Wechsel();
+    void Änderungen_Übernehmen();
+    QString INGRADA_Dir_Text() const;
+    void Set_INGRADA_Dir_Text(const QString& text);
+    QString D83_Datei_Text() const;
+    void Set_D83_Datei_Text(const QString& text);
+    void VOB_Berechnung_Aus();
+    void Get_Parameter(Projekt& projekt);
+    void Set_Parameter(const Projekt& projekt);
+    void Grids_Leeren();
+    void Strang_in_List(const Projekt& projekt);
+    void D83_Check(const Projekt& projekt);
+    void INGRADA_Set_Dir(const QString& ordner);
+    void INGRADA_Clear();
     // The INGRADA import's look of the folder field (colour, bold) and the
     // folder button's state.
     void INGRADA_Ordnerfeld_Aussehen(uint32_t fore_color, bool bold);
@@ -91,8 +120,9 @@ private:
     QString Datei_Wählen(const QString& titel, const QString& filter) override;
     void Dokument_Öffnen(const QString& pfad) override;
 
-    DIN_EN_1610& fenster_;
+    Seiten_Kontext k_;
     Feld_Protokoll& protokoll_;  // the window's
+    Grundeinstellungen_Hauptfenster& fenster_;
     std::unique_ptr<Grundeinstellungen> modell_;
     Grundeinstellungen_Widget* widget_ = nullptr;
     Grid_Menu menü_;
@@ -108,7 +138,3 @@ private:
     // The folder the project file lies in, or the program's.
     QString INGRADA_Basis_Ordner() const;
 };
-
-// Page 1's share of the other pages: the INGRADA import's look of the
-// folder field; called once the window holds its pages.
-void Grundeinstellungen_Verbinden(DIN_EN_1610& fenster);

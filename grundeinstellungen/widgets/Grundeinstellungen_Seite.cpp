@@ -1,14 +1,12 @@
-#include "app/widgets/Grundeinstellungen_Seite.h"
+#include "grundeinstellungen/widgets/Grundeinstellungen_Seite.h"
 
 #include <functional>
 
-#include "app/widgets/DIN_EN_1610.h"
-#include "app/widgets/Haltungs_Seite.h"
-#include "app/widgets/Seite1_Steuerelemente.h"
 #include "common/Dateidialog.h"
 #include "common/Dateien.h"
 #include "common/Registry.h"
 #include "common/Shell.h"
+#include "common/Umgebung.h"
 #include "common/widgets/Datei_Dialoge.h"
 #include "common/widgets/Fokus.h"
 #include "controls/display/line/UVO_2013_Line.h"
@@ -23,7 +21,8 @@
 #include "hosting/Control_Site.h"
 #include "editor/widgets/Seiten_Formular.h"
 #include "grundeinstellungen/INGRADA_Verzeichnis.h"
-#include "links/widgets/INGRADA_Anschluss.h"
+#include "grundeinstellungen/widgets/Seite1_Steuerelemente.h"
+#include "project/Projekt_Dokument.h"
 #include "strangimport/widgets/Strang_Import_Fenster.h"
 #include "platform/Shell_Start.h"
 
@@ -499,7 +498,7 @@ public:
         s_.Anzeigen();
     }
     void Focus_DA11_Auftrag() override { s_.Set_Focus_Safe(GF::DA11_Auftrag); }
-    void set_Save(bool geändert) override { s_.fenster_.set_Save(geändert); }
+    void set_Save(bool geändert) override { s_.k_.Dokument.set_Save(geändert); }
     void INGRADA_Set_Dir(const QString& ordner) override
     {
         if (ordner.isEmpty())
@@ -512,35 +511,43 @@ private:
     Grundeinstellungen_Seite& s_;
 };
 
-Grundeinstellungen_Seite::Grundeinstellungen_Seite(DIN_EN_1610& fenster)
-    : fenster_(fenster), protokoll_(fenster.Protokoll()), registry_(Open_Registry(fenster.Env()))
+Grundeinstellungen_Seite::Grundeinstellungen_Seite(const Seiten_Kontext& kontext, Feld_Protokoll& protokoll,
+                                                   Grundeinstellungen_Hauptfenster& fenster)
+    : k_(kontext), protokoll_(protokoll), fenster_(fenster), registry_(Open_Registry(kontext.Env))
 {
     // The page's fields commit through the window's protocol into this page.
     for (int k = 0; k < GF_Anzahl; ++k)
         protokoll_.Ziel_Setzen(GF_Name(static_cast<GF>(k)), static_cast<Grundeinstellungen_Ziel&>(*this));
     modell_ = std::make_unique<Grundeinstellungen>(static_cast<Grundeinstellungen_Ziel&>(*this), protokoll_,
-                                                   fenster_.Messages());
+                                                   k_.Messages);
     modell_->Fenster_Setzen(this);
-    // The percentages reach the protocol with the decimals their fields show.
-    fenster_.Kontext().DP_Dezimalstellen = Entwurf(GF::DP_SA_Prozent).NachKomma;
-    fenster_.Grids().Grid_Register(modell_->Strang_List());
-    if (Grid_Settings* s = fenster_.Grids().Settings(modell_->Strang_List())) s->Stretch_Column = QStringLiteral("Bezeichnung");
+    k_.Grids.Grid_Register(modell_->Strang_List());
+    if (Grid_Settings* s = k_.Grids.Settings(modell_->Strang_List())) s->Stretch_Column = QStringLiteral("Bezeichnung");
     (*modell_)[GF::Strang_einfügen].Enabled = false;
-    widget_ = new Grundeinstellungen_Widget(*modell_, protokoll_, fenster_.Environment());
+    widget_ = new Grundeinstellungen_Widget(*modell_, protokoll_, k_.Environment);
     widget_->setObjectName(QStringLiteral("Grundeinstellungen"));
-    dialoge_ = std::make_unique<Qt_Datei_Dialog_Anzeige>(&fenster_);
+    dialoge_ = std::make_unique<Qt_Datei_Dialog_Anzeige>(k_.Fenster);
     import_dlg_ = std::make_unique<Datei_Dialog>();
     ingrada_seite_ = std::make_unique<INGRADA_Seite>(*this);
-    ingrada_ = std::make_unique<INGRADA_Verzeichnis>(fenster_.Dokument(), registry_, *dialoge_,
-                                                     *ingrada_seite_, fenster_.Env().Path_Program);
+    ingrada_ = std::make_unique<INGRADA_Verzeichnis>(k_.Dokument, registry_, *dialoge_, *ingrada_seite_,
+                                                     k_.Env.Path_Program);
     // "importieren" and Insert: the line import over the window's project.
     Import_Setzen([this] {
-        Import_Fenster_Umfeld u{&fenster_,          fenster_.Dienste(),         fenster_.Grids(),
-                                fenster_.Messages(), fenster_.Cache(),          fenster_.Env(),
-                                fenster_.Dlg(),     *dialoge_,                  fenster_.Rückmeldung_Kanal(),
-                                fenster_.Dokument(), [this] {
-                                    fenster_.Strang_in_List(fenster_.Dokument().Daten());
-                                    fenster_.Fenster_Ziel().Sub_Berechnung_V(true, true);
+        Import_Fenster_Umfeld u{k_.Fenster,
+                                k_.Dienste,
+                                k_.Grids,
+                                k_.Messages,
+                                k_.Cache,
+                                k_.Env,
+                                k_.Dlg,
+                                *dialoge_,
+                                k_.Rückmeldung_Kanal,
+                                k_.Dokument,
+                                [this] {
+                                    // Both pages' line lists, as the window fills them.
+                                    Strang_in_List(k_.Dokument.Daten());
+                                    fenster_.Seite2_Strang_in_List();
+                                    fenster_.Sub_Berechnung_V(true, true);
                                 },
                                 {},
                                 nullptr,
@@ -553,14 +560,14 @@ Grundeinstellungen_Seite::Grundeinstellungen_Seite(DIN_EN_1610& fenster)
 Grundeinstellungen_Seite::~Grundeinstellungen_Seite()
 {
     protokoll_.Ziel_Entfernen(static_cast<Grundeinstellungen_Ziel&>(*this));
-    fenster_.Grids().Grid_Unregister(modell_->Strang_List());
+    k_.Grids.Grid_Unregister(modell_->Strang_List());
     ingrada_.reset();
     delete widget_;
 }
 
 QString Grundeinstellungen_Seite::INGRADA_Basis_Ordner() const
 {
-    return INGRADA_Basis(fenster_.Dokument().Daten().Massen_Datei, fenster_.Env().Path_Program);
+    return INGRADA_Basis(k_.Dokument.Daten().Massen_Datei, k_.Env.Path_Program);
 }
 
 void Grundeinstellungen_Seite::INGRADA_Dir_Get_Click() { ingrada_->INGRADA_Dir_Get_Click(); }
@@ -582,17 +589,6 @@ void Grundeinstellungen_Seite::INGRADA_Ordnerknopf_Frei(bool frei)
     (*modell_)[GF::INGRADA_Dir_Get].Enabled = frei;
     ++modell_->Stand;
     widget_->Anzeigen();
-}
-
-void Grundeinstellungen_Verbinden(DIN_EN_1610& fenster)
-{
-    auto* seite1 = dynamic_cast<Grundeinstellungen_Seite*>(&fenster.Seite(1));
-    auto* seite2 = dynamic_cast<Haltungs_Seite*>(&fenster.Seite(2));
-    if (!seite1 || !seite2) return;
-    seite2->INGRADA().Ordnerfeld_Aussehen = [seite1](uint32_t fore, bool bold) {
-        seite1->INGRADA_Ordnerfeld_Aussehen(fore, bold);
-    };
-    seite2->INGRADA().Ordnerknopf_Frei = [seite1](bool frei) { seite1->INGRADA_Ordnerknopf_Frei(frei); };
 }
 
 void Grundeinstellungen_Seite::Import_Setzen(std::function<void()> import)
@@ -652,7 +648,7 @@ void Grundeinstellungen_Seite::Get_Parameter(Projekt& projekt)
     // The field may show the folder relative to the project's: the records
     // hold it absolute.
     projekt.Parameter.INGRADA_Dir =
-        INGRADA_Ordner_Absolut(projekt.Parameter.INGRADA_Dir, projekt.Massen_Datei, fenster_.Env().Path_Program);
+        INGRADA_Ordner_Absolut(projekt.Parameter.INGRADA_Dir, projekt.Massen_Datei, k_.Env.Path_Program);
 }
 
 void Grundeinstellungen_Seite::Set_Parameter(const Projekt& projekt)
@@ -686,41 +682,35 @@ void Grundeinstellungen_Seite::INGRADA_Clear() { Set_INGRADA_Dir_Text(QString())
 
 // ---- what the model asks of the project
 
-const Projekt& Grundeinstellungen_Seite::Daten() const { return fenster_.Dokument().Daten(); }
+const Projekt& Grundeinstellungen_Seite::Daten() const { return k_.Dokument.Daten(); }
 
-void Grundeinstellungen_Seite::Ändern(Projekt_Änderung& änderung) { fenster_.Dokument().Ändern(änderung); }
+void Grundeinstellungen_Seite::Ändern(Projekt_Änderung& änderung) { k_.Dokument.Ändern(änderung); }
 
 // The document keeps the view state from each change on: every save, and
 // whatever else reads it, finds the texts as the page shows them.
 void Grundeinstellungen_Seite::Ansicht_INGRADA_Dir_Text(const QString& text)
 {
-    fenster_.Dokument().set_INGRADA_Dir_Text(text);
+    k_.Dokument.set_INGRADA_Dir_Text(text);
 }
 
-void Grundeinstellungen_Seite::Ansicht_D83_Datei_Text(const QString& text) { fenster_.Dokument().set_D83_Datei_Text(text); }
+void Grundeinstellungen_Seite::Ansicht_D83_Datei_Text(const QString& text) { k_.Dokument.set_D83_Datei_Text(text); }
 
-void Grundeinstellungen_Seite::set_Save(bool geändert) { fenster_.set_Save(geändert); }
+void Grundeinstellungen_Seite::set_Save(bool geändert) { k_.Dokument.set_Save(geändert); }
 
 void Grundeinstellungen_Seite::Sub_Berechnung_V(bool show_message, bool get_value)
 {
-    fenster_.Fenster_Ziel().Sub_Berechnung_V(show_message, get_value);
+    fenster_.Sub_Berechnung_V(show_message, get_value);
 }
 
-void Grundeinstellungen_Seite::Get_Values()
-{
-    // A commit without recalculation: the section page keeps naming its
-    // section for its own next commit.
-    if (auto* h = dynamic_cast<Haltungs_Seite*>(&fenster_.Seite(2))) {
-        Haltungsseite_Übernahme übernahme(h->Modell(), Behalten::Ja);
-        fenster_.Dokument().Ändern(übernahme);
-    }
-}
+// A commit without recalculation: the section page keeps naming its
+// section for its own next commit.
+void Grundeinstellungen_Seite::Get_Values() { fenster_.Seite2_Übernehmen_Behalten(); }
 
-void Grundeinstellungen_Seite::Seite2_Übernehmen() { fenster_.Get_Values(); }
+void Grundeinstellungen_Seite::Seite2_Übernehmen() { fenster_.Seite2_Übernehmen(); }
 
-void Grundeinstellungen_Seite::Seite2_Zeigen() { fenster_.Set_Values(fenster_.Dokument().Daten()); }
+void Grundeinstellungen_Seite::Seite2_Zeigen() { fenster_.Seite2_Zeigen(); }
 
-void Grundeinstellungen_Seite::Seite2_Strang_in_List() { fenster_.Seite(2).Strang_in_List(fenster_.Dokument().Daten()); }
+void Grundeinstellungen_Seite::Seite2_Strang_in_List() { fenster_.Seite2_Strang_in_List(); }
 
 void Grundeinstellungen_Seite::Strang_Import()
 {
@@ -749,7 +739,7 @@ void Grundeinstellungen_Seite::Edit_Cell(int32_t row, int32_t column)
 
 QString Grundeinstellungen_Seite::Kontextmenü(int32_t button, int32_t shift, bool bearbeiten)
 {
-    Grid_Registry& grids = fenster_.Grids();
+    Grid_Registry& grids = k_.Grids;
     grids.Grid_Export_Title = QStringLiteral("Stränge");
     for (const char* name : {"sev_Menü_Spalten_ausblenden", "sev_Menü_Spalte_ausblenden", "sev_Menü_Standard_load",
                              "sev_Menü_Standard_save", "sev_Menü_User_load", "sev_Menü_User_save", "sev_Trenn3_1",
@@ -767,15 +757,15 @@ QString Grundeinstellungen_Seite::Datei_Wählen(const QString& titel, const QStr
     // Until a reference was chosen the dialog opens in the project's folder,
     // where the project's other files lie.
     if (import_dlg_->InitDir.isEmpty()) {
-        const QString datei = fenster_.Dokument().Daten().Massen_Datei;
+        const QString datei = k_.Dokument.Daten().Massen_Datei;
         const QString ordner = datei.isEmpty() ? QString() : Get_Parent_Path(datei);
         if (!ordner.isEmpty() && Dir_Exists(ordner)) import_dlg_->InitDir = ordner;
     }
-    return ::File_Open_Dialog(*import_dlg_, fenster_.Dialoge(), titel, filter, Dialog_Flag::File_Must_Exist, QString());
+    return ::File_Open_Dialog(*import_dlg_, k_.Dialoge, titel, filter, Dialog_Flag::File_Must_Exist, QString());
 }
 
 void Grundeinstellungen_Seite::Dokument_Öffnen(const QString& pfad)
 {
     Desktop_Shell_Start shell;
-    Shell_Open_Document(shell, fenster_.Messages(), QStringLiteral("open"), pfad);
+    Shell_Open_Document(shell, k_.Messages, QStringLiteral("open"), pfad);
 }

@@ -2,7 +2,8 @@
 // The dialog "Bodendeponie Haltung": a section's own soil-disposal settings,
 // a small frameless modal window over its model (grundeinstellungen/
 // Deponie_Haltung.h), opened by the section page's button DP_H_Button and
-// by switching its override DP_H_Check on. Escape counts as "Abbruch".
+// by switching its override DP_H_Check on (the main window wires both).
+// Escape counts as "Abbruch".
 #include "controls/entry/Entry_Module.h"
 #include "controls/switch/Switch_Module.h"
 #include "grundeinstellungen/Deponie_Haltung.h"
@@ -10,7 +11,6 @@
 
 #include <QHash>
 
-class DIN_EN_1610;
 class Fenster_Dienste;
 class UVO_2013_Button_;
 
@@ -68,7 +68,3 @@ private:
     QHash<QObject*, GF> felder_;
     bool schatten_ = false;
 };
-
-// The section page's override switch and button, wired to the dialog: called
-// once the window holds its pages.
-void Bodendeponie_Haltung_Verbinden(DIN_EN_1610& fenster);

@@ -1,4 +1,4 @@
-#include "app/widgets/Seite1_Steuerelemente.h"
+#include "grundeinstellungen/widgets/Seite1_Steuerelemente.h"
 
 #include "controls/display/line/UVO_2013_Line.h"
 #include "controls/entry/text/UVO_2013_Text.h"

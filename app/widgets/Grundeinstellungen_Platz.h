@@ -1,0 +1,56 @@
+#pragma once
+// Page 1 (grundeinstellungen/widgets/Grundeinstellungen_Seite.h) in the main
+// window's first page slot: the window's calls on a page handed to it, and
+// what page 1 asks of the window and of the section page answered by the
+// window. Page 1's share of the section page is wired here too: the INGRADA
+// import's look of the folder field and the dialog "Bodendeponie Haltung"
+// behind the section's override switch and button.
+#include "app/widgets/Hauptfenster_Seite.h"
+#include "grundeinstellungen/widgets/Grundeinstellungen_Seite.h"
+
+#include <memory>
+
+class DIN_EN_1610;
+
+class Grundeinstellungen_Platz : public Hauptfenster_Seite {
+public:
+    // Builds page 1 with the window's page context and its commit protocol.
+    explicit Grundeinstellungen_Platz(DIN_EN_1610& fenster);
+    ~Grundeinstellungen_Platz() override;
+
+    Grundeinstellungen_Seite& Seite() { return *seite_; }
+
+    QWidget* Widget() override { return seite_->Widget(); }
+    void Laden(const Projekt& projekt) override { seite_->Laden(projekt); }
+    QWidget* Fokus_Beim_Laden() override { return seite_->Fokus_Beim_Laden(); }
+    QWidget* Fokus_Nach_Wechsel() override { return seite_->Fokus_Nach_Wechsel(); }
+    void Änderungen_Übernehmen() override { seite_->Änderungen_Übernehmen(); }
+    QString INGRADA_Dir_Text() const override { return seite_->INGRADA_Dir_Text(); }
+    void Set_INGRADA_Dir_Text(const QString& text) override { seite_->Set_INGRADA_Dir_Text(text); }
+    QString D83_Datei_Text() const override { return seite_->D83_Datei_Text(); }
+    void Set_D83_Datei_Text(const QString& text) override { seite_->Set_D83_Datei_Text(text); }
+    void VOB_Berechnung_Aus() override { seite_->VOB_Berechnung_Aus(); }
+    void Get_Parameter(Projekt& projekt) override { seite_->Get_Parameter(projekt); }
+    void Set_Parameter(const Projekt& projekt) override { seite_->Set_Parameter(projekt); }
+    void Grids_Leeren() override { seite_->Grids_Leeren(); }
+    void Strang_in_List(const Projekt& projekt) override { seite_->Strang_in_List(projekt); }
+    void D83_Check(const Projekt& projekt) override { seite_->D83_Check(projekt); }
+    void INGRADA_Set_Dir(const QString& ordner) override { seite_->INGRADA_Set_Dir(ordner); }
+    void INGRADA_Clear() override { seite_->INGRADA_Clear(); }
+
+private:
+    // Grundeinstellungen_Hauptfenster, answered by the window.
+    class Fenster_Antwort;
+    std::unique_ptr<Fenster_Antwort> antwort_;  // outlives the page
+    std::unique_ptr<Grundeinstellungen_Seite> seite_;
+};
+
+// Page 1 in the window's first slot; null when the slot holds another page.
+Grundeinstellungen_Seite* Seite1(DIN_EN_1610& fenster);
+
+// Page 1's share of the section page, called once the window holds its
+// pages: the INGRADA import's look of the folder field, and the section
+// page's override switch and button wired to the dialog "Bodendeponie
+// Haltung".
+void Grundeinstellungen_Verbinden(DIN_EN_1610& fenster);
+void Bodendeponie_Haltung_Verbinden(DIN_EN_1610& fenster);
