@@ -20,6 +20,7 @@
 //   the protocol memory it leaves;
 // - the quantity list rebuilt after a commit, for comparison.
 // A counter "haltungen" tells how many sections the last commit computed.
+#include "testing/Dokument_Zugang.h"
 #include "calc/Berechnung.h"
 #include "calc/Berechnung_Stand.h"
 #include "calc/Projekt_Sitzung.h"
@@ -64,7 +65,7 @@ struct Seite_Bank {
 
     Seite_Bank(int haltungen, Art art)
     {
-        Projekt& p = dokument.Bearbeiten();
+        Projekt& p = Bearbeiten(dokument);
         Mitgelieferten_Katalog_Laden(p);
         Projekt_Erzeugen(p, Generator_Optionen{10, haltungen, 7, true});
         kontext.stand = art != Art::Ganz ? &stand : nullptr;
@@ -144,8 +145,8 @@ void Ändern_Und_Rechnen(benchmark::State& state, Art art, const std::function<v
 {
     Seite_Bank& b = Bank(static_cast<int>(state.range(0)), art);
     for (auto _ : state) {
-        änderung(b.dokument.Bearbeiten(), Nächstes());
-        Berechnung_Nach_Änderung(b.dokument.Bearbeiten(), b.kontext, 0);
+        änderung(Bearbeiten(b.dokument), Nächstes());
+        Berechnung_Nach_Änderung(Bearbeiten(b.dokument), b.kontext, 0);
     }
     Zähler(state, b);
 }
@@ -263,7 +264,7 @@ void BM_Gesamtprotokoll_Abruf_Ein_Faden(benchmark::State& state) { Gesamtprotoko
 void Öffnen_Rechnen(benchmark::State& state, Art art)
 {
     Seite_Bank& b = Bank(static_cast<int>(state.range(0)), art);
-    Projekt& p = b.dokument.Bearbeiten();
+    Projekt& p = Bearbeiten(b.dokument);
     for (auto _ : state) {
         b.stand.Vergessen();
         Berechnung_Nach_Änderung(p, b.kontext, 0);

@@ -13,6 +13,7 @@
 //   work under 2 ms, the whole button with recalculation and redisplay
 //   under 150 ms;
 // - the manhole dimensions dialog, from its creation to shown: under 50 ms.
+#include "testing/Dokument_Zugang.h"
 #include "bench/bench_fenster.h"
 #include "calc/Berechnung.h"
 #include "calc/Berechnung_Stand.h"
@@ -61,18 +62,18 @@ struct Seite_Offscreen {
     Berechnung_Kontext& kontext = sitzung.Kontext();
     Haltungsseite seite;
     Haltungsseite_Rechnung rechnung{sitzung, seite};
-    Nur_Seite nur_seite{dokument.Bearbeiten(), seite};
+    Nur_Seite nur_seite{Bearbeiten(dokument), seite};
     Feld_Protokoll protokoll;
     std::unique_ptr<Haltungsseite_Widget> widget;
 
     explicit Seite_Offscreen(bool mit_rechnung, bool teil = false) : protokoll(mit_rechnung ? static_cast<Feld_Protokoll_Ziel&>(rechnung)
                                                                         : static_cast<Feld_Protokoll_Ziel&>(nur_seite))
     {
-        Mitgelieferten_Katalog_Laden(dokument.Bearbeiten());
+        Mitgelieferten_Katalog_Laden(Bearbeiten(dokument));
         Generator_Optionen o;
         o.Stränge = 1;
         o.Haltungen = 10000;
-        Projekt_Erzeugen(dokument.Bearbeiten(), o);
+        Projekt_Erzeugen(Bearbeiten(dokument), o);
         // The whole recalculation, or through a state writing its protocols
         // in the run.
         kontext.stand = teil ? &stand : nullptr;
@@ -89,7 +90,7 @@ struct Seite_Offscreen {
         rechnung.Sub_Berechnung_V(false, false);
         // The state's first edit settles what the first run wrote into inputs.
         if (teil) rechnung.Sub_Berechnung_V(false, false);
-        dokument.Bearbeiten().Strang(1).Current_Index = 5000;
+        Bearbeiten(dokument).Strang(1).Current_Index = 5000;
         rechnung.Set_Values();
         widget->Strang_in_List();
         widget->show();
@@ -166,10 +167,10 @@ BENCHMARK(BM_Vor_Button)->Unit(benchmark::kMicrosecond);
 void BM_Vor_Nur_Modell(benchmark::State& state)
 {
     Seite_Offscreen s(true);
-    Strang_Daten& strang = s.dokument.Bearbeiten().Strang(1);
+    Strang_Daten& strang = Bearbeiten(s.dokument).Strang(1);
     for (auto _ : state) {
         strang.Current_Index = strang.Current_Index == 5000 ? 5001 : 5000;
-        Set_Values(s.dokument.Bearbeiten(), s.seite);
+        Set_Values(Bearbeiten(s.dokument), s.seite);
     }
 }
 BENCHMARK(BM_Vor_Nur_Modell)->Unit(benchmark::kMicrosecond);
@@ -177,10 +178,10 @@ BENCHMARK(BM_Vor_Nur_Modell)->Unit(benchmark::kMicrosecond);
 void BM_Vor_Ohne_Zeichnen(benchmark::State& state)
 {
     Seite_Offscreen s(true);
-    Strang_Daten& strang = s.dokument.Bearbeiten().Strang(1);
+    Strang_Daten& strang = Bearbeiten(s.dokument).Strang(1);
     for (auto _ : state) {
         strang.Current_Index = strang.Current_Index == 5000 ? 5001 : 5000;
-        Set_Values(s.dokument.Bearbeiten(), s.seite);
+        Set_Values(Bearbeiten(s.dokument), s.seite);
         s.widget->Anzeigen();
     }
     state.counters["Schreibvorgänge"] = s.widget->Letzte_Schreibvorgänge();
@@ -207,7 +208,7 @@ BENCHMARK(BM_Haltungsliste_Öffnen)->Unit(benchmark::kMillisecond);
 void BM_Schacht_Einfügen_Arrays(benchmark::State& state)
 {
     Seite_Offscreen s(false);
-    Projekt& p = s.dokument.Bearbeiten();
+    Projekt& p = Bearbeiten(s.dokument);
     for (auto _ : state) {
         Schacht_Einfügen(p, 1, 5000, Einfügen_Art::E_neu_vor);
         state.PauseTiming();
@@ -221,7 +222,7 @@ BENCHMARK(BM_Schacht_Einfügen_Arrays)->Unit(benchmark::kMillisecond);
 void BM_Schacht_Löschen_Arrays(benchmark::State& state)
 {
     Seite_Offscreen s(false);
-    Projekt& p = s.dokument.Bearbeiten();
+    Projekt& p = Bearbeiten(s.dokument);
     for (auto _ : state) {
         state.PauseTiming();
         Schacht_Einfügen(p, 1, 5000, Einfügen_Art::E_neu_vor);
@@ -236,7 +237,7 @@ BENCHMARK(BM_Schacht_Löschen_Arrays)->Unit(benchmark::kMillisecond);
 void BM_Schacht_Einfügen_Knopf(benchmark::State& state)
 {
     Seite_Offscreen s(true);
-    Projekt& p = s.dokument.Bearbeiten();
+    Projekt& p = Bearbeiten(s.dokument);
     for (auto _ : state) {
         p.Strang(1).Current_Index = 5000;
         s.widget->Aktionen().Einfügen_Click(Einfügen_Art::E_neu_vor);
@@ -251,7 +252,7 @@ BENCHMARK(BM_Schacht_Einfügen_Knopf)->Unit(benchmark::kMillisecond)->Iterations
 void BM_Schacht_Löschen_Knopf(benchmark::State& state)
 {
     Seite_Offscreen s(true);
-    Projekt& p = s.dokument.Bearbeiten();
+    Projekt& p = Bearbeiten(s.dokument);
     for (auto _ : state) {
         state.PauseTiming();
         Schacht_Einfügen(p, 1, 5000, Einfügen_Art::E_neu_vor);

@@ -4,6 +4,7 @@
 // row; the position picker's first and later openings on a D83 file of
 // 50,000 positions; the DA11 export from the dialog's answer to the
 // success question. Memory per grid cell is reported.
+#include "testing/Dokument_Zugang.h"
 #include "bench/bench_fenster.h"
 #include "calc/Berechnung.h"
 #include "common/Dateidialog.h"
@@ -36,7 +37,7 @@ Projekt_Dokument& Dokument()
 {
     static Projekt_Dokument* d = [] {
         auto* dok = new Projekt_Dokument(QStringLiteral("BENCH"));
-        Projekt& q = dok->Bearbeiten();
+        Projekt& q = Bearbeiten(*dok);
         q.Vorgabe_Parameter = Vorgabe_Eingebaut();
         Projekt_Erzeugen(q, {200, 10000, 11, true});
         q.Parameter.DA11_OZ_Maske = QStringLiteral("1122PPP");

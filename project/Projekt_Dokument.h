@@ -42,11 +42,6 @@ public:
     // Records_Changed tells who shows them.
     void Ändern(const std::function<void(Projekt&)>& änderung);
 
-    // The records in place, for the code that has not yet become typed
-    // edits. No window or page model calls it: the headless check
-    // (tools/check-bearbeiten.sh) fails on any that does.
-    Projekt& Bearbeiten() { return projekt_; }
-
     // The modified flag.
     void set_Save(bool modified);
     bool Save_Enabled() const { return geändert_; }
@@ -87,6 +82,11 @@ signals:
     void Update_End();
 
 private:
+    // The records in place: only tests and benchmarks build their records
+    // so (testing/Dokument_Zugang.h); the program changes them by typed
+    // edits.
+    friend struct Dokument_Zugang;
+    Projekt& Bearbeiten() { return projekt_; }
     // The project commands (new, open, save) and the recalculation work on
     // the records through the command surroundings, which tell what they did.
     friend struct Projekt_Umfeld;

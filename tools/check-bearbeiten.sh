@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails when a window or a page model takes the records in place
-# (Projekt_Dokument::Bearbeiten) instead of changing them by a typed edit
+# (Projekt_Dokument::Bearbeiten, or the tests' way to it,
+# testing/Dokument_Zugang.h) instead of changing them by a typed edit
 # (project/Projekt_Aenderung.h) through the document or the session.
 #   usage: check-bearbeiten.sh SOURCE_DIR
 # Looked at: every source and header of the program outside the document
@@ -18,7 +19,7 @@ status=0
 hits=$(find . -type f \( -name '*.cpp' -o -name '*.h' \) \
          -not -path './build*' -not -path './project/*' -not -path './calc/*' -not -path './testing/*' \
          -not -path './bench/*' -not -path './tools/*' -not -path '*/tests/*' -print0 |
-       xargs -0 -r grep -HoE '([.]|->)Bearbeiten[[:space:]]*\([[:space:]]*\)' 2>/dev/null |
+       xargs -0 -r grep -HoE '([.]|->)Bearbeiten[[:space:]]*\([[:space:]]*\)|Dokument_Zugang' 2>/dev/null |
        sed 's|^\./||; s|:.*||' | sort | uniq -c)
 while read -r count file; do
   [ -n "$file" ] || continue

@@ -1,5 +1,6 @@
 // The main window's widget-free rules: pictures, the project at start, help
 // and structure tools, the page rules, and the end of the program.
+#include "testing/Dokument_Zugang.h"
 #include "app/Hauptfenster_Regeln.h"
 #include "app/Programm_Ende.h"
 #include "calc/Berechnung.h"
@@ -363,7 +364,7 @@ TEST_F(Installation, TheEndOfTheProgram)
 
         Projekt_Sitzung sitzung(env, messages, QStringLiteral("TEST"));
         sitzung.Programm_Dateien_Setzen(QString(), ini, Daten(QStringLiteral("Demo/Demo.Massen")));
-        ASSERT_TRUE(Mitgelieferten_Katalog_Laden(sitzung.Dokument().Bearbeiten()));
+        ASSERT_TRUE(Mitgelieferten_Katalog_Laden(Bearbeiten(sitzung.Dokument())));
         Projekt_Dokument& dokument = sitzung.Dokument();
         if (f.unbenannt) {
             ASSERT_TRUE(sitzung.Neu());

@@ -1,5 +1,6 @@
 // The open project as one session: what it tells the windows that observe
 // it, what it asks of them, and what its save writes.
+#include "testing/Dokument_Zugang.h"
 #include "calc/Projekt_Sitzung.h"
 #include "calc/tests/protokolle_lesen.h"
 #include "common/Message.h"
@@ -206,7 +207,7 @@ TEST_F(Projekt_Sitzung_Test, ARecalculationSomeoneElseRanRebuildsTheListOnce)
     ASSERT_GT(ha, 0);
     const double vorher = Zellen_Wert(s->Liste().Zeilen.back().Zelle(ha));
     QSignalSpy liste(s.get(), &Projekt_Sitzung::List_Changed);
-    Projekt& p = s->Dokument().Bearbeiten();
+    Projekt& p = Bearbeiten(s->Dokument());
     p.Haltung(1, 1).Länge *= 2.0f;
     Berechnung_Nach_Änderung(p, s->Kontext(), 0);
     s->Dokument().Berechnet_Melden();

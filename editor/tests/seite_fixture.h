@@ -3,6 +3,7 @@
 // (four manholes) with plain, valid values, and a second line of one
 // section, held by a document, whose records the tests set up in place;
 // the page model beside it.
+#include "testing/Dokument_Zugang.h"
 #include "common/Str.h"
 #include "editor/Haltungsseite.h"
 #include "project/Projekt.h"
@@ -87,6 +88,6 @@ protected:
     }
 
     Projekt_Dokument dokument{QStringLiteral("TEST")};
-    Projekt& projekt = dokument.Bearbeiten();
+    Projekt& projekt = Bearbeiten(dokument);
     Haltungsseite seite;
 };

@@ -2,6 +2,7 @@
 // same value set in the records and recalculated. The records come as a file
 // gives them (the sample project): every number the nearest single to its
 // text, as the page reads it back.
+#include "testing/Dokument_Zugang.h"
 #include "calc/Berechnung.h"
 #include "calc/Projekt_Sitzung.h"
 #include "common/Message.h"
@@ -53,21 +54,21 @@ struct Sitzung {
     {
         kontext.stand = nullptr;
         kontext.Protokolle_Auf_Abruf = false;
-        Mitgelieferten_Katalog_Laden(dokument.Bearbeiten());
+        Mitgelieferten_Katalog_Laden(Bearbeiten(dokument));
         if (demo) {
-            Demo_Projekt_Erzeugen(dokument.Bearbeiten());
+            Demo_Projekt_Erzeugen(Bearbeiten(dokument));
         } else {
             Generator_Optionen o;
             o.Stränge = 3;
             o.Haltungen = 60;
-            Projekt_Erzeugen(dokument.Bearbeiten(), o);
+            Projekt_Erzeugen(Bearbeiten(dokument), o);
         }
         rechnung.Sub_Berechnung_V(false, false);
     }
     QByteArray Datei()
     {
-        dokument.Bearbeiten().Massen_Datei = QStringLiteral("/tmp/Test.Massen");
-        return Projektdatei_Text(dokument.Bearbeiten(), Projektdatei_Ansicht{}, QStringLiteral("2018.0"));
+        Bearbeiten(dokument).Massen_Datei = QStringLiteral("/tmp/Test.Massen");
+        return Projektdatei_Text(Bearbeiten(dokument), Projektdatei_Ansicht{}, QStringLiteral("2018.0"));
     }
 };
 
@@ -95,7 +96,7 @@ TEST(Haltungsseite_Speichern, CommitThroughThePageSavesTheSameFileAsTheDirectRec
         SCOPED_TRACE(Feld_Name(f.feld).toStdString());
         Sitzung seite(f.demo), direkt(f.demo);
 
-        Projekt& p = seite.dokument.Bearbeiten();
+        Projekt& p = Bearbeiten(seite.dokument);
         p.Current_Strang = f.strang;
         p.Strang(f.strang).Current_Index = f.haltung;
         seite.rechnung.Set_Values();
@@ -104,7 +105,7 @@ TEST(Haltungsseite_Speichern, CommitThroughThePageSavesTheSameFileAsTheDirectRec
         seite.steuerung.Fokus_Austritt(f.feld, QString());
         ASSERT_TRUE(seite.dokument.Save_Enabled());
 
-        Projekt& q = direkt.dokument.Bearbeiten();
+        Projekt& q = Bearbeiten(direkt.dokument);
         q.Current_Strang = f.strang;
         q.Strang(f.strang).Current_Index = f.haltung;
         const float wert = static_cast<float>(Str_Val(QString::fromUtf8(f.text)));
@@ -128,7 +129,7 @@ TEST(Haltungsseite_Speichern, CommitThroughThePageSavesTheSameFileAsTheDirectRec
 TEST(Haltungsseite_Rechnung, ACommitRecalculatesThroughTheSessionUnderItsBusyGuard)
 {
     Sitzung s(true);
-    Projekt& p = s.dokument.Bearbeiten();
+    Projekt& p = Bearbeiten(s.dokument);
     p.Current_Strang = 1;
     p.Strang(1).Current_Index = 1;
     s.rechnung.Set_Values();

@@ -1,6 +1,7 @@
 // Taking INGRADA manholes and sections into the section page: fields
 // written, messages in order, what the finish asks of the window, and the
 // records after a real recalculation.
+#include "testing/Dokument_Zugang.h"
 #include "links/INGRADA_Uebernahme.h"
 
 #include "common/Ini.h"
@@ -314,10 +315,10 @@ TEST(INGRADA_Übernahme_Rechnung, TakenManholeReachesTheRecordsThroughTheRecalcu
     sitzung.Kontext().Protokolle_Auf_Abruf = false;
     Haltungsseite seite;
     Haltungsseite_Rechnung rechnung{sitzung, seite};
-    ASSERT_TRUE(Mitgelieferten_Katalog_Laden(dokument.Bearbeiten()));
-    Demo_Projekt_Erzeugen(dokument.Bearbeiten());
+    ASSERT_TRUE(Mitgelieferten_Katalog_Laden(Bearbeiten(dokument)));
+    Demo_Projekt_Erzeugen(Bearbeiten(dokument));
     rechnung.Sub_Berechnung_V(false, false);
-    Projekt& p = dokument.Bearbeiten();
+    Projekt& p = Bearbeiten(dokument);
     const int32_t i = p.Strang(p.Current_Strang).Current_Index;
     dokument.set_Save(false);
 

@@ -1,6 +1,7 @@
 // The quantity page's handlers driven through its model, as the window's
 // events would call them, over a document, scripted messages and a grid
 // registry with a scripted host.
+#include "testing/Dokument_Zugang.h"
 #include "mengenseite/Mengen_Seite_Modell.h"
 
 #include "common/Dateien.h"
@@ -52,7 +53,7 @@ protected:
 
     void SetUp() override
     {
-        Projekt& p = dok.Bearbeiten();
+        Projekt& p = Bearbeiten(dok);
         Demo_Projekt_Erzeugen(p);
         // Every quantity of section (i, j) is i + j / 10 (sums are easy to check).
         for (int32_t i = 1; i <= p.Strang_Anzahl(); ++i)
@@ -80,7 +81,7 @@ protected:
         m->Laden(dok.Daten());
     }
 
-    Projekt& P() { return dok.Bearbeiten(); }
+    Projekt& P() { return Bearbeiten(dok); }
     Grid_Model& G() { return m->DN(); }
     int32_t Zeile(const QString& key) { return G().Find_Row(key); }
     QString Text(const QString& key, int32_t c) { return G().Cell_Text(Zeile(key), c); }

@@ -1,5 +1,6 @@
 // Typed edits of the records: how the document tells each kind, what it
 // answers as reached, and what the kinds write.
+#include "testing/Dokument_Zugang.h"
 #include "project/Projekt_Aenderung.h"
 #include "project/Projekt_Dokument.h"
 
@@ -40,7 +41,7 @@ protected:
     Projekt_Dokument dokument{QStringLiteral("TEST")};
     void SetUp() override
     {
-        Projekt& p = dokument.Bearbeiten();
+        Projekt& p = Bearbeiten(dokument);
         p.Strang_Array.resize(2);
         Strang_Dimensionieren(p.Strang(1), 2);
         Strang_Dimensionieren(p.Strang(2), 3);
@@ -87,8 +88,8 @@ TEST_F(ProjektAenderung, TheDocumentTellsEachKindAsItSaysAndAnswersItsReach)
 // has two sections.
 TEST_F(ProjektAenderung, PlacesOutsideTheRecordsChangeNothing)
 {
-    dokument.Bearbeiten().Current_Strang = 1;
-    dokument.Bearbeiten().Strang(1).Current_Index = 1;
+    Bearbeiten(dokument).Current_Strang = 1;
+    Bearbeiten(dokument).Strang(1).Current_Index = 1;
     for (const Haltung_Ort ort : {Haltung_Ort{3, 1}, Haltung_Ort{1, 3}, Haltung_Ort{0, 1}, Haltung_Ort{1, 0}}) {
         Haltungswahl wahl(ort);
         dokument.Ändern(wahl);
@@ -105,7 +106,7 @@ TEST_F(ProjektAenderung, PlacesOutsideTheRecordsChangeNothing)
 // from what the section holds; an empty value keeps the section's own.
 TEST_F(ProjektAenderung, PositionNumbersMarkModifiedOnlyWhenOneDiffers)
 {
-    Haltung_Daten& h = dokument.Bearbeiten().Haltung(2, 1);
+    Haltung_Daten& h = Bearbeiten(dokument).Haltung(2, 1);
     h.Bauteil = 4;
     h.Blattnummer = 7;
     h.OZ(2) = QStringLiteral("01.02");

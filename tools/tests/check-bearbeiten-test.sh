@@ -24,6 +24,7 @@ done <<'EOF_FAELLE'
 mengenseite/Modell.cpp|void Modell::Haken() { d_.dokument->Bearbeiten().Strang(1).aktiv = 0; }|1|mengenseite/Modell.cpp (1, allowed 0)
 app/widgets/Seite.cpp|void Seite::Nochmal() { Dokument().Bearbeiten(); }|1|app/widgets/Seite.cpp (2, allowed 1)
 app/widgets/Neu.h|inline Projekt& Daten(Projekt_Dokument& d) { return d.Bearbeiten (); }|1|app/widgets/Neu.h (1, allowed 0)
+mengenseite/Zugang.cpp|#include "testing/Dokument_Zugang.h"|1|mengenseite/Zugang.cpp (1, allowed 0)
 app/widgets/tests/seite_test.cpp|TEST(Seite, Nochmal) { dokument.Bearbeiten(); }|0|
 calc/Sitzung.cpp|void Sitzung::Nochmal() { dokument_.Bearbeiten(); }|0|
 EOF_FAELLE

@@ -1,6 +1,7 @@
 // The print toolbar in the main window: the protocol window and the print
 // dialog opened by their tools, the busy state around them, page titles
 // taken back, and a real print of the input sheet to "KORVAT PDF".
+#include "testing/Dokument_Zugang.h"
 #include "app/widgets/Druck_Leiste.h"
 #include "app/widgets/Mengen_Seite.h"
 #include "app/widgets/tests/hauptfenster_fixture.h"
@@ -193,7 +194,7 @@ TEST_F(DruckLeiste, AufDenSeitenEinsUndZweiDieListeDerSitzungEinmalGebaut)
         dialog.aufträge.clear();
         const int32_t aufbauten = seite.Modell().Aufbauten();
         // Written into the records without a signal, as the list page's cells write them.
-        fenster->Dokument().Bearbeiten().Haltung(1, 1).aktiv = s == 1 ? 0 : 1;
+        Bearbeiten(fenster->Dokument()).Haltung(1, 1).aktiv = s == 1 ? 0 : 1;
         fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("Haltung_Liste_Druck"));
         ASSERT_EQ(dialog.aufträge.size(), 1u);
         // The page's grid was not filled for the print; the list built from the records holds the change.
@@ -213,7 +214,7 @@ TEST_F(DruckLeiste, DieErgebnislisteTrägtImDA11ModusDieOrdnungszahlenVonJederSe
     Skript_Dialog dialog;
     Leiste().Dialog_Ersatz = &dialog;
     auto& liste_seite = dynamic_cast<Mengen_Seite&>(fenster->Seite(3));
-    fenster->Dokument().Bearbeiten().Haltung(1, 1).OZ(1) = QStringLiteral("01.02.003");
+    Bearbeiten(fenster->Dokument()).Haltung(1, 1).OZ(1) = QStringLiteral("01.02.003");
     struct Fall {
         int32_t seite;
         bool da11;

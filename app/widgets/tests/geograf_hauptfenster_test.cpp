@@ -1,5 +1,6 @@
 // A section picked in GEOgraf through the stand-in library reaches the
 // section page of the main window and the records.
+#include "testing/Dokument_Zugang.h"
 #include "app/widgets/Haltungs_Seite.h"
 #include "app/widgets/tests/hauptfenster_fixture.h"
 #include "common/Registry.h"
@@ -46,7 +47,7 @@ TEST_F(GG_Hauptfenster_Pick, SectionPickedInGeografReachesTheRecords)
 
     DIN_EN_1610& fenster = Fenster_Öffnen(projekt);
     fenster.set_Tab_Index(2);
-    INGRADA_Tabellen t = Ingrada_Tabellen_Aus(fenster.Dokument().Bearbeiten());
+    INGRADA_Tabellen t = Ingrada_Tabellen_Aus(Bearbeiten(fenster.Dokument()));
     for (int32_t i = 1; i <= t.KSch.Anzahl; ++i) t.KSch.Array[size_t(i)].Ident.prepend(QStringLiteral("I-"));
     for (int32_t i = 1; i <= t.KHal.Anzahl; ++i) {
         auto& h = t.KHal.Array[size_t(i)];

@@ -1,6 +1,7 @@
 // The pick lists in the main window over the sample project: a list hangs
 // below its button, Enter takes the row into the page and the records, the
 // focus leaving the list closes it.
+#include "testing/Dokument_Zugang.h"
 #include "app/Hauptfenster_Regeln.h"
 #include "app/widgets/Haltungs_Seite.h"
 #include "app/widgets/tests/hauptfenster_fixture.h"
@@ -29,14 +30,14 @@ struct INGRADA_Hauptfenster : Hauptfenster_Fixture {
         Fenster_Öffnen(projekt);
         fenster->show();
         fenster->set_Tab_Index(2);
-        tabellen = Ingrada_Tabellen_Aus(fenster->Dokument().Bearbeiten());
+        tabellen = Ingrada_Tabellen_Aus(Bearbeiten(fenster->Dokument()));
         Anschluss().Listen().Tabellen_Quelle([this]() -> const INGRADA_Tabellen& { return tabellen; });
         Anschluss().INGRADA_Knöpfe(true);
         fenster->Dokument().set_Save(false);
     }
     Haltungs_Seite& Seite() { return static_cast<Haltungs_Seite&>(fenster->Seite(2)); }
     INGRADA_Anschluss& Anschluss() { return Seite().INGRADA(); }
-    Projekt& P() { return fenster->Dokument().Bearbeiten(); }
+    Projekt& P() { return Bearbeiten(fenster->Dokument()); }
 };
 
 }  // namespace

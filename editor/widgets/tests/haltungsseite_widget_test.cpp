@@ -2,6 +2,7 @@
 // a typed value commits when the focus leaves its field, focus moves of
 // window activation neither commit nor renew the kept text, a value beyond a
 // field's limit takes the focus without committing anything.
+#include "testing/Dokument_Zugang.h"
 #include "calc/Berechnung.h"
 #include "calc/Projekt_Sitzung.h"
 #include "common/Umgebung.h"
@@ -30,8 +31,8 @@ class Widget_Test : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        Mitgelieferten_Katalog_Laden(dokument.Bearbeiten());
-        Demo_Projekt_Erzeugen(dokument.Bearbeiten());
+        Mitgelieferten_Katalog_Laden(Bearbeiten(dokument));
+        Demo_Projekt_Erzeugen(Bearbeiten(dokument));
         kontext.stand = nullptr;
         kontext.Protokolle_Auf_Abruf = false;
         Control_Environment env = Control_Environment::Desktop();
@@ -90,7 +91,7 @@ TEST_F(Widget_Test, TypedValueCommitsWhenTheFocusLeaves)
     Fokus(F::Länge_Text);
     Text(F::Länge_Text)->Let_Text(QStringLiteral("17.25"));
     Fokus(F::Oberfläche_Aushub_Text);
-    const Strang_Daten& s = dokument.Bearbeiten().Strang(dokument.Bearbeiten().Current_Strang);
+    const Strang_Daten& s = Bearbeiten(dokument).Strang(Bearbeiten(dokument).Current_Strang);
     EXPECT_FLOAT_EQ(s.Haltungen(static_cast<std::size_t>(s.Current_Index)).Länge, 17.25f);
     EXPECT_TRUE(dokument.Save_Enabled());
     EXPECT_EQ(Text(F::Länge_Text)->Text(), QStringLiteral("17.250"));
@@ -116,13 +117,13 @@ TEST_F(Widget_Test, WindowActivationNeitherCommitsNorRenewsTheKeptText)
     // Leaving the field now commits what was typed before.
     Fokus(F::A_Add_B_Text);
     EXPECT_TRUE(dokument.Save_Enabled());
-    const Strang_Daten& s = dokument.Bearbeiten().Strang(dokument.Bearbeiten().Current_Strang);
+    const Strang_Daten& s = Bearbeiten(dokument).Strang(Bearbeiten(dokument).Current_Strang);
     EXPECT_FLOAT_EQ(s.Schächte(static_cast<std::size_t>(s.Current_Index)).AR, 1.5f);
 }
 
 TEST_F(Widget_Test, ValueBeyondItsLimitTakesTheFocusWithoutACommit)
 {
-    Strang_Daten& s = dokument.Bearbeiten().Strang(dokument.Bearbeiten().Current_Strang);
+    Strang_Daten& s = Bearbeiten(dokument).Strang(Bearbeiten(dokument).Current_Strang);
     s.Schächte(static_cast<std::size_t>(s.Current_Index)).AR = 95;
     Fokus(F::Länge_Text);
     int rechnungen = 0;
@@ -137,12 +138,12 @@ TEST_F(Widget_Test, ValueBeyondItsLimitTakesTheFocusWithoutACommit)
 
 TEST_F(Widget_Test, NavigationButtonsAndSectionChooser)
 {
-    Strang_Daten& s = dokument.Bearbeiten().Strang(dokument.Bearbeiten().Current_Strang);
+    Strang_Daten& s = Bearbeiten(dokument).Strang(Bearbeiten(dokument).Current_Strang);
     ASSERT_GT(s.Anzahl_Haltung, 2);
     widget->Steuerung().Vor_Click();
     EXPECT_EQ(s.Current_Index, 2);
     EXPECT_TRUE(widget->Control(F::Anfang_Button)->isEnabled());
-    EXPECT_EQ(seite.Schlüssel, QStringLiteral("%1_2").arg(dokument.Bearbeiten().Current_Strang));
+    EXPECT_EQ(seite.Schlüssel, QStringLiteral("%1_2").arg(Bearbeiten(dokument).Current_Strang));
     auto* liste = static_cast<UVO_2013_List_*>(widget->Control(F::Haltungsliste_Text));
     emit liste->OpenList();
     EXPECT_EQ(liste->ListCount(), s.Anzahl_Haltung);
@@ -156,7 +157,7 @@ TEST_F(Widget_Test, RendersTheSampleProjectsFirstSection)
 
 TEST_F(Widget_Test, RendersASectionShowingEveryHintColour)
 {
-    Projekt& p = dokument.Bearbeiten();
+    Projekt& p = Bearbeiten(dokument);
     Strang_Daten& s = p.Strang(p.Current_Strang);
     s.Current_Index = 1;
     Haltung_Daten& h = s.Haltungen(1);
@@ -209,7 +210,7 @@ TEST_F(Widget_Test, CodeWritesRaiseNoHandler)
     int klicks = 0;
     for (Feld f : {F::A_Check, F::Verbau_Check, F::GB_Check, F::O_Aushub_Check})
         QObject::connect(static_cast<Switch_Control*>(widget->Control(f)), &Switch_Control::Click, [&] { ++klicks; });
-    Strang_Daten& s = dokument.Bearbeiten().Strang(dokument.Bearbeiten().Current_Strang);
+    Strang_Daten& s = Bearbeiten(dokument).Strang(Bearbeiten(dokument).Current_Strang);
     Haltung_Daten& h = s.Haltungen(static_cast<std::size_t>(s.Current_Index));
     h.Verbau = h.Verbau ? 0 : 1;
     h.GB_Check = h.GB_Check ? 0 : 1;
@@ -225,7 +226,7 @@ TEST_F(Widget_Test, PendingEditIsCommittedBeforeACommand)
     Fokus(F::Abdeckung_Text);
     Text(F::Abdeckung_Text)->Let_Text(QStringLiteral("0.45"));
     widget->Offene_Eingabe_Übernehmen();
-    const Strang_Daten& s = dokument.Bearbeiten().Strang(dokument.Bearbeiten().Current_Strang);
+    const Strang_Daten& s = Bearbeiten(dokument).Strang(Bearbeiten(dokument).Current_Strang);
     EXPECT_FLOAT_EQ(s.Haltungen(static_cast<std::size_t>(s.Current_Index)).AD, 0.45f);
     EXPECT_TRUE(dokument.Save_Enabled());
     // The field keeps the focus and its new text as the kept one.
@@ -294,7 +295,7 @@ TEST_F(Im_Hauptfenster, EnterCommitsEveryFieldAndMovesOn)
 
 TEST_F(Im_Hauptfenster, EnterInTheLengthCommitsItAndLeadsOn)
 {
-    const Strang_Daten& s = dokument.Bearbeiten().Strang(dokument.Bearbeiten().Current_Strang);
+    const Strang_Daten& s = Bearbeiten(dokument).Strang(Bearbeiten(dokument).Current_Strang);
     const Haltung_Daten& h = s.Haltungen(static_cast<std::size_t>(s.Current_Index));
     const double aushub = h.V_Aushub_Haltung;
     ASSERT_GT(seite.Wert(F::E_Schachttiefe_Text), 0);
@@ -309,7 +310,7 @@ TEST_F(Im_Hauptfenster, EnterInTheLengthCommitsItAndLeadsOn)
 
 TEST_F(Im_Hauptfenster, InsertedManholeTakesLengthAndNameByKeyboard)
 {
-    Projekt& p = dokument.Bearbeiten();
+    Projekt& p = Bearbeiten(dokument);
     const int32_t n = p.Strang(p.Current_Strang).Anzahl_Haltung;
     // Clicked where the user clicks: on the caption in its middle.
     QWidget* knopf = widget->Control(F::E_neu_nach);
@@ -346,7 +347,7 @@ TEST_F(Im_Hauptfenster, InsertedManholeTakesLengthAndNameByKeyboard)
 // it must) or ends with "…" and has the whole text in its tooltip.
 TEST_F(Widget_Test, ResultsOfTheLargestValuesShowWholeOrVisiblyCut)
 {
-    Projekt& p = dokument.Bearbeiten();
+    Projekt& p = Bearbeiten(dokument);
     p.Haltung(1, 1).Länge = 99999999.0f;
     for (int32_t m : {1, 2}) {
         p.Schacht(1, m).Schachttiefe_an = 999.999f;

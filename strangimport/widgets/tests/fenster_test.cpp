@@ -1,5 +1,6 @@
 // The line-import and pipe-catalogue windows on screen (offscreen), with the
 // whole import command driven through the entry function.
+#include "testing/Dokument_Zugang.h"
 #include "common/Codepage.h"
 #include "common/Dateidialog.h"
 #include "common/Ini.h"
@@ -225,7 +226,7 @@ TEST_F(Fenster_Test, CatalogueWindowShowsTheCatalogueAndTellsNoChangeWhenClosed)
 {
     Schreiben(dir.filePath(QStringLiteral("Material.txt")), QStringLiteral("STZ 300 30 1.1 300\nPVC 150 4.5 1 150\n"));
     Katalog_Umgebung k{env.Path_Data, QStringLiteral("TESTER"), &messages, {}};
-    ASSERT_TRUE(Load_Material_List(dokument.Bearbeiten(), k, false, false));
+    ASSERT_TRUE(Load_Material_List(Bearbeiten(dokument), k, false, false));
     Shell_Start* keine = nullptr;
     (void)keine;
     class Keine_Shell : public Shell_Start {

@@ -1,0 +1,12 @@
+#pragma once
+// The records of a document in place, for the tests and benchmarks that
+// build their records so. The program changes them only by typed edits
+// (Projekt_Dokument::Ändern); tools/check-bearbeiten.sh fails on any window
+// or page model that reaches for this.
+#include "project/Projekt_Dokument.h"
+
+struct Dokument_Zugang {
+    static Projekt& Bearbeiten(Projekt_Dokument& dokument) { return dokument.Bearbeiten(); }
+};
+
+inline Projekt& Bearbeiten(Projekt_Dokument& dokument) { return Dokument_Zugang::Bearbeiten(dokument); }
