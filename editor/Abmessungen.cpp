@@ -65,7 +65,7 @@ void Get_Abmessungen(Projekt_Dokument& dokument, int32_t index, int32_t x, int32
 {
     const Projekt& projekt = dokument.Daten();
     if (projekt.Current_Strang < 1 || projekt.Current_Strang > projekt.Strang_Anzahl()) return;
-    const Schacht_Ort ort{projekt.Current_Strang, index};
+    const Schacht_Platz ort{projekt.Current_Strang, index};
     const Strang_Daten& s = projekt.Strang(ort.Strang);
     if (index < 1 || index > static_cast<int32_t>(s.Schächte.size())) return;
     Abmessungen_Modell modell;

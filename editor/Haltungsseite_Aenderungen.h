@@ -21,14 +21,14 @@ class Abmessungen_Modell;
 // A manhole by its line and its place in the line (both from 1): manhole i
 // ends section i - 1 and starts section i. Its edits reach the sections on
 // either side.
-struct Schacht_Ort {
+struct Schacht_Platz {
     int32_t Strang = 0;
     int32_t Index = 0;
-    bool operator==(const Schacht_Ort&) const = default;
+    bool operator==(const Schacht_Platz&) const = default;
 };
 
 // The start (false) or end manhole of a section.
-inline Schacht_Ort Schacht_Der_Haltung(Haltung_Ort haltung, bool ende)
+inline Schacht_Platz Schacht_Der_Haltung(Haltung_Ort haltung, bool ende)
 {
     return {haltung.Strang, haltung.Index + (ende ? 1 : 0)};
 }
@@ -75,14 +75,14 @@ private:
 // The edits of one manhole; each reaches the sections it joins.
 class Schacht_Änderung : public Haltungsseite_Änderung {
 public:
-    explicit Schacht_Änderung(Schacht_Ort ort) : ort_(ort) {}
+    explicit Schacht_Änderung(Schacht_Platz ort) : ort_(ort) {}
     Änderungs_Reichweite Reichweite(const Projekt& projekt) const override;
     // Writes the manhole when the records hold it.
     void Ausführen(Projekt& projekt) final;
 
 protected:
     virtual void Schreiben(Schacht_Daten& m, const Projekt& projekt) = 0;
-    Schacht_Ort ort_;
+    Schacht_Platz ort_;
 };
 
 // A depth or invert level typed for one side of a manhole, with what the
@@ -96,7 +96,7 @@ protected:
 enum class Schacht_Eingabe_Art : uint8_t { Schachttiefe, Sohlhöhe };
 class Schacht_Eingabe final : public Schacht_Änderung {
 public:
-    Schacht_Eingabe(Schacht_Ort ort, Schacht_Seite seite, Schacht_Eingabe_Art art, float wert)
+    Schacht_Eingabe(Schacht_Platz ort, Schacht_Seite seite, Schacht_Eingabe_Art art, float wert)
         : Schacht_Änderung(ort), seite_(seite), art_(art), wert_(wert)
     {}
 
@@ -112,7 +112,7 @@ private:
 enum class Schacht_Schalter_Art : uint8_t { Abmessungen_Check, V_Check };
 class Schacht_Schalter final : public Schacht_Änderung {
 public:
-    Schacht_Schalter(Schacht_Ort ort, Schacht_Schalter_Art art, int16_t wert)
+    Schacht_Schalter(Schacht_Platz ort, Schacht_Schalter_Art art, int16_t wert)
         : Schacht_Änderung(ort), art_(art), wert_(wert)
     {}
 
@@ -132,7 +132,7 @@ private:
 enum class Schacht_Vorgabe_Art : uint8_t { Abmessungen, Verbaudicke, Runde_Länge };
 class Schacht_Vorgabe final : public Schacht_Änderung {
 public:
-    Schacht_Vorgabe(Schacht_Ort ort, Schacht_Vorgabe_Art art) : Schacht_Änderung(ort), art_(art) {}
+    Schacht_Vorgabe(Schacht_Platz ort, Schacht_Vorgabe_Art art) : Schacht_Änderung(ort), art_(art) {}
 
 private:
     void Schreiben(Schacht_Daten& m, const Projekt& projekt) override;
@@ -142,7 +142,7 @@ private:
 // The values the dimensions dialog saved.
 class Abmessungen_Speichern final : public Schacht_Änderung {
 public:
-    Abmessungen_Speichern(Schacht_Ort ort, const Abmessungen_Modell& modell) : Schacht_Änderung(ort), modell_(modell) {}
+    Abmessungen_Speichern(Schacht_Platz ort, const Abmessungen_Modell& modell) : Schacht_Änderung(ort), modell_(modell) {}
 
 private:
     void Schreiben(Schacht_Daten& m, const Projekt& projekt) override;

@@ -211,7 +211,7 @@ void Grundeinstellungen::Ansicht_Melden(GF f)
 void Grundeinstellungen::Strang_Wählen(int32_t strang)
 {
     if (strang == ziel_.Daten().Current_Strang) return;
-    Strangwahl wahl(strang);
+    Strang_Listenwahl wahl(strang);
     ziel_.Ändern(wahl);
 }
 

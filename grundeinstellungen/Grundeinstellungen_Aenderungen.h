@@ -16,9 +16,9 @@
 
 // The line chosen in the line list (Current_Strang), as the page gives it:
 // 1 also while the list is still empty. Nobody is told: the list shows it.
-class Strangwahl final : public Projekt_Änderung {
+class Strang_Listenwahl final : public Projekt_Änderung {
 public:
-    explicit Strangwahl(int32_t strang) : strang_(strang) {}
+    explicit Strang_Listenwahl(int32_t strang) : strang_(strang) {}
     Änderungs_Reichweite Reichweite(const Projekt&) const override { return {}; }
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
     void Ausführen(Projekt& projekt) override { projekt.Current_Strang = strang_; }

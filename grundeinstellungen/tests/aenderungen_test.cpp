@@ -22,7 +22,7 @@ TEST(Seite1_Änderungen, EachSaysWhatItReachesAndOnlyTheFreshLinesDefaultMarksIt
     };
     // The fixture's lines have one section each.
     const std::vector<Fall> fälle = {
-        {"choice", [] { return std::make_unique<Strangwahl>(2); }, R{}, M::Still},
+        {"choice", [] { return std::make_unique<Strang_Listenwahl>(2); }, R{}, M::Still},
         {"tick", [] { return std::make_unique<Strang_Eintrag_Änderung>(2, false, std::nullopt); },
          R::Der_Haltungen({{2, 1}}), M::Still},
         {"name", [] { return std::make_unique<Strang_Eintrag_Änderung>(3, std::nullopt, QStringLiteral("Nord")); },
