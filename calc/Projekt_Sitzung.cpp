@@ -31,7 +31,7 @@ Projekt_Sitzung::Projekt_Sitzung(const Umgebung& env, Message_Service& messages,
         if (!meldet_) Liste_Nachziehen();
     });
     connect(&dokument_, &Projekt_Dokument::View_Changed, this, [this] {
-        if (dokument_.Ansicht().Current_Gruppierung != liste_gruppierung_) Liste_Nachziehen();
+        if (dokument_.Ansicht().Current_Gruppierung != liste_.Gruppierung) Liste_Nachziehen();
     });
     kontext_.messages = &messages;
     kontext_.stand = &stand_;
@@ -188,10 +188,16 @@ const Mengen_Liste& Projekt_Sitzung::Liste()
     return liste_;
 }
 
-const Mengen_Liste& Projekt_Sitzung::Liste_Neu_Aufbauen(bool mit_oz)
+Mengen_Liste& Projekt_Sitzung::Liste_Neu_Aufbauen(bool mit_oz)
 {
     Liste_Aufbauen(mit_oz);
     return liste_;
+}
+
+void Projekt_Sitzung::Liste_Leeren()
+{
+    liste_.Zeilen.clear();
+    liste_veraltet_ = true;
 }
 
 void Projekt_Sitzung::Liste_Nachziehen()
@@ -202,9 +208,8 @@ void Projekt_Sitzung::Liste_Nachziehen()
 
 void Projekt_Sitzung::Liste_Aufbauen(bool mit_oz)
 {
-    liste_gruppierung_ = dokument_.Ansicht().Current_Gruppierung;
     liste_mit_oz_ = mit_oz;
-    Load_DN(dokument_.Daten(), liste_, liste_gruppierung_, mit_oz);
+    Load_DN(dokument_.Daten(), liste_, dokument_.Ansicht().Current_Gruppierung, mit_oz);
     liste_veraltet_ = false;
     emit List_Changed();
 }

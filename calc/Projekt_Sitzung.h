@@ -1,16 +1,16 @@
 #pragma once
 // The open project as one session, without any window: the document (records,
 // lock, modified flag, title, the view state the project file stores), the
-// recalculation with its context, the quantity list with its grouping, and
-// the commands new, open, save, save as, the save question and the end. The
-// batch run and the command-line tools run a session alone; the main window
-// owns one and shows it.
+// recalculation with its context, the project's one quantity list (under the
+// document's grouping), and the commands new, open, save, save as, the save
+// question and the end. The batch run and the command-line tools run a
+// session alone; the main window owns one and shows it.
 //
 // A window observes the session: it connects to the document's signals
 // (Records_Replaced, Recalculated, Records_Changed, View_Changed,
 // Modified_Changed, File_Changed, Update_Begin/Update_End) and to the
 // session's List_Changed and Busy_Changed, reads the records (Daten) and the
-// list (Liste), and changes the project only through the session's members.
+// list, and changes the project only through the session's members.
 // The one thing the session asks of it is to commit the edits it still holds
 // (Projekt_Fenster::Eingaben_Übernehmen), once before every save, print and
 // export and before the records are replaced; besides that it answers the
@@ -32,7 +32,7 @@
 struct Umgebung;
 class Message_Service;
 
-class Projekt_Sitzung : public QObject {
+class Projekt_Sitzung : public QObject, public Mengen_Liste_Halter {
     Q_OBJECT
 
 public:
@@ -137,22 +137,35 @@ public:
 
     // The view state the project file stores.
     void set_Tab_Index(int32_t seite) { dokument_.set_Tab_Index(seite); }
-    // A new grouping rebuilds the quantity list (when it is in use).
+    // A new grouping rebuilds the quantity list (when it is followed).
     void set_Gruppierung(int32_t gruppierung) { dokument_.set_Gruppierung(gruppierung); }
     void set_INGRADA_Dir_Text(const QString& text) { dokument_.set_INGRADA_Dir_Text(text); }
     void set_D83_Datei_Text(const QString& text) { dokument_.set_D83_Datei_Text(text); }
 
-    // The quantity list of the results under the document's grouping: built
-    // the first time it is asked for, then rebuilt after every
-    // recalculation, grouping change and replacement of the records
-    // (List_Changed).
+    // The project's one quantity list, the results under the document's
+    // grouping. Every rebuild is told (List_Changed).
+    //
+    // Liste: for a reader without a page (the batch run, korvat_export):
+    // built the first time it is asked for, then followed: rebuilt after
+    // every recalculation, grouping change and replacement of the records.
+    // The main window never asks for it: there page 3 and the print
+    // commands decide when the list is rebuilt (the members below).
     const Mengen_Liste& Liste();
-    // The same list built anew from the records now, also where they were
-    // changed without a signal (the quantity page's cells); asking for it
-    // does not make the session follow every later change. mit_oz: the
+    // The list built anew from the records now, also where they were
+    // changed without a signal (page 1's records); asking for it does not
+    // make the session follow every later change. mit_oz: the
     // position-number cells filled, as the list shows them in its DA11 edit
-    // mode (Liste() is then built without them again).
-    const Mengen_Liste& Liste_Neu_Aufbauen(bool mit_oz = false);
+    // mode (Liste() is then built without them again). Page 3 rebuilds the
+    // list so whenever it shows it anew, a print command on another page
+    // before it reads the list.
+    Mengen_Liste& Liste_Neu_Aufbauen(bool mit_oz) override;
+    // The list as it stands: as page 3 shows it, its cells written in place
+    // by the page's handlers (ticks, sums, position numbers); what a print
+    // command on page 3 and the DA11 export read.
+    Mengen_Liste& Gebaute_Liste() override { return liste_; }
+    // The rows dropped with the records they showed (a new or opened
+    // project, page 3 emptied); the next reader has the list built anew.
+    void Liste_Leeren() override;
 
     // Asks the window to commit the edits it still holds.
     void Eingaben_Übernehmen();
@@ -214,7 +227,6 @@ private:
     bool liste_benutzt_ = false;
     bool liste_veraltet_ = true;
     bool liste_mit_oz_ = false;
-    int32_t liste_gruppierung_ = -1;
     int beschäftigt_ = 0;
     bool meldet_ = false;  // the session tells its own recalculation
     Eingabe_Aufschub aufschub_;

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -103,6 +104,7 @@ void Mengen_Seite_Modell::Verbinden(const Mengen_Seite_Dienste& dienste)
     Trennen();
     d_ = dienste;
     if (!d_.fenster) d_.fenster = &ohne_fenster_;
+    if (d_.liste) liste_ = &d_.liste->Gebaute_Liste();
     if (!d_.grids) return;
     Grid_Registry& g = *d_.grids;
     g.Grid_Register(model_);
@@ -164,6 +166,7 @@ void Mengen_Seite_Modell::Trennen()
     if (d_.grids) d_.grids->Grid_Unregister(model_);
     d_ = Mengen_Seite_Dienste{};
     d_.fenster = &ohne_fenster_;
+    liste_ = &eigene_liste_;
 }
 
 const Projekt* Mengen_Seite_Modell::Daten() const { return d_.dokument ? &d_.dokument->Daten() : nullptr; }
@@ -183,7 +186,10 @@ void Mengen_Seite_Modell::Laden(const Projekt& projekt)
         ++aufbauten_;
         d_.fenster->Hinweis(true);
         if (d_.grids) d_.grids->Grid_Freeze(model_);
-        ::Load_DN(*p, liste_, gruppierung_, DA11_Bearbeitung());
+        if (d_.liste)
+            liste_ = &d_.liste->Liste_Neu_Aufbauen(DA11_Bearbeitung());
+        else
+            ::Load_DN(*p, eigene_liste_, Gruppierung(), DA11_Bearbeitung());
         Füllen();
         // The mode of this moment, on or off, after every fill: a view saved
         // in the mode must not show its position-number columns outside it.
@@ -199,18 +205,48 @@ void Mengen_Seite_Modell::Laden(const Projekt& projekt)
     baut_ = false;
 }
 
+int32_t Mengen_Seite_Modell::Gruppierung() const
+{
+    return d_.dokument ? std::clamp(d_.dokument->Ansicht().Current_Gruppierung, 0, Gruppierung_Anzahl - 1) : 0;
+}
+
 void Mengen_Seite_Modell::Gruppierung_Setzen(int32_t index, const Projekt* projekt)
 {
-    index = std::clamp(index, 0, Gruppierung_Anzahl - 1);
-    if (index == gruppierung_) return;
-    gruppierung_ = index;
-    if (projekt) Laden(*projekt);
+    // The document holds the grouping; whoever shows the project follows it.
+    if (d_.dokument) d_.dokument->set_Gruppierung(std::clamp(index, 0, Gruppierung_Anzahl - 1));
+    Gruppierung_Folgen(projekt);
+}
+
+void Mengen_Seite_Modell::Gruppierung_Folgen(const Projekt* projekt)
+{
+    if (projekt && liste_->Gruppierung != Gruppierung()) Laden(*projekt);
 }
 
 void Mengen_Seite_Modell::Leeren()
 {
     model_.Clear_Rows();
-    liste_.Zeilen.clear();
+    if (d_.liste)
+        d_.liste->Liste_Leeren();
+    else
+        eigene_liste_.Zeilen.clear();
+    gefüllt_aus_ = liste_;
+    gefüllt_aufbau_ = liste_->Aufbau;
+}
+
+bool Mengen_Seite_Modell::Liste_Gezeigt() const
+{
+    return gefüllt_aus_ == liste_ && gefüllt_aufbau_ == liste_->Aufbau;
+}
+
+const Mengen_Zeile* Mengen_Seite_Modell::Listenzeile(int32_t r) const
+{
+    if (!Liste_Gezeigt() || r < 1 || r > static_cast<int32_t>(liste_->Zeilen.size())) return nullptr;
+    return &liste_->Zeilen[static_cast<std::size_t>(r - 1)];
+}
+
+Mengen_Zeile* Mengen_Seite_Modell::Listenzeile(int32_t r)
+{
+    return const_cast<Mengen_Zeile*>(std::as_const(*this).Listenzeile(r));
 }
 
 void Mengen_Seite_Modell::Füllen()
@@ -219,10 +255,12 @@ void Mengen_Seite_Modell::Füllen()
     const QString alt_schlüssel = alt >= 1 && alt <= model_.Row_Count() ? model_.Row_Key(alt) : QString();
     model_.Suspend_Drawing(true);
     // Summary rows come with their aktiv cell locked and every cell bold.
-    Mengen_Zeilen_Füllen(liste_, model_);
+    Mengen_Zeilen_Füllen(*liste_, model_);
+    gefüllt_aus_ = liste_;
+    gefüllt_aufbau_ = liste_->Aufbau;
     const int32_t n = model_.Row_Count();
     // Grid row r is list row r - 1: the list finds the key without an index.
-    const int32_t wieder = alt_schlüssel.isEmpty() ? 0 : liste_.Zeile_Suchen(alt_schlüssel) + 1;
+    const int32_t wieder = alt_schlüssel.isEmpty() ? 0 : liste_->Zeile_Suchen(alt_schlüssel) + 1;
     model_.Set_Current_Row(n == 0 ? 0 : wieder > 0 ? wieder : std::clamp(alt, 1, n));
     model_.Suspend_Drawing(false);
 }
@@ -231,7 +269,7 @@ void Mengen_Seite_Modell::Füllen()
 // flag or its sums changed.
 void Mengen_Seite_Modell::Zeile_Füllen(int32_t r, bool da11)
 {
-    const Mengen_Zeile& z = liste_.Zeilen[static_cast<std::size_t>(r - 1)];
+    const Mengen_Zeile& z = liste_->Zeilen[static_cast<std::size_t>(r - 1)];
     const auto& spalten = Mengen_Spalten();
     if (z.Art == Zeilen_Art::Haltung) {
         // A section's texts stay; only its colour follows its flag.
@@ -261,13 +299,16 @@ void Mengen_Seite_Modell::Zeile_Füllen(int32_t r, bool da11)
 // are written into the grid.
 void Mengen_Seite_Modell::Summen_Neu(bool not_Update)
 {
-    std::vector<Farbe> vorher(liste_.Zeilen.size());
-    for (std::size_t i = 0; i < liste_.Zeilen.size(); ++i) vorher[i] = liste_.Zeilen[i].Textfarbe;
-    ::Summen_DN(liste_, 0, 0, 0, true);
+    // The grid's rows are the list's only while it shows the list as it stands.
+    if (!Liste_Gezeigt()) return;
+    Mengen_Liste& liste = *liste_;
+    std::vector<Farbe> vorher(liste.Zeilen.size());
+    for (std::size_t i = 0; i < liste.Zeilen.size(); ++i) vorher[i] = liste.Zeilen[i].Textfarbe;
+    ::Summen_DN(liste, 0, 0, 0, true);
     model_.Suspend_Drawing(true);
     const bool da11 = DA11_Bearbeitung();
-    for (std::size_t i = 0; i < liste_.Zeilen.size(); ++i) {
-        const Mengen_Zeile& z = liste_.Zeilen[i];
+    for (std::size_t i = 0; i < liste.Zeilen.size(); ++i) {
+        const Mengen_Zeile& z = liste.Zeilen[i];
         if (z.Art != Zeilen_Art::Haltung || vorher[i] != z.Textfarbe) Zeile_Füllen(static_cast<int32_t>(i + 1), da11);
     }
     model_.Suspend_Drawing(false);
@@ -277,8 +318,7 @@ void Mengen_Seite_Modell::Summen_Neu(bool not_Update)
 void Mengen_Seite_Modell::Zelle_Setzen(int32_t r, int32_t c, const QString& text)
 {
     model_.Set_Cell_Text(r, c, text);
-    if (r >= 1 && r <= static_cast<int32_t>(liste_.Zeilen.size()))
-        liste_.Zeilen[static_cast<std::size_t>(r - 1)].Zelle(c) = text;
+    if (Mengen_Zeile* z = Listenzeile(r)) z->Zelle(c) = text;
 }
 
 // ---------------------------------------------------------------- row kinds
@@ -289,14 +329,11 @@ bool Mengen_Seite_Modell::Abschnitt(int32_t r, int32_t& strang, int32_t& haltung
     if (r < 1 || r > model_.Row_Count()) return false;
     const QString& key = model_.Row_Key(r);
     // The list row behind the grid row carries the numbers its key was made of.
-    if (model_.Row_Count() == static_cast<int32_t>(liste_.Zeilen.size())) {
-        const Mengen_Zeile& z = liste_.Zeilen[static_cast<std::size_t>(r - 1)];
-        if (z.Schlüssel == key) {
-            if (z.Art != Zeilen_Art::Haltung) return false;
-            strang = z.Strang;
-            haltung = z.Haltung;
-            return strang >= 1 && haltung >= 1;
-        }
+    if (const Mengen_Zeile* z = Listenzeile(r); z && z->Schlüssel == key) {
+        if (z->Art != Zeilen_Art::Haltung) return false;
+        strang = z->Strang;
+        haltung = z->Haltung;
+        return strang >= 1 && haltung >= 1;
     }
     const int u = key.indexOf(QLatin1Char('_'));
     if (u < 0) return false;
@@ -353,17 +390,17 @@ void Mengen_Seite_Modell::Check_Geändert(int32_t r)
     if (!Abschnitt(r, i, j)) return;
     const Projekt* p = Daten();
     const Haltung_Daten* h = Haltung_Von(p, i, j);
-    if (!h) return;
-    Mengen_Zeile& z = liste_.Zeilen[static_cast<std::size_t>(r - 1)];
-    if (z.aktiv_Gesperrt) {
+    Mengen_Zeile* z = Listenzeile(r);
+    if (!h || !z) return;
+    if (z->aktiv_Gesperrt) {
         // An inactive line's cells stay "0": put the tick back.
         model_.Set_Cell_Checked(r, Spalte::aktiv, false);
         return;
     }
     const bool an = model_.Cell_Checked(r, Spalte::aktiv);
-    z.Zelle(Spalte::aktiv) = an ? QStringLiteral("True") : QStringLiteral("False");
+    z->Zelle(Spalte::aktiv) = an ? QStringLiteral("True") : QStringLiteral("False");
     const bool fehler = an && p->Strang(i).aktiv != 0 && !h->Blattnummer_Fehler.isEmpty();
-    z.Blatt_Hintergrund = fehler ? Farbe_Blatt_Fehler : Farbe_Normal;
+    z->Blatt_Hintergrund = fehler ? Farbe_Blatt_Fehler : Farbe_Normal;
     model_.Set_Cell_Back_Color(r, Spalte::Blattnummer, fehler ? Farbe_Blatt_Fehler : model_.Cell(r, Spalte::aktiv).Back);
     Summen_Neu(false);
     Aktiv_Änderung änderung({{i, j}}, an);
@@ -590,11 +627,11 @@ void Mengen_Seite_Modell::Alle_Markieren_Klick()
         const Haltung_Daten* h = Haltung_Von(p, i, j);
         if (p && !h) continue;
         if (h) orte.push_back({i, j});
-        Mengen_Zeile& z = liste_.Zeilen[static_cast<std::size_t>(r - 1)];
+        Mengen_Zeile* z = Listenzeile(r);
         // An inactive line's cells keep their "0": its sections count for
         // nothing in the sums, the total protocol and the export.
-        if (z.aktiv_Gesperrt) continue;
-        z.Zelle(Spalte::aktiv) = markieren ? QStringLiteral("1") : QStringLiteral("0");
+        if (!z || z->aktiv_Gesperrt) continue;
+        z->Zelle(Spalte::aktiv) = markieren ? QStringLiteral("1") : QStringLiteral("0");
         model_.Set_Cell_Checked(r, Spalte::aktiv, markieren);
     }
     model_.Suspend_Drawing(false);
@@ -666,9 +703,10 @@ void Mengen_Seite_Modell::DA11_bearbeiten_Open(bool not_Update, bool Is_Button)
             model_.Set_Column_Bold(c, false);
             model_.Set_Column_Fore_Color(c, Farbe_Normal);
             for (int32_t r = 1; r <= n; ++r) {
-                const Mengen_Zeile& z = liste_.Zeilen[static_cast<std::size_t>(r - 1)];
-                model_.Set_Cell_Fore_Color(r, c, z.Textfarbe);
-                model_.Set_Cell_Bold(r, c, z.Fett);
+                const Mengen_Zeile* z = Listenzeile(r);
+                if (!z) continue;
+                model_.Set_Cell_Fore_Color(r, c, z->Textfarbe);
+                model_.Set_Cell_Bold(r, c, z->Fett);
             }
         }
     }
@@ -710,18 +748,18 @@ void Mengen_Seite_Modell::DN_set_OZ(bool not_Update)
         const Haltung_Daten* h = Haltung_Von(p, i, j);
         if (!h) continue;
         const bool aktiv = h->aktiv != 0 && p->Strang(i).aktiv != 0;
-        Mengen_Zeile& z = liste_.Zeilen[static_cast<std::size_t>(r - 1)];
+        Mengen_Zeile* z = Listenzeile(r);
         // The row's own back colour, the colour of its unmarked cells.
         const Farbe zeile = model_.Cell(r, Spalte::aktiv).Back;
-        // A cell that shows the record's text on screen and in the kept list
+        // A cell that shows the record's text on screen and in the list
         // keeps it; a number typed into the grid alone reaches the list too.
         QString puffer;
         const auto setzen = [&](int32_t c, const QString& text) {
-            if (Zellentext(r, c, puffer) != text || z.Zelle(c) != text) Zelle_Setzen(r, c, text);
+            if (Zellentext(r, c, puffer) != text || (z && z->Zelle(c) != text)) Zelle_Setzen(r, c, text);
         };
         setzen(Spalte::Blattnummer, Str_Value(h->Blattnummer));
         Zelle_Formatieren(r, Spalte::Blattnummer, h->Blattnummer_Fehler, aktiv, zeile);
-        z.Blatt_Hintergrund = aktiv && !h->Blattnummer_Fehler.isEmpty() ? Farbe_Blatt_Fehler : Farbe_Normal;
+        if (z) z->Blatt_Hintergrund = aktiv && !h->Blattnummer_Fehler.isEmpty() ? Farbe_Blatt_Fehler : Farbe_Normal;
         if (!modus) model_.Set_Cell_Bold(r, Spalte::Blattnummer, false);
         setzen(Spalte::Bauteil, Str_Value(h->Bauteil));
         for (int k = 1; k <= Haltung_Daten::OZ_Anzahl; ++k) {

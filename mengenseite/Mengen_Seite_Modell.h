@@ -1,17 +1,21 @@
 #pragma once
 // The quantity page as the window sees it, without widgets: the grid "DN"
-// (62 columns as the list lays them out), the kept quantity list behind it,
-// the list toolbar "DN_Liste_Leiste" with its 13 tools, the switch button
-// "DN_Sel_All" and the chosen grouping, and every handler of the page: check
-// boxes, marking all, the DA11 edit mode with its transfers between cells
-// and records, spreading and clearing position numbers, the key filter,
-// double click, the context menu, tooltips, the row status and the list
-// views. Each rebuild fills the grid anew from the list and keeps the
-// current row by its key.
+// (62 columns as the list lays them out) over the project's one quantity
+// list, the list toolbar "DN_Liste_Leiste" with its 13 tools, the switch
+// button "DN_Sel_All" and the grouping (the document's), and every handler
+// of the page: check boxes, marking all, the DA11 edit mode with its
+// transfers between cells and records, spreading and clearing position
+// numbers, the key filter, double click, the context menu, tooltips, the row
+// status and the list views. Each rebuild has the list built anew, fills the
+// grid from it and keeps the current row by its key.
 //
-// The kept list always shows what the grid shows: every cell the handlers
-// change is written into both, so print and the DA11 export read the screen.
-// Grid row r is list row r - 1 (the grid is never sorted on its own).
+// The list is the session's (Mengen_Liste_Halter): printing and the DA11
+// export read the same list. While the grid shows it, every cell the
+// handlers change is written into both, so they read the screen. Grid row r
+// is list row r - 1 (the grid is never sorted on its own), as long as the
+// list was not built again since the grid was filled (a print command on
+// another page builds it from the records while the page is hidden); then
+// the handlers write only the grid until the next rebuild of the page.
 #include "grid/Coolbar.h"
 #include "grid/Grid_Menu.h"
 #include "gridview/Grid_Model.h"
@@ -48,7 +52,10 @@ public:
 };
 
 struct Mengen_Seite_Dienste {
-    Projekt_Dokument* dokument = nullptr;  // the records and the modified flag
+    Projekt_Dokument* dokument = nullptr;  // the records, the modified flag and the grouping
+    // The keeper of the project's one quantity list (the session); none:
+    // the page builds a list of its own from the records it is given (tests).
+    Mengen_Liste_Halter* liste = nullptr;
     Message_Service* messages = nullptr;
     Grid_Registry* grids = nullptr;  // DN registered, views, menu, column dialog
     Mengen_Seite_Fenster* fenster = nullptr;
@@ -71,13 +78,20 @@ public:
     void Trennen();
 
     // ---- rebuild
-    // Rebuilds the list from the records with the chosen grouping and fills
-    // the grid (the DA11 edit mode of the moment applied again). A rebuild
-    // asked for while one runs runs once after it, never inside it.
+    // Has the list built anew from the records (the keeper's: those of its
+    // document) under the document's grouping and fills the grid (the DA11
+    // edit mode of the moment applied again). A rebuild asked for while one
+    // runs runs once after it, never inside it.
     void Laden(const Projekt& projekt);
-    // A new grouping (clamped into the list); rebuilds when it changed and a project is given.
+    // A new grouping (clamped into the list) into the document; then as
+    // Gruppierung_Folgen.
     void Gruppierung_Setzen(int32_t index, const Projekt* projekt = nullptr);
-    int32_t Gruppierung() const { return gruppierung_; }
+    // Rebuilds when the list was built under another grouping than the
+    // document's and a project is given (the list on screen).
+    void Gruppierung_Folgen(const Projekt* projekt);
+    // The document's grouping (0 without a document).
+    int32_t Gruppierung() const;
+    // The grid and the list emptied (a new or opened project).
     void Leeren();
 
     // ---- handlers (rows and columns 1-based, as the grid reports them)
@@ -120,7 +134,8 @@ public:
     // ---- what the page holds
     Grid_Model& DN() { return model_; }
     const Grid_Model& DN() const { return model_; }
-    const Mengen_Liste& Liste() const { return liste_; }
+    // The list the page shows (the keeper's as it stands).
+    const Mengen_Liste& Liste() const { return *liste_; }
     Coolbar& Leiste() { return leiste_; }
     Grid_Menu& Menü() { return menü_; }
     // Of the rebuilds: how many ran (tests).
@@ -128,6 +143,11 @@ public:
 
 private:
     void Füllen();
+    // The list row behind grid row r while the grid shows the list as it
+    // stands; none after the list was built again behind the page.
+    Mengen_Zeile* Listenzeile(int32_t r);
+    const Mengen_Zeile* Listenzeile(int32_t r) const;
+    bool Liste_Gezeigt() const;
     // da11: the edit mode is on (its cells keep their own colours).
     void Zeile_Füllen(int32_t r, bool da11);
     void Summen_Neu(bool not_Update);
@@ -146,13 +166,16 @@ private:
     void Leiste_Anlegen();
 
     Grid_Model model_;
-    Mengen_Liste liste_;
+    Mengen_Liste eigene_liste_;  // without a keeper
+    Mengen_Liste* liste_ = &eigene_liste_;
+    // The build the grid was filled from (none: not filled from this list).
+    const Mengen_Liste* gefüllt_aus_ = nullptr;
+    uint32_t gefüllt_aufbau_ = 0;
     Coolbar leiste_;
     Grid_Menu menü_;
     Mengen_Seite_Dienste d_;
     Mengen_Seite_Fenster ohne_fenster_;
     int32_t twips_per_pixel_ = 15;
-    int32_t gruppierung_ = 0;
     int32_t tooltip_spalte_ = 0;
     bool sel_all_zweiter_ = false;
     bool baut_ = false;

@@ -45,6 +45,7 @@ void Projekt_Dokument::set_Gruppierung(int32_t gruppierung)
     if (gruppierung == ansicht_.Current_Gruppierung) return;
     ansicht_.Current_Gruppierung = gruppierung;
     emit View_Changed();
+    emit Grouping_Changed();
 }
 
 void Projekt_Dokument::set_INGRADA_Dir_Text(const QString& text)

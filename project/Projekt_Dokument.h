@@ -54,7 +54,8 @@ public:
     // stands now: the page shown (1 line list, 2 sections, 3 quantity
     // list), the grouping of the quantity list (0..Gruppierung_Anzahl-1) and
     // the two parameter-page texts written as they stand. Each change is
-    // told by View_Changed.
+    // told by View_Changed; a new grouping then also by Grouping_Changed (the
+    // quantity list follows it).
     const Projektdatei_Ansicht& Ansicht() const { return ansicht_; }
     void set_Tab_Index(int32_t seite);
     void set_Gruppierung(int32_t gruppierung);
@@ -78,6 +79,7 @@ signals:
     void Records_Replaced();
     void Records_Changed();
     void View_Changed();
+    void Grouping_Changed();
     void Update_Begin();
     void Update_End();
 

@@ -4,7 +4,8 @@
 // document's (Projekt_Dokument: records, lock, file, modified flag, title,
 // page, grouping, the parameter-page texts the file stores), which the
 // window follows by its signals: after Records_Replaced and Recalculated it
-// shows the records again, after View_Changed the page and grouping.
+// shows the records again, after View_Changed the page and the parameter
+// texts, after Grouping_Changed the quantity list's grouping.
 //
 // Left here: the one request of the core, that the window commits the edits
 // it still holds (a field the user has typed into and not left) before the

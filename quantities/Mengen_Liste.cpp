@@ -496,6 +496,8 @@ void Load_DN(const Projekt& projekt, Mengen_Liste& liste, int32_t gruppierung, b
 
     // The rows are written over the rows of the last build: their cells keep
     // their storage.
+    liste.Gruppierung = gruppierung;
+    ++liste.Aufbau;
     const std::size_t zeilen = n > 0 ? n + gruppen + 1 : 0;
     std::vector<Mengen_Zeile>& z_alt = liste.Zeilen;
     while (z_alt.size() > zeilen) {

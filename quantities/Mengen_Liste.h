@@ -75,14 +75,37 @@ struct Mengen_Liste {
     // Rows a shorter rebuild left over, kept with their cells' storage for
     // the next longer one (a grouping with more groups).
     std::vector<Mengen_Zeile> Vorrat;
+    // The grouping of the last build (-1: none yet), and how many builds
+    // there were: a reader that keeps row numbers into the list (the grid
+    // filled from it) knows whether they still name its rows.
+    int32_t Gruppierung = -1;
+    uint32_t Aufbau = 0;
     // Index of the row with this key, -1 when there is none.
     int32_t Zeile_Suchen(const QString& schlüssel) const;
+};
+
+// Who keeps the one quantity list of an open project (the session), as
+// those that show it see it: the page builds it through the keeper and
+// writes its cells in place, so that printing and the exports, which read
+// the same list, read what the page shows.
+class Mengen_Liste_Halter {
+public:
+    virtual ~Mengen_Liste_Halter() = default;
+    // The list as it stands, without a rebuild.
+    virtual Mengen_Liste& Gebaute_Liste() = 0;
+    // The list built anew from the records now, under the document's
+    // grouping; mit_oz: the position-number cells filled, as the DA11 edit
+    // mode shows them.
+    virtual Mengen_Liste& Liste_Neu_Aufbauen(bool mit_oz) = 0;
+    // The rows dropped with the records they showed (a new or opened
+    // project); the next reader has the list built anew.
+    virtual void Liste_Leeren() = 0;
 };
 
 // Rebuilds the list from the records: rows, grouping (0..8; other values
 // count as 0), subtotals and total, and in DA11 edit mode the OZ cells. The
 // rows of the last build are written over: a list kept between rebuilds, as
-// the grid page keeps it, takes little new storage.
+// the session keeps it, takes little new storage.
 void Load_DN(const Projekt& projekt, Mengen_Liste& liste, int32_t gruppierung, bool da11_bearbeitung = false);
 
 // Subtotal rows after every group of equal texts in the three grouping

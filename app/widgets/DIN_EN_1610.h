@@ -193,9 +193,6 @@ public:
     void set_Tab(int32_t seite) { set_Tab_Seite(seite); }
     void BeginUpdate();
     void EndUpdate();
-    int32_t Gruppierung_Listindex() const;
-    int32_t Gruppierung_ListCount() const;
-    void Gruppierung_Set_ListIndex(int32_t index);
     QString INGRADA_Dir_Text() const;
     void Set_INGRADA_Dir_Text(const QString& text);
     QString D83_Datei_Text() const;

@@ -169,7 +169,6 @@ void DIN_EN_1610::Projekt_Ersetzt()
 void DIN_EN_1610::Ansicht_Geändert()
 {
     const Projektdatei_Ansicht& a = Dokument().Ansicht();
-    if (Gruppierung_Listindex() != a.Current_Gruppierung) Gruppierung_Set_ListIndex(a.Current_Gruppierung);
     if (INGRADA_Dir_Text() != a.INGRADA_Dir_Text) Set_INGRADA_Dir_Text(a.INGRADA_Dir_Text);
     if (D83_Datei_Text() != a.D83_Datei_Text) Set_D83_Datei_Text(a.D83_Datei_Text);
     if (get_Tab_Index() != a.Current_Tab) set_Tab_Index(a.Current_Tab);
@@ -189,9 +188,6 @@ void DIN_EN_1610::Set_Ergebnisse(bool zeigen, bool end_schacht) { Seite(2).Set_E
 
 // ---------------------------------------------------------------- forwarded to the pages
 
-int32_t DIN_EN_1610::Gruppierung_Listindex() const { return seiten_[2]->Gruppierung_Listindex(); }
-int32_t DIN_EN_1610::Gruppierung_ListCount() const { return seiten_[2]->Gruppierung_ListCount(); }
-void DIN_EN_1610::Gruppierung_Set_ListIndex(int32_t index) { seiten_[2]->Gruppierung_Set_ListIndex(index); }
 QString DIN_EN_1610::INGRADA_Dir_Text() const { return seiten_[0]->INGRADA_Dir_Text(); }
 void DIN_EN_1610::Set_INGRADA_Dir_Text(const QString& text) { seiten_[0]->Set_INGRADA_Dir_Text(text); }
 QString DIN_EN_1610::D83_Datei_Text() const { return seiten_[0]->D83_Datei_Text(); }

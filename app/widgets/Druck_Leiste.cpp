@@ -70,35 +70,36 @@ void Druck_Leiste::Mat_Timer_Starten() { f_.Mat_Timer_Starten(); }
 void Druck_Leiste::Print_Leiste_Click(const QString& key)
 {
     // Each command reads the list as the records stand when it runs.
-    sitzung_liste_ = nullptr;
+    liste_gebaut_ = false;
     befehle_.Print_Leiste_Click(key);
 }
 
-// The list page keeps its own list, as it shows it; a command on another
-// page reads the session's, built from the records alone: no grid filled
-// for a page nobody sees. In the list's DA11 edit mode it carries the
-// position numbers, as the page's list does.
+// The commands read the session's list. The list page shows it and keeps it
+// as it shows it, rebuilt after every recalculation and grouping change
+// while it shows, its cells as the user set them there; a command on another
+// page has it built anew from the records alone: no grid filled for a page
+// nobody sees. In the list's DA11 edit mode it carries the position
+// numbers, as the page shows them.
 void Druck_Leiste::Load_DN()
 {
     auto* seite = dynamic_cast<Mengen_Seite*>(&f_.Seite(3));
-    sitzung_liste_ = &f_.Sitzung().Liste_Neu_Aufbauen(seite && seite->Modell().DA11_Bearbeitung());
+    f_.Sitzung().Liste_Neu_Aufbauen(seite && seite->Modell().DA11_Bearbeitung());
+    liste_gebaut_ = true;
 }
 
 const Druck_Liste* Druck_Leiste::Liste()
 {
     auto* grid_seite = dynamic_cast<Mengen_Seite*>(&f_.Seite(3));
-    auto* seite = f_.get_Tab_Index() == 3 ? grid_seite : nullptr;
-    if (!seite && !sitzung_liste_) Load_DN();
+    const bool seite_zeigt = grid_seite && f_.get_Tab_Index() == 3;
+    if (!seite_zeigt && !liste_gebaut_) Load_DN();
     // The rows as shown or built; the columns as the user has the list: its
     // grid holds the project's view from the open on, and whatever the user
     // hid, moved or widened since, even while another page shows.
     const bool da11 = grid_seite && grid_seite->Modell().DA11_Bearbeitung();
     std::vector<Spalten_Zustand> spalten =
         grid_seite ? Mengen_Spalten_Zustand(grid_seite->Modell().DN(), da11) : Mengen_Spalten_Anfang(15);
-    liste_ = seite ? std::make_unique<Mengen_Druck_Liste>(seite->Liste(), std::move(spalten),
-                                                          seite->Modell().Gruppierung())
-                   : std::make_unique<Mengen_Druck_Liste>(*sitzung_liste_, std::move(spalten),
-                                                          f_.Dokument().Ansicht().Current_Gruppierung);
+    liste_ = std::make_unique<Mengen_Druck_Liste>(f_.Sitzung().Gebaute_Liste(), std::move(spalten),
+                                                  f_.Dokument().Ansicht().Current_Gruppierung);
     return liste_.get();
 }
 

@@ -67,7 +67,7 @@ private:
     Druck_Befehle befehle_;
     std::unique_ptr<Qt_Druck_Dialog_Dienst> dialog_;
     std::unique_ptr<Mengen_Druck_Liste> liste_;
-    // The session's list as the command built it (page 3 not showing).
-    const Mengen_Liste* sitzung_liste_ = nullptr;
+    // The command has built the session's list (page 3 not showing).
+    bool liste_gebaut_ = false;
     int sanduhr_ = 0;
 };

@@ -63,6 +63,7 @@ Mengen_Seite::Mengen_Seite(DIN_EN_1610& fenster)
 {
     Mengen_Seite_Dienste d;
     d.dokument = &fenster_.Dokument();
+    d.liste = &fenster_.Sitzung();
     d.messages = &fenster_.Messages();
     d.grids = &fenster_.Grids();
     d.fenster = anbindung_.get();
@@ -74,16 +75,16 @@ Mengen_Seite::Mengen_Seite(DIN_EN_1610& fenster)
     if (Grid_Settings* s = fenster_.Grids().Settings(modell_.DN())) s->Freeze_Picture = widget_->Decker();
     widget_->Gruppierung_Gewählt = [this](int32_t index) {
         // The document holds the grouping; the list follows it.
-        index = std::clamp(index, 0, Gruppierung_Anzahl - 1);
-        fenster_.Dokument().set_Gruppierung(index);
         modell_.Gruppierung_Setzen(index, &fenster_.Dokument().Daten());
         widget_->Anzeigen();
     };
-    // The list follows every recalculation and every replacement of the
-    // records while it is shown; a hidden list is rebuilt when it is chosen.
+    // The list follows every recalculation, every replacement of the
+    // records and every new grouping while it is shown; a hidden list is
+    // rebuilt when it is chosen.
     Projekt_Dokument* dok = &fenster_.Dokument();
     QObject::connect(dok, &Projekt_Dokument::Recalculated, widget_, [this] { Neu_Aufbauen(); });
     QObject::connect(dok, &Projekt_Dokument::Records_Replaced, widget_, [this] { Neu_Aufbauen(); });
+    QObject::connect(dok, &Projekt_Dokument::Grouping_Changed, widget_, [this] { Gruppierung_Folgen(); });
 }
 
 // The widget belongs to the page's picture box once placed; the window
@@ -112,10 +113,10 @@ void Mengen_Seite::Laden(const Projekt& projekt)
     widget_->Anzeigen();
 }
 
-void Mengen_Seite::Gruppierung_Set_ListIndex(int32_t index)
+void Mengen_Seite::Gruppierung_Folgen()
 {
     // Only a list on screen is rebuilt at once; a hidden one follows when shown.
-    modell_.Gruppierung_Setzen(index, Sichtbar() ? &fenster_.Dokument().Daten() : nullptr);
+    modell_.Gruppierung_Folgen(Sichtbar() ? &fenster_.Dokument().Daten() : nullptr);
     widget_->Anzeigen();
 }
 

@@ -2,9 +2,10 @@
 // Page 3: the quantity list. The page maps the widget-free
 // Mengen_Seite_Modell onto its window: the list toolbar with the switch
 // button "DN_Sel_All" and the grouping list "Gruppierung" over their tools,
-// the grid "DN", its freeze cover and the notice. The list is rebuilt when
-// the page is chosen, when the grouping changes, and after every
-// recalculation or replacement of the records while it is shown.
+// the grid "DN", its freeze cover and the notice. It shows the session's
+// quantity list, under the document's grouping, and has it rebuilt when the
+// page is chosen, and while it is shown when the grouping changes and after
+// every recalculation or replacement of the records.
 #include "app/widgets/Hauptfenster_Seite.h"
 #include "mengenseite/D83_Auswahl.h"
 #include "mengenseite/DA11_Export_Befehl.h"
@@ -30,10 +31,6 @@ public:
     void Größe_Geändert(int breite, int höhe) override;
     int32_t Mindestbreite() override;
 
-    int32_t Gruppierung_Listindex() const override { return modell_.Gruppierung(); }
-    int32_t Gruppierung_ListCount() const override { return Gruppierung_Anzahl; }
-    void Gruppierung_Set_ListIndex(int32_t index) override;
-
     void Liste_Standard_Load() override { modell_.Liste_Standard_Load(); }
     bool Grid_View_Exist(const QString& datei) override;
     void Grid_Load_View(const QString& datei) override;
@@ -51,6 +48,7 @@ public:
 
     Mengen_Seite_Modell& Modell() { return modell_; }
     Grid_Model& DN() { return modell_.DN(); }
+    // The list the grid shows (the session's).
     const Mengen_Liste& Liste() const { return modell_.Liste(); }
     Mengen_Seite_Widget* Seite_Widget() { return widget_; }
     // The list shown now (the page chosen): rebuilt at once after a change.
@@ -60,6 +58,7 @@ private:
     class Anbindung;
     class Export_Anbindung;
     void Neu_Aufbauen();
+    void Gruppierung_Folgen();
 
     DIN_EN_1610& fenster_;
     Mengen_Seite_Modell modell_;

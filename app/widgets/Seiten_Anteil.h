@@ -1,14 +1,12 @@
 #pragma once
 // What a page of the main window shows of the project besides the records:
-// the tab strip's page, the grouping list, the parameter page's texts, the
-// transfer between its fields and the records, its lists, the D83 and
-// INGRADA controls. The window forwards each to the page that owns it, when
-// the document tells a change (Records_Replaced, View_Changed) and when it
-// commits its edits before a command. Each member does nothing here, and
-// the page, grouping and two texts are kept, so that an empty page slot is
-// a page of this kind.
-#include "project/Projektdatei.h"
-
+// the tab strip's page, the parameter page's texts, the transfer between its
+// fields and the records, its lists, the D83 and INGRADA controls (the
+// quantity list's grouping is the document's, which page 3 follows itself).
+// The window forwards each to the page that owns it, when the document tells
+// a change (Records_Replaced, View_Changed) and when it commits its edits
+// before a command. Each member does nothing here, and the page and two
+// texts are kept, so that an empty page slot is a page of this kind.
 #include <QString>
 #include <cstdint>
 
@@ -24,11 +22,6 @@ public:
     virtual void set_Tab(int32_t) {}
     virtual void BeginUpdate() {}
     virtual void EndUpdate() {}
-
-    // The groupings of the quantity list (project/Projektdatei.h).
-    virtual int32_t Gruppierung_Listindex() const { return gruppierung_; }
-    virtual int32_t Gruppierung_ListCount() const { return Gruppierung_Anzahl; }
-    virtual void Gruppierung_Set_ListIndex(int32_t index) { gruppierung_ = index; }
 
     virtual QString INGRADA_Dir_Text() const { return ingrada_; }
     virtual void Set_INGRADA_Dir_Text(const QString& text) { ingrada_ = text; }
@@ -57,7 +50,6 @@ public:
 
 private:
     int32_t tab_ = 1;
-    int32_t gruppierung_ = 0;
     QString ingrada_;
     QString d83_;
 };

@@ -1,6 +1,8 @@
 #include "mengenseite/Mengen_Seite_Modell.h"
 
 #include "project/Projekt.h"
+#include "project/Projekt_Dokument.h"
+#include "testing/Dokument_Zugang.h"
 #include "testing/Projekt_Generator.h"
 
 #include <gtest/gtest.h>
@@ -26,8 +28,16 @@ Zählung Zählen(const Mengen_Seite_Modell& m)
 
 class Mengen_Seite : public ::testing::Test {
 protected:
-    void SetUp() override { Demo_Projekt_Erzeugen(projekt); }
-    Projekt projekt;
+    void SetUp() override { Demo_Projekt_Erzeugen(Bearbeiten(dok)); }
+    // The document keeps the grouping the page shows.
+    void Verbinden(Mengen_Seite_Modell& m)
+    {
+        Mengen_Seite_Dienste d;
+        d.dokument = &dok;
+        m.Verbinden(d);
+    }
+    Projekt_Dokument dok{QStringLiteral("TEST")};
+    const Projekt& projekt = dok.Daten();
 };
 
 }  // namespace
@@ -63,6 +73,7 @@ TEST_F(Mengen_Seite, GroupingByLineGivesASubtotalPerLine)
     // Lines of 5, 4 and 3 sections; "Keine" sums everything once.
     for (const Fall& f : {Fall{1, 3}, Fall{0, 1}, Fall{1, 3}}) {
         Mengen_Seite_Modell m;
+        Verbinden(m);
         m.Laden(projekt);
         m.Gruppierung_Setzen(f.gruppierung, &projekt);
         EXPECT_EQ(m.Gruppierung(), f.gruppierung);
@@ -74,6 +85,7 @@ TEST_F(Mengen_Seite, GroupingByLineGivesASubtotalPerLine)
 TEST_F(Mengen_Seite, ARegroupingKeepsTheCurrentSection)
 {
     Mengen_Seite_Modell m;
+    Verbinden(m);
     m.Laden(projekt);
     m.DN().Set_Current_Row(7);
     const QString schlüssel = m.DN().Row_Key(7);
@@ -86,6 +98,7 @@ TEST_F(Mengen_Seite, ARegroupingKeepsTheCurrentSection)
 TEST_F(Mengen_Seite, AGroupingOutsideTheListIsClampedAndWithoutProjectOnlyKept)
 {
     Mengen_Seite_Modell m;
+    Verbinden(m);
     m.Gruppierung_Setzen(42);
     EXPECT_EQ(m.Gruppierung(), Gruppierung_Anzahl - 1);
     EXPECT_EQ(m.DN().Row_Count(), 0);

@@ -9,6 +9,7 @@
 #include "print/widgets/Druck_Dialog.h"
 #include "print/widgets/Qt_Druck_Dialog_Dienst.h"
 #include "print/widgets/Schichten_Form.h"
+#include "project/Projekt.h"
 
 #include <QApplication>
 #include <QDir>
@@ -208,7 +209,8 @@ TEST_F(DruckLeiste, AufDenSeitenEinsUndZweiDieListeDerSitzungEinmalGebaut)
 
 // In the list's DA11 edit mode the printed result list carries the sections'
 // position numbers from every page, as the list page shows them; without
-// the mode the cells stay empty, and so they do in the session's own list.
+// the mode the cells stay empty, and so they do in the list as the batch run
+// and the exports ask for it (Liste).
 TEST_F(DruckLeiste, DieErgebnislisteTrägtImDA11ModusDieOrdnungszahlenVonJederSeite)
 {
     Skript_Dialog dialog;
@@ -232,8 +234,48 @@ TEST_F(DruckLeiste, DieErgebnislisteTrägtImDA11ModusDieOrdnungszahlenVonJederSe
         EXPECT_EQ(liste.Zelle(liste.Zeile_Mit_Schlüssel(QStringLiteral("1_1")), Spalte::Erster_OZ),
                   QString::fromLatin1(fall.oz));
     }
-    // The session's own list, asked for afterwards, is built without them.
+    // The list asked for so afterwards is built without them.
     for (const Mengen_Zeile& z : fenster->Sitzung().Liste().Zeilen) EXPECT_EQ(z.Zelle(Spalte::Erster_OZ), QString());
+}
+
+// A result list printed on page 1 builds the session's list anew from the
+// records (here with fewer rows) while page 3 still shows the rows it was
+// filled with. The DA11 export, which then switches into the list's DA11
+// edit mode on the hidden page, takes none of those rows for the list's
+// and shows the list on page 3 as it stands, its numbers beside the grid's.
+TEST_F(DruckLeiste, DerDA11ExportNachDerErgebnislisteAufSeiteEinsZeigtDieListeWieSieSteht)
+{
+    Skript_Dialog dialog;
+    Leiste().Dialog_Ersatz = &dialog;
+    auto& seite = dynamic_cast<Mengen_Seite&>(fenster->Seite(3));
+    fenster->set_Tab_Index(3);
+    const std::size_t gezeigt = static_cast<std::size_t>(seite.DN().Row_Count());
+    fenster->set_Tab_Index(1);
+    // Page 1 leaves line 1 with one section and a sheet number the checks refuse.
+    Projekt& p = Bearbeiten(fenster->Dokument());
+    ASSERT_GT(Haltungen_Im_Strang(p.Strang(1)), 1);
+    p.Strang(1).Anzahl_Haltung = 1;
+    p.Strang(1).Current_Index = 1;
+    ASSERT_NE(p.Strang(1).aktiv, 0);
+    ASSERT_NE(p.Haltung(1, 1).aktiv, 0);
+    p.Haltung(1, 1).Blattnummer_Fehler = QStringLiteral("Blattnummer fehlt");
+    p.Haltung(1, 1).OZ(1) = QStringLiteral("01.02.003");
+    fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("Haltung_Liste_Druck"));
+    ASSERT_LT(fenster->Sitzung().Gebaute_Liste().Zeilen.size(), gezeigt);
+    messages.Clear_Log();
+    fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("DA11"));
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Blattnummern"));
+    EXPECT_EQ(fenster->get_Tab_Index(), 3);
+    EXPECT_TRUE(seite.Modell().DA11_Bearbeitung());
+    const Mengen_Liste& liste = fenster->Sitzung().Gebaute_Liste();
+    ASSERT_EQ(seite.DN().Row_Count(), static_cast<int32_t>(liste.Zeilen.size()));
+    for (int32_t r = 1; r <= seite.DN().Row_Count(); ++r)
+        EXPECT_EQ(seite.DN().Row_Key(r), liste.Zeilen[static_cast<std::size_t>(r - 1)].Schlüssel) << r;
+    const int32_t r = seite.DN().Find_Row(QStringLiteral("1_1"));
+    ASSERT_GT(r, 0);
+    EXPECT_EQ(seite.DN().Cell_Text(r, Spalte::Erster_OZ), QStringLiteral("01.02.003"));
+    EXPECT_EQ(liste.Zeilen[static_cast<std::size_t>(r - 1)].Zelle(Spalte::Erster_OZ), QStringLiteral("01.02.003"));
 }
 
 }  // namespace druck_leiste_test
