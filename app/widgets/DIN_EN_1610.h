@@ -183,8 +183,8 @@ public:
 
     // ---- Projekt_Fenster: what the project commands ask of the window ----
     // Commits the focused field and every page's edits into the document,
-    // with the page, the grouping and the parameter-page texts the file
-    // stores.
+    // with the parameter-page texts the file stores (the page and the
+    // grouping are there from their change on).
     void Eingaben_Übernehmen() override { Änderungen_Übernehmen(); }
     // ---- What the pages show, forwarded to the page that owns it (the
     // window follows the document's signals with them) ----

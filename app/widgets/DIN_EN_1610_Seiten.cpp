@@ -47,6 +47,10 @@ void DIN_EN_1610::set_Tab_Index(int32_t seite)
 
 void DIN_EN_1610::Tab_Before_Change(int32_t, int32_t neu)
 {
+    // The strip shows the new page already: the document names it from
+    // now on, so that whatever the document tells meanwhile finds the
+    // window on the page it names.
+    sitzung_.set_Tab_Index(neu);
     // The field that loses the focus commits before the page is loaded:
     // the focus goes to the window, whose focus-out runs the commit now,
     // without letting other events in.
@@ -127,9 +131,8 @@ void DIN_EN_1610::Änderungen_Übernehmen()
     if (QWidget* f = QApplication::focusWidget(); f && f != this && isAncestorOf(f)) setFocus(Qt::OtherFocusReason);
     for (auto& s : seiten_) s->Änderungen_Übernehmen();
     // The pages commit their fields through the commit protocol; the view
-    // state the file stores goes into the document (the grouping is there
-    // from the user's choice on, page 1's two texts from each change on).
-    sitzung_.set_Tab_Index(get_Tab_Index());
+    // state the file stores is in the document already (the page, the
+    // grouping and page 1's two texts from their change on).
 }
 
 void DIN_EN_1610::Eingabe_Festhalten()

@@ -187,6 +187,31 @@ TEST_F(Hauptfenster, PagesLoadWhenChosenAndCommitFirst)
     EXPECT_EQ(f.Status().Find(QStringLiteral("Text2"))->Text, QString());
 }
 
+// The document names the page the strip shows from the start of a change
+// on: a page committing its edits during the change finds the new page
+// there already.
+TEST_F(Hauptfenster, TheDocumentNamesThePageFromTheStartOfItsChange)
+{
+    DIN_EN_1610& f = Laden(projekt);
+    class Merkende_Seite : public Zähl_Seite {
+    public:
+        const Projekt_Dokument* dokument = nullptr;
+        std::vector<int32_t> gesehen;
+        void Änderungen_Übernehmen() override { gesehen.push_back(dokument->Ansicht().Current_Tab); }
+    };
+    auto seite = std::make_unique<Merkende_Seite>();
+    Merkende_Seite* s = seite.get();
+    s->dokument = &f.Dokument();
+    f.Seite_Einsetzen(2, std::move(seite));
+    for (const int32_t neu : {2, 3, 1}) {
+        s->gesehen.clear();
+        f.set_Tab_Index(neu);
+        ASSERT_EQ(s->gesehen.size(), 1u) << neu;
+        EXPECT_EQ(s->gesehen.front(), neu);
+        EXPECT_EQ(f.Dokument().Ansicht().Current_Tab, neu);
+    }
+}
+
 // Activated again (back from another program), page 3 shows the list's
 // current row in the status bar anew; another page leaves the field alone.
 TEST_F(Hauptfenster, ActivationOnPage3ShowsTheCurrentRowAgain)
