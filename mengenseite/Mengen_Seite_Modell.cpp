@@ -698,15 +698,16 @@ void Mengen_Seite_Modell::DA11_bearbeiten_Open(bool not_Update, bool Is_Button)
             model_.Set_Column_Visible(c, false);
             model_.Column(c).Locked = true;
         }
+        // The cells take the colours of the list rows they show.
+        const int32_t zeilen = Liste_Gezeigt() ? std::min(n, static_cast<int32_t>(liste_->Zeilen.size())) : 0;
         for (int32_t c : {Spalte::Bauteil, Spalte::Blattnummer}) {
             model_.Column(c).Locked = true;
             model_.Set_Column_Bold(c, false);
             model_.Set_Column_Fore_Color(c, Farbe_Normal);
-            for (int32_t r = 1; r <= n; ++r) {
-                const Mengen_Zeile* z = Listenzeile(r);
-                if (!z) continue;
-                model_.Set_Cell_Fore_Color(r, c, z->Textfarbe);
-                model_.Set_Cell_Bold(r, c, z->Fett);
+            for (int32_t r = 1; r <= zeilen; ++r) {
+                const Mengen_Zeile& z = liste_->Zeilen[static_cast<std::size_t>(r - 1)];
+                model_.Set_Cell_Fore_Color(r, c, z.Textfarbe);
+                model_.Set_Cell_Bold(r, c, z.Fett);
             }
         }
     }
