@@ -95,7 +95,6 @@ public:
     int16_t set_Tab_Seite(int32_t index);
     // The modified flag: Save_Button and save_Menu follow it.
     void set_Save(bool geändert);
-    void Set_Ergebnisse(bool zeigen, bool end_schacht);
     // Commits what is typed in the focused field into the project, before
     // any command.
     void Änderungen_Übernehmen();

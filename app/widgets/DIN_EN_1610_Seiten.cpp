@@ -79,7 +79,9 @@ int16_t DIN_EN_1610::set_Tab_Seite(int32_t index)
     if (index == 1 || index == 2) {
         Coolbar_Set_Text(status_, 2, QString());
         Strang_in_List(projekt);
-        if (index == 2) Seite(2).Set_Values(projekt);
+        // Each step goes to the page chosen; the one that does not own it
+        // (page 1 shows no section, has no pick buttons) ignores it.
+        seite.Set_Values(projekt);
         seite.Laden(projekt);
         if (QWidget* w = seite.Fokus_Beim_Laden()) {
             if (w->isVisible())
@@ -88,7 +90,7 @@ int16_t DIN_EN_1610::set_Tab_Seite(int32_t index)
                 Fokus_Später(w);
         }
         // The records hold the folder absolute; the field may show it relative.
-        if (index == 2) Seite(2).INGRADA_Knöpfe(true, INGRADA_Knöpfe_Frei(projekt.Parameter.INGRADA_Dir));
+        seite.INGRADA_Knöpfe(true, INGRADA_Knöpfe_Frei(projekt.Parameter.INGRADA_Dir));
         Coolbar_Set_Visible(print_leiste_, QStringLiteral("Ein_Drucken"), true);
         Coolbar_Set_Visible(print_leiste_, QStringLiteral("H_Drucken"), true);
         if (index == 1) D83_Check(projekt);
@@ -186,8 +188,6 @@ void DIN_EN_1610::Modified_Changed(bool geändert)
     // A reader of the log sees a change taken over by the save button.
     Geometrie_Melden();
 }
-
-void DIN_EN_1610::Set_Ergebnisse(bool zeigen, bool end_schacht) { Seite(2).Set_Ergebnisse(zeigen, end_schacht); }
 
 // ---------------------------------------------------------------- forwarded to the pages
 

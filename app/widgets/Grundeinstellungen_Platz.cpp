@@ -1,7 +1,7 @@
 #include "app/widgets/Grundeinstellungen_Platz.h"
 
 #include "app/widgets/DIN_EN_1610.h"
-#include "app/widgets/Haltungs_Seite.h"
+#include "app/widgets/Haltungs_Platz.h"
 #include "common/widgets/Fokus.h"
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "controls/switch/check/UVO_2013_Check.h"
@@ -16,20 +16,29 @@ class Grundeinstellungen_Platz::Fenster_Antwort : public Grundeinstellungen_Haup
 public:
     explicit Fenster_Antwort(DIN_EN_1610& fenster) : fenster_(fenster) {}
 
+    // The section page, once the window holds it.
+    Haltungs_Seite* seite2 = nullptr;
+
     void Sub_Berechnung_V(bool show_message, bool get_value) override
     {
         fenster_.Fenster_Ziel().Sub_Berechnung_V(show_message, get_value);
     }
     void Seite2_Übernehmen_Behalten() override
     {
-        if (auto* h = dynamic_cast<Haltungs_Seite*>(&fenster_.Seite(2))) {
-            Haltungsseite_Übernahme übernahme(h->Modell(), Behalten::Ja);
-            fenster_.Dokument().Ändern(übernahme);
-        }
+        if (seite2) seite2->Get_Values(Behalten::Ja);
     }
-    void Seite2_Übernehmen() override { fenster_.Get_Values(); }
-    void Seite2_Zeigen() override { fenster_.Set_Values(fenster_.Dokument().Daten()); }
-    void Seite2_Strang_in_List() override { fenster_.Seite(2).Strang_in_List(fenster_.Dokument().Daten()); }
+    void Seite2_Übernehmen() override
+    {
+        if (seite2) seite2->Get_Values(Behalten::Nein);
+    }
+    void Seite2_Zeigen() override
+    {
+        if (seite2) seite2->Set_Values(fenster_.Dokument().Daten());
+    }
+    void Seite2_Strang_in_List() override
+    {
+        if (seite2) seite2->Strang_in_List();
+    }
     void INGRADA_Set_Dir(const QString& ordner) override { fenster_.INGRADA_Set_Dir(ordner); }
     void INGRADA_Clear() override { fenster_.INGRADA_Clear(); }
     void D83_OZ_Form_Unload() override { fenster_.D83_OZ_Form_Unload(); }
@@ -48,21 +57,14 @@ Grundeinstellungen_Platz::Grundeinstellungen_Platz(DIN_EN_1610& fenster)
 
 Grundeinstellungen_Platz::~Grundeinstellungen_Platz() = default;
 
-Grundeinstellungen_Seite* Seite1(DIN_EN_1610& fenster)
+void Grundeinstellungen_Platz::Verbinden(Haltungs_Platz& platz2)
 {
-    auto* platz = dynamic_cast<Grundeinstellungen_Platz*>(&fenster.Seite(1));
-    return platz ? &platz->Seite() : nullptr;
-}
-
-void Grundeinstellungen_Verbinden(DIN_EN_1610& fenster)
-{
-    Grundeinstellungen_Seite* seite1 = Seite1(fenster);
-    auto* seite2 = dynamic_cast<Haltungs_Seite*>(&fenster.Seite(2));
-    if (!seite1 || !seite2) return;
-    seite2->INGRADA().Ordnerfeld_Aussehen = [seite1](uint32_t fore, bool bold) {
+    antwort_->seite2 = &platz2.Seite();
+    Grundeinstellungen_Seite* seite1 = seite_.get();
+    platz2.INGRADA().Ordnerfeld_Aussehen = [seite1](uint32_t fore, bool bold) {
         seite1->INGRADA_Ordnerfeld_Aussehen(fore, bold);
     };
-    seite2->INGRADA().Ordnerknopf_Frei = [seite1](bool frei) { seite1->INGRADA_Ordnerknopf_Frei(frei); };
+    platz2.INGRADA().Ordnerknopf_Frei = [seite1](bool frei) { seite1->INGRADA_Ordnerknopf_Frei(frei); };
 }
 
 // ---------------------------------------------------------------- the section page's soil-disposal dialog
@@ -85,23 +87,21 @@ void Knopf_Click(DIN_EN_1610& fenster, Haltungs_Seite& seite)
 
 }  // namespace
 
-void Bodendeponie_Haltung_Verbinden(DIN_EN_1610& fenster)
+void Bodendeponie_Haltung_Verbinden(DIN_EN_1610& fenster, Haltungs_Seite& seite)
 {
-    auto* seite = dynamic_cast<Haltungs_Seite*>(&fenster.Seite(2));
-    if (!seite) return;
-    Haltungsseite_Widget& w = seite->Seite_Widget();
+    Haltungsseite_Widget& w = seite.Seite_Widget();
     auto* check = static_cast<UVO_2013_Check_*>(w.Control(Feld::DP_H_Check));
     auto* knopf = static_cast<UVO_2013_Button_*>(w.Control(Feld::DP_H_Button));
-    QObject::connect(knopf, &Switch_Control::Click, &w, [&fenster, seite] { Knopf_Click(fenster, *seite); });
-    QObject::connect(check, &Switch_Control::Click, &w, [&fenster, seite, check] {
+    QObject::connect(knopf, &Switch_Control::Click, &w, [&fenster, &seite] { Knopf_Click(fenster, seite); });
+    QObject::connect(check, &Switch_Control::Click, &w, [&fenster, &seite, check] {
         // Only the user's click on the switch that has the focus, never the page's filling.
-        if (seite->Protokoll().Form_Filling()) return;
-        if (seite->Seite_Widget().Active_Control() != QStringLiteral("DP_H_Check")) return;
+        if (seite.Protokoll().Form_Filling()) return;
+        if (seite.Seite_Widget().Active_Control() != QStringLiteral("DP_H_Check")) return;
         Feld_Protokoll_Ziel& ziel = fenster.Fenster_Ziel();  // the override commits through the window
         const int16_t wert = static_cast<int16_t>(check->Value() != 0 ? 1 : 0);
-        DP_H_Check_Click(ziel, fenster.Dokument(), wert, [&fenster, seite] {
-            ::Set_Focus_Safe(seite->Seite_Widget().Control(Feld::DP_H_Button));
-            Knopf_Click(fenster, *seite);
+        DP_H_Check_Click(ziel, fenster.Dokument(), wert, [&fenster, &seite] {
+            ::Set_Focus_Safe(seite.Seite_Widget().Control(Feld::DP_H_Button));
+            Knopf_Click(fenster, seite);
         });
     });
 }

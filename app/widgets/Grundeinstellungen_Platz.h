@@ -2,7 +2,8 @@
 // Page 1 (grundeinstellungen/widgets/Grundeinstellungen_Seite.h) in the main
 // window's first page slot: the window's calls on a page handed to it, and
 // what page 1 asks of the window and of the section page answered by the
-// window. Page 1's share of the section page is wired here too: the INGRADA
+// window and by page 2 itself, which it is given once the window holds it
+// (no page is reached by its number). Page 1's share of the section page is wired here too: the INGRADA
 // import's look of the folder field and the dialog "Bodendeponie Haltung"
 // behind the section's override switch and button.
 #include "app/widgets/Hauptfenster_Seite.h"
@@ -11,6 +12,8 @@
 #include <memory>
 
 class DIN_EN_1610;
+class Haltungs_Platz;
+class Haltungs_Seite;
 
 class Grundeinstellungen_Platz : public Hauptfenster_Seite {
 public:
@@ -19,6 +22,10 @@ public:
     ~Grundeinstellungen_Platz() override;
 
     Grundeinstellungen_Seite& Seite() { return *seite_; }
+    // Once the window holds page 2: what page 1 asks of the section page
+    // goes to it, and the INGRADA import's look of the folder field and
+    // button to page 1.
+    void Verbinden(Haltungs_Platz& platz2);
 
     QWidget* Widget() override { return seite_->Widget(); }
     void Laden(const Projekt& projekt) override { seite_->Laden(projekt); }
@@ -45,12 +52,7 @@ private:
     std::unique_ptr<Grundeinstellungen_Seite> seite_;
 };
 
-// Page 1 in the window's first slot; null when the slot holds another page.
-Grundeinstellungen_Seite* Seite1(DIN_EN_1610& fenster);
-
-// Page 1's share of the section page, called once the window holds its
-// pages: the INGRADA import's look of the folder field, and the section
-// page's override switch and button wired to the dialog "Bodendeponie
-// Haltung".
-void Grundeinstellungen_Verbinden(DIN_EN_1610& fenster);
-void Bodendeponie_Haltung_Verbinden(DIN_EN_1610& fenster);
+// Page 1's share of the section page, called once the window holds it: the
+// section page's override switch and button wired to the dialog
+// "Bodendeponie Haltung".
+void Bodendeponie_Haltung_Verbinden(DIN_EN_1610& fenster, Haltungs_Seite& seite);

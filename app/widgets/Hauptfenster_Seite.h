@@ -2,7 +2,7 @@
 // One page of the main window's tab strip, as the code that builds the page
 // hands it to the window:
 //
-//     fenster.Seite_Einsetzen(2, std::make_unique<Haltungs_Seite>(...));
+//     fenster.Seite_Einsetzen(2, std::make_unique<Haltungs_Platz>(fenster));
 //
 // The window lays the page's widget into the page's picture box
 // (Tab_Pic(n)), sizes it with the box, and calls the page at the moments the
@@ -38,8 +38,6 @@ public:
     virtual void Änderungen_Übernehmen() {}
     // The picture box changed its size (pixels).
     virtual void Größe_Geändert(int /*breite*/, int /*höhe*/) {}
-    // The window shows the start or end manhole's ten result labels (page 2).
-    virtual void Set_Ergebnisse(bool /*zeigen*/, bool /*end_schacht*/) {}
     // The status text of the page after it was loaded (page 3: "n von m").
     virtual QString Status_Text() { return QString(); }
     // Page 2: the INGRADA folder button and the six pick buttons.

@@ -2,13 +2,18 @@
 
 #include "app/widgets/DIN_EN_1610.h"
 #include "app/widgets/Grundeinstellungen_Platz.h"
-#include "app/widgets/Haltungs_Seite.h"
+#include "app/widgets/Haltungs_Platz.h"
 
-void Seiten_Einsetzen(DIN_EN_1610& fenster)
+Programm_Seiten Seiten_Einsetzen(DIN_EN_1610& fenster)
 {
-    fenster.Seite_Einsetzen(1, std::make_unique<Grundeinstellungen_Platz>(fenster));
-    Seite1(fenster)->Import_Setzen([&fenster] { fenster.Strang_Import(); });
-    fenster.Seite_Einsetzen(2, std::make_unique<Haltungs_Seite>(fenster));
-    Bodendeponie_Haltung_Verbinden(fenster);
-    Grundeinstellungen_Verbinden(fenster);
+    auto eins = std::make_unique<Grundeinstellungen_Platz>(fenster);
+    Grundeinstellungen_Platz& platz1 = *eins;
+    fenster.Seite_Einsetzen(1, std::move(eins));
+    platz1.Seite().Import_Setzen([&fenster] { fenster.Strang_Import(); });
+    auto zwei = std::make_unique<Haltungs_Platz>(fenster);
+    Haltungs_Platz& platz2 = *zwei;
+    fenster.Seite_Einsetzen(2, std::move(zwei));
+    Bodendeponie_Haltung_Verbinden(fenster, platz2.Seite());
+    platz1.Verbinden(platz2);
+    return {platz1, platz2};
 }

@@ -16,7 +16,7 @@
 #include "common/Aufruf.h"
 #include "app/widgets/gallery/Text_Pruefung.h"
 #include "grundeinstellungen/widgets/DP_H_Form.h"
-#include "app/widgets/Haltungs_Seite.h"
+#include "app/widgets/Haltungs_Platz.h"
 #include "app/widgets/Druck_Leiste.h"
 #include "print/widgets/Druck_Dialog.h"
 #include "print/widgets/Qt_Druck_Dialog_Dienst.h"
@@ -240,13 +240,13 @@ void Abmessungen_Bild(DIN_EN_1610& fenster, const QString& aus)
 
 // The INGRADA pick lists over the tables given (which the lists read while the
 // window lives): every manhole whose name begins "SW 1"; then the sections at them.
-void Ingrada_Bilder(DIN_EN_1610& fenster, const INGRADA_Tabellen& ingrada, const QString& aus)
+void Ingrada_Bilder(DIN_EN_1610& fenster, Haltungs_Platz& platz2, const INGRADA_Tabellen& ingrada, const QString& aus)
 {
-    INGRADA_Anschluss& anschluss = static_cast<Haltungs_Seite&>(fenster.Seite(2)).INGRADA();
+    INGRADA_Anschluss& anschluss = platz2.INGRADA();
     anschluss.Listen().Tabellen_Quelle([&ingrada]() -> const INGRADA_Tabellen& { return ingrada; });
     fenster.set_Tab_Index(2);
     anschluss.INGRADA_Knöpfe(true);
-    Haltungsseite& seite2 = static_cast<Haltungs_Seite&>(fenster.Seite(2)).Modell();
+    Haltungsseite& seite2 = platz2.Seite().Modell();
     seite2[Feld::E_Schacht_Text].Text = QStringLiteral("SW 1");
     anschluss.E_Schacht_INGRADA_Click();
     Speichern(&fenster, aus, QStringLiteral("ingrada_schaechte"));
@@ -361,7 +361,7 @@ int main(int argc, char** argv)
         d.Timers = std::make_shared<Manual_Timers>();
         d.Fades = false;
         DIN_EN_1610 fenster(env, std::move(d));
-        Seiten_Einsetzen(fenster);
+        const Programm_Seiten seiten = Seiten_Einsetzen(fenster);
         fenster.Form_Load(projekt);
         fenster.setGeometry(0, 0, 1280, 800);
         Seiten_Bilder(fenster, aus);
@@ -371,7 +371,7 @@ int main(int argc, char** argv)
         Abmessungen_Bild(fenster, aus);
         // The sample project's own manholes and sections as INGRADA's tables.
         const INGRADA_Tabellen ingrada = Ingrada_Tabellen_Aus(fenster.Dokument().Daten());
-        Ingrada_Bilder(fenster, ingrada, aus);
+        Ingrada_Bilder(fenster, seiten.Platz2, ingrada, aus);
         Druck_Bilder(fenster, aus);
         Start_Und_Info_Bilder(fenster, env, shell, messages, aus);
 

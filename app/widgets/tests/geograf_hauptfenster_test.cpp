@@ -1,7 +1,6 @@
 // A section picked in GEOgraf through the stand-in library reaches the
 // section page of the main window and the records.
 #include "testing/Dokument_Zugang.h"
-#include "app/widgets/Haltungs_Seite.h"
 #include "app/widgets/tests/hauptfenster_fixture.h"
 #include "common/Registry.h"
 #include "links/widgets/INGRADA_Anschluss.h"
@@ -54,7 +53,7 @@ TEST_F(GG_Hauptfenster_Pick, SectionPickedInGeografReachesTheRecords)
         h.ksch_o_Ident = t.KSch.Array[size_t(h.ksch_o_Index)].Ident;
         h.ksch_u_Ident = t.KSch.Array[size_t(h.ksch_u_Index)].Ident;
     }
-    INGRADA_Anschluss& a = static_cast<Haltungs_Seite&>(fenster.Seite(2)).INGRADA();
+    INGRADA_Anschluss& a = seiten->Platz2.INGRADA();
     a.Listen().Tabellen_Quelle([&t]() -> const INGRADA_Tabellen& { return t; });
     Ein_GEOgraf gg;
     a.GG().fenster = &gg;

@@ -37,7 +37,7 @@ protected:
         return *fenster;
     }
 
-    Grundeinstellungen_Seite& Seite() { return *Seite1(*fenster); }
+    Grundeinstellungen_Seite& Seite() { return Seite1(); }
     UVO_2013_Text_* Text(GF f) { return static_cast<UVO_2013_Text_*>(Seite().Control(f)); }
     QLineEdit* Edit(GF f) { return Seite().Control(f)->findChild<QLineEdit*>(); }
 

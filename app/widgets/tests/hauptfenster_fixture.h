@@ -3,6 +3,8 @@
 // installation, scripted messages and file dialogs, a recording shell,
 // manual timers and no fades; the window opened on a file at 1280 x 800.
 #include "app/widgets/DIN_EN_1610.h"
+#include "app/widgets/Grundeinstellungen_Platz.h"
+#include "app/widgets/Haltungs_Platz.h"
 #include "app/widgets/Seiten.h"
 #include "common/Dateidialog.h"
 #include "common/Message.h"
@@ -37,9 +39,18 @@ protected:
     Antwort_Dialoge dialoge;
     std::shared_ptr<Manual_Timers> timers = std::make_shared<Manual_Timers>();
     std::unique_ptr<DIN_EN_1610> fenster;
+    // The program's pages 1 and 2 in the window's slots (opened mit_seiten).
+    std::optional<Programm_Seiten> seiten;
     QString projekt;
 
-    void TearDown() override { fenster.reset(); }
+    void TearDown() override
+    {
+        seiten.reset();
+        fenster.reset();
+    }
+
+    Grundeinstellungen_Seite& Seite1() { return seiten->Platz1.Seite(); }
+    Haltungs_Seite& Seite2() { return seiten->Platz2.Seite(); }
 
     // The files the sample needs, and the sample in Projekte/ with its list
     // layout beside it.
@@ -73,8 +84,9 @@ protected:
         d.Dialoge = &dialoge;
         d.Timers = timers;
         d.Fades = false;
+        seiten.reset();
         fenster = std::make_unique<DIN_EN_1610>(inst.env, std::move(d));
-        if (mit_seiten) Seiten_Einsetzen(*fenster);
+        if (mit_seiten) seiten.emplace(Seiten_Einsetzen(*fenster));
         fenster->Form_Load(datei);
         fenster->setGeometry(0, 0, 1280, 800);
         return *fenster;

@@ -4,7 +4,7 @@
 #include "app/Hauptfenster_Regeln.h"
 #include "app/widgets/tests/hauptfenster_fixture.h"
 #include "app/widgets/Grundeinstellungen_Platz.h"
-#include "app/widgets/Haltungs_Seite.h"
+#include "editor/widgets/Haltungs_Seite.h"
 #include "app/widgets/Info.h"
 #include "editor/widgets/Haltungsseite_Widget.h"
 #include "app/widgets/Mengen_Seite.h"
@@ -427,7 +427,7 @@ TEST_F(Hauptfenster, SaveAsOpensWhereTheOpenDialogLeftAndTheD83DialogKeepsItsOwn
     EXPECT_EQ(dialoge.anfragen[0].Start_Folder, anderswo);
 
     dialoge.anfragen.clear();
-    Grundeinstellungen& seite1 = Seite1(f)->Modell();
+    Grundeinstellungen& seite1 = Seite1().Modell();
     const QString lv = tmp.filePath(QStringLiteral("LV/Kanal.D83"));
     ASSERT_TRUE(QDir().mkpath(tmp.filePath(QStringLiteral("LV"))));
     ASSERT_TRUE(Datei_Schreiben(lv, QByteArray("00\r\n")));
@@ -529,7 +529,7 @@ TEST_F(Hauptfenster, TheStartAndEveryPageChangeFocusThePagesControl)
         return QString::fromUtf8(Datei_Inhalt(log)).split(QLatin1Char('\n')).value(1);
     };
     ASSERT_EQ(f.get_Tab_Index(), 2);
-    auto* a_schacht = static_cast<Haltungs_Seite&>(f.Seite(2)).Seite_Widget().Control(Feld::A_Schacht_Text);
+    auto* a_schacht = Seite2().Seite_Widget().Control(Feld::A_Schacht_Text);
     EXPECT_EQ(fokus(), QStringLiteral("Fokus\tA_Schacht_Text"));
     EXPECT_TRUE(a_schacht->isAncestorOf(QApplication::focusWidget()));
     // Page 1 focuses its field at the change, then the line list by the timer.
@@ -583,7 +583,7 @@ TEST_F(Hauptfenster, TheSectionPageShowsTheCurrentSectionInItsSlot)
 {
     Laden(projekt, true);
     fenster->set_Tab_Index(2);
-    auto& seite = static_cast<Haltungs_Seite&>(fenster->Seite(2));
+    auto& seite = Seite2();
     EXPECT_EQ(seite.Widget()->parentWidget(), fenster->Tab_Pic(2));
     const Projekt& p = fenster->Dokument().Daten();
     const int32_t n = p.Current_Strang;
@@ -604,8 +604,8 @@ TEST_F(Hauptfenster, BothPagesCommitThroughTheWindowsProtocol)
         EXPECT_FALSE(namen.contains(Feld_Name(static_cast<Feld>(k)))) << Feld_Name(static_cast<Feld>(k)).toStdString();
 
     Laden(projekt, true);
-    auto& seite1 = *Seite1(*fenster);
-    auto& seite2 = static_cast<Haltungs_Seite&>(fenster->Seite(2));
+    auto& seite1 = Seite1();
+    auto& seite2 = Seite2();
     EXPECT_EQ(&seite1.Protokoll(), &fenster->Protokoll());
     EXPECT_EQ(&seite2.Protokoll(), &fenster->Protokoll());
     fenster->set_Tab_Index(2);

@@ -3,7 +3,7 @@
 // focus leaving the list closes it.
 #include "testing/Dokument_Zugang.h"
 #include "app/Hauptfenster_Regeln.h"
-#include "app/widgets/Haltungs_Seite.h"
+#include "editor/widgets/Haltungs_Seite.h"
 #include "app/widgets/tests/hauptfenster_fixture.h"
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "editor/widgets/Haltungsseite_Widget.h"
@@ -35,8 +35,8 @@ struct INGRADA_Hauptfenster : Hauptfenster_Fixture {
         Anschluss().INGRADA_Knöpfe(true);
         fenster->Dokument().set_Save(false);
     }
-    Haltungs_Seite& Seite() { return static_cast<Haltungs_Seite&>(fenster->Seite(2)); }
-    INGRADA_Anschluss& Anschluss() { return Seite().INGRADA(); }
+    Haltungs_Seite& Seite() { return Seite2(); }
+    INGRADA_Anschluss& Anschluss() { return seiten->Platz2.INGRADA(); }
     Projekt& P() { return Bearbeiten(fenster->Dokument()); }
 };
 

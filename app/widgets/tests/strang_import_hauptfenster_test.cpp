@@ -58,7 +58,7 @@ TEST_F(Import_Hauptfenster, ImportierenOnPageOneAppendsTheLinesShowsThemAndRecal
         f.Strang_List->Model().Set_Cell_Checked(2, 1, false);
         f.Strang_einfuegen_Click();
     });
-    auto& seite = *Seite1(*fenster);
+    auto& seite = Seite1();
     seite.Modell().Strang_einfügen_Click();
     const Projekt& p = fenster->Dokument().Daten();
     ASSERT_EQ(p.Strang_Anzahl(), vorher + 2);

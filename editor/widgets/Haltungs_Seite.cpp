@@ -1,0 +1,50 @@
+#include "editor/widgets/Haltungs_Seite.h"
+
+#include "editor/widgets/Haltungsseite_Widget.h"
+#include "project/Projekt_Dokument.h"
+
+Haltungs_Seite::Haltungs_Seite(const Seiten_Kontext& kontext, Projekt_Sitzung& sitzung, Feld_Protokoll& protokoll,
+                               Haltungsseite_Hauptfenster& fenster)
+    : k_(kontext), rechnung_(sitzung, seite_), protokoll_(protokoll)
+{
+    // The page's fields commit through the window's protocol into the
+    // page's own target (its fields first, then the session's
+    // recalculation).
+    for (int k = 0; k < Feld_Anzahl; ++k) protokoll_.Ziel_Setzen(Feld_Name(static_cast<Feld>(k)), rechnung_);
+    widget_ = new Haltungsseite_Widget(k_.Dokument, seite_, protokoll_, rechnung_, [this] { rechnung_.Set_Values(); },
+                                       k_.Environment);
+    widget_->setObjectName(QStringLiteral("Haltungsseite"));
+    widget_->Dienste_Setzen(&k_.Dienste);
+    widget_->Hilfe = [&fenster](const QString& thema) { fenster.Hilfe_Zeigen(thema); };
+    rechnung_.Bei_Anzeige([this, &fenster] {
+        widget_->Anzeigen();
+        // A reader of the log sees which section is shown.
+        fenster.Geometrie_Melden();
+    });
+}
+
+// The widget belongs to the page's picture box once placed; the window
+// deletes the page objects before its widgets.
+Haltungs_Seite::~Haltungs_Seite()
+{
+    protokoll_.Ziel_Entfernen(rechnung_);
+    delete widget_;
+}
+
+QWidget* Haltungs_Seite::Widget() { return widget_; }
+
+QWidget* Haltungs_Seite::Fokus_Beim_Laden() { return widget_->Control(Feld::A_Schacht_Text); }
+
+QWidget* Haltungs_Seite::Fokus_Nach_Wechsel() { return widget_->Control(Feld::A_Schacht_Text); }
+
+void Haltungs_Seite::Änderungen_Übernehmen() { widget_->Offene_Eingabe_Übernehmen(); }
+
+void Haltungs_Seite::Strang_in_List() { widget_->Strang_in_List(); }
+
+void Haltungs_Seite::Get_Values(Behalten behalten)
+{
+    Haltungsseite_Übernahme übernahme(seite_, behalten);
+    k_.Dokument.Ändern(übernahme);
+}
+
+void Haltungs_Seite::Set_Values(const Projekt& projekt) { rechnung_.Set_Values(projekt); }
