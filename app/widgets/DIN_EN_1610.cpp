@@ -8,7 +8,7 @@
 #include "app/widgets/Druck_Leiste.h"
 
 #include "app/widgets/Geometrie_Log.h"
-#include "app/widgets/Mengen_Seite.h"
+#include "app/widgets/Mengen_Seite_Platz.h"
 #include "common/widgets/Datei_Dialoge.h"
 #include "common/widgets/Fokus.h"
 #include "common/widgets/Message_Box.h"
@@ -203,15 +203,15 @@ void DIN_EN_1610::Timer_Anlegen()
 }
 
 // Until the program's pages are put in place, pages 1 and 2 are empty
-// slots and page 3 shows the quantity list.
+// slots and page 3 shows the quantity list, which the window holds by its
+// type as long as that slot holds it.
 void DIN_EN_1610::Seiten_Anlegen()
 {
-    for (int32_t n = 1; n <= 3; ++n) {
-        if (n == 3)
-            Seite_Einsetzen(n, std::make_unique<Mengen_Seite>(*this));
-        else
-            Seite_Einsetzen(n, std::make_unique<Hauptfenster_Seite>());
-    }
+    Seite_Einsetzen(1, std::make_unique<Hauptfenster_Seite>());
+    Seite_Einsetzen(2, std::make_unique<Hauptfenster_Seite>());
+    auto liste = std::make_unique<Mengen_Seite_Platz>(*this);
+    mengen_platz_ = liste.get();
+    Seite_Einsetzen(3, std::move(liste));
 }
 
 // The window shows what the document tells; a desktop session that ends
@@ -253,6 +253,7 @@ DIN_EN_1610::~DIN_EN_1610()
         if (pic) pic->removeEventFilter(this);
     // A page's widget shows the page object's models: the page object goes
     // first, then whatever of its widget it left.
+    mengen_platz_ = nullptr;
     for (auto& s : seiten_) {
         const QPointer<QWidget> w = s ? s->Widget() : nullptr;
         s.reset();

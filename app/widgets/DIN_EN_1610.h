@@ -41,6 +41,8 @@
 class Coolbar_Widget;
 class Druck_Leiste;
 class Grid_Host;
+class Mengen_Seite;
+class Mengen_Seite_Platz;
 class QAction;
 class QMenuBar;
 class QMenu;
@@ -73,6 +75,10 @@ public:
     // is loaded again at once.
     void Seite_Einsetzen(int32_t n, std::unique_ptr<Hauptfenster_Seite> seite);
     Hauptfenster_Seite& Seite(int32_t n);
+    // The quantity page while a slot holds it (null once another page took
+    // its place): the window, its print toolbar and the other pages reach
+    // it by its type.
+    Mengen_Seite* Mengenseite();
     // The picture box of page n: the parent of its widget.
     QWidget* Tab_Pic(int32_t n) const;
 
@@ -288,6 +294,7 @@ private:
     UVO_2013_Tab_* tab_strip_ = nullptr;
     std::array<Ole_Frame*, 3> tab_pic_{};
     std::array<std::unique_ptr<Hauptfenster_Seite>, 3> seiten_;
+    Mengen_Seite_Platz* mengen_platz_ = nullptr;  // one of seiten_
     std::array<QSize, 3> natürlich_{};  // the size each page's widget was built at
     QMenuBar* menu_bar_ = nullptr;
     QHash<QString, QAction*> menus_;

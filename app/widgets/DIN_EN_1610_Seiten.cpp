@@ -4,6 +4,7 @@
 #include "app/widgets/DIN_EN_1610.h"
 
 #include "app/Hauptfenster_Regeln.h"
+#include "app/widgets/Mengen_Seite_Platz.h"
 #include "common/widgets/Fokus.h"
 #include "controls/tab/UVO_2013_Tab.h"
 #include "grid/Coolbar.h"
@@ -19,6 +20,7 @@ void DIN_EN_1610::Seite_Einsetzen(int32_t n, std::unique_ptr<Hauptfenster_Seite>
     auto& platz = seiten_[size_t(n - 1)];
     if (platz) {
         if (QWidget* alt = platz->Widget()) alt->hide();
+        if (platz.get() == mengen_platz_) mengen_platz_ = nullptr;
     }
     platz = std::move(seite);
     natürlich_[size_t(n - 1)] = QSize();
@@ -32,6 +34,8 @@ void DIN_EN_1610::Seite_Einsetzen(int32_t n, std::unique_ptr<Hauptfenster_Seite>
 }
 
 Hauptfenster_Seite& DIN_EN_1610::Seite(int32_t n) { return *seiten_[size_t(std::clamp(n, 1, 3) - 1)]; }
+
+Mengen_Seite* DIN_EN_1610::Mengenseite() { return mengen_platz_ ? &mengen_platz_->Seite() : nullptr; }
 
 QWidget* DIN_EN_1610::Tab_Pic(int32_t n) const
 {
@@ -218,7 +222,10 @@ bool DIN_EN_1610::Grid_View_Exist(const QString& datei) { return seiten_[2]->Gri
 void DIN_EN_1610::Grid_Load_View(const QString& datei) { seiten_[2]->Grid_Load_View(datei); }
 void DIN_EN_1610::Grid_Save_View(const QString& datei) { seiten_[2]->Grid_Save_View(datei); }
 void DIN_EN_1610::D83_Check(const Projekt& projekt) { seiten_[0]->D83_Check(projekt); }
-void DIN_EN_1610::D83_OZ_Form_Unload() { seiten_[2]->D83_OZ_Form_Unload(); }
+void DIN_EN_1610::D83_OZ_Form_Unload()
+{
+    if (Mengen_Seite* liste = Mengenseite()) liste->D83_OZ_Form_Unload();
+}
 // The settings page shows the folder, the section page imports from it.
 void DIN_EN_1610::INGRADA_Set_Dir(const QString& ordner)
 {

@@ -11,6 +11,7 @@
 #include "controls/entry/list/UVO_2013_List.h"
 #include "controls/tab/UVO_2013_Tab.h"
 #include "hosting/Control_Site.h"
+#include "mengenseite/widgets/Mengen_Seite.h"
 
 #include <QAction>
 #include <QApplication>
@@ -109,7 +110,8 @@ void DIN_EN_1610::Form_Load(const QString& massen_datei)
 
 void DIN_EN_1610::Form_Activate()
 {
-    if (get_Tab_Index() == 3) Coolbar_Set_Text(status_, 2, Seite(3).Status_Text());
+    Mengen_Seite* liste = Mengenseite();
+    if (liste && get_Tab_Index() == 3) Coolbar_Set_Text(status_, 2, liste->Status_Text());
 }
 
 void DIN_EN_1610::changeEvent(QEvent* event)

@@ -3,7 +3,7 @@
 #include "app/Hauptfenster_Regeln.h"
 #include "app/widgets/DIN_EN_1610.h"
 #include "app/widgets/Geometrie_Log.h"
-#include "app/widgets/Mengen_Seite.h"
+#include "mengenseite/widgets/Mengen_Seite.h"
 #include "common/widgets/Fenster.h"
 #include "print/Protokoll_RTF.h"
 #include "common/Dateien.h"
@@ -82,14 +82,14 @@ void Druck_Leiste::Print_Leiste_Click(const QString& key)
 // numbers, as the page shows them.
 void Druck_Leiste::Load_DN()
 {
-    auto* seite = dynamic_cast<Mengen_Seite*>(&f_.Seite(3));
+    Mengen_Seite* seite = f_.Mengenseite();
     f_.Sitzung().Liste_Neu_Aufbauen(seite && seite->Modell().DA11_Bearbeitung());
     liste_gebaut_ = true;
 }
 
 const Druck_Liste* Druck_Leiste::Liste()
 {
-    auto* grid_seite = dynamic_cast<Mengen_Seite*>(&f_.Seite(3));
+    Mengen_Seite* grid_seite = f_.Mengenseite();
     const bool seite_zeigt = grid_seite && f_.get_Tab_Index() == 3;
     if (!seite_zeigt && !liste_gebaut_) Load_DN();
     // The rows as shown or built; the columns as the user has the list: its
@@ -225,12 +225,12 @@ void Druck_Leiste::DA11_Export()
 {
     if (DA11)
         DA11();
-    else if (auto* liste = dynamic_cast<Mengen_Seite*>(&f_.Seite(3)))
+    else if (Mengen_Seite* liste = f_.Mengenseite())
         liste->DA11_Export();
 }
 
 void Druck_Leiste::DN_Fokus()
 {
-    if (auto* seite = dynamic_cast<Mengen_Seite*>(&f_.Seite(3)); seite && f_.get_Tab_Index() == 3)
+    if (Mengen_Seite* seite = f_.Mengenseite(); seite && f_.get_Tab_Index() == 3)
         if (QWidget* w = seite->Fokus_Nach_Wechsel()) w->setFocus();
 }

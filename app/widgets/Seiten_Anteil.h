@@ -44,7 +44,6 @@ public:
     virtual void Grid_Save_View(const QString&) {}
 
     virtual void D83_Check(const Projekt&) {}
-    virtual void D83_OZ_Form_Unload() {}
     virtual void INGRADA_Set_Dir(const QString&) {}
     virtual void INGRADA_Clear() {}
 

@@ -21,8 +21,8 @@
 #include "print/widgets/Druck_Dialog.h"
 #include "print/widgets/Qt_Druck_Dialog_Dienst.h"
 #include "app/widgets/Info.h"
-#include "app/widgets/Mengen_Seite.h"
-#include "app/widgets/Mengen_Seite_Widget.h"
+#include "mengenseite/widgets/Mengen_Seite.h"
+#include "mengenseite/widgets/Mengen_Seite_Widget.h"
 #include "mengenseite/widgets/D83_OZ_Form.h"
 #include "app/widgets/Seiten.h"
 #include "app/widgets/Start_Form.h"
@@ -172,7 +172,7 @@ void Deponie_Bilder(DIN_EN_1610& fenster, const QString& aus)
 // dots per inch (the page chosen anew, as a user would reach it).
 void Mengenliste_Bilder(DIN_EN_1610& fenster, const QString& aus)
 {
-    auto& liste = static_cast<Mengen_Seite&>(fenster.Seite(3));
+    auto& liste = *fenster.Mengenseite();
     fenster.set_Tab_Index(3);
     liste.Modell().DA11_Werkzeug_Setzen(true);
     liste.Modell().DA11_bearbeiten_Open(false, true);
@@ -301,7 +301,7 @@ void Druck_Bilder(DIN_EN_1610& fenster, const QString& aus)
     }
     // The result list as the user set the list up: "von" hidden on page 3,
     // printed from there.
-    auto& liste = static_cast<Mengen_Seite&>(fenster.Seite(3));
+    auto& liste = *fenster.Mengenseite();
     fenster.set_Tab_Index(3);
     liste.DN().Set_Column_Visible(Spalte::von, false);
     name = QStringLiteral("druck_dialog_ergebnisliste_ohne_von");

@@ -3,7 +3,7 @@
 // taken back, and a real print of the input sheet to "KORVAT PDF".
 #include "testing/Dokument_Zugang.h"
 #include "app/widgets/Druck_Leiste.h"
-#include "app/widgets/Mengen_Seite.h"
+#include "mengenseite/widgets/Mengen_Seite.h"
 #include "app/widgets/tests/hauptfenster_fixture.h"
 #include "print/widgets/Berechnung_Form.h"
 #include "print/widgets/Druck_Dialog.h"
@@ -189,7 +189,7 @@ TEST_F(DruckLeiste, AufDenSeitenEinsUndZweiDieListeDerSitzungEinmalGebaut)
 {
     Skript_Dialog dialog;
     Leiste().Dialog_Ersatz = &dialog;
-    auto& seite = dynamic_cast<Mengen_Seite&>(fenster->Seite(3));
+    auto& seite = *fenster->Mengenseite();
     for (const int32_t s : {1, 2}) {
         fenster->set_Tab_Index(s);
         dialog.aufträge.clear();
@@ -215,7 +215,7 @@ TEST_F(DruckLeiste, DieErgebnislisteTrägtImDA11ModusDieOrdnungszahlenVonJederSe
 {
     Skript_Dialog dialog;
     Leiste().Dialog_Ersatz = &dialog;
-    auto& liste_seite = dynamic_cast<Mengen_Seite&>(fenster->Seite(3));
+    auto& liste_seite = *fenster->Mengenseite();
     Bearbeiten(fenster->Dokument()).Haltung(1, 1).OZ(1) = QStringLiteral("01.02.003");
     struct Fall {
         int32_t seite;
@@ -247,7 +247,7 @@ TEST_F(DruckLeiste, DerDA11ExportNachDerErgebnislisteAufSeiteEinsZeigtDieListeWi
 {
     Skript_Dialog dialog;
     Leiste().Dialog_Ersatz = &dialog;
-    auto& seite = dynamic_cast<Mengen_Seite&>(fenster->Seite(3));
+    auto& seite = *fenster->Mengenseite();
     fenster->set_Tab_Index(3);
     const std::size_t gezeigt = static_cast<std::size_t>(seite.DN().Row_Count());
     fenster->set_Tab_Index(1);

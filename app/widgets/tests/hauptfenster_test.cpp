@@ -7,8 +7,8 @@
 #include "editor/widgets/Haltungs_Seite.h"
 #include "app/widgets/Info.h"
 #include "editor/widgets/Haltungsseite_Widget.h"
-#include "app/widgets/Mengen_Seite.h"
-#include "app/widgets/Mengen_Seite_Widget.h"
+#include "mengenseite/widgets/Mengen_Seite.h"
+#include "mengenseite/widgets/Mengen_Seite_Widget.h"
 #include "grid/widgets/Grid_Werkzeuge.h"
 #include "app/widgets/Start_Form.h"
 #include "common/Ini.h"
@@ -176,7 +176,7 @@ TEST_F(Hauptfenster, PagesLoadWhenChosenAndCommitFirst)
     EXPECT_GT(s->übernommen, vorher);
 
     // Page 3 until its own page is registered: the quantity list in a grid.
-    auto& liste = static_cast<Mengen_Seite&>(f.Seite(3));
+    auto& liste = *f.Mengenseite();
     EXPECT_EQ(liste.DN().Row_Count(), static_cast<int32_t>(liste.Liste().Zeilen.size()));
     EXPECT_GT(liste.DN().Row_Count(), 3);
     EXPECT_EQ(liste.DN().Cell_Text(liste.DN().Row_Count(), 2), liste.Liste().Zeilen.back().Zelle(2));
@@ -219,7 +219,7 @@ TEST_F(Hauptfenster, ActivationOnPage3ShowsTheCurrentRowAgain)
     DIN_EN_1610& f = Laden(projekt, true);
     Coolbar_Tool& text2 = *f.Status().Find(QStringLiteral("Text2"));
     f.set_Tab_Index(3);
-    auto& liste = static_cast<Mengen_Seite&>(f.Seite(3));
+    auto& liste = *f.Mengenseite();
     liste.DN().Set_Current_Row(2);
     text2.Text = QStringLiteral("alt");
     f.Form_Activate();
@@ -644,7 +644,7 @@ TEST_F(Hauptfenster, StartedOnPage3TheListShowsWithoutItsCover)
     f.show();
     QApplication::processEvents();
     ASSERT_EQ(f.get_Tab_Index(), 3);
-    Mengen_Seite_Widget* w = static_cast<Mengen_Seite&>(f.Seite(3)).Seite_Widget();
+    Mengen_Seite_Widget* w = f.Mengenseite()->Seite_Widget();
     EXPECT_TRUE(w->Grid()->isVisible());
     EXPECT_FALSE(w->Decker()->isVisible());
 }
@@ -770,7 +770,7 @@ TEST_F(Hauptfenster, ANarrowPage3ShowsEveryListToolInItsPlace)
     f.set_Tab_Index(1);
     f.set_Tab_Index(3);
     QApplication::processEvents();
-    Mengen_Seite_Widget* w = static_cast<Mengen_Seite&>(f.Seite(3)).Seite_Widget();
+    Mengen_Seite_Widget* w = f.Mengenseite()->Seite_Widget();
     ASSERT_GE(w->Leisten_Zeilen(), 2);
     EXPECT_GT(w->Breite_Eine_Zeile(), w->width());
     EXPECT_LT(w->Mindestbreite(), w->width());

@@ -1,22 +1,24 @@
-#include "app/widgets/Mengen_Seite.h"
+#include "mengenseite/widgets/Mengen_Seite.h"
 
-#include "app/widgets/DIN_EN_1610.h"
-#include "app/widgets/Mengen_Seite_Widget.h"
-#include "grid/Grid_Registry.h"
+#include "common/Umgebung.h"
 #include "common/widgets/Fenster.h"
+#include "grid/Grid_Registry.h"
 #include "grid/widgets/Grid_Fenster.h"
 #include "gridview/widgets/Grid_Control.h"
 #include "mengenseite/widgets/D83_OZ_Form.h"
+#include "mengenseite/widgets/Mengen_Seite_Widget.h"
 #include "project/Projekt.h"
+#include "project/Projekt_Dokument.h"
 
 #include <algorithm>
 
-// What the page's model asks of the main window.
+// What the page's model asks of a window: the page's own controls, and
+// the main window for what lies beyond the page.
 class Mengen_Seite::Anbindung : public Mengen_Seite_Fenster {
 public:
     explicit Anbindung(Mengen_Seite& seite) : s_(seite) {}
-    void Haltung_Öffnen(int32_t, int32_t) override { s_.fenster_.set_Tab_Index(2); }
-    void Set_Values() override { s_.fenster_.Set_Values(s_.fenster_.Dokument().Daten()); }
+    void Haltung_Öffnen(int32_t strang, int32_t haltung) override { s_.fenster_.Haltung_Öffnen(strang, haltung); }
+    void Set_Values() override { s_.fenster_.Set_Values(); }
     QString Position_Wählen() override { return s_.Position_Wählen(); }
     void Zelle_Bearbeiten(int32_t r, int32_t c) override
     {
@@ -28,7 +30,7 @@ public:
     }
     void Status_Setzen(const QString& text) override
     {
-        if (s_.Sichtbar()) Coolbar_Set_Text(s_.fenster_.Status(), 2, text);
+        if (s_.Sichtbar()) s_.fenster_.Status_Setzen(text);
     }
     void Hinweis(bool zeigen) override
     {
@@ -39,7 +41,8 @@ private:
     Mengen_Seite& s_;
 };
 
-// What the DA11 export asks of the main window.
+// What the DA11 export asks of a window: the page shown, through the main
+// window; the edit mode and the list, of this page.
 class Mengen_Seite::Export_Anbindung : public DA11_Export_Befehl::Fenster {
 public:
     explicit Export_Anbindung(Mengen_Seite& seite) : s_(seite) {}
@@ -58,30 +61,30 @@ private:
     Mengen_Seite& s_;
 };
 
-Mengen_Seite::Mengen_Seite(DIN_EN_1610& fenster)
-    : fenster_(fenster), modell_(15), anbindung_(std::make_unique<Anbindung>(*this))
+Mengen_Seite::Mengen_Seite(const Seiten_Kontext& kontext, Mengen_Seite_Hauptfenster& fenster)
+    : k_(kontext), fenster_(fenster), modell_(15), anbindung_(std::make_unique<Anbindung>(*this))
 {
     Mengen_Seite_Dienste d;
-    d.dokument = &fenster_.Dokument();
-    d.liste = &fenster_.Sitzung();
-    d.messages = &fenster_.Messages();
-    d.grids = &fenster_.Grids();
+    d.dokument = &k_.Dokument;
+    d.liste = &fenster_.Liste_Halter();
+    d.messages = &k_.Messages;
+    d.grids = &k_.Grids;
     d.fenster = anbindung_.get();
-    d.path_user = fenster_.Env().Path_User;
+    d.path_user = k_.Env.Path_User;
     modell_.Verbinden(d);
-    export_ = std::make_unique<DA11_Export_Befehl>(fenster_.Messages(), fenster_.Dialoge(), fenster_.Shell());
-    widget_ = new Mengen_Seite_Widget(modell_, fenster_.Environment());
+    export_ = std::make_unique<DA11_Export_Befehl>(k_.Messages, k_.Dialoge, k_.Shell);
+    widget_ = new Mengen_Seite_Widget(modell_, k_.Environment);
     widget_->setObjectName(QStringLiteral("Mengen_Seite"));
-    if (Grid_Settings* s = fenster_.Grids().Settings(modell_.DN())) s->Freeze_Picture = widget_->Decker();
+    if (Grid_Settings* s = k_.Grids.Settings(modell_.DN())) s->Freeze_Picture = widget_->Decker();
     widget_->Gruppierung_Gewählt = [this](int32_t index) {
         // The document holds the grouping; the list follows it.
-        modell_.Gruppierung_Setzen(index, &fenster_.Dokument().Daten());
+        modell_.Gruppierung_Setzen(index, &k_.Dokument.Daten());
         widget_->Anzeigen();
     };
     // The list follows every recalculation, every replacement of the
     // records and every new grouping while it is shown; a hidden list is
     // rebuilt when it is chosen.
-    Projekt_Dokument* dok = &fenster_.Dokument();
+    Projekt_Dokument* dok = &k_.Dokument;
     QObject::connect(dok, &Projekt_Dokument::Recalculated, widget_, [this] { Neu_Aufbauen(); });
     QObject::connect(dok, &Projekt_Dokument::Records_Replaced, widget_, [this] { Neu_Aufbauen(); });
     QObject::connect(dok, &Projekt_Dokument::Grouping_Changed, widget_, [this] { Gruppierung_Folgen(); });
@@ -103,7 +106,7 @@ bool Mengen_Seite::Sichtbar() const { return fenster_.get_Tab_Index() == 3; }
 void Mengen_Seite::Neu_Aufbauen()
 {
     if (!Sichtbar()) return;
-    modell_.Laden(fenster_.Dokument().Daten());
+    modell_.Laden(k_.Dokument.Daten());
     widget_->Anzeigen();
 }
 
@@ -116,7 +119,7 @@ void Mengen_Seite::Laden(const Projekt& projekt)
 void Mengen_Seite::Gruppierung_Folgen()
 {
     // Only a list on screen is rebuilt at once; a hidden one follows when shown.
-    modell_.Gruppierung_Folgen(Sichtbar() ? &fenster_.Dokument().Daten() : nullptr);
+    modell_.Gruppierung_Folgen(Sichtbar() ? &k_.Dokument.Daten() : nullptr);
     widget_->Anzeigen();
 }
 
@@ -138,14 +141,14 @@ void Mengen_Seite::Größe_Geändert(int breite, int höhe)
 // The box must hold the toolbar and the margin beside it.
 int32_t Mengen_Seite::Mindestbreite() { return widget_->Mindestbreite() + Rand; }
 
-bool Mengen_Seite::Grid_View_Exist(const QString& datei) { return fenster_.Grids().Grid_View_Exist(modell_.DN(), datei); }
+bool Mengen_Seite::Grid_View_Exist(const QString& datei) { return k_.Grids.Grid_View_Exist(modell_.DN(), datei); }
 
 void Mengen_Seite::Grid_Load_View(const QString& datei)
 {
-    fenster_.Grids().Grid_Load_View(modell_.DN(), datei, true, true);
+    k_.Grids.Grid_Load_View(modell_.DN(), datei, true, true);
 }
 
-void Mengen_Seite::Grid_Save_View(const QString& datei) { fenster_.Grids().Grid_Save_View(modell_.DN(), datei); }
+void Mengen_Seite::Grid_Save_View(const QString& datei) { k_.Grids.Grid_Save_View(modell_.DN(), datei); }
 
 void Mengen_Seite::D83_OZ_Form_Unload()
 {
@@ -155,13 +158,13 @@ void Mengen_Seite::D83_OZ_Form_Unload()
 
 QString Mengen_Seite::Position_Wählen()
 {
-    const Projekt& p = fenster_.Dokument().Daten();
+    const Projekt& p = k_.Dokument.Daten();
     // Loaded at its first use under the mask of that moment, afterwards only shown again.
     const bool neu = !picker_.Geladen();
-    picker_.Laden(p.Parameter.D83_Datei, p.Parameter.DA11_OZ_Maske, &fenster_.Messages());
-    if (!picker_fenster_) picker_fenster_ = std::make_unique<D83_OZ_Form>(picker_, fenster_.Dienste(), &fenster_);
+    picker_.Laden(p.Parameter.D83_Datei, p.Parameter.DA11_OZ_Maske, &k_.Messages);
+    if (!picker_fenster_) picker_fenster_ = std::make_unique<D83_OZ_Form>(picker_, k_.Dienste, k_.Fenster);
     else if (neu) picker_fenster_->Baum_Neu();
-    Show_Dialog(picker_fenster_.get(), &fenster_);
+    Show_Dialog(picker_fenster_.get(), k_.Fenster);
     return picker_.Antwort().Dialog_Result;
 }
 
@@ -169,5 +172,5 @@ void Mengen_Seite::DA11_Export()
 {
     fenster_.Änderungen_Übernehmen();
     Export_Anbindung a(*this);
-    export_->DA11_Export(fenster_.Dokument().Daten(), a, fenster_.Dokument().Daten().Path_DIN_EN_1610_Ini);
+    export_->DA11_Export(k_.Dokument.Daten(), a, k_.Dokument.Daten().Path_DIN_EN_1610_Ini);
 }

@@ -1,4 +1,4 @@
-#include "app/widgets/Mengen_Seite_Widget.h"
+#include "mengenseite/widgets/Mengen_Seite_Widget.h"
 
 #include "common/widgets/Fenster.h"
 #include "common/widgets/Rahmen.h"
