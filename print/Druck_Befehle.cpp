@@ -50,12 +50,12 @@ void Druck_Befehle::Print_Leiste_Click(const QString& key)
     f_.Mat_Timer_Anhalten();
     f_.BeginUpdate();
     Am_Ende pausen([this] {
-        f_.Wait_Events(50);
+        f_.Messages().Pump_Events();
         f_.EndUpdate();
-        f_.Wait_Events(50);
+        f_.Messages().Pump_Events();
         f_.Mat_Timer_Starten();
     });
-    f_.Wait_Events(25);
+    f_.Messages().Pump_Events();
     // What is typed in a field belongs to the project before anything reads it.
     f_.Eingaben_Übernehmen();
     const bool liste_zeigt = f_.get_Tab_Index() == 3;
@@ -87,15 +87,15 @@ void Druck_Befehle::Print_Leiste_Click(const QString& key)
     }
 }
 
-void Druck_Befehle::Dialog_Druck(int16_t art, const QString& definition, int16_t orientierung, int16_t warten)
+void Druck_Befehle::Dialog_Druck(int16_t art, const QString& definition, int16_t orientierung)
 {
-    f_.Wait_Events(25);
+    f_.Messages().Pump_Events();
     f_.Beschäftigt(Text_Druckvorschau, true);
     Am_Ende frei([this] {
         f_.Beschäftigt(QString(), false);
-        f_.Wait_Events(10);
+        f_.Messages().Pump_Events();
     });
-    f_.Wait_Events(warten);
+    f_.Messages().Pump_Events();
     z_.Druck_Art = art;
     z_.DD_Datei = Definition(f_.Env(), definition);
     if (orientierung != 0) z_.DD_Orientierung = orientierung;
@@ -115,47 +115,47 @@ void Druck_Befehle::Dialog_Druck(int16_t art, const QString& definition, int16_t
 
 void Druck_Befehle::Print_Eingabe()
 {
-    Dialog_Druck(Druck_Arten::Eingabewerte_Haltung, QStringLiteral("Eingabe.DDUVO"), 2, 10);
+    Dialog_Druck(Druck_Arten::Eingabewerte_Haltung, QStringLiteral("Eingabe.DDUVO"), 2);
 }
 
 void Druck_Befehle::Print_Eingabe_Gesamt()
 {
-    Dialog_Druck(Druck_Arten::Eingabewerte_Alle, QStringLiteral("Eingabe.DDUVO"), 2, 25);
+    Dialog_Druck(Druck_Arten::Eingabewerte_Alle, QStringLiteral("Eingabe.DDUVO"), 2);
 }
 
 void Druck_Befehle::Print_Haltung_Liste()
 {
     if (f_.get_Tab_Index() != 3) f_.Load_DN();
     // The result list keeps the orientation the last command left.
-    Dialog_Druck(Druck_Arten::Ergebnis_Liste, QStringLiteral("Quer.DDUVO"), 0, 10);
+    Dialog_Druck(Druck_Arten::Ergebnis_Liste, QStringLiteral("Quer.DDUVO"), 0);
     f_.DN_Fokus();
 }
 
-void Druck_Befehle::Protokoll_Anzeigen(int16_t art, int16_t warten)
+void Druck_Befehle::Protokoll_Anzeigen(int16_t art)
 {
     z_.DD_Datei = Definition(f_.Env(), QStringLiteral("Protokoll.DDUVO"));
     z_.DD_Orientierung = 2;
     z_.Druck_Art = art;
     f_.Protokoll_Zeigen(protokoll_text_, protokoll_titel_, z_);
-    f_.Wait_Events(warten);
+    f_.Messages().Pump_Events();
     protokoll_text_.clear();
 }
 
 void Druck_Befehle::Print_Protokoll()
 {
-    f_.Wait_Events(25);
+    f_.Messages().Pump_Events();
     f_.Beschäftigt(Text_Vorschau, true);
     Am_Ende frei([this] {
         f_.Beschäftigt(QString(), false);
-        f_.Wait_Events(10);
+        f_.Messages().Pump_Events();
     });
-    f_.Wait_Events(10);
+    f_.Messages().Pump_Events();
     const Projekt& p = f_.Daten();
     const int32_t strang = std::max(1, p.Current_Strang);
     const int32_t index = strang <= p.Strang_Anzahl() ? std::max(1, p.Strang(strang).Current_Index) : 1;
     protokoll_titel_ = Protokoll_Titel_Haltung(p, strang, index);
     protokoll_text_ = Protokoll_Haltung(p, strang, index);
-    Protokoll_Anzeigen(Druck_Arten::Berechnungsprotokoll, 10);
+    Protokoll_Anzeigen(Druck_Arten::Berechnungsprotokoll);
 }
 
 void Druck_Befehle::Print_Liste()
@@ -163,10 +163,10 @@ void Druck_Befehle::Print_Liste()
     f_.Beschäftigt(Text_Vorschau, true);
     Am_Ende frei([this] {
         f_.Beschäftigt(QString(), false);
-        f_.Wait_Events(10);
+        f_.Messages().Pump_Events();
     });
     z_.Druck_Art = Druck_Arten::Gesamt_Berechnungsprotokoll;
-    f_.Wait_Events(10);
+    f_.Messages().Pump_Events();
     Sub_Print();
 }
 
@@ -176,20 +176,20 @@ void Druck_Befehle::Sub_Print()
     const Druck_Liste* liste = f_.Liste();
     // No list, or no active row in it: the window opens empty.
     protokoll_text_ = liste ? Protokoll_Gesamt(f_.Daten(), Protokoll_Zeilen_Von(*liste)) : QString();
-    Protokoll_Anzeigen(Druck_Arten::Gesamt_Berechnungsprotokoll, 25);
+    Protokoll_Anzeigen(Druck_Arten::Gesamt_Berechnungsprotokoll);
 }
 
 void Druck_Befehle::Show_Layers_Print(bool modus)
 {
     z_.Druck_Art = modus ? Druck_Arten::Schichten_Aufbau : Druck_Arten::Haltungsbezeichnungen;
     f_.Schichten_Zeigen(modus, z_);
-    f_.Wait_Events(10);
+    f_.Messages().Pump_Events();
 }
 
 void Druck_Befehle::Show_Rohrtypen()
 {
     if (f_.Rohrtypen_Zeigen()) f_.Sub_Berechnung_V();
-    f_.Wait_Events(10);
+    f_.Messages().Pump_Events();
 }
 
 bool Schichten_Drucken(Druck_Zustand& z, Druck_Dialog_Dienst& dienst, const Druck_Quelle& quelle)

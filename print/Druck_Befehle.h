@@ -59,8 +59,6 @@ public:
     virtual void Load_DN() = 0;
     // The quantity list in the order and state it shows; nullptr: none.
     virtual const Druck_Liste* Liste() = 0;
-    // Lets the windows repaint.
-    virtual void Wait_Events(int16_t anzahl) = 0;
     // Busy: status text, hourglass and the window disabled; an empty text
     // and false end it.
     virtual void Beschäftigt(const QString& status_text, bool an) = 0;
@@ -117,8 +115,8 @@ public:
     const QString& Protokoll_Titel() const { return protokoll_titel_; }
 
 private:
-    void Dialog_Druck(int16_t art, const QString& definition, int16_t orientierung, int16_t warten);
-    void Protokoll_Anzeigen(int16_t art, int16_t warten);
+    void Dialog_Druck(int16_t art, const QString& definition, int16_t orientierung);
+    void Protokoll_Anzeigen(int16_t art);
 
     Druck_Fenster& f_;
     Druck_Zustand& z_;

@@ -31,9 +31,9 @@ namespace {
 
 const QString Titel_Drucken = QStringLiteral("Drucken");
 
-void Warten(const Druck_Umfeld& u, int16_t n)
+void Warten(const Druck_Umfeld& u)
 {
-    if (u.Wait_Events) u.Wait_Events(n);
+    if (u.messages) u.messages->Pump_Events();
 }
 
 void Melden(const Druck_Umfeld& u, int32_t stil, const QString& text, const QString& titel)
@@ -161,7 +161,7 @@ void Print_Pages(Druck_Zustand& z, Druck_Umfeld& u, Druck_Ausgabe& ausgabe)
         Melden(u, Msg::Information, QStringLiteral("Der Drucker ") + gerät + QStringLiteral(" konnte nicht initialisiert werden!"),
                Titel_Drucken);
     } else {
-        Warten(u, 10);
+        Warten(u);
         bool gesendet = false;
         if (!ausgabe.Start_Page()) {
             Melden(u, Msg::Information,
@@ -187,8 +187,8 @@ void Print_Pages(Druck_Zustand& z, Druck_Umfeld& u, Druck_Ausgabe& ausgabe)
                 // A missing page file gives an empty page at its position.
                 if (Seiten_Datei_Lesen(Seiten_Datei_Name(z.Path_Temp, z.Prozess_Id, seite), daten)) {
                     ausgabe.Seite_Spielen(daten, ziel);
-                    Warten(u, 10);
-                    Warten(u, 10);
+                    Warten(u);
+                    Warten(u);
                 }
                 ausgabe.End_Page();
                 beendet = true;
@@ -203,7 +203,7 @@ void Print_Pages(Druck_Zustand& z, Druck_Umfeld& u, Druck_Ausgabe& ausgabe)
                        QStringLiteral(" konnte nicht vollständig geschrieben werden.\r\n\r\n") + ausgabe.Fehler(),
                    Titel_Drucken);
     }
-    Warten(u, 10);
+    Warten(u);
     if (u.Sanduhr) u.Sanduhr(false);
 }
 

@@ -53,8 +53,7 @@ struct Druck_Umfeld {
     QString Path_Temp;
     // The open project's file; empty when none.
     QString Massen_Datei;
-    // Lets pending window events run; the hourglass on and off.
-    std::function<void(int16_t)> Wait_Events;
+    // The hourglass on and off (pending window events run through messages).
     std::function<void(bool)> Sanduhr;
 };
 

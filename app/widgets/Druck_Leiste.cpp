@@ -103,7 +103,6 @@ const Druck_Liste* Druck_Leiste::Liste()
     return liste_.get();
 }
 
-void Druck_Leiste::Wait_Events(int16_t) { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 void Druck_Leiste::Beschäftigt(const QString& status_text, bool an)
 {

@@ -48,7 +48,6 @@ public:
     void Mat_Timer_Starten() override;
     void Load_DN() override;
     const Druck_Liste* Liste() override;
-    void Wait_Events(int16_t anzahl) override;
     void Beschäftigt(const QString& status_text, bool an) override;
     void Protokoll_Zeigen(const QString& protokoll_text, const QString& protokoll_titel, Druck_Zustand& z) override;
     void Schichten_Zeigen(bool schichten_modus, Druck_Zustand& z) override;

@@ -113,7 +113,6 @@ public:
     void Mat_Timer_Starten() override { log << QStringLiteral("timer an"); }
     void Load_DN() override { log << QStringLiteral("Load_DN"); }
     const Druck_Liste* Liste() override { return &liste; }
-    void Wait_Events(int16_t) override {}
     void Beschäftigt(const QString& text, bool an) override
     {
         beschäftigt += an ? 1 : -1;

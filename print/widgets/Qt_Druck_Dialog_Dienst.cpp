@@ -59,7 +59,6 @@ void Qt_Druck_Dialog_Dienst::Seiten_Drucken(Druck_Zustand& z)
     u.Path_Projekte = env_.Path_Projekte;
     u.Path_Temp = env_.Path_Temp;
     u.Massen_Datei = Massen_Datei;
-    u.Wait_Events = [](int16_t) { QApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
     u.Sanduhr = Sanduhr;
     PDF_Druck_Ausgabe ausgabe(z);
     const QString queue = z.Print_Device_Name;
