@@ -192,6 +192,10 @@ void DIN_EN_1610::Timer_Anlegen()
             Mat_Timer_Anhalten();
         else if (geladen_ && !beendet_)
             Mat_Timer_Starten();
+        if (!beschäftigt && geometrie_nach_arbeit_) {
+            geometrie_nach_arbeit_ = false;
+            Geometrie_Melden();
+        }
     });
     set_controll_ = Environment().Timers->Create_Timer();
     set_controll_->Set_Interval(250);
@@ -310,6 +314,13 @@ void DIN_EN_1610::Geometrie_Melden()
     geometrie_wartet_ = true;
     QTimer::singleShot(0, this, [this] {
         geometrie_wartet_ = false;
+        // A reader acts on what the log shows, and while the session works
+        // the window ignores the commands it would send (a start, an open,
+        // a page change pumping events): the log waits until it has ended.
+        if (Beschäftigt()) {
+            geometrie_nach_arbeit_ = true;
+            return;
+        }
         Geometrie_Schreiben(geometrie_log_);
     });
 }

@@ -313,6 +313,7 @@ private:
     QString geometrie_log_;
     int geometrie_stand_ = 0;
     bool geometrie_wartet_ = false;
+    bool geometrie_nach_arbeit_ = false;  // asked for while the session worked
     bool splash_geschlossen_ = false;
     bool geladen_ = false;
     bool beendet_ = false;
