@@ -155,7 +155,7 @@ void DIN_EN_1610::Grids_Anlegen()
 void DIN_EN_1610::Sitzung_Binden()
 {
     sitzung_.Fenster_Setzen(this);
-    Kontext().rückmeldung = rückmeldung_.get();
+    sitzung_.Kontext().rückmeldung = rückmeldung_.get();
 }
 
 void DIN_EN_1610::Geometrie_Log_Einrichten()
@@ -252,7 +252,7 @@ DIN_EN_1610::~DIN_EN_1610()
     // The session outlives this body by a little: it asks nothing of the
     // window from here on.
     sitzung_.Fenster_Setzen(nullptr);
-    Kontext().rückmeldung = nullptr;
+    sitzung_.Kontext().rückmeldung = nullptr;
     for (Ole_Frame* pic : tab_pic_)
         if (pic) pic->removeEventFilter(this);
     // A page's widget shows the page object's models: the page object goes

@@ -142,8 +142,6 @@ public:
     Ini_Cache& Cache() { return sitzung_.Cache(); }
     Grid_Registry& Grids() { return *grids_; }
     Fenster_Dienste& Dienste() { return fenster_dienste_; }
-    Rückmeldung& Rückmeldung_Kanal();
-    Berechnung_Kontext& Kontext() { return sitzung_.Kontext(); }
     // What a page works with: the document and the services above, which
     // the window holds for all its pages (the pages that are built with it
     // ask the window for nothing else but through their own interface).
@@ -169,7 +167,6 @@ public:
     Datei_Dialog& Dlg() { return sitzung_.Dlg(); }
     Coolbar& Status() { return status_; }
     UVO_2013_Tab_* xp_TabStrip() const { return tab_strip_; }
-    UVO_2013_Bar_* Progress() const { return progress_; }
     QAction* Menu(const QString& name) const;
     Ole_Timer& Mat_Timer() { return *mat_timer_; }
     Ole_Timer& Set_Controll() { return *set_controll_; }
@@ -259,6 +256,7 @@ private:
     void Modified_Changed(bool geändert);
     void Projekt_Ersetzt();
     void Ansicht_Geändert();
+    Rückmeldung& Rückmeldung_Kanal();
     void Seite_Platzieren(int32_t n);
     void Seite_Folgen(int32_t n);
     void Fokus_Setzen(QWidget* control);

@@ -25,7 +25,7 @@ void DIN_EN_1610::Form_Load(const QString& massen_datei)
     Sitzung_Beschäftigt beschäftigt(sitzung_, Sitzung_Beschäftigt::Eingaben::Durchlassen);
     // 1: Print.ini.
     const Druck_Ini_RTF rtf = Druck_Ini_Lesen(env_);
-    Kontext().Print_Strang_Space = rtf.Print_Strang_Space;
+    sitzung_.Kontext().Print_Strang_Space = rtf.Print_Strang_Space;
     // 3: file types, the list's standard view; 6: the settings file; 9: the
     // sample project.
     sitzung_.Programm_Dateien_Setzen(Add_Backslash(env_.Path_Users_Standard) + QStringLiteral("Standard.lst"),

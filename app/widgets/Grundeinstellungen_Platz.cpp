@@ -51,7 +51,7 @@ Grundeinstellungen_Platz::Grundeinstellungen_Platz(DIN_EN_1610& fenster)
     : antwort_(std::make_unique<Fenster_Antwort>(fenster))
 {
     // The percentages reach the protocol with the decimals their fields show.
-    fenster.Kontext().DP_Dezimalstellen = Entwurf(GF::DP_SA_Prozent).NachKomma;
+    fenster.Sitzung().Kontext().DP_Dezimalstellen = Entwurf(GF::DP_SA_Prozent).NachKomma;
     seite_ = std::make_unique<Grundeinstellungen_Seite>(fenster.Seiten_Umfeld(), fenster.Protokoll(), *antwort_);
 }
 
