@@ -8,7 +8,6 @@
 #include "app/widgets/Druck_Leiste.h"
 
 #include "app/widgets/Geometrie_Log.h"
-#include "app/widgets/Mengen_Seite_Platz.h"
 #include "common/widgets/Datei_Dialoge.h"
 #include "common/widgets/Fokus.h"
 #include "common/widgets/Message_Box.h"
@@ -206,18 +205,6 @@ void DIN_EN_1610::Timer_Anlegen()
     };
 }
 
-// Until the program's pages are put in place, pages 1 and 2 are empty
-// slots and page 3 shows the quantity list, which the window holds by its
-// type as long as that slot holds it.
-void DIN_EN_1610::Seiten_Anlegen()
-{
-    Seite_Einsetzen(1, std::make_unique<Hauptfenster_Seite>());
-    Seite_Einsetzen(2, std::make_unique<Hauptfenster_Seite>());
-    auto liste = std::make_unique<Mengen_Seite_Platz>(*this);
-    mengen_platz_ = liste.get();
-    Seite_Einsetzen(3, std::move(liste));
-}
-
 // The window shows what the document tells; a desktop session that ends
 // asks the save question, and its cancel keeps the session.
 void DIN_EN_1610::Dokument_Folgen()
@@ -257,6 +244,8 @@ DIN_EN_1610::~DIN_EN_1610()
         if (pic) pic->removeEventFilter(this);
     // A page's widget shows the page object's models: the page object goes
     // first, then whatever of its widget it left.
+    grundeinstellungen_platz_ = nullptr;
+    haltungs_platz_ = nullptr;
     mengen_platz_ = nullptr;
     for (auto& s : seiten_) {
         const QPointer<QWidget> w = s ? s->Widget() : nullptr;

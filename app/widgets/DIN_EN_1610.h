@@ -7,7 +7,8 @@
 // registry, the window services and the page objects. It shows the session
 // by following the document's signals, answers what the session asks of a
 // window (Projekt_Fenster: commit pending edits, dialogs, the list layout),
-// forwarding each page's share to the page object registered for it. Its
+// forwarding each page's share to the program's page that owns it, which it
+// holds by its type. Its
 // commands and handlers run under the session's busy guard, which also
 // pauses the catalogue watch.
 //
@@ -41,6 +42,10 @@
 class Coolbar_Widget;
 class Druck_Leiste;
 class Grid_Host;
+class Grundeinstellungen_Platz;
+class Grundeinstellungen_Seite;
+class Haltungs_Platz;
+class Haltungs_Seite;
 class Mengen_Seite;
 class Mengen_Seite_Platz;
 class QAction;
@@ -72,8 +77,13 @@ public:
     // ---- The registration point of the pages ----
     // Puts page n (1 "Grundeinstellungen", 2 "Haltungen", 3 "Berechnungergebnisse
     // als Liste") in place; its widget is laid into Tab_Pic(n). The page shown
-    // is loaded again at once.
+    // is loaded again at once. A page put in so (tests) gets the life cycle
+    // only: the window holds no page of the program's in that slot any more.
     void Seite_Einsetzen(int32_t n, std::unique_ptr<Hauptfenster_Seite> seite);
+    // The program's pages 1 and 2 in their slots, held by their type as well:
+    // the window forwards each page's share to it.
+    void Seite_Einsetzen(std::unique_ptr<Grundeinstellungen_Platz> seite);
+    void Seite_Einsetzen(std::unique_ptr<Haltungs_Platz> seite);
     Hauptfenster_Seite& Seite(int32_t n);
     // The quantity page while a slot holds it (null once another page took
     // its place): the window, its print toolbar and the other pages reach
@@ -188,30 +198,27 @@ public:
     // with the parameter-page texts the file stores (the page and the
     // grouping are there from their change on).
     void Eingaben_Übernehmen() override { Änderungen_Übernehmen(); }
-    // ---- What the pages show, forwarded to the page that owns it (the
-    // window follows the document's signals with them) ----
+    // ---- The page shown, and the strip's still picture ----
     int32_t get_Tab_Index() const;
     void set_Tab_Index(int32_t seite);
-    void set_Tab(int32_t seite) { set_Tab_Seite(seite); }
     void BeginUpdate();
     void EndUpdate();
-    QString INGRADA_Dir_Text() const;
-    void Set_INGRADA_Dir_Text(const QString& text);
-    QString D83_Datei_Text() const;
-    void Set_D83_Datei_Text(const QString& text);
-    void VOB_Berechnung_Aus();
-    void Get_Parameter(Projekt& projekt);
+    // ---- What the pages show, forwarded to the program's page that owns
+    // it while its slot holds it (nothing happens without it) ----
+    // Page 1: the parameters shown from the records.
     void Set_Parameter(const Projekt& projekt);
+    // Page 2: its fields into the records (the transfer edit), the records'
+    // section shown.
     void Get_Values();
     void Set_Values(const Projekt& projekt);
-    void Grids_Leeren();
-    void Strang_in_List(const Projekt& projekt);
+    // Page 3: the list's view.
     void Liste_Standard_Load() override;
     bool Grid_View_Exist(const QString& datei) override;
     void Grid_Load_View(const QString& datei) override;
     void Grid_Save_View(const QString& datei) override;
-    void D83_Check(const Projekt& projekt);
     void D83_OZ_Form_Unload();
+    // Pages 1 and 2: the settings page shows the folder, the section page
+    // imports from it.
     void INGRADA_Set_Dir(const QString& ordner);
     void INGRADA_Clear();
     void Splash_Schließen() override;
@@ -256,6 +263,19 @@ private:
     void Modified_Changed(bool geändert);
     void Projekt_Ersetzt();
     void Ansicht_Geändert();
+    // Shares of the pages that only the window's own steps forward (the
+    // document's signals, the page change, the line import).
+    void Grids_Leeren();
+    void Strang_in_List(const Projekt& projekt);
+    void D83_Check(const Projekt& projekt);
+    // The program's pages 1 and 2 while their slots hold them (else null).
+    Grundeinstellungen_Seite* Grundeinstellungen();
+    Haltungs_Seite* Haltungsseite();
+    // Puts page n in place, held by its type in gehalten too.
+    template <class Platz>
+    void Platz_Einsetzen(int32_t n, std::unique_ptr<Platz> seite, Platz*& gehalten);
+    // Puts page n in place; false when there is no such slot or page.
+    bool Platz_Belegen(int32_t n, std::unique_ptr<Hauptfenster_Seite> seite);
     Rückmeldung& Rückmeldung_Kanal();
     void Seite_Platzieren(int32_t n);
     void Seite_Folgen(int32_t n);
@@ -292,7 +312,10 @@ private:
     UVO_2013_Tab_* tab_strip_ = nullptr;
     std::array<Ole_Frame*, 3> tab_pic_{};
     std::array<std::unique_ptr<Hauptfenster_Seite>, 3> seiten_;
-    Mengen_Seite_Platz* mengen_platz_ = nullptr;  // one of seiten_
+    // The program's pages, each one of seiten_ while its slot holds it.
+    Grundeinstellungen_Platz* grundeinstellungen_platz_ = nullptr;
+    Haltungs_Platz* haltungs_platz_ = nullptr;
+    Mengen_Seite_Platz* mengen_platz_ = nullptr;
     std::array<QSize, 3> natürlich_{};  // the size each page's widget was built at
     QMenuBar* menu_bar_ = nullptr;
     QHash<QString, QAction*> menus_;

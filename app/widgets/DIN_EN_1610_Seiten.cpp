@@ -4,10 +4,13 @@
 #include "app/widgets/DIN_EN_1610.h"
 
 #include "app/Hauptfenster_Regeln.h"
+#include "app/widgets/Grundeinstellungen_Platz.h"
+#include "app/widgets/Haltungs_Platz.h"
 #include "app/widgets/Mengen_Seite_Platz.h"
 #include "common/widgets/Fokus.h"
 #include "controls/tab/UVO_2013_Tab.h"
 #include "grid/Coolbar.h"
+#include "links/widgets/INGRADA_Anschluss.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,10 +19,49 @@
 
 void DIN_EN_1610::Seite_Einsetzen(int32_t n, std::unique_ptr<Hauptfenster_Seite> seite)
 {
-    if (n < 1 || n > 3 || !seite) return;
+    if (Platz_Belegen(n, std::move(seite)) && geladen_ && get_Tab_Index() == n) set_Tab_Seite(n);
+}
+
+void DIN_EN_1610::Seite_Einsetzen(std::unique_ptr<Grundeinstellungen_Platz> seite)
+{
+    Platz_Einsetzen(1, std::move(seite), grundeinstellungen_platz_);
+}
+
+void DIN_EN_1610::Seite_Einsetzen(std::unique_ptr<Haltungs_Platz> seite)
+{
+    Platz_Einsetzen(2, std::move(seite), haltungs_platz_);
+}
+
+// The slot is held by its type before the page shown is loaded again, so
+// that the load reaches the page's share.
+template <class Platz>
+void DIN_EN_1610::Platz_Einsetzen(int32_t n, std::unique_ptr<Platz> seite, Platz*& gehalten)
+{
+    Platz* platz = seite.get();
+    if (!Platz_Belegen(n, std::move(seite))) return;
+    gehalten = platz;
+    if (geladen_ && get_Tab_Index() == n) set_Tab_Seite(n);
+}
+
+// Until the program's pages are put in place, pages 1 and 2 are empty
+// slots and page 3 shows the quantity list, which the window holds by its
+// type as long as that slot holds it.
+void DIN_EN_1610::Seiten_Anlegen()
+{
+    Seite_Einsetzen(1, std::make_unique<Hauptfenster_Seite>());
+    Seite_Einsetzen(2, std::make_unique<Hauptfenster_Seite>());
+    Platz_Einsetzen(3, std::make_unique<Mengen_Seite_Platz>(*this), mengen_platz_);
+}
+
+bool DIN_EN_1610::Platz_Belegen(int32_t n, std::unique_ptr<Hauptfenster_Seite> seite)
+{
+    if (n < 1 || n > 3 || !seite) return false;
     auto& platz = seiten_[size_t(n - 1)];
     if (platz) {
         if (QWidget* alt = platz->Widget()) alt->hide();
+        // The program's page leaves: the window holds it by its type no more.
+        if (platz.get() == grundeinstellungen_platz_) grundeinstellungen_platz_ = nullptr;
+        if (platz.get() == haltungs_platz_) haltungs_platz_ = nullptr;
         if (platz.get() == mengen_platz_) mengen_platz_ = nullptr;
     }
     platz = std::move(seite);
@@ -30,12 +72,19 @@ void DIN_EN_1610::Seite_Einsetzen(int32_t n, std::unique_ptr<Hauptfenster_Seite>
         w->show();
     }
     Seite_Platzieren(n);
-    if (geladen_ && get_Tab_Index() == n) set_Tab_Seite(n);
+    return true;
 }
 
 Hauptfenster_Seite& DIN_EN_1610::Seite(int32_t n) { return *seiten_[size_t(std::clamp(n, 1, 3) - 1)]; }
 
 Mengen_Seite* DIN_EN_1610::Mengenseite() { return mengen_platz_ ? &mengen_platz_->Seite() : nullptr; }
+
+Grundeinstellungen_Seite* DIN_EN_1610::Grundeinstellungen()
+{
+    return grundeinstellungen_platz_ ? &grundeinstellungen_platz_->Seite() : nullptr;
+}
+
+Haltungs_Seite* DIN_EN_1610::Haltungsseite() { return haltungs_platz_ ? &haltungs_platz_->Seite() : nullptr; }
 
 QWidget* DIN_EN_1610::Tab_Pic(int32_t n) const
 {
@@ -82,9 +131,8 @@ int16_t DIN_EN_1610::set_Tab_Seite(int32_t index)
     Hauptfenster_Seite& seite = Seite(index);
     if (index == 1 || index == 2) {
         Coolbar_Set_Text(status_, 2, QString());
+        // Both pages of lines show the lines anew, whichever is chosen.
         Strang_in_List(projekt);
-        // Each step goes to the page chosen; the one that does not own it
-        // (page 1 shows no section, has no pick buttons) ignores it.
         seite.Set_Values(projekt);
         seite.Laden(projekt);
         if (QWidget* w = seite.Fokus_Beim_Laden()) {
@@ -93,11 +141,8 @@ int16_t DIN_EN_1610::set_Tab_Seite(int32_t index)
             else
                 Fokus_Später(w);
         }
-        // The records hold the folder absolute; the field may show it relative.
-        seite.INGRADA_Knöpfe(true, INGRADA_Knöpfe_Frei(projekt.Parameter.INGRADA_Dir));
         Coolbar_Set_Visible(print_leiste_, QStringLiteral("Ein_Drucken"), true);
         Coolbar_Set_Visible(print_leiste_, QStringLiteral("H_Drucken"), true);
-        if (index == 1) D83_Check(projekt);
     } else {
         const int32_t nötig = seite.Mindestbreite();
         if (nötig > 0) {
@@ -172,14 +217,17 @@ void DIN_EN_1610::Projekt_Ersetzt()
     Set_Parameter(projekt);
     Set_Values(projekt);
     D83_Check(projekt);
-    set_Tab(0);
+    set_Tab_Seite(0);
 }
 
 void DIN_EN_1610::Ansicht_Geändert()
 {
     const Projektdatei_Ansicht& a = Dokument().Ansicht();
-    if (INGRADA_Dir_Text() != a.INGRADA_Dir_Text) Set_INGRADA_Dir_Text(a.INGRADA_Dir_Text);
-    if (D83_Datei_Text() != a.D83_Datei_Text) Set_D83_Datei_Text(a.D83_Datei_Text);
+    // Page 1 shows the folder and reference texts the file stores.
+    if (Grundeinstellungen_Seite* s = Grundeinstellungen()) {
+        if (s->INGRADA_Dir_Text() != a.INGRADA_Dir_Text) s->Set_INGRADA_Dir_Text(a.INGRADA_Dir_Text);
+        if (s->D83_Datei_Text() != a.D83_Datei_Text) s->Set_D83_Datei_Text(a.D83_Datei_Text);
+    }
     if (get_Tab_Index() != a.Current_Tab) set_Tab_Index(a.Current_Tab);
 }
 
@@ -195,43 +243,77 @@ void DIN_EN_1610::Modified_Changed(bool geändert)
 
 // ---------------------------------------------------------------- forwarded to the pages
 
-QString DIN_EN_1610::INGRADA_Dir_Text() const { return seiten_[0]->INGRADA_Dir_Text(); }
-void DIN_EN_1610::Set_INGRADA_Dir_Text(const QString& text) { seiten_[0]->Set_INGRADA_Dir_Text(text); }
-QString DIN_EN_1610::D83_Datei_Text() const { return seiten_[0]->D83_Datei_Text(); }
-void DIN_EN_1610::Set_D83_Datei_Text(const QString& text) { seiten_[0]->Set_D83_Datei_Text(text); }
-void DIN_EN_1610::VOB_Berechnung_Aus() { seiten_[0]->VOB_Berechnung_Aus(); }
-void DIN_EN_1610::Get_Parameter(Projekt& projekt) { seiten_[0]->Get_Parameter(projekt); }
-void DIN_EN_1610::Set_Parameter(const Projekt& projekt) { seiten_[0]->Set_Parameter(projekt); }
-void DIN_EN_1610::Get_Values() { seiten_[1]->Get_Values(Dokument()); }
-void DIN_EN_1610::Set_Values(const Projekt& projekt) { seiten_[1]->Set_Values(projekt); }
+// Each page's share goes to the program's page that owns it, which the
+// window holds by its type; while its slot holds another page (tests) or
+// none, nothing of it happens.
+
+void DIN_EN_1610::Set_Parameter(const Projekt& projekt)
+{
+    if (Grundeinstellungen_Seite* s = Grundeinstellungen()) s->Set_Parameter(projekt);
+}
+
+void DIN_EN_1610::Get_Values()
+{
+    if (Haltungs_Seite* s = Haltungsseite()) s->Get_Values(Behalten::Nein);
+}
+
+void DIN_EN_1610::Set_Values(const Projekt& projekt)
+{
+    if (Haltungs_Seite* s = Haltungsseite()) s->Set_Values(projekt);
+}
 
 void DIN_EN_1610::Grids_Leeren()
 {
-    seiten_[0]->Grids_Leeren();
-    seiten_[2]->Grids_Leeren();
+    if (Grundeinstellungen_Seite* s = Grundeinstellungen()) s->Grids_Leeren();
+    if (Mengen_Seite* s = Mengenseite()) s->Grids_Leeren();
 }
 
 void DIN_EN_1610::Strang_in_List(const Projekt& projekt)
 {
-    seiten_[0]->Strang_in_List(projekt);
-    seiten_[1]->Strang_in_List(projekt);
+    if (Grundeinstellungen_Seite* s = Grundeinstellungen()) s->Strang_in_List(projekt);
+    if (Haltungs_Seite* s = Haltungsseite()) s->Strang_in_List();
 }
 
-void DIN_EN_1610::Liste_Standard_Load() { seiten_[2]->Liste_Standard_Load(); }
-bool DIN_EN_1610::Grid_View_Exist(const QString& datei) { return seiten_[2]->Grid_View_Exist(datei); }
-void DIN_EN_1610::Grid_Load_View(const QString& datei) { seiten_[2]->Grid_Load_View(datei); }
-void DIN_EN_1610::Grid_Save_View(const QString& datei) { seiten_[2]->Grid_Save_View(datei); }
-void DIN_EN_1610::D83_Check(const Projekt& projekt) { seiten_[0]->D83_Check(projekt); }
+void DIN_EN_1610::Liste_Standard_Load()
+{
+    if (Mengen_Seite* s = Mengenseite()) s->Liste_Standard_Load();
+}
+
+// Without the list there is no view that could be missing.
+bool DIN_EN_1610::Grid_View_Exist(const QString& datei)
+{
+    Mengen_Seite* s = Mengenseite();
+    return s ? s->Grid_View_Exist(datei) : true;
+}
+
+void DIN_EN_1610::Grid_Load_View(const QString& datei)
+{
+    if (Mengen_Seite* s = Mengenseite()) s->Grid_Load_View(datei);
+}
+
+void DIN_EN_1610::Grid_Save_View(const QString& datei)
+{
+    if (Mengen_Seite* s = Mengenseite()) s->Grid_Save_View(datei);
+}
+
+void DIN_EN_1610::D83_Check(const Projekt& projekt)
+{
+    if (Grundeinstellungen_Seite* s = Grundeinstellungen()) s->D83_Check(projekt);
+}
+
 void DIN_EN_1610::D83_OZ_Form_Unload()
 {
     if (Mengen_Seite* liste = Mengenseite()) liste->D83_OZ_Form_Unload();
 }
-// The settings page shows the folder, the section page imports from it.
+
 void DIN_EN_1610::INGRADA_Set_Dir(const QString& ordner)
 {
-    for (auto& seite : seiten_) seite->INGRADA_Set_Dir(ordner);
+    if (Grundeinstellungen_Seite* s = Grundeinstellungen()) s->INGRADA_Set_Dir(ordner);
+    if (haltungs_platz_) haltungs_platz_->INGRADA().INGRADA_Set_Dir(ordner);
 }
+
 void DIN_EN_1610::INGRADA_Clear()
 {
-    for (auto& seite : seiten_) seite->INGRADA_Clear();
+    if (Grundeinstellungen_Seite* s = Grundeinstellungen()) s->INGRADA_Clear();
+    if (haltungs_platz_) haltungs_platz_->INGRADA().INGRADA_Clear();
 }

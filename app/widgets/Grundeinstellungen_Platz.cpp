@@ -57,6 +57,12 @@ Grundeinstellungen_Platz::Grundeinstellungen_Platz(DIN_EN_1610& fenster)
 
 Grundeinstellungen_Platz::~Grundeinstellungen_Platz() = default;
 
+void Grundeinstellungen_Platz::Laden(const Projekt& projekt)
+{
+    seite_->Laden(projekt);
+    seite_->D83_Check(projekt);
+}
+
 void Grundeinstellungen_Platz::Verbinden(Haltungs_Platz& platz2)
 {
     antwort_->seite2 = &platz2.Seite();

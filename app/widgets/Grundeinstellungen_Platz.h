@@ -1,6 +1,7 @@
 #pragma once
 // Page 1 (grundeinstellungen/widgets/Grundeinstellungen_Seite.h) in the main
-// window's first page slot: the window's calls on a page handed to it, and
+// window's first page slot: the page's life cycle handed to it (the window
+// calls the rest of page 1 on Seite(), holding this slot by its type), and
 // what page 1 asks of the window and of the section page answered by the
 // window and by page 2 itself, which it is given once the window holds it
 // (no page is reached by its number). Page 1's share of the section page is wired here too: the INGRADA
@@ -28,22 +29,11 @@ public:
     void Verbinden(Haltungs_Platz& platz2);
 
     QWidget* Widget() override { return seite_->Widget(); }
-    void Laden(const Projekt& projekt) override { seite_->Laden(projekt); }
+    // Chosen, the page also checks its D83 reference file again.
+    void Laden(const Projekt& projekt) override;
     QWidget* Fokus_Beim_Laden() override { return seite_->Fokus_Beim_Laden(); }
     QWidget* Fokus_Nach_Wechsel() override { return seite_->Fokus_Nach_Wechsel(); }
     void Änderungen_Übernehmen() override { seite_->Änderungen_Übernehmen(); }
-    QString INGRADA_Dir_Text() const override { return seite_->INGRADA_Dir_Text(); }
-    void Set_INGRADA_Dir_Text(const QString& text) override { seite_->Set_INGRADA_Dir_Text(text); }
-    QString D83_Datei_Text() const override { return seite_->D83_Datei_Text(); }
-    void Set_D83_Datei_Text(const QString& text) override { seite_->Set_D83_Datei_Text(text); }
-    void VOB_Berechnung_Aus() override { seite_->VOB_Berechnung_Aus(); }
-    void Get_Parameter(Projekt& projekt) override { seite_->Get_Parameter(projekt); }
-    void Set_Parameter(const Projekt& projekt) override { seite_->Set_Parameter(projekt); }
-    void Grids_Leeren() override { seite_->Grids_Leeren(); }
-    void Strang_in_List(const Projekt& projekt) override { seite_->Strang_in_List(projekt); }
-    void D83_Check(const Projekt& projekt) override { seite_->D83_Check(projekt); }
-    void INGRADA_Set_Dir(const QString& ordner) override { seite_->INGRADA_Set_Dir(ordner); }
-    void INGRADA_Clear() override { seite_->INGRADA_Clear(); }
 
 private:
     // Grundeinstellungen_Hauptfenster, answered by the window.

@@ -1,5 +1,6 @@
 #include "app/widgets/Haltungs_Platz.h"
 
+#include "app/Hauptfenster_Regeln.h"
 #include "app/widgets/DIN_EN_1610.h"
 #include "controls/tab/UVO_2013_Tab.h"
 #include "editor/widgets/Haltungsseite_Widget.h"
@@ -39,8 +40,8 @@ Haltungs_Platz::Haltungs_Platz(DIN_EN_1610& fenster) : antwort_(std::make_unique
 
 Haltungs_Platz::~Haltungs_Platz() = default;
 
-void Haltungs_Platz::INGRADA_Knöpfe(bool, bool pick) { ingrada_->INGRADA_Knöpfe(pick); }
-
-void Haltungs_Platz::INGRADA_Set_Dir(const QString& ordner) { ingrada_->INGRADA_Set_Dir(ordner); }
-
-void Haltungs_Platz::INGRADA_Clear() { ingrada_->INGRADA_Clear(); }
+// The records hold the folder absolute; the field may show it relative.
+void Haltungs_Platz::Laden(const Projekt& projekt)
+{
+    ingrada_->INGRADA_Knöpfe(INGRADA_Knöpfe_Frei(projekt.Parameter.INGRADA_Dir));
+}

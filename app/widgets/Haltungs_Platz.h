@@ -1,10 +1,10 @@
 #pragma once
 // Page 2 (editor/widgets/Haltungs_Seite.h) in the main window's second page
-// slot: the window's calls on a page handed to it, and what page 2 asks of
-// the window (Haltungsseite_Hauptfenster) answered by the window. The
-// section page's INGRADA and GEOgraf buttons with their pick lists
-// (links/widgets/INGRADA_Anschluss.h) are placed on the page here, and the
-// window's INGRADA calls go to them.
+// slot: the page's life cycle handed to it (the window calls the rest of
+// page 2 on Seite() and INGRADA(), holding this slot by its type), and what
+// page 2 asks of the window (Haltungsseite_Hauptfenster) answered by the
+// window. The section page's INGRADA and GEOgraf buttons with their pick
+// lists (links/widgets/INGRADA_Anschluss.h) are placed on the page here.
 #include "app/widgets/Hauptfenster_Seite.h"
 #include "editor/widgets/Haltungs_Seite.h"
 
@@ -25,16 +25,13 @@ public:
     INGRADA_Anschluss& INGRADA() { return *ingrada_; }
 
     QWidget* Widget() override { return seite_->Widget(); }
+    void Set_Values(const Projekt& projekt) override { seite_->Set_Values(projekt); }
+    // Chosen, the page enables its pick buttons when the INGRADA folder holds
+    // the manholes' table.
+    void Laden(const Projekt& projekt) override;
     QWidget* Fokus_Beim_Laden() override { return seite_->Fokus_Beim_Laden(); }
     QWidget* Fokus_Nach_Wechsel() override { return seite_->Fokus_Nach_Wechsel(); }
     void Änderungen_Übernehmen() override { seite_->Änderungen_Übernehmen(); }
-    void Strang_in_List(const Projekt&) override { seite_->Strang_in_List(); }
-    // The window hands its document, the one the page was built with.
-    void Get_Values(Projekt_Dokument&) override { seite_->Get_Values(Behalten::Nein); }
-    void Set_Values(const Projekt& projekt) override { seite_->Set_Values(projekt); }
-    void INGRADA_Knöpfe(bool dir_get, bool pick) override;
-    void INGRADA_Set_Dir(const QString& ordner) override;
-    void INGRADA_Clear() override;
 
 private:
     // Haltungsseite_Hauptfenster, answered by the window.

@@ -1,31 +1,37 @@
 #pragma once
-// One page of the main window's tab strip, as the code that builds the page
-// hands it to the window:
-//
-//     fenster.Seite_Einsetzen(2, std::make_unique<Haltungs_Platz>(fenster));
+// One page of the main window's tab strip, as the window sees it in its
+// slot: the page's life cycle and nothing of what the page shows.
 //
 // The window lays the page's widget into the page's picture box
 // (Tab_Pic(n)), sizes it with the box, and calls the page at the moments the
-// window decides: Laden when the page is chosen (after the window's own steps
-// of set_Tab), Fokus_Steuerelement after the change, Änderungen_Übernehmen
-// before every command (save, open, new, print, close, page change), so that
-// a value typed into a field that still has the focus is never lost.
+// window decides: Set_Values and Laden when the page is chosen (after the
+// window's own steps of set_Tab), Fokus_Beim_Laden then, Fokus_Nach_Wechsel
+// after the change, Änderungen_Übernehmen before every command (save, open,
+// new, print, close, page change), so that a value typed into a field that
+// still has the focus is never lost.
 //
-// What a page shows of the project besides the records (Seiten_Anteil) the
-// window forwards to the page that owns it: page 1 the line list and the
-// parameter page, page 2 the section page's transfer, page 3 the quantity
-// list's grouping and view. A page answers what it owns and inherits the
-// rest; an empty slot is such a page.
-#include "app/widgets/Seiten_Anteil.h"
+// What a page shows of the project besides (the line list, the parameter
+// texts, the section's transfer, the quantity list's view, INGRADA and D83)
+// the window calls on the program's page by its type (Grundeinstellungen_Platz,
+// Haltungs_Platz, Mengen_Seite_Platz), never through this interface; a page
+// of another kind in a slot, or an empty slot (this class itself), shows
+// none of it.
+#include <QString>
+#include <cstdint>
 
 class QWidget;
 struct Projekt;
 
-class Hauptfenster_Seite : public Seiten_Anteil {
+class Hauptfenster_Seite {
 public:
+    virtual ~Hauptfenster_Seite() = default;
+
     // The page's contents; the window takes it as a child of the page's
     // picture box. Null: the page shows nothing.
     virtual QWidget* Widget() { return nullptr; }
+    // Page 1 or 2 is chosen: first the records' current state into the
+    // page's fields (page 2 its section), then Laden.
+    virtual void Set_Values(const Projekt&) {}
     // The page is chosen: show the project (set_Tab's steps of this page).
     virtual void Laden(const Projekt&) {}
     // The control set_Tab gives the focus to once the page is loaded (page 1
@@ -40,9 +46,7 @@ public:
     virtual void Größe_Geändert(int /*breite*/, int /*höhe*/) {}
     // The status text of the page after it was loaded (page 3: "n von m").
     virtual QString Status_Text() { return QString(); }
-    // Page 2: the INGRADA folder button and the six pick buttons.
-    virtual void INGRADA_Knöpfe(bool /*dir_get*/, bool /*pick*/) {}
-    // Page 3: the width the page needs for its toolbar (the last tool's
-    // right edge + 1); 0 when it has none.
+    // The width the page needs (page 3: its toolbar, the last tool's right
+    // edge + 1); 0 when it needs none.
     virtual int32_t Mindestbreite() { return 0; }
 };

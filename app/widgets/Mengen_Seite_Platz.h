@@ -1,6 +1,7 @@
 #pragma once
 // Page 3 (mengenseite/widgets/Mengen_Seite.h) in the main window's third
-// page slot: the window's calls on a page handed to it, and what page 3 asks
+// page slot: the page's life cycle handed to it (the window calls the rest
+// of page 3 on Seite(), holding this slot by its type), and what page 3 asks
 // of the main window (Mengen_Seite_Hauptfenster) answered by the window.
 #include "app/widgets/Hauptfenster_Seite.h"
 #include "mengenseite/widgets/Mengen_Seite.h"
@@ -21,13 +22,8 @@ public:
     void Laden(const Projekt& projekt) override { seite_->Laden(projekt); }
     QWidget* Fokus_Nach_Wechsel() override { return seite_->Fokus_Nach_Wechsel(); }
     QString Status_Text() override { return seite_->Status_Text(); }
-    void Grids_Leeren() override { seite_->Grids_Leeren(); }
     void Größe_Geändert(int breite, int höhe) override { seite_->Größe_Geändert(breite, höhe); }
     int32_t Mindestbreite() override { return seite_->Mindestbreite(); }
-    void Liste_Standard_Load() override { seite_->Liste_Standard_Load(); }
-    bool Grid_View_Exist(const QString& datei) override { return seite_->Grid_View_Exist(datei); }
-    void Grid_Load_View(const QString& datei) override { seite_->Grid_Load_View(datei); }
-    void Grid_Save_View(const QString& datei) override { seite_->Grid_Save_View(datei); }
 
 private:
     // Mengen_Seite_Hauptfenster, answered by the window.

@@ -9,7 +9,9 @@
 // the window holds for its pages), the open project's session, whose
 // recalculation its commits run, and the window's commit protocol; what else
 // it asks of the window it names in Haltungsseite_Hauptfenster. The window
-// lays Widget() into its page slot and calls the page as it calls every page.
+// lays Widget() into its page slot, runs the page's life cycle as every
+// page's and calls the rest (the transfer, the line list) on this page by
+// its type.
 #include "editor/Feld_Protokoll.h"
 #include "editor/Haltungsseite.h"
 #include "editor/Haltungsseite_Rechnung.h"

@@ -8,9 +8,10 @@
 // the main window and the section page (Grundeinstellungen_Hauptfenster)
 // and of a window (focus, menu, dialogs).
 //
-// The window lays Widget() into its page slot and calls the page as it
-// calls every page (Laden, Änderungen_Übernehmen, the parameter page's texts
-// and transfer, the lists, the D83 and INGRADA controls).
+// The window lays Widget() into its page slot, runs the page's life cycle
+// as every page's (Laden, Änderungen_Übernehmen) and calls the rest on this
+// page by its type (the parameter page's texts and transfer, the lists, the
+// D83 and INGRADA controls).
 #include "editor/Feld_Protokoll.h"
 #include "grid/Grid_Menu.h"
 #include "grid/widgets/Seiten_Kontext.h"

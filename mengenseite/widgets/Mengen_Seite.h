@@ -10,9 +10,9 @@
 // It is built from the window's page context (the document, the grid
 // registry, messages, file dialogs, the shell, the window services) and
 // asks the main window for the rest through Mengen_Seite_Hauptfenster. The
-// window lays Widget() into its page slot and calls the page as it calls
-// every page (Laden, the focus after a change, the status text, the size,
-// the list's views).
+// window lays Widget() into its page slot, runs the page's life cycle as
+// every page's (Laden, the focus after a change, the status text, the size)
+// and calls the list's views on this page by its type.
 #include "grid/widgets/Seiten_Kontext.h"
 #include "mengenseite/D83_Auswahl.h"
 #include "mengenseite/DA11_Export_Befehl.h"
