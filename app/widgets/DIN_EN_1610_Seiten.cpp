@@ -143,6 +143,8 @@ int16_t DIN_EN_1610::set_Tab_Seite(int32_t index)
         }
         Coolbar_Set_Visible(print_leiste_, QStringLiteral("Ein_Drucken"), true);
         Coolbar_Set_Visible(print_leiste_, QStringLiteral("H_Drucken"), true);
+        // The D83 check's message comes once the page stands, focus and tools.
+        if (grundeinstellungen_platz_ && &seite == grundeinstellungen_platz_) D83_Check(projekt);
     } else {
         const int32_t nötig = seite.Mindestbreite();
         if (nötig > 0) {

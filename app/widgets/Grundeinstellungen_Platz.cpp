@@ -60,7 +60,6 @@ Grundeinstellungen_Platz::~Grundeinstellungen_Platz() = default;
 void Grundeinstellungen_Platz::Laden(const Projekt& projekt)
 {
     seite_->Laden(projekt);
-    seite_->D83_Check(projekt);
 }
 
 void Grundeinstellungen_Platz::Verbinden(Haltungs_Platz& platz2)
