@@ -30,9 +30,7 @@ Projekt_Sitzung::Projekt_Sitzung(const Umgebung& env, Message_Service& messages,
     connect(&dokument_, &Projekt_Dokument::Recalculated, this, [this] {
         if (!meldet_) Liste_Nachziehen();
     });
-    connect(&dokument_, &Projekt_Dokument::View_Changed, this, [this] {
-        if (dokument_.Ansicht().Current_Gruppierung != liste_.Gruppierung) Liste_Nachziehen();
-    });
+    connect(&dokument_, &Projekt_Dokument::Grouping_Changed, this, &Projekt_Sitzung::Liste_Nachziehen);
     kontext_.messages = &messages;
     kontext_.stand = &stand_;
     // A commit and an open compute no protocol text; the protocol window,

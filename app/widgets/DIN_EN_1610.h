@@ -194,9 +194,8 @@ public:
     const QString& Geometrie_Log() const { return geometrie_log_; }
 
     // ---- Projekt_Fenster: what the project commands ask of the window ----
-    // Commits the focused field and every page's edits into the document,
-    // with the parameter-page texts the file stores (the page and the
-    // grouping are there from their change on).
+    // Commits the focused field and every page's edits into the document;
+    // the view state the file stores is there from each change on.
     void Eingaben_Übernehmen() override { Änderungen_Übernehmen(); }
     // ---- The page shown, and the strip's still picture ----
     int32_t get_Tab_Index() const;

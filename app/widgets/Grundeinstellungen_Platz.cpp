@@ -57,11 +57,6 @@ Grundeinstellungen_Platz::Grundeinstellungen_Platz(DIN_EN_1610& fenster)
 
 Grundeinstellungen_Platz::~Grundeinstellungen_Platz() = default;
 
-void Grundeinstellungen_Platz::Laden(const Projekt& projekt)
-{
-    seite_->Laden(projekt);
-}
-
 void Grundeinstellungen_Platz::Verbinden(Haltungs_Platz& platz2)
 {
     antwort_->seite2 = &platz2.Seite();

@@ -29,8 +29,7 @@ public:
     void Verbinden(Haltungs_Platz& platz2);
 
     QWidget* Widget() override { return seite_->Widget(); }
-    // Chosen, the page also checks its D83 reference file again.
-    void Laden(const Projekt& projekt) override;
+    void Laden(const Projekt& projekt) override { seite_->Laden(projekt); }
     QWidget* Fokus_Beim_Laden() override { return seite_->Fokus_Beim_Laden(); }
     QWidget* Fokus_Nach_Wechsel() override { return seite_->Fokus_Nach_Wechsel(); }
     void Änderungen_Übernehmen() override { seite_->Änderungen_Übernehmen(); }
