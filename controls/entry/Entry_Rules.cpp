@@ -226,6 +226,35 @@ QString Bound_Text(double bound, const Entry_Rules& rules)
     return rules.Round ? Round_Input(Num_To_Text(bound), rules.NachKomma) : Num_To_Text(bound);
 }
 
+namespace {
+QString Min_Prompt(const Entry_Rules& rules)
+{
+    return QStringLiteral("Der vorgegebene Minimalwert '") + Num_To_Text(rules.min) +
+           QStringLiteral("' wurde unterschritten. Der Wert wird zurück gesetzt!");
+}
+QString Max_Prompt(const Entry_Rules& rules)
+{
+    return QStringLiteral("Der vorgegebene Maximalwert '") + Num_To_Text(rules.max) +
+           QStringLiteral("' wurde überschritten. Der Wert wird zurück gesetzt!");
+}
+const QString Min_Title = QStringLiteral("Minimaler Eingabewert unterschritten");
+const QString Max_Title = QStringLiteral("Maximaler Eingabewert überschritten");
+
+void Show_Bound_Message(Message_Service* messages, const QString& prompt, const QString& title,
+                        const std::function<void()>& after_message)
+{
+    if (!messages) return;
+    messages->Ask(Msg::OK | Msg::Information, prompt, title);
+    if (after_message) after_message();
+}
+
+void Hold_Focus(Edit_Field& field)
+{
+    if (field.Field_Enabled()) field.Take_Focus();
+    field.Set_Selection(0, static_cast<int32_t>(field.Text().size()));
+}
+}  // namespace
+
 bool Grenzbereich_Input(Edit_Field& field, const Entry_Rules& rules, Message_Service* messages,
                         const std::function<void()>& after_message)
 {
@@ -233,28 +262,14 @@ bool Grenzbereich_Input(Edit_Field& field, const Entry_Rules& rules, Message_Ser
     double v = Text_Value(text.replace(QLatin1Char(','), QLatin1Char('.')));
     bool applied = false;
     auto apply = [&](double bound, bool show, const QString& prompt, const QString& title) {
-        if (show && messages) {
-            messages->Ask(Msg::OK | Msg::Information, prompt, title);
-            if (after_message) after_message();
-        }
+        if (show) Show_Bound_Message(messages, prompt, title, after_message);
         field.Set_Text(Bound_Text(bound, rules));
         v = bound;
         applied = true;
     };
-    if (rules.min_Range && !(v >= rules.min))
-        apply(rules.min, rules.min_ShowMSG,
-              QStringLiteral("Der vorgegebene Minimalwert '") + Num_To_Text(rules.min) +
-                  QStringLiteral("' wurde unterschritten. Der Wert wird zurück gesetzt!"),
-              QStringLiteral("Minimaler Eingabewert unterschritten"));
-    if (rules.max_Range && v > rules.max)
-        apply(rules.max, rules.max_ShowMSG,
-              QStringLiteral("Der vorgegebene Maximalwert '") + Num_To_Text(rules.max) +
-                  QStringLiteral("' wurde überschritten. Der Wert wird zurück gesetzt!"),
-              QStringLiteral("Maximaler Eingabewert überschritten"));
-    if (applied && rules.HoldFocusAfterRange) {
-        if (field.Field_Enabled()) field.Take_Focus();
-        field.Set_Selection(0, static_cast<int32_t>(field.Text().size()));
-    }
+    if (rules.min_Range && !(v >= rules.min)) apply(rules.min, rules.min_ShowMSG, Min_Prompt(rules), Min_Title);
+    if (rules.max_Range && v > rules.max) apply(rules.max, rules.max_ShowMSG, Max_Prompt(rules), Max_Title);
+    if (applied && rules.HoldFocusAfterRange) Hold_Focus(field);
     return !applied;
 }
 
@@ -263,6 +278,33 @@ bool Commit_Input(Edit_Field& field, const Entry_Rules& rules, Message_Service* 
 {
     if (rules.Round) field.Set_Text(Round_Input(field.Text(), rules.NachKomma));
     return Grenzbereich_Input(field, rules, messages, after_message);
+}
+
+Bounds_Applied Leave_Input(Edit_Field& field, const Entry_Rules& rules)
+{
+    if (rules.Round) field.Set_Text(Round_Input(field.Text(), rules.NachKomma));
+    QString text = field.Text();
+    double v = Text_Value(text.replace(QLatin1Char(','), QLatin1Char('.')));
+    Bounds_Applied applied;
+    if (rules.min_Range && !(v >= rules.min)) {
+        field.Set_Text(Bound_Text(rules.min, rules));
+        v = rules.min;
+        applied.min = true;
+    }
+    if (rules.max_Range && v > rules.max) {
+        field.Set_Text(Bound_Text(rules.max, rules));
+        applied.max = true;
+    }
+    return applied;
+}
+
+void After_Leave(Edit_Field& field, const Entry_Rules& rules, Message_Service* messages, Bounds_Applied applied,
+                 const std::function<void()>& after_message)
+{
+    if (!applied.Any()) return;
+    if (applied.min && rules.min_ShowMSG) Show_Bound_Message(messages, Min_Prompt(rules), Min_Title, after_message);
+    if (applied.max && rules.max_ShowMSG) Show_Bound_Message(messages, Max_Prompt(rules), Max_Title, after_message);
+    if (rules.HoldFocusAfterRange) Hold_Focus(field);
 }
 
 namespace {

@@ -82,6 +82,24 @@ bool Grenzbereich_Input(Edit_Field& field, const Entry_Rules& rules, Message_Ser
 bool Commit_Input(Edit_Field& field, const Entry_Rules& rules, Message_Service* messages,
                   const std::function<void()>& after_message = {});
 
+// Which bounds a check put into the field.
+struct Bounds_Applied {
+    bool min = false;
+    bool max = false;
+    bool Any() const { return min || max; }
+};
+
+// What leaving the box does to its text, before anyone is told the focus
+// moved, so every host's commit reads the value the field ends with: the
+// text formatted when Round is set, then a value beyond an enforced bound
+// replaced by the bound. Neither message nor focus: After_Leave brings them
+// once the focus has moved, and a host has taken the bound as typed.
+Bounds_Applied Leave_Input(Edit_Field& field, const Entry_Rules& rules);
+// The messages of the bounds Leave_Input applied (when asked for), then with
+// HoldFocusAfterRange the focus back into the field and its whole text selected.
+void After_Leave(Edit_Field& field, const Entry_Rules& rules, Message_Service* messages, Bounds_Applied applied,
+                 const std::function<void()>& after_message = {});
+
 // Input that did not come through the key filter (pasted, dropped, composed):
 // the characters inserted into old_text in place of [start, start + removed)
 // are put through the filter one by one as if typed. The insertion as the

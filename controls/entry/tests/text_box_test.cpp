@@ -217,6 +217,47 @@ TEST_F(Text_Box, LeavingByTabOrClickCommitsACheckedValueWithOneMessage)
     QObject::disconnect(host);
 }
 
+TEST_F(Text_Box, ABoundPutInOnLeavingIsCommittedByEveryHostAndTheFocusComesBackAfterTheMove)
+{
+    // A host that listens to the focus before the box exists, and keeps the
+    // text on entering as the hosts' commit protocol does.
+    QObject host;
+    std::vector<QString> gesehen;
+    UVO_2013_Text_* t = nullptr;
+    QObject::connect(qApp, &QApplication::focusChanged, &host, [&](QWidget* alt, QWidget* neu) {
+        if (!t) return;
+        if (alt == t->XP_Text()) gesehen.push_back(QStringLiteral("verlassen ") + t->Text());
+        if (neu == t->XP_Text()) gesehen.push_back(QStringLiteral("betreten ") + t->Text());
+    });
+    t = Number_Box();
+    t->Let_NachKomma(1);
+    t->Let_max(100);
+    t->Let_max_Range(true);
+    t->Let_HoldFocusAfterRange(true);
+    UVO_2013_Text_* other = Box();
+    Show();
+    t->XP_Text()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    t->XP_Text()->selectAll();
+    Type(t->XP_Text(), QStringLiteral("150"));
+    gesehen.clear();
+    other->XP_Text()->setFocus(Qt::TabFocusReason);
+    // The host commits the bound with the move; the box is not focused yet.
+    EXPECT_EQ(gesehen, std::vector<QString>{QStringLiteral("verlassen 100.0")});
+    EXPECT_TRUE(other->XP_Text()->hasFocus());
+    QApplication::processEvents();
+    // Then it holds the focus, its text selected; the host keeps the bound.
+    EXPECT_EQ(gesehen, (std::vector<QString>{QStringLiteral("verlassen 100.0"), QStringLiteral("betreten 100.0")}));
+    EXPECT_TRUE(t->XP_Text()->hasFocus());
+    EXPECT_EQ(t->SelLength(), 5);
+    EXPECT_TRUE(messages.Log().empty());
+    // Leaving again moves on.
+    other->XP_Text()->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(other->XP_Text()->hasFocus());
+    EXPECT_EQ(t->Text(), QStringLiteral("100.0"));
+}
+
 TEST_F(Text_Box, WritingTextFormatsOnlyWithRound)
 {
     UVO_2013_Text_* t = Box();

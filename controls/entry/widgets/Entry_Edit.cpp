@@ -138,3 +138,9 @@ void Entry_Edit::focusInEvent(QFocusEvent* event)
     if (On_Focus_In) On_Focus_In();
     Remember();
 }
+
+void Entry_Edit::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (On_Focus_Out) On_Focus_Out(event);
+}

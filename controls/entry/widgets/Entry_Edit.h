@@ -21,6 +21,8 @@ public:
     enum class Mouse { Down, Up, Move, Click, DblClick };
     std::function<void(QMouseEvent*, Mouse)> On_Mouse;
     std::function<void()> On_Focus_In;
+    // The focus left the edit field (QApplication::focusWidget() is the new one).
+    std::function<void(QFocusEvent*)> On_Focus_Out;
     // The key filter for input from elsewhere: null or RangeFlag off lets all through.
     std::function<const Entry_Rules*()> Rules;
 
@@ -49,6 +51,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void Remember();

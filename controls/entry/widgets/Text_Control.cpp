@@ -8,6 +8,7 @@
 #include "hosting/Member_Table.h"
 #include "hosting/Ole_Variant.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
@@ -24,7 +25,11 @@ Text_Control::Text_Control(Entry_Module& module, QWidget* parent) : Entry_Body(p
     edit_->On_Key_Press = [this](QKeyEvent* e) { return Edit_Key_Press(e); };
     edit_->On_Key_Release = [this](QKeyEvent* e) { Edit_Key_Release(e); };
     edit_->On_Mouse = [this](QMouseEvent* e, Entry_Edit::Mouse kind) { Edit_Mouse(e, kind); };
-    edit_->On_Focus_In = [this] { edit_->selectAll(); };
+    edit_->On_Focus_In = [this] {
+        leave_checked_ = false;
+        edit_->selectAll();
+    };
+    edit_->On_Focus_Out = [this](QFocusEvent* e) { Edit_Focus_Out(e); };
     connect(edit_, &QLineEdit::textChanged, this, [this] { emit Change(); });
     Apply_Edit_Colors();
 }
@@ -434,12 +439,48 @@ void Text_Control::UserControl_Show()
     Redraw_Button();
 }
 
+void Text_Control::Edit_Focus_Out(QFocusEvent* event)
+{
+    // A popup leaves the box being edited; a move inside the box is none.
+    if (in_rules_ || leave_checked_ || event->reason() == Qt::PopupFocusReason) return;
+    const QWidget* neu = QApplication::focusWidget();
+    if (neu && (neu == this || isAncestorOf(neu))) return;
+    in_rules_ = true;
+    leave_applied_ = Leave_Input(*edit_, rules_);
+    in_rules_ = false;
+    leave_checked_ = true;
+}
+
 void Text_Control::UserControl_ExitFocus()
 {
     // Leaving the box by Tab or a click commits its text as Enter does, so a
     // host never takes an unchecked value; the range message comes once.
+    // The text was checked when the edit field lost the focus, before any
+    // host heard of the move: a bound put in counts as typed and is
+    // committed with the move. Its message and the focus back into the box
+    // follow once the move is over, so the host's commit of the field left
+    // comes first and its next entry keeps the bound.
     if (in_rules_) return;
-    Commit_Rules();
+    Bounds_Applied applied = leave_applied_;
+    if (!leave_checked_) {
+        in_rules_ = true;
+        applied = Leave_Input(*edit_, rules_);
+        in_rules_ = false;
+    }
+    leave_checked_ = false;
+    leave_applied_ = {};
+    if (!applied.Any()) return;
+    QMetaObject::invokeMethod(
+        this,
+        [this, applied] {
+            Entry_Rules rules = rules_;
+            // A box whose window has gone takes no focus.
+            if (!edit_->isVisible()) rules.HoldFocusAfterRange = false;
+            in_rules_ = true;
+            ::After_Leave(*edit_, rules, Messages(), applied, [this] { After_Range_Message(); });
+            in_rules_ = false;
+        },
+        Qt::QueuedConnection);
 }
 
 void Text_Control::focusInEvent(QFocusEvent* event)

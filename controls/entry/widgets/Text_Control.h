@@ -191,10 +191,15 @@ private:
     bool Edit_Key_Press(QKeyEvent* event);
     void Edit_Key_Release(QKeyEvent* event);
     void Edit_Mouse(QMouseEvent* event, Entry_Edit::Mouse kind);
+    void Edit_Focus_Out(QFocusEvent* event);
 
     Entry_Module& module_;
     Entry_Edit* edit_;
     std::vector<UVO_2013_Line_*> lines_;
     bool in_rules_ = false;
+    // Leaving checked the text already (the edit field's focus-out comes
+    // before the application tells anyone of the move); what it applied.
+    bool leave_checked_ = false;
+    Bounds_Applied leave_applied_;
     int layout_count_ = 0;
 };
