@@ -519,7 +519,12 @@ void Grundeinstellungen::Fokus_Eintritt(GF f, const QString& text)
         s.Text = text;
         Ansicht_Melden(f);
     }
-    if (f == GF::Vorgabe_AW_Text || f == GF::D83_Datei || f == GF::INGRADA_Dir_Text) return;
+    // The list opens on the angle it shows, so Enter closing it keeps that angle.
+    if (f == GF::Vorgabe_AW_Text) {
+        if (fenster_) fenster_->Set_ListItem(f, text);
+        return;
+    }
+    if (f == GF::D83_Datei || f == GF::INGRADA_Dir_Text) return;
     protokoll_.Text_Init(GF_Name(f), text);
 }
 
@@ -801,6 +806,8 @@ void Grundeinstellungen::Kopf_get_Click(GF knopf)
 void Grundeinstellungen::OZ_Maske_Verlassen(const QString& text)
 {
     QString t = text;
+    // The field shows what was typed until the check puts its own text there.
+    (*this)[GF::DA11_OZ_Maske].Text = text;
     if (t.count(QLatin1Char('P')) < 3) {
         Show_Message(messages_, Msg::OK | Msg::Ausruf,
                      QStringLiteral("In der 'Maske der Ordnungszahl' müssen mindestens 3 Stellen für die "
@@ -810,7 +817,6 @@ void Grundeinstellungen::OZ_Maske_Verlassen(const QString& text)
         t = ziel_.Daten().Vorgabe_Parameter.DA11_OZ_Maske;
     }
     Setzen(GF::DA11_OZ_Maske, t);
-    (*this)[GF::DA11_OZ_Maske].Text = t;
     if (!protokoll_.Text_Change(GF_Name(GF::DA11_OZ_Maske), t, true, false)) return;
     Einstellen(ziel_, &Projekt::Parameter, &Parameter_Daten::DA11_OZ_Maske, Str_Trim(t));
     ziel_.Sub_Berechnung_V(true, true);

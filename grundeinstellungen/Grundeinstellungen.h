@@ -167,6 +167,8 @@ public:
     virtual ~Grundeinstellungen_Fenster() = default;
     virtual void Set_Focus_Safe(GF f) = 0;
     virtual void Next_Focus() = 0;
+    // Selects the item of list f whose text is item (letter case ignored).
+    virtual void Set_ListItem(GF f, const QString& item) = 0;
     // The name of the window's active control; empty when none.
     virtual QString Active_Control() const = 0;
     // One of the program's windows is active.

@@ -81,6 +81,22 @@ TEST(OZ_Maske, AMaskWithTooFewPositionDigitsBecomesTheDefaultAndIsCommitted)
     EXPECT_TRUE(s.ziel.calls.empty());
 }
 
+TEST(OZ_Maske, TheCorrectedMaskIsShownAlsoWhenItIsTheOneShownBeforeTheTyping)
+{
+    Seite1 s;
+    s.ziel.projekt.Vorgabe_Parameter.DA11_OZ_Maske = QStringLiteral("1122PPP");
+    s.ziel.projekt.Parameter.DA11_OZ_Maske = QStringLiteral("1122PPP");
+    s->Set_Parameter();
+    s->Fokus_Eintritt(GF::DA11_OZ_Maske, QStringLiteral("1122PPP"));
+    const uint64_t vorher = s->Stand;
+    // The field shows "1122PP" when it is left; the page must show the default again.
+    s->Fokus_Austritt(GF::DA11_OZ_Maske, QStringLiteral("1122PP"));
+    ASSERT_EQ(s.messages.Log().size(), 1u);
+    EXPECT_EQ((*s)[GF::DA11_OZ_Maske].Text, QStringLiteral("1122PPP"));
+    EXPECT_NE(s->Stand, vorher);
+    EXPECT_EQ(s.ziel.projekt.Parameter.DA11_OZ_Maske, QStringLiteral("1122PPP"));
+}
+
 TEST(D83, HeaderButtonsTakeTheValueOrSayWhatIsMissing)
 {
     QTemporaryDir dir;

@@ -73,6 +73,9 @@ struct Seite1_Fenster : Grundeinstellungen_Fenster {
         aktiv = GF_Name(f);
     }
     void Next_Focus() override { ++next_focus; }
+    // Each list selection: the list's name and the item.
+    std::vector<std::pair<std::string, QString>> listen_wahl;
+    void Set_ListItem(GF f, const QString& item) override { listen_wahl.emplace_back(GF_Name(f).toStdString(), item); }
     QString Active_Control() const override { return aktiv; }
     bool Fenster_Aktiv() const override { return fenster_aktiv; }
     void Edit_Cell(int32_t row, int32_t column) override { edits.emplace_back(row, column); }

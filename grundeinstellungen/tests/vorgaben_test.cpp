@@ -194,4 +194,19 @@ TEST(Vorgaben, EnterMovesOnAndTheTwoExceptionsJump)
     EXPECT_EQ(s.fenster.next_focus, 1);
 }
 
+TEST(Vorgaben, TheBeddingAngleListOpensOnTheAngleItShows)
+{
+    Seite1 s;
+    s.ziel.projekt.Parameter.Auflagerwinkel = 120;
+    s->Set_Parameter();
+    s.ziel.calls.clear();
+    s->Fokus_Eintritt(GF::Vorgabe_AW_Text, (*s)[GF::Vorgabe_AW_Text].Text);
+    EXPECT_EQ(s.fenster.listen_wahl,
+              (std::vector<std::pair<std::string, QString>>{{"Vorgabe_AW_Text", QStringLiteral("120")}}));
+    // Enter closing the list chooses that item: nothing changes.
+    s->AW_Click(QStringLiteral("120"));
+    EXPECT_TRUE(s.ziel.calls.empty());
+    EXPECT_FLOAT_EQ(s.ziel.projekt.Parameter.Auflagerwinkel, 120.0f);
+}
+
 }  // namespace vorgaben_test

@@ -241,14 +241,21 @@ void DP_H_Form::hideEvent(QHideEvent* event)
     Ole_Form::hideEvent(event);
 }
 
+// The model has just set the enabled states the move depends on: they
+// reach the controls before the focus moves.
 void DP_H_Form::Set_Focus_Safe(GF f)
 {
+    Anzeigen();
     if (Ole_Control* c = Control(f)) ::Set_Focus_Safe(c);
 }
 
 void DP_H_Form::Speichern_Fokus() { ::Set_Focus_Safe(OK); }
 
-void DP_H_Form::Next_Focus() { ::Next_Focus(this); }
+void DP_H_Form::Next_Focus()
+{
+    Anzeigen();
+    ::Next_Focus(this);
+}
 
 QString DP_H_Form::Active_Control() const
 {

@@ -143,6 +143,10 @@ protected:
     void Feld_Verlassen(int feld, int) override
     {
         const GF a = static_cast<GF>(feld);
+        // The control shows what was typed: a text the commit puts in its
+        // place (a bound, a corrected mask) is shown even when it equals the
+        // one shown before the typing.
+        gezeigt_[static_cast<std::size_t>(a)].Text = Control_Text(a);
         m_.Fokus_Austritt(a, Control_Text(a));
         Anzeigen();
     }
@@ -721,10 +725,32 @@ void Grundeinstellungen_Seite::D83_OZ_Form_Unload() { fenster_.D83_OZ_Form_Unloa
 
 // ---- what the model asks of a window
 
-void Grundeinstellungen_Seite::Set_Focus_Safe(GF f) { ::Set_Focus_Safe(widget_->Control(f)); }
+// The model has set the enabled states the move depends on: they reach the
+// controls first, so a target just enabled takes the focus. A target that
+// cannot take it hands on along this page's own order.
+void Grundeinstellungen_Seite::Set_Focus_Safe(GF f)
+{
+    widget_->Anzeigen();
+    QWidget* c = widget_->Control(f);
+    if (!c) return;
+    const Fokus_Eintrag e = Focus_Entry(c);
+    if (e.Enabled && e.Visible)
+        ::Set_Focus_Safe(c);
+    else
+        widget_->Nächstes_Feld();
+}
 
 // Enter walks the fields of this page only: the other pages number their own.
-void Grundeinstellungen_Seite::Next_Focus() { widget_->Nächstes_Feld(); }
+void Grundeinstellungen_Seite::Next_Focus()
+{
+    widget_->Anzeigen();
+    widget_->Nächstes_Feld();
+}
+
+void Grundeinstellungen_Seite::Set_ListItem(GF f, const QString& item)
+{
+    if (auto* l = qobject_cast<UVO_2013_List_*>(widget_->Control(f))) l->Set_ListItem(item);
+}
 
 QString Grundeinstellungen_Seite::Active_Control() const
 {

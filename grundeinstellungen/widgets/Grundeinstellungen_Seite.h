@@ -115,6 +115,7 @@ private:
     // Grundeinstellungen_Fenster
     void Set_Focus_Safe(GF f) override;
     void Next_Focus() override;
+    void Set_ListItem(GF f, const QString& item) override;
     QString Active_Control() const override;
     void Edit_Cell(int32_t row, int32_t column) override;
     QString Kontextmenü(int32_t button, int32_t shift, bool bearbeiten) override;

@@ -438,6 +438,29 @@ def abschnitte(inhalt):
     return teile
 
 
+def seite1_zeigen(s, pfad):
+    """Starts the program on pfad and shows page 1, the keys in its line list: the process."""
+    proc = s.starten(pfad)
+    s.hauptfenster(proc)
+    s.seite_zeigen(proc, 1)
+    # The page change hands the focus to the line list a moment later.
+    s.fokus_abwarten(proc, "Strang_List")
+    return proc
+
+
+def abdeckung_speichern(s, proc, pfad):
+    """The cover of the sections to come typed as 0.45 on page 1, left with Enter and saved with
+    Ctrl+S; waits for the backup and for the file holding it."""
+    s.klick(proc, "Vorgabe_AD_Text")
+    s.tasten("End", "shift+Home")
+    s.xdotool("type", "--delay", "40", "0.45")
+    s.tasten("Return")
+    s.tasten("ctrl+s")
+    warte(lambda: os.path.exists(pfad[:-len("Massen")] + "XXX"), "Sicherung .XXX nach Strg+S")
+    warte(lambda: abschnitte(lies(pfad)).get(b"Parameter-Haltung", {}).get(b"Abdeckung") == b".45",
+          "gespeicherte Abdeckung .45")
+
+
 def länge_tippen(s, proc, text):
     """Types a new length of the section shown on page 2; the field keeps the focus."""
     s.seite_zeigen(proc, 2)

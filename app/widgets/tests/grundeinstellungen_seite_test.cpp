@@ -5,6 +5,7 @@
 #include "app/widgets/Grundeinstellungen_Platz.h"
 #include "app/widgets/tests/hauptfenster_fixture.h"
 #include "common/Ini.h"
+#include "controls/entry/list/UVO_2013_List.h"
 #include "controls/entry/text/UVO_2013_Text.h"
 #include "controls/switch/check/UVO_2013_Check.h"
 #include "gridview/widgets/Grid_Control.h"
@@ -44,6 +45,30 @@ protected:
     void Fokus(GF f)
     {
         Edit(f)->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    // The field entered, its text replaced by typing.
+    void Tippen(GF f, const QString& text)
+    {
+        Fokus(f);
+        Edit(f)->selectAll();
+        QTest::keyClicks(Edit(f), text);
+    }
+    // The control that holds the focus, as the window names it.
+    QString Im_Fokus() const
+    {
+        for (int k = 0; k <= GF_Anzahl; ++k) {
+            QWidget* c = seiten->Platz1.Seite().Control(static_cast<GF>(k));
+            QWidget* f = QApplication::focusWidget();
+            if (c && f && (c == f || c->isAncestorOf(f))) return k == GF_Anzahl ? QStringLiteral("Strang_List") : GF_Name(static_cast<GF>(k));
+        }
+        return QString();
+    }
+    // A click on a switch, as the user gives it.
+    void Klicken(GF f)
+    {
+        QWidget* c = Seite().Control(f);
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(8, c->height() / 2));
         QApplication::processEvents();
     }
 };
@@ -162,6 +187,95 @@ TEST_F(Seite1_Fenster, TheFolderAndReferenceTextsAreInTheDocumentAsSoonAsTheyCha
     EXPECT_EQ(a.D83_Datei_Text, d83);
     fenster->Speichern();
     EXPECT_TRUE(Datei_Inhalt(projekt).contains("\r\nD83_Datei=.\\LV\\ref.D83\r\n"));
+}
+
+TEST_F(Seite1_Fenster, AShareOverItsBoundLeftByTabOrByTheMouseIsStoredAsTheBound)
+{
+    Laden();
+    // The sample holds 80 and 75.5.
+    ASSERT_FLOAT_EQ(fenster->Dokument().Daten().Deponie.HV_Prozent, 80.0f);
+    Tippen(GF::DP_HV_Prozent, QStringLiteral("150"));
+    QTest::keyClick(Edit(GF::DP_HV_Prozent), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(Text(GF::DP_HV_Prozent)->Text(), QStringLiteral("100.0"));
+    EXPECT_FLOAT_EQ(fenster->Dokument().Daten().Deponie.HV_Prozent, 100.0f);
+    EXPECT_TRUE(fenster->Dokument().Save_Enabled());
+    // The field holds the focus; leaving it again changes nothing more.
+    EXPECT_EQ(Im_Fokus(), QStringLiteral("DP_HV_Prozent"));
+    // The mouse: a click into another field.
+    Tippen(GF::DP_S_AS_Prozent, QStringLiteral("150"));
+    QTest::mouseClick(Edit(GF::DP_LZ_Prozent), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(Text(GF::DP_S_AS_Prozent)->Text(), QStringLiteral("100.0"));
+    EXPECT_FLOAT_EQ(fenster->Dokument().Daten().Deponie.S_AS_Prozent, 100.0f);
+    fenster->Speichern();
+    const QByteArray datei = Datei_Inhalt(projekt);
+    EXPECT_TRUE(datei.contains("\r\nHV_Prozent=100\r\n"));
+    EXPECT_TRUE(datei.contains("\r\nS_AS_Prozent=100\r\n"));
+    EXPECT_TRUE(messages.Log().empty());
+}
+
+TEST_F(Seite1_Fenster, EachSoilDisposalSwitchSendsTheFocusWhereItBelongs)
+{
+    Laden();
+    // The sample calculates in part-volume mode.
+    struct Schritt {
+        GF schalter;
+        const char* fokus;
+    };
+    const std::vector<Schritt> schritte = {
+        {GF::DP_Berechnung, "DP_Berechnung"},   // off: stays
+        {GF::DP_Berechnung, "DP_SA_Prozent"},   // on again
+        {GF::DP_GA, "DP_GA_Prozent"},           // whole excavation
+        {GF::DP_TM, "DP_SA_Prozent"},           // parts again
+        {GF::DP_TM, "DP_GA_Prozent"},           // whole excavation
+        {GF::DP_Berechnung, "DP_Berechnung"},   // off
+        {GF::DP_Berechnung, "DP_GA_Prozent"},   // on: the parts' first share is disabled
+        {GF::DP_GA, "DP_SA_Prozent"},           // parts
+        {GF::DP_LZ, "DP_LZ_Prozent"},           // the zone on (the sample has it off)
+        {GF::DP_LZ, "DP_LZ"},                   // and off: stays
+    };
+    for (const Schritt& s : schritte) {
+        Klicken(s.schalter);
+        EXPECT_EQ(Im_Fokus(), QString::fromUtf8(s.fokus)) << GF_Name(s.schalter).toStdString();
+    }
+    EXPECT_EQ(fenster->Dokument().Daten().Deponie.GA, 0);
+    EXPECT_EQ(fenster->Dokument().Daten().Deponie.LZ, 0);
+}
+
+TEST_F(Seite1_Fenster, TheBeddingAngleListOpensOnTheAngleShownAndEnterKeepsIt)
+{
+    Laden();
+    ASSERT_FLOAT_EQ(fenster->Dokument().Daten().Parameter.Auflagerwinkel, 120.0f);
+    auto* liste = static_cast<UVO_2013_List_*>(Seite().Control(GF::Vorgabe_AW_Text));
+    // Another item selected without a choice, as a previous project leaves it.
+    liste->Set_ListIndex(1);
+    liste->Let_Text(QStringLiteral("120"));
+    Fokus(GF::Vorgabe_VD_Text);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(Edit(GF::Vorgabe_VD_Text), &enter);
+    QApplication::processEvents();
+    ASSERT_EQ(Im_Fokus(), QStringLiteral("Vorgabe_AW_Text"));
+    EXPECT_EQ(liste->Listindex(), 2);
+    EXPECT_EQ(liste->Text(), QStringLiteral("120"));
+    EXPECT_FLOAT_EQ(fenster->Dokument().Daten().Parameter.Auflagerwinkel, 120.0f);
+    EXPECT_FALSE(fenster->Dokument().Save_Enabled());
+}
+
+TEST_F(Seite1_Fenster, AMaskCorrectedToTheDefaultIsShownAsTheProjectHoldsIt)
+{
+    Laden();
+    // The sample holds the default mask.
+    ASSERT_EQ(fenster->Dokument().Daten().Parameter.DA11_OZ_Maske, QStringLiteral("1122PPP"));
+    Fokus(GF::DA11_OZ_Maske);
+    QLineEdit* e = Edit(GF::DA11_OZ_Maske);
+    e->end(false);
+    QTest::keyClick(e, Qt::Key_Backspace);
+    ASSERT_EQ(e->text(), QStringLiteral("1122PP"));
+    Fokus(GF::DA11_Auftrag);
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(fenster->Dokument().Daten().Parameter.DA11_OZ_Maske, QStringLiteral("1122PPP"));
+    EXPECT_EQ(e->text(), QStringLiteral("1122PPP"));
 }
 
 }  // namespace grundeinstellungen_seite_test

@@ -6,8 +6,13 @@
 #include "common/widgets/tests/fenster_fixture.h"
 #include "grundeinstellungen/Deponie_Haltung.h"
 
+#include "controls/entry/text/UVO_2013_Text.h"
+#include "project/Daten.h"
+
 #include <QApplication>
+#include <QLineEdit>
 #include <QScreen>
+#include <QTest>
 
 namespace dp_h_form_test {
 
@@ -27,6 +32,82 @@ TEST_F(DP_H_Platz_Test, TheDialogsBottomIsLevelWithTheButtonsAtItsShownHeight)
     const QRect k(knopf.mapToGlobal(QPoint(0, 0)), knopf.size());
     EXPECT_EQ(form.x(), k.right() + 1 - 2);
     EXPECT_EQ(form.y() + form.height(), k.bottom() + 1);
+}
+
+namespace {
+
+class DP_H_Dialog : public Fenster_Test {
+protected:
+    void SetUp() override
+    {
+        Fenster_Test::SetUp();
+        // A section in part-volume mode with its main excavation at 80 %.
+        h.DP_GA = 0;
+        h.DP_HV = 1;
+        h.DP_HV_Prozent = 80;
+        modell.Füllen(h);
+        modell.Set_DP();
+        form = std::make_unique<DP_H_Form>(modell, Control_Environment::Desktop(), d.get(), nullptr);
+        form->show();
+        form->activateWindow();
+        QApplication::processEvents();
+    }
+    void TearDown() override { form.reset(); }
+
+    QLineEdit* Edit(GF f) const { return form->Control(f)->findChild<QLineEdit*>(); }
+    // The control that holds the focus, by its name.
+    QString Im_Fokus() const
+    {
+        for (GF f : Deponie_Haltung::Steuerelemente()) {
+            QWidget* c = form->Control(f);
+            QWidget* w = QApplication::focusWidget();
+            if (w && (c == w || c->isAncestorOf(w))) return GF_Name(f);
+        }
+        return QString();
+    }
+
+    Haltung_Daten h;
+    Deponie_Haltung modell;
+    std::unique_ptr<DP_H_Form> form;
+};
+
+}  // namespace
+
+TEST_F(DP_H_Dialog, AShareOverItsBoundLeftByTabIsTakenAsTheBound)
+{
+    Edit(GF::DP_HV_Prozent)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    Edit(GF::DP_HV_Prozent)->selectAll();
+    QTest::keyClicks(Edit(GF::DP_HV_Prozent), QStringLiteral("150"));
+    QTest::keyClick(Edit(GF::DP_HV_Prozent), Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(static_cast<UVO_2013_Text_*>(form->Control(GF::DP_HV_Prozent))->Text(), QStringLiteral("100.0"));
+    EXPECT_EQ(Im_Fokus(), QStringLiteral("DP_HV_Prozent"));
+    modell.OK_Click();
+    Haltung_Daten zurück = h;
+    modell.Zurückschreiben(zurück);
+    EXPECT_FLOAT_EQ(zurück.DP_HV_Prozent, 100.0f);
+}
+
+TEST_F(DP_H_Dialog, EachModeSwitchSendsTheFocusIntoItsShare)
+{
+    struct Schritt {
+        GF schalter;
+        const char* fokus;
+    };
+    const std::vector<Schritt> schritte = {
+        {GF::DP_TM, "DP_GA_Prozent"},  // whole excavation
+        {GF::DP_GA, "DP_SA_Prozent"},  // parts
+        {GF::DP_GA, "DP_GA_Prozent"},  // whole excavation
+        {GF::DP_TM, "DP_SA_Prozent"},  // parts
+    };
+    for (const Schritt& s : schritte) {
+        QWidget* c = form->Control(s.schalter);
+        QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(8, c->height() / 2));
+        QApplication::processEvents();
+        EXPECT_EQ(Im_Fokus(), QString::fromUtf8(s.fokus)) << GF_Name(s.schalter).toStdString();
+    }
+    EXPECT_EQ(modell[GF::DP_GA].Value, 0);
 }
 
 }  // namespace dp_h_form_test

@@ -6,22 +6,11 @@ def szenario(s):
     """A project default changed on page 1 and saved with Ctrl+S: the file holds it, the other defaults stay, the end asks nothing."""
     pfad = s.projekt()
     vorher = lies(pfad)
-    proc = s.starten(pfad)
-    s.hauptfenster(proc)
-    s.seite_zeigen(proc, 1)
+    proc = seite1_zeigen(s, pfad)
     s.sichtbar(proc, "Vorgabe_AD_Text")
     s.sichtbar(proc, "DP_Berechnung")
-    # The page change hands the focus to the line list a moment later.
-    s.fokus_abwarten(proc, "Strang_List")
     # The cover of the sections to come: typed and left with Enter.
-    s.klick(proc, "Vorgabe_AD_Text")
-    s.tasten("End", "shift+Home")
-    s.xdotool("type", "--delay", "40", "0.45")
-    s.tasten("Return")
-    s.tasten("ctrl+s")
-    warte(lambda: os.path.exists(pfad[:-len("Massen")] + "XXX"), "Sicherung .XXX nach Strg+S")
-    warte(lambda: abschnitte(lies(pfad)).get(b"Parameter-Haltung", {}).get(b"Abdeckung") == b".45",
-          "gespeicherte Abdeckung .45")
+    abdeckung_speichern(s, proc, pfad)
     gespeichert = abschnitte(lies(pfad))
     alt = abschnitte(vorher)
     for abschnitt in (b"Parameter-Haltung", b"Parameter-Schacht", b"Deponie"):
