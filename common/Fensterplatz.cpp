@@ -17,6 +17,21 @@ std::optional<double> Twips_Of(const QString& text)
 
 }  // namespace
 
+Fensterrahmen Rahmen_Zwischen(const Arbeitsbereich& außen, const Arbeitsbereich& innen)
+{
+    return {innen.left - außen.left, innen.top - außen.top, außen.right - innen.right, außen.bottom - innen.bottom};
+}
+
+Arbeitsbereich Innenfläche(const Arbeitsbereich& außen, const Fensterrahmen& r)
+{
+    return {außen.left + r.Links, außen.top + r.Oben, außen.right - r.Rechts, außen.bottom - r.Unten};
+}
+
+Arbeitsbereich Außenfläche(const Arbeitsbereich& innen, const Fensterrahmen& r)
+{
+    return {innen.left - r.Links, innen.top - r.Oben, innen.right + r.Rechts, innen.bottom + r.Unten};
+}
+
 QString Placement_File(const QString& path_uvo, int16_t instance_count)
 {
     QString folder = path_uvo;

@@ -27,7 +27,23 @@ struct Arbeitsbereich {
     bool operator==(const Arbeitsbereich&) const = default;
 };
 
-// A window's outer position and size in twips.
+// The frame a window manager draws round a window's inner area, pixels on
+// each side; none without a window manager and for a frameless window.
+struct Fensterrahmen {
+    int32_t Links = 0, Oben = 0, Rechts = 0, Unten = 0;
+    bool Keiner() const { return Links == 0 && Oben == 0 && Rechts == 0 && Unten == 0; }
+    bool operator==(const Fensterrahmen&) const = default;
+};
+
+// The frame between a window's outer and inner rectangles.
+Fensterrahmen Rahmen_Zwischen(const Arbeitsbereich& außen, const Arbeitsbereich& innen);
+// The inner rectangle of a window whose outer one, frame included, is außen.
+Arbeitsbereich Innenfläche(const Arbeitsbereich& außen, const Fensterrahmen& rahmen);
+// The outer rectangle, frame included, of a window whose inner one is innen.
+Arbeitsbereich Außenfläche(const Arbeitsbereich& innen, const Fensterrahmen& rahmen);
+
+// A window's outer position and size in twips: its frame and caption
+// included, as the placement file and the sizing to the work area count.
 struct Twips_Rechteck {
     double Left = 0, Top = 0, Width = 0, Height = 0;
     bool operator==(const Twips_Rechteck&) const = default;

@@ -61,13 +61,14 @@ void DIN_EN_1610::Form_Load(const QString& massen_datei)
     } else {
         sitzung_.Neu();
     }
-    // 13: placement: the window covers the work area unless it was stored maximised.
+    // 13: placement: the window, its frame included, covers the work area
+    // unless it was stored maximised.
     Load_Form_Position(fenster_dienste_, this, false);
     if (!isMaximized()) {
         Get_Work_Area(fenster_dienste_);
         const Arbeitsbereich& a = fenster_dienste_.Work_Area;
         if (fenster_dienste_.Work_Area_Width > 0 && fenster_dienste_.Work_Area_Height > 0)
-            setGeometry(a.left, a.top, fenster_dienste_.Work_Area_Width, fenster_dienste_.Work_Area_Height);
+            Set_Frame_Rect(this, QRect(a.left, a.top, fenster_dienste_.Work_Area_Width, fenster_dienste_.Work_Area_Height));
     }
     Arrange_Bars();
     // 15: help file.

@@ -14,6 +14,7 @@
 #include "print/widgets/Schichten_Form.h"
 #include "quantities/Mengen_Spalten.h"
 #include "quantities/grid/Mengen_Grid.h"
+#include "strangimport/widgets/Rohrtypen_Form.h"
 #include "strangimport/widgets/Strang_Import_Fenster.h"
 
 #include <QApplication>
@@ -46,6 +47,11 @@ Druck_Dialog_Dienst& Druck_Leiste::Druck_Dialog()
         dialog_->Dlg = &f_.Dlg();
         dialog_->ini = &f_.Cache();
         dialog_->Hilfe = [this] { f_.Hilfe_Inhalt(); };
+        // Where its controls stand once it is shown (tests of the real program).
+        if (!f_.Geometrie_Log().isEmpty())
+            dialog_->Bei_Anzeige = [this](QWidget& d) {
+                Geometrie_Log_Folgen(&d, f_.Geometrie_Log() + QStringLiteral(".Druck_Dialog"));
+            };
     }
     dialog_->Massen_Datei = f_.Dokument().Daten().Massen_Datei;
     return *dialog_;
@@ -209,6 +215,11 @@ bool Druck_Leiste::Rohrtypen_Zeigen()
     if (Rohrtypen) return Rohrtypen();
     Rohrtypen_Fenster_Umfeld u{&f_,          f_.Dienste(),  f_.Grids(), f_.Messages(), f_.Shell(), f_.Env(),
                                f_.Dokument(), [this] { f_.Hilfe_Inhalt(); }, {}, {}};
+    if (!f_.Geometrie_Log().isEmpty())
+        u.Zeigen = [this](Rohrtypen_Form& form) {
+            Geometrie_Log_Folgen(&form, f_.Geometrie_Log() + QStringLiteral(".Rohrtypen_Form"));
+            Show_Dialog(&form, &f_);
+        };
     return ::Rohrtypen_Zeigen(u);
 }
 

@@ -5,6 +5,7 @@
 
 #include "controls/tab2/Tab_Control.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -113,7 +114,17 @@ bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand, 
     };
     merken(fenster->objectName().isEmpty() ? QStringLiteral("Fenster") : fenster->objectName(),
            QRect(fenster->mapToGlobal(QPoint(0, 0)), fenster->size()), fenster->isVisible(), fenster->isEnabled());
+    QStringList listen;
     for (QWidget* w : fenster->findChildren<QWidget*>()) {
+        // A list's rows, by the name of the control that holds it.
+        if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
+            for (const QWidget* h = w; h && h != fenster; h = h->parentWidget()) {
+                const QString n = Name_Von(h);
+                if (n.isEmpty() || n.startsWith(QStringLiteral("qt_"))) continue;
+                listen << QStringLiteral("Zeilen\t") + n + QLatin1Char('\t') + QString::number(view->model()->rowCount());
+                break;
+            }
+        }
         const QString name = Name_Von(w);
         if (name.isEmpty() || name.startsWith(QStringLiteral("qt_")) || qobject_cast<QMenu*>(w)) continue;
         merken(name, Auf_Bildschirm(w, w->rect()), w->isVisible(), w->isEnabled());
@@ -150,6 +161,7 @@ bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand, 
     out << "Stand\t" << stand << '\t' << seite << '\n';
     out << "Fokus\t" << (fokus_gegeben ? Fokus_Name(fenster) : QString()) << '\n';
     for (const QString& zeile : zeilen) out << zeile << '\n';
+    for (const QString& zeile : listen) out << zeile << '\n';
     for (const QString& name : reihe) {
         const Eintrag& e = einträge[name];
         Zeile(out, name, e.r, e.visible, e.enabled);

@@ -11,7 +11,8 @@
 // not the edit inside it; empty when none does, or while the window has yet
 // to give the focus it means),
 // where the keys go. Then the caller's own lines (the main window:
-// "Haltung", the line and the section its section page shows). Then one line per
+// "Haltung", the line and the section its section page shows), and for each
+// list "Zeilen", the name of the control that holds it and its row count. Then one line per
 // control, tab-separated: name, left, top, width, height (screen
 // pixels), visible (1/0), enabled (1/0). Names: the object names of the
 // window's widgets, toolbar tools by their keys, menu titles and entries by

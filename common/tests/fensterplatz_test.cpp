@@ -125,6 +125,59 @@ TEST(Fensterplatz, FitToWorkAreaCentresAndGrowsTheMargins)
     EXPECT_EQ(r.Height, 400 * 15);
 }
 
+TEST(Fensterplatz, TheFrameLiesBetweenOuterAndInnerRectangle)
+{
+    // openbox's frame: one pixel each side, a caption of 20 and a bottom
+    // handle of 5 (the frame extents it reports: 1, 1, 20, 5).
+    const Fensterrahmen openbox{1, 20, 1, 5};
+    const Arbeitsbereich außen{100, 50, 500, 350};
+    const Arbeitsbereich innen = Innenfläche(außen, openbox);
+    EXPECT_EQ(innen, (Arbeitsbereich{101, 70, 499, 345}));
+    EXPECT_EQ(innen.Width(), 398);
+    EXPECT_EQ(innen.Height(), 275);
+    EXPECT_EQ(Außenfläche(innen, openbox), außen);
+    EXPECT_EQ(Rahmen_Zwischen(außen, innen), openbox);
+    EXPECT_TRUE(Fensterrahmen{}.Keiner());
+    EXPECT_FALSE(openbox.Keiner());
+}
+
+TEST(Fensterplatz, AWindowFittedToTheWorkAreaKeepsItsFrameOnTheScreen)
+{
+    struct Fall {
+        int32_t breite, höhe;
+        Fensterrahmen rahmen;
+        Arbeitsbereich innen;
+    };
+    // Fitted in both directions without margins, the outer rectangle is the
+    // work area; the inner area is what the frame leaves.
+    const Fall fälle[] = {
+        {1366, 768, {1, 20, 1, 5}, {1, 20, 1365, 763}},
+        {1600, 1000, {1, 20, 1, 5}, {1, 20, 1599, 995}},
+        {1600, 1000, {}, {0, 0, 1600, 1000}},  // no window manager
+    };
+    for (const Fall& f : fälle) {
+        const Bildschirm schirm{{0, 0, f.breite, f.höhe}, {0, 0, f.breite, f.höhe}};
+        int32_t mx = 0, my = 0;
+        const Twips_Rechteck r = Fit_Form_To_Workarea({0, 0, 6000, 4500}, schirm, Tpp15, true, false, false, mx, my,
+                                                      false);
+        const Arbeitsbereich außen{int32_t(r.Left / 15), int32_t(r.Top / 15), int32_t((r.Left + r.Width) / 15),
+                                   int32_t((r.Top + r.Height) / 15)};
+        EXPECT_EQ(außen, schirm.Arbeitsfläche) << f.breite << "x" << f.höhe;
+        EXPECT_EQ(Innenfläche(außen, f.rahmen), f.innen) << f.breite << "x" << f.höhe;
+    }
+    // Centred by its outer size: a dialog of 400 x 300 inner pixels in
+    // openbox's frame is 402 x 325 outside, so on 1366 x 768 its frame
+    // starts at ((1366 - 402) / 2, (768 - 325) / 2) = (482, 221.5).
+    const Bildschirm klein{{0, 0, 1366, 768}, {0, 0, 1366, 768}};
+    const Arbeitsbereich dialog = Außenfläche({0, 0, 400, 300}, {1, 20, 1, 5});
+    int32_t mx = 0, my = 0;
+    const Twips_Rechteck r =
+        Fit_Form_To_Workarea({0, 0, dialog.Width() * 15.0, dialog.Height() * 15.0}, klein, Tpp15, false, false,
+                             false, mx, my, false);
+    EXPECT_EQ(r.Left, 482 * 15);
+    EXPECT_EQ(r.Top, 221.5 * 15);
+}
+
 TEST(Fensterplatz, MoveToCursorKeepsTheWindowOnTheScreen)
 {
     const Arbeitsbereich screen{0, 0, 1280, 1024};

@@ -1,11 +1,13 @@
 #include "common/widgets/Datei_Dialoge.h"
 
+#include "common/widgets/Fenster.h"
+
 #include <QDir>
 #include <QFileDialog>
 
 std::optional<QString> Qt_Datei_Dialog_Anzeige::Choose_File(const Datei_Dialog_Anfrage& request)
 {
-    QFileDialog dialog(parent_, request.Title, request.Start_Folder);
+    QFileDialog dialog(Owner_Window(parent_), request.Title, request.Start_Folder);
     dialog.setAcceptMode(request.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!request.Filter.isEmpty()) dialog.setNameFilter(request.Filter);
@@ -19,7 +21,7 @@ std::optional<QString> Qt_Datei_Dialog_Anzeige::Choose_File(const Datei_Dialog_A
 
 std::optional<QString> Qt_Datei_Dialog_Anzeige::Choose_Folder(const QString& start_folder, const QString& title)
 {
-    const QString folder = QFileDialog::getExistingDirectory(parent_, title, start_folder);
+    const QString folder = QFileDialog::getExistingDirectory(Owner_Window(parent_), title, start_folder);
     if (folder.isEmpty()) return std::nullopt;
     return QDir::cleanPath(folder);
 }

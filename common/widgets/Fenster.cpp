@@ -24,6 +24,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTreeView>
+#include <QWindow>
 #include <cmath>
 
 namespace {
@@ -63,7 +64,124 @@ QRect Normal_Geometry(const QWidget* w)
     return w->geometry();
 }
 
+QRect Rect_Of(const Arbeitsbereich& a) { return QRect(a.left, a.top, a.Width(), a.Height()); }
+
+// Windows no window manager frames.
+bool Frameless(const QWidget* w)
+{
+    const Qt::WindowType t = w->windowType();
+    return (w->windowFlags() & Qt::FramelessWindowHint) || t == Qt::Popup || t == Qt::ToolTip ||
+           t == Qt::SplashScreen || t == Qt::Desktop || w->testAttribute(Qt::WA_DontShowOnScreen);
+}
+
+// The frame the window manager gave the window; none before it framed it.
+Fensterrahmen Own_Frame(const QWidget* w)
+{
+    if (!w->isVisible()) return {};
+    return Rahmen_Zwischen(Area_Of(w->frameGeometry()), Area_Of(w->geometry()));
+}
+
+// The frame extents of a window are known only once the window manager has
+// framed it, after it was shown; a window placed before counted with a
+// guess. The watch waits for the real frame and places the window's inner
+// area once more, so that the outer rectangle stands where it was meant to.
+class Rahmen_Wache : public QObject {
+public:
+    static constexpr const char* Name = "Rahmen_Wache";
+
+    explicit Rahmen_Wache(QWidget* window) : QObject(window), window_(window)
+    {
+        setObjectName(QLatin1String(Name));
+        window->installEventFilter(this);
+    }
+
+    void Soll(const QRect& außen, const Fensterrahmen& gezählt, bool mit_größe)
+    {
+        außen_ = außen;
+        gezählt_ = gezählt;
+        mit_größe_ = mit_größe;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (watched != window_ || setzt_) return false;
+        switch (e->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Show:
+        case QEvent::Paint:
+        case QEvent::WindowActivate: break;
+        default: return false;
+        }
+        if (window_->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return false;
+        const Fensterrahmen eigen = Own_Frame(window_);
+        if (eigen.Keiner()) return false;
+        window_->removeEventFilter(this);
+        if (!(eigen == gezählt_)) {
+            setzt_ = true;
+            const QRect innen = Rect_Of(Innenfläche(Area_Of(außen_), eigen));
+            // A window of fixed size keeps a fixed size, the one its frame leaves.
+            if (mit_größe_ && window_->minimumSize() == window_->maximumSize()) window_->setFixedSize(innen.size());
+            if (mit_größe_)
+                window_->setGeometry(innen);
+            else
+                window_->setGeometry(QRect(innen.topLeft(), window_->size()));
+            setzt_ = false;
+        }
+        deleteLater();
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    QRect außen_;
+    Fensterrahmen gezählt_;
+    bool mit_größe_ = true;
+    bool setzt_ = false;
+};
+
 }  // namespace
+
+Fensterrahmen Window_Frame(const QWidget* window)
+{
+    if (!window || !window->isWindow() || Frameless(window)) return {};
+    const Fensterrahmen eigen = Own_Frame(window);
+    if (!eigen.Keiner()) return eigen;
+    // Not framed yet: one desktop frames the windows of a program alike, so
+    // a framed window of this program tells (the active one first).
+    QList<QWidget*> andere = QApplication::topLevelWidgets();
+    if (QWidget* aktiv = QApplication::activeWindow()) andere.prepend(aktiv);
+    for (const QWidget* w : andere) {
+        if (w == window || Frameless(w) || (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            continue;
+        const Fensterrahmen r = Own_Frame(w);
+        if (!r.Keiner()) return r;
+    }
+    return {};
+}
+
+QRect Frame_Rect(const QWidget* window)
+{
+    if (!window) return {};
+    return Rect_Of(Außenfläche(Area_Of(Normal_Geometry(window)), Window_Frame(window)));
+}
+
+void Set_Frame_Rect(QWidget* window, const QRect& außen, bool with_size)
+{
+    if (!window) return;
+    const Fensterrahmen rahmen = Window_Frame(window);
+    auto* wache = dynamic_cast<Rahmen_Wache*>(
+        window->findChild<QObject*>(QLatin1String(Rahmen_Wache::Name), Qt::FindDirectChildrenOnly));
+    if (window->isWindow() && !Frameless(window) && Own_Frame(window).Keiner()) {
+        if (!wache) wache = new Rahmen_Wache(window);
+        wache->Soll(außen, rahmen, with_size);
+    } else if (wache) {
+        wache->Soll(außen, rahmen, with_size);
+    }
+    const QRect innen = Rect_Of(Innenfläche(Area_Of(außen), rahmen));
+    if (with_size && window->minimumSize() == window->maximumSize()) window->setFixedSize(innen.size());
+    window->setGeometry(with_size ? innen : QRect(innen.topLeft(), window->size()));
+}
 
 Fenster_Dienste::Fenster_Dienste(Ini_Cache& cache, Umgebung& env, Message_Service& messages, Screen_Scale scale)
     : Cache(cache), Env(env), Messages(messages), Scale(scale)
@@ -88,16 +206,16 @@ QString Window_Name(const QWidget* window)
 
 Twips_Rechteck Window_Rect(const Fenster_Dienste& d, const QWidget* window)
 {
-    const QRect g = Normal_Geometry(window);
+    const QRect g = Frame_Rect(window);
     return {d.Scale.Twips_X(g.x()), d.Scale.Twips_Y(g.y()), d.Scale.Twips_X(g.width()), d.Scale.Twips_Y(g.height())};
 }
 
 void Set_Window_Rect(const Fenster_Dienste& d, QWidget* window, const Twips_Rechteck& r, bool with_size)
 {
-    const QRect g = window->geometry();
+    const QRect g = Frame_Rect(window);
     const int w = with_size ? d.Scale.To_Pixels_X(r.Width) : g.width();
     const int h = with_size ? d.Scale.To_Pixels_Y(r.Height) : g.height();
-    window->setGeometry(d.Scale.To_Pixels_X(r.Left), d.Scale.To_Pixels_Y(r.Top), w, h);
+    Set_Frame_Rect(window, QRect(d.Scale.To_Pixels_X(r.Left), d.Scale.To_Pixels_Y(r.Top), w, h), with_size);
 }
 
 // ---- Placement and instances ----
@@ -138,7 +256,7 @@ void Load_Form_Position(Fenster_Dienste& d, QWidget* window, bool)
 void Save_Form_Position(Fenster_Dienste& d, QWidget* window, bool)
 {
     if (!window || d.Instance_Form_Name.isEmpty()) return;
-    const QRect g = Normal_Geometry(window);
+    const QRect g = Frame_Rect(window);
     const int32_t state = window->isMinimized() ? 1 : window->isMaximized() ? 2 : 0;
     Write_Form_Position(Placement_File(d), Window_Name(window), window->property("Tag").toString(), state, Area_Of(g),
                         d.Tpp(), d.Messages);
@@ -190,24 +308,33 @@ void Fit_Form_To_Workarea(Fenster_Dienste& d, QWidget* window, bool fit_both, bo
 void Center_On_Object(QWidget* object, const QWidget* reference)
 {
     if (!object || !reference) return;
-    const QRect o = object->geometry(), ref = reference->geometry();
+    // Windows by their frames, controls by their rectangles.
+    const bool fenster = object->isWindow();
+    const QRect o = fenster ? Frame_Rect(object) : object->geometry();
+    const QRect ref = reference->isWindow() ? Frame_Rect(reference) : reference->geometry();
     const Twips_Rechteck r =
         Center_On_Object(Twips_Rechteck{double(o.x()), double(o.y()), double(o.width()), double(o.height())},
                          Twips_Rechteck{double(ref.x()), double(ref.y()), double(ref.width()), double(ref.height())});
-    object->move(int(std::nearbyint(r.Left)), int(std::nearbyint(r.Top)));
+    const QPoint p(int(std::nearbyint(r.Left)), int(std::nearbyint(r.Top)));
+    if (fenster)
+        Set_Frame_Rect(object, QRect(p, o.size()), false);
+    else
+        object->move(p);
 }
 
 // ---- Dialogs and fades ----
 
 namespace {
 
-// Ends a modal loop when its window is hidden or destroyed.
+// Ends a modal loop when its window is hidden or destroyed. A window the
+// desktop minimises (with its owner, while an editor runs) gets a hide event
+// from the window system and stays open.
 class Hide_Watch : public QObject {
 public:
     explicit Hide_Watch(QEventLoop& loop) : loop_(loop) {}
     bool eventFilter(QObject*, QEvent* e) override
     {
-        if (e->type() == QEvent::Hide || e->type() == QEvent::Close) loop_.quit();
+        if ((e->type() == QEvent::Hide && !e->spontaneous()) || e->type() == QEvent::Close) loop_.quit();
         return false;
     }
 
@@ -215,11 +342,29 @@ private:
     QEventLoop& loop_;
 };
 
+// A window of its own (no parent widget, so that a disabled owner does not
+// disable it) is still the owner's for the desktop: it stays in front of it.
+void In_Front_Of(QWidget* window, QWidget* owner)
+{
+    if (!window || !window->isWindow() || window->parentWidget() || !owner || owner == window) return;
+    owner->winId();
+    window->winId();
+    if (QWindow* w = window->windowHandle()) w->setTransientParent(owner->windowHandle());
+}
+
 }  // namespace
+
+QWidget* Owner_Window(QWidget* owner)
+{
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) return modal;
+    if (owner) return owner->window();
+    return QApplication::activeWindow();
+}
 
 void Show_Dialog(QWidget* window, QWidget* owner)
 {
     if (!window) return;
+    In_Front_Of(window, Owner_Window(owner));
     if (auto* dialog = qobject_cast<QDialog*>(window)) {
         dialog->exec();
     } else {

@@ -11,6 +11,7 @@
 #include "common/Fensterplatz.h"
 #include "hosting/Screen_Scale.h"
 
+#include <QRect>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -62,9 +63,26 @@ public:
     Twips_Je_Pixel Tpp() const { return {Scale.Twips_Per_Pixel_X, Scale.Twips_Per_Pixel_Y}; }
 };
 
+// ---- Frames ----
+// A window's outer rectangle is its frame: caption and borders included, as
+// the placement and the sizing to the work area count. The window manager
+// draws the frame once the window is shown; until then the frame of a framed
+// window of this program stands in, and a window placed before is placed
+// again when its own frame is known.
+// The frame round window: its own, else the stand-in; none for a frameless
+// window or without a window manager.
+Fensterrahmen Window_Frame(const QWidget* window);
+// The window's restored outer rectangle (pixels).
+QRect Frame_Rect(const QWidget* window);
+// Places the window by its outer rectangle (pixels); without with_size only
+// its position, the inner size kept. A window of fixed size (a fixed border:
+// the window manager offers neither resizing nor maximising) keeps a fixed
+// size.
+void Set_Frame_Rect(QWidget* window, const QRect& outer, bool with_size = true);
+
 // A window's name: an Ole_Form's Name, else its object name.
 QString Window_Name(const QWidget* window);
-// A window's restored rectangle in twips (position on the desktop).
+// A window's restored outer rectangle in twips (position on the desktop).
 Twips_Rechteck Window_Rect(const Fenster_Dienste& d, const QWidget* window);
 void Set_Window_Rect(const Fenster_Dienste& d, QWidget* window, const Twips_Rechteck& r, bool with_size);
 
@@ -84,8 +102,14 @@ void Fit_Form_To_Workarea(Fenster_Dienste& d, QWidget* window, bool fit_both, bo
 void Center_On_Object(QWidget* object, const QWidget* reference);
 
 // ---- Dialogs and fades ----
-// Shows the window modally; afterwards the owner (when shown) is the active
-// window again and the windows below repaint.
+// The window a question or dialog belongs to: the modal window the user works
+// in (a protocol window over the main window), else owner's window, else the
+// active window. A window owned so stays in front of its owner.
+QWidget* Owner_Window(QWidget* owner = nullptr);
+// Shows the window modally, in front of its owner (Owner_Window of owner);
+// afterwards the owner (when shown) is the active window again and the
+// windows below repaint. The modal run ends when the program hides or closes
+// the window, not when the desktop minimises it with its owner.
 void Show_Dialog(QWidget* window, QWidget* owner = nullptr);
 bool Show_Form_Faded(Fenster_Dienste& d, QWidget* window, bool restore_position, bool fast);
 bool Hide_Form_Faded(Fenster_Dienste& d, QWidget* window, bool fast);

@@ -1,6 +1,7 @@
 #include "common/widgets/Message_Box.h"
 
 #include "common/Dienste.h"
+#include "common/widgets/Fenster.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -38,7 +39,9 @@ QString Message_Box_Service::Ask(int32_t style, const QString& prompt, const QSt
 {
     QApplication::beep();
 
-    QMessageBox box(parent_);
+    // The box belongs to the window that asks: the modal window the user works
+    // in, so that it stays in front of that window, not of the one below.
+    QMessageBox box(Owner_Window(parent_));
     box.setWindowTitle(title);
     box.setText(prompt);
     box.setIcon(Icon_Of(style));

@@ -1,5 +1,6 @@
 #include "print/widgets/Berechnung_Form.h"
 
+#include "common/widgets/Fenster.h"
 #include "common/widgets/Fokus.h"
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "grid/widgets/Grid_Werkzeuge.h"
@@ -307,7 +308,11 @@ constexpr int Status_Höhe = 26;
 
 void Berechnung_Form::Load(const QRect& arbeitsbereich)
 {
-    setGeometry(arbeitsbereich.adjusted(10, 10, -10, -10));
+    // The work area less the 10 pixels the window layout keeps free, centred;
+    // frame and caption included.
+    Set_Frame_Rect(this, arbeitsbereich.adjusted(5, 5, -5, -5));
+    // A fixed border.
+    setFixedSize(size());
     const int b = width(), h = height();
     Leiste_Setzen(b);
     Drucken_Setzen();

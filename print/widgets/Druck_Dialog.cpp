@@ -1,6 +1,7 @@
 #include "print/widgets/Druck_Dialog.h"
 
 #include "common/Str.h"
+#include "common/widgets/Fenster.h"
 #include "common/widgets/Fokus.h"
 #include "common/widgets/Zahl_Label.h"
 #include "controls/display/line/UVO_2013_Line.h"
@@ -171,7 +172,9 @@ void Druck_Dialog::Load()
     geladen_ = true;
     if (size().width() < 800) {
         const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-        setGeometry(s ? s->availableGeometry() : QRect(0, 0, 1280, 800));
+        Set_Frame_Rect(this, s ? s->availableGeometry() : QRect(0, 0, 1280, 800));
+        // A fixed border.
+        setFixedSize(size());
     }
     // The left column, group below group.
     int y = 6;

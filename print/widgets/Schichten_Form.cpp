@@ -3,6 +3,7 @@
 #include "common/Dateien.h"
 #include "common/Message.h"
 #include "common/Umgebung.h"
+#include "common/widgets/Fenster.h"
 #include "common/widgets/Fokus.h"
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "grid/widgets/Grid_Werkzeuge.h"
@@ -69,10 +70,13 @@ void Schichten_Form::Load(bool modus, const QString& bild_datei, const QRect& ar
     if (quelle_.env) z_.DD_Datei = Add_Backslash(quelle_.env->Path_DDUVO) + QStringLiteral("Schichten.DDUVO");
     z_.DD_Orientierung = 1;
 
-    // The work area less 10 pixels in each direction.
+    // The work area less 10 pixels in each direction, frame and caption
+    // included; the picture box fills the inner area.
     QRect r = arbeitsbereich.adjusted(5, 5, -5, -5);
+    const Fensterrahmen rahmen = Window_Frame(this);
+    const int innen_b = r.width() - rahmen.Links - rahmen.Rechts, innen_h = r.height() - rahmen.Oben - rahmen.Unten;
     const int leiste_h = 24, cancel_h = 28;
-    const int bw = r.width() - 3, bh = r.height() - leiste_h - cancel_h - 8;
+    const int bw = innen_b - 3, bh = innen_h - leiste_h - cancel_h - 8;
 
     auto* box = new Bild_Box(this);
     schichten_ = box;
@@ -99,7 +103,9 @@ void Schichten_Form::Load(bool modus, const QString& bild_datei, const QRect& ar
         r.setHeight(r.height() - e_.Kürzer);
         r.moveCenter(arbeitsbereich.center());
     }
-    setGeometry(r);
+    Set_Frame_Rect(this, r);
+    // A fixed border.
+    setFixedSize(size());
     box->setGeometry(1, leiste_h + 2, e_.Box_W, e_.Box_H);
     box->show();
 

@@ -17,7 +17,10 @@ file or the end of a process and gives up after a bounded time. A failing
 scenario keeps a screenshot of every step in its output folder; with
 KORVAT_E2E_SHOTS=<dir> every scenario keeps them there.
 
-    korvat_e2e.py --build BUILD [--scenario NAME] [--out DIR] [--ohne-fenstermanager]
+    korvat_e2e.py --build BUILD [--scenario NAME] [--out DIR] [--ohne-fenstermanager] [--bildschirm BxH]
+
+The screen is 1600 x 1000 pixels unless --bildschirm names another size; a
+scenario that sets BILDSCHIRME (a list of "BxH") runs once on each of them.
 
 Exit codes: 0 passed, 1 failed, 77 skipped (no Xvfb, xdotool or openbox).
 """
@@ -39,6 +42,8 @@ SKIP = 77
 # What the build folder holds as the data root of the program.
 DATENWURZEL = ["UVO.INI", "Material.txt", "Print.ini", "Haltungs-Aufbau.svg",
                "Schichten-Aufbau.svg", "Hilfe.pdf", "Media", "Demo", os.path.join("Users", "Standard")]
+# The screen of a scenario that names none.
+BILDSCHIRM = "1600x1000"
 # The program's documented exit codes.
 EXIT_OK = 0
 EXIT_ZWEITE_INSTANZ = 8
@@ -76,10 +81,11 @@ def beenden(proc):
 class X_Server:
     """Xvfb on a display number it picks itself (-displayfd)."""
 
-    def __init__(self, ordner):
+    def __init__(self, ordner, bildschirm=BILDSCHIRM):
+        self.breite, self.höhe = (int(z) for z in bildschirm.split("x"))
         lesen, schreiben = os.pipe()
         self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1600x1000x24",
+            ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "%dx%dx24" % (self.breite, self.höhe),
              "-nolisten", "tcp", "-noreset"],
             pass_fds=(schreiben,), stdout=subprocess.DEVNULL,
             stderr=open(os.path.join(ordner, "xvfb.log"), "wb"))
@@ -123,7 +129,7 @@ class Sitzung:
     """One scenario: an X server (with a window manager unless told otherwise), a data root with
     the program, a project."""
 
-    def __init__(self, build, name, ausgabe, fenstermanager=True):
+    def __init__(self, build, name, ausgabe, fenstermanager=True, bildschirm=BILDSCHIRM):
         self.build = build
         self.name = name
         self.ordner = tempfile.mkdtemp(prefix="korvat_e2e_%s_" % name)
@@ -131,7 +137,7 @@ class Sitzung:
         self.schritt = 0
         self.bilder = []
         self.immer_bilder = bool(os.environ.get("KORVAT_E2E_SHOTS"))
-        self.x = X_Server(self.ordner)
+        self.x = X_Server(self.ordner, bildschirm)
         # The program folder lies below the data root: the data root is the
         # parent of the program's folder when that holds UVO.INI.
         os.makedirs(os.path.join(self.ordner, "bin"))
@@ -232,17 +238,69 @@ class Sitzung:
     def fenster_von(self, proc):
         return self.xdotool("search", "--onlyvisible", "--pid", str(proc.pid)).split()
 
+    def rahmen(self, fenster):
+        """The window's outer rectangle on the screen (x, y, width, height): its inner area as the
+        X server places it, grown by the frame the window manager reports (_NET_FRAME_EXTENTS;
+        none without a window manager)."""
+        info = subprocess.run(["xwininfo", "-id", fenster], env=self.umgebung, capture_output=True, text=True,
+                              timeout=WARTEZEIT).stdout
+        werte = {}
+        for zeile in info.splitlines():
+            if ":" in zeile:
+                schlüssel, wert = zeile.split(":", 1)
+                werte[schlüssel.strip()] = wert.strip()
+        x, y = int(werte["Absolute upper-left X"]), int(werte["Absolute upper-left Y"])
+        b, h = int(werte["Width"]), int(werte["Height"])
+        links = rechts = oben = unten = 0
+        prop = subprocess.run(["xprop", "-id", fenster, "_NET_FRAME_EXTENTS"], env=self.umgebung,
+                              capture_output=True, text=True, timeout=WARTEZEIT).stdout
+        if "=" in prop:
+            links, rechts, oben, unten = (int(z) for z in prop.split("=", 1)[1].split(","))
+        return (x - links, y - oben, b + links + rechts, h + oben + unten)
+
+    def im_bildschirm(self, rechteck, was):
+        """Fails unless the rectangle (x, y, width, height) lies wholly on the screen."""
+        x, y, b, h = rechteck
+        if x < 0 or y < 0 or x + b > self.x.breite or y + h > self.x.höhe or b <= 0 or h <= 0:
+            raise Fehlschlag("%s liegt nicht im Bildschirm %dx%d: %dx%d bei (%d, %d)" % (
+                was, self.x.breite, self.x.höhe, b, h, x, y))
+
+    def hauptfenster_id(self, proc):
+        """The program's largest visible window: the main window."""
+        return max(self.fenster_von(proc), key=lambda f: self.rahmen(f)[2] * self.rahmen(f)[3])
+
+    def vor(self, unten, oben, was):
+        """Waits until the window manager stacks the window oben above the window unten."""
+        def geordnet():
+            stapel = self.stapel()
+            return unten in stapel and oben in stapel and stapel.index(unten) < stapel.index(oben)
+        try:
+            warte(geordnet, was, zeit=min(WARTEZEIT, 20))
+        except Fehlschlag:
+            raise Fehlschlag("%s: Stapel %s, unten %s, oben %s" % (was, self.stapel(), unten, oben))
+
+    def stapel(self):
+        """The managed windows from bottom to top, as the window manager stacks them."""
+        r = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST_STACKING"], env=self.umgebung,
+                           capture_output=True, text=True, timeout=WARTEZEIT).stdout
+        if "#" not in r:
+            return []
+        return [str(int(z.strip(), 16)) for z in r.split("#", 1)[1].split(",") if z.strip()]
+
     def kein_fenster(self, titel):
         return not self.xdotool("search", "--onlyvisible", "--name", titel)
 
     def orte_lesen(self, proc):
         """The controls' places of the log's last write: {name: (x, y, w, h, visible, enabled)};
-        proc.haltung: the line and section the section page shows."""
-        orte, stand, seite, fokus, haltung = {}, 0, 0, "", (0, 0)
+        proc.haltung: the line and section the section page shows; proc.zeilen: the lists' row
+        counts by their controls' names."""
+        orte, stand, seite, fokus, haltung, zeilen = {}, 0, 0, "", (0, 0), {}
         for zeile in lies(proc.geometrie_log).decode("utf-8").splitlines():
             teile = zeile.split("\t")
             if len(teile) == 3 and teile[0] == "Stand":
                 stand, seite = int(teile[1]), int(teile[2])
+            elif len(teile) == 3 and teile[0] == "Zeilen":
+                zeilen[teile[1]] = int(teile[2])
             elif len(teile) == 2 and teile[0] == "Fokus":
                 fokus = teile[1]
             elif len(teile) == 3 and teile[0] == "Haltung":
@@ -251,6 +309,7 @@ class Sitzung:
                 name, x, y, b, h, sichtbar, an = teile
                 orte[name] = (int(x), int(y), int(b), int(h), sichtbar == "1", an == "1")
         proc.orte, proc.stand, proc.seite, proc.fokus, proc.haltung = orte, stand, seite, fokus, haltung
+        proc.zeilen = zeilen
         return orte
 
     def hauptfenster(self, proc):
@@ -360,6 +419,87 @@ class Sitzung:
                     shutil.copy2(datei, ordner)
             print("Bilder: %s" % ordner)
         shutil.rmtree(self.ordner, ignore_errors=True)
+
+
+class Fensterlog:
+    """A window of the program other than the main one that writes where its controls are
+    (its log beside the main window's, "<log>.<window>"), read as the main window's is."""
+
+    def __init__(self, proc, fenster):
+        self.geometrie_log = proc.geometrie_log + "." + fenster
+        warte(lambda: os.path.exists(self.geometrie_log), "Orte von " + fenster)
+
+    def poll(self):
+        return None
+
+
+def gesamtprotokoll_öffnen(s):
+    """The program on the sample, its total protocol opened from the print toolbar:
+    (the program, the main window's id, the protocol window's id)."""
+    proc = s.starten(s.projekt())
+    s.hauptfenster(proc)
+    haupt = s.hauptfenster_id(proc)
+    s.seite_zeigen(proc, 1)
+    s.klick(proc, "Print_button")
+    return proc, haupt, s.fenster("^Berechnungen$")
+
+
+def gesamtprotokoll_schließen(s, proc, form):
+    """Closes the protocol window with its "Cancel" and ends the program through its menu."""
+    s.orte_lesen(form)
+    s.klick(form, "Cancel")
+    warte(lambda: s.kein_fenster("^Berechnungen$"), "Protokollfenster geschlossen")
+    s.seite_zeigen(proc, 1)
+    beenden_über_menü(s, proc)
+    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
+
+
+def drucken_klicken(s, proc):
+    """Clicks "Drucken" of the print dialog where the dialog says it stands, once it is shown;
+    waits until the dialog has gone."""
+    form = Fensterlog(proc, "Druck_Dialog")
+    s.log_abwarten(form, lambda p: p.orte.get("Drucken", (0, 0, 0, 0, False))[4], "Knopf Drucken gezeigt")
+    s.klick(form, "Drucken")
+    warte(lambda: s.kein_fenster("^ Druckerausgabe$"), "Druckdialog geschlossen")
+
+
+def pdf_druck_starten(s):
+    """The program on the sample without a print server ("KORVAT PDF" is the one printer and the
+    one offered), shown: (the program, the PDF file to print into beside the project)."""
+    s.umgebung["CUPS_SERVER"] = os.path.join(s.ordner, "kein_cups.sock")
+    pfad = s.projekt()
+    proc = s.starten(pfad)
+    s.hauptfenster(proc)
+    return proc, os.path.join(os.path.dirname(pfad), "Eingabewerte.PDF")
+
+
+def protokoll_suchen(s, protokoll, begriff):
+    """F3 in the protocol window (before any term it opens the search dialog), the term typed,
+    Return in the field moves on to "Suchen", a second Return searches."""
+    s.xdotool("windowfocus", "--sync", protokoll)
+    s.tasten("F3")
+    suchen = s.fenster("^ Suchen$")
+    s.xdotool("windowfocus", "--sync", suchen)
+    s.xdotool("type", "--delay", "20", begriff)
+    s.tasten("Return", "Return")
+
+
+def pdf_speichern(s, ziel):
+    """Answers the PDF printer's question for its file with ziel; the file's content once it
+    stands whole under its name."""
+    frage = s.fenster("^Druckausgabe als PDF speichern$")
+    s.xdotool("windowfocus", "--sync", frage)
+    s.tasten("ctrl+a")
+    s.xdotool("type", "--delay", "20", ziel)
+    s.tasten("Return")
+    warte(lambda: s.kein_fenster("^Druckausgabe als PDF speichern$"), "Dateiabfrage geschlossen")
+
+    def ganz():
+        if not os.path.exists(ziel):
+            return None
+        inhalt = lies(ziel)
+        return inhalt if inhalt.startswith(b"%PDF-") and inhalt.rstrip().endswith(b"%%EOF") else None
+    return warte(ganz, "vollständige PDF-Datei " + ziel)
 
 
 def menü_öffnen(s, proc, taste, was):
@@ -515,6 +655,8 @@ def main():
     a.add_argument("--scenario", action="append", choices=szenarien())
     a.add_argument("--out", default=None, help="screenshots of failing scenarios (default: BUILD/e2e)")
     a.add_argument("--ohne-fenstermanager", action="store_true", help="an X server without a window manager")
+    a.add_argument("--bildschirm", default=None, help="the screen size, e.g. 1366x768 (default: the scenario's "
+                   "sizes, else %s)" % BILDSCHIRM)
     args = a.parse_args()
     werkzeuge = ("Xvfb", "xdotool", "import") + (() if args.ohne_fenstermanager else ("openbox",))
     for werkzeug in werkzeuge:
@@ -533,17 +675,21 @@ def main():
             print("übersprungen: %s: %s" % (name, offen))
             übersprungen += 1
             continue
-        s = Sitzung(os.path.abspath(args.build), name, ausgabe, not args.ohne_fenstermanager)
-        bestanden = False
-        try:
-            modul.szenario(s)
-            bestanden = True
-            print("bestanden: %s" % name)
-        except Fehlschlag as e:
-            print("FEHLER %s: %s" % (name, e))
-            fehler += 1
-        finally:
-            s.schließen(bestanden)
+        bildschirme = [args.bildschirm] if args.bildschirm else list(getattr(modul, "BILDSCHIRME", [BILDSCHIRM]))
+        for bildschirm in bildschirme:
+            titel = name if len(bildschirme) == 1 else "%s (%s)" % (name, bildschirm)
+            s = Sitzung(os.path.abspath(args.build), name if len(bildschirme) == 1 else name + "_" + bildschirm,
+                        ausgabe, not args.ohne_fenstermanager, bildschirm)
+            bestanden = False
+            try:
+                modul.szenario(s)
+                bestanden = True
+                print("bestanden: %s" % titel)
+            except Fehlschlag as e:
+                print("FEHLER %s: %s" % (titel, e))
+                fehler += 1
+            finally:
+                s.schließen(bestanden)
     if fehler:
         return 1
     return SKIP if übersprungen == len(namen) else 0

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace fenster_test {
@@ -108,11 +109,41 @@ TEST_F(Fenster_Test, WithoutFadesTheWindowShowsAtOnce)
     Move_Form_Offscreen(*d, form.get());
     Show_Form_Faded(*d, form.get(), true, true);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(form->geometry(), QRect(100, 80, 400, 300));
+    // Back where its frame stood, with its own size.
+    EXPECT_EQ(Frame_Rect(form.get()).topLeft(), QPoint(100, 80));
+    EXPECT_EQ(form->size(), QSize(400, 300));
     EXPECT_TRUE(alphas.empty());
     EXPECT_EQ(pauses, std::vector<int>{10});
     Hide_Form_Faded(*d, form.get(), true);
     EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(Fenster_Test, AWindowPlacedBeforeItIsFramedStandsByItsFrameOnceShown)
+{
+    auto form = Form("Druck_Dialog");
+    // Not yet shown, no frame is known: the inner area takes the rectangle.
+    Set_Frame_Rect(form.get(), QRect(0, 0, 800, 600));
+    EXPECT_EQ(form->geometry(), QRect(0, 0, 800, 600));
+    form->show();
+    QCoreApplication::processEvents();
+    const QMargins rahmen = form->windowHandle()->frameMargins();
+    if (rahmen.isNull()) GTEST_SKIP() << "the window system draws no frames";
+    // Shown and framed: the frame stands on the rectangle, the inner area within.
+    EXPECT_EQ(form->frameGeometry(), QRect(0, 0, 800, 600));
+    EXPECT_EQ(form->geometry(), QRect(0, 0, 800, 600).marginsRemoved(rahmen));
+    EXPECT_EQ(Frame_Rect(form.get()), QRect(0, 0, 800, 600));
+
+    // A second window counts with the frame of the shown one before it is
+    // shown itself, and moved by its frame it keeps its own size.
+    auto zweites = Form("Berechnung_Form");
+    Set_Frame_Rect(zweites.get(), QRect(10, 20, 300, 200));
+    EXPECT_EQ(zweites->geometry(), QRect(10, 20, 300, 200).marginsRemoved(rahmen));
+    Set_Frame_Rect(zweites.get(), QRect(50, 60, 1, 1), false);
+    EXPECT_EQ(zweites->geometry(), QRect(QPoint(50, 60) + QPoint(rahmen.left(), rahmen.top()),
+                                         QSize(300, 200).shrunkBy(rahmen)));
+    zweites->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(zweites->frameGeometry().topLeft(), QPoint(50, 60));
 }
 
 TEST_F(Fenster_Test, FocusUnlessEditingRespectsTypingButNotRemarks)

@@ -34,36 +34,13 @@ def pdf_seiten(pfad, inhalt):
 
 def szenario(s):
     """Printing: the input sheet of the sample's section, printed from the print toolbar with the printer "KORVAT PDF" into a PDF file of one page, titled with the name it was saved as."""
-    # No print server: "KORVAT PDF" is the one printer and the one offered.
-    s.umgebung["CUPS_SERVER"] = os.path.join(s.ordner, "kein_cups.sock")
-    pfad = s.projekt()
-    ziel = os.path.join(os.path.dirname(pfad), "Eingabewerte.PDF")
-    proc = s.starten(pfad)
-    s.hauptfenster(proc)
+    proc, ziel = pdf_druck_starten(s)
     s.klick(proc, "Ein_Drucken")
-    dialog = s.fenster("^ Druckerausgabe$")
-    # "Drucken" spans the foot of the dialog's left column.
-    lage = s.xdotool("getwindowgeometry", "--shell", dialog)
-    werte = dict(z.split("=", 1) for z in lage.splitlines() if "=" in z)
-    x, y, hoehe = int(werte["X"]), int(werte["Y"]), int(werte["HEIGHT"])
-    s.xdotool("mousemove", "--sync", str(x + 150), str(y + hoehe - 20), "click", "1")
-    s.bild("Klick Drucken")
-    warte(lambda: s.kein_fenster("^ Druckerausgabe$"), "Druckdialog geschlossen")
-    # The PDF printer asks for its file, proposing the project's name.
-    frage = s.fenster("^Druckausgabe als PDF speichern$")
-    s.xdotool("windowfocus", "--sync", frage)
-    s.tasten("ctrl+a")
-    s.xdotool("type", "--delay", "20", ziel)
-    s.tasten("Return")
-    warte(lambda: s.kein_fenster("^Druckausgabe als PDF speichern$"), "Dateiabfrage geschlossen")
-
-    # The file appears under its name only when whole.
-    def ganz():
-        if not os.path.exists(ziel):
-            return None
-        inhalt = lies(ziel)
-        return inhalt if inhalt.startswith(b"%PDF-") and inhalt.rstrip().endswith(b"%%EOF") else None
-    inhalt = warte(ganz, "vollständige PDF-Datei " + ziel)
+    s.fenster("^ Druckerausgabe$")
+    drucken_klicken(s, proc)
+    # The PDF printer asks for its file, proposing the project's name; the
+    # file appears under its name only when whole.
+    inhalt = pdf_speichern(s, ziel)
     gleich(pdf_seiten(ziel, inhalt), SEITEN, "Seiten der PDF-Datei")
     # The document is titled as it was saved, not as the project is named.
     titel = pdf_titel(ziel)

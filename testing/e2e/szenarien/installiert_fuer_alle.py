@@ -139,11 +139,8 @@ def ablauf(s, programm, als_root):
     s.orte_lesen(proc)
     s.seite_zeigen(proc, 2)
     s.klick(proc, "Ein_Drucken")
-    druck = s.fenster("^ Druckerausgabe$")
-    lage = dict(z.split("=", 1) for z in s.xdotool("getwindowgeometry", "--shell", druck).splitlines() if "=" in z)
-    s.xdotool("mousemove", "--sync", str(int(lage["X"]) + 150), str(int(lage["Y"]) + int(lage["HEIGHT"]) - 20),
-              "click", "1")
-    warte(lambda: s.kein_fenster("^ Druckerausgabe$"), "Druckdialog geschlossen")
+    s.fenster("^ Druckerausgabe$")
+    drucken_klicken(s, proc)
     pdf = os.path.join(projekte, "Eingabewerte.PDF")
     datei_angeben(s, "Druckausgabe als PDF speichern", pdf)
     warte(lambda: os.path.exists(pdf) and lies(pdf).rstrip().endswith(b"%%EOF"), "gedruckte PDF-Datei " + pdf)

@@ -4,40 +4,18 @@ import os
 from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 
 
-class _Fenster:
-    """A window of the program that writes where its controls are, as the main window does."""
-
-    def __init__(self, log):
-        self.geometrie_log = log
-
-    def poll(self):
-        return None
-
-
 def _ids(s, titel):
     return s.xdotool("search", "--onlyvisible", "--name", titel).split()
 
 
 def szenario(s):
     """The total protocol from the print toolbar: a term searched with the search dialog (F3) and the hit saved through the window's "als Text speichern": the file holds the occurrence as the protocol writes it."""
-    pfad = s.projekt()
-    ziel = os.path.join(os.path.dirname(pfad), "Treffer.txt")
-    proc = s.starten(pfad)
-    s.hauptfenster(proc)
-    s.seite_zeigen(proc, 1)
-    s.klick(proc, "Print_button")
-    protokoll = s.fenster("^Berechnungen$")
-    form = _Fenster(proc.geometrie_log + ".Berechnung_Form")
-    warte(lambda: os.path.exists(form.geometrie_log), "Orte des Protokollfensters")
+    proc, haupt, protokoll = gesamtprotokoll_öffnen(s)
+    ziel = os.path.join(s.ordner, "projekte", "Treffer.txt")
+    form = Fensterlog(proc, "Berechnung_Form")
     s.orte_lesen(form)
-    # F3 before any term opens the search dialog; the term in small letters.
-    s.xdotool("windowfocus", "--sync", protokoll)
-    s.tasten("F3")
-    suchen = s.fenster("^ Suchen$")
-    s.xdotool("windowfocus", "--sync", suchen)
-    s.xdotool("type", "--delay", "20", "hauptsammler")
-    # Return in the field moves on to "Suchen", a second Return searches.
-    s.tasten("Return", "Return")
+    # The term in small letters.
+    protokoll_suchen(s, protokoll, "hauptsammler")
     warte(lambda: s.kein_fenster("^ Suchen$"), "Suchdialog geschlossen")
     # The hit is the selection: saved alone ("Ja" to the question). The
     # window's places as they stand now: a window manager moves it below its
@@ -50,15 +28,14 @@ def szenario(s):
     s.xdotool("type", "--delay", "20", ziel)
     s.tasten("Return")
     frage = warte(lambda: [i for i in _ids(s, "^Speichern$") if i != dialog] or None, "Frage nach der Auswahl")[0]
+    # The question and the save dialog belong to the protocol window, which
+    # stays in front of the main window while they ask.
+    s.vor(protokoll, frage, "Frage vor dem Protokollfenster")
+    s.vor(haupt, protokoll, "Protokollfenster vor dem Hauptfenster bei der Frage")
     s.xdotool("windowfocus", "--sync", frage)
     s.bild("Frage nach der Auswahl")
     s.tasten("Return")
     antworten(s, "Bearbeiten", "Return")
     warte(lambda: os.path.exists(ziel), "gespeicherter Treffer")
     gleich(lies(ziel), b"Hauptsammler\r\n", "gespeicherter Treffer")
-    s.orte_lesen(form)
-    s.klick(form, "Cancel")
-    warte(lambda: s.kein_fenster("^Berechnungen$"), "Protokollfenster geschlossen")
-    s.seite_zeigen(proc, 1)
-    beenden_über_menü(s, proc)
-    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
+    gesamtprotokoll_schließen(s, proc, form)
