@@ -209,7 +209,6 @@ void Projekt_Sitzung::Liste_Aufbauen(bool mit_oz)
     liste_mit_oz_ = mit_oz;
     Load_DN(dokument_.Daten(), liste_, dokument_.Ansicht().Current_Gruppierung, mit_oz);
     liste_veraltet_ = false;
-    emit List_Changed();
 }
 
 void Projekt_Sitzung::Beginnen(bool halten)

@@ -9,8 +9,8 @@
 // A window observes the session: it connects to the document's signals
 // (Records_Replaced, Recalculated, Records_Changed, View_Changed,
 // Modified_Changed, File_Changed, Update_Begin/Update_End) and to the
-// session's List_Changed and Busy_Changed, reads the records (Daten) and the
-// list, and changes the project only through the session's members.
+// session's Busy_Changed, reads the records (Daten) and the list, and
+// changes the project only through the session's members.
 // The one thing the session asks of it is to commit the edits it still holds
 // (Projekt_Fenster::Eingaben_Übernehmen), once before every save, print and
 // export and before the records are replaced; besides that it answers the
@@ -143,7 +143,8 @@ public:
     void set_D83_Datei_Text(const QString& text) { dokument_.set_D83_Datei_Text(text); }
 
     // The project's one quantity list, the results under the document's
-    // grouping. Every rebuild is told (List_Changed).
+    // grouping. Every build counts itself (Mengen_Liste::Aufbau): who keeps
+    // row numbers into it knows whether they still name its rows.
     //
     // Liste: for a reader without a page (the batch run, korvat_export):
     // built the first time it is asked for, then followed: rebuilt after
@@ -182,7 +183,6 @@ public:
 
     // (Names moc reads stay ASCII: it cannot read others.)
 signals:
-    void List_Changed();
     void Busy_Changed(bool busy);
 
 private:

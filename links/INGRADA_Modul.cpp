@@ -130,6 +130,9 @@ bool INGRADA_Modul::Import_Table(INGRADA_Tabelle<T>& table, const QString& name,
             }
             if ((i & 63) == 0) {
                 Wait_Events(1);
+                // The main window's channel offers no cancel and never asks
+                // this; a channel that does (tests) ends the import, and the
+                // tables shown so far stay.
                 if (feedback_.Cancel_Requested()) {
                     ok = false;
                     break;

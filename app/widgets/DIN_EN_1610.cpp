@@ -23,8 +23,9 @@
 // ---------------------------------------------------------------- feedback
 
 // The window's Rückmeldung: progress on the bar over the status tool
-// "Progress", status texts in the status bar's first field. The window has
-// no cancel button: work it shows runs to its end.
+// "Progress", status texts in the status bar's first field. It offers no
+// cancel (Cancel_Requested stays false): the work it shows runs to its end;
+// the line import's conversion and printing cancel on channels of their own.
 class DIN_EN_1610::Fenster_Rückmeldung final : public Rückmeldung {
 public:
     explicit Fenster_Rückmeldung(DIN_EN_1610& f) : f_(f) {}

@@ -12,9 +12,13 @@
 // commands and handlers run under the session's busy guard, which also
 // pauses the catalogue watch.
 //
-// Nothing here nests an event loop: a handler runs to its end, and what the
-// user does meanwhile waits in the queue (a close request that arrives
-// inside a modal message box runs once the handler has ended).
+// Events do run inside a handler: its message boxes and dialogs are modal,
+// and the save, the save question and the line import let pending events run
+// (Wait_Events) as they go. What the user types or clicks meanwhile is held
+// back while the session works (Eingabe_Aufschub) and delivered at its end;
+// a command of the menus, toolbars or keys that arrives inside a handler's
+// modal box is ignored, a close request waits until the handler has ended
+// (Beschäftigt).
 #include "app/widgets/Hauptfenster_Seite.h"
 #include "project/Projekt_Fenster.h"
 #include "calc/Berechnung_Kontext.h"
@@ -284,8 +288,8 @@ private:
     bool Beenden_Schritte();
     void Program_End();
     // True while a handler or the session's work runs (one busy guard, the
-    // session's); a close or page change that arrives inside a modal box of
-    // a handler is done once it has ended.
+    // session's); a close that arrives inside a modal box of a handler is
+    // done once it has ended, a command is ignored meanwhile.
     bool Beschäftigt() const { return sitzung_.Beschäftigt(); }
 
     Umgebung env_;

@@ -68,12 +68,18 @@ TEST_F(Projekt_Sitzung_Test, ARecalculationRebuildsTheListInUseAndIsToldOnce)
     auto s = Geöffnet(demo);
     const std::size_t zeilen = s->Liste().Zeilen.size();
     ASSERT_GT(zeilen, 0u);
+    // Each build of the list counts itself (Aufbau): by the time the
+    // recalculation is told, the list is rebuilt, once.
     QStringList folge;
-    QObject::connect(s.get(), &Projekt_Sitzung::List_Changed, [&] { folge << QStringLiteral("Liste"); });
-    QObject::connect(&s->Dokument(), &Projekt_Dokument::Recalculated, [&] { folge << QStringLiteral("Berechnet"); });
+    const uint32_t aufbau = s->Gebaute_Liste().Aufbau;
+    QObject::connect(&s->Dokument(), &Projekt_Dokument::Recalculated, [&] {
+        for (uint32_t i = aufbau; i < s->Gebaute_Liste().Aufbau; ++i) folge << QStringLiteral("Liste");
+        folge << QStringLiteral("Berechnet");
+    });
     QSignalSpy beschäftigt(s.get(), &Projekt_Sitzung::Busy_Changed);
     s->Neu_Berechnen();
     EXPECT_EQ(folge, (QStringList{QStringLiteral("Liste"), QStringLiteral("Berechnet")}));
+    EXPECT_EQ(s->Gebaute_Liste().Aufbau, aufbau + 1);  // and not again after it
     ASSERT_EQ(beschäftigt.size(), 2);
     EXPECT_TRUE(beschäftigt[0][0].toBool());
     EXPECT_FALSE(beschäftigt[1][0].toBool());
@@ -145,10 +151,11 @@ TEST_F(Projekt_Sitzung_Test, TheSaveWritesTheViewStateTheSessionHolds)
 TEST_F(Projekt_Sitzung_Test, AGroupingChangeRebuildsTheListInUseOnly)
 {
     auto s = Geöffnet(demo);
-    QSignalSpy liste(s.get(), &Projekt_Sitzung::List_Changed);
+    const uint32_t aufbau = s->Gebaute_Liste().Aufbau;
+    const auto liste = [&] { return s->Gebaute_Liste().Aufbau - aufbau; };
     s->set_Gruppierung(0);
     s->set_Gruppierung(1);
-    EXPECT_EQ(liste.size(), 0);  // nobody has asked for it yet
+    EXPECT_EQ(liste(), 0u);  // nobody has asked for it yet
     // The line grouping: one subtotal for each line the rows show.
     std::set<int32_t> stränge;
     int zwischensummen = 0;
@@ -156,15 +163,15 @@ TEST_F(Projekt_Sitzung_Test, AGroupingChangeRebuildsTheListInUseOnly)
         if (z.Art == Zeilen_Art::Haltung) stränge.insert(z.Strang);
         zwischensummen += z.Art == Zeilen_Art::Zwischensumme;
     }
-    EXPECT_EQ(liste.size(), 1);
+    EXPECT_EQ(liste(), 1u);
     ASSERT_GT(stränge.size(), 1u);
     EXPECT_EQ(static_cast<std::size_t>(zwischensummen), stränge.size());
     s->set_Gruppierung(0);
-    EXPECT_EQ(liste.size(), 2);
+    EXPECT_EQ(liste(), 2u);
     int ohne = 0;
     for (const Mengen_Zeile& z : s->Liste().Zeilen) ohne += z.Art == Zeilen_Art::Zwischensumme;
     EXPECT_LT(ohne, zwischensummen);
-    EXPECT_EQ(liste.size(), 2);
+    EXPECT_EQ(liste(), 2u);
 }
 
 }  // namespace
@@ -206,15 +213,16 @@ TEST_F(Projekt_Sitzung_Test, ARecalculationSomeoneElseRanRebuildsTheListOnce)
     const int ha = Spalten_Nummer(QStringLiteral("HA"));
     ASSERT_GT(ha, 0);
     const double vorher = Zellen_Wert(s->Liste().Zeilen.back().Zelle(ha));
-    QSignalSpy liste(s.get(), &Projekt_Sitzung::List_Changed);
+    const uint32_t aufbau = s->Gebaute_Liste().Aufbau;
+    const auto liste = [&] { return s->Gebaute_Liste().Aufbau - aufbau; };
     Projekt& p = Bearbeiten(s->Dokument());
     p.Haltung(1, 1).Länge *= 2.0f;
     Berechnung_Nach_Änderung(p, s->Kontext(), 0);
     s->Dokument().Berechnet_Melden();
-    EXPECT_EQ(liste.size(), 1);
+    EXPECT_EQ(liste(), 1u);
     EXPECT_GT(Zellen_Wert(s->Liste().Zeilen.back().Zelle(ha)), vorher);
     s->Neu_Berechnen();
-    EXPECT_EQ(liste.size(), 2);
+    EXPECT_EQ(liste(), 2u);
 }
 
 TEST_F(Projekt_Sitzung_Test, TheCatalogueWatchReadsAndRecalculatesOnlyAfterAChange)
