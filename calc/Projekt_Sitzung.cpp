@@ -142,16 +142,16 @@ void Projekt_Sitzung::Ändern(const std::function<void(Projekt&)>& änderung, bo
     if (neu_berechnen) Gerechnet_Melden();
 }
 
-Änderungs_Reichweite Projekt_Sitzung::Ändern(Projekt_Änderung& änderung, bool neu_berechnen)
+Berechnung_Ergebnis Projekt_Sitzung::Ändern(Projekt_Änderung& änderung, bool neu_berechnen, bool show_message)
 {
-    Änderungs_Reichweite reichweite;
+    Berechnung_Ergebnis ergebnis;
     {
         Sitzung_Beschäftigt beschäftigt(*this);
-        reichweite = dokument_.Ändern(änderung);
-        if (neu_berechnen) Rechnen(false);
+        dokument_.Ändern(änderung);
+        if (neu_berechnen) ergebnis = Rechnen(show_message);
     }
     if (neu_berechnen) Gerechnet_Melden();
-    return reichweite;
+    return ergebnis;
 }
 
 Berechnung_Ergebnis Projekt_Sitzung::Neu_Berechnen(bool show_message)

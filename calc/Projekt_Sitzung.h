@@ -110,8 +110,9 @@ public:
 
     // One typed edit of the records (project/Projekt_Aenderung.h), told as
     // it says, under the busy guard; with neu_berechnen the whole project is
-    // then recalculated (Recalculated). Answers the records it reached.
-    Änderungs_Reichweite Ändern(Projekt_Änderung& änderung, bool neu_berechnen = false);
+    // then recalculated under the same guard (Neu_Berechnen's run, with
+    // show_message as there). Answers what the run did (nothing without one).
+    Berechnung_Ergebnis Ändern(Projekt_Änderung& änderung, bool neu_berechnen = false, bool show_message = false);
     // The same with an edit given as code (tests): the project is marked
     // modified (Records_Changed).
     void Ändern(const std::function<void(Projekt&)>& änderung, bool neu_berechnen);

@@ -592,13 +592,6 @@ Haltung_Ort Schlüssel_Ort(const Haltungsseite& s)
             static_cast<int32_t>(Str_Val(Str_Field(s.Schlüssel, 2, QStringLiteral("_"))))};
 }
 
-Änderungs_Reichweite Haltungsseite_Übernahme::Reichweite(const Projekt&) const
-{
-    const Haltung_Ort ort = Schlüssel_Ort(seite_);
-    if (ort.Strang == 0) return {};
-    return Änderungs_Reichweite::Der_Haltungen({ort});
-}
-
 void Get_Values(Haltungsseite& s, Projekt& projekt, Behalten behalten)
 {
     if (s.Schlüssel.isEmpty()) return;

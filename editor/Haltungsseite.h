@@ -270,7 +270,6 @@ Haltung_Ort Schlüssel_Ort(const Haltungsseite& seite);
 class Haltungsseite_Übernahme final : public Projekt_Änderung {
 public:
     Haltungsseite_Übernahme(Haltungsseite& seite, Behalten behalten) : seite_(seite), behalten_(behalten) {}
-    Änderungs_Reichweite Reichweite(const Projekt&) const override;
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
     void Ausführen(Projekt& projekt) override { Get_Values(seite_, projekt, behalten_); }
 

@@ -26,16 +26,6 @@ void Haltungsbeschreibung::Ausführen(Projekt& projekt)
     s->Haltungen(static_cast<std::size_t>(ort_.Index)).Beschreibung = text_;
 }
 
-Änderungs_Reichweite Schacht_Änderung::Reichweite(const Projekt& projekt) const
-{
-    if (ort_.Strang < 1 || ort_.Strang > projekt.Strang_Anzahl()) return {};
-    const int32_t n = projekt.Strang(ort_.Strang).Anzahl_Haltung;
-    std::vector<Haltung_Ort> orte;
-    for (int32_t i : {ort_.Index - 1, ort_.Index})
-        if (i >= 1 && i <= n) orte.push_back({ort_.Strang, i});
-    return Änderungs_Reichweite::Der_Haltungen(std::move(orte));
-}
-
 void Schacht_Änderung::Ausführen(Projekt& projekt)
 {
     Strang_Daten* s = Strang_An(projekt, ort_.Strang);

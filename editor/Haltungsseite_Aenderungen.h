@@ -49,7 +49,6 @@ public:
 class Strangwahl final : public Haltungsseite_Änderung {
 public:
     explicit Strangwahl(int32_t strang) : strang_(strang) {}
-    Änderungs_Reichweite Reichweite(const Projekt&) const override { return {}; }
     void Ausführen(Projekt& projekt) override;
 
 private:
@@ -61,10 +60,6 @@ private:
 class Haltungsbeschreibung final : public Haltungsseite_Änderung {
 public:
     Haltungsbeschreibung(Haltung_Ort ort, QString text) : ort_(ort), text_(std::move(text)) {}
-    Änderungs_Reichweite Reichweite(const Projekt&) const override
-    {
-        return Änderungs_Reichweite::Der_Haltungen({ort_});
-    }
     void Ausführen(Projekt& projekt) override;
 
 private:
@@ -76,7 +71,6 @@ private:
 class Schacht_Änderung : public Haltungsseite_Änderung {
 public:
     explicit Schacht_Änderung(Schacht_Platz ort) : ort_(ort) {}
-    Änderungs_Reichweite Reichweite(const Projekt& projekt) const override;
     // Writes the manhole when the records hold it.
     void Ausführen(Projekt& projekt) final;
 
@@ -157,7 +151,6 @@ class Schachtkette_Änderung final : public Haltungsseite_Änderung {
 public:
     Schachtkette_Änderung(int32_t strang, int32_t k, Einfügen_Art art) : strang_(strang), k_(k), einfügen_(art) {}
     Schachtkette_Änderung(int32_t strang, int32_t k, Lösch_Seite seite) : strang_(strang), k_(k), löschen_(seite) {}
-    Änderungs_Reichweite Reichweite(const Projekt&) const override { return Änderungs_Reichweite::Aller_Stränge(); }
     void Ausführen(Projekt& projekt) override
     {
         ergebnis_ = einfügen_ ? Schacht_Einfügen(projekt, strang_, k_, *einfügen_)

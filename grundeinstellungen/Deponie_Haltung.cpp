@@ -215,7 +215,6 @@ using Ändern_Mit = std::function<void(Projekt_Änderung&)>;
 class Deponie_Zurückschreiben final : public Projekt_Änderung {
 public:
     Deponie_Zurückschreiben(const Deponie_Haltung& dialog, Haltung_Ort ort) : dialog_(dialog), ort_(ort) {}
-    Änderungs_Reichweite Reichweite(const Projekt&) const override { return Änderungs_Reichweite::Der_Haltungen({ort_}); }
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
     void Ausführen(Projekt& projekt) override { dialog_.Zurückschreiben(projekt.Haltung(ort_.Strang, ort_.Index)); }
 
@@ -229,7 +228,6 @@ private:
 class Deponie_Vorgabe_Kopieren final : public Projekt_Änderung {
 public:
     explicit Deponie_Vorgabe_Kopieren(Haltung_Ort ort) : ort_(ort) {}
-    Änderungs_Reichweite Reichweite(const Projekt&) const override { return Änderungs_Reichweite::Der_Haltungen({ort_}); }
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
     void Ausführen(Projekt& projekt) override
     {

@@ -9,23 +9,7 @@ namespace {
 
 bool Strang_Da(const Projekt& projekt, int32_t strang) { return strang >= 1 && strang <= projekt.Strang_Anzahl(); }
 
-// Every section of a line (with its manholes).
-Änderungs_Reichweite Des_Strangs(const Projekt& projekt, int32_t strang)
-{
-    if (!Strang_Da(projekt, strang)) return {};
-    std::vector<Haltung_Ort> orte;
-    const auto n = static_cast<int32_t>(projekt.Strang(strang).Haltungen.size());
-    orte.reserve(static_cast<std::size_t>(n));
-    for (int32_t i = 1; i <= n; ++i) orte.push_back({strang, i});
-    return Änderungs_Reichweite::Der_Haltungen(std::move(orte));
-}
-
 }  // namespace
-
-Änderungs_Reichweite Strang_Eintrag_Änderung::Reichweite(const Projekt& projekt) const
-{
-    return Des_Strangs(projekt, strang_);
-}
 
 void Strang_Eintrag_Änderung::Ausführen(Projekt& projekt)
 {

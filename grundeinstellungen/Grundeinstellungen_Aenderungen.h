@@ -19,7 +19,6 @@
 class Strang_Listenwahl final : public Projekt_Änderung {
 public:
     explicit Strang_Listenwahl(int32_t strang) : strang_(strang) {}
-    Änderungs_Reichweite Reichweite(const Projekt&) const override { return {}; }
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
     void Ausführen(Projekt& projekt) override { projekt.Current_Strang = strang_; }
 
@@ -37,7 +36,6 @@ public:
     Strang_Eintrag_Änderung(int32_t strang, std::optional<bool> aktiv, std::optional<QString> name)
         : strang_(strang), aktiv_(aktiv), name_(std::move(name))
     {}
-    Änderungs_Reichweite Reichweite(const Projekt& projekt) const override;
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
     void Ausführen(Projekt& projekt) override;
 
@@ -52,7 +50,6 @@ private:
 // page once the list shows it.
 class Neuer_Strang final : public Projekt_Änderung {
 public:
-    Änderungs_Reichweite Reichweite(const Projekt&) const override { return Änderungs_Reichweite::Aller_Stränge(); }
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
     void Ausführen(Projekt& projekt) override;
 };
@@ -62,7 +59,6 @@ public:
 class Strang_Entfernen final : public Projekt_Änderung {
 public:
     explicit Strang_Entfernen(int32_t strang) : strang_(strang) {}
-    Änderungs_Reichweite Reichweite(const Projekt&) const override { return Änderungs_Reichweite::Aller_Stränge(); }
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
     void Ausführen(Projekt& projekt) override;
 
@@ -75,7 +71,6 @@ private:
 class Strang_Verschieben final : public Projekt_Änderung {
 public:
     Strang_Verschieben(int32_t von, int32_t nach) : von_(von), nach_(nach) {}
-    Änderungs_Reichweite Reichweite(const Projekt&) const override { return Änderungs_Reichweite::Aller_Stränge(); }
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
     void Ausführen(Projekt& projekt) override;
 
@@ -94,7 +89,6 @@ public:
     Einstellungs_Änderung(Teil Projekt::*teil, Wert Teil::*feld, std::type_identity_t<Wert> wert)
         : teil_(teil), feld_(feld), wert_(std::move(wert))
     {}
-    Änderungs_Reichweite Reichweite(const Projekt&) const override { return Änderungs_Reichweite::Der_Parameter(); }
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
     void Ausführen(Projekt& projekt) override { (projekt.*teil_).*feld_ = wert_; }
 
@@ -112,10 +106,6 @@ public:
     Frischer_Strang_Vorgabe(int32_t strang, float Haltung_Daten::*haltung, float Schacht_Daten::*schacht, float wert)
         : strang_(strang), haltung_(haltung), schacht_(schacht), wert_(wert)
     {}
-    Änderungs_Reichweite Reichweite(const Projekt&) const override
-    {
-        return Änderungs_Reichweite::Der_Haltungen({{strang_, 1}});
-    }
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Markiert; }
     void Ausführen(Projekt& projekt) override;
 

@@ -17,7 +17,6 @@ constexpr int Key_Delete = 46;
 class INGRADA_Ordner_Änderung final : public Projekt_Änderung {
 public:
     explicit INGRADA_Ordner_Änderung(QString ordner) : ordner_(std::move(ordner)) {}
-    Änderungs_Reichweite Reichweite(const Projekt&) const override { return Änderungs_Reichweite::Der_Parameter(); }
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
     void Ausführen(Projekt& projekt) override { projekt.Parameter.INGRADA_Dir = ordner_; }
 

@@ -20,20 +20,10 @@ void Haltungswahl::Ausführen(Projekt& projekt)
     projekt.Strang(ort_.Strang).Current_Index = ort_.Index;
 }
 
-Änderungs_Reichweite Aktiv_Änderung::Reichweite(const Projekt&) const { return Änderungs_Reichweite::Der_Haltungen(orte_); }
-
 void Aktiv_Änderung::Ausführen(Projekt& projekt)
 {
     for (const Haltung_Ort& ort : orte_)
         if (Haltung_Daten* h = Haltung_An(projekt, ort)) h->aktiv = aktiv_ ? -1 : 0;
-}
-
-Änderungs_Reichweite Positionsnummern_Änderung::Reichweite(const Projekt&) const
-{
-    Änderungs_Reichweite r;
-    r.Haltungen.reserve(werte_.size());
-    for (const Positionsnummern& w : werte_) r.Haltungen.push_back(w.Ort);
-    return r;
 }
 
 void Positionsnummern_Änderung::Ausführen(Projekt& projekt)

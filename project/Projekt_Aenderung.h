@@ -1,11 +1,11 @@
 #pragma once
 // One change of the open project, in the manner of an undo command: each
-// kind says what it changes (Ausführen), which records it reaches
-// (Reichweite) and how the change is told (Meldung). The document runs it
-// (Projekt_Dokument::Ändern) and hands back what it reached; windows and
+// kind says what it changes (Ausführen) and how the change is told
+// (Meldung). The document runs it (Projekt_Dokument::Ändern); windows and
 // page models change the records only this way, so that whoever shows them
 // is told and the way from a field to the records can be followed kind by
-// kind.
+// kind. What a recalculation has to compute anew it finds on its own
+// (calc/Berechnung_Stand.h), whichever edit changed the records.
 #include "project/Projekt.h"
 
 #include <array>
@@ -18,39 +18,6 @@ struct Haltung_Ort {
     int32_t Strang = 0;
     int32_t Index = 0;
     bool operator==(const Haltung_Ort&) const = default;
-};
-
-// The records an edit reaches.
-struct Änderungs_Reichweite {
-    // The project's parameters and settings (defaults, soil disposal,
-    // catalogue, DA11 and D83 settings, file names, print header).
-    bool Parameter = false;
-    // Every line: lines were added, removed or reordered, or the edit
-    // reaches further than it can say section by section.
-    bool Alle_Stränge = false;
-    // The sections (with their manholes) it writes, in project order.
-    std::vector<Haltung_Ort> Haltungen;
-
-    bool Nichts() const { return !Parameter && !Alle_Stränge && Haltungen.empty(); }
-
-    static Änderungs_Reichweite Der_Parameter()
-    {
-        Änderungs_Reichweite r;
-        r.Parameter = true;
-        return r;
-    }
-    static Änderungs_Reichweite Aller_Stränge()
-    {
-        Änderungs_Reichweite r;
-        r.Alle_Stränge = true;
-        return r;
-    }
-    static Änderungs_Reichweite Der_Haltungen(std::vector<Haltung_Ort> orte)
-    {
-        Änderungs_Reichweite r;
-        r.Haltungen = std::move(orte);
-        return r;
-    }
 };
 
 // How the document tells an edit.
@@ -71,8 +38,6 @@ enum class Änderungs_Meldung {
 class Projekt_Änderung {
 public:
     virtual ~Projekt_Änderung() = default;
-    // The records the edit reaches in projekt as it stands before it runs.
-    virtual Änderungs_Reichweite Reichweite(const Projekt& projekt) const = 0;
     // Asked after it ran, so that an edit that found nothing to change can
     // say so.
     virtual Änderungs_Meldung Meldung() const { return Änderungs_Meldung::Geändert; }
@@ -88,7 +53,6 @@ public:
 class Haltungswahl final : public Projekt_Änderung {
 public:
     explicit Haltungswahl(Haltung_Ort ort) : ort_(ort) {}
-    Änderungs_Reichweite Reichweite(const Projekt&) const override { return {}; }
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
     void Ausführen(Projekt& projekt) override;
 
@@ -101,7 +65,6 @@ private:
 class Aktiv_Änderung final : public Projekt_Änderung {
 public:
     Aktiv_Änderung(std::vector<Haltung_Ort> orte, bool aktiv) : orte_(std::move(orte)), aktiv_(aktiv) {}
-    Änderungs_Reichweite Reichweite(const Projekt&) const override;
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Markiert; }
     void Ausführen(Projekt& projekt) override;
 
@@ -121,7 +84,6 @@ struct Positionsnummern {
 class Positionsnummern_Änderung final : public Projekt_Änderung {
 public:
     explicit Positionsnummern_Änderung(std::vector<Positionsnummern> werte) : werte_(std::move(werte)) {}
-    Änderungs_Reichweite Reichweite(const Projekt&) const override;
     // Marks the project modified when a value differed.
     Änderungs_Meldung Meldung() const override
     {
@@ -140,7 +102,6 @@ private:
 class Druck_Kopf_Änderung final : public Projekt_Änderung {
 public:
     explicit Druck_Kopf_Änderung(Druck_Kopf_Daten kopf) : kopf_(std::move(kopf)) {}
-    Änderungs_Reichweite Reichweite(const Projekt&) const override { return Änderungs_Reichweite::Der_Parameter(); }
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Markiert; }
     void Ausführen(Projekt& projekt) override { projekt.Druck_Kopf = kopf_; }
 
@@ -153,9 +114,7 @@ class Projektdatei_Namen final : public Projekt_Änderung {
 public:
     Projektdatei_Namen(QString massen_datei, QString def_datei)
         : massen_datei_(std::move(massen_datei)), def_datei_(std::move(def_datei))
-    {
-    }
-    Änderungs_Reichweite Reichweite(const Projekt&) const override { return Änderungs_Reichweite::Der_Parameter(); }
+    {}
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
     void Ausführen(Projekt& projekt) override
     {
@@ -175,9 +134,7 @@ class Katalog_Neu_Lesen final : public Projekt_Änderung {
 public:
     Katalog_Neu_Lesen(Katalog_Umgebung umgebung, bool show_hint, bool write_log)
         : umgebung_(std::move(umgebung)), show_hint_(show_hint), write_log_(write_log)
-    {
-    }
-    Änderungs_Reichweite Reichweite(const Projekt&) const override { return Änderungs_Reichweite::Der_Parameter(); }
+    {}
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
     void Ausführen(Projekt& projekt) override
     {

@@ -9,14 +9,12 @@ void Projekt_Dokument::Ändern(const std::function<void(Projekt&)>& änderung)
     emit Records_Changed();
 }
 
-Änderungs_Reichweite Projekt_Dokument::Ändern(Projekt_Änderung& änderung)
+void Projekt_Dokument::Ändern(Projekt_Änderung& änderung)
 {
-    Änderungs_Reichweite reichweite = änderung.Reichweite(projekt_);
     änderung.Ausführen(projekt_);
     const Änderungs_Meldung meldung = änderung.Meldung();
     if (meldung != Änderungs_Meldung::Still) set_Save(true);
     if (meldung == Änderungs_Meldung::Geändert) emit Records_Changed();
-    return reichweite;
 }
 
 void Projekt_Dokument::set_Save(bool modified)

@@ -33,10 +33,9 @@ public:
     const Projekt& Daten() const { return projekt_; }
     Projekt_Sperre sperre;
 
-    // One typed edit: runs it and tells it as it says (its Meldung);
-    // answers the records it reached. Windows and page models change the
-    // records this way.
-    Änderungs_Reichweite Ändern(Projekt_Änderung& änderung);
+    // One typed edit: runs it and tells it as it says (its Meldung).
+    // Windows and page models change the records this way.
+    void Ändern(Projekt_Änderung& änderung);
     // An edit given as code (tests build their records so): änderung
     // changes the records, the project is marked modified and
     // Records_Changed tells who shows them.

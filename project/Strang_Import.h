@@ -86,7 +86,6 @@ void Import_Anhängen(Projekt& projekt, std::vector<Strang_Daten>&& stränge);
 class Stränge_Anhängen final : public Projekt_Änderung {
 public:
     explicit Stränge_Anhängen(std::vector<Strang_Daten>&& stränge) : stränge_(std::move(stränge)) {}
-    Änderungs_Reichweite Reichweite(const Projekt&) const override { return Änderungs_Reichweite::Aller_Stränge(); }
     void Ausführen(Projekt& projekt) override { Import_Anhängen(projekt, std::move(stränge_)); }
 
 private:

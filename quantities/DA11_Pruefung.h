@@ -60,7 +60,6 @@ DA11_Prüfung_Ergebnis Sub_Prüfe_DA11(Projekt& projekt);
 // when a position number was rewritten.
 class DA11_Prüfung final : public Projekt_Änderung {
 public:
-    Änderungs_Reichweite Reichweite(const Projekt&) const override { return Änderungs_Reichweite::Aller_Stränge(); }
     Änderungs_Meldung Meldung() const override
     {
         return ergebnis_.Geändert ? Änderungs_Meldung::Markiert : Änderungs_Meldung::Still;

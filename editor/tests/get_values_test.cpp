@@ -170,19 +170,16 @@ TEST_F(Seite_Fixture, DisplayThenTransferKeepsEveryInput)
     }
 }
 
-// The commit as an edit reaches the section the key names (its manholes
-// with it) and writes what Get_Values writes; without a key it reaches none.
-TEST_F(Seite_Fixture, TheCommitAsAnEditReachesTheSectionItsKeyNames)
+// The commit as an edit writes what Get_Values writes into the section
+// the key names.
+TEST_F(Seite_Fixture, TheCommitAsAnEditWritesTheSectionItsKeyNames)
 {
     Zeige(2);
     seite[F::Länge_Text].Text = QStringLiteral("21");
     Haltungsseite_Übernahme übernahme(seite, Behalten::Ja);
-    EXPECT_EQ(übernahme.Reichweite(projekt).Haltungen, (std::vector<Haltung_Ort>{{1, 2}}));
     übernahme.Ausführen(projekt);
     EXPECT_FLOAT_EQ(H(2).Länge, 21.0f);
     EXPECT_EQ(seite.Schlüssel, QStringLiteral("1_2"));
-    seite.Schlüssel.clear();
-    EXPECT_TRUE(übernahme.Reichweite(projekt).Nichts());
 }
 
 }  // namespace get_values_test

@@ -13,8 +13,6 @@ namespace haltungsseite_aenderungen_test {
 
 namespace {
 
-using Orte = std::vector<Haltung_Ort>;
-
 struct Gezählt {
     int geändert = 0;
     int markiert = 0;
@@ -35,56 +33,33 @@ protected:
     Abmessungen_Modell modell;
 };
 
-TEST_F(Haltungsseite_Aenderungen_Test, EachReachesTheSectionsOfWhatItWritesAndTellsNothing)
+TEST_F(Haltungsseite_Aenderungen_Test, EachWritesWhatItSaysAndTellsNothing)
 {
     using Vorgabe = Schacht_Vorgabe_Art;
     struct Fall {
         const char* name;
         std::shared_ptr<Projekt_Änderung> änderung;
-        bool alle_stränge;
-        Orte haltungen;
     };
     const std::vector<Fall> fälle = {
-        {"line", std::make_shared<Strangwahl>(2), false, {}},
-        {"description",
-         std::make_shared<Haltungsbeschreibung>(Haltung_Ort{1, 2}, QStringLiteral(" x ")),
-         false,
-         {{1, 2}}},
-        // Manhole 1 starts the line: one section; manhole 2 joins two.
-        {"depth",
-         std::make_shared<Schacht_Eingabe>(Schacht_Platz{1, 1}, Schacht_Seite::Ab, Schacht_Eingabe_Art::Schachttiefe,
-                                           2.0f),
-         false,
-         {{1, 1}}},
-        {"invert",
-         std::make_shared<Schacht_Eingabe>(Schacht_Platz{1, 4}, Schacht_Seite::An, Schacht_Eingabe_Art::Sohlhöhe, 95.0f),
-         false,
-         {{1, 3}}},
-        {"switch",
-         std::make_shared<Schacht_Schalter>(Schacht_Platz{1, 2}, Schacht_Schalter_Art::V_Check, 0),
-         false,
-         {{1, 1}, {1, 2}}},
-        {"dimension defaults",
-         std::make_shared<Schacht_Vorgabe>(Schacht_Platz{1, 3}, Vorgabe::Abmessungen),
-         false,
-         {{1, 2}, {1, 3}}},
-        {"shoring default",
-         std::make_shared<Schacht_Vorgabe>(Schacht_Platz{2, 1}, Vorgabe::Verbaudicke),
-         false,
-         {{2, 1}}},
-        {"round length", std::make_shared<Schacht_Vorgabe>(Schacht_Platz{2, 2}, Vorgabe::Runde_Länge), false, {{2, 1}}},
-        {"dimensions", std::make_shared<Abmessungen_Speichern>(Schacht_Platz{1, 2}, modell), false, {{1, 1}, {1, 2}}},
-        {"insert", std::make_shared<Schachtkette_Änderung>(1, 2, Einfügen_Art::E_neu_vor), true, {}},
-        {"delete", std::make_shared<Schachtkette_Änderung>(1, 2, Lösch_Seite::Ende), true, {}},
-        // A manhole beside the records reaches nothing.
-        {"no such line", std::make_shared<Schacht_Vorgabe>(Schacht_Platz{3, 1}, Vorgabe::Verbaudicke), false, {}},
+        {"line", std::make_shared<Strangwahl>(2)},
+        {"description", std::make_shared<Haltungsbeschreibung>(Haltung_Ort{1, 2}, QStringLiteral(" x "))},
+        {"depth", std::make_shared<Schacht_Eingabe>(Schacht_Platz{1, 1}, Schacht_Seite::Ab,
+                                                    Schacht_Eingabe_Art::Schachttiefe, 2.0f)},
+        {"invert", std::make_shared<Schacht_Eingabe>(Schacht_Platz{1, 4}, Schacht_Seite::An,
+                                                     Schacht_Eingabe_Art::Sohlhöhe, 95.0f)},
+        {"switch", std::make_shared<Schacht_Schalter>(Schacht_Platz{1, 2}, Schacht_Schalter_Art::V_Check, 0)},
+        {"dimension defaults", std::make_shared<Schacht_Vorgabe>(Schacht_Platz{1, 3}, Vorgabe::Abmessungen)},
+        {"shoring default", std::make_shared<Schacht_Vorgabe>(Schacht_Platz{2, 1}, Vorgabe::Verbaudicke)},
+        {"round length", std::make_shared<Schacht_Vorgabe>(Schacht_Platz{2, 2}, Vorgabe::Runde_Länge)},
+        {"dimensions", std::make_shared<Abmessungen_Speichern>(Schacht_Platz{1, 2}, modell)},
+        {"insert", std::make_shared<Schachtkette_Änderung>(1, 2, Einfügen_Art::E_neu_vor)},
+        {"delete", std::make_shared<Schachtkette_Änderung>(1, 2, Lösch_Seite::Ende)},
+        // A manhole beside the records.
+        {"no such line", std::make_shared<Schacht_Vorgabe>(Schacht_Platz{3, 1}, Vorgabe::Verbaudicke)},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
-        const Änderungs_Reichweite r = dokument.Ändern(*f.änderung);
-        EXPECT_FALSE(r.Parameter);
-        EXPECT_EQ(r.Alle_Stränge, f.alle_stränge);
-        EXPECT_EQ(r.Haltungen, f.haltungen);
+        dokument.Ändern(*f.änderung);
         EXPECT_EQ(f.änderung->Meldung(), Änderungs_Meldung::Still);
     }
     EXPECT_FALSE(dokument.Save_Enabled());

@@ -1,5 +1,4 @@
-// Page 1's typed edits (what each reaches, how it is told, a line that is not
-// there) and the two texts of the file's view state the page hands on.
+// Page 1's typed edits (how each is told, a line that is not there) and the two texts of the file's view state the page hands on.
 #include "seite1_fixture.h"
 
 #include "grundeinstellungen/Grundeinstellungen_Aenderungen.h"
@@ -10,49 +9,42 @@
 
 namespace aenderungen_test {
 
-TEST(Seite1_Änderungen, EachSaysWhatItReachesAndOnlyTheFreshLinesDefaultMarksItself)
+TEST(Seite1_Änderungen, OnlyTheFreshLinesDefaultMarksItself)
 {
-    using R = Änderungs_Reichweite;
     using M = Änderungs_Meldung;
     struct Fall {
         const char* name;
         std::function<std::unique_ptr<Projekt_Änderung>()> machen;
-        R reichweite;
         M meldung;
     };
     // The fixture's lines have one section each.
     const std::vector<Fall> fälle = {
-        {"choice", [] { return std::make_unique<Strang_Listenwahl>(2); }, R{}, M::Still},
-        {"tick", [] { return std::make_unique<Strang_Eintrag_Änderung>(2, false, std::nullopt); },
-         R::Der_Haltungen({{2, 1}}), M::Still},
+        {"choice", [] { return std::make_unique<Strang_Listenwahl>(2); }, M::Still},
+        {"tick", [] { return std::make_unique<Strang_Eintrag_Änderung>(2, false, std::nullopt); }, M::Still},
         {"name", [] { return std::make_unique<Strang_Eintrag_Änderung>(3, std::nullopt, QStringLiteral("Nord")); },
-         R::Der_Haltungen({{3, 1}}), M::Still},
-        {"new", [] { return std::make_unique<Neuer_Strang>(); }, R::Aller_Stränge(), M::Still},
-        {"remove", [] { return std::make_unique<Strang_Entfernen>(2); }, R::Aller_Stränge(), M::Still},
-        {"move", [] { return std::make_unique<Strang_Verschieben>(2, 1); }, R::Aller_Stränge(), M::Still},
+         M::Still},
+        {"new", [] { return std::make_unique<Neuer_Strang>(); }, M::Still},
+        {"remove", [] { return std::make_unique<Strang_Entfernen>(2); }, M::Still},
+        {"move", [] { return std::make_unique<Strang_Verschieben>(2, 1); }, M::Still},
         {"parameter",
          [] {
              return std::make_unique<Einstellungs_Änderung<Parameter_Daten, int16_t>>(&Projekt::Parameter,
                                                                                       &Parameter_Daten::VOB, 0);
          },
-         R::Der_Parameter(), M::Still},
+         M::Still},
         {"soil disposal",
          [] {
              return std::make_unique<Einstellungs_Änderung<Deponie_Parameter, float>>(
                  &Projekt::Deponie, &Deponie_Parameter::GA_Prozent, 40.0f);
          },
-         R::Der_Parameter(), M::Still},
+         M::Still},
         {"fresh line", [] { return std::make_unique<Frischer_Strang_Vorgabe>(1, &Haltung_Daten::AD, nullptr, 0.5f); },
-         R::Der_Haltungen({{1, 1}}), M::Markiert},
+         M::Markiert},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
         Seite1 s;
         const std::unique_ptr<Projekt_Änderung> ä = f.machen();
-        const R r = ä->Reichweite(s.ziel.projekt);
-        EXPECT_EQ(r.Parameter, f.reichweite.Parameter);
-        EXPECT_EQ(r.Alle_Stränge, f.reichweite.Alle_Stränge);
-        EXPECT_EQ(r.Haltungen, f.reichweite.Haltungen);
         ä->Ausführen(s.ziel.projekt);
         EXPECT_EQ(ä->Meldung(), f.meldung);
     }
@@ -70,7 +62,6 @@ TEST(Seite1_Änderungen, ALineThatIsNotThereChangesNothing)
     for (Projekt_Änderung* ä :
          std::initializer_list<Projekt_Änderung*>{&tick, &name, &entfernen, &verschieben, &vorgabe})
         ä->Ausführen(s.ziel.projekt);
-    EXPECT_TRUE(tick.Reichweite(s.ziel.projekt).Nichts());
     EXPECT_EQ(s.Namen(),
               (QStringList{QStringLiteral("Strang_1"), QStringLiteral("Strang_2"), QStringLiteral("Strang_3")}));
     for (int32_t i = 1; i <= 3; ++i) EXPECT_EQ(s.ziel.projekt.Strang(i).aktiv, 1);

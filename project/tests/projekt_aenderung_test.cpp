@@ -16,10 +16,6 @@ namespace {
 // An edit of the default kind: one section's description.
 class Beschreibung_Änderung final : public Projekt_Änderung {
 public:
-    Änderungs_Reichweite Reichweite(const Projekt&) const override
-    {
-        return Änderungs_Reichweite::Der_Haltungen({{1, 2}});
-    }
     void Ausführen(Projekt& projekt) override { projekt.Haltung(1, 2).Beschreibung = QStringLiteral("neu"); }
 };
 
@@ -49,34 +45,36 @@ protected:
     const Projekt& Daten() const { return dokument.Daten(); }
 };
 
-TEST_F(ProjektAenderung, TheDocumentTellsEachKindAsItSaysAndAnswersItsReach)
+TEST_F(ProjektAenderung, TheDocumentTellsEachKindAsItSays)
 {
     struct Fall {
         const char* name;
         std::function<std::unique_ptr<Projekt_Änderung>()> änderung;
         bool geändert;        // marked modified
         int records_changed;  // Records_Changed told
-        std::vector<Haltung_Ort> haltungen;
-        bool parameter;
     };
     const Fall fälle[] = {
-        {"Geändert", [] { return std::make_unique<Beschreibung_Änderung>(); }, true, 1, {{1, 2}}, false},
-        {"Markiert", [] { return std::make_unique<Aktiv_Änderung>(std::vector<Haltung_Ort>{{2, 3}, {1, 1}}, true); },
-         true, 0, {{2, 3}, {1, 1}}, false},
-        {"Markiert, Parameter", [] { return std::make_unique<Druck_Kopf_Änderung>(Druck_Kopf_Daten{}); }, true, 0, {},
-         true},
-        {"Still", [] { return std::make_unique<Haltungswahl>(Haltung_Ort{2, 3}); }, false, 0, {}, false},
+        {"Geändert", [] { return std::make_unique<Beschreibung_Änderung>(); }, true, 1},
+        {"Markiert",
+         [] {
+             return std::make_unique<Aktiv_Änderung>(std::vector<Haltung_Ort>{{2, 3}, {1, 1}}, true);
+         },
+         true, 0},
+        {"Markiert, Parameter", [] { return std::make_unique<Druck_Kopf_Änderung>(Druck_Kopf_Daten{}); }, true, 0},
+        {"Still",
+         [] {
+             return std::make_unique<Haltungswahl>(Haltung_Ort{2, 3});
+         },
+         false, 0},
     };
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.name);
         dokument.set_Save(false);
         QSignalSpy records(&dokument, &Projekt_Dokument::Records_Changed);
         auto änderung = fall.änderung();
-        const Änderungs_Reichweite r = dokument.Ändern(*änderung);
+        dokument.Ändern(*änderung);
         EXPECT_EQ(dokument.Save_Enabled(), fall.geändert);
         EXPECT_EQ(records.size(), fall.records_changed);
-        EXPECT_EQ(r.Haltungen, fall.haltungen);
-        EXPECT_EQ(r.Parameter, fall.parameter);
     }
     EXPECT_EQ(Daten().Haltung(1, 2).Beschreibung, QStringLiteral("neu"));
     EXPECT_EQ(Daten().Haltung(2, 3).aktiv, -1);
@@ -126,7 +124,7 @@ TEST_F(ProjektAenderung, PositionNumbersMarkModifiedOnlyWhenOneDiffers)
         SCOPED_TRACE(fall.name);
         dokument.set_Save(false);
         Positionsnummern_Änderung änderung(fall.werte);
-        EXPECT_EQ(dokument.Ändern(änderung).Haltungen, (std::vector<Haltung_Ort>{{2, 1}}));
+        dokument.Ändern(änderung);
         EXPECT_EQ(dokument.Save_Enabled(), fall.geändert);
     }
     EXPECT_EQ(Daten().Haltung(2, 1).Bauteil, 5);

@@ -129,7 +129,6 @@ void Seiten_Bilder(DIN_EN_1610& fenster, const QString& aus)
 class Deponie_Setzen final : public Projekt_Änderung {
 public:
     explicit Deponie_Setzen(Deponie_Parameter deponie) : deponie_(deponie) {}
-    Änderungs_Reichweite Reichweite(const Projekt&) const override { return Änderungs_Reichweite::Der_Parameter(); }
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
     void Ausführen(Projekt& projekt) override { projekt.Deponie = deponie_; }
 
