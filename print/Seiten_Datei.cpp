@@ -81,10 +81,16 @@ void Schrift_Lesen(QDataStream& s, Schrift_Wahl& w)
     w.farbe = f;
 }
 
-// Draws on a QPainter in device units.
+// Draws on a QPainter in device units. The painter's clip when the page
+// starts (the output area of a preview or a printed sheet) bounds the whole
+// page: a text box's clip narrows it, and its end returns to it, never to
+// an unclipped painter.
 class Painter_Geraet final : public Zeichen_Geraet {
 public:
     Painter_Geraet(QPainter& p, Gesetzte_Texte* texte) : p_(p), texte_(texte) {}
+    ~Painter_Geraet() override { Clip_Aus(); }
+    Painter_Geraet(const Painter_Geraet&) = delete;
+    Painter_Geraet& operator=(const Painter_Geraet&) = delete;
     int32_t Breite_MM() const override { return 0; }
     int32_t Höhe_MM() const override { return 0; }
     int32_t Breite_Einheiten() const override { return 0; }
@@ -136,8 +142,23 @@ public:
         const QFontMetricsF fm(font_);
         return QSize(int(std::lround(fm.horizontalAdvance(text))), int(std::lround(fm.height())));
     }
-    void Clip(const QRect& box) override { p_.setClipRect(box.normalized(), Qt::IntersectClip); }
-    void Clip_Aus() override { p_.setClipping(false); }
+    void Clip(const QRect& box) override
+    {
+        if (!box_clip_) {
+            p_.save();
+            box_clip_ = true;
+        }
+        p_.setClipRect(box.normalized(), Qt::IntersectClip);
+    }
+    void Clip_Aus() override
+    {
+        if (!box_clip_) return;
+        // The saved state holds the outer clip; the page's font chosen
+        // meanwhile stays.
+        p_.restore();
+        box_clip_ = false;
+        p_.setFont(font_);
+    }
     void Bild(const QByteArray& svg, const QRect& box) override
     {
         QSvgRenderer r(svg);
@@ -157,6 +178,7 @@ private:
     Schrift_Wahl schrift_;
     QFont font_;
     double aufstieg_ = 0;
+    bool box_clip_ = false;  // a text box's clip is on, the outer one saved
 };
 
 }  // namespace
@@ -550,8 +572,11 @@ bool Seite_Abspielen(const QByteArray& daten, QPainter& painter, const QRectF& z
     painter.setRenderHint(QPainter::TextAntialiasing, true);
     painter.translate(ziel.topLeft());
     painter.scale(ziel.width() / w, ziel.height() / h);
-    Painter_Geraet g(painter, texte);
-    const bool ok = Befehle(in, g, nullptr);
+    bool ok = false;
+    {
+        Painter_Geraet g(painter, texte);
+        ok = Befehle(in, g, nullptr);
+    }
     painter.restore();
     return ok;
 }

@@ -252,6 +252,35 @@ TEST_F(Eingabe, LangeBeschriftungKleiner)
     EXPECT_EQ(b.filter(QStringLiteral("Rechteck-Schacht:")).size(), 1);
 }
 
+// Portrait, 190 x 277 mm: the three columns need 250 mm, so the end manhole's
+// column (from 174 mm) runs past the page's right edge. Played into its
+// output area, as the preview and the printing play it, the sheet stops at
+// that edge, its clipped row texts and all that follows them included.
+TEST_F(Eingabe, HochformatEndetAmRandDerAusgabe)
+{
+    a.Druckbereich_Rechts = 200;
+    a.Druckbereich_Unten = 287;
+    Compose_Print_Pages(a, false, e);
+    ASSERT_EQ(e.Seiten_Anzahl, 1);
+    EXPECT_EQ(Text_X(Befehle(1), QStringLiteral("End-Schacht")), 1740);
+    QByteArray d;
+    ASSERT_TRUE(Seiten_Datei_Lesen(Datei(1), d));
+    // 4 pixels a millimetre from (20, 20): the page ends before x 20 + 760.
+    const QRect ausgabe(20, 20, 760, 1108);
+    QImage img(1100, 1150, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setClipRect(ausgabe);
+    Seite_Abspielen(d, p, QRectF(ausgabe));
+    p.end();
+    int drinnen = 0, draußen = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 716; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 160) ++(x < 780 ? drinnen : draußen);
+    EXPECT_GT(drinnen, 100);  // the third column from 174 to 190 mm
+    EXPECT_EQ(draußen, 0);
+}
+
 }  // namespace
 }  // namespace seiten_eingabe_test
 }  // namespace seiten_test

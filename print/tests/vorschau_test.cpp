@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace vorschau_test {
 
 namespace {
@@ -30,6 +32,21 @@ Vorschau_Maße Maße(int bw, int bh, float pw, float ph, float ol, float ot)
     m.Ausgabe_Rechts = pw - 10;
     m.Ausgabe_Unten = ph - 13;
     return m;
+}
+
+// A page of 190 x 274 mm (10 device units a millimetre) as drawn, read back
+// from its file; empty when it cannot be written.
+QByteArray Seite(const std::function<void(Seiten_Aufnahme&)>& zeichnen)
+{
+    QTemporaryDir dir;
+    const Referenz_Geraet geraet{QStringLiteral("Test"), 254};
+    const QString datei = dir.filePath(QStringLiteral("1_Seite1.KSEITE"));
+    auto seite = Create_EMF(QRect(0, 0, 19000, 27400), datei, QStringLiteral("Test"), &geraet);
+    QByteArray daten;
+    if (!seite) return daten;
+    zeichnen(*seite);
+    if (!seite->Schreiben(datei) || !Seiten_Datei_Lesen(datei, daten)) daten.clear();
+    return daten;
 }
 
 }  // namespace
@@ -179,15 +196,8 @@ TEST(VorschauZeichnen, SheetOutputAreaFramesAndPageInkAtHandChosenPixels)
 
     // A page of 190 x 274 mm filled black, and a black box reaching 20 mm
     // beyond its frame on every side: the ink must stay in the output area.
-    QTemporaryDir dir;
-    const Referenz_Geraet geraet{QStringLiteral("Test"), 254};
-    const QString datei = dir.filePath(QStringLiteral("1_Seite1.KSEITE"));
-    auto seite = Create_EMF(QRect(0, 0, 19000, 27400), datei, QStringLiteral("Test"), &geraet);
-    ASSERT_TRUE(seite);
-    seite->Fläche(-200, -200, 2100, 2940, 0x000000);
-    ASSERT_TRUE(seite->Schreiben(datei));
-    QByteArray daten;
-    ASSERT_TRUE(Seiten_Datei_Lesen(datei, daten));
+    const QByteArray daten = Seite([](Seiten_Aufnahme& seite) { seite.Fläche(-200, -200, 2100, 2940, 0x000000); });
+    ASSERT_FALSE(daten.isEmpty());
 
     QImage bild(400, 800, QImage::Format_RGB32);
     QPainter p(&bild);
@@ -230,6 +240,69 @@ TEST(VorschauZeichnen, SheetOutputAreaFramesAndPageInkAtHandChosenPixels)
     EXPECT_EQ(mit.pixel(200, 170), 0xFFE6FFE6u);
     EXPECT_EQ(mit.pixel(200, 625), 0xFFE6FFE6u);
     if (const QByteArray png = qgetenv("KORVAT_VORSCHAU_PNG"); !png.isEmpty()) mit.save(QString::fromLocal8Bit(png));
+}
+
+TEST(VorschauZeichnen, ATextBoxsOwnClipEndsInTheOutputAreaNotOnTheWholeSheet)
+{
+    // The geometry of SheetOutputAreaFramesAndPageInkAtHandChosenPixels: the
+    // page (190 x 274 mm, 10 units a millimetre) covers the whole pixels
+    // (43, 171)-(357, 624), 0.1653 pixels a unit across, 0.1653 down.
+    const Vorschau_Geometrie g = Vorschau_Berechnen(Maße(400, 800, 210, 297, 5, 4));
+    ASSERT_TRUE(g.Gültig);
+    const QByteArray daten = Seite([](Seiten_Aufnahme& seite) {
+        Schrift_Wahl schrift;
+        schrift.face = QStringLiteral("Arial");
+        schrift.höhe = 40;
+        schrift.gewicht = 400;
+        seite.Schrift(schrift);
+        // A clipped text box, as every row of an input sheet draws its texts ...
+        seite.Clip(QRect(100, 100, 500, 50));
+        seite.Text(110, 105, QStringLiteral("End-Schacht"));
+        seite.Clip_Aus();
+        // ... then a box from 180 to 210 mm across (x 340.5 to 390 pixels) at
+        // 100 to 120 mm down (y 336 to 369), and a line down past the bottom.
+        seite.Fläche(1800, 1000, 2100, 1200, 0x000000);
+        seite.Linie(1000, 2600, 1000, 2940, 20, 0x000000, 0);
+    });
+    ASSERT_FALSE(daten.isEmpty());
+
+    const QRect ausgabe(QPoint(g.Seite_Links, g.Seite_Oben), QPoint(g.Seite_Rechts - 1, g.Seite_Unten - 1));
+    struct Fall {
+        const char* name;
+        std::function<void(QPainter&)> zeichnen;
+    };
+    const Fall fälle[] = {
+        {"Vorschau", [&](QPainter& p) { Vorschau_Zeichnen(p, g, 0xFFF1EEDE, daten); }},
+        // Printing plays each page into its output area clipped to it.
+        {"Druck",
+         [&](QPainter& p) {
+             p.fillRect(QRect(0, 0, 400, 800), QColor(0xF1, 0xEE, 0xDE));
+             p.save();
+             p.setClipRect(ausgabe);
+             Seite_Abspielen(daten, p, QRectF(ausgabe));
+             p.restore();
+         }},
+    };
+    for (const Fall& f : fälle) {
+        QImage bild(400, 800, QImage::Format_RGB32);
+        QPainter p(&bild);
+        f.zeichnen(p);
+        p.end();
+        // Inside the output area the box and the line are drawn ...
+        EXPECT_EQ(bild.pixel(350, 353), 0xFF000000u) << f.name;
+        int tinte = 0;
+        for (int y = 600; y <= 623; ++y) tinte += qGray(bild.pixel(208, y)) < 128 || qGray(bild.pixel(209, y)) < 128;
+        EXPECT_GT(tinte, 20) << f.name;
+        // ... and nothing of them beyond it (the dotted printable frame, mid
+        // grey, stands at x 366 and y 639, the sheet's black outline at x 374).
+        int draußen = 0;
+        for (int y = 330; y <= 375; ++y)
+            for (int x = 358; x < 400; ++x)
+                if (x < 373 || x > 375) draußen += qGray(bild.pixel(x, y)) < 60;
+        for (int y = 625; y <= 636; ++y)
+            for (int x = 200; x <= 217; ++x) draußen += qGray(bild.pixel(x, y)) < 60;
+        EXPECT_EQ(draußen, 0) << f.name;
+    }
 }
 
 }  // namespace vorschau_test
