@@ -64,6 +64,7 @@ void Fill_Demo(Grid_Registry& registry, Grid_Model& grid, Grid_Deckel* cover)
         const int32_t i = grid.Add_Column(QString::fromUtf8(c.key), QString::fromUtf8(c.caption), c.width_px * 15);
         grid.Column(i).Decimals = c.decimals;
         grid.Column(i).Locked = true;
+        grid.Column(i).Header_Alignment = 2;
         if (c.decimals > 0 || QByteArray(c.key) == "DN") {
             grid.Column(i).Alignment = 1;
             grid.Column(i).Data_Type = Grid_Data_Type::Numeric;

@@ -6,6 +6,7 @@
 #include <vector>
 
 class Grid_Model;
+struct Grid_Look;
 class Grid_Deckel;
 class Coolbar;
 class Item_Combo;
@@ -115,3 +116,14 @@ public:
     virtual int32_t Item_Count() const = 0;
     virtual void Select_Item(int32_t n) = 0;
 };
+
+// The sizes of the main window's grids and of its dialogs' lists on a screen
+// of scale_y (its twips per pixel / 12): rows and captions round(scale_y × 23)
+// pixels, the footer round(scale_y × 50), halves to the even neighbour
+// (29, 29 and 62 at 96 dpi).
+void Grid_Standard_Sizes(Grid_Settings& s, double scale_y);
+
+// What the three sizes make of a grid's look, as Grid_Init sets them: rows
+// size 1, the caption and filter rows size 1 + 2, the column captions
+// size 2, the footer size 3. For a grid that is set up without Grid_Init.
+void Grid_Sizes_To_Look(const Grid_Settings& s, Grid_Look& l);

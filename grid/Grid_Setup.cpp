@@ -53,12 +53,7 @@ void Framework_Look(Grid_Look& l, const Grid_Settings& s, Farbe edit_back_color,
     l.Scroll_Bars = 0;
     l.Grid_Line_Style = 2;
     l.Header_Style = 2;
-    // Grid_Size_1 + 2 beyond the Long range is skipped like any failing step.
-    if (s.Grid_Size_1 < INT32_MAX - 1) l.Caption_Height = s.Grid_Size_1 + 2;
-    l.Row_Height = s.Grid_Size_1;
-    l.Header_Height = s.Grid_Size_2;
-    l.Footer_Height = s.Grid_Size_3;
-    l.Filter_Height = l.Caption_Height;
+    Grid_Sizes_To_Look(s, l);
     l.Tip_Delay = 60;
     l.Ellipsis = 3;
     l.Caption_Visible = false;
@@ -110,6 +105,23 @@ void Add_Pictures(Grid_Model& grid, std::initializer_list<const Grid_Image_List*
 }
 
 }  // namespace
+
+void Grid_Standard_Sizes(Grid_Settings& s, double scale_y)
+{
+    s.Grid_Size_1 = Round_Even(scale_y * 23);
+    s.Grid_Size_2 = Round_Even(scale_y * 23);
+    s.Grid_Size_3 = Round_Even(scale_y * 50);
+}
+
+void Grid_Sizes_To_Look(const Grid_Settings& s, Grid_Look& l)
+{
+    // Grid_Size_1 + 2 beyond the Long range is skipped like any failing step.
+    if (s.Grid_Size_1 < INT32_MAX - 1) l.Caption_Height = s.Grid_Size_1 + 2;
+    l.Row_Height = s.Grid_Size_1;
+    l.Header_Height = s.Grid_Size_2;
+    l.Footer_Height = s.Grid_Size_3;
+    l.Filter_Height = l.Caption_Height;
+}
 
 void Grid_Registry::Grid_Init(Grid_Model& grid, const QString& source, const QString& text2,
                               Grid_Deckel* freeze_picture, const Grid_Image_List* images_1,

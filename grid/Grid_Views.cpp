@@ -103,9 +103,7 @@ bool Grid_Registry::Grid_Select_Columns(Grid_Model& grid)
         ls->Edit_Mode = 0;
         ls->Freigabe_Level = 0;
         ls->Grid_Option_1 = ls->Grid_Option_2 = ls->Grid_Option_3 = ls->Filter_And = true;
-        ls->Grid_Size_1 = Round_Even(23 * Scale_Y);
-        ls->Grid_Size_2 = Round_Even(23 * Scale_Y);
-        ls->Grid_Size_3 = Round_Even(50 * Scale_Y);
+        Grid_Standard_Sizes(*ls, Scale_Y);
         ls->Stretch_Column = QStringLiteral("Bezeichnung");
         ls->Sort_Order = QStringLiteral("1 ASC");
         Grid_Init(list, QString(), QString(), nullptr);

@@ -731,11 +731,7 @@ QVariant Grid_Model::data(const QModelIndex& index, int role) const
     case Qt::ToolTipRole:
         if (cell.Tip > 0 && cell.Tip <= tips_.size()) return tips_[cell.Tip - 1u];
         return {};
-    case Qt::TextAlignmentRole: {
-        const Qt::Alignment h =
-            col.Alignment == 1 ? Qt::AlignRight : (col.Alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
-        return QVariant::fromValue(h | Qt::AlignVCenter);
-    }
+    case Qt::TextAlignmentRole: return QVariant::fromValue(Grid_Alignment(col.Alignment));
     case Qt::DecorationRole:
         if (cell.Picture > 0 && cell.Picture <= Picture_Count()) return Picture(cell.Picture);
         return {};
@@ -770,6 +766,12 @@ bool Grid_Model::setData(const QModelIndex& index, const QVariant& value, int ro
     return true;
 }
 
+Qt::Alignment Grid_Alignment(int32_t alignment)
+{
+    const Qt::Alignment h = alignment == 1 ? Qt::AlignRight : (alignment == 2 ? Qt::AlignHCenter : Qt::AlignLeft);
+    return h | Qt::AlignVCenter;
+}
+
 QVariant Grid_Model::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation == Qt::Vertical) {
@@ -792,7 +794,7 @@ QVariant Grid_Model::headerData(int section, Qt::Orientation orientation, int ro
         return f;
     }
     case Qt::BackgroundRole: return Qt_Farbe(look_.Header_Back_Color);
-    case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::AlignCenter);
+    case Qt::TextAlignmentRole: return QVariant::fromValue(Grid_Alignment(col.Header_Alignment));
     default: return {};
     }
 }

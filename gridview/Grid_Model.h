@@ -74,7 +74,7 @@ struct Grid_Model_Column {
     int32_t Vertical_Text = 0;     // 0 none
     int32_t Sort_Type = 0;         // SORT_ numbers
     int32_t Input_Type = 0;        // INPUT_ numbers
-    int32_t Header_Alignment = 0;  // defaults to the alignment
+    int32_t Header_Alignment = 0;  // the caption's: 0 left, 1 right, 2 centre
     int32_t Fixed_Option_1 = 0, Fixed_Option_3 = 0;
     bool Fixed_Option_2 = false;
     bool Switch_1 = false, Switch_2 = false;
@@ -155,6 +155,10 @@ struct Grid_Look {
 
     bool operator==(const Grid_Look&) const = default;
 };
+
+// A column's alignment (0 left, 1 right, 2 centre) as Qt aligns its texts,
+// vertically centred.
+Qt::Alignment Grid_Alignment(int32_t alignment);
 
 // A colour as Qt paints it; an invalid QColor for none.
 inline QColor Qt_Farbe(Farbe f) { return f.Gesetzt() ? QColor::fromRgb(f.ARGB()) : QColor(); }

@@ -2,12 +2,14 @@
 
 #include "common/Message.h"
 #include "common/Str.h"
+#include "grid/Grid_Settings.h"
 #include "grundeinstellungen/Grundeinstellungen_Aenderungen.h"
 #include "project/Projekt.h"
 #include "project/Projektdatei.h"
 #include "quantities/D83.h"
 
 #include <QFileInfo>
+#include <cmath>
 
 namespace {
 
@@ -154,21 +156,28 @@ Grundeinstellungen::Grundeinstellungen(Grundeinstellungen_Ziel& ziel, Feld_Proto
     (*this)[GF::INGRADA_Dir_Delete].Enabled = false;
     for (GF f : {GF::Strang_löschen, GF::Up_Button, GF::Down_Button}) (*this)[f].Enabled = false;
 
-    // The line list: the check box "aktiv" and the name.
+    // The line list: the check box "aktiv" at 600 twips on every screen, and
+    // the name, whose width in twips grows with the screen's twips per pixel
+    // and so keeps its width in pixels.
+    const double scale = grid_.Twips_Per_Pixel / 12.0;
     grid_.Add_Column(QStringLiteral("aktiv"), QString(), 600);
     Grid_Model_Column& a = grid_.Column(Spalte_aktiv);
     a.Type = Grid_Type::Checkbox;
     a.Data_Type = Grid_Data_Type::Boolean;
     a.Alignment = 2;
     a.Header_Alignment = 2;
-    grid_.Add_Column(QStringLiteral("Bezeichnung"), QStringLiteral(" Bezeichnung"), 2200);
+    grid_.Add_Column(QStringLiteral("Bezeichnung"), QStringLiteral(" Bezeichnung"),
+                     static_cast<int32_t>(std::nearbyint(scale * 2200)));
     Grid_Model_Column& b = grid_.Column(Spalte_Bezeichnung);
     b.Type = Grid_Type::Text;
     b.Alignment = 0;
+    b.Header_Alignment = 0;
     grid_.Set_Editing(true, false);
     Grid_Look look = grid_.Look();
-    look.Row_Height = 23;
-    look.Header_Height = 23;
+    // Rows and captions as high as the quantity list's (the page registers the list).
+    Grid_Settings größen;
+    Grid_Standard_Sizes(größen, scale);
+    Grid_Sizes_To_Look(größen, look);
     look.Sort_On_Click = false;
     look.Column_Moving = false;
     grid_.Set_Look(look);

@@ -44,18 +44,21 @@ void INGRADA_Listen::Spalten_Anlegen(Grid_Model& list, bool schächte)
         anlegen(KSch_Spalten());
     else
         anlegen(KHal_Spalten());
-    Grid_Look look = list.Look();
-    look.Column_Moving = false;
-    list.Set_Look(look);
     grids_.Grid_Register(list);
     grids_.Grid_Record_Columns(list);
+    Grid_Look look = list.Look();
+    look.Column_Moving = false;
     if (Grid_Settings* s = grids_.Settings(list)) {
         s->Sort_Order = QStringLiteral("1 ASC");
         s->Read_Only = true;
         s->Edit_Mode = 0;
         s->Filter_And = true;
         s->Stretch_Column = QStringLiteral("Ident");
+        // Rows and captions as high as the quantity list's.
+        Grid_Standard_Sizes(*s, list.Twips_Per_Pixel / 12.0);
+        Grid_Sizes_To_Look(*s, look);
     }
+    list.Set_Look(look);
 }
 
 INGRADA_Suchtexte INGRADA_Listen::Suchtexte() const

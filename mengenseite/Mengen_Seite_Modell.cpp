@@ -122,9 +122,7 @@ void Mengen_Seite_Modell::Verbinden(const Mengen_Seite_Dienste& dienste)
     s->Grid_Option_1 = false;
     s->Grid_Option_2 = true;
     s->Grid_Option_3 = true;
-    s->Grid_Size_1 = Runden(scale * 23);
-    s->Grid_Size_2 = Runden(scale * 23);
-    s->Grid_Size_3 = Runden(scale * 50);
+    Grid_Standard_Sizes(*s, scale);
     s->CurrentRow_Key.clear();
     // The column records as the layout gives them, so the set-up applies
     // each column's own settings.

@@ -25,9 +25,7 @@ void Import_Form_Modell::init_Grid()
         // As the line list's: a plain pick list, unsorted and unfiltered.
         s->Edit_Mode = 1;
         s->Grid_Option_1 = s->Grid_Option_2 = s->Grid_Option_3 = true;
-        s->Grid_Size_1 = Gerade(23 * scale_y_);
-        s->Grid_Size_2 = Gerade(23 * scale_y_);
-        s->Grid_Size_3 = Gerade(50 * scale_y_);
+        Grid_Standard_Sizes(*s, scale_y_);
         s->CurrentRow_Key.clear();
         s->Stretch_Column = QStringLiteral("Bezeichnung");
     }
@@ -53,6 +51,7 @@ void Import_Form_Modell::init_Grid()
     const int32_t b = grid_.Add_Column(QStringLiteral("Bezeichnung"), QStringLiteral(" Bezeichnung"),
                                        Gerade(2200 * scale_x_));
     grid_.Column(b).Alignment = 0;
+    grid_.Column(b).Header_Alignment = 0;
     grids_.Grid_Record_Columns(grid_);
     grid_.Suspend_Drawing(false);
 }

@@ -90,6 +90,7 @@ void Rohrtypen_Modell::init_Grid()
                                            Gerade(s.breite * u_.Scale_X) * grid_.Twips_Per_Pixel);
         Grid_Model_Column& c = grid_.Column(i);
         c.Locked = true;
+        c.Header_Alignment = 2;
         c.Format = QString::fromUtf8(s.format);
         if (!c.Format.isEmpty()) {
             c.Data_Type = Grid_Data_Type::Numeric;

@@ -289,4 +289,35 @@ TEST(Grid_Model, CellNumbersReadTheGermanComma)
     EXPECT_DOUBLE_EQ(v, 3.25);
 }
 
+TEST(Grid_Model, CaptionsAlignAsTheirColumnDefinitionSaysWhateverTheCells)
+{
+    struct Fall {
+        int32_t zellen, kopf;
+        Qt::Alignment zelle_qt, kopf_qt;
+    };
+    // 0 left, 1 right, 2 centred; both vertically centred.
+    const Fall fälle[] = {
+        {0, 0, Qt::AlignLeft, Qt::AlignLeft},         // the line list's " Bezeichnung"
+        {1, 1, Qt::AlignRight, Qt::AlignRight},       // a right-aligned pick-list column
+        {1, 2, Qt::AlignRight, Qt::AlignHCenter},     // a quantity column
+        {2, 2, Qt::AlignHCenter, Qt::AlignHCenter},   // a check box column
+        {2, 0, Qt::AlignHCenter, Qt::AlignLeft},
+    };
+    Grid_Model m;
+    for (const Fall& f : fälle) {
+        const int32_t c = m.Add_Column(QStringLiteral("S%1").arg(m.Column_Count() + 1), QStringLiteral(" Spalte"), 1500);
+        m.Column(c).Alignment = f.zellen;
+        m.Column(c).Header_Alignment = f.kopf;
+    }
+    m.Add_Row(QStringLiteral("1"));
+    for (int c = 0; c < m.Column_Count(); ++c) {
+        const Fall& f = fälle[c];
+        EXPECT_EQ(m.headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).value<Qt::Alignment>(),
+                  f.kopf_qt | Qt::AlignVCenter)
+            << c;
+        EXPECT_EQ(m.data(m.index(0, c), Qt::TextAlignmentRole).value<Qt::Alignment>(), f.zelle_qt | Qt::AlignVCenter)
+            << c;
+    }
+}
+
 }  // namespace grid_model_test

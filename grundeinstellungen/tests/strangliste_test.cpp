@@ -35,6 +35,24 @@ TEST(Strangliste, FillsOneRowPerLineKeyedByItsNumber)
     EXPECT_EQ(g.Column(1).Type, Grid_Type::Checkbox);
 }
 
+TEST(Strangliste, LaidOutForTheScreenWithTheNameCaptionLeft)
+{
+    Seite1 s;
+    const Grid_Model& g = s->Strang_List();
+    ASSERT_EQ(g.Twips_Per_Pixel, 15);
+    // At 96 dpi (15 twips per pixel, scale 1.25): "aktiv" 600 twips = 40
+    // pixels; the name round(1.25 * 2200) = 2750 twips, about 183 pixels.
+    EXPECT_EQ(g.Column(1).Width, 600);
+    EXPECT_EQ(g.Column(2).Width, 2750);
+    // The tick's caption (none) centred, " Bezeichnung" left like its cells.
+    EXPECT_EQ(g.Column(1).Header_Alignment, 2);
+    EXPECT_EQ(g.Column(2).Alignment, 0);
+    EXPECT_EQ(g.Column(2).Header_Alignment, 0);
+    // Rows and captions round(1.25 * 23) = round(28.75) = 29 pixels high.
+    EXPECT_EQ(g.Look().Row_Height, 29);
+    EXPECT_EQ(g.Look().Header_Height, 29);
+}
+
 TEST(Strangliste, DeleteAsksAndMovesTheFollowingLinesUp)
 {
     struct Fall {

@@ -40,7 +40,6 @@
 
 namespace {
 
-constexpr double Twips = 15.0;
 constexpr int Zeile = 22;
 constexpr int Feld_Höhe = 20;
 // The soil-disposal column: its place, its switches' and shares' widths.
@@ -235,8 +234,6 @@ private:
         grid_ = new Grid_Control(m_.Strang_List(), this);
         grid_->setObjectName(QStringLiteral("Strang_List"));
         grid_->setGeometry(lx, 30, 258, 262);
-        // The name column takes what the grid has beside the tick column.
-        m_.Strang_List().Set_Column_Width(2, static_cast<int32_t>((258 - 44) * Twips));
         Platzieren(GF::Up_Button, lx + 264, 30, 26, 26);
         Platzieren(GF::Down_Button, lx + 264, 60, 26, 26);
         static_cast<UVO_2013_Button_*>(Control(GF::Up_Button))->Let_Caption(QStringLiteral("▲"));

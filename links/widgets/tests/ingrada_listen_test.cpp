@@ -196,6 +196,27 @@ TEST_F(Listen_Test, ManholeListLaidOutAsItsColumnsAreDescribed)
     EXPECT_EQ(grids.Settings(listen.KHal_List)->Stretch_Column, QStringLiteral("Ident"));
     EXPECT_EQ(listen.KHal_List.Column(9).Format, QStringLiteral("0.000"));
     EXPECT_EQ(listen.KHal_List.Column(10).Format, QStringLiteral("0.00"));
+    // Every caption of the section list stands like its cells: the idents and
+    // descriptions left, the other columns right.
+    ASSERT_EQ(listen.KHal_List.Column_Count(), 22);
+    for (int32_t c = 1; c <= 22; ++c) {
+        const Grid_Model_Column& col = listen.KHal_List.Column(c);
+        const bool links = c <= 4 || col.Key.endsWith(QStringLiteral("_Description"));
+        EXPECT_EQ(col.Alignment, links ? 0 : 1) << col.Key.toStdString();
+        EXPECT_EQ(col.Header_Alignment, col.Alignment) << col.Key.toStdString();
+    }
+    // Both lists: rows and captions round(1.25 * 23) = 29 pixels, the footer
+    // round(1.25 * 50) = round(62.5) = 62, as the quantity list's.
+    for (Grid_Model* liste : {&listen.KSch_List, &listen.KHal_List}) {
+        EXPECT_EQ(liste->Look().Row_Height, 29);
+        EXPECT_EQ(liste->Look().Header_Height, 29);
+        EXPECT_EQ(liste->Look().Footer_Height, 62);
+        const Grid_Settings* ls = grids.Settings(*liste);
+        ASSERT_NE(ls, nullptr);
+        EXPECT_EQ(ls->Grid_Size_1, 29);
+        EXPECT_EQ(ls->Grid_Size_2, 29);
+        EXPECT_EQ(ls->Grid_Size_3, 62);
+    }
 
     // Filled: numbers in their formats, the postcode as written.
     INGRADA_Schacht m;
