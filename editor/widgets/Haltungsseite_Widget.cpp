@@ -14,7 +14,10 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLabel>
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -232,8 +235,12 @@ private:
         } else if (e.art == Feld_Art::Knopf) {
             static_cast<UVO_2013_Button_*>(o)->Let_Caption(QString::fromUtf8(e.check_caption));
         } else if (e.art == Feld_Art::Liste) {
+            // The page's lists only choose: a typed text would be shown
+            // without ever reaching the records.
             auto* l = static_cast<UVO_2013_List_*>(o);
             l->Let_Sorted(false);
+            l->Let_Locked(true);
+            l->Let_Auto_LockedColor(true);
         }
     }
 
@@ -277,6 +284,24 @@ private:
         l->setFont(f);
     }
 
+public:
+    // A control placed with a tab position beyond those placed so far goes
+    // to the end, and the later ones push it on: once every control is on
+    // the page, the positions are given again from the first on, so that
+    // each lands where the page's order puts it.
+    void Tab_Ordnen()
+    {
+        std::vector<std::pair<int16_t, Feld>> folge;
+        for (int k = 0; k < Feld_Anzahl; ++k)
+            if (w_.controls_[static_cast<std::size_t>(k)])
+                folge.emplace_back(tab_index_[static_cast<std::size_t>(k)], static_cast<Feld>(k));
+        std::sort(folge.begin(), folge.end());
+        int16_t tab = 0;
+        for (const auto& [t, f] : folge)
+            if (Control_Site* site = w_.controls_[static_cast<std::size_t>(f)]->Extender()) site->Set_TabIndex(tab++);
+    }
+
+private:
     Haltungsseite_Widget& w_;
     std::array<int16_t, Feld_Anzahl> tab_index_{};
 };
@@ -287,6 +312,7 @@ void Haltungsseite_Widget::Aufbauen()
     bau.Schacht_Spalte(false);
     bau.Schacht_Spalte(true);
     const int y = bau.Haltung_Spalte();
+    bau.Tab_Ordnen();
     resize(Rand * 2 + 3 * Spalte_Breite, std::max(y, Oben + 29 * Zeile) + Rand);
 }
 

@@ -8,6 +8,7 @@
 #include "common/Umgebung.h"
 #include "common/Message.h"
 #include "common/widgets/Zahl_Label.h"
+#include "controls/entry/list/UVO_2013_List.h"
 #include "controls/entry/text/UVO_2013_Text.h"
 #include "controls/switch/Switch_Control.h"
 #include "editor/Haltungsseite_Rechnung.h"
@@ -291,6 +292,70 @@ TEST_F(Im_Hauptfenster, EnterCommitsEveryFieldAndMovesOn)
         ++geprüft;
     }
     EXPECT_GT(geprüft, 30);
+}
+
+// Enter walks the page's fields in the page's order: the start manhole, the
+// section, the end manhole, component and sheet number, and from the sheet
+// number back to the start manhole's name; fields that are off are passed.
+TEST_F(Im_Hauptfenster, EnterWalksTheWholePageInItsOrder)
+{
+    const char* const reihenfolge[] = {
+        "A_Schacht_Text", "A_Deckelhöhe_Text", "A_Geländehöhe_Text", "A_Straßenaufbau_Text", "A_Sohlhöhe_Text",
+        "A_Schachttiefe_Text", "A_AR_Text", "A_Add_B_Text", "A_Sauber_Text", "A_Frost_Text", "A_VD_Text",
+        "A_BW_Text", "Haltungsliste_Text", "Beschreibung_Text", "Material_Text", "Nennweite_Text", "DN_Text",
+        "Länge_Text", "Oberfläche_Aushub_Text", "Oberfläche_Verfüllung_Text", "Abdeckung_Text", "uB_Text",
+        "Additionsbreite_Text", "Bodenverbesserung_Text", "Verbaudicke_Text", "Böschungswinkel_Text", "GB_Text",
+        "E_Schacht_Text", "E_Deckelhöhe_Text", "E_Geländehöhe_Text", "E_Straßenaufbau_Text", "E_Sohlhöhe_Text",
+        "E_Schachttiefe_Text", "E_AR_Text", "E_Add_B_Text", "E_Sauber_Text", "E_Frost_Text", "E_VD_Text",
+        "E_BW_Text", "Bauteil", "Blattnummer"};
+    std::vector<std::string> erwartet;
+    for (const char* n : reihenfolge) {
+        const Feld f = Feld_Von_Name(QString::fromUtf8(n));
+        ASSERT_NE(f, F::Anzahl) << n;
+        if (widget->Control(f)->isEnabled() && widget->Control(f)->isVisible()) erwartet.emplace_back(n);
+    }
+    ASSERT_GT(erwartet.size(), 35u);
+    erwartet.emplace_back("A_Schacht_Text");
+    Fokus(F::A_Schacht_Text);
+    std::vector<std::string> gesehen{widget->Active_Control().toStdString()};
+    for (std::size_t k = 1; k < erwartet.size(); ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        gesehen.push_back(widget->Active_Control().toStdString());
+    }
+    EXPECT_EQ(gesehen, erwartet);
+    EXPECT_FALSE(dokument.Save_Enabled());
+}
+
+// The page's lists only choose: typed keys leave their text as it was, and
+// they draw it in the colour of a locked list.
+TEST_F(Im_Hauptfenster, ListsTakeNoTypedText)
+{
+    for (Feld f : {F::aktueller_Strang, F::Haltungsliste_Text, F::Material_Text, F::Nennweite_Text}) {
+        SCOPED_TRACE(Feld_Name(f).toStdString());
+        auto* l = static_cast<UVO_2013_List_*>(widget->Control(f));
+        const QString vorher = l->Text();
+        Fokus(f);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("pvXY"));
+        QApplication::processEvents();
+        EXPECT_EQ(l->Text(), vorher);
+        EXPECT_EQ(l->XP_Text()->palette().color(QPalette::Active, QPalette::Text), QColor(77, 97, 133));
+    }
+}
+
+// The description is stored as typed, blanks included, until the next
+// transfer of the page trims it.
+TEST_F(Im_Hauptfenster, DescriptionIsStoredAsTyped)
+{
+    Eintippen_Und_Enter(F::Beschreibung_Text, QStringLiteral("  Wiesenstraße "));
+    const Strang_Daten& s = Bearbeiten(dokument).Strang(Bearbeiten(dokument).Current_Strang);
+    EXPECT_EQ(s.Haltungen(static_cast<std::size_t>(s.Current_Index)).Beschreibung,
+              QStringLiteral("  Wiesenstraße "));
+    EXPECT_TRUE(dokument.Save_Enabled());
+    // What a save does first: the field with the focus commits.
+    widget->Offene_Eingabe_Übernehmen();
+    EXPECT_EQ(s.Haltungen(static_cast<std::size_t>(s.Current_Index)).Beschreibung,
+              QStringLiteral("  Wiesenstraße "));
 }
 
 TEST_F(Im_Hauptfenster, EnterInTheLengthCommitsItAndLeadsOn)
