@@ -48,11 +48,14 @@ QString Run_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, bool save,
     request.Start_Folder = dialog.InitDir;
     request.Proposed_Name = dialog.FileName;
     request.Confirm_Overwrite = (dialog.Flags & Dialog_Flag::Overwrite_Prompt) != 0;
-    const std::optional<QString> chosen = shown.Choose_File(request);
+    if (save) request.Default_Suffix = dialog.DefaultExt;
+    std::optional<QString> chosen = shown.Choose_File(request);
     if (!chosen || chosen->isEmpty()) {
         dialog.FileName = kept_name;
         return QString();
     }
+    if (save && !dialog.DefaultExt.isEmpty() && !Get_File_Name(*chosen, true).contains(QLatin1Char('.')))
+        *chosen += QLatin1Char('.') + dialog.DefaultExt;
     dialog.InitDir = Get_Parent_Path(*chosen);
     dialog.FileName = Str_Field(Get_File_Name(*chosen, true), 1, QStringLiteral("."));
     Wait_Events(1000);

@@ -22,6 +22,8 @@ struct Datei_Dialog {
     QString FileName;
     int32_t Flags = 0;
     int32_t MaxFileSize = 260;
+    // The extension (without its point) a saved name typed without one gets.
+    QString DefaultExt;
 };
 
 // One dialog to show.
@@ -32,6 +34,9 @@ struct Datei_Dialog_Anfrage {
     QString Start_Folder;
     QString Proposed_Name;
     bool Confirm_Overwrite = false;
+    // Added to a chosen name without an extension (before the overwrite
+    // question, so that it asks about the file that will be written).
+    QString Default_Suffix;
 };
 
 class Datei_Dialog_Anzeige {
@@ -56,6 +61,7 @@ QString Qt_Filter(const QString& filter);
 QString File_Open_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, const QString& title, const QString& filter,
                          int32_t flags, const QString& file_name);
 // The save dialog: as the open one; every ":" of the proposed name becomes "=".
+// A chosen name without an extension gets the control's DefaultExt, if any.
 QString File_Save_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, const QString& title, const QString& filter,
                          int32_t flags, const QString& proposed_name);
 

@@ -334,8 +334,12 @@ bool Sub_Save_as(Projekt_Umfeld& u)
         u.Dlg.InitDir = start;
     }
 
+    // A name typed without its extension is a project file all the same;
+    // the window's dialog serves other files too, which keep their names.
+    u.Dlg.DefaultExt = QStringLiteral("Massen");
     QString gewählt = u.fenster.File_Save_Dialog(u.Dlg, QStringLiteral("Speichern unter"),
                                                  QStringLiteral("UVO-Massen-Datei (*.Massen)|*.Massen"));
+    u.Dlg.DefaultExt.clear();
     if (gewählt.isEmpty()) return false;
 
     if (!Gleiche_Datei(gewählt, projekt.Massen_Datei)) {

@@ -12,6 +12,7 @@ std::optional<QString> Qt_Datei_Dialog_Anzeige::Choose_File(const Datei_Dialog_A
     dialog.setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!request.Filter.isEmpty()) dialog.setNameFilter(request.Filter);
     if (request.Save && !request.Confirm_Overwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    if (request.Save && !request.Default_Suffix.isEmpty()) dialog.setDefaultSuffix(request.Default_Suffix);
     if (!request.Proposed_Name.isEmpty()) dialog.selectFile(request.Proposed_Name);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();

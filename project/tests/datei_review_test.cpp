@@ -34,9 +34,11 @@ public:
     {
         return ::File_Save_Dialog(dlg, *this, titel, filter, Dialog_Flag::Overwrite_Prompt, QString());
     }
+    QStringList Endungen;
     std::optional<QString> Choose_File(const Datei_Dialog_Anfrage& a) override
     {
         Startordner << a.Start_Folder;
+        Endungen << a.Default_Suffix;
         if (Antwort.isEmpty()) return std::nullopt;
         return Antwort;
     }
@@ -173,6 +175,29 @@ TEST_F(Datei_Review_Test, SaveAsDialogOpensWhereTheLastChoiceWas)
     ASSERT_TRUE(Sub_Save_as(u));
     EXPECT_EQ(fenster.Startordner.join(QLatin1Char('|')).toStdString(),
               (env.Path_Projekte + QLatin1Char('|') + Pfad(QStringLiteral("anderswo"))).toStdString());
+}
+
+// A name chosen without its extension is written as a project file, with
+// its definition file beside it; a name with any extension of its own is
+// kept. The dialog asks about the completed name, and the window's dialog
+// keeps no extension for the next files it serves.
+TEST_F(Datei_Review_Test, SaveAsNameWithoutExtensionBecomesAProjectFile)
+{
+    ASSERT_TRUE(QDir().mkpath(Pfad(QStringLiteral("Projekte"))));
+    ASSERT_TRUE(Sub_New(u));
+
+    fenster.Antwort = Pfad(QStringLiteral("Projekte/Neu1"));
+    ASSERT_TRUE(Sub_Save_as(u));
+    EXPECT_EQ(projekt.Massen_Datei.toStdString(), Pfad(QStringLiteral("Projekte/Neu1.Massen")).toStdString());
+    EXPECT_EQ(projekt.Def_Datei.toStdString(), Pfad(QStringLiteral("Projekte/Neu1.Def")).toStdString());
+    EXPECT_TRUE(QFileInfo::exists(Pfad(QStringLiteral("Projekte/Neu1.Massen"))));
+    EXPECT_FALSE(QFileInfo::exists(Pfad(QStringLiteral("Projekte/Neu1"))));
+    EXPECT_EQ(fenster.Endungen.value(0).toStdString(), "Massen");
+    EXPECT_TRUE(u.Dlg.DefaultExt.isEmpty());
+
+    fenster.Antwort = Pfad(QStringLiteral("Projekte/Neu2.alt"));
+    ASSERT_TRUE(Sub_Save_as(u));
+    EXPECT_EQ(projekt.Massen_Datei.toStdString(), Pfad(QStringLiteral("Projekte/Neu2.alt")).toStdString());
 }
 
 }  // namespace datei_review_test
