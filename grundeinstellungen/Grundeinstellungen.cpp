@@ -187,6 +187,15 @@ Grundeinstellungen::Grundeinstellungen(Grundeinstellungen_Ziel& ziel, Feld_Proto
                      [this](int32_t row, int32_t column, const QString&, const QString& text, bool&) {
                          Cell_Edited(row, column, text);
                      });
+    // The grid writes the name as typed after its edit event; the list shows
+    // it as the line stores it, without the blanks around it.
+    QObject::connect(&grid_, &Grid_Model::Cell_Edit_Finished, &grid_, [this](int32_t row, int32_t column) {
+        if (column != Spalte_Bezeichnung) return;
+        const int32_t d = Zeile_Strang(row);
+        if (d <= 0 || d > ziel_.Daten().Strang_Anzahl()) return;
+        const QString name = Str_Trim(ziel_.Daten().Strang(d).Bezeichnung);
+        if (grid_.Cell_Text(row, column) != name) grid_.Set_Cell_Text(row, column, name);
+    });
     // A tick the user sets or clears arrives as a changed cell whose tick no
     // longer matches its line (every write of the page keeps them alike).
     QObject::connect(&grid_, &QAbstractItemModel::dataChanged, &grid_,

@@ -64,6 +64,16 @@ public:
     }
 
 protected:
+    // The selection changes a row's background only: a cell's own text
+    // colour (the grey of a row switched off) stays visible in the selected
+    // row too.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        const QVariant fore = index.data(Qt::ForegroundRole);
+        if (fore.canConvert<QColor>()) option->palette.setColor(QPalette::HighlightedText, fore.value<QColor>());
+    }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::KeyPress) {

@@ -198,6 +198,8 @@ TEST(Strangliste, CellEditsTakeTheTickAndTheTrimmedName)
     // Renaming with blanks: trimmed, the chooser of page 2 follows, recalculated.
     g.setData(g.index(2, 1), QStringLiteral("  Nebenstraße  "), Qt::EditRole);
     EXPECT_EQ(s.ziel.projekt.Strang(3).Bezeichnung, QStringLiteral("Nebenstraße"));
+    // The list shows the name as stored at once, not as typed.
+    EXPECT_EQ(g.Cell_Text(3, 2), QStringLiteral("Nebenstraße"));
     EXPECT_EQ(s.ziel.calls,
               (std::vector<std::string>{"Seite2_Strang_in_List", "Sub_Berechnung_V(True, True)", "set_Save(True)"}));
 }

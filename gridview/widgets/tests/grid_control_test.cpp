@@ -1,6 +1,7 @@
 #include "gridview/widgets/Grid_Control.h"
 
 #include <QHeaderView>
+#include <QImage>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -45,6 +46,32 @@ TEST_F(Control, RightButtonReportsTheCellUnderTheCursorAndMakesItsRowCurrent)
     EXPECT_EQ(row, 3);
     EXPECT_EQ(column, 2);
     EXPECT_EQ(model.Current_Row(), 3);
+}
+
+// A row greyed while it is the selected one shows its grey at once: no
+// pixel of its text is darker than the grey, where the selection's black
+// would be.
+TEST_F(Control, SelectedRowShowsItsOwnTextColour)
+{
+    Grid_Control g(model);
+    g.resize(400, 300);
+    g.show();
+    QTableView* t = g.Table();
+    model.Set_Cell_Text(3, 1, QStringLiteral("MMMMMMMM"));
+    model.Set_Current_Row(3);
+    ASSERT_TRUE(t->selectionModel()->isRowSelected(2, QModelIndex()));
+    auto dunkelstes = [&] {
+        const QRect cell = t->visualRect(model.index(2, 0));
+        const QImage bild = t->viewport()->grab(cell).toImage();
+        int d = 255;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) d = std::min(d, qGray(bild.pixel(x, y)));
+        return d;
+    };
+    // Black text before: the cell really shows its text.
+    ASSERT_LT(dunkelstes(), 60);
+    model.Set_Cell_Fore_Color(3, 1, Farbe::RGB(127, 127, 127));
+    EXPECT_GE(dunkelstes(), 110);
 }
 
 TEST_F(Control, CurrentRowFollowsTheModelAndTheUser)
