@@ -400,6 +400,25 @@ TEST_F(Batch_Test, TheShippedSampleOpensCompletely)
     EXPECT_TRUE(l.Fehler.isEmpty()) << l.Fehler.toStdString();
 }
 
+// The sample is shipped as the program writes it: a user's first save of an
+// untouched sample changes no byte of it.
+TEST_F(Batch_Test, TheShippedSampleIsWhatTheProgramWrites)
+{
+    const QString muster = QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen");
+    const QString pfad = Pfad(QStringLiteral("Demo.Massen"));
+    ASSERT_TRUE(QFile::copy(muster, pfad));
+    const Lauf l = Starten({pfad, QStringLiteral("-CALC")});
+    ASSERT_EQ(l.Code, Exit_OK) << l.Fehler.toStdString();
+    const QByteArray geschrieben = Inhalt(pfad), mitgeliefert = Inhalt(muster);
+    ASSERT_FALSE(mitgeliefert.isEmpty());
+    if (geschrieben == mitgeliefert) return;
+    // The first differing line names what the program computes otherwise.
+    const QList<QByteArray> a = geschrieben.split('\n'), b = mitgeliefert.split('\n');
+    for (qsizetype i = 0; i < std::min(a.size(), b.size()); ++i)
+        ASSERT_EQ(a[i].toStdString(), b[i].toStdString()) << "Zeile " << i + 1;
+    EXPECT_EQ(a.size(), b.size());
+}
+
 TEST_F(Batch_Test, ArgumentsAreTakenAsGiven)
 {
     const QString pfad = Erzeugt(QStringLiteral("P.Massen"), 1, 2);
