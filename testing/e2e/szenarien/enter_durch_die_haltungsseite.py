@@ -24,7 +24,7 @@ def szenario(s):
     orte = s.seite_zeigen(proc, 2)
     # The fields Enter can reach on this section: shown and enabled.
     erreichbar = [n for n in REIHENFOLGE if n in orte and orte[n][4] and orte[n][5]]
-    for n in ("A_Schacht_Text", "E_Sohlhöhe_Text", "E_Schachttiefe_Text", "E_BW_Text", "Blattnummer"):
+    for n in ("A_Schacht_Text", "E_Sohlhöhe_Text", "E_Schachttiefe_Text", "E_AR_Text", "E_VD_Text", "Blattnummer"):
         if n not in erreichbar:
             raise Fehlschlag("'%s' ist auf der Haltungsseite nicht erreichbar" % n)
     s.klick(proc, "A_Schacht_Text")
