@@ -6,6 +6,7 @@
 #include "hosting/Ole_Variant.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -61,6 +62,12 @@ UVO_2013_List_::UVO_2013_List_(List_Module& module, QWidget* parent) : Entry_Bod
         if (!edit_->text().trimmed().isEmpty()) edit_->selectAll();
     };
     connect(edit_, &QLineEdit::textChanged, this, [this] { emit Change(); });
+    // Entered by Tab the field selects its text, which scrolls a long entry
+    // to its end: left, it shows the entry from its start again (its own
+    // popup opening is no leaving).
+    edit_->On_Focus_Out = [this](QFocusEvent* e) {
+        if (e->reason() != Qt::PopupFocusReason) edit_->setCursorPosition(0);
+    };
     Apply_Edit_Colors();
 }
 

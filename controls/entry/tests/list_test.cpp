@@ -4,6 +4,7 @@
 #include "controls/entry/tests/entry_fixture.h"
 #include "hosting/Ole_Variant.h"
 
+#include <QFocusEvent>
 #include <QListView>
 #include <functional>
 #include <vector>
@@ -126,6 +127,26 @@ TEST_F(Drop_List, ALongEntryShowsFromItsStart)
         EXPECT_EQ(l->Text(), lang) << i;
         EXPECT_EQ(l->XP_Text()->cursorPosition(), 0) << i;
     }
+}
+
+// Passed through by Tab, which selects the whole entry and so shows its end,
+// the list shows a long entry from its start again once the focus left it.
+TEST_F(Drop_List, ALongEntryShowsFromItsStartAfterTheFocusPassed)
+{
+    UVO_2013_List_* l = List();
+    l->Let_Locked(true);
+    l->Let_Text(QStringLiteral("Hauptsammler Lindenstraße zwischen Marktplatz und Bahnhof"));
+    form->show();
+    QFocusEvent hinein(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(l->XP_Text(), &hinein);
+    ASSERT_GT(l->XP_Text()->cursorPosition(), 0);  // Tab selected the whole entry
+    // Its own popup taking the focus is no leaving.
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(l->XP_Text(), &popup);
+    EXPECT_GT(l->XP_Text()->cursorPosition(), 0);
+    QFocusEvent hinaus(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(l->XP_Text(), &hinaus);
+    EXPECT_EQ(l->XP_Text()->cursorPosition(), 0);
 }
 
 TEST_F(Drop_List, OpeningChoosingAndClosingInOrder)
