@@ -20,12 +20,12 @@
 //   the protocol memory it leaves;
 // - the quantity list rebuilt after a commit, for comparison.
 // A counter "haltungen" tells how many sections the last commit computed.
-#include "testing/Dokument_Zugang.h"
 #include "calc/Berechnung.h"
 #include "calc/Berechnung_Stand.h"
 #include "calc/Projekt_Sitzung.h"
 #include "common/Message.h"
 #include "common/Umgebung.h"
+#include "common/Zahlenformat.h"
 #include "editor/Feld_Protokoll.h"
 #include "editor/Haltungsseite.h"
 #include "editor/Haltungsseite_Rechnung.h"
@@ -34,6 +34,7 @@
 #include "project/Projekt.h"
 #include "project/Projekt_Dokument.h"
 #include "quantities/Mengen_Liste.h"
+#include "testing/Dokument_Zugang.h"
 #include "testing/Projekt_Generator.h"
 
 #include <QGuiApplication>
@@ -343,6 +344,7 @@ int main(int argc, char** argv)
     // The protocol window measures its lines with the window's font.
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    C_Zahlenformat_Setzen();
     Anmelden();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

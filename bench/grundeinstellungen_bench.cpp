@@ -7,6 +7,7 @@
 // - leaving an unchanged default: no recalculation, microseconds;
 // - the section dialog's "Speichern" without a change: no recalculation.
 #include "common/Message.h"
+#include "common/Zahlenformat.h"
 #include "grundeinstellungen/Deponie_Haltung.h"
 #include "grundeinstellungen/Grundeinstellungen.h"
 #include "project/Projekt.h"
@@ -133,6 +134,7 @@ BENCHMARK(BM_DP_H_Speichern_Unverändert)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    C_Zahlenformat_Setzen();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,6 +5,7 @@
 // the text's length).
 #include "common/Message.h"
 #include "common/Rueckmeldung.h"
+#include "common/Zahlenformat.h"
 #include "links/INGRADA_Modul.h"
 #include "platform/Registry_Store.h"
 #include "testing/Ingrada_Generator.h"
@@ -153,6 +154,7 @@ BENCHMARK(BM_INGRADA_Langer_Text)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    C_Zahlenformat_Setzen();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,6 +5,7 @@
 // two redraws of the progress (target: at least 50 ms, so at most 20 a
 // second).
 #include "common/Message.h"
+#include "common/Zahlenformat.h"
 #include "setup/Installation.h"
 
 #include <QCoreApplication>
@@ -104,6 +105,7 @@ BENCHMARK(BM_Installation_Gegen_cp)->UseManualTime()->Unit(benchmark::kMilliseco
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    C_Zahlenformat_Setzen();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -7,11 +7,12 @@
 #include "common/Message.h"
 #include "common/Sperre.h"
 #include "common/Umgebung.h"
+#include "common/Zahlenformat.h"
 #include "project/Parameter.h"
 #include "project/Projekt.h"
 #include "project/Projekt_Fenster.h"
-#include "project/Projekt_Speichern.h"
 #include "project/Projekt_Oeffnen.h"
+#include "project/Projekt_Speichern.h"
 #include "project/Projektdatei.h"
 #include "testing/Projekt_Generator.h"
 
@@ -308,6 +309,7 @@ BENCHMARK(BM_Interaktiv_Prozess)->Arg(10000)->Iterations(3)->UseManualTime()->Un
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    C_Zahlenformat_Setzen();
     // "projekt_bench --schreiben <n> <file>" writes the generated project of
     // n sections (inputs only) for measuring a batch run from outside.
     const QStringList args = QCoreApplication::arguments();

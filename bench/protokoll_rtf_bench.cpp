@@ -4,6 +4,7 @@
 // give about 40,000 lines and 1,000 sections about 150,000. Both walk the
 // lines once: the RTF grows with the number of lines.
 #include "bench/bench_protokoll.h"
+#include "common/Zahlenformat.h"
 #include "print/Protokoll_Dokument.h"
 #include "print/Protokoll_RTF.h"
 
@@ -56,6 +57,7 @@ int main(int argc, char** argv)
     // Text widths need the font database of a GUI application; no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    C_Zahlenformat_Setzen();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,6 +3,7 @@
 // sections), and only one page is held in memory at a time.
 #include "bench/bench_protokoll.h"
 #include "common/Message.h"
+#include "common/Zahlenformat.h"
 #include "print/Seiten_Komposition.h"
 
 #include <QGuiApplication>
@@ -42,6 +43,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    C_Zahlenformat_Setzen();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

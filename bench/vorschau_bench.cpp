@@ -7,6 +7,7 @@
 // 30 s with a peak memory that does not grow with the page count.
 #include "bench/bench_druck.h"
 #include "common/Dateidialog.h"
+#include "common/Zahlenformat.h"
 #include "controls/tab2/UVO_2013_Tab2.h"
 #include "hosting/Control_Site.h"
 #include "hosting/Ole_Form.h"
@@ -260,6 +261,7 @@ int main(int argc, char** argv)
     // As the program's window sets up its heap.
     Speicher_Für_Fenster();
     QApplication app(argc, argv);
+    C_Zahlenformat_Setzen();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -20,6 +20,19 @@ function(korvat_library target)
   target_link_libraries(${target} PUBLIC ${K_LIBS})
 endfunction()
 
+# The tests run under the language of the environment that configures the
+# build (LC_ALL, else LANG), C.UTF-8 where none or plain C is set: ./test.sh
+# started on a German desktop (LANG=de_DE.UTF-8) tests what a German office
+# runs. Every number the suite writes has to come out the same under both.
+if(NOT "$ENV{LC_ALL}" STREQUAL "")
+  set(KORVAT_TEST_SPRACHE "$ENV{LC_ALL}")
+elseif(NOT "$ENV{LANG}" STREQUAL "")
+  set(KORVAT_TEST_SPRACHE "$ENV{LANG}")
+endif()
+if(NOT KORVAT_TEST_SPRACHE OR KORVAT_TEST_SPRACHE MATCHES "^(C|POSIX)$")
+  set(KORVAT_TEST_SPRACHE "C.UTF-8")  # file names with umlauts need UTF-8
+endif()
+
 # korvat_tests(<name> LIBS <deps...>)
 #   One GoogleTest executable from the folder's tests/*_test.cpp. GUI tests run
 #   with the offscreen platform so they need no display. Each test is a CTest
@@ -80,12 +93,12 @@ function(korvat_tests name)
       math(EXPR index "${teil} - 1")
       add_test(NAME ${name}_teil_${teil}_von_${KORVAT_TEST_TEILE} COMMAND ${name})
       set_tests_properties(${name}_teil_${teil}_von_${KORVAT_TEST_TEILE} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;GTEST_TOTAL_SHARDS=${KORVAT_TEST_TEILE};GTEST_SHARD_INDEX=${index};GTEST_BRIEF=1")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=${KORVAT_TEST_SPRACHE};GTEST_TOTAL_SHARDS=${KORVAT_TEST_TEILE};GTEST_SHARD_INDEX=${index};GTEST_BRIEF=1")
     endforeach()
   else()
     gtest_discover_tests(${name}
       DISCOVERY_MODE PRE_TEST
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=${KORVAT_TEST_SPRACHE}"
       DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()

@@ -7,6 +7,7 @@
 // Exit codes: 0 written, 2 wrong call, 5 the source cannot be read, 6 the
 // PDF cannot be written.
 #include "common/Aufruf.h"
+#include "common/Zahlenformat.h"
 
 #include <QFile>
 #include <QFont>
@@ -30,6 +31,7 @@ int main(int argc, char** argv)
     // Fonts are measured without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    C_Zahlenformat_Setzen();
     const QStringList& arg = aufruf.Namen;
     QFile quelle(arg[0]);
     if (!quelle.open(QIODevice::ReadOnly)) {

@@ -12,6 +12,7 @@
 #include "common/Ini.h"
 #include "common/Str.h"
 #include "common/Umgebung.h"
+#include "common/Zahlenformat.h"
 #include "print/IEMF.h"
 #include "print/Seiten_Datei.h"
 #include "print/Seiten_PDF.h"
@@ -164,6 +165,7 @@ int main(int argc, char** argv)
     // Texts are measured without a display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    C_Zahlenformat_Setzen();
     const QStringList& arg = aufruf.Namen;
     const QString datei = QFileInfo(arg[0]).absoluteFilePath();
 

@@ -3,6 +3,7 @@
 //   korvat_export seiten PROJECT.Massen ART OUT.pdf
 //   korvat_export da11 | liste | d83 ... (quantities/export)
 #include "common/Aufruf.h"
+#include "common/Zahlenformat.h"
 #include "export/Seiten_Befehl.h"
 #include "export/Mengen_Befehle.h"
 
@@ -59,6 +60,7 @@ int main(int argc, char** argv)
     // Fonts need a GUI application; no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    C_Zahlenformat_Setzen();
 #ifdef KORVAT_AUSGABE_EINGRIFF
     Eingriff_Einrichten();
 #endif

@@ -5,6 +5,7 @@
 //
 //   korvat_gallery [output folder] [library folder]
 #include "common/Aufruf.h"
+#include "common/Zahlenformat.h"
 #include "controls/gallery/Gallery.h"
 #include "gallery/Grid_Pages.h"
 #include "hosting/Control_Environment.h"
@@ -26,6 +27,7 @@ int main(int argc, char** argv)
     if (aufruf.Ende) return *aufruf.Ende;
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    C_Zahlenformat_Setzen();
     Schriften_Ersetzen();
     Gallery g(aufruf.Namen.value(0, QStringLiteral("gallery")),
               aufruf.Namen.value(1, QStringLiteral(KORVAT_LIBRARY_DIR)),

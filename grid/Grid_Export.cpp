@@ -4,6 +4,7 @@
 
 #include "common/Rueckmeldung.h"
 #include "common/Str.h"
+#include "common/Zahlenformat.h"
 #include "gridview/Grid_Model.h"
 
 #include <QFileInfo>
@@ -204,6 +205,11 @@ QByteArray Grid_Export_Html(const Grid_Model& grid)
 bool Grid_Export_Xlsx(const Grid_Model& grid, const QString& path, const QString& sheet_name, QString& error,
                       Rückmeldung* feedback, const QString& scratch_folder)
 {
+    // The writer formats numbers and column widths with printf, and the format
+    // wants a decimal point: under a German locale it would write
+    // <v>128,058</v>, which a spreadsheet program rejects. Rows are written
+    // out as they are done, so the whole export runs in the C format.
+    const C_Zahlenformat_Im_Thread c_zahlen;
     const QByteArray file = path.toLocal8Bit();
     // Rows are written in order and flushed as they are done: a large table
     // is never held whole in memory, and texts stand in their cells.

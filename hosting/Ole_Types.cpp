@@ -1,5 +1,6 @@
 #include "hosting/Ole_Types.h"
 
+#include <charconv>
 #include <cmath>
 
 System_Colors System_Colors::Standard()
@@ -58,4 +59,11 @@ QColor Translate_Color(OLE_COLOR color, const System_Colors& colors, bool* ok)
 int Round_Even(double value)
 {
     return static_cast<int>(std::nearbyint(value));  // default rounding mode: half to even
+}
+
+QString Ole_Number_Text(double value, int digits)
+{
+    char buffer[48];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, digits);
+    return QString::fromLatin1(buffer, r.ptr - buffer);
 }

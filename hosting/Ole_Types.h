@@ -57,3 +57,8 @@ QColor Translate_Color(OLE_COLOR color, const System_Colors& colors, bool* ok = 
 
 // Nearest integer, a half going to the even neighbour.
 int Round_Even(double value);
+
+// A number in the general form with at most digits significant digits
+// (printf's "%.<digits>g" in the C locale: "0.5", "1e+20"), always with a
+// point, whatever the process's locale.
+QString Ole_Number_Text(double value, int digits);

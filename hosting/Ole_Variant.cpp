@@ -1,7 +1,6 @@
 #include "hosting/Ole_Variant.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 bool Variant_Is_Object(const QVariant& v)
@@ -113,9 +112,7 @@ Ole_Error Variant_To_String(const QVariant& v, QString& out)
         return Ole_Error::None;
     }
     if (v.metaType().id() == QMetaType::Double || v.metaType().id() == QMetaType::Float) {
-        char buffer[40];
-        std::snprintf(buffer, sizeof buffer, "%.*g", v.metaType().id() == QMetaType::Float ? 7 : 15, v.toDouble());
-        out = QString::fromLatin1(buffer);
+        out = Ole_Number_Text(v.toDouble(), v.metaType().id() == QMetaType::Float ? 7 : 15);
         return Ole_Error::None;
     }
     if (!v.canConvert<QString>()) return Ole_Error::Type_Mismatch;

@@ -1,5 +1,6 @@
 #include "hosting/Property_Bag.h"
 
+#include "hosting/Ole_Types.h"
 #include "hosting/Ole_Variant.h"
 
 #include <QBuffer>
@@ -104,12 +105,8 @@ bool Unescape(const QString& s, QString& out)
     return true;
 }
 
-QString Double_Text(double d)
-{
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.17g", d);
-    return QString::fromLatin1(buffer);
-}
+// 17 significant digits read back to the very same double.
+QString Double_Text(double d) { return Ole_Number_Text(d, 17); }
 
 }  // namespace
 

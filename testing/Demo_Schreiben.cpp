@@ -9,6 +9,7 @@
 #include "common/Aufruf.h"
 #include "common/Codepage.h"
 #include "common/Ini.h"
+#include "common/Zahlenformat.h"
 #include "project/Katalog.h"
 #include "project/Parameter.h"
 #include "project/Projekt.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv)
         return 2;
     }
     QCoreApplication app(argc, argv);
+    C_Zahlenformat_Setzen();
     const QStringList args = QStringList{QCoreApplication::applicationFilePath()} + aufruf.Namen;
     const QString daten = args.at(1);
     Ini_Cache cache;

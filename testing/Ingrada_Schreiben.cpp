@@ -6,6 +6,7 @@
 // source "SP_SUBPROJECT".
 #include "common/Aufruf.h"
 #include "common/Ini.h"
+#include "common/Zahlenformat.h"
 #include "project/Projekt.h"
 #include "project/Projektdatei.h"
 #include "testing/Ingrada_Generator.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
         return 2;
     }
     QCoreApplication app(argc, argv);
+    C_Zahlenformat_Setzen();
     const QStringList& args = aufruf.Namen;
     const QString db = args.at(0), folder = args.at(1);
     QString error;

@@ -6,6 +6,7 @@
 #include "app/Start.h"
 #include "app/widgets/Fenster_Start.h"
 #include "common/Qt_Deutsch.h"
+#include "common/Zahlenformat.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -16,9 +17,11 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
     if (Kommandozeile_Lesen(argumente).Batch_Modus) {
         QCoreApplication app(argc, argv);
+        C_Zahlenformat_Setzen();
         return Programm_Start(argumente, {}, {});
     }
     QApplication app(argc, argv);
+    C_Zahlenformat_Setzen();
     Qt_Deutsch_Laden(app);
     return Programm_Start(argumente, {}, Fenster_Start);
 }

@@ -4,6 +4,7 @@
 #include "common/Aufruf.h"
 #include "common/Message.h"
 #include "common/Sperre.h"
+#include "common/Zahlenformat.h"
 #include "platform/Prozesse.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
         1, 1);
     if (aufruf.Ende) return *aufruf.Ende == 0 ? 0 : 3;
     QCoreApplication app(argc, argv);
+    C_Zahlenformat_Setzen();
     const QString file = aufruf.Namen.first();
     Scripted_Messages messages;
     Projekt_Sperre lock(Get_User_Name().trimmed().toUpper());

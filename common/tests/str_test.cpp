@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -174,12 +175,22 @@ TEST(Str_Format_Dec, RoundsHalfAwayFromZeroOn15Digits)
             << c.value << " / " << c.decimals;
 }
 
+// A decimal text's value, correctly rounded as strtod reads it in the C
+// locale, whatever the process's locale.
+double Decimal_Value(const std::string& text)
+{
+    double v = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), v);
+    EXPECT_TRUE(r.ec == std::errc() && r.ptr == text.data() + text.size()) << text;
+    return v;
+}
+
 // The rule written out independently: the 15 significant digits that printf
 // gives in the C locale, rounded half away from zero at the decimals' place.
 std::string Reference_Fixed(double value, int decimals)
 {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(value));
+    *std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific, 14).ptr = '\0';
     std::string digits;
     const char* p = buf;
     for (; *p && *p != 'e'; ++p)
@@ -232,7 +243,7 @@ TEST(Str_Format_Dec, AgreesWithTheDecimalRuleNearAndAwayFromHalves)
         ASSERT_EQ(Str_Format_Dec(v, static_cast<int16_t>(decimals)).toStdString(), Reference_Fixed(v, decimals))
             << v << " / " << decimals;
         ASSERT_EQ(Round_Dec(v, static_cast<int16_t>(decimals)),
-                  std::strtod(Reference_Fixed(v, decimals).c_str(), nullptr))
+                  Decimal_Value(Reference_Fixed(v, decimals)))
             << v << " / " << decimals;
     }
 }
@@ -395,7 +406,7 @@ std::string Reference_General(double value, int digits)
 {
     if (value == 0.0) return "0";
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, std::fabs(value));
+    *std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific, digits - 1).ptr = '\0';
     std::string d;
     const char* p = buf;
     for (; *p && *p != 'e'; ++p)
@@ -505,7 +516,7 @@ TEST(Str_Val, AgreesWithCorrectRounding)
             if (i % 5 != 0 && next() % 8 == 0) spaced += ' ';
             spaced += c;
         }
-        ASSERT_EQ(Str_Val(QString::fromLatin1(spaced)), std::strtod(plain.c_str(), nullptr)) << spaced;
+        ASSERT_EQ(Str_Val(QString::fromLatin1(spaced)), Decimal_Value(plain)) << spaced;
     }
 }
 

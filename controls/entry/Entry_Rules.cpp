@@ -5,7 +5,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 QString Default_Range() { return QStringLiteral("0123456789,."); }
@@ -138,8 +137,8 @@ QString Round_Input(const QString& Text_, int16_t D)
     if (v != 0) {
         negative = v < 0;
         char buffer[40];
-        std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(v));
-        const std::string all(buffer);
+        const auto r = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(v), std::chars_format::scientific, 14);
+        const std::string all(buffer, r.ptr);
         const std::size_t e = all.find('e');
         std::string digits = all.substr(0, 1) + all.substr(2, e - 2);  // 15 digits
         const int exponent = std::stoi(all.substr(e + 1));

@@ -1,7 +1,6 @@
 #include "controls/switch/Steuerelemente.h"
 
 #include <cmath>
-#include <cstdio>
 
 void Split_RGB(int32_t& color, int16_t& red, int16_t& green, int16_t& blue)
 {
@@ -14,9 +13,7 @@ void Split_RGB(int32_t& color, int16_t& red, int16_t& green, int16_t& blue)
 QString Num_To_Text(double value)
 {
     if (value == 0) return QStringLiteral("0");
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.15G", value);
-    QString s = QString::fromLatin1(buffer);
+    QString s = Ole_Number_Text(value, 15).toUpper();
     // "0.5" -> ".5", "-0.5" -> "-.5"
     if (s.startsWith(QLatin1String("0.")))
         s.remove(0, 1);

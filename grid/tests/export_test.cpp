@@ -2,11 +2,13 @@
 #include "grid/Grid_Export.h"
 #include "grid/Grid_Menu.h"
 #include "grid_fixture.h"
+#include "testing/Deutsches_Zahlenformat.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 namespace export_test {
 
@@ -196,6 +198,32 @@ TEST_F(Export, XlsxHoldsNumbersAsNumbersAndFreezesTheCaptionRow)
     EXPECT_TRUE(strings.contains("sagt &quot;ja&quot;; a|b") || strings.contains("sagt \"ja\"; a|b"));
     EXPECT_FALSE(strings.contains("Versteckt"));
     EXPECT_FALSE(strings.contains(">x<"));  // the hidden column's text
+}
+
+// On a German desktop the C library writes a decimal comma; the workbook's
+// format wants a point in every number, value and width alike.
+TEST_F(Export, XlsxWritesPointsOnAGermanDesktop)
+{
+    Deutsches_Zahlenformat deutsch;
+    if (!deutsch.Gesetzt()) GTEST_SKIP() << "no German locale installed";
+    g.Set_Cell_Value(g.Add_Row(QStringLiteral("3")), 2, 128.058);
+    registry.Grid_Export(g, Grid_Export_Format::Excel);
+    EXPECT_TRUE(messages.Log().empty());
+    const QString file = Target("xlsx");
+    const QByteArray sheet = Unzip(file, "xl/worksheets/sheet1.xml");
+    if (sheet.isEmpty()) GTEST_SKIP() << "no unzip";
+    const QByteArray styles = Unzip(file, "xl/styles.xml");
+    EXPECT_TRUE(sheet.contains("<v>2.5</v>")) << sheet.constData();
+    EXPECT_TRUE(sheet.contains("<v>128.058</v>")) << sheet.constData();
+    // Column 2: 1200 twips at 15 twips a pixel are 80 pixels, 80 / 7 characters.
+    EXPECT_TRUE(sheet.contains("width=\"12.") || sheet.contains("width=\"11.")) << sheet.constData();
+    EXPECT_TRUE(sheet.contains("left=\"0.7\"")) << sheet.constData();  // the page margins
+    // No number anywhere with a comma: "<v>128,058</v>", width="9,5703125".
+    const QRegularExpression komma(QStringLiteral("(<v>|=\")-?[0-9]*,[0-9]"));
+    EXPECT_FALSE(komma.match(QString::fromUtf8(sheet)).hasMatch()) << sheet.constData();
+    EXPECT_FALSE(komma.match(QString::fromUtf8(styles)).hasMatch()) << styles.constData();
+    // The process's numbers stay as the desktop has them.
+    EXPECT_EQ(*std::localeconv()->decimal_point, ',');
 }
 
 TEST_F(Export, AFolderThatCannotBeWrittenIsToldWithThePath)

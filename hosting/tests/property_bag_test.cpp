@@ -1,5 +1,6 @@
 #include "hosting/Ole_Variant.h"
 #include "hosting/Property_Bag.h"
+#include "testing/Deutsches_Zahlenformat.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,41 @@ TEST(Property_Bag, TheTextFormKeepsEveryKindOfValue)
     EXPECT_EQ(p->Image().pixel(2, 1), qRgba(10, 20, 30, 255));
     ASSERT_EQ(Variant_To_Picture(back.Read_Property(QStringLiteral("SwitchPicture")), none), Ole_Error::None);
     EXPECT_EQ(Picture_Handle(none), 0);
+}
+
+// A control's saved properties read back on any desktop: on a German one the
+// C library would write "8,25", which the reader refuses.
+TEST(Property_Bag, FractionsKeepTheirPointOnAGermanDesktop)
+{
+    Deutsches_Zahlenformat deutsch;
+    if (!deutsch.Gesetzt()) GTEST_SKIP() << "no German locale installed";
+    Property_Bag bag;
+    bag.Write_Property(QStringLiteral("Size"), QVariant(8.25f));
+    bag.Write_Property(QStringLiteral("Ratio"), QVariant(0.1));
+    bag.Write_Property(QStringLiteral("Font"), Font_Variant(New_Font(QStringLiteral("Tahoma"), 9.75)));
+    const QByteArray text = bag.Save();
+    EXPECT_TRUE(text.contains("Size\tS\t8.25\n")) << text.constData();
+    EXPECT_TRUE(text.contains("Ratio\tD\t0.10000000000000001\n")) << text.constData();  // 17 digits
+    EXPECT_TRUE(text.contains("Tahoma|9.75|")) << text.constData();
+
+    Property_Bag back;
+    ASSERT_TRUE(back.Load(text)) << text.constData();
+    float size = 0;
+    EXPECT_EQ(Variant_To_Single(back.Read_Property(QStringLiteral("Size")), size), Ole_Error::None);
+    EXPECT_EQ(size, 8.25f);
+    double ratio = 0;
+    EXPECT_EQ(Variant_To_Double(back.Read_Property(QStringLiteral("Ratio")), ratio), Ole_Error::None);
+    EXPECT_EQ(ratio, 0.1);
+    Font_Ref f;
+    ASSERT_EQ(Variant_To_Font(back.Read_Property(QStringLiteral("Font")), f), Ole_Error::None);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->Size, 9.75);
+    // A number asked for as text: 15 digits for a double, 7 for a single.
+    QString as_text;
+    EXPECT_EQ(Variant_To_String(QVariant(2.5), as_text), Ole_Error::None);
+    EXPECT_EQ(as_text, QStringLiteral("2.5"));
+    EXPECT_EQ(Variant_To_String(QVariant(0.1f), as_text), Ole_Error::None);
+    EXPECT_EQ(as_text, QStringLiteral("0.1"));
 }
 
 TEST(Property_Bag, ADamagedTextIsRefusedAndLeavesTheBagEmpty)

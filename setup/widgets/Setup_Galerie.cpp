@@ -5,11 +5,12 @@
 #include "common/Aufruf.h"
 #include "common/Dateidialog.h"
 #include "common/Message.h"
+#include "common/Zahlenformat.h"
+#include "hosting/Schriften.h"
 #include "setup/Installation.h"
 #include "setup/Verknuepfung.h"
 #include "setup/widgets/Install_Fenster.h"
 #include "setup/widgets/Link_Fenster.h"
-#include "hosting/Schriften.h"
 
 #include <QApplication>
 #include <QDir>
@@ -51,6 +52,7 @@ int main(int argc, char** argv)
     if (aufruf.Ende) return *aufruf.Ende;
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    C_Zahlenformat_Setzen();
     Schriften_Ersetzen();
     const QString out = aufruf.Namen.value(0, QStringLiteral("gallery/setup"));
     QDir().mkpath(out);

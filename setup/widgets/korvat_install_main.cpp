@@ -3,12 +3,13 @@
 #include "common/Aufruf.h"
 #include "common/Qt_Deutsch.h"
 #include "common/Umgebung.h"
+#include "common/Zahlenformat.h"
 #include "common/widgets/Datei_Dialoge.h"
 #include "common/widgets/Message_Box.h"
+#include "hosting/Schriften.h"
 #include "platform/Shell_Start.h"
 #include "setup/Installation.h"
 #include "setup/widgets/Install_Fenster.h"
-#include "hosting/Schriften.h"
 
 #include <QApplication>
 
@@ -22,6 +23,7 @@ int main(int argc, char** argv)
         0, 0);
     if (aufruf.Ende) return *aufruf.Ende;
     QApplication app(argc, argv);
+    C_Zahlenformat_Setzen();
     Qt_Deutsch_Laden(app);
     Schriften_Ersetzen();
     Message_Box_Service messages;

@@ -4,11 +4,12 @@
 #include "common/Aufruf.h"
 #include "common/Qt_Deutsch.h"
 #include "common/Umgebung.h"
+#include "common/Zahlenformat.h"
 #include "common/widgets/Message_Box.h"
+#include "hosting/Schriften.h"
 #include "platform/Shell_Start.h"
 #include "setup/Verknuepfung.h"
 #include "setup/widgets/Link_Fenster.h"
-#include "hosting/Schriften.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv)
         0, 0);
     if (aufruf.Ende) return *aufruf.Ende;
     QApplication app(argc, argv);
+    C_Zahlenformat_Setzen();
     Qt_Deutsch_Laden(app);
     Schriften_Ersetzen();
     Message_Box_Service messages;

@@ -7,6 +7,7 @@
 #include "common/Qt_Deutsch.h"
 #include "common/Registry.h"
 #include "common/Umgebung.h"
+#include "common/Zahlenformat.h"
 #include "common/widgets/Message_Box.h"
 #include "platform/Shell_Start.h"
 #include "setup/Komponenten_Register.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv)
         0, 0);
     if (aufruf.Ende) return *aufruf.Ende;
     QApplication app(argc, argv);
+    C_Zahlenformat_Setzen();
     Qt_Deutsch_Laden(app);
     Message_Box_Service messages;
     Umgebung env = Init_Environment(false, false, messages);

@@ -156,12 +156,19 @@ class Sitzung:
             "PATH": werkzeuge + os.pathsep + os.environ.get("PATH", "/usr/bin:/bin"),
             "HOME": os.path.join(self.ordner, "home"),
             "USER": "tester",
-            "LANG": "C.UTF-8",
             "DISPLAY": self.x.display,
             "QT_QPA_PLATFORM": "xcb",
             "XDG_RUNTIME_DIR": os.path.join(self.ordner, "laufzeit"),
             "KORVAT_UVO_DIR": os.path.join(self.ordner, "uvo"),
         }
+        # The desktop's language as the run was started (a German office runs
+        # de_DE.UTF-8); C.UTF-8 where none or plain C is set: texts with
+        # umlauts are typed and named in UTF-8.
+        for name in ("LANG", "LC_ALL", "LC_NUMERIC", "LC_CTYPE", "LC_TIME", "LANGUAGE"):
+            wert = os.environ.get(name)
+            if wert:
+                self.umgebung[name] = "C.UTF-8" if wert in ("C", "POSIX") and name != "LANGUAGE" else wert
+        self.umgebung.setdefault("LANG", "C.UTF-8")
         # A sanitizer build of the program runs with the suite's sanitizer settings.
         for name in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
             if name in os.environ:

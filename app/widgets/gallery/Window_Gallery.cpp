@@ -32,6 +32,7 @@
 #include "project/Projekt_Dokument.h"
 #include "common/Message.h"
 #include "common/Umgebung.h"
+#include "common/Zahlenformat.h"
 #include "links/widgets/INGRADA_Anschluss.h"
 #include "testing/Ingrada_Tabellen.h"
 #include "strangimport/widgets/Galerie.h"
@@ -336,6 +337,7 @@ int main(int argc, char** argv)
     if (aufruf.Ende) return *aufruf.Ende;
     if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    C_Zahlenformat_Setzen();
     Schriften_Ersetzen();
     const QString aus = aufruf.Namen.value(0, QStringLiteral("window_gallery"));
     QDir().mkpath(aus);

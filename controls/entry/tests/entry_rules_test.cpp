@@ -1,6 +1,7 @@
 // The number entry rules on an edit field held in memory: no widget involved.
 #include "common/Message.h"
 #include "controls/entry/Entry_Rules.h"
+#include "testing/Deutsches_Zahlenformat.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,31 @@ TEST_F(Range_Check, ACommaIsReadAsAPoint)
     Test_Field g("-0.5");
     EXPECT_FALSE(Grenzbereich_Input(g, rules, &messages));
     EXPECT_EQ(g.text, QStringLiteral("0"));
+}
+
+// The bound in the message and in the field keeps its point on a German
+// desktop, where the C library writes "2,75".
+TEST_F(Range_Check, TheBoundKeepsItsPointOnAGermanDesktop)
+{
+    Deutsches_Zahlenformat deutsch;
+    if (!deutsch.Gesetzt()) GTEST_SKIP() << "no German locale installed";
+    rules.max_Range = rules.max_ShowMSG = true;
+    rules.max = 2.75;
+    Test_Field f("3,5");
+    EXPECT_FALSE(Grenzbereich_Input(f, rules, &messages));
+    EXPECT_EQ(f.text, QStringLiteral("2.75"));
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].prompt,
+              QStringLiteral("Der vorgegebene Maximalwert '2.75' wurde überschritten. Der Wert wird zurück gesetzt!"));
+    // Rounded to one decimal: 2.75 goes up to 2.8, and 1.25 entered stays 1.3.
+    rules.Round = true;
+    rules.NachKomma = 1;
+    Test_Field g("3");
+    EXPECT_FALSE(Commit_Input(g, rules, &messages));
+    EXPECT_EQ(g.text, QStringLiteral("2.8"));
+    Test_Field h("1.25");
+    EXPECT_TRUE(Commit_Input(h, rules, &messages));
+    EXPECT_EQ(h.text, QStringLiteral("1.3"));
 }
 
 TEST_F(Range_Check, MinAboveMaxGivesMinThenMax)

@@ -3,6 +3,7 @@
 #include "controls/entry/spin/UVO_2013_TextSpin.h"
 #include "controls/entry/tests/entry_fixture.h"
 #include "hosting/Ole_Variant.h"
+#include "testing/Deutsches_Zahlenformat.h"
 
 namespace spin_box_test {
 
@@ -88,6 +89,38 @@ TEST_F(Spin_Box, TenthStepsAddUpWithoutABinaryTail)
         Release(s->Down_Button());
     }
     EXPECT_EQ(s->Text(), QStringLiteral("-.1"));
+}
+
+// On a German desktop the C library writes "0,1"; a step then read back as 0
+// would stick at the first tenth.
+TEST_F(Spin_Box, TenthStepsAddUpOnAGermanDesktop)
+{
+    Deutsches_Zahlenformat deutsch;
+    if (!deutsch.Gesetzt()) GTEST_SKIP() << "no German locale installed";
+    UVO_2013_TextSpin_* s = Spin();
+    s->Let_Spin_Increment(QStringLiteral("0,1"));
+    Show();
+    const char* up[] = {".1", ".2", ".3", ".4"};
+    for (const char* expected : up) {
+        Press(s->Up_Button());
+        Release(s->Up_Button());
+        EXPECT_EQ(s->Text(), QString::fromLatin1(expected));
+    }
+    for (int i = 0; i < 5; ++i) {
+        Press(s->Down_Button());
+        Release(s->Down_Button());
+    }
+    EXPECT_EQ(s->Text(), QStringLiteral("-.1"));
+    // With one decimal shown: 1.0, 1.1, 1.2.
+    s->Let_Round(true);
+    s->Let_NachKomma(1);
+    s->Let_Text(QStringLiteral("1"));
+    EXPECT_EQ(s->Text(), QStringLiteral("1.0"));
+    for (const char* expected : {"1.1", "1.2"}) {
+        Press(s->Up_Button());
+        Release(s->Up_Button());
+        EXPECT_EQ(s->Text(), QString::fromLatin1(expected));
+    }
 }
 
 TEST_F(Spin_Box, ACommaIncrementIsStoredWithAPoint)
