@@ -14,7 +14,7 @@ bash .ci/run
 status=$?
 total=$(( $(date +%s) - start ))
 
-awk -F '\t' -v total="$total" '
+LC_ALL=C awk -F '\t' -v total="$total" '
   BEGIN { printf "%-28s %10s %10s %10s\n", "phase", "wall", "CPU min", "user+sys" }
   {
     cpu = ($3 + $4) / 60; wall += 0
@@ -29,6 +29,6 @@ for build in build build-asan; do
   [ -f "$cost" ] || continue
   echo
   echo "slowest tests in $build (s):"
-  awk '/^---/ { exit } NF == 3 { printf "%8.1f  %s\n", $3, $1 }' "$cost" | sort -rn | head -10
+  LC_ALL=C awk '/^---/ { exit } NF == 3 { printf "%8.1f  %s\n", $3, $1 }' "$cost" | LC_ALL=C sort -rn | head -10
 done
 exit "$status"

@@ -4,7 +4,10 @@
 # tools/ci-phases.sh turns into a table.
 # `times` has to run in this shell, not in a command substitution's
 # subshell, which has no children of its own.
+# Times are written and read with a decimal point: CI's normal pass runs
+# under a German locale, whose comma bash's `times` and awk would take.
 _phase_cpu() {
+  local LC_ALL=C
   times > "$KORVAT_PHASE_LOG.times"
   awk 'NR == 2 {
     split($1, u, /[ms]/); split($2, s, /[ms]/)
@@ -27,7 +30,7 @@ phase() {
   cpu_before=$(cat "$KORVAT_PHASE_LOG.before")
   cpu_after=$(cat "$KORVAT_PHASE_LOG.after")
   rm -f "$KORVAT_PHASE_LOG.before" "$KORVAT_PHASE_LOG.after"
-  awk -v n="$name" -v s="$start" -v e="$(date +%s.%N)" -v b="$cpu_before" -v a="$cpu_after" 'BEGIN {
+  LC_ALL=C awk -v n="$name" -v s="$start" -v e="$(date +%s.%N)" -v b="$cpu_before" -v a="$cpu_after" 'BEGIN {
     split(b, x, "\t"); split(a, y, "\t")
     printf "%s\t%.1f\t%.1f\t%.1f\n", n, e - s, y[1] - x[1], y[2] - x[2] }' >> "$KORVAT_PHASE_LOG"
   return "$status"

@@ -1,0 +1,65 @@
+"""Page 3: the quantity list exported through its context menu " als Excel-XLS-Datei exportieren...": the workbook in "Export" beside the project holds every number as a number written with a decimal point, also its column widths, whatever the desktop's language (CI runs this under de_DE.UTF-8); the file is handed to the desktop to open."""
+import re
+import zipfile
+
+from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
+
+# The last entries of the menu, from the bottom: HTML, XML, ASCII, CSV to the
+# clipboard, CSV, Excel (the separators are passed over).
+EXCEL_VON_UNTEN = 6
+NAME = re.compile(r"^Berechnungsergebnisse-Export \(\d\d_\d\d_\d{4} \d\d_\d\d_\d\d\)\.xlsx$")
+# A number as the workbook's format holds it: a point, never a comma.
+ZAHL = re.compile(r"^-?\d+(\.\d+)?([eE][-+]?\d+)?$")
+
+
+def prüfen(ziel):
+    with zipfile.ZipFile(ziel) as z:
+        blatt = z.read("xl/worksheets/sheet1.xml").decode("utf-8")
+        stile = z.read("xl/styles.xml").decode("utf-8")
+    # Cells without a type are numbers; shared and inline texts carry t="...".
+    zahlen = re.findall(r'<c r="[A-Z]+\d+"(?: s="\d+")?><v>([^<]*)</v>', blatt)
+    if not zahlen:
+        raise Fehlschlag("keine Zahl im Tabellenblatt")
+    falsch = [v for v in zahlen if not ZAHL.match(v)]
+    if falsch:
+        raise Fehlschlag("Zahlen nicht im Format der Arbeitsmappe: %r" % falsch[:5])
+    if not any("." in v for v in zahlen):
+        raise Fehlschlag("keine Zahl mit Nachkommastellen im Tabellenblatt")
+    breiten = re.findall(r'width="([^"]*)"', blatt)
+    if not breiten:
+        raise Fehlschlag("keine Spaltenbreite im Tabellenblatt")
+    falsch = [b for b in breiten if not ZAHL.match(b)]
+    if falsch:
+        raise Fehlschlag("Spaltenbreiten nicht im Format der Arbeitsmappe: %r" % falsch[:5])
+    if re.search(r'="-?\d*,\d', blatt + stile):
+        raise Fehlschlag("ein Attribut mit Dezimalkomma in der Arbeitsmappe")
+
+
+def szenario(s):
+    """Page 3: the quantity list exported through its context menu " als Excel-XLS-Datei exportieren...": the workbook in "Export" beside the project holds every number as a number written with a decimal point, also its column widths, whatever the desktop's language (CI runs this under de_DE.UTF-8); the file is handed to the desktop to open."""
+    pfad = s.projekt()
+    export = os.path.join(os.path.dirname(pfad), "Export")
+    proc = s.starten(pfad)
+    s.hauptfenster(proc)
+    s.seite_zeigen(proc, 3)
+    s.sichtbar(proc, "DN", (400, 300))
+    # The context menu of the list: a right click into its rows. The menu
+    # opens at the mouse with no entry chosen; Up starts from its last entry.
+    x, y, b, h, _, _ = proc.orte["DN"]
+    fenster = len(s.fenster_von(proc))
+    s.xdotool("mousemove", "--sync", str(x + b // 2), str(y + h // 3), "click", "3")
+    warte(lambda: len(s.fenster_von(proc)) > fenster, "Kontextmenü der Liste offen")
+    s.bild("Kontextmenü")
+    s.tasten(*(["Up"] * EXCEL_VON_UNTEN))
+    s.tasten("Return")
+
+    def datei():
+        namen = [n for n in os.listdir(export) if NAME.match(n)] if os.path.isdir(export) else []
+        return namen[0] if len(namen) == 1 else None
+    name = warte(datei, "Excel-Datei in " + export)
+    ziel = os.path.join(export, name)
+    warte(lambda: ziel in s.geöffnet(), "die Excel-Datei dem Desktop zum Öffnen gegeben")
+    gleich(sorted(os.listdir(export)), [name], "Dateien im Ordner Export")
+    prüfen(ziel)
+    beenden_über_menü(s, proc)
+    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
