@@ -4,8 +4,10 @@
 # Among them what the program itself needs at run time: Qt's German
 # translations (qt6-translations-l10n: the standard dialogs' texts) and
 # Liberation Sans (fonts-liberation), the face the windows' design font
-# "Segoe UI" maps to; and openbox, the window manager the real-program
-# scenarios run under.
+# "Segoe UI" maps to; the Excel export's library (libxlsxwriter4, with its
+# -dev package for the build); the desktop's opener xdg-open (xdg-utils),
+# through which help, site plan and exported files open; and openbox, the
+# window manager the real-program scenarios run under.
 set -euo pipefail
 
 PACKAGES=(
@@ -14,11 +16,11 @@ PACKAGES=(
   qt6-translations-l10n
   libgl-dev libxkbcommon-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libxlsxwriter-dev unzip
+  libxlsxwriter-dev libxlsxwriter4 unzip
   unixodbc unixodbc-dev libsqliteodbc
   xvfb xauth xdotool imagemagick python3 openbox
   fonts-liberation fonts-dejavu-core
-  shared-mime-info desktop-file-utils
+  shared-mime-info desktop-file-utils xdg-utils
   cups cups-client printer-driver-cups-pdf libcups2-dev
   locales
 )
