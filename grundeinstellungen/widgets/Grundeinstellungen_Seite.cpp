@@ -220,6 +220,11 @@ private:
         const int unten_mitte = Standardwerte();
         const int y = Deponie_Spalte();
         resize(Rechts_X + DP_Schalter_Breite + DP_Prozent_Breite + 12, std::max({y, unten_links, unten_mitte}) + 10);
+        // Placed column by column, a control's tab position made room for
+        // the ones placed before it and was cut to their count: given again
+        // from the first, each takes its own place and keeps it.
+        for (GF f : GF_Tab_Reihenfolge())
+            if (Ole_Control* c = Control(f)) c->Extender()->Set_TabIndex(tab_index_[static_cast<std::size_t>(f)]);
         if (auto* t = qobject_cast<UVO_2013_Text_*>(Control(GF::DA11_OZ_Maske)))
             maske_edit_ = t->findChild<QLineEdit*>();
         if (maske_edit_) maske_edit_->setContextMenuPolicy(Qt::NoContextMenu);

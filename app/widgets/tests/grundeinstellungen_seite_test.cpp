@@ -278,4 +278,31 @@ TEST_F(Seite1_Fenster, AMaskCorrectedToTheDefaultIsShownAsTheProjectHoldsIt)
     EXPECT_EQ(e->text(), QStringLiteral("1122PPP"));
 }
 
+TEST_F(Seite1_Fenster, EnterFollowsThePagesRoutesThroughEveryField)
+{
+    Laden();
+    // Each route from its first field; the last entry is where Enter in the one before leads back.
+    const std::vector<std::vector<GF>> wege = {
+        {GF::Vorgabe_SA_Text, GF::Vorgabe_SA_Verfüllung_Text, GF::Vorgabe_AD_Text, GF::Vorgabe_BW_Text,
+         GF::Vorgabe_VD_Text, GF::Vorgabe_AW_Text, GF::S_WD_Text, GF::S_AR_Text, GF::S_VD_Text, GF::S_zT_Text,
+         GF::S_BW_Text, GF::S_Sauber_Text, GF::S_Frost_Text, GF::Vorgabe_SA_Text},
+        {GF::DA11_Auftrag, GF::DA11_Überschrift, GF::DA11_OZ_Maske, GF::Vorgabe_SA_Text},
+        // The sample calculates in part-volume mode.
+        {GF::DP_SA_Prozent, GF::DP_HV_Prozent, GF::DP_LZ_Prozent, GF::DP_BV_Prozent, GF::DP_S_SA_Prozent,
+         GF::DP_S_AS_Prozent, GF::DP_S_SS_Prozent, GF::DP_S_FS_Prozent, GF::DP_SA_Prozent},
+    };
+    for (const std::vector<GF>& weg : wege) {
+        Seite().Control(weg.front())->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(Im_Fokus(), GF_Name(weg.front()));
+        for (std::size_t i = 1; i < weg.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(Im_Fokus().toStdString(), GF_Name(weg[i]).toStdString()) << "Enter in " << GF_Name(weg[i - 1]).toStdString();
+        }
+    }
+    // Enter changes nothing.
+    EXPECT_FALSE(fenster->Dokument().Save_Enabled());
+}
+
 }  // namespace grundeinstellungen_seite_test
