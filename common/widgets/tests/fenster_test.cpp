@@ -146,6 +146,25 @@ TEST_F(Fenster_Test, AWindowPlacedBeforeItIsFramedStandsByItsFrameOnceShown)
     EXPECT_EQ(zweites->frameGeometry().topLeft(), QPoint(50, 60));
 }
 
+TEST_F(Fenster_Test, QuestionsBelongToTheModalWindowTheUserWorksIn)
+{
+    auto haupt = Form("DIN_EN_1610");
+    haupt->show();
+    QWidget* feld = new QLineEdit(haupt.get());
+    // Nothing modal: the owner's window, also for one of its controls.
+    EXPECT_EQ(Owner_Window(haupt.get()), haupt.get());
+    EXPECT_EQ(Owner_Window(feld), haupt.get());
+    // A modal window over it (the protocol window) owns what asks meanwhile,
+    // whoever hands in the main window.
+    auto protokoll = Form("Berechnung_Form");
+    protokoll->setWindowModality(Qt::ApplicationModal);
+    protokoll->show();
+    EXPECT_EQ(Owner_Window(haupt.get()), protokoll.get());
+    EXPECT_EQ(Owner_Window(nullptr), protokoll.get());
+    protokoll->hide();
+    EXPECT_EQ(Owner_Window(haupt.get()), haupt.get());
+}
+
 TEST_F(Fenster_Test, FocusUnlessEditingRespectsTypingButNotRemarks)
 {
     auto form = Form("DIN_EN_1610");
