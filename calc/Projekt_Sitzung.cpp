@@ -154,6 +154,19 @@ Berechnung_Ergebnis Projekt_Sitzung::Ändern(Projekt_Änderung& änderung, bool 
     return ergebnis;
 }
 
+void Projekt_Sitzung::Felder_Übernehmen(bool behalten)
+{
+    if (!felder_) return;
+    if (const std::unique_ptr<Projekt_Änderung> übernahme = felder_->Übernahme(behalten)) dokument_.Ändern(*übernahme);
+}
+
+Berechnung_Ergebnis Projekt_Sitzung::Übernehmen_Und_Berechnen(bool show_message)
+{
+    const std::unique_ptr<Projekt_Änderung> übernahme = felder_ ? felder_->Übernahme(false) : nullptr;
+    if (!übernahme) return Neu_Berechnen(show_message);
+    return Ändern(*übernahme, true, show_message);
+}
+
 Berechnung_Ergebnis Projekt_Sitzung::Neu_Berechnen(bool show_message)
 {
     Berechnung_Ergebnis ergebnis = Rechnen(show_message);
@@ -186,11 +199,18 @@ const Mengen_Liste& Projekt_Sitzung::Liste()
     return liste_;
 }
 
-Mengen_Liste& Projekt_Sitzung::Liste_Neu_Aufbauen(bool mit_oz)
+const Mengen_Liste& Projekt_Sitzung::Liste_Neu_Aufbauen(bool mit_oz)
 {
     Liste_Aufbauen(mit_oz);
     return liste_;
 }
+
+void Projekt_Sitzung::Zeile_Ändern(std::size_t zeile, const std::function<void(Mengen_Zeile&)>& änderung)
+{
+    if (zeile < liste_.Zeilen.size() && änderung) änderung(liste_.Zeilen[zeile]);
+}
+
+void Projekt_Sitzung::Summen_Neu() { Summen_DN(liste_, 0, 0, 0, true); }
 
 void Projekt_Sitzung::Liste_Leeren()
 {

@@ -28,6 +28,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <memory>
 
 struct Umgebung;
 class Message_Service;
@@ -130,6 +131,33 @@ public:
     // what the run did.
     Berechnung_Ergebnis Neu_Berechnen(bool show_message = false);
 
+    // The fields a page holds beyond the records (the section page's): the
+    // page gives the session the edit that takes them in, for as long as it
+    // lives, so that whoever asks for them (a commit of any page, a print
+    // command, the line import) takes them by the same step.
+    class Offene_Felder {
+    public:
+        virtual ~Offene_Felder() = default;
+        // The edit that takes the fields into the records; behalten: the
+        // page goes on naming its section (no display follows the edit).
+        virtual std::unique_ptr<Projekt_Änderung> Übernahme(bool behalten) = 0;
+    };
+    // felder null: none. Felder_Entfernen forgets felder only if it is the
+    // one set.
+    void Felder_Setzen(Offene_Felder* felder) { felder_ = felder; }
+    void Felder_Entfernen(Offene_Felder* felder)
+    {
+        if (felder_ == felder) felder_ = nullptr;
+    }
+    // The page's fields into the records, without a recalculation.
+    void Felder_Übernehmen(bool behalten);
+    // The page's fields into the records (the page then names no section
+    // until it shows one again), and the one recalculation after them,
+    // under one busy guard; without such a page the recalculation alone.
+    // What a commit that recalculates and the commands that read the
+    // results run.
+    Berechnung_Ergebnis Übernehmen_Und_Berechnen(bool show_message);
+
     // The catalogue watch: reads the pipe catalogue again when its file
     // (beside the project, else the data root's) or its stamp changed since
     // the last read, with the hint, and then recalculates. True when it
@@ -160,11 +188,14 @@ public:
     // mode (Liste() is then built without them again). Page 3 rebuilds the
     // list so whenever it shows it anew, a print command on another page
     // before it reads the list.
-    Mengen_Liste& Liste_Neu_Aufbauen(bool mit_oz) override;
-    // The list as it stands: as page 3 shows it, its cells written in place
-    // by the page's handlers (ticks, sums, position numbers); what a print
-    // command on page 3 and the DA11 export read.
-    Mengen_Liste& Gebaute_Liste() override { return liste_; }
+    const Mengen_Liste& Liste_Neu_Aufbauen(bool mit_oz) override;
+    // The list as it stands: as page 3 shows it, its rows changed by the
+    // page's handlers through Zeile_Ändern and Summen_Neu (ticks, sums,
+    // position numbers); what a print command on page 3 and the DA11 export
+    // read.
+    const Mengen_Liste& Gebaute_Liste() override { return liste_; }
+    void Zeile_Ändern(std::size_t zeile, const std::function<void(Mengen_Zeile&)>& änderung) override;
+    void Summen_Neu() override;
     // The rows dropped with the records they showed (a new or opened
     // project, page 3 emptied); the next reader has the list built anew.
     void Liste_Leeren() override;
@@ -232,6 +263,7 @@ private:
     bool meldet_ = false;  // the session tells its own recalculation
     Eingabe_Aufschub aufschub_;
     bool katalog_gelesen_ = false;
+    Offene_Felder* felder_ = nullptr;
 };
 
 // The session busy for the length of a scope. What the user does meanwhile

@@ -9,26 +9,31 @@ Haltungsseite_Rechnung::Haltungsseite_Rechnung(Projekt_Sitzung& sitzung, Haltung
 {
     // Whoever recalculated, the page shows the results.
     gerechnet_ = QObject::connect(&sitzung_.Dokument(), &Projekt_Dokument::Recalculated, [this] { Set_Values(); });
+    sitzung_.Felder_Setzen(this);
 }
 
-Haltungsseite_Rechnung::~Haltungsseite_Rechnung() { QObject::disconnect(gerechnet_); }
+Haltungsseite_Rechnung::~Haltungsseite_Rechnung()
+{
+    sitzung_.Felder_Entfernen(this);
+    QObject::disconnect(gerechnet_);
+}
+
+std::unique_ptr<Projekt_Änderung> Haltungsseite_Rechnung::Übernahme(bool behalten)
+{
+    return std::make_unique<Haltungsseite_Übernahme>(seite_, behalten ? Behalten::Ja : Behalten::Nein);
+}
 
 void Haltungsseite_Rechnung::set_Save(bool geändert) { sitzung_.Dokument().set_Save(geändert); }
 
 void Haltungsseite_Rechnung::Sub_Berechnung_V(bool show_message, bool get_value)
 {
-    if (get_value) {
-        Haltungsseite_Übernahme übernahme(seite_, Behalten::Nein);
-        sitzung_.Dokument().Ändern(übernahme);
-    }
-    sitzung_.Neu_Berechnen(show_message);
+    if (get_value)
+        sitzung_.Übernehmen_Und_Berechnen(show_message);
+    else
+        sitzung_.Neu_Berechnen(show_message);
 }
 
-void Haltungsseite_Rechnung::Get_Values()
-{
-    Haltungsseite_Übernahme übernahme(seite_, Behalten::Ja);
-    sitzung_.Dokument().Ändern(übernahme);
-}
+void Haltungsseite_Rechnung::Get_Values() { sitzung_.Felder_Übernehmen(true); }
 
 void Haltungsseite_Rechnung::Set_Values(const Projekt& projekt)
 {

@@ -1,19 +1,22 @@
 #pragma once
-// The section page bound to the open project's session: what a commit does
-// (Feld_Protokoll_Ziel: the modified flag, the transfer of the page's
-// fields, the session's recalculation), and the page shown again after
-// every recalculation (the document's Recalculated). The main window's page
-// 2, tests and benchmarks use it alike.
+// The section page bound to the open project's session: the page's fields
+// as the session takes them (Projekt_Sitzung::Offene_Felder: the transfer
+// edit, given to the session for the page's life, so that every caller
+// takes them by the session's one step), what a commit does
+// (Feld_Protokoll_Ziel: the modified flag, the transfer, the fields and the
+// recalculation after them), and the page shown again after every
+// recalculation (the document's Recalculated). The main window's page 2,
+// tests and benchmarks use it alike.
+#include "calc/Projekt_Sitzung.h"
 #include "editor/Feld_Protokoll.h"
 #include "editor/Haltungsseite.h"
 
 #include <QMetaObject>
 #include <functional>
 
-class Projekt_Sitzung;
 struct Projekt;
 
-class Haltungsseite_Rechnung : public Feld_Protokoll_Ziel {
+class Haltungsseite_Rechnung : public Feld_Protokoll_Ziel, private Projekt_Sitzung::Offene_Felder {
 public:
     // angezeigt runs after every display of the page (the window maps the
     // model onto its controls there); may be empty.
@@ -23,7 +26,7 @@ public:
     Haltungsseite_Rechnung& operator=(const Haltungsseite_Rechnung&) = delete;
 
     // Feld_Protokoll_Ziel. get_value: the page's fields go into the records
-    // before the session recalculates.
+    // before the session recalculates (Projekt_Sitzung::Übernehmen_Und_Berechnen).
     void set_Save(bool geändert) override;
     void Sub_Berechnung_V(bool show_message, bool get_value) override;
     void Get_Values() override;
@@ -35,6 +38,8 @@ public:
     void Bei_Anzeige(std::function<void()> angezeigt) { angezeigt_ = std::move(angezeigt); }
 
 private:
+    std::unique_ptr<Projekt_Änderung> Übernahme(bool behalten) override;
+
     Projekt_Sitzung& sitzung_;
     Haltungsseite& seite_;
     std::function<void()> angezeigt_;

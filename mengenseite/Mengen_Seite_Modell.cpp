@@ -242,9 +242,14 @@ const Mengen_Zeile* Mengen_Seite_Modell::Listenzeile(int32_t r) const
     return &liste_->Zeilen[static_cast<std::size_t>(r - 1)];
 }
 
-Mengen_Zeile* Mengen_Seite_Modell::Listenzeile(int32_t r)
+void Mengen_Seite_Modell::Listenzeile_Ändern(int32_t r, const std::function<void(Mengen_Zeile&)>& änderung)
 {
-    return const_cast<Mengen_Zeile*>(std::as_const(*this).Listenzeile(r));
+    if (!Listenzeile(r)) return;
+    const auto zeile = static_cast<std::size_t>(r - 1);
+    if (d_.liste)
+        d_.liste->Zeile_Ändern(zeile, änderung);
+    else
+        änderung(eigene_liste_.Zeilen[zeile]);
 }
 
 void Mengen_Seite_Modell::Füllen()
@@ -299,10 +304,13 @@ void Mengen_Seite_Modell::Summen_Neu(bool not_Update)
 {
     // The grid's rows are the list's only while it shows the list as it stands.
     if (!Liste_Gezeigt()) return;
-    Mengen_Liste& liste = *liste_;
+    const Mengen_Liste& liste = *liste_;
     std::vector<Farbe> vorher(liste.Zeilen.size());
     for (std::size_t i = 0; i < liste.Zeilen.size(); ++i) vorher[i] = liste.Zeilen[i].Textfarbe;
-    ::Summen_DN(liste, 0, 0, 0, true);
+    if (d_.liste)
+        d_.liste->Summen_Neu();
+    else
+        ::Summen_DN(eigene_liste_, 0, 0, 0, true);
     model_.Suspend_Drawing(true);
     const bool da11 = DA11_Bearbeitung();
     for (std::size_t i = 0; i < liste.Zeilen.size(); ++i) {
@@ -316,7 +324,7 @@ void Mengen_Seite_Modell::Summen_Neu(bool not_Update)
 void Mengen_Seite_Modell::Zelle_Setzen(int32_t r, int32_t c, const QString& text)
 {
     model_.Set_Cell_Text(r, c, text);
-    if (Mengen_Zeile* z = Listenzeile(r)) z->Zelle(c) = text;
+    Listenzeile_Ändern(r, [c, &text](Mengen_Zeile& z) { z.Zelle(c) = text; });
 }
 
 // ---------------------------------------------------------------- row kinds
@@ -388,7 +396,7 @@ void Mengen_Seite_Modell::Check_Geändert(int32_t r)
     if (!Abschnitt(r, i, j)) return;
     const Projekt* p = Daten();
     const Haltung_Daten* h = Haltung_Von(p, i, j);
-    Mengen_Zeile* z = Listenzeile(r);
+    const Mengen_Zeile* z = Listenzeile(r);
     if (!h || !z) return;
     if (z->aktiv_Gesperrt) {
         // An inactive line's cells stay "0": put the tick back.
@@ -396,9 +404,11 @@ void Mengen_Seite_Modell::Check_Geändert(int32_t r)
         return;
     }
     const bool an = model_.Cell_Checked(r, Spalte::aktiv);
-    z->Zelle(Spalte::aktiv) = an ? QStringLiteral("True") : QStringLiteral("False");
     const bool fehler = an && p->Strang(i).aktiv != 0 && !h->Blattnummer_Fehler.isEmpty();
-    z->Blatt_Hintergrund = fehler ? Farbe_Blatt_Fehler : Farbe_Normal;
+    Listenzeile_Ändern(r, [an, fehler](Mengen_Zeile& zeile) {
+        zeile.Zelle(Spalte::aktiv) = an ? QStringLiteral("True") : QStringLiteral("False");
+        zeile.Blatt_Hintergrund = fehler ? Farbe_Blatt_Fehler : Farbe_Normal;
+    });
     model_.Set_Cell_Back_Color(r, Spalte::Blattnummer, fehler ? Farbe_Blatt_Fehler : model_.Cell(r, Spalte::aktiv).Back);
     Summen_Neu(false);
     Aktiv_Änderung änderung({{i, j}}, an);
@@ -625,11 +635,13 @@ void Mengen_Seite_Modell::Alle_Markieren_Klick()
         const Haltung_Daten* h = Haltung_Von(p, i, j);
         if (p && !h) continue;
         if (h) orte.push_back({i, j});
-        Mengen_Zeile* z = Listenzeile(r);
+        const Mengen_Zeile* z = Listenzeile(r);
         // An inactive line's cells keep their "0": its sections count for
         // nothing in the sums, the total protocol and the export.
         if (!z || z->aktiv_Gesperrt) continue;
-        z->Zelle(Spalte::aktiv) = markieren ? QStringLiteral("1") : QStringLiteral("0");
+        Listenzeile_Ändern(r, [markieren](Mengen_Zeile& zeile) {
+            zeile.Zelle(Spalte::aktiv) = markieren ? QStringLiteral("1") : QStringLiteral("0");
+        });
         model_.Set_Cell_Checked(r, Spalte::aktiv, markieren);
     }
     model_.Suspend_Drawing(false);
@@ -747,7 +759,7 @@ void Mengen_Seite_Modell::DN_set_OZ(bool not_Update)
         const Haltung_Daten* h = Haltung_Von(p, i, j);
         if (!h) continue;
         const bool aktiv = h->aktiv != 0 && p->Strang(i).aktiv != 0;
-        Mengen_Zeile* z = Listenzeile(r);
+        const Mengen_Zeile* z = Listenzeile(r);
         // The row's own back colour, the colour of its unmarked cells.
         const Farbe zeile = model_.Cell(r, Spalte::aktiv).Back;
         // A cell that shows the record's text on screen and in the list
@@ -758,7 +770,8 @@ void Mengen_Seite_Modell::DN_set_OZ(bool not_Update)
         };
         setzen(Spalte::Blattnummer, Str_Value(h->Blattnummer));
         Zelle_Formatieren(r, Spalte::Blattnummer, h->Blattnummer_Fehler, aktiv, zeile);
-        if (z) z->Blatt_Hintergrund = aktiv && !h->Blattnummer_Fehler.isEmpty() ? Farbe_Blatt_Fehler : Farbe_Normal;
+        const Farbe blatt = aktiv && !h->Blattnummer_Fehler.isEmpty() ? Farbe_Blatt_Fehler : Farbe_Normal;
+        Listenzeile_Ändern(r, [blatt](Mengen_Zeile& zeile) { zeile.Blatt_Hintergrund = blatt; });
         if (!modus) model_.Set_Cell_Bold(r, Spalte::Blattnummer, false);
         setzen(Spalte::Bauteil, Str_Value(h->Bauteil));
         for (int k = 1; k <= Haltung_Daten::OZ_Anzahl; ++k) {

@@ -11,7 +11,8 @@
 //
 // The list is the session's (Mengen_Liste_Halter): printing and the DA11
 // export read the same list. While the grid shows it, every cell the
-// handlers change is written into both, so they read the screen. Grid row r
+// handlers change is written into both (the list by the keeper's edits), so
+// they read the screen. Grid row r
 // is list row r - 1 (the grid is never sorted on its own), as long as the
 // list was not built again since the grid was filled (a print command on
 // another page builds it from the records while the page is hidden); then
@@ -145,8 +146,10 @@ private:
     void Füllen();
     // The list row behind grid row r while the grid shows the list as it
     // stands; none after the list was built again behind the page.
-    Mengen_Zeile* Listenzeile(int32_t r);
     const Mengen_Zeile* Listenzeile(int32_t r) const;
+    // Row r's list row changed by the keeper (the page's own list without
+    // one); nothing while the grid does not show the list as it stands.
+    void Listenzeile_Ändern(int32_t r, const std::function<void(Mengen_Zeile&)>& änderung);
     bool Liste_Gezeigt() const;
     // da11: the edit mode is on (its cells keep their own colours).
     void Zeile_Füllen(int32_t r, bool da11);
@@ -167,7 +170,7 @@ private:
 
     Grid_Model model_;
     Mengen_Liste eigene_liste_;  // without a keeper
-    Mengen_Liste* liste_ = &eigene_liste_;
+    const Mengen_Liste* liste_ = &eigene_liste_;
     // The build the grid was filled from (none: not filled from this list).
     const Mengen_Liste* gefüllt_aus_ = nullptr;
     uint32_t gefüllt_aufbau_ = 0;

@@ -36,10 +36,23 @@ public:
     virtual void Seiten_Drucken(Druck_Zustand& z) = 0;
 };
 
-// The main window as the commands use it.
-class Druck_Fenster {
+// The main window's tab strip and catalogue watch, as the commands steer
+// them.
+class Druck_Hauptfenster_Steuerung {
 public:
-    virtual ~Druck_Fenster() = default;
+    virtual ~Druck_Hauptfenster_Steuerung() = default;
+    // The main tab strip: the page shown (1..3), a page chosen, frozen picture on and off.
+    virtual int32_t get_Tab_Index() = 0;
+    virtual void set_Tab_Index(int32_t seite) = 0;
+    virtual void BeginUpdate() = 0;
+    virtual void EndUpdate() = 0;
+    virtual void Mat_Timer_Anhalten() = 0;
+    virtual void Mat_Timer_Starten() = 0;
+};
+
+// The main window as the commands use it.
+class Druck_Fenster : public Druck_Hauptfenster_Steuerung {
+public:
     virtual const Umgebung& Env() = 0;
     virtual Message_Service& Messages() = 0;
     virtual Druck_Dialog_Dienst& Druck_Dialog() = 0;
@@ -48,13 +61,6 @@ public:
     virtual void Eingaben_Übernehmen() = 0;
     // Takes changed page titles into the project and marks it modified.
     virtual void Druck_Kopf_Setzen(const Druck_Kopf_Daten& kopf) = 0;
-    // The main tab strip: the page shown (1..3), a page chosen, frozen picture on and off.
-    virtual int32_t get_Tab_Index() = 0;
-    virtual void set_Tab_Index(int32_t seite) = 0;
-    virtual void BeginUpdate() = 0;
-    virtual void EndUpdate() = 0;
-    virtual void Mat_Timer_Anhalten() = 0;
-    virtual void Mat_Timer_Starten() = 0;
     // Rebuilds the quantity list from the records (its page not showing).
     virtual void Load_DN() = 0;
     // The quantity list in the order and state it shows; nullptr: none.

@@ -65,6 +65,13 @@ public:
     // records were replaced as a whole (new or opened project).
     void Berechnet_Melden() { emit Recalculated(); }
     void Ersetzt_Melden() { emit Records_Replaced(); }
+    // Told by the page that changed the list of lines (added, removed,
+    // moved, renamed, imported; the edits themselves are still): who lists
+    // the lines lists them anew (Lines_Changed). And told once the lines were
+    // renumbered: the section chosen on the pages is shown anew
+    // (Section_Changed).
+    void Stränge_Melden() { emit Lines_Changed(); }
+    void Haltung_Melden() { emit Section_Changed(); }
     // An open pauses the drawing of who shows the project (paired by
     // Anzeige_Pause).
     void Pause_Beginnen() { emit Update_Begin(); }
@@ -77,6 +84,8 @@ signals:
     void Recalculated();
     void Records_Replaced();
     void Records_Changed();
+    void Lines_Changed();
+    void Section_Changed();
     void View_Changed();
     void Grouping_Changed();
     void Update_Begin();

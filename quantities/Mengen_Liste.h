@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 struct Projekt;
@@ -86,17 +87,22 @@ struct Mengen_Liste {
 
 // Who keeps the one quantity list of an open project (the session), as
 // those that show it see it: the page builds it through the keeper and
-// writes its cells in place, so that printing and the exports, which read
-// the same list, read what the page shows.
+// changes its rows by the keeper's edits, so that printing and the exports,
+// which read the same list, read what the page shows.
 class Mengen_Liste_Halter {
 public:
     virtual ~Mengen_Liste_Halter() = default;
     // The list as it stands, without a rebuild.
-    virtual Mengen_Liste& Gebaute_Liste() = 0;
+    virtual const Mengen_Liste& Gebaute_Liste() = 0;
     // The list built anew from the records now, under the document's
     // grouping; mit_oz: the position-number cells filled, as the DA11 edit
     // mode shows them.
-    virtual Mengen_Liste& Liste_Neu_Aufbauen(bool mit_oz) = 0;
+    virtual const Mengen_Liste& Liste_Neu_Aufbauen(bool mit_oz) = 0;
+    // The page's edit of row zeile (from 0; none beyond the list): änderung
+    // writes the row (a cell's text, the sheet number's back colour).
+    virtual void Zeile_Ändern(std::size_t zeile, const std::function<void(Mengen_Zeile&)>& änderung) = 0;
+    // The sums and row colours written anew from the cells (Summen_DN).
+    virtual void Summen_Neu() = 0;
     // The rows dropped with the records they showed (a new or opened
     // project); the next reader has the list built anew.
     virtual void Liste_Leeren() = 0;

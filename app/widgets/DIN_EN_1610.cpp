@@ -56,25 +56,60 @@ private:
 // ---------------------------------------------------------------- commits
 
 // What a field's commit does unless its page named it otherwise: the
-// section page's fields into the records when asked, the whole project
-// recalculated by the session, the section page shown anew.
+// section page's fields into the records when asked and the whole project
+// recalculated, by the session's one step (the section page shows the
+// results on Recalculated).
 class DIN_EN_1610::Commit_Ziel final : public Feld_Protokoll_Ziel {
 public:
     explicit Commit_Ziel(DIN_EN_1610& f) : f_(f) {}
     void set_Save(bool geändert) override { f_.set_Save(geändert); }
     void Sub_Berechnung_V(bool show_message, bool get_value) override
     {
-        if (get_value) f_.Get_Values();
-        f_.Sitzung().Neu_Berechnen(show_message);
-        f_.Set_Values(f_.Dokument().Daten());
+        if (get_value)
+            f_.sitzung_.Übernehmen_Und_Berechnen(show_message);
+        else
+            f_.sitzung_.Neu_Berechnen(show_message);
     }
-    void Get_Values() override { f_.Get_Values(); }
+    void Get_Values() override { f_.sitzung_.Felder_Übernehmen(false); }
 
 private:
     DIN_EN_1610& f_;
 };
 
 Feld_Protokoll_Ziel& DIN_EN_1610::Fenster_Ziel() { return *ziel_; }
+
+// ---------------------------------------------------------------- print toolbar
+
+// What the print toolbar asks of the window.
+class DIN_EN_1610::Druck_Antwort final : public Druck_Leiste_Hauptfenster {
+public:
+    explicit Druck_Antwort(DIN_EN_1610& f) : f_(f) {}
+    int32_t get_Tab_Index() override { return f_.get_Tab_Index(); }
+    void set_Tab_Index(int32_t seite) override { f_.set_Tab_Index(seite); }
+    void BeginUpdate() override { f_.BeginUpdate(); }
+    void EndUpdate() override { f_.EndUpdate(); }
+    void Mat_Timer_Anhalten() override { f_.Mat_Timer_Anhalten(); }
+    void Mat_Timer_Starten() override { f_.Mat_Timer_Starten(); }
+    void Status_Setzen(const QString& text) override { Coolbar_Set_Text(f_.status_, 1, text); }
+    void Hilfe_Inhalt() override { f_.Hilfe_Inhalt(); }
+    void Demo_Lageplan() override { f_.Demo_Lageplan(); }
+    Mengen_Seite* Mengenseite() override { return f_.Mengenseite(); }
+    QString Schichten_Aufbau_Datei() override { return f_.schichten_datei_; }
+    QString Haltungs_Aufbau_Datei() override { return f_.haltungs_datei_; }
+    QString Geometrie_Log() override { return f_.geometrie_log_; }
+
+private:
+    DIN_EN_1610& f_;
+};
+
+Druck_Leiste& DIN_EN_1610::Druck_Leiste_Befehle()
+{
+    if (!druck_leiste_) {
+        druck_antwort_ = std::make_unique<Druck_Antwort>(*this);
+        druck_leiste_ = std::make_unique<Druck_Leiste>(Seiten_Umfeld(), sitzung_, *druck_antwort_);
+    }
+    return *druck_leiste_;
+}
 
 // ---------------------------------------------------------------- set-up
 

@@ -80,9 +80,10 @@ public:
 
     // ---- The registration point of the pages ----
     // Puts page n (1 "Grundeinstellungen", 2 "Haltungen", 3 "Berechnungergebnisse
-    // als Liste") in place; its widget is laid into Tab_Pic(n). The page shown
-    // is loaded again at once. A page put in so (tests) gets the life cycle
-    // only: the window holds no page of the program's in that slot any more.
+    // als Liste") in place; its widget is laid into the page's picture box.
+    // The page shown is loaded again at once. A page put in so (tests) gets
+    // the life cycle only: the window holds no page of the program's in that
+    // slot any more.
     void Seite_Einsetzen(int32_t n, std::unique_ptr<Hauptfenster_Seite> seite);
     // The program's pages 1 and 2 in their slots, held by their type as well:
     // the window forwards each page's share to it.
@@ -93,8 +94,6 @@ public:
     // its place): the window, its print toolbar and the other pages reach
     // it by its type.
     Mengen_Seite* Mengenseite();
-    // The picture box of page n: the parent of its widget.
-    QWidget* Tab_Pic(int32_t n) const;
 
     // ---- Life cycle ----
     // The load: settings, lists, pages, the project (massen_datei from the
@@ -102,117 +101,62 @@ public:
     // start, else the last project, else a new one), placement, help and
     // structure tools, the fade-in, the page, the splash closed.
     void Form_Load(const QString& massen_datei);
-    // The window became active: on page 3 the status bar's second field
-    // shows the list's current row "n von m" again.
-    void Form_Activate();
     // How the program ends: 0 after a normal end.
     int Exit_Code() const { return exit_code_; }
     // True once the unload steps ran and the window may go.
     bool Beendet() const { return beendet_; }
 
-    // ---- Public methods the pages and commands call ----
-    // Loads page index (0: the page the strip shows). Always 0.
-    int16_t set_Tab_Seite(int32_t index);
+    // ---- What the pages, their slots, the gallery and the benchmarks call ----
     // The modified flag: Save_Button and save_Menu follow it.
     void set_Save(bool geändert);
     // Commits what is typed in the focused field into the project, before
     // any command.
     void Änderungen_Übernehmen();
-    // The same, and the field keeps the focus (the user types on): what the
-    // save key and the opened file menu do before they decide.
-    void Eingabe_Festhalten();
-    // The remembered control the 250 ms timer focuses.
-    void Fokus_Später(QWidget* control);
-
-    // ---- Commands ----
-    void New_Project();
-    void Open_Dialog();
-    void Speichern();
-    // Ctrl+S: commits the field being typed in, then saves when that or an
-    // earlier edit changed the project.
-    void Speichern_Taste();
-    void Speichern_Unter();
-    void Hilfe_Inhalt();
-    void Demo_Lageplan();
-    void Info_Zeigen();
-    // F1 on the current page.
-    void F1_Hilfe();
     // The help on a topic (F1 in a dialog); the help file has no topics of
     // its own, so every topic opens it as a whole.
     void Hilfe_Zeigen(const QString& thema);
-    // Lines of another project (page 1's "importieren" and Insert in its
-    // line list).
-    void Strang_Import();
     // The catalogue watch's tick (Mat_Timer).
     void Mat_Timer_Tick();
-
-    // ---- What the window holds (tests and pages read it) ----
     // The session of the open project; pages observe its document and its
     // list and change the project through it.
     Projekt_Sitzung& Sitzung() { return sitzung_; }
     Projekt_Dokument& Dokument() { return sitzung_.Dokument(); }
-    const Umgebung& Env() const { return env_; }
-    Message_Service& Messages() { return *messages_; }
-    Ini_Cache& Cache() { return sitzung_.Cache(); }
     Grid_Registry& Grids() { return *grids_; }
     Fenster_Dienste& Dienste() { return fenster_dienste_; }
-    // What a page works with: the document and the services above, which
-    // the window holds for all its pages (the pages that are built with it
-    // ask the window for nothing else but through their own interface).
+    // What a page works with: the document and the services the window
+    // holds for all its pages (the pages that are built with it, and the
+    // print toolbar, ask the window for nothing else but through their own
+    // interface).
     Seiten_Kontext Seiten_Umfeld();
     // The commit protocol of every input field of the window's pages: a
     // field's commit marks the project modified, then recalculates it (the
-    // section page shown afterwards) or takes the section page into the
-    // records; a page whose fields commit otherwise names them with its own
-    // target (Feld_Protokoll::Ziel_Setzen).
+    // section page's fields taken first, by the session) or takes the
+    // section page's fields into the records; a page whose fields commit
+    // otherwise names them with its own target (Feld_Protokoll::Ziel_Setzen).
     Feld_Protokoll& Protokoll() { return protokoll_; }
     // What a commit does through the window (the soil-disposal override of a
     // section commits so too).
     Feld_Protokoll_Ziel& Fenster_Ziel();
-    Coolbar& Leiste() { return leiste_; }
-    Coolbar& Print_Leiste() { return print_leiste_; }
     // The print toolbar's commands (app/widgets/Druck_Leiste.h), made on first use.
     Druck_Leiste& Druck_Leiste_Befehle();
-    // The file dialogs and the shell the window's commands use.
-    Datei_Dialog_Anzeige& Dialoge() { return *dialoge_; }
-    Shell_Start& Shell() { return *shell_; }
-    // The window's file dialog `Dlg`: open, save as, the line import and
-    // printing into a file share its folder.
-    Datei_Dialog& Dlg() { return sitzung_.Dlg(); }
     Coolbar& Status() { return status_; }
     UVO_2013_Tab_* xp_TabStrip() const { return tab_strip_; }
-    QAction* Menu(const QString& name) const;
-    Ole_Timer& Mat_Timer() { return *mat_timer_; }
-    Ole_Timer& Set_Controll() { return *set_controll_; }
-    QWidget* Focus_Control() const { return focus_control_; }
-    const QString& Help_File() const { return help_file_; }
-    const QString& Schichten_Aufbau_Datei() const { return schichten_datei_; }
-    const QString& Haltungs_Aufbau_Datei() const { return haltungs_datei_; }
-    // Writes the screen rectangles of the named controls (see Geometrie_Log).
-    void Geometrie_Schreiben(const QString& datei);
     // With KORVAT_GEOMETRIE_LOG set: the log written anew once the events
     // now queued (layout, show) have run.
     void Geometrie_Melden();
-    // The file KORVAT_GEOMETRIE_LOG names (empty: none). The windows the
-    // main window opens write theirs beside it, named "<file>.<window>".
-    const QString& Geometrie_Log() const { return geometrie_log_; }
 
     // ---- Projekt_Fenster: what the project commands ask of the window ----
     // Commits the focused field and every page's edits into the document;
     // the view state the file stores is there from each change on.
     void Eingaben_Übernehmen() override { Änderungen_Übernehmen(); }
-    // ---- The page shown, and the strip's still picture ----
+    // ---- The page shown ----
     int32_t get_Tab_Index() const;
     void set_Tab_Index(int32_t seite);
-    void BeginUpdate();
-    void EndUpdate();
     // ---- What the pages show, forwarded to the program's page that owns
     // it while its slot holds it (nothing happens without it) ----
     // Page 1: the parameters shown from the records.
     void Set_Parameter(const Projekt& projekt);
-    // Page 2: its fields into the records (the transfer edit), the records'
-    // section shown.
-    void Get_Values();
+    // Page 2: the records' section shown.
     void Set_Values(const Projekt& projekt);
     // Page 3: the list's view.
     void Liste_Standard_Load() override;
@@ -227,11 +171,6 @@ public:
     void Splash_Schließen() override;
     QString File_Save_Dialog(Datei_Dialog& dlg, const QString& titel, const QString& filter) override;
 
-    // The catalogue watch off and on again (the print commands; the
-    // session's busy guard pauses it as well).
-    void Mat_Timer_Anhalten();
-    void Mat_Timer_Starten();
-
 signals:
     // The window has ended (after the unload steps); the program may end.
     void Programm_Ende(int exit_code);
@@ -245,6 +184,61 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's tests reach what it keeps to itself through this
+    // (app/widgets/tests/hauptfenster_fixture.h).
+    friend struct Hauptfenster_Zugang;
+
+    // ---- The window's own: its commands, toolbars, menus, timers and files ----
+    // The picture box of page n: the parent of its widget.
+    QWidget* Tab_Pic(int32_t n) const;
+    // The window became active: on page 3 the status bar's second field
+    // shows the list's current row "n von m" again.
+    void Form_Activate();
+    // Loads page index (0: the page the strip shows). Always 0.
+    int16_t set_Tab_Seite(int32_t index);
+    // Änderungen_Übernehmen, and the field keeps the focus (the user types
+    // on): what the save key and the opened file menu do before they decide.
+    void Eingabe_Festhalten();
+    // The remembered control the 250 ms timer focuses.
+    void Fokus_Später(QWidget* control);
+    void New_Project();
+    void Open_Dialog();
+    void Speichern();
+    // Ctrl+S: commits the field being typed in, then saves when that or an
+    // earlier edit changed the project.
+    void Speichern_Taste();
+    void Speichern_Unter();
+    void Hilfe_Inhalt();
+    void Demo_Lageplan();
+    void Info_Zeigen();
+    // F1 on the current page.
+    void F1_Hilfe();
+    const Umgebung& Env() const { return env_; }
+    Message_Service& Messages() { return *messages_; }
+    Ini_Cache& Cache() { return sitzung_.Cache(); }
+    Coolbar& Leiste() { return leiste_; }
+    Coolbar& Print_Leiste() { return print_leiste_; }
+    // The file dialogs and the shell the window's commands use.
+    Datei_Dialog_Anzeige& Dialoge() { return *dialoge_; }
+    Shell_Start& Shell() { return *shell_; }
+    // The window's file dialog `Dlg`: open, save as, the line import and
+    // printing into a file share its folder.
+    Datei_Dialog& Dlg() { return sitzung_.Dlg(); }
+    QAction* Menu(const QString& name) const;
+    Ole_Timer& Mat_Timer() { return *mat_timer_; }
+    Ole_Timer& Set_Controll() { return *set_controll_; }
+    QWidget* Focus_Control() const { return focus_control_; }
+    const QString& Help_File() const { return help_file_; }
+    // Writes the screen rectangles of the named controls (see Geometrie_Log).
+    void Geometrie_Schreiben(const QString& datei);
+    // The strip's still picture.
+    void BeginUpdate();
+    void EndUpdate();
+    // The catalogue watch off and on again (the print commands; the
+    // session's busy guard pauses it as well).
+    void Mat_Timer_Anhalten();
+    void Mat_Timer_Starten();
+
     // The set-up's steps, in the constructor's order.
     void Dienste_Wählen();
     void Grids_Anlegen();
@@ -267,7 +261,7 @@ private:
     void Projekt_Ersetzt();
     void Ansicht_Geändert();
     // Shares of the pages that only the window's own steps forward (the
-    // document's signals, the page change, the line import).
+    // document's signals, the page change).
     void Grids_Leeren();
     void Strang_in_List(const Projekt& projekt);
     void D83_Check(const Projekt& projekt);
@@ -328,6 +322,8 @@ private:
     QWidget* print_leiste_line_ = nullptr;
     Status_Leiste* status_widget_ = nullptr;
     UVO_2013_Bar_* progress_ = nullptr;
+    class Druck_Antwort;
+    std::unique_ptr<Druck_Antwort> druck_antwort_;  // outlives the toolbar
     std::unique_ptr<Druck_Leiste> druck_leiste_;
     std::unique_ptr<Ole_Timer> mat_timer_;
     std::unique_ptr<Ole_Timer> set_controll_;

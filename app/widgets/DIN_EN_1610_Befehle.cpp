@@ -1,6 +1,5 @@
 // The main window's commands: the toolbars' clicks, new, open, save, save
-// as, help, the line import, the site plan, the about window, the
-// catalogue watch's tick and the window's recalculation.
+// as, help, the site plan, the about window and the catalogue watch's tick.
 #include "app/widgets/DIN_EN_1610.h"
 #include "app/widgets/Druck_Leiste.h"
 
@@ -8,7 +7,6 @@
 #include "common/Dateien.h"
 #include "common/Fensterbild.h"
 #include "app/widgets/Info.h"
-#include "strangimport/widgets/Strang_Import_Fenster.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,12 +26,6 @@ void DIN_EN_1610::Leiste_Click(const QString& key)
 }
 
 void DIN_EN_1610::Print_Leiste_Click(const QString& key) { Druck_Leiste_Befehle().Print_Leiste_Click(key); }
-
-Druck_Leiste& DIN_EN_1610::Druck_Leiste_Befehle()
-{
-    if (!druck_leiste_) druck_leiste_ = std::make_unique<Druck_Leiste>(*this);
-    return *druck_leiste_;
-}
 
 void DIN_EN_1610::New_Project()
 {
@@ -97,23 +89,6 @@ void DIN_EN_1610::F1_Hilfe()
 }
 
 void DIN_EN_1610::Hilfe_Zeigen(const QString&) { Show_Help(help_file_, *shell_, *messages_); }
-
-void DIN_EN_1610::Strang_Import()
-{
-    Änderungen_Übernehmen();
-    Sitzung_Beschäftigt beschäftigt(sitzung_, Sitzung_Beschäftigt::Eingaben::Durchlassen);
-    Import_Fenster_Umfeld u{this, fenster_dienste_, *grids_, *messages_, Cache(), env_, Dlg(), *dialoge_,
-                            Rückmeldung_Kanal(), Dokument(),
-                            [this] {
-                                Strang_in_List(Dokument().Daten());
-                                Get_Values();
-                                sitzung_.Neu_Berechnen(true);
-                            },
-                            [this] { Show_Help(help_file_, *shell_, *messages_); },
-                            nullptr,
-                            {}};
-    Strang_Import_Starten(u);
-}
 
 void DIN_EN_1610::Demo_Lageplan() { Demo_Lageplan_Open(env_, *shell_, *messages_); }
 

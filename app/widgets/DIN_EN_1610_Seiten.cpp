@@ -128,8 +128,9 @@ int16_t DIN_EN_1610::set_Tab_Seite(int32_t index)
     if (index < 1 || index > 3) return 0;
     Sitzung_Beschäftigt beschäftigt(sitzung_, Sitzung_Beschäftigt::Eingaben::Durchlassen);
     const Projekt& projekt = Dokument().Daten();
+    // The page says what choosing it takes; its slot's number does not.
     Hauptfenster_Seite& seite = Seite(index);
-    if (index == 1 || index == 2) {
+    if (seite.Zeigt_Datensätze()) {
         Coolbar_Set_Text(status_, 2, QString());
         // Both pages of lines show the lines anew, whichever is chosen.
         Strang_in_List(projekt);
@@ -143,19 +144,20 @@ int16_t DIN_EN_1610::set_Tab_Seite(int32_t index)
         }
         Coolbar_Set_Visible(print_leiste_, QStringLiteral("Ein_Drucken"), true);
         Coolbar_Set_Visible(print_leiste_, QStringLiteral("H_Drucken"), true);
-        // The D83 check's message comes once the page stands, focus and tools.
-        if (grundeinstellungen_platz_ && &seite == grundeinstellungen_platz_) D83_Check(projekt);
     } else {
         const int32_t nötig = seite.Mindestbreite();
         if (nötig > 0) {
-            QWidget* pic = tab_pic_[2];
+            QWidget* pic = tab_pic_[size_t(index - 1)];
             const Seite3_Breite b = Seite3_Breite_Prüfen(pic->width(), nötig - 1, 0);
             if (!b.Sizeable) pic->resize(b.Breite, pic->height());
-            tab_strip_->set_Tab_sizeable(b.Sizeable, 3);
+            tab_strip_->set_Tab_sizeable(b.Sizeable, index);
         }
         seite.Laden(projekt);
         Coolbar_Set_Text(status_, 2, seite.Status_Text());
     }
+    // Page 1's D83 check: its message comes once the page stands, focus
+    // and tools.
+    seite.Gewählt(projekt);
     return 0;
 }
 
@@ -252,11 +254,6 @@ void DIN_EN_1610::Modified_Changed(bool geändert)
 void DIN_EN_1610::Set_Parameter(const Projekt& projekt)
 {
     if (Grundeinstellungen_Seite* s = Grundeinstellungen()) s->Set_Parameter(projekt);
-}
-
-void DIN_EN_1610::Get_Values()
-{
-    if (Haltungs_Seite* s = Haltungsseite()) s->Get_Values(Behalten::Nein);
 }
 
 void DIN_EN_1610::Set_Values(const Projekt& projekt)

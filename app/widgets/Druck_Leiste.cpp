@@ -1,7 +1,13 @@
 #include "app/widgets/Druck_Leiste.h"
 
 #include "app/Hauptfenster_Regeln.h"
-#include "app/widgets/DIN_EN_1610.h"
+#include "calc/Projekt_Sitzung.h"
+#include "common/Dateidialog.h"
+#include "common/Ini.h"
+#include "common/Umgebung.h"
+#include "hosting/Control_Environment.h"
+#include "platform/Shell_Start.h"
+#include "project/Projekt_Dokument.h"
 #include "app/widgets/Geometrie_Log.h"
 #include "mengenseite/widgets/Mengen_Seite.h"
 #include "common/widgets/Fenster.h"
@@ -23,7 +29,9 @@
 #include <QScreen>
 #include <QTimer>
 
-Druck_Leiste::Druck_Leiste(DIN_EN_1610& fenster) : f_(fenster), befehle_(*this, zustand_) {}
+Druck_Leiste::Druck_Leiste(const Seiten_Kontext& kontext, Projekt_Sitzung& sitzung, Druck_Leiste_Hauptfenster& fenster)
+    : k_(kontext), sitzung_(sitzung), f_(fenster), befehle_(*this, zustand_)
+{}
 
 Druck_Leiste::~Druck_Leiste()
 {
@@ -33,19 +41,19 @@ Druck_Leiste::~Druck_Leiste()
     }
 }
 
-const Umgebung& Druck_Leiste::Env() { return f_.Env(); }
-Message_Service& Druck_Leiste::Messages() { return f_.Messages(); }
+const Umgebung& Druck_Leiste::Env() { return k_.Env; }
+Message_Service& Druck_Leiste::Messages() { return k_.Messages; }
 
 Druck_Dialog_Dienst& Druck_Leiste::Druck_Dialog()
 {
     if (Dialog_Ersatz) return *Dialog_Ersatz;
     if (!dialog_) {
-        Control_Environment env = f_.Environment();
-        env.Messages = &f_.Messages();
-        dialog_ = std::make_unique<Qt_Druck_Dialog_Dienst>(f_.Env(), f_.Messages(), f_.Dialoge(), env, &f_);
-        dialog_->Path_DIN_EN_1610_Ini = Programm_Ini(f_.Env());
-        dialog_->Dlg = &f_.Dlg();
-        dialog_->ini = &f_.Cache();
+        Control_Environment env = k_.Environment;
+        env.Messages = &k_.Messages;
+        dialog_ = std::make_unique<Qt_Druck_Dialog_Dienst>(k_.Env, k_.Messages, k_.Dialoge, env, k_.Fenster);
+        dialog_->Path_DIN_EN_1610_Ini = Programm_Ini(k_.Env);
+        dialog_->Dlg = &k_.Dlg;
+        dialog_->ini = &k_.Cache;
         dialog_->Hilfe = [this] { f_.Hilfe_Inhalt(); };
         // Where its controls stand once it is shown (tests of the real program).
         if (!f_.Geometrie_Log().isEmpty())
@@ -53,17 +61,17 @@ Druck_Dialog_Dienst& Druck_Leiste::Druck_Dialog()
                 Geometrie_Log_Folgen(&d, f_.Geometrie_Log() + QStringLiteral(".Druck_Dialog"));
             };
     }
-    dialog_->Massen_Datei = f_.Dokument().Daten().Massen_Datei;
+    dialog_->Massen_Datei = k_.Dokument.Daten().Massen_Datei;
     return *dialog_;
 }
 
-const Projekt& Druck_Leiste::Daten() { return f_.Dokument().Daten(); }
-void Druck_Leiste::Eingaben_Übernehmen() { f_.Änderungen_Übernehmen(); }
+const Projekt& Druck_Leiste::Daten() { return k_.Dokument.Daten(); }
+void Druck_Leiste::Eingaben_Übernehmen() { sitzung_.Eingaben_Übernehmen(); }
 
 void Druck_Leiste::Druck_Kopf_Setzen(const Druck_Kopf_Daten& kopf)
 {
     Druck_Kopf_Änderung änderung(kopf);
-    f_.Dokument().Ändern(änderung);
+    k_.Dokument.Ändern(änderung);
 }
 
 int32_t Druck_Leiste::get_Tab_Index() { return f_.get_Tab_Index(); }
@@ -89,7 +97,7 @@ void Druck_Leiste::Print_Leiste_Click(const QString& key)
 void Druck_Leiste::Load_DN()
 {
     Mengen_Seite* seite = f_.Mengenseite();
-    f_.Sitzung().Liste_Neu_Aufbauen(seite && seite->Modell().DA11_Bearbeitung());
+    sitzung_.Liste_Neu_Aufbauen(seite && seite->Modell().DA11_Bearbeitung());
     liste_gebaut_ = true;
 }
 
@@ -104,15 +112,15 @@ const Druck_Liste* Druck_Leiste::Liste()
     const bool da11 = grid_seite && grid_seite->Modell().DA11_Bearbeitung();
     std::vector<Spalten_Zustand> spalten =
         grid_seite ? Mengen_Spalten_Zustand(grid_seite->Modell().DN(), da11) : Mengen_Spalten_Anfang(15);
-    liste_ = std::make_unique<Mengen_Druck_Liste>(f_.Sitzung().Gebaute_Liste(), std::move(spalten),
-                                                  f_.Dokument().Ansicht().Current_Gruppierung);
+    liste_ = std::make_unique<Mengen_Druck_Liste>(sitzung_.Gebaute_Liste(), std::move(spalten),
+                                                  k_.Dokument.Ansicht().Current_Gruppierung);
     return liste_.get();
 }
 
 
 void Druck_Leiste::Beschäftigt(const QString& status_text, bool an)
 {
-    Coolbar_Set_Text(f_.Status(), 1, status_text);
+    f_.Status_Setzen(status_text);
     if (an) {
         QApplication::setOverrideCursor(Qt::BusyCursor);
         ++sanduhr_;
@@ -120,21 +128,21 @@ void Druck_Leiste::Beschäftigt(const QString& status_text, bool an)
         QApplication::restoreOverrideCursor();
         --sanduhr_;
     }
-    f_.setEnabled(!an);
+    k_.Fenster->setEnabled(!an);
 }
 
 QRect Druck_Leiste::Arbeitsbereich() const
 {
-    const QScreen* s = f_.screen() ? f_.screen() : QGuiApplication::primaryScreen();
+    const QScreen* s = k_.Fenster->screen() ? k_.Fenster->screen() : QGuiApplication::primaryScreen();
     return s ? s->availableGeometry() : QRect(0, 0, 1280, 800);
 }
 
 Druck_Quelle Druck_Leiste::Quelle()
 {
     Druck_Quelle q;
-    q.projekt = &f_.Dokument().Daten();
-    q.env = &f_.Env();
-    q.messages = &f_.Messages();
+    q.projekt = &k_.Dokument.Daten();
+    q.env = &k_.Env;
+    q.messages = &k_.Messages;
     q.liste = liste_.get();
     return q;
 }
@@ -142,21 +150,21 @@ Druck_Quelle Druck_Leiste::Quelle()
 void Druck_Leiste::Protokoll_Zeigen(const QString& protokoll_text, const QString& protokoll_titel, Druck_Zustand& z)
 {
     const RTF_Einstellungen e =
-        RTF_Einstellungen_Lesen(Add_Backslash(f_.Env().Path_Program) + QStringLiteral("Print.ini"));
+        RTF_Einstellungen_Lesen(Add_Backslash(k_.Env.Path_Program) + QStringLiteral("Print.ini"));
     Qt_Text_Messer messer;
     const Protokoll_Ansicht ansicht(protokoll_text, e, messer);
     Berechnung_Umfeld u;
-    u.messages = &f_.Messages();
-    u.dialoge = &f_.Dialoge();
-    u.shell = &f_.Shell();
+    u.messages = &k_.Messages;
+    u.dialoge = &k_.Dialoge;
+    u.shell = &k_.Shell;
     u.Suchbegriff = &Suchbegriff;
     u.zustand = &z;
     u.druck = &Druck_Dialog();
     u.quelle = Quelle();
     u.Druck_Kopf_Setzen = [this](const Druck_Kopf_Daten& k) { Druck_Kopf_Setzen(k); };
-    u.Massen_Datei = f_.Dokument().Daten().Massen_Datei;
-    u.Path_Projekte = f_.Env().Path_Projekte;
-    u.Path_DIN_EN_1610_Ini = Programm_Ini(f_.Env());
+    u.Massen_Datei = k_.Dokument.Daten().Massen_Datei;
+    u.Path_Projekte = k_.Env.Path_Projekte;
+    u.Path_DIN_EN_1610_Ini = Programm_Ini(k_.Env);
     u.Text_Kopieren = [](const QString& text) {
         QApplication::clipboard()->clear();
         QApplication::clipboard()->setText(text);
@@ -177,8 +185,8 @@ void Druck_Leiste::Protokoll_Zeigen(const QString& protokoll_text, const QString
         return !antwort.Dialog_Result.isEmpty();
     };
     Berechnung_Form_Modell modell(ansicht, protokoll_text, protokoll_titel, u);
-    Control_Environment env = f_.Environment();
-    env.Messages = &f_.Messages();
+    Control_Environment env = k_.Environment;
+    env.Messages = &k_.Messages;
     // Windows of their own: the main window is disabled meanwhile, and its children with it.
     Berechnung_Form form(modell, env, nullptr);
     fenster = &form;
@@ -195,39 +203,36 @@ void Druck_Leiste::Protokoll_Zeigen(const QString& protokoll_text, const QString
     // then (tests of the real program).
     if (!f_.Geometrie_Log().isEmpty())
         Geometrie_Log_Folgen(&form, f_.Geometrie_Log() + QStringLiteral(".Berechnung_Form"));
-    Show_Dialog(&form, &f_);
+    Show_Dialog(&form, k_.Fenster);
 }
 
 void Druck_Leiste::Schichten_Zeigen(bool schichten_modus, Druck_Zustand& z)
 {
-    Control_Environment env = f_.Environment();
-    env.Messages = &f_.Messages();
-    Schichten_Form form(z, Druck_Dialog(), Quelle(), f_.Messages(), env, nullptr);
+    Control_Environment env = k_.Environment;
+    env.Messages = &k_.Messages;
+    Schichten_Form form(z, Druck_Dialog(), Quelle(), k_.Messages, env, nullptr);
     form.Hilfe = [this] { f_.Hilfe_Inhalt(); };
     form.Load(schichten_modus, schichten_modus ? f_.Schichten_Aufbau_Datei() : f_.Haltungs_Aufbau_Datei(),
               Arbeitsbereich());
     if (Bei_Fenster) Bei_Fenster(form);
-    Show_Dialog(&form, &f_);
+    Show_Dialog(&form, k_.Fenster);
 }
 
 bool Druck_Leiste::Rohrtypen_Zeigen()
 {
     if (Rohrtypen) return Rohrtypen();
-    Rohrtypen_Fenster_Umfeld u{&f_,          f_.Dienste(),  f_.Grids(), f_.Messages(), f_.Shell(), f_.Env(),
-                               f_.Dokument(), [this] { f_.Hilfe_Inhalt(); }, {}, {}};
+    Rohrtypen_Fenster_Umfeld u{k_.Fenster, k_.Dienste, k_.Grids,    k_.Messages,
+                               k_.Shell,   k_.Env,     k_.Dokument, [this] { f_.Hilfe_Inhalt(); },
+                               {},         {}};
     if (!f_.Geometrie_Log().isEmpty())
         u.Zeigen = [this](Rohrtypen_Form& form) {
             Geometrie_Log_Folgen(&form, f_.Geometrie_Log() + QStringLiteral(".Rohrtypen_Form"));
-            Show_Dialog(&form, &f_);
+            Show_Dialog(&form, k_.Fenster);
         };
     return ::Rohrtypen_Zeigen(u);
 }
 
-void Druck_Leiste::Sub_Berechnung_V()
-{
-    f_.Get_Values();
-    f_.Sitzung().Neu_Berechnen(true);
-}
+void Druck_Leiste::Sub_Berechnung_V() { sitzung_.Übernehmen_Und_Berechnen(true); }
 
 void Druck_Leiste::Demo_Lageplan_Open() { f_.Demo_Lageplan(); }
 

@@ -1,21 +1,48 @@
 #pragma once
-// The main window's print toolbar: the commands (print/Druck_Befehle) over
-// this window, its print-job state and search term, and the windows they
-// open (the print dialog, the protocol window, the layer window), the pipe
-// catalogue (strangimport) and the DA11 export of the quantity page; Rohrtypen
-// and DA11 replace those two (tests).
+// The main window's print toolbar: the commands (print/Druck_Befehle) with
+// their print-job state and search term, and the windows they open (the
+// print dialog, the protocol window, the layer window), the pipe catalogue
+// (strangimport) and the DA11 export of the quantity page; Rohrtypen and
+// DA11 replace those two (tests).
+//
+// It is built as the pages are: from the window's page context (the
+// document and the services the window holds), the open project's session
+// (its list, its recalculation with the section page's fields) and a narrow
+// interface of its own for the rest it asks of the window
+// (Druck_Leiste_Hauptfenster).
+#include "grid/widgets/Seiten_Kontext.h"
 #include "print/Druck_Befehle.h"
 #include "print/Mengen_Druck_Liste.h"
 
 #include <functional>
 #include <memory>
 
-class DIN_EN_1610;
+class Mengen_Seite;
+class Projekt_Sitzung;
 class Qt_Druck_Dialog_Dienst;
+
+// What the print toolbar asks of the main window: the tab strip and the
+// catalogue watch as the commands steer them, and the rest below.
+class Druck_Leiste_Hauptfenster : public Druck_Hauptfenster_Steuerung {
+public:
+    // The status bar's first field.
+    virtual void Status_Setzen(const QString& text) = 0;
+    virtual void Hilfe_Inhalt() = 0;
+    virtual void Demo_Lageplan() = 0;
+    // The quantity page while a slot holds it (else null): the list's
+    // columns and DA11 edit mode, the DA11 export, the focus on its list.
+    virtual Mengen_Seite* Mengenseite() = 0;
+    // The picture files of the layer window's two modes.
+    virtual QString Schichten_Aufbau_Datei() = 0;
+    virtual QString Haltungs_Aufbau_Datei() = 0;
+    // The window's geometry log (empty: none); the protocol window writes
+    // its own beside it.
+    virtual QString Geometrie_Log() = 0;
+};
 
 class Druck_Leiste final : public Druck_Fenster {
 public:
-    explicit Druck_Leiste(DIN_EN_1610& fenster);
+    Druck_Leiste(const Seiten_Kontext& kontext, Projekt_Sitzung& sitzung, Druck_Leiste_Hauptfenster& fenster);
     ~Druck_Leiste() override;
 
     void Print_Leiste_Click(const QString& key);
@@ -61,7 +88,9 @@ private:
     QRect Arbeitsbereich() const;
     Druck_Quelle Quelle();
 
-    DIN_EN_1610& f_;
+    Seiten_Kontext k_;
+    Projekt_Sitzung& sitzung_;
+    Druck_Leiste_Hauptfenster& f_;
     Druck_Zustand zustand_;
     Druck_Befehle befehle_;
     std::unique_ptr<Qt_Druck_Dialog_Dienst> dialog_;

@@ -10,35 +10,12 @@
 #include "grundeinstellungen/widgets/DP_H_Form.h"
 #include "links/widgets/INGRADA_Anschluss.h"
 
-// What page 1 asks of the window, and through it of the section page and
-// the quantity page.
+// What page 1 asks of the window, and through it of every page.
 class Grundeinstellungen_Platz::Fenster_Antwort : public Grundeinstellungen_Hauptfenster {
 public:
     explicit Fenster_Antwort(DIN_EN_1610& fenster) : fenster_(fenster) {}
 
-    // The section page, once the window holds it.
-    Haltungs_Seite* seite2 = nullptr;
-
-    void Sub_Berechnung_V(bool show_message, bool get_value) override
-    {
-        fenster_.Fenster_Ziel().Sub_Berechnung_V(show_message, get_value);
-    }
-    void Seite2_Übernehmen_Behalten() override
-    {
-        if (seite2) seite2->Get_Values(Behalten::Ja);
-    }
-    void Seite2_Übernehmen() override
-    {
-        if (seite2) seite2->Get_Values(Behalten::Nein);
-    }
-    void Seite2_Zeigen() override
-    {
-        if (seite2) seite2->Set_Values(fenster_.Dokument().Daten());
-    }
-    void Seite2_Strang_in_List() override
-    {
-        if (seite2) seite2->Strang_in_List();
-    }
+    void Hilfe_Zeigen(const QString& thema) override { fenster_.Hilfe_Zeigen(thema); }
     void INGRADA_Set_Dir(const QString& ordner) override { fenster_.INGRADA_Set_Dir(ordner); }
     void INGRADA_Clear() override { fenster_.INGRADA_Clear(); }
     void D83_OZ_Form_Unload() override { fenster_.D83_OZ_Form_Unload(); }
@@ -52,14 +29,14 @@ Grundeinstellungen_Platz::Grundeinstellungen_Platz(DIN_EN_1610& fenster)
 {
     // The percentages reach the protocol with the decimals their fields show.
     fenster.Sitzung().Kontext().DP_Dezimalstellen = Entwurf(GF::DP_SA_Prozent).NachKomma;
-    seite_ = std::make_unique<Grundeinstellungen_Seite>(fenster.Seiten_Umfeld(), fenster.Protokoll(), *antwort_);
+    seite_ = std::make_unique<Grundeinstellungen_Seite>(fenster.Seiten_Umfeld(), fenster.Sitzung(), fenster.Protokoll(),
+                                                        *antwort_);
 }
 
 Grundeinstellungen_Platz::~Grundeinstellungen_Platz() = default;
 
 void Grundeinstellungen_Platz::Verbinden(Haltungs_Platz& platz2)
 {
-    antwort_->seite2 = &platz2.Seite();
     Grundeinstellungen_Seite* seite1 = seite_.get();
     platz2.INGRADA().Ordnerfeld_Aussehen = [seite1](uint32_t fore, bool bold) {
         seite1->INGRADA_Ordnerfeld_Aussehen(fore, bold);

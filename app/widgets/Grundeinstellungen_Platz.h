@@ -2,11 +2,12 @@
 // Page 1 (grundeinstellungen/widgets/Grundeinstellungen_Seite.h) in the main
 // window's first page slot: the page's life cycle handed to it (the window
 // calls the rest of page 1 on Seite(), holding this slot by its type), and
-// what page 1 asks of the window and of the section page answered by the
-// window and by page 2 itself, which it is given once the window holds it
-// (no page is reached by its number). Page 1's share of the section page is wired here too: the INGRADA
-// import's look of the folder field and the dialog "Bodendeponie Haltung"
-// behind the section's override switch and button.
+// what page 1 asks of the window answered by the window (the section page
+// hears of page 1's lines and takes its fields through the document and the
+// session). Page 1's share of the section page is wired here too, once the
+// window holds page 2: the INGRADA import's look of the folder field and
+// the dialog "Bodendeponie Haltung" behind the section's override switch and
+// button.
 #include "app/widgets/Hauptfenster_Seite.h"
 #include "grundeinstellungen/widgets/Grundeinstellungen_Seite.h"
 
@@ -18,18 +19,19 @@ class Haltungs_Seite;
 
 class Grundeinstellungen_Platz : public Hauptfenster_Seite {
 public:
-    // Builds page 1 with the window's page context and its commit protocol.
+    // Builds page 1 with the window's page context, its session and its
+    // commit protocol.
     explicit Grundeinstellungen_Platz(DIN_EN_1610& fenster);
     ~Grundeinstellungen_Platz() override;
 
     Grundeinstellungen_Seite& Seite() { return *seite_; }
-    // Once the window holds page 2: what page 1 asks of the section page
-    // goes to it, and the INGRADA import's look of the folder field and
-    // button to page 1.
+    // Once the window holds page 2: the INGRADA import's look of the folder
+    // field and button goes to page 1.
     void Verbinden(Haltungs_Platz& platz2);
 
     QWidget* Widget() override { return seite_->Widget(); }
     void Laden(const Projekt& projekt) override { seite_->Laden(projekt); }
+    void Gewählt(const Projekt& projekt) override { seite_->D83_Check(projekt); }
     QWidget* Fokus_Beim_Laden() override { return seite_->Fokus_Beim_Laden(); }
     QWidget* Fokus_Nach_Wechsel() override { return seite_->Fokus_Nach_Wechsel(); }
     void Änderungen_Übernehmen() override { seite_->Änderungen_Übernehmen(); }

@@ -4,11 +4,12 @@
 //
 // The window lays the page's widget into the page's picture box
 // (Tab_Pic(n)), sizes it with the box, and calls the page at the moments the
-// window decides: Set_Values and Laden when the page is chosen (after the
-// window's own steps of set_Tab), Fokus_Beim_Laden then, Fokus_Nach_Wechsel
-// after the change, Änderungen_Übernehmen before every command (save, open,
-// new, print, close, page change), so that a value typed into a field that
-// still has the focus is never lost.
+// window decides: when the page is chosen, set_Tab's steps as the page asks
+// for them (Zeigt_Datensätze: Set_Values, Laden and Fokus_Beim_Laden after
+// the lines listed anew; else the page's width, Laden and its status text),
+// then Gewählt; Fokus_Nach_Wechsel after the change, Änderungen_Übernehmen
+// before every command (save, open, new, print, close, page change), so that
+// a value typed into a field that still has the focus is never lost.
 //
 // What a page shows of the project besides (the line list, the parameter
 // texts, the section's transfer, the quantity list's view, INGRADA and D83)
@@ -29,11 +30,19 @@ public:
     // The page's contents; the window takes it as a child of the page's
     // picture box. Null: the page shows nothing.
     virtual QWidget* Widget() { return nullptr; }
+    // A page of the records (pages 1 and 2, and an empty slot): chosen, the
+    // line pages list the lines anew, the page shows the records (Set_Values)
+    // and gets the focus, the print toolbar its tools for them. Otherwise
+    // (page 3) the page gets its width and its status text.
+    virtual bool Zeigt_Datensätze() const { return true; }
     // Page 1 or 2 is chosen: first the records' current state into the
     // page's fields (page 2 its section), then Laden.
     virtual void Set_Values(const Projekt&) {}
     // The page is chosen: show the project (set_Tab's steps of this page).
     virtual void Laden(const Projekt&) {}
+    // The page is chosen and stands, with its focus and the window's tools
+    // (page 1: its D83 reference checked).
+    virtual void Gewählt(const Projekt&) {}
     // The control set_Tab gives the focus to once the page is loaded (page 1
     // the line list, page 2 the start manhole's name), later when it is not
     // shown yet; and the one the finished page change focuses (page 1

@@ -19,6 +19,7 @@ public:
     Mengen_Seite& Seite() { return *seite_; }
 
     QWidget* Widget() override { return seite_->Widget(); }
+    bool Zeigt_Datensätze() const override { return false; }
     void Laden(const Projekt& projekt) override { seite_->Laden(projekt); }
     QWidget* Fokus_Nach_Wechsel() override { return seite_->Fokus_Nach_Wechsel(); }
     QString Status_Text() override { return seite_->Status_Text(); }

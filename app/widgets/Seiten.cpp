@@ -9,7 +9,6 @@ Programm_Seiten Seiten_Einsetzen(DIN_EN_1610& fenster)
     auto eins = std::make_unique<Grundeinstellungen_Platz>(fenster);
     Grundeinstellungen_Platz& platz1 = *eins;
     fenster.Seite_Einsetzen(std::move(eins));
-    platz1.Seite().Import_Setzen([&fenster] { fenster.Strang_Import(); });
     auto zwei = std::make_unique<Haltungs_Platz>(fenster);
     Haltungs_Platz& platz2 = *zwei;
     fenster.Seite_Einsetzen(std::move(zwei));

@@ -104,6 +104,63 @@ TEST_F(Projekt_Sitzung_Test, AnEditMarksTheProjectModifiedAndRecalculatesOnce)
     EXPECT_EQ(berechnet.size(), 1);
 }
 
+// A page's fields (here: a new length for section 1 of line 1) as the
+// session takes them: the page's edit, asked for with its keep switch.
+class Felder_Einer_Seite : public Projekt_Sitzung::Offene_Felder {
+public:
+    float Länge = 0;
+    std::vector<bool> gefragt;  // the keep switch of each request
+    std::unique_ptr<Projekt_Änderung> Übernahme(bool behalten) override
+    {
+        gefragt.push_back(behalten);
+        class Länge_Setzen final : public Projekt_Änderung {
+        public:
+            explicit Länge_Setzen(float l) : l_(l) {}
+            Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
+            void Ausführen(Projekt& p) override { p.Haltung(1, 1).Länge = l_; }
+
+        private:
+            float l_;
+        };
+        return std::make_unique<Länge_Setzen>(Länge);
+    }
+};
+
+// The one step that takes a page's fields and recalculates: both under one
+// busy period, the fields in the records before the run, told once; only
+// the page that is set is asked, and without one the run alone.
+TEST_F(Projekt_Sitzung_Test, ThePagesFieldsAreTakenAndRecalculatedUnderOneBusyPeriod)
+{
+    auto s = Geöffnet(demo);
+    Felder_Einer_Seite seite, andere;
+    s->Felder_Setzen(&seite);
+    s->Felder_Entfernen(&andere);  // not the one set: stays
+    seite.Länge = 33.0f;
+    QStringList folge;
+    QObject::connect(s.get(), &Projekt_Sitzung::Busy_Changed,
+                     [&](bool an) { folge << (an ? QStringLiteral("an") : QStringLiteral("aus")); });
+    QObject::connect(&s->Dokument(), &Projekt_Dokument::Recalculated,
+                     [&] { folge << QStringLiteral("berechnet %1").arg(double(s->Daten().Haltung(1, 1).Länge)); });
+    s->Übernehmen_Und_Berechnen(false);
+    EXPECT_EQ(folge, (QStringList{QStringLiteral("an"), QStringLiteral("aus"), QStringLiteral("berechnet 33")}));
+    EXPECT_EQ(seite.gefragt, (std::vector<bool>{false}));
+    // Without a recalculation, the page keeping its section.
+    seite.Länge = 34.0f;
+    folge.clear();
+    s->Felder_Übernehmen(true);
+    EXPECT_EQ(seite.gefragt, (std::vector<bool>{false, true}));
+    EXPECT_EQ(s->Daten().Haltung(1, 1).Länge, 34.0f);
+    EXPECT_TRUE(folge.isEmpty());
+    // The page gone: nothing is taken, the run still is.
+    s->Felder_Entfernen(&seite);
+    seite.Länge = 35.0f;
+    s->Übernehmen_Und_Berechnen(false);
+    s->Felder_Übernehmen(false);
+    EXPECT_EQ(seite.gefragt.size(), 2u);
+    EXPECT_EQ(s->Daten().Haltung(1, 1).Länge, 34.0f);
+    EXPECT_EQ(folge, (QStringList{QStringLiteral("an"), QStringLiteral("aus"), QStringLiteral("berechnet 34")}));
+}
+
 TEST_F(Projekt_Sitzung_Test, TheSaveQuestionSeesAnEditTheWindowStillHolds)
 {
     const QString pfad = dir.path() + QStringLiteral("/Kopie.Massen");

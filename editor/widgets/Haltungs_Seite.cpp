@@ -21,6 +21,9 @@ Haltungs_Seite::Haltungs_Seite(const Seiten_Kontext& kontext, Projekt_Sitzung& s
         // A reader of the log sees which section is shown.
         fenster.Geometrie_Melden();
     });
+    // Page 1 tells when it changed the lines or renumbered them.
+    QObject::connect(&k_.Dokument, &Projekt_Dokument::Lines_Changed, widget_, [this] { Strang_in_List(); });
+    QObject::connect(&k_.Dokument, &Projekt_Dokument::Section_Changed, widget_, [this] { rechnung_.Set_Values(); });
 }
 
 // The widget belongs to the page's picture box once placed; the window
@@ -40,11 +43,5 @@ QWidget* Haltungs_Seite::Fokus_Nach_Wechsel() { return widget_->Control(Feld::A_
 void Haltungs_Seite::Änderungen_Übernehmen() { widget_->Offene_Eingabe_Übernehmen(); }
 
 void Haltungs_Seite::Strang_in_List() { widget_->Strang_in_List(); }
-
-void Haltungs_Seite::Get_Values(Behalten behalten)
-{
-    Haltungsseite_Übernahme übernahme(seite_, behalten);
-    k_.Dokument.Ändern(übernahme);
-}
 
 void Haltungs_Seite::Set_Values(const Projekt& projekt) { rechnung_.Set_Values(projekt); }

@@ -3,15 +3,17 @@
 // as the main window shows it. It shows the current section of the open
 // project, commits its fields through the window's commit protocol into the
 // page's own target (its fields into the records, then the session's
-// recalculation) and answers the window's transfer between page and records.
+// recalculation) and shows the records again whenever the session
+// recalculated.
 //
 // It is built from the window's page context (the document and the services
 // the window holds for its pages), the open project's session, whose
-// recalculation its commits run, and the window's commit protocol; what else
-// it asks of the window it names in Haltungsseite_Hauptfenster. The window
-// lays Widget() into its page slot, runs the page's life cycle as every
-// page's and calls the rest (the transfer, the line list) on this page by
-// its type.
+// recalculation its commits run and which takes the page's fields for
+// whoever asks (Haltungsseite_Rechnung), and the window's commit protocol;
+// what else it asks of the window it names in Haltungsseite_Hauptfenster.
+// The window lays Widget() into its page slot, runs the page's life cycle as
+// every page's and calls the rest (the records shown, the line list) on this
+// page by its type.
 #include "editor/Feld_Protokoll.h"
 #include "editor/Haltungsseite.h"
 #include "editor/Haltungsseite_Rechnung.h"
@@ -58,11 +60,9 @@ public:
     QWidget* Fokus_Beim_Laden();
     QWidget* Fokus_Nach_Wechsel();
     void Änderungen_Übernehmen();
-    // The line chooser follows the records.
+    // The line chooser follows the records (also on the document's
+    // Lines_Changed; on Section_Changed the page shows the current section).
     void Strang_in_List();
-    // The page's fields into the document's records as a typed edit, without
-    // a recalculation; Behalten::Ja: the page goes on naming its section.
-    void Get_Values(Behalten behalten);
     // The page shows the current section of projekt.
     void Set_Values(const Projekt& projekt);
 

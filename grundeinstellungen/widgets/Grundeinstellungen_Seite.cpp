@@ -22,6 +22,7 @@
 #include "editor/widgets/Seiten_Formular.h"
 #include "grundeinstellungen/INGRADA_Verzeichnis.h"
 #include "grundeinstellungen/widgets/Seite1_Steuerelemente.h"
+#include "calc/Projekt_Sitzung.h"
 #include "project/Projekt_Dokument.h"
 #include "strangimport/widgets/Strang_Import_Fenster.h"
 #include "platform/Shell_Start.h"
@@ -517,9 +518,9 @@ private:
     Grundeinstellungen_Seite& s_;
 };
 
-Grundeinstellungen_Seite::Grundeinstellungen_Seite(const Seiten_Kontext& kontext, Feld_Protokoll& protokoll,
-                                                   Grundeinstellungen_Hauptfenster& fenster)
-    : k_(kontext), protokoll_(protokoll), fenster_(fenster), registry_(Open_Registry(kontext.Env))
+Grundeinstellungen_Seite::Grundeinstellungen_Seite(const Seiten_Kontext& kontext, Projekt_Sitzung& sitzung,
+                                                   Feld_Protokoll& protokoll, Grundeinstellungen_Hauptfenster& fenster)
+    : k_(kontext), sitzung_(sitzung), protokoll_(protokoll), fenster_(fenster), registry_(Open_Registry(kontext.Env))
 {
     // The page's fields commit through the window's protocol into this page.
     for (int k = 0; k < GF_Anzahl; ++k)
@@ -538,28 +539,7 @@ Grundeinstellungen_Seite::Grundeinstellungen_Seite(const Seiten_Kontext& kontext
     ingrada_ = std::make_unique<INGRADA_Verzeichnis>(k_.Dokument, registry_, *dialoge_, *ingrada_seite_,
                                                      k_.Env.Path_Program);
     // "importieren" and Insert: the line import over the window's project.
-    Import_Setzen([this] {
-        Import_Fenster_Umfeld u{k_.Fenster,
-                                k_.Dienste,
-                                k_.Grids,
-                                k_.Messages,
-                                k_.Cache,
-                                k_.Env,
-                                k_.Dlg,
-                                *dialoge_,
-                                k_.Rückmeldung_Kanal,
-                                k_.Dokument,
-                                [this] {
-                                    // Both pages' line lists, as the window fills them.
-                                    Strang_in_List(k_.Dokument.Daten());
-                                    fenster_.Seite2_Strang_in_List();
-                                    fenster_.Sub_Berechnung_V(true, true);
-                                },
-                                {},
-                                nullptr,
-                                {}};
-        Strang_Import_Starten(u);
-    });
+    Import_Setzen([this] { Linien_Importieren(); });
     widget_->Anzeigen();
 }
 
@@ -569,6 +549,35 @@ Grundeinstellungen_Seite::~Grundeinstellungen_Seite()
     k_.Grids.Grid_Unregister(modell_->Strang_List());
     ingrada_.reset();
     delete widget_;
+}
+
+// The line import: what is typed anywhere in the window first, the window
+// busy while it runs (its dialogs take the user's input); the lines
+// appended, both pages list them and the project is recalculated with the
+// section page's fields taken first.
+void Grundeinstellungen_Seite::Linien_Importieren()
+{
+    sitzung_.Eingaben_Übernehmen();
+    Sitzung_Beschäftigt beschäftigt(sitzung_, Sitzung_Beschäftigt::Eingaben::Durchlassen);
+    Import_Fenster_Umfeld u{k_.Fenster,
+                            k_.Dienste,
+                            k_.Grids,
+                            k_.Messages,
+                            k_.Cache,
+                            k_.Env,
+                            k_.Dlg,
+                            k_.Dialoge,
+                            k_.Rückmeldung_Kanal,
+                            k_.Dokument,
+                            [this] {
+                                Strang_in_List(k_.Dokument.Daten());
+                                k_.Dokument.Stränge_Melden();
+                                sitzung_.Übernehmen_Und_Berechnen(true);
+                            },
+                            [this] { fenster_.Hilfe_Zeigen(QString()); },
+                            nullptr,
+                            {}};
+    Strang_Import_Starten(u);
 }
 
 QString Grundeinstellungen_Seite::INGRADA_Basis_Ordner() const
@@ -705,18 +714,23 @@ void Grundeinstellungen_Seite::set_Save(bool geändert) { k_.Dokument.set_Save(g
 
 void Grundeinstellungen_Seite::Sub_Berechnung_V(bool show_message, bool get_value)
 {
-    fenster_.Sub_Berechnung_V(show_message, get_value);
+    if (get_value)
+        sitzung_.Übernehmen_Und_Berechnen(show_message);
+    else
+        sitzung_.Neu_Berechnen(show_message);
 }
 
 // A commit without recalculation: the section page keeps naming its
 // section for its own next commit.
-void Grundeinstellungen_Seite::Get_Values() { fenster_.Seite2_Übernehmen_Behalten(); }
+void Grundeinstellungen_Seite::Get_Values() { sitzung_.Felder_Übernehmen(true); }
 
-void Grundeinstellungen_Seite::Seite2_Übernehmen() { fenster_.Seite2_Übernehmen(); }
+// Before lines are renumbered: the section page gives its fields back and
+// names no section until it shows one again.
+void Grundeinstellungen_Seite::Seite2_Übernehmen() { sitzung_.Felder_Übernehmen(false); }
 
-void Grundeinstellungen_Seite::Seite2_Zeigen() { fenster_.Seite2_Zeigen(); }
+void Grundeinstellungen_Seite::Seite2_Zeigen() { k_.Dokument.Haltung_Melden(); }
 
-void Grundeinstellungen_Seite::Seite2_Strang_in_List() { fenster_.Seite2_Strang_in_List(); }
+void Grundeinstellungen_Seite::Seite2_Strang_in_List() { k_.Dokument.Stränge_Melden(); }
 
 void Grundeinstellungen_Seite::Strang_Import()
 {

@@ -4,9 +4,11 @@
 // It maps the widget-free model Grundeinstellungen (grundeinstellungen/)
 // onto the suite's controls and hands their events to it; it answers what
 // the model asks of the project (the context's document: the records to
-// read, the page's typed edits, the two texts of the file's view state), of
-// the main window and the section page (Grundeinstellungen_Hauptfenster)
-// and of a window (focus, menu, dialogs).
+// read, the page's typed edits, the two texts of the file's view state, the
+// lines and the section shown told to the other pages; the session: the
+// recalculation, the section page's fields taken into the records), of the
+// main window (Grundeinstellungen_Hauptfenster) and of a window (focus,
+// menu, dialogs). It starts the line import.
 //
 // The window lays Widget() into its page slot, runs the page's life cycle
 // as every page's (Laden, Änderungen_Übernehmen) and calls the rest on this
@@ -23,25 +25,18 @@
 
 class Grundeinstellungen_Widget;
 class INGRADA_Verzeichnis;
+class Projekt_Sitzung;
 class Qt_Datei_Dialog_Anzeige;
 class QWidget;
 
-// What page 1 asks of the main window and, through it, of the other pages:
-// the window forwards each to the page that owns it.
+// What page 1 asks of the main window: the window's help and what it
+// forwards to every page (the section page and the quantity page hear of
+// page 1's lines and fields through the document and the session instead).
 class Grundeinstellungen_Hauptfenster {
 public:
     virtual ~Grundeinstellungen_Hauptfenster() = default;
-    // The recalculation of a field's commit, as the window's commits run it.
-    virtual void Sub_Berechnung_V(bool show_message, bool get_value) = 0;
-    // The section page's fields into the records as a typed edit, without
-    // a recalculation; the page goes on naming its section.
-    virtual void Seite2_Übernehmen_Behalten() = 0;
-    // The section page's fields into the records, the page forgetting which
-    // section it shows (before lines are renumbered); the current line
-    // shown anew; its line chooser following the records.
-    virtual void Seite2_Übernehmen() = 0;
-    virtual void Seite2_Zeigen() = 0;
-    virtual void Seite2_Strang_in_List() = 0;
+    // The help on a topic (F1 in the line import's window).
+    virtual void Hilfe_Zeigen(const QString& thema) = 0;
     // The INGRADA folder set or cleared on every page that shows or uses it.
     virtual void INGRADA_Set_Dir(const QString& ordner) = 0;
     virtual void INGRADA_Clear() = 0;
@@ -52,13 +47,15 @@ public:
 
 class Grundeinstellungen_Seite : private Grundeinstellungen_Ziel, private Grundeinstellungen_Fenster {
 public:
-    // The page's fields commit through protokoll, the window's.
-    Grundeinstellungen_Seite(const Seiten_Kontext& kontext, Feld_Protokoll& protokoll,
+    // The page's fields commit through protokoll, the window's; sitzung is
+    // the open project's session behind the context's document.
+    Grundeinstellungen_Seite(const Seiten_Kontext& kontext, Projekt_Sitzung& sitzung, Feld_Protokoll& protokoll,
                              Grundeinstellungen_Hauptfenster& fenster);
     ~Grundeinstellungen_Seite() override;
 
     // The import of lines from another project, started by "importieren"
-    // and the Insert key of the list; the button is enabled while one is set.
+    // and the Insert key of the list (the page's own, Strang_Import_Starten
+    // over the window's project); the button is enabled while one is set.
     void Import_Setzen(std::function<void()> import);
 
     Grundeinstellungen& Modell() { return *modell_; }
@@ -122,7 +119,10 @@ private:
     QString Datei_Wählen(const QString& titel, const QString& filter) override;
     void Dokument_Öffnen(const QString& pfad) override;
 
+    void Linien_Importieren();
+
     Seiten_Kontext k_;
+    Projekt_Sitzung& sitzung_;
     Feld_Protokoll& protokoll_;  // the window's
     Grundeinstellungen_Hauptfenster& fenster_;
     std::unique_ptr<Grundeinstellungen> modell_;

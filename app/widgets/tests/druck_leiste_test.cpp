@@ -70,7 +70,7 @@ TEST_F(DruckLeiste, BerechnungsprotokollZeigtDieHaltungImProtokollfenster)
     EXPECT_EQ(fenster->get_Tab_Index(), 2);
     EXPECT_TRUE(gesperrt);
     EXPECT_TRUE(fenster->isEnabled());
-    EXPECT_TRUE(fenster->Mat_Timer().Enabled());
+    EXPECT_TRUE(Hauptfenster_Zugang::Mat_Timer(*fenster).Enabled());
     EXPECT_TRUE(titel.startsWith(QStringLiteral("Berechnungsprotokoll von '")));
     EXPECT_TRUE(erste_zeile.startsWith(QStringLiteral("Schacht '"))) << erste_zeile.toStdString();
 }
@@ -115,14 +115,14 @@ TEST_F(DruckLeiste, ErgebnislisteBautDieListeUndÜbernimmtGeänderteTitel)
     Leiste().Dialog_Ersatz = &dialog;
     fenster->set_Tab_Index(1);
     fenster->set_Save(false);
-    ASSERT_FALSE(Coolbar_Get_Enabled(fenster->Leiste(), QStringLiteral("Save_Button")));
+    ASSERT_FALSE(Coolbar_Get_Enabled(Hauptfenster_Zugang::Leiste(*fenster), QStringLiteral("Save_Button")));
     fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("Haltung_Liste_Druck"));
     ASSERT_EQ(dialog.aufträge.size(), 1u);
     EXPECT_EQ(dialog.aufträge[0].Druck_Art, 5);
     // The list was built for the command: the sample's sections, subtotals and total.
     EXPECT_GT(dialog.zeilen, 2);
     EXPECT_EQ(fenster->Dokument().Daten().Druck_Kopf.Text4, QStringLiteral("Neu im Dialog"));
-    EXPECT_TRUE(Coolbar_Get_Enabled(fenster->Leiste(), QStringLiteral("Save_Button")));
+    EXPECT_TRUE(Coolbar_Get_Enabled(Hauptfenster_Zugang::Leiste(*fenster), QStringLiteral("Save_Button")));
     EXPECT_TRUE(fenster->isEnabled());
 }
 

@@ -78,7 +78,7 @@ protected:
 TEST_F(Seite1_Fenster, ShowsTheSampleProjectsLinesAndDefaults)
 {
     Laden();
-    EXPECT_EQ(Seite().Widget()->parentWidget(), fenster->Tab_Pic(1));
+    EXPECT_EQ(Seite().Widget()->parentWidget(), Hauptfenster_Zugang::Tab_Pic(*fenster, 1));
     const Projekt& p = fenster->Dokument().Daten();
     Grid_Model& g = Seite().Modell().Strang_List();
     ASSERT_EQ(g.Row_Count(), p.Strang_Anzahl());
@@ -99,7 +99,7 @@ TEST_F(Seite1_Fenster, ADefaultTypedAndLeftIsSavedWithTheProject)
     EXPECT_TRUE(fenster->Dokument().Save_Enabled());
     // A field still being edited commits before the save.
     Edit(GF::Vorgabe_VD_Text)->setText(QStringLiteral("0.2"));
-    fenster->Speichern();
+    Hauptfenster_Zugang::Speichern(*fenster);
     EXPECT_FALSE(fenster->Dokument().Save_Enabled());
     const QByteArray datei = Datei_Inhalt(projekt);
     EXPECT_TRUE(datei.contains("Abdeckung=.45\r\n"));
@@ -185,7 +185,7 @@ TEST_F(Seite1_Fenster, TheFolderAndReferenceTextsAreInTheDocumentAsSoonAsTheyCha
     const Projektdatei_Ansicht& a = fenster->Dokument().Ansicht();
     EXPECT_EQ(a.INGRADA_Dir_Text, Seite().INGRADA_Dir_Text());
     EXPECT_EQ(a.D83_Datei_Text, d83);
-    fenster->Speichern();
+    Hauptfenster_Zugang::Speichern(*fenster);
     EXPECT_TRUE(Datei_Inhalt(projekt).contains("\r\nD83_Datei=.\\LV\\ref.D83\r\n"));
 }
 
@@ -208,7 +208,7 @@ TEST_F(Seite1_Fenster, AShareOverItsBoundLeftByTabOrByTheMouseIsStoredAsTheBound
     QApplication::processEvents();
     EXPECT_EQ(Text(GF::DP_S_AS_Prozent)->Text(), QStringLiteral("100.0"));
     EXPECT_FLOAT_EQ(fenster->Dokument().Daten().Deponie.S_AS_Prozent, 100.0f);
-    fenster->Speichern();
+    Hauptfenster_Zugang::Speichern(*fenster);
     const QByteArray datei = Datei_Inhalt(projekt);
     EXPECT_TRUE(datei.contains("\r\nHV_Prozent=100\r\n"));
     EXPECT_TRUE(datei.contains("\r\nS_AS_Prozent=100\r\n"));

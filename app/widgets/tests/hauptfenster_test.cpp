@@ -92,8 +92,11 @@ protected:
         return f;
     }
 
-    bool Save_Button() { return Coolbar_Get_Enabled(fenster->Leiste(), QStringLiteral("Save_Button")); }
-    bool Save_Menu() { return fenster->Menu(QStringLiteral("save_Menu"))->isEnabled(); }
+    bool Save_Button()
+    {
+        return Coolbar_Get_Enabled(Hauptfenster_Zugang::Leiste(*fenster), QStringLiteral("Save_Button"));
+    }
+    bool Save_Menu() { return Hauptfenster_Zugang::Menu(*fenster, QStringLiteral("save_Menu"))->isEnabled(); }
 };
 
 }  // namespace
@@ -111,7 +114,7 @@ TEST_F(Hauptfenster, TheSampleOpensOnItsPageAndBeendenEndsWithZero)
     EXPECT_TRUE(f.Dokument().sperre.Is_Locked());
 
     QSignalSpy ende(&f, &DIN_EN_1610::Programm_Ende);
-    f.Menu(QStringLiteral("End_Menu"))->trigger();
+    Hauptfenster_Zugang::Menu(f, QStringLiteral("End_Menu"))->trigger();
     ASSERT_EQ(ende.count(), 1);
     EXPECT_EQ(ende.at(0).at(0).toInt(), 0);
     EXPECT_TRUE(f.Beendet());
@@ -131,7 +134,7 @@ TEST_F(Hauptfenster, TheModifiedFlagDrivesTheSaveToolAndMenuEntry)
     EXPECT_FALSE(Save_Menu());
     // Ctrl+S saves what was changed.
     fenster->set_Save(true);
-    fenster->Menu(QStringLiteral("save_Menu"))->trigger();
+    Hauptfenster_Zugang::Menu(*fenster, QStringLiteral("save_Menu"))->trigger();
     EXPECT_FALSE(Save_Button());
     EXPECT_TRUE(QFile::exists(Daten(QStringLiteral("Projekte/Demo.XXX"))));
 }
@@ -165,7 +168,7 @@ TEST_F(Hauptfenster, PagesLoadWhenChosenAndCommitFirst)
     auto seite = std::make_unique<Zähl_Seite>();
     Zähl_Seite* s = seite.get();
     f.Seite_Einsetzen(2, std::move(seite));
-    EXPECT_EQ(s->Widget()->parentWidget(), f.Tab_Pic(2));
+    EXPECT_EQ(s->Widget()->parentWidget(), Hauptfenster_Zugang::Tab_Pic(f, 2));
     f.set_Tab_Index(2);
     EXPECT_EQ(f.get_Tab_Index(), 2);
     EXPECT_GE(s->geladen, 1);
@@ -222,11 +225,11 @@ TEST_F(Hauptfenster, ActivationOnPage3ShowsTheCurrentRowAgain)
     auto& liste = *f.Mengenseite();
     liste.DN().Set_Current_Row(2);
     text2.Text = QStringLiteral("alt");
-    f.Form_Activate();
+    Hauptfenster_Zugang::Form_Activate(f);
     EXPECT_EQ(text2.Text, Zeilen_Status(2, liste.DN().Row_Count()));
     f.set_Tab_Index(1);
     text2.Text = QStringLiteral("alt");
-    f.Form_Activate();
+    Hauptfenster_Zugang::Form_Activate(f);
     EXPECT_EQ(text2.Text, QStringLiteral("alt"));
 }
 
@@ -250,7 +253,7 @@ TEST_F(Hauptfenster, TheCatalogueWatchRecalculatesOnlyAfterAChange)
     f.Seite_Einsetzen(3, std::move(seite));
     QSignalSpy rechnungen(&f.Dokument(), &Projekt_Dokument::Recalculated);
     // The open's recalculation switched the watch on.
-    EXPECT_TRUE(f.Mat_Timer().Enabled());
+    EXPECT_TRUE(Hauptfenster_Zugang::Mat_Timer(f).Enabled());
     messages.Clear_Log();
     timers->Advance(15000);
     timers->Advance(15000);
@@ -265,7 +268,7 @@ TEST_F(Hauptfenster, TheCatalogueWatchRecalculatesOnlyAfterAChange)
     EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Rohr-Material-Liste"));
     EXPECT_EQ(rechnungen.count(), 1);
     EXPECT_EQ(s->geladen, 0);
-    EXPECT_TRUE(f.Mat_Timer().Enabled());
+    EXPECT_TRUE(Hauptfenster_Zugang::Mat_Timer(f).Enabled());
 
     f.set_Tab_Index(3);
     const int geladen = s->geladen;
@@ -292,7 +295,7 @@ TEST_F(Hauptfenster, AnEmptiedCatalogueIsReportedAndNotUsed)
     EXPECT_TRUE(messages.Log()[0].prompt.contains(QStringLiteral("konnte nicht gelesen werden!")))
         << messages.Log()[0].prompt.toStdString();
     EXPECT_EQ(rechnungen.count(), 0);
-    EXPECT_TRUE(f.Mat_Timer().Enabled());
+    EXPECT_TRUE(Hauptfenster_Zugang::Mat_Timer(f).Enabled());
     Schreiben(katalog, inhalt + "* wieder da\r\n");
     timers->Advance(15000);
     EXPECT_EQ(rechnungen.count(), 1);
@@ -306,46 +309,46 @@ TEST_F(Hauptfenster, TheDeferredFocusFiresOncePerArming)
     auto seite = std::make_unique<Zähl_Seite>();
     Zähl_Seite* s = seite.get();
     f.Seite_Einsetzen(1, std::move(seite));
-    f.Fokus_Später(s->feld);
-    EXPECT_TRUE(f.Set_Controll().Enabled());
+    Hauptfenster_Zugang::Fokus_Später(f, s->feld);
+    EXPECT_TRUE(Hauptfenster_Zugang::Set_Controll(f).Enabled());
     timers->Advance(249);
-    EXPECT_TRUE(f.Set_Controll().Enabled());
+    EXPECT_TRUE(Hauptfenster_Zugang::Set_Controll(f).Enabled());
     timers->Advance(1);
-    EXPECT_FALSE(f.Set_Controll().Enabled());
-    EXPECT_EQ(f.Focus_Control(), s->feld);
+    EXPECT_FALSE(Hauptfenster_Zugang::Set_Controll(f).Enabled());
+    EXPECT_EQ(Hauptfenster_Zugang::Focus_Control(f), s->feld);
 }
 
 TEST_F(Hauptfenster, F1OpensTheHelpFileOnEveryPage)
 {
     Schreiben(Daten(QStringLiteral("Hilfe.pdf")), "%PDF");
     DIN_EN_1610& f = Laden(projekt);
-    EXPECT_EQ(f.Help_File(), Daten(QStringLiteral("Hilfe.pdf")));
-    EXPECT_TRUE(f.Menu(QStringLiteral("Menü_Inhalt"))->isEnabled());
+    EXPECT_EQ(Hauptfenster_Zugang::Help_File(f), Daten(QStringLiteral("Hilfe.pdf")));
+    EXPECT_TRUE(Hauptfenster_Zugang::Menu(f, QStringLiteral("Menü_Inhalt"))->isEnabled());
     for (int seite = 1; seite <= 3; ++seite) {
         f.set_Tab_Index(seite);
-        f.F1_Hilfe();
+        Hauptfenster_Zugang::F1_Hilfe(f);
     }
     EXPECT_EQ(shell.geöffnet.size(), 3);
     EXPECT_TRUE(shell.gestartet.isEmpty());
     // The help file gone: the entry tells so and is disabled.
     QFile::remove(Daten(QStringLiteral("Hilfe.pdf")));
     messages.Clear_Log();
-    f.Menu(QStringLiteral("Menü_Inhalt"))->trigger();
+    Hauptfenster_Zugang::Menu(f, QStringLiteral("Menü_Inhalt"))->trigger();
     ASSERT_EQ(messages.Log().size(), 1u);
     EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Hilfe"));
-    EXPECT_FALSE(f.Menu(QStringLiteral("Menü_Inhalt"))->isEnabled());
+    EXPECT_FALSE(Hauptfenster_Zugang::Menu(f, QStringLiteral("Menü_Inhalt"))->isEnabled());
 }
 
 TEST_F(Hauptfenster, StructureToolsFollowTheirPictures)
 {
     DIN_EN_1610& f = Laden(projekt);
     // The shipped UVO.INI names both pictures; only the copies made here exist.
-    EXPECT_FALSE(Coolbar_Get_Enabled(f.Print_Leiste(), QStringLiteral("Show_Schichten")));
+    EXPECT_FALSE(Coolbar_Get_Enabled(Hauptfenster_Zugang::Print_Leiste(f), QStringLiteral("Show_Schichten")));
     fenster.reset();
     Schreiben(Daten(QStringLiteral("Schichten-Aufbau.svg")), "<svg/>");
     DIN_EN_1610& g = Laden(projekt);
-    EXPECT_TRUE(Coolbar_Get_Enabled(g.Print_Leiste(), QStringLiteral("Show_Schichten")));
-    EXPECT_EQ(g.Schichten_Aufbau_Datei(), Daten(QStringLiteral("Schichten-Aufbau.svg")));
+    EXPECT_TRUE(Coolbar_Get_Enabled(Hauptfenster_Zugang::Print_Leiste(g), QStringLiteral("Show_Schichten")));
+    EXPECT_EQ(Hauptfenster_Zugang::Schichten_Aufbau_Datei(g), Daten(QStringLiteral("Schichten-Aufbau.svg")));
 }
 
 TEST_F(Hauptfenster, PrintToolsExplainWhatTheyDoInTheirTooltips)
@@ -367,7 +370,7 @@ TEST_F(Hauptfenster, PrintToolsExplainWhatTheyDoInTheirTooltips)
              Fall{"Lageplan", ""},
              Fall{"DA11", "Exportiert Massen in eine GEAB-DA11-Datei"},
          }) {
-        const Coolbar_Tool* tool = f.Print_Leiste().Find(QString::fromUtf8(t.key));
+        const Coolbar_Tool* tool = Hauptfenster_Zugang::Print_Leiste(f).Find(QString::fromUtf8(t.key));
         ASSERT_NE(tool, nullptr) << t.key;
         EXPECT_EQ(tool->Tooltip, QString::fromUtf8(t.tipp)) << t.key;
     }
@@ -404,7 +407,7 @@ TEST_F(Hauptfenster, ACloseInsideAHandlerWaitsUntilItHasEnded)
 TEST_F(Hauptfenster, TheOpenDialogStartsInTheProjectsFolder)
 {
     DIN_EN_1610& f = Laden(projekt);
-    f.Open_Dialog();
+    Hauptfenster_Zugang::Open_Dialog(f);
     ASSERT_EQ(dialoge.anfragen.size(), 1u);
     EXPECT_EQ(dialoge.anfragen[0].Title, QStringLiteral("Öffnen"));
     EXPECT_EQ(dialoge.anfragen[0].Start_Folder, env.Path_Projekte);
@@ -420,8 +423,8 @@ TEST_F(Hauptfenster, SaveAsOpensWhereTheOpenDialogLeftAndTheD83DialogKeepsItsOwn
     DIN_EN_1610& f = Laden(projekt, true);
     const QString anderswo = tmp.filePath(QStringLiteral("anderswo"));
     ASSERT_TRUE(QDir().mkpath(anderswo));
-    f.Dlg().InitDir = anderswo;  // as an earlier open left it
-    f.Speichern_Unter();
+    Hauptfenster_Zugang::Dlg(f).InitDir = anderswo;  // as an earlier open left it
+    Hauptfenster_Zugang::Speichern_Unter(f);
     ASSERT_EQ(dialoge.anfragen.size(), 1u);
     EXPECT_EQ(dialoge.anfragen[0].Title, QStringLiteral("Speichern unter"));
     EXPECT_EQ(dialoge.anfragen[0].Start_Folder, anderswo);
@@ -439,7 +442,7 @@ TEST_F(Hauptfenster, SaveAsOpensWhereTheOpenDialogLeftAndTheD83DialogKeepsItsOwn
     EXPECT_EQ(dialoge.anfragen[0].Title, QStringLiteral("GEAB-D83-Referenz-Datei öffnen"));
     EXPECT_EQ(dialoge.anfragen[0].Start_Folder, QFileInfo(projekt).absolutePath());
     EXPECT_EQ(dialoge.anfragen[1].Start_Folder, tmp.filePath(QStringLiteral("LV")));
-    EXPECT_EQ(f.Dlg().InitDir, anderswo);  // the window's dialog is not the D83 reference's
+    EXPECT_EQ(Hauptfenster_Zugang::Dlg(f).InitDir, anderswo);  // the window's dialog is not the D83 reference's
 }
 
 TEST_F(Hauptfenster, TheGeometryLogNamesTheControls)
@@ -448,7 +451,7 @@ TEST_F(Hauptfenster, TheGeometryLogNamesTheControls)
     f.show();
     QApplication::processEvents();
     const QString log = tmp.filePath(QStringLiteral("geometrie.txt"));
-    f.Geometrie_Schreiben(log);
+    Hauptfenster_Zugang::Geometrie_Schreiben(f, log);
     const QString text = QString::fromUtf8(Datei_Inhalt(log));
     for (const char* name : {"xp_TabStrip", "xp_TabStrip.Tab2", "Leiste", "Save_Button", "Open_Button", "Print_Leiste",
                              "Status", "Tab_Pic1", "save_Menu", "End_Menu", "Menü_Datei"}) {
@@ -490,8 +493,8 @@ TEST_F(Hauptfenster, TheLogNamesNoFocusWhileTheFocusTimerRunsAndFollowsEveryFocu
     const auto fokus = [&] { return QString::fromUtf8(Datei_Inhalt(log)).split(QLatin1Char('\n')).value(1); };
     auto* liste = f.findChild<QWidget*>(QStringLiteral("Strang_List"));
     ASSERT_NE(liste, nullptr);
-    f.Fokus_Später(liste);
-    f.Geometrie_Schreiben(log);
+    Hauptfenster_Zugang::Fokus_Später(f, liste);
+    Hauptfenster_Zugang::Geometrie_Schreiben(f, log);
     EXPECT_EQ(fokus(), QStringLiteral("Fokus\t"));
     timers->Advance(250);
     QApplication::processEvents();
@@ -584,7 +587,7 @@ TEST_F(Hauptfenster, TheSectionPageShowsTheCurrentSectionInItsSlot)
     Laden(projekt, true);
     fenster->set_Tab_Index(2);
     auto& seite = Seite2();
-    EXPECT_EQ(seite.Widget()->parentWidget(), fenster->Tab_Pic(2));
+    EXPECT_EQ(seite.Widget()->parentWidget(), Hauptfenster_Zugang::Tab_Pic(*fenster, 2));
     const Projekt& p = fenster->Dokument().Daten();
     const int32_t n = p.Current_Strang;
     const int32_t i = p.Strang(n).Current_Index;
@@ -629,9 +632,9 @@ TEST_F(Hauptfenster, APageWidgetFollowsItsPictureBox)
     QApplication::processEvents();
     QWidget* dn = f.Seite(3).Widget();
     ASSERT_NE(dn, nullptr);
-    f.Tab_Pic(3)->resize(700, 420);
+    Hauptfenster_Zugang::Tab_Pic(f, 3)->resize(700, 420);
     EXPECT_EQ(dn->size(), QSize(700 - 3, 420 - 3));
-    f.Tab_Pic(3)->resize(900, 500);
+    Hauptfenster_Zugang::Tab_Pic(f, 3)->resize(900, 500);
     EXPECT_EQ(dn->size(), QSize(900 - 3, 500 - 3));
 }
 
@@ -700,7 +703,7 @@ TEST_F(Hauptfenster, CtrlSCommitsTheFieldBeingTypedInAndSaves)
 
     // Nothing changed since: the key commits and saves nothing.
     QFile::remove(Daten(QStringLiteral("Projekte/Demo.XXX")));
-    f.Speichern_Taste();
+    Hauptfenster_Zugang::Speichern_Taste(f);
     EXPECT_FALSE(QFile::exists(Daten(QStringLiteral("Projekte/Demo.XXX"))));
 }
 
@@ -722,17 +725,17 @@ TEST_F(Hauptfenster, TheOpenedFileMenuShowsTheSaveEntryAsTheCommittedValueLeaves
 TEST_F(Hauptfenster, TheCatalogueWatchPausesWhileTheSessionIsBusy)
 {
     DIN_EN_1610& f = Laden(projekt);
-    ASSERT_TRUE(f.Mat_Timer().Enabled());
+    ASSERT_TRUE(Hauptfenster_Zugang::Mat_Timer(f).Enabled());
     {
         Sitzung_Beschäftigt beschäftigt(f.Sitzung());
-        EXPECT_FALSE(f.Mat_Timer().Enabled());
+        EXPECT_FALSE(Hauptfenster_Zugang::Mat_Timer(f).Enabled());
         f.Sitzung().Neu_Berechnen(false);
-        EXPECT_FALSE(f.Mat_Timer().Enabled());
+        EXPECT_FALSE(Hauptfenster_Zugang::Mat_Timer(f).Enabled());
     }
-    EXPECT_TRUE(f.Mat_Timer().Enabled());
-    f.Mat_Timer_Anhalten();
+    EXPECT_TRUE(Hauptfenster_Zugang::Mat_Timer(f).Enabled());
+    Hauptfenster_Zugang::Mat_Timer_Anhalten(f);
     f.Sitzung().Neu_Berechnen(false);
-    EXPECT_TRUE(f.Mat_Timer().Enabled());
+    EXPECT_TRUE(Hauptfenster_Zugang::Mat_Timer(f).Enabled());
 }
 
 TEST_F(Hauptfenster, TheWindowsCommandsRunInItsSessionUnderTheBusyGuard)
@@ -741,7 +744,7 @@ TEST_F(Hauptfenster, TheWindowsCommandsRunInItsSessionUnderTheBusyGuard)
     EXPECT_EQ(&f.Dokument(), &f.Sitzung().Dokument());
     QSignalSpy beschäftigt(&f.Sitzung(), &Projekt_Sitzung::Busy_Changed);
     QSignalSpy berechnet(&f.Dokument(), &Projekt_Dokument::Recalculated);
-    f.New_Project();
+    Hauptfenster_Zugang::New_Project(f);
     ASSERT_GE(beschäftigt.size(), 2);
     EXPECT_TRUE(beschäftigt.front().at(0).toBool());
     EXPECT_FALSE(beschäftigt.back().at(0).toBool());
