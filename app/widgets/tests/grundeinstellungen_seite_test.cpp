@@ -306,3 +306,46 @@ TEST_F(Seite1_Fenster, EnterFollowsThePagesRoutesThroughEveryField)
 }
 
 }  // namespace grundeinstellungen_seite_test
+
+namespace grundeinstellungen_seite_test {
+
+TEST_F(Seite1_Fenster, TabStopsOnEverySwitchOfTheSoilDisposalGroupRowByRow)
+{
+    Laden();
+    // Switch before field, row by row; Shift+Tab walks the same way back. The
+    // sample calculates in part-volume mode: the whole-excavation share is off.
+    const std::vector<GF> weg = {GF::DP_Berechnung, GF::DP_GA,          GF::DP_TM,
+                                 GF::DP_SA,         GF::DP_SA_Prozent,  GF::DP_HV,         GF::DP_HV_Prozent,
+                                 GF::DP_LZ,         GF::DP_LZ_Prozent,  GF::DP_BV,         GF::DP_BV_Prozent,
+                                 GF::DP_S_SA,       GF::DP_S_SA_Prozent, GF::DP_S_AS,      GF::DP_S_AS_Prozent,
+                                 GF::DP_S_SS,       GF::DP_S_SS_Prozent, GF::DP_S_FS,      GF::DP_S_FS_Prozent};
+    Seite().Control(weg.front())->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(Im_Fokus(), GF_Name(weg.front()));
+    for (std::size_t i = 1; i < weg.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(Im_Fokus().toStdString(), GF_Name(weg[i]).toStdString()) << "Tab in " << GF_Name(weg[i - 1]).toStdString();
+    }
+    for (std::size_t i = weg.size() - 1; i > 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(Im_Fokus().toStdString(), GF_Name(weg[i - 1]).toStdString()) << "Shift+Tab in " << GF_Name(weg[i]).toStdString();
+    }
+    EXPECT_FALSE(fenster->Dokument().Save_Enabled());
+}
+
+TEST_F(Seite1_Fenster, SpaceOnAFocusedSwitchTogglesIt)
+{
+    Laden();
+    auto* lz = static_cast<UVO_2013_Check_*>(Seite().Control(GF::DP_LZ));
+    const auto vorher = lz->Value();
+    Fokus(GF::DP_HV_Prozent);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_NE(lz->Value(), vorher);
+    EXPECT_EQ(fenster->Dokument().Daten().Deponie.LZ, lz->Value());
+}
+
+}  // namespace grundeinstellungen_seite_test

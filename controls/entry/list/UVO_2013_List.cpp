@@ -52,6 +52,10 @@ UVO_2013_List_::UVO_2013_List_(List_Module& module, QWidget* parent) : Entry_Bod
     Set_Surface_Scale_Mode(Scale_Mode::Pixels);
     edit_ = new Entry_Edit(this);
     edit_->setFrame(false);
+    // The box and its edit field are one stop in the window's tab order: a
+    // tab position given to the box moves the field with it, and Tab out of
+    // the field goes on to the control after the box.
+    setFocusProxy(edit_);
     edit_->On_Key_Press = [this](QKeyEvent* e) { return Edit_Key_Press(e); };
     edit_->On_Key_Release = [this](QKeyEvent* e) {
         int16_t code = Key_Code_Of(e), shift = Shift_State_Of(e->modifiers());

@@ -21,6 +21,10 @@ Text_Control::Text_Control(Entry_Module& module, QWidget* parent) : Entry_Body(p
     edit_ = new Entry_Edit(this);
     edit_->setFrame(false);
     edit_->setMaxLength(std::numeric_limits<int>::max());
+    // The box and its edit field are one stop in the window's tab order: a
+    // tab position given to the box moves the field with it, and Tab out of
+    // the field goes on to the control after the box.
+    setFocusProxy(edit_);
     edit_->Rules = [this] { return &rules_; };
     edit_->On_Key_Press = [this](QKeyEvent* e) { return Edit_Key_Press(e); };
     edit_->On_Key_Release = [this](QKeyEvent* e) { Edit_Key_Release(e); };
