@@ -348,4 +348,41 @@ TEST_F(Seite1_Fenster, SpaceOnAFocusedSwitchTogglesIt)
     EXPECT_EQ(fenster->Dokument().Daten().Deponie.LZ, lz->Value());
 }
 
+
+TEST_F(Seite1_Fenster, CtrlSInAFieldStillBeingTypedStoresWhatLeavingItWouldShow)
+{
+    // Leaving the field rounds to its decimals and sets a bound back: a save
+    // with the field never left stores and shows the same.
+    struct Fall {
+        GF feld;
+        QString getippt, gezeigt;
+        float gespeichert;
+        float (*wert)(const Projekt&);
+    };
+    const std::vector<Fall> fälle = {
+        // Shares: one decimal, 0 to 100.
+        {GF::DP_HV_Prozent, QStringLiteral("150"), QStringLiteral("100.0"), 100.0f,
+         [](const Projekt& p) { return p.Deponie.HV_Prozent; }},
+        {GF::DP_LZ_Prozent, QStringLiteral("33.36"), QStringLiteral("33.4"), 33.4f,
+         [](const Projekt& p) { return p.Deponie.LZ_Prozent; }},
+        // The slope angle: no decimals, 1 to 90.
+        {GF::Vorgabe_BW_Text, QStringLiteral("150"), QStringLiteral("90"), 90.0f,
+         [](const Projekt& p) { return p.Parameter.Böschungswinkel; }},
+    };
+    Laden();
+    for (const Fall& f : fälle) {
+        Tippen(f.feld, f.getippt);
+        QTest::keyClick(Edit(f.feld), Qt::Key_S, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(Text(f.feld)->Text(), f.gezeigt) << GF_Name(f.feld).toStdString();
+        EXPECT_FLOAT_EQ(f.wert(fenster->Dokument().Daten()), f.gespeichert) << GF_Name(f.feld).toStdString();
+        EXPECT_FALSE(fenster->Dokument().Save_Enabled()) << GF_Name(f.feld).toStdString();
+    }
+    const QByteArray datei = Datei_Inhalt(projekt);
+    EXPECT_TRUE(datei.contains("\r\nHV_Prozent=100\r\n"));
+    EXPECT_TRUE(datei.contains("\r\nLZ_Prozent=33.4\r\n"));
+    EXPECT_TRUE(datei.contains("[Parameter-Haltung]"));
+    EXPECT_FALSE(datei.contains("=150\r\n"));
+}
+
 }  // namespace grundeinstellungen_seite_test
