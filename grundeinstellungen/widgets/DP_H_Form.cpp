@@ -198,24 +198,27 @@ void DP_H_Form::Anzeigen()
 
 void DP_H_Form::Platzieren(int32_t x, int32_t y)
 {
+    // Left and top are the window's outer corner, as for every window of the
+    // program, and the whole window, its frame included, stays on the work
+    // area of the screen the corner lies on.
     const Screen_Scale& s = Environment().Scale;
-    QPoint p = pos();
+    const QRect außen = Frame_Rect(this);
+    QPoint p = außen.topLeft();
     if (x > 0) p.setX(s.To_Pixels_X(x));
     if (y > 0) p.setY(s.To_Pixels_Y(y));
-    // Inside the work area of the screen the corner lies on.
     if (QScreen* schirm = QGuiApplication::screenAt(p) ? QGuiApplication::screenAt(p) : QGuiApplication::primaryScreen()) {
         const QRect a = schirm->availableGeometry();
-        p.setX(std::clamp(p.x(), a.left(), std::max(a.left(), a.right() + 1 - width())));
-        p.setY(std::clamp(p.y(), a.top(), std::max(a.top(), a.bottom() + 1 - height())));
+        p.setX(std::clamp(p.x(), a.left(), std::max(a.left(), a.right() + 1 - außen.width())));
+        p.setY(std::clamp(p.y(), a.top(), std::max(a.top(), a.bottom() + 1 - außen.height())));
     }
-    move(p);
+    Set_Frame_Rect(this, QRect(p, außen.size()), false);
 }
 
 void DP_H_Form::Neben_Knopf(const QWidget* knopf)
 {
     const Screen_Scale& sc = Environment().Scale;
     const QPoint unten_rechts = knopf->mapToGlobal(QPoint(knopf->width(), knopf->height()));
-    const auto höhe = static_cast<int32_t>(std::lround(height() * sc.Twips_Per_Pixel_Y));
+    const auto höhe = static_cast<int32_t>(std::lround(Frame_Rect(this).height() * sc.Twips_Per_Pixel_Y));
     int32_t x = 0, y = 0;
     DP_H_Platz(unten_rechts.x(), unten_rechts.y(), sc.Twips_Per_Pixel_X, sc.Twips_Per_Pixel_Y, höhe, x, y);
     Platzieren(x, y);

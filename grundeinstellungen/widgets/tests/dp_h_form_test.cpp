@@ -34,6 +34,22 @@ TEST_F(DP_H_Platz_Test, TheDialogsBottomIsLevelWithTheButtonsAtItsShownHeight)
     EXPECT_EQ(form.y() + form.height(), k.bottom() + 1);
 }
 
+TEST_F(DP_H_Platz_Test, BesideAButtonAtTheWorkAreasCornerTheWholeDialogStaysOnTheWorkArea)
+{
+    Deponie_Haltung modell;
+    DP_H_Form form(modell, Control_Environment::Desktop(), d.get(), nullptr);
+    const QRect a = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget knopf;
+    // At the right edge: the dialog would open beyond it.
+    knopf.setGeometry(a.right() - 60, a.top() + 10, 60, 20);
+    knopf.show();
+    QApplication::processEvents();
+    form.Neben_Knopf(&knopf);
+    const QRect außen = Frame_Rect(&form);
+    EXPECT_TRUE(a.contains(außen)) << außen.x() << "," << außen.y() << " " << außen.width() << "x" << außen.height();
+    EXPECT_EQ(außen.right(), a.right());
+}
+
 namespace {
 
 class DP_H_Dialog : public Fenster_Test {
