@@ -304,9 +304,18 @@ bool INGRADA_Modul::INGRADA_Load(const QString& ingrada_dir)
     ordner_.INGRADA_Data_Dir = ingrada_dir;
     if (ksch_datei_.isEmpty() || khal_datei_.isEmpty() || ingrada_dir.isEmpty()) return false;
 
-    const QString ksch = Get_File_Date(ksch_datei_);
-    const QString khal = Get_File_Date(khal_datei_);
-    const bool changed = (!ksch.isEmpty() && ksch != ksch_datum_) || (!khal.isEmpty() && khal != khal_datum_);
+    // The dates are remembered before the tables are read: an import that
+    // fails is not repeated at every pick until a file changes again or the
+    // folder is set again.
+    const QString alt_ksch = ksch_datum_, alt_khal = khal_datum_;
+    bool changed = false;
+    for (auto [datei, datum] : {std::pair{&ksch_datei_, &ksch_datum_}, std::pair{&khal_datei_, &khal_datum_}}) {
+        const QString d = Get_File_Date(*datei);
+        if (!d.isEmpty() && d != *datum) {
+            *datum = d;
+            changed = true;
+        }
+    }
     if (!changed) return true;
 
     window_.Set_Window_Enabled(false);
@@ -322,14 +331,16 @@ bool INGRADA_Modul::INGRADA_Load(const QString& ingrada_dir)
         if (!Dir_Exists(ordner_.INGRADA_DB_Dir)) ordner_.INGRADA_DB_Dir.clear();
     }
 
-    // The import fills tables of its own; the ones shown so far are replaced
-    // only by a complete import.
+    // A table that cannot be read stays empty and the import goes on with
+    // the next one; the sections then lack only that table's texts. Only a
+    // cancel keeps the tables shown so far (and the next load tries again).
     INGRADA_Tabellen neu;
     const Key_Leser plain{false}, graph{true};
-    bool ok = true;
+    bool ok = true, cancelled = false;
     auto run = [&](auto& table, const char* name, const char* status, const auto& reader) {
-        if (!ok && feedback_.Cancel_Requested()) return;
+        if (cancelled) return;
         ok = Import_Table(table, QString::fromLatin1(name), QString::fromUtf8(status), reader) && ok;
+        cancelled = !ok && feedback_.Cancel_Requested();
     };
     run(neu.KanSys, "KanSys", "Die Kanal-Systeme werden gelesen", plain);
     run(neu.Kanart, "Kanart", "Die Kanal-Arten werden gelesen", plain);
@@ -339,14 +350,14 @@ bool INGRADA_Modul::INGRADA_Load(const QString& ingrada_dir)
     run(neu.KSch, "KSch", "Die Kanal-Schächte werden gelesen", Schacht_Leser{});
     run(neu.KHal, "KHal", "Die Kanal-Haltungen werden gelesen", Haltung_Leser{neu});
 
-    if (ok) {
+    if (!cancelled) {
         t_ = std::move(neu);
         tables_dir_ = ingrada_dir;
-        if (!ksch.isEmpty()) ksch_datum_ = ksch;
-        if (!khal.isEmpty()) khal_datum_ = khal;
-    } else if (tables_dir_ != ingrada_dir) {
+    } else {
+        ksch_datum_ = alt_ksch;
+        khal_datum_ = alt_khal;
         // Tables of another folder are never shown for this one.
-        INGRADA_Clear();
+        if (tables_dir_ != ingrada_dir) INGRADA_Clear();
     }
 
     feedback_.Set_Status(QString());

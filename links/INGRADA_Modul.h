@@ -3,7 +3,7 @@
 // manholes (KSch) and sections (KHal) of the project's INGRADA folder and the
 // five lookup tables whose texts are copied into every section. Imported
 // anew only when INGRADA has rewritten the manhole or section file since the
-// last complete import; read by the pick lists and the take-overs.
+// last import; read by the pick lists and the take-overs.
 #include "links/DB_Modul.h"
 
 #include <QString>
@@ -146,10 +146,11 @@ public:
     void INGRADA_Clear();
     // Brings the tables up to date from the project's INGRADA folder (empty:
     // nothing happens). Imports all seven tables when "KSch.DAT" or
-    // "KHal.DAT" changed since the last complete import. An import that
-    // fails (a table that cannot be opened or read) or that the user cancels
-    // keeps the tables it would have replaced and is tried again at the next
-    // load. True when the tables are current afterwards.
+    // "KHal.DAT" changed since the last import; the dates are remembered
+    // before reading, so a table that cannot be opened or read is told once,
+    // stays empty, and the others are read all the same. An import the user
+    // cancels keeps the tables it would have replaced and is tried again at
+    // the next load. True when every table was read.
     bool INGRADA_Load(const QString& ingrada_dir);
 
     const INGRADA_Tabellen& Tabellen() const { return t_; }

@@ -306,7 +306,10 @@ TEST_F(Ingrada_Test, ImportsAgainOnlyWhenAFileChanged)
     EXPECT_EQ(fenster.busy_count, 3);
 }
 
-TEST_F(Ingrada_Test, FailuresLeaveTheTablesAsTheyWereAndAreTriedAgain)
+// A table that cannot be read stays empty, the others are read, its
+// message comes once: the dates were remembered before reading, so the next
+// loads do not try again until a file changes.
+TEST_F(Ingrada_Test, AFailingTableStaysEmptyAndIsToldOnce)
 {
     modul.INGRADA_Set_Dir(projekt);
     ASSERT_TRUE(modul.INGRADA_Load(projekt));
@@ -316,57 +319,84 @@ TEST_F(Ingrada_Test, FailuresLeaveTheTablesAsTheyWereAndAreTriedAgain)
         const char* name;
         std::function<void()> break_it;
         size_t messages;
+        int32_t ksch, khal, kanSys, kmat;  // rows read afterwards
     };
     const Fall fälle[] = {
-        // Every table tells its own failure.
-        {"missing data source", [&] { modul.DSN = "KEIN_SP_SUBPROJECT"; }, 7},
+        // Every table tells its own failure; all end empty.
+        {"missing data source", [&] { modul.DSN = "KEIN_SP_SUBPROJECT"; }, 7, 0, 0, 0, 0},
+        // The material table only: the manholes and sections are there,
+        // without the material texts (the section's key finds no row).
         {"missing table",
          [&] {
-             Sql(Odbc_Umgebung::Db(), {"DROP TABLE Kfunk", "INSERT INTO KSch (db_id) VALUES (50)"});
+             Sql(Odbc_Umgebung::Db(), {"DROP TABLE Kmat", "INSERT INTO KSch (db_id) VALUES (50)"});
          },
-         1},
+         1, 4, 2, 2, 0},
+        // Its data file gone: the folder of the table cannot be found.
+        {"missing data file", [&] { ASSERT_TRUE(QFile::remove(QDir(projekt).filePath("Kmat.dat"))); }, 1, 3, 2, 2, 0},
         {"broken database",
          [&] {
              QFile f(Odbc_Umgebung::Db());
              ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
              f.write(QByteArray(4096, 'x'));
          },
-         7},
+         7, 0, 0, 0, 0},
     };
     int seconds = 10;
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
+        QString error;
+        ASSERT_TRUE(Ingrada_Datendateien(projekt, error)) << error.toStdString();
         Neue_Datenbank(Kleine_Datenbank);
         modul.DSN = "SP_SUBPROJECT";
         f.break_it();
         messages.Clear_Log();
         Touch("KSch.DAT", seconds += 10);
+        const int busy = fenster.busy_count;
         EXPECT_FALSE(modul.INGRADA_Load(projekt));
         ASSERT_EQ(messages.Log().size(), f.messages);
         const QString prefix =
             "Beim Öffnen der DSN-Verbindung '" + modul.DSN + "' ist folgender Fehler aufgetreten:\n\r\n\r";
         for (const auto& m : messages.Log()) {
+            EXPECT_EQ(m.style & 0xFF, Msg::Kritisch + Msg::OK);
+            if (m.title == "INGRADA-Datenbank") {
+                EXPECT_EQ(m.prompt, "Das Datenverzeichnis der gewählten Tabel 'Kmat' kann nicht bestimmt werden!");
+                continue;
+            }
             EXPECT_EQ(m.title, "Datenbank öffnen");
             EXPECT_TRUE(m.prompt.startsWith(prefix)) << m.prompt.toStdString();
             EXPECT_GT(m.prompt.size(), prefix.size());
-            EXPECT_EQ(m.style & 0xFF, Msg::Kritisch + Msg::OK);
         }
-        EXPECT_EQ(T().KSch.Anzahl, 3);
-        EXPECT_EQ(T().KHal.Array[1].kMat_Ident, "B");
+        EXPECT_EQ(T().KSch.Anzahl, f.ksch);
+        EXPECT_EQ(T().KHal.Anzahl, f.khal);
+        EXPECT_EQ(T().KanSys.Anzahl, f.kanSys);
+        EXPECT_EQ(T().Kmat.Anzahl, f.kmat);
+        if (f.khal > 0) {
+            const INGRADA_Haltung& h1 = T().KHal.Array[1];
+            EXPECT_EQ(h1.kmat_db_id, 2);
+            EXPECT_EQ(h1.kMat_Ident, "");
+            EXPECT_EQ(h1.Kansys_Ident, "RW");
+            EXPECT_EQ(h1.ksch_u_Ident, "S2");
+        }
         EXPECT_TRUE(fenster.window_enabled);
         EXPECT_FALSE(fenster.busy);
+        EXPECT_EQ(fenster.busy_count, busy + 1);
 
-        // Not remembered as imported: the next load tries again.
+        // Remembered as imported: the next load neither reads nor tells.
         messages.Clear_Log();
-        EXPECT_FALSE(modul.INGRADA_Load(projekt));
-        EXPECT_EQ(messages.Log().size(), f.messages);
+        EXPECT_TRUE(modul.INGRADA_Load(projekt));
+        EXPECT_TRUE(messages.Log().empty());
+        EXPECT_EQ(fenster.busy_count, busy + 1);
+        EXPECT_EQ(T().KSch.Anzahl, f.ksch);
     }
-    // Mended, the same files import.
+    // Mended, the same files import once one of them changed.
     Neue_Datenbank(Kleine_Datenbank);
     modul.DSN = "SP_SUBPROJECT";
     messages.Clear_Log();
+    Touch("KHal.DAT", seconds += 10);
     EXPECT_TRUE(modul.INGRADA_Load(projekt));
     EXPECT_TRUE(messages.Log().empty());
+    EXPECT_EQ(T().Kmat.Anzahl, 2);
+    EXPECT_EQ(T().KHal.Array[1].kMat_Ident, "B");
 }
 
 TEST_F(Ingrada_Test, FolderStateAndClearing)
@@ -414,11 +444,14 @@ TEST_F(Ingrada_Test, CancelKeepsTheTables)
     QStringList rows;
     for (int i = 1; i <= 300; ++i) rows << QString("INSERT INTO KSch (db_id, Ident) VALUES (%1, 'X%1')").arg(1000 + i);
     Sql(Odbc_Umgebung::Db(), rows);
+    const QString datum = modul.KSch_Datum();
     Touch("KSch.DAT", 10);
     feedback.Cancel_At(100);
     EXPECT_FALSE(modul.INGRADA_Load(projekt));
     EXPECT_EQ(T().KSch.Anzahl, 3);
     EXPECT_TRUE(fenster.window_enabled);
+    // A cancelled import is not remembered: the next load reads again.
+    EXPECT_EQ(modul.KSch_Datum(), datum);
 }
 
 TEST(DB_Modul, ConnectionStringsWithAwkwardFolders)
