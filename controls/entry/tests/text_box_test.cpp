@@ -313,6 +313,35 @@ TEST_F(Text_Box, MaxLength0IsUnlimited)
     EXPECT_EQ(t->Text(), QStringLiteral("abcd"));
 }
 
+// The limit holds for input only: the text the program writes, a number
+// formatted or set back to its bound, stays whole.
+TEST_F(Text_Box, MaxLengthLimitsInputNotTheProgramsText)
+{
+    UVO_2013_Text_* t = Box();
+    Show();
+    t->XP_Text()->setFocus();
+    t->Let_MaxLength(5);
+    t->Let_Round(true);
+    t->Let_NachKomma(1);
+    t->Let_max(1000);
+    t->Let_max_Range(true);
+    t->Let_Text(QStringLiteral("123456"));
+    EXPECT_EQ(t->Text(), QStringLiteral("1000.0"));
+    t->Let_Text(QStringLiteral("999.25"));
+    EXPECT_EQ(t->Text(), QStringLiteral("999.3"));
+    t->Let_Round(false);
+    t->Let_Text(QString());
+    Type(t->XP_Text(), QStringLiteral("20001"));
+    EXPECT_EQ(t->Text(), QStringLiteral("20001"));
+    Type(t->XP_Text(), QStringLiteral("7"));
+    EXPECT_EQ(t->Text(), QStringLiteral("20001"));
+    // Enter: formatted and set back to the bound, whole.
+    t->Let_Round(true);
+    EXPECT_EQ(t->Text(), QStringLiteral("20001.0"));
+    Key(t->XP_Text(), Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(t->Text(), QStringLiteral("1000.0"));
+}
+
 TEST_F(Text_Box, LayoutGrowsToTenPixelsAndPlacesTheFrame)
 {
     UVO_2013_Text_* t = Box(nullptr, 75, 75);  // 5 x 5 pixels

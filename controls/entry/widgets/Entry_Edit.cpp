@@ -45,6 +45,8 @@ void Entry_Edit::Remember()
 
 bool Entry_Edit::Accept_Change(QString& new_text) const
 {
+    if (setting_) return true;
+    if (max_length_ > 0 && new_text.size() > max_length_ && new_text.size() > last_text_.size()) return false;
     if (typing_) return true;
     const Entry_Rules* rules = Rules ? Rules() : nullptr;
     if (!rules || !rules->RangeFlag) return true;
@@ -58,7 +60,7 @@ bool Entry_Edit::Accept_Change(QString& new_text) const
 
 void Entry_Edit::Set_Text(const QString& t)
 {
-    Flag_Scope scope(typing_);
+    Flag_Scope scope(setting_);
     setText(t);
     Remember();
 }

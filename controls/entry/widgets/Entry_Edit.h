@@ -40,6 +40,11 @@ public:
     bool Field_Enabled() const override { return isEnabled(); }
     void Take_Focus() override { setFocus(Qt::OtherFocusReason); }
 
+    // The most characters the user can put in (0: no limit). As with the
+    // system's edit field, it limits input only: a text the program writes
+    // (a number formatted or set back to a bound) is never cut.
+    void Set_Max_Length(int32_t n) { max_length_ = n; }
+
     // The filter's verdict on a change to new_text (used by the validator).
     bool Accept_Change(QString& new_text) const;
 
@@ -56,7 +61,9 @@ protected:
 private:
     void Remember();
 
-    bool typing_ = false;  // the owner's own insertion: not filtered again
+    bool typing_ = false;   // the owner's own insertion: not filtered again
+    bool setting_ = false;  // the program's text: neither filtered nor limited
+    int32_t max_length_ = 0;
     bool left_down_ = false;
     QString last_text_;
     int32_t last_start_ = 0, last_length_ = 0;

@@ -209,8 +209,7 @@ Ole_Error Text_Control::Let_MaxLength(int32_t v)
         return Ole_Error::Invalid_Property_Value;
     }
     max_length_ = v;
-    // 0 is "no limit" here, while the edit field would take it as "no text".
-    edit_->setMaxLength(v == 0 ? std::numeric_limits<int>::max() : v);
+    edit_->Set_Max_Length(v);
     PropertyChanged(QStringLiteral("MaxLength"));
     return Ole_Error::None;
 }
@@ -705,7 +704,7 @@ bool Text_Control::Read_Edit_Key(const QString& key, const QVariant& v)
     if (is("MaxLength")) {
         if (Convert_Key(v, i32, Variant_To_Long) && i32 >= 0) {
             max_length_ = i32;
-            edit_->setMaxLength(i32 == 0 ? std::numeric_limits<int>::max() : i32);
+            edit_->Set_Max_Length(i32);
         }
         return true;
     }
