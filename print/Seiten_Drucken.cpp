@@ -119,8 +119,12 @@ QString Druck_Dokument_Name(const Druck_Zustand& z, const QString& massen_datei,
                         : QStringLiteral("KORVAT (") + Get_File_Name(massen_datei, true) + QStringLiteral("), ");
     const int16_t kopien = z.Druck_DM.dmCopies();
     titel += kopien < 2 ? QStringLiteral("1 Kopie,") : QString::number(kopien) + QStringLiteral(" Kopien,");
-    titel += z.Anzahl_Seiten < 2 ? QStringLiteral(" 1 Seite, ")
-                                 : QStringLiteral(" ") + QString::number(z.Anzahl_Seiten) + QStringLiteral(" Seiten, ");
+    // The pages the job holds: those chosen of the composed ones (a queue
+    // shows the title, and a job of one page is no job of seven).
+    int32_t seiten = 0;
+    for (int32_t i = 1; i <= z.Anzahl_Seiten; ++i) seiten += z.Seite_Gewählt(i) ? 1 : 0;
+    if (seiten == 0) seiten = z.Anzahl_Seiten;
+    titel += seiten < 2 ? QStringLiteral(" 1 Seite, ") : QStringLiteral(" ") + QString::number(seiten) + QStringLiteral(" Seiten, ");
     const double breite = std::nearbyint(double(z.Geometrie.Paper_Width_MM)) / 10;
     const double höhe = std::nearbyint(double(z.Geometrie.Paper_Height_MM)) / 10;
     titel += QStringLiteral(" ") + Str_Format_Dec(breite, 1) + QStringLiteral(" x ") + Str_Format_Dec(höhe, 1) +

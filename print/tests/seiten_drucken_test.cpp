@@ -228,26 +228,34 @@ TEST(DruckDokumentName, JobTitlesAndDocumentNamesAsTable)
     struct Fall {
         int16_t kopien;
         int32_t seiten;
+        std::vector<int32_t> gewählt;  // none: no choice made
         float breite, höhe;
         const char* projekt;
         bool pdf;
         const char* name;
     };
     const Fall fälle[] = {
-        {2, 3, 210, 297, "/p/Kanal.Massen", false, "KORVAT (Kanal.Massen), 2 Kopien, 3 Seiten,  21.0 x 29.7 cm"},
-        {1, 1, 210, 297, "", false, "KORVAT, 1 Kopie, 1 Seite,  21.0 x 29.7 cm"},
-        {0, 1, 210, 297, "", false, "KORVAT, 1 Kopie, 1 Seite,  21.0 x 29.7 cm"},
-        {1, 3, 297, 210, "", false, "KORVAT, 1 Kopie, 3 Seiten,  29.7 x 21.0 cm"},
+        {2, 3, {}, 210, 297, "/p/Kanal.Massen", false, "KORVAT (Kanal.Massen), 2 Kopien, 3 Seiten,  21.0 x 29.7 cm"},
+        {1, 1, {}, 210, 297, "", false, "KORVAT, 1 Kopie, 1 Seite,  21.0 x 29.7 cm"},
+        {0, 1, {1}, 210, 297, "", false, "KORVAT, 1 Kopie, 1 Seite,  21.0 x 29.7 cm"},
+        {1, 3, {1, 2, 3}, 297, 210, "", false, "KORVAT, 1 Kopie, 3 Seiten,  29.7 x 21.0 cm"},
+        // The pages chosen of the seven are the job's.
+        {1, 7, {4}, 210, 297, "", false, "KORVAT, 1 Kopie, 1 Seite,  21.0 x 29.7 cm"},
+        {2, 7, {2, 3, 6}, 210, 297, "", false, "KORVAT, 2 Kopien, 3 Seiten,  21.0 x 29.7 cm"},
         // Letter: 215.9 x 279.4 mm rounded to 216 and 279.
-        {1, 1, 215.9f, 279.4f, "", false, "KORVAT, 1 Kopie, 1 Seite,  21.6 x 27.9 cm"},
-        {2, 3, 210, 297, "/p/Kanal.Massen", true, "Kanal.PDF"},
-        {2, 3, 210, 297, "", true, "/tmp/k/Unbenannt.PDF"},
+        {1, 1, {}, 215.9f, 279.4f, "", false, "KORVAT, 1 Kopie, 1 Seite,  21.6 x 27.9 cm"},
+        {2, 3, {}, 210, 297, "/p/Kanal.Massen", true, "Kanal.PDF"},
+        {2, 3, {}, 210, 297, "", true, "/tmp/k/Unbenannt.PDF"},
     };
     for (const Fall& f : fälle) {
         Druck_Zustand z;
         z.Druck_DM.daten = QByteArray(136, 0);
         z.Druck_DM.Set16(DM_Feld::Copies, f.kopien);
         z.Anzahl_Seiten = f.seiten;
+        if (!f.gewählt.empty()) {
+            z.Druck_Seiten.assign(size_t(f.seiten) + 1, 0);
+            for (int32_t s : f.gewählt) z.Druck_Seiten[size_t(s)] = 1;
+        }
         z.Geometrie.Paper_Width_MM = f.breite;
         z.Geometrie.Paper_Height_MM = f.höhe;
         EXPECT_EQ(Druck_Dokument_Name(z, QString::fromUtf8(f.projekt), QStringLiteral("/tmp/k"), f.pdf),

@@ -71,7 +71,6 @@ Druck_Dialog::Druck_Dialog(Druck_Dialog_Modell& modell, const Control_Environmen
                 drossel_->Melden(!m_.Komponiert());
             },
             Qt::QueuedConnection);
-    connect(qApp, &QApplication::focusChanged, this, &Druck_Dialog::Fokus_Wechsel);
     // F1 anywhere in the dialog: the window sees it before its fields.
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(f1, &QShortcut::activated, this, [this] {
@@ -190,6 +189,9 @@ void Druck_Dialog::Load()
 
     Seitenplatz();
     Verbinden();
+    // After the controls' own: a number box has applied its rounding and
+    // bounds (with its message) before the dialog takes its number.
+    connect(qApp, &QApplication::focusChanged, this, &Druck_Dialog::Fokus_Wechsel);
     m_.Bei_Fortschritt = [this] {
         if (!fortschritt_gemeldet_.exchange(true)) emit fortschritt();
     };
@@ -253,8 +255,10 @@ int Druck_Dialog::Einstellungen_Setzen(int y)
     copies_->Let_min_ShowMSG(true);
     copies_->Let_max_Range(true);
     copies_->Let_NachKomma(0);
+    copies_->Let_Round(true);
     copies_->Let_MaxLength(4);
     copies_->Let_Range(QStringLiteral("0123456789"));
+    copies_->Let_RangeFlag(true);
     Tip(QStringLiteral("Copies"), QStringLiteral("Anzahl der gewählten Kopien"));
     max_copies_ = Beschriftung(QStringLiteral("[1-999]"), QRect(k.x() + 70, k.y() + 2, 90, Höhe - 4));
     max_copies_->setObjectName(QStringLiteral("max_Copies"));
@@ -282,8 +286,10 @@ int Druck_Dialog::Ränder_Setzen(int y)
         ränder_[i]->Let_max_ShowMSG(true);
         ränder_[i]->Let_HoldFocusAfterRange(true);
         ränder_[i]->Let_NachKomma(1);
+        ränder_[i]->Let_Round(true);
         ränder_[i]->Let_MaxLength(5);
         ränder_[i]->Let_Range(QStringLiteral("0123456789,."));
+        ränder_[i]->Let_RangeFlag(true);
         ränder_[i]->Let_Text(QStringLiteral("0.0"));
         Tip(rand_namen[i], rand_tips[i]);
     }
@@ -482,8 +488,14 @@ void Druck_Dialog::Verbinden()
         m_.umgekehrte_Ausgabe_Click(int16_t(umgekehrt_->Value()));
     });
     for (int i = 0; i < 4; ++i) {
+        connect(ränder_[i], &UVO_2013_TextSpin_::SpinStart, this, [this, i](double) { an_grenze_[i] = false; });
+        connect(ränder_[i], &UVO_2013_TextSpin_::Spining, this, [this, i](double v) {
+            if (v < ränder_[i]->Get_min() || v > ränder_[i]->Get_max()) an_grenze_[i] = true;
+        });
         connect(ränder_[i], &UVO_2013_TextSpin_::SpinEnd, this, [this, i](double) {
-            if (i == 1) {
+            // Set back to a bound, the box keeps the focus (with its message)
+            // and takes the bound as the other margins do.
+            if (i == 1 && !an_grenze_[i]) {
                 focusNextChild();
             } else {
                 m_.Rand_LostFocus(i, Str_Val(ränder_[i]->Text()));
@@ -536,6 +548,9 @@ void Druck_Dialog::Fokus_Wechsel(QWidget* alt, QWidget* neu)
     if (!geladen_ || zeigt_) return;
     const QString von = Name_Von(alt), nach = Name_Von(neu);
     if (von == nach) return;
+    // A box that set its text back to a bound keeps the focus: it has not
+    // been left, and its number is taken when it is.
+    if (!von.isEmpty() && Name_Von(QApplication::focusWidget()) == von) return;
     m_.Aktives_Steuerelement = nach;
     bool geändert = false;
     if (von == QStringLiteral("Copies")) {

@@ -116,6 +116,7 @@ private:
     UVO_2013_Text_ *port_ = nullptr, *grenzen_ = nullptr;
     UVO_2013_TextSpin_* copies_ = nullptr;
     UVO_2013_TextSpin_* ränder_[4] = {};  // links, rechts, oben, unten
+    bool an_grenze_[4] = {};              // the spin ended at a bound (the box kept the focus)
     UVO_2013_Check_ *in_datei_ = nullptr, *umgekehrt_ = nullptr, *alle_ = nullptr, *aktuelle_ = nullptr,
                     *grenzen_seite_ = nullptr;
     UVO_2013_Text_* titel_[4] = {};

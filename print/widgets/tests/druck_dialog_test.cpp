@@ -7,6 +7,7 @@
 #include "print/widgets/Qt_Druck_Dialog_Dienst.h"
 #include "print/widgets/Qt_Drucker_Dienst.h"
 #include "print/tests/druck_dialog_fixture.h"
+#include "controls/entry/spin/UVO_2013_TextSpin.h"
 #include "controls/tab2/UVO_2013_Tab2.h"
 #include "common/widgets/Rahmen.h"
 #include "print/Seiten_Datei.h"
@@ -459,6 +460,135 @@ TEST_F(Fenster, EscapeClosesTheDialogAsItsCloseBox)
     feld->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(d->isVisible());
+}
+
+// The number boxes of the printer side: keys filtered, a number over the
+// bound refused with the box's message and the focus kept, the bound taken
+// when the box is left, one message for each thing that happens.
+class Zahlenfelder : public Fenster {
+protected:
+    UVO_2013_TextSpin_* Feld(const char* name)
+    {
+        return static_cast<UVO_2013_TextSpin_*>(d->Steuerelement(QString::fromLatin1(name)));
+    }
+    // Focus into the box (its whole text selected) and type.
+    void Tippen(const char* name, const QString& text)
+    {
+        UVO_2013_TextSpin_* f = Feld(name);
+        f->XP_Text()->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_EQ(d->Name_Des_Fokus(), QString::fromLatin1(name));
+        static_cast<QLineEdit*>(f->XP_Text())->selectAll();
+        Taste(f->XP_Text(), Qt::Key_Backspace, QStringLiteral("\b"));
+        for (const QChar c : text) {
+            const int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
+            Taste(f->XP_Text(), key, QString(c));
+        }
+    }
+    float Gespeichert_Links()
+    {
+        m->Definitionen().Schreiben_Abwarten();
+        Druck_Definitionen dd;
+        dd.DD_Datei = z.DD_Datei;
+        dd.Load_DD();
+        return dd.DD_Liste.empty() ? -1.0f : dd.DD_Liste[0].Rand_Links;
+    }
+    std::vector<QString> Titel() const
+    {
+        std::vector<QString> t;
+        for (const auto& e : messages.Log()) t.push_back(e.title);
+        return t;
+    }
+    void SetUp() override
+    {
+        Fenster::SetUp();
+        d->activateWindow();
+        QApplication::processEvents();
+        messages.Clear_Log();
+    }
+};
+
+TEST_F(Zahlenfelder, FilterLässtNurZiffernUndEinenPunktDurch)
+{
+    struct Fall {
+        const char* feld;
+        const char* getippt;
+        const char* steht;
+    };
+    const Fall fälle[] = {
+        {"R_oben", "1,5,3", "1.53"}, {"R_oben", "1.2.3", "1.23"}, {"R_oben", "ab-x", ""},
+        {"R_unten", "12,25", "12.25"}, {"R_unten", "7-,a,5", "7.5"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.getippt);
+        Tippen(f.feld, QString::fromUtf8(f.getippt));
+        EXPECT_EQ(Feld(f.feld)->Text(), QString::fromUtf8(f.steht));
+    }
+    // The copies take whole numbers only (the PDF printer makes one copy,
+    // so the box is closed here).
+    EXPECT_TRUE(Feld("Copies")->RangeFlag());
+    EXPECT_EQ(Feld("Copies")->Range(), QStringLiteral("0123456789"));
+    // Enter formats to one decimal and moves on; the margin is taken.
+    Tippen("R_oben", QStringLiteral("1,5,3"));
+    Taste(Feld("R_oben")->XP_Text(), Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(Feld("R_oben")->Text(), QStringLiteral("1.5"));
+    EXPECT_NE(d->Name_Des_Fokus(), QStringLiteral("R_oben"));
+    EXPECT_FLOAT_EQ(z.Druck_Rand_Oben, 1.5f);
+    EXPECT_TRUE(messages.Log().empty());
+}
+
+TEST_F(Zahlenfelder, RandÜberDemHöchstwertMitTabBleibtUngespeichertBisErVerlassenWird)
+{
+    const float vorher = z.Druck_Rand_Links;
+    ASSERT_LT(vorher, 1000);
+    Tippen("R_links", QStringLiteral("2000"));
+    Taste(Feld("R_links")->XP_Text(), Qt::Key_Tab, QStringLiteral("\t"));
+    // The box's message alone; the bound shown whole, the focus kept.
+    EXPECT_EQ(Titel(), std::vector<QString>{QStringLiteral("Maximaler Eingabewert überschritten")});
+    EXPECT_EQ(Feld("R_links")->Text(), QStringLiteral("1000.0"));
+    EXPECT_EQ(d->Name_Des_Fokus(), QStringLiteral("R_links"));
+    EXPECT_EQ(z.Druck_Rand_Links, vorher);
+    EXPECT_EQ(Gespeichert_Links(), vorher);
+    // Left: the bound is the margin, in the window and in the file.
+    Taste(Feld("R_links")->XP_Text(), Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_NE(d->Name_Des_Fokus(), QStringLiteral("R_links"));
+    EXPECT_EQ(z.Druck_Rand_Links, 1000.0f);
+    EXPECT_EQ(Gespeichert_Links(), 1000.0f);
+    EXPECT_EQ(Feld("R_links")->Text(), QStringLiteral("1000.0"));
+    // A margin of a metre leaves no room on the sheet: told once, when taken.
+    EXPECT_EQ(Titel(), (std::vector<QString>{QStringLiteral("Maximaler Eingabewert überschritten"),
+                                              QStringLiteral("Ränder")}));
+}
+
+TEST_F(Zahlenfelder, EnterÜberDemHöchstwertEineMeldungJeEreignis)
+{
+    Tippen("R_links", QStringLiteral("3000"));
+    Taste(Feld("R_links")->XP_Text(), Qt::Key_Return, QStringLiteral("\r"));
+    EXPECT_EQ(Feld("R_links")->Text(), QStringLiteral("1000.0"));
+    EXPECT_EQ(d->Name_Des_Fokus(), QStringLiteral("R_oben"));
+    EXPECT_EQ(z.Druck_Rand_Links, 1000.0f);
+    EXPECT_EQ(Gespeichert_Links(), 1000.0f);
+    EXPECT_EQ(Titel(), (std::vector<QString>{QStringLiteral("Maximaler Eingabewert überschritten"),
+                                              QStringLiteral("Ränder")}));
+}
+
+TEST_F(Zahlenfelder, AbwärtsBeiNullMeldetUndBehältDenFokus)
+{
+    for (const char* name : {"R_oben", "R_rechts"}) {
+        SCOPED_TRACE(name);
+        messages.Clear_Log();
+        UVO_2013_TextSpin_* f = Feld(name);
+        Tippen(name, QStringLiteral("0"));
+        Maus(f->Down_Button(), QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton);
+        Maus(f->Down_Button(), QEvent::MouseButtonRelease, QPoint(5, 5), Qt::NoButton);
+        QApplication::processEvents();
+        EXPECT_EQ(Titel(), std::vector<QString>{QStringLiteral("Minimaler Eingabewert unterschritten")});
+        EXPECT_EQ(f->Text(), QStringLiteral("0.0"));
+        EXPECT_EQ(d->Name_Des_Fokus(), QString::fromLatin1(name));
+        // The next digit lands in this box, over the selected bound.
+        Taste(f->XP_Text(), '7', QStringLiteral("7"));
+        EXPECT_EQ(f->Text(), QStringLiteral("7"));
+    }
 }
 
 }  // namespace druck_dialog_test
