@@ -505,7 +505,7 @@ void Mengen_Seite_Modell::Doppelklick(int32_t r, int32_t c)
     d_.fenster->Haltung_Öffnen(i, j);
 }
 
-void Mengen_Seite_Modell::Zellen_Knopf()
+void Mengen_Seite_Modell::Zellen_Knopf(int32_t r, int32_t c)
 {
     const Projekt* p = Daten();
     if (!p) return;
@@ -522,8 +522,19 @@ void Mengen_Seite_Modell::Zellen_Knopf()
                titel);
         return;
     }
+    if (r < 1 || r > model_.Row_Count()) return;
+    const QString zeile = model_.Row_Key(r);
     const QString oz = d_.fenster->Position_Wählen();
-    if (!oz.isEmpty()) d_.fenster->Zellentext_Setzen(oz);
+    if (oz.isEmpty()) return;
+    // The picker took the keys: the cell's editor may have closed meanwhile
+    // (and the list may have been filled anew). The number goes into the cell
+    // whose button was pressed, found again by its row, as a typed number
+    // would; an editor still open gives way to it.
+    d_.fenster->Bearbeitung_Abbrechen();
+    r = model_.Find_Row(zeile);
+    if (r < 1 || !DA11_Bearbeitung() || !Bearbeitbar(c)) return;
+    model_.Set_Cell_Text(r, c, oz);
+    Zelle_Bearbeitet(r, c);
 }
 
 void Mengen_Seite_Modell::Maustaste(int32_t r, int32_t c, int32_t b, int32_t s)

@@ -44,8 +44,8 @@ public:
     virtual QString Position_Wählen() { return QString(); }
     // The grid starts editing cell (r, c).
     virtual void Zelle_Bearbeiten(int32_t /*r*/, int32_t /*c*/) {}
-    // The text into the grid's current cell, as if typed there.
-    virtual void Zellentext_Setzen(const QString& /*text*/) {}
+    // The grid's cell editor closes without writing its text.
+    virtual void Bearbeitung_Abbrechen() {}
     // Text field 2 of the status bar ("5 von 12").
     virtual void Status_Setzen(const QString& /*text*/) {}
     // The notice "Die Liste wird aktualisiert. Bitte warten..." over the list.
@@ -103,7 +103,8 @@ public:
     void Taste(int32_t& key, int32_t current_column) const;
     void Bearbeiten_Beginnt(int32_t c, bool& cancel) const;
     void Doppelklick(int32_t r, int32_t c);
-    void Zellen_Knopf();
+    // The button in the edited cell (r, c): the position picker.
+    void Zellen_Knopf(int32_t r, int32_t c);
     // Mouse button b (2 right) with shift s on cell (r, c): the context menu.
     void Maustaste(int32_t r, int32_t c, int32_t b, int32_t s);
     void Kopf_Tooltip(int32_t c, QString& tip, bool& zeigen);

@@ -54,7 +54,12 @@ public:
                 QAction* a = edit->addAction(QIcon(QPixmap::fromImage(m.Picture(col.Image))), QLineEdit::TrailingPosition);
                 a->setObjectName(QStringLiteral("Zellen_Knopf"));
                 Grid_Control* o = &owner_;
-                QObject::connect(a, &QAction::triggered, o, [o] { emit o->Cell_Button_Click(); });
+                // The cell the editor was opened on: a dialog the button opens
+                // may close the editor and move the current cell.
+                const QPersistentModelIndex zelle(index);
+                QObject::connect(a, &QAction::triggered, o, [o, zelle] {
+                    if (zelle.isValid()) emit o->Cell_Button_Click(zelle.row() + 1, zelle.column() + 1);
+                });
             }
         }
         edit->installEventFilter(const_cast<Grid_Delegate*>(this));
@@ -375,19 +380,13 @@ void Grid_Control::Edit_Cell(int32_t row, int32_t column)
     static_cast<QTableView*>(table_)->edit(i);
 }
 
-void Grid_Control::Set_Current_Cell_Text(const QString& text)
+void Grid_Control::Cancel_Edit()
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(editor_.data()); edit && edit->isVisible()) {
-        edit->setText(text);
-        // Closing the editor writes it through the model like a typed text.
-        QWidget* w = edit;
-        QMetaObject::invokeMethod(table_->itemDelegate(), "commitData", Qt::DirectConnection, Q_ARG(QWidget*, w));
-        QMetaObject::invokeMethod(table_->itemDelegate(), "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, w),
-                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
-        return;
-    }
-    const QModelIndex i = table_->currentIndex();
-    if (i.isValid()) model_.setData(i, text, Qt::EditRole);
+    auto* edit = qobject_cast<QLineEdit*>(editor_.data());
+    if (!edit || !edit->isVisible()) return;
+    QWidget* w = edit;
+    QMetaObject::invokeMethod(table_->itemDelegate(), "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, w),
+                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::RevertModelCache));
 }
 
 int32_t Grid_Control::Current_Column() const

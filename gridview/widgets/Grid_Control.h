@@ -28,9 +28,8 @@ public:
     int32_t Column_At(QPoint p) const;
     // Starts editing the cell, when the model lets it be edited.
     void Edit_Cell(int32_t row, int32_t column);
-    // The text of the current cell: into the open editor (and committed), else
-    // as an edit of the cell, so it takes the same way as a typed text.
-    void Set_Current_Cell_Text(const QString& text);
+    // Closes an open cell editor without writing its text into the cell.
+    void Cancel_Edit();
     // The column of the current cell (1-based; 0 none).
     int32_t Current_Column() const;
 
@@ -55,8 +54,8 @@ signals:
     // A key typed into a cell's editor: its character code; 0 swallows it,
     // another code is typed in its place.
     void Key_Press(int32_t& key);
-    // The button inside an edited picture cell was pressed.
-    void Cell_Button_Click();
+    // The button inside the edited picture cell (row, column) was pressed.
+    void Cell_Button_Click(int32_t row, int32_t column);
     // A cell's tooltip is wanted (the host may give the cell one).
     void Cell_Tip_Request(int32_t row, int32_t column);
 

@@ -33,11 +33,11 @@ public:
         ++picker;
         return gewählt;
     }
-    void Zellentext_Setzen(const QString& t) override { zellentext = t; }
+    void Bearbeitung_Abbrechen() override { ++abgebrochen; }
     void Status_Setzen(const QString& t) override { status = t; }
     std::pair<int32_t, int32_t> geöffnet{0, 0};
-    int set_values = 0, picker = 0;
-    QString gewählt, zellentext, status;
+    int set_values = 0, picker = 0, abgebrochen = 0;
+    QString gewählt, status;
 };
 
 class Mengen_Seite_Handler : public ::testing::Test {
@@ -475,9 +475,10 @@ TEST_F(Mengen_Seite_Handler, ThePickerNeedsAnExistingReferenceFile)
 {
     DA11_An();
     P().Parameter.D83_Datei.clear();
-    m->Zellen_Knopf();
+    const int32_t r = Zeile(QStringLiteral("1_2"));
+    m->Zellen_Knopf(r, HA_OZ);
     P().Parameter.D83_Datei = tmp.filePath(QStringLiteral("fehlt.D83"));
-    m->Zellen_Knopf();
+    m->Zellen_Knopf(r, HA_OZ);
     ASSERT_EQ(messages.Log().size(), 2u);
     EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral(" Sie haben noch keine D83-Referenz-Datei gewählt!"));
     EXPECT_TRUE(messages.Log()[1].prompt.endsWith(QStringLiteral(" kann nicht gefunden werden!")));
@@ -486,9 +487,39 @@ TEST_F(Mengen_Seite_Handler, ThePickerNeedsAnExistingReferenceFile)
     ASSERT_TRUE(d.open(QIODevice::WriteOnly));
     d.close();
     zeuge.gewählt = QStringLiteral("01.02.003");
-    m->Zellen_Knopf();
+    m->Zellen_Knopf(r, HA_OZ);
     EXPECT_EQ(zeuge.picker, 1);
-    EXPECT_EQ(zeuge.zellentext, QStringLiteral("01.02.003"));
+}
+
+// The number picked lands in the cell whose button was pressed, whichever
+// cell is current once the picker has closed, and goes into the records as
+// a typed number does; the cell's editor, if still open, gives way.
+TEST_F(Mengen_Seite_Handler, APickedPositionNumberLandsInItsCellAndTheRecords)
+{
+    DA11_An();
+    QFile d(tmp.filePath(QStringLiteral("LV.D83")));
+    ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+    d.close();
+    P().Parameter.D83_Datei = d.fileName();
+    P().Haltung(1, 2).HA_OZ.clear();
+    m->Laden(dok.Daten());
+    DA11_An();
+    const int32_t r = Zeile(QStringLiteral("1_2"));
+    ASSERT_EQ(Text(QStringLiteral("1_2"), HA_OZ), QString());
+    G().Set_Current_Row(1);
+    zeuge.gewählt = QStringLiteral("01.03.005");
+    m->Zellen_Knopf(r, HA_OZ);
+    EXPECT_EQ(zeuge.abgebrochen, 1);
+    EXPECT_EQ(Text(QStringLiteral("1_2"), HA_OZ), QStringLiteral("01.03.005"));
+    EXPECT_EQ(P().Haltung(1, 2).HA_OZ, QStringLiteral("01.03.005"));
+    for (int32_t c = 1; c <= G().Column_Count(); ++c)
+        if (c != HA_OZ) EXPECT_NE(G().Cell_Text(r, c), QStringLiteral("01.03.005")) << c;
+    EXPECT_TRUE(dok.Save_Enabled());
+    // Cancelled: nothing changes.
+    zeuge.gewählt.clear();
+    m->Zellen_Knopf(Zeile(QStringLiteral("1_3")), HA_OZ);
+    EXPECT_EQ(P().Haltung(1, 3).HA_OZ, Text(QStringLiteral("1_3"), HA_OZ));
+    EXPECT_EQ(zeuge.abgebrochen, 1);
 }
 
 TEST_F(Mengen_Seite_Handler, TheToolsAskFirst)

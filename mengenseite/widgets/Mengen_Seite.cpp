@@ -24,9 +24,9 @@ public:
     {
         if (s_.widget_) s_.widget_->Grid()->Edit_Cell(r, c);
     }
-    void Zellentext_Setzen(const QString& text) override
+    void Bearbeitung_Abbrechen() override
     {
-        if (s_.widget_) s_.widget_->Grid()->Set_Current_Cell_Text(text);
+        if (s_.widget_) s_.widget_->Grid()->Cancel_Edit();
     }
     void Status_Setzen(const QString& text) override
     {

@@ -94,7 +94,7 @@ Mengen_Seite_Widget::Mengen_Seite_Widget(Mengen_Seite_Modell& modell, Control_En
     connect(g, &Grid_Control::Edit_Begin, this,
             [this](int32_t, int32_t c, bool& cancel) { modell_.Bearbeiten_Beginnt(c, cancel); });
     connect(g, &Grid_Control::Double_Click, this, [this](int32_t r, int32_t c) { modell_.Doppelklick(r, c); });
-    connect(g, &Grid_Control::Cell_Button_Click, this, [this] { modell_.Zellen_Knopf(); });
+    connect(g, &Grid_Control::Cell_Button_Click, this, [this](int32_t r, int32_t c) { modell_.Zellen_Knopf(r, c); });
     connect(g, &Grid_Control::Mouse_Down, this,
             [this](int32_t b, int32_t s, int32_t r, int32_t c) { modell_.Maustaste(r, c, b, s); });
     connect(g, &Grid_Control::Tip_Text_Request, this,
