@@ -61,14 +61,14 @@ void Druck_Dialog_Modell::Komposition_Starten()
     komponiert_schlüssel_ = schlüssel;
     if (z_.Ausgabe_Rechts - z_.Ausgabe_Links <= 0 || z_.Ausgabe_Unten - z_.Ausgabe_Oben <= 0) {
         // Margins that leave no room would end in a page that cannot be
-        // made, or in no page at all without a word.
+        // made, or in no page at all without a word. The preview says so
+        // where the page would stand: a box of its own would come on top of
+        // the margin box's own message about its bound.
         if (!auftrag.Path_Temp.isEmpty()) Seiten_Dateien_Löschen(auftrag.Path_Temp, auftrag.Prozess_Id);
         z_.Anzahl_Seiten = 0;
         z_.Akt_Seite = 0;
-        Show_Message(messages_, Msg::Ausruf,
-                     QStringLiteral("Bei diesen Rändern bleibt auf dem Papier kein Platz für die Ausgabe.\r\n\r\n"
-                                    "Bitte verkleinern Sie die Ränder!"),
-                     QStringLiteral("Ränder"));
+        Anzeige.Banner = true;
+        Anzeige.Banner_Text = Druck_Anzeige::Kein_Platz_Text;
         Plot();
         return;
     }

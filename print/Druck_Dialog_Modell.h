@@ -51,9 +51,11 @@ struct Druck_Anzeige {
             max_Bereich = QStringLiteral("max. Druckbereich:"),
             max_Bereich_Tip = QStringLiteral("Maximaler Cruckbereich des gewählten Druckers"),
             Ausgabebereich = QStringLiteral("Ausgabebereich:"), Seitenanzahl = QStringLiteral("Seitenanzahl:");
-    // The wait banner over the preview.
+    // The wait banner over the preview; it also tells of margins that leave no room.
     bool Banner = false;
     QString Banner_Text = QStringLiteral("Druck-Vorschau wird erzeugt. Bitte warten...");
+    static inline const QString Kein_Platz_Text =
+        QStringLiteral("Bei diesen Rändern bleibt auf dem Papier kein Platz für die Ausgabe. Bitte verkleinern Sie die Ränder!");
     // Page choice.
     int16_t alle_Seiten = 1, aktuelle_Seite = 0, Grenzen_Seite = 0;
     QString Grenzen = QStringLiteral("0-999");

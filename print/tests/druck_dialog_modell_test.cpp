@@ -337,8 +337,10 @@ TEST_F(Dialog, RänderOhneAusgabebereichWerdenGemeldet)
     m->Rand_LostFocus(0, 150);
     m->Rand_LostFocus(1, 150);
     m->Warten_Auf_Ende();
-    ASSERT_EQ(messages.Log().size(), 1u);
-    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Ränder"));
+    // Told over the preview, not in a box of its own.
+    EXPECT_TRUE(messages.Log().empty());
+    EXPECT_TRUE(m->Anzeige.Banner);
+    EXPECT_EQ(m->Anzeige.Banner_Text, Druck_Anzeige::Kein_Platz_Text);
     EXPECT_EQ(z.Anzahl_Seiten, 0);
     EXPECT_EQ(Seiten_Dateien(), 0);
     EXPECT_EQ(m->Anzeige.Seitenanzahl, QStringLiteral("Seitenanzahl: 0"));
@@ -346,7 +348,8 @@ TEST_F(Dialog, RänderOhneAusgabebereichWerdenGemeldet)
     m->Rand_LostFocus(1, 10);
     m->Warten_Auf_Ende();
     EXPECT_EQ(z.Anzahl_Seiten, 1);
-    EXPECT_EQ(messages.Log().size(), 1u);
+    EXPECT_FALSE(m->Anzeige.Banner);
+    EXPECT_TRUE(messages.Log().empty());
 }
 
 TEST(Seitenwahl, GrenzenAlsTabelle)

@@ -143,7 +143,10 @@ QString Play(int k) { return QStringLiteral("Play S%1 ").arg(k) + Ziel; }
 
 TEST_F(Drucken, PagesInOutputOrderAsTable)
 {
-    const QString start = QStringLiteral("StartDoc KORVAT, 1 Kopie, 5 Seiten,  21.0 x 29.7 cm | ");
+    // The job's title counts the pages it holds.
+    auto start = [](const char* seiten) {
+        return QStringLiteral("StartDoc KORVAT, 1 Kopie, %1,  21.0 x 29.7 cm | ").arg(QString::fromUtf8(seiten));
+    };
     struct Fall {
         const char* name;
         bool umgekehrt;
@@ -153,9 +156,9 @@ TEST_F(Drucken, PagesInOutputOrderAsTable)
     const QString SP = QStringLiteral("StartPage"), EP = QStringLiteral("EndPage"), ED = QStringLiteral("EndDoc");
     const std::vector<Fall> fälle = {
         {"all reversed", true, {1, 2, 3, 4, 5},
-         {start, SP, Play(5), EP, SP, Play(4), EP, SP, Play(3), EP, SP, Play(2), EP, SP, Play(1), EP, ED}},
-        {"current page on tab 2, reversed", true, {2}, {start, SP, Play(4), EP, ED}},
-        {"range 2-3", false, {2, 3}, {start, SP, Play(2), EP, SP, Play(3), EP, ED}},
+         {start("5 Seiten"), SP, Play(5), EP, SP, Play(4), EP, SP, Play(3), EP, SP, Play(2), EP, SP, Play(1), EP, ED}},
+        {"current page on tab 2, reversed", true, {2}, {start("1 Seite"), SP, Play(4), EP, ED}},
+        {"range 2-3", false, {2, 3}, {start("2 Seiten"), SP, Play(2), EP, SP, Play(3), EP, ED}},
     };
     Seiten(5);
     for (const Fall& f : fälle) {

@@ -190,7 +190,7 @@ void Druck_Dialog::Load()
     Seitenplatz();
     Verbinden();
     // After the controls' own: a number box has applied its rounding and
-    // bounds (with its message) before the dialog takes its number.
+    // bounds before the dialog takes its number.
     connect(qApp, &QApplication::focusChanged, this, &Druck_Dialog::Fokus_Wechsel);
     m_.Bei_Fortschritt = [this] {
         if (!fortschritt_gemeldet_.exchange(true)) emit fortschritt();
@@ -548,9 +548,6 @@ void Druck_Dialog::Fokus_Wechsel(QWidget* alt, QWidget* neu)
     if (!geladen_ || zeigt_) return;
     const QString von = Name_Von(alt), nach = Name_Von(neu);
     if (von == nach) return;
-    // A box that set its text back to a bound keeps the focus: it has not
-    // been left, and its number is taken when it is.
-    if (!von.isEmpty() && Name_Von(QApplication::focusWidget()) == von) return;
     m_.Aktives_Steuerelement = nach;
     bool geändert = false;
     if (von == QStringLiteral("Copies")) {

@@ -537,30 +537,29 @@ TEST_F(Zahlenfelder, FilterLässtNurZiffernUndEinenPunktDurch)
     EXPECT_TRUE(messages.Log().empty());
 }
 
-TEST_F(Zahlenfelder, RandÜberDemHöchstwertMitTabBleibtUngespeichertBisErVerlassenWird)
+// Left by Tab, the box sets the number back to its bound, and the bound is
+// the margin, in the window and in the file; the box's message is the only
+// one (no room left on the sheet is told over the preview), and the box
+// keeps the focus.
+TEST_F(Zahlenfelder, RandÜberDemHöchstwertMitTabWirdDieGrenzeMitEinerMeldung)
 {
-    const float vorher = z.Druck_Rand_Links;
-    ASSERT_LT(vorher, 1000);
     Tippen("R_links", QStringLiteral("2000"));
     Taste(Feld("R_links")->XP_Text(), Qt::Key_Tab, QStringLiteral("\t"));
-    // The box's message alone; the bound shown whole, the focus kept.
     EXPECT_EQ(Titel(), std::vector<QString>{QStringLiteral("Maximaler Eingabewert überschritten")});
     EXPECT_EQ(Feld("R_links")->Text(), QStringLiteral("1000.0"));
     EXPECT_EQ(d->Name_Des_Fokus(), QStringLiteral("R_links"));
-    EXPECT_EQ(z.Druck_Rand_Links, vorher);
-    EXPECT_EQ(Gespeichert_Links(), vorher);
-    // Left: the bound is the margin, in the window and in the file.
-    Taste(Feld("R_links")->XP_Text(), Qt::Key_Tab, QStringLiteral("\t"));
-    EXPECT_NE(d->Name_Des_Fokus(), QStringLiteral("R_links"));
     EXPECT_EQ(z.Druck_Rand_Links, 1000.0f);
     EXPECT_EQ(Gespeichert_Links(), 1000.0f);
-    EXPECT_EQ(Feld("R_links")->Text(), QStringLiteral("1000.0"));
-    // A margin of a metre leaves no room on the sheet: told once, when taken.
-    EXPECT_EQ(Titel(), (std::vector<QString>{QStringLiteral("Maximaler Eingabewert überschritten"),
-                                              QStringLiteral("Ränder")}));
+    EXPECT_TRUE(m->Anzeige.Banner);
+    EXPECT_EQ(m->Anzeige.Banner_Text, Druck_Anzeige::Kein_Platz_Text);
+    // Left again: nothing new to take, nothing more to tell.
+    Taste(Feld("R_links")->XP_Text(), Qt::Key_Tab, QStringLiteral("\t"));
+    EXPECT_NE(d->Name_Des_Fokus(), QStringLiteral("R_links"));
+    EXPECT_EQ(Gespeichert_Links(), 1000.0f);
+    EXPECT_EQ(messages.Log().size(), 1u);
 }
 
-TEST_F(Zahlenfelder, EnterÜberDemHöchstwertEineMeldungJeEreignis)
+TEST_F(Zahlenfelder, EnterÜberDemHöchstwertEineMeldung)
 {
     Tippen("R_links", QStringLiteral("3000"));
     Taste(Feld("R_links")->XP_Text(), Qt::Key_Return, QStringLiteral("\r"));
@@ -568,8 +567,7 @@ TEST_F(Zahlenfelder, EnterÜberDemHöchstwertEineMeldungJeEreignis)
     EXPECT_EQ(d->Name_Des_Fokus(), QStringLiteral("R_oben"));
     EXPECT_EQ(z.Druck_Rand_Links, 1000.0f);
     EXPECT_EQ(Gespeichert_Links(), 1000.0f);
-    EXPECT_EQ(Titel(), (std::vector<QString>{QStringLiteral("Maximaler Eingabewert überschritten"),
-                                              QStringLiteral("Ränder")}));
+    EXPECT_EQ(Titel(), std::vector<QString>{QStringLiteral("Maximaler Eingabewert überschritten")});
 }
 
 TEST_F(Zahlenfelder, AbwärtsBeiNullMeldetUndBehältDenFokus)
