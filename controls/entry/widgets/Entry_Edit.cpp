@@ -61,7 +61,11 @@ bool Entry_Edit::Accept_Change(QString& new_text) const
 void Entry_Edit::Set_Text(const QString& t)
 {
     Flag_Scope scope(setting_);
-    setText(t);
+    // A number the box formats (or sets back to a bound) stays whole; a
+    // plain text is held to the length as before.
+    const Entry_Rules* rules = Rules ? Rules() : nullptr;
+    const bool zahl = rules && rules->Round;
+    setText(max_length_ > 0 && !zahl ? t.left(max_length_) : t);
     Remember();
 }
 

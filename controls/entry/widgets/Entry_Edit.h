@@ -40,9 +40,8 @@ public:
     bool Field_Enabled() const override { return isEnabled(); }
     void Take_Focus() override { setFocus(Qt::OtherFocusReason); }
 
-    // The most characters the user can put in (0: no limit). As with the
-    // system's edit field, it limits input only: a text the program writes
-    // (a number formatted or set back to a bound) is never cut.
+    // The most characters the user can put in (0: no limit). A number the
+    // program writes (formatted or set back to a bound) is never cut.
     void Set_Max_Length(int32_t n) { max_length_ = n; }
 
     // The filter's verdict on a change to new_text (used by the validator).
