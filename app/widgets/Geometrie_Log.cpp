@@ -4,6 +4,7 @@
 #include "hosting/Ole_Control.h"
 
 #include "controls/tab2/Tab_Control.h"
+#include "gridview/widgets/Grid_Control.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSaveFile>
+#include <QTableView>
 #include <QHash>
 #include <QStringList>
 #include <QTextStream>
@@ -135,6 +137,19 @@ bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand, 
                     strip->Strip()->mapToGlobal(QPoint(t.Tab_Left - strip->Shift().Scroll_X, t.Tab_Top));
                 merken(name + QStringLiteral(".Tab") + QString::number(i),
                        QRect(ecke, QSize(t.Tab_Right - t.Tab_Left, t.Tab_Bottom - t.Tab_Top)), t.Visible, t.Enabled);
+            }
+        }
+        if (auto* grid = qobject_cast<Grid_Control*>(w)) {
+            // The cells of the first row shown, by their column's key: where
+            // a click reaches a column.
+            QTableView* t = grid->Table();
+            const int zeile = t->rowAt(0);
+            const Grid_Model& m = grid->Model();
+            for (int32_t c = 1; zeile >= 0 && c <= m.Column_Count(); ++c) {
+                if (m.Column(c).Key.isEmpty() || t->isColumnHidden(c - 1)) continue;
+                const QRect zelle = t->visualRect(t->model()->index(zeile, c - 1));
+                merken(name + QLatin1Char('.') + m.Column(c).Key, Auf_Bildschirm(t->viewport(), zelle),
+                       w->isVisible() && t->viewport()->rect().contains(zelle.center()), w->isEnabled());
             }
         }
         if (auto* bar = qobject_cast<QMenuBar*>(w)) {

@@ -71,4 +71,47 @@ TEST_F(GG_Hauptfenster_Pick, SectionPickedInGeografReachesTheRecords)
     EXPECT_TRUE(log.readAll().startsWith("oli_client_start(KANAL)\n"));
 }
 
+// A manhole picked in GEOgraf whose name another manhole of the line
+// carries: told as the INGRADA list tells it, and nothing is taken.
+TEST_F(GG_Hauptfenster_Pick, AManholeNameUsedInTheLineIsToldAndNotTaken)
+{
+    Beispiel_Mit_Allen_Daten(false);
+    ASSERT_FALSE(HasFatalFailure());
+    {
+        Registry_Store reg = Open_Registry(inst.env);
+        ASSERT_TRUE(Reg_Write(reg, Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("Software\\HHK Datentechnik\\GeoGraf"),
+                              QStringLiteral("Path"), QStringLiteral(KORVAT_GGOLIBR_ATTRAPPE)));
+    }
+    DIN_EN_1610& fenster = Fenster_Öffnen(projekt);
+    fenster.set_Tab_Index(2);
+    const Projekt& p = fenster.Dokument().Daten();
+    const Strang_Daten& s = p.Strang(p.Current_Strang);
+    ASSERT_GE(s.Anzahl_Haltung + 1, s.Current_Index + 2);
+    const QString anfang = s.Schächte(size_t(s.Current_Index)).Schacht_Beschreibung;
+    const QString belegt = s.Schächte(size_t(s.Current_Index + 2)).Schacht_Beschreibung;
+    ASSERT_NE(anfang, belegt);
+    QFile skript(dir.filePath("skript.txt"));
+    ASSERT_TRUE(skript.open(QIODevice::WriteOnly));
+    skript.write("PUNKTNUMMER=" + belegt.toLatin1() + "\n");
+    skript.close();
+    qputenv("KORVAT_GGOLIBR_SKRIPT", dir.filePath("skript.txt").toLocal8Bit());
+    qputenv("KORVAT_GGOLIBR_PROTOKOLL", dir.filePath("log.txt").toLocal8Bit());
+
+    INGRADA_Tabellen t = Ingrada_Tabellen_Aus(Bearbeiten(fenster.Dokument()));
+    INGRADA_Anschluss& a = seiten->Platz2.INGRADA();
+    a.Listen().Tabellen_Quelle([&t]() -> const INGRADA_Tabellen& { return t; });
+    Ein_GEOgraf gg;
+    a.GG().fenster = &gg;
+    fenster.Dokument().set_Save(false);
+    messages.Clear_Log();
+    a.A_Schacht_GG_Click();
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Schachtbezeichnung"));
+    EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Die Schachtbezeichnung '") + belegt +
+                                            QStringLiteral("' wird bereits verwendet.\r\n\r\n"
+                                                           "Die Schachtbezeichnung wird zurückgesetzt! "));
+    EXPECT_EQ(s.Schächte(size_t(s.Current_Index)).Schacht_Beschreibung, anfang);
+    EXPECT_FALSE(fenster.Dokument().Save_Enabled());
+}
+
 }  // namespace geograf_hauptfenster_test
