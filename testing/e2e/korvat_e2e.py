@@ -643,6 +643,42 @@ def batch_gerechnet(s, original, abschnitt, schlüssel, wert):
     return lies(pfad)
 
 
+def ingrada_projekt(s, tabelle_weg=None):
+    """A project whose INGRADA folder names a database of its own, 40 manholes and 30 sections,
+    as the data source SP_SUBPROJECT (without the table tabelle_weg when named): (path of the
+    project, the database's manhole names, the first manhole's name in the project)."""
+    import glob
+    import re
+    import sqlite3
+    db = os.path.join(s.ordner, "ingrada.sqlite")
+    ordner = os.path.join(s.ordner, "ingrada")
+    subprocess.run([os.path.join(s.build, "bin", "ingrada_db_schreiben"), db, ordner, "--synthetisch", "40", "30"],
+                   check=True, capture_output=True)
+    if tabelle_weg:
+        with sqlite3.connect(db) as c:
+            c.execute("DROP TABLE %s" % tabelle_weg)
+    treiber = (glob.glob("/usr/lib/*/odbc/libsqlite3odbc.so") + glob.glob("/usr/lib/*/libsqlite3odbc.so") +
+               glob.glob("/usr/lib/odbc/libsqlite3odbc.so"))
+    if not treiber:
+        raise Fehlschlag("der SQLite-ODBC-Treiber fehlt")
+    odbc = os.path.join(s.ordner, "odbc")
+    os.makedirs(odbc)
+    with open(os.path.join(odbc, "odbcinst.ini"), "w") as f:
+        f.write("[SQLite3]\nDriver=%s\n" % treiber[0])
+    with open(os.path.join(odbc, "odbc.ini"), "w") as f:
+        f.write("[SP_SUBPROJECT]\nDriver=SQLite3\nDatabase=%s\n" % db)
+    s.umgebung["ODBCSYSINI"] = odbc
+    s.umgebung["ODBCINSTINI"] = "odbcinst.ini"
+    s.umgebung["ODBCINI"] = os.path.join(odbc, "odbc.ini")
+    with sqlite3.connect(db) as c:
+        namen = {r[0] for r in c.execute("SELECT Ident FROM KSch")}
+    pfad = s.projekt()
+    inhalt = re.sub(rb"\r\nINGRADA_Dir=[^\r]*\r\n", b"\r\nINGRADA_Dir=" + ordner.encode() + b"\r\n", lies(pfad))
+    with open(pfad, "wb") as f:
+        f.write(inhalt)
+    return pfad, namen, abschnitte(inhalt)[b"Strang_1_Schacht 1"][b"Schacht_Beschreibung"]
+
+
 def szenarien():
     """The scenarios: one module per file in szenarien/, its function szenario(s)."""
     ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "szenarien")

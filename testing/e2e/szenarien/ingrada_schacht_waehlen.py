@@ -1,40 +1,11 @@
 """A manhole picked from the INGRADA list of the section page and saved: the start manhole of the first section carries the INGRADA manhole's name in the file."""
 from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 
-import glob
-import re
-import sqlite3
-
 
 def szenario(s):
     """A manhole picked from the INGRADA list of the section page and saved: the start manhole of the first section carries the INGRADA manhole's name in the file."""
-    # An INGRADA database of its own as the data source SP_SUBPROJECT.
-    db = os.path.join(s.ordner, "ingrada.sqlite")
-    ordner = os.path.join(s.ordner, "ingrada")
-    subprocess.run([os.path.join(s.build, "bin", "ingrada_db_schreiben"), db, ordner, "--synthetisch", "40", "30"],
-                   check=True, capture_output=True)
-    treiber = (glob.glob("/usr/lib/*/odbc/libsqlite3odbc.so") + glob.glob("/usr/lib/*/libsqlite3odbc.so") +
-               glob.glob("/usr/lib/odbc/libsqlite3odbc.so"))
-    if not treiber:
-        raise Fehlschlag("der SQLite-ODBC-Treiber fehlt")
-    odbc = os.path.join(s.ordner, "odbc")
-    os.makedirs(odbc)
-    with open(os.path.join(odbc, "odbcinst.ini"), "w") as f:
-        f.write("[SQLite3]\nDriver=%s\n" % treiber[0])
-    with open(os.path.join(odbc, "odbc.ini"), "w") as f:
-        f.write("[SP_SUBPROJECT]\nDriver=SQLite3\nDatabase=%s\n" % db)
-    s.umgebung["ODBCSYSINI"] = odbc
-    s.umgebung["ODBCINSTINI"] = "odbcinst.ini"
-    s.umgebung["ODBCINI"] = os.path.join(odbc, "odbc.ini")
-    with sqlite3.connect(db) as c:
-        namen = {r[0] for r in c.execute("SELECT Ident FROM KSch")}
-
-    # The project names the folder.
-    pfad = s.projekt()
-    inhalt = re.sub(rb"\r\nINGRADA_Dir=[^\r]*\r\n", b"\r\nINGRADA_Dir=" + ordner.encode() + b"\r\n", lies(pfad))
-    with open(pfad, "wb") as f:
-        f.write(inhalt)
-    vorher = abschnitte(inhalt)[b"Strang_1_Schacht 1"][b"Schacht_Beschreibung"]
+    # An INGRADA database of its own as the data source SP_SUBPROJECT; the project names its folder.
+    pfad, namen, vorher = ingrada_projekt(s)
 
     proc = s.starten(pfad)
     s.hauptfenster(proc)
