@@ -77,6 +77,7 @@ UVO_2013_List_::UVO_2013_List_(List_Module& module, QWidget* parent) : Entry_Bod
 
 UVO_2013_List_::~UVO_2013_List_()
 {
+    edit_->Hooks_Loesen();
     sort_.Clear();
     unsort_.Clear();
 }

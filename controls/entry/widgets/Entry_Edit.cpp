@@ -150,3 +150,13 @@ void Entry_Edit::focusOutEvent(QFocusEvent* event)
     QLineEdit::focusOutEvent(event);
     if (On_Focus_Out) On_Focus_Out(event);
 }
+
+void Entry_Edit::Hooks_Loesen()
+{
+    On_Key_Press = nullptr;
+    On_Key_Release = nullptr;
+    On_Mouse = nullptr;
+    On_Focus_In = nullptr;
+    On_Focus_Out = nullptr;
+    Rules = nullptr;
+}

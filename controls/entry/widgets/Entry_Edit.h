@@ -28,6 +28,9 @@ public:
 
     // Lets the edit field handle a key the owner passed on (typed, not filtered again).
     void Type_Key(QKeyEvent* event);
+    // The owner is going away: the field, a child it outlives for a moment,
+    // loses its focus while it is destroyed and must call no hook then.
+    void Hooks_Loesen();
     // Inserts typed text at the cursor as if typed.
     void Type_Text(const QString& text);
 

@@ -38,6 +38,11 @@ Text_Control::Text_Control(Entry_Module& module, QWidget* parent) : Entry_Body(p
     Apply_Edit_Colors();
 }
 
+Text_Control::~Text_Control()
+{
+    edit_->Hooks_Loesen();
+}
+
 UVO_2013_Line_* Text_Control::Add_Line(Frame_Direction d, const QString& name)
 {
     UVO_2013_Line_* line = Place_Frame_Line(*this, d, name);

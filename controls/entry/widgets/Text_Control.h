@@ -40,6 +40,7 @@ class Text_Control : public Entry_Body {
 
 public:
     explicit Text_Control(Entry_Module& module, QWidget* parent = nullptr);
+    ~Text_Control() override;
 
     Entry_Module& Module() const { return module_; }
     Entry_Edit* XP_Text() const { return edit_; }
