@@ -10,10 +10,7 @@ def szenario(s):
     proc = s.starten(pfad)
     s.hauptfenster(proc)
     s.seite_zeigen(proc, 2)
-    # The click gives the button the focus; under a real X server a click on
-    # a suite button raises no Click yet, so the space bar presses it.
     s.klick(proc, "A_Schacht_INGRADA")
-    s.tasten("space")
     # No INGRADA manhole is called like the page's: every manhole is listed,
     # the first one current, and the list takes the keys; Enter takes it.
     s.fokus_abwarten(proc, "KSch_List")
