@@ -7,7 +7,9 @@
 # "Segoe UI" maps to; the Excel export's library (libxlsxwriter4, with its
 # -dev package for the build); the desktop's opener xdg-open (xdg-utils),
 # through which help, site plan and exported files open; and openbox, the
-# window manager the real-program scenarios run under.
+# window manager the real-program scenarios run under, with xprop and
+# xmessage (x11-utils), through which they read the stacking and stand in
+# for GEOgraf's window.
 set -euo pipefail
 
 PACKAGES=(
@@ -18,7 +20,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libxlsxwriter-dev libxlsxwriter4 unzip
   unixodbc unixodbc-dev libsqliteodbc
-  xvfb xauth xdotool imagemagick python3 openbox
+  xvfb xauth xdotool imagemagick python3 openbox x11-utils
   fonts-liberation fonts-dejavu-core
   shared-mime-info desktop-file-utils xdg-utils
   cups cups-client printer-driver-cups-pdf libcups2-dev

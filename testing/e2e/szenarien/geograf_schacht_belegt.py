@@ -5,13 +5,7 @@ import re
 
 # GEOgraf's main window as the link looks for it: class GGMAIN, the job
 # before the parenthesis of its title.
-GEOGRAF = r"""
-import sys, tkinter
-w = tkinter.Tk(className="GGMAIN")
-w.title("KANAL (GEOgraf)")
-w.geometry("400x300+100+100")
-w.mainloop()
-"""
+GEOGRAF_TITEL = "KANAL (GEOgraf)"
 
 
 def szenario(s):
@@ -42,9 +36,11 @@ def szenario(s):
         f.write("PUNKTNUMMER=%s\n" % belegt)
     s.umgebung["KORVAT_GGOLIBR_SKRIPT"] = skript
     s.umgebung["KORVAT_GGOLIBR_PROTOKOLL"] = os.path.join(s.ordner, "ggolibr.log")
-    geograf = subprocess.Popen([sys.executable, "-c", GEOGRAF], env=s.umgebung)
+    geograf = subprocess.Popen(["xmessage", "-title", GEOGRAF_TITEL, "-geometry", "400x300+100+100", "GEOgraf"],
+                               env=s.umgebung)
     try:
         gg_fenster = s.fenster("^KANAL \\(GEOgraf\\)$")
+        s.xdotool("set_window", "--class", "GGMAIN", gg_fenster)
         proc = s.starten(pfad)
         s.hauptfenster(proc)
         s.seite_zeigen(proc, 2)
