@@ -374,11 +374,19 @@ class Sitzung:
                 name, b, h, x, y, sichtbar))
         return proc.orte[name]
 
+    def maus_klick(self, x, y, taste=1):
+        """A click with mouse button taste at (x, y) on the screen. xdotool's --sync waits for
+        the pointer's motion, which a pointer already there never makes (it then waits 15 s)."""
+        ort = dict(z.split("=", 1) for z in self.xdotool("getmouselocation", "--shell").split() if "=" in z)
+        if (ort.get("X"), ort.get("Y")) != (str(x), str(y)):
+            self.xdotool("mousemove", "--sync", str(x), str(y))
+        self.xdotool("click", str(taste))
+
     def klick(self, proc, name):
         x, y, b, h, sichtbar, an = proc.orte[name]
         if not sichtbar or not an:
             raise Fehlschlag("'%s' ist nicht sichtbar oder gesperrt" % name)
-        self.xdotool("mousemove", "--sync", str(x + b // 2), str(y + h // 2), "click", "1")
+        self.maus_klick(x + b // 2, y + h // 2)
         self.bild("Klick " + name)
 
     def klick_bei(self, proc, name, dx, dy):
@@ -388,7 +396,7 @@ class Sitzung:
             raise Fehlschlag("'%s' ist nicht sichtbar oder gesperrt" % name)
         if not (0 <= dx < b and 0 <= dy < h):
             raise Fehlschlag("(%d, %d) liegt nicht in '%s' (%dx%d)" % (dx, dy, name, b, h))
-        self.xdotool("mousemove", "--sync", str(x + dx), str(y + dy), "click", "1")
+        self.maus_klick(x + dx, y + dy)
 
     def tasten(self, *tasten):
         self.xdotool("key", "--delay", "40", *tasten)
@@ -521,6 +529,15 @@ def beenden_über_menü(s, proc):
     # Datei > Beenden: the last entry of the file menu.
     menü_öffnen(s, proc, "alt+d", "Menü Datei")
     s.tasten("Up", "Return")
+
+
+def speichern_und_beenden(s, proc, pfad):
+    """Ctrl+S (done once its backup .XXX stands beside the file), then the end through the menu,
+    which asks nothing and ends with 0."""
+    s.tasten("ctrl+s")
+    warte(lambda: os.path.exists(pfad[:-len("Massen")] + "XXX"), "Sicherung .XXX nach Strg+S")
+    beenden_über_menü(s, proc)
+    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
 
 
 def antworten(s, titel, *tasten):
@@ -677,6 +694,14 @@ def ingrada_projekt(s, tabelle_weg=None):
     with open(pfad, "wb") as f:
         f.write(inhalt)
     return pfad, namen, abschnitte(inhalt)[b"Strang_1_Schacht 1"][b"Schacht_Beschreibung"]
+
+
+def ingrada_schacht_gespeichert(pfad, namen, vorher):
+    """Fails unless the saved start manhole of the first section is an INGRADA manhole taken
+    over the name vorher it had."""
+    name = abschnitte(lies(pfad))[b"Strang_1_Schacht 1"][b"Schacht_Beschreibung"]
+    if name == vorher or name.decode("cp1252") not in namen:
+        raise Fehlschlag("Anfangsschacht %r ist kein INGRADA-Schacht" % name)
 
 
 def szenarien():

@@ -29,7 +29,7 @@ def szenario(s):
     geometrie = dict(z.split("=", 1) for z in s.xdotool("getwindowgeometry", "--shell", dialog).split())
     x, y = int(geometrie["X"]), int(geometrie["Y"])
     b, h = int(geometrie["WIDTH"]), int(geometrie["HEIGHT"])
-    s.xdotool("mousemove", "--sync", str(x + b * 74 // 100), str(y + h * 89 // 100), "click", "1")
+    s.maus_klick(x + b * 74 // 100, y + h * 89 // 100)
     s.log_abwarten(proc, lambda p: p.orte["A_Abmessungen"][5] and p.orte["Save_Button"][5],
                    "Abmessungen frei und Projekt geändert nach 'Speichern' im Abmessungsdialog")
     s.tasten("ctrl+s")

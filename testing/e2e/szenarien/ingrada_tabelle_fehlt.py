@@ -25,10 +25,5 @@ def szenario(s):
     if not s.kein_fenster("^Datenbank öffnen$"):
         raise Fehlschlag("die Meldung kam beim zweiten Öffnen wieder")
     s.tasten("Escape")
-    s.tasten("ctrl+s")
-    warte(lambda: os.path.exists(pfad[:-len("Massen")] + "XXX"), "Sicherung .XXX nach Strg+S")
-    beenden_über_menü(s, proc)
-    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
-    name = abschnitte(lies(pfad))[b"Strang_1_Schacht 1"][b"Schacht_Beschreibung"]
-    if name == vorher or name.decode("cp1252") not in namen:
-        raise Fehlschlag("Anfangsschacht %r ist kein INGRADA-Schacht" % name)
+    speichern_und_beenden(s, proc, pfad)
+    ingrada_schacht_gespeichert(pfad, namen, vorher)

@@ -104,7 +104,7 @@ def szenario(s):
     # opens at the mouse with no entry chosen; Up starts from its last entry.
     x, y, b, h, _, _ = proc.orte["DN"]
     fenster = len(s.fenster_von(proc))
-    s.xdotool("mousemove", "--sync", str(x + b // 2), str(y + h // 3), "click", "3")
+    s.maus_klick(x + b // 2, y + h // 3, 3)
     warte(lambda: len(s.fenster_von(proc)) > fenster, "Kontextmenü der Liste offen")
     s.bild("Kontextmenü")
     s.tasten(*(["Up"] * CSV_VON_UNTEN))

@@ -14,7 +14,7 @@ def szenario(s):
     # The entry stands where the opened menu shows it (the log names it);
     # the log was written while it was still greyed.
     x, y, b, h, _, _ = proc.orte["save_Menu"]
-    s.xdotool("mousemove", "--sync", str(x + b // 2), str(y + h // 2), "click", "1")
+    s.maus_klick(x + b // 2, y + h // 2)
     s.bild("Klick save_Menu")
     gespeicherte_länge(s, pfad, "52")
     beenden_über_menü(s, proc)

@@ -60,7 +60,7 @@ def szenario(s):
         return p.stand > vor_klick and zu_sehen and gx <= zx and zx + zb <= gx + gb
     s.log_abwarten(proc, ganz_sichtbar, "Zelle %s ganz in der Liste" % spalte)
     x, y, b, h, _, _ = proc.orte[spalte]
-    s.xdotool("mousemove", "--sync", str(x + b - 15), str(y + h // 2), "click", "1")
+    s.maus_klick(x + b - 15, y + h // 2)
     picker = s.fenster("^ Ordnungszahlen-Auswahl$")
     s.xdotool("windowfocus", "--sync", picker)
     # The area opened: its title 01.02 and that title's position 01.02.003
@@ -69,10 +69,7 @@ def szenario(s):
     s.tasten("Home", "Right", "Down", "Down", "F3")
     warte(lambda: s.kein_fenster("^ Ordnungszahlen-Auswahl$"), "Auswahl geschlossen")
     s.log_abwarten(proc, lambda p: p.orte["Save_Button"][5], "Projekt nach der Auswahl geändert")
-    s.tasten("ctrl+s")
-    warte(lambda: os.path.exists(pfad[:-len("Massen")] + "XXX"), "Sicherung .XXX nach Strg+S")
-    beenden_über_menü(s, proc)
-    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
+    speichern_und_beenden(s, proc, pfad)
 
     nachher = abschnitte(lies(pfad))
     gesetzt = [k for k, w in nachher.items() if w.get(schlüssel.encode(), b"") == b"01.02.003"]

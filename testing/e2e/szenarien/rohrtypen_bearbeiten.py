@@ -38,7 +38,7 @@ def szenario(s):
     stand = form.stand
     # The list's menu: " bearbeiten" is its first entry.
     x, y, b, h, sichtbar, an = form.orte["Mat"]
-    s.xdotool("mousemove", "--sync", str(x + b // 2), str(y + h // 3), "click", "3")
+    s.maus_klick(x + b // 2, y + h // 3, 3)
     s.bild("Menü der Liste")
     s.tasten("Down", "Return")
     antworten(s, "Rohr-Material-Liste", "Return")

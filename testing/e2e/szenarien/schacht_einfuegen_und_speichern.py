@@ -26,10 +26,7 @@ def szenario(s):
     s.tasten("End", "shift+Home")
     s.xdotool("type", "--delay", "40", "108.9")
     s.tasten("Return")
-    s.tasten("ctrl+s")
-    warte(lambda: os.path.exists(pfad[:-len("Massen")] + "XXX"), "Sicherung .XXX nach Strg+S")
-    beenden_über_menü(s, proc)
-    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
+    speichern_und_beenden(s, proc, pfad)
     nachher = abschnitte(lies(pfad))
     strang = nachher[b"Strang_1"]
     gleich(int(strang[b"Anzahl_Haltung"]), int(vorher[b"Strang_1"][b"Anzahl_Haltung"]) + 1, "Anzahl der Haltungen")

@@ -34,10 +34,7 @@ def szenario(s):
     warte(lambda: not _fenster_ids(s, "^ Import$"), "Import-Fenster geschlossen")
     # The keyboard back to the main window (a click into its line list), then save.
     s.klick(proc, "Strang_List")
-    s.tasten("ctrl+s")
-    warte(lambda: os.path.exists(pfad[:-len("Massen")] + "XXX"), "Sicherung .XXX nach Strg+S")
-    beenden_über_menü(s, proc)
-    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
+    speichern_und_beenden(s, proc, pfad)
     nachher = abschnitte(lies(pfad))
     gleich(int(nachher[b"Allgemein"][b"Strang_Anzahl"]), n + m, "Anzahl der Stränge")
     for i in range(1, m + 1):

@@ -27,7 +27,7 @@ def szenario(s):
     if lh < ZEILE_UNTEN:
         raise Fehlschlag("die Liste der Stränge ist nur %d Pixel hoch" % lh)
     # The second line's entry: rows of 11 to 20 pixels below a frame of one all hold this point in their second.
-    s.xdotool("mousemove", "--sync", str(lx + 20), str(ly + ZEILE_ZWEI), "click", "1")
+    s.maus_klick(lx + 20, ly + ZEILE_ZWEI)
     s.log_abwarten(proc, lambda p: p.haltung == (2, 1), "zweiter Strang gezeigt")
     s.fokus_abwarten(proc, "A_Schacht_Text")
     s.xdotool("key", "--delay", "40", "ctrl+a")
