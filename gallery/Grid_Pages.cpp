@@ -172,7 +172,9 @@ int Spalten_Dialog_Seite(Gallery& g)
     for (const auto& z : auswahl.Zeilen) list.Set_Cell_Text(list.Add_Row(z.Text), 1, z.Text);
     Grid_Look look = list.Look();
     look.Column_Headers_Visible = false;
-    look.Row_Height = 23;
+    // The rows as the program sizes them on a 96-dpi screen: 23 px at the
+    // design's 12 twips per pixel, round(23 × 15 / 12) at 15.
+    look.Row_Height = 29;
     look.Border_Color = Farbe::RGB(106, 140, 203);
     list.Set_Look(look);
     list.Set_Current_Row(2);

@@ -8,6 +8,7 @@
 #include "app/widgets/Druck_Leiste.h"
 
 #include "app/widgets/Geometrie_Log.h"
+#include "common/Fensterbild.h"
 #include "common/widgets/Datei_Dialoge.h"
 #include "common/widgets/Fokus.h"
 #include "common/widgets/Message_Box.h"
@@ -183,6 +184,9 @@ void DIN_EN_1610::Grids_Anlegen()
     };
     grid_host_ = std::make_unique<Grid_Desktop>(std::move(q));
     grids_ = std::make_unique<Grid_Registry>(*messages_, sitzung_.Cache(), *grid_host_);
+    // The column dialog sizes its list by the screen, as the pages size theirs.
+    grids_->Scale_X = Scale_Factor(Environment().Scale.Twips_Per_Pixel_X);
+    grids_->Scale_Y = Scale_Factor(Environment().Scale.Twips_Per_Pixel_Y);
 }
 
 // The session asks this window to commit its edits and for its dialogs;

@@ -17,6 +17,7 @@
 #include "hosting/Control_Site.h"
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "controls/tab/UVO_2013_Tab.h"
+#include "grid/Grid_Settings.h"
 #include "grid/widgets/Grid_Fenster.h"
 #include "grid/widgets/tests/leisten_pruefung.h"
 #include "gridview/widgets/Grid_Control.h"
@@ -120,6 +121,22 @@ TEST_F(Hauptfenster, TheSampleOpensOnItsPageAndBeendenEndsWithZero)
     EXPECT_TRUE(f.Beendet());
     EXPECT_FALSE(f.Dokument().sperre.Is_Locked());
     EXPECT_EQ(Ini_Read(QStringLiteral("File"), QStringLiteral("Last_Datei"), Programm_Ini(env)), projekt);
+}
+
+// The column dialog's list takes its rows from the screen as the quantity
+// list does: 23 px at the design's 12 twips per pixel, round(23 × 15 / 12) = 29
+// px at 96 dots per inch (15 twips per pixel).
+TEST_F(Hauptfenster, TheColumnDialogIsScaledLikeThePages)
+{
+    DIN_EN_1610& f = Laden(Daten(QStringLiteral("Demo/Demo.Massen")));
+    const Screen_Scale& s = f.Environment().Scale;
+    EXPECT_DOUBLE_EQ(f.Grids().Scale_X, s.Twips_Per_Pixel_X / 12.0);
+    EXPECT_DOUBLE_EQ(f.Grids().Scale_Y, s.Twips_Per_Pixel_Y / 12.0);
+    if (s.Twips_Per_Pixel_Y == 15) {
+        Grid_Settings g;
+        Grid_Standard_Sizes(g, f.Grids().Scale_Y);
+        EXPECT_EQ(g.Grid_Size_1, 29);
+    }
 }
 
 TEST_F(Hauptfenster, TheModifiedFlagDrivesTheSaveToolAndMenuEntry)
