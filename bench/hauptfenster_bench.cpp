@@ -98,7 +98,7 @@ struct Offen {
         Inst().Zurücksetzen();
         f = Fenster(timers);
         f->Form_Load(Inst().projekt);
-        f->setGeometry(0, 0, 1280, 800);
+        f->setFixedSize(1280, 800);
         QApplication::processEvents();
     }
 };

@@ -65,6 +65,9 @@ void DIN_EN_1610::Form_Load(const QString& massen_datei)
     // unless it was stored maximised.
     Load_Form_Position(fenster_dienste_, this, false);
     if (!isMaximized()) {
+        // A fixed border: the window keeps the size the work area gives it,
+        // and the desktop offers neither resizing nor maximising it.
+        setFixedSize(size());
         Get_Work_Area(fenster_dienste_);
         const Arbeitsbereich& a = fenster_dienste_.Work_Area;
         if (fenster_dienste_.Work_Area_Width > 0 && fenster_dienste_.Work_Area_Height > 0)

@@ -185,12 +185,12 @@ void Mengenliste_Bilder(DIN_EN_1610& fenster, const QString& aus)
     liste.Seite_Widget()->Anzeigen();
 
     Speichern(&fenster, aus, QStringLiteral("hauptfenster_seite3_144dpi"), 1.5);
-    fenster.setGeometry(0, 0, 900, 640);
+    fenster.setFixedSize(900, 640);
     fenster.set_Tab_Index(1);
     fenster.set_Tab_Index(3);
     Speichern(&fenster, aus, QStringLiteral("hauptfenster_seite3_schmal"));
     Speichern(&fenster, aus, QStringLiteral("hauptfenster_seite3_schmal_144dpi"), 1.5);
-    fenster.setGeometry(0, 0, 1280, 800);
+    fenster.setFixedSize(1280, 800);
     fenster.set_Tab_Index(1);
     fenster.set_Tab_Index(3);
 }
@@ -364,7 +364,7 @@ int main(int argc, char** argv)
         DIN_EN_1610 fenster(env, std::move(d));
         const Programm_Seiten seiten = Seiten_Einsetzen(fenster);
         fenster.Form_Load(projekt);
-        fenster.setGeometry(0, 0, 1280, 800);
+        fenster.setFixedSize(1280, 800);
         Seiten_Bilder(fenster, aus);
         Deponie_Bilder(fenster, aus);
         Mengenliste_Bilder(fenster, aus);

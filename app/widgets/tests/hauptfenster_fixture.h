@@ -114,7 +114,7 @@ protected:
         fenster = std::make_unique<DIN_EN_1610>(inst.env, std::move(d));
         if (mit_seiten) seiten.emplace(Seiten_Einsetzen(*fenster));
         fenster->Form_Load(datei);
-        fenster->setGeometry(0, 0, 1280, 800);
+        fenster->setFixedSize(1280, 800);
         return *fenster;
     }
 };

@@ -786,7 +786,7 @@ TEST_F(Hauptfenster, ANarrowPage3ShowsEveryListToolInItsPlace)
     DIN_EN_1610& f = Laden(projekt, true);
     f.set_Tab_Index(3);
     QApplication::processEvents();
-    f.setGeometry(0, 0, 900, 640);
+    f.setFixedSize(900, 640);
     f.set_Tab_Index(1);
     f.set_Tab_Index(3);
     QApplication::processEvents();

@@ -1,4 +1,4 @@
-"""The windows fit the screen with their frames: the main window covers the screen from its caption to its bottom border, the print dialog " Druckerausgabe" likewise, every control of the dialog stands on the screen, and a click on "Drucken", found where the dialog says it stands, prints (with "KORVAT PDF" into a PDF file). On a small and on a large screen."""
+"""The windows fit the screen with their frames: the main window covers the screen from its caption to its bottom border with a fixed border (no resizing, no maximising), the print dialog " Druckerausgabe" likewise, every control of the dialog stands on the screen, and a click on "Drucken", found where the dialog says it stands, prints (with "KORVAT PDF" into a PDF file). On a small and on a large screen."""
 
 from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 
@@ -18,10 +18,18 @@ def _ganzer_bildschirm(s, fenster, was):
 
 
 def szenario(s):
-    """The windows fit the screen with their frames: the main window covers the screen from its caption to its bottom border, the print dialog " Druckerausgabe" likewise, every control of the dialog stands on the screen, and a click on "Drucken", found where the dialog says it stands, prints (with "KORVAT PDF" into a PDF file). On a small and on a large screen."""
+    """The windows fit the screen with their frames: the main window covers the screen from its caption to its bottom border with a fixed border (no resizing, no maximising), the print dialog " Druckerausgabe" likewise, every control of the dialog stands on the screen, and a click on "Drucken", found where the dialog says it stands, prints (with "KORVAT PDF" into a PDF file). On a small and on a large screen."""
     proc, ziel = pdf_druck_starten(s)
     haupt = s.hauptfenster_id(proc)
     _ganzer_bildschirm(s, haupt, "das Hauptfenster")
+    # Its border is fixed: the window manager offers neither resizing nor maximising.
+    aktionen = subprocess.run(["xprop", "-id", haupt, "_NET_WM_ALLOWED_ACTIONS"], env=s.umgebung,
+                              capture_output=True, text=True, timeout=WARTEZEIT).stdout
+    for aktion in ("_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"):
+        if aktion in aktionen:
+            raise Fehlschlag("das Hauptfenster erlaubt %s: %s" % (aktion, aktionen.strip()))
+    if "_NET_WM_ACTION_MINIMIZE" not in aktionen:
+        raise Fehlschlag("das Hauptfenster lässt sich nicht minimieren: %s" % aktionen.strip())
     # The main window's controls as it stands now, placed within its frame.
     s.log_abwarten(proc, lambda p: p.orte.get("Ein_Drucken", (0, -1))[1] >= 0, "Druckleiste im Bildschirm")
     s.klick(proc, "Ein_Drucken")
