@@ -120,8 +120,17 @@ void DIN_EN_1610::Controls_Anlegen()
 void DIN_EN_1610::Tabs_Anlegen()
 {
     tab_strip_->Clear();
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
+        // The strip keeps the size a page had when it was added and scrolls
+        // a page taller or wider than its page area (the section page on a
+        // screen 768 pixels high): each box is added at its page's size.
+        if (seiten_[size_t(i)])
+            if (const QWidget* w = seiten_[size_t(i)]->Widget()) {
+                const QSize n = w->minimumSize().expandedTo(natürlich_[size_t(i)]);
+                if (n.width() > 0 && n.height() > 0) tab_pic_[size_t(i)]->resize(n);
+            }
         tab_strip_->Add(Tab_Texte[i], tab_pic_[size_t(i)], QString(), Tab_Tips[i], i == 0, false, false);
+    }
 }
 
 void DIN_EN_1610::Menus_Anlegen()

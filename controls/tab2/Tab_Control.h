@@ -203,6 +203,9 @@ protected:
     void UserControl_KeyUp(int16_t& KeyCode, int16_t& Shift) override;
     void UserControl_KeyPress(int16_t& KeyAscii) override;
     void wheelEvent(QWheelEvent* event) override;
+    // A page lies over the control but is not its child: the wheel turned
+    // over a page reaches the control through this filter.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 public:
     // The strip's mouse, as its window reports it (pixels of the strip).

@@ -288,6 +288,18 @@ void Tab_Control::wheelEvent(QWheelEvent* event)
     event->accept();
 }
 
+bool Tab_Control::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel) {
+        for (int32_t i = 1; i <= s_.Tab_Count; ++i)
+            if (s_.Tab(i).Frame.data() == watched) {
+                wheelEvent(static_cast<QWheelEvent*>(event));
+                return true;
+            }
+    }
+    return Ole_Control::eventFilter(watched, event);
+}
+
 void Tab_Control::Wheel_Turned(int32_t turn, int32_t keys)
 {
     const bool strip = variant_.Scroll_Buttons && shift_.Buttons_Visible;

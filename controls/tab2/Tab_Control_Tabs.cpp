@@ -50,6 +50,7 @@ void Tab_Control::Add_Tab(const QString& Text, QObject* Frame, const QString& Ke
     } else {
         t.Has_Frame = true;
         t.Frame = frame;
+        frame->installEventFilter(this);
         QWidget* form = frame->window();
         t.Frame_Form = form;
         t.Enabled = t.Visible = true;
