@@ -274,6 +274,8 @@ private:
     // Puts page n in place; false when there is no such slot or page.
     bool Platz_Belegen(int32_t n, std::unique_ptr<Hauptfenster_Seite> seite);
     Rückmeldung& Rückmeldung_Kanal();
+    // The size a page needs: its minimum or the size it was built at.
+    QSize Seiten_Größe(int32_t n) const;
     void Seite_Platzieren(int32_t n);
     void Seite_Folgen(int32_t n);
     void Fokus_Setzen(QWidget* control);

@@ -124,11 +124,8 @@ void DIN_EN_1610::Tabs_Anlegen()
         // The strip keeps the size a page had when it was added and scrolls
         // a page taller or wider than its page area (the section page on a
         // screen 768 pixels high): each box is added at its page's size.
-        if (seiten_[size_t(i)])
-            if (const QWidget* w = seiten_[size_t(i)]->Widget()) {
-                const QSize n = w->minimumSize().expandedTo(natürlich_[size_t(i)]);
-                if (n.width() > 0 && n.height() > 0) tab_pic_[size_t(i)]->resize(n);
-            }
+        const QSize n = Seiten_Größe(i + 1);
+        if (n.width() > 0 && n.height() > 0) tab_pic_[size_t(i)]->resize(n);
         tab_strip_->Add(Tab_Texte[i], tab_pic_[size_t(i)], QString(), Tab_Tips[i], i == 0, false, false);
     }
 }
@@ -328,6 +325,13 @@ void DIN_EN_1610::Arrange_Bars()
     for (int n = 1; n <= 3; ++n) Seite_Platzieren(n);
 }
 
+QSize DIN_EN_1610::Seiten_Größe(int32_t n) const
+{
+    const auto& seite = seiten_[size_t(n - 1)];
+    const QWidget* w = seite ? seite->Widget() : nullptr;
+    return w ? w->minimumSize().expandedTo(natürlich_[size_t(n - 1)]) : QSize();
+}
+
 void DIN_EN_1610::Seite_Platzieren(int32_t n)
 {
     if (!tab_strip_ || !seiten_[size_t(n - 1)]) return;
@@ -340,13 +344,11 @@ void DIN_EN_1610::Seite_Platzieren(int32_t n)
         Seite_Folgen(n);
         return;
     }
-    if (QWidget* w = seiten_[size_t(n - 1)]->Widget()) {
-        // A page never gets smaller than its minimum or the size it was
-        // built at; the strip scrolls what does not fit.
-        const QSize min = w->minimumSize().expandedTo(natürlich_[size_t(n - 1)]);
-        bw = std::max(bw, min.width());
-        bh = std::max(bh, min.height());
-    }
+    // A page never gets smaller than its minimum or the size it was built
+    // at; the strip scrolls what does not fit.
+    const QSize min = Seiten_Größe(n);
+    bw = std::max(bw, min.width());
+    bh = std::max(bh, min.height());
     if (pic->width() != bw || pic->height() != bh)
         pic->resize(bw, bh);  // its resize event takes the page along
     else

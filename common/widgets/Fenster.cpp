@@ -81,6 +81,14 @@ Fensterrahmen Own_Frame(const QWidget* w)
     return Rahmen_Zwischen(Area_Of(w->frameGeometry()), Area_Of(w->geometry()));
 }
 
+// Places the window's inner rectangle; without mit_größe only its position.
+// A window of fixed size keeps a fixed size, the one its frame leaves.
+void Innen_Setzen(QWidget* window, const QRect& innen, bool mit_größe)
+{
+    if (mit_größe && window->minimumSize() == window->maximumSize()) window->setFixedSize(innen.size());
+    window->setGeometry(mit_größe ? innen : QRect(innen.topLeft(), window->size()));
+}
+
 // The frame extents of a window are known only once the window manager has
 // framed it, after it was shown; a window placed before counted with a
 // guess. The watch waits for the real frame and places the window's inner
@@ -119,13 +127,7 @@ public:
         window_->removeEventFilter(this);
         if (!(eigen == gezählt_)) {
             setzt_ = true;
-            const QRect innen = Rect_Of(Innenfläche(Area_Of(außen_), eigen));
-            // A window of fixed size keeps a fixed size, the one its frame leaves.
-            if (mit_größe_ && window_->minimumSize() == window_->maximumSize()) window_->setFixedSize(innen.size());
-            if (mit_größe_)
-                window_->setGeometry(innen);
-            else
-                window_->setGeometry(QRect(innen.topLeft(), window_->size()));
+            Innen_Setzen(window_, Rect_Of(Innenfläche(Area_Of(außen_), eigen)), mit_größe_);
             setzt_ = false;
         }
         deleteLater();
@@ -172,15 +174,10 @@ void Set_Frame_Rect(QWidget* window, const QRect& außen, bool with_size)
     const Fensterrahmen rahmen = Window_Frame(window);
     auto* wache = dynamic_cast<Rahmen_Wache*>(
         window->findChild<QObject*>(QLatin1String(Rahmen_Wache::Name), Qt::FindDirectChildrenOnly));
-    if (window->isWindow() && !Frameless(window) && Own_Frame(window).Keiner()) {
-        if (!wache) wache = new Rahmen_Wache(window);
-        wache->Soll(außen, rahmen, with_size);
-    } else if (wache) {
-        wache->Soll(außen, rahmen, with_size);
-    }
-    const QRect innen = Rect_Of(Innenfläche(Area_Of(außen), rahmen));
-    if (with_size && window->minimumSize() == window->maximumSize()) window->setFixedSize(innen.size());
-    window->setGeometry(with_size ? innen : QRect(innen.topLeft(), window->size()));
+    if (!wache && window->isWindow() && !Frameless(window) && Own_Frame(window).Keiner())
+        wache = new Rahmen_Wache(window);
+    if (wache) wache->Soll(außen, rahmen, with_size);
+    Innen_Setzen(window, Rect_Of(Innenfläche(Area_Of(außen), rahmen)), with_size);
 }
 
 Fenster_Dienste::Fenster_Dienste(Ini_Cache& cache, Umgebung& env, Message_Service& messages, Screen_Scale scale)
