@@ -531,6 +531,29 @@ def beenden_über_menü(s, proc):
     s.tasten("Up", "Return")
 
 
+def liste_exportieren(s, proc, export, von_unten, name, was):
+    """Exports the quantity list shown on page 3 through its context menu: a right click into
+    its rows opens the menu at the mouse with no entry chosen, Up von_unten times from its last
+    entry and Return. Waits for the one file whose name matches name in the folder export and
+    for its hand-over to the desktop; its path."""
+    x, y, b, h, _, _ = proc.orte["DN"]
+    fenster = len(s.fenster_von(proc))
+    s.maus_klick(x + b // 2, y + h // 3, 3)
+    warte(lambda: len(s.fenster_von(proc)) > fenster, "Kontextmenü der Liste offen")
+    s.bild("Kontextmenü")
+    s.tasten(*(["Up"] * von_unten))
+    s.tasten("Return")
+
+    def datei():
+        namen = [n for n in os.listdir(export) if name.match(n)] if os.path.isdir(export) else []
+        return namen[0] if len(namen) == 1 else None
+    gefunden = warte(datei, "%s in %s" % (was, export))
+    ziel = os.path.join(export, gefunden)
+    warte(lambda: ziel in s.geöffnet(), "die %s dem Desktop zum Öffnen gegeben" % was)
+    gleich(sorted(os.listdir(export)), [gefunden], "Dateien im Ordner Export")
+    return ziel
+
+
 def speichern_und_beenden(s, proc, pfad):
     """Ctrl+S (done once its backup .XXX stands beside the file), then the end through the menu,
     which asks nothing and ends with 0."""

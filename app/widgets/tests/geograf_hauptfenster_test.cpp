@@ -24,25 +24,38 @@ public:
 class GG_Hauptfenster_Pick : public Hauptfenster_Fixture {
 protected:
     QTemporaryDir dir;  // the stand-in library's script and call log
+
+    // The sample with all its data, and the stand-in library in GEOgraf's
+    // folder as the machine's registry names it.
+    void Mit_Attrappe()
+    {
+        Beispiel_Mit_Allen_Daten(false);
+        ASSERT_FALSE(HasFatalFailure());
+        Registry_Store reg = Open_Registry(inst.env);
+        ASSERT_TRUE(Reg_Write(reg, Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("Software\\HHK Datentechnik\\GeoGraf"),
+                              QStringLiteral("Path"), QStringLiteral(KORVAT_GGOLIBR_ATTRAPPE)));
+    }
+
+    // What the stand-in answers, and where it logs its calls (log.txt).
+    void Skript(const QByteArray& inhalt)
+    {
+        QFile skript(dir.filePath("skript.txt"));
+        ASSERT_TRUE(skript.open(QIODevice::WriteOnly));
+        skript.write(inhalt);
+        skript.close();
+        qputenv("KORVAT_GGOLIBR_SKRIPT", dir.filePath("skript.txt").toLocal8Bit());
+        qputenv("KORVAT_GGOLIBR_PROTOKOLL", dir.filePath("log.txt").toLocal8Bit());
+    }
 };
 
 }  // namespace
 
 TEST_F(GG_Hauptfenster_Pick, SectionPickedInGeografReachesTheRecords)
 {
-    Beispiel_Mit_Allen_Daten(false);
+    Mit_Attrappe();
     ASSERT_FALSE(HasFatalFailure());
-    {
-        Registry_Store reg = Open_Registry(inst.env);
-        ASSERT_TRUE(Reg_Write(reg, Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("Software\\HHK Datentechnik\\GeoGraf"),
-                              QStringLiteral("Path"), QStringLiteral(KORVAT_GGOLIBR_ATTRAPPE)));
-    }
-    QFile skript(dir.filePath("skript.txt"));
-    ASSERT_TRUE(skript.open(QIODevice::WriteOnly));
-    skript.write("PNRA=i-sw 102\nPNRE=I-SW 101\n");
-    skript.close();
-    qputenv("KORVAT_GGOLIBR_SKRIPT", dir.filePath("skript.txt").toLocal8Bit());
-    qputenv("KORVAT_GGOLIBR_PROTOKOLL", dir.filePath("log.txt").toLocal8Bit());
+    Skript("PNRA=i-sw 102\nPNRE=I-SW 101\n");
+    ASSERT_FALSE(HasFatalFailure());
 
     DIN_EN_1610& fenster = Fenster_Öffnen(projekt);
     fenster.set_Tab_Index(2);
@@ -75,13 +88,8 @@ TEST_F(GG_Hauptfenster_Pick, SectionPickedInGeografReachesTheRecords)
 // carries: told as the INGRADA list tells it, and nothing is taken.
 TEST_F(GG_Hauptfenster_Pick, AManholeNameUsedInTheLineIsToldAndNotTaken)
 {
-    Beispiel_Mit_Allen_Daten(false);
+    Mit_Attrappe();
     ASSERT_FALSE(HasFatalFailure());
-    {
-        Registry_Store reg = Open_Registry(inst.env);
-        ASSERT_TRUE(Reg_Write(reg, Reg_Hive::HKEY_LOCAL_MACHINE, QStringLiteral("Software\\HHK Datentechnik\\GeoGraf"),
-                              QStringLiteral("Path"), QStringLiteral(KORVAT_GGOLIBR_ATTRAPPE)));
-    }
     DIN_EN_1610& fenster = Fenster_Öffnen(projekt);
     fenster.set_Tab_Index(2);
     const Projekt& p = fenster.Dokument().Daten();
@@ -90,12 +98,8 @@ TEST_F(GG_Hauptfenster_Pick, AManholeNameUsedInTheLineIsToldAndNotTaken)
     const QString anfang = s.Schächte(size_t(s.Current_Index)).Schacht_Beschreibung;
     const QString belegt = s.Schächte(size_t(s.Current_Index + 2)).Schacht_Beschreibung;
     ASSERT_NE(anfang, belegt);
-    QFile skript(dir.filePath("skript.txt"));
-    ASSERT_TRUE(skript.open(QIODevice::WriteOnly));
-    skript.write("PUNKTNUMMER=" + belegt.toLatin1() + "\n");
-    skript.close();
-    qputenv("KORVAT_GGOLIBR_SKRIPT", dir.filePath("skript.txt").toLocal8Bit());
-    qputenv("KORVAT_GGOLIBR_PROTOKOLL", dir.filePath("log.txt").toLocal8Bit());
+    Skript("PUNKTNUMMER=" + belegt.toLatin1() + "\n");
+    ASSERT_FALSE(HasFatalFailure());
 
     INGRADA_Tabellen t = Ingrada_Tabellen_Aus(Bearbeiten(fenster.Dokument()));
     INGRADA_Anschluss& a = seiten->Platz2.INGRADA();

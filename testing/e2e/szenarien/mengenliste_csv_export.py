@@ -100,23 +100,7 @@ def szenario(s):
     s.seite_zeigen(proc, 3)
     s.sichtbar(proc, "DN", (400, 300))
     gruppierung_wählen(s, proc, "DN+RM")
-    # The context menu of the list: a right click into its rows. The menu
-    # opens at the mouse with no entry chosen; Up starts from its last entry.
-    x, y, b, h, _, _ = proc.orte["DN"]
-    fenster = len(s.fenster_von(proc))
-    s.maus_klick(x + b // 2, y + h // 3, 3)
-    warte(lambda: len(s.fenster_von(proc)) > fenster, "Kontextmenü der Liste offen")
-    s.bild("Kontextmenü")
-    s.tasten(*(["Up"] * CSV_VON_UNTEN))
-    s.tasten("Return")
-
-    def datei():
-        namen = [n for n in os.listdir(export) if NAME.match(n)] if os.path.isdir(export) else []
-        return namen[0] if len(namen) == 1 else None
-    name = warte(datei, "CSV-Datei in " + export)
-    ziel = os.path.join(export, name)
-    warte(lambda: ziel in s.geöffnet(), "die CSV-Datei dem Desktop zum Öffnen gegeben")
-    gleich(sorted(os.listdir(export)), [name], "Dateien im Ordner Export")
+    ziel = liste_exportieren(s, proc, export, CSV_VON_UNTEN, NAME, "CSV-Datei")
     prüfen(lies(ziel), projekt)
     beenden_über_menü(s, proc)
     gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")

@@ -43,23 +43,7 @@ def szenario(s):
     s.hauptfenster(proc)
     s.seite_zeigen(proc, 3)
     s.sichtbar(proc, "DN", (400, 300))
-    # The context menu of the list: a right click into its rows. The menu
-    # opens at the mouse with no entry chosen; Up starts from its last entry.
-    x, y, b, h, _, _ = proc.orte["DN"]
-    fenster = len(s.fenster_von(proc))
-    s.maus_klick(x + b // 2, y + h // 3, 3)
-    warte(lambda: len(s.fenster_von(proc)) > fenster, "Kontextmenü der Liste offen")
-    s.bild("Kontextmenü")
-    s.tasten(*(["Up"] * EXCEL_VON_UNTEN))
-    s.tasten("Return")
-
-    def datei():
-        namen = [n for n in os.listdir(export) if NAME.match(n)] if os.path.isdir(export) else []
-        return namen[0] if len(namen) == 1 else None
-    name = warte(datei, "Excel-Datei in " + export)
-    ziel = os.path.join(export, name)
-    warte(lambda: ziel in s.geöffnet(), "die Excel-Datei dem Desktop zum Öffnen gegeben")
-    gleich(sorted(os.listdir(export)), [name], "Dateien im Ordner Export")
+    ziel = liste_exportieren(s, proc, export, EXCEL_VON_UNTEN, NAME, "Excel-Datei")
     prüfen(ziel)
     beenden_über_menü(s, proc)
     gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
