@@ -330,7 +330,9 @@ void Installation::Run_Installation()
     }
     if (ended_) return;
     progress_ = total_ > 0 ? std::min(100.0, copied_ / total_ * 100.0) : progress_;
-    Redraw(false);
+    // The last file may have come within the redraw spacing: the message
+    // that follows must stand over the final bar and file, not a stale one.
+    Redraw(true);
 
     if (failure_) {
         Show_Message(*d_.messages, Msg::OK | Msg::Kritisch,

@@ -10,6 +10,7 @@
 
 namespace {
 constexpr uid_t Nobody = 65534;
+constexpr int Unreachable = 4;
 
 bool Hand_Over(const QString& root)
 {
@@ -23,7 +24,7 @@ bool Hand_Over(const QString& root)
 }
 }  // namespace
 
-void Run_Unprivileged(const QString& owned, const std::function<void()>& check)
+void Run_Unprivileged(const QString& owned, const std::function<void()>& check, const QStringList& runs)
 {
     if (::geteuid() != 0) {
         check();
@@ -35,6 +36,8 @@ void Run_Unprivileged(const QString& owned, const std::function<void()>& check)
     ASSERT_GE(child, 0);
     if (child == 0) {
         if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0) ::_exit(3);
+        for (const QString& program : runs)
+            if (::access(program.toLocal8Bit().constData(), X_OK) != 0) ::_exit(Unreachable);
         check();
         std::fflush(nullptr);
         ::_exit(::testing::Test::HasFailure() ? 1 : 0);
@@ -42,5 +45,8 @@ void Run_Unprivileged(const QString& owned, const std::function<void()>& check)
     int status = 0;
     while (::waitpid(child, &status, 0) < 0) {}
     ASSERT_TRUE(WIFEXITED(status)) << "the unprivileged check ended by signal " << WTERMSIG(status);
+    if (WEXITSTATUS(status) == Unreachable)
+        GTEST_SKIP() << "the user 65534 cannot reach " << runs.join(QStringLiteral(", ")).toStdString()
+                     << ": the build lies in a folder that only its owner may enter";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the unprivileged check failed (3: could not become user 65534)";
 }

@@ -383,7 +383,7 @@ TEST_F(Export_Tool, DateiInSchreibgeschuetztemOrdnerBleibtBeiJedemBefehl)
             EXPECT_EQ(Gespalten_Starten(QStringLiteral(KORVAT_EXPORT_EXE), argumente, uvo), erwartet)
                 << argumente.first().toStdString();
         for (const QString& n : namen) EXPECT_EQ(Inhalt(ordner + QLatin1Char('/') + n), "alt") << n.toStdString();
-    });
+    }, {QStringLiteral(KORVAT_EXPORT_EXE)});
     QFile::setPermissions(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 

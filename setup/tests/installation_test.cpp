@@ -132,6 +132,29 @@ TEST_F(Installation_Test, ProgressNeverPassesHundredAndIsRedrawnAtMostTwentyTime
     EXPECT_GT(model->Zeichnungen(), 1);
 }
 
+// The success message stands over the final state: the last redraw before it
+// shows the full bar and the last file copied, even when that file came
+// within the redraw spacing.
+TEST_F(Installation_Test, TheFinalStateIsDrawnBeforeTheSuccessMessage)
+{
+    Baum();
+    Neu();
+    schritt = 7;  // every file falls within the spacing of the one before
+    double prozent = -1;
+    QString datei;
+    bei_pump = [&] {
+        if (!messages.Log().empty()) return;
+        prozent = model->Progress();
+        datei = model->Ziel_Datei();
+    };
+    Installieren();
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Die CD-Installation von KORVAT wurde erfolgreich ausgeführt!"));
+    EXPECT_DOUBLE_EQ(prozent, 100.0);
+    EXPECT_EQ(datei.toStdString(), model->Ziel_Datei().toStdString());
+    EXPECT_FALSE(datei.isEmpty());
+}
+
 TEST_F(Installation_Test, AnUnreadableSubFolderIsReportedAsNotCopied)
 {
     Baum();
