@@ -126,7 +126,9 @@ void Druck_Befehle::Print_Eingabe_Gesamt()
 void Druck_Befehle::Print_Haltung_Liste()
 {
     if (f_.get_Tab_Index() != 3) f_.Load_DN();
-    // The result list keeps the orientation the last command left.
+    // The result list asks for no orientation of its own: a new definition
+    // of it is made from the shared landscape standard "Quer.DDUVO", a
+    // stored one is taken as the user left it.
     Dialog_Druck(Druck_Arten::Ergebnis_Liste, QStringLiteral("Quer.DDUVO"), 0);
     f_.DN_Fokus();
 }

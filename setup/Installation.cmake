@@ -3,8 +3,9 @@
 #   korvat1610, korvat_export, Print.ini, the site plan Demo-Lageplan.PDF, the
 #   data root's files (UVO.INI, Material.txt, the structure pictures, the
 #   program description Hilfe.pdf, Demo/, Media/ with the splash and about
-#   pictures, Users/Standard/ with the list's standard view) and the icon
-#   korvat1610.svg;
+#   pictures, Users/Standard/ with the list's standard view, Users/DDUVO/
+#   with the printer definitions every user's first print of a kind starts
+#   from) and the icon korvat1610.svg;
 #   lib/ with the twelve control libraries and libkorvat_hosting.so;
 #   SETUP/ with korvat_setup, korvat_link and Komponenten/KORVAT_V_2018_1.komp.
 # Every program finds its libraries relative to itself ($ORIGIN), so the
@@ -31,7 +32,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/data/UVO.INI ${PROJECT_SOURCE_DIR}/data/Mate
               ${CMAKE_CURRENT_SOURCE_DIR}/korvat1610.svg
         DESTINATION . COMPONENT Baum)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/Demo ${PROJECT_SOURCE_DIR}/data/Media DESTINATION . COMPONENT Baum)
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/Users/Standard DESTINATION Users COMPONENT Baum)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data/Users/Standard ${PROJECT_SOURCE_DIR}/data/Users/DDUVO DESTINATION Users
+        COMPONENT Baum)
 install(FILES ${PROJECT_SOURCE_DIR}/print/Print.ini ${KORVAT_HILFE_PDF} ${KORVAT_LAGEPLAN_PDF} DESTINATION .
         COMPONENT Baum)
 

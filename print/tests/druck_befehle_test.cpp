@@ -1,10 +1,13 @@
 // The print toolbar's commands over a scripted main window: the dispatch
 // with its pauses, the kinds, definition files and orientation requests of
-// the commands, the page titles taken back, the page sets, the protocols.
+// the commands, the page titles taken back, the page sets, the protocols;
+// the result list's orientation as the dialog's model shows it over the
+// shipped printer definitions.
 #include "common/Message.h"
 #include "common/Umgebung.h"
 #include "print/Druck_Auftrag_Fuer.h"
 #include "print/Druck_Befehle.h"
+#include "print/Druck_Dialog_Modell.h"
 #include "print/Seiten_Satz.h"
 #include "project/Projekt.h"
 
@@ -79,11 +82,36 @@ public:
     void Seiten_Drucken(Druck_Zustand&) override { ++gedruckt; }
 };
 
+// The print dialog's model over the printer "KORVAT PDF" and the form
+// standards the installation ships in its shared definition folder: the
+// orientation each dialog shows when it opens, and what the user does then.
+class Modell_Dialog final : public Druck_Dialog_Dienst {
+public:
+    Beschriebene_Drucker drucker{{KORVAT_PDF_Drucker()}};
+    Scripted_Messages messages;
+    std::vector<int16_t> ausrichtungen;  // 0 "Hochformat", 1 "Querformat"
+    std::function<void(Druck_Dialog_Modell&)> benutzer;
+
+    void Dialog_Zeigen(Druck_Zustand& z, const Druck_Auftrag& a) override
+    {
+        Druck_Dialog_Modell m(z, drucker, messages, QStringLiteral(KORVAT_SOURCE_DIR "/data/Users/DDUVO"));
+        m.Auftrag = [a] { return a; };
+        m.Load();
+        ausrichtungen.push_back(m.Anzeige.Orientierung);
+        if (benutzer) benutzer(m);
+        m.Unload();
+    }
+    void Seiten_Drucken(Druck_Zustand&) override {}
+};
+
 class Skript_Fenster final : public Druck_Fenster {
 public:
     Umgebung env;
     Scripted_Messages messages;
     Skript_Dialog dialog;
+    Druck_Dialog_Dienst* druck_dialog = &dialog;
+    // The layer window's print button; none: the window is only logged.
+    std::function<void(Druck_Zustand&)> schichten_drucken;
     Projekt projekt = Zwei_Haltungen();
     Kleine_Liste liste;
     int32_t tab = 1;
@@ -93,7 +121,7 @@ public:
 
     const Umgebung& Env() override { return env; }
     Message_Service& Messages() override { return messages; }
-    Druck_Dialog_Dienst& Druck_Dialog() override { return dialog; }
+    Druck_Dialog_Dienst& Druck_Dialog() override { return *druck_dialog; }
     const Projekt& Daten() override { return projekt; }
     void Eingaben_Übernehmen() override { log << QStringLiteral("übernehmen"); }
     void Druck_Kopf_Setzen(const Druck_Kopf_Daten& k) override
@@ -128,6 +156,7 @@ public:
     void Schichten_Zeigen(bool modus, Druck_Zustand& z) override
     {
         log << QStringLiteral("Schichten %1 %2").arg(int(modus)).arg(z.Druck_Art);
+        if (schichten_drucken) schichten_drucken(z);
     }
     bool Rohrtypen_Zeigen() override
     {
@@ -228,6 +257,57 @@ TEST_F(DruckBefehle, ArtDefinitionsdateiUndAusrichtungDerDialogDrucke)
         EXPECT_EQ(f.dialog.aufträge[0].liste, &f.liste);
         EXPECT_EQ(z.Druck_Kopf_Dialog.Text1, QStringLiteral("Kanal Nord"));
     }
+}
+
+TEST_F(DruckBefehle, ErgebnislisteNeuQuerGespeichertWieGewählt)
+{
+    Modell_Dialog dialog;
+    f.druck_dialog = &dialog;
+    f.env.Path_UVO_INI = dir.filePath(QStringLiteral("UVO.INI"));
+    f.schichten_drucken = [&](Druck_Zustand& zz) {
+        // What the layer window asks for when it prints: its file, upright.
+        zz.DD_Datei = f.env.Path_DDUVO + QStringLiteral("/Schichten.DDUVO");
+        zz.DD_Orientierung = 1;
+        Schichten_Drucken(zz, dialog, Druck_Quelle{&f.projekt, &f.env, &f.messages, nullptr});
+    };
+    // The commands of the run before the result list, and the orientation
+    // every dialog of the run shows (the result list's last): in a user's
+    // first run, and in the next run, after the user had turned the result
+    // list upright in the first. The result list asks for no orientation;
+    // a new definition of it comes from the landscape standard, a stored
+    // one is taken as stored.
+    struct Fall {
+        const char* name;
+        QStringList vorher;
+        std::vector<int16_t> erster_lauf, zweiter_lauf;
+    };
+    const std::vector<Fall> fälle = {
+        {"als erster Druck", {}, {1}, {0}},
+        // The layer picture asks for portrait.
+        {"nach dem Haltungsbild", {"Show_Haltung"}, {0, 1}, {0, 0}},
+        // The protocol window leaves its request for landscape.
+        {"nach dem Protokoll", {"H_Drucken"}, {1}, {0}},
+        // The input sheet asks for landscape on its new definition; on its
+        // stored one it leaves no request.
+        {"nach zwei Eingabeblättern", {"Ein_Drucken", "Ein_Drucken"}, {1, 1, 1}, {1, 1, 0}},
+    };
+    int n = 0;
+    for (const Fall& fall : fälle) {
+        // A user who has never printed.
+        f.env.Path_DDUVO = dir.filePath(QStringLiteral("DDUVO%1").arg(++n));
+        for (const bool zweiter : {false, true}) {
+            Druck_Zustand zustand;
+            Druck_Befehle befehle(f, zustand);
+            dialog.ausrichtungen.clear();
+            dialog.benutzer = nullptr;
+            for (const QString& key : fall.vorher) befehle.Print_Leiste_Click(key);
+            if (!zweiter) dialog.benutzer = [](Druck_Dialog_Modell& m) { m.Orientierung_Click(0); };
+            befehle.Print_Leiste_Click(QStringLiteral("Haltung_Liste_Druck"));
+            EXPECT_EQ(dialog.ausrichtungen, zweiter ? fall.zweiter_lauf : fall.erster_lauf)
+                << fall.name << (zweiter ? ", zweiter Lauf" : ", erster Lauf");
+        }
+    }
+    EXPECT_TRUE(dialog.messages.Log().empty());
 }
 
 TEST_F(DruckBefehle, SeitentitelGeändertWerdenÜbernommenAuchOhneDrucken)

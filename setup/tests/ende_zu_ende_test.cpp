@@ -52,7 +52,8 @@ TEST(EndeZuEnde, AMediumInstallsRegistersLinksAndTheCopyCalculates)
                           "/UVO_Soft/SETUP/korvat_setup", "/UVO_Soft/SETUP/korvat_link",
                           "/UVO_Soft/SETUP/Komponenten/KORVAT_V_2018_1.komp", "/UVO_Soft/Print.ini",
                           "/UVO_Soft/Hilfe.pdf", "/UVO_Soft/Demo-Lageplan.PDF", "/UVO_Soft/Demo/Demo.Def",
-                          "/UVO_Soft/Users/Standard/Standard.lst", "/UVO_Soft/Media/Start_2018.0.BMP",
+                          "/UVO_Soft/Users/Standard/Standard.lst", "/UVO_Soft/Users/DDUVO/Quer.DDUVO",
+                          "/UVO_Soft/Media/Start_2018.0.BMP",
                           "/UVO_Soft/Media/DIN_EN_1610_2018.0.bmp", "/UVO_Soft/Haltungs-Aufbau.svg",
                           "/UVO_Soft/Schichten-Aufbau.svg"})
         EXPECT_TRUE(QFileInfo(cd + QString::fromUtf8(f)).isFile()) << f;

@@ -166,6 +166,26 @@ TEST_F(DruckLeiste, EingabewerteAlsPdfGedruckt)
     EXPECT_TRUE(QDir(inst.env.Path_Temp).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
+// A user's first result list opens across the sheet: the dialog makes its
+// definition from the one the installation's shared folder holds for it.
+TEST_F(DruckLeiste, ErgebnislisteZuerstImQuerformat)
+{
+    auto* dienst = dynamic_cast<Qt_Druck_Dialog_Dienst*>(&Leiste().Druck_Dialog());
+    ASSERT_NE(dienst, nullptr);
+    int dialoge_gezeigt = 0;
+    int16_t ausrichtung = -1;
+    dienst->Bei_Anzeige = [&](QWidget& w) {
+        auto& d = static_cast<Druck_Dialog&>(w);
+        ++dialoge_gezeigt;
+        ausrichtung = d.Modell().Anzeige.Orientierung;
+        QTimer::singleShot(0, &d, [&d] { d.close(); });
+    };
+    fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("Haltung_Liste_Druck"));
+    EXPECT_EQ(dialoge_gezeigt, 1);
+    EXPECT_EQ(ausrichtung, 1);  // "Querformat"
+    for (const auto& m : messages.Log()) ADD_FAILURE() << m.title.toStdString() << ": " << m.prompt.toStdString();
+}
+
 TEST_F(DruckLeiste, SchichtenFensterInBeidenModi)
 {
     QStringList titel;
