@@ -41,7 +41,8 @@ WARTEZEIT = float(os.environ.get("KORVAT_E2E_WARTEZEIT", "90"))
 SKIP = 77
 # What the build folder holds as the data root of the program.
 DATENWURZEL = ["UVO.INI", "Material.txt", "Print.ini", "Haltungs-Aufbau.svg",
-               "Schichten-Aufbau.svg", "Hilfe.pdf", "Media", "Demo", os.path.join("Users", "Standard")]
+               "Schichten-Aufbau.svg", "Hilfe.pdf", "Media", "Demo", os.path.join("Users", "Standard"),
+               os.path.join("Users", "DDUVO")]
 # The screen of a scenario that names none.
 BILDSCHIRM = "1600x1000"
 # The program's documented exit codes.
