@@ -26,6 +26,20 @@ int32_t Check_File(const QString& file, const QString& folder)
     return Shell_Start::Erfolg;
 }
 
+// The failure as the user reads it; the file's full path last, so that a
+// file the desktop could not open (an export, say) can still be found.
+void Show_Shell_Failure(Message_Service& messages, int32_t result, const QString& file, const QString& extra_text)
+{
+    QString prompt = QStringLiteral("Folgender Fehler ist bei der API-Funktion 'ShellExecute' aufgetreten:") + Crlf +
+                     Crlf + Shell_Error_Text(result);
+    if (!extra_text.isEmpty()) prompt += Crlf + Crlf + extra_text;
+    const QString name = file.trimmed();
+    if (!name.isEmpty())
+        prompt += Crlf + Crlf + QLatin1Char('\'') + (Is_Web_Address(name) ? name : QFileInfo(name).absoluteFilePath()) +
+                  QLatin1Char('\'');
+    Show_Message(messages, Msg::OK + Msg::Kritisch, prompt, QStringLiteral("API-Fehler"));
+}
+
 }  // namespace
 
 QString Shell_Error_Text(int32_t result)
@@ -72,10 +86,7 @@ bool Shell_Execute_Wait(Shell_Start& shell, Message_Service& messages, const QSt
         }
         return true;
     }
-    QString prompt = QStringLiteral("Folgender Fehler ist bei der API-Funktion 'ShellExecute' aufgetreten:") + Crlf +
-                     Crlf + Shell_Error_Text(result);
-    if (!extra_text.isEmpty()) prompt += Crlf + Crlf + extra_text;
-    Show_Message(messages, Msg::OK + Msg::Kritisch, prompt, QStringLiteral("API-Fehler"));
+    Show_Shell_Failure(messages, result, file, extra_text);
     return false;
 }
 
@@ -93,9 +104,6 @@ bool Shell_Open_Document(Shell_Start& shell, Message_Service& messages, const QS
     int32_t result = Is_Web_Address(file) ? Shell_Start::Erfolg : Check_File(file, folder);
     if (result > 32) result = shell.Open_Document(verb, file.trimmed(), folder, process_id);
     if (result > 32) return true;
-    Show_Message(messages, Msg::OK + Msg::Kritisch,
-                 QStringLiteral("Folgender Fehler ist bei der API-Funktion 'ShellExecute' aufgetreten:") + Crlf +
-                     Crlf + Shell_Error_Text(result),
-                 QStringLiteral("API-Fehler"));
+    Show_Shell_Failure(messages, result, file, QString());
     return false;
 }

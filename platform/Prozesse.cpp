@@ -10,8 +10,11 @@
 #include <string>
 #include <csignal>
 #include <pwd.h>
+#include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/types.h>
+#include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 QString Get_User_Name()
@@ -75,6 +78,70 @@ bool Process_Exists(int64_t id)
     const char state = Process_State(id);
     // A zombie has ended; only its exit status is waiting to be collected.
     return state != 'Z' && state != 'X';
+}
+
+Child_Process::Child_Process(const QString& program, const QStringList& arguments, const QString& folder)
+{
+    if (program.isEmpty()) return;
+    std::vector<QByteArray> texts;
+    texts.push_back(QFile::encodeName(program));
+    for (const QString& a : arguments) texts.push_back(QFile::encodeName(a));
+    std::vector<char*> argv;
+    for (QByteArray& t : texts) argv.push_back(t.data());
+    argv.push_back(nullptr);
+    const QByteArray ordner = QFile::encodeName(folder);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawnattr_init(&attributes);
+    if (!ordner.isEmpty()) posix_spawn_file_actions_addchdir_np(&actions, ordner.constData());
+    // A session of its own, no signal blocked, and a broken pipe ends it
+    // as it ends any program started from a shell.
+    sigset_t keine;
+    sigemptyset(&keine);
+    sigset_t standard;
+    sigemptyset(&standard);
+    sigaddset(&standard, SIGPIPE);
+    posix_spawnattr_setsigmask(&attributes, &keine);
+    posix_spawnattr_setsigdefault(&attributes, &standard);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv.front(), &actions, &attributes, argv.data(), environ) == 0) id_ = pid;
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+}
+
+Child_Process::~Child_Process()
+{
+    if (id_ <= 0 || reaped_) return;
+    // Reaped by a waiter of its own as it ends; without a thread for it the
+    // child stays a zombie until this program ends, which does no harm.
+    const pid_t pid = static_cast<pid_t>(id_);
+    try {
+        std::thread([pid] {
+            int status = 0;
+            while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }).detach();
+    } catch (...) {
+    }
+}
+
+std::optional<int32_t> Child_Process::Exit_Code(bool wait)
+{
+    if (id_ <= 0 || reaped_) return exit_code_;
+    int status = 0;
+    pid_t r = 0;
+    do {
+        r = ::waitpid(static_cast<pid_t>(id_), &status, wait ? 0 : WNOHANG);
+    } while (r < 0 && errno == EINTR);
+    if (r == 0) return std::nullopt;
+    reaped_ = true;
+    if (r < 0) return std::nullopt;  // reaped by someone else: its end cannot be told
+    if (WIFEXITED(status)) exit_code_ = WEXITSTATUS(status);
+    else if (WIFSIGNALED(status)) exit_code_ = 128 + WTERMSIG(status);
+    return exit_code_;
 }
 
 bool Kill_Process(int64_t id)

@@ -3,7 +3,9 @@
 // system. Every routine answers with its neutral value (empty text, false, 0,
 // an empty list) when the system cannot tell; none shows a message.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The login name: $USER when set, else the account of the effective user id.
@@ -26,6 +28,34 @@ std::vector<Process_Entry> List_Processes();
 // True while the process runs; a process that has ended but not yet been
 // reaped by its parent counts as ended.
 bool Process_Exists(int64_t id);
+
+// A program started as a child of this process, so that its end and its exit
+// code can be asked for. It runs in a session of its own, so a terminal's
+// signals to this program do not reach it. A child that still runs when its
+// handle goes runs on by itself (also after this program has ended); it is
+// reaped as it ends, so it never lingers as a zombie.
+class Child_Process {
+public:
+    // Starts program (looked up on PATH when it holds no "/") with arguments
+    // as its argument list, never through a shell, in folder (empty: the
+    // current folder). Not started: Id() is 0.
+    Child_Process(const QString& program, const QStringList& arguments, const QString& folder = QString());
+    ~Child_Process();
+    Child_Process(const Child_Process&) = delete;
+    Child_Process& operator=(const Child_Process&) = delete;
+
+    int64_t Id() const { return id_; }
+
+    // The exit code once the child has ended (an end by a signal gives 128 +
+    // the signal, as a shell tells it); nothing while it runs or when it was
+    // not started. With wait, only returns once the child has ended.
+    std::optional<int32_t> Exit_Code(bool wait = false);
+
+private:
+    int64_t id_ = 0;
+    bool reaped_ = false;
+    std::optional<int32_t> exit_code_;
+};
 
 // Ends the process at once (it cannot refuse). True when the signal was delivered.
 bool Kill_Process(int64_t id);

@@ -114,6 +114,8 @@ TEST_F(Shell_Execute_Test, FailuresAreExplainedInGerman)
         QString expected =
             QStringLiteral("Folgender Fehler ist bei der API-Funktion 'ShellExecute' aufgetreten:\r\n\r\n") + c.text;
         if (!c.extra.isEmpty()) expected += QStringLiteral("\r\n\r\n") + c.extra;
+        // The file's full path last, where there is a file to name.
+        if (!file.isEmpty()) expected += QStringLiteral("\r\n\r\n'") + file + QLatin1Char('\'');
         EXPECT_EQ(messages.Log()[0].prompt, expected);
         EXPECT_EQ(messages.Log()[0].title, QStringLiteral("API-Fehler"));
         EXPECT_EQ(messages.Log()[0].style & 0xFF, 16);
@@ -121,6 +123,47 @@ TEST_F(Shell_Execute_Test, FailuresAreExplainedInGerman)
     EXPECT_EQ(Shell_Error_Text(27), QStringLiteral("Die Datei-Assoziation ist unvollständig"));
     EXPECT_EQ(Shell_Error_Text(32), QStringLiteral("benötigte DLL wurde nicht gefunden"));
     EXPECT_EQ(Shell_Error_Text(-7), QStringLiteral("Fehler -7"));
+}
+
+TEST_F(Shell_Execute_Test, DocumentTheDesktopCannotOpenIsToldWithItsPath)
+{
+    // The desktop's opener stands in as a script that ends as told; the
+    // test waits for its end.
+    const QString opener = dir.filePath(QStringLiteral("xdg-open"));
+    const struct {
+        QByteArray end;
+        QString text;  // empty: no message
+    } cases[] = {
+        {"exit 3", QStringLiteral("Datei ist nicht Assoziiert")},
+        {"exit 0", QString()},
+    };
+    for (const auto& c : cases) {
+        for (const bool help : {false, true}) {
+            SCOPED_TRACE(c.end.toStdString() + (help ? " (Hilfe)" : " (Export)"));
+            QFile f(opener);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("#!/bin/sh\n" + c.end + "\n");
+            f.close();
+            f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+            Desktop_Shell_Start desktop(opener, [](Child_Process& p) { return p.Exit_Code(true); });
+            messages.Clear_Log();
+            const bool opened =
+                help ? Shell_Open_Document(desktop, messages, QStringLiteral("open"), document)
+                     : Shell_Execute_Wait(desktop, messages, QStringLiteral("open"), document, {}, QString(), 1,
+                                          QString(), false);
+            EXPECT_EQ(opened, c.text.isEmpty());
+            if (c.text.isEmpty()) {
+                EXPECT_TRUE(messages.Log().empty());
+                continue;
+            }
+            ASSERT_EQ(messages.Log().size(), 1u);
+            EXPECT_EQ(messages.Log()[0].prompt,
+                      QStringLiteral("Folgender Fehler ist bei der API-Funktion 'ShellExecute' aufgetreten:\r\n\r\n") +
+                          c.text + QStringLiteral("\r\n\r\n'") + document + QLatin1Char('\''));
+            EXPECT_EQ(messages.Log()[0].title, QStringLiteral("API-Fehler"));
+            EXPECT_EQ(messages.Log()[0].style & 0xFF, 16);
+        }
+    }
 }
 
 TEST_F(Shell_Execute_Test, WaitingWaitsForTheStartedProcessWithinTheBound)

@@ -56,6 +56,21 @@ TEST(Prozesse, EndedAndKilledProcessesDoNotExist)
     EXPECT_FALSE(Kill_Process(0));
 }
 
+TEST(Prozesse, ChildProcessRunsInASessionOfItsOwnUntilItEnds)
+{
+    Child_Process child(QStringLiteral("sleep"), {QStringLiteral("600")});
+    ASSERT_GT(child.Id(), 0);
+    EXPECT_EQ(getsid(static_cast<pid_t>(child.Id())), child.Id());
+    EXPECT_EQ(child.Exit_Code(), std::nullopt);
+    EXPECT_TRUE(Kill_Process(child.Id()));
+    EXPECT_EQ(child.Exit_Code(true), 128 + 9);
+    EXPECT_EQ(child.Exit_Code(), 128 + 9);  // kept once reaped
+
+    Child_Process fehlt(QStringLiteral("korvat-kein-solches-programm"), {});
+    EXPECT_EQ(fehlt.Id(), 0);
+    EXPECT_EQ(fehlt.Exit_Code(true), std::nullopt);
+}
+
 TEST(Prozesse, UserNameComesFromTheEnvironmentFirst)
 {
     const QByteArray before = qgetenv("USER");
