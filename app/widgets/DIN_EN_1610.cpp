@@ -200,6 +200,9 @@ void DIN_EN_1610::Sitzung_Binden()
 void DIN_EN_1610::Geometrie_Log_Einrichten()
 {
     geometrie_log_ = QString::fromLocal8Bit(qgetenv("KORVAT_GEOMETRIE_LOG"));
+    // Beside it what the messages say, which the window system does not tell.
+    if (eigene_messages_ && !geometrie_log_.isEmpty())
+        eigene_messages_->Set_Log(geometrie_log_ + QStringLiteral(".Meldungen"));
     // A reader waits for the keyboard by the log: every focus within the
     // window is reported, also one a click or a list gives.
     if (!geometrie_log_.isEmpty())

@@ -52,6 +52,7 @@ class Haltungs_Platz;
 class Haltungs_Seite;
 class Mengen_Seite;
 class Mengen_Seite_Platz;
+class Message_Box_Service;
 class QAction;
 class QMenuBar;
 class QMenu;
@@ -290,7 +291,7 @@ private:
 
     Umgebung env_;
     Hauptfenster_Dienste dienste_;
-    std::unique_ptr<Message_Service> eigene_messages_;
+    std::unique_ptr<Message_Box_Service> eigene_messages_;
     Message_Service* messages_ = nullptr;
     std::unique_ptr<Shell_Start> eigene_shell_;
     Shell_Start* shell_ = nullptr;

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -33,10 +34,21 @@ QMessageBox::ButtonRole Role_Of(const QString& answer)
     return QMessageBox::ActionRole;
 }
 
+void Note(const QString& log, const QString& title, const QString& prompt)
+{
+    QFile f(log);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+    QString text = QStringLiteral("Meldung\t") + title + u'\n';
+    for (const QString& zeile : QString(prompt).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(u'\n'))
+        text += u'\t' + zeile + u'\n';
+    f.write(text.toUtf8());
+}
+
 }  // namespace
 
 QString Message_Box_Service::Ask(int32_t style, const QString& prompt, const QString& title)
 {
+    if (!log_.isEmpty()) Note(log_, title, prompt);
     QApplication::beep();
 
     // The box belongs to the window that asks: the modal window the user works

@@ -6,6 +6,8 @@
 // caller goes on.
 #include "common/Message.h"
 
+#include <QString>
+
 class QWidget;
 
 class Message_Box_Service : public Message_Service {
@@ -16,6 +18,12 @@ public:
 
     void Set_Parent(QWidget* parent) { parent_ = parent; }
 
+    // For tests that drive the real program: every message is noted in the
+    // file log (empty: none) before it is shown, a line "Meldung", a tab and
+    // its title, then each line of its text after a tab.
+    void Set_Log(const QString& log) { log_ = log; }
+
 private:
     QWidget* parent_;
+    QString log_;
 };

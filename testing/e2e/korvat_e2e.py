@@ -532,6 +532,15 @@ def beenden_über_menü(s, proc):
     s.tasten("Up", "Return")
 
 
+def mengenliste_zeigen(s, pfad):
+    """The program on the project pfad with page 3 shown, its quantity list in view: the process."""
+    proc = s.starten(pfad)
+    s.hauptfenster(proc)
+    s.seite_zeigen(proc, 3)
+    s.sichtbar(proc, "DN", (400, 300))
+    return proc
+
+
 def liste_exportieren(s, proc, export, von_unten, name, was):
     """Exports the quantity list shown on page 3 through its context menu: a right click into
     its rows opens the menu at the mouse with no entry chosen, Up von_unten times from its last
@@ -571,6 +580,20 @@ def antworten(s, titel, *tasten):
     s.bild("Meldung " + titel)
     s.tasten(*tasten)
     warte(lambda: s.kein_fenster("^%s$" % titel), "Meldung '%s' geschlossen" % titel)
+
+
+def meldungen(proc):
+    """What the program's messages said, in the order shown: (title, text with its lines joined by
+    "\n"), as the main window's message boxes note them beside its log before they show."""
+    datei = proc.geometrie_log + ".Meldungen"
+    gesehen = []
+    if os.path.exists(datei):
+        for zeile in lies(datei).decode("utf-8").split("\n"):
+            if zeile.startswith("Meldung\t"):
+                gesehen.append((zeile[len("Meldung\t"):], []))
+            elif zeile.startswith("\t") and gesehen:
+                gesehen[-1][1].append(zeile[1:])
+    return [(titel, "\n".join(text)) for titel, text in gesehen]
 
 
 def seiten_durchblättern(s, proc, zurück_auf):

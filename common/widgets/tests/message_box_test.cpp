@@ -7,6 +7,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -81,6 +83,29 @@ TEST(Message_Box_Service, RetryStyles)
               "Ignorieren");
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.default_button, "Abbrechen");
+}
+
+TEST(Message_Box_Service, WithALogEachMessageIsNotedBeforeItShows)
+{
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("geometrie.txt.Meldungen"));
+    Message_Box_Service service;
+    service.Set_Log(log);
+    QByteArray noted_while_shown;
+    for (const QString& prompt : {QStringLiteral("Zeile 1\r\n\r\n'/Export/Liste (1).CSV'"), QStringLiteral("Fertig")}) {
+        Seen seen;
+        Press_When_Shown("OK", seen);
+        QTimer::singleShot(20, [&] {
+            QFile f(log);
+            if (f.open(QIODevice::ReadOnly)) noted_while_shown = f.readAll();
+        });
+        Show_Message(service, Msg::OK + Msg::Kritisch, prompt, QStringLiteral("API-Fehler"));
+    }
+    const QByteArray first = "Meldung\tAPI-Fehler\n\tZeile 1\n\t\n\t'/Export/Liste (1).CSV'\n";
+    EXPECT_EQ(noted_while_shown, first + "Meldung\tAPI-Fehler\n\tFertig\n");
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), first + "Meldung\tAPI-Fehler\n\tFertig\n");
 }
 
 }  // namespace

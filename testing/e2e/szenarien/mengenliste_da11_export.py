@@ -8,10 +8,7 @@ from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 def szenario(s):
     """The quantity list: the DA11 export from the print toolbar writes the sample's quantities into the chosen file."""
     pfad = s.projekt()
-    proc = s.starten(pfad)
-    s.hauptfenster(proc)
-    s.seite_zeigen(proc, 3)
-    s.sichtbar(proc, "DN", (400, 300))
+    proc = mengenliste_zeigen(s, pfad)
     ziel = os.path.join(os.path.dirname(pfad), "Abrechnung.D11")
     s.klick(proc, "DA11")
     dialog = s.fenster("^" + re.escape("Datenart 11 - Export (REB-VB 23.003 - Ausgabe 2009)") + "$")

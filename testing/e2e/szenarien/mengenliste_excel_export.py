@@ -39,10 +39,7 @@ def szenario(s):
     """Page 3: the quantity list exported through its context menu " als Excel-XLS-Datei exportieren...": the workbook in "Export" beside the project holds every number as a number written with a decimal point, also its column widths, whatever the desktop's language (CI runs this under de_DE.UTF-8); the file is handed to the desktop to open."""
     pfad = s.projekt()
     export = os.path.join(os.path.dirname(pfad), "Export")
-    proc = s.starten(pfad)
-    s.hauptfenster(proc)
-    s.seite_zeigen(proc, 3)
-    s.sichtbar(proc, "DN", (400, 300))
+    proc = mengenliste_zeigen(s, pfad)
     ziel = liste_exportieren(s, proc, export, EXCEL_VON_UNTEN, NAME, "Excel-Datei")
     prüfen(ziel)
     beenden_über_menü(s, proc)
