@@ -594,12 +594,27 @@ void Grid_Model::Set_Current_Row(int32_t r)
     if (update_depth_ == 0) emit Current_Row_Changed(old, r);
 }
 
+void Grid_Model::Set_Current_Column(int32_t c)
+{
+    if (c < 0 || c > Column_Count() || c == current_column_) return;
+    current_column_ = c;
+    if (update_depth_ == 0) emit Current_Column_Changed(c);
+}
+
 void Grid_Model::Set_Horizontal_Scroll(int32_t pos)
 {
     if (pos < 0) pos = 0;
     if (pos == h_scroll_) return;
     h_scroll_ = pos;
     if (update_depth_ == 0) emit Scroll_Changed(pos);
+}
+
+void Grid_Model::Set_Vertical_Scroll(int32_t pos)
+{
+    if (pos < 0) pos = 0;
+    if (pos == v_scroll_) return;
+    v_scroll_ = pos;
+    if (update_depth_ == 0) emit Scroll_Changed(h_scroll_);
 }
 
 void Grid_Model::Sort(const QString& expression)

@@ -290,11 +290,19 @@ public:
     void Set_Column_Bold(int32_t i, bool bold);
     const Grid_Cell& Cell(int32_t r, int32_t c) const;
 
-    // ---- current row, scroll, sort
+    // ---- current row, current column, scroll, sort
     int32_t Current_Row() const { return current_row_; }  // &H68030055; 0 none
     void Set_Current_Row(int32_t r);
+    // The column of the current cell (0 none). Rows filled anew keep it:
+    // a rebuild of the rows leaves the user in the column he was in.
+    int32_t Current_Column() const { return current_column_; }
+    void Set_Current_Column(int32_t c);
     int32_t Horizontal_Scroll() const { return h_scroll_; }  // &H68030033 (pixels)
     void Set_Horizontal_Scroll(int32_t pos);
+    // The rows scrolled past at the top (pixels); kept over a rebuild as
+    // the sideways position is.
+    int32_t Vertical_Scroll() const { return v_scroll_; }
+    void Set_Vertical_Scroll(int32_t pos);
     int32_t Sort_Column = -1;  // &H6803003A; -1 none
     // &H60030142: "n ASC" or "n DESC" sorts by column n (stable); empty
     // removes the sort. Numeric columns sort by the cells' numbers, check
@@ -330,7 +338,9 @@ public:
 
 signals:
     void Current_Row_Changed(int32_t old_row, int32_t new_row);
+    void Current_Column_Changed(int32_t column);
     void Columns_Changed();  // visibility, width, position or caption
+    // Either scroll position changed; pos is the sideways one.
     void Scroll_Changed(int32_t pos);
     void Display_Changed();  // after a repaint or the end of a suspended drawing
     void Rows_Shown_Changed();  // the filter let other rows through
@@ -360,7 +370,9 @@ private:
     mutable QHash<QString, int32_t> key_index_;
     mutable bool key_index_valid_ = false;
     int32_t current_row_ = 0;
+    int32_t current_column_ = 0;
     int32_t h_scroll_ = 0;
+    int32_t v_scroll_ = 0;
     QString sort_expression_;
     int update_depth_ = 0;
     Grid_Look look_;

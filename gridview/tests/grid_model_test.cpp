@@ -229,6 +229,32 @@ TEST(Grid_Model, WhileDrawingIsSuspendedTheViewsHearOfItWhenItResumes)
     EXPECT_TRUE(m.Footer_Visible());
 }
 
+// A rebuild of the rows forgets the current row (its owner finds it again
+// by its key) but keeps the current column and both scroll positions.
+TEST(Grid_Model, RowsFilledAnewKeepCurrentColumnAndScrollPositions)
+{
+    Grid_Model m;
+    Three_By_Three(m);
+    m.Set_Current_Row(2);
+    m.Set_Current_Column(3);
+    m.Set_Horizontal_Scroll(40);
+    m.Set_Vertical_Scroll(25);
+    m.Suspend_Drawing(true);
+    m.Refill_Rows(3, [](int32_t r, Grid_Row& row) { row.Key = QString::number(r); });
+    m.Set_Current_Row(m.Find_Row(QStringLiteral("2")));
+    m.Suspend_Drawing(false);
+    EXPECT_EQ(m.Current_Row(), 2);
+    EXPECT_EQ(m.Current_Column(), 3);
+    EXPECT_EQ(m.Horizontal_Scroll(), 40);
+    EXPECT_EQ(m.Vertical_Scroll(), 25);
+    m.Clear_Rows();
+    EXPECT_EQ(m.Current_Row(), 0);
+    EXPECT_EQ(m.Current_Column(), 3);
+    // A column the grid does not have is none to keep.
+    m.Set_Current_Column(4);
+    EXPECT_EQ(m.Current_Column(), 3);
+}
+
 TEST(Grid_Model, NumberCellsFollowTheColumnFormat)
 {
     Grid_Model m;
