@@ -15,10 +15,14 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-// A table view that asks its control before an edit starts.
+// A table view that asks its control before an edit starts, and tells it
+// when an editor's text is being written and when the editor has closed.
 class Grid_Table : public QTableView {
 public:
     Grid_Table(Grid_Control& owner, QWidget* parent) : QTableView(parent), owner_(owner) {}
+
+    // Closes the open editor of this view (the text written or not, as hint says).
+    void Editor_Schliessen(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) { closeEditor(editor, hint); }
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override
@@ -29,9 +33,32 @@ protected:
         }
         return QTableView::edit(index, trigger, event);
     }
+    // An editor that a rebuild of the rows took away while it wrote (the
+    // view hides what it lets go) has nothing left to write or close.
+    void commitData(QWidget* editor) override
+    {
+        if (editor && editor->isHidden()) return;
+        owner_.schreibt_ = true;
+        QTableView::commitData(editor);
+        owner_.schreibt_ = false;
+    }
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override
+    {
+        if (!editor || !editor->isHidden()) QTableView::closeEditor(editor, hint);
+        owner_.Bearbeitungen_Nachreichen(wechselt_);
+    }
+    // Another current cell closes the editor of the last one halfway
+    // through the change.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
+    {
+        wechselt_ = true;
+        QTableView::currentChanged(current, previous);
+        wechselt_ = false;
+    }
 
 private:
     Grid_Control& owner_;
+    bool wechselt_ = false;
 };
 
 // The cell editor: the column's maximum length, every typed character shown
@@ -288,15 +315,30 @@ void Grid_Control::Connect_View()
         t->installEventFilter(this);
     }
 
+    // While the rows are rebuilt the view forgets its current cell and may
+    // move; what the model keeps is what the view shows again afterwards.
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& now, const QModelIndex&) {
-                if (syncing_) return;
+                if (syncing_ || im_reset_) return;
                 model_.Set_Current_Row(now.isValid() ? now.row() + 1 : 0);
             });
+    connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& now, const QModelIndex&) {
+                if (syncing_ || im_reset_ || !now.isValid()) return;
+                syncing_ = true;
+                model_.Set_Current_Column(now.column() + 1);
+                syncing_ = false;
+            });
     connect(table_->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
-        if (!syncing_) model_.Set_Horizontal_Scroll(v);
+        if (!syncing_ && !im_reset_) model_.Set_Horizontal_Scroll(v);
         filter_->update();
         footer_->update();
+    });
+    connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int v) {
+        if (syncing_ || im_reset_) return;
+        syncing_ = true;
+        model_.Set_Vertical_Scroll(v);
+        syncing_ = false;
     });
     connect(table_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logical, int, int size) {
         if (!syncing_) {
@@ -329,11 +371,30 @@ void Grid_Control::Connect_Model()
         Sync_Current();
         if (old_row != new_row) emit Row_Change(old_row, new_row);
     });
-    connect(&model_, &Grid_Model::Scroll_Changed, this, [this] { Sync_Scroll(); });
+    connect(&model_, &Grid_Model::Current_Column_Changed, this, [this] {
+        if (!syncing_) Sync_Current();
+    });
+    connect(&model_, &Grid_Model::Scroll_Changed, this, [this] {
+        if (!syncing_) Sync_Scroll();
+    });
     // Rows the filter leaves out are hidden; a reset or a sort brings them back
     // in the view, so they are hidden again after each.
     connect(&model_, &Grid_Model::Rows_Shown_Changed, this, [this] { Sync_Rows(); });
-    connect(&model_, &QAbstractItemModel::modelReset, this, [this] { Sync_Rows(); });
+    // The rows rebuilt: an editor still open is closed first, so that none
+    // outlives the rows it was opened on; afterwards the view shows the
+    // model's current cell and scroll positions again.
+    connect(&model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] {
+        im_reset_ = true;
+        // One whose text is being written right now the reset lets go itself.
+        if (!schreibt_) Cancel_Edit();
+    });
+    connect(&model_, &QAbstractItemModel::modelReset, this, [this] {
+        Sync_Rows();
+        Sync_Columns();
+        Sync_Scroll();
+        Sync_Current();
+        im_reset_ = false;
+    });
     connect(&model_, &QAbstractItemModel::layoutChanged, this, [this] { Sync_Rows(); });
     connect(&model_, &Grid_Model::Display_Changed, this, [this] {
         Sync_Look();
@@ -342,8 +403,14 @@ void Grid_Control::Connect_Model()
         filter_->update();
         footer_->update();
     });
-    connect(&model_, &Grid_Model::Cell_Edit_Finished, this,
-            [this](int32_t r, int32_t c) { emit Edit_Finished(r, c); });
+    // An edit reaches the host once its editor has closed: what the host
+    // does then (a rebuild of the rows) finds no editor open.
+    connect(&model_, &Grid_Model::Cell_Edit_Finished, this, [this](int32_t r, int32_t c) {
+        if (schreibt_)
+            nachzureichen_.emplace_back(r, c);
+        else
+            emit Edit_Finished(r, c);
+    });
     connect(&model_, &Grid_Model::Cell_Checked_By_User, this,
             [this](int32_t r, int32_t c) { emit Check_Changed(r, c); });
     connect(&model_, &Grid_Model::Cell_Edited, this,
@@ -382,11 +449,31 @@ void Grid_Control::Edit_Cell(int32_t row, int32_t column)
 
 void Grid_Control::Cancel_Edit()
 {
-    auto* edit = qobject_cast<QLineEdit*>(editor_.data());
+    QWidget* edit = editor_.data();
     if (!edit || !edit->isVisible()) return;
-    QWidget* w = edit;
-    QMetaObject::invokeMethod(table_->itemDelegate(), "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, w),
-                              Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::RevertModelCache));
+    // The view whose cell it edits: the table's or the frozen columns'.
+    for (Grid_Table* t : {table_, frozen_})
+        if (edit->parentWidget() == t->viewport()) {
+            t->Editor_Schliessen(edit, QAbstractItemDelegate::RevertModelCache);
+            return;
+        }
+}
+
+void Grid_Control::Bearbeitungen_Nachreichen(bool später)
+{
+    if (nachzureichen_.empty()) return;
+    if (später) {
+        // The view is changing its current cell: the host, which may rebuild
+        // the rows, hears of the edit once the view is done with it.
+        if (nachreichen_geplant_) return;
+        nachreichen_geplant_ = true;
+        QMetaObject::invokeMethod(this, [this] { Bearbeitungen_Nachreichen(false); }, Qt::QueuedConnection);
+        return;
+    }
+    nachreichen_geplant_ = false;
+    std::vector<std::pair<int32_t, int32_t>> edits;
+    edits.swap(nachzureichen_);
+    for (const auto& [r, c] : edits) emit Edit_Finished(r, c);
 }
 
 int32_t Grid_Control::Current_Column() const
@@ -509,11 +596,28 @@ void Grid_Control::Sync_Current()
     syncing_ = true;
     const int32_t r = model_.Current_Row();
     if (r > 0) {
-        QModelIndex cur = table_->currentIndex();
-        const int col = cur.isValid() ? cur.column() : std::max(0, table_->horizontalHeader()->logicalIndex(0));
+        // The model's current column, else the view's, else the first shown;
+        // a hidden column gives way to the first shown.
+        const QModelIndex cur = table_->currentIndex();
+        int col = model_.Current_Column() >= 1 ? model_.Current_Column() - 1 : cur.isValid() ? cur.column() : -1;
+        if (col < 0 || table_->isColumnHidden(col)) {
+            const QHeaderView* h = table_->horizontalHeader();
+            col = std::max(0, h->logicalIndex(0));
+            for (int v = 0; v < h->count(); ++v)
+                if (!h->isSectionHidden(h->logicalIndex(v))) {
+                    col = h->logicalIndex(v);
+                    break;
+                }
+        }
         const QModelIndex i = model_.index(r - 1, col);
         table_->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        if (!model_.Drawing_Suspended()) table_->scrollTo(i);
+        model_.Set_Current_Column(col + 1);
+        if (!model_.Drawing_Suspended()) {
+            // The cell brought into sight: the model keeps where that leaves the view.
+            table_->scrollTo(i);
+            model_.Set_Horizontal_Scroll(table_->horizontalScrollBar()->value());
+            model_.Set_Vertical_Scroll(table_->verticalScrollBar()->value());
+        }
     } else {
         table_->selectionModel()->clear();
     }
@@ -533,6 +637,7 @@ void Grid_Control::Sync_Scroll()
 {
     syncing_ = true;
     table_->horizontalScrollBar()->setValue(model_.Horizontal_Scroll());
+    table_->verticalScrollBar()->setValue(model_.Vertical_Scroll());
     syncing_ = false;
 }
 

@@ -9,6 +9,9 @@
 #include <QTableView>
 #include <QWidget>
 
+#include <utility>
+#include <vector>
+
 class QLabel;
 class Grid_Strip;
 class Grid_Table;
@@ -84,6 +87,14 @@ private:
     Grid_Table* table_ = nullptr;
     Grid_Table* frozen_ = nullptr;
     Grid_Strip* footer_ = nullptr;
+    // Edits written while their editor was still open, reported to the
+    // host once it has closed (row, column); später: from the event loop.
+    void Bearbeitungen_Nachreichen(bool später);
+
     bool syncing_ = false;
+    bool im_reset_ = false;  // the model's rows are being rebuilt
+    bool schreibt_ = false;  // an editor's text is being written into its cell
+    bool nachreichen_geplant_ = false;
+    std::vector<std::pair<int32_t, int32_t>> nachzureichen_;
     QPointer<QWidget> editor_;  // the open cell editor
 };

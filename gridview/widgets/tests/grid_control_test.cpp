@@ -8,6 +8,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 namespace grid_control_test {
 
 namespace {
@@ -207,6 +210,161 @@ TEST_F(Control, FilterRowReportsTheTypedText)
     EXPECT_EQ(gemeldet, QStringLiteral("> 30"));
     EXPECT_EQ(model.Column(3).Filter_Text, QStringLiteral("> 30"));
 }
+
+// What Qt reports while it lives (warnings about editors among it).
+class Qt_Meldungen {
+public:
+    Qt_Meldungen()
+    {
+        Texte().clear();
+        vorher_ = qInstallMessageHandler(&Qt_Meldungen::Merken);
+    }
+    ~Qt_Meldungen() { qInstallMessageHandler(vorher_); }
+    static QStringList& Texte()
+    {
+        static QStringList texte;
+        return texte;
+    }
+
+private:
+    static void Merken(QtMsgType, const QMessageLogContext&, const QString& text) { Texte() << text; }
+    QtMessageHandler vorher_;
+};
+
+// A host that answers a finished edit by writing the list anew under
+// suspended drawing, as the quantity page does after every typed number:
+// every cell of the edited column rewritten, or all rows filled again (the
+// current row found again by its key).
+using Host_Antwort = std::function<void(Grid_Model&, int32_t row, int32_t column)>;
+
+struct Neuaufbau {
+    const char* name;
+    Host_Antwort antwort;
+};
+
+// 20 columns of 100 pixels and 50 rows in a grid of 400 x 300 that takes
+// keys for its cells, scrolled to show rows down to 46 and column 15, on
+// the current cell row 40, column 15: both scroll bars have moved.
+class Control_Neuaufbau : public Control, public ::testing::WithParamInterface<Neuaufbau> {
+protected:
+    void SetUp() override
+    {
+        Control::SetUp();
+        for (int c = 6; c <= 20; ++c) {
+            model.Add_Column(QStringLiteral("K%1").arg(c), QStringLiteral("Spalte %1").arg(c), 1500);
+            for (int r = 1; r <= 50; ++r) model.Set_Cell_Text(r, c, QStringLiteral("%1/%2").arg(r).arg(c));
+        }
+        model.Set_Editing(true, true);
+        g = std::make_unique<Grid_Control>(model);
+        g->resize(400, 300);
+        g->show();
+        t = g->Table();
+        t->scrollTo(model.index(45, 14));
+        t->setCurrentIndex(model.index(39, 14));
+        waagrecht = t->horizontalScrollBar()->value();
+        senkrecht = t->verticalScrollBar()->value();
+        ASSERT_GT(waagrecht, 0);
+        ASSERT_GT(senkrecht, 0);
+    }
+    // The open editor (a closed one lingers until it is deleted).
+    QLineEdit* Editor() const
+    {
+        for (QLineEdit* e : t->findChildren<QLineEdit*>())
+            if (e->isVisible()) return e;
+        return nullptr;
+    }
+    // The list still where it was, on row r of column 15, and every editor
+    // closed in its own view.
+    void Steht_Wie_Vorher(int32_t r) const
+    {
+        EXPECT_EQ(model.Current_Row(), r);
+        EXPECT_EQ(g->Current_Column(), 15);
+        EXPECT_EQ(t->horizontalScrollBar()->value(), waagrecht);
+        EXPECT_EQ(t->verticalScrollBar()->value(), senkrecht);
+        EXPECT_TRUE(Qt_Meldungen::Texte().filter(QStringLiteral("does not belong to this view")).isEmpty())
+            << Qt_Meldungen::Texte().join(QLatin1Char('\n')).toStdString();
+    }
+
+    Qt_Meldungen meldungen;
+    std::unique_ptr<Grid_Control> g;
+    QTableView* t = nullptr;
+    int waagrecht = 0, senkrecht = 0;
+};
+
+// The user types into the current cell and ends with Enter, then clicks
+// the cell below and types again: the host rebuilds after each edit, and
+// the list stays where it was.
+TEST_P(Control_Neuaufbau, EditKeepsCurrentCellAndScrollPositions)
+{
+    QObject::connect(g.get(), &Grid_Control::Edit_Finished,
+                     [&](int32_t r, int32_t c) { GetParam().antwort(model, r, c); });
+    const auto tippen = [&](const QString& text) {
+        // The first key opens the editor, which takes the others.
+        QTest::keyClicks(t, text.left(1));
+        QLineEdit* editor = Editor();
+        ASSERT_NE(editor, nullptr);
+        QTest::keyClicks(editor, text.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();  // the delegate commits through a queued call
+    };
+    tippen(QStringLiteral("215"));
+    EXPECT_EQ(model.Cell_Text(40, 15), QStringLiteral("215"));
+    Steht_Wie_Vorher(40);
+
+    // The cell below, clicked where it stands now.
+    const QRect darunter = t->visualRect(model.index(40, 14));
+    ASSERT_TRUE(t->viewport()->rect().contains(darunter.center()));
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, darunter.center());
+    tippen(QStringLiteral("120"));
+    EXPECT_EQ(model.Cell_Text(41, 15), QStringLiteral("120"));
+    EXPECT_EQ(model.Cell_Text(40, 15), QStringLiteral("215"));
+    Steht_Wie_Vorher(41);
+}
+
+// The rows rebuilt while a cell is being edited (a recalculation the user
+// did not start): the editor closes in its own view without writing, and
+// the list stays on its current cell and where it was scrolled.
+TEST_P(Control_Neuaufbau, RebuildWhileEditingClosesTheEditorInItsView)
+{
+    QTest::keyClicks(t, QStringLiteral("7"));
+    QLineEdit* editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    GetParam().antwort(model, 40, 15);
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_EQ(model.Cell_Text(40, 15), QStringLiteral("40/15"));
+    QCoreApplication::processEvents();
+    Steht_Wie_Vorher(40);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grid, Control_Neuaufbau,
+    ::testing::Values(
+        Neuaufbau{"SpalteNeuGeschrieben",
+                  [](Grid_Model& m, int32_t, int32_t c) {
+                      m.Suspend_Drawing(true);
+                      for (int32_t r = 1; r <= m.Row_Count(); ++r) m.Set_Cell_Text(r, c, m.Cell_Text(r, c));
+                      m.Suspend_Drawing(false);
+                  }},
+        Neuaufbau{"ZeilenNeuGefuellt",
+                  [](Grid_Model& m, int32_t row, int32_t) {
+                      const QString schlüssel = m.Row_Key(row);
+                      std::vector<std::vector<QString>> texte;
+                      for (int32_t r = 1; r <= m.Row_Count(); ++r) {
+                          texte.emplace_back();
+                          for (int32_t c = 1; c <= m.Column_Count(); ++c) texte.back().push_back(m.Cell_Text(r, c));
+                      }
+                      m.Suspend_Drawing(true);
+                      m.Refill_Rows(static_cast<int32_t>(texte.size()), [&](int32_t r, Grid_Row& zeile) {
+                          zeile.Key = QStringLiteral("R%1").arg(r);
+                          for (std::size_t c = 0; c < zeile.Cells.size(); ++c) {
+                              zeile.Cells[c].Text = texte[static_cast<std::size_t>(r - 1)][c];
+                              zeile.Cells[c].Flags = Grid_Cell::Has_Text;
+                          }
+                      });
+                      m.Set_Current_Row(m.Find_Row(schlüssel));
+                      m.Suspend_Drawing(false);
+                  }}),
+    [](const ::testing::TestParamInfo<Neuaufbau>& i) { return std::string(i.param.name); });
 
 }  // namespace
 
