@@ -62,9 +62,7 @@ UVO_2013_List_::UVO_2013_List_(List_Module& module, QWidget* parent) : Entry_Bod
         emit KeyUp(code, shift);
     };
     edit_->On_Mouse = [this](QMouseEvent* e, Entry_Edit::Mouse kind) { Child_Mouse(edit_, e, kind); };
-    edit_->On_Focus_In = [this] {
-        if (!edit_->text().trimmed().isEmpty()) edit_->selectAll();
-    };
+    edit_->Select_Blanks = false;
     connect(edit_, &QLineEdit::textChanged, this, [this] { emit Change(); });
     // Entered by Tab the field selects its text, which scrolls a long entry
     // to its end: left, it shows the entry from its start again (its own
@@ -408,7 +406,7 @@ void UVO_2013_List_::DropDown()
 void UVO_2013_List_::Text_Zeigen(const QString& text)
 {
     edit_->Set_Text(text);
-    edit_->setCursorPosition(0);
+    if (!edit_->hasSelectedText()) edit_->setCursorPosition(0);
 }
 
 void UVO_2013_List_::Selection_Changed(int32_t index)

@@ -180,7 +180,8 @@ private:
     void Background_Rule();
     // A text written into the edit field shows from its start, as the edit
     // control of old did (Qt's would show its end: a long line name lost its
-    // beginning).
+    // beginning); written while the field has the focus with its whole text
+    // selected, it comes in selected.
     void Text_Zeigen(const QString& text);
     int16_t Margin_For_Alignment() const;
     void Apply_Edit_Font();

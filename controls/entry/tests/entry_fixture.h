@@ -7,7 +7,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 class Entry_Fixture : public ::testing::Test {
@@ -60,6 +63,29 @@ protected:
             const int key = c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : c.unicode();
             Key(w, static_cast<Qt::Key>(key), QString(c));
         }
+    }
+    // A click as the desktop delivers it: a press into a field that has not
+    // the focus gives it the focus first.
+    static void Click(QWidget* w, QPoint local) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, local); }
+    // A message box of the desktop takes the window's activation and hands
+    // it back when it is closed.
+    void Message_Shown_And_Closed()
+    {
+        QWidget box;
+        box.show();
+        box.activateWindow();
+        QApplication::processEvents();
+        form->activateWindow();
+        QApplication::processEvents();
+    }
+    // An edit field's text with its selection in brackets, or with "|" at
+    // the cursor when nothing is selected.
+    static QString Marked(const QLineEdit* e)
+    {
+        QString t = e->text();
+        if (!e->hasSelectedText()) return t.insert(e->cursorPosition(), QLatin1Char('|'));
+        t.insert(e->selectionEnd(), QLatin1Char(']'));
+        return t.insert(e->selectionStart(), QLatin1Char('['));
     }
     static void Mouse(QWidget* w, QEvent::Type type, QPoint local, Qt::MouseButton button = Qt::NoButton,
                       Qt::MouseButtons buttons = Qt::NoButton)

@@ -149,6 +149,95 @@ TEST_F(Drop_List, ALongEntryShowsFromItsStartAfterTheFocusPassed)
     EXPECT_EQ(l->XP_Text()->cursorPosition(), 0);
 }
 
+// Every way into the list selects its whole entry, also when its host shows
+// the entry anew as the field is entered (page 1 puts the list on the angle
+// it shows) or as an entry is picked. Only a click into the field that has
+// the focus places the cursor where it fell.
+TEST_F(Drop_List, EveryWayInSelectsTheWholeEntryAlsoWhenTheHostShowsItAnew)
+{
+    UVO_2013_List_* vorher = List();
+    UVO_2013_List_* l = List();
+    UVO_2013_List_* nachher = List();
+    for (const char* w : {"60", "90", "120", "180"}) l->AddItem(QString::fromLatin1(w), 0);
+    l->Let_Locked(false);
+    QObject host;
+    QObject::connect(qApp, &QApplication::focusChanged, &host, [l](QWidget*, QWidget* neu) {
+        if (neu == l->XP_Text()) l->Set_ListItem(l->Text());
+    });
+    QObject::connect(l, &UVO_2013_List_::Click, &host, [l](QString& item, int32_t&, int32_t&) { l->Let_Text(item); });
+    Show();
+    Entry_Edit* e = l->XP_Text();
+    const QPoint anfang(1, e->height() / 2);
+    auto öffnen = [&] {
+        e->setFocus(Qt::OtherFocusReason);
+        Key(e, Qt::Key_Down, QString());
+    };
+    struct Fall {
+        const char* weg;
+        std::function<void()> hinein;
+        const char* markiert;
+    };
+    const std::vector<Fall> fälle = {
+        {"Tab", [&] { QTest::keyClick(vorher->XP_Text(), Qt::Key_Tab); }, "[120]"},
+        {"Shift+Tab",
+         [&] {
+             nachher->XP_Text()->setFocus(Qt::OtherFocusReason);
+             QTest::keyClick(nachher->XP_Text(), Qt::Key_Backtab, Qt::ShiftModifier);
+         },
+         "[120]"},
+        {"click into the field", [&] { Click(e, anfang); }, "[120]"},
+        {"an entry picked with Return",
+         [&] {
+             öffnen();
+             Pick(l, 1);
+         },
+         "[90]"},
+        {"an entry picked with the mouse",
+         [&] {
+             öffnen();
+             QListView* v = l->Popup()->View();
+             const QPoint zeile = v->visualRect(v->model()->index(3, 0)).center();
+             Mouse(v->viewport(), QEvent::MouseButtonPress, zeile, Qt::LeftButton, Qt::LeftButton);
+             Mouse(v->viewport(), QEvent::MouseButtonRelease, zeile, Qt::LeftButton, Qt::NoButton);
+         },
+         "[180]"},
+        {"the list closed with Escape",
+         [&] {
+             öffnen();
+             Key(l->Popup()->View(), Qt::Key_Escape, QString());
+         },
+         "[120]"},
+        {"after a message",
+         [&] {
+             e->setFocus(Qt::OtherFocusReason);
+             e->setCursorPosition(0);
+             Message_Shown_And_Closed();
+         },
+         "[120]"},
+        {"click into the focused field",
+         [&] {
+             e->setFocus(Qt::OtherFocusReason);
+             QApplication::processEvents();
+             Click(e, anfang);
+         },
+         "|120"},
+    };
+    for (const Fall& f : fälle) {
+        // The opened list of the case before (a window of its own) has gone.
+        QApplication::processEvents();
+        form->activateWindow();
+        QApplication::processEvents();
+        vorher->XP_Text()->setFocus(Qt::OtherFocusReason);
+        l->Set_ListIndex(2);
+        QApplication::processEvents();
+        f.hinein();
+        timers->Advance(50);
+        ASSERT_TRUE(e->hasFocus()) << f.weg;
+        EXPECT_FALSE(l->IsDropped()) << f.weg;
+        EXPECT_EQ(Marked(e), QString::fromUtf8(f.markiert)) << f.weg;
+    }
+}
+
 TEST_F(Drop_List, OpeningChoosingAndClosingInOrder)
 {
     UVO_2013_List_* l = List();

@@ -258,6 +258,62 @@ TEST_F(Text_Box, ABoundPutInOnLeavingIsCommittedByEveryHostAndTheFocusComesBackA
     EXPECT_EQ(t->Text(), QStringLiteral("100.0"));
 }
 
+// Every way into a number field selects its whole value, so "40,5" typed
+// next replaces 42.500 (the comma arrives as the point). Only a click into
+// the field that has the focus places the cursor where it fell: at the start
+// the same keys give 40542.500 (the comma is swallowed, a point is there).
+TEST_F(Text_Box, EveryWayInSelectsTheWholeValueAClickIntoTheFocusedFieldPlacesTheCursor)
+{
+    UVO_2013_Text_* vorher = Box();
+    UVO_2013_Text_* t = Number_Box();
+    UVO_2013_Text_* nachher = Box();
+    Show();
+    Entry_Edit* e = t->XP_Text();
+    // Left of the first digit of the left-aligned value.
+    const QPoint anfang(1, e->height() / 2);
+    struct Fall {
+        const char* weg;
+        std::function<void()> hinein;
+        const char* markiert;
+        const char* getippt;
+    };
+    const std::vector<Fall> fälle = {
+        {"Tab", [&] { QTest::keyClick(vorher->XP_Text(), Qt::Key_Tab); }, "[42.500]", "40.5"},
+        {"Shift+Tab",
+         [&] {
+             nachher->XP_Text()->setFocus(Qt::OtherFocusReason);
+             QTest::keyClick(nachher->XP_Text(), Qt::Key_Backtab, Qt::ShiftModifier);
+         },
+         "[42.500]", "40.5"},
+        {"Enter (the host's move)", [&] { t->Extender()->SetFocus(); }, "[42.500]", "40.5"},
+        {"click into the field", [&] { Click(e, anfang); }, "[42.500]", "40.5"},
+        {"after a message",
+         [&] {
+             e->setFocus(Qt::OtherFocusReason);
+             e->setCursorPosition(0);
+             Message_Shown_And_Closed();
+         },
+         "[42.500]", "40.5"},
+        {"click into the focused field",
+         [&] {
+             e->setFocus(Qt::OtherFocusReason);
+             QApplication::processEvents();
+             Click(e, anfang);
+         },
+         "|42.500", "40542.500"},
+    };
+    for (const Fall& f : fälle) {
+        vorher->XP_Text()->setFocus(Qt::OtherFocusReason);
+        t->Let_Text(QStringLiteral("42.5"));
+        QApplication::processEvents();
+        f.hinein();
+        ASSERT_TRUE(e->hasFocus()) << f.weg;
+        EXPECT_EQ(Marked(e), QString::fromUtf8(f.markiert)) << f.weg;
+        Type(e, QStringLiteral("40,5"));
+        EXPECT_EQ(t->Text(), QString::fromUtf8(f.getippt)) << f.weg;
+    }
+}
+
 TEST_F(Text_Box, WritingTextFormatsOnlyWithRound)
 {
     UVO_2013_Text_* t = Box();

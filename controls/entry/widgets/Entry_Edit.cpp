@@ -58,14 +58,22 @@ bool Entry_Edit::Accept_Change(QString& new_text) const
     return true;
 }
 
+void Entry_Edit::Select_Whole()
+{
+    if (!Select_Blanks && text().trimmed().isEmpty()) return;
+    selectAll();
+}
+
 void Entry_Edit::Set_Text(const QString& t)
 {
+    const bool whole = hasFocus() && Sel_Length() >= text().size();
     Flag_Scope scope(setting_);
     // A number the box formats (or sets back to a bound) stays whole; a
     // plain text is held to the length as before.
     const Entry_Rules* rules = Rules ? Rules() : nullptr;
     const bool zahl = rules && rules->Round;
     setText(max_length_ > 0 && !zahl ? t.left(max_length_) : t);
+    if (whole) Select_Whole();
     Remember();
 }
 
@@ -112,6 +120,8 @@ void Entry_Edit::keyReleaseEvent(QKeyEvent* event)
 void Entry_Edit::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton) left_down_ = true;
+    focus_click_ = focus_by_mouse_ && event->button() == Qt::LeftButton;
+    focus_by_mouse_ = false;
     if (On_Mouse) On_Mouse(event, Mouse::Down);
     QLineEdit::mousePressEvent(event);
 }
@@ -120,6 +130,13 @@ void Entry_Edit::mouseReleaseEvent(QMouseEvent* event)
 {
     if (On_Mouse) On_Mouse(event, Mouse::Up);
     QLineEdit::mouseReleaseEvent(event);
+    // The click that brought the focus selects the whole text, as every
+    // other way in does; its press placed the cursor. A drag over a part
+    // keeps that part.
+    if (event->button() == Qt::LeftButton && focus_click_) {
+        focus_click_ = false;
+        if (!hasSelectedText()) Select_Whole();
+    }
     if (event->button() == Qt::LeftButton && left_down_) {
         left_down_ = false;
         if (rect().contains(event->position().toPoint()) && On_Mouse) On_Mouse(event, Mouse::Click);
@@ -141,12 +158,21 @@ void Entry_Edit::mouseDoubleClickEvent(QMouseEvent* event)
 void Entry_Edit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
+    Select_Whole();
+    // A press gives the focus before it is delivered: the press that comes
+    // next, in this same turn of the event loop, is the one that brought it.
+    if (event->reason() == Qt::MouseFocusReason) {
+        focus_by_mouse_ = true;
+        QMetaObject::invokeMethod(
+            this, [this] { focus_by_mouse_ = false; }, Qt::QueuedConnection);
+    }
     if (On_Focus_In) On_Focus_In();
     Remember();
 }
 
 void Entry_Edit::focusOutEvent(QFocusEvent* event)
 {
+    focus_by_mouse_ = focus_click_ = false;
     QLineEdit::focusOutEvent(event);
     if (On_Focus_Out) On_Focus_Out(event);
 }

@@ -34,7 +34,15 @@ public:
     // Inserts typed text at the cursor as if typed.
     void Type_Text(const QString& text);
 
-    // Edit_Field: writes by the program are never filtered.
+    // Selects the whole text, as the field does whenever it gets the focus.
+    void Select_Whole();
+    // Whether a text of blanks alone is selected then (the list leaves it).
+    bool Select_Blanks = true;
+
+    // Edit_Field: writes by the program are never filtered. A text written
+    // while the field has the focus and its whole text selected comes in
+    // selected: what a host shows as the field is entered, or an entry
+    // picked, is replaced by what is typed next.
     QString Text() const override { return text(); }
     void Set_Text(const QString& text) override;
     int32_t Sel_Start() const override;
@@ -67,6 +75,9 @@ private:
     bool setting_ = false;  // the program's text: neither filtered nor limited
     int32_t max_length_ = 0;
     bool left_down_ = false;
+    // The focus came by a mouse press not yet delivered; that press.
+    bool focus_by_mouse_ = false;
+    bool focus_click_ = false;
     QString last_text_;
     int32_t last_start_ = 0, last_length_ = 0;
 };

@@ -29,10 +29,7 @@ Text_Control::Text_Control(Entry_Module& module, QWidget* parent) : Entry_Body(p
     edit_->On_Key_Press = [this](QKeyEvent* e) { return Edit_Key_Press(e); };
     edit_->On_Key_Release = [this](QKeyEvent* e) { Edit_Key_Release(e); };
     edit_->On_Mouse = [this](QMouseEvent* e, Entry_Edit::Mouse kind) { Edit_Mouse(e, kind); };
-    edit_->On_Focus_In = [this] {
-        leave_checked_ = false;
-        edit_->selectAll();
-    };
+    edit_->On_Focus_In = [this] { leave_checked_ = false; };
     edit_->On_Focus_Out = [this](QFocusEvent* e) { Edit_Focus_Out(e); };
     connect(edit_, &QLineEdit::textChanged, this, [this] { emit Change(); });
     Apply_Edit_Colors();
