@@ -282,9 +282,10 @@ bool Commit_Input(Edit_Field& field, const Entry_Rules& rules, Message_Service* 
 Bounds_Applied Leave_Input(Edit_Field& field, const Entry_Rules& rules)
 {
     if (rules.Round) field.Set_Text(Round_Input(field.Text(), rules.NachKomma));
-    QString text = field.Text();
-    double v = Text_Value(text.replace(QLatin1Char(','), QLatin1Char('.')));
     Bounds_Applied applied;
+    applied.Replaced = field.Text();
+    QString text = applied.Replaced;
+    double v = Text_Value(text.replace(QLatin1Char(','), QLatin1Char('.')));
     if (rules.min_Range && !(v >= rules.min)) {
         field.Set_Text(Bound_Text(rules.min, rules));
         v = rules.min;
@@ -301,8 +302,17 @@ void After_Leave(Edit_Field& field, const Entry_Rules& rules, Message_Service* m
                  const std::function<void()>& after_message)
 {
     if (!applied.Any()) return;
-    if (applied.min && rules.min_ShowMSG) Show_Bound_Message(messages, Min_Prompt(rules), Min_Title, after_message);
-    if (applied.max && rules.max_ShowMSG) Show_Bound_Message(messages, Max_Prompt(rules), Max_Title, after_message);
+    // The field holds the bound already (its hosts took it with the move);
+    // the user sees it only once the message about it is closed.
+    if (applied.min && rules.min_ShowMSG) {
+        field.Show_Instead(applied.Replaced);
+        Show_Bound_Message(messages, Min_Prompt(rules), Min_Title, after_message);
+    }
+    if (applied.max && rules.max_ShowMSG) {
+        field.Show_Instead(applied.min ? Bound_Text(rules.min, rules) : applied.Replaced);
+        Show_Bound_Message(messages, Max_Prompt(rules), Max_Title, after_message);
+    }
+    field.Show_Own();
     if (rules.HoldFocusAfterRange) Hold_Focus(field);
 }
 

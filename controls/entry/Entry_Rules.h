@@ -25,6 +25,11 @@ public:
     virtual void Set_Selection(int32_t start, int32_t length) = 0;
     virtual bool Field_Enabled() const = 0;
     virtual void Take_Focus() = 0;
+    // Shows text on the field's screen in place of its own text until
+    // Show_Own; its text, as everyone reads it, stays its own. A field
+    // without a screen shows nothing.
+    virtual void Show_Instead(const QString& text) { (void)text; }
+    virtual void Show_Own() {}
 };
 
 // The rule settings of one box; every member is persisted under its own name.
@@ -82,10 +87,12 @@ bool Grenzbereich_Input(Edit_Field& field, const Entry_Rules& rules, Message_Ser
 bool Commit_Input(Edit_Field& field, const Entry_Rules& rules, Message_Service* messages,
                   const std::function<void()>& after_message = {});
 
-// Which bounds a check put into the field.
+// Which bounds a check put into the field, and the text the first of them
+// replaced.
 struct Bounds_Applied {
     bool min = false;
     bool max = false;
+    QString Replaced;
     bool Any() const { return min || max; }
 };
 
@@ -95,8 +102,10 @@ struct Bounds_Applied {
 // replaced by the bound. Neither message nor focus: After_Leave brings them
 // once the focus has moved, and a host has taken the bound as typed.
 Bounds_Applied Leave_Input(Edit_Field& field, const Entry_Rules& rules);
-// The messages of the bounds Leave_Input applied (when asked for), then with
-// HoldFocusAfterRange the focus back into the field and its whole text selected.
+// The messages of the bounds Leave_Input applied (when asked for), each over
+// the text its bound replaced, as Enter shows them; the bound once they are
+// closed; then with HoldFocusAfterRange the focus back into the field and its
+// whole text selected.
 void After_Leave(Edit_Field& field, const Entry_Rules& rules, Message_Service* messages, Bounds_Applied applied,
                  const std::function<void()>& after_message = {});
 

@@ -13,6 +13,17 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+// Scripted messages that let a test look at the window while one is open.
+class Watched_Messages : public Scripted_Messages {
+public:
+    std::function<void(const QString& title)> While_Open;
+    QString Ask(int32_t style, const QString& prompt, const QString& title) override
+    {
+        if (While_Open) While_Open(title);
+        return Scripted_Messages::Ask(style, prompt, title);
+    }
+};
+
 class Entry_Fixture : public ::testing::Test {
 protected:
     void SetUp() override
@@ -96,7 +107,7 @@ protected:
 
     std::shared_ptr<Manual_Timers> timers = std::make_shared<Manual_Timers>();
     std::shared_ptr<Fixed_Cursor> cursor = std::make_shared<Fixed_Cursor>();
-    Scripted_Messages messages;
+    Watched_Messages messages;
     std::unique_ptr<Ole_Form> form;
     Control_Site* site = nullptr;
 };

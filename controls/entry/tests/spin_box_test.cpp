@@ -173,6 +173,53 @@ TEST_F(Spin_Box, ABoundEndsTheSpinAtOnceAndTheReleaseEndsItAgain)
     EXPECT_EQ(log.filter(QStringLiteral("end")).size(), 2);
 }
 
+// A bound put in as the field is left (a print margin set up as the print
+// dialog sets it) appears when its message is closed: while the message is
+// open the field shows the text it was left with, formatted, though a host
+// reads the bound already.
+TEST_F(Spin_Box, TheRangeMessageShowsOverTheTextLeftAndTheBoundAppearsWhenItCloses)
+{
+    UVO_2013_TextSpin_* s = Spin();
+    s->Let_Round(true);
+    s->Let_NachKomma(1);
+    s->Let_RangeFlag(true);
+    s->Let_min(10);
+    s->Let_max(1000);
+    s->Let_min_Range(true);
+    s->Let_max_Range(true);
+    s->Let_min_ShowMSG(true);
+    s->Let_max_ShowMSG(true);
+    s->Let_HoldFocusAfterRange(true);
+    UVO_2013_TextSpin_* weiter = Spin();
+    Show();
+    struct Fall {
+        const char* getippt;
+        const char* titel;
+        const char* gezeigt;
+        const char* grenze;
+    };
+    const std::vector<Fall> fälle = {
+        {"1500", "Maximaler Eingabewert überschritten", "1500.0", "1000.0"},
+        {"5", "Minimaler Eingabewert unterschritten", "5.0", "10.0"},
+    };
+    for (const Fall& f : fälle) {
+        s->XP_Text()->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+        Type(s->XP_Text(), QString::fromUtf8(f.getippt));
+        QStringList offen;
+        messages.While_Open = [&](const QString& titel) { offen << titel << s->XP_Text()->text() << s->Text(); };
+        weiter->XP_Text()->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        messages.While_Open = nullptr;
+        EXPECT_EQ(offen,
+                  (QStringList{QString::fromUtf8(f.titel), QString::fromUtf8(f.gezeigt), QString::fromUtf8(f.grenze)}))
+            << f.getippt;
+        EXPECT_EQ(s->XP_Text()->text(), QString::fromUtf8(f.grenze)) << f.getippt;
+        EXPECT_TRUE(s->XP_Text()->hasFocus()) << f.getippt;
+        EXPECT_EQ(Marked(s->XP_Text()), QStringLiteral("[%1]").arg(QString::fromUtf8(f.grenze))) << f.getippt;
+    }
+}
+
 TEST_F(Spin_Box, EnterSetsRoundBeforeFormatting)
 {
     UVO_2013_TextSpin_* s = Spin();

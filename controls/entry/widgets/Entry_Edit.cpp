@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QValidator>
 
 namespace {
@@ -66,6 +67,7 @@ void Entry_Edit::Select_Whole()
 
 void Entry_Edit::Set_Text(const QString& t)
 {
+    showing_instead_ = false;
     const bool whole = hasFocus() && Sel_Length() >= text().size();
     Flag_Scope scope(setting_);
     // A number the box formats (or sets back to a bound) stays whole; a
@@ -74,6 +76,28 @@ void Entry_Edit::Set_Text(const QString& t)
     const bool zahl = rules && rules->Round;
     setText(max_length_ > 0 && !zahl ? t.left(max_length_) : t);
     if (whole) Select_Whole();
+    Remember();
+}
+
+void Entry_Edit::Show_Instead(const QString& t)
+{
+    if (!showing_instead_) own_text_ = text();
+    showing_instead_ = true;
+    // Nobody is told: the field's text has not changed.
+    const QSignalBlocker still(this);
+    Flag_Scope scope(setting_);
+    setText(t);
+}
+
+void Entry_Edit::Show_Own()
+{
+    if (!showing_instead_) return;
+    showing_instead_ = false;
+    {
+        const QSignalBlocker still(this);
+        Flag_Scope scope(setting_);
+        setText(own_text_);
+    }
     Remember();
 }
 

@@ -43,8 +43,10 @@ public:
     // while the field has the focus and its whole text selected comes in
     // selected: what a host shows as the field is entered, or an entry
     // picked, is replaced by what is typed next.
-    QString Text() const override { return text(); }
+    QString Text() const override { return showing_instead_ ? own_text_ : text(); }
     void Set_Text(const QString& text) override;
+    void Show_Instead(const QString& text) override;
+    void Show_Own() override;
     int32_t Sel_Start() const override;
     int32_t Sel_Length() const override;
     void Set_Selection(int32_t start, int32_t length) override;
@@ -78,6 +80,9 @@ private:
     // The focus came by a mouse press not yet delivered; that press.
     bool focus_by_mouse_ = false;
     bool focus_click_ = false;
+    // Show_Instead's text is on the screen; the field's own text meanwhile.
+    bool showing_instead_ = false;
+    QString own_text_;
     QString last_text_;
     int32_t last_start_ = 0, last_length_ = 0;
 };

@@ -776,7 +776,7 @@ QVariant Text_Control::Key_Value(const QString& key) const
     if (is("SelStart")) return QVariant(edit_->Sel_Start());
     if (is("SelText")) return QVariant(edit_->selectedText());
     if (is("PasswordChar")) return QVariant(password_char_);
-    if (is("Text")) return QVariant(edit_->text());
+    if (is("Text")) return QVariant(edit_->Text());
     if (is("Range")) return QVariant(rules_.Range);
     if (is("RangeFlag")) return Bool_Variant(rules_.RangeFlag);
     if (is("ToolTipText")) return QVariant(edit_->toolTip());

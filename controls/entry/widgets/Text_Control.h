@@ -76,7 +76,7 @@ public:
     void Let_PasswordChar(const QString& v);
     QString SelText() const { return edit_->selectedText(); }
     void Let_SelText(const QString& v);
-    QString Text() const { return edit_->text(); }
+    QString Text() const { return edit_->Text(); }
     void Let_Text(const QString& v);
     bool min_Range() const { return rules_.min_Range; }
     void Let_min_Range(bool v);
