@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QTest>
@@ -152,7 +153,8 @@ TEST_F(Widget_Test, NavigationButtonsAndSectionChooser)
 
 TEST_F(Widget_Test, RendersTheSampleProjectsFirstSection)
 {
-    const QString ordner = qEnvironmentVariable("KORVAT_BILDER", QDir::tempPath());
+    QTemporaryDir eigener;  // another user's picture may stand in /tmp
+    const QString ordner = qEnvironmentVariable("KORVAT_BILDER", eigener.path());
     EXPECT_TRUE(widget->grab().save(ordner + QStringLiteral("/haltungsseite_demo.png")));
 }
 
@@ -187,7 +189,8 @@ TEST_F(Widget_Test, RendersASectionShowingEveryHintColour)
     EXPECT_EQ(Text(F::GB_Text)->Text_BackColor(), Alert_Color);
     EXPECT_EQ(Text(F::A_AR_Text)->Text_BackColor(), Warning_Color);
     EXPECT_TRUE(widget->Ergebnis_Label(F::A_max_ST_Text)->autoFillBackground());
-    const QString ordner = qEnvironmentVariable("KORVAT_BILDER", QDir::tempPath());
+    QTemporaryDir eigener;  // another user's picture may stand in /tmp
+    const QString ordner = qEnvironmentVariable("KORVAT_BILDER", eigener.path());
     EXPECT_TRUE(widget->grab().save(ordner + QStringLiteral("/haltungsseite_hinweise.png")));
 }
 

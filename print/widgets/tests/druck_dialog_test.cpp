@@ -210,7 +210,10 @@ TEST_F(Fenster, BildFürDieDurchsicht)
     QApplication::processEvents();
     const QImage bild = d->grab().toImage();
     EXPECT_EQ(bild.width(), 1280);
-    const QString ziel = qEnvironmentVariable("KORVAT_GALERIE", QDir::tempPath());
+    // Kept for review only where KORVAT_GALERIE names a folder; else a folder
+    // of the test's own, as another user's picture may stand in /tmp.
+    QTemporaryDir eigener;
+    const QString ziel = qEnvironmentVariable("KORVAT_GALERIE", eigener.path());
     QDir().mkpath(ziel);
     EXPECT_TRUE(bild.save(ziel + QStringLiteral("/Druck_Dialog.png")));
 }
