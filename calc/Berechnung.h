@@ -8,20 +8,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <utility>
-#include <vector>
 
 struct Haltung_Daten;
 
 // What one recalculation did, for whoever ran it to tell the windows.
 struct Berechnung_Ergebnis {
-    // The run went over the whole project: every section may have changed.
-    bool Alle_Geändert = true;
-    // Otherwise the sections (line, section) whose records it may have
-    // changed, in project order: those it computed and those whose DA11
-    // fields its checks rewrote. A list of the results need refresh only
-    // these rows.
-    std::vector<std::pair<int32_t, int32_t>> Geänderte_Haltungen;
     // The DA11 checks brought a stored position number into the mask's
     // form: the project is modified.
     bool Geändert = false;

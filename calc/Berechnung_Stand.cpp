@@ -461,10 +461,7 @@ void Berechnung_Stand::Lauf_Abschließen(Projekt& projekt, const Berechnung_Kont
                                         const std::vector<Strang_Lauf>& läufe, bool dp_alle,
                                         const DA11_Prüfung_Ergebnis& da11)
 {
-    ergebnis_.Alle_Geändert = false;
     ergebnis_.Geändert = da11.Geändert;
-    std::vector<std::pair<int32_t, int32_t>>& geänderte = ergebnis_.Geänderte_Haltungen;
-    geänderte.clear();
     // What the soil disposal handed on is remembered, and the protocols
     // written give back the room they do not need.
     for (int32_t i = 1; i <= projekt.Strang_Anzahl(); ++i) {
@@ -475,7 +472,6 @@ void Berechnung_Stand::Lauf_Abschließen(Projekt& projekt, const Berechnung_Kont
         for (int32_t k = 1; k <= n; ++k) {
             const bool neu = l.h[static_cast<std::size_t>(k)];
             if (!neu && !l.nachgezogen[static_cast<std::size_t>(k)]) continue;
-            geänderte.emplace_back(i, k);
             Haltung_Daten& h = s.Haltungen(static_cast<std::size_t>(k));
             // A protocol only written on at its end keeps its room.
             if (kontext.Protokolle && (neu || !dp_alle)) h.Berechnungsprotokoll.Zuschneiden();
@@ -485,14 +481,6 @@ void Berechnung_Stand::Lauf_Abschließen(Projekt& projekt, const Berechnung_Kont
             if (!l.m[static_cast<std::size_t>(k)]) continue;
             if (kontext.Protokolle) s.Schächte(static_cast<std::size_t>(k)).Berechnungsprotokoll.Zuschneiden();
         }
-    }
-    // The rows the checks rewrote join those computed, in project order.
-    if (!da11.Neu_Geschrieben.empty()) {
-        std::vector<std::pair<int32_t, int32_t>> beide;
-        beide.reserve(geänderte.size() + da11.Neu_Geschrieben.size());
-        std::set_union(geänderte.begin(), geänderte.end(), da11.Neu_Geschrieben.begin(), da11.Neu_Geschrieben.end(),
-                       std::back_inserter(beide));
-        geänderte = std::move(beide);
     }
 }
 

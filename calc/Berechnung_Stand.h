@@ -79,9 +79,7 @@ public:
     int64_t Haltungen_Berechnet() const { return haltungen_berechnet_; }
     int64_t Schächte_Berechnet() const { return schächte_berechnet_; }
 
-    // What the last run did: the sections it may have changed (after a run
-    // the whole way, every one), and whether its DA11 checks modified the
-    // project.
+    // What the last run did: whether its DA11 checks modified the project.
     const Berechnung_Ergebnis& Ergebnis() const { return ergebnis_; }
 
 private:
@@ -120,8 +118,7 @@ private:
     // The part the soil disposal handed on after section k of line i: the
     // last one section k or a section before it computed in the last run.
     Prot_Dezimal Übergabe_Bis(int32_t i, int32_t k) const;
-    // After the checks: what is handed on remembered, protocols trimmed,
-    // the sections changed listed.
+    // After the checks: what is handed on remembered, protocols trimmed.
     void Lauf_Abschließen(Projekt& projekt, const Berechnung_Kontext& kontext, const std::vector<Strang_Lauf>& läufe,
                           bool dp_alle, const DA11_Prüfung_Ergebnis& da11);
 

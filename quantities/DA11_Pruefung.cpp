@@ -156,27 +156,16 @@ DA11_Prüfung_Ergebnis Sub_Prüfe_DA11(Projekt& projekt)
         Strang_Daten& s = projekt.Strang(i);
         for (std::size_t j = 1; j <= s.Haltungen.size(); ++j) {
             Haltung_Daten& h = s.Haltungen(j);
-            bool anders = false;
-            const auto setzen = [&anders](QString& feld, const QString& wert) {
-                if (feld == wert) return;
-                feld = wert;
-                anders = true;
-            };
-            const auto leeren = [&anders](QString& feld) {
-                if (feld.isEmpty()) return;
-                feld.clear();
-                anders = true;
-            };
             if (h.Blattnummer == 0)
-                setzen(h.Blattnummer_Fehler, Blatt_Fehler_Keine);
+                h.Blattnummer_Fehler = Blatt_Fehler_Keine;
             else if (anzahl[fach(h.Blattnummer)] > 1)
-                setzen(h.Blattnummer_Fehler, Blatt_Fehler_Doppelt);
-            else
-                leeren(h.Blattnummer_Fehler);
+                h.Blattnummer_Fehler = Blatt_Fehler_Doppelt;
+            else if (!h.Blattnummer_Fehler.isEmpty())
+                h.Blattnummer_Fehler.clear();
             for (int k = 1; k <= Haltung_Daten::OZ_Anzahl; ++k) {
                 QString& oz = h.OZ(k);
                 if (oz.isEmpty()) {
-                    leeren(h.OZ_Fehler(k));
+                    if (!h.OZ_Fehler(k).isEmpty()) h.OZ_Fehler(k).clear();
                     continue;
                 }
                 // Only a mask that would cut a stored number is worth a word.
@@ -185,20 +174,18 @@ DA11_Prüfung_Ergebnis Sub_Prüfe_DA11(Projekt& projekt)
                 if (!unbrauchbar && In_Maskenform(oz, maske, null)) {
                     QString& f = h.OZ_Fehler(k);
                     if (null)
-                        setzen(f, OZ_Fehler_Null);
-                    else
-                        leeren(f);
+                        f = OZ_Fehler_Null;
+                    else if (!f.isEmpty())
+                        f.clear();
                     continue;
                 }
                 QString neu = OZ_Normalisieren(oz, maske, fehler);
-                setzen(h.OZ_Fehler(k), fehler);
+                h.OZ_Fehler(k) = fehler;
                 if (neu != oz) {
                     oz = std::move(neu);
                     ergebnis.Geändert = true;
-                    anders = true;
                 }
             }
-            if (anders) ergebnis.Neu_Geschrieben.emplace_back(i, static_cast<int32_t>(j));
         }
     }
     return ergebnis;

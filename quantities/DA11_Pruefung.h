@@ -6,8 +6,6 @@
 #include <QString>
 #include <array>
 #include <cstdint>
-#include <utility>
-#include <vector>
 
 class Message_Service;
 
@@ -44,10 +42,6 @@ QString OZ_Normalisieren(const QString& text, const OZ_Maske& maske, QString& fe
 struct DA11_Prüfung_Ergebnis {
     bool Geändert = false;           // at least one position number was rewritten
     bool Maske_Unbrauchbar = false;  // and at least one position number was left as it stood
-    // The sections (line, section) whose sheet-number fault, position
-    // numbers or position-number faults the checks changed, in project
-    // order: the rows a list built before shows differently now.
-    std::vector<std::pair<int32_t, int32_t>> Neu_Geschrieben;
 };
 
 // The sheet-number and position-number checks over every section of every

@@ -307,32 +307,29 @@ TEST(BerechnungStand, EineHaltungRechnetNurIhreNachbarschaft)
     EXPECT_LE(z.stand.Schächte_Berechnet(), 4);
     Gleich(z, QStringLiteral("Länge"));
 
-    // The rows a list refreshes: the sections computed, in project order.
-    EXPECT_FALSE(z.stand.Ergebnis().Alle_Geändert);
-    ASSERT_EQ(static_cast<int64_t>(z.stand.Ergebnis().Geänderte_Haltungen.size()), z.stand.Haltungen_Berechnet());
-    EXPECT_TRUE(std::ranges::is_sorted(z.stand.Ergebnis().Geänderte_Haltungen));
-    EXPECT_TRUE(std::ranges::count(z.stand.Ergebnis().Geänderte_Haltungen, std::pair<int32_t, int32_t>{1, 500}) == 1);
-
     // Nothing changed: only the DA11 checks and the display.
     z.Ändern([](Projekt&) {});
     EXPECT_EQ(z.letzter, Berechnung_Stand::Lauf::Teil);
     EXPECT_EQ(z.stand.Haltungen_Berechnet(), 0);
-    EXPECT_TRUE(z.stand.Ergebnis().Geänderte_Haltungen.empty());
+    EXPECT_FALSE(z.stand.Ergebnis().Geändert);
     Gleich(z, QStringLiteral("nichts"));
 
     // A position number out of the mask's form: the checks rewrite it (and
-    // nothing is computed); a position number taken away clears its fault.
+    // nothing is computed), which modifies the project; a position number
+    // taken away clears its fault.
     z.Ändern([](Projekt& p) { p.Parameter.DA11_OZ_Maske = QStringLiteral("1122PPP"); });
     z.Ändern([](Projekt& p) { p.Haltung(1, 40).OZ(1) = QStringLiteral("1.2.3"); });
+    EXPECT_EQ(z.letzter, Berechnung_Stand::Lauf::Teil);
     EXPECT_EQ(z.stand.Haltungen_Berechnet(), 0);
-    const std::vector<std::pair<int32_t, int32_t>> nur_40 = {{1, 40}};
-    EXPECT_EQ(z.stand.Ergebnis().Geänderte_Haltungen, nur_40);
+    EXPECT_TRUE(z.stand.Ergebnis().Geändert);
     EXPECT_EQ(z.teil.Haltung(1, 40).OZ(1), QStringLiteral("01.02.003"));
     Gleich(z, QStringLiteral("OZ"));
     z.Ändern([](Projekt& p) { p.Haltung(1, 40).Länge += 1; });
-    EXPECT_EQ(z.stand.Ergebnis().Geänderte_Haltungen.size(), static_cast<std::size_t>(z.stand.Haltungen_Berechnet()));
+    EXPECT_EQ(z.letzter, Berechnung_Stand::Lauf::Teil);
+    EXPECT_FALSE(z.stand.Ergebnis().Geändert);
+    // Another number of sections: the whole way.
     z.Ändern([](Projekt& p) { p.Strang(1).Haltungen.erase_at(7), p.Strang(1).Schächte.erase_at(7), --p.Strang(1).Anzahl_Haltung; });
-    EXPECT_TRUE(z.stand.Ergebnis().Alle_Geändert);
+    EXPECT_EQ(z.letzter, Berechnung_Stand::Lauf::Ganz);
 }
 
 TEST(BerechnungStand, NeueDeponieAnteileSchreibenNurDieDeponieNeu)

@@ -24,7 +24,6 @@ TEST(Berechnung, ProjektOhneStränge)
     Haltung_Projekt t;
     t.projekt.Strang_Array.clear();
     const Berechnung_Ergebnis e = Sub_Berechnung_V(t.projekt, t.kontext, -1);
-    EXPECT_TRUE(e.Alle_Geändert);
     EXPECT_FALSE(e.Geändert);
 }
 
