@@ -9,8 +9,8 @@
 // One object serves every input field of the main window and its pages; the
 // main window owns it and gives it what a commit does (Feld_Protokoll_Ziel).
 // Fields are known by their names, which are unique on the window; a page
-// whose commits do what the window's do not (the section page recalculates
-// itself) names its fields with its own target.
+// names its fields with a target of its own (Ziel_Setzen: pages 1 and 2),
+// and a field no page names commits into the window's.
 //
 // The field that loses the focus is the one compared, whichever window is
 // active by then; while the window is being filled from the records
@@ -30,8 +30,7 @@ public:
     // section it shows first.
     virtual void Sub_Berechnung_V(bool show_message, bool get_value) = 0;
     // Takes the section page's values into the records without a
-    // recalculation; the page goes on showing the same section, so it stays
-    // named for the next commit.
+    // recalculation.
     virtual void Get_Values() = 0;
 };
 

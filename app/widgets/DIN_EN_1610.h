@@ -195,8 +195,8 @@ private:
     // The window became active: on page 3 the status bar's second field
     // shows the list's current row "n von m" again.
     void Form_Activate();
-    // Loads page index (0: the page the strip shows). Always 0.
-    int16_t set_Tab_Seite(int32_t index);
+    // Loads page index (0: the page the strip shows).
+    void set_Tab_Seite(int32_t index);
     // Änderungen_Übernehmen, and the field keeps the focus (the user types
     // on): what the save key and the opened file menu do before they decide.
     void Eingabe_Festhalten();

@@ -122,10 +122,10 @@ void DIN_EN_1610::Tab_Change(int32_t index)
     Geometrie_Melden();
 }
 
-int16_t DIN_EN_1610::set_Tab_Seite(int32_t index)
+void DIN_EN_1610::set_Tab_Seite(int32_t index)
 {
     if (index == 0) index = get_Tab_Index();
-    if (index < 1 || index > 3) return 0;
+    if (index < 1 || index > 3) return;
     Sitzung_Beschäftigt beschäftigt(sitzung_, Sitzung_Beschäftigt::Eingaben::Durchlassen);
     const Projekt& projekt = Dokument().Daten();
     // The page says what choosing it takes; its slot's number does not.
@@ -158,7 +158,6 @@ int16_t DIN_EN_1610::set_Tab_Seite(int32_t index)
     // Page 1's D83 check: its message comes once the page stands, focus
     // and tools.
     seite.Gewählt(projekt);
-    return 0;
 }
 
 void DIN_EN_1610::BeginUpdate()
