@@ -4,8 +4,6 @@ void Projekt_Leeren(Projekt& projekt)
 {
     projekt.Strang_Array.clear();
     projekt.Current_Strang = 0;
-    projekt.Current_Tab = 0;
-    projekt.Current_Gruppierung = 0;
     projekt.Current_List_Index.clear();
     projekt.Massen_Datei.clear();
     projekt.Def_Datei.clear();

@@ -1,8 +1,10 @@
 #pragma once
 // The open project as one object: its lines with their sections and
 // manholes, its parameters, the pipe catalogue, the global defaults and the
-// view state. Owned by the main window or the batch runner and passed to
-// whatever works on it; nothing of it lives in globals.
+// current line. Owned by the main window or the batch runner and passed to
+// whatever works on it; nothing of it lives in globals. The page shown and
+// the quantity list's grouping are the document's view state
+// (Projekt_Dokument::Ansicht).
 #include "common/Array1.h"
 #include "project/Daten.h"
 #include "project/Katalog.h"
@@ -20,10 +22,8 @@ struct Projekt {
     int16_t Strang_Anzahl() const { return static_cast<int16_t>(Strang_Array.size()); }
 
     // View state
-    int32_t Current_Strang = 0;       // current line (1..Strang_Anzahl)
-    int32_t Current_Tab = 0;          // page after opening: 1 line list, 2 section editor, 3 quantity list
-    int32_t Current_Gruppierung = 0;  // grouping of the quantity list, from 0
-    QString Current_List_Index;       // list position, written back unchanged
+    int32_t Current_Strang = 0;  // current line (1..Strang_Anzahl)
+    QString Current_List_Index;  // list position, written back unchanged
 
     // Files
     QString Massen_Datei;      // full path of the project file; empty while it has none

@@ -445,9 +445,12 @@ void Anzeigen_Und_Berechnen(Projekt_Umfeld& u, const QString& datei)
     Projekt& projekt = u.projekt;
     Projekt_Fenster& f = u.fenster;
     Load_Parameter(projekt, u.cache);
-    Projektdatei_Ansicht_Lesen(projekt, u.cache, datei, Gruppierung_Anzahl - 1);
+    // The page and the grouping the file names go to the document, which
+    // keeps the view state.
+    Projektdatei_Ansicht ansicht;
+    Projektdatei_Ansicht_Lesen(projekt, ansicht, u.cache, datei, Gruppierung_Anzahl - 1);
     u.Gespeicherte_Ansicht = Ansicht_In_Datei(u.cache, datei, projekt.Strang_Anzahl());
-    u.dokument.set_Gruppierung(projekt.Current_Gruppierung);
+    u.dokument.set_Gruppierung(ansicht.Current_Gruppierung);
 
     if (f.Grid_View_Exist(projekt.Def_Datei)) {
         f.Grid_Load_View(projekt.Demo_Projekt ? projekt.Path_Standard_Lst : projekt.Def_Datei);
@@ -459,7 +462,7 @@ void Anzeigen_Und_Berechnen(Projekt_Umfeld& u, const QString& datei)
     // kept beside the records for as long as the project is open.
     u.cache.Release(Ini_Cache::Projekt);
     Berechnen(u);
-    u.dokument.set_Tab_Index(projekt.Current_Tab);
+    u.dokument.set_Tab_Index(ansicht.Current_Tab);
 }
 
 // A backup takes the name of its project file; an older file is marked

@@ -376,19 +376,20 @@ QString Projektdatei_D83_Datei(Ini_Cache& cache, const QString& datei)
     return Str_Trim(Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("D83_Datei"), datei, QString()));
 }
 
-void Projektdatei_Ansicht_Lesen(Projekt& projekt, Ini_Cache& cache, const QString& datei, int32_t gruppierung_max)
+void Projektdatei_Ansicht_Lesen(Projekt& projekt, Projektdatei_Ansicht& ansicht, Ini_Cache& cache,
+                                const QString& datei, int32_t gruppierung_max)
 {
     auto zahl = [&](const char* schlüssel) {
         return Ganzzahl_Aus<int32_t>(Str_Val(
             Lesen(cache, QStringLiteral("Allgemein"), QString::fromUtf8(schlüssel), datei, QStringLiteral("0"))));
     };
-    projekt.Current_Tab = zahl("Current_Tab");
-    if (projekt.Current_Tab < 1 || projekt.Current_Tab > 3) projekt.Current_Tab = 2;
+    ansicht.Current_Tab = zahl("Current_Tab");
+    if (ansicht.Current_Tab < 1 || ansicht.Current_Tab > 3) ansicht.Current_Tab = 2;
     projekt.Current_Strang = zahl("Current_Strang");
     if (projekt.Current_Strang < 1 || projekt.Current_Strang > projekt.Strang_Anzahl()) projekt.Current_Strang = 1;
-    projekt.Current_Gruppierung = zahl("Current_Gruppierung");
-    if (projekt.Current_Gruppierung < 0) projekt.Current_Gruppierung = 0;
-    if (projekt.Current_Gruppierung > gruppierung_max) projekt.Current_Gruppierung = gruppierung_max;
+    ansicht.Current_Gruppierung = zahl("Current_Gruppierung");
+    if (ansicht.Current_Gruppierung < 0) ansicht.Current_Gruppierung = 0;
+    if (ansicht.Current_Gruppierung > gruppierung_max) ansicht.Current_Gruppierung = gruppierung_max;
     projekt.Current_List_Index =
         Str_Trim(Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("Current_List_Index"), datei, QString()));
 }

@@ -123,7 +123,9 @@ void Projektdatei_Strang_Inhalt_Lesen(Strang_Daten& strang, const Rohrtyp_Tabell
 QString Projektdatei_INGRADA_Dir(Ini_Cache& cache, const QString& datei);
 QString Projektdatei_D83_Datei(Ini_Cache& cache, const QString& datei);
 
-// The view state, read and limited: Current_Tab outside 1..3 becomes 2,
-// Current_Strang outside 1..Strang_Anzahl becomes 1, Current_Gruppierung is
-// held within 0..gruppierung_max, Current_List_Index is kept as read.
-void Projektdatei_Ansicht_Lesen(Projekt& projekt, Ini_Cache& cache, const QString& datei, int32_t gruppierung_max);
+// The view state, read and limited: into ansicht Current_Tab (outside 1..3
+// it becomes 2) and Current_Gruppierung (held within 0..gruppierung_max),
+// into projekt Current_Strang (outside 1..Strang_Anzahl it becomes 1) and
+// Current_List_Index (kept as read). ansicht's texts stay as they are.
+void Projektdatei_Ansicht_Lesen(Projekt& projekt, Projektdatei_Ansicht& ansicht, Ini_Cache& cache,
+                                const QString& datei, int32_t gruppierung_max);

@@ -49,8 +49,9 @@ int main(int argc, char** argv)
         Demo_Projekt_Erzeugen(projekt);
     projekt.Massen_Datei = args.at(2);
 
+    // The generated projects open on the section page.
     Projektdatei_Ansicht ansicht;
-    ansicht.Current_Tab = projekt.Current_Tab;
+    ansicht.Current_Tab = 2;
     QFile ziel(args.at(2));
     if (!ziel.open(QIODevice::WriteOnly) ||
         ziel.write(Projektdatei_Text(projekt, ansicht, QStringLiteral("2018.0"))) < 0) {

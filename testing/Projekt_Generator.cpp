@@ -227,7 +227,6 @@ void Projekt_Erzeugen(Projekt& projekt, const Generator_Optionen& optionen)
         }
     }
     projekt.Current_Strang = 1;
-    projekt.Current_Tab = 2;
 }
 
 namespace {
@@ -394,7 +393,6 @@ void Demo_Projekt_Erzeugen(Projekt& projekt)
                                 static_cast<int32_t>(i + 1), ++blatt);
     }
     projekt.Current_Strang = 1;
-    projekt.Current_Tab = 2;
 }
 
 bool Mitgelieferten_Katalog_Laden(Projekt& projekt)

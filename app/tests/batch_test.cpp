@@ -47,7 +47,7 @@ void Schreiben(const QString& pfad, const QByteArray& bytes)
 void Katalog_Laden(Projekt& p) { ASSERT_TRUE(Mitgelieferten_Katalog_Laden(p)); }
 
 // Reads a project file the way an open does (lines, parameters, view).
-bool Lesen(Projekt& p, const QString& datei)
+bool Lesen(Projekt& p, const QString& datei, Projektdatei_Ansicht* ansicht = nullptr)
 {
     Ini_Cache cache;
     if (!cache.Load(datei, Ini_Cache::Projekt)) return false;
@@ -56,7 +56,8 @@ bool Lesen(Projekt& p, const QString& datei)
     p.Massen_Datei = datei;
     Projektdatei_Stränge_Lesen(p, cache, datei, plan);
     Load_Parameter(p, cache);
-    Projektdatei_Ansicht_Lesen(p, cache, datei, 8);
+    Projektdatei_Ansicht gelesen;
+    Projektdatei_Ansicht_Lesen(p, ansicht ? *ansicht : gelesen, cache, datei, 8);
     return true;
 }
 
@@ -145,10 +146,11 @@ TEST_F(Batch_Test, RecalculatesAndSavesKeepingEveryInput)
     EXPECT_FALSE(QFile::exists(pfad + QStringLiteral("_LOCK")));
 
     Projekt a, b;
+    Projektdatei_Ansicht a_ansicht, b_ansicht;
     Katalog_Laden(a);
     Katalog_Laden(b);
-    ASSERT_TRUE(Lesen(a, Pfad(QStringLiteral("p.XXX"))));
-    ASSERT_TRUE(Lesen(b, pfad));
+    ASSERT_TRUE(Lesen(a, Pfad(QStringLiteral("p.XXX")), &a_ansicht));
+    ASSERT_TRUE(Lesen(b, pfad, &b_ansicht));
     ASSERT_EQ(a.Strang_Anzahl(), b.Strang_Anzahl());
     for (int32_t n = 1; n <= a.Strang_Anzahl(); ++n) {
         Eingaben_Gleich(a.Strang(n), b.Strang(n), Strang_Felder(), QStringLiteral("Strang %1").arg(n));
@@ -161,7 +163,7 @@ TEST_F(Batch_Test, RecalculatesAndSavesKeepingEveryInput)
                             QStringLiteral("Haltung %1/%2").arg(n).arg(i), {"BW", "uB"});
     }
     EXPECT_EQ(a.Parameter.GUID, b.Parameter.GUID);
-    EXPECT_EQ(a.Current_Tab, b.Current_Tab);
+    EXPECT_EQ(a_ansicht.Current_Tab, b_ansicht.Current_Tab);
 
     // The results are there now: every section's pipe is in the catalogue,
     // so every section has its excavation.

@@ -49,10 +49,14 @@ void DIN_EN_1610::Form_Load(const QString& massen_datei)
         Projektdatei_Namen änderung(start.Massen_Datei, start.Def_Datei);
         Dokument().Ändern(änderung);
     }
-    // 11: open or new.
+    // 11: open or new. A file read shows the page it names: an opened one,
+    // and one refused for its version, after which the open reads the
+    // project's own file again, at the start the file named.
+    bool seite_gewählt = false;
     if (!start.Massen_Datei.isEmpty()) {
         QString datei = start.Massen_Datei;
         const Öffnen_Ergebnis e = sitzung_.Öffnen(datei, false);
+        seite_gewählt = e == Öffnen_Ergebnis::Geöffnet || e == Öffnen_Ergebnis::Version;
         // At the start there is no previous project to keep: a file that was
         // refused (damaged, newer, held by another) must not stay the
         // project's name, or the end would write the view state into it and
@@ -106,7 +110,7 @@ void DIN_EN_1610::Form_Load(const QString& massen_datei)
     // nobody would, so the window takes it itself.
     activateWindow();
     // 19: the page, unless the open chose one.
-    if (sitzung_.Daten().Current_Tab == 0) set_Tab_Seite(0);
+    if (!seite_gewählt) set_Tab_Seite(0);
     // 20: the splash goes.
     Splash_Schließen();
     Geometrie_Melden();

@@ -455,8 +455,8 @@ TEST_F(Projekt_Befehle_Test, EveryInputSurvivesSaveAndOpen)
     EXPECT_EQ(projekt.Druck_Kopf.Text3, QStringLiteral("Titel"));
     EXPECT_FLOAT_EQ(projekt.Deponie.BV_Prozent, 42.5f);
     EXPECT_EQ(projekt.Current_List_Index, QStringLiteral("K12"));
-    EXPECT_EQ(projekt.Current_Tab, 3);
-    EXPECT_EQ(projekt.Current_Gruppierung, 5);
+    EXPECT_EQ(dokument.Ansicht().Current_Tab, 3);
+    EXPECT_EQ(dokument.Ansicht().Current_Gruppierung, 5);
     EXPECT_EQ(dokument.Ansicht().INGRADA_Dir_Text, QStringLiteral(".\\ingrada"));
     EXPECT_EQ(projekt.Parameter.INGRADA_Dir, dir.path() + QStringLiteral("/ingrada"));
 

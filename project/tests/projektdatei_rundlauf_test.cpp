@@ -124,7 +124,8 @@ TEST(Projektdatei_Rundlauf, SaveOpenSaveGivesTheSameBytes)
     q.Deponie = p.Deponie;
     q.Massen_Datei = pfad;
     Projektdatei_Stränge_Lesen(q, cache, pfad, plan);
-    Projektdatei_Ansicht_Lesen(q, cache, pfad, 5);
+    Projektdatei_Ansicht ansicht;
+    Projektdatei_Ansicht_Lesen(q, ansicht, cache, pfad, 5);
 
     ASSERT_EQ(q.Strang_Anzahl(), p.Strang_Anzahl());
     for (int32_t n = 1; n <= p.Strang_Anzahl(); ++n) {

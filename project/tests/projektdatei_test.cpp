@@ -454,10 +454,11 @@ TEST_F(Projektdatei_Test, ViewStateIsLimited)
         const QString datei = Kleine_Datei(QString(), QString(), QString(), QString::fromUtf8(f.Allgemein) + "\r\n");
         Projekt p;
         Lesen(p, datei);
-        Projektdatei_Ansicht_Lesen(p, cache, datei, 8);
-        EXPECT_EQ(p.Current_Tab, f.Tab) << f.Allgemein;
+        Projektdatei_Ansicht a;
+        Projektdatei_Ansicht_Lesen(p, a, cache, datei, 8);
+        EXPECT_EQ(a.Current_Tab, f.Tab) << f.Allgemein;
         EXPECT_EQ(p.Current_Strang, f.Strang) << f.Allgemein;
-        EXPECT_EQ(p.Current_Gruppierung, f.Gruppierung) << f.Allgemein;
+        EXPECT_EQ(a.Current_Gruppierung, f.Gruppierung) << f.Allgemein;
     }
 }
 
