@@ -47,13 +47,11 @@ bool Druck_Ablauf(Druck_Zustand& z, Druck_Dialog_Dienst& dienst, const Druck_Auf
 
 void Druck_Befehle::Print_Leiste_Click(const QString& key)
 {
-    f_.Mat_Timer_Anhalten();
     f_.BeginUpdate();
     Am_Ende pausen([this] {
         f_.Messages().Pump_Events();
         f_.EndUpdate();
         f_.Messages().Pump_Events();
-        f_.Mat_Timer_Starten();
     });
     f_.Messages().Pump_Events();
     // What is typed in a field belongs to the project before anything reads it.

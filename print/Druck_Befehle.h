@@ -8,8 +8,9 @@
 // the layer window come through it, so tests script every window.
 //
 // Pauses and the busy state are scope guards: whichever way a command ends,
-// the catalogue timer runs again, the tab strip is released, the status
-// text is empty, the pointer is the arrow and the window is enabled.
+// the tab strip is released, the status text is empty, the pointer is the
+// arrow and the window is enabled. The catalogue watch is the main window's
+// to pause (it runs each command under the session's busy guard).
 #include "print/Druck_Auftrag_Fuer.h"
 #include "print/Druck_Zustand.h"
 #include "print/Seiten_Komposition.h"
@@ -36,8 +37,7 @@ public:
     virtual void Seiten_Drucken(Druck_Zustand& z) = 0;
 };
 
-// The main window's tab strip and catalogue watch, as the commands steer
-// them.
+// The main window's tab strip, as the commands steer it.
 class Druck_Hauptfenster_Steuerung {
 public:
     virtual ~Druck_Hauptfenster_Steuerung() = default;
@@ -46,8 +46,6 @@ public:
     virtual void set_Tab_Index(int32_t seite) = 0;
     virtual void BeginUpdate() = 0;
     virtual void EndUpdate() = 0;
-    virtual void Mat_Timer_Anhalten() = 0;
-    virtual void Mat_Timer_Starten() = 0;
 };
 
 // The main window as the commands use it.

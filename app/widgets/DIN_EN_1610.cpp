@@ -89,8 +89,6 @@ public:
     void set_Tab_Index(int32_t seite) override { f_.set_Tab_Index(seite); }
     void BeginUpdate() override { f_.BeginUpdate(); }
     void EndUpdate() override { f_.EndUpdate(); }
-    void Mat_Timer_Anhalten() override { f_.Mat_Timer_Anhalten(); }
-    void Mat_Timer_Starten() override { f_.Mat_Timer_Starten(); }
     void Status_Setzen(const QString& text) override { Coolbar_Set_Text(f_.status_, 1, text); }
     void Hilfe_Inhalt() override { f_.Hilfe_Inhalt(); }
     void Demo_Lageplan() override { f_.Demo_Lageplan(); }
@@ -222,8 +220,10 @@ void DIN_EN_1610::Fenster_Gestalten()
 }
 
 // The catalogue watch and the deferred focus; both are off in the design.
-// The watch pauses while the session is busy (its tick itself recalculates)
-// and runs again at the end, once the window is loaded and until it ends.
+// The watch's one pause: while the session is busy (every recalculation,
+// open, save, page load and print toolbar command; its tick itself
+// recalculates), and it runs again at the end, once the window is loaded
+// and until it ends.
 void DIN_EN_1610::Timer_Anlegen()
 {
     mat_timer_ = Environment().Timers->Create_Timer();
@@ -231,9 +231,9 @@ void DIN_EN_1610::Timer_Anlegen()
     mat_timer_->On_Timer = [this] { Mat_Timer_Tick(); };
     connect(&sitzung_, &Projekt_Sitzung::Busy_Changed, this, [this](bool beschäftigt) {
         if (beschäftigt)
-            Mat_Timer_Anhalten();
+            mat_timer_->Set_Enabled(false);
         else if (geladen_ && !beendet_)
-            Mat_Timer_Starten();
+            mat_timer_->Set_Enabled(true);
         if (!beschäftigt && geometrie_nach_arbeit_) {
             geometrie_nach_arbeit_ = false;
             Geometrie_Melden();

@@ -235,10 +235,6 @@ private:
     // The strip's still picture.
     void BeginUpdate();
     void EndUpdate();
-    // The catalogue watch off and on again (the print commands; the
-    // session's busy guard pauses it as well).
-    void Mat_Timer_Anhalten();
-    void Mat_Timer_Starten();
 
     // The set-up's steps, in the constructor's order.
     void Dienste_Wählen();

@@ -101,21 +101,16 @@ void DIN_EN_1610::Info_Zeigen()
         Show_Info(env_, fenster_dienste_, *shell_, *messages_, this);
 }
 
+// The watch is paused while the session is busy (Timer_Anlegen), so a tick
+// never comes into the session's work.
 void DIN_EN_1610::Mat_Timer_Tick()
 {
     mat_timer_->Set_Enabled(false);
-    if (Beschäftigt()) {
-        mat_timer_->Set_Enabled(true);
-        return;
-    }
     // The reload and its recalculation each run under the session's busy guard.
     const bool neu = sitzung_.Katalog_Nachladen();
     if (neu && get_Tab_Index() == 3) set_Tab_Seite(3);
     mat_timer_->Set_Enabled(true);
 }
-
-void DIN_EN_1610::Mat_Timer_Anhalten() { mat_timer_->Set_Enabled(false); }
-void DIN_EN_1610::Mat_Timer_Starten() { mat_timer_->Set_Enabled(true); }
 
 QString DIN_EN_1610::File_Save_Dialog(Datei_Dialog& dlg, const QString& titel, const QString& filter)
 {

@@ -78,11 +78,11 @@ int32_t Druck_Leiste::get_Tab_Index() { return f_.get_Tab_Index(); }
 void Druck_Leiste::set_Tab_Index(int32_t seite) { f_.set_Tab_Index(seite); }
 void Druck_Leiste::BeginUpdate() { f_.BeginUpdate(); }
 void Druck_Leiste::EndUpdate() { f_.EndUpdate(); }
-void Druck_Leiste::Mat_Timer_Anhalten() { f_.Mat_Timer_Anhalten(); }
-void Druck_Leiste::Mat_Timer_Starten() { f_.Mat_Timer_Starten(); }
-
 void Druck_Leiste::Print_Leiste_Click(const QString& key)
 {
+    // The command runs under the session's busy guard, which pauses the
+    // catalogue watch for its whole length; its dialogs wait for the user.
+    Sitzung_Beschäftigt beschäftigt(sitzung_, Sitzung_Beschäftigt::Eingaben::Durchlassen);
     // Each command reads the list as the records stand when it runs.
     liste_gebaut_ = false;
     befehle_.Print_Leiste_Click(key);

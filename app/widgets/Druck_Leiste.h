@@ -21,8 +21,8 @@ class Mengen_Seite;
 class Projekt_Sitzung;
 class Qt_Druck_Dialog_Dienst;
 
-// What the print toolbar asks of the main window: the tab strip and the
-// catalogue watch as the commands steer them, and the rest below.
+// What the print toolbar asks of the main window: the tab strip as the
+// commands steer it, and the rest below.
 class Druck_Leiste_Hauptfenster : public Druck_Hauptfenster_Steuerung {
 public:
     // The status bar's first field.
@@ -71,8 +71,6 @@ public:
     void set_Tab_Index(int32_t seite) override;
     void BeginUpdate() override;
     void EndUpdate() override;
-    void Mat_Timer_Anhalten() override;
-    void Mat_Timer_Starten() override;
     void Load_DN() override;
     const Druck_Liste* Liste() override;
     void Beschäftigt(const QString& status_text, bool an) override;

@@ -137,8 +137,6 @@ public:
     }
     void BeginUpdate() override { log << QStringLiteral("begin"); }
     void EndUpdate() override { log << QStringLiteral("end"); }
-    void Mat_Timer_Anhalten() override { log << QStringLiteral("timer aus"); }
-    void Mat_Timer_Starten() override { log << QStringLiteral("timer an"); }
     void Load_DN() override { log << QStringLiteral("Load_DN"); }
     const Druck_Liste* Liste() override { return &liste; }
     void Beschäftigt(const QString& text, bool an) override
@@ -219,9 +217,9 @@ TEST_F(DruckBefehle, DispatchWechseltDieSeiteOderBautDieListeNeuUndPausiertImmer
         f.log.clear();
         f.tab = fall.tab;
         b->Print_Leiste_Click(QString::fromUtf8(fall.key));
-        QStringList erwartet = {"timer aus", "begin", "übernehmen"};
+        QStringList erwartet = {"begin", "übernehmen"};
         erwartet += fall.erwartet;
-        erwartet += {"end", "timer an"};
+        erwartet << QStringLiteral("end");
         EXPECT_EQ(f.log, erwartet) << fall.key << " auf Seite " << fall.tab;
         EXPECT_EQ(f.beschäftigt, 0) << fall.key;
     }
@@ -370,8 +368,7 @@ TEST_F(DruckBefehle, OhneSeitenordnerDieDruckerMeldungUndAllesFrei)
     EXPECT_EQ(f.messages.Log()[0].title, QStringLiteral("Drucker"));
     EXPECT_EQ(f.messages.Log()[0].prompt, QString::fromUtf16(Drucker_Fehler_Text));
     EXPECT_EQ(f.beschäftigt, 0);
-    EXPECT_EQ(f.log.mid(f.log.size() - 4),
-              (QStringList{"frei", "DN", "end", "timer an"}));
+    EXPECT_EQ(f.log.mid(f.log.size() - 3), (QStringList{"frei", "DN", "end"}));
 }
 
 TEST_F(DruckBefehle, ProtokollDerAktuellenHaltung)

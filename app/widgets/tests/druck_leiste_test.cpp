@@ -54,21 +54,24 @@ protected:
 TEST_F(DruckLeiste, BerechnungsprotokollZeigtDieHaltungImProtokollfenster)
 {
     fenster->set_Tab_Index(3);
-    bool gezeigt = false, gesperrt = false;
+    bool gezeigt = false, gesperrt = false, wache_an = true;
     QString titel, erste_zeile;
     Leiste().Bei_Fenster = [&](QWidget& w) {
         auto& form = dynamic_cast<Berechnung_Form&>(w);
         gezeigt = true;
         gesperrt = !fenster->isEnabled();
+        wache_an = Hauptfenster_Zugang::Mat_Timer(*fenster).Enabled();
         titel = form.Modell().Titel();
         erste_zeile = form.Modell().Ansicht().Zeilen_Text(0);
         QTimer::singleShot(0, &w, [&w] { w.hide(); });
     };
     fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("H_Drucken"));
     ASSERT_TRUE(gezeigt);
-    // The command went to the section page first; the window was disabled meanwhile.
+    // The command went to the section page first; the window was disabled
+    // and the catalogue watch paused meanwhile.
     EXPECT_EQ(fenster->get_Tab_Index(), 2);
     EXPECT_TRUE(gesperrt);
+    EXPECT_FALSE(wache_an);
     EXPECT_TRUE(fenster->isEnabled());
     EXPECT_TRUE(Hauptfenster_Zugang::Mat_Timer(*fenster).Enabled());
     EXPECT_TRUE(titel.startsWith(QStringLiteral("Berechnungsprotokoll von '")));

@@ -41,7 +41,6 @@ struct Hauptfenster_Zugang {
     static const QString& Help_File(DIN_EN_1610& f) { return f.Help_File(); }
     static const QString& Schichten_Aufbau_Datei(DIN_EN_1610& f) { return f.schichten_datei_; }
     static void Geometrie_Schreiben(DIN_EN_1610& f, const QString& datei) { f.Geometrie_Schreiben(datei); }
-    static void Mat_Timer_Anhalten(DIN_EN_1610& f) { f.Mat_Timer_Anhalten(); }
 };
 
 // File dialogs that record what they were asked and give the answer set.

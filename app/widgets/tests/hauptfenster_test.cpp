@@ -750,7 +750,7 @@ TEST_F(Hauptfenster, TheCatalogueWatchPausesWhileTheSessionIsBusy)
         EXPECT_FALSE(Hauptfenster_Zugang::Mat_Timer(f).Enabled());
     }
     EXPECT_TRUE(Hauptfenster_Zugang::Mat_Timer(f).Enabled());
-    Hauptfenster_Zugang::Mat_Timer_Anhalten(f);
+    Hauptfenster_Zugang::Mat_Timer(f).Set_Enabled(false);
     f.Sitzung().Neu_Berechnen(false);
     EXPECT_TRUE(Hauptfenster_Zugang::Mat_Timer(f).Enabled());
 }
