@@ -22,6 +22,7 @@
 #include "project/Projekt_Dokument.h"
 #include "quantities/DA11_Pruefung.h"
 #include "testing/Installation.h"
+#include "testing/Listen_Halter.h"
 #include "testing/Projekt_Generator.h"
 
 #include <QApplication>
@@ -53,14 +54,16 @@ Projekt_Dokument& Dokument()
 
 struct Seite {
     Scripted_Messages messages;
+    Dokument_Listen_Halter halter{Dokument()};
     Mengen_Seite_Modell m;
     Seite()
     {
         Mengen_Seite_Dienste d;
         d.dokument = &Dokument();
+        d.liste = &halter;
         d.messages = &messages;
         m.Verbinden(d);
-        m.Laden(Dokument().Daten());
+        m.Laden();
     }
 };
 
@@ -73,7 +76,7 @@ void BM_Seite_Laden(benchmark::State& state)
     g.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        s.m.Laden(Dokument().Daten());
+        s.m.Laden();
         g.repaint();
     }
     const double zellen = double(s.m.DN().Row_Count()) * s.m.DN().Column_Count();
@@ -86,7 +89,7 @@ void BM_Gruppierungen(benchmark::State& state)
     int32_t g = 0;
     for (auto _ : state) {
         g = g == 7 ? 5 : 7;  // "Strang+DN+RM" and "DN+RM" in turn
-        s.m.Gruppierung_Setzen(g, &Dokument().Daten());
+        s.m.Gruppierung_Setzen(g, true);
     }
 }
 

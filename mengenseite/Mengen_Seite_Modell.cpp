@@ -104,7 +104,7 @@ void Mengen_Seite_Modell::Verbinden(const Mengen_Seite_Dienste& dienste)
     Trennen();
     d_ = dienste;
     if (!d_.fenster) d_.fenster = &ohne_fenster_;
-    if (d_.liste) liste_ = &d_.liste->Gebaute_Liste();
+    liste_ = d_.liste ? &d_.liste->Gebaute_Liste() : &Keine_Liste;
     if (!d_.grids) return;
     Grid_Registry& g = *d_.grids;
     g.Grid_Register(model_);
@@ -164,30 +164,26 @@ void Mengen_Seite_Modell::Trennen()
     if (d_.grids) d_.grids->Grid_Unregister(model_);
     d_ = Mengen_Seite_Dienste{};
     d_.fenster = &ohne_fenster_;
-    liste_ = &eigene_liste_;
+    liste_ = &Keine_Liste;
 }
 
 const Projekt* Mengen_Seite_Modell::Daten() const { return d_.dokument ? &d_.dokument->Daten() : nullptr; }
 
 // ---------------------------------------------------------------- rebuild
 
-void Mengen_Seite_Modell::Laden(const Projekt& projekt)
+void Mengen_Seite_Modell::Laden()
 {
     if (baut_) {
-        nachholen_ = &projekt;
+        nachholen_ = true;
         return;
     }
     baut_ = true;
-    const Projekt* p = &projekt;
-    while (p) {
-        nachholen_ = nullptr;
+    do {
+        nachholen_ = false;
         ++aufbauten_;
         d_.fenster->Hinweis(true);
         if (d_.grids) d_.grids->Grid_Freeze(model_);
-        if (d_.liste)
-            liste_ = &d_.liste->Liste_Neu_Aufbauen(DA11_Bearbeitung());
-        else
-            ::Load_DN(*p, eigene_liste_, Gruppierung(), DA11_Bearbeitung());
+        liste_ = &d_.liste->Liste_Neu_Aufbauen(DA11_Bearbeitung());
         Füllen();
         // The mode of this moment, on or off, after every fill: a view saved
         // in the mode must not show its position-number columns outside it.
@@ -198,8 +194,7 @@ void Mengen_Seite_Modell::Laden(const Projekt& projekt)
         if (d_.grids) d_.grids->Grid_Unfreeze(model_);
         d_.fenster->Hinweis(false);
         Zeile_Gewechselt();
-        p = nachholen_;
-    }
+    } while (nachholen_);
     baut_ = false;
 }
 
@@ -208,25 +203,22 @@ int32_t Mengen_Seite_Modell::Gruppierung() const
     return d_.dokument ? std::clamp(d_.dokument->Ansicht().Current_Gruppierung, 0, Gruppierung_Anzahl - 1) : 0;
 }
 
-void Mengen_Seite_Modell::Gruppierung_Setzen(int32_t index, const Projekt* projekt)
+void Mengen_Seite_Modell::Gruppierung_Setzen(int32_t index, bool gezeigt)
 {
     // The document holds the grouping; whoever shows the project follows it.
     if (d_.dokument) d_.dokument->set_Gruppierung(std::clamp(index, 0, Gruppierung_Anzahl - 1));
-    Gruppierung_Folgen(projekt);
+    Gruppierung_Folgen(gezeigt);
 }
 
-void Mengen_Seite_Modell::Gruppierung_Folgen(const Projekt* projekt)
+void Mengen_Seite_Modell::Gruppierung_Folgen(bool gezeigt)
 {
-    if (projekt && liste_->Gruppierung != Gruppierung()) Laden(*projekt);
+    if (gezeigt && liste_->Gruppierung != Gruppierung()) Laden();
 }
 
 void Mengen_Seite_Modell::Leeren()
 {
     model_.Clear_Rows();
-    if (d_.liste)
-        d_.liste->Liste_Leeren();
-    else
-        eigene_liste_.Zeilen.clear();
+    d_.liste->Liste_Leeren();
     gefüllt_aus_ = liste_;
     gefüllt_aufbau_ = liste_->Aufbau;
 }
@@ -245,11 +237,7 @@ const Mengen_Zeile* Mengen_Seite_Modell::Listenzeile(int32_t r) const
 void Mengen_Seite_Modell::Listenzeile_Ändern(int32_t r, const std::function<void(Mengen_Zeile&)>& änderung)
 {
     if (!Listenzeile(r)) return;
-    const auto zeile = static_cast<std::size_t>(r - 1);
-    if (d_.liste)
-        d_.liste->Zeile_Ändern(zeile, änderung);
-    else
-        änderung(eigene_liste_.Zeilen[zeile]);
+    d_.liste->Zeile_Ändern(static_cast<std::size_t>(r - 1), änderung);
 }
 
 void Mengen_Seite_Modell::Füllen()
@@ -307,10 +295,7 @@ void Mengen_Seite_Modell::Summen_Neu(bool not_Update)
     const Mengen_Liste& liste = *liste_;
     std::vector<Farbe> vorher(liste.Zeilen.size());
     for (std::size_t i = 0; i < liste.Zeilen.size(); ++i) vorher[i] = liste.Zeilen[i].Textfarbe;
-    if (d_.liste)
-        d_.liste->Summen_Neu();
-    else
-        ::Summen_DN(eigene_liste_, 0, 0, 0, true);
+    d_.liste->Summen_Neu();
     model_.Suspend_Drawing(true);
     const bool da11 = DA11_Bearbeitung();
     for (std::size_t i = 0; i < liste.Zeilen.size(); ++i) {
@@ -792,7 +777,9 @@ void Mengen_Seite_Modell::DN_set_OZ(bool not_Update)
         }
     }
     model_.Suspend_Drawing(false);
-    d_.fenster->Set_Values();
+    // The section page shows the current section again: its sheet and
+    // component fields match the list.
+    d_.dokument->Haltung_Melden();
     if (!not_Update) model_.Repaint();
 }
 

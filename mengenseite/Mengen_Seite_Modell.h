@@ -38,8 +38,6 @@ public:
     virtual ~Mengen_Seite_Fenster() = default;
     // The section (line, section; already the current ones) on the section page.
     virtual void Haltung_Öffnen(int32_t /*strang*/, int32_t /*haltung*/) {}
-    // The section page shows the current section again (sheet and component).
-    virtual void Set_Values() {}
     // The position picker, modal: the chosen position number, "" when none.
     virtual QString Position_Wählen() { return QString(); }
     // The grid starts editing cell (r, c).
@@ -54,8 +52,9 @@ public:
 
 struct Mengen_Seite_Dienste {
     Projekt_Dokument* dokument = nullptr;  // the records, the modified flag and the grouping
-    // The keeper of the project's one quantity list (the session); none:
-    // the page builds a list of its own from the records it is given (tests).
+    // The keeper of the project's one quantity list (the session): the page
+    // builds, shows and changes no list but this one, so it needs it for
+    // everything but the grid's set-up.
     Mengen_Liste_Halter* liste = nullptr;
     Message_Service* messages = nullptr;
     Grid_Registry* grids = nullptr;  // DN registered, views, menu, column dialog
@@ -79,17 +78,17 @@ public:
     void Trennen();
 
     // ---- rebuild
-    // Has the list built anew from the records (the keeper's: those of its
-    // document) under the document's grouping and fills the grid (the DA11
-    // edit mode of the moment applied again). A rebuild asked for while one
-    // runs runs once after it, never inside it.
-    void Laden(const Projekt& projekt);
+    // Has the keeper build the list anew from its records under the
+    // document's grouping and fills the grid (the DA11 edit mode of the
+    // moment applied again). A rebuild asked for while one runs runs once
+    // after it, never inside it.
+    void Laden();
     // A new grouping (clamped into the list) into the document; then as
     // Gruppierung_Folgen.
-    void Gruppierung_Setzen(int32_t index, const Projekt* projekt = nullptr);
+    void Gruppierung_Setzen(int32_t index, bool gezeigt = false);
     // Rebuilds when the list was built under another grouping than the
-    // document's and a project is given (the list on screen).
-    void Gruppierung_Folgen(const Projekt* projekt);
+    // document's and it is shown (gezeigt: the list on screen).
+    void Gruppierung_Folgen(bool gezeigt);
     // The document's grouping (0 without a document).
     int32_t Gruppierung() const;
     // The grid and the list emptied (a new or opened project).
@@ -148,8 +147,8 @@ private:
     // The list row behind grid row r while the grid shows the list as it
     // stands; none after the list was built again behind the page.
     const Mengen_Zeile* Listenzeile(int32_t r) const;
-    // Row r's list row changed by the keeper (the page's own list without
-    // one); nothing while the grid does not show the list as it stands.
+    // Row r's list row changed by the keeper; nothing while the grid does
+    // not show the list as it stands.
     void Listenzeile_Ändern(int32_t r, const std::function<void(Mengen_Zeile&)>& änderung);
     bool Liste_Gezeigt() const;
     // da11: the edit mode is on (its cells keep their own colours).
@@ -169,9 +168,11 @@ private:
     void Melden(int32_t stil, const QString& text, const QString& titel);
     void Leiste_Anlegen();
 
+    // What the page reads until a keeper is connected: no rows.
+    static inline const Mengen_Liste Keine_Liste{};
+
     Grid_Model model_;
-    Mengen_Liste eigene_liste_;  // without a keeper
-    const Mengen_Liste* liste_ = &eigene_liste_;
+    const Mengen_Liste* liste_ = &Keine_Liste;
     // The build the grid was filled from (none: not filled from this list).
     const Mengen_Liste* gefüllt_aus_ = nullptr;
     uint32_t gefüllt_aufbau_ = 0;
@@ -183,6 +184,6 @@ private:
     int32_t tooltip_spalte_ = 0;
     bool sel_all_zweiter_ = false;
     bool baut_ = false;
-    const Projekt* nachholen_ = nullptr;
+    bool nachholen_ = false;  // a rebuild asked for while one ran
     int32_t aufbauten_ = 0;
 };

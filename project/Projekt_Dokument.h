@@ -68,7 +68,8 @@ public:
     // Told by the page that changed the list of lines (added, removed,
     // moved, renamed, imported; the edits themselves are still): who lists
     // the lines lists them anew (Lines_Changed). And told once the lines were
-    // renumbered: the section chosen on the pages is shown anew
+    // renumbered, or the list page wrote position numbers back into the
+    // sections: the section chosen on the pages is shown anew
     // (Section_Changed).
     void Stränge_Melden() { emit Lines_Changed(); }
     void Haltung_Melden() { emit Section_Changed(); }

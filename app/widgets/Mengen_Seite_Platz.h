@@ -20,7 +20,7 @@ public:
 
     QWidget* Widget() override { return seite_->Widget(); }
     bool Zeigt_Datensätze() const override { return false; }
-    void Laden(const Projekt& projekt) override { seite_->Laden(projekt); }
+    void Laden(const Projekt&) override { seite_->Laden(); }
     QWidget* Fokus_Nach_Wechsel() override { return seite_->Fokus_Nach_Wechsel(); }
     QString Status_Text() override { return seite_->Status_Text(); }
     void Größe_Geändert(int breite, int höhe) override { seite_->Größe_Geändert(breite, höhe); }

@@ -12,6 +12,7 @@
 #include "project/Projekt.h"
 #include "project/Projekt_Dokument.h"
 #include "quantities/Mengen_Schluessel.h"
+#include "testing/Listen_Halter.h"
 #include "testing/Projekt_Generator.h"
 #include "testing/Unprivileged.h"
 
@@ -27,7 +28,6 @@ namespace {
 class Zeuge : public Mengen_Seite_Fenster {
 public:
     void Haltung_Öffnen(int32_t s, int32_t h) override { geöffnet = {s, h}; }
-    void Set_Values() override { ++set_values; }
     QString Position_Wählen() override
     {
         ++picker;
@@ -36,7 +36,7 @@ public:
     void Bearbeitung_Abbrechen() override { ++abgebrochen; }
     void Status_Setzen(const QString& t) override { status = t; }
     std::pair<int32_t, int32_t> geöffnet{0, 0};
-    int set_values = 0, picker = 0, abgebrochen = 0;
+    int picker = 0, abgebrochen = 0;
     QString gewählt, status;
 };
 
@@ -44,6 +44,7 @@ class Mengen_Seite_Handler : public ::testing::Test {
 protected:
     QTemporaryDir tmp;
     Projekt_Dokument dok{QStringLiteral("TEST")};
+    Dokument_Listen_Halter halter{dok};
     Scripted_Messages messages;
     Ini_Cache cache;
     Scripted_Grid_Host host;
@@ -73,12 +74,13 @@ protected:
         m = std::make_unique<Mengen_Seite_Modell>(twips);
         Mengen_Seite_Dienste d;
         d.dokument = &dok;
+        d.liste = &halter;
         d.messages = &messages;
         d.grids = &grids;
         d.fenster = &zeuge;
         d.path_user = tmp.filePath(QStringLiteral("Benutzer"));
         m->Verbinden(d);
-        m->Laden(dok.Daten());
+        m->Laden();
     }
 
     Projekt& P() { return Bearbeiten(dok); }
@@ -192,7 +194,7 @@ TEST_F(Mengen_Seite_Handler, ARowKeyWithoutSectionChangesNothing)
 TEST_F(Mengen_Seite_Handler, MarkingAllKeepsTheZeroOfInactiveLines)
 {
     P().Strang(2).aktiv = 0;
-    m->Laden(dok.Daten());
+    m->Laden();
     const int32_t r = Zeile(QStringLiteral("2_1"));
     EXPECT_EQ(m->Sel_All_Text(), Mengen_Seite_Modell::Alle_Demarkieren);
     m->Alle_Markieren_Klick();  // "alle demarkieren": unmark
@@ -218,7 +220,7 @@ TEST_F(Mengen_Seite_Handler, MarkingAllKeepsTheZeroOfInactiveLines)
 TEST_F(Mengen_Seite_Handler, SumRowsShowNoCheckBox)
 {
     P().Strang(2).aktiv = 0;
-    m->Laden(dok.Daten());
+    m->Laden();
     m->Alle_Markieren_Klick();  // unmark and mark again: the sums written anew in place
     m->Alle_Markieren_Klick();
     const auto kästchen = [&](const QString& key) {
@@ -287,7 +289,7 @@ TEST_F(Mengen_Seite_Handler, AViewSavedInTheEditModeShowsNoPositionNumbersOutsid
     ASSERT_FALSE(m->DA11_Bearbeitung());
     ASSERT_TRUE(grids.Grid_Load_View(G(), ansicht, true, true));
     ASSERT_TRUE(G().Column(HA_OZ).Visible);
-    m->Laden(dok.Daten());
+    m->Laden();
     for (int32_t c = HA_OZ; c <= Spalte::Anzahl; ++c) {
         EXPECT_FALSE(G().Column(c).Visible) << c;
         EXPECT_TRUE(G().Column(c).Locked) << c;
@@ -312,7 +314,11 @@ TEST_F(Mengen_Seite_Handler, ANumberTypedIntoASectionRowReachesTheKeptList)
         {Spalte::Bauteil, QStringLiteral("7"), QStringLiteral("7")},
     };
     for (const auto& f : fälle) {
+        // Each write-back ends by having the section page show the current
+        // section again, so that its sheet and component match the list.
+        QSignalSpy gezeigt(&dok, &Projekt_Dokument::Section_Changed);
         Tippen(QStringLiteral("1_2"), f.spalte, f.getippt);
+        EXPECT_EQ(gezeigt.count(), 1) << f.spalte;
         const int32_t r = m->Liste().Zeile_Suchen(QStringLiteral("1_2"));
         ASSERT_GE(r, 0);
         EXPECT_EQ(Text(QStringLiteral("1_2"), f.spalte), f.gezeigt) << f.spalte;
@@ -324,7 +330,7 @@ TEST_F(Mengen_Seite_Handler, ANumberTypedIntoASectionRowReachesTheKeptList)
 
 TEST_F(Mengen_Seite_Handler, ANumberTypedIntoASubtotalReachesItsGroupInTheMasksForm)
 {
-    m->Gruppierung_Setzen(1, &dok.Daten());  // by line: ZS1 after line 1
+    m->Gruppierung_Setzen(1, true);  // by line: ZS1 after line 1
     DA11_An();
     Tippen(QStringLiteral("ZS1"), HA_OZ, QStringLiteral("1.2.3"));
     for (int32_t j = 1; j <= 5; ++j) {
@@ -338,7 +344,7 @@ TEST_F(Mengen_Seite_Handler, ANumberTypedIntoASubtotalReachesItsGroupInTheMasksF
 
 TEST_F(Mengen_Seite_Handler, ANumberTypedIntoTheTotalReachesEverySectionAndEmptiesTheSubtotals)
 {
-    m->Gruppierung_Setzen(1, &dok.Daten());
+    m->Gruppierung_Setzen(1, true);
     DA11_An();
     G().Set_Cell_Text(Zeile(QStringLiteral("ZS2")), HA_OZ, QStringLiteral("9"));
     Tippen(QStringLiteral("GS"), HA_OZ, QStringLiteral(" 2.1.7 "));
@@ -351,7 +357,7 @@ TEST_F(Mengen_Seite_Handler, ANumberTypedIntoTheTotalReachesEverySectionAndEmpti
 
 TEST_F(Mengen_Seite_Handler, DeletingClearsByRowKindAndTheResetAsksFirst)
 {
-    m->Gruppierung_Setzen(1, &dok.Daten());
+    m->Gruppierung_Setzen(1, true);
     struct Fall {
         QString zeile;
         int32_t spalte;
@@ -368,7 +374,7 @@ TEST_F(Mengen_Seite_Handler, DeletingClearsByRowKindAndTheResetAsksFirst)
     };
     for (const Fall& f : fälle) {
         SetUp();
-        m->Gruppierung_Setzen(1, &dok.Daten());
+        m->Gruppierung_Setzen(1, true);
         DA11_An();
         if (!f.antwort.isEmpty()) messages.Queue_Answer(f.antwort);
         messages.Clear_Log();
@@ -502,7 +508,7 @@ TEST_F(Mengen_Seite_Handler, APickedPositionNumberLandsInItsCellAndTheRecords)
     d.close();
     P().Parameter.D83_Datei = d.fileName();
     P().Haltung(1, 2).HA_OZ.clear();
-    m->Laden(dok.Daten());
+    m->Laden();
     DA11_An();
     const int32_t r = Zeile(QStringLiteral("1_2"));
     ASSERT_EQ(Text(QStringLiteral("1_2"), HA_OZ), QString());
@@ -588,22 +594,21 @@ TEST_F(Mengen_Seite_Handler, ARebuildAskedForDuringARebuildRunsOnceAfterIt)
     class Wieder : public Zeuge {
     public:
         Mengen_Seite_Modell* m = nullptr;
-        const Projekt* p = nullptr;
         int hinweise = 0;
         void Hinweis(bool zeigen) override
         {
             // Messages run while the notice shows: another rebuild arrives.
-            if (zeigen && hinweise++ == 0) m->Laden(*p);
+            if (zeigen && hinweise++ == 0) m->Laden();
         }
     } w;
     Mengen_Seite_Modell modell;
     Mengen_Seite_Dienste d;
     d.dokument = &dok;
+    d.liste = &halter;
     d.fenster = &w;
     modell.Verbinden(d);
     w.m = &modell;
-    w.p = &dok.Daten();
-    modell.Laden(dok.Daten());
+    modell.Laden();
     EXPECT_EQ(modell.Aufbauten(), 2);
     EXPECT_EQ(modell.DN().Row_Count(), 14);
 }

@@ -3,6 +3,7 @@
 #include "project/Projekt.h"
 #include "project/Projekt_Dokument.h"
 #include "testing/Dokument_Zugang.h"
+#include "testing/Listen_Halter.h"
 #include "testing/Projekt_Generator.h"
 
 #include <gtest/gtest.h>
@@ -29,15 +30,16 @@ Zählung Zählen(const Mengen_Seite_Modell& m)
 class Mengen_Seite : public ::testing::Test {
 protected:
     void SetUp() override { Demo_Projekt_Erzeugen(Bearbeiten(dok)); }
-    // The document keeps the grouping the page shows.
+    // The document keeps the grouping the page shows, the keeper the list.
     void Verbinden(Mengen_Seite_Modell& m)
     {
         Mengen_Seite_Dienste d;
         d.dokument = &dok;
+        d.liste = &halter;
         m.Verbinden(d);
     }
     Projekt_Dokument dok{QStringLiteral("TEST")};
-    const Projekt& projekt = dok.Daten();
+    Dokument_Listen_Halter halter{dok};
 };
 
 }  // namespace
@@ -45,7 +47,8 @@ protected:
 TEST_F(Mengen_Seite, TheGridShowsEveryRowOfTheKeptList)
 {
     Mengen_Seite_Modell m;
-    m.Laden(projekt);
+    Verbinden(m);
+    m.Laden();
     // The sample project: twelve sections in three lines; without grouping
     // one subtotal over all and the total.
     const Zählung z = Zählen(m);
@@ -74,8 +77,8 @@ TEST_F(Mengen_Seite, GroupingByLineGivesASubtotalPerLine)
     for (const Fall& f : {Fall{1, 3}, Fall{0, 1}, Fall{1, 3}}) {
         Mengen_Seite_Modell m;
         Verbinden(m);
-        m.Laden(projekt);
-        m.Gruppierung_Setzen(f.gruppierung, &projekt);
+        m.Laden();
+        m.Gruppierung_Setzen(f.gruppierung, true);
         EXPECT_EQ(m.Gruppierung(), f.gruppierung);
         EXPECT_EQ(Zählen(m).zwischen, f.zwischensummen) << f.gruppierung;
         EXPECT_EQ(m.DN().Row_Count(), 12 + f.zwischensummen + 1) << f.gruppierung;
@@ -86,10 +89,10 @@ TEST_F(Mengen_Seite, ARegroupingKeepsTheCurrentSection)
 {
     Mengen_Seite_Modell m;
     Verbinden(m);
-    m.Laden(projekt);
+    m.Laden();
     m.DN().Set_Current_Row(7);
     const QString schlüssel = m.DN().Row_Key(7);
-    m.Gruppierung_Setzen(1, &projekt);
+    m.Gruppierung_Setzen(1, true);
     ASSERT_GE(m.DN().Current_Row(), 1);
     EXPECT_EQ(m.DN().Row_Key(m.DN().Current_Row()), schlüssel);
     EXPECT_NE(m.DN().Current_Row(), 7);  // a subtotal came in before it

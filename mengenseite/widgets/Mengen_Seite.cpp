@@ -18,7 +18,6 @@ class Mengen_Seite::Anbindung : public Mengen_Seite_Fenster {
 public:
     explicit Anbindung(Mengen_Seite& seite) : s_(seite) {}
     void Haltung_Öffnen(int32_t strang, int32_t haltung) override { s_.fenster_.Haltung_Öffnen(strang, haltung); }
-    void Set_Values() override { s_.fenster_.Set_Values(); }
     QString Position_Wählen() override { return s_.Position_Wählen(); }
     void Zelle_Bearbeiten(int32_t r, int32_t c) override
     {
@@ -78,7 +77,7 @@ Mengen_Seite::Mengen_Seite(const Seiten_Kontext& kontext, Mengen_Seite_Hauptfens
     if (Grid_Settings* s = k_.Grids.Settings(modell_.DN())) s->Freeze_Picture = widget_->Decker();
     widget_->Gruppierung_Gewählt = [this](int32_t index) {
         // The document holds the grouping; the list follows it.
-        modell_.Gruppierung_Setzen(index, &k_.Dokument.Daten());
+        modell_.Gruppierung_Setzen(index, true);
         widget_->Anzeigen();
     };
     // The list follows every recalculation, every replacement of the
@@ -106,20 +105,20 @@ bool Mengen_Seite::Sichtbar() const { return fenster_.get_Tab_Index() == 3; }
 void Mengen_Seite::Neu_Aufbauen()
 {
     if (!Sichtbar()) return;
-    modell_.Laden(k_.Dokument.Daten());
+    modell_.Laden();
     widget_->Anzeigen();
 }
 
-void Mengen_Seite::Laden(const Projekt& projekt)
+void Mengen_Seite::Laden()
 {
-    modell_.Laden(projekt);
+    modell_.Laden();
     widget_->Anzeigen();
 }
 
 void Mengen_Seite::Gruppierung_Folgen()
 {
     // Only a list on screen is rebuilt at once; a hidden one follows when shown.
-    modell_.Gruppierung_Folgen(Sichtbar() ? &k_.Dokument.Daten() : nullptr);
+    modell_.Gruppierung_Folgen(Sichtbar());
     widget_->Anzeigen();
 }
 

@@ -26,11 +26,11 @@ class QWidget;
 
 // What page 3 asks of the main window. Of the model's calls on a window
 // (Mengen_Seite_Fenster) the main window answers those that reach beyond
-// the page: the section page opened on the section (Haltung_Öffnen) or
-// showing the current section again (Set_Values), and the status bar's
-// second field (Status_Setzen, called only while the list is shown). The
-// page answers the rest itself: the position picker, the grid's cells and
-// the notice.
+// the page: the section page opened on the section (Haltung_Öffnen) and the
+// status bar's second field (Status_Setzen, called only while the list is
+// shown). The page answers the rest itself: the position picker, the
+// grid's cells and the notice. The section page shows the current section
+// again when the model tells the document (Section_Changed).
 class Mengen_Seite_Hauptfenster : public Mengen_Seite_Fenster {
 public:
     // The page the window shows (1 to 3), and another page shown: the list
@@ -52,7 +52,8 @@ public:
     // ---- What the window calls on its pages ----
     // The page's contents, which the window lays into its page slot.
     QWidget* Widget();
-    void Laden(const Projekt& projekt);
+    // Has the list built anew and shows it.
+    void Laden();
     QWidget* Fokus_Nach_Wechsel();
     // "n von m": the list's current row.
     QString Status_Text();
