@@ -15,7 +15,10 @@
 #include "controls/display/bar/UVO_2013_Bar.h"
 #include "grid/widgets/Grid_Desktop.h"
 #include "platform/Shell_Start.h"
+#include "mengenseite/widgets/Mengen_Seite.h"
 #include "quantities/Mengen_Schluessel.h"
+#include "quantities/Mengen_Spalten.h"
+#include "quantities/grid/Mengen_Grid.h"
 
 #include <QApplication>
 #include <QSessionManager>
@@ -81,8 +84,9 @@ Feld_Protokoll_Ziel& DIN_EN_1610::Fenster_Ziel() { return *ziel_; }
 
 // ---------------------------------------------------------------- print toolbar
 
-// What the print toolbar asks of the window.
-class DIN_EN_1610::Druck_Antwort final : public Druck_Leiste_Hauptfenster {
+// What the print toolbar asks of the window, and of the quantity page
+// while its slot holds it.
+class DIN_EN_1610::Druck_Antwort final : public Druck_Leiste_Hauptfenster, private Druck_Leiste_Liste {
 public:
     explicit Druck_Antwort(DIN_EN_1610& f) : f_(f) {}
     int32_t get_Tab_Index() override { return f_.get_Tab_Index(); }
@@ -92,12 +96,34 @@ public:
     void Status_Setzen(const QString& text) override { Coolbar_Set_Text(f_.status_, 1, text); }
     void Hilfe_Inhalt() override { f_.Hilfe_Inhalt(); }
     void Demo_Lageplan() override { f_.Demo_Lageplan(); }
-    Mengen_Seite* Mengenseite() override { return f_.Mengenseite(); }
+    Druck_Leiste_Liste& Liste_Seite() override { return *this; }
     QString Schichten_Aufbau_Datei() override { return f_.schichten_datei_; }
     QString Haltungs_Aufbau_Datei() override { return f_.haltungs_datei_; }
     QString Geometrie_Log() override { return f_.geometrie_log_; }
 
 private:
+    // ---- Druck_Leiste_Liste
+    bool Gezeigt() override { return f_.Mengenseite() && f_.get_Tab_Index() == 3; }
+    bool DA11_Bearbeitung() override
+    {
+        Mengen_Seite* s = f_.Mengenseite();
+        return s && s->Modell().DA11_Bearbeitung();
+    }
+    std::vector<Spalten_Zustand> Spalten() override
+    {
+        Mengen_Seite* s = f_.Mengenseite();
+        return s ? Mengen_Spalten_Zustand(s->DN(), s->Modell().DA11_Bearbeitung()) : Mengen_Spalten_Anfang(15);
+    }
+    void DA11_Export() override
+    {
+        if (Mengen_Seite* s = f_.Mengenseite()) s->DA11_Export();
+    }
+    void Fokus() override
+    {
+        if (!Gezeigt()) return;
+        if (QWidget* w = f_.Mengenseite()->Fokus_Nach_Wechsel()) w->setFocus();
+    }
+
     DIN_EN_1610& f_;
 };
 

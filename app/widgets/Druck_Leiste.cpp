@@ -9,7 +9,6 @@
 #include "platform/Shell_Start.h"
 #include "project/Projekt_Dokument.h"
 #include "app/widgets/Geometrie_Log.h"
-#include "mengenseite/widgets/Mengen_Seite.h"
 #include "common/widgets/Fenster.h"
 #include "print/Protokoll_RTF.h"
 #include "common/Dateien.h"
@@ -18,8 +17,6 @@
 #include "print/widgets/Berechnung_Form.h"
 #include "print/widgets/Qt_Druck_Dialog_Dienst.h"
 #include "print/widgets/Schichten_Form.h"
-#include "quantities/Mengen_Spalten.h"
-#include "quantities/grid/Mengen_Grid.h"
 #include "strangimport/widgets/Rohrtypen_Form.h"
 #include "strangimport/widgets/Strang_Import_Fenster.h"
 
@@ -96,23 +93,16 @@ void Druck_Leiste::Print_Leiste_Click(const QString& key)
 // numbers, as the page shows them.
 void Druck_Leiste::Load_DN()
 {
-    Mengen_Seite* seite = f_.Mengenseite();
-    sitzung_.Liste_Neu_Aufbauen(seite && seite->Modell().DA11_Bearbeitung());
+    sitzung_.Liste_Neu_Aufbauen(f_.Liste_Seite().DA11_Bearbeitung());
     liste_gebaut_ = true;
 }
 
 const Druck_Liste* Druck_Leiste::Liste()
 {
-    Mengen_Seite* grid_seite = f_.Mengenseite();
-    const bool seite_zeigt = grid_seite && f_.get_Tab_Index() == 3;
-    if (!seite_zeigt && !liste_gebaut_) Load_DN();
-    // The rows as shown or built; the columns as the user has the list: its
-    // grid holds the project's view from the open on, and whatever the user
-    // hid, moved or widened since, even while another page shows.
-    const bool da11 = grid_seite && grid_seite->Modell().DA11_Bearbeitung();
-    std::vector<Spalten_Zustand> spalten =
-        grid_seite ? Mengen_Spalten_Zustand(grid_seite->Modell().DN(), da11) : Mengen_Spalten_Anfang(15);
-    liste_ = std::make_unique<Mengen_Druck_Liste>(sitzung_.Gebaute_Liste(), std::move(spalten),
+    Druck_Leiste_Liste& seite = f_.Liste_Seite();
+    if (!seite.Gezeigt() && !liste_gebaut_) Load_DN();
+    // The rows as shown or built; the columns as the user has the list.
+    liste_ = std::make_unique<Mengen_Druck_Liste>(sitzung_.Gebaute_Liste(), seite.Spalten(),
                                                   k_.Dokument.Ansicht().Current_Gruppierung);
     return liste_.get();
 }
@@ -240,12 +230,8 @@ void Druck_Leiste::DA11_Export()
 {
     if (DA11)
         DA11();
-    else if (Mengen_Seite* liste = f_.Mengenseite())
-        liste->DA11_Export();
+    else
+        f_.Liste_Seite().DA11_Export();
 }
 
-void Druck_Leiste::DN_Fokus()
-{
-    if (Mengen_Seite* seite = f_.Mengenseite(); seite && f_.get_Tab_Index() == 3)
-        if (QWidget* w = seite->Fokus_Nach_Wechsel()) w->setFocus();
-}
+void Druck_Leiste::DN_Fokus() { f_.Liste_Seite().Fokus(); }

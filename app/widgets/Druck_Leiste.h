@@ -9,7 +9,8 @@
 // document and the services the window holds), the open project's session
 // (its list, its recalculation with the section page's fields) and a narrow
 // interface of its own for the rest it asks of the window
-// (Druck_Leiste_Hauptfenster).
+// (Druck_Leiste_Hauptfenster), the quantity page's share among it
+// (Druck_Leiste_Liste): it knows no page.
 #include "grid/widgets/Seiten_Kontext.h"
 #include "print/Druck_Befehle.h"
 #include "print/Mengen_Druck_Liste.h"
@@ -17,9 +18,29 @@
 #include <functional>
 #include <memory>
 
-class Mengen_Seite;
 class Projekt_Sitzung;
 class Qt_Druck_Dialog_Dienst;
+
+// What the print toolbar reads of the quantity page and asks of it, as the
+// window answers for the page in its slot. Without that page the list is
+// not shown, out of the DA11 edit mode, in the columns it starts with, and
+// the export and the focus do nothing.
+class Druck_Leiste_Liste {
+public:
+    virtual ~Druck_Leiste_Liste() = default;
+    // The page is shown: the session's list stands as the page shows it.
+    virtual bool Gezeigt() = 0;
+    // The list's DA11 edit mode: the position numbers are in its cells.
+    virtual bool DA11_Bearbeitung() = 0;
+    // The columns as the user has the list: its grid holds the project's
+    // view from the open on, and whatever the user hid, moved or widened
+    // since, even while another page shows.
+    virtual std::vector<Spalten_Zustand> Spalten() = 0;
+    // "DA11": the export of the project's quantities.
+    virtual void DA11_Export() = 0;
+    // The focus on the list, while it is shown.
+    virtual void Fokus() = 0;
+};
 
 // What the print toolbar asks of the main window: the tab strip as the
 // commands steer it, and the rest below.
@@ -29,9 +50,8 @@ public:
     virtual void Status_Setzen(const QString& text) = 0;
     virtual void Hilfe_Inhalt() = 0;
     virtual void Demo_Lageplan() = 0;
-    // The quantity page while a slot holds it (else null): the list's
-    // columns and DA11 edit mode, the DA11 export, the focus on its list.
-    virtual Mengen_Seite* Mengenseite() = 0;
+    // The quantity page's share.
+    virtual Druck_Leiste_Liste& Liste_Seite() = 0;
     // The picture files of the layer window's two modes.
     virtual QString Schichten_Aufbau_Datei() = 0;
     virtual QString Haltungs_Aufbau_Datei() = 0;
