@@ -136,7 +136,7 @@ void BM_Ende_Mit_Ansicht(benchmark::State& state)
         Offen o;
         o.f->set_Tab_Index(2);
         // A saved project: the end writes its view state into the file.
-        o.f->set_Save(false);
+        o.f->Dokument().set_Save(false);
         state.ResumeTiming();
         o.f->close();
         benchmark::DoNotOptimize(o.f->Beendet());
@@ -149,7 +149,8 @@ void BM_Ende_Mit_Ansicht(benchmark::State& state)
 void BM_Mat_Timer_Unverändert(benchmark::State& state)
 {
     Offen o;
-    for (auto _ : state) o.f->Mat_Timer_Tick();
+    // The watch's interval passes: its tick finds the catalogue as it was.
+    for (auto _ : state) o.timers->Advance(15000);
 }
 
 }  // namespace

@@ -90,7 +90,6 @@ public:
     // the window forwards each page's share to it.
     void Seite_Einsetzen(std::unique_ptr<Grundeinstellungen_Platz> seite);
     void Seite_Einsetzen(std::unique_ptr<Haltungs_Platz> seite);
-    Hauptfenster_Seite& Seite(int32_t n);
     // The quantity page while a slot holds it (null once another page took
     // its place): the window, its print toolbar and the other pages reach
     // it by its type.
@@ -107,22 +106,17 @@ public:
     // True once the unload steps ran and the window may go.
     bool Beendet() const { return beendet_; }
 
-    // ---- What the pages, their slots, the gallery and the benchmarks call ----
-    // The modified flag: Save_Button and save_Menu follow it.
-    void set_Save(bool geändert);
+    // ---- What the pages and their slots call ----
     // Commits what is typed in the focused field into the project, before
     // any command.
     void Änderungen_Übernehmen();
     // The help on a topic (F1 in a dialog); the help file has no topics of
     // its own, so every topic opens it as a whole.
     void Hilfe_Zeigen(const QString& thema);
-    // The catalogue watch's tick (Mat_Timer).
-    void Mat_Timer_Tick();
     // The session of the open project; pages observe its document and its
     // list and change the project through it.
     Projekt_Sitzung& Sitzung() { return sitzung_; }
     Projekt_Dokument& Dokument() { return sitzung_.Dokument(); }
-    Grid_Registry& Grids() { return *grids_; }
     Fenster_Dienste& Dienste() { return fenster_dienste_; }
     // What a page works with: the document and the services the window
     // holds for all its pages (the pages that are built with it, and the
@@ -138,39 +132,23 @@ public:
     // What a commit does through the window (the soil-disposal override of a
     // section commits so too).
     Feld_Protokoll_Ziel& Fenster_Ziel();
-    // The print toolbar's commands (app/widgets/Druck_Leiste.h), made on first use.
-    Druck_Leiste& Druck_Leiste_Befehle();
     Coolbar& Status() { return status_; }
     UVO_2013_Tab_* xp_TabStrip() const { return tab_strip_; }
     // With KORVAT_GEOMETRIE_LOG set: the log written anew once the events
     // now queued (layout, show) have run.
     void Geometrie_Melden();
 
-    // ---- Projekt_Fenster: what the project commands ask of the window ----
-    // Commits the focused field and every page's edits into the document;
-    // the view state the file stores is there from each change on.
-    void Eingaben_Übernehmen() override { Änderungen_Übernehmen(); }
     // ---- The page shown ----
     int32_t get_Tab_Index() const;
     void set_Tab_Index(int32_t seite);
-    // ---- What the pages show, forwarded to the program's page that owns
-    // it while its slot holds it (nothing happens without it) ----
-    // Page 1: the parameters shown from the records.
-    void Set_Parameter(const Projekt& projekt);
-    // Page 2: the records' section shown.
-    void Set_Values(const Projekt& projekt);
-    // Page 3: the list's view.
-    void Liste_Standard_Load() override;
-    bool Grid_View_Exist(const QString& datei) override;
-    void Grid_Load_View(const QString& datei) override;
-    void Grid_Save_View(const QString& datei) override;
+    // ---- What page 1 asks of the window for the other pages (forwarded to
+    // the program's page that owns it while its slot holds it) ----
+    // Page 3: its position picker unloaded.
     void D83_OZ_Form_Unload();
     // Pages 1 and 2: the settings page shows the folder, the section page
     // imports from it.
     void INGRADA_Set_Dir(const QString& ordner);
     void INGRADA_Clear();
-    void Splash_Schließen() override;
-    QString File_Save_Dialog(Datei_Dialog& dlg, const QString& titel, const QString& filter) override;
 
 signals:
     // The window has ended (after the unload steps); the program may end.
@@ -185,11 +163,31 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The window's tests reach what it keeps to itself through this
-    // (app/widgets/tests/hauptfenster_fixture.h).
+    // The window's tests and its gallery reach what it keeps to itself
+    // through this (testing/Hauptfenster_Zugang.h).
     friend struct Hauptfenster_Zugang;
 
+    // ---- Projekt_Fenster: what the project commands ask of the window ----
+    // Commits the focused field and every page's edits into the document;
+    // the view state the file stores is there from each change on.
+    void Eingaben_Übernehmen() override { Änderungen_Übernehmen(); }
+    // Page 3's: the list's view (nothing without page 3 in its slot).
+    void Liste_Standard_Load() override;
+    bool Grid_View_Exist(const QString& datei) override;
+    void Grid_Load_View(const QString& datei) override;
+    void Grid_Save_View(const QString& datei) override;
+    void Splash_Schließen() override;
+    QString File_Save_Dialog(Datei_Dialog& dlg, const QString& titel, const QString& filter) override;
+
     // ---- The window's own: its commands, toolbars, menus, timers and files ----
+    // The page in slot n.
+    Hauptfenster_Seite& Seite(int32_t n);
+    // The modified flag: Save_Button and save_Menu follow it.
+    void set_Save(bool geändert);
+    // The catalogue watch's tick (Mat_Timer).
+    void Mat_Timer_Tick();
+    // The print toolbar's commands (app/widgets/Druck_Leiste.h), made on first use.
+    Druck_Leiste& Druck_Leiste_Befehle();
     // The picture box of page n: the parent of its widget.
     QWidget* Tab_Pic(int32_t n) const;
     // The window became active: on page 3 the status bar's second field
@@ -214,14 +212,9 @@ private:
     void Info_Zeigen();
     // F1 on the current page.
     void F1_Hilfe();
-    const Umgebung& Env() const { return env_; }
-    Message_Service& Messages() { return *messages_; }
     Ini_Cache& Cache() { return sitzung_.Cache(); }
     Coolbar& Leiste() { return leiste_; }
     Coolbar& Print_Leiste() { return print_leiste_; }
-    // The file dialogs and the shell the window's commands use.
-    Datei_Dialog_Anzeige& Dialoge() { return *dialoge_; }
-    Shell_Start& Shell() { return *shell_; }
     // The window's file dialog `Dlg`: open, save as, the line import and
     // printing into a file share its folder.
     Datei_Dialog& Dlg() { return sitzung_.Dlg(); }
@@ -261,6 +254,8 @@ private:
     // document's signals, the page change).
     void Grids_Leeren();
     void Strang_in_List(const Projekt& projekt);
+    void Set_Parameter(const Projekt& projekt);
+    void Set_Values(const Projekt& projekt);
     void D83_Check(const Projekt& projekt);
     // The program's pages 1 and 2 while their slots hold them (else null).
     Grundeinstellungen_Seite* Grundeinstellungen();

@@ -4,10 +4,8 @@
 // calls the rest of page 1 on Seite(), holding this slot by its type), and
 // what page 1 asks of the window answered by the window (the section page
 // hears of page 1's lines and takes its fields through the document and the
-// session). Page 1's share of the section page is wired here too, once the
-// window holds page 2: the INGRADA import's look of the folder field and
-// the dialog "Bodendeponie Haltung" behind the section's override switch and
-// button.
+// session). Once the window holds page 2, the INGRADA import of the section
+// page shows its folder's state on page 1's folder field (Verbinden).
 #include "app/widgets/Hauptfenster_Seite.h"
 #include "grundeinstellungen/widgets/Grundeinstellungen_Seite.h"
 
@@ -15,7 +13,6 @@
 
 class DIN_EN_1610;
 class Haltungs_Platz;
-class Haltungs_Seite;
 
 class Grundeinstellungen_Platz : public Hauptfenster_Seite {
 public:
@@ -42,8 +39,3 @@ private:
     std::unique_ptr<Fenster_Antwort> antwort_;  // outlives the page
     std::unique_ptr<Grundeinstellungen_Seite> seite_;
 };
-
-// Page 1's share of the section page, called once the window holds it: the
-// section page's override switch and button wired to the dialog
-// "Bodendeponie Haltung".
-void Bodendeponie_Haltung_Verbinden(DIN_EN_1610& fenster, Haltungs_Seite& seite);

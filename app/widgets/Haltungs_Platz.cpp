@@ -2,8 +2,13 @@
 
 #include "app/Hauptfenster_Regeln.h"
 #include "app/widgets/DIN_EN_1610.h"
+#include "common/widgets/Fokus.h"
+#include "controls/switch/button/UVO_2013_Button.h"
+#include "controls/switch/check/UVO_2013_Check.h"
 #include "controls/tab/UVO_2013_Tab.h"
 #include "editor/widgets/Haltungsseite_Widget.h"
+#include "grundeinstellungen/Deponie_Haltung.h"
+#include "grundeinstellungen/widgets/DP_H_Form.h"
 #include "links/widgets/INGRADA_Anschluss.h"
 
 // What page 2 asks of the window.
@@ -36,9 +41,50 @@ Haltungs_Platz::Haltungs_Platz(DIN_EN_1610& fenster) : antwort_(std::make_unique
     u.rückmeldung = &k.Rückmeldung_Kanal;
     u.dienste = &k.Dienste;
     ingrada_ = std::make_unique<INGRADA_Anschluss>(std::move(u));
+    Bodendeponie_Verbinden(fenster);
 }
 
 Haltungs_Platz::~Haltungs_Platz() = default;
+
+// ---------------------------------------------------------------- the section's soil-disposal dialog
+
+namespace {
+
+void Knopf_Click(DIN_EN_1610& fenster, Haltungs_Seite& seite)
+{
+    QWidget* knopf = seite.Seite_Widget().Control(Feld::DP_H_Button);
+    Feld_Protokoll_Ziel& ziel = fenster.Fenster_Ziel();  // the override commits through the window
+    const Projekt& p = fenster.Dokument().Daten();
+    const int32_t i = p.Current_Strang >= 1 && p.Current_Strang <= p.Strang_Anzahl() ? p.Strang(p.Current_Strang).Current_Index : 0;
+    Deponie_Haltung modell;
+    Get_H_DP(ziel, fenster.Dokument(), i, modell, [&](Deponie_Haltung& m) {
+        DP_H_Form form(m, fenster.Environment(), &fenster.Dienste(), &fenster);
+        form.Neben_Knopf(knopf);
+        form.Zeigen();
+    });
+}
+
+}  // namespace
+
+void Haltungs_Platz::Bodendeponie_Verbinden(DIN_EN_1610& fenster)
+{
+    Haltungs_Seite& seite = *seite_;
+    Haltungsseite_Widget& w = seite.Seite_Widget();
+    auto* check = static_cast<UVO_2013_Check_*>(w.Control(Feld::DP_H_Check));
+    auto* knopf = static_cast<UVO_2013_Button_*>(w.Control(Feld::DP_H_Button));
+    QObject::connect(knopf, &Switch_Control::Click, &w, [&fenster, &seite] { Knopf_Click(fenster, seite); });
+    QObject::connect(check, &Switch_Control::Click, &w, [&fenster, &seite, check] {
+        // Only the user's click on the switch that has the focus, never the page's filling.
+        if (seite.Protokoll().Form_Filling()) return;
+        if (seite.Seite_Widget().Active_Control() != QStringLiteral("DP_H_Check")) return;
+        Feld_Protokoll_Ziel& ziel = fenster.Fenster_Ziel();  // the override commits through the window
+        const int16_t wert = static_cast<int16_t>(check->Value() != 0 ? 1 : 0);
+        DP_H_Check_Click(ziel, fenster.Dokument(), wert, [&fenster, &seite] {
+            ::Set_Focus_Safe(seite.Seite_Widget().Control(Feld::DP_H_Button));
+            Knopf_Click(fenster, seite);
+        });
+    });
+}
 
 // The records hold the folder absolute; the field may show it relative.
 void Haltungs_Platz::Laden(const Projekt& projekt)

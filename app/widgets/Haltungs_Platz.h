@@ -4,7 +4,9 @@
 // page 2 on Seite() and INGRADA(), holding this slot by its type), and what
 // page 2 asks of the window (Haltungsseite_Hauptfenster) answered by the
 // window. The section page's INGRADA and GEOgraf buttons with their pick
-// lists (links/widgets/INGRADA_Anschluss.h) are placed on the page here.
+// lists (links/widgets/INGRADA_Anschluss.h) are placed on the page here, and
+// the section's soil-disposal override switch and button are wired to the
+// dialog "Bodendeponie Haltung" (grundeinstellungen/widgets/DP_H_Form.h).
 #include "app/widgets/Hauptfenster_Seite.h"
 #include "editor/widgets/Haltungs_Seite.h"
 
@@ -34,6 +36,10 @@ public:
     void Änderungen_Übernehmen() override { seite_->Änderungen_Übernehmen(); }
 
 private:
+    // The override switch and the button of the section's soil disposal:
+    // the dialog, whose commit goes through the window's commit target.
+    void Bodendeponie_Verbinden(DIN_EN_1610& fenster);
+
     // Haltungsseite_Hauptfenster, answered by the window.
     class Fenster_Antwort;
     std::unique_ptr<Fenster_Antwort> antwort_;  // outlives the page

@@ -12,7 +12,6 @@ Programm_Seiten Seiten_Einsetzen(DIN_EN_1610& fenster)
     auto zwei = std::make_unique<Haltungs_Platz>(fenster);
     Haltungs_Platz& platz2 = *zwei;
     fenster.Seite_Einsetzen(std::move(zwei));
-    Bodendeponie_Haltung_Verbinden(fenster, platz2.Seite());
     platz1.Verbinden(platz2);
     return {platz1, platz2};
 }

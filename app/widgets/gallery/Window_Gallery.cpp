@@ -16,6 +16,7 @@
 #include "common/Aufruf.h"
 #include "app/widgets/gallery/Text_Pruefung.h"
 #include "grundeinstellungen/widgets/DP_H_Form.h"
+#include "app/widgets/Grundeinstellungen_Platz.h"
 #include "app/widgets/Haltungs_Platz.h"
 #include "app/widgets/Druck_Leiste.h"
 #include "print/widgets/Druck_Dialog.h"
@@ -36,6 +37,7 @@
 #include "links/widgets/INGRADA_Anschluss.h"
 #include "testing/Ingrada_Tabellen.h"
 #include "strangimport/widgets/Galerie.h"
+#include "testing/Hauptfenster_Zugang.h"
 #include "testing/Installation.h"
 #include "hosting/Schriften.h"
 
@@ -137,7 +139,7 @@ private:
     Deponie_Parameter deponie_;
 };
 
-void Deponie_Bilder(DIN_EN_1610& fenster, const QString& aus)
+void Deponie_Bilder(DIN_EN_1610& fenster, Grundeinstellungen_Platz& platz1, const QString& aus)
 {
     const Projekt& p = fenster.Dokument().Daten();
     const Deponie_Parameter vorher = p.Deponie;
@@ -149,12 +151,12 @@ void Deponie_Bilder(DIN_EN_1610& fenster, const QString& aus)
         deponie.GA = static_cast<int16_t>(ga);
         Deponie_Setzen setzen(deponie);
         fenster.Dokument().Ändern(setzen);
-        fenster.Set_Parameter(p);
-        Speichern(fenster.Seite(1).Widget(), aus, QString::fromLatin1(name));
+        platz1.Seite().Set_Parameter(p);
+        Speichern(platz1.Widget(), aus, QString::fromLatin1(name));
     }
     Deponie_Setzen zurück(vorher);
     fenster.Dokument().Ändern(zurück);
-    fenster.Set_Parameter(p);
+    platz1.Seite().Set_Parameter(p);
     for (auto [ga, name] : {std::pair{0, "dp_h_form_teilmassen"}, std::pair{1, "dp_h_form_gesamt"}}) {
         Deponie_Haltung modell;
         Haltung_Daten h = p.Haltung(p.Current_Strang, p.Strang(p.Current_Strang).Current_Index);
@@ -261,7 +263,7 @@ void Ingrada_Bilder(DIN_EN_1610& fenster, Haltungs_Platz& platz2, const INGRADA_
 // The print toolbar's windows, each pictured and closed as it shows.
 void Druck_Bilder(DIN_EN_1610& fenster, const QString& aus)
 {
-    Druck_Leiste& druck = fenster.Druck_Leiste_Befehle();
+    Druck_Leiste& druck = Hauptfenster_Zugang::Druck_Leiste_Befehle(fenster);
     QString name;
     druck.Bei_Fenster = [&](QWidget& w) {
         w.show();
@@ -297,7 +299,7 @@ void Druck_Bilder(DIN_EN_1610& fenster, const QString& aus)
     for (const auto& [key, bild] : befehle) {
         name = bild;
         fenster.set_Tab_Index(1);
-        fenster.Druck_Leiste_Befehle().Print_Leiste_Click(key);
+        Hauptfenster_Zugang::Druck_Leiste_Befehle(fenster).Print_Leiste_Click(key);
     }
     // The result list as the user set the list up: "von" hidden on page 3,
     // printed from there.
@@ -305,7 +307,7 @@ void Druck_Bilder(DIN_EN_1610& fenster, const QString& aus)
     fenster.set_Tab_Index(3);
     liste.DN().Set_Column_Visible(Spalte::von, false);
     name = QStringLiteral("druck_dialog_ergebnisliste_ohne_von");
-    fenster.Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("Haltung_Liste_Druck"));
+    Hauptfenster_Zugang::Druck_Leiste_Befehle(fenster).Print_Leiste_Click(QStringLiteral("Haltung_Liste_Druck"));
     liste.DN().Set_Column_Visible(Spalte::von, true);
     fenster.set_Tab_Index(1);
 }
@@ -366,7 +368,7 @@ int main(int argc, char** argv)
         fenster.Form_Load(projekt);
         fenster.setFixedSize(1280, 800);
         Seiten_Bilder(fenster, aus);
-        Deponie_Bilder(fenster, aus);
+        Deponie_Bilder(fenster, seiten.Platz1, aus);
         Mengenliste_Bilder(fenster, aus);
         Positionswahl_Bild(fenster, inst.Daten(QStringLiteral("Projekte/LV.D83")), messages, aus);
         Abmessungen_Bild(fenster, aus);
@@ -377,9 +379,9 @@ int main(int argc, char** argv)
         Start_Und_Info_Bilder(fenster, env, shell, messages, aus);
 
         // The line-import and pipe-catalogue windows at 96 and 144 dots per inch.
-        import_bilder += Strang_Import_Galerie(fenster.Dienste(), fenster.Grids(), messages, shell,
+        import_bilder += Strang_Import_Galerie(fenster.Dienste(), fenster.Seiten_Umfeld().Grids, messages, shell,
                                                fenster.Dokument(), aus, QString(), 1.0, Texte_Prüfen);
-        import_bilder += Strang_Import_Galerie(fenster.Dienste(), fenster.Grids(), messages, shell,
+        import_bilder += Strang_Import_Galerie(fenster.Dienste(), fenster.Seiten_Umfeld().Grids, messages, shell,
                                                fenster.Dokument(), aus, QStringLiteral("_144dpi"), 1.5);
     }
     for (const auto& m : messages.Log())

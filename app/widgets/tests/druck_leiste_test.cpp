@@ -46,7 +46,7 @@ protected:
         Fenster_Öffnen(projekt);
         QApplication::processEvents();
     }
-    Druck_Leiste& Leiste() { return fenster->Druck_Leiste_Befehle(); }
+    Druck_Leiste& Leiste() { return Hauptfenster_Zugang::Druck_Leiste_Befehle(*fenster); }
 };
 
 }  // namespace
@@ -65,7 +65,7 @@ TEST_F(DruckLeiste, BerechnungsprotokollZeigtDieHaltungImProtokollfenster)
         erste_zeile = form.Modell().Ansicht().Zeilen_Text(0);
         QTimer::singleShot(0, &w, [&w] { w.hide(); });
     };
-    fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("H_Drucken"));
+    Hauptfenster_Zugang::Druck_Leiste_Befehle(*fenster).Print_Leiste_Click(QStringLiteral("H_Drucken"));
     ASSERT_TRUE(gezeigt);
     // The command went to the section page first; the window was disabled
     // and the catalogue watch paused meanwhile.
@@ -107,7 +107,7 @@ TEST_F(DruckLeiste, DieWerkzeugeDesProtokollfenstersStehenAlleAufDerLeiste)
         }
         QTimer::singleShot(0, &w, [&w] { w.hide(); });
     };
-    fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("H_Drucken"));
+    Hauptfenster_Zugang::Druck_Leiste_Befehle(*fenster).Print_Leiste_Click(QStringLiteral("H_Drucken"));
     EXPECT_EQ(werkzeuge, 10);
     EXPECT_EQ(fehler, QStringList());
 }
@@ -117,9 +117,9 @@ TEST_F(DruckLeiste, ErgebnislisteBautDieListeUndÜbernimmtGeänderteTitel)
     Skript_Dialog dialog;
     Leiste().Dialog_Ersatz = &dialog;
     fenster->set_Tab_Index(1);
-    fenster->set_Save(false);
+    fenster->Dokument().set_Save(false);
     ASSERT_FALSE(Coolbar_Get_Enabled(Hauptfenster_Zugang::Leiste(*fenster), QStringLiteral("Save_Button")));
-    fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("Haltung_Liste_Druck"));
+    Hauptfenster_Zugang::Druck_Leiste_Befehle(*fenster).Print_Leiste_Click(QStringLiteral("Haltung_Liste_Druck"));
     ASSERT_EQ(dialog.aufträge.size(), 1u);
     EXPECT_EQ(dialog.aufträge[0].Druck_Art, 5);
     // The list was built for the command: the sample's sections, subtotals and total.
@@ -159,7 +159,7 @@ TEST_F(DruckLeiste, EingabewerteAlsPdfGedruckt)
             d.Anzeige_Zeigen();
         });
     };
-    fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("Ein_Drucken"));
+    Hauptfenster_Zugang::Druck_Leiste_Befehle(*fenster).Print_Leiste_Click(QStringLiteral("Ein_Drucken"));
     EXPECT_EQ(seiten, 1);
     EXPECT_EQ(Leiste().Zustand().Print_Device_Name, KORVAT_PDF_Name);
     const QByteArray daten = Datei_Inhalt(pdf);
@@ -183,7 +183,7 @@ TEST_F(DruckLeiste, ErgebnislisteZuerstImQuerformat)
         ausrichtung = d.Modell().Anzeige.Orientierung;
         QTimer::singleShot(0, &d, [&d] { d.close(); });
     };
-    fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("Haltung_Liste_Druck"));
+    Hauptfenster_Zugang::Druck_Leiste_Befehle(*fenster).Print_Leiste_Click(QStringLiteral("Haltung_Liste_Druck"));
     EXPECT_EQ(dialoge_gezeigt, 1);
     EXPECT_EQ(ausrichtung, 1);  // "Querformat"
     for (const auto& m : messages.Log()) ADD_FAILURE() << m.title.toStdString() << ": " << m.prompt.toStdString();
@@ -199,9 +199,9 @@ TEST_F(DruckLeiste, SchichtenFensterInBeidenModi)
         druckbar.push_back(form.Steuerelement(QStringLiteral("Drucken"))->isEnabled());
         QTimer::singleShot(0, &w, [&w] { w.hide(); });
     };
-    fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("Show_Schichten"));
+    Hauptfenster_Zugang::Druck_Leiste_Befehle(*fenster).Print_Leiste_Click(QStringLiteral("Show_Schichten"));
     EXPECT_EQ(Leiste().Zustand().Druck_Art, 2);
-    fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("Show_Haltung"));
+    Hauptfenster_Zugang::Druck_Leiste_Befehle(*fenster).Print_Leiste_Click(QStringLiteral("Show_Haltung"));
     EXPECT_EQ(Leiste().Zustand().Druck_Art, 1);
     EXPECT_EQ(titel, (QStringList{QStringLiteral("Schichten-Aufbau"), QStringLiteral("Haltungsbezeichnungen")}));
     EXPECT_EQ(druckbar, (std::vector<bool>{true, true}));
@@ -219,7 +219,7 @@ TEST_F(DruckLeiste, AufDenSeitenEinsUndZweiDieListeDerSitzungEinmalGebaut)
         const int32_t aufbauten = seite.Modell().Aufbauten();
         // Written into the records without a signal, as the list page's cells write them.
         Bearbeiten(fenster->Dokument()).Haltung(1, 1).aktiv = s == 1 ? 0 : 1;
-        fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("Haltung_Liste_Druck"));
+        Hauptfenster_Zugang::Druck_Leiste_Befehle(*fenster).Print_Leiste_Click(QStringLiteral("Haltung_Liste_Druck"));
         ASSERT_EQ(dialog.aufträge.size(), 1u);
         // The page's grid was not filled for the print; the list built from the records holds the change.
         EXPECT_EQ(seite.Modell().Aufbauten(), aufbauten);
@@ -251,7 +251,7 @@ TEST_F(DruckLeiste, DieErgebnislisteTrägtImDA11ModusDieOrdnungszahlenVonJederSe
         liste_seite.Modell().DA11_Werkzeug_Setzen(fall.da11);
         fenster->set_Tab_Index(fall.seite);
         dialog.aufträge.clear();
-        fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("Haltung_Liste_Druck"));
+        Hauptfenster_Zugang::Druck_Leiste_Befehle(*fenster).Print_Leiste_Click(QStringLiteral("Haltung_Liste_Druck"));
         ASSERT_EQ(dialog.aufträge.size(), 1u);
         const Druck_Liste& liste = *dialog.aufträge[0].liste;
         EXPECT_EQ(liste.Zelle(liste.Zeile_Mit_Schlüssel(QStringLiteral("1_1")), Spalte::Erster_OZ),
@@ -283,10 +283,10 @@ TEST_F(DruckLeiste, DerDA11ExportNachDerErgebnislisteAufSeiteEinsZeigtDieListeWi
     ASSERT_NE(p.Haltung(1, 1).aktiv, 0);
     p.Haltung(1, 1).Blattnummer_Fehler = QStringLiteral("Blattnummer fehlt");
     p.Haltung(1, 1).OZ(1) = QStringLiteral("01.02.003");
-    fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("Haltung_Liste_Druck"));
+    Hauptfenster_Zugang::Druck_Leiste_Befehle(*fenster).Print_Leiste_Click(QStringLiteral("Haltung_Liste_Druck"));
     ASSERT_LT(fenster->Sitzung().Gebaute_Liste().Zeilen.size(), gezeigt);
     messages.Clear_Log();
-    fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("DA11"));
+    Hauptfenster_Zugang::Druck_Leiste_Befehle(*fenster).Print_Leiste_Click(QStringLiteral("DA11"));
     ASSERT_EQ(messages.Log().size(), 1u);
     EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Blattnummern"));
     EXPECT_EQ(fenster->get_Tab_Index(), 3);

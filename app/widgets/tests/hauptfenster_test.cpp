@@ -130,11 +130,11 @@ TEST_F(Hauptfenster, TheColumnDialogIsScaledLikeThePages)
 {
     DIN_EN_1610& f = Laden(Daten(QStringLiteral("Demo/Demo.Massen")));
     const Screen_Scale& s = f.Environment().Scale;
-    EXPECT_DOUBLE_EQ(f.Grids().Scale_X, s.Twips_Per_Pixel_X / 12.0);
-    EXPECT_DOUBLE_EQ(f.Grids().Scale_Y, s.Twips_Per_Pixel_Y / 12.0);
+    EXPECT_DOUBLE_EQ(f.Seiten_Umfeld().Grids.Scale_X, s.Twips_Per_Pixel_X / 12.0);
+    EXPECT_DOUBLE_EQ(f.Seiten_Umfeld().Grids.Scale_Y, s.Twips_Per_Pixel_Y / 12.0);
     if (s.Twips_Per_Pixel_Y == 15) {
         Grid_Settings g;
-        Grid_Standard_Sizes(g, f.Grids().Scale_Y);
+        Grid_Standard_Sizes(g, f.Seiten_Umfeld().Grids.Scale_Y);
         EXPECT_EQ(g.Grid_Size_1, 29);
     }
 }
@@ -142,15 +142,15 @@ TEST_F(Hauptfenster, TheColumnDialogIsScaledLikeThePages)
 TEST_F(Hauptfenster, TheModifiedFlagDrivesTheSaveToolAndMenuEntry)
 {
     Laden(projekt);
-    fenster->set_Save(true);
+    fenster->Dokument().set_Save(true);
     EXPECT_TRUE(Save_Button());
     EXPECT_TRUE(Save_Menu());
-    fenster->set_Save(true);
-    fenster->set_Save(false);
+    fenster->Dokument().set_Save(true);
+    fenster->Dokument().set_Save(false);
     EXPECT_FALSE(Save_Button());
     EXPECT_FALSE(Save_Menu());
     // Ctrl+S saves what was changed.
-    fenster->set_Save(true);
+    fenster->Dokument().set_Save(true);
     Hauptfenster_Zugang::Menu(*fenster, QStringLiteral("save_Menu"))->trigger();
     EXPECT_FALSE(Save_Button());
     EXPECT_TRUE(QFile::exists(Daten(QStringLiteral("Projekte/Demo.XXX"))));
@@ -166,7 +166,7 @@ TEST_F(Hauptfenster, AModifiedProjectAsksAtTheEnd)
         SCOPED_TRACE(fall.antwort);
         Schreiben(projekt, Datei_Inhalt(Daten(QStringLiteral("Demo/Demo.Massen"))));
         DIN_EN_1610& f = Laden(projekt);
-        f.set_Save(true);
+        f.Dokument().set_Save(true);
         messages.Clear_Log();
         messages.Queue_Answer(QString::fromLatin1(fall.antwort));
         f.close();
@@ -529,7 +529,7 @@ TEST_F(Hauptfenster, TheLogNamesNoFocusWhileTheFocusTimerRunsAndFollowsEveryFocu
         return QString();
     };
     EXPECT_EQ(speichern(), QStringLiteral("0"));
-    f.set_Save(true);
+    f.Dokument().set_Save(true);
     QApplication::processEvents();
     EXPECT_EQ(speichern(), QStringLiteral("1"));
 }
@@ -647,7 +647,7 @@ TEST_F(Hauptfenster, APageWidgetFollowsItsPictureBox)
     DIN_EN_1610& f = Laden(projekt);
     f.set_Tab_Index(3);
     QApplication::processEvents();
-    QWidget* dn = f.Seite(3).Widget();
+    QWidget* dn = f.Mengenseite()->Widget();
     ASSERT_NE(dn, nullptr);
     Hauptfenster_Zugang::Tab_Pic(f, 3)->resize(700, 420);
     EXPECT_EQ(dn->size(), QSize(700 - 3, 420 - 3));
@@ -690,7 +690,7 @@ public:
         Zähl_Seite::Änderungen_Übernehmen();
         if (feld->text() == übernommen_text) return;
         übernommen_text = feld->text();
-        f_.set_Save(true);
+        f_.Dokument().set_Save(true);
     }
     QString übernommen_text;
 

@@ -81,7 +81,7 @@ TEST_F(Import_Hauptfenster, ThePrintToolbarsToolOpensTheCatalogueWindow)
         EXPECT_GT(f.Mat->Model().Row_Count(), 10);
         f.Cancel_Click();
     });
-    fenster->Druck_Leiste_Befehle().Print_Leiste_Click(QStringLiteral("Rohrtypen"));
+    Hauptfenster_Zugang::Druck_Leiste_Befehle(*fenster).Print_Leiste_Click(QStringLiteral("Rohrtypen"));
     EXPECT_EQ(gezeigt, 1);
     EXPECT_FALSE(fenster->Dokument().Save_Enabled());
 }
