@@ -2,7 +2,6 @@
 
 #include "calc/Projekt_Sitzung.h"
 #include "common/Ini.h"
-#include "common/Sperre.h"
 
 bool Programm_Beenden(Projekt_Sitzung& sitzung, const Ende_Schritte& schritte)
 {
@@ -10,7 +9,7 @@ bool Programm_Beenden(Projekt_Sitzung& sitzung, const Ende_Schritte& schritte)
     if (!schritte.End_Program_Flag && schritte.Fenster_Schließen) schritte.Fenster_Schließen();
     // The lock holds the file open against writing: released before the view
     // state goes into it.
-    Unlock_File(sitzung.Dokument().sperre);
+    sitzung.Dokument().Sperre_Lösen();
     const Projekt& projekt = sitzung.Daten();
     const QString& datei = projekt.Massen_Datei;
     if (!datei.isEmpty() && datei != Ohne_Namen) {

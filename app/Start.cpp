@@ -7,7 +7,6 @@
 #include "common/Dateien.h"
 #include "common/Ini.h"
 #include "common/Message.h"
-#include "common/Sperre.h"
 #include "project/Katalog.h"
 #include "project/Parameter.h"
 #include "project/Projekt.h"
@@ -57,7 +56,6 @@ int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& ma
     }
     sitzung.Batch_Modus_Setzen(true);
     const Projekt& projekt = sitzung.Daten();
-    Projekt_Sperre& sperre = sitzung.Dokument().sperre;
     sitzung.Programm_Dateien_Setzen(env.Path_Users_Standard + QStringLiteral("/Standard.lst"), Programm_Ini(env),
                                     Demo_Projekt_Datei(env));
 
@@ -70,17 +68,17 @@ int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& ma
     sitzung.Neu_Berechnen();
     if (!sitzung.Speichern()) {
         Hinweis(QStringLiteral("'") + projekt.Massen_Datei + QStringLiteral("' konnte nicht gespeichert werden."));
-        Unlock_File(sperre);
+        sitzung.Dokument().Sperre_Lösen();
         return Exit_Speichern;
     }
 
     // The end of the program: the project was just saved, so the save
     // question asks nothing.
     if (!sitzung.Soll_Ich_Sichern()) {
-        Unlock_File(sperre);
+        sitzung.Dokument().Sperre_Lösen();
         return Exit_Speichern;
     }
-    Unlock_File(sperre);
+    sitzung.Dokument().Sperre_Lösen();
     if (!projekt.Massen_Datei.isEmpty() && projekt.Massen_Datei != Ohne_Namen)
         Ini_Write(QStringLiteral("File"), QStringLiteral("Last_Datei"), projekt.Path_DIN_EN_1610_Ini,
                   projekt.Massen_Datei, true, &messages);

@@ -94,7 +94,7 @@ struct Lauf {
         QFile::remove(datei);
         QFile::copy(quelle, datei);
     }
-    ~Lauf() { Unlock_File(dokument.sperre); }
+    ~Lauf() { dokument.Sperre_Lösen(); }
 
     // The whole recalculation, as after an edit.
     void Berechnen() { Sub_Berechnung_V(projekt, kontext, 0); }

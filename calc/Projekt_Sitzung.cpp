@@ -1,7 +1,6 @@
 #include "calc/Projekt_Sitzung.h"
 
 #include "common/Message.h"
-#include "common/Sperre.h"
 #include "common/Umgebung.h"
 #include "project/Katalog.h"
 #include "project/Parameter.h"
@@ -21,15 +20,13 @@ Projekt_Sitzung::Projekt_Sitzung(const Umgebung& env, Message_Service& messages,
       dokument_(benutzer),
       umfeld_{dokument_, weiter_, messages, cache_, env}
 {
-    umfeld_.Berechnung = [this] { Rechnen(true); };
-    // Whoever changes the records or the grouping, the list follows; so
-    // it does after a recalculation someone else ran on the records (the
-    // section page after an edit).
+    // New and open end with the one recalculation, told as every other.
+    umfeld_.Berechnung = [this] { Neu_Berechnen(true); };
+    dokument_.Wache_Setzen(&wache_);
+    // Whoever changes the records or the grouping, the list follows (a
+    // recalculation rebuilds it itself).
     connect(&dokument_, &Projekt_Dokument::Records_Changed, this, &Projekt_Sitzung::Liste_Nachziehen);
     connect(&dokument_, &Projekt_Dokument::Records_Replaced, this, &Projekt_Sitzung::Liste_Nachziehen);
-    connect(&dokument_, &Projekt_Dokument::Recalculated, this, [this] {
-        if (!meldet_) Liste_Nachziehen();
-    });
     connect(&dokument_, &Projekt_Dokument::Grouping_Changed, this, &Projekt_Sitzung::Liste_Nachziehen);
     kontext_.messages = &messages;
     kontext_.stand = &stand_;
@@ -58,17 +55,17 @@ bool Projekt_Sitzung::Vorgaben_Laden(const QString& massen_datei, const std::fun
 bool Projekt_Sitzung::Katalog_Nachladen()
 {
     const Umgebung& env = umfeld_.umgebung;
-    Katalog_Umgebung katalog{env.Path_Data, env.User_Name, &umfeld_.messages, {}};
-    bool neu = false;
-    {
-        Sitzung_Beschäftigt beschäftigt(*this);
-        neu = Load_Material_List(umfeld_.projekt, katalog, true, false);
-    }
-    if (neu) Neu_Berechnen(false);
-    return neu;
+    Katalog_Neu_Lesen lesen({env.Path_Data, env.User_Name, &umfeld_.messages, {}}, true, false);
+    dokument_.Ändern(lesen);
+    if (lesen.Gelesen()) Neu_Berechnen(false);
+    return lesen.Gelesen();
 }
 
-Projekt_Sitzung::~Projekt_Sitzung() { Unlock_File(dokument_.sperre); }
+Projekt_Sitzung::~Projekt_Sitzung()
+{
+    dokument_.Wache_Setzen(nullptr);
+    dokument_.Sperre_Lösen();
+}
 
 void Projekt_Sitzung::Fenster_Setzen(Projekt_Fenster* fenster) { fenster_ = fenster ? fenster : &ohne_fenster_; }
 
@@ -132,54 +129,27 @@ void Projekt_Sitzung::Beenden()
     Sub_Beenden(umfeld_);
 }
 
-void Projekt_Sitzung::Ändern(const std::function<void(Projekt&)>& änderung, bool neu_berechnen)
-{
-    {
-        Sitzung_Beschäftigt beschäftigt(*this);
-        dokument_.Ändern(änderung);
-        if (neu_berechnen) Rechnen(false);
-    }
-    if (neu_berechnen) Gerechnet_Melden();
-}
-
-Berechnung_Ergebnis Projekt_Sitzung::Ändern(Projekt_Änderung& änderung, bool neu_berechnen, bool show_message)
-{
-    Berechnung_Ergebnis ergebnis;
-    {
-        Sitzung_Beschäftigt beschäftigt(*this);
-        dokument_.Ändern(änderung);
-        if (neu_berechnen) ergebnis = Rechnen(show_message);
-    }
-    if (neu_berechnen) Gerechnet_Melden();
-    return ergebnis;
-}
-
 void Projekt_Sitzung::Felder_Übernehmen(bool behalten)
 {
     if (!felder_) return;
     if (const std::unique_ptr<Projekt_Änderung> übernahme = felder_->Übernahme(behalten)) dokument_.Ändern(*übernahme);
 }
 
-Berechnung_Ergebnis Projekt_Sitzung::Übernehmen_Und_Berechnen(bool show_message)
+void Projekt_Sitzung::Übernehmen_Und_Berechnen(bool show_message)
 {
     const std::unique_ptr<Projekt_Änderung> übernahme = felder_ ? felder_->Übernahme(false) : nullptr;
-    if (!übernahme) return Neu_Berechnen(show_message);
-    return Ändern(*übernahme, true, show_message);
-}
-
-Berechnung_Ergebnis Projekt_Sitzung::Neu_Berechnen(bool show_message)
-{
-    Berechnung_Ergebnis ergebnis = Rechnen(show_message);
-    Gerechnet_Melden();
-    return ergebnis;
-}
-
-void Projekt_Sitzung::Gerechnet_Melden()
-{
-    // The list was rebuilt at the end of the work already.
-    meldet_ = true;
+    {
+        Sitzung_Beschäftigt beschäftigt(*this);
+        if (übernahme) dokument_.Ändern(*übernahme);
+        Rechnen(show_message);
+    }
     dokument_.Berechnet_Melden();
-    meldet_ = false;
+}
+
+void Projekt_Sitzung::Neu_Berechnen(bool show_message)
+{
+    Rechnen(show_message);
+    dokument_.Berechnet_Melden();
 }
 
 Berechnung_Ergebnis Projekt_Sitzung::Rechnen(bool show_message)

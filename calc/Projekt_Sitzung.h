@@ -109,15 +109,6 @@ public:
     // The project part emptied before the program ends.
     void Beenden();
 
-    // One typed edit of the records (project/Projekt_Aenderung.h), told as
-    // it says, under the busy guard; with neu_berechnen the whole project is
-    // then recalculated under the same guard (Neu_Berechnen's run, with
-    // show_message as there). Answers what the run did (nothing without one).
-    Berechnung_Ergebnis Ändern(Projekt_Änderung& änderung, bool neu_berechnen = false, bool show_message = false);
-    // The same with an edit given as code (tests): the project is marked
-    // modified (Records_Changed).
-    void Ändern(const std::function<void(Projekt&)>& änderung, bool neu_berechnen);
-
     // The one recalculation, whoever asks for it (a command, a page's
     // commit, the catalogue watch), under the busy guard: recalculates every
     // line (computing only what changed since the last run, with the same
@@ -127,9 +118,8 @@ public:
     // number into the mask's form, and tells Recalculated once, on which
     // the pages show the records again. show_message: the slope-rule note
     // also as a message. What a page still holds is the page's to put into
-    // the records before (the section page's fields: Get_Values). Returns
-    // what the run did.
-    Berechnung_Ergebnis Neu_Berechnen(bool show_message = false);
+    // the records before (the section page's fields: Get_Values).
+    void Neu_Berechnen(bool show_message = false);
 
     // The fields a page holds beyond the records (the section page's): the
     // page gives the session the edit that takes them in, for as long as it
@@ -156,7 +146,7 @@ public:
     // under one busy guard; without such a page the recalculation alone.
     // What a commit that recalculates and the commands that read the
     // results run.
-    Berechnung_Ergebnis Übernehmen_Und_Berechnen(bool show_message);
+    void Übernehmen_Und_Berechnen(bool show_message);
 
     // The catalogue watch: reads the pipe catalogue again when its file
     // (beside the project, else the data root's) or its stamp changed since
@@ -237,9 +227,18 @@ private:
         Projekt_Fenster*& f_;
     };
     friend class Sitzung_Beschäftigt;
+    // The busy guard every edit of the document runs inside.
+    class Änderungs_Wache final : public Projekt_Dokument::Wache {
+    public:
+        explicit Änderungs_Wache(Projekt_Sitzung& s) : s_(s) {}
+        void Beginnen() override { s_.Beginnen(true); }
+        void Enden() override { s_.Enden(true); }
+
+    private:
+        Projekt_Sitzung& s_;
+    };
 
     Berechnung_Ergebnis Rechnen(bool show_message);
-    void Gerechnet_Melden();
     void Liste_Nachziehen();
     void Liste_Aufbauen(bool mit_oz);
     void Beginnen(bool halten);
@@ -255,12 +254,12 @@ private:
     Projekt_Fenster* fenster_ = &ohne_fenster_;
     Fenster_Weiter weiter_{fenster_};
     Projekt_Umfeld umfeld_;
+    Änderungs_Wache wache_{*this};
     Mengen_Liste liste_;
     bool liste_benutzt_ = false;
     bool liste_veraltet_ = true;
     bool liste_mit_oz_ = false;
     int beschäftigt_ = 0;
-    bool meldet_ = false;  // the session tells its own recalculation
     Eingabe_Aufschub aufschub_;
     bool katalog_gelesen_ = false;
     Offene_Felder* felder_ = nullptr;

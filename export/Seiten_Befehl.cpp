@@ -5,7 +5,6 @@
 #include "common/Dateien.h"
 #include "common/Ini.h"
 #include "common/Message.h"
-#include "common/Sperre.h"
 #include "common/Umgebung.h"
 #include "print/Protokoll_RTF.h"
 #include "print/Protokoll_Verbinden.h"
@@ -121,7 +120,7 @@ int Seiten_Befehl(const QStringList& arg)
 
     Druck_Ergebnis ergebnis;
     Compose_Print_Pages(a, false, ergebnis);
-    Unlock_File(sitzung.Dokument().sperre);
+    sitzung.Dokument().Sperre_Lösen();
     if (art == Druck_Arten::Keine_Seiten) {
         Fehler(QStringLiteral("Die Dokumentart 6 hat keine Seiten; es wurde keine Datei geschrieben."));
         return 2;

@@ -1,16 +1,24 @@
 #include "project/Projekt_Dokument.h"
 
-Projekt_Dokument::Projekt_Dokument(const QString& user_name, QObject* parent) : QObject(parent), sperre(user_name) {}
+Projekt_Dokument::Projekt_Dokument(const QString& user_name, QObject* parent) : QObject(parent), sperre_(user_name) {}
 
-void Projekt_Dokument::Ändern(const std::function<void(Projekt&)>& änderung)
-{
-    if (änderung) änderung(projekt_);
-    set_Save(true);
-    emit Records_Changed();
-}
+void Projekt_Dokument::Sperre_Lösen() { Unlock_File(sperre_); }
 
 void Projekt_Dokument::Ändern(Projekt_Änderung& änderung)
 {
+    struct Bewacht {
+        Wache* w;
+        explicit Bewacht(Wache* w_) : w(w_)
+        {
+            if (w) w->Beginnen();
+        }
+        ~Bewacht()
+        {
+            if (w) w->Enden();
+        }
+        Bewacht(const Bewacht&) = delete;
+        Bewacht& operator=(const Bewacht&) = delete;
+    } bewacht(wache_);
     änderung.Ausführen(projekt_);
     const Änderungs_Meldung meldung = änderung.Meldung();
     if (meldung != Änderungs_Meldung::Still) set_Save(true);

@@ -20,7 +20,6 @@
 
 #include <QObject>
 #include <QString>
-#include <functional>
 
 class Projekt_Dokument : public QObject {
     Q_OBJECT
@@ -31,15 +30,28 @@ public:
 
     // The records, to read.
     const Projekt& Daten() const { return projekt_; }
-    Projekt_Sperre sperre;
 
-    // One typed edit: runs it and tells it as it says (its Meldung).
-    // Windows and page models change the records this way.
+    // The lock on the project's file, which the project commands take, move
+    // and release. Released here before the view state goes into the file
+    // at the end, and by whoever ends without the commands.
+    bool Gesperrt() const { return sperre_.Is_Locked(); }
+    void Sperre_Lösen();
+
+    // One typed edit: runs it inside the guard and tells it as it says (its
+    // Meldung). The one way an edit reaches the records, whoever makes it.
     void Ändern(Projekt_Änderung& änderung);
-    // An edit given as code (tests build their records so): änderung
-    // changes the records, the project is marked modified and
-    // Records_Changed tells who shows them.
-    void Ändern(const std::function<void(Projekt&)>& änderung);
+
+    // What every edit runs inside: the open project's busy guard, which its
+    // session lends the document (without one, as in the tests of the
+    // records alone, an edit runs bare). It stays the lender's; set it back
+    // to nullptr before it goes.
+    class Wache {
+    public:
+        virtual ~Wache() = default;
+        virtual void Beginnen() = 0;
+        virtual void Enden() = 0;
+    };
+    void Wache_Setzen(Wache* wache) { wache_ = wache; }
 
     // The modified flag.
     void set_Save(bool modified);
@@ -101,7 +113,9 @@ private:
     // The project commands (new, open, save) and the recalculation work on
     // the records through the command surroundings, which tell what they did.
     friend struct Projekt_Umfeld;
+    Projekt_Sperre sperre_;
     Projekt projekt_;
+    Wache* wache_ = nullptr;
     bool geändert_ = false;
     QString caption_;
     Projektdatei_Ansicht ansicht_{1, 0, {}, {}};

@@ -103,12 +103,11 @@ void Andere_Slots_Leeren(Ini_Cache& cache)
         if (slot != Ini_Cache::Projekt) cache.Load(QString(), slot);
 }
 
-// The whole project recalculated by the session's engine; the document
-// tells whoever shows the results.
+// The whole project recalculated, by the session's one step, which tells
+// whoever shows the results.
 void Berechnen(Projekt_Umfeld& u)
 {
     if (u.Berechnung) u.Berechnung();
-    u.dokument.Berechnet_Melden();
 }
 
 }  // namespace

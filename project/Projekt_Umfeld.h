@@ -58,12 +58,12 @@ struct Projekt_Umfeld {
     Ansicht_Stand Gespeicherte_Ansicht;
     // Tests only: asked before each step of a save.
     std::function<Speicher_Eingriff(Speicher_Schritt)> Speicher_Probe;
-    // The whole recalculation that new and open end with (the session's;
-    // empty: nothing is computed). The document tells Recalculated after it.
+    // The whole recalculation that new and open end with: the session's one
+    // step, which tells Recalculated (empty: nothing is computed or told).
     std::function<void()> Berechnung;
     // The document's records and lock: the commands replace and write them.
     Projekt& projekt = dokument.projekt_;
-    Projekt_Sperre& sperre = dokument.sperre;
+    Projekt_Sperre& sperre = dokument.sperre_;
 };
 
 // The window caption of a project without a file.

@@ -398,8 +398,8 @@ TEST_F(Installation, TheEndOfTheProgram)
             }
         }
         // The lock is held exactly while the program goes on.
-        EXPECT_EQ(dokument.sperre.Is_Locked(), !f.beendet && !f.unbenannt);
-        Unlock_File(dokument.sperre);
+        EXPECT_EQ(dokument.Gesperrt(), !f.beendet && !f.unbenannt);
+        dokument.Sperre_Lösen();
     }
 }
 

@@ -1,6 +1,5 @@
 // The open project as one session: what it tells the windows that observe
 // it, what it asks of them, and what its save writes.
-#include "testing/Dokument_Zugang.h"
 #include "calc/Projekt_Sitzung.h"
 #include "calc/tests/protokolle_lesen.h"
 #include "common/Message.h"
@@ -19,7 +18,25 @@ namespace projekt_sitzung_test {
 
 namespace {
 
-// A window that still holds an edit: the length of the first section.
+// A section's new length as a typed edit, told as meldung says.
+class Länge_Setzen final : public Projekt_Änderung {
+public:
+    Länge_Setzen(int32_t strang, int32_t haltung, float länge,
+                 Änderungs_Meldung meldung = Änderungs_Meldung::Geändert)
+        : strang_(strang), haltung_(haltung), länge_(länge), meldung_(meldung)
+    {
+    }
+    Änderungs_Meldung Meldung() const override { return meldung_; }
+    void Ausführen(Projekt& p) override { p.Haltung(strang_, haltung_).Länge = länge_; }
+
+private:
+    int32_t strang_, haltung_;
+    float länge_;
+    Änderungs_Meldung meldung_;
+};
+
+// A window that still holds an edit: the length of the first section,
+// committed as a commit that recalculates.
 class Fenster_Mit_Eingabe : public Ohne_Fenster {
 public:
     Projekt_Sitzung* sitzung = nullptr;
@@ -28,7 +45,11 @@ public:
     void Eingaben_Übernehmen() override
     {
         ++Übernahmen;
-        if (Länge > 0) sitzung->Ändern([this](Projekt& p) { p.Haltung(1, 1).Länge = Länge; }, true);
+        if (Länge > 0) {
+            Länge_Setzen länge(1, 1, Länge);
+            sitzung->Dokument().Ändern(länge);
+            sitzung->Neu_Berechnen();
+        }
         Länge = 0;
     }
 };
@@ -93,13 +114,16 @@ TEST_F(Projekt_Sitzung_Test, AnEditMarksTheProjectModifiedAndRecalculatesOnce)
     ASSERT_FALSE(s->Dokument().Save_Enabled());
     QSignalSpy geändert(&s->Dokument(), &Projekt_Dokument::Records_Changed);
     QSignalSpy berechnet(&s->Dokument(), &Projekt_Dokument::Recalculated);
-    s->Ändern([](Projekt& p) { p.Haltung(1, 1).Länge = 40.0f; }, true);
+    Länge_Setzen länge(1, 1, 40.0f);
+    s->Dokument().Ändern(länge);
+    s->Neu_Berechnen();
     EXPECT_EQ(geändert.size(), 1);
     EXPECT_EQ(berechnet.size(), 1);
     EXPECT_TRUE(s->Dokument().Save_Enabled());
     EXPECT_EQ(s->Daten().Haltung(1, 1).Länge, 40.0f);
     // Without the recalculation the edit is told, nothing computed.
-    s->Ändern([](Projekt& p) { p.Haltung(1, 1).Länge = 41.0f; }, false);
+    Länge_Setzen länger(1, 1, 41.0f);
+    s->Dokument().Ändern(länger);
     EXPECT_EQ(geändert.size(), 2);
     EXPECT_EQ(berechnet.size(), 1);
 }
@@ -113,16 +137,7 @@ public:
     std::unique_ptr<Projekt_Änderung> Übernahme(bool behalten) override
     {
         gefragt.push_back(behalten);
-        class Länge_Setzen final : public Projekt_Änderung {
-        public:
-            explicit Länge_Setzen(float l) : l_(l) {}
-            Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
-            void Ausführen(Projekt& p) override { p.Haltung(1, 1).Länge = l_; }
-
-        private:
-            float l_;
-        };
-        return std::make_unique<Länge_Setzen>(Länge);
+        return std::make_unique<Länge_Setzen>(1, 1, Länge, Änderungs_Meldung::Still);
     }
 };
 
@@ -144,13 +159,15 @@ TEST_F(Projekt_Sitzung_Test, ThePagesFieldsAreTakenAndRecalculatedUnderOneBusyPe
     s->Übernehmen_Und_Berechnen(false);
     EXPECT_EQ(folge, (QStringList{QStringLiteral("an"), QStringLiteral("aus"), QStringLiteral("berechnet 33")}));
     EXPECT_EQ(seite.gefragt, (std::vector<bool>{false}));
-    // Without a recalculation, the page keeping its section.
+    // Without a recalculation, the page keeping its section: the edit's own
+    // busy period, nothing told.
     seite.Länge = 34.0f;
     folge.clear();
     s->Felder_Übernehmen(true);
     EXPECT_EQ(seite.gefragt, (std::vector<bool>{false, true}));
     EXPECT_EQ(s->Daten().Haltung(1, 1).Länge, 34.0f);
-    EXPECT_TRUE(folge.isEmpty());
+    EXPECT_EQ(folge, (QStringList{QStringLiteral("an"), QStringLiteral("aus")}));
+    folge.clear();
     // The page gone: nothing is taken, the run still is.
     s->Felder_Entfernen(&seite);
     seite.Länge = 35.0f;
@@ -159,6 +176,37 @@ TEST_F(Projekt_Sitzung_Test, ThePagesFieldsAreTakenAndRecalculatedUnderOneBusyPe
     EXPECT_EQ(seite.gefragt.size(), 2u);
     EXPECT_EQ(s->Daten().Haltung(1, 1).Länge, 34.0f);
     EXPECT_EQ(folge, (QStringList{QStringLiteral("an"), QStringLiteral("aus"), QStringLiteral("berechnet 34")}));
+}
+
+// Whoever runs an edit on the document (a page, a dialog, the print
+// toolbar), it runs under the session's busy guard: the catalogue watch
+// pauses and the user's input waits until the edit has ended.
+TEST_F(Projekt_Sitzung_Test, EveryEditOfTheDocumentRunsUnderTheBusyGuard)
+{
+    auto s = Geöffnet(demo);
+    class Beobachtet final : public Projekt_Änderung {
+    public:
+        explicit Beobachtet(Projekt_Sitzung& s) : s_(s) {}
+        Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Markiert; }
+        void Ausführen(Projekt&) override
+        {
+            beschäftigt = s_.Beschäftigt();
+            gehalten = s_.Aufschub().Gehalten();
+        }
+        bool beschäftigt = false, gehalten = false;
+
+    private:
+        Projekt_Sitzung& s_;
+    } änderung(*s);
+    QSignalSpy busy(s.get(), &Projekt_Sitzung::Busy_Changed);
+    s->Dokument().Ändern(änderung);
+    EXPECT_TRUE(änderung.beschäftigt);
+    EXPECT_TRUE(änderung.gehalten);
+    ASSERT_EQ(busy.size(), 2);
+    EXPECT_TRUE(busy[0][0].toBool());
+    EXPECT_FALSE(busy[1][0].toBool());
+    EXPECT_FALSE(s->Aufschub().Gehalten());
+    EXPECT_TRUE(s->Dokument().Save_Enabled());
 }
 
 TEST_F(Projekt_Sitzung_Test, TheSaveQuestionSeesAnEditTheWindowStillHolds)
@@ -246,8 +294,11 @@ TEST_F(Projekt_Sitzung_Test, AnEditRecalculatesOnlyWhatItReachesWithTheWholeRuns
         s->Neu_Berechnen();
     }
     for (float länge : {31.5f, 27.25f}) {
-        for (auto* s : {teil.get(), ganz.get()})
-            s->Ändern([länge](Projekt& p) { p.Haltung(2, 2).Länge = länge; }, true);
+        for (auto* s : {teil.get(), ganz.get()}) {
+            Länge_Setzen neu(2, 2, länge);
+            s->Dokument().Ändern(neu);
+            s->Neu_Berechnen();
+        }
         // The section, its neighbours through the manholes and theirs.
         EXPECT_LE(teil->Kontext().stand->Haltungen_Berechnet(), 5);
         Projekt a = teil->Daten(), b = ganz->Daten();
@@ -261,21 +312,22 @@ TEST_F(Projekt_Sitzung_Test, AnEditRecalculatesOnlyWhatItReachesWithTheWholeRuns
     }
 }
 
-TEST_F(Projekt_Sitzung_Test, ARecalculationSomeoneElseRanRebuildsTheListOnce)
+TEST_F(Projekt_Sitzung_Test, APageCommitWithItsRecalculationRebuildsTheListOnce)
 {
-    // The section page recalculates the records itself and tells it: the
-    // list in use follows, once; the session's own recalculation is not
-    // rebuilt a second time by its own message.
+    // The section page's commit takes its fields and recalculates: the list
+    // in use follows, once; the session's own recalculation is not rebuilt
+    // a second time by its own message.
     auto s = Geöffnet(demo);
     const int ha = Spalten_Nummer(QStringLiteral("HA"));
     ASSERT_GT(ha, 0);
     const double vorher = Zellen_Wert(s->Liste().Zeilen.back().Zelle(ha));
     const uint32_t aufbau = s->Gebaute_Liste().Aufbau;
     const auto liste = [&] { return s->Gebaute_Liste().Aufbau - aufbau; };
-    Projekt& p = Bearbeiten(s->Dokument());
-    p.Haltung(1, 1).Länge *= 2.0f;
-    Berechnung_Nach_Änderung(p, s->Kontext(), 0);
-    s->Dokument().Berechnet_Melden();
+    Felder_Einer_Seite seite;
+    seite.Länge = s->Daten().Haltung(1, 1).Länge * 2.0f;
+    s->Felder_Setzen(&seite);
+    s->Übernehmen_Und_Berechnen(false);
+    s->Felder_Entfernen(&seite);
     EXPECT_EQ(liste(), 1u);
     EXPECT_GT(Zellen_Wert(s->Liste().Zeilen.back().Zelle(ha)), vorher);
     s->Neu_Berechnen();

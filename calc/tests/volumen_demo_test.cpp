@@ -33,7 +33,7 @@ protected:
     // The open does not recalculate (no Berechnung): the test does.
     Projekt_Umfeld u{dokument, fenster, messages, cache, env, true};
     Projekt& projekt = u.projekt;
-    Projekt_Sperre& sperre = dokument.sperre;
+    Projekt_Sperre& sperre = u.sperre;
     Berechnung_Kontext kontext;
 
     void SetUp() override

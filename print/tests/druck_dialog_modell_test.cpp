@@ -573,7 +573,7 @@ TEST_F(Dialog, BeispielGesamtprotokollSeiteEinsVorDemEnde)
     EXPECT_LT(vor_dem_ende.load(), z.Anzahl_Seiten);
     EXPECT_EQ(Seiten_Dateien(), z.Anzahl_Seiten);
     EXPECT_TRUE(messages.Log().empty());
-    Unlock_File(sitzung.Dokument().sperre);
+    sitzung.Dokument().Sperre_Lösen();
 }
 
 }  // namespace druck_dialog_modell_test

@@ -25,7 +25,11 @@ protected:
         Projekt_Umfeld_Test<Ohne_Fenster>::SetUp();
         QObject::connect(&dokument, &Projekt_Dokument::Update_Begin, [this] { log << QStringLiteral("Begin"); });
         QObject::connect(&dokument, &Projekt_Dokument::Update_End, [this] { log << QStringLiteral("End"); });
-        u.Berechnung = [this] { log << QStringLiteral("Berechnung"); };
+        // The recalculation as the session runs it: it tells Recalculated.
+        u.Berechnung = [this] {
+            log << QStringLiteral("Berechnung");
+            dokument.Berechnet_Melden();
+        };
     }
 };
 

@@ -34,7 +34,7 @@ protected:
     Umgebung env;
     Projekt_Umfeld u{dokument, fenster, messages, cache, env};
     Projekt& projekt = u.projekt;
-    Projekt_Sperre& sperre = dokument.sperre;
+    Projekt_Sperre& sperre = u.sperre;
 
     void SetUp() override
     {

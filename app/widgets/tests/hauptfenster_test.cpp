@@ -112,14 +112,14 @@ TEST_F(Hauptfenster, TheSampleOpensOnItsPageAndBeendenEndsWithZero)
     EXPECT_EQ(f.xp_TabStrip()->get_Tab_Count(), 3);
     EXPECT_EQ(f.xp_TabStrip()->get_Tab_Text(3), QStringLiteral("Berechnungergebnisse als Liste"));
     EXPECT_TRUE(messages.Log().empty());
-    EXPECT_TRUE(f.Dokument().sperre.Is_Locked());
+    EXPECT_TRUE(f.Dokument().Gesperrt());
 
     QSignalSpy ende(&f, &DIN_EN_1610::Programm_Ende);
     Hauptfenster_Zugang::Menu(f, QStringLiteral("End_Menu"))->trigger();
     ASSERT_EQ(ende.count(), 1);
     EXPECT_EQ(ende.at(0).at(0).toInt(), 0);
     EXPECT_TRUE(f.Beendet());
-    EXPECT_FALSE(f.Dokument().sperre.Is_Locked());
+    EXPECT_FALSE(f.Dokument().Gesperrt());
     EXPECT_EQ(Ini_Read(QStringLiteral("File"), QStringLiteral("Last_Datei"), Programm_Ini(env)), projekt);
 }
 
@@ -173,7 +173,7 @@ TEST_F(Hauptfenster, AModifiedProjectAsksAtTheEnd)
         ASSERT_EQ(messages.Log().size(), 1u);
         EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Möchten Sie die geänderten Daten speichern?"));
         EXPECT_EQ(f.Beendet(), fall.beendet);
-        EXPECT_EQ(f.Dokument().sperre.Is_Locked(), !fall.beendet);
+        EXPECT_EQ(f.Dokument().Gesperrt(), !fall.beendet);
         EXPECT_EQ(Datei_Inhalt(projekt), Datei_Inhalt(Daten(QStringLiteral("Demo/Demo.Massen"))));
         fenster.reset();
     }

@@ -70,13 +70,11 @@ protected:
         env.Path_Data = dir.path();
         env.Path_User = dir.path();
         dienste.Screens = [] { return std::vector<Bildschirm>{}; };
-        dokument.Ändern([](Projekt& p) {
-            p.Strang_Array.resize(1);
-            Strang_Dimensionieren(p.Strang(1), 1);
-            p.Strang(1).Bezeichnung = QStringLiteral("Vorhanden");
-            p.Current_Strang = 1;
-        });
-        dokument.set_Save(false);
+        Projekt& p = Bearbeiten(dokument);
+        p.Strang_Array.resize(1);
+        Strang_Dimensionieren(p.Strang(1), 1);
+        p.Strang(1).Bezeichnung = QStringLiteral("Vorhanden");
+        p.Current_Strang = 1;
     }
 };
 
