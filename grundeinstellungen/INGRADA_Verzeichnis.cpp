@@ -48,27 +48,10 @@ QString INGRADA_Start_Ordner(const Registry_Store& registry)
     }
 }
 
-INGRADA_Verzeichnis::INGRADA_Verzeichnis(Projekt& projekt, const Registry_Store& registry,
-                                         Datei_Dialog_Anzeige& dialoge, INGRADA_Verzeichnis_Fenster& fenster,
-                                         QString program_folder)
-    : INGRADA_Verzeichnis(projekt, [&projekt](Projekt_Änderung& ä) { ä.Ausführen(projekt); }, registry, dialoge,
-                          fenster, std::move(program_folder))
-{
-}
-
 INGRADA_Verzeichnis::INGRADA_Verzeichnis(Projekt_Dokument& dokument, const Registry_Store& registry,
                                          Datei_Dialog_Anzeige& dialoge, INGRADA_Verzeichnis_Fenster& fenster,
                                          QString program_folder)
-    : INGRADA_Verzeichnis(dokument.Daten(), [&dokument](Projekt_Änderung& ä) { dokument.Ändern(ä); }, registry,
-                          dialoge, fenster, std::move(program_folder))
-{
-}
-
-INGRADA_Verzeichnis::INGRADA_Verzeichnis(const Projekt& projekt, std::function<void(Projekt_Änderung&)> ändern,
-                                         const Registry_Store& registry, Datei_Dialog_Anzeige& dialoge,
-                                         INGRADA_Verzeichnis_Fenster& fenster, QString program_folder)
-    : projekt_(projekt),
-      ändern_(std::move(ändern)),
+    : dokument_(dokument),
       registry_(registry),
       dialoge_(dialoge),
       fenster_(fenster),
@@ -81,7 +64,7 @@ void INGRADA_Verzeichnis::INGRADA_Dir_Get_Click()
     const QString gewählt =
         Browse_Folder(dialoge_, INGRADA_Start_Ordner(registry_), QStringLiteral("INGRADA-Verzeichnis"));
     if (gewählt.isEmpty()) return;
-    const QString basis = INGRADA_Basis(projekt_.Massen_Datei, program_folder_);
+    const QString basis = INGRADA_Basis(dokument_.Daten().Massen_Datei, program_folder_);
     const QString alt = fenster_.INGRADA_Dir_Text();
     const QString neu = Absolute_To_Relative(gewählt, basis);
     fenster_.Set_INGRADA_Dir_Text(neu);
@@ -89,7 +72,7 @@ void INGRADA_Verzeichnis::INGRADA_Dir_Get_Click()
     if (neu != alt) {
         fenster_.set_Save(true);
         Ordner_Setzen(Relative_To_Absolute(neu, basis));
-        fenster_.INGRADA_Set_Dir(projekt_.Parameter.INGRADA_Dir);
+        fenster_.INGRADA_Set_Dir(dokument_.Daten().Parameter.INGRADA_Dir);
     }
     fenster_.Set_INGRADA_Dir_Delete_Enabled(!neu.isEmpty());
 }
@@ -105,7 +88,7 @@ void INGRADA_Verzeichnis::INGRADA_Dir_Delete_Click()
 void INGRADA_Verzeichnis::Ordner_Setzen(const QString& ordner)
 {
     INGRADA_Ordner_Änderung änderung(ordner);
-    ändern_(änderung);
+    dokument_.Ändern(änderung);
 }
 
 void INGRADA_Verzeichnis::INGRADA_Dir_Text_KeyUp(int key_code)

@@ -4,13 +4,10 @@
 // button that chooses it and the one that clears it. The records always
 // hold the absolute folder; the field shows it.
 #include <QString>
-#include <functional>
 
 class Datei_Dialog_Anzeige;
 class Projekt_Dokument;
-class Projekt_Änderung;
 class Registry_Store;
-struct Projekt;
 
 // What the folder setting asks of the page that shows it.
 class INGRADA_Verzeichnis_Fenster {
@@ -42,10 +39,8 @@ QString INGRADA_Start_Ordner(const Registry_Store& registry);
 
 class INGRADA_Verzeichnis {
 public:
-    // The folder is written into bare records (tests), or by a typed edit
-    // through the document, told by the page's set_Save.
-    INGRADA_Verzeichnis(Projekt& projekt, const Registry_Store& registry, Datei_Dialog_Anzeige& dialoge,
-                        INGRADA_Verzeichnis_Fenster& fenster, QString program_folder);
+    // The folder is written by a typed edit through the document, told by
+    // the page's set_Save.
     INGRADA_Verzeichnis(Projekt_Dokument& dokument, const Registry_Store& registry, Datei_Dialog_Anzeige& dialoge,
                         INGRADA_Verzeichnis_Fenster& fenster, QString program_folder);
 
@@ -56,13 +51,9 @@ public:
     void INGRADA_Dir_Text_ReturnPress();
 
 private:
-    INGRADA_Verzeichnis(const Projekt& projekt, std::function<void(Projekt_Änderung&)> ändern,
-                        const Registry_Store& registry, Datei_Dialog_Anzeige& dialoge,
-                        INGRADA_Verzeichnis_Fenster& fenster, QString program_folder);
     void Ordner_Setzen(const QString& ordner);
 
-    const Projekt& projekt_;
-    std::function<void(Projekt_Änderung&)> ändern_;
+    Projekt_Dokument& dokument_;
     const Registry_Store& registry_;
     Datei_Dialog_Anzeige& dialoge_;
     INGRADA_Verzeichnis_Fenster& fenster_;

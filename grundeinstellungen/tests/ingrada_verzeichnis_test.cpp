@@ -2,6 +2,7 @@
 // and a registry in a folder of its own, the field shown relative to the
 // project's folder, the deletion and the keys.
 #include "grundeinstellungen/INGRADA_Verzeichnis.h"
+#include "testing/Dokument_Zugang.h"
 
 #include "common/Dateidialog.h"
 #include "platform/Registry_Store.h"
@@ -54,11 +55,12 @@ public:
 struct Umgebung_Test {
     QTemporaryDir dir;
     Registry_Store registry{dir.filePath("benutzer.txt"), dir.filePath("rechner.txt")};
-    Projekt projekt;
+    Projekt_Dokument dokument{QStringLiteral("TEST")};
+    Projekt& projekt = Bearbeiten(dokument);
     Dialoge dialoge;
     Seite seite;
     QString programm = dir.filePath("programm");
-    INGRADA_Verzeichnis v{projekt, registry, dialoge, seite, programm};
+    INGRADA_Verzeichnis v{dokument, registry, dialoge, seite, programm};
 
     QString Ordner(const QString& rel)
     {
