@@ -12,6 +12,8 @@
 #include "grundeinstellungen/Grundeinstellungen.h"
 #include "project/Projekt.h"
 #include "project/Projekt_Aenderung.h"
+#include "project/Projekt_Dokument.h"
+#include "testing/Dokument_Zugang.h"
 #include "testing/Projekt_Generator.h"
 
 #include <QCoreApplication>
@@ -20,7 +22,8 @@
 namespace {
 
 struct Ziel : Grundeinstellungen_Ziel {
-    Projekt projekt;
+    Projekt_Dokument dokument{QStringLiteral("BENCH")};
+    Projekt& projekt = Bearbeiten(dokument);
     int berechnungen = 0;
     const Projekt& Daten() const override { return projekt; }
     void Ändern(Projekt_Änderung& änderung) override { änderung.Ausführen(projekt); }
@@ -123,7 +126,7 @@ void BM_DP_H_Speichern_Unverändert(benchmark::State& state)
     const int vorher = s.ziel.berechnungen;
     for (auto _ : state) {
         Deponie_Haltung d;
-        Get_H_DP(s.ziel, s.ziel.projekt, 1, d, [](Deponie_Haltung& m) { m.OK_Click(); });
+        Get_H_DP(s.ziel, s.ziel.dokument, 1, d, [](Deponie_Haltung& m) { m.OK_Click(); });
     }
     if (s.ziel.berechnungen != vorher) state.SkipWithError("Speichern ohne Änderung hat neu berechnet");
 }

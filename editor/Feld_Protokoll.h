@@ -18,6 +18,10 @@
 #include <QHash>
 #include <iterator>
 #include <QString>
+#include <cstdint>
+
+class Projekt_Dokument;
+class Projekt_Änderung;
 
 // What a commit does, given by the window that owns the protocol.
 class Feld_Protokoll_Ziel {
@@ -33,6 +37,18 @@ public:
     // recalculation.
     virtual void Get_Values() = 0;
 };
+
+// Where a handler marks the project modified: before its edit and the
+// recalculation, or after both.
+enum class Markieren : uint8_t { Zuerst, Zuletzt };
+
+// A change the user made, as one call: the edit by the document (none: the
+// handler ran it before, or the section page's fields carry it, which the
+// recalculation takes with get_value), the project marked modified
+// (ziel.set_Save) and recalculated (ziel.Sub_Berechnung_V). Zuerst: mark,
+// edit, recalculate; Zuletzt: edit, recalculate, mark.
+void Ändern_Und_Berechnen(Feld_Protokoll_Ziel& ziel, Projekt_Dokument& dokument, Projekt_Änderung* änderung,
+                          Markieren wann, bool show_message, bool get_value);
 
 class Feld_Protokoll {
 public:

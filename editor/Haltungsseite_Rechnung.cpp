@@ -5,7 +5,7 @@
 
 Haltungsseite_Rechnung::Haltungsseite_Rechnung(Projekt_Sitzung& sitzung, Haltungsseite& seite,
                                                std::function<void()> angezeigt)
-    : sitzung_(sitzung), seite_(seite), angezeigt_(std::move(angezeigt))
+    : Sitzungs_Ziel(sitzung, Behalten::Ja), seite_(seite), angezeigt_(std::move(angezeigt))
 {
     // Whoever recalculated, the page shows the results.
     gerechnet_ = QObject::connect(&sitzung_.Dokument(), &Projekt_Dokument::Recalculated, [this] { Set_Values(); });
@@ -23,9 +23,9 @@ std::unique_ptr<Projekt_Änderung> Haltungsseite_Rechnung::Übernahme(bool behal
     return std::make_unique<Haltungsseite_Übernahme>(seite_, behalten ? Behalten::Ja : Behalten::Nein);
 }
 
-void Haltungsseite_Rechnung::set_Save(bool geändert) { sitzung_.Dokument().set_Save(geändert); }
+void Sitzungs_Ziel::set_Save(bool geändert) { sitzung_.Dokument().set_Save(geändert); }
 
-void Haltungsseite_Rechnung::Sub_Berechnung_V(bool show_message, bool get_value)
+void Sitzungs_Ziel::Sub_Berechnung_V(bool show_message, bool get_value)
 {
     if (get_value)
         sitzung_.Übernehmen_Und_Berechnen(show_message);
@@ -33,7 +33,7 @@ void Haltungsseite_Rechnung::Sub_Berechnung_V(bool show_message, bool get_value)
         sitzung_.Neu_Berechnen(show_message);
 }
 
-void Haltungsseite_Rechnung::Get_Values() { sitzung_.Felder_Übernehmen(true); }
+void Sitzungs_Ziel::Get_Values() { sitzung_.Felder_Übernehmen(behalten_ == Behalten::Ja); }
 
 void Haltungsseite_Rechnung::Set_Values(const Projekt& projekt)
 {

@@ -146,8 +146,7 @@ void Haltungsseite_Steuerung::Name_Commit(bool ende)
         }
     }
     if (ende) ziel_.Get_Values();
-    ziel_.set_Save(true);
-    Recalculate();
+    Ändern_Und_Berechnen(ziel_, dokument_, nullptr, Markieren::Zuerst, true, true);
 }
 
 void Haltungsseite_Steuerung::Tiefe_Commit(bool ende)
@@ -182,11 +181,9 @@ void Haltungsseite_Steuerung::Sohle_Commit(bool ende)
     if (!protokoll_.Has_Tag(name) || seite_[f].Text == protokoll_.Tag(name)) return;
 
     const float s = static_cast<float>(seite_.Wert(f));
-    ziel_.set_Save(true);
     Schacht_Eingabe sohle(Schacht_Der_Haltung(Ort(), ende), ende ? Schacht_Seite::An : Schacht_Seite::Ab,
                           Schacht_Eingabe_Art::Sohlhöhe, s);
-    dokument_.Ändern(sohle);
-    Recalculate();
+    Ändern_Und_Berechnen(ziel_, dokument_, &sohle, Markieren::Zuerst, true, true);
 }
 
 void Haltungsseite_Steuerung::Länge_Commit(const QString& ziel)

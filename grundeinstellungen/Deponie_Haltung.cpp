@@ -206,10 +206,6 @@ void Deponie_Haltung::Cancel_Click()
 
 namespace {
 
-// How the two operations below write the section: into bare records, or
-// through the document.
-using Ändern_Mit = std::function<void(Projekt_Änderung&)>;
-
 // The dialog's values back into one section. Told by the caller, which
 // recalculates and marks the project modified.
 class Deponie_Zurückschreiben final : public Projekt_Änderung {
@@ -242,9 +238,12 @@ private:
     Haltung_Ort ort_;
 };
 
-bool Get_H_DP_Mit(Feld_Protokoll_Ziel& ziel, const Projekt& projekt, int32_t haltung, Deponie_Haltung& dialog,
-                  const std::function<void(Deponie_Haltung&)>& zeigen, const Ändern_Mit& ändern)
+}  // namespace
+
+bool Get_H_DP(Feld_Protokoll_Ziel& ziel, Projekt_Dokument& dokument, int32_t haltung, Deponie_Haltung& dialog,
+              const std::function<void(Deponie_Haltung&)>& zeigen)
 {
+    const Projekt& projekt = dokument.Daten();
     const int32_t n = projekt.Current_Strang;
     if (n < 1 || n > projekt.Strang_Anzahl()) return false;
     if (haltung < 1 || haltung > projekt.Strang(n).Anzahl_Haltung) return false;
@@ -259,56 +258,26 @@ bool Get_H_DP_Mit(Feld_Protokoll_Ziel& ziel, const Projekt& projekt, int32_t hal
     // recalculation. Only what the user changed is taken.
     if (dialog.Vergleichstext() == vorher) return false;
     Deponie_Zurückschreiben zurück(dialog, {n, haltung});
-    ändern(zurück);
-    ziel.Sub_Berechnung_V(false, true);
-    ziel.set_Save(true);
+    Ändern_Und_Berechnen(ziel, dokument, &zurück, Markieren::Zuletzt, false, true);
     return true;
-}
-
-void DP_H_Check_Click_Mit(Feld_Protokoll_Ziel& ziel, const Projekt& projekt, int16_t value,
-                          const std::function<void()>& button_click, const Ändern_Mit& ändern)
-{
-    if (value != 0) {
-        const int32_t n = projekt.Current_Strang;
-        if (n >= 1 && n <= projekt.Strang_Anzahl()) {
-            const int32_t i = projekt.Strang(n).Current_Index;
-            if (i >= 1 && i <= projekt.Strang(n).Anzahl_Haltung) {
-                Deponie_Vorgabe_Kopieren kopie({n, i});
-                ändern(kopie);
-            }
-        }
-        if (button_click) button_click();
-    }
-    ziel.set_Save(true);
-    ziel.Sub_Berechnung_V(true, true);
-}
-
-}  // namespace
-
-bool Get_H_DP(Feld_Protokoll_Ziel& ziel, Projekt& projekt, int32_t haltung, Deponie_Haltung& dialog,
-              const std::function<void(Deponie_Haltung&)>& zeigen)
-{
-    return Get_H_DP_Mit(ziel, projekt, haltung, dialog, zeigen, [&projekt](Projekt_Änderung& ä) { ä.Ausführen(projekt); });
-}
-
-bool Get_H_DP(Feld_Protokoll_Ziel& ziel, Projekt_Dokument& dokument, int32_t haltung, Deponie_Haltung& dialog,
-              const std::function<void(Deponie_Haltung&)>& zeigen)
-{
-    return Get_H_DP_Mit(ziel, dokument.Daten(), haltung, dialog, zeigen,
-                        [&dokument](Projekt_Änderung& ä) { dokument.Ändern(ä); });
-}
-
-void DP_H_Check_Click(Feld_Protokoll_Ziel& ziel, Projekt& projekt, int16_t value,
-                      const std::function<void()>& button_click)
-{
-    DP_H_Check_Click_Mit(ziel, projekt, value, button_click, [&projekt](Projekt_Änderung& ä) { ä.Ausführen(projekt); });
 }
 
 void DP_H_Check_Click(Feld_Protokoll_Ziel& ziel, Projekt_Dokument& dokument, int16_t value,
                       const std::function<void()>& button_click)
 {
-    DP_H_Check_Click_Mit(ziel, dokument.Daten(), value, button_click,
-                         [&dokument](Projekt_Änderung& ä) { dokument.Ändern(ä); });
+    if (value != 0) {
+        const Projekt& projekt = dokument.Daten();
+        const int32_t n = projekt.Current_Strang;
+        if (n >= 1 && n <= projekt.Strang_Anzahl()) {
+            const int32_t i = projekt.Strang(n).Current_Index;
+            if (i >= 1 && i <= projekt.Strang(n).Anzahl_Haltung) {
+                Deponie_Vorgabe_Kopieren kopie({n, i});
+                dokument.Ändern(kopie);
+            }
+        }
+        if (button_click) button_click();
+    }
+    Ändern_Und_Berechnen(ziel, dokument, nullptr, Markieren::Zuerst, true, true);
 }
 
 void DP_H_Platz(int32_t rechts_px, int32_t unten_px, double twips_x, double twips_y, int32_t dialog_höhe_twips,

@@ -77,9 +77,7 @@ private:
 // values back on "Speichern" when they differ from what it showed: then the
 // project is recalculated (taking the section page in) and marked modified.
 // True exactly then.
-// The document's form writes the section by a typed edit, told by ziel.
-bool Get_H_DP(Feld_Protokoll_Ziel& ziel, Projekt& projekt, int32_t haltung, Deponie_Haltung& dialog,
-              const std::function<void(Deponie_Haltung&)>& zeigen);
+// The section is written by a typed edit through the document, told by ziel.
 bool Get_H_DP(Feld_Protokoll_Ziel& ziel, Projekt_Dokument& dokument, int32_t haltung, Deponie_Haltung& dialog,
               const std::function<void(Deponie_Haltung&)>& zeigen);
 
@@ -87,8 +85,6 @@ bool Get_H_DP(Feld_Protokoll_Ziel& ziel, Projekt_Dokument& dokument, int32_t hal
 // on screen takes a copy of the project's settings and the dialog opens
 // (button_click); either way the project is marked modified and recalculated
 // with the section page's values (which carry the switch into DP_Check).
-void DP_H_Check_Click(Feld_Protokoll_Ziel& ziel, Projekt& projekt, int16_t value,
-                      const std::function<void()>& button_click);
 void DP_H_Check_Click(Feld_Protokoll_Ziel& ziel, Projekt_Dokument& dokument, int16_t value,
                       const std::function<void()>& button_click);
 

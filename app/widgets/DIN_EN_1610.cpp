@@ -13,6 +13,7 @@
 #include "common/widgets/Fokus.h"
 #include "common/widgets/Message_Box.h"
 #include "controls/display/bar/UVO_2013_Bar.h"
+#include "editor/Haltungsseite_Rechnung.h"
 #include "grid/widgets/Grid_Desktop.h"
 #include "platform/Shell_Start.h"
 #include "mengenseite/widgets/Mengen_Seite.h"
@@ -58,27 +59,6 @@ private:
 };
 
 // ---------------------------------------------------------------- commits
-
-// What a field's commit does unless its page named it otherwise: the
-// section page's fields into the records when asked and the whole project
-// recalculated, by the session's one step (the section page shows the
-// results on Recalculated).
-class DIN_EN_1610::Commit_Ziel final : public Feld_Protokoll_Ziel {
-public:
-    explicit Commit_Ziel(DIN_EN_1610& f) : f_(f) {}
-    void set_Save(bool geändert) override { f_.set_Save(geändert); }
-    void Sub_Berechnung_V(bool show_message, bool get_value) override
-    {
-        if (get_value)
-            f_.sitzung_.Übernehmen_Und_Berechnen(show_message);
-        else
-            f_.sitzung_.Neu_Berechnen(show_message);
-    }
-    void Get_Values() override { f_.sitzung_.Felder_Übernehmen(false); }
-
-private:
-    DIN_EN_1610& f_;
-};
 
 Feld_Protokoll_Ziel& DIN_EN_1610::Fenster_Ziel() { return *ziel_; }
 
@@ -156,7 +136,9 @@ DIN_EN_1610::DIN_EN_1610(const Umgebung& env, Hauptfenster_Dienste dienste, QWid
       }()),
       sitzung_(env_, *messages_, env_.User_Name),
       fenster_dienste_(sitzung_.Cache(), env_, *messages_, Environment().Scale),
-      ziel_(std::make_unique<Commit_Ziel>(*this)),
+      // What a field's commit does unless its page named it otherwise; the
+      // section page forgets its section when the window's fields commit.
+      ziel_(std::make_unique<Sitzungs_Ziel>(sitzung_, Behalten::Nein)),
       protokoll_(*ziel_)
 {
     Dienste_Wählen();

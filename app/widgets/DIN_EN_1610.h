@@ -57,6 +57,7 @@ class QAction;
 class QMenuBar;
 class QMenu;
 class Shell_Start;
+class Sitzungs_Ziel;
 class UVO_2013_Bar_;
 class UVO_2013_Tab_;
 class Status_Leiste;
@@ -295,8 +296,7 @@ private:
     Fenster_Dienste fenster_dienste_;
     class Fenster_Rückmeldung;
     std::unique_ptr<Fenster_Rückmeldung> rückmeldung_;
-    class Commit_Ziel;
-    std::unique_ptr<Commit_Ziel> ziel_;
+    std::unique_ptr<Sitzungs_Ziel> ziel_;
     Feld_Protokoll protokoll_;
 
     Tab_State tab_state_;

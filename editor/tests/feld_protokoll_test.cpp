@@ -1,5 +1,7 @@
 // The commit protocol against the calls it makes, in their order.
 #include "editor/Feld_Protokoll.h"
+#include "project/Projekt.h"
+#include "project/Projekt_Dokument.h"
 
 #include <gtest/gtest.h>
 
@@ -137,6 +139,47 @@ TEST(Feld_Protokoll, AFieldNamedWithItsPagesTargetCommitsThere)
     EXPECT_TRUE(p.Text_Change(QStringLiteral("Vorgabe_SA_Text"), QStringLiteral("2"), false, false));
     EXPECT_EQ(seite.calls, (std::vector<std::string>{"set_Save(True)", "Sub_Berechnung_V(True, True)"}));
     EXPECT_EQ(fenster.calls, (std::vector<std::string>{"set_Save(True)", "Get_Values"}));
+}
+
+// A change the user made, as one call: the edit, the mark and the
+// recalculation in the order the handler's steps name.
+TEST(Feld_Protokoll, AChangeIsEditedMarkedAndRecalculatedInTheHandlersOrder)
+{
+    class Eintrag final : public Projekt_Änderung {
+    public:
+        explicit Eintrag(std::vector<std::string>& calls) : calls_(calls) {}
+        Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
+        void Ausführen(Projekt& p) override
+        {
+            p.Current_Strang = 7;
+            calls_.push_back("Ändern");
+        }
+
+    private:
+        std::vector<std::string>& calls_;
+    };
+    struct Fall {
+        Markieren wann;
+        bool mit_änderung;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Fall> fälle = {
+        {Markieren::Zuerst, true, {"set_Save(True)", "Ändern", "Sub_Berechnung_V(False, True)"}},
+        {Markieren::Zuletzt, true, {"Ändern", "Sub_Berechnung_V(False, True)", "set_Save(True)"}},
+        {Markieren::Zuerst, false, {"set_Save(True)", "Sub_Berechnung_V(False, True)"}},
+        {Markieren::Zuletzt, false, {"Sub_Berechnung_V(False, True)", "set_Save(True)"}},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(std::string(f.wann == Markieren::Zuerst ? "zuerst" : "zuletzt") +
+                     (f.mit_änderung ? " mit Änderung" : " ohne"));
+        Aufzeichnung ziel;
+        Projekt_Dokument dokument(QStringLiteral("TEST"));
+        Eintrag eintrag(ziel.calls);
+        Ändern_Und_Berechnen(ziel, dokument, f.mit_änderung ? &eintrag : nullptr, f.wann, false, true);
+        EXPECT_EQ(ziel.calls, f.calls);
+        // The edit reached the records through the document.
+        EXPECT_EQ(dokument.Daten().Current_Strang, f.mit_änderung ? 7 : Projekt{}.Current_Strang);
+    }
 }
 
 }  // namespace feld_protokoll_test

@@ -112,7 +112,7 @@ TEST(Get_H_DP, TakesBackOnlyAChangeConfirmedWithSpeichern)
         H(s).DP_SA_Prozent = std::string(f.name).find("33.33") != std::string::npos ? 33.33f : 100.0f;
         const Haltung_Daten vorher = H(s);
         Deponie_Haltung d;
-        const bool r = Get_H_DP(s.ziel, s.ziel.projekt, 1, d, [&](Deponie_Haltung& m) {
+        const bool r = Get_H_DP(s.ziel, s.ziel.dokument, 1, d, [&](Deponie_Haltung& m) {
             if (f.neuer_anteil) m.Prozent_Verlassen(GF::DP_HV_Prozent, QString::fromUtf8(f.neuer_anteil));
             if (f.speichern) m.OK_Click(); else m.Cancel_Click();
         });
@@ -134,11 +134,11 @@ TEST(DP_H_Check, OverrideOnCopiesTheProjectSettingsAndOpensTheDialog)
     s.ziel.projekt.Strang(1).Current_Index = 1;
     H(s).DP_HV_Prozent = 12;
     int geöffnet = 0;
-    DP_H_Check_Click(s.ziel, s.ziel.projekt, 1, [&] {
+    DP_H_Check_Click(s.ziel, s.ziel.dokument, 1, [&] {
         ++geöffnet;
         Deponie_Haltung d;
         // The dialog shows the copy and is cancelled.
-        Get_H_DP(s.ziel, s.ziel.projekt, 1, d, [&](Deponie_Haltung& m) {
+        Get_H_DP(s.ziel, s.ziel.dokument, 1, d, [&](Deponie_Haltung& m) {
             EXPECT_EQ(m[GF::DP_HV_Prozent].Text, QStringLiteral("80.0"));
             EXPECT_EQ(m[GF::DP_S_AS_Prozent].Text, QStringLiteral("75.5"));
             EXPECT_EQ(m[GF::DP_LZ].Value, 0);
@@ -154,7 +154,7 @@ TEST(DP_H_Check, OverrideOnCopiesTheProjectSettingsAndOpensTheDialog)
     // Off: nothing copied, no dialog, the section keeps its values.
     s.ziel.calls.clear();
     H(s).DP_HV_Prozent = 55;
-    DP_H_Check_Click(s.ziel, s.ziel.projekt, 0, [&] { ++geöffnet; });
+    DP_H_Check_Click(s.ziel, s.ziel.dokument, 0, [&] { ++geöffnet; });
     EXPECT_EQ(geöffnet, 1);
     EXPECT_FLOAT_EQ(H(s).DP_HV_Prozent, 55.0f);
     EXPECT_EQ(s.ziel.calls, (std::vector<std::string>{"set_Save(True)", "Sub_Berechnung_V(True, True)"}));

@@ -5,7 +5,9 @@
 #include "grundeinstellungen/Grundeinstellungen.h"
 #include "project/Projekt.h"
 #include "project/Projekt_Aenderung.h"
+#include "project/Projekt_Dokument.h"
 #include "project/Strang.h"
+#include "testing/Dokument_Zugang.h"
 
 #include <QStringList>
 #include <memory>
@@ -13,7 +15,10 @@
 #include <vector>
 
 struct Seite1_Ziel : Grundeinstellungen_Ziel {
-    Projekt projekt;
+    // The records the tests set up in place; the section's soil-disposal
+    // dialog and switch write them through the document.
+    Projekt_Dokument dokument{QStringLiteral("TEST")};
+    Projekt& projekt = Bearbeiten(dokument);
     std::vector<std::string> calls;
     int berechnungen = 0;
     bool geändert = false;

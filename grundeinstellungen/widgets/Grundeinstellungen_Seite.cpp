@@ -23,6 +23,7 @@
 #include "grundeinstellungen/INGRADA_Verzeichnis.h"
 #include "grundeinstellungen/widgets/Seite1_Steuerelemente.h"
 #include "calc/Projekt_Sitzung.h"
+#include "editor/Haltungsseite_Rechnung.h"
 #include "project/Projekt_Dokument.h"
 #include "strangimport/widgets/Strang_Import_Fenster.h"
 #include "platform/Shell_Start.h"
@@ -520,7 +521,12 @@ private:
 
 Grundeinstellungen_Seite::Grundeinstellungen_Seite(const Seiten_Kontext& kontext, Projekt_Sitzung& sitzung,
                                                    Feld_Protokoll& protokoll, Grundeinstellungen_Hauptfenster& fenster)
-    : k_(kontext), sitzung_(sitzung), protokoll_(protokoll), fenster_(fenster), registry_(Open_Registry(kontext.Env))
+    : k_(kontext),
+      sitzung_(sitzung),
+      commit_(std::make_unique<Sitzungs_Ziel>(sitzung, Behalten::Ja)),
+      protokoll_(protokoll),
+      fenster_(fenster),
+      registry_(Open_Registry(kontext.Env))
 {
     // The page's fields commit through the window's protocol into this page.
     for (int k = 0; k < GF_Anzahl; ++k)
@@ -710,19 +716,14 @@ void Grundeinstellungen_Seite::Ansicht_INGRADA_Dir_Text(const QString& text)
 
 void Grundeinstellungen_Seite::Ansicht_D83_Datei_Text(const QString& text) { k_.Dokument.set_D83_Datei_Text(text); }
 
-void Grundeinstellungen_Seite::set_Save(bool geändert) { k_.Dokument.set_Save(geändert); }
+void Grundeinstellungen_Seite::set_Save(bool geändert) { commit_->set_Save(geändert); }
 
 void Grundeinstellungen_Seite::Sub_Berechnung_V(bool show_message, bool get_value)
 {
-    if (get_value)
-        sitzung_.Übernehmen_Und_Berechnen(show_message);
-    else
-        sitzung_.Neu_Berechnen(show_message);
+    commit_->Sub_Berechnung_V(show_message, get_value);
 }
 
-// A commit without recalculation: the section page keeps naming its
-// section for its own next commit.
-void Grundeinstellungen_Seite::Get_Values() { sitzung_.Felder_Übernehmen(true); }
+void Grundeinstellungen_Seite::Get_Values() { commit_->Get_Values(); }
 
 // Before lines are renumbered: the section page gives its fields back and
 // names no section until it shows one again.

@@ -27,6 +27,7 @@ class Grundeinstellungen_Widget;
 class INGRADA_Verzeichnis;
 class Projekt_Sitzung;
 class Qt_Datei_Dialog_Anzeige;
+class Sitzungs_Ziel;
 class QWidget;
 
 // What page 1 asks of the main window: the window's help and what it
@@ -123,6 +124,9 @@ private:
 
     Seiten_Kontext k_;
     Projekt_Sitzung& sitzung_;
+    // What the page's commits do: the session's, keeping the section page's
+    // section.
+    std::unique_ptr<Sitzungs_Ziel> commit_;
     Feld_Protokoll& protokoll_;  // the window's
     Grundeinstellungen_Hauptfenster& fenster_;
     std::unique_ptr<Grundeinstellungen> modell_;
