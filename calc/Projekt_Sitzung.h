@@ -9,8 +9,11 @@
 // A window observes the session: it connects to the document's signals
 // (Records_Replaced, Recalculated, Records_Changed, View_Changed,
 // Modified_Changed, File_Changed, Update_Begin/Update_End) and to the
-// session's Busy_Changed, reads the records (Daten) and the list, and
-// changes the project only through the session's members.
+// session's Busy_Changed, and reads the records (Daten) and the list. It
+// changes the records only by typed edits through the document's Ändern,
+// the one writer, which runs each under the session's busy guard (lent to
+// the document for the session's life); the commands and the recalculation
+// are the session's members.
 // The one thing the session asks of it is to commit the edits it still holds
 // (Projekt_Fenster::Eingaben_Übernehmen), once before every save, print and
 // export and before the records are replaced; besides that it answers the
@@ -150,8 +153,9 @@ public:
 
     // The catalogue watch: reads the pipe catalogue again when its file
     // (beside the project, else the data root's) or its stamp changed since
-    // the last read, with the hint, and then recalculates. True when it
-    // did.
+    // the last read, with the hint (the typed edit Katalog_Neu_Lesen through
+    // the document, as the catalogue window reads it), and then
+    // recalculates. True when it did.
     bool Katalog_Nachladen();
 
     // The view state the project file stores.
@@ -194,7 +198,8 @@ public:
     void Eingaben_Übernehmen();
 
     // True while the session does long work (a recalculation, an open, a
-    // save) or a window's command runs (Sitzung_Beschäftigt); Busy_Changed
+    // save), an edit of the document runs, or a window's command runs
+    // (Sitzung_Beschäftigt); Busy_Changed
     // tells the start and the end (the main window pauses its catalogue
     // watch meanwhile). Meanwhile
     // no user input reaches a window (it is delivered, in its order, at the

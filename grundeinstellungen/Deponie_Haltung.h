@@ -76,8 +76,8 @@ private:
 // (fills it, shows it modally, returns when it is hidden) and takes the
 // values back on "Speichern" when they differ from what it showed: then the
 // project is recalculated (taking the section page in) and marked modified.
-// True exactly then.
-// The section is written by a typed edit through the document, told by ziel.
+// True exactly then. The section is written by a typed edit through the
+// document, told by ziel.
 bool Get_H_DP(Feld_Protokoll_Ziel& ziel, Projekt_Dokument& dokument, int32_t haltung, Deponie_Haltung& dialog,
               const std::function<void(Deponie_Haltung&)>& zeigen);
 

@@ -9,8 +9,10 @@
 //
 // Everyone reads the records (Daten); they change only through members that
 // tell it: Ändern (one typed edit, project/Projekt_Aenderung.h, which says
-// what it reaches and how it is told), the project commands (new and open
-// replace them, Records_Replaced) and the recalculation (Recalculated).
+// what it reaches and how it is told; the one way every window, page model
+// and dialog changes them, each under the session's busy guard), the
+// project commands (new and open replace them, Records_Replaced) and the
+// recalculation (Recalculated), both the session's.
 // set_Save is the one place that marks the project modified or saved; the
 // save tool follows Modified_Changed.
 #include "common/Sperre.h"

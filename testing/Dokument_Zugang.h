@@ -1,8 +1,8 @@
 #pragma once
 // The records of a document in place, for the tests and benchmarks that
 // build their records so. The program changes them only by typed edits
-// (Projekt_Dokument::Ändern); tools/check-bearbeiten.sh fails on any window
-// or page model that reaches for this.
+// through Projekt_Dokument::Ändern; tools/check-bearbeiten.sh fails on any
+// window or page model that reaches for this or runs an edit itself.
 #include "project/Projekt_Dokument.h"
 
 struct Dokument_Zugang {
