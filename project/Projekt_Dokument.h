@@ -87,6 +87,13 @@ public:
     // (Section_Changed).
     void Stränge_Melden() { emit Lines_Changed(); }
     void Haltung_Melden() { emit Section_Changed(); }
+    // Told by the settings page once it shows the project's INGRADA folder
+    // anew (chosen, or the records replaced): the section page's INGRADA
+    // import follows the records' folder (INGRADA_Folder_Changed). And once
+    // the D83 reference file was chosen or is to be read anew: the quantity
+    // page's position picker reads it when next opened (D83_File_Changed).
+    void INGRADA_Melden() { emit INGRADA_Folder_Changed(); }
+    void D83_Melden() { emit D83_File_Changed(); }
     // An open pauses the drawing of who shows the project (paired by
     // Anzeige_Pause).
     void Pause_Beginnen() { emit Update_Begin(); }
@@ -101,6 +108,8 @@ signals:
     void Records_Changed();
     void Lines_Changed();
     void Section_Changed();
+    void INGRADA_Folder_Changed();
+    void D83_File_Changed();
     void View_Changed();
     void Grouping_Changed();
     void Update_Begin();

@@ -1,6 +1,6 @@
 // The main window's set-up, in steps: its services, the grid registry, the
-// session bound to it, the timers, the frame and page slots, the document
-// followed; its teardown and the geometry log. The frame is in
+// session bound to it, the timers, the frame, the document followed and
+// the page slots; its teardown and the geometry log. The frame is in
 // DIN_EN_1610_Rahmen.cpp, the pages in DIN_EN_1610_Seiten.cpp, the load and
 // the end in DIN_EN_1610_Start_Ende.cpp, the commands in
 // DIN_EN_1610_Befehle.cpp.
@@ -148,8 +148,9 @@ DIN_EN_1610::DIN_EN_1610(const Umgebung& env, Hauptfenster_Dienste dienste, QWid
     Fenster_Gestalten();
     Timer_Anlegen();
     Controls_Anlegen();
-    Seiten_Anlegen();
+    // The window follows the document before its pages do.
     Dokument_Folgen();
+    Seiten_Anlegen();
 }
 
 // The services a test did not give: the desktop's shell and file dialogs.
@@ -265,6 +266,8 @@ void DIN_EN_1610::Dokument_Folgen()
     connect(dokument, &Projekt_Dokument::File_Changed, this, [this](const QString& c) { setWindowTitle(c); });
     connect(dokument, &Projekt_Dokument::Update_Begin, this, [this] { BeginUpdate(); });
     connect(dokument, &Projekt_Dokument::Update_End, this, [this] { EndUpdate(); });
+    // Replaced records: this first, then each page (connected as they are
+    // built, after this), then the page chosen anew (Ersetzt_Nach_Den_Seiten).
     connect(dokument, &Projekt_Dokument::Records_Replaced, this, [this] { Projekt_Ersetzt(); });
     connect(dokument, &Projekt_Dokument::View_Changed, this, [this] { Ansicht_Geändert(); });
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
@@ -295,8 +298,6 @@ DIN_EN_1610::~DIN_EN_1610()
         if (pic) pic->removeEventFilter(this);
     // A page's widget shows the page object's models: the page object goes
     // first, then whatever of its widget it left.
-    grundeinstellungen_platz_ = nullptr;
-    haltungs_platz_ = nullptr;
     mengen_platz_ = nullptr;
     for (auto& s : seiten_) {
         const QPointer<QWidget> w = s ? s->Widget() : nullptr;

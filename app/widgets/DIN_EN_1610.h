@@ -6,11 +6,11 @@
 // the project commands, which run under the session's busy guard), the grid
 // registry, the window services and the page objects. It shows the session
 // by following the document's signals, answers what the session asks of a
-// window (Projekt_Fenster: commit pending edits, dialogs, the list layout),
-// forwarding each page's share to the program's page that owns it, which it
-// holds by its type. Its
-// commands and handlers run under the session's busy guard, which also
-// pauses the catalogue watch.
+// window (Projekt_Fenster: commit pending edits, dialogs, the list layout,
+// which it asks of the quantity page, held by its type). Its pages follow
+// the document themselves; the window chooses its page once they have shown
+// new or opened records. Its commands and handlers run under the session's
+// busy guard, which also pauses the catalogue watch.
 //
 // Events do run inside a handler: its message boxes and dialogs are modal,
 // and the save, the save question and the line import let pending events run
@@ -46,10 +46,6 @@
 class Coolbar_Widget;
 class Druck_Leiste;
 class Grid_Host;
-class Grundeinstellungen_Platz;
-class Grundeinstellungen_Seite;
-class Haltungs_Platz;
-class Haltungs_Seite;
 class Mengen_Seite;
 class Mengen_Seite_Platz;
 class Message_Box_Service;
@@ -83,14 +79,9 @@ public:
     // ---- The registration point of the pages ----
     // Puts page n (1 "Grundeinstellungen", 2 "Haltungen", 3 "Berechnungergebnisse
     // als Liste") in place; its widget is laid into the page's picture box.
-    // The page shown is loaded again at once. A page put in so (tests) gets
-    // the life cycle only: the window holds no page of the program's in that
-    // slot any more.
+    // The page shown is loaded again at once. A page put in slot 3 (tests)
+    // takes the quantity page's place: the window holds it no more.
     void Seite_Einsetzen(int32_t n, std::unique_ptr<Hauptfenster_Seite> seite);
-    // The program's pages 1 and 2 in their slots, held by their type as well:
-    // the window forwards each page's share to it.
-    void Seite_Einsetzen(std::unique_ptr<Grundeinstellungen_Platz> seite);
-    void Seite_Einsetzen(std::unique_ptr<Haltungs_Platz> seite);
     // The quantity page while a slot holds it (null once another page took
     // its place): the window, its print toolbar and the other pages reach
     // it by its type.
@@ -142,14 +133,6 @@ public:
     // ---- The page shown ----
     int32_t get_Tab_Index() const;
     void set_Tab_Index(int32_t seite);
-    // ---- What page 1 asks of the window for the other pages (forwarded to
-    // the program's page that owns it while its slot holds it) ----
-    // Page 3: its position picker unloaded.
-    void D83_OZ_Form_Unload();
-    // Pages 1 and 2: the settings page shows the folder, the section page
-    // imports from it.
-    void INGRADA_Set_Dir(const QString& ordner);
-    void INGRADA_Clear();
 
 signals:
     // The window has ended (after the unload steps); the program may end.
@@ -249,21 +232,13 @@ private:
     void Leiste_Click(const QString& key);
     void Print_Leiste_Click(const QString& key);
     void Modified_Changed(bool geändert);
+    // The document's new or opened records, before the pages show them.
     void Projekt_Ersetzt();
+    // The strip shows the page the document's view state names.
     void Ansicht_Geändert();
-    // Shares of the pages that only the window's own steps forward (the
-    // document's signals, the page change).
-    void Grids_Leeren();
-    void Strang_in_List(const Projekt& projekt);
-    void Set_Parameter(const Projekt& projekt);
-    void Set_Values(const Projekt& projekt);
-    void D83_Check(const Projekt& projekt);
-    // The program's pages 1 and 2 while their slots hold them (else null).
-    Grundeinstellungen_Seite* Grundeinstellungen();
-    Haltungs_Seite* Haltungsseite();
-    // Puts page n in place, held by its type in gehalten too.
-    template <class Platz>
-    void Platz_Einsetzen(int32_t n, std::unique_ptr<Platz> seite, Platz*& gehalten);
+    // Connects the window's step after the pages' on replaced records (the
+    // page chosen anew) again, so that it comes after every page's.
+    void Ersetzt_Nach_Den_Seiten();
     // Puts page n in place; false when there is no such slot or page.
     bool Platz_Belegen(int32_t n, std::unique_ptr<Hauptfenster_Seite> seite);
     Rückmeldung& Rückmeldung_Kanal();
@@ -303,10 +278,9 @@ private:
     UVO_2013_Tab_* tab_strip_ = nullptr;
     std::array<Ole_Frame*, 3> tab_pic_{};
     std::array<std::unique_ptr<Hauptfenster_Seite>, 3> seiten_;
-    // The program's pages, each one of seiten_ while its slot holds it.
-    Grundeinstellungen_Platz* grundeinstellungen_platz_ = nullptr;
-    Haltungs_Platz* haltungs_platz_ = nullptr;
+    // The quantity page, seiten_[2] while its slot holds it.
     Mengen_Seite_Platz* mengen_platz_ = nullptr;
+    QMetaObject::Connection nach_den_seiten_;
     std::array<QSize, 3> natürlich_{};  // the size each page's widget was built at
     QMenuBar* menu_bar_ = nullptr;
     QHash<QString, QAction*> menus_;

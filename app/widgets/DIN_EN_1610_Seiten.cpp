@@ -4,13 +4,10 @@
 #include "app/widgets/DIN_EN_1610.h"
 
 #include "app/Hauptfenster_Regeln.h"
-#include "app/widgets/Grundeinstellungen_Platz.h"
-#include "app/widgets/Haltungs_Platz.h"
 #include "app/widgets/Mengen_Seite_Platz.h"
 #include "common/widgets/Fokus.h"
 #include "controls/tab/UVO_2013_Tab.h"
 #include "grid/Coolbar.h"
-#include "links/widgets/INGRADA_Anschluss.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,27 +19,6 @@ void DIN_EN_1610::Seite_Einsetzen(int32_t n, std::unique_ptr<Hauptfenster_Seite>
     if (Platz_Belegen(n, std::move(seite)) && geladen_ && get_Tab_Index() == n) set_Tab_Seite(n);
 }
 
-void DIN_EN_1610::Seite_Einsetzen(std::unique_ptr<Grundeinstellungen_Platz> seite)
-{
-    Platz_Einsetzen(1, std::move(seite), grundeinstellungen_platz_);
-}
-
-void DIN_EN_1610::Seite_Einsetzen(std::unique_ptr<Haltungs_Platz> seite)
-{
-    Platz_Einsetzen(2, std::move(seite), haltungs_platz_);
-}
-
-// The slot is held by its type before the page shown is loaded again, so
-// that the load reaches the page's share.
-template <class Platz>
-void DIN_EN_1610::Platz_Einsetzen(int32_t n, std::unique_ptr<Platz> seite, Platz*& gehalten)
-{
-    Platz* platz = seite.get();
-    if (!Platz_Belegen(n, std::move(seite))) return;
-    gehalten = platz;
-    if (geladen_ && get_Tab_Index() == n) set_Tab_Seite(n);
-}
-
 // Until the program's pages are put in place, pages 1 and 2 are empty
 // slots and page 3 shows the quantity list, which the window holds by its
 // type as long as that slot holds it.
@@ -50,7 +26,9 @@ void DIN_EN_1610::Seiten_Anlegen()
 {
     Seite_Einsetzen(1, std::make_unique<Hauptfenster_Seite>());
     Seite_Einsetzen(2, std::make_unique<Hauptfenster_Seite>());
-    Platz_Einsetzen(3, std::make_unique<Mengen_Seite_Platz>(*this), mengen_platz_);
+    auto mengen = std::make_unique<Mengen_Seite_Platz>(*this);
+    Mengen_Seite_Platz* platz = mengen.get();
+    if (Platz_Belegen(3, std::move(mengen))) mengen_platz_ = platz;
 }
 
 bool DIN_EN_1610::Platz_Belegen(int32_t n, std::unique_ptr<Hauptfenster_Seite> seite)
@@ -59,9 +37,7 @@ bool DIN_EN_1610::Platz_Belegen(int32_t n, std::unique_ptr<Hauptfenster_Seite> s
     auto& platz = seiten_[size_t(n - 1)];
     if (platz) {
         if (QWidget* alt = platz->Widget()) alt->hide();
-        // The program's page leaves: the window holds it by its type no more.
-        if (platz.get() == grundeinstellungen_platz_) grundeinstellungen_platz_ = nullptr;
-        if (platz.get() == haltungs_platz_) haltungs_platz_ = nullptr;
+        // The quantity page leaves: the window holds it by its type no more.
         if (platz.get() == mengen_platz_) mengen_platz_ = nullptr;
     }
     platz = std::move(seite);
@@ -72,19 +48,23 @@ bool DIN_EN_1610::Platz_Belegen(int32_t n, std::unique_ptr<Hauptfenster_Seite> s
         w->show();
     }
     Seite_Platzieren(n);
+    Ersetzt_Nach_Den_Seiten();
     return true;
+}
+
+// New or opened records: the window chooses its page anew once every page
+// has shown them (each page follows the document itself, in the order the
+// pages were built), so its step is connected again after each page that
+// comes.
+void DIN_EN_1610::Ersetzt_Nach_Den_Seiten()
+{
+    disconnect(nach_den_seiten_);
+    nach_den_seiten_ = connect(&Dokument(), &Projekt_Dokument::Records_Replaced, this, [this] { set_Tab_Seite(0); });
 }
 
 Hauptfenster_Seite& DIN_EN_1610::Seite(int32_t n) { return *seiten_[size_t(std::clamp(n, 1, 3) - 1)]; }
 
 Mengen_Seite* DIN_EN_1610::Mengenseite() { return mengen_platz_ ? &mengen_platz_->Seite() : nullptr; }
-
-Grundeinstellungen_Seite* DIN_EN_1610::Grundeinstellungen()
-{
-    return grundeinstellungen_platz_ ? &grundeinstellungen_platz_->Seite() : nullptr;
-}
-
-Haltungs_Seite* DIN_EN_1610::Haltungsseite() { return haltungs_platz_ ? &haltungs_platz_->Seite() : nullptr; }
 
 QWidget* DIN_EN_1610::Tab_Pic(int32_t n) const
 {
@@ -133,7 +113,7 @@ void DIN_EN_1610::set_Tab_Seite(int32_t index)
     if (seite.Zeigt_Datensätze()) {
         Coolbar_Set_Text(status_, 2, QString());
         // Both pages of lines show the lines anew, whichever is chosen.
-        Strang_in_List(projekt);
+        for (auto& s : seiten_) s->Strang_in_List(projekt);
         seite.Set_Values(projekt);
         seite.Laden(projekt);
         if (QWidget* w = seite.Fokus_Beim_Laden()) {
@@ -203,34 +183,17 @@ void DIN_EN_1610::Fokus_Zurück(QWidget* feld)
         feld->setFocus(Qt::OtherFocusReason);
 }
 
+// New or opened records, before the pages show them: no field's kept text
+// belongs to them, and the strip shows the page the document names.
 void DIN_EN_1610::Projekt_Ersetzt()
 {
-    // New or opened records: every page shows them from the start, and no
-    // field's kept text belongs to them.
     protokoll_.Vergessen();
-    const Projekt& projekt = Dokument().Daten();
-    D83_OZ_Form_Unload();
-    Grids_Leeren();
     Ansicht_Geändert();
-    if (projekt.Parameter.INGRADA_Dir.isEmpty())
-        INGRADA_Clear();
-    else
-        INGRADA_Set_Dir(projekt.Parameter.INGRADA_Dir);
-    Strang_in_List(projekt);
-    Set_Parameter(projekt);
-    Set_Values(projekt);
-    D83_Check(projekt);
-    set_Tab_Seite(0);
 }
 
 void DIN_EN_1610::Ansicht_Geändert()
 {
     const Projektdatei_Ansicht& a = Dokument().Ansicht();
-    // Page 1 shows the folder and reference texts the file stores.
-    if (Grundeinstellungen_Seite* s = Grundeinstellungen()) {
-        if (s->INGRADA_Dir_Text() != a.INGRADA_Dir_Text) s->Set_INGRADA_Dir_Text(a.INGRADA_Dir_Text);
-        if (s->D83_Datei_Text() != a.D83_Datei_Text) s->Set_D83_Datei_Text(a.D83_Datei_Text);
-    }
     if (get_Tab_Index() != a.Current_Tab) set_Tab_Index(a.Current_Tab);
 }
 
@@ -246,31 +209,8 @@ void DIN_EN_1610::Modified_Changed(bool geändert)
 
 // ---------------------------------------------------------------- forwarded to the pages
 
-// Each page's share goes to the program's page that owns it, which the
-// window holds by its type; while its slot holds another page (tests) or
-// none, nothing of it happens.
-
-void DIN_EN_1610::Set_Parameter(const Projekt& projekt)
-{
-    if (Grundeinstellungen_Seite* s = Grundeinstellungen()) s->Set_Parameter(projekt);
-}
-
-void DIN_EN_1610::Set_Values(const Projekt& projekt)
-{
-    if (Haltungs_Seite* s = Haltungsseite()) s->Set_Values(projekt);
-}
-
-void DIN_EN_1610::Grids_Leeren()
-{
-    if (Grundeinstellungen_Seite* s = Grundeinstellungen()) s->Grids_Leeren();
-    if (Mengen_Seite* s = Mengenseite()) s->Grids_Leeren();
-}
-
-void DIN_EN_1610::Strang_in_List(const Projekt& projekt)
-{
-    if (Grundeinstellungen_Seite* s = Grundeinstellungen()) s->Strang_in_List(projekt);
-    if (Haltungs_Seite* s = Haltungsseite()) s->Strang_in_List();
-}
+// The quantity list's view, which the session asks of the window, goes to
+// the quantity page while its slot holds it.
 
 void DIN_EN_1610::Liste_Standard_Load()
 {
@@ -292,26 +232,4 @@ void DIN_EN_1610::Grid_Load_View(const QString& datei)
 void DIN_EN_1610::Grid_Save_View(const QString& datei)
 {
     if (Mengen_Seite* s = Mengenseite()) s->Grid_Save_View(datei);
-}
-
-void DIN_EN_1610::D83_Check(const Projekt& projekt)
-{
-    if (Grundeinstellungen_Seite* s = Grundeinstellungen()) s->D83_Check(projekt);
-}
-
-void DIN_EN_1610::D83_OZ_Form_Unload()
-{
-    if (Mengen_Seite* liste = Mengenseite()) liste->D83_OZ_Form_Unload();
-}
-
-void DIN_EN_1610::INGRADA_Set_Dir(const QString& ordner)
-{
-    if (Grundeinstellungen_Seite* s = Grundeinstellungen()) s->INGRADA_Set_Dir(ordner);
-    if (haltungs_platz_) haltungs_platz_->INGRADA().INGRADA_Set_Dir(ordner);
-}
-
-void DIN_EN_1610::INGRADA_Clear()
-{
-    if (Grundeinstellungen_Seite* s = Grundeinstellungen()) s->INGRADA_Clear();
-    if (haltungs_platz_) haltungs_platz_->INGRADA().INGRADA_Clear();
 }

@@ -4,15 +4,12 @@
 #include "app/widgets/Haltungs_Platz.h"
 #include "links/widgets/INGRADA_Anschluss.h"
 
-// What page 1 asks of the window, and through it of every page.
+// What page 1 asks of the window.
 class Grundeinstellungen_Platz::Fenster_Antwort : public Grundeinstellungen_Hauptfenster {
 public:
     explicit Fenster_Antwort(DIN_EN_1610& fenster) : fenster_(fenster) {}
 
     void Hilfe_Zeigen(const QString& thema) override { fenster_.Hilfe_Zeigen(thema); }
-    void INGRADA_Set_Dir(const QString& ordner) override { fenster_.INGRADA_Set_Dir(ordner); }
-    void INGRADA_Clear() override { fenster_.INGRADA_Clear(); }
-    void D83_OZ_Form_Unload() override { fenster_.D83_OZ_Form_Unload(); }
 
 private:
     DIN_EN_1610& fenster_;

@@ -1,11 +1,11 @@
 #pragma once
 // Page 1 (grundeinstellungen/widgets/Grundeinstellungen_Seite.h) in the main
-// window's first page slot: the page's life cycle handed to it (the window
-// calls the rest of page 1 on Seite(), holding this slot by its type), and
-// what page 1 asks of the window answered by the window (the section page
-// hears of page 1's lines and takes its fields through the document and the
-// session). Once the window holds page 2, the INGRADA import of the section
-// page shows its folder's state on page 1's folder field (Verbinden).
+// window's first page slot: the page's life cycle handed to it, and what
+// page 1 asks of the window (its help) answered by the window (the other
+// pages hear of page 1's lines, folder and reference and take its fields
+// through the document and the session). Once page 2 stands beside it, the
+// INGRADA import of the section page shows its folder's state on page 1's
+// folder field (Verbinden).
 #include "app/widgets/Hauptfenster_Seite.h"
 #include "grundeinstellungen/widgets/Grundeinstellungen_Seite.h"
 
@@ -27,6 +27,7 @@ public:
     void Verbinden(Haltungs_Platz& platz2);
 
     QWidget* Widget() override { return seite_->Widget(); }
+    void Strang_in_List(const Projekt& projekt) override { seite_->Strang_in_List(projekt); }
     void Laden(const Projekt& projekt) override { seite_->Laden(projekt); }
     void Gewählt(const Projekt& projekt) override { seite_->D83_Check(projekt); }
     QWidget* Fokus_Beim_Laden() override { return seite_->Fokus_Beim_Laden(); }

@@ -10,6 +10,7 @@
 #include "grundeinstellungen/Deponie_Haltung.h"
 #include "grundeinstellungen/widgets/DP_H_Form.h"
 #include "links/widgets/INGRADA_Anschluss.h"
+#include "project/Projekt_Dokument.h"
 
 // What page 2 asks of the window.
 class Haltungs_Platz::Fenster_Antwort : public Haltungsseite_Hauptfenster {
@@ -41,6 +42,17 @@ Haltungs_Platz::Haltungs_Platz(DIN_EN_1610& fenster) : antwort_(std::make_unique
     u.rückmeldung = &k.Rückmeldung_Kanal;
     u.dienste = &k.Dienste;
     ingrada_ = std::make_unique<INGRADA_Anschluss>(std::move(u));
+    // The import follows the records' folder as page 1 shows it: checked and
+    // applied, or its tables dropped when there is none.
+    const Projekt_Dokument* dokument = &k.Dokument;
+    QObject::connect(dokument, &Projekt_Dokument::INGRADA_Folder_Changed, &seite_->Seite_Widget(),
+                     [this, dokument] {
+                         const QString& ordner = dokument->Daten().Parameter.INGRADA_Dir;
+                         if (ordner.isEmpty())
+                             ingrada_->INGRADA_Clear();
+                         else
+                             ingrada_->INGRADA_Set_Dir(ordner);
+                     });
     Bodendeponie_Verbinden(fenster);
 }
 

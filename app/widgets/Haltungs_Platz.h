@@ -1,12 +1,13 @@
 #pragma once
 // Page 2 (editor/widgets/Haltungs_Seite.h) in the main window's second page
-// slot: the page's life cycle handed to it (the window calls the rest of
-// page 2 on Seite() and INGRADA(), holding this slot by its type), and what
-// page 2 asks of the window (Haltungsseite_Hauptfenster) answered by the
-// window. The section page's INGRADA and GEOgraf buttons with their pick
-// lists (links/widgets/INGRADA_Anschluss.h) are placed on the page here, and
-// the section's soil-disposal override switch and button are wired to the
-// dialog "Bodendeponie Haltung" (grundeinstellungen/widgets/DP_H_Form.h).
+// slot: the page's life cycle handed to it, and what page 2 asks of the
+// window (Haltungsseite_Hauptfenster) answered by the window. The section
+// page's INGRADA and GEOgraf buttons with their pick lists
+// (links/widgets/INGRADA_Anschluss.h) are placed on the page here and follow
+// the records' INGRADA folder whenever page 1 shows it anew (the document's
+// INGRADA_Folder_Changed), and the section's soil-disposal override switch
+// and button are wired to the dialog "Bodendeponie Haltung"
+// (grundeinstellungen/widgets/DP_H_Form.h).
 #include "app/widgets/Hauptfenster_Seite.h"
 #include "editor/widgets/Haltungs_Seite.h"
 
@@ -27,6 +28,7 @@ public:
     INGRADA_Anschluss& INGRADA() { return *ingrada_; }
 
     QWidget* Widget() override { return seite_->Widget(); }
+    void Strang_in_List(const Projekt&) override { seite_->Strang_in_List(); }
     void Set_Values(const Projekt& projekt) override { seite_->Set_Values(projekt); }
     // Chosen, the page enables its pick buttons when the INGRADA folder holds
     // the manholes' table.

@@ -6,17 +6,16 @@
 // (Tab_Pic(n)), sizes it with the box, and calls the page at the moments the
 // window decides: when the page is chosen, set_Tab's steps as the page asks
 // for them (Zeigt_Datensätze: Set_Values, Laden and Fokus_Beim_Laden after
-// the lines listed anew; else the page's width, Laden and its status text),
-// then Gewählt; Fokus_Nach_Wechsel after the change, Änderungen_Übernehmen
-// before every command (save, open, new, print, close, page change), so that
-// a value typed into a field that still has the focus is never lost.
+// every page listed the lines anew; else the page's width, Laden and its
+// status text), then Gewählt; Fokus_Nach_Wechsel after the change,
+// Änderungen_Übernehmen before every command (save, open, new, print, close,
+// page change), so that a value typed into a field that still has the focus
+// is never lost.
 //
-// What a page shows of the project besides (the line list, the parameter
-// texts, the section's transfer, the quantity list's view, INGRADA and D83)
-// the window calls on the program's page by its type (Grundeinstellungen_Platz,
-// Haltungs_Platz, Mengen_Seite_Platz), never through this interface; a page
-// of another kind in a slot, or an empty slot (this class itself), shows
-// none of it.
+// What a page shows of the project besides (new or opened records, the
+// parameter texts, the section, INGRADA and D83) it follows on the document
+// itself; the quantity list's view, which the session asks of the window,
+// the window asks of its quantity page by its type (Mengen_Seite_Platz).
 #include <QString>
 #include <cstdint>
 
@@ -35,6 +34,9 @@ public:
     // and gets the focus, the print toolbar its tools for them. Otherwise
     // (page 3) the page gets its width and its status text.
     virtual bool Zeigt_Datensätze() const { return true; }
+    // A page of the records is chosen: a page that lists the lines lists
+    // them anew (pages 1 and 2, in their order).
+    virtual void Strang_in_List(const Projekt&) {}
     // Page 1 or 2 is chosen: first the records' current state into the
     // page's fields (page 2 its section), then Laden.
     virtual void Set_Values(const Projekt&) {}

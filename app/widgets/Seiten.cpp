@@ -8,10 +8,10 @@ Programm_Seiten Seiten_Einsetzen(DIN_EN_1610& fenster)
 {
     auto eins = std::make_unique<Grundeinstellungen_Platz>(fenster);
     Grundeinstellungen_Platz& platz1 = *eins;
-    fenster.Seite_Einsetzen(std::move(eins));
+    fenster.Seite_Einsetzen(1, std::move(eins));
     auto zwei = std::make_unique<Haltungs_Platz>(fenster);
     Haltungs_Platz& platz2 = *zwei;
-    fenster.Seite_Einsetzen(std::move(zwei));
+    fenster.Seite_Einsetzen(2, std::move(zwei));
     platz1.Verbinden(platz2);
     return {platz1, platz2};
 }

@@ -21,8 +21,13 @@ Haltungs_Seite::Haltungs_Seite(const Seiten_Kontext& kontext, Projekt_Sitzung& s
         // A reader of the log sees which section is shown.
         fenster.Geometrie_Melden();
     });
-    // Page 1 tells when it changed the lines or renumbered them.
+    // Page 1 tells when it changed the lines or renumbered them; new or
+    // opened records are shown from the start.
     QObject::connect(&k_.Dokument, &Projekt_Dokument::Lines_Changed, widget_, [this] { Strang_in_List(); });
+    QObject::connect(&k_.Dokument, &Projekt_Dokument::Records_Replaced, widget_, [this] {
+        Strang_in_List();
+        Set_Values(k_.Dokument.Daten());
+    });
     QObject::connect(&k_.Dokument, &Projekt_Dokument::Section_Changed, widget_, [this] { rechnung_.Set_Values(); });
 }
 

@@ -61,7 +61,8 @@ public:
     QWidget* Fokus_Nach_Wechsel();
     void Änderungen_Übernehmen();
     // The line chooser follows the records (also on the document's
-    // Lines_Changed; on Section_Changed the page shows the current section).
+    // Lines_Changed; on Section_Changed the page shows the current section,
+    // on Records_Replaced both).
     void Strang_in_List();
     // The page shows the current section of projekt.
     void Set_Values(const Projekt& projekt);

@@ -507,13 +507,7 @@ public:
     }
     void Focus_DA11_Auftrag() override { s_.Set_Focus_Safe(GF::DA11_Auftrag); }
     void set_Save(bool geändert) override { s_.k_.Dokument.set_Save(geändert); }
-    void INGRADA_Set_Dir(const QString& ordner) override
-    {
-        if (ordner.isEmpty())
-            s_.fenster_.INGRADA_Clear();
-        else
-            s_.fenster_.INGRADA_Set_Dir(ordner);
-    }
+    void INGRADA_Set_Dir(const QString& ordner) override { s_.INGRADA_Zeigen(ordner); }
 
 private:
     Grundeinstellungen_Seite& s_;
@@ -546,7 +540,40 @@ Grundeinstellungen_Seite::Grundeinstellungen_Seite(const Seiten_Kontext& kontext
                                                      k_.Env.Path_Program);
     // "importieren" and Insert: the line import over the window's project.
     Import_Setzen([this] { Linien_Importieren(); });
+    QObject::connect(&k_.Dokument, &Projekt_Dokument::View_Changed, widget_, [this] { Ansicht_Folgen(); });
+    QObject::connect(&k_.Dokument, &Projekt_Dokument::Records_Replaced, widget_, [this] { Projekt_Ersetzt(); });
     widget_->Anzeigen();
+}
+
+// The folder and reference texts as the document's view state has them
+// (the file's, from an open on).
+void Grundeinstellungen_Seite::Ansicht_Folgen()
+{
+    const Projektdatei_Ansicht& a = k_.Dokument.Ansicht();
+    if (INGRADA_Dir_Text() != a.INGRADA_Dir_Text) Set_INGRADA_Dir_Text(a.INGRADA_Dir_Text);
+    if (D83_Datei_Text() != a.D83_Datei_Text) Set_D83_Datei_Text(a.D83_Datei_Text);
+}
+
+// New or opened records: the page shows them from the start. The INGRADA
+// import's look of the folder field comes before the lines and parameters,
+// the D83 reference's check, with its message, after them.
+void Grundeinstellungen_Seite::Projekt_Ersetzt()
+{
+    const Projekt& projekt = k_.Dokument.Daten();
+    Grids_Leeren();
+    Ansicht_Folgen();
+    INGRADA_Zeigen(projekt.Parameter.INGRADA_Dir);
+    Strang_in_List(projekt);
+    Set_Parameter(projekt);
+    D83_Check(projekt);
+}
+
+// The records' INGRADA folder on the field (relative where it can be), and
+// told: the section page's import follows it.
+void Grundeinstellungen_Seite::INGRADA_Zeigen(const QString& ordner)
+{
+    Set_INGRADA_Dir_Text(ordner.isEmpty() ? QString() : Absolute_To_Relative(ordner, INGRADA_Basis_Ordner()));
+    k_.Dokument.INGRADA_Melden();
 }
 
 Grundeinstellungen_Seite::~Grundeinstellungen_Seite()
@@ -694,13 +721,6 @@ void Grundeinstellungen_Seite::D83_Check(const Projekt&)
     widget_->Anzeigen();
 }
 
-void Grundeinstellungen_Seite::INGRADA_Set_Dir(const QString& ordner)
-{
-    Set_INGRADA_Dir_Text(Absolute_To_Relative(ordner, INGRADA_Basis_Ordner()));
-}
-
-void Grundeinstellungen_Seite::INGRADA_Clear() { Set_INGRADA_Dir_Text(QString()); }
-
 // ---- what the model asks of the project
 
 const Projekt& Grundeinstellungen_Seite::Daten() const { return k_.Dokument.Daten(); }
@@ -738,7 +758,7 @@ void Grundeinstellungen_Seite::Strang_Import()
     if (import_) import_();
 }
 
-void Grundeinstellungen_Seite::D83_OZ_Form_Unload() { fenster_.D83_OZ_Form_Unload(); }
+void Grundeinstellungen_Seite::D83_OZ_Form_Unload() { k_.Dokument.D83_Melden(); }
 
 // ---- what the model asks of a window
 

@@ -10,10 +10,14 @@
 // main window (Grundeinstellungen_Hauptfenster) and of a window (focus,
 // menu, dialogs). It starts the line import.
 //
-// The window lays Widget() into its page slot, runs the page's life cycle
-// as every page's (Laden, Änderungen_Übernehmen) and calls the rest on this
-// page by its type (the parameter page's texts and transfer, the lists, the
-// D83 and INGRADA controls).
+// It follows the document: the folder and reference texts of the view state
+// (View_Changed), and new or opened records (Records_Replaced), which it
+// shows from the start. The pages that use what it sets hear of it through
+// the document: the INGRADA folder shown anew (INGRADA_Melden), the D83
+// reference file chosen or to be read anew (D83_Melden). The window lays
+// Widget() into its page slot and runs the page's life cycle as every
+// page's (Laden, Änderungen_Übernehmen, the lines listed on a page change,
+// the D83 check once the page is chosen).
 #include "editor/Feld_Protokoll.h"
 #include "grid/Grid_Menu.h"
 #include "grid/widgets/Seiten_Kontext.h"
@@ -30,20 +34,14 @@ class Qt_Datei_Dialog_Anzeige;
 class Sitzungs_Ziel;
 class QWidget;
 
-// What page 1 asks of the main window: the window's help and what it
-// forwards to every page (the section page and the quantity page hear of
-// page 1's lines and fields through the document and the session instead).
+// What page 1 asks of the main window: the window's help (the other pages
+// hear of page 1's lines, fields, INGRADA folder and D83 reference through
+// the document and the session instead).
 class Grundeinstellungen_Hauptfenster {
 public:
     virtual ~Grundeinstellungen_Hauptfenster() = default;
     // The help on a topic (F1 in the line import's window).
     virtual void Hilfe_Zeigen(const QString& thema) = 0;
-    // The INGRADA folder set or cleared on every page that shows or uses it.
-    virtual void INGRADA_Set_Dir(const QString& ordner) = 0;
-    virtual void INGRADA_Clear() = 0;
-    // The quantity page's position picker unloaded: it reads the reference
-    // file anew when next opened.
-    virtual void D83_OZ_Form_Unload() = 0;
 };
 
 class Grundeinstellungen_Seite : private Grundeinstellungen_Ziel, private Grundeinstellungen_Fenster {
@@ -82,11 +80,8 @@ public:
     void VOB_Berechnung_Aus();
     void Get_Parameter(Projekt& projekt);
     void Set_Parameter(const Projekt& projekt);
-    void Grids_Leeren();
     void Strang_in_List(const Projekt& projekt);
     void D83_Check(const Projekt& projekt);
-    void INGRADA_Set_Dir(const QString& ordner);
-    void INGRADA_Clear();
     // The INGRADA import's look of the folder field (colour, bold) and the
     // folder button's state.
     void INGRADA_Ordnerfeld_Aussehen(uint32_t fore_color, bool bold);
@@ -121,6 +116,10 @@ private:
     void Dokument_Öffnen(const QString& pfad) override;
 
     void Linien_Importieren();
+    void Grids_Leeren();
+    void Ansicht_Folgen();
+    void Projekt_Ersetzt();
+    void INGRADA_Zeigen(const QString& ordner);
 
     Seiten_Kontext k_;
     Projekt_Sitzung& sitzung_;

@@ -85,8 +85,9 @@ Mengen_Seite::Mengen_Seite(const Seiten_Kontext& kontext, Mengen_Seite_Hauptfens
     // rebuilt when it is chosen.
     Projekt_Dokument* dok = &k_.Dokument;
     QObject::connect(dok, &Projekt_Dokument::Recalculated, widget_, [this] { Neu_Aufbauen(); });
-    QObject::connect(dok, &Projekt_Dokument::Records_Replaced, widget_, [this] { Neu_Aufbauen(); });
+    QObject::connect(dok, &Projekt_Dokument::Records_Replaced, widget_, [this] { Projekt_Ersetzt(); });
     QObject::connect(dok, &Projekt_Dokument::Grouping_Changed, widget_, [this] { Gruppierung_Folgen(); });
+    QObject::connect(dok, &Projekt_Dokument::D83_File_Changed, widget_, [this] { D83_OZ_Form_Unload(); });
 }
 
 // The widget belongs to the page's picture box once placed; the window
@@ -109,6 +110,13 @@ void Mengen_Seite::Neu_Aufbauen()
     widget_->Anzeigen();
 }
 
+void Mengen_Seite::Projekt_Ersetzt()
+{
+    D83_OZ_Form_Unload();
+    modell_.Leeren();
+    Neu_Aufbauen();
+}
+
 void Mengen_Seite::Laden()
 {
     modell_.Laden();
@@ -125,8 +133,6 @@ void Mengen_Seite::Gruppierung_Folgen()
 QWidget* Mengen_Seite::Fokus_Nach_Wechsel() { return widget_->Grid(); }
 
 QString Mengen_Seite::Status_Text() { return modell_.Status_Text(); }
-
-void Mengen_Seite::Grids_Leeren() { modell_.Leeren(); }
 
 namespace {
 constexpr int Rand = 3;  // the page box's margin right and below the page

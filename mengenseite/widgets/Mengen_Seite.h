@@ -5,7 +5,9 @@
 // the grid "DN", its freeze cover and the notice. It shows the session's
 // quantity list, under the document's grouping, and has it rebuilt when the
 // page is chosen, and while it is shown when the grouping changes and after
-// every recalculation or replacement of the records.
+// every recalculation or replacement of the records. Replaced records empty
+// the list's grid and unload the position picker, as does a D83 reference
+// file chosen or to be read anew (the document's D83_File_Changed).
 //
 // It is built from the window's page context (the document, the grid
 // registry, messages, file dialogs, the shell, the window services) and
@@ -57,7 +59,6 @@ public:
     QWidget* Fokus_Nach_Wechsel();
     // "n von m": the list's current row.
     QString Status_Text();
-    void Grids_Leeren();
     void Größe_Geändert(int breite, int höhe);
     // The width the page needs for its toolbar, with the box's margin.
     int32_t Mindestbreite();
@@ -66,10 +67,7 @@ public:
     void Grid_Load_View(const QString& datei);
     void Grid_Save_View(const QString& datei);
 
-    // The position picker (a holder that keeps it between openings),
-    // unloaded: it reads the reference file anew when next opened.
-    void D83_OZ_Form_Unload();
-    // Shows the picker modally over the window: the chosen number or "".
+    // Shows the position picker (a holder that keeps it between openings) modally over the window: the chosen number or "".
     QString Position_Wählen();
     D83_Auswahl& Picker() { return picker_; }
     D83_OZ_Form* Picker_Fenster() { return picker_fenster_.get(); }
@@ -90,6 +88,12 @@ private:
     class Export_Anbindung;
     void Neu_Aufbauen();
     void Gruppierung_Folgen();
+    // New or opened records: the old project's rows and picker go, a list
+    // on screen shows the new records at once.
+    void Projekt_Ersetzt();
+    // The position picker unloaded: it reads the reference file anew when
+    // next opened.
+    void D83_OZ_Form_Unload();
 
     Seiten_Kontext k_;
     Mengen_Seite_Hauptfenster& fenster_;

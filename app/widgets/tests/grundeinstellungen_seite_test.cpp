@@ -39,6 +39,15 @@ protected:
     }
 
     Grundeinstellungen_Seite& Seite() { return Seite1(); }
+    // A folder INGRADA beside the project, which the project's file names
+    // absolute: the open hands it to the page as the file has it.
+    QString Ingrada_Ordner_Im_Projekt()
+    {
+        const QString ordner = QFileInfo(projekt).absolutePath() + QStringLiteral("/INGRADA");
+        EXPECT_TRUE(QDir().mkpath(ordner));
+        EXPECT_TRUE(Ini_Write(QStringLiteral("Allgemein"), QStringLiteral("INGRADA_Dir"), projekt, ordner));
+        return ordner;
+    }
     UVO_2013_Text_* Text(GF f) { return static_cast<UVO_2013_Text_*>(Seite().Control(f)); }
     QLineEdit* Edit(GF f) { return Seite().Control(f)->findChild<QLineEdit*>(); }
 
@@ -157,10 +166,8 @@ TEST_F(Seite1_Fenster, ANewLinesNameIsTypedStraightAway)
 
 TEST_F(Seite1_Fenster, TheIngradaFolderIsShownRelativeAndKeptAbsolute)
 {
+    const QString ordner = Ingrada_Ordner_Im_Projekt();
     Laden();
-    const QString ordner = QFileInfo(projekt).absolutePath() + QStringLiteral("/INGRADA");
-    ASSERT_TRUE(QDir().mkpath(ordner));
-    fenster->INGRADA_Set_Dir(ordner);
     const QString gezeigt = Seite().INGRADA_Dir_Text();
     EXPECT_NE(gezeigt, ordner);
     EXPECT_TRUE(gezeigt.endsWith(QStringLiteral("INGRADA")));
@@ -170,19 +177,32 @@ TEST_F(Seite1_Fenster, TheIngradaFolderIsShownRelativeAndKeptAbsolute)
     EXPECT_EQ(QDir(p.Parameter.INGRADA_Dir).canonicalPath(), QDir(ordner).canonicalPath());
 }
 
+// The section page's INGRADA import checks the folder an open names and
+// shows on page 1's field what it found: a folder without the manholes' and
+// sections' tables in red and bold, its button free to choose another.
+TEST_F(Seite1_Fenster, AnOpenedIngradaFolderWithoutItsTablesIsShownSoOnTheField)
+{
+    Ingrada_Ordner_Im_Projekt();
+    Laden();
+    UVO_2013_Text_* feld = Text(GF::INGRADA_Dir_Text);
+    EXPECT_EQ(feld->ForeColor(), 255u);
+    EXPECT_TRUE(feld->font().bold());
+    EXPECT_TRUE(Seite().Modell()[GF::INGRADA_Dir_Get].Enabled);
+}
+
 TEST_F(Seite1_Fenster, TheFolderAndReferenceTextsAreInTheDocumentAsSoonAsTheyChange)
 {
+    const QString ordner = Ingrada_Ordner_Im_Projekt();
     Laden();
-    const QString ordner = QFileInfo(projekt).absolutePath() + QStringLiteral("/INGRADA");
-    ASSERT_TRUE(QDir().mkpath(ordner));
     const QString d83 = QFileInfo(projekt).absolutePath() + QStringLiteral("/LV/ref.D83");
     ASSERT_TRUE(QDir().mkpath(QFileInfo(d83).absolutePath()));
     ASSERT_TRUE(Datei_Schreiben(d83, "00\r\n"));
-    fenster->INGRADA_Set_Dir(ordner);
     dialoge.antwort = d83;
     Seite().Modell().D83_Datei_get_Click();
-    // No command has run: the page handed each text on as it changed.
+    // No save has run: the page handed each text on as it changed (the
+    // open read the folder as the file names it, absolute).
     const Projektdatei_Ansicht& a = fenster->Dokument().Ansicht();
+    EXPECT_NE(a.INGRADA_Dir_Text, ordner);
     EXPECT_EQ(a.INGRADA_Dir_Text, Seite().INGRADA_Dir_Text());
     EXPECT_EQ(a.D83_Datei_Text, d83);
     Hauptfenster_Zugang::Speichern(*fenster);
