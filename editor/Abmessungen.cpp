@@ -86,5 +86,5 @@ void Get_Abmessungen(Projekt_Dokument& dokument, int32_t index, int32_t x, int32
     Abmessungen_Speichern speichern({projekt.Current_Strang, index}, modell);
     dokument.Ändern(speichern);
     if (vorher == nachher) return;
-    Ändern_Und_Berechnen(ziel, dokument, nullptr, Markieren::Zuletzt, false, true);
+    Ändern_Und_Berechnen(ziel, Markieren::Zuletzt, false, true);
 }

@@ -1,13 +1,10 @@
 #include "editor/Feld_Protokoll.h"
 
 #include "common/Str.h"
-#include "project/Projekt_Dokument.h"
 
-void Ändern_Und_Berechnen(Feld_Protokoll_Ziel& ziel, Projekt_Dokument& dokument, Projekt_Änderung* änderung,
-                          Markieren wann, bool show_message, bool get_value)
+void Ändern_Und_Berechnen(Feld_Protokoll_Ziel& ziel, Markieren wann, bool show_message, bool get_value)
 {
     if (wann == Markieren::Zuerst) ziel.set_Save(true);
-    if (änderung) dokument.Ändern(*änderung);
     ziel.Sub_Berechnung_V(show_message, get_value);
     if (wann == Markieren::Zuletzt) ziel.set_Save(true);
 }

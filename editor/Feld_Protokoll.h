@@ -20,7 +20,6 @@
 #include <QString>
 #include <cstdint>
 
-class Projekt_Dokument;
 class Projekt_Änderung;
 
 // What a commit does, given by the window that owns the protocol.
@@ -42,13 +41,25 @@ public:
 // recalculation, or after both.
 enum class Markieren : uint8_t { Zuerst, Zuletzt };
 
-// A change the user made, as one call: the edit by the document (none: the
-// handler ran it before, or the section page's fields carry it, which the
-// recalculation takes with get_value), the project marked modified
-// (ziel.set_Save) and recalculated (ziel.Sub_Berechnung_V). Zuerst: mark,
-// edit, recalculate; Zuletzt: edit, recalculate, mark.
-void Ändern_Und_Berechnen(Feld_Protokoll_Ziel& ziel, Projekt_Dokument& dokument, Projekt_Änderung* änderung,
-                          Markieren wann, bool show_message, bool get_value);
+// A change the user made, as one call: the project marked modified
+// (ziel.set_Save) and recalculated (ziel.Sub_Berechnung_V), in the order the
+// handler names them, around a change the handler ran before or the section
+// page's fields carry (which the recalculation takes with get_value).
+// Zuerst: mark, recalculate; Zuletzt: recalculate, mark.
+void Ändern_Und_Berechnen(Feld_Protokoll_Ziel& ziel, Markieren wann, bool show_message, bool get_value);
+
+// The same with the typed edit in between, run by schreiber's Ändern (the
+// document, or page 1's target, which hands it to the document). Zuerst:
+// mark, edit, recalculate; Zuletzt: edit, recalculate, mark.
+template <typename Schreiber>
+void Ändern_Und_Berechnen(Feld_Protokoll_Ziel& ziel, Schreiber& schreiber, Projekt_Änderung& änderung,
+                          Markieren wann, bool show_message, bool get_value)
+{
+    if (wann == Markieren::Zuerst) ziel.set_Save(true);
+    schreiber.Ändern(änderung);
+    ziel.Sub_Berechnung_V(show_message, get_value);
+    if (wann == Markieren::Zuletzt) ziel.set_Save(true);
+}
 
 class Feld_Protokoll {
 public:

@@ -61,7 +61,7 @@ void Haltungsseite_Aktionen::Einfügen_Click(Einfügen_Art art)
         return;
     }
     if (r != Ketten_Ergebnis::Ausgeführt) return;
-    Ändern_Und_Berechnen(ziel_, dokument_, nullptr, Markieren::Zuletzt, false, false);
+    Ändern_Und_Berechnen(ziel_, Markieren::Zuletzt, false, false);
     fenster_.Set_Focus_Safe(F::Länge_Text);
 }
 
@@ -78,7 +78,7 @@ void Haltungsseite_Aktionen::Löschen_Click(Lösch_Seite seite)
     Schachtkette_Änderung löschung(Ort().Strang, Ort().Index, seite);
     dokument_.Ändern(löschung);
     if (löschung.Ergebnis() != Ketten_Ergebnis::Ausgeführt) return;
-    Ändern_Und_Berechnen(ziel_, dokument_, nullptr, Markieren::Zuletzt, false, false);
+    Ändern_Und_Berechnen(ziel_, Markieren::Zuletzt, false, false);
 }
 
 // Switches ------------------------------------------------------------------------
@@ -128,13 +128,13 @@ void Haltungsseite_Aktionen::Schalter_Click(Feld f)
             if (!Strang_Gültig()) return;
         }
         Schacht_Schalter schalter(Schacht_Der_Haltung(Ort(), ende), Schacht_Schalter_Art::Abmessungen_Check, wert);
-        Ändern_Und_Berechnen(ziel_, dokument_, &schalter, Markieren::Zuerst, false, true);
+        Ändern_Und_Berechnen(ziel_, dokument_, schalter, Markieren::Zuerst, false, true);
         break;
     }
     case F::A_V_Check:
     case F::E_V_Check: {
         Schacht_Schalter schalter(Schacht_Der_Haltung(Ort(), ende), Schacht_Schalter_Art::V_Check, wert);
-        Ändern_Und_Berechnen(ziel_, dokument_, &schalter, Markieren::Zuerst, false, true);
+        Ändern_Und_Berechnen(ziel_, dokument_, schalter, Markieren::Zuerst, false, true);
         break;
     }
     case F::A_Verbau_Check:
@@ -145,20 +145,20 @@ void Haltungsseite_Aktionen::Schalter_Click(Feld f)
             seite_.Text_Setzen(ende ? F::E_VD_Text : F::A_VD_Text, Str_Value(Schacht(ende).VD));
             fenster_.Modell_Zeigen();
         }
-        Ändern_Und_Berechnen(ziel_, dokument_, nullptr, Markieren::Zuerst, true, true);
+        Ändern_Und_Berechnen(ziel_, Markieren::Zuerst, true, true);
         break;
     }
     case F::Verbau_Check:
-        Ändern_Und_Berechnen(ziel_, dokument_, nullptr, Markieren::Zuerst, true, true);
+        Ändern_Und_Berechnen(ziel_, Markieren::Zuerst, true, true);
         Verbau_Felder(f);
         fenster_.Modell_Zeigen();
         break;
     case F::GB_Check:
-        Ändern_Und_Berechnen(ziel_, dokument_, nullptr, Markieren::Zuerst, true, true);
+        Ändern_Und_Berechnen(ziel_, Markieren::Zuerst, true, true);
         break;
     case F::O_Aushub_Check:
     case F::O_Verfüllung_Check:
-        Ändern_Und_Berechnen(ziel_, dokument_, nullptr, Markieren::Zuerst, false, true);
+        Ändern_Und_Berechnen(ziel_, Markieren::Zuerst, false, true);
         break;
     default: break;
     }
@@ -204,7 +204,7 @@ void Haltungsseite_Aktionen::Material_Click(const QString& text, int32_t)
                      QStringLiteral("Nennweite"));
     }
     fenster_.Modell_Zeigen();
-    Ändern_Und_Berechnen(ziel_, dokument_, nullptr, Markieren::Zuerst, true, true);
+    Ändern_Und_Berechnen(ziel_, Markieren::Zuerst, true, true);
 }
 
 void Haltungsseite_Aktionen::Nennweite_OpenList()
@@ -254,7 +254,7 @@ void Haltungsseite_Aktionen::Nennweite_Click(const QString& text, int32_t item_d
     }
     fenster_.Modell_Zeigen();
     if (!geändert) return;
-    Ändern_Und_Berechnen(ziel_, dokument_, nullptr, Markieren::Zuerst, true, true);
+    Ändern_Und_Berechnen(ziel_, Markieren::Zuerst, true, true);
 }
 
 // Dimensions ----------------------------------------------------------------------

@@ -146,7 +146,7 @@ void Haltungsseite_Steuerung::Name_Commit(bool ende)
         }
     }
     if (ende) ziel_.Get_Values();
-    Ändern_Und_Berechnen(ziel_, dokument_, nullptr, Markieren::Zuerst, true, true);
+    Ändern_Und_Berechnen(ziel_, Markieren::Zuerst, true, true);
 }
 
 void Haltungsseite_Steuerung::Tiefe_Commit(bool ende)
@@ -183,7 +183,7 @@ void Haltungsseite_Steuerung::Sohle_Commit(bool ende)
     const float s = static_cast<float>(seite_.Wert(f));
     Schacht_Eingabe sohle(Schacht_Der_Haltung(Ort(), ende), ende ? Schacht_Seite::An : Schacht_Seite::Ab,
                           Schacht_Eingabe_Art::Sohlhöhe, s);
-    Ändern_Und_Berechnen(ziel_, dokument_, &sohle, Markieren::Zuerst, true, true);
+    Ändern_Und_Berechnen(ziel_, dokument_, sohle, Markieren::Zuerst, true, true);
 }
 
 void Haltungsseite_Steuerung::Länge_Commit(const QString& ziel)

@@ -258,7 +258,7 @@ bool Get_H_DP(Feld_Protokoll_Ziel& ziel, Projekt_Dokument& dokument, int32_t hal
     // recalculation. Only what the user changed is taken.
     if (dialog.Vergleichstext() == vorher) return false;
     Deponie_Zurückschreiben zurück(dialog, {n, haltung});
-    Ändern_Und_Berechnen(ziel, dokument, &zurück, Markieren::Zuletzt, false, true);
+    Ändern_Und_Berechnen(ziel, dokument, zurück, Markieren::Zuletzt, false, true);
     return true;
 }
 
@@ -277,7 +277,7 @@ void DP_H_Check_Click(Feld_Protokoll_Ziel& ziel, Projekt_Dokument& dokument, int
         }
         if (button_click) button_click();
     }
-    Ändern_Und_Berechnen(ziel, dokument, nullptr, Markieren::Zuerst, true, true);
+    Ändern_Und_Berechnen(ziel, Markieren::Zuerst, true, true);
 }
 
 void DP_H_Platz(int32_t rechts_px, int32_t unten_px, double twips_x, double twips_y, int32_t dialog_höhe_twips,

@@ -336,7 +336,9 @@ void Grundeinstellungen::Cell_Edited(int32_t row, int32_t column, const QString&
         Strang_Eintrag_Änderung name(d, std::nullopt, Str_Trim(text));
         ziel_.Ändern(name);
         ziel_.Seite2_Strang_in_List();
-        ziel_.Sub_Berechnung_V(true, true);
+        Ändern_Und_Berechnen(ziel_, Markieren::Zuletzt, true, true);
+        Neu_Gezeigt();
+        return;
     }
     ziel_.set_Save(true);
     Neu_Gezeigt();
@@ -627,9 +629,8 @@ void Grundeinstellungen::AW_Click(const QString& item)
     const float wert = static_cast<float>(Str_Val(item));
     if (wert == ziel_.Daten().Parameter.Auflagerwinkel) return;
     Setzen(GF::Vorgabe_AW_Text, item);
-    Einstellen(ziel_, &Projekt::Parameter, &Parameter_Daten::Auflagerwinkel, wert);
-    ziel_.Sub_Berechnung_V(false, true);
-    ziel_.set_Save(true);
+    Einstellungs_Änderung winkel(&Projekt::Parameter, &Parameter_Daten::Auflagerwinkel, wert);
+    Ändern_Und_Berechnen(ziel_, ziel_, winkel, Markieren::Zuletzt, false, true);
 }
 
 void Grundeinstellungen::Check_Click(GF f, int16_t value)
@@ -642,16 +643,14 @@ void Grundeinstellungen::Check_Click(GF f, int16_t value)
     Steuerelement& s = (*this)[f];
     s.Value = value;
     if (f == GF::VOB_Berechnung) {
-        Einstellen(ziel_, &Projekt::Parameter, &Parameter_Daten::VOB, value);
-        ziel_.Sub_Berechnung_V(false, false);
-        ziel_.set_Save(true);
+        Einstellungs_Änderung vob(&Projekt::Parameter, &Parameter_Daten::VOB, value);
+        Ändern_Und_Berechnen(ziel_, ziel_, vob, Markieren::Zuletzt, false, false);
         if (fenster_) fenster_->Set_Focus_Safe(GF::Vorgabe_SA_Text);
         return;
     }
     if (f == GF::uB_Check) {
-        Einstellen(ziel_, &Projekt::Parameter, &Parameter_Daten::Untere_Bettung, value);
-        ziel_.set_Save(true);
-        ziel_.Sub_Berechnung_V(false, true);
+        Einstellungs_Änderung bettung(&Projekt::Parameter, &Parameter_Daten::Untere_Bettung, value);
+        Ändern_Und_Berechnen(ziel_, ziel_, bettung, Markieren::Zuerst, false, true);
         return;
     }
     if (f == GF::DP_TM) {
@@ -666,8 +665,7 @@ void Grundeinstellungen::Check_Click(GF f, int16_t value)
     if (!z || z->schalter != f) return;
     Einstellen(ziel_, &Projekt::Deponie, z->wert, value);
     if (f == GF::DP_Berechnung || f == GF::DP_GA) Set_DP();
-    ziel_.Sub_Berechnung_V(false, z->get_value);
-    ziel_.set_Save(true);
+    Ändern_Und_Berechnen(ziel_, Markieren::Zuletzt, false, z->get_value);
     Neu_Gezeigt();
     if (!fenster_) return;
     if (f == GF::DP_GA)
@@ -709,9 +707,8 @@ void Grundeinstellungen::DP_Prozent_Verlassen(GF f, const QString& text)
     QString t = text;
     if (Str_Val(t) > 100) t = QStringLiteral("100"), Setzen(f, t);
     const DP_Zeile* z = DP_Von(f);
-    Einstellen(ziel_, &Projekt::Deponie, z->anteil, static_cast<float>(Str_Val(t)));
-    ziel_.Sub_Berechnung_V(false, z->get_value);
-    ziel_.set_Save(true);
+    Einstellungs_Änderung anteil(&Projekt::Deponie, z->anteil, static_cast<float>(Str_Val(t)));
+    Ändern_Und_Berechnen(ziel_, ziel_, anteil, Markieren::Zuletzt, false, z->get_value);
 }
 
 // ---------------------------------------------------------------- D83 and DA11

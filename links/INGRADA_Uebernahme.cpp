@@ -77,8 +77,7 @@ void Abschließen(INGRADA_Übernahme_Umfeld& u)
     Haltungsseite& s = u.seite;
     s[F::Haltungsliste_Text].Text = s[F::A_Schacht_Text].Text + QStringLiteral(" - ") + s[F::E_Schacht_Text].Text;
     Warten(u, 250);
-    u.ziel.Sub_Berechnung_V(true, true);
-    u.ziel.set_Save(true);
+    Ändern_Und_Berechnen(u.ziel, Markieren::Zuletzt, true, true);
     Warten(u, 25);
 }
 

@@ -175,7 +175,10 @@ TEST(Feld_Protokoll, AChangeIsEditedMarkedAndRecalculatedInTheHandlersOrder)
         Aufzeichnung ziel;
         Projekt_Dokument dokument(QStringLiteral("TEST"));
         Eintrag eintrag(ziel.calls);
-        Ändern_Und_Berechnen(ziel, dokument, f.mit_änderung ? &eintrag : nullptr, f.wann, false, true);
+        if (f.mit_änderung)
+            Ändern_Und_Berechnen(ziel, dokument, eintrag, f.wann, false, true);
+        else
+            Ändern_Und_Berechnen(ziel, f.wann, false, true);
         EXPECT_EQ(ziel.calls, f.calls);
         // The edit reached the records through the document.
         EXPECT_EQ(dokument.Daten().Current_Strang, f.mit_änderung ? 7 : Projekt{}.Current_Strang);
