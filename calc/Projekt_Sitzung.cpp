@@ -143,13 +143,13 @@ void Projekt_Sitzung::Übernehmen_Und_Berechnen(bool show_message)
         if (übernahme) dokument_.Ändern(*übernahme);
         Rechnen(show_message);
     }
-    dokument_.Berechnet_Melden();
+    umfeld_.Berechnet_Melden();
 }
 
 void Projekt_Sitzung::Neu_Berechnen(bool show_message)
 {
     Rechnen(show_message);
-    dokument_.Berechnet_Melden();
+    umfeld_.Berechnet_Melden();
 }
 
 Berechnung_Ergebnis Projekt_Sitzung::Rechnen(bool show_message)

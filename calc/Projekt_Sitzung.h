@@ -74,8 +74,6 @@ public:
     // The recalculation's settings (message service, feedback channel,
     // decimals of the soil-disposal shares, title spacing of protocols).
     Berechnung_Kontext& Kontext() { return kontext_; }
-    // What the last recalculation left (tests and benchmarks).
-    const Berechnung_Stand& Stand() const { return stand_; }
     Ini_Cache& Cache() { return cache_; }
     Message_Service& Messages() { return umfeld_.messages; }
     const Umgebung& Env() const { return umfeld_.umgebung; }

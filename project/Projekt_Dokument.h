@@ -75,10 +75,6 @@ public:
     void set_INGRADA_Dir_Text(const QString& text);
     void set_D83_Datei_Text(const QString& text);
 
-    // Told by the commands once the records were recalculated, and once the
-    // records were replaced as a whole (new or opened project).
-    void Berechnet_Melden() { emit Recalculated(); }
-    void Ersetzt_Melden() { emit Records_Replaced(); }
     // Told by the page that changed the list of lines (added, removed,
     // moved, renamed, imported; the edits themselves are still): who lists
     // the lines lists them anew (Lines_Changed). And told once the lines were
@@ -122,8 +118,11 @@ private:
     friend struct Dokument_Zugang;
     Projekt& Bearbeiten() { return projekt_; }
     // The project commands (new, open, save) and the recalculation work on
-    // the records through the command surroundings, which tell what they did.
+    // the records through the command surroundings, which tell what they did:
+    // the records recalculated, replaced as a whole (new, open, the end).
     friend struct Projekt_Umfeld;
+    void Berechnet_Melden() { emit Recalculated(); }
+    void Ersetzt_Melden() { emit Records_Replaced(); }
     Projekt_Sperre sperre_;
     Projekt projekt_;
     Wache* wache_ = nullptr;

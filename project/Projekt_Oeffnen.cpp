@@ -157,7 +157,7 @@ bool Sub_New(Projekt_Umfeld& u)
 
     u.dokument.set_Tab_Index(1);
     u.dokument.set_Save(true);
-    u.dokument.Ersetzt_Melden();
+    u.Ersetzt_Melden();
     return true;
 }
 
@@ -474,7 +474,7 @@ void Anzeigen_Und_Berechnen(Projekt_Umfeld& u, const QString& datei)
         u.dokument.set_Save(true);
     }
     if (st.älter) u.dokument.set_Save(true);
-    u.dokument.Ersetzt_Melden();
+    u.Ersetzt_Melden();
     // A refused file leaves the open project read again from its own file.
     return st.abgelehnt == Öffnen_Ergebnis::Version ? st.abgelehnt : Öffnen_Ergebnis::Geöffnet;
 }
@@ -506,5 +506,5 @@ void Anzeigen_Und_Berechnen(Projekt_Umfeld& u, const QString& datei)
 void Sub_Beenden(Projekt_Umfeld& u)
 {
     u.projekt.Strang_Array.clear();
-    u.dokument.Ersetzt_Melden();
+    u.Ersetzt_Melden();
 }

@@ -64,6 +64,11 @@ struct Projekt_Umfeld {
     // The document's records and lock: the commands replace and write them.
     Projekt& projekt = dokument.projekt_;
     Projekt_Sperre& sperre = dokument.sperre_;
+    // What they did, told by the document: the records recalculated (the
+    // session's one step, Recalculated), replaced as a whole (new, open, the
+    // end: Records_Replaced).
+    void Berechnet_Melden() { dokument.Berechnet_Melden(); }
+    void Ersetzt_Melden() { dokument.Ersetzt_Melden(); }
 };
 
 // The window caption of a project without a file.

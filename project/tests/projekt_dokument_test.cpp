@@ -28,7 +28,7 @@ protected:
         // The recalculation as the session runs it: it tells Recalculated.
         u.Berechnung = [this] {
             log << QStringLiteral("Berechnung");
-            dokument.Berechnet_Melden();
+            u.Berechnet_Melden();
         };
     }
 };
