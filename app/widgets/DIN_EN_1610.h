@@ -32,7 +32,7 @@
 #include "controls/tab2/Tab_Model.h"
 #include "grid/Coolbar.h"
 #include "grid/Grid_Registry.h"
-#include "grid/widgets/Seiten_Kontext.h"
+#include "seiten/Seiten_Kontext.h"
 #include "hosting/Control_Environment.h"
 #include "hosting/Ole_Form.h"
 #include "project/Projekt_Dokument.h"

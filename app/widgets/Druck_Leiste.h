@@ -11,7 +11,7 @@
 // interface of its own for the rest it asks of the window
 // (Druck_Leiste_Hauptfenster), the quantity page's share among it
 // (Druck_Leiste_Liste): it knows no page.
-#include "grid/widgets/Seiten_Kontext.h"
+#include "seiten/Seiten_Kontext.h"
 #include "print/Druck_Befehle.h"
 #include "print/Mengen_Druck_Liste.h"
 

@@ -17,7 +17,7 @@
 #include "editor/Feld_Protokoll.h"
 #include "editor/Haltungsseite.h"
 #include "editor/Haltungsseite_Rechnung.h"
-#include "grid/widgets/Seiten_Kontext.h"
+#include "seiten/Seiten_Kontext.h"
 
 class Haltungsseite_Widget;
 class Projekt_Sitzung;

@@ -20,7 +20,7 @@
 // the D83 check once the page is chosen).
 #include "editor/Feld_Protokoll.h"
 #include "grid/Grid_Menu.h"
-#include "grid/widgets/Seiten_Kontext.h"
+#include "seiten/Seiten_Kontext.h"
 #include "grundeinstellungen/Grundeinstellungen.h"
 #include "platform/Registry_Store.h"
 

@@ -15,7 +15,7 @@
 // window lays Widget() into its page slot, runs the page's life cycle as
 // every page's (Laden, the focus after a change, the status text, the size)
 // and calls the list's views on this page by its type.
-#include "grid/widgets/Seiten_Kontext.h"
+#include "seiten/Seiten_Kontext.h"
 #include "mengenseite/D83_Auswahl.h"
 #include "mengenseite/DA11_Export_Befehl.h"
 #include "mengenseite/Mengen_Seite_Modell.h"

@@ -6,10 +6,12 @@
 // this (another page's share, a command of the window) it names in a
 // narrow interface of its own, which the window implements.
 //
-// The grid registry is the highest of these services (grid/); the document
-// stands below it, the rest lower still. So the context stands on the grid
-// framework's widgets floor, below every page's widgets, and only names the
-// types: this folder links none of them.
+// It stands where the pages stand, in a folder of its own: every page's
+// widgets and the print toolbar include it, and none of the folders they
+// all link fits it (the grid framework's widgets know no document). It
+// names the document (project/) and the grid registry (grid/), the highest
+// of these services, so it stands on the floor above them, that of the
+// lowest page (page 3); it only names the types and so links none of them.
 class Datei_Dialog_Anzeige;
 class Fenster_Dienste;
 class Grid_Registry;
