@@ -8,6 +8,7 @@
 #include "app/widgets/Druck_Leiste.h"
 
 #include "app/widgets/Geometrie_Log.h"
+#include "app/widgets/Mengen_Seite_Platz.h"
 #include "common/Fensterbild.h"
 #include "common/widgets/Datei_Dialoge.h"
 #include "common/widgets/Fokus.h"
@@ -83,25 +84,18 @@ public:
 
 private:
     // ---- Druck_Leiste_Liste
-    bool Gezeigt() override { return f_.Mengenseite() && f_.get_Tab_Index() == 3; }
-    bool DA11_Bearbeitung() override
-    {
-        Mengen_Seite* s = f_.Mengenseite();
-        return s && s->Modell().DA11_Bearbeitung();
-    }
+    bool Gezeigt() override { return f_.get_Tab_Index() == 3; }
+    bool DA11_Bearbeitung() override { return f_.Mengenseite().Modell().DA11_Bearbeitung(); }
     std::vector<Spalten_Zustand> Spalten() override
     {
-        Mengen_Seite* s = f_.Mengenseite();
-        return s ? Mengen_Spalten_Zustand(s->DN(), s->Modell().DA11_Bearbeitung()) : Mengen_Spalten_Anfang(15);
+        Mengen_Seite& s = f_.Mengenseite();
+        return Mengen_Spalten_Zustand(s.DN(), s.Modell().DA11_Bearbeitung());
     }
-    void DA11_Export() override
-    {
-        if (Mengen_Seite* s = f_.Mengenseite()) s->DA11_Export();
-    }
+    void DA11_Export() override { f_.Mengenseite().DA11_Export(); }
     void Fokus() override
     {
         if (!Gezeigt()) return;
-        if (QWidget* w = f_.Mengenseite()->Fokus_Nach_Wechsel()) w->setFocus();
+        if (QWidget* w = f_.Mengenseite().Fokus_Nach_Wechsel()) w->setFocus();
     }
 
     DIN_EN_1610& f_;
@@ -298,12 +292,14 @@ DIN_EN_1610::~DIN_EN_1610()
         if (pic) pic->removeEventFilter(this);
     // A page's widget shows the page object's models: the page object goes
     // first, then whatever of its widget it left.
-    mengen_platz_ = nullptr;
-    for (auto& s : seiten_) {
+    seiten_ = {};
+    const auto gehen = [](auto& s) {
         const QPointer<QWidget> w = s ? s->Widget() : nullptr;
         s.reset();
         delete w.data();
-    }
+    };
+    for (auto& s : eingesetzt_) gehen(s);
+    gehen(mengen_platz_);
     Remove_All();
     // The bars draw this window's toolbars (members), and the members die
     // before QWidget would delete the children: no child may outlive them,

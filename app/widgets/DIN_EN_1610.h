@@ -80,12 +80,11 @@ public:
     // Puts page n (1 "Grundeinstellungen", 2 "Haltungen", 3 "Berechnungergebnisse
     // als Liste") in place; its widget is laid into the page's picture box.
     // The page shown is loaded again at once. A page put in slot 3 (tests)
-    // takes the quantity page's place: the window holds it no more.
+    // takes only the slot: the window keeps its quantity page.
     void Seite_Einsetzen(int32_t n, std::unique_ptr<Hauptfenster_Seite> seite);
-    // The quantity page while a slot holds it (null once another page took
-    // its place): the window, its print toolbar and the other pages reach
-    // it by its type.
-    Mengen_Seite* Mengenseite();
+    // The quantity page, the window's for its whole life: the window, its
+    // print toolbar and the other pages reach it by its type.
+    Mengen_Seite& Mengenseite();
 
     // ---- Life cycle ----
     // The load: settings, lists, pages, the project (massen_datei from the
@@ -239,8 +238,8 @@ private:
     // Connects the window's step after the pages' on replaced records (the
     // page chosen anew) again, so that it comes after every page's.
     void Ersetzt_Nach_Den_Seiten();
-    // Puts page n in place; false when there is no such slot or page.
-    bool Platz_Belegen(int32_t n, std::unique_ptr<Hauptfenster_Seite> seite);
+    // Puts page n in place, and keeps eigen, the page put in, if any.
+    void Platz_Belegen(int32_t n, Hauptfenster_Seite& seite, std::unique_ptr<Hauptfenster_Seite> eigen);
     Rückmeldung& Rückmeldung_Kanal();
     // The size a page needs: its minimum or the size it was built at.
     QSize Seiten_Größe(int32_t n) const;
@@ -277,9 +276,11 @@ private:
     Tab_State tab_state_;
     UVO_2013_Tab_* tab_strip_ = nullptr;
     std::array<Ole_Frame*, 3> tab_pic_{};
-    std::array<std::unique_ptr<Hauptfenster_Seite>, 3> seiten_;
-    // The quantity page, seiten_[2] while its slot holds it.
-    Mengen_Seite_Platz* mengen_platz_ = nullptr;
+    // The page each slot shows; the pages put in are the window's, as is
+    // the quantity page, which slot 3 shows unless a page took the slot.
+    std::array<Hauptfenster_Seite*, 3> seiten_{};
+    std::array<std::unique_ptr<Hauptfenster_Seite>, 3> eingesetzt_;
+    std::unique_ptr<Mengen_Seite_Platz> mengen_platz_;
     QMetaObject::Connection nach_den_seiten_;
     std::array<QSize, 3> natürlich_{};  // the size each page's widget was built at
     QMenuBar* menu_bar_ = nullptr;

@@ -327,7 +327,7 @@ void DIN_EN_1610::Arrange_Bars()
 
 QSize DIN_EN_1610::Seiten_Größe(int32_t n) const
 {
-    const auto& seite = seiten_[size_t(n - 1)];
+    Hauptfenster_Seite* seite = seiten_[size_t(n - 1)];
     const QWidget* w = seite ? seite->Widget() : nullptr;
     return w ? w->minimumSize().expandedTo(natürlich_[size_t(n - 1)]) : QSize();
 }
@@ -357,7 +357,7 @@ void DIN_EN_1610::Seite_Platzieren(int32_t n)
 
 void DIN_EN_1610::Seite_Folgen(int32_t n)
 {
-    Hauptfenster_Seite* seite = seiten_[size_t(n - 1)].get();
+    Hauptfenster_Seite* seite = seiten_[size_t(n - 1)];
     if (!seite) return;
     const QWidget* pic = tab_pic_[size_t(n - 1)];
     const int bw = pic->width(), bh = pic->height();

@@ -16,31 +16,31 @@
 
 void DIN_EN_1610::Seite_Einsetzen(int32_t n, std::unique_ptr<Hauptfenster_Seite> seite)
 {
-    if (Platz_Belegen(n, std::move(seite)) && geladen_ && get_Tab_Index() == n) set_Tab_Seite(n);
+    if (n < 1 || n > 3 || !seite) return;
+    Hauptfenster_Seite& neu = *seite;
+    Platz_Belegen(n, neu, std::move(seite));
+    if (geladen_ && get_Tab_Index() == n) set_Tab_Seite(n);
 }
 
 // Until the program's pages are put in place, pages 1 and 2 are empty
-// slots and page 3 shows the quantity list, which the window holds by its
-// type as long as that slot holds it.
+// slots; page 3 shows the quantity list, which the window keeps by its type
+// for its whole life.
 void DIN_EN_1610::Seiten_Anlegen()
 {
     Seite_Einsetzen(1, std::make_unique<Hauptfenster_Seite>());
     Seite_Einsetzen(2, std::make_unique<Hauptfenster_Seite>());
-    auto mengen = std::make_unique<Mengen_Seite_Platz>(*this);
-    Mengen_Seite_Platz* platz = mengen.get();
-    if (Platz_Belegen(3, std::move(mengen))) mengen_platz_ = platz;
+    mengen_platz_ = std::make_unique<Mengen_Seite_Platz>(*this);
+    Platz_Belegen(3, *mengen_platz_, nullptr);
 }
 
-bool DIN_EN_1610::Platz_Belegen(int32_t n, std::unique_ptr<Hauptfenster_Seite> seite)
+// The page that leaves a slot is hidden; one that was put in goes.
+void DIN_EN_1610::Platz_Belegen(int32_t n, Hauptfenster_Seite& seite, std::unique_ptr<Hauptfenster_Seite> eigen)
 {
-    if (n < 1 || n > 3 || !seite) return false;
-    auto& platz = seiten_[size_t(n - 1)];
-    if (platz) {
+    Hauptfenster_Seite*& platz = seiten_[size_t(n - 1)];
+    if (platz)
         if (QWidget* alt = platz->Widget()) alt->hide();
-        // The quantity page leaves: the window holds it by its type no more.
-        if (platz.get() == mengen_platz_) mengen_platz_ = nullptr;
-    }
-    platz = std::move(seite);
+    platz = &seite;
+    eingesetzt_[size_t(n - 1)] = std::move(eigen);
     natürlich_[size_t(n - 1)] = QSize();
     if (QWidget* w = platz->Widget()) {
         if (w->testAttribute(Qt::WA_Resized)) natürlich_[size_t(n - 1)] = w->size();
@@ -49,7 +49,6 @@ bool DIN_EN_1610::Platz_Belegen(int32_t n, std::unique_ptr<Hauptfenster_Seite> s
     }
     Seite_Platzieren(n);
     Ersetzt_Nach_Den_Seiten();
-    return true;
 }
 
 // New or opened records: the window chooses its page anew once every page
@@ -64,7 +63,7 @@ void DIN_EN_1610::Ersetzt_Nach_Den_Seiten()
 
 Hauptfenster_Seite& DIN_EN_1610::Seite(int32_t n) { return *seiten_[size_t(std::clamp(n, 1, 3) - 1)]; }
 
-Mengen_Seite* DIN_EN_1610::Mengenseite() { return mengen_platz_ ? &mengen_platz_->Seite() : nullptr; }
+Mengen_Seite& DIN_EN_1610::Mengenseite() { return mengen_platz_->Seite(); }
 
 QWidget* DIN_EN_1610::Tab_Pic(int32_t n) const
 {
@@ -210,26 +209,12 @@ void DIN_EN_1610::Modified_Changed(bool geändert)
 // ---------------------------------------------------------------- forwarded to the pages
 
 // The quantity list's view, which the session asks of the window, goes to
-// the quantity page while its slot holds it.
+// the quantity page.
 
-void DIN_EN_1610::Liste_Standard_Load()
-{
-    if (Mengen_Seite* s = Mengenseite()) s->Liste_Standard_Load();
-}
+void DIN_EN_1610::Liste_Standard_Load() { Mengenseite().Liste_Standard_Load(); }
 
-// Without the list there is no view that could be missing.
-bool DIN_EN_1610::Grid_View_Exist(const QString& datei)
-{
-    Mengen_Seite* s = Mengenseite();
-    return s ? s->Grid_View_Exist(datei) : true;
-}
+bool DIN_EN_1610::Grid_View_Exist(const QString& datei) { return Mengenseite().Grid_View_Exist(datei); }
 
-void DIN_EN_1610::Grid_Load_View(const QString& datei)
-{
-    if (Mengen_Seite* s = Mengenseite()) s->Grid_Load_View(datei);
-}
+void DIN_EN_1610::Grid_Load_View(const QString& datei) { Mengenseite().Grid_Load_View(datei); }
 
-void DIN_EN_1610::Grid_Save_View(const QString& datei)
-{
-    if (Mengen_Seite* s = Mengenseite()) s->Grid_Save_View(datei);
-}
+void DIN_EN_1610::Grid_Save_View(const QString& datei) { Mengenseite().Grid_Save_View(datei); }

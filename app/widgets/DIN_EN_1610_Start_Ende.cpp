@@ -118,8 +118,7 @@ void DIN_EN_1610::Form_Load(const QString& massen_datei)
 
 void DIN_EN_1610::Form_Activate()
 {
-    Mengen_Seite* liste = Mengenseite();
-    if (liste && get_Tab_Index() == 3) Coolbar_Set_Text(status_, 2, liste->Status_Text());
+    if (get_Tab_Index() == 3) Coolbar_Set_Text(status_, 2, Mengenseite().Status_Text());
 }
 
 void DIN_EN_1610::changeEvent(QEvent* event)

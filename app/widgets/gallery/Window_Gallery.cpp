@@ -174,7 +174,7 @@ void Deponie_Bilder(DIN_EN_1610& fenster, Grundeinstellungen_Platz& platz1, cons
 // dots per inch (the page chosen anew, as a user would reach it).
 void Mengenliste_Bilder(DIN_EN_1610& fenster, const QString& aus)
 {
-    auto& liste = *fenster.Mengenseite();
+    auto& liste = fenster.Mengenseite();
     fenster.set_Tab_Index(3);
     liste.Modell().DA11_Werkzeug_Setzen(true);
     liste.Modell().DA11_bearbeiten_Open(false, true);
@@ -303,7 +303,7 @@ void Druck_Bilder(DIN_EN_1610& fenster, const QString& aus)
     }
     // The result list as the user set the list up: "von" hidden on page 3,
     // printed from there.
-    auto& liste = *fenster.Mengenseite();
+    auto& liste = fenster.Mengenseite();
     fenster.set_Tab_Index(3);
     liste.DN().Set_Column_Visible(Spalte::von, false);
     name = QStringLiteral("druck_dialog_ergebnisliste_ohne_von");

@@ -212,7 +212,7 @@ TEST_F(DruckLeiste, AufDenSeitenEinsUndZweiDieListeDerSitzungEinmalGebaut)
 {
     Skript_Dialog dialog;
     Leiste().Dialog_Ersatz = &dialog;
-    auto& seite = *fenster->Mengenseite();
+    auto& seite = fenster->Mengenseite();
     for (const int32_t s : {1, 2}) {
         fenster->set_Tab_Index(s);
         dialog.aufträge.clear();
@@ -238,7 +238,7 @@ TEST_F(DruckLeiste, DieErgebnislisteTrägtImDA11ModusDieOrdnungszahlenVonJederSe
 {
     Skript_Dialog dialog;
     Leiste().Dialog_Ersatz = &dialog;
-    auto& liste_seite = *fenster->Mengenseite();
+    auto& liste_seite = fenster->Mengenseite();
     Bearbeiten(fenster->Dokument()).Haltung(1, 1).OZ(1) = QStringLiteral("01.02.003");
     struct Fall {
         int32_t seite;
@@ -270,7 +270,7 @@ TEST_F(DruckLeiste, DerDA11ExportNachDerErgebnislisteAufSeiteEinsZeigtDieListeWi
 {
     Skript_Dialog dialog;
     Leiste().Dialog_Ersatz = &dialog;
-    auto& seite = *fenster->Mengenseite();
+    auto& seite = fenster->Mengenseite();
     fenster->set_Tab_Index(3);
     const std::size_t gezeigt = static_cast<std::size_t>(seite.DN().Row_Count());
     fenster->set_Tab_Index(1);

@@ -196,7 +196,7 @@ TEST_F(Hauptfenster, PagesLoadWhenChosenAndCommitFirst)
     EXPECT_GT(s->übernommen, vorher);
 
     // Page 3 until its own page is registered: the quantity list in a grid.
-    auto& liste = *f.Mengenseite();
+    auto& liste = f.Mengenseite();
     EXPECT_EQ(liste.DN().Row_Count(), static_cast<int32_t>(liste.Liste().Zeilen.size()));
     EXPECT_GT(liste.DN().Row_Count(), 3);
     EXPECT_EQ(liste.DN().Cell_Text(liste.DN().Row_Count(), 2), liste.Liste().Zeilen.back().Zelle(2));
@@ -239,7 +239,7 @@ TEST_F(Hauptfenster, ActivationOnPage3ShowsTheCurrentRowAgain)
     DIN_EN_1610& f = Laden(projekt, true);
     Coolbar_Tool& text2 = *f.Status().Find(QStringLiteral("Text2"));
     f.set_Tab_Index(3);
-    auto& liste = *f.Mengenseite();
+    auto& liste = f.Mengenseite();
     liste.DN().Set_Current_Row(2);
     text2.Text = QStringLiteral("alt");
     Hauptfenster_Zugang::Form_Activate(f);
@@ -647,7 +647,7 @@ TEST_F(Hauptfenster, APageWidgetFollowsItsPictureBox)
     DIN_EN_1610& f = Laden(projekt);
     f.set_Tab_Index(3);
     QApplication::processEvents();
-    QWidget* dn = f.Mengenseite()->Widget();
+    QWidget* dn = f.Mengenseite().Widget();
     ASSERT_NE(dn, nullptr);
     Hauptfenster_Zugang::Tab_Pic(f, 3)->resize(700, 420);
     EXPECT_EQ(dn->size(), QSize(700 - 3, 420 - 3));
@@ -664,7 +664,7 @@ TEST_F(Hauptfenster, StartedOnPage3TheListShowsWithoutItsCover)
     f.show();
     QApplication::processEvents();
     ASSERT_EQ(f.get_Tab_Index(), 3);
-    Mengen_Seite_Widget* w = f.Mengenseite()->Seite_Widget();
+    Mengen_Seite_Widget* w = f.Mengenseite().Seite_Widget();
     EXPECT_TRUE(w->Grid()->isVisible());
     EXPECT_FALSE(w->Decker()->isVisible());
 }
@@ -790,7 +790,7 @@ TEST_F(Hauptfenster, ANarrowPage3ShowsEveryListToolInItsPlace)
     f.set_Tab_Index(1);
     f.set_Tab_Index(3);
     QApplication::processEvents();
-    Mengen_Seite_Widget* w = f.Mengenseite()->Seite_Widget();
+    Mengen_Seite_Widget* w = f.Mengenseite().Seite_Widget();
     ASSERT_GE(w->Leisten_Zeilen(), 2);
     EXPECT_GT(w->Breite_Eine_Zeile(), w->width());
     EXPECT_LT(w->Mindestbreite(), w->width());
