@@ -89,6 +89,13 @@ public:
     // the D83 reference file was chosen or is to be read anew: the quantity
     // page's position picker reads it when next opened (D83_File_Changed).
     void INGRADA_Melden() { emit INGRADA_Folder_Changed(); }
+    // Told by the section page's INGRADA import as it follows the folder:
+    // the folder button free, and how the folder field shows what the
+    // check of the folder found (fore colour 0x00BBGGRR, bold); the
+    // settings page shows both (INGRADA_Folder_Choosable,
+    // INGRADA_Folder_Checked).
+    void INGRADA_Ordnerwahl_Melden(bool frei) { emit INGRADA_Folder_Choosable(frei); }
+    void INGRADA_Prüfung_Melden(quint32 fore_color, bool bold) { emit INGRADA_Folder_Checked(fore_color, bold); }
     void D83_Melden() { emit D83_File_Changed(); }
     // An open pauses the drawing of who shows the project (paired by
     // Anzeige_Pause).
@@ -105,6 +112,8 @@ signals:
     void Lines_Changed();
     void Section_Changed();
     void INGRADA_Folder_Changed();
+    void INGRADA_Folder_Choosable(bool choosable);
+    void INGRADA_Folder_Checked(quint32 fore_color, bool bold);
     void D83_File_Changed();
     void View_Changed();
     void Grouping_Changed();

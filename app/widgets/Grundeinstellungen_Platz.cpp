@@ -1,8 +1,6 @@
 #include "app/widgets/Grundeinstellungen_Platz.h"
 
 #include "app/widgets/DIN_EN_1610.h"
-#include "app/widgets/Haltungs_Platz.h"
-#include "links/widgets/INGRADA_Anschluss.h"
 
 // What page 1 asks of the window.
 class Grundeinstellungen_Platz::Fenster_Antwort : public Grundeinstellungen_Hauptfenster {
@@ -25,12 +23,3 @@ Grundeinstellungen_Platz::Grundeinstellungen_Platz(DIN_EN_1610& fenster)
 }
 
 Grundeinstellungen_Platz::~Grundeinstellungen_Platz() = default;
-
-void Grundeinstellungen_Platz::Verbinden(Haltungs_Platz& platz2)
-{
-    Grundeinstellungen_Seite* seite1 = seite_.get();
-    platz2.INGRADA().Ordnerfeld_Aussehen = [seite1](uint32_t fore, bool bold) {
-        seite1->INGRADA_Ordnerfeld_Aussehen(fore, bold);
-    };
-    platz2.INGRADA().Ordnerknopf_Frei = [seite1](bool frei) { seite1->INGRADA_Ordnerknopf_Frei(frei); };
-}

@@ -3,16 +3,13 @@
 // window's first page slot: the page's life cycle handed to it, and what
 // page 1 asks of the window (its help) answered by the window (the other
 // pages hear of page 1's lines, folder and reference and take its fields
-// through the document and the session). Once page 2 stands beside it, the
-// INGRADA import of the section page shows its folder's state on page 1's
-// folder field (Verbinden).
+// through the document and the session).
 #include "app/widgets/Hauptfenster_Seite.h"
 #include "grundeinstellungen/widgets/Grundeinstellungen_Seite.h"
 
 #include <memory>
 
 class DIN_EN_1610;
-class Haltungs_Platz;
 
 class Grundeinstellungen_Platz : public Hauptfenster_Seite {
 public:
@@ -22,9 +19,6 @@ public:
     ~Grundeinstellungen_Platz() override;
 
     Grundeinstellungen_Seite& Seite() { return *seite_; }
-    // Once the window holds page 2: the INGRADA import's look of the folder
-    // field and button goes to page 1.
-    void Verbinden(Haltungs_Platz& platz2);
 
     QWidget* Widget() override { return seite_->Widget(); }
     void Strang_in_List(const Projekt& projekt) override { seite_->Strang_in_List(projekt); }

@@ -5,7 +5,8 @@
 // page's INGRADA and GEOgraf buttons with their pick lists
 // (links/widgets/INGRADA_Anschluss.h) are placed on the page here and follow
 // the records' INGRADA folder whenever page 1 shows it anew (the document's
-// INGRADA_Folder_Changed), and the section's soil-disposal override switch
+// INGRADA_Folder_Changed), telling the document what page 1's folder field
+// and button show of it, and the section's soil-disposal override switch
 // and button are wired to the dialog "Bodendeponie Haltung"
 // (grundeinstellungen/widgets/DP_H_Form.h).
 #include "app/widgets/Hauptfenster_Seite.h"

@@ -12,6 +12,5 @@ Programm_Seiten Seiten_Einsetzen(DIN_EN_1610& fenster)
     auto zwei = std::make_unique<Haltungs_Platz>(fenster);
     Haltungs_Platz& platz2 = *zwei;
     fenster.Seite_Einsetzen(2, std::move(zwei));
-    platz1.Verbinden(platz2);
     return {platz1, platz2};
 }

@@ -542,6 +542,10 @@ Grundeinstellungen_Seite::Grundeinstellungen_Seite(const Seiten_Kontext& kontext
     Import_Setzen([this] { Linien_Importieren(); });
     QObject::connect(&k_.Dokument, &Projekt_Dokument::View_Changed, widget_, [this] { Ansicht_Folgen(); });
     QObject::connect(&k_.Dokument, &Projekt_Dokument::Records_Replaced, widget_, [this] { Projekt_Ersetzt(); });
+    QObject::connect(&k_.Dokument, &Projekt_Dokument::INGRADA_Folder_Choosable, widget_,
+                     [this](bool frei) { INGRADA_Ordnerknopf_Frei(frei); });
+    QObject::connect(&k_.Dokument, &Projekt_Dokument::INGRADA_Folder_Checked, widget_,
+                     [this](quint32 fore_color, bool bold) { INGRADA_Ordnerfeld_Aussehen(fore_color, bold); });
     widget_->Anzeigen();
 }
 

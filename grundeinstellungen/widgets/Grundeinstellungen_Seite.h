@@ -13,7 +13,10 @@
 // It follows the document: the folder and reference texts of the view state
 // (View_Changed), and new or opened records (Records_Replaced), which it
 // shows from the start. The pages that use what it sets hear of it through
-// the document: the INGRADA folder shown anew (INGRADA_Melden), the D83
+// the document: the INGRADA folder shown anew (INGRADA_Melden), on which
+// the section page's INGRADA import tells the folder field's look and the
+// folder button's state back (INGRADA_Folder_Checked,
+// INGRADA_Folder_Choosable), the D83
 // reference file chosen or to be read anew (D83_Melden). The window lays
 // Widget() into its page slot and runs the page's life cycle as every
 // page's (Laden, Änderungen_Übernehmen, the lines listed on a page change,
@@ -82,12 +85,12 @@ public:
     void Set_Parameter(const Projekt& projekt);
     void Strang_in_List(const Projekt& projekt);
     void D83_Check(const Projekt& projekt);
-    // The INGRADA import's look of the folder field (colour, bold) and the
-    // folder button's state.
-    void INGRADA_Ordnerfeld_Aussehen(uint32_t fore_color, bool bold);
-    void INGRADA_Ordnerknopf_Frei(bool frei);
 
 private:
+    // The INGRADA import's look of the folder field (colour, bold) and the
+    // folder button's state, as the document tells them.
+    void INGRADA_Ordnerfeld_Aussehen(uint32_t fore_color, bool bold);
+    void INGRADA_Ordnerknopf_Frei(bool frei);
     // Grundeinstellungen_Ziel
     const Projekt& Daten() const override;
     void Ändern(Projekt_Änderung& änderung) override;

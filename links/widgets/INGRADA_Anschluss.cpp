@@ -260,9 +260,11 @@ void INGRADA_Anschluss::INGRADA_Set_Dir(const QString& ordner) { modul_->INGRADA
 
 void INGRADA_Anschluss::INGRADA_Clear() { modul_->INGRADA_Clear(); }
 
+// What the import shows on the settings page's folder field and button it
+// tells the document, which that page follows.
 void INGRADA_Anschluss::Set_Dir_Get_Enabled(bool on)
 {
-    if (Ordnerknopf_Frei) Ordnerknopf_Frei(on);
+    if (u_.dokument) u_.dokument->INGRADA_Ordnerwahl_Melden(on);
 }
 
 void INGRADA_Anschluss::Set_Pick_Buttons_Enabled(bool on)
@@ -272,7 +274,7 @@ void INGRADA_Anschluss::Set_Pick_Buttons_Enabled(bool on)
 
 void INGRADA_Anschluss::Set_Dir_Text_Look(uint32_t fore_color, bool bold)
 {
-    if (Ordnerfeld_Aussehen) Ordnerfeld_Aussehen(fore_color, bold);
+    if (u_.dokument) u_.dokument->INGRADA_Prüfung_Melden(fore_color, bold);
 }
 
 void INGRADA_Anschluss::Set_Window_Enabled(bool on) { u_.hauptfenster->setEnabled(on); }

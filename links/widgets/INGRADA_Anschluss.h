@@ -56,11 +56,6 @@ public:
     // set_Tab of page 2: the six pick buttons.
     void INGRADA_Knöpfe(bool pick) { Set_Pick_Buttons_Enabled(pick); }
 
-    // What the import shows on the settings page (its folder field and
-    // button); that page sets these when it is there.
-    std::function<void(uint32_t fore_color, bool bold)> Ordnerfeld_Aussehen;
-    std::function<void(bool)> Ordnerknopf_Frei;
-
     // The buttons.
     void A_Schacht_INGRADA_Click();
     void E_Schacht_INGRADA_Click();
