@@ -40,6 +40,13 @@ void Show_Shell_Failure(Message_Service& messages, int32_t result, const QString
     Show_Message(messages, Msg::OK + Msg::Kritisch, prompt, QStringLiteral("API-Fehler"));
 }
 
+// The desktop's failure to open the document, told with the same message
+// whenever it turns out.
+Shell_Start::Öffner_Fehlschlag Später_Zeigen(Message_Service& messages, const QString& file, const QString& extra_text)
+{
+    return [&messages, file, extra_text](int32_t result) { Show_Shell_Failure(messages, result, file, extra_text); };
+}
+
 }  // namespace
 
 QString Shell_Error_Text(int32_t result)
@@ -68,8 +75,9 @@ bool Shell_Execute_Wait(Shell_Start& shell, Message_Service& messages, const QSt
     int64_t process_id = 0;
     int32_t result = Check_File(file, folder);
     if (result > 32) {
-        result = Is_Native_Program(file) ? shell.Start_Program(file, parameters, folder, process_id)
-                                         : shell.Open_Document(verb, file, folder, process_id);
+        result = Is_Native_Program(file)
+                     ? shell.Start_Program(file, parameters, folder, process_id)
+                     : shell.Open_Document(verb, file, folder, process_id, Später_Zeigen(messages, file, extra_text));
     }
     if (result > 32) {
         if (wait && process_id > 0) {
@@ -102,7 +110,8 @@ bool Shell_Open_Document(Shell_Start& shell, Message_Service& messages, const QS
 {
     int64_t process_id = 0;
     int32_t result = Is_Web_Address(file) ? Shell_Start::Erfolg : Check_File(file, folder);
-    if (result > 32) result = shell.Open_Document(verb, file.trimmed(), folder, process_id);
+    if (result > 32)
+        result = shell.Open_Document(verb, file.trimmed(), folder, process_id, Später_Zeigen(messages, file, QString()));
     if (result > 32) return true;
     Show_Shell_Failure(messages, result, file, QString());
     return false;

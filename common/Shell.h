@@ -25,7 +25,9 @@ QString Shell_Error_Text(int32_t result);
 // max_wait_seconds have passed, letting events run all the while. A failure
 // is shown under the title "API-Fehler", followed by extra_text when given
 // and by the file's full path, so that a file that could not be opened can
-// still be found.
+// still be found; the desktop's failure to open a document it was handed is
+// shown so whenever it turns out, also after this call has returned, so
+// messages must live as long as shell.
 bool Shell_Execute_Wait(Shell_Start& shell, Message_Service& messages, const QString& verb, const QString& file,
                         const QStringList& parameters, const QString& folder, int32_t show_command,
                         const QString& extra_text, bool wait, int32_t max_wait_seconds = Shell_Wartezeit_Max_Sekunden);
@@ -34,7 +36,8 @@ bool Shell_Execute_Wait(Shell_Start& shell, Message_Service& messages, const QSt
 // with verb. Never starts it as a program, whatever the file holds: help
 // files, pictures and plans are documents even when they are executable. A
 // failure is shown under the title "API-Fehler" with the file's full path (or
-// the address). True when it was handed on.
+// the address), also when the desktop fails only after this call has
+// returned (messages must live as long as shell). True when it was handed on.
 bool Shell_Open_Document(Shell_Start& shell, Message_Service& messages, const QString& verb, const QString& file,
                          const QString& folder = QString());
 

@@ -5,10 +5,10 @@
 #include "common/Dateien.h"
 #include "common/Ini.h"
 #include "common/Message.h"
+#include "common/Shell.h"
 #include "common/Umgebung.h"
 #include "print/Seiten_Satz.h"
 #include "project/Projekt.h"
-#include "platform/Shell_Start.h"
 
 #include <QFileInfo>
 
@@ -154,9 +154,9 @@ void Berechnung_Form_Modell::Speichern(bool rtf)
     if (Show_Message(*u_.messages, Msg::Ja_Nein + Msg::Frage + Msg::Zweiter, frage, QStringLiteral("Bearbeiten")) ==
             Antwort::Ja &&
         u_.shell) {
-        // Our own file goes to the application for it, never started as a program.
-        int64_t pid = 0;
-        u_.shell->Open_Document(QStringLiteral("Open"), datei, Get_Parent_Path(datei), pid);
+        // Our own file goes to the application for it, never started as a
+        // program; a desktop that cannot open it says so.
+        Shell_Open_Document(*u_.shell, *u_.messages, QStringLiteral("Open"), datei, Get_Parent_Path(datei));
     }
 }
 

@@ -39,7 +39,7 @@ int Setup_Run(Setup_Umfeld& u)
                          QStringLiteral("Möchten Sie UVO-KORVAT 1610 © jetzt installieren?"), QStringLiteral(" Setup KORVAT 1610"));
         if (answer != Antwort::Ja) {
             int64_t pid = 0;
-            u.shell.Open_Document(QStringLiteral("open"), u.own_folder, u.own_folder, pid);
+            u.shell.Open_Document(QStringLiteral("open"), u.own_folder, u.own_folder, pid, {});
             return Setup_Ende::Abgebrochen;
         }
         return Starten(u, installer, u.own_folder) ? Setup_Ende::Uebergeben : Setup_Ende::Abgebrochen;

@@ -182,12 +182,18 @@ void Rohrtypen_Modell::Bearbeiten()
     Wait_Events(25);
     // The catalogue is a document: handed to the desktop's application for
     // a text file, never started, whatever its first bytes say.
-    int64_t pid = 0;
-    const int32_t r = u_.shell.Open_Document(QStringLiteral("open"), QFileInfo(datei).absoluteFilePath(), QString(), pid);
-    if (r <= 32) {
-        Show_Message(u_.messages, Msg::OK + Msg::Kritisch,
+    // The desktop's failure is told whenever it turns out, also after the
+    // wait below has ended with the opener.
+    const auto fehlschlag = [&messages = u_.messages, datei](int32_t r) {
+        Show_Message(messages, Msg::OK + Msg::Kritisch,
                      Shell_Error_Text(r) + CRLF2 + QLatin1Char('\'') + datei + QLatin1Char('\''),
                      QStringLiteral("API-Fehler"));
+    };
+    int64_t pid = 0;
+    const int32_t r =
+        u_.shell.Open_Document(QStringLiteral("open"), QFileInfo(datei).absoluteFilePath(), QString(), pid, fehlschlag);
+    if (r <= 32) {
+        fehlschlag(r);
     } else if (u_.Warten) {
         u_.Warten(pid);
     } else {

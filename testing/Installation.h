@@ -31,7 +31,7 @@ inline bool Datei_Schreiben(const QString& pfad, const QByteArray& bytes)
 
 class Aufzeichnende_Shell : public Shell_Start {
 public:
-    int32_t Open_Document(const QString&, const QString& file, const QString&, int64_t& pid) override
+    int32_t Open_Document(const QString&, const QString& file, const QString&, int64_t& pid, Öffner_Fehlschlag) override
     {
         geöffnet << file;
         pid = 0;

@@ -119,7 +119,7 @@ namespace {
 class Recording_Shell : public Shell_Start {
 public:
     QStringList opened;
-    int32_t Open_Document(const QString&, const QString& file, const QString&, int64_t& pid) override
+    int32_t Open_Document(const QString&, const QString& file, const QString&, int64_t& pid, Öffner_Fehlschlag) override
     {
         opened << file;
         pid = 0;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace shell_test {
@@ -16,7 +17,7 @@ namespace {
 // wait for.
 class Skript_Shell : public Shell_Start {
 public:
-    int32_t Open_Document(const QString& verb, const QString& file, const QString& folder, int64_t& pid) override
+    int32_t Open_Document(const QString& verb, const QString& file, const QString& folder, int64_t& pid, Öffner_Fehlschlag) override
     {
         calls << QStringLiteral("dokument|") + verb + QLatin1Char('|') + file + QLatin1Char('|') + folder;
         pid = Start_Waitable();
@@ -125,44 +126,51 @@ TEST_F(Shell_Execute_Test, FailuresAreExplainedInGerman)
     EXPECT_EQ(Shell_Error_Text(-7), QStringLiteral("Fehler -7"));
 }
 
-TEST_F(Shell_Execute_Test, DocumentTheDesktopCannotOpenIsToldWithItsPath)
+TEST_F(Shell_Execute_Test, DocumentTheDesktopCannotOpenIsToldWithItsPathHoweverLate)
 {
     // The desktop's opener stands in as a script that ends as told; the
-    // test waits for its end.
+    // test runs the event loop until the opener has been seen to end.
     const QString opener = dir.filePath(QStringLiteral("xdg-open"));
     const struct {
         QByteArray end;
         QString text;  // empty: no message
+        bool help;     // F1's way (Shell_Open_Document), else an export's
     } cases[] = {
-        {"exit 3", QStringLiteral("Datei ist nicht Assoziiert")},
-        {"exit 0", QString()},
+        {"exit 3", QStringLiteral("Datei ist nicht Assoziiert"), false},
+        {"exit 3", QStringLiteral("Datei ist nicht Assoziiert"), true},
+        {"exit 0", QString(), false},
+        {"exit 0", QString(), true},
+        // Slower than any wait a caller might allow it: a busy desktop gives
+        // up on a PDF only after seconds.
+        {"sleep 5; exit 3", QStringLiteral("Datei ist nicht Assoziiert"), true},
     };
     for (const auto& c : cases) {
-        for (const bool help : {false, true}) {
-            SCOPED_TRACE(c.end.toStdString() + (help ? " (Hilfe)" : " (Export)"));
-            QFile f(opener);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            f.write("#!/bin/sh\n" + c.end + "\n");
-            f.close();
-            f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
-            Desktop_Shell_Start desktop(opener, [](Child_Process& p) { return p.Exit_Code(true); });
-            messages.Clear_Log();
-            const bool opened =
-                help ? Shell_Open_Document(desktop, messages, QStringLiteral("open"), document)
-                     : Shell_Execute_Wait(desktop, messages, QStringLiteral("open"), document, {}, QString(), 1,
-                                          QString(), false);
-            EXPECT_EQ(opened, c.text.isEmpty());
-            if (c.text.isEmpty()) {
-                EXPECT_TRUE(messages.Log().empty());
-                continue;
-            }
-            ASSERT_EQ(messages.Log().size(), 1u);
-            EXPECT_EQ(messages.Log()[0].prompt,
-                      QStringLiteral("Folgender Fehler ist bei der API-Funktion 'ShellExecute' aufgetreten:\r\n\r\n") +
-                          c.text + QStringLiteral("\r\n\r\n'") + document + QLatin1Char('\''));
-            EXPECT_EQ(messages.Log()[0].title, QStringLiteral("API-Fehler"));
-            EXPECT_EQ(messages.Log()[0].style & 0xFF, 16);
+        SCOPED_TRACE(c.end.toStdString() + (c.help ? " (Hilfe)" : " (Export)"));
+        QFile f(opener);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("#!/bin/sh\n" + c.end + "\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+        Desktop_Shell_Start desktop(opener);
+        messages.Clear_Log();
+        const bool opened =
+            c.help ? Shell_Open_Document(desktop, messages, QStringLiteral("open"), document)
+                   : Shell_Execute_Wait(desktop, messages, QStringLiteral("open"), document, {}, QString(), 1,
+                                        QString(), false);
+        // Handed on; what the desktop makes of it is told when it turns out.
+        EXPECT_TRUE(opened);
+        EXPECT_TRUE(messages.Log().empty());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return desktop.Watched_Openers() == 0; }, 60000));
+        if (c.text.isEmpty()) {
+            EXPECT_TRUE(messages.Log().empty());
+            continue;
         }
+        ASSERT_EQ(messages.Log().size(), 1u);
+        EXPECT_EQ(messages.Log()[0].prompt,
+                  QStringLiteral("Folgender Fehler ist bei der API-Funktion 'ShellExecute' aufgetreten:\r\n\r\n") +
+                      c.text + QStringLiteral("\r\n\r\n'") + document + QLatin1Char('\''));
+        EXPECT_EQ(messages.Log()[0].title, QStringLiteral("API-Fehler"));
+        EXPECT_EQ(messages.Log()[0].style & 0xFF, 16);
     }
 }
 

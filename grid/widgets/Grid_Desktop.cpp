@@ -13,11 +13,6 @@
 #include <cmath>
 
 namespace {
-Desktop_Shell_Start& Standard_Shell()
-{
-    static Desktop_Shell_Start shell;
-    return shell;
-}
 Keine_Rückmeldung& Ohne_Rückmeldung()
 {
     static Keine_Rückmeldung none;
@@ -55,7 +50,12 @@ bool Grid_Desktop::Set_Clipboard(const QString& text)
     return c->text() == text;
 }
 
-Shell_Start& Grid_Desktop::Shell() { return q_.shell ? *q_.shell : Standard_Shell(); }
+Shell_Start& Grid_Desktop::Shell()
+{
+    if (q_.shell) return *q_.shell;
+    if (!eigene_shell_) eigene_shell_ = std::make_unique<Desktop_Shell_Start>();
+    return *eigene_shell_;
+}
 
 void Grid_Desktop::Set_Mouse_Pointer(int32_t pointer)
 {

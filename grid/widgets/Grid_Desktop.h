@@ -8,7 +8,9 @@
 
 #include <QHash>
 #include <QImage>
+#include <memory>
 
+class Desktop_Shell_Start;
 class QWidget;
 
 class Grid_Desktop : public Grid_Host {
@@ -39,4 +41,7 @@ public:
 private:
     Quellen q_;
     int32_t overrides_ = 0;  // override cursors this host has set
+    // The desktop's shell where none was given: it watches the openers of
+    // the exports for as long as this host lives.
+    std::unique_ptr<Desktop_Shell_Start> eigene_shell_;
 };

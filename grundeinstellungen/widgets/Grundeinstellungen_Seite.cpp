@@ -833,6 +833,5 @@ QString Grundeinstellungen_Seite::Datei_Wählen(const QString& titel, const QStr
 
 void Grundeinstellungen_Seite::Dokument_Öffnen(const QString& pfad)
 {
-    Desktop_Shell_Start shell;
-    Shell_Open_Document(shell, k_.Messages, QStringLiteral("open"), pfad);
+    Shell_Open_Document(k_.Shell, k_.Messages, QStringLiteral("open"), pfad);
 }

@@ -60,7 +60,7 @@ public:
 class Skript_Shell final : public Shell_Start {
 public:
     QStringList geöffnet;
-    int32_t Open_Document(const QString&, const QString& file, const QString&, int64_t&) override
+    int32_t Open_Document(const QString&, const QString& file, const QString&, int64_t&, Öffner_Fehlschlag) override
     {
         geöffnet << file;
         return 42;

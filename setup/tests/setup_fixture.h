@@ -21,7 +21,7 @@ struct Scripted_Shell : Shell_Start {
     std::vector<Aufruf> Aufrufe;
     int32_t Ergebnis = Shell_Start::Erfolg;
 
-    int32_t Open_Document(const QString& verb, const QString& file, const QString& folder, int64_t& pid) override
+    int32_t Open_Document(const QString& verb, const QString& file, const QString& folder, int64_t& pid, Öffner_Fehlschlag) override
     {
         Aufrufe.push_back({verb, file, {}, folder});
         pid = 0;

@@ -144,7 +144,7 @@ protected:
     public:
         Rohrtypen_Test* t = nullptr;
         QStringList geöffnet;
-        int32_t Open_Document(const QString&, const QString& file, const QString&, int64_t& pid) override
+        int32_t Open_Document(const QString&, const QString& file, const QString&, int64_t& pid, Öffner_Fehlschlag) override
         {
             geöffnet << file;
             pid = 4711;

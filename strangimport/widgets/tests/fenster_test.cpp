@@ -229,7 +229,7 @@ TEST_F(Fenster_Test, CatalogueWindowShowsTheCatalogueAndTellsNoChangeWhenClosed)
     (void)keine;
     class Keine_Shell : public Shell_Start {
     public:
-        int32_t Open_Document(const QString&, const QString&, const QString&, int64_t&) override { return 2; }
+        int32_t Open_Document(const QString&, const QString&, const QString&, int64_t&, Öffner_Fehlschlag) override { return 2; }
         int32_t Start_Program(const QString&, const QStringList&, const QString&, int64_t&) override { return 2; }
     } shell;
     Rohrtypen_Fenster_Umfeld u{nullptr, dienste, grids, messages, shell, env, dokument, {}, {}, {}};
