@@ -29,6 +29,19 @@ QString Qt_Filter(const QString& filter)
     return out.join(QStringLiteral(";;"));
 }
 
+QString Filter_Endung(const QString& type)
+{
+    const qsizetype open = type.lastIndexOf(QLatin1Char('('));
+    const qsizetype close = type.lastIndexOf(QLatin1Char(')'));
+    if (open < 0 || close < open) return QString();
+    const QStringList patterns = type.mid(open + 1, close - open - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (patterns.size() != 1 || !patterns[0].startsWith(QStringLiteral("*."))) return QString();
+    const QString endung = patterns[0].mid(2);
+    for (const QChar c : {QLatin1Char('*'), QLatin1Char('?'), QLatin1Char('[')})
+        if (endung.contains(c)) return QString();
+    return endung;
+}
+
 namespace {
 
 QString Run_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, bool save, const QString& title,

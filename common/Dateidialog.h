@@ -35,7 +35,9 @@ struct Datei_Dialog_Anfrage {
     QString Proposed_Name;
     bool Confirm_Overwrite = false;
     // Added to a chosen name without an extension (before the overwrite
-    // question, so that it asks about the file that will be written).
+    // question, so that it asks about the file that will be written). A
+    // save dialog without one adds the extension of the file type chosen in
+    // it (Filter_Endung).
     QString Default_Suffix;
 };
 
@@ -53,6 +55,11 @@ public:
 // once.
 QString Qt_Filter(const QString& filter);
 
+// The extension a file type of the desktop's filter ("Text-Dateien (*.TXT)")
+// stands for: that of its one pattern "*.ext"; none for a type of several
+// patterns or of any name ("Alle Dateien (*.*)").
+QString Filter_Endung(const QString& type);
+
 // The open dialog: title and filter replace the control's when not empty,
 // the hide-read-only flag is added, the proposed name is set. The chosen
 // path, or the empty text on cancel (the control then keeps its folder and
@@ -61,7 +68,8 @@ QString Qt_Filter(const QString& filter);
 QString File_Open_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, const QString& title, const QString& filter,
                          int32_t flags, const QString& file_name);
 // The save dialog: as the open one; every ":" of the proposed name becomes "=".
-// A chosen name without an extension gets the control's DefaultExt, if any.
+// A chosen name without an extension gets the control's DefaultExt, if any,
+// else the desktop's dialog gives it the extension of the file type chosen.
 QString File_Save_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, const QString& title, const QString& filter,
                          int32_t flags, const QString& proposed_name);
 

@@ -47,6 +47,16 @@ TEST(Dateidialog, FilterInTheDesktopsForm)
     EXPECT_EQ(Qt_Filter(""), "");
 }
 
+// The extension a save dialog gives a name typed under a file type.
+TEST(Dateidialog, FileTypesAndTheirExtensions)
+{
+    EXPECT_EQ(Filter_Endung("Text-Dateien (*.TXT)"), "TXT");
+    EXPECT_EQ(Filter_Endung("UVO-Massen-Datei (*.Massen)"), "Massen");
+    EXPECT_EQ(Filter_Endung("Alle Dateien (*.*)"), "");
+    EXPECT_EQ(Filter_Endung("Projekte (*.Massen *.XXX)"), "");
+    EXPECT_EQ(Filter_Endung("Alles (*)"), "");
+}
+
 TEST(Dateidialog, AChoiceIsRememberedForTheNextDialog)
 {
     Datei_Dialog control;
