@@ -7,8 +7,11 @@
 # with its list layout (.Def) into Projekte/; a later run renews only the
 # program and the documents the build makes, and leaves the data root, the
 # settings, Print.ini and every project as the user left them. The shipped
-# data is never written. The main window with a display, else (or with
-# KORVAT_BATCH=1) the batch recalculation of the project copy.
+# data is never written.
+# With a display the main window: the first time on the sample's copy, from
+# then on without a file, as the desktop starts it, so the program opens the
+# last project the user worked on. Without a display (or with
+# KORVAT_BATCH=1) the batch recalculation of the sample's copy.
 # KORVAT_BUILD names the build folder (default build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -40,7 +43,30 @@ if [ ! -e "$projekt" ]; then
   cp data/Demo/Demo.Massen "$projekt"
 fi
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "${KORVAT_BATCH:-0}" = "0" ]; then
-  exec "$root/bin/korvat1610" "$projekt"
+  # The user's settings, in the folder the program gives the user: the login
+  # name ($USER, else the account's) without blanks at either end, in
+  # capitals.
+  benutzer=${USER:-}
+  [ -n "${benutzer// /}" ] || benutzer=$(id -un)
+  benutzer=$(printf '%s' "$benutzer" | sed -e 's/^ *//' -e 's/ *$//')
+  einstellungen="$root/Users/${benutzer^^}/DIN_EN_1610.ini"
+  # Started without a file, the program opens the sample itself at its very
+  # first start ([File] Demo=0) and the last project ever after. The first
+  # window here opens the sample's copy and marks that first start as had,
+  # so that every later one brings back the user's last project.
+  if ! grep -qaE $'^Demo=1\r?$' "$einstellungen" 2>/dev/null; then
+    mkdir -p "$(dirname "$einstellungen")"
+    touch "$einstellungen"
+    awk 'BEGIN { RS = "\r?\n"; ORS = "\r\n" }
+         /^\[/ { drin = (tolower($0) == "[file]") }
+         drin && /^Demo=/ { next }
+         { print }
+         drin && !gesetzt { print "Demo=1"; gesetzt = 1 }
+         END { if (!gesetzt) { print "[File]"; print "Demo=1" } }' "$einstellungen" > "$einstellungen.neu$$"
+    mv -f "$einstellungen.neu$$" "$einstellungen"
+    exec "$root/bin/korvat1610" "$projekt"
+  fi
+  exec "$root/bin/korvat1610"
 fi
 "$root/bin/korvat1610" "$projekt" -CALC
 echo "Neu berechnet: $projekt"
