@@ -15,6 +15,7 @@
 #include "grid/Dialog_Antwort.h"
 #include "grid/widgets/Grid_Werkzeuge.h"
 #include "print/widgets/Berechnung_Form.h"
+#include "print/widgets/Druck_Dialog.h"
 #include "print/widgets/Qt_Druck_Dialog_Dienst.h"
 #include "print/widgets/Schichten_Form.h"
 #include "strangimport/widgets/Rohrtypen_Form.h"
@@ -55,7 +56,12 @@ Druck_Dialog_Dienst& Druck_Leiste::Druck_Dialog()
         // Where its controls stand once it is shown (tests of the real program).
         if (!f_.Geometrie_Log().isEmpty())
             dialog_->Bei_Anzeige = [this](QWidget& d) {
-                Geometrie_Log_Folgen(&d, f_.Geometrie_Log() + QStringLiteral(".Druck_Dialog"));
+                // Whether its pages are being composed, and what its fields show.
+                auto* dialog = dynamic_cast<::Druck_Dialog*>(&d);
+                Geometrie_Log_Folgen(&d, f_.Geometrie_Log() + QStringLiteral(".Druck_Dialog"), [dialog] {
+                    const bool läuft = dialog && dialog->Modell().Komponiert();
+                    return QStringList{QStringLiteral("Komposition\t") + QString::number(läuft ? 1 : 0)};
+                });
             };
     }
     dialog_->Massen_Datei = k_.Dokument.Daten().Massen_Datei;

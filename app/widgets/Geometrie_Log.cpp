@@ -9,6 +9,8 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSaveFile>
@@ -21,13 +23,29 @@
 
 namespace {
 
+// What the log says below its first line; with texte, what the window's
+// text fields and labels show.
+QString Log_Inhalt(QWidget* fenster, bool fokus_gegeben, const QStringList& zeilen, bool texte);
+// The log written beside datei and renamed over it.
+bool Log_Schreiben(const QString& datei, int stand, int seite, const QString& inhalt);
+
 // Writes the log of its window after each show, move and resize, once the
-// events of the moment have run.
+// events of the moment have run; with the window's own lines, also whenever
+// they, a text it shows or its focus changed (looked at every 100 ms, as a
+// message box may stand over the window meanwhile).
 class Log_Folger : public QObject {
 public:
-    Log_Folger(QWidget* fenster, QString datei) : QObject(fenster), fenster_(fenster), datei_(std::move(datei))
+    Log_Folger(QWidget* fenster, QString datei, std::function<QStringList()> zeilen)
+        : QObject(fenster), fenster_(fenster), datei_(std::move(datei)), zeilen_(std::move(zeilen))
     {
         fenster->installEventFilter(this);
+        if (zeilen_) {
+            auto* blick = new QTimer(this);
+            connect(blick, &QTimer::timeout, this, [this] {
+                if (fenster_->isVisible() && Inhalt() != geschrieben_) Schreiben();
+            });
+            blick->start(100);
+        }
     }
 
     bool eventFilter(QObject* o, QEvent* e) override
@@ -37,19 +55,27 @@ public:
             geplant_ = true;
             QTimer::singleShot(0, this, [this] {
                 geplant_ = false;
-                if (fenster_->isVisible()) Geometrie_Log_Schreiben(fenster_, datei_, ++stand_);
+                if (fenster_->isVisible()) Schreiben();
             });
         }
         return false;
     }
 
 private:
+    QString Inhalt() const { return Log_Inhalt(fenster_, true, zeilen_ ? zeilen_() : QStringList(), bool(zeilen_)); }
+    void Schreiben()
+    {
+        geschrieben_ = Inhalt();
+        Log_Schreiben(datei_, ++stand_, 0, geschrieben_);
+    }
+
     QWidget* fenster_;
     QString datei_;
+    std::function<QStringList()> zeilen_;
+    QString geschrieben_;
     int stand_ = 0;
     bool geplant_ = false;
 };
-
 
 void Zeile(QTextStream& out, const QString& name, const QRect& r, bool visible, bool enabled)
 {
@@ -91,12 +117,16 @@ QString Fokus_Name(const QWidget* fenster)
     return QString();
 }
 
-}  // namespace
-
-bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand, int seite, bool fokus_gegeben,
-                             const QStringList& zeilen)
+// A text as one field of a line: its tabs and line ends as blanks.
+QString Feld(QString text)
 {
-    if (!fenster || datei.isEmpty()) return false;
+    for (QChar& c : text)
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) c = QLatin1Char(' ');
+    return text;
+}
+
+QString Log_Inhalt(QWidget* fenster, bool fokus_gegeben, const QStringList& zeilen, bool texte)
+{
     // Each name once: a shown control wins over a hidden one of the same
     // name (a toolbar rebuilt leaves its old buttons behind until they go).
     struct Eintrag {
@@ -116,7 +146,7 @@ bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand, 
     };
     merken(fenster->objectName().isEmpty() ? QStringLiteral("Fenster") : fenster->objectName(),
            QRect(fenster->mapToGlobal(QPoint(0, 0)), fenster->size()), fenster->isVisible(), fenster->isEnabled());
-    QStringList listen;
+    QStringList listen, gezeigt;
     for (QWidget* w : fenster->findChildren<QWidget*>()) {
         // A list's rows, by the name of the control that holds it.
         if (auto* view = qobject_cast<QAbstractItemView*>(w); view && view->model()) {
@@ -130,6 +160,16 @@ bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand, 
         const QString name = Name_Von(w);
         if (name.isEmpty() || name.startsWith(QStringLiteral("qt_")) || qobject_cast<QMenu*>(w)) continue;
         merken(name, Auf_Bildschirm(w, w->rect()), w->isVisible(), w->isEnabled());
+        // What a label or a text field shows (a field's own edit, the
+        // screen's text, as the user reads it).
+        if (texte) {
+            if (auto* label = qobject_cast<QLabel*>(w)) {
+                gezeigt << QStringLiteral("Text\t") + name + QLatin1Char('\t') + Feld(label->text());
+            } else if (qobject_cast<Ole_Control*>(w)) {
+                auto* edit = w->findChild<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly);
+                if (edit) gezeigt << QStringLiteral("Text\t") + name + QLatin1Char('\t') + Feld(edit->text());
+            }
+        }
         if (auto* strip = qobject_cast<Tab_Control*>(w)) {
             for (int32_t i = 1; i <= strip->get_Tab_Count(); ++i) {
                 const Tab_Record& t = strip->State().Tab(i);
@@ -169,23 +209,41 @@ bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand, 
             }
         }
     }
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
-    QTextStream out(&f);
-    out.setEncoding(QStringConverter::Utf8);
-    out << "Stand\t" << stand << '\t' << seite << '\n';
+    QString inhalt;
+    QTextStream out(&inhalt);
     out << "Fokus\t" << (fokus_gegeben ? Fokus_Name(fenster) : QString()) << '\n';
     for (const QString& zeile : zeilen) out << zeile << '\n';
     for (const QString& zeile : listen) out << zeile << '\n';
+    for (const QString& zeile : gezeigt) out << zeile << '\n';
     for (const QString& name : reihe) {
         const Eintrag& e = einträge[name];
         Zeile(out, name, e.r, e.visible, e.enabled);
     }
     out.flush();
+    return inhalt;
+}
+
+bool Log_Schreiben(const QString& datei, int stand, int seite, const QString& inhalt)
+{
+    QSaveFile f(datei);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
+    QTextStream out(&f);
+    out.setEncoding(QStringConverter::Utf8);
+    out << "Stand\t" << stand << '\t' << seite << '\n' << inhalt;
+    out.flush();
     return f.commit();
 }
 
-void Geometrie_Log_Folgen(QWidget* fenster, const QString& datei)
+}  // namespace
+
+bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand, int seite, bool fokus_gegeben,
+                             const QStringList& zeilen)
 {
-    if (fenster && !datei.isEmpty()) new Log_Folger(fenster, datei);
+    if (!fenster || datei.isEmpty()) return false;
+    return Log_Schreiben(datei, stand, seite, Log_Inhalt(fenster, fokus_gegeben, zeilen, false));
+}
+
+void Geometrie_Log_Folgen(QWidget* fenster, const QString& datei, std::function<QStringList()> zeilen)
+{
+    if (fenster && !datei.isEmpty()) new Log_Folger(fenster, datei, std::move(zeilen));
 }

@@ -20,6 +20,7 @@
 // tab strip as "<strip>.Tab<n>". Each name once; a shown control wins.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QWidget;
 
@@ -32,5 +33,8 @@ bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand =
 // For a window other than the main one: writes the log once the window is
 // shown and again, with the next running number, whenever it moves or
 // changes size; a window manager places a window (below its title bar) only
-// after it is shown.
-void Geometrie_Log_Folgen(QWidget* fenster, const QString& datei);
+// after it is shown. With zeilen, the window's own lines follow the focus
+// line, then for each named label and text field what it shows ("Text",
+// name, text), and the log is written anew whenever any of that or the
+// focus changes, also while a message box stands over the window.
+void Geometrie_Log_Folgen(QWidget* fenster, const QString& datei, std::function<QStringList()> zeilen = {});

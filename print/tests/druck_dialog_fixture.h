@@ -3,6 +3,7 @@
 // "KORVAT PDF" alone and its definitions in the folder's DDUVO subfolder:
 // what the dialog's model and its window are tested on.
 #include "common/Message.h"
+#include "common/tests/watched_messages.h"
 #include "print/Druck_Dialog_Modell.h"
 
 #include <QTemporaryDir>
@@ -14,7 +15,7 @@ protected:
     QTemporaryDir dir;
     Druck_Zustand z;
     Beschriebene_Drucker drucker{{KORVAT_PDF_Drucker()}};
-    Scripted_Messages messages;
+    Watched_Messages messages;
     std::unique_ptr<Druck_Dialog_Modell> m;
     QString protokoll;
 

@@ -21,6 +21,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <algorithm>
 
 namespace {
 
@@ -344,6 +345,11 @@ void Druck_Dialog::Abmessungen_Setzen(int y)
                                    QStringLiteral("Aktueller Ausgabebereich"));
     seitenanzahl_ = Beschriftung(QStringLiteral("Seitenanzahl:"), QRect(Links, y + 80, Breite, 18),
                                  QStringLiteral("Anzeige der gesamten Seitenanzahl"));
+    ausgabegröße_->setObjectName(QStringLiteral("Ausgabegröße"));
+    akt_druckbereich_->setObjectName(QStringLiteral("akt_Druckbereich"));
+    max_bereich_->setObjectName(QStringLiteral("max_Bereich"));
+    ausgabebereich_->setObjectName(QStringLiteral("Ausgabebereich"));
+    seitenanzahl_->setObjectName(QStringLiteral("Seitenanzahl"));
 }
 
 void Druck_Dialog::Seiten_Setzen()
@@ -442,9 +448,12 @@ void Druck_Dialog::Liste_Füllen(UVO_2013_List_* liste, const std::vector<Listen
 void Druck_Dialog::Verbinden()
 {
     // A click handed to the model; the window then shows the model's state.
+    // A click while a number box's range message is still to come (the box
+    // was left by this very click) is not taken: the message comes first, as
+    // it stands over what was typed, and the box takes the bound.
     auto klick = [this](Switch_Control* c, std::function<void()> tun) {
         connect(c, &Switch_Control::Click, this, [this, tun] {
-            tun();
+            if (!Meldung_Steht_Aus()) tun();
             Anzeige_Zeigen();
         });
     };
@@ -455,7 +464,7 @@ void Druck_Dialog::Verbinden()
                      std::function<void(int32_t, int32_t)> klick) {
         connect(l, &UVO_2013_List_::OpenList, this, [this, l, öffnen] { Liste_Füllen(l, öffnen()); });
         connect(l, &UVO_2013_List_::Click, this, [this, klick](QString&, int32_t& daten, int32_t& index) {
-            klick(daten, index);
+            if (!Meldung_Steht_Aus()) klick(daten, index);
             Anzeige_Zeigen();
         });
         connect(l, &UVO_2013_List_::ReturnPress, this, [this, name] { Fokus_Nach(m_.Return_Ziel(name)); });
@@ -504,6 +513,15 @@ void Druck_Dialog::Verbinden()
         });
         rückkehr(ränder_[i], ränder_[i]->objectName());
     }
+    // A box left with a number beyond its bound tells so first: the model
+    // takes the bound once the message is closed, not as the box is left.
+    for (UVO_2013_TextSpin_* feld : Zahlenfelder())
+        feld->On_Leave_Checked = [this, feld] {
+            // Closed meanwhile, the dialog has stored what it took.
+            if (!isVisible()) return;
+            Zahl_Übernehmen(feld);
+            Anzeige_Zeigen();
+        };
     klick(alle_, [this] {
         m_.alle_Seiten_Click();
     });
@@ -550,15 +568,12 @@ void Druck_Dialog::Fokus_Wechsel(QWidget* alt, QWidget* neu)
     if (von == nach) return;
     m_.Aktives_Steuerelement = nach;
     bool geändert = false;
-    if (von == QStringLiteral("Copies")) {
-        m_.Copies_LostFocus(Str_Val(copies_->Text()));
+    // A box whose range check is open (its message open, or due once the
+    // move is over) is taken when the message has been closed.
+    if (UVO_2013_TextSpin_* feld = Zahlenfeld(von); feld && !feld->Range_Check_Open()) {
+        Zahl_Übernehmen(feld);
         geändert = true;
     }
-    for (int i = 0; i < 4; ++i)
-        if (von == ränder_[i]->objectName()) {
-            m_.Rand_LostFocus(i, Str_Val(ränder_[i]->Text()));
-            geändert = true;
-        }
     for (int i = 0; i < 4; ++i) {
         if (von == titel_[i]->objectName()) {
             titel_[i]->Let_Text(m_.Text_LostFocus(i + 1, titel_[i]->Text()));
@@ -576,6 +591,31 @@ void Druck_Dialog::Fokus_Wechsel(QWidget* alt, QWidget* neu)
     if (geändert) Anzeige_Zeigen();
 }
 
+std::array<UVO_2013_TextSpin_*, 5> Druck_Dialog::Zahlenfelder() const
+{
+    return {copies_, ränder_[0], ränder_[1], ränder_[2], ränder_[3]};
+}
+
+UVO_2013_TextSpin_* Druck_Dialog::Zahlenfeld(const QString& name) const
+{
+    for (UVO_2013_TextSpin_* feld : Zahlenfelder())
+        if (!name.isEmpty() && name == feld->objectName()) return feld;
+    return nullptr;
+}
+
+void Druck_Dialog::Zahl_Übernehmen(UVO_2013_TextSpin_* feld)
+{
+    if (feld == copies_) m_.Copies_LostFocus(Str_Val(copies_->Text()));
+    for (int i = 0; i < 4; ++i)
+        if (feld == ränder_[i]) m_.Rand_LostFocus(i, Str_Val(feld->Text()));
+}
+
+bool Druck_Dialog::Meldung_Steht_Aus() const
+{
+    const auto felder = Zahlenfelder();
+    return std::any_of(felder.begin(), felder.end(), [](UVO_2013_TextSpin_* f) { return f->Range_Check_Open(); });
+}
+
 void Druck_Dialog::Anzeige_Zeigen()
 {
     if (!geladen_) return;
@@ -586,9 +626,15 @@ void Druck_Dialog::Anzeige_Zeigen()
     tip("Drucker", a.Drucker_Tip);
     port_->Let_Text(a.Port);
     tip("Port", a.Port_Tip);
+    // A number box the user is in, or whose range message is open or due,
+    // keeps what it shows: what is typed, and the bound once the message
+    // is closed.
+    auto frei = [this](UVO_2013_TextSpin_* feld) {
+        return !feld->Range_Check_Open() && Name_Von(QApplication::focusWidget()) != feld->objectName();
+    };
     max_copies_->setText(a.max_Copies);
     copies_->Let_max(a.Copies_Max);
-    copies_->Let_Text(QString::number(a.Copies));
+    if (frei(copies_)) copies_->Let_Text(QString::number(a.Copies));
     copies_->Let_Enabled(a.Copies_Enabled);
     orientierung_->Let_SwitchState(a.Orientierung);
     color_->Let_SwitchState(a.Color);
@@ -606,8 +652,7 @@ void Druck_Dialog::Anzeige_Zeigen()
     umgekehrt_->Let_Value(a.umgekehrte_Ausgabe);
     const QString* ränder[] = {&a.R_links, &a.R_rechts, &a.R_oben, &a.R_unten};
     for (int i = 0; i < 4; ++i)
-        if (QApplication::focusWidget() == nullptr || Name_Von(QApplication::focusWidget()) != ränder_[i]->objectName())
-            ränder_[i]->Let_Text(Str_Format_Dec(Str_Val(*ränder[i]), 1));
+        if (frei(ränder_[i])) ränder_[i]->Let_Text(Str_Format_Dec(Str_Val(*ränder[i]), 1));
     ausgabegröße_->setText(a.Ausgabegröße);
     akt_druckbereich_->setText(a.akt_Druckbereich);
     max_bereich_->setText(a.max_Bereich);

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPointer>
+#include <array>
 #include <atomic>
 #include <functional>
 #include <map>
@@ -81,6 +82,16 @@ private:
     UVO_2013_Line_* Gruppe(const QString& caption, const QRect& px);
     void Verbinden();
     void Fokus_Wechsel(QWidget* alt, QWidget* neu);
+    // The number boxes whose number the model takes as they are left: the
+    // copies and the four margins.
+    std::array<UVO_2013_TextSpin_*, 5> Zahlenfelder() const;
+    // The box named so among them; null for another control.
+    UVO_2013_TextSpin_* Zahlenfeld(const QString& name) const;
+    // Hands the box's number to the model.
+    void Zahl_Übernehmen(UVO_2013_TextSpin_* feld);
+    // A number box's range message is open or due: the dialog takes no
+    // click until it has been closed.
+    bool Meldung_Steht_Aus() const;
     QString Name_Von(QWidget* w) const;
     void Fokus_Nach(const QString& name);
     void Liste_Füllen(UVO_2013_List_* liste, const std::vector<Listen_Eintrag>& einträge);

@@ -301,23 +301,29 @@ class Sitzung:
     def orte_lesen(self, proc):
         """The controls' places of the log's last write: {name: (x, y, w, h, visible, enabled)};
         proc.haltung: the line and section the section page shows; proc.zeilen: the lists' row
-        counts by their controls' names."""
-        orte, stand, seite, fokus, haltung, zeilen = {}, 0, 0, "", (0, 0), {}
+        counts by their controls' names; proc.texte: what the named labels and text fields show,
+        where the window's log tells it; proc.angaben: the window's other lines of one value,
+        {key: value}."""
+        orte, stand, seite, fokus, haltung, zeilen, texte, angaben = {}, 0, 0, "", (0, 0), {}, {}, {}
         for zeile in lies(proc.geometrie_log).decode("utf-8").splitlines():
             teile = zeile.split("\t")
             if len(teile) == 3 and teile[0] == "Stand":
                 stand, seite = int(teile[1]), int(teile[2])
             elif len(teile) == 3 and teile[0] == "Zeilen":
                 zeilen[teile[1]] = int(teile[2])
+            elif len(teile) == 3 and teile[0] == "Text":
+                texte[teile[1]] = teile[2]
             elif len(teile) == 2 and teile[0] == "Fokus":
                 fokus = teile[1]
             elif len(teile) == 3 and teile[0] == "Haltung":
                 haltung = (int(teile[1]), int(teile[2]))
+            elif len(teile) == 2:
+                angaben[teile[0]] = teile[1]
             elif len(teile) == 7:
                 name, x, y, b, h, sichtbar, an = teile
                 orte[name] = (int(x), int(y), int(b), int(h), sichtbar == "1", an == "1")
         proc.orte, proc.stand, proc.seite, proc.fokus, proc.haltung = orte, stand, seite, fokus, haltung
-        proc.zeilen = zeilen
+        proc.zeilen, proc.texte, proc.angaben = zeilen, texte, angaben
         return orte
 
     def hauptfenster(self, proc):

@@ -2,6 +2,7 @@
 // A form with manual timers, a cursor the test moves and scripted messages,
 // and entry controls placed on it as a host places them.
 #include "common/Message.h"
+#include "common/tests/watched_messages.h"
 #include "hosting/Control_Site.h"
 #include "hosting/Ole_Form.h"
 
@@ -12,17 +13,6 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
-
-// Scripted messages that let a test look at the window while one is open.
-class Watched_Messages : public Scripted_Messages {
-public:
-    std::function<void(const QString& title)> While_Open;
-    QString Ask(int32_t style, const QString& prompt, const QString& title) override
-    {
-        if (While_Open) While_Open(title);
-        return Scripted_Messages::Ask(style, prompt, title);
-    }
-};
 
 class Entry_Fixture : public ::testing::Test {
 protected:

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <limits>
+#include <utility>
 
 Text_Control::Text_Control(Entry_Module& module, QWidget* parent) : Entry_Body(parent), module_(module)
 {
@@ -475,6 +476,9 @@ void Text_Control::UserControl_ExitFocus()
     leave_checked_ = false;
     leave_applied_ = {};
     if (!applied.Any()) return;
+    // A host that waits for the message takes the value when it is closed.
+    leave_message_due_ =
+        Messages() && ((applied.min && rules_.min_ShowMSG) || (applied.max && rules_.max_ShowMSG));
     QMetaObject::invokeMethod(
         this,
         [this, applied] {
@@ -484,6 +488,8 @@ void Text_Control::UserControl_ExitFocus()
             in_rules_ = true;
             ::After_Leave(*edit_, rules, Messages(), applied, [this] { After_Range_Message(); });
             in_rules_ = false;
+            if (!std::exchange(leave_message_due_, false)) return;
+            if (On_Leave_Checked) On_Leave_Checked();
         },
         Qt::QueuedConnection);
 }

@@ -109,6 +109,17 @@ public:
     bool Grenzbereich_Input();
     virtual void Redraw_Button();
 
+    // A range check of the box is under way: its message is open, or due
+    // because the box was left with a number beyond a bound. The field's
+    // text stands once it has ended; meanwhile a host writes nothing into
+    // the box and takes nothing from it.
+    bool Range_Check_Open() const { return in_rules_ || leave_message_due_; }
+    // Runs when the message of a bound the box was left with has been
+    // closed, the bound shown and, with HoldFocusAfterRange, the focus back
+    // in the box: a host that took nothing while the check was open takes
+    // the box's value now.
+    std::function<void()> On_Leave_Checked;
+
 signals:
     void Click();
     void DblClick();
@@ -202,5 +213,7 @@ private:
     // before the application tells anyone of the move); what it applied.
     bool leave_checked_ = false;
     Bounds_Applied leave_applied_;
+    // The leave applied a bound whose message is still to be closed.
+    bool leave_message_due_ = false;
     int layout_count_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "print/widgets/Qt_Druck_Dialog_Dienst.h"
 #include "print/widgets/Qt_Drucker_Dienst.h"
 #include "print/tests/druck_dialog_fixture.h"
+#include "testing/Test_Ausgabe.h"
 #include "controls/entry/spin/UVO_2013_TextSpin.h"
 #include "controls/tab2/UVO_2013_Tab2.h"
 #include "common/widgets/Rahmen.h"
@@ -18,6 +19,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QProcess>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QLabel>
 #include <QMouseEvent>
@@ -589,6 +591,112 @@ TEST_F(Zahlenfelder, AbwärtsBeiNullMeldetUndBehältDenFokus)
         // The next digit lands in this box, over the selected bound.
         Taste(f->XP_Text(), '7', QStringLiteral("7"));
         EXPECT_EQ(f->Text(), QStringLiteral("7"));
+    }
+}
+
+// A margin over its bound, however the box is left (Tab, Enter, a click into
+// another margin), is told over the number typed: while the message is open
+// the box shows it and the margin, the output area and the pages stay as
+// they were, though the message runs the events as a message box of the
+// desktop does (the composition's reports among them); once it is closed
+// the box shows the bound, the margin is the bound and the pages are
+// composed for it.
+TEST_F(Zahlenfelder, DieMeldungStehtÜberDemGetipptenUndDieGrenzeFolgtIhr)
+{
+    auto* bereich = d->findChild<QLabel*>(QStringLiteral("Ausgabebereich"));
+    ASSERT_NE(bereich, nullptr);
+    // A4 across on the PDF printer at 600 dpi: the sheet in whole dots,
+    // 297 mm = 7016 dots = 297.0107 mm by 210 mm = 4961 dots = 210.0157 mm;
+    // out of reach 1/6 inch = 100 dots = 4.2333 mm left and top, and what
+    // the 297 - 2 x 4.2333 by 210 - 2 x 4.2333 mm printable leave right
+    // (4.2440) and bottom (4.2490). Margins of 0: 297.0107 - 4.2440 - 4.2333
+    // = 288.53 by 210.0157 - 4.2490 - 4.2333 = 201.53. A margin of 1000 mm:
+    // left 297.0107 - 4.2440 - 1000 = -707.23, right 297.0107 - 1000 - 4.2333
+    // = -707.22, top 210.0157 - 4.2490 - 1000 = -794.23, bottom
+    // 210.0157 - 1000 - 4.2333 = -794.22.
+    const QString frei = QStringLiteral("Ausgabebereich: 288.53 x 201.53");
+    const QString mit_rand[] = {
+        QStringLiteral("Ausgabebereich: -707.23 x 201.53"), QStringLiteral("Ausgabebereich: -707.22 x 201.53"),
+        QStringLiteral("Ausgabebereich: 288.53 x -794.23"), QStringLiteral("Ausgabebereich: 288.53 x -794.22")};
+    ASSERT_EQ(bereich->text(), frei);
+    float* rand[] = {&z.Druck_Rand_Links, &z.Druck_Rand_Rechts, &z.Druck_Rand_Oben, &z.Druck_Rand_Unten};
+    const char* namen[] = {"R_links", "R_rechts", "R_oben", "R_unten"};
+    enum class Weg { Tab, Enter, Klick };
+    struct Fall {
+        int feld;
+        Weg weg;
+    };
+    std::vector<Fall> fälle;
+    for (int i = 0; i < 4; ++i)
+        for (Weg w : {Weg::Tab, Weg::Enter, Weg::Klick}) fälle.push_back({i, w});
+    for (const Fall& f : fälle) {
+        const QString name = QString::fromLatin1(namen[f.feld]);
+        SCOPED_TRACE(name.toStdString() + (f.weg == Weg::Tab ? " Tab" : f.weg == Weg::Enter ? " Enter" : " Klick"));
+        UVO_2013_TextSpin_* feld = Feld(namen[f.feld]);
+        struct Stand {
+            QString gezeigt, bereich;
+            float rand = -1;
+            bool kein_platz = false;
+            int kompositionen = 0;
+            bool fokus_in_meldung = false;
+        } offen;
+        messages.Clear_Log();
+        messages.While_Open = [&](const QString&) {
+            QWidget meldung;
+            auto* ok = new QPushButton(QStringLiteral("OK"), &meldung);
+            meldung.show();
+            meldung.activateWindow();
+            ok->setFocus();
+            QApplication::processEvents();
+            offen.fokus_in_meldung = QApplication::focusWidget() == ok;
+            m->Warten_Auf_Ende();
+            QApplication::processEvents();
+            offen.gezeigt = feld->XP_Text()->text();
+            offen.bereich = bereich->text();
+            offen.rand = *rand[f.feld];
+            offen.kein_platz = m->Anzeige.Banner_Text == Druck_Anzeige::Kein_Platz_Text;
+            offen.kompositionen = m->Kompositionen();
+            meldung.close();
+            d->activateWindow();
+            QApplication::processEvents();
+        };
+        const int vorher = m->Kompositionen();
+        Tippen(namen[f.feld], QStringLiteral("1500"));
+        if (f.weg == Weg::Tab)
+            Taste(feld->XP_Text(), Qt::Key_Tab, QStringLiteral("\t"));
+        else if (f.weg == Weg::Enter)
+            Taste(feld->XP_Text(), Qt::Key_Return, QStringLiteral("\r"));
+        else
+            QTest::mouseClick(Feld(f.feld == 2 ? "R_unten" : "R_oben")->XP_Text(), Qt::LeftButton);
+        QApplication::processEvents();
+        messages.While_Open = nullptr;
+        m->Warten_Auf_Ende();
+        QApplication::processEvents();
+        EXPECT_EQ(Titel(), std::vector<QString>{QStringLiteral("Maximaler Eingabewert überschritten")});
+        EXPECT_TRUE(offen.fokus_in_meldung);
+        EXPECT_EQ(offen.gezeigt, QStringLiteral("1500.0"));
+        EXPECT_EQ(offen.rand, 0.0f);
+        EXPECT_EQ(offen.bereich, frei);
+        EXPECT_FALSE(offen.kein_platz);
+        EXPECT_EQ(offen.kompositionen, vorher);
+        EXPECT_EQ(feld->XP_Text()->text(), QStringLiteral("1000.0"));
+        EXPECT_EQ(*rand[f.feld], 1000.0f);
+        EXPECT_EQ(bereich->text(), mit_rand[f.feld]);
+        // No room left on the sheet: the preview tells so.
+        EXPECT_TRUE(m->Anzeige.Banner);
+        EXPECT_EQ(m->Anzeige.Banner_Text, Druck_Anzeige::Kein_Platz_Text);
+        // Enter moves on once the bound is in; Tab and a click leave the box
+        // holding the focus with its message.
+        if (f.weg == Weg::Enter)
+            EXPECT_NE(d->Name_Des_Fokus(), name);
+        else
+            EXPECT_EQ(d->Name_Des_Fokus(), name);
+        // The margin back to 0 for the next case.
+        Tippen(namen[f.feld], QStringLiteral("0"));
+        Taste(feld->XP_Text(), Qt::Key_Tab, QStringLiteral("\t"));
+        m->Warten_Auf_Ende();
+        QApplication::processEvents();
+        ASSERT_EQ(bereich->text(), frei);
     }
 }
 
