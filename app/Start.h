@@ -9,25 +9,17 @@
 // default button (the older-version question: "Ja", so older files are
 // converted; the save question is not asked, the project is saved). Only a
 // project that was opened completely is saved; otherwise nothing is written.
+// A section whose pipe (material and nominal width) the catalogue does not
+// hold is computed without it, as the window computes it; the run names
+// each such section on standard error and ends with Exit_Mit_Lücken once
+// the project is saved.
 #include "common/Umgebung.h"
+#include "project/Exit_Codes.h"
 
 #include <QStringList>
 #include <functional>
 
 struct Kommandozeile;
-
-// How the program ends. Each failure has its own code.
-enum Exit_Code : int {
-    Exit_OK = 0,
-    Exit_Datei_Fehlt = 2,     // batch run without an existing project file
-    Exit_Version = 3,         // the file is newer than the program (or an older one was declined)
-    Exit_Gesperrt = 4,        // the file is held by another user or instance
-    Exit_Unlesbar = 5,        // unreadable, damaged counts, or no content
-    Exit_Speichern = 6,       // the recalculated project could not be saved
-    Exit_Umgebung = 7,        // the user folder cannot be created or written
-    Exit_Zweite_Instanz = 8,  // another interactive instance is running
-    Exit_Katalog = 10,        // the pipe catalogue (Material.txt) cannot be found or read, or names no usable pipe
-};
 
 // The window's part of a start: runs the interactive program for the command
 // line and returns its exit code.

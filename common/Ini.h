@@ -130,6 +130,20 @@ public:
     // entries, so reads give their defaults until the next refresh or reload.
     bool Load(const QString& file, int slot);
     bool Has_Key(const QString& entry_key, int slot) const;
+    // Whether file (loaded into slot as for a read) holds a section of this
+    // name, with or without entries.
+    bool Has_Section(const QString& section, const QString& file, int slot);
+
+    // How file (loaded into slot as for a read) ends, for telling a file
+    // cut short from a whole one.
+    struct File_End {
+        QString Last_Section;   // the section whose header comes last; empty: none
+        // The last line has no line end and stops where no whole line
+        // does: a header without its "]", or a text that is neither an
+        // entry (no "="), blank nor a comment.
+        bool Line_Cut = false;
+    };
+    File_End End_Of(const QString& file, int slot);
     // True when the slot's last load failed (file missing or unreadable).
     bool Load_Failed(int slot) const;
 

@@ -681,6 +681,35 @@ bool Ini_Cache::Has_Key(const QString& entry_key, int slot) const
     return false;
 }
 
+bool Ini_Cache::Has_Section(const QString& section, const QString& file, int slot)
+{
+    Slot_Data* s = Slot_For(file, slot);
+    if (!s) return false;
+    const Upper_Buffer sec(section);
+    return s->Find_Section(sec.View(), sec.Hash()) != Slot_Data::None;
+}
+
+Ini_Cache::File_End Ini_Cache::End_Of(const QString& file, int slot)
+{
+    File_End ende;
+    Slot_Data* s = Slot_For(file, slot);
+    if (!s || s->size == 0) return ende;
+    if (!s->chunks.empty()) {
+        const Slot_Data::Span name = s->Name_Of(s->chunks.back());
+        ende.Last_Section = Ansi_Decode(reinterpret_cast<const char*>(name.data), name.size);
+    }
+    const uchar* const data = s->Data();
+    const uchar* e = s->End();
+    if (Is_Line_End(e[-1])) return ende;
+    const uchar* b = e;
+    while (b > data && !Is_Line_End(b[-1])) --b;
+    while (b < e && *b == ' ') ++b;
+    if (b == e || *b == ';') return ende;
+    const uchar* const gesucht = std::find(b, e, *b == '[' ? uchar(']') : uchar('='));
+    ende.Line_Cut = gesucht == e;
+    return ende;
+}
+
 bool Ini_Cache::Load_Failed(int slot) const
 {
     if (slot < 0 || slot >= Slots) return false;

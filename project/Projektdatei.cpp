@@ -10,7 +10,9 @@
 #include "project/Projekt.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -68,6 +70,27 @@ QString Lesen(Ini_Cache& cache, const QString& sektion, const QString& schlüsse
 }
 
 QString Projekt_Ordner(const Projekt& projekt) { return Get_Parent_Path(projekt.Massen_Datei, QString()); }
+
+QString Abschnitt(const QString& sektion) { return QLatin1Char('[') + sektion + QLatin1Char(']'); }
+
+QString Unvollständig(const QString& was) { return QStringLiteral("Die Datei ist unvollständig: ") + was; }
+
+// Why the record of line n (current generation) is not whole, or empty:
+// every writer of this generation puts the line's count into it, as its
+// reader takes it from there; without it the file ends before the line or
+// inside its record.
+QString Strang_Unvollständig_Weil(Ini_Cache& cache, const QString& datei, int32_t n, int slot)
+{
+    const QString sektion = Strang_Sektion(n);
+    if (!cache.Has_Section(sektion, datei, slot))
+        return Unvollständig(QStringLiteral("der Abschnitt ") + Abschnitt(sektion) + QStringLiteral(" fehlt."));
+    bool gefunden = false;
+    cache.Read(sektion, QStringLiteral("Anzahl_Haltung"), datei, QString(), gefunden, slot);
+    if (!gefunden)
+        return Unvollständig(QStringLiteral("im Abschnitt ") + Abschnitt(sektion) +
+                             QStringLiteral(" fehlt die Anzahl der Haltungen."));
+    return QString();
+}
 
 }  // namespace
 
@@ -251,9 +274,13 @@ Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, co
             text = cache.Read(Strang_Sektion(n), QStringLiteral("Anzahl_Haltung"), datei, QStringLiteral("0"), gefunden,
                               Slot);
             wert = Anzahl_Wert(text);
-            // A file cut short lacks the later lines: each becomes a line of
-            // one section with its defaults, since every line has a section.
-            if (!gefunden && n > 1) wert = 1;
+            // The first record the file lacks is named: one of the lines
+            // before, or this line's.
+            if (!gefunden) {
+                const std::vector<int32_t> davor(plan.Anzahl_Haltung.begin(), plan.Anzahl_Haltung.end());
+                const QString grund = Projektdatei_Unvollständig_Weil(cache, datei, true, davor, Slot);
+                return beschädigt(grund.isEmpty() ? Strang_Unvollständig_Weil(cache, datei, n, Slot) : grund);
+            }
         }
         if (n == 1 && wert < 1) {
             // Nothing usable: the file opens as a new project under its name.
@@ -271,8 +298,152 @@ Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, co
                               QString::number(Projektdatei_Max_Haltungen) + QStringLiteral(" Haltungen."));
         plan.Anzahl_Haltung.push_back(anzahl);
     }
+    const std::vector<int32_t> haltungen(plan.Anzahl_Haltung.begin(), plan.Anzahl_Haltung.end());
+    if (const QString grund = Projektdatei_Unvollständig_Weil(cache, datei, aktuell, haltungen, Slot);
+        !grund.isEmpty())
+        return beschädigt(grund);
     plan.Ergebnis = Projektdatei_Plan::Art::Lesbar;
     return plan;
+}
+
+namespace {
+
+// A record the reader takes, by the name of its section.
+struct Datensatz {
+    enum class Art : uint8_t { Keiner, Strang, Schacht, Haltung };
+    Art art = Art::Keiner;
+    int32_t n = 0;  // the line (the old generation's shared records: 1)
+    int32_t i = 0;  // the manhole or section within it
+};
+
+Datensatz Datensatz_Von(const QString& name, bool aktuell)
+{
+    static const QRegularExpression aktuell_muster(QStringLiteral("^Strang_(\\d{1,6})(?:_(Schacht|Haltung) (\\d{1,6}))?$"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression alt_muster(QStringLiteral("^(Schacht|Haltung) (\\d{1,6})$"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    Datensatz d;
+    QString art;
+    if (aktuell) {
+        const QRegularExpressionMatch m = aktuell_muster.match(name);
+        if (!m.hasMatch()) return d;
+        d.n = m.captured(1).toInt();
+        art = m.captured(2);
+        d.i = m.captured(3).toInt();
+    } else {
+        const QRegularExpressionMatch m = alt_muster.match(name);
+        if (!m.hasMatch()) return d;
+        d.n = 1;
+        art = m.captured(1);
+        d.i = m.captured(2).toInt();
+    }
+    d.art = art.isEmpty()                                        ? Datensatz::Art::Strang
+            : art.compare(QLatin1String("Schacht"), Qt::CaseInsensitive) == 0 ? Datensatz::Art::Schacht
+                                                                                 : Datensatz::Art::Haltung;
+    return d;
+}
+
+// The first key of felder that the section davor holds and letzter lacks;
+// empty when there is none.
+template <typename R>
+QString Fehlender_Schlüssel(Ini_Cache& cache, const QString& datei, const std::vector<Feld<R>>& felder,
+                            const QString& letzter, const QString& davor, int slot)
+{
+    const Ini_Name l(letzter), d(davor);
+    QString wert;
+    for (const Feld<R>& f : felder) {
+        if (!f.Gespeichert()) continue;
+        if (cache.Read_Value(d, f.Schlüssel_Ini, datei, wert, slot) &&
+            !cache.Read_Value(l, f.Schlüssel_Ini, datei, wert, slot))
+            return f.Schlüssel;
+    }
+    return QString();
+}
+
+}  // namespace
+
+// A file cut short (a copy from a stick pulled too early, a sync that
+// stopped) would otherwise open as a smaller project, and its next save
+// would make that the project. The file is INI text in which missing keys
+// and sections have always been allowed (older generations wrote fewer
+// keys, hand-made files hold only some), so a cut is judged only by what
+// no whole file of any generation shows:
+// - A record its own counts name is absent. Every writer writes the
+//   records its counts name, in order; a cut drops everything after it,
+//   so this catches a cut anywhere before the last record.
+// - The last line stops part-way: no whole line, written or typed, is a
+//   header without "]" or a text without "=". A whole file without a
+//   final line end ends in a whole line and opens.
+// - A line's record (current generation) lacks its count of sections.
+// - The last record, a manhole or a section, lacks a key that the record
+//   of its kind before it holds. All records of a file come from one save
+//   by one writer, which writes the same keys for every record of a kind; a
+//   cut inside the last record drops its later keys. Comparing with the
+//   file's own record keeps this true for every generation, whatever keys
+//   it wrote. (A file ends with a line's record only where that line has
+//   no section: the count above holds it.)
+// What cannot be told from a whole file: a cut inside the value of the
+// file's very last key, and a cut at a line end inside the only section
+// record of a project of one section (nothing to compare it with).
+QString Projektdatei_Unvollständig_Weil(Ini_Cache& cache, const QString& datei, bool aktuell,
+                                         const std::vector<int32_t>& haltungen, int slot)
+{
+    // The old generation's lines share the records of its first.
+    const int32_t stränge = aktuell ? static_cast<int32_t>(haltungen.size()) : std::min<int32_t>(1, static_cast<int32_t>(haltungen.size()));
+    auto anzahl = [&](int32_t n) { return haltungen[static_cast<std::size_t>(n - 1)]; };
+    auto fehlt = [&](const QString& sektion) {
+        return cache.Has_Section(sektion, datei, slot)
+                   ? QString()
+                   : Unvollständig(QStringLiteral("der Abschnitt ") + Abschnitt(sektion) + QStringLiteral(" fehlt."));
+    };
+    for (int32_t n = 1; n <= stränge; ++n) {
+        if (aktuell)
+            if (QString grund = Strang_Unvollständig_Weil(cache, datei, n, slot); !grund.isEmpty()) return grund;
+        for (int32_t i = 1; anzahl(n) >= 1 && i <= anzahl(n) + 1; ++i)
+            if (QString grund = fehlt(Schacht_Sektion(aktuell, n, i)); !grund.isEmpty()) return grund;
+        for (int32_t i = 1; i <= anzahl(n); ++i)
+            if (QString grund = fehlt(Haltung_Sektion(aktuell, n, i)); !grund.isEmpty()) return grund;
+    }
+
+    const Ini_Cache::File_End ende = cache.End_Of(datei, slot);
+    if (ende.Line_Cut) return Unvollständig(QStringLiteral("ihre letzte Zeile bricht ab."));
+
+    // The last record, when the counts name it, against the one of its kind
+    // written before it.
+    const Datensatz d = Datensatz_Von(ende.Last_Section, aktuell);
+    if (d.art == Datensatz::Art::Keiner || d.n < 1 || d.n > stränge) return QString();
+    // The last line before n with sections.
+    auto davor_strang = [&](int32_t n) {
+        for (int32_t m = n - 1; m >= 1; --m)
+            if (anzahl(m) >= 1) return m;
+        return 0;
+    };
+    QString fehlender, davor;
+    switch (d.art) {
+    case Datensatz::Art::Schacht:
+        if (d.i < 1 || anzahl(d.n) < 1 || d.i > anzahl(d.n) + 1) return QString();
+        if (d.i > 1)
+            davor = Schacht_Sektion(aktuell, d.n, d.i - 1);
+        else if (const int32_t m = davor_strang(d.n); m > 0)
+            davor = Schacht_Sektion(aktuell, m, anzahl(m) + 1);
+        if (!davor.isEmpty())
+            fehlender = Fehlender_Schlüssel(cache, datei, Schacht_Felder(), Schacht_Sektion(aktuell, d.n, d.i), davor, slot);
+        break;
+    case Datensatz::Art::Haltung:
+        if (d.i < 1 || d.i > anzahl(d.n)) return QString();
+        if (d.i > 1)
+            davor = Haltung_Sektion(aktuell, d.n, d.i - 1);
+        else if (const int32_t m = davor_strang(d.n); m > 0)
+            davor = Haltung_Sektion(aktuell, m, anzahl(m));
+        if (!davor.isEmpty())
+            fehlender = Fehlender_Schlüssel(cache, datei, Haltung_Felder(), Haltung_Sektion(aktuell, d.n, d.i), davor, slot);
+        break;
+    case Datensatz::Art::Strang:  // held by its count above
+    case Datensatz::Art::Keiner: break;
+    }
+    if (fehlender.isEmpty()) return QString();
+    return Unvollständig(QStringLiteral("ihrem letzten Abschnitt ") + Abschnitt(ende.Last_Section) +
+                         QStringLiteral(" fehlt der Eintrag '") + fehlender + QStringLiteral("'."));
 }
 
 namespace {

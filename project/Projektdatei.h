@@ -85,9 +85,10 @@ QString Projektdatei_Nicht_Lesbar_Weil(const QString& datei);
 // replaced.
 struct Projektdatei_Plan {
     enum class Art {
-        Lesbar,       // lines and counts are sound
+        Lesbar,       // lines and counts are sound, and the file holds what they name
         Ohne_Inhalt,  // the first line has no section: opens as a new project
-        Beschädigt,   // a count is out of range, or all together exceed Projektdatei_Max_Haltungen
+        Beschädigt,   // a count is out of range, all together exceed Projektdatei_Max_Haltungen,
+                      // or the file ends before what its counts name (Projektdatei_Unvollständig_Weil)
     };
     Art Ergebnis = Art::Ohne_Inhalt;
     bool Aktuelle_Generation = true;
@@ -98,9 +99,23 @@ struct Projektdatei_Plan {
 // Reads the counts of datei (already loaded into cache slot 0) and checks
 // them: the line count within 1..Projektdatei_Max_Anzahl, every section
 // count within it too, and all sections together at most
-// Projektdatei_Max_Haltungen. Sections and manholes the counts name but the
-// file lacks are read with their defaults, as every missing key is.
+// Projektdatei_Max_Haltungen; then that the file is whole
+// (Projektdatei_Unvollständig_Weil). Keys a whole file lacks are read with
+// their defaults.
 Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, const Projektdatei_Version& version);
+
+// Why datei (loaded into cache slot) is not whole, in German, or empty when
+// it is: a file cut short (a copy or sync that stopped part-way) must not
+// be read as a smaller project. haltungen: the sections of each line as
+// the counts give them (index 0 = line 1; the old generation's lines share
+// those of line 1; a line of fewer than 1 holds none). Damaged is a file
+// - that lacks a record its counts name: a line's section (current
+//   generation, holding the line's count), a manhole or a section;
+// - whose last line stops part-way (Ini_Cache::File_End::Line_Cut);
+// - whose last record, a manhole or section the counts name, lacks a key
+//   that the record of its kind before it holds.
+QString Projektdatei_Unvollständig_Weil(Ini_Cache& cache, const QString& datei, bool aktuell,
+                                         const std::vector<int32_t>& haltungen, int slot);
 
 // Reads the lines of a planned file into projekt.Strang_Array (replaced):
 // line fields, manholes and sections with their defaults; the catalogue is

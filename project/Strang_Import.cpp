@@ -80,6 +80,13 @@ Import_Auflistung Import_Auflisten(Ini_Cache& cache, const QString& datei)
         if (s.Bezeichnung.size() > Feldtext_Max) s.Bezeichnung.truncate(Feldtext_Max);
         liste.Stränge.push_back(std::move(s));
     }
+    // A file cut short offers nothing: its last line would come without
+    // its later sections, the lines after the cut not at all.
+    std::vector<int32_t> haltungen;
+    haltungen.reserve(liste.Stränge.size());
+    for (const Import_Strang& s : liste.Stränge) haltungen.push_back(s.Anzahl_Haltung);
+    if (const QString grund = Projektdatei_Unvollständig_Weil(cache, datei, true, haltungen, Slot); !grund.isEmpty())
+        return beschädigt(grund);
     liste.Ergebnis = Import_Auflistung::Art::Lesbar;
     return liste;
 }

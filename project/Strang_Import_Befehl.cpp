@@ -8,6 +8,7 @@
 #include "common/Rueckmeldung.h"
 #include "common/Str.h"
 #include "common/Umgebung.h"
+#include "project/Exit_Codes.h"
 #include "project/Projekt.h"
 
 #include <QElapsedTimer>
@@ -90,7 +91,9 @@ Import_Ergebnis Konvertieren(Strang_Import_Umfeld& u, const QString& datei, Proj
     else if (!lauf.Beendet)
         grund = QStringLiteral("Die Konvertierung wurde nach ") +
                 QString::number(Konvertierung_Wartezeit_ms / 1000) + QStringLiteral(" Sekunden beendet.");
-    else if (lauf.Exit_Code != 0)
+    // A section without its pipe is converted and saved all the same, and
+    // the window marks it after the import as it marks every such section.
+    else if (lauf.Exit_Code != Exit_OK && lauf.Exit_Code != Exit_Mit_Lücken)
         grund = Batch_Code_Text(lauf.Exit_Code);
     if (!grund.isEmpty()) {
         Kritisch(u, Nicht_Konvertiert(datei) + grund + CRLF + CRLF + QStringLiteral("Der Import wird abgebrochen!"),
@@ -115,19 +118,19 @@ Import_Ergebnis Konvertieren(Strang_Import_Umfeld& u, const QString& datei, Proj
 QString Batch_Code_Text(int code)
 {
     switch (code) {
-    case 2:
+    case Exit_Datei_Fehlt:
         return QStringLiteral("Die Datei wurde nicht gefunden (Code 2).");
-    case 3:
+    case Exit_Version:
         return QStringLiteral("Die Datei wurde mit einer neueren Programm-Version geschrieben (Code 3).");
-    case 4:
+    case Exit_Gesperrt:
         return QStringLiteral("Die Datei wird von einem anderen Benutzer oder Programm bearbeitet (Code 4).");
-    case 5:
-        return QStringLiteral("Die Datei ist unlesbar, ihre Anzahlen sind beschädigt oder sie ist leer (Code 5).");
-    case 6:
+    case Exit_Unlesbar:
+        return QStringLiteral("Die Datei ist unlesbar, beschädigt, unvollständig oder leer (Code 5).");
+    case Exit_Speichern:
         return QStringLiteral("Die konvertierte Datei konnte nicht gespeichert werden (Code 6).");
-    case 7:
+    case Exit_Umgebung:
         return QStringLiteral("Der Benutzer-Ordner kann nicht angelegt oder beschrieben werden (Code 7).");
-    case 10:
+    case Exit_Katalog:
         return QStringLiteral("Die Rohr-Material-Liste \"Material.txt\" fehlt oder ist unlesbar (Code 10).");
     default:
         return QStringLiteral("Das Programm endete mit dem Code ") + QString::number(code) + QLatin1Char('.');

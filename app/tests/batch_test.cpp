@@ -11,6 +11,7 @@
 #include "project/Parameter.h"
 #include "project/Projekt.h"
 #include "project/Projektdatei.h"
+#include "testing/Gekuerzte_Projekte.h"
 #include "testing/Programm_Lauf.h"
 #include "testing/Projekt_Generator.h"
 
@@ -501,14 +502,12 @@ TEST_F(Batch_Test, PipesAndDevicesAreNotRead)
     EXPECT_TRUE(QFileInfo(null).isSymLink());
 }
 
-TEST_F(Batch_Test, AFileCutBeforeASectionHeaderOpensWithDefaultsAndIsKeptAsBackup)
+// Cut at any header after the first line's own record, a file lacks what its
+// counts name: it is refused with the damaged file's code and left as it was.
+TEST_F(Batch_Test, AFileCutBeforeASectionHeaderIsRefusedAndLeftAlone)
 {
     const QString ganz = Erzeugt(QStringLiteral("ganz.Massen"), 2, 3);
     const QByteArray text = Inhalt(ganz);
-    Projekt voll;
-    Katalog_Laden(voll);
-    ASSERT_TRUE(Lesen(voll, ganz));
-    // Every header after the first line's own block: what follows is missing.
     const qsizetype start = text.indexOf("[Strang_1]\r\n") + 1;
     ASSERT_GT(start, 0);
     int fälle = 0;
@@ -517,15 +516,83 @@ TEST_F(Batch_Test, AFileCutBeforeASectionHeaderOpensWithDefaultsAndIsKeptAsBacku
         const QString pfad = Pfad(QStringLiteral("cut%1.Massen").arg(++fälle));
         Schreiben(pfad, kurz);
         const Lauf l = Starten({pfad, QStringLiteral("-CALC")});
-        ASSERT_EQ(l.Code, Exit_OK) << kurz.right(60).toStdString() << "\n" << l.Fehler.toStdString();
-        EXPECT_EQ(Inhalt(QString(pfad).replace(QStringLiteral(".Massen"), QStringLiteral(".XXX"))), kurz);
+        EXPECT_EQ(l.Code, Exit_Unlesbar) << kurz.right(60).toStdString() << "\n" << l.Fehler.toStdString();
+        EXPECT_TRUE(l.Fehler.contains(QStringLiteral("Die Datei ist unvollständig"))) << l.Fehler.toStdString();
+        EXPECT_EQ(Inhalt(pfad), kurz);
+        EXPECT_TRUE(Begleiter(pfad).isEmpty()) << pfad.toStdString();
+    }
+    EXPECT_GT(fälle, 5);
+}
+
+// The sample cut short anywhere is refused with the damaged file's code,
+// its bytes unchanged and nothing written beside it; whole, without its
+// final line ends, or its first line as the old generation wrote it, it is
+// recalculated and saved.
+TEST_F(Batch_Test, ACutProjectIsRefusedAWholeOneIsSaved)
+{
+    const QByteArray demo = Inhalt(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"));
+    ASSERT_FALSE(demo.isEmpty());
+    int nr = 0;
+    for (const Projekt_Fassung& f : Gekürzte_Projekte(demo)) {
+        SCOPED_TRACE(f.Name.toStdString());
+        const QString pfad = Pfad(QStringLiteral("kurz%1.Massen").arg(++nr));
+        Schreiben(pfad, f.Inhalt);
+        const Lauf l = Starten({pfad, QStringLiteral("-CALC")});
+        EXPECT_EQ(l.Code, Exit_Unlesbar) << l.Fehler.toStdString();
+        EXPECT_TRUE(l.Fehler.contains(QStringLiteral("Die Datei ist unvollständig"))) << l.Fehler.toStdString();
+        EXPECT_EQ(Inhalt(pfad), f.Inhalt);
+        EXPECT_TRUE(Begleiter(pfad).isEmpty());
+    }
+    for (const Projekt_Fassung& f : Ganze_Projekte(demo)) {
+        SCOPED_TRACE(f.Name.toStdString());
+        const QString pfad = Pfad(QStringLiteral("ganz%1.Massen").arg(++nr));
+        Schreiben(pfad, f.Inhalt);
+        const Lauf l = Starten({pfad, QStringLiteral("-CALC")});
+        EXPECT_EQ(l.Code, Exit_OK) << l.Fehler.toStdString();
+        EXPECT_EQ(Inhalt(QString(pfad).replace(QStringLiteral(".Massen"), QStringLiteral(".XXX"))), f.Inhalt);
         Projekt p;
         Katalog_Laden(p);
         ASSERT_TRUE(Lesen(p, pfad));
-        EXPECT_EQ(p.Strang_Anzahl(), voll.Strang_Anzahl());
-        EXPECT_EQ(p.Strang(1).Anzahl_Haltung, voll.Strang(1).Anzahl_Haltung);
+        EXPECT_EQ(p.Strang(1).Anzahl_Haltung, 5);
     }
-    EXPECT_GT(fälle, 5);
+}
+
+// A section whose material or nominal width the catalogue lacks is computed
+// without its pipe as before and saved; the run names each such section on
+// standard error and ends with the code for a run with gaps.
+TEST_F(Batch_Test, SectionsWithoutTheirPipeAreNamedAndTheRunEndsWithItsOwnCode)
+{
+    const QString pfad = Erzeugt(QStringLiteral("l.Massen"), 1, 3);
+    QByteArray text = Inhalt(pfad);
+    auto setzen = [&text](const char* sektion, const char* schlüssel, const QByteArray& wert) {
+        const qsizetype at = text.indexOf(QByteArray("\r\n") + schlüssel + '=', text.indexOf(sektion)) + 2;
+        text.replace(at, text.indexOf("\r\n", at) - at, schlüssel + ('=' + wert));
+    };
+    setzen("[Strang_1_Haltung 2]", "Material", "XYZ");
+    setzen("[Strang_1_Haltung 3]", "Nennweite", "333");
+    Schreiben(pfad, text);
+
+    const Lauf l = Starten({pfad, QStringLiteral("-CALC")});
+    EXPECT_EQ(l.Code, Exit_Mit_Lücken) << l.Fehler.toStdString();
+    const QStringList zeilen = l.Fehler.split(QLatin1Char('\n'));
+    EXPECT_EQ(zeilen.filter(QStringLiteral("ohne Rohr gerechnet")).size(), 2) << l.Fehler.toStdString();
+    EXPECT_EQ(zeilen.filter(QStringLiteral("Haltung 2 von")).value(0).contains(QStringLiteral("Material 'XYZ'")), true)
+        << l.Fehler.toStdString();
+    EXPECT_EQ(zeilen.filter(QStringLiteral("Haltung 3 von")).value(0).contains(QStringLiteral("NW '333'")), true)
+        << l.Fehler.toStdString();
+    EXPECT_TRUE(l.Fehler.contains(QStringLiteral("2 Haltung(en) ohne Rohr"))) << l.Fehler.toStdString();
+
+    // Saved as every run saves: the old file is the backup, the sections
+    // without their pipe are marked so in the file.
+    EXPECT_EQ(Inhalt(Pfad(QStringLiteral("l.XXX"))), text);
+    Ini_Cache c;
+    const auto dn_exist = [&](int i) {
+        return c.Read(QStringLiteral("Strang_1_Haltung %1").arg(i), QStringLiteral("DN_Exist"), pfad, QString(),
+                      Ini_Cache::Projekt);
+    };
+    EXPECT_EQ(dn_exist(1), QStringLiteral("-1"));
+    EXPECT_EQ(dn_exist(2), QStringLiteral("0"));
+    EXPECT_EQ(dn_exist(3), QStringLiteral("0"));
 }
 
 TEST_F(Batch_Test, TextsLongerThanAnyRealProjectHoldsAreCutAndLogged)

@@ -71,6 +71,7 @@ protected:
             "[Strang_1_Schacht 2]\nSchacht_Beschreibung=A2\nDeckelhöhe=100\nSohlhöhe_an=97.8\n\n"
             "[Strang_1_Haltung 1]\nMaterial=STZ\nNennweite=300\nLänge=20\n\n"
             "[Strang_2]\naktiv=-1\nBezeichnung=Alt Nord\nAnzahl_Haltung=1\n\n"
+            "[Strang_2_Schacht 1]\nSchacht_Beschreibung=B1\n\n[Strang_2_Schacht 2]\nSchacht_Beschreibung=B2\n\n"
             "[Strang_2_Haltung 1]\nMaterial=STZ\nNennweite=300\nLänge=10\n");
         t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
         f.write(Ansi_Encode(t));

@@ -352,7 +352,8 @@ TEST_F(Projekt_Befehle_Test, VersionsCompareAtOneDecimal)
 TEST_F(Projekt_Befehle_Test, FilesWithoutContentOpenAsNewProjectUnderTheirName)
 {
     for (const QByteArray& inhalt : {QByteArray(), QByteArray("[File]\r\n"),
-                                     QByteArray("[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=1\r\n")}) {
+                                     QByteArray("[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=1\r\n"
+                                                "[Strang_1]\r\nAnzahl_Haltung=0\r\n")}) {
         const QString pfad = Pfad(QStringLiteral("leer.Massen"));
         Schreiben(pfad, inhalt);
         QString datei = pfad;

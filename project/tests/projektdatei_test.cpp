@@ -5,6 +5,7 @@
 #include "project/Felder.h"
 #include "project/Projekt.h"
 #include "project/Projektdatei.h"
+#include "testing/Gekuerzte_Projekte.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace projektdatei_test {
 
@@ -540,10 +543,6 @@ TEST_F(Projektdatei_Test, CountsAreCheckedBeforeAnythingIsAllocated)
         const char* Text;
         Projektdatei_Plan::Art Erwartet;
     };
-    const char* ok_linie =
-        "[Strang_1]\r\nAnzahl_Haltung=1\r\n[Strang_1_Schacht 2]\r\nV_Check=1\r\n"
-        "[Strang_1_Haltung 1]\r\naktiv=-1\r\n";
-    const std::string ok(ok_linie);
     const Fall fälle[] = {
         {"[Allgemein]\r\nStrang_Anzahl=40000\r\n", Projektdatei_Plan::Art::Beschädigt},
         {"[Allgemein]\r\nStrang_Anzahl=1e9\r\n", Projektdatei_Plan::Art::Beschädigt},
@@ -551,25 +550,25 @@ TEST_F(Projektdatei_Test, CountsAreCheckedBeforeAnythingIsAllocated)
         {"[Allgemein]\r\nStrang_Anzahl=-3\r\n", Projektdatei_Plan::Art::Beschädigt},
         // The first line without sections: a new project under the file's name.
         {"[Allgemein]\r\nStrang_Anzahl=1\r\n[Strang_1]\r\nAnzahl_Haltung=0\r\n", Projektdatei_Plan::Art::Ohne_Inhalt},
-        {"[Allgemein]\r\nStrang_Anzahl=1\r\n", Projektdatei_Plan::Art::Ohne_Inhalt},
-        // Claims 300 sections but holds one: the others take their defaults.
+        // The count names a line whose record the file lacks: cut short.
+        {"[Allgemein]\r\nStrang_Anzahl=1\r\n", Projektdatei_Plan::Art::Beschädigt},
+        // Claims 300 sections but holds one: cut short.
         {"[Allgemein]\r\nStrang_Anzahl=1\r\n[Strang_1]\r\nAnzahl_Haltung=300\r\n[Strang_1_Haltung 1]\r\naktiv=-1\r\n",
-         Projektdatei_Plan::Art::Lesbar},
+         Projektdatei_Plan::Art::Beschädigt},
         // 4 lines of 30000 sections: more than 100000 in all.
         {"[Allgemein]\r\nStrang_Anzahl=4\r\n[Strang_1]\r\nAnzahl_Haltung=30000\r\n[Strang_2]\r\nAnzahl_Haltung="
          "30000\r\n"
          "[Strang_3]\r\nAnzahl_Haltung=30000\r\n[Strang_4]\r\nAnzahl_Haltung=30000\r\n",
          Projektdatei_Plan::Art::Beschädigt},
-        // Claims two lines but the file ends before the second: it has one
-        // section with its defaults.
-        {"[Allgemein]\r\nStrang_Anzahl=2\r\n[Strang_1]\r\nAnzahl_Haltung=1\r\n[Strang_1_Schacht 2]\r\nV_Check=1\r\n"
-         "[Strang_1_Haltung 1]\r\naktiv=-1\r\n",
-         Projektdatei_Plan::Art::Lesbar},
+        // Claims two lines but the file ends before the second: cut short.
+        {"[Allgemein]\r\nStrang_Anzahl=2\r\n[Strang_1]\r\nAnzahl_Haltung=1\r\n[Strang_1_Schacht 1]\r\n"
+         "[Strang_1_Schacht 2]\r\nV_Check=1\r\n[Strang_1_Haltung 1]\r\naktiv=-1\r\n",
+         Projektdatei_Plan::Art::Beschädigt},
         // A second line that says it has no section.
         {"[Allgemein]\r\nStrang_Anzahl=2\r\n[Strang_1]\r\nAnzahl_Haltung=1\r\n[Strang_2]\r\nAnzahl_Haltung=0\r\n",
          Projektdatei_Plan::Art::Beschädigt},
-        {"[Allgemein]\r\nStrang_Anzahl=1\r\n[Strang_1]\r\nAnzahl_Haltung=1\r\n[Strang_1_Schacht 2]\r\nV_Check=1\r\n"
-         "[Strang_1_Haltung 1]\r\naktiv=-1\r\n",
+        {"[Allgemein]\r\nStrang_Anzahl=1\r\n[Strang_1]\r\nAnzahl_Haltung=1\r\n[Strang_1_Schacht 1]\r\n"
+         "[Strang_1_Schacht 2]\r\nV_Check=1\r\n[Strang_1_Haltung 1]\r\naktiv=-1\r\n",
          Projektdatei_Plan::Art::Lesbar},
     };
     for (const Fall& f : fälle) {
@@ -582,6 +581,59 @@ TEST_F(Projektdatei_Test, CountsAreCheckedBeforeAnythingIsAllocated)
             EXPECT_FALSE(plan.Grund.isEmpty());
             EXPECT_TRUE(p.Strang_Array.empty());
         }
+    }
+}
+
+// The sample cut short anywhere is damaged, with the first record it lacks
+// or what shows the cut; whole, without its final line ends or in the old
+// generation it is read.
+TEST_F(Projektdatei_Test, AFileCutShortIsDamagedAWholeOneIsRead)
+{
+    QFile demo(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    const QByteArray ganz = demo.readAll();
+    const QString vorne = QStringLiteral("Die Datei ist unvollständig: ");
+    // What a cut at a known place lacks first, by the order of the file.
+    const std::map<QString, QString> gründe = {
+        {QStringLiteral("vor den Haltungen des letzten Strangs"), vorne + "der Abschnitt [Strang_3_Haltung 1] fehlt."},
+        {QStringLiteral("in einem Schacht"), vorne + "der Abschnitt [Strang_2_Schacht 3] fehlt."},
+        {QStringLiteral("im Kopf"), vorne + "der Abschnitt [Strang_1] fehlt."},
+        // No count is read before the cut: its line shows it.
+        {QStringLiteral("in der Zahl der Stränge"), vorne + "ihre letzte Zeile bricht ab."},
+        {QStringLiteral("am Zeilenende in der letzten Haltung"),
+         vorne + "ihrem letzten Abschnitt [Strang_3_Haltung 3] fehlt der Eintrag 'HA_OZ'."},
+        {QStringLiteral("in einem Schlüssel der letzten Haltung"), vorne + "ihre letzte Zeile bricht ab."},
+        {QStringLiteral("in einem Abschnittskopf"), vorne + "der Abschnitt [Strang_3_Haltung 3] fehlt."},
+    };
+    int nr = 0;
+    // The file of a case, planned and read as an open does.
+    const auto planen = [&](const Projekt_Fassung& f, Projekt& p) {
+        const QString datei = Pfad(QStringLiteral("f%1.Massen").arg(++nr));
+        QFile aus(datei);
+        EXPECT_TRUE(aus.open(QIODevice::WriteOnly));
+        aus.write(f.Inhalt);
+        aus.close();
+        return Lesen(p, datei);
+    };
+    for (const Projekt_Fassung& f : Gekürzte_Projekte(ganz)) {
+        SCOPED_TRACE(f.Name.toStdString());
+        Projekt p;
+        const Projektdatei_Plan plan = planen(f, p);
+        EXPECT_EQ(plan.Ergebnis, Projektdatei_Plan::Art::Beschädigt);
+        EXPECT_TRUE(plan.Grund.startsWith(vorne)) << plan.Grund.toStdString();
+        if (const auto g = gründe.find(f.Name); g != gründe.end())
+            EXPECT_EQ(plan.Grund.toStdString(), g->second.toStdString());
+        EXPECT_TRUE(p.Strang_Array.empty());
+    }
+    for (const Projekt_Fassung& f : Ganze_Projekte(ganz)) {
+        SCOPED_TRACE(f.Name.toStdString());
+        Projekt p;
+        const Projektdatei_Plan plan = planen(f, p);
+        ASSERT_EQ(plan.Ergebnis, Projektdatei_Plan::Art::Lesbar) << plan.Grund.toStdString();
+        // Line 1 of the sample holds 5 sections; the old generation's
+        // file is that line alone.
+        EXPECT_EQ(p.Strang(1).Anzahl_Haltung, 5);
+        EXPECT_EQ(p.Strang_Anzahl(), f.Name == QStringLiteral("alte Generation") ? 1 : 3);
     }
 }
 

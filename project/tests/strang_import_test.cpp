@@ -12,6 +12,7 @@
 #include "project/Projekt.h"
 #include "project/Strang_Import.h"
 #include "project/Strang_Import_Befehl.h"
+#include "testing/Gekuerzte_Projekte.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +58,7 @@ QString Vier_Stränge()
                         "SA_Verfüllung=.5\nLänge=20\n\n"
                         "[Strang_2]\nBezeichnung=Leer\nAnzahl_Haltung=0\n\n"
                         "[Strang_3]\nBezeichnung=   \nAnzahl_Haltung=1\nCurrent_Index=9\n\n"
+                        "[Strang_3_Schacht 1]\n\n[Strang_3_Schacht 2]\n\n"
                         "[Strang_3_Haltung 1]\nBeschreibung=Dritte\nLänge=5\n\n"
                         "[Strang_4]\nBezeichnung=Defekt\nAnzahl_Haltung=-1\n");
 }
@@ -356,6 +358,52 @@ TEST_F(Strang_Import_Test, DamagedCountsAndProjectLimitsAreRefusedBeforeAnything
     }
 }
 
+// A file cut short offers no line: the import tells it as damaged, shows
+// no choice and takes nothing; the file stays as it was. The whole sample,
+// also without its final line ends, gives its three lines.
+TEST_F(Strang_Import_Test, ACutFileOffersNothingAWholeOneItsLines)
+{
+    QFile demo(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    const QByteArray ganz = demo.readAll();
+    const QString datei = Pfad(QStringLiteral("quelle.Massen"));
+    auto ablegen = [&](const QByteArray& inhalt) {
+        QFile f(datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(inhalt);
+    };
+    auto inhalt = [&] {
+        QFile f(datei);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    for (const Projekt_Fassung& f : Gekürzte_Projekte(ganz)) {
+        SCOPED_TRACE(f.Name.toStdString());
+        messages.Clear_Log();
+        auswahl_gezeigt = 0;
+        ablegen(f.Inhalt);
+        EXPECT_EQ(Strang_Import_Datei(u, datei), Import_Ergebnis::Beschädigt);
+        ASSERT_EQ(messages.Log().size(), 1u);
+        EXPECT_TRUE(messages.Log()[0].prompt.contains(QStringLiteral("ist beschädigt: Die Datei ist unvollständig: ")))
+            << messages.Log()[0].prompt.toStdString();
+        EXPECT_EQ(auswahl_gezeigt, 0);
+        EXPECT_EQ(übernommen, 0);
+        EXPECT_EQ(projekt.Strang_Anzahl(), 1);
+        EXPECT_EQ(inhalt(), f.Inhalt);
+    }
+    for (const Projekt_Fassung& f : Ganze_Projekte(ganz)) {
+        if (f.Name == QStringLiteral("alte Generation")) continue;  // converted by the batch run first
+        SCOPED_TRACE(f.Name.toStdString());
+        messages.Clear_Log();
+        projekt.Strang_Array.resize(1);
+        ablegen(f.Inhalt);
+        EXPECT_EQ(Strang_Import_Datei(u, datei), Import_Ergebnis::Importiert);
+        EXPECT_TRUE(messages.Log().empty());
+        ASSERT_EQ(projekt.Strang_Anzahl(), 4);
+        EXPECT_EQ(projekt.Strang(4).Bezeichnung, QStringLiteral("Regenwasser Schulhof"));
+        EXPECT_EQ(projekt.Strang(4).Anzahl_Haltung, 3);
+    }
+}
+
 TEST_F(Strang_Import_Test, SectionTotalOfProjectAndImportIsLimited)
 {
     const QString datei = Pfad(QStringLiteral("a.Massen"));
@@ -372,7 +420,9 @@ TEST_F(Strang_Import_Test, SectionTotalOfProjectAndImportIsLimited)
 TEST_F(Strang_Import_Test, VersionsDecideBetweenQuestionMessageAndListing)
 {
     const QString datei = Pfad(QStringLiteral("v.Massen"));
-    const QString körper = QStringLiteral("[Allgemein]\nStrang_Anzahl=1\n[Strang_1]\nAnzahl_Haltung=1\n");
+    const QString körper = QStringLiteral(
+        "[Allgemein]\nStrang_Anzahl=1\n[Strang_1]\nAnzahl_Haltung=1\n"
+        "[Strang_1_Schacht 1]\n[Strang_1_Schacht 2]\n[Strang_1_Haltung 1]\n");
     auto neu_fassen = [&](const QString& f) { Schreiben(f, Kopf() + körper); };
     struct Fall {
         QString inhalt;
@@ -442,7 +492,8 @@ TEST_F(Strang_Import_Test, ConversionRunsTheProgramWithAnArgumentListAndLocksThe
     const QString datei = Pfad(QStringLiteral("Projekt mit Leer; und $(x).Massen"));
     Schreiben(datei, Kopf(QStringLiteral("2017.0")) + QStringLiteral("[Allgemein]\nStrang_Anzahl=1\n"));
     konvertierung.wirkung = [&](const QString& f) {
-        Schreiben(f, Kopf() + QStringLiteral("[Allgemein]\nStrang_Anzahl=1\n[Strang_1]\nAnzahl_Haltung=1\n"));
+        Schreiben(f, Kopf() + QStringLiteral("[Allgemein]\nStrang_Anzahl=1\n[Strang_1]\nAnzahl_Haltung=1\n"
+                                             "[Strang_1_Schacht 1]\n[Strang_1_Schacht 2]\n[Strang_1_Haltung 1]\n"));
     };
     EXPECT_EQ(Strang_Import_Datei(u, datei), Import_Ergebnis::Importiert);
     EXPECT_EQ(konvertierung.programm, Pfad(QStringLiteral("korvat1610")));

@@ -1,0 +1,18 @@
+#include "project/Exit_Codes.h"
+
+#include "project/Projekt_Oeffnen.h"
+
+Exit_Code Exit_Von(Öffnen_Ergebnis ergebnis)
+{
+    switch (ergebnis) {
+    case Öffnen_Ergebnis::Geöffnet: return Exit_OK;
+    case Öffnen_Ergebnis::Neu: return Exit_Datei_Fehlt;
+    case Öffnen_Ergebnis::Version: return Exit_Version;
+    case Öffnen_Ergebnis::Gesperrt: return Exit_Gesperrt;
+    case Öffnen_Ergebnis::Ohne_Inhalt:
+    case Öffnen_Ergebnis::Unlesbar: return Exit_Unlesbar;
+    // Only a window asks the save question: without one nothing was opened.
+    case Öffnen_Ergebnis::Abgebrochen: break;
+    }
+    return Exit_Unlesbar;
+}

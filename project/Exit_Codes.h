@@ -1,0 +1,28 @@
+#pragma once
+// How the command-line programs end: korvat1610's batch run (and its
+// window's start) and korvat_export's commands. Each code means one thing
+// in every program and command, and the README lists them; a caller such as
+// the line import, which runs a batch conversion, tells them by these
+// names.
+#include <cstdint>
+
+enum Exit_Code : int {
+    Exit_OK = 0,
+    Exit_Falscher_Aufruf = 1,      // unknown command or option, arguments missing or too many, a value out of range
+    Exit_Datei_Fehlt = 2,          // no input file given, or it does not exist
+    Exit_Version = 3,              // the project is newer than the program (or an older one was declined)
+    Exit_Gesperrt = 4,             // the project is held by another user or instance
+    Exit_Unlesbar = 5,             // the input cannot be read, is damaged or cut short, or has no content
+    Exit_Speichern = 6,            // the output (the recalculated project, an export) could not be written
+    Exit_Umgebung = 7,             // the user folder cannot be created or written
+    Exit_Zweite_Instanz = 8,       // another interactive instance is running
+    Exit_Mit_Lücken = 9,           // recalculated and saved, but sections were computed without their pipe
+    Exit_Katalog = 10,             // the pipe catalogue (Material.txt) cannot be found or read, or names no usable pipe
+    Exit_Nichts_Auszugeben = 11,   // the export refuses the project (its message on standard error), or the
+                                   // document kind composes no pages
+    Exit_Ausgabe_Verweigert = 12,  // the output is the project, a side file, a catalogue, a link or no regular file
+};
+
+// The code of an open that did not end with the project open.
+enum class Öffnen_Ergebnis : uint8_t;
+Exit_Code Exit_Von(Öffnen_Ergebnis ergebnis);
