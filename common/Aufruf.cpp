@@ -14,7 +14,7 @@ void Ausgeben(std::FILE* wohin, const QString& text)
 }  // namespace
 
 Aufruf Aufruf_Lesen(const QStringList& argumente, const QString& verwendung, int min_namen, int max_namen,
-                    const QStringList& schalter)
+                    const QStringList& schalter, const QString& hilfe)
 {
     Aufruf a;
     bool nur_namen = false;
@@ -25,7 +25,7 @@ Aufruf Aufruf_Lesen(const QStringList& argumente, const QString& verwendung, int
         } else if (arg == QLatin1String("--")) {
             nur_namen = true;
         } else if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
-            Ausgeben(stdout, verwendung);
+            Ausgeben(stdout, hilfe.isEmpty() ? verwendung : hilfe);
             a.Ende = 0;
             return a;
         } else if (schalter.contains(arg)) {
@@ -45,9 +45,9 @@ Aufruf Aufruf_Lesen(const QStringList& argumente, const QString& verwendung, int
 }
 
 Aufruf Aufruf_Lesen(int argc, char** argv, const QString& verwendung, int min_namen, int max_namen,
-                    const QStringList& schalter)
+                    const QStringList& schalter, const QString& hilfe)
 {
     QStringList argumente;
     for (int i = 1; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
-    return Aufruf_Lesen(argumente, verwendung, min_namen, max_namen, schalter);
+    return Aufruf_Lesen(argumente, verwendung, min_namen, max_namen, schalter, hilfe);
 }

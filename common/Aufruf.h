@@ -17,9 +17,10 @@ struct Aufruf {
 
 // argumente without the program's name. Schalter: the options the tool knows
 // ("--synthetisch"); a name count outside [min_namen, max_namen] is refused
-// like an unknown option.
+// like an unknown option. hilfe: what -h and --help print when the tool says
+// more there than its usage (which a refusal prints); empty: the usage.
 Aufruf Aufruf_Lesen(const QStringList& argumente, const QString& verwendung, int min_namen, int max_namen,
-                    const QStringList& schalter = {});
+                    const QStringList& schalter = {}, const QString& hilfe = QString());
 // The same over main's argc and argv (argument 0 is the program's name).
 Aufruf Aufruf_Lesen(int argc, char** argv, const QString& verwendung, int min_namen, int max_namen,
-                    const QStringList& schalter = {});
+                    const QStringList& schalter = {}, const QString& hilfe = QString());

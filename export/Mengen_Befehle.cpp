@@ -6,11 +6,10 @@
 //   korvat_export d83 DATEI.D83
 //
 // A project is opened and recalculated as the program opens it (its lock is
-// held only for the run) and never saved. Exit codes: 0 done, 1 wrong call,
-// 2 the export refuses (its message on standard error), 5 a file cannot be
-// read, 6 the output cannot be written, 7 the pipe catalogue cannot be read,
-// 8 the output path is refused (also when it changed into something
-// refused while the project was worked on).
+// held only for the run) and never saved. The exit codes are those of
+// project/Exit_Codes.h, the same for every command; an output path that
+// changed into something refused while the project was worked on is
+// refused too.
 #include "export/Mengen_Befehle.h"
 
 #include "calc/Projekt_Sitzung.h"
@@ -18,6 +17,8 @@
 #include "common/Message.h"
 #include "common/Sperre.h"
 #include "common/Umgebung.h"
+#include "export/Export_Aufruf.h"
+#include "project/Exit_Codes.h"
 #include "project/Katalog.h"
 #include "project/Parameter.h"
 #include "project/Projekt.h"
@@ -29,12 +30,11 @@
 #include "quantities/Mengen_Liste.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cstdio>
 #include <functional>
 
 namespace {
-
-enum : int { Fertig = 0, Falscher_Aufruf = 1, Abgelehnt = 2, Nicht_Lesbar = 5, Nicht_Schreibbar = 6 };
 
 void Fehler(const QString& text) { std::fprintf(stderr, "korvat_export: %s\n", text.toUtf8().constData()); }
 
@@ -47,10 +47,10 @@ int Mit_Projekt(const QString& datei, const QString& ausgabe,
     Scripted_Messages messages(true);
     const Umgebung env = Init_Environment(false, false, messages);
     const Ausgabe_Schutz schutz = Export_Ausgabe_Schutz(datei, env.Path_Data);
-    if (!Ausgabe_Erlaubt(ausgabe, schutz, "korvat_export")) return Export_Ausgabe_Verweigert;
+    if (!Ausgabe_Erlaubt(ausgabe, schutz, "korvat_export")) return Exit_Ausgabe_Verweigert;
     if (!QFile::exists(datei)) {
-        Fehler(QStringLiteral("'") + datei + QStringLiteral("' kann nicht gelesen werden."));
-        return Nicht_Lesbar;
+        Fehler(QStringLiteral("Die Projektdatei '") + datei + QStringLiteral("' gibt es nicht."));
+        return Exit_Datei_Fehlt;
     }
     // The export file and the list are made of results only: no protocol
     // is built for them.
@@ -58,24 +58,34 @@ int Mit_Projekt(const QString& datei, const QString& ausgabe,
     // Without the catalogue every volume would come out as 0.
     if (!sitzung.Katalog_Gelesen()) {
         Fehler(QStringLiteral("ohne Rohr-Material-Liste wird nichts ausgegeben."));
-        return Export_Ohne_Katalog;
+        return Exit_Katalog;
     }
-    if (sitzung.Öffnen(datei, true) != Öffnen_Ergebnis::Geöffnet) {
-        Fehler(QStringLiteral("'") + datei + QStringLiteral("' kann nicht gelesen werden."));
-        return Nicht_Lesbar;
+    if (const Öffnen_Ergebnis e = sitzung.Öffnen(datei, true); e != Öffnen_Ergebnis::Geöffnet) {
+        Fehler(QStringLiteral("Die Projektdatei '") + datei + QStringLiteral("' konnte nicht geöffnet werden."));
+        return Exit_Von(e);
     }
     return arbeit(sitzung, schutz);
 }
+
+}  // namespace
+
+int Ausgabe_Code(Ausgabe_Fehler f)
+{
+    return f == Ausgabe_Fehler::Keiner ? Exit_OK
+           : f == Ausgabe_Fehler::Verweigert ? Exit_Ausgabe_Verweigert
+                                             : Exit_Speichern;
+}
+
+namespace {
 
 // The exit code of a write: refused (the target changed into something
 // that may not be replaced since it was judged) or not written.
 int Schreib_Code(const QString& pfad, Ausgabe_Fehler f, const QString& grund)
 {
-    if (f == Ausgabe_Fehler::Keiner) return Fertig;
+    if (f == Ausgabe_Fehler::Keiner) return Exit_OK;
     Fehler(QStringLiteral("'") + pfad + QStringLiteral("' ") +
            (f == Ausgabe_Fehler::Verweigert ? grund : QStringLiteral("kann nicht geschrieben werden: ") + grund));
-    return f == Ausgabe_Fehler::Verweigert ? static_cast<int>(Export_Ausgabe_Verweigert)
-                                           : static_cast<int>(Nicht_Schreibbar);
+    return Ausgabe_Code(f);
 }
 
 int DA11(const QString& projekt_datei, const QString& ausgabe)
@@ -86,16 +96,15 @@ int DA11(const QString& projekt_datei, const QString& ausgabe)
         if (plan.Ablehnung != DA11_Ablehnung::Keine) {
             std::fprintf(stderr, "%s\n%s\n", plan.Titel.toUtf8().constData(),
                          QString(plan.Text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).toUtf8().constData());
-            return static_cast<int>(Abgelehnt);
+            return static_cast<int>(Exit_Nichts_Auszugeben);
         }
         // The file is written from the list without grouping; the writer
         // guards the project, its side files and its catalogue itself.
         sitzung.set_Gruppierung(0);
         Ausgabe_Fehler f = Ausgabe_Fehler::Keiner;
         if (DA11_Datei_Schreiben(projekt, sitzung.Liste(), ausgabe, sitzung.Messages(), &f))
-            return static_cast<int>(Fertig);
-        return f == Ausgabe_Fehler::Verweigert ? static_cast<int>(Export_Ausgabe_Verweigert)
-                                               : static_cast<int>(Nicht_Schreibbar);
+            return static_cast<int>(Exit_OK);
+        return Ausgabe_Code(f == Ausgabe_Fehler::Keiner ? Ausgabe_Fehler::Nicht_Schreibbar : f);
     });
 }
 
@@ -103,10 +112,9 @@ int Liste(const QString& projekt_datei, const QString& gruppierung_text, const Q
 {
     bool zahl = false;
     const int gruppierung = gruppierung_text.toInt(&zahl);
-    if (!zahl || gruppierung < 0 || gruppierung >= Gruppierung_Einträge().size()) {
-        Fehler(QStringLiteral("GRUPPIERUNG ist eine Zahl von 0 bis 8."));
-        return Falscher_Aufruf;
-    }
+    if (!zahl || gruppierung < 0 || gruppierung >= Gruppierung_Einträge().size())
+        return Export_Falscher_Aufruf(QStringLiteral("GRUPPIERUNG ist eine Zahl von 0 bis ") +
+                                      QString::number(Gruppierung_Einträge().size() - 1) + QLatin1Char('.'));
     return Mit_Projekt(projekt_datei, ausgabe, [&](Projekt_Sitzung& sitzung, const Ausgabe_Schutz& schutz) {
         sitzung.set_Gruppierung(gruppierung);
         const Mengen_Liste& liste = sitzung.Liste();
@@ -137,7 +145,7 @@ int D83(const QString& datei)
     const D83_Ergebnis e = D83_Baum_Lesen(datei, projekt.Vorgabe_Parameter.DA11_OZ_Maske, baum, meldung);
     if (e != D83_Ergebnis::Gelesen) {
         Fehler(meldung.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).simplified());
-        return Nicht_Lesbar;
+        return QFileInfo::exists(datei) ? Exit_Unlesbar : Exit_Datei_Fehlt;
     }
     QByteArray out;
     std::function<void(int32_t)> knoten = [&](int32_t k) {
@@ -147,7 +155,7 @@ int D83(const QString& datei)
     };
     for (int32_t w : baum.Wurzeln) knoten(w);
     std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout);
-    return Fertig;
+    return Exit_OK;
 }
 
 }  // namespace
@@ -177,8 +185,8 @@ int Mengen_Befehl(const QStringList& a)
     if (a.size() == 3 && a[0] == QLatin1String("da11")) return DA11(a[1], a[2]);
     if (a.size() == 4 && a[0] == QLatin1String("liste")) return Liste(a[1], a[2], a[3]);
     if (a.size() == 2 && a[0] == QLatin1String("d83")) return D83(a[1]);
-    Fehler(
-        QStringLiteral("Aufruf: korvat_export da11 PROJEKT.Massen AUSGABE.D11 | "
-                       "liste PROJEKT.Massen GRUPPIERUNG AUSGABE.tsv | d83 DATEI.D83"));
-    return Falscher_Aufruf;
+    const int nötig = a[0] == QLatin1String("da11") ? 2 : a[0] == QLatin1String("liste") ? 3 : 1;
+    return Export_Falscher_Aufruf(QStringLiteral("'") + a[0] + QStringLiteral("' braucht ") + QString::number(nötig) +
+                                  QStringLiteral(" Angabe(n), nicht ") + QString::number(a.size() - 1) +
+                                  QLatin1Char('.'));
 }

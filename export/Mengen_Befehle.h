@@ -1,6 +1,7 @@
 #pragma once
 // The commands "da11", "liste" and "d83" of korvat_export (see
-// Mengen_Befehle.cpp and the README). Each returns the exit code.
+// Mengen_Befehle.cpp and the README). Each returns the exit code
+// (project/Exit_Codes.h).
 #include "common/Ausgabe_Datei.h"
 
 #include <QString>
@@ -10,11 +11,9 @@ bool Ist_Mengen_Befehl(const QString& befehl);
 // a: the command and its arguments.
 int Mengen_Befehl(const QStringList& a);
 
-// Exit codes every command of korvat_export shares beside its own.
-enum : int {
-    Export_Ohne_Katalog = 7,        // the pipe catalogue (Material.txt) cannot be found or read, or names no usable pipe
-    Export_Ausgabe_Verweigert = 8,  // the output is the project, a side file, a catalogue, a link or no regular file
-};
+// The exit code of an output's write: 0 written, refused
+// (Exit_Ausgabe_Verweigert) or not written (Exit_Speichern).
+int Ausgabe_Code(Ausgabe_Fehler f);
 
 // What guards an output of the project massen_datei up to its rename: the
 // project, its side files and its catalogues (the project folder's and the

@@ -20,7 +20,9 @@
 #include "project/Projekt_Oeffnen.h"
 #include "project/Projekt_Umfeld.h"
 #include "export/Listen_Ansicht.h"
+#include "export/Export_Aufruf.h"
 #include "export/Mengen_Befehle.h"
+#include "project/Exit_Codes.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -46,26 +48,22 @@ public:
 
 int Seiten_Befehl(const QStringList& arg)
 {
-    if (arg.size() != 3) {
-        Fehler(QStringLiteral("Aufruf: korvat_export seiten PROJEKT.Massen ART AUSGABE.pdf"));
-        return 2;
-    }
+    if (arg.size() != 3)
+        return Export_Falscher_Aufruf(QStringLiteral("'seiten' braucht 3 Angaben, nicht ") +
+                                      QString::number(arg.size()) + QLatin1Char('.'));
     const QString massen = QFileInfo(arg[0]).absoluteFilePath();
     bool zahl = false;
     const int art = arg[1].toInt(&zahl);
     const QString pdf = QFileInfo(arg[2]).absoluteFilePath();
-    if (!zahl || art < 1 || art > 8) {
-        Fehler(QStringLiteral("Die Dokumentart muss 1 bis 8 sein."));
-        return 2;
-    }
+    if (!zahl || art < 1 || art > 8) return Export_Falscher_Aufruf(QStringLiteral("Die Dokumentart muss 1 bis 8 sein."));
     if (!File_Exists(massen)) {
         Fehler(QStringLiteral("Die Projektdatei '") + massen + QStringLiteral("' gibt es nicht."));
-        return 4;
+        return Exit_Datei_Fehlt;
     }
     Echo_Messages messages;
     const Umgebung env = Init_Environment(false, false, messages);
     const Ausgabe_Schutz schutz = Export_Ausgabe_Schutz(massen, env.Path_Data);
-    if (!Ausgabe_Erlaubt(pdf, schutz, "korvat_export seiten")) return Export_Ausgabe_Verweigert;
+    if (!Ausgabe_Erlaubt(pdf, schutz, "korvat_export seiten")) return Exit_Ausgabe_Verweigert;
     const QString print_ini = Add_Backslash(env.Path_Program) + QStringLiteral("Print.ini");
     const RTF_Einstellungen schriften = RTF_Einstellungen_Lesen(print_ini);
     // Only the protocol documents read the protocols.
@@ -77,7 +75,7 @@ int Seiten_Befehl(const QStringList& arg)
     // Without the catalogue every volume would be printed as 0.
     if (!sitzung.Katalog_Gelesen()) {
         Fehler(QStringLiteral("Ohne Rohr-Material-Liste wird nichts gedruckt."));
-        return Export_Ohne_Katalog;
+        return Exit_Katalog;
     }
     // The open loads the project's view of the list as the program does
     // (the sample's is the standard view); no settings file: a print from
@@ -86,9 +84,9 @@ int Seiten_Befehl(const QStringList& arg)
     sitzung.Programm_Dateien_Setzen(standard_lst, QString(), env.Path_Data + QStringLiteral("/Demo/Demo.Massen"));
     Listen_Ansicht ansicht(standard_lst);
     sitzung.Fenster_Setzen(&ansicht);
-    if (sitzung.Öffnen(massen, true) != Öffnen_Ergebnis::Geöffnet) {
+    if (const Öffnen_Ergebnis e = sitzung.Öffnen(massen, true); e != Öffnen_Ergebnis::Geöffnet) {
         Fehler(QStringLiteral("Die Projektdatei '") + massen + QStringLiteral("' konnte nicht geöffnet werden."));
-        return 4;
+        return Exit_Von(e);
     }
     sitzung.Neu_Berechnen();
 
@@ -104,7 +102,7 @@ int Seiten_Befehl(const QStringList& arg)
     if (!satz.Gültig()) {
         Fehler(QStringLiteral("Im temporären Ordner '") + env.Path_Temp +
                QStringLiteral("' kann kein Ordner für die Seiten angelegt werden."));
-        return 5;
+        return Exit_Speichern;
     }
     Druck_Auftrag a = Druck_Auftrag_Für(sitzung, static_cast<int16_t>(art), &liste, satz);
     Referenz_Geraet geraet{QStringLiteral("PDF"), 600};
@@ -123,13 +121,13 @@ int Seiten_Befehl(const QStringList& arg)
     sitzung.Dokument().Sperre_Lösen();
     if (art == Druck_Arten::Keine_Seiten) {
         Fehler(QStringLiteral("Die Dokumentart 6 hat keine Seiten; es wurde keine Datei geschrieben."));
-        return 2;
+        return Exit_Nichts_Auszugeben;
     }
     QStringList seiten;
     for (int32_t s = 1; s <= ergebnis.Seiten_Anzahl; ++s) seiten << satz.Datei(s);
     if (seiten.isEmpty()) {
         Fehler(QStringLiteral("Die Seiten konnten nicht als PDF geschrieben werden."));
-        return 5;
+        return Exit_Speichern;
     }
     Ausgabe_Fehler fehler = Ausgabe_Fehler::Keiner;
     QString grund;
@@ -154,12 +152,12 @@ int Seiten_Befehl(const QStringList& arg)
         &fehler, &grund, schutz);
     if (fehler == Ausgabe_Fehler::Verweigert) {
         Fehler(QStringLiteral("'") + pdf + QStringLiteral("' ") + grund);
-        return Export_Ausgabe_Verweigert;
+        return Exit_Ausgabe_Verweigert;
     }
     if (!ok) {
         Fehler(QStringLiteral("Die Seiten konnten nicht als PDF geschrieben werden: ") + grund);
-        return 5;
+        return Exit_Speichern;
     }
     std::printf("%d Seiten: %s\n", int(seiten.size()), pdf.toUtf8().constData());
-    return 0;
+    return Exit_OK;
 }

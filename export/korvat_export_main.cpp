@@ -5,7 +5,9 @@
 #include "common/Aufruf.h"
 #include "common/Zahlenformat.h"
 #include "export/Seiten_Befehl.h"
+#include "export/Export_Aufruf.h"
 #include "export/Mengen_Befehle.h"
+#include "project/Exit_Codes.h"
 
 #include <QGuiApplication>
 #include <cstdio>
@@ -48,15 +50,10 @@ void Eingriff_Einrichten()
 
 int main(int argc, char** argv)
 {
-    const QString verwendung = QStringLiteral(
-        "Aufruf: korvat_export seiten PROJEKT.Massen ART AUSGABE.pdf\n"
-        "        korvat_export da11 PROJEKT.Massen AUSGABE.D11\n"
-        "        korvat_export liste PROJEKT.Massen GRUPPIERUNG AUSGABE.tsv\n"
-        "        korvat_export d83 DATEI.D83\n"
-        "Schreibt die Seiten eines Projekts als PDF oder Bild, seine DA11-Datei, seine Mengenliste\n"
-        "als Text oder gibt den Positionsbaum einer D83-Datei aus, ohne Bildschirm.");
-    const Aufruf aufruf = Aufruf_Lesen(argc, argv, verwendung, 1, 4);
-    if (aufruf.Ende) return *aufruf.Ende;
+    // The usage and its help; a wrong call of any kind ends with the one
+    // code for it, as every command's wrong call does.
+    const Aufruf aufruf = Aufruf_Lesen(argc, argv, Export_Verwendung(), 1, 4, {}, Export_Hilfe());
+    if (aufruf.Ende) return *aufruf.Ende == 0 ? Exit_OK : Exit_Falscher_Aufruf;
     // Fonts need a GUI application; no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -67,6 +64,5 @@ int main(int argc, char** argv)
     const QStringList& a = aufruf.Namen;
     if (a.first() == QStringLiteral("seiten")) return Seiten_Befehl(a.mid(1));
     if (Ist_Mengen_Befehl(a.first())) return Mengen_Befehl(a);
-    std::fprintf(stderr, "%s\n", qPrintable(verwendung));
-    return 1;
+    return Export_Falscher_Aufruf(QStringLiteral("Unbekannter Befehl '") + a.first() + QStringLiteral("'."));
 }

@@ -1,9 +1,12 @@
 // The command-line tool in a subprocess: its three commands, what it writes
 // and the code it ends with.
 #include "common/Codepage.h"
+#include "common/Message.h"
+#include "common/Sperre.h"
 #include "project/Parameter.h"
 #include "project/Projekt.h"
 #include "project/Projektdatei.h"
+#include "testing/Gekuerzte_Projekte.h"
 #include "testing/Programm_Lauf.h"
 #include "testing/Projekt_Generator.h"
 #include "testing/Unprivileged.h"
@@ -105,7 +108,7 @@ TEST_F(Export_Tool, DA11Abgelehnt)
 {
     const QString projekt = Projekt_Datei(false);
     Starten({QStringLiteral("da11"), projekt, Pfad(QStringLiteral("p.D11"))});
-    EXPECT_EQ(code, 2);
+    EXPECT_EQ(code, 11);
     EXPECT_TRUE(fehler.contains("Blattnummern\n Nicht alle Blattnummern sind korrekt!\n")) << fehler.toStdString();
     EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("p.D11"))));
 }
@@ -147,15 +150,168 @@ TEST_F(Export_Tool, D83UndFehlendeDateien)
                                                         "1\t01.02.003\t01.02.003    Aushub\n"));
 
     Starten({QStringLiteral("d83"), Pfad(QStringLiteral("fehlt.D83"))});
-    EXPECT_EQ(code, 5);
+    EXPECT_EQ(code, 2);
     Starten({QStringLiteral("da11"), Pfad(QStringLiteral("fehlt.Massen")), Pfad(QStringLiteral("x.D11"))});
-    EXPECT_EQ(code, 5);
+    EXPECT_EQ(code, 2);
     Starten({QStringLiteral("unbekannt")});
     EXPECT_EQ(code, 1);
 }
 
+// Every kind of ending means the same in every command: a table of calls
+// and the code each ends with (the README's table), with nothing written
+// but on 0.
+TEST_F(Export_Tool, JederAufrufEndetMitDemCodeSeinerArt)
+{
+    const QString projekt = Projekt_Datei();
+    const QString ohne_blatt = Pfad(QStringLiteral("ohne_blatt.Massen"));
+    ASSERT_TRUE(QFile::copy(Projekt_Datei(false), ohne_blatt));
+    Projekt_Datei();  // p.Massen with sheet numbers again
+    const QString neuer = Pfad(QStringLiteral("neuer.Massen"));
+    {
+        QFile f(neuer);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Inhalt(projekt).replace("Version=2018.0", "Version=2020.0"));
+    }
+    const QString gesperrt = Pfad(QStringLiteral("gesperrt.Massen"));
+    ASSERT_TRUE(QFile::copy(projekt, gesperrt));
+    Scripted_Messages m;
+    Projekt_Sperre andere(QStringLiteral("KOLLEGE"), QStringLiteral("PC2"));
+    ASSERT_TRUE(Lock_File(andere, gesperrt, m));
+    const QString kurz = Pfad(QStringLiteral("kurz.Massen"));
+    {
+        QFile f(kurz);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Inhalt(projekt).left(Inhalt(projekt).size() / 2));
+    }
+    const QString kein_d83 = Pfad(QStringLiteral("kein.D83"));
+    {
+        QFile f(kein_d83);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\"?>\r\n<GAEB/>\r\n");  // the XML form, not GAEB 90
+    }
+    const QString fehlt = Pfad(QStringLiteral("fehlt.Massen"));
+    const QString tsv = Pfad(QStringLiteral("aus.tsv")), d11 = Pfad(QStringLiteral("aus.D11")),
+                  pdf = Pfad(QStringLiteral("aus.pdf"));
+    const QString ordner_fehlt = Pfad(QStringLiteral("kein/ordner/aus"));
+    const QString s = QStringLiteral("seiten"), d = QStringLiteral("da11"), l = QStringLiteral("liste"),
+                  n = QStringLiteral("0"), fünf = QStringLiteral("5");
+    struct Fall {
+        QStringList argumente;
+        int code;
+    };
+    const Fall fälle[] = {
+        // 1: a wrong call of any kind
+        {{}, 1},
+        {{QStringLiteral("--unbekannt")}, 1},
+        {{QStringLiteral("unbekannt"), projekt}, 1},
+        {{s, projekt, fünf}, 1},
+        {{d, projekt}, 1},
+        {{l, projekt, n}, 1},
+        {{QStringLiteral("d83")}, 1},
+        {{s, projekt, QStringLiteral("9"), pdf}, 1},
+        {{s, projekt, QStringLiteral("x"), pdf}, 1},
+        {{l, projekt, QStringLiteral("9"), tsv}, 1},
+        // 2: the input does not exist
+        {{s, fehlt, fünf, pdf}, 2},
+        {{d, fehlt, d11}, 2},
+        {{l, fehlt, n, tsv}, 2},
+        {{QStringLiteral("d83"), Pfad(QStringLiteral("fehlt.D83"))}, 2},
+        // 3: newer than the program; 4: held by another user
+        {{s, neuer, fünf, pdf}, 3},
+        {{d, neuer, d11}, 3},
+        {{l, neuer, n, tsv}, 3},
+        {{s, gesperrt, fünf, pdf}, 4},
+        {{d, gesperrt, d11}, 4},
+        {{l, gesperrt, n, tsv}, 4},
+        // 5: the input is damaged or cannot be read
+        {{s, kurz, fünf, pdf}, 5},
+        {{d, kurz, d11}, 5},
+        {{l, kurz, n, tsv}, 5},
+        {{QStringLiteral("d83"), kein_d83}, 5},
+        // 6: the output cannot be written
+        {{s, projekt, fünf, ordner_fehlt + QStringLiteral(".pdf")}, 6},
+        {{d, projekt, ordner_fehlt + QStringLiteral(".D11")}, 6},
+        {{l, projekt, n, ordner_fehlt + QStringLiteral(".tsv")}, 6},
+        // 11: nothing to write
+        {{d, ohne_blatt, d11}, 11},
+        {{s, projekt, QStringLiteral("6"), pdf}, 11},
+        // 12: the output is refused
+        {{s, projekt, fünf, projekt}, 12},
+        {{d, projekt, projekt}, 12},
+        {{l, projekt, n, projekt}, 12},
+    };
+    const QByteArray vorher = Inhalt(projekt);
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.argumente.join(QLatin1Char(' ')).toStdString());
+        Starten(f.argumente);
+        EXPECT_EQ(code, f.code) << fehler.toStdString();
+        // A wrong call of any command shows every command.
+        if (f.code == 1)
+            for (const char* befehl : {"seiten PROJEKT", "da11 PROJEKT", "liste PROJEKT", "d83 DATEI"})
+                EXPECT_TRUE(fehler.contains(QByteArray("korvat_export ") + befehl)) << fehler.toStdString();
+    }
+    for (const QString& aus : {tsv, d11, pdf}) EXPECT_FALSE(QFile::exists(aus)) << aus.toStdString();
+    EXPECT_EQ(Inhalt(projekt), vorher);
+    EXPECT_TRUE(QFile::exists(gesperrt + QStringLiteral("_LOCK")));
+}
+
+// The help lists the commands, the document kinds, the groupings and the
+// exit codes.
+TEST_F(Export_Tool, HilfeNenntCodesGruppierungenUndDokumentarten)
+{
+    Starten({QStringLiteral("--help")});
+    ASSERT_EQ(code, 0);
+    const QString hilfe = QString::fromUtf8(aus);
+    EXPECT_TRUE(hilfe.startsWith(QStringLiteral("Aufruf: korvat_export seiten"))) << aus.toStdString();
+    for (const char* zeile : {"  1  Haltungsbezeichnungen", "  5  Ergebnis-Liste", "  8  Eingabewerte aller Haltungen",
+                              "  0  Keine", "  8  Bauteil+DN+RM", "  0  geschrieben", "  1  falscher Aufruf",
+                              "  2  die Projekt- oder D83-Datei gibt es nicht", "  5  die Projekt- oder D83-Datei ist unlesbar",
+                              "  10 die Rohr-Material-Liste", "  12 die Ausgabe wird verweigert"})
+        EXPECT_TRUE(hilfe.contains(QString::fromUtf8(zeile))) << zeile;
+}
+
+// The sample cut short is refused by every command with the damaged
+// file's code, the file unchanged and nothing written; whole, without its
+// final line ends or as the old generation wrote it, it is read.
+TEST_F(Export_Tool, GekuerzteProjekteWerdenAbgewiesen)
+{
+    const QByteArray demo = Inhalt(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"));
+    ASSERT_FALSE(demo.isEmpty());
+    const QString tsv = Pfad(QStringLiteral("l.tsv")), pdf = Pfad(QStringLiteral("s.pdf"));
+    int nr = 0;
+    const auto ablegen = [&](const QByteArray& inhalt) {
+        const QString pfad = Pfad(QStringLiteral("p%1.Massen").arg(++nr));
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(inhalt);
+        return pfad;
+    };
+    for (const Projekt_Fassung& f : Gekürzte_Projekte(demo)) {
+        SCOPED_TRACE(f.Name.toStdString());
+        const QString pfad = ablegen(f.Inhalt);
+        Starten({QStringLiteral("liste"), pfad, QStringLiteral("0"), tsv});
+        EXPECT_EQ(code, 5) << fehler.toStdString();
+        EXPECT_TRUE(fehler.contains("Die Datei ist unvollständig")) << fehler.toStdString();
+        Starten({QStringLiteral("seiten"), pfad, QStringLiteral("5"), pdf});
+        EXPECT_EQ(code, 5) << fehler.toStdString();
+        EXPECT_EQ(Inhalt(pfad), f.Inhalt);
+        EXPECT_FALSE(QFile::exists(tsv));
+        EXPECT_FALSE(QFile::exists(pdf));
+    }
+    for (const Projekt_Fassung& f : Ganze_Projekte(demo)) {
+        SCOPED_TRACE(f.Name.toStdString());
+        const QString pfad = ablegen(f.Inhalt);
+        Starten({QStringLiteral("liste"), pfad, QStringLiteral("0"), tsv});
+        EXPECT_EQ(code, 0) << fehler.toStdString();
+        // The header, one row a section, the one group's subtotal, the total.
+        EXPECT_EQ(Inhalt(tsv).count('\n'), f.Name == QStringLiteral("alte Generation") ? 1 + 5 + 1 + 1 : 1 + 12 + 1 + 1);
+        EXPECT_EQ(Inhalt(pfad), f.Inhalt);
+        QFile::remove(tsv);
+    }
+}
+
 // The project, a link to it, its side files and what is no regular file
-// are never an output: each is refused with code 8 before the project is
+// are never an output: each is refused with code 12 before the project is
 // opened, and every file stays as it was, the FIFO a FIFO.
 TEST_F(Export_Tool, AusgabeAufProjektBegleitdateienUndSonderdateienVerweigert)
 {
@@ -178,13 +334,13 @@ TEST_F(Export_Tool, AusgabeAufProjektBegleitdateienUndSonderdateienVerweigert)
     for (const QString& b : begleiter) ziele << Pfad(b);
     for (const QString& ziel : ziele) {
         Starten({QStringLiteral("da11"), projekt, ziel});
-        EXPECT_EQ(code, 8) << ziel.toStdString() << fehler.toStdString();
+        EXPECT_EQ(code, 12) << ziel.toStdString() << fehler.toStdString();
         Starten({QStringLiteral("liste"), projekt, QStringLiteral("0"), ziel});
-        EXPECT_EQ(code, 8) << ziel.toStdString() << fehler.toStdString();
+        EXPECT_EQ(code, 12) << ziel.toStdString() << fehler.toStdString();
     }
     // The project named through its link protects the file it names.
     Starten({QStringLiteral("da11"), Pfad(QStringLiteral("verweis.Massen")), projekt});
-    EXPECT_EQ(code, 8) << fehler.toStdString();
+    EXPECT_EQ(code, 12) << fehler.toStdString();
 
     for (const auto& [name, inhalt] : vorher) EXPECT_EQ(Inhalt(Pfad(name)), inhalt) << name.toStdString();
     struct stat st {};
@@ -207,13 +363,13 @@ TEST_F(Export_Tool, AusgabeAufGeraetedateiVerweigert)
     if (::mknod(QFile::encodeName(geraet).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
         GTEST_SKIP() << "mknod ist hier nicht erlaubt: " << std::strerror(errno);
     Starten({QStringLiteral("liste"), projekt, QStringLiteral("0"), geraet});
-    EXPECT_EQ(code, 8) << fehler.toStdString();
+    EXPECT_EQ(code, 12) << fehler.toStdString();
     struct stat st {};
     ASSERT_EQ(::lstat(QFile::encodeName(geraet).constData(), &st), 0);
     EXPECT_TRUE(S_ISCHR(st.st_mode));
 }
 
-// Without a pipe catalogue the tool ends with code 7 and writes nothing:
+// Without a pipe catalogue the tool ends with code 10 and writes nothing:
 // the program is run from a folder of its own that is no data root, and
 // the project's folder holds no catalogue.
 TEST_F(Export_Tool, OhneKatalogKeineAusgabe)
@@ -230,7 +386,7 @@ TEST_F(Export_Tool, OhneKatalogKeineAusgabe)
                                  QStringList{QStringLiteral("seiten"), projekt, QStringLiteral("5"),
                                              Pfad(QStringLiteral("l.pdf"))}}) {
         const Programm_Lauf l = Programm_Starten(programm, a, Pfad(QStringLiteral("uvo")));
-        EXPECT_EQ(l.Code, 7) << a.first().toStdString() << l.Fehler.toStdString();
+        EXPECT_EQ(l.Code, 10) << a.first().toStdString() << l.Fehler.toStdString();
         EXPECT_TRUE(l.Fehler.contains("Rohr-Material-Liste")) << l.Fehler.toStdString();
     }
     EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("p.D11"))));
@@ -243,7 +399,7 @@ TEST_F(Export_Tool, OhneKatalogKeineAusgabe)
 // while it writes (KORVAT_AUSGABE_EINGRIFF, no race): planted after the
 // tool's first check (while the project is opened and recalculated) or
 // after the output file was opened, a judgement before the write or right
-// before the rename refuses it with code 8; planted after that judgement, the rename replaces the link
+// before the rename refuses it with code 12; planted after that judgement, the rename replaces the link
 // itself. Either way the project stays byte for byte and no new file is left.
 TEST_F(Export_Tool, EinVerweisImLaufWirdNieVerfolgt)
 {
@@ -260,9 +416,9 @@ TEST_F(Export_Tool, EinVerweisImLaufWirdNieVerfolgt)
     const QStringList liste{QStringLiteral("liste"), projekt, QStringLiteral("0"), tsv};
     const QStringList seiten{QStringLiteral("seiten"), projekt, QStringLiteral("5"), pdf};
     const Fall fälle[] = {
-        {da11, "vor_oeffnen", 8},      {liste, "vor_oeffnen", 8},  {seiten, "vor_oeffnen", 8},
-        {da11, "angelegt", 8},         {liste, "angelegt", 8},     {seiten, "angelegt", 8},
-        {da11, "vor_pruefung", 8},     {liste, "vor_pruefung", 8}, {seiten, "vor_pruefung", 8},
+        {da11, "vor_oeffnen", 12},     {liste, "vor_oeffnen", 12},  {seiten, "vor_oeffnen", 12},
+        {da11, "angelegt", 12},        {liste, "angelegt", 12},     {seiten, "angelegt", 12},
+        {da11, "vor_pruefung", 12},    {liste, "vor_pruefung", 12}, {seiten, "vor_pruefung", 12},
         {da11, "vor_umbenennen", 0},   {liste, "vor_umbenennen", 0}, {seiten, "vor_umbenennen", 0},
     };
     for (const Fall& f : fälle) {
@@ -317,11 +473,11 @@ TEST_F(Export_Tool, VerweiseUndKatalogeSindKeineAusgabe)
     for (const QString& ziel : ziele) {
         SCOPED_TRACE(ziel.toStdString());
         Starten({QStringLiteral("liste"), projekt, QStringLiteral("0"), ziel});
-        EXPECT_EQ(code, 8) << fehler.toStdString();
+        EXPECT_EQ(code, 12) << fehler.toStdString();
         Starten({QStringLiteral("da11"), projekt, ziel});
-        EXPECT_EQ(code, 8) << fehler.toStdString();
+        EXPECT_EQ(code, 12) << fehler.toStdString();
         Starten({QStringLiteral("seiten"), projekt, QStringLiteral("5"), ziel});
-        EXPECT_EQ(code, 8) << fehler.toStdString();
+        EXPECT_EQ(code, 12) << fehler.toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(Pfad(QStringLiteral("nichts"))));
     EXPECT_TRUE(QFileInfo(Pfad(QStringLiteral("haengt.tsv"))).isSymLink());
@@ -330,7 +486,7 @@ TEST_F(Export_Tool, VerweiseUndKatalogeSindKeineAusgabe)
 }
 
 // A catalogue beside the project without one usable entry counts as
-// unreadable: every command ends with the catalogue's code 7 before the
+// unreadable: every command ends with the catalogue's code 10 before the
 // project is recalculated, writes nothing and leaves the project as it was.
 TEST_F(Export_Tool, KatalogOhneVerwendbarenEintragZaehltAlsUnlesbar)
 {
@@ -343,12 +499,12 @@ TEST_F(Export_Tool, KatalogOhneVerwendbarenEintragZaehltAlsUnlesbar)
         f.write(katalog);
         f.close();
         Starten({QStringLiteral("liste"), projekt, QStringLiteral("0"), Pfad(QStringLiteral("l.tsv"))});
-        EXPECT_EQ(code, 7) << fehler.toStdString();
+        EXPECT_EQ(code, 10) << fehler.toStdString();
         EXPECT_TRUE(fehler.contains("keinen verwendbaren Eintrag")) << fehler.toStdString();
         Starten({QStringLiteral("da11"), projekt, Pfad(QStringLiteral("p.D11"))});
-        EXPECT_EQ(code, 7) << fehler.toStdString();
+        EXPECT_EQ(code, 10) << fehler.toStdString();
         Starten({QStringLiteral("seiten"), projekt, QStringLiteral("5"), Pfad(QStringLiteral("l.pdf"))});
-        EXPECT_EQ(code, 7) << fehler.toStdString();
+        EXPECT_EQ(code, 10) << fehler.toStdString();
         EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("l.tsv"))));
         EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("p.D11"))));
         EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("l.pdf"))));
@@ -377,7 +533,7 @@ TEST_F(Export_Tool, DateiInSchreibgeschuetztemOrdnerBleibtBeiJedemBefehl)
         const QList<std::pair<QStringList, int>> läufe = {
             {{QStringLiteral("da11"), projekt, ordner + QStringLiteral("/a.D11")}, 6},
             {{QStringLiteral("liste"), projekt, QStringLiteral("0"), ordner + QStringLiteral("/a.tsv")}, 6},
-            {{QStringLiteral("seiten"), projekt, QStringLiteral("5"), ordner + QStringLiteral("/a.pdf")}, 5},
+            {{QStringLiteral("seiten"), projekt, QStringLiteral("5"), ordner + QStringLiteral("/a.pdf")}, 6},
         };
         for (const auto& [argumente, erwartet] : läufe)
             EXPECT_EQ(Gespalten_Starten(QStringLiteral(KORVAT_EXPORT_EXE), argumente, uvo), erwartet)

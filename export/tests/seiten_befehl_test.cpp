@@ -50,17 +50,17 @@ TEST_F(Seiten_Befehl, ErgebnisListeErsteSeiteAlsBild)
 TEST_F(Seiten_Befehl, ArtOhneSeitenSchreibtNichts)
 {
     Seiten(QStringLiteral("6"), QStringLiteral("sechs.pdf"));
-    EXPECT_EQ(code, 2);
+    EXPECT_EQ(code, 11);
     EXPECT_TRUE(fehler.contains("Die Dokumentart 6 hat keine Seiten")) << fehler.toStdString();
     EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("sechs.pdf"))));
 
     Seiten(QStringLiteral("9"), QStringLiteral("neun.pdf"));
-    EXPECT_EQ(code, 2);
+    EXPECT_EQ(code, 1);
     EXPECT_TRUE(fehler.contains("Die Dokumentart muss 1 bis 8 sein.")) << fehler.toStdString();
 }
 
 // The printed pages never go onto the project, its lock's side file or a
-// FIFO (whose reader would never come): code 8, nothing touched.
+// FIFO (whose reader would never come): code 12, nothing touched.
 TEST_F(Seiten_Befehl, AusgabeAufProjektUndFifoVerweigert)
 {
     const QString fifo = Pfad(QStringLiteral("fifo.pdf"));
@@ -72,7 +72,7 @@ TEST_F(Seiten_Befehl, AusgabeAufProjektUndFifoVerweigert)
     for (const QString& ziel : {QStringLiteral("Demo.Massen"), QStringLiteral("Demo.Massen_LOCK"),
                                 QStringLiteral("fifo.pdf")}) {
         Seiten(QStringLiteral("5"), ziel);
-        EXPECT_EQ(code, 8) << ziel.toStdString() << fehler.toStdString();
+        EXPECT_EQ(code, 12) << ziel.toStdString() << fehler.toStdString();
     }
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), vorher);

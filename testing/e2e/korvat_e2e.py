@@ -538,6 +538,26 @@ def beenden_über_menü(s, proc):
     s.tasten("Up", "Return")
 
 
+def datei_abgewiesen(s, pfad, inhalt, grund):
+    """The program started on the project pfad (holding inhalt), which it cannot open: the message
+    "Öffnen" naming grund appears, the program stays usable with a new project, ends without saving
+    with 0, and the file stays as it was with nothing written beside it."""
+    proc = s.starten(pfad)
+    antworten(s, "Öffnen", "Return")
+    s.hauptfenster(proc)
+    if not any(titel == "Öffnen" and grund in text for titel, text in meldungen(proc)):
+        raise Fehlschlag("keine Meldung '%s': %r" % (grund, meldungen(proc)))
+    seiten_durchblättern(s, proc, zurück_auf=1)
+    beenden_über_menü(s, proc)
+    # The program went on with a new project, which counts as changed.
+    antworten(s, "Speichern", "Tab", "Return")  # "Nein"
+    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
+    gleich(lies(pfad), inhalt, "abgewiesene Datei")
+    for endung in ("XXX", "Protokoll"):
+        if os.path.exists(pfad[:-len("Massen")] + endung):
+            raise Fehlschlag("neben der abgewiesenen Datei entstand ." + endung)
+
+
 def mengenliste_zeigen(s, pfad):
     """The program on the project pfad with page 3 shown, its quantity list in view: the process."""
     proc = s.starten(pfad)

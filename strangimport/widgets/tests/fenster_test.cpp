@@ -121,7 +121,10 @@ TEST_F(Fenster_Test, TheWholeImportAppendsTheChosenLinesInOneEditAndRecalculates
     dialoge.datei = dir.filePath(QStringLiteral("andere.Massen"));
     Schreiben(dialoge.datei, QStringLiteral("[File]\nVersion=2018.0\n\n[Allgemein]\nStrang_Anzahl=3\n"
                                             "[Strang_1]\nBezeichnung=Erster\nAnzahl_Haltung=1\n"
+                                            "[Strang_1_Schacht 1]\n[Strang_1_Schacht 2]\n[Strang_1_Haltung 1]\n"
                                             "[Strang_2]\nBezeichnung=Zweiter\nAnzahl_Haltung=2\n"
+                                            "[Strang_2_Schacht 1]\n[Strang_2_Schacht 2]\n[Strang_2_Schacht 3]\n"
+                                            "[Strang_2_Haltung 1]\n[Strang_2_Haltung 2]\n"
                                             "[Strang_3]\nBezeichnung=Dritter\nAnzahl_Haltung=-1\n"));
     int geändert = 0, nachher = 0;
     QObject::connect(&dokument, &Projekt_Dokument::Records_Changed, [&] { ++geändert; });
@@ -154,7 +157,8 @@ TEST_F(Fenster_Test, CancellingTheWindowLeavesTheProjectUntouched)
 {
     dialoge.datei = dir.filePath(QStringLiteral("andere.Massen"));
     Schreiben(dialoge.datei, QStringLiteral("[File]\nVersion=2018.0\n\n[Allgemein]\nStrang_Anzahl=1\n"
-                                            "[Strang_1]\nAnzahl_Haltung=1\n"));
+                                            "[Strang_1]\nAnzahl_Haltung=1\n"
+                                            "[Strang_1_Schacht 1]\n[Strang_1_Schacht 2]\n[Strang_1_Haltung 1]\n"));
     int nachher = 0;
     Import_Fenster_Umfeld u{nullptr, dienste, grids, messages, cache, env, dlg, dialoge, rückmeldung, dokument,
                             [&] { ++nachher; }, {}, nullptr, {}};
@@ -166,6 +170,36 @@ TEST_F(Fenster_Test, CancellingTheWindowLeavesTheProjectUntouched)
     EXPECT_EQ(nachher, 0);
     EXPECT_FALSE(dokument.Save_Enabled());
     EXPECT_EQ(dokument.Daten().Strang_Anzahl(), 1);
+}
+
+// A file cut short shows no window: the import tells it as damaged and
+// takes nothing.
+TEST_F(Fenster_Test, ACutFileShowsNoWindowAndTakesNothing)
+{
+    QFile demo(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    const QByteArray kurz = demo.readAll().left(16800);
+    dialoge.datei = dir.filePath(QStringLiteral("kurz.Massen"));
+    {
+        QFile f(dialoge.datei);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(kurz);
+    }
+    int nachher = 0, gezeigt = 0;
+    Import_Fenster_Umfeld u{nullptr, dienste, grids, messages, cache, env, dlg, dialoge, rückmeldung, dokument,
+                            [&] { ++nachher; }, {}, nullptr, {}};
+    u.Zeigen = [&](Import_Form&) { ++gezeigt; };
+    EXPECT_EQ(Strang_Import_Starten(u), Import_Ergebnis::Beschädigt);
+    EXPECT_EQ(gezeigt, 0);
+    EXPECT_EQ(nachher, 0);
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Import"));
+    EXPECT_TRUE(messages.Log()[0].prompt.contains(QStringLiteral("Die Datei ist unvollständig: ")));
+    EXPECT_EQ(dokument.Daten().Strang_Anzahl(), 1);
+    EXPECT_FALSE(dokument.Save_Enabled());
+    QFile f(dialoge.datei);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), kurz);
 }
 
 // During the conversion no input reaches the main window; Escape asks the

@@ -1,0 +1,65 @@
+#include "export/Export_Aufruf.h"
+
+#include "project/Exit_Codes.h"
+#include "quantities/Mengen_Liste.h"
+
+#include <cstdio>
+
+QString Export_Verwendung()
+{
+    return QStringLiteral(
+        "Aufruf: korvat_export seiten PROJEKT.Massen ART AUSGABE.pdf\n"
+        "        korvat_export da11 PROJEKT.Massen AUSGABE.D11\n"
+        "        korvat_export liste PROJEKT.Massen GRUPPIERUNG AUSGABE.tsv\n"
+        "        korvat_export d83 DATEI.D83\n");
+}
+
+QString Export_Hilfe()
+{
+    QString gruppierungen;
+    const QStringList& einträge = Gruppierung_Einträge();
+    for (qsizetype i = 0; i < einträge.size(); ++i)
+        gruppierungen += QStringLiteral("  %1  %2\n").arg(i).arg(einträge[i]);
+    return Export_Verwendung() + QStringLiteral(
+               "\n"
+               "Schreibt ohne Bildschirm die Seiten eines Projekts als PDF (als Bild die erste Seite, wenn\n"
+               "AUSGABE auf .png endet), seine DA11-Datei oder seine Mengenliste als Text mit Tabulatoren,\n"
+               "oder gibt den Positionsbaum einer D83-Datei aus. Das Projekt wird geöffnet und berechnet,\n"
+               "nie gespeichert.\n"
+               "\n"
+               "ART (seiten):\n"
+               "  1  Haltungsbezeichnungen\n"
+               "  2  Schichten-Aufbau\n"
+               "  3  Berechnungsprotokoll\n"
+               "  4  Gesamt-Berechnungsprotokoll\n"
+               "  5  Ergebnis-Liste\n"
+               "  6  (keine Seiten)\n"
+               "  7  Eingabewerte der Haltung\n"
+               "  8  Eingabewerte aller Haltungen\n"
+               "\n"
+               "GRUPPIERUNG (liste):\n") +
+           gruppierungen +
+           QStringLiteral(
+               "\n"
+               "Exit-Codes:\n"
+               "  0  geschrieben\n"
+               "  1  falscher Aufruf: unbekannter Befehl oder unbekannte Option, Angaben fehlen oder zu viele,\n"
+               "     ART nicht 1 bis 8, GRUPPIERUNG nicht 0 bis 8\n"
+               "  2  die Projekt- oder D83-Datei gibt es nicht\n"
+               "  3  das Projekt stammt aus einer neueren Programm-Version\n"
+               "  4  das Projekt wird von einem anderen Benutzer oder Programm bearbeitet\n"
+               "  5  die Projekt- oder D83-Datei ist unlesbar, beschädigt, unvollständig oder leer\n"
+               "  6  die Ausgabe konnte nicht geschrieben werden\n"
+               "  10 die Rohr-Material-Liste Material.txt fehlt, ist unlesbar oder ohne verwendbaren Eintrag\n"
+               "  11 nichts auszugeben: der DA11-Export lehnt das Projekt ab (seine Meldung auf der\n"
+               "     Fehlerausgabe), oder ART 6 hat keine Seiten\n"
+               "  12 die Ausgabe wird verweigert: sie ist das Projekt, eine seiner Begleitdateien, eine\n"
+               "     Rohr-Material-Liste, eine symbolische Verknüpfung oder keine gewöhnliche Datei\n"
+               "Bei jedem Code außer 0 wird nichts geschrieben.\n");
+}
+
+int Export_Falscher_Aufruf(const QString& fehler)
+{
+    std::fprintf(stderr, "korvat_export: %s\n%s", fehler.toUtf8().constData(), Export_Verwendung().toUtf8().constData());
+    return Exit_Falscher_Aufruf;
+}
