@@ -107,7 +107,7 @@ void Liste(benchmark::State& state, bool schächte)
     Seite s;
     Scripted_Grid_Host host;
     Grid_Registry grids(s.messages, s.cache, host);
-    INGRADA_Listen listen(grids, s.Umfeld(), [] () -> const INGRADA_Tabellen& { return Tabellen(); }, {});
+    INGRADA_Listen listen(grids, s.Umfeld(), [] { return &Tabellen(); }, {});
     Grid_Control control(schächte ? listen.KSch_List : listen.KHal_List);
     control.resize(1200, 700);
     // The widest fallback: every row.

@@ -307,8 +307,10 @@ bool DB_Close_Connection(DB_Verbindung& connection)
 
 bool DB_Open(const DB_Ordner& folders, Message_Service& messages, const QString& dsn, DB_Verbindung& connection,
              DB_Abfrage& recordset, QString& data_path, const QString& table, bool read_only, bool exclusive,
-             bool show_messages, bool open_recordset, bool count_rows, int32_t& row_count, QString& suffix)
+             bool show_messages, bool open_recordset, bool count_rows, int32_t& row_count, QString& suffix,
+             QString* not_reached)
 {
+    if (not_reached) not_reached->clear();
     DB_Close_Recordset(recordset);
     DB_Close_Connection(connection);
     const QString title = QStringLiteral("INGRADA-Datenbank");
@@ -326,31 +328,32 @@ bool DB_Open(const DB_Ordner& folders, Message_Service& messages, const QString&
         }
     }
 
-    QString error;
     auto fail = [&](const QString& description) {
-        if (show_messages)
-            Show_Message(messages, Msg::Kritisch + Msg::OK,
-                         QStringLiteral("Beim Öffnen der DSN-Verbindung '") + dsn +
-                             QStringLiteral("' ist folgender Fehler aufgetreten:\n\r\n\r") + description,
-                         QStringLiteral("Datenbank öffnen"));
+        if (show_messages) DB_Open_Fehler_Zeigen(messages, dsn, description);
+        return false;
+    };
+    // Until connected, a failure is the data source's, the same for every table.
+    auto not_connected = [&](const QString& description) {
+        if (!not_reached) return fail(description);
+        *not_reached = description;
         return false;
     };
 
     QString connect;
     if (!Connection_String(dsn, data_path, connect))
-        return fail(QStringLiteral("Der Name der Datenquelle oder das Datenverzeichnis '") + data_path +
-                    QStringLiteral("' kann nicht in eine Verbindung übernommen werden."));
+        return not_connected(QStringLiteral("Der Name der Datenquelle oder das Datenverzeichnis '") + data_path +
+                             QStringLiteral("' kann nicht in eine Verbindung übernommen werden."));
 
     connection.h = std::make_unique<DB_Verbindung::Handles>();
     DB_Verbindung::Handles& c = *connection.h;
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &c.env))) {
         c.env = SQL_NULL_HENV;
-        return fail(QStringLiteral("Der ODBC-Treiber-Manager steht nicht zur Verfügung."));
+        return not_connected(QStringLiteral("Der ODBC-Treiber-Manager steht nicht zur Verfügung."));
     }
     SQLSetEnvAttr(c.env, SQL_ATTR_ODBC_VERSION, SQLPOINTER(SQL_OV_ODBC3), 0);
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, c.env, &c.dbc))) {
         c.dbc = SQL_NULL_HDBC;
-        return fail(Diagnostics(SQL_HANDLE_ENV, c.env));
+        return not_connected(Diagnostics(SQL_HANDLE_ENV, c.env));
     }
     if (DB_Connection_Mode(read_only, exclusive) == 1)
         SQLSetConnectAttr(c.dbc, SQL_ATTR_ACCESS_MODE, SQLPOINTER(SQL_MODE_READ_ONLY), 0);
@@ -358,7 +361,7 @@ bool DB_Open(const DB_Ordner& folders, Message_Service& messages, const QString&
     SQLSMALLINT out_length = 0;
     if (!SQL_SUCCEEDED(SQLDriverConnectW(c.dbc, nullptr, const_cast<SQLWCHAR*>(W(connect)), SQL_NTS, out,
                                          SQLSMALLINT(std::size(out)), &out_length, SQL_DRIVER_NOPROMPT)))
-        return fail(Diagnostics(SQL_HANDLE_DBC, c.dbc));
+        return not_connected(Diagnostics(SQL_HANDLE_DBC, c.dbc));
     c.connected = true;
 
     if (!suffix.isEmpty() && !suffix.startsWith(QLatin1Char(' '))) suffix.prepend(QLatin1Char(' '));
@@ -385,6 +388,14 @@ bool DB_Open(const DB_Ordner& folders, Message_Service& messages, const QString&
         }
     }
     return true;
+}
+
+void DB_Open_Fehler_Zeigen(Message_Service& messages, const QString& dsn, const QString& reason)
+{
+    Show_Message(messages, Msg::Kritisch + Msg::OK,
+                 QStringLiteral("Beim Öffnen der DSN-Verbindung '") + dsn +
+                     QStringLiteral("' ist folgender Fehler aufgetreten:\n\r\n\r") + reason,
+                 QStringLiteral("Datenbank öffnen"));
 }
 
 // ---- Values ----

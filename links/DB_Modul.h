@@ -88,10 +88,17 @@ QString DB_Find_Data_Path(const DB_Ordner& folders, const QString& table);
 // only, with a blank put in front) and opens a recordset on the whole table
 // positioned on its first row. data_path empty: searched for. True when the
 // connection (and the recordset) is open, also for a table without rows.
-// Failures are told through messages when show_messages is set.
+// Failures are told through messages when show_messages is set; with
+// not_reached given, a data source that cannot be connected to is not told
+// but its reason handed back there (empty otherwise), so that a caller
+// opening many tables tells it once.
 bool DB_Open(const DB_Ordner& folders, Message_Service& messages, const QString& dsn, DB_Verbindung& connection,
              DB_Abfrage& recordset, QString& data_path, const QString& table, bool read_only, bool exclusive,
-             bool show_messages, bool open_recordset, bool count_rows, int32_t& row_count, QString& suffix);
+             bool show_messages, bool open_recordset, bool count_rows, int32_t& row_count, QString& suffix,
+             QString* not_reached = nullptr);
+// What the data source dsn said went wrong (reason: the driver's text), under
+// the title "Datenbank öffnen".
+void DB_Open_Fehler_Zeigen(Message_Service& messages, const QString& dsn, const QString& reason);
 // True when an open object was closed; false (silently) when it was not open.
 bool DB_Close_Recordset(DB_Abfrage& recordset);
 bool DB_Close_Connection(DB_Verbindung& connection);

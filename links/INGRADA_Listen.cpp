@@ -9,8 +9,8 @@
 
 #include <cmath>
 
-INGRADA_Listen::INGRADA_Listen(Grid_Registry& grids, INGRADA_Übernahme_Umfeld umfeld,
-                               std::function<const INGRADA_Tabellen&()> tabellen, INGRADA_Status status)
+INGRADA_Listen::INGRADA_Listen(Grid_Registry& grids, INGRADA_Übernahme_Umfeld umfeld, INGRADA_Quelle tabellen,
+                               INGRADA_Status status)
     : grids_(grids),
       umfeld_(std::move(umfeld)),
       tabellen_(std::move(tabellen)),
@@ -122,7 +122,9 @@ void INGRADA_Listen::Füllen(Grid_Model& list, const INGRADA_Treffer& treffer, b
 
 bool INGRADA_Listen::KSch_List_Open()
 {
-    t_ = &tabellen_();
+    // A database that could not be reached has said so: it is not empty.
+    t_ = tabellen_();
+    if (!t_) return false;
     const INGRADA_Tabellen& t = *t_;
     if (t.KSch.Anzahl <= 0 && t.KHal.Anzahl <= 0) {
         Show_Message(umfeld_.messages, Msg::OK | Msg::Information,
@@ -138,8 +140,9 @@ bool INGRADA_Listen::KSch_List_Open()
 
 bool INGRADA_Listen::KHal_List_Open()
 {
-    t_ = &tabellen_();
+    t_ = tabellen_();
     INGRADA_Pick_Mode = INGRADA_Pick_Haltung;
+    if (!t_) return false;
     const INGRADA_Tabellen& t = *t_;
     if (t.KHal.Anzahl < 1) {
         Show_Message(umfeld_.messages, Msg::OK | Msg::Information,

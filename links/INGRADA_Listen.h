@@ -15,20 +15,31 @@
 class Grid_Menu;
 class Grid_Registry;
 
+// Brings the imported tables up to date (INGRADA_Load with the project's
+// absolute INGRADA folder) and hands them over; nothing when the import
+// could not reach its data source, which it has told.
+using INGRADA_Quelle = std::function<const INGRADA_Tabellen*()>;
+
 class INGRADA_Listen {
 public:
-    // tabellen brings the imported tables up to date (INGRADA_Load with the
-    // project's absolute INGRADA folder) and hands them over; status shows a
-    // status text and lets the window repaint.
-    INGRADA_Listen(Grid_Registry& grids, INGRADA_Übernahme_Umfeld umfeld,
-                   std::function<const INGRADA_Tabellen&()> tabellen, INGRADA_Status status);
+    // status shows a status text and lets the window repaint.
+    INGRADA_Listen(Grid_Registry& grids, INGRADA_Übernahme_Umfeld umfeld, INGRADA_Quelle tabellen,
+                   INGRADA_Status status);
     ~INGRADA_Listen();
 
-    // Another source of the tables (tests, the window gallery).
-    void Tabellen_Quelle(std::function<const INGRADA_Tabellen&()> tabellen) { tabellen_ = std::move(tabellen); }
+    // Tables that are simply there (tests, the window gallery).
+    void Tabellen_Quelle(std::function<const INGRADA_Tabellen&()> tabellen)
+    {
+        tabellen_ = [tabellen = std::move(tabellen)] { return &tabellen(); };
+    }
 
-    // The tables brought up to date, for the GEOgraf buttons.
-    const INGRADA_Tabellen& Tabellen() { return tabellen_(); }
+    // The tables brought up to date, for the GEOgraf buttons (empty when the
+    // data source could not be reached).
+    const INGRADA_Tabellen& Tabellen()
+    {
+        const INGRADA_Tabellen* t = tabellen_();
+        return t ? *t : leer_;
+    }
     INGRADA_Übernahme_Umfeld& Übernahme_Umfeld() { return umfeld_; }
 
     Grid_Model KSch_List;
@@ -68,7 +79,8 @@ private:
 
     Grid_Registry& grids_;
     INGRADA_Übernahme_Umfeld umfeld_;
-    std::function<const INGRADA_Tabellen&()> tabellen_;
+    INGRADA_Quelle tabellen_;
     const INGRADA_Tabellen* t_ = nullptr;  // as the last opening brought them
+    const INGRADA_Tabellen leer_;
     INGRADA_Status status_;
 };

@@ -28,6 +28,7 @@ INGRADA_Modul::INGRADA_Modul(Message_Service& messages, const Registry_Store& re
 
 void INGRADA_Modul::INGRADA_Set_Dir(const QString& dir)
 {
+    quelle_erreicht_ = true;
     ksch_datum_.clear();
     khal_datum_.clear();
     ksch_datei_.clear();
@@ -74,6 +75,25 @@ void INGRADA_Modul::INGRADA_Progress(QString text, int32_t count)
 
 namespace {
 
+// The messages of one import, each told once: a database that every table
+// fails on the same way (a damaged file, say) says so once, not per table.
+class Einmal_Melden : public Message_Service {
+public:
+    explicit Einmal_Melden(Message_Service& messages) : messages_(messages) {}
+    QString Ask(int32_t style, const QString& prompt, const QString& title) override
+    {
+        const QString key = title + QLatin1Char('\n') + prompt;
+        if (gesagt_.contains(key)) return Message_Default_Answer(style);
+        gesagt_ << key;
+        return messages_.Ask(style, prompt, title);
+    }
+    void Pump_Events() override { messages_.Pump_Events(); }
+
+private:
+    Message_Service& messages_;
+    QStringList gesagt_;
+};
+
 // The columns of a lookup table, found once per import.
 struct Key_Spalten {
     int db_ID, Ident, Description, Graph_Text;
@@ -92,15 +112,16 @@ QString Text_Of(DB_Abfrage& r, int column) { return DB_Text_Value(r.Field(column
 }  // namespace
 
 template <typename T, typename Read>
-bool INGRADA_Modul::Import_Table(INGRADA_Tabelle<T>& table, const QString& name, const QString& status, Read read)
+bool INGRADA_Modul::Import_Table(INGRADA_Tabelle<T>& table, const QString& name, const QString& status, Read read,
+                                 Message_Service& messages, QString& nicht_erreicht)
 {
     INGRADA_Progress(status, 0);
     DB_Verbindung connection;
     DB_Abfrage recordset;
     QString data_path, suffix;
     int32_t count = 0;
-    if (!DB_Open(ordner_, messages_, DSN, connection, recordset, data_path, name, true, false, true, true, true, count,
-                 suffix))
+    if (!DB_Open(ordner_, messages, DSN, connection, recordset, data_path, name, true, false, true, true, true, count,
+                 suffix, &nicht_erreicht))
         return false;
     const bool large = name == QLatin1String("KSch") || name == QLatin1String("KHal");
     if (name == QLatin1String("KanSys")) {
@@ -144,10 +165,7 @@ bool INGRADA_Modul::Import_Table(INGRADA_Tabelle<T>& table, const QString& name,
         table.Anzahl = i;
         const QString error = recordset.Error();
         if (!error.isEmpty()) {
-            Show_Message(messages_, Msg::Kritisch + Msg::OK,
-                         QStringLiteral("Beim Öffnen der DSN-Verbindung '") + DSN +
-                             QStringLiteral("' ist folgender Fehler aufgetreten:\n\r\n\r") + error,
-                         QStringLiteral("Datenbank öffnen"));
+            DB_Open_Fehler_Zeigen(messages, DSN, error);
             ok = false;
         }
     }
@@ -332,15 +350,21 @@ bool INGRADA_Modul::INGRADA_Load(const QString& ingrada_dir)
     }
 
     // A table that cannot be read stays empty and the import goes on with
-    // the next one; the sections then lack only that table's texts. Only a
-    // cancel keeps the tables shown so far (and the next load tries again).
+    // the next one; the sections then lack only that table's texts. A cancel
+    // and a data source that cannot be reached end the import and keep the
+    // tables shown so far (and the next load tries again): every other table
+    // would only meet the same wall.
     INGRADA_Tabellen neu;
     const Key_Leser plain{false}, graph{true};
+    Einmal_Melden melden(messages_);
+    QString nicht_erreicht;
     bool ok = true, cancelled = false;
     auto run = [&](auto& table, const char* name, const char* status, const auto& reader) {
         if (cancelled) return;
-        ok = Import_Table(table, QString::fromLatin1(name), QString::fromUtf8(status), reader) && ok;
-        cancelled = !ok && feedback_.Cancel_Requested();
+        ok = Import_Table(table, QString::fromLatin1(name), QString::fromUtf8(status), reader, melden,
+                          nicht_erreicht) &&
+             ok;
+        cancelled = !ok && (feedback_.Cancel_Requested() || !nicht_erreicht.isEmpty());
     };
     run(neu.KanSys, "KanSys", "Die Kanal-Systeme werden gelesen", plain);
     run(neu.Kanart, "Kanart", "Die Kanal-Arten werden gelesen", plain);
@@ -350,6 +374,7 @@ bool INGRADA_Modul::INGRADA_Load(const QString& ingrada_dir)
     run(neu.KSch, "KSch", "Die Kanal-Schächte werden gelesen", Schacht_Leser{});
     run(neu.KHal, "KHal", "Die Kanal-Haltungen werden gelesen", Haltung_Leser{neu});
 
+    quelle_erreicht_ = nicht_erreicht.isEmpty();
     if (!cancelled) {
         t_ = std::move(neu);
         tables_dir_ = ingrada_dir;
@@ -365,5 +390,7 @@ bool INGRADA_Modul::INGRADA_Load(const QString& ingrada_dir)
     window_.Set_Busy(false);
     window_.Set_Window_Enabled(true);
     Wait_Events(15);
+    // Told over the window that takes input again.
+    if (!quelle_erreicht_) DB_Open_Fehler_Zeigen(messages_, DSN, nicht_erreicht);
     return ok;
 }

@@ -148,12 +148,18 @@ public:
     // nothing happens). Imports all seven tables when "KSch.DAT" or
     // "KHal.DAT" changed since the last import; the dates are remembered
     // before reading, so a table that cannot be opened or read is told once,
-    // stays empty, and the others are read all the same. An import the user
-    // cancels keeps the tables it would have replaced and is tried again at
-    // the next load. True when every table was read.
+    // stays empty, and the others are read all the same; a failure that
+    // every table meets the same way is told once per import. A data source
+    // that cannot be reached is told once, with its name and the reason, and
+    // ends the import; such an import, and one the user cancels, keeps the
+    // tables it would have replaced and is tried again at the next load.
+    // True when every table was read.
     bool INGRADA_Load(const QString& ingrada_dir);
 
     const INGRADA_Tabellen& Tabellen() const { return t_; }
+    // False after a load that could not reach the data source: the tables
+    // tell nothing of the database then, and that was told.
+    bool Quelle_Erreicht() const { return quelle_erreicht_; }
 
     // The module's state, for the windows that show it.
     const QString& KSch_Datei() const { return ksch_datei_; }
@@ -165,7 +171,8 @@ public:
 private:
     void INGRADA_Progress(QString text, int32_t count);
     template <typename T, typename Read>
-    bool Import_Table(INGRADA_Tabelle<T>& table, const QString& name, const QString& status, Read read);
+    bool Import_Table(INGRADA_Tabelle<T>& table, const QString& name, const QString& status, Read read,
+                      Message_Service& messages, QString& nicht_erreicht);
 
     Message_Service& messages_;
     const Registry_Store& registry_;
@@ -176,6 +183,7 @@ private:
     QString ksch_datei_, khal_datei_, ksch_datum_, khal_datum_;
     DB_Ordner ordner_;
     QString prog_path_;
+    bool quelle_erreicht_ = true;
 };
 
 // The file of that name in folder, letter case ignored; empty when none.

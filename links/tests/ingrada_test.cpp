@@ -308,7 +308,8 @@ TEST_F(Ingrada_Test, ImportsAgainOnlyWhenAFileChanged)
 
 // A table that cannot be read stays empty, the others are read, its
 // message comes once: the dates were remembered before reading, so the next
-// loads do not try again until a file changes.
+// loads do not try again until a file changes. A failure every table meets
+// alike is told once.
 TEST_F(Ingrada_Test, AFailingTableStaysEmptyAndIsToldOnce)
 {
     modul.INGRADA_Set_Dir(projekt);
@@ -322,8 +323,6 @@ TEST_F(Ingrada_Test, AFailingTableStaysEmptyAndIsToldOnce)
         int32_t ksch, khal, kanSys, kmat;  // rows read afterwards
     };
     const Fall fälle[] = {
-        // Every table tells its own failure; all end empty.
-        {"missing data source", [&] { modul.DSN = "KEIN_SP_SUBPROJECT"; }, 7, 0, 0, 0, 0},
         // The material table only: the manholes and sections are there,
         // without the material texts (the section's key finds no row).
         {"missing table",
@@ -339,7 +338,7 @@ TEST_F(Ingrada_Test, AFailingTableStaysEmptyAndIsToldOnce)
              ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
              f.write(QByteArray(4096, 'x'));
          },
-         7, 0, 0, 0, 0},
+         1, 0, 0, 0, 0},
     };
     int seconds = 10;
     for (const Fall& f : fälle) {
@@ -397,6 +396,36 @@ TEST_F(Ingrada_Test, AFailingTableStaysEmptyAndIsToldOnce)
     EXPECT_TRUE(messages.Log().empty());
     EXPECT_EQ(T().Kmat.Anzahl, 2);
     EXPECT_EQ(T().KHal.Array[1].kMat_Ident, "B");
+}
+
+// A data source that cannot be reached is told once per import, with its
+// name and the driver's reason, and ends the import; the next load tries
+// again, and once it is there the tables are read.
+TEST_F(Ingrada_Test, AnUnreachableDataSourceIsToldOncePerImport)
+{
+    modul.DSN = "KEIN_SP_SUBPROJECT";
+    modul.INGRADA_Set_Dir(projekt);
+    for (int versuch = 1; versuch <= 2; ++versuch) {
+        SCOPED_TRACE(versuch);
+        messages.Clear_Log();
+        EXPECT_FALSE(modul.INGRADA_Load(projekt));
+        ASSERT_EQ(messages.Log().size(), 1u);
+        const QString prefix =
+            "Beim Öffnen der DSN-Verbindung 'KEIN_SP_SUBPROJECT' ist folgender Fehler aufgetreten:\n\r\n\r";
+        EXPECT_EQ(messages.Log()[0].title, "Datenbank öffnen");
+        EXPECT_TRUE(messages.Log()[0].prompt.startsWith(prefix)) << messages.Log()[0].prompt.toStdString();
+        EXPECT_GT(messages.Log()[0].prompt.size(), prefix.size());  // the driver's reason
+        EXPECT_FALSE(modul.Quelle_Erreicht());
+        EXPECT_EQ(T().KSch.Anzahl, 0);
+        EXPECT_TRUE(fenster.window_enabled);
+        EXPECT_FALSE(fenster.busy);
+    }
+    modul.DSN = "SP_SUBPROJECT";
+    messages.Clear_Log();
+    EXPECT_TRUE(modul.INGRADA_Load(projekt));
+    EXPECT_TRUE(messages.Log().empty());
+    EXPECT_TRUE(modul.Quelle_Erreicht());
+    EXPECT_EQ(T().KSch.Anzahl, 3);
 }
 
 TEST_F(Ingrada_Test, FolderStateAndClearing)
@@ -497,10 +526,10 @@ TEST_F(Ingrada_Test, AFolderNameCannotRedirectTheConnection)
     modul.INGRADA_Set_Dir(folder);
     const bool ok = modul.INGRADA_Load(folder);
     QDir::setCurrent(cwd);
-    // Refused with the open message for every table; nothing of the other
-    // database is read.
+    // Refused as a connection that cannot be made, told once; nothing of
+    // the other database is read.
     EXPECT_FALSE(ok);
-    ASSERT_EQ(messages.Log().size(), 7u);
+    ASSERT_EQ(messages.Log().size(), 1u);
     EXPECT_EQ(messages.Log()[0].title, "Datenbank öffnen");
     EXPECT_EQ(T().KSch.Anzahl, 0);
 }

@@ -49,12 +49,12 @@ INGRADA_Anschluss::INGRADA_Anschluss(INGRADA_Anschluss_Umfeld u)
     : u_(std::move(u)), registry_(Open_Registry(*u_.env))
 {
     modul_ = std::make_unique<INGRADA_Modul>(*u_.messages, registry_, *this, *u_.rückmeldung);
-    std::function<const INGRADA_Tabellen&()> tabellen = u_.tabellen;
+    INGRADA_Quelle tabellen = u_.tabellen;
     if (!tabellen)
-        tabellen = [this]() -> const INGRADA_Tabellen& {
+        tabellen = [this]() -> const INGRADA_Tabellen* {
             // The records hold the absolute folder, whatever the field shows.
             modul_->INGRADA_Load(u_.dokument->Daten().Parameter.INGRADA_Dir);
-            return modul_->Tabellen();
+            return modul_->Quelle_Erreicht() ? &modul_->Tabellen() : nullptr;
         };
     INGRADA_Übernahme_Umfeld ü{u_.dokument->Daten(), *u_.seite, *u_.ziel, *u_.messages, *u_.cache,
                               u_.env->Path_UVO_INI, [](int n) { Wait_Events(static_cast<int16_t>(n)); }};

@@ -41,7 +41,7 @@ struct INGRADA_Anschluss_Umfeld {
     Fenster_Dienste* dienste = nullptr;  // the work area
     // Where the lists take their tables from; empty: the import of the
     // project's INGRADA folder (tests and the window gallery hand tables).
-    std::function<const INGRADA_Tabellen&()> tabellen;
+    INGRADA_Quelle tabellen;
 };
 
 class INGRADA_Anschluss : public QObject, public INGRADA_Fenster {

@@ -36,13 +36,14 @@ struct Listen_Test : ::testing::Test {
     Haltungsseite seite;
     Ziel ziel;
     INGRADA_Tabellen t;
+    bool erreicht = true;  // the import reached its data source
     QStringList status;
     int geladen = 0;
     INGRADA_Listen listen{grids,
                           {projekt, seite, ziel, messages, cache, QStringLiteral("/nicht/da/UVO.INI"), {}},
-                          [this]() -> const INGRADA_Tabellen& {
+                          [this]() -> const INGRADA_Tabellen* {
                               ++geladen;
-                              return t;
+                              return erreicht ? &t : nullptr;
                           },
                           [this](const QString& s) { status << s; }};
 
@@ -83,6 +84,16 @@ TEST_F(Listen_Test, NothingImportedTellsSoAndShowsNothing)
     EXPECT_EQ(messages.Log()[1].prompt, QStringLiteral("Es wurden keine Haltungen gefunden!"));
     EXPECT_EQ(messages.Log()[1].title, QStringLiteral("INGRADA-Datenbank"));
     EXPECT_EQ(geladen, 2);
+
+    // An import that could not reach its data source has told so itself:
+    // the lists neither open nor call the database empty.
+    messages.Clear_Log();
+    erreicht = false;
+    EXPECT_FALSE(listen.A_Schacht_INGRADA_Click());
+    EXPECT_FALSE(listen.E_Schacht_INGRADA_Click());
+    EXPECT_FALSE(listen.Haltung_INGRADA_Click());
+    EXPECT_TRUE(messages.Log().empty());
+    EXPECT_EQ(listen.Tabellen().KSch.Anzahl, 0);
 }
 
 TEST_F(Listen_Test, ManholeListSortedWithTheExactMatchCurrent)
