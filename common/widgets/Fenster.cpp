@@ -181,7 +181,14 @@ void Set_Frame_Rect(QWidget* window, const QRect& außen, bool with_size)
 }
 
 Fenster_Dienste::Fenster_Dienste(Ini_Cache& cache, Umgebung& env, Message_Service& messages, Screen_Scale scale)
-    : Cache(cache), Env(env), Messages(messages), Scale(scale)
+    : Cache(cache),
+      Env(env),
+      Messages(messages),
+      Scale(scale),
+      // A window's list laid out before any window was scaled takes the
+      // screen's factors as every later one does.
+      Scale_X(Scale_Factor(scale.Twips_Per_Pixel_X)),
+      Scale_Y(Scale_Factor(scale.Twips_Per_Pixel_Y))
 {
     Screens = Desktop_Screens;
     Primary_Screen = Desktop_Primary;

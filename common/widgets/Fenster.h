@@ -58,6 +58,8 @@ public:
     QString Instance_Form_Name;
     // Where the window moved off the screen stood (one window at a time).
     double Saved_Form_Left = 0, Saved_Form_Top = 0;
+    // The layout factors of the screen (twips per pixel / 12), as
+    // Scale_Controls applies them.
     double Scale_X = 1, Scale_Y = 1;
 
     Twips_Je_Pixel Tpp() const { return {Scale.Twips_Per_Pixel_X, Scale.Twips_Per_Pixel_Y}; }

@@ -25,6 +25,9 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -252,6 +255,94 @@ TEST_F(Fenster_Test, DuringAConversionInputIsDroppedAndEscapeEndsTheRun)
     // Afterwards input arrives again.
     QTest::mouseClick(&haupt, Qt::LeftButton);
     EXPECT_EQ(klicks, 1);
+}
+
+// Where a grid draws a row's check box, as the grid's own click tests it.
+QRect Haken_Ort(QTableView* t, const QModelIndex& zelle)
+{
+    QStyleOptionViewItem o;
+    o.initFrom(t->viewport());
+    o.rect = t->visualRect(zelle);
+    o.features = QStyleOptionViewItem::HasCheckIndicator;
+    o.checkState = zelle.data(Qt::CheckStateRole).value<Qt::CheckState>();
+    o.displayAlignment = zelle.data(Qt::TextAlignmentRole).value<Qt::Alignment>();
+    return t->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, t);
+}
+
+// The line-import and the pipe-catalogue windows opened again by the same
+// program (the same window services and grid registry) lay out their lists
+// as the first time, from the screen's scale: rows 23 x 1.25 = 28.75, 29
+// pixels high; the import's check-box column 600 x 1.25 = 750 twips = 50
+// pixels wide; the catalogue's captions 54 x 1.25 = 67.5, 68 pixels. A click
+// on a row's check box ticks it off, each time.
+TEST_F(Fenster_Test, AWindowOpenedAgainLaysOutItsListAsTheFirstTime)
+{
+    dialoge.datei = dir.filePath(QStringLiteral("andere.Massen"));
+    Schreiben(dialoge.datei, QStringLiteral("[File]\nVersion=2018.0\n\n[Allgemein]\nStrang_Anzahl=2\n"
+                                            "[Strang_1]\nBezeichnung=Erster\nAnzahl_Haltung=1\n"
+                                            "[Strang_1_Schacht 1]\n[Strang_1_Schacht 2]\n[Strang_1_Haltung 1]\n"
+                                            "[Strang_2]\nBezeichnung=Zweiter\nAnzahl_Haltung=1\n"
+                                            "[Strang_2_Schacht 1]\n[Strang_2_Schacht 2]\n[Strang_2_Haltung 1]\n"));
+    Import_Fenster_Umfeld u{nullptr, dienste, grids, messages, cache, env, dlg, dialoge, rückmeldung, dokument,
+                            {}, {}, nullptr, {}};
+    struct Anblick {
+        int zeile = 0, haken_breite = 0, namen_links = 0;
+        bool angeklickt = false;
+    };
+    std::vector<Anblick> gesehen;
+    u.Zeigen = [&](Import_Form& f) {
+        f.show();
+        f.activateWindow();
+        QApplication::processEvents();
+        QTableView* t = f.Strang_List->Table();
+        Anblick a;
+        a.zeile = t->rowHeight(1);
+        a.haken_breite = t->columnWidth(0);
+        a.namen_links = t->columnViewportPosition(1);
+        Grid_Model& l = f.Strang_List->Model();
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, Haken_Ort(t, l.index(1, 0)).center());
+        a.angeklickt = !l.Cell_Checked(2, 1) && l.Cell_Checked(1, 1);
+        gesehen.push_back(a);
+        f.Cancel_Click();
+    };
+    EXPECT_EQ(Strang_Import_Starten(u), Import_Ergebnis::Abgebrochen);
+    EXPECT_EQ(Strang_Import_Starten(u), Import_Ergebnis::Abgebrochen);
+    ASSERT_EQ(gesehen.size(), 2u);
+    for (const Anblick& a : gesehen) {
+        EXPECT_EQ(a.zeile, 29);
+        EXPECT_EQ(a.haken_breite, 50);
+        EXPECT_EQ(a.namen_links, 50);
+        EXPECT_TRUE(a.angeklickt);
+    }
+
+    Schreiben(dir.filePath(QStringLiteral("Material.txt")), QStringLiteral("STZ 300 30 1.1 300\nPVC 150 4.5 1 150\n"));
+    Katalog_Umgebung k{env.Path_Data, QStringLiteral("TESTER"), &messages, {}};
+    ASSERT_TRUE(Load_Material_List(Bearbeiten(dokument), k, false, false));
+    class Keine_Shell : public Shell_Start {
+    public:
+        int32_t Open_Document(const QString&, const QString&, const QString&, int64_t&, Öffner_Fehlschlag) override { return 2; }
+        int32_t Start_Program(const QString&, const QStringList&, const QString&, int64_t&) override { return 2; }
+    } shell;
+    // The catalogue window first in a run of its own.
+    Fenster_Dienste frisch{cache, env, messages};
+    frisch.Screens = [] { return std::vector<Bildschirm>{}; };
+    Rohrtypen_Fenster_Umfeld r{nullptr, frisch, grids, messages, shell, env, dokument, {}, {}, {}};
+    std::vector<std::vector<int>> maße;
+    r.Zeigen = [&](Rohrtypen_Form& f) {
+        f.show();
+        QApplication::processEvents();
+        QTableView* t = f.Mat->Table();
+        std::vector<int> m{t->rowHeight(0), f.Mat->Model().Look().Header_Height};
+        for (int c = 0; c < f.Mat->Model().Column_Count(); ++c) m.push_back(t->columnWidth(c));
+        maße.push_back(m);
+        f.Cancel_Click();
+    };
+    Rohrtypen_Zeigen(r);
+    Rohrtypen_Zeigen(r);
+    ASSERT_EQ(maße.size(), 2u);
+    EXPECT_EQ(maße[0], maße[1]);
+    EXPECT_EQ(maße[0][0], 29);
+    EXPECT_EQ(maße[0][1], 68);
 }
 
 TEST_F(Fenster_Test, CatalogueWindowShowsTheCatalogueAndTellsNoChangeWhenClosed)
