@@ -297,6 +297,8 @@ private:
     std::unique_ptr<Ole_Timer> mat_timer_;
     std::unique_ptr<Ole_Timer> set_controll_;
     QPointer<QWidget> focus_control_;
+    // The page change under way was made by the strip's keys.
+    bool leiste_behält_fokus_ = false;
 
     QString help_file_, schichten_datei_, haltungs_datei_;
     QString geometrie_log_;

@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QApplication>
 
+#include <utility>
+
 // ---------------------------------------------------------------- pages
 
 void DIN_EN_1610::Seite_Einsetzen(int32_t n, std::unique_ptr<Hauptfenster_Seite> seite)
@@ -83,6 +85,10 @@ void DIN_EN_1610::Tab_Before_Change(int32_t, int32_t neu)
     // now on, so that whatever the document tells meanwhile finds the
     // window on the page it names.
     sitzung_.set_Tab_Index(neu);
+    // A page chosen by the strip's arrow keys keeps the keyboard on the
+    // strip, so the next key chooses the next page; a click or the
+    // program's choice hands the focus into the page.
+    leiste_behält_fokus_ = tab_strip_ && tab_strip_->Wechsel_Durch_Tasten();
     // The field that loses the focus commits before the page is loaded:
     // the focus goes to the window, whose focus-out runs the commit now,
     // without letting other events in.
@@ -96,8 +102,13 @@ void DIN_EN_1610::Tab_Change(int32_t index)
     // The still picture of the strip ends with the change it covered.
     EndUpdate();
     if (index < 1 || index > 3) return;
-    tab_pic_[size_t(index - 1)]->setFocus();
-    if (QWidget* w = Seite(index).Fokus_Nach_Wechsel()) Set_Focus_Safe(w);
+    if (std::exchange(leiste_behält_fokus_, false)) {
+        set_controll_->Set_Enabled(false);
+        tab_strip_->setFocus(Qt::TabFocusReason);
+    } else {
+        tab_pic_[size_t(index - 1)]->setFocus();
+        if (QWidget* w = Seite(index).Fokus_Nach_Wechsel()) Set_Focus_Safe(w);
+    }
     Geometrie_Melden();
 }
 
@@ -115,7 +126,7 @@ void DIN_EN_1610::set_Tab_Seite(int32_t index)
         for (auto& s : seiten_) s->Strang_in_List(projekt);
         seite.Set_Values(projekt);
         seite.Laden(projekt);
-        if (QWidget* w = seite.Fokus_Beim_Laden()) {
+        if (QWidget* w = seite.Fokus_Beim_Laden(); w && !leiste_behält_fokus_) {
             if (w->isVisible())
                 Set_Focus_Safe(w);
             else

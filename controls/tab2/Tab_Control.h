@@ -170,6 +170,11 @@ public:
     UVO_2013_Button_* Right_Scroll_Button() const { return right_button_; }
     QScrollBar* VScroll() const { return vscroll_; }
     bool Cover_Shown() const;
+    // True while a change made by the strip's own arrow, Home and End keys
+    // runs (its TabBeforeChange and TabChange): the keyboard stays on the
+    // strip, so that the next key chooses the next page; a click or the
+    // program's choice moves the focus into the page.
+    bool Wechsel_Durch_Tasten() const { return tasten_wechsel_; }
     bool Mouse_Timer_Enabled() const;
     bool Not_Shown() const { return not_shown_; }
     int Full_Redraws() const { return full_redraws_; }
@@ -266,6 +271,7 @@ private:
     bool not_shown_ = true;
     bool mouse_in_ = false;
     bool scroll_button_down_ = false;
+    bool tasten_wechsel_ = false;
     Tab_Shift shift_;
     Tab_Layout layout_;
     Tab_Size laid_out_size_;

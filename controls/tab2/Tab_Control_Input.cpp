@@ -264,6 +264,8 @@ void Tab_Control::UserControl_KeyUp(int16_t& KeyCode, int16_t& Shift)
 {
     if (s_.Tab_Count > 1) {
         const int32_t a = s_.Active_Tab;
+        const bool vorher = tasten_wechsel_;
+        tasten_wechsel_ = true;
         switch (KeyCode) {
         case 37:
             if (a > 1) activate_Tab(a - 1, QString(), QString());
@@ -275,6 +277,7 @@ void Tab_Control::UserControl_KeyUp(int16_t& KeyCode, int16_t& Shift)
         case 35: activate_Tab(s_.Tab_Count, QString(), QString()); break;
         default: break;
         }
+        tasten_wechsel_ = vorher;
     }
     Raise([&] { emit KeyUp(KeyCode, Shift); });
 }

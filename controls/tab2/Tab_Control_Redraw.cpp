@@ -292,11 +292,13 @@ void Tab_Control::Show_Page_Focus()
     QWidget* frame = As_Widget(t.Frame);
     if (!frame || !t.Enabled) return;
     if (t.Frame_not_Picture) {
-        if (frame->isVisible() && frame->isEnabled()) frame->setFocus(Qt::OtherFocusReason);
+        if (frame->isVisible() && frame->isEnabled() && !tasten_wechsel_) frame->setFocus(Qt::OtherFocusReason);
         return;
     }
     frame->setVisible(t.Visible);
     frame->setEnabled(t.Enabled);
+    // A page chosen by the strip's keys leaves the keyboard on the strip.
+    if (tasten_wechsel_) return;
     QWidget* target = As_Widget(t.Focus_Target);
     if (!target) {
         for (QWidget* w = frame->nextInFocusChain(); w && w != frame; w = w->nextInFocusChain()) {

@@ -110,6 +110,9 @@ protected:
     {
         if (event->type() == QEvent::KeyPress) {
             auto* e = static_cast<QKeyEvent*>(event);
+            // Ctrl+Tab leaves the grid from the editor too, where Tab alone
+            // goes on to the next cell.
+            if (owner_.Verlassen(*e)) return true;
             int32_t code = 0;
             if (e->key() == Qt::Key_Backspace)
                 code = 8;
@@ -245,6 +248,9 @@ void Setup_Table(QTableView* t, Grid_Model& model)
     t->horizontalHeader()->setHighlightSections(false);
     t->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                        QAbstractItemView::AnyKeyPressed);
+    // The arrow keys move within the grid; Tab and Shift+Tab go on to the
+    // next control, as from every other control of a window.
+    t->setTabKeyNavigation(false);
 }
 
 }  // namespace
@@ -476,6 +482,17 @@ void Grid_Control::Bearbeitungen_Nachreichen(bool später)
     for (const auto& [r, c] : edits) emit Edit_Finished(r, c);
 }
 
+// Ctrl+Tab and Ctrl+Shift+Tab leave the grid as Tab and Shift+Tab do from
+// a cell, which the view would take for a move to the next cell; from a
+// cell's editor too, whose text is written as the focus leaves it.
+bool Grid_Control::Verlassen(const QKeyEvent& taste)
+{
+    if ((taste.key() != Qt::Key_Tab && taste.key() != Qt::Key_Backtab) || !(taste.modifiers() & Qt::ControlModifier))
+        return false;
+    focusNextPrevChild(taste.key() == Qt::Key_Tab && !(taste.modifiers() & Qt::ShiftModifier));
+    return true;
+}
+
 int32_t Grid_Control::Current_Column() const
 {
     const QModelIndex i = table_->currentIndex();
@@ -493,6 +510,8 @@ bool Grid_Control::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == table_->viewport() && event->type() == QEvent::Resize) Place_Frozen();
     for (QTableView* t : {static_cast<QTableView*>(table_), static_cast<QTableView*>(frozen_)}) {
+        if (watched == t && event->type() == QEvent::KeyPress && Verlassen(*static_cast<QKeyEvent*>(event)))
+            return true;
         if (watched == t && event->type() == QEvent::KeyPress && !(editor_ && editor_->isVisible()) &&
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
             const QModelIndex i = t->currentIndex();

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+class QKeyEvent;
 class QLabel;
 class Grid_Strip;
 class Grid_Table;
@@ -80,6 +81,9 @@ private:
     void Sync_Rows();
     void Place_Frozen();
     bool Ask_Edit(const QModelIndex& index);
+    // Ctrl+Tab or Ctrl+Shift+Tab: the focus goes on to the next or the
+    // previous control of the window (true); any other key: false.
+    bool Verlassen(const QKeyEvent& taste);
 
     Grid_Model& model_;
     QLabel* caption_ = nullptr;

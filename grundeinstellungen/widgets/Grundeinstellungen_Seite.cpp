@@ -227,6 +227,9 @@ private:
         // from the first, each takes its own place and keeps it.
         for (GF f : GF_Tab_Reihenfolge())
             if (Ole_Control* c = Control(f)) c->Extender()->Set_TabIndex(tab_index_[static_cast<std::size_t>(f)]);
+        // The line list, no control of the form, stands before its buttons:
+        // Tab leaves it for "neu", Shift+Tab from "neu" comes back to it.
+        QWidget::setTabOrder(Control(GF::S_Frost_Text), grid_->Table());
         if (auto* t = qobject_cast<UVO_2013_Text_*>(Control(GF::DA11_OZ_Maske)))
             maske_edit_ = t->findChild<QLineEdit*>();
         if (maske_edit_) maske_edit_->setContextMenuPolicy(Qt::NoContextMenu);

@@ -8,6 +8,7 @@
 #include "controls/entry/list/UVO_2013_List.h"
 #include "controls/entry/text/UVO_2013_Text.h"
 #include "controls/switch/check/UVO_2013_Check.h"
+#include "controls/tab/UVO_2013_Tab.h"
 #include "gridview/widgets/Grid_Control.h"
 #include "project/Projekt.h"
 
@@ -352,6 +353,51 @@ TEST_F(Seite1_Fenster, TabStopsOnEverySwitchOfTheSoilDisposalGroupRowByRow)
         QApplication::processEvents();
         EXPECT_EQ(Im_Fokus().toStdString(), GF_Name(weg[i - 1]).toStdString()) << "Shift+Tab in " << GF_Name(weg[i]).toStdString();
     }
+    EXPECT_FALSE(fenster->Dokument().Save_Enabled());
+}
+
+// Page 1 by the keyboard alone: from the page tabs, Tab walks every enabled
+// control of the page once in the page's tab order (the defaults, then the
+// line list before its buttons, the tender and INGRADA settings, the
+// soil-disposal group, the "aus D83" buttons and the two path fields) and
+// leaves the page for the tabs again; Shift+Tab walks the same way back.
+// The sample leaves out what it disables: "▲" (its first line is current),
+// the D83 refresh and the three "aus D83" buttons (no reference file), the
+// INGRADA folder's delete (no folder) and the whole-excavation share
+// (part-volume mode).
+TEST_F(Seite1_Fenster, TabWalksEveryEnabledControlOfThePageAndLeavesTheLineList)
+{
+    Laden();
+    const QStringList weg = {
+        "xp_TabStrip",      "VOB_Berechnung",   "Vorgabe_SA_Text", "Vorgabe_SA_Verfüllung_Text", "Vorgabe_AD_Text",
+        "Vorgabe_BW_Text",  "Vorgabe_VD_Text",  "Vorgabe_AW_Text", "uB_Check",        "S_WD_Text",
+        "S_AR_Text",        "S_VD_Text",        "S_zT_Text",       "S_BW_Text",       "S_Sauber_Text",
+        "S_Frost_Text",     "Strang_List",      "Strang_neu",      "Strang_löschen",  "Strang_einfügen",
+        "Down_Button",      "D83_Datei_get",    "DA11_Auftrag",    "DA11_Überschrift", "DA11_OZ_Maske",
+        "INGRADA_Dir_Get",  "DP_Berechnung",    "DP_GA",           "DP_TM",           "DP_SA",
+        "DP_SA_Prozent",    "DP_HV",            "DP_HV_Prozent",   "DP_LZ",           "DP_LZ_Prozent",
+        "DP_BV",            "DP_BV_Prozent",    "DP_S_SA",         "DP_S_SA_Prozent", "DP_S_AS",
+        "DP_S_AS_Prozent",  "DP_S_SS",          "DP_S_SS_Prozent", "DP_S_FS",         "DP_S_FS_Prozent",
+        "D83_Datei",        "INGRADA_Dir_Text", "xp_TabStrip"};
+    QWidget* leiste = fenster->xp_TabStrip();
+    const auto im_fokus = [&] {
+        QWidget* f = QApplication::focusWidget();
+        return f && (f == leiste || leiste->isAncestorOf(f)) ? QStringLiteral("xp_TabStrip") : Im_Fokus();
+    };
+    leiste->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_EQ(im_fokus(), weg.front());
+    for (qsizetype i = 1; i < weg.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_EQ(im_fokus().toStdString(), weg[i].toStdString()) << "Tab in " << weg[i - 1].toStdString();
+    }
+    for (qsizetype i = weg.size() - 1; i > 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(im_fokus().toStdString(), weg[i - 1].toStdString()) << "Shift+Tab in " << weg[i].toStdString();
+    }
+    EXPECT_EQ(fenster->get_Tab_Index(), 1);
     EXPECT_FALSE(fenster->Dokument().Save_Enabled());
 }
 

@@ -563,6 +563,48 @@ TEST_F(Hauptfenster, TheStartAndEveryPageChangeFocusThePagesControl)
     }
 }
 
+// The page tabs by the keyboard: Left, Right, Home and End on the strip
+// choose a page and leave the keyboard on the strip, so that the next key
+// chooses the next page (Left from "Haltungen" shows page 1 and does not
+// drop the focus into its line list, neither at once nor by the focus
+// timer); a click on a tab still hands the focus into the page.
+TEST_F(Hauptfenster, TheStripsKeysChooseThePagesAndLeaveTheKeyboardOnTheStrip)
+{
+    DIN_EN_1610& f = Laden(projekt, true);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_EQ(f.get_Tab_Index(), 2);
+    UVO_2013_Tab_* leiste = f.xp_TabStrip();
+    leiste->setFocus(Qt::TabFocusReason);
+    const auto auf_der_leiste = [&] {
+        QWidget* w = QApplication::focusWidget();
+        return w && (w == leiste || leiste->isAncestorOf(w));
+    };
+    const struct {
+        Qt::Key taste;
+        int32_t seite;
+    } fälle[] = {{Qt::Key_Left, 1}, {Qt::Key_Right, 2}, {Qt::Key_Right, 3}, {Qt::Key_Home, 1}, {Qt::Key_End, 3},
+                 {Qt::Key_Left, 2}};
+    for (const auto& fall : fälle) {
+        QTest::keyClick(QApplication::focusWidget(), fall.taste);
+        timers->Advance(250);
+        QApplication::processEvents();
+        EXPECT_EQ(f.get_Tab_Index(), fall.seite) << fall.seite;
+        EXPECT_TRUE(auf_der_leiste()) << fall.seite;
+    }
+    // A click on the first tab: the page's line list has the keys once the timer ran.
+    const Tab_Record& tab = leiste->State().Tab(1);
+    const QPoint mitte((tab.Tab_Left + tab.Tab_Right) / 2, (tab.Tab_Top + tab.Tab_Bottom) / 2);
+    QTest::mouseMove(leiste->Strip(), mitte);
+    QTest::mouseClick(leiste->Strip(), Qt::LeftButton, {}, mitte);
+    timers->Advance(250);
+    QApplication::processEvents();
+    EXPECT_EQ(f.get_Tab_Index(), 1);
+    QWidget* liste = Seite1().Control(GF::Anzahl);
+    EXPECT_TRUE(liste->isAncestorOf(QApplication::focusWidget()));
+}
+
 TEST_F(Hauptfenster, TheAboutWindowShowsItsPictureUncut)
 {
     Schreiben(Daten(QStringLiteral("Media/DIN_EN_1610_2018.0.JPG")),

@@ -1,11 +1,13 @@
 #include "gridview/widgets/Grid_Control.h"
 
 #include <QHeaderView>
+#include <QApplication>
 #include <QImage>
 #include <QHelpEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -140,6 +142,53 @@ TEST_F(Control, EditsAreAnnouncedAndCanBeRefused)
     EXPECT_EQ(old_text, QStringLiteral("1/1"));
     EXPECT_EQ(new_text, QStringLiteral("neu"));
     EXPECT_EQ(model.Cell_Text(1, 1), QStringLiteral("neu"));
+}
+
+// The grid between two fields of a window is no trap: Tab and Ctrl+Tab go
+// on to the field after it, Shift+Tab and Ctrl+Shift+Tab back to the one
+// before it; Ctrl+Tab leaves a cell's editor too, its text written. The
+// arrow keys move within the grid.
+TEST_F(Control, TabLeavesTheGridAndTheArrowKeysMoveWithinIt)
+{
+    model.Set_Editing(true, true);
+    QWidget fenster;
+    auto* vor = new QLineEdit(&fenster);
+    auto* g = new Grid_Control(model, &fenster);
+    auto* nach = new QLineEdit(&fenster);
+    auto* layout = new QVBoxLayout(&fenster);
+    for (QWidget* w : {static_cast<QWidget*>(vor), static_cast<QWidget*>(g), static_cast<QWidget*>(nach)})
+        layout->addWidget(w);
+    fenster.resize(400, 400);
+    fenster.show();
+    fenster.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    QTableView* t = g->Table();
+    model.Set_Current_Row(3);
+    const struct {
+        Qt::Key taste;
+        Qt::KeyboardModifiers mit;
+        QLineEdit* ziel;
+    } fälle[] = {{Qt::Key_Tab, Qt::NoModifier, nach},
+                 {Qt::Key_Backtab, Qt::ShiftModifier, vor},
+                 {Qt::Key_Tab, Qt::ControlModifier, nach},
+                 {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, vor}};
+    for (const auto& fall : fälle) {
+        t->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(t, fall.taste, fall.mit);
+        EXPECT_EQ(QApplication::focusWidget(), fall.ziel) << fall.taste << " " << fall.mit;
+    }
+    t->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(t, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), t);
+    EXPECT_EQ(model.Current_Row(), 4);
+    // From the editor of row 4, column 1.
+    QTest::keyClicks(t, QStringLiteral("x"));
+    QLineEdit* editor = t->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->hasFocus());
+    QTest::keyClick(editor, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), nach);
+    EXPECT_EQ(model.Cell_Text(4, 1), QStringLiteral("x"));
 }
 
 TEST_F(Control, TipTextComesFromTheHost)
