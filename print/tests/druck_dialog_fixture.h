@@ -33,10 +33,12 @@ protected:
         z.DD_Orientierung = 2;
         protokoll = Zeilen(20);
     }
-    // A new model over the job, its preview hook counting in plots.
-    void Modell_Machen(int* plots = nullptr)
+    // A new model over the job, its preview hook counting in plots; over
+    // the printers of dienst where one is given.
+    void Modell_Machen(int* plots = nullptr, Drucker_Dienst* dienst = nullptr)
     {
-        m = std::make_unique<Druck_Dialog_Modell>(z, drucker, messages, dir.filePath(QStringLiteral("Standard")));
+        m = std::make_unique<Druck_Dialog_Modell>(z, dienst ? *dienst : drucker, messages,
+                                                  dir.filePath(QStringLiteral("Standard")));
         m->Auftrag = [this] {
             Druck_Auftrag a;
             a.Print_Ini = dir.filePath(QStringLiteral("Print.ini"));

@@ -39,9 +39,12 @@ void Qt_Druck_Dialog_Dienst::Dialog_Zeigen(Druck_Zustand& z, const Druck_Auftrag
     d.Hilfe = Hilfe;
     d.setWindowModality(Qt::ApplicationModal);
     d.Load();
+    // The printer's settings window stands over the dialog.
+    drucker_.Fenster = &d;
     if (Bei_Anzeige) Bei_Anzeige(d);
     // A dialog that found no printer has told so and hidden itself.
     if (!m.Anzeige.Verborgen) Show_Dialog(&d, owner_);
+    drucker_.Fenster = nullptr;
     // Hidden by "Drucken" (the choice stays) or closed; the worker ends
     // before the page files are read or deleted.
     if (d.isVisible()) d.hide();

@@ -1,9 +1,10 @@
 #include "print/widgets/Qt_Drucker_Dienst.h"
 
+#include "print/widgets/Drucker_Eigenschaften.h"
+
 #include <QApplication>
 #include <QMarginsF>
 #include <QPageLayout>
-#include <QPageSetupDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <algorithm>
@@ -91,7 +92,22 @@ std::vector<Drucker_Beschreibung> Qt_Drucker_Dienst::Warteschlangen()
     return liste;
 }
 
-Qt_Drucker_Dienst::Qt_Drucker_Dienst() { Neu_Lesen(); }
+Qt_Drucker_Dienst::Qt_Drucker_Dienst()
+{
+    Neu_Lesen();
+    // The printer's settings as the job takes them; what is chosen there
+    // goes through the printer's merge like any change.
+    Dialog = [this](const Drucker_Beschreibung& d, const DM_Bytes& ein, DM_Bytes& neu) -> int32_t {
+        Drucker_Eigenschaften fenster(d, ein, Fenster ? Fenster : QApplication::activeWindow());
+        if (Bei_Eigenschaften)
+            Bei_Eigenschaften(fenster);
+        else
+            fenster.exec();
+        if (fenster.result() != QDialog::Accepted) return 2;
+        neu = fenster.Block();
+        return 1;
+    };
+}
 
 void Qt_Drucker_Dienst::Neu_Lesen()
 {
@@ -104,30 +120,4 @@ void Qt_Drucker_Dienst::Neu_Lesen()
     if (index < 0) index = int(liste.size()) - 1;
     Liste() = std::move(liste);
     Standard_Setzen(index);
-}
-
-int32_t Qt_Drucker_Dienst::Eigenschaften(const QString& name, const DM_Bytes& ein, DM_Bytes& aus)
-{
-    const Drucker_Beschreibung* d = Finden(name);
-    if (!d || !d->Öffnen_Möglich) return -1;
-    QPrinter drucker(QPrinter::HighResolution);
-    if (name != KORVAT_PDF_Name)
-        drucker.setPrinterName(name);
-    else
-        drucker.setOutputFormat(QPrinter::PdfFormat);
-    const auto papier = std::find_if(d->Papiere.begin(), d->Papiere.end(),
-                                     [&](const Drucker_Papier& p) { return p.Nummer == ein.dmPaperSize(); });
-    if (papier != d->Papiere.end())
-        drucker.setPageSize(QPageSize(QSizeF(papier->Breite_MM, papier->Höhe_MM), QPageSize::Millimeter, papier->Name));
-    drucker.setPageOrientation(ein.dmOrientation() == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPageSetupDialog dialog(&drucker, Fenster ? Fenster : QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted) return 2;
-    DM_Bytes neu = ein;
-    neu.Set16(DM_Feld::Orientation, drucker.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1);
-    const QPageSize gewählt = drucker.pageLayout().pageSize();
-    const QSizeF mm = gewählt.size(QPageSize::Millimeter);
-    for (const Drucker_Papier& p : d->Papiere)
-        if (std::abs(p.Breite_MM - mm.width()) < 0.5 && std::abs(p.Höhe_MM - mm.height()) < 0.5)
-            neu.Set16(DM_Feld::Paper_Size, p.Nummer);
-    return Block_Mischen(name, neu, aus) == 1 ? 1 : -1;
 }

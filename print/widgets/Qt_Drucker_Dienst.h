@@ -6,11 +6,15 @@
 // paper numbers (QPageSize::windowsId), its resolutions and colour modes;
 // paper sources are not known ("keine Angaben"). The printer "KORVAT PDF"
 // is always there, last, and is the default when the system has none.
-// The driver's own dialog is Qt's page set-up dialog. The list is read when
+// The driver's own dialog is Drucker_Eigenschaften: the printer's sheets and
+// the orientation, what a job takes of its settings. The list is read when
 // the service is made and again by Neu_Lesen, which the print dialog calls
 // each time it opens, so a queue added meanwhile is offered.
 #include "print/Drucker_Dienst.h"
 
+#include <functional>
+
+class Drucker_Eigenschaften;
 class QWidget;
 
 class Qt_Drucker_Dienst final : public Beschriebene_Drucker {
@@ -22,8 +26,8 @@ public:
 
     // The owner window of the settings dialog (null: the active window).
     QWidget* Fenster = nullptr;
-
-    int32_t Eigenschaften(const QString& name, const DM_Bytes& ein, DM_Bytes& aus) override;
+    // Tests answer the settings dialog (accept or reject it) in place of the user.
+    std::function<void(Drucker_Eigenschaften&)> Bei_Eigenschaften;
 
     // The print system's queues as described printers (without "KORVAT PDF").
     static std::vector<Drucker_Beschreibung> Warteschlangen();

@@ -4,6 +4,7 @@
 #include "common/Message.h"
 #include "print/Druck_Definitionen.h"
 #include "print/widgets/Druck_Dialog.h"
+#include "print/widgets/Drucker_Eigenschaften.h"
 #include "print/widgets/Qt_Druck_Dialog_Dienst.h"
 #include "print/widgets/Qt_Drucker_Dienst.h"
 #include "print/tests/druck_dialog_fixture.h"
@@ -15,6 +16,11 @@
 #include "print/Vorschau.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -32,6 +38,7 @@
 #include <map>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #if __has_include(<cups/cups.h>)
 #include <cups/cups.h>
 #endif
@@ -697,6 +704,163 @@ TEST_F(Zahlenfelder, DieMeldungStehtÜberDemGetipptenUndDieGrenzeFolgtIhr)
         m->Warten_Auf_Ende();
         QApplication::processEvents();
         ASSERT_EQ(bereich->text(), frei);
+    }
+}
+
+namespace {
+// What the printer's settings window offers to change: its fields, without
+// the dialog's own buttons.
+QStringList Angeboten(QDialog& fenster)
+{
+    QStringList namen;
+    for (QWidget* w : fenster.findChildren<QWidget*>()) {
+        const bool feld = qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractSpinBox*>(w) ||
+                          qobject_cast<QLineEdit*>(w) || qobject_cast<QCheckBox*>(w) ||
+                          qobject_cast<QRadioButton*>(w) || qobject_cast<QGroupBox*>(w);
+        if (feld && w->isVisibleTo(&fenster) && !qobject_cast<QLineEdit*>(w->parentWidget()))
+            namen << w->objectName();
+    }
+    namen.sort();
+    return namen;
+}
+
+// The printers whose settings window the print dialog opens: "KORVAT PDF",
+// and the test queue where the CUPS test server runs.
+std::vector<QString> Drucker_Mit_A3(Qt_Drucker_Dienst& dienst)
+{
+    std::vector<QString> namen{KORVAT_PDF_Name};
+    std::string grund;
+    if (const auto e = Test_Warteschlange(dienst, grund)) namen.push_back(e->Name);
+    return namen;
+}
+}  // namespace
+
+// A printer's settings open on the sheet and the orientation the print
+// dialog has (A3 across), offer only them, and OK without a change gives
+// back the settings as they were; a change comes back as chosen, and
+// "Abbrechen" changes nothing.
+TEST(DruckerEigenschaften, ÖffnenAufBlattUndLageUndBietenNurSieAn)
+{
+    Qt_Drucker_Dienst dienst;
+    for (const QString& name : Drucker_Mit_A3(dienst)) {
+        SCOPED_TRACE(name.toStdString());
+        DM_Bytes ein;
+        ASSERT_TRUE(dienst.Standard_Block(name, ein));
+        ein.Set16(DM_Feld::Paper_Size, 8);  // A3
+        ein.Set16(DM_Feld::Orientation, 2);
+        DM_Bytes a3_quer;
+        ASSERT_EQ(dienst.Block_Mischen(name, ein, a3_quer), 1);
+        struct Fall {
+            const char* was;
+            std::function<void(Drucker_Eigenschaften&)> tun;
+            int32_t antwort;
+            int16_t papier, lage;
+        };
+        const Fall fälle[] = {
+            {"OK ohne Änderung", [](Drucker_Eigenschaften& f) { f.accept(); }, 1, 8, 2},
+            {"A4 hoch", [](Drucker_Eigenschaften& f) {
+                 f.Papier()->setCurrentIndex(f.Papier()->findData(9));
+                 f.Hochformat()->setChecked(true);
+                 f.accept();
+             }, 1, 9, 1},
+            {"Abbrechen", [](Drucker_Eigenschaften& f) {
+                 f.Querformat()->setChecked(false);
+                 f.Hochformat()->setChecked(true);
+                 f.reject();
+             }, 2, 8, 2},
+        };
+        for (const Fall& fall : fälle) {
+            SCOPED_TRACE(fall.was);
+            QString gezeigt;
+            bool quer = false;
+            QStringList angeboten;
+            dienst.Bei_Eigenschaften = [&](Drucker_Eigenschaften& f) {
+                f.show();
+                // For review where KORVAT_GALERIE names a folder.
+                if (qEnvironmentVariableIsSet("KORVAT_GALERIE") && name == KORVAT_PDF_Name)
+                    f.grab().save(qEnvironmentVariable("KORVAT_GALERIE") + QStringLiteral("/Drucker_Eigenschaften.png"));
+                gezeigt = f.Papier()->currentText();
+                quer = f.Querformat()->isChecked() && !f.Hochformat()->isChecked();
+                angeboten = Angeboten(f);
+                fall.tun(f);
+            };
+            DM_Bytes aus = a3_quer;
+            EXPECT_EQ(dienst.Eigenschaften(name, a3_quer, aus), fall.antwort);
+            EXPECT_EQ(gezeigt, QStringLiteral("A3"));
+            EXPECT_TRUE(quer);
+            EXPECT_EQ(angeboten, (QStringList{QStringLiteral("Hochformat"), QStringLiteral("Papier"),
+                                              QStringLiteral("Querformat")}));
+            EXPECT_EQ(aus.dmPaperSize(), fall.papier);
+            EXPECT_EQ(aus.dmOrientation(), fall.lage);
+            if (fall.papier == 8) EXPECT_EQ(aus, a3_quer);
+        }
+    }
+}
+
+// In the print dialog: paper A3 chosen, "…", OK without a change: the dialog
+// keeps A3 across, composes nothing anew and leaves the stored definition
+// as it is.
+TEST_F(Druck_Dialog_Fixture, EigenschaftenOhneÄnderungBehaltenBlattUndDefinition)
+{
+    Qt_Drucker_Dienst dienst;
+    for (const QString& name : Drucker_Mit_A3(dienst)) {
+        SCOPED_TRACE(name.toStdString());
+        z = Druck_Zustand();
+        z.Druck_Art = Druck_Arten::Gesamt_Berechnungsprotokoll;
+        z.DD_Datei = dir.filePath(QStringLiteral("DDUVO/Protokoll_%1.DDUVO").arg(name == KORVAT_PDF_Name ? 1 : 2));
+        z.DD_Orientierung = 2;
+        Modell_Machen(nullptr, &dienst);
+        Control_Environment env = Control_Environment::Desktop();
+        env.Messages = &messages;
+        auto d = std::make_unique<Druck_Dialog>(*m, env);
+        d->resize(1280, 800);
+        d->Load();
+        m->Warten_Auf_Ende();
+        const std::vector<Drucker_Eintrag> drucker = dienst.Drucker();
+        const auto e = std::find_if(drucker.begin(), drucker.end(), [&](const Drucker_Eintrag& x) { return x.Name == name; });
+        ASSERT_NE(e, drucker.end());
+        m->Drucker_Click(int32_t(e - drucker.begin()), int32_t(e - drucker.begin()));
+        const auto a3 = std::find(m->Papier_Nummern.begin(), m->Papier_Nummern.end(), int16_t(8));
+        ASSERT_NE(a3, m->Papier_Nummern.end());
+        m->Paper_Click(int32_t(a3 - m->Papier_Nummern.begin()), 0);
+        m->Warten_Auf_Ende();
+        d->Anzeige_Zeigen();
+        d->show();
+        QApplication::processEvents();
+        ASSERT_EQ(m->Anzeige.Paper, QStringLiteral("A3"));
+        ASSERT_EQ(m->Anzeige.Orientierung, 1);
+        // The file as the dialog stored it: a write puts a new file in its
+        // place (written beside and renamed).
+        QFile datei(z.DD_Datei);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        const QByteArray vorher = datei.readAll();
+        datei.close();
+        struct stat alt {};
+        ASSERT_EQ(::stat(QFile::encodeName(z.DD_Datei).constData(), &alt), 0);
+        const int kompositionen = m->Kompositionen();
+        QString gezeigt;
+        dienst.Bei_Eigenschaften = [&](Drucker_Eigenschaften& f) {
+            gezeigt = f.Papier()->currentText() + (f.Querformat()->isChecked() ? QStringLiteral(" quer") : QString());
+            f.accept();
+        };
+        Klick(d->Steuerelement(QStringLiteral("Eigenschaften")));
+        dienst.Bei_Eigenschaften = nullptr;
+        m->Warten_Auf_Ende();
+        EXPECT_EQ(gezeigt, QStringLiteral("A3 quer"));
+        EXPECT_EQ(m->Anzeige.Paper, QStringLiteral("A3"));
+        EXPECT_EQ(m->Anzeige.Orientierung, 1);
+        EXPECT_EQ(m->DM_Aktuell.dmPaperSize(), 8);
+        EXPECT_EQ(m->Kompositionen(), kompositionen);
+        ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+        EXPECT_EQ(datei.readAll(), vorher);
+        datei.close();
+        struct stat neu {};
+        ASSERT_EQ(::stat(QFile::encodeName(z.DD_Datei).constData(), &neu), 0);
+        EXPECT_EQ(neu.st_ino, alt.st_ino);
+        EXPECT_EQ(neu.st_mtim.tv_sec, alt.st_mtim.tv_sec);
+        EXPECT_EQ(neu.st_mtim.tv_nsec, alt.st_mtim.tv_nsec);
+        d.reset();
+        m.reset();
     }
 }
 
