@@ -47,6 +47,23 @@ protected:
         if (!editor || !editor->isHidden()) QTableView::closeEditor(editor, hint);
         owner_.Bearbeitungen_Nachreichen(wechselt_);
     }
+    // A key that moves the current cell (the editor lets it through to the
+    // view) ends the edit first, as Enter does: the text is written and the
+    // host hears of it while the cell is still current, so the rows it
+    // rebuilds show that cell again; the move then starts from it. Moved
+    // first, the view would lose its target to the rebuild and no cell
+    // would be current.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (state() == EditingState && Bewegt_Zelle(event->key())) {
+            QWidget* editor = owner_.editor_.data();
+            if (editor && editor->isVisible() && editor->parentWidget() == viewport()) {
+                commitData(editor);
+                closeEditor(editor, QAbstractItemDelegate::NoHint);
+            }
+        }
+        QTableView::keyPressEvent(event);
+    }
     // Another current cell closes the editor of the last one halfway
     // through the change.
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override
@@ -57,6 +74,21 @@ protected:
     }
 
 private:
+    static bool Bewegt_Zelle(int key)
+    {
+        switch (key) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End: return true;
+        default: return false;
+        }
+    }
+
     Grid_Control& owner_;
     bool wechselt_ = false;
 };

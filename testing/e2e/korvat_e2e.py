@@ -567,6 +567,66 @@ def mengenliste_zeigen(s, pfad):
     return proc
 
 
+def listenspalten(p):
+    """The quantity list's shown columns by their cells in the first row shown, from left to right."""
+    return sorted((n for n in p.orte if n.startswith("DN.") and n.count(".") == 1), key=lambda n: p.orte[n][0])
+
+
+def ganz_in_der_liste(p, spalte):
+    """The quantity list's column spalte stands wholly inside the list."""
+    gx, _, gb, _, _, _ = p.orte["DN"]
+    x, _, b, _, zu_sehen, _ = p.orte[spalte]
+    return zu_sehen and gx <= x and x + b <= gx + gb
+
+
+def ordnungszahl_spalte_rechts(s):
+    """The sample (grouped by nothing) on page 3 in the list's DA11 edit mode, the first
+    position-number column beyond the list's right edge current in row 1, line 1's first section:
+    the list does not scroll on a click, so the cell is reached by the arrow keys from the last
+    column wholly in sight, which scrolls the list to the right. (path, its sections, process,
+    the column as the log names it "DN.<key>")."""
+    pfad = s.projekt()
+    vorher = abschnitte(lies(pfad))
+    gleich(vorher[b"Allgemein"].get(b"Current_Gruppierung"), b"0", "Gruppierung der Beispieldatei")
+    proc = s.starten(pfad)
+    s.hauptfenster(proc)
+    s.seite_zeigen(proc, 3)
+    s.sichtbar(proc, "DN", (400, 300))
+    vor_modus = proc.stand
+    s.klick(proc, "DA11-Bearbeitung")
+    s.log_abwarten(proc, lambda p: p.stand > vor_modus and any(n.endswith("_OZ") for n in listenspalten(p)),
+                   "Ordnungszahl-Spalten gezeigt")
+    reihe = listenspalten(proc)
+    draußen = [n for n in reihe if n.endswith("_OZ") and not ganz_in_der_liste(proc, n)]
+    if not draußen:
+        raise Fehlschlag("keine Ordnungszahl-Spalte jenseits des rechten Rands der Liste: %r" % reihe)
+    spalte = draußen[0]
+    nachbar = max((n for n in reihe[:reihe.index(spalte)] if ganz_in_der_liste(proc, n)),
+                  key=lambda n: proc.orte[n][0])
+    s.klick(proc, nachbar)
+    s.tasten(*(["Right"] * (reihe.index(spalte) - reihe.index(nachbar))))
+    return pfad, vorher, proc, spalte
+
+
+def ordnungszahlen_gespeichert(s, pfad, vorher, spalte, erwartet):
+    """Fails unless the saved file holds the numbers erwartet ({section: number}) in the key of
+    the list's column spalte and every other position number of every section as before; and
+    unless no editor was left behind by the list's rebuilds."""
+    schlüssel = spalte[len("DN."):].encode()
+    nachher = abschnitte(lies(pfad))
+    for abschnitt, werte in vorher.items():
+        for k, w in werte.items():
+            if not k.endswith(b"_OZ"):
+                continue
+            soll = erwartet[abschnitt] if abschnitt in erwartet and k == schlüssel else w
+            ist = nachher.get(abschnitt, {}).get(k)
+            if ist != soll:
+                raise Fehlschlag("[%s] %s: %r statt %r" % (abschnitt.decode("cp1252"), k.decode("cp1252"), ist, soll))
+    fehler = lies(os.path.join(s.ordner, "stderr_0.txt"))
+    if b"does not belong to this view" in fehler:
+        raise Fehlschlag("Qt meldet Editoren, die nicht zur Liste gehören: %r" % fehler[-500:])
+
+
 def liste_exportieren(s, proc, export, von_unten, name, was):
     """Exports the quantity list shown on page 3 through its context menu: a right click into
     its rows opens the menu at the mouse with no entry chosen, Up von_unten times from its last

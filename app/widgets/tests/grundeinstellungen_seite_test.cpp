@@ -165,6 +165,44 @@ TEST_F(Seite1_Fenster, ANewLinesNameIsTypedStraightAway)
     EXPECT_EQ(p.Strang(4).Bezeichnung, QStringLiteral("Sammler Nord"));
 }
 
+// A line renamed in the list and the rename ended by Down: the name is
+// taken, the next line is current in the same column, and F2 renames that
+// one; Up leads back to the first, whose name Escape leaves alone.
+TEST_F(Seite1_Fenster, ARenameEndedByAnArrowKeyMovesToTheLineItNames)
+{
+    Laden();
+    timers->Advance(300);
+    QApplication::processEvents();
+    auto* liste = static_cast<Grid_Control*>(Seite().Control(GF::Anzahl));
+    QTableView* t = liste->Table();
+    Grid_Model& m = Seite().Modell().Strang_List();
+    t->setFocus(Qt::TabFocusReason);
+    t->setCurrentIndex(m.index(0, 1));
+    const auto umbenennen = [&](const QString& name, Qt::Key ende) {
+        QTest::keyClick(t, Qt::Key_F2);
+        // The open editor (a closed one lingers until it is deleted).
+        QLineEdit* e = nullptr;
+        for (QLineEdit* offen : t->findChildren<QLineEdit*>())
+            if (offen->isVisible()) e = offen;
+        ASSERT_NE(e, nullptr);
+        e->selectAll();
+        QTest::keyClicks(e, name);
+        QTest::keyClick(e, ende);
+        QApplication::processEvents();
+    };
+    const Projekt& p = fenster->Dokument().Daten();
+    umbenennen(QStringLiteral("Sammler Nord"), Qt::Key_Down);
+    EXPECT_EQ(p.Strang(1).Bezeichnung, QStringLiteral("Sammler Nord"));
+    EXPECT_EQ(p.Current_Strang, 2);
+    EXPECT_EQ(liste->Current_Column(), 2);
+    umbenennen(QStringLiteral("Sammler Ost"), Qt::Key_Up);
+    EXPECT_EQ(p.Strang(2).Bezeichnung, QStringLiteral("Sammler Ost"));
+    EXPECT_EQ(p.Current_Strang, 1);
+    umbenennen(QStringLiteral("verworfen"), Qt::Key_Escape);
+    EXPECT_EQ(p.Strang(1).Bezeichnung, QStringLiteral("Sammler Nord"));
+    EXPECT_EQ(p.Current_Strang, 1);
+}
+
 TEST_F(Seite1_Fenster, TheIngradaFolderIsShownRelativeAndKeptAbsolute)
 {
     const QString ordner = Ingrada_Ordner_Im_Projekt();

@@ -370,6 +370,67 @@ TEST_P(Control_Neuaufbau, EditKeepsCurrentCellAndScrollPositions)
     Steht_Wie_Vorher(41);
 }
 
+// Every key that ends an edit of row 40, column 15 lands where it says, the
+// text written (Escape: dropped) and the list where it stood, though the
+// host rebuilds the rows after each edit; the next F2 and what is typed then
+// go into that cell. Column 15 ends at the list's right edge (the fixture
+// scrolled it into sight), so Tab, to column 16, scrolls the list by that
+// column's 100 pixels and nothing else; every other cell is in sight.
+TEST_P(Control_Neuaufbau, EveryKeyThatEndsAnEditLandsWhereItSays)
+{
+    QObject::connect(g.get(), &Grid_Control::Edit_Finished,
+                     [&](int32_t r, int32_t c) { GetParam().antwort(model, r, c); });
+    const QPoint klick = t->visualRect(model.index(41, 14)).center();
+    ASSERT_TRUE(t->viewport()->rect().contains(klick));
+    const struct {
+        const char* name;
+        std::function<void(QLineEdit*)> ende;
+        int32_t zeile, spalte;
+        bool geschrieben;
+        int rechts;  // pixels the list scrolls to the right
+    } fälle[] = {
+        {"Enter", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_Return); }, 40, 15, true, 0},
+        {"Tab", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_Tab); }, 40, 16, true, 100},
+        {"Down", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_Down); }, 41, 15, true, 0},
+        {"Up", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_Up); }, 39, 15, true, 0},
+        {"Escape", [](QLineEdit* e) { QTest::keyClick(e, Qt::Key_Escape); }, 40, 15, false, 0},
+        {"Klick", [&](QLineEdit*) { QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, klick); }, 42, 15, true, 0},
+    };
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        // Back to the start: row 40, column 15 current, both scroll positions, the texts.
+        for (int32_t r : {39, 40, 41, 42}) model.Set_Cell_Text(r, 15, QStringLiteral("%1/15").arg(r));
+        model.Set_Cell_Text(40, 16, QStringLiteral("40/16"));
+        t->setCurrentIndex(model.index(39, 14));
+        t->horizontalScrollBar()->setValue(waagrecht);
+        t->verticalScrollBar()->setValue(senkrecht);
+        t->setFocus();
+        QTest::keyClick(t, Qt::Key_F2);
+        QLineEdit* editor = Editor();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("215"));
+        fall.ende(editor);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(model.Cell_Text(40, 15), fall.geschrieben ? QStringLiteral("215") : QStringLiteral("40/15"));
+        EXPECT_EQ(model.Current_Row(), fall.zeile);
+        EXPECT_EQ(g->Current_Column(), fall.spalte);
+        EXPECT_EQ(t->horizontalScrollBar()->value(), waagrecht + fall.rechts);
+        EXPECT_EQ(t->verticalScrollBar()->value(), senkrecht);
+        // The next edit goes into the cell shown as current (Tab opened its editor already).
+        if (!Editor()) QTest::keyClick(t, Qt::Key_F2);
+        editor = Editor();
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QStringLiteral("neu"));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(model.Cell_Text(fall.zeile, fall.spalte), QStringLiteral("neu"));
+        EXPECT_EQ(model.Current_Row(), fall.zeile);
+    }
+    EXPECT_TRUE(Qt_Meldungen::Texte().filter(QStringLiteral("does not belong to this view")).isEmpty());
+}
+
 // The rows rebuilt while a cell is being edited (a recalculation the user
 // did not start): the editor closes in its own view without writing, and
 // the list stays on its current cell and where it was scrolled.
