@@ -23,9 +23,9 @@ Projekt_Sitzung::Projekt_Sitzung(const Umgebung& env, Message_Service& messages,
     // New and open end with the one recalculation, told as every other.
     umfeld_.Berechnung = [this] { Neu_Berechnen(true); };
     dokument_.Wache_Setzen(&wache_);
-    // Whoever changes the records or the grouping, the list follows (a
-    // recalculation rebuilds it itself).
-    connect(&dokument_, &Projekt_Dokument::Records_Changed, this, &Projekt_Sitzung::Liste_Nachziehen);
+    // Records replaced or a new grouping: the list follows. A recalculation
+    // rebuilds it itself, and an edit is followed by the recalculation its
+    // handler runs.
     connect(&dokument_, &Projekt_Dokument::Records_Replaced, this, &Projekt_Sitzung::Liste_Nachziehen);
     connect(&dokument_, &Projekt_Dokument::Grouping_Changed, this, &Projekt_Sitzung::Liste_Nachziehen);
     kontext_.messages = &messages;

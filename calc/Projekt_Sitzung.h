@@ -7,9 +7,8 @@
 // session alone; the main window owns one and shows it.
 //
 // A window observes the session: it connects to the document's signals
-// (Records_Replaced, Recalculated, Records_Changed, View_Changed,
-// Modified_Changed, File_Changed, Update_Begin/Update_End) and to the
-// session's Busy_Changed, and reads the records (Daten) and the list. It
+// (project/Projekt_Dokument.h says what each tells) and to the session's
+// Busy_Changed, and reads the records (Daten) and the list. It
 // changes the records only by typed edits through the document's Ändern,
 // the one writer, which runs each under the session's busy guard (lent to
 // the document for the session's life); the commands and the recalculation
@@ -173,11 +172,10 @@ public:
     // The main window never asks for it: there page 3 and the print
     // commands decide when the list is rebuilt (the members below).
     const Mengen_Liste& Liste();
-    // The list built anew from the records now, also where they were
-    // changed without a signal (page 1's records); asking for it does not
-    // make the session follow every later change. mit_oz: the
-    // position-number cells filled, as the list shows them in its DA11 edit
-    // mode (Liste() is then built without them again). Page 3 rebuilds the
+    // The list built anew from the records now, whatever changed them since;
+    // asking for it does not make the session follow every later change.
+    // mit_oz: the position-number cells filled, as the list shows them in
+    // its DA11 edit mode (Liste() is then built without them again). Page 3 rebuilds the
     // list so whenever it shows it anew, a print command on another page
     // before it reads the list.
     const Mengen_Liste& Liste_Neu_Aufbauen(bool mit_oz) override;

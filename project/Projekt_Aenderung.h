@@ -1,11 +1,13 @@
 #pragma once
 // One change of the open project, in the manner of an undo command: each
 // kind says what it changes (Ausführen) and how the change is told
-// (Meldung). The document runs it (Projekt_Dokument::Ändern); windows and
-// page models change the records only this way, so that whoever shows them
-// is told and the way from a field to the records can be followed kind by
-// kind. What a recalculation has to compute anew it finds on its own
-// (calc/Berechnung_Stand.h), whichever edit changed the records.
+// (Meldung: only whether it marks the project modified; what else is told
+// when the records change the document says beside its signals). The
+// document runs it (Projekt_Dokument::Ändern); windows and page models
+// change the records only this way, so that the way from a field to the
+// records can be followed kind by kind. What a recalculation has to compute
+// anew it finds on its own (calc/Berechnung_Stand.h), whichever edit changed
+// the records.
 #include "project/Projekt.h"
 
 #include <array>
@@ -22,12 +24,9 @@ struct Haltung_Ort {
 
 // How the document tells an edit.
 enum class Änderungs_Meldung {
-    // The project is marked modified and Records_Changed tells who shows
-    // the records.
-    Geändert,
-    // Only marked modified: what the edit writes is shown by whoever made
-    // it, or by the recalculation that follows (a tick on the quantity
-    // page, the print header).
+    // Marked modified: what the edit writes is shown by whoever made it, or
+    // by the recalculation that follows (a tick on the quantity page, the
+    // print header, lines imported).
     Markiert,
     // Neither: the caller tells it (the section page's transfer before its
     // own recalculation, the choice of the section shown, the file names
@@ -40,7 +39,7 @@ public:
     virtual ~Projekt_Änderung() = default;
     // Asked after it ran, so that an edit that found nothing to change can
     // say so.
-    virtual Änderungs_Meldung Meldung() const { return Änderungs_Meldung::Geändert; }
+    virtual Änderungs_Meldung Meldung() const { return Änderungs_Meldung::Markiert; }
     // Writes the change into projekt. An edit may keep what it found there
     // for its caller (whether anything differed, a check's result).
     virtual void Ausführen(Projekt& projekt) = 0;

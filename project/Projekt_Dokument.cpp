@@ -20,9 +20,7 @@ void Projekt_Dokument::Ändern(Projekt_Änderung& änderung)
         Bewacht& operator=(const Bewacht&) = delete;
     } bewacht(wache_);
     änderung.Ausführen(projekt_);
-    const Änderungs_Meldung meldung = änderung.Meldung();
-    if (meldung != Änderungs_Meldung::Still) set_Save(true);
-    if (meldung == Änderungs_Meldung::Geändert) emit Records_Changed();
+    if (änderung.Meldung() == Änderungs_Meldung::Markiert) set_Save(true);
 }
 
 void Projekt_Dokument::set_Save(bool modified)

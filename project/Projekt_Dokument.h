@@ -2,19 +2,16 @@
 // The open project as a document: it owns the records, the lock on the
 // project file, the modified flag and the view state that the project file
 // stores beside the records, knows the file name (the records'
-// Massen_Datei) and tells whoever shows the project what changed. Every
-// window that shows the project (the main window's pages and title, the
-// quantity list, the protocol window, the print dialog) connects to its
-// signals instead of being told by the commands one by one.
+// Massen_Datei) and tells whoever shows the project what changed: the main
+// window and its pages connect to its signals instead of being told by the
+// commands one by one.
 //
-// Everyone reads the records (Daten); they change only through members that
-// tell it: Ändern (one typed edit, project/Projekt_Aenderung.h, which says
-// what it reaches and how it is told; the one way every window, page model
-// and dialog changes them, each under the session's busy guard), the
-// project commands (new and open replace them, Records_Replaced) and the
-// recalculation (Recalculated), both the session's.
-// set_Save is the one place that marks the project modified or saved; the
-// save tool follows Modified_Changed.
+// Everyone reads the records (Daten). They change by typed edits (Ändern,
+// project/Projekt_Aenderung.h: the one way every window, page model and
+// dialog changes them, each under the session's busy guard) and by the
+// session's project commands and recalculation. What each change tells is
+// said once, beside the signals below.
+// set_Save is the one place that marks the project modified or saved.
 #include "common/Sperre.h"
 #include "project/Projekt.h"
 #include "project/Projekt_Aenderung.h"
@@ -75,25 +72,17 @@ public:
     void set_INGRADA_Dir_Text(const QString& text);
     void set_D83_Datei_Text(const QString& text);
 
-    // Told by the page that changed the list of lines (added, removed,
-    // moved, renamed, imported; the edits themselves are still): who lists
-    // the lines lists them anew (Lines_Changed). And told once the lines were
-    // renumbered, or the list page wrote position numbers back into the
-    // sections: the section chosen on the pages is shown anew
-    // (Section_Changed).
+    // Told by the page that changed the list of lines (Lines_Changed), or
+    // renumbered them or wrote position numbers back (Section_Changed).
     void Stränge_Melden() { emit Lines_Changed(); }
     void Haltung_Melden() { emit Section_Changed(); }
-    // Told by the settings page once it shows the project's INGRADA folder
-    // anew (chosen, or the records replaced): the section page's INGRADA
-    // import follows the records' folder (INGRADA_Folder_Changed). And once
-    // the D83 reference file was chosen or is to be read anew: the quantity
-    // page's position picker reads it when next opened (D83_File_Changed).
+    // Told by the settings page: it shows the project's INGRADA folder anew
+    // (INGRADA_Folder_Changed), the D83 reference file was chosen or is to be
+    // read anew (D83_File_Changed).
     void INGRADA_Melden() { emit INGRADA_Folder_Changed(); }
     // Told by the section page's INGRADA import as it follows the folder:
-    // the folder button free, and how the folder field shows what the
-    // check of the folder found (fore colour 0x00BBGGRR, bold); the
-    // settings page shows both (INGRADA_Folder_Choosable,
-    // INGRADA_Folder_Checked).
+    // the folder button free, and how the folder field shows what the check
+    // found (fore colour 0x00BBGGRR, bold).
     void INGRADA_Ordnerwahl_Melden(bool frei) { emit INGRADA_Folder_Choosable(frei); }
     void INGRADA_Prüfung_Melden(quint32 fore_color, bool bold) { emit INGRADA_Folder_Checked(fore_color, bold); }
     void D83_Melden() { emit D83_File_Changed(); }
@@ -102,13 +91,42 @@ public:
     void Pause_Beginnen() { emit Update_Begin(); }
     void Pause_Beenden() { emit Update_End(); }
 
+    // What is told when the records or what is shown of them change, and
+    // who follows it. An edit (Ändern) tells nothing of its own but the
+    // modified flag: the handler that makes it knows what it changed and
+    // shows it, as a rule by the one recalculation it runs next, and tells
+    // what other pages cannot know (the lines, the section). So there is no
+    // signal per edit: every page that shows results follows Recalculated
+    // already, and a signal that some edits sent and no page followed only
+    // promised what the pages do not do.
+    //  - Recalculated: the session's one recalculation ran (every commit
+    //    that recalculates, new, open, the catalogue watch). Page 2 shows
+    //    its section's results, page 3 rebuilds its list while shown.
+    //  - Records_Replaced: new, open, the end. The session's list; the
+    //    window forgets the field texts it kept and turns to the file's
+    //    page; pages 1, 2 and 3 each show the records (in the order they were
+    //    built); then the window chooses its page.
+    //  - Lines_Changed (page 1 added, removed, moved, renamed or imported
+    //    lines): page 2 lists the lines anew. Section_Changed (page 1
+    //    renumbered the lines, page 3 wrote position numbers back): page 2
+    //    shows its section anew.
+    //  - Modified_Changed, File_Changed: the window's save tool and menu,
+    //    its title.
+    //  - View_Changed (the page, the grouping, page 1's two texts): the
+    //    window its page, page 1 its texts; Grouping_Changed: page 3 and the
+    //    session's list.
+    //  - INGRADA_Folder_Changed: page 2's INGRADA import checks the folder
+    //    and answers INGRADA_Folder_Choosable and INGRADA_Folder_Checked,
+    //    which page 1 shows; D83_File_Changed: page 3 unloads its position
+    //    picker.
+    //  - Update_Begin/Update_End: the window pauses its drawing around an
+    //    open (Anzeige_Pause).
     // (Names moc reads stay ASCII: it cannot read others.)
 signals:
     void Modified_Changed(bool modified);
     void File_Changed(const QString& caption);
     void Recalculated();
     void Records_Replaced();
-    void Records_Changed();
     void Lines_Changed();
     void Section_Changed();
     void INGRADA_Folder_Changed();

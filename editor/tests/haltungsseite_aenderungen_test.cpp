@@ -14,7 +14,6 @@ namespace haltungsseite_aenderungen_test {
 namespace {
 
 struct Gezählt {
-    int geändert = 0;
     int markiert = 0;
 };
 
@@ -25,7 +24,6 @@ protected:
     void SetUp() override
     {
         Seite_Fixture::SetUp();
-        QObject::connect(&dokument, &Projekt_Dokument::Records_Changed, [this] { ++zähler.geändert; });
         QObject::connect(&dokument, &Projekt_Dokument::Modified_Changed, [this] { ++zähler.markiert; });
         modell.Laden(M(2));
     }
@@ -63,7 +61,6 @@ TEST_F(Haltungsseite_Aenderungen_Test, EachWritesWhatItSaysAndTellsNothing)
         EXPECT_EQ(f.änderung->Meldung(), Änderungs_Meldung::Still);
     }
     EXPECT_FALSE(dokument.Save_Enabled());
-    EXPECT_EQ(zähler.geändert, 0);
     EXPECT_EQ(zähler.markiert, 0);
     // They did write: the line, the description as typed, the insert and
     // the delete (3 + 1 - 1 sections).

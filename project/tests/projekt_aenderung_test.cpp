@@ -50,17 +50,17 @@ TEST_F(ProjektAenderung, TheDocumentTellsEachKindAsItSays)
     struct Fall {
         const char* name;
         std::function<std::unique_ptr<Projekt_Änderung>()> änderung;
-        bool geändert;        // marked modified
-        int records_changed;  // Records_Changed told
+        bool geändert;         // marked modified
+        int modified_changed;  // Modified_Changed told
     };
     const Fall fälle[] = {
-        {"Geändert", [] { return std::make_unique<Beschreibung_Änderung>(); }, true, 1},
+        {"Markiert by default", [] { return std::make_unique<Beschreibung_Änderung>(); }, true, 1},
         {"Markiert",
          [] {
              return std::make_unique<Aktiv_Änderung>(std::vector<Haltung_Ort>{{2, 3}, {1, 1}}, true);
          },
-         true, 0},
-        {"Markiert, Parameter", [] { return std::make_unique<Druck_Kopf_Änderung>(Druck_Kopf_Daten{}); }, true, 0},
+         true, 1},
+        {"Markiert, Parameter", [] { return std::make_unique<Druck_Kopf_Änderung>(Druck_Kopf_Daten{}); }, true, 1},
         {"Still",
          [] {
              return std::make_unique<Haltungswahl>(Haltung_Ort{2, 3});
@@ -70,11 +70,11 @@ TEST_F(ProjektAenderung, TheDocumentTellsEachKindAsItSays)
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.name);
         dokument.set_Save(false);
-        QSignalSpy records(&dokument, &Projekt_Dokument::Records_Changed);
+        QSignalSpy modified(&dokument, &Projekt_Dokument::Modified_Changed);
         auto änderung = fall.änderung();
         dokument.Ändern(*änderung);
         EXPECT_EQ(dokument.Save_Enabled(), fall.geändert);
-        EXPECT_EQ(records.size(), fall.records_changed);
+        EXPECT_EQ(modified.size(), fall.modified_changed);
     }
     EXPECT_EQ(Daten().Haltung(1, 2).Beschreibung, QStringLiteral("neu"));
     EXPECT_EQ(Daten().Haltung(2, 3).aktiv, -1);

@@ -129,8 +129,14 @@ TEST_F(Fenster_Test, TheWholeImportAppendsTheChosenLinesInOneEditAndRecalculates
                                             "[Strang_2_Schacht 1]\n[Strang_2_Schacht 2]\n[Strang_2_Schacht 3]\n"
                                             "[Strang_2_Haltung 1]\n[Strang_2_Haltung 2]\n"
                                             "[Strang_3]\nBezeichnung=Dritter\nAnzahl_Haltung=-1\n"));
-    int geändert = 0, nachher = 0;
-    QObject::connect(&dokument, &Projekt_Dokument::Records_Changed, [&] { ++geändert; });
+    int nachher = 0;
+    // Every edit runs inside the document's guard: so they are counted.
+    struct Zähl_Wache : Projekt_Dokument::Wache {
+        int änderungen = 0;
+        void Beginnen() override { ++änderungen; }
+        void Enden() override {}
+    } wache;
+    dokument.Wache_Setzen(&wache);
     Import_Fenster_Umfeld u{nullptr, dienste, grids, messages, cache, env, dlg, dialoge, rückmeldung, dokument,
                             [&] { ++nachher; }, {}, nullptr, {}};
     int gezeigt = 0;
@@ -146,8 +152,9 @@ TEST_F(Fenster_Test, TheWholeImportAppendsTheChosenLinesInOneEditAndRecalculates
         f.Strang_einfuegen_Click();
     };
     EXPECT_EQ(Strang_Import_Starten(u), Import_Ergebnis::Importiert);
+    dokument.Wache_Setzen(nullptr);
     EXPECT_EQ(gezeigt, 1);
-    EXPECT_EQ(geändert, 1);
+    EXPECT_EQ(wache.änderungen, 1);
     EXPECT_EQ(nachher, 1);
     EXPECT_TRUE(dokument.Save_Enabled());
     ASSERT_EQ(dokument.Daten().Strang_Anzahl(), 2);
