@@ -462,27 +462,6 @@ void Grundeinstellungen::Set_Parameter()
     Knopf_Enabled(GF::INGRADA_Dir_Delete, !(*this)[GF::INGRADA_Dir_Text].Text.isEmpty());
 }
 
-void Grundeinstellungen::Get_Parameter(Projekt& p)
-{
-    Parameter_Daten& pa = p.Parameter;
-    auto zahl = [this](GF f) { return static_cast<float>(Str_Val((*this)[f].Text)); };
-    pa.VOB = (*this)[GF::VOB_Berechnung].Value;
-    for (const Vorgabe& v : Vorgaben()) {
-        // The manhole slope is stored by its own handler only.
-        if (v.feld == GF::S_BW_Text) continue;
-        if (v.feld == GF::S_WD_Text) {
-            pa.Auflagerwinkel = zahl(GF::Vorgabe_AW_Text);
-            pa.Untere_Bettung = (*this)[GF::uB_Check].Value;
-        }
-        pa.*(v.parameter) = zahl(v.feld);
-    }
-    pa.DA11_Auftrag = Str_Trim((*this)[GF::DA11_Auftrag].Text);
-    pa.DA11_Überschrift = Str_Trim((*this)[GF::DA11_Überschrift].Text);
-    pa.DA11_OZ_Maske = Str_Trim((*this)[GF::DA11_OZ_Maske].Text);
-    pa.INGRADA_Dir = Str_Trim((*this)[GF::INGRADA_Dir_Text].Text);
-    pa.D83_Datei = Str_Trim((*this)[GF::D83_Datei].Text);
-}
-
 void Grundeinstellungen::Set_INGRADA_Dir_Text(const QString& text)
 {
     Setzen(GF::INGRADA_Dir_Text, text);

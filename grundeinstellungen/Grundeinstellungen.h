@@ -1,7 +1,7 @@
 #pragma once
 // Page 1 of the main window ("Grundeinstellungen") without widgets: the line
 // list Strang_List with its commands, the project defaults with their
-// warnings, the transfer between page and parameters, the D83 and DA11
+// warnings, the parameters shown on the page, the D83 and DA11
 // settings and the soil-disposal group. The model holds what every control
 // shows (text, colour, tooltip, enabled, value) and the handlers of their
 // events; a window maps it onto its controls and hands it the events, tests
@@ -219,9 +219,8 @@ public:
     void Strang_einfügen_Click();
     void Grids_Leeren();
 
-    // ---- transfer
+    // ---- the parameters shown
     void Set_Parameter();
-    void Get_Parameter(Projekt& projekt);
     void Set_BW();
     // The texts of the file's view state, as the page shows them; each
     // change goes to the target (Ansicht_INGRADA_Dir_Text, Ansicht_D83_Datei_Text).

@@ -71,7 +71,7 @@ void INGRADA_Verzeichnis::INGRADA_Dir_Get_Click()
     // File names keep their letter case here: another case is another folder.
     if (neu != alt) {
         fenster_.set_Save(true);
-        Ordner_Setzen(Relative_To_Absolute(neu, basis));
+        Ordner_Setzen(INGRADA_Ordner_Absolut(neu, dokument_.Daten().Massen_Datei, program_folder_));
         fenster_.INGRADA_Set_Dir(dokument_.Daten().Parameter.INGRADA_Dir);
     }
     fenster_.Set_INGRADA_Dir_Delete_Enabled(!neu.isEmpty());

@@ -23,7 +23,6 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <optional>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -32,11 +31,6 @@ namespace {
 const QString CRLF = QStringLiteral("\r\n");
 
 bool Ohne_Datei(const Projekt& projekt) { return projekt.Massen_Datei.isEmpty() || projekt.Massen_Datei == Ohne_Namen; }
-
-Speicher_Eingriff Probe(const Projekt_Umfeld& u, Speicher_Schritt schritt)
-{
-    return u.Speicher_Probe ? u.Speicher_Probe(schritt) : Speicher_Eingriff::Keiner;
-}
 
 // A new file beside pfad under a name of its own, created exclusively: it
 // never opens a file or link that is already there (a file left over from a
@@ -76,15 +70,16 @@ int Alles_Schreiben(int fd, const char* p, qsizetype rest)
 
 // Writes the project file into fd piece by piece and syncs it to the disk.
 // 0 on success, else the system's error number.
-int Schreiben_Und_Sichern(int fd, Projekt& projekt, const Projektdatei_Ansicht& ansicht, const QString& version_text)
+int Schreiben_Und_Sichern(Speicher_Schritte& schritte, int fd, Projekt& projekt, const Projektdatei_Ansicht& ansicht,
+                          const QString& version_text)
 {
     int fehler = 0;
-    auto schreiben = [fd, &fehler](const char* p, qsizetype rest) {
-        fehler = Alles_Schreiben(fd, p, rest);
+    auto schreiben = [&schritte, fd, &fehler](const char* p, qsizetype rest) {
+        fehler = schritte.Schreiben(fd, p, rest);
         return fehler == 0;
     };
     Projektdatei_Schreiben(projekt, ansicht, version_text, schreiben);
-    if (!fehler && ::fsync(fd) != 0) fehler = errno ? errno : EIO;
+    if (!fehler) fehler = schritte.Datei_Sichern(fd);
     return fehler;
 }
 
@@ -184,46 +179,19 @@ bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
         Speichern_Fehler(u, datei, System_Error_Text(grund ? grund : EIO));
         return false;
     };
-    // The end of the process at a step: what is on disk stays as it is.
-    auto abgebrochen = [&] {
-        if (fd >= 0) ::close(fd);
-        return false;
-    };
-    auto schritt = [&](Speicher_Schritt s, auto&& tun) -> std::optional<bool> {
-        const Speicher_Eingriff e = Probe(u, s);
-        if (e == Speicher_Eingriff::Abbruch) return abgebrochen();
-        const int grund = e == Speicher_Eingriff::Fehler ? EIO : tun();
-        if (grund) return fehlgeschlagen(grund);
-        return std::nullopt;
-    };
-
-    if (auto r = schritt(Speicher_Schritt::Anlegen, [&] {
-            fd = Neue_Datei(ziel, neu);
-            if (fd < 0) neu.clear();
-            return fd < 0 ? (errno ? errno : EIO) : 0;
-        }))
-        return *r;
-    if (auto r = schritt(Speicher_Schritt::Schreiben,
-                         [&] { return Schreiben_Und_Sichern(fd, projekt, ansicht, u.umgebung.Program_Version_Text); }))
-        return *r;
-    if (auto r = schritt(Speicher_Schritt::Sperren, [&] { return ::flock(fd, LOCK_EX | LOCK_NB) != 0 ? errno : 0; }))
-        return *r;
-    const QString backup = Change_Extension(datei, QStringLiteral("XXX"));
-    if (auto r = schritt(Speicher_Schritt::Sicherung, [&] {
-            if (!File_Exists(ziel)) return 0;
-            const int e = Sicherung_Anlegen(ziel, backup);
-            return e ? e : Ordner_Sichern(backup);
-        }))
-        return *r;
-    if (auto r = schritt(Speicher_Schritt::Ersetzen, [&] {
-            return ::rename(QFile::encodeName(neu).constData(), QFile::encodeName(ziel).constData()) != 0 ? errno : 0;
-        }))
-        return *r;
+    Speicher_Schritte system;
+    Speicher_Schritte& schritte = u.Speicher ? *u.Speicher : system;
+    if (const int e = schritte.Anlegen(ziel, neu, fd)) return fehlgeschlagen(e);
+    if (const int e = Schreiben_Und_Sichern(schritte, fd, projekt, ansicht, u.umgebung.Program_Version_Text))
+        return fehlgeschlagen(e);
+    if (const int e = schritte.Sperren(fd)) return fehlgeschlagen(e);
+    if (const int e = schritte.Sicherung(ziel, Change_Extension(datei, QStringLiteral("XXX"))))
+        return fehlgeschlagen(e);
+    if (const int e = schritte.Ersetzen(neu, ziel)) return fehlgeschlagen(e);
     neu.clear();  // it is the project file now
     // The new file is in place; a failed sync of the folder only weakens
     // what survives a power cut, the save itself stands.
-    if (Probe(u, Speicher_Schritt::Ordner) == Speicher_Eingriff::Abbruch) return abgebrochen();
-    Ordner_Sichern(ziel);
+    schritte.Ordner_Sichern(ziel);
     Lock_Moved_To(u.sperre, datei, fd);
 
     Protokoll_Anhängen(datei, Speicher_Protokoll_Zeile(u.umgebung.User_Name));
@@ -242,6 +210,34 @@ bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
 }
 
 }  // namespace
+
+int Speicher_Schritte::Anlegen(const QString& ziel, QString& neu, int& fd)
+{
+    fd = Neue_Datei(ziel, neu);
+    if (fd >= 0) return 0;
+    neu.clear();
+    return errno ? errno : EIO;
+}
+
+int Speicher_Schritte::Schreiben(int fd, const char* bytes, qsizetype size) { return Alles_Schreiben(fd, bytes, size); }
+
+int Speicher_Schritte::Datei_Sichern(int fd) { return ::fsync(fd) != 0 ? (errno ? errno : EIO) : 0; }
+
+int Speicher_Schritte::Sperren(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) != 0 ? errno : 0; }
+
+int Speicher_Schritte::Sicherung(const QString& ziel, const QString& backup)
+{
+    if (!File_Exists(ziel)) return 0;
+    const int e = Sicherung_Anlegen(ziel, backup);
+    return e ? e : ::Ordner_Sichern(backup);
+}
+
+int Speicher_Schritte::Ersetzen(const QString& neu, const QString& ziel)
+{
+    return ::rename(QFile::encodeName(neu).constData(), QFile::encodeName(ziel).constData()) != 0 ? errno : 0;
+}
+
+int Speicher_Schritte::Ordner_Sichern(const QString& datei) { return ::Ordner_Sichern(datei); }
 
 void Protokoll_Anhängen(const QString& datei, const QString& zeile)
 {

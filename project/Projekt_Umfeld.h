@@ -28,11 +28,29 @@ struct Ansicht_Stand {
     std::vector<int32_t> Current_Index;  // per line
 };
 
-// The steps of a save, in their order, and what a test may make of one: a
-// failure as the system would report it, or the end of the process at that
-// point (nothing after it runs, as when the program is killed there).
-enum class Speicher_Schritt : uint8_t { Anlegen, Schreiben, Sperren, Sicherung, Ersetzen, Ordner };
-enum class Speicher_Eingriff : uint8_t { Keiner, Fehler, Abbruch };
+// The steps by which a save puts its file on the disk, in their order, as
+// the system takes them: each answers 0 or the system's error number. The
+// program uses these; tests derive their own, to fail a step or end the
+// process at one (project/Projekt_Speichern.h says what a save promises).
+class Speicher_Schritte {
+public:
+    virtual ~Speicher_Schritte() = default;
+    // A new file beside ziel under a name of its own (neu), created
+    // exclusively and locked at once; fd gets it.
+    virtual int Anlegen(const QString& ziel, QString& neu, int& fd);
+    // A piece of the project file written into fd, and fd synced at the end.
+    virtual int Schreiben(int fd, const char* bytes, qsizetype size);
+    virtual int Datei_Sichern(int fd);
+    // The new file locked before it takes the name.
+    virtual int Sperren(int fd);
+    // The backup of ziel, where there is one: a second name of the file (a
+    // copy where the volume has none), its folder synced.
+    virtual int Sicherung(const QString& ziel, const QString& backup);
+    // The new file renamed over ziel.
+    virtual int Ersetzen(const QString& neu, const QString& ziel);
+    // The folder of datei synced.
+    virtual int Ordner_Sichern(const QString& datei);
+};
 
 struct Projekt_Umfeld {
     Projekt_Umfeld(Projekt_Dokument& dokument_, Projekt_Fenster& fenster_, Message_Service& messages_,
@@ -56,8 +74,8 @@ struct Projekt_Umfeld {
     // end of the program writes into the file only the view settings that
     // changed since this program last wrote them.
     Ansicht_Stand Gespeicherte_Ansicht;
-    // Tests only: asked before each step of a save.
-    std::function<Speicher_Eingriff(Speicher_Schritt)> Speicher_Probe;
+    // The steps of a save (null: the system's).
+    Speicher_Schritte* Speicher = nullptr;
     // The whole recalculation that new and open end with: the session's one
     // step, which tells Recalculated (empty: nothing is computed or told).
     std::function<void()> Berechnung;

@@ -77,10 +77,10 @@ public:
     ~DIN_EN_1610() override;
 
     // ---- The registration point of the pages ----
-    // Puts page n (1 "Grundeinstellungen", 2 "Haltungen", 3 "Berechnungergebnisse
-    // als Liste") in place; its widget is laid into the page's picture box.
-    // The page shown is loaded again at once. A page put in slot 3 (tests)
-    // takes only the slot: the window keeps its quantity page.
+    // Puts page n (1 "Grundeinstellungen", 2 "Haltungen") in place; its
+    // widget is laid into the page's picture box. The page shown is loaded
+    // again at once. Page 3, "Berechnungergebnisse als Liste", is the
+    // window's own.
     void Seite_Einsetzen(int32_t n, std::unique_ptr<Hauptfenster_Seite> seite);
     // The quantity page, the window's for its whole life: the window, its
     // print toolbar and the other pages reach it by its type.
@@ -277,7 +277,7 @@ private:
     UVO_2013_Tab_* tab_strip_ = nullptr;
     std::array<Ole_Frame*, 3> tab_pic_{};
     // The page each slot shows; the pages put in are the window's, as is
-    // the quantity page, which slot 3 shows unless a page took the slot.
+    // the quantity page, which slot 3 shows.
     std::array<Hauptfenster_Seite*, 3> seiten_{};
     std::array<std::unique_ptr<Hauptfenster_Seite>, 3> eingesetzt_;
     std::unique_ptr<Mengen_Seite_Platz> mengen_platz_;

@@ -18,7 +18,7 @@
 
 void DIN_EN_1610::Seite_Einsetzen(int32_t n, std::unique_ptr<Hauptfenster_Seite> seite)
 {
-    if (n < 1 || n > 3 || !seite) return;
+    if (n < 1 || n > 2 || !seite) return;
     Hauptfenster_Seite& neu = *seite;
     Platz_Belegen(n, neu, std::move(seite));
     if (geladen_ && get_Tab_Index() == n) set_Tab_Seite(n);

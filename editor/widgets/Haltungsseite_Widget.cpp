@@ -608,10 +608,6 @@ void Haltungsseite_Widget::Knopf_Ecke(bool ende, int32_t& x, int32_t& y)
 
 void Haltungsseite_Widget::Abmessungen_Zeigen(Abmessungen_Modell& modell, int32_t x, int32_t y)
 {
-    if (Dialog_Ersatz) {
-        Dialog_Ersatz(modell, x, y);
-        return;
-    }
     Abmessungen_Form form(modell, Environment(), dienste_, window());
     form.Hilfe = Hilfe;
     form.Platzieren(x, y);

@@ -60,8 +60,6 @@ public:
     void Dienste_Setzen(Fenster_Dienste* dienste) { dienste_ = dienste; }
     // Opens the help on a topic (F1 in the dimensions dialog); may be empty.
     std::function<void(const QString& thema)> Hilfe;
-    // Shows the dimensions dialog in place of the window (tests).
-    std::function<void(Abmessungen_Modell&, int32_t, int32_t)> Dialog_Ersatz;
     Ole_Control* Control(Feld f) const { return controls_[static_cast<std::size_t>(f)]; }
     QLabel* Ergebnis_Label(Feld f) const;
     QLabel* Label_(int n) const;

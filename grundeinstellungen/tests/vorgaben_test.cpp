@@ -63,22 +63,24 @@ TEST(Set_Parameter, ShowsNumbersInTheirPlainFormAndMarksNothing)
     EXPECT_TRUE(s.ziel.calls.empty());
 }
 
-TEST(Get_Parameter, TakesThePageBackButNotTheManholeSlope)
+// What the user enters on the page goes into the parameters field by field,
+// as each is left or clicked; a field still being edited is not taken.
+TEST(Parameter_Felder, EachGoesIntoTheParametersAndIsShownSoAgain)
 {
     Seite1 s;
-    (*s)[GF::Vorgabe_AD_Text].Text = QStringLiteral("0.456");
+    s.Eingeben(GF::Vorgabe_AD_Text, QStringLiteral("0.456"));
     (*s)[GF::S_BW_Text].Text = QStringLiteral("70");
-    (*s)[GF::Vorgabe_AW_Text].Text = QStringLiteral("120");
-    (*s)[GF::uB_Check].Value = 1;
-    (*s)[GF::DA11_Auftrag].Text = QStringLiteral("  A-17  ");
-    Projekt p = s.ziel.projekt;
-    s->Get_Parameter(p);
+    s->AW_Click(QStringLiteral("120"));
+    s.fenster.aktiv = GF_Name(GF::uB_Check);
+    s->Check_Click(GF::uB_Check, 1);
+    s.Eingeben(GF::DA11_Auftrag, QStringLiteral("  A-17  "));
+    const Projekt& p = s.ziel.projekt;
     EXPECT_FLOAT_EQ(p.Parameter.Abdeckung, 0.456f);
     EXPECT_FLOAT_EQ(p.Parameter.S_Böschungswinkel, 60.0f);
     EXPECT_FLOAT_EQ(p.Parameter.Auflagerwinkel, 120.0f);
     EXPECT_EQ(p.Parameter.Untere_Bettung, 1);
     EXPECT_EQ(p.Parameter.DA11_Auftrag, QStringLiteral("A-17"));
-    // Round trip: the page shows what it took back.
+    // Round trip: the page shows what it took.
     Seite1 t;
     t.ziel.projekt.Parameter = p.Parameter;
     t->Set_Parameter();

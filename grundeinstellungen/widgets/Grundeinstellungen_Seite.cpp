@@ -697,15 +697,6 @@ void Grundeinstellungen_Seite::VOB_Berechnung_Aus()
     widget_->Anzeigen();
 }
 
-void Grundeinstellungen_Seite::Get_Parameter(Projekt& projekt)
-{
-    modell_->Get_Parameter(projekt);
-    // The field may show the folder relative to the project's: the records
-    // hold it absolute.
-    projekt.Parameter.INGRADA_Dir =
-        INGRADA_Ordner_Absolut(projekt.Parameter.INGRADA_Dir, projekt.Massen_Datei, k_.Env.Path_Program);
-}
-
 void Grundeinstellungen_Seite::Set_Parameter(const Projekt& projekt)
 {
     modell_->Set_Parameter();

@@ -81,7 +81,6 @@ public:
     QString D83_Datei_Text() const;
     void Set_D83_Datei_Text(const QString& text);
     void VOB_Berechnung_Aus();
-    void Get_Parameter(Projekt& projekt);
     void Set_Parameter(const Projekt& projekt);
     void Strang_in_List(const Projekt& projekt);
     void D83_Check(const Projekt& projekt);

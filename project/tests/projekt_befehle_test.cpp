@@ -128,9 +128,10 @@ TEST_F(Projekt_Befehle_Test, FailedSavesKeepFileAndBackupAndTheModifiedFlag)
     const QByteArray log = Inhalt(Pfad(QStringLiteral("a.Protokoll")));
 
     // The new content cannot be written; twice, as a user would retry.
-    u.Speicher_Probe = [](Speicher_Schritt s) {
+    Eingriff_Schritte schritte([](Speicher_Schritt s) {
         return s == Speicher_Schritt::Schreiben ? Speicher_Eingriff::Fehler : Speicher_Eingriff::Keiner;
-    };
+    });
+    u.Speicher = &schritte;
     projekt.Haltung(1, 1).Länge = 30;
     for (int versuch = 0; versuch < 2; ++versuch) {
         dokument.set_Save(true);
@@ -153,9 +154,10 @@ TEST_F(Projekt_Befehle_Test, FailedSaveAsKeepsTheOldName)
 {
     const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
     const QString neu = Pfad(QStringLiteral("b.Massen"));
-    u.Speicher_Probe = [](Speicher_Schritt s) {
+    Eingriff_Schritte schritte([](Speicher_Schritt s) {
         return s == Speicher_Schritt::Anlegen ? Speicher_Eingriff::Fehler : Speicher_Eingriff::Keiner;
-    };
+    });
+    u.Speicher = &schritte;
     fenster.Dialog_Antwort = neu;
     dokument.set_Save(true);
     EXPECT_FALSE(Sub_Save_as(u));

@@ -61,9 +61,15 @@ TEST_F(Projekt_Speichern_Test, AFailureOrAnEndAtEveryStepLeavesACompleteProjectU
                 std::to_string(static_cast<int>(eingriff)) + "/" + std::to_string(static_cast<int>(schritt));
             projekt.Haltung(1, 1).Länge = 77.0f;
             dokument.set_Save(true);
-            u.Speicher_Probe = [&](Speicher_Schritt s) { return s == schritt ? eingriff : Speicher_Eingriff::Keiner; };
-            const bool gesichert = Sub_Save(u, QString());
-            u.Speicher_Probe = nullptr;
+            Eingriff_Schritte schritte(
+                [&](Speicher_Schritt s) { return s == schritt ? eingriff : Speicher_Eingriff::Keiner; });
+            u.Speicher = &schritte;
+            bool gesichert = false;
+            if (eingriff == Speicher_Eingriff::Abbruch)
+                EXPECT_TRUE(Im_Kind_Getötet([&] { Sub_Save(u, QString()); })) << fall;
+            else
+                gesichert = Sub_Save(u, QString());
+            u.Speicher = nullptr;
             // The new file has taken the name only once the folder step is reached.
             const bool neu_da = schritt == Speicher_Schritt::Ordner;
             EXPECT_EQ(gesichert, neu_da && eingriff == Speicher_Eingriff::Fehler) << fall;
@@ -90,16 +96,18 @@ TEST_F(Projekt_Speichern_Test, TheProjectIsNeverUnlockedDuringASave)
     for (const Speicher_Schritt schritt :
          {Speicher_Schritt::Sicherung, Speicher_Schritt::Ersetzen, Speicher_Schritt::Ordner}) {
         bool frei = false;
-        u.Speicher_Probe = [&](Speicher_Schritt s) {
+        Eingriff_Schritte schritte([&](Speicher_Schritt s) {
             if (s == schritt) {
                 Scripted_Messages stumm;
                 QString name = pfad;
                 frei = frei || Check_Lock(name, false, stumm);
             }
             return Speicher_Eingriff::Keiner;
-        };
+        });
+        u.Speicher = &schritte;
         dokument.set_Save(true);
         ASSERT_TRUE(Sub_Save(u, QString()));
+        u.Speicher = nullptr;
         EXPECT_FALSE(frei) << static_cast<int>(schritt);
     }
     Scripted_Messages stumm;
@@ -162,20 +170,12 @@ TEST_F(Projekt_Speichern_Test, ANewFileLeftByAKilledSaveGoesWithTheNextOpenOrSav
         const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
         projekt.Haltung(1, 1).Länge = 44.0f;
         dokument.set_Save(true);
-        std::fflush(nullptr);
-        const pid_t kind = ::fork();
-        ASSERT_GE(kind, 0);
-        if (kind == 0) {
-            u.Speicher_Probe = [](Speicher_Schritt s) {
-                if (s == Speicher_Schritt::Sperren) ::kill(::getpid(), SIGKILL);
-                return Speicher_Eingriff::Keiner;
-            };
-            Sub_Save(u, QString());
-            ::_exit(0);
-        }
-        int status = 0;
-        while (::waitpid(kind, &status, 0) < 0) {}
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        Eingriff_Schritte schritte([](Speicher_Schritt s) {
+            return s == Speicher_Schritt::Sperren ? Speicher_Eingriff::Abbruch : Speicher_Eingriff::Keiner;
+        });
+        u.Speicher = &schritte;
+        ASSERT_TRUE(Im_Kind_Getötet([&] { Sub_Save(u, QString()); }));
+        u.Speicher = nullptr;
         ASSERT_EQ(Neue_Dateien().size(), 1);
         EXPECT_TRUE(Vollständig(Pfad(Neue_Dateien().first())));
 

@@ -211,9 +211,8 @@ TEST_F(Seite1_Fenster, TheIngradaFolderIsShownRelativeAndKeptAbsolute)
     EXPECT_NE(gezeigt, ordner);
     EXPECT_TRUE(gezeigt.endsWith(QStringLiteral("INGRADA")));
     EXPECT_TRUE((*&Seite().Modell())[GF::INGRADA_Dir_Delete].Enabled);
-    Projekt p = fenster->Dokument().Daten();
-    Seite().Get_Parameter(p);
-    EXPECT_EQ(QDir(p.Parameter.INGRADA_Dir).canonicalPath(), QDir(ordner).canonicalPath());
+    // The records keep it absolute, as the file names it.
+    EXPECT_EQ(QDir(fenster->Dokument().Daten().Parameter.INGRADA_Dir).canonicalPath(), QDir(ordner).canonicalPath());
 }
 
 // The section page's INGRADA import checks the folder an open names and

@@ -265,9 +265,9 @@ TEST_F(Hauptfenster, TheFourDropDownListsOpenInTheFramesColour)
 TEST_F(Hauptfenster, TheCatalogueWatchRecalculatesOnlyAfterAChange)
 {
     DIN_EN_1610& f = Laden(projekt);
-    auto seite = std::make_unique<Zähl_Seite>();
-    Zähl_Seite* s = seite.get();
-    f.Seite_Einsetzen(3, std::move(seite));
+    // Each build of the quantity list counts itself.
+    auto aufbau = [&f] { return f.Sitzung().Gebaute_Liste().Aufbau; };
+    const uint32_t anfangs = aufbau();
     QSignalSpy rechnungen(&f.Dokument(), &Projekt_Dokument::Recalculated);
     // The open's recalculation switched the watch on.
     EXPECT_TRUE(Hauptfenster_Zugang::Mat_Timer(f).Enabled());
@@ -284,15 +284,16 @@ TEST_F(Hauptfenster, TheCatalogueWatchRecalculatesOnlyAfterAChange)
     ASSERT_EQ(messages.Log().size(), 1u);
     EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Rohr-Material-Liste"));
     EXPECT_EQ(rechnungen.count(), 1);
-    EXPECT_EQ(s->geladen, 0);
+    EXPECT_EQ(aufbau(), anfangs);
     EXPECT_TRUE(Hauptfenster_Zugang::Mat_Timer(f).Enabled());
 
     f.set_Tab_Index(3);
-    const int geladen = s->geladen;
+    const uint32_t gezeigt = aufbau();
     Schreiben(katalog, Datei_Inhalt(katalog) + "* noch einmal\r\n");
     timers->Advance(15000);
     EXPECT_EQ(rechnungen.count(), 2);
-    EXPECT_EQ(s->geladen, geladen + 1);
+    // Page 3 shown follows the recalculation, and the window loads it anew.
+    EXPECT_EQ(aufbau(), gezeigt + 2);
 }
 
 // A catalogue emptied while the window runs is reported as a catalogue that
@@ -413,8 +414,8 @@ TEST_F(Hauptfenster, ACloseInsideAHandlerWaitsUntilItHasEnded)
     };
     auto seite = std::make_unique<Schließende_Seite>(f);
     Schließende_Seite* s = seite.get();
-    f.Seite_Einsetzen(3, std::move(seite));
-    f.set_Tab_Index(3);
+    f.Seite_Einsetzen(1, std::move(seite));
+    f.set_Tab_Index(1);
     EXPECT_TRUE(s->fertig);
     EXPECT_FALSE(f.Beendet());
     QApplication::processEvents();
