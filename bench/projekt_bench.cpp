@@ -15,6 +15,7 @@
 #include "project/Projekt_Speichern.h"
 #include "project/Projektdatei.h"
 #include "testing/Projekt_Generator.h"
+#include "testing/Umfeld_Zugang.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -70,8 +71,9 @@ struct Lauf {
     Projekt_Dokument dokument{QStringLiteral("BENCH")};
     Berechnung_Kontext kontext;
     Ohne_Fenster fenster;
-    std::unique_ptr<Projekt_Umfeld> u{new Projekt_Umfeld(dokument, fenster, messages, cache, env, true)};
-    Projekt& projekt = u->projekt;
+    Umfeld_Zugang zugang{dokument, fenster, messages, cache, env, true};
+    Projekt_Umfeld& u = zugang.u;
+    Projekt& projekt = u.projekt;
     QString datei;
 
     Lauf(int32_t n, bool rechnen, bool batch = false)
@@ -89,7 +91,7 @@ struct Lauf {
         // The batch run builds no protocols; the interactive run does.
         kontext.Protokolle = !batch;
         // The open's recalculation, as the session runs it.
-        if (rechnen) u->Berechnung = [this] { Sub_Berechnung_V(projekt, kontext, -1); };
+        if (rechnen) u.Berechnung = [this] { Sub_Berechnung_V(projekt, kontext, -1); };
         datei = Ordner().path() + name;
         QFile::remove(datei);
         QFile::copy(quelle, datei);
@@ -102,7 +104,7 @@ struct Lauf {
     bool Öffnen()
     {
         QString d = datei;
-        return Sub_Open(*u, d, true) == Öffnen_Ergebnis::Geöffnet;
+        return Sub_Open(u, d, true) == Öffnen_Ergebnis::Geöffnet;
     }
 };
 
@@ -133,7 +135,7 @@ void BM_Speichern(benchmark::State& state)
     Lauf lauf(n, true);
     lauf.Öffnen();
     for (auto _ : state) {
-        if (!Sub_Save(*lauf.u, QString())) state.SkipWithError("nicht gespeichert");
+        if (!Sub_Save(lauf.u, QString())) state.SkipWithError("nicht gespeichert");
     }
     state.SetItemsProcessed(state.iterations() * n);
 }
@@ -185,7 +187,7 @@ void BM_Batch(benchmark::State& state)
     for (auto _ : state) {
         if (!lauf.Öffnen()) state.SkipWithError("nicht geöffnet");
         lauf.Berechnen();
-        if (!Sub_Save(*lauf.u, QString())) state.SkipWithError("nicht gespeichert");
+        if (!Sub_Save(lauf.u, QString())) state.SkipWithError("nicht gespeichert");
     }
     state.SetItemsProcessed(state.iterations() * n);
 }

@@ -271,7 +271,7 @@ class Haltungsseite_Übernahme final : public Projekt_Änderung {
 public:
     Haltungsseite_Übernahme(Haltungsseite& seite, Behalten behalten) : seite_(seite), behalten_(behalten) {}
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
-    void Ausführen(Projekt& projekt) override { Get_Values(seite_, projekt, behalten_); }
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override { Get_Values(seite_, projekt, behalten_); }
 
 private:
     Haltungsseite& seite_;

@@ -12,12 +12,12 @@ Strang_Daten* Strang_An(Projekt& projekt, int32_t strang)
 
 }  // namespace
 
-void Strangwahl::Ausführen(Projekt& projekt)
+void Strangwahl::Ausführen(Projekt& projekt, Dokument_Schlüssel)
 {
     if (Strang_An(projekt, strang_)) projekt.Current_Strang = strang_;
 }
 
-void Haltungsbeschreibung::Ausführen(Projekt& projekt)
+void Haltungsbeschreibung::Ausführen(Projekt& projekt, Dokument_Schlüssel)
 {
     Strang_Daten* s = Strang_An(projekt, ort_.Strang);
     if (!s || ort_.Index < 1 || ort_.Index > s->Anzahl_Haltung ||
@@ -26,7 +26,7 @@ void Haltungsbeschreibung::Ausführen(Projekt& projekt)
     s->Haltungen(static_cast<std::size_t>(ort_.Index)).Beschreibung = text_;
 }
 
-void Schacht_Änderung::Ausführen(Projekt& projekt)
+void Schacht_Änderung::Ausführen(Projekt& projekt, Dokument_Schlüssel)
 {
     Strang_Daten* s = Strang_An(projekt, ort_.Strang);
     if (!s || ort_.Index < 1 || static_cast<std::size_t>(ort_.Index) > s->Schächte.size()) return;

@@ -49,7 +49,7 @@ public:
 class Strangwahl final : public Haltungsseite_Änderung {
 public:
     explicit Strangwahl(int32_t strang) : strang_(strang) {}
-    void Ausführen(Projekt& projekt) override;
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override;
 
 private:
     int32_t strang_;
@@ -60,7 +60,7 @@ private:
 class Haltungsbeschreibung final : public Haltungsseite_Änderung {
 public:
     Haltungsbeschreibung(Haltung_Ort ort, QString text) : ort_(ort), text_(std::move(text)) {}
-    void Ausführen(Projekt& projekt) override;
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override;
 
 private:
     Haltung_Ort ort_;
@@ -72,7 +72,7 @@ class Schacht_Änderung : public Haltungsseite_Änderung {
 public:
     explicit Schacht_Änderung(Schacht_Platz ort) : ort_(ort) {}
     // Writes the manhole when the records hold it.
-    void Ausführen(Projekt& projekt) final;
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) final;
 
 protected:
     virtual void Schreiben(Schacht_Daten& m, const Projekt& projekt) = 0;
@@ -151,7 +151,7 @@ class Schachtkette_Änderung final : public Haltungsseite_Änderung {
 public:
     Schachtkette_Änderung(int32_t strang, int32_t k, Einfügen_Art art) : strang_(strang), k_(k), einfügen_(art) {}
     Schachtkette_Änderung(int32_t strang, int32_t k, Lösch_Seite seite) : strang_(strang), k_(k), löschen_(seite) {}
-    void Ausführen(Projekt& projekt) override
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override
     {
         ergebnis_ = einfügen_ ? Schacht_Einfügen(projekt, strang_, k_, *einfügen_)
                               : Schacht_Löschen(projekt, strang_, k_, löschen_);

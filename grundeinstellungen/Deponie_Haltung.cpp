@@ -212,7 +212,7 @@ class Deponie_Zurückschreiben final : public Projekt_Änderung {
 public:
     Deponie_Zurückschreiben(const Deponie_Haltung& dialog, Haltung_Ort ort) : dialog_(dialog), ort_(ort) {}
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
-    void Ausführen(Projekt& projekt) override { dialog_.Zurückschreiben(projekt.Haltung(ort_.Strang, ort_.Index)); }
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override { dialog_.Zurückschreiben(projekt.Haltung(ort_.Strang, ort_.Index)); }
 
 private:
     const Deponie_Haltung& dialog_;
@@ -225,7 +225,7 @@ class Deponie_Vorgabe_Kopieren final : public Projekt_Änderung {
 public:
     explicit Deponie_Vorgabe_Kopieren(Haltung_Ort ort) : ort_(ort) {}
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
-    void Ausführen(Projekt& projekt) override
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override
     {
         Haltung_Daten& h = projekt.Haltung(ort_.Strang, ort_.Index);
         for (const Paar& p : Paare()) {

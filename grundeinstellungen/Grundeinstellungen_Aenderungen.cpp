@@ -11,7 +11,7 @@ bool Strang_Da(const Projekt& projekt, int32_t strang) { return strang >= 1 && s
 
 }  // namespace
 
-void Strang_Eintrag_Änderung::Ausführen(Projekt& projekt)
+void Strang_Eintrag_Änderung::Ausführen(Projekt& projekt, Dokument_Schlüssel)
 {
     if (!Strang_Da(projekt, strang_)) return;
     Strang_Daten& s = projekt.Strang(strang_);
@@ -19,7 +19,7 @@ void Strang_Eintrag_Änderung::Ausführen(Projekt& projekt)
     if (name_) s.Bezeichnung = *name_;
 }
 
-void Neuer_Strang::Ausführen(Projekt& projekt)
+void Neuer_Strang::Ausführen(Projekt& projekt, Dokument_Schlüssel)
 {
     const int32_t n = projekt.Strang_Anzahl() + 1;
     projekt.Strang_Array.resize(static_cast<std::size_t>(n));
@@ -30,21 +30,21 @@ void Neuer_Strang::Ausführen(Projekt& projekt)
     Strang_init(projekt, n);
 }
 
-void Strang_Entfernen::Ausführen(Projekt& projekt)
+void Strang_Entfernen::Ausführen(Projekt& projekt, Dokument_Schlüssel)
 {
     if (!Strang_Da(projekt, strang_)) return;
     projekt.Strang_Array.erase_at(static_cast<std::size_t>(strang_));
     if (projekt.Strang_Anzahl() < projekt.Current_Strang) projekt.Current_Strang = projekt.Strang_Anzahl();
 }
 
-void Strang_Verschieben::Ausführen(Projekt& projekt)
+void Strang_Verschieben::Ausführen(Projekt& projekt, Dokument_Schlüssel)
 {
     if (!Strang_Da(projekt, von_) || !Strang_Da(projekt, nach_)) return;
     std::swap(projekt.Strang(von_), projekt.Strang(nach_));
     projekt.Current_Strang = nach_;
 }
 
-void Frischer_Strang_Vorgabe::Ausführen(Projekt& projekt)
+void Frischer_Strang_Vorgabe::Ausführen(Projekt& projekt, Dokument_Schlüssel)
 {
     if (!Strang_Da(projekt, strang_)) return;
     Strang_Daten& s = projekt.Strang(strang_);

@@ -20,7 +20,7 @@ class Strang_Listenwahl final : public Projekt_Änderung {
 public:
     explicit Strang_Listenwahl(int32_t strang) : strang_(strang) {}
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
-    void Ausführen(Projekt& projekt) override { projekt.Current_Strang = strang_; }
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override { projekt.Current_Strang = strang_; }
 
 private:
     int32_t strang_;
@@ -37,7 +37,7 @@ public:
         : strang_(strang), aktiv_(aktiv), name_(std::move(name))
     {}
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
-    void Ausführen(Projekt& projekt) override;
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override;
 
 private:
     int32_t strang_;
@@ -51,7 +51,7 @@ private:
 class Neuer_Strang final : public Projekt_Änderung {
 public:
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
-    void Ausführen(Projekt& projekt) override;
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override;
 };
 
 // A line removed; the lines after it move up, and the chosen line stays
@@ -60,7 +60,7 @@ class Strang_Entfernen final : public Projekt_Änderung {
 public:
     explicit Strang_Entfernen(int32_t strang) : strang_(strang) {}
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
-    void Ausführen(Projekt& projekt) override;
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override;
 
 private:
     int32_t strang_;
@@ -72,7 +72,7 @@ class Strang_Verschieben final : public Projekt_Änderung {
 public:
     Strang_Verschieben(int32_t von, int32_t nach) : von_(von), nach_(nach) {}
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
-    void Ausführen(Projekt& projekt) override;
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override;
 
 private:
     int32_t von_;
@@ -90,7 +90,7 @@ public:
         : teil_(teil), feld_(feld), wert_(std::move(wert))
     {}
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
-    void Ausführen(Projekt& projekt) override { (projekt.*teil_).*feld_ = wert_; }
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override { (projekt.*teil_).*feld_ = wert_; }
 
 private:
     Teil Projekt::*teil_;
@@ -107,7 +107,7 @@ public:
         : strang_(strang), haltung_(haltung), schacht_(schacht), wert_(wert)
     {}
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Markiert; }
-    void Ausführen(Projekt& projekt) override;
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override;
 
 private:
     int32_t strang_;

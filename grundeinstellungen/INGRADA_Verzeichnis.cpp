@@ -18,7 +18,7 @@ class INGRADA_Ordner_Änderung final : public Projekt_Änderung {
 public:
     explicit INGRADA_Ordner_Änderung(QString ordner) : ordner_(std::move(ordner)) {}
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
-    void Ausführen(Projekt& projekt) override { projekt.Parameter.INGRADA_Dir = ordner_; }
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override { projekt.Parameter.INGRADA_Dir = ordner_; }
 
 private:
     QString ordner_;

@@ -13,20 +13,20 @@ Haltung_Daten* Haltung_An(Projekt& projekt, const Haltung_Ort& ort)
 
 }  // namespace
 
-void Haltungswahl::Ausführen(Projekt& projekt)
+void Haltungswahl::Ausführen(Projekt& projekt, Dokument_Schlüssel)
 {
     if (!Haltung_An(projekt, ort_)) return;
     projekt.Current_Strang = ort_.Strang;
     projekt.Strang(ort_.Strang).Current_Index = ort_.Index;
 }
 
-void Aktiv_Änderung::Ausführen(Projekt& projekt)
+void Aktiv_Änderung::Ausführen(Projekt& projekt, Dokument_Schlüssel)
 {
     for (const Haltung_Ort& ort : orte_)
         if (Haltung_Daten* h = Haltung_An(projekt, ort)) h->aktiv = aktiv_ ? -1 : 0;
 }
 
-void Positionsnummern_Änderung::Ausführen(Projekt& projekt)
+void Positionsnummern_Änderung::Ausführen(Projekt& projekt, Dokument_Schlüssel)
 {
     for (Positionsnummern& w : werte_) {
         Haltung_Daten* h = Haltung_An(projekt, w.Ort);

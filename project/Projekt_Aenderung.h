@@ -34,15 +34,40 @@ enum class Änderungs_Meldung {
     Still,
 };
 
+// The one writer: what the compiler holds and what the check holds. Only
+// the document runs an edit: Ausführen takes a Dokument_Schlüssel, which
+// only the document makes (Ändern, under the session's busy guard; tests
+// and benchmarks through testing/Dokument_Zugang.h), and the records it
+// hands out are const (Daten). Only the session makes the commands'
+// surroundings, the other holder of the records (project/Projekt_Umfeld.h).
+// C++ cannot stop a reference from being kept, so tools/check-bearbeiten.sh
+// holds the rest: no window, page model or dialog (outside project/ and
+// calc/) names the tests' ways in (Dokument_Zugang, Umfeld_Zugang) or
+// builds the surroundings, calls Ausführen or keeps a writable Projekt
+// beyond a call (a Projekt& or Projekt* that is no parameter), and no
+// program code casts constness off the records. What neither sees: a
+// lambda that captures the records by reference and is kept.
+class Dokument_Schlüssel {
+public:
+    Dokument_Schlüssel(const Dokument_Schlüssel&) = delete;
+    Dokument_Schlüssel& operator=(const Dokument_Schlüssel&) = delete;
+
+private:
+    friend class Projekt_Dokument;
+    friend struct Dokument_Zugang;
+    Dokument_Schlüssel() = default;
+};
+
 class Projekt_Änderung {
 public:
     virtual ~Projekt_Änderung() = default;
     // Asked after it ran, so that an edit that found nothing to change can
     // say so.
     virtual Änderungs_Meldung Meldung() const { return Änderungs_Meldung::Markiert; }
-    // Writes the change into projekt. An edit may keep what it found there
-    // for its caller (whether anything differed, a check's result).
-    virtual void Ausführen(Projekt& projekt) = 0;
+    // Writes the change into projekt, for the length of the call. An edit
+    // may keep what it found there for its caller (whether anything
+    // differed, a check's result).
+    virtual void Ausführen(Projekt& projekt, Dokument_Schlüssel) = 0;
 };
 
 // ------------------------------------------------------------ edits of the records
@@ -53,7 +78,7 @@ class Haltungswahl final : public Projekt_Änderung {
 public:
     explicit Haltungswahl(Haltung_Ort ort) : ort_(ort) {}
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
-    void Ausführen(Projekt& projekt) override;
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override;
 
 private:
     Haltung_Ort ort_;
@@ -65,7 +90,7 @@ class Aktiv_Änderung final : public Projekt_Änderung {
 public:
     Aktiv_Änderung(std::vector<Haltung_Ort> orte, bool aktiv) : orte_(std::move(orte)), aktiv_(aktiv) {}
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Markiert; }
-    void Ausführen(Projekt& projekt) override;
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override;
 
 private:
     std::vector<Haltung_Ort> orte_;
@@ -88,7 +113,7 @@ public:
     {
         return geändert_ ? Änderungs_Meldung::Markiert : Änderungs_Meldung::Still;
     }
-    void Ausführen(Projekt& projekt) override;
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override;
 
 private:
     std::vector<Positionsnummern> werte_;
@@ -102,7 +127,7 @@ class Druck_Kopf_Änderung final : public Projekt_Änderung {
 public:
     explicit Druck_Kopf_Änderung(Druck_Kopf_Daten kopf) : kopf_(std::move(kopf)) {}
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Markiert; }
-    void Ausführen(Projekt& projekt) override { projekt.Druck_Kopf = kopf_; }
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override { projekt.Druck_Kopf = kopf_; }
 
 private:
     Druck_Kopf_Daten kopf_;
@@ -115,7 +140,7 @@ public:
         : massen_datei_(std::move(massen_datei)), def_datei_(std::move(def_datei))
     {}
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
-    void Ausführen(Projekt& projekt) override
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override
     {
         projekt.Massen_Datei = massen_datei_;
         projekt.Def_Datei = def_datei_;
@@ -135,7 +160,7 @@ public:
         : umgebung_(std::move(umgebung)), show_hint_(show_hint), write_log_(write_log)
     {}
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
-    void Ausführen(Projekt& projekt) override
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override
     {
         gelesen_ = Load_Material_List(projekt, umgebung_, show_hint_, write_log_);
     }

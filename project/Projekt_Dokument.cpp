@@ -19,7 +19,7 @@ void Projekt_Dokument::Ändern(Projekt_Änderung& änderung)
         Bewacht(const Bewacht&) = delete;
         Bewacht& operator=(const Bewacht&) = delete;
     } bewacht(wache_);
-    änderung.Ausführen(projekt_);
+    änderung.Ausführen(projekt_, Dokument_Schlüssel());
     if (änderung.Meldung() == Änderungs_Meldung::Markiert) set_Save(true);
 }
 

@@ -147,7 +147,7 @@ private:
     // The project commands (new, open, save) and the recalculation work on
     // the records through the command surroundings, which tell what they did:
     // the records recalculated, replaced as a whole (new, open, the end).
-    friend struct Projekt_Umfeld;
+    friend class Projekt_Umfeld;
     void Berechnet_Melden() { emit Recalculated(); }
     void Ersetzt_Melden() { emit Records_Replaced(); }
     Projekt_Sperre sperre_;

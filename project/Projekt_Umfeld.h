@@ -2,9 +2,11 @@
 // What the project commands (new, open, save, save as, the save question)
 // work with: the open project (the document with its records, lock and
 // modified flag), the window it is shown in, the message service, the INI
-// cache and the environment. The session of the open project
-// (calc/Projekt_Sitzung) owns them; tests of the commands set them up
-// themselves.
+// cache and the environment. Only the session of the open project
+// (calc/Projekt_Sitzung) makes them (tests and benchmarks of the commands
+// through testing/Umfeld_Zugang.h), and they can be neither copied nor
+// moved: the records and the lock they hold writable reach only the session
+// and the commands it hands them to.
 #include "common/Dateidialog.h"
 #include "project/Projekt_Dokument.h"
 
@@ -52,13 +54,10 @@ public:
     virtual int Ordner_Sichern(const QString& datei);
 };
 
-struct Projekt_Umfeld {
-    Projekt_Umfeld(Projekt_Dokument& dokument_, Projekt_Fenster& fenster_, Message_Service& messages_,
-                   Ini_Cache& cache_, const Umgebung& umgebung_, bool batch_modus = false)
-        : dokument(dokument_), fenster(fenster_), messages(messages_), cache(cache_), umgebung(umgebung_),
-          Batch_Modus(batch_modus)
-    {
-    }
+class Projekt_Umfeld {
+public:
+    Projekt_Umfeld(const Projekt_Umfeld&) = delete;
+    Projekt_Umfeld& operator=(const Projekt_Umfeld&) = delete;
 
     Projekt_Dokument& dokument;
     Projekt_Fenster& fenster;
@@ -87,6 +86,16 @@ struct Projekt_Umfeld {
     // end: Records_Replaced).
     void Berechnet_Melden() { dokument.Berechnet_Melden(); }
     void Ersetzt_Melden() { dokument.Ersetzt_Melden(); }
+
+private:
+    friend class Projekt_Sitzung;
+    friend struct Umfeld_Zugang;
+    Projekt_Umfeld(Projekt_Dokument& dokument_, Projekt_Fenster& fenster_, Message_Service& messages_,
+                   Ini_Cache& cache_, const Umgebung& umgebung_, bool batch_modus = false)
+        : dokument(dokument_), fenster(fenster_), messages(messages_), cache(cache_), umgebung(umgebung_),
+          Batch_Modus(batch_modus)
+    {
+    }
 };
 
 // The window caption of a project without a file.

@@ -87,7 +87,7 @@ void Import_Anhängen(Projekt& projekt, std::vector<Strang_Daten>&& stränge);
 class Stränge_Anhängen final : public Projekt_Änderung {
 public:
     explicit Stränge_Anhängen(std::vector<Strang_Daten>&& stränge) : stränge_(std::move(stränge)) {}
-    void Ausführen(Projekt& projekt) override { Import_Anhängen(projekt, std::move(stränge_)); }
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override { Import_Anhängen(projekt, std::move(stränge_)); }
 
 private:
     std::vector<Strang_Daten> stränge_;

@@ -58,7 +58,7 @@ public:
     {
         return ergebnis_.Geändert ? Änderungs_Meldung::Markiert : Änderungs_Meldung::Still;
     }
-    void Ausführen(Projekt& projekt) override { ergebnis_ = Sub_Prüfe_DA11(projekt); }
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override { ergebnis_ = Sub_Prüfe_DA11(projekt); }
     const DA11_Prüfung_Ergebnis& Ergebnis() const { return ergebnis_; }
 
 private:

@@ -1,12 +1,17 @@
 #pragma once
-// The records of a document in place, for the tests and benchmarks that
-// build their records so. The program changes them only by typed edits
-// through Projekt_Dokument::Ändern; tools/check-bearbeiten.sh fails on any
-// window or page model that reaches for this or runs an edit itself.
+// The records of a document in place, and an edit run on any records, for
+// the tests and benchmarks that build their records so. The program
+// changes them only by typed edits through Projekt_Dokument::Ändern;
+// tools/check-bearbeiten.sh fails on any window or page model that reaches
+// for this.
 #include "project/Projekt_Dokument.h"
 
 struct Dokument_Zugang {
     static Projekt& Bearbeiten(Projekt_Dokument& dokument) { return dokument.Bearbeiten(); }
+    static void Ausführen(Projekt_Änderung& änderung, Projekt& projekt)
+    {
+        änderung.Ausführen(projekt, Dokument_Schlüssel());
+    }
 };
 
 inline Projekt& Bearbeiten(Projekt_Dokument& dokument) { return Dokument_Zugang::Bearbeiten(dokument); }

@@ -24,8 +24,8 @@
 #    no test reaches up to a folder above its own (all_sources.txt,
 #    all_links.txt). A folder's floor is one above the highest floor of the
 #    folders its libraries link; a test's helper header counts as its folder;
-#  - edits: no window or page model takes the records in place instead of a
-#    typed edit (tools/check-bearbeiten.sh, from the sources alone).
+#  - the one writer: what the compiler cannot hold of it
+#    (tools/check-bearbeiten.sh, from the sources alone).
 set -u
 root=${1:?source folder}
 build=$(cd "${2:?build folder}" && pwd) || exit 2

@@ -27,7 +27,7 @@ public:
     {
     }
     Änderungs_Meldung Meldung() const override { return meldung_; }
-    void Ausführen(Projekt& p) override { p.Haltung(strang_, haltung_).Länge = länge_; }
+    void Ausführen(Projekt& p, Dokument_Schlüssel) override { p.Haltung(strang_, haltung_).Länge = länge_; }
 
 private:
     int32_t strang_, haltung_;
@@ -186,7 +186,7 @@ TEST_F(Projekt_Sitzung_Test, EveryEditOfTheDocumentRunsUnderTheBusyGuard)
     public:
         explicit Beobachtet(Projekt_Sitzung& s) : s_(s) {}
         Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Markiert; }
-        void Ausführen(Projekt&) override
+        void Ausführen(Projekt&, Dokument_Schlüssel) override
         {
             beschäftigt = s_.Beschäftigt();
             gehalten = s_.Aufschub().Gehalten();

@@ -9,7 +9,7 @@
 #include "common/Umgebung.h"
 #include "project/Katalog.h"
 #include "project/Projekt_Fenster.h"
-#include "project/Projekt_Umfeld.h"
+#include "testing/Umfeld_Zugang.h"
 #include "project/Projekt_Oeffnen.h"
 
 #include <QFile>
@@ -31,7 +31,8 @@ protected:
     Ini_Cache cache;
     Umgebung env;
     // The open does not recalculate (no Berechnung): the test does.
-    Projekt_Umfeld u{dokument, fenster, messages, cache, env, true};
+    Umfeld_Zugang zugang{dokument, fenster, messages, cache, env, true};
+    Projekt_Umfeld& u = zugang.u;
     Projekt& projekt = u.projekt;
     Projekt_Sperre& sperre = u.sperre;
     Berechnung_Kontext kontext;

@@ -149,7 +149,7 @@ TEST(Feld_Protokoll, AChangeIsEditedMarkedAndRecalculatedInTheHandlersOrder)
     public:
         explicit Eintrag(std::vector<std::string>& calls) : calls_(calls) {}
         Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
-        void Ausführen(Projekt& p) override
+        void Ausführen(Projekt& p, Dokument_Schlüssel) override
         {
             p.Current_Strang = 7;
             calls_.push_back("Ändern");

@@ -177,7 +177,7 @@ TEST_F(Seite_Fixture, TheCommitAsAnEditWritesTheSectionItsKeyNames)
     Zeige(2);
     seite[F::Länge_Text].Text = QStringLiteral("21");
     Haltungsseite_Übernahme übernahme(seite, Behalten::Ja);
-    übernahme.Ausführen(projekt);
+    Dokument_Zugang::Ausführen(übernahme, projekt);
     EXPECT_FLOAT_EQ(H(2).Länge, 21.0f);
     EXPECT_EQ(seite.Schlüssel, QStringLiteral("1_2"));
 }

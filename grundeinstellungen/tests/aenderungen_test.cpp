@@ -45,7 +45,7 @@ TEST(Seite1_Änderungen, OnlyTheFreshLinesDefaultMarksItself)
         SCOPED_TRACE(f.name);
         Seite1 s;
         const std::unique_ptr<Projekt_Änderung> ä = f.machen();
-        ä->Ausführen(s.ziel.projekt);
+        Dokument_Zugang::Ausführen(*ä, s.ziel.projekt);
         EXPECT_EQ(ä->Meldung(), f.meldung);
     }
 }
@@ -61,7 +61,7 @@ TEST(Seite1_Änderungen, ALineThatIsNotThereChangesNothing)
     Frischer_Strang_Vorgabe vorgabe(4, &Haltung_Daten::AD, &Schacht_Daten::WD, 0.5f);
     for (Projekt_Änderung* ä :
          std::initializer_list<Projekt_Änderung*>{&tick, &name, &entfernen, &verschieben, &vorgabe})
-        ä->Ausführen(s.ziel.projekt);
+        Dokument_Zugang::Ausführen(*ä, s.ziel.projekt);
     EXPECT_EQ(s.Namen(),
               (QStringList{QStringLiteral("Strang_1"), QStringLiteral("Strang_2"), QStringLiteral("Strang_3")}));
     for (int32_t i = 1; i <= 3; ++i) EXPECT_EQ(s.ziel.projekt.Strang(i).aktiv, 1);

@@ -32,7 +32,7 @@ struct Seite1_Ziel : Grundeinstellungen_Ziel {
     // project modified.
     void Ändern(Projekt_Änderung& änderung) override
     {
-        änderung.Ausführen(projekt);
+        Dokument_Zugang::Ausführen(änderung, projekt);
         if (änderung.Meldung() != Änderungs_Meldung::Still) set_Save(true);
     }
     void Ansicht_INGRADA_Dir_Text(const QString& text) override { ingrada_texte << text; }

@@ -16,7 +16,7 @@ namespace {
 // An edit of the default kind: one section's description.
 class Beschreibung_Änderung final : public Projekt_Änderung {
 public:
-    void Ausführen(Projekt& projekt) override { projekt.Haltung(1, 2).Beschreibung = QStringLiteral("neu"); }
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override { projekt.Haltung(1, 2).Beschreibung = QStringLiteral("neu"); }
 };
 
 // Section 1 of line 2 with these numbers (OZ(2) for the position numbers).

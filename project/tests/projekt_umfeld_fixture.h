@@ -11,6 +11,7 @@
 #include "project/Projekt_Dokument.h"
 #include "project/Projekt_Fenster.h"
 #include "project/Projekt_Speichern.h"
+#include "testing/Umfeld_Zugang.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -105,7 +106,8 @@ protected:
     Scripted_Messages messages;
     Ini_Cache cache;
     Umgebung env;
-    Projekt_Umfeld u{dokument, fenster, messages, cache, env};
+    Umfeld_Zugang zugang{dokument, fenster, messages, cache, env};
+    Projekt_Umfeld& u = zugang.u;
     Projekt& projekt = u.projekt;
     Projekt_Sperre& sperre = u.sperre;
 

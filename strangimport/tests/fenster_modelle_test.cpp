@@ -11,6 +11,7 @@
 #include "project/Projekt_Aenderung.h"
 #include "strangimport/Import_Form_Modell.h"
 #include "strangimport/Rohrtypen_Modell.h"
+#include "testing/Dokument_Zugang.h"
 
 #include <QDir>
 #include <QFile>
@@ -168,7 +169,7 @@ protected:
         u.Path_Data = Pfad(QStringLiteral("daten"));
         Schreiben(Pfad(QStringLiteral("daten/Material.txt")), Katalog_Text(10));
         u.Daten = [this]() -> const Projekt& { return projekt; };
-        u.Ändern = [this](Projekt_Änderung& a) { a.Ausführen(projekt); };
+        u.Ändern = [this](Projekt_Änderung& a) { Dokument_Zugang::Ausführen(a, projekt); };
         u.Hauptfenster = [this](bool an) { hauptfenster.push_back(an); };
         u.Warten = [this](int64_t pid) {
             EXPECT_EQ(pid, 4711);
@@ -233,7 +234,7 @@ TEST_F(Rohrtypen_Test, TheCurrentRowIsKeptInTheDefFileAcrossOpenings)
     neu.Def_Datei = projekt.Def_Datei;
     neu.Katalog = projekt.Katalog;
     u.Daten = [&]() -> const Projekt& { return neu; };
-    u.Ändern = [&](Projekt_Änderung& a) { a.Ausführen(neu); };
+    u.Ändern = [&](Projekt_Änderung& a) { Dokument_Zugang::Ausführen(a, neu); };
     Rohrtypen_Modell m(u);
     m.Form_Load();
     EXPECT_EQ(m.Mat().Current_Row(), 7);

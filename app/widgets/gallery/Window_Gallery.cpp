@@ -133,7 +133,7 @@ class Deponie_Setzen final : public Projekt_Änderung {
 public:
     explicit Deponie_Setzen(Deponie_Parameter deponie) : deponie_(deponie) {}
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
-    void Ausführen(Projekt& projekt) override { projekt.Deponie = deponie_; }
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override { projekt.Deponie = deponie_; }
 
 private:
     Deponie_Parameter deponie_;
