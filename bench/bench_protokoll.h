@@ -42,7 +42,7 @@ inline const Bench_Projekt& Bench_Gesamt(int haltungen, bool deponie = true, boo
     Bench_Projekt_Berechnet(p, haltungen, deponie);
     for (int n = 1; n <= p.Strang_Anzahl(); ++n)
         for (int i = 1; i <= p.Strang(n).Anzahl_Haltung; ++i)
-            b->zeilen.push_back({QStringLiteral("%1_%2").arg(n).arg(i), false, QStringLiteral("True")});
+            b->zeilen.push_back({QStringLiteral("%1_%2").arg(n).arg(i), false, true});
     b->gesamt = Protokoll_Gesamt(p, b->zeilen);
     return *b;
 }

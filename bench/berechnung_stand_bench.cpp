@@ -250,7 +250,7 @@ void Gesamtprotokoll(benchmark::State& state, Art art, int fäden = 4)
     std::vector<Protokoll_Listenzeile> zeilen;
     for (int32_t i = 1; i <= p.Strang_Anzahl(); ++i)
         for (int32_t k = 1; k <= p.Strang(i).Anzahl_Haltung; ++k)
-            zeilen.push_back({QStringLiteral("%1_%2").arg(i).arg(k), false, QStringLiteral("True")});
+            zeilen.push_back({QStringLiteral("%1_%2").arg(i).arg(k), false, true});
     qsizetype zeichen = 0;
     for (auto _ : state) zeichen = Protokoll_Gesamt(p, zeilen, fäden).size();
     state.counters["MB"] = static_cast<double>(zeichen) * 2 / 1e6;

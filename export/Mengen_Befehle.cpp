@@ -122,8 +122,8 @@ int Liste(const QString& projekt_datei, const QString& gruppierung_text, const Q
         for (const QString& key : Spalten_Schlüssel()) text += QLatin1Char('\t') + key;
         text += QLatin1Char('\n');
         for (const Mengen_Zeile& z : liste.Zeilen) {
-            text += z.Schlüssel;
-            for (const QString& zelle : z.Zellen) text += QLatin1Char('\t') + zelle;
+            text += z.Schlüssel + QLatin1Char('\t') + Aktiv_Text(z);
+            for (int c = Spalte::aktiv + 1; c <= Spalte::Anzahl; ++c) text += QLatin1Char('\t') + z.Zelle(c);
             text += QLatin1Char('\n');
         }
         Ausgabe_Fehler f = Ausgabe_Fehler::Keiner;

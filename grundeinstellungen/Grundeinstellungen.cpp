@@ -207,7 +207,7 @@ Grundeinstellungen::Grundeinstellungen(Grundeinstellungen_Ziel& ziel, Feld_Proto
                          if (d <= 0) return;
                          const bool an = grid_.Cell_Checked(row, Spalte_aktiv);
                          if (an == (ziel_.Daten().Strang(d).aktiv != 0)) return;
-                         Cell_Edited(row, Spalte_aktiv, an ? QStringLiteral("-1") : QStringLiteral("0"));
+                         Strang_Angehakt(row, an);
                      });
 }
 
@@ -322,24 +322,27 @@ void Grundeinstellungen::Mouse_Down(int32_t button, int32_t shift, int32_t row, 
 
 void Grundeinstellungen::Cell_Edited(int32_t row, int32_t column, const QString& text)
 {
+    // Only the name is typed: the aktiv column is a check box, whose ticks
+    // arrive as ticks (Strang_Angehakt).
+    if (column != Spalte_Bezeichnung) return;
     const int32_t d = Zeile_Strang(row);
     if (d <= 0) return;
-    if (column == Spalte_aktiv) {
-        const bool an = text == QStringLiteral("-1") || text.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0 ||
-                        (Str_Val(text) != 0);
-        Strang_Eintrag_Änderung tick(d, an, std::nullopt);
-        ziel_.Ändern(tick);
-        füllt_liste_ = true;
-        grid_.Set_Cell_Checked(row, Spalte_aktiv, an);
-        füllt_liste_ = false;
-    } else if (column == Spalte_Bezeichnung) {
-        Strang_Eintrag_Änderung name(d, std::nullopt, Str_Trim(text));
-        ziel_.Ändern(name);
-        ziel_.Seite2_Strang_in_List();
-        Ändern_Und_Berechnen(ziel_, Markieren::Zuletzt, true, true);
-        Neu_Gezeigt();
-        return;
-    }
+    Strang_Eintrag_Änderung name(d, std::nullopt, Str_Trim(text));
+    ziel_.Ändern(name);
+    ziel_.Seite2_Strang_in_List();
+    Ändern_Und_Berechnen(ziel_, Markieren::Zuletzt, true, true);
+    Neu_Gezeigt();
+}
+
+void Grundeinstellungen::Strang_Angehakt(int32_t row, bool an)
+{
+    const int32_t d = Zeile_Strang(row);
+    if (d <= 0) return;
+    Strang_Eintrag_Änderung tick(d, an, std::nullopt);
+    ziel_.Ändern(tick);
+    füllt_liste_ = true;
+    grid_.Set_Cell_Checked(row, Spalte_aktiv, an);
+    füllt_liste_ = false;
     ziel_.set_Save(true);
     Neu_Gezeigt();
 }

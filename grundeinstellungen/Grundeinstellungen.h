@@ -209,7 +209,9 @@ public:
     void Set_Up_Down_Buttons();
     void Row_Change(int32_t new_row);
     void Mouse_Down(int32_t button, int32_t shift, int32_t row, int32_t column);
+    // A line's name typed into the list, and its tick set or cleared.
     void Cell_Edited(int32_t row, int32_t column, const QString& text);
+    void Strang_Angehakt(int32_t row, bool an);
     // 45 Insert, 46 Delete.
     void Key_Down(int32_t key_code);
     void Strang_neu_Click();

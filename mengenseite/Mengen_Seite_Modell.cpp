@@ -267,7 +267,7 @@ void Mengen_Seite_Modell::Zeile_Füllen(int32_t r, bool da11)
         for (int c = 1; c < Spalte::Erster_OZ; ++c)
             if (!da11 || (c != Spalte::Bauteil && c != Spalte::Blattnummer))
                 model_.Set_Cell_Fore_Color(r, c, z.Textfarbe);
-        model_.Set_Row_In_Footer(r, Aktiv_Wahr(z.Zelle(Spalte::aktiv)));
+        model_.Set_Row_In_Footer(r, z.Aktiv);
         return;
     }
     for (int c = 2; c < Spalte::Erster_OZ; ++c) {
@@ -283,7 +283,7 @@ void Mengen_Seite_Modell::Zeile_Füllen(int32_t r, bool da11)
             model_.Set_Cell_Fore_Color(r, c, z.Textfarbe);
     }
     model_.Set_Cell_Fore_Color(r, Spalte::aktiv, z.Textfarbe);
-    if (z.Art == Zeilen_Art::Haltung) model_.Set_Row_In_Footer(r, Aktiv_Wahr(z.Zelle(Spalte::aktiv)));
+    if (z.Art == Zeilen_Art::Haltung) model_.Set_Row_In_Footer(r, z.Aktiv);
 }
 
 // The sums written anew in place; only the rows whose colour or sums changed
@@ -384,14 +384,14 @@ void Mengen_Seite_Modell::Check_Geändert(int32_t r)
     const Mengen_Zeile* z = Listenzeile(r);
     if (!h || !z) return;
     if (z->aktiv_Gesperrt) {
-        // An inactive line's cells stay "0": put the tick back.
+        // An inactive line's boxes stay off: put the tick back.
         model_.Set_Cell_Checked(r, Spalte::aktiv, false);
         return;
     }
     const bool an = model_.Cell_Checked(r, Spalte::aktiv);
     const bool fehler = an && p->Strang(i).aktiv != 0 && !h->Blattnummer_Fehler.isEmpty();
     Listenzeile_Ändern(r, [an, fehler](Mengen_Zeile& zeile) {
-        zeile.Zelle(Spalte::aktiv) = an ? QStringLiteral("True") : QStringLiteral("False");
+        zeile.Aktiv = an;
         zeile.Blatt_Hintergrund = fehler ? Farbe_Blatt_Fehler : Farbe_Normal;
     });
     model_.Set_Cell_Back_Color(r, Spalte::Blattnummer, fehler ? Farbe_Blatt_Fehler : model_.Cell(r, Spalte::aktiv).Back);
@@ -632,12 +632,10 @@ void Mengen_Seite_Modell::Alle_Markieren_Klick()
         if (p && !h) continue;
         if (h) orte.push_back({i, j});
         const Mengen_Zeile* z = Listenzeile(r);
-        // An inactive line's cells keep their "0": its sections count for
-        // nothing in the sums, the total protocol and the export.
+        // An inactive line's boxes stay off: its sections count for nothing
+        // in the sums, the total protocol and the export.
         if (!z || z->aktiv_Gesperrt) continue;
-        Listenzeile_Ändern(r, [markieren](Mengen_Zeile& zeile) {
-            zeile.Zelle(Spalte::aktiv) = markieren ? QStringLiteral("1") : QStringLiteral("0");
-        });
+        Listenzeile_Ändern(r, [markieren](Mengen_Zeile& zeile) { zeile.Aktiv = markieren; });
         model_.Set_Cell_Checked(r, Spalte::aktiv, markieren);
     }
     model_.Suspend_Drawing(false);

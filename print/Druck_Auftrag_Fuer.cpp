@@ -16,7 +16,7 @@ std::vector<Protokoll_Listenzeile> Protokoll_Zeilen_Von(const Druck_Liste& liste
     std::vector<Protokoll_Listenzeile> zeilen;
     zeilen.reserve(size_t(std::max(0, liste.Zeilen())));
     for (int32_t r = 1; r <= liste.Zeilen(); ++r)
-        zeilen.push_back({liste.Schlüssel(r), liste.Aktiv_Gesperrt(r), liste.Aktiv_Text(r)});
+        zeilen.push_back({liste.Schlüssel(r), liste.Aktiv_Gesperrt(r), liste.Aktiv(r)});
     return zeilen;
 }
 

@@ -17,7 +17,7 @@ QString Mengen_Druck_Liste::Schlüssel(int32_t zeile) const { return Z(zeile).Sc
 
 bool Mengen_Druck_Liste::Aktiv_Gesperrt(int32_t zeile) const { return Z(zeile).aktiv_Gesperrt; }
 
-QString Mengen_Druck_Liste::Aktiv_Text(int32_t zeile) const { return Z(zeile).Zelle(::Spalte::aktiv); }
+bool Mengen_Druck_Liste::Aktiv(int32_t zeile) const { return Z(zeile).Aktiv; }
 
 int32_t Mengen_Druck_Liste::Zeile_Mit_Schlüssel(const QString& schlüssel) const
 {
@@ -69,6 +69,6 @@ std::vector<Protokoll_Listenzeile> Mengen_Druck_Liste::Protokoll_Zeilen() const
 {
     std::vector<Protokoll_Listenzeile> v;
     v.reserve(liste_.Zeilen.size());
-    for (const Mengen_Zeile& z : liste_.Zeilen) v.push_back({z.Schlüssel, z.aktiv_Gesperrt, z.Zelle(::Spalte::aktiv)});
+    for (const Mengen_Zeile& z : liste_.Zeilen) v.push_back({z.Schlüssel, z.aktiv_Gesperrt, z.Aktiv});
     return v;
 }

@@ -21,7 +21,7 @@ public:
     int32_t Zeilen() const override;
     QString Schlüssel(int32_t zeile) const override;
     bool Aktiv_Gesperrt(int32_t zeile) const override;
-    QString Aktiv_Text(int32_t zeile) const override;
+    bool Aktiv(int32_t zeile) const override;
     int32_t Zeile_Mit_Schlüssel(const QString& schlüssel) const override;
 
     int32_t Spalten() const override;

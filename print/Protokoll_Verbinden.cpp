@@ -129,7 +129,7 @@ QString Protokoll_Gesamt(const Projekt& p, const std::vector<Protokoll_Listenzei
     std::vector<Protokoll_Von::Ort> haltungen;
     haltungen.reserve(zeilen.size());
     for (const auto& z : zeilen) {
-        if (z.aktiv_gesperrt || !Text_Ist_Wahr(z.aktiv_text)) continue;
+        if (z.aktiv_gesperrt || !z.aktiv) continue;
         const int32_t a = Feldwert(z.schlüssel, 1), b = Feldwert(z.schlüssel, 2);
         // A key that names no section of the project (a list out of step
         // with the model) contributes nothing.
@@ -222,12 +222,4 @@ void Protokoll_Von::Holen(const Projekt& p, std::span<const Ort> orte)
                               geschrieben_[3 * o + 2] = haltung;
                           });
     for (const Protokoll_Puffer& g : geschrieben_) teile_.push_back(&g);
-}
-
-bool Text_Ist_Wahr(QStringView text)
-{
-    const QString t = Str_Trim(text);
-    if (t.compare(u"true", Qt::CaseInsensitive) == 0 || t.compare(u"wahr", Qt::CaseInsensitive) == 0) return true;
-    if (t.isEmpty() || !(t[0].isDigit() || t[0] == u'-' || t[0] == u'+' || t[0] == u'.')) return false;
-    return Str_Val(t) != 0;
 }

@@ -27,23 +27,19 @@ QString Protokoll_Haltung(const Projekt& projekt, int32_t strang, int32_t index)
 inline constexpr char16_t Protokoll_Gesamt_Titel[] = u"Gesamt-Berechnungsprotokoll";
 
 // A row of the quantity list as the total protocol reads it: its key
-// ("<line>_<section>" for a section row) and its aktiv cell.
+// ("<line>_<section>" for a section row) and its aktiv check box.
 struct Protokoll_Listenzeile {
     QString schlüssel;
-    bool aktiv_gesperrt = false;  // the cell is locked (inactive lines, subtotal and total rows)
-    QString aktiv_text;
+    bool aktiv_gesperrt = false;  // the box is locked (inactive lines, subtotal and total rows)
+    bool aktiv = false;           // the box is ticked
 };
 
-// The total protocol of the rows in their order: every row whose aktiv cell
-// is free and reads as true and whose key names a section gives its two
+// The total protocol of the rows in their order: every row whose aktiv box
+// is free and ticked and whose key names a section gives its two
 // manholes and the section, the sections separated by "<NP>". Empty when no
 // row qualifies. A long list is joined on up to fäden threads at once (1:
 // on the calling thread only); the text is the same.
 QString Protokoll_Gesamt(const Projekt& projekt, const std::vector<Protokoll_Listenzeile>& zeilen, int fäden = 4);
-
-// A cell text read as a switch: "True"/"Wahr" (any case) or a number other
-// than 0; anything else is false.
-bool Text_Ist_Wahr(QStringView text);
 
 // The protocols of sections with their two manholes, as every reader takes
 // them: those the last recalculation wrote into the records or, where it

@@ -225,7 +225,7 @@ void Eingabewerte(Seiten_Komponist& k)
         aufnehmen(a.Current_Strang, a.Current_Index);
     } else if (a.liste) {
         for (int32_t r = 1; r <= a.liste->Zeilen(); ++r) {
-            if (a.liste->Aktiv_Gesperrt(r) || !Text_Ist_Wahr(a.liste->Aktiv_Text(r))) continue;
+            if (a.liste->Aktiv_Gesperrt(r) || !a.liste->Aktiv(r)) continue;
             const QString schlüssel = a.liste->Schlüssel(r);
             const int32_t s = Feld(schlüssel, 1), i = Feld(schlüssel, 2);
             if (s > 0 && i > 0) aufnehmen(s, i);
@@ -269,7 +269,7 @@ void Eingabewerte(Seiten_Komponist& k)
                  strang.Bezeichnung + QStringLiteral("'");
         if (a.liste) {
             const int32_t zeile = a.liste->Zeile_Mit_Schlüssel(QString::number(s) + u'_' + QString::number(i));
-            if (zeile > 0 && !Text_Ist_Wahr(a.liste->Aktiv_Text(zeile))) titel += QStringLiteral(", nicht aktiv");
+            if (zeile > 0 && !a.liste->Aktiv(zeile)) titel += QStringLiteral(", nicht aktiv");
         }
         k.X = 0;
         k.Delete_Print_Font();

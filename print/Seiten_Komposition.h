@@ -55,8 +55,10 @@ public:
     virtual ~Druck_Liste() = default;
     virtual int32_t Zeilen() const = 0;
     virtual QString Schlüssel(int32_t zeile) const = 0;
+    // The row's aktiv check box (the list's one check-box column): locked,
+    // and ticked.
     virtual bool Aktiv_Gesperrt(int32_t zeile) const = 0;
-    virtual QString Aktiv_Text(int32_t zeile) const = 0;
+    virtual bool Aktiv(int32_t zeile) const = 0;
     // The row with a key; 0 when there is none.
     virtual int32_t Zeile_Mit_Schlüssel(const QString& schlüssel) const = 0;
 

@@ -95,7 +95,7 @@ std::vector<Bereich> Zeilen_Bänder(const Druck_Liste& liste, const Druck_Layout
         const int32_t s = Feld(schlüssel, 1), h = Feld(schlüssel, 2);
         float höhe = 0;
         if (s != 0 && h != 0) {
-            if (liste.Aktiv_Gesperrt(i) || !Text_Ist_Wahr(liste.Aktiv_Text(i))) continue;
+            if (liste.Aktiv_Gesperrt(i) || !liste.Aktiv(i)) continue;
             abschnitt = true;
             höhe = l.Höhe_L_Zeile;
         } else {
@@ -165,7 +165,7 @@ public:
 private:
     QString Zellen_Text(int32_t r) const
     {
-        if (g_.spalte.check_box) return Text_Ist_Wahr(liste_.Zelle(r, g_.index)) ? QStringLiteral("X") : QString();
+        if (g_.spalte.check_box) return liste_.Aktiv(r) ? QStringLiteral("X") : QString();
         QString text = liste_.Zelle(r, g_.index);
         if (!g_.spalte.zahlenformat.isEmpty() && !text.isEmpty()) {
             QString z = text;

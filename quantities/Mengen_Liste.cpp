@@ -96,11 +96,10 @@ double Zellen_Wert(const QString& text)
     return Str_Val(QString::fromRawData(reinterpret_cast<const QChar*>(buf), end - buf));
 }
 
-bool Aktiv_Wahr(const QString& text)
+QString Aktiv_Text(const Mengen_Zeile& zeile)
 {
-    if (text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
-    if (text.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) return false;
-    return Zellen_Wert(text) != 0;
+    if (zeile.aktiv_Gesperrt) return QStringLiteral("0");
+    return zeile.Aktiv ? QStringLiteral("True") : QStringLiteral("False");
 }
 
 int32_t Haltungen_Im_Strang(const Strang_Daten& s)
@@ -240,7 +239,7 @@ void Summen_Zeile(Mengen_Zeile& z, const QString& schlüssel, const QString& tex
     for (QString& zelle : z.Zellen)
         if (!zelle.isNull()) zelle = QString();
     z.Zelle(Spalte::Strang) = text;
-    z.Zelle(Spalte::aktiv) = QStringLiteral("0");
+    z.Aktiv = false;
     z.Textfarbe = z.OZ_Textfarbe = z.Blatt_Hintergrund = Farbe_Normal;
     z.aktiv_Gesperrt = true;
     z.Fett = true;
@@ -267,7 +266,7 @@ struct Summen {
     }
     void Zeile_Färben_Und_Zählen(Mengen_Zeile& z)
     {
-        if (Aktiv_Wahr(z.Zelle(Spalte::aktiv))) {
+        if (z.Aktiv) {
             z.Textfarbe = z.OZ_Textfarbe = Farbe_Normal;
             for (int k = 0; k < Mengen_Anzahl; ++k) Zählen(k, Zellen_Wert(z.Zelle(Spalte::Erste_Menge + k)));
         } else {
@@ -311,11 +310,9 @@ void Haltung_Zeile(const Quelle& q, bool da11_bearbeitung, Mengen_Zeile& z, Summ
     z.Art = Zeilen_Art::Haltung;
     z.Strang = q.i;
     z.Haltung = q.j;
+    // The records' flags: 0 is off, any other number on.
     const bool zählt = s.aktiv != 0 && h.aktiv != 0;
-    if (s.aktiv != 0)
-        z.Zelle(Spalte::aktiv) = h.aktiv != 0 ? QStringLiteral("True") : QStringLiteral("False");
-    else
-        z.Zelle(Spalte::aktiv) = QStringLiteral("0");
+    z.Aktiv = zählt;
     z.aktiv_Gesperrt = s.aktiv == 0;
     z.Textfarbe = z.OZ_Textfarbe = zählt ? Farbe_Normal : Farbe_Inaktiv;
     z.Hintergrund = Farbe_Normal;

@@ -1,12 +1,14 @@
 #pragma once
 // The quantity list without a grid: one row per section of every line with
 // its 62 cells in column order, sorted by the chosen grouping, with a
-// subtotal row after every group and the grand total at the end. The grid
-// page, the result-list pages, the DA11 export and the tools only read it.
+// subtotal row after every group and the grand total at the end. The
+// result-list pages, the DA11 export and the tools read it; the grid page
+// also changes its rows, through its keeper (Mengen_Liste_Halter).
 //
 // Cells hold texts as the grid shows them (quantities with a decimal comma);
 // sums are taken from these texts, so every subtotal is exactly the sum of
-// what the rows above it show.
+// what the rows above it show. The aktiv column is no text: a row's check
+// box is its Aktiv flag.
 #include "common/Farbe.h"
 
 #include <QString>
@@ -52,12 +54,16 @@ struct Mengen_Zeile {
     Zeilen_Art Art = Zeilen_Art::Haltung;
     int32_t Strang = 0;  // section rows: line and section number
     int32_t Haltung = 0;
-    std::array<QString, Spalte::Anzahl> Zellen;
+    std::array<QString, Spalte::Anzahl> Zellen;  // by column; the aktiv column's stays empty
     Farbe Textfarbe;          // every cell but the OZ cells
     Farbe OZ_Textfarbe;       // the 26 OZ cells
     Farbe Hintergrund;        // every cell (summary rows)
     Farbe Blatt_Hintergrund;  // the Blattnummer cell of a section row
     bool Fett = false;                          // summary rows
+    // The aktiv check box ticked: the section counts in the sums, the total
+    // protocol and the printed sheets. Never for a summary row or a section
+    // of an inactive line, whose box is locked.
+    bool Aktiv = false;
     bool aktiv_Gesperrt = false;                // the aktiv cell cannot be edited
 
     QString& Zelle(int spalte) { return Zellen[static_cast<std::size_t>(spalte - 1)]; }
@@ -127,5 +133,7 @@ void DN_set_OZ(const Projekt& projekt, Mengen_Liste& liste);
 QString Mengen_Text(float wert);
 // A cell read as a number: "," taken as ".", the leading number, 0 for none.
 double Zellen_Wert(const QString& text);
-// An aktiv cell read as a Boolean: "True"/"False" or a number (0 is false).
-bool Aktiv_Wahr(const QString& text);
+// The aktiv cell as a text, for whoever writes the list out as text: "0"
+// where the box is locked (summary rows, the sections of an inactive line),
+// else "True" or "False".
+QString Aktiv_Text(const Mengen_Zeile& zeile);

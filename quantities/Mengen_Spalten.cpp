@@ -102,6 +102,7 @@ std::vector<Spalten_Zustand> Mengen_Spalten_Anfang(int32_t twips_per_pixel)
 
 QString Mengen_Zellen_Text(const Mengen_Zeile& zeile, int spalte)
 {
+    if (spalte == Spalte::aktiv) return Aktiv_Text(zeile);
     const QString& text = zeile.Zelle(spalte);
     const Spalten_Definition& d = Mengen_Spalten()[static_cast<std::size_t>(spalte - 1)];
     if (d.Format.isEmpty() || text.isEmpty()) return text;

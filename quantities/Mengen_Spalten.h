@@ -61,6 +61,6 @@ std::vector<Spalten_Zustand> Mengen_Spalten_Anfang(int32_t twips_per_pixel);
 
 // A cell as the list shows it on screen and on paper: the text of a number
 // column with a number format through Zahl_Im_Format (common/Str.h), every
-// other cell as the list holds it ("True"/"False" of the aktiv cell
-// included). The grid page and the printed result list both show this.
+// other cell as the list holds it, the aktiv cell as its text (Aktiv_Text).
+// The grid page and the printed result list both show this.
 QString Mengen_Zellen_Text(const Mengen_Zeile& zeile, int spalte);

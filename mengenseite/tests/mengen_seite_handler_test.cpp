@@ -167,7 +167,8 @@ TEST_F(Mengen_Seite_Handler, UncheckingASectionTakesItOutOfItsSubtotalAndTheTota
     EXPECT_FLOAT_EQ(static_cast<float>(Wert(QStringLiteral("ZS1"), HA)), static_cast<float>(vorher - 1.2));
     EXPECT_EQ(P().Haltung(1, 2).aktiv, 0);
     EXPECT_TRUE(dok.Save_Enabled());
-    EXPECT_EQ(m->Liste().Zeilen[static_cast<std::size_t>(r - 1)].Zelle(Spalte::aktiv), QStringLiteral("False"));
+    EXPECT_FALSE(m->Liste().Zeilen[static_cast<std::size_t>(r - 1)].Aktiv);
+    EXPECT_EQ(Aktiv_Text(m->Liste().Zeilen[static_cast<std::size_t>(r - 1)]), QStringLiteral("False"));
     EXPECT_EQ(G().Cell(r, Spalte::Strang).Fore, Farbe_Inaktiv);
     // The kept list shows the same sums as the grid.
     EXPECT_EQ(m->Liste().Zeilen.back().Zelle(HA), Mengen_Text(static_cast<float>(vorher - 1.2)));
@@ -203,8 +204,9 @@ TEST_F(Mengen_Seite_Handler, MarkingAllKeepsTheZeroOfInactiveLines)
     m->Alle_Markieren_Klick();  // "alle markieren": mark
     // The sections' flags are set, also in the inactive line...
     EXPECT_NE(P().Haltung(2, 1).aktiv, 0);
-    // ...but its locked cells keep "0" and count for nothing.
-    EXPECT_EQ(m->Liste().Zeilen[static_cast<std::size_t>(r - 1)].Zelle(Spalte::aktiv), QStringLiteral("0"));
+    // ...but its locked boxes stay off ("0" as text) and count for nothing.
+    EXPECT_FALSE(m->Liste().Zeilen[static_cast<std::size_t>(r - 1)].Aktiv);
+    EXPECT_EQ(Aktiv_Text(m->Liste().Zeilen[static_cast<std::size_t>(r - 1)]), QStringLiteral("0"));
     EXPECT_FALSE(G().Cell_Checked(r, Spalte::aktiv));
     double summe = 0;
     for (int32_t j = 1; j <= 5; ++j) summe += static_cast<float>(1 + j / 10.0);
@@ -214,8 +216,8 @@ TEST_F(Mengen_Seite_Handler, MarkingAllKeepsTheZeroOfInactiveLines)
     EXPECT_TRUE(dok.Save_Enabled());
 }
 
-// A sum row carries no state to switch: its aktiv cell keeps the locked "0"
-// the list's readers take, but shows no check box; every section row shows
+// A sum row carries no state to switch: its aktiv box is locked and off
+// ("0" as text), and shows no check box; every section row shows
 // one, ticked or not, the locked ones of an inactive line included.
 TEST_F(Mengen_Seite_Handler, SumRowsShowNoCheckBox)
 {
@@ -241,7 +243,8 @@ TEST_F(Mengen_Seite_Handler, SumRowsShowNoCheckBox)
             EXPECT_FALSE(G().flags(G().index(Zeile(key) - 1, Spalte::aktiv - 1)) & Qt::ItemIsUserCheckable);
         }
     }
-    EXPECT_EQ(m->Liste().Zeilen.back().Zelle(Spalte::aktiv), QStringLiteral("0"));
+    EXPECT_FALSE(m->Liste().Zeilen.back().Aktiv);
+    EXPECT_EQ(Aktiv_Text(m->Liste().Zeilen.back()), QStringLiteral("0"));
     EXPECT_EQ(kästchen(QStringLiteral("1_1")).toInt(), Qt::Checked);
     EXPECT_EQ(kästchen(QStringLiteral("2_1")).toInt(), Qt::Unchecked);
 }

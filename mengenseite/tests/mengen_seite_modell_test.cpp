@@ -61,7 +61,7 @@ TEST_F(Mengen_Seite, TheGridShowsEveryRowOfTheKeptList)
         EXPECT_EQ(m.DN().Row_Key(r), zeile.Schlüssel);
         EXPECT_EQ(m.DN().Cell_Text(r, Spalte::Strang), zeile.Zelle(Spalte::Strang));
         if (zeile.Art == Zeilen_Art::Haltung) {
-            EXPECT_EQ(m.DN().Cell_Checked(r, Spalte::aktiv), Aktiv_Wahr(zeile.Zelle(Spalte::aktiv)));
+            EXPECT_EQ(m.DN().Cell_Checked(r, Spalte::aktiv), zeile.Aktiv);
         }
     }
     EXPECT_EQ(m.DN().Cell_Text(14, Spalte::Strang), QStringLiteral("Gesamt-Summe:"));

@@ -23,19 +23,19 @@ namespace {
 
 const QString CRLF = QStringLiteral("\r\n");
 
-// A list of rows with keys and aktiv cells only.
+// A list of rows with keys and aktiv boxes only.
 class Kleine_Liste final : public Druck_Liste {
 public:
     struct Zeile {
         QString schlüssel;
         bool gesperrt;
-        QString aktiv;
+        bool aktiv;
     };
     std::vector<Zeile> zeilen;
     int32_t Zeilen() const override { return int32_t(zeilen.size()); }
     QString Schlüssel(int32_t r) const override { return zeilen[size_t(r - 1)].schlüssel; }
     bool Aktiv_Gesperrt(int32_t r) const override { return zeilen[size_t(r - 1)].gesperrt; }
-    QString Aktiv_Text(int32_t r) const override { return zeilen[size_t(r - 1)].aktiv; }
+    bool Aktiv(int32_t r) const override { return zeilen[size_t(r - 1)].aktiv; }
     int32_t Zeile_Mit_Schlüssel(const QString&) const override { return 0; }
 };
 
@@ -387,12 +387,12 @@ TEST_F(DruckBefehle, ProtokollDerAktuellenHaltung)
 
 TEST_F(DruckBefehle, GesamtprotokollDerAktivenZeilen)
 {
-    f.liste.zeilen = {{"1_1", false, "True"},
-                      {"1_2", true, "True"},  // an inactive line's section: locked
-                      {"ZS1", true, "0"},
-                      {"1_2", false, "0"},
-                      {"x_2", false, "1"},
-                      {"1_2", false, "-1"}};
+    f.liste.zeilen = {{"1_1", false, true},
+                      {"1_2", true, true},  // an inactive line's section: locked
+                      {"ZS1", true, false},
+                      {"1_2", false, false},
+                      {"x_2", false, true},
+                      {"1_2", false, true}};
     b->Print_Liste();
     EXPECT_EQ(f.titel, QStringLiteral("Gesamt-Berechnungsprotokoll"));
     EXPECT_EQ(z.Druck_Art, 4);
@@ -403,7 +403,7 @@ TEST_F(DruckBefehle, GesamtprotokollDerAktivenZeilen)
     EXPECT_TRUE(f.protokoll.endsWith(QStringLiteral("h2")));
 
     // No row qualifies: an empty window, no failure.
-    f.liste.zeilen = {{"GS", true, "0"}};
+    f.liste.zeilen = {{"GS", true, false}};
     b->Print_Liste();
     EXPECT_TRUE(f.protokoll.isEmpty());
     EXPECT_EQ(f.beschäftigt, 0);
@@ -433,7 +433,7 @@ TEST(DruckAuftragFür, DerAuftragAusDemProjektUndDerListe)
     ini.close();
     const Projekt p = Zwei_Haltungen();
     Kleine_Liste liste;
-    liste.zeilen = {{"1_1", false, "1"}};
+    liste.zeilen = {{"1_1", false, true}};
     Scripted_Messages m;
     const Seiten_Satz satz(env.Path_Temp);
     Druck_Quelle q{&p, &env, &m, &liste};

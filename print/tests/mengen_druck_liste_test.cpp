@@ -72,7 +72,8 @@ TEST_F(Mengen_Seiten, ZeilenSchlüsselUndFarben)
     EXPECT_EQ(l.Zeile_Mit_Schlüssel(QStringLiteral("1_2")), 2);
     EXPECT_EQ(l.Zeile_Mit_Schlüssel(QStringLiteral("GS")), 5);
     EXPECT_EQ(l.Zeile_Mit_Schlüssel(QStringLiteral("9_9")), 0);
-    EXPECT_EQ(l.Aktiv_Text(3), QStringLiteral("False"));
+    EXPECT_FALSE(l.Aktiv(3));
+    EXPECT_EQ(l.Zelle(3, Spalte::aktiv), QStringLiteral("False"));
     EXPECT_TRUE(l.Aktiv_Gesperrt(4));
     EXPECT_EQ(l.Protokoll_Zeilen().size(), std::size_t(5));
     // Summary rows: bold on RGB(255, 253, 201) in every cell; section rows

@@ -84,7 +84,7 @@ TEST_F(Mengen_Grid, ZellenTexteSindDieDerGedrucktenListe)
             SCOPED_TRACE(druck.Schlüssel(r).toStdString() + " / " + Spalten_Schlüssel()[c - 1].toStdString());
             if (druck.Spalte(c).check_box) {
                 // Printed as "X" for a ticked section.
-                EXPECT_EQ(grid.Cell_Checked(r, c), Text_Ist_Wahr(druck.Zelle(r, c)));
+                EXPECT_EQ(grid.Cell_Checked(r, c), druck.Aktiv(r));
                 continue;
             }
             EXPECT_EQ(grid.Cell_Text(r, c), druck.Zelle(r, c));

@@ -58,10 +58,10 @@ TEST(ProtokollVerbinden, GesamtMitSeitenumbruchZwischenDenHaltungen)
 {
     const Projekt p = Zwei_Haltungen();
     const std::vector<Protokoll_Listenzeile> zeilen = {
-        {QStringLiteral("1_1"), false, QStringLiteral("True")},
-        {QStringLiteral("ZS1"), true, QStringLiteral("0")},
-        {QStringLiteral("1_2"), false, QStringLiteral("-1")},
-        {QStringLiteral("GS"), true, QStringLiteral("0")},
+        {QStringLiteral("1_1"), false, true},
+        {QStringLiteral("ZS1"), true, false},
+        {QStringLiteral("1_2"), false, true},
+        {QStringLiteral("GS"), true, false},
     };
     const QString block1 = QStringLiteral("s1") + CRLF + CRLF + T + CRLF + CRLF + CRLF + QStringLiteral("s2") + CRLF +
                            CRLF + T + CRLF + CRLF + CRLF + QStringLiteral("h1") + CRLF + CRLF;
@@ -76,13 +76,13 @@ TEST(ProtokollVerbinden, ZeilenOhneBeitrag)
 {
     const Projekt p = Zwei_Haltungen();
     const std::vector<Protokoll_Listenzeile> keine = {
-        {QStringLiteral("1_1"), true, QStringLiteral("True")},    // locked
-        {QStringLiteral("1_2"), false, QStringLiteral("False")},  // not active
-        {QStringLiteral("1_0"), false, QStringLiteral("True")},   // no section number
-        {QStringLiteral("0_1"), false, QStringLiteral("True")},
-        {QStringLiteral("5_1"), false, QStringLiteral("True")},  // no such line
-        {QStringLiteral("1_9"), false, QStringLiteral("True")},  // no such section
-        {QStringLiteral("x"), false, QStringLiteral("True")},
+        {QStringLiteral("1_1"), true, true},    // locked
+        {QStringLiteral("1_2"), false, false},  // not active
+        {QStringLiteral("1_0"), false, true},   // no section number
+        {QStringLiteral("0_1"), false, true},
+        {QStringLiteral("5_1"), false, true},  // no such line
+        {QStringLiteral("1_9"), false, true},  // no such section
+        {QStringLiteral("x"), false, true},
     };
     EXPECT_EQ(Protokoll_Gesamt(p, keine), QString());
     EXPECT_EQ(Protokoll_Gesamt(p, {}), QString());
@@ -92,20 +92,8 @@ TEST(ProtokollVerbinden, LetzterTextOhneLeerzeileBleibtGanz)
 {
     Projekt p = Zwei_Haltungen();
     p.Haltung(1, 1).Berechnungsprotokoll = QStringLiteral("h1 ohne Abschluss");
-    const QString t = Protokoll_Gesamt(p, {{QStringLiteral("1_1"), false, QStringLiteral("1")}});
+    const QString t = Protokoll_Gesamt(p, {{QStringLiteral("1_1"), false, true}});
     EXPECT_TRUE(t.endsWith(QStringLiteral("h1 ohne Abschluss"))) << t.right(30).toStdString();
-}
-
-TEST(ProtokollVerbinden, WahrheitswerteDerAktivZelle)
-{
-    EXPECT_TRUE(Text_Ist_Wahr(u"True"));
-    EXPECT_TRUE(Text_Ist_Wahr(u" wahr "));
-    EXPECT_TRUE(Text_Ist_Wahr(u"-1"));
-    EXPECT_TRUE(Text_Ist_Wahr(u"1"));
-    EXPECT_FALSE(Text_Ist_Wahr(u"0"));
-    EXPECT_FALSE(Text_Ist_Wahr(u"False"));
-    EXPECT_FALSE(Text_Ist_Wahr(u""));
-    EXPECT_FALSE(Text_Ist_Wahr(u"ja"));
 }
 
 // The sample project recalculated; its first section's protocol (start
@@ -199,7 +187,7 @@ TEST(ProtokollVerbinden, AufAbrufGeschriebenGleichImLaufGeschrieben)
             std::vector<Protokoll_Listenzeile> zeilen;
             for (int32_t i = 1; i <= z.lauf.Strang_Anzahl(); ++i)
                 for (int32_t k = 1; k <= z.lauf.Strang(i).Anzahl_Haltung; ++k)
-                    zeilen.push_back({QStringLiteral("%1_%2").arg(i).arg(k), false, QStringLiteral("True")});
+                    zeilen.push_back({QStringLiteral("%1_%2").arg(i).arg(k), false, true});
             const QString gesamt = Protokoll_Gesamt(z.lauf, zeilen);
             EXPECT_GT(gesamt.size(), 1000);
             EXPECT_TRUE(Protokoll_Gesamt(z.abruf, zeilen) == gesamt);

@@ -11,19 +11,19 @@ namespace seiten_test {
 namespace seiten_eingabe_test {
 namespace {
 
-// A list of rows "<line>_<section>" with their aktiv cells.
+// A list of rows "<line>_<section>" with their aktiv boxes.
 class Eingabe_Liste final : public Druck_Liste {
 public:
     struct Z {
         QString schlüssel;
         bool gesperrt;
-        QString aktiv;
+        bool aktiv;
     };
     std::vector<Z> z;
     int32_t Zeilen() const override { return int32_t(z.size()); }
     QString Schlüssel(int32_t r) const override { return z[size_t(r - 1)].schlüssel; }
     bool Aktiv_Gesperrt(int32_t r) const override { return z[size_t(r - 1)].gesperrt; }
-    QString Aktiv_Text(int32_t r) const override { return z[size_t(r - 1)].aktiv; }
+    bool Aktiv(int32_t r) const override { return z[size_t(r - 1)].aktiv; }
     int32_t Zeile_Mit_Schlüssel(const QString& s) const override
     {
         for (size_t i = 0; i < z.size(); ++i)
@@ -180,9 +180,9 @@ TEST_F(Eingabe, AlleAktivenHaltungenInDerReihenfolgeDerListe)
 {
     a.Druck_Art = Druck_Arten::Eingabewerte_Alle;
     liste.z = {
-        {QStringLiteral("1_3"), false, QStringLiteral("True")},  {QStringLiteral("1_1"), false, QStringLiteral("True")},
-        {QStringLiteral("1_2"), false, QStringLiteral("False")}, {QStringLiteral("ZS1"), true, QStringLiteral("0")},
-        {QStringLiteral("1_2"), false, QStringLiteral("-1")},    {QStringLiteral("GS"), true, QStringLiteral("0")}};
+        {QStringLiteral("1_3"), false, true},  {QStringLiteral("1_1"), false, true},
+        {QStringLiteral("1_2"), false, false}, {QStringLiteral("ZS1"), true, false},
+        {QStringLiteral("1_2"), false, true},    {QStringLiteral("GS"), true, false}};
     a.liste = &liste;
     Compose_Print_Pages(a, false, e);
     EXPECT_EQ(e.Seiten_Anzahl, 3);
@@ -200,7 +200,7 @@ TEST_F(Eingabe, AlleAktivenHaltungenInDerReihenfolgeDerListe)
 
 TEST_F(Eingabe, NichtAktivImTitel)
 {
-    liste.z = {{QStringLiteral("1_1"), false, QStringLiteral("False")}};
+    liste.z = {{QStringLiteral("1_1"), false, false}};
     a.liste = &liste;
     Compose_Print_Pages(a, false, e);
     EXPECT_EQ(Text_Y(Befehle(1), QStringLiteral("Haltung von Schacht 'S1' nach Schacht '', Strang: 'Hauptstrang', "

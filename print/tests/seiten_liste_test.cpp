@@ -13,7 +13,7 @@ public:
     struct Z {
         QString schlüssel;
         bool gesperrt;
-        QString aktiv;
+        bool aktiv;
         std::vector<QString> zellen;  // by column index
     };
     std::vector<Z> z;
@@ -22,7 +22,7 @@ public:
     int32_t Zeilen() const override { return int32_t(z.size()); }
     QString Schlüssel(int32_t r) const override { return z[size_t(r - 1)].schlüssel; }
     bool Aktiv_Gesperrt(int32_t r) const override { return z[size_t(r - 1)].gesperrt; }
-    QString Aktiv_Text(int32_t r) const override { return z[size_t(r - 1)].aktiv; }
+    bool Aktiv(int32_t r) const override { return z[size_t(r - 1)].aktiv; }
     int32_t Zeile_Mit_Schlüssel(const QString&) const override { return 0; }
     int32_t Spalten() const override { return int32_t(spalten.size()); }
     Druck_Spalte Spalte(int32_t c) const override { return spalten[size_t(c - 1)]; }
@@ -59,13 +59,13 @@ protected:
     {
         t.z.push_back({s,
                        false,
-                       aktiv ? QStringLiteral("True") : QStringLiteral("False"),
-                       {QStringLiteral("Strang 1"), aktiv ? QStringLiteral("True") : QStringLiteral("False"), {}, ha}});
+                       aktiv,
+                       {QStringLiteral("Strang 1"), {}, {}, ha}});
     }
     void Summe(const QString& s)
     {
         t.z.push_back(
-            {s, true, QStringLiteral("0"), {QStringLiteral("Zwischen-Summe:"), {}, {}, QStringLiteral("25")}});
+            {s, true, false, {QStringLiteral("Zwischen-Summe:"), {}, {}, QStringLiteral("25")}});
     }
 };
 
@@ -117,7 +117,7 @@ TEST_F(Liste, DreiTeileZweiBänderSechsSeiten)
     for (int r = 1; r <= 60; ++r)
         t.z.push_back({QStringLiteral("1_%1").arg(r),
                        false,
-                       QStringLiteral("1"),
+                       true,
                        {QStringLiteral("a%1").arg(r), QStringLiteral("b%1").arg(r), QStringLiteral("c%1").arg(r),
                         QStringLiteral("d%1").arg(r), QStringLiteral("e%1").arg(r)}});
     Compose_Print_Pages(a, false, e);
@@ -138,9 +138,9 @@ TEST_F(Liste, SummenNurNachGedrucktenAbschnitten)
     Abschnitt(QStringLiteral("1_1"), false);
     Summe(QStringLiteral("ZS1"));
     Abschnitt(QStringLiteral("2_1"), true);
-    t.z.push_back({QStringLiteral("2_2"), true, QStringLiteral("0"), {QStringLiteral("gesperrt")}});
+    t.z.push_back({QStringLiteral("2_2"), true, false, {QStringLiteral("gesperrt")}});
     Summe(QStringLiteral("ZS2"));
-    t.z.push_back({QStringLiteral("GS"), true, QStringLiteral("0"), {QStringLiteral("Gesamt-Summe:")}});
+    t.z.push_back({QStringLiteral("GS"), true, false, {QStringLiteral("Gesamt-Summe:")}});
     Compose_Print_Pages(a, false, e);
     const QStringList b = Befehle(1);
     // ZS1 follows only an inactive section; ZS2 follows a printed one; the

@@ -427,6 +427,33 @@ TEST_F(Projektdatei_Test, NumbersReadByTheLeadingNumberRule)
     EXPECT_EQ(p.Haltung(1, 1).Bauteil, 4);
 }
 
+// A line's and a section's "aktiv" are numbers like every flag of the file:
+// 0 off, any other number on; a word reads as no number, so off.
+TEST_F(Projektdatei_Test, ActiveFlagsAreReadAsNumbers)
+{
+    struct Fall {
+        const char* Text;
+        int16_t Erwartet;
+    };
+    const Fall fälle[] = {{"-1", -1}, {"1", 1}, {"0", 0}, {" -1", -1}, {"True", 0}, {"Wahr", 0}, {"", 0}};
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.Text);
+        const QString wert = QString::fromUtf8(f.Text);
+        Projekt p;
+        ASSERT_EQ(Lesen(p, Kleine_Datei(QStringLiteral("aktiv=") + wert)).Ergebnis, Projektdatei_Plan::Art::Lesbar);
+        EXPECT_EQ(p.Haltung(1, 1).aktiv, f.Erwartet);
+        const QString datei = Schreiben(
+            QStringLiteral("s.Massen"),
+            QStringLiteral("[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=1\r\n"
+                           "[Strang_1]\r\nAnzahl_Haltung=1\r\naktiv=") +
+                wert +
+                QStringLiteral("\r\n[Strang_1_Schacht 1]\r\n[Strang_1_Schacht 2]\r\n[Strang_1_Haltung 1]\r\n"));
+        Projekt q;
+        ASSERT_EQ(Lesen(q, datei).Ergebnis, Projektdatei_Plan::Art::Lesbar);
+        EXPECT_EQ(q.Strang(1).aktiv, f.Erwartet);
+    }
+}
+
 TEST_F(Projektdatei_Test, VCheckIsReadOnlyAtTheEndsOfALine)
 {
     const QString datei = Schreiben(

@@ -42,10 +42,9 @@ void Mengen_Zeilen_Füllen(const Mengen_Liste& liste, Grid_Model& grid)
             Grid_Cell& cell = row.Cells[i];
             const QString& text = z.Zelle(c);
             if (d.Cell_Kind == Zellart::Check_Box) {
-                if (z.Art == Zeilen_Art::Haltung && Aktiv_Wahr(text)) cell.Flags |= Grid_Cell::Checked;
+                if (z.Art == Zeilen_Art::Haltung && z.Aktiv) cell.Flags |= Grid_Cell::Checked;
                 if (z.aktiv_Gesperrt) cell.Flags |= Grid_Cell::Locked;
-                // A sum is never switched on or off: its cell holds "0" for
-                // the readers of the list but shows no box.
+                // A sum is never switched on or off: it shows no box.
                 if (z.Art != Zeilen_Art::Haltung) cell.Flags |= Grid_Cell::No_Check_Box;
             } else if (!text.isEmpty()) {
                 if (!d.Format.isEmpty()) {
@@ -60,7 +59,7 @@ void Mengen_Zeilen_Füllen(const Mengen_Liste& liste, Grid_Model& grid)
             cell.Back = c == Spalte::Blattnummer ? z.Hintergrund.Oder(z.Blatt_Hintergrund) : z.Hintergrund;
             if (z.Fett) cell.Flags |= Grid_Cell::Bold;
         }
-        row.In_Footer = z.Art == Zeilen_Art::Haltung && Aktiv_Wahr(z.Zelle(Spalte::aktiv));
+        row.In_Footer = z.Art == Zeilen_Art::Haltung && z.Aktiv;
     });
     grid.Suspend_Drawing(false);
 }

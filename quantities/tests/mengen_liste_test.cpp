@@ -68,10 +68,6 @@ TEST(Mengen_Liste, Zahlentexte)
     EXPECT_DOUBLE_EQ(Zellen_Wert(QStringLiteral("12,5")), 12.5);
     EXPECT_DOUBLE_EQ(Zellen_Wert(QStringLiteral(",25")), .25);
     EXPECT_DOUBLE_EQ(Zellen_Wert(QString()), 0);
-    EXPECT_TRUE(Aktiv_Wahr(QStringLiteral("True")));
-    EXPECT_FALSE(Aktiv_Wahr(QStringLiteral("False")));
-    EXPECT_FALSE(Aktiv_Wahr(QStringLiteral("0")));
-    EXPECT_TRUE(Aktiv_Wahr(QStringLiteral("1")));
 }
 
 TEST(Mengen_Liste, ZeileEinerHaltung)
@@ -90,7 +86,8 @@ TEST(Mengen_Liste, ZeileEinerHaltung)
     Load_DN(t.projekt, l, 0);
     const Mengen_Zeile& z = l.Zeilen[3];
     EXPECT_EQ(z.Schlüssel, "2_1");
-    EXPECT_EQ(z.Zelle(Spalte::aktiv), "True");
+    EXPECT_TRUE(z.Aktiv);
+    EXPECT_EQ(Aktiv_Text(z), "True");
     EXPECT_EQ(z.Zelle(Spalte::Strang), "B");
     EXPECT_EQ(z.Zelle(Spalte::von), "T1");
     EXPECT_EQ(z.Zelle(Spalte::nach), "T2");
@@ -119,12 +116,14 @@ TEST(Mengen_Liste, KeineGruppierung)
     // 1.25 + 0.25 + 12.5 + 3 = 17 (the inactive 2.5 left out)
     EXPECT_EQ(Spalte_Texte(l, HA), (QStringList{"1,25", "2,5", ",25", "12,5", "3", "17", "17"}));
     EXPECT_EQ(l.Zeilen[1].Textfarbe, Farbe_Inaktiv);
-    EXPECT_EQ(l.Zeilen[1].Zelle(Spalte::aktiv), "False");
+    EXPECT_FALSE(l.Zeilen[1].Aktiv);
+    EXPECT_EQ(Aktiv_Text(l.Zeilen[1]), "False");
     EXPECT_FALSE(l.Zeilen[1].aktiv_Gesperrt);
     EXPECT_EQ(l.Zeilen[0].Textfarbe, Farbe_Normal);
     const Mengen_Zeile& zs = l.Zeilen[5];
     EXPECT_EQ(zs.Zelle(Spalte::Strang), "Zwischen-Summe:");
-    EXPECT_EQ(zs.Zelle(Spalte::aktiv), "0");
+    EXPECT_FALSE(zs.Aktiv);
+    EXPECT_EQ(Aktiv_Text(zs), "0");
     EXPECT_TRUE(zs.aktiv_Gesperrt);
     EXPECT_TRUE(zs.Fett);
     EXPECT_EQ(zs.Hintergrund, Farbe_Summe);
@@ -244,6 +243,7 @@ TEST(Mengen_Liste, BehalteneListeGleichNeuerListe)
                 EXPECT_EQ(a.Hintergrund, b.Hintergrund);
                 EXPECT_EQ(a.Blatt_Hintergrund, b.Blatt_Hintergrund);
                 EXPECT_EQ(a.Fett, b.Fett);
+                EXPECT_EQ(a.Aktiv, b.Aktiv);
                 EXPECT_EQ(a.aktiv_Gesperrt, b.aktiv_Gesperrt);
             }
         }
@@ -256,7 +256,8 @@ TEST(Mengen_Liste, InaktiverStrang)
     t.projekt.Strang(2).aktiv = 0;
     Mengen_Liste l;
     Load_DN(t.projekt, l, 0);
-    EXPECT_EQ(l.Zeilen[3].Zelle(Spalte::aktiv), "0");
+    EXPECT_FALSE(l.Zeilen[3].Aktiv);
+    EXPECT_EQ(Aktiv_Text(l.Zeilen[3]), "0");
     EXPECT_TRUE(l.Zeilen[3].aktiv_Gesperrt);
     EXPECT_EQ(l.Zeilen[3].Textfarbe, Farbe_Inaktiv);
     EXPECT_EQ(l.Zeilen[5].Zelle(HA), "1,5");
@@ -267,8 +268,8 @@ TEST(Mengen_Liste, NeuBerechnenNachAktivÄnderung)
     Liste_Projekt t;
     Mengen_Liste l;
     Load_DN(t.projekt, l, 3);
-    l.Zeilen[1].Zelle(Spalte::aktiv) = QStringLiteral("0");  // 12.5 off
-    l.Zeilen[0].Zelle(Spalte::aktiv) = QStringLiteral("1");  // 2.5 on
+    l.Zeilen[1].Aktiv = false;  // 12.5 off
+    l.Zeilen[0].Aktiv = true;   // 2.5 on
     Summen_DN(l, 0, 0, 0, true);
     EXPECT_EQ(Spalte_Texte(l, HA), (QStringList{"2,5", "12,5", "2,5", "1,25", ",25", "3", "4,5", "7"}));
     EXPECT_EQ(l.Zeilen[1].Textfarbe, Farbe_Inaktiv);

@@ -224,8 +224,7 @@ TEST_F(DruckLeiste, AufDenSeitenEinsUndZweiDieListeDerSitzungEinmalGebaut)
         // The page's grid was not filled for the print; the list built from the records holds the change.
         EXPECT_EQ(seite.Modell().Aufbauten(), aufbauten);
         const Druck_Liste& liste = *dialog.aufträge[0].liste;
-        EXPECT_EQ(liste.Aktiv_Text(liste.Zeile_Mit_Schlüssel(QStringLiteral("1_1"))),
-                  s == 1 ? QStringLiteral("False") : QStringLiteral("True"));
+        EXPECT_EQ(liste.Aktiv(liste.Zeile_Mit_Schlüssel(QStringLiteral("1_1"))), s != 1);
         EXPECT_EQ(liste.Zeilen(), static_cast<int32_t>(fenster->Sitzung().Liste().Zeilen.size()));
     }
 }
