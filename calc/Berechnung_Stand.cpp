@@ -14,7 +14,6 @@
 #include "project/Projekt.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <iterator>
 #include <optional>
@@ -85,8 +84,6 @@ const Feld_Lage& Schacht_Lage()
 }
 
 namespace {
-
-bool Gleich(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
 // A manhole between two sections gets its V_Check set before anything reads
 // it: it is remembered as the value it gets, so that a file that held
@@ -175,7 +172,7 @@ Berechnung_Stand::Vergleich Berechnung_Stand::Projekt_Vergleich(const Projekt& p
         &Deponie_Parameter::BV_Prozent,   &Deponie_Parameter::S_SA_Prozent, &Deponie_Parameter::S_AS_Prozent,
         &Deponie_Parameter::S_FS_Prozent, &Deponie_Parameter::S_SS_Prozent, &Deponie_Parameter::GA_Prozent};
     for (auto z : prozente)
-        if (!Gleich(d.*z, e.*z)) deponie_gleich = false;
+        if (!Bitgleich(d.*z, e.*z)) deponie_gleich = false;
 
     const Array1<Material_Daten>& m = projekt.Katalog.Materialien;
     if (m.size() != a.katalog.Materialien.size()) return Vergleich::Anders;
@@ -186,7 +183,7 @@ Berechnung_Stand::Vergleich Berechnung_Stand::Projekt_Vergleich(const Projekt& p
         for (std::size_t k = 1; k <= x.Rohrtypen.size(); ++k) {
             const Rohrtyp_Daten& r = x.Rohrtypen(k);
             const Rohrtyp_Daten& t = y.Rohrtypen(k);
-            if (r.DN != t.DN || !Gleich(r.WD, t.WD) || !Gleich(r.GB, t.GB) || !Gleich(r.NW, t.NW)) return Vergleich::Anders;
+            if (r.DN != t.DN || !Bitgleich(r.WD, t.WD) || !Bitgleich(r.GB, t.GB) || !Bitgleich(r.NW, t.NW)) return Vergleich::Anders;
         }
     }
     return deponie_gleich || d.Berechnung == 0 ? Vergleich::Gleich : Vergleich::Deponie;
@@ -311,12 +308,12 @@ bool Berechnung_Stand::Strang_Vergleichen(const Strang_Daten& s, Strang_Stand& s
             if (st.h_gelesen[z(k - 1)] & parameter) ch_h[z(k)] = 1, etwas = true;
     }
     for (int32_t k = 1; k <= n + 1; ++k)
-        if (!st.schächte.Gleich(Schacht_Lage(), z(k), s.Schächte(k))) {
+        if (!st.schächte.Wie_Gemerkt(Schacht_Lage(), z(k), s.Schächte(k))) {
             ch_m[z(k)] = 1, etwas = true;
             Schacht_Merken(st.schächte, z(k), z(n), s.Schächte(k));
         }
     for (int32_t k = 1; k <= n; ++k)
-        if (!st.haltungen.Gleich(Haltung_Lage(), z(k), s.Haltungen(k))) {
+        if (!st.haltungen.Wie_Gemerkt(Haltung_Lage(), z(k), s.Haltungen(k))) {
             ch_h[z(k)] = 1, etwas = true;
             st.haltungen.Merken(Haltung_Lage(), z(k), s.Haltungen(k));
         }

@@ -103,8 +103,9 @@ struct Kopien {
         }
     }
 
+    // Whether record r still holds the inputs of copy i.
     template <typename R>
-    bool Gleich(const Feld_Lage& lage, std::size_t i, const R& r) const
+    bool Wie_Gemerkt(const Feld_Lage& lage, std::size_t i, const R& r) const
     {
         const auto* basis = reinterpret_cast<const unsigned char*>(&r);
         const unsigned char* alt = zahlen.data() + (i - 1) * lage.zahlen_bytes;

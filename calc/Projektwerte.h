@@ -11,7 +11,12 @@
 // manholes, the DA11 texts) is read by no stage.
 #include "project/Parameter.h"
 
+#include <bit>
 #include <cstdint>
+
+// Two values the same for the calculation: the same bits, so a value written
+// again unchanged is no change, and -0 for 0 or a NaN for itself is one.
+inline bool Bitgleich(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
 namespace Projektwert {
 constexpr uint16_t Böschungswinkel = 1u << 0;

@@ -679,12 +679,21 @@ int32_t Str_Count(const QString& text, const QString& search)
     return count;
 }
 
-QString Str_Trim(QStringView text)
+QString Str_Trim(QStringView text) { return Str_Trim_View(text).toString(); }
+
+QStringView Str_Trim_View(QStringView text)
 {
     qsizetype a = 0, e = text.size();
     while (a < e && text[a] == u' ') ++a;
     while (e > a && text[e - 1] == u' ') --e;
-    return text.mid(a, e - a).toString();
+    return text.mid(a, e - a);
+}
+
+QString Str_RTrim(QStringView text)
+{
+    qsizetype e = text.size();
+    while (e > 0 && text[e - 1] == u' ') --e;
+    return text.first(e).toString();
 }
 
 bool Str_Blank(QStringView text)

@@ -23,8 +23,11 @@ QString Str_Replace(const QString& text, const QString& search, const QString& r
 int32_t Str_Count(const QString& text, const QString& search);
 
 // Blanks (only " ", not tabs or other spaces) removed at both ends, as names
-// and file texts are trimmed.
+// and file texts are trimmed; the view form copies nothing.
 QString Str_Trim(QStringView text);
+QStringView Str_Trim_View(QStringView text);
+// Blanks removed at the end only.
+QString Str_RTrim(QStringView text);
 // True when the text holds nothing but blanks (or nothing): not entered.
 bool Str_Blank(QStringView text);
 // Capitals character by character: every character keeps its place ("ß"

@@ -437,21 +437,6 @@ void Graben_Felder(const Projekt& projekt, Haltungsseite& s, const Haltung_Daten
     }
 }
 
-// The material's place in the catalogue; a material the catalogue lacks
-// has none, so the nominal-width list offers nothing of another.
-void Material_Platz(const Rohrtyp_Tabelle& k, const QString& material)
-{
-    const QString m = Str_Upper(material);
-    int16_t gefunden = 0;
-    for (int16_t j = 1; j <= k.Material_Anzahl(); ++j)
-        if (Str_Upper(k(static_cast<std::size_t>(j)).Material) == m) {
-            gefunden = j;
-            break;
-        }
-    k.Material_Index = gefunden;
-    if (gefunden == 0) k.Rohrtyp_Index = 0;
-}
-
 // Component and sheet number, the sheet number's error unless the section is off.
 void Blatt_Felder(Haltungsseite& s, const Strang_Daten& strang, const Haltung_Daten& H)
 {
@@ -512,7 +497,9 @@ void Set_Values(const Projekt& projekt, Haltungsseite& s)
     Schacht_Felder(s, SE, true);
     Rohr_Felder(s, H);
     Graben_Felder(projekt, s, H);
-    Material_Platz(projekt.Katalog, s[F::Material_Text].Text);
+    // The material's place in the catalogue; a material the catalogue lacks
+    // has none, so the nominal-width list offers nothing of another.
+    if (!projekt.Katalog.Material_Exist(s[F::Material_Text].Text)) projekt.Katalog.Rohrtyp_Index = 0;
     Blatt_Felder(s, strang, H);
     Schacht_Ergebnisse(s, SA, false, i == 1, H.O_Aushub_Check);
     Schacht_Ergebnisse(s, SE, true, i == n, H.O_Aushub_Check);

@@ -8,19 +8,13 @@
 // back into them; the window only maps this model onto its controls, and
 // tests drive it without any widget.
 #include "common/Umgebung.h"
+#include "editor/Steuerelement.h"
 #include "project/Projekt_Aenderung.h"
 
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <cstdint>
-
-
-// Colours of the hints on the page (0x00BBGGRR).
-inline constexpr uint32_t Normal_Color = Color_White;
-inline constexpr uint32_t Error_Color = Color_Light_Red;
-inline constexpr uint32_t Warning_Color = Color_Yellow;
-inline constexpr uint32_t Alert_Color = Color_Red;
 
 // The controls of the page. The entry and list fields come first, in tab
 // order; then check boxes, buttons and result labels.
@@ -174,23 +168,6 @@ QString Feld_Name(Feld f);
 Feld Feld_Von_Name(const QString& name);
 // The controls that take part in the tab order of the page, in that order.
 const std::array<Feld, 42>& Tab_Reihenfolge();
-
-// What the window shows of one control.
-struct Steuerelement {
-    QString Text;                  // text, list text, button or label caption
-    uint32_t Farbe = Normal_Color;  // Text_BackColor, BackColor_Text, label background
-    bool Deckend = false;           // labels: background opaque (highlighted)
-    QString ToolTip;
-    bool Enabled = true;
-    bool Visible = true;
-    int16_t Value = 0;  // check boxes
-};
-
-// A caption label of the window's label array.
-struct Beschriftung {
-    QString Caption;
-    QString ToolTip;
-};
 
 inline constexpr int Label_Anzahl = 85;
 

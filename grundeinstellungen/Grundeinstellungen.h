@@ -15,7 +15,7 @@
 // the window through Grundeinstellungen_Fenster for what only a window can
 // do (focus, editing a cell, the context menu, the file dialog, the desktop).
 #include "editor/Feld_Protokoll.h"
-#include "editor/Haltungsseite.h"
+#include "editor/Steuerelement.h"
 #include "gridview/Grid_Model.h"
 
 #include <QString>

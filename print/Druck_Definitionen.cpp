@@ -1,6 +1,7 @@
 #include "print/Druck_Definitionen.h"
 
 #include "common/Codepage.h"
+#include "common/Str.h"
 #include "common/Dateien.h"
 #include "common/Message.h"
 #include "print/Arbeits_Faden.h"
@@ -101,13 +102,7 @@ bool Datei_Lesen(const QString& datei, QByteArray& daten)
 
 }  // namespace
 
-QString DD_Name(const QString& feld)
-{
-    qsizetype a = 0, e = feld.size();
-    while (a < e && feld[a] == u' ') ++a;
-    while (e > a && feld[e - 1] == u' ') --e;
-    return feld.mid(a, e - a);
-}
+QString DD_Name(const QString& feld) { return Str_Trim(feld); }
 
 QByteArray Druck_Definitionen::Datei_Bytes(int32_t kennung, const std::vector<Druck_Definition>& liste)
 {

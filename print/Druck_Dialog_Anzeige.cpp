@@ -10,13 +10,6 @@
 
 namespace Druck_Dialog_Intern {
 
-QString Ohne_Endblanks(const QString& s)
-{
-    qsizetype e = s.size();
-    while (e > 0 && s[e - 1] == u' ') --e;
-    return s.left(e);
-}
-
 QString Qualität_Text(int32_t q)
 {
     switch (q) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the print dialog model's files share (Druck_Dialog_Modell.cpp,
 // Druck_Dialog_Anzeige.cpp, Druck_Dialog_Komposition.cpp,
-// Druck_Dialog_Seiten.cpp): the composition's worker and two texts.
+// Druck_Dialog_Seiten.cpp): the composition's worker and a text.
 #include "print/Druck_Dialog_Modell.h"
 
 #include "common/Message.h"
@@ -12,8 +12,6 @@
 #include <future>
 
 namespace Druck_Dialog_Intern {
-// Trailing blanks removed.
-QString Ohne_Endblanks(const QString& s);
 // A print quality as the lists show it: the four named qualities, or dpi.
 QString Qualität_Text(int32_t q);
 }  // namespace Druck_Dialog_Intern

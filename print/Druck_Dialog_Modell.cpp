@@ -88,8 +88,8 @@ void Druck_Dialog_Modell::Load()
     Anzeige.Überschriften_Enabled =
         z_.Druck_Art != Druck_Arten::Haltungsbezeichnungen && z_.Druck_Art != Druck_Arten::Schichten_Aufbau;
     const Druck_Kopf_Daten& k = z_.Druck_Kopf_Dialog;
-    Anzeige.Text = {Ohne_Endblanks(k.Text1), Ohne_Endblanks(k.Text2), Ohne_Endblanks(k.Text3),
-                    Ohne_Endblanks(k.Text4)};
+    Anzeige.Text = {Str_RTrim(k.Text1), Str_RTrim(k.Text2), Str_RTrim(k.Text3),
+                    Str_RTrim(k.Text4)};
     Anzeige.Flag = {k.Text1_Flag, k.Text2_Flag, k.Text3_Flag, k.Text4_Flag, k.Line_Flag};
     Set_Druck_Anzeige(true);
 }

@@ -119,13 +119,13 @@ void Druck_Dialog_Modell::Überschriften_Click() { Anzeige.Überschriften = Anze
 void Druck_Dialog_Modell::Text_GotFocus(int n)
 {
     if (n < 1 || n > 4) return;
-    text_referenz_[size_t(n - 1)] = Ohne_Endblanks(Anzeige.Text[size_t(n - 1)]);
+    text_referenz_[size_t(n - 1)] = Str_RTrim(Anzeige.Text[size_t(n - 1)]);
 }
 
 QString Druck_Dialog_Modell::Text_LostFocus(int n, const QString& text)
 {
     if (n < 1 || n > 4) return text;
-    const QString kurz = Ohne_Endblanks(text);
+    const QString kurz = Str_RTrim(text);
     Anzeige.Text[size_t(n - 1)] = kurz;
     if (kurz != text_referenz_[size_t(n - 1)]) {
         text_referenz_[size_t(n - 1)] = kurz;

@@ -1,6 +1,7 @@
 #pragma once
 // The line walk behind Protokoll_RTF and Protokoll_Dokument (included by
 // print/Protokoll_RTF.h).
+#include "common/Str.h"
 #include "print/Protokoll_Zeilen.h"
 
 #include <cmath>
@@ -45,11 +46,11 @@ inline Protokoll_Stücke Protokoll_Stücke_Von(const Protokoll_Zeile& z)
         break;
     }
     case Protokoll_Zeilen_Art::Trennlinie:
-        s.vor = Protokoll_Trimmen(z.rumpf);
+        s.vor = Str_Trim_View(z.rumpf);
         s.trennlinie = true;
         break;
     default:
-        s.vor = Protokoll_Trimmen(z.rumpf);
+        s.vor = Str_Trim_View(z.rumpf);
         break;
     }
     return s;

@@ -65,14 +65,6 @@ qsizetype Nächstes_Zeichen(const char16_t* s, qsizetype i, qsizetype n)
 
 }  // namespace
 
-QStringView Protokoll_Trimmen(QStringView text)
-{
-    qsizetype a = 0, e = text.size();
-    while (a < e && text[a] == u' ') ++a;
-    while (e > a && text[e - 1] == u' ') --e;
-    return text.mid(a, e - a);
-}
-
 bool Protokoll_Leser::Nächste(Protokoll_Zeile& z)
 {
     if (ende_) return false;

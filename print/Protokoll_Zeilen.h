@@ -75,5 +75,3 @@ private:
     QString ohne_lf_;  // a line that held LF characters, without them
 };
 
-// The shown text of a line: leading and trailing blanks removed.
-QStringView Protokoll_Trimmen(QStringView text);

@@ -197,7 +197,7 @@ struct Protokoll_Lauf {
             } else if (z.art == Protokoll_Zeilen_Art::Label_Wert) {
                 if (!Label_Wert(z, H)) return false;
             } else {
-                const QStringView sicht = Protokoll_Trimmen(z.rumpf);
+                const QStringView sicht = Str_Trim_View(z.rumpf);
                 if (k.Passt(sicht, k.PW)) {
                     if (!zählen) k.Draw_Text_Box(k.X, k.Y, k.PW, H, sicht.toString(), 1, 1, false, false);
                     k.Y += H;
@@ -249,8 +249,8 @@ struct Protokoll_Lauf {
             return true;
         }
         const float x = k.X;
-        const QString label = Protokoll_Trimmen(z.label).toString();
-        const QString wert = Protokoll_Trimmen(z.wert).toString();
+        const QString label = Str_Trim_View(z.label).toString();
+        const QString wert = Str_Trim_View(z.wert).toString();
         if (z.unterstrichen) {
             // Underlined blanks from 10 mm before the label's end to T.
             const float L = T - (k.Text_Breite(label) - 10);

@@ -62,7 +62,8 @@ QString U(const char* text) { return QString::fromUtf8(text); }
 float Als_F32(const QString& text) { return F32_Aus(Str_Val(text)); }
 int16_t Als_I16(const QString& text) { return Ganzzahl_Aus<int16_t>(Str_Val(text)); }
 
-QString Ohne_Endblanks(const QString& text)
+// White space of any kind (blanks, tabs, line ends) removed at the end.
+QString Ohne_Leerraum_Am_Ende(const QString& text)
 {
     qsizetype n = text.size();
     while (n > 0 && text.at(n - 1).isSpace()) --n;
@@ -156,10 +157,10 @@ void Load_Parameter(Projekt& projekt, Ini_Cache& cache)
     p.DA11_OZ_Maske = Str_Trim(lesen("Parameter-DA11", U("DA11_OZ_Maske"), Str_Trim(vorgabe.DA11_OZ_Maske)));
 
     Druck_Kopf_Daten& d = projekt.Druck_Kopf;
-    d.Text1 = Ohne_Endblanks(lesen("Druck-Kopf", U("Text1"), QString()));
-    d.Text2 = Ohne_Endblanks(lesen("Druck-Kopf", U("Text2"), QString()));
-    d.Text3 = Ohne_Endblanks(lesen("Druck-Kopf", U("Text3"), QString()));
-    d.Text4 = Ohne_Endblanks(lesen("Druck-Kopf", U("Text4"), QString()));
+    d.Text1 = Ohne_Leerraum_Am_Ende(lesen("Druck-Kopf", U("Text1"), QString()));
+    d.Text2 = Ohne_Leerraum_Am_Ende(lesen("Druck-Kopf", U("Text2"), QString()));
+    d.Text3 = Ohne_Leerraum_Am_Ende(lesen("Druck-Kopf", U("Text3"), QString()));
+    d.Text4 = Ohne_Leerraum_Am_Ende(lesen("Druck-Kopf", U("Text4"), QString()));
     d.Text1_Flag = Als_I16(lesen("Druck-Kopf", U("Text1_Flag"), U("0")));
     d.Text2_Flag = Als_I16(lesen("Druck-Kopf", U("Text2_Flag"), U("0")));
     d.Text3_Flag = Als_I16(lesen("Druck-Kopf", U("Text3_Flag"), U("0")));

@@ -38,8 +38,6 @@ void Zeile(QString& out, const QString& schlüssel, const QString& wert)
     out += CRLF;
 }
 
-QString Strang_Sektion(int32_t n) { return QStringLiteral("Strang_") + QString::number(n); }
-
 QString Schacht_Sektion(bool aktuell, int32_t n, int32_t i)
 {
     return aktuell ? Strang_Sektion(n) + QStringLiteral("_Schacht ") + QString::number(i)
@@ -93,6 +91,8 @@ QString Strang_Unvollständig_Weil(Ini_Cache& cache, const QString& datei, int32
 }
 
 }  // namespace
+
+QString Strang_Sektion(int32_t n) { return QStringLiteral("Strang_") + QString::number(n); }
 
 namespace {
 

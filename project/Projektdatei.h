@@ -19,6 +19,10 @@
 class Ini_Cache;
 struct Projekt;
 
+// The file section of line n in either generation: "Strang_<n>". (The
+// line import reads another project's file by it too.)
+QString Strang_Sektion(int32_t n);
+
 // What the file holds but the window shows: the page of the tab strip, the
 // grouping chosen for the quantity list, and the two fields of the parameter
 // page that are written as they stand there.

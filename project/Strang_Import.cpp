@@ -5,14 +5,13 @@
 #include "project/Felder.h"
 #include "project/Katalog.h"
 #include "project/Projekt.h"
+#include "project/Projektdatei.h"
 
 #include <cmath>
 
 namespace {
 
 constexpr int Slot = Ini_Cache::Import;
-
-QString Strang_Sektion(int32_t n) { return QStringLiteral("Strang_") + QString::number(n); }
 
 // A count as the file gives it, rounded to a whole number (a half to the
 // even neighbour); NaN reads as 0.
