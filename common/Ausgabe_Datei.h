@@ -85,5 +85,7 @@ enum class Ausgabe_Schritt : uint8_t {
     Vor_Umbenennen,  // judged again, right before the rename
 };
 // Installs (or, with an empty function, removes) the hook called at each
-// step; only tests install one.
+// step. The hook is held for the whole process, not handed to the writer:
+// only tests and the test build of korvat_export (korvat_export_eingriff)
+// install one, so in every program users run it stays empty.
 void Ausgabe_Eingriff_Setzen(std::function<void(const QString& ziel, Ausgabe_Schritt schritt)> eingriff);

@@ -120,7 +120,8 @@ public:
     //    which page 1 shows; D83_File_Changed: page 3 unloads its position
     //    picker.
     //  - Update_Begin/Update_End: the window pauses its drawing around an
-    //    open (Anzeige_Pause).
+    //    open (Anzeige_Pause); an open refused for a file another user
+    //    holds sends Update_End alone, which a window not paused ignores.
     // (Names moc reads stay ASCII: it cannot read others.)
 signals:
     void Modified_Changed(bool modified);

@@ -253,7 +253,8 @@ Schritt_Ergebnis Sperren_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
         Sub_New(u);
         if (st.älter) u.dokument.set_Save(true);
         // The drawing pause ends here although none was begun, as it always
-        // has: its end only repaints.
+        // has: an Update_End alone, which a window that is not paused
+        // ignores.
         u.dokument.Pause_Beenden();
         return Öffnen_Ergebnis::Gesperrt;
     }

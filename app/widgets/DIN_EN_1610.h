@@ -82,8 +82,9 @@ public:
     // again at once. Page 3, "Berechnungergebnisse als Liste", is the
     // window's own.
     void Seite_Einsetzen(int32_t n, std::unique_ptr<Hauptfenster_Seite> seite);
-    // The quantity page, the window's for its whole life: the window, its
-    // print toolbar and the other pages reach it by its type.
+    // The quantity page, the window's for its whole life: the window (also
+    // for its print toolbar), the window gallery and the tests reach it by
+    // its type; no other page does.
     Mengen_Seite& Mengenseite();
 
     // ---- Life cycle ----

@@ -63,8 +63,8 @@ public:
     Grundeinstellungen& Modell() { return *modell_; }
     // The window's commit protocol, which the page's fields use.
     Feld_Protokoll& Protokoll() { return protokoll_; }
-    // The control of a field (uB_Check and the others), for the window's
-    // other pages and for tests.
+    // The control of a field (uB_Check and the others): the tests drive the
+    // page's controls by it as a user does.
     QWidget* Control(GF f) const;
     // Maps the model onto the controls.
     void Anzeigen();
