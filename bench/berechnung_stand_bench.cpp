@@ -27,7 +27,7 @@
 #include "common/Umgebung.h"
 #include "common/Zahlenformat.h"
 #include "editor/Feld_Protokoll.h"
-#include "editor/Haltungsseite.h"
+#include "editor/Haltungsseite_Modell.h"
 #include "editor/Haltungsseite_Rechnung.h"
 #include "print/Protokoll_Ansicht.h"
 #include "print/Protokoll_Verbinden.h"
@@ -60,7 +60,7 @@ struct Seite_Bank {
     Projekt_Dokument& dokument = sitzung.Dokument();
     Berechnung_Kontext& kontext = sitzung.Kontext();
     Berechnung_Stand stand;
-    Haltungsseite seite;
+    Haltungsseite_Modell seite;
     std::unique_ptr<Haltungsseite_Rechnung> rechnung;
     std::unique_ptr<Feld_Protokoll> protokoll;
 

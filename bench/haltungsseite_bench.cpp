@@ -38,7 +38,7 @@ using F = Feld;
 // The page without the recalculation: a commit only transfers and shows.
 class Nur_Seite : public Feld_Protokoll_Ziel {
 public:
-    Nur_Seite(Projekt& p, Haltungsseite& s) : projekt(p), seite(s) {}
+    Nur_Seite(Projekt& p, Haltungsseite_Modell& s) : projekt(p), seite(s) {}
     void set_Save(bool) override {}
     void Sub_Berechnung_V(bool, bool get_value) override
     {
@@ -48,7 +48,7 @@ public:
     }
     void Get_Values() override { ::Get_Values(seite, projekt, Behalten::Ja); }
     Projekt& projekt;
-    Haltungsseite& seite;
+    Haltungsseite_Modell& seite;
     std::function<void()> anzeigen;
 };
 
@@ -60,7 +60,7 @@ struct Seite_Offscreen {
     Projekt_Dokument& dokument = sitzung.Dokument();
     Berechnung_Stand stand;
     Berechnung_Kontext& kontext = sitzung.Kontext();
-    Haltungsseite seite;
+    Haltungsseite_Modell seite;
     Haltungsseite_Rechnung rechnung{sitzung, seite};
     Nur_Seite nur_seite{Bearbeiten(dokument), seite};
     Feld_Protokoll protokoll;

@@ -11,7 +11,7 @@
 #include "common/Message.h"
 #include "common/Registry.h"
 #include "editor/Feld_Protokoll.h"
-#include "editor/Haltungsseite.h"
+#include "editor/Haltungsseite_Modell.h"
 #include "grid/Grid_Host_Script.h"
 #include "grid/Grid_Registry.h"
 #include "gridview/widgets/Grid_Control.h"
@@ -79,7 +79,7 @@ public:
 
 struct Seite {
     Projekt projekt;
-    Haltungsseite seite;
+    Haltungsseite_Modell seite;
     Ziel ziel;
     Scripted_Messages messages;
     Ini_Cache cache;

@@ -5,7 +5,7 @@
 // the length following the width while the manhole is round), and the
 // routine that fills it from the manhole, shows it and stores what the user
 // saved.
-#include "editor/Haltungsseite.h"
+#include "editor/Haltungsseite_Modell.h"
 
 #include <QString>
 #include <array>

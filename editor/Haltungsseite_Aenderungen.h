@@ -1,6 +1,6 @@
 #pragma once
 // The section page's own edits of the records, beside the transfer of its
-// fields (Haltungsseite_Übernahme, editor/Haltungsseite.h): the line shown,
+// fields (Haltungsseite_Übernahme, editor/Haltungsseite_Modell.h): the line shown,
 // the description as typed, the manhole depth and invert typed with what
 // they fill in, inserting and deleting a manhole with its section, the
 // manholes' switches and the values they take from the project's defaults,

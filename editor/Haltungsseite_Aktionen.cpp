@@ -16,7 +16,7 @@ QString WD_Text(float wd) { return Str_Format_Dec(wd, 1) + QStringLiteral(" mm")
 
 }  // namespace
 
-Haltungsseite_Aktionen::Haltungsseite_Aktionen(Projekt_Dokument& dokument, Haltungsseite& seite,
+Haltungsseite_Aktionen::Haltungsseite_Aktionen(Projekt_Dokument& dokument, Haltungsseite_Modell& seite,
                                                Feld_Protokoll& protokoll, Feld_Protokoll_Ziel& ziel,
                                                Haltungsseite_Fenster& fenster, Message_Service& messages,
                                                Abmessungen_Anzeige& abmessungen)

@@ -10,7 +10,7 @@
 // window comes through Haltungsseite_Fenster and Abmessungen_Anzeige.
 #include "editor/Abmessungen.h"
 #include "editor/Feld_Protokoll.h"
-#include "editor/Haltungsseite.h"
+#include "editor/Haltungsseite_Modell.h"
 #include "editor/Haltungsseite_Steuerung.h"
 #include "editor/Schachtkette.h"
 
@@ -20,7 +20,7 @@ struct Schacht_Daten;
 
 class Haltungsseite_Aktionen : private Haltungsseite_Handler {
 public:
-    Haltungsseite_Aktionen(Projekt_Dokument& dokument, Haltungsseite& seite, Feld_Protokoll& protokoll,
+    Haltungsseite_Aktionen(Projekt_Dokument& dokument, Haltungsseite_Modell& seite, Feld_Protokoll& protokoll,
                            Feld_Protokoll_Ziel& ziel, Haltungsseite_Fenster& fenster, Message_Service& messages,
                            Abmessungen_Anzeige& abmessungen);
 

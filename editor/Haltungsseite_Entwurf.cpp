@@ -1,7 +1,7 @@
 // The section page's controls as the window is designed: names, kinds,
 // number rules, caption labels, design tooltips and what their focus and
 // Enter handlers do.
-#include "editor/Haltungsseite.h"
+#include "editor/Haltungsseite_Modell.h"
 
 #include <QHash>
 #include <deque>

@@ -3,7 +3,7 @@
 #include "calc/Projekt_Sitzung.h"
 #include "project/Projekt_Dokument.h"
 
-Haltungsseite_Rechnung::Haltungsseite_Rechnung(Projekt_Sitzung& sitzung, Haltungsseite& seite,
+Haltungsseite_Rechnung::Haltungsseite_Rechnung(Projekt_Sitzung& sitzung, Haltungsseite_Modell& seite,
                                                std::function<void()> angezeigt)
     : Sitzungs_Ziel(sitzung, Behalten::Ja), seite_(seite), angezeigt_(std::move(angezeigt))
 {

@@ -8,7 +8,7 @@
 // alike.
 #include "calc/Projekt_Sitzung.h"
 #include "editor/Feld_Protokoll.h"
-#include "editor/Haltungsseite.h"
+#include "editor/Haltungsseite_Modell.h"
 
 #include <QMetaObject>
 #include <functional>
@@ -40,7 +40,7 @@ class Haltungsseite_Rechnung : public Sitzungs_Ziel, private Projekt_Sitzung::Of
 public:
     // angezeigt runs after every display of the page (the window maps the
     // model onto its controls there); may be empty.
-    Haltungsseite_Rechnung(Projekt_Sitzung& sitzung, Haltungsseite& seite, std::function<void()> angezeigt = {});
+    Haltungsseite_Rechnung(Projekt_Sitzung& sitzung, Haltungsseite_Modell& seite, std::function<void()> angezeigt = {});
     ~Haltungsseite_Rechnung() override;
     Haltungsseite_Rechnung(const Haltungsseite_Rechnung&) = delete;
     Haltungsseite_Rechnung& operator=(const Haltungsseite_Rechnung&) = delete;
@@ -54,7 +54,7 @@ public:
 private:
     std::unique_ptr<Projekt_Änderung> Übernahme(bool behalten) override;
 
-    Haltungsseite& seite_;
+    Haltungsseite_Modell& seite_;
     std::function<void()> angezeigt_;
     QMetaObject::Connection gerechnet_;
 };

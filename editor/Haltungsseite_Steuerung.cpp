@@ -15,7 +15,7 @@ const QString Neuer_Schacht = QStringLiteral("neuer Schacht");
 
 }  // namespace
 
-Haltungsseite_Handler::Haltungsseite_Handler(Projekt_Dokument& dokument, Haltungsseite& seite,
+Haltungsseite_Handler::Haltungsseite_Handler(Projekt_Dokument& dokument, Haltungsseite_Modell& seite,
                                              Feld_Protokoll& protokoll, Feld_Protokoll_Ziel& ziel,
                                              Haltungsseite_Fenster& fenster, Message_Service& messages)
     : dokument_(dokument),
@@ -33,7 +33,7 @@ Haltung_Ort Haltungsseite_Handler::Ort() const
     return {projekt_.Current_Strang, projekt_.Strang(projekt_.Current_Strang).Current_Index};
 }
 
-Haltungsseite_Steuerung::Haltungsseite_Steuerung(Projekt_Dokument& dokument, Haltungsseite& seite,
+Haltungsseite_Steuerung::Haltungsseite_Steuerung(Projekt_Dokument& dokument, Haltungsseite_Modell& seite,
                                                  Feld_Protokoll& protokoll, Feld_Protokoll_Ziel& ziel,
                                                  Haltungsseite_Fenster& fenster, Message_Service& messages,
                                                  Timer_Factory& timers)

@@ -9,7 +9,7 @@
 // showing the page again) comes through Haltungsseite_Fenster, what a
 // commit does through the window's commit protocol.
 #include "editor/Feld_Protokoll.h"
-#include "editor/Haltungsseite.h"
+#include "editor/Haltungsseite_Modell.h"
 
 #include <memory>
 
@@ -49,7 +49,7 @@ public:
 // and the message service.
 class Haltungsseite_Handler {
 protected:
-    Haltungsseite_Handler(Projekt_Dokument& dokument, Haltungsseite& seite, Feld_Protokoll& protokoll,
+    Haltungsseite_Handler(Projekt_Dokument& dokument, Haltungsseite_Modell& seite, Feld_Protokoll& protokoll,
                           Feld_Protokoll_Ziel& ziel, Haltungsseite_Fenster& fenster, Message_Service& messages);
     ~Haltungsseite_Handler() = default;
     // The section shown (the current line's current one); the line must be
@@ -58,7 +58,7 @@ protected:
 
     Projekt_Dokument& dokument_;
     const Projekt& projekt_;  // the document's, to read
-    Haltungsseite& seite_;
+    Haltungsseite_Modell& seite_;
     Feld_Protokoll& protokoll_;
     Feld_Protokoll_Ziel& ziel_;
     Haltungsseite_Fenster& fenster_;
@@ -67,7 +67,7 @@ protected:
 
 class Haltungsseite_Steuerung : private Haltungsseite_Handler {
 public:
-    Haltungsseite_Steuerung(Projekt_Dokument& dokument, Haltungsseite& seite, Feld_Protokoll& protokoll,
+    Haltungsseite_Steuerung(Projekt_Dokument& dokument, Haltungsseite_Modell& seite, Feld_Protokoll& protokoll,
                             Feld_Protokoll_Ziel& ziel, Haltungsseite_Fenster& fenster, Message_Service& messages,
                             Timer_Factory& timers);
     ~Haltungsseite_Steuerung();

@@ -1,7 +1,7 @@
 #pragma once
 // What a page model of the main window holds of each of its controls and
 // caption labels, which its widgets only map onto the screen: the section
-// page's (Haltungsseite) and the settings page's (Grundeinstellungen).
+// page's (Haltungsseite_Modell) and the settings page's (Grundeinstellungen).
 #include "common/Umgebung.h"
 
 #include <QString>

@@ -5,7 +5,7 @@
 // The dialog edits copies: the section changes only on "Speichern", and only
 // when something shown changed.
 #include "editor/Feld_Protokoll.h"
-#include "editor/Haltungsseite.h"
+#include "editor/Haltungsseite_Modell.h"
 #include "grundeinstellungen/Grundeinstellungen.h"
 
 #include <QString>

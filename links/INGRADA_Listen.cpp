@@ -2,7 +2,7 @@
 
 #include "common/Message.h"
 #include "common/Str.h"
-#include "editor/Haltungsseite.h"
+#include "editor/Haltungsseite_Modell.h"
 #include "grid/Grid_Menu.h"
 #include "grid/Grid_Registry.h"
 #include "quantities/Mengen_Spalten.h"
@@ -63,7 +63,7 @@ void INGRADA_Listen::Spalten_Anlegen(Grid_Model& list, bool schächte)
 
 INGRADA_Suchtexte INGRADA_Listen::Suchtexte() const
 {
-    const Haltungsseite& s = umfeld_.seite;
+    const Haltungsseite_Modell& s = umfeld_.seite;
     return {s[Feld::A_Schacht_Text].Text, s[Feld::E_Schacht_Text].Text, s[Feld::Beschreibung_Text].Text};
 }
 

@@ -4,7 +4,7 @@
 #include "common/Message.h"
 #include "common/Str.h"
 #include "editor/Feld_Protokoll.h"
-#include "editor/Haltungsseite.h"
+#include "editor/Haltungsseite_Modell.h"
 #include "project/Projekt.h"
 
 #include <vector>
@@ -61,7 +61,7 @@ bool Name_Belegt(INGRADA_Übernahme_Umfeld& u, const QString& name, bool ende, b
     return false;
 }
 
-void Schacht_Schreiben(Haltungsseite& s, const INGRADA_Schacht& m, bool ende, bool sohle_nur_wenn_null)
+void Schacht_Schreiben(Haltungsseite_Modell& s, const INGRADA_Schacht& m, bool ende, bool sohle_nur_wenn_null)
 {
     s.Text_Setzen(Seite_Feld(F::A_Schacht_Text, ende), Str_Trim(m.Ident));
     s.Text_Setzen(Seite_Feld(F::A_Deckelhöhe_Text, ende), F3(m.Deckelhoehe));
@@ -74,7 +74,7 @@ void Schacht_Schreiben(Haltungsseite& s, const INGRADA_Schacht& m, bool ende, bo
 // the modified mark.
 void Abschließen(INGRADA_Übernahme_Umfeld& u)
 {
-    Haltungsseite& s = u.seite;
+    Haltungsseite_Modell& s = u.seite;
     s[F::Haltungsliste_Text].Text = s[F::A_Schacht_Text].Text + QStringLiteral(" - ") + s[F::E_Schacht_Text].Text;
     Warten(u, 250);
     Ändern_Und_Berechnen(u.ziel, Markieren::Zuletzt, true, true);
@@ -84,7 +84,7 @@ void Abschließen(INGRADA_Übernahme_Umfeld& u)
 // The first section joining the names on the page, compared exactly: the
 // page's start at INGRADA's upper manhole first, then the other way round;
 // its positive inverts go to the matching ends.
-const INGRADA_Haltung* Verbindung_Übernehmen(Haltungsseite& s, const INGRADA_Tabellen& t)
+const INGRADA_Haltung* Verbindung_Übernehmen(Haltungsseite_Modell& s, const INGRADA_Tabellen& t)
 {
     const QString& a = s[F::A_Schacht_Text].Text;
     const QString& e = s[F::E_Schacht_Text].Text;
@@ -130,7 +130,7 @@ bool Haltung_Übernehmen(INGRADA_Übernahme_Umfeld& u, const INGRADA_Tabellen& t
     const INGRADA_Schacht* se = schacht(ende);
     if (sa && Name_Belegt(u, Str_Trim(sa->Ident), false, se != nullptr)) return false;
     if (se && Name_Belegt(u, Str_Trim(se->Ident), true, sa != nullptr)) return false;
-    Haltungsseite& s = u.seite;
+    Haltungsseite_Modell& s = u.seite;
     if (orientiert) {
         if (sa) s.Text_Setzen(F::A_Sohlhöhe_Text, F3(sohle_a > 0 ? sohle_a : 0.0));
         if (se) s.Text_Setzen(F::E_Sohlhöhe_Text, F3(sohle_e > 0 ? sohle_e : 0.0));
@@ -152,7 +152,7 @@ QString Material_Konvert(Ini_Cache& cache, const QString& uvo_ini, const QString
 
 void INGRADA_Haltungsdaten(INGRADA_Übernahme_Umfeld& u, const INGRADA_Haltung& h, bool material_der_seite)
 {
-    Haltungsseite& s = u.seite;
+    Haltungsseite_Modell& s = u.seite;
     const Rohrtyp_Tabelle& katalog = u.projekt.Katalog;
     if (!h.Lagebez.isEmpty()) s.Text_Setzen(F::Beschreibung_Text, h.Lagebez);
     s.Text_Setzen(F::Länge_Text, Str_Value(h.Laengeh));
@@ -194,7 +194,7 @@ bool INGRADA_Haltung_Übernehmen(INGRADA_Übernahme_Umfeld& u, const INGRADA_Tab
 {
     if (position < 1 || position > t.KHal.Anzahl) return false;
     const INGRADA_Haltung& h = t.KHal.Array[static_cast<std::size_t>(position)];
-    const Haltungsseite& s = u.seite;
+    const Haltungsseite_Modell& s = u.seite;
     const QString& a = s[F::A_Schacht_Text].Text;
     const QString& e = s[F::E_Schacht_Text].Text;
     if (Str_Blank(a) && Str_Blank(e)) return Haltung_Übernehmen(u, t, h, h.ksch_u_Index, h.ksch_o_Index, false, 0, 0);

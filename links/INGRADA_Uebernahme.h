@@ -17,14 +17,14 @@
 #include <functional>
 
 class Feld_Protokoll_Ziel;
-class Haltungsseite;
+class Haltungsseite_Modell;
 class Ini_Cache;
 class Message_Service;
 struct Projekt;
 
 struct INGRADA_Übernahme_Umfeld {
     const Projekt& projekt;      // the catalogue, and the line on the page for the name check
-    Haltungsseite& seite;        // the fields written
+    Haltungsseite_Modell& seite;        // the fields written
     Feld_Protokoll_Ziel& ziel;   // the finish: recalculation with the page's values, modified
     Message_Service& messages;
     Ini_Cache& cache;            // "UVO.INI" through its slot

@@ -27,7 +27,7 @@ private:
 Haltungs_Platz::Haltungs_Platz(DIN_EN_1610& fenster) : antwort_(std::make_unique<Fenster_Antwort>(fenster))
 {
     const Seiten_Kontext k = fenster.Seiten_Umfeld();
-    seite_ = std::make_unique<Haltungs_Seite>(k, fenster.Sitzung(), fenster.Protokoll(), *antwort_);
+    seite_ = std::make_unique<Haltungsseite>(k, fenster.Sitzung(), fenster.Protokoll(), *antwort_);
     INGRADA_Anschluss_Umfeld u;
     u.hauptfenster = k.Fenster;
     u.tab_strip = fenster.xp_TabStrip();
@@ -62,7 +62,7 @@ Haltungs_Platz::~Haltungs_Platz() = default;
 
 namespace {
 
-void Knopf_Click(DIN_EN_1610& fenster, Haltungs_Seite& seite)
+void Knopf_Click(DIN_EN_1610& fenster, Haltungsseite& seite)
 {
     QWidget* knopf = seite.Seite_Widget().Control(Feld::DP_H_Button);
     Feld_Protokoll_Ziel& ziel = fenster.Fenster_Ziel();  // the override commits through the window
@@ -80,7 +80,7 @@ void Knopf_Click(DIN_EN_1610& fenster, Haltungs_Seite& seite)
 
 void Haltungs_Platz::Bodendeponie_Verbinden(DIN_EN_1610& fenster)
 {
-    Haltungs_Seite& seite = *seite_;
+    Haltungsseite& seite = *seite_;
     Haltungsseite_Widget& w = seite.Seite_Widget();
     auto* check = static_cast<UVO_2013_Check_*>(w.Control(Feld::DP_H_Check));
     auto* knopf = static_cast<UVO_2013_Button_*>(w.Control(Feld::DP_H_Button));

@@ -1,5 +1,5 @@
 #pragma once
-// Page 2 (editor/widgets/Haltungs_Seite.h) in the main window's second page
+// Page 2 (editor/widgets/Haltungsseite.h) in the main window's second page
 // slot: the page's life cycle handed to it, and what page 2 asks of the
 // window (Haltungsseite_Hauptfenster) answered by the window. The section
 // page's INGRADA and GEOgraf buttons with their pick lists
@@ -10,7 +10,7 @@
 // and button are wired to the dialog "Bodendeponie Haltung"
 // (grundeinstellungen/widgets/DP_H_Form.h).
 #include "app/widgets/Hauptfenster_Seite.h"
-#include "editor/widgets/Haltungs_Seite.h"
+#include "editor/widgets/Haltungsseite.h"
 
 #include <memory>
 
@@ -24,7 +24,7 @@ public:
     explicit Haltungs_Platz(DIN_EN_1610& fenster);
     ~Haltungs_Platz() override;
 
-    Haltungs_Seite& Seite() { return *seite_; }
+    Haltungsseite& Seite() { return *seite_; }
     // The INGRADA and GEOgraf buttons with the pick lists.
     INGRADA_Anschluss& INGRADA() { return *ingrada_; }
 
@@ -46,6 +46,6 @@ private:
     // Haltungsseite_Hauptfenster, answered by the window.
     class Fenster_Antwort;
     std::unique_ptr<Fenster_Antwort> antwort_;  // outlives the page
-    std::unique_ptr<Haltungs_Seite> seite_;
+    std::unique_ptr<Haltungsseite> seite_;
     std::unique_ptr<INGRADA_Anschluss> ingrada_;  // its buttons stand on the page: it goes first
 };

@@ -21,7 +21,7 @@ namespace {
 
 class Test_Fenster : public Haltungsseite_Fenster, public Feld_Protokoll_Ziel, public Abmessungen_Anzeige {
 public:
-    Test_Fenster(Projekt& p, Haltungsseite& s) : projekt(p), seite(s) {}
+    Test_Fenster(Projekt& p, Haltungsseite_Modell& s) : projekt(p), seite(s) {}
     void Set_Values() override { ::Set_Values(projekt, seite); }
     bool Set_Focus_Safe(Feld f) override
     {
@@ -58,7 +58,7 @@ public:
     }
 
     Projekt& projekt;
-    Haltungsseite& seite;
+    Haltungsseite_Modell& seite;
     Calls calls;
     QString aktiv;
     std::function<void(Abmessungen_Modell&)> dialog;  // empty: cancelled

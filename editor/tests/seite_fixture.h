@@ -5,7 +5,7 @@
 // the page model beside it.
 #include "testing/Dokument_Zugang.h"
 #include "common/Str.h"
-#include "editor/Haltungsseite.h"
+#include "editor/Haltungsseite_Modell.h"
 #include "project/Projekt.h"
 #include "project/Projekt_Dokument.h"
 
@@ -89,5 +89,5 @@ protected:
 
     Projekt_Dokument dokument{QStringLiteral("TEST")};
     Projekt& projekt = Bearbeiten(dokument);
-    Haltungsseite seite;
+    Haltungsseite_Modell seite;
 };

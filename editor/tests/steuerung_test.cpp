@@ -17,7 +17,7 @@ namespace {
 
 class Test_Fenster : public Haltungsseite_Fenster, public Feld_Protokoll_Ziel {
 public:
-    Test_Fenster(Projekt& p, Haltungsseite& s) : projekt(p), seite(s) {}
+    Test_Fenster(Projekt& p, Haltungsseite_Modell& s) : projekt(p), seite(s) {}
     void Set_Values() override
     {
         calls.push_back("Set_Values");
@@ -48,7 +48,7 @@ public:
     }
 
     Projekt& projekt;
-    Haltungsseite& seite;
+    Haltungsseite_Modell& seite;
     std::vector<std::string> calls;
     QString aktiv;
     bool sichtbar = true;

@@ -42,7 +42,7 @@ bool Ist_Eingabe(Feld f)
 
 }  // namespace
 
-Haltungsseite_Widget::Haltungsseite_Widget(Projekt_Dokument& dokument, Haltungsseite& seite,
+Haltungsseite_Widget::Haltungsseite_Widget(Projekt_Dokument& dokument, Haltungsseite_Modell& seite,
                                            Feld_Protokoll& protokoll, Feld_Protokoll_Ziel& ziel,
                                            std::function<void()> zeigen, Control_Environment env, QWidget* parent)
     : Seiten_Formular(QStringLiteral("Haltungen"), env, parent),

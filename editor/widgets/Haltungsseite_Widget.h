@@ -14,7 +14,7 @@
 #include "controls/entry/list/UVO_2013_List.h"
 #include "controls/switch/Switch_Module.h"
 #include "editor/Abmessungen.h"
-#include "editor/Haltungsseite.h"
+#include "editor/Haltungsseite_Modell.h"
 #include "editor/Haltungsseite_Aktionen.h"
 #include "editor/Haltungsseite_Steuerung.h"
 #include "editor/widgets/Seiten_Formular.h"
@@ -38,7 +38,7 @@ public:
     // them by the page's typed edits through it and commit through protokoll
     // into ziel. zeigen shows the current section (Set_Values into the model,
     // then Anzeigen); the page calls it for navigation.
-    Haltungsseite_Widget(Projekt_Dokument& dokument, Haltungsseite& seite, Feld_Protokoll& protokoll,
+    Haltungsseite_Widget(Projekt_Dokument& dokument, Haltungsseite_Modell& seite, Feld_Protokoll& protokoll,
                          Feld_Protokoll_Ziel& ziel, std::function<void()> zeigen, Control_Environment env,
                          QWidget* parent = nullptr);
     ~Haltungsseite_Widget() override;
@@ -96,7 +96,7 @@ private:
     void Fokus_Wunsch_Erfüllen();
 
     const Projekt& projekt_;  // the document's, to read
-    Haltungsseite& seite_;
+    Haltungsseite_Modell& seite_;
     Feld_Protokoll& protokoll_;
     std::function<void()> zeigen_;
     Scripted_Messages ohne_anzeige_;  // where the environment gives no message service

@@ -8,7 +8,7 @@
 #include "common/Message.h"
 #include "common/Registry.h"
 #include "editor/Feld_Protokoll.h"
-#include "editor/Haltungsseite.h"
+#include "editor/Haltungsseite_Modell.h"
 #include "links/INGRADA_Uebernahme.h"
 #include "platform/Registry_Store.h"
 #include "project/Projekt.h"
@@ -326,7 +326,7 @@ TEST_F(GG_Test, PickedObjectsTakenFromTheImportedTables)
     t.KHal.Array.push_back(h);
     t.KHal.Anzahl = 1;
     Projekt projekt;
-    Haltungsseite seite;
+    Haltungsseite_Modell seite;
     Ziel ziel;
     INGRADA_Übernahme_Umfeld ü{projekt, seite, ziel, messages, cache, u.uvo_ini, {}};
 

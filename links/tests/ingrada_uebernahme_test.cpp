@@ -7,7 +7,7 @@
 #include "common/Ini.h"
 #include "common/Message.h"
 #include "editor/Feld_Protokoll.h"
-#include "editor/Haltungsseite.h"
+#include "editor/Haltungsseite_Modell.h"
 #include "editor/Haltungsseite_Rechnung.h"
 #include "editor/tests/seite_fixture.h"
 #include "calc/Projekt_Sitzung.h"
@@ -96,7 +96,7 @@ protected:
         return t;
     }
 
-    Haltungsseite seite;
+    Haltungsseite_Modell seite;
     Aufzeichnung ziel;
     Scripted_Messages messages;
     Ini_Cache cache;
@@ -313,7 +313,7 @@ TEST(INGRADA_Übernahme_Rechnung, TakenManholeReachesTheRecordsThroughTheRecalcu
     Projekt_Dokument& dokument = sitzung.Dokument();
     sitzung.Kontext().stand = nullptr;
     sitzung.Kontext().Protokolle_Auf_Abruf = false;
-    Haltungsseite seite;
+    Haltungsseite_Modell seite;
     Haltungsseite_Rechnung rechnung{sitzung, seite};
     ASSERT_TRUE(Mitgelieferten_Katalog_Laden(Bearbeiten(dokument)));
     Demo_Projekt_Erzeugen(Bearbeiten(dokument));

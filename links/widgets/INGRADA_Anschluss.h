@@ -30,7 +30,7 @@ struct INGRADA_Anschluss_Umfeld {
     QWidget* hauptfenster = nullptr;  // the lists float in it; it is disabled while the tables are imported
     QWidget* tab_strip = nullptr;     // the lists end 15 pixels above its bottom
     Haltungsseite_Widget* seite_widget = nullptr;  // the buttons stand on it
-    Haltungsseite* seite = nullptr;
+    Haltungsseite_Modell* seite = nullptr;
     Feld_Protokoll_Ziel* ziel = nullptr;
     Projekt_Dokument* dokument = nullptr;
     Message_Service* messages = nullptr;

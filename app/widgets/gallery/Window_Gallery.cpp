@@ -248,7 +248,7 @@ void Ingrada_Bilder(DIN_EN_1610& fenster, Haltungs_Platz& platz2, const INGRADA_
     anschluss.Listen().Tabellen_Quelle([&ingrada]() -> const INGRADA_Tabellen& { return ingrada; });
     fenster.set_Tab_Index(2);
     anschluss.INGRADA_Knöpfe(true);
-    Haltungsseite& seite2 = platz2.Seite().Modell();
+    Haltungsseite_Modell& seite2 = platz2.Seite().Modell();
     seite2[Feld::E_Schacht_Text].Text = QStringLiteral("SW 1");
     anschluss.E_Schacht_INGRADA_Click();
     Speichern(&fenster, aus, QStringLiteral("ingrada_schaechte"));

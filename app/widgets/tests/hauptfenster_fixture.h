@@ -51,7 +51,7 @@ protected:
     }
 
     Grundeinstellungen_Seite& Seite1() { return seiten->Platz1.Seite(); }
-    Haltungs_Seite& Seite2() { return seiten->Platz2.Seite(); }
+    Haltungsseite& Seite2() { return seiten->Platz2.Seite(); }
 
     // The files the sample needs, and the sample in Projekte/ with its list
     // layout beside it.

@@ -4,7 +4,7 @@
 #include "app/Hauptfenster_Regeln.h"
 #include "app/widgets/tests/hauptfenster_fixture.h"
 #include "app/widgets/Grundeinstellungen_Platz.h"
-#include "editor/widgets/Haltungs_Seite.h"
+#include "editor/widgets/Haltungsseite.h"
 #include "app/widgets/Info.h"
 #include "editor/widgets/Haltungsseite_Widget.h"
 #include "mengenseite/widgets/Mengen_Seite.h"

@@ -3,7 +3,7 @@
 // focus leaving the list closes it.
 #include "testing/Dokument_Zugang.h"
 #include "app/Hauptfenster_Regeln.h"
-#include "editor/widgets/Haltungs_Seite.h"
+#include "editor/widgets/Haltungsseite.h"
 #include "app/widgets/tests/hauptfenster_fixture.h"
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "editor/widgets/Haltungsseite_Widget.h"
@@ -35,7 +35,7 @@ struct INGRADA_Hauptfenster : Hauptfenster_Fixture {
         Anschluss().INGRADA_Knöpfe(true);
         fenster->Dokument().set_Save(false);
     }
-    Haltungs_Seite& Seite() { return Seite2(); }
+    Haltungsseite& Seite() { return Seite2(); }
     INGRADA_Anschluss& Anschluss() { return seiten->Platz2.INGRADA(); }
     Projekt& P() { return Bearbeiten(fenster->Dokument()); }
 };
@@ -89,7 +89,7 @@ TEST_F(INGRADA_Hauptfenster, SectionTakenIntoThePageAndTheRecords)
         h.ksch_u_Ident = tabellen.KSch.Array[size_t(h.ksch_u_Index)].Ident;
         h.Laengeh = 33.5;
     }
-    Haltungsseite& m = Seite().Modell();
+    Haltungsseite_Modell& m = Seite().Modell();
     m[Feld::A_Schacht_Text].Text.clear();
     m[Feld::E_Schacht_Text].Text.clear();
     Anschluss().Haltung_INGRADA_Click();

@@ -68,7 +68,7 @@ protected:
     Projekt_Sitzung sitzung{umgebung, messages, QStringLiteral("TEST")};
     Projekt_Dokument& dokument = sitzung.Dokument();
     Berechnung_Kontext& kontext = sitzung.Kontext();
-    Haltungsseite seite;
+    Haltungsseite_Modell seite;
     Haltungsseite_Rechnung rechnung{sitzung, seite};
     Feld_Protokoll protokoll{rechnung};
     std::unique_ptr<Haltungsseite_Widget> widget;

@@ -5,7 +5,7 @@
 #include "common/Ini.h"
 #include "common/Message.h"
 #include "editor/Feld_Protokoll.h"
-#include "editor/Haltungsseite.h"
+#include "editor/Haltungsseite_Modell.h"
 #include "grid/Grid_Host_Script.h"
 #include "grid/Grid_Menu.h"
 #include "grid/Grid_Registry.h"
@@ -33,7 +33,7 @@ struct Listen_Test : ::testing::Test {
     Scripted_Grid_Host host;
     Grid_Registry grids{messages, cache, host};
     Projekt projekt;
-    Haltungsseite seite;
+    Haltungsseite_Modell seite;
     Ziel ziel;
     INGRADA_Tabellen t;
     bool erreicht = true;  // the import reached its data source

@@ -9,7 +9,7 @@
 #include "common/widgets/Datei_Dialoge.h"
 #include "common/widgets/Fenster.h"
 #include "controls/entry/text/UVO_2013_Text.h"
-#include "editor/widgets/Haltungs_Seite.h"
+#include "editor/widgets/Haltungsseite.h"
 #include "editor/widgets/Haltungsseite_Widget.h"
 #include "grid/Grid_Host_Script.h"
 #include "grid/Grid_Registry.h"
@@ -18,7 +18,7 @@
 
 #include <gtest/gtest.h>
 
-namespace haltungs_seite_test {
+namespace haltungsseite_test {
 
 namespace {
 
@@ -41,7 +41,7 @@ public:
 
 }  // namespace
 
-TEST(Haltungs_Seite, BuiltFromAPageContextItCommitsThroughTheSessionAndAsksTheWindowThroughItsInterface)
+TEST(Haltungsseite, BuiltFromAPageContextItCommitsThroughTheSessionAndAsksTheWindowThroughItsInterface)
 {
     Scripted_Messages messages;
     Umgebung umgebung;
@@ -64,7 +64,7 @@ TEST(Haltungs_Seite, BuiltFromAPageContextItCommitsThroughTheSessionAndAsksTheWi
     Fenster_Aufzeichnung fenster;
 
     {
-        Haltungs_Seite seite(kontext, sitzung, protokoll, fenster);
+        Haltungsseite seite(kontext, sitzung, protokoll, fenster);
         const Projekt& p = dokument.Daten();
         const auto aktuell = [&p] { return static_cast<std::size_t>(p.Strang(p.Current_Strang).Current_Index); };
         seite.Set_Values(p);
@@ -90,4 +90,4 @@ TEST(Haltungs_Seite, BuiltFromAPageContextItCommitsThroughTheSessionAndAsksTheWi
     EXPECT_EQ(&protokoll.Ziel(Feld_Name(Feld::Länge_Text)), &fenster_ziel);
 }
 
-}  // namespace haltungs_seite_test
+}  // namespace haltungsseite_test

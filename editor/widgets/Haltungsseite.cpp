@@ -1,9 +1,9 @@
-#include "editor/widgets/Haltungs_Seite.h"
+#include "editor/widgets/Haltungsseite.h"
 
 #include "editor/widgets/Haltungsseite_Widget.h"
 #include "project/Projekt_Dokument.h"
 
-Haltungs_Seite::Haltungs_Seite(const Seiten_Kontext& kontext, Projekt_Sitzung& sitzung, Feld_Protokoll& protokoll,
+Haltungsseite::Haltungsseite(const Seiten_Kontext& kontext, Projekt_Sitzung& sitzung, Feld_Protokoll& protokoll,
                                Haltungsseite_Hauptfenster& fenster)
     : k_(kontext), rechnung_(sitzung, seite_), protokoll_(protokoll)
 {
@@ -33,20 +33,20 @@ Haltungs_Seite::Haltungs_Seite(const Seiten_Kontext& kontext, Projekt_Sitzung& s
 
 // The widget belongs to the page's picture box once placed; the window
 // deletes the page objects before its widgets.
-Haltungs_Seite::~Haltungs_Seite()
+Haltungsseite::~Haltungsseite()
 {
     protokoll_.Ziel_Entfernen(rechnung_);
     delete widget_;
 }
 
-QWidget* Haltungs_Seite::Widget() { return widget_; }
+QWidget* Haltungsseite::Widget() { return widget_; }
 
-QWidget* Haltungs_Seite::Fokus_Beim_Laden() { return widget_->Control(Feld::A_Schacht_Text); }
+QWidget* Haltungsseite::Fokus_Beim_Laden() { return widget_->Control(Feld::A_Schacht_Text); }
 
-QWidget* Haltungs_Seite::Fokus_Nach_Wechsel() { return widget_->Control(Feld::A_Schacht_Text); }
+QWidget* Haltungsseite::Fokus_Nach_Wechsel() { return widget_->Control(Feld::A_Schacht_Text); }
 
-void Haltungs_Seite::Änderungen_Übernehmen() { widget_->Offene_Eingabe_Übernehmen(); }
+void Haltungsseite::Änderungen_Übernehmen() { widget_->Offene_Eingabe_Übernehmen(); }
 
-void Haltungs_Seite::Strang_in_List() { widget_->Strang_in_List(); }
+void Haltungsseite::Strang_in_List() { widget_->Strang_in_List(); }
 
-void Haltungs_Seite::Set_Values(const Projekt& projekt) { rechnung_.Set_Values(projekt); }
+void Haltungsseite::Set_Values(const Projekt& projekt) { rechnung_.Set_Values(projekt); }

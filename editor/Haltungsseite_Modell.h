@@ -171,9 +171,9 @@ const std::array<Feld, 42>& Tab_Reihenfolge();
 
 inline constexpr int Label_Anzahl = 85;
 
-class Haltungsseite {
+class Haltungsseite_Modell {
 public:
-    Haltungsseite();
+    Haltungsseite_Modell();
 
     Steuerelement& operator[](Feld f) { return felder_[static_cast<std::size_t>(f)]; }
     const Steuerelement& operator[](Feld f) const { return felder_[static_cast<std::size_t>(f)]; }
@@ -226,7 +226,7 @@ private:
 // enabled and visible states, result labels and the section key. Sets the
 // catalogue's Material_Index (Material_Index and Rohrtyp_Index 0 when the
 // material is not in the catalogue), the lookup's cursor; writes no record.
-void Set_Values(const Projekt& projekt, Haltungsseite& seite);
+void Set_Values(const Projekt& projekt, Haltungsseite_Modell& seite);
 
 // Takes the page into the section its key names and into that section's two
 // manholes (the side of each that faces the section). Behalten::Nein
@@ -236,21 +236,21 @@ void Set_Values(const Projekt& projekt, Haltungsseite& seite);
 // still reaches its section. A key naming a line or section that is gone is
 // ignored.
 enum class Behalten : uint8_t { Nein, Ja };
-void Get_Values(Haltungsseite& seite, Projekt& projekt, Behalten behalten = Behalten::Nein);
+void Get_Values(Haltungsseite_Modell& seite, Projekt& projekt, Behalten behalten = Behalten::Nein);
 
 // The section the page's key names (0, 0 without a key).
-Haltung_Ort Schlüssel_Ort(const Haltungsseite& seite);
+Haltung_Ort Schlüssel_Ort(const Haltungsseite_Modell& seite);
 
 // The section page's commit as an edit: Get_Values into the section the
 // key names and its two manholes. Told by the commit protocol, which marks
 // the project modified before and recalculates after it or not.
 class Haltungsseite_Übernahme final : public Projekt_Änderung {
 public:
-    Haltungsseite_Übernahme(Haltungsseite& seite, Behalten behalten) : seite_(seite), behalten_(behalten) {}
+    Haltungsseite_Übernahme(Haltungsseite_Modell& seite, Behalten behalten) : seite_(seite), behalten_(behalten) {}
     Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
     void Ausführen(Projekt& projekt, Dokument_Schlüssel) override { Get_Values(seite_, projekt, behalten_); }
 
 private:
-    Haltungsseite& seite_;
+    Haltungsseite_Modell& seite_;
     Behalten behalten_;
 };

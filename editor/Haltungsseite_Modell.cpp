@@ -1,4 +1,4 @@
-#include "editor/Haltungsseite.h"
+#include "editor/Haltungsseite_Modell.h"
 
 #include "common/Str.h"
 #include "project/Projekt.h"
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-Haltungsseite::Haltungsseite()
+Haltungsseite_Modell::Haltungsseite_Modell()
 {
     for (int i = 0; i < Feld_Anzahl; ++i) {
         const Feld_Entwurf& e = Entwurf(static_cast<Feld>(i));
@@ -22,7 +22,7 @@ Haltungsseite::Haltungsseite()
     }
 }
 
-void Haltungsseite::Text_Setzen(Feld f, const QString& text)
+void Haltungsseite_Modell::Text_Setzen(Feld f, const QString& text)
 {
     const Feld_Entwurf& e = Entwurf(f);
     Steuerelement& s = (*this)[f];
@@ -43,7 +43,7 @@ void Haltungsseite::Text_Setzen(Feld f, const QString& text)
     if (grenze && s.Enabled) Fokus_Wunsch = f;
 }
 
-double Haltungsseite::Wert(Feld f) const { return Str_Val((*this)[f].Text); }
+double Haltungsseite_Modell::Wert(Feld f) const { return Str_Val((*this)[f].Text); }
 
 namespace {
 
@@ -58,23 +58,23 @@ QString F3(double v) { return Str_Format_Dec(v, 3); }
 // to single precision.
 float Single(double v) { return static_cast<float>(v); }
 
-void Farbe(Haltungsseite& s, Feld f, uint32_t farbe) { s[f].Farbe = farbe; }
+void Farbe(Haltungsseite_Modell& s, Feld f, uint32_t farbe) { s[f].Farbe = farbe; }
 
-void Tip(Haltungsseite& s, Feld f, const QString& tip)
+void Tip(Haltungsseite_Modell& s, Feld f, const QString& tip)
 {
     s[f].ToolTip = tip;
     const int n = Entwurf(f).label;
     if (n >= 0) s.Label_(n).ToolTip = tip;
 }
 
-void Hinweis(Haltungsseite& s, Feld f, uint32_t farbe, const QString& tip)
+void Hinweis(Haltungsseite_Modell& s, Feld f, uint32_t farbe, const QString& tip)
 {
     Farbe(s, f, farbe);
     Tip(s, f, tip);
 }
 
 // A result label: its text, opaque in Error_Color (highlighted) or transparent.
-void Ergebnis(Haltungsseite& s, Feld f, const QString& text, bool hervorheben)
+void Ergebnis(Haltungsseite_Modell& s, Feld f, const QString& text, bool hervorheben)
 {
     Steuerelement& e = s[f];
     e.Text = text;
@@ -102,7 +102,7 @@ Feld Seite_Feld(Feld a, bool ende)
 }
 
 // The ten result labels of one manhole shown or hidden.
-void Set_Ergebnisse(Haltungsseite& s, bool show, bool is_endschacht)
+void Set_Ergebnisse(Haltungsseite_Modell& s, bool show, bool is_endschacht)
 {
     for (int k = static_cast<int>(F::A_max_ST_Text); k <= static_cast<int>(F::A_Aushub_Schacht_Text); ++k)
         s[Seite_Feld(static_cast<Feld>(k), is_endschacht)].Visible = show;
@@ -110,7 +110,7 @@ void Set_Ergebnisse(Haltungsseite& s, bool show, bool is_endschacht)
 
 // A manhole's road construction against the greatest the sections beside
 // it allow.
-void Straßenaufbau_Feld(Haltungsseite& s, const Schacht_Daten& m, bool ende)
+void Straßenaufbau_Feld(Haltungsseite_Modell& s, const Schacht_Daten& m, bool ende)
 {
     const float SA = m.Straßenaufbau;
     const float M = ende ? s.max_Straßenaufbau_E : s.max_Straßenaufbau_A;
@@ -133,7 +133,7 @@ void Straßenaufbau_Feld(Haltungsseite& s, const Schacht_Daten& m, bool ende)
 
 // A manhole's invert level and depth against its least depth, and the
 // greatest invert level its cover allows.
-void Sohle_Und_Tiefe(Haltungsseite& s, const Schacht_Daten& m, bool ende)
+void Sohle_Und_Tiefe(Haltungsseite_Modell& s, const Schacht_Daten& m, bool ende)
 {
     auto f = [ende](Feld a) { return Seite_Feld(a, ende); };
     const Feld sohle = f(F::A_Sohlhöhe_Text), tiefe = f(F::A_Schachttiefe_Text), deckel = f(F::A_Deckelhöhe_Text);
@@ -171,7 +171,7 @@ void Sohle_Und_Tiefe(Haltungsseite& s, const Schacht_Daten& m, bool ende)
 }
 
 // One manhole's fields, from its name to its frost layer.
-void Schacht_Felder(Haltungsseite& s, const Schacht_Daten& m, bool ende)
+void Schacht_Felder(Haltungsseite_Modell& s, const Schacht_Daten& m, bool ende)
 {
     auto f = [ende](Feld a) { return Seite_Feld(a, ende); };
     const int name_label = ende ? 13 : 0;
@@ -229,7 +229,7 @@ void Schacht_Felder(Haltungsseite& s, const Schacht_Daten& m, bool ende)
 }
 
 // One manhole's result labels and its excavation.
-void Schacht_Ergebnisse(Haltungsseite& s, const Schacht_Daten& m, bool ende, bool ganz, int16_t o_aushub)
+void Schacht_Ergebnisse(Haltungsseite_Modell& s, const Schacht_Daten& m, bool ende, bool ganz, int16_t o_aushub)
 {
     auto f = [ende](Feld a) { return Seite_Feld(a, ende); };
     const QString meter = QStringLiteral(" m");
@@ -277,7 +277,7 @@ void Schacht_Ergebnisse(Haltungsseite& s, const Schacht_Daten& m, bool ende, boo
 }
 
 // The four rules of a surface thickness against the section's max_SA.
-void Oberfläche(Haltungsseite& s, Feld f, float v, float m, const QString& art)
+void Oberfläche(Haltungsseite_Modell& s, Feld f, float v, float m, const QString& art)
 {
     const QString rest = QStringLiteral("max. Oberflächendicke (") + art +
                          QStringLiteral(") (z.B. Straßenaufbau/Oberboden)=") + F3(m) + QStringLiteral(" m");
@@ -294,7 +294,7 @@ void Oberfläche(Haltungsseite& s, Feld f, float v, float m, const QString& art)
 
 // The section's soil-disposal switch, the volume switches and result
 // labels of its two manholes, and the greatest road construction at each.
-void Rahmen_Felder(const Projekt& projekt, Haltungsseite& s, const Strang_Daten& strang, int32_t n, int32_t i)
+void Rahmen_Felder(const Projekt& projekt, Haltungsseite_Modell& s, const Strang_Daten& strang, int32_t n, int32_t i)
 {
     const Haltung_Daten& H = strang.Haltungen(static_cast<std::size_t>(i));
     const Schacht_Daten& SA = strang.Schächte(static_cast<std::size_t>(i));
@@ -337,7 +337,7 @@ void Rahmen_Felder(const Projekt& projekt, Haltungsseite& s, const Strang_Daten&
 
 // The section's pipe: description, material, diameter, nominal width and
 // wall, the surface switches, the deviating trench width.
-void Rohr_Felder(Haltungsseite& s, const Haltung_Daten& H)
+void Rohr_Felder(Haltungsseite_Modell& s, const Haltung_Daten& H)
 {
     s.Text_Setzen(F::Beschreibung_Text, Str_Trim(H.Beschreibung));
     s[F::Material_Text].Text = Str_Trim(H.Material);
@@ -385,7 +385,7 @@ void Rohr_Felder(Haltungsseite& s, const Haltung_Daten& H)
 
 // The section's trench: cover, slope, surfaces, shoring, additional width,
 // soil improvement, lower bedding and length.
-void Graben_Felder(const Projekt& projekt, Haltungsseite& s, const Haltung_Daten& H)
+void Graben_Felder(const Projekt& projekt, Haltungsseite_Modell& s, const Haltung_Daten& H)
 {
     Farbe(s, F::Abdeckung_Text, H.AD <= 0.1f ? Warning_Color : Normal_Color);
     s.Text_Setzen(F::Abdeckung_Text, S(H.AD));
@@ -438,7 +438,7 @@ void Graben_Felder(const Projekt& projekt, Haltungsseite& s, const Haltung_Daten
 }
 
 // Component and sheet number, the sheet number's error unless the section is off.
-void Blatt_Felder(Haltungsseite& s, const Strang_Daten& strang, const Haltung_Daten& H)
+void Blatt_Felder(Haltungsseite_Modell& s, const Strang_Daten& strang, const Haltung_Daten& H)
 {
     s.Text_Setzen(F::Bauteil, S(H.Bauteil));
     s.Label_(83).ToolTip = s[F::Bauteil].ToolTip;
@@ -453,7 +453,7 @@ void Blatt_Felder(Haltungsseite& s, const Strang_Daten& strang, const Haltung_Da
 }
 
 // The section's result labels.
-void Haltung_Ergebnisse(Haltungsseite& s, const Haltung_Daten& H)
+void Haltung_Ergebnisse(Haltungsseite_Modell& s, const Haltung_Daten& H)
 {
     const QString meter = QStringLiteral(" m");
     Ergebnis(s, F::m_Schachttiefe_Text, F3(H.m_Schachttiefe) + meter, H.m_Schachttiefe <= 0);
@@ -466,7 +466,7 @@ void Haltung_Ergebnisse(Haltungsseite& s, const Haltung_Daten& H)
 
 }  // namespace
 
-void Set_Values(const Projekt& projekt, Haltungsseite& s)
+void Set_Values(const Projekt& projekt, Haltungsseite_Modell& s)
 {
     ++s.Stand;
     s.Fokus_Wunsch = Feld::Anzahl;
@@ -520,10 +520,10 @@ bool Runden(double v, T& out)
     return true;
 }
 
-float Wert_F(const Haltungsseite& s, Feld f) { return static_cast<float>(s.Wert(f)); }
+float Wert_F(const Haltungsseite_Modell& s, Feld f) { return static_cast<float>(s.Wert(f)); }
 
 // Ground height entered relative to the cover, then held between invert and cover.
-void Gelände(Haltungsseite& s, Schacht_Daten& m, Feld gelände_feld, float sohle)
+void Gelände(Haltungsseite_Modell& s, Schacht_Daten& m, Feld gelände_feld, float sohle)
 {
     if (m.Geländehöhe < 0 && m.Deckelhöhe > 0) {
         if (std::fabs(m.Geländehöhe) >= 10.0f)
@@ -544,7 +544,7 @@ void Gelände(Haltungsseite& s, Schacht_Daten& m, Feld gelände_feld, float sohl
     }
 }
 
-void Schacht_Nehmen(Haltungsseite& s, Schacht_Daten& m, bool ende)
+void Schacht_Nehmen(Haltungsseite_Modell& s, Schacht_Daten& m, bool ende)
 {
     auto f = [ende](Feld a) { return Seite_Feld(a, ende); };
     m.Schacht_Beschreibung = Str_Trim(s[f(F::A_Schacht_Text)].Text);
@@ -572,14 +572,14 @@ void Schacht_Nehmen(Haltungsseite& s, Schacht_Daten& m, bool ende)
 
 }  // namespace
 
-Haltung_Ort Schlüssel_Ort(const Haltungsseite& s)
+Haltung_Ort Schlüssel_Ort(const Haltungsseite_Modell& s)
 {
     if (s.Schlüssel.isEmpty()) return {};
     return {static_cast<int32_t>(Str_Val(Str_Field(s.Schlüssel, 1, QStringLiteral("_")))),
             static_cast<int32_t>(Str_Val(Str_Field(s.Schlüssel, 2, QStringLiteral("_"))))};
 }
 
-void Get_Values(Haltungsseite& s, Projekt& projekt, Behalten behalten)
+void Get_Values(Haltungsseite_Modell& s, Projekt& projekt, Behalten behalten)
 {
     if (s.Schlüssel.isEmpty()) return;
     const Haltung_Ort ort = Schlüssel_Ort(s);

@@ -15,7 +15,7 @@
 // every page's and calls the rest (the records shown, the line list) on this
 // page by its type.
 #include "editor/Feld_Protokoll.h"
-#include "editor/Haltungsseite.h"
+#include "editor/Haltungsseite_Modell.h"
 #include "editor/Haltungsseite_Rechnung.h"
 #include "seiten/Seiten_Kontext.h"
 
@@ -36,17 +36,17 @@ public:
     virtual void Geometrie_Melden() = 0;
 };
 
-class Haltungs_Seite {
+class Haltungsseite {
 public:
     // The page's fields commit through protokoll, the window's; sitzung is
     // the open project's session behind the context's document.
-    Haltungs_Seite(const Seiten_Kontext& kontext, Projekt_Sitzung& sitzung, Feld_Protokoll& protokoll,
+    Haltungsseite(const Seiten_Kontext& kontext, Projekt_Sitzung& sitzung, Feld_Protokoll& protokoll,
                    Haltungsseite_Hauptfenster& fenster);
-    ~Haltungs_Seite();
-    Haltungs_Seite(const Haltungs_Seite&) = delete;
-    Haltungs_Seite& operator=(const Haltungs_Seite&) = delete;
+    ~Haltungsseite();
+    Haltungsseite(const Haltungsseite&) = delete;
+    Haltungsseite& operator=(const Haltungsseite&) = delete;
 
-    Haltungsseite& Modell() { return seite_; }
+    Haltungsseite_Modell& Modell() { return seite_; }
     // The page's commit target: its fields into the records, then the
     // session's recalculation.
     Haltungsseite_Rechnung& Rechnung() { return rechnung_; }
@@ -69,7 +69,7 @@ public:
 
 private:
     Seiten_Kontext k_;
-    Haltungsseite seite_;
+    Haltungsseite_Modell seite_;
     Haltungsseite_Rechnung rechnung_;
     Feld_Protokoll& protokoll_;  // the window's
     Haltungsseite_Widget* widget_ = nullptr;
