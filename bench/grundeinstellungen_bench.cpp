@@ -32,9 +32,9 @@ struct Ziel : Grundeinstellungen_Ziel {
     void set_Save(bool) override {}
     void Sub_Berechnung_V(bool, bool) override { ++berechnungen; }
     void Get_Values() override {}
-    void Seite2_Übernehmen() override {}
-    void Seite2_Zeigen() override {}
-    void Seite2_Strang_in_List() override {}
+    void Felder_Übernehmen() override {}
+    void Haltung_Melden() override {}
+    void Stränge_Melden() override {}
 };
 
 struct Seite {

@@ -329,7 +329,7 @@ void Grundeinstellungen::Cell_Edited(int32_t row, int32_t column, const QString&
     if (d <= 0) return;
     Strang_Eintrag_Änderung name(d, std::nullopt, Str_Trim(text));
     ziel_.Ändern(name);
-    ziel_.Seite2_Strang_in_List();
+    ziel_.Stränge_Melden();
     Ändern_Und_Berechnen(ziel_, Markieren::Zuletzt, true, true);
     Neu_Gezeigt();
 }
@@ -370,7 +370,7 @@ void Grundeinstellungen::Strang_neu_Click()
     Neuer_Strang neu;
     ziel_.Ändern(neu);
     Strang_in_List();
-    ziel_.Seite2_Strang_in_List();
+    ziel_.Stränge_Melden();
     Set_Up_Down_Buttons();
     ziel_.set_Save(true);
     if (fenster_) fenster_->Edit_Cell(grid_.Row_Count(), Spalte_Bezeichnung);
@@ -379,8 +379,8 @@ void Grundeinstellungen::Strang_neu_Click()
 void Grundeinstellungen::Nach_Umnummern()
 {
     Strang_in_List();
-    ziel_.Seite2_Strang_in_List();
-    ziel_.Seite2_Zeigen();
+    ziel_.Stränge_Melden();
+    ziel_.Haltung_Melden();
     Set_Up_Down_Buttons();
     ziel_.set_Save(true);
 }
@@ -400,7 +400,7 @@ void Grundeinstellungen::Strang_löschen_Click()
     if (ziel_.Daten().Strang_Anzahl() <= 1) return;
     // The section page names its section by line number: it gives its
     // fields back before the numbers move.
-    ziel_.Seite2_Übernehmen();
+    ziel_.Felder_Übernehmen();
     Strang_Entfernen entfernen(d);
     ziel_.Ändern(entfernen);
     Nach_Umnummern();
@@ -411,7 +411,7 @@ void Grundeinstellungen::Up_Button_Click()
     if (grid_.Row_Count() == 0) return;
     const int32_t r = grid_.Current_Row();
     if (r < 2 || r > grid_.Row_Count()) return;
-    ziel_.Seite2_Übernehmen();
+    ziel_.Felder_Übernehmen();
     Strang_Verschieben verschieben(r, r - 1);
     ziel_.Ändern(verschieben);
     Nach_Umnummern();
@@ -422,7 +422,7 @@ void Grundeinstellungen::Down_Button_Click()
     if (grid_.Row_Count() == 0) return;
     const int32_t r = grid_.Current_Row();
     if (r < 1 || r >= grid_.Row_Count()) return;
-    ziel_.Seite2_Übernehmen();
+    ziel_.Felder_Übernehmen();
     Strang_Verschieben verschieben(r, r + 1);
     ziel_.Ändern(verschieben);
     Nach_Umnummern();
@@ -733,13 +733,13 @@ void Grundeinstellungen::D83_Datei_get_Click()
         Einstellen(ziel_, &Projekt::Parameter, &Parameter_Daten::D83_Datei, pfad);
         Setzen(GF::D83_Datei, pfad);
         ziel_.set_Save(true);
-        ziel_.D83_OZ_Form_Unload();
+        ziel_.D83_Melden();
         D83_Check();
     }
     d83_wählt_ = false;
 }
 
-void Grundeinstellungen::D83_Datei_Refresh_Click() { ziel_.D83_OZ_Form_Unload(); }
+void Grundeinstellungen::D83_Datei_Refresh_Click() { ziel_.D83_Melden(); }
 
 void Grundeinstellungen::Kopf_get_Click(GF knopf)
 {

@@ -143,17 +143,21 @@ public:
     // handed on each time one changes.
     virtual void Ansicht_INGRADA_Dir_Text(const QString& text) = 0;
     virtual void Ansicht_D83_Datei_Text(const QString& text) = 0;
-    // The section page takes its fields into the records and forgets which
-    // section it shows (before lines are renumbered).
-    virtual void Seite2_Übernehmen() = 0;
-    // The section page shows the current line anew (after renumbering).
-    virtual void Seite2_Zeigen() = 0;
-    // The section page's line chooser follows the records.
-    virtual void Seite2_Strang_in_List() = 0;
+    // The session takes the section page's fields into the records and the
+    // page forgets which section it shows (before lines are renumbered).
+    virtual void Felder_Übernehmen() = 0;
+    // Told to the document, as its members of these names tell it: the
+    // section chosen is shown anew (after renumbering: Section_Changed); the
+    // lines changed (Lines_Changed, the section page's line chooser follows
+    // them).
+    virtual void Haltung_Melden() = 0;
+    virtual void Stränge_Melden() = 0;
     // The import of lines from another project (Strang_einfügen).
     virtual void Strang_Import() {}
-    // The position picker reads the reference file anew when next opened.
-    virtual void D83_OZ_Form_Unload() {}
+    // Told to the document: the D83 reference file was chosen or is to be
+    // read anew (D83_File_Changed; page 3's position picker reads it anew
+    // when next opened).
+    virtual void D83_Melden() {}
     // The INGRADA folder's buttons and keys (the folder setting is the
     // INGRADA link's).
     virtual void INGRADA_Dir_Get_Click() {}

@@ -193,7 +193,7 @@ TEST(D83, ChoosingTheSameFileAgainChangesNothing)
     s->D83_Datei_get_Click();
     EXPECT_EQ(s.ziel.projekt.Parameter.D83_Datei, a);
     EXPECT_EQ((*s)[GF::D83_Datei].Text, a);
-    EXPECT_EQ(s.ziel.calls, (std::vector<std::string>{"set_Save(True)", "D83_OZ_Form_Unload"}));
+    EXPECT_EQ(s.ziel.calls, (std::vector<std::string>{"set_Save(True)", "D83_Melden"}));
     s.ziel.calls.clear();
     s->D83_Datei_get_Click();
     s->D83_Datei_get_Click();

@@ -49,15 +49,15 @@ struct Seite1_Ziel : Grundeinstellungen_Ziel {
                         ")");
     }
     void Get_Values() override { calls.push_back("Get_Values"); }
-    void Seite2_Übernehmen() override
+    void Felder_Übernehmen() override
     {
         übernommen_bei.push_back(projekt.Strang_Anzahl());
-        calls.push_back("Seite2_Übernehmen");
+        calls.push_back("Felder_Übernehmen");
     }
-    void Seite2_Zeigen() override { calls.push_back("Seite2_Zeigen"); }
-    void Seite2_Strang_in_List() override { calls.push_back("Seite2_Strang_in_List"); }
+    void Haltung_Melden() override { calls.push_back("Haltung_Melden"); }
+    void Stränge_Melden() override { calls.push_back("Stränge_Melden"); }
     void Strang_Import() override { calls.push_back("Strang_Import"); }
-    void D83_OZ_Form_Unload() override { calls.push_back("D83_OZ_Form_Unload"); }
+    void D83_Melden() override { calls.push_back("D83_Melden"); }
 };
 
 struct Seite1_Fenster : Grundeinstellungen_Fenster {

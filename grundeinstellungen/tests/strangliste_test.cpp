@@ -170,8 +170,8 @@ TEST(Strangliste, TheSectionPageGivesItsFieldsBackBeforeLinesAreRenumbered)
     s->Strang_löschen_Click();
     ASSERT_EQ(s.ziel.übernommen_bei, std::vector<int>{3});
     const auto& c = s.ziel.calls;
-    const auto übernehmen = std::find(c.begin(), c.end(), "Seite2_Übernehmen");
-    const auto zeigen = std::find(c.begin(), c.end(), "Seite2_Zeigen");
+    const auto übernehmen = std::find(c.begin(), c.end(), "Felder_Übernehmen");
+    const auto zeigen = std::find(c.begin(), c.end(), "Haltung_Melden");
     ASSERT_NE(übernehmen, c.end());
     ASSERT_NE(zeigen, c.end());
     EXPECT_LT(übernehmen, zeigen);
@@ -201,7 +201,7 @@ TEST(Strangliste, CellEditsTakeTheTickAndTheTrimmedName)
     // The list shows the name as stored at once, not as typed.
     EXPECT_EQ(g.Cell_Text(3, 2), QStringLiteral("Nebenstraße"));
     EXPECT_EQ(s.ziel.calls,
-              (std::vector<std::string>{"Seite2_Strang_in_List", "Sub_Berechnung_V(True, True)", "set_Save(True)"}));
+              (std::vector<std::string>{"Stränge_Melden", "Sub_Berechnung_V(True, True)", "set_Save(True)"}));
 }
 
 TEST(Strangliste, InsertKeyStartsTheImportAndRightClickOffersEditOnTheNameOnly)

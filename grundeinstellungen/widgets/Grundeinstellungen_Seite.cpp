@@ -745,18 +745,18 @@ void Grundeinstellungen_Seite::Get_Values() { commit_->Get_Values(); }
 
 // Before lines are renumbered: the section page gives its fields back and
 // names no section until it shows one again.
-void Grundeinstellungen_Seite::Seite2_Übernehmen() { sitzung_.Felder_Übernehmen(false); }
+void Grundeinstellungen_Seite::Felder_Übernehmen() { sitzung_.Felder_Übernehmen(false); }
 
-void Grundeinstellungen_Seite::Seite2_Zeigen() { k_.Dokument.Haltung_Melden(); }
+void Grundeinstellungen_Seite::Haltung_Melden() { k_.Dokument.Haltung_Melden(); }
 
-void Grundeinstellungen_Seite::Seite2_Strang_in_List() { k_.Dokument.Stränge_Melden(); }
+void Grundeinstellungen_Seite::Stränge_Melden() { k_.Dokument.Stränge_Melden(); }
 
 void Grundeinstellungen_Seite::Strang_Import()
 {
     if (import_) import_();
 }
 
-void Grundeinstellungen_Seite::D83_OZ_Form_Unload() { k_.Dokument.D83_Melden(); }
+void Grundeinstellungen_Seite::D83_Melden() { k_.Dokument.D83_Melden(); }
 
 // ---- what the model asks of a window
 

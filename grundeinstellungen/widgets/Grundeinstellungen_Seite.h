@@ -98,11 +98,11 @@ private:
     void set_Save(bool geändert) override;
     void Sub_Berechnung_V(bool show_message, bool get_value) override;
     void Get_Values() override;
-    void Seite2_Übernehmen() override;
-    void Seite2_Zeigen() override;
-    void Seite2_Strang_in_List() override;
+    void Felder_Übernehmen() override;
+    void Haltung_Melden() override;
+    void Stränge_Melden() override;
     void Strang_Import() override;
-    void D83_OZ_Form_Unload() override;
+    void D83_Melden() override;
     void INGRADA_Dir_Get_Click() override;
     void INGRADA_Dir_Delete_Click() override;
     void INGRADA_Dir_Text_KeyUp(int32_t key_code) override;
