@@ -2,6 +2,7 @@
 
 #include "project/Projekt.h"
 #include "project/Projektdatei.h"
+#include "project/Strang.h"
 
 #include <QString>
 #include <iterator>
@@ -23,12 +24,7 @@ void Haltung_Zurücksetzen(Haltung_Daten& h, const Parameter_Daten& p)
     h.uB = 0.1f;
     h.aktiv = -1;
     h.DP_Check = 0;
-    h.DP_GA = 0;
-    h.DP_GA_Prozent = 100;
-    h.DP_SA = h.DP_HV = h.DP_LZ = h.DP_BV = 1;
-    h.DP_S_SA = h.DP_S_AS = h.DP_S_SS = h.DP_S_FS = 1;
-    h.DP_SA_Prozent = h.DP_HV_Prozent = h.DP_LZ_Prozent = h.DP_BV_Prozent = 100;
-    h.DP_S_SA_Prozent = h.DP_S_AS_Prozent = h.DP_S_SS_Prozent = h.DP_S_FS_Prozent = 100;
+    Deponie_Anteile_Vorgeben(h);
     h.Bauteil = 0;
     h.Blattnummer = 0;
     h.Blattnummer_Fehler.clear();

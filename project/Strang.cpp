@@ -2,6 +2,16 @@
 
 #include "project/Projekt.h"
 
+void Deponie_Anteile_Vorgeben(Haltung_Daten& h)
+{
+    h.DP_GA = 0;
+    h.DP_GA_Prozent = 100;
+    h.DP_SA = h.DP_HV = h.DP_LZ = h.DP_BV = 1;
+    h.DP_S_SA = h.DP_S_AS = h.DP_S_SS = h.DP_S_FS = 1;
+    h.DP_SA_Prozent = h.DP_HV_Prozent = h.DP_LZ_Prozent = h.DP_BV_Prozent = 100;
+    h.DP_S_SA_Prozent = h.DP_S_AS_Prozent = h.DP_S_SS_Prozent = h.DP_S_FS_Prozent = 100;
+}
+
 void Strang_init(Projekt& projekt, int32_t strang_nr)
 {
     if (strang_nr < 1 || static_cast<std::size_t>(strang_nr) > projekt.Strang_Array.size()) return;
@@ -46,12 +56,7 @@ void Strang_init(Projekt& projekt, int32_t strang_nr)
     h.Material = QStringLiteral("SB");
     h.DN = 300;
     h.Nennweite = 300;
-    h.DP_GA = 0;
-    h.DP_GA_Prozent = 100;
-    h.DP_SA = h.DP_HV = h.DP_LZ = h.DP_BV = 1;
-    h.DP_S_SA = h.DP_S_AS = h.DP_S_SS = h.DP_S_FS = 1;
-    h.DP_SA_Prozent = h.DP_HV_Prozent = h.DP_LZ_Prozent = h.DP_BV_Prozent = 100;
-    h.DP_S_SA_Prozent = h.DP_S_AS_Prozent = h.DP_S_SS_Prozent = h.DP_S_FS_Prozent = 100;
+    Deponie_Anteile_Vorgeben(h);
     h.Bauteil = 0;
     h.Blattnummer = 0;
 

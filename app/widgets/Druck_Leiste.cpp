@@ -44,7 +44,7 @@ Message_Service& Druck_Leiste::Messages() { return k_.Messages; }
 
 Druck_Dialog_Dienst& Druck_Leiste::Druck_Dialog()
 {
-    if (Dialog_Ersatz) return *Dialog_Ersatz;
+    if (Dialog_Dienst) return *Dialog_Dienst;
     if (!dialog_) {
         Control_Environment env = k_.Environment;
         env.Messages = &k_.Messages;

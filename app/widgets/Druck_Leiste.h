@@ -75,8 +75,9 @@ public:
     std::function<bool()> Rohrtypen;
     // The DA11 export command.
     std::function<void()> DA11;
-    // Tests: the print dialog and printing in place of the real ones (nullptr: real).
-    Druck_Dialog_Dienst* Dialog_Ersatz = nullptr;
+    // The print dialog and printing as a service given from outside (the
+    // tests give their own); nullptr: the window's own, made on first use.
+    Druck_Dialog_Dienst* Dialog_Dienst = nullptr;
     // Tests and the gallery: called with each protocol or layer window before it shows.
     std::function<void(QWidget& fenster)> Bei_Fenster;
 

@@ -115,7 +115,7 @@ TEST_F(DruckLeiste, DieWerkzeugeDesProtokollfenstersStehenAlleAufDerLeiste)
 TEST_F(DruckLeiste, ErgebnislisteBautDieListeUndÜbernimmtGeänderteTitel)
 {
     Skript_Dialog dialog;
-    Leiste().Dialog_Ersatz = &dialog;
+    Leiste().Dialog_Dienst = &dialog;
     fenster->set_Tab_Index(1);
     fenster->Dokument().set_Save(false);
     ASSERT_FALSE(Coolbar_Get_Enabled(Hauptfenster_Zugang::Leiste(*fenster), QStringLiteral("Save_Button")));
@@ -211,7 +211,7 @@ TEST_F(DruckLeiste, SchichtenFensterInBeidenModi)
 TEST_F(DruckLeiste, AufDenSeitenEinsUndZweiDieListeDerSitzungEinmalGebaut)
 {
     Skript_Dialog dialog;
-    Leiste().Dialog_Ersatz = &dialog;
+    Leiste().Dialog_Dienst = &dialog;
     auto& seite = fenster->Mengenseite();
     for (const int32_t s : {1, 2}) {
         fenster->set_Tab_Index(s);
@@ -236,7 +236,7 @@ TEST_F(DruckLeiste, AufDenSeitenEinsUndZweiDieListeDerSitzungEinmalGebaut)
 TEST_F(DruckLeiste, DieErgebnislisteTrägtImDA11ModusDieOrdnungszahlenVonJederSeite)
 {
     Skript_Dialog dialog;
-    Leiste().Dialog_Ersatz = &dialog;
+    Leiste().Dialog_Dienst = &dialog;
     auto& liste_seite = fenster->Mengenseite();
     Bearbeiten(fenster->Dokument()).Haltung(1, 1).OZ(1) = QStringLiteral("01.02.003");
     struct Fall {
@@ -268,7 +268,7 @@ TEST_F(DruckLeiste, DieErgebnislisteTrägtImDA11ModusDieOrdnungszahlenVonJederSe
 TEST_F(DruckLeiste, DerDA11ExportNachDerErgebnislisteAufSeiteEinsZeigtDieListeWieSieSteht)
 {
     Skript_Dialog dialog;
-    Leiste().Dialog_Ersatz = &dialog;
+    Leiste().Dialog_Dienst = &dialog;
     auto& seite = fenster->Mengenseite();
     fenster->set_Tab_Index(3);
     const std::size_t gezeigt = static_cast<std::size_t>(seite.DN().Row_Count());
