@@ -241,3 +241,29 @@ Druck_Ini_RTF Druck_Ini_Lesen(const Umgebung& env)
     r.Print_NP_Row = zahl(QStringLiteral("Print_NP_Row"), QStringLiteral("25"));
     return r;
 }
+
+// ---------------------------------------------------------------- menus
+
+const std::vector<Hauptfenster_Menü>& Hauptfenster_Menüs()
+{
+    static const std::vector<Hauptfenster_Menü> menüs = {
+        {QStringLiteral("Menü_Datei"),
+         QStringLiteral("Datei"),
+         u'D',
+         {{QStringLiteral("new_Menu"), QStringLiteral("Neu"), u'N'},
+          {},
+          {QStringLiteral("open_Menu"), QStringLiteral("Öffnen..."), u'Ö'},
+          {},
+          {QStringLiteral("save_Menu"), QStringLiteral("Speichern..."), u'S'},
+          {QStringLiteral("save_as_Menu"), QStringLiteral("Speichern unter..."), u'u'},
+          {},
+          {QStringLiteral("End_Menu"), QStringLiteral("Beenden"), u'B'}}},
+        {QStringLiteral("Menü_Hilfe"),
+         QStringLiteral("Hilfe"),
+         u'H',
+         {{QStringLiteral("Menü_Inhalt"), QStringLiteral("Programmbeschreibung..."), u'P'},
+          {},
+          {QStringLiteral("Menü_Info"), QStringLiteral("Programm-Informationen..."), u'I'}}},
+    };
+    return menüs;
+}

@@ -3,10 +3,13 @@
 // and the about window show, which project the start opens, where the help
 // file and the structure pictures are, what F1 and the site-plan command
 // open, and the page rules of set_Tab (the quantity page's width, the pick
-// buttons of the section page, the row status). The windows in app/widgets
+// buttons of the section page, the row status), the menus of the menu bar.
+// The windows in app/widgets
 // map these onto their controls; the tests drive them directly.
+#include <QChar>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class Ini_Cache;
 class Message_Service;
@@ -126,3 +129,22 @@ Druck_Ini_RTF Druck_Ini_Lesen(const Umgebung& env);
 
 // The separator the protocol print commands put between joined protocols.
 inline const QString Protokoll_Trenner = QString(QChar(0x00C5));
+
+// ---- Menus ----
+
+// A menu of the menu bar and its entries in menu order, each with its
+// access key, a letter of its caption that no other entry of the menu has;
+// an entry without a name is a separator.
+struct Hauptfenster_Menü {
+    struct Eintrag {
+        QString Name;
+        QString Caption;
+        QChar Taste;
+    };
+    QString Name;
+    QString Caption;
+    QChar Taste;
+    std::vector<Eintrag> Einträge;
+};
+// "Datei" and "Hilfe".
+const std::vector<Hauptfenster_Menü>& Hauptfenster_Menüs();

@@ -4,32 +4,35 @@ Grid_Menu::Grid_Menu()
 {
     const struct {
         const char *name, *caption, *action, *image;
+        char16_t taste;  // the access key, a letter of the caption
     } table[] = {
-        {"sev_Menü_Spalten_ausblenden", " Spalten ein-/ausblenden...", "btn_Spalten_ausblenden", "Spalten_ausblenden"},
-        {"sev_Trenn3_1", "-", "", ""},
-        {"sev_Menü_Spalte_ausblenden", " diese Spalte ausblenden", "btn_Spalte_ausblenden", "Spalte_ausblenden"},
-        {"sev_Trenn3_2", "-", "", ""},
-        {"sev_Menü_Standard_load", " Standard-Ansicht laden", "Standard_load", "Standard_load"},
-        {"sev_Menü_Standard_save", " als Standard-Ansicht speichern", "Standard_save", "Standard_save"},
-        {"sev_Trenn3_3", "-", "", ""},
-        {"sev_Menü_User_load", " Benutzer-Standard laden", "User_load", "User_load"},
-        {"sev_Menü_User_save", " als Benutzer-Standard speichern", "User_save", "User_save"},
-        {"sev_Trenn3_4", "-", "", ""},
-        {"sev_Menü_bearbeiten", " bearbeiten", "bearbeiten", "Stift_Fenster"},
-        {"sev_Trenn3_5", "-", "", ""},
-        {"sev_Menu_Excel_Export", " als Excel-XLS-Datei exportieren...", "btn_EXCEL_Export", "EXCEL"},
-        {"sev_Trenn3_6", "-", "", ""},
-        {"sev_Menu_CSV_Export", " als CSV-Datei exportieren...", "btn_CSV_Export", "CSV"},
-        {"sev_Menu_CSV_Clipboard", " als CSV-Datei in die Zwischenablage...", "btn_CSV_Clipboard", "CSV_Clipboard"},
-        {"sev_Trenn3_7", "-", "", ""},
-        {"sev_Menu_ASCII_Export", " als ASCII-Datei exportieren...", "btn_ASCII_Export", "TXT"},
-        {"sev_Menu_XML_Export", " als XML-Datei exportieren...", "btn_XML_Export", "TXT"},
-        {"sev_Trenn3_8", "-", "", ""},
-        {"sev_Menu_HTML_Export", " als HTML-Bericht exportieren...", "btn_HTML_Export", "HTML"},
+        {"sev_Menü_Spalten_ausblenden", " Spalten ein-/ausblenden...", "btn_Spalten_ausblenden", "Spalten_ausblenden",
+         u'S'},
+        {"sev_Trenn3_1", "-", "", "", 0},
+        {"sev_Menü_Spalte_ausblenden", " diese Spalte ausblenden", "btn_Spalte_ausblenden", "Spalte_ausblenden", u'd'},
+        {"sev_Trenn3_2", "-", "", "", 0},
+        {"sev_Menü_Standard_load", " Standard-Ansicht laden", "Standard_load", "Standard_load", u'l'},
+        {"sev_Menü_Standard_save", " als Standard-Ansicht speichern", "Standard_save", "Standard_save", u'p'},
+        {"sev_Trenn3_3", "-", "", "", 0},
+        {"sev_Menü_User_load", " Benutzer-Standard laden", "User_load", "User_load", u'n'},
+        {"sev_Menü_User_save", " als Benutzer-Standard speichern", "User_save", "User_save", u'u'},
+        {"sev_Trenn3_4", "-", "", "", 0},
+        {"sev_Menü_bearbeiten", " bearbeiten", "bearbeiten", "Stift_Fenster", u'b'},
+        {"sev_Trenn3_5", "-", "", "", 0},
+        {"sev_Menu_Excel_Export", " als Excel-XLS-Datei exportieren...", "btn_EXCEL_Export", "EXCEL", u'E'},
+        {"sev_Trenn3_6", "-", "", "", 0},
+        {"sev_Menu_CSV_Export", " als CSV-Datei exportieren...", "btn_CSV_Export", "CSV", u'C'},
+        {"sev_Menu_CSV_Clipboard", " als CSV-Datei in die Zwischenablage...", "btn_CSV_Clipboard", "CSV_Clipboard",
+         u'Z'},
+        {"sev_Trenn3_7", "-", "", "", 0},
+        {"sev_Menu_ASCII_Export", " als ASCII-Datei exportieren...", "btn_ASCII_Export", "TXT", u'A'},
+        {"sev_Menu_XML_Export", " als XML-Datei exportieren...", "btn_XML_Export", "TXT", u'X'},
+        {"sev_Trenn3_8", "-", "", "", 0},
+        {"sev_Menu_HTML_Export", " als HTML-Bericht exportieren...", "btn_HTML_Export", "HTML", u'H'},
     };
     for (const auto& e : table)
         Entries.push_back({QString::fromUtf8(e.name), QString::fromUtf8(e.caption), QString::fromUtf8(e.action),
-                           QString::fromUtf8(e.image)});
+                           QString::fromUtf8(e.image), QChar(e.taste)});
 }
 
 Grid_Menu_Entry* Grid_Menu::Find(const QString& name)

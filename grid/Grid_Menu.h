@@ -2,6 +2,7 @@
 // The grids' context menu: its entries in menu order with their control
 // names, captions, action names and picture keys. The owner of a grid shows
 // or hides entries 1 to 12 before each use; a widget (Grid_Menu_Popup) shows it.
+#include <QChar>
 #include <QString>
 #include <vector>
 
@@ -10,6 +11,7 @@ struct Grid_Menu_Entry {
     QString Caption;    // "-" for a separator
     QString Action;     // stored in Grid_Popup_Action when chosen
     QString Image_Key;  // the picture of the menu's image list
+    QChar Taste;        // the access key: a letter of the caption, none other entry's
     bool Visible = true;
     bool Enabled = true;
     bool Separator() const { return Caption == QStringLiteral("-"); }

@@ -3,6 +3,8 @@
 // tool, the tab strip over the pages' picture boxes, and their layout.
 #include "app/widgets/DIN_EN_1610.h"
 
+#include "app/Hauptfenster_Regeln.h"
+#include "common/Zugriffstaste.h"
 #include "controls/display/bar/UVO_2013_Bar.h"
 #include "controls/display/line/UVO_2013_Line.h"
 #include "controls/tab/UVO_2013_Tab.h"
@@ -134,25 +136,37 @@ void DIN_EN_1610::Menus_Anlegen()
 {
     menu_bar_ = new QMenuBar(this);
     menu_bar_->setObjectName(QStringLiteral("xp_Menu"));
-    auto eintrag = [this](QMenu* m, const QString& name, const QString& text, QStyle::StandardPixmap bild,
-                          void (DIN_EN_1610::*befehl)()) {
-        QAction* a = m->addAction(QIcon(QPixmap::fromImage(Symbol(bild))), text);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, [this, befehl] {
-            if (!Beschäftigt()) (this->*befehl)();
-        });
-        menus_.insert(name, a);
-        return a;
+    using Befehl = void (DIN_EN_1610::*)();
+    const QHash<QString, std::pair<QStyle::StandardPixmap, Befehl>> befehle = {
+        {QStringLiteral("new_Menu"), {QStyle::SP_FileIcon, &DIN_EN_1610::New_Project}},
+        {QStringLiteral("open_Menu"), {QStyle::SP_DialogOpenButton, &DIN_EN_1610::Open_Dialog}},
+        {QStringLiteral("save_Menu"), {QStyle::SP_DialogSaveButton, &DIN_EN_1610::Speichern}},
+        {QStringLiteral("save_as_Menu"), {QStyle::SP_DriveFDIcon, &DIN_EN_1610::Speichern_Unter}},
+        {QStringLiteral("End_Menu"), {QStyle::SP_DialogCloseButton, nullptr}},
+        {QStringLiteral("Menü_Inhalt"), {QStyle::SP_DialogHelpButton, &DIN_EN_1610::Hilfe_Inhalt}},
+        {QStringLiteral("Menü_Info"), {QStyle::SP_MessageBoxInformation, &DIN_EN_1610::Info_Zeigen}},
     };
-    QMenu* datei = menu_bar_->addMenu(QStringLiteral("&Datei"));
-    datei->setObjectName(QStringLiteral("Menü_Datei"));
-    eintrag(datei, QStringLiteral("new_Menu"), QStringLiteral("Neu"), QStyle::SP_FileIcon, &DIN_EN_1610::New_Project);
-    datei->addSeparator();
-    eintrag(datei, QStringLiteral("open_Menu"), QStringLiteral("Öffnen..."), QStyle::SP_DialogOpenButton,
-            &DIN_EN_1610::Open_Dialog);
-    datei->addSeparator();
-    QAction* save = eintrag(datei, QStringLiteral("save_Menu"), QStringLiteral("Speichern..."),
-                            QStyle::SP_DialogSaveButton, &DIN_EN_1610::Speichern);
+    for (const Hauptfenster_Menü& tabelle : Hauptfenster_Menüs()) {
+        QMenu* m = menu_bar_->addMenu(Mit_Zugriffstaste(tabelle.Caption, tabelle.Taste));
+        m->setObjectName(tabelle.Name);
+        for (const Hauptfenster_Menü::Eintrag& e : tabelle.Einträge) {
+            if (e.Name.isEmpty()) {
+                m->addSeparator();
+                continue;
+            }
+            const auto [bild, befehl] = befehle.value(e.Name);
+            QAction* a = m->addAction(QIcon(QPixmap::fromImage(Symbol(bild))), Mit_Zugriffstaste(e.Caption, e.Taste));
+            a->setObjectName(e.Name);
+            menus_.insert(e.Name, a);
+            if (befehl)
+                connect(a, &QAction::triggered, this, [this, befehl] {
+                    if (!Beschäftigt()) (this->*befehl)();
+                });
+        }
+    }
+    connect(menus_.value(QStringLiteral("End_Menu")), &QAction::triggered, this, [this] { close(); });
+
+    QAction* save = menus_.value(QStringLiteral("save_Menu"));
     save->setEnabled(false);
     // The entry follows the save tool, so it is greyed while the value just
     // typed has not been committed yet; the key must not wait for that: it
@@ -166,25 +180,9 @@ void DIN_EN_1610::Menus_Anlegen()
     });
     // The file menu opened over a field being typed in shows the save entry
     // as the committed value leaves it.
-    connect(datei, &QMenu::aboutToShow, this, [this] {
+    connect(menu_bar_->findChild<QMenu*>(QStringLiteral("Menü_Datei")), &QMenu::aboutToShow, this, [this] {
         if (!Beschäftigt()) Eingabe_Festhalten();
     });
-    eintrag(datei, QStringLiteral("save_as_Menu"), QStringLiteral("Speichern unter..."), QStyle::SP_DriveFDIcon,
-            &DIN_EN_1610::Speichern_Unter);
-    datei->addSeparator();
-    QAction* ende = datei->addAction(QIcon(QPixmap::fromImage(Symbol(QStyle::SP_DialogCloseButton))),
-                                     QStringLiteral("Beenden"));
-    ende->setObjectName(QStringLiteral("End_Menu"));
-    menus_.insert(ende->objectName(), ende);
-    connect(ende, &QAction::triggered, this, [this] { close(); });
-
-    QMenu* hilfe = menu_bar_->addMenu(QStringLiteral("&Hilfe"));
-    hilfe->setObjectName(QStringLiteral("Menü_Hilfe"));
-    eintrag(hilfe, QStringLiteral("Menü_Inhalt"), QStringLiteral("Programmbeschreibung..."),
-            QStyle::SP_DialogHelpButton, &DIN_EN_1610::Hilfe_Inhalt);
-    hilfe->addSeparator();
-    eintrag(hilfe, QStringLiteral("Menü_Info"), QStringLiteral("Programm-Informationen..."),
-            QStyle::SP_MessageBoxInformation, &DIN_EN_1610::Info_Zeigen);
     menu_bar_->setStyleSheet(Grid_Menu_Style());
 
     // F1: the help of the page shown; the key never reaches the focused control.

@@ -1,5 +1,7 @@
 #include "grid/widgets/Grid_Werkzeuge.h"
 
+#include "common/Zugriffstaste.h"
+
 #include "controls/entry/text/UVO_2013_Text.h"
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "grid/widgets/Grid_Dialog_Flaeche.h"
@@ -179,7 +181,7 @@ QMenu* Grid_Menu_Build(Grid_Menu& menu, const QHash<QString, QImage>& pictures, 
             m->addSeparator();
             continue;
         }
-        QAction* a = m->addAction(e->Caption);
+        QAction* a = m->addAction(Mit_Zugriffstaste(e->Caption, e->Taste));
         a->setObjectName(e->Name);
         if (pictures.contains(e->Image_Key)) a->setIcon(QIcon(QPixmap::fromImage(pictures.value(e->Image_Key))));
         a->setEnabled(e->Enabled);

@@ -506,15 +506,20 @@ def protokoll_suchen(s, protokoll, begriff):
     s.tasten("Return", "Return")
 
 
-def pdf_speichern(s, ziel):
-    """Answers the PDF printer's question for its file with ziel; the file's content once it
-    stands whole under its name."""
-    frage = s.fenster("^Druckausgabe als PDF speichern$")
+def dateiname_eingeben(s, titel, ziel):
+    """Answers the file dialog titled titel with the path ziel typed over its name; waits until it has gone."""
+    frage = s.fenster("^%s$" % titel)
     s.xdotool("windowfocus", "--sync", frage)
     s.tasten("ctrl+a")
     s.xdotool("type", "--delay", "20", ziel)
     s.tasten("Return")
-    warte(lambda: s.kein_fenster("^Druckausgabe als PDF speichern$"), "Dateiabfrage geschlossen")
+    warte(lambda: s.kein_fenster("^%s$" % titel), "Dateiabfrage '%s' geschlossen" % titel)
+
+
+def pdf_speichern(s, ziel):
+    """Answers the PDF printer's question for its file with ziel; the file's content once it
+    stands whole under its name."""
+    dateiname_eingeben(s, "Druckausgabe als PDF speichern", ziel)
 
     def ganz():
         if not os.path.exists(ziel):

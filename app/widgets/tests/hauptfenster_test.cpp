@@ -2,6 +2,7 @@
 // the end; a copy of the sample project in a temporary installation, with
 // scripted messages, manual timers and a recording shell.
 #include "app/Hauptfenster_Regeln.h"
+#include "common/Zugriffstaste.h"
 #include "app/widgets/tests/hauptfenster_fixture.h"
 #include "app/widgets/Grundeinstellungen_Platz.h"
 #include "editor/widgets/Haltungsseite.h"
@@ -30,11 +31,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace hauptfenster_test {
 
@@ -815,6 +821,58 @@ TEST_F(Hauptfenster, TheWindowsCommandsRunInItsSessionUnderTheBusyGuard)
     f.Sitzung().Neu_Berechnen(false);
     EXPECT_EQ(beschäftigt.size(), 2);
     EXPECT_EQ(berechnet.size(), 2);
+}
+
+// Every menu of the menu bar and every entry in it is chosen by a letter of
+// its own within its menu, marked in its caption, which otherwise reads as
+// written; Alt+D opens "Datei" and N then starts a new project.
+TEST_F(Hauptfenster, EveryMenuEntryHasALetterOfItsOwnAndAltDNStartsANewProject)
+{
+    DIN_EN_1610& f = Laden(projekt);
+    auto* bar = f.findChild<QMenuBar*>(QStringLiteral("xp_Menu"));
+    ASSERT_NE(bar, nullptr);
+    using Eintrag = std::pair<QString, QChar>;
+    const std::vector<std::vector<Eintrag>> erwartet = {
+        {{QStringLiteral("Datei"), u'D'},
+         {QStringLiteral("Neu"), u'N'},
+         {QStringLiteral("Öffnen..."), u'Ö'},
+         {QStringLiteral("Speichern..."), u'S'},
+         {QStringLiteral("Speichern unter..."), u'U'},
+         {QStringLiteral("Beenden"), u'B'}},
+        {{QStringLiteral("Hilfe"), u'H'},
+         {QStringLiteral("Programmbeschreibung..."), u'P'},
+         {QStringLiteral("Programm-Informationen..."), u'I'}},
+    };
+    std::vector<std::vector<Eintrag>> gezeigt;
+    std::set<char16_t> titel_tasten;
+    for (QAction* titel : bar->actions()) {
+        ASSERT_NE(titel->menu(), nullptr);
+        gezeigt.push_back({{Ohne_Zugriffstaste(titel->text()), Zugriffstaste(titel->text())}});
+        titel_tasten.insert(Zugriffstaste(titel->text()).unicode());
+        std::set<char16_t> tasten;
+        for (QAction* a : titel->menu()->actions()) {
+            if (a->isSeparator()) continue;
+            gezeigt.back().emplace_back(Ohne_Zugriffstaste(a->text()), Zugriffstaste(a->text()));
+            tasten.insert(Zugriffstaste(a->text()).unicode());
+        }
+        EXPECT_EQ(tasten.size(), gezeigt.back().size() - 1) << titel->text().toStdString();
+    }
+    EXPECT_EQ(gezeigt, erwartet);
+    EXPECT_EQ(titel_tasten.size(), gezeigt.size());
+
+    ASSERT_EQ(f.windowTitle(), projekt);
+    f.show();
+    f.activateWindow();
+    QApplication::processEvents();
+    QMenu* datei = f.findChild<QMenu*>(QStringLiteral("Menü_Datei"));
+    QTest::keyClick(&f, Qt::Key_D, Qt::AltModifier);
+    ASSERT_TRUE(datei->isVisible());
+    QTest::keyClick(datei, Qt::Key_N);
+    QApplication::processEvents();
+    EXPECT_FALSE(datei->isVisible());
+    EXPECT_EQ(f.windowTitle(), Ohne_Namen);
+    EXPECT_EQ(f.Dokument().Daten().Strang_Anzahl(), 1);
+    EXPECT_TRUE(messages.Log().empty());
 }
 
 // In a window narrower than the list toolbar the page shows the toolbar on
