@@ -1,5 +1,7 @@
 #include "common/Zugriffstaste.h"
 
+#include <set>
+
 QString Mit_Zugriffstaste(const QString& caption, QChar taste)
 {
     QString text = caption;
@@ -39,4 +41,30 @@ QChar Zugriffstaste(const QString& text)
         ++i;
     }
     return {};
+}
+
+QStringList Zugriffstasten_Ergänzen(const QStringList& texte)
+{
+    std::set<char16_t> vergeben;
+    for (const QString& t : texte)
+        if (const QChar k = Zugriffstaste(t); !k.isNull()) vergeben.insert(k.unicode());
+    QStringList out = texte;
+    for (QString& t : out) {
+        const QString caption = Ohne_Zugriffstaste(t);
+        if (caption.isEmpty() || !Zugriffstaste(t).isNull()) continue;
+        const auto frei = [&](qsizetype i) {
+            return caption[i].isLetter() && !vergeben.contains(caption[i].toUpper().unicode());
+        };
+        qsizetype wahl = -1;
+        for (qsizetype i = 0; i < caption.size() && wahl < 0; ++i)
+            if ((i == 0 || !caption[i - 1].isLetter()) && frei(i)) wahl = i;
+        for (qsizetype i = 0; i < caption.size() && wahl < 0; ++i)
+            if (frei(i)) wahl = i;
+        if (wahl < 0) continue;
+        vergeben.insert(caption[wahl].toUpper().unicode());
+        const qsizetype tab = t.indexOf(QLatin1Char('\t'));
+        t = Mit_Zugriffstaste(caption.left(wahl), QChar()) + QLatin1Char('&') +
+            Mit_Zugriffstaste(caption.mid(wahl), QChar()) + (tab >= 0 ? t.mid(tab) : QString());
+    }
+    return out;
 }

@@ -6,6 +6,7 @@
 // is used; the mark is made only where a menu is built.
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 // The caption as a menu shows it: the first taste in it marked (the letter
 // as written, upper or lower case), and an "&" of the caption itself doubled
@@ -16,3 +17,20 @@ QString Mit_Zugriffstaste(const QString& caption, QChar taste);
 QString Ohne_Zugriffstaste(const QString& text);
 // The marked letter in upper case, as a key chooses it; none without a mark.
 QChar Zugriffstaste(const QString& text);
+// The texts of one menu made by others (Qt's own menu of a text field), each
+// given an access key where it has none: a letter no other entry of the menu
+// has, the first letter of one of its words where one is free, else any
+// letter. Separators (empty texts) and the key shown after a tab stay as
+// they are.
+QStringList Zugriffstasten_Ergänzen(const QStringList& texte);
+// The same for a menu's entries (a QMenu: its actions in menu order).
+template <typename Menü>
+void Menü_Zugriffstasten_Ergänzen(Menü& menü)
+{
+    const auto einträge = menü.actions();
+    QStringList texte;
+    for (const auto* e : einträge) texte << e->text();
+    texte = Zugriffstasten_Ergänzen(texte);
+    for (qsizetype i = 0; i < einträge.size(); ++i)
+        if (einträge[i]->text() != texte[i]) einträge[i]->setText(texte[i]);
+}

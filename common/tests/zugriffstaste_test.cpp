@@ -37,4 +37,23 @@ TEST(Zugriffstaste, MarksTheFirstLetterAndKeepsAnAmpersandAsItReads)
     EXPECT_EQ(Ohne_Zugriffstaste(QStringLiteral("&Speichern...\tCtrl+S")), QStringLiteral("Speichern..."));
 }
 
+// Qt's menu of a text field in German, which leaves two entries without a
+// key: "Löschen" takes its free first letter; "Alles auswählen" finds A taken
+// (Ausschneiden) for both its words and L taken (Löschen now), so the next
+// free letter, the first e.
+TEST(Zugriffstaste, EntriesOfOthersWithoutOneGetAFreeLetter)
+{
+    const QStringList qt = {QStringLiteral("&Rückgängig\tStrg+Z"), QStringLiteral("Wieder&herstellen\tStrg+Y"),
+                            QString(), QStringLiteral("&Ausschneiden\tStrg+X"), QStringLiteral("&Kopieren\tStrg+C"),
+                            QStringLiteral("Einf&ügen\tStrg+V"), QStringLiteral("Löschen"), QString(),
+                            QStringLiteral("Alles auswählen\tStrg+A")};
+    QStringList erwartet = qt;
+    erwartet[6] = QStringLiteral("&Löschen");
+    erwartet[8] = QStringLiteral("All&es auswählen\tStrg+A");
+    EXPECT_EQ(Zugriffstasten_Ergänzen(qt), erwartet);
+    // An "&" of its own stays one; a text of no letters gets no key.
+    EXPECT_EQ(Zugriffstasten_Ergänzen({QStringLiteral("Maß && Zahl"), QStringLiteral("--")}),
+              (QStringList{QStringLiteral("&Maß && Zahl"), QStringLiteral("--")}));
+}
+
 }  // namespace zugriffstaste_test

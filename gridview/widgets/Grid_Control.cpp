@@ -1,5 +1,7 @@
 #include "gridview/widgets/Grid_Control.h"
 
+#include "common/Zugriffstaste.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -8,6 +10,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -122,6 +125,14 @@ public:
             }
         }
         edit->installEventFilter(const_cast<Grid_Delegate*>(this));
+        // The editor's own menu, each entry chosen by a letter as in every menu of the suite.
+        edit->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(edit, &QWidget::customContextMenuRequested, edit, [edit](const QPoint& pos) {
+            QMenu* menu = edit->createStandardContextMenu();
+            Menü_Zugriffstasten_Ergänzen(*menu);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(edit->mapToGlobal(pos));
+        });
         owner_.editor_ = edit;
         (void)option;
         return edit;

@@ -5,10 +5,19 @@
 #include "hosting/Control_Library.h"
 #include "hosting/Ole_Variant.h"
 
+#include "common/Zugriffstaste.h"
+
+#include <QAction>
+#include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
 #include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
+
+#include <set>
 
 namespace text_box_test {
 
@@ -647,6 +656,33 @@ TEST_F(Text_Box, ADisabledBoxTakesTheGreyOfADisabledButton)
     EXPECT_EQ(Pixel(t, 60, 20), border);
     form->setEnabled(true);
     EXPECT_EQ(Pixel(t, 60, 20), blue);
+}
+
+// The field's menu of a right click: every entry of Qt's own menu has a
+// letter of its own, those Qt marks kept.
+TEST_F(Text_Box, TheFieldsMenuHasALetterForEveryEntry)
+{
+    UVO_2013_Text_* t = Box();
+    Show();
+    auto* edit = t->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    QContextMenuEvent rechts(QContextMenuEvent::Mouse, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit, &rechts);
+    QMenu* menü = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible()) menü = m;
+    ASSERT_NE(menü, nullptr);
+    std::set<char16_t> tasten;
+    int einträge = 0;
+    for (QAction* a : menü->actions()) {
+        if (a->isSeparator()) continue;
+        ++einträge;
+        EXPECT_FALSE(Zugriffstaste(a->text()).isNull()) << a->text().toStdString();
+        tasten.insert(Zugriffstaste(a->text()).unicode());
+    }
+    EXPECT_GE(einträge, 7);
+    EXPECT_EQ(tasten.size(), static_cast<std::size_t>(einträge));
+    menü->close();
 }
 
 }  // namespace text_box_test

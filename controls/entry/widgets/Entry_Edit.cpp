@@ -1,6 +1,11 @@
 #include "controls/entry/widgets/Entry_Edit.h"
 
+#include "common/Zugriffstaste.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QValidator>
@@ -209,4 +214,13 @@ void Entry_Edit::Hooks_Loesen()
     On_Focus_In = nullptr;
     On_Focus_Out = nullptr;
     Rules = nullptr;
+}
+
+void Entry_Edit::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    if (!menu) return;
+    Menü_Zugriffstasten_Ergänzen(*menu);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
 }

@@ -69,6 +69,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // The field's own menu, each entry chosen by a letter as in every menu of the suite.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void Remember();
