@@ -29,10 +29,10 @@ QString Log_Inhalt(QWidget* fenster, bool fokus_gegeben, const QStringList& zeil
 // The log written beside datei and renamed over it.
 bool Log_Schreiben(const QString& datei, int stand, int seite, const QString& inhalt);
 
-// Writes the log of its window after each show, move and resize, once the
-// events of the moment have run; with the window's own lines, also whenever
-// they, a text it shows or its focus changed (looked at every 100 ms, as a
-// message box may stand over the window meanwhile).
+// Writes the log of its window after each show, move, resize and focus
+// change within it, once the events of the moment have run; with the
+// window's own lines, also whenever they or a text it shows changed (looked
+// at every 100 ms, as a message box may stand over the window meanwhile).
 class Log_Folger : public QObject {
 public:
     Log_Folger(QWidget* fenster, QString datei, std::function<QStringList()> zeilen)
@@ -46,22 +46,31 @@ public:
             });
             blick->start(100);
         }
+        // A reader waits for the keyboard by the log.
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) {
+            if (neu && fenster_->isAncestorOf(neu)) Planen();
+        });
     }
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (o == fenster_ && !geplant_ &&
-            (e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == QEvent::Resize)) {
-            geplant_ = true;
-            QTimer::singleShot(0, this, [this] {
-                geplant_ = false;
-                if (fenster_->isVisible()) Schreiben();
-            });
-        }
+        if (o == fenster_ &&
+            (e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == QEvent::Resize))
+            Planen();
         return false;
     }
 
 private:
+    void Planen()
+    {
+        if (geplant_) return;
+        geplant_ = true;
+        QTimer::singleShot(0, this, [this] {
+            geplant_ = false;
+            if (fenster_->isVisible()) Schreiben();
+        });
+    }
+
     QString Inhalt() const { return Log_Inhalt(fenster_, true, zeilen_ ? zeilen_() : QStringList(), bool(zeilen_)); }
     void Schreiben()
     {

@@ -31,9 +31,9 @@ bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand =
                              bool fokus_gegeben = true, const QStringList& zeilen = {});
 
 // For a window other than the main one: writes the log once the window is
-// shown and again, with the next running number, whenever it moves or
-// changes size; a window manager places a window (below its title bar) only
-// after it is shown. With zeilen, the window's own lines follow the focus
+// shown and again, with the next running number, whenever it moves, changes
+// size or the focus moves within it; a window manager places a window (below
+// its title bar) only after it is shown. With zeilen, the window's own lines follow the focus
 // line, then for each named label and text field what it shows ("Text",
 // name, text), and the log is written anew whenever any of that or the
 // focus changes, also while a message box stands over the window.

@@ -6,6 +6,7 @@
 #include "common/Message.h"
 #include "common/Str.h"
 #include "common/Umgebung.h"
+#include "common/widgets/Fokus.h"
 #include "hosting/Control_Environment.h"
 #include "hosting/Control_Site.h"
 #include "hosting/Ole_Control.h"
@@ -199,6 +200,8 @@ Fenster_Dienste::Fenster_Dienste(Ini_Cache& cache, Umgebung& env, Message_Servic
     Pause = Pause_With_Events;
     Alpha = Set_Window_Alpha;
     Fades_Supported = Window_Opacity_Supported;
+    // The program's windows remember their focus from the start.
+    Fokus_Wache_Einrichten();
 }
 
 QString Window_Name(const QWidget* window)
@@ -368,6 +371,7 @@ QWidget* Owner_Window(QWidget* owner)
 void Show_Dialog(QWidget* window, QWidget* owner)
 {
     if (!window) return;
+    Fokus_Wache_Einrichten();
     In_Front_Of(window, Owner_Window(owner));
     if (auto* dialog = qobject_cast<QDialog*>(window)) {
         dialog->exec();
@@ -385,6 +389,7 @@ void Show_Dialog(QWidget* window, QWidget* owner)
     // a window manager nobody else would.
     if (owner && owner->window()->isVisible()) owner->window()->activateWindow();
     Wait_Events(100);
+    if (owner) Fokus_Zurückgeben(owner->window());
 }
 
 bool Show_Form_Faded(Fenster_Dienste& d, QWidget* window, bool restore_position, bool fast)

@@ -5,8 +5,13 @@
 #include "hosting/Ole_Control.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QPointer>
 #include <QShortcut>
 #include <QWidget>
+
+#include <unordered_map>
 
 Fokus_Eintrag Focus_Entry(const QWidget* c)
 {
@@ -105,4 +110,184 @@ void Escape_Drückt(QWidget* window, std::function<void()> press)
     QObject::connect(escape, &QShortcut::activated, window, [press = std::move(press)] {
         if (press) press();
     });
+}
+
+// ---------------------------------------------------------------- the watch
+
+namespace {
+
+// Windows that take the focus of their own: a popup, a menu, a tooltip, the splash.
+bool Eigenes_Fenster(const QWidget* w)
+{
+    const Qt::WindowType t = w->windowType();
+    return t != Qt::Popup && t != Qt::ToolTip && t != Qt::SplashScreen && t != Qt::Desktop;
+}
+
+// A control of window that can take the focus now or once window shows (a
+// control the program gives the focus itself may take no focus by Tab or click).
+bool Nimmt_Fokus(const QWidget* c, const QWidget* window)
+{
+    return c && c != window && c->window() == window && c->isVisibleTo(window) && c->isEnabled();
+}
+
+// The control that Tab reaches first from the window's start, as Qt gives
+// the focus to a window that names none.
+QWidget* Erste_Steuerung(QWidget* window)
+{
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && Nimmt_Fokus(w, window) && !w->focusProxy()) return w;
+    return nullptr;
+}
+
+class Fokus_Wache final : public QObject {
+public:
+    static constexpr const char* Name = "korvat_fokus_wache";
+
+    explicit Fokus_Wache(QApplication* app) : QObject(app)
+    {
+        setObjectName(QLatin1String(Name));
+        if (QWidget* jetzt = QApplication::focusWidget()) Merken(jetzt, Qt::OtherFocusReason);
+        app->installEventFilter(this);
+    }
+
+    void Zurückgeben(QWidget* window)
+    {
+        if (!window || !window->isVisible() || !window->isEnabled()) return;
+        // A modal window over it keeps the keys until it closes.
+        if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible() && modal != window)
+            return;
+        const auto it = letzte_.find(window);
+        QWidget* ziel = it != letzte_.end() ? it->second.data() : nullptr;
+        if (!Nimmt_Fokus(ziel, window) || !ziel->isVisible())
+            ziel = Nimmt_Fokus(window->focusWidget(), window) ? window->focusWidget() : Erste_Steuerung(window);
+        if (!ziel) return;
+        // An active window's control takes the keys at once; an inactive
+        // window keeps it as the control it hands them to once activated.
+        if (window->isActiveWindow() ? QApplication::focusWidget() != ziel : window->focusWidget() != ziel)
+            ziel->setFocus(Qt::ActiveWindowFocusReason);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::FocusIn:
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::EnabledChange:
+        case QEvent::WindowActivate: break;
+        default: return false;
+        }
+        if (!o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (e->type() == QEvent::FocusIn) {
+            Merken(w, static_cast<QFocusEvent*>(e)->reason());
+            return false;
+        }
+        if (!w->isWindow() || !Eigenes_Fenster(w)) return false;
+        switch (e->type()) {
+        case QEvent::Show:
+            // The desktop restoring a minimised window is no opening.
+            if (!e->spontaneous()) Geöffnet(w);
+            break;
+        case QEvent::Hide:
+            if (!e->spontaneous()) Geschlossen(w);
+            break;
+        case QEvent::EnabledChange:
+            if (w->isEnabled()) Zurückgeben(w);
+            break;
+        default:
+            // Qt hands the window's own focus on after it told the
+            // activation; the watch looks once that has run.
+            Später(w, [this](QWidget* f) { Zurückgeben(f); });
+            break;
+        }
+        return false;
+    }
+
+private:
+    // The control the user or the program chose: not the window itself (a
+    // command moves the focus there so that a field commits), not where Qt
+    // puts it when it activates a window that has none or as it disables
+    // a window, and not the control a popup hands back.
+    void Merken(QWidget* neu, Qt::FocusReason grund)
+    {
+        if (grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason ||
+            grund == Qt::MenuBarFocusReason)
+            return;
+        QWidget* window = neu->window();
+        if (neu == window || !Eigenes_Fenster(window) || !window->isEnabled()) return;
+        auto [it, neu_hier] = letzte_.try_emplace(window);
+        it->second = neu;
+        if (neu_hier) connect(window, &QObject::destroyed, this, [this, window] { letzte_.erase(window); });
+    }
+
+    void Geöffnet(QWidget* w)
+    {
+        // The window the user worked in, else the one that owns it.
+        QWidget* vorher = QApplication::activeWindow();
+        if (!vorher || vorher == w) vorher = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+        if (vorher && vorher != w) {
+            auto [it, neu_hier] = vorher_.try_emplace(w);
+            it->second = vorher;
+            if (neu_hier) connect(w, &QObject::destroyed, this, [this, w] { vorher_.erase(w); });
+        }
+        // A window that named no control of its own, once its showing has
+        // run, gives the focus to its first; one that did (a field, a default
+        // button) keeps it.
+        Später(w, [](QWidget* f) {
+            if (!f->isVisible() || !f->isEnabled() || Nimmt_Fokus(f->focusWidget(), f)) return;
+            if (QWidget* erste = Erste_Steuerung(f)) erste->setFocus(Qt::OtherFocusReason);
+        });
+    }
+
+    void Geschlossen(QWidget* w)
+    {
+        const auto it = vorher_.find(w);
+        if (it == vorher_.end()) return;
+        const QPointer<QWidget> vorher = it->second;
+        Später(vorher, [this, gegangen = QPointer<QWidget>(w)](QWidget* f) {
+            if (!f->isVisible()) return;
+            // Another window the program opened meanwhile keeps the keys.
+            QWidget* aktiv = QApplication::activeWindow();
+            if (gegangen && gegangen->isVisible()) return;
+            if (aktiv && aktiv != f && aktiv != gegangen && aktiv->isVisible()) return;
+            // The window takes the keyboard back, as a desktop hands it back;
+            // without a window manager nobody else would.
+            if (!f->isActiveWindow()) f->activateWindow();
+            Zurückgeben(f);
+        });
+    }
+
+    // Runs tun for w once the events of the moment have run, if w still lives.
+    void Später(QWidget* w, std::function<void(QWidget*)> tun)
+    {
+        if (!w) return;
+        QMetaObject::invokeMethod(
+            this, [w = QPointer<QWidget>(w), tun = std::move(tun)] {
+                if (w) tun(w);
+            },
+            Qt::QueuedConnection);
+    }
+
+    std::unordered_map<const QObject*, QPointer<QWidget>> letzte_;
+    std::unordered_map<const QObject*, QPointer<QWidget>> vorher_;
+};
+
+Fokus_Wache* Wache()
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    if (!app) return nullptr;
+    if (QObject* w = app->findChild<QObject*>(QLatin1String(Fokus_Wache::Name), Qt::FindDirectChildrenOnly))
+        return static_cast<Fokus_Wache*>(w);
+    return new Fokus_Wache(app);
+}
+
+}  // namespace
+
+void Fokus_Wache_Einrichten() { Wache(); }
+
+void Fokus_Zurückgeben(QWidget* window)
+{
+    if (Fokus_Wache* w = Wache()) w->Zurückgeben(window);
 }

@@ -2,7 +2,7 @@
 // Keyboard navigation between input fields: Enter in a field moves on to the
 // next text, spin, list or plain text field in tab order, wrapping round;
 // giving a field the focus safely, or only while the user is not typing
-// elsewhere.
+// elsewhere; the focus as windows open and close.
 //
 // A control placed on a form takes its tab position, tab stop and visibility
 // from its site. A plain widget of the window (a plain text box) takes its
@@ -33,3 +33,23 @@ void Focus_Unless_Editing(QWidget* control, bool check);
 // a field being typed in is left as it is, not committed. The window's own
 // popups (an opened list) take their Escape first.
 void Escape_Drückt(QWidget* window, std::function<void()> press);
+
+// ---- The focus as windows open and close ----
+// One watch per program keeps, for each of its windows, the control that had
+// the focus last: Qt forgets it when the window is disabled (a command that
+// runs disables its window, and a print dialog its protocol window) or when
+// a command moves the focus to the window itself so that the field being
+// typed in commits. With the watch
+// - a window or message that opens without a control in focus gives it to
+//   its first control in tab order;
+// - once it closes, the window that was active when it opened is activated
+//   again, and that window's control has the focus again;
+// - a window enabled or activated again without a control in focus gives it
+//   back to its control (the next in tab order when that one has gone,
+//   hidden or disabled).
+// The window services, Show_Dialog and the message box set the watch up;
+// setting it up again changes nothing.
+void Fokus_Wache_Einrichten();
+// Gives window's focus back to the control of it that had it last, unless a
+// control of it has the focus; nothing while window is hidden or disabled.
+void Fokus_Zurückgeben(QWidget* window);

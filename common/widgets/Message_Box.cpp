@@ -2,6 +2,7 @@
 
 #include "common/Dienste.h"
 #include "common/widgets/Fenster.h"
+#include "common/widgets/Fokus.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -76,6 +77,7 @@ QString Message_Box_Service::Ask(int32_t style, const QString& prompt, const QSt
     // box is gone: a window manager hands them back, an X server without one
     // does not, and the next click there would reach a window no control of
     // which holds the focus.
+    Fokus_Wache_Einrichten();
     const QPointer<QWidget> aktiv = QApplication::activeWindow();
     box.exec();
     if (aktiv && aktiv->isVisible() && QApplication::activeWindow() != aktiv) aktiv->activateWindow();
@@ -88,6 +90,9 @@ QString Message_Box_Service::Ask(int32_t style, const QString& prompt, const QSt
     // The windows below repaint before the caller goes on; what the user
     // did meanwhile waits for the caller's end.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // The control that had the focus has it again (the watch gives it back
+    // too, once the window manager has activated the window).
+    Fokus_Zurückgeben(aktiv);
     return answer;
 }
 

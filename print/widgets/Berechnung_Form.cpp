@@ -262,6 +262,19 @@ void Protokoll_Text_Ansicht::keyReleaseEvent(QKeyEvent* e)
     QAbstractScrollArea::keyReleaseEvent(e);
 }
 
+// The caret is painted on the lines, which only show it once they repaint.
+void Protokoll_Text_Ansicht::focusInEvent(QFocusEvent* e)
+{
+    QAbstractScrollArea::focusInEvent(e);
+    viewport()->update();
+}
+
+void Protokoll_Text_Ansicht::focusOutEvent(QFocusEvent* e)
+{
+    QAbstractScrollArea::focusOutEvent(e);
+    viewport()->update();
+}
+
 void Protokoll_Text_Ansicht::mousePressEvent(QMouseEvent* e)
 {
     setFocus(Qt::MouseFocusReason);
@@ -486,6 +499,18 @@ void Berechnung_Form::Timer_Anlegen()
         vorschau_timer_->Set_Enabled(false);
         if (Zeiger_Zurück) Zeiger_Zurück();
     });
+}
+
+void Berechnung_Form::keyPressEvent(QKeyEvent* e)
+{
+    const bool ohne = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (ohne && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && drucken_ && drucken_->isEnabled() &&
+        isEnabled()) {
+        e->accept();
+        m_.Drucken();
+        return;
+    }
+    Ole_Form::keyPressEvent(e);
 }
 
 void Berechnung_Form::keyReleaseEvent(QKeyEvent* e)

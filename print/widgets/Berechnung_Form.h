@@ -20,7 +20,7 @@ class UVO_2013_Button_;
 
 // The protocol's lines painted from the line view; selection by mouse and
 // keys (Shift with the arrows, pages, Home and End; Ctrl+A all; Ctrl+C the
-// selection as text).
+// selection as text); the caret while it has the focus.
 class Protokoll_Text_Ansicht : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -43,6 +43,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     void Bereich();
@@ -76,6 +78,9 @@ public:
     std::function<void()> Zeiger_Zurück;
 
 protected:
+    // Return prints, as the window's default button "Drucken" does, where
+    // the focused control leaves it (the text, which is only read).
+    void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
 
 private:

@@ -139,4 +139,39 @@ TEST(LinkFenster, TheBoxesSetTheModelAndTheButtonCreates)
     EXPECT_FALSE(model.Menue_Eintrag().isEmpty());
 }
 
+// Each installer's window opens with the focus on one of its controls, so
+// that the keys reach it at once.
+TEST(SetupFenster, EachOpensWithTheFocusOnAControl)
+{
+    QTemporaryDir dir;
+    Datei_Schreiben(dir.filePath(QStringLiteral("cd/UVO_Soft/UVO.INI")), "x");
+    Datei_Schreiben(dir.filePath(QStringLiteral("UVO_Soft/korvat1610")));
+    Scripted_Messages messages;
+    Scripted_Shell shell;
+    Installation_Dienste d;
+    d.messages = &messages;
+    d.pump = [] {};
+    Installation installation({dir.filePath(QStringLiteral("cd")), dir.filePath(QStringLiteral("temp")),
+                               dir.filePath(QStringLiteral("opt")), dir.filePath(QStringLiteral("home"))},
+                              d);
+    installation.Laden();
+    Verknuepfung verknüpfung(Link_Orte(dir.filePath(QStringLiteral("UVO_Soft")), dir.filePath(QStringLiteral("home")),
+                                       dir.filePath(QStringLiteral("system"))),
+                             Link_Dienste(messages, shell));
+    verknüpfung.Laden();
+    Install_Fenster install(installation);
+    Link_Fenster link(verknüpfung);
+    for (QWidget* fenster : {static_cast<QWidget*>(&install), static_cast<QWidget*>(&link)}) {
+        SCOPED_TRACE(fenster->windowTitle().toStdString());
+        fenster->show();
+        fenster->activateWindow();
+        QApplication::processEvents();
+        QWidget* fokus = QApplication::focusWidget();
+        ASSERT_NE(fokus, nullptr);
+        EXPECT_TRUE(fenster->isAncestorOf(fokus));
+        EXPECT_TRUE(fokus->isVisible() && fokus->isEnabled());
+        fenster->hide();
+    }
+}
+
 }  // namespace fenster_test

@@ -5,6 +5,7 @@
 #include "common/Umgebung.h"
 #include "common/Zahlenformat.h"
 #include "common/widgets/Datei_Dialoge.h"
+#include "common/widgets/Fokus.h"
 #include "common/widgets/Message_Box.h"
 #include "hosting/Schriften.h"
 #include "platform/Shell_Start.h"
@@ -26,6 +27,8 @@ int main(int argc, char** argv)
     C_Zahlenformat_Setzen();
     Qt_Deutsch_Laden(app);
     Schriften_Ersetzen();
+    // The window remembers its focus across the messages and dialogs it opens.
+    Fokus_Wache_Einrichten();
     Message_Box_Service messages;
     Umgebung env = Init_Environment(false, false, messages);
     if (env.End_Program_Flag) return 1;

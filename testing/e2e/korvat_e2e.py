@@ -27,6 +27,7 @@ Exit codes: 0 passed, 1 failed, 77 skipped (no Xvfb, xdotool or openbox).
 import argparse
 import importlib
 import os
+import re
 import shlex
 import shutil
 import subprocess
@@ -508,12 +509,13 @@ def protokoll_suchen(s, protokoll, begriff):
 
 def dateiname_eingeben(s, titel, ziel):
     """Answers the file dialog titled titel with the path ziel typed over its name; waits until it has gone."""
-    frage = s.fenster("^%s$" % titel)
+    muster = "^%s$" % re.escape(titel)
+    frage = s.fenster(muster)
     s.xdotool("windowfocus", "--sync", frage)
     s.tasten("ctrl+a")
     s.xdotool("type", "--delay", "20", ziel)
     s.tasten("Return")
-    warte(lambda: s.kein_fenster("^%s$" % titel), "Dateiabfrage '%s' geschlossen" % titel)
+    warte(lambda: s.kein_fenster(muster), "Dateiabfrage '%s' geschlossen" % titel)
 
 
 def pdf_speichern(s, ziel):

@@ -1,4 +1,4 @@
-"""A position number picked from the D83 tree in the DA11 edit mode: the cell's button opens the picker, F3 takes the chosen number, it lands in that cell and in the saved file, and the row's switch stays as it was."""
+"""A position number picked from the D83 tree in the DA11 edit mode: the cell's button opens the picker, F3 takes the chosen number, it lands in that cell and in the saved file, the keyboard back in the list, and the row's switch stays as it was."""
 from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 
 import re
@@ -17,7 +17,7 @@ D83 = (b"00                          AUFTR-01                          1122PPP  
 
 
 def szenario(s):
-    """A position number picked from the D83 tree in the DA11 edit mode: the cell's button opens the picker, F3 takes the chosen number, it lands in that cell and in the saved file, and the row's switch stays as it was."""
+    """A position number picked from the D83 tree in the DA11 edit mode: the cell's button opens the picker, F3 takes the chosen number, it lands in that cell and in the saved file, the keyboard back in the list, and the row's switch stays as it was."""
     pfad = s.projekt()
     d83 = os.path.join(os.path.dirname(pfad), "LV.D83")
     with open(d83, "wb") as f:
@@ -68,6 +68,8 @@ def szenario(s):
     # mask 1122PPP (a title alone would be filled up to 01.00.002).
     s.tasten("Home", "Right", "Down", "Down", "F3")
     warte(lambda: s.kein_fenster("^ Ordnungszahlen-Auswahl$"), "Auswahl geschlossen")
+    # The keyboard is back in the list.
+    s.fokus_abwarten(proc, "DN")
     s.log_abwarten(proc, lambda p: p.orte["Save_Button"][5], "Projekt nach der Auswahl geändert")
     speichern_und_beenden(s, proc, pfad)
 

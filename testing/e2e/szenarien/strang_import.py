@@ -1,4 +1,4 @@
-"""Lines of another project imported on page 1 (Insert in the line list, the file dialog, the line-import window by keys) and saved: the file holds the project's lines and then the imported ones, recalculated."""
+"""Lines of another project imported on page 1 (Insert in the line list, the file dialog, the line-import window by keys) and saved by keys, the focus back in the line list: the file holds the project's lines and then the imported ones, recalculated."""
 from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 
 
@@ -7,7 +7,7 @@ def _fenster_ids(s, titel):
 
 
 def szenario(s):
-    """Lines of another project imported on page 1 (Insert in the line list, the file dialog, the line-import window by keys) and saved: the file holds the project's lines and then the imported ones, recalculated."""
+    """Lines of another project imported on page 1 (Insert in the line list, the file dialog, the line-import window by keys) and saved by keys, the focus back in the line list: the file holds the project's lines and then the imported ones, recalculated."""
     pfad = s.projekt()
     andere = s.projekt("Andere Baustelle.Massen")  # a second copy of the sample: its three lines
     vorher = abschnitte(lies(pfad))
@@ -32,8 +32,8 @@ def szenario(s):
     s.bild("Import-Fenster")
     s.tasten("Tab", "Return")
     warte(lambda: not _fenster_ids(s, "^ Import$"), "Import-Fenster geschlossen")
-    # The keyboard back to the main window (a click into its line list), then save.
-    s.klick(proc, "Strang_List")
+    # The keyboard is back in the line list, where it was before; then save.
+    s.fokus_abwarten(proc, "Strang_List")
     speichern_und_beenden(s, proc, pfad)
     nachher = abschnitte(lies(pfad))
     gleich(int(nachher[b"Allgemein"][b"Strang_Anzahl"]), n + m, "Anzahl der Stränge")

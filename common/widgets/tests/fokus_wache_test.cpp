@@ -1,0 +1,106 @@
+// The focus as windows and messages open and close: a window that names no
+// control of its own opens with the focus on its first, and once a window or
+// message has closed, the window the user worked in is active again with the
+// focus in its control, however the command left that window meanwhile.
+#include "common/widgets/Fenster.h"
+#include "common/widgets/Fokus.h"
+#include "common/widgets/Message_Box.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace fokus_wache_test {
+
+namespace {
+
+// A window with two fields, shown and active, the focus in the second.
+struct Arbeitsfenster {
+    QWidget fenster;
+    QLineEdit a{&fenster}, b{&fenster};
+
+    Arbeitsfenster()
+    {
+        fenster.setObjectName(QStringLiteral("Arbeitsfenster"));
+        fenster.resize(300, 120);
+        a.setGeometry(10, 10, 200, 24);
+        b.setGeometry(10, 50, 200, 24);
+        fenster.show();
+        fenster.activateWindow();
+        QApplication::processEvents();
+        b.setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
+};
+
+// How the command leaves the window while its message or window is up.
+enum class Während { Wie_Es_War, Fokus_Beim_Fenster, Gesperrt };
+
+void Vorbereiten(Arbeitsfenster& w, Während während)
+{
+    // A command commits the field being typed in by moving the focus to the
+    // window; one that runs long disables the window until it has ended.
+    if (während == Während::Fokus_Beim_Fenster) w.fenster.setFocus(Qt::OtherFocusReason);
+    if (während == Während::Gesperrt) w.fenster.setEnabled(false);
+}
+
+}  // namespace
+
+TEST(Fokus_Wache, AfterAMessageTheControlThatHadTheFocusHasItAgain)
+{
+    for (const Während während : {Während::Wie_Es_War, Während::Fokus_Beim_Fenster, Während::Gesperrt}) {
+        SCOPED_TRACE(static_cast<int>(während));
+        Arbeitsfenster w;
+        ASSERT_EQ(QApplication::focusWidget(), &w.b);
+        Vorbereiten(w, während);
+        Message_Box_Service service(&w.fenster);
+        QTimer::singleShot(0, [] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            for (QAbstractButton* k : box->buttons())
+                if (k->text() == Antwort::Nein) k->click();
+        });
+        EXPECT_EQ(Show_Message(service, Msg::Ja_Nein + Msg::Frage, QStringLiteral("Weiter?"), QStringLiteral("Frage")),
+                  Antwort::Nein);
+        w.fenster.setEnabled(true);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &w.fenster);
+        EXPECT_EQ(QApplication::focusWidget(), &w.b);
+    }
+}
+
+// A window of its own (no parent, as the protocol window is) that names no
+// control opens with the focus on its first in tab order; closed, it hands
+// the keyboard back to the field of the window below.
+TEST(Fokus_Wache, AWindowOpensOnItsFirstControlAndGivesTheFocusBackWhenItCloses)
+{
+    for (const Während während : {Während::Wie_Es_War, Während::Fokus_Beim_Fenster, Während::Gesperrt}) {
+        SCOPED_TRACE(static_cast<int>(während));
+        Arbeitsfenster w;
+        Vorbereiten(w, während);
+        QWidget dialog;
+        QPushButton erster(QStringLiteral("Erster"), &dialog), zweiter(QStringLiteral("Zweiter"), &dialog);
+        erster.setGeometry(10, 10, 100, 24);
+        zweiter.setGeometry(10, 40, 100, 24);
+        QWidget* beim_öffnen = nullptr;
+        QTimer::singleShot(0, [&] {
+            // Once the window's own showing has run.
+            QTimer::singleShot(0, [&] {
+                beim_öffnen = QApplication::focusWidget();
+                dialog.hide();
+            });
+        });
+        Show_Dialog(&dialog, &w.fenster);
+        EXPECT_EQ(beim_öffnen, &erster);
+        w.fenster.setEnabled(true);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &w.fenster);
+        EXPECT_EQ(QApplication::focusWidget(), &w.b);
+    }
+}
+
+}  // namespace fokus_wache_test
