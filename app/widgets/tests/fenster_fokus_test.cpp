@@ -8,8 +8,6 @@
 #include "app/widgets/tests/hauptfenster_fixture.h"
 #include "common/widgets/Fokus.h"
 #include "controls/switch/Switch_Control.h"
-#include "editor/widgets/Haltungs_Seite.h"
-#include "editor/widgets/Haltungsseite_Widget.h"
 #include "grundeinstellungen/widgets/Grundeinstellungen_Seite.h"
 #include "hosting/Control_Site.h"
 #include "hosting/Ole_Control.h"
