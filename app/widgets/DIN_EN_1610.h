@@ -241,6 +241,9 @@ private:
     void Ersetzt_Nach_Den_Seiten();
     // Puts page n in place, and keeps eigen, the page put in, if any.
     void Platz_Belegen(int32_t n, Hauptfenster_Seite& seite, std::unique_ptr<Hauptfenster_Seite> eigen);
+    // The tab order: the toolbar, the page tabs and the page shown, then the
+    // print toolbar; with the geometry log, the keys' moves on a toolbar.
+    void Leisten_In_Reihe(QWidget* seite);
     Rückmeldung& Rückmeldung_Kanal();
     // The size a page needs: its minimum or the size it was built at.
     QSize Seiten_Größe(int32_t n) const;

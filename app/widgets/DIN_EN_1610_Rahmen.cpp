@@ -219,6 +219,7 @@ void DIN_EN_1610::Leisten_Anlegen()
     connect(leiste_widget_, &Coolbar_Widget::Tool_Click, this, [this](const QString& key) {
         if (!Beschäftigt()) Leiste_Click(key);
     });
+    connect(leiste_widget_, &Coolbar_Widget::Fokus_Werkzeug_Gewechselt, this, &DIN_EN_1610::Geometrie_Melden);
 
     // The print toolbar: its tools are the print commands' (other windows);
     // headings are disabled tools without a key.
@@ -273,6 +274,7 @@ void DIN_EN_1610::Leisten_Anlegen()
     connect(print_leiste_widget_, &Coolbar_Widget::Tool_Click, this, [this](const QString& key) {
         if (!Beschäftigt()) Print_Leiste_Click(key);
     });
+    connect(print_leiste_widget_, &Coolbar_Widget::Fokus_Werkzeug_Gewechselt, this, &DIN_EN_1610::Geometrie_Melden);
     {
         // The print toolbar's left edge: the suite's line, upright.
         Site_Host::Placement p;

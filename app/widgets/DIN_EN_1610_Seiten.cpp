@@ -8,6 +8,7 @@
 #include "common/widgets/Fokus.h"
 #include "controls/tab/UVO_2013_Tab.h"
 #include "grid/Coolbar.h"
+#include "grid/widgets/Grid_Werkzeuge.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,9 +49,24 @@ void DIN_EN_1610::Platz_Belegen(int32_t n, Hauptfenster_Seite& seite, std::uniqu
         if (w->testAttribute(Qt::WA_Resized)) natürlich_[size_t(n - 1)] = w->size();
         w->setParent(tab_pic_[size_t(n - 1)]);
         w->show();
+        Leisten_In_Reihe(w);
     }
     Seite_Platzieren(n);
     Ersetzt_Nach_Den_Seiten();
+}
+
+void DIN_EN_1610::Leisten_In_Reihe(QWidget* seite)
+{
+    // A page put in place joins the window's tab order at its end: the
+    // print toolbar on the right goes after it again.
+    QWidget* letzte = nullptr;
+    for (QWidget* w = previousInFocusChain(); w && w != this && !letzte; w = w->previousInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus && w != print_leiste_widget_ && !print_leiste_widget_->isAncestorOf(w))
+            letzte = w;
+    if (letzte) QWidget::setTabOrder(letzte, print_leiste_widget_);
+    for (Coolbar_Widget* leiste : seite->findChildren<Coolbar_Widget*>())
+        connect(leiste, &Coolbar_Widget::Fokus_Werkzeug_Gewechselt, this, &DIN_EN_1610::Geometrie_Melden,
+                Qt::UniqueConnection);
 }
 
 // New or opened records: the window chooses its page anew once every page

@@ -4,6 +4,7 @@
 #include "hosting/Ole_Control.h"
 
 #include "controls/tab2/Tab_Control.h"
+#include "grid/widgets/Grid_Werkzeuge.h"
 #include "gridview/widgets/Grid_Control.h"
 
 #include <QAbstractItemView>
@@ -118,6 +119,9 @@ QString Fokus_Name(const QWidget* fenster)
 {
     const QWidget* fokus = QApplication::focusWidget();
     if (!fokus || !fenster->isAncestorOf(fokus)) return QString();
+    // On a toolbar the keys go to one of its tools.
+    if (auto* leiste = qobject_cast<const Coolbar_Widget*>(fokus); leiste && !leiste->Fokus_Werkzeug().isEmpty())
+        return leiste->Fokus_Werkzeug();
     for (const QWidget* w = fokus; w && w != fenster; w = w->parentWidget()) {
         if (Teil_Eines_Steuerelements(w)) continue;
         const QString name = Name_Von(w);

@@ -3,13 +3,15 @@
 // file so that a test driving the real program (clicks through the window
 // system) can find them. The main window writes it once it is shown when
 // the environment variable KORVAT_GEOMETRIE_LOG names the file, and again
-// after every page change and every focus change within it.
+// after every page change, every focus change within it and every move of
+// the keys from tool to tool on one of its toolbars.
 //
 // The first line "Stand", the write's running number and the page shown
 // (tab-separated) tells a reader which write it sees; the second, "Fokus"
 // and the name of the control that holds the window's focus (a text box,
-// not the edit inside it; empty when none does, or while the window has yet
-// to give the focus it means),
+// not the edit inside it; on a toolbar the key of the tool the keys stand
+// on; empty when none does, or while the window has yet to give the focus
+// it means),
 // where the keys go. Then the caller's own lines (the main window:
 // "Haltung", the line and the section its section page shows), and for each
 // list "Zeilen", the name of the control that holds it and its row count. Then one line per

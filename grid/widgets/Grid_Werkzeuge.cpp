@@ -8,6 +8,9 @@
 #include "hosting/Std_Font.h"
 
 #include <QAction>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QToolButton>
 #include <QShortcut>
 #include <algorithm>
 #include <QWidget>
@@ -15,11 +18,68 @@
 
 // ---------------------------------------------------------------- toolbar
 
-Coolbar_Widget::Coolbar_Widget(Coolbar& bar, QWidget* parent) : QToolBar(parent), bar_(bar)
+// The mark of the tool the keys stand on: a dotted frame inside its
+// button, over it, letting the mouse through to it.
+class Coolbar_Widget::Fokus_Rahmen : public QWidget {
+public:
+    explicit Fokus_Rahmen(QWidget* leiste) : QWidget(leiste)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+    void Ziel(QToolButton* knopf)
+    {
+        if (ziel_ != knopf) {
+            if (ziel_) ziel_->removeEventFilter(this);
+            ziel_ = knopf;
+            if (knopf) knopf->installEventFilter(this);
+        }
+        Folgen();
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // The bar lays its buttons out after it changed, and shows them then.
+        if (o == ziel_.data() && (e->type() == QEvent::Move || e->type() == QEvent::Resize ||
+                                  e->type() == QEvent::Show || e->type() == QEvent::Hide))
+            Folgen();
+        return false;
+    }
+
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        QPen stift(palette().color(QPalette::ButtonText), 1);
+        stift.setDashPattern({1.0, 1.0});
+        p.setPen(stift);
+        p.drawRect(rect().adjusted(2, 2, -3, -3));
+    }
+
+private:
+    void Folgen()
+    {
+        const bool zeigen = ziel_ && !ziel_->isHidden();
+        if (zeigen) {
+            setGeometry(ziel_->geometry());
+            raise();
+        }
+        setVisible(zeigen);
+    }
+
+    QPointer<QToolButton> ziel_;
+};
+
+Coolbar_Widget::Coolbar_Widget(Coolbar& bar, QWidget* parent, Coolbar_Widget* erste_zeile)
+    : QToolBar(parent), bar_(bar), erste_(erste_zeile)
 {
     setMovable(false);
     setFloatable(false);
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    rahmen_ = new Fokus_Rahmen(this);
+    if (erste_) erste_->weitere_.push_back(this);
     connect(&bar_, &Coolbar::Changed, this, [this] { Rebuild(); });
     Rebuild();
 }
@@ -82,11 +142,11 @@ void Coolbar_Widget::Rebuild()
     const int32_t last = last_ > 0 ? std::min(last_, bar_.Tool_Count()) : bar_.Tool_Count();
     for (int32_t i = std::max(1, first_); i <= last; ++i)
         if (bar_.Tool(i).Visible) nummern.push_back(i);
-    if (!Gleiche_Tools(nummern)) {
+    if (!Gleiche_Tools(nummern))
         Neu_Aufbauen(nummern);
-        return;
-    }
-    for (Gezeigt& g : gezeigt_) Angleichen(g, bar_.Tool(g.nummer));
+    else
+        for (Gezeigt& g : gezeigt_) Angleichen(g, bar_.Tool(g.nummer));
+    Erste().Tastatur_Folgen();
 }
 
 bool Coolbar_Widget::Gleiche_Tools(const std::vector<int32_t>& nummern) const
@@ -145,11 +205,154 @@ void Coolbar_Widget::Neu_Aufbauen(const std::vector<int32_t>& nummern)
             // Named by their keys, so that a tool can be found on screen.
             a->setObjectName(key);
             if (QWidget* button = widgetForAction(a)) button->setObjectName(key);
-            connect(a, &QAction::triggered, this, [this, key] { emit Tool_Click(key); });
+            connect(a, &QAction::triggered, this, [this, key, i] {
+                // The tool last used is where the keys enter the bar.
+                Coolbar_Widget& erste = Erste();
+                if (erste.hasFocus())
+                    erste.Gehen(i);
+                else
+                    erste.fokus_ = i;
+                emit Tool_Click(key);
+            });
             g.action = a;
         }
         gezeigt_.push_back(std::move(g));
     }
+}
+
+// ---------------------------------------------------------------- keyboard
+
+std::vector<Coolbar_Widget*> Coolbar_Widget::Zeilen() const
+{
+    std::vector<Coolbar_Widget*> zeilen{const_cast<Coolbar_Widget*>(this)};
+    for (const QPointer<Coolbar_Widget>& z : weitere_)
+        if (z) zeilen.push_back(z.data());
+    return zeilen;
+}
+
+QToolButton* Coolbar_Widget::Knopf(int32_t nummer) const
+{
+    for (const Gezeigt& g : gezeigt_)
+        if (g.nummer == nummer)
+            return g.stand.Style == Coolbar_Style::Button || g.stand.Style == Coolbar_Style::Check
+                       ? qobject_cast<QToolButton*>(widgetForAction(g.action))
+                       : nullptr;
+    return nullptr;
+}
+
+QToolButton* Coolbar_Widget::Knopf_Der_Leiste(int32_t nummer) const
+{
+    for (const Coolbar_Widget* zeile : Zeilen())
+        if (!zeile->isHidden())
+            if (QToolButton* k = zeile->Knopf(nummer)) return k;
+    return nullptr;
+}
+
+std::vector<int32_t> Coolbar_Widget::Erreichbar() const
+{
+    std::vector<int32_t> nummern;
+    for (int32_t i = 1; i <= bar_.Tool_Count(); ++i) {
+        const Coolbar_Tool& t = bar_.Tool(i);
+        if (t.Visible && t.Enabled && Knopf_Der_Leiste(i)) nummern.push_back(i);
+    }
+    return nummern;
+}
+
+void Coolbar_Widget::Tastatur_Folgen()
+{
+    const std::vector<int32_t> ziele = Erreichbar();
+    setFocusPolicy(ziele.empty() ? Qt::NoFocus : Qt::TabFocus);
+    // A tool disabled or hidden under the keys hands them to the next one
+    // that can be run, else to the one before.
+    if (hasFocus() && !ziele.empty() && std::find(ziele.begin(), ziele.end(), fokus_) == ziele.end()) {
+        const auto danach = std::find_if(ziele.begin(), ziele.end(), [this](int32_t n) { return n > fokus_; });
+        Gehen(danach != ziele.end() ? *danach : ziele.back());
+        return;
+    }
+    Rahmen_Zeigen();
+}
+
+void Coolbar_Widget::Gehen(int32_t nummer)
+{
+    fokus_ = nummer;
+    Rahmen_Zeigen();
+    emit Fokus_Werkzeug_Gewechselt();
+}
+
+void Coolbar_Widget::Rahmen_Zeigen()
+{
+    QToolButton* ziel = hasFocus() && fokus_ > 0 ? Knopf_Der_Leiste(fokus_) : nullptr;
+    for (Coolbar_Widget* zeile : Zeilen()) zeile->rahmen_->Ziel(ziel && ziel->parentWidget() == zeile ? ziel : nullptr);
+}
+
+QString Coolbar_Widget::Fokus_Werkzeug() const
+{
+    return hasFocus() && fokus_ >= 1 && fokus_ <= bar_.Tool_Count() ? bar_.Tool(fokus_).Key : QString();
+}
+
+void Coolbar_Widget::Ausführen(int32_t nummer)
+{
+    QToolButton* knopf = Knopf_Der_Leiste(nummer);
+    if (!knopf) return;
+    const QPointer<Coolbar_Widget> selbst(this);
+    knopf->click();
+    // A command commits the field being typed in by moving the focus to its
+    // window, and leaves it there: the keys come back to the bar.
+    if (!selbst || !isVisible() || !isEnabled() || focusPolicy() == Qt::NoFocus) return;
+    QWidget* fenster = window();
+    if (QWidget* f = fenster->focusWidget(); !f || f == fenster) setFocus(Qt::OtherFocusReason);
+}
+
+void Coolbar_Widget::keyPressEvent(QKeyEvent* e)
+{
+    const std::vector<int32_t> ziele = erste_ ? std::vector<int32_t>() : Erreichbar();
+    const bool ohne = (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (ziele.empty() || !ohne) {
+        QToolBar::keyPressEvent(e);
+        return;
+    }
+    const bool aufrecht = orientation() == Qt::Vertical;
+    const auto hier = std::find(ziele.begin(), ziele.end(), fokus_);
+    switch (e->key()) {
+    case Qt::Key_Up:
+        if (!aufrecht) break;
+        [[fallthrough]];
+    case Qt::Key_Left:
+        if (hier != ziele.begin()) Gehen(hier == ziele.end() ? ziele.front() : *std::prev(hier));
+        return;
+    case Qt::Key_Down:
+        if (!aufrecht) break;
+        [[fallthrough]];
+    case Qt::Key_Right:
+        if (hier == ziele.end())
+            Gehen(ziele.front());
+        else if (std::next(hier) != ziele.end())
+            Gehen(*std::next(hier));
+        return;
+    case Qt::Key_Home: Gehen(ziele.front()); return;
+    case Qt::Key_End: Gehen(ziele.back()); return;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!e->isAutoRepeat() && hier != ziele.end()) Ausführen(fokus_);
+        return;
+    default: break;
+    }
+    QToolBar::keyPressEvent(e);
+}
+
+void Coolbar_Widget::focusInEvent(QFocusEvent* e)
+{
+    QToolBar::focusInEvent(e);
+    const std::vector<int32_t> ziele = Erreichbar();
+    if (!ziele.empty() && std::find(ziele.begin(), ziele.end(), fokus_) == ziele.end()) fokus_ = ziele.front();
+    Rahmen_Zeigen();
+}
+
+void Coolbar_Widget::focusOutEvent(QFocusEvent* e)
+{
+    QToolBar::focusOutEvent(e);
+    Rahmen_Zeigen();
 }
 
 // ---------------------------------------------------------------- context menu

@@ -9,19 +9,34 @@
 #include <QHash>
 #include <QImage>
 #include <QMenu>
+#include <QPointer>
 #include <QToolBar>
 #include <vector>
 
+class QToolButton;
 class UVO_2013_Button_;
 class UVO_2013_Text_;
 
 // Shows a Coolbar: one action (or a text, a separator, a placeholder) per
 // visible tool, following the model as it changes. A click on a tool reports
 // its key.
+//
+// The keyboard reaches the bar as one stop of its window's tab order (none
+// while no tool can be run): Tab and Shift+Tab enter it on the tool last
+// used, else on the first that can be run, and leave it again; Left and
+// Right (on an upright bar also Up and Down) go to the next and previous
+// such tool, Home and End to the first and last; Space and Return run the
+// tool as a click does. Separators, disabled tools and placeholders are
+// passed over: a control laid over a placeholder's place is a stop of its
+// own. While the bar has the focus, a dotted frame marks the tool the keys
+// stand on. A click never gives the bar the focus. A bar that stands on
+// rows takes the keys through its first row, for the tools of every row.
 class Coolbar_Widget : public QToolBar {
     Q_OBJECT
 public:
-    Coolbar_Widget(Coolbar& bar, QWidget* parent = nullptr);
+    // erste_zeile: the row that shows the bar's first tools, when this one
+    // shows further tools of the same bar.
+    Coolbar_Widget(Coolbar& bar, QWidget* parent = nullptr, Coolbar_Widget* erste_zeile = nullptr);
     // While the same tools are visible, their buttons stay and take the
     // model's state (a click meanwhile is not lost); else made anew.
     void Rebuild();
@@ -39,8 +54,19 @@ public:
     };
     Maße Messen();
 
+    // The key of the tool the keys stand on while the bar has the focus;
+    // empty otherwise.
+    QString Fokus_Werkzeug() const;
+
 signals:
     void Tool_Click(const QString& key);
+    // The keys went to another tool of the bar.
+    void Fokus_Werkzeug_Gewechselt();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     // A shown tool with the state its action last took.
@@ -49,13 +75,34 @@ private:
         QAction* action = nullptr;
         Coolbar_Tool stand;
     };
+    class Fokus_Rahmen;
     bool Gleiche_Tools(const std::vector<int32_t>& nummern) const;
     void Angleichen(Gezeigt& g, const Coolbar_Tool& t);
     void Neu_Aufbauen(const std::vector<int32_t>& nummern);
 
+    // The keyboard, kept by the first row for all rows of the bar.
+    Coolbar_Widget& Erste() { return erste_ ? *erste_ : *this; }
+    std::vector<Coolbar_Widget*> Zeilen() const;
+    // The button of tool nummer on this row, nullptr when it shows none.
+    QToolButton* Knopf(int32_t nummer) const;
+    // The button of tool nummer on a row of the bar that is not hidden.
+    QToolButton* Knopf_Der_Leiste(int32_t nummer) const;
+    // The tools the keys can go to, in the bar's order.
+    std::vector<int32_t> Erreichbar() const;
+    // After a change of the tools: a stop of the tab order while a tool can
+    // be run, the keys on one that can, the frame where they stand.
+    void Tastatur_Folgen();
+    void Gehen(int32_t nummer);
+    void Ausführen(int32_t nummer);
+    void Rahmen_Zeigen();
+
     Coolbar& bar_;
+    QPointer<Coolbar_Widget> erste_;
+    std::vector<QPointer<Coolbar_Widget>> weitere_;
     int32_t first_ = 1, last_ = 0;
     std::vector<Gezeigt> gezeigt_;
+    int32_t fokus_ = 0;  // the tool the keys stand on (first row)
+    Fokus_Rahmen* rahmen_ = nullptr;
 };
 
 // The style that gives a QMenu the colours of the suite's menus.

@@ -85,6 +85,12 @@ Mengen_Seite_Widget::Mengen_Seite_Widget(Mengen_Seite_Modell& modell, Control_En
         });
     }
 
+    // The keys go as the eye reads the page: the switch button, the
+    // toolbar's tools, the grouping list, the list.
+    QWidget::setTabOrder(sel_all_, leisten_.front());
+    QWidget::setTabOrder(leisten_.front(), gruppierung_);
+    QWidget::setTabOrder(gruppierung_, grid_->Table());
+
     Grid_Control* g = grid_;
     connect(g, &Grid_Control::Check_Changed, this, [this](int32_t r, int32_t) { modell_.Check_Geändert(r); });
     connect(g, &Grid_Control::Edit_Finished, this, [this](int32_t r, int32_t c) { modell_.Zelle_Bearbeitet(r, c); });
@@ -108,7 +114,8 @@ Mengen_Seite_Widget::~Mengen_Seite_Widget() { Remove_All(); }
 
 Coolbar_Widget* Mengen_Seite_Widget::Leiste_Anlegen(const QString& name)
 {
-    auto* leiste = new Coolbar_Widget(modell_.Leiste(), this);
+    // Further rows take the keys through the first.
+    auto* leiste = new Coolbar_Widget(modell_.Leiste(), this, leisten_.empty() ? nullptr : leisten_.front());
     leiste->setObjectName(name);
     leiste->setToolButtonStyle(Qt::ToolButtonTextOnly);
     leiste->setFixedHeight(Leiste_Höhe);

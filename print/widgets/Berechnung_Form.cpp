@@ -331,6 +331,10 @@ void Berechnung_Form::Load(const QRect& arbeitsbereich)
     Drucken_Setzen();
     Status_Setzen(b, h);
     Text_Setzen(b, h);
+    // The keys go as the eye reads the window: "Drucken", the toolbar's
+    // tools, the text, " Abbruch".
+    QWidget::setTabOrder(drucken_, leisten_.front());
+    QWidget::setTabOrder(text_, status_widget_);
     Modell_Verbinden();
     Timer_Anlegen();
     status_text_->clear();
@@ -365,7 +369,8 @@ void Berechnung_Form::Leiste_Setzen(int b)
     werkzeug(QString(), QString(), QString(), 15);
     leiste_.Layout();
     const auto neue_leiste = [this, b](const QString& name) {
-        auto* leiste = new Coolbar_Widget(leiste_, this);
+        // Further rows take the keys through the first.
+        auto* leiste = new Coolbar_Widget(leiste_, this, leisten_.empty() ? nullptr : leisten_.front());
         leiste->setObjectName(name);
         // The tools' own widths and separators make the room between them.
         leiste->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"));

@@ -752,6 +752,25 @@ def seite1_zeigen(s, pfad):
     return proc
 
 
+def taste(s, proc, tasten, fokus):
+    """Keys, then the window's report that the keys go to fokus (a control, or a toolbar's tool)."""
+    s.tasten(*tasten)
+    s.fokus_abwarten(proc, fokus)
+
+
+def seite_über_die_reiter(s, proc, pfeil, seite):
+    """From the section page's start manhole, where the sample opens, Shift+Tab past the line
+    chooser up to the page tabs, then the arrow key pfeil shows page seite: the keys stay on the
+    tabs."""
+    s.fokus_abwarten(proc, "A_Schacht_Text")
+    taste(s, proc, ["shift+Tab"], "aktueller_Strang")
+    taste(s, proc, ["shift+Tab"], "xp_TabStrip")
+    vorher = proc.stand
+    s.tasten(pfeil)
+    s.log_abwarten(proc, lambda p: p.stand > vorher and p.seite == seite and p.fokus == "xp_TabStrip",
+                   "Seite %d gezeigt, Fokus auf den Seitenreitern" % seite)
+
+
 def abdeckung_speichern(s, proc, pfad):
     """The cover of the sections to come typed as 0.45 on page 1, left with Enter and saved with
     Ctrl+S; waits for the backup and for the file holding it."""

@@ -5,6 +5,8 @@
 #include "app/widgets/Druck_Leiste.h"
 #include "mengenseite/widgets/Mengen_Seite.h"
 #include "app/widgets/tests/hauptfenster_fixture.h"
+#include "controls/tab/UVO_2013_Tab.h"
+#include "grid/widgets/Grid_Werkzeuge.h"
 #include "print/widgets/Berechnung_Form.h"
 #include "print/widgets/Druck_Dialog.h"
 #include "print/widgets/Qt_Druck_Dialog_Dienst.h"
@@ -13,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -298,6 +301,41 @@ TEST_F(DruckLeiste, DerDA11ExportNachDerErgebnislisteAufSeiteEinsZeigtDieListeWi
     ASSERT_GT(r, 0);
     EXPECT_EQ(seite.DN().Cell_Text(r, Spalte::Erster_OZ), QStringLiteral("01.02.003"));
     EXPECT_EQ(liste.Zeilen[static_cast<std::size_t>(r - 1)].Zelle(Spalte::Erster_OZ), QStringLiteral("01.02.003"));
+}
+
+// The print toolbar by the keys: Shift+Tab from the page tabs past the
+// toolbar at the top reaches it on its first tool (the headings passed
+// over), the arrows go down to the result list and Return prints it; the
+// keys stay on the tool.
+TEST_F(DruckLeiste, ReturnOnAToolReachedByTheKeysRunsItsCommand)
+{
+    Skript_Dialog dialog;
+    Leiste().Dialog_Dienst = &dialog;
+    fenster->show();
+    fenster->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    fenster->set_Tab_Index(1);
+    timers->Advance(250);
+    auto* leiste = fenster->findChild<Coolbar_Widget*>(QStringLiteral("Print_Leiste"));
+    ASSERT_NE(leiste, nullptr);
+    fenster->xp_TabStrip()->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 2; ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget(), leiste);
+    QStringList weg{leiste->Fokus_Werkzeug()};
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(leiste, Qt::Key_Down);
+        weg << leiste->Fokus_Werkzeug();
+    }
+    EXPECT_EQ(weg, (QStringList{"Ein_Drucken", "Ein_Gesamt_Drucken", "H_Drucken", "Print_button",
+                                "Haltung_Liste_Druck"}));
+    QTest::keyClick(leiste, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(dialog.aufträge.size(), 1u);
+    EXPECT_EQ(dialog.aufträge[0].Druck_Art, 5);
+    EXPECT_EQ(QApplication::focusWidget(), leiste);
+    EXPECT_EQ(leiste->Fokus_Werkzeug(), QStringLiteral("Haltung_Liste_Druck"));
+    QTest::keyClick(leiste, Qt::Key_End);
+    EXPECT_EQ(leiste->Fokus_Werkzeug(), QStringLiteral("DA11"));
 }
 
 }  // namespace druck_leiste_test

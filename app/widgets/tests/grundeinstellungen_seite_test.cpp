@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QTableView>
 #include <QTest>
+#include <QToolBar>
 #include <gtest/gtest.h>
 
 namespace grundeinstellungen_seite_test {
@@ -415,10 +416,11 @@ TEST_F(Seite1_Fenster, TabWalksEveryEnabledControlOfThePageAndLeavesTheLineList)
         "DP_SA_Prozent",    "DP_HV",            "DP_HV_Prozent",   "DP_LZ",           "DP_LZ_Prozent",
         "DP_BV",            "DP_BV_Prozent",    "DP_S_SA",         "DP_S_SA_Prozent", "DP_S_AS",
         "DP_S_AS_Prozent",  "DP_S_SS",          "DP_S_SS_Prozent", "DP_S_FS",         "DP_S_FS_Prozent",
-        "D83_Datei",        "INGRADA_Dir_Text", "xp_TabStrip"};
+        "D83_Datei",        "INGRADA_Dir_Text", "Print_Leiste",    "Leiste",          "xp_TabStrip"};
     QWidget* leiste = fenster->xp_TabStrip();
     const auto im_fokus = [&] {
         QWidget* f = QApplication::focusWidget();
+        if (qobject_cast<QToolBar*>(f)) return f->objectName();
         return f && (f == leiste || leiste->isAncestorOf(f)) ? QStringLiteral("xp_TabStrip") : Im_Fokus();
     };
     leiste->setFocus(Qt::TabFocusReason);

@@ -2,6 +2,7 @@
 #include "print/widgets/Berechnung_Form.h"
 
 #include "common/Message.h"
+#include "grid/widgets/Grid_Werkzeuge.h"
 #include "grid/widgets/tests/leisten_pruefung.h"
 #include "print/Protokoll_Ansicht.h"
 #include "print/Protokoll_RTF.h"
@@ -96,6 +97,46 @@ TEST(Berechnung_Fenster, EscapePressesAbbruch)
     QApplication::processEvents();
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Escape);
     EXPECT_FALSE(w.isVisible());
+}
+
+// Tab goes as the eye reads the window: "Drucken", the toolbar (one stop
+// also on two rows, End on its last tool), the text, " Abbruch", which
+// Return presses.
+TEST(Berechnung_Fenster, TabGoesFromDruckenThroughTheToolbarAndTheTextToAbbruch)
+{
+    Protokoll_Umfeld u;
+    for (const int breite : {800, 500}) {
+        SCOPED_TRACE(breite);
+        Berechnung_Form w(u.modell, u.env);
+        w.Load(QRect(0, 0, breite, 600));
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        auto* leiste = w.findChild<Coolbar_Widget*>(QStringLiteral("Ausgabe_Leiste"));
+        auto* status = w.findChild<Coolbar_Widget*>(QStringLiteral("Status"));
+        ASSERT_TRUE(leiste && status);
+        const auto station = [&] {
+            QWidget* f = QApplication::focusWidget();
+            if (f == leiste || f == status) return static_cast<Coolbar_Widget*>(f)->Fokus_Werkzeug();
+            if (f == w.Berechnung_Text()) return QStringLiteral("Text");
+            return f ? f->objectName() : QString();
+        };
+        w.Berechnung_Text()->setFocus(Qt::TabFocusReason);
+        QStringList weg;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            weg << station();
+        }
+        EXPECT_EQ(weg, (QStringList{"Cancel", "Neu_Drucken", "Speichern", "Text"}));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(leiste, Qt::Key_End);
+        EXPECT_EQ(station(), QStringLiteral("Suchen_Button"));
+        QTest::keyClick(leiste, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(station(), QStringLiteral("Cancel"));
+        QTest::keyClick(status, Qt::Key_Return);
+        EXPECT_FALSE(w.isVisible());
+    }
 }
 
 }  // namespace berechnung_form_test

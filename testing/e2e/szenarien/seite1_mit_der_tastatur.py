@@ -12,12 +12,6 @@ VOR_DER_LISTE = ["VOB_Berechnung", "Vorgabe_SA_Text", "Vorgabe_SA_Verfüllung_Te
 NAME = "Sammler Nord"
 
 
-def taste(s, proc, tasten, fokus):
-    """Keys, then the window's report that the keys go to fokus."""
-    s.tasten(*tasten)
-    s.fokus_abwarten(proc, fokus)
-
-
 def szenario(s):
     """Page 1 walked by the keyboard alone."""
     pfad = s.projekt()
@@ -26,18 +20,11 @@ def szenario(s):
     anzahl = int(vorher[b"Allgemein"][b"Strang_Anzahl"])
     proc = s.starten(pfad)
     s.hauptfenster(proc)
-    s.fokus_abwarten(proc, "A_Schacht_Text")
-
-    # Up from the start manhole's name past the line chooser to the page tabs.
-    taste(s, proc, ["shift+Tab"], "aktueller_Strang")
-    taste(s, proc, ["shift+Tab"], "xp_TabStrip")
-    # Left shows page 1; the keys stay on the tabs, also after the page's
-    # deferred focus would have come: the next Tab goes to the page's first
-    # control, not on from the line list.
-    vorher_stand = proc.stand
-    s.tasten("Left")
-    s.log_abwarten(proc, lambda p: p.stand > vorher_stand and p.seite == 1 and p.fokus == "xp_TabStrip",
-                   "Seite 1 gezeigt, Fokus auf den Seitenreitern")
+    # Up from the start manhole's name past the line chooser to the page
+    # tabs; Left shows page 1; the keys stay on the tabs, also after the
+    # page's deferred focus would have come: the next Tab goes to the page's
+    # first control, not on from the line list.
+    seite_über_die_reiter(s, proc, "Left", 1)
     for name in VOR_DER_LISTE:
         taste(s, proc, ["Tab"], name)
     taste(s, proc, ["Tab"], "Strang_List")
