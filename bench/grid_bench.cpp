@@ -3,8 +3,8 @@
 #include "bench/bench_fenster.h"
 #include "grid/Grid_Export.h"
 #include "grid/Grid_Registry_Script.h"
-#include "gridview/Grid_Model.h"
-#include "gridview/widgets/Grid_Control.h"
+#include "gridcontrol/Grid_Model.h"
+#include "gridcontrol/widgets/Grid_Control.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -14,7 +14,7 @@
 #include "editor/Haltungsseite_Modell.h"
 #include "grid/Grid_Host_Script.h"
 #include "grid/Grid_Registry.h"
-#include "gridview/widgets/Grid_Control.h"
+#include "gridcontrol/widgets/Grid_Control.h"
 #include "links/GG_Link.h"
 #include "links/INGRADA_Auswahl.h"
 #include "links/INGRADA_Listen.h"

@@ -9,7 +9,7 @@
 #include "calc/Berechnung.h"
 #include "common/Dateidialog.h"
 #include "common/Message.h"
-#include "gridview/widgets/Grid_Control.h"
+#include "gridcontrol/widgets/Grid_Control.h"
 #include "mengenseite/D83_Auswahl.h"
 #include "mengenseite/DA11_Export_Befehl.h"
 #include "mengenseite/Mengen_Seite_Modell.h"

@@ -4,7 +4,7 @@
 // standard view for the sample or a project without one) into a grid set up
 // as the list page sets up its own, in a registry of its own.
 #include "grid/Grid_Registry_Script.h"
-#include "gridview/Grid_Model.h"
+#include "gridcontrol/Grid_Model.h"
 #include "project/Projekt_Fenster.h"
 #include "quantities/Mengen_Spalten.h"
 

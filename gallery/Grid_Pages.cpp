@@ -15,8 +15,8 @@
 #include "grid/Grid_Menu.h"
 #include "grid/widgets/Grid_Menu_Bilder.h"
 #include <QMenu>
-#include "gridview/Grid_Model.h"
-#include "gridview/widgets/Grid_Control.h"
+#include "gridcontrol/Grid_Model.h"
+#include "gridcontrol/widgets/Grid_Control.h"
 
 #include <QApplication>
 #include <QHeaderView>

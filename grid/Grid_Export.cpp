@@ -5,7 +5,7 @@
 #include "common/Rueckmeldung.h"
 #include "common/Str.h"
 #include "common/Zahlenformat.h"
-#include "gridview/Grid_Model.h"
+#include "gridcontrol/Grid_Model.h"
 
 #include <QFileInfo>
 #include <QXmlStreamWriter>

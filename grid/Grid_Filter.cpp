@@ -5,7 +5,7 @@
 #include "common/Message.h"
 #include "common/Str.h"
 #include "grid/Grid_Keywords.h"
-#include "gridview/Grid_Model.h"
+#include "gridcontrol/Grid_Model.h"
 
 
 bool Grid_Registry::Filter_In_Force(const Grid_Settings& s, const Grid_Column& c) const

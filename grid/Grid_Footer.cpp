@@ -4,7 +4,7 @@
 
 #include "common/Str.h"
 #include "grid/Grid_Registry_Intern.h"
-#include "gridview/Grid_Model.h"
+#include "gridcontrol/Grid_Model.h"
 
 
 bool Grid_Registry::Grid_Freeze(Grid_Model& grid)

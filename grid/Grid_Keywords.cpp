@@ -2,7 +2,7 @@
 
 #include "common/Sortierung.h"
 #include "common/Str.h"
-#include "gridview/Grid_Model.h"
+#include "gridcontrol/Grid_Model.h"
 
 #include <QDate>
 #include <QHash>

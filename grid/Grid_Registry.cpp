@@ -5,7 +5,7 @@
 #include "common/Message.h"
 #include "grid/Grid_Export.h"
 #include "grid/Grid_Menu.h"
-#include "gridview/Grid_Model.h"
+#include "gridcontrol/Grid_Model.h"
 
 // ---------------------------------------------------------------- registry
 

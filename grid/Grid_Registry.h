@@ -1,8 +1,10 @@
 #pragma once
-// The registry of the grids of a program run: one settings record per
-// registered grid (its slot number kept in the grid's HelpContextID, 0 for
-// none), and the framework's operations on a registered grid: set-up, current
-// row, column records, views, column dialog, filter, footer, freeze and fit.
+// The centre of the grid framework (this folder: the framework around the
+// grid control of gridcontrol/, and the toolbars). The registry of the grids
+// of a program run: one settings record per registered grid (its slot
+// number kept in the grid's HelpContextID, 0 for none), and the framework's
+// operations on a registered grid: set-up, current row, column records,
+// views, column dialog, filter, footer, freeze and fit.
 // The main window owns one; every window that shows a grid is handed it.
 // An unregistered grid makes every operation return at once.
 #include "common/Farbe.h"

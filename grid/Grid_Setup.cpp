@@ -6,7 +6,7 @@
 #include "grid/Coolbar.h"
 #include "grid/Grid_Keywords.h"
 #include "grid/Grid_Registry_Intern.h"
-#include "gridview/Grid_Model.h"
+#include "gridcontrol/Grid_Model.h"
 
 #include <QSet>
 

@@ -10,7 +10,7 @@
 #include "common/Shell.h"
 #include "common/Str.h"
 #include "grid/Grid_Export.h"
-#include "gridview/Grid_Model.h"
+#include "gridcontrol/Grid_Model.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 #include "common/Str.h"
 #include "grid/Grid_Registry_Intern.h"
 #include "grid/Spalten_Auswahl.h"
-#include "gridview/Grid_Model.h"
+#include "gridcontrol/Grid_Model.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 // do (focus, editing a cell, the context menu, the file dialog, the desktop).
 #include "editor/Feld_Protokoll.h"
 #include "editor/Steuerelement.h"
-#include "gridview/Grid_Model.h"
+#include "gridcontrol/Grid_Model.h"
 
 #include <QString>
 #include <array>

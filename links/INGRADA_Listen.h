@@ -5,7 +5,7 @@
 // holds, sorted by the sort text the registry keeps for them and with the
 // best row current; and the take-over of the row the user activates. The
 // window only places, shows and hides the grids.
-#include "gridview/Grid_Model.h"
+#include "gridcontrol/Grid_Model.h"
 #include "links/INGRADA_Auswahl.h"
 #include "links/INGRADA_Uebernahme.h"
 

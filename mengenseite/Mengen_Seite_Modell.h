@@ -19,7 +19,7 @@
 // the handlers write only the grid until the next rebuild of the page.
 #include "grid/Coolbar.h"
 #include "grid/Grid_Menu.h"
-#include "gridview/Grid_Model.h"
+#include "gridcontrol/Grid_Model.h"
 #include "project/Projektdatei.h"
 #include "quantities/Mengen_Liste.h"
 

@@ -4,7 +4,7 @@
 // for the command ("Import" after "importieren", empty after "Abbruch" or
 // the close box) and the rows read back as the choice. The window reads no
 // file and changes no project: the command fills it and reads it back.
-#include "gridview/Grid_Model.h"
+#include "gridcontrol/Grid_Model.h"
 #include "project/Strang_Import.h"
 
 #include <QString>

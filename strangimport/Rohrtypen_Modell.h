@@ -7,7 +7,7 @@
 // started as a program), the main window locked and minimised until that
 // application has ended, the catalogue read anew with its log line, and
 // Material_Changed set when it changed, so that the caller recalculates.
-#include "gridview/Grid_Model.h"
+#include "gridcontrol/Grid_Model.h"
 
 #include <QString>
 #include <cstdint>

@@ -5,7 +5,7 @@
 
 #include "controls/tab2/Tab_Control.h"
 #include "grid/widgets/Grid_Werkzeuge.h"
-#include "gridview/widgets/Grid_Control.h"
+#include "gridcontrol/widgets/Grid_Control.h"
 
 #include <QAbstractItemView>
 #include <QAction>

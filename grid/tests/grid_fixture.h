@@ -5,7 +5,7 @@
 #include "common/Message.h"
 #include "grid/Grid_Host_Script.h"
 #include "grid/Grid_Registry.h"
-#include "gridview/Grid_Model.h"
+#include "gridcontrol/Grid_Model.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "grid/Grid_Keywords.h"
-#include "gridview/Grid_Model.h"
+#include "gridcontrol/Grid_Model.h"
 
 #include <gtest/gtest.h>
 

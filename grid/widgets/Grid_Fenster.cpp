@@ -3,8 +3,8 @@
 #include "controls/entry/text/UVO_2013_Text.h"
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "grid/widgets/Grid_Dialog_Flaeche.h"
-#include "gridview/Grid_Model.h"
-#include "gridview/widgets/Grid_Control.h"
+#include "gridcontrol/Grid_Model.h"
+#include "gridcontrol/widgets/Grid_Control.h"
 #include "hosting/Std_Font.h"
 
 #include <QCloseEvent>

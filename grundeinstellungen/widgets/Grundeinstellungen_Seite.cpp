@@ -17,7 +17,7 @@
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "controls/switch/check/UVO_2013_Check.h"
 #include "grid/Grid_Registry.h"
-#include "gridview/widgets/Grid_Control.h"
+#include "gridcontrol/widgets/Grid_Control.h"
 #include "hosting/Control_Site.h"
 #include "editor/widgets/Seiten_Formular.h"
 #include "grundeinstellungen/INGRADA_Verzeichnis.h"

@@ -10,7 +10,7 @@
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "editor/widgets/Haltungsseite_Widget.h"
 #include "grid/Grid_Registry.h"
-#include "gridview/widgets/Grid_Control.h"
+#include "gridcontrol/widgets/Grid_Control.h"
 #include "hosting/Control_Site.h"
 #include "project/Projekt_Dokument.h"
 

@@ -12,7 +12,7 @@
 
 #include "controls/switch/Switch_Module.h"
 #include "grid/Grid_Menu.h"
-#include "gridview/widgets/Grid_Control.h"
+#include "gridcontrol/widgets/Grid_Control.h"
 #include "platform/Registry_Store.h"
 
 #include <QObject>

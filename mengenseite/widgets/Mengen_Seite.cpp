@@ -4,7 +4,7 @@
 #include "common/widgets/Fenster.h"
 #include "grid/Grid_Registry.h"
 #include "grid/widgets/Grid_Fenster.h"
-#include "gridview/widgets/Grid_Control.h"
+#include "gridcontrol/widgets/Grid_Control.h"
 #include "mengenseite/widgets/D83_OZ_Form.h"
 #include "mengenseite/widgets/Mengen_Seite_Widget.h"
 #include "project/Projekt.h"

@@ -5,7 +5,7 @@
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "grid/widgets/Grid_Fenster.h"
 #include "grid/widgets/Grid_Werkzeuge.h"
-#include "gridview/widgets/Grid_Control.h"
+#include "gridcontrol/widgets/Grid_Control.h"
 #include "mengenseite/Mengen_Seite_Modell.h"
 
 #include <QLabel>

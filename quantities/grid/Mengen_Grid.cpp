@@ -1,6 +1,6 @@
 #include "quantities/grid/Mengen_Grid.h"
 
-#include "gridview/Grid_Model.h"
+#include "gridcontrol/Grid_Model.h"
 #include "quantities/Mengen_Spalten.h"
 
 void Mengen_Spalten_Anlegen(Grid_Model& grid)

@@ -2,7 +2,7 @@
 
 #include "common/widgets/Fenster.h"
 #include "common/widgets/Fokus.h"
-#include "gridview/widgets/Grid_Control.h"
+#include "gridcontrol/widgets/Grid_Control.h"
 #include "hosting/Control_Site.h"
 #include "strangimport/Import_Form_Modell.h"
 #include "strangimport/widgets/Knopf.h"

@@ -9,7 +9,7 @@
 #include "controls/entry/text/UVO_2013_Text.h"
 #include "controls/switch/check/UVO_2013_Check.h"
 #include "controls/tab/UVO_2013_Tab.h"
-#include "gridview/widgets/Grid_Control.h"
+#include "gridcontrol/widgets/Grid_Control.h"
 #include "project/Projekt.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "controls/entry/widgets/List_Popup.h"
 #include "controls/tab/UVO_2013_Tab.h"
 #include "grid/widgets/Grid_Werkzeuge.h"
-#include "gridview/widgets/Grid_Control.h"
+#include "gridcontrol/widgets/Grid_Control.h"
 #include "hosting/Control_Site.h"
 #include "hosting/Ole_Control.h"
 #include "mengenseite/Mengen_Seite_Modell.h"

@@ -21,7 +21,7 @@
 #include "grid/Grid_Settings.h"
 #include "grid/widgets/Grid_Fenster.h"
 #include "grid/widgets/tests/leisten_pruefung.h"
-#include "gridview/widgets/Grid_Control.h"
+#include "gridcontrol/widgets/Grid_Control.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "app/widgets/tests/hauptfenster_fixture.h"
 #include "common/Ini.h"
 #include "grid/Coolbar.h"
-#include "gridview/widgets/Grid_Control.h"
+#include "gridcontrol/widgets/Grid_Control.h"
 #include "mengenseite/widgets/Mengen_Seite.h"
 #include "mengenseite/widgets/Mengen_Seite_Widget.h"
 

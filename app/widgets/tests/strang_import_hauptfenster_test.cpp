@@ -5,7 +5,7 @@
 #include "app/widgets/Druck_Leiste.h"
 #include "app/widgets/Grundeinstellungen_Platz.h"
 #include "app/widgets/tests/hauptfenster_fixture.h"
-#include "gridview/widgets/Grid_Control.h"
+#include "gridcontrol/widgets/Grid_Control.h"
 #include "project/Projekt.h"
 #include "strangimport/widgets/Import_Form.h"
 #include "strangimport/widgets/Rohrtypen_Form.h"

@@ -1,6 +1,6 @@
 #include "grid/widgets/Grid_Fenster.h"
 #include "grid/Grid_Registry_Script.h"
-#include "gridview/widgets/Grid_Control.h"
+#include "gridcontrol/widgets/Grid_Control.h"
 
 #include "controls/entry/text/UVO_2013_Text.h"
 #include "controls/switch/button/UVO_2013_Button.h"

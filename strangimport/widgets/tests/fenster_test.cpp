@@ -11,7 +11,7 @@
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "grid/Grid_Host_Script.h"
 #include "grid/Grid_Registry.h"
-#include "gridview/widgets/Grid_Control.h"
+#include "gridcontrol/widgets/Grid_Control.h"
 #include "project/Katalog.h"
 #include "project/Projekt.h"
 #include "project/Projekt_Dokument.h"

@@ -1,8 +1,9 @@
 #pragma once
-// The grid component: a table model holding rows by key and cells by column,
-// with the column properties, the current row, the sort, the sideways scroll
-// position, the keyed picture collection and the display switches that the
-// grid framework sets. Rows and columns are numbered from 1 as the framework
+// The grid control (this folder; the framework around it, which registers,
+// sets up, filters and exports grids, is grid/): a table model holding rows
+// by key and cells by column, with the column properties, the current row,
+// the sort, the sideways scroll position, the keyed picture collection and
+// the display switches that the grid framework sets. Rows and columns are numbered from 1 as the framework
 // numbers them. No widget: views (Grid_Control) show it, tests drive it.
 //
 // Where a property stands for a member of the grid control that the suite was

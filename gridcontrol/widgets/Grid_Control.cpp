@@ -1,4 +1,4 @@
-#include "gridview/widgets/Grid_Control.h"
+#include "gridcontrol/widgets/Grid_Control.h"
 
 #include "common/Zugriffstaste.h"
 

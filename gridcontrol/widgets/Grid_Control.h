@@ -3,7 +3,7 @@
 // columns, the caption row, the filter row and the footer row, and the events
 // the hosts handle. It paints from the model and writes back only what the
 // user changes (current row, sideways scroll, column widths and order).
-#include "gridview/Grid_Model.h"
+#include "gridcontrol/Grid_Model.h"
 
 #include <QPointer>
 #include <QTableView>

@@ -1,4 +1,4 @@
-#include "gridview/Grid_Model.h"
+#include "gridcontrol/Grid_Model.h"
 
 #include "common/Sortierung.h"
 #include "common/Str.h"
