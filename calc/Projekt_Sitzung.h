@@ -8,15 +8,11 @@
 //
 // A window observes the session: it connects to the document's signals
 // (project/Projekt_Dokument.h says what each tells) and to the session's
-// Busy_Changed, and reads the records (Daten) and the list. It
-// changes the records only by typed edits through the document's Ändern,
-// the one writer, which runs each under the session's busy guard (lent to
-// the document for the session's life); the commands and the recalculation
-// are the session's members.
-// The one thing the session asks of it is to commit the edits it still holds
-// (Projekt_Fenster::Eingaben_Übernehmen), once before every save, print and
-// export and before the records are replaced; besides that it answers the
-// save dialog and the quantity grid's layout file.
+// Busy_Changed, reads the records (Daten) and the list, and changes the
+// records by typed edits through the document (the one writer:
+// project/Projekt_Aenderung.h); the commands and the recalculation are the
+// session's members. What the session asks of the window:
+// project/Projekt_Fenster.h.
 #include "calc/Berechnung.h"
 #include "calc/Berechnung_Stand.h"
 #include "common/Eingabe_Aufschub.h"

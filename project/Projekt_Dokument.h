@@ -6,11 +6,10 @@
 // window and its pages connect to its signals instead of being told by the
 // commands one by one.
 //
-// Everyone reads the records (Daten). They change by typed edits (Ändern,
-// project/Projekt_Aenderung.h: the one way every window, page model and
-// dialog changes them, each under the session's busy guard) and by the
-// session's project commands and recalculation. What each change tells is
-// said once, beside the signals below.
+// Everyone reads the records (Daten). They change by typed edits (Ändern)
+// and by the session's project commands and recalculation: the one writer,
+// said once in project/Projekt_Aenderung.h beside Dokument_Schlüssel. What
+// each change tells is said once, beside the signals below.
 // set_Save is the one place that marks the project modified or saved.
 #include "common/Sperre.h"
 #include "project/Projekt.h"
@@ -37,7 +36,7 @@ public:
     void Sperre_Lösen();
 
     // One typed edit: runs it inside the guard and tells it as it says (its
-    // Meldung). The one way an edit reaches the records, whoever makes it.
+    // Meldung).
     void Ändern(Projekt_Änderung& änderung);
 
     // What every edit runs inside: the open project's busy guard, which its
@@ -86,8 +85,8 @@ public:
     void INGRADA_Ordnerwahl_Melden(bool frei) { emit INGRADA_Folder_Choosable(frei); }
     void INGRADA_Prüfung_Melden(quint32 fore_color, bool bold) { emit INGRADA_Folder_Checked(fore_color, bold); }
     void D83_Melden() { emit D83_File_Changed(); }
-    // An open pauses the drawing of who shows the project (paired by
-    // Anzeige_Pause).
+    // The drawing pause of who shows the project around an open
+    // (Anzeige_Pause).
     void Pause_Beginnen() { emit Update_Begin(); }
     void Pause_Beenden() { emit Update_End(); }
 

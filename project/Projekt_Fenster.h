@@ -3,10 +3,8 @@
 // ask of the window that shows the project. Everything else is the
 // document's (Projekt_Dokument: records, lock, file, modified flag, title,
 // page, grouping, the parameter-page texts the file stores), which the
-// window and its pages follow by its signals: after Records_Replaced and
-// Recalculated the pages show the records again, after View_Changed the
-// window its page and the parameter page its texts, after Grouping_Changed
-// the quantity list its grouping.
+// window and its pages follow by its signals (project/Projekt_Dokument.h
+// says who follows which).
 //
 // Left here: the one request of the core, that the window commits the edits
 // it still holds (a field the user has typed into and not left) before the

@@ -1,9 +1,8 @@
 #pragma once
 // The records of a document in place, and an edit run on any records, for
-// the tests and benchmarks that build their records so. The program
-// changes them only by typed edits through Projekt_Dokument::Ändern;
-// tools/check-bearbeiten.sh fails on any window or page model that reaches
-// for this.
+// the tests and benchmarks that build their records so (the one writer:
+// project/Projekt_Aenderung.h). tools/check-bearbeiten.sh fails on any
+// window or page model that reaches for this.
 #include "project/Projekt_Dokument.h"
 
 struct Dokument_Zugang {

@@ -18,6 +18,10 @@
 #    belongs to it or to a library in its link closure (all_sources.txt,
 #    header_owners.txt, all_links.txt), so no code reaches a folder it does
 #    not stand above;
+#  - rooms: no two top-level folders (with their subfolders; testing/,
+#    bench/ and tools/ aside) link each other, so the rooms stand on floors
+#    and no link runs back up (all_sources.txt, all_links.txt; CMake itself
+#    would accept a circle of static libraries);
 #  - tests: a test folder (X/tests, testing the libraries of X and of its
 #    subfolders without tests of their own) includes headers only of those
 #    libraries, of libraries they link, or of folders on a lower floor, so
@@ -93,6 +97,39 @@ missing=$(cut -d' ' -f2 "$all_sources" | sort -u | tr '\n' '\0' |
 if [ -n "$missing" ]; then
   echo "Libraries and programs include headers of libraries they do not link:"
   echo "$missing"
+  status=1
+fi
+
+# A room is a top-level folder; a library or program belongs to the room of
+# its sources (tests, test helpers, benchmarks and tools aside).
+circle=$(awk -v links="$all_links" -v sources="$all_sources" '
+  BEGIN {
+    while ((getline l < sources) > 0) {
+      split(l, a, " ")
+      if (a[2] ~ /(^|\/)tests\// || a[2] !~ /\//) continue
+      r = a[2]; sub(/\/.*$/, "", r)
+      if (r == "testing" || r == "bench" || r == "tools") continue
+      if (!((a[1], r) in seen)) { seen[a[1], r] = 1; rooms[a[1]] = rooms[a[1]] " " r }
+    }
+    while ((getline l < links) > 0) {
+      t = substr(l, 1, index(l, ":") - 1)
+      if (!(t in rooms)) continue
+      n = split(substr(l, index(l, ":") + 2), c, ";")
+      for (i = 1; i <= n; i++) {
+        if (!(c[i] in rooms)) continue
+        nf = split(rooms[t], F, " "); nt = split(rooms[c[i]], T, " ")
+        for (j = 1; j <= nf; j++) for (k = 1; k <= nt; k++)
+          if (F[j] != T[k] && !((F[j], T[k]) in arrow)) arrow[F[j], T[k]] = t " links " c[i]
+      }
+    }
+    for (p in arrow) {
+      split(p, x, SUBSEP)
+      if (x[1] < x[2] && ((x[2], x[1]) in arrow)) print "  " x[1] " and " x[2] ": " arrow[p] ", " arrow[x[2], x[1]]
+    }
+  }' /dev/null | sort)
+if [ -n "$circle" ]; then
+  echo "Rooms link each other (a link runs back up a floor):"
+  echo "$circle"
   status=1
 fi
 
