@@ -2,7 +2,11 @@
 
 #include "hosting/Ole_Control.h"
 
+#include <QVariant>
+#include <QWidget>
+
 #include <algorithm>
+#include <unordered_map>
 
 Control_Site::Control_Site(Site_Host& host, std::unique_ptr<Ole_Control> control, Ole_Container& container,
                            const QString& name)
@@ -79,18 +83,36 @@ void Control_Site::Set_TabIndex(int16_t index)
     index = std::clamp<int16_t>(index, 0, static_cast<int16_t>(sites.size()));
     sites.insert(sites.begin() + index, this);
     for (size_t i = 0; i < sites.size(); ++i) sites[i]->tab_index_ = static_cast<int16_t>(i);
-    QWidget* previous = nullptr;
-    for (Control_Site* s : sites) {
-        if (!s->control_) continue;
-        if (previous) QWidget::setTabOrder(previous, s->control_);
-        previous = s->control_;
+    host_.Tab_Kette_Ordnen();
+}
+
+namespace {
+
+const char* const Eigene_Fokus_Art = "korvat_fokus_art";
+
+// Tab passes w by while its control is no tab stop; a click still focuses it.
+void Tab_Halt(QWidget* w, bool an)
+{
+    if (!an) {
+        if (!(w->focusPolicy() & Qt::TabFocus)) return;
+        w->setProperty(Eigene_Fokus_Art, static_cast<int>(w->focusPolicy()));
+        w->setFocusPolicy(Qt::ClickFocus);
+    } else if (const QVariant art = w->property(Eigene_Fokus_Art); art.isValid()) {
+        w->setFocusPolicy(static_cast<Qt::FocusPolicy>(art.toInt()));
+        w->setProperty(Eigene_Fokus_Art, QVariant());
     }
 }
+
+}  // namespace
 
 void Control_Site::Set_TabStop(bool on)
 {
     tab_stop_ = on;
-    if (control_) control_->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+    if (!control_) return;
+    // The widgets inside it as well (a text box's field, a strip's buttons):
+    // Tab reaches them on their own.
+    Tab_Halt(control_, on);
+    for (QWidget* w : control_->findChildren<QWidget*>()) Tab_Halt(w, on);
 }
 
 void Control_Site::Set_ToolTipText(const QString& text)
@@ -164,15 +186,28 @@ Control_Site* Site_Host::Place(std::unique_ptr<Ole_Control> control, Ole_Contain
     else
         c->Fire_InitProperties();
     s->Layout();
-    if (where.TabIndex >= 0)
-        s->Set_TabIndex(where.TabIndex);
-    else
-        s->Set_TabIndex(s->tab_index_);
+    s->entwurf_tab_ = where.TabIndex;
+    s->Set_TabIndex(Entwurfs_Platz(*s));
     // Loading is no modification.
     s->dirty_ = false;
     s->changed_.clear();
     if (where.Visible) c->show();
     return s;
+}
+
+int16_t Site_Host::Entwurfs_Platz(const Control_Site& neu) const
+{
+    if (neu.entwurf_tab_ < 0) return static_cast<int16_t>(sites_.size() - 1);
+    // Placed one by one, a design's index given as it is would make room
+    // only among the controls placed so far and be cut to their count.
+    std::vector<const Control_Site*> davor;
+    for (const auto& s : sites_)
+        if (s.get() != &neu) davor.push_back(s.get());
+    std::sort(davor.begin(), davor.end(), [](auto* a, auto* b) { return a->tab_index_ < b->tab_index_; });
+    const auto größer = std::find_if(davor.begin(), davor.end(), [&](const Control_Site* s) {
+        return s->entwurf_tab_ < 0 || s->entwurf_tab_ > neu.entwurf_tab_;
+    });
+    return static_cast<int16_t>(größer - davor.begin());
 }
 
 void Site_Host::Remove(Control_Site* site)
@@ -202,6 +237,47 @@ std::vector<Control_Site*> Site_Host::Sites() const
     std::vector<Control_Site*> r;
     for (const auto& s : sites_) r.push_back(s.get());
     return r;
+}
+
+void Site_Host::Tab_Kette_Ordnen()
+{
+    QWidget* host = Host_Widget();
+    if (!host) return;
+    std::vector<Control_Site*> sites = Sites();
+    std::stable_sort(sites.begin(), sites.end(), [](auto* a, auto* b) { return a->TabIndex() < b->TabIndex(); });
+    // Group 0 is the host's own, then one group per site in tab order.
+    std::unordered_map<const QWidget*, size_t> gruppe;
+    for (size_t i = 0; i < sites.size(); ++i)
+        if (Ole_Control* c = sites[i]->Object()) gruppe.emplace(c, i + 1);
+    std::vector<std::vector<QWidget*>> glieder(sites.size() + 1);
+    for (size_t i = 0; i < sites.size(); ++i)
+        if (Ole_Control* c = sites[i]->Object()) glieder[i + 1].push_back(c);
+    // The host's widgets as the keys reach them now: a widget inside a
+    // control goes with it, a plain widget with the control before it.
+    size_t zuletzt = 0;
+    for (QWidget* w = host->nextInFocusChain(); w && w != host; w = w->nextInFocusChain()) {
+        if (!host->isAncestorOf(w)) continue;
+        size_t k = zuletzt;
+        for (QWidget* p = w; p && p != host; p = p->parentWidget())
+            if (const auto it = gruppe.find(p); it != gruppe.end()) {
+                k = it->second;
+                break;
+            }
+        zuletzt = k;
+        if (k == 0 || w != glieder[k].front()) glieder[k].push_back(w);
+    }
+    // setTabOrder moves nothing that takes no focus, so the host takes Tab
+    // while its part is laid out behind it.
+    const bool ohne = host->focusPolicy() == Qt::NoFocus && !host->focusProxy();
+    if (ohne) host->setFocusPolicy(Qt::TabFocus);
+    QWidget* vorher = host;
+    for (const auto& g : glieder)
+        for (QWidget* w : g) {
+            if (w->focusPolicy() == Qt::NoFocus) continue;
+            QWidget::setTabOrder(vorher, w);
+            vorher = w;
+        }
+    if (ohne) host->setFocusPolicy(Qt::NoFocus);
 }
 
 void Site_Host::Notify_Ambient_Changed(const QString& name)

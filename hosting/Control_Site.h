@@ -42,6 +42,7 @@ public:
     bool Visible() const { return visible_; }
     void Set_Visible(bool visible);
     int16_t TabIndex() const { return tab_index_; }
+    // The others make room; the keys follow (see Ole_Container.h).
     void Set_TabIndex(int16_t index);
     bool TabStop() const { return tab_stop_; }
     void Set_TabStop(bool on);
@@ -80,6 +81,7 @@ private:
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool visible_ = true;
     int16_t tab_index_ = 0;
+    int16_t entwurf_tab_ = -1;  // the TabIndex it was placed with
     bool tab_stop_ = true;
     QString tag_, tooltip_;
     int32_t handle_ = 0;

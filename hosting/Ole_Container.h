@@ -3,6 +3,21 @@
 // control (a form, a frame, a picture box, or a control that places other
 // controls on its surface); a site host is the form or control that owns the
 // sites of the controls placed on it and gives them their ambient properties.
+//
+// Tab order: the keys walk a host's controls by their sites' TabIndex. Qt's
+// focus chain is one ring through the whole window, the host widget and the
+// widgets that take no focus included, and QWidget::setTabOrder leaves a
+// widget where it is when the one before it that takes focus, counted round
+// the ring past the host widget, is already the one it should follow.
+// Chaining the controls from the first to the last thus gave a right circle
+// that began wherever the first control made stood: a window opened on that
+// control, and a form put into another window (a page into the main window,
+// a surface into its dialog), which is cut out of its ring at the host
+// widget, walked in the order the controls were made. So each change of a
+// TabIndex lays the host's part of the chain out anew behind the host widget
+// (Site_Host::Tab_Kette_Ordnen): each control with the widgets inside it (a
+// text box's field, a strip's buttons), and a plain widget of the host (a
+// grid, a tree) behind the control it stands behind now.
 #include "hosting/Control_Environment.h"
 #include "hosting/Ole_Types.h"
 #include "hosting/Property_Bag.h"
@@ -49,12 +64,19 @@ public:
     virtual ~Site_Host();
     virtual Ambient_Properties Host_Ambient() const = 0;
     virtual const Control_Environment& Host_Environment() const = 0;
+    // The widget the placed controls stand in: the form, or the control
+    // that places controls on its surface.
+    virtual QWidget* Host_Widget() = 0;
 
     struct Placement {
         QString Name;
         double Left = 0, Top = 0, Width = 0, Height = 0;  // container units
         bool Visible = true;
-        int16_t TabIndex = -1;  // -1: after the last
+        // The design's tab index: the control stands behind every control
+        // placed with this or a smaller one and before every one placed with
+        // a larger one or none, whatever order they are placed in. -1: none,
+        // behind the controls placed so far.
+        int16_t TabIndex = -1;
     };
     // Places a control in container: Initialize, then InitProperties when bag
     // is null or ReadProperties from it, then size and position; Resize and
@@ -69,9 +91,16 @@ public:
     std::vector<Control_Site*> Sites() const;
     // AmbientChanged to every control placed here.
     void Notify_Ambient_Changed(const QString& name);
+    // Lays the window's focus chain out for the controls placed here in
+    // their TabIndex order, right behind the host widget (see above); each
+    // change of a TabIndex runs it.
+    void Tab_Kette_Ordnen();
     int32_t Next_Handle() { return ++last_handle_; }
 
 private:
+    // Where a control just placed stands in the tab order by its design's index.
+    int16_t Entwurfs_Platz(const Control_Site& neu) const;
+
     std::vector<std::unique_ptr<Control_Site>> sites_;
     int32_t last_handle_ = 0x10000;
 };

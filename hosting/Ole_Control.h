@@ -92,6 +92,7 @@ public:
     // Site_Host
     Ambient_Properties Host_Ambient() const override;
     const Control_Environment& Host_Environment() const override { return Environment(); }
+    QWidget* Host_Widget() override { return this; }
 
     // Used by the site when it takes the control on.
     void Attach_Site(Control_Site* site) { site_ = site; }

@@ -50,6 +50,7 @@ public:
     Site_Host& Container_Host() override { return *this; }
     Ambient_Properties Host_Ambient() const override;
     const Control_Environment& Host_Environment() const override { return env_; }
+    QWidget* Host_Widget() override { return this; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
