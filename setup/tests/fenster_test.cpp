@@ -9,12 +9,15 @@
 #include "setup/tests/setup_fixture.h"
 #include "setup/widgets/Install_Fenster.h"
 #include "setup/widgets/Link_Fenster.h"
+#include "testing/Tab_Gang.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace fenster_test {
 
@@ -139,9 +142,11 @@ TEST(LinkFenster, TheBoxesSetTheModelAndTheButtonCreates)
     EXPECT_FALSE(model.Menue_Eintrag().isEmpty());
 }
 
-// Each installer's window opens with the focus on one of its controls, so
-// that the keys reach it at once.
-TEST(SetupFenster, EachOpensWithTheFocusOnAControl)
+// Each installer's window opens with the focus on its first control, so
+// that the keys reach it at once, and the keys walk its controls in the
+// design's tab order, forwards with Tab and back with Shift+Tab, round to
+// the first again.
+TEST(SetupFenster, EachOpensOnItsFirstControlAndTheKeysWalkItsTabOrder)
 {
     QTemporaryDir dir;
     Datei_Schreiben(dir.filePath(QStringLiteral("cd/UVO_Soft/UVO.INI")), "x");
@@ -161,16 +166,34 @@ TEST(SetupFenster, EachOpensWithTheFocusOnAControl)
     verknüpfung.Laden();
     Install_Fenster install(installation);
     Link_Fenster link(verknüpfung);
-    for (QWidget* fenster : {static_cast<QWidget*>(&install), static_cast<QWidget*>(&link)}) {
-        SCOPED_TRACE(fenster->windowTitle().toStdString());
-        fenster->show();
-        fenster->activateWindow();
+    struct Fall {
+        const char* was;
+        QWidget* fenster;
+        std::function<void()> vorher;  // what the user did in it first
+        QStringList weg;               // from the control with the focus, round
+    };
+    const Fall fälle[] = {
+        // The switches in their frame, then the two buttons: "Beenden"
+        // stands last, the window opens on the first switch.
+        {"Verknüpfungen", &link, {}, {"Desktop", "Startmenü", "All_Users", "Verknüpfung_erzeugen", "Beenden"}},
+        // The choice of the installation's kind, then "Beenden".
+        {"Installation", &install, {}, {"Einzelplatz", "Netzwerk", "Beenden"}},
+        // The target page after "Einzelplatz": "Installation" has the
+        // focus, then "Zurück", the folder and its button, round.
+        {"Installation, Zielordner", &install, [&] { emit install.Einzelplatz->Click(); },
+         {"Install_Button", "Zurück", "Verzeichnis_Text", "Verzeichnis_Auswahl"}},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.was);
+        if (!f.fenster->isVisible()) {
+            f.fenster->show();
+            f.fenster->activateWindow();
+        }
         QApplication::processEvents();
-        QWidget* fokus = QApplication::focusWidget();
-        ASSERT_NE(fokus, nullptr);
-        EXPECT_TRUE(fenster->isAncestorOf(fokus));
-        EXPECT_TRUE(fokus->isVisible() && fokus->isEnabled());
-        fenster->hide();
+        if (f.vorher) f.vorher();
+        QApplication::processEvents();
+        EXPECT_EQ(Tab_Runde_Gehen(*f.fenster, f.weg), Tab_Runde(f.weg));
+        EXPECT_EQ(Tab_Runde_Gehen(*f.fenster, f.weg, true), Tab_Runde(f.weg, true));
     }
 }
 

@@ -12,9 +12,13 @@
 #include "testing/Hauptfenster_Zugang.h"
 #include "testing/Installation.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QString>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -91,5 +95,29 @@ protected:
         fenster->Form_Load(datei);
         fenster->setFixedSize(1280, 800);
         return *fenster;
+    }
+
+    // Runs öffnen, which opens another window of the program (modal ones
+    // return only once it closes); once that window is the active one and
+    // a control of it has the focus (or after a bound, without one), runs
+    // darin on it, which closes it.
+    void Im_Fenster(const std::function<void()>& öffnen, const std::function<void(QWidget&)>& darin)
+    {
+        QTimer uhr;
+        uhr.setInterval(0);
+        QElapsedTimer seit;
+        seit.start();
+        QObject::connect(&uhr, &QTimer::timeout, [&] {
+            QWidget* w = QApplication::activeWindow();
+            if (!w || w == fenster.get() || !w->isVisible()) return;
+            QWidget* f = QApplication::focusWidget();
+            if (!(f && w->isAncestorOf(f)) && seit.elapsed() < 20000) return;
+            uhr.stop();
+            darin(*w);
+        });
+        uhr.start();
+        öffnen();
+        uhr.stop();
+        QApplication::processEvents();
     }
 };

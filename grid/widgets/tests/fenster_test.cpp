@@ -135,6 +135,10 @@ TEST_F(Spalten, AClickOnARowInvertsItsTick)
 }  // namespace
 
 #include "grid/widgets/Grid_Werkzeuge.h"
+#include "testing/Tab_Gang.h"
+
+#include <functional>
+#include <memory>
 
 namespace fenster_test {
 
@@ -268,6 +272,35 @@ TEST(Coolbar_Widget, KeepsItsButtonsWhileTheSameToolsStand)
     ASSERT_NE(neu, nullptr);
     QTest::mouseClick(neu, Qt::LeftButton);
     EXPECT_EQ(geklickt, QStringLiteral("Ein_Drucken"));
+}
+
+// The framework's small dialogs open on their field and the keys walk them
+// in the order their surfaces place the controls: the field, the button
+// that confirms, "Abbruch", round; Shift+Tab the same way back.
+TEST(Grid_Dialoge, EachOpensOnItsFieldAndTheKeysWalkItsTabOrder)
+{
+    Dialog_Antwort antwort;
+    QString begriff;
+    struct Fall {
+        const char* was;
+        std::function<std::unique_ptr<QWidget>()> machen;
+        QStringList weg;
+    };
+    const Fall fälle[] = {
+        {"Gehe zu", [&] { return std::make_unique<Goto_Form>(antwort, nullptr, QPoint(500, 400)); },
+         {"Goto_Text", "Auswahl", "Cancel"}},
+        {"Suchen", [&] { return std::make_unique<Suchen_Form>(antwort, begriff, nullptr); },
+         {"Suchbegriff_Text", "OK", "Cancel"}},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.was);
+        const std::unique_ptr<QWidget> dialog = f.machen();
+        dialog->show();
+        dialog->activateWindow();
+        QApplication::processEvents();
+        EXPECT_EQ(Tab_Runde_Gehen(*dialog, f.weg), Tab_Runde(f.weg));
+        EXPECT_EQ(Tab_Runde_Gehen(*dialog, f.weg, true), Tab_Runde(f.weg, true));
+    }
 }
 
 }  // namespace
