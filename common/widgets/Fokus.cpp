@@ -153,6 +153,7 @@ public:
     void Zurückgeben(QWidget* window)
     {
         if (!window || !window->isVisible() || !window->isEnabled()) return;
+        Inaktiv_Gewählt(window);
         // A modal window over it keeps the keys until it closes.
         if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible() && modal != window)
             return;
@@ -175,7 +176,8 @@ protected:
         case QEvent::Show:
         case QEvent::Hide:
         case QEvent::EnabledChange:
-        case QEvent::WindowActivate: break;
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate: break;
         default: return false;
         }
         if (!o->isWidgetType()) return false;
@@ -196,7 +198,13 @@ protected:
         case QEvent::EnabledChange:
             if (w->isEnabled()) Zurückgeben(w);
             break;
+        case QEvent::WindowDeactivate:
+            Beim_Gehen_Merken(w);
+            break;
         default:
+            // Told before Qt hands the focus to the window's control.
+            Inaktiv_Gewählt(w);
+            beim_gehen_.erase(w);
             // Qt hands the window's own focus on after it told the
             // activation; the watch looks once that has run.
             Später(w, [this](QWidget* f) { Zurückgeben(f); });
@@ -220,6 +228,28 @@ private:
         auto [it, neu_hier] = letzte_.try_emplace(window);
         it->second = neu;
         if (neu_hier) connect(window, &QObject::destroyed, this, [this, window] { letzte_.erase(window); });
+    }
+
+    // A control the program gives the focus while its window is not active
+    // (a field that takes it back once its message has closed, before the
+    // desktop has activated the window again) gets no FocusIn: it only
+    // becomes the window's focus widget. Whichever comes first, the watch
+    // handing the focus back or the activation, takes it for the window's
+    // choice, so it is not overruled by the control the user left before.
+    void Beim_Gehen_Merken(QWidget* window)
+    {
+        auto [it, neu_hier] = beim_gehen_.try_emplace(window);
+        it->second = window->focusWidget();
+        if (neu_hier) connect(window, &QObject::destroyed, this, [this, window] { beim_gehen_.erase(window); });
+    }
+
+    void Inaktiv_Gewählt(QWidget* window)
+    {
+        const auto it = beim_gehen_.find(window);
+        if (it == beim_gehen_.end()) return;
+        QWidget* jetzt = window->focusWidget();
+        if (jetzt != it->second.data() && Nimmt_Fokus(jetzt, window)) Merken(jetzt, Qt::OtherFocusReason);
+        it->second = jetzt;
     }
 
     void Geöffnet(QWidget* w)
@@ -272,6 +302,9 @@ private:
 
     std::unordered_map<const QObject*, QPointer<QWidget>> letzte_;
     std::unordered_map<const QObject*, QPointer<QWidget>> vorher_;
+    // Each inactive window's focus widget as it was left, or as the watch
+    // last looked at it.
+    std::unordered_map<const QObject*, QPointer<QWidget>> beim_gehen_;
 };
 
 Fokus_Wache* Wache()

@@ -103,4 +103,30 @@ TEST(Fokus_Wache, AWindowOpensOnItsFirstControlAndGivesTheFocusBackWhenItCloses)
     }
 }
 
+// A field that takes the focus back once its message has closed does so while
+// its window is not yet active again (on a busy desktop the activation comes
+// later): it keeps the focus, whether the watch hands the focus back before
+// the activation or only the activation comes, and is not overruled by the
+// field the user had moved to as the message came.
+TEST(Fokus_Wache, AControlChosenWhileItsWindowIsInactiveKeepsTheFocus)
+{
+    for (const bool zurück_vor_aktivierung : {true, false}) {
+        SCOPED_TRACE(zurück_vor_aktivierung);
+        Arbeitsfenster w;
+        QWidget anderes;
+        anderes.resize(200, 80);
+        anderes.show();
+        anderes.activateWindow();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &anderes);
+        w.a.setFocus(Qt::OtherFocusReason);
+        if (zurück_vor_aktivierung) Fokus_Zurückgeben(&w.fenster);
+        anderes.hide();
+        w.fenster.activateWindow();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), &w.fenster);
+        EXPECT_EQ(QApplication::focusWidget(), &w.a);
+    }
+}
+
 }  // namespace fokus_wache_test
