@@ -69,7 +69,9 @@ private:
         setVisible(zeigen);
     }
 
-    QPointer<QToolButton> ziel_;
+    // Held as the widget it still is while its button is being destroyed,
+    // when its events still come here.
+    QPointer<QWidget> ziel_;
 };
 
 Coolbar_Widget::Coolbar_Widget(Coolbar& bar, QWidget* parent, Coolbar_Widget* erste_zeile)
