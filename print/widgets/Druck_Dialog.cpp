@@ -377,6 +377,11 @@ void Druck_Dialog::Seiten_Setzen()
     Font_Ref fett = Clone_Font(Font());
     fett->Bold = true;
     vorschau_->Set_Font(fett);
+    // All three are hidden until there is something to show: the first and
+    // last buttons until the job has two pages to turn between, the banner
+    // until a composition is under way.
+    for (const char* n : {"Anfang_Button", "Ende_Button", "Vorschau_Button"})
+        sites_[QLatin1String(n)]->Set_Visible(false);
 }
 
 void Druck_Dialog::Drucken_Setzen()

@@ -13,6 +13,7 @@
 #include "hosting/Control_Site.h"
 #include "hosting/Ole_Control.h"
 #include "mengenseite/widgets/Mengen_Seite.h"
+#include "print/widgets/Druck_Dialog.h"
 #include "strangimport/widgets/Import_Form.h"
 #include "testing/Tab_Gang.h"
 
@@ -229,6 +230,15 @@ TEST_F(Fenster_Fokus, EveryWindowOpensOnItsFirstControlAndTheKeysWalkItsTabOrder
         Im_Fenster(f.öffnen, [&](QWidget& w) {
             offen = true;
             EXPECT_EQ(w.metaObject()->className(), std::string(f.fenster));
+            // The print dialog composes its pages in the background, the
+            // page tabs growing and the first and last buttons coming as
+            // pages are written: the walk is the finished job's once the
+            // composition has ended and the dialog has taken its end over,
+            // as the user waits for it.
+            if (auto* druck = qobject_cast<Druck_Dialog*>(&w)) {
+                druck->Modell().Warten_Auf_Ende();
+                QApplication::processEvents();
+            }
             EXPECT_EQ(Tab_Runde_Gehen(w, f.weg), Tab_Runde(f.weg));
             EXPECT_EQ(Tab_Runde_Gehen(w, f.weg, true), Tab_Runde(f.weg, true));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

@@ -380,6 +380,38 @@ TEST_F(Druck_Dialog_Fixture, FortschrittGedrosseltUndEndstandGenau)
     d.reset();
 }
 
+// Before a page has been written the preview shows the wait banner alone:
+// the first and last buttons come with a job of two pages, on page 1
+// "Anfang" off and "Ende" on, and the banner goes once the job is composed.
+TEST_F(Druck_Dialog_Fixture, VorDerErstenSeiteNurDasBannerDanachAnfangUndEnde)
+{
+    protokoll = Zeilen(400);
+    Modell_Machen();
+    Control_Environment env = Control_Environment::Desktop();
+    env.Messages = &messages;
+    auto d = std::make_unique<Druck_Dialog>(*m, env);
+    d->resize(1280, 800);
+    d->Load();
+    d->show();
+    // No report of the worker has been taken over yet: no page is shown.
+    QWidget* anfang = d->Steuerelement(QStringLiteral("Anfang_Button"));
+    QWidget* ende = d->Steuerelement(QStringLiteral("Ende_Button"));
+    QWidget* banner = d->Steuerelement(QStringLiteral("Vorschau_Button"));
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_FALSE(anfang->isVisible());
+    EXPECT_FALSE(ende->isVisible());
+    m->Warten_Auf_Ende();
+    QApplication::processEvents();
+    ASSERT_GT(z.Anzahl_Seiten, 1);
+    EXPECT_EQ(z.Akt_Seite, 1);
+    EXPECT_FALSE(banner->isVisible());
+    EXPECT_TRUE(anfang->isVisible());
+    EXPECT_FALSE(anfang->isEnabled());
+    EXPECT_TRUE(ende->isVisible());
+    EXPECT_TRUE(ende->isEnabled());
+    d.reset();
+}
+
 // A job asks the queue for the sheet the pages were laid out on, its
 // orientation and the chosen quality where the queue offers it; the
 // queue "KORVAT_Test" lists 150 to 2400 dpi and the quality "normal" only.
