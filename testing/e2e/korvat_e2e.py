@@ -382,6 +382,26 @@ class Sitzung:
                 name, b, h, x, y, sichtbar))
         return proc.orte[name]
 
+    def gemalt_abwarten(self, proc, name, was):
+        """Waits until the screen shows control name as drawn, steady over two looks: a window the
+        desktop restores from its icon is reported mapped while the screen still shows nothing of
+        it, and a click then reaches nobody. (The screen's own ground is black.)"""
+        x, y, b, h, sichtbar, an = self.sichtbar(proc, name)
+
+        def ausschnitt():
+            r = subprocess.run(["import", "-display", self.x.display, "-window", "root", "-crop",
+                                "%dx%d+%d+%d" % (b, h, x, y), "gray:-"], env=self.umgebung,
+                               capture_output=True, timeout=WARTEZEIT)
+            return r.stdout
+
+        vorher = [None]
+
+        def steht():
+            jetzt = ausschnitt()
+            gleich_wie_vorher, vorher[0] = jetzt == vorher[0], jetzt
+            return gleich_wie_vorher and any(jetzt)
+        warte(steht, was)
+
     def maus_klick(self, x, y, taste=1):
         """A click with mouse button taste at (x, y) on the screen. xdotool's --sync waits for
         the pointer's motion, which a pointer already there never makes (it then waits 15 s)."""

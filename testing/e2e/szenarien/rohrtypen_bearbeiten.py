@@ -1,4 +1,4 @@
-"""The pipe catalogue edited from its window " Rohr-Typen": "bearbeiten" in the list's menu, "Ja" to the question about all projects, the desktop's editor (a stand-in that adds a pipe type) ends, and the window is there again, in front of the main window, showing the list read anew with the added row."""
+"""The pipe catalogue edited from its window " Rohr-Typen": "bearbeiten" in the list's menu, "Ja" to the question about all projects, the desktop's editor (a stand-in that adds a pipe type) ends, and the window is there again, in front of the main window and active, showing the list read anew with the added row."""
 import os
 import shlex
 
@@ -21,7 +21,7 @@ def _zeilen(form):
 
 
 def szenario(s):
-    """The pipe catalogue edited from its window " Rohr-Typen": "bearbeiten" in the list's menu, "Ja" to the question about all projects, the desktop's editor (a stand-in that adds a pipe type) ends, and the window is there again, in front of the main window, showing the list read anew with the added row."""
+    """The pipe catalogue edited from its window " Rohr-Typen": "bearbeiten" in the list's menu, "Ja" to the question about all projects, the desktop's editor (a stand-in that adds a pipe type) ends, and the window is there again, in front of the main window and active, showing the list read anew with the added row."""
     _editor(s)
     katalog = os.path.join(s.ordner, "Material.txt")
     pfad = s.projekt()
@@ -53,6 +53,9 @@ def szenario(s):
     s.bild("Rohr-Typen nach dem Bearbeiten")
     s.vor(haupt, fenster, "Rohr-Typen vor dem Hauptfenster")
     s.orte_lesen(form)
+    s.gemalt_abwarten(form, "Cancel", "Schließen wieder auf dem Bildschirm")
+    # The keyboard is back in it, as in the window the user worked in.
+    warte(lambda: s.xdotool("getactivewindow") == fenster, "Rohr-Typen aktiv")
     s.klick(form, "Cancel")
     warte(lambda: fenster not in s.fenster_von(proc), "Fenster Rohr-Typen geschlossen")
     beenden_über_menü(s, proc)
