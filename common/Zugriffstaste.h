@@ -23,14 +23,20 @@ QChar Zugriffstaste(const QString& text);
 // letter. Separators (empty texts) and the key shown after a tab stay as
 // they are.
 QStringList Zugriffstasten_Ergänzen(const QStringList& texte);
-// The same for a menu's entries (a QMenu: its actions in menu order).
-template <typename Menü>
-void Menü_Zugriffstasten_Ergänzen(Menü& menü)
+// Shows the standard menu of a text field (a QLineEdit: its own menu, made
+// by Qt) at the global point, each entry given an access key as above; the
+// menu goes once it has closed.
+template <typename Feld, typename Punkt>
+void Feldmenü_Zeigen(Feld& feld, const Punkt& global)
 {
-    const auto einträge = menü.actions();
+    auto* menü = feld.createStandardContextMenu();
+    if (!menü) return;
+    const auto einträge = menü->actions();
     QStringList texte;
     for (const auto* e : einträge) texte << e->text();
     texte = Zugriffstasten_Ergänzen(texte);
     for (qsizetype i = 0; i < einträge.size(); ++i)
         if (einträge[i]->text() != texte[i]) einträge[i]->setText(texte[i]);
+    menü->setAttribute(Qt::WA_DeleteOnClose);
+    menü->popup(global);
 }

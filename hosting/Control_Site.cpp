@@ -247,11 +247,12 @@ void Site_Host::Tab_Kette_Ordnen()
     std::stable_sort(sites.begin(), sites.end(), [](auto* a, auto* b) { return a->TabIndex() < b->TabIndex(); });
     // Group 0 is the host's own, then one group per site in tab order.
     std::unordered_map<const QWidget*, size_t> gruppe;
-    for (size_t i = 0; i < sites.size(); ++i)
-        if (Ole_Control* c = sites[i]->Object()) gruppe.emplace(c, i + 1);
     std::vector<std::vector<QWidget*>> glieder(sites.size() + 1);
     for (size_t i = 0; i < sites.size(); ++i)
-        if (Ole_Control* c = sites[i]->Object()) glieder[i + 1].push_back(c);
+        if (Ole_Control* c = sites[i]->Object()) {
+            gruppe.emplace(c, i + 1);
+            glieder[i + 1].push_back(c);
+        }
     // The host's widgets as the keys reach them now: a widget inside a
     // control goes with it, a plain widget with the control before it.
     size_t zuletzt = 0;

@@ -225,9 +225,7 @@ private:
             return;
         QWidget* window = neu->window();
         if (neu == window || !Eigenes_Fenster(window) || !window->isEnabled()) return;
-        auto [it, neu_hier] = letzte_.try_emplace(window);
-        it->second = neu;
-        if (neu_hier) connect(window, &QObject::destroyed, this, [this, window] { letzte_.erase(window); });
+        Eintragen(letzte_, window, neu);
     }
 
     // A control the program gives the focus while its window is not active
@@ -238,9 +236,7 @@ private:
     // choice, so it is not overruled by the control the user left before.
     void Beim_Gehen_Merken(QWidget* window)
     {
-        auto [it, neu_hier] = beim_gehen_.try_emplace(window);
-        it->second = window->focusWidget();
-        if (neu_hier) connect(window, &QObject::destroyed, this, [this, window] { beim_gehen_.erase(window); });
+        Eintragen(beim_gehen_, window, window->focusWidget());
     }
 
     void Inaktiv_Gewählt(QWidget* window)
@@ -257,11 +253,7 @@ private:
         // The window the user worked in, else the one that owns it.
         QWidget* vorher = QApplication::activeWindow();
         if (!vorher || vorher == w) vorher = w->parentWidget() ? w->parentWidget()->window() : nullptr;
-        if (vorher && vorher != w) {
-            auto [it, neu_hier] = vorher_.try_emplace(w);
-            it->second = vorher;
-            if (neu_hier) connect(w, &QObject::destroyed, this, [this, w] { vorher_.erase(w); });
-        }
+        if (vorher && vorher != w) Eintragen(vorher_, w, vorher);
         // A window that named no control of its own, once its showing has
         // run, gives the focus to its first; one that did (a field, a default
         // button) keeps it.
@@ -300,11 +292,20 @@ private:
             Qt::QueuedConnection);
     }
 
-    std::unordered_map<const QObject*, QPointer<QWidget>> letzte_;
-    std::unordered_map<const QObject*, QPointer<QWidget>> vorher_;
+    // A widget for each window, as long as the window lives.
+    using Je_Fenster = std::unordered_map<const QObject*, QPointer<QWidget>>;
+    void Eintragen(Je_Fenster& karte, QWidget* window, QWidget* wert)
+    {
+        auto [it, neu_hier] = karte.try_emplace(window);
+        it->second = wert;
+        if (neu_hier) connect(window, &QObject::destroyed, this, [&karte, window] { karte.erase(window); });
+    }
+
+    Je_Fenster letzte_;
+    Je_Fenster vorher_;
     // Each inactive window's focus widget as it was left, or as the watch
     // last looked at it.
-    std::unordered_map<const QObject*, QPointer<QWidget>> beim_gehen_;
+    Je_Fenster beim_gehen_;
 };
 
 Fokus_Wache* Wache()

@@ -128,10 +128,7 @@ public:
         // The editor's own menu, each entry chosen by a letter as in every menu of the suite.
         edit->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(edit, &QWidget::customContextMenuRequested, edit, [edit](const QPoint& pos) {
-            QMenu* menu = edit->createStandardContextMenu();
-            Menü_Zugriffstasten_Ergänzen(*menu);
-            menu->setAttribute(Qt::WA_DeleteOnClose);
-            menu->popup(edit->mapToGlobal(pos));
+            Feldmenü_Zeigen(*edit, edit->mapToGlobal(pos));
         });
         owner_.editor_ = edit;
         (void)option;

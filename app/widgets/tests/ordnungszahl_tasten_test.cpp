@@ -120,7 +120,9 @@ TEST_F(OZ_Tasten, EveryKeyThatEndsANumberLandsWhereItSaysAndTheFileHoldsBoth)
         EXPECT_EQ(f.Status().Find(QStringLiteral("Text2"))->Text.toStdString(),
                   QStringLiteral("%1 von %2").arg(fall.zeile).arg(m.Row_Count()).toStdString());
         EXPECT_EQ(t->verticalScrollBar()->value(), senkrecht);
-        if (spalte == oz) EXPECT_EQ(t->horizontalScrollBar()->value(), waagrecht);
+        if (spalte == oz) {
+            EXPECT_EQ(t->horizontalScrollBar()->value(), waagrecht);
+        }
         EXPECT_TRUE(t->viewport()->rect().contains(t->visualRect(m.index(fall.zeile - 1, spalte - 1))));
 
         if (!Editor(t)) QTest::keyClick(t, Qt::Key_F2);

@@ -218,9 +218,5 @@ void Entry_Edit::Hooks_Loesen()
 
 void Entry_Edit::contextMenuEvent(QContextMenuEvent* event)
 {
-    QMenu* menu = createStandardContextMenu();
-    if (!menu) return;
-    Menü_Zugriffstasten_Ergänzen(*menu);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    Feldmenü_Zeigen(*this, event->globalPos());
 }

@@ -824,7 +824,9 @@ TEST(DruckerEigenschaften, ÖffnenAufBlattUndLageUndBietenNurSieAn)
                                               QStringLiteral("Querformat")}));
             EXPECT_EQ(aus.dmPaperSize(), fall.papier);
             EXPECT_EQ(aus.dmOrientation(), fall.lage);
-            if (fall.papier == 8) EXPECT_EQ(aus, a3_quer);
+            if (fall.papier == 8) {
+                EXPECT_EQ(aus, a3_quer);
+            }
         }
     }
 }
