@@ -15,12 +15,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSaveFile>
+#include <QScreen>
 #include <QTableView>
 #include <QHash>
 #include <QStringList>
 #include <QTextStream>
 #include <QTimer>
 #include <QWidget>
+#include <cmath>
 
 namespace {
 
@@ -94,6 +96,19 @@ void Zeile(QTextStream& out, const QString& name, const QRect& r, bool visible, 
 }
 
 QRect Auf_Bildschirm(const QWidget* w, const QRect& lokal) { return QRect(w->mapToGlobal(lokal.topLeft()), lokal.size()); }
+
+// A place in the screen's own pixels, where a click through the window
+// system lands: on a scaled screen its device pixels, counted from the
+// screen's corner, which Qt keeps where the window system has it.
+QRect Bildschirm_Pixel(const QWidget* fenster, const QRect& r)
+{
+    const qreal d = fenster->devicePixelRatioF();
+    const QScreen* schirm = fenster->screen();
+    if (d == 1 || !schirm) return r;
+    const QPoint o = schirm->geometry().topLeft();
+    auto px = [d](int v) { return int(std::lround(v * d)); };
+    return QRect(QPoint(o.x() + px(r.x() - o.x()), o.y() + px(r.y() - o.y())), QSize(px(r.width()), px(r.height())));
+}
 
 // A placed control is known by the name its site gives it (as a form names
 // it), not by its class.
@@ -230,7 +245,7 @@ QString Log_Inhalt(QWidget* fenster, bool fokus_gegeben, const QStringList& zeil
     for (const QString& zeile : gezeigt) out << zeile << '\n';
     for (const QString& name : reihe) {
         const Eintrag& e = einträge[name];
-        Zeile(out, name, e.r, e.visible, e.enabled);
+        Zeile(out, name, Bildschirm_Pixel(fenster, e.r), e.visible, e.enabled);
     }
     out.flush();
     return inhalt;

@@ -9,6 +9,7 @@
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "controls/switch/check/UVO_2013_Check.h"
 #include "controls/tab2/UVO_2013_Tab2.h"
+#include "hosting/Bilddichte.h"
 #include "hosting/Control_Site.h"
 #include "print/Seiten_Datei.h"
 #include "print/Vorschau.h"
@@ -22,6 +23,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -33,19 +35,31 @@ constexpr int Spalte = 300;  // width of the left column in pixels
 // captions, the height of a row.
 constexpr int Links = 8, Breite = Spalte - 16, Feld_X = Links + 100, Feld_Breite = Breite - 100, Höhe = 22;
 
-// The preview surface: keeps the picture the dialog draws into it.
+// The preview surface: keeps the picture the dialog draws into it, in the
+// device pixels of the screen that shows it.
 class Vorschau_Fläche final : public QWidget {
 public:
-    explicit Vorschau_Fläche(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("Ausgabe_Größe")); }
+    Vorschau_Fläche(QWidget* parent, std::function<void(qreal)> neu_zeichnen)
+        : QWidget(parent), neu_zeichnen_(std::move(neu_zeichnen))
+    {
+        setObjectName(QStringLiteral("Ausgabe_Größe"));
+    }
     QImage bild;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
+        // A picture drawn for another density (the window went to another
+        // screen, or is rendered into a picture) is drawn anew for this one.
+        const qreal dichte = Bilddichte(p);
+        if (!bild.isNull() && bild.devicePixelRatio() != dichte) neu_zeichnen_(dichte);
         p.fillRect(rect(), palette().window());
         if (!bild.isNull()) p.drawImage(0, 0, bild);
     }
+
+private:
+    std::function<void(qreal)> neu_zeichnen_;
 };
 
 }  // namespace
@@ -364,7 +378,7 @@ void Druck_Dialog::Seiten_Setzen()
     tab_seiten_->Let_Tab_min_Width(100);
     tab_seiten_->Let_Margin_Text(10);
     tab_seiten_->Let_Scroll_Mouse(true);
-    ausgabe_ = new Vorschau_Fläche(this);
+    ausgabe_ = new Vorschau_Fläche(this, [this](qreal dichte) { Vorschau_Bild(dichte); });
     // The buttons and the wait banner over the preview are placed with it (Seitenplatz).
     anfang_ = Setzen<UVO_2013_Button_>(QStringLiteral("Anfang_Button"), QRect(0, 0, 48, 22), switch_);
     anfang_->Let_Caption(QStringLiteral("Anfang"));
@@ -728,36 +742,44 @@ void Druck_Dialog::Vorschau_Zeichnen()
     z.Akt_Seite = s.Akt_Seite;
     Seiten_Tabs(s, true);
 
+    vorschau_datei_ = s.Seiten_Datei;
+    Vorschau_Bild(ausgabe_->devicePixelRatioF());
+    ausgabe_->update();
+    vorschau_läuft_ = false;
+}
+
+void Druck_Dialog::Vorschau_Bild(qreal dichte)
+{
     // The sheet with its shadow, the output area, the frames and the page
-    // (a page not written yet shows as the sheet without it).
+    // (a page not written yet shows as the sheet without it), laid out in the
+    // surface's pixels and drawn in the screen's.
+    const Druck_Zustand& z = m_.Zustand();
     auto* fläche = static_cast<Vorschau_Fläche*>(ausgabe_);
     // The surface's picture is drawn over in full: it is kept for the next page.
     QImage& bild = fläche->bild;
-    if (bild.size() != fläche->size()) bild = QImage(fläche->size(), QImage::Format_RGB32);
-    const Vorschau_Geometrie g = Vorschau_Berechnen(Vorschau_Maße_Von(z, bild.width(), bild.height()));
+    Bild_Anpassen(bild, fläche->size(), dichte, QImage::Format_RGB32);
+    const Vorschau_Geometrie g = Vorschau_Berechnen(Vorschau_Maße_Von(z, fläche->width(), fläche->height()));
     QByteArray daten;
-    if (s.Seiten_Datei >= 1 && s.Seiten_Datei <= m_.Seiten_Geschrieben())
-        Seiten_Datei_Lesen(Seiten_Datei_Name(z.Path_Temp, z.Prozess_Id, s.Seiten_Datei), daten);
-    {
-        const QRgb hintergrund = Translate_Color(Fenster_Farbe, Host_Environment().Colors).rgba();
-        QPainter p(&bild);
-        ::Vorschau_Zeichnen(p, g, hintergrund, daten, [this, hintergrund, &bild](QPainter& q, int l, int t, int r, int b) {
-            // The shadow's rings depend on the sheet's place alone: drawn once
-            // on the background for each place and size, then copied.
-            const QRect ort(QPoint(l, t), QPoint(r, b));
-            if (schatten_.bild.size() != bild.size() || schatten_.ort != ort || schatten_.hintergrund != hintergrund) {
-                schatten_.bild = QImage(bild.size(), QImage::Format_RGB32);
-                schatten_.bild.fill(hintergrund);
-                QPainter s(&schatten_.bild);
-                Draw_Shadow_Gradient(s, l, t, r, b, 15, 50);
-                schatten_.ort = ort;
-                schatten_.hintergrund = hintergrund;
-            }
-            q.drawImage(0, 0, schatten_.bild);
-        });
-    }
-    fläche->update();
-    vorschau_läuft_ = false;
+    if (vorschau_datei_ >= 1 && vorschau_datei_ <= m_.Seiten_Geschrieben())
+        Seiten_Datei_Lesen(Seiten_Datei_Name(z.Path_Temp, z.Prozess_Id, vorschau_datei_), daten);
+    const QRgb hintergrund = Translate_Color(Fenster_Farbe, Host_Environment().Colors).rgba();
+    QPainter p(&bild);
+    ::Vorschau_Zeichnen(p, g, hintergrund, daten, [this, hintergrund, &bild](QPainter& q, int l, int t, int r, int b) {
+        // The shadow's rings depend on the sheet's place alone: drawn once
+        // on the background for each place and size, then copied.
+        const QRect ort(QPoint(l, t), QPoint(r, b));
+        if (schatten_.bild.size() != bild.size() || schatten_.bild.devicePixelRatio() != bild.devicePixelRatio() ||
+            schatten_.ort != ort || schatten_.hintergrund != hintergrund) {
+            schatten_.bild = QImage(bild.size(), QImage::Format_RGB32);
+            schatten_.bild.setDevicePixelRatio(bild.devicePixelRatio());
+            schatten_.bild.fill(hintergrund);
+            QPainter s(&schatten_.bild);
+            Draw_Shadow_Gradient(s, l, t, r, b, 15, 50);
+            schatten_.ort = ort;
+            schatten_.hintergrund = hintergrund;
+        }
+        q.drawImage(0, 0, schatten_.bild);
+    });
 }
 
 void Druck_Dialog::showEvent(QShowEvent* event)

@@ -97,6 +97,8 @@ private:
     void Liste_Füllen(UVO_2013_List_* liste, const std::vector<Listen_Eintrag>& einträge);
     void Seitenplatz();
     void Vorschau_Zeichnen();
+    // The picture of the page file chosen last, at dichte device pixels per pixel.
+    void Vorschau_Bild(qreal dichte);
     // The page tabs and the first/last buttons as the page choice says;
     // wählen: the tab of the page shown is chosen.
     void Seiten_Tabs(const Vorschau_Seitenwahl& s, bool wählen);
@@ -114,6 +116,7 @@ private:
     bool aktiviert_ = false;
     bool zeigt_ = false;  // the window itself writes into its controls
     bool vorschau_läuft_ = false;
+    int32_t vorschau_datei_ = 0;  // the page file the preview shows (0: none)
     // The preview's background with the sheet's shadow, for the sheet's place.
     struct {
         QImage bild;

@@ -1,0 +1,23 @@
+#pragma once
+// Pictures the program draws once and shows again (a control's surface, the
+// print preview) are kept in the device pixels of the screen that shows
+// them: on a screen scaled by 1.25 to 2 they are as sharp as what Qt draws
+// itself, not a smaller picture stretched. Their coordinates stay the
+// widget's pixels; a painter on such a picture scales by its density.
+#include <QImage>
+
+class QPainter;
+
+// The device pixels per pixel of what painter draws on: the screen's in a
+// widget's paint event, the picture's where a widget is rendered into one.
+qreal Bilddichte(const QPainter& painter);
+
+// Makes bild a picture of size pixels at dichte device pixels per pixel,
+// its device pixels rounded up so that it covers the whole size; a picture
+// that is so already is kept as it is.
+void Bild_Anpassen(QImage& bild, QSize size, qreal dichte, QImage::Format format);
+
+// The device pixels of bild that its pixel rectangle r covers, inside the
+// picture (r itself at density 1): what a pixel of the widget's grid becomes
+// where a control sets pixels without a painter.
+QRect Geräte_Pixel(const QImage& bild, const QRect& r);
