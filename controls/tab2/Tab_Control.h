@@ -218,6 +218,8 @@ public:
     void Strip_MouseUp(int16_t Button, int16_t Shift, float X, float Y);
     void Strip_MouseMove(int16_t Button, int16_t Shift, float X, float Y);
     void Strip_Click();
+    // The strip's picture at dichte device pixels per pixel, without a repaint.
+    void Paint_Strip_Image_At(qreal dichte);
     // The scroll buttons.
     void Left_Button_MouseDown();
     void Left_Button_MouseUp();

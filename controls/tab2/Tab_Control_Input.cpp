@@ -4,6 +4,7 @@
 #include "controls/tab2/Tab_Control_Intern.h"
 
 #include "controls/switch/button/UVO_2013_Button.h"
+#include "hosting/Bilddichte.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -27,6 +28,11 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
+        // A strip painted for another density (the window went to another
+        // screen, or is rendered into a picture) is painted anew for this one.
+        const qreal dichte = Bilddichte(p);
+        if (!control_.Strip_Image().isNull() && control_.Strip_Image().devicePixelRatio() != dichte)
+            control_.Paint_Strip_Image_At(dichte);
         p.drawImage(0, 0, control_.Strip_Image());
     }
     void mousePressEvent(QMouseEvent* e) override

@@ -5,6 +5,7 @@
 #include "controls/tab2/Tab_Control_Intern.h"
 
 #include "hosting/Ole_Form.h"
+#include "hosting/Bilddichte.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -136,6 +137,12 @@ void Tab_Control::Tab_Appended()
 
 void Tab_Control::Paint_Strip_Image()
 {
+    Paint_Strip_Image_At(strip_->devicePixelRatioF());
+    strip_->update();
+}
+
+void Tab_Control::Paint_Strip_Image_At(qreal dichte)
+{
     Tab_Paint_Input in;
     in.Start = layout_.Start;
     in.Scroll_X = variant_.Scroll_Buttons ? shift_.Scroll_X : 0;
@@ -148,16 +155,14 @@ void Tab_Control::Paint_Strip_Image()
     if (s_.P.Tab_BackGround_from_Parent)
         if (QWidget* host = parentWidget()) {
             // What the host paints under the strip, without its controls.
-            in.Background = QImage(layout_.Strip_Width, layout_.Strip_Height, QImage::Format_RGB32);
+            const QSize strip(layout_.Strip_Width, layout_.Strip_Height);
+            Bild_Anpassen(in.Background, strip, dichte, QImage::Format_RGB32);
             in.Background.fill(Color(s_.P.BackColor_Tab));
             QPainter painter(&in.Background);
-            host->render(&painter, QPoint(), QRegion(QRect(pos(), in.Background.size())),
-                         QWidget::DrawWindowBackground);
+            host->render(&painter, QPoint(), QRegion(QRect(pos(), strip)), QWidget::DrawWindowBackground);
         }
-    if (strip_image_.size() != QSize(layout_.Strip_Width, layout_.Strip_Height))
-        strip_image_ = QImage(layout_.Strip_Width, layout_.Strip_Height, QImage::Format_RGB32);
+    Bild_Anpassen(strip_image_, QSize(layout_.Strip_Width, layout_.Strip_Height), dichte, QImage::Format_RGB32);
     Paint_Strip(strip_image_, s_, in);
-    strip_->update();
 }
 
 // A page larger than the page area shows only what lies inside the area, as

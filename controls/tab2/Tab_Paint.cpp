@@ -1,5 +1,7 @@
 #include "controls/tab2/Tab_Paint.h"
 
+#include "hosting/Bilddichte.h"
+
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -7,8 +9,23 @@
 
 namespace {
 
+// The strip's pixel drawing works on the control's pixels; a picture kept at
+// a scaled screen's density gets the device pixels each of them covers.
+void Fill_Device(QImage& image, const QRect& pixels, QRgb color)
+{
+    const QRect r = Geräte_Pixel(image, pixels);
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(line + r.left(), line + r.right() + 1, color);
+    }
+}
+
+int Width_Of(const QImage& image) { return int(image.deviceIndependentSize().width()); }
+int Height_Of(const QImage& image) { return int(image.deviceIndependentSize().height()); }
+
 void Set_Pixel(QImage& image, int x, int y, QRgb color)
 {
+    if (image.devicePixelRatio() != 1) return Fill_Device(image, QRect(x, y, 1, 1), color);
     if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) image.setPixel(x, y, color);
 }
 
@@ -35,18 +52,23 @@ void Image_Line(QImage& image, int x1, int y1, int x2, int y2, QRgb color)
     // where it lies in the image (a base line may run far beyond it).
     const bool across = dx != 0;
     const int fixed = across ? y1 : x1;
-    if (fixed < 0 || fixed >= (across ? image.height() : image.width())) return;
+    if (fixed < 0 || fixed >= (across ? Height_Of(image) : Width_Of(image))) return;
     int a = across ? x1 : y1, b = across ? x2 - dx : y2 - dy;
     if (a > b) std::swap(a, b);
     a = std::max(a, 0);
-    b = std::min(b, (across ? image.width() : image.height()) - 1);
+    b = std::min(b, (across ? Width_Of(image) : Height_Of(image)) - 1);
+    if (a > b) return;
+    if (image.devicePixelRatio() != 1)
+        return Fill_Device(image, across ? QRect(QPoint(a, fixed), QPoint(b, fixed)) : QRect(QPoint(fixed, a), QPoint(fixed, b)),
+                           color);
     for (int k = a; k <= b; ++k) across ? image.setPixel(k, fixed, color) : image.setPixel(fixed, k, color);
 }
 
 void Image_Box(QImage& image, int x1, int y1, int x2, int y2, QRgb color)
 {
-    const QRect r = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)))
-                        .intersected(image.rect());
+    const QRect box(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+    if (image.devicePixelRatio() != 1) return Fill_Device(image, box, color);
+    const QRect r = box.intersected(image.rect());
     for (int y = r.top(); y <= r.bottom(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         std::fill(line + r.left(), line + r.right() + 1, color);
@@ -99,7 +121,7 @@ void Draw_Farbverlauf(QImage& image, QRgb clear_color, int32_t direction, int16_
 {
     if (direction < 0 || direction > 7) return;
     image.fill(clear_color);
-    const int w = image.width(), h = image.height();
+    const int w = Width_Of(image), h = Height_Of(image);
     if (direction <= 3) {
         const bool rows = direction <= 1;
         const std::vector<QRgb> lines = Linear_Farbverlauf(scheme, rows ? h : w);
@@ -165,7 +187,7 @@ void Paint_Strip(QImage& strip, const Tab_State& s, const Tab_Paint_Input& in)
     }
     const int32_t upper = s.Upper();
     const int32_t start = std::min(in.Start, upper);
-    const int strip_width = strip.width();
+    const int strip_width = Width_Of(strip);
 
     QPainter text(&strip);
     // Only the tabs the strip shows are painted: a long strip holds

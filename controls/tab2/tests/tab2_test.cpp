@@ -514,6 +514,38 @@ TEST_F(Tab2, TheStripTakesItsBackgroundFromTheHostWhenAsked)
     EXPECT_EQ(c->Strip_Image().pixel(x, 2), qRgb(240, 240, 240));  // the form's colour
 }
 
+TEST_F(Tab2, OnAScreenOfTwiceTheDensityTheStripIsPaintedInItsDevicePixels)
+{
+    UVO_2013_Tab2_* c = Place_Shown();
+    c->Add(QStringLiteral("Eingabewerte"));
+    c->Add(QStringLiteral("Seite 2"));
+    QWidget* strip = c->Strip();
+    EXPECT_EQ(c->Strip_Image().devicePixelRatio(), 1.0);
+    // The strip as a screen of twice the density shows it.
+    QImage bild(strip->size() * 2, QImage::Format_RGB32);
+    bild.setDevicePixelRatio(2);
+    strip->render(&bild);
+    EXPECT_EQ(c->Strip_Image().devicePixelRatio(), 2.0);
+    EXPECT_EQ(c->Strip_Image().size(), strip->size() * 2);
+    // A line of the strip covers both device pixels of each of its pixels:
+    // the top edge of the second tab, from its left to its right end.
+    const Tab_Record& t = c->State().Tab(2);
+    const QRgb rand = bild.pixel(2 * (t.Tab_Left + 2), 2 * t.Tab_Top);
+    for (int x = 2 * (t.Tab_Left + 1); x < 2 * (t.Tab_Right - 1); ++x) {
+        ASSERT_EQ(bild.pixel(x, 2 * t.Tab_Top), rand) << x;
+        ASSERT_EQ(bild.pixel(x, 2 * t.Tab_Top + 1), rand) << x;
+    }
+    // The caption is drawn at the density: neighbouring device pixels of one
+    // pixel of the strip differ along its strokes, which a picture of the
+    // strip's own size stretched to twice would never show.
+    const Tab_Record& e = c->State().Tab(1);
+    int innen = 0;
+    for (int y = 2 * e.Text_Top; y < 2 * (e.Text_Top + e.Text_Height); ++y)
+        for (int x = 2 * e.Text_Left; x < 2 * (e.Text_Left + e.Text_Width); x += 2)
+            innen += bild.pixel(x, y) != bild.pixel(x + 1, y);
+    EXPECT_GT(innen, 50);
+}
+
 TEST_F(Tab2, ClearKeepsTheOldStripAndGivesATakenForeignPageBack)
 {
     UVO_2013_Tab2_* c = Place_Shown();
