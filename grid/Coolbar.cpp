@@ -151,15 +151,18 @@ void Coolbar_Clear_Texts(Coolbar& bar)
 QImage Coolbar_Grey_Icon(const QImage& icon)
 {
     // The embossed look of a disabled icon: the shape in a light and a dark
-    // grey, the light copy one pixel to the lower right.
+    // grey, the light copy one pixel to the lower right. An icon made for a
+    // scaled screen keeps its density: 16 pixels of it in its device pixels.
+    const qreal dichte = icon.devicePixelRatio() > 0 ? icon.devicePixelRatio() : 1;
+    const int n = qRound(16 * dichte), versatz = qRound(dichte);
     const QImage src =
-        icon.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
-    QImage out(16, 16, QImage::Format_ARGB32);
+        icon.scaled(n, n, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
+    QImage out(n, n, QImage::Format_ARGB32);
     out.fill(Qt::transparent);
     const auto shape = [&](QRgb color) {
-        QImage s(16, 16, QImage::Format_ARGB32);
-        for (int y = 0; y < 16; ++y)
-            for (int x = 0; x < 16; ++x) {
+        QImage s(n, n, QImage::Format_ARGB32);
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
                 const QRgb p = src.pixel(x, y);
                 // Light, nearly white pixels stay out of the shape, as the disabled drawing does.
                 const bool dark = qAlpha(p) > 127 && qGray(p) < 192;
@@ -167,9 +170,12 @@ QImage Coolbar_Grey_Icon(const QImage& icon)
             }
         return s;
     };
-    QPainter p(&out);
-    p.drawImage(1, 1, shape(qRgb(255, 255, 255)));
-    p.drawImage(0, 0, shape(qRgb(128, 128, 128)));
+    {
+        QPainter p(&out);
+        p.drawImage(versatz, versatz, shape(qRgb(255, 255, 255)));
+        p.drawImage(0, 0, shape(qRgb(128, 128, 128)));
+    }
+    out.setDevicePixelRatio(dichte);
     return out;
 }
 

@@ -125,6 +125,28 @@ TEST(Coolbar, GreyIconsOnlyForToolsWithAnIcon)
     EXPECT_TRUE(bar.Find(QStringLiteral("Ohne"))->Disabled_Icon.isNull());
 }
 
+TEST(Coolbar, AGreyIconKeepsTheDensityOfItsIcon)
+{
+    // An icon made for a screen scaled by 2: 16 pixels in 32 device pixels,
+    // a dark square from pixel 4 to 11.
+    QImage icon(32, 32, QImage::Format_ARGB32);
+    icon.fill(Qt::transparent);
+    for (int y = 8; y < 24; ++y)
+        for (int x = 8; x < 24; ++x) icon.setPixel(x, y, qRgb(0, 0, 90));
+    icon.setDevicePixelRatio(2);
+    const QImage grey = Coolbar_Grey_Icon(icon);
+    ASSERT_EQ(grey.size(), QSize(32, 32));
+    EXPECT_EQ(grey.devicePixelRatio(), 2.0);
+    // The dark copy where the square is, the light one a pixel (two device
+    // pixels) to the lower right.
+    EXPECT_EQ(grey.pixel(8, 8), qRgb(128, 128, 128));
+    EXPECT_EQ(grey.pixel(23, 23), qRgb(128, 128, 128));
+    EXPECT_EQ(grey.pixel(24, 24), qRgb(255, 255, 255));
+    EXPECT_EQ(grey.pixel(25, 25), qRgb(255, 255, 255));
+    EXPECT_EQ(qAlpha(grey.pixel(26, 26)), 0);
+    EXPECT_EQ(qAlpha(grey.pixel(7, 7)), 0);
+}
+
 class Test_Control : public Coolbar_Placeable {
 public:
     int32_t h = 20, w = 80;
