@@ -1,4 +1,5 @@
-// KORVAT 1610. The command line is read first: a batch run
+// KORVAT 1610. The command line is read first, without Qt's own options,
+// which the application object then takes (app/Kommandozeile.h): a batch run
 //   korvat1610 "<file>.Massen" -CALC
 // stays without a display (no GUI application object at all); any other
 // start shows the main window.
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
 {
     QStringList argumente;
     for (int i = 1; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
+    argumente = Ohne_Qt_Optionen(argumente);
     if (Kommandozeile_Lesen(argumente).Batch_Modus) {
         QCoreApplication app(argc, argv);
         C_Zahlenformat_Setzen();

@@ -433,6 +433,32 @@ TEST_F(Batch_Test, ArgumentsAreTakenAsGiven)
     EXPECT_TRUE(Begleiter(pfad).isEmpty());
 }
 
+// Qt's options before or after the file, as a launcher passes them, leave
+// the file to the batch run: each run recalculates and saves it.
+TEST_F(Batch_Test, QtsOptionsAroundTheFileLeaveItToTheRun)
+{
+    const QString pfad = Erzeugt(QStringLiteral("Eigenes.Massen"), 1, 2);
+    const QString qss = Pfad(QStringLiteral("dunkel.qss"));
+    const QByteArray stil = "QWidget { color: white; background: black; }\n";
+    Schreiben(qss, stil);
+    const QList<QStringList> läufe = {
+        {QStringLiteral("-stylesheet"), qss, pfad, QStringLiteral("-CALC")},
+        {QStringLiteral("-session"), QStringLiteral("10d3a5e7f1_1700000000"), QStringLiteral("-style"),
+         QStringLiteral("Fusion"), pfad, QStringLiteral("-calc")},
+        {pfad, QStringLiteral("-CALC"), QStringLiteral("-display"), QStringLiteral(":99"), QStringLiteral("-reverse")},
+    };
+    int gespeichert = 0;
+    for (const QStringList& argumente : läufe) {
+        const Lauf l = Starten(argumente);
+        EXPECT_EQ(l.Code, Exit_OK) << argumente.join(' ').toStdString() << "\n" << l.Fehler.toStdString();
+        // One line a save in the save log.
+        EXPECT_EQ(Inhalt(Pfad(QStringLiteral("Eigenes.Protokoll"))).count("\r\n"), ++gespeichert)
+            << argumente.join(' ').toStdString();
+    }
+    // The option's value was no project to the run.
+    EXPECT_EQ(Inhalt(qss), stil);
+}
+
 TEST_F(Batch_Test, AProjectUnderAnotherProgramsSharedLockIsLeftAlone)
 {
     const QString pfad = Erzeugt(QStringLiteral("h.Massen"), 1, 2);
