@@ -8,10 +8,12 @@
 # program and the documents the build makes, and leaves the data root, the
 # settings, Print.ini and every project as the user left them. The shipped
 # data is never written.
-# With a display the main window: the first time on the sample's copy, from
-# then on without a file, as the desktop starts it, so the program opens the
-# last project the user worked on. Without a display (or with
-# KORVAT_BATCH=1) the batch recalculation of the sample's copy.
+# With a display the main window: on the sample's copy until one window has
+# been shown on it, from then on without a file, as the desktop starts it,
+# so the program opens the last project the user worked on; while the
+# user's program already runs, one line says so and the run ends with the
+# program's 8. Without a display (or with KORVAT_BATCH=1) the batch
+# recalculation of the sample's copy.
 # KORVAT_BUILD names the build folder (default build).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -52,9 +54,25 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "${KORVAT_BATCH:-0}" = "0" ]; 
   einstellungen="$root/Users/${benutzer^^}/DIN_EN_1610.ini"
   # Started without a file, the program opens the sample itself at its very
   # first start ([File] Demo=0) and the last project ever after. The first
-  # window here opens the sample's copy and marks that first start as had,
-  # so that every later one brings back the user's last project.
-  if ! grep -qaE $'^Demo=1\r?$' "$einstellungen" 2>/dev/null; then
+  # window here opens the sample's copy; once it has been shown, the first
+  # start counts as had, so that every later one brings back the user's last
+  # project.
+  erster=0
+  grep -qaE $'^Demo=1\r?$' "$einstellungen" 2>/dev/null || erster=1
+  code=0
+  if [ "$erster" = 1 ]; then
+    "$root/bin/korvat1610" "$projekt" || code=$?
+  else
+    "$root/bin/korvat1610" || code=$?
+  fi
+  # 8: the user's program already runs (any installation, any display) and
+  # this one ended at once, without a window; 0: its window was shown and
+  # closed.
+  if [ "$code" = 8 ]; then
+    echo "run-sample: korvat1610 läuft bereits für diesen Benutzer; erst jenes Programm beenden, dann ./run.sh erneut starten." >&2
+    exit 8
+  fi
+  if [ "$erster" = 1 ] && [ "$code" = 0 ]; then
     mkdir -p "$(dirname "$einstellungen")"
     touch "$einstellungen"
     awk 'BEGIN { RS = "\r?\n"; ORS = "\r\n" }
@@ -64,9 +82,8 @@ if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] && [ "${KORVAT_BATCH:-0}" = "0" ]; 
          drin && !gesetzt { print "Demo=1"; gesetzt = 1 }
          END { if (!gesetzt) { print "[File]"; print "Demo=1" } }' "$einstellungen" > "$einstellungen.neu$$"
     mv -f "$einstellungen.neu$$" "$einstellungen"
-    exec "$root/bin/korvat1610" "$projekt"
   fi
-  exec "$root/bin/korvat1610"
+  exit "$code"
 fi
 "$root/bin/korvat1610" "$projekt" -CALC
 echo "Neu berechnet: $projekt"
