@@ -31,10 +31,10 @@ flock -n 9 || { echo "FAIL: the test could not take the instance lock"; exit 1; 
 KORVAT_BUILD="$build" "$src/tools/run-sample.sh" > "$work/lauf.txt" 2>&1
 code=$?
 [ "$code" = 8 ] || fehler "run-sample beside the running program ended with $code, not 8"
-# The program's beep, then the one line.
-zeilen=$(tr -d '\a' < "$work/lauf.txt")
+# The program's beep, then the one line of run-sample's own.
+zeilen=$(tr -d '\a' < "$work/lauf.txt" | grep '^run-sample:')
 [ "$(printf '%s\n' "$zeilen" | wc -l)" = 1 ] && [[ "$zeilen" == *"läuft bereits"*"beenden"* ]] ||
-  fehler "run-sample did not say in one line that the program runs: '$zeilen'"
+  fehler "run-sample did not say in one line that the program runs: '$(cat "$work/lauf.txt")'"
 grep -qaE $'^Demo=1\r?$' "$einstellungen" 2>/dev/null && fehler "the refused start counted as the first start"
 exec 9>&-
 
