@@ -22,11 +22,14 @@ Fokus_Eintrag Focus_Entry(const QWidget* c)
     }
     e.Type_Name = Control_Type_Name(c);
     e.Enabled = c->isEnabled();
+    // A control in a hidden frame or panel shows nowhere, whatever its own
+    // Visible says: the focus given to it would be lost.
+    const bool im_fenster = c->isVisibleTo(c->window());
     if (auto* control = qobject_cast<const Ole_Control*>(c); control && control->Extender()) {
         const Control_Site* site = control->Extender();
         e.Name = site->Name();
         e.TabIndex = site->TabIndex();
-        e.Visible = site->Visible();
+        e.Visible = site->Visible() && im_fenster;
         e.TabStop = site->TabStop();
         return e;
     }
@@ -34,7 +37,7 @@ Fokus_Eintrag Focus_Entry(const QWidget* c)
     const QVariant t = c->property("TabIndex");
     e.Has_Tab_Properties = t.isValid();
     e.TabIndex = t.toInt();
-    e.Visible = !c->isHidden();
+    e.Visible = im_fenster;
     e.TabStop = (c->focusPolicy() & Qt::TabFocus) != 0;
     return e;
 }

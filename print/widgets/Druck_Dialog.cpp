@@ -172,12 +172,15 @@ QString Druck_Dialog::Name_Von(QWidget* w) const
 
 void Druck_Dialog::Fokus_Nach(const QString& name)
 {
-    if (name.isEmpty()) {
-        focusNextChild();
-        return;
-    }
+    // Enter moves on as in every window of the program: to the control
+    // named, and where none is named or it takes no focus now (disabled,
+    // hidden, in the closed title panel), to the next enabled input field in
+    // tab order; never onto a switch, where the next Enter would turn it.
     const auto s = sites_.find(name);
-    if (s != sites_.end() && s->second->Object()->isEnabled()) s->second->SetFocus();
+    if (s != sites_.end())
+        ::Set_Focus_Safe(s->second->Object());
+    else
+        ::Next_Focus(this);
 }
 
 void Druck_Dialog::Load()
@@ -524,7 +527,7 @@ void Druck_Dialog::Verbinden()
             // Set back to a bound, the box keeps the focus (with its message)
             // and takes the bound as the other margins do.
             if (i == 1 && !an_grenze_[i]) {
-                focusNextChild();
+                Fokus_Nach(QString());
             } else {
                 m_.Rand_LostFocus(i, Str_Val(ränder_[i]->Text()));
                 Anzeige_Zeigen();

@@ -497,6 +497,11 @@ def gesamtprotokoll_schließen(s, proc, form):
     gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
 
 
+def ruhig(p):
+    """The print dialog composes nothing (its log tells it with every write)."""
+    return p.angaben.get("Komposition") == "0"
+
+
 def drucken_klicken(s, proc):
     """Clicks "Drucken" of the print dialog where the dialog says it stands, once it is shown;
     waits until the dialog has gone."""

@@ -132,6 +132,27 @@ TEST_F(Fenster_Steuerelemente, NextFocusOverTextListAndPlainTextControls)
     // Set_Focus_Safe on a hidden field moves on instead.
     EXPECT_FALSE(Set_Focus_Safe(tiefe));
     EXPECT_EQ(Active_Control(form.get()), name);
+
+    // A field of its own in a hidden frame counts as hidden: Enter passes it
+    // by, and the focus handed to it moves on, until the frame shows. The
+    // frame's field comes right after "Tiefe", the plain box last.
+    form->Find("Tiefe")->Set_Visible(true);
+    Ole_Frame* rahmen = form->Add_Frame("Rahmen", 0, 1200, 2400, 600);
+    where.Name = "Titel";
+    where.Top = 0;
+    where.TabIndex = 2;
+    Ole_Control* titel = form->Add_Control(std::make_unique<Text_Stellvertreter>(), where, rahmen)->Object();
+    titel->setFocusPolicy(Qt::StrongFocus);
+    name->setProperty("TabIndex", 6);
+    rahmen->hide();
+    tiefe->setFocus();
+    EXPECT_TRUE(Next_Focus(form.get()));
+    EXPECT_EQ(Active_Control(form.get()), name);
+    EXPECT_FALSE(Set_Focus_Safe(titel));
+    EXPECT_EQ(Active_Control(form.get()), tiefe);
+    rahmen->show();
+    EXPECT_TRUE(Next_Focus(form.get()));
+    EXPECT_EQ(Active_Control(form.get()), titel);
 }
 
 }  // namespace

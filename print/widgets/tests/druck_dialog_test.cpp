@@ -2,6 +2,7 @@
 // system, a job sent to the CUPS test queue, and a picture of the dialog for
 // review.
 #include "common/Message.h"
+#include "common/widgets/Fokus.h"
 #include "print/Druck_Definitionen.h"
 #include "print/widgets/Druck_Dialog.h"
 #include "print/widgets/Drucker_Eigenschaften.h"
@@ -504,6 +505,48 @@ TEST_F(Fenster, EscapeClosesTheDialogAsItsCloseBox)
     feld->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(d->isVisible());
+}
+
+// Enter in every field goes to the field the field names or, where it names
+// none or that one takes no focus now, to the next enabled input field in
+// tab order: never onto a switch or a button the next Enter would turn or
+// press, but from the range of pages to "Drucken", as that field says. With
+// the PDF printer the copies are closed; "Alle Seiten" closes the range of
+// pages, "Überschriften" opens the title lines.
+TEST_F(Fenster, EnterGehtInJedemFeldZumNächstenEingabefeld)
+{
+    d->activateWindow();
+    QApplication::processEvents();
+    ASSERT_FALSE(d->Steuerelement(QStringLiteral("Copies"))->isEnabled());
+    struct Fall {
+        const char* feld;
+        const char* ziel;
+    };
+    const auto gang = [&](std::initializer_list<Fall> fälle) {
+        for (const Fall& f : fälle) {
+            Set_Focus_Safe(d->Steuerelement(QString::fromUtf8(f.feld)));
+            QApplication::processEvents();
+            ASSERT_EQ(d->Name_Des_Fokus(), QString::fromUtf8(f.feld));
+            Taste(QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r"));
+            EXPECT_EQ(d->Name_Des_Fokus(), QString::fromUtf8(f.ziel)) << f.feld;
+        }
+    };
+    gang({{"Drucker", "Paper"},
+          {"Port", "Paper"},
+          {"Paper", "Bin"},
+          {"Bin", "Qualität"},
+          {"Qualität", "R_links"},
+          {"R_links", "R_oben"},
+          {"R_oben", "R_unten"},
+          {"R_rechts", "R_unten"},
+          {"R_unten", "Grenzen"},
+          {"Grenzen", "Drucken"}});
+    Klick(d->Steuerelement(QStringLiteral("alle_Seiten")));
+    gang({{"R_unten", "Drucker"}});
+    Klick(d->Steuerelement(QStringLiteral("Überschriften")));
+    EXPECT_EQ(d->Name_Des_Fokus(), QStringLiteral("Text1"));
+    gang({{"Text1", "Text2"}, {"Text2", "Text3"}, {"Text3", "Text4"}, {"Text4", "Text1"}, {"R_unten", "Text1"}});
+    EXPECT_EQ(z.Print_Reverse, 0);
 }
 
 // The number boxes of the printer side: keys filtered, a number over the

@@ -6,10 +6,6 @@ from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 A3_QUER = "Papiergröße: 420.0 x 297.0 mm"
 
 
-def ruhig(p):
-    return p.angaben.get("Komposition") == "0"
-
-
 def eigenschaften(s, form, drucker, *tasten):
     """Opens the printer's settings with "…", answers them with keys and waits until they have
     closed and the dialog composes nothing."""

@@ -15,11 +15,6 @@ LINKS = "Ausgabebereich: -707.23 x 201.53"
 BEIDE = "Ausgabebereich: -1702.99 x 201.53"
 
 
-def ruhig(p):
-    """The dialog composes nothing (the log tells it with every write)."""
-    return p.angaben.get("Komposition") == "0"
-
-
 def über_der_grenze(s, form, feld, verlassen, vorher, nachher):
     """Types 1500 into the margin feld, leaves it as verlassen does, and reads the dialog while the
     message stands over it and once it is closed."""
