@@ -5,7 +5,7 @@
 
 bool Programm_Beenden(Projekt_Sitzung& sitzung, const Ende_Schritte& schritte)
 {
-    if (sitzung.Dokument().Save_Enabled() && !sitzung.Soll_Ich_Sichern()) return false;
+    if (sitzung.Dokument().Save_Enabled() && !sitzung.Soll_ich_sichern()) return false;
     if (!schritte.End_Program_Flag && schritte.Fenster_Schließen) schritte.Fenster_Schließen();
     // The lock holds the file open against writing: released before the view
     // state goes into it.

@@ -89,7 +89,7 @@ int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& ma
 
     // The end of the program: the project was just saved, so the save
     // question asks nothing.
-    if (!sitzung.Soll_Ich_Sichern()) {
+    if (!sitzung.Soll_ich_sichern()) {
         sitzung.Dokument().Sperre_Lösen();
         return Exit_Speichern;
     }

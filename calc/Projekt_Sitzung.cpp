@@ -115,10 +115,10 @@ bool Projekt_Sitzung::Projekt_Speichern()
     return Save_Project(umfeld_);
 }
 
-bool Projekt_Sitzung::Soll_Ich_Sichern()
+bool Projekt_Sitzung::Soll_ich_sichern()
 {
     Eingaben_Übernehmen();
-    return Soll_ich_sichern(umfeld_);
+    return ::Soll_ich_sichern(umfeld_);
 }
 
 void Projekt_Sitzung::Ansicht_Schreiben() { ::Ansicht_Schreiben(umfeld_); }

@@ -99,7 +99,7 @@ public:
     // Save as while the project has no file, else save.
     bool Projekt_Speichern();
     // The save question; true: go on.
-    bool Soll_Ich_Sichern();
+    bool Soll_ich_sichern();
     // At the end of the program: the view state into the project file.
     void Ansicht_Schreiben();
     // The project part emptied before the program ends.

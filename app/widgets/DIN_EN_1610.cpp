@@ -268,7 +268,7 @@ void DIN_EN_1610::Dokument_Folgen()
         connect(app, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
             if (beendet_ || !Dokument().Save_Enabled()) return;
             if (!manager.allowsInteraction()) return;
-            const bool weiter = sitzung_.Soll_Ich_Sichern();
+            const bool weiter = sitzung_.Soll_ich_sichern();
             manager.release();
             if (!weiter) manager.cancel();
         });

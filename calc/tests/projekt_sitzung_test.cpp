@@ -220,7 +220,7 @@ TEST_F(Projekt_Sitzung_Test, TheSaveQuestionSeesAnEditTheWindowStillHolds)
         s->Fenster_Setzen(&fenster);
         // Nothing is marked modified yet: only the window knows the edit.
         ASSERT_FALSE(s->Dokument().Save_Enabled());
-        EXPECT_TRUE(s->Soll_Ich_Sichern());
+        EXPECT_TRUE(s->Soll_ich_sichern());
         EXPECT_EQ(fenster.Übernahmen, 1);
         EXPECT_FALSE(s->Dokument().Save_Enabled());
         s->Fenster_Setzen(nullptr);
