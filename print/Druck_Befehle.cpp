@@ -188,7 +188,7 @@ void Druck_Befehle::Show_Layers_Print(bool modus)
 
 void Druck_Befehle::Show_Rohrtypen()
 {
-    if (f_.Rohrtypen_Zeigen()) f_.Sub_Berechnung_V();
+    if (f_.Rohrtypen_Zeigen()) f_.Übernehmen_Und_Berechnen();
     f_.Messages().Pump_Events();
 }
 

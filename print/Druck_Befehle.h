@@ -73,7 +73,7 @@ public:
     // The pipe-catalogue window, modal; true when its catalogue was read anew.
     virtual bool Rohrtypen_Zeigen() = 0;
     // Recalculates the whole project (messages shown, the window's values taken).
-    virtual void Sub_Berechnung_V() = 0;
+    virtual void Übernehmen_Und_Berechnen() = 0;
     virtual void Demo_Lageplan_Open() = 0;
     virtual void DA11_Export() = 0;
     // The focus into the quantity grid DN.

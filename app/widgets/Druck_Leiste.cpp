@@ -228,7 +228,7 @@ bool Druck_Leiste::Rohrtypen_Zeigen()
     return ::Rohrtypen_Zeigen(u);
 }
 
-void Druck_Leiste::Sub_Berechnung_V() { sitzung_.Übernehmen_Und_Berechnen(true); }
+void Druck_Leiste::Übernehmen_Und_Berechnen() { sitzung_.Übernehmen_Und_Berechnen(true); }
 
 void Druck_Leiste::Demo_Lageplan_Open() { f_.Demo_Lageplan(); }
 

@@ -98,7 +98,7 @@ public:
     void Protokoll_Zeigen(const QString& protokoll_text, const QString& protokoll_titel, Druck_Zustand& z) override;
     void Schichten_Zeigen(bool schichten_modus, Druck_Zustand& z) override;
     bool Rohrtypen_Zeigen() override;
-    void Sub_Berechnung_V() override;
+    void Übernehmen_Und_Berechnen() override;
     void Demo_Lageplan_Open() override;
     void DA11_Export() override;
     void DN_Fokus() override;

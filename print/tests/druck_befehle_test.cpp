@@ -161,7 +161,7 @@ public:
         log << QStringLiteral("Rohrtypen");
         return katalog_geändert;
     }
-    void Sub_Berechnung_V() override { log << QStringLiteral("Berechnung"); }
+    void Übernehmen_Und_Berechnen() override { log << QStringLiteral("Berechnung"); }
     void Demo_Lageplan_Open() override { log << QStringLiteral("Lageplan"); }
     void DA11_Export() override { log << QStringLiteral("DA11"); }
     void DN_Fokus() override { log << QStringLiteral("DN"); }
