@@ -32,7 +32,7 @@ struct Ziel : Grundeinstellungen_Ziel {
     void set_Save(bool) override {}
     void Sub_Berechnung_V(bool, bool) override { ++berechnungen; }
     void Get_Values() override {}
-    void Felder_Übernehmen() override {}
+    void Felder_Übernehmen_Und_Vergessen() override {}
     void Haltung_Melden() override {}
     void Stränge_Melden() override {}
 };

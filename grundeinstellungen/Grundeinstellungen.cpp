@@ -400,7 +400,7 @@ void Grundeinstellungen::Strang_löschen_Click()
     if (ziel_.Daten().Strang_Anzahl() <= 1) return;
     // The section page names its section by line number: it gives its
     // fields back before the numbers move.
-    ziel_.Felder_Übernehmen();
+    ziel_.Felder_Übernehmen_Und_Vergessen();
     Strang_Entfernen entfernen(d);
     ziel_.Ändern(entfernen);
     Nach_Umnummern();
@@ -411,7 +411,7 @@ void Grundeinstellungen::Up_Button_Click()
     if (grid_.Row_Count() == 0) return;
     const int32_t r = grid_.Current_Row();
     if (r < 2 || r > grid_.Row_Count()) return;
-    ziel_.Felder_Übernehmen();
+    ziel_.Felder_Übernehmen_Und_Vergessen();
     Strang_Verschieben verschieben(r, r - 1);
     ziel_.Ändern(verschieben);
     Nach_Umnummern();
@@ -422,7 +422,7 @@ void Grundeinstellungen::Down_Button_Click()
     if (grid_.Row_Count() == 0) return;
     const int32_t r = grid_.Current_Row();
     if (r < 1 || r >= grid_.Row_Count()) return;
-    ziel_.Felder_Übernehmen();
+    ziel_.Felder_Übernehmen_Und_Vergessen();
     Strang_Verschieben verschieben(r, r + 1);
     ziel_.Ändern(verschieben);
     Nach_Umnummern();

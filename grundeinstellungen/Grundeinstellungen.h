@@ -145,7 +145,7 @@ public:
     virtual void Ansicht_D83_Datei_Text(const QString& text) = 0;
     // The session takes the section page's fields into the records and the
     // page forgets which section it shows (before lines are renumbered).
-    virtual void Felder_Übernehmen() = 0;
+    virtual void Felder_Übernehmen_Und_Vergessen() = 0;
     // Told to the document, as its members of these names tell it: the
     // section chosen is shown anew (after renumbering: Section_Changed); the
     // lines changed (Lines_Changed, the section page's line chooser follows

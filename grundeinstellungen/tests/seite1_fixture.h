@@ -49,10 +49,10 @@ struct Seite1_Ziel : Grundeinstellungen_Ziel {
                         ")");
     }
     void Get_Values() override { calls.push_back("Get_Values"); }
-    void Felder_Übernehmen() override
+    void Felder_Übernehmen_Und_Vergessen() override
     {
         übernommen_bei.push_back(projekt.Strang_Anzahl());
-        calls.push_back("Felder_Übernehmen");
+        calls.push_back("Felder_Übernehmen_Und_Vergessen");
     }
     void Haltung_Melden() override { calls.push_back("Haltung_Melden"); }
     void Stränge_Melden() override { calls.push_back("Stränge_Melden"); }

@@ -170,7 +170,7 @@ TEST(Strangliste, TheSectionPageGivesItsFieldsBackBeforeLinesAreRenumbered)
     s->Strang_löschen_Click();
     ASSERT_EQ(s.ziel.übernommen_bei, std::vector<int>{3});
     const auto& c = s.ziel.calls;
-    const auto übernehmen = std::find(c.begin(), c.end(), "Felder_Übernehmen");
+    const auto übernehmen = std::find(c.begin(), c.end(), "Felder_Übernehmen_Und_Vergessen");
     const auto zeigen = std::find(c.begin(), c.end(), "Haltung_Melden");
     ASSERT_NE(übernehmen, c.end());
     ASSERT_NE(zeigen, c.end());

@@ -745,7 +745,7 @@ void Grundeinstellungen_Seite::Get_Values() { commit_->Get_Values(); }
 
 // Before lines are renumbered: the section page gives its fields back and
 // names no section until it shows one again.
-void Grundeinstellungen_Seite::Felder_Übernehmen() { sitzung_.Felder_Übernehmen(false); }
+void Grundeinstellungen_Seite::Felder_Übernehmen_Und_Vergessen() { sitzung_.Felder_Übernehmen(false); }
 
 void Grundeinstellungen_Seite::Haltung_Melden() { k_.Dokument.Haltung_Melden(); }
 

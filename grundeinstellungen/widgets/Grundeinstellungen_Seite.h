@@ -98,7 +98,7 @@ private:
     void set_Save(bool geändert) override;
     void Sub_Berechnung_V(bool show_message, bool get_value) override;
     void Get_Values() override;
-    void Felder_Übernehmen() override;
+    void Felder_Übernehmen_Und_Vergessen() override;
     void Haltung_Melden() override;
     void Stränge_Melden() override;
     void Strang_Import() override;
