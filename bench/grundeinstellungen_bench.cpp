@@ -30,8 +30,8 @@ struct Ziel : Grundeinstellungen_Ziel {
     void Ansicht_INGRADA_Dir_Text(const QString&) override {}
     void Ansicht_D83_Datei_Text(const QString&) override {}
     void set_Save(bool) override {}
-    void Sub_Berechnung_V(bool, bool) override { ++berechnungen; }
-    void Get_Values() override {}
+    void Neu_Berechnen(bool, bool) override { ++berechnungen; }
+    void Felder_Übernehmen() override {}
     void Felder_Übernehmen_Und_Vergessen() override {}
     void Haltung_Melden() override {}
     void Stränge_Melden() override {}

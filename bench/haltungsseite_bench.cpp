@@ -40,13 +40,13 @@ class Nur_Seite : public Feld_Protokoll_Ziel {
 public:
     Nur_Seite(Projekt& p, Haltungsseite_Modell& s) : projekt(p), seite(s) {}
     void set_Save(bool) override {}
-    void Sub_Berechnung_V(bool, bool get_value) override
+    void Neu_Berechnen(bool, bool get_value) override
     {
         if (get_value) ::Get_Values(seite, projekt);
         ::Set_Values(projekt, seite);
         if (anzeigen) anzeigen();
     }
-    void Get_Values() override { ::Get_Values(seite, projekt, Behalten::Ja); }
+    void Felder_Übernehmen() override { ::Get_Values(seite, projekt, Behalten::Ja); }
     Projekt& projekt;
     Haltungsseite_Modell& seite;
     std::function<void()> anzeigen;
@@ -87,9 +87,9 @@ struct Seite_Offscreen {
                                                         [this] { rechnung.Set_Values(); }, env);
         rechnung.Bei_Anzeige([this] { widget->Anzeigen(); });
         nur_seite.anzeigen = [this] { widget->Anzeigen(); };
-        rechnung.Sub_Berechnung_V(false, false);
+        rechnung.Neu_Berechnen(false, false);
         // The state's first edit settles what the first run wrote into inputs.
-        if (teil) rechnung.Sub_Berechnung_V(false, false);
+        if (teil) rechnung.Neu_Berechnen(false, false);
         Bearbeiten(dokument).Strang(1).Current_Index = 5000;
         rechnung.Set_Values();
         widget->Strang_in_List();

@@ -73,8 +73,8 @@ const INGRADA_Tabellen& Tabellen()
 class Ziel : public Feld_Protokoll_Ziel {
 public:
     void set_Save(bool) override {}
-    void Sub_Berechnung_V(bool, bool) override {}
-    void Get_Values() override {}
+    void Neu_Berechnen(bool, bool) override {}
+    void Felder_Übernehmen() override {}
 };
 
 struct Seite {

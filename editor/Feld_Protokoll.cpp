@@ -5,7 +5,7 @@
 void Ändern_Und_Berechnen(Feld_Protokoll_Ziel& ziel, Markieren wann, bool show_message, bool get_value)
 {
     if (wann == Markieren::Zuerst) ziel.set_Save(true);
-    ziel.Sub_Berechnung_V(show_message, get_value);
+    ziel.Neu_Berechnen(show_message, get_value);
     if (wann == Markieren::Zuletzt) ziel.set_Save(true);
 }
 
@@ -29,8 +29,8 @@ bool Feld_Protokoll::Text_Change(const QString& name, const QString& text, bool 
     Feld_Protokoll_Ziel& ziel = Ziel(name);
     ziel.set_Save(true);
     if (must_Calc)
-        ziel.Sub_Berechnung_V(true, true);
+        ziel.Neu_Berechnen(true, true);
     else
-        ziel.Get_Values();
+        ziel.Felder_Übernehmen();
     return true;
 }

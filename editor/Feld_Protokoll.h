@@ -28,13 +28,13 @@ public:
     virtual ~Feld_Protokoll_Ziel() = default;
     // Marks the project modified (true) or saved.
     virtual void set_Save(bool geändert) = 0;
-    // Recalculates the whole project (the session's recalculation);
-    // get_value takes the section page's values into the records of the
-    // section it shows first.
-    virtual void Sub_Berechnung_V(bool show_message, bool get_value) = 0;
+    // Recalculates the whole project (the session's Neu_Berechnen); with
+    // get_value the section page's values go into the records of the
+    // section it shows first (the session's Übernehmen_Und_Berechnen).
+    virtual void Neu_Berechnen(bool show_message, bool get_value) = 0;
     // Takes the section page's values into the records without a
-    // recalculation.
-    virtual void Get_Values() = 0;
+    // recalculation (the session's Felder_Übernehmen).
+    virtual void Felder_Übernehmen() = 0;
 };
 
 // Where a handler marks the project modified: before its edit and the
@@ -42,7 +42,7 @@ public:
 enum class Markieren : uint8_t { Zuerst, Zuletzt };
 
 // A change the user made, as one call: the project marked modified
-// (ziel.set_Save) and recalculated (ziel.Sub_Berechnung_V), in the order the
+// (ziel.set_Save) and recalculated (ziel.Neu_Berechnen), in the order the
 // handler names them, around a change the handler ran before or the section
 // page's fields carry (which the recalculation takes with get_value).
 // Zuerst: mark, recalculate; Zuletzt: recalculate, mark.
@@ -57,7 +57,7 @@ void Ändern_Und_Berechnen(Feld_Protokoll_Ziel& ziel, Schreiber& schreiber, Proj
 {
     if (wann == Markieren::Zuerst) ziel.set_Save(true);
     schreiber.Ändern(änderung);
-    ziel.Sub_Berechnung_V(show_message, get_value);
+    ziel.Neu_Berechnen(show_message, get_value);
     if (wann == Markieren::Zuletzt) ziel.set_Save(true);
 }
 
@@ -83,7 +83,7 @@ public:
     // Focus left the field name, which now shows text. Is_Text compares the
     // texts as they are, else their leading numbers (Str_Val). A difference
     // commits: set_Save(true), then the recalculation with both flags on
-    // (must_Calc) or Get_Values. True exactly when it committed. A field
+    // (must_Calc) or Felder_Übernehmen. True exactly when it committed. A field
     // that never took the focus through Text_Init has nothing to compare and
     // commits nothing. The kept text stays until the next Text_Init.
     bool Text_Change(const QString& name, const QString& text, bool Is_Text, bool must_Calc);

@@ -52,7 +52,7 @@ const Haltung_Daten& Haltungsseite_Aktionen::Haltung() const
 void Haltungsseite_Aktionen::Einfügen_Click(Einfügen_Art art)
 {
     if (!Strang_Gültig()) return;
-    ziel_.Get_Values();
+    ziel_.Felder_Übernehmen();
     Schachtkette_Änderung einfügung(Ort().Strang, Ort().Index, art);
     dokument_.Ändern(einfügung);
     const Ketten_Ergebnis r = einfügung.Ergebnis();

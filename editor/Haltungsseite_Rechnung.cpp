@@ -25,7 +25,7 @@ std::unique_ptr<Projekt_Änderung> Haltungsseite_Rechnung::Übernahme(bool behal
 
 void Sitzungs_Ziel::set_Save(bool geändert) { sitzung_.Dokument().set_Save(geändert); }
 
-void Sitzungs_Ziel::Sub_Berechnung_V(bool show_message, bool get_value)
+void Sitzungs_Ziel::Neu_Berechnen(bool show_message, bool get_value)
 {
     if (get_value)
         sitzung_.Übernehmen_Und_Berechnen(show_message);
@@ -33,7 +33,7 @@ void Sitzungs_Ziel::Sub_Berechnung_V(bool show_message, bool get_value)
         sitzung_.Neu_Berechnen(show_message);
 }
 
-void Sitzungs_Ziel::Get_Values() { sitzung_.Felder_Übernehmen(behalten_ == Behalten::Ja); }
+void Sitzungs_Ziel::Felder_Übernehmen() { sitzung_.Felder_Übernehmen(behalten_ == Behalten::Ja); }
 
 void Haltungsseite_Rechnung::Set_Values(const Projekt& projekt)
 {

@@ -26,8 +26,8 @@ class Sitzungs_Ziel : public Feld_Protokoll_Ziel {
 public:
     Sitzungs_Ziel(Projekt_Sitzung& sitzung, Behalten behalten) : sitzung_(sitzung), behalten_(behalten) {}
     void set_Save(bool geändert) override;
-    void Sub_Berechnung_V(bool show_message, bool get_value) override;
-    void Get_Values() override;
+    void Neu_Berechnen(bool show_message, bool get_value) override;
+    void Felder_Übernehmen() override;
 
 protected:
     Projekt_Sitzung& sitzung_;

@@ -145,7 +145,7 @@ void Haltungsseite_Steuerung::Name_Commit(bool ende)
             return;
         }
     }
-    if (ende) ziel_.Get_Values();
+    if (ende) ziel_.Felder_Übernehmen();
     Ändern_Und_Berechnen(ziel_, Markieren::Zuerst, true, true);
 }
 

@@ -102,7 +102,7 @@ private:
     void Länge_Commit(const QString& ziel);
     void Länge_Enter();
     void Zeigen() { fenster_.Set_Values(); }
-    void Recalculate() { ziel_.Sub_Berechnung_V(true, true); }
+    void Recalculate() { ziel_.Neu_Berechnen(true, true); }
     bool Strang_Gültig() const;
     // Shows section index of the current line.
     void Blättern(int32_t index);

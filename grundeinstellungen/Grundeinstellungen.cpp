@@ -571,7 +571,7 @@ void Grundeinstellungen::Frischer_Strang(GF f, float wert)
     // Marks the project modified.
     Frischer_Strang_Vorgabe vorgabe(p.Current_Strang, v->haltung, v->schacht, wert);
     ziel_.Ändern(vorgabe);
-    ziel_.Sub_Berechnung_V(false, false);
+    ziel_.Neu_Berechnen(false, false);
 }
 
 void Grundeinstellungen::Erste_Gruppe(GF f, const QString& text)
@@ -816,5 +816,5 @@ void Grundeinstellungen::OZ_Maske_Verlassen(const QString& text)
     Setzen(GF::DA11_OZ_Maske, t);
     if (!protokoll_.Text_Change(GF_Name(GF::DA11_OZ_Maske), t, true, false)) return;
     Einstellen(ziel_, &Projekt::Parameter, &Parameter_Daten::DA11_OZ_Maske, Str_Trim(t));
-    ziel_.Sub_Berechnung_V(true, true);
+    ziel_.Neu_Berechnen(true, true);
 }

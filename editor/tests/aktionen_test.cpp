@@ -34,15 +34,15 @@ public:
     void Focus_Later(Feld) override {}
 
     void set_Save(bool) override { calls.push_back("set_Save"); }
-    void Sub_Berechnung_V(bool show, bool get_value) override
+    void Neu_Berechnen(bool show, bool get_value) override
     {
-        calls.push_back("Sub_Berechnung_V(" + std::to_string(show) + "," + std::to_string(get_value) + ")");
+        calls.push_back("Neu_Berechnen(" + std::to_string(show) + "," + std::to_string(get_value) + ")");
         if (get_value) ::Get_Values(seite, projekt);
         ::Set_Values(projekt, seite);
     }
-    void Get_Values() override
+    void Felder_Übernehmen() override
     {
-        calls.push_back("Get_Values");
+        calls.push_back("Felder_Übernehmen");
         ::Get_Values(seite, projekt, Behalten::Ja);
     }
 
@@ -101,7 +101,7 @@ TEST_F(Aktionen_Test, InsertTakesThePageFirstThenRecalculatesAndFocusesTheLength
     seite[F::Länge_Text].Text = QStringLiteral("44.5");
     aktionen.Einfügen_Click(Einfügen_Art::E_neu_nach);
     EXPECT_EQ(fenster.calls,
-              (Calls{"Get_Values", "Sub_Berechnung_V(0,0)", "set_Save", "Set_Focus_Safe(Länge_Text)"}));
+              (Calls{"Felder_Übernehmen", "Neu_Berechnen(0,0)", "set_Save", "Set_Focus_Safe(Länge_Text)"}));
     EXPECT_EQ(H(2).Länge, 44.5f);
     EXPECT_EQ(L1().Anzahl_Haltung, 4);
     EXPECT_EQ(L1().Current_Index, 3);
@@ -130,7 +130,7 @@ TEST_F(Aktionen_Test, DeleteAsksAndOnlyJaDeletes)
     aktionen.Löschen_Click(Lösch_Seite::Ende);
     EXPECT_EQ(messages.Log().back().prompt,
               QStringLiteral("Möchten Sie wirklich den End-Schacht und die aktuelle Haltung löschen?"));
-    EXPECT_EQ(fenster.calls, (Calls{"Sub_Berechnung_V(0,0)", "set_Save"}));
+    EXPECT_EQ(fenster.calls, (Calls{"Neu_Berechnen(0,0)", "set_Save"}));
     EXPECT_EQ(L1().Anzahl_Haltung, 2);
     EXPECT_EQ(seite[F::A_Schacht_Text].Text, QStringLiteral("40B"));
     EXPECT_EQ(seite[F::E_Schacht_Text].Text, QStringLiteral("40D"));
@@ -143,7 +143,7 @@ TEST_F(Aktionen_Test, AFullLineIsToldAndNothingChanges)
     Set_Values(projekt, seite);
     fenster.calls.clear();
     aktionen.Einfügen_Click(Einfügen_Art::A_neu_vor);
-    EXPECT_EQ(fenster.calls, (Calls{"Get_Values"}));
+    EXPECT_EQ(fenster.calls, (Calls{"Felder_Übernehmen"}));
     ASSERT_EQ(messages.Log().size(), 1u);
     EXPECT_EQ(messages.Log()[0].style & 0xFF, Msg::OK | Msg::Information);
     EXPECT_TRUE(messages.Log()[0].prompt.contains(QStringLiteral("32766")));
@@ -160,16 +160,16 @@ TEST_F(Aktionen_Test, SwitchTable)
         Calls calls;
     };
     const Fall fälle[] = {
-        {F::A_V_Check, 0, {"set_Save", "Sub_Berechnung_V(0,1)"}},
-        {F::E_V_Check, 0, {"set_Save", "Sub_Berechnung_V(0,1)"}},
-        {F::A_Verbau_Check, 0, {"set_Save", "Sub_Berechnung_V(1,1)"}},
-        {F::E_Verbau_Check, 1, {"set_Save", "Sub_Berechnung_V(1,1)"}},
-        {F::Verbau_Check, 1, {"set_Save", "Sub_Berechnung_V(1,1)"}},
-        {F::GB_Check, 1, {"set_Save", "Sub_Berechnung_V(1,1)"}},
-        {F::O_Aushub_Check, 1, {"set_Save", "Sub_Berechnung_V(0,1)"}},
-        {F::O_Verfüllung_Check, 1, {"set_Save", "Sub_Berechnung_V(0,1)"}},
-        {F::A_Check, 0, {"set_Save", "Sub_Berechnung_V(0,1)"}},
-        {F::E_Check, 1, {"Set_Focus_Safe(E_Abmessungen)", "Dialog(3000,900)", "set_Save", "Sub_Berechnung_V(0,1)"}},
+        {F::A_V_Check, 0, {"set_Save", "Neu_Berechnen(0,1)"}},
+        {F::E_V_Check, 0, {"set_Save", "Neu_Berechnen(0,1)"}},
+        {F::A_Verbau_Check, 0, {"set_Save", "Neu_Berechnen(1,1)"}},
+        {F::E_Verbau_Check, 1, {"set_Save", "Neu_Berechnen(1,1)"}},
+        {F::Verbau_Check, 1, {"set_Save", "Neu_Berechnen(1,1)"}},
+        {F::GB_Check, 1, {"set_Save", "Neu_Berechnen(1,1)"}},
+        {F::O_Aushub_Check, 1, {"set_Save", "Neu_Berechnen(0,1)"}},
+        {F::O_Verfüllung_Check, 1, {"set_Save", "Neu_Berechnen(0,1)"}},
+        {F::A_Check, 0, {"set_Save", "Neu_Berechnen(0,1)"}},
+        {F::E_Check, 1, {"Set_Focus_Safe(E_Abmessungen)", "Dialog(3000,900)", "set_Save", "Neu_Berechnen(0,1)"}},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(Feld_Name(f.f).toStdString());
@@ -252,7 +252,7 @@ TEST_F(Aktionen_Test, DimensionsSwitchOnResetsWallAndDepthAndKeepsThemWhenCancel
     Zeige(2);
     Klick(F::A_Check, 1);
     EXPECT_EQ(fenster.calls,
-              (Calls{"Set_Focus_Safe(A_Abmessungen)", "Dialog(1500,900)", "set_Save", "Sub_Berechnung_V(0,1)"}));
+              (Calls{"Set_Focus_Safe(A_Abmessungen)", "Dialog(1500,900)", "set_Save", "Neu_Berechnen(0,1)"}));
     EXPECT_EQ(M(2).Abmessungen_Check, 1);
     EXPECT_EQ(M(2).WD, 0.24f);
     EXPECT_EQ(M(2).zT, 0.2f);
@@ -273,8 +273,8 @@ TEST_F(Aktionen_Test, DimensionsSavedFromTheSwitchRecalculateBeforeTheSwitchIsSt
         m.Dialog_Result = QStringLiteral("OK");
     };
     Klick(F::E_Check, 1);
-    EXPECT_EQ(fenster.calls, (Calls{"Set_Focus_Safe(E_Abmessungen)", "Dialog(3000,900)", "Sub_Berechnung_V(0,1)",
-                                    "set_Save", "set_Save", "Sub_Berechnung_V(0,1)"}));
+    EXPECT_EQ(fenster.calls, (Calls{"Set_Focus_Safe(E_Abmessungen)", "Dialog(3000,900)", "Neu_Berechnen(0,1)",
+                                    "set_Save", "set_Save", "Neu_Berechnen(0,1)"}));
     EXPECT_EQ(M(3).Breite, 1.5f);
 }
 
@@ -293,7 +293,7 @@ TEST_F(Aktionen_Test, ChoosingTheSameMaterialChangesNothing)
 TEST_F(Aktionen_Test, AnotherMaterialTakesItsFirstEntryOfTheWidth)
 {
     aktionen.Material_Click(QStringLiteral("PVC"), 2);
-    EXPECT_EQ(fenster.calls, (Calls{"set_Save", "Sub_Berechnung_V(1,1)"}));
+    EXPECT_EQ(fenster.calls, (Calls{"set_Save", "Neu_Berechnen(1,1)"}));
     EXPECT_EQ(H(2).Material, QStringLiteral("PVC"));
     EXPECT_EQ(H(2).DN, 285);
     EXPECT_EQ(H(2).WD, 7.7f);
@@ -309,7 +309,7 @@ TEST_F(Aktionen_Test, AWidthTheMaterialLacksIsToldAndStillRecalculated)
     EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Nennweite"));
     EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral(" Die Nennweite '250'\r\n kann für das Material 'PVC'\r\n "
                                                        "nicht gefunden werden!"));
-    EXPECT_EQ(fenster.calls, (Calls{"set_Save", "Sub_Berechnung_V(1,1)"}));
+    EXPECT_EQ(fenster.calls, (Calls{"set_Save", "Neu_Berechnen(1,1)"}));
     EXPECT_EQ(H(2).Material, QStringLiteral("PVC"));
 }
 

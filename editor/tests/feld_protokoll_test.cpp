@@ -15,12 +15,12 @@ namespace {
 class Aufzeichnung : public Feld_Protokoll_Ziel {
 public:
     void set_Save(bool g) override { calls.push_back(g ? "set_Save(True)" : "set_Save(False)"); }
-    void Sub_Berechnung_V(bool s, bool g) override
+    void Neu_Berechnen(bool s, bool g) override
     {
-        calls.push_back(std::string("Sub_Berechnung_V(") + (s ? "True" : "False") + ", " + (g ? "True" : "False") +
+        calls.push_back(std::string("Neu_Berechnen(") + (s ? "True" : "False") + ", " + (g ? "True" : "False") +
                         ")");
     }
-    void Get_Values() override { calls.push_back("Get_Values"); }
+    void Felder_Übernehmen() override { calls.push_back("Felder_Übernehmen"); }
     std::vector<std::string> calls;
 };
 
@@ -64,7 +64,7 @@ TEST(Feld_Protokoll, CommitsOnlyARealChangeInTheRightOrder)
         std::vector<std::string> erwartet;
         if (f.commit) {
             erwartet.push_back("set_Save(True)");
-            erwartet.push_back(f.must_calc ? "Sub_Berechnung_V(True, True)" : "Get_Values");
+            erwartet.push_back(f.must_calc ? "Neu_Berechnen(True, True)" : "Felder_Übernehmen");
         }
         EXPECT_EQ(ziel.calls, erwartet);
     }
@@ -137,8 +137,8 @@ TEST(Feld_Protokoll, AFieldNamedWithItsPagesTargetCommitsThere)
     EXPECT_TRUE(p.Text_Change(QStringLiteral("Länge_Text"), QStringLiteral("41"), false, true));
     p.Text_Init(QStringLiteral("Vorgabe_SA_Text"), QStringLiteral("1"));
     EXPECT_TRUE(p.Text_Change(QStringLiteral("Vorgabe_SA_Text"), QStringLiteral("2"), false, false));
-    EXPECT_EQ(seite.calls, (std::vector<std::string>{"set_Save(True)", "Sub_Berechnung_V(True, True)"}));
-    EXPECT_EQ(fenster.calls, (std::vector<std::string>{"set_Save(True)", "Get_Values"}));
+    EXPECT_EQ(seite.calls, (std::vector<std::string>{"set_Save(True)", "Neu_Berechnen(True, True)"}));
+    EXPECT_EQ(fenster.calls, (std::vector<std::string>{"set_Save(True)", "Felder_Übernehmen"}));
 }
 
 // A change the user made, as one call: the edit, the mark and the
@@ -164,10 +164,10 @@ TEST(Feld_Protokoll, AChangeIsEditedMarkedAndRecalculatedInTheHandlersOrder)
         std::vector<std::string> calls;
     };
     const std::vector<Fall> fälle = {
-        {Markieren::Zuerst, true, {"set_Save(True)", "Ändern", "Sub_Berechnung_V(False, True)"}},
-        {Markieren::Zuletzt, true, {"Ändern", "Sub_Berechnung_V(False, True)", "set_Save(True)"}},
-        {Markieren::Zuerst, false, {"set_Save(True)", "Sub_Berechnung_V(False, True)"}},
-        {Markieren::Zuletzt, false, {"Sub_Berechnung_V(False, True)", "set_Save(True)"}},
+        {Markieren::Zuerst, true, {"set_Save(True)", "Ändern", "Neu_Berechnen(False, True)"}},
+        {Markieren::Zuletzt, true, {"Ändern", "Neu_Berechnen(False, True)", "set_Save(True)"}},
+        {Markieren::Zuerst, false, {"set_Save(True)", "Neu_Berechnen(False, True)"}},
+        {Markieren::Zuletzt, false, {"Neu_Berechnen(False, True)", "set_Save(True)"}},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(std::string(f.wann == Markieren::Zuerst ? "zuerst" : "zuletzt") +

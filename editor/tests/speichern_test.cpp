@@ -63,7 +63,7 @@ struct Sitzung {
             o.Haltungen = 60;
             Projekt_Erzeugen(Bearbeiten(dokument), o);
         }
-        rechnung.Sub_Berechnung_V(false, false);
+        rechnung.Neu_Berechnen(false, false);
     }
     QByteArray Datei()
     {
@@ -111,7 +111,7 @@ TEST(Haltungsseite_Speichern, CommitThroughThePageSavesTheSameFileAsTheDirectRec
         const float wert = static_cast<float>(Str_Val(QString::fromUtf8(f.text)));
         if (f.haltung_feld) q.Haltung(f.strang, f.haltung).*f.haltung_feld = wert;
         if (f.schacht_feld) q.Schacht(f.strang, f.haltung + f.schacht_versatz).*f.schacht_feld = wert;
-        direkt.rechnung.Sub_Berechnung_V(false, false);
+        direkt.rechnung.Neu_Berechnen(false, false);
 
         const QByteArray a = seite.Datei(), b = direkt.Datei();
         ASSERT_FALSE(a.isEmpty());

@@ -35,15 +35,15 @@ public:
     void Focus_Later(Feld f) override { calls.push_back("Focus_Later(" + Feld_Name(f).toStdString() + ")"); }
 
     void set_Save(bool) override { calls.push_back("set_Save"); }
-    void Sub_Berechnung_V(bool, bool get_value) override
+    void Neu_Berechnen(bool, bool get_value) override
     {
-        calls.push_back("Sub_Berechnung_V");
+        calls.push_back("Neu_Berechnen");
         if (get_value) ::Get_Values(seite, projekt);
         ::Set_Values(projekt, seite);
     }
-    void Get_Values() override
+    void Felder_Übernehmen() override
     {
-        calls.push_back("Get_Values");
+        calls.push_back("Felder_Übernehmen");
         ::Get_Values(seite, projekt, Behalten::Ja);
     }
 
@@ -85,7 +85,7 @@ protected:
 TEST_F(Steuerung_Test, PlainNumericFieldCommitsAndRecalculates)
 {
     Tippen(F::A_AR_Text, QStringLiteral("0.8"));
-    EXPECT_EQ(fenster.calls, (Calls{"set_Save", "Sub_Berechnung_V"}));
+    EXPECT_EQ(fenster.calls, (Calls{"set_Save", "Neu_Berechnen"}));
     EXPECT_FLOAT_EQ(M(1).AR, 0.8f);
     EXPECT_EQ(seite[F::A_AR_Text].Text, QStringLiteral("0.800"));
     Tippen(F::A_AR_Text, QStringLiteral("0.80"));
@@ -95,7 +95,7 @@ TEST_F(Steuerung_Test, PlainNumericFieldCommitsAndRecalculates)
 TEST_F(Steuerung_Test, DescriptionTransfersWithoutRecalculationAndKeepsTheSectionNamed)
 {
     Tippen(F::Beschreibung_Text, QStringLiteral(" Wiesenstraße "));
-    EXPECT_EQ(fenster.calls, (Calls{"set_Save", "Get_Values"}));
+    EXPECT_EQ(fenster.calls, (Calls{"set_Save", "Felder_Übernehmen"}));
     EXPECT_EQ(H(1).Beschreibung, QStringLiteral(" Wiesenstraße "));  // as typed
     // The next commit of the same page still reaches its section.
     Tippen(F::Länge_Text, QStringLiteral("12"));
@@ -143,8 +143,8 @@ TEST_F(Steuerung_Test, DuplicateNameIsRefusedWithinTheLineOnly)
             EXPECT_EQ(fenster.calls.size(), 1u);
         } else {
             EXPECT_TRUE(messages.Log().empty());
-            const Calls erwartet = f.feld == F::E_Schacht_Text ? Calls{"Get_Values", "set_Save", "Sub_Berechnung_V"}
-                                                               : Calls{"set_Save", "Sub_Berechnung_V"};
+            const Calls erwartet = f.feld == F::E_Schacht_Text ? Calls{"Felder_Übernehmen", "set_Save", "Neu_Berechnen"}
+                                                               : Calls{"set_Save", "Neu_Berechnen"};
             EXPECT_EQ(fenster.calls, erwartet);
             EXPECT_EQ(M(f.feld == F::E_Schacht_Text ? 2 : 1).Schacht_Beschreibung, QString::fromUtf8(f.name));
         }
@@ -163,7 +163,7 @@ TEST_F(Steuerung_Test, PositiveDepthSwitchesTheManholeToDepthsAndFillsTheSharedS
     // Section 1, start manhole: no inflow side to fill.
     M(1).Schachttiefe_an = 0;
     Tippen(F::A_Schachttiefe_Text, QStringLiteral("2.5"));
-    EXPECT_EQ(fenster.calls, (Calls{"set_Save", "Sub_Berechnung_V"}));
+    EXPECT_EQ(fenster.calls, (Calls{"set_Save", "Neu_Berechnen"}));
     EXPECT_FLOAT_EQ(M(1).Deckelhöhe, 0.0f);
     EXPECT_FLOAT_EQ(M(1).Geländehöhe, 0.0f);
     EXPECT_FLOAT_EQ(M(1).Sohlhöhe_ab, 0.0f);
@@ -194,13 +194,13 @@ TEST_F(Steuerung_Test, DepthTextChangedOnlyInFormStillCommitsAndZeroMarksModifie
     seite[F::A_Schachttiefe_Text].Text = QStringLiteral("2.5");
     fenster.calls.clear();
     steuerung.Fokus_Austritt(F::A_Schachttiefe_Text, QString());
-    EXPECT_EQ(fenster.calls, (Calls{"set_Save", "Sub_Berechnung_V"}));
+    EXPECT_EQ(fenster.calls, (Calls{"set_Save", "Neu_Berechnen"}));
     EXPECT_FLOAT_EQ(M(2).Deckelhöhe, 0.0f);
 
     // Depth 0 where 2.5 stood: levels untouched, still a change to save.
     M(3).Deckelhöhe = 100;
     Tippen(F::E_Schachttiefe_Text, QStringLiteral("0"));
-    EXPECT_EQ(fenster.calls, (Calls{"set_Save", "Sub_Berechnung_V"}));
+    EXPECT_EQ(fenster.calls, (Calls{"set_Save", "Neu_Berechnen"}));
     EXPECT_FLOAT_EQ(M(3).Deckelhöhe, 100.0f);
     EXPECT_FLOAT_EQ(M(3).Schachttiefe_an, 0.0f);
     // Unchanged: nothing.
@@ -213,7 +213,7 @@ TEST_F(Steuerung_Test, InvertLevelFillsTheSharedSideOnlyWhenEmpty)
     M(2).Sohlhöhe_an = 0;
     Zeige(2);
     Tippen(F::A_Sohlhöhe_Text, QStringLiteral("96.8"));
-    EXPECT_EQ(fenster.calls, (Calls{"set_Save", "Sub_Berechnung_V"}));
+    EXPECT_EQ(fenster.calls, (Calls{"set_Save", "Neu_Berechnen"}));
     EXPECT_FLOAT_EQ(M(2).Sohlhöhe_ab, 96.8f);
     EXPECT_FLOAT_EQ(M(2).Sohlhöhe_an, 96.8f);
     Tippen(F::A_Sohlhöhe_Text, QStringLiteral("96.7"));
@@ -230,11 +230,11 @@ TEST_F(Steuerung_Test, InvertLevelFillsTheSharedSideOnlyWhenEmpty)
 TEST_F(Steuerung_Test, LengthCommitThenFocusWhereItWasGoing)
 {
     Tippen(F::Länge_Text, QStringLiteral("25"), QStringLiteral("E_Schacht_Text"));
-    EXPECT_EQ(fenster.calls, (Calls{"set_Save", "Sub_Berechnung_V", "Set_Focus_Safe(E_Schacht_Text)"}));
+    EXPECT_EQ(fenster.calls, (Calls{"set_Save", "Neu_Berechnen", "Set_Focus_Safe(E_Schacht_Text)"}));
     Tippen(F::Länge_Text, QStringLiteral("25"), QStringLiteral("E_Schachttiefe_Text"));
     EXPECT_EQ(fenster.calls, (Calls{"Set_Focus_Safe(E_Schachttiefe_Text)"}));
     Tippen(F::Länge_Text, QStringLiteral("26"), QStringLiteral("Oberfläche_Aushub_Text"));
-    EXPECT_EQ(fenster.calls, (Calls{"set_Save", "Sub_Berechnung_V"}));
+    EXPECT_EQ(fenster.calls, (Calls{"set_Save", "Neu_Berechnen"}));
 }
 
 TEST_F(Steuerung_Test, LengthEnterLeadsToTheEndManholeWhileItLacksNameOrDepth)

@@ -74,7 +74,8 @@ TEST(OZ_Maske, AMaskWithTooFewPositionDigitsBecomesTheDefaultAndIsCommitted)
     EXPECT_EQ(s.messages.Log()[0].title, QStringLiteral("'Maske der Ordnungszahl'"));
     EXPECT_EQ((*s)[GF::DA11_OZ_Maske].Text, QStringLiteral("11PPPP"));
     EXPECT_EQ(s.ziel.projekt.Parameter.DA11_OZ_Maske, QStringLiteral("11PPPP"));
-    EXPECT_EQ(s.ziel.calls, (std::vector<std::string>{"set_Save(True)", "Get_Values", "Sub_Berechnung_V(True, True)"}));
+    EXPECT_EQ(s.ziel.calls,
+              (std::vector<std::string>{"set_Save(True)", "Felder_Übernehmen", "Neu_Berechnen(True, True)"}));
     // Unchanged: nothing.
     s.ziel.calls.clear();
     s.Eingeben(GF::DA11_OZ_Maske, QStringLiteral("11PPPP"));
@@ -223,7 +224,7 @@ TEST(DA11, TextFieldsCommitTheirTrimmedTextOnlyWhenChanged)
     Seite1 s;
     s.Eingeben(GF::DA11_Überschrift, QStringLiteral("  Los 3  "));
     EXPECT_EQ(s.ziel.projekt.Parameter.DA11_Überschrift, QStringLiteral("Los 3"));
-    EXPECT_EQ(s.ziel.calls, (std::vector<std::string>{"set_Save(True)", "Get_Values"}));
+    EXPECT_EQ(s.ziel.calls, (std::vector<std::string>{"set_Save(True)", "Felder_Übernehmen"}));
     s.ziel.calls.clear();
     s->Fokus_Eintritt(GF::DA11_Überschrift, QStringLiteral("  Los 3  "));
     s->Fokus_Austritt(GF::DA11_Überschrift, QStringLiteral("  Los 3  "));

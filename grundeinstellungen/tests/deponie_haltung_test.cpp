@@ -122,7 +122,7 @@ TEST(Get_H_DP, TakesBackOnlyAChangeConfirmedWithSpeichern)
         EXPECT_EQ(s.ziel.berechnungen, f.geändert ? 1 : 0);
         EXPECT_EQ(s.ziel.geändert, f.geändert);
         if (f.geändert) {
-            EXPECT_EQ(s.ziel.calls, (std::vector<std::string>{"Sub_Berechnung_V(False, True)", "set_Save(True)"}));
+            EXPECT_EQ(s.ziel.calls, (std::vector<std::string>{"Neu_Berechnen(False, True)", "set_Save(True)"}));
         }
     }
 }
@@ -149,7 +149,7 @@ TEST(DP_H_Check, OverrideOnCopiesTheProjectSettingsAndOpensTheDialog)
     // After "Abbruch" the copy stays; marked and recalculated with the page's values.
     EXPECT_FLOAT_EQ(H(s).DP_HV_Prozent, 80.0f);
     EXPECT_FLOAT_EQ(H(s).DP_S_AS_Prozent, 75.5f);
-    EXPECT_EQ(s.ziel.calls, (std::vector<std::string>{"set_Save(True)", "Sub_Berechnung_V(True, True)"}));
+    EXPECT_EQ(s.ziel.calls, (std::vector<std::string>{"set_Save(True)", "Neu_Berechnen(True, True)"}));
 
     // Off: nothing copied, no dialog, the section keeps its values.
     s.ziel.calls.clear();
@@ -157,7 +157,7 @@ TEST(DP_H_Check, OverrideOnCopiesTheProjectSettingsAndOpensTheDialog)
     DP_H_Check_Click(s.ziel, s.ziel.dokument, 0, [&] { ++geöffnet; });
     EXPECT_EQ(geöffnet, 1);
     EXPECT_FLOAT_EQ(H(s).DP_HV_Prozent, 55.0f);
-    EXPECT_EQ(s.ziel.calls, (std::vector<std::string>{"set_Save(True)", "Sub_Berechnung_V(True, True)"}));
+    EXPECT_EQ(s.ziel.calls, (std::vector<std::string>{"set_Save(True)", "Neu_Berechnen(True, True)"}));
 }
 
 TEST(DP_H_Platz, OpensRightOfTheButtonWithBottomsLevel)

@@ -83,15 +83,15 @@ TEST(Deponie_Schalter, EachClickStoresRecalculatesOnceAndMovesTheFocus)
         std::vector<std::string> fokus;
     };
     const std::vector<Fall> fälle = {
-        {GF::DP_Berechnung, 1, 0, "Sub_Berechnung_V(False, False)", {"DP_SA_Prozent"}},
-        {GF::DP_Berechnung, 0, 0, "Sub_Berechnung_V(False, False)", {}},
-        {GF::DP_GA, 1, 0, "Sub_Berechnung_V(False, False)", {"DP_GA_Prozent"}},
-        {GF::DP_GA, 0, 1, "Sub_Berechnung_V(False, False)", {"DP_SA_Prozent"}},
-        {GF::DP_SA, 1, 0, "Sub_Berechnung_V(False, False)", {"DP_SA_Prozent"}},
-        {GF::DP_SA, 0, 0, "Sub_Berechnung_V(False, False)", {}},
-        {GF::DP_HV, 1, 0, "Sub_Berechnung_V(False, True)", {"DP_HV_Prozent"}},
-        {GF::DP_HV, 0, 0, "Sub_Berechnung_V(False, True)", {}},
-        {GF::DP_S_FS, 1, 0, "Sub_Berechnung_V(False, False)", {"DP_S_FS_Prozent"}},
+        {GF::DP_Berechnung, 1, 0, "Neu_Berechnen(False, False)", {"DP_SA_Prozent"}},
+        {GF::DP_Berechnung, 0, 0, "Neu_Berechnen(False, False)", {}},
+        {GF::DP_GA, 1, 0, "Neu_Berechnen(False, False)", {"DP_GA_Prozent"}},
+        {GF::DP_GA, 0, 1, "Neu_Berechnen(False, False)", {"DP_SA_Prozent"}},
+        {GF::DP_SA, 1, 0, "Neu_Berechnen(False, False)", {"DP_SA_Prozent"}},
+        {GF::DP_SA, 0, 0, "Neu_Berechnen(False, False)", {}},
+        {GF::DP_HV, 1, 0, "Neu_Berechnen(False, True)", {"DP_HV_Prozent"}},
+        {GF::DP_HV, 0, 0, "Neu_Berechnen(False, True)", {}},
+        {GF::DP_S_FS, 1, 0, "Neu_Berechnen(False, False)", {"DP_S_FS_Prozent"}},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(GF_Name(f.schalter).toStdString() + " " + std::to_string(f.wert));
@@ -148,8 +148,8 @@ TEST(Deponie_Anteil, OnlyAChangedNumberIsStoredCappedAndRecalculated)
     s->Fokus_Eintritt(GF::DP_HV_Prozent, QStringLiteral("100.0"));
     s->Fokus_Austritt(GF::DP_HV_Prozent, QString());
     EXPECT_FLOAT_EQ(s.ziel.projekt.Deponie.HV_Prozent, 0.0f);
-    EXPECT_EQ(s.ziel.calls, (std::vector<std::string>{"set_Save(True)", "Get_Values", "Sub_Berechnung_V(False, True)",
-                                                      "set_Save(True)"}));
+    EXPECT_EQ(s.ziel.calls, (std::vector<std::string>{"set_Save(True)", "Felder_Übernehmen",
+                                                      "Neu_Berechnen(False, True)", "set_Save(True)"}));
 }
 
 }  // namespace deponie_test

@@ -42,13 +42,13 @@ struct Seite1_Ziel : Grundeinstellungen_Ziel {
         geändert = g;
         calls.push_back(g ? "set_Save(True)" : "set_Save(False)");
     }
-    void Sub_Berechnung_V(bool s, bool g) override
+    void Neu_Berechnen(bool s, bool g) override
     {
         ++berechnungen;
-        calls.push_back(std::string("Sub_Berechnung_V(") + (s ? "True" : "False") + ", " + (g ? "True" : "False") +
+        calls.push_back(std::string("Neu_Berechnen(") + (s ? "True" : "False") + ", " + (g ? "True" : "False") +
                         ")");
     }
-    void Get_Values() override { calls.push_back("Get_Values"); }
+    void Felder_Übernehmen() override { calls.push_back("Felder_Übernehmen"); }
     void Felder_Übernehmen_Und_Vergessen() override
     {
         übernommen_bei.push_back(projekt.Strang_Anzahl());

@@ -201,7 +201,7 @@ TEST(Strangliste, CellEditsTakeTheTickAndTheTrimmedName)
     // The list shows the name as stored at once, not as typed.
     EXPECT_EQ(g.Cell_Text(3, 2), QStringLiteral("Nebenstraße"));
     EXPECT_EQ(s.ziel.calls,
-              (std::vector<std::string>{"Stränge_Melden", "Sub_Berechnung_V(True, True)", "set_Save(True)"}));
+              (std::vector<std::string>{"Stränge_Melden", "Neu_Berechnen(True, True)", "set_Save(True)"}));
 }
 
 TEST(Strangliste, InsertKeyStartsTheImportAndRightClickOffersEditOnTheNameOnly)

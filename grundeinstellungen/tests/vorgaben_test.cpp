@@ -151,8 +151,8 @@ TEST(Vorgaben, FirstGroupStoresAndWarnsOnEveryLeaveSecondGroupOnlyOnAChange)
     s.Eingeben(GF::S_AR_Text, QStringLiteral("0.4"));
     EXPECT_EQ((*s)[GF::S_AR_Text].Farbe, Warning_Color);
     // Line 1 is still fresh: it takes the value and is recalculated.
-    EXPECT_EQ(s.ziel.calls, (std::vector<std::string>{"set_Save(True)", "Get_Values", "set_Save(True)",
-                                                      "Sub_Berechnung_V(False, False)"}));
+    EXPECT_EQ(s.ziel.calls, (std::vector<std::string>{"set_Save(True)", "Felder_Übernehmen", "set_Save(True)",
+                                                      "Neu_Berechnen(False, False)"}));
 }
 
 TEST(Vorgaben, BeddingAngleAndVobRecalculateTheWholeProject)
@@ -162,7 +162,7 @@ TEST(Vorgaben, BeddingAngleAndVobRecalculateTheWholeProject)
     EXPECT_TRUE(s.ziel.calls.empty());
     s->AW_Click(QStringLiteral("120"));
     EXPECT_FLOAT_EQ(s.ziel.projekt.Parameter.Auflagerwinkel, 120.0f);
-    EXPECT_EQ(s.ziel.calls, (std::vector<std::string>{"Sub_Berechnung_V(False, True)", "set_Save(True)"}));
+    EXPECT_EQ(s.ziel.calls, (std::vector<std::string>{"Neu_Berechnen(False, True)", "set_Save(True)"}));
     s.ziel.calls.clear();
     // A click while another control has the focus does nothing.
     s.fenster.aktiv = QStringLiteral("Vorgabe_AD_Text");
@@ -178,7 +178,7 @@ TEST(Vorgaben, BeddingAngleAndVobRecalculateTheWholeProject)
     EXPECT_EQ(s.ziel.projekt.Parameter.VOB, 1);
     s->Check_Click(GF::VOB_Berechnung, 0);
     EXPECT_EQ(s.ziel.projekt.Parameter.VOB, 0);
-    EXPECT_EQ(s.ziel.calls, (std::vector<std::string>{"Sub_Berechnung_V(False, False)", "set_Save(True)"}));
+    EXPECT_EQ(s.ziel.calls, (std::vector<std::string>{"Neu_Berechnen(False, False)", "set_Save(True)"}));
     EXPECT_EQ(s.fenster.fokus, std::vector<std::string>{"Vorgabe_SA_Text"});
 }
 

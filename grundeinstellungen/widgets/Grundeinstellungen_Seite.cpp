@@ -736,12 +736,12 @@ void Grundeinstellungen_Seite::Ansicht_D83_Datei_Text(const QString& text) { k_.
 
 void Grundeinstellungen_Seite::set_Save(bool geändert) { commit_->set_Save(geändert); }
 
-void Grundeinstellungen_Seite::Sub_Berechnung_V(bool show_message, bool get_value)
+void Grundeinstellungen_Seite::Neu_Berechnen(bool show_message, bool get_value)
 {
-    commit_->Sub_Berechnung_V(show_message, get_value);
+    commit_->Neu_Berechnen(show_message, get_value);
 }
 
-void Grundeinstellungen_Seite::Get_Values() { commit_->Get_Values(); }
+void Grundeinstellungen_Seite::Felder_Übernehmen() { commit_->Felder_Übernehmen(); }
 
 // Before lines are renumbered: the section page gives its fields back and
 // names no section until it shows one again.

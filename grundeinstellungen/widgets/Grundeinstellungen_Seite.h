@@ -96,8 +96,8 @@ private:
     void Ansicht_INGRADA_Dir_Text(const QString& text) override;
     void Ansicht_D83_Datei_Text(const QString& text) override;
     void set_Save(bool geändert) override;
-    void Sub_Berechnung_V(bool show_message, bool get_value) override;
-    void Get_Values() override;
+    void Neu_Berechnen(bool show_message, bool get_value) override;
+    void Felder_Übernehmen() override;
     void Felder_Übernehmen_Und_Vergessen() override;
     void Haltung_Melden() override;
     void Stränge_Melden() override;

@@ -52,8 +52,8 @@ public:
 class Ziel : public Feld_Protokoll_Ziel {
 public:
     void set_Save(bool) override { ++saves; }
-    void Sub_Berechnung_V(bool, bool) override { ++rechnungen; }
-    void Get_Values() override {}
+    void Neu_Berechnen(bool, bool) override { ++rechnungen; }
+    void Felder_Übernehmen() override {}
     int saves = 0, rechnungen = 0;
 };
 

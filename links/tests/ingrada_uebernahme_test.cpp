@@ -31,16 +31,16 @@ using F = Feld;
 class Aufzeichnung : public Feld_Protokoll_Ziel {
 public:
     void set_Save(bool g) override { calls.push_back(g ? "set_Save(True)" : "set_Save(False)"); }
-    void Sub_Berechnung_V(bool s, bool g) override
+    void Neu_Berechnen(bool s, bool g) override
     {
-        calls.push_back(std::string("Sub_Berechnung_V(") + (s ? "True" : "False") + ", " + (g ? "True" : "False") +
+        calls.push_back(std::string("Neu_Berechnen(") + (s ? "True" : "False") + ", " + (g ? "True" : "False") +
                         ")");
     }
-    void Get_Values() override { calls.push_back("Get_Values"); }
+    void Felder_Übernehmen() override { calls.push_back("Felder_Übernehmen"); }
     std::vector<std::string> calls;
 };
 
-const std::vector<std::string> Abschluss = {"Sub_Berechnung_V(True, True)", "set_Save(True)"};
+const std::vector<std::string> Abschluss = {"Neu_Berechnen(True, True)", "set_Save(True)"};
 
 // S1 above S2: from S1 (upper) to S2 (lower), inverts 101.5 / 100.9.
 INGRADA_Tabellen Tabellen(double sohlh_o = 101.5, double sohlh_u = 100.9, bool umgekehrt = false)
@@ -317,7 +317,7 @@ TEST(INGRADA_Übernahme_Rechnung, TakenManholeReachesTheRecordsThroughTheRecalcu
     Haltungsseite_Rechnung rechnung{sitzung, seite};
     ASSERT_TRUE(Mitgelieferten_Katalog_Laden(Bearbeiten(dokument)));
     Demo_Projekt_Erzeugen(Bearbeiten(dokument));
-    rechnung.Sub_Berechnung_V(false, false);
+    rechnung.Neu_Berechnen(false, false);
     Projekt& p = Bearbeiten(dokument);
     const int32_t i = p.Strang(p.Current_Strang).Current_Index;
     dokument.set_Save(false);

@@ -34,8 +34,8 @@ public:
 class Fenster_Ziel : public Feld_Protokoll_Ziel {
 public:
     void set_Save(bool) override { ++aufrufe; }
-    void Sub_Berechnung_V(bool, bool) override { ++aufrufe; }
-    void Get_Values() override { ++aufrufe; }
+    void Neu_Berechnen(bool, bool) override { ++aufrufe; }
+    void Felder_Übernehmen() override { ++aufrufe; }
     int aufrufe = 0;
 };
 

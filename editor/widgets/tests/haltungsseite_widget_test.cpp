@@ -43,7 +43,7 @@ protected:
         widget = std::make_unique<Haltungsseite_Widget>(dokument, seite, protokoll, rechnung,
                                                         [this] { rechnung.Set_Values(); }, env);
         rechnung.Bei_Anzeige([this] { widget->Anzeigen(); });
-        rechnung.Sub_Berechnung_V(false, false);
+        rechnung.Neu_Berechnen(false, false);
         dokument.set_Save(false);
         widget->Strang_in_List();
         widget->show();
@@ -421,7 +421,7 @@ TEST_F(Widget_Test, ResultsOfTheLargestValuesShowWholeOrVisiblyCut)
         p.Schacht(1, m).Schachttiefe_an = 999.999f;
         p.Schacht(1, m).Schachttiefe_ab = 999.999f;
     }
-    rechnung.Sub_Berechnung_V(false, false);
+    rechnung.Neu_Berechnen(false, false);
     QApplication::processEvents();
     int ergebnisse = 0, kleiner = 0, gekürzt = 0;
     for (int k = 0; k < Feld_Anzahl; ++k) {
