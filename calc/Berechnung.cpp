@@ -105,12 +105,12 @@ DA11_Prüfung_Ergebnis DA11_Prüfen(Projekt& projekt, Berechnung_Kontext& kontex
     return da11;
 }
 
-Berechnung_Ergebnis Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message)
+Berechnung_Ergebnis Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t show_message)
 {
-    return Sub_Berechnung_V(projekt, kontext, Show_Message, {});
+    return Sub_Berechnung_V(projekt, kontext, show_message, {});
 }
 
-Berechnung_Ergebnis Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message,
+Berechnung_Ergebnis Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t show_message,
                                      const std::function<void(Projekt&)>& vor_deponie)
 {
     // Whatever a differential state remembered, this run recomputed it all,
@@ -126,7 +126,7 @@ Berechnung_Ergebnis Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& konte
         const int32_t anzahl = Haltungen_Im_Strang(projekt.Strang(i));
         for (int32_t j = 1; j <= anzahl; ++j) {
             Haltung_Ergebnisse_Zurücksetzen(projekt.Haltung(i, j));
-            Haltung_Berechnen(projekt, kontext, i, j, Show_Message != 0);
+            Haltung_Berechnen(projekt, kontext, i, j, show_message != 0);
             if (kontext.rückmeldung) kontext.rückmeldung->Set_Progress(++erledigt, schritte);
         }
     }

@@ -18,7 +18,7 @@ struct Berechnung_Ergebnis {
     bool Geändert = false;
 };
 
-// Show_Message not 0: the slope-rule note of the trench width is also shown
+// show_message not 0: the slope-rule note of the trench width is also shown
 // in a message box (else it goes only into the protocol). The engine's
 // messages (that note, an unusable OZ mask) go to the context's message
 // service as they arise.
@@ -27,10 +27,10 @@ struct Berechnung_Ergebnis {
 // the cross-section stages, the protocol; then the manholes, the volumes,
 // the soil disposal (when the project's switch is on) and the DA11 checks.
 // What a window holds is the caller's to put into the records before.
-Berechnung_Ergebnis Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message);
+Berechnung_Ergebnis Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t show_message);
 // The same run, with a look at the records once their volumes are done and
 // before the soil disposal writes (vor_deponie may be empty).
-Berechnung_Ergebnis Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message,
+Berechnung_Ergebnis Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& kontext, int16_t show_message,
                                      const std::function<void(Projekt&)>& vor_deponie);
 
 // Resets what a section's calculation produces: every result field of the

@@ -212,7 +212,7 @@ void Berechnung_Stand::Alles_Merken(const Projekt& projekt, const Berechnung_Kon
     }
 }
 
-void Berechnung_Stand::Ganz(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message)
+void Berechnung_Stand::Ganz(Projekt& projekt, Berechnung_Kontext& kontext, int16_t show_message)
 {
     Abruf_Beenden();
     Alles_Merken(projekt, kontext);
@@ -226,7 +226,7 @@ void Berechnung_Stand::Ganz(Projekt& projekt, Berechnung_Kontext& kontext, int16
     kontext.stand = nullptr;
     Projektwerte_Ablage* ablage = kontext.gelesen;
     kontext.gelesen = this;
-    const Berechnung_Ergebnis ganz = Sub_Berechnung_V(projekt, kontext, Show_Message, [this](Projekt& p) {
+    const Berechnung_Ergebnis ganz = Sub_Berechnung_V(projekt, kontext, show_message, [this](Projekt& p) {
         for (int32_t i = 1; i <= p.Strang_Anzahl(); ++i) {
             Strang_Stand& st = stränge_[static_cast<std::size_t>(i - 1)];
             if (st.n < 0) continue;
@@ -481,10 +481,10 @@ void Berechnung_Stand::Lauf_Abschließen(Projekt& projekt, const Berechnung_Kont
     }
 }
 
-Berechnung_Stand::Lauf Berechnung_Stand::Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message)
+Berechnung_Stand::Lauf Berechnung_Stand::Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int16_t show_message)
 {
     const auto ganz = [&] {
-        Ganz(projekt, kontext, Show_Message);
+        Ganz(projekt, kontext, show_message);
         return Lauf::Ganz;
     };
     if (!projekt_ || stränge_.size() != static_cast<std::size_t>(projekt.Strang_Anzahl())) return ganz();
@@ -502,7 +502,7 @@ Berechnung_Stand::Lauf Berechnung_Stand::Berechnen(Projekt& projekt, Berechnung_
     Projektwerte_Ablage* ablage = kontext.gelesen;
     kontext.gelesen = this;
 
-    Stufen_Rechnen(projekt, kontext, läufe, Show_Message != 0);
+    Stufen_Rechnen(projekt, kontext, läufe, show_message != 0);
     // New zones or percentages of the project: every section's soil
     // disposal is written anew after the part before it. Else in project
     // order: after a recomputed section the sections that follow are
@@ -512,7 +512,7 @@ Berechnung_Stand::Lauf Berechnung_Stand::Berechnen(Projekt& projekt, Berechnung_
     if (projekt.Deponie.Berechnung != 0 && dp_alle)
         Deponie_Alle_Neu(projekt, kontext, läufe);
     else if (projekt.Deponie.Berechnung != 0)
-        Deponie_Kette(projekt, kontext, läufe, Show_Message != 0);
+        Deponie_Kette(projekt, kontext, läufe, show_message != 0);
 
     const DA11_Prüfung_Ergebnis da11 = DA11_Prüfen(projekt, kontext);
     Lauf_Abschließen(projekt, kontext, läufe, dp_alle, da11);
@@ -522,9 +522,9 @@ Berechnung_Stand::Lauf Berechnung_Stand::Berechnen(Projekt& projekt, Berechnung_
     return Lauf::Teil;
 }
 
-Berechnung_Ergebnis Berechnung_Nach_Änderung(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message)
+Berechnung_Ergebnis Berechnung_Nach_Änderung(Projekt& projekt, Berechnung_Kontext& kontext, int16_t show_message)
 {
-    if (!kontext.stand) return Sub_Berechnung_V(projekt, kontext, Show_Message);
-    kontext.stand->Berechnen(projekt, kontext, Show_Message);
+    if (!kontext.stand) return Sub_Berechnung_V(projekt, kontext, show_message);
+    kontext.stand->Berechnen(projekt, kontext, show_message);
     return kontext.stand->Ergebnis();
 }

@@ -68,9 +68,9 @@ public:
     enum class Lauf { Ganz, Teil };
 
     // Recalculates projekt as Sub_Berechnung_V(projekt, kontext,
-    // Show_Message) would. Returns which way it went; what it did is
+    // show_message) would. Returns which way it went; what it did is
     // Ergebnis().
-    Lauf Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message);
+    Lauf Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int16_t show_message);
 
     // The next run goes over the whole project (new records).
     void Vergessen();
@@ -92,7 +92,7 @@ private:
     // calc/Projektwerte.h): they reach only the records that read them.
     enum class Vergleich { Gleich, Deponie, Anders };
 
-    void Ganz(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message);
+    void Ganz(Projekt& projekt, Berechnung_Kontext& kontext, int16_t show_message);
     Vergleich Projekt_Vergleich(const Projekt& projekt, const Berechnung_Kontext& kontext, uint16_t& parameter) const;
     void Alles_Merken(const Projekt& projekt, const Berechnung_Kontext& kontext);
 
@@ -145,4 +145,4 @@ private:
 // has one, else the whole recalculation. Returns what it did. What a window
 // holds (the section page's fields) is in the records before, so the whole
 // run sees the edit everywhere, not only from the edited section on.
-Berechnung_Ergebnis Berechnung_Nach_Änderung(Projekt& projekt, Berechnung_Kontext& kontext, int16_t Show_Message);
+Berechnung_Ergebnis Berechnung_Nach_Änderung(Projekt& projekt, Berechnung_Kontext& kontext, int16_t show_message);
