@@ -2,9 +2,11 @@
 
 #include "common/Str.h"
 
-void Ändern_Und_Berechnen(Feld_Protokoll_Ziel& ziel, Markieren wann, bool show_message, bool get_value)
+void Ändern_Und_Berechnen(Feld_Protokoll_Ziel& ziel, Markieren wann, bool show_message, bool get_value,
+                          const std::function<void()>& ändern)
 {
     if (wann == Markieren::Zuerst) ziel.set_Save(true);
+    if (ändern) ändern();
     ziel.Neu_Berechnen(show_message, get_value);
     if (wann == Markieren::Zuletzt) ziel.set_Save(true);
 }

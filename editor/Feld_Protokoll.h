@@ -16,9 +16,10 @@
 // active by then; while the window is being filled from the records
 // (Form_Filling), focus moves that the filling causes commit nothing.
 #include <QHash>
-#include <iterator>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <iterator>
 
 class Projekt_Änderung;
 
@@ -44,21 +45,19 @@ enum class Markieren : uint8_t { Zuerst, Zuletzt };
 // A change the user made, as one call: the project marked modified
 // (ziel.set_Save) and recalculated (ziel.Neu_Berechnen), in the order the
 // handler names them, around a change the handler ran before or the section
-// page's fields carry (which the recalculation takes with get_value).
-// Zuerst: mark, recalculate; Zuletzt: recalculate, mark.
-void Ändern_Und_Berechnen(Feld_Protokoll_Ziel& ziel, Markieren wann, bool show_message, bool get_value);
+// page's fields carry (which the recalculation takes with get_value), or
+// around ändern, the handler's typed edit (may be empty). Zuerst: mark,
+// edit, recalculate; Zuletzt: edit, recalculate, mark.
+void Ändern_Und_Berechnen(Feld_Protokoll_Ziel& ziel, Markieren wann, bool show_message, bool get_value,
+                          const std::function<void()>& ändern = {});
 
-// The same with the typed edit in between, run by schreiber's Ändern (the
-// document, or page 1's target, which hands it to the document). Zuerst:
-// mark, edit, recalculate; Zuletzt: edit, recalculate, mark.
+// The same with the typed edit run by schreiber's Ändern (the document, or
+// page 1's target, which hands it to the document).
 template <typename Schreiber>
 void Ändern_Und_Berechnen(Feld_Protokoll_Ziel& ziel, Schreiber& schreiber, Projekt_Änderung& änderung,
                           Markieren wann, bool show_message, bool get_value)
 {
-    if (wann == Markieren::Zuerst) ziel.set_Save(true);
-    schreiber.Ändern(änderung);
-    ziel.Neu_Berechnen(show_message, get_value);
-    if (wann == Markieren::Zuletzt) ziel.set_Save(true);
+    Ändern_Und_Berechnen(ziel, wann, show_message, get_value, [&] { schreiber.Ändern(änderung); });
 }
 
 class Feld_Protokoll {
