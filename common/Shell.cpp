@@ -6,9 +6,7 @@
 #include "platform/Prozesse.h"
 #include "platform/Shell_Start.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
-#include <QThread>
 
 namespace {
 
@@ -70,7 +68,7 @@ QString Shell_Error_Text(int32_t result)
 
 bool Shell_Execute_Wait(Shell_Start& shell, Message_Service& messages, const QString& verb, const QString& file,
                         const QStringList& parameters, const QString& folder, int32_t /*show_command*/,
-                        const QString& extra_text, bool wait, int32_t max_wait_seconds)
+                        const QString& extra_text, bool wait, int32_t max_wait_seconds, Warte_Takt& takt)
 {
     int64_t process_id = 0;
     int32_t result = Check_File(file, folder);
@@ -80,18 +78,10 @@ bool Shell_Execute_Wait(Shell_Start& shell, Message_Service& messages, const QSt
                      : shell.Open_Document(verb, file, folder, process_id, Später_Zeigen(messages, file, extra_text));
     }
     if (result > 32) {
-        if (wait && process_id > 0) {
-            // Waits on the process this call started, never on a guess from
-            // the process list; the bound keeps a process that never ends (or
-            // an id taken over by another) from holding the caller for ever.
-            QElapsedTimer clock;
-            clock.start();
-            const qint64 limit_ms = static_cast<qint64>(max_wait_seconds) * 1000;
-            do {
-                Wait_Events(250);
-                QThread::msleep(100);
-            } while (Process_Exists(process_id) && clock.elapsed() < limit_ms);
-        }
+        // Waits on the process this call started, never on a guess from
+        // the process list; the bound keeps a process that never ends (or
+        // an id taken over by another) from holding the caller for ever.
+        if (wait) Programm_Abwarten(process_id, int64_t{max_wait_seconds} * 1000, takt);
         return true;
     }
     Show_Shell_Failure(messages, result, file, extra_text);

@@ -2,6 +2,8 @@
 // Handing a document to the application the desktop has for it, or starting a
 // program, with the German explanation of a failure and, when asked, a wait
 // until the started application has ended.
+#include "common/Dienste.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -22,7 +24,7 @@ QString Shell_Error_Text(int32_t result);
 // is the working folder (empty: none); show_command is the window state the
 // caller wishes (the started application decides). True when the document or
 // program was started; with wait, only after the started process has ended or
-// max_wait_seconds have passed, letting events run all the while. A failure
+// max_wait_seconds have passed (Programm_Abwarten with takt). A failure
 // is shown under the title "API-Fehler", followed by extra_text when given
 // and by the file's full path, so that a file that could not be opened can
 // still be found; the desktop's failure to open a document it was handed is
@@ -30,7 +32,8 @@ QString Shell_Error_Text(int32_t result);
 // messages must live as long as shell.
 bool Shell_Execute_Wait(Shell_Start& shell, Message_Service& messages, const QString& verb, const QString& file,
                         const QStringList& parameters, const QString& folder, int32_t show_command,
-                        const QString& extra_text, bool wait, int32_t max_wait_seconds = Shell_Wartezeit_Max_Sekunden);
+                        const QString& extra_text, bool wait, int32_t max_wait_seconds = Shell_Wartezeit_Max_Sekunden,
+                        Warte_Takt& takt = Warte_Takt::System());
 
 // Hands file (or an http/https address) to the desktop's application for it
 // with verb. Never starts it as a program, whatever the file holds: help

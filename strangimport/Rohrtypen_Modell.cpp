@@ -7,15 +7,12 @@
 #include "common/Str.h"
 #include "grid/Grid_Menu.h"
 #include "grid/Grid_Registry.h"
-#include "platform/Prozesse.h"
 #include "platform/Shell_Start.h"
 #include "project/Projekt_Aenderung.h"
 #include "project/Katalog.h"
 #include "project/Projekt.h"
 
 #include <QFileInfo>
-#include <QElapsedTimer>
-#include <QThread>
 #include <cmath>
 
 namespace {
@@ -25,18 +22,6 @@ const QString Titel = QStringLiteral("Rohr-Material-Liste");
 const QString Abschnitt = QStringLiteral("Rohrtypen");
 const QString Zeile = QStringLiteral("Row");
 const QString CRLF2 = QStringLiteral("\r\n\r\n");
-
-void Prozess_Abwarten(int64_t pid)
-{
-    if (pid <= 0) return;
-    QElapsedTimer uhr;
-    uhr.start();
-    while (Process_Exists(pid)) {
-        if (uhr.elapsed() > int64_t{Shell_Wartezeit_Max_Sekunden} * 1000) return;
-        QThread::msleep(100);
-        Wait_Events(10);
-    }
-}
 
 }  // namespace
 
@@ -197,7 +182,7 @@ void Rohrtypen_Modell::Bearbeiten()
     } else if (u_.Warten) {
         u_.Warten(pid);
     } else {
-        Prozess_Abwarten(pid);
+        Programm_Abwarten(pid, int64_t{Shell_Wartezeit_Max_Sekunden} * 1000);
     }
     Katalog_Neu_Lesen lesen({u_.Path_Data, u_.User_Name, &u_.messages, {}}, false, true);
     u_.Ändern(lesen);

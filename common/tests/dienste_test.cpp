@@ -1,12 +1,12 @@
 #include "common/Dienste.h"
 
+#include "platform/Prozesse.h"
+
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -74,6 +74,38 @@ TEST(New_Guid_String, Form)
     EXPECT_NE(g, New_Guid_String());
 }
 
+// The wait looks, pauses while the program runs and gives up at the bound,
+// each count by hand: looks at 0, 100, 200 ... ms.
+TEST(Programm_Abwarten, LooksUntilTheEndOrTheBound)
+{
+    struct Fall {
+        int64_t pid;
+        int läuft;
+        int64_t max_ms;
+        bool beendet;
+        int pausen;
+    };
+    const Fall fälle[] = {
+        {4711, 0, 1000, true, 0},    // ended already: one look, no pause
+        {4711, 3, 1000, true, 3},    // runs for three looks
+        {4711, -1, 1000, false, 10}, // never ends: the look at 1000 ms gives up
+        {4711, -1, 250, false, 3},   // the look at 300 ms is past 250
+        {4711, 50, 0, true, 50},     // 0: no bound
+        {0, -1, 1000, true, 0},      // nothing started: not looked at
+        {-1, -1, 0, true, 0},
+    };
+    for (const Fall& f : fälle) {
+        Skript_Takt takt(f.läuft);
+        EXPECT_EQ(Programm_Abwarten(f.pid, f.max_ms, takt), f.beendet) << f.pid << " " << f.läuft << " " << f.max_ms;
+        EXPECT_EQ(takt.Pausen, f.pausen) << f.pid << " " << f.läuft << " " << f.max_ms;
+        if (f.pid > 0) {
+            EXPECT_EQ(takt.Gefragt, std::vector<int64_t>(static_cast<size_t>(f.pausen) + 1, f.pid));
+        } else {
+            EXPECT_TRUE(takt.Gefragt.empty());
+        }
+    }
+}
+
 class Shell_Test : public ::testing::Test {
 protected:
     QString sh = QStandardPaths::findExecutable("sh");
@@ -85,14 +117,11 @@ protected:
 
 TEST_F(Shell_Test, WaitsUntilTheProgramEnds)
 {
-    QTemporaryDir dir;
-    const QString mark = dir.filePath("fertig");
-    QElapsedTimer t;
-    t.start();
-    // Time-out 0: however long it takes.
-    EXPECT_TRUE(Shell_And_Wait(sh, {"-c", "sleep 0.5; echo x > \"$0\"", mark}, 0, 0.0f));
-    EXPECT_GE(t.elapsed(), 450);
-    EXPECT_TRUE(QFile::exists(mark));
+    Skript_Takt takt(5);
+    EXPECT_TRUE(Shell_And_Wait(sh, {"-c", "exit 0"}, 0, 0.0f, QString(), takt));
+    EXPECT_EQ(takt.Pausen, 5);
+    ASSERT_FALSE(takt.Gefragt.empty());
+    EXPECT_GT(takt.Gefragt.front(), 0);  // the program it started
 }
 
 TEST_F(Shell_Test, ArgumentsReachTheProgramUnchanged)
@@ -108,18 +137,13 @@ TEST_F(Shell_Test, ArgumentsReachTheProgramUnchanged)
 
 TEST_F(Shell_Test, TimeOutLeavesTheProgramRunning)
 {
-    QTemporaryDir dir;
-    const QString mark = dir.filePath("spaet");
-    QElapsedTimer t;
-    t.start();
-    EXPECT_FALSE(Shell_And_Wait(sh, {"-c", "sleep 1.2; echo x > \"$0\"", mark}, 1, 0.3f));
-    EXPECT_LT(t.elapsed(), 1000);
-    EXPECT_FALSE(QFile::exists(mark));
-    // Still running: it finishes its work later.
-    QElapsedTimer w;
-    w.start();
-    while (!QFile::exists(mark) && w.elapsed() < 5000) QThread::msleep(50);
-    EXPECT_TRUE(QFile::exists(mark));
+    Skript_Takt takt(-1);
+    EXPECT_FALSE(Shell_And_Wait(sh, {"-c", "sleep 30"}, 1, 0.3f, QString(), takt));
+    EXPECT_EQ(takt.Pausen, 3);
+    ASSERT_FALSE(takt.Gefragt.empty());
+    const int64_t pid = takt.Gefragt.front();
+    EXPECT_TRUE(Process_Exists(pid));
+    Kill_Process(pid);
 }
 
 TEST(Shell_And_Wait, ProgramThatCannotStart) { EXPECT_FALSE(Shell_And_Wait("/nonexistent/program", {}, 0, 1.0f)); }

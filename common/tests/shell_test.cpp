@@ -1,10 +1,8 @@
 #include "common/Message.h"
 #include "common/Shell.h"
-#include "platform/Prozesse.h"
 #include "platform/Shell_Start.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -13,14 +11,14 @@ namespace shell_test {
 
 namespace {
 
-// Records what would have been started; optionally starts a real process to
-// wait for.
+// Records what would have been started; what it started has the id
+// process_id.
 class Skript_Shell : public Shell_Start {
 public:
     int32_t Open_Document(const QString& verb, const QString& file, const QString& folder, int64_t& pid, Öffner_Fehlschlag) override
     {
         calls << QStringLiteral("dokument|") + verb + QLatin1Char('|') + file + QLatin1Char('|') + folder;
-        pid = Start_Waitable();
+        pid = process_id;
         return result;
     }
     int32_t Start_Program(const QString& program, const QStringList& arguments, const QString& folder,
@@ -28,21 +26,12 @@ public:
     {
         calls << QStringLiteral("programm|") + program + QLatin1Char('|') + arguments.join(QLatin1Char('#')) +
                      QLatin1Char('|') + folder;
-        pid = Start_Waitable();
+        pid = process_id;
         return result;
     }
-    int64_t Start_Waitable()
-    {
-        if (sleep_seconds.isEmpty()) return 0;
-        qint64 pid = 0;
-        QProcess::startDetached(QStringLiteral("sleep"), {sleep_seconds}, QString(), &pid);
-        last_pid = pid;
-        return pid;
-    }
-
     int32_t result = Shell_Start::Erfolg;
-    QString sleep_seconds;
-    int64_t last_pid = 0;
+    // The id the started document or program gets (0: none to wait for).
+    int64_t process_id = 0;
     QStringList calls;
 };
 
@@ -176,18 +165,28 @@ TEST_F(Shell_Execute_Test, DocumentTheDesktopCannotOpenIsToldWithItsPathHoweverL
 
 TEST_F(Shell_Execute_Test, WaitingWaitsForTheStartedProcessWithinTheBound)
 {
-    shell.sleep_seconds = QStringLiteral("0.3");
-    ASSERT_TRUE(
-        Shell_Execute_Wait(shell, messages, QStringLiteral("open"), document, {}, QString(), 1, QString(), true));
-    ASSERT_GT(shell.last_pid, 0);
-    EXPECT_FALSE(Process_Exists(shell.last_pid));  // the call returned after the process had ended
+    // Ends after three looks: the call returns then.
+    shell.process_id = 4711;
+    Skript_Takt endet(3);
+    ASSERT_TRUE(Shell_Execute_Wait(shell, messages, QStringLiteral("open"), document, {}, QString(), 1, QString(), true,
+                                   Shell_Wartezeit_Max_Sekunden, endet));
+    EXPECT_EQ(endet.Pausen, 3);
+    EXPECT_EQ(endet.Gefragt, std::vector<int64_t>(4, 4711));
 
-    // A process that does not end within the bound: the call returns anyway.
-    shell.sleep_seconds = QStringLiteral("30");
-    ASSERT_TRUE(
-        Shell_Execute_Wait(shell, messages, QStringLiteral("open"), document, {}, QString(), 1, QString(), true, 1));
-    EXPECT_TRUE(Process_Exists(shell.last_pid));
-    Kill_Process(shell.last_pid);
+    // Does not end within the bound of 1 s: the call returns anyway.
+    Skript_Takt läuft(-1);
+    ASSERT_TRUE(Shell_Execute_Wait(shell, messages, QStringLiteral("open"), document, {}, QString(), 1, QString(), true,
+                                   1, läuft));
+    EXPECT_EQ(läuft.Pausen, 10);
+
+    // Without wait, or with nothing started, nothing is looked at.
+    Skript_Takt ohne(-1);
+    ASSERT_TRUE(Shell_Execute_Wait(shell, messages, QStringLiteral("open"), document, {}, QString(), 1, QString(), false,
+                                   1, ohne));
+    shell.process_id = 0;
+    ASSERT_TRUE(Shell_Execute_Wait(shell, messages, QStringLiteral("open"), document, {}, QString(), 1, QString(), true,
+                                   1, ohne));
+    EXPECT_TRUE(ohne.Gefragt.empty());
     EXPECT_TRUE(messages.Log().empty());
 }
 
