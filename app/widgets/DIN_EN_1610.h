@@ -129,6 +129,9 @@ public:
     // With KORVAT_GEOMETRIE_LOG set: the log written anew once the events
     // now queued (layout, show) have run.
     void Geometrie_Melden();
+    // The file KORVAT_GEOMETRIE_LOG names ("" without); a dialog of a page
+    // writes its own beside it, as "<file>.<dialog>".
+    const QString& Geometrie_Log_Datei() const { return geometrie_log_; }
 
     // ---- The page shown ----
     int32_t get_Tab_Index() const;

@@ -2,6 +2,7 @@
 
 #include "app/Hauptfenster_Regeln.h"
 #include "app/widgets/DIN_EN_1610.h"
+#include "app/widgets/Geometrie_Log.h"
 #include "common/widgets/Fokus.h"
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "controls/switch/check/UVO_2013_Check.h"
@@ -72,6 +73,8 @@ void Knopf_Click(DIN_EN_1610& fenster, Haltungsseite& seite)
     Get_H_DP(ziel, fenster.Dokument(), i, modell, [&](Deponie_Haltung& m) {
         DP_H_Form form(m, fenster.Environment(), &fenster.Dienste(), &fenster);
         form.Neben_Knopf(knopf);
+        if (!fenster.Geometrie_Log_Datei().isEmpty())
+            Geometrie_Log_Folgen(&form, fenster.Geometrie_Log_Datei() + QStringLiteral(".DP_H_Form"));
         form.Zeigen();
     });
 }
@@ -92,7 +95,11 @@ void Haltungs_Platz::Bodendeponie_Verbinden(DIN_EN_1610& fenster)
         Feld_Protokoll_Ziel& ziel = fenster.Fenster_Ziel();  // the override commits through the window
         const int16_t wert = static_cast<int16_t>(check->Value() != 0 ? 1 : 0);
         DP_H_Check_Click(ziel, fenster.Dokument(), wert, [&fenster, &seite] {
-            ::Set_Focus_Safe(seite.Seite_Widget().Control(Feld::DP_H_Button));
+            // The button is enabled before it takes the focus: the focus
+            // goes back to it once the dialog it opens has closed.
+            seite.Modell()[Feld::DP_H_Button].Enabled = true;
+            seite.Seite_Widget().Modell_Zeigen();
+            seite.Seite_Widget().Set_Focus_Safe(Feld::DP_H_Button);
             Knopf_Click(fenster, seite);
         });
     });

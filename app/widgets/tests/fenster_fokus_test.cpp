@@ -142,9 +142,11 @@ TEST_F(Fenster_Fokus, EveryWindowOpensWithTheFocusOnAControlAndGivesItBackWhenIt
         // dimensions dialog on its first control (tab index 0).
         {"Abmessungen, Escape", 2, "A_Check", "Abmessungen_Form", "S_Rechteck_Check", Leertaste, Escape,
          "A_Abmessungen"},
-        // The switch of the section's own soil disposal opens its dialog on
+        // The switch of the section's own soil disposal, ticked by Space,
+        // moves the focus to its button "bearbeiten" and opens its dialog on
         // its first field.
-        {"Bodendeponie Haltung, Escape", 2, "DP_H_Check", "DP_H_Form", "DP_SA_Prozent", Leertaste, Escape},
+        {"Bodendeponie Haltung, Escape", 2, "DP_H_Check", "DP_H_Form", "DP_SA_Prozent", Leertaste, Escape,
+         "DP_H_Button"},
         // The column dialog's list of the columns.
         {"Spalten ein-/ausblenden, Escape", 3, "DN", "Spalten_Dialog", "sev_Visible_Spalten",
          [this] { fenster->Mengenseite().Modell().Werkzeug(QStringLiteral("DN_Spalten"), 1); }, Escape},

@@ -38,8 +38,8 @@ def szenario(s):
     s.tasten("Tab", "space")
     warte(lambda: s.kein_fenster("^%s$" % TITEL), "Dialog '%s' geschlossen" % TITEL)
 
-    # The main window has the keys again: saved and ended.
-    s.fokus_abwarten(proc, "DP_H_Check")
+    # The main window has the keys again, on "bearbeiten": saved and ended.
+    s.fokus_abwarten(proc, "DP_H_Button")
     speichern_und_beenden(s, proc, pfad)
     gespeichert = abschnitte(lies(pfad))[abschnitt]
     erwartet = {b"DP_Check": b"1", b"DP_SA_Prozent": b"55", b"DP_HV_Prozent": b"66", b"DP_S_FS": b"1",
