@@ -35,6 +35,8 @@ def szenario(s):
         gleich(deponie.get(k), v, "[Deponie] " + k.decode())
 
     s.seite_zeigen(proc, 2)
+    # The page change hands the focus to the start manhole a moment later.
+    s.fokus_abwarten(proc, "A_Schacht_Text")
     abschnitt = ("Strang_%d_Haltung %d" % proc.haltung).encode()
     gleich(abschnitte(lies(pfad))[abschnitt].get(b"DP_Check"), b"0", "eigene Deponie im Beispiel")
     for knopf in ("Cancel", "OK"):
