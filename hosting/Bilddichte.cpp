@@ -3,6 +3,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 qreal Bilddichte(const QPainter& painter)
@@ -32,4 +33,13 @@ QRect Geräte_Pixel(const QImage& bild, const QRect& r)
     auto kante = [d](int v) { return int(std::lround(v * d)); };
     return QRect(QPoint(kante(r.left()), kante(r.top())), QPoint(kante(r.right() + 1) - 1, kante(r.bottom() + 1) - 1))
         .intersected(bild.rect());
+}
+
+void Pixel_Füllen(QImage& bild, const QRect& r, QRgb color)
+{
+    const QRect g = Geräte_Pixel(bild, r);
+    for (int y = g.top(); y <= g.bottom(); ++y) {
+        auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
+        std::fill(zeile + g.left(), zeile + g.right() + 1, color);
+    }
 }

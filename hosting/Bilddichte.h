@@ -21,3 +21,7 @@ void Bild_Anpassen(QImage& bild, QSize size, qreal dichte, QImage::Format format
 // picture (r itself at density 1): what a pixel of the widget's grid becomes
 // where a control sets pixels without a painter.
 QRect Geräte_Pixel(const QImage& bild, const QRect& r);
+
+// Sets the device pixels of bild that its pixel rectangle r covers to
+// color, as they are (a picture of 32-bit pixels).
+void Pixel_Füllen(QImage& bild, const QRect& r, QRgb color);

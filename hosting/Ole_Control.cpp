@@ -1,5 +1,6 @@
 #include "hosting/Ole_Control.h"
 
+#include "hosting/Bilddichte.h"
 #include "hosting/Control_Site.h"
 
 #include <QApplication>
@@ -132,11 +133,38 @@ void Ole_Control::Set_AutoRedraw(bool on)
     // A control not given a size yet has Qt's default one, many times what
     // a control needs: its surface waits for its size (the resize redraws).
     const QSize groß = testAttribute(Qt::WA_Resized) ? size().expandedTo(QSize(1, 1)) : QSize(1, 1);
-    if (on && surface_.size() != groß) {
-        surface_ = QImage(groß, QImage::Format_ARGB32);
-        surface_.fill(Screen_Color(surface_back_color_));
+    if (on) {
+        const QImage vorher = surface_;
+        Bild_Anpassen(surface_, groß, devicePixelRatioF(), QImage::Format_ARGB32);
+        if (surface_.constBits() != vorher.constBits() || vorher.isNull())
+            surface_.fill(Screen_Color(surface_back_color_));
     }
     if (!on) surface_ = QImage();
+    update();
+}
+
+void Ole_Control::Surface_Pixel(int x, int y, QRgb color)
+{
+    if (!auto_redraw_ || surface_.isNull()) return;
+    Reihe_Setzen(QRect(x, y, 1, 1), color);
+}
+
+bool Ole_Control::event(QEvent* event)
+{
+    // Shown on a screen of another density, the surface is drawn anew in
+    // that screen's device pixels (a control draws its whole face on a resize).
+    if (event->type() == QEvent::ScreenChangeInternal)
+        QMetaObject::invokeMethod(this, &Ole_Control::Dichte_Folgen, Qt::QueuedConnection);
+    return QWidget::event(event);
+}
+
+void Ole_Control::Dichte_Folgen()
+{
+    if (!auto_redraw_ || surface_.isNull() || terminated_ || surface_.devicePixelRatio() == devicePixelRatioF()) return;
+    surface_ = QImage();
+    Bild_Anpassen(surface_, size().expandedTo(QSize(1, 1)), devicePixelRatioF(), QImage::Format_ARGB32);
+    surface_.fill(Screen_Color(surface_back_color_));
+    UserControl_Resize();
     update();
 }
 
@@ -158,14 +186,7 @@ bool Ole_Control::Pixel_Reihen(QRgb color) const
     return qAlpha(color) == 255 && surface_.format() == QImage::Format_ARGB32;
 }
 
-void Ole_Control::Reihe_Setzen(const QRect& reihe, QRgb color)
-{
-    const QRect r = reihe.intersected(surface_.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* zeile = reinterpret_cast<QRgb*>(surface_.scanLine(y));
-        std::fill(zeile + r.left(), zeile + r.right() + 1, color);
-    }
-}
+void Ole_Control::Reihe_Setzen(const QRect& reihe, QRgb color) { Pixel_Füllen(surface_, reihe, color); }
 
 void Ole_Control::Surface_Line_Rgb(int x1, int y1, int x2, int y2, QRgb color)
 {
@@ -273,14 +294,17 @@ int32_t Ole_Control::Hwnd() const { return site_ ? site_->Handle() : 0; }
 
 void Ole_Control::resizeEvent(QResizeEvent*)
 {
-    if (auto_redraw_ && surface_.size() != size()) {
-        QImage grown(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32);
-        grown.fill(Screen_Color(surface_back_color_));
-        if (!surface_.isNull()) {
-            QPainter p(&grown);
-            p.drawImage(0, 0, surface_);
+    if (auto_redraw_) {
+        QImage grown;
+        Bild_Anpassen(grown, size().expandedTo(QSize(1, 1)), devicePixelRatioF(), QImage::Format_ARGB32);
+        if (grown.size() != surface_.size() || grown.devicePixelRatio() != surface_.devicePixelRatio()) {
+            grown.fill(Screen_Color(surface_back_color_));
+            if (!surface_.isNull()) {
+                QPainter p(&grown);
+                p.drawImage(0, 0, surface_);
+            }
+            surface_ = grown;
         }
-        surface_ = grown;
     }
     if (!terminated_) UserControl_Resize();
 }

@@ -67,7 +67,12 @@ public:
     void Surface_Line_Rgb(int x1, int y1, int x2, int y2, QRgb color);
     void Surface_Box(int x1, int y1, int x2, int y2, OLE_COLOR color);
     void Surface_Fill_Box(int x1, int y1, int x2, int y2, OLE_COLOR color);
-    // Direct access for image drawing; call Surface_Updated afterwards.
+    // One pixel of the surface (all the device pixels it covers); call
+    // Surface_Updated afterwards.
+    void Surface_Pixel(int x, int y, QRgb color);
+    // Direct access for image drawing; call Surface_Updated afterwards. The
+    // surface is kept in the device pixels of the control's screen
+    // (hosting/Bilddichte.h): a painter on it draws in the control's pixels.
     QImage& Surface_Image() { return surface_; }
     void Surface_Updated() { update(); }
 
@@ -133,8 +138,10 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    void Dichte_Folgen();
     void Focus_Changed(QWidget* old_focus, QWidget* new_focus);
     void Apply_Cursor();
 

@@ -59,7 +59,8 @@ QFont Qt_Font(const Std_Font& font, const Screen_Scale& scale)
     return q;
 }
 
-Std_Picture::Std_Picture(QImage image, Kind kind) : image_(std::move(image)), kind_(kind)
+Std_Picture::Std_Picture(QImage image, Kind kind, Picture_Drawer drawer)
+    : image_(std::move(image)), kind_(kind), drawer_(std::move(drawer))
 {
     if (image_.isNull())
         kind_ = Kind::None;
@@ -69,7 +70,22 @@ Std_Picture::Std_Picture(QImage image, Kind kind) : image_(std::move(image)), ki
 
 intptr_t Std_Picture::Handle() const { return image_.isNull() ? 0 : reinterpret_cast<intptr_t>(this); }
 
+QImage Std_Picture::Image_At(qreal dichte) const
+{
+    if (dichte == 1 || !drawer_ || image_.isNull()) return image_;
+    QImage bild = drawer_(dichte);
+    if (bild.isNull()) return image_;
+    bild = bild.convertToFormat(QImage::Format_ARGB32);
+    bild.setDevicePixelRatio(dichte);
+    return bild;
+}
+
 Picture_Ref New_Picture(const QImage& image, Std_Picture::Kind kind)
 {
     return std::make_shared<const Std_Picture>(image, kind);
+}
+
+Picture_Ref New_Picture(const Picture_Drawer& drawer, Std_Picture::Kind kind)
+{
+    return std::make_shared<const Std_Picture>(drawer(1), kind, drawer);
 }

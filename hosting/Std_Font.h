@@ -9,6 +9,7 @@
 #include <QMetaType>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 struct Std_Font {
@@ -35,12 +36,19 @@ Font_Ref Clone_Font(const Font_Ref& font);
 QFont Qt_Font(const Std_Font& font, const Screen_Scale& scale);
 
 // A picture object. Its handle is 0 when it holds no image.
+//
+// A picture the program draws itself may also be drawn at a scaled
+// screen's density: its drawer gives it at that many device pixels per
+// pixel (the image's size times the density, the density set). Its image,
+// what is saved and measured, stays the picture at its own size.
+using Picture_Drawer = std::function<QImage(qreal dichte)>;
+
 class Std_Picture {
 public:
     enum class Kind { None, Bitmap, Icon };
 
     Std_Picture() = default;
-    Std_Picture(QImage image, Kind kind);
+    Std_Picture(QImage image, Kind kind, Picture_Drawer drawer = {});
 
     Kind Type() const { return kind_; }
     // Non-zero while the picture holds an image.
@@ -48,14 +56,20 @@ public:
     const QImage& Image() const { return image_; }
     int Width() const { return image_.width(); }
     int Height() const { return image_.height(); }
+    // The picture at dichte device pixels per pixel: drawn so where it has a
+    // drawer, else its image.
+    QImage Image_At(qreal dichte) const;
 
 private:
     QImage image_;
     Kind kind_ = Kind::None;
+    Picture_Drawer drawer_;
 };
 using Picture_Ref = std::shared_ptr<const Std_Picture>;
 
 Picture_Ref New_Picture(const QImage& image, Std_Picture::Kind kind = Std_Picture::Kind::Icon);
+// A picture drawn by drawer, at density 1 for its image.
+Picture_Ref New_Picture(const Picture_Drawer& drawer, Std_Picture::Kind kind = Std_Picture::Kind::Icon);
 // Handle of a picture reference; 0 for no picture or an empty one.
 inline intptr_t Picture_Handle(const Picture_Ref& p) { return p ? p->Handle() : 0; }
 

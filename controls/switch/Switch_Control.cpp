@@ -272,7 +272,7 @@ void Switch_Control::Draw_Picture(int16_t& State)
     const Face_Layout f = Layout_Face(in);
 
     if (f.Picture_Shown && Picture_Handle(holder.Picture) != 0) {
-        const QImage& image = holder.Picture->Image();
+        const QImage image = holder.Picture->Image_At(Surface_Image().devicePixelRatio());
         const QRgb highlight = Screen_Color(Ole_System_Color(Sys_Color::Button_Highlight)).rgb();
         const QRgb shadow = Screen_Color(Ole_System_Color(Sys_Color::Button_Shadow)).rgb();
         if (f.Has_Shadow)

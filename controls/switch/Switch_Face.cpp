@@ -1,5 +1,7 @@
 #include "controls/switch/Switch_Face.h"
 
+#include "hosting/Bilddichte.h"
+
 #include "controls/switch/Steuerelemente.h"
 
 #include <QPainter>
@@ -183,25 +185,38 @@ void Draw_Icon(QImage& target, const QImage& image, int x, int y, int w, int h, 
                QRgb highlight, QRgb shadow)
 {
     if (image.isNull() || w <= 0 || h <= 0) return;
-    const QImage src = image.convertToFormat(QImage::Format_ARGB32);
+    QImage src = image.convertToFormat(QImage::Format_ARGB32);
     const QRect area(x, y, w, h);
-    auto put = [&](int px, int py, QRgb c) {
-        if (area.contains(px, py) && target.rect().contains(px, py)) target.setPixel(px, py, c);
-    };
     if (look == Icon_Look::Normal) {
         QPainter p(&target);
         p.setClipRect(area);
         p.drawImage(x, y, src);
         return;
     }
+    // The other looks set the surface's device pixels from the picture's: the
+    // picture at the surface's density, placed where its first pixel falls,
+    // the highlight one pixel of the surface to the lower right.
+    const qreal dichte = target.devicePixelRatio();
+    if (src.devicePixelRatio() != dichte) {
+        const QSizeF eigen = src.deviceIndependentSize();
+        src = src.scaled(qRound(eigen.width() * dichte), qRound(eigen.height() * dichte), Qt::IgnoreAspectRatio,
+                         Qt::FastTransformation);
+    }
+    const QRect feld = Geräte_Pixel(target, area);
+    const QPoint ecke = Geräte_Pixel(target, QRect(x, y, 1, 1)).topLeft();
+    const int versatz = qRound(dichte);
+    const int ox = dichte == 1 ? x : ecke.x(), oy = dichte == 1 ? y : ecke.y();
+    auto put = [&](int px, int py, QRgb c) {
+        if (feld.contains(px, py)) target.setPixel(px, py, c);
+    };
     for (int iy = 0; iy < src.height(); ++iy) {
         for (int ix = 0; ix < src.width(); ++ix) {
             const QRgb c = src.pixel(ix, iy);
             if (qAlpha(c) < 128) continue;
             if (look == Icon_Look::Silhouette) {
-                put(x + ix, y + iy, brush);
+                put(ox + ix, oy + iy, brush);
             } else if (qGray(c) < 192) {
-                put(x + ix + 1, y + iy + 1, highlight);
+                put(ox + ix + versatz, oy + iy + versatz, highlight);
             }
         }
     }
@@ -209,7 +224,7 @@ void Draw_Icon(QImage& target, const QImage& image, int x, int y, int w, int h, 
         for (int iy = 0; iy < src.height(); ++iy)
             for (int ix = 0; ix < src.width(); ++ix) {
                 const QRgb c = src.pixel(ix, iy);
-                if (qAlpha(c) >= 128 && qGray(c) < 192) put(x + ix, y + iy, shadow);
+                if (qAlpha(c) >= 128 && qGray(c) < 192) put(ox + ix, oy + iy, shadow);
             }
     }
 }

@@ -11,21 +11,12 @@ namespace {
 
 // The strip's pixel drawing works on the control's pixels; a picture kept at
 // a scaled screen's density gets the device pixels each of them covers.
-void Fill_Device(QImage& image, const QRect& pixels, QRgb color)
-{
-    const QRect r = Geräte_Pixel(image, pixels);
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::fill(line + r.left(), line + r.right() + 1, color);
-    }
-}
-
 int Width_Of(const QImage& image) { return int(image.deviceIndependentSize().width()); }
 int Height_Of(const QImage& image) { return int(image.deviceIndependentSize().height()); }
 
 void Set_Pixel(QImage& image, int x, int y, QRgb color)
 {
-    if (image.devicePixelRatio() != 1) return Fill_Device(image, QRect(x, y, 1, 1), color);
+    if (image.devicePixelRatio() != 1) return Pixel_Füllen(image, QRect(x, y, 1, 1), color);
     if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) image.setPixel(x, y, color);
 }
 
@@ -59,20 +50,16 @@ void Image_Line(QImage& image, int x1, int y1, int x2, int y2, QRgb color)
     b = std::min(b, (across ? Width_Of(image) : Height_Of(image)) - 1);
     if (a > b) return;
     if (image.devicePixelRatio() != 1)
-        return Fill_Device(image, across ? QRect(QPoint(a, fixed), QPoint(b, fixed)) : QRect(QPoint(fixed, a), QPoint(fixed, b)),
-                           color);
+        return Pixel_Füllen(
+            image, across ? QRect(QPoint(a, fixed), QPoint(b, fixed)) : QRect(QPoint(fixed, a), QPoint(fixed, b)),
+            color);
     for (int k = a; k <= b; ++k) across ? image.setPixel(k, fixed, color) : image.setPixel(fixed, k, color);
 }
 
 void Image_Box(QImage& image, int x1, int y1, int x2, int y2, QRgb color)
 {
-    const QRect box(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
-    if (image.devicePixelRatio() != 1) return Fill_Device(image, box, color);
-    const QRect r = box.intersected(image.rect());
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::fill(line + r.left(), line + r.right() + 1, color);
-    }
+    Pixel_Füllen(image, QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))),
+                 color);
 }
 
 void draw_Dotted_RECT(QImage& image, const Tab_Rect& r, QRgb color, int offset_x)

@@ -2,6 +2,7 @@
 
 #include "controls/display/bar/Bar_Modul.h"
 #include "hosting/Bag_Keys.h"
+#include "hosting/Bilddichte.h"
 #include "hosting/Control_Site.h"
 #include "hosting/Ole_Variant.h"
 
@@ -105,7 +106,8 @@ void UVO_2013_Bar_::ReDraw()
 {
     ++draw_count_;
     const int W = std::max(1, width()), H = std::max(1, height());
-    QImage pic(W, H, QImage::Format_ARGB32);
+    QImage pic;
+    Bild_Anpassen(pic, QSize(W, H), Surface_Image().devicePixelRatio(), QImage::Format_ARGB32);
     pic.fill(Screen_Color(m_BackColor));
     {
         QPainter p(&pic);

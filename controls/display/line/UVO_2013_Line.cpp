@@ -140,10 +140,9 @@ void UVO_2013_Line_::draw_Fade_Line(int p, int k)
     const QRgb start = Screen_Color(m_Auto_BackColor_Ambiente ? last_ambient_ : m_BackColor, &ok).rgb();
     if (!ok) return;
     const std::vector<QRgb> fade = Fade_Colors(start, line, length, f);
-    QImage& image = Surface_Image();
     auto set = [&](int along, QRgb colour) {
         const int x = horizontal ? along : p, y = horizontal ? p : along;
-        if (image.valid(x, y)) image.setPixel(x, y, colour);
+        Surface_Pixel(x, y, colour);
     };
     for (size_t i = 0; i < fade.size(); ++i) set(static_cast<int>(i), fade[i]);
     for (size_t i = 0; i < fade.size(); ++i) set(E - static_cast<int>(i), fade[i]);

@@ -1,7 +1,12 @@
 #include "controls/entry/widgets/Entry_Parts.h"
 
+#include "hosting/Bilddichte.h"
 #include "hosting/Control_Site.h"
 #include "hosting/Ole_Control.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
 
 UVO_2013_Line_* Place_Frame_Line(Ole_Control& host, Frame_Direction direction, const QString& name)
 {
@@ -54,20 +59,34 @@ void Hide_Frame_Line(UVO_2013_Line_& line)
     if (Control_Site* site = line.Extender()) site->Set_Visible(false);
 }
 
-QImage Chevron_Image(Chevron chevron)
+QImage Chevron_Image(Chevron chevron, qreal dichte)
 {
-    QImage image(16, 16, QImage::Format_ARGB32);
+    QImage image;
+    Bild_Anpassen(image, QSize(16, 16), dichte, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    // A chevron seven pixels wide and four high, two pixels thick, in the
-    // middle of the picture; its outer edge a little lighter.
     const QRgb dark = qRgb(110, 110, 110), light = qRgb(120, 120, 120);
-    for (int row = 0; row < 4; ++row) {
-        const int y = chevron == Chevron::Down ? 6 + row : 9 - row;
-        image.setPixel(4 + row, y, light);
-        image.setPixel(10 - row, y, light);
-        image.setPixel(5 + row, y, dark);
-        image.setPixel(9 - row, y, dark);
+    if (dichte == 1) {
+        // A chevron seven pixels wide and four high, two pixels thick, in the
+        // middle of the picture; its outer edge a little lighter.
+        for (int row = 0; row < 4; ++row) {
+            const int y = chevron == Chevron::Down ? 6 + row : 9 - row;
+            image.setPixel(4 + row, y, light);
+            image.setPixel(10 - row, y, light);
+            image.setPixel(5 + row, y, dark);
+            image.setPixel(9 - row, y, dark);
+        }
+        return image;
     }
+    // The same strokes at the screen's density: two pixels wide in each row,
+    // from the top of row 6 to the bottom of row 9.
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor::fromRgb(dark), std::sqrt(2.0), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    const double oben = chevron == Chevron::Down ? 6 : 10, spitze = chevron == Chevron::Down ? 9.5 : 6.5;
+    QPainterPath winkel(QPointF(4.5, oben));
+    winkel.lineTo(8, spitze);
+    winkel.lineTo(11.5, oben);
+    p.drawPath(winkel);
     return image;
 }
 
@@ -95,6 +114,6 @@ UVO_2013_Button_* Place_Chevron_Button(Ole_Control& host, Switch_Module& module,
     button->Let_ButtonStyle(ButtonStyle_Enum::Toolbar);
     button->Let_ShowFocus(true);
     button->Let_Enabled(true);
-    button->Set_Picture(New_Picture(Chevron_Image(chevron)));
+    button->Set_Picture(New_Picture([chevron](qreal dichte) { return Chevron_Image(chevron, dichte); }));
     return button;
 }

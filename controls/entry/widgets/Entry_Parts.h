@@ -39,8 +39,8 @@ inline constexpr OLE_COLOR Frame_Line_Color = 0xCB8C6A;       // the lines' own 
 enum class Chevron { Up, Down };
 
 // The 16 x 16 chevron picture, greys RGB(110, 110, 110) and RGB(120, 120, 120)
-// on a transparent ground.
-QImage Chevron_Image(Chevron chevron);
+// on a transparent ground; at dichte device pixels per pixel.
+QImage Chevron_Image(Chevron chevron, qreal dichte = 1);
 
 // A picture-only toolbar button placed on host (no focus of its own), its
 // picture the chevron.

@@ -1,15 +1,26 @@
 #include "controls/switch/check/Check_Marks.h"
 
+#include "hosting/Bilddichte.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <cmath>
+
 namespace {
 
-QImage Box(bool white)
+// The marks at dichte device pixels per pixel of their 16 x 16 grid; a
+// device pixel belongs to the part its centre lies in.
+QImage Box(bool white, qreal dichte)
 {
-    QImage image(16, 16, QImage::Format_ARGB32);
+    QImage image;
+    Bild_Anpassen(image, QSize(16, 16), dichte, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     const QRgb frame = qRgb(100, 100, 100);
-    for (int y = 1; y <= 14; ++y)
-        for (int x = 1; x <= 14; ++x) {
-            const bool border = x <= 2 || x >= 13 || y <= 2 || y >= 13;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const double u = (x + 0.5) / dichte, v = (y + 0.5) / dichte;
+            if (u < 1 || u >= 15 || v < 1 || v >= 15) continue;
+            const bool border = u < 3 || u >= 13 || v < 3 || v >= 13;
             if (border)
                 image.setPixel(x, y, frame);
             else if (white)
@@ -18,17 +29,34 @@ QImage Box(bool white)
     return image;
 }
 
-QImage Ticked(bool white)
+QImage Ticked(bool white, qreal dichte)
 {
-    QImage image = Box(white);
+    QImage image = Box(white, dichte);
     const QRgb black = qRgb(0, 0, 0);
-    // Short stroke down to the right, long stroke up to the right, two pixels thick.
-    const int points[][2] = {{4, 7}, {5, 8}, {6, 9}, {7, 8}, {8, 7}, {9, 6}, {10, 5}, {11, 4}};
-    for (const auto& p : points) {
-        image.setPixel(p[0], p[1], black);
-        image.setPixel(p[0], p[1] + 1, black);
+    if (dichte == 1) {
+        // Short stroke down to the right, long stroke up to the right, two pixels thick.
+        const int points[][2] = {{4, 7}, {5, 8}, {6, 9}, {7, 8}, {8, 7}, {9, 6}, {10, 5}, {11, 4}};
+        for (const auto& p : points) {
+            image.setPixel(p[0], p[1], black);
+            image.setPixel(p[0], p[1] + 1, black);
+        }
+        return image;
     }
+    // The same strokes at the screen's density: two pixels high in each
+    // column, from the left of column 4 to the right of column 11.
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor::fromRgb(black), std::sqrt(2.0), Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    QPainterPath haken(QPointF(4, 7.5));
+    haken.lineTo(6.5, 10);
+    haken.lineTo(12, 4.5);
+    p.drawPath(haken);
     return image;
+}
+
+Picture_Ref Mark(QImage (*zeichnen)(bool, qreal), bool white)
+{
+    return New_Picture([zeichnen, white](qreal dichte) { return zeichnen(white, dichte); }, Std_Picture::Kind::Icon);
 }
 
 }  // namespace
@@ -36,9 +64,9 @@ QImage Ticked(bool white)
 Check_Marks Check_Marks::Make()
 {
     Check_Marks m;
-    m.Value_0_White = New_Picture(Box(true), Std_Picture::Kind::Icon);
-    m.Value_0_Clear = New_Picture(Box(false), Std_Picture::Kind::Icon);
-    m.Value_1_White = New_Picture(Ticked(true), Std_Picture::Kind::Icon);
-    m.Value_1_Clear = New_Picture(Ticked(false), Std_Picture::Kind::Icon);
+    m.Value_0_White = Mark(Box, true);
+    m.Value_0_Clear = Mark(Box, false);
+    m.Value_1_White = Mark(Ticked, true);
+    m.Value_1_Clear = Mark(Ticked, false);
     return m;
 }

@@ -1,24 +1,29 @@
 #include "controls/switch/option/Option_Marks.h"
 
+#include "hosting/Bilddichte.h"
+
 #include <cmath>
 
 namespace {
 
-// Distance of a pixel's centre from the icon's centre (8, 8) in the 16 x 16 grid
-// whose round mark spans pixels 1 to 14.
-double Distance(int x, int y)
+// Distance of a point of the 16 x 16 grid from its centre (8, 8); the round
+// mark spans pixels 1 to 14.
+double Distance(double u, double v)
 {
-    const double dx = x + 0.5 - 8.0, dy = y + 0.5 - 8.0;
+    const double dx = u - 8.0, dy = v - 8.0;
     return std::sqrt(dx * dx + dy * dy);
 }
 
-QImage Ring(bool white, bool dot)
+// At dichte device pixels per pixel: a device pixel belongs to the ring or
+// the dot its centre lies in.
+QImage Ring(bool white, bool dot, qreal dichte)
 {
-    QImage image(16, 16, QImage::Format_ARGB32);
+    QImage image;
+    Bild_Anpassen(image, QSize(16, 16), dichte, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) {
-            const double d = Distance(x, y);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const double d = Distance((x + 0.5) / dichte, (y + 0.5) / dichte);
             if (d > 7.0) continue;
             if (d > 5.0)
                 image.setPixel(x, y, qRgb(100, 100, 100));
@@ -30,14 +35,19 @@ QImage Ring(bool white, bool dot)
     return image;
 }
 
+Picture_Ref Mark(bool white, bool dot)
+{
+    return New_Picture([white, dot](qreal dichte) { return Ring(white, dot, dichte); }, Std_Picture::Kind::Icon);
+}
+
 }  // namespace
 
 Check_Marks Make_Option_Marks()
 {
     Check_Marks m;
-    m.Value_0_White = New_Picture(Ring(true, false), Std_Picture::Kind::Icon);
-    m.Value_0_Clear = New_Picture(Ring(false, false), Std_Picture::Kind::Icon);
-    m.Value_1_White = New_Picture(Ring(true, true), Std_Picture::Kind::Icon);
-    m.Value_1_Clear = New_Picture(Ring(false, true), Std_Picture::Kind::Icon);
+    m.Value_0_White = Mark(true, false);
+    m.Value_0_Clear = Mark(false, false);
+    m.Value_1_White = Mark(true, true);
+    m.Value_1_Clear = Mark(false, true);
     return m;
 }

@@ -1,4 +1,5 @@
 #include "check_fixture.h"
+#include "controls/switch/check/Check_Marks.h"
 
 namespace face_paint_test {
 
@@ -37,6 +38,48 @@ protected:
         return static_cast<Schalter*>(site->Object());
     }
 };
+
+TEST(Check_Marks, AtTwiceTheDensityTheMarksKeepTheirPartsInTwiceThePixels)
+{
+    const Check_Marks m = Check_Marks::Make();
+    const QImage eigen = m.Value_1_White->Image();
+    ASSERT_EQ(eigen.size(), QSize(16, 16));
+    const QImage dicht = m.Value_1_White->Image_At(2);
+    ASSERT_EQ(dicht.size(), QSize(32, 32));
+    EXPECT_EQ(dicht.devicePixelRatio(), 2.0);
+    // Frame, inside and the ground outside: each pixel's four device pixels
+    // as the pixel of the picture at its own size.
+    for (const QPoint p : {QPoint(1, 1), QPoint(2, 7), QPoint(14, 14), QPoint(3, 3), QPoint(12, 12), QPoint(0, 0),
+                           QPoint(15, 8)})
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(dicht.pixel(2 * p.x() + k % 2, 2 * p.y() + k / 2), eigen.pixel(p)) << p.x() << "," << p.y();
+    // The tick runs through the middle of its two-pixel strokes: black there.
+    EXPECT_EQ(qGray(dicht.pixel(11, 18)), 0);  // short stroke, column 5 (rows 8 and 9): at 5.75, 9.25
+    EXPECT_EQ(qGray(dicht.pixel(21, 11)), 0);  // long stroke, column 10 (rows 5 and 6): at 10.75, 5.75
+}
+
+// Also run on a screen scaled by 2 (QT_SCALE_FACTOR=2, controls/switch/CMakeLists.txt).
+TEST_F(Face_Paint, TheFaceAndItsTickAreDrawnAtTheScreensDensity)
+{
+    UVO_2013_Check_* c = Place_Shown();
+    c->Let_Value(1);
+    QApplication::processEvents();
+    const qreal dichte = c->devicePixelRatioF();
+    // The scaled run scales indeed (the offscreen screen takes Qt's factor).
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        EXPECT_EQ(dichte, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    const QImage& fläche = c->Surface_Image();
+    EXPECT_EQ(fläche.devicePixelRatio(), dichte);
+    EXPECT_EQ(fläche.size(), (QSizeF(c->size()) * dichte).toSize());
+    if (dichte < 2) return;
+    // The tick's slanted strokes at the density: neighbouring device pixels
+    // of one pixel of the control differ along them, which a face of the
+    // control's own size stretched never shows.
+    int innen = 0;
+    for (int y = 0; y < fläche.height(); ++y)
+        for (int x = 0; x + 1 < fläche.width(); x += 2) innen += fläche.pixel(x, y) != fläche.pixel(x + 1, y);
+    EXPECT_GT(innen, 10);
+}
 
 TEST_F(Face_Paint, ThePressedInFaceFillsAndEdgesTheSurface)
 {

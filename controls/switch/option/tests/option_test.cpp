@@ -1,3 +1,4 @@
+#include "controls/switch/option/Option_Marks.h"
 #include "controls/switch/option/UVO_2013_Option.h"
 #include "controls/switch/tests/form_fixture.h"
 #include "controls/switch/tests/window_click.h"
@@ -52,6 +53,25 @@ protected:
 };
 
 // Defaults and persistence -------------------------------------------------------------------
+
+TEST(Option_Marks, AtTwiceTheDensityTheRingKeepsItsParts)
+{
+    const QImage eigen = Make_Option_Marks().Value_1_White->Image();
+    const QImage ring = Make_Option_Marks().Value_1_White->Image_At(2);
+    ASSERT_EQ(eigen.size(), QSize(16, 16));
+    ASSERT_EQ(ring.size(), QSize(32, 32));
+    EXPECT_EQ(ring.devicePixelRatio(), 2.0);
+    // Along the middle column from the top: ground, ring, white, dot; each
+    // part where it is at the picture's own size, in twice the pixels.
+    EXPECT_EQ(qAlpha(eigen.pixel(8, 0)), 0);
+    EXPECT_EQ(qAlpha(ring.pixel(16, 0)), 0);
+    EXPECT_EQ(eigen.pixel(8, 2), qRgb(100, 100, 100));
+    EXPECT_EQ(ring.pixel(16, 4), qRgb(100, 100, 100));
+    EXPECT_EQ(eigen.pixel(8, 4), qRgb(255, 255, 255));
+    EXPECT_EQ(ring.pixel(16, 8), qRgb(255, 255, 255));
+    EXPECT_EQ(eigen.pixel(8, 8), qRgb(0, 0, 0));
+    EXPECT_EQ(ring.pixel(16, 16), qRgb(0, 0, 0));
+}
 
 TEST_F(Option, ANewOptionAndALoadedOneAreOffAndNamedOption)
 {
