@@ -202,6 +202,13 @@ void Demo_Lageplan_Open(const Umgebung& env, Shell_Start& shell, Message_Service
     }
 }
 
+int32_t Nachbarseite(int32_t aktuell, int32_t anzahl, int32_t schritt)
+{
+    if (anzahl < 1) return 0;
+    if (aktuell < 1 || aktuell > anzahl) return schritt < 0 ? anzahl : 1;
+    return ((aktuell - 1 + schritt) % anzahl + anzahl) % anzahl + 1;
+}
+
 Seite3_Breite Seite3_Breite_Prüfen(int32_t seiten_breite, int32_t tool_left, int32_t tool_width)
 {
     const int32_t nötig = tool_left + tool_width + 1;

@@ -95,6 +95,12 @@ QString Demo_Lageplan_Datei(const Umgebung& env);
 
 // ---- Page rules of set_Tab ----
 
+// The page Ctrl+Page Down (schritt 1) and Ctrl+Page Up (-1) show after
+// page aktuell of anzahl: the next and the previous, round from the last to
+// the first and back, as the desktop's tab widgets turn them; with no page
+// chosen the first or the last. 0 without pages.
+int32_t Nachbarseite(int32_t aktuell, int32_t anzahl, int32_t schritt);
+
 // The quantity page must hold its toolbar: with a page at least as wide as
 // the toolbar's last tool's right edge + 1 the tab becomes sizeable and the
 // page keeps its width; else the page is widened to that edge and the tab

@@ -271,6 +271,17 @@ TEST_F(Installation, TheSitePlanOpensOrIsMissing)
 
 // ---------------------------------------------------------------- page rules
 
+TEST(Seitenregeln, CtrlPageDownAndUpTurnThePagesRound)
+{
+    struct Fall {
+        int32_t aktuell, anzahl, schritt, seite;
+    };
+    for (const Fall& f : {Fall{1, 3, 1, 2}, Fall{2, 3, 1, 3}, Fall{3, 3, 1, 1}, Fall{3, 3, -1, 2}, Fall{1, 3, -1, 3},
+                          Fall{1, 1, 1, 1}, Fall{0, 3, 1, 1}, Fall{0, 3, -1, 3}, Fall{1, 0, 1, 0}}) {
+        EXPECT_EQ(Nachbarseite(f.aktuell, f.anzahl, f.schritt), f.seite) << f.aktuell << " " << f.schritt;
+    }
+}
+
 TEST(Seitenregeln, TheQuantityPageHoldsItsToolbar)
 {
     struct Fall {

@@ -199,6 +199,8 @@ private:
     void Info_Zeigen();
     // F1 on the current page.
     void F1_Hilfe();
+    // Ctrl+Page Down (1) and Ctrl+Page Up (-1): the next or the previous page.
+    void Seite_Blättern(int32_t schritt);
     Ini_Cache& Cache() { return sitzung_.Cache(); }
     Coolbar& Leiste() { return leiste_; }
     Coolbar& Print_Leiste() { return print_leiste_; }
@@ -306,6 +308,8 @@ private:
     QPointer<QWidget> focus_control_;
     // The page change under way was made by the strip's keys.
     bool leiste_behält_fokus_ = false;
+    // The page change under way was made by Ctrl+Page Down or Up on the strip.
+    bool blättert_auf_leiste_ = false;
 
     QString help_file_, schichten_datei_, haltungs_datei_;
     QString geometrie_log_;

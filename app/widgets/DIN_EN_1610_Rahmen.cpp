@@ -20,6 +20,8 @@
 #include <QShortcut>
 #include <QStyle>
 
+#include <utility>
+
 namespace {
 
 // The frame's fixed sizes (pixels).
@@ -189,6 +191,16 @@ void DIN_EN_1610::Menus_Anlegen()
     auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), this);
     f1->setContext(Qt::WindowShortcut);
     connect(f1, &QShortcut::activated, this, [this] { F1_Hilfe(); });
+    // Ctrl+Page Down and Up turn the pages from wherever the keys are, as in
+    // the desktop's tab widgets. An opened list is a window of its own and
+    // keeps them; a cell being edited keeps them too (its editor claims them).
+    for (const auto& [taste, schritt] : {std::pair{Qt::Key_PageDown, 1}, std::pair{Qt::Key_PageUp, -1}}) {
+        auto* blättern = new QShortcut(QKeySequence(Qt::CTRL | taste), this);
+        blättern->setContext(Qt::WindowShortcut);
+        connect(blättern, &QShortcut::activated, this, [this, schritt] {
+            if (!Beschäftigt()) Seite_Blättern(schritt);
+        });
+    }
 }
 
 void DIN_EN_1610::Leisten_Anlegen()

@@ -104,7 +104,7 @@ void DIN_EN_1610::Tab_Before_Change(int32_t, int32_t neu)
     // A page chosen by the strip's arrow keys keeps the keyboard on the
     // strip, so the next key chooses the next page; a click or the
     // program's choice hands the focus into the page.
-    leiste_behält_fokus_ = tab_strip_ && tab_strip_->Wechsel_Durch_Tasten();
+    leiste_behält_fokus_ = tab_strip_ && (tab_strip_->Wechsel_Durch_Tasten() || blättert_auf_leiste_);
     // The field that loses the focus commits before the page is loaded:
     // the focus goes to the window, whose focus-out runs the commit now,
     // without letting other events in.
@@ -126,6 +126,20 @@ void DIN_EN_1610::Tab_Change(int32_t index)
         if (QWidget* w = Seite(index).Fokus_Nach_Wechsel()) Set_Focus_Safe(w);
     }
     Geometrie_Melden();
+}
+
+// The page is shown as a click on its tab shows it; the keys stay on the
+// page tabs when they were there, as with the strip's own arrow keys (and
+// as the desktop's tab widgets keep them on their tabs).
+void DIN_EN_1610::Seite_Blättern(int32_t schritt)
+{
+    if (!tab_strip_) return;
+    const int32_t neu = Nachbarseite(get_Tab_Index(), tab_strip_->get_Tab_Count(), schritt);
+    if (neu < 1 || neu == get_Tab_Index()) return;
+    QWidget* f = QApplication::focusWidget();
+    blättert_auf_leiste_ = f && (f == tab_strip_ || tab_strip_->isAncestorOf(f));
+    set_Tab_Index(neu);
+    blättert_auf_leiste_ = false;
 }
 
 void DIN_EN_1610::set_Tab_Seite(int32_t index)

@@ -148,6 +148,17 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // Ctrl+Page Up and Down move on from the cell being edited as Page
+        // Up and Down do: a shortcut of the window (its pages) leaves them
+        // to the edit.
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto* e = static_cast<QKeyEvent*>(event);
+            if ((e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown) &&
+                (e->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+                e->accept();
+                return true;
+            }
+        }
         if (event->type() == QEvent::KeyPress) {
             auto* e = static_cast<QKeyEvent*>(event);
             // Ctrl+Tab leaves the grid from the editor too, where Tab alone

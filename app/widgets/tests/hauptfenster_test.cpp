@@ -3,6 +3,7 @@
 // scripted messages, manual timers and a recording shell.
 #include "app/Hauptfenster_Regeln.h"
 #include "common/Zugriffstaste.h"
+#include "common/widgets/Fokus.h"
 #include "app/widgets/tests/hauptfenster_fixture.h"
 #include "app/widgets/Grundeinstellungen_Platz.h"
 #include "editor/widgets/Haltungsseite.h"
@@ -35,6 +36,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -610,6 +612,90 @@ TEST_F(Hauptfenster, TheStripsKeysChooseThePagesAndLeaveTheKeyboardOnTheStrip)
     EXPECT_EQ(f.get_Tab_Index(), 1);
     QWidget* liste = Seite1().Control(GF::Anzahl);
     EXPECT_TRUE(liste->isAncestorOf(QApplication::focusWidget()));
+}
+
+// Ctrl+Page Down and Ctrl+Page Up show the next and the previous page, round
+// from the last to the first and back, from a field of a page as a click on
+// the tab does: the page's control has the keys. From the tabs the keys stay
+// on the tabs. An opened list and a cell being edited keep the keys: the
+// page stays, the list stays open, the edit ends as Page Down ends it.
+TEST_F(Hauptfenster, CtrlPageDownAndUpTurnThePagesButNotOutOfAnOpenListOrACellEdit)
+{
+    DIN_EN_1610& f = Laden(projekt, true);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_EQ(f.get_Tab_Index(), 2);
+    const auto blättern = [&](QWidget* w, Qt::Key taste) {
+        QTest::keyClick(w, taste, Qt::ControlModifier);
+        timers->Advance(250);
+        QApplication::processEvents();
+    };
+    const auto hat_fokus = [](QWidget* c) {
+        QWidget* w = QApplication::focusWidget();
+        return w && (w == c || c->isAncestorOf(w));
+    };
+    Haltungsseite_Widget& seite2 = Seite2().Seite_Widget();
+    QWidget* länge = seite2.Control(Feld::Länge_Text);
+    Set_Focus_Safe(länge);
+    ASSERT_TRUE(hat_fokus(länge));
+    QWidget* liste = Seite1().Control(GF::Anzahl);
+    QWidget* dn = f.Mengenseite().Seite_Widget()->findChild<Grid_Control*>(QStringLiteral("DN"));
+    ASSERT_NE(dn, nullptr);
+    const struct {
+        Qt::Key taste;
+        int32_t seite;
+        QWidget* fokus;
+    } fälle[] = {{Qt::Key_PageDown, 3, dn},
+                 {Qt::Key_PageDown, 1, liste},
+                 {Qt::Key_PageUp, 3, dn},
+                 {Qt::Key_PageUp, 2, seite2.Control(Feld::A_Schacht_Text)}};
+    for (const auto& fall : fälle) {
+        blättern(QApplication::focusWidget(), fall.taste);
+        EXPECT_EQ(f.get_Tab_Index(), fall.seite);
+        EXPECT_TRUE(hat_fokus(fall.fokus)) << fall.seite;
+    }
+
+    UVO_2013_Tab_* reiter = f.xp_TabStrip();
+    reiter->setFocus(Qt::TabFocusReason);
+    blättern(reiter, Qt::Key_PageDown);
+    EXPECT_EQ(f.get_Tab_Index(), 3);
+    EXPECT_TRUE(hat_fokus(reiter));
+    blättern(reiter, Qt::Key_PageUp);
+    EXPECT_EQ(f.get_Tab_Index(), 2);
+    EXPECT_TRUE(hat_fokus(reiter));
+
+    // The material list opened by Down.
+    auto* material = static_cast<UVO_2013_List_*>(seite2.Control(Feld::Material_Text));
+    Set_Focus_Safe(material);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_TRUE(material->IsDropped());
+    blättern(material->Popup()->View(), Qt::Key_PageDown);
+    EXPECT_EQ(f.get_Tab_Index(), 2);
+    EXPECT_TRUE(material->IsDropped());
+    QTest::keyClick(material->Popup()->View(), Qt::Key_Escape);
+    timers->Advance(250);
+    QApplication::processEvents();
+    ASSERT_FALSE(material->IsDropped());
+
+    // A line's name being edited on page 1.
+    f.set_Tab_Index(1);
+    timers->Advance(250);
+    QApplication::processEvents();
+    QTableView* t = static_cast<Grid_Control*>(liste)->Table();
+    t->setFocus(Qt::TabFocusReason);
+    t->setCurrentIndex(t->model()->index(0, 1));
+    QTest::keyClick(t, Qt::Key_F2);
+    const auto editor = [t]() -> QLineEdit* {
+        for (QLineEdit* e : t->findChildren<QLineEdit*>())
+            if (e->isVisible()) return e;
+        return nullptr;
+    };
+    ASSERT_NE(editor(), nullptr);
+    blättern(editor(), Qt::Key_PageDown);
+    EXPECT_EQ(f.get_Tab_Index(), 1);
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_TRUE(hat_fokus(t));
 }
 
 TEST_F(Hauptfenster, TheAboutWindowShowsItsPictureUncut)
