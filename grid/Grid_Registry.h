@@ -29,8 +29,14 @@ class Shell_Start;
 class Message_Service;
 class Spalten_Auswahl;
 
-// A list of keyed pictures given to Grid_Init.
-using Grid_Image_List = std::vector<std::pair<QString, QImage>>;
+// A list of keyed pictures given to Grid_Init, each with the same drawn at
+// twice the density where it has one (for a scaled screen).
+struct Grid_Image {
+    QString Key;
+    QImage Picture;
+    QImage Dicht = QImage();
+};
+using Grid_Image_List = std::vector<Grid_Image>;
 
 class Grid_Registry {
 public:

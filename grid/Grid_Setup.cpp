@@ -95,11 +95,11 @@ void Add_Pictures(Grid_Model& grid, std::initializer_list<const Grid_Image_List*
     QSet<QString> added;
     for (const Grid_Image_List* list : lists) {
         if (!list) continue;
-        for (const auto& [key, picture] : *list) {
-            const QString k = Str_Trim(key);
+        for (const Grid_Image& bild : *list) {
+            const QString k = Str_Trim(bild.Key);
             if (k.isEmpty() || added.contains(k.toUpper())) continue;
             added.insert(k.toUpper());
-            grid.Add_Picture(k, picture);
+            grid.Add_Picture(k, bild.Picture, bild.Dicht);
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "common/Sortierung.h"
 #include "common/Str.h"
 
+#include <QPixmap>
 #include <QFontMetrics>
 #include <numeric>
 #include <algorithm>
@@ -685,10 +686,12 @@ void Grid_Model::Sort(const QString& expression)
 
 // ---------------------------------------------------------------- pictures
 
-bool Grid_Model::Add_Picture(const QString& key, const QImage& picture)
+bool Grid_Model::Add_Picture(const QString& key, const QImage& picture, const QImage& dicht)
 {
     if (key.isEmpty() || Picture_Index(key) > 0) return false;
-    pictures_.emplace_back(key, picture);
+    QIcon icon(QPixmap::fromImage(picture));
+    if (!dicht.isNull()) icon.addPixmap(QPixmap::fromImage(dicht));
+    pictures_.push_back({key, picture, icon, !dicht.isNull()});
     return true;
 }
 
@@ -698,10 +701,18 @@ void Grid_Model::Remove_Picture(int32_t index)
     pictures_.erase(pictures_.begin() + (index - 1));
 }
 
+QVariant Grid_Model::Bild_Wert(int32_t index) const
+{
+    // A picture with a denser one goes to the view as the icon, which picks
+    // by the screen; a picture alone as it is.
+    const Bild_Eintrag& e = pictures_[static_cast<std::size_t>(index - 1)];
+    return e.Dicht ? QVariant(e.Icon) : QVariant(e.Bild);
+}
+
 int32_t Grid_Model::Picture_Index(const QString& key) const
 {
     for (std::size_t i = 0; i < pictures_.size(); ++i)
-        if (pictures_[i].first.compare(key, Qt::CaseInsensitive) == 0) return static_cast<int32_t>(i + 1);
+        if (pictures_[i].Key.compare(key, Qt::CaseInsensitive) == 0) return static_cast<int32_t>(i + 1);
     return 0;
 }
 
@@ -748,7 +759,7 @@ QVariant Grid_Model::data(const QModelIndex& index, int role) const
         return {};
     case Qt::TextAlignmentRole: return QVariant::fromValue(Grid_Alignment(col.Alignment));
     case Qt::DecorationRole:
-        if (cell.Picture > 0 && cell.Picture <= Picture_Count()) return Picture(cell.Picture);
+        if (cell.Picture > 0 && cell.Picture <= Picture_Count()) return Bild_Wert(cell.Picture);
         return {};
     case Qt::FontRole:
         if ((cell.Flags & Grid_Cell::Bold) || col.Bold) {
@@ -801,7 +812,7 @@ QVariant Grid_Model::headerData(int section, Qt::Orientation orientation, int ro
         return c.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     }
     case Qt::DecorationRole:
-        if (col.Header_Picture > 0 && col.Header_Picture <= Picture_Count()) return Picture(col.Header_Picture);
+        if (col.Header_Picture > 0 && col.Header_Picture <= Picture_Count()) return Bild_Wert(col.Header_Picture);
         return {};
     case Qt::FontRole: {
         QFont f = header_font_;

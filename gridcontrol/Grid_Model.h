@@ -15,6 +15,7 @@
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QIcon>
 #include <QImage>
 #include <QString>
 #include <cstdint>
@@ -314,11 +315,15 @@ public:
     QString Sort_Expression() const { return sort_expression_; }
 
     // ---- picture collection (&H4003009E): keys compare without letter case
+    // A picture may come with the same drawn at twice the density (dicht):
+    // a scaled screen shows that one, a plain one the picture itself.
     int32_t Picture_Count() const { return static_cast<int32_t>(pictures_.size()); }
-    bool Add_Picture(const QString& key, const QImage& picture);
+    bool Add_Picture(const QString& key, const QImage& picture, const QImage& dicht = QImage());
     void Remove_Picture(int32_t index);
     int32_t Picture_Index(const QString& key) const;  // 0 when none
-    const QImage& Picture(int32_t index) const { return pictures_[static_cast<std::size_t>(index - 1)].second; }
+    const QImage& Picture(int32_t index) const { return pictures_[static_cast<std::size_t>(index - 1)].Bild; }
+    // The picture as an icon of both its densities.
+    const QIcon& Picture_Icon(int32_t index) const { return pictures_[static_cast<std::size_t>(index - 1)].Icon; }
 
     // The text of a cell as shown (number cells formatted).
     QString Display_Text(const Grid_Cell& cell, const Grid_Model_Column& column) const;
@@ -364,7 +369,15 @@ private:
     std::vector<Grid_Model_Column> columns_;
     std::vector<int32_t> order_;  // display order of column numbers
     std::vector<Grid_Row> rows_;
-    std::vector<std::pair<QString, QImage>> pictures_;
+    // A picture as the view is given it (DecorationRole).
+    QVariant Bild_Wert(int32_t index) const;
+    struct Bild_Eintrag {
+        QString Key;
+        QImage Bild;
+        QIcon Icon;
+        bool Dicht = false;  // the icon holds the picture at twice the density too
+    };
+    std::vector<Bild_Eintrag> pictures_;
     std::vector<QString> tips_;
     QHash<QString, uint16_t> tip_index_;
     uint16_t tip_letzter_ = 0;  // the tip set last

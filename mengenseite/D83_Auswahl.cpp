@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPixmap>
 
 void D83_Auswahl::Laden(const QString& datei, const QString& oz_maske, Message_Service* messages)
 {
@@ -55,9 +56,11 @@ int32_t D83_Auswahl::Höhe(int32_t innen_höhe, int32_t arbeitsbereich, int32_t&
 
 namespace {
 
-QImage Ordner_Bild()
+// The folder of a range, at 16 x 16 pixels of dichte device pixels.
+QImage Ordner_Bild(qreal dichte)
 {
-    QImage b(16, 16, QImage::Format_ARGB32_Premultiplied);
+    QImage b(QSize(16, 16) * dichte, QImage::Format_ARGB32_Premultiplied);
+    b.setDevicePixelRatio(dichte);
     b.fill(Qt::transparent);
     QPainter p(&b);
     p.setRenderHint(QPainter::Antialiasing);
@@ -74,8 +77,9 @@ const std::vector<int32_t> Keine;
 }  // namespace
 
 D83_Baum_Modell::D83_Baum_Modell(const D83_Auswahl& auswahl, QObject* parent)
-    : QAbstractItemModel(parent), a_(auswahl), ordner_(Ordner_Bild())
+    : QAbstractItemModel(parent), a_(auswahl), ordner_(QPixmap::fromImage(Ordner_Bild(1)))
 {
+    ordner_.addPixmap(QPixmap::fromImage(Ordner_Bild(2)));
     Neu();
 }
 

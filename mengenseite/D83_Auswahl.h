@@ -9,7 +9,7 @@
 #include "quantities/D83.h"
 
 #include <QAbstractItemModel>
-#include <QImage>
+#include <QIcon>
 
 class Message_Service;
 
@@ -67,5 +67,6 @@ private:
     const D83_Auswahl& a_;
     // Each node's row under its parent, so parent() needs no search.
     std::vector<int32_t> zeile_;
-    QImage ordner_;
+    // The folder of a range, also at twice the density for a scaled screen.
+    QIcon ordner_;
 };

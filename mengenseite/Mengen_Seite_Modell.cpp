@@ -24,11 +24,18 @@ constexpr Farbe Farbe_Rahmen = Farbe::RGB(106, 140, 203);  // the suite's frame 
 bool Ist_OZ_Schlüssel(const QString& key) { return key.size() > 3 && key.endsWith(QLatin1String("_OZ")); }
 
 // The two pictures of the list: a small cross (the delete button's) and the
-// picker's dotted list, drawn here at 16 x 16.
-QImage Bild_Löschen()
+// picker's dotted list, drawn here at 16 x 16 pixels of dichte device pixels.
+QImage Bild_16(qreal dichte)
 {
-    QImage b(16, 16, QImage::Format_ARGB32_Premultiplied);
+    QImage b(QSize(16, 16) * dichte, QImage::Format_ARGB32_Premultiplied);
+    b.setDevicePixelRatio(dichte);
     b.fill(Qt::transparent);
+    return b;
+}
+
+QImage Bild_Löschen(qreal dichte = 1)
+{
+    QImage b = Bild_16(dichte);
     QPainter p(&b);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(190, 40, 40), 2.2));
@@ -37,10 +44,9 @@ QImage Bild_Löschen()
     return b;
 }
 
-QImage Bild_Auswahl()
+QImage Bild_Auswahl(qreal dichte = 1)
 {
-    QImage b(16, 16, QImage::Format_ARGB32_Premultiplied);
-    b.fill(Qt::transparent);
+    QImage b = Bild_16(dichte);
     QPainter p(&b);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(70, 100, 160), 1));
@@ -147,8 +153,8 @@ void Mengen_Seite_Modell::Verbinden(const Mengen_Seite_Dienste& dienste)
             r.Image_Key = QStringLiteral("Picture_");
         }
     }
-    const Grid_Image_List bilder = {{QStringLiteral("E_Löschen"), Bild_Löschen()},
-                                    {QStringLiteral("Picture_"), Bild_Auswahl()}};
+    const Grid_Image_List bilder = {{QStringLiteral("E_Löschen"), Bild_Löschen(), Bild_Löschen(2)},
+                                    {QStringLiteral("Picture_"), Bild_Auswahl(), Bild_Auswahl(2)}};
     g.Grid_Init(model_, QString(), QString(), nullptr, &bilder);
     // The caption row holds the four-line captions of the position-number columns.
     Grid_Look l = model_.Look();

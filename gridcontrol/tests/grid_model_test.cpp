@@ -1,5 +1,6 @@
 #include "gridcontrol/Grid_Model.h"
 
+#include <QPixmap>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -121,6 +122,35 @@ TEST(Grid_Model, PictureKeysIgnoreLetterCase)
     EXPECT_TRUE(m.Add_Picture(QStringLiteral("Filter_deaktivieren"), img));
     EXPECT_EQ(m.Picture_Index(QStringLiteral("filter_DEAKTIVIEREN")), 2);
     EXPECT_EQ(m.Picture_Index(QStringLiteral("fehlt")), 0);
+}
+
+TEST(Grid_Model, APictureWithADenserOneGoesToTheViewAsAnIconOfBoth)
+{
+    Grid_Model m;
+    Three_By_Three(m);
+    QImage eigen(16, 16, QImage::Format_ARGB32);
+    eigen.fill(qRgb(200, 0, 0));
+    QImage dicht(32, 32, QImage::Format_ARGB32);
+    dicht.fill(qRgb(0, 0, 200));
+    dicht.setDevicePixelRatio(2);
+    ASSERT_TRUE(m.Add_Picture(QStringLiteral("Allein"), eigen));
+    ASSERT_TRUE(m.Add_Picture(QStringLiteral("Doppelt"), eigen, dicht));
+    // A picture alone is given as it is.
+    m.Column(1).Header_Picture = 1;
+    const QVariant allein = m.headerData(0, Qt::Horizontal, Qt::DecorationRole);
+    ASSERT_EQ(allein.typeId(), QMetaType::QImage);
+    EXPECT_EQ(allein.value<QImage>(), eigen);
+    // With a denser one: an icon that a plain screen takes the picture from,
+    // a screen of twice the density the denser one.
+    m.Column(1).Header_Picture = 2;
+    const QVariant beide = m.headerData(0, Qt::Horizontal, Qt::DecorationRole);
+    ASSERT_EQ(beide.typeId(), QMetaType::QIcon);
+    const QIcon icon = beide.value<QIcon>();
+    EXPECT_EQ(icon.pixmap(QSize(16, 16), 1.0).toImage().pixel(8, 8), qRgb(200, 0, 0));
+    const QPixmap zwei = icon.pixmap(QSize(16, 16), 2.0);
+    EXPECT_EQ(zwei.size(), QSize(32, 32));
+    EXPECT_EQ(zwei.toImage().pixel(8, 8), qRgb(0, 0, 200));
+    EXPECT_EQ(m.Picture(2), eigen);
 }
 
 TEST(Grid_Model, EditsReportOldAndNewTextAndCanBeRefused)

@@ -113,7 +113,7 @@ public:
             if (col.Max_Length > 0) edit->setMaxLength(col.Max_Length);
             edit->setAlignment(col.Alignment == 1 ? Qt::AlignRight : Qt::AlignLeft);
             if (col.Type == Grid_Type::Text_Image && col.Image_Shown && col.Image > 0 && col.Image <= m.Picture_Count()) {
-                QAction* a = edit->addAction(QIcon(QPixmap::fromImage(m.Picture(col.Image))), QLineEdit::TrailingPosition);
+                QAction* a = edit->addAction(m.Picture_Icon(col.Image), QLineEdit::TrailingPosition);
                 a->setObjectName(QStringLiteral("Zellen_Knopf"));
                 Grid_Control* o = &owner_;
                 // The cell the editor was opened on: a dialog the button opens

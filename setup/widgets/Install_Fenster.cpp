@@ -6,6 +6,7 @@
 #include "controls/display/frame/UVO_2013_Frame.h"
 #include "controls/entry/text/UVO_2013_Text.h"
 #include "controls/switch/button/UVO_2013_Button.h"
+#include "hosting/Bilddichte.h"
 #include "hosting/Control_Site.h"
 #include "hosting/Std_Font.h"
 #include "setup/Installation.h"
@@ -35,13 +36,15 @@ QLabel* Beschriftung(QWidget* parent, const QString& text, QRect px, Qt::Alignme
     return l;
 }
 
-// A small folder for the button that opens the folder dialog.
-QImage Ordner_Symbol()
+// A small folder for the button that opens the folder dialog, at dichte
+// device pixels per pixel.
+QImage Ordner_Symbol(qreal dichte)
 {
-    QImage bild(16, 16, QImage::Format_ARGB32);
+    QImage bild;
+    Bild_Anpassen(bild, QSize(16, 16), dichte, QImage::Format_ARGB32);
     bild.fill(Qt::transparent);
     QPainter p(&bild);
-    p.setPen(QColor(150, 110, 20));
+    p.setPen(QPen(QColor(150, 110, 20), 1));
     p.setBrush(QColor(240, 200, 90));
     p.drawRect(1, 4, 13, 9);
     p.drawRect(1, 2, 5, 2);
@@ -83,7 +86,7 @@ Install_Fenster::Install_Fenster(Installation& model, Control_Environment env, Q
     Verzeichnis_Auswahl = Setup_Platzieren<UVO_2013_Button_>(*this, Verzeichnis_Frame, QStringLiteral("Verzeichnis_Auswahl"),
                                                        QRect(Breite - 10 - 15 - 30, 32, 30, 24), 5, buttons_);
     Verzeichnis_Auswahl->Let_Caption(QString());
-    Verzeichnis_Auswahl->Set_Picture(New_Picture(Ordner_Symbol()));
+    Verzeichnis_Auswahl->Set_Picture(New_Picture(Ordner_Symbol));
     if (Control_Site* s = Verzeichnis_Auswahl->Extender()) s->Set_ToolTipText(QStringLiteral("Verzeichnis auswählen"));
     Beschriftung(Verzeichnis_Frame, QStringLiteral("benötigter Speicherplatz:"), QRect(15, 72, 180, 20));
     Beschriftung(Verzeichnis_Frame, QStringLiteral("vorhandener Speicherplatz:"), QRect(15, 98, 180, 20));

@@ -7,15 +7,16 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-QPixmap Setup_Bild_Zeichnen(int width, int height, const QString& zeile)
+QPixmap Setup_Bild_Zeichnen(int width, int height, const QString& zeile, qreal dichte)
 {
-    QPixmap bild(width, height);
+    QPixmap bild(QSize(width, height) * dichte);
+    bild.setDevicePixelRatio(dichte);
     QPainter p(&bild);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient verlauf(0, 0, width, height);
     verlauf.setColorAt(0, QColor(42, 86, 143));
     verlauf.setColorAt(1, QColor(106, 140, 203));
-    p.fillRect(bild.rect(), verlauf);
+    p.fillRect(QRect(0, 0, width, height), verlauf);
     // A pipe in its trench, as the icon shows it.
     const int d = height - 30;
     const QRectF rohr(width - d - 24, 15, d, d);
@@ -57,6 +58,6 @@ QLabel* Setup_Fenster_Einrichten(Ole_Form& form, const QString& titel, QSize gro
     auto* bild = new QLabel(&form);
     bild->setObjectName(QStringLiteral("Setup_Bild"));
     bild->setGeometry(0, 0, groesse.width(), bild_hoehe);
-    bild->setPixmap(Setup_Bild_Zeichnen(groesse.width(), bild_hoehe, bild_zeile));
+    bild->setPixmap(Setup_Bild_Zeichnen(groesse.width(), bild_hoehe, bild_zeile, form.devicePixelRatioF()));
     return bild;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the installer's and the shortcut creator's windows share: the
-// picture at their top (the suite's name on the suite's blue) and placing
-// controls in pixels.
+// picture at their top (the suite's name on the suite's blue, drawn at the
+// window's screen density) and placing controls in pixels.
 #include "hosting/Control_Site.h"
 #include "hosting/Ole_Form.h"
 
@@ -10,7 +10,7 @@
 #include <QString>
 #include <memory>
 
-QPixmap Setup_Bild_Zeichnen(int width, int height, const QString& zeile);
+QPixmap Setup_Bild_Zeichnen(int width, int height, const QString& zeile, qreal dichte = 1);
 
 class QLabel;
 
