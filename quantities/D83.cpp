@@ -100,9 +100,16 @@ bool Ist_D83(const QByteArray& bytes)
     return gültig;
 }
 
+// An area's level part to its width as OZ_Teil writes a number: zeros in
+// front, and a part with more digits than the width whole, so that a picked
+// number is the tender's own and the DA11 check tells it does not fit the
+// mask.
 QString Auffüllen(const QString& teil, int breite)
 {
     if (breite <= 0) return QString();
+    qsizetype null = 0;
+    while (null < teil.size() - breite && teil[null] == u'0') ++null;
+    if (teil.size() - null > breite) return teil;
     return (QStringLiteral("0000") + teil).right(breite);
 }
 

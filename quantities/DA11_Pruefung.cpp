@@ -4,6 +4,7 @@
 #include "common/Str.h"
 #include "project/Projekt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -32,20 +33,31 @@ OZ_Maske OZ_Maske_Lesen(const QString& maske)
     return m;
 }
 
+namespace {
+
+// Whether a part's value (its leading number, rounded) can be written in
+// breite digits.
+bool Passt(double wert, int breite) { return std::fabs(wert) < std::pow(10.0, breite); }
+
+}  // namespace
+
 QString OZ_Teil(int64_t wert, int breite)
 {
     if (breite <= 0) return QString();
-    const QString s = QStringLiteral("0000") + QString::number(wert);
-    return s.right(breite);
+    const QString zahl = QString::number(wert);
+    if (!Passt(static_cast<double>(wert), breite)) return zahl;
+    return (QStringLiteral("0000") + zahl).right(breite);
 }
 
 namespace {
+
+double Teil_Zahl(QStringView teil) { return std::nearbyint(Str_Val(teil.toString())); }
 
 // A part's value: its leading number, rounded half to even; a value that no
 // 32-bit number holds counts as 0, so it is reported like a missing part.
 int64_t Teil_Wert(QStringView teil)
 {
-    const double v = std::nearbyint(Str_Val(teil.toString()));
+    const double v = Teil_Zahl(teil);
     if (!(v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())) return 0;
     return static_cast<int64_t>(v);
 }
@@ -112,6 +124,18 @@ QString OZ_Normalisieren(const QString& text, const OZ_Maske& maske, QString& fe
         ++n;
         if (punkt < 0) break;
         start = punkt + 1;
+    }
+
+    // A part wider than the mask allows keeps the whole number as typed.
+    for (int d = 1; d <= std::min(n - 1, maske.Ebenen); ++d) {
+        if (!Passt(Teil_Zahl(teile[static_cast<std::size_t>(d - 1)]), maske.Breite[static_cast<std::size_t>(d - 1)])) {
+            fehler = OZ_Fehler_Zu_Breit;
+            return text;
+        }
+    }
+    if (n > 0 && !Passt(Teil_Zahl(position), maske.Position)) {
+        fehler = OZ_Fehler_Zu_Breit;
+        return text;
     }
 
     QString ergebnis;

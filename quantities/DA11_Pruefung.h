@@ -24,11 +24,14 @@ struct OZ_Maske {
 OZ_Maske OZ_Maske_Lesen(const QString& maske);
 
 // A number written with four zeros in front, of which the last w characters
-// are kept (2 of width 2: "02"; 1234 of width 3: "234").
+// are kept (2 of width 2: "02"; 3 of width 6: "00003"); a number with more
+// digits than w is written whole (1234 of width 3: "1234"), never cut to
+// another. A width of 0 gives "".
 QString OZ_Teil(int64_t wert, int breite);
 
 inline const QString OZ_Fehler_Null = QStringLiteral("In der 'Ordnungszahl' sind noch 0-Werte zugewiesen");
 inline const QString OZ_Fehler_Maske = QStringLiteral("Die 'Ordnungszahl' passt nicht zur 'Maske der Ordnungszahl'");
+inline const QString OZ_Fehler_Zu_Breit = QStringLiteral("Die 'Ordnungszahl' hat mehr Stellen als die Maske zulässt");
 inline const QString Blatt_Fehler_Keine =
     QStringLiteral("Der Haltung ist noch keine gültige 'Blattnummer' zugewiesen worden");
 inline const QString Blatt_Fehler_Doppelt =
@@ -36,7 +39,12 @@ inline const QString Blatt_Fehler_Doppelt =
 
 // One position number brought into the mask's form; fehler gets "" or the
 // error text. Under an unusable mask the text is returned unchanged with
-// OZ_Fehler_Maske (an empty text stays empty without error).
+// OZ_Fehler_Maske (an empty text stays empty without error). A number one of
+// whose levels or whose position has more digits than the mask gives it is
+// returned unchanged with OZ_Fehler_Zu_Breit: cut to the mask's width it
+// would name another position (01.01.1010 under "1122PPP" would become
+// 01.01.010), and its quantity would be billed there. Leading zeros are no
+// digits of a value (001.01.0010 becomes 01.01.010).
 QString OZ_Normalisieren(const QString& text, const OZ_Maske& maske, QString& fehler);
 
 struct DA11_Prüfung_Ergebnis {

@@ -75,7 +75,11 @@ const std::array<Spalten_Definition, Spalte::Anzahl>& Mengen_Spalten()
             oz.Alignment = Ausrichtung::Rechts;
             oz.Cell_Kind = Zellart::Text_Mit_Bild;
             oz.Visible = false;  // shown in the DA11 edit mode only
-            oz.Max_Length = 9;
+            // No limit: a cell that refused the tenth character would cut
+            // 01.01.1010 to 01.01.101, another position, before the DA11
+            // check could tell that it does not fit the mask; and a mask of
+            // eight digits and more needs ten characters and more.
+            oz.Max_Length = 0;
             oz.Picture = 2;
         }
         return s;

@@ -621,6 +621,45 @@ TEST_F(Batch_Test, SectionsWithoutTheirPipeAreNamedAndTheRunEndsWithItsOwnCode)
     EXPECT_EQ(dn_exist(3), QStringLiteral("0"));
 }
 
+// Position numbers as tenders write them, under the mask "1122PPP": the run
+// brings those that fit into the mask's form and saves those with more
+// digits than the mask gives a part as they were, never cut to another
+// position (the error the check gives them is not saved; the DA11 export
+// tells it: korvat_export's tests).
+TEST_F(Batch_Test, PositionNumbersWiderThanTheMaskAreSavedAsTheyWere)
+{
+    const struct {
+        const char* gespeichert;
+        const char* danach;
+    } fälle[] = {
+        {"1.2.3", "01.02.003"},        // fits
+        {"01.123.010", "01.123.010"},  // a level too wide
+        {"01.01.1010", "01.01.1010"},  // the position too wide
+        {"1010", "1010"},              // bare digits
+        {"01.01.010", "01.01.010"},    // in the mask's form
+        {"001.01.0010", "01.01.010"},  // zeros in front fit
+    };
+    Projekt p;
+    p.Vorgabe_Parameter = Vorgabe_Eingebaut();
+    Katalog_Laden(p);
+    Projekt_Erzeugen(p, {1, static_cast<int32_t>(std::size(fälle)), 7, true});
+    p.Parameter.DA11_OZ_Maske = QStringLiteral("1122PPP");
+    for (std::size_t i = 0; i < std::size(fälle); ++i)
+        p.Haltung(1, static_cast<int32_t>(i + 1)).HA_OZ = QString::fromLatin1(fälle[i].gespeichert);
+    const QString pfad = Pfad(QStringLiteral("oz.Massen"));
+    p.Massen_Datei = pfad;
+    Schreiben(pfad, Projektdatei_Text(p, Projektdatei_Ansicht{}, QStringLiteral("2018.0")));
+
+    const Lauf l = Starten({pfad, QStringLiteral("-CALC")});
+    EXPECT_EQ(l.Code, Exit_OK) << l.Fehler.toStdString();
+    Ini_Cache c;
+    for (std::size_t i = 0; i < std::size(fälle); ++i)
+        EXPECT_EQ(c.Read(QStringLiteral("Strang_1_Haltung %1").arg(i + 1), QStringLiteral("HA_OZ"), pfad, QString(),
+                         Ini_Cache::Projekt),
+                  QString::fromLatin1(fälle[i].danach))
+            << fälle[i].gespeichert;
+}
+
 TEST_F(Batch_Test, TextsLongerThanAnyRealProjectHoldsAreCutAndLogged)
 {
     const QString pfad = Erzeugt(QStringLiteral("lang.Massen"), 1, 2);

@@ -288,6 +288,36 @@ TEST(Berechnung, DA11PrüfungAlsLetzteStufe)
     EXPECT_EQ(t.messages.Log().size(), 2u);
 }
 
+// A mask changed on page 1 recalculates the project, whose DA11 checks bring
+// every stored number into the new mask's form; a number that no longer
+// fits it keeps what it holds with its own error, never cut to another
+// position, and fits again under the mask before.
+TEST(Berechnung, EineNeueMaskeKürztKeineOrdnungszahl)
+{
+    Haltung_Projekt t;
+    t.projekt.Parameter.DA11_OZ_Maske = QStringLiteral("1122PPPP");
+    t.h().Blattnummer = 3;
+    t.h().HA_OZ = QStringLiteral("01.01.0010");
+    t.h().RL_OZ = QStringLiteral("01.12.1010");
+    Sub_Berechnung_V(t.projekt, t.kontext, 0);
+    EXPECT_EQ(t.h().HA_OZ_Fehler, "");
+    EXPECT_EQ(t.h().RL_OZ_Fehler, "");
+
+    t.projekt.Parameter.DA11_OZ_Maske = QStringLiteral("112PPP");
+    EXPECT_TRUE(Sub_Berechnung_V(t.projekt, t.kontext, 0).Geändert);
+    EXPECT_EQ(t.h().HA_OZ, "01.1.010");
+    EXPECT_EQ(t.h().HA_OZ_Fehler, "");
+    EXPECT_EQ(t.h().RL_OZ, "01.12.1010");  // level 2 of one digit, a position of three
+    EXPECT_EQ(t.h().RL_OZ_Fehler, OZ_Fehler_Zu_Breit);
+
+    t.projekt.Parameter.DA11_OZ_Maske = QStringLiteral("1122PPPP");
+    Sub_Berechnung_V(t.projekt, t.kontext, 0);
+    EXPECT_EQ(t.h().HA_OZ, "01.01.0010");
+    EXPECT_EQ(t.h().RL_OZ, "01.12.1010");
+    EXPECT_EQ(t.h().RL_OZ_Fehler, "");
+    EXPECT_TRUE(t.messages.Log().empty());
+}
+
 }  // namespace
 
 }  // namespace berechnung_test

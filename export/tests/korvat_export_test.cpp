@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <map>
 #include <cstring>
 #include <spawn.h>
@@ -57,8 +58,9 @@ int Gespalten_Starten(const QString& programm, const QStringList& argumente, con
 class Export_Tool : public Export_Lauf {
 protected:
     // A generated project of 2 lines and 6 sections; every section gets its
-    // own sheet number and position numbers for HA and RL unless told otherwise.
-    QString Projekt_Datei(bool blattnummern = true)
+    // own sheet number and position numbers for HA and RL unless told
+    // otherwise; ändern changes what is left before it is written.
+    QString Projekt_Datei(bool blattnummern = true, const std::function<void(Projekt&)>& ändern = {})
     {
         Projekt p;
         p.Vorgabe_Parameter = Vorgabe_Eingebaut();
@@ -76,6 +78,7 @@ protected:
                 h.RL_OZ = QStringLiteral("1.2.%1").arg(j);
             }
         }
+        if (ändern) ändern(p);
         const QString pfad = Pfad(QStringLiteral("p.Massen"));
         p.Massen_Datei = pfad;
         QFile f(pfad);
@@ -155,6 +158,46 @@ TEST_F(Export_Tool, D83UndFehlendeDateien)
     EXPECT_EQ(code, 2);
     Starten({QStringLiteral("unbekannt")});
     EXPECT_EQ(code, 1);
+}
+
+// Position numbers as tenders write them, under the mask "1122PPP": one
+// with more digits than the mask gives a part is kept as it was (never
+// cut to another position) and the export refuses it with the message of
+// wrong position numbers; one that fits is written in the mask's form.
+TEST_F(Export_Tool, DA11LehntOrdnungszahlenMitMehrStellenAlsDieMaskeAb)
+{
+    const struct {
+        const char* oz;
+        int code;
+        QByteArray spalten;  // columns 3-12 of the first line
+    } fälle[] = {
+        {"1.2.3", 0, "0102003   "},        // fits
+        {"01.123.010", 11, ""},            // a level too wide
+        {"01.01.1010", 11, ""},            // the position too wide
+        {"1010", 11, ""},                  // bare digits
+        {"001.01.0010", 0, "0101010   "},  // zeros in front fit
+        {"01.01.010", 0, "0101010   "},    // in the mask's form
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.oz);
+        const QString projekt =
+            Projekt_Datei(true, [&](Projekt& p) { p.Haltung(1, 1).HA_OZ = QString::fromLatin1(f.oz); });
+        const QByteArray vorher = Inhalt(projekt);
+        const QString d11 = Pfad(QStringLiteral("p.D11"));
+        QFile::remove(d11);
+        Starten({QStringLiteral("da11"), projekt, d11});
+        EXPECT_EQ(code, f.code) << fehler.toStdString();
+        EXPECT_EQ(Inhalt(projekt), vorher);
+        if (f.code == 0) {
+            const QList<QByteArray> zeilen = Inhalt(d11).split('\n');
+            ASSERT_GT(zeilen.size(), 1);
+            EXPECT_EQ(zeilen[1].mid(2, 10), f.spalten);
+        } else {
+            EXPECT_TRUE(fehler.contains("Ordnungszahlen\n Nicht alle Ordnungszahlen sind korrekt!\n"))
+                << fehler.toStdString();
+            EXPECT_FALSE(QFile::exists(d11));
+        }
+    }
 }
 
 // Every kind of ending means the same in every command: a table of calls
@@ -246,9 +289,10 @@ TEST_F(Export_Tool, JederAufrufEndetMitDemCodeSeinerArt)
         Starten(f.argumente);
         EXPECT_EQ(code, f.code) << fehler.toStdString();
         // A wrong call of any command shows every command.
-        if (f.code == 1)
+        if (f.code == 1) {
             for (const char* befehl : {"seiten PROJEKT", "da11 PROJEKT", "liste PROJEKT", "d83 DATEI"})
                 EXPECT_TRUE(fehler.contains(QByteArray("korvat_export ") + befehl)) << fehler.toStdString();
+        }
     }
     for (const QString& aus : {tsv, d11, pdf}) EXPECT_FALSE(QFile::exists(aus)) << aus.toStdString();
     EXPECT_EQ(Inhalt(projekt), vorher);

@@ -215,6 +215,8 @@ TEST_F(DA11_Befehl, RefusalsShowNoDialogAndOpenTheEditMode)
         {"Blattnummern", [](Projekt& q) { q.Haltung(1, 1).Blattnummer = 0; }, true},
         {"DA11-Export", [](Projekt& q) { for (int i = 1; i <= 3; ++i) q.Strang(i).aktiv = 0; }, false},
         {"Ordnungszahlen", [](Projekt& q) { q.Haltung(2, 1).HA_OZ = QStringLiteral("1.0.3"); }, true},
+        // More digits than the mask gives the position: kept, and refused.
+        {"Ordnungszahlen", [](Projekt& q) { q.Haltung(1, 1).HA_OZ = QStringLiteral("01.01.1010"); }, true},
         // Eleven digits do not fit the file's ten: refused before the dialog.
         {"Ordnungszahlen",
          [](Projekt& q) {

@@ -11,6 +11,9 @@
 #include "grid/Grid_Registry.h"
 #include "project/Projekt.h"
 #include "project/Projekt_Dokument.h"
+#include "quantities/DA11_Export.h"
+#include "quantities/DA11_Pruefung.h"
+#include "quantities/Mengen_Liste.h"
 #include "quantities/Mengen_Schluessel.h"
 #include "testing/Listen_Halter.h"
 #include "testing/Projekt_Generator.h"
@@ -144,7 +147,7 @@ TEST(Mengen_Seite_Layout, WidthsAndHeightsFollowTheScreenWithHalvesToEven)
             EXPECT_EQ(g.Column(i).Visible, !oz) << i;
             EXPECT_EQ(g.Column(i).Locked, i != Spalte::aktiv) << i;
             if (oz) {
-                EXPECT_EQ(g.Column(i).Max_Length, 9);
+                EXPECT_EQ(g.Column(i).Max_Length, 0);  // no limit: a number too wide is told, not cut
                 EXPECT_TRUE(g.Column(i).Image_Shown);
                 EXPECT_EQ(g.Column(i).Image, 2);
             }
@@ -329,6 +332,50 @@ TEST_F(Mengen_Seite_Handler, ANumberTypedIntoASectionRowReachesTheKeptList)
     }
     EXPECT_EQ(P().Haltung(1, 2).Blattnummer, 12);
     EXPECT_EQ(P().Haltung(1, 2).Bauteil, 7);
+}
+
+// Position numbers typed as tenders write them, under the mask "1122PPP":
+// one that fits is brought into the mask's form; one with more digits than
+// the mask gives a part stays as typed, never cut to another position, and
+// is marked with its own error as the other errors are, so the DA11 export
+// refuses until it is mended.
+TEST_F(Mengen_Seite_Handler, ANumberWiderThanTheMaskStaysAsTypedAndBlocksTheExport)
+{
+    DA11_An();
+    const QString Z = OZ_Fehler_Zu_Breit;
+    const struct {
+        QString getippt, gespeichert, fehler;
+    } fälle[] = {
+        {QStringLiteral("1.2.3"), QStringLiteral("01.02.003"), QString()},        // fits
+        {QStringLiteral("01.123.010"), QStringLiteral("01.123.010"), Z},          // a level too wide
+        {QStringLiteral("01.01.1010"), QStringLiteral("01.01.1010"), Z},          // the position too wide
+        {QStringLiteral("1010"), QStringLiteral("1010"), Z},                      // bare digits
+        {QStringLiteral("5"), QStringLiteral("00.00.005"), OZ_Fehler_Null},       // bare digits that fit
+        {QStringLiteral("001.01.0010"), QStringLiteral("01.01.010"), QString()},  // zeros in front fit
+        {QStringLiteral("01.01.010"), QStringLiteral("01.01.010"), QString()},    // in the mask's form
+    };
+    const int32_t r = Zeile(QStringLiteral("1_2"));
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.getippt.toStdString());
+        Tippen(QStringLiteral("1_2"), HA_OZ, f.getippt);
+        EXPECT_EQ(P().Haltung(1, 2).HA_OZ, f.gespeichert);
+        EXPECT_EQ(P().Haltung(1, 2).HA_OZ_Fehler, f.fehler);
+        EXPECT_EQ(Text(QStringLiteral("1_2"), HA_OZ), f.gespeichert);
+        EXPECT_EQ(G().Cell_Tooltip(r, HA_OZ), f.fehler.isEmpty() ? Mengen_Seite_Modell::OZ_Tooltip : f.fehler);
+        EXPECT_EQ(G().Cell(r, HA_OZ).Back == Farbe_Blatt_Fehler, !f.fehler.isEmpty());
+        EXPECT_EQ(DA11_Export_Planen(P()).Ablehnung,
+                  f.fehler.isEmpty() ? DA11_Ablehnung::Keine : DA11_Ablehnung::Ordnungszahlen);
+    }
+    // The number picked from a tender whose position has more digits than
+    // the mask gives takes the same way.
+    QFile d(tmp.filePath(QStringLiteral("LV.D83")));
+    ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+    d.close();
+    P().Parameter.D83_Datei = d.fileName();
+    zeuge.gewählt = QStringLiteral("01.01.1010");
+    m->Zellen_Knopf(r, HA_OZ);
+    EXPECT_EQ(P().Haltung(1, 2).HA_OZ, QStringLiteral("01.01.1010"));
+    EXPECT_EQ(P().Haltung(1, 2).HA_OZ_Fehler, Z);
 }
 
 TEST_F(Mengen_Seite_Handler, ANumberTypedIntoASubtotalReachesItsGroupInTheMasksForm)
@@ -521,8 +568,11 @@ TEST_F(Mengen_Seite_Handler, APickedPositionNumberLandsInItsCellAndTheRecords)
     EXPECT_EQ(zeuge.abgebrochen, 1);
     EXPECT_EQ(Text(QStringLiteral("1_2"), HA_OZ), QStringLiteral("01.03.005"));
     EXPECT_EQ(P().Haltung(1, 2).HA_OZ, QStringLiteral("01.03.005"));
-    for (int32_t c = 1; c <= G().Column_Count(); ++c)
-        if (c != HA_OZ) EXPECT_NE(G().Cell_Text(r, c), QStringLiteral("01.03.005")) << c;
+    for (int32_t c = 1; c <= G().Column_Count(); ++c) {
+        if (c != HA_OZ) {
+            EXPECT_NE(G().Cell_Text(r, c), QStringLiteral("01.03.005")) << c;
+        }
+    }
     EXPECT_TRUE(dok.Save_Enabled());
     // Cancelled: nothing changes.
     zeuge.gewählt.clear();

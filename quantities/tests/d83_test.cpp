@@ -1,6 +1,7 @@
 // The GAEB D83 reader: records by column in code page 850, the tree of areas
 // and positions, header values, and files that are no D83 file.
 #include "quantities/D83.h"
+#include "quantities/DA11_Pruefung.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -76,16 +77,52 @@ TEST(D83, MaskeDesProjektsBestimmtDieBreiten)
 TEST(D83, SonderfälleDerSätze)
 {
     // A "25" without a "21" before it: position 0; an area part longer than
-    // its width keeps its last digits; a level without digits in the mask
-    // gives an empty part.
+    // its width stays whole; a level without digits in the mask gives an
+    // empty part.
     const QByteArray d = "11 123\r\n12Eins\r\n25ohne Position\r\n11 1 5 7\r\n12Tief\r\n";
     D83_Baum b;
     ASSERT_EQ(D83_Baum_Bauen(d, QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen);
-    EXPECT_GE(b.Suchen(QStringLiteral("_23")), 0);
-    EXPECT_GE(b.Suchen(QStringLiteral("_23.000")), 0);
+    EXPECT_GE(b.Suchen(QStringLiteral("_123")), 0);
+    EXPECT_GE(b.Suchen(QStringLiteral("_123.000")), 0);
     // 01.05. names no node 01.05: left out, reading goes on
     EXPECT_EQ(b.Suchen(QStringLiteral("_01.05.")), -1);
     EXPECT_EQ(b.Knoten.size(), 2u);
+}
+
+// A tender whose numbers have more digits than the project's mask gives:
+// the picker offers them whole, never cut to another position, and the
+// DA11 check then tells that they do not fit the mask. Leading zeros are
+// no digits of the number.
+TEST(D83, TeileMitMehrStellenAlsDieMaskeBleibenGanz)
+{
+    const QByteArray d =
+        "11 1\r\n12Eins\r\n"
+        "11 1 1\r\n12Bereich\r\n21 1 1 1010\r\n25zu breit\r\n21 1 1 0010\r\n25passt\r\n"
+        "11 1 123\r\n12Ebene zu breit\r\n21 1 123 5\r\n25darin\r\n"
+        "11 1 0012\r\n12Nullen vorn\r\n21 1 12 7\r\n25darin\r\n";
+    D83_Baum b;
+    ASSERT_EQ(D83_Baum_Bauen(d, QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen);
+    EXPECT_GE(b.Suchen(QStringLiteral("_01.123")), 0);
+    EXPECT_GE(b.Suchen(QStringLiteral("_01.12")), 0);
+    const struct {
+        const char* oz;
+        QString fehler;
+    } positionen[] = {
+        {"01.01.1010", OZ_Fehler_Zu_Breit},
+        {"01.01.010", QString()},
+        {"01.123.005", OZ_Fehler_Zu_Breit},
+        {"01.12.007", QString()},
+    };
+    const OZ_Maske maske = OZ_Maske_Lesen(QStringLiteral("1122PPP"));
+    for (const auto& f : positionen) {
+        const QString oz = QString::fromLatin1(f.oz);
+        const int32_t k = b.Suchen(QLatin1Char('_') + oz);
+        ASSERT_GE(k, 0) << f.oz;
+        ASSERT_EQ(b.Knoten[static_cast<std::size_t>(k)].OZ(), oz);
+        QString fehler;
+        EXPECT_EQ(OZ_Normalisieren(oz, maske, fehler), oz) << f.oz;
+        EXPECT_EQ(fehler, f.fehler) << f.oz;
+    }
 }
 
 TEST(D83, KopfWerte)

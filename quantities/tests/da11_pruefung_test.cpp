@@ -20,13 +20,26 @@ TEST(OZ_Maske, Normalisieren)
 {
     const QString N = OZ_Fehler_Null;
     const QString M = OZ_Fehler_Maske;
+    const QString Z = OZ_Fehler_Zu_Breit;
     const Fall fälle[] = {
         {"1122PPP", "1.2.3", "01.02.003", ""},
         {"1122PPP", "01.02.003", "01.02.003", ""},
         {"1122PPP", "1.2", "01.00.002", N},
         {"1122PPP", "5", "00.00.005", N},
         {"1122PPP", "1.2.3.4", "01.02.004", ""},
-        {"1122PPP", "1.2.1234", "01.02.234", ""},
+        // More digits than the mask gives a part: kept as typed, never cut
+        // to another position.
+        {"1122PPP", "1.2.1234", "1.2.1234", Z},
+        {"1122PPP", "01.01.1010", "01.01.1010", Z},
+        {"1122PPP", "01.123.010", "01.123.010", Z},
+        {"1122PPP", "123.1.1", "123.1.1", Z},
+        {"1122PPP", "1.2.3.1234", "1.2.3.1234", Z},
+        {"1122PPP", "1010", "1010", Z},                        // bare digits
+        {"1122PPP", "0101010", "0101010", Z},                  // as the DA11 file writes 01.01.010
+        {"1122PPP", "99999999999.1.1", "99999999999.1.1", Z},  // beyond 32 bits
+        {"1122PPP", "001.01.0010", "01.01.010", ""},           // leading zeros are no digits of the value
+        {"PPP", "1.2.1234", "1.2.1234", Z},
+        {"1PPPPPP", "1.1234567", "1.1234567", Z},
         {"1122PPP", "", "", ""},
         {"PPP", "1.2.3", "003", ""},
         {"PPP", "", "", ""},
@@ -61,7 +74,10 @@ TEST(Sub_Prüfe_DA11, FastInMaskenform)
         {"1122PPP", "01.02.003", "01.02.003", ""},  // in form: stays
         {"1122PPP", "01.00.003", "01.00.003", N},   // in form with a 0 level
         {"1122PPP", "00.00.000", "00.00.000", N},
-        {"1122PPP", "01.02.0003", "01.02.003", ""},   // position one digit too wide
+        {"1122PPP", "01.02.0003", "01.02.003", ""},                   // position one digit too wide, a zero
+        {"1122PPP", "01.02.1003", "01.02.1003", OZ_Fehler_Zu_Breit},  // a digit that counts: kept
+        {"1122PPP", "01.002.003", "01.02.003", ""},                   // level one digit too wide, a zero
+        {"1122PPP", "01.102.003", "01.102.003", OZ_Fehler_Zu_Breit},
         {"1122PPP", "01.02.03", "01.02.003", ""},     // one digit too narrow
         {"1122PPP", "01.02.003.", "01.02.003", ""},   // trailing "."
         {"1122PPP", "01.02.003.4", "01.02.004", ""},  // one part more
@@ -88,6 +104,15 @@ TEST(Sub_Prüfe_DA11, FastInMaskenform)
             << f.maske << " " << f.text;
         EXPECT_EQ(fehler, f.fehler) << f.maske << " " << f.text;
     }
+}
+
+TEST(OZ_Maske, TeilWirdAufgefülltNieGekürzt)
+{
+    EXPECT_EQ(OZ_Teil(2, 2), "02");
+    EXPECT_EQ(OZ_Teil(3, 6), "00003");  // at most four zeros in front
+    EXPECT_EQ(OZ_Teil(1234, 3), "1234");
+    EXPECT_EQ(OZ_Teil(999, 3), "999");
+    EXPECT_EQ(OZ_Teil(5, 0), "");
 }
 
 TEST(OZ_Maske, Lesen)

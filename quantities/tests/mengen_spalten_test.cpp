@@ -45,8 +45,9 @@ TEST(Mengen_Spalten, DefinitionenAlsTabelle)
         {34, u"Bauteil", 200, 1, 1, true, true, u"", 0, false, 4, 0},
         {35, u"Blattnummer", 200, 1, 1, true, true, u"", 0, false, 4, 0},
         {36, u"AT", 125, 1, 1, true, true, u"0.000", 3, false, 0, 0},
-        {37, u"HA_OZ", 200, 1, 513, true, false, u"", 0, false, 9, 2},
-        {62, u"DP_OZ", 200, 1, 513, true, false, u"", 0, false, 9, 2},
+        // Position numbers of any length: the DA11 check judges them.
+        {37, u"HA_OZ", 200, 1, 513, true, false, u"", 0, false, 0, 2},
+        {62, u"DP_OZ", 200, 1, 513, true, false, u"", 0, false, 0, 2},
     };
     for (const Fall& f : fälle) {
         const Spalten_Definition& d = D(f.spalte);

@@ -402,6 +402,13 @@ class Sitzung:
             return gleich_wie_vorher and any(jetzt)
         warte(steht, was)
 
+    def pixel(self, x, y, b, h):
+        """The screen's pixels in the rectangle as (r, g, b) triples, row by row."""
+        roh = subprocess.run(["import", "-display", self.x.display, "-window", "root", "-crop",
+                              "%dx%d+%d+%d" % (b, h, x, y), "-depth", "8", "rgb:-"], env=self.umgebung,
+                             capture_output=True, timeout=WARTEZEIT).stdout
+        return [tuple(roh[i:i + 3]) for i in range(0, len(roh) - 2, 3)]
+
     def maus_klick(self, x, y, taste=1):
         """A click with mouse button taste at (x, y) on the screen. xdotool's --sync waits for
         the pointer's motion, which a pointer already there never makes (it then waits 15 s)."""

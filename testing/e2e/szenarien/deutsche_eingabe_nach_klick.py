@@ -8,18 +8,11 @@ BLAU_ÜBER_ROT = 120
 KNOPF = 16
 
 
-def pixel(s, x, y, b, h):
-    """The screen's pixels in the rectangle as (r, g, b) triples."""
-    roh = subprocess.run(["import", "-display", s.x.display, "-window", "root", "-crop", "%dx%d+%d+%d" % (b, h, x, y),
-                          "-depth", "8", "rgb:-"], env=s.umgebung, capture_output=True, timeout=WARTEZEIT).stdout
-    return [tuple(roh[i:i + 3]) for i in range(0, len(roh) - 2, 3)]
-
-
 def ganz_markiert(s, proc, name):
     """Whether the list's field shows its text wholly selected: highlight behind the text and no
     text drawn in its own (dark) colour beside it."""
     x, y, b, h, _, _ = proc.orte[name]
-    punkte = pixel(s, x + 2, y + 2, b - KNOPF - 2, h - 4)
+    punkte = s.pixel(x + 2, y + 2, b - KNOPF - 2, h - 4)
     markiert = sum(1 for r, g, bl in punkte if bl - r > BLAU_ÜBER_ROT)
     dunkel = sum(1 for p in punkte if max(p) < 150)
     return markiert >= 30 and dunkel == 0
