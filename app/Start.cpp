@@ -7,7 +7,6 @@
 #include "common/Dateien.h"
 #include "common/Ini.h"
 #include "common/Message.h"
-#include "common/Str.h"
 #include "project/Katalog.h"
 #include "project/Parameter.h"
 #include "project/Projekt.h"
@@ -26,30 +25,12 @@ void Hinweis(const QString& text)
 }
 
 // Every section the recalculation found without its pipe in the catalogue
-// (its quantities lack the pipe), named on standard error as the section
-// page's protocol names it; the count of them.
+// (its quantities lack the pipe), named on standard error; the count of them.
 int Lücken_Melden(const Projekt& projekt)
 {
-    int lücken = 0;
-    for (int32_t n = 1; n <= projekt.Strang_Anzahl(); ++n) {
-        const Strang_Daten& strang = projekt.Strang(n);
-        for (int32_t i = 1; i <= static_cast<int32_t>(strang.Haltungen.size()); ++i) {
-            const Haltung_Daten& h = strang.Haltungen(static_cast<std::size_t>(i));
-            if (h.DN_Exist != 0) continue;
-            ++lücken;
-            const auto schacht = [&](int32_t k) {
-                return static_cast<std::size_t>(k) <= strang.Schächte.size()
-                           ? Str_Trim(strang.Schächte(static_cast<std::size_t>(k)).Schacht_Beschreibung)
-                           : QString();
-            };
-            Hinweis(QStringLiteral("Strang ") + QString::number(n) + QStringLiteral(" '") + strang.Bezeichnung +
-                    QStringLiteral("', Haltung ") + QString::number(i) + QStringLiteral(" von '") + schacht(i) +
-                    QStringLiteral("' nach '") + schacht(i + 1) + QStringLiteral("': Die Nennweite NW '") +
-                    Str_Format_Dec(h.Nennweite, 0) + QStringLiteral("' ist für das Material '") +
-                    Str_Trim(h.Material) + QStringLiteral("' nicht definiert; ohne Rohr gerechnet."));
-        }
-    }
-    return lücken;
+    const QStringList lücken = Haltungen_Ohne_Rohr(projekt);
+    for (const QString& text : lücken) Hinweis(text);
+    return static_cast<int>(lücken.size());
 }
 
 // Open, recalculate, save, end: the main window's load and unload as far
@@ -100,8 +81,8 @@ int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& ma
     sitzung.Ansicht_Schreiben();
     sitzung.Beenden();
     if (lücken > 0) {
-        Hinweis(QString::number(lücken) + QStringLiteral(" Haltung(en) ohne Rohr aus der Rohr-Material-Liste gerechnet; '") +
-                projekt.Massen_Datei + QStringLiteral("' wurde gespeichert."));
+        Hinweis(Ohne_Rohr_Anzahl(lücken) + QStringLiteral("; '") + projekt.Massen_Datei +
+                QStringLiteral("' wurde gespeichert."));
         return Exit_Mit_Lücken;
     }
     return Exit_OK;

@@ -64,7 +64,8 @@ int Mit_Projekt(const QString& datei, const QString& ausgabe,
         Fehler(QStringLiteral("Die Projektdatei '") + datei + QStringLiteral("' konnte nicht geöffnet werden."));
         return Exit_Von(e);
     }
-    return arbeit(sitzung, schutz);
+    const qsizetype lücken = Lücken_Nennen(sitzung.Daten(), "korvat_export");
+    return Ende_Mit_Lücken(arbeit(sitzung, schutz), lücken, ausgabe, "korvat_export");
 }
 
 }  // namespace
@@ -147,6 +148,12 @@ int D83(const QString& datei)
         Fehler(meldung.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).simplified());
         return QFileInfo::exists(datei) ? Exit_Unlesbar : Exit_Datei_Fehlt;
     }
+    // Nothing to show is no tree: a file emptied by mistake is told, not
+    // taken for a tender without positions.
+    if (baum.Leer) {
+        Fehler(QStringLiteral("Die D83-Datei '") + datei + QStringLiteral("' ist leer: sie enthält keinen Satz."));
+        return Exit_Unlesbar;
+    }
     QByteArray out;
     std::function<void(int32_t)> knoten = [&](int32_t k) {
         const D83_Knoten& n = baum.Knoten[static_cast<std::size_t>(k)];
@@ -159,6 +166,21 @@ int D83(const QString& datei)
 }
 
 }  // namespace
+
+qsizetype Lücken_Nennen(const Projekt& projekt, const char* prefix)
+{
+    const QStringList lücken = Haltungen_Ohne_Rohr(projekt);
+    for (const QString& text : lücken) std::fprintf(stderr, "%s: %s\n", prefix, text.toUtf8().constData());
+    return lücken.size();
+}
+
+int Ende_Mit_Lücken(int code, qsizetype lücken, const QString& ausgabe, const char* prefix)
+{
+    if (code != Exit_OK || lücken == 0) return code;
+    std::fprintf(stderr, "%s: %s; '%s' wurde geschrieben.\n", prefix, Ohne_Rohr_Anzahl(lücken).toUtf8().constData(),
+                 ausgabe.toUtf8().constData());
+    return Exit_Mit_Lücken;
+}
 
 Ausgabe_Schutz Export_Ausgabe_Schutz(const QString& massen_datei, const QString& path_data)
 {

@@ -19,6 +19,17 @@ int Ausgabe_Code(Ausgabe_Fehler f);
 // project, its side files and its catalogues (the project folder's and the
 // data root's path_data) are refused, besides links and files of another kind.
 Ausgabe_Schutz Export_Ausgabe_Schutz(const QString& massen_datei, const QString& path_data);
+// Names on standard error (prefix before each line) every section the
+// recalculation computed without its pipe, as the batch run names them;
+// their count.
+struct Projekt;
+qsizetype Lücken_Nennen(const Projekt& projekt, const char* prefix);
+// The code a command ends with once it is done: code itself, unless the
+// output was written (code 0) from sections of which lücken lacked their
+// pipe: then their count and the output on standard error, and
+// Exit_Mit_Lücken.
+int Ende_Mit_Lücken(int code, qsizetype lücken, const QString& ausgabe, const char* prefix);
+
 // Whether ausgabe may be written: a new name, or a regular file that schutz
 // does not refuse. Otherwise the reason goes to standard error (prefix
 // before it) and nothing is touched.

@@ -89,6 +89,7 @@ int Seiten_Befehl(const QStringList& arg)
         return Exit_Von(e);
     }
     sitzung.Neu_Berechnen();
+    const qsizetype lücken = Lücken_Nennen(projekt, "korvat_export seiten");
 
     // The quantity list as the list page shows it when the project opens:
     // the grouping and the columns of the project's saved view.
@@ -159,5 +160,5 @@ int Seiten_Befehl(const QStringList& arg)
         return Exit_Speichern;
     }
     std::printf("%d Seiten: %s\n", int(seiten.size()), pdf.toUtf8().constData());
-    return Exit_OK;
+    return Ende_Mit_Lücken(Exit_OK, lücken, pdf, "korvat_export seiten");
 }

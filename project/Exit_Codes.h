@@ -16,7 +16,8 @@ enum Exit_Code : int {
     Exit_Speichern = 6,            // the output (the recalculated project, an export) could not be written
     Exit_Umgebung = 7,             // the user folder cannot be created or written
     Exit_Zweite_Instanz = 8,       // another interactive instance is running
-    Exit_Mit_Lücken = 9,           // recalculated and saved, but sections were computed without their pipe
+    Exit_Mit_Lücken = 9,           // recalculated and saved (or the export written), but sections were
+                                   // computed without their pipe (each named on standard error)
     Exit_Katalog = 10,             // the pipe catalogue (Material.txt) cannot be found or read, or names no usable pipe
     Exit_Nichts_Auszugeben = 11,   // the export refuses the project (its message on standard error), or the
                                    // document kind composes no pages

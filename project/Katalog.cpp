@@ -349,6 +349,34 @@ bool Check_Nennweite(const Rohrtyp_Tabelle& katalog, Haltung_Daten& h)
     return false;
 }
 
+QStringList Haltungen_Ohne_Rohr(const Projekt& projekt)
+{
+    QStringList texte;
+    for (int32_t n = 1; n <= projekt.Strang_Anzahl(); ++n) {
+        const Strang_Daten& strang = projekt.Strang(n);
+        for (int32_t i = 1; i <= static_cast<int32_t>(strang.Haltungen.size()); ++i) {
+            const Haltung_Daten& h = strang.Haltungen(static_cast<std::size_t>(i));
+            if (h.DN_Exist != 0) continue;
+            const auto schacht = [&](int32_t k) {
+                return static_cast<std::size_t>(k) <= strang.Schächte.size()
+                           ? Str_Trim(strang.Schächte(static_cast<std::size_t>(k)).Schacht_Beschreibung)
+                           : QString();
+            };
+            texte << QStringLiteral("Strang ") + QString::number(n) + QStringLiteral(" '") + strang.Bezeichnung +
+                         QStringLiteral("', Haltung ") + QString::number(i) + QStringLiteral(" von '") + schacht(i) +
+                         QStringLiteral("' nach '") + schacht(i + 1) + QStringLiteral("': Die Nennweite NW '") +
+                         Str_Format_Dec(h.Nennweite, 0) + QStringLiteral("' ist für das Material '") +
+                         Str_Trim(h.Material) + QStringLiteral("' nicht definiert; ohne Rohr gerechnet.");
+        }
+    }
+    return texte;
+}
+
+QString Ohne_Rohr_Anzahl(qsizetype anzahl)
+{
+    return QString::number(anzahl) + QStringLiteral(" Haltung(en) ohne Rohr aus der Rohr-Material-Liste gerechnet");
+}
+
 bool Check_Nennweite(Projekt& projekt, int32_t Strang_Nr, int32_t H_Nr, bool set_Berechnung)
 {
     if (Strang_Nr < 1 || H_Nr < 1) return false;

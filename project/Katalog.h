@@ -109,3 +109,11 @@ bool Check_Nennweite(Projekt& projekt, int32_t Strang_Nr, int32_t H_Nr, bool set
 // The same for one section read from a file, without protocol note.
 struct Haltung_Daten;
 bool Check_Nennweite(const Rohrtyp_Tabelle& katalog, Haltung_Daten& h);
+
+// Every section the last recalculation computed without its pipe (DN_Exist
+// 0: material or nominal width not in the catalogue), one line each as the
+// section's protocol names the gap: what the batch run and korvat_export
+// write to standard error before they end with Exit_Mit_Lücken.
+QStringList Haltungen_Ohne_Rohr(const Projekt& projekt);
+// The closing words of such a run: how many sections lack their pipe.
+QString Ohne_Rohr_Anzahl(qsizetype anzahl);

@@ -156,6 +156,7 @@ D83_Ergebnis D83_Baum_Bauen(const QByteArray& bytes, const QString& oz_maske, D8
     const QString vier = QStringLiteral("    ");
     const bool utf8 = Mit_Bom(bytes);
     Zeilen(bytes, [&](QByteArrayView z) {
+        if (baum.Leer) baum.Leer = std::all_of(z.begin(), z.end(), [](char c) { return c == ' ' || c == '\t'; });
         if (z.size() < 3) return true;
         const char a = z[0], b = z[1];
         if (a == '1' && b == '1') {

@@ -25,6 +25,9 @@ struct D83_Baum {
     std::vector<D83_Knoten> Knoten;
     std::vector<int32_t> Wurzeln;   // root nodes in file order
     QHash<QString, int32_t> Index;  // key -> node
+    // No line holds more than blanks (0 bytes, line ends only): the picker
+    // shows an empty tender, korvat_export refuses it.
+    bool Leer = true;
     int32_t Suchen(const QString& schlüssel) const { return Index.value(schlüssel, -1); }
 };
 

@@ -200,6 +200,66 @@ TEST_F(Export_Tool, DA11LehntOrdnungszahlenMitMehrStellenAlsDieMaskeAb)
     }
 }
 
+// A section whose material or nominal width the catalogue lacks is computed
+// without its pipe, as the batch run computes it: every command that
+// computes names each such section on standard error, writes its output
+// and ends with 9, the batch run's code for it.
+TEST_F(Export_Tool, HaltungenOhneIhrRohrWerdenGenanntUndGeschrieben)
+{
+    const QString projekt = Projekt_Datei(true, [](Projekt& p) {
+        p.Haltung(1, 2).Material = QStringLiteral("XYZ");
+        p.Haltung(2, 3).Nennweite = 333;
+    });
+    const QByteArray vorher = Inhalt(projekt);
+    const QString d11 = Pfad(QStringLiteral("p.D11")), tsv = Pfad(QStringLiteral("p.tsv")),
+                  pdf = Pfad(QStringLiteral("p.pdf"));
+    for (const QStringList& a : {QStringList{QStringLiteral("da11"), projekt, d11},
+                                 QStringList{QStringLiteral("liste"), projekt, QStringLiteral("0"), tsv},
+                                 QStringList{QStringLiteral("seiten"), projekt, QStringLiteral("5"), pdf}}) {
+        SCOPED_TRACE(a.first().toStdString());
+        Starten(a);
+        EXPECT_EQ(code, 9) << fehler.toStdString();
+        const QStringList zeilen = QString::fromUtf8(fehler).split(QLatin1Char('\n'));
+        EXPECT_EQ(zeilen.filter(QStringLiteral("ohne Rohr gerechnet.")).size(), 2) << fehler.toStdString();
+        const auto zeile = [&](const char* strang, const char* haltung) {
+            return zeilen.filter(QString::fromLatin1(strang)).filter(QString::fromLatin1(haltung)).value(0);
+        };
+        EXPECT_TRUE(zeile("Strang 1 ", "Haltung 2 von").contains(QStringLiteral("Material 'XYZ'")))
+            << fehler.toStdString();
+        EXPECT_TRUE(zeile("Strang 2 ", "Haltung 3 von").contains(QStringLiteral("NW '333'"))) << fehler.toStdString();
+        const QByteArray schluss =
+            QStringLiteral("2 Haltung(en) ohne Rohr aus der Rohr-Material-Liste gerechnet; '").toUtf8() +
+            QFile::encodeName(a.last()) + "' wurde geschrieben.";
+        EXPECT_TRUE(fehler.contains(schluss)) << fehler.toStdString();
+        EXPECT_GT(QFileInfo(a.last()).size(), 0);
+    }
+    // The list is written whole, the sections without their pipe among its rows.
+    EXPECT_EQ(Inhalt(tsv).count('\n'), 1 + 6 + 1 + 1);
+    EXPECT_EQ(Inhalt(projekt), vorher);
+    // What does not compute names nothing.
+    Starten({QStringLiteral("liste"), Projekt_Datei(), QStringLiteral("0"), tsv});
+    EXPECT_EQ(code, 0) << fehler.toStdString();
+    EXPECT_FALSE(fehler.contains("ohne Rohr")) << fehler.toStdString();
+}
+
+// An empty D83 file (no byte, or nothing but line ends and blanks) holds no
+// tender: the command says so and ends with 5, printing no tree.
+TEST_F(Export_Tool, EineLeereD83DateiEndetMitFuenf)
+{
+    for (const QByteArray& inhalt : {QByteArray(), QByteArray("\r\n"), QByteArray("\n"), QByteArray("   \r\n\r\n")}) {
+        SCOPED_TRACE(inhalt.toStdString());
+        const QString d83 = Pfad(QStringLiteral("leer.D83"));
+        QFile f(d83);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(inhalt);
+        f.close();
+        Starten({QStringLiteral("d83"), d83});
+        EXPECT_EQ(code, 5) << fehler.toStdString();
+        EXPECT_TRUE(fehler.contains("ist leer")) << fehler.toStdString();
+        EXPECT_TRUE(aus.isEmpty());
+    }
+}
+
 // Every kind of ending means the same in every command: a table of calls
 // and the code each ends with (the README's table), with nothing written
 // but on 0.
@@ -307,10 +367,12 @@ TEST_F(Export_Tool, HilfeNenntCodesGruppierungenUndDokumentarten)
     ASSERT_EQ(code, 0);
     const QString hilfe = QString::fromUtf8(aus);
     EXPECT_TRUE(hilfe.startsWith(QStringLiteral("Aufruf: korvat_export seiten"))) << aus.toStdString();
-    for (const char* zeile : {"  1  Haltungsbezeichnungen", "  5  Ergebnis-Liste", "  8  Eingabewerte aller Haltungen",
-                              "  0  Keine", "  8  Bauteil+DN+RM", "  0  geschrieben", "  1  falscher Aufruf",
-                              "  2  die Projekt- oder D83-Datei gibt es nicht", "  5  die Projekt- oder D83-Datei ist unlesbar",
-                              "  10 die Rohr-Material-Liste", "  12 die Ausgabe wird verweigert"})
+    for (const char* zeile :
+         {"  1  Haltungsbezeichnungen", "  5  Ergebnis-Liste", "  8  Eingabewerte aller Haltungen", "  0  Keine",
+          "  8  Bauteil+DN+RM", "  0  geschrieben", "  1  falscher Aufruf",
+          "  2  die Projekt- oder D83-Datei gibt es nicht", "  5  die Projekt- oder D83-Datei ist unlesbar",
+          "  9  geschrieben, aber Haltungen wurden ohne ihr Rohr gerechnet", "  10 die Rohr-Material-Liste",
+          "  12 die Ausgabe wird verweigert", "außer 0 und 9 wird nichts geschrieben"})
         EXPECT_TRUE(hilfe.contains(QString::fromUtf8(zeile))) << zeile;
 }
 

@@ -164,18 +164,24 @@ TEST(D83, LinesOfBlanksAndUnknownRecordsAreSkipped)
     struct Fall {
         QByteArray bytes;
         std::size_t knoten;
+        bool leer;
     };
     // A new user's file of one line of blanks is an empty tender, not a
-    // refused file; records no reader names change nothing.
+    // refused file (the tree tells it is empty); records no reader names
+    // change nothing.
     const Fall fälle[] = {
-        {QByteArray("     \r\n"), 0},
-        {QByteArray("11 1\r\n12Bereich\r\nXY unbekannt\r\n99\r\n   \r\n21 1 2 3\r\n25Rohr\r\n"), 2},
-        {QByteArray(""), 0},
+        {QByteArray("     \r\n"), 0, true},
+        {QByteArray("11 1\r\n12Bereich\r\nXY unbekannt\r\n99\r\n   \r\n21 1 2 3\r\n25Rohr\r\n"), 2, false},
+        {QByteArray(""), 0, true},
+        {QByteArray("\r\n"), 0, true},
+        {QByteArray("\xEF\xBB\xBF\n\t\n"), 0, true},
+        {QByteArray("99\r\n"), 0, false},
     };
     for (const Fall& f : fälle) {
         D83_Baum b;
         EXPECT_EQ(D83_Baum_Bauen(f.bytes, QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen) << f.bytes.constData();
         EXPECT_EQ(b.Knoten.size(), f.knoten);
+        EXPECT_EQ(b.Leer, f.leer) << f.bytes.constData();
     }
 }
 
