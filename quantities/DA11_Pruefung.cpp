@@ -126,7 +126,12 @@ QString OZ_Normalisieren(const QString& text, const OZ_Maske& maske, QString& fe
         start = punkt + 1;
     }
 
-    // A part wider than the mask allows keeps the whole number as typed.
+    // A level the mask does not have, or a part wider than the mask allows,
+    // keeps the whole number as typed.
+    if (n - 1 > maske.Ebenen) {
+        fehler = OZ_Fehler_Zu_Tief;
+        return text;
+    }
     for (int d = 1; d <= std::min(n - 1, maske.Ebenen); ++d) {
         if (!Passt(Teil_Zahl(teile[static_cast<std::size_t>(d - 1)]), maske.Breite[static_cast<std::size_t>(d - 1)])) {
             fehler = OZ_Fehler_Zu_Breit;

@@ -32,6 +32,7 @@ QString OZ_Teil(int64_t wert, int breite);
 inline const QString OZ_Fehler_Null = QStringLiteral("In der 'Ordnungszahl' sind noch 0-Werte zugewiesen");
 inline const QString OZ_Fehler_Maske = QStringLiteral("Die 'Ordnungszahl' passt nicht zur 'Maske der Ordnungszahl'");
 inline const QString OZ_Fehler_Zu_Breit = QStringLiteral("Die 'Ordnungszahl' hat mehr Stellen als die Maske zulässt");
+inline const QString OZ_Fehler_Zu_Tief = QStringLiteral("Die 'Ordnungszahl' hat mehr Ebenen als die Maske zulässt");
 inline const QString Blatt_Fehler_Keine =
     QStringLiteral("Der Haltung ist noch keine gültige 'Blattnummer' zugewiesen worden");
 inline const QString Blatt_Fehler_Doppelt =
@@ -44,7 +45,9 @@ inline const QString Blatt_Fehler_Doppelt =
 // returned unchanged with OZ_Fehler_Zu_Breit: cut to the mask's width it
 // would name another position (01.01.1010 under "1122PPP" would become
 // 01.01.010), and its quantity would be billed there. Leading zeros are no
-// digits of a value (001.01.0010 becomes 01.01.010).
+// digits of a value (001.01.0010 becomes 01.01.010). For the same reason a
+// number with more levels than the mask is returned unchanged with
+// OZ_Fehler_Zu_Tief: 1.2.3.4 under "1122PPP" would become 01.02.004.
 QString OZ_Normalisieren(const QString& text, const OZ_Maske& maske, QString& fehler);
 
 struct DA11_Prüfung_Ergebnis {

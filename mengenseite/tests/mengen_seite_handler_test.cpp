@@ -350,6 +350,7 @@ TEST_F(Mengen_Seite_Handler, ANumberWiderThanTheMaskStaysAsTypedAndBlocksTheExpo
         {QStringLiteral("01.123.010"), QStringLiteral("01.123.010"), Z},          // a level too wide
         {QStringLiteral("01.01.1010"), QStringLiteral("01.01.1010"), Z},          // the position too wide
         {QStringLiteral("1010"), QStringLiteral("1010"), Z},                      // bare digits
+        {QStringLiteral("1.2.3.4"), QStringLiteral("1.2.3.4"), OZ_Fehler_Zu_Tief},  // a level more
         {QStringLiteral("5"), QStringLiteral("00.00.005"), OZ_Fehler_Null},       // bare digits that fit
         {QStringLiteral("001.01.0010"), QStringLiteral("01.01.010"), QString()},  // zeros in front fit
         {QStringLiteral("01.01.010"), QStringLiteral("01.01.010"), QString()},    // in the mask's form

@@ -262,7 +262,9 @@ TEST(DA11_Export, ProjektKatalogUndVerweisWerdenNichtUeberschrieben)
     }
     const QString ziel = dir.filePath(QStringLiteral("A.D11"));
     Ausgabe_Eingriff_Setzen([&](const QString& z, Ausgabe_Schritt s) {
-        if (s == Ausgabe_Schritt::Vor_Prüfung) ASSERT_TRUE(QFile::link(t.projekt.Massen_Datei, z));
+        if (s == Ausgabe_Schritt::Vor_Prüfung) {
+            ASSERT_TRUE(QFile::link(t.projekt.Massen_Datei, z));
+        }
     });
     Ausgabe_Fehler f = Ausgabe_Fehler::Keiner;
     EXPECT_FALSE(DA11_Datei_Schreiben(t.projekt, l, ziel, t.messages, &f));

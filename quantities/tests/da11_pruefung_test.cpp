@@ -21,27 +21,32 @@ TEST(OZ_Maske, Normalisieren)
     const QString N = OZ_Fehler_Null;
     const QString M = OZ_Fehler_Maske;
     const QString Z = OZ_Fehler_Zu_Breit;
+    const QString T = OZ_Fehler_Zu_Tief;
     const Fall fälle[] = {
         {"1122PPP", "1.2.3", "01.02.003", ""},
         {"1122PPP", "01.02.003", "01.02.003", ""},
         {"1122PPP", "1.2", "01.00.002", N},
         {"1122PPP", "5", "00.00.005", N},
-        {"1122PPP", "1.2.3.4", "01.02.004", ""},
-        // More digits than the mask gives a part: kept as typed, never cut
-        // to another position.
+        // More levels than the mask has, or more digits than it gives a
+        // part: kept as typed, never cut to another position.
+        {"1122PPP", "1.2.3.4", "1.2.3.4", T},
+        {"1122PPP", "01.02.003.4", "01.02.003.4", T},
+        {"PPP", "1.2.3", "1.2.3", T},
+        {"1PPP", "1.2.3", "1.2.3", T},
         {"1122PPP", "1.2.1234", "1.2.1234", Z},
         {"1122PPP", "01.01.1010", "01.01.1010", Z},
         {"1122PPP", "01.123.010", "01.123.010", Z},
         {"1122PPP", "123.1.1", "123.1.1", Z},
-        {"1122PPP", "1.2.3.1234", "1.2.3.1234", Z},
+        {"1122PPP", "1.2.3.1234", "1.2.3.1234", T},
+        {"1122334PPP", "1.2.3.4.5.6", "1.2.3.4.5.6", T},
         {"1122PPP", "1010", "1010", Z},                        // bare digits
         {"1122PPP", "0101010", "0101010", Z},                  // as the DA11 file writes 01.01.010
         {"1122PPP", "99999999999.1.1", "99999999999.1.1", Z},  // beyond 32 bits
         {"1122PPP", "001.01.0010", "01.01.010", ""},           // leading zeros are no digits of the value
-        {"PPP", "1.2.1234", "1.2.1234", Z},
+        {"PPP", "1234", "1234", Z},
         {"1PPPPPP", "1.1234567", "1.1234567", Z},
         {"1122PPP", "", "", ""},
-        {"PPP", "1.2.3", "003", ""},
+        {"PPP", "3", "003", ""},
         {"PPP", "", "", ""},
         {"1PPPPPP", "1.3", "1.00003", ""},        // at most four zeros in front
         {"1122PPP", "1..3", "00.00.001", N},      // parts end at the first empty one
@@ -80,7 +85,7 @@ TEST(Sub_Prüfe_DA11, FastInMaskenform)
         {"1122PPP", "01.102.003", "01.102.003", OZ_Fehler_Zu_Breit},
         {"1122PPP", "01.02.03", "01.02.003", ""},     // one digit too narrow
         {"1122PPP", "01.02.003.", "01.02.003", ""},   // trailing "."
-        {"1122PPP", "01.02.003.4", "01.02.004", ""},  // one part more
+        {"1122PPP", "01.02.003.4", "01.02.003.4", OZ_Fehler_Zu_Tief},  // one level more: kept
         {"1122PPP", "+1.02.003", "01.02.003", ""},    // sign read as part of the number
         {"1122PPP", "01.02.00a", "01.02.000", N},     // "00a" reads as 0
         {"1122PPP", "01,02.003", "01.00.003", N},     // "," ends the first number: 1, no level 2
