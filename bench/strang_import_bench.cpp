@@ -97,7 +97,7 @@ void BM_Rohrtypen_Form_1000_Einträge(benchmark::State& state)
     Fenster_Dienste dienste(cache, env, messages);
     Scripted_Grid_Host host;
     Grid_Registry grids(messages, cache, host);
-    Rohrtypen_Umfeld u{grids, messages, host.Shell(), {}, {}, [&p]() -> Projekt& { return p; }, {}, {}, 1.25, 1.25};
+    Rohrtypen_Umfeld u{grids, messages, host.Shell(), {}, {}, [&p]() -> Projekt& { return p; }, {}, {}, 1.25, 1.25, {}};
     for (auto _ : state) {
         Rohrtypen_Modell m(u);
         Rohrtypen_Form f(m, dienste, {});

@@ -35,7 +35,9 @@ TEST(Aufruf, HelpEndsWithZeroAndAnOptionIsNeverAName)
         const std::string fall = f.argumente.join(' ').toStdString();
         EXPECT_EQ(a.Ende, f.ende) << fall;
         if (!f.ende || *f.ende == 2) {
-            if (!f.ende) EXPECT_EQ(a.Namen, f.namen) << fall;
+            if (!f.ende) {
+                EXPECT_EQ(a.Namen, f.namen) << fall;
+            }
             EXPECT_EQ(a.Schalter, f.schalter) << fall;
         }
     }

@@ -120,7 +120,9 @@ TEST_F(Ausgabe, EinVerweisAufDemWegWirdNieVerfolgt)
         SCOPED_TRACE(static_cast<int>(f.schritt));
         QFile::remove(ziel);
         Ausgabe_Eingriff_Setzen([&](const QString& z, Ausgabe_Schritt s) {
-            if (s == f.schritt) ASSERT_TRUE(QFile::link(projekt, z));
+            if (s == f.schritt) {
+                ASSERT_TRUE(QFile::link(projekt, z));
+            }
         });
         Ausgabe_Fehler fehler = Ausgabe_Fehler::Keiner;
         EXPECT_EQ(Ausgabe_Schreiben(ziel, QByteArray("Liste"), &fehler), f.geschrieben);

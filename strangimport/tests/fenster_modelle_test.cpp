@@ -159,7 +159,7 @@ protected:
         }
     } shell;
 
-    Rohrtypen_Umfeld u{g.registry, g.messages, shell, {}, QStringLiteral("TESTER"), {}, {}, {}, 1.0, 1.0};
+    Rohrtypen_Umfeld u{g.registry, g.messages, shell, {}, QStringLiteral("TESTER"), {}, {}, {}, 1.0, 1.0, {}};
 
     void SetUp() override
     {

@@ -97,7 +97,9 @@ TEST(Datei_Dialoge, ANameTypedWithoutExtensionGetsThatOfTheFileTypeChosen)
         const QString chosen = File_Save_Dialog(control, shown, QStringLiteral("Speichern"), c.filter, 2, QString());
         EXPECT_EQ(chosen.toStdString(), (folder + QLatin1Char('/') + c.chosen).toStdString());
         EXPECT_EQ(!e.question.isEmpty(), c.typed == QStringLiteral("vorhanden"));
-        if (!e.question.isEmpty()) EXPECT_TRUE(e.question.contains(QStringLiteral("vorhanden.TXT"))) << e.question.toStdString();
+        if (!e.question.isEmpty()) {
+            EXPECT_TRUE(e.question.contains(QStringLiteral("vorhanden.TXT"))) << e.question.toStdString();
+        }
     }
 }
 
