@@ -202,6 +202,7 @@ struct Prozess_Lauf {
 Prozess_Lauf Prozess(const std::vector<std::string>& argumente)
 {
     std::vector<char*> argv;
+    // argv is char** by the C convention; nothing writes into it.
     for (const std::string& a : argumente) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     Prozess_Lauf l;

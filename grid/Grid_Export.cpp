@@ -217,6 +217,7 @@ bool Grid_Export_Xlsx(const Grid_Model& grid, const QString& path, const QString
     options.constant_memory = LXW_TRUE;
     const QByteArray tmpdir =
         (scratch_folder.isEmpty() ? QFileInfo(path).absolutePath() : scratch_folder).toLocal8Bit();
+    // The library's options take a char* it only reads.
     options.tmpdir = const_cast<char*>(tmpdir.constData());
     lxw_workbook* book = workbook_new_opt(file.constData(), &options);
     if (!book) {

@@ -34,6 +34,7 @@ void Ole_Control::Set_Own_Environment(const Control_Environment& env)
 const Control_Environment& Ole_Control::Environment() const
 {
     if (site_) return site_->Host().Host_Environment();
+    // Made on the first question: a cache behind a const reader.
     if (!own_env_)
         const_cast<Ole_Control*>(this)->own_env_ =
             std::make_unique<Control_Environment>(Control_Environment::Desktop());

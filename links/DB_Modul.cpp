@@ -182,6 +182,7 @@ struct DB_Abfrage::Handles {
             SQLSetStmtAttr(stmt, SQL_ATTR_CURSOR_TYPE, SQLPOINTER(SQL_CURSOR_FORWARD_ONLY), 0);
             SQLSetStmtAttr(stmt, SQL_ATTR_CONCURRENCY, SQLPOINTER(SQL_CONCUR_READ_ONLY), 0);
         }
+        // ODBC takes the statement as SQLWCHAR* and only reads it.
         if (!SQL_SUCCEEDED(SQLExecDirectW(stmt, const_cast<SQLWCHAR*>(W(sql)), SQL_NTS))) return Failed();
         SQLSMALLINT n = 0;
         if (!SQL_SUCCEEDED(SQLNumResultCols(stmt, &n))) return Failed();
@@ -359,6 +360,7 @@ bool DB_Open(const DB_Ordner& folders, Message_Service& messages, const QString&
         SQLSetConnectAttr(c.dbc, SQL_ATTR_ACCESS_MODE, SQLPOINTER(SQL_MODE_READ_ONLY), 0);
     SQLWCHAR out[1024];
     SQLSMALLINT out_length = 0;
+    // ODBC takes the connection string as SQLWCHAR* and only reads it.
     if (!SQL_SUCCEEDED(SQLDriverConnectW(c.dbc, nullptr, const_cast<SQLWCHAR*>(W(connect)), SQL_NTS, out,
                                          SQLSMALLINT(std::size(out)), &out_length, SQL_DRIVER_NOPROMPT)))
         return not_connected(Diagnostics(SQL_HANDLE_DBC, c.dbc));

@@ -38,6 +38,7 @@ void Seiten_Formular::Fokus_Verfolgen()
     const QList<const QObject*> controls = felder_.keys();
     for (const QObject* c : controls) {
         const int feld = felder_.value(c);
+        // The keys are const only as the map's keys; the control is ours to watch.
         auto* control = const_cast<QObject*>(c);
         control->installEventFilter(this);
         for (QWidget* w : control->findChildren<QWidget*>()) {

@@ -226,6 +226,7 @@ void Coolbar_Widget::Neu_Aufbauen(const std::vector<int32_t>& nummern)
 
 std::vector<Coolbar_Widget*> Coolbar_Widget::Zeilen() const
 {
+    // The rows as the other rows are held, writable; this row is one of them.
     std::vector<Coolbar_Widget*> zeilen{const_cast<Coolbar_Widget*>(this)};
     for (const QPointer<Coolbar_Widget>& z : weitere_)
         if (z) zeilen.push_back(z.data());

@@ -124,6 +124,7 @@ public:
                 });
             }
         }
+        // createEditor is const in Qt's interface; the filter changes nothing of the delegate.
         edit->installEventFilter(const_cast<Grid_Delegate*>(this));
         // The editor's own menu, each entry chosen by a letter as in every menu of the suite.
         edit->setContextMenuPolicy(Qt::CustomContextMenu);
