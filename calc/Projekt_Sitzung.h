@@ -10,7 +10,7 @@
 // (project/Projekt_Dokument.h says what each tells) and to the session's
 // Busy_Changed, reads the records (Daten) and the list, and changes the
 // records by typed edits through the document (the one writer:
-// project/Projekt_Aenderung.h); the commands and the recalculation are the
+// tools/check-bearbeiten.sh); the commands and the recalculation are the
 // session's members. What the session asks of the window:
 // project/Projekt_Fenster.h.
 #include "calc/Berechnung.h"

@@ -3,9 +3,9 @@
 // kind says what it changes (Ausführen) and how the change is told
 // (Meldung: only whether it marks the project modified; what else is told
 // when the records change the document says beside its signals). The
-// document runs it (Projekt_Dokument::Ändern); windows and page models
-// change the records only this way, so that the way from a field to the
-// records can be followed kind by kind. What a recalculation has to compute
+// document runs it (Projekt_Dokument::Ändern), so that the way from a field
+// to the records can be followed kind by kind (the one writer:
+// tools/check-bearbeiten.sh). What a recalculation has to compute
 // anew it finds on its own (calc/Berechnung_Stand.h), whichever edit changed
 // the records.
 #include "project/Projekt.h"
@@ -34,19 +34,9 @@ enum class Änderungs_Meldung {
     Still,
 };
 
-// The one writer: what the compiler holds and what the check holds. Only
-// the document runs an edit: Ausführen takes a Dokument_Schlüssel, which
-// only the document makes (Ändern, under the session's busy guard; tests
-// and benchmarks through testing/Dokument_Zugang.h), and the records it
-// hands out are const (Daten). Only the session makes the commands'
-// surroundings, the other holder of the records (project/Projekt_Umfeld.h).
-// C++ cannot stop a reference from being kept, so tools/check-bearbeiten.sh
-// holds the rest: no window, page model or dialog (outside project/ and
-// calc/) names the tests' ways in (Dokument_Zugang, Umfeld_Zugang) or
-// builds the surroundings, calls Ausführen or keeps a writable Projekt
-// beyond a call (a Projekt& or Projekt* that is no parameter), and no
-// program code casts constness off the records. What neither sees: a
-// lambda that captures the records by reference and is kept.
+// Made only by the document (and testing/Dokument_Zugang.h), so that only
+// the document runs an edit: the one writer, said once with what holds it
+// in tools/check-bearbeiten.sh.
 class Dokument_Schlüssel {
 public:
     Dokument_Schlüssel(const Dokument_Schlüssel&) = delete;

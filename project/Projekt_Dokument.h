@@ -6,10 +6,9 @@
 // window and its pages connect to its signals instead of being told by the
 // commands one by one.
 //
-// Everyone reads the records (Daten). They change by typed edits (Ändern)
-// and by the session's project commands and recalculation: the one writer,
-// said once in project/Projekt_Aenderung.h beside Dokument_Schlüssel. What
-// each change tells is said once, beside the signals below.
+// Everyone reads the records (Daten); who writes them is the one writer,
+// said once in tools/check-bearbeiten.sh. What each change tells is said
+// once, beside the signals below.
 // set_Save is the one place that marks the project modified or saved.
 #include "common/Sperre.h"
 #include "project/Projekt.h"

@@ -1,8 +1,7 @@
 #pragma once
 // The records of a document in place, and an edit run on any records, for
-// the tests and benchmarks that build their records so (the one writer:
-// project/Projekt_Aenderung.h). tools/check-bearbeiten.sh fails on any
-// window or page model that reaches for this.
+// the tests and benchmarks that build their records so; the program never
+// reaches for it (the one writer: tools/check-bearbeiten.sh).
 #include "project/Projekt_Dokument.h"
 
 struct Dokument_Zugang {

@@ -1,64 +1,69 @@
 #!/usr/bin/env bash
-# The part of the one writer that the compiler cannot hold (what it holds:
-# project/Projekt_Aenderung.h, beside Dokument_Schlüssel). Fails when
-# - a window or a page model changes the records other than by a typed edit
-#   through the document's Ändern: it takes the records in place
-#   (Projekt_Dokument::Bearbeiten, or the tests' way to it,
-#   testing/Dokument_Zugang.h) or runs an edit on them itself (a call of
-#   Ausführen);
-# - a window or a page model builds the project commands' surroundings,
-#   which only the session makes (Projekt_Umfeld named other than by its
-#   header, or the tests' way to them, testing/Umfeld_Zugang.h);
-# - a window or a page model keeps the records writable beyond a call: a
-#   Projekt& or Projekt* (not const) declared other than as a parameter;
-# - any program code casts constness off the records (a const_cast to
-#   Projekt or a *_Daten record, or of what Daten() gave).
-#   usage: check-bearbeiten.sh SOURCE_DIR
-# Looked at: every C and C++ source and header (whatever its extension) of
-# the program; the first three rules outside the document with its edits
-# (project/) and the session with the engine (calc/, whose recalculation
-# writes its results into the records). Never: the test helpers (testing/),
-# the benchmarks (bench/, which may measure the engine over the records
-# alone), the tools (tools/) and the tests (tests/ folders).
-# SOURCE_DIR/tools/bearbeiten-rest.txt names the files that have not yet
-# become typed edits, one "COUNT PATH" a line: such a file may take the
-# records in place or run an edit at most COUNT times, so the list only
-# shrinks.
+# The one writer. The records (Projekt and the *_Daten structures of
+# project/) have one writer: typed edits (Projekt_Änderung, project/
+# Projekt_Aenderung.h) run by the document's Ändern under the session's busy
+# guard, and the session's project commands and recalculation. Everyone
+# else reads them (Projekt_Dokument::Daten).
+#
+# What the compiler holds: Ausführen takes a Dokument_Schlüssel, which only
+# the document makes (tests and benchmarks through testing/Dokument_Zugang.h);
+# the records the document hands out are const, and the program is compiled
+# with -Werror=cast-qual, so no C-style cast takes that off; the records in
+# place (Bearbeiten) are private; only the session makes the commands'
+# surroundings, the other holder of the records (project/Projekt_Umfeld.h).
+#
+# What this check holds, reading the program as clang does
+# (tools/check-bearbeiten-ast.py over the build's compile_commands.json,
+# whatever alias, macro, declarator or line break spells it), fails when
+# - a window or a page model (the program outside project/) changes the
+#   records other than by a typed edit through the document: it runs an
+#   edit's Ausführen itself, or names the tests' way in (Dokument_Zugang);
+# - a window or a page model names the commands' surroundings
+#   (Projekt_Umfeld, Umfeld_Zugang), which only the session makes;
+# - a window or a page model keeps the records writable beyond a call: the
+#   whole records (a Projekt& or Projekt* in any type: a pointer, a
+#   reference, a reference_wrapper, a std::function that takes one) in any
+#   variable that is no parameter; a part of them in a field or a variable
+#   that outlives its call; a lambda that captures them; a pointer to a
+#   record's field (&record.field), or a reference member bound to one;
+# - it names what the document keeps private (a member pointer to
+#   Bearbeiten, say), or Projekt_Dokument, Dokument_Schlüssel or
+#   Projekt_Umfeld has a friend beyond those named in the check;
+# - any program code casts constness off the records or off what it read
+#   through them (const_cast, C-style cast), in whatever file it stands (a
+#   header, an included .def).
+# calc/ counts as a window but for the holders named in the check (the
+# session, the engine's state and its runs), so that a page's helper placed
+# there is a window's code as before.
+#
+# What it cannot see: code the compiler does not read (a header no unit of
+# the program includes, a branch the preprocessor leaves out), which only the
+# text rules below look at, by pattern; writes through memcpy or a pointer
+# laundered through an integer or void*; and the test helpers (testing/),
+# the benchmarks (bench/), the tools (tools/) and the tests (tests/ folders),
+# which may take the records in place.
+#   usage: check-bearbeiten.sh SOURCE_DIR COMPILE_COMMANDS [JOBS]
 set -u
+werkzeuge=$(cd "$(dirname "$0")" && pwd) || exit 2
 root=$(cd "${1:?source folder}" && pwd) || exit 2
-rest="$root/tools/bearbeiten-rest.txt"
+datenbank=${2:?compile_commands.json of a build}
+jobs=${3:-}
 cd "$root" || exit 2
 status=0
 
-# The program's sources: outside the build, the helpers, benchmarks, tools
-# and tests.
+# The text rules: every C and C++ source and header of the program, also
+# those no unit includes.
 programm() {
   find . -type f -regextype posix-extended \
-       -iregex '.*\.(c|cc|cp|cpp|cxx|c\+\+|h|hh|hp|hpp|hxx|h\+\+|ipp|inl|inc|tpp|tcc|txx|ixx|cppm|ccm|cxxm|mpp)' \
+       -iregex '.*\.(c|cc|cp|cpp|cxx|c\+\+|h|hh|hp|hpp|hxx|h\+\+|ipp|inl|inc|tpp|tcc|txx|ixx|cppm|ccm|cxxm|mpp|def)' \
        -not -path './build*' -not -path './testing/*' -not -path './bench/*' -not -path './tools/*' \
        -not -path '*/tests/*' "$@" -print0
 }
-# Windows and page models: the program outside project/ and calc/.
-fenster() { programm -not -path './project/*' -not -path './calc/*'; }
+fenster() { programm -not -path './project/*' "$@"; }
+ausser_sitzung() { fenster -not -path './calc/Projekt_Sitzung.*' "$@"; }
 
-hits=$(fenster |
-       xargs -0 -r grep -HoE '([.]|->)Bearbeiten[[:space:]]*\([[:space:]]*\)|Dokument_Zugang|([.]|->)Ausführen[[:space:]]*\(' 2>/dev/null |
-       sed 's|^\./||; s|:.*||' | sort | uniq -c)
-while read -r count file; do
-  [ -n "$file" ] || continue
-  allowed=0
-  if [ -f "$rest" ]; then
-    allowed=$(awk -v f="$file" '$2 == f { print $1 }' "$rest")
-    allowed=${allowed:-0}
-  fi
-  if [ "$count" -gt "$allowed" ]; then
-    echo "A window or page model changes the records itself (Bearbeiten(), Ausführen) instead of a typed edit through the document: $file ($count, allowed $allowed)"
-    status=1
-  fi
-done <<< "$hits"
-
-# Each further rule: the files' lines that break it ("FILE:LINE" on stdin),
-# named one a line; false when there was one.
+# Each rule: the files' lines that break it ("FILE:LINE" on stdin), named
+# one a line; false when there was one.
 melden() {
   local text=$1 zeile gefunden=0
   while IFS= read -r zeile; do
@@ -70,6 +75,12 @@ melden() {
 }
 
 fenster | xargs -0 -r grep -HnE \
+    '([.]|->)Bearbeiten[[:space:]]*\([[:space:]]*\)|Dokument_Zugang|([.]|->)Ausführen[[:space:]]*\(' 2>/dev/null |
+  cut -d: -f1,2 |
+  melden "A window or page model changes the records itself (Bearbeiten(), Ausführen) instead of a typed edit through the document" ||
+  status=1
+
+ausser_sitzung | xargs -0 -r grep -HnE \
     '(^|[^[:alnum:]_])(Projekt_Umfeld([^.[:alnum:]_]|$)|Umfeld_Zugang)' 2>/dev/null |
   cut -d: -f1,2 |
   melden "A window or page model builds the project commands' surroundings (Projekt_Umfeld, Umfeld_Zugang), which only the session makes" ||
@@ -78,7 +89,7 @@ fenster | xargs -0 -r grep -HnE \
 # A name as it follows a type: anything up to the next punctuation (names
 # hold umlauts, which a character class would miss outside UTF-8).
 name='[^][:space:];=(){}<>,&*.:-]+'
-fenster | xargs -0 -r grep -HnoE \
+fenster -not -path './calc/*' | xargs -0 -r grep -HnoE \
     "(^|[^[:alnum:]_:])(const[[:space:]]+)?Projekt[[:space:]]*[&*]+([[:space:]]*const)?[[:space:]]*$name[[:space:]]*(;|=|\{)|reference_wrapper[[:space:]]*<[[:space:]]*Projekt[[:space:]]*>" \
     2>/dev/null |
   grep -vE ':[0-9]+:[^[:alnum:]_]?const[[:space:]]' |
@@ -90,5 +101,12 @@ programm | xargs -0 -r grep -HnE \
     'const_cast[[:space:]]*<([^>]*[^[:alnum:]_>])?(Projekt|[[:alnum:]_]*_Daten)([^[:alnum:]_]|$)|const_cast[[:space:]]*<[^;]*Daten[[:space:]]*\(' 2>/dev/null |
   cut -d: -f1,2 |
   melden "Constness cast off the records (const_cast)" || status=1
+
+# The rules as clang reads the program; the text rules above name some of
+# the same places again. KORVAT_BEARBEITEN_NUR_TEXT=1: the text rules alone
+# (the sanitizer build, whose sources the normal build has read).
+if [ "${KORVAT_BEARBEITEN_NUR_TEXT:-0}" = 0 ]; then
+  "$werkzeuge/check-bearbeiten-ast.py" "$root" "$datenbank" $jobs || status=1
+fi
 
 exit $status

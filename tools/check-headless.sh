@@ -28,8 +28,7 @@
 #    no test reaches up to a folder above its own (all_sources.txt,
 #    all_links.txt). A folder's floor is one above the highest floor of the
 #    folders its libraries link; a test's helper header counts as its folder;
-#  - the one writer: what the compiler cannot hold of it
-#    (tools/check-bearbeiten.sh, from the sources alone).
+#  - the one writer (tools/check-bearbeiten.sh, over compile_commands.json).
 set -u
 root=${1:?source folder}
 build=$(cd "${2:?build folder}" && pwd) || exit 2
@@ -191,5 +190,5 @@ if [ -n "$up" ]; then
   status=1
 fi
 
-"$root/tools/check-bearbeiten.sh" "$root" || status=1
+"$root/tools/check-bearbeiten.sh" "$root" "$build/compile_commands.json" || status=1
 exit $status

@@ -10,6 +10,9 @@
 # window manager the real-program scenarios run under, with xprop and
 # xmessage (x11-utils), through which they read the stacking and stand in
 # for GEOgraf's window.
+# The one writer's check reads the program as clang does, through clang's
+# library and its Python binding (python3-clang-16: clang 16 reads every
+# C++20 form g++ 12 takes here, captured structured bindings among them).
 set -euo pipefail
 
 PACKAGES=(
@@ -25,6 +28,7 @@ PACKAGES=(
   shared-mime-info desktop-file-utils xdg-utils
   cups cups-client printer-driver-cups-pdf libcups2-dev
   locales
+  python3-clang-16
 )
 
 missing=()

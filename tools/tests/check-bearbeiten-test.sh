@@ -1,57 +1,112 @@
 #!/usr/bin/env bash
-# The Bearbeiten check on a planted tree (tools/tests/bearbeiten): the tree
-# as it is passes (a listed page within its count, a test, the session, the
-# document, a page that reads the records); each planted bypass fails,
-# naming its file, in whatever C++ file it stands: a window or page model
-# that takes the records in place, runs an edit on them past the document,
-# builds the commands' surroundings or keeps the records writable; a cast
-# of constness off the records anywhere in the program.
-#   usage: check-bearbeiten-test.sh SOURCE_DIR
+# The one writer's check on a planted tree (tools/tests/bearbeiten: the
+# records, the document, its edits, the session, a page and a test, small):
+# the tree as it is passes; each planted bypass fails, naming its file and
+# line, in whatever file it stands and however it is spelled. The C-style
+# cast the compiler stops: the program's every unit is compiled with
+# -Werror=cast-qual (BUILD_DIR's compile_commands.json), and the planted
+# cast does not compile so.
+#   usage: check-bearbeiten-test.sh SOURCE_DIR BUILD_DIR
 set -u
 src=$(cd "${1:?source folder}" && pwd) || exit 2
+build=$(cd "${2:?build folder}" && pwd) || exit 2
 check="$src/tools/check-bearbeiten.sh"
 work=$(mktemp -d) || exit 2
 trap 'rm -rf "$work"' EXIT
 status=0
+cxx=${CXX:-c++}
 
-# case: file to plant into (empty: none) | line planted | expected exit | text the output must hold
-while IFS='|' read -r datei zeile rc text; do
+# Every unit of the program is compiled with -Werror=cast-qual.
+ohne=$(python3 - "$build/compile_commands.json" "$src" <<'EOF'
+import json, sys
+src = sys.argv[2].rstrip("/") + "/"
+for e in json.load(open(sys.argv[1])):
+    f = e["file"]
+    rel = f[len(src):] if f.startswith(src) else None
+    if rel is None or "/tests/" in "/" + rel or rel.startswith(("bench/", "testing/", "tools/", "build")):
+        continue
+    if "-Werror=cast-qual" not in e.get("command", " ".join(e.get("arguments", []))):
+        print(rel)
+EOF
+)
+if [ -n "$ohne" ]; then
+  echo "FAIL: units of the program compiled without -Werror=cast-qual:"; echo "$ohne" | head
+  status=1
+fi
+
+# The planted tree's units as a build would compile them: those named
+# ($@: the units a case planted into), else all.
+datenbank() {
+  (cd "$work/baum" && if [ $# -gt 0 ]; then printf '%s\n' "$@"; else find . -name '*.cpp' | sed 's|^\./||' | sort; fi) |
+    python3 -c '
+import json, sys
+baum = sys.argv[1]
+print(json.dumps([{"directory": baum, "file": baum + "/" + f.strip(),
+                   "command": "c++ -std=c++20 -Werror=cast-qual -I " + baum + " -c " + baum + "/" + f.strip()}
+                  for f in sys.stdin if f.strip()]))' "$work/baum" > "$work/compile_commands.json"
+}
+
+# case: file | text planted (\n for a new line) | a second file | its text
+#       (sed:EXPR: EXPR run on it)
+#       | expected exit (c: the compiler refuses it) | text the output must hold
+while IFS='|' read -r datei zeile datei2 zeile2 rc text; do
+  [ -n "$datei$rc" ] || continue
   rm -rf "$work/baum" && cp -r "$src/tools/tests/bearbeiten" "$work/baum"
-  [ -n "$datei" ] && mkdir -p "$(dirname "$work/baum/$datei")" && printf '%s\n' "$zeile" >> "$work/baum/$datei"
-  out=$("$check" "$work/baum" 2>&1); got=$?
+  for paar in "$datei:$zeile" "$datei2:$zeile2"; do
+    d=${paar%%:*}; z=${paar#*:}
+    [ -n "$d" ] || continue
+    mkdir -p "$(dirname "$work/baum/$d")"
+    case $z in
+      sed:*) sed -i "${z#sed:}" "$work/baum/$d" ;;
+      *) printf '%b\n' "$z" >> "$work/baum/$d" ;;
+    esac
+  done
+  if [ "$rc" = c ]; then
+    if "$cxx" -std=c++20 -Werror=cast-qual -fsyntax-only -I "$work/baum" "$work/baum/$datei" 2>/dev/null; then
+      echo "FAIL: $datei: compiles with -Werror=cast-qual"
+      status=1
+    fi
+    rc=1
+  fi
+  einheiten=()
+  for d in "$datei" "$datei2"; do
+    case $d in *.cpp) einheiten+=("$d") ;; ?*) einheiten=(); break ;; esac
+  done
+  datenbank "${einheiten[@]}"
+  out=$("$check" "$work/baum" "$work/compile_commands.json" 2 2>&1); got=$?
   if [ "$got" != "$rc" ] || ! grep -qF -- "$text" <<< "$out"; then
-    echo "FAIL: ${datei:-(nothing planted)}: exit $got (expected $rc), output:"; echo "$out"
+    echo "FAIL: ${datei:-(nothing planted)}: $zeile: exit $got (expected $rc), output:"; echo "$out"
     status=1
   fi
 done <<'EOF_FAELLE'
-||0|
-mengenseite/Modell.cpp|void Modell::Haken() { d_.dokument->Bearbeiten().Strang(1).aktiv = 0; }|1|mengenseite/Modell.cpp (1, allowed 0)
-app/widgets/Seite.cpp|void Seite::Nochmal() { Dokument().Bearbeiten(); }|1|app/widgets/Seite.cpp (2, allowed 1)
-app/widgets/Neu.h|inline Projekt& Daten(Projekt_Dokument& d) { return d.Bearbeiten (); }|1|app/widgets/Neu.h (1, allowed 0)
-mengenseite/Zugang.cpp|#include "testing/Dokument_Zugang.h"|1|mengenseite/Zugang.cpp (1, allowed 0)
-app/widgets/tests/seite_test.cpp|TEST(Seite, Nochmal) { dokument.Bearbeiten(); }|0|
-calc/Sitzung.cpp|void Sitzung::Nochmal() { dokument_.Bearbeiten(); }|0|
-grundeinstellungen/Deponie.cpp|void Deponie::Kopieren(Projekt& p) { kopie.Ausführen(p); }|1|grundeinstellungen/Deponie.cpp (1, allowed 0)
-editor/Seite.h|inline void Zeigen(Projekt_Änderung* a, Projekt& p) { a->Ausführen (p); }|1|editor/Seite.h (1, allowed 0)
-app/widgets/Seite.cpp|void Seite::Kopf(Projekt& p) { kopf.Ausführen(p); }|1|app/widgets/Seite.cpp (2, allowed 1)
-grundeinstellungen/tests/deponie_test.cpp|TEST(Deponie, Kopiert) { kopie.Ausführen(projekt); }|0|
-project/Dokument.cpp|void Dokument::Ändern(Projekt_Änderung& a) { a.Ausführen(projekt_); }|0|
-mengenseite/Modell.cc|void Modell::Haken() { d_.dokument->Bearbeiten().Strang(1).aktiv = 0; }|1|mengenseite/Modell.cc (1, allowed 0)
-app/widgets/Neu.hpp|inline void Zeigen(Projekt_Änderung& a, Projekt& p) { a.Ausführen(p, {}); }|1|app/widgets/Neu.hpp (1, allowed 0)
-links/Zugang.inl|#include "testing/Dokument_Zugang.h"|1|links/Zugang.inl (1, allowed 0)
-app/widgets/Seite.cpp|void Seite::Neu() { Projekt_Umfeld u(dokument, fenster, messages, cache, env); u.projekt.Strang_Array.clear(); }|1|which only the session makes: app/widgets/Seite.cpp:3
-mengenseite/Modell.hxx|auto u = std::make_unique<Projekt_Umfeld>(dokument, fenster, messages, cache, env);|1|which only the session makes: mengenseite/Modell.hxx:1
-mengenseite/Zugang.cxx|#include "testing/Umfeld_Zugang.h"|1|which only the session makes: mengenseite/Zugang.cxx:1
-app/widgets/Fenster.h|#include "project/Projekt_Umfeld.h"|0|
-calc/Sitzung.h|    Projekt_Umfeld umfeld_{dokument_, weiter_, messages, cache_, env};|0|
-mengenseite/Modell.cpp|void Modell::Haken() { const_cast<Projekt&>(d_.dokument->Daten()).Strang(1).aktiv = 0; }|1|Constness cast off the records (const_cast): mengenseite/Modell.cpp:1
-calc/Sitzung.cpp|void Sitzung::Aus() { auto& s = const_cast<Strang_Daten&>(dokument_.Daten().Strang(1)); }|1|Constness cast off the records (const_cast): calc/Sitzung.cpp:3
-project/Dokument.ipp|auto& p = const_cast<std::remove_const_t<decltype(projekt_)>&>(Daten());|1|Constness cast off the records (const_cast): project/Dokument.ipp:1
-app/widgets/tests/seite_test.cpp|TEST(Seite, Wirft) { const_cast<Projekt&>(dokument.Daten()).Current_Strang = 1; }|0|
-grundeinstellungen/Kopie.h|class Kopie final : public Projekt_Änderung { Projekt* später_ = nullptr; };|1|beyond a call (a Projekt& or Projekt* that is no parameter): grundeinstellungen/Kopie.h:1
-editor/Seite.h|    Projekt& projekt_;|1|beyond a call (a Projekt& or Projekt* that is no parameter): editor/Seite.h:1
-editor/Später.cpp|std::optional<std::reference_wrapper<Projekt>> gemerkt;|1|beyond a call (a Projekt& or Projekt* that is no parameter): editor/Später.cpp:1
-app/widgets/Fenster.h|inline void Zeigen(const Projekt& p, Projekt& q, Dokument_Schlüssel) { const Projekt& r = p; const Projekt* s{&p}; }|0|
-project/Umfeld.h|    Projekt& projekt = dokument.projekt_;|0|
+|||||0|
+mengenseite/Modell.cpp|void Haken(Projekt_Dokument& d) { Aktiv_Änderung a; a.Ausführen(const_cast<Projekt&>(d.Daten()), {}); }|||1|instead of a typed edit through the document: mengenseite/Modell.cpp:11
+mengenseite/Modell.cpp|#include "testing/Dokument_Zugang.h"\nvoid Haken(Projekt_Dokument& d) { Dokument_Zugang::Bearbeiten(d).Current_Strang = 1; }|||1|instead of a typed edit through the document: mengenseite/Modell.cpp:12
+app/widgets/Neu.h|inline Projekt& Daten(Projekt_Dokument& d) { return d.Bearbeiten (); }|||1|(Bearbeiten(), Ausführen) instead of a typed edit through the document: app/widgets/Neu.h:1
+app/widgets/Seite.cpp|#include "project/Projekt_Umfeld.h"\n#include "testing/Umfeld_Zugang.h"\nvoid Neu(Projekt_Dokument& d) { auto u = Umfeld_Zugang::Machen(d); u.projekt.Current_Strang = 0; }|||1|which only the session makes: app/widgets/Seite.cpp:4
+app/widgets/tests/seite_test.cpp|void Nochmal(Projekt_Dokument& d) { Dokument_Zugang::Bearbeiten(d).Current_Strang = 3; }|||0|
+calc/Projekt_Sitzung.cpp|void Nochmal(Projekt_Sitzung& s) { s.Rechnen(); }|||0|
+mengenseite/Modell.cpp|void Haken(Projekt_Dokument& d) { const_cast<Projekt&>(d.Daten()).Strang(1).aktiv = 0; }|||1|Constness cast off the records (const_cast): mengenseite/Modell.cpp:11
+mengenseite/Modell.cpp|void Haken(Projekt_Dokument& d) {\n    auto& p = const_cast<\n        Projekt&>(d.Daten());\n    p.Current_Strang = 0;\n}|||1|Constness cast off the records (const_cast): mengenseite/Modell.cpp:12
+mengenseite/Modell.cpp|void Haken(Projekt_Dokument& d) { auto& p = const_cast<std::remove_const_t<std::remove_reference_t<decltype(d.Daten())>>&>(d.Daten()); p.Current_Strang = 0; }|||1|Constness cast off the records (const_cast): mengenseite/Modell.cpp:11
+calc/Projekt_Sitzung.cpp|void Aus(Projekt_Dokument& d) { auto& s = const_cast<Strang_Daten&>(d.Daten().Strang(1)); s.aktiv = 0; }|||1|Constness cast off the records (const_cast): calc/Projekt_Sitzung.cpp:8
+mengenseite/Modell.cpp|void Haken(Projekt_Dokument& d) { int32_t& a = const_cast<int32_t&>(d.Daten().Strang(1).aktiv); a = 0; }|||1|Constness cast off the records (const_cast): mengenseite/Modell.cpp:11
+mengenseite/Modell.cpp|#include "mengenseite/Haken.def"|mengenseite/Haken.def|inline void Haken(Projekt_Dokument& d) { const_cast<Projekt&>(d.Daten()).Current_Strang = 0; }|1|Constness cast off the records (const_cast): mengenseite/Haken.def:1
+mengenseite/Modell.cpp|void Haken(Projekt_Dokument& d) { ((Projekt&)d.Daten()).Current_Strang = 0; }|||c|Constness cast off the records (C-style cast): mengenseite/Modell.cpp:11
+app/widgets/tests/seite_test.cpp|void Wirft(Projekt_Dokument& d) { const_cast<Projekt&>(d.Daten()).Current_Strang = 1; }|||0|
+editor/Seite.cpp|class Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { später_ = &p; }\n    Projekt* später_ = nullptr;\n};|||1|beyond a call (a Projekt& or Projekt* that is no parameter): editor/Seite.cpp:14
+editor/Seite.cpp|using Satz = Projekt;\nclass Kopie final : public Projekt_Änderung {\n    void Ausführen(Satz& p, Dokument_Schlüssel) override { später_ = &p; }\n    Satz* später_ = nullptr;\n};|||1|beyond a call (a Projekt& or Projekt* that is no parameter): editor/Seite.cpp:15
+editor/Seite.cpp|#define SCHREIBBAR Projekt*\nclass Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { später_ = &p; }\n    SCHREIBBAR später_ = nullptr;\n};|||1|beyond a call (a Projekt& or Projekt* that is no parameter): editor/Seite.cpp:15
+editor/Seite.cpp|class Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { a_ = b_ = &p; }\n    Projekt *a_ = nullptr, *b_ = nullptr;\n};|||1|beyond a call (a Projekt& or Projekt* that is no parameter): editor/Seite.cpp:14
+editor/Seite.cpp|#include <functional>\nclass Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt&, Dokument_Schlüssel) override {}\n    std::function<void(Projekt&)> später_;\n};|||1|beyond a call (a Projekt& or Projekt* that is no parameter): editor/Seite.cpp:15
+editor/Seite.cpp|#include <functional>\nclass Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { später_ = [&p] { p.Current_Strang = 0; }; }\n    std::function<void()> später_;\n};|||1|keeps a lambda that captures the records writable: editor/Seite.cpp:14
+editor/Seite.cpp|#include <functional>\nclass Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { später_ = [&] { p.Current_Strang = 0; }; }\n    std::function<void()> später_;\n};|||1|keeps a lambda that captures the records writable: editor/Seite.cpp:14
+editor/Seite.cpp|#include <optional>\n#include <functional>\nstd::optional<std::reference_wrapper<Projekt>> gemerkt;|||1|beyond a call (a Projekt& or Projekt* that is no parameter): editor/Seite.cpp:14
+editor/Seite.cpp|class Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { feld_ = &p.Strang(1).aktiv; }\n    int32_t* feld_ = nullptr;\n};|||1|a writable pointer or reference into a record's field: editor/Seite.cpp:13
+editor/Seite.cpp|class Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { strang_ = &p.Strang(1); }\n    Strang_Daten* strang_ = nullptr;\n};|||1|beyond a call (a Projekt& or Projekt* that is no parameter): editor/Seite.cpp:14
+calc/Seiten_Hilfe.cpp|#include "project/Projekt_Dokument.h"\nstruct Seiten_Hilfe { Projekt& p; };\nvoid Merken(Projekt& p) { static Seiten_Hilfe h{p}; h.p.Current_Strang = 0; }|||1|beyond a call (a Projekt& or Projekt* that is no parameter): calc/Seiten_Hilfe.cpp:2
+calc/Projekt_Sitzung.cpp|void Projekt_Sitzung_Hilfe(Projekt_Dokument& d, Aktiv_Änderung& a) { a.Ausführen(const_cast<Projekt&>(d.Daten()), {}); }|||1|instead of a typed edit through the document: calc/Projekt_Sitzung.cpp:8
+app/widgets/Seite.cpp|class Seite_Freund {\npublic:\n    using Zugriff = Projekt& (Projekt_Dokument::*)();\n    static Zugriff Holen() { return &Projekt_Dokument::Bearbeiten; }\n};\nvoid Schreiben(Projekt_Dokument& d) { (d.*Seite_Freund::Holen())().Current_Strang = 0; }|project/Projekt_Dokument.h|sed:s/^    friend class Projekt_Umfeld;$/    friend class Projekt_Umfeld;\n    friend class Seite_Freund;/|1|names what the document keeps private (Bearbeiten): app/widgets/Seite.cpp:5
+app/widgets/Seite.cpp|class Seite_Freund {};|project/Projekt_Dokument.h|sed:s/^    friend class Projekt_Umfeld;$/    friend class Projekt_Umfeld;\n    friend class Seite_Freund;/|1|A friend beyond the one writer's list (Projekt_Dokument befriends Seite_Freund): project/Projekt_Dokument.h:13
 EOF_FAELLE
 exit $status

@@ -1,2 +1,0 @@
-// The session takes the records in place.
-void Sitzung::Rechnen() { Berechnen(dokument_.Bearbeiten()); }
