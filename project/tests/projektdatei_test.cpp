@@ -648,8 +648,9 @@ TEST_F(Projektdatei_Test, AFileCutShortIsDamagedAWholeOneIsRead)
         const Projektdatei_Plan plan = planen(f, p);
         EXPECT_EQ(plan.Ergebnis, Projektdatei_Plan::Art::Beschädigt);
         EXPECT_TRUE(plan.Grund.startsWith(vorne)) << plan.Grund.toStdString();
-        if (const auto g = gründe.find(f.Name); g != gründe.end())
+        if (const auto g = gründe.find(f.Name); g != gründe.end()) {
             EXPECT_EQ(plan.Grund.toStdString(), g->second.toStdString());
+        }
         EXPECT_TRUE(p.Strang_Array.empty());
     }
     for (const Projekt_Fassung& f : Ganze_Projekte(ganz)) {
