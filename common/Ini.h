@@ -2,11 +2,14 @@
 // INI files: direct reads and writes of one entry, and the six-slot cache that
 // answers repeated reads of one file from memory. Files are Windows-1252 with
 // CR LF; section and key names compare without regard to case.
+#include <QByteArrayView>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -142,8 +145,20 @@ public:
         // does: a header without its "]", or a text that is neither an
         // entry (no "="), blank nor a comment.
         bool Line_Cut = false;
+        // The file holds nothing but blanks, tabs and line ends, or no byte
+        // at all.
+        bool Blank = false;
     };
     File_End End_Of(const QString& file, int slot);
+    // The section headers of file (loaded into slot as for a read) in file
+    // order: each one's name as its bytes in the file's code page, with a
+    // place that Keys_Under takes. A false from visit stops the walk.
+    void Visit_Sections(const QString& file, int slot,
+                        const std::function<bool(qsizetype place, QByteArrayView name)>& visit);
+    // The first keys under the header at place (at most `most` of them), in
+    // file order, as the file spells them, each once (a section longer than
+    // 16 MB may name one again); count: how many it holds in all.
+    QStringList Keys_Under(const QString& file, int slot, qsizetype place, qsizetype most, qsizetype* count = nullptr);
     // True when the slot's last load failed (file missing or unreadable).
     bool Load_Failed(int slot) const;
 

@@ -693,7 +693,9 @@ Ini_Cache::File_End Ini_Cache::End_Of(const QString& file, int slot)
 {
     File_End ende;
     Slot_Data* s = Slot_For(file, slot);
-    if (!s || s->size == 0) return ende;
+    if (!s || s->load_failed) return ende;
+    ende.Blank = std::all_of(s->Data(), s->End(), [](uchar c) { return c == ' ' || c == '\t' || Is_Line_End(c); });
+    if (ende.Blank) return ende;
     if (!s->chunks.empty()) {
         const Slot_Data::Span name = s->Name_Of(s->chunks.back());
         ende.Last_Section = Ansi_Decode(reinterpret_cast<const char*>(name.data), name.size);
@@ -708,6 +710,57 @@ Ini_Cache::File_End Ini_Cache::End_Of(const QString& file, int slot)
     const uchar* const gesucht = std::find(b, e, *b == '[' ? uchar(']') : uchar('='));
     ende.Line_Cut = gesucht == e;
     return ende;
+}
+
+void Ini_Cache::Visit_Sections(const QString& file, int slot,
+                               const std::function<bool(qsizetype place, QByteArrayView name)>& visit)
+{
+    Slot_Data* s = Slot_For(file, slot);
+    if (!s) return;
+    for (std::size_t c = 0; c < s->chunks.size(); ++c) {
+        const Slot_Data::Chunk& chunk = s->chunks[c];
+        // A section longer than a chunk goes on in chunks of its own header.
+        if (chunk.base != chunk.name_at) continue;
+        const Slot_Data::Span name = s->Name_Of(chunk);
+        if (!visit(static_cast<qsizetype>(c), QByteArrayView(name.data, name.size))) return;
+    }
+}
+
+QStringList Ini_Cache::Keys_Under(const QString& file, int slot, qsizetype place, qsizetype most, qsizetype* count)
+{
+    QStringList keys;
+    if (count) *count = 0;
+    Slot_Data* s = Slot_For(file, slot);
+    if (!s || place < 0 || static_cast<std::size_t>(place) >= s->chunks.size() || most < 0) return keys;
+    // The key tables hold each key's place in the file: the smallest ones,
+    // sorted, are the first keys in the file's order. Only `most` of them
+    // are kept, whatever a damaged file holds under one header.
+    std::vector<qsizetype> at;
+    qsizetype alle = 0;
+    const qsizetype name_at = s->chunks[static_cast<std::size_t>(place)].name_at;
+    for (std::size_t c = static_cast<std::size_t>(place); c < s->chunks.size() && s->chunks[c].name_at == name_at;
+         ++c) {
+        const Slot_Data::Chunk& chunk = s->chunks[c];
+        for (qsizetype i = 0; i < chunk.table_size; ++i) {
+            const uint32_t k = s->keys[chunk.table_at + i];
+            if (k == 0) continue;
+            ++alle;
+            at.push_back(chunk.base + (k >> Slot_Data::Tag_Bits));
+            std::push_heap(at.begin(), at.end());
+            if (static_cast<qsizetype>(at.size()) > most) {
+                std::pop_heap(at.begin(), at.end());
+                at.pop_back();
+            }
+        }
+    }
+    std::sort_heap(at.begin(), at.end());
+    if (count) *count = alle;
+    keys.reserve(static_cast<qsizetype>(at.size()));
+    for (const qsizetype a : at) {
+        const Slot_Data::Span key = s->Key_At(a);
+        keys << Ansi_Decode(reinterpret_cast<const char*>(key.data), key.size);
+    }
+    return keys;
 }
 
 bool Ini_Cache::Load_Failed(int slot) const

@@ -15,7 +15,6 @@
 #include "project/Strang.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <sys/stat.h>
 
@@ -177,13 +176,17 @@ struct Öffnen_Stand {
     Datei_Stempel gelesen_stempel;  // the file as it was read
     bool eigene = false;            // the open project's own file is read again
     Projektdatei_Version version;
-    Projektdatei_Plan plan;
+    Projektdatei_Plan plan;  // of the file as loaded (geladen, geladen_stempel) when geplant
+    bool geplant = false;
 };
 
 using Schritt_Ergebnis = std::optional<Öffnen_Ergebnis>;
 
 // The version first: the file is loaded into slot 0 once here, which also
-// tells whether it can be read at all before anything is given up.
+// tells whether it can be read at all before anything is given up. A file
+// that holds no project, or a damaged one, is refused before any question:
+// the question of an older version is asked only of a file that holds that
+// version's records (an empty file holds none).
 Schritt_Ergebnis Version_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
 {
     QString& datei = st.datei;
@@ -215,7 +218,17 @@ Schritt_Ergebnis Version_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
                      QStringLiteral("Versionskonflikt"));
         datei.clear();
         st.abgelehnt = Öffnen_Ergebnis::Version;
-    } else if (vergleich < 0) {
+        return std::nullopt;
+    }
+    st.version = v;
+    st.plan = Projektdatei_Planen(cache, datei, v);
+    st.geplant = true;
+    if (st.plan.Ergebnis == Projektdatei_Plan::Art::Beschädigt) {
+        Unlesbar_Melden(u, datei, st.plan.Grund);
+        datei.clear();
+        return Öffnen_Ergebnis::Unlesbar;
+    }
+    if (vergleich < 0 && st.plan.Ergebnis != Projektdatei_Plan::Art::Leer) {
         const QString antwort = Show_Message(
             u.messages, Msg::Ja_Nein + Msg::Frage,
             Version_Kopf(datei, v.Version) +
@@ -280,27 +293,19 @@ void Dateiname_Bestimmen(Projekt_Umfeld& u, Öffnen_Stand& st)
     if (!datei.isEmpty() && !File_Exists(datei)) datei.clear();
 }
 
-// No file, or a file too short to hold anything: a new project (under the
-// file's name).
-Schritt_Ergebnis Ohne_Lesen(Projekt_Umfeld& u, Öffnen_Stand& st)
+// No file: a new project.
+Schritt_Ergebnis Ohne_Datei(Projekt_Umfeld& u, Öffnen_Stand& st)
 {
-    if (st.datei.isEmpty()) {
-        Sub_New(u);
-        return st.abgelehnt;
-    }
-    if (Projektdatei_Nicht_Lesbar_Weil(st.datei).isEmpty() && QFileInfo(st.datei).size() < 10) {
-        Programm_Einstellungen(u, st.datei);
-        Sub_New(u);
-        Datei_Übernehmen(u, st.datei);
-        return Öffnen_Ergebnis::Ohne_Inhalt;
-    }
-    return std::nullopt;
+    if (!st.datei.isEmpty()) return std::nullopt;
+    Sub_New(u);
+    return st.abgelehnt;
 }
 
 // Read and check the file before the open project is given up: a file that
-// cannot be read or whose counts are damaged leaves it as it is. The version
-// check has loaded it already; it is loaded again only when it has changed
-// since (the save question may have written it).
+// cannot be read or is damaged leaves it as it is; an empty one gives a new
+// project under its name. The version check has loaded and judged it
+// already; it is loaded again only when it has changed since (the save
+// question may have written it).
 Schritt_Ergebnis Lesen_Und_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
 {
     Ini_Cache& cache = u.cache;
@@ -315,8 +320,16 @@ Schritt_Ergebnis Lesen_Und_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
             grund = QStringLiteral("Die Datei konnte nicht vollständig gelesen werden.");
     }
     if (grund.isEmpty()) {
-        st.version = Projektdatei_Version_Lesen(cache, datei);
-        st.plan = Projektdatei_Planen(cache, datei, st.version);
+        if (!schon_geladen || !st.geplant) {
+            st.version = Projektdatei_Version_Lesen(cache, datei);
+            st.plan = Projektdatei_Planen(cache, datei, st.version);
+        }
+        if (st.plan.Ergebnis == Projektdatei_Plan::Art::Leer) {
+            Programm_Einstellungen(u, datei);
+            Sub_New(u);
+            Datei_Übernehmen(u, datei);
+            return Öffnen_Ergebnis::Ohne_Inhalt;
+        }
         if (st.plan.Ergebnis != Projektdatei_Plan::Art::Beschädigt) return std::nullopt;
         grund = st.plan.Grund;
     }
@@ -495,7 +508,7 @@ void Anzeigen_Und_Berechnen(Projekt_Umfeld& u, const QString& datei)
     Dateiname_Bestimmen(u, st);
 
     Anzeige_Pause pause(u.dokument);
-    if (Schritt_Ergebnis e = Ohne_Lesen(u, st)) return *e;
+    if (Schritt_Ergebnis e = Ohne_Datei(u, st)) return *e;
     if (Schritt_Ergebnis e = Lesen_Und_Prüfen(u, st)) return *e;
     if (Schritt_Ergebnis e = Übernehmen(u, st)) return *e;
     Lange_Texte_Begrenzen(u, datei);

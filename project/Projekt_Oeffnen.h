@@ -15,10 +15,10 @@ bool Sub_New(Projekt_Umfeld& u);
 enum class Öffnen_Ergebnis : uint8_t {
     Geöffnet,     // the file's project is open (a backup opens under its ".Massen" name)
     Neu,          // no file to open (empty or missing name): a new project
-    Ohne_Inhalt,  // a file without content (under 10 bytes, or no section in its first line): a new project under its name
+    Ohne_Inhalt,  // blank lines only, or no section in its only line: a new project under the file's name
     Version,      // refused as newer than the program, or the older file was declined
     Gesperrt,     // held by another user: a new project
-    Unlesbar,     // could not be read, or its counts are damaged: the previous project stays
+    Unlesbar,     // could not be read, holds no project, or is damaged: the previous project stays
     Abgebrochen,  // the save question was cancelled: the previous project stays
 };
 

@@ -9,13 +9,15 @@
 #include "project/Parameter.h"
 #include "project/Projekt.h"
 
+#include <QByteArrayView>
 #include <QFile>
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace {
@@ -72,23 +74,6 @@ QString Projekt_Ordner(const Projekt& projekt) { return Get_Parent_Path(projekt.
 QString Abschnitt(const QString& sektion) { return QLatin1Char('[') + sektion + QLatin1Char(']'); }
 
 QString Unvollständig(const QString& was) { return QStringLiteral("Die Datei ist unvollständig: ") + was; }
-
-// Why the record of line n (current generation) is not whole, or empty:
-// every writer of this generation puts the line's count into it, as its
-// reader takes it from there; without it the file ends before the line or
-// inside its record.
-QString Strang_Unvollständig_Weil(Ini_Cache& cache, const QString& datei, int32_t n, int slot)
-{
-    const QString sektion = Strang_Sektion(n);
-    if (!cache.Has_Section(sektion, datei, slot))
-        return Unvollständig(QStringLiteral("der Abschnitt ") + Abschnitt(sektion) + QStringLiteral(" fehlt."));
-    bool gefunden = false;
-    cache.Read(sektion, QStringLiteral("Anzahl_Haltung"), datei, QString(), gefunden, slot);
-    if (!gefunden)
-        return Unvollständig(QStringLiteral("im Abschnitt ") + Abschnitt(sektion) +
-                             QStringLiteral(" fehlt die Anzahl der Haltungen."));
-    return QString();
-}
 
 }  // namespace
 
@@ -220,7 +205,259 @@ QString Projektdatei_Nicht_Lesbar_Weil(const QString& datei)
     return QString();
 }
 
-Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, const Projektdatei_Version& version)
+namespace {
+
+// A record the reader takes, by the name of its section.
+struct Datensatz {
+    enum class Art : uint8_t { Strang, Schacht, Haltung };
+    Art art = Art::Strang;
+    int32_t n = 0;        // the line (the old generation's shared records: 1)
+    int32_t i = 0;        // the manhole or section within it
+    qsizetype ort = 0;    // its header (Ini_Cache::Keys_Under)
+    QByteArrayView name;  // as the file spells it (valid while the slot holds the file)
+};
+
+// The word at the start of rest in any case (wort in capitals), taken off rest.
+bool Wort(QByteArrayView& rest, std::string_view wort)
+{
+    if (rest.size() < static_cast<qsizetype>(wort.size())) return false;
+    for (std::size_t k = 0; k < wort.size(); ++k) {
+        const char c = rest[static_cast<qsizetype>(k)];
+        if ((c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c) != wort[k]) return false;
+    }
+    rest = rest.sliced(static_cast<qsizetype>(wort.size()));
+    return true;
+}
+
+// A number as the reader writes it into a section name, taken off rest:
+// decimal digits without a leading zero, at least 1; one too long for 32
+// bits counts as the largest. -1 where there is none.
+int32_t Nummer(QByteArrayView& rest)
+{
+    qsizetype k = 0;
+    while (k < rest.size() && rest[k] >= '0' && rest[k] <= '9') ++k;
+    if (k == 0 || rest[0] == '0') return -1;
+    int64_t wert = 0;
+    for (qsizetype j = 0; j < k; ++j) wert = std::min<int64_t>(wert * 10 + (rest[j] - '0'), INT32_MAX);
+    rest = rest.sliced(k);
+    return static_cast<int32_t>(wert);
+}
+
+std::optional<Datensatz> Datensatz_Von(QByteArrayView name, bool aktuell)
+{
+    Datensatz d;
+    d.name = name;
+    QByteArrayView rest = name;
+    if (aktuell) {
+        if (!Wort(rest, "STRANG_") || (d.n = Nummer(rest)) < 1) return std::nullopt;
+        if (rest.isEmpty()) return d;
+        if (!Wort(rest, "_")) return std::nullopt;
+    } else {
+        d.n = 1;
+    }
+    if (Wort(rest, "SCHACHT "))
+        d.art = Datensatz::Art::Schacht;
+    else if (Wort(rest, "HALTUNG "))
+        d.art = Datensatz::Art::Haltung;
+    else
+        return std::nullopt;
+    if ((d.i = Nummer(rest)) < 1 || !rest.isEmpty()) return std::nullopt;
+    return d;
+}
+
+QString Name_Von(const Datensatz& d) { return Ansi_Decode(d.name.data(), d.name.size()); }
+
+// Whether the file holds any record of the generation.
+bool Hat_Datensätze(Ini_Cache& cache, const QString& datei, bool aktuell, int slot)
+{
+    bool da = false;
+    cache.Visit_Sections(datei, slot, [&](qsizetype, QByteArrayView name) {
+        da = Datensatz_Von(name, aktuell).has_value();
+        return !da;
+    });
+    return da;
+}
+
+int32_t Haltungen_Von(const std::vector<int32_t>& haltungen, bool aktuell, int32_t n)
+{
+    const std::size_t k = aktuell ? static_cast<std::size_t>(n - 1) : 0;
+    return k < haltungen.size() ? haltungen[k] : 0;
+}
+
+// Where a record stands in the order the program writes them: line by
+// line its record, its manholes, its sections.
+struct Stelle {
+    int32_t n = 0;
+    int32_t art = 0;  // 0 the line's record, 1 a manhole, 2 a section
+    int32_t i = 0;
+    auto operator<=>(const Stelle&) const = default;
+};
+
+Stelle Stelle_Von(const Datensatz& d)
+{
+    switch (d.art) {
+    case Datensatz::Art::Strang: return {d.n, 0, 0};
+    case Datensatz::Art::Schacht: return {d.n, 1, d.i};
+    case Datensatz::Art::Haltung: break;
+    }
+    return {d.n, 2, d.i};
+}
+
+// Whether the counts name the record.
+bool Benannt(const Datensatz& d, bool aktuell, const std::vector<int32_t>& haltungen)
+{
+    if (aktuell && d.n > static_cast<int32_t>(haltungen.size())) return false;
+    if (d.art == Datensatz::Art::Strang) return true;
+    const int32_t h = Haltungen_Von(haltungen, aktuell, d.n);
+    return h >= 1 && d.i <= (d.art == Datensatz::Art::Schacht ? h + 1 : h);
+}
+
+// What the checks need of the file's records, gathered in one walk in file
+// order (nothing is kept per record).
+struct Datensätze {
+    Stelle letzte;                       // the last in the order the program writes
+    std::optional<Datensatz> jenseits;   // the first beyond the counts
+    std::optional<Datensatz> letzter;    // the file's last section, when it is a record
+    std::optional<Datensatz> davor;      // the record of that one's kind before it
+};
+
+Datensätze Datensätze_Lesen(Ini_Cache& cache, const QString& datei, bool aktuell,
+                            const std::vector<int32_t>& haltungen, int slot)
+{
+    Datensätze d;
+    std::optional<Datensatz> zuletzt[3];  // of each kind
+    std::optional<Datensatz> satz_davor;
+    cache.Visit_Sections(datei, slot, [&](qsizetype ort, QByteArrayView name) {
+        d.letzter.reset();
+        std::optional<Datensatz> satz = Datensatz_Von(name, aktuell);
+        if (!satz) return true;
+        satz->ort = ort;
+        d.letzte = std::max(d.letzte, Stelle_Von(*satz));
+        if (!d.jenseits && !Benannt(*satz, aktuell, haltungen)) d.jenseits = satz;
+        std::optional<Datensatz>& gleicher = zuletzt[static_cast<int>(satz->art)];
+        d.davor = gleicher;
+        gleicher = satz;
+        d.letzter = satz;
+        return true;
+    });
+    return d;
+}
+
+// The first record of the end that is gone: of the records the counts
+// name, the first after the last record the file holds (named or not),
+// when the last one they name is not there; else empty. A record missing
+// before one that is there was not cut.
+QString Fehlendes_Ende(bool aktuell, const std::vector<int32_t>& haltungen, const Datensätze& d)
+{
+    const int32_t stränge =
+        aktuell ? static_cast<int32_t>(haltungen.size()) : std::min<int32_t>(1, static_cast<int32_t>(haltungen.size()));
+    std::optional<Stelle> erste;
+    // Backwards from the last record the counts name while it lies beyond.
+    auto danach = [&](const Stelle& st) {
+        if (st <= d.letzte) return false;
+        erste = st;
+        return true;
+    };
+    [&] {
+        for (int32_t n = stränge; n >= 1; --n) {
+            const int32_t h = Haltungen_Von(haltungen, aktuell, n);
+            for (int32_t i = h; i >= 1; --i)
+                if (!danach({n, 2, i})) return;
+            for (int32_t i = h >= 1 ? h + 1 : 0; i >= 1; --i)
+                if (!danach({n, 1, i})) return;
+            if (aktuell && !danach({n, 0, 0})) return;
+        }
+    }();
+    if (!erste) return QString();
+    return erste->art == 0   ? Strang_Sektion(erste->n)
+           : erste->art == 1 ? Schacht_Sektion(aktuell, erste->n, erste->i)
+                             : Haltung_Sektion(aktuell, erste->n, erste->i);
+}
+
+// Why the file's last section, a record, was cut inside it, or empty: a
+// line's record without its count (every writer puts it there), a manhole
+// or section whose keys are the first ones, not all, of the record of its
+// kind before it. All records of a file come from one save by one writer,
+// which writes the same keys in one order for every record of a kind;
+// comparing with the file's own record keeps this true for every
+// generation, whatever keys it wrote.
+QString Letzter_Abgeschnitten(Ini_Cache& cache, const QString& datei, const Datensätze& d, int slot)
+{
+    if (!d.letzter) return QString();
+    const Datensatz& letzter = *d.letzter;
+    const QString name = Name_Von(letzter);
+    auto fehlt = [&](const QString& schlüssel) {
+        return Unvollständig(QStringLiteral("ihrem letzten Abschnitt ") + Abschnitt(name) +
+                             QStringLiteral(" fehlt der Eintrag '") + schlüssel + QStringLiteral("'."));
+    };
+    if (letzter.art == Datensatz::Art::Strang) {
+        bool da = false;
+        cache.Read(name, QStringLiteral("Anzahl_Haltung"), datei, QString(), da, slot);
+        return da ? QString() : fehlt(QStringLiteral("Anzahl_Haltung"));
+    }
+    if (!d.davor) return QString();
+    // No record the program writes holds more keys than this; a damaged
+    // file may hold millions under one header, which are not compared.
+    constexpr qsizetype Schlüssel_Max = 4096;
+    qsizetype im_letzten = 0, im_vorigen = 0;
+    const QStringList l = cache.Keys_Under(datei, slot, letzter.ort, Schlüssel_Max, &im_letzten);
+    cache.Keys_Under(datei, slot, d.davor->ort, 0, &im_vorigen);
+    if (im_letzten >= im_vorigen || im_letzten > Schlüssel_Max) return QString();
+    const QStringList v = cache.Keys_Under(datei, slot, d.davor->ort, im_letzten + 1);
+    for (qsizetype k = 0; k < l.size(); ++k)
+        if (Ini_Upper(l[k]) != Ini_Upper(v[k])) return QString();
+    return fehlt(v[l.size()]);
+}
+
+QString Anzahl_Text(int32_t anzahl, const char* eins, const char* viele)
+{
+    return QString::number(anzahl) + QLatin1Char(' ') + QString::fromUtf8(anzahl == 1 ? eins : viele);
+}
+
+// The first record (in file order) that the counts do not name, or empty.
+QString Jenseits_Der_Anzahlen(const Datensätze& d, bool aktuell, const std::vector<int32_t>& haltungen)
+{
+    if (!d.jenseits) return QString();
+    const Datensatz& s = *d.jenseits;
+    QString obwohl;
+    if (aktuell && s.n > static_cast<int32_t>(haltungen.size())) {
+        obwohl = QStringLiteral("nur ") + Anzahl_Text(static_cast<int32_t>(haltungen.size()), "Strang", "Stränge");
+    } else {
+        const int32_t h = Haltungen_Von(haltungen, aktuell, s.n);
+        if (aktuell) obwohl = QStringLiteral("für Strang ") + QString::number(s.n) + QLatin1Char(' ');
+        if (h < 1)
+            obwohl += QStringLiteral("keine Haltung");
+        else
+            obwohl += QStringLiteral("nur ") + Anzahl_Text(h, "Haltung", "Haltungen") +
+                      (s.art == Datensatz::Art::Schacht
+                           ? QStringLiteral(" und ") + Anzahl_Text(h + 1, "Schacht", "Schächte")
+                           : QString());
+    }
+    return QStringLiteral("Die Datei enthält den Abschnitt ") + Abschnitt(Name_Von(s)) +
+           QStringLiteral(", obwohl sie ") + obwohl + QStringLiteral(" nennt.");
+}
+
+QString Beschädigt_Weil(Ini_Cache& cache, const QString& datei, bool aktuell, const std::vector<int32_t>& haltungen,
+                        const Ini_Cache::File_End& ende, int slot)
+{
+    const Datensätze d = Datensätze_Lesen(cache, datei, aktuell, haltungen, slot);
+    if (const QString fehlend = Fehlendes_Ende(aktuell, haltungen, d); !fehlend.isEmpty())
+        return Unvollständig(QStringLiteral("der Abschnitt ") + Abschnitt(fehlend) + QStringLiteral(" fehlt."));
+    if (ende.Line_Cut) return Unvollständig(QStringLiteral("ihre letzte Zeile bricht ab."));
+    if (QString grund = Letzter_Abgeschnitten(cache, datei, d, slot); !grund.isEmpty()) return grund;
+    return Jenseits_Der_Anzahlen(d, aktuell, haltungen);
+}
+
+}  // namespace
+
+QString Projektdatei_Beschädigt_Weil(Ini_Cache& cache, const QString& datei, bool aktuell,
+                                     const std::vector<int32_t>& haltungen, int slot)
+{
+    return Beschädigt_Weil(cache, datei, aktuell, haltungen, cache.End_Of(datei, slot), slot);
+}
+
+Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, const Projektdatei_Version& version,
+                                      int slot)
 {
     Projektdatei_Plan plan;
     plan.Aktuelle_Generation = version.Aktuell();
@@ -232,13 +469,32 @@ Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, co
         return plan;
     };
 
+    const Ini_Cache::File_End ende = cache.End_Of(datei, slot);
+    if (ende.Blank) {
+        plan.Ergebnis = Projektdatei_Plan::Art::Leer;
+        return plan;
+    }
+
+    // The count the generation keeps in "[Allgemein]": of lines, or of the
+    // one set of sections that every old line shares.
+    bool anzahl_da = false;
+    const QString anzahl_text = cache.Read(QStringLiteral("Allgemein"),
+                                           aktuell ? QStringLiteral("Strang_Anzahl") : QStringLiteral("Anzahl_Haltung"),
+                                           datei, aktuell ? QStringLiteral("1") : QStringLiteral("0"), anzahl_da, slot);
+    if (!anzahl_da && !Hat_Datensätze(cache, datei, aktuell, slot)) {
+        // A project file's head (a cut before anything of the project), or
+        // no project file at all.
+        if (!cache.Has_Section(QStringLiteral("File"), datei, slot))
+            return beschädigt(QStringLiteral("Die Datei enthält keine Projektdaten."));
+        return beschädigt(Unvollständig(ende.Line_Cut ? QStringLiteral("ihre letzte Zeile bricht ab.")
+                                                      : QStringLiteral("sie endet vor den Daten des Projekts.")));
+    }
+
     int32_t stränge = 1;
     if (aktuell) {
-        const QString text =
-            Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("Strang_Anzahl"), datei, QStringLiteral("1"));
-        const double wert = Anzahl_Wert(text);
+        const double wert = Anzahl_Wert(anzahl_text);
         if (!Anzahl_Gültig(wert, 1))
-            return beschädigt(QStringLiteral("Die Anzahl der Stränge '") + Str_Trim(text) +
+            return beschädigt(QStringLiteral("Die Anzahl der Stränge '") + Str_Trim(anzahl_text) +
                               QStringLiteral("' ist ungültig."));
         stränge = Ganzzahl_Aus<int16_t>(wert);
     } else {
@@ -246,9 +502,10 @@ Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, co
         // themselves are not opened.
         for (int32_t n = 1; n <= Projektdatei_Max_Anzahl; ++n) {
             bool gefunden = false;
-            cache.Read(Strang_Sektion(n), QStringLiteral("Strang_Datei"), datei, QString(), gefunden, Slot);
+            cache.Read(Strang_Sektion(n), QStringLiteral("Strang_Datei"), datei, QString(), gefunden, slot);
             if (!gefunden) break;
-            if (!Lesen(cache, Strang_Sektion(n), QStringLiteral("Strang_Datei_relativ"), datei, QString()).isEmpty()) {
+            if (!Lesen(cache, Strang_Sektion(n), QStringLiteral("Strang_Datei_relativ"), datei, QString(), slot)
+                     .isEmpty()) {
                 if (stränge >= Projektdatei_Max_Anzahl)
                     return beschädigt(QStringLiteral("Die Datei nennt zu viele Strang-Dateien."));
                 ++stränge;
@@ -256,194 +513,61 @@ Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, co
         }
     }
 
-    // The old generation holds one set of sections that every line shares.
-    double alt_anzahl = 0;
-    QString alt_text;
-    if (!aktuell) {
-        alt_text =
-            Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("Anzahl_Haltung"), datei, QStringLiteral("0"));
-        alt_anzahl = Anzahl_Wert(alt_text);
-    }
-
+    // The sections of each line; a count beyond the records' range is
+    // refused before anything is looked up or allocated by it.
+    auto anzahl_haltung = [&](int32_t n, bool& da) {
+        return aktuell ? cache.Read(Strang_Sektion(n), QStringLiteral("Anzahl_Haltung"), datei, QStringLiteral("0"), da,
+                                    slot)
+                       : anzahl_text;
+    };
+    auto ungültig = [&](int32_t n, const QString& text) {
+        return beschädigt(QStringLiteral("Die Anzahl der Haltungen '") + Str_Trim(text) +
+                          QStringLiteral("' von Strang ") + QString::number(n) + QStringLiteral(" ist ungültig."));
+    };
+    std::vector<int32_t> haltungen;
+    haltungen.reserve(static_cast<std::size_t>(stränge));
     int64_t alle = 0;
     for (int32_t n = 1; n <= stränge; ++n) {
-        QString text = alt_text;
-        double wert = alt_anzahl;
-        if (aktuell) {
-            bool gefunden = false;
-            text = cache.Read(Strang_Sektion(n), QStringLiteral("Anzahl_Haltung"), datei, QStringLiteral("0"), gefunden,
-                              Slot);
-            wert = Anzahl_Wert(text);
-            // The first record the file lacks is named: one of the lines
-            // before, or this line's.
-            if (!gefunden) {
-                const std::vector<int32_t> davor(plan.Anzahl_Haltung.begin(), plan.Anzahl_Haltung.end());
-                const QString grund = Projektdatei_Unvollständig_Weil(cache, datei, true, davor, Slot);
-                return beschädigt(grund.isEmpty() ? Strang_Unvollständig_Weil(cache, datei, n, Slot) : grund);
-            }
-        }
-        if (n == 1 && wert < 1) {
-            // Nothing usable: the file opens as a new project under its name.
-            plan.Ergebnis = Projektdatei_Plan::Art::Ohne_Inhalt;
-            plan.Anzahl_Haltung.clear();
-            return plan;
-        }
-        if (!Anzahl_Gültig(wert, 1))
-            return beschädigt(QStringLiteral("Die Anzahl der Haltungen '") + Str_Trim(text) +
-                              QStringLiteral("' von Strang ") + QString::number(n) + QStringLiteral(" ist ungültig."));
-        const int16_t anzahl = Ganzzahl_Aus<int16_t>(wert);
+        bool da = false;
+        const QString text = anzahl_haltung(n, da);
+        const double wert = Anzahl_Wert(text);
+        if (std::isnan(wert) || wert > Projektdatei_Max_Anzahl) return ungültig(n, text);
+        const int32_t anzahl = wert < 1 ? 0 : static_cast<int32_t>(wert);
         alle += anzahl;
         if (alle > Projektdatei_Max_Haltungen)
             return beschädigt(QStringLiteral("Die Datei nennt mehr als ") +
                               QString::number(Projektdatei_Max_Haltungen) + QStringLiteral(" Haltungen."));
-        plan.Anzahl_Haltung.push_back(anzahl);
+        haltungen.push_back(anzahl);
     }
-    const std::vector<int32_t> haltungen(plan.Anzahl_Haltung.begin(), plan.Anzahl_Haltung.end());
-    if (const QString grund = Projektdatei_Unvollständig_Weil(cache, datei, aktuell, haltungen, Slot);
-        !grund.isEmpty())
+    if (const QString grund = Beschädigt_Weil(cache, datei, aktuell, haltungen, ende, slot); !grund.isEmpty())
         return beschädigt(grund);
+
+    // Every further line holds sections; the first without any leaves
+    // nothing to read (a new project under the file's name) only where the
+    // file names no other line.
+    for (int32_t n = 2; aktuell && n <= stränge; ++n) {
+        if (haltungen[static_cast<std::size_t>(n - 1)] >= 1) continue;
+        const QString sektion = Strang_Sektion(n);
+        bool da = false;
+        const QString text = anzahl_haltung(n, da);
+        if (!cache.Has_Section(sektion, datei, slot))
+            return beschädigt(QStringLiteral("Der Abschnitt ") + Abschnitt(sektion) + QStringLiteral(" fehlt."));
+        if (!da)
+            return beschädigt(QStringLiteral("Im Abschnitt ") + Abschnitt(sektion) +
+                              QStringLiteral(" fehlt die Anzahl der Haltungen."));
+        return ungültig(n, text);
+    }
+    if (haltungen.front() < 1) {
+        if (aktuell && stränge > 1)
+            return beschädigt(QStringLiteral("Die Datei nennt ") + QString::number(stränge) +
+                              QStringLiteral(" Stränge, für Strang 1 aber keine Haltung."));
+        plan.Ergebnis = Projektdatei_Plan::Art::Ohne_Inhalt;
+        return plan;
+    }
+    plan.Anzahl_Haltung.reserve(haltungen.size());
+    for (const int32_t h : haltungen) plan.Anzahl_Haltung.push_back(static_cast<int16_t>(h));
     plan.Ergebnis = Projektdatei_Plan::Art::Lesbar;
     return plan;
-}
-
-namespace {
-
-// A record the reader takes, by the name of its section.
-struct Datensatz {
-    enum class Art : uint8_t { Keiner, Strang, Schacht, Haltung };
-    Art art = Art::Keiner;
-    int32_t n = 0;  // the line (the old generation's shared records: 1)
-    int32_t i = 0;  // the manhole or section within it
-};
-
-Datensatz Datensatz_Von(const QString& name, bool aktuell)
-{
-    static const QRegularExpression aktuell_muster(QStringLiteral("^Strang_(\\d{1,6})(?:_(Schacht|Haltung) (\\d{1,6}))?$"),
-                                                   QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression alt_muster(QStringLiteral("^(Schacht|Haltung) (\\d{1,6})$"),
-                                               QRegularExpression::CaseInsensitiveOption);
-    Datensatz d;
-    QString art;
-    if (aktuell) {
-        const QRegularExpressionMatch m = aktuell_muster.match(name);
-        if (!m.hasMatch()) return d;
-        d.n = m.captured(1).toInt();
-        art = m.captured(2);
-        d.i = m.captured(3).toInt();
-    } else {
-        const QRegularExpressionMatch m = alt_muster.match(name);
-        if (!m.hasMatch()) return d;
-        d.n = 1;
-        art = m.captured(1);
-        d.i = m.captured(2).toInt();
-    }
-    d.art = art.isEmpty()                                        ? Datensatz::Art::Strang
-            : art.compare(QLatin1String("Schacht"), Qt::CaseInsensitive) == 0 ? Datensatz::Art::Schacht
-                                                                                 : Datensatz::Art::Haltung;
-    return d;
-}
-
-// The first key of felder that the section davor holds and letzter lacks;
-// empty when there is none.
-template <typename R>
-QString Fehlender_Schlüssel(Ini_Cache& cache, const QString& datei, const std::vector<Feld<R>>& felder,
-                            const QString& letzter, const QString& davor, int slot)
-{
-    const Ini_Name l(letzter), d(davor);
-    QString wert;
-    for (const Feld<R>& f : felder) {
-        if (!f.Gespeichert()) continue;
-        if (cache.Read_Value(d, f.Schlüssel_Ini, datei, wert, slot) &&
-            !cache.Read_Value(l, f.Schlüssel_Ini, datei, wert, slot))
-            return f.Schlüssel;
-    }
-    return QString();
-}
-
-}  // namespace
-
-// A file cut short (a copy from a stick pulled too early, a sync that
-// stopped) would otherwise open as a smaller project, and its next save
-// would make that the project. The file is INI text in which missing keys
-// and sections have always been allowed (older generations wrote fewer
-// keys, hand-made files hold only some), so a cut is judged only by what
-// no whole file of any generation shows:
-// - A record its own counts name is absent. Every writer writes the
-//   records its counts name, in order; a cut drops everything after it,
-//   so this catches a cut anywhere before the last record.
-// - The last line stops part-way: no whole line, written or typed, is a
-//   header without "]" or a text without "=". A whole file without a
-//   final line end ends in a whole line and opens.
-// - A line's record (current generation) lacks its count of sections.
-// - The last record, a manhole or a section, lacks a key that the record
-//   of its kind before it holds. All records of a file come from one save
-//   by one writer, which writes the same keys for every record of a kind; a
-//   cut inside the last record drops its later keys. Comparing with the
-//   file's own record keeps this true for every generation, whatever keys
-//   it wrote. (A file ends with a line's record only where that line has
-//   no section: the count above holds it.)
-// What cannot be told from a whole file: a cut inside the value of the
-// file's very last key, and a cut at a line end inside the only section
-// record of a project of one section (nothing to compare it with).
-QString Projektdatei_Unvollständig_Weil(Ini_Cache& cache, const QString& datei, bool aktuell,
-                                         const std::vector<int32_t>& haltungen, int slot)
-{
-    // The old generation's lines share the records of its first.
-    const int32_t stränge = aktuell ? static_cast<int32_t>(haltungen.size()) : std::min<int32_t>(1, static_cast<int32_t>(haltungen.size()));
-    auto anzahl = [&](int32_t n) { return haltungen[static_cast<std::size_t>(n - 1)]; };
-    auto fehlt = [&](const QString& sektion) {
-        return cache.Has_Section(sektion, datei, slot)
-                   ? QString()
-                   : Unvollständig(QStringLiteral("der Abschnitt ") + Abschnitt(sektion) + QStringLiteral(" fehlt."));
-    };
-    for (int32_t n = 1; n <= stränge; ++n) {
-        if (aktuell)
-            if (QString grund = Strang_Unvollständig_Weil(cache, datei, n, slot); !grund.isEmpty()) return grund;
-        for (int32_t i = 1; anzahl(n) >= 1 && i <= anzahl(n) + 1; ++i)
-            if (QString grund = fehlt(Schacht_Sektion(aktuell, n, i)); !grund.isEmpty()) return grund;
-        for (int32_t i = 1; i <= anzahl(n); ++i)
-            if (QString grund = fehlt(Haltung_Sektion(aktuell, n, i)); !grund.isEmpty()) return grund;
-    }
-
-    const Ini_Cache::File_End ende = cache.End_Of(datei, slot);
-    if (ende.Line_Cut) return Unvollständig(QStringLiteral("ihre letzte Zeile bricht ab."));
-
-    // The last record, when the counts name it, against the one of its kind
-    // written before it.
-    const Datensatz d = Datensatz_Von(ende.Last_Section, aktuell);
-    if (d.art == Datensatz::Art::Keiner || d.n < 1 || d.n > stränge) return QString();
-    // The last line before n with sections.
-    auto davor_strang = [&](int32_t n) {
-        for (int32_t m = n - 1; m >= 1; --m)
-            if (anzahl(m) >= 1) return m;
-        return 0;
-    };
-    QString fehlender, davor;
-    switch (d.art) {
-    case Datensatz::Art::Schacht:
-        if (d.i < 1 || anzahl(d.n) < 1 || d.i > anzahl(d.n) + 1) return QString();
-        if (d.i > 1)
-            davor = Schacht_Sektion(aktuell, d.n, d.i - 1);
-        else if (const int32_t m = davor_strang(d.n); m > 0)
-            davor = Schacht_Sektion(aktuell, m, anzahl(m) + 1);
-        if (!davor.isEmpty())
-            fehlender = Fehlender_Schlüssel(cache, datei, Schacht_Felder(), Schacht_Sektion(aktuell, d.n, d.i), davor, slot);
-        break;
-    case Datensatz::Art::Haltung:
-        if (d.i < 1 || d.i > anzahl(d.n)) return QString();
-        if (d.i > 1)
-            davor = Haltung_Sektion(aktuell, d.n, d.i - 1);
-        else if (const int32_t m = davor_strang(d.n); m > 0)
-            davor = Haltung_Sektion(aktuell, m, anzahl(m));
-        if (!davor.isEmpty())
-            fehlender = Fehlender_Schlüssel(cache, datei, Haltung_Felder(), Haltung_Sektion(aktuell, d.n, d.i), davor, slot);
-        break;
-    case Datensatz::Art::Strang:  // held by its count above
-    case Datensatz::Art::Keiner: break;
-    }
-    if (fehlender.isEmpty()) return QString();
-    return Unvollständig(QStringLiteral("ihrem letzten Abschnitt ") + Abschnitt(ende.Last_Section) +
-                         QStringLiteral(" fehlt der Eintrag '") + fehlender + QStringLiteral("'."));
 }
 
 namespace {

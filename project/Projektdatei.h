@@ -85,14 +85,16 @@ int Versionen_Vergleichen(float datei, float programm);
 // file that does not exist (the caller tells that itself).
 QString Projektdatei_Nicht_Lesbar_Weil(const QString& datei);
 
-// What a file's lines look like before anything of the open project is
-// replaced.
+// What a file holds, judged before its version is asked about and before
+// anything of the open project is replaced. Every way in (the open, the
+// batch run, korvat_export, the line import) asks here.
 struct Projektdatei_Plan {
     enum class Art {
         Lesbar,       // lines and counts are sound, and the file holds what they name
-        Ohne_Inhalt,  // the first line has no section: opens as a new project
-        Beschädigt,   // a count is out of range, all together exceed Projektdatei_Max_Haltungen,
-                      // or the file ends before what its counts name (Projektdatei_Unvollständig_Weil)
+        Leer,         // nothing but blank lines: opens as a new project under its name
+        Ohne_Inhalt,  // the only line has no section and nothing else is there: the same
+        Beschädigt,   // no project in it, a count out of range, records beyond the counts,
+                      // or cut short (Projektdatei_Beschädigt_Weil)
     };
     Art Ergebnis = Art::Ohne_Inhalt;
     bool Aktuelle_Generation = true;
@@ -100,26 +102,50 @@ struct Projektdatei_Plan {
     QString Grund;                        // German reason when Beschädigt
 };
 
-// Reads the counts of datei (already loaded into cache slot 0) and checks
-// them: the line count within 1..Projektdatei_Max_Anzahl, every section
-// count within it too, and all sections together at most
-// Projektdatei_Max_Haltungen; then that the file is whole
-// (Projektdatei_Unvollständig_Weil). Keys a whole file lacks are read with
-// their defaults.
-Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, const Projektdatei_Version& version);
+// Reads the counts of datei (already loaded into the cache slot) and judges
+// the file by them. Damaged is a file
+// - that holds bytes but none of a project's records: neither the count of
+//   its generation ("[Allgemein]" "Strang_Anzahl", of the old one
+//   "Anzahl_Haltung") nor a line, manhole or section. Any bytes would
+//   otherwise be taken for an old version's project without content, and
+//   its first save would replace them by an empty project;
+// - whose line count is not within 1..Projektdatei_Max_Anzahl, a section
+//   count beyond it, or all sections together beyond
+//   Projektdatei_Max_Haltungen (checked before anything is allocated);
+// - that Projektdatei_Beschädigt_Weil finds cut short or holding records
+//   beyond its counts;
+// - one of whose further lines has no section (its record or its count
+//   missing, or below 1), or whose first line has none while it names more.
+// Records and keys a whole file lacks are read with their defaults.
+Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, const Projektdatei_Version& version,
+                                      int slot = 0);
 
-// Why datei (loaded into cache slot) is not whole, in German, or empty when
-// it is: a file cut short (a copy or sync that stopped part-way) must not
-// be read as a smaller project. haltungen: the sections of each line as
-// the counts give them (index 0 = line 1; the old generation's lines share
-// those of line 1; a line of fewer than 1 holds none). Damaged is a file
-// - that lacks a record its counts name: a line's section (current
-//   generation, holding the line's count), a manhole or a section;
-// - whose last line stops part-way (Ini_Cache::File_End::Line_Cut);
-// - whose last record, a manhole or section the counts name, lacks a key
-//   that the record of its kind before it holds.
-QString Projektdatei_Unvollständig_Weil(Ini_Cache& cache, const QString& datei, bool aktuell,
-                                         const std::vector<int32_t>& haltungen, int slot);
+// Why the records of datei (loaded into cache slot) do not agree with its
+// counts, in German, or empty when they do. haltungen: the sections of each
+// line as the counts give them (index 0 = line 1; the old generation's
+// lines share those of line 1; a line of fewer than 1 holds none).
+//
+// Cut short (a copy or sync that stopped part-way: "Die Datei ist
+// unvollständig: ..."), only where a cut can have left the file, which
+// keeps the start of what the program writes (head, then line by line its
+// record, its manholes, its sections, each record's keys in one order):
+// - the last record the counts name is missing: from the one after the
+//   last record the file holds (named by the counts or not) on, every
+//   record they name is gone;
+// - the last line stops part-way (Ini_Cache::File_End::Line_Cut);
+// - the file's last section is a manhole or section whose keys are the
+//   first ones, not all, of the record of its kind before it, or a line's
+//   record without its count of sections.
+// A record or key missing while one written after it is there was not cut:
+// it is read with its defaults, as hand-made files and other tools write
+// them.
+//
+// Beyond its counts: a line beyond the count of lines, a manhole or section
+// beyond its line's count of sections. The reader takes only what the counts
+// name, so a count lowered by hand would drop the rest unseen, and the next
+// save would lose it; the first such record (in file order) is named.
+QString Projektdatei_Beschädigt_Weil(Ini_Cache& cache, const QString& datei, bool aktuell,
+                                     const std::vector<int32_t>& haltungen, int slot);
 
 // Reads the lines of a planned file into projekt.Strang_Array (replaced):
 // line fields, manholes and sections with their defaults; the catalogue is

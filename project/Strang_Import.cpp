@@ -80,11 +80,12 @@ Import_Auflistung Import_Auflisten(Ini_Cache& cache, const QString& datei)
         liste.Stränge.push_back(std::move(s));
     }
     // A file cut short offers nothing: its last line would come without
-    // its later sections, the lines after the cut not at all.
+    // its later sections, the lines after the cut not at all. Nor does one
+    // with records beyond its counts, which would be passed over unseen.
     std::vector<int32_t> haltungen;
     haltungen.reserve(liste.Stränge.size());
     for (const Import_Strang& s : liste.Stränge) haltungen.push_back(s.Anzahl_Haltung);
-    if (const QString grund = Projektdatei_Unvollständig_Weil(cache, datei, true, haltungen, Slot); !grund.isEmpty())
+    if (const QString grund = Projektdatei_Beschädigt_Weil(cache, datei, true, haltungen, Slot); !grund.isEmpty())
         return beschädigt(grund);
     liste.Ergebnis = Import_Auflistung::Art::Lesbar;
     return liste;

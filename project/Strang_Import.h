@@ -38,7 +38,8 @@ struct Import_Auflistung {
     enum class Art : uint8_t {
         Lesbar,      // Stränge holds every line of the file
         Leer,        // the file lists no line
-        Beschädigt,  // a count is out of range or the file is cut short (Grund says which): nothing is offered
+        Beschädigt,  // a count is out of range, the file is cut short or holds records beyond its
+                     // counts (Grund says which): nothing is offered
     };
     Art Ergebnis = Art::Leer;
     std::vector<Import_Strang> Stränge;  // index 0 = line 1 of the file
@@ -49,8 +50,8 @@ struct Import_Auflistung {
 // by the rules of the open: at most Projektdatei_Max_Anzahl lines and
 // sections per line, all sections together at most
 // Projektdatei_Max_Haltungen; a damaged count is refused before anything
-// is allocated for it, and so is a file that is not whole
-// (Projektdatei_Unvollständig_Weil).
+// is allocated for it, and so is a file cut short or holding records beyond
+// its counts (Projektdatei_Beschädigt_Weil).
 Import_Auflistung Import_Auflisten(Ini_Cache& cache, const QString& datei);
 
 // What the user chose: per row of the list (index 0 = line 1), checked and

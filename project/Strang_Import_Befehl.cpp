@@ -44,6 +44,26 @@ QString Nicht_Konvertiert(const QString& datei)
            QStringLiteral("konnte nicht konvertiert werden:") + CRLF + CRLF;
 }
 
+Import_Ergebnis Beschädigt_Melden(Strang_Import_Umfeld& u, const QString& datei, const QString& grund)
+{
+    Kritisch(u,
+             QStringLiteral("Die Massen-Datei") + CRLF + QLatin1Char('\'') + datei + QLatin1Char('\'') + CRLF +
+                 QStringLiteral("ist beschädigt: ") + grund + CRLF + CRLF +
+                 QStringLiteral("Der Import wird abgebrochen!"),
+             Titel_Import);
+    return Import_Ergebnis::Beschädigt;
+}
+
+Import_Ergebnis Leer_Melden(Strang_Import_Umfeld& u)
+{
+    Kritisch(u,
+             QStringLiteral("Es konnten keine relvanten Stränge gefunden werden.") + CRLF + CRLF +
+                 QStringLiteral("Der Import wird abgebrochen!"),
+             Titel_Import);
+    Wait_Events(50);
+    return Import_Ergebnis::Leer;
+}
+
 // The file's version read anew from the disk into slot Import; false when
 // it cannot be read (told).
 bool Laden(Strang_Import_Umfeld& u, const QString& datei, Projektdatei_Version& v)
@@ -226,6 +246,12 @@ Import_Ergebnis Strang_Import_Datei(Strang_Import_Umfeld& u, const QString& date
     const float programm = u.umgebung.Program_Version;
     switch (Version_Einordnen(v, programm, QString())) {
     case Versions_Stand::Älter: {
+        // What the conversion would refuse is told before it is offered: a
+        // file that holds no project, or a damaged one, is never taken for
+        // an older version.
+        const Projektdatei_Plan plan = Projektdatei_Planen(u.cache, datei, v, Ini_Cache::Import);
+        if (plan.Ergebnis == Projektdatei_Plan::Art::Beschädigt) return Beschädigt_Melden(u, datei, plan.Grund);
+        if (plan.Ergebnis == Projektdatei_Plan::Art::Leer) return Leer_Melden(u);
         const QString antwort = Show_Message(
             u.messages, Msg::Ja_Nein + Msg::Frage,
             Kopf(datei, v) + QStringLiteral("Für den Import muss diese Massen-Datei in die Version V") +
@@ -252,22 +278,8 @@ Import_Ergebnis Strang_Import_Datei(Strang_Import_Umfeld& u, const QString& date
     }
 
     const Import_Auflistung liste = Import_Auflisten(u.cache, datei);
-    if (liste.Ergebnis == Import_Auflistung::Art::Beschädigt) {
-        Kritisch(u,
-                 QStringLiteral("Die Massen-Datei") + CRLF + QLatin1Char('\'') + datei + QLatin1Char('\'') + CRLF +
-                     QStringLiteral("ist beschädigt: ") + liste.Grund + CRLF + CRLF +
-                     QStringLiteral("Der Import wird abgebrochen!"),
-                 Titel_Import);
-        return Import_Ergebnis::Beschädigt;
-    }
-    if (liste.Stränge.empty()) {
-        Kritisch(u,
-                 QStringLiteral("Es konnten keine relvanten Stränge gefunden werden.") + CRLF + CRLF +
-                     QStringLiteral("Der Import wird abgebrochen!"),
-                 Titel_Import);
-        Wait_Events(50);
-        return Import_Ergebnis::Leer;
-    }
+    if (liste.Ergebnis == Import_Auflistung::Art::Beschädigt) return Beschädigt_Melden(u, datei, liste.Grund);
+    if (liste.Stränge.empty()) return Leer_Melden(u);
 
     std::optional<std::vector<Import_Wahl>> wahl = u.Auswahl(liste);
     Wait_Events(50);

@@ -93,8 +93,8 @@ enum class Import_Ergebnis : uint8_t {
     Nicht_Lesbar,                  // the file could not be read (told)
     Version_Abgelehnt,             // older and declined, or newer (told)
     Konvertierung_Fehlgeschlagen,  // the program is missing, the run failed or was cancelled (told)
-    Leer,                          // the file lists no line (told)
-    Beschädigt,                    // damaged counts or beyond the project's limits (told)
+    Leer,                          // the file lists no line, or holds nothing but blank lines (told)
+    Beschädigt,                    // no project, damaged, cut short, or beyond the project's limits (told)
     Abgebrochen,                   // "Abbruch" or the close box
     Nichts_Gewählt,                // no line with sections checked: nothing changed
     Importiert,

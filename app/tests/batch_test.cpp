@@ -583,6 +583,29 @@ TEST_F(Batch_Test, ACutProjectIsRefusedAWholeOneIsSaved)
     }
 }
 
+// A file that holds no project, or records beyond its counts, is refused
+// with the damaged file's code and its reason, asked no version question,
+// and left as it was; an empty one is no project to recalculate either.
+TEST_F(Batch_Test, AFileWithoutAProjectOrWithRecordsBeyondItsCountsIsRefusedWithItsReason)
+{
+    const QByteArray demo = Inhalt(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"));
+    ASSERT_FALSE(demo.isEmpty());
+    std::vector<Projekt_Fassung> fälle = Beschädigte_Projekte(demo);
+    for (Projekt_Fassung& f : Leere_Projekte()) fälle.push_back(f);
+    int nr = 0;
+    for (const Projekt_Fassung& f : fälle) {
+        SCOPED_TRACE(f.Name.toStdString());
+        const QString pfad = Pfad(QStringLiteral("b%1.Massen").arg(++nr));
+        Schreiben(pfad, f.Inhalt);
+        const Lauf l = Starten({pfad, QStringLiteral("-CALC")});
+        EXPECT_EQ(l.Code, Exit_Unlesbar) << l.Fehler.toStdString();
+        EXPECT_TRUE(l.Fehler.contains(f.Grund)) << l.Fehler.toStdString();
+        EXPECT_FALSE(l.Fehler.contains(QStringLiteral("Versionskonflikt"))) << l.Fehler.toStdString();
+        EXPECT_EQ(Inhalt(pfad), f.Inhalt);
+        EXPECT_TRUE(Begleiter(pfad).isEmpty());
+    }
+}
+
 // A section whose material or nominal width the catalogue lacks is computed
 // without its pipe as before and saved; the run names each such section on
 // standard error and ends with the code for a run with gaps.

@@ -154,4 +154,48 @@ TEST_F(Ini_Cache_Test, ASectionOfManyMegabytesKeepsItsFirstValues)
     EXPECT_TRUE(cache.Has_Key("LANG|SPAET", Ini_Cache::Projekt));
 }
 
+// The headers in file order (a header without a name is none, a long
+// section's further key tables are no header), the first keys under each in
+// file order with their count, and a file of nothing but blank lines.
+TEST_F(Ini_Cache_Test, HeadersInFileOrderTheirKeysAndABlankFile)
+{
+    QByteArray text = Sample;
+    text += "\r\n[Lang]\r\nx=1\r\nfuell=";
+    text += QByteArray(17 << 20, 'x');
+    text += "\r\nspaet=2\r\nx=3\r\n";
+    const QString file = Write("k.ini", text);
+    QStringList namen;
+    std::vector<qsizetype> orte;
+    cache.Visit_Sections(file, Ini_Cache::Projekt, [&](qsizetype ort, QByteArrayView name) {
+        namen << Ansi_Decode(name.data(), name.size());
+        orte.push_back(ort);
+        return true;
+    });
+    EXPECT_EQ(namen, (QStringList{"Erste", "ohne Klammer", "Grüße šµ", "Erste", "Lang"}));
+    ASSERT_EQ(orte.size(), 5u);
+    const auto schlüssel = [&](std::size_t k, qsizetype most) {
+        qsizetype alle = -1;
+        const QStringList keys = cache.Keys_Under(file, Ini_Cache::Projekt, orte[k], most, &alle);
+        return std::pair(keys, alle);
+    };
+    EXPECT_EQ(schlüssel(0, 10), std::pair(QStringList{"a", "b"}, qsizetype{2}));
+    EXPECT_EQ(schlüssel(2, 10), std::pair(QStringList{"ä"}, qsizetype{1}));
+    EXPECT_EQ(schlüssel(3, 1), std::pair(QStringList{"a"}, qsizetype{2}));
+    // The key after 16 MB lies in a further table of the same header.
+    EXPECT_EQ(schlüssel(4, 10), std::pair(QStringList{"x", "fuell", "spaet", "x"}, qsizetype{4}));
+    EXPECT_EQ(schlüssel(4, 0), std::pair(QStringList{}, qsizetype{4}));
+    EXPECT_FALSE(cache.End_Of(file, Ini_Cache::Projekt).Blank);
+
+    for (const QByteArray& leer : {QByteArray(), QByteArray("\r\n  \t\n\r")}) {
+        const QString datei = Write("leer.ini", leer);
+        cache.Refresh();
+        const Ini_Cache::File_End ende = cache.End_Of(datei, Ini_Cache::Projekt);
+        EXPECT_TRUE(ende.Blank);
+        EXPECT_FALSE(ende.Line_Cut);
+    }
+    cache.Refresh();
+    EXPECT_FALSE(cache.End_Of(Write("n.ini", QByteArray(3, '\0')), Ini_Cache::Projekt).Blank);
+    EXPECT_FALSE(cache.End_Of(dir.filePath("fehlt.ini"), Ini_Cache::Projekt).Blank);
+}
+
 }  // namespace ini_cache_test

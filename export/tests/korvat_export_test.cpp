@@ -416,6 +416,33 @@ TEST_F(Export_Tool, GekuerzteProjekteWerdenAbgewiesen)
     }
 }
 
+// A file that holds no project, or records beyond its counts, is refused
+// with the damaged file's code and its reason, without a version question;
+// an empty one has nothing to write either. Nothing is written.
+TEST_F(Export_Tool, DateienOhneProjektOderMitDatensaetzenUeberIhreAnzahlHinausWerdenAbgewiesen)
+{
+    std::vector<Projekt_Fassung> fälle =
+        Beschädigte_Projekte(Inhalt(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen")));
+    for (Projekt_Fassung& f : Leere_Projekte()) fälle.push_back(f);
+    const QString d11 = Pfad(QStringLiteral("e.D11"));
+    int nr = 0;
+    for (const Projekt_Fassung& f : fälle) {
+        SCOPED_TRACE(f.Name.toStdString());
+        const QString pfad = Pfad(QStringLiteral("b%1.Massen").arg(++nr));
+        {
+            QFile datei(pfad);
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+            datei.write(f.Inhalt);
+        }
+        Starten({QStringLiteral("da11"), pfad, d11});
+        EXPECT_EQ(code, 5) << fehler.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(fehler).contains(f.Grund)) << fehler.toStdString();
+        EXPECT_FALSE(fehler.contains("Versionskonflikt")) << fehler.toStdString();
+        EXPECT_EQ(Inhalt(pfad), f.Inhalt);
+        EXPECT_FALSE(QFile::exists(d11));
+    }
+}
+
 // The project, a link to it, its side files and what is no regular file
 // are never an output: each is refused with code 12 before the project is
 // opened, and every file stays as it was, the FIFO a FIFO.

@@ -61,13 +61,18 @@ protected:
 
 // The line count and the section counts are 16-bit fields: their text is
 // rounded to a whole number (a half to the even neighbour) before it is
-// compared with 1, as every other integer of the file.
+// compared with 1, as every other integer of the file. The file holds the
+// sections and manholes of the rounded count: one count too many would miss
+// the last ones (cut short), one too few leave some beyond it (damaged).
 TEST_F(Datei_Review_Test, CountsAreRoundedBeforeTheyAreChecked)
 {
-    // Three sections and four manholes are present whatever a count claims.
-    QString linie;
-    for (int i = 1; i <= 4; ++i) linie += QStringLiteral("[Strang_1_Schacht %1]\r\nV_Check=1\r\n").arg(i);
-    for (int i = 1; i <= 3; ++i) linie += QStringLiteral("[Strang_1_Haltung %1]\r\naktiv=-1\r\n").arg(i);
+    const auto linie = [](int haltungen) {
+        QString text;
+        for (int i = 1; haltungen > 0 && i <= haltungen + 1; ++i)
+            text += QStringLiteral("[Strang_1_Schacht %1]\r\nV_Check=1\r\n").arg(i);
+        for (int i = 1; i <= haltungen; ++i) text += QStringLiteral("[Strang_1_Haltung %1]\r\naktiv=-1\r\n").arg(i);
+        return text;
+    };
 
     struct Fall {
         const char* Strang_Anzahl;
@@ -88,7 +93,7 @@ TEST_F(Datei_Review_Test, CountsAreRoundedBeforeTheyAreChecked)
             Schreiben(QStringLiteral("z%1.Massen").arg(++nr),
                       QStringLiteral("[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=") +
                           QString::fromUtf8(f.Strang_Anzahl) + QStringLiteral("\r\n[Strang_1]\r\nAnzahl_Haltung=") +
-                          QString::fromUtf8(f.Anzahl_Haltung) + QStringLiteral("\r\n") + linie);
+                          QString::fromUtf8(f.Anzahl_Haltung) + QStringLiteral("\r\n") + linie(f.Haltungen));
         QString d = datei;
         EXPECT_EQ(Sub_Open(u, d, true), f.Erwartet) << f.Strang_Anzahl << " / " << f.Anzahl_Haltung;
         if (f.Erwartet != Öffnen_Ergebnis::Geöffnet) continue;

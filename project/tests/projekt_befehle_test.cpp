@@ -351,16 +351,21 @@ TEST_F(Projekt_Befehle_Test, VersionsCompareAtOneDecimal)
     EXPECT_FALSE(dokument.Save_Enabled());
 }
 
+// An empty file (no byte, blank lines) and a project whose only line has no
+// section open as a new project under their name, with no question of an
+// older version: the empty file holds no version's records.
 TEST_F(Projekt_Befehle_Test, FilesWithoutContentOpenAsNewProjectUnderTheirName)
 {
-    for (const QByteArray& inhalt : {QByteArray(), QByteArray("[File]\r\n"),
+    for (const QByteArray& inhalt : {QByteArray(), QByteArray("\r\n\r\n \r\n\t\r\n"),
                                      QByteArray("[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=1\r\n"
                                                 "[Strang_1]\r\nAnzahl_Haltung=0\r\n")}) {
         const QString pfad = Pfad(QStringLiteral("leer.Massen"));
         Schreiben(pfad, inhalt);
         QString datei = pfad;
         dokument.set_Save(false);
+        messages.Clear_Log();
         EXPECT_EQ(Sub_Open(u, datei, true), Öffnen_Ergebnis::Ohne_Inhalt) << inhalt.constData();
+        EXPECT_TRUE(messages.Log().empty()) << inhalt.constData();
         EXPECT_EQ(projekt.Massen_Datei, pfad);
         EXPECT_EQ(projekt.Strang_Anzahl(), 1);
         EXPECT_EQ(projekt.Strang(1).Bezeichnung, QStringLiteral("Strang_1"));

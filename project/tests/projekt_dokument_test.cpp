@@ -80,33 +80,56 @@ TEST_F(Projekt_Dokument_Test, SaveAndOpenTellTheFileAndTheFlag)
     EXPECT_EQ(log, (QStringList{QStringLiteral("Begin"), QStringLiteral("Berechnung"), QStringLiteral("End")}));
 }
 
+// A file refused before anything is given up (no project in it, damaged)
+// begins no update; every other way out of an open ends the one it began.
 TEST_F(Projekt_Dokument_Test, EveryWayOutOfAnOpenEndsTheUpdateItBegan)
 {
     ASSERT_TRUE(Sub_New(u));
-    ASSERT_TRUE(Sub_Save(u, Pfad(QStringLiteral("a.Massen"))));
+    const QString eigen = Pfad(QStringLiteral("a.Massen"));
+    ASSERT_TRUE(Sub_Save(u, eigen));
     const QString kurz = Pfad(QStringLiteral("kurz.Massen"));
     const QString kaputt = Pfad(QStringLiteral("kaputt.Massen"));
-    {
-        QFile f(kurz);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[File]");
-    }
-    {
-        QFile f(kaputt);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=-3\r\n");
-    }
+    const QString leer = Pfad(QStringLiteral("leer.Massen"));
+    auto schreiben = [](const QString& pfad, const QByteArray& bytes) {
+        QFile f(pfad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    schreiben(kurz, "[File]");
+    schreiben(kaputt, "[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=-3\r\n");
+    schreiben(leer, "\r\n");
     QSignalSpy ersetzt(&dokument, &Projekt_Dokument::Records_Replaced);
-    for (const QString& pfad : {kaputt, kurz, Pfad(QStringLiteral("fehlt.Massen"))}) {
+    struct Fall {
+        QString pfad;
+        int updates;
+        bool neu;
+    };
+    // Last: the open project's own file, damaged on disk since, read again
+    // (empty name) once the update has begun.
+    const Fall fälle[] = {{kaputt, 0, false},
+                          {kurz, 0, false},
+                          {leer, 1, true},
+                          {Pfad(QStringLiteral("fehlt.Massen")), 1, true},
+                          {QString(), 1, false}};
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.pfad.toStdString());
+        if (f.pfad.isEmpty()) {
+            QString name = eigen;
+            ASSERT_EQ(Sub_Open(u, name, true), Öffnen_Ergebnis::Geöffnet);
+            Unlock_File(sperre);
+            schreiben(eigen, "[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=-3\r\n");
+        }
         log.clear();
-        QString name = pfad;
+        const int vorher = static_cast<int>(ersetzt.size());
+        QString name = f.pfad;
         Sub_Open(u, name, true);
-        EXPECT_EQ(log.count(QStringLiteral("Begin")), 1) << pfad.toStdString();
-        EXPECT_EQ(log.count(QStringLiteral("End")), 1) << pfad.toStdString();
-        EXPECT_EQ(log.back(), QStringLiteral("End")) << pfad.toStdString();
+        EXPECT_EQ(log.count(QStringLiteral("Begin")), f.updates);
+        EXPECT_EQ(log.count(QStringLiteral("End")), f.updates);
+        if (f.updates > 0) {
+            EXPECT_EQ(log.back(), QStringLiteral("End"));
+        }
+        EXPECT_EQ(static_cast<int>(ersetzt.size()) - vorher, f.neu ? 1 : 0);
     }
-    // The damaged file left the records; the short and the missing file gave new ones.
-    EXPECT_EQ(ersetzt.size(), 2);
 }
 
 }  // namespace

@@ -251,6 +251,25 @@ protected:
         return plan;
     }
 
+    // The case's file, planned and read as an open does.
+    Projektdatei_Plan Planen(const Projekt_Fassung& f, Projekt& p)
+    {
+        const QString datei = Pfad(QStringLiteral("f%1.Massen").arg(++fassungen));
+        QFile aus(datei);
+        EXPECT_TRUE(aus.open(QIODevice::WriteOnly));
+        aus.write(f.Inhalt);
+        aus.close();
+        return Lesen(p, datei);
+    }
+    int fassungen = 0;
+
+    static QByteArray Beispiel()
+    {
+        QFile demo(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"));
+        EXPECT_TRUE(demo.open(QIODevice::ReadOnly));
+        return demo.readAll();
+    }
+
     // A one-line file of the current generation with extra text in its
     // first manholes and section.
     QString Kleine_Datei(const QString& haltung, const QString& schacht1 = QString(),
@@ -612,13 +631,12 @@ TEST_F(Projektdatei_Test, CountsAreCheckedBeforeAnythingIsAllocated)
 }
 
 // The sample cut short anywhere is damaged, with the first record it lacks
-// or what shows the cut; whole, without its final line ends or in the old
-// generation it is read.
+// or what shows the cut; whole, without its final line ends, in the old
+// generation, or lacking a record or a key where a cut leaves none, it is
+// read, what it lacks with its defaults.
 TEST_F(Projektdatei_Test, AFileCutShortIsDamagedAWholeOneIsRead)
 {
-    QFile demo(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"));
-    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-    const QByteArray ganz = demo.readAll();
+    const QByteArray ganz = Beispiel();
     const QString vorne = QStringLiteral("Die Datei ist unvollständig: ");
     // What a cut at a known place lacks first, by the order of the file.
     const std::map<QString, QString> gründe = {
@@ -632,20 +650,10 @@ TEST_F(Projektdatei_Test, AFileCutShortIsDamagedAWholeOneIsRead)
         {QStringLiteral("in einem Schlüssel der letzten Haltung"), vorne + "ihre letzte Zeile bricht ab."},
         {QStringLiteral("in einem Abschnittskopf"), vorne + "der Abschnitt [Strang_3_Haltung 3] fehlt."},
     };
-    int nr = 0;
-    // The file of a case, planned and read as an open does.
-    const auto planen = [&](const Projekt_Fassung& f, Projekt& p) {
-        const QString datei = Pfad(QStringLiteral("f%1.Massen").arg(++nr));
-        QFile aus(datei);
-        EXPECT_TRUE(aus.open(QIODevice::WriteOnly));
-        aus.write(f.Inhalt);
-        aus.close();
-        return Lesen(p, datei);
-    };
     for (const Projekt_Fassung& f : Gekürzte_Projekte(ganz)) {
         SCOPED_TRACE(f.Name.toStdString());
         Projekt p;
-        const Projektdatei_Plan plan = planen(f, p);
+        const Projektdatei_Plan plan = Planen(f, p);
         EXPECT_EQ(plan.Ergebnis, Projektdatei_Plan::Art::Beschädigt);
         EXPECT_TRUE(plan.Grund.startsWith(vorne)) << plan.Grund.toStdString();
         if (const auto g = gründe.find(f.Name); g != gründe.end()) {
@@ -656,12 +664,116 @@ TEST_F(Projektdatei_Test, AFileCutShortIsDamagedAWholeOneIsRead)
     for (const Projekt_Fassung& f : Ganze_Projekte(ganz)) {
         SCOPED_TRACE(f.Name.toStdString());
         Projekt p;
-        const Projektdatei_Plan plan = planen(f, p);
+        const Projektdatei_Plan plan = Planen(f, p);
         ASSERT_EQ(plan.Ergebnis, Projektdatei_Plan::Art::Lesbar) << plan.Grund.toStdString();
         // Line 1 of the sample holds 5 sections; the old generation's
         // file is that line alone.
         EXPECT_EQ(p.Strang(1).Anzahl_Haltung, 5);
         EXPECT_EQ(p.Strang_Anzahl(), f.Name == QStringLiteral("alte Generation") ? 1 : 3);
+        const bool ohne_schacht = f.Name == QStringLiteral("ohne einen Schacht in der Mitte");
+        EXPECT_EQ(p.Schacht(1, 3).Schacht_Beschreibung.isEmpty(), ohne_schacht);
+        EXPECT_FALSE(p.Schacht(1, 4).Schacht_Beschreibung.isEmpty());
+        if (ohne_schacht) {
+            EXPECT_FLOAT_EQ(p.Schacht(1, 3).BW, 90.0f);
+        }
+        if (p.Strang_Anzahl() == 3) {
+            // The keys after the missing "aktiv" are read; it takes its default.
+            EXPECT_EQ(p.Haltung(3, 3).Material, QStringLiteral("STZ"));
+            EXPECT_EQ(p.Haltung(3, 3).aktiv, -1);
+        }
+    }
+}
+
+// A file that holds bytes but none of a project's records, or records
+// beyond its counts, is damaged, with its reason and nothing read; a file
+// of blank lines is empty: a new project.
+TEST_F(Projektdatei_Test, NoProjectAndRecordsBeyondTheCountsAreDamagedAnEmptyFileIsNew)
+{
+    for (const Projekt_Fassung& f : Beschädigte_Projekte(Beispiel())) {
+        SCOPED_TRACE(f.Name.toStdString());
+        Projekt p;
+        const Projektdatei_Plan plan = Planen(f, p);
+        EXPECT_EQ(plan.Ergebnis, Projektdatei_Plan::Art::Beschädigt);
+        EXPECT_EQ(plan.Grund.toStdString(), f.Grund.toStdString());
+        EXPECT_TRUE(p.Strang_Array.empty());
+    }
+    for (const Projekt_Fassung& f : Leere_Projekte()) {
+        SCOPED_TRACE(f.Name.toStdString());
+        Projekt p;
+        EXPECT_EQ(Planen(f, p).Ergebnis, Projektdatei_Plan::Art::Leer);
+    }
+}
+
+// Where the counts and the records disagree in hand-made files of either
+// generation: the first record beyond a count is named; a missing record or
+// key before others is read with its defaults, unless that leaves a further
+// line without sections; the first line without sections is no content only
+// where nothing else is there.
+TEST_F(Projektdatei_Test, CountsAndRecordsOfHandMadeFiles)
+{
+    struct Fall {
+        const char* Text;
+        Projektdatei_Plan::Art Erwartet;
+        const char* Grund;
+    };
+    const Fall fälle[] = {
+        {"[File]\r\nVersion=2\r\n[Allgemein]\r\nAnzahl_Haltung=1\r\n[Schacht 1]\r\n[Schacht 2]\r\n"
+         "[Haltung 1]\r\n[Haltung 2]\r\n",
+         Projektdatei_Plan::Art::Beschädigt,
+         "Die Datei enthält den Abschnitt [Haltung 2], obwohl sie nur 1 Haltung nennt."},
+        // Old records without their count: the count is 0.
+        {"[Schacht 1]\r\nBW=30\r\n", Projektdatei_Plan::Art::Beschädigt,
+         "Die Datei enthält den Abschnitt [Schacht 1], obwohl sie keine Haltung nennt."},
+        {"[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=1\r\n[Strang_1]\r\nAnzahl_Haltung=0\r\n"
+         "[strang_1_haltung 1]\r\n",
+         Projektdatei_Plan::Art::Beschädigt,
+         "Die Datei enthält den Abschnitt [strang_1_haltung 1], obwohl sie für Strang 1 keine Haltung nennt."},
+        {"[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=2\r\n[Strang_1]\r\nAnzahl_Haltung=0\r\n"
+         "[Strang_2]\r\nAnzahl_Haltung=1\r\n[Strang_2_Schacht 1]\r\n[Strang_2_Schacht 2]\r\n[Strang_2_Haltung 1]\r\n",
+         Projektdatei_Plan::Art::Beschädigt, "Die Datei nennt 2 Stränge, für Strang 1 aber keine Haltung."},
+        // Line 1's record missing, later ones there: its count is 0.
+        {"[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=1\r\n[Strang_1_Schacht 1]\r\n",
+         Projektdatei_Plan::Art::Beschädigt,
+         "Die Datei enthält den Abschnitt [Strang_1_Schacht 1], obwohl sie für Strang 1 keine Haltung nennt."},
+        // Line 2's record, or its count, missing while line 3 is there.
+        {"[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=3\r\n[Strang_1]\r\nAnzahl_Haltung=1\r\n"
+         "[Strang_3]\r\nAnzahl_Haltung=0\r\n",
+         Projektdatei_Plan::Art::Beschädigt, "Der Abschnitt [Strang_2] fehlt."},
+        {"[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=3\r\n[Strang_1]\r\nAnzahl_Haltung=1\r\n"
+         "[Strang_2]\r\nBezeichnung=B\r\n[Strang_3]\r\nAnzahl_Haltung=0\r\n",
+         Projektdatei_Plan::Art::Beschädigt, "Im Abschnitt [Strang_2] fehlt die Anzahl der Haltungen."},
+        // The file ends in a line's record before its count: cut.
+        {"[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=1\r\n[Strang_1]\r\naktiv=1\r\n",
+         Projektdatei_Plan::Art::Beschädigt,
+         "Die Datei ist unvollständig: ihrem letzten Abschnitt [Strang_1] fehlt der Eintrag 'Anzahl_Haltung'."},
+        // A section the count names missing before the last: read.
+        {"[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=1\r\n[Strang_1]\r\nAnzahl_Haltung=2\r\n"
+         "[Strang_1_Haltung 2]\r\nLänge=3\r\n",
+         Projektdatei_Plan::Art::Lesbar, ""},
+        // The last section holds fewer keys than the one before, not the first ones: read.
+        {"[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=1\r\n[Strang_1]\r\nAnzahl_Haltung=2\r\n"
+         "[Strang_1_Haltung 1]\r\nBeschreibung=a\r\naktiv=-1\r\nLänge=1\r\n"
+         "[Strang_1_Haltung 2]\r\nBeschreibung=b\r\nLänge=2\r\n",
+         Projektdatei_Plan::Art::Lesbar, ""},
+        // ... the first ones: cut.
+        {"[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=1\r\n[Strang_1]\r\nAnzahl_Haltung=2\r\n"
+         "[Strang_1_Haltung 1]\r\nBeschreibung=a\r\naktiv=-1\r\nLänge=1\r\n"
+         "[Strang_1_Haltung 2]\r\nbeschreibung=b\r\nAKTIV=0\r\n",
+         Projektdatei_Plan::Art::Beschädigt,
+         "Die Datei ist unvollständig: ihrem letzten Abschnitt [Strang_1_Haltung 2] fehlt der Eintrag 'Länge'."},
+        // Names the reader never makes are no records of the file.
+        {"[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=1\r\n[Strang_1]\r\nAnzahl_Haltung=0\r\n"
+         "[Strang_01_Haltung 1]\r\n[Strang_1_Haltung 0]\r\n[Strang_1_Haltung  1]\r\n[Notizen]\r\n",
+         Projektdatei_Plan::Art::Ohne_Inhalt, ""},
+    };
+    int nr = 0;
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.Text);
+        Projekt p;
+        const Projektdatei_Plan plan =
+            Lesen(p, Schreiben(QStringLiteral("h%1.Massen").arg(++nr), QString::fromUtf8(f.Text)));
+        EXPECT_EQ(plan.Ergebnis, f.Erwartet);
+        EXPECT_EQ(plan.Grund.toStdString(), std::string(f.Grund));
     }
 }
 

@@ -41,6 +41,14 @@ QString Kopf(const QString& version = QStringLiteral("2018.0"), const QString& r
     return QStringLiteral("[File]\nVersion=") + version + QStringLiteral("\nRevision=") + revision + QStringLiteral("\n\n");
 }
 
+// One line of one section, whole: in the current generation, and as the
+// old generation (version 2 and before) kept its line.
+const QString Ein_Strang = QStringLiteral(
+    "[Allgemein]\nStrang_Anzahl=1\n[Strang_1]\nAnzahl_Haltung=1\n"
+    "[Strang_1_Schacht 1]\n[Strang_1_Schacht 2]\n[Strang_1_Haltung 1]\n");
+const QString Ein_Alter_Strang =
+    QStringLiteral("[Allgemein]\nAnzahl_Haltung=1\n[Schacht 1]\n[Schacht 2]\n[Haltung 1]\n");
+
 // A hand-typed file of four lines: two sections, none, one (blank name,
 // current section beyond its count), a negative count.
 QString Vier_Stränge()
@@ -404,6 +412,42 @@ TEST_F(Strang_Import_Test, ACutFileOffersNothingAWholeOneItsLines)
     }
 }
 
+// A file that holds no project, or records beyond its counts, is told as
+// damaged with its reason before any version question or conversion, and
+// an empty one as a file without lines; nothing is taken, the file stays.
+TEST_F(Strang_Import_Test, AFileWithoutAProjectIsToldBeforeAnyQuestion)
+{
+    QFile demo(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"));
+    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
+    const QString datei = Pfad(QStringLiteral("quelle.Massen"));
+    std::vector<Projekt_Fassung> fälle = Beschädigte_Projekte(demo.readAll());
+    for (Projekt_Fassung& f : Leere_Projekte()) fälle.push_back(f);
+    for (const Projekt_Fassung& f : fälle) {
+        SCOPED_TRACE(f.Name.toStdString());
+        {
+            QFile aus(datei);
+            ASSERT_TRUE(aus.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            aus.write(f.Inhalt);
+        }
+        messages.Clear_Log();
+        konvertierung.läufe = 0;
+        const bool leer = f.Grund.isEmpty();
+        EXPECT_EQ(Strang_Import_Datei(u, datei), leer ? Import_Ergebnis::Leer : Import_Ergebnis::Beschädigt);
+        ASSERT_EQ(messages.Log().size(), 1u);
+        EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Import"));
+        EXPECT_TRUE(messages.Log()[0].prompt.contains(
+            leer ? QStringLiteral("Es konnten keine relvanten Stränge gefunden werden.")
+                 : QStringLiteral("ist beschädigt: ") + f.Grund))
+            << messages.Log()[0].prompt.toStdString();
+        EXPECT_EQ(konvertierung.läufe, 0);
+        EXPECT_EQ(auswahl_gezeigt, 0);
+        EXPECT_EQ(übernommen, 0);
+        QFile ein(datei);
+        ASSERT_TRUE(ein.open(QIODevice::ReadOnly));
+        EXPECT_EQ(ein.readAll(), f.Inhalt);
+    }
+}
+
 TEST_F(Strang_Import_Test, SectionTotalOfProjectAndImportIsLimited)
 {
     const QString datei = Pfad(QStringLiteral("a.Massen"));
@@ -420,9 +464,7 @@ TEST_F(Strang_Import_Test, SectionTotalOfProjectAndImportIsLimited)
 TEST_F(Strang_Import_Test, VersionsDecideBetweenQuestionMessageAndListing)
 {
     const QString datei = Pfad(QStringLiteral("v.Massen"));
-    const QString körper = QStringLiteral(
-        "[Allgemein]\nStrang_Anzahl=1\n[Strang_1]\nAnzahl_Haltung=1\n"
-        "[Strang_1_Schacht 1]\n[Strang_1_Schacht 2]\n[Strang_1_Haltung 1]\n");
+    const QString& körper = Ein_Strang;
     auto neu_fassen = [&](const QString& f) { Schreiben(f, Kopf() + körper); };
     struct Fall {
         QString inhalt;
@@ -432,7 +474,8 @@ TEST_F(Strang_Import_Test, VersionsDecideBetweenQuestionMessageAndListing)
         int fragen, meldungen, läufe, listen;
     } fälle[] = {
         {Kopf() + körper, {}, {}, Import_Ergebnis::Importiert, 0, 0, 0, 1},
-        {körper, QStringLiteral("Nein"), {}, Import_Ergebnis::Version_Abgelehnt, 1, 0, 0, 0},  // no [File]: 1.0
+        // No [File]: version 1.0.
+        {Ein_Alter_Strang, QStringLiteral("Nein"), {}, Import_Ergebnis::Version_Abgelehnt, 1, 0, 0, 0},
         {Kopf(QStringLiteral("2018.0"), QStringLiteral("A")) + körper, {}, {}, Import_Ergebnis::Version_Abgelehnt, 0,
          1, 0, 0},
         {Kopf(QStringLiteral("2019.0")) + körper, {}, {}, Import_Ergebnis::Version_Abgelehnt, 0, 1, 0, 0},
@@ -461,7 +504,7 @@ TEST_F(Strang_Import_Test, VersionsDecideBetweenQuestionMessageAndListing)
 TEST_F(Strang_Import_Test, ConversionQuestionAndNewerMessageReadAsWritten)
 {
     const QString datei = Pfad(QStringLiteral("v.Massen"));
-    Schreiben(datei, QStringLiteral("[Allgemein]\nStrang_Anzahl=1\n"));
+    Schreiben(datei, Ein_Alter_Strang);
     messages.Queue_Answer(QStringLiteral("Nein"));
     Strang_Import_Datei(u, datei);
     ASSERT_EQ(messages.Log().size(), 1u);
@@ -490,11 +533,8 @@ TEST_F(Strang_Import_Test, ConversionQuestionAndNewerMessageReadAsWritten)
 TEST_F(Strang_Import_Test, ConversionRunsTheProgramWithAnArgumentListAndLocksTheWindow)
 {
     const QString datei = Pfad(QStringLiteral("Projekt mit Leer; und $(x).Massen"));
-    Schreiben(datei, Kopf(QStringLiteral("2017.0")) + QStringLiteral("[Allgemein]\nStrang_Anzahl=1\n"));
-    konvertierung.wirkung = [&](const QString& f) {
-        Schreiben(f, Kopf() + QStringLiteral("[Allgemein]\nStrang_Anzahl=1\n[Strang_1]\nAnzahl_Haltung=1\n"
-                                             "[Strang_1_Schacht 1]\n[Strang_1_Schacht 2]\n[Strang_1_Haltung 1]\n"));
-    };
+    Schreiben(datei, Kopf(QStringLiteral("2017.0")) + Ein_Strang);
+    konvertierung.wirkung = [&](const QString& f) { Schreiben(f, Kopf() + Ein_Strang); };
     EXPECT_EQ(Strang_Import_Datei(u, datei), Import_Ergebnis::Importiert);
     EXPECT_EQ(konvertierung.programm, Pfad(QStringLiteral("korvat1610")));
     EXPECT_EQ(konvertierung.argumente, (QStringList{datei, QStringLiteral("-Calc")}));
@@ -518,7 +558,7 @@ TEST_F(Strang_Import_Test, AFailedConversionSaysWhy)
     };
     for (const Fall& f : fälle) {
         messages.Clear_Log();
-        Schreiben(datei, Kopf(QStringLiteral("2017.0")) + QStringLiteral("[Allgemein]\nStrang_Anzahl=1\n"));
+        Schreiben(datei, Kopf(QStringLiteral("2017.0")) + Ein_Strang);
         konvertierung.ergebnis = f.lauf;
         EXPECT_EQ(Strang_Import_Datei(u, datei), Import_Ergebnis::Konvertierung_Fehlgeschlagen);
         ASSERT_EQ(messages.Log().size(), 2u);
@@ -530,7 +570,7 @@ TEST_F(Strang_Import_Test, AFailedConversionSaysWhy)
 TEST_F(Strang_Import_Test, AMissingProgramFileIsToldAsFehler)
 {
     const QString datei = Pfad(QStringLiteral("alt.Massen"));
-    Schreiben(datei, Kopf(QStringLiteral("2017.0")));
+    Schreiben(datei, Kopf(QStringLiteral("2017.0")) + Ein_Strang);
     env.Program_File = QStringLiteral("fehlt");
     EXPECT_EQ(Strang_Import_Datei(u, datei), Import_Ergebnis::Konvertierung_Fehlgeschlagen);
     ASSERT_EQ(messages.Log().size(), 2u);

@@ -539,14 +539,21 @@ def protokoll_suchen(s, protokoll, begriff):
     s.tasten("Return", "Return")
 
 
-def dateiname_eingeben(s, titel, ziel):
-    """Answers the file dialog titled titel with the path ziel typed over its name; waits until it has gone."""
-    muster = "^%s$" % re.escape(titel)
-    frage = s.fenster(muster)
-    s.xdotool("windowfocus", "--sync", frage)
+def dateiname_eintippen(s, titel, ziel):
+    """Answers the file dialog titled titel with the path ziel typed over its name: the dialog's
+    window (a message of the same title may follow it)."""
+    dialog = s.fenster("^%s$" % re.escape(titel))
+    s.xdotool("windowfocus", "--sync", dialog)
     s.tasten("ctrl+a")
     s.xdotool("type", "--delay", "20", ziel)
     s.tasten("Return")
+    return dialog
+
+
+def dateiname_eingeben(s, titel, ziel):
+    """Answers the file dialog titled titel with the path ziel typed over its name; waits until it has gone."""
+    dateiname_eintippen(s, titel, ziel)
+    muster = "^%s$" % re.escape(titel)
     warte(lambda: s.kein_fenster(muster), "Dateiabfrage '%s' geschlossen" % titel)
 
 
@@ -577,16 +584,24 @@ def beenden_über_menü(s, proc):
     s.tasten("Up", "Return")
 
 
-def datei_abgewiesen(s, pfad, inhalt, grund):
+def datei_abgewiesen(s, pfad, inhalt, grund, strg_s=False):
     """The program started on the project pfad (holding inhalt), which it cannot open: the message
-    "Öffnen" naming grund appears, the program stays usable with a new project, ends without saving
-    with 0, and the file stays as it was with nothing written beside it."""
+    "Öffnen" naming grund appears (no version question), the program stays usable with a new
+    project that does not bear the file's name (strg_s: Ctrl+S asks for a name, and is cancelled),
+    ends without saving with 0, and the file stays as it was with nothing written beside it."""
     proc = s.starten(pfad)
     antworten(s, "Öffnen", "Return")
     s.hauptfenster(proc)
     if not any(titel == "Öffnen" and grund in text for titel, text in meldungen(proc)):
         raise Fehlschlag("keine Meldung '%s': %r" % (grund, meldungen(proc)))
+    if any(titel == "Versionskonflikt" for titel, _ in meldungen(proc)):
+        raise Fehlschlag("eine Versionsfrage: %r" % meldungen(proc))
+    s.fenster("^- ohne Namen -$")
     seiten_durchblättern(s, proc, zurück_auf=1)
+    if strg_s:
+        s.tasten("ctrl+s")
+        antworten(s, "Speichern unter", "Escape")
+        s.log_abwarten(proc, lambda p: p.fokus, "Fokus im Hauptfenster nach dem Abbruch")
     beenden_über_menü(s, proc)
     # The program went on with a new project, which counts as changed.
     antworten(s, "Speichern", "Tab", "Return")  # "Nein"

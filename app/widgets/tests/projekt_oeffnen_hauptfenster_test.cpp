@@ -1,6 +1,8 @@
-// The main window's open of a project file cut short: the message it gives
-// a damaged file, nothing of the file opened, the file left as it was; a
-// whole file opens, at the start as from the open dialog.
+// The main window's open of a project file cut short, of one that holds no
+// project and of one with records beyond its counts: the message it gives
+// a damaged file (no version question before it), nothing of the file
+// opened, the file left as it was; a whole file opens, an empty one as a new
+// project under its name, at the start as from the open dialog.
 #include "app/widgets/tests/hauptfenster_fixture.h"
 #include "testing/Gekuerzte_Projekte.h"
 
@@ -29,52 +31,99 @@ protected:
         return pfad;
     }
 
-    // The messages titled "Öffnen" that name the file as damaged.
-    int Beschädigt_Gemeldet(const QString& pfad) const
+    // The messages titled "Öffnen" that name the file as damaged for grund.
+    int Beschädigt_Gemeldet(const QString& pfad,
+                            const QString& grund = QStringLiteral("Die Datei ist unvollständig: ")) const
     {
         int n = 0;
         for (const auto& m : messages.Log())
-            if (m.title == QStringLiteral("Öffnen") && m.prompt.contains(QStringLiteral("kann nicht geöffnet werden")) &&
-                m.prompt.contains(QStringLiteral("Die Datei ist unvollständig: ")) && m.prompt.contains(pfad))
+            if (m.title == QStringLiteral("Öffnen") &&
+                m.prompt.contains(QStringLiteral("kann nicht geöffnet werden")) && m.prompt.contains(grund) &&
+                m.prompt.contains(pfad))
                 ++n;
+        return n;
+    }
+
+    int Gefragt(const QString& titel) const
+    {
+        int n = 0;
+        for (const auto& m : messages.Log()) n += m.title == titel;
         return n;
     }
 };
 
 }  // namespace
 
-// Chosen in the open dialog over the sample, each cut file is told once
-// and the sample stays open; each whole file opens.
-TEST_F(Projekt_Oeffnen_Hauptfenster, ACutFileIsToldAndTheOpenProjectStays)
+// Chosen in the open dialog over the sample, each cut file, each file that
+// holds no project and each with records beyond its counts is told once
+// with its reason, without a version question, and the sample stays open;
+// each whole file opens, an empty one as a new project under its name. No
+// file is written.
+TEST_F(Projekt_Oeffnen_Hauptfenster, ACutOrDamagedFileIsToldAndTheOpenProjectStays)
 {
     DIN_EN_1610& f = Fenster_Öffnen(projekt, false);
     QApplication::processEvents();
     // A file opened without its list layout counts as changed: the next
     // open asks, and the file is not saved.
     messages.Set_Rule(QStringLiteral("Speichern"), QStringLiteral("Nein"));
+    std::vector<Projekt_Fassung> abgewiesen = Gekürzte_Projekte(demo);
+    for (Projekt_Fassung& fall : abgewiesen) fall.Grund = QStringLiteral("Die Datei ist unvollständig: ");
+    for (Projekt_Fassung& fall : Beschädigte_Projekte(demo)) abgewiesen.push_back(fall);
     int nr = 0;
-    for (const Projekt_Fassung& fall : Gekürzte_Projekte(demo)) {
+    for (const Projekt_Fassung& fall : abgewiesen) {
         SCOPED_TRACE(fall.Name.toStdString());
         const QString pfad = Ablegen(QStringLiteral("kurz%1.Massen").arg(++nr), fall.Inhalt);
         messages.Clear_Log();
         dialoge.antwort = pfad;
         Hauptfenster_Zugang::Open_Dialog(f);
-        EXPECT_EQ(Beschädigt_Gemeldet(pfad), 1);
+        EXPECT_EQ(Beschädigt_Gemeldet(pfad, fall.Grund), 1);
+        EXPECT_EQ(Gefragt(QStringLiteral("Versionskonflikt")), 0);
         EXPECT_EQ(f.Dokument().Daten().Massen_Datei, projekt);
         EXPECT_EQ(f.Dokument().Daten().Strang_Anzahl(), 3);
         EXPECT_EQ(f.windowTitle(), projekt);
         EXPECT_EQ(Datei_Inhalt(pfad), fall.Inhalt);
         EXPECT_FALSE(QFileInfo::exists(QString(pfad).replace(QStringLiteral(".Massen"), QStringLiteral(".XXX"))));
     }
-    for (const Projekt_Fassung& fall : Ganze_Projekte(demo)) {
+    std::vector<Projekt_Fassung> geöffnet = Ganze_Projekte(demo);
+    for (Projekt_Fassung& fall : Leere_Projekte()) geöffnet.push_back(fall);
+    for (const Projekt_Fassung& fall : geöffnet) {
         SCOPED_TRACE(fall.Name.toStdString());
         const QString pfad = Ablegen(QStringLiteral("ganz%1.Massen").arg(++nr), fall.Inhalt);
         messages.Clear_Log();
         dialoge.antwort = pfad;
         Hauptfenster_Zugang::Open_Dialog(f);
-        for (const auto& m : messages.Log()) EXPECT_NE(m.title, QStringLiteral("Öffnen")) << m.prompt.toStdString();
+        EXPECT_EQ(Gefragt(QStringLiteral("Öffnen")), 0);
         EXPECT_EQ(f.Dokument().Daten().Massen_Datei, pfad);
-        EXPECT_EQ(f.Dokument().Daten().Strang(1).Anzahl_Haltung, 5);
+        EXPECT_EQ(f.windowTitle(), pfad);
+        // The sample's first line holds 5 sections; an empty file, asked
+        // no version question, gives the new project's one.
+        const bool leer = fall.Inhalt.trimmed().isEmpty();
+        EXPECT_EQ(f.Dokument().Daten().Strang(1).Anzahl_Haltung, leer ? 1 : 5);
+        if (leer) {
+            EXPECT_EQ(Gefragt(QStringLiteral("Versionskonflikt")), 0);
+        }
+        EXPECT_EQ(Datei_Inhalt(pfad), fall.Inhalt);
+    }
+}
+
+// Started on random bytes or on the sample with a lowered line count, the
+// window tells it with its reason and begins with a new project that does
+// not bear the file's name.
+TEST_F(Projekt_Oeffnen_Hauptfenster, StartedOnAFileWithoutAProjectTheWindowTellsItAndOpensNothingOfIt)
+{
+    for (const Projekt_Fassung& fall : Beschädigte_Projekte(demo)) {
+        if (fall.Name != QStringLiteral("4000 Zufallsbytes") && fall.Name != QStringLiteral("Strang_Anzahl gesenkt"))
+            continue;
+        SCOPED_TRACE(fall.Name.toStdString());
+        const QString pfad = Ablegen(QStringLiteral("start.Massen"), fall.Inhalt);
+        messages.Clear_Log();
+        DIN_EN_1610& f = Fenster_Öffnen(pfad, false);
+        QApplication::processEvents();
+        EXPECT_EQ(Beschädigt_Gemeldet(pfad, fall.Grund), 1);
+        EXPECT_EQ(Gefragt(QStringLiteral("Versionskonflikt")), 0);
+        EXPECT_NE(f.Dokument().Daten().Massen_Datei, pfad);
+        EXPECT_NE(f.windowTitle(), pfad);
+        EXPECT_EQ(f.Dokument().Daten().Strang_Anzahl(), 1);
         EXPECT_EQ(Datei_Inhalt(pfad), fall.Inhalt);
     }
 }

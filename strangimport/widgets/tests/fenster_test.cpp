@@ -1,6 +1,7 @@
 // The line-import and pipe-catalogue windows on screen (offscreen), with the
 // whole import command driven through the entry function.
 #include "testing/Dokument_Zugang.h"
+#include "testing/Gekuerzte_Projekte.h"
 #include "common/Codepage.h"
 #include "common/Dateidialog.h"
 #include "common/Ini.h"
@@ -182,34 +183,43 @@ TEST_F(Fenster_Test, CancellingTheWindowLeavesTheProjectUntouched)
     EXPECT_EQ(dokument.Daten().Strang_Anzahl(), 1);
 }
 
-// A file cut short shows no window: the import tells it as damaged and
-// takes nothing.
-TEST_F(Fenster_Test, ACutFileShowsNoWindowAndTakesNothing)
+// A file cut short, random bytes, a lowered line count: no window shows,
+// the import tells the file as damaged with its reason and takes nothing.
+TEST_F(Fenster_Test, ADamagedFileShowsNoWindowAndTakesNothing)
 {
     QFile demo(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"));
     ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-    const QByteArray kurz = demo.readAll().left(16800);
-    dialoge.datei = dir.filePath(QStringLiteral("kurz.Massen"));
-    {
+    const QByteArray ganz = demo.readAll();
+    std::vector<std::pair<QByteArray, QString>> fälle{
+        {ganz.left(16800), QStringLiteral("Die Datei ist unvollständig: ")}};
+    for (const Projekt_Fassung& f : Beschädigte_Projekte(ganz))
+        if (f.Name == QStringLiteral("4000 Zufallsbytes") || f.Name == QStringLiteral("Strang_Anzahl gesenkt"))
+            fälle.emplace_back(f.Inhalt, f.Grund);
+    dialoge.datei = dir.filePath(QStringLiteral("kaputt.Massen"));
+    for (const auto& [inhalt, grund] : fälle) {
+        SCOPED_TRACE(grund.toStdString());
+        {
+            QFile f(dialoge.datei);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(inhalt);
+        }
+        messages.Clear_Log();
+        int nachher = 0, gezeigt = 0;
+        Import_Fenster_Umfeld u{nullptr, dienste, grids, messages, cache, env, dlg, dialoge, rückmeldung, dokument,
+                                [&] { ++nachher; }, {}, nullptr, {}};
+        u.Zeigen = [&](Import_Form&) { ++gezeigt; };
+        EXPECT_EQ(Strang_Import_Starten(u), Import_Ergebnis::Beschädigt);
+        EXPECT_EQ(gezeigt, 0);
+        EXPECT_EQ(nachher, 0);
+        ASSERT_EQ(messages.Log().size(), 1u);
+        EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Import"));
+        EXPECT_TRUE(messages.Log()[0].prompt.contains(grund)) << messages.Log()[0].prompt.toStdString();
+        EXPECT_EQ(dokument.Daten().Strang_Anzahl(), 1);
+        EXPECT_FALSE(dokument.Save_Enabled());
         QFile f(dialoge.datei);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(kurz);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), inhalt);
     }
-    int nachher = 0, gezeigt = 0;
-    Import_Fenster_Umfeld u{nullptr, dienste, grids, messages, cache, env, dlg, dialoge, rückmeldung, dokument,
-                            [&] { ++nachher; }, {}, nullptr, {}};
-    u.Zeigen = [&](Import_Form&) { ++gezeigt; };
-    EXPECT_EQ(Strang_Import_Starten(u), Import_Ergebnis::Beschädigt);
-    EXPECT_EQ(gezeigt, 0);
-    EXPECT_EQ(nachher, 0);
-    ASSERT_EQ(messages.Log().size(), 1u);
-    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Import"));
-    EXPECT_TRUE(messages.Log()[0].prompt.contains(QStringLiteral("Die Datei ist unvollständig: ")));
-    EXPECT_EQ(dokument.Daten().Strang_Anzahl(), 1);
-    EXPECT_FALSE(dokument.Save_Enabled());
-    QFile f(dialoge.datei);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), kurz);
 }
 
 // During the conversion no input reaches the main window; Escape asks the
@@ -217,7 +227,9 @@ TEST_F(Fenster_Test, ACutFileShowsNoWindowAndTakesNothing)
 TEST_F(Fenster_Test, DuringAConversionInputIsDroppedAndEscapeEndsTheRun)
 {
     dialoge.datei = dir.filePath(QStringLiteral("alt.Massen"));
-    Schreiben(dialoge.datei, QStringLiteral("[File]\nVersion=2017.0\n\n[Allgemein]\nStrang_Anzahl=1\n"));
+    Schreiben(dialoge.datei, QStringLiteral("[File]\nVersion=2017.0\n\n[Allgemein]\nStrang_Anzahl=1\n"
+                                            "[Strang_1]\nAnzahl_Haltung=1\n"
+                                            "[Strang_1_Schacht 1]\n[Strang_1_Schacht 2]\n[Strang_1_Haltung 1]\n"));
     env.Path_Program = dir.path();
     env.Program_File = QStringLiteral("alt.Massen");  // any existing file: the run is scripted
     QWidget haupt;

@@ -22,11 +22,7 @@ def szenario(s):
     # title bar after it is shown, and the window writes its places anew.
     s.orte_lesen(form)
     s.klick(form, "Speichern")
-    dialog = s.fenster("^Speichern$")
-    s.xdotool("windowfocus", "--sync", dialog)
-    s.tasten("ctrl+a")
-    s.xdotool("type", "--delay", "20", ziel)
-    s.tasten("Return")
+    dialog = dateiname_eintippen(s, "Speichern", ziel)
     frage = warte(lambda: [i for i in _ids(s, "^Speichern$") if i != dialog] or None, "Frage nach der Auswahl")[0]
     # The question and the save dialog belong to the protocol window, which
     # stays in front of the main window while they ask.
