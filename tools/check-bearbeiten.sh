@@ -32,16 +32,17 @@
 # - any program code casts constness off the records or off what it read
 #   through them (const_cast, C-style cast), in whatever file it stands (a
 #   header, an included .def).
-# calc/ counts as a window but for the holders named in the check (the
-# session, the engine's state and its runs), so that a page's helper placed
-# there is a window's code as before.
+# calc/ counts as a window but for the holders the check names (the session,
+# the engine's state and its runs), so that a page's helper placed there is
+# held to a page's rules.
 #
 # What it cannot see: code the compiler does not read (a header no unit of
 # the program includes, a branch the preprocessor leaves out), which only the
 # text rules below look at, by pattern; writes through memcpy or a pointer
-# laundered through an integer or void*; and the test helpers (testing/),
-# the benchmarks (bench/), the tools (tools/) and the tests (tests/ folders),
-# which may take the records in place.
+# laundered through an integer or void*; a reference to a record's field
+# kept other than by & or a reference member (std::ref, say); and the test
+# helpers (testing/), the benchmarks (bench/), the tools (tools/) and the
+# tests (tests/ folders), which may take the records in place.
 #   usage: check-bearbeiten.sh SOURCE_DIR COMPILE_COMMANDS [JOBS]
 set -u
 werkzeuge=$(cd "$(dirname "$0")" && pwd) || exit 2
