@@ -7,6 +7,7 @@
 #include "common/Dateien.h"
 #include "common/Ini.h"
 #include "common/Message.h"
+#include "project/Exit_Codes.h"
 #include "project/Katalog.h"
 #include "project/Parameter.h"
 #include "project/Projekt.h"
@@ -56,7 +57,8 @@ int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& ma
 
     const Öffnen_Ergebnis geöffnet = sitzung.Öffnen(massen_datei, false);
     if (geöffnet != Öffnen_Ergebnis::Geöffnet) {
-        Hinweis(QStringLiteral("'") + massen_datei + QStringLiteral("' wurde nicht geöffnet; nichts gespeichert."));
+        Hinweis(QStringLiteral("'") + massen_datei + QStringLiteral("' wurde nicht geöffnet") +
+                Nicht_Geöffnet_Weil(geöffnet) + QStringLiteral("; nichts gespeichert."));
         return Exit_Von(geöffnet);
     }
 

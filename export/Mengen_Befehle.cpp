@@ -61,7 +61,8 @@ int Mit_Projekt(const QString& datei, const QString& ausgabe,
         return Exit_Katalog;
     }
     if (const Öffnen_Ergebnis e = sitzung.Öffnen(datei, true); e != Öffnen_Ergebnis::Geöffnet) {
-        Fehler(QStringLiteral("Die Projektdatei '") + datei + QStringLiteral("' konnte nicht geöffnet werden."));
+        Fehler(QStringLiteral("Die Projektdatei '") + datei + QStringLiteral("' konnte nicht geöffnet werden") +
+               Nicht_Geöffnet_Weil(e) + QLatin1Char('.'));
         return Exit_Von(e);
     }
     const qsizetype lücken = Lücken_Nennen(sitzung.Daten(), "korvat_export");

@@ -85,7 +85,8 @@ int Seiten_Befehl(const QStringList& arg)
     Listen_Ansicht ansicht(standard_lst);
     sitzung.Fenster_Setzen(&ansicht);
     if (const Öffnen_Ergebnis e = sitzung.Öffnen(massen, true); e != Öffnen_Ergebnis::Geöffnet) {
-        Fehler(QStringLiteral("Die Projektdatei '") + massen + QStringLiteral("' konnte nicht geöffnet werden."));
+        Fehler(QStringLiteral("Die Projektdatei '") + massen + QStringLiteral("' konnte nicht geöffnet werden") +
+               Nicht_Geöffnet_Weil(e) + QLatin1Char('.'));
         return Exit_Von(e);
     }
     sitzung.Neu_Berechnen();

@@ -4,6 +4,7 @@
 // in every program and command, and the README lists them; a caller such as
 // the line import, which runs a batch conversion, tells them by these
 // names.
+#include <QString>
 #include <cstdint>
 
 enum Exit_Code : int {
@@ -27,3 +28,8 @@ enum Exit_Code : int {
 // The code of an open that did not end with the project open.
 enum class Öffnen_Ergebnis : uint8_t;
 Exit_Code Exit_Von(Öffnen_Ergebnis ergebnis);
+
+// Why a run without a window did not open a file, where no message has told
+// it, to follow "not opened": a file without content, which a window opens
+// as a new project without a word. "" where a message has told it.
+QString Nicht_Geöffnet_Weil(Öffnen_Ergebnis ergebnis);

@@ -591,7 +591,12 @@ TEST_F(Batch_Test, AFileWithoutAProjectOrWithRecordsBeyondItsCountsIsRefusedWith
     const QByteArray demo = Inhalt(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"));
     ASSERT_FALSE(demo.isEmpty());
     std::vector<Projekt_Fassung> fälle = Beschädigte_Projekte(demo);
-    for (Projekt_Fassung& f : Leere_Projekte()) fälle.push_back(f);
+    // An empty file opens in a window as a new project, without a word; a
+    // run without one tells why it opened nothing.
+    for (Projekt_Fassung& f : Leere_Projekte()) {
+        f.Grund = QStringLiteral("die Datei ist leer");
+        fälle.push_back(f);
+    }
     int nr = 0;
     for (const Projekt_Fassung& f : fälle) {
         SCOPED_TRACE(f.Name.toStdString());

@@ -423,7 +423,12 @@ TEST_F(Export_Tool, DateienOhneProjektOderMitDatensaetzenUeberIhreAnzahlHinausWe
 {
     std::vector<Projekt_Fassung> fälle =
         Beschädigte_Projekte(Inhalt(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen")));
-    for (Projekt_Fassung& f : Leere_Projekte()) fälle.push_back(f);
+    // An empty file opens in a window as a new project, without a word; a
+    // run without one tells why it opened nothing.
+    for (Projekt_Fassung& f : Leere_Projekte()) {
+        f.Grund = QStringLiteral("die Datei ist leer");
+        fälle.push_back(f);
+    }
     const QString d11 = Pfad(QStringLiteral("e.D11"));
     int nr = 0;
     for (const Projekt_Fassung& f : fälle) {

@@ -66,8 +66,9 @@ TEST_F(Face_Paint, TheFaceAndItsTickAreDrawnAtTheScreensDensity)
     QApplication::processEvents();
     const qreal dichte = c->devicePixelRatioF();
     // The scaled run scales indeed (the offscreen screen takes Qt's factor).
-    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
         EXPECT_EQ(dichte, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+    }
     const QImage& fläche = c->Surface_Image();
     EXPECT_EQ(fläche.devicePixelRatio(), dichte);
     EXPECT_EQ(fläche.size(), (QSizeF(c->size()) * dichte).toSize());
