@@ -1,7 +1,12 @@
 #include "hosting/Control_Environment.h"
 
+#include <QApplication>
+#include <QChildEvent>
 #include <QCursor>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 
 namespace {
@@ -30,14 +35,89 @@ private:
     QTimer timer_;
 };
 
+// Hands a surface's palette down through the widgets below it that a style
+// sheet cut off from it, each as it is polished (the sheet has then set its
+// own roles) with the children it has by then.
+class Palette_Weitergabe : public QObject {
+public:
+    explicit Palette_Weitergabe(QWidget& fläche) : QObject(&fläche), fläche_(fläche)
+    {
+        setObjectName(QStringLiteral("Palette_Weitergabe"));
+        Aufnehmen(fläche);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        // A widget is polished after its children: they come along.
+        if (e->type() == QEvent::ChildPolished)
+            if (auto* kind = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child()); kind && !kind->isWindow())
+                Aufnehmen(*kind);
+        return false;
+    }
+
+private:
+    void Aufnehmen(QWidget& w)
+    {
+        w.removeEventFilter(this);
+        w.installEventFilter(this);
+        if (const QWidget* oben = w.parentWidget(); oben && &w != &fläche_) {
+            QPalette neu = w.palette().resolve(oben->palette());
+            if (!(neu == w.palette())) {
+                // Every role set: a palette that sets none counts as none.
+                neu.setResolveMask(~QPalette::ResolveMask(0));
+                w.setPalette(neu);
+            }
+        }
+        for (QObject* o : w.children())
+            if (auto* kind = qobject_cast<QWidget*>(o); kind && !kind->isWindow()) Aufnehmen(*kind);
+    }
+
+    QWidget& fläche_;
+};
+
 }  // namespace
+
+void Palette_Durchreichen(QWidget& fläche)
+{
+    if (fläche.findChild<Palette_Weitergabe*>(QStringLiteral("Palette_Weitergabe"), Qt::FindDirectChildrenOnly))
+        return;
+    new Palette_Weitergabe(fläche);
+}
 
 Control_Environment Control_Environment::Desktop()
 {
     Control_Environment env;
     env.Timers = std::make_shared<Qt_Timer_Factory>();
     env.Cursor = std::make_shared<Qt_Cursor_Source>();
+    env.Colors = Desktop_Colors();
     return env;
+}
+
+System_Colors Desktop_Colors()
+{
+    if (!qApp) return System_Colors::Standard();
+    const QPalette desktop = QApplication::palette();
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    const System_Colors farben = System_Colors::Aus_Palette(desktop);
+    if (fusion && farben == System_Colors::Aus_Palette(fusion->standardPalette())) return System_Colors::Standard();
+    return farben;
+}
+
+void Palette_Zum_Hintergrund(QWidget& widget, OLE_COLOR back, const System_Colors& desktop)
+{
+    const System_Colors& farben = Farben_Zu(back, desktop);
+    if (farben == desktop) {
+        if (widget.testAttribute(Qt::WA_SetPalette)) widget.setPalette(QPalette());
+        return;
+    }
+    QPalette pal = farben.Palette(QApplication::palette());
+    pal.setColor(QPalette::Window, Translate_Color(back, desktop));
+    // A palette set again goes through every child, even when unchanged.
+    if (widget.testAttribute(Qt::WA_SetPalette) && widget.palette() == pal) return;
+    widget.setPalette(pal);
+    // The grids, toolbars and menu bars on the surface have style sheets.
+    Palette_Durchreichen(widget);
 }
 
 std::unique_ptr<Ole_Timer> Qt_Timer_Factory::Create_Timer() { return std::make_unique<Qt_Timer>(); }

@@ -14,6 +14,7 @@
 #include <vector>
 
 class Message_Service;
+class QWidget;
 
 class Cursor_Source {
 public:
@@ -30,9 +31,30 @@ struct Control_Environment {
     // Only the entry controls show messages; null where no one may.
     Message_Service* Messages = nullptr;
 
-    // Real timers and the real mouse pointer.
+    // Real timers, the real mouse pointer and the desktop's colours.
     static Control_Environment Desktop();
 };
+
+// The system colours of the desktop the application runs on, from its
+// palette. A desktop that sets no colours leaves Qt's own palette (Fusion's
+// standard one), on which the suite keeps the classic scheme it was drawn
+// in.
+System_Colors Desktop_Colors();
+
+// Qt's own widgets on a surface of colour back (labels, toolbars, the menu
+// bar, lists) draw in the colours that go with it (Farben_Zu): on a plain
+// colour where the desktop's colours are not the classic ones, the classic
+// scheme's palette, so that their text stays readable on the surface
+// whatever the desktop's palette; otherwise the desktop's palette.
+void Palette_Zum_Hintergrund(QWidget& widget, OLE_COLOR back, const System_Colors& desktop);
+
+// The widgets below fläche that a style sheet styles (the grids, toolbars
+// and the menu bar), and those below them, take the palette of the widget
+// they stand on, keeping the roles the sheet sets: Qt gives them the
+// application's palette instead, whose text may be the desktop's light one
+// on the surface's fixed light colour. Once per surface (again does
+// nothing); it holds for the widgets it gets later too.
+void Palette_Durchreichen(QWidget& fläche);
 
 // Timers over QTimer.
 class Qt_Timer_Factory : public Timer_Factory {

@@ -171,7 +171,12 @@ void Ole_Control::Dichte_Folgen()
 
 QColor Ole_Control::Screen_Color(OLE_COLOR color, bool* ok) const
 {
-    return Translate_Color(color, Environment().Colors, ok);
+    return Translate_Color(color, Farben_Zu(surface_back_color_, Environment().Colors), ok);
+}
+
+QColor Ole_Control::Screen_Color_On(OLE_COLOR color, OLE_COLOR back) const
+{
+    return Translate_Color(color, Farben_Zu(back, Environment().Colors));
 }
 
 void Ole_Control::Cls()

@@ -60,7 +60,13 @@ public:
     void Set_AutoRedraw(bool on);
     // Clears the surface to its back colour.
     void Cls();
+    // A colour as drawn on the surface: a system colour goes with the
+    // surface's back colour (Farben_Zu), so text in the button-text colour
+    // stays readable on a white button under a dark desktop.
     QColor Screen_Color(OLE_COLOR color, bool* ok = nullptr) const;
+    // A colour as drawn on back, a part of the control of a colour of its own
+    // (an edit field's text on the field's back colour).
+    QColor Screen_Color_On(OLE_COLOR color, OLE_COLOR back) const;
     // Drawing in surface pixels. Line leaves out its end point; Box and
     // Fill_Box include both corners.
     void Surface_Line(int x1, int y1, int x2, int y2, OLE_COLOR color);

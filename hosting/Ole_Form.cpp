@@ -21,6 +21,7 @@ Ole_Form::~Ole_Form()
 void Ole_Form::Set_BackColor(OLE_COLOR color)
 {
     back_color_ = color;
+    Palette_Zum_Hintergrund(*this, back_color_, env_.Colors);
     update();
     Notify_Ambient_Changed(QStringLiteral("BackColor"));
 }
@@ -108,6 +109,7 @@ Ole_Frame::Ole_Frame(Ole_Form& form, QWidget* parent_widget, Scale_Mode parent_s
 void Ole_Frame::Set_BackColor(OLE_COLOR color)
 {
     back_color_ = color;
+    Palette_Zum_Hintergrund(*this, back_color_, form_.Host_Environment().Colors);
     update();
 }
 

@@ -41,6 +41,60 @@ System_Colors System_Colors::Standard()
     return c;
 }
 
+const std::array<Palette_Rolle, 20> Palette_Rollen = {{
+    {Sys_Color::Window, QPalette::Active, QPalette::Base},
+    {Sys_Color::Window_Text, QPalette::Active, QPalette::Text},
+    {Sys_Color::Button_Face, QPalette::Active, QPalette::Button},
+    {Sys_Color::Button_Text, QPalette::Active, QPalette::ButtonText},
+    {Sys_Color::Gray_Text, QPalette::Disabled, QPalette::WindowText},
+    {Sys_Color::Highlight, QPalette::Active, QPalette::Highlight},
+    {Sys_Color::Highlight_Text, QPalette::Active, QPalette::HighlightedText},
+    {Sys_Color::Button_Highlight, QPalette::Active, QPalette::Light},
+    {Sys_Color::Light_3D, QPalette::Active, QPalette::Midlight},
+    {Sys_Color::Button_Shadow, QPalette::Active, QPalette::Dark},
+    {Sys_Color::Dark_Shadow_3D, QPalette::Active, QPalette::Shadow},
+    {Sys_Color::App_Workspace, QPalette::Active, QPalette::Mid},
+    {Sys_Color::Menu, QPalette::Active, QPalette::Window},
+    {Sys_Color::Menu_Text, QPalette::Active, QPalette::WindowText},
+    {Sys_Color::Info_Back, QPalette::Active, QPalette::ToolTipBase},
+    {Sys_Color::Info_Text, QPalette::Active, QPalette::ToolTipText},
+    {Sys_Color::Hot_Light, QPalette::Active, QPalette::Link},
+    // Aliases of roles named above; Palette takes the first entry of a role.
+    {Sys_Color::Menu_Bar, QPalette::Active, QPalette::Window},
+    {Sys_Color::Menu_Highlight, QPalette::Active, QPalette::Highlight},
+    {Sys_Color::Scrollbar, QPalette::Active, QPalette::Button},
+}};
+
+System_Colors System_Colors::Aus_Palette(const QPalette& palette)
+{
+    System_Colors c = Standard();
+    for (const Palette_Rolle& r : Palette_Rollen)
+        c.Table[static_cast<std::size_t>(r.Index)] = palette.color(r.Gruppe, r.Rolle).rgb();
+    return c;
+}
+
+QPalette System_Colors::Palette(QPalette base) const
+{
+    // The table in reverse order, so that the first entry of a role is set last and wins.
+    for (auto r = Palette_Rollen.rbegin(); r != Palette_Rollen.rend(); ++r) {
+        if (r->Gruppe == QPalette::Disabled) continue;
+        const QColor farbe = QColor::fromRgb(Table[static_cast<std::size_t>(r->Index)]);
+        for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            base.setColor(g, r->Rolle, farbe);
+    }
+    // Disabled text of every kind is the grey text.
+    const QColor grau = QColor::fromRgb(Table[Sys_Color::Gray_Text]);
+    for (const QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        base.setColor(QPalette::Disabled, r, grau);
+    return base;
+}
+
+const System_Colors& Farben_Zu(OLE_COLOR back, const System_Colors& colors)
+{
+    static const System_Colors klassisch = System_Colors::Standard();
+    return Ist_Systemfarbe(back) ? colors : klassisch;
+}
+
 QColor Translate_Color(OLE_COLOR color, const System_Colors& colors, bool* ok)
 {
     if (ok) *ok = true;

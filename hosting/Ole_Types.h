@@ -3,6 +3,7 @@
 // system colours, the errors a property procedure hands back, and the
 // rounding the control surfaces use for fractional pixels.
 #include <QColor>
+#include <QPalette>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -48,7 +49,34 @@ constexpr int Count = 31;
 struct System_Colors {
     std::array<QRgb, Sys_Color::Count> Table{};
     static System_Colors Standard();
+    // The desktop's: each system colour that stands for a role of the
+    // palette takes that role's colour (Palette_Rollen), the rest (window
+    // captions and borders, which no control here paints beside another)
+    // keep the classic scheme.
+    static System_Colors Aus_Palette(const QPalette& palette);
+    // The same table read the other way: base with every role that a
+    // system colour stands for in this table's colour, so that Qt's own
+    // widgets draw in the colours of the controls beside them.
+    QPalette Palette(QPalette base) const;
+
+    bool operator==(const System_Colors&) const = default;
 };
+
+// Which role of a palette each system colour stands for, in one table that
+// Aus_Palette and Palette read.
+struct Palette_Rolle {
+    int Index;
+    QPalette::ColorGroup Gruppe;
+    QPalette::ColorRole Rolle;
+};
+extern const std::array<Palette_Rolle, 20> Palette_Rollen;
+
+constexpr bool Ist_Systemfarbe(OLE_COLOR color) { return (color & 0x80000000u) != 0; }
+
+// The colours that go with a background: a system colour follows the
+// desktop (colors), a plain colour was chosen against the classic scheme,
+// whose text and line colours stay readable on it on every desktop.
+const System_Colors& Farben_Zu(OLE_COLOR back, const System_Colors& colors);
 
 // Turns an OLE colour into a screen colour. A system colour outside the
 // table fails (ok = false, result black); bits 24-30 of a plain colour are

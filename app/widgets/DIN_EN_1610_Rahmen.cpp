@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QStyle>
+#include <algorithm>
 
 #include <utility>
 
@@ -315,9 +316,17 @@ void DIN_EN_1610::Leisten_Anlegen()
 void DIN_EN_1610::Arrange_Bars()
 {
     const int w = width(), h = height();
-    menu_bar_->setGeometry(0, 0, w, Menu_Höhe);
-    leiste_widget_->setGeometry(0, Menu_Höhe, w, Leiste_Höhe);
-    const int oben = Menu_Höhe + Leiste_Höhe + Rand;
+    // A menu bar lower than the titles its style draws hides them all
+    // (GNOME's style draws them taller than the suite's bar).
+    int menü = Menu_Höhe;
+    menu_bar_->setGeometry(0, 0, w, menü);
+    for (QAction* a : menu_bar_->actions()) {
+        const QRect titel = menu_bar_->actionGeometry(a);
+        if (!menu_bar_->rect().contains(titel)) menü = std::max(menü, titel.bottom() + 1 + titel.top());
+    }
+    menu_bar_->setGeometry(0, 0, w, menü);
+    leiste_widget_->setGeometry(0, menü, w, Leiste_Höhe);
+    const int oben = menü + Leiste_Höhe + Rand;
     status_widget_->setGeometry(0, h - Status_Höhe, w, Status_Höhe);
     print_leiste_widget_->setGeometry(w - Print_Leiste_Breite, oben, Print_Leiste_Breite,
                                       h - oben - Status_Höhe - Rand);

@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QSaveFile>
 #include <QScreen>
+#include <QStyle>
 #include <QTableView>
 #include <QHash>
 #include <QStringList>
@@ -240,6 +241,8 @@ QString Log_Inhalt(QWidget* fenster, bool fokus_gegeben, const QStringList& zeil
     QString inhalt;
     QTextStream out(&inhalt);
     out << "Fokus\t" << (fokus_gegeben ? Fokus_Name(fenster) : QString()) << '\n';
+    // The style the desktop chose (a style it names that Qt lacks falls back to Fusion).
+    out << "Stil\t" << fenster->style()->name() << '\n';
     for (const QString& zeile : zeilen) out << zeile << '\n';
     for (const QString& zeile : listen) out << zeile << '\n';
     for (const QString& zeile : gezeigt) out << zeile << '\n';

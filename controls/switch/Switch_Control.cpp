@@ -64,10 +64,13 @@ bool Switch_Control::Color_Ok(OLE_COLOR c) const
 
 void Switch_Control::Apply_ForeColor()
 {
+    // The caption stands on the surface: its colours go with the surface's
+    // back colour, and follow it at every redraw.
     QPalette pal = caption_->palette();
     pal.setColor(QPalette::Active, QPalette::WindowText, Screen_Color(m_ForeColor));
     pal.setColor(QPalette::Inactive, QPalette::WindowText, Screen_Color(m_ForeColor));
     pal.setColor(QPalette::Disabled, QPalette::WindowText, Screen_Color(Ole_System_Color(Sys_Color::Gray_Text)));
+    if (caption_->testAttribute(Qt::WA_SetPalette) && pal == caption_->palette()) return;
     caption_->setPalette(pal);
 }
 
@@ -138,6 +141,7 @@ void Switch_Control::Redraw_Button(int16_t& must_Draw)
     const OLE_COLOR back = m_BackColor_Auto_Ambiente ? face_.Last_Ambiente_BackColor : m_BackColor;
     if (!Color_Ok(back)) return;  // the surface refuses the colour: the paint is abandoned
     Set_Surface_BackColor(back);
+    Apply_ForeColor();
     Cls();
     ++paint_count_;
     const Font_Ref font = (m_ShowFocus && face_.Has_Focus) ? m_Font_Focus : m_Font;

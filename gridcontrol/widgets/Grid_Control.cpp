@@ -730,10 +730,10 @@ void Grid_Control::Sync_Look()
     const QString sheet = QStringLiteral(
                               "QTableView { background: %1; alternate-background-color: %2; gridline-color: %3;"
                               " selection-background-color: %4; selection-color: black; border: none; }"
-                              " QHeaderView::section { background: %5; border: none; border-right: 1px solid %3;"
-                              " border-bottom: 1px solid %3; padding: 2px; }")
+                              " QHeaderView::section { background: %5; color: %6; border: none;"
+                              " border-right: 1px solid %3; border-bottom: 1px solid %3; padding: 2px; }")
                               .arg(rgb(l.Back_Color), rgb(l.Alternate_Back_Color), rgb(l.Grid_Line_Color),
-                                   rgb(l.Selection_Back_Color), rgb(l.Header_Back_Color));
+                                   rgb(l.Selection_Back_Color), rgb(l.Header_Back_Color), rgb(l.Header_Fore_Color));
     // A style sheet set again re-polishes the whole view, even when unchanged:
     // only a changed look is set (a grid refilled keeps its look).
     for (QTableView* t : {static_cast<QTableView*>(table_), static_cast<QTableView*>(frozen_)}) {

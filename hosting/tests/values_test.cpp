@@ -27,6 +27,41 @@ TEST(Ole_Color, AHostCanPutInItsOwnSystemColours)
     EXPECT_EQ(Translate_Color(Ole_System_Color(Sys_Color::Button_Face), colors), QColor(1, 2, 3));
 }
 
+TEST(Ole_Color, TheDesktopsPaletteFillsTheTableAndATableGivesItsPaletteBack)
+{
+    // A dark desktop: every role a system colour stands for has a colour of its own.
+    QPalette dunkel;
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r)
+            dunkel.setColor(QPalette::ColorGroup(g), QPalette::ColorRole(r), QColor(10 + r, 20 + g, 30));
+    dunkel.setColor(QPalette::Active, QPalette::Button, QColor(53, 53, 53));
+    dunkel.setColor(QPalette::Active, QPalette::ButtonText, QColor(238, 238, 236));
+    const System_Colors farben = System_Colors::Aus_Palette(dunkel);
+    EXPECT_EQ(Translate_Color(Ole_System_Color(Sys_Color::Button_Face), farben), QColor(53, 53, 53));
+    EXPECT_EQ(Translate_Color(Ole_System_Color(Sys_Color::Button_Text), farben), QColor(238, 238, 236));
+    EXPECT_EQ(Translate_Color(Ole_System_Color(Sys_Color::Gray_Text), farben), QColor(10 + QPalette::WindowText, 20 + QPalette::Disabled, 30));
+    // A window caption has no role: the classic scheme's.
+    EXPECT_EQ(farben.Table[Sys_Color::Active_Caption], System_Colors::Standard().Table[Sys_Color::Active_Caption]);
+    // Read back, the palette holds the table's colours in every group; disabled text is the grey text.
+    const QPalette zurück = farben.Palette(QPalette());
+    for (const Palette_Rolle& r : Palette_Rollen)
+        EXPECT_EQ(System_Colors::Aus_Palette(zurück).Table[size_t(r.Index)], farben.Table[size_t(r.Index)]) << r.Index;
+    EXPECT_EQ(zurück.color(QPalette::Inactive, QPalette::ButtonText), QColor(238, 238, 236));
+    EXPECT_EQ(zurück.color(QPalette::Disabled, QPalette::Text), QColor(10 + QPalette::WindowText, 20 + QPalette::Disabled, 30));
+}
+
+TEST(Ole_Color, ColoursOnAPlainBackgroundAreTheClassicOnes)
+{
+    System_Colors dunkel = System_Colors::Standard();
+    dunkel.Table[Sys_Color::Button_Text] = qRgb(238, 238, 236);
+    // Button text on a white button: black; on the desktop's button face: the desktop's.
+    EXPECT_EQ(Translate_Color(Ole_System_Color(Sys_Color::Button_Text), Farben_Zu(Ole_RGB(255, 255, 255), dunkel)),
+              QColor(0, 0, 0));
+    EXPECT_EQ(Translate_Color(Ole_System_Color(Sys_Color::Button_Text),
+                              Farben_Zu(Ole_System_Color(Sys_Color::Button_Face), dunkel)),
+              QColor(238, 238, 236));
+}
+
 TEST(Round_Even, HalvesGoToTheEvenNeighbour)
 {
     EXPECT_EQ(Round_Even(0.5), 0);

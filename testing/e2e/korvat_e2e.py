@@ -910,6 +910,164 @@ def ingrada_schacht_gespeichert(pfad, namen, vorher):
         raise Fehlschlag("Anfangsschacht %r ist kein INGRADA-Schacht" % name)
 
 
+# ---------------------------------------------------------------- contrast on the screen
+
+def _leuchtdichte(farbe):
+    def kanal(v):
+        v /= 255.0
+        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = farbe
+    return 0.2126 * kanal(r) + 0.7152 * kanal(g) + 0.0722 * kanal(b)
+
+
+def kontrast(a, b):
+    """WCAG's contrast ratio of two colours (r, g, b): 1 to 21."""
+    la, lb = _leuchtdichte(a), _leuchtdichte(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+class Bildschirmfoto:
+    """The whole screen as it shows now, read pixel by pixel."""
+
+    def __init__(self, s):
+        self.breite, self.höhe = s.x.breite, s.x.höhe
+        r = subprocess.run(["import", "-display", s.x.display, "-window", "root", "-depth", "8", "rgb:-"],
+                           env=s.umgebung, capture_output=True, timeout=WARTEZEIT)
+        self.daten = r.stdout
+        if len(self.daten) != self.breite * self.höhe * 3:
+            raise Fehlschlag("Bildschirmfoto unvollständig: %d Bytes" % len(self.daten))
+
+    def lesbarkeit(self, rechteck):
+        """In the box (x, y, width, height): its background (the colour most of its pixels have), the
+        colour in it that stands out most from that, and their contrast ratio."""
+        x, y, b, h = rechteck
+        zählung = {}
+        for zy in range(max(0, y), min(self.höhe, y + h)):
+            start = (zy * self.breite + max(0, x)) * 3
+            ende = (zy * self.breite + min(self.breite, x + b)) * 3
+            zeile = self.daten[start:ende]
+            for i in range(0, len(zeile), 3):
+                farbe = (zeile[i], zeile[i + 1], zeile[i + 2])
+                zählung[farbe] = zählung.get(farbe, 0) + 1
+        if not zählung:
+            raise Fehlschlag("Feld %r liegt nicht im Bildschirm" % (rechteck,))
+        grund = max(zählung, key=zählung.get)
+        schrift = max(zählung, key=lambda f: kontrast(f, grund))
+        return grund, schrift, kontrast(grund, schrift)
+
+
+def lesbar_prüfen(s, foto, felder, ergebnisse):
+    """Reads the contrast of each box {what: (x, y, width, height, least ratio)} on the screenshot foto
+    and notes it in ergebnisse as (what, ratio, background, text, least ratio)."""
+    for was, (x, y, b, h, mindestens) in felder.items():
+        grund, schrift, verhältnis = foto.lesbarkeit((x, y, b, h))
+        ergebnisse.append((was, verhältnis, grund, schrift, mindestens))
+
+
+def lesbarkeit_melden(ergebnisse):
+    """Prints every box's contrast; fails naming each box below its least ratio."""
+    zu_schwach = []
+    for was, verhältnis, grund, schrift, mindestens in ergebnisse:
+        zeile = "%-45s %5.1f : 1  (Grund #%02x%02x%02x, Schrift #%02x%02x%02x; mindestens %.1f)" % (
+            (was, verhältnis) + grund + schrift + (mindestens,))
+        print(zeile)
+        if verhältnis < mindestens:
+            zu_schwach.append(zeile.strip())
+    if zu_schwach:
+        raise Fehlschlag("zu wenig Kontrast:\n  " + "\n  ".join(zu_schwach))
+
+
+# The least contrast of a text against what is drawn behind it, and of a line or picture that
+# carries meaning (WCAG 2's levels).
+TEXT = 4.5
+LINIE = 3.0
+
+
+def lesbarkeit_der_fenster(s, stil):
+    """The program on the sample under the desktop's style stil (as the log names it): on each page,
+    in the menu bar, the toolbars, the print bar and the lists, the text of named controls stands out
+    from what is drawn behind it. Each box's contrast is read from the screen and printed."""
+    pfad = s.projekt()
+    proc = s.starten(pfad)
+    s.hauptfenster(proc)
+    gleich(proc.angaben.get("Stil", "").lower(), stil.lower(), "Stil des Programms")
+
+    def o(name):
+        return s.sichtbar(proc, name)[:4]
+
+    def innen(name, rand=3, mindestens=TEXT):
+        x, y, b, h = o(name)
+        return (x + rand, y + rand, b - 2 * rand, h - 2 * rand, mindestens)
+
+    def links_von(name, breite, mindestens=TEXT):
+        x, y, b, h = o(name)
+        return (x - breite - 4, y, breite, h, mindestens)
+
+    def ohne_bild(name, links, breite=None):
+        # The box's text, without the picture before it.
+        x, y, b, h = o(name)
+        return (x + links, y + 2, breite or b - links, h - 4, TEXT)
+
+    def zeile_darunter(name):
+        x, y, b, h = o(name)
+        return (x + 2, y + h + 2, b - 4, h - 4, TEXT)
+
+    def kopf_darüber(name):
+        x, y, b, h = o(name)
+        return (x + 2, y - 22, b - 4, 20, TEXT)
+
+    ergebnisse = []
+    for seite in (1, 2, 3):
+        s.seite_zeigen(proc, seite)
+        s.gemalt_abwarten(proc, {1: "Vorgabe_AD_Text", 2: "Länge_Text", 3: "DN"}[seite], "Seite %d gezeigt" % seite)
+        foto = Bildschirmfoto(s)
+        s.bild("Seite %d" % seite)
+        felder = {}
+        if seite == 1:
+            ex, ey, eb, eh = o("Ein_Drucken")
+            felder = {
+                "Menü Datei": innen("Menü_Datei", 1),
+                "Menü Hilfe": innen("Menü_Hilfe", 1),
+                "Werkzeug Neu": ohne_bild("new_Button", 22),
+                "Werkzeug Öffnen": ohne_bild("Open_Button", 22),
+                "Druckleiste Projektbezogene Ausgabe": (ex + 60, ey - eh + 2, 80, eh - 4, TEXT),
+                "Druckleiste Ausdruck Eingabewerte": ohne_bild("Ein_Drucken", 60, 80),
+                "Druckleiste Berechnungsprotokoll": ohne_bild("H_Drucken", 60, 80),
+                "Reiter Grundeinstellungen": innen("xp_TabStrip.Tab1", 2),
+                "Seite 1 Beschriftung Abdeckung": (o("Linie_5")[0], o("Vorgabe_AD_Text")[1],
+                                                   o("Vorgabe_AD_Text")[0] - o("Linie_5")[0] - 4,
+                                                   o("Vorgabe_AD_Text")[3], TEXT),
+                "Seite 1 Feld Abdeckung": innen("Vorgabe_AD_Text"),
+                "Seite 1 Überschrift Haltungen-Standardwerte": innen("Linie_5", 1),
+                "Seite 1 Schalter VOB (Text)": ohne_bild("VOB_Berechnung", 18),
+                "Seite 1 Schalter VOB (Kästchen)": (o("VOB_Berechnung")[0], o("VOB_Berechnung")[1], 16,
+                                                    o("VOB_Berechnung")[3], LINIE),
+                "Seite 1 Knopf neu": innen("Strang_neu"),
+                "Seite 1 Strangliste Kopf": kopf_darüber("Strang_List.Bezeichnung"),
+                "Seite 1 Strangliste Zeile 2": zeile_darunter("Strang_List.Bezeichnung"),
+            }
+        elif seite == 2:
+            felder = {
+                "Seite 2 Beschriftung Länge": links_von("Länge_Text", 140),
+                "Seite 2 Feld Länge": innen("Länge_Text"),
+                "Seite 2 Beschriftung Deckelhöhe": links_von("A_Deckelhöhe_Text", 140),
+                "Seite 2 Schalter abweichend": ohne_bild("GB_Check", 18),
+                "Seite 2 Knopf vor": innen("A_neu_vor"),
+            }
+        else:
+            felder = {
+                "Seite 3 Liste Kopf NW": kopf_darüber("DN.NW"),
+                "Seite 3 Liste Zeile 2": zeile_darunter("DN.Strang"),
+                "Seite 3 Listenleiste Spalten ein-/ausblenden": innen("DN_Spalten", 2),
+                "Seite 3 Gruppierung": innen("Gruppierung"),
+            }
+        lesbar_prüfen(s, foto, felder, ergebnisse)
+    s.seite_zeigen(proc, 1)
+    beenden_über_menü(s, proc)
+    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
+    lesbarkeit_melden(ergebnisse)
+
+
 def szenarien():
     """The scenarios: one module per file in szenarien/, its function szenario(s)."""
     ordner = os.path.join(os.path.dirname(os.path.abspath(__file__)), "szenarien")

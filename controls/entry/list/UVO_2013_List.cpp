@@ -105,7 +105,7 @@ void UVO_2013_List_::changeEvent(QEvent* event)
 void UVO_2013_List_::Apply_Edit_Colors()
 {
     QPalette p = edit_->palette();
-    const QColor back = Screen_Color(back_text_);
+    const QColor back = Screen_Color_On(back_text_, back_text_);
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(g, QPalette::Base, back);
         p.setColor(g, QPalette::Window, back);
@@ -113,8 +113,8 @@ void UVO_2013_List_::Apply_Edit_Colors()
     const QColor disabled = Screen_Color(Disabled_Field_Color);
     p.setColor(QPalette::Disabled, QPalette::Base, disabled);
     p.setColor(QPalette::Disabled, QPalette::Window, disabled);
-    p.setColor(QPalette::Active, QPalette::Text, Screen_Color(edit_fore_));
-    p.setColor(QPalette::Inactive, QPalette::Text, Screen_Color(edit_fore_));
+    p.setColor(QPalette::Active, QPalette::Text, Screen_Color_On(edit_fore_, back_text_));
+    p.setColor(QPalette::Inactive, QPalette::Text, Screen_Color_On(edit_fore_, back_text_));
     edit_->setPalette(p);
     edit_->setAutoFillBackground(true);
 }
@@ -397,8 +397,8 @@ void UVO_2013_List_::DropDown()
     }
     const Font_Ref font = list_font_ ? list_font_ : edit_font_;
     popup_->Open(items, QRect(mapToGlobal(QPoint(0, 0)), size()), width() + list_add_width_,
-                 font ? Qt_Font(*font, Environment().Scale) : this->font(), Screen_Color(back_list_),
-                 Screen_Color(fore_list_));
+                 font ? Qt_Font(*font, Environment().Scale) : this->font(), Screen_Color_On(back_list_, back_list_),
+                 Screen_Color_On(fore_list_, back_list_));
     tmr().Set_Enabled(true);
     list_opened_ = true;
 }

@@ -55,8 +55,8 @@ Message_Service* Text_Control::Messages() const { return Environment().Messages;
 void Text_Control::Apply_Edit_Colors()
 {
     QPalette p = edit_->palette();
-    const QColor back = Screen_Color(edit_back_);
-    const QColor fore = Screen_Color(edit_fore_);
+    const QColor back = Screen_Color_On(edit_back_, edit_back_);
+    const QColor fore = Screen_Color_On(edit_fore_, edit_back_);
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(g, QPalette::Base, back);
         p.setColor(g, QPalette::Window, back);

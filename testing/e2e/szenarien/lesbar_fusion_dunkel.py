@@ -1,0 +1,17 @@
+"""Under Qt's own style with a dark palette that the desktop sets (qt6ct, the desktop's Qt settings outside KDE, with its colour scheme "darker") every text of the main window stands out from what is drawn behind it."""
+import os
+
+from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
+
+
+def szenario(s):
+    """Under Qt's own style with a dark palette that the desktop sets (qt6ct, the desktop's Qt settings outside KDE, with its colour scheme "darker") every text of the main window stands out from what is drawn behind it."""
+    schema = "/usr/share/qt6ct/colors/darker.conf"
+    if not os.path.exists(schema):
+        raise Fehlschlag("qt6ct fehlt (tools/install-deps.sh installiert es)")
+    ordner = os.path.join(s.umgebung["HOME"], ".config", "qt6ct")
+    os.makedirs(ordner)
+    with open(os.path.join(ordner, "qt6ct.conf"), "w") as f:
+        f.write("[Appearance]\ncolor_scheme_path=%s\ncustom_palette=true\nstyle=Fusion\n" % schema)
+    s.umgebung["QT_QPA_PLATFORMTHEME"] = "qt6ct"
+    lesbarkeit_der_fenster(s, "qt6ct-style")
