@@ -14,7 +14,10 @@
 #include <QMouseEvent>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleFactory>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -271,6 +274,33 @@ private:
 
 namespace {
 
+// The headings' style: the desktop's, but for the heading's text, which is
+// drawn as Qt's common style draws it, in the colour the table's style
+// sheet gives (Header_Fore_Color). A style may draw it in a colour of its
+// own whatever palette or sheet say (GNOME's draws grey, too faint on the
+// table's heading colour).
+class Kopf_Stil : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        if (element == CE_HeaderLabel) QCommonStyle::drawControl(element, option, painter, widget);
+        else QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+// One for the application, as its style is, and gone with it.
+QStyle* Kopf_Stil_Der_Anwendung()
+{
+    static QPointer<QStyle> stil;
+    if (!stil) {
+        stil = new Kopf_Stil(QStyleFactory::create(QApplication::style()->name()));
+        stil->setParent(qApp);
+    }
+    return stil;
+}
+
 int32_t Shift_Of(Qt::KeyboardModifiers m)
 {
     return ((m & Qt::ShiftModifier) ? 1 : 0) | ((m & Qt::ControlModifier) ? 2 : 0) | ((m & Qt::AltModifier) ? 4 : 0);
@@ -298,6 +328,7 @@ void Setup_Table(QTableView* t, Grid_Model& model)
     t->verticalHeader()->setVisible(false);
     t->horizontalHeader()->setSectionsMovable(true);
     t->horizontalHeader()->setHighlightSections(false);
+    t->horizontalHeader()->setStyle(Kopf_Stil_Der_Anwendung());
     t->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                        QAbstractItemView::AnyKeyPressed);
     // The arrow keys move within the grid; Tab and Shift+Tab go on to the
