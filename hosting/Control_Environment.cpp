@@ -104,14 +104,22 @@ System_Colors Desktop_Colors()
     return farben;
 }
 
+std::optional<QPalette> Klassische_Palette(const System_Colors& desktop)
+{
+    static const System_Colors klassisch = System_Colors::Standard();
+    if (desktop == klassisch) return std::nullopt;
+    return klassisch.Palette(QApplication::palette());
+}
+
 void Palette_Zum_Hintergrund(QWidget& widget, OLE_COLOR back, const System_Colors& desktop)
 {
-    const System_Colors& farben = Farben_Zu(back, desktop);
-    if (farben == desktop) {
+    // A system colour goes with the desktop's palette (Farben_Zu).
+    std::optional<QPalette> klassisch = Ist_Systemfarbe(back) ? std::nullopt : Klassische_Palette(desktop);
+    if (!klassisch) {
         if (widget.testAttribute(Qt::WA_SetPalette)) widget.setPalette(QPalette());
         return;
     }
-    QPalette pal = farben.Palette(QApplication::palette());
+    QPalette& pal = *klassisch;
     pal.setColor(QPalette::Window, Translate_Color(back, desktop));
     // A palette set again goes through every child, even when unchanged.
     if (widget.testAttribute(Qt::WA_SetPalette) && widget.palette() == pal) return;

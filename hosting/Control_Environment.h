@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Message_Service;
@@ -40,6 +41,11 @@ struct Control_Environment {
 // standard one), on which the suite keeps the classic scheme it was drawn
 // in.
 System_Colors Desktop_Colors();
+
+// The classic scheme's palette, for Qt's own widgets on surfaces of plain
+// colours, where the desktop's colours are not the classic ones; none where
+// they are (the desktop's palette goes with them as it is).
+std::optional<QPalette> Klassische_Palette(const System_Colors& desktop);
 
 // Qt's own widgets on a surface of colour back (labels, toolbars, the menu
 // bar, lists) draw in the colours that go with it (Farben_Zu): on a plain

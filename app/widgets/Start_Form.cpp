@@ -2,6 +2,7 @@
 
 #include "app/Hauptfenster_Regeln.h"
 #include "common/widgets/Fenster.h"
+#include "hosting/Control_Environment.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
@@ -17,7 +18,8 @@ Start_Form::Start_Form(const QString& bild, const QString& version_text, QWidget
     font.setPointSize(9);
     setFont(font);
     setAutoFillBackground(true);
-    QPalette pal = palette();
+    // White on every desktop: the version's text keeps the classic scheme's colour.
+    QPalette pal = Klassische_Palette(Desktop_Colors()).value_or(palette());
     pal.setColor(QPalette::Window, QColor(255, 255, 255));
     setPalette(pal);
 

@@ -1,6 +1,7 @@
 #include "gridcontrol/widgets/Grid_Control.h"
 
 #include "common/Zugriffstaste.h"
+#include "hosting/Control_Environment.h"
 
 #include <QAction>
 #include <QApplication>
@@ -340,6 +341,13 @@ void Setup_Table(QTableView* t, Grid_Model& model)
 
 Grid_Control::Grid_Control(Grid_Model& model, QWidget* parent) : QWidget(parent), model_(model)
 {
+    // Every part of the grid has a colour of its own (its look), on which
+    // the classic scheme's text stays readable whatever the desktop's palette,
+    // also on a window in the desktop's colours.
+    if (const std::optional<QPalette> klassisch = Klassische_Palette(Desktop_Colors())) {
+        setPalette(*klassisch);
+        Palette_Durchreichen(*this);
+    }
     Build_Layout();
     Setup_Frozen();
     Connect_View();

@@ -1,3 +1,4 @@
+#include "hosting/Control_Environment.h"
 #include "hosting/Ole_Types.h"
 #include "hosting/Ole_Variant.h"
 #include "hosting/Screen_Scale.h"
@@ -60,6 +61,17 @@ TEST(Ole_Color, ColoursOnAPlainBackgroundAreTheClassicOnes)
     EXPECT_EQ(Translate_Color(Ole_System_Color(Sys_Color::Button_Text),
                               Farben_Zu(Ole_System_Color(Sys_Color::Button_Face), dunkel)),
               QColor(238, 238, 236));
+}
+
+TEST(Ole_Color, PlainSurfacesTakeTheClassicPaletteOnlyWhereTheDesktopHasOtherColours)
+{
+    EXPECT_FALSE(Klassische_Palette(System_Colors::Standard()).has_value());
+    System_Colors dunkel = System_Colors::Standard();
+    dunkel.Table[Sys_Color::Window_Text] = qRgb(238, 238, 236);
+    const std::optional<QPalette> p = Klassische_Palette(dunkel);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_EQ(p->color(QPalette::Active, QPalette::Text), QColor(0, 0, 0));
+    EXPECT_EQ(p->color(QPalette::Inactive, QPalette::WindowText), QColor(0, 0, 0));
 }
 
 TEST(Round_Even, HalvesGoToTheEvenNeighbour)

@@ -76,7 +76,6 @@ void UVO_2013_Frame_::Draw_Frame()
     ++draw_count_;
     const int W = static_cast<int>(Scale_Width()), H = static_cast<int>(Scale_Height());
     if (m_Caption_Visible) {
-        Apply_Caption_Color();
         Apply_Font();
         caption_->setText(Spaced_Caption(m_Caption, m_Caption_Spacing));
         caption_->move(m_Caption_Left, m_Caption_Top);
@@ -92,6 +91,8 @@ void UVO_2013_Frame_::Draw_Frame()
     const OLE_COLOR back = m_BackColor_Auto_Ambiente ? last_ambient_ : m_BackColor;
     Set_Surface_BackColor(back);
     Set_Label_Back_Color(caption_, Screen_Color(back));
+    // The caption's colour goes with the back colour just set.
+    if (m_Caption_Visible) Apply_Caption_Color();
     border_color_ = m_BorderColor;
     border_rounded_ = m_BorderRounded;
     border_visible_ = m_BorderDraw;

@@ -59,17 +59,17 @@ void UVO_2013_Line_::Line_Redraw()
         caption_->setText(Spaced_Caption(m_Caption, m_Caption_Spacing));
         caption_->move(m_Caption_Left, m_Caption_Top);
         caption_->adjustSize();
-        Apply_Caption_Color();
         caption_->show();
     } else {
         caption_->hide();
     }
 
-    // Back colour.
+    // Back colour, and the caption's colour that goes with it.
     last_ambient_ = Container_BackColor_Of(*this);
     const OLE_COLOR back = m_Auto_BackColor_Ambiente ? last_ambient_ : m_BackColor;
     Set_Surface_BackColor(back);
     Set_Label_Back_Color(caption_, Screen_Color(back));
+    if (caption_shown) Apply_Caption_Color();
     Cls();
 
     int n = 0;

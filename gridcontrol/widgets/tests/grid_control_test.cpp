@@ -79,6 +79,40 @@ TEST_F(Control, SelectedRowShowsItsOwnTextColour)
     EXPECT_GE(dunkelstes(), 110);
 }
 
+// A desktop with a dark palette: the grid's rows and headings keep dark
+// text on their own light colours, on a window in the desktop's colours too.
+TEST_F(Control, UnderADarkDesktopTheRowsAndHeadingsKeepDarkText)
+{
+    const QPalette vorher = QApplication::palette();
+    QPalette dunkel = vorher;
+    for (const QPalette::ColorRole r : {QPalette::Window, QPalette::Base, QPalette::Button})
+        dunkel.setColor(r, QColor(45, 45, 45));
+    for (const QPalette::ColorRole r : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dunkel.setColor(r, QColor(238, 238, 236));
+    QApplication::setPalette(dunkel);
+    struct Zurück {
+        QPalette p;
+        ~Zurück() { QApplication::setPalette(p); }
+    } zurück{vorher};
+    QWidget fenster;
+    auto* g = new Grid_Control(model, &fenster);
+    g->resize(400, 300);
+    fenster.show();
+    QTableView* t = g->Table();
+    const auto dunkelstes = [](const QImage& bild) {
+        int d = 255;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) d = std::min(d, qGray(bild.pixel(x, y)));
+        return d;
+    };
+    // Row 5 is not the current one: the grid's white, and black text on it.
+    EXPECT_LT(dunkelstes(t->viewport()->grab(t->visualRect(model.index(4, 0))).toImage()), 60);
+    QHeaderView* kopf = t->horizontalHeader();
+    EXPECT_LT(dunkelstes(kopf->viewport()->grab(QRect(kopf->sectionViewportPosition(0), 0, kopf->sectionSize(0),
+                                                       kopf->height())).toImage()),
+              60);
+}
+
 TEST_F(Control, CurrentRowFollowsTheModelAndTheUser)
 {
     Grid_Control g(model);
