@@ -22,9 +22,11 @@ KORVAT_E2E_SHOTS=<dir> every scenario keeps them there.
 The screen is 1600 x 1000 pixels unless --bildschirm names another size; a
 scenario that sets BILDSCHIRME (a list of "BxH") runs once on each of them.
 
-Exit codes: 0 passed, 1 failed, 77 skipped (no Xvfb, xdotool or openbox).
+Exit codes: 0 passed, 1 failed, 77 skipped (no Xvfb, xdotool or openbox, or a package the
+scenario needs).
 """
 import argparse
+import glob
 import importlib
 import os
 import re
@@ -53,6 +55,11 @@ EXIT_ZWEITE_INSTANZ = 8
 
 class Fehlschlag(Exception):
     pass
+
+
+class Übersprungen(Exception):
+    """A scenario that cannot run on this machine (a package it needs is missing): skipped, with
+    the reason."""
 
 
 def warte(bedingung, was, zeit=WARTEZEIT):
@@ -983,38 +990,66 @@ TEXT = 4.5
 LINIE = 3.0
 
 
+class Kästen:
+    """Boxes around the named controls of a window (the main window, or one that writes its own
+    log), as lesbar_prüfen reads them: (x, y, width, height, least ratio)."""
+
+    def __init__(self, s, fenster):
+        self.s, self.fenster = s, fenster
+
+    def ort(self, name):
+        return self.s.sichtbar(self.fenster, name)[:4]
+
+    def innen(self, name, rand=3, mindestens=TEXT):
+        x, y, b, h = self.ort(name)
+        return (x + rand, y + rand, b - 2 * rand, h - 2 * rand, mindestens)
+
+    def links_von(self, name, breite, mindestens=TEXT):
+        x, y, b, h = self.ort(name)
+        return (x - breite - 4, y, breite, h, mindestens)
+
+    def ohne_bild(self, name, links, breite=None):
+        # The box's text, without the picture before it.
+        x, y, b, h = self.ort(name)
+        return (x + links, y + 2, breite or b - links, h - 4, TEXT)
+
+    def zeile_darunter(self, name):
+        # A list's second row: name is a cell of its first.
+        x, y, b, h = self.ort(name)
+        return (x + 2, y + h + 2, b - 4, h - 4, TEXT)
+
+    def kopf_darüber(self, name, liste=None):
+        # A list's heading above the cell name of its first row: the whole heading when the list
+        # is named, else its lowest 20 pixels.
+        x, y, b, h = self.ort(name)
+        oben = self.ort(liste)[1] + 2 if liste else y - 22
+        return (x + 2, oben, b - 4, y - 2 - oben, TEXT)
+
+
+def qt_plugin_fehlt(art, datei, paket):
+    """Skips the scenario unless Qt 6 finds the plugin datei of its kind art ("styles", ...)."""
+    try:
+        ordner = [subprocess.run(["qtpaths6", "--query", "QT_INSTALL_PLUGINS"], capture_output=True,
+                                 text=True, timeout=WARTEZEIT).stdout.strip()]
+    except (OSError, subprocess.TimeoutExpired):
+        ordner = []
+    ordner += glob.glob("/usr/lib/*/qt6/plugins") + ["/usr/lib/qt6/plugins"]
+    if not any(o and os.path.exists(os.path.join(o, art, datei)) for o in ordner):
+        raise Übersprungen("%s fehlt (Paket %s; tools/install-deps.sh installiert es)" % (datei, paket))
+
+
 def lesbarkeit_der_fenster(s, stil):
     """The program on the sample under the desktop's style stil (as the log names it): on each page,
-    in the menu bar, the toolbars, the print bar and the lists, the text of named controls stands out
-    from what is drawn behind it. Each box's contrast is read from the screen and printed."""
+    in the menu bar, the toolbars, the print bar and the lists, in the pipe catalogue's window and in
+    the print dialog, the text of named controls stands out from what is drawn behind it. Each
+    box's contrast is read from the screen and printed."""
+    # The print dialog offers its own PDF printer only, not the machine's.
+    s.umgebung["CUPS_SERVER"] = os.path.join(s.ordner, "kein_cups.sock")
     pfad = s.projekt()
     proc = s.starten(pfad)
     s.hauptfenster(proc)
     gleich(proc.angaben.get("Stil", "").lower(), stil.lower(), "Stil des Programms")
-
-    def o(name):
-        return s.sichtbar(proc, name)[:4]
-
-    def innen(name, rand=3, mindestens=TEXT):
-        x, y, b, h = o(name)
-        return (x + rand, y + rand, b - 2 * rand, h - 2 * rand, mindestens)
-
-    def links_von(name, breite, mindestens=TEXT):
-        x, y, b, h = o(name)
-        return (x - breite - 4, y, breite, h, mindestens)
-
-    def ohne_bild(name, links, breite=None):
-        # The box's text, without the picture before it.
-        x, y, b, h = o(name)
-        return (x + links, y + 2, breite or b - links, h - 4, TEXT)
-
-    def zeile_darunter(name):
-        x, y, b, h = o(name)
-        return (x + 2, y + h + 2, b - 4, h - 4, TEXT)
-
-    def kopf_darüber(name):
-        x, y, b, h = o(name)
-        return (x + 2, y - 22, b - 4, 20, TEXT)
+    k = Kästen(s, proc)
 
     ergebnisse = []
     for seite in (1, 2, 3):
@@ -1024,48 +1059,99 @@ def lesbarkeit_der_fenster(s, stil):
         s.bild("Seite %d" % seite)
         felder = {}
         if seite == 1:
-            ex, ey, eb, eh = o("Ein_Drucken")
+            ex, ey, eb, eh = k.ort("Ein_Drucken")
             felder = {
-                "Menü Datei": innen("Menü_Datei", 1),
-                "Menü Hilfe": innen("Menü_Hilfe", 1),
-                "Werkzeug Neu": ohne_bild("new_Button", 22),
-                "Werkzeug Öffnen": ohne_bild("Open_Button", 22),
+                "Menü Datei": k.innen("Menü_Datei", 1),
+                "Menü Hilfe": k.innen("Menü_Hilfe", 1),
+                "Werkzeug Neu": k.ohne_bild("new_Button", 22),
+                "Werkzeug Öffnen": k.ohne_bild("Open_Button", 22),
                 "Druckleiste Projektbezogene Ausgabe": (ex + 60, ey - eh + 2, 80, eh - 4, TEXT),
-                "Druckleiste Ausdruck Eingabewerte": ohne_bild("Ein_Drucken", 60, 80),
-                "Druckleiste Berechnungsprotokoll": ohne_bild("H_Drucken", 60, 80),
-                "Reiter Grundeinstellungen": innen("xp_TabStrip.Tab1", 2),
-                "Seite 1 Beschriftung Abdeckung": (o("Linie_5")[0], o("Vorgabe_AD_Text")[1],
-                                                   o("Vorgabe_AD_Text")[0] - o("Linie_5")[0] - 4,
-                                                   o("Vorgabe_AD_Text")[3], TEXT),
-                "Seite 1 Feld Abdeckung": innen("Vorgabe_AD_Text"),
-                "Seite 1 Überschrift Haltungen-Standardwerte": innen("Linie_5", 1),
-                "Seite 1 Schalter VOB (Text)": ohne_bild("VOB_Berechnung", 18),
-                "Seite 1 Schalter VOB (Kästchen)": (o("VOB_Berechnung")[0], o("VOB_Berechnung")[1], 16,
-                                                    o("VOB_Berechnung")[3], LINIE),
-                "Seite 1 Knopf neu": innen("Strang_neu"),
-                "Seite 1 Strangliste Kopf": kopf_darüber("Strang_List.Bezeichnung"),
-                "Seite 1 Strangliste Zeile 2": zeile_darunter("Strang_List.Bezeichnung"),
+                "Druckleiste Ausdruck Eingabewerte": k.ohne_bild("Ein_Drucken", 60, 80),
+                "Druckleiste Berechnungsprotokoll": k.ohne_bild("H_Drucken", 60, 80),
+                "Reiter Grundeinstellungen": k.innen("xp_TabStrip.Tab1", 2),
+                "Seite 1 Beschriftung Abdeckung": (k.ort("Linie_5")[0], k.ort("Vorgabe_AD_Text")[1],
+                                                   k.ort("Vorgabe_AD_Text")[0] - k.ort("Linie_5")[0] - 4,
+                                                   k.ort("Vorgabe_AD_Text")[3], TEXT),
+                "Seite 1 Feld Abdeckung": k.innen("Vorgabe_AD_Text"),
+                "Seite 1 Überschrift Haltungen-Standardwerte": k.innen("Linie_5", 1),
+                "Seite 1 Schalter VOB (Text)": k.ohne_bild("VOB_Berechnung", 18),
+                "Seite 1 Schalter VOB (Kästchen)": (k.ort("VOB_Berechnung")[0], k.ort("VOB_Berechnung")[1], 16,
+                                                    k.ort("VOB_Berechnung")[3], LINIE),
+                "Seite 1 Knopf neu": k.innen("Strang_neu"),
+                "Seite 1 Strangliste Kopf": k.kopf_darüber("Strang_List.Bezeichnung"),
+                "Seite 1 Strangliste Zeile 2": k.zeile_darunter("Strang_List.Bezeichnung"),
             }
         elif seite == 2:
             felder = {
-                "Seite 2 Beschriftung Länge": links_von("Länge_Text", 140),
-                "Seite 2 Feld Länge": innen("Länge_Text"),
-                "Seite 2 Beschriftung Deckelhöhe": links_von("A_Deckelhöhe_Text", 140),
-                "Seite 2 Schalter abweichend": ohne_bild("GB_Check", 18),
-                "Seite 2 Knopf vor": innen("A_neu_vor"),
+                "Seite 2 Beschriftung Länge": k.links_von("Länge_Text", 140),
+                "Seite 2 Feld Länge": k.innen("Länge_Text"),
+                "Seite 2 Beschriftung Deckelhöhe": k.links_von("A_Deckelhöhe_Text", 140),
+                "Seite 2 Schalter abweichend": k.ohne_bild("GB_Check", 18),
+                "Seite 2 Knopf vor": k.innen("A_neu_vor"),
             }
         else:
             felder = {
-                "Seite 3 Liste Kopf NW": kopf_darüber("DN.NW"),
-                "Seite 3 Liste Zeile 2": zeile_darunter("DN.Strang"),
-                "Seite 3 Listenleiste Spalten ein-/ausblenden": innen("DN_Spalten", 2),
-                "Seite 3 Gruppierung": innen("Gruppierung"),
+                "Seite 3 Liste Kopf NW": k.kopf_darüber("DN.NW"),
+                "Seite 3 Liste Zeile 2": k.zeile_darunter("DN.Strang"),
+                "Seite 3 Listenleiste Spalten ein-/ausblenden": k.innen("DN_Spalten", 2),
+                "Seite 3 Gruppierung": k.innen("Gruppierung"),
             }
         lesbar_prüfen(s, foto, felder, ergebnisse)
     s.seite_zeigen(proc, 1)
+    _lesbarkeit_rohrtypen(s, proc, ergebnisse)
+    _lesbarkeit_druckdialog(s, proc, ergebnisse)
     beenden_über_menü(s, proc)
     gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
     lesbarkeit_melden(ergebnisse)
+
+
+def _lesbarkeit_rohrtypen(s, proc, ergebnisse):
+    """The pipe catalogue's window, opened from the print bar and closed by "Schließen": its list
+    stands on a window in the desktop's colours."""
+    s.klick(proc, "Rohrtypen")
+    titel = r"Material\.txt$"
+    s.fenster(titel)
+    form = Fensterlog(proc, "Rohrtypen_Form")
+    s.log_abwarten(form, lambda p: "Mat.NW" in p.orte and "Cancel" in p.orte, "Liste der Rohrtypen")
+    s.gemalt_abwarten(form, "Cancel", "Fenster Rohr-Typen gezeigt")
+    foto = Bildschirmfoto(s)
+    s.bild("Rohr-Typen")
+    k = Kästen(s, form)
+    lesbar_prüfen(s, foto, {
+        "Rohr-Typen Liste Kopf NW": k.kopf_darüber("Mat.NW", "Mat"),
+        "Rohr-Typen Liste Zeile 2": k.zeile_darunter("Mat.NW"),
+        "Rohr-Typen Knopf Schließen": k.innen("Cancel"),
+    }, ergebnisse)
+    s.klick(form, "Cancel")
+    warte(lambda: s.kein_fenster(titel), "Fenster Rohr-Typen geschlossen")
+
+
+def _lesbarkeit_druckdialog(s, proc, ergebnisse):
+    """The print dialog of the input sheets, opened from the print bar and closed by Escape."""
+    s.klick(proc, "Ein_Drucken")
+    s.fenster("^ Druckerausgabe$")
+    form = Fensterlog(proc, "Druck_Dialog")
+    s.log_abwarten(form, lambda p: p.orte.get("Drucken", (0, 0, 0, 0, False))[4] and ruhig(p), "Druckdialog fertig")
+    s.gemalt_abwarten(form, "Drucken", "Druckdialog gezeigt")
+    foto = Bildschirmfoto(s)
+    s.bild("Druckdialog")
+    k = Kästen(s, form)
+    rx, ry, rb, rh = k.ort("R_unten")
+    ex, ey, eb, eh = k.ort("Line_Druck-Einstellungen")
+    lesbar_prüfen(s, foto, {
+        "Druckdialog Überschrift Druck-Einstellungen": (ex + 20, ey, 130, eh, TEXT),
+        "Druckdialog Beschriftung Schnittstelle": k.links_von("Port", 90),
+        "Druckdialog Feld Schnittstelle": k.innen("Port"),
+        # The number, without the spin buttons beside it.
+        "Druckdialog Feld Rand unten": (rx + 3, ry + 3, rb - 24, rh - 6, TEXT),
+        "Druckdialog Schalter umgekehrte Reihenfolge": k.ohne_bild("umgekehrte_Ausgabe", 18),
+        "Druckdialog Knopf Überschriften": k.innen("Überschriften"),
+        "Druckdialog Papiergröße": k.innen("Ausgabegröße", 1),
+        "Druckdialog Reiter Seite 1": k.innen("Tab_Seiten.Tab1", 2),
+        "Druckdialog Knopf Drucken": k.innen("Drucken"),
+    }, ergebnisse)
+    s.tasten("Escape")
+    warte(lambda: s.kein_fenster("^ Druckerausgabe$"), "Druckdialog geschlossen")
 
 
 def szenarien():
@@ -1120,6 +1206,10 @@ def main():
             except Fehlschlag as e:
                 print("FEHLER %s: %s" % (titel, e))
                 fehler += 1
+            except Übersprungen as e:
+                print("übersprungen: %s: %s" % (titel, e))
+                übersprungen += 1
+                bestanden = True  # no screenshots to keep
             finally:
                 s.schließen(bestanden)
     if fehler:

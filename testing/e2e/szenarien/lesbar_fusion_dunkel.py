@@ -1,14 +1,15 @@
-"""Under Qt's own style with a dark palette that the desktop sets (qt6ct, the desktop's Qt settings outside KDE, with its colour scheme "darker") every text of the main window stands out from what is drawn behind it."""
+"""Under Qt's own style with a dark palette that the desktop sets (qt6ct, the desktop's Qt settings outside KDE, with its colour scheme "darker") every text of the main window, the pipe catalogue's window and the print dialog stands out from what is drawn behind it."""
 import os
 
 from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 
 
 def szenario(s):
-    """Under Qt's own style with a dark palette that the desktop sets (qt6ct, the desktop's Qt settings outside KDE, with its colour scheme "darker") every text of the main window stands out from what is drawn behind it."""
+    """Under Qt's own style with a dark palette that the desktop sets (qt6ct, the desktop's Qt settings outside KDE, with its colour scheme "darker") every text of the main window, the pipe catalogue's window and the print dialog stands out from what is drawn behind it."""
+    qt_plugin_fehlt("platformthemes", "libqt6ct.so", "qt6ct")
     schema = "/usr/share/qt6ct/colors/darker.conf"
     if not os.path.exists(schema):
-        raise Fehlschlag("qt6ct fehlt (tools/install-deps.sh installiert es)")
+        raise Übersprungen("%s fehlt (Paket qt6ct; tools/install-deps.sh installiert es)" % schema)
     ordner = os.path.join(s.umgebung["HOME"], ".config", "qt6ct")
     os.makedirs(ordner)
     with open(os.path.join(ordner, "qt6ct.conf"), "w") as f:
