@@ -34,6 +34,8 @@ constexpr int Spalte = 300;  // width of the left column in pixels
 // The left column's places: its margin and width, the fields beside their
 // captions, the height of a row.
 constexpr int Links = 8, Breite = Spalte - 16, Feld_X = Links + 100, Feld_Breite = Breite - 100, Höhe = 22;
+// "Drucken" at the foot of the column, and the line above it.
+constexpr int Drucken_Höhe = 30, Drucken_Fuß = Drucken_Höhe + 14;
 
 // The preview surface: keeps the picture the dialog draws into it, in the
 // device pixels of the screen that shows it.
@@ -63,6 +65,100 @@ private:
 };
 
 }  // namespace
+
+// The tops of the left column's rows, top down, and the measures they were
+// laid out by.
+struct Druck_Dialog_Spalte {
+    // The left column's vertical measures in pixels. Where the dialog is too low
+    // for the column as it is designed (a screen of 720 pixels, less a panel),
+    // first its gaps close, each by the same share down to its least; where
+    // that is not enough, its boxes shrink the same way toward what their text
+    // needs, and the gaps take what the boxes leave over. Every control keeps
+    // its row, and every row its place in the column.
+    class Maße {
+    public:
+        // The share of each gap and of each box above its least: 1 as designed.
+        Maße(double lücke, double box) : lücke_(lücke), box_(box) {}
+        // A gap in fractions of a pixel: the rows' tops are rounded as they
+        // add up, so the column shrinks smoothly; a box is whole pixels.
+        double Lücke(int entworfen, int kleinste) const { return kleinste + (entworfen - kleinste) * lücke_; }
+        int Box(int entworfen, int kleinste) const { return kleinste + qRound((entworfen - kleinste) * box_); }
+        // A field, a list, a switch or a check box.
+        int Zeile() const { return Box(Höhe, 20); }
+        // "Überschriften".
+        int Knopf() const { return Box(24, 22); }
+        // A group's captioned line.
+        int Gruppe() const { return Box(20, 16); }
+        // A line of the sizes.
+        int Angabe() const { return Box(18, 16); }
+
+    private:
+        double lücke_, box_;
+    };
+
+    Maße Takt;
+    int Drucker_Gruppe = 0, Drucker = 0;
+    int Einstellungen_Gruppe = 0;
+    std::array<int, 7> Einstellungen{};  // port down to copies
+    int Ränder_Gruppe = 0, Rand_Oben = 0, Rand_Mitte = 0, Rand_Unten = 0;
+    int In_Datei = 0, Umgekehrt = 0, Überschriften = 0;
+    int Seiten_Gruppe = 0, Alle = 0, Aktuelle = 0, Grenzen = 0;
+    int Abmessungen_Gruppe = 0;
+    std::array<int, 5> Abmessungen{};
+    int Unten = 0;  // below the page count
+
+    explicit Druck_Dialog_Spalte(Maße t) : Takt(t)
+    {
+        // A box of whole pixels ends before the next top: rounding never
+        // lays two rows over each other.
+        double y = t.Lücke(6, 4);
+        const auto zeile = [&](int& oben, int box, double lücke) {
+            oben = qRound(y);
+            y += box + lücke;
+        };
+        const auto gruppe = [&](int& oben) { zeile(oben, t.Gruppe(), t.Lücke(4, 2)); };
+        gruppe(Drucker_Gruppe);
+        zeile(Drucker, t.Zeile(), t.Lücke(10, 4));
+        gruppe(Einstellungen_Gruppe);
+        for (int& e : Einstellungen) zeile(e, t.Zeile(), t.Lücke(4, 1));
+        y += t.Lücke(4, 2);
+        gruppe(Ränder_Gruppe);
+        // Laid out as the sheet: top above, left and right beside, bottom below.
+        zeile(Rand_Oben, t.Zeile(), t.Lücke(4, 1));
+        zeile(Rand_Mitte, t.Zeile(), t.Lücke(4, 1));
+        zeile(Rand_Unten, t.Zeile(), t.Lücke(10, 4));
+        zeile(In_Datei, t.Zeile(), t.Lücke(2, 0));
+        zeile(Umgekehrt, t.Zeile(), t.Lücke(4, 1));
+        zeile(Überschriften, t.Knopf(), t.Lücke(8, 4));
+        gruppe(Seiten_Gruppe);
+        zeile(Alle, t.Zeile(), t.Lücke(2, 0));
+        zeile(Aktuelle, t.Zeile(), t.Lücke(2, 0));
+        zeile(Grenzen, t.Zeile(), t.Lücke(8, 4));
+        gruppe(Abmessungen_Gruppe);
+        for (int& a : Abmessungen) zeile(a, t.Angabe(), t.Lücke(2, 0));
+        Unten = Abmessungen.back() + t.Angabe();
+    }
+
+    // The column as designed where it ends above the line over "Drucken" at
+    // frei, else laid out just as tight as it must be to end there (as tight
+    // as it can be where even that does not).
+    static Druck_Dialog_Spalte Einpassen(int frei)
+    {
+        // The largest share in [0, 1] the column fits with (0 where none does).
+        const auto größte = [frei](auto spalte) {
+            if (spalte(1.0).Unten <= frei) return 1.0;
+            double passt = 0, zu_weit = 1;
+            for (int i = 0; i < 20; ++i) {
+                const double mitte = (passt + zu_weit) / 2;
+                (spalte(mitte).Unten <= frei ? passt : zu_weit) = mitte;
+            }
+            return passt;
+        };
+        const double box = größte([](double b) { return Druck_Dialog_Spalte{Maße(0, b)}; });
+        const double lücke = größte([box](double l) { return Druck_Dialog_Spalte{Maße(l, box)}; });
+        return Druck_Dialog_Spalte{Maße(lücke, box)};
+    }
+};
 
 Druck_Dialog::Druck_Dialog(Druck_Dialog_Modell& modell, const Control_Environment& env, QWidget* parent)
     : Ole_Form(QStringLiteral("Druck_Dialog"), env, parent), m_(modell)
@@ -193,14 +289,14 @@ void Druck_Dialog::Load()
         // A fixed border.
         setFixedSize(size());
     }
-    // The left column, group below group.
-    int y = 6;
-    y = Drucker_Setzen(y);
-    y = Einstellungen_Setzen(y);
-    y = Ränder_Setzen(y);
-    y = Ausgabe_Setzen(y);
-    y = Seitenwahl_Setzen(y);
-    Abmessungen_Setzen(y);
+    // The left column, group below group, above "Drucken".
+    const Druck_Dialog_Spalte spalte = Druck_Dialog_Spalte::Einpassen(height() - Drucken_Fuß);
+    Drucker_Setzen(spalte);
+    Einstellungen_Setzen(spalte);
+    Ränder_Setzen(spalte);
+    Ausgabe_Setzen(spalte);
+    Seitenwahl_Setzen(spalte);
+    Abmessungen_Setzen(spalte);
     Seiten_Setzen();
     Drucken_Setzen();
     Überschriften_Setzen();
@@ -218,30 +314,29 @@ void Druck_Dialog::Load()
     Anzeige_Zeigen();
 }
 
-int Druck_Dialog::Drucker_Setzen(int y)
+void Druck_Dialog::Drucker_Setzen(const Druck_Dialog_Spalte& s)
 {
-    Gruppe(QStringLiteral("Drucker"), QRect(Links, y, Breite, 20));
-    y += 24;
-    drucker_ = Setzen<UVO_2013_List_>(QStringLiteral("Drucker"), QRect(Links, y, Breite - 28, Höhe), list_);
+    const int y = s.Drucker, h = s.Takt.Zeile();
+    Gruppe(QStringLiteral("Drucker"), QRect(Links, s.Drucker_Gruppe, Breite, s.Takt.Gruppe()));
+    drucker_ = Setzen<UVO_2013_List_>(QStringLiteral("Drucker"), QRect(Links, y, Breite - 28, h), list_);
     drucker_->Let_Sorted(true);
     drucker_->Let_Locked(true);
     eigenschaften_ =
-        Setzen<UVO_2013_Button_>(QStringLiteral("Eigenschaften"), QRect(Links + Breite - 24, y, 24, Höhe), switch_);
+        Setzen<UVO_2013_Button_>(QStringLiteral("Eigenschaften"), QRect(Links + Breite - 24, y, 24, h), switch_);
     eigenschaften_->Let_Caption(QStringLiteral("…"));
     Tip(QStringLiteral("Eigenschaften"), QStringLiteral("Druckereigenschaften bearbeiten"));
-    return y + 32;
 }
 
-int Druck_Dialog::Einstellungen_Setzen(int y)
+void Druck_Dialog::Einstellungen_Setzen(const Druck_Dialog_Spalte& s)
 {
-    Gruppe(QStringLiteral("Druck-Einstellungen"), QRect(Links, y, Breite, 20));
-    y += 24;
-    // A caption on the left, the field's place on the right.
+    Gruppe(QStringLiteral("Druck-Einstellungen"), QRect(Links, s.Einstellungen_Gruppe, Breite, s.Takt.Gruppe()));
+    const int h = s.Takt.Zeile();
+    // A caption on the left, the field's place on the right, row by row.
+    size_t n = 0;
     auto zeile = [&](const QString& label, const QString& tip = QString()) {
-        Beschriftung(label, QRect(Links, y + 2, 96, Höhe - 4), tip);
-        const QRect r(Feld_X, y, Feld_Breite, Höhe);
-        y += Höhe + 4;
-        return r;
+        const int y = s.Einstellungen[n++];
+        Beschriftung(label, QRect(Links, y + 2, 96, h - 4), tip);
+        return QRect(Feld_X, y, Feld_Breite, h);
     };
     port_ = Setzen<UVO_2013_Text_>(QStringLiteral("Port"), zeile(QStringLiteral("Schnittstelle:")), text_);
     port_->Let_Locked(true);
@@ -267,7 +362,7 @@ int Druck_Dialog::Einstellungen_Setzen(int y)
                                        list_);
     qualität_->Let_Locked(true);
     const QRect k = zeile(QStringLiteral("Kopien:"));
-    copies_ = Setzen<UVO_2013_TextSpin_>(QStringLiteral("Copies"), QRect(k.x(), k.y(), 64, Höhe), spin_);
+    copies_ = Setzen<UVO_2013_TextSpin_>(QStringLiteral("Copies"), QRect(k.x(), k.y(), 64, h), spin_);
     copies_->Let_min(1);
     copies_->Let_min_Range(true);
     copies_->Let_min_ShowMSG(true);
@@ -278,22 +373,21 @@ int Druck_Dialog::Einstellungen_Setzen(int y)
     copies_->Let_Range(QStringLiteral("0123456789"));
     copies_->Let_RangeFlag(true);
     Tip(QStringLiteral("Copies"), QStringLiteral("Anzahl der gewählten Kopien"));
-    max_copies_ = Beschriftung(QStringLiteral("[1-999]"), QRect(k.x() + 70, k.y() + 2, 90, Höhe - 4));
+    max_copies_ = Beschriftung(QStringLiteral("[1-999]"), QRect(k.x() + 70, k.y() + 2, 90, h - 4));
     max_copies_->setObjectName(QStringLiteral("max_Copies"));
-    return y + 4;
 }
 
-int Druck_Dialog::Ränder_Setzen(int y)
+void Druck_Dialog::Ränder_Setzen(const Druck_Dialog_Spalte& s)
 {
-    Gruppe(QStringLiteral("Ränder"), QRect(Links, y, Breite, 20));
-    y += 24;
+    Gruppe(QStringLiteral("Ränder"), QRect(Links, s.Ränder_Gruppe, Breite, s.Takt.Gruppe()));
+    const int h = s.Takt.Zeile();
     const QString rand_namen[] = {QStringLiteral("R_links"), QStringLiteral("R_rechts"), QStringLiteral("R_oben"),
                                   QStringLiteral("R_unten")};
     const QString rand_tips[] = {QStringLiteral("Rand links"), QStringLiteral("Rand rechts"), QStringLiteral("Rand oben"),
                                  QStringLiteral("Rand unten")};
     // Laid out as the sheet: top above, left and right beside, bottom below.
-    const QRect rand_platz[] = {QRect(Links + 40, y + 26, 70, Höhe), QRect(Links + 170, y + 26, 70, Höhe),
-                                QRect(Links + 105, y, 70, Höhe), QRect(Links + 105, y + 52, 70, Höhe)};
+    const QRect rand_platz[] = {QRect(Links + 40, s.Rand_Mitte, 70, h), QRect(Links + 170, s.Rand_Mitte, 70, h),
+                                QRect(Links + 105, s.Rand_Oben, 70, h), QRect(Links + 105, s.Rand_Unten, 70, h)};
     for (int i = 0; i < 4; ++i) {
         ränder_[i] = Setzen<UVO_2013_TextSpin_>(rand_namen[i], rand_platz[i], spin_);
         ränder_[i]->Let_min(0);
@@ -311,57 +405,53 @@ int Druck_Dialog::Ränder_Setzen(int y)
         ränder_[i]->Let_Text(QStringLiteral("0.0"));
         Tip(rand_namen[i], rand_tips[i]);
     }
-    return y + 84;
 }
 
-int Druck_Dialog::Ausgabe_Setzen(int y)
+void Druck_Dialog::Ausgabe_Setzen(const Druck_Dialog_Spalte& s)
 {
-    in_datei_ = Setzen<UVO_2013_Check_>(QStringLiteral("In_Datei"), QRect(Links, y, Breite, Höhe), switch_);
+    const int h = s.Takt.Zeile();
+    in_datei_ = Setzen<UVO_2013_Check_>(QStringLiteral("In_Datei"), QRect(Links, s.In_Datei, Breite, h), switch_);
     in_datei_->Let_Caption(QStringLiteral("in eine Datei"));
-    y += Höhe + 2;
-    umgekehrt_ = Setzen<UVO_2013_Check_>(QStringLiteral("umgekehrte_Ausgabe"), QRect(Links, y, Breite, Höhe), switch_);
+    umgekehrt_ =
+        Setzen<UVO_2013_Check_>(QStringLiteral("umgekehrte_Ausgabe"), QRect(Links, s.Umgekehrt, Breite, h), switch_);
     umgekehrt_->Let_Caption(QStringLiteral("umgekehrte Reihenfolge"));
-    y += Höhe + 4;
-    überschriften_ = Setzen<UVO_2013_Button_>(QStringLiteral("Überschriften"), QRect(Links, y, Breite, 24), switch_);
+    überschriften_ = Setzen<UVO_2013_Button_>(QStringLiteral("Überschriften"),
+                                              QRect(Links, s.Überschriften, Breite, s.Takt.Knopf()), switch_);
     überschriften_->Let_ButtonStyle(ButtonStyle_Enum::Schalter);
     überschriften_->Let_Caption(QStringLiteral("Überschriften"));
     überschriften_->Let_SwitchCaption(QStringLiteral("Überschriften"));
     Tip(QStringLiteral("Überschriften"), QStringLiteral("Öffnet/schließt die Überschriften-Bearbeitung"));
-    return y + 32;
 }
 
-int Druck_Dialog::Seitenwahl_Setzen(int y)
+void Druck_Dialog::Seitenwahl_Setzen(const Druck_Dialog_Spalte& s)
 {
-    Gruppe(QStringLiteral("Ausgabe Seiten"), QRect(Links, y, Breite, 20));
-    y += 24;
-    alle_ = Setzen<UVO_2013_Check_>(QStringLiteral("alle_Seiten"), QRect(Links, y, Breite, Höhe), switch_);
+    Gruppe(QStringLiteral("Ausgabe Seiten"), QRect(Links, s.Seiten_Gruppe, Breite, s.Takt.Gruppe()));
+    const int h = s.Takt.Zeile();
+    alle_ = Setzen<UVO_2013_Check_>(QStringLiteral("alle_Seiten"), QRect(Links, s.Alle, Breite, h), switch_);
     alle_->Let_Caption(QStringLiteral("Alle Seiten"));
-    y += Höhe + 2;
-    aktuelle_ = Setzen<UVO_2013_Check_>(QStringLiteral("aktuelle_Seite"), QRect(Links, y, Breite, Höhe), switch_);
+    aktuelle_ = Setzen<UVO_2013_Check_>(QStringLiteral("aktuelle_Seite"), QRect(Links, s.Aktuelle, Breite, h), switch_);
     aktuelle_->Let_Caption(QStringLiteral("aktuelle Seite"));
-    y += Höhe + 2;
-    grenzen_seite_ = Setzen<UVO_2013_Check_>(QStringLiteral("Grenzen_Seite"), QRect(Links, y, 96, Höhe), switch_);
+    grenzen_seite_ =
+        Setzen<UVO_2013_Check_>(QStringLiteral("Grenzen_Seite"), QRect(Links, s.Grenzen, 96, h), switch_);
     grenzen_seite_->Let_Caption(QStringLiteral("Seiten:"));
-    grenzen_ = Setzen<UVO_2013_Text_>(QStringLiteral("Grenzen"), QRect(Feld_X, y, Feld_Breite, Höhe), text_);
+    grenzen_ = Setzen<UVO_2013_Text_>(QStringLiteral("Grenzen"), QRect(Feld_X, s.Grenzen, Feld_Breite, h), text_);
     grenzen_->Let_Text(QStringLiteral("0-999"));
     Tip(QStringLiteral("Grenzen"), QStringLiteral("Seiteneinschränkung"));
-    return y + Höhe + 8;
 }
 
-void Druck_Dialog::Abmessungen_Setzen(int y)
+void Druck_Dialog::Abmessungen_Setzen(const Druck_Dialog_Spalte& s)
 {
-    Gruppe(QStringLiteral("Abmessungen"), QRect(Links, y, Breite, 20));
-    y += 24;
-    ausgabegröße_ =
-        Beschriftung(QStringLiteral("Papiergröße:"), QRect(Links, y, Breite, 18), QStringLiteral("Aktuelle Papiergröße"));
-    akt_druckbereich_ = Beschriftung(QStringLiteral("akt. Druckbereich:"), QRect(Links, y + 20, Breite, 18),
-                                     QStringLiteral("Aktueller Druckbereich"));
-    max_bereich_ = Beschriftung(QStringLiteral("max. Druckbereich:"), QRect(Links, y + 40, Breite, 18),
+    Gruppe(QStringLiteral("Abmessungen"), QRect(Links, s.Abmessungen_Gruppe, Breite, s.Takt.Gruppe()));
+    const auto ort = [&](size_t i) { return QRect(Links, s.Abmessungen[i], Breite, s.Takt.Angabe()); };
+    ausgabegröße_ = Beschriftung(QStringLiteral("Papiergröße:"), ort(0), QStringLiteral("Aktuelle Papiergröße"));
+    akt_druckbereich_ =
+        Beschriftung(QStringLiteral("akt. Druckbereich:"), ort(1), QStringLiteral("Aktueller Druckbereich"));
+    max_bereich_ = Beschriftung(QStringLiteral("max. Druckbereich:"), ort(2),
                                 QStringLiteral("Maximaler Cruckbereich des gewählten Druckers"));
-    ausgabebereich_ = Beschriftung(QStringLiteral("Ausgabebereich:"), QRect(Links, y + 60, Breite, 18),
-                                   QStringLiteral("Aktueller Ausgabebereich"));
-    seitenanzahl_ = Beschriftung(QStringLiteral("Seitenanzahl:"), QRect(Links, y + 80, Breite, 18),
-                                 QStringLiteral("Anzeige der gesamten Seitenanzahl"));
+    ausgabebereich_ =
+        Beschriftung(QStringLiteral("Ausgabebereich:"), ort(3), QStringLiteral("Aktueller Ausgabebereich"));
+    seitenanzahl_ =
+        Beschriftung(QStringLiteral("Seitenanzahl:"), ort(4), QStringLiteral("Anzeige der gesamten Seitenanzahl"));
     ausgabegröße_->setObjectName(QStringLiteral("Ausgabegröße"));
     akt_druckbereich_->setObjectName(QStringLiteral("akt_Druckbereich"));
     max_bereich_->setObjectName(QStringLiteral("max_Bereich"));
@@ -403,9 +493,9 @@ void Druck_Dialog::Seiten_Setzen()
 
 void Druck_Dialog::Drucken_Setzen()
 {
-    const int dh = 30;
-    Gruppe(QString(), QRect(Links, height() - dh - 14, Breite, 8));
-    drucken_ = Setzen<UVO_2013_Button_>(QStringLiteral("Drucken"), QRect(Links, height() - dh - 5, Breite, dh), switch_);
+    Gruppe(QString(), QRect(Links, height() - Drucken_Fuß, Breite, 8));
+    drucken_ = Setzen<UVO_2013_Button_>(QStringLiteral("Drucken"),
+                                        QRect(Links, height() - Drucken_Höhe - 5, Breite, Drucken_Höhe), switch_);
     drucken_->Let_Caption(QStringLiteral("Drucken"));
     drucken_->Let_ButtonStyle(ButtonStyle_Enum::Button);
     drucken_->Let_BackColor(Ole_RGB(191, 205, 219));

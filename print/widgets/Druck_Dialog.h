@@ -24,6 +24,7 @@
 #include <memory>
 
 class Control_Site;
+struct Druck_Dialog_Spalte;
 class Fortschritt_Drossel;
 class QLabel;
 class UVO_2013_Button_;
@@ -67,14 +68,14 @@ private:
     template <typename C, typename... A>
     C* Setzen_In(Ole_Container* rahmen, const QString& name, const QRect& px, A&&... args);
     void Tip(const QString& name, const QString& text);
-    // The controls placed group by group; each left-column step takes the
-    // top of its group and returns the top of the next.
-    int Drucker_Setzen(int y);
-    int Einstellungen_Setzen(int y);
-    int Ränder_Setzen(int y);
-    int Ausgabe_Setzen(int y);
-    int Seitenwahl_Setzen(int y);
-    void Abmessungen_Setzen(int y);
+    // The controls placed group by group; the left column's groups at the
+    // rows of the column laid out for the dialog's height.
+    void Drucker_Setzen(const Druck_Dialog_Spalte& s);
+    void Einstellungen_Setzen(const Druck_Dialog_Spalte& s);
+    void Ränder_Setzen(const Druck_Dialog_Spalte& s);
+    void Ausgabe_Setzen(const Druck_Dialog_Spalte& s);
+    void Seitenwahl_Setzen(const Druck_Dialog_Spalte& s);
+    void Abmessungen_Setzen(const Druck_Dialog_Spalte& s);
     void Seiten_Setzen();
     void Drucken_Setzen();
     void Überschriften_Setzen();

@@ -1,6 +1,6 @@
-// The print dialog's window over its model, the printers of the print
-// system, a job sent to the CUPS test queue, and a picture of the dialog for
-// review.
+// The print dialog's window over its model and its left column on low
+// screens, the printers of the print system, a job sent to the CUPS test
+// queue, and a picture of the dialog for review.
 #include "common/Message.h"
 #include "common/widgets/Fokus.h"
 #include "print/Druck_Definitionen.h"
@@ -9,6 +9,7 @@
 #include "print/widgets/Qt_Druck_Dialog_Dienst.h"
 #include "print/widgets/Qt_Drucker_Dienst.h"
 #include "print/tests/druck_dialog_fixture.h"
+#include "testing/Tab_Gang.h"
 #include "testing/Test_Ausgabe.h"
 #include "controls/entry/spin/UVO_2013_TextSpin.h"
 #include "controls/tab2/UVO_2013_Tab2.h"
@@ -161,11 +162,17 @@ protected:
         z.Druck_Kopf_Dialog.Text2_Flag = 1;
         z.Druck_Kopf_Dialog.Line_Flag = 1;
         protokoll = Zeilen(300, QStringLiteral("V = 12.345 * 2.000 = 24.690 m³   Zeile "));
+        Zeigen(1280, 800);
+    }
+    // The dialog over a new model, laid out at the size given and shown.
+    void Zeigen(int breite, int höhe)
+    {
+        d.reset();
         Modell_Machen();
         Control_Environment env = Control_Environment::Desktop();
         env.Messages = &messages;
         d = std::make_unique<Druck_Dialog>(*m, env);
-        d->resize(1280, 800);
+        d->resize(breite, höhe);
         d->Load();
         m->Warten_Auf_Ende();
         d->Anzeige_Zeigen();
@@ -939,6 +946,127 @@ TEST_F(Druck_Dialog_Fixture, EigenschaftenOhneÄnderungBehaltenBlattUndDefinitio
         d.reset();
         m.reset();
     }
+}
+
+namespace {
+
+// A shown part of the left column: its name and where it stands.
+struct Teil {
+    QString name;
+    QRect ort;
+};
+
+std::string Text(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+std::string Text(const Teil& t) { return t.name.toStdString() + " " + Text(t.ort); }
+
+// The print dialog's left column on low screens: a screen of 1280 x 720
+// pixels (2560 x 1440 scaled by 2, 1920 x 1080 by 1.5) less a desktop's
+// panel leaves the dialog less than the column is designed for.
+class Spalte : public Fenster {
+protected:
+    // The shown widgets of the dialog left of the page tabs, each cut to
+    // that column (a group's line runs on under the tabs).
+    std::vector<Teil> Teile() const
+    {
+        const int rechts = d->Steuerelement(QStringLiteral("Tab_Seiten"))->geometry().x();
+        std::vector<Teil> teile;
+        for (QWidget* w : d->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isVisible() || w->geometry().x() >= rechts) continue;
+            QString name = Steuerelement_Name(w, d.get());
+            if (auto* l = qobject_cast<QLabel*>(w); l && name.isEmpty()) name = l->text();
+            teile.push_back({name, w->geometry().intersected(QRect(0, 0, rechts, d->height()))});
+        }
+        return teile;
+    }
+    QRect Ort(const char* name) const { return d->Steuerelement(QString::fromUtf8(name))->geometry(); }
+};
+
+}  // namespace
+
+// 720 pixels less a panel, less the window's title: at every height down
+// to 600 every control of the column, "Drucken" and the line above it
+// stand inside the dialog, none over another, the page count above
+// "Drucken"; the title panel opens inside the dialog.
+TEST_F(Spalte, PasstAufNiedrigeBildschirme)
+{
+    for (const int höhe : {720, 700, 680, 660, 640, 620, 600}) {
+        SCOPED_TRACE(höhe);
+        Zeigen(1280, höhe);
+        const std::vector<Teil> teile = Teile();
+        // Every group, field and size of the column is among them.
+        ASSERT_GE(teile.size(), size_t(40));
+        for (size_t i = 0; i < teile.size(); ++i) {
+            EXPECT_TRUE(d->rect().contains(teile[i].ort)) << Text(teile[i]);
+            for (size_t j = i + 1; j < teile.size(); ++j)
+                EXPECT_FALSE(teile[i].ort.intersects(teile[j].ort)) << Text(teile[i]) << " / " << Text(teile[j]);
+        }
+        EXPECT_LT(Ort("Seitenanzahl").bottom(), Ort("Line_Drucken").top());
+        EXPECT_EQ(Ort("Drucken").bottom(), höhe - 1 - 5);
+        // A field keeps room for its text.
+        EXPECT_GE(Ort("Port").height(), 20);
+        EXPECT_GE(Ort("Seitenanzahl").height(), 16);
+        // The title panel opens beside its button, inside the dialog.
+        m->Überschriften_Click();
+        d->Anzeige_Zeigen();
+        const QWidget* titel = d->findChild<QWidget*>(QStringLiteral("Ü_Frame"));
+        ASSERT_TRUE(titel->isVisible());
+        EXPECT_EQ(titel->y(), Ort("Überschriften").y());
+        EXPECT_TRUE(d->rect().contains(titel->geometry())) << Text(titel->geometry());
+    }
+}
+
+// As high as the column is designed, it stands as designed: the page count
+// 668 pixels down (6 above the printer's group, its line 24 and its row 32;
+// the settings' line 24, seven rows of 26 and 4; the margins' line 24 and
+// their rows 84; the two switches and "Überschriften" 24, 26 and 32; the
+// page choice's line and rows 24, 24, 24 and 30; the sizes' line 24 and four
+// lines of 20), 18 high; the line over "Drucken" 44 above the foot.
+TEST_F(Spalte, WoSiePasstStehtSieWieEntworfen)
+{
+    const int entworfen = 6 + 24 + 32 + 24 + 7 * 26 + 4 + 24 + 84 + 24 + 26 + 32 + 24 + 24 + 24 + 30 + 24 + 4 * 20;
+    ASSERT_EQ(entworfen, 668);
+    for (const int höhe : {668 + 18 + 44, 800}) {
+        SCOPED_TRACE(höhe);
+        Zeigen(1280, höhe);
+        EXPECT_EQ(Text(Ort("Seitenanzahl")), Text(QRect(8, entworfen, 284, 18)));
+        EXPECT_EQ(Ort("Drucker").y(), 6 + 24);
+        EXPECT_EQ(Text(Ort("Port")), Text(QRect(108, 6 + 24 + 32 + 24, 184, 22)));
+        EXPECT_EQ(Ort("Überschriften").y(), 6 + 24 + 32 + 24 + 7 * 26 + 4 + 24 + 84 + 24 + 26);
+        EXPECT_EQ(Ort("Line_Drucken").y(), höhe - 44);
+    }
+}
+
+// Tab walks the column in the same order on a low screen as on a high one,
+// and Enter leads from field to field as it does there.
+TEST_F(Spalte, TastaturGehtAufJederHöheGleich)
+{
+    QStringList gänge[2];
+    int n = 0;
+    for (const int höhe : {800, 620}) {
+        SCOPED_TRACE(höhe);
+        Zeigen(1280, höhe);
+        d->activateWindow();
+        Set_Focus_Safe(d->Steuerelement(QStringLiteral("Drucker")));
+        QApplication::processEvents();
+        gänge[n++] = Tab_Gang(*d, 24);
+        QStringList enter{QStringLiteral("R_links")};
+        Set_Focus_Safe(d->Steuerelement(enter.front()));
+        QApplication::processEvents();
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QApplication::processEvents();
+            enter << d->Name_Des_Fokus();
+        }
+        EXPECT_EQ(enter.join(QLatin1Char(' ')), QStringLiteral("R_links R_oben R_unten Grenzen Drucken"));
+    }
+    EXPECT_EQ(gänge[0].join(QLatin1Char(' ')), gänge[1].join(QLatin1Char(' ')));
+    // The walk goes down the whole column.
+    for (const char* name : {"Drucker", "Qualität", "R_unten", "Überschriften", "Grenzen", "Drucken"})
+        EXPECT_TRUE(gänge[0].contains(QString::fromUtf8(name))) << name;
 }
 
 }  // namespace druck_dialog_test

@@ -1,4 +1,4 @@
-"""Printing on a screen scaled by 2 (QT_SCALE_FACTOR=2, 2560 x 1440): the print dialog's preview of the input sheet is drawn in the screen's own pixels, its text holding detail finer than two screen pixels, not a picture of half the size with every pixel doubled."""
+"""Printing on a screen scaled by 2 (QT_SCALE_FACTOR=2, 2560 x 1440): the print dialog's preview of the input sheet is drawn in the screen's own pixels, its text holding detail finer than two screen pixels, not a picture of half the size with every pixel doubled; the dialog's left column, 720 pixels high at this scale, ends with the page count above "Drucken"."""
 import subprocess
 
 from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
@@ -40,7 +40,7 @@ def unterschiede(zeilen):
 
 
 def szenario(s):
-    """Printing on a screen scaled by 2 (QT_SCALE_FACTOR=2, 2560 x 1440): the print dialog's preview of the input sheet is drawn in the screen's own pixels, its text holding detail finer than two screen pixels, not a picture of half the size with every pixel doubled."""
+    """Printing on a screen scaled by 2 (QT_SCALE_FACTOR=2, 2560 x 1440): the print dialog's preview of the input sheet is drawn in the screen's own pixels, its text holding detail finer than two screen pixels, not a picture of half the size with every pixel doubled; the dialog's left column, 720 pixels high at this scale, ends with the page count above "Drucken"."""
     s.umgebung["QT_SCALE_FACTOR"] = SKALA
     proc, _ = pdf_druck_starten(s)
     s.klick(proc, "Ein_Drucken")
@@ -48,6 +48,13 @@ def szenario(s):
     form = Fensterlog(proc, "Druck_Dialog")
     s.log_abwarten(form, lambda p: p.orte.get("Drucken", (0, 0, 0, 0, False))[4] and ruhig(p), "Seite komponiert")
     s.gemalt_abwarten(form, "Ausgabe_Größe", "Vorschau gezeichnet")
+    # The column fits the dialog: the page count, its last line, stands above the line over "Drucken".
+    _, sy, _, sh, _, _ = s.sichtbar(form, "Seitenanzahl")
+    _, ly, _, _, _, _ = s.sichtbar(form, "Line_Drucken")
+    _, dy, _, _, _, _ = s.sichtbar(form, "Drucken")
+    if sy + sh > min(ly, dy):
+        raise Fehlschlag("'Seitenanzahl' (%d bis %d) steht unter der Linie über 'Drucken' (%d) oder dem Knopf (%d)" % (
+            sy, sy + sh, ly, dy))
     x, y, b, h, _, _ = form.orte["Ausgabe_Größe"]
     s.bild("Vorschau")
     mb, mh = int(b * MITTE) // 2 * 2, int(h * MITTE) // 2 * 2
