@@ -138,7 +138,10 @@ TEST_F(Shell_Test, ArgumentsReachTheProgramUnchanged)
 TEST_F(Shell_Test, TimeOutLeavesTheProgramRunning)
 {
     Skript_Takt takt(-1);
-    EXPECT_FALSE(Shell_And_Wait(sh, {"-c", "sleep 30"}, 1, 0.3f, QString(), takt));
+    // The program waited for is the sleep itself (exec), and it holds none
+    // of the test's output: a shell's child left running held the runner's
+    // pipe open for the half minute.
+    EXPECT_FALSE(Shell_And_Wait(sh, {"-c", "exec sleep 30 >/dev/null 2>&1"}, 1, 0.3f, QString(), takt));
     EXPECT_EQ(takt.Pausen, 3);
     ASSERT_FALSE(takt.Gefragt.empty());
     const int64_t pid = takt.Gefragt.front();
