@@ -16,13 +16,15 @@ qreal Bilddichte(const QPainter& painter)
     return ziel ? ziel->devicePixelRatio() : 1.0;
 }
 
-void Bild_Anpassen(QImage& bild, QSize size, qreal dichte, QImage::Format format)
+bool Bild_Anpassen(QImage& bild, QSize size, qreal dichte, QImage::Format format)
 {
     if (!(dichte > 0)) dichte = 1;
     const QSize geräte(int(std::ceil(size.width() * dichte - 1e-6)), int(std::ceil(size.height() * dichte - 1e-6)));
-    if (!bild.isNull() && bild.size() == geräte && bild.devicePixelRatio() == dichte && bild.format() == format) return;
+    if (!bild.isNull() && bild.size() == geräte && bild.devicePixelRatio() == dichte && bild.format() == format)
+        return false;
     bild = QImage(geräte, format);
     bild.setDevicePixelRatio(dichte);
+    return true;
 }
 
 QRect Geräte_Pixel(const QImage& bild, const QRect& r)

@@ -14,8 +14,9 @@ qreal Bilddichte(const QPainter& painter);
 
 // Makes bild a picture of size pixels at dichte device pixels per pixel,
 // its device pixels rounded up so that it covers the whole size; a picture
-// that is so already is kept as it is.
-void Bild_Anpassen(QImage& bild, QSize size, qreal dichte, QImage::Format format);
+// that is so already is kept as it is. True when bild was made anew (its
+// pixels are then undefined).
+bool Bild_Anpassen(QImage& bild, QSize size, qreal dichte, QImage::Format format);
 
 // The device pixels of bild that its pixel rectangle r covers, inside the
 // picture (r itself at density 1): what a pixel of the widget's grid becomes

@@ -134,12 +134,8 @@ void Ole_Control::Set_AutoRedraw(bool on)
     // A control not given a size yet has Qt's default one, many times what
     // a control needs: its surface waits for its size (the resize redraws).
     const QSize groß = testAttribute(Qt::WA_Resized) ? size().expandedTo(QSize(1, 1)) : QSize(1, 1);
-    if (on) {
-        const QImage vorher = surface_;
-        Bild_Anpassen(surface_, groß, devicePixelRatioF(), QImage::Format_ARGB32);
-        if (surface_.constBits() != vorher.constBits() || vorher.isNull())
-            surface_.fill(Screen_Color(surface_back_color_));
-    }
+    if (on && Bild_Anpassen(surface_, groß, devicePixelRatioF(), QImage::Format_ARGB32))
+        surface_.fill(Screen_Color(surface_back_color_));
     if (!on) surface_ = QImage();
     update();
 }
@@ -162,7 +158,6 @@ bool Ole_Control::event(QEvent* event)
 void Ole_Control::Dichte_Folgen()
 {
     if (!auto_redraw_ || surface_.isNull() || terminated_ || surface_.devicePixelRatio() == devicePixelRatioF()) return;
-    surface_ = QImage();
     Bild_Anpassen(surface_, size().expandedTo(QSize(1, 1)), devicePixelRatioF(), QImage::Format_ARGB32);
     surface_.fill(Screen_Color(surface_back_color_));
     UserControl_Resize();
@@ -301,9 +296,9 @@ int32_t Ole_Control::Hwnd() const { return site_ ? site_->Handle() : 0; }
 void Ole_Control::resizeEvent(QResizeEvent*)
 {
     if (auto_redraw_) {
-        QImage grown;
-        Bild_Anpassen(grown, size().expandedTo(QSize(1, 1)), devicePixelRatioF(), QImage::Format_ARGB32);
-        if (grown.size() != surface_.size() || grown.devicePixelRatio() != surface_.devicePixelRatio()) {
+        // The surface grows or shrinks with what it showed so far.
+        QImage grown = surface_;
+        if (Bild_Anpassen(grown, size().expandedTo(QSize(1, 1)), devicePixelRatioF(), QImage::Format_ARGB32)) {
             grown.fill(Screen_Color(surface_back_color_));
             if (!surface_.isNull()) {
                 QPainter p(&grown);

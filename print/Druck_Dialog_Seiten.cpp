@@ -129,18 +129,21 @@ QString Druck_Dialog_Modell::Text_LostFocus(int n, const QString& text)
     Anzeige.Text[size_t(n - 1)] = kurz;
     if (kurz != text_referenz_[size_t(n - 1)]) {
         text_referenz_[size_t(n - 1)] = kurz;
-        QString* feld[] = {&z_.Druck_Kopf_Dialog.Text1, &z_.Druck_Kopf_Dialog.Text2, &z_.Druck_Kopf_Dialog.Text3,
-                           &z_.Druck_Kopf_Dialog.Text4};
-        *feld[n - 1] = kurz;
+        QString Druck_Kopf_Daten::* const feld[] = {&Druck_Kopf_Daten::Text1, &Druck_Kopf_Daten::Text2,
+                                                    &Druck_Kopf_Daten::Text3, &Druck_Kopf_Daten::Text4};
+        z_.Druck_Kopf_Dialog.*feld[n - 1] = kurz;
         Set_Druck_Anzeige(true);
     }
     return kurz;
 }
 
 namespace {
-int16_t* Flag_Feld(Druck_Kopf_Daten& k, int n)
+// The switch n of the title lines (5: the line), or none.
+int16_t Druck_Kopf_Daten::* Flag_Feld(int n)
 {
-    int16_t* felder[] = {&k.Text1_Flag, &k.Text2_Flag, &k.Text3_Flag, &k.Text4_Flag, &k.Line_Flag};
+    int16_t Druck_Kopf_Daten::* const felder[] = {&Druck_Kopf_Daten::Text1_Flag, &Druck_Kopf_Daten::Text2_Flag,
+                                                  &Druck_Kopf_Daten::Text3_Flag, &Druck_Kopf_Daten::Text4_Flag,
+                                                  &Druck_Kopf_Daten::Line_Flag};
     return n >= 1 && n <= 5 ? felder[n - 1] : nullptr;
 }
 QString Flag_Name(int n)
@@ -151,10 +154,10 @@ QString Flag_Name(int n)
 
 void Druck_Dialog_Modell::Flag_Click(int n, int16_t value)
 {
-    int16_t* feld = Flag_Feld(z_.Druck_Kopf_Dialog, n);
+    const auto feld = Flag_Feld(n);
     if (!feld || Aktives_Steuerelement != Flag_Name(n)) return;
-    *feld = value != 0 ? 1 : 0;
-    Anzeige.Flag[size_t(n - 1)] = *feld;
+    z_.Druck_Kopf_Dialog.*feld = value != 0 ? 1 : 0;
+    Anzeige.Flag[size_t(n - 1)] = z_.Druck_Kopf_Dialog.*feld;
     Set_Druck_Anzeige(true);
 }
 
@@ -166,11 +169,11 @@ void Druck_Dialog_Modell::Flag_GotFocus(int n, int16_t value)
 
 void Druck_Dialog_Modell::Flag_LostFocus(int n, int16_t value)
 {
-    int16_t* feld = Flag_Feld(z_.Druck_Kopf_Dialog, n);
+    const auto feld = Flag_Feld(n);
     if (!feld || n > 3) return;
     const int16_t v = value != 0 ? 1 : 0;
     if (int32_t(Str_Val(flag_referenz_[size_t(n - 1)])) == v) return;
-    *feld = v;
+    z_.Druck_Kopf_Dialog.*feld = v;
     Anzeige.Flag[size_t(n - 1)] = v;
     // Composes only when the click's own composition did not already make
     // this job.

@@ -59,7 +59,7 @@ TEXT_LESEN = "The check could not read"
 class Quelle:
     def __init__(self, root):
         self.root = root.rstrip("/") + "/"
-        self.record_namen = Record_Namen(self.root)
+        self.record_namen, self.record_köpfe = Records(self.root)
         namen = "|".join(sorted(self.record_namen, key=len, reverse=True))
         self.record_re = re.compile(r"(?<![\w:])(" + namen + r")\b")
 
@@ -101,17 +101,21 @@ class Quelle:
         return self.record_re.search(typ) is not None
 
 
-def Record_Namen(root):
-    """The records: Projekt and the *_Daten structures the project folder
-    declares."""
+def Records(root):
+    """The records, Projekt and the *_Daten structures the project folder
+    declares, and the headers that declare them (project/...)."""
     namen = {"Projekt"}
+    köpfe = {"project/Projekt.h"}
     ordner = os.path.join(root, "project")
     if os.path.isdir(ordner):
         for datei in os.listdir(ordner):
             if datei.endswith(".h"):
                 with open(os.path.join(ordner, datei), encoding="utf-8", errors="replace") as f:
-                    namen.update(re.findall(r"^\s*struct\s+(\w+_Daten)\s*\{", f.read(), re.M))
-    return namen
+                    gefunden = re.findall(r"^\s*struct\s+(\w+_Daten)\s*\{", f.read(), re.M)
+                if gefunden:
+                    namen.update(gefunden)
+                    köpfe.add("project/" + datei)
+    return namen, köpfe
 
 
 def Erlaubt(name):
@@ -433,7 +437,7 @@ def Einheiten(root, datenbank):
             voll = os.path.normpath(os.path.join(build, pfad))
             if einheit is None:
                 einheit = voll
-            mit_records = mit_records or voll.endswith(("/project/Projekt.h", "/project/Daten.h"))
+            mit_records = mit_records or voll[len(quelle.root):] in quelle.record_köpfe
         einheiten = {d: e for d, e in einheiten.items() if d not in ohne}
     return list(einheiten.values())
 

@@ -20,7 +20,6 @@
 #include <QShortcut>
 #include <QStyle>
 #include <algorithm>
-
 #include <utility>
 
 namespace {

@@ -14,11 +14,7 @@ namespace {
 int Width_Of(const QImage& image) { return int(image.deviceIndependentSize().width()); }
 int Height_Of(const QImage& image) { return int(image.deviceIndependentSize().height()); }
 
-void Set_Pixel(QImage& image, int x, int y, QRgb color)
-{
-    if (image.devicePixelRatio() != 1) return Pixel_Füllen(image, QRect(x, y, 1, 1), color);
-    if (x >= 0 && y >= 0 && x < image.width() && y < image.height()) image.setPixel(x, y, color);
-}
+void Set_Pixel(QImage& image, int x, int y, QRgb color) { Pixel_Füllen(image, QRect(x, y, 1, 1), color); }
 
 QRgb Rgb_Of(float r, float g, float b)
 {
@@ -49,11 +45,8 @@ void Image_Line(QImage& image, int x1, int y1, int x2, int y2, QRgb color)
     a = std::max(a, 0);
     b = std::min(b, (across ? Width_Of(image) : Height_Of(image)) - 1);
     if (a > b) return;
-    if (image.devicePixelRatio() != 1)
-        return Pixel_Füllen(
-            image, across ? QRect(QPoint(a, fixed), QPoint(b, fixed)) : QRect(QPoint(fixed, a), QPoint(fixed, b)),
-            color);
-    for (int k = a; k <= b; ++k) across ? image.setPixel(k, fixed, color) : image.setPixel(fixed, k, color);
+    Pixel_Füllen(image, across ? QRect(QPoint(a, fixed), QPoint(b, fixed)) : QRect(QPoint(fixed, a), QPoint(fixed, b)),
+                 color);
 }
 
 void Image_Box(QImage& image, int x1, int y1, int x2, int y2, QRgb color)
