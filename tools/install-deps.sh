@@ -10,8 +10,11 @@
 # window manager the real-program scenarios run under, with xprop and
 # xmessage (x11-utils), through which they read the stacking and stand in
 # for GEOgraf's window; GNOME's style for Qt 6 (adwaita-qt6) and qt6ct, the
-# desktop's Qt settings outside KDE, under which the scenarios read the
-# windows' contrast in light and dark.
+# desktop's Qt settings outside KDE, and Qt's GTK platform theme
+# (qt6-gtk-platformtheme), through which a GNOME desktop starts every Qt
+# program with GTK's colours and file dialogs, with xrdb (x11-xserver-utils),
+# which sets the X resource Xft.dpi by which GNOME scales: under these the
+# scenarios read the windows' contrast in light and dark.
 # The one writer's check reads the program as clang does, through clang's
 # library and its Python binding (python3-clang-16: clang 16 reads every
 # C++20 form g++ 12 takes here, captured structured bindings among them).
@@ -26,6 +29,7 @@ PACKAGES=(
   libxlsxwriter-dev libxlsxwriter4 unzip
   unixodbc unixodbc-dev libsqliteodbc
   xvfb xauth xdotool imagemagick python3 openbox x11-utils adwaita-qt6 qt6ct
+  qt6-gtk-platformtheme x11-xserver-utils
   fonts-liberation fonts-dejavu-core
   shared-mime-info desktop-file-utils xdg-utils
   cups cups-client printer-driver-cups-pdf libcups2-dev

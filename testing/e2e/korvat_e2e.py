@@ -1038,6 +1038,23 @@ def qt_plugin_fehlt(art, datei, paket):
         raise Übersprungen("%s fehlt (Paket %s; tools/install-deps.sh installiert es)" % (datei, paket))
 
 
+def wie_gnome(s, dunkel=False, dpi=None):
+    """The program started as GNOME starts it on X11: Qt takes its platform theme from GTK ("gtk3":
+    GTK's colours, fonts and file dialogs) with GTK's theme Adwaita (dunkel: Adwaita:dark), no style
+    forced, scaled as GNOME scales, by the X resource Xft.dpi (144 for 150 %, 192 for 200 %).
+    Skips where Qt's GTK platform theme is not installed."""
+    qt_plugin_fehlt("platformthemes", "libqgtk3.so", "qt6-gtk-platformtheme")
+    for name in ("QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"):
+        s.umgebung.pop(name, None)
+    s.umgebung.update({"XDG_CURRENT_DESKTOP": "GNOME", "QT_QPA_PLATFORMTHEME": "gtk3",
+                       "GTK_THEME": "Adwaita:dark" if dunkel else "Adwaita"})
+    if dpi:
+        if not shutil.which("xrdb"):
+            raise Übersprungen("xrdb fehlt (Paket x11-xserver-utils; tools/install-deps.sh installiert es)")
+        subprocess.run(["xrdb", "-nocpp", "-merge"], input="Xft.dpi: %d\n" % dpi, text=True, env=s.umgebung,
+                       check=True, timeout=WARTEZEIT)
+
+
 def lesbarkeit_der_fenster(s, stil):
     """The program on the sample under the desktop's style stil (as the log names it): on each page,
     in the menu bar, the toolbars, the print bar and the lists, in the pipe catalogue's window and in
