@@ -2,8 +2,10 @@
 
 #include "common/Dateien.h"
 #include "common/Dienste.h"
+#include "common/Message.h"
 #include "common/Str.h"
 
+#include <QFileInfo>
 #include <QStringList>
 
 QString Qt_Filter(const QString& filter)
@@ -42,11 +44,24 @@ QString Filter_Endung(const QString& type)
     return endung;
 }
 
+Speicherziel Speicherziel_Bestimmen(const QString& gewählt, const QString& typ, const QString& endung, bool confirm,
+                                    const std::function<bool(const QString&)>& vorhanden)
+{
+    Speicherziel ziel{gewählt, false};
+    const QString ergänzt = !endung.isEmpty() ? endung : Filter_Endung(typ);
+    if (!ergänzt.isEmpty() && !Get_File_Name(gewählt, true).contains(QLatin1Char('.')))
+        ziel.Datei += QLatin1Char('.') + ergänzt;
+    ziel.Fragen = confirm && ziel.Datei != gewählt && vorhanden(ziel.Datei);
+    return ziel;
+}
+
 namespace {
 
-QString Run_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, bool save, const QString& title,
+// messages: null for the open dialog, which asks nothing itself.
+QString Run_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, Message_Service* messages, const QString& title,
                    const QString& filter, int32_t flags, const QString& name)
 {
+    const bool save = messages != nullptr;
     if (!title.isEmpty()) dialog.DialogTitle = title;
     if (!filter.isEmpty()) dialog.Filter = filter;
     dialog.MaxFileSize = 32000;
@@ -61,14 +76,31 @@ QString Run_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, bool save,
     request.Start_Folder = dialog.InitDir;
     request.Proposed_Name = dialog.FileName;
     request.Confirm_Overwrite = (dialog.Flags & Dialog_Flag::Overwrite_Prompt) != 0;
-    if (save) request.Default_Suffix = dialog.DefaultExt;
-    std::optional<QString> chosen = shown.Choose_File(request);
-    if (!chosen || chosen->isEmpty()) {
-        dialog.FileName = kept_name;
-        return QString();
+    std::optional<QString> chosen;
+    for (;;) {
+        chosen = shown.Choose_File(request);
+        if (!chosen || chosen->isEmpty()) {
+            dialog.FileName = kept_name;
+            return QString();
+        }
+        if (!save) break;
+        QString typ = shown.Chosen_Type();
+        if (typ.isEmpty())
+            typ = !request.Type.isEmpty() ? request.Type : request.Filter.section(QStringLiteral(";;"), 0, 0);
+        const Speicherziel ziel = Speicherziel_Bestimmen(*chosen, typ, dialog.DefaultExt, request.Confirm_Overwrite,
+                                                         [](const QString& pfad) { return QFileInfo::exists(pfad); });
+        *chosen = ziel.Datei;
+        // Qt's German words of its own file dialog's question.
+        if (!ziel.Fragen || Show_Message(*messages, Msg::Ja_Nein + Msg::Ausruf + Msg::Zweiter,
+                                         QStringLiteral("Die Datei ") + Get_File_Name(ziel.Datei, true) +
+                                             QStringLiteral(" existiert bereits.\r\nSoll sie überschrieben werden?"),
+                                         request.Title) == Antwort::Ja)
+            break;
+        // Not that one: the dialog again, where the user was.
+        request.Start_Folder = Get_Parent_Path(ziel.Datei);
+        request.Proposed_Name = Get_File_Name(ziel.Datei, true);
+        request.Type = typ;
     }
-    if (save && !dialog.DefaultExt.isEmpty() && !Get_File_Name(*chosen, true).contains(QLatin1Char('.')))
-        *chosen += QLatin1Char('.') + dialog.DefaultExt;
     dialog.InitDir = Get_Parent_Path(*chosen);
     dialog.FileName = Str_Field(Get_File_Name(*chosen, true), 1, QStringLiteral("."));
     Wait_Events(1000);
@@ -80,13 +112,13 @@ QString Run_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, bool save,
 QString File_Open_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, const QString& title, const QString& filter,
                          int32_t flags, const QString& file_name)
 {
-    return Run_Dialog(dialog, shown, false, title, filter, flags, file_name);
+    return Run_Dialog(dialog, shown, nullptr, title, filter, flags, file_name);
 }
 
-QString File_Save_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, const QString& title, const QString& filter,
-                         int32_t flags, const QString& proposed_name)
+QString File_Save_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, Message_Service& messages,
+                         const QString& title, const QString& filter, int32_t flags, const QString& proposed_name)
 {
-    return Run_Dialog(dialog, shown, true, title, filter, flags,
+    return Run_Dialog(dialog, shown, &messages, title, filter, flags,
                       Str_Replace(proposed_name, QStringLiteral(":"), QStringLiteral("=")));
 }
 

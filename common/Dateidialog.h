@@ -1,12 +1,17 @@
 #pragma once
 // The open, save and folder dialogs as every caller gets them: one title,
-// filter and flags handling, the empty text on cancel, and the folder and
-// name a dialog keeps for its next use. Which dialog actually shows is
-// injected (common/widgets/Datei_Dialoge: the desktop's file dialogs; tests:
-// scripted answers).
+// filter and flags handling, the empty text on cancel, the folder and name a
+// dialog keeps for its next use, and a saved name completed with its type's
+// extension and asked about as the file written. Which dialog actually shows
+// is injected (common/widgets/Datei_Dialoge: the desktop's file dialogs,
+// Qt's own or GTK's; tests: scripted answers), so the completion and the
+// question are the same under every one.
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
+
+class Message_Service;
 
 // Dialog flags the callers pass (the platform's open-file flags).
 namespace Dialog_Flag {
@@ -33,19 +38,21 @@ struct Datei_Dialog_Anfrage {
     QString Filter;  // in the desktop's form: "Text (*.txt);;Alle Dateien (*.*)"
     QString Start_Folder;
     QString Proposed_Name;
+    // The dialog asks before it gives back the name of an existing file.
     bool Confirm_Overwrite = false;
-    // Added to a chosen name without an extension (before the overwrite
-    // question, so that it asks about the file that will be written). A
-    // save dialog without one adds the extension of the file type chosen in
-    // it (Filter_Endung).
-    QString Default_Suffix;
+    // The file type shown first; empty: the filter's first.
+    QString Type;
 };
 
 class Datei_Dialog_Anzeige {
 public:
     virtual ~Datei_Dialog_Anzeige() = default;
-    // The chosen path; nothing when the user cancelled.
+    // The chosen path as the dialog gives it back (a name typed without an
+    // extension stays so); nothing when the user cancelled.
     virtual std::optional<QString> Choose_File(const Datei_Dialog_Anfrage& request) = 0;
+    // The file type chosen in the last dialog, as its filter names it; empty:
+    // the one it showed first.
+    virtual QString Chosen_Type() const { return QString(); }
     // The chosen folder; nothing when the user cancelled.
     virtual std::optional<QString> Choose_Folder(const QString& start_folder, const QString& title) = 0;
 };
@@ -60,6 +67,20 @@ QString Qt_Filter(const QString& filter);
 // patterns or of any name ("Alle Dateien (*.*)").
 QString Filter_Endung(const QString& type);
 
+// What a save dialog's answer comes to.
+struct Speicherziel {
+    QString Datei;        // the file written
+    bool Fragen = false;  // the program asks before it replaces that file
+};
+// A name chosen without an extension (no "." after its last "/") is a file
+// of the type chosen: it gets endung, else the extension of the type
+// (Filter_Endung), else none; a name with an extension of its own keeps it.
+// The desktop's dialog asks about the name it gives back, when confirm was
+// asked of it: the program asks where that is not the file written and the
+// file exists (vorhanden), so never twice about one file.
+Speicherziel Speicherziel_Bestimmen(const QString& gewählt, const QString& typ, const QString& endung, bool confirm,
+                                    const std::function<bool(const QString&)>& vorhanden);
+
 // The open dialog: title and filter replace the control's when not empty,
 // the hide-read-only flag is added, the proposed name is set. The chosen
 // path, or the empty text on cancel (the control then keeps its folder and
@@ -68,10 +89,11 @@ QString Filter_Endung(const QString& type);
 QString File_Open_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, const QString& title, const QString& filter,
                          int32_t flags, const QString& file_name);
 // The save dialog: as the open one; every ":" of the proposed name becomes "=".
-// A chosen name without an extension gets the control's DefaultExt, if any,
-// else the desktop's dialog gives it the extension of the file type chosen.
-QString File_Save_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, const QString& title, const QString& filter,
-                         int32_t flags, const QString& proposed_name);
+// The chosen name is completed and the replace question asked as
+// Speicherziel_Bestimmen says, with the control's DefaultExt; the question
+// goes through messages, its "Nein" shows the dialog again on that name.
+QString File_Save_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, Message_Service& messages,
+                         const QString& title, const QString& filter, int32_t flags, const QString& proposed_name);
 
 // The folder dialog, opened on start_folder; the empty text on cancel.
 QString Browse_Folder(Datei_Dialog_Anzeige& shown, const QString& start_folder, const QString& title);

@@ -40,8 +40,8 @@ void DA11_Export_Befehl::DA11_Export(const Projekt& projekt, Fenster& fenster, c
         if (!pfad.isEmpty() && !Dir_Exists(pfad)) pfad.clear();
         dlg_.InitDir = !pfad.isEmpty() ? pfad : ordner_;
     }
-    const QString datei = File_Save_Dialog(dlg_, dialoge_, Dialog_Titel, Dialog_Filter, Dialog_Flag::Overwrite_Prompt,
-                                           plan.Datei_Name);
+    const QString datei = File_Save_Dialog(dlg_, dialoge_, messages_, Dialog_Titel, Dialog_Filter,
+                                           Dialog_Flag::Overwrite_Prompt, plan.Datei_Name);
     if (datei.isEmpty()) return;
 
     Ini_Write(QStringLiteral("Export DA11"), QStringLiteral("Path"), din_en_1610_ini, Get_Parent_Path(datei), true,

@@ -118,7 +118,7 @@ void Berechnung_Form_Modell::Speichern(bool rtf)
     }
     const QString filter = rtf ? QStringLiteral("Rich-Text-Format-Dateien (*.RTF)|*.RTF|Alle Dateien (*.*)|*.*")
                                : QStringLiteral("Text-Dateien (*.TXT)|*.TXT|Alle Dateien (*.*)|*.*");
-    const QString datei = File_Save_Dialog(dlg_, *u_.dialoge, QStringLiteral("Speichern"), filter,
+    const QString datei = File_Save_Dialog(dlg_, *u_.dialoge, *u_.messages, QStringLiteral("Speichern"), filter,
                                            Dialog_Flag::Overwrite_Prompt, Protokoll_Dateiname(titel_));
     if (datei.isEmpty()) return;
 

@@ -67,7 +67,7 @@ QString Ablage_Ordner(const Druck_Umfeld& u)
 // whatever folder the program was started from).
 QString Druckdatei_Wählen(Druck_Umfeld& u)
 {
-    if (!u.dlg || !u.anzeige) return {};
+    if (!u.dlg || !u.anzeige || !u.messages) return {};
     Datei_Dialog& dlg = *u.dlg;
     QString vorschlag;
     if (!u.Massen_Datei.isEmpty()) {
@@ -76,7 +76,7 @@ QString Druckdatei_Wählen(Druck_Umfeld& u)
     } else if (dlg.InitDir.isEmpty()) {
         dlg.InitDir = Ablage_Ordner(u);
     }
-    return File_Save_Dialog(dlg, *u.anzeige, QStringLiteral("Druckausgabe in Datei"),
+    return File_Save_Dialog(dlg, *u.anzeige, *u.messages, QStringLiteral("Druckausgabe in Datei"),
                             QStringLiteral("Druck-Datei (*.PRN)|*.PRN|Druck-Archiv (*.PRA)|*.PRA|Alle Dateien (*.*)|*.*"),
                             Dialog_Flag::Overwrite_Prompt, vorschlag);
 }
@@ -87,11 +87,11 @@ QString Druckdatei_Wählen(Druck_Umfeld& u)
 // window's dialog as it was.
 QString PDF_Datei_Wählen(Druck_Umfeld& u, const QString& dokument)
 {
-    if (!u.dlg || !u.anzeige) return {};
+    if (!u.dlg || !u.anzeige || !u.messages) return {};
     Datei_Dialog pdf;
     pdf.InitDir = Projekt_Ordner(u);
     if (pdf.InitDir.isEmpty()) pdf.InitDir = !u.dlg->InitDir.isEmpty() ? u.dlg->InitDir : Ablage_Ordner(u);
-    return File_Save_Dialog(pdf, *u.anzeige, QStringLiteral("Druckausgabe als PDF speichern"),
+    return File_Save_Dialog(pdf, *u.anzeige, *u.messages, QStringLiteral("Druckausgabe als PDF speichern"),
                             QStringLiteral("PDF-Datei (*.PDF)|*.PDF|Alle Dateien (*.*)|*.*"),
                             Dialog_Flag::Overwrite_Prompt, Get_File_Name(dokument, true));
 }

@@ -114,5 +114,5 @@ void DIN_EN_1610::Mat_Timer_Tick()
 
 QString DIN_EN_1610::File_Save_Dialog(Datei_Dialog& dlg, const QString& titel, const QString& filter)
 {
-    return ::File_Save_Dialog(dlg, *dialoge_, titel, filter, Dialog_Flag::Overwrite_Prompt, QString());
+    return ::File_Save_Dialog(dlg, *dialoge_, *messages_, titel, filter, Dialog_Flag::Overwrite_Prompt, QString());
 }

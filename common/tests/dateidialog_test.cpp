@@ -1,6 +1,11 @@
 // The open, save and folder dialogs with scripted answers.
 #include "common/Dateidialog.h"
+#include "common/Message.h"
 
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -13,6 +18,7 @@ public:
     std::vector<std::optional<QString>> answers;
     std::vector<Datei_Dialog_Anfrage> seen;
     std::vector<QString> folder_starts;
+    QString type;  // the file type the user picks in every dialog
 
     std::optional<QString> Choose_File(const Datei_Dialog_Anfrage& r) override
     {
@@ -24,6 +30,7 @@ public:
         folder_starts.push_back(start);
         return Next();
     }
+    QString Chosen_Type() const override { return type; }
 
 private:
     std::optional<QString> Next()
@@ -84,12 +91,117 @@ TEST(Dateidialog, AChoiceIsRememberedForTheNextDialog)
     EXPECT_EQ(control.FileName, "Kanal Nord");
 }
 
+// The file a save dialog's answer comes to, and whether the program asks
+// before replacing it: the desktop's dialog (GTK's as Qt's) asked, when told
+// to, about the very name it gave back and only when that existed.
+TEST(Dateidialog, TheFileWrittenAndWhetherToAsk)
+{
+    const QString pdf = "PDF-Datei (*.PDF)", d11 = "Datenart 11 (REB-VB 23.003 - Ausgabe 2009) (*.D11)";
+    const QString alle = "Alle Dateien (*.*)", projekte = "Projekte (*.Massen *.XXX)";
+    const struct {
+        const char* was;
+        QString gewählt, typ, endung;
+        bool confirm;
+        QSet<QString> vorhanden;
+        QString datei;
+        bool fragen;
+    } fälle[] = {
+        {"no extension", "/p/Protokoll150", pdf, "", true, {}, "/p/Protokoll150.PDF", false},
+        {"no extension, that file exists", "/p/Protokoll150", pdf, "", true, {"/p/Protokoll150.PDF"},
+         "/p/Protokoll150.PDF", true},
+        {"the dialog asked about the name typed, which is not written", "/p/Protokoll150", pdf, "", true,
+         {"/p/Protokoll150"}, "/p/Protokoll150.PDF", false},
+        {"both exist: asked once about each", "/p/Protokoll150", pdf, "", true,
+         {"/p/Protokoll150", "/p/Protokoll150.PDF"}, "/p/Protokoll150.PDF", true},
+        {"the type's extension: the dialog already asked", "/p/Protokoll150.PDF", pdf, "", true,
+         {"/p/Protokoll150.PDF"}, "/p/Protokoll150.PDF", false},
+        {"the type's extension in small letters", "/p/bericht.pdf", pdf, "", true, {"/p/bericht.pdf"},
+         "/p/bericht.pdf", false},
+        {"capitals without extension", "/p/BERICHT", pdf, "", true, {}, "/p/BERICHT.PDF", false},
+        {"another extension is kept", "/p/Bericht.v2", pdf, "", true, {"/p/Bericht.v2.PDF"}, "/p/Bericht.v2", false},
+        {"a dot in a folder", "/p/Export.2024/D11/Export150", d11, "", true, {"/p/Export.2024/D11/Export150.D11"},
+         "/p/Export.2024/D11/Export150.D11", true},
+        {"a type of several patterns adds none", "/p/Neu", projekte, "", true, {}, "/p/Neu", false},
+        {"all files add none", "/p/Neu", alle, "", true, {}, "/p/Neu", false},
+        {"the caller's extension before the type's", "/p/Neu", alle, "Massen", true, {"/p/Neu.Massen"},
+         "/p/Neu.Massen", true},
+        {"no question asked for", "/p/Protokoll150", pdf, "", false, {"/p/Protokoll150.PDF"}, "/p/Protokoll150.PDF",
+         false},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.was);
+        const Speicherziel ziel = Speicherziel_Bestimmen(f.gewählt, f.typ, f.endung, f.confirm,
+                                                         [&f](const QString& pfad) { return f.vorhanden.contains(pfad); });
+        EXPECT_EQ(ziel.Datei.toStdString(), f.datei.toStdString());
+        EXPECT_EQ(ziel.Fragen, f.fragen);
+    }
+}
+
+// The save dialog completes the name with the type the user picked and asks
+// through the message service about the file it completed; "Nein" shows the
+// dialog again on that name and type, where the user may cancel.
+TEST(Dateidialog, SaveAsksAboutTheFileItWrites)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ordner = dir.path();
+    for (const char* name : {"Bericht.RTF", "Alt.RTF"}) {
+        QFile f(ordner + "/" + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const QString filter = "Text-Dateien (*.TXT)|*.TXT|Rich-Text-Format-Dateien (*.RTF)|*.RTF";
+    const QString rtf = "Rich-Text-Format-Dateien (*.RTF)";
+    Scripted_Dialogs shown;
+    shown.type = rtf;
+    Scripted_Messages messages;
+
+    // "Nein", then cancelled in the dialog shown again.
+    Datei_Dialog control;
+    control.InitDir = "/anderswo";
+    shown.answers = {ordner + "/Bericht", std::nullopt};
+    messages.Queue_Answer(Antwort::Nein);
+    EXPECT_EQ(File_Save_Dialog(control, shown, messages, "Speichern", filter, 2, "Protokoll"), "");
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].title, "Speichern");
+    EXPECT_EQ(messages.Log()[0].prompt, "Die Datei Bericht.RTF existiert bereits.\r\nSoll sie überschrieben werden?");
+    EXPECT_EQ(messages.Log()[0].style & 0xFFFF, Msg::Ja_Nein + Msg::Ausruf + Msg::Zweiter);
+    ASSERT_EQ(shown.seen.size(), 2u);
+    EXPECT_EQ(shown.seen[1].Start_Folder, ordner);
+    EXPECT_EQ(shown.seen[1].Proposed_Name, "Bericht.RTF");
+    EXPECT_EQ(shown.seen[1].Type, rtf);
+    EXPECT_TRUE(shown.seen[1].Confirm_Overwrite);
+    EXPECT_EQ(control.InitDir, "/anderswo");
+
+    // "Nein", another name that exists with its extension typed (the dialog
+    // asked about it), then "Ja" to the first name completed.
+    messages.Clear_Log();
+    shown.seen.clear();
+    shown.answers = {ordner + "/Bericht", ordner + "/Alt.RTF"};
+    messages.Queue_Answer(Antwort::Nein);
+    EXPECT_EQ(File_Save_Dialog(control, shown, messages, "Speichern", filter, 2, "Protokoll"), ordner + "/Alt.RTF");
+    EXPECT_EQ(messages.Log().size(), 1u);
+    messages.Clear_Log();
+    shown.answers = {ordner + "/Bericht"};
+    messages.Queue_Answer(Antwort::Ja);
+    EXPECT_EQ(File_Save_Dialog(control, shown, messages, "Speichern", filter, 2, "Protokoll"),
+              ordner + "/Bericht.RTF");
+    EXPECT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(control.InitDir, ordner);
+    EXPECT_EQ(control.FileName, "Bericht");
+
+    // A dialog that tells no type: the one it showed first.
+    shown.type.clear();
+    shown.answers = {ordner + "/Neu"};
+    EXPECT_EQ(File_Save_Dialog(control, shown, messages, "Speichern", filter, 2, ""), ordner + "/Neu.TXT");
+}
+
 TEST(Dateidialog, SaveProposesNoColons)
 {
     Datei_Dialog control;
     Scripted_Dialogs shown;
+    Scripted_Messages messages;
     shown.answers = {std::nullopt};
-    EXPECT_EQ(File_Save_Dialog(control, shown, "Speichern", "", 2, "Liste 12:30:00"), "");
+    EXPECT_EQ(File_Save_Dialog(control, shown, messages, "Speichern", "", 2, "Liste 12:30:00"), "");
     EXPECT_TRUE(shown.seen[0].Save);
     EXPECT_TRUE(shown.seen[0].Confirm_Overwrite);
     EXPECT_EQ(shown.seen[0].Proposed_Name, "Liste 12=30=00");

@@ -12,20 +12,14 @@ std::optional<QString> Qt_Datei_Dialog_Anzeige::Choose_File(const Datei_Dialog_A
     dialog.setFileMode(request.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!request.Filter.isEmpty()) dialog.setNameFilter(request.Filter);
     if (request.Save && !request.Confirm_Overwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
-    if (request.Save) {
-        // A name typed without an extension is a file of the type chosen:
-        // the caller's extension, else that of the type shown, anew with
-        // each type the user picks. The dialog adds it before it asks
-        // whether to replace a file, so it asks about the file written.
-        const auto endung = [&request](const QString& type) {
-            return !request.Default_Suffix.isEmpty() ? request.Default_Suffix : Filter_Endung(type);
-        };
-        dialog.setDefaultSuffix(endung(request.Filter.section(QStringLiteral(";;"), 0, 0)));
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&dialog, endung](const QString& type) { dialog.setDefaultSuffix(endung(type)); });
-    }
+    if (!request.Type.isEmpty()) dialog.selectNameFilter(request.Type);
     if (!request.Proposed_Name.isEmpty()) dialog.selectFile(request.Proposed_Name);
+    chosen_type_.clear();
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    // The name as typed: GTK's dialog, which Qt shows under GNOME, adds no
+    // extension and tells the type chosen only now (its change signal names
+    // no type when the dialog is set up), so the caller completes the name.
+    chosen_type_ = dialog.selectedNameFilter();
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return std::nullopt;
     return QDir::cleanPath(files.first());

@@ -10,7 +10,9 @@ public:
     explicit Qt_Datei_Dialog_Anzeige(QWidget* parent = nullptr) : parent_(parent) {}
     std::optional<QString> Choose_File(const Datei_Dialog_Anfrage& request) override;
     std::optional<QString> Choose_Folder(const QString& start_folder, const QString& title) override;
+    QString Chosen_Type() const override { return chosen_type_; }
 
 private:
     QWidget* parent_;
+    QString chosen_type_;
 };

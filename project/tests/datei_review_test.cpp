@@ -30,15 +30,14 @@ class Dialog_Fenster : public Ohne_Fenster, public Datei_Dialog_Anzeige {
 public:
     QString Antwort;
     QStringList Startordner;
+    Scripted_Messages Fragen;  // the replace question, when one comes
     QString File_Save_Dialog(Datei_Dialog& dlg, const QString& titel, const QString& filter) override
     {
-        return ::File_Save_Dialog(dlg, *this, titel, filter, Dialog_Flag::Overwrite_Prompt, QString());
+        return ::File_Save_Dialog(dlg, *this, Fragen, titel, filter, Dialog_Flag::Overwrite_Prompt, QString());
     }
-    QStringList Endungen;
     std::optional<QString> Choose_File(const Datei_Dialog_Anfrage& a) override
     {
         Startordner << a.Start_Folder;
-        Endungen << a.Default_Suffix;
         if (Antwort.isEmpty()) return std::nullopt;
         return Antwort;
     }
@@ -184,8 +183,7 @@ TEST_F(Datei_Review_Test, SaveAsDialogOpensWhereTheLastChoiceWas)
 
 // A name chosen without its extension is written as a project file, with
 // its definition file beside it; a name with any extension of its own is
-// kept. The dialog asks about the completed name, and the window's dialog
-// keeps no extension for the next files it serves.
+// kept. The window's dialog keeps no extension for the next files it serves.
 TEST_F(Datei_Review_Test, SaveAsNameWithoutExtensionBecomesAProjectFile)
 {
     ASSERT_TRUE(QDir().mkpath(Pfad(QStringLiteral("Projekte"))));
@@ -197,7 +195,6 @@ TEST_F(Datei_Review_Test, SaveAsNameWithoutExtensionBecomesAProjectFile)
     EXPECT_EQ(projekt.Def_Datei.toStdString(), Pfad(QStringLiteral("Projekte/Neu1.Def")).toStdString());
     EXPECT_TRUE(QFileInfo::exists(Pfad(QStringLiteral("Projekte/Neu1.Massen"))));
     EXPECT_FALSE(QFileInfo::exists(Pfad(QStringLiteral("Projekte/Neu1"))));
-    EXPECT_EQ(fenster.Endungen.value(0).toStdString(), "Massen");
     EXPECT_TRUE(u.Dlg.DefaultExt.isEmpty());
 
     fenster.Antwort = Pfad(QStringLiteral("Projekte/Neu2.alt"));

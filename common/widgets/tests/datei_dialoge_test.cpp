@@ -3,6 +3,8 @@
 // list, a name typed, "Speichern" clicked.
 #include "common/widgets/Datei_Dialoge.h"
 
+#include "common/Message.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -22,8 +24,8 @@ namespace datei_dialoge_test {
 namespace {
 
 // What the user does in the dialog once it is up: Down in the file type
-// list type_down times, the name typed, "Speichern"; a question whether to
-// replace a file is noted and answered "Ja".
+// list type_down times, the name typed, "Speichern"; the dialog's own
+// question whether to replace a file is noted and answered "Ja".
 struct Eingabe {
     int type_down = 0;
     QString name;
@@ -83,8 +85,11 @@ TEST(Datei_Dialoge, ANameTypedWithoutExtensionGetsThatOfTheFileTypeChosen)
         {text, 0, QStringLiteral("protokoll.txt"), QStringLiteral("protokoll.txt")},
         {rtf, 0, QStringLiteral("Bericht.v2"), QStringLiteral("Bericht.v2")},
         {projekt, 0, QStringLiteral("Neu"), QStringLiteral("Neu.Massen"), QStringLiteral("Massen")},
-        // The replace question names the file that will be written.
+        // The replace question names the file that will be written: the
+        // program asks about the name it completed, the dialog about the
+        // name typed in full; never both.
         {text, 0, QStringLiteral("vorhanden"), QStringLiteral("vorhanden.TXT")},
+        {text, 0, QStringLiteral("vorhanden.TXT"), QStringLiteral("vorhanden.TXT")},
     };
     Qt_Datei_Dialog_Anzeige shown;
     for (const auto& c : cases) {
@@ -92,14 +97,20 @@ TEST(Datei_Dialoge, ANameTypedWithoutExtensionGetsThatOfTheFileTypeChosen)
         Datei_Dialog control;
         control.InitDir = folder;
         control.DefaultExt = c.default_ext;
+        Scripted_Messages messages;
+        messages.Queue_Answer(Antwort::Ja);
         Eingabe e{c.type_down, c.typed, {}};
         Eingeben_Wenn_Gezeigt(e);
-        const QString chosen = File_Save_Dialog(control, shown, QStringLiteral("Speichern"), c.filter, 2, QString());
+        const QString chosen =
+            File_Save_Dialog(control, shown, messages, QStringLiteral("Speichern"), c.filter, 2, QString());
         EXPECT_EQ(chosen.toStdString(), (folder + QLatin1Char('/') + c.chosen).toStdString());
-        EXPECT_EQ(!e.question.isEmpty(), c.typed == QStringLiteral("vorhanden"));
-        if (!e.question.isEmpty()) {
-            EXPECT_TRUE(e.question.contains(QStringLiteral("vorhanden.TXT"))) << e.question.toStdString();
+        const bool program_asked = !messages.Log().empty();
+        EXPECT_EQ(program_asked, c.typed == QStringLiteral("vorhanden"));
+        if (program_asked) {
+            EXPECT_TRUE(messages.Log()[0].prompt.contains(QStringLiteral("vorhanden.TXT")))
+                << messages.Log()[0].prompt.toStdString();
         }
+        EXPECT_EQ(!e.question.isEmpty(), c.typed == QStringLiteral("vorhanden.TXT"));
     }
 }
 
