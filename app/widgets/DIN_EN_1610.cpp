@@ -206,10 +206,13 @@ void DIN_EN_1610::Geometrie_Log_Einrichten()
         eigene_messages_->Set_Log(geometrie_log_ + QStringLiteral(".Meldungen"));
     // A reader waits for the keyboard by the log: every focus within the
     // window is reported, also one a click or a list gives.
-    if (!geometrie_log_.isEmpty())
+    if (!geometrie_log_.isEmpty()) {
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) {
             if (neu && isAncestorOf(neu)) Geometrie_Melden();
         });
+        // And what the status bar says (page 3: the list's row).
+        connect(&status_, &Coolbar::Changed, this, &DIN_EN_1610::Geometrie_Melden);
+    }
 }
 
 void DIN_EN_1610::Fenster_Gestalten()
@@ -341,8 +344,10 @@ void DIN_EN_1610::Geometrie_Schreiben(const QString& datei)
     const Projekt& p = Dokument().Daten();
     const int32_t abschnitt =
         p.Current_Strang >= 1 && p.Current_Strang <= p.Strang_Anzahl() ? p.Strang(p.Current_Strang).Current_Index : 0;
-    const QString haltung = QStringLiteral("Haltung\t%1\t%2").arg(p.Current_Strang).arg(abschnitt);
-    Geometrie_Log_Schreiben(this, datei, ++geometrie_stand_, get_Tab_Index(), !set_controll_->Enabled(), {haltung});
+    QStringList zeilen{QStringLiteral("Haltung\t%1\t%2").arg(p.Current_Strang).arg(abschnitt)};
+    for (int16_t n = 1; Coolbar_Tool* t = status_.Find(QStringLiteral("Text%1").arg(n)); ++n)
+        zeilen << QStringLiteral("Text\tText%1\t%2").arg(n).arg(t->Text);
+    Geometrie_Log_Schreiben(this, datei, ++geometrie_stand_, get_Tab_Index(), !set_controll_->Enabled(), zeilen);
 }
 
 void DIN_EN_1610::Geometrie_Melden()

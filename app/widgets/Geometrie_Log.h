@@ -11,9 +11,10 @@
 // and the name of the control that holds the window's focus (a text box,
 // not the edit inside it; on a toolbar the key of the tool the keys stand
 // on; empty when none does, or while the window has yet to give the focus
-// it means),
-// where the keys go. Then the caller's own lines (the main window:
-// "Haltung", the line and the section its section page shows), and for each
+// it means), where the keys go; then "Stil" and the style's name. Then the
+// caller's own lines (the main window:
+// "Haltung", the line and the section its section page shows, and "Text",
+// the key and the text of each text field of its status bar), and for each
 // list "Zeilen", the name of the control that holds it and its row count. Then one line per
 // control, tab-separated: name, left, top, width, height (the screen's
 // own pixels, its device pixels where it is scaled), visible (1/0), enabled (1/0). Names: the object names of the

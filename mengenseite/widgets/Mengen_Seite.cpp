@@ -130,7 +130,9 @@ void Mengen_Seite::Gruppierung_Folgen()
     widget_->Anzeigen();
 }
 
-QWidget* Mengen_Seite::Fokus_Nach_Wechsel() { return widget_->Grid(); }
+// The grid's cells take the keys; the grid around them would take the focus
+// and let Page Down and the arrows go nowhere.
+QWidget* Mengen_Seite::Fokus_Nach_Wechsel() { return widget_->Grid()->Table(); }
 
 QString Mengen_Seite::Status_Text() { return modell_.Status_Text(); }
 

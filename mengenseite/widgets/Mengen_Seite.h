@@ -56,6 +56,7 @@ public:
     QWidget* Widget();
     // Has the list built anew and shows it.
     void Laden();
+    // The list's cells, where the keys move the current row.
     QWidget* Fokus_Nach_Wechsel();
     // "n von m": the list's current row.
     QString Status_Text();

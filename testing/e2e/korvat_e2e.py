@@ -825,6 +825,25 @@ def seite_über_die_reiter(s, proc, pfeil, seite):
                    "Seite %d gezeigt, Fokus auf den Seitenreitern" % seite)
 
 
+def listenzeile(p):
+    """The quantity list's current row and its row count as the status bar shows them on page 3
+    ("n von m"): (n, m), or None."""
+    m = re.match(r"^(\d+) von (\d+)$", p.texte.get("Text2", ""))
+    return (int(m.group(1)), int(m.group(2))) if m else None
+
+
+def listenzeile_nach(s, proc, taste, wohin, was):
+    """Presses taste in page 3's list and waits until the status bar names a row that
+    wohin(row before, row now) accepts: the row now."""
+    vorher = listenzeile(proc)
+    if not vorher:
+        raise Fehlschlag("die Statusleiste nennt keine Zeile der Liste: %r" % proc.texte.get("Text2"))
+    s.tasten(taste)
+    s.log_abwarten(proc, lambda p: listenzeile(p) and wohin(vorher[0], listenzeile(p)[0]),
+                   "%s: Zeile %d, dann %s" % (taste, vorher[0], was))
+    return listenzeile(proc)[0]
+
+
 def abdeckung_speichern(s, proc, pfad):
     """The cover of the sections to come typed as 0.45 on page 1, left with Enter and saved with
     Ctrl+S; waits for the backup and for the file holding it."""

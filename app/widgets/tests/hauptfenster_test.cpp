@@ -101,6 +101,17 @@ protected:
         return f;
     }
 
+    // The sample in the window with the program's pages, shown and the
+    // active window, on page 2, where it was saved.
+    void Aktiv_Auf_Seite_2()
+    {
+        DIN_EN_1610& f = Laden(projekt, true);
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        ASSERT_EQ(f.get_Tab_Index(), 2);
+    }
+
     bool Save_Button()
     {
         return Coolbar_Get_Enabled(Hauptfenster_Zugang::Leiste(*fenster), QStringLiteral("Save_Button"));
@@ -579,11 +590,8 @@ TEST_F(Hauptfenster, TheStartAndEveryPageChangeFocusThePagesControl)
 // timer); a click on a tab still hands the focus into the page.
 TEST_F(Hauptfenster, TheStripsKeysChooseThePagesAndLeaveTheKeyboardOnTheStrip)
 {
-    DIN_EN_1610& f = Laden(projekt, true);
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    ASSERT_EQ(f.get_Tab_Index(), 2);
+    ASSERT_NO_FATAL_FAILURE(Aktiv_Auf_Seite_2());
+    DIN_EN_1610& f = *fenster;
     UVO_2013_Tab_* leiste = f.xp_TabStrip();
     leiste->setFocus(Qt::TabFocusReason);
     const auto auf_der_leiste = [&] {
@@ -621,11 +629,8 @@ TEST_F(Hauptfenster, TheStripsKeysChooseThePagesAndLeaveTheKeyboardOnTheStrip)
 // page stays, the list stays open, the edit ends as Page Down ends it.
 TEST_F(Hauptfenster, CtrlPageDownAndUpTurnThePagesButNotOutOfAnOpenListOrACellEdit)
 {
-    DIN_EN_1610& f = Laden(projekt, true);
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    ASSERT_EQ(f.get_Tab_Index(), 2);
+    ASSERT_NO_FATAL_FAILURE(Aktiv_Auf_Seite_2());
+    DIN_EN_1610& f = *fenster;
     const auto blättern = [&](QWidget* w, Qt::Key taste) {
         QTest::keyClick(w, taste, Qt::ControlModifier);
         timers->Advance(250);
@@ -696,6 +701,64 @@ TEST_F(Hauptfenster, CtrlPageDownAndUpTurnThePagesButNotOutOfAnOpenListOrACellEd
     EXPECT_EQ(f.get_Tab_Index(), 1);
     EXPECT_EQ(editor(), nullptr);
     EXPECT_TRUE(hat_fokus(t));
+}
+
+// A click on a page tab, as the user clicks it.
+void Reiter_Klicken(UVO_2013_Tab_& leiste, int32_t n)
+{
+    const Tab_Record& tab = leiste.State().Tab(n);
+    const QPoint mitte((tab.Tab_Left + tab.Tab_Right) / 2, (tab.Tab_Top + tab.Tab_Bottom) / 2);
+    QTest::mouseMove(leiste.Strip(), mitte);
+    QTest::mouseClick(leiste.Strip(), Qt::LeftButton, {}, mitte);
+    QApplication::processEvents();
+}
+
+// Page 3 shown by a click on its tab or by Ctrl+Page Down from a field of
+// page 2: the list's cells have the keys at once, Down and Up move the
+// current row by one, Page Down and Page Up by a page, and the status bar
+// follows the row.
+TEST_F(Hauptfenster, PageThreesListTakesPageDownAndTheArrowsAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(Aktiv_Auf_Seite_2());
+    DIN_EN_1610& f = *fenster;
+    const Grid_Model& dn = f.Mengenseite().DN();
+    const auto nach = [&](Qt::Key taste) {
+        QTest::keyClick(QApplication::focusWidget(), taste);
+        QApplication::processEvents();
+        return dn.Current_Row();
+    };
+    const struct {
+        const char* weg;
+        std::function<void()> zeigen;
+    } wege[] = {
+        {"Klick auf den Reiter", [&] { Reiter_Klicken(*f.xp_TabStrip(), 3); }},
+        {"Strg+Bild ab aus der Länge",
+         [&] {
+             Set_Focus_Safe(Seite2().Seite_Widget().Control(Feld::Länge_Text));
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown, Qt::ControlModifier);
+         }},
+    };
+    for (const auto& weg : wege) {
+        SCOPED_TRACE(weg.weg);
+        f.set_Tab_Index(2);
+        timers->Advance(250);
+        QApplication::processEvents();
+        weg.zeigen();
+        timers->Advance(250);
+        QApplication::processEvents();
+        ASSERT_EQ(f.get_Tab_Index(), 3);
+        ASSERT_GE(dn.Row_Count(), 3);
+        const int32_t zeile = dn.Current_Row();
+        ASSERT_GE(zeile, 1);
+        ASSERT_LT(zeile, dn.Row_Count());
+        EXPECT_EQ(nach(Qt::Key_Down), zeile + 1);
+        EXPECT_EQ(nach(Qt::Key_Up), zeile);
+        const int32_t unten = nach(Qt::Key_PageDown);
+        EXPECT_GT(unten, zeile);
+        EXPECT_LT(nach(Qt::Key_PageUp), unten);
+        EXPECT_EQ(f.Status().Find(QStringLiteral("Text2"))->Text,
+                  QStringLiteral("%1 von %2").arg(dn.Current_Row()).arg(dn.Row_Count()));
+    }
 }
 
 TEST_F(Hauptfenster, TheAboutWindowShowsItsPictureUncut)

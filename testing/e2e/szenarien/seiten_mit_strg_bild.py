@@ -1,4 +1,4 @@
-"""The pages by Ctrl+Page Down and Ctrl+Page Up: from the length field of page 2, a new length typed and not left, Ctrl+Page Down shows page 3 with the keys in the quantity list, as a click on its tab does, and the length is taken; from there page 1 (round from the last page to the first) with the keys in the line list, then page 2 with the keys in the start manhole's name; Ctrl+Page Up goes back round. From the page tabs the keys stay on the tabs. Ctrl+S saves the length typed."""
+"""The pages by Ctrl+Page Down and Ctrl+Page Up: from the length field of page 2, a new length typed and not left, Ctrl+Page Down shows page 3 with the keys in the quantity list, as a click on its tab does (Page Down and Page Up move its row at once), and the length is taken; from there page 1 (round from the last page to the first) with the keys in the line list, then page 2 with the keys in the start manhole's name; Ctrl+Page Up goes back round. From the page tabs the keys stay on the tabs. Ctrl+S saves the length typed."""
 from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 
 BILDSCHIRME = ["1366x768"]
@@ -29,6 +29,9 @@ def szenario(s):
     länge_tippen(s, proc, "47")
     for tasten, seite, fokus in SCHRITTE:
         blättern(s, proc, tasten, seite, fokus)
+        if seite == 3:
+            listenzeile_nach(s, proc, "Next", lambda vorher, jetzt: jetzt > vorher, "weiter unten")
+            listenzeile_nach(s, proc, "Prior", lambda vorher, jetzt: jetzt < vorher, "weiter oben")
     # The page tabs keep the keys.
     blättern(s, proc, "ctrl+Next", 1, "Strang_List")
     blättern(s, proc, "ctrl+Next", 2, "A_Schacht_Text")
