@@ -36,7 +36,8 @@ public:
     // Whether the field can be seen now (the page is shown).
     virtual bool Is_Visible(Feld f) const = 0;
     // Gives the field the focus a little later (the window's Set_Controll
-    // timer, 250 ms), when a switch of lines has just shown the page.
+    // timer, 250 ms), when a switch of lines has just shown the page; not
+    // when the user has clicked or typed in the window meanwhile.
     virtual void Focus_Later(Feld f) = 0;
     // Maps the page model onto the controls as it stands now (a handler
     // changed an enabled state before the recalculation redraws the page).

@@ -23,6 +23,7 @@
 #include "quantities/grid/Mengen_Grid.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QSessionManager>
 #include <QTimer>
 
@@ -245,13 +246,14 @@ void DIN_EN_1610::Timer_Anlegen()
             Geometrie_Melden();
         }
     });
-    set_controll_ = Environment().Timers->Create_Timer();
-    set_controll_->Set_Interval(250);
-    set_controll_->On_Timer = [this] {
-        set_controll_->Set_Enabled(false);
-        if (focus_control_) Set_Focus_Safe(focus_control_);
-        Geometrie_Melden();
-    };
+    set_controll_ = std::make_unique<Aufgeschobener_Fokus>(*this, *Environment().Timers);
+    set_controll_->Nach_Tick = [this] { Geometrie_Melden(); };
+    // A test that drives the real program holds the wait by a file beside
+    // the geometry log, to click and type while the focus is still to come.
+    if (!geometrie_log_.isEmpty())
+        set_controll_->Halten = [datei = geometrie_log_ + QStringLiteral(".Fokus_halten")] {
+            return QFileInfo::exists(datei);
+        };
 }
 
 // The window shows what the document tells; a desktop session that ends
@@ -286,7 +288,7 @@ DIN_EN_1610::~DIN_EN_1610()
     disconnect(qApp, nullptr, this, nullptr);
     disconnect(&sitzung_, nullptr, this, nullptr);
     mat_timer_->Set_Enabled(false);
-    set_controll_->Set_Enabled(false);
+    set_controll_->Aus();
     // The session outlives this body by a little: it asks nothing of the
     // window from here on.
     sitzung_.Fenster_Setzen(nullptr);
@@ -347,7 +349,7 @@ void DIN_EN_1610::Geometrie_Schreiben(const QString& datei)
     QStringList zeilen{QStringLiteral("Haltung\t%1\t%2").arg(p.Current_Strang).arg(abschnitt)};
     for (int16_t n = 1; Coolbar_Tool* t = status_.Find(QStringLiteral("Text%1").arg(n)); ++n)
         zeilen << QStringLiteral("Text\tText%1\t%2").arg(n).arg(t->Text);
-    Geometrie_Log_Schreiben(this, datei, ++geometrie_stand_, get_Tab_Index(), !set_controll_->Enabled(), zeilen);
+    Geometrie_Log_Schreiben(this, datei, ++geometrie_stand_, get_Tab_Index(), !set_controll_->Wartet(), zeilen);
 }
 
 void DIN_EN_1610::Geometrie_Melden()

@@ -28,6 +28,7 @@
 #include "common/Rueckmeldung.h"
 #include "common/Umgebung.h"
 #include "common/widgets/Fenster.h"
+#include "common/widgets/Fokus.h"
 #include "editor/Feld_Protokoll.h"
 #include "controls/tab2/Tab_Model.h"
 #include "grid/Coolbar.h"
@@ -185,7 +186,8 @@ private:
     // Änderungen_Übernehmen, and the field keeps the focus (the user types
     // on): what the save key and the opened file menu do before they decide.
     void Eingabe_Festhalten();
-    // The remembered control the 250 ms timer focuses.
+    // The remembered control the 250 ms timer focuses, unless the user
+    // clicks or types in the window before (Aufgeschobener_Fokus).
     void Fokus_Später(QWidget* control);
     void New_Project();
     void Open_Dialog();
@@ -209,8 +211,8 @@ private:
     Datei_Dialog& Dlg() { return sitzung_.Dlg(); }
     QAction* Menu(const QString& name) const;
     Ole_Timer& Mat_Timer() { return *mat_timer_; }
-    Ole_Timer& Set_Controll() { return *set_controll_; }
-    QWidget* Focus_Control() const { return focus_control_; }
+    Ole_Timer& Set_Controll() { return set_controll_->Timer(); }
+    QWidget* Focus_Control() const { return set_controll_->Control(); }
     const QString& Help_File() const { return help_file_; }
     // Writes the screen rectangles of the named controls (see Geometrie_Log).
     void Geometrie_Schreiben(const QString& datei);
@@ -304,8 +306,8 @@ private:
     std::unique_ptr<Druck_Antwort> druck_antwort_;  // outlives the toolbar
     std::unique_ptr<Druck_Leiste> druck_leiste_;
     std::unique_ptr<Ole_Timer> mat_timer_;
-    std::unique_ptr<Ole_Timer> set_controll_;
-    QPointer<QWidget> focus_control_;
+    // The deferred focus: its timer is Set_Controll, its control Focus_Control.
+    std::unique_ptr<Aufgeschobener_Fokus> set_controll_;
     // The page change under way was made by the strip's keys.
     bool leiste_behält_fokus_ = false;
     // The page change under way was made by Ctrl+Page Down or Up on the strip.

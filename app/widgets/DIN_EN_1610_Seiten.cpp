@@ -119,7 +119,7 @@ void DIN_EN_1610::Tab_Change(int32_t index)
     EndUpdate();
     if (index < 1 || index > 3) return;
     if (std::exchange(leiste_behält_fokus_, false)) {
-        set_controll_->Set_Enabled(false);
+        set_controll_->Aus();
         tab_strip_->setFocus(Qt::TabFocusReason);
     } else {
         tab_pic_[size_t(index - 1)]->setFocus();
@@ -191,12 +191,7 @@ void DIN_EN_1610::EndUpdate()
     if (--update_tiefe_ == 0 && tab_strip_ && tab_strip_->Cover_Shown()) tab_strip_->EndUpdate();
 }
 
-void DIN_EN_1610::Fokus_Später(QWidget* control)
-{
-    set_controll_->Set_Enabled(false);
-    focus_control_ = control;
-    set_controll_->Set_Enabled(true);
-}
+void DIN_EN_1610::Fokus_Später(QWidget* control) { set_controll_->Setzen(control); }
 
 void DIN_EN_1610::Änderungen_Übernehmen()
 {

@@ -177,7 +177,7 @@ bool DIN_EN_1610::Beenden_Schritte()
     if (ende) {
         beendet_ = true;
         mat_timer_->Set_Enabled(false);
-        set_controll_->Set_Enabled(false);
+        set_controll_->Aus();
     }
     return ende;
 }

@@ -243,6 +243,8 @@ QString Log_Inhalt(QWidget* fenster, bool fokus_gegeben, const QStringList& zeil
     out << "Fokus\t" << (fokus_gegeben ? Fokus_Name(fenster) : QString()) << '\n';
     // The style the desktop chose (a style it names that Qt lacks falls back to Fusion).
     out << "Stil\t" << fenster->style()->name() << '\n';
+    // Where the keys go until the window gives the focus it means.
+    if (!fokus_gegeben) out << "Fokus_vorerst\t" << Fokus_Name(fenster) << '\n';
     for (const QString& zeile : zeilen) out << zeile << '\n';
     for (const QString& zeile : listen) out << zeile << '\n';
     for (const QString& zeile : gezeigt) out << zeile << '\n';

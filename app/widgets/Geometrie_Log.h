@@ -11,8 +11,9 @@
 // and the name of the control that holds the window's focus (a text box,
 // not the edit inside it; on a toolbar the key of the tool the keys stand
 // on; empty when none does, or while the window has yet to give the focus
-// it means), where the keys go; then "Stil" and the style's name. Then the
-// caller's own lines (the main window:
+// it means), where the keys go; then "Stil" and the style's name; while the
+// window has yet to give the focus, "Fokus_vorerst" and the control that
+// has it until then. Then the caller's own lines (the main window:
 // "Haltung", the line and the section its section page shows, and "Text",
 // the key and the text of each text field of its status bar), and for each
 // list "Zeilen", the name of the control that holds it and its row count. Then one line per

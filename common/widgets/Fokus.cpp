@@ -3,6 +3,7 @@
 #include "common/widgets/Fenster.h"
 #include "hosting/Control_Site.h"
 #include "hosting/Ole_Control.h"
+#include "hosting/Ole_Timer.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -327,4 +328,72 @@ void Fokus_Wache_Einrichten() { Wache(); }
 void Fokus_Zurückgeben(QWidget* window)
 {
     if (Fokus_Wache* w = Wache()) w->Zurückgeben(window);
+}
+
+// ---------------------------------------------------------------- the focus given a little later
+
+Aufgeschobener_Fokus::Aufgeschobener_Fokus(QWidget& fenster, Timer_Factory& timers,
+                                           std::function<void(QWidget*)> geben)
+    : fenster_(fenster), timer_(timers.Create_Timer()), geben_(std::move(geben))
+{
+    timer_->Set_Interval(250);
+    timer_->On_Timer = [this] { Tick(); };
+}
+
+Aufgeschobener_Fokus::~Aufgeschobener_Fokus()
+{
+    timer_->Set_Enabled(false);
+    Beobachten(false);
+}
+
+void Aufgeschobener_Fokus::Setzen(QWidget* control)
+{
+    timer_->Set_Enabled(false);
+    control_ = control;
+    gewählt_ = false;
+    Beobachten(true);
+    timer_->Set_Enabled(true);
+}
+
+void Aufgeschobener_Fokus::Aus()
+{
+    timer_->Set_Enabled(false);
+    Beobachten(false);
+}
+
+bool Aufgeschobener_Fokus::Wartet() const { return timer_->Enabled(); }
+
+void Aufgeschobener_Fokus::Tick()
+{
+    if (Halten && Halten()) return;
+    Aus();
+    if (!gewählt_ && control_) geben_(control_);
+    if (Nach_Tick) Nach_Tick();
+}
+
+// The application's input passes here only while the timer runs.
+void Aufgeschobener_Fokus::Beobachten(bool an)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (an == beobachtet_ || !app) return;
+    beobachtet_ = an;
+    if (an)
+        app->installEventFilter(this);
+    else
+        app->removeEventFilter(this);
+}
+
+bool Aufgeschobener_Fokus::eventFilter(QObject* o, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    // Sent to the focused control before a key that a shortcut takes.
+    case QEvent::ShortcutOverride:
+        if (o->isWidgetType() && static_cast<QWidget*>(o)->window() == fenster_.window()) gewählt_ = true;
+        break;
+    default: break;
+    }
+    return false;
 }

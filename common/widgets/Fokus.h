@@ -2,7 +2,8 @@
 // Keyboard navigation between input fields: Enter in a field moves on to the
 // next text, spin, list or plain text field in tab order, wrapping round;
 // giving a field the focus safely, or only while the user is not typing
-// elsewhere; the focus as windows open and close.
+// elsewhere, or a little later unless the user chose meanwhile; the focus as
+// windows open and close.
 //
 // A control placed on a form takes its tab position, tab stop and visibility
 // from its site. A plain widget of the window (a plain text box) takes its
@@ -10,9 +11,15 @@
 // tab order.
 #include "common/Fensterbild.h"
 
-#include <functional>
+#include <QObject>
+#include <QPointer>
 
+#include <functional>
+#include <memory>
+
+class Ole_Timer;
 class QWidget;
+class Timer_Factory;
 
 // How navigation sees one control of a window.
 Fokus_Eintrag Focus_Entry(const QWidget* control);
@@ -53,3 +60,46 @@ void Fokus_Wache_Einrichten();
 // Gives window's focus back to the control of it that had it last, unless a
 // control of it has the focus; nothing while window is hidden or disabled.
 void Fokus_Zurückgeben(QWidget* window);
+
+// ---- The focus given a little later ----
+// A control of a page that is being chosen shows only once the change has
+// ended, so it gets the focus from a timer (250 ms): Setzen switches the
+// timer off, remembers the control and switches it on again; its tick
+// switches it off and gives the focus (geben, Set_Focus_Safe unless told
+// otherwise). What the user does meanwhile wins: once a mouse button or a
+// key was pressed in the window of fenster after Setzen, the tick leaves
+// the focus where the user put it, so a field clicked or typed into keeps
+// the keys. The window's input is looked at only while the timer runs.
+class Aufgeschobener_Fokus final : public QObject {
+public:
+    Aufgeschobener_Fokus(QWidget& fenster, Timer_Factory& timers,
+                         std::function<void(QWidget*)> geben = &Set_Focus_Safe);
+    ~Aufgeschobener_Fokus() override;
+
+    void Setzen(QWidget* control);
+    // The timer off; nothing is given.
+    void Aus();
+    // The timer runs: the focus meant is yet to be given.
+    bool Wartet() const;
+    QWidget* Control() const { return control_; }
+    Ole_Timer& Timer() { return *timer_; }
+
+    // Runs after every tick that ends the wait, whether it gave the focus or not.
+    std::function<void()> Nach_Tick;
+    // While it answers true a tick waits for the next (the timer stays on).
+    std::function<bool()> Halten;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Tick();
+    void Beobachten(bool an);
+
+    QWidget& fenster_;
+    std::unique_ptr<Ole_Timer> timer_;
+    std::function<void(QWidget*)> geben_;
+    QPointer<QWidget> control_;
+    bool gewählt_ = false;  // the user pressed a button or key in the window since Setzen
+    bool beobachtet_ = false;
+};

@@ -55,12 +55,9 @@ Haltungsseite_Widget::Haltungsseite_Widget(Projekt_Dokument& dokument, Haltungss
     steuerung_ = std::make_unique<Haltungsseite_Steuerung>(dokument, seite, protokoll, ziel, *this, messages,
                                                            *Environment().Timers);
     aktionen_ = std::make_unique<Haltungsseite_Aktionen>(dokument, seite, protokoll, ziel, *this, messages, *this);
-    set_controll_ = Environment().Timers->Create_Timer();
-    set_controll_->Set_Interval(250);
-    set_controll_->On_Timer = [this] {
-        set_controll_->Set_Enabled(false);
+    set_controll_ = std::make_unique<Aufgeschobener_Fokus>(*this, *Environment().Timers, [this](QWidget*) {
         if (focus_control_ != Feld::Anzahl) Set_Focus_Safe(focus_control_);
-    };
+    });
     Set_Font(New_Font(QStringLiteral("Segoe UI"), 9));
     Set_BackColor(Ole_RGB(240, 240, 240));
     Aufbauen();
@@ -587,9 +584,8 @@ bool Haltungsseite_Widget::Is_Visible(Feld f) const { return Control(f) && Contr
 
 void Haltungsseite_Widget::Focus_Later(Feld f)
 {
-    set_controll_->Set_Enabled(false);
     focus_control_ = f;
-    set_controll_->Set_Enabled(true);
+    set_controll_->Setzen(Control(f));
 }
 
 void Haltungsseite_Widget::Modell_Zeigen() { Anzeigen(); }

@@ -24,9 +24,9 @@
 #include <map>
 #include <memory>
 
+class Aufgeschobener_Fokus;
 class QLabel;
 class Ole_Control;
-class Ole_Timer;
 class Projekt_Dokument;
 
 class Fenster_Dienste;
@@ -117,6 +117,6 @@ private:
     bool erstes_mal_ = true;
     int schreibvorgänge_ = 0;
 
-    std::unique_ptr<Ole_Timer> set_controll_;
+    std::unique_ptr<Aufgeschobener_Fokus> set_controll_;
     Feld focus_control_ = Feld::Anzahl;
 };

@@ -844,6 +844,18 @@ def listenzeile_nach(s, proc, taste, wohin, was):
     return listenzeile(proc)[0]
 
 
+def fokus_halten(proc):
+    """Holds the window's focus timer: while the file beside its log stands, the focus a page change
+    means is still to come (the log names no "Fokus", and as "Fokus_vorerst" the control that has
+    the keys until then), so a scenario can click and type inside that wait."""
+    open(proc.geometrie_log + ".Fokus_halten", "w").close()
+
+
+def fokus_loslassen(proc):
+    """Lets the held focus timer tick again (within its 250 ms)."""
+    os.remove(proc.geometrie_log + ".Fokus_halten")
+
+
 def abdeckung_speichern(s, proc, pfad):
     """The cover of the sections to come typed as 0.45 on page 1, left with Enter and saved with
     Ctrl+S; waits for the backup and for the file holding it."""

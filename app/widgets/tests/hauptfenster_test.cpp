@@ -761,6 +761,86 @@ TEST_F(Hauptfenster, PageThreesListTakesPageDownAndTheArrowsAtOnce)
     }
 }
 
+// The focus timer of a page change hands the keys to the page's control only
+// while the user has neither clicked nor typed in the window since the
+// change: a field clicked or reached by Tab keeps them, and what is typed
+// there goes there. The next change arms the timer anew.
+TEST_F(Hauptfenster, TheFocusAfterAPageChangeNeverTakesTheKeysFromWhereTheUserClickedOrTyped)
+{
+    ASSERT_NO_FATAL_FAILURE(Aktiv_Auf_Seite_2());
+    DIN_EN_1610& f = *fenster;
+    const auto reiter = [&](int32_t n) {
+        Reiter_Klicken(*f.xp_TabStrip(), n);
+        EXPECT_EQ(f.get_Tab_Index(), n);
+        EXPECT_TRUE(Hauptfenster_Zugang::Set_Controll(f).Enabled()) << n;
+    };
+    const auto ablaufen = [&] {
+        timers->Advance(250);
+        QApplication::processEvents();
+        EXPECT_FALSE(Hauptfenster_Zugang::Set_Controll(f).Enabled());
+    };
+    const auto klick = [](QWidget* control) {
+        QWidget* w = control->findChild<QLineEdit*>();
+        if (!w) w = control;
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+        QApplication::processEvents();
+    };
+    const auto hat_fokus = [](QWidget* c) {
+        QWidget* w = QApplication::focusWidget();
+        return w && (w == c || c->isAncestorOf(w));
+    };
+    Haltungsseite_Widget& seite2 = Seite2().Seite_Widget();
+    QWidget* a_schacht = seite2.Control(Feld::A_Schacht_Text);
+    QWidget* länge = seite2.Control(Feld::Länge_Text);
+
+    QWidget* liste = Seite1().Control(GF::Anzahl);
+    QWidget* abdeckung = Seite1().Control(GF::Vorgabe_AD_Text);
+
+    // Nobody acts: page 1's change focuses its first field, the timer the line list.
+    reiter(1);
+    ablaufen();
+    EXPECT_TRUE(hat_fokus(liste));
+    // A field of page 1 clicked right after the change keeps the keys.
+    reiter(2);
+    reiter(1);
+    klick(abdeckung);
+    ablaufen();
+    EXPECT_TRUE(hat_fokus(abdeckung));
+    // The length clicked, then at once page 1 again: that change's timer gives the line list the keys.
+    reiter(2);
+    klick(länge);
+    reiter(1);
+    ablaufen();
+    EXPECT_TRUE(hat_fokus(liste));
+    // Tab from the start manhole's name right after the change.
+    reiter(2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* nach_tab = QApplication::focusWidget();
+    ASSERT_FALSE(hat_fokus(a_schacht));
+    ablaufen();
+    EXPECT_EQ(QApplication::focusWidget(), nach_tab);
+
+    // The section length clicked right after the change, the timer fires,
+    // then a new length typed over the old one and Enter.
+    const Projekt& p = f.Dokument().Daten();
+    const int32_t n = p.Current_Strang, i = p.Strang(n).Current_Index;
+    const QString name = p.Schacht(n, i).Schacht_Beschreibung;
+    ASSERT_NE(p.Haltung(n, i).Länge, 70.5f);
+    reiter(1);
+    reiter(2);
+    klick(länge);
+    ablaufen();
+    ASSERT_TRUE(hat_fokus(länge));
+    QWidget* feld = QApplication::focusWidget();
+    QTest::keyClick(feld, Qt::Key_End);
+    QTest::keyClick(feld, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClicks(feld, QStringLiteral("70.5"));
+    QTest::keyClick(feld, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(p.Haltung(n, i).Länge, 70.5f);
+    EXPECT_EQ(p.Schacht(n, i).Schacht_Beschreibung, name);
+}
+
 TEST_F(Hauptfenster, TheAboutWindowShowsItsPictureUncut)
 {
     Schreiben(Daten(QStringLiteral("Media/DIN_EN_1610_2018.0.JPG")),
