@@ -40,6 +40,9 @@ QString Export_Hilfe()
                "GRUPPIERUNG (liste):\n") +
            gruppierungen +
            QStringLiteral(
+               "Die Spalten <Menge>_OZ tragen die Ordnungszahlen jeder Haltung, wie die Liste sie in der\n"
+               "DA11-Bearbeitung zeigt; einer Ordnungszahl, die die DA11-Prüfung bemängelt, folgt in einer\n"
+               "aktiven Haltung ihr Fehler in Klammern: \"1.2.3.4 (Die 'Ordnungszahl' hat mehr Ebenen ...)\".\n"
                "\n"
                "Exit-Codes:\n"
                "  0  geschrieben\n"

@@ -119,13 +119,22 @@ int Liste(const QString& projekt_datei, const QString& gruppierung_text, const Q
                                       QString::number(Gruppierung_Einträge().size() - 1) + QLatin1Char('.'));
     return Mit_Projekt(projekt_datei, ausgabe, [&](Projekt_Sitzung& sitzung, const Ausgabe_Schutz& schutz) {
         sitzung.set_Gruppierung(gruppierung);
-        const Mengen_Liste& liste = sitzung.Liste();
+        // The position numbers as the list's DA11 edit mode shows them.
+        const Mengen_Liste& liste = sitzung.Liste_Neu_Aufbauen(true);
+        const Projekt& projekt = sitzung.Daten();
         QString text = QStringLiteral("Zeile");
         for (const QString& key : Spalten_Schlüssel()) text += QLatin1Char('\t') + key;
         text += QLatin1Char('\n');
         for (const Mengen_Zeile& z : liste.Zeilen) {
             text += z.Schlüssel + QLatin1Char('\t') + Aktiv_Text(z);
-            for (int c = Spalte::aktiv + 1; c <= Spalte::Anzahl; ++c) text += QLatin1Char('\t') + z.Zelle(c);
+            for (int c = Spalte::aktiv + 1; c <= Spalte::Anzahl; ++c) {
+                text += QLatin1Char('\t') + z.Zelle(c);
+                // Where the edit mode marks a number (the DA11 check's error
+                // in a section that counts), its error follows in brackets.
+                if (c < Spalte::Erster_OZ || z.Art != Zeilen_Art::Haltung || !z.Aktiv) continue;
+                const QString& fehler = projekt.Haltung(z.Strang, z.Haltung).OZ_Fehler(c - Spalte::Erster_OZ + 1);
+                if (!fehler.isEmpty()) text += QStringLiteral(" (") + fehler + QLatin1Char(')');
+            }
             text += QLatin1Char('\n');
         }
         Ausgabe_Fehler f = Ausgabe_Fehler::Keiner;

@@ -137,6 +137,77 @@ TEST_F(Export_Tool, Liste)
     EXPECT_EQ(code, 1);
 }
 
+// The sample's quantity list carries each section's position numbers in
+// its OZ columns, as the list's DA11 edit mode shows them. Read by hand from
+// the sample's file: HA 01.01.010, GA 01.01.020 and DP 01.03.010 in each of
+// its 12 sections, RL 01.02.010, 01.02.020, 01.02.030 by line, the 22 other
+// numbers empty, and a sum row holds none.
+TEST_F(Export_Tool, ListeTraegtDieOrdnungszahlenDerBeispieldatei)
+{
+    const QString beispiel = Pfad(QStringLiteral("Demo.Massen"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"), beispiel));
+    Starten({QStringLiteral("liste"), beispiel, QStringLiteral("0"), Pfad(QStringLiteral("l.tsv"))});
+    ASSERT_EQ(code, 0) << fehler.toStdString();
+    const QStringList zeilen = QString::fromUtf8(Inhalt(Pfad(QStringLiteral("l.tsv")))).split(QLatin1Char('\n'));
+    const QStringList kopf = zeilen[0].split(QLatin1Char('\t'));
+    ASSERT_EQ(kopf.size(), 63);
+    ASSERT_EQ(kopf[37], QStringLiteral("HA_OZ"));
+    int haltungen = 0, nummern = 0;
+    for (const QString& zeile : zeilen.mid(1)) {
+        if (zeile.isEmpty()) continue;
+        const QStringList zellen = zeile.split(QLatin1Char('\t'));
+        ASSERT_EQ(zellen.size(), 63) << zeile.toStdString();
+        std::map<QString, QString> erwartet;
+        if (!zellen[0].startsWith(QStringLiteral("ZS")) && zellen[0] != QStringLiteral("GS")) {
+            ++haltungen;
+            const QString strang = zellen[0].section(QLatin1Char('_'), 0, 0);
+            erwartet = {{QStringLiteral("HA_OZ"), QStringLiteral("01.01.010")},
+                        {QStringLiteral("GA_OZ"), QStringLiteral("01.01.020")},
+                        {QStringLiteral("RL_OZ"), QStringLiteral("01.02.0") + strang + QStringLiteral("0")},
+                        {QStringLiteral("DP_OZ"), QStringLiteral("01.03.010")}};
+        }
+        for (int c = 37; c <= 62; ++c) {
+            const auto e = erwartet.find(kopf[c]);
+            EXPECT_EQ(zellen[c], e == erwartet.end() ? QString() : e->second)
+                << zellen[0].toStdString() << " " << kopf[c].toStdString();
+            nummern += !zellen[c].isEmpty();
+        }
+    }
+    EXPECT_EQ(haltungen, 12);
+    EXPECT_EQ(nummern, 48);
+}
+
+// A position number the DA11 check flags is followed by its error where the
+// edit mode marks it (light red): in an active section of an active line,
+// not in an inactive one. A number that fits is shown in the mask's form
+// ("1122PPP": 1.1.2 is 01.01.002).
+TEST_F(Export_Tool, ListeNenntDenFehlerEinerOrdnungszahl)
+{
+    const QString projekt = Projekt_Datei(true, [](Projekt& p) {
+        p.Haltung(1, 1).HA_OZ = QStringLiteral("1.2.3.4");
+        p.Haltung(1, 2).HA_OZ = QStringLiteral("01.01.1010");
+        p.Haltung(1, 3).HA_OZ = QStringLiteral("1.0.3");
+        p.Haltung(2, 1).HA_OZ = QStringLiteral("1.2.3.4");
+        p.Haltung(2, 1).aktiv = 0;
+    });
+    Starten({QStringLiteral("liste"), projekt, QStringLiteral("0"), Pfad(QStringLiteral("l.tsv"))});
+    ASSERT_EQ(code, 0) << fehler.toStdString();
+    std::map<QString, QString> ha;
+    for (const QString& zeile : QString::fromUtf8(Inhalt(Pfad(QStringLiteral("l.tsv")))).split(QLatin1Char('\n'))) {
+        const QStringList zellen = zeile.split(QLatin1Char('\t'));
+        if (zellen.size() == 63) ha[zellen[0]] = zellen[37];
+    }
+    EXPECT_EQ(ha[QStringLiteral("1_1")],
+              QStringLiteral("1.2.3.4 (Die 'Ordnungszahl' hat mehr Ebenen als die Maske zulässt)"));
+    EXPECT_EQ(ha[QStringLiteral("1_2")],
+              QStringLiteral("01.01.1010 (Die 'Ordnungszahl' hat mehr Stellen als die Maske zulässt)"));
+    EXPECT_EQ(ha[QStringLiteral("1_3")],
+              QStringLiteral("01.00.003 (In der 'Ordnungszahl' sind noch 0-Werte zugewiesen)"));
+    EXPECT_EQ(ha[QStringLiteral("2_1")], QStringLiteral("1.2.3.4"));
+    EXPECT_EQ(ha[QStringLiteral("2_2")], QStringLiteral("01.01.002"));
+    EXPECT_EQ(ha[QStringLiteral("GS")], QString());
+}
+
 TEST_F(Export_Tool, D83UndFehlendeDateien)
 {
     const QString d83 = Pfad(QStringLiteral("a.D83"));
