@@ -1,5 +1,6 @@
 #include "common/Ausgabe_Datei.h"
 
+#include "platform/Dateirechte.h"
 #include "platform/System_Fehler.h"
 
 #include <QFile>
@@ -48,18 +49,18 @@ struct Ausgabe_Datei::Daten {
         return false;
     }
 
-    // The target as it stands now: absent, or a regular file the caller
-    // does not protect. The mode of an existing file goes to modus.
-    bool Beurteilen(mode_t* modus)
+    // The target as it stands now: absent, or a regular file the user may
+    // write and the caller does not protect. ersetzt: a file stands there.
+    bool Beurteilen(bool* ersetzt)
     {
         struct stat st {};
         const QByteArray name = QFile::encodeName(ziel);
-        if (::lstat(name.constData(), &st) == 0) {
+        const bool da = ::lstat(name.constData(), &st) == 0;
+        if (da) {
             if (S_ISLNK(st.st_mode))
                 return Verweigern(QStringLiteral("ist eine symbolische Verknüpfung und wird nicht überschrieben."));
             if (!S_ISREG(st.st_mode))
                 return Verweigern(QStringLiteral("ist keine gewöhnliche Datei und wird nicht überschrieben."));
-            if (modus) *modus = st.st_mode & 07777;
         } else if (errno != ENOENT) {
             return Fehlgeschlagen(errno);
         }
@@ -67,6 +68,13 @@ struct Ausgabe_Datei::Daten {
             const QString warum = schutz(ziel);
             if (!warum.isEmpty()) return Verweigern(warum);
         }
+        // The rename would replace it all the same: the folder allows it.
+        if (const int e = da ? Schreibschutz(ziel) : 0) {
+            fehler = Ausgabe_Fehler::Nicht_Schreibbar;
+            grund = e == EROFS ? System_Error_Text(e) : QStringLiteral("Die Datei ist schreibgeschützt.");
+            return false;
+        }
+        if (ersetzt) *ersetzt = da;
         return true;
     }
 
@@ -102,16 +110,8 @@ bool Ausgabe_Datei::Öffnen()
     d.grund.clear();
     if (!d.Name_Gültig()) return false;
     Schritt(d.ziel, Ausgabe_Schritt::Vor_Öffnen);
-    mode_t modus = 0666;
     bool ersetzt = false;
-    {
-        mode_t alt = 0;
-        if (!d.Beurteilen(&alt)) return false;
-        if (alt != 0) {
-            modus = alt;
-            ersetzt = true;
-        }
-    }
+    if (!d.Beurteilen(&ersetzt)) return false;
     // A name of our own beside the target, never one that exists already.
     const QFileInfo info(d.ziel);
     const QByteArray stamm =
@@ -128,8 +128,8 @@ bool Ausgabe_Datei::Öffnen()
         d.neu.clear();
         return d.Fehlgeschlagen(e);
     }
-    // A replaced file keeps who may read it.
-    if (ersetzt) ::fchmod(d.fd, modus);
+    // A replaced file keeps who may read and write it.
+    if (ersetzt) Rechte_Übernehmen(d.fd, d.ziel);
     if (!d.datei.open(d.fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
         d.Wegräumen();
         return d.Fehlgeschlagen(EIO);

@@ -12,7 +12,9 @@
 //   device, and whatever the caller protects (the project, its side files,
 //   its catalogue) are refused, and nothing is written.
 // A folder that may not be written is no place for an output, even where
-// a file in it could be written in place.
+// a file in it could be written in place; a file the user may not write is
+// not replaced (Nicht_Schreibbar), and a replaced one's mode bits, group and
+// access list go over to the new file (platform/Dateirechte.h).
 #include <QByteArray>
 #include <QString>
 #include <cstdint>

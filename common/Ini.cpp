@@ -4,6 +4,7 @@
 
 #include "common/Codepage.h"
 #include "common/Message.h"
+#include "platform/Dateirechte.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -304,9 +305,12 @@ bool Ini_Text::Save(const QString& file) const
     // A file that holds these bytes already is left as it is: no synced
     // write for nothing (a view or setting stored again unchanged).
     if (Gleicher_Inhalt(file, out)) return true;
-    // Written beside the file and renamed over it: a failure leaves the old file.
+    // Written beside the file and renamed over it: a failure leaves the old
+    // file. A file the user may not write is refused; the new one keeps the
+    // old one's rights.
     QSaveFile save(file);
     if (!save.open(QIODevice::WriteOnly)) return false;
+    Rechte_Übernehmen(save.handle(), file);
     if (save.write(out) != out.size()) {
         save.cancelWriting();
         return false;

@@ -29,8 +29,10 @@ QString Ini_Read(const QString& section, const QString& key, const QString& file
 
 // Direct write (creates file, section and key as needed). On failure returns
 // false and, when show_message is set and a service is given, tells the user.
-// The file is written beside and renamed over the old one; a file that cannot
-// be read completely is left alone. Line breaks in the value become blanks.
+// The file is written beside and renamed over the old one, keeping its
+// rights (platform/Dateirechte.h); a file that cannot be read completely or
+// that the user may not write is left alone. Line breaks in the value
+// become blanks.
 bool Ini_Write(const QString& section, const QString& key, const QString& file, const QString& value,
                bool show_message = true, Message_Service* messages = nullptr);
 // The message Ini_Write shows when an entry could not be written.

@@ -3,6 +3,7 @@
 #include "common/Ini_Zeile.h"
 
 #include "common/Codepage.h"
+#include "platform/Dateirechte.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -168,6 +169,7 @@ public:
         std::sort(stücke.begin(), stücke.end(), [](const Stück& a, const Stück& b) { return a.von < b.von; });
         QSaveFile save(file);
         if (!save.open(QIODevice::WriteOnly)) return false;
+        Rechte_Übernehmen(save.handle(), file);
         bool gut = true;
         auto schreiben = [&](const char* p, qsizetype länge) {
             if (gut && länge > 0) gut = save.write(p, länge) == länge;

@@ -4,12 +4,14 @@
 #include "common/Dienste.h"
 #include "common/Ini.h"
 #include "common/Message.h"
+#include "platform/Dateirechte.h"
 #include "platform/Prozesse.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -53,15 +55,23 @@ void Tell_Locked(const QString& file, bool held_by_instance, Message_Service& me
 
 // The side file is written beside and renamed over its name in one step:
 // a leftover or a link planted under the name is replaced, never followed,
-// and a reader sees the old file or the whole new one.
-void Write_Side_File(const QString& side, const QString& user, const QString& computer, Message_Service* messages)
+// and a reader sees the old file or the whole new one. A leftover the user
+// may not write (another user's) is neither replaced nor, later, deleted:
+// the lock holds without a side file of its own, as where none can be
+// written. True when the side file is this instance's.
+bool Write_Side_File(const QString& side, const QString& user, const QString& computer, Message_Service* messages)
 {
+    struct stat st {};
+    const bool geschützt = ::lstat(QFile::encodeName(side).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+                           Schreibschutz(side) != 0;
     Ini_Text text;
     text.Set(Zugriff, QStringLiteral("User"), user);
     text.Set(Zugriff, QStringLiteral("Computername"), computer);
-    if (text.Save_Replacing(side) || !messages) return;
+    if (!geschützt && text.Save_Replacing(side)) return true;
+    if (!messages) return false;
     Ini_Write_Failed(Zugriff, QStringLiteral("User"), side, user, *messages);
     Ini_Write_Failed(Zugriff, QStringLiteral("Computername"), side, computer, *messages);
+    return false;
 }
 
 }  // namespace
@@ -105,7 +115,7 @@ bool Lock_File(Projekt_Sperre& lock, const QString& file, Message_Service& messa
     lock.side_file_ = Side_File_Of(path);
     // A side file that cannot be written leaves the lock in force; only the
     // message of a second instance is the poorer for it.
-    Write_Side_File(lock.side_file_, lock.user_name_, lock.computer_name_, &messages);
+    lock.side_file_own_ = Write_Side_File(lock.side_file_, lock.user_name_, lock.computer_name_, &messages);
     return true;
 }
 
@@ -120,7 +130,7 @@ void Lock_Moved_To(Projekt_Sperre& lock, const QString& file, int fd)
     lock.locked_file_ = path;
     lock.side_file_ = Side_File_Of(path);
     if (side_file_there) return;
-    Write_Side_File(lock.side_file_, lock.user_name_, lock.computer_name_, nullptr);
+    lock.side_file_own_ = Write_Side_File(lock.side_file_, lock.user_name_, lock.computer_name_, nullptr);
 }
 
 bool Unlock_File(Projekt_Sperre& lock)
@@ -128,10 +138,11 @@ bool Unlock_File(Projekt_Sperre& lock)
     if (lock.Is_Locked()) {
         // The side file goes while the lock is still held: once it is released
         // the next holder may already be writing its own.
-        Delete_File(lock.side_file_);
+        if (lock.side_file_own_) Delete_File(lock.side_file_);
         lock.os_lock_.Release();
     }
     lock.locked_file_.clear();
     lock.side_file_.clear();
+    lock.side_file_own_ = false;
     return true;
 }

@@ -36,6 +36,7 @@ private:
     QString computer_name_;
     QString locked_file_;
     QString side_file_;
+    bool side_file_own_ = false;  // written by this instance, so it goes with the lock
     Os_Sperre os_lock_;
 };
 

@@ -8,6 +8,7 @@
 #include "common/Sperre.h"
 #include "common/Str.h"
 #include "common/Umgebung.h"
+#include "platform/Dateirechte.h"
 #include "platform/System_Fehler.h"
 #include "project/Projekt.h"
 #include "project/Projekt_Fenster.h"
@@ -24,6 +25,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -96,6 +98,7 @@ int Kopie_Anlegen(const QString& quelle, const QString& ziel)
         ::close(in);
         return e;
     }
+    Rechte_Übernehmen(out, quelle);
     int fehler = 0;
     char puffer[1 << 16];
     for (;;) {
@@ -155,6 +158,22 @@ void Speichern_Fehler(Projekt_Umfeld& u, const QString& datei, const QString& gr
                  QStringLiteral("Speichern"));
 }
 
+// A backup the user may not write stays as it is, and so does the project:
+// the save ends as where the backup cannot be deleted. A link in its place
+// is no backup and goes.
+bool Sicherung_Geschützt(Projekt_Umfeld& u, const QString& backup)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(backup).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (Schreibschutz(backup) == 0) return false;
+    Show_Message(u.messages, Msg::OK + Msg::Kritisch,
+                 QStringLiteral("Die Temporär-Datei '") + backup + QStringLiteral("' konnte nicht gelöscht werden!") +
+                     CRLF + CRLF + QStringLiteral("Sie ist schreibgeschützt. Die bisher gespeicherte Massen-Datei ") +
+                     QStringLiteral("bleibt unverändert."),
+                 QStringLiteral("Löschen"));
+    return true;
+}
+
 // Writes the file and puts it in place. At every moment a complete project
 // stands under the project's name: the new file is written and synced under
 // a name of its own, the backup becomes a second name of the current file,
@@ -168,6 +187,8 @@ bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
     const Projektdatei_Ansicht ansicht = u.dokument.Ansicht();
 
     const QString ziel = Ziel_Von(datei);
+    const QString backup = Change_Extension(datei, QStringLiteral("XXX"));
+    if (Sicherung_Geschützt(u, backup)) return false;
     // What an earlier save left when its process ended goes first.
     Neu_Reste_Entfernen(datei);
     QString neu;
@@ -185,8 +206,7 @@ bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
     if (const int e = Schreiben_Und_Sichern(schritte, fd, projekt, ansicht, u.umgebung.Program_Version_Text))
         return fehlgeschlagen(e);
     if (const int e = schritte.Sperren(fd)) return fehlgeschlagen(e);
-    if (const int e = schritte.Sicherung(ziel, Change_Extension(datei, QStringLiteral("XXX"))))
-        return fehlgeschlagen(e);
+    if (const int e = schritte.Sicherung(ziel, backup)) return fehlgeschlagen(e);
     if (const int e = schritte.Ersetzen(neu, ziel)) return fehlgeschlagen(e);
     neu.clear();  // it is the project file now
     // The new file is in place; a failed sync of the folder only weakens
@@ -209,12 +229,39 @@ bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
     return true;
 }
 
+// A project file the user may not write is never replaced: a save renames
+// its new file over the old one, which the folder would allow whatever the
+// file's own permission. The window offers save as instead; its result is
+// the result. A batch run only says so.
+bool Schreibgeschützt_Speichern(Projekt_Umfeld& u, const QString& datei)
+{
+    const QString text = QStringLiteral("Die Massen-Datei") + CRLF + CRLF + QLatin1Char('\'') + datei +
+                         QLatin1Char('\'') + CRLF + CRLF +
+                         QStringLiteral("ist schreibgeschützt und wird nicht überschrieben.");
+    const QString titel = QStringLiteral("Datei schreibgeschützt");
+    if (u.Batch_Modus) {
+        Show_Message(u.messages, Msg::OK + Msg::Kritisch, text, titel);
+        return false;
+    }
+    const QString antwort = Show_Message(
+        u.messages, Msg::Ja_Nein + Msg::Frage,
+        text + CRLF + CRLF +
+            QStringLiteral("Möchten Sie das Projekt mit \"Speichern unter...\" unter einem anderen Namen speichern?"),
+        titel);
+    Wait_Events(10);
+    return antwort == Antwort::Ja && Sub_Save_as(u);
+}
+
 }  // namespace
 
 int Speicher_Schritte::Anlegen(const QString& ziel, QString& neu, int& fd)
 {
     fd = Neue_Datei(ziel, neu);
-    if (fd >= 0) return 0;
+    if (fd >= 0) {
+        // Who may read and write the project stays as it was.
+        Rechte_Übernehmen(fd, ziel);
+        return 0;
+    }
     neu.clear();
     return errno ? errno : EIO;
 }
@@ -292,6 +339,8 @@ bool Sub_Save(Projekt_Umfeld& u, const QString& datei_arg)
         return gesichert;
     }
 
+    if (File_Exists(datei) && Schreibschutz(datei) != 0) return Schreibgeschützt_Speichern(u, datei);
+
     // The project takes the new name only once its file is on disk.
     const QString alt_datei = projekt.Massen_Datei;
     const QString alt_def = projekt.Def_Datei;
@@ -342,7 +391,10 @@ bool Sub_Save_as(Projekt_Umfeld& u)
         if (!Check_Lock(gewählt, true, u.messages)) return false;
         Unlock_File(u.sperre);
         const bool ok = Sub_Save(u, gewählt);
-        Lock_File(u.sperre, ok ? gewählt : projekt.Massen_Datei, u.messages);
+        // The project's file now: the one chosen, the old one after a
+        // failure, or the one a save as offered for a write-protected
+        // choice wrote.
+        Lock_File(u.sperre, projekt.Massen_Datei, u.messages);
         return ok;
     }
     return Sub_Save(u, QString());
@@ -372,6 +424,9 @@ void Ansicht_Schreiben(Projekt_Umfeld& u)
     Projekt& projekt = u.projekt;
     if (Ohne_Datei(projekt) || projekt.Demo_Projekt != 0 || u.dokument.Save_Enabled()) return;
     const QString& datei = projekt.Massen_Datei;
+    // A project the user may not write keeps its files as they were, its
+    // list layout included.
+    if (Schreibschutz(datei) != 0) return;
     const Ansicht_Stand& stand = u.Gespeicherte_Ansicht;
     const bool bekannt = Gleiche_Datei(stand.Datei, datei);
     // The keys go into the file in one write: a project of thousands of

@@ -8,12 +8,17 @@
 // on disk: it is written beside the project, flushed and synced, then the
 // old file becomes the backup and the new one takes its place. A save that
 // fails leaves the old file and its backup as they were, says so under the
-// title "Speichern" and keeps the project marked modified.
+// title "Speichern" and keeps the project marked modified. A project file or
+// backup the user may not write is neither replaced nor deleted, and the
+// new file keeps the old one's mode bits, group and access list
+// (platform/Dateirechte.h).
 #include "project/Projekt_Umfeld.h"
 
 // Saves under datei (empty: the project's own file). False when nothing was
 // written: no file name, the sample project (refused, save as offered
-// instead: then the result of that), or a failure (told to the user).
+// instead: then the result of that), a file the user may not write (refused
+// with "Datei schreibgeschützt"; the window offers save as, and the result
+// is that of save as), or a failure (told to the user).
 bool Sub_Save(Projekt_Umfeld& u, const QString& datei);
 
 // The save dialog, then the save. False when the dialog was cancelled, the

@@ -6,6 +6,13 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
 struct Programm_Lauf {
     int Code = -1;  // -1: crashed or still running after two minutes
     QByteArray Aus, Fehler;
@@ -23,6 +30,44 @@ inline Programm_Lauf Programm_Starten(const QString& programm, const QStringList
     l.Code = p.exitStatus() == QProcess::NormalExit && p.state() == QProcess::NotRunning ? p.exitCode() : -1;
     l.Aus = p.readAllStandardOutput();
     l.Fehler = p.readAllStandardError();
+    return l;
+}
+
+// The same from a forked child of the test (Run_Unprivileged), where Qt's
+// handling of started processes does not run: spawned directly, its
+// standard error read through a pipe; standard output is not kept.
+inline Programm_Lauf Programm_Starten_Im_Kind(const QString& programm, const QStringList& argumente,
+                                              const QString& uvo_dir)
+{
+    std::vector<QByteArray> teile{QFile::encodeName(programm)};
+    for (const QString& a : argumente) teile.push_back(QFile::encodeName(a));
+    std::vector<char*> argv;
+    for (QByteArray& t : teile) argv.push_back(t.data());
+    argv.push_back(nullptr);
+    ::setenv("KORVAT_UVO_DIR", QFile::encodeName(uvo_dir).constData(), 1);
+    Programm_Lauf l;
+    int rohr[2];
+    if (::pipe2(rohr, O_CLOEXEC) != 0) return l;
+    posix_spawn_file_actions_t aktionen;
+    posix_spawn_file_actions_init(&aktionen);
+    posix_spawn_file_actions_adddup2(&aktionen, rohr[1], 2);
+    pid_t pid = 0;
+    const int gestartet = ::posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&aktionen);
+    ::close(rohr[1]);
+    char puffer[4096];
+    while (gestartet == 0) {
+        const ssize_t n = ::read(rohr[0], puffer, sizeof puffer);
+        if (n > 0)
+            l.Fehler.append(puffer, n);
+        else if (n == 0 || errno != EINTR)
+            break;
+    }
+    ::close(rohr[0]);
+    if (gestartet != 0) return l;
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {}
+    l.Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return l;
 }
 

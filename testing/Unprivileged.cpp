@@ -50,3 +50,13 @@ void Run_Unprivileged(const QString& owned, const std::function<void()>& check, 
                      << ": the build lies in a folder that only its owner may enter";
     EXPECT_EQ(WEXITSTATUS(status), 0) << "the unprivileged check failed (3: could not become user 65534)";
 }
+
+gid_t Fremde_Gruppe()
+{
+    if (::geteuid() == 0) return 100;
+    gid_t gruppen[256];
+    const int n = ::getgroups(256, gruppen);
+    for (int i = 0; i < n; ++i)
+        if (gruppen[i] != ::getegid()) return gruppen[i];
+    return ::getegid();
+}

@@ -13,5 +13,12 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <sys/types.h>
 
 void Run_Unprivileged(const QString& owned, const std::function<void()>& check, const QStringList& runs = {});
+
+// A group other than the user's own that the user may give a file, for tests
+// of what keeps a file's group: any for root (100), else one of the user's
+// further groups; the user's own where there is none (the test then cannot
+// tell a kept group from a new one).
+gid_t Fremde_Gruppe();

@@ -14,6 +14,7 @@
 #include "testing/Gekuerzte_Projekte.h"
 #include "testing/Programm_Lauf.h"
 #include "testing/Projekt_Generator.h"
+#include "testing/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -716,6 +717,93 @@ TEST_F(Batch_Test, TextsLongerThanAnyRealProjectHoldsAreCutAndLogged)
         Ansi_Decode(Inhalt(QString(pfad).replace(QStringLiteral(".Massen"), QStringLiteral(".Protokoll"))));
     EXPECT_TRUE(log.contains(QStringLiteral("Beim Öffnen gekürzt: 2 Feldtext(e) über 4096 Zeichen")))
         << log.toStdString();
+}
+
+namespace {
+
+// What a run may change of a file and its folder.
+struct Stand {
+    QByteArray Inhalt;
+    mode_t Modus = 0;
+    uid_t Besitzer = 0;
+    gid_t Gruppe = 0;
+    ino_t Knoten = 0;
+    QStringList Ordner;
+    bool operator==(const Stand&) const = default;
+};
+
+Stand Stand_Von(const QString& pfad)
+{
+    Stand s;
+    s.Inhalt = Inhalt(pfad);
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(pfad).constData(), &st), 0);
+    s.Modus = st.st_mode & 07777;
+    s.Besitzer = st.st_uid;
+    s.Gruppe = st.st_gid;
+    s.Knoten = st.st_ino;
+    s.Ordner = QFileInfo(pfad).dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    return s;
+}
+
+}  // namespace
+
+// A project the user may not write, another user's and one its owner made
+// read-only, each in a folder the user may write: the run refuses it with the
+// code of an output that could not be written and says why, and file and
+// folder stay as they were, though the folder would allow the save's rename.
+TEST_F(Batch_Test, AProjectTheUserMayNotWriteIsLeftAsItWas)
+{
+    // A folder of its own beside the run's state folder, with the catalogue.
+    ASSERT_TRUE(QDir().mkdir(Pfad(QStringLiteral("eigene"))));
+    Schreiben(Pfad(QStringLiteral("eigene/Material.txt")), Inhalt(Pfad(QStringLiteral("Material.txt"))));
+    const QString eigen = Erzeugt(QStringLiteral("eigene/eigen.Massen"), 1, 2);
+    ASSERT_EQ(::chmod(QFile::encodeName(eigen).constData(), 0444), 0);
+    // Another user's (root's) project beside its catalogue; where the test
+    // runs as no root it is the tester's own, read-only as well.
+    QTemporaryDir anderer;
+    ASSERT_EQ(::chmod(QFile::encodeName(anderer.path()).constData(), 0777), 0);
+    const QString fremd = anderer.filePath(QStringLiteral("fremd.Massen"));
+    Schreiben(fremd, Inhalt(eigen));
+    Schreiben(anderer.filePath(QStringLiteral("Material.txt")), Inhalt(Pfad(QStringLiteral("Material.txt"))));
+    ASSERT_EQ(::chmod(QFile::encodeName(fremd).constData(), ::geteuid() == 0 ? 0644 : 0444), 0);
+    Run_Unprivileged(dir.path(), [&] {
+        for (const QString& pfad : {eigen, fremd}) {
+            const Stand vorher = Stand_Von(pfad);
+            const Programm_Lauf l = Programm_Starten_Im_Kind(
+                QStringLiteral(KORVAT1610_EXE), {pfad, QStringLiteral("-CALC")}, Pfad(QStringLiteral("uvo")));
+            const QString fehler = QString::fromUtf8(l.Fehler);
+            EXPECT_EQ(l.Code, Exit_Speichern) << fehler.toStdString();
+            EXPECT_TRUE(fehler.contains(QStringLiteral("Datei schreibgeschützt: Die Massen-Datei\r\n\r\n'") + pfad +
+                                        QStringLiteral("'\r\n\r\nist schreibgeschützt und wird nicht überschrieben.")))
+                << fehler.toStdString();
+            EXPECT_TRUE(Stand_Von(pfad) == vorher) << pfad.toStdString();
+        }
+    }, {QStringLiteral(KORVAT1610_EXE)});
+}
+
+// A run keeps who may read and write the project and its log (an office
+// that shares its folder through a group goes on saving it).
+TEST_F(Batch_Test, TheSaveKeepsTheModeAndGroupOfTheProjectAndItsLog)
+{
+    const QString pfad = Erzeugt(QStringLiteral("g.Massen"), 1, 2);
+    const QString log = Pfad(QStringLiteral("g.Protokoll"));
+    Schreiben(log, "KOLLEGE 01.02.2024 08:00:00\r\n");
+    const gid_t gruppe = Fremde_Gruppe();
+    for (const QString& datei : {pfad, log}) {
+        ASSERT_EQ(::chown(QFile::encodeName(datei).constData(), static_cast<uid_t>(-1), gruppe), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(datei).constData(), 0660), 0);
+    }
+    const QByteArray vorher = Inhalt(pfad);
+    const Lauf l = Starten({pfad, QStringLiteral("-CALC")});
+    ASSERT_EQ(l.Code, Exit_OK) << l.Fehler.toStdString();
+    EXPECT_EQ(Inhalt(Pfad(QStringLiteral("g.XXX"))), vorher);
+    EXPECT_EQ(Inhalt(log).count("\r\n"), 2);
+    for (const QString& datei : {pfad, log}) {
+        const Stand s = Stand_Von(datei);
+        EXPECT_EQ(s.Modus, 0660u) << datei.toStdString();
+        EXPECT_EQ(s.Gruppe, gruppe) << datei.toStdString();
+    }
 }
 
 }  // namespace batch_test

@@ -50,12 +50,36 @@ TEST_F(Ausgabe, NeuerNameUndGewoehnlicheDateiWerdenGeschriebenDieRechteBleiben)
     const QString alt = Pfad(QStringLiteral("alt.txt"));
     Anlegen(alt, "alter, längerer Inhalt");
     ASSERT_EQ(::chmod(QFile::encodeName(alt).constData(), 0640), 0);
+    const gid_t gruppe = Fremde_Gruppe();
+    ASSERT_EQ(::chown(QFile::encodeName(alt).constData(), static_cast<uid_t>(-1), gruppe), 0);
     EXPECT_TRUE(Ausgabe_Schreiben(alt, QByteArray("zwei")));
     EXPECT_EQ(Inhalt(alt), "zwei");
     struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(alt).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(st.st_gid, gruppe);
     EXPECT_TRUE(Reste().isEmpty());
+}
+
+// A file the user may not write is not replaced, though its folder would
+// allow the rename: the write fails with its reason and leaves it as it was.
+TEST_F(Ausgabe, EineSchreibgeschuetzteDateiBleibt)
+{
+    const QString alt = Pfad(QStringLiteral("alt.txt"));
+    Anlegen(alt, "alt");
+    ASSERT_EQ(::chmod(QFile::encodeName(alt).constData(), 0444), 0);
+    Run_Unprivileged(dir.path(), [&] {
+        Ausgabe_Fehler fehler = Ausgabe_Fehler::Keiner;
+        QString grund;
+        EXPECT_FALSE(Ausgabe_Schreiben(alt, QByteArray("neu"), &fehler, &grund));
+        EXPECT_EQ(fehler, Ausgabe_Fehler::Nicht_Schreibbar);
+        EXPECT_EQ(grund, QStringLiteral("Die Datei ist schreibgeschützt."));
+        EXPECT_EQ(Inhalt(alt), "alt");
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(alt).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0444u);
+        EXPECT_TRUE(Reste().isEmpty());
+    });
 }
 
 // Refused when opened: links (also one that names nothing), folders, FIFOs,

@@ -317,6 +317,32 @@ TEST_F(Ini_Test, FailedWriteKeepsAReadOnlyFile)
     });
 }
 
+// A file written anew keeps who may read and write it: its mode bits and
+// its group, one entry at a time or many at once.
+TEST_F(Ini_Test, AWriteKeepsTheFilesModeAndGroup)
+{
+    const gid_t gruppe = Fremde_Gruppe();
+    for (const bool viele : {false, true}) {
+        const QString file = Write(viele ? "viele.ini" : "eins.ini", "[S]\r\nk=alt\r\n");
+        const QByteArray name = QFile::encodeName(file);
+        ASSERT_EQ(::chown(name.constData(), static_cast<uid_t>(-1), gruppe), 0);
+        ASSERT_EQ(::chmod(name.constData(), 0660), 0);
+        if (viele) {
+            Ini_Einträge e;
+            e.Set("S", "k", "ein längerer Wert");
+            e.Set("T", "j", "neu");
+            EXPECT_TRUE(e.Save(file));
+        } else {
+            EXPECT_TRUE(Ini_Write("S", "k", file, "ein längerer Wert", false));
+        }
+        EXPECT_EQ(Ini_Read("S", "k", file), QString::fromUtf8("ein längerer Wert")) << viele;
+        struct stat st {};
+        ASSERT_EQ(::stat(name.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0660u) << viele;
+        EXPECT_EQ(st.st_gid, gruppe) << viele;
+    }
+}
+
 TEST(Ini_Upper, CharacterByCharacter)
 {
     EXPECT_EQ(Ini_Upper(u"straße"), QString::fromUtf8("STRAßE"));

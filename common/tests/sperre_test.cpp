@@ -287,6 +287,33 @@ TEST_F(Sperre_Test, MissingAndEmptyNames)
     EXPECT_TRUE(messages.Log().empty());
 }
 
+// A side file left by a crashed instance that the user may not write (one
+// of another user's, here made read-only by its owner) is neither replaced
+// nor deleted: the lock holds without it, and the failed write is told as
+// any failed write of the side file.
+TEST_F(Sperre_Test, ALeftoverSideFileTheUserMayNotWriteStays)
+{
+    const QString side = project + QStringLiteral("_LOCK");
+    const QByteArray fremd = "[Zugriff]\r\nUser=ABGESTUERZT\r\nComputername=ANDERER\r\n";
+    Write(side, fremd);
+    QFile::setPermissions(side, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    Run_Unprivileged(dir.path(), [&] {
+        Projekt_Sperre mine(QStringLiteral("PLANER1"));
+        ASSERT_TRUE(Lock_File(mine, project, messages));
+        EXPECT_TRUE(mine.Is_Locked());
+        ASSERT_EQ(messages.Log().size(), 2u);
+        EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Ini-Fehler"));
+        EXPECT_TRUE(messages.Log()[0].prompt.contains(side));
+        Scripted_Messages stumm;
+        QString file = project;
+        EXPECT_FALSE(Check_Lock(file, false, stumm));  // held
+        Unlock_File(mine);
+        QFile f(side);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), fremd);
+    });
+}
+
 TEST_F(Sperre_Test, ProjectInAFolderThatCannotBeWrittenIsRefused)
 {
     Run_Unprivileged(dir.path(), [&] {

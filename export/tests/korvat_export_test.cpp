@@ -22,7 +22,6 @@
 #include <functional>
 #include <map>
 #include <cstring>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <sys/sysmacros.h>
@@ -36,23 +35,6 @@ QByteArray Inhalt(const QString& pfad)
 {
     QFile f(pfad);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// The program started from a forked child (no event loop there); its exit
-// code, -1 when it did not end normally.
-int Gespalten_Starten(const QString& programm, const QStringList& argumente, const QString& uvo_dir)
-{
-    std::vector<QByteArray> teile{QFile::encodeName(programm)};
-    for (const QString& a : argumente) teile.push_back(QFile::encodeName(a));
-    std::vector<char*> argv;
-    for (QByteArray& t : teile) argv.push_back(t.data());
-    argv.push_back(nullptr);
-    ::setenv("KORVAT_UVO_DIR", QFile::encodeName(uvo_dir).constData(), 1);
-    pid_t pid = 0;
-    if (::posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0) {}
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 class Export_Tool : public Export_Lauf {
@@ -745,7 +727,7 @@ TEST_F(Export_Tool, DateiInSchreibgeschuetztemOrdnerBleibtBeiJedemBefehl)
             {{QStringLiteral("seiten"), projekt, QStringLiteral("5"), ordner + QStringLiteral("/a.pdf")}, 6},
         };
         for (const auto& [argumente, erwartet] : läufe)
-            EXPECT_EQ(Gespalten_Starten(QStringLiteral(KORVAT_EXPORT_EXE), argumente, uvo), erwartet)
+            EXPECT_EQ(Programm_Starten_Im_Kind(QStringLiteral(KORVAT_EXPORT_EXE), argumente, uvo).Code, erwartet)
                 << argumente.first().toStdString();
         for (const QString& n : namen) EXPECT_EQ(Inhalt(ordner + QLatin1Char('/') + n), "alt") << n.toStdString();
     }, {QStringLiteral(KORVAT_EXPORT_EXE)});

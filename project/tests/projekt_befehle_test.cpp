@@ -11,11 +11,14 @@
 #include "project/Projekt_Speichern.h"
 #include "project/Projekt_Oeffnen.h"
 #include "project/Projektdatei.h"
+#include "testing/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include "projekt_umfeld_fixture.h"
 
@@ -23,16 +26,18 @@ namespace projekt_befehle_test {
 
 namespace {
 
-// A window whose save dialog answers with a prepared path.
+// A window whose save dialog answers with a prepared path (the next of
+// Dialog_Antworten while there are any).
 class Test_Fenster : public Ohne_Fenster {
 public:
     QString Dialog_Antwort;
+    QStringList Dialog_Antworten;
     int Dialoge = 0;
     int Berechnungen = 0;
     QString File_Save_Dialog(Datei_Dialog&, const QString&, const QString&) override
     {
         ++Dialoge;
-        return Dialog_Antwort;
+        return Dialog_Antworten.isEmpty() ? Dialog_Antwort : Dialog_Antworten.takeFirst();
     }
 };
 
@@ -72,7 +77,19 @@ protected:
         EXPECT_TRUE(Sub_Save(u, pfad));
         return pfad;
     }
+
+    // The folder's entries, hidden ones included.
+    QStringList Einträge() const
+    {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
 };
+
+mode_t Modus(const QString& pfad)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(pfad).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
 
 }  // namespace
 
@@ -473,6 +490,103 @@ TEST_F(Projekt_Befehle_Test, EveryInputSurvivesSaveAndOpen)
     dokument.set_Save(true);
     ASSERT_TRUE(Sub_Save(u, QString()));
     EXPECT_EQ(Inhalt(pfad), erste);
+}
+
+// A project file the user may not write (here made read-only by its owner)
+// is never replaced, though its folder would allow the save's rename: the
+// window says so and offers save as, a batch run says so; "Nein" and the
+// batch run leave file and folder as they were and the project modified,
+// "Ja" saves under the name chosen. Nor is the view state written into it
+// at the end.
+TEST_F(Projekt_Befehle_Test, AFileTheUserMayNotWriteIsNeverReplaced)
+{
+    Run_Unprivileged(dir.path(), [&] {
+        const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+        ASSERT_EQ(::chmod(QFile::encodeName(pfad).constData(), 0444), 0);
+        const QByteArray alt = Inhalt(pfad);
+        const QStringList vorher = Einträge();
+        projekt.Haltung(1, 1).Länge = 77.0f;
+        dokument.set_Save(true);
+        messages.Clear_Log();
+
+        messages.Queue_Answer(Antwort::Nein);
+        EXPECT_FALSE(Save_Project(u));
+        u.Batch_Modus = true;
+        EXPECT_FALSE(Soll_ich_sichern(u));
+        u.Batch_Modus = false;
+        const QString gesagt = QStringLiteral("Die Massen-Datei\r\n\r\n'") + pfad +
+                               QStringLiteral("'\r\n\r\nist schreibgeschützt und wird nicht überschrieben.");
+        ASSERT_EQ(messages.Log().size(), 2u);
+        EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Datei schreibgeschützt"));
+        EXPECT_EQ(messages.Log()[0].style & 0xF, Msg::Ja_Nein);
+        EXPECT_EQ(messages.Log()[0].prompt,
+                  gesagt + QStringLiteral("\r\n\r\nMöchten Sie das Projekt mit \"Speichern unter...\" unter einem "
+                                          "anderen Namen speichern?"));
+        EXPECT_EQ(messages.Log()[1].title, QStringLiteral("Datei schreibgeschützt"));
+        EXPECT_EQ(messages.Log()[1].style & 0xF, Msg::OK);
+        EXPECT_EQ(messages.Log()[1].prompt, gesagt);
+        EXPECT_EQ(fenster.Dialoge, 0);
+        EXPECT_TRUE(dokument.Save_Enabled());
+        EXPECT_EQ(Inhalt(pfad), alt);
+        EXPECT_EQ(Modus(pfad), 0444u);
+        EXPECT_EQ(Einträge(), vorher);
+
+        // The end of the program, with no change left to save.
+        dokument.set_Save(false);
+        dokument.set_Tab_Index(3);
+        Ansicht_Schreiben(u);
+        EXPECT_EQ(Inhalt(pfad), alt);
+        EXPECT_EQ(messages.Log().size(), 2u);
+        dokument.set_Save(true);
+
+        // "Ja"; in the dialog first another protected file (the offer comes
+        // again: "Ja"), then a new name.
+        const QString auch_geschützt = Pfad(QStringLiteral("c.Massen"));
+        QFile::copy(pfad, auch_geschützt);
+        ASSERT_EQ(::chmod(QFile::encodeName(auch_geschützt).constData(), 0444), 0);
+        const QString neu = Pfad(QStringLiteral("b.Massen"));
+        fenster.Dialog_Antworten = {auch_geschützt, neu};
+        messages.Queue_Answer(Antwort::Ja);
+        messages.Queue_Answer(Antwort::Ja);
+        EXPECT_TRUE(Save_Project(u));
+        EXPECT_EQ(fenster.Dialoge, 2);
+        EXPECT_EQ(Inhalt(auch_geschützt), alt);
+        EXPECT_EQ(projekt.Massen_Datei, neu);
+        EXPECT_EQ(sperre.Locked_File(), QDir::cleanPath(neu));
+        EXPECT_FALSE(dokument.Save_Enabled());
+        EXPECT_TRUE(Inhalt(neu).contains("=77"));
+        EXPECT_EQ(Inhalt(pfad), alt);
+        EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("a.XXX"))));
+    });
+}
+
+// A backup the user may not write is not deleted: the save ends with the
+// message of a backup that cannot be deleted, and project and backup stay
+// as they were.
+TEST_F(Projekt_Befehle_Test, ABackupTheUserMayNotWriteEndsTheSave)
+{
+    Run_Unprivileged(dir.path(), [&] {
+        const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+        dokument.set_Save(true);
+        ASSERT_TRUE(Sub_Save(u, QString()));
+        const QString backup = Pfad(QStringLiteral("a.XXX"));
+        ASSERT_EQ(::chmod(QFile::encodeName(backup).constData(), 0444), 0);
+        const QByteArray alt = Inhalt(pfad), alt_backup = Inhalt(backup);
+        const QStringList vorher = Einträge();
+        projekt.Haltung(1, 1).Länge = 77.0f;
+        dokument.set_Save(true);
+        messages.Clear_Log();
+        EXPECT_FALSE(Sub_Save(u, QString()));
+        ASSERT_EQ(messages.Log().size(), 1u);
+        EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Löschen"));
+        EXPECT_TRUE(messages.Log()[0].prompt.startsWith(QStringLiteral("Die Temporär-Datei '") + backup +
+                                                        QStringLiteral("' konnte nicht gelöscht werden!")));
+        EXPECT_TRUE(dokument.Save_Enabled());
+        EXPECT_EQ(Inhalt(pfad), alt);
+        EXPECT_EQ(Inhalt(backup), alt_backup);
+        EXPECT_EQ(Einträge(), vorher);
+        EXPECT_EQ(sperre.Locked_File(), QDir::cleanPath(pfad));
+    });
 }
 
 }  // namespace projekt_befehle_test

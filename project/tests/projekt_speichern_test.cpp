@@ -8,6 +8,7 @@
 #include "project/Projekt_Oeffnen.h"
 #include "project/Projekt_Speichern.h"
 #include "project/Projektdatei.h"
+#include "testing/Unprivileged.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -190,6 +192,31 @@ TEST_F(Projekt_Speichern_Test, ANewFileLeftByAKilledSaveGoesWithTheNextOpenOrSav
         EXPECT_TRUE(Neue_Dateien().isEmpty()) << mit_öffnen;
         Unlock_File(sperre);
         for (const QString& rest : QDir(dir.path()).entryList(QDir::Files)) QFile::remove(Pfad(rest));
+    }
+}
+
+// A save keeps who may read and write the project (an office that shares
+// a folder through its group): the file's mode bits and group, and those of
+// its log beside it.
+TEST_F(Projekt_Speichern_Test, ASaveKeepsTheModeAndGroupOfTheProjectAndItsLog)
+{
+    const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+    const QString log = Pfad(QStringLiteral("a.Protokoll"));
+    const gid_t gruppe = Fremde_Gruppe();
+    for (const QString& datei : {pfad, log}) {
+        const QByteArray name = QFile::encodeName(datei);
+        ASSERT_EQ(::chown(name.constData(), static_cast<uid_t>(-1), gruppe), 0);
+        ASSERT_EQ(::chmod(name.constData(), datei == pfad ? 0660 : 0640), 0);
+    }
+    projekt.Haltung(1, 1).Länge = 55.0f;
+    dokument.set_Save(true);
+    ASSERT_TRUE(Sub_Save(u, QString()));
+    EXPECT_TRUE(Inhalt(pfad).contains("=55"));
+    for (const QString& datei : {pfad, log}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(datei).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, datei == pfad ? 0660u : 0640u) << datei.toStdString();
+        EXPECT_EQ(st.st_gid, gruppe) << datei.toStdString();
     }
 }
 

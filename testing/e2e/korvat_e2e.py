@@ -220,14 +220,16 @@ class Sitzung:
                 f.write(inhalt)
         return pfad
 
-    def starten(self, *argumente, geometrie=True):
+    def starten(self, *argumente, geometrie=True, benutzer=None):
+        """The program started on argumente; benutzer: as another user (what als_anderer_benutzer gives)."""
         log = os.path.join(self.ordner, "geometrie_%d.txt" % len(self.programme))
         umgebung = dict(self.umgebung)
         if geometrie:
             umgebung["KORVAT_GEOMETRIE_LOG"] = log
         fehler = open(os.path.join(self.ordner, "stderr_%d.txt" % len(self.programme)), "wb")
         proc = subprocess.Popen([os.path.join(self.ordner, "bin", "korvat1610")] + list(argumente),
-                                env=umgebung, cwd=self.ordner, stdout=subprocess.DEVNULL, stderr=fehler)
+                                env=umgebung, cwd=self.ordner, stdout=subprocess.DEVNULL, stderr=fehler,
+                                **(benutzer or {}))
         proc.geometrie_log = log
         self.programme.append(proc)
         return proc
@@ -476,6 +478,23 @@ class Sitzung:
                     shutil.copy2(datei, ordner)
             print("Bilder: %s" % ordner)
         shutil.rmtree(self.ordner, ignore_errors=True)
+
+
+# The unprivileged user a runner that is root starts the program as, where permissions must bind.
+NOBODY = 65534
+
+
+def als_anderer_benutzer(s):
+    """Prepares the session for the program to run as the user 65534 where the runner is root, whom
+    no permission binds: the home, state and runtime folders become that user's, and the session's
+    folder takes every user's logs (as /tmp does). What s.starten(..., benutzer=...) takes; empty
+    where the runner is no root (the program then runs as the runner)."""
+    if os.geteuid() != 0:
+        return {}
+    os.chmod(s.ordner, 0o1777)
+    for o in ("home", "uvo", "laufzeit"):
+        os.chown(os.path.join(s.ordner, o), NOBODY, NOBODY)
+    return {"user": NOBODY, "group": NOBODY, "extra_groups": []}
 
 
 class Fensterlog:
