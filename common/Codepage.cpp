@@ -4,8 +4,10 @@
 #include <emmintrin.h>
 #endif
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -124,3 +126,138 @@ QString Oem_Decode(const QByteArray& bytes) { return Decode(bytes.constData(), b
 
 QString Ansi_To_Oem(const QString& text) { return Ansi_Decode(Oem_Encode(text)); }
 QString Oem_To_Ansi(const QString& text) { return Oem_Decode(Ansi_Encode(text)); }
+
+int Ansi_Byte(char32_t zeichen)
+{
+    if (zeichen > 0xFFFF) return -1;
+    const uint8_t b = Reverse_1252().byte[zeichen];
+    return b == '?' && zeichen != U'?' ? -1 : b;
+}
+
+qsizetype Ansi_Fremd(QStringView text, qsizetype von)
+{
+    const Reverse_Table& table = Reverse_1252();
+    const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
+    for (qsizetype i = von, n = text.size(); i < n; ++i)
+        if (s[i] >= 0x80 && table.byte[s[i]] == '?') return i;
+    return -1;
+}
+
+namespace {
+
+// Whether bytes are valid UTF-8 (no overlong forms, no surrogates, nothing
+// beyond U+10FFFF); mehrbytig: at least one character of several bytes.
+bool Gültiges_Utf8(const uchar* p, const uchar* e, bool& mehrbytig)
+{
+    mehrbytig = false;
+    while (p < e) {
+        // Eight ASCII bytes at a time.
+        if (e - p >= 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            if ((w & 0x8080808080808080ull) == 0) {
+                p += 8;
+                continue;
+            }
+        }
+        const uchar c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int folge;
+        char32_t min;
+        if (c >= 0xC2 && c <= 0xDF) {
+            folge = 1;
+            min = 0x80;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            folge = 2;
+            min = 0x800;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            folge = 3;
+            min = 0x10000;
+        } else {
+            return false;
+        }
+        if (e - p <= folge) return false;
+        char32_t cp = c & (0x3F >> folge);
+        for (int k = 1; k <= folge; ++k) {
+            if ((p[k] & 0xC0) != 0x80) return false;
+            cp = cp << 6 | (p[k] & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        mehrbytig = true;
+        p += folge + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+Text_Kodierung Text_Kodierung_Erkennen(QByteArrayView bytes)
+{
+    const auto* b = reinterpret_cast<const uchar*>(bytes.data());
+    const qsizetype n = bytes.size();
+    if (n >= 2 && b[0] == 0xFF && b[1] == 0xFE) return {Text_Form::Utf16_LE, 2};
+    if (n >= 2 && b[0] == 0xFE && b[1] == 0xFF) return {Text_Form::Utf16_BE, 2};
+    auto ascii = [](uchar c) { return c != 0 && c < 0x80; };
+    if (n >= 4 && ascii(b[0]) && b[1] == 0 && ascii(b[2]) && b[3] == 0) return {Text_Form::Utf16_LE, 0};
+    if (n >= 4 && b[0] == 0 && ascii(b[1]) && b[2] == 0 && ascii(b[3])) return {Text_Form::Utf16_BE, 0};
+    bool mehrbytig = false;
+    if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF)
+        return {Gültiges_Utf8(b + 3, b + n, mehrbytig) ? Text_Form::Utf8_Marke : Text_Form::Ansi, 3};
+    if (Gültiges_Utf8(b, b + n, mehrbytig) && mehrbytig) return {Text_Form::Utf8, 0};
+    return {Text_Form::Ansi, 0};
+}
+
+QString Text_Decode(QByteArrayView bytes, const Text_Kodierung& kodierung)
+{
+    const QByteArrayView text = bytes.sliced(std::min(kodierung.Marke, bytes.size()));
+    switch (kodierung.Form) {
+    case Text_Form::Ansi: return Ansi_Decode(text.data(), text.size());
+    case Text_Form::Utf8:
+    case Text_Form::Utf8_Marke: return QString::fromUtf8(text);
+    case Text_Form::Utf16_LE:
+    case Text_Form::Utf16_BE: {
+        QString out(text.size() / 2, Qt::Uninitialized);
+        char16_t* d = reinterpret_cast<char16_t*>(out.data());
+        const auto* s = reinterpret_cast<const uchar*>(text.data());
+        const bool le = kodierung.Form == Text_Form::Utf16_LE;
+        for (qsizetype i = 0; i < out.size(); ++i)
+            d[i] = le ? char16_t(s[2 * i] | s[2 * i + 1] << 8) : char16_t(s[2 * i] << 8 | s[2 * i + 1]);
+        return out;
+    }
+    }
+    return QString();
+}
+
+QString Text_Decode(QByteArrayView bytes) { return Text_Decode(bytes, Text_Kodierung_Erkennen(bytes)); }
+
+QByteArray Text_Encode(QStringView text, const Text_Kodierung& kodierung)
+{
+    const bool marke = kodierung.Marke > 0;
+    switch (kodierung.Form) {
+    case Text_Form::Ansi: {
+        QByteArray out = marke ? QByteArray("\xEF\xBB\xBF") : QByteArray();
+        out.resize(out.size() + text.size());
+        Ansi_Encode_Into(out.data() + out.size() - text.size(), text);
+        return out;
+    }
+    case Text_Form::Utf8:
+    case Text_Form::Utf8_Marke: return (marke ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + text.toUtf8();
+    case Text_Form::Utf16_LE:
+    case Text_Form::Utf16_BE: {
+        const bool le = kodierung.Form == Text_Form::Utf16_LE;
+        QByteArray out;
+        out.reserve(2 * text.size() + 2);
+        auto einheit = [&](char16_t c) {
+            out += static_cast<char>(le ? c & 0xFF : c >> 8);
+            out += static_cast<char>(le ? c >> 8 : c & 0xFF);
+        };
+        if (marke) einheit(0xFEFF);
+        for (const QChar c : text) einheit(c.unicode());
+        return out;
+    }
+    }
+    return QByteArray();
+}

@@ -6,7 +6,10 @@
 // open, stand for the control characters of the same number, so every byte
 // survives a decode and encode unchanged.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
+#include <cstdint>
 
 QByteArray Ansi_Encode(const QString& text);
 // The same bytes written at ziel (room for text.size() bytes); returns the end.
@@ -24,3 +27,43 @@ QString Oem_Decode(const QByteArray& bytes);
 QString Ansi_To_Oem(const QString& text);
 // The reverse: text read as ANSI from an OEM file gets its real characters.
 QString Oem_To_Ansi(const QString& text);
+
+// Whether Windows-1252 holds the character: its byte, or -1. (A character
+// beyond the 16-bit plane never is.)
+int Ansi_Byte(char32_t zeichen);
+// Where the first character of text stands that Windows-1252 cannot hold
+// (its first unit, for a pair of surrogates), from von on; -1 when none.
+qsizetype Ansi_Fremd(QStringView text, qsizetype von = 0);
+
+// How the bytes of a text file are encoded. This system writes
+// Windows-1252; text editors save UTF-8 (with or without a byte-order
+// mark) and UTF-16.
+enum class Text_Form : uint8_t { Ansi, Utf8, Utf8_Marke, Utf16_LE, Utf16_BE };
+
+struct Text_Kodierung {
+    Text_Form Form = Text_Form::Ansi;
+    qsizetype Marke = 0;  // bytes of the byte-order mark at the start, not part of the text
+};
+
+// The encoding of a file's bytes:
+// - UTF-16 by its mark (FF FE, FE FF), or without one where the first two
+//   characters are ASCII in UTF-16's form (a Windows-1252 text never holds
+//   a 00 byte there);
+// - UTF-8 by its mark (EF BB BF) when the bytes after it are valid UTF-8,
+//   or without one when they are valid UTF-8 holding at least one
+//   character of several bytes: a German text in Windows-1252 practically
+//   never is (an umlaut's byte followed by a letter is no valid sequence);
+// - Windows-1252 else. A UTF-8 mark before bytes that are not UTF-8 was
+//   put before a Windows-1252 text by an editor that adds one to every
+//   file: it is dropped, and the text read as Windows-1252. So is a file
+//   whose UTF-8 sequences stand beside bytes that are none (a text of
+//   Windows-1252 with characters that were read as such once and saved
+//   again): it is read as it was always read.
+Text_Kodierung Text_Kodierung_Erkennen(QByteArrayView bytes);
+// The bytes as text by their encoding, without the mark.
+QString Text_Decode(QByteArrayView bytes, const Text_Kodierung& kodierung);
+QString Text_Decode(QByteArrayView bytes);
+// The text in the encoding, with the mark in front where the encoding has
+// one (a Windows-1252 text that had a UTF-8 mark keeps it); Windows-1252
+// as Ansi_Encode.
+QByteArray Text_Encode(QStringView text, const Text_Kodierung& kodierung);

@@ -45,6 +45,22 @@ bool Ini_Read_File(const QString& file, QByteArray& bytes)
     return true;
 }
 
+QString Ini_Text_Von(const QByteArray& bytes, Text_Kodierung* kodierung)
+{
+    const Text_Kodierung k = Text_Kodierung_Erkennen(bytes);
+    if (kodierung) *kodierung = k;
+    QString text = Text_Decode(bytes, k);
+    // The marks of the end after a text, as Ini_Cache reads a file.
+    auto ende = [](QChar c) { return c == u'\0' || c == u'\x1A' || Ini_Blank(c) || c == u'\r' || c == u'\n'; };
+    qsizetype t = text.size(), z = 0;
+    while (t > 0 && ende(text[t - 1])) --t;
+    bool zeilenende = false;
+    for (z = t; z < text.size() && text[z] != u'\0' && text[z] != u'\x1A'; ++z)
+        zeilenende = zeilenende || text[z] == u'\r' || text[z] == u'\n';
+    if (t > 0 && zeilenende) text.truncate(z);
+    return text;
+}
+
 namespace {
 
 constexpr qsizetype Max_Value_Length = 1023;
@@ -97,7 +113,7 @@ QString Ini_Read(const QString& section, const QString& key, const QString& file
     found = false;
     QByteArray bytes;
     if (section.isEmpty() || key.isEmpty() || !Ini_Read_File(file, bytes)) return default_value;
-    const QString text = Ansi_Decode(bytes);
+    const QString text = Ini_Text_Von(bytes);
     const QString want_section = Ini_Trim_Blanks(section).toString();
     const QString want_key = Ini_Trim_Blanks(key).toString();
 
@@ -149,6 +165,7 @@ bool Write_Entry(const QString& section, const QString& key, const QString& file
 bool Ini_Text::Load(const QString& file)
 {
     Lines.clear();
+    Kodierung = {};
     abschnitte_zeilen_ = static_cast<std::size_t>(-1);
     if (file.isEmpty()) return false;
     QFileInfo info(file);
@@ -157,7 +174,7 @@ bool Ini_Text::Load(const QString& file)
     if (info.isDir() || !info.isWritable()) return false;
     QByteArray bytes;
     if (!Ini_Read_File(file, bytes)) return false;
-    const QString text = Ansi_Decode(bytes);
+    const QString text = Ini_Text_Von(bytes, &Kodierung);
     For_Each_Line(text, [&](QStringView l) {
         Lines.push_back(l.toString());
         return true;
@@ -242,17 +259,22 @@ bool Ini_Text::Set(const QString& section, const QString& key, const QString& va
 
 namespace {
 
-QByteArray File_Bytes(const std::vector<QString>& lines)
+QByteArray File_Bytes(const std::vector<QString>& lines, const Text_Kodierung& kodierung)
 {
-    QByteArray out;
-    qsizetype total = 0;
-    for (const QString& l : lines) total += l.size() + 2;
-    out.reserve(total);
-    for (const QString& l : lines) {
-        out += Ansi_Encode(l);
-        out += "\r\n";
+    if (kodierung.Form == Text_Form::Ansi && kodierung.Marke == 0) {
+        QByteArray out;
+        qsizetype total = 0;
+        for (const QString& l : lines) total += l.size() + 2;
+        out.reserve(total);
+        for (const QString& l : lines) {
+            out += Ansi_Encode(l);
+            out += "\r\n";
+        }
+        return out;
     }
-    return out;
+    QString text;
+    for (const QString& l : lines) text += l + QStringLiteral("\r\n");
+    return Text_Encode(text, kodierung);
 }
 
 // A writable file of exactly these bytes (one that could not be written
@@ -270,7 +292,7 @@ bool Gleicher_Inhalt(const QString& file, const QByteArray& bytes)
 bool Ini_Text::Save_Replacing(const QString& file) const
 {
     if (file.isEmpty()) return false;
-    const QByteArray out = File_Bytes(Lines);
+    const QByteArray out = File_Bytes(Lines, Kodierung);
     QByteArray temp;
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
@@ -301,7 +323,7 @@ bool Ini_Text::Save_Replacing(const QString& file) const
 
 bool Ini_Text::Save(const QString& file) const
 {
-    const QByteArray out = File_Bytes(Lines);
+    const QByteArray out = File_Bytes(Lines, Kodierung);
     // A file that holds these bytes already is left as it is: no synced
     // write for nothing (a view or setting stored again unchanged).
     if (Gleicher_Inhalt(file, out)) return true;

@@ -1,7 +1,12 @@
 #pragma once
 // INI files: direct reads and writes of one entry, and the six-slot cache that
-// answers repeated reads of one file from memory. Files are Windows-1252 with
-// CR LF; section and key names compare without regard to case.
+// answers repeated reads of one file from memory. This system writes them in
+// Windows-1252 with CR LF; it reads them also as editors save them: in UTF-8
+// or UTF-16 (Text_Kodierung_Erkennen), with LF or CR line ends, tabs as
+// blanks, ^Z or NUL bytes after the last line. Section and key names compare
+// without regard to case.
+#include "common/Codepage.h"
+
 #include <QByteArrayView>
 #include <QHash>
 #include <QString>
@@ -53,6 +58,10 @@ public:
     // is replaced, never followed. Nothing is read from file.
     bool Save_Replacing(const QString& file) const;
     std::vector<QString> Lines;
+    // How the file was encoded; the lines are written back so. A file this
+    // system makes is Windows-1252; one an editor saved in UTF-8 or UTF-16
+    // stays so.
+    Text_Kodierung Kodierung;
 
 private:
     // Where each section begins (its header line; the first section of a
@@ -150,8 +159,18 @@ public:
         // The file holds nothing but blanks, tabs and line ends, or no byte
         // at all.
         bool Blank = false;
+        // The first line (counted from 1) that holds a NUL byte; 0: none.
+        // ^Z and NUL after the line end of the last line are the marks of
+        // the file's end, no part of it. No text holds one: a disk or a
+        // copy that failed wrote it.
+        qsizetype Nul_Line = 0;
     };
     File_End End_Of(const QString& file, int slot);
+    // The text of file (loaded into slot as for a read) as the slot holds
+    // it: in Windows-1252 (a character it lacks as "?"), without a
+    // byte-order mark or the marks of its end; valid until the slot
+    // changes.
+    QByteArrayView Text_Of(const QString& file, int slot);
     // The section headers of file (loaded into slot as for a read) in file
     // order: each one's name as its bytes in the file's code page, with a
     // place that Keys_Under takes. A false from visit stops the walk.

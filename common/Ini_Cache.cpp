@@ -93,6 +93,10 @@ uint64_t Hash_As_Given(QStringView s)
 
 inline bool Is_Line_End(uchar c) { return c == '\r' || c == '\n'; }
 
+// Blanks around names and values, at line starts and ends: a tab is one too,
+// as editors put them there.
+inline bool Is_Blank(uchar c) { return c == ' ' || c == '\t'; }
+
 // Number of bytes a or b, eight bytes at a time.
 std::size_t Count_Bytes(const uchar* p, const uchar* end, uchar a, uchar b)
 {
@@ -261,11 +265,20 @@ struct Ini_Cache::Slot_Data {
         qsizetype size;
     };
 
+    // A character of a file in UTF-8 or UTF-16 that Windows-1252 cannot
+    // hold: it stands in the bytes as one "?" at this place.
+    struct Fremd {
+        qsizetype at;
+        QString text;
+    };
+
     const char16_t* const upper = Tables().upper;
     QString file;          // in capitals; empty while the slot is empty
     QString file_asked;    // a name last asked for that equals file but for letter case
-    Block bytes;           // the file
-    std::size_t size = 0;  // of the file
+    Block bytes;           // the file's text in Windows-1252 (Text_Lesbar_Machen)
+    std::size_t size = 0;  // of the text
+    std::vector<Fremd> fremde;  // in the order of their places
+    qsizetype nul_line = 0;     // the first line that holds a NUL byte; 0: none
     std::vector<Chunk> chunks;
     Block key_block;           // the key tables of all chunks, one after another:
     uint32_t* keys = nullptr;  // key position - base of the chunk, 0: free
@@ -283,6 +296,8 @@ struct Ini_Cache::Slot_Data {
     {
         bytes = Block();
         size = 0;
+        fremde = std::vector<Fremd>();
+        nul_line = 0;
         chunks = std::vector<Chunk>();
         key_block = Block();
         keys = nullptr;
@@ -308,7 +323,7 @@ struct Ini_Cache::Slot_Data {
         const uchar* const k = Data() + at;
         const uchar* e = k;
         while (*e != '=') ++e;  // the line holds one; the key none
-        while (e > k && e[-1] == ' ') --e;
+        while (e > k && Is_Blank(e[-1])) --e;
         return {k, e - k};
     }
 
@@ -321,12 +336,117 @@ struct Ini_Cache::Slot_Data {
         const uchar* const end = End();
         while (*p != '=') ++p;
         while (p < end && *p == '=') ++p;
-        while (p < end && *p == ' ') ++p;
+        while (p < end && Is_Blank(*p)) ++p;
         const uchar* e = p;
         while (e < end && !Is_Line_End(*e)) ++e;
-        while (e > p && e[-1] == ' ') --e;
+        while (e > p && Is_Blank(e[-1])) --e;
         while (e > p && e[-1] == '\\') --e;
         return {p, e - p};
+    }
+
+    // One character of a file in UTF-8 or UTF-16 appended at w as its byte.
+    // A combining mark joins the letter before it where Windows-1252 holds
+    // the two as one (an editor that writes "a" and the diaeresis wrote
+    // "ä"); a character Windows-1252 lacks is noted and stands as "?".
+    void Zeichen_Anhängen(char32_t zeichen, std::size_t& w)
+    {
+        uchar* const d = bytes.Data();
+        if (zeichen >= 0x300 && zeichen <= 0x36F && w > 0 &&
+            (fremde.empty() || fremde.back().at != static_cast<qsizetype>(w - 1))) {
+            const QString paar = QString(QChar(Tables().decoded[d[w - 1]])) + QChar(static_cast<char16_t>(zeichen));
+            const QString eins = paar.normalized(QString::NormalizationForm_C);
+            if (eins.size() == 1) {
+                if (const int b = Ansi_Byte(eins.at(0).unicode()); b >= 0) {
+                    d[w - 1] = static_cast<uchar>(b);
+                    return;
+                }
+            }
+        }
+        if (const int b = Ansi_Byte(zeichen); b >= 0) {
+            d[w++] = static_cast<uchar>(b);
+            return;
+        }
+        fremde.push_back({static_cast<qsizetype>(w), QString::fromUcs4(&zeichen, 1)});
+        d[w++] = '?';
+    }
+
+    // Makes the file's bytes the text that is looked at: a file in UTF-8
+    // or UTF-16 (Text_Kodierung_Erkennen) becomes Windows-1252 in place
+    // (never longer than it was), a byte-order mark is dropped, the marks
+    // of a file's end (1A, 00) after the line end of its last line (with
+    // nothing but line ends and blanks among them) are no part of it, and
+    // the first line that still holds a NUL byte is noted.
+    void Text_Lesbar_Machen()
+    {
+        if (size == 0) return;
+        uchar* const d = bytes.Data();
+        const Text_Kodierung k = Text_Kodierung_Erkennen(QByteArrayView(d, static_cast<qsizetype>(size)));
+        const std::size_t marke = static_cast<std::size_t>(k.Marke);
+        std::size_t w = 0;
+        switch (k.Form) {
+        case Text_Form::Ansi:
+            if (marke > 0) std::memmove(d, d + marke, size - marke);
+            w = size - marke;
+            break;
+        case Text_Form::Utf8:
+        case Text_Form::Utf8_Marke:
+            // Valid UTF-8, as the recognition found.
+            for (std::size_t r = marke; r < size;) {
+                const uchar c = d[r];
+                if (c < 0x80) {
+                    d[w++] = c;
+                    ++r;
+                    continue;
+                }
+                const int folge = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : 1;
+                char32_t zeichen = c & (0x3F >> folge);
+                for (int i = 1; i <= folge; ++i) zeichen = zeichen << 6 | (d[r + static_cast<std::size_t>(i)] & 0x3F);
+                r += static_cast<std::size_t>(folge) + 1;
+                Zeichen_Anhängen(zeichen, w);
+            }
+            break;
+        case Text_Form::Utf16_LE:
+        case Text_Form::Utf16_BE: {
+            const bool le = k.Form == Text_Form::Utf16_LE;
+            auto einheit = [&](std::size_t r) {
+                return le ? static_cast<char16_t>(d[r] | d[r + 1] << 8) : static_cast<char16_t>(d[r] << 8 | d[r + 1]);
+            };
+            for (std::size_t r = marke; r + 1 < size;) {
+                const char16_t c = einheit(r);
+                r += 2;
+                if (QChar::isHighSurrogate(c) && r + 1 < size && QChar::isLowSurrogate(einheit(r))) {
+                    Zeichen_Anhängen(QChar::surrogateToUcs4(c, einheit(r)), w);
+                    r += 2;
+                } else if (QChar::isSurrogate(c)) {
+                    fremde.push_back({static_cast<qsizetype>(w), QString(QChar(c))});
+                    d[w++] = '?';
+                } else {
+                    Zeichen_Anhängen(c, w);
+                }
+            }
+            break;
+        }
+        }
+        size = w;
+
+        // DOS tools and some mail programs end a file with ^Z; a sync that
+        // stopped, or a file system after a crash, leaves NUL bytes at its
+        // end. After the line end of a text they are its end; within a
+        // line, or in a file of nothing else, they are not.
+        auto ende = [](uchar c) { return c == 0 || c == 0x1A || Is_Blank(c) || Is_Line_End(c); };
+        std::size_t t = size;
+        while (t > 0 && ende(d[t - 1])) --t;
+        std::size_t z = t;
+        bool zeilenende = false;
+        for (; z < size && d[z] != 0 && d[z] != 0x1A; ++z) zeilenende = zeilenende || Is_Line_End(d[z]);
+        if (t > 0 && zeilenende) size = z;
+
+        if (const void* nul = std::memchr(d, 0, size)) {
+            const std::size_t bis = static_cast<std::size_t>(static_cast<const uchar*>(nul) - d);
+            nul_line = 1;
+            for (std::size_t i = 0; i < bis; ++i)
+                nul_line += d[i] == '\n' || (d[i] == '\r' && d[i + 1] != '\n');
+        }
     }
 
     // Bytes in capitals against a name (already in capitals).
@@ -347,9 +467,9 @@ struct Ini_Cache::Slot_Data {
         if (n == 0) return false;
         for (qsizetype i = 0; i < n; ++i)
             if (k[i] == '=' || upper[k[i]] != name[i].unicode()) return false;
-        if (k[n - 1] == ' ') return false;
+        if (Is_Blank(k[n - 1])) return false;
         for (k += n; *k != '='; ++k)  // the line holds one
-            if (*k != ' ') return false;
+            if (!Is_Blank(*k)) return false;
         return true;
     }
     bool Same(Span a, Span b) const
@@ -361,6 +481,35 @@ struct Ini_Cache::Slot_Data {
     }
 
     Span Name_Of(const Chunk& c) const { return {Data() + c.name_at, c.name_len}; }
+
+    // The text of bytes of the file, into out (its storage is reused): a
+    // character per byte, and the characters of a UTF-8 or UTF-16 file that
+    // Windows-1252 lacks at their places.
+    void Decode(Span bytes, QString& out) const
+    {
+        out.resize(bytes.size);
+        const char16_t* const decoded = Tables().decoded;
+        char16_t* d = reinterpret_cast<char16_t*>(out.data());
+        for (qsizetype i = 0; i < bytes.size; ++i) d[i] = decoded[bytes.data[i]];
+        if (fremde.empty()) return;
+        const qsizetype von = bytes.data - Data(), bis = von + bytes.size;
+        auto it = std::lower_bound(fremde.begin(), fremde.end(), von,
+                                   [](const Fremd& f, qsizetype at) { return f.at < at; });
+        // From the last to the first, so that a pair of surrogates moves
+        // only what follows it.
+        auto ende = it;
+        while (ende != fremde.end() && ende->at < bis) ++ende;
+        while (ende != it) {
+            --ende;
+            out.replace(ende->at - von, 1, ende->text);
+        }
+    }
+    QString Decode(Span bytes) const
+    {
+        QString out;
+        Decode(bytes, out);
+        return out;
+    }
 
     // First chunk of the section name; None when the file has no such section.
     uint32_t Find_Section(QStringView name, uint64_t hash) const
@@ -533,8 +682,8 @@ struct Ini_Cache::Slot_Data {
             p = line_end;
             if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
 
-            while (b < e && *b == ' ') ++b;
-            while (e > b && e[-1] == ' ') --e;
+            while (b < e && Is_Blank(*b)) ++b;
+            while (e > b && Is_Blank(e[-1])) --e;
             if (b == e || *b == ';') continue;
 
             if (*b == '[') {
@@ -545,8 +694,8 @@ struct Ini_Cache::Slot_Data {
                 const uchar* n = b + 1;
                 const uchar* ne = n;
                 while (ne < e && *ne != ']') ++ne;
-                while (n < ne && *n == ' ') ++n;
-                while (ne > n && ne[-1] == ' ') --ne;
+                while (n < ne && Is_Blank(*n)) ++n;
+                while (ne > n && Is_Blank(ne[-1])) --ne;
                 // Lines under a header without a name belong to no section.
                 if (n == ne || chunks.size() >= None - 1) continue;
                 chunk_hash = Name_Hash(ne - n, [this, n](qsizetype i) { return upper[n[i]]; });
@@ -555,7 +704,7 @@ struct Ini_Cache::Slot_Data {
             }
             if (chunk == None || !first_eq) continue;
             const uchar* ke = first_eq;
-            while (ke > b && ke[-1] == ' ') --ke;
+            while (ke > b && Is_Blank(ke[-1])) --ke;
             if (ke == b) continue;
             const uint64_t key_hash = Name_Hash(ke - b, [this, b](qsizetype i) { return upper[b[i]]; });
             qsizetype delta = (b - data) - chunks[chunk].base;
@@ -606,7 +755,7 @@ QString Ini_Cache::Read(const QString& section, const QString& key, const QStrin
     if (at < 0) return default_value;
     found = true;
     const Slot_Data::Span v = s->Value_At(at);
-    return Ansi_Decode(reinterpret_cast<const char*>(v.data), v.size);
+    return s->Decode(v);
 }
 
 QString Ini_Cache::Read(const QString& section, const QString& key, const QString& file, const QString& default_value,
@@ -624,10 +773,7 @@ bool Ini_Cache::Read_Value(const Ini_Name& section, const Ini_Name& key, const Q
     if (at < 0) return false;
     const Slot_Data::Span v = s->Value_At(at);
     // Decoded into the caller's text: its storage serves the next value too.
-    value.resize(v.size);
-    const char16_t* const decoded = Tables().decoded;
-    char16_t* d = reinterpret_cast<char16_t*>(value.data());
-    for (qsizetype i = 0; i < v.size; ++i) d[i] = decoded[v.data[i]];
+    s->Decode(v, value);
     return true;
 }
 
@@ -657,7 +803,12 @@ bool Ini_Cache::Load(const QString& file, int slot)
 
     // A file that could not be read to its end is not served in part: its
     // slot stays empty and every read gives the caller's default.
-    if (file.isEmpty() || !Read_Whole_File(file, s.bytes, s.size) || !s.Parse()) {
+    if (file.isEmpty() || !Read_Whole_File(file, s.bytes, s.size)) {
+        s.Clear();
+        return false;
+    }
+    s.Text_Lesbar_Machen();
+    if (!s.Parse()) {
         s.Clear();
         return false;
     }
@@ -694,22 +845,30 @@ Ini_Cache::File_End Ini_Cache::End_Of(const QString& file, int slot)
     File_End ende;
     Slot_Data* s = Slot_For(file, slot);
     if (!s || s->load_failed) return ende;
-    ende.Blank = std::all_of(s->Data(), s->End(), [](uchar c) { return c == ' ' || c == '\t' || Is_Line_End(c); });
+    ende.Nul_Line = s->nul_line;
+    ende.Blank = std::all_of(s->Data(), s->End(), [](uchar c) { return Is_Blank(c) || Is_Line_End(c); });
     if (ende.Blank) return ende;
     if (!s->chunks.empty()) {
         const Slot_Data::Span name = s->Name_Of(s->chunks.back());
-        ende.Last_Section = Ansi_Decode(reinterpret_cast<const char*>(name.data), name.size);
+        ende.Last_Section = s->Decode(name);
     }
     const uchar* const data = s->Data();
     const uchar* e = s->End();
     if (Is_Line_End(e[-1])) return ende;
     const uchar* b = e;
     while (b > data && !Is_Line_End(b[-1])) --b;
-    while (b < e && *b == ' ') ++b;
+    while (b < e && Is_Blank(*b)) ++b;
     if (b == e || *b == ';') return ende;
     const uchar* const gesucht = std::find(b, e, *b == '[' ? uchar(']') : uchar('='));
     ende.Line_Cut = gesucht == e;
     return ende;
+}
+
+QByteArrayView Ini_Cache::Text_Of(const QString& file, int slot)
+{
+    Slot_Data* s = Slot_For(file, slot);
+    if (!s || s->size == 0) return {};
+    return QByteArrayView(s->Data(), static_cast<qsizetype>(s->size));
 }
 
 void Ini_Cache::Visit_Sections(const QString& file, int slot,
@@ -758,7 +917,7 @@ QStringList Ini_Cache::Keys_Under(const QString& file, int slot, qsizetype place
     keys.reserve(static_cast<qsizetype>(at.size()));
     for (const qsizetype a : at) {
         const Slot_Data::Span key = s->Key_At(a);
-        keys << Ansi_Decode(reinterpret_cast<const char*>(key.data), key.size);
+        keys << s->Decode(key);
     }
     return keys;
 }

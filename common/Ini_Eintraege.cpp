@@ -76,7 +76,7 @@ struct Ini_Zeilen {
             if (!auf) break;
             const qsizetype k = static_cast<const char*>(auf) - d;
             qsizetype von = k;
-            while (von > 0 && d[von - 1] == ' ') --von;
+            while (von > 0 && Ini_Blank(QLatin1Char(d[von - 1]))) --von;
             const void* lf_pos = std::memchr(d + k, '\n', static_cast<std::size_t>(n - k));
             const qsizetype bis = static_cast<const char*>(lf_pos) - d - 1;
             if (von == 0 || d[von - 1] == '\n') {
@@ -92,12 +92,12 @@ struct Ini_Zeilen {
     QStringView Schlüssel(qsizetype von, qsizetype bis, QString& puffer) const
     {
         qsizetype a = von;
-        while (a < bis && d[a] == ' ') ++a;
+        while (a < bis && Ini_Blank(QLatin1Char(d[a]))) ++a;
         if (a == bis || d[a] == ';') return {};
         const void* eq = std::memchr(d + a, '=', static_cast<std::size_t>(bis - a));
         if (!eq) return {};
         qsizetype e = static_cast<const char*>(eq) - d;
-        while (e > a && d[e - 1] == ' ') --e;
+        while (e > a && Ini_Blank(QLatin1Char(d[e - 1]))) --e;
         puffer = Ansi_Decode(d + a, e - a);
         return puffer;
     }
@@ -132,7 +132,7 @@ public:
         qsizetype pos = z_.köpfe[k].bis + 2, von = 0, bis = 0, letzte = pos;
         while (pos < ende && z_.Zeile(pos, von, bis)) {
             qsizetype a = von;
-            while (a < bis && z_.d[a] == ' ') ++a;
+            while (a < bis && Ini_Blank(QLatin1Char(z_.d[a]))) ++a;
             if (a == bis) continue;
             letzte = pos;
             const QStringView gelesen = z_.Schlüssel(von, bis, puffer_);
@@ -274,7 +274,7 @@ bool Ini_Einträge::An_Ort_Speichern(const QString& file) const
         pos = lf_pos + 1;
         if (std::memchr(z.d + von, '\r', static_cast<std::size_t>(bis - von))) return false;
         qsizetype a = von;
-        while (a < bis && z.d[a] == ' ') ++a;
+        while (a < bis && Ini_Blank(QLatin1Char(z.d[a]))) ++a;
         if (a < bis && z.d[a] == '[') {
             // A key its section did not hold would be added after the section's last line.
             if (abschnitt)
@@ -299,11 +299,16 @@ bool Ini_Einträge::An_Ort_Speichern(const QString& file) const
             --offen;
         }
     }
-    // The new lines, the last entry of a line winning; each as long as the line it replaces.
+    // The new lines, the last entry of a line winning; each as long as the
+    // line it replaces, and in ASCII, which is the same bytes whether the
+    // file is in Windows-1252 or UTF-8 (its encoding is not known without
+    // reading it whole).
     std::map<qsizetype, QByteArray> neu;
     for (std::size_t i = 0; i < einträge_.size(); ++i) {
         QByteArray zeile = Ansi_Encode(einträge_[i].line);
         if (zeile.size() != länge[i]) return false;
+        if (std::any_of(zeile.cbegin(), zeile.cend(), [](char c) { return static_cast<uchar>(c) >= 0x80; }))
+            return false;
         neu[stelle[i]] = std::move(zeile);
     }
     for (const auto& [wo, zeile] : neu) {
@@ -320,10 +325,16 @@ bool Ini_Einträge::Save(const QString& file) const
     QFileInfo info(file);
     QByteArray bytes;
     Ini_Zeilen z;
+    auto ansi = [](const QByteArray& b) {
+        const Text_Kodierung k = Text_Kodierung_Erkennen(b);
+        return k.Form == Text_Form::Ansi && k.Marke == 0;
+    };
     const bool schnell = info.exists() && !info.isDir() && info.isWritable() && Ini_Read_File(file, bytes) &&
-                         z.Lesen(bytes);
+                         ansi(bytes) && z.Lesen(bytes);
     if (!schnell) {
-        // Not in this program's form (or missing): line by line as Ini_Write.
+        // Not in this program's form (or missing; or as an editor saved it,
+        // which Ini_Text writes back in its encoding): line by line as
+        // Ini_Write.
         Ini_Text text;
         if (!text.Load(file)) return false;
         for (const Eintrag& e : einträge_) text.Set(e.section, e.key, e.line.mid(e.key.size() + 1));

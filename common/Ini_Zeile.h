@@ -9,12 +9,20 @@
 // fails on the way.
 bool Ini_Read_File(const QString& file, QByteArray& bytes);
 
-// Only blanks are trimmed: a tab belongs to the name or value.
+struct Text_Kodierung;
+// The text of an INI file's bytes, read as the cache reads them: by their
+// encoding (Text_Kodierung_Erkennen, given back in kodierung), without the
+// marks of the file's end (^Z, NUL) after its last line end.
+QString Ini_Text_Von(const QByteArray& bytes, Text_Kodierung* kodierung = nullptr);
+
+// Blanks and tabs are trimmed (an editor puts either around a "="); other
+// spaces (a no-break space) belong to the name or value.
+inline bool Ini_Blank(QChar c) { return c == u' ' || c == u'\t'; }
 inline QStringView Ini_Trim_Blanks(QStringView s)
 {
     qsizetype b = 0, e = s.size();
-    while (b < e && s[b] == u' ') ++b;
-    while (e > b && s[e - 1] == u' ') --e;
+    while (b < e && Ini_Blank(s[b])) ++b;
+    while (e > b && Ini_Blank(s[e - 1])) --e;
     return s.mid(b, e - b);
 }
 

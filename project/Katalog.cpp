@@ -266,7 +266,8 @@ bool Load_Material_List(Projekt& projekt, Katalog_Umgebung& u, bool show_hint, b
                   Titel);
         return false;
     }
-    const QString inhalt = Ansi_Decode(datei.readAll());
+    // As an editor may have saved it: Windows-1252, UTF-8 or UTF-16.
+    const QString inhalt = Text_Decode(datei.readAll());
     datei.close();
     // A catalogue without one entry a section can name (a nominal width
     // above 0) would compute every volume as 0: it counts as unreadable.

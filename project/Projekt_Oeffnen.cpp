@@ -205,6 +205,12 @@ Schritt_Ergebnis Version_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
         datei.clear();
         return Öffnen_Ergebnis::Unlesbar;
     }
+    // A NUL byte would make the version itself what it is not.
+    if (const QString grund = Projektdatei_Nullbyte_Weil(cache, datei); !grund.isEmpty()) {
+        Unlesbar_Melden(u, datei, grund);
+        datei.clear();
+        return Öffnen_Ergebnis::Unlesbar;
+    }
     const Projektdatei_Version v = Projektdatei_Version_Lesen(cache, datei);
     const float programm = u.umgebung.Program_Version;
     const int vergleich = Versionen_Vergleichen(v.Version, programm);

@@ -170,15 +170,6 @@ bool Projektdatei_Schreiben(Projekt& projekt, const Projektdatei_Ansicht& ansich
     return bytes.Abschließen();
 }
 
-Projektdatei_Version Projektdatei_Version_Lesen(Ini_Cache& cache, const QString& datei, int slot)
-{
-    Projektdatei_Version v;
-    v.Version = F32_Aus(
-        Str_Val(Lesen(cache, QStringLiteral("File"), QStringLiteral("Version"), datei, QStringLiteral("1.0"), slot)));
-    v.Revision = Lesen(cache, QStringLiteral("File"), QStringLiteral("Revision"), datei, QString(), slot).toUpper();
-    return v;
-}
-
 int64_t Version_Zehntel(float version)
 {
     const double zehntel = std::nearbyint(static_cast<double>(version) * 10.0);
@@ -276,6 +267,41 @@ bool Hat_Datensätze(Ini_Cache& cache, const QString& datei, bool aktuell, int s
         return !da;
     });
     return da;
+}
+
+// A file without "[File]" that holds the current generation's count of
+// lines or one of its manholes or sections, and neither the old one's count
+// nor one of its records.
+bool Aktuell_Ohne_Kopf(Ini_Cache& cache, const QString& datei, int slot)
+{
+    if (cache.Has_Section(QStringLiteral("File"), datei, slot)) return false;
+    bool alt = false, neu = false;
+    cache.Read(QStringLiteral("Allgemein"), QStringLiteral("Anzahl_Haltung"), datei, QString(), alt, slot);
+    cache.Read(QStringLiteral("Allgemein"), QStringLiteral("Strang_Anzahl"), datei, QString(), neu, slot);
+    if (alt) return false;
+    cache.Visit_Sections(datei, slot, [&](qsizetype, QByteArrayView name) {
+        alt = Datensatz_Von(name, false).has_value();
+        if (const std::optional<Datensatz> d = Datensatz_Von(name, true); d && d->art != Datensatz::Art::Strang)
+            neu = true;
+        return !alt;
+    });
+    return neu && !alt;
+}
+
+// Whether text (a file's first bytes, all it holds) is the start of the
+// head every project file begins with: what a cut within its first line
+// leaves.
+bool Kopf_Angefangen(QByteArrayView text)
+{
+    qsizetype b = 0;
+    while (b < text.size() && (text[b] == ' ' || text[b] == '\t' || text[b] == '\r' || text[b] == '\n')) ++b;
+    const QByteArrayView rest = text.sliced(b);
+    const QByteArrayView kopf("[FILE]");
+    if (rest.isEmpty() || rest.size() > kopf.size()) return false;
+    for (qsizetype i = 0; i < rest.size(); ++i)
+        if ((rest[i] >= 'a' && rest[i] <= 'z' ? static_cast<char>(rest[i] - 'a' + 'A') : rest[i]) != kopf[i])
+            return false;
+    return true;
 }
 
 int32_t Haltungen_Von(const std::vector<int32_t>& haltungen, bool aktuell, int32_t n)
@@ -450,6 +476,30 @@ QString Beschädigt_Weil(Ini_Cache& cache, const QString& datei, bool aktuell, c
 
 }  // namespace
 
+Projektdatei_Version Projektdatei_Version_Lesen(Ini_Cache& cache, const QString& datei, int slot)
+{
+    Projektdatei_Version v;
+    v.Version = F32_Aus(
+        Str_Val(Lesen(cache, QStringLiteral("File"), QStringLiteral("Version"), datei, QStringLiteral("1.0"), slot)));
+    v.Revision = Lesen(cache, QStringLiteral("File"), QStringLiteral("Revision"), datei, QString(), slot).toUpper();
+    v.Aktuell_Ohne_Kopf = Aktuell_Ohne_Kopf(cache, datei, slot);
+    return v;
+}
+
+QString Projektdatei_Nullbyte_Weil(Ini_Cache& cache, const QString& datei, int slot)
+{
+    const qsizetype zeile = cache.End_Of(datei, slot).Nul_Line;
+    if (zeile == 0) return QString();
+    // Bytes without anything of a project (random ones, another kind of
+    // file) are told as that.
+    if (!cache.Has_Section(QStringLiteral("File"), datei, slot) &&
+        !cache.Has_Section(QStringLiteral("Allgemein"), datei, slot) && !Hat_Datensätze(cache, datei, true, slot) &&
+        !Hat_Datensätze(cache, datei, false, slot))
+        return QString();
+    return QStringLiteral("Die Datei ist beschädigt: Zeile ") + QString::number(zeile) +
+           QStringLiteral(" enthält ein Nullbyte.");
+}
+
 QString Projektdatei_Beschädigt_Weil(Ini_Cache& cache, const QString& datei, bool aktuell,
                                      const std::vector<int32_t>& haltungen, int slot)
 {
@@ -470,6 +520,8 @@ Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, co
     };
 
     const Ini_Cache::File_End ende = cache.End_Of(datei, slot);
+    if (const QString grund = Projektdatei_Nullbyte_Weil(cache, datei, slot); !grund.isEmpty())
+        return beschädigt(grund);
     if (ende.Blank) {
         plan.Ergebnis = Projektdatei_Plan::Art::Leer;
         return plan;
@@ -482,12 +534,11 @@ Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, co
                                            aktuell ? QStringLiteral("Strang_Anzahl") : QStringLiteral("Anzahl_Haltung"),
                                            datei, aktuell ? QStringLiteral("1") : QStringLiteral("0"), anzahl_da, slot);
     if (!anzahl_da && !Hat_Datensätze(cache, datei, aktuell, slot)) {
-        // A project file's head (a cut before anything of the project), or
-        // no project file at all.
-        if (!cache.Has_Section(QStringLiteral("File"), datei, slot))
+        // A project file's head, whole or cut within (a cut before anything
+        // of the project), or no project file at all.
+        if (!cache.Has_Section(QStringLiteral("File"), datei, slot) && !Kopf_Angefangen(cache.Text_Of(datei, slot)))
             return beschädigt(QStringLiteral("Die Datei enthält keine Projektdaten."));
-        return beschädigt(Unvollständig(ende.Line_Cut ? QStringLiteral("ihre letzte Zeile bricht ab.")
-                                                      : QStringLiteral("sie endet vor den Daten des Projekts.")));
+        return beschädigt(Unvollständig(QStringLiteral("sie endet vor den Daten des Projekts.")));
     }
 
     int32_t stränge = 1;

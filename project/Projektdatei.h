@@ -65,11 +65,20 @@ inline constexpr int64_t Projektdatei_Max_Bytes = int64_t{1} << 30;
 struct Projektdatei_Version {
     float Version = 1.0f;  // "[File]" "Version", default "1.0"
     QString Revision;      // "[File]" "Revision" in capitals
+    // No "[File]", but the current generation's records and none of the
+    // old one's: a file of the current generation that lost its first
+    // lines (by hand).
+    bool Aktuell_Ohne_Kopf = false;
     // Current generation: version above 2 or any revision text.
-    bool Aktuell() const { return Version > 2.0f || !Revision.isEmpty(); }
+    bool Aktuell() const { return Version > 2.0f || !Revision.isEmpty() || Aktuell_Ohne_Kopf; }
 };
 
 // Reads version and revision of datei through cache slot 0 (or another).
+// A file without "[File]" counts as version 1.0, and as of the old
+// generation unless it holds the current one's count of lines or one of
+// its manholes or sections, and neither the old one's count nor a record:
+// then it is read as the current generation (Aktuell_Ohne_Kopf), and as
+// an older version is asked about and saved again with its head.
 Projektdatei_Version Projektdatei_Version_Lesen(Ini_Cache& cache, const QString& datei, int slot = 0);
 
 // A version as the messages show it: in tenths (one decimal), so that a
@@ -84,6 +93,15 @@ int Versionen_Vergleichen(float datei, float programm);
 // wait forever and a device could be read without end. Empty also for a
 // file that does not exist (the caller tells that itself).
 QString Projektdatei_Nicht_Lesbar_Weil(const QString& datei);
+
+// Why datei (loaded into the cache slot) is damaged by a NUL byte, naming
+// its line, or empty. No project file holds one where its text is (a
+// damaged disk or a copy that failed leaves them; ^Z and NUL after the
+// last line end are its end, Ini_Cache::File_End): asked before the
+// version and by Projektdatei_Planen. Bytes that hold nothing of a project
+// (no "[File]", "[Allgemein]" or record) are not told so, but as no
+// project (Projektdatei_Planen).
+QString Projektdatei_Nullbyte_Weil(Ini_Cache& cache, const QString& datei, int slot = 0);
 
 // What a file holds, judged before its version is asked about and before
 // anything of the open project is replaced. Every way in (the open, the
@@ -104,11 +122,15 @@ struct Projektdatei_Plan {
 
 // Reads the counts of datei (already loaded into the cache slot) and judges
 // the file by them. Damaged is a file
+// - that holds a NUL byte (Projektdatei_Nullbyte_Weil);
 // - that holds bytes but none of a project's records: neither the count of
 //   its generation ("[Allgemein]" "Strang_Anzahl", of the old one
 //   "Anzahl_Haltung") nor a line, manhole or section. Any bytes would
 //   otherwise be taken for an old version's project without content, and
-//   its first save would replace them by an empty project;
+//   its first save would replace them by an empty project. Where they are
+//   the head of a project file ("[File]" or the first bytes of it), the
+//   file was cut before its project: "unvollständig", one reason for every
+//   such cut;
 // - whose line count is not within 1..Projektdatei_Max_Anzahl, a section
 //   count beyond it, or all sections together beyond
 //   Projektdatei_Max_Haltungen (checked before anything is allocated);

@@ -242,6 +242,8 @@ Import_Ergebnis Strang_Import_Datei(Strang_Import_Umfeld& u, const QString& date
     }
     Projektdatei_Version v;
     if (!Laden(u, datei, v)) return Import_Ergebnis::Nicht_Lesbar;
+    if (const QString nul = Projektdatei_Nullbyte_Weil(u.cache, datei, Ini_Cache::Import); !nul.isEmpty())
+        return Beschädigt_Melden(u, datei, nul);
 
     const float programm = u.umgebung.Program_Version;
     switch (Version_Einordnen(v, programm, QString())) {

@@ -104,6 +104,8 @@ inline QByteArray Zufallsbytes(int anzahl)
 // Files that hold bytes but none of a project's records (random bytes, ganz
 // cut inside its first section, text files of other kinds), and ganz with a
 // count lowered below the records it holds: each damaged, with its reason.
+// A cut before the project's records, even within the first line's
+// "[File]", is one reason.
 inline std::vector<Projekt_Fassung> Beschädigte_Projekte(const QByteArray& ganz)
 {
     const QString keine = QStringLiteral("Die Datei enthält keine Projektdaten.");
@@ -117,9 +119,8 @@ inline std::vector<Projekt_Fassung> Beschädigte_Projekte(const QByteArray& ganz
     };
     return {
         {QStringLiteral("4000 Zufallsbytes"), Zufallsbytes(4000), keine},
-        {QStringLiteral("[Fi"), ganz.left(3), keine},
-        {QStringLiteral("mitten im Schlüssel Version"), ganz.left(version + 4),
-         QStringLiteral("Die Datei ist unvollständig: ihre letzte Zeile bricht ab.")},
+        {QStringLiteral("[Fi"), ganz.left(3), kopf},
+        {QStringLiteral("mitten im Schlüssel Version"), ganz.left(version + 4), kopf},
         {QStringLiteral("mitten im Wert von Version"), ganz.left(version + 10), kopf},
         {QStringLiteral("nur [File]"), ganz.left(ganz.indexOf("\r\n") + 2), kopf},
         {QStringLiteral("ein Text"), QByteArray("Gemeinde Musterbach\r\nKanalerneuerung, 2. Bauabschnitt\r\n"), keine},

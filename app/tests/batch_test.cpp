@@ -12,6 +12,7 @@
 #include "project/Projekt.h"
 #include "project/Projektdatei.h"
 #include "testing/Gekuerzte_Projekte.h"
+#include "testing/Kodierte_Projekte.h"
 #include "testing/Programm_Lauf.h"
 #include "testing/Projekt_Generator.h"
 #include "testing/Unprivileged.h"
@@ -607,6 +608,44 @@ TEST_F(Batch_Test, AFileWithoutAProjectOrWithRecordsBeyondItsCountsIsRefusedWith
         EXPECT_EQ(l.Code, Exit_Unlesbar) << l.Fehler.toStdString();
         EXPECT_TRUE(l.Fehler.contains(f.Grund)) << l.Fehler.toStdString();
         EXPECT_FALSE(l.Fehler.contains(QStringLiteral("Versionskonflikt"))) << l.Fehler.toStdString();
+        EXPECT_EQ(Inhalt(pfad), f.Inhalt);
+        EXPECT_TRUE(Begleiter(pfad).isEmpty());
+    }
+}
+
+// The sample as editors save it and tools leave it (also without its
+// "[File]", asked about as an older version) is recalculated and saved as
+// the program writes the sample, in Windows-1252, record by record; the
+// file as it was becomes the backup.
+TEST_F(Batch_Test, AFileAsEditorsSaveItIsSavedInItsWindows1252Form)
+{
+    const QByteArray demo = Inhalt(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"));
+    ASSERT_FALSE(demo.isEmpty());
+    int nr = 0;
+    for (const Projekt_Fassung& f : Projekte_Wie_Editoren_Sie_Schreiben(demo)) {
+        SCOPED_TRACE(f.Name.toStdString());
+        const QString pfad = Pfad(QStringLiteral("e%1.Massen").arg(++nr));
+        Schreiben(pfad, f.Inhalt);
+        const Lauf l = Starten({pfad, QStringLiteral("-CALC")});
+        EXPECT_EQ(l.Code, Exit_OK) << l.Fehler.toStdString();
+        Datensätze_Gleich(Inhalt(pfad), demo);
+        EXPECT_EQ(Inhalt(Pfad(QStringLiteral("e%1.XXX").arg(nr))), f.Inhalt);
+    }
+}
+
+// NUL bytes where the text is: refused with the damaged file's code and
+// the line, the file left as it was, nothing written beside it.
+TEST_F(Batch_Test, NulBytesInsideAreRefusedNamingTheirLine)
+{
+    const QByteArray demo = Inhalt(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"));
+    int nr = 0;
+    for (const Projekt_Fassung& f : Projekte_Mit_Nullbytes(demo)) {
+        SCOPED_TRACE(f.Name.toStdString());
+        const QString pfad = Pfad(QStringLiteral("n%1.Massen").arg(++nr));
+        Schreiben(pfad, f.Inhalt);
+        const Lauf l = Starten({pfad, QStringLiteral("-CALC")});
+        EXPECT_EQ(l.Code, Exit_Unlesbar) << l.Fehler.toStdString();
+        EXPECT_TRUE(l.Fehler.contains(f.Grund)) << l.Fehler.toStdString();
         EXPECT_EQ(Inhalt(pfad), f.Inhalt);
         EXPECT_TRUE(Begleiter(pfad).isEmpty());
     }

@@ -1,4 +1,5 @@
 #include "common/Codepage.h"
+#include "testing/Kodierte_Projekte.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +85,98 @@ TEST(Codepage, AnsiToOemAndBack)
     EXPECT_EQ(Ansi_To_Oem(QString::fromUtf8("ä")), QString::fromUtf8("\u201E"));  // byte 0x84
     EXPECT_EQ(Oem_To_Ansi(oem), text);
     EXPECT_EQ(Ansi_To_Oem(QString::fromUtf8("€")), "?");
+}
+
+}  // namespace
+
+}  // namespace codepage_test
+
+namespace codepage_test {
+
+namespace {
+
+// What each form of bytes is taken for: a mark decides where what follows
+// it fits; UTF-8 without one only where it holds a character of several
+// bytes and no byte outside its sequences.
+TEST(Text_Kodierung, EncodingByMarkAndByWhatTheBytesHold)
+{
+    struct Fall {
+        QByteArray bytes;
+        Text_Form form;
+        qsizetype marke;
+    };
+    const Fall fälle[] = {
+        {QByteArray(), Text_Form::Ansi, 0},
+        {"[File]\r\n", Text_Form::Ansi, 0},
+        {"L\xE4nge=1", Text_Form::Ansi, 0},
+        {"L\xC3\xA4nge=1", Text_Form::Utf8, 0},
+        {"\xEF\xBB\xBF[File]", Text_Form::Utf8_Marke, 3},
+        {"\xEF\xBB\xBFL\xC3\xA4nge", Text_Form::Utf8_Marke, 3},
+        {"\xEF\xBB\xBFL\xE4nge", Text_Form::Ansi, 3},
+        {QByteArray("\xFF\xFE[\0", 4), Text_Form::Utf16_LE, 2},
+        {QByteArray("\xFE\xFF\0[", 4), Text_Form::Utf16_BE, 2},
+        {QByteArray("[\0F\0", 4), Text_Form::Utf16_LE, 0},
+        {QByteArray("\0[\0F", 4), Text_Form::Utf16_BE, 0},
+        // A NUL block is no UTF-16.
+        {QByteArray("[\0\0\0", 4), Text_Form::Ansi, 0},
+        // Sequences beside bytes that are none: as it was always read.
+        {"Stra\xC3\x9F" "e L\xE4nge", Text_Form::Ansi, 0},
+        // An overlong form, a surrogate, a sequence cut at the end.
+        {"a\xC0\xAF", Text_Form::Ansi, 0},
+        {"a\xED\xA0\x80", Text_Form::Ansi, 0},
+        {"Stra\xC3", Text_Form::Ansi, 0},
+        {"\xF4\x90\x80\x80", Text_Form::Ansi, 0},
+        {"\xF0\x9F\x98\x80", Text_Form::Utf8, 0},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.bytes.toHex().toStdString());
+        const Text_Kodierung k = Text_Kodierung_Erkennen(f.bytes);
+        EXPECT_EQ(k.Form, f.form);
+        EXPECT_EQ(k.Marke, f.marke);
+    }
+}
+
+// Each encoding gives the same text, and writes it back as it was.
+TEST(Text_Kodierung, EachEncodingReadsAndWritesTheSameText)
+{
+    const QString text = QStringLiteral("Länge=1\r\nName=Müller – Süd \U0001F600\r\n");
+    struct Fall {
+        Text_Kodierung k;
+        QByteArray bytes;
+    };
+    const QByteArray utf8("L\xC3\xA4nge=1\r\nName=M\xC3\xBCller \xE2\x80\x93 S\xC3\xBC" "d \xF0\x9F\x98\x80\r\n");
+    const Fall fälle[] = {
+        {{Text_Form::Utf8, 0}, utf8},
+        {{Text_Form::Utf8_Marke, 3}, "\xEF\xBB\xBF" + utf8},
+        {{Text_Form::Utf16_LE, 2}, Als_Utf16(text, true)},
+        {{Text_Form::Utf16_BE, 2}, Als_Utf16(text, false)},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.bytes.toHex().toStdString());
+        EXPECT_EQ(Text_Kodierung_Erkennen(f.bytes).Form, f.k.Form);
+        EXPECT_EQ(Text_Decode(f.bytes), text);
+        EXPECT_EQ(Text_Encode(text, f.k), f.bytes);
+    }
+    // Windows-1252 with and without a mark an editor put before it.
+    const QByteArray ansi("L\xE4nge=1\r\nName=M\xFCller \x96 S\xFC" "d\r\n");
+    const QString ohne_bild = QStringLiteral("Länge=1\r\nName=Müller – Süd\r\n");
+    EXPECT_EQ(Text_Decode(ansi), ohne_bild);
+    EXPECT_EQ(Text_Decode("\xEF\xBB\xBF" + ansi), ohne_bild);
+    EXPECT_EQ(Text_Encode(ohne_bild, {Text_Form::Ansi, 3}), "\xEF\xBB\xBF" + ansi);
+    EXPECT_EQ(Text_Encode(ohne_bild, {}), ansi);
+}
+
+TEST(Text_Kodierung, WhatWindows1252Holds)
+{
+    EXPECT_EQ(Ansi_Byte(U'ä'), 0xE4);
+    EXPECT_EQ(Ansi_Byte(U'€'), 0x80);
+    EXPECT_EQ(Ansi_Byte(U'?'), '?');
+    EXPECT_EQ(Ansi_Byte(U'Ω'), -1);
+    EXPECT_EQ(Ansi_Byte(U'\U0001F600'), -1);
+    EXPECT_EQ(Ansi_Fremd(u"Straße – €"), -1);
+    EXPECT_EQ(Ansi_Fremd(u"a Ω b ≤"), 2);
+    EXPECT_EQ(Ansi_Fremd(u"a Ω b ≤", 3), 6);
+    EXPECT_EQ(Ansi_Fremd(u"x\U0001F600"), 1);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "common/Ini.h"
 
 #include "common/Codepage.h"
+#include "testing/Kodierte_Projekte.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -196,6 +197,111 @@ TEST_F(Ini_Cache_Test, HeadersInFileOrderTheirKeysAndABlankFile)
     cache.Refresh();
     EXPECT_FALSE(cache.End_Of(Write("n.ini", QByteArray(3, '\0')), Ini_Cache::Projekt).Blank);
     EXPECT_FALSE(cache.End_Of(dir.filePath("fehlt.ini"), Ini_Cache::Projekt).Blank);
+}
+
+// One file as editors save it: in UTF-8 (LF or CR LF, with or without a
+// mark, its umlauts composed or as a letter and a combining mark), in
+// UTF-16 (with or without a mark), in Windows-1252 behind a UTF-8 mark,
+// with tabs where blanks may stand, and with the marks of a file's end
+// after its last line. Each reads as its Windows-1252 form.
+TEST_F(Ini_Cache_Test, FilesAsEditorsSaveThemReadAsTheirWindows1252Form)
+{
+    const QString text = QStringLiteral("[Straße]\r\nLänge=12.5\r\nName=Müller – Süd\r\n\r\n[Zweite]\r\nx=1\r\n");
+    const QByteArray ansi = Ansi_Encode(text);
+    const QByteArray utf8 = text.toUtf8();
+    const QByteArray fälle[] = {
+        ansi,
+        utf8,
+        QByteArray(utf8).replace("\r\n", "\n"),
+        "\xEF\xBB\xBF" + utf8,
+        QString(text).replace(QStringLiteral("ä"), QStringLiteral("a\u0308")).replace(QStringLiteral("ü"), QStringLiteral("u\u0308")).toUtf8(),
+        Als_Utf16(text, true),
+        Als_Utf16(text, false),
+        Als_Utf16(text, true, false),
+        "\xEF\xBB\xBF" + ansi,
+        "\t[\tStra\xDF" "e\t]\t\r\n\tL\xE4nge\t=\t12.5\t\r\nName\t= M\xFCller \x96 S\xFC" "d\t\r\n\t\r\n[Zweite]\r\nx\t=1\r\n",
+        ansi + "\x1A",
+        ansi + QByteArray(100, '\0'),
+        ansi + "\x1A\r\n",
+    };
+    int nr = 0;
+    for (const QByteArray& bytes : fälle) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        const QString file = Write(QStringLiteral("e%1.ini").arg(++nr), bytes);
+        EXPECT_EQ(cache.Read("STRASSE", "Länge", file, "", Ini_Cache::Projekt), "");
+        EXPECT_EQ(cache.Read("straße", "LÄNGE", file, "", Ini_Cache::Projekt), "12.5");
+        EXPECT_EQ(cache.Read("Straße", "Name", file, "", Ini_Cache::Projekt), "Müller – Süd");
+        QString wert;
+        EXPECT_TRUE(cache.Read_Value(Ini_Name(u"Zweite"), Ini_Name(u"X"), file, wert, Ini_Cache::Projekt));
+        EXPECT_EQ(wert, "1");
+        EXPECT_TRUE(cache.Has_Key("STRAßE|LÄNGE", Ini_Cache::Projekt));
+        const Ini_Cache::File_End ende = cache.End_Of(file, Ini_Cache::Projekt);
+        EXPECT_FALSE(ende.Line_Cut);
+        EXPECT_FALSE(ende.Blank);
+        EXPECT_EQ(ende.Nul_Line, 0);
+        EXPECT_EQ(ende.Last_Section, "Zweite");
+        EXPECT_EQ(Ansi_Decode(cache.Text_Of(file, Ini_Cache::Projekt).toByteArray()).left(8),
+                  bytes.startsWith('\t') ? "\t[\tStraß" : "[Straße]");
+    }
+}
+
+// Characters of a UTF-8 or UTF-16 file that Windows-1252 lacks are given
+// back as they stand, also where several follow each other and a pair of
+// surrogates; a combining mark without a letter it joins stays as it is.
+TEST_F(Ini_Cache_Test, CharactersWindows1252LacksAreReadAsTheyStand)
+{
+    const QString wert = QStringLiteral("Ω≤ x \U0001F600 – ä\u0301 ü");
+    const QString text = QStringLiteral("[A]\r\nv=") + wert + QStringLiteral("\r\nw=Ende\r\n[Schlüssel]\r\nΩ=1\r\n");
+    for (const QByteArray& bytes : {text.toUtf8(), Als_Utf16(text, true)}) {
+        const QString file = Write("f.ini", bytes);
+        cache.Refresh();
+        EXPECT_EQ(cache.Read("A", "v", file, "", Ini_Cache::Projekt), wert);
+        QString gelesen = QStringLiteral("etwas anderes");
+        EXPECT_TRUE(cache.Read_Value(Ini_Name(u"A"), Ini_Name(u"v"), file, gelesen, Ini_Cache::Projekt));
+        EXPECT_EQ(gelesen, wert);
+        EXPECT_EQ(cache.Read("A", "w", file, "", Ini_Cache::Projekt), "Ende");
+        // The places that follow are where they were.
+        std::vector<qsizetype> orte;
+        cache.Visit_Sections(file, Ini_Cache::Projekt, [&](qsizetype ort, QByteArrayView) {
+            orte.push_back(ort);
+            return true;
+        });
+        ASSERT_EQ(orte.size(), 2u);
+        EXPECT_EQ(cache.Keys_Under(file, Ini_Cache::Projekt, orte[1], 5), QStringList{"Ω"});
+    }
+}
+
+// A NUL byte where the text is is noted with its line (lines end at CR LF,
+// CR or LF), also in the last line; after the line end of the last line,
+// with nothing but line ends and blanks among them, NUL and ^Z end the
+// text; a file of nothing else is no text.
+TEST_F(Ini_Cache_Test, NulBytesInsideAreNotedWithTheirLine)
+{
+    struct Fall {
+        QByteArray bytes;
+        qsizetype zeile;
+    };
+    auto b = [](const char* text, std::size_t länge) { return QByteArray(text, static_cast<qsizetype>(länge) - 1); };
+#define B(text) b(text, sizeof text)
+    const Fall fälle[] = {
+        {B("[a]\r\nx=1\r\ny=\0\r\n"), 3},
+        {B("[a]\rx=1\ny=2\r\n\r\n\0\0z=3\r\n"), 5},
+        {B("[a]\r\nx=1\r\n\0\0\r\n\0"), 0},
+        {B("[a]\r\nx=1\r\n \x1A\t\0"), 0},
+        {B("[a]\r\nx=1\x1A\0\r\n"), 2},
+        {B("\0\0\0"), 1},
+        {B("\r\n\0"), 2},
+        {B("[\0\0\0a]\r\n"), 1},
+        {B("\xFF\xFE[\0a\0]\0\r\0\n\0\0\0=\0\x31\0\r\0\n\0"), 2},
+    };
+#undef B
+    int nr = 0;
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.bytes.toHex().toStdString());
+        const QString file = Write(QStringLiteral("n%1.ini").arg(++nr), f.bytes);
+        EXPECT_EQ(cache.End_Of(file, Ini_Cache::Projekt).Nul_Line, f.zeile);
+    }
+    EXPECT_EQ(cache.Read("a", "x", dir.filePath("n4.ini"), "", Ini_Cache::Projekt), "1");
 }
 
 }  // namespace ini_cache_test

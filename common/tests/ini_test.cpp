@@ -3,6 +3,7 @@
 #include "common/Codepage.h"
 #include "common/Message.h"
 
+#include "testing/Kodierte_Projekte.h"
 #include "testing/Unprivileged.h"
 
 #include <QFile>
@@ -482,5 +483,68 @@ TEST_F(Ini_Test, EntriesOfTheSameLengthAreWrittenInPlace)
     EXPECT_EQ(Bytes(zweiter), vorher);
     EXPECT_EQ(Bytes(datei), QByteArray(vorher).replace("Current_Tab=1", "Current_Tab=3"));
 }
+
+}  // namespace ini_test
+
+namespace ini_test {
+
+namespace {
+
+// A file an editor saved in UTF-8 (with or without a mark) or UTF-16, with
+// tabs round its "=": a direct read gives its values, and an entry written
+// into it, one at a time or many at once, leaves it in its encoding, every
+// other line as it was.
+TEST_F(Ini_Test, AFileAsAnEditorSavedItIsReadAndWrittenInItsEncoding)
+{
+    const QString vorher = QStringLiteral("[Straße]\r\nLänge\t=\t12.5\r\nName=Müller Ω\r\n[Zweite]\r\nx=1\r\n");
+    const QString nachher = QStringLiteral("[Straße]\r\nLänge=7 ≤ 8\r\nName=Müller Ω\r\n[Zweite]\r\nx=1\r\ny=Öl\r\n");
+    struct Form {
+        QByteArray vorher, nachher;
+    };
+    const Form formen[] = {
+        {vorher.toUtf8(), nachher.toUtf8()},
+        {"\xEF\xBB\xBF" + vorher.toUtf8(), "\xEF\xBB\xBF" + nachher.toUtf8()},
+        {Als_Utf16(vorher, true), Als_Utf16(nachher, true)},
+        {Als_Utf16(vorher, false), Als_Utf16(nachher, false)},
+    };
+    int n = 0;
+    for (const Form& form : formen) {
+        SCOPED_TRACE(form.vorher.toHex().toStdString());
+        const QString einzeln = Path(QStringLiteral("u%1.ini").arg(++n)), zusammen = Path(QStringLiteral("z%1.ini").arg(n));
+        for (const QString& p : {einzeln, zusammen}) {
+            QFile d(p);
+            ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+            d.write(form.vorher);
+        }
+        EXPECT_EQ(Ini_Read(QStringLiteral("Straße"), QStringLiteral("Länge"), einzeln), QStringLiteral("12.5"));
+        EXPECT_EQ(Ini_Read(QStringLiteral("straße"), QStringLiteral("name"), einzeln), QStringLiteral("Müller Ω"));
+        ASSERT_TRUE(Ini_Write(QStringLiteral("Straße"), QStringLiteral("Länge"), einzeln, QStringLiteral("7 ≤ 8"), false));
+        ASSERT_TRUE(Ini_Write(QStringLiteral("Zweite"), QStringLiteral("y"), einzeln, QStringLiteral("Öl"), false));
+        EXPECT_EQ(Bytes(einzeln).toHex().toStdString(), form.nachher.toHex().toStdString());
+        Ini_Einträge e;
+        ASSERT_TRUE(e.Set(QStringLiteral("Straße"), QStringLiteral("Länge"), QStringLiteral("7 ≤ 8")));
+        ASSERT_TRUE(e.Set(QStringLiteral("Zweite"), QStringLiteral("y"), QStringLiteral("Öl")));
+        ASSERT_TRUE(e.Save(zusammen));
+        EXPECT_EQ(Bytes(zusammen).toHex().toStdString(), form.nachher.toHex().toStdString());
+    }
+    // An entry of the same length in ASCII goes into the line where it
+    // stands, in UTF-8 as in Windows-1252; one that is not ASCII takes the
+    // whole way, which keeps the file's encoding.
+    const QByteArray utf8 = QStringLiteral("[Ä]\r\nk=12\r\nn=Müller\r\n").toUtf8();
+    for (const auto& [wert, erwartet] : {std::pair(QStringLiteral("34"), QStringLiteral("[Ä]\r\nk=34\r\nn=Müller\r\n")),
+                                         std::pair(QStringLiteral("ß"), QStringLiteral("[Ä]\r\nk=ß\r\nn=Müller\r\n"))}) {
+        const QString p = Path(QStringLiteral("ort.ini"));
+        QFile d(p);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly));
+        d.write(utf8);
+        d.close();
+        Ini_Einträge e;
+        ASSERT_TRUE(e.Set(QStringLiteral("Ä"), QStringLiteral("k"), wert));
+        ASSERT_TRUE(e.Save(p));
+        EXPECT_EQ(Bytes(p), erwartet.toUtf8());
+    }
+}
+
+}  // namespace
 
 }  // namespace ini_test

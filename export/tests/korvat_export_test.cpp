@@ -7,6 +7,7 @@
 #include "project/Projekt.h"
 #include "project/Projektdatei.h"
 #include "testing/Gekuerzte_Projekte.h"
+#include "testing/Kodierte_Projekte.h"
 #include "testing/Programm_Lauf.h"
 #include "testing/Projekt_Generator.h"
 #include "testing/Unprivileged.h"
@@ -466,6 +467,48 @@ TEST_F(Export_Tool, GekuerzteProjekteWerdenAbgewiesen)
         EXPECT_EQ(Inhalt(tsv).count('\n'), f.Name == QStringLiteral("alte Generation") ? 1 + 5 + 1 + 1 : 1 + 12 + 1 + 1);
         EXPECT_EQ(Inhalt(pfad), f.Inhalt);
         QFile::remove(tsv);
+    }
+}
+
+// The sample as editors save it and tools leave it writes the list the
+// sample writes, and stays as it was; with NUL bytes where its text is, it
+// is refused with the damaged file's code and the line.
+TEST_F(Export_Tool, ProjekteWieEditorenSieSchreibenGebenDieListeDesOriginals)
+{
+    const QByteArray demo = Inhalt(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"));
+    const QString tsv = Pfad(QStringLiteral("l.tsv"));
+    QByteArray original;
+    int nr = 0;
+    for (const Projekt_Fassung& f : Projekte_Wie_Editoren_Sie_Schreiben(demo)) {
+        SCOPED_TRACE(f.Name.toStdString());
+        const QString pfad = Pfad(QStringLiteral("e%1.Massen").arg(++nr));
+        {
+            QFile datei(pfad);
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+            datei.write(f.Inhalt);
+        }
+        Starten({QStringLiteral("liste"), pfad, QStringLiteral("0"), tsv});
+        EXPECT_EQ(code, 0) << fehler.toStdString();
+        // The first case is the sample itself.
+        if (original.isEmpty()) original = Inhalt(tsv);
+        EXPECT_EQ(Inhalt(tsv).toStdString(), original.toStdString());
+        EXPECT_EQ(Inhalt(pfad), f.Inhalt);
+        QFile::remove(tsv);
+    }
+    ASSERT_TRUE(original.contains("\tHauptsammler Lindenstra\xC3\x9F" "e\t"));
+    for (const Projekt_Fassung& f : Projekte_Mit_Nullbytes(demo)) {
+        SCOPED_TRACE(f.Name.toStdString());
+        const QString pfad = Pfad(QStringLiteral("n%1.Massen").arg(++nr));
+        {
+            QFile datei(pfad);
+            ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+            datei.write(f.Inhalt);
+        }
+        Starten({QStringLiteral("liste"), pfad, QStringLiteral("0"), tsv});
+        EXPECT_EQ(code, 5) << fehler.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(fehler).contains(f.Grund)) << fehler.toStdString();
+        EXPECT_EQ(Inhalt(pfad), f.Inhalt);
+        EXPECT_FALSE(QFile::exists(tsv));
     }
 }
 

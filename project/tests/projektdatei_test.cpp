@@ -3,9 +3,11 @@
 #include "common/Codepage.h"
 #include "common/Ini.h"
 #include "project/Felder.h"
+#include "project/Parameter.h"
 #include "project/Projekt.h"
 #include "project/Projektdatei.h"
 #include "testing/Gekuerzte_Projekte.h"
+#include "testing/Kodierte_Projekte.h"
 
 #include <QDir>
 #include <QFile>
@@ -263,6 +265,25 @@ protected:
     }
     int fassungen = 0;
 
+    // The project of a file as an open reads it (lines, settings, view),
+    // as a save of it under one name writes it; empty when it is not read.
+    QByteArray Gelesen_Geschrieben(const QByteArray& inhalt, Projektdatei_Plan* plan_aus = nullptr)
+    {
+        Projekt p;
+        const Projekt_Fassung f{QString(), inhalt};
+        const Projektdatei_Plan plan = Planen(f, p);
+        if (plan_aus) *plan_aus = plan;
+        if (plan.Ergebnis != Projektdatei_Plan::Art::Lesbar) return {};
+        p.Massen_Datei = Pfad(QStringLiteral("f%1.Massen").arg(fassungen));
+        Load_Parameter(p, cache);
+        Projektdatei_Ansicht a;
+        Projektdatei_Ansicht_Lesen(p, a, cache, p.Massen_Datei, 8);
+        a.INGRADA_Dir_Text = Projektdatei_INGRADA_Dir(cache, p.Massen_Datei);
+        a.D83_Datei_Text = Projektdatei_D83_Datei(cache, p.Massen_Datei);
+        p.Massen_Datei = Pfad(QStringLiteral("gleich.Massen"));
+        return Projektdatei_Text(p, a, QStringLiteral("2018.0"));
+    }
+
     static QByteArray Beispiel()
     {
         QFile demo(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"));
@@ -386,7 +407,7 @@ TEST_F(Projektdatei_Test, LineBreaksInTextsCannotForgeEntries)
     EXPECT_EQ(q.Haltung(1, 1).Länge, 0.0f);
 }
 
-TEST_F(Projektdatei_Test, OnlyBlanksAreTrimmedFromTexts)
+TEST_F(Projektdatei_Test, BlanksAndTabsAreTrimmedFromTexts)
 {
     Projekt p = Projekt_Mit({1});
     p.Massen_Datei = Pfad(QStringLiteral("t.Massen"));
@@ -401,8 +422,8 @@ TEST_F(Projektdatei_Test, OnlyBlanksAreTrimmedFromTexts)
 
     Projekt q;
     ASSERT_EQ(Lesen(q, datei).Ergebnis, Projektdatei_Plan::Art::Lesbar);
-    EXPECT_EQ(q.Strang(1).Bezeichnung, QStringLiteral("\tNord"));
-    EXPECT_EQ(q.Haltung(1, 1).Beschreibung, QString(QChar(0xA0)) + QStringLiteral("Süd\t"));
+    EXPECT_EQ(q.Strang(1).Bezeichnung, QStringLiteral("Nord"));
+    EXPECT_EQ(q.Haltung(1, 1).Beschreibung, QString(QChar(0xA0)) + QStringLiteral("Süd"));
     EXPECT_EQ(q.Schacht(1, 1).Schacht_Beschreibung, QStringLiteral("S1"));
 }
 
@@ -643,8 +664,8 @@ TEST_F(Projektdatei_Test, AFileCutShortIsDamagedAWholeOneIsRead)
         {QStringLiteral("vor den Haltungen des letzten Strangs"), vorne + "der Abschnitt [Strang_3_Haltung 1] fehlt."},
         {QStringLiteral("in einem Schacht"), vorne + "der Abschnitt [Strang_2_Schacht 3] fehlt."},
         {QStringLiteral("im Kopf"), vorne + "der Abschnitt [Strang_1] fehlt."},
-        // No count is read before the cut: its line shows it.
-        {QStringLiteral("in der Zahl der Stränge"), vorne + "ihre letzte Zeile bricht ab."},
+        // No count is read before the cut: the project's data are gone.
+        {QStringLiteral("in der Zahl der Stränge"), vorne + "sie endet vor den Daten des Projekts."},
         {QStringLiteral("am Zeilenende in der letzten Haltung"),
          vorne + "ihrem letzten Abschnitt [Strang_3_Haltung 3] fehlt der Eintrag 'HA_OZ'."},
         {QStringLiteral("in einem Schlüssel der letzten Haltung"), vorne + "ihre letzte Zeile bricht ab."},
@@ -793,5 +814,88 @@ TEST_F(Projektdatei_Test, D83PathRelativeBelowTheProjectFolder)
     z = Zeilen(Projektdatei_Text(p, a, QStringLiteral("2018.0")));
     EXPECT_TRUE(z.contains(QStringLiteral("D83_Datei=/anderswo/ref.D83")));
 }
+
+}  // namespace projektdatei_test
+
+namespace projektdatei_test {
+
+namespace {
+
+// The sample as an editor saves it in UTF-8 or UTF-16, with a byte-order
+// mark before its Windows-1252 bytes, with tabs beside its "=" and at its
+// line ends, with ^Z or NUL bytes after its last line, without its
+// "[File]": every record a save of what is read writes is the original's.
+TEST_F(Projektdatei_Test, AFileAsEditorsSaveItReadsAsTheSameProject)
+{
+    const QByteArray ganz = Beispiel();
+    const QByteArray original = Gelesen_Geschrieben(ganz);
+    ASSERT_FALSE(original.isEmpty());
+    // Texts with umlauts and the en dash, and a key with one, as read.
+    EXPECT_TRUE(original.contains("Bezeichnung=Hauptsammler Lindenstra\xDF" "e\r\n"));
+    EXPECT_TRUE(original.contains("Beschreibung=Lindenstra\xDF" "e 2\x96" "8\r\n"));
+    EXPECT_TRUE(original.contains("L\xE4nge=42.5\r\n"));
+    for (const Projekt_Fassung& f : Projekte_Wie_Editoren_Sie_Schreiben(ganz)) {
+        SCOPED_TRACE(f.Name.toStdString());
+        Projektdatei_Plan plan;
+        const QByteArray gelesen = Gelesen_Geschrieben(f.Inhalt, &plan);
+        ASSERT_EQ(plan.Ergebnis, Projektdatei_Plan::Art::Lesbar) << plan.Grund.toStdString();
+        Datensätze_Gleich(gelesen, original);
+    }
+}
+
+// Without "[File]" (its three lines deleted by hand), the current
+// generation's file is read as such, as an older version, which is saved
+// again with its head; an old generation's file stays of the old one.
+TEST_F(Projektdatei_Test, AFileWithoutItsHeadIsReadByTheRecordsItHolds)
+{
+    const QByteArray ganz = Beispiel();
+    const QByteArray ohne = ganz.mid(ganz.indexOf("[Allgemein]"));
+    const QString datei = Pfad(QStringLiteral("ohne.Massen"));
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ohne);
+    f.close();
+    ASSERT_TRUE(cache.Load(datei, Ini_Cache::Projekt));
+    const Projektdatei_Version v = Projektdatei_Version_Lesen(cache, datei);
+    EXPECT_TRUE(v.Aktuell_Ohne_Kopf);
+    EXPECT_TRUE(v.Aktuell());
+    EXPECT_FLOAT_EQ(v.Version, 1.0f);
+    Datensätze_Gleich(Gelesen_Geschrieben(ohne), Gelesen_Geschrieben(ganz));
+
+    const QByteArray alt = Alte_Generation(ganz);
+    const QByteArray alt_ohne = alt.mid(alt.indexOf("[Allgemein]"));
+    const QString alt_datei = Schreiben(QStringLiteral("alt.Massen"), Ansi_Decode(alt_ohne));
+    ASSERT_TRUE(cache.Load(alt_datei, Ini_Cache::Projekt));
+    EXPECT_FALSE(Projektdatei_Version_Lesen(cache, alt_datei).Aktuell());
+}
+
+// A file cut within its first bytes, or anywhere before the project's
+// records, gives one reason; a NUL byte where the text is names its line.
+TEST_F(Projektdatei_Test, TheReasonOfADamagedFileSaysWhatIsWrong)
+{
+    const QByteArray ganz = Beispiel();
+    const QString kopf = QStringLiteral("Die Datei ist unvollständig: sie endet vor den Daten des Projekts.");
+    // Up to the "=" of the count of lines, the first value of the project.
+    const qsizetype gleich = ganz.indexOf("Strang_Anzahl=") + 13;
+    for (qsizetype n = 1; n <= gleich; ++n) {
+        SCOPED_TRACE(n);
+        Projektdatei_Plan plan;
+        Gelesen_Geschrieben(ganz.left(n), &plan);
+        EXPECT_EQ(plan.Ergebnis, Projektdatei_Plan::Art::Beschädigt);
+        EXPECT_EQ(plan.Grund.toStdString(), kopf.toStdString());
+    }
+    for (const Projekt_Fassung& f : Projekte_Mit_Nullbytes(ganz)) {
+        SCOPED_TRACE(f.Name.toStdString());
+        Projektdatei_Plan plan;
+        Gelesen_Geschrieben(f.Inhalt, &plan);
+        EXPECT_EQ(plan.Ergebnis, Projektdatei_Plan::Art::Beschädigt);
+        EXPECT_EQ(plan.Grund.toStdString(), f.Grund.toStdString());
+    }
+    // The point of "Länge=38.2" stands in the sample's line 545.
+    const std::vector<Projekt_Fassung> nul = Projekte_Mit_Nullbytes(ganz);
+    EXPECT_TRUE(nul[1].Grund.contains(QStringLiteral("Zeile 545 "))) << nul[1].Grund.toStdString();
+}
+
+}  // namespace
 
 }  // namespace projektdatei_test

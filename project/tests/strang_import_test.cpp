@@ -13,6 +13,7 @@
 #include "project/Strang_Import.h"
 #include "project/Strang_Import_Befehl.h"
 #include "testing/Gekuerzte_Projekte.h"
+#include "testing/Kodierte_Projekte.h"
 
 #include <QDir>
 #include <QFile>
@@ -162,6 +163,20 @@ protected:
     }
 
     QString Pfad(const QString& name) const { return dir.filePath(name); }
+
+    static QByteArray Beispiel()
+    {
+        QFile demo(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"));
+        EXPECT_TRUE(demo.open(QIODevice::ReadOnly));
+        return demo.readAll();
+    }
+
+    static void Ablegen(const QString& datei, const QByteArray& inhalt)
+    {
+        QFile f(datei);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(inhalt);
+    }
 };
 
 TEST(Strang_Import_Version, ClassifiesAtOneDecimalAndByRevision)
@@ -371,15 +386,9 @@ TEST_F(Strang_Import_Test, DamagedCountsAndProjectLimitsAreRefusedBeforeAnything
 // also without its final line ends, gives its three lines.
 TEST_F(Strang_Import_Test, ACutFileOffersNothingAWholeOneItsLines)
 {
-    QFile demo(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"));
-    ASSERT_TRUE(demo.open(QIODevice::ReadOnly));
-    const QByteArray ganz = demo.readAll();
+    const QByteArray ganz = Beispiel();
     const QString datei = Pfad(QStringLiteral("quelle.Massen"));
-    auto ablegen = [&](const QByteArray& inhalt) {
-        QFile f(datei);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(inhalt);
-    };
+    auto ablegen = [&](const QByteArray& inhalt) { Ablegen(datei, inhalt); };
     auto inhalt = [&] {
         QFile f(datei);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -409,6 +418,75 @@ TEST_F(Strang_Import_Test, ACutFileOffersNothingAWholeOneItsLines)
         ASSERT_EQ(projekt.Strang_Anzahl(), 4);
         EXPECT_EQ(projekt.Strang(4).Bezeichnung, QStringLiteral("Regenwasser Schulhof"));
         EXPECT_EQ(projekt.Strang(4).Anzahl_Haltung, 3);
+    }
+}
+
+// The input fields of a record as the file holds them, "key=value".
+template <typename R>
+QStringList Eingaben(const R& r, const std::vector<Feld<R>>& felder)
+{
+    QStringList texte;
+    for (const auto& f : felder)
+        if (f.Rolle == Feld_Rolle::Eingabe) texte << f.Schlüssel + QLatin1Char('=') + Feld_Text(r, f);
+    return texte;
+}
+
+// The inputs of the project's lines from line ab on: each name, its
+// manholes' and sections' fields.
+inline QStringList Eingaben(const Projekt& p, int32_t ab = 1)
+{
+    QStringList texte;
+    for (int32_t n = ab; n <= p.Strang_Anzahl(); ++n) {
+        const Strang_Daten& s = p.Strang(n);
+        texte << s.Bezeichnung;
+        for (const Schacht_Daten& m : s.Schächte) texte << Eingaben(m, Schacht_Felder());
+        for (const Haltung_Daten& h : s.Haltungen) texte << Eingaben(h, Haltung_Felder());
+    }
+    return texte;
+}
+
+// The sample as editors save it and tools leave it offers the sample's
+// lines under their names and imports what the sample holds; without its
+// "[File]" it is an older version, converted first. NUL bytes where its
+// text is: told as damaged with the line, nothing offered.
+TEST_F(Strang_Import_Test, AFileAsEditorsSaveItOffersAndImportsTheSameLines)
+{
+    const QByteArray ganz = Beispiel();
+    const QString datei = Pfad(QStringLiteral("quelle.Massen"));
+    auto ablegen = [&](const QByteArray& inhalt) { Ablegen(datei, inhalt); };
+    // The batch run writes the sample as it is shipped.
+    konvertierung.wirkung = [&](const QString&) { ablegen(ganz); };
+    QStringList original;
+    for (const Projekt_Fassung& f : Projekte_Wie_Editoren_Sie_Schreiben(ganz)) {
+        SCOPED_TRACE(f.Name.toStdString());
+        messages.Clear_Log();
+        projekt.Strang_Array.resize(1);
+        ablegen(f.Inhalt);
+        EXPECT_EQ(Strang_Import_Datei(u, datei), Import_Ergebnis::Importiert);
+        QStringList namen;
+        for (const Import_Strang& s : gezeigt.Stränge) namen << s.Bezeichnung;
+        EXPECT_EQ(namen, (QStringList{QStringLiteral("Hauptsammler Lindenstraße"),
+                                      QStringLiteral("Nebensammler Mühlweg"), QStringLiteral("Regenwasser Schulhof")}));
+        ASSERT_EQ(projekt.Strang_Anzahl(), 4);
+        if (original.isEmpty()) original = Eingaben(projekt, 2);
+        EXPECT_EQ(Eingaben(projekt, 2), original);
+    }
+    EXPECT_TRUE(original.contains(QStringLiteral("Beschreibung=Lindenstraße 2–8")));
+    for (const Projekt_Fassung& f : Projekte_Mit_Nullbytes(ganz)) {
+        SCOPED_TRACE(f.Name.toStdString());
+        messages.Clear_Log();
+        auswahl_gezeigt = 0;
+        konvertierung.läufe = 0;
+        ablegen(f.Inhalt);
+        EXPECT_EQ(Strang_Import_Datei(u, datei), Import_Ergebnis::Beschädigt);
+        ASSERT_EQ(messages.Log().size(), 1u);
+        EXPECT_TRUE(messages.Log()[0].prompt.contains(QStringLiteral("ist beschädigt: ") + f.Grund))
+            << messages.Log()[0].prompt.toStdString();
+        EXPECT_EQ(auswahl_gezeigt, 0);
+        EXPECT_EQ(konvertierung.läufe, 0);
+        QFile ein(datei);
+        ASSERT_TRUE(ein.open(QIODevice::ReadOnly));
+        EXPECT_EQ(ein.readAll(), f.Inhalt);
     }
 }
 

@@ -5,6 +5,8 @@
 // project under its name, at the start as from the open dialog.
 #include "app/widgets/tests/hauptfenster_fixture.h"
 #include "testing/Gekuerzte_Projekte.h"
+#include "project/Projektdatei.h"
+#include "testing/Kodierte_Projekte.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -42,6 +44,15 @@ protected:
                 m.prompt.contains(pfad))
                 ++n;
         return n;
+    }
+
+    // The open project as a save under one name writes it: its inputs and
+    // the results of its recalculation.
+    QByteArray Geschrieben(const Projekt& offen) const
+    {
+        Projekt p = offen;
+        p.Massen_Datei = inst.Daten(QStringLiteral("Projekte/gleich.Massen"));
+        return Projektdatei_Text(p, {}, QStringLiteral("2018.0"));
     }
 
     int Gefragt(const QString& titel) const
@@ -140,6 +151,56 @@ TEST_F(Projekt_Oeffnen_Hauptfenster, StartedOnACutFileTheWindowTellsItAndOpensNo
     EXPECT_EQ(f.Dokument().Daten().Strang_Anzahl(), 1);
     EXPECT_EQ(f.Dokument().Daten().Strang(1).Bezeichnung, QStringLiteral("Strang_1"));
     EXPECT_EQ(Datei_Inhalt(pfad), kurz);
+}
+
+// Chosen in the open dialog, the sample as editors save it and tools leave
+// it opens as the sample: every input of every line is the sample's (a file
+// without its "[File]" after the version question); nothing is written.
+// With NUL bytes where its text is, it is told with the line and the
+// project open stays.
+TEST_F(Projekt_Oeffnen_Hauptfenster, AFileAsEditorsSaveItOpensAsTheSample)
+{
+    DIN_EN_1610& f = Fenster_Öffnen(projekt, false);
+    QApplication::processEvents();
+    messages.Set_Rule(QStringLiteral("Speichern"), QStringLiteral("Nein"));
+    const QByteArray original = Geschrieben(f.Dokument().Daten());
+    ASSERT_TRUE(original.contains("Beschreibung=Lindenstra\xDF" "e 2\x96" "8"));
+    int nr = 0;
+    for (const Projekt_Fassung& fall : Projekte_Wie_Editoren_Sie_Schreiben(demo)) {
+        SCOPED_TRACE(fall.Name.toStdString());
+        const QString pfad = Ablegen(QStringLiteral("e%1.Massen").arg(++nr), fall.Inhalt);
+        messages.Clear_Log();
+        dialoge.antwort = pfad;
+        Hauptfenster_Zugang::Open_Dialog(f);
+        EXPECT_EQ(Gefragt(QStringLiteral("Öffnen")), 0);
+        EXPECT_EQ(f.Dokument().Daten().Massen_Datei, pfad);
+        Datensätze_Gleich(Geschrieben(f.Dokument().Daten()), original);
+        EXPECT_EQ(Datei_Inhalt(pfad), fall.Inhalt);
+    }
+    const QString offen = f.Dokument().Daten().Massen_Datei;
+    for (const Projekt_Fassung& fall : Projekte_Mit_Nullbytes(demo)) {
+        SCOPED_TRACE(fall.Name.toStdString());
+        const QString pfad = Ablegen(QStringLiteral("n%1.Massen").arg(++nr), fall.Inhalt);
+        messages.Clear_Log();
+        dialoge.antwort = pfad;
+        Hauptfenster_Zugang::Open_Dialog(f);
+        EXPECT_EQ(Beschädigt_Gemeldet(pfad, fall.Grund), 1);
+        EXPECT_EQ(Gefragt(QStringLiteral("Versionskonflikt")), 0);
+        EXPECT_EQ(f.Dokument().Daten().Massen_Datei, offen);
+        EXPECT_EQ(Datei_Inhalt(pfad), fall.Inhalt);
+    }
+}
+
+// Started on the sample in UTF-8, the window opens it as the sample.
+TEST_F(Projekt_Oeffnen_Hauptfenster, StartedOnAFileInUtf8TheWindowOpensIt)
+{
+    const QString pfad = Ablegen(QStringLiteral("utf8.Massen"), Text_Aus_1252(demo).toUtf8());
+    DIN_EN_1610& f = Fenster_Öffnen(pfad, false);
+    QApplication::processEvents();
+    EXPECT_EQ(Gefragt(QStringLiteral("Öffnen")), 0);
+    EXPECT_EQ(f.Dokument().Daten().Massen_Datei, pfad);
+    EXPECT_EQ(f.Dokument().Daten().Strang(2).Bezeichnung, QStringLiteral("Nebensammler Mühlweg"));
+    EXPECT_FLOAT_EQ(f.Dokument().Daten().Haltung(1, 2).Länge, 38.2f);
 }
 
 }  // namespace projekt_oeffnen_hauptfenster_test
