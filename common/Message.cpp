@@ -1,5 +1,7 @@
 #include "common/Message.h"
 
+#include "common/Zugriffstaste.h"
+
 #include <cstdio>
 
 QStringList Message_Buttons(int32_t style)
@@ -20,6 +22,19 @@ QString Message_Default_Answer(int32_t style)
     const int index = (style & 0xF00) >> 8;
     // A default button the box does not have falls back to the first.
     return index < buttons.size() ? buttons[index] : buttons.front();
+}
+
+QString Message_Button_Caption(const QString& answer)
+{
+    // The first letter of each word; Cancel and Abort never stand in one box.
+    static const std::pair<QString, QChar> tasten[] = {
+        {Antwort::OK, u'O'},          {Antwort::Abbruch, u'A'},    {Antwort::Abbrechen, u'A'},
+        {Antwort::Wiederholen, u'W'}, {Antwort::Ignorieren, u'I'}, {Antwort::Ja, u'J'},
+        {Antwort::Nein, u'N'},
+    };
+    for (const auto& [wort, taste] : tasten)
+        if (wort == answer) return Mit_Zugriffstaste(answer, taste);
+    return Mit_Zugriffstaste(answer, QChar());
 }
 
 void Show_Message(Message_Service& service, int32_t& style, const QString& prompt, const QString& title,

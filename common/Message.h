@@ -44,6 +44,10 @@ public:
 QStringList Message_Buttons(int32_t style);
 // The word of the style's default button (first, second with 256, third with 512).
 QString Message_Default_Answer(int32_t style);
+// The caption of the button that gives an answer word: the word with its
+// access key marked ("&Nein"), so that the letter, alone or with Alt, presses
+// it. No two buttons of one style share a letter.
+QString Message_Button_Caption(const QString& answer);
 
 // Adds the set-foreground flag to style (the caller's variable keeps it),
 // asks the service and lets the windows below repaint.

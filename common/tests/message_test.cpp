@@ -1,4 +1,5 @@
 #include "common/Message.h"
+#include "common/Zugriffstaste.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,29 @@ TEST(Message, DefaultButtonOfEachStyle)
     };
     for (const auto& c : cases) EXPECT_EQ(Message_Default_Answer(c.style), c.answer) << c.style;
     EXPECT_EQ(Message_Buttons(Msg::Ja_Nein_Abbruch), (QStringList{"Ja", "Nein", "Abbruch"}));
+}
+
+// Each button's caption is its answer word with one marked letter, none
+// shared within a box, so a letter answers the question as on any desktop.
+TEST(Message, EveryButtonCarriesAnAccessKeyOfItsOwnInItsBox)
+{
+    for (const int32_t style : {Msg::OK, Msg::OK_Abbruch, Msg::Abbrechen_Wiederholen_Ignorieren, Msg::Ja_Nein_Abbruch,
+                                Msg::Ja_Nein, Msg::Wiederholen_Abbruch}) {
+        QStringList tasten;
+        for (const QString& wort : Message_Buttons(style)) {
+            const QString caption = Message_Button_Caption(wort);
+            EXPECT_EQ(Ohne_Zugriffstaste(caption), wort) << style;
+            EXPECT_FALSE(Zugriffstaste(caption).isNull()) << caption.toStdString();
+            tasten << QString(Zugriffstaste(caption));
+        }
+        tasten.removeDuplicates();
+        EXPECT_EQ(tasten.size(), Message_Buttons(style).size()) << style;
+    }
+    // The save question: J, N and A.
+    QStringList captions;
+    for (const QString& wort : Message_Buttons(Msg::Ja_Nein_Abbruch)) captions << Message_Button_Caption(wort);
+    EXPECT_EQ(captions, (QStringList{"&Ja", "&Nein", "&Abbruch"}));
+    EXPECT_EQ(Message_Button_Caption(Antwort::OK), "&OK");
 }
 
 TEST(Message, ShowMessageSetsTheForegroundFlag)

@@ -60,7 +60,7 @@ QString Message_Box_Service::Ask(int32_t style, const QString& prompt, const QSt
     box.setIcon(Icon_Of(style));
     const QStringList words = Message_Buttons(style);
     std::vector<QPushButton*> buttons;
-    for (const QString& w : words) buttons.push_back(box.addButton(w, Role_Of(w)));
+    for (const QString& w : words) buttons.push_back(box.addButton(Message_Button_Caption(w), Role_Of(w)));
     const QString default_word = Message_Default_Answer(style);
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (words[static_cast<qsizetype>(i)] == default_word) box.setDefaultButton(buttons[i]);

@@ -1,9 +1,9 @@
 #pragma once
 // The message service of the windowed program: a modal message box with
-// German button texts, owned by the window that asks (Owner_Window: the
-// modal window the user works in, else the parent given), the default beep,
-// and a pause afterwards in which the windows below repaint before the
-// caller goes on.
+// German button texts, each pressed by its letter too, owned by the window
+// that asks (Owner_Window: the modal window the user works in, else the
+// parent given), the default beep, and a pause afterwards in which the
+// windows below repaint before the caller goes on.
 #include "common/Message.h"
 
 #include <QString>

@@ -2,6 +2,7 @@
 // control of its own opens with the focus on its first, and once a window or
 // message has closed, the window the user worked in is active again with the
 // focus in its control, however the command left that window meanwhile.
+#include "common/Zugriffstaste.h"
 #include "common/widgets/Fenster.h"
 #include "common/widgets/Fokus.h"
 #include "common/widgets/Message_Box.h"
@@ -62,7 +63,7 @@ TEST(Fokus_Wache, AfterAMessageTheControlThatHadTheFocusHasItAgain)
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
             for (QAbstractButton* k : box->buttons())
-                if (k->text() == Antwort::Nein) k->click();
+                if (Ohne_Zugriffstaste(k->text()) == Antwort::Nein) k->click();
         });
         EXPECT_EQ(Show_Message(service, Msg::Ja_Nein + Msg::Frage, QStringLiteral("Weiter?"), QStringLiteral("Frage")),
                   Antwort::Nein);

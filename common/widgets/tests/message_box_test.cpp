@@ -2,6 +2,7 @@
 
 #include "common/Dienste.h"
 #include "common/Eingabe_Aufschub.h"
+#include "common/Zugriffstaste.h"
 
 #include <QMouseEvent>
 
@@ -43,7 +44,7 @@ void Press_When_Shown(const QString& button, Seen& seen)
             return;
         }
         for (QAbstractButton* b : box->buttons())
-            if (b->text() == button) b->click();
+            if (Ohne_Zugriffstaste(b->text()) == button) b->click();
     });
 }
 
@@ -60,9 +61,50 @@ TEST(Message_Box_Service, GermanButtonsAndAnswerWords)
     EXPECT_EQ(seen.title, "Sichern");
     EXPECT_EQ(seen.text, "Speichern?");
     EXPECT_EQ(seen.icon, QMessageBox::Question);
-    EXPECT_EQ(seen.default_button, "Nein");
+    EXPECT_EQ(seen.default_button, "&Nein");
     seen.buttons.sort();
-    EXPECT_EQ(seen.buttons, (QStringList{"Abbruch", "Ja", "Nein"}));
+    EXPECT_EQ(seen.buttons, (QStringList{"&Abbruch", "&Ja", "&Nein"}));
+}
+
+// A button's letter answers the box, alone or with Alt, wherever the focus
+// stands in it: N on the save question is "Nein".
+TEST(Message_Box_Service, ALetterAloneOrWithAltPressesItsButton)
+{
+    struct Fall {
+        int32_t style;
+        Qt::Key taste;
+        Qt::KeyboardModifiers mit;
+        const char* antwort;
+    };
+    const Fall fälle[] = {
+        {Msg::Ja_Nein_Abbruch + Msg::Frage, Qt::Key_N, Qt::NoModifier, "Nein"},
+        {Msg::Ja_Nein_Abbruch + Msg::Frage, Qt::Key_N, Qt::AltModifier, "Nein"},
+        {Msg::Ja_Nein_Abbruch + Msg::Frage + Msg::Zweiter, Qt::Key_J, Qt::NoModifier, "Ja"},
+        {Msg::Ja_Nein_Abbruch + Msg::Frage, Qt::Key_A, Qt::NoModifier, "Abbruch"},
+        {Msg::Ja_Nein + Msg::Frage, Qt::Key_N, Qt::NoModifier, "Nein"},
+        {Msg::OK_Abbruch + Msg::Zweiter, Qt::Key_O, Qt::NoModifier, "OK"},
+        {Msg::Abbrechen_Wiederholen_Ignorieren, Qt::Key_I, Qt::AltModifier, "Ignorieren"},
+        {Msg::Wiederholen_Abbruch + Msg::Zweiter, Qt::Key_W, Qt::NoModifier, "Wiederholen"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.antwort);
+        Message_Box_Service service;
+        QTimer::singleShot(50, [&f] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            // The key goes where the keyboard is: the default button.
+            QWidget* fokus = box->focusWidget() ? box->focusWidget() : box;
+            QTest::keyClick(fokus, f.taste, f.mit);
+        });
+        // Should the letter press nothing, Escape ends this box, and only this one.
+        QObject diese_box;
+        QTimer::singleShot(2000, &diese_box, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        EXPECT_EQ(Show_Message(service, f.style, "Möchten Sie die geänderten Daten speichern?", "Speichern"),
+                  f.antwort);
+    }
 }
 
 TEST(Message_Box_Service, EscapeGivesCancel)
@@ -82,7 +124,7 @@ TEST(Message_Box_Service, RetryStyles)
     EXPECT_EQ(Show_Message(service, Msg::Abbrechen_Wiederholen_Ignorieren + Msg::Kritisch, "Fehler", "Datei"),
               "Ignorieren");
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
-    EXPECT_EQ(seen.default_button, "Abbrechen");
+    EXPECT_EQ(seen.default_button, "&Abbrechen");
 }
 
 TEST(Message_Box_Service, WithALogEachMessageIsNotedBeforeItShows)
