@@ -208,6 +208,10 @@ int16_t Key_Ascii(int key, Qt::KeyboardModifiers modifiers, const QString& text)
     }
     const bool ctrl = modifiers & Qt::ControlModifier;
     const bool alt = modifiers & Qt::AltModifier;
+    // Ctrl+A selects the field's whole text, as in every field of the
+    // desktop, so that what is typed next replaces it: the edit field does
+    // that, and no filter or host ever sees it as a character.
+    if (ctrl && !alt && !(modifiers & Qt::ShiftModifier) && key == Qt::Key_A) return 0;
     if (ctrl && !alt) {
         if (key >= Qt::Key_A && key <= Qt::Key_Z) return static_cast<int16_t>(key - Qt::Key_A + 1);
         if (key == Qt::Key_BracketLeft) return 27;

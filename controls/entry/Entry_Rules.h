@@ -69,7 +69,8 @@ void Range_Input(const Edit_Field& field, const QString& Range, int16_t& KeyAsci
 
 // The character code of a key as a typed character arrives: one 16-bit
 // character; Ctrl with a letter gives 1 to 26 (Ctrl+C is 3), Enter 13,
-// Escape 27, Backspace 8; keys that type nothing give 0.
+// Escape 27, Backspace 8; keys that type nothing give 0, and so does Ctrl+A,
+// which selects the whole text.
 int16_t Key_Ascii(int key, Qt::KeyboardModifiers modifiers, const QString& text);
 
 // The text a bound is put into the field as.

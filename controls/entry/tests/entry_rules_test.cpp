@@ -136,6 +136,10 @@ TEST(Key_Ascii, FromTheKeyAndItsModifiers)
     EXPECT_EQ(Key_Ascii(Qt::Key_C, Qt::ControlModifier, QString()), 3);
     EXPECT_EQ(Key_Ascii(Qt::Key_V, Qt::ControlModifier, QStringLiteral("v")), 22);
     EXPECT_EQ(Key_Ascii(Qt::Key_X, Qt::ControlModifier | Qt::ShiftModifier, QString()), 24);
+    // Ctrl+A selects the whole text: no character; with Shift it is one.
+    EXPECT_EQ(Key_Ascii(Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01")), 0);
+    EXPECT_EQ(Key_Ascii(Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("\x01")), 1);
+    EXPECT_EQ(Key_Ascii(Qt::Key_B, Qt::ControlModifier, QStringLiteral("\x02")), 2);
     EXPECT_EQ(Key_Ascii(Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")), 13);
     EXPECT_EQ(Key_Ascii(Qt::Key_Enter, Qt::KeypadModifier, QString()), 13);
     EXPECT_EQ(Key_Ascii(Qt::Key_Escape, Qt::NoModifier, QString()), 27);

@@ -1,4 +1,4 @@
-"""A click into a number field selects its value, so a length typed the German way right after it replaces the value: "40,5" into the section length 42.500 is saved as 40.5. The bedding-angle list shows its angle wholly selected when Tab enters it and after an angle was picked from its opened list."""
+"""A click into a number field selects its value, so a length typed the German way right after it replaces the value: "40,5" into the section length 42.500 is saved as 40.5; with the cursor before the value, Ctrl+A selects it again and "12,34" is saved as 12.34 (not 123440.5). The bedding-angle list shows its angle wholly selected when Tab enters it and after an angle was picked from its opened list."""
 from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 
 # A pixel of the selection's highlight: clearly blue (the suite's frame
@@ -19,7 +19,7 @@ def ganz_markiert(s, proc, name):
 
 
 def szenario(s):
-    """A length typed the German way after a click is saved as typed; the bedding-angle list is selected when entered."""
+    """A length typed the German way after a click, and after Ctrl+A, is saved as typed; the bedding-angle list is selected when entered."""
     pfad = s.projekt()
     gleich(abschnitte(lies(pfad))[b"Strang_1_Haltung 1"][b"L\xe4nge"], b"42.5", "Haltungslänge im Beispiel")
     proc = s.starten(pfad)
@@ -33,6 +33,15 @@ def szenario(s):
     s.tasten("Tab")
     s.tasten("ctrl+s")
     gespeicherte_länge(s, pfad, "40.5")
+    # Back in the field, the cursor before the value: Ctrl+A selects the
+    # whole value, so the digits replace it instead of going in front.
+    s.tasten("shift+Tab")
+    s.fokus_abwarten(proc, "Länge_Text")
+    s.tasten("Home", "ctrl+a")
+    s.xdotool("type", "--delay", "40", "12,34")
+    s.tasten("Tab")
+    s.tasten("ctrl+s")
+    gespeicherte_länge(s, pfad, "12.34")
 
     # Page 1: Tab from the shoring thickness into the bedding-angle list.
     s.seite_zeigen(proc, 1)
@@ -55,4 +64,4 @@ def szenario(s):
           "gespeicherter Auflagerwinkel 180")
     beenden_über_menü(s, proc)
     gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
-    gleich(abschnitte(lies(pfad))[b"Strang_1_Haltung 1"][b"L\xe4nge"], b"40.5", "gespeicherte Haltungslänge")
+    gleich(abschnitte(lies(pfad))[b"Strang_1_Haltung 1"][b"L\xe4nge"], b"12.34", "gespeicherte Haltungslänge")
