@@ -436,16 +436,6 @@ void Haltungsseite_Widget::Feld_Betreten(int feld)
     steuerung_->Fokus_Eintritt(n);
 }
 
-// A field that comes to the focus without being the one edited (the window
-// shown with the focus in it) is entered now, or its first edit would have
-// nothing to compare.
-void Haltungsseite_Widget::Fokus_Ohne_Wechsel(int neu)
-{
-    if (neu != Kein_Feld && protokoll_.Edit_Control_Name() != Feld_Name(static_cast<Feld>(neu)) &&
-        Eingabe_Im_Fokus(neu))
-        Feld_Betreten(neu);
-}
-
 void Haltungsseite_Widget::Enter(int feld, bool liste)
 {
     const Feld f = static_cast<Feld>(feld);

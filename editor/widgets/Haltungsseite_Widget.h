@@ -84,7 +84,6 @@ protected:
     bool Ist_Eingabe(int feld) const override;
     void Feld_Verlassen(int feld, int neu) override;
     void Feld_Betreten(int feld) override;
-    void Fokus_Ohne_Wechsel(int neu) override;
     void Enter(int feld, bool liste) override;
 
 private:

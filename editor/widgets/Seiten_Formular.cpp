@@ -29,8 +29,8 @@ void Seiten_Formular::Eingabe_Festhalten()
 {
     const int f = Feld_Nummer(QApplication::focusWidget());
     if (f == Kein_Feld || !Ist_Eingabe(f)) return;
-    Feld_Verlassen(f, f);
-    Feld_Betreten(f);
+    Verlassen(f, f);
+    Betreten(f);
 }
 
 void Seiten_Formular::Fokus_Verfolgen()
@@ -75,9 +75,23 @@ void Seiten_Formular::Fokus_Gewechselt(QWidget* alt, QWidget* neu)
     const int n = neu ? Feld_Nummer(neu) : Kein_Feld;
     if (a == n) return;
     if (letzter_grund_ == Qt::ActiveWindowFocusReason || letzter_grund_ == Qt::PopupFocusReason) {
-        Fokus_Ohne_Wechsel(n);
+        if (n != offen_ && Eingabe_Im_Fokus(n)) Betreten(n);
         return;
     }
-    if (a != Kein_Feld && Ist_Eingabe(a)) Feld_Verlassen(a, n);
-    if (Eingabe_Im_Fokus(n)) Feld_Betreten(n);
+    if (a != Kein_Feld && Ist_Eingabe(a)) Verlassen(a, n);
+    if (Eingabe_Im_Fokus(n)) Betreten(n);
+}
+
+// Noted before the handler runs: leaving may move the focus on, and the
+// field that takes it is entered inside.
+void Seiten_Formular::Verlassen(int feld, int neu)
+{
+    offen_ = Kein_Feld;
+    Feld_Verlassen(feld, neu);
+}
+
+void Seiten_Formular::Betreten(int feld)
+{
+    offen_ = feld;
+    Feld_Betreten(feld);
 }

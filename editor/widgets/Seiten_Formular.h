@@ -4,8 +4,12 @@
 // page's own tab order, never the window's, which knows none of its fields.
 // The focus moving from field to field commits the field left (after the
 // control has applied its own decimals and bounds) and keeps the text of
-// the field entered; focus moves of window activation and popups do
-// neither, the field is still being edited.
+// the field entered. Focus moves of window activation and popups leave no
+// field: the field being edited is still being edited. A field they bring
+// the focus to that is not the one being edited is entered then: the
+// window shown with the focus in it, or a field a command left to commit it
+// and whose window gave the focus back once it closed (its text is what
+// the command took, so leaving it later is no change).
 //
 // The page says what its fields are and what leaving, entering and Enter
 // do; this base follows the focus and the keys for it.
@@ -61,9 +65,6 @@ protected:
     virtual void Feld_Verlassen(int feld, int neu) = 0;
     // The focus is in feld: keep its text for the comparison at its end.
     virtual void Feld_Betreten(int feld) = 0;
-    // The window was left or entered, or a popup opened or closed, and the
-    // focus is now in neu; nothing by default.
-    virtual void Fokus_Ohne_Wechsel(int /*neu*/) {}
     // Enter in a field (liste: a drop-down list).
     virtual void Enter(int feld, bool liste) = 0;
     // True when the focus is in the input field feld now.
@@ -73,7 +74,11 @@ protected:
 
 private:
     void Fokus_Gewechselt(QWidget* alt, QWidget* neu);
+    void Verlassen(int feld, int neu);
+    void Betreten(int feld);
 
     QHash<const QObject*, int> felder_;
     Qt::FocusReason letzter_grund_ = Qt::OtherFocusReason;
+    // The field being edited: entered, and not left since.
+    int offen_ = Kein_Feld;
 };

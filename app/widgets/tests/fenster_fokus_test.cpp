@@ -4,9 +4,11 @@
 // window again and its control that had the focus has it again (the main
 // window disabled meanwhile by the command, the focus moved to the window
 // itself to commit, or both); in between the keys walk each window in its
-// tab order.
+// tab order. What a command took from the field being typed in is no
+// change when the field is left afterwards.
 #include "app/widgets/Druck_Leiste.h"
 #include "app/widgets/tests/hauptfenster_fixture.h"
+#include "common/Ini.h"
 #include "common/widgets/Fokus.h"
 #include "controls/switch/Switch_Control.h"
 #include "grundeinstellungen/widgets/Grundeinstellungen_Seite.h"
@@ -19,8 +21,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
@@ -281,6 +286,123 @@ TEST_F(Fenster_Fokus, PageTwoWalksItsFieldsInTheOrderOfItsTableThenItsSwitchesAn
     for (bool rückwärts : {false, true})
         EXPECT_EQ(Tab_Gang(*fenster, n, rückwärts).join(QLatin1Char(' ')).toStdString(),
                   (rückwärts ? zurück : weg).join(QLatin1Char(' ')).toStdString());
+}
+
+// A value typed and not yet left, taken into the project by a command: once
+// the command is done and the focus is back in the field (given back as the
+// command's window, a save dialog or the protocol, closed), leaving the
+// field is no change. Nothing is taken or recalculated again, a saved
+// project stays saved (the end asks nothing) and holds what was typed.
+TEST_F(Fenster_Fokus, WhatACommandTookFromTheFieldIsNoChangeWhenTheFieldIsLeftAfterwards)
+{
+    const QString ordner = QFileInfo(projekt).absolutePath() + QLatin1Char('/');
+    // The desktop's save dialog: a window of its own over the main window.
+    dialoge.gezeigt = [this] {
+        QDialog d(fenster.get());
+        QLineEdit name(&d);
+        Im_Fenster([&] { d.exec(); }, [&](QWidget&) { d.accept(); });
+    };
+    const auto werkzeug = [this](const char* name) {
+        return [this, name] {
+            QWidget* knopf = fenster->findChild<QWidget*>(QString::fromLatin1(name));
+            ASSERT_NE(knopf, nullptr);
+            QTest::mouseClick(knopf, Qt::LeftButton);
+        };
+    };
+    const auto tasten = [](std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> folge) {
+        return [folge] {
+            for (const auto& [taste, mit] : folge) {
+                QWidget* ziel = QApplication::activePopupWidget();
+                if (!ziel) ziel = QApplication::focusWidget();
+                QTest::keyClick(ziel, taste, mit);
+            }
+        };
+    };
+    const auto datei_menü = [&](Qt::Key eintrag) { return tasten({{Qt::Key_D, Qt::AltModifier}, {eintrag, {}}}); };
+    struct Fall {
+        const char* was;
+        int32_t seite;
+        const char* feld;
+        const char* getippt;
+        const char* abschnitt;  // where the file holds it ("Haltung": the section page's); empty: not saved
+        const char* schlüssel;
+        const char* gespeichert;
+        std::function<void()> befehl;
+        const char* kopie = nullptr;   // the save dialog's answer
+        bool zurück = true;            // a window opened: the focus is back in the field afterwards
+        bool geändert_vorher = false;  // the save tool needs a change made before
+        bool ohne_namen = false;       // a new project, not saved yet
+    };
+    const Fall fälle[] = {
+        {"Speichern unter, Haltungslänge", 2, "Länge_Text", "61", "Haltung", "Länge", "61",
+         werkzeug("Save_as_Button"), "Kopie1.Massen"},
+        {"Speichern unter, Abdeckung der Vorgaben", 1, "Vorgabe_AD_Text", "0.45", "Parameter-Haltung", "Abdeckung",
+         ".45", werkzeug("Save_as_Button"), "Kopie2.Massen"},
+        {"Speichern unter, Anteil Deponie", 1, "DP_HV_Prozent", "40", "Deponie", "HV_Prozent", "40",
+         werkzeug("Save_as_Button"), "Kopie3.Massen"},
+        {"Speichern unter, DA11-Auftrag", 1, "DA11_Auftrag", "Nord 2", "Parameter-DA11", "DA11_Auftrag",
+         "Nord 2", werkzeug("Save_as_Button"), "Kopie4.Massen"},
+        {"Datei > Speichern unter...", 2, "Länge_Text", "62", "Haltung", "Länge", "62", datei_menü(Qt::Key_U),
+         "Kopie5.Massen"},
+        {"Strg+S", 2, "Länge_Text", "63", "Haltung", "Länge", "63", tasten({{Qt::Key_S, Qt::ControlModifier}})},
+        {"Datei > Speichern...", 2, "Länge_Text", "64", "Haltung", "Länge", "64", datei_menü(Qt::Key_S), nullptr,
+         false},
+        {"Speichern", 2, "Länge_Text", "65", "Haltung", "Länge", "65", werkzeug("Save_Button"), nullptr, false,
+         true},
+        {"Strg+S ohne Namen", 2, "Länge_Text", "12", "Haltung", "Länge", "12",
+         tasten({{Qt::Key_S, Qt::ControlModifier}}), "Neu.Massen", true, false, true},
+        {"Gesamtprotokoll", 2, "Länge_Text", "66", "", "", "",
+         [this] { Im_Fenster(Drucken("Print_button"), Escape); }},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.was);
+        if (fall.ohne_namen) Hauptfenster_Zugang::New_Project(*fenster);
+        if (fall.kopie) dialoge.antwort = ordner + QString::fromUtf8(fall.kopie);
+        Seite_Und_Feld(fall.seite, fall.feld);
+        if (HasFatalFailure()) return;
+        Projekt_Dokument& dokument = fenster->Dokument();
+        if (fall.geändert_vorher) dokument.set_Save(true);
+        QWidget* feld = QApplication::focusWidget();
+        QTest::keyClick(feld, Qt::Key_End);
+        QTest::keyClick(feld, Qt::Key_Home, Qt::ShiftModifier);
+        QTest::keyClicks(feld, QString::fromUtf8(fall.getippt));
+        fall.befehl();
+        // The desktop hands the keyboard back to the main window once a menu
+        // has closed (the test's platform leaves it with the menu).
+        if (QApplication::activeWindow() != fenster.get()) {
+            fenster->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+        }
+        QApplication::processEvents();
+        // The window the command opened gave the focus back to the field;
+        // where it stayed on the window, the user clicks into the field again.
+        const QString name = Steuerelement_Name(QApplication::focusWidget(), fenster.get());
+        if (fall.zurück) {
+            EXPECT_EQ(name.toStdString(), fall.feld);
+        }
+        if (name != QString::fromUtf8(fall.feld)) Seite_Und_Feld(fall.seite, fall.feld);
+        const bool gespeichert = *fall.abschnitt != 0;
+        EXPECT_NE(dokument.Save_Enabled(), gespeichert);
+
+        QSignalSpy berechnet(&dokument, &Projekt_Dokument::Recalculated);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+        EXPECT_NE(Steuerelement_Name(QApplication::focusWidget(), fenster.get()), QString::fromUtf8(fall.feld));
+        EXPECT_EQ(berechnet.size(), 0);
+        EXPECT_NE(dokument.Save_Enabled(), gespeichert);
+        if (!gespeichert) continue;
+        const Projekt& p = dokument.Daten();
+        if (fall.kopie) {
+            EXPECT_EQ(QFileInfo(p.Massen_Datei).fileName().toUpper(), QString::fromUtf8(fall.kopie).toUpper());
+        }
+        const QString abschnitt = QString::fromUtf8(fall.abschnitt) == QStringLiteral("Haltung")
+                                      ? QStringLiteral("Strang_%1_Haltung %2")
+                                            .arg(p.Current_Strang)
+                                            .arg(p.Strang(p.Current_Strang).Current_Index)
+                                      : QString::fromUtf8(fall.abschnitt);
+        EXPECT_EQ(Ini_Read(abschnitt, QString::fromUtf8(fall.schlüssel), p.Massen_Datei),
+                  QString::fromUtf8(fall.gespeichert));
+    }
 }
 
 }  // namespace

@@ -23,17 +23,21 @@
 #include <optional>
 #include <vector>
 
-// File dialogs that record what they were asked and give the answer set.
+// File dialogs that record what they were asked and give the answer set;
+// gezeigt, when set, runs while a file is asked for (a window shown in the
+// dialog's place, as the desktop shows its own).
 class Antwort_Dialoge : public Datei_Dialog_Anzeige {
 public:
     std::optional<QString> Choose_File(const Datei_Dialog_Anfrage& r) override
     {
         anfragen.push_back(r);
+        if (gezeigt) gezeigt();
         return antwort;
     }
     std::optional<QString> Choose_Folder(const QString&, const QString&) override { return std::nullopt; }
     std::vector<Datei_Dialog_Anfrage> anfragen;
     std::optional<QString> antwort;
+    std::function<void()> gezeigt;
 };
 
 class Hauptfenster_Fixture : public ::testing::Test {

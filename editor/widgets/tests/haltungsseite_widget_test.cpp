@@ -1,7 +1,8 @@
 // The page on screen over the sample project: the controls show the model,
 // a typed value commits when the focus leaves its field, focus moves of
-// window activation neither commit nor renew the kept text, a value beyond a
-// field's limit takes the focus without committing anything.
+// window activation neither commit nor renew the kept text of the field
+// being typed in, a value beyond a field's limit takes the focus without
+// committing anything.
 #include "testing/Dokument_Zugang.h"
 #include "calc/Berechnung.h"
 #include "calc/Projekt_Sitzung.h"
@@ -121,6 +122,26 @@ TEST_F(Widget_Test, WindowActivationNeitherCommitsNorRenewsTheKeptText)
     EXPECT_TRUE(dokument.Save_Enabled());
     const Strang_Daten& s = Bearbeiten(dokument).Strang(Bearbeiten(dokument).Current_Strang);
     EXPECT_FLOAT_EQ(s.Schächte(static_cast<std::size_t>(s.Current_Index)).AR, 1.5f);
+}
+
+// A command commits the field being typed in by moving the focus to the
+// page itself; when the focus comes back to the field as the command's
+// window closes (an activation), the field is entered anew: its kept text
+// is the one taken, and leaving it later is no change.
+TEST_F(Widget_Test, AFieldACommandCommittedIsEnteredAnewWhenTheFocusComesBack)
+{
+    Fokus(F::A_AR_Text);
+    QWidget* feld = QApplication::focusWidget();
+    Text(F::A_AR_Text)->Let_Text(QStringLiteral("1.5"));
+    widget->setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    ASSERT_TRUE(dokument.Save_Enabled());
+    dokument.set_Save(false);  // as the save that followed
+    feld->setFocus(Qt::ActiveWindowFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(protokoll.Tag(QStringLiteral("A_AR_Text")), QStringLiteral("1.500"));
+    Fokus(F::A_Add_B_Text);
+    EXPECT_FALSE(dokument.Save_Enabled());
 }
 
 TEST_F(Widget_Test, ValueBeyondItsLimitTakesTheFocusWithoutACommit)
