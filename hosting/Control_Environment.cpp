@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QStyleHints>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -94,14 +95,38 @@ Control_Environment Control_Environment::Desktop()
     return env;
 }
 
+bool Desktop_Setzt_Farben()
+{
+    // Qt draws in a palette of its own (Fusion's standard palette, which Qt
+    // falls back on whatever the style) unless the desktop sets one: a
+    // platform theme with a palette of its own (qt6ct, KDE, GTK from Qt 6.5
+    // on), a style with its own (GNOME's Adwaita styles) or the application.
+    // Qt's own palette follows one more thing the desktop sets, through its
+    // platform theme: light or dark. Under GNOME's dark theme Qt's GTK theme
+    // gives Qt's own palette in its dark form, then equal to Fusion's
+    // standard palette, which takes the same form; the desktop has set the
+    // colours as much as any palette does. So the desktop sets no colours
+    // only where the palette is Qt's own in its light form, the one the
+    // classic scheme was drawn beside. (Qt names neither the platform theme
+    // nor where a palette came from.)
+    if (!qApp) return false;
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (!fusion) return true;
+    const QPalette eigen = fusion->standardPalette();
+    if (System_Colors::Aus_Palette(QApplication::palette()) != System_Colors::Aus_Palette(eigen)) return true;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    return QGuiApplication::styleHints()->colorScheme() == Qt::ColorScheme::Dark;
+#else
+    // Up to Qt 6.4 the theme's light or dark shows only in Qt's own
+    // palette: its dark form has light text on a dark window.
+    return eigen.color(QPalette::WindowText).lightness() > eigen.color(QPalette::Window).lightness();
+#endif
+}
+
 System_Colors Desktop_Colors()
 {
-    if (!qApp) return System_Colors::Standard();
-    const QPalette desktop = QApplication::palette();
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    const System_Colors farben = System_Colors::Aus_Palette(desktop);
-    if (fusion && farben == System_Colors::Aus_Palette(fusion->standardPalette())) return System_Colors::Standard();
-    return farben;
+    if (!Desktop_Setzt_Farben()) return System_Colors::Standard();
+    return System_Colors::Aus_Palette(QApplication::palette());
 }
 
 std::optional<QPalette> Klassische_Palette(const System_Colors& desktop)

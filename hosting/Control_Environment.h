@@ -36,10 +36,14 @@ struct Control_Environment {
     static Control_Environment Desktop();
 };
 
+// Whether the desktop the application runs on sets colours: a palette
+// (through a platform theme, a style or the application) or a dark
+// appearance, which Qt's own palette then takes.
+bool Desktop_Setzt_Farben();
+
 // The system colours of the desktop the application runs on, from its
-// palette. A desktop that sets no colours leaves Qt's own palette (Fusion's
-// standard one), on which the suite keeps the classic scheme it was drawn
-// in.
+// palette. On a desktop that sets no colours (Desktop_Setzt_Farben) the
+// suite keeps the classic scheme it was drawn in.
 System_Colors Desktop_Colors();
 
 // The classic scheme's palette, for Qt's own widgets on surfaces of plain

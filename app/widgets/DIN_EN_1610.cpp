@@ -214,6 +214,8 @@ void DIN_EN_1610::Geometrie_Log_Einrichten()
         // And what the status bar says (page 3: the list's row).
         connect(&status_, &Coolbar::Changed, this, &DIN_EN_1610::Geometrie_Melden);
     }
+    // And where the controls of every other window stand.
+    Geometrie_Log_Fenster_Folgen(geometrie_log_, this);
 }
 
 void DIN_EN_1610::Fenster_Gestalten()

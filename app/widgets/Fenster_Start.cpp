@@ -4,6 +4,7 @@
 #include "app/Kommandozeile.h"
 #include "app/Start.h"
 #include "app/widgets/DIN_EN_1610.h"
+#include "app/widgets/Geometrie_Log.h"
 #include "app/widgets/Seiten.h"
 #include "app/widgets/Start_Form.h"
 #include "common/Dateien.h"
@@ -32,6 +33,9 @@ int Fenster_Start(const Kommandozeile& kommandozeile, const Umgebung_Start& star
     Fenster_Dienste dienste(cache, env, messages);
     const bool fades = Window_Opacity_Supported();
     Start_Form splash(Splash_Bild_Datei(env), env.Program_Version_Text);
+    // Where the splash stands, for the tests that drive the program.
+    if (const QString log = QString::fromLocal8Bit(qgetenv("KORVAT_GEOMETRIE_LOG")); !log.isEmpty())
+        Geometrie_Log_Folgen(&splash, log + QStringLiteral(".Start_Form"));
     splash.Zeigen(dienste, fades);
 
     Hauptfenster_Dienste d;

@@ -1,5 +1,6 @@
 #include "app/widgets/Geometrie_Log.h"
 
+#include "hosting/Control_Environment.h"
 #include "hosting/Control_Site.h"
 #include "hosting/Ole_Control.h"
 
@@ -42,6 +43,7 @@ public:
     Log_Folger(QWidget* fenster, QString datei, std::function<QStringList()> zeilen)
         : QObject(fenster), fenster_(fenster), datei_(std::move(datei)), zeilen_(std::move(zeilen))
     {
+        setObjectName(Name());
         fenster->installEventFilter(this);
         if (zeilen_) {
             auto* blick = new QTimer(this);
@@ -54,7 +56,10 @@ public:
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* neu) {
             if (neu && fenster_->isAncestorOf(neu)) Planen();
         });
+        if (fenster->isVisible()) Planen();
     }
+
+    static QString Name() { return QStringLiteral("Geometrie_Log_Folger"); }
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
@@ -88,6 +93,33 @@ private:
     QString geschrieben_;
     int stand_ = 0;
     bool geplant_ = false;
+};
+
+// Follows each window the program shows that no log follows yet (a dialog,
+// a message box, the splash), from its first show on, under the name of
+// its object (its class where it has none).
+class Fenster_Beobachter : public QObject {
+public:
+    Fenster_Beobachter(QString datei, const QWidget* ausser) : QObject(qApp), datei_(std::move(datei)), ausser_(ausser)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow() || w == ausser_ || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip ||
+            w->findChild<QObject*>(Log_Folger::Name(), Qt::FindDirectChildrenOnly))
+            return false;
+        const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+        new Log_Folger(w, datei_ + QLatin1Char('.') + name, {});
+        return false;
+    }
+
+private:
+    QString datei_;
+    const QWidget* ausser_;
 };
 
 void Zeile(QTextStream& out, const QString& name, const QRect& r, bool visible, bool enabled)
@@ -187,7 +219,10 @@ QString Log_Inhalt(QWidget* fenster, bool fokus_gegeben, const QStringList& zeil
             }
         }
         const QString name = Name_Von(w);
-        if (name.isEmpty() || name.startsWith(QStringLiteral("qt_")) || qobject_cast<QMenu*>(w)) continue;
+        // Qt's own parts go unnamed, but a message box's text and buttons.
+        if (name.isEmpty() || (name.startsWith(QStringLiteral("qt_")) && !name.startsWith(QStringLiteral("qt_msgbox_"))) ||
+            qobject_cast<QMenu*>(w))
+            continue;
         merken(name, Auf_Bildschirm(w, w->rect()), w->isVisible(), w->isEnabled());
         // What a label or a text field shows (a field's own edit, the
         // screen's text, as the user reads it).
@@ -245,6 +280,10 @@ QString Log_Inhalt(QWidget* fenster, bool fokus_gegeben, const QStringList& zeil
     out << "Stil\t" << fenster->style()->name() << '\n';
     // Where the keys go until the window gives the focus it means.
     if (!fokus_gegeben) out << "Fokus_vorerst\t" << Fokus_Name(fenster) << '\n';
+    // Whether the program drew in the desktop's colours or the classic ones,
+    // and the screen's device pixels to a pixel of the window.
+    out << "Farben\t" << (Desktop_Setzt_Farben() ? "Desktop" : "klassisch") << '\n';
+    out << "Dichte\t" << fenster->devicePixelRatioF() << '\n';
     for (const QString& zeile : zeilen) out << zeile << '\n';
     for (const QString& zeile : listen) out << zeile << '\n';
     for (const QString& zeile : gezeigt) out << zeile << '\n';
@@ -279,4 +318,9 @@ bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand, 
 void Geometrie_Log_Folgen(QWidget* fenster, const QString& datei, std::function<QStringList()> zeilen)
 {
     if (fenster && !datei.isEmpty()) new Log_Folger(fenster, datei, std::move(zeilen));
+}
+
+void Geometrie_Log_Fenster_Folgen(const QString& datei, const QWidget* ausser)
+{
+    if (qApp && !datei.isEmpty()) new Fenster_Beobachter(datei, ausser);
 }

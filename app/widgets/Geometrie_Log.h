@@ -13,7 +13,10 @@
 // on; empty when none does, or while the window has yet to give the focus
 // it means), where the keys go; then "Stil" and the style's name; while the
 // window has yet to give the focus, "Fokus_vorerst" and the control that
-// has it until then. Then the caller's own lines (the main window:
+// has it until then; "Farben", "Desktop" where the program draws in the
+// desktop's colours, "klassisch" where it keeps the classic ones
+// (Desktop_Setzt_Farben); "Dichte", the screen's device pixels to a pixel
+// of the window. Then the caller's own lines (the main window:
 // "Haltung", the line and the section its section page shows, and "Text",
 // the key and the text of each text field of its status bar), and for each
 // list "Zeilen", the name of the control that holds it and its row count. Then one line per
@@ -42,3 +45,9 @@ bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand =
 // name, text), and the log is written anew whenever any of that or the
 // focus changes, also while a message box stands over the window.
 void Geometrie_Log_Folgen(QWidget* fenster, const QString& datei, std::function<QStringList()> zeilen = {});
+
+// Every other window the program shows from now on (a dialog, a message
+// box) and no log follows yet, except ausser, is followed as above, its log
+// "<datei>.<its object's name>", its class's name where it has none (a
+// message box: "QMessageBox").
+void Geometrie_Log_Fenster_Folgen(const QString& datei, const QWidget* ausser);

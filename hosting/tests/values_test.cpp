@@ -4,6 +4,7 @@
 #include "hosting/Screen_Scale.h"
 #include "hosting/Std_Font.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <gtest/gtest.h>
 
@@ -72,6 +73,25 @@ TEST(Ole_Color, PlainSurfacesTakeTheClassicPaletteOnlyWhereTheDesktopHasOtherCol
     ASSERT_TRUE(p.has_value());
     EXPECT_EQ(p->color(QPalette::Active, QPalette::Text), QColor(0, 0, 0));
     EXPECT_EQ(p->color(QPalette::Inactive, QPalette::WindowText), QColor(0, 0, 0));
+}
+
+TEST(Ole_Color, APaletteTheApplicationIsGivenIsTheDesktopsColours)
+{
+    // Qt's own palette: the classic scheme.
+    ASSERT_FALSE(Desktop_Setzt_Farben());
+    EXPECT_EQ(Desktop_Colors(), System_Colors::Standard());
+    const QPalette vorher = QApplication::palette();
+    QPalette dunkel(QColor(240, 240, 240), QColor(50, 50, 50), QColor(75, 75, 75), QColor(33, 33, 33),
+                    QColor(38, 38, 38), QColor(240, 240, 240), QColor(255, 255, 255), QColor(36, 36, 36),
+                    QColor(50, 50, 50));
+    dunkel.setColor(QPalette::ButtonText, QColor(240, 240, 240));
+    QApplication::setPalette(dunkel);
+    EXPECT_TRUE(Desktop_Setzt_Farben());
+    const System_Colors farben = Desktop_Colors();
+    EXPECT_EQ(Translate_Color(Ole_System_Color(Sys_Color::Window), farben), QColor(36, 36, 36));
+    EXPECT_EQ(Translate_Color(Ole_System_Color(Sys_Color::Button_Text), farben), QColor(240, 240, 240));
+    QApplication::setPalette(vorher);
+    EXPECT_FALSE(Desktop_Setzt_Farben());
 }
 
 TEST(Round_Even, HalvesGoToTheEvenNeighbour)

@@ -502,8 +502,12 @@ class Fensterlog:
     (its log beside the main window's, "<log>.<window>"), read as the main window's is."""
 
     def __init__(self, proc, fenster):
-        self.geometrie_log = proc.geometrie_log + "." + fenster
+        self.geometrie_log = Fensterlog.pfad(proc, fenster)
         warte(lambda: os.path.exists(self.geometrie_log), "Orte von " + fenster)
+
+    @staticmethod
+    def pfad(proc, fenster):
+        return proc.geometrie_log + "." + fenster
 
     def poll(self):
         return None
@@ -984,20 +988,23 @@ def kontrast(a, b):
 
 
 class Bildschirmfoto:
-    """The whole screen as it shows now, read pixel by pixel."""
+    """The whole screen as it shows now (or the part ausschnitt of it: x, y, width, height), read pixel
+    by pixel."""
 
-    def __init__(self, s):
-        self.breite, self.höhe = s.x.breite, s.x.höhe
-        r = subprocess.run(["import", "-display", s.x.display, "-window", "root", "-depth", "8", "rgb:-"],
+    def __init__(self, s, ausschnitt=None):
+        self.x0, self.y0, self.breite, self.höhe = ausschnitt or (0, 0, s.x.breite, s.x.höhe)
+        teil = ["-crop", "%dx%d+%d+%d" % (self.breite, self.höhe, self.x0, self.y0)] if ausschnitt else []
+        r = subprocess.run(["import", "-display", s.x.display, "-window", "root"] + teil + ["-depth", "8", "rgb:-"],
                            env=s.umgebung, capture_output=True, timeout=WARTEZEIT)
         self.daten = r.stdout
         if len(self.daten) != self.breite * self.höhe * 3:
             raise Fehlschlag("Bildschirmfoto unvollständig: %d Bytes" % len(self.daten))
 
     def lesbarkeit(self, rechteck):
-        """In the box (x, y, width, height): its background (the colour most of its pixels have), the
-        colour in it that stands out most from that, and their contrast ratio."""
+        """In the box (x, y, width, height on the screen): its background (the colour most of its pixels
+        have), the colour in it that stands out most from that, and their contrast ratio."""
         x, y, b, h = rechteck
+        x, y = x - self.x0, y - self.y0
         zählung = {}
         for zy in range(max(0, y), min(self.höhe, y + h)):
             start = (zy * self.breite + max(0, x)) * 3
@@ -1013,6 +1020,7 @@ class Bildschirmfoto:
         return grund, schrift, kontrast(grund, schrift)
 
 
+
 def lesbar_prüfen(s, foto, felder, ergebnisse):
     """Reads the contrast of each box {what: (x, y, width, height, least ratio)} on the screenshot foto
     and notes it in ergebnisse as (what, ratio, background, text, least ratio)."""
@@ -1021,17 +1029,33 @@ def lesbar_prüfen(s, foto, felder, ergebnisse):
         ergebnisse.append((was, verhältnis, grund, schrift, mindestens))
 
 
+def wie_der_grund_prüfen(s, foto, felder, ergebnisse):
+    """What carries no meaning of its own (a separator, an empty corner) takes the colours of the
+    surface it stands on: for each {what: (x, y, width, height, most ratio, reference box or None)},
+    the colour that stands out most in the box against the box's own background, or with a
+    reference box (x, y, width, height) the background of the box against the reference's, differs
+    by at most the ratio. Noted in ergebnisse as lesbar_prüfen notes a box, its ratio a bound from
+    above."""
+    for was, (x, y, b, h, höchstens, bezug) in felder.items():
+        grund, schrift, verhältnis = foto.lesbarkeit((x, y, b, h))
+        if bezug:
+            schrift = foto.lesbarkeit(bezug)[0]
+            verhältnis = kontrast(grund, schrift)
+        ergebnisse.append((was, verhältnis, grund, schrift, höchstens, True))
+
+
 def lesbarkeit_melden(ergebnisse):
-    """Prints every box's contrast; fails naming each box below its least ratio."""
-    zu_schwach = []
-    for was, verhältnis, grund, schrift, mindestens in ergebnisse:
-        zeile = "%-45s %5.1f : 1  (Grund #%02x%02x%02x, Schrift #%02x%02x%02x; mindestens %.1f)" % (
-            (was, verhältnis) + grund + schrift + (mindestens,))
+    """Prints every box's contrast; fails naming each box below its least ratio (or above its most,
+    wie_der_grund_prüfen)."""
+    falsch = []
+    for was, verhältnis, grund, schrift, grenze, *von_oben in ergebnisse:
+        zeile = "%-45s %5.1f : 1  (Grund #%02x%02x%02x, Schrift #%02x%02x%02x; %s %.1f)" % (
+            (was, verhältnis) + grund + schrift + ("höchstens" if von_oben else "mindestens", grenze))
         print(zeile)
-        if verhältnis < mindestens:
-            zu_schwach.append(zeile.strip())
-    if zu_schwach:
-        raise Fehlschlag("zu wenig Kontrast:\n  " + "\n  ".join(zu_schwach))
+        if (verhältnis > grenze) if von_oben else (verhältnis < grenze):
+            falsch.append(zeile.strip())
+    if falsch:
+        raise Fehlschlag("zu wenig Kontrast (oder zu viel, wo der Grund gilt):\n  " + "\n  ".join(falsch))
 
 
 # The least contrast of a text against what is drawn behind it, and of a line or picture that
@@ -1042,10 +1066,15 @@ LINIE = 3.0
 
 class Kästen:
     """Boxes around the named controls of a window (the main window, or one that writes its own
-    log), as lesbar_prüfen reads them: (x, y, width, height, least ratio)."""
+    log), as lesbar_prüfen reads them: (x, y, width, height, least ratio). Distances given in the
+    window's pixels grow with the screen's density, as its log tells it."""
 
     def __init__(self, s, fenster):
         self.s, self.fenster = s, fenster
+        self.dichte = float(fenster.angaben.get("Dichte", "1"))
+
+    def px(self, v):
+        return int(round(v * self.dichte))
 
     def ort(self, name):
         return self.s.sichtbar(self.fenster, name)[:4]
@@ -1056,12 +1085,12 @@ class Kästen:
 
     def links_von(self, name, breite, mindestens=TEXT):
         x, y, b, h = self.ort(name)
-        return (x - breite - 4, y, breite, h, mindestens)
+        return (x - self.px(breite) - 4, y, self.px(breite), h, mindestens)
 
     def ohne_bild(self, name, links, breite=None):
         # The box's text, without the picture before it.
         x, y, b, h = self.ort(name)
-        return (x + links, y + 2, breite or b - links, h - 4, TEXT)
+        return (x + self.px(links), y + 2, self.px(breite) if breite else b - self.px(links), h - 4, TEXT)
 
     def zeile_darunter(self, name):
         # A list's second row: name is a cell of its first.
@@ -1072,8 +1101,21 @@ class Kästen:
         # A list's heading above the cell name of its first row: the whole heading when the list
         # is named, else its lowest 20 pixels.
         x, y, b, h = self.ort(name)
-        oben = self.ort(liste)[1] + 2 if liste else y - 22
+        oben = self.ort(liste)[1] + 2 if liste else y - self.px(22)
         return (x + 2, oben, b - 4, y - 2 - oben, TEXT)
+
+    def ecke(self, liste, letzte):
+        # The empty corner of a list's heading, right of its last column (letzte: a cell of it in
+        # the first row) up to the list's edge.
+        lx, ly, lb, _ = self.ort(liste)
+        x, y, b, _ = self.ort(letzte)
+        return (x + b + 2, ly + 3, lx + lb - x - b - 6, y - ly - 6)
+
+    def zwischen(self, links, rechts):
+        # The gap between two tools of a toolbar, where a separator stands.
+        x, y, b, h = self.ort(links)
+        rx = self.ort(rechts)[0]
+        return (x + b, y + 2, rx - x - b, h - 4)
 
 
 def qt_plugin_fehlt(art, datei, paket):
@@ -1105,20 +1147,69 @@ def wie_gnome(s, dunkel=False, dpi=None):
                        check=True, timeout=WARTEZEIT)
 
 
-def lesbarkeit_der_fenster(s, stil):
-    """The program on the sample under the desktop's style stil (as the log names it): on each page,
-    in the menu bar, the toolbars, the print bar and the lists, in the pipe catalogue's window and in
-    the print dialog, the text of named controls stands out from what is drawn behind it. Each
-    box's contrast is read from the screen and printed."""
+def lesbarkeit_der_fenster(s, stil, farben=None, nur_hauptfenster=False):
+    """The program on the sample under the desktop's style stil (as the log names it) and, where
+    farben is named, drawn in the desktop's colours ("Desktop") or the classic ones ("klassisch"):
+    the text of named controls stands out from what is drawn behind it in every window, each read
+    from the screen while it is shown: the start picture; on each page; in the menu bar, an opened
+    menu, the toolbars, the print bar and the lists; in the pipe catalogue's window, the print dialog
+    and its preview, the protocol window and its search, the line import, the manhole dimensions and
+    the section's soil disposal, the about window, a message and the question before the end. The
+    toolbar's separators and the lists' empty heading corners take the colours of what they stand
+    on. Each box's contrast is printed. nur_hauptfenster: the start picture and the main window only
+    (a second look at another scale)."""
     # The print dialog offers its own PDF printer only, not the machine's.
     s.umgebung["CUPS_SERVER"] = os.path.join(s.ordner, "kein_cups.sock")
     pfad = s.projekt()
+    andere = s.projekt("Andere Baustelle.Massen")
     proc = s.starten(pfad)
+    ergebnisse = []
+    _lesbarkeit_startbild(s, proc, ergebnisse)
     s.hauptfenster(proc)
     gleich(proc.angaben.get("Stil", "").lower(), stil.lower(), "Stil des Programms")
-    k = Kästen(s, proc)
+    print("Farben des Programms: %s, Dichte %s" % (proc.angaben.get("Farben"), proc.angaben.get("Dichte")))
+    if farben:
+        gleich(proc.angaben.get("Farben"), farben, "Farben des Programms")
+    _lesbarkeit_hauptfenster(s, proc, ergebnisse)
+    if not nur_hauptfenster:
+        _lesbarkeit_rohrtypen(s, proc, ergebnisse)
+        _lesbarkeit_druckdialog(s, proc, ergebnisse)
+        _lesbarkeit_protokoll(s, proc, ergebnisse)
+        _lesbarkeit_strang_import(s, proc, andere, ergebnisse)
+        _lesbarkeit_haltungsdialoge(s, proc, ergebnisse)
+        _lesbarkeit_info(s, proc, ergebnisse)
+    if nur_hauptfenster:
+        beenden_über_menü(s, proc)
+    else:
+        # The dialogs changed the project: the end asks whether to save it ("Nein").
+        _lesbarkeit_meldung(s, proc, "Speichern", ergebnisse, lambda: beenden_über_menü(s, proc), "Tab", "Return")
+    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
+    lesbarkeit_melden(ergebnisse)
 
-    ergebnisse = []
+
+def _lesbarkeit_startbild(s, proc, ergebnisse):
+    """The start picture, read while it stands (until the main window has loaded): its version line."""
+    form = Fensterlog(proc, "Start_Form")
+    s.log_abwarten(form, lambda p: "Version_Label" in p.orte, "Startbild gezeigt")
+    k = Kästen(s, form)
+    bild = k.ort("Start_Form")
+    vx, vy, vb, vh = k.ort("Version_Label")
+
+    def gezeigt():
+        # Drawn once the version line's ground is the picture's white, steady over two looks.
+        foto = Bildschirmfoto(s, bild)
+        if foto.lesbarkeit((vx, vy, vb, vh))[0] != (255, 255, 255):
+            return None
+        zweites = Bildschirmfoto(s, bild)
+        return zweites if zweites.daten == foto.daten else None
+    foto = warte(gezeigt, "Startbild gezeichnet", zeit=min(WARTEZEIT, 30))
+    s.bild("Startbild")
+    lesbar_prüfen(s, foto, {"Startbild Version": (vx + 2, vy, vb - 4, vh, TEXT)}, ergebnisse)
+
+
+def _lesbarkeit_hauptfenster(s, proc, ergebnisse):
+    """The main window's pages, its menu bar with a menu opened, its toolbars and lists."""
+    k = Kästen(s, proc)
     for seite in (1, 2, 3):
         s.seite_zeigen(proc, seite)
         s.gemalt_abwarten(proc, {1: "Vorgabe_AD_Text", 2: "Länge_Text", 3: "DN"}[seite], "Seite %d gezeigt" % seite)
@@ -1132,7 +1223,8 @@ def lesbarkeit_der_fenster(s, stil):
                 "Menü Hilfe": k.innen("Menü_Hilfe", 1),
                 "Werkzeug Neu": k.ohne_bild("new_Button", 22),
                 "Werkzeug Öffnen": k.ohne_bild("Open_Button", 22),
-                "Druckleiste Projektbezogene Ausgabe": (ex + 60, ey - eh + 2, 80, eh - 4, TEXT),
+                "Werkzeug Speichern unter": k.ohne_bild("Save_as_Button", 22),
+                "Druckleiste Projektbezogene Ausgabe": (ex + k.px(60), ey - eh + 2, k.px(80), eh - 4, TEXT),
                 "Druckleiste Ausdruck Eingabewerte": k.ohne_bild("Ein_Drucken", 60, 80),
                 "Druckleiste Berechnungsprotokoll": k.ohne_bild("H_Drucken", 60, 80),
                 "Reiter Grundeinstellungen": k.innen("xp_TabStrip.Tab1", 2),
@@ -1142,19 +1234,26 @@ def lesbarkeit_der_fenster(s, stil):
                 "Seite 1 Feld Abdeckung": k.innen("Vorgabe_AD_Text"),
                 "Seite 1 Überschrift Haltungen-Standardwerte": k.innen("Linie_5", 1),
                 "Seite 1 Schalter VOB (Text)": k.ohne_bild("VOB_Berechnung", 18),
-                "Seite 1 Schalter VOB (Kästchen)": (k.ort("VOB_Berechnung")[0], k.ort("VOB_Berechnung")[1], 16,
+                "Seite 1 Schalter VOB (Kästchen)": (k.ort("VOB_Berechnung")[0], k.ort("VOB_Berechnung")[1], k.px(16),
                                                     k.ort("VOB_Berechnung")[3], LINIE),
                 "Seite 1 Knopf neu": k.innen("Strang_neu"),
                 "Seite 1 Strangliste Kopf": k.kopf_darüber("Strang_List.Bezeichnung"),
                 "Seite 1 Strangliste Zeile 2": k.zeile_darunter("Strang_List.Bezeichnung"),
             }
+            kopf = k.kopf_darüber("Strang_List.Bezeichnung")[:4]
+            wie_der_grund_prüfen(s, foto, {
+                "Werkzeugleiste Trennstrich": k.zwischen("new_Button", "Open_Button") + (LINIE, None),
+                "Seite 1 Strangliste leere Kopfecke": k.ecke("Strang_List", "Strang_List.Bezeichnung") + (
+                    LINIE, kopf),
+            }, ergebnisse)
         elif seite == 2:
             felder = {
                 "Seite 2 Beschriftung Länge": k.links_von("Länge_Text", 140),
                 "Seite 2 Feld Länge": k.innen("Länge_Text"),
                 "Seite 2 Beschriftung Deckelhöhe": k.links_von("A_Deckelhöhe_Text", 140),
-                "Seite 2 Schalter abweichend": k.ohne_bild("GB_Check", 18),
-                "Seite 2 Knopf vor": k.innen("A_neu_vor"),
+                # Controls at the top of the page: a small screen at 125 % shows only its upper part.
+                "Seite 2 Schalter vorgeben": k.ohne_bild("A_Check", 18),
+                "Seite 2 Knopf nächste Haltung": k.innen("Vor_Button"),
             }
         else:
             felder = {
@@ -1165,11 +1264,52 @@ def lesbarkeit_der_fenster(s, stil):
             }
         lesbar_prüfen(s, foto, felder, ergebnisse)
     s.seite_zeigen(proc, 1)
-    _lesbarkeit_rohrtypen(s, proc, ergebnisse)
-    _lesbarkeit_druckdialog(s, proc, ergebnisse)
-    beenden_über_menü(s, proc)
-    gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
-    lesbarkeit_melden(ergebnisse)
+    # The menu Datei opened by its key, its first entry marked: the other entries.
+    menü_öffnen(s, proc, "alt+d", "Menü Datei")
+    s.orte_lesen(proc)
+    s.gemalt_abwarten(proc, "End_Menu", "Menü Datei gezeichnet")
+    foto = Bildschirmfoto(s)
+    s.bild("Menü Datei")
+    lesbar_prüfen(s, foto, {
+        "Menü Datei Öffnen": k.ohne_bild("open_Menu", 30),
+        "Menü Datei Speichern unter": k.ohne_bild("save_as_Menu", 30),
+        "Menü Datei Beenden": k.ohne_bild("End_Menu", 30),
+    }, ergebnisse)
+    s.tasten("Escape", "Escape")
+
+
+def _innenflächen(s, proc):
+    """The inner areas (x, y, width, height) of the program's visible windows, as the X server has them."""
+    flächen = set()
+    for f in s.fenster_von(proc):
+        info = subprocess.run(["xwininfo", "-id", f], env=s.umgebung, capture_output=True, text=True,
+                              timeout=WARTEZEIT).stdout
+        werte = dict(z.strip().split(": ", 1) for z in info.splitlines() if ": " in z)
+        try:
+            flächen.add(tuple(int(werte[n]) for n in ("Absolute upper-left X", "Absolute upper-left Y", "Width",
+                                                      "Height")))
+        except (KeyError, ValueError):
+            pass
+    return flächen
+
+
+def _fenster_zeigen(s, proc, log, bereit, titel, gemalt=()):
+    """The log of the program's window log (opened just now) once bereit(log) holds and the window
+    stands drawn (the window, and the controls named in gemalt): (the log, a screenshot of the
+    window). The log's places are moved to where the X server shows
+    the window of the log's size (its first line names the window): a window the window manager
+    placed may not know where it stands."""
+    form = Fensterlog(proc, log)
+    s.log_abwarten(form, bereit, titel)
+    lx, ly, lb, lh = next(iter(form.orte.values()))[:4]
+    fläche = warte(lambda: [f for f in _innenflächen(s, proc) if f[2:] == (lb, lh)], titel + " vom X-Server gezeigt")
+    x, y = min(fläche, key=lambda f: abs(f[0] - lx) + abs(f[1] - ly))[:2]
+    form.orte = {n: (o[0] + x - lx, o[1] + y - ly) + tuple(o[2:]) for n, o in form.orte.items()}
+    for name in (next(n for n in form.orte if form.orte[n][4]),) + tuple(gemalt):
+        s.gemalt_abwarten(form, name, titel + " gezeichnet")
+    foto = Bildschirmfoto(s, (x, y, lb, lh))
+    s.bild(titel)
+    return form, foto
 
 
 def _lesbarkeit_rohrtypen(s, proc, ergebnisse):
@@ -1178,47 +1318,204 @@ def _lesbarkeit_rohrtypen(s, proc, ergebnisse):
     s.klick(proc, "Rohrtypen")
     titel = r"Material\.txt$"
     s.fenster(titel)
-    form = Fensterlog(proc, "Rohrtypen_Form")
-    s.log_abwarten(form, lambda p: "Mat.NW" in p.orte and "Cancel" in p.orte, "Liste der Rohrtypen")
-    s.gemalt_abwarten(form, "Cancel", "Fenster Rohr-Typen gezeigt")
-    foto = Bildschirmfoto(s)
-    s.bild("Rohr-Typen")
+    form, foto = _fenster_zeigen(s, proc, "Rohrtypen_Form", lambda p: "Mat.NW" in p.orte and "Cancel" in p.orte,
+                                 "Rohr-Typen", ("Cancel",))
     k = Kästen(s, form)
     lesbar_prüfen(s, foto, {
         "Rohr-Typen Liste Kopf NW": k.kopf_darüber("Mat.NW", "Mat"),
         "Rohr-Typen Liste Zeile 2": k.zeile_darunter("Mat.NW"),
         "Rohr-Typen Knopf Schließen": k.innen("Cancel"),
     }, ergebnisse)
+    letzte = max((n for n in form.orte if n.startswith("Mat.") and form.orte[n][4]), key=lambda n: form.orte[n][0])
+    lx, _, lb, _ = k.ort("Mat")
+    x, _, b, _ = k.ort(letzte)
+    if lx + lb - x - b > k.px(12):
+        wie_der_grund_prüfen(s, foto, {
+            "Rohr-Typen Liste leere Kopfecke": k.ecke("Mat", letzte) + (LINIE, k.kopf_darüber(letzte, "Mat")[:4]),
+        }, ergebnisse)
     s.klick(form, "Cancel")
     warte(lambda: s.kein_fenster(titel), "Fenster Rohr-Typen geschlossen")
 
 
 def _lesbarkeit_druckdialog(s, proc, ergebnisse):
-    """The print dialog of the input sheets, opened from the print bar and closed by Escape."""
+    """The print dialog of the input sheets with its preview, opened from the print bar and closed by
+    Escape."""
     s.klick(proc, "Ein_Drucken")
     s.fenster("^ Druckerausgabe$")
     form = Fensterlog(proc, "Druck_Dialog")
-    s.log_abwarten(form, lambda p: p.orte.get("Drucken", (0, 0, 0, 0, False))[4] and ruhig(p), "Druckdialog fertig")
+    s.log_abwarten(form, lambda p: p.orte.get("Drucken", (0, 0, 0, 0, False))[4] and ruhig(p) and
+                   "Tab_Seiten.Tab1" in p.orte, "Druckdialog fertig")
     s.gemalt_abwarten(form, "Drucken", "Druckdialog gezeigt")
+    s.gemalt_abwarten(form, "Ausgabe_Größe", "Vorschau gezeichnet")
     foto = Bildschirmfoto(s)
     s.bild("Druckdialog")
     k = Kästen(s, form)
     rx, ry, rb, rh = k.ort("R_unten")
     ex, ey, eb, eh = k.ort("Line_Druck-Einstellungen")
+    vx, vy, vb, vh = k.ort("Ausgabe_Größe")
     lesbar_prüfen(s, foto, {
-        "Druckdialog Überschrift Druck-Einstellungen": (ex + 20, ey, 130, eh, TEXT),
+        "Druckdialog Überschrift Druck-Einstellungen": (ex + k.px(20), ey, k.px(130), eh, TEXT),
         "Druckdialog Beschriftung Schnittstelle": k.links_von("Port", 90),
         "Druckdialog Feld Schnittstelle": k.innen("Port"),
         # The number, without the spin buttons beside it.
-        "Druckdialog Feld Rand unten": (rx + 3, ry + 3, rb - 24, rh - 6, TEXT),
+        "Druckdialog Feld Rand unten": (rx + 3, ry + 3, rb - k.px(24), rh - 6, TEXT),
         "Druckdialog Schalter umgekehrte Reihenfolge": k.ohne_bild("umgekehrte_Ausgabe", 18),
         "Druckdialog Knopf Überschriften": k.innen("Überschriften"),
         "Druckdialog Papiergröße": k.innen("Ausgabegröße", 1),
         "Druckdialog Reiter Seite 1": k.innen("Tab_Seiten.Tab1", 2),
         "Druckdialog Knopf Drucken": k.innen("Drucken"),
+        # The middle of the sheet in the preview, which its text covers.
+        "Druckdialog Vorschau": (vx + vb * 3 // 8, vy + vh * 3 // 8, vb // 4, vh // 4, TEXT),
     }, ergebnisse)
     s.tasten("Escape")
     warte(lambda: s.kein_fenster("^ Druckerausgabe$"), "Druckdialog geschlossen")
+
+
+def _lesbarkeit_protokoll(s, proc, ergebnisse):
+    """The protocol window of the current section from the print bar, its search opened by F3 and
+    left by Escape; the window closed by "Abbruch"."""
+    s.klick(proc, "H_Drucken")
+    fenster = s.fenster("^Berechnungen$")
+    form, foto = _fenster_zeigen(s, proc, "Berechnung_Form", lambda p: "Berechnung_Text" in p.orte, "Protokoll",
+                                 ("Berechnung_Text",))
+    k = Kästen(s, form)
+    tx, ty, tb, th = k.ort("Berechnung_Text")
+    lesbar_prüfen(s, foto, {
+        "Protokoll Text": (tx + 2, ty + 2, tb // 2, th // 2, TEXT),
+        "Protokoll Werkzeug als Text speichern": k.innen("Speichern", 2),
+        "Protokoll Werkzeug Suchen": k.innen("Suchen_Button", 2),
+        "Protokoll Knopf Drucken": k.innen("Neu_Drucken", 3),
+        "Protokoll Knopf Abbruch": k.innen("Cancel", 1),
+    }, ergebnisse)
+    s.xdotool("windowfocus", "--sync", fenster)
+    s.tasten("F3")
+    s.fenster("^ Suchen$")
+    s.xdotool("type", "--delay", "20", "Aushub")
+    _dialog_lesen(s, proc, "Suchen_Form", "Suchen", lambda p: "Suchbegriff_Text" in p.orte, lambda k: {
+        "Suchen Beschriftung Suchbegriff": k.links_von("Suchbegriff_Text", 70),
+        "Suchen Feld Suchbegriff": k.innen("Suchbegriff_Text", 2),
+        "Suchen Knopf Abbruch": k.innen("Cancel", 2),
+        "Suchen Knopf Suchen": k.innen("OK", 3),
+    }, ergebnisse, schließen=lambda: s.tasten("Escape"))
+    warte(lambda: s.kein_fenster("^ Suchen$"), "Suchen geschlossen")
+    k = Kästen(s, form)
+    s.klick(form, "Cancel")
+    warte(lambda: s.kein_fenster("^Berechnungen$"), "Protokollfenster geschlossen")
+
+
+def strang_import_öffnen(s, proc, andere):
+    """Insert in page 1's line list and the project andere named in the file dialog that follows
+    (Qt's or the desktop's); returns once the dialog has gone, with its window's id."""
+    s.klick(proc, "Strang_List")
+    s.tasten("Insert")
+    dialog = s.fenster("^ ?Import$")
+    s.xdotool("windowfocus", "--sync", dialog)
+    s.xdotool("type", "--delay", "20", andere)
+    # GTK's dialog may take a Return for the completion of the name typed: another while it stands.
+    for versuch in range(3):
+        s.tasten("Return")
+        try:
+            warte(lambda: dialog not in s.fenster_von(proc), "Dateidialog geschlossen",
+                  zeit=min(WARTEZEIT, 5) if versuch < 2 else WARTEZEIT)
+            return dialog
+        except Fehlschlag:
+            if versuch == 2:
+                raise
+
+
+def _lesbarkeit_strang_import(s, proc, andere, ergebnisse):
+    """The line import from page 1's line list, closed by "Abbruch"."""
+    s.orte_lesen(proc)
+    s.seite_zeigen(proc, 1)
+    strang_import_öffnen(s, proc, andere)
+    _dialog_lesen(s, proc, "Import_Form", "Import", lambda p: "Strang_List.Bezeichnung" in p.orte, lambda k: {
+        "Import Liste Kopf": k.kopf_darüber("Strang_List.Bezeichnung"),
+        "Import Liste Zeile 2": k.zeile_darunter("Strang_List.Bezeichnung"),
+        "Import Knopf Abbruch": k.innen("Cancel", 2),
+        "Import Knopf importieren": k.innen("Strang_einfuegen", 3),
+    }, ergebnisse, ("Strang_einfuegen",))
+    warte(lambda: s.kein_fenster("^ ?Import$"), "Fenster Import geschlossen")
+
+
+def _dialog_lesen(s, proc, log, titel, bereit, felder, ergebnisse, gemalt=(), schließen=None):
+    """The dialog of the log log just opened, read once shown (_fenster_zeigen): the boxes felder(its
+    Kästen) gives; closed by schließen(), else by its "Cancel" ("Abbruch") with the main window's
+    focus back."""
+    form, foto = _fenster_zeigen(s, proc, log, bereit, titel, gemalt)
+    lesbar_prüfen(s, foto, felder(Kästen(s, form)), ergebnisse)
+    if schließen:
+        schließen()
+        return
+    s.klick(form, "Cancel")
+    s.log_abwarten(proc, lambda p: p.fokus, "Fokus im Hauptfenster nach " + titel)
+
+
+def _lesbarkeit_haltungsdialoge(s, proc, ergebnisse):
+    """On page 2 the start manhole's dimensions ("vorgeben") and the section's soil disposal
+    ("abweichend"), each closed by "Abbruch"; the message about a manhole name already in use."""
+    s.orte_lesen(proc)
+    s.seite_zeigen(proc, 2)
+    s.klick(proc, "A_Check")
+    _dialog_lesen(s, proc, "Abmessungen_Form", "Abmessungen", lambda p: "Cancel" in p.orte, lambda k: {
+        "Abmessungen Schalter Rechteck-Schacht": k.innen("Control_Caption", 1),
+        "Abmessungen Beschriftung Breite": k.innen("Label_0", 1),
+        "Abmessungen Feld Breite": k.innen("S_Breite_Text", 3),
+        "Abmessungen Beschriftung BW-Höhe": k.innen("Label_2", 1),
+        "Abmessungen Feld BW-Höhe": k.innen("S_Höhe_Text", 3),
+        "Abmessungen Knopf Abbruch": k.innen("Cancel", 3),
+        "Abmessungen Knopf Speichern": k.innen("OK", 4),
+    }, ergebnisse)
+    s.klick(proc, "DP_H_Check")
+    _dialog_lesen(s, proc, "DP_H_Form", "Bodendeponie", lambda p: "Cancel" in p.orte, lambda k: {
+        "Bodendeponie Überschrift Gesamt-Aushub": k.innen("DP_Linie_1", 1),
+        "Bodendeponie Schalter Hauptaushub": k.ohne_bild("DP_HV", 22),
+        "Bodendeponie Feld Hauptaushub": k.innen("DP_HV_Prozent", 3),
+        "Bodendeponie Knopf Abbruch": k.innen("Cancel", 3),
+        "Bodendeponie Knopf Speichern": k.innen("OK", 4),
+    }, ergebnisse)
+    # The end manhole named like the start manhole: the page refuses the name with a message.
+    s.klick(proc, "E_Schacht_Text")
+    s.tasten("End", "shift+Home")
+    s.xdotool("type", "--delay", "40", "SW 101")
+    _lesbarkeit_meldung(s, proc, "Schachtbezeichnung", ergebnisse, lambda: s.tasten("Tab"), "Return")
+    s.seite_zeigen(proc, 1)
+
+
+def _lesbarkeit_meldung(s, proc, titel, ergebnisse, auslösen, *tasten):
+    """The message box titled titel that auslösen() brings: its text and its buttons; answered by
+    tasten."""
+    log = Fensterlog.pfad(proc, "QMessageBox")
+    if os.path.exists(log):
+        os.remove(log)
+    auslösen()
+    box = s.fenster("^%s$" % titel)
+    form, foto = _fenster_zeigen(s, proc, "QMessageBox", lambda p: "qt_msgbox_label" in p.orte, "Meldung " + titel)
+    k = Kästen(s, form)
+    lesbar_prüfen(s, foto, {
+        "Meldung %s Text" % titel: k.innen("qt_msgbox_label", 0),
+        "Meldung %s Knöpfe" % titel: k.innen("qt_msgbox_buttonbox", 0),
+    }, ergebnisse)
+    s.xdotool("windowfocus", "--sync", box)
+    s.tasten(*tasten)
+    warte(lambda: s.kein_fenster("^%s$" % titel), "Meldung '%s' geschlossen" % titel)
+
+
+def _lesbarkeit_info(s, proc, ergebnisse):
+    """The about window from the menu Hilfe, closed by Escape."""
+    menü_öffnen(s, proc, "alt+h", "Menü Hilfe")
+    s.tasten("Up", "Return")
+    titel = "^ Informationen über KORVAT 1610"
+    fenster = s.fenster(titel)
+    # (The picture above is the about picture's file, its title drawn into it.)
+    _dialog_lesen(s, proc, "Info", "Informationen", lambda p: "Programm_Autor" in p.orte, lambda k: {
+        "Informationen Überschrift": k.innen("Caption_", 0),
+        "Informationen Beschriftung Programm": k.links_von("Programm_Name", 120),
+        "Informationen Feld Programm": k.innen("Programm_Name", 3),
+        "Informationen Feld Version": k.innen("Programm_Version", 3),
+        "Informationen Knopf KORVAT 1610": k.innen("Internet", 3),
+        "Informationen Knopf Schließen": k.innen("Cancel", 3),
+    }, ergebnisse, schließen=lambda: (s.xdotool("windowfocus", "--sync", fenster), s.tasten("Escape")))
+    warte(lambda: s.kein_fenster(titel), "Informationen geschlossen")
 
 
 def szenarien():

@@ -17,13 +17,8 @@ def szenario(s):
     proc = s.starten(pfad)
     s.hauptfenster(proc)
     s.seite_zeigen(proc, 1)
-    s.klick(proc, "Strang_List")
-    s.tasten("Insert")
     # The file dialog " Import": the path typed into its name field.
-    dialog = s.fenster("^ Import$")
-    s.xdotool("windowfocus", "--sync", dialog)
-    s.xdotool("type", "--delay", "20", andere)
-    s.tasten("Return")
+    dialog = strang_import_öffnen(s, proc, andere)
     # Then the line-import window, also " Import": every line checked;
     # Tab leads from the list to "importieren", Return chooses it.
     auswahl = warte(lambda: [i for i in _fenster_ids(s, "^ Import$") if i != dialog] or None,
