@@ -146,6 +146,9 @@ class Sitzung:
         self.schritt = 0
         self.bilder = []
         self.immer_bilder = bool(os.environ.get("KORVAT_E2E_SHOTS"))
+        # A picture after every click and key; a long scenario on a large screen, where each costs a
+        # second or more, may keep only those it names (and all where KORVAT_E2E_SHOTS asks for them).
+        self.schrittbilder = True
         self.x = X_Server(self.ordner, bildschirm)
         # The program folder lies below the data root: the data root is the
         # parent of the program's folder when that holds UVO.INI.
@@ -431,7 +434,7 @@ class Sitzung:
         if not sichtbar or not an:
             raise Fehlschlag("'%s' ist nicht sichtbar oder gesperrt" % name)
         self.maus_klick(x + b // 2, y + h // 2)
-        self.bild("Klick " + name)
+        self.bild("Klick " + name, schritt=True)
 
     def klick_bei(self, proc, name, dx, dy):
         """A click at (dx, dy) inside control name, without a screenshot (many in a row)."""
@@ -444,9 +447,11 @@ class Sitzung:
 
     def tasten(self, *tasten):
         self.xdotool("key", "--delay", "40", *tasten)
-        self.bild("Tasten " + " ".join(tasten))
+        self.bild("Tasten " + " ".join(tasten), schritt=True)
 
-    def bild(self, was):
+    def bild(self, was, schritt=False):
+        if schritt and not (self.schrittbilder or self.immer_bilder):
+            return
         self.schritt += 1
         datei = os.path.join(self.ordner, "%02d_%s.png" % (self.schritt, "".join(
             c if c.isalnum() else "_" for c in was)[:40]))
@@ -1160,6 +1165,8 @@ def lesbarkeit_der_fenster(s, stil, farben=None, nur_hauptfenster=False):
     (a second look at another scale)."""
     # The print dialog offers its own PDF printer only, not the machine's.
     s.umgebung["CUPS_SERVER"] = os.path.join(s.ordner, "kein_cups.sock")
+    # The pictures of each window read are kept, not one after every step.
+    s.schrittbilder = False
     pfad = s.projekt()
     andere = s.projekt("Andere Baustelle.Massen")
     proc = s.starten(pfad)
