@@ -22,6 +22,12 @@
 namespace {
 
 const QColor Auswahl_Farbe(51, 153, 255);
+// The text stands on white paper whatever the desktop's colours, in the
+// document's black and blue; its red lines in a red a shade darker than the
+// document's pure red, which reads at only 4 : 1 on white (this one 5 : 1).
+// The files written and the print keep the document's red.
+const QColor Papier(255, 255, 255);
+const QColor Rot_Am_Schirm(224, 0, 0);
 constexpr int Links = 6;  // the text's left margin in the box
 
 // The tools take the widths of the bar's design; in a window narrower than
@@ -71,6 +77,9 @@ Protokoll_Text_Ansicht::Protokoll_Text_Ansicht(Berechnung_Form_Modell& m, QWidge
     setFrameShape(QFrame::NoFrame);
     viewport()->setAutoFillBackground(true);
     viewport()->setBackgroundRole(QPalette::Base);
+    QPalette papier = viewport()->palette();
+    papier.setColor(QPalette::Base, Papier);
+    viewport()->setPalette(papier);
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setMouseTracking(true);
     setMouseTracking(true);
@@ -149,7 +158,7 @@ void Protokoll_Text_Ansicht::paintEvent(QPaintEvent*)
             const int x1 = X_Von(a, fm, von), x2 = X_Von(a, fm, bis) + (sel_e > ende ? fm.horizontalAdvance(u' ') : 0);
             p.fillRect(QRect(dx + x1, y, std::max(1, x2 - x1), h), Auswahl_Farbe);
         }
-        p.setPen(a.farbe == 255 ? QColor(255, 0, 0) : (a.farbe == 16711680 ? QColor(0, 0, 255) : QColor(0, 0, 0)));
+        p.setPen(a.farbe == 255 ? Rot_Am_Schirm : (a.farbe == 16711680 ? QColor(0, 0, 255) : QColor(0, 0, 0)));
         const int basis = y + h - fm.descent() - 1;
         const qsizetype tab = a.text.indexOf(u'\t');
         if (tab < 0) {

@@ -1024,6 +1024,32 @@ class Bildschirmfoto:
         schrift = max(zählung, key=lambda f: kontrast(f, grund))
         return grund, schrift, kontrast(grund, schrift)
 
+    def häufigste(self, rechteck, test):
+        """The colour most pixels in the box that pass test(colour) have; None where none does."""
+        x, y, b, h = rechteck
+        x, y = x - self.x0, y - self.y0
+        zählung = {}
+        for zy in range(max(0, y), min(self.höhe, y + h)):
+            start = (zy * self.breite + max(0, x)) * 3
+            zeile = self.daten[start:(zy * self.breite + min(self.breite, x + b)) * 3]
+            for i in range(0, len(zeile), 3):
+                farbe = (zeile[i], zeile[i + 1], zeile[i + 2])
+                if test(farbe):
+                    zählung[farbe] = zählung.get(farbe, 0) + 1
+        return max(zählung, key=zählung.get) if zählung else None
+
+
+def farbige_schrift_prüfen(s, foto, felder, ergebnisse):
+    """Text of one colour among text of others (red lines in black text): for each box {what: (x, y,
+    width, height, least ratio, colour test)}, the colour that most of the box's pixels passing the
+    test have (the ink, not the edges smoothed into the ground) against the box's background. Noted
+    as lesbar_prüfen notes a box; a box without such pixels fails."""
+    for was, (x, y, b, h, mindestens, test) in felder.items():
+        grund = foto.lesbarkeit((x, y, b, h))[0]
+        tinte = foto.häufigste((x, y, b, h), test)
+        if tinte is None:
+            raise Fehlschlag("%s: keine Schrift der Farbe im Feld %r" % (was, (x, y, b, h)))
+        ergebnisse.append((was, kontrast(grund, tinte), grund, tinte, mindestens))
 
 
 def lesbar_prüfen(s, foto, felder, ergebnisse):
@@ -1393,6 +1419,10 @@ def _lesbarkeit_protokoll(s, proc, ergebnisse):
         "Protokoll Werkzeug Suchen": k.innen("Suchen_Button", 2),
         "Protokoll Knopf Drucken": k.innen("Neu_Drucken", 3),
         "Protokoll Knopf Abbruch": k.innen("Cancel", 1),
+    }, ergebnisse)
+    # The section's protocol begins with a red line (its road build-up taken as the surface's).
+    farbige_schrift_prüfen(s, foto, {
+        "Protokoll rote Zeile": (tx + 2, ty + 2, tb // 2, th // 3, TEXT, lambda f: f[0] > 120 and f[0] > 3 * max(f[1:])),
     }, ergebnisse)
     s.xdotool("windowfocus", "--sync", fenster)
     s.tasten("F3")
