@@ -20,7 +20,9 @@ KORVAT_E2E_SHOTS=<dir> every scenario keeps them there.
     korvat_e2e.py --build BUILD [--scenario NAME] [--out DIR] [--ohne-fenstermanager] [--bildschirm BxH]
 
 The screen is 1600 x 1000 pixels unless --bildschirm names another size; a
-scenario that sets BILDSCHIRME (a list of "BxH") runs once on each of them.
+scenario that sets BILDSCHIRME (a list of "BxH") runs once on each of them; one that sets DAUER
+(seconds on one screen of a quiet machine, where it takes more than a minute) gets the time that
+asks of a busy one (testing/CMakeLists.txt).
 
 Exit codes: 0 passed, 1 failed, 77 skipped (no Xvfb, xdotool or openbox, or a package the
 scenario needs).

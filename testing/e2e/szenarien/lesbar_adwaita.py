@@ -1,6 +1,9 @@
 """Under GNOME's light style for Qt ("Adwaita", as the desktop chooses it by QT_STYLE_OVERRIDE) every text of every window stands out from what is drawn behind it (as lesbarkeit_der_fenster reads them: the start picture, the pages, menus, toolbars and print bar, the dialogs, the protocol window, the about window and the messages)."""
 from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 
+# Every window opened and read.
+DAUER = 120
+
 
 def szenario(s):
     """Under GNOME's light style for Qt ("Adwaita", as the desktop chooses it by QT_STYLE_OVERRIDE) every text of every window stands out from what is drawn behind it (as lesbarkeit_der_fenster reads them: the start picture, the pages, menus, toolbars and print bar, the dialogs, the protocol window, the about window and the messages)."""

@@ -1,6 +1,9 @@
 """Under GNOME's dark style for Qt ("Adwaita-Dark", light text on dark ground) every text of every window stands out from what is drawn behind it: the windows' own light surfaces keep dark text (as lesbarkeit_der_fenster reads them: the start picture, the pages, menus, toolbars and print bar, the dialogs, the protocol window, the about window and the messages)."""
 from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 
+# Every window opened and read.
+DAUER = 120
+
 
 def szenario(s):
     """Under GNOME's dark style for Qt ("Adwaita-Dark", light text on dark ground) every text of every window stands out from what is drawn behind it: the windows' own light surfaces keep dark text (as lesbarkeit_der_fenster reads them: the start picture, the pages, menus, toolbars and print bar, the dialogs, the protocol window, the about window and the messages)."""

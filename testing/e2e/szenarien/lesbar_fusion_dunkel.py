@@ -3,6 +3,9 @@ import os
 
 from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 
+# Every window opened and read.
+DAUER = 120
+
 
 def szenario(s):
     """Under Qt's own style with a dark palette that the desktop sets (qt6ct, the desktop's Qt settings outside KDE, with its colour scheme "darker") every text of every window stands out from what is drawn behind it (as lesbarkeit_der_fenster reads them)."""

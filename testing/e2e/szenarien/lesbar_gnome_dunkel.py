@@ -2,6 +2,8 @@
 from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 
 BILDSCHIRME = ["1366x768", "2880x1620"]
+# Every window opened and read, on each screen.
+DAUER = 150
 
 
 def szenario(s):
