@@ -14,7 +14,8 @@ enum Exit_Code : int {
     Exit_Version = 3,              // the project is newer than the program (or an older one was declined)
     Exit_Gesperrt = 4,             // the project is held by another user or instance
     Exit_Unlesbar = 5,             // the input cannot be read, is damaged or cut short, or has no content
-    Exit_Speichern = 6,            // the output (the recalculated project, an export) could not be written
+    Exit_Speichern = 6,            // the output (the recalculated project, an export) could not be written,
+                                   // or the project holds characters Windows-1252 lacks (named on standard error)
     Exit_Umgebung = 7,             // the user folder cannot be created or written
     Exit_Zweite_Instanz = 8,       // another interactive instance is running
     Exit_Mit_Lücken = 9,           // recalculated and saved (or the export written), but sections were

@@ -14,6 +14,7 @@
 #include "project/Projekt_Fenster.h"
 #include "project/Projektdatei.h"
 #include "project/Seitendateien.h"
+#include "project/Zeichen_Pruefung.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -348,7 +349,7 @@ bool Sub_Save(Projekt_Umfeld& u, const QString& datei_arg)
     projekt.Demo_Projekt = 0;
     projekt.Massen_Datei = datei;
     projekt.Def_Datei = Change_Extension(datei, QStringLiteral("Def"));
-    if (!Datei_Schreiben(u, datei)) {
+    if (!Zeichen_Speichern_Bestätigt(u) || !Datei_Schreiben(u, datei)) {
         projekt.Massen_Datei = alt_datei;
         projekt.Def_Datei = alt_def;
         projekt.Demo_Projekt = alt_demo;

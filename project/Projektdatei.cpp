@@ -739,3 +739,103 @@ void Projektdatei_Ansicht_Lesen(Projekt& projekt, Projektdatei_Ansicht& ansicht,
     projekt.Current_List_Index =
         Str_Trim(Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("Current_List_Index"), datei, QString()));
 }
+
+namespace {
+
+// The character that begins at i of text (a pair of surrogates whole) and
+// the units it takes.
+QString Zeichen_Bei(QStringView text, qsizetype i)
+{
+    const qsizetype n = i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate() ? 2 : 1;
+    return text.mid(i, n).toString();
+}
+
+// How a character is named to the user: itself and its code point, so that
+// one that shows as nothing (a mark, a space of its own) is found too.
+QString Zeichen_Genannt(const QString& zeichen)
+{
+    const char32_t c = zeichen.size() == 2 ? QChar::surrogateToUcs4(zeichen[0], zeichen[1]) : zeichen[0].unicode();
+    return QLatin1Char('\'') + zeichen + QStringLiteral("' (U+") +
+           QStringLiteral("%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper() + QLatin1Char(')');
+}
+
+class Fremde_Sammlung {
+public:
+    explicit Fremde_Sammlung(qsizetype höchstens) : höchstens_(höchstens) {}
+
+    // The characters of text that Windows-1252 lacks, each at ort() (made
+    // only where one is kept).
+    template <typename Ort>
+    void Prüfen(QStringView text, const Ort& ort)
+    {
+        for (qsizetype i = Ansi_Fremd(text); i >= 0;) {
+            const QString zeichen = Zeichen_Bei(text, i);
+            ++alle_;
+            if (static_cast<qsizetype>(gefunden_.size()) < höchstens_)
+                gefunden_.push_back({Zeichen_Genannt(zeichen), ort()});
+            i = Ansi_Fremd(text, i + zeichen.size());
+        }
+    }
+
+    template <typename R, typename Ort>
+    void Felder_Prüfen(const R& r, const std::vector<Feld<R>>& felder, const Ort& ort)
+    {
+        for (const auto& f : felder) {
+            if (!f.Gespeichert() || f.Typ != Feld_Typ::Text) continue;
+            Prüfen(r.*std::get<QString R::*>(f.Zeiger), [&] { return ort() + QStringLiteral(": ") + f.Schlüssel; });
+        }
+    }
+
+    std::vector<Projektdatei_Fremdes_Zeichen> gefunden_;
+    qsizetype alle_ = 0;
+
+private:
+    qsizetype höchstens_;
+};
+
+}  // namespace
+
+std::vector<Projektdatei_Fremdes_Zeichen> Projektdatei_Fremde_Zeichen(Projekt& projekt,
+                                                                     const Projektdatei_Ansicht& ansicht,
+                                                                     const QString& version_text,
+                                                                     qsizetype höchstens, qsizetype* anzahl)
+{
+    Fremde_Sammlung s(höchstens);
+    // The head as it is written: its section and key name the place.
+    const QString kopf = Datei_Kopf(projekt, ansicht, version_text);
+    QStringView sektion;
+    for (const QStringView zeile : QStringView(kopf).tokenize(CRLF)) {
+        if (zeile.startsWith(u'[')) {
+            sektion = zeile;
+            continue;
+        }
+        const qsizetype gleich = zeile.indexOf(u'=');
+        s.Prüfen(zeile.mid(gleich + 1), [&] {
+            return QStringLiteral("Abschnitt ") + sektion.toString() + QStringLiteral(", Eintrag '") +
+                   zeile.left(gleich).toString() + QLatin1Char('\'');
+        });
+    }
+    for (int32_t n = 1; n <= projekt.Strang_Anzahl(); ++n) {
+        const Strang_Daten& strang = projekt.Strang(n);
+        auto strang_ort = [&] {
+            return QStringLiteral("Strang ") + QString::number(n) + QStringLiteral(" '") + Str_Trim(strang.Bezeichnung) +
+                   QLatin1Char('\'');
+        };
+        s.Felder_Prüfen(strang, Strang_Felder(), strang_ort);
+        auto schacht_name = [&](std::size_t i) {
+            return i <= strang.Schächte.size() ? Str_Trim(strang.Schächte(i).Schacht_Beschreibung) : QString();
+        };
+        for (std::size_t i = 1; i <= strang.Schächte.size(); ++i)
+            s.Felder_Prüfen(strang.Schächte(i), Schacht_Felder(), [&] {
+                return strang_ort() + QStringLiteral(", Schacht ") + QString::number(i) + QStringLiteral(" '") +
+                       schacht_name(i) + QLatin1Char('\'');
+            });
+        for (std::size_t i = 1; i <= strang.Haltungen.size(); ++i)
+            s.Felder_Prüfen(strang.Haltungen(i), Haltung_Felder(), [&] {
+                return strang_ort() + QStringLiteral(", Haltung ") + QString::number(i) + QStringLiteral(" von '") +
+                       schacht_name(i) + QStringLiteral("' nach '") + schacht_name(i + 1) + QLatin1Char('\'');
+            });
+    }
+    if (anzahl) *anzahl = s.alle_;
+    return std::move(s.gefunden_);
+}

@@ -196,3 +196,21 @@ QString Projektdatei_D83_Datei(Ini_Cache& cache, const QString& datei);
 // Current_List_Index (kept as read). ansicht's texts stay as they are.
 void Projektdatei_Ansicht_Lesen(Projekt& projekt, Projektdatei_Ansicht& ansicht, Ini_Cache& cache,
                                 const QString& datei, int32_t gruppierung_max);
+
+// A character of the project that the file's code page (Windows-1252)
+// cannot hold, and where it stands, as the user finds it: "Strang 1
+// 'Nord', Haltung 2 von 'S2' nach 'S3': Beschreibung", or the file's
+// section and key for the project's settings.
+struct Projektdatei_Fremdes_Zeichen {
+    QString Zeichen;
+    QString Ort;
+};
+
+// The characters of everything a save of projekt writes (as
+// Projektdatei_Schreiben would write it) that Windows-1252 lacks, in file
+// order, at most höchstens of them; anzahl: how many there are in all. A
+// save would write each as "?": the save asks first.
+std::vector<Projektdatei_Fremdes_Zeichen> Projektdatei_Fremde_Zeichen(Projekt& projekt,
+                                                                     const Projektdatei_Ansicht& ansicht,
+                                                                     const QString& version_text,
+                                                                     qsizetype höchstens, qsizetype* anzahl = nullptr);

@@ -99,6 +99,19 @@ inline std::vector<Projekt_Fassung> Projekte_Mit_Nullbytes(const QByteArray& gan
     };
 }
 
+// ganz in UTF-8 with characters Windows-1252 lacks in two texts: the first
+// line's name ends in " Ω", the first section's description in " ≤ 3 ‰"
+// (‰ it holds).
+inline QByteArray Mit_Fremden_Zeichen(const QByteArray& ganz)
+{
+    QString text = Text_Aus_1252(ganz);
+    text.replace(QStringLiteral("Bezeichnung=Hauptsammler Lindenstraße\r\n"),
+                 QStringLiteral("Bezeichnung=Hauptsammler Lindenstraße Ω\r\n"));
+    const qsizetype b = text.indexOf(QStringLiteral("\r\nBeschreibung=")) + 2;
+    const qsizetype e = text.indexOf(QStringLiteral("\r\n"), b);
+    text.insert(e, QStringLiteral(" ≤ 3 ‰"));
+    return text.toUtf8();
+}
 
 // Two project files record by record: each section with its lines.
 inline void Datensätze_Gleich(const QByteArray& a, const QByteArray& b)

@@ -651,6 +651,27 @@ TEST_F(Batch_Test, NulBytesInsideAreRefusedNamingTheirLine)
     }
 }
 
+// A project in UTF-8 whose texts hold characters Windows-1252 lacks is not
+// saved with them lost: the run names each with its place on standard
+// error, ends with the code of a save that failed and leaves the file.
+TEST_F(Batch_Test, CharactersTheFileCannotHoldAreNamedAndNothingIsSaved)
+{
+    const QByteArray demo = Inhalt(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"));
+    const QByteArray fremd = Mit_Fremden_Zeichen(demo);
+    const QString pfad = Pfad(QStringLiteral("fremd.Massen"));
+    Schreiben(pfad, fremd);
+    const Lauf l = Starten({pfad, QStringLiteral("-CALC")});
+    EXPECT_EQ(l.Code, Exit_Speichern) << l.Fehler.toStdString();
+    EXPECT_TRUE(l.Fehler.contains(QStringLiteral("'Ω' (U+03A9) in Strang 1 'Hauptsammler Lindenstraße Ω': "
+                                                 "Bezeichnung")))
+        << l.Fehler.toStdString();
+    EXPECT_TRUE(l.Fehler.contains(QStringLiteral("'≤' (U+2264) in Strang 1 'Hauptsammler Lindenstraße Ω', Haltung 1 "
+                                                 "von 'SW 101' nach 'SW 102': Beschreibung")))
+        << l.Fehler.toStdString();
+    EXPECT_EQ(Inhalt(pfad), fremd);
+    EXPECT_TRUE(Begleiter(pfad).isEmpty());
+}
+
 // A section whose material or nominal width the catalogue lacks is computed
 // without its pipe as before and saved; the run names each such section on
 // standard error and ends with the code for a run with gaps.

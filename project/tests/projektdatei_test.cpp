@@ -896,6 +896,47 @@ TEST_F(Projektdatei_Test, TheReasonOfADamagedFileSaysWhatIsWrong)
     EXPECT_TRUE(nul[1].Grund.contains(QStringLiteral("Zeile 545 "))) << nul[1].Grund.toStdString();
 }
 
+// Characters of a UTF-8 file that Windows-1252 lacks are read as they
+// stand; what a save would write as "?" is named with its place, in file
+// order, a pair of surrogates as one character.
+TEST_F(Projektdatei_Test, CharactersTheFileCannotHoldAreReadAndNamedWithTheirPlace)
+{
+    const QByteArray ganz = Beispiel();
+    const QString datei = Pfad(QStringLiteral("fremd.Massen"));
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(Mit_Fremden_Zeichen(ganz));
+    f.close();
+    Projekt p;
+    ASSERT_EQ(Lesen(p, datei).Ergebnis, Projektdatei_Plan::Art::Lesbar);
+    p.Massen_Datei = datei;
+    Load_Parameter(p, cache);
+    EXPECT_EQ(p.Strang(1).Bezeichnung, QStringLiteral("Hauptsammler Lindenstraße Ω"));
+    EXPECT_EQ(p.Haltung(1, 1).Beschreibung, QStringLiteral("Lindenstraße 2–8 ≤ 3 ‰"));
+    p.Druck_Kopf.Text3 = QStringLiteral("Blatt \U0001F600");
+
+    qsizetype alle = 0;
+    const std::vector<Projektdatei_Fremdes_Zeichen> fremde =
+        Projektdatei_Fremde_Zeichen(p, {}, QStringLiteral("2018.0"), 10, &alle);
+    ASSERT_EQ(fremde.size(), 3u);
+    EXPECT_EQ(alle, 3);
+    EXPECT_EQ(fremde[0].Zeichen, QStringLiteral("'\U0001F600' (U+1F600)"));
+    EXPECT_EQ(fremde[0].Ort, QStringLiteral("Abschnitt [Druck-Kopf], Eintrag 'Text3'"));
+    EXPECT_EQ(fremde[1].Zeichen, QStringLiteral("'Ω' (U+03A9)"));
+    EXPECT_EQ(fremde[1].Ort, QStringLiteral("Strang 1 'Hauptsammler Lindenstraße Ω': Bezeichnung"));
+    EXPECT_EQ(fremde[2].Zeichen, QStringLiteral("'≤' (U+2264)"));
+    EXPECT_EQ(fremde[2].Ort, QStringLiteral("Strang 1 'Hauptsammler Lindenstraße Ω', Haltung 1 von 'SW 101' nach "
+                                            "'SW 102': Beschreibung"));
+    // Only as many as asked for are named; all are counted.
+    EXPECT_EQ(Projektdatei_Fremde_Zeichen(p, {}, QStringLiteral("2018.0"), 1, &alle).size(), 1u);
+    EXPECT_EQ(alle, 3);
+    // The sample itself holds none.
+    Projekt q;
+    ASSERT_EQ(Lesen(q, Schreiben(QStringLiteral("q.Massen"), Text_Aus_1252(ganz))).Ergebnis,
+              Projektdatei_Plan::Art::Lesbar);
+    EXPECT_TRUE(Projektdatei_Fremde_Zeichen(q, {}, QStringLiteral("2018.0"), 10).empty());
+}
+
 }  // namespace
 
 }  // namespace projektdatei_test

@@ -203,4 +203,41 @@ TEST_F(Projekt_Oeffnen_Hauptfenster, StartedOnAFileInUtf8TheWindowOpensIt)
     EXPECT_FLOAT_EQ(f.Dokument().Daten().Haltung(1, 2).Länge, 38.2f);
 }
 
+// A project in UTF-8 whose texts hold characters Windows-1252 lacks: the
+// save names each with its place and asks first; "Nein", the default,
+// leaves the file as it was; "Ja" saves it in Windows-1252, each as "?".
+TEST_F(Projekt_Oeffnen_Hauptfenster, ACharacterTheFileCannotHoldIsAskedAboutBeforeTheSave)
+{
+    const QByteArray fremd = Mit_Fremden_Zeichen(demo);
+    const QString pfad = Ablegen(QStringLiteral("fremd.Massen"), fremd);
+    DIN_EN_1610& f = Fenster_Öffnen(pfad, false);
+    QApplication::processEvents();
+    ASSERT_EQ(f.Dokument().Daten().Massen_Datei, pfad);
+    const auto frage = [&]() -> QString {
+        for (const auto& m : messages.Log())
+            if (m.title == QStringLiteral("Speichern") && m.prompt.contains(QStringLiteral("Windows-1252")))
+                return m.prompt;
+        return QString();
+    };
+    messages.Clear_Log();
+    Hauptfenster_Zugang::Speichern(f);
+    const QString gefragt = frage();
+    EXPECT_TRUE(gefragt.contains(QStringLiteral("'Ω' (U+03A9) in Strang 1 'Hauptsammler Lindenstraße Ω': Bezeichnung")))
+        << gefragt.toStdString();
+    EXPECT_TRUE(gefragt.contains(QStringLiteral("'≤' (U+2264) in Strang 1 'Hauptsammler Lindenstraße Ω', Haltung 1 von "
+                                                "'SW 101' nach 'SW 102': Beschreibung")))
+        << gefragt.toStdString();
+    EXPECT_EQ(Datei_Inhalt(pfad), fremd);
+    EXPECT_FALSE(QFileInfo::exists(QString(pfad).replace(QStringLiteral(".Massen"), QStringLiteral(".XXX"))));
+
+    messages.Clear_Log();
+    messages.Queue_Answer(QStringLiteral("Ja"));
+    Hauptfenster_Zugang::Speichern(f);
+    EXPECT_FALSE(frage().isEmpty());
+    const QByteArray gespeichert = Datei_Inhalt(pfad);
+    EXPECT_TRUE(gespeichert.contains("\r\nBezeichnung=Hauptsammler Lindenstra\xDF" "e ?\r\n"));
+    EXPECT_TRUE(gespeichert.contains("\r\nBeschreibung=Lindenstra\xDF" "e 2\x96" "8 ? 3 \x89\r\n"));
+    EXPECT_EQ(Datei_Inhalt(QString(pfad).replace(QStringLiteral(".Massen"), QStringLiteral(".XXX"))), fremd);
+}
+
 }  // namespace projekt_oeffnen_hauptfenster_test
