@@ -55,7 +55,7 @@ inline QByteArray Mit_Tabulatoren(const QByteArray& ganz, bool am_rand)
 }
 
 // ganz (a whole project in Windows-1252 with CR LF) in the forms an editor
-// saves it or a tool leaves it, each the same project.
+// saves it or a tool or a hand leaves it, each the same project.
 inline std::vector<Projekt_Fassung> Projekte_Wie_Editoren_Sie_Schreiben(const QByteArray& ganz)
 {
     const QString text = Text_Aus_1252(ganz);
@@ -73,6 +73,9 @@ inline std::vector<Projekt_Fassung> Projekte_Wie_Editoren_Sie_Schreiben(const QB
         {QStringLiteral("1A nach dem Ende"), ganz + "\x1A"},
         {QStringLiteral("00 nach dem Ende"), ganz + QByteArray(512, '\0')},
         {QStringLiteral("1A 0D 0A nach dem Ende"), ganz + "\x1A\r\n"},
+        // Its three lines deleted by hand: the records are the current
+        // generation's, so it is read as that, asked about as version 1.0.
+        {QStringLiteral("ohne [File]"), ganz.mid(ganz.indexOf("[Allgemein]"))},
     };
 }
 

@@ -472,7 +472,8 @@ TEST_F(Export_Tool, GekuerzteProjekteWerdenAbgewiesen)
 
 // The sample as editors save it and tools leave it writes the list the
 // sample writes, and stays as it was; with NUL bytes where its text is, it
-// is refused with the damaged file's code and the line.
+// is refused with the damaged file's code and the line; a character the
+// project file's code page lacks reaches the list.
 TEST_F(Export_Tool, ProjekteWieEditorenSieSchreibenGebenDieListeDesOriginals)
 {
     const QByteArray demo = Inhalt(QStringLiteral(KORVAT_SOURCE_DIR "/data/Demo/Demo.Massen"));
@@ -510,6 +511,22 @@ TEST_F(Export_Tool, ProjekteWieEditorenSieSchreibenGebenDieListeDesOriginals)
         EXPECT_EQ(Inhalt(pfad), f.Inhalt);
         EXPECT_FALSE(QFile::exists(tsv));
     }
+    // A character Windows-1252 lacks stands in the list (UTF-8) as in the
+    // file: only the line's name differs from the sample's list.
+    const QByteArray fremd = Mit_Fremden_Zeichen(demo);
+    const QString pfad = Pfad(QStringLiteral("fremd.Massen"));
+    {
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(fremd);
+    }
+    Starten({QStringLiteral("liste"), pfad, QStringLiteral("0"), tsv});
+    EXPECT_EQ(code, 0) << fehler.toStdString();
+    const QByteArray erwartet = QByteArray(original).replace("\tHauptsammler Lindenstra\xC3\x9F" "e\t",
+                                                             "\tHauptsammler Lindenstra\xC3\x9F" "e \xCE\xA9\t");
+    ASSERT_NE(erwartet, original);
+    EXPECT_EQ(Inhalt(tsv).toStdString(), erwartet.toStdString());
+    EXPECT_EQ(Inhalt(pfad), fremd);
 }
 
 // A file that holds no project, or records beyond its counts, is refused

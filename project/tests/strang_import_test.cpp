@@ -488,6 +488,16 @@ TEST_F(Strang_Import_Test, AFileAsEditorsSaveItOffersAndImportsTheSameLines)
         ASSERT_TRUE(ein.open(QIODevice::ReadOnly));
         EXPECT_EQ(ein.readAll(), f.Inhalt);
     }
+    // Characters Windows-1252 lacks are offered and taken as they stand
+    // (the next save asks about them).
+    projekt.Strang_Array.resize(1);
+    ablegen(Mit_Fremden_Zeichen(ganz));
+    EXPECT_EQ(Strang_Import_Datei(u, datei), Import_Ergebnis::Importiert);
+    ASSERT_FALSE(gezeigt.Stränge.empty());
+    EXPECT_EQ(gezeigt.Stränge[0].Bezeichnung, QStringLiteral("Hauptsammler Lindenstraße Ω"));
+    ASSERT_EQ(projekt.Strang_Anzahl(), 4);
+    EXPECT_EQ(projekt.Strang(2).Bezeichnung, QStringLiteral("Hauptsammler Lindenstraße Ω"));
+    EXPECT_EQ(projekt.Haltung(2, 1).Beschreibung, QStringLiteral("Lindenstraße 2–8 ≤ 3 ‰"));
 }
 
 // A file that holds no project, or records beyond its counts, is told as
