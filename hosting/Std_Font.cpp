@@ -4,6 +4,9 @@
 #include "hosting/Ole_Types.h"
 
 #include <QStringList>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 Font_Ref New_Font(const QString& name, double size, bool bold, bool italic)
 {
@@ -59,6 +62,13 @@ QFont Qt_Font(const Std_Font& font, const Screen_Scale& scale)
     return q;
 }
 
+// A picture is shared and read-only; what its drawer drew is kept beside it,
+// for whichever thread asks first.
+struct Std_Picture::Gezeichnet {
+    std::mutex mutex;
+    std::vector<std::pair<qreal, QImage>> bilder;
+};
+
 Std_Picture::Std_Picture(QImage image, Kind kind, Picture_Drawer drawer)
     : image_(std::move(image)), kind_(kind), drawer_(std::move(drawer))
 {
@@ -66,6 +76,7 @@ Std_Picture::Std_Picture(QImage image, Kind kind, Picture_Drawer drawer)
         kind_ = Kind::None;
     else if (image_.format() != QImage::Format_ARGB32)
         image_ = image_.convertToFormat(QImage::Format_ARGB32);
+    if (drawer_) gezeichnet_ = std::make_shared<Gezeichnet>();
 }
 
 intptr_t Std_Picture::Handle() const { return image_.isNull() ? 0 : reinterpret_cast<intptr_t>(this); }
@@ -73,10 +84,17 @@ intptr_t Std_Picture::Handle() const { return image_.isNull() ? 0 : reinterpret_
 QImage Std_Picture::Image_At(qreal dichte) const
 {
     if (dichte == 1 || !drawer_ || image_.isNull()) return image_;
+    const std::lock_guard lock(gezeichnet_->mutex);
+    for (const auto& [d, bild] : gezeichnet_->bilder)
+        if (d == dichte) return bild;
     QImage bild = drawer_(dichte);
-    if (bild.isNull()) return image_;
-    bild = bild.convertToFormat(QImage::Format_ARGB32);
-    bild.setDevicePixelRatio(dichte);
+    if (bild.isNull()) {
+        bild = image_;
+    } else {
+        bild = bild.convertToFormat(QImage::Format_ARGB32);
+        bild.setDevicePixelRatio(dichte);
+    }
+    gezeichnet_->bilder.emplace_back(dichte, bild);
     return bild;
 }
 

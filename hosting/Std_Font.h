@@ -40,7 +40,9 @@ QFont Qt_Font(const Std_Font& font, const Screen_Scale& scale);
 // A picture the program draws itself may also be drawn at a scaled
 // screen's density: its drawer gives it at that many device pixels per
 // pixel (the image's size times the density, the density set). Its image,
-// what is saved and measured, stays the picture at its own size.
+// what is saved and measured, stays the picture at its own size. It is
+// drawn once for each density asked for and kept: a switch draws its face
+// again at every change of its state.
 using Picture_Drawer = std::function<QImage(qreal dichte)>;
 
 class Std_Picture {
@@ -61,9 +63,13 @@ public:
     QImage Image_At(qreal dichte) const;
 
 private:
+    struct Gezeichnet;
+
     QImage image_;
     Kind kind_ = Kind::None;
     Picture_Drawer drawer_;
+    // What the drawer drew, by density (shared by copies, which draw alike).
+    std::shared_ptr<Gezeichnet> gezeichnet_;
 };
 using Picture_Ref = std::shared_ptr<const Std_Picture>;
 

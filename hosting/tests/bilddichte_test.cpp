@@ -1,9 +1,12 @@
-// Pictures kept at a scaled screen's density: their size, and the device
-// pixels each pixel of the widget's grid covers.
+// Pictures kept at a scaled screen's density: their size, the device
+// pixels each pixel of the widget's grid covers, and a drawn picture drawn
+// once for each density.
 #include "hosting/Bilddichte.h"
+#include "hosting/Std_Font.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace bilddichte_test {
 
@@ -54,6 +57,32 @@ TEST(Bilddichte, APainterReportsTheDensityOfThePictureItDrawsOn)
         QPainter p(&bild);
         EXPECT_EQ(Bilddichte(p), dichte);
     }
+}
+
+// A switch draws its face again at every change of its state: its picture
+// is drawn for the screen's density the first time only, and a screen of
+// another density gets its own.
+TEST(Bilddichte, ADrawnPictureIsDrawnOnceForEachDensity)
+{
+    std::vector<qreal> gezeichnet;
+    const Picture_Ref bild = New_Picture([&gezeichnet](qreal dichte) {
+        gezeichnet.push_back(dichte);
+        QImage b;
+        Bild_Anpassen(b, QSize(16, 16), dichte, QImage::Format_ARGB32);
+        b.fill(qRgb(0, 0, 255));
+        return b;
+    });
+    EXPECT_EQ(gezeichnet, std::vector<qreal>{1.0});
+    const QImage zwei = bild->Image_At(2);
+    EXPECT_EQ(zwei.size(), QSize(32, 32));
+    EXPECT_EQ(zwei.devicePixelRatio(), 2.0);
+    EXPECT_EQ(zwei.pixel(31, 31), qRgb(0, 0, 255));
+    EXPECT_EQ(bild->Image_At(2).constBits(), zwei.constBits()) << "the same picture, not one drawn again";
+    EXPECT_EQ(bild->Image_At(1.5).size(), QSize(24, 24));
+    bild->Image_At(2);
+    bild->Image_At(1.5);
+    EXPECT_EQ(bild->Image_At(1).size(), QSize(16, 16));
+    EXPECT_EQ(gezeichnet, (std::vector<qreal>{1.0, 2.0, 1.5}));
 }
 
 }  // namespace bilddichte_test
