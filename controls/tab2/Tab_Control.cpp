@@ -7,8 +7,8 @@
 #include "controls/switch/Container_Routines.h"
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "hosting/Control_Site.h"
+#include "hosting/Standbild.h"
 
-#include <QLabel>
 #include <QScrollBar>
 
 namespace {
@@ -40,7 +40,7 @@ Tab_Control::Tab_Control(Tab_State& state, const Tab_Variant& variant, QWidget* 
     vscroll_->hide();
     connect(hscroll_, &QScrollBar::valueChanged, this, [this] { Page_Scrolled(true); });
     connect(vscroll_, &QScrollBar::valueChanged, this, [this] { Page_Scrolled(false); });
-    decker_ = new QLabel(this);
+    decker_ = new Standbild(this);
     decker_->setObjectName(QStringLiteral("Decker"));
     decker_->hide();
     setFocusPolicy(Qt::StrongFocus);
@@ -253,7 +253,7 @@ void Tab_Control::UserControl_Terminate()
     Reset_Tabs(s_);
     Set_Surface_MouseIcon(Picture_Ref());
     strip_image_ = QImage();
-    decker_->clear();
+    decker_->Leeren();
     if (mouse_timer_) mouse_timer_->Set_Enabled(false);
     if (move_left_timer_) move_left_timer_->Set_Enabled(false);
     if (move_right_timer_) move_right_timer_->Set_Enabled(false);

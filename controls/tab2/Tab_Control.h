@@ -17,7 +17,7 @@
 #include <memory>
 
 class QScrollBar;
-class QLabel;
+class Standbild;
 class UVO_2013_Button_;
 
 class Tab_Control : public Ole_Control {
@@ -284,7 +284,7 @@ private:
     QWidget* strip_ = nullptr;
     QScrollBar* hscroll_ = nullptr;
     QScrollBar* vscroll_ = nullptr;
-    QLabel* decker_ = nullptr;
+    Standbild* decker_ = nullptr;
     Switch_Module button_module_;
     UVO_2013_Button_* left_button_ = nullptr;
     UVO_2013_Button_* right_button_ = nullptr;

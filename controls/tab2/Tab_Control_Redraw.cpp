@@ -6,9 +6,9 @@
 
 #include "hosting/Ole_Form.h"
 #include "hosting/Bilddichte.h"
+#include "hosting/Standbild.h"
 
 #include <QFontMetrics>
-#include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -323,7 +323,7 @@ void Tab_Control::BeginUpdate()
     if (s_.Tab_Count == 0) return;
     decker_->hide();
     decker_->setGeometry(rect());
-    decker_->setPixmap(grab());
+    decker_->Festhalten();
     decker_->raise();
     decker_->show();
 }

@@ -4,8 +4,7 @@
 #include "controls/tab2/Tab_Control_Intern.h"
 
 #include "hosting/Ole_Form.h"
-
-#include <QLabel>
+#include "hosting/Standbild.h"
 
 namespace {
 

@@ -24,19 +24,22 @@ QFont Dialog_Font() { return Qt_Font(*New_Font(QStringLiteral("Segoe UI"), 9), S
 
 // ---------------------------------------------------------------- cover
 
-Grid_Deckel_Widget::Grid_Deckel_Widget(Grid_Control& control) : QLabel(control.parentWidget()), control_(control)
+Grid_Deckel_Widget::Grid_Deckel_Widget(Grid_Control& control) : Standbild(control.parentWidget()), control_(control)
 {
-    setScaledContents(false);
     hide();
     resize(1, 1);
 }
 
 void Grid_Deckel_Widget::Cover(Grid_Model&)
 {
-    // The picture is taken while the cover is still hidden, so it shows the grid.
-    const QPixmap picture = control_.Grab();
+    // The cover keeps what the screen shows of the grid. A grid that is not
+    // on screen (its page is about to be shown) has nothing to keep: the
+    // cover is then clear, the grid shows through.
     setGeometry(control_.geometry());
-    setPixmap(picture);
+    if (control_.isVisible())
+        Festhalten();
+    else
+        Leeren();
     show();
     raise();
 }
@@ -45,7 +48,7 @@ void Grid_Deckel_Widget::Uncover()
 {
     hide();
     resize(1, 1);
-    clear();
+    Leeren();
 }
 
 // ---------------------------------------------------------------- column dialog

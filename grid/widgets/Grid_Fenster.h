@@ -5,6 +5,7 @@
 #include "grid/Dialog_Antwort.h"
 #include "grid/Grid_Settings.h"
 #include "grid/Spalten_Auswahl.h"
+#include "hosting/Standbild.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -16,7 +17,7 @@ class UVO_2013_Button_;
 class UVO_2013_Text_;
 
 // Lies a picture of the grid over the grid while it is refilled.
-class Grid_Deckel_Widget : public QLabel, public Grid_Deckel {
+class Grid_Deckel_Widget : public Standbild, public Grid_Deckel {
 public:
     // control: the grid the cover stands for; the cover lies in the same container.
     explicit Grid_Deckel_Widget(Grid_Control& control);

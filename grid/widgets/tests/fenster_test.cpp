@@ -5,6 +5,7 @@
 #include "controls/entry/text/UVO_2013_Text.h"
 #include "controls/switch/button/UVO_2013_Button.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QSignalSpy>
 #include <QTableView>
@@ -36,6 +37,37 @@ TEST(Grid_Deckel_Widget, ACoverMadeBeforeItsWindowShowsIsTakenAwayAgain)
     EXPECT_TRUE(registry.Grid_Unfreeze(grid));
     fenster.show();
     EXPECT_FALSE(deckel->isVisible());
+}
+
+// A list on screen is covered by its picture while it is refilled; a list
+// whose page is not shown yet (the page change to it refills it first) has
+// no picture to keep: its cover is clear.
+TEST(Grid_Deckel_Widget, OnlyAGridOnScreenIsCoveredByItsPicture)
+{
+    Scripted_Grid_Registry r;
+    Grid_Registry& registry = r.registry;
+    QWidget fenster;
+    fenster.resize(400, 300);
+    auto* seite = new QWidget(&fenster);
+    seite->setGeometry(0, 0, 400, 300);
+    Grid_Model grid;
+    auto* control = new Grid_Control(grid, seite);
+    control->setGeometry(0, 0, 300, 200);
+    auto* deckel = new Grid_Deckel_Widget(*control);
+    registry.Grid_Register(grid);
+    registry.Grid_Init(grid, QString(), QString(), deckel);
+    fenster.show();
+    QApplication::processEvents();
+    ASSERT_TRUE(registry.Grid_Freeze(grid));
+    EXPECT_TRUE(deckel->isVisible());
+    EXPECT_FALSE(deckel->Leer());
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_EQ(deckel->Bild().deviceIndependentSize(), QSizeF(300, 200));
+    EXPECT_TRUE(registry.Grid_Unfreeze(grid));
+    seite->hide();
+    ASSERT_TRUE(registry.Grid_Freeze(grid));
+    EXPECT_TRUE(deckel->Leer());
+    EXPECT_TRUE(registry.Grid_Unfreeze(grid));
 }
 
 TEST(Goto_Form, ReturnConfirmsAndEscapeCancels)
