@@ -68,6 +68,17 @@ void Speicher_Für_Großen_Lauf()
 void Speicher_Für_Fenster()
 {
 #if defined(__GLIBC__)
+    // Setting the step below turns off the library's own raising of the
+    // threshold for blocks mapped on their own: without these two, every
+    // block above 128 KB that the step no longer holds (a window's picture
+    // on a scaled screen) would be mapped, faulted in and given back anew
+    // each time it is made.
+    Eingestellt().mmap = static_cast<int>(32 * MiB);
+    Eingestellt().trim = static_cast<int>(256 * MiB);
+    if (Eingestellt().offen == 0) {
+        mallopt(M_MMAP_THRESHOLD, Eingestellt().mmap);
+        mallopt(M_TRIM_THRESHOLD, Eingestellt().trim);
+    }
     mallopt(M_TOP_PAD, static_cast<int>(64 * MiB));
     Heap_Mit_Großen_Seiten();
 #endif

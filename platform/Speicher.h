@@ -17,7 +17,10 @@ void Speicher_Für_Großen_Lauf();
 // The interactive program opens a large project the same way (its records
 // and protocols, about 16 KB a section, are faulted in at the open's
 // recalculation): the heap grows in large steps and may be backed by huge
-// pages, but what is freed beyond one step goes back to the system as usual.
+// pages. Blocks of up to 32 MB come from the heap too (a window's picture
+// on a screen scaled by 2 is 16 to 25 MB), so that a window opened again
+// takes the pages the last one touched; what lies free at the heap's end
+// beyond 256 MB goes back to the system.
 void Speicher_Für_Fenster();
 
 // A large block about to be filled once (the total protocol of a large

@@ -46,6 +46,36 @@ TEST(SpeicherFuerWiederholtePuffer, TenMegabyteBlocksComeFromTheHeapOnlyWhileItL
     std::free(c);
 }
 
+// The interactive program: a window's picture on a screen scaled by 2
+// (2,560 x 1,600 device pixels, 16 MB) comes from the heap also beyond its
+// first step, and made again (the next protocol window) takes the place the
+// last one left, whose pages are touched already. In a process of its own:
+// the setting holds for the rest of the process.
+TEST(SpeicherFuerFenster, AWindowsPictureFreedAndMadeAgainTakesTheSamePlace)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "Unter dem Address-Sanitizer bedient dessen eigener Speicher, nicht der Heap der glibc";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Speicher_Für_Fenster();
+            // What the open project holds meanwhile, more than the heap's
+            // step: blocks of 20 MB.
+            for (int i = 0; i < 5; ++i) Nehmen(std::size_t{20} << 20);
+            constexpr std::size_t Bild = std::size_t{2560} * 1600 * 4;
+            const std::size_t vorher = Eigene_Mappings();
+            void* a = Nehmen(Bild);
+            const bool im_heap = Eigene_Mappings() == vorher;
+            std::free(a);
+            void* b = Nehmen(Bild);
+            const bool gleich = b == a;
+            std::free(b);
+            std::exit(im_heap && gleich ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
 #endif
 
