@@ -22,20 +22,30 @@ def fenster_mit_titel(s, titel, gtk):
     return warte(suche, "%s '%s'" % ("GTKs Dateidialog" if gtk else "Fenster", titel))
 
 
-def weg(s, fenster, was):
+def weg(s, fenster, was, zeit=WARTEZEIT):
     """Waits until the window fenster is no longer shown (another of the same title may follow it)."""
-    warte(lambda: fenster not in s.xdotool("search", "--onlyvisible", "--name", ".").split(), was)
+    warte(lambda: fenster not in s.xdotool("search", "--onlyvisible", "--name", ".").split(), was, zeit)
 
 
 def gtk_name_eingeben(s, titel, name):
     """GTK's file dialog titled titel: name typed over the one it proposes (its name field has the
-    keys), then Return; waits until the dialog has gone."""
+    keys), then Return; waits until the dialog has gone. GTK's name field drops a Return that comes
+    while it still completes the letters just typed, as a user's quick Return is dropped, and the
+    user presses it again: so does this, while the dialog still shows with the keys."""
     dialog = fenster_mit_titel(s, titel, gtk=True)
     s.xdotool("windowfocus", "--sync", dialog)
     s.bild("GTK-Dialog " + titel)
     s.tasten("ctrl+a")
     s.xdotool("type", "--delay", "20", name)
     s.tasten("Return")
+    for _ in range(3):
+        try:
+            weg(s, dialog, "GTKs Dialog '%s' geschlossen" % titel, zeit=3)
+            return
+        except Fehlschlag:
+            if s.xdotool("getactivewindow").strip() != dialog:
+                break
+            s.tasten("Return")
     weg(s, dialog, "GTKs Dialog '%s' geschlossen" % titel)
 
 
