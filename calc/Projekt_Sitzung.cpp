@@ -76,8 +76,6 @@ void Projekt_Sitzung::Programm_Dateien_Setzen(const QString& standard_lst, const
     projekt.Path_Standard_Lst = standard_lst;
     projekt.Path_DIN_EN_1610_Ini = din_en_1610_ini;
     projekt.Path_Demo_Projekt = demo_projekt;
-    projekt.Katalog.Material_Index = 0;
-    projekt.Katalog.Rohrtyp_Index = 0;
 }
 
 void Projekt_Sitzung::Eingaben_Übernehmen() { fenster_->Eingaben_Übernehmen(); }

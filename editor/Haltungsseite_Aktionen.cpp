@@ -182,17 +182,17 @@ void Haltungsseite_Aktionen::Material_OpenList()
 void Haltungsseite_Aktionen::Material_Click(const QString& text, int32_t)
 {
     if (!Strang_Gültig()) return;
-    // The catalogue's lookup cursor moves on a catalogue it only reads.
     const Rohrtyp_Tabelle& k = projekt_.Katalog;
+    Katalog_Stelle& stelle = seite_.Rohr_Stelle;
     const bool gleich = text == Haltung().Material;
     // The chosen text names the material: the list may have been filled
     // from a catalogue read before the one in use.
-    if (!k.Material_Exist(text)) return;
+    if (!stelle.Material_Exist(k, text)) return;
     seite_[F::Material_Text].Text = text;
     if (gleich) return;
     const float nw = static_cast<float>(Str_Val(seite_[F::Nennweite_Text].Text));
-    if (k.Nennweite_Exist(nw)) {
-        const Rohrtyp_Daten* e = k.Aktueller_Rohrtyp();
+    if (stelle.Nennweite_Exist(k, nw)) {
+        const Rohrtyp_Daten* e = stelle.Aktueller_Rohrtyp(k);
         seite_.Text_Setzen(F::DN_Text, Str_Value(e->DN));
         seite_.Text_Setzen(F::Nennweite_Text, Str_Value(e->NW));
         seite_[F::WD_Text].Text = WD_Text(e->WD);
@@ -211,9 +211,9 @@ void Haltungsseite_Aktionen::Nennweite_OpenList()
 {
     seite_.Nennweite_Einträge.clear();
     seite_.Nennweite_Daten.clear();
-    const Rohrtyp_Tabelle& k = projekt_.Katalog;
-    if (k.Material_Index < 1 || k.Material_Index > k.Material_Anzahl()) return;
-    const Material_Daten& m = k(static_cast<std::size_t>(k.Material_Index));
+    const Material_Daten* material = seite_.Rohr_Stelle.Material(projekt_.Katalog);
+    if (!material) return;
+    const Material_Daten& m = *material;
     for (int16_t i = 1; i <= m.Anzahl(); ++i) {
         seite_.Nennweite_Einträge.append(Str_Value(m.Rohrtypen(static_cast<std::size_t>(i)).NW));
         seite_.Nennweite_Daten.append(i);
@@ -223,9 +223,9 @@ void Haltungsseite_Aktionen::Nennweite_OpenList()
 void Haltungsseite_Aktionen::Nennweite_Click(const QString& text, int32_t item_data)
 {
     if (!Strang_Gültig()) return;
-    const Rohrtyp_Tabelle& k = projekt_.Katalog;
-    if (k.Material_Index < 1 || k.Material_Index > k.Material_Anzahl()) return;
-    const Material_Daten& m = k(static_cast<std::size_t>(k.Material_Index));
+    const Material_Daten* material = seite_.Rohr_Stelle.Material(projekt_.Katalog);
+    if (!material) return;
+    const Material_Daten& m = *material;
     // The entry as the catalogue holds it now: the list's entry index is
     // taken only while it still names that width, else the width is looked
     // up by its text; a width the material lacks is no choice.
@@ -240,7 +240,7 @@ void Haltungsseite_Aktionen::Nennweite_Click(const QString& text, int32_t item_d
 
     seite_[F::Nennweite_Text].Text = text;
     const bool text_anders = text != Str_Value(Haltung().Nennweite);
-    k.Rohrtyp_Index = static_cast<int16_t>(index);  // the lookup cursor too
+    seite_.Rohr_Stelle.Rohrtyp_Index = static_cast<int16_t>(index);
     const bool dn_anders = seite_.Wert(F::DN_Text) != static_cast<double>(e.DN);
     seite_.Text_Setzen(F::DN_Text, Str_Format_Dec(e.DN, 0));
     const bool wd_anders = static_cast<float>(Str_Val(seite_[F::WD_Text].Text)) != e.WD;

@@ -499,7 +499,7 @@ void Set_Values(const Projekt& projekt, Haltungsseite_Modell& s)
     Graben_Felder(projekt, s, H);
     // The material's place in the catalogue; a material the catalogue lacks
     // has none, so the nominal-width list offers nothing of another.
-    if (!projekt.Katalog.Material_Exist(s[F::Material_Text].Text)) projekt.Katalog.Rohrtyp_Index = 0;
+    if (!s.Rohr_Stelle.Material_Exist(projekt.Katalog, s[F::Material_Text].Text)) s.Rohr_Stelle.Rohrtyp_Index = 0;
     Blatt_Felder(s, strang, H);
     Schacht_Ergebnisse(s, SA, false, i == 1, H.O_Aushub_Check);
     Schacht_Ergebnisse(s, SE, true, i == n, H.O_Aushub_Check);

@@ -9,6 +9,7 @@
 // tests drive it without any widget.
 #include "common/Umgebung.h"
 #include "editor/Steuerelement.h"
+#include "project/Katalog.h"
 #include "project/Projekt_Aenderung.h"
 
 #include <QString>
@@ -206,6 +207,9 @@ public:
     QList<int32_t> Material_Daten;
     QStringList Nennweite_Einträge;
     QList<int32_t> Nennweite_Daten;
+    // The page's place in the pipe catalogue: the material of the section
+    // shown or chosen, whose widths the nominal-width chooser offers.
+    Katalog_Stelle Rohr_Stelle;
 
     // The greatest road construction admissible at the start and the end
     // manhole on screen, from the max_SA of their sections; held here, never
@@ -224,8 +228,8 @@ private:
 // Shows section Current_Index of line Current_Strang with its two manholes:
 // values, hints (colours, tooltips mirrored onto the caption labels),
 // enabled and visible states, result labels and the section key. Sets the
-// catalogue's Material_Index (Material_Index and Rohrtyp_Index 0 when the
-// material is not in the catalogue), the lookup's cursor; writes no record.
+// page's place in the catalogue to the section's material (Material_Index
+// and Rohrtyp_Index 0 when the catalogue lacks it); writes no record.
 void Set_Values(const Projekt& projekt, Haltungsseite_Modell& seite);
 
 // Takes the page into the section its key names and into that section's two

@@ -154,23 +154,24 @@ void INGRADA_Haltungsdaten(INGRADA_Übernahme_Umfeld& u, const INGRADA_Haltung& 
 {
     Haltungsseite_Modell& s = u.seite;
     const Rohrtyp_Tabelle& katalog = u.projekt.Katalog;
+    Katalog_Stelle& stelle = s.Rohr_Stelle;
     if (!h.Lagebez.isEmpty()) s.Text_Setzen(F::Beschreibung_Text, h.Lagebez);
     s.Text_Setzen(F::Länge_Text, Str_Value(h.Laengeh));
     if (!h.kMat_Ident.isEmpty()) {
         s.Text_Setzen(F::Material_Text, Material_Konvert(u.cache, u.uvo_ini, h.kMat_Ident));
-        if (!katalog.Material_Exist(s[F::Material_Text].Text))
+        if (!stelle.Material_Exist(katalog, s[F::Material_Text].Text))
             Show_Message(u.messages, Msg::OK | Msg::Information,
                          QStringLiteral(" Das Material '") + s[F::Material_Text].Text +
                              QStringLiteral("'\r\n kann nicht gefunden werden!"),
                          QStringLiteral("Material"));
     } else if (material_der_seite) {
-        katalog.Material_Exist(s[F::Material_Text].Text);
+        stelle.Material_Exist(katalog, s[F::Material_Text].Text);
     }
     if (h.Profilhoehe > 0) {
         s.Text_Setzen(F::Nennweite_Text, Str_Format_Dec(h.Profilhoehe, 0));
         const Rohrtyp_Daten* r = nullptr;
-        if (katalog.Nennweite_Exist(static_cast<float>(s.Wert(F::Nennweite_Text))))
-            r = katalog.Aktueller_Rohrtyp();
+        if (stelle.Nennweite_Exist(katalog, static_cast<float>(s.Wert(F::Nennweite_Text))))
+            r = stelle.Aktueller_Rohrtyp(katalog);
         if (r) {
             s.Text_Setzen(F::DN_Text, Str_Value(r->DN));
             s.Text_Setzen(F::Nennweite_Text, Str_Value(r->NW));

@@ -26,7 +26,7 @@ constexpr int Hinweise_Im_Text = 12;
 QString Datum_Zeit(const QDateTime& zeit) { return zeit.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")); }
 
 // Index (1-based) of the material with this name in capitals, 0 when none.
-int16_t Material_Suchen(const Rohrtyp_Tabelle& t, const QString& gross)
+int16_t Material_In_Großbuchstaben(const Rohrtyp_Tabelle& t, const QString& gross)
 {
     for (std::size_t k = 1; k <= t.Materialien.size(); ++k)
         if (t.Materialien(k).Material == gross) return static_cast<int16_t>(k);
@@ -71,30 +71,35 @@ QString Wahrheitswort(bool wert) { return wert ? QStringLiteral("Wahr") : QStrin
 
 }  // namespace
 
-bool Rohrtyp_Tabelle::Material_Exist(const QString& material) const
+int16_t Rohrtyp_Tabelle::Material_Suchen(const QString& material) const
 {
-    Material_Index = Material_Suchen(*this, Str_Upper(material));
+    return Material_In_Großbuchstaben(*this, Str_Upper(material));
+}
+
+bool Katalog_Stelle::Material_Exist(const Rohrtyp_Tabelle& t, const QString& material)
+{
+    Material_Index = t.Material_Suchen(material);
     return Material_Index != 0;
 }
 
-bool Rohrtyp_Tabelle::DN_Exist(float dn) const
+bool Katalog_Stelle::DN_Exist(const Rohrtyp_Tabelle& t, float dn)
 {
     return Rohrtyp_Suchen(
-        [dn](const Rohrtyp_Daten& r) { return static_cast<double>(r.DN) == static_cast<double>(dn); });
+        t, [dn](const Rohrtyp_Daten& r) { return static_cast<double>(r.DN) == static_cast<double>(dn); });
 }
 
-bool Rohrtyp_Tabelle::Nennweite_Exist(float nennweite) const
+bool Katalog_Stelle::Nennweite_Exist(const Rohrtyp_Tabelle& t, float nennweite)
 {
-    return Rohrtyp_Suchen([nennweite](const Rohrtyp_Daten& r) { return r.NW == nennweite; });
+    return Rohrtyp_Suchen(t, [nennweite](const Rohrtyp_Daten& r) { return r.NW == nennweite; });
 }
 
-bool Rohrtyp_Tabelle::Rohrtyp_Suchen(const std::function<bool(const Rohrtyp_Daten&)>& passt) const
+bool Katalog_Stelle::Rohrtyp_Suchen(const Rohrtyp_Tabelle& t, const std::function<bool(const Rohrtyp_Daten&)>& passt)
 {
-    if (Material_Index < 1 || static_cast<std::size_t>(Material_Index) > Materialien.size()) return false;
-    const Material_Daten& m = Materialien(static_cast<std::size_t>(Material_Index));
+    const Material_Daten* m = Material(t);
+    if (!m) return false;
     Rohrtyp_Index = 0;
-    for (std::size_t i = 1; i <= m.Rohrtypen.size(); ++i)
-        if (passt(m.Rohrtypen(i))) {
+    for (std::size_t i = 1; i <= m->Rohrtypen.size(); ++i)
+        if (passt(m->Rohrtypen(i))) {
             Rohrtyp_Index = static_cast<int16_t>(i);
             break;
         }
@@ -104,7 +109,7 @@ bool Rohrtyp_Tabelle::Rohrtyp_Suchen(const std::function<bool(const Rohrtyp_Date
 bool Rohrtyp_Tabelle::Nennweite_Exist_Ex(const QString& material, float nennweite, float& gb, float& dn,
                                          float& wd) const
 {
-    const int16_t k = Material_Suchen(*this, Str_Upper(material));
+    const int16_t k = Material_Suchen(material);
     if (k == 0) return false;
     for (const Rohrtyp_Daten& r : Materialien(static_cast<std::size_t>(k)).Rohrtypen)
         if (r.NW == nennweite) {
@@ -116,20 +121,23 @@ bool Rohrtyp_Tabelle::Nennweite_Exist_Ex(const QString& material, float nennweit
     return false;
 }
 
-const Rohrtyp_Daten* Rohrtyp_Tabelle::Aktueller_Rohrtyp() const
+const Material_Daten* Katalog_Stelle::Material(const Rohrtyp_Tabelle& t) const
 {
-    if (Material_Index < 1 || static_cast<std::size_t>(Material_Index) > Materialien.size()) return nullptr;
-    const Material_Daten& m = Materialien(static_cast<std::size_t>(Material_Index));
-    if (Rohrtyp_Index < 1 || static_cast<std::size_t>(Rohrtyp_Index) > m.Rohrtypen.size()) return nullptr;
-    return &m.Rohrtypen(static_cast<std::size_t>(Rohrtyp_Index));
+    if (Material_Index < 1 || static_cast<std::size_t>(Material_Index) > t.Materialien.size()) return nullptr;
+    return &t.Materialien(static_cast<std::size_t>(Material_Index));
+}
+
+const Rohrtyp_Daten* Katalog_Stelle::Aktueller_Rohrtyp(const Rohrtyp_Tabelle& t) const
+{
+    const Material_Daten* m = Material(t);
+    if (!m || Rohrtyp_Index < 1 || static_cast<std::size_t>(Rohrtyp_Index) > m->Rohrtypen.size()) return nullptr;
+    return &m->Rohrtypen(static_cast<std::size_t>(Rohrtyp_Index));
 }
 
 void Material_Liste_Lesen(Rohrtyp_Tabelle& t, const QString& text)
 {
     t.Materialien.clear();
     t.Lade_Hinweise.clear();
-    t.Material_Index = 0;
-    t.Rohrtyp_Index = 0;
     // Line of the file that set each entry, for the duplicate note.
     std::vector<std::vector<int>> herkunft;
 
@@ -171,7 +179,7 @@ void Material_Liste_Lesen(Rohrtyp_Tabelle& t, const QString& text)
         if (f.size() > 4) r.NW = Mass_Feld(feld(4), QStringLiteral("NW"), fehler);
 
         const QString& material = f.at(0);
-        int16_t k = Material_Suchen(t, material);
+        int16_t k = Material_In_Großbuchstaben(t, material);
         if (k == 0) {
             if (t.Materialien.size() >= 32767) {
                 fehler << QStringLiteral("zu viele Materialien, die Zeile wird übergangen");
@@ -202,8 +210,6 @@ void Material_Liste_Lesen(Rohrtyp_Tabelle& t, const QString& text)
             m.Rohrtypen(i) = r;
             zeilen_von[i - 1] = nr;
         }
-        t.Material_Index = k;
-        t.Rohrtyp_Index = static_cast<int16_t>(i);
         notieren(fehler);
     }
 }
@@ -317,8 +323,6 @@ bool Load_Material_List(Projekt& projekt, Katalog_Umgebung& u, bool show_hint, b
 
     t.Materialien = std::move(neu.Materialien);
     t.Lade_Hinweise = std::move(neu.Lade_Hinweise);
-    t.Material_Index = neu.Material_Index;
-    t.Rohrtyp_Index = neu.Rohrtyp_Index;
 
     if (!t.Lade_Hinweise.isEmpty()) {
         QString text = QStringLiteral("Die Rohr-Material-Liste '") + QDir::toNativeSeparators(pfad) +

@@ -26,19 +26,15 @@ struct Material_Daten {
     int16_t Anzahl() const { return static_cast<int16_t>(Rohrtypen.size()); }
 };
 
-// The table with the state of the lookups and of the file in use. It lives
-// as long as the program runs; opening another project only changes which
-// file the next check finds.
+// The table with the state of the file in use. It lives as long as the
+// program runs; opening another project only changes which file the next
+// check finds.
 struct Rohrtyp_Tabelle {
     Array1<Material_Daten> Materialien;  // in order of first appearance; names unique
     int16_t Material_Anzahl() const { return static_cast<int16_t>(Materialien.size()); }
     Material_Daten& operator()(std::size_t k) { return Materialien(k); }
     const Material_Daten& operator()(std::size_t k) const { return Materialien(k); }
 
-    // Material and entry found by the last lookup; 0 = none. A cursor over
-    // the table: a lookup moves it on a table it may only read.
-    mutable int16_t Material_Index = 0;
-    mutable int16_t Rohrtyp_Index = 0;
     QString Material_Datei;      // full path of the catalogue in use; empty when none was found
     QString Material_Stempel;    // "<length>|<date and time>" of the file in use
     int16_t Material_Lokal = 0;  // the catalogue in use lies in the project's folder
@@ -48,23 +44,37 @@ struct Rohrtyp_Tabelle {
     // with its line number); the entries were still taken as far as readable.
     QStringList Lade_Hinweise;
 
+    // The first material equal to material in capitals (1-based; 0 = none).
+    int16_t Material_Suchen(const QString& material) const;
+    // The whole lookup: first material equal to material without regard to
+    // case, first entry with that nominal width. The out values are left
+    // untouched when nothing is found.
+    bool Nennweite_Exist_Ex(const QString& material, float nennweite, float& gb, float& dn, float& wd) const;
+};
+
+// A place in the catalogue, moved by the lookups of who keeps it: a
+// material and one of its entries (1-based; 0 = none). The section page
+// keeps the material of the section it shows, whose widths its list
+// offers; a lookup that is done with its entry at once keeps it for the
+// length of its call. The table itself is only read.
+struct Katalog_Stelle {
+    int16_t Material_Index = 0;
+    int16_t Rohrtyp_Index = 0;
+
     // Material_Index := first material equal to material in capitals (0 = none).
-    bool Material_Exist(const QString& material) const;
+    bool Material_Exist(const Rohrtyp_Tabelle& tabelle, const QString& material);
     // Within material Material_Index: Rohrtyp_Index := first entry with this
     // DN (0 = none). With no current material: false, Rohrtyp_Index unchanged.
-    bool DN_Exist(float dn) const;
+    bool DN_Exist(const Rohrtyp_Tabelle& tabelle, float dn);
     // As DN_Exist, comparing the nominal width.
-    bool Nennweite_Exist(float nennweite) const;
-    // The whole lookup without touching the indexes: first material equal to
-    // material without regard to case, first entry with that nominal width.
-    // The out values are left untouched when nothing is found.
-    bool Nennweite_Exist_Ex(const QString& material, float nennweite, float& gb, float& dn, float& wd) const;
-
+    bool Nennweite_Exist(const Rohrtyp_Tabelle& tabelle, float nennweite);
+    // The material Material_Index, or nullptr when there is none.
+    const Material_Daten* Material(const Rohrtyp_Tabelle& tabelle) const;
     // The entry Material_Index/Rohrtyp_Index, or nullptr when either is 0.
-    const Rohrtyp_Daten* Aktueller_Rohrtyp() const;
+    const Rohrtyp_Daten* Aktueller_Rohrtyp(const Rohrtyp_Tabelle& tabelle) const;
 
 private:
-    bool Rohrtyp_Suchen(const std::function<bool(const Rohrtyp_Daten&)>& passt) const;
+    bool Rohrtyp_Suchen(const Rohrtyp_Tabelle& tabelle, const std::function<bool(const Rohrtyp_Daten&)>& passt);
 };
 
 // Reads catalogue text into the table (emptied first) by the file rules:
@@ -72,7 +82,7 @@ private:
 // capitals, empty lines and lines starting with "*" or "'" are comments,
 // other lines hold material, DN, WD, GB, NW; the last line for a material and
 // DN wins. Malformed lines are taken as far as they can be read and noted in
-// Lade_Hinweise. Afterwards both indexes point at the last data line's entry.
+// Lade_Hinweise.
 void Material_Liste_Lesen(Rohrtyp_Tabelle& tabelle, const QString& text);
 
 // What Load_Material_List needs from its surroundings.

@@ -136,8 +136,6 @@ bool Sub_New(Projekt_Umfeld& u)
     projekt.Druck_Kopf = Druck_Kopf_Daten{};
     projekt.Parameter = projekt.Vorgabe_Parameter;
     projekt.Parameter.INGRADA_Dir.clear();
-    projekt.Katalog.Material_Index = 0;
-    projekt.Katalog.Rohrtyp_Index = 0;
 
     projekt.Strang_Array.clear();
     projekt.Strang_Array.resize(1);

@@ -62,10 +62,11 @@ void Strang_init(Projekt& projekt, int32_t strang_nr)
 
     // The default pipe: wall thickness and (when given) trench width of the
     // catalogue's "SB" DN 300.
-    Rohrtyp_Tabelle& k = projekt.Katalog;
-    k.Material_Exist(h.Material);
-    if (k.DN_Exist(300)) {
-        const Rohrtyp_Daten* r = k.Aktueller_Rohrtyp();
+    const Rohrtyp_Tabelle& k = projekt.Katalog;
+    Katalog_Stelle stelle;
+    stelle.Material_Exist(k, h.Material);
+    if (stelle.DN_Exist(k, 300)) {
+        const Rohrtyp_Daten* r = stelle.Aktueller_Rohrtyp(k);
         h.WD = r->WD;
         if (r->GB > 0) h.GB = r->GB;
     }

@@ -12,6 +12,5 @@ struct Projekt;
 void Deponie_Anteile_Vorgeben(Haltung_Daten& h);
 
 // Fills line strang_nr of projekt.Strang_Array (which must exist; aktiv and
-// Bezeichnung are the caller's). Sets projekt.Katalog.Material_Index to the
-// material "SB" (0 when the catalogue has none) and Rohrtyp_Index by DN 300.
+// Bezeichnung are the caller's).
 void Strang_init(Projekt& projekt, int32_t strang_nr);

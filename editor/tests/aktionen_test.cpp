@@ -287,7 +287,7 @@ TEST_F(Aktionen_Test, ChoosingTheSameMaterialChangesNothing)
     fenster.calls.clear();
     aktionen.Material_Click(QStringLiteral("STZ"), 1);
     EXPECT_TRUE(fenster.calls.empty());
-    EXPECT_EQ(projekt.Katalog.Material_Index, 1);
+    EXPECT_EQ(seite.Rohr_Stelle.Material_Index, 1);
 }
 
 TEST_F(Aktionen_Test, AnotherMaterialTakesItsFirstEntryOfTheWidth)
@@ -365,7 +365,7 @@ TEST_F(Aktionen_Test, AnEntryWithoutTrenchWidthNeverTouchesTheTrench)
     H(2).Material = QStringLiteral("PVC");
     H(2).GB = 0.2f;
     Zeige(2);
-    ASSERT_EQ(projekt.Katalog.Material_Index, 2);
+    ASSERT_EQ(seite.Rohr_Stelle.Material_Index, 2);
     aktionen.Nennweite_Click(QStringLiteral("300"), 1);
     EXPECT_EQ(H(2).GB, 0.2f);
 }
@@ -374,7 +374,7 @@ TEST_F(Aktionen_Test, AStaleWidthListIsReadByItsTexts)
 {
     // The entry index names another width now: the text decides.
     aktionen.Nennweite_Click(QStringLiteral("400"), 1);
-    EXPECT_EQ(projekt.Katalog.Rohrtyp_Index, 2);
+    EXPECT_EQ(seite.Rohr_Stelle.Rohrtyp_Index, 2);
     EXPECT_EQ(H(2).DN, 400);
     // A width the material does not list, and an index beyond its entries.
     fenster.calls.clear();

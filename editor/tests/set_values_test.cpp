@@ -438,15 +438,15 @@ TEST_F(Seite_Fixture, MaterialPositionIgnoresCaseAndIsClearedWhenMissing)
     projekt.Katalog.Materialien.push_back(a);
     projekt.Katalog.Materialien.push_back(b);
     H(1).Material = QStringLiteral("stz");
-    projekt.Katalog.Rohrtyp_Index = 3;
+    seite.Rohr_Stelle.Rohrtyp_Index = 3;
     Zeige(1);
-    EXPECT_EQ(projekt.Katalog.Material_Index, 2);
+    EXPECT_EQ(seite.Rohr_Stelle.Material_Index, 2);
     // A material the catalogue lacks: no material, no entry, so the
     // nominal-width list offers nothing of the previous section's material.
     H(1).Material = QStringLiteral("ST Z");
     Zeige(1);
-    EXPECT_EQ(projekt.Katalog.Material_Index, 0);
-    EXPECT_EQ(projekt.Katalog.Rohrtyp_Index, 0);
+    EXPECT_EQ(seite.Rohr_Stelle.Material_Index, 0);
+    EXPECT_EQ(seite.Rohr_Stelle.Rohrtyp_Index, 0);
 }
 
 TEST_F(Seite_Fixture, SoilDisposalSwitchFollowsTheProjectSwitch)

@@ -26,6 +26,8 @@ Haltungsseite::Haltungsseite(const Seiten_Kontext& kontext, Projekt_Sitzung& sit
     QObject::connect(&k_.Dokument, &Projekt_Dokument::Lines_Changed, widget_, [this] { Strang_in_List(); });
     QObject::connect(&k_.Dokument, &Projekt_Dokument::Records_Replaced, widget_, [this] {
         Strang_in_List();
+        // Other records: no material of theirs has been looked up yet.
+        seite_.Rohr_Stelle = {};
         Set_Values(k_.Dokument.Daten());
     });
     QObject::connect(&k_.Dokument, &Projekt_Dokument::Section_Changed, widget_, [this] { rechnung_.Set_Values(); });

@@ -51,9 +51,6 @@ TEST(Katalog, LinesAreSplitAtTabsAndBlanksAndPutIntoCapitals)
     ASSERT_EQ(t(1).Anzahl(), 1);
     Eintrag_Prüfen(t(1).Rohrtypen(1), 300, 12.5f, 1.1f, 300);
     EXPECT_EQ(t(2).Material, QStringLiteral("PVC"));
-    // After a load both indexes point at the last data line's entry.
-    EXPECT_EQ(t.Material_Index, 2);
-    EXPECT_EQ(t.Rohrtyp_Index, 1);
     EXPECT_TRUE(t.Lade_Hinweise.isEmpty()) << t.Lade_Hinweise.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -64,7 +61,6 @@ TEST(Katalog, TheLastLineForAMaterialAndDnWins)
     ASSERT_EQ(t.Material_Anzahl(), 1);
     ASSERT_EQ(t(1).Anzahl(), 2);
     Eintrag_Prüfen(t(1).Rohrtypen(1), 300, 13, 1.2f, 310);
-    EXPECT_EQ(t.Rohrtyp_Index, 1);
     ASSERT_EQ(t.Lade_Hinweise.size(), 1);
     EXPECT_EQ(t.Lade_Hinweise.at(0),
               QStringLiteral("Zeile 3: SB DN 300 steht schon in Zeile 1, die spätere Zeile gilt"));
@@ -100,20 +96,23 @@ TEST(Katalog, LookupsSetTheirIndexes)
 {
     Rohrtyp_Tabelle t;
     Material_Liste_Lesen(t, QStringLiteral("SB 300 12.5 1.1 300\r\nSB 400 15 1.3 400\r\nPP 160 6.2 .8 150\r\n"));
-    EXPECT_TRUE(t.Material_Exist(QStringLiteral("sb")));
-    EXPECT_EQ(t.Material_Index, 1);
-    EXPECT_TRUE(t.DN_Exist(400));
-    EXPECT_EQ(t.Rohrtyp_Index, 2);
-    EXPECT_FALSE(t.Nennweite_Exist(350));
-    EXPECT_EQ(t.Rohrtyp_Index, 0);
-    EXPECT_TRUE(t.Nennweite_Exist(300));
-    EXPECT_EQ(t.Aktueller_Rohrtyp()->DN, 300);
+    Katalog_Stelle s;
+    EXPECT_TRUE(s.Material_Exist(t, QStringLiteral("sb")));
+    EXPECT_EQ(s.Material_Index, 1);
+    EXPECT_EQ(t.Material_Suchen(QStringLiteral("pp")), 2);
+    EXPECT_TRUE(s.DN_Exist(t, 400));
+    EXPECT_EQ(s.Rohrtyp_Index, 2);
+    EXPECT_FALSE(s.Nennweite_Exist(t, 350));
+    EXPECT_EQ(s.Rohrtyp_Index, 0);
+    EXPECT_TRUE(s.Nennweite_Exist(t, 300));
+    EXPECT_EQ(s.Aktueller_Rohrtyp(t)->DN, 300);
     // With no current material the entry index is left alone.
-    EXPECT_FALSE(t.Material_Exist(QStringLiteral("SB ")));
-    EXPECT_EQ(t.Material_Index, 0);
-    EXPECT_FALSE(t.DN_Exist(300));
-    EXPECT_EQ(t.Rohrtyp_Index, 1);
-    EXPECT_EQ(t.Aktueller_Rohrtyp(), nullptr);
+    EXPECT_FALSE(s.Material_Exist(t, QStringLiteral("SB ")));
+    EXPECT_EQ(s.Material_Index, 0);
+    EXPECT_EQ(t.Material_Suchen(QStringLiteral("SB ")), 0);
+    EXPECT_FALSE(s.DN_Exist(t, 300));
+    EXPECT_EQ(s.Rohrtyp_Index, 1);
+    EXPECT_EQ(s.Aktueller_Rohrtyp(t), nullptr);
 
     float gb = -1, dn = -1, wd = -1;
     EXPECT_FALSE(t.Nennweite_Exist_Ex(QStringLiteral("pp"), 160, gb, dn, wd));
@@ -122,7 +121,6 @@ TEST(Katalog, LookupsSetTheirIndexes)
     EXPECT_FLOAT_EQ(gb, 0.8f);
     EXPECT_EQ(dn, 160);
     EXPECT_FLOAT_EQ(wd, 6.2f);
-    EXPECT_EQ(t.Material_Index, 0);  // untouched
 }
 
 class CheckNennweite : public ::testing::Test {
@@ -375,9 +373,10 @@ TEST(Katalog, ShippedCatalogueIsCleanAndHoldsTheDefaultPipe)
     EXPECT_EQ(namen,
               (QStringList{QStringLiteral("STZ"), QStringLiteral("B"), QStringLiteral("SB"), QStringLiteral("PVC"),
                            QStringLiteral("PP"), QStringLiteral("GFK"), QStringLiteral("GGG")}));
-    ASSERT_TRUE(t.Material_Exist(QStringLiteral("SB")));
-    ASSERT_TRUE(t.DN_Exist(300));
-    const Rohrtyp_Daten* r = t.Aktueller_Rohrtyp();
+    Katalog_Stelle s;
+    ASSERT_TRUE(s.Material_Exist(t, QStringLiteral("SB")));
+    ASSERT_TRUE(s.DN_Exist(t, 300));
+    const Rohrtyp_Daten* r = s.Aktueller_Rohrtyp(t);
     // Stahlbeton DN 300, wall 60 mm: OD 420 mm, trench width OD + 0.50 m.
     EXPECT_FLOAT_EQ(r->WD, 60);
     EXPECT_FLOAT_EQ(r->GB, 0.92f);

@@ -90,8 +90,6 @@ TEST_F(NeuerStrang, OneSectionBetweenTwoNewManholes)
     // The catalogue's "SB" DN 300
     EXPECT_FLOAT_EQ(h.WD, 28);
     EXPECT_FLOAT_EQ(h.GB, 1.2f);
-    EXPECT_EQ(p.Katalog.Material_Index, 1);
-    EXPECT_EQ(p.Katalog.Rohrtyp_Index, 1);
 }
 
 TEST_F(NeuerStrang, ACatalogueTrenchWidthOfZeroLeavesTheSectionsAtZero)
@@ -105,12 +103,10 @@ TEST_F(NeuerStrang, ACatalogueTrenchWidthOfZeroLeavesTheSectionsAtZero)
 TEST_F(NeuerStrang, WithoutSbInTheCatalogueThePipeStaysEmpty)
 {
     Material_Liste_Lesen(p.Katalog, QStringLiteral("PP 300 9 1.0 300\r\n"));
-    // The last lookup found PP DN 300; it must not leak into the new section.
-    ASSERT_EQ(p.Katalog.Material_Index, 1);
+    // PP DN 300 must not leak into the new section.
     Strang_init(p, 1);
     EXPECT_EQ(p.Haltung(1, 1).WD, 0);
     EXPECT_EQ(p.Haltung(1, 1).GB, 0);
-    EXPECT_EQ(p.Katalog.Material_Index, 0);
 }
 
 TEST_F(NeuerStrang, LaterLinesFollowChangedParameters)
