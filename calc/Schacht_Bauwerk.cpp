@@ -119,8 +119,9 @@ void Sub_Schacht_Bauwerk(const Schacht_Ort& ort, const Projektwerte_Leser& param
 
     // Only the manhole's own line brings pipes; an end manhole sees only its
     // arriving section, a start manhole only its leaving one.
-    const auto haltung = [&](int32_t i) -> const Haltung_Daten& {
-        return ort.strang.Haltungen(static_cast<std::size_t>(i));
+    const Strang_Daten& strang = ort.strang;
+    const auto haltung = [&strang](int32_t i) -> const Haltung_Daten& {
+        return strang.Haltungen(static_cast<std::size_t>(i));
     };
     if (ort.Anfang())
         Ein_Rohr(s, haltung(1), parameter);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The one writer. The records (Projekt and the *_Daten structures of
-# project/) have one writer: typed edits (Projekt_Änderung, project/
-# Projekt_Aenderung.h) run by the document's Ändern under the session's busy
-# guard, and the session's project commands and recalculation. Everyone
-# else reads them (Projekt_Dokument::Daten).
+# The one writer. The records (Projekt, project/Projekt.h, and every type of
+# project/ it holds: the *_Daten structures, Deponie_Parameter,
+# Rohrtyp_Tabelle, ...) have one writer: typed edits (Projekt_Änderung,
+# project/Projekt_Aenderung.h) run by the document's Ändern under the
+# session's busy guard, and the session's project commands and
+# recalculation. Everyone else reads them (Projekt_Dokument::Daten).
 #
 # What the compiler holds: Ausführen takes a Dokument_Schlüssel, which only
 # the document makes (tests and benchmarks through testing/Dokument_Zugang.h);
@@ -11,38 +12,59 @@
 # with -Werror=cast-qual, so no C-style cast takes that off; the records in
 # place (Bearbeiten) are private; only the session makes the commands'
 # surroundings, the other holder of the records (project/Projekt_Umfeld.h).
+# What the compiler can state of the document's surface is pinned where it
+# compiles (project/tests/projekt_dokument_test.cpp).
 #
 # What this check holds, reading the program as clang does
-# (tools/check-bearbeiten-ast.py over the build's compile_commands.json,
-# whatever alias, macro, declarator or line break spells it), fails when
+# (tools/check-bearbeiten-ast.py over the build's compile_commands.json),
+# judging a type by its canonical form, whatever alias, macro, template,
+# declarator or line break spells it, fails when
 # - a window or a page model (the program outside project/) changes the
 #   records other than by a typed edit through the document: it runs an
 #   edit's Ausführen itself, or names the tests' way in (Dokument_Zugang);
 # - a window or a page model names the commands' surroundings
 #   (Projekt_Umfeld, Umfeld_Zugang), which only the session makes;
-# - a window or a page model keeps the records writable beyond a call: the
-#   whole records (a Projekt& or Projekt* in any type: a pointer, a
-#   reference, a reference_wrapper, a std::function that takes one) in any
-#   variable that is no parameter; a part of them in a field or a variable
-#   that outlives its call; a lambda that captures them; a pointer to a
-#   record's field (&record.field), or a reference member bound to one;
+# - a window or a page model keeps the records writable beyond a call: a
+#   field, a global, a static or a lambda's capture whose type reaches a
+#   record or a part of one that is not const, through pointers,
+#   references, arrays, a span, a smart pointer, a reference_wrapper, an
+#   optional, a container, a std::function that takes or gives one, any
+#   template's argument that the template holds behind a pointer (a pointer
+#   template of one's own), or a public field of the program's own class;
+#   the whole records so in any variable that is no parameter; a pointer or
+#   reference to a record's field however it is taken (&, std::addressof,
+#   std::ref, & of a reference bound to the field, a reference member bound
+#   to it, a lambda that captures such a reference). A copy of a record (a
+#   value, a container of values) is the holder's own and passes;
+# - the document's public surface hands the records out writable: a member
+#   of Projekt_Dokument that returns them or a part of them so, or gives
+#   them through a parameter (a pointer to fill, a function it calls);
+# - a record has a mutable member, which anyone could write through the
+#   const records the document hands out;
+# - a file of project/ declares a global, static or inline variable that is
+#   or reaches a record not const (state beside the one document);
 # - it names what the document keeps private (a member pointer to
 #   Bearbeiten, say), or Projekt_Dokument, Dokument_Schlüssel or
 #   Projekt_Umfeld has a friend beyond those named in the check;
 # - any program code casts constness off the records or off what it read
-#   through them (const_cast, C-style cast), in whatever file it stands (a
-#   header, an included .def).
-# calc/ counts as a window but for the holders the check names (the session,
-# the engine's state and its runs), so that a page's helper placed there is
-# held to a page's rules.
+#   through them (a const_cast to a type that reaches a record not const,
+#   of what reads them, a C-style cast), in whatever file it stands (a
+#   header, an included .def);
+# - any program code includes a header of a tests/ folder (which this check
+#   does not read; the build's dependencies name it in every unit).
+# calc/ counts as a window but for the holders the check names, each by the
+# file that declares it and its name (the session, the engine's state and
+# its runs over a section or a manhole), so that a page's helper placed
+# there, or named like one of them, is held to a page's rules.
 #
 # What it cannot see: code the compiler does not read (a header no unit of
 # the program includes, a branch the preprocessor leaves out), which only the
 # text rules below look at, by pattern; writes through memcpy or a pointer
-# laundered through an integer or void*; a reference to a record's field
-# kept other than by & or a reference member (std::ref, say); and the test
-# helpers (testing/), the benchmarks (bench/), the tools (tools/) and the
-# tests (tests/ folders), which may take the records in place.
+# laundered through an integer or void*; a field passed to a function by
+# reference and kept by it (the function's own reference parameter is no
+# record); and the test helpers (testing/), the benchmarks (bench/), the
+# tools (tools/) and the tests (tests/ folders), which may take the records
+# in place.
 #   usage: check-bearbeiten.sh SOURCE_DIR COMPILE_COMMANDS [JOBS]
 set -u
 werkzeuge=$(cd "$(dirname "$0")" && pwd) || exit 2
@@ -102,6 +124,11 @@ programm | xargs -0 -r grep -HnE \
     'const_cast[[:space:]]*<([^>]*[^[:alnum:]_>])?(Projekt|[[:alnum:]_]*_Daten)([^[:alnum:]_]|$)|const_cast[[:space:]]*<[^;]*Daten[[:space:]]*\(' 2>/dev/null |
   cut -d: -f1,2 |
   melden "Constness cast off the records (const_cast)" || status=1
+
+programm | xargs -0 -r grep -HnE \
+    '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^">]*/)?tests/' 2>/dev/null |
+  cut -d: -f1,2 |
+  melden "The program includes a header of the tests" || status=1
 
 # The rules as clang reads the program; the text rules above name some of
 # the same places again. KORVAT_BEARBEITEN_NUR_TEXT=1: the text rules alone

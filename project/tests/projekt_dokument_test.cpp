@@ -9,10 +9,31 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
+#include <type_traits>
+#include <utility>
 
 #include "projekt_umfeld_fixture.h"
 
 namespace projekt_dokument_test {
+
+// The document hands the records out only to read, a document that is not
+// const too: no reader gives them writable, nothing turns the document into
+// them, its records in place stay private. (The check of the one writer,
+// tools/check-bearbeiten.sh, judges every member; here what the compiler
+// states itself.)
+template <class D>
+concept Gibt_Schreibbar = requires(D& d) { d.Bearbeiten(); } || requires(D& d) { d.projekt_; } ||
+                          std::is_convertible_v<D&, Projekt&> || std::is_convertible_v<D&, Projekt*>;
+static_assert(std::is_same_v<decltype(std::declval<Projekt_Dokument&>().Daten()), const Projekt&>);
+static_assert(!Gibt_Schreibbar<Projekt_Dokument>);
+// The concept sees each way: a document that opened any would fail above.
+struct Offen_Durch_Zugriff {
+    Projekt projekt_;
+};
+struct Offen_Durch_Umwandlung {
+    operator Projekt&();
+};
+static_assert(Gibt_Schreibbar<Offen_Durch_Zugriff> && Gibt_Schreibbar<Offen_Durch_Umwandlung>);
 
 namespace {
 

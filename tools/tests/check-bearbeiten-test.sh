@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The one writer's check on a planted tree (tools/tests/bearbeiten: the
-# records, the document, its edits, the session, a page and a test, small):
-# the tree as it is passes; each planted bypass fails, naming its file and
-# line, in whatever file it stands and however it is spelled. The C-style
+# records, the document, its edits, the session, the engine's run over a
+# manhole, a page that reads the records and keeps what it read in every way
+# a page may, and a test, small): the tree as it is passes; each planted
+# bypass fails, naming its file and line, in whatever file it stands and
+# however it is spelled. The C-style
 # cast the compiler stops: the program's every unit is compiled with
 # -Werror=cast-qual (BUILD_DIR's compile_commands.json), and the planted
 # cast does not compile so.
@@ -94,19 +96,34 @@ mengenseite/Modell.cpp|void Haken(Projekt_Dokument& d) { int32_t& a = const_cast
 mengenseite/Modell.cpp|#include "mengenseite/Haken.def"|mengenseite/Haken.def|inline void Haken(Projekt_Dokument& d) { const_cast<Projekt&>(d.Daten()).Current_Strang = 0; }|1|Constness cast off the records (const_cast): mengenseite/Haken.def:1
 mengenseite/Modell.cpp|void Haken(Projekt_Dokument& d) { ((Projekt&)d.Daten()).Current_Strang = 0; }|||c|Constness cast off the records (C-style cast): mengenseite/Modell.cpp:11
 app/widgets/tests/seite_test.cpp|void Wirft(Projekt_Dokument& d) { const_cast<Projekt&>(d.Daten()).Current_Strang = 1; }|||0|
-editor/Seite.cpp|class Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { später_ = &p; }\n    Projekt* später_ = nullptr;\n};|||1|beyond a call (a Projekt& or Projekt* that is no parameter): editor/Seite.cpp:14
-editor/Seite.cpp|using Satz = Projekt;\nclass Kopie final : public Projekt_Änderung {\n    void Ausführen(Satz& p, Dokument_Schlüssel) override { später_ = &p; }\n    Satz* später_ = nullptr;\n};|||1|beyond a call (a Projekt& or Projekt* that is no parameter): editor/Seite.cpp:15
-editor/Seite.cpp|#define SCHREIBBAR Projekt*\nclass Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { später_ = &p; }\n    SCHREIBBAR später_ = nullptr;\n};|||1|beyond a call (a Projekt& or Projekt* that is no parameter): editor/Seite.cpp:15
-editor/Seite.cpp|class Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { a_ = b_ = &p; }\n    Projekt *a_ = nullptr, *b_ = nullptr;\n};|||1|beyond a call (a Projekt& or Projekt* that is no parameter): editor/Seite.cpp:14
-editor/Seite.cpp|#include <functional>\nclass Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt&, Dokument_Schlüssel) override {}\n    std::function<void(Projekt&)> später_;\n};|||1|beyond a call (a Projekt& or Projekt* that is no parameter): editor/Seite.cpp:15
+editor/Seite.cpp|class Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { später_ = &p; }\n    Projekt* später_ = nullptr;\n};|||1|beyond a call: editor/Seite.cpp:14
+editor/Seite.cpp|using Satz = Projekt;\nclass Kopie final : public Projekt_Änderung {\n    void Ausführen(Satz& p, Dokument_Schlüssel) override { später_ = &p; }\n    Satz* später_ = nullptr;\n};|||1|beyond a call: editor/Seite.cpp:15
+editor/Seite.cpp|#define SCHREIBBAR Projekt*\nclass Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { später_ = &p; }\n    SCHREIBBAR später_ = nullptr;\n};|||1|beyond a call: editor/Seite.cpp:15
+editor/Seite.cpp|class Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { a_ = b_ = &p; }\n    Projekt *a_ = nullptr, *b_ = nullptr;\n};|||1|beyond a call: editor/Seite.cpp:14
+editor/Seite.cpp|#include <functional>\nclass Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt&, Dokument_Schlüssel) override {}\n    std::function<void(Projekt&)> später_;\n};|||1|beyond a call: editor/Seite.cpp:15
 editor/Seite.cpp|#include <functional>\nclass Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { später_ = [&p] { p.Current_Strang = 0; }; }\n    std::function<void()> später_;\n};|||1|keeps a lambda that captures the records writable: editor/Seite.cpp:14
 editor/Seite.cpp|#include <functional>\nclass Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { später_ = [&] { p.Current_Strang = 0; }; }\n    std::function<void()> später_;\n};|||1|keeps a lambda that captures the records writable: editor/Seite.cpp:14
-editor/Seite.cpp|#include <optional>\n#include <functional>\nstd::optional<std::reference_wrapper<Projekt>> gemerkt;|||1|beyond a call (a Projekt& or Projekt* that is no parameter): editor/Seite.cpp:14
+editor/Seite.cpp|#include <optional>\n#include <functional>\nstd::optional<std::reference_wrapper<Projekt>> gemerkt;|||1|beyond a call: editor/Seite.cpp:14
 editor/Seite.cpp|class Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { feld_ = &p.Strang(1).aktiv; }\n    int32_t* feld_ = nullptr;\n};|||1|a writable pointer or reference into a record's field: editor/Seite.cpp:13
-editor/Seite.cpp|class Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { strang_ = &p.Strang(1); }\n    Strang_Daten* strang_ = nullptr;\n};|||1|beyond a call (a Projekt& or Projekt* that is no parameter): editor/Seite.cpp:14
-calc/Seiten_Hilfe.cpp|#include "project/Projekt_Dokument.h"\nstruct Seiten_Hilfe { Projekt& p; };\nvoid Merken(Projekt& p) { static Seiten_Hilfe h{p}; h.p.Current_Strang = 0; }|||1|beyond a call (a Projekt& or Projekt* that is no parameter): calc/Seiten_Hilfe.cpp:2
+editor/Seite.cpp|class Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { strang_ = &p.Strang(1); }\n    Strang_Daten* strang_ = nullptr;\n};|||1|beyond a call: editor/Seite.cpp:14
+calc/Seiten_Hilfe.cpp|#include "project/Projekt_Dokument.h"\nstruct Seiten_Hilfe { Projekt& p; };\nvoid Merken(Projekt& p) { static Seiten_Hilfe h{p}; h.p.Current_Strang = 0; }|||1|beyond a call: calc/Seiten_Hilfe.cpp:2
 calc/Projekt_Sitzung.cpp|void Projekt_Sitzung_Hilfe(Projekt_Dokument& d, Aktiv_Änderung& a) { a.Ausführen(const_cast<Projekt&>(d.Daten()), {}); }|||1|instead of a typed edit through the document: calc/Projekt_Sitzung.cpp:8
 app/widgets/Seite.cpp|class Seite_Freund {\npublic:\n    using Zugriff = Projekt& (Projekt_Dokument::*)();\n    static Zugriff Holen() { return &Projekt_Dokument::Bearbeiten; }\n};\nvoid Schreiben(Projekt_Dokument& d) { (d.*Seite_Freund::Holen())().Current_Strang = 0; }|project/Projekt_Dokument.h|sed:s/^    friend class Projekt_Umfeld;$/    friend class Projekt_Umfeld;\n    friend class Seite_Freund;/|1|names what the document keeps private (Bearbeiten): app/widgets/Seite.cpp:5
 app/widgets/Seite.cpp|class Seite_Freund {};|project/Projekt_Dokument.h|sed:s/^    friend class Projekt_Umfeld;$/    friend class Projekt_Umfeld;\n    friend class Seite_Freund;/|1|A friend beyond the one writer's list (Projekt_Dokument befriends Seite_Freund): project/Projekt_Dokument.h:13
+editor/Seite.cpp|#include <span>\nclass Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { h_ = p.Strang(1).Haltungen; }\n    std::span<Haltung_Daten> h_;\n};|||1|keeps the records writable beyond a call: editor/Seite.cpp:15
+editor/Seite.cpp|template <class T>\nstruct Zeiger {\n    T* p = nullptr;\n};\nclass Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { z_.p = p.Strang(1).Haltungen.data(); }\n    Zeiger<Haltung_Daten> z_;\n};|||1|keeps the records writable beyond a call: editor/Seite.cpp:18
+editor/Seite.cpp|#include <memory>\nclass Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { h_.reset(p.Strang(1).Haltungen.data()); }\n    std::unique_ptr<Haltung_Daten, void (*)(Haltung_Daten*)> h_{nullptr, [](Haltung_Daten*) {}};\n};|||1|keeps the records writable beyond a call: editor/Seite.cpp:15
+editor/Seite.cpp|#include <memory>\nclass Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { l_ = std::addressof(p.Strang(1).Haltungen[0].Länge); }\n    int32_t* l_ = nullptr;\n};|||1|a writable pointer or reference into a record's field (std::addressof): editor/Seite.cpp:14
+editor/Seite.cpp|class Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override\n    {\n        int32_t& länge = p.Strang(1).Haltungen[0].Länge;\n        l_ = &länge;\n    }\n    int32_t* l_ = nullptr;\n};|||1|a writable pointer or reference into a record's field: editor/Seite.cpp:16
+editor/Seite.cpp|#include <functional>\n#include <optional>\nclass Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { l_ = std::ref(p.Strang(1).Haltungen[0].Länge); }\n    std::optional<std::reference_wrapper<int32_t>> l_;\n};|||1|a writable pointer or reference into a record's field (std::ref): editor/Seite.cpp:15
+editor/Seite.cpp|#include <functional>\nclass Kopie final : public Projekt_Änderung {\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override\n    {\n        int32_t& länge = p.Strang(1).Haltungen[0].Länge;\n        später_ = [&länge] { länge = 0; };\n    }\n    std::function<void()> später_;\n};|||1|a writable pointer or reference into a record's field: editor/Seite.cpp:17
+mengenseite/Modell.cpp|namespace {\nstruct Schacht_Ort_Hilfe {\n    Strang_Daten* strang = nullptr;\n};\n}  // namespace|||1|keeps the records writable beyond a call: mengenseite/Modell.cpp:13
+mengenseite/Modell.cpp|namespace {\nstruct Schacht_Ort {\n    Strang_Daten& strang;\n};\n}  // namespace|||1|keeps the records writable beyond a call: mengenseite/Modell.cpp:13
+project/Projekt_Dokument.h|sed:s/^    const Projekt\& Daten() const { return projekt_; }$/&\n    Projekt\& Daten() { return projekt_; }/|||1|The document hands out the records writable (Daten): project/Projekt_Dokument.h:7
+project/Daten.h|sed:s/^    int32_t Länge = 0;$/&\n    mutable int32_t Merker = 0;/|||1|A record has a mutable member, writable through the records the document hands out to read (Merker): project/Daten.h:8
+project/Projekt.h|inline Haltung_Daten* Aktuelle_Haltung = nullptr;|||1|A file of project/ declares a writable global or static of the records (Aktuelle_Haltung): project/Projekt.h:12
+mengenseite/Modell.cpp|#include "editor/tests/Hilfe.h"|editor/tests/Hilfe.h|#pragma once\n#include "project/Projekt_Dokument.h"\ninline void Hilfe(Projekt_Dokument& d) { const_cast<Projekt&>(d.Daten()).Current_Strang = 0; }|1|The program includes a header of the tests (editor/tests/Hilfe.h): mengenseite/Modell.cpp:11
+app/widgets/Rest.h|#include "editor/tests/Hilfe.h"|||1|The program includes a header of the tests: app/widgets/Rest.h:1
+mengenseite/Modell.cpp|void Haken(const Deponie_Parameter& p) { const_cast<Deponie_Parameter&>(p).Anteil = 1; }|||1|Constness cast off the records (const_cast): mengenseite/Modell.cpp:11
 EOF_FAELLE
 exit $status
