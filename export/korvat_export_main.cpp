@@ -54,8 +54,9 @@ int main(int argc, char** argv)
     // code for it, as every command's wrong call does.
     const Aufruf aufruf = Aufruf_Lesen(argc, argv, Export_Verwendung(), 1, 4, {}, Export_Hilfe());
     if (aufruf.Ende) return *aufruf.Ende == 0 ? Exit_OK : Exit_Falscher_Aufruf;
-    // Fonts need a GUI application; no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Fonts need a GUI application, never a display: the pages are measured
+    // off screen, whatever platform the environment names.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     C_Zahlenformat_Setzen();
 #ifdef KORVAT_AUSGABE_EINGRIFF

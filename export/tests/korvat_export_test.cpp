@@ -296,6 +296,27 @@ TEST_F(Export_Tool, HaltungenOhneIhrRohrWerdenGenanntUndGeschrieben)
     EXPECT_FALSE(fehler.contains("ohne Rohr")) << fehler.toStdString();
 }
 
+// The pages are measured off screen whatever platform the environment
+// names: a desktop's session variable in a terminal without a display (an
+// SSH login, a cron job) still writes them.
+TEST_F(Export_Tool, SeitenOhneBildschirmAuchWennDieUmgebungEinenNennt)
+{
+    const QString projekt = Projekt_Datei();
+    const QString pdf = Pfad(QStringLiteral("ohne_bildschirm.pdf"));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KORVAT_UVO_DIR"), Pfad(QStringLiteral("uvo")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(KORVAT_EXPORT_EXE), {QStringLiteral("seiten"), projekt, QStringLiteral("5"), pdf});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    EXPECT_TRUE(Inhalt(pdf).startsWith("%PDF"));
+}
+
 // An empty D83 file (no byte, or nothing but line ends and blanks) holds no
 // tender: the command says so and ends with 5, printing no tree.
 TEST_F(Export_Tool, EineLeereD83DateiEndetMitFuenf)
