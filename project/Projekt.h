@@ -1,9 +1,9 @@
 #pragma once
 // The open project as one object: its lines with their sections and
 // manholes, its parameters, the pipe catalogue, the global defaults and the
-// current line. Owned by the main window or the batch runner and passed to
-// whatever works on it; nothing of it lives in globals. The page shown and
-// the quantity list's grouping are the document's view state
+// current line. The document owns it (project/Projekt_Dokument.h) and hands
+// it out to read; nothing of it lives in globals. The page shown and the
+// quantity list's grouping are the document's view state
 // (Projekt_Dokument::Ansicht).
 #include "common/Array1.h"
 #include "project/Daten.h"
