@@ -96,24 +96,6 @@ int Shadow_Grey(int i, int offset)
     return r < 0 ? 0 : r > 255 ? 255 : int(r);
 }
 
-namespace {
-constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 16); }
-}  // namespace
-
-const std::array<Menu_Farbe, 11> Menu_Farben = {{
-    {0x6803005C, Rgb(236, 233, 216)},
-    {0x68030054, Rgb(0, 0, 0)},
-    {0x68030056, Rgb(236, 233, 216)},
-    {0x68030051, Rgb(236, 233, 216)},
-    {0x68030053, Rgb(236, 233, 216)},
-    {0x6803005B, Rgb(239, 237, 222)},
-    {0x6803005D, Rgb(172, 168, 153)},
-    {0x6803005A, Rgb(0, 0, 0)},
-    {0x68030059, Rgb(247, 246, 238)},
-    {0x68030058, Rgb(172, 168, 153)},
-    {0x68030057, Rgb(172, 168, 153)},
-}};
-
 QString Strip_PAR_Extension(const QString& name)
 {
     if (name.size() >= 4 && Str_Upper(name.right(4)) == QLatin1String(".PAR")) return name.left(name.size() - 4);

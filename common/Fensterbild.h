@@ -2,10 +2,8 @@
 // How the windows look and behave, as numbers and rules the window side
 // (common/widgets) applies: the alpha steps of the fades, the scaling of
 // layouts made at 120 dpi, which controls the Enter key walks to, the grey
-// rings of the drop shadow, the colours of the drop-down menus, and the help
-// file.
+// rings of the drop shadow, and the help file.
 #include <QString>
-#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -69,14 +67,6 @@ int Shadow_Grey(int ring, int offset);
 struct Schatten_Rand {
     int Left = 8, Top = 7, Right = 13, Bottom = 13, Offset = 50;
 };
-
-// ---- Drop-down menu colours: the member numbers of the menu component and
-// the colours set on them, in order ----
-struct Menu_Farbe {
-    uint32_t Dispatch_Id;
-    uint32_t Color;  // 0x00BBGGRR
-};
-extern const std::array<Menu_Farbe, 11> Menu_Farben;
 
 // ---- Small services ----
 

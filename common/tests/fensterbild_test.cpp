@@ -99,14 +99,6 @@ TEST(Fensterbild, ShadowRings)
     EXPECT_EQ(Shadow_Grey(0, -300), 0);
 }
 
-TEST(Fensterbild, MenuColoursInOrder)
-{
-    EXPECT_EQ(Menu_Farben.front().Dispatch_Id, 0x6803005Cu);
-    EXPECT_EQ(Menu_Farben.front().Color, 236u | (233u << 8) | (216u << 16));
-    EXPECT_EQ(Menu_Farben[8].Color, 247u | (246u << 8) | (238u << 16));
-    EXPECT_EQ(Menu_Farben.back().Dispatch_Id, 0x68030057u);
-}
-
 TEST(Fensterbild, StripParExtension)
 {
     EXPECT_EQ(Strip_PAR_Extension("Job.par"), "Job");

@@ -80,12 +80,6 @@ void XP_Draw_Box(QPainter& painter, int w, int h)
     painter.restore();
 }
 
-QWidget* XP_Border_Picture(QWidget* picture_box)
-{
-    if (!picture_box) return nullptr;
-    return Add_Frame(picture_box, QStringLiteral("Border"), picture_box->rect());
-}
-
 QWidget* XP_Border_Form(QWidget* window)
 {
     if (!window) return nullptr;
@@ -148,13 +142,6 @@ void Draw_Shadow_Gradient(QPainter& painter, int left, int top, int right, int b
         painter.drawRoundedRect(r, (i + 1) / 2.0, (i + 1) / 2.0);
     }
     painter.restore();
-}
-
-void Set_Menu_Colors(Menu_Farbziel& menu, QWidget* window)
-{
-    menu.Attach_Window(window);
-    for (const Menu_Farbe& c : Menu_Farben) menu.Set_Color(c.Dispatch_Id, c.Color);
-    menu.Apply_Colors();
 }
 
 namespace {

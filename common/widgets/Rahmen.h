@@ -1,7 +1,7 @@
 #pragma once
 // The visual finish of the windows: thin frames in the border colour, the
-// drop shadow behind dialogs and behind the print preview's page, the colours
-// of the drop-down menus, and two look-ups in tree views.
+// drop shadow behind dialogs and behind the print preview's page, and two
+// look-ups in tree views.
 #include "common/Fensterbild.h"
 
 #include <cstdint>
@@ -14,11 +14,10 @@ class Ole_Control;
 // A frame one pixel wide in the border colour around a surface.
 void XP_Draw_Box(Ole_Control& surface);
 void XP_Draw_Box(QPainter& painter, int scale_width, int scale_height);
-// Frame shapes laid over a picture box ("Border"), a window's client area
-// (<window>Border) and around a control one unit outside (<control>Border).
-// Each is a widget of its own, transparent for the mouse; the returned one
-// belongs to the picture box's, the window's and the control's parent.
-QWidget* XP_Border_Picture(QWidget* picture_box);
+// Frame shapes laid over a window's client area (<window>Border) and around
+// a control one unit outside (<control>Border). Each is a widget of its own,
+// transparent for the mouse; the returned one belongs to the window and to
+// the control's parent.
 QWidget* XP_Border_Form(QWidget* window);
 QWidget* XP_Border_Control(QWidget* window, QWidget* control);
 
@@ -32,17 +31,6 @@ QWidget* Add_Shadow(QWidget* dialog, QWidget* owner, int16_t& left_margin, int16
 void Remove_Shadow(QWidget* dialog, QWidget* owner);
 // n grey rings inside the rectangle (pixels), darkening what is below.
 void Draw_Shadow_Gradient(QPainter& painter, int left, int top, int right, int bottom, int32_t n, int32_t offset);
-
-// The drop-down menu component as the menu colours drive it: attached to a
-// window, given colours by member number, then told to apply them.
-class Menu_Farbziel {
-public:
-    virtual ~Menu_Farbziel() = default;
-    virtual void Attach_Window(QWidget* window) = 0;
-    virtual void Set_Color(uint32_t dispatch_id, uint32_t color) = 0;
-    virtual void Apply_Colors() = 0;
-};
-void Set_Menu_Colors(Menu_Farbziel& menu, QWidget* window);
 
 // Tree look-ups. A node's key is the text in the Qt::UserRole of column 0.
 bool Node_Exists(const QTreeWidget* tree, const QString& key);
