@@ -67,3 +67,21 @@ QString Text_Decode(QByteArrayView bytes);
 // one (a Windows-1252 text that had a UTF-8 mark keeps it); Windows-1252
 // as Ansi_Encode.
 QByteArray Text_Encode(QStringView text, const Text_Kodierung& kodierung);
+
+// The length of a text (bytes or UTF-16 units) without the marks of a
+// file's end after the line end of its last line: DOS tools and some mail
+// programs end a file with ^Z (1A), a sync that stopped or a file system
+// after a crash leaves NUL bytes there. Only blanks and line ends may stand
+// among them; within a line, or in a file of nothing else, they are text.
+template <class C>
+qsizetype Länge_Ohne_Dateiende(const C* d, qsizetype n)
+{
+    auto zeilenende = [](C c) { return c == C('\r') || c == C('\n'); };
+    auto ende = [&](C c) { return c == C(0) || c == C(0x1A) || c == C(' ') || c == C('\t') || zeilenende(c); };
+    qsizetype t = n;
+    while (t > 0 && ende(d[t - 1])) --t;
+    qsizetype z = t;
+    bool hat_zeilenende = false;
+    for (; z < n && d[z] != C(0) && d[z] != C(0x1A); ++z) hat_zeilenende = hat_zeilenende || zeilenende(d[z]);
+    return t > 0 && hat_zeilenende ? z : n;
+}

@@ -50,14 +50,7 @@ QString Ini_Text_Von(const QByteArray& bytes, Text_Kodierung* kodierung)
     const Text_Kodierung k = Text_Kodierung_Erkennen(bytes);
     if (kodierung) *kodierung = k;
     QString text = Text_Decode(bytes, k);
-    // The marks of the end after a text, as Ini_Cache reads a file.
-    auto ende = [](QChar c) { return c == u'\0' || c == u'\x1A' || Ini_Blank(c) || c == u'\r' || c == u'\n'; };
-    qsizetype t = text.size(), z = 0;
-    while (t > 0 && ende(text[t - 1])) --t;
-    bool zeilenende = false;
-    for (z = t; z < text.size() && text[z] != u'\0' && text[z] != u'\x1A'; ++z)
-        zeilenende = zeilenende || text[z] == u'\r' || text[z] == u'\n';
-    if (t > 0 && zeilenende) text.truncate(z);
+    text.truncate(Länge_Ohne_Dateiende(reinterpret_cast<const char16_t*>(text.utf16()), text.size()));
     return text;
 }
 

@@ -427,19 +427,7 @@ struct Ini_Cache::Slot_Data {
             break;
         }
         }
-        size = w;
-
-        // DOS tools and some mail programs end a file with ^Z; a sync that
-        // stopped, or a file system after a crash, leaves NUL bytes at its
-        // end. After the line end of a text they are its end; within a
-        // line, or in a file of nothing else, they are not.
-        auto ende = [](uchar c) { return c == 0 || c == 0x1A || Is_Blank(c) || Is_Line_End(c); };
-        std::size_t t = size;
-        while (t > 0 && ende(d[t - 1])) --t;
-        std::size_t z = t;
-        bool zeilenende = false;
-        for (; z < size && d[z] != 0 && d[z] != 0x1A; ++z) zeilenende = zeilenende || Is_Line_End(d[z]);
-        if (t > 0 && zeilenende) size = z;
+        size = static_cast<std::size_t>(Länge_Ohne_Dateiende(d, static_cast<qsizetype>(w)));
 
         if (const void* nul = std::memchr(d, 0, size)) {
             const std::size_t bis = static_cast<std::size_t>(static_cast<const uchar*>(nul) - d);
