@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace message_box_test {
 
 namespace {
@@ -89,15 +91,24 @@ TEST(Message_Box_Service, ALetterAloneOrWithAltPressesItsButton)
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.antwort);
         Message_Box_Service service;
-        QTimer::singleShot(50, [&f] {
+        // The key is pressed once the box is the active window, as a user's
+        // key reaches it: before that, on a busy machine, Qt matches no
+        // shortcut of a window that is not active yet and Alt+letter would
+        // press nothing.
+        QObject diese_box;
+        std::function<void()> drücken;
+        drücken = [&f, &drücken, &diese_box] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
+            if (!box || QApplication::activeWindow() != box) {
+                QTimer::singleShot(10, &diese_box, drücken);
+                return;
+            }
             // The key goes where the keyboard is: the default button.
             QWidget* fokus = box->focusWidget() ? box->focusWidget() : box;
             QTest::keyClick(fokus, f.taste, f.mit);
-        });
+        };
+        QTimer::singleShot(50, &diese_box, drücken);
         // Should the letter press nothing, Escape ends this box, and only this one.
-        QObject diese_box;
         QTimer::singleShot(2000, &diese_box, [] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
                 QTest::keyClick(box, Qt::Key_Escape);
