@@ -92,7 +92,8 @@ int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& ma
 
 }  // namespace
 
-int Programm_Start(const QStringList& roh, const Umgebung_Start& start, const Fenster_Lauf& fenster)
+int Programm_Start(const QStringList& roh, const Umgebung_Start& start, const Fenster_Lauf& fenster,
+                   const Glocke& glocke)
 {
     // The arguments arrive split already: each is taken as given (a blank or
     // a double quote at either end is part of the name).
@@ -102,8 +103,7 @@ int Programm_Start(const QStringList& roh, const Umgebung_Start& start, const Fe
     // one. The lock lives as long as this call.
     Einzelinstanz instanz;
     if (!k.Batch_Modus && !instanz.Anmelden()) {
-        std::fputc('\a', stderr);
-        std::fflush(stderr);
+        if (glocke) glocke();
         return Exit_Zweite_Instanz;
     }
     if (!k.Batch_Modus && fenster) return fenster(k, start);

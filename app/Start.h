@@ -25,8 +25,13 @@ struct Kommandozeile;
 // line and returns its exit code.
 using Fenster_Lauf = std::function<int(const Kommandozeile& kommandozeile, const Umgebung_Start& start)>;
 
+// The desktop's bell, which a refused second start sounds before it ends: the
+// user started it from a launcher, where nobody reads what it writes.
+using Glocke = std::function<void()>;
+
 // Runs the program for the cleaned arguments (without the program name): a
 // batch run here, an interactive start through fenster (after the single-
 // instance check; the lock is held until fenster returns). start fixes the
 // environment's folders for tests.
-int Programm_Start(const QStringList& argumente, const Umgebung_Start& start, const Fenster_Lauf& fenster);
+int Programm_Start(const QStringList& argumente, const Umgebung_Start& start, const Fenster_Lauf& fenster,
+                   const Glocke& glocke = {});

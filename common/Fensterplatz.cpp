@@ -3,7 +3,9 @@
 #include "common/Ini.h"
 #include "common/Str.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -30,6 +32,50 @@ Arbeitsbereich Innenfläche(const Arbeitsbereich& außen, const Fensterrahmen& r
 Arbeitsbereich Außenfläche(const Arbeitsbereich& innen, const Fensterrahmen& r)
 {
     return {innen.left - r.Links, innen.top - r.Oben, innen.right + r.Rechts, innen.bottom + r.Unten};
+}
+
+namespace {
+
+// Qt's rounding of a scaled coordinate: halves away from zero.
+int32_t Gerundet(double v) { return int32_t(v >= 0 ? std::floor(v + 0.5) : std::ceil(v - 0.5)); }
+
+// One axis of Logisch_Innerhalb: from the device edges [a, b) relative to
+// the origin, the logical start and length.
+std::pair<int32_t, int32_t> Achse_Innerhalb(int32_t a, int32_t b, double f)
+{
+    int32_t p = int32_t(std::floor(a / f));
+    while (Gerundet(p * f) < a) ++p;
+    const int32_t start = Gerundet(p * f);
+    int32_t n = std::max(0, int32_t(std::floor((b - start) / f)) + 1);
+    while (n > 0 && start + Gerundet(n * f) > b) --n;
+    return {p, n};
+}
+
+}  // namespace
+
+Arbeitsbereich Auf_Geräte(const Arbeitsbereich& l, const Geräte_Skala& s)
+{
+    const int32_t x = s.Ursprung_X + Gerundet((l.left - s.Ursprung_X) * s.Faktor);
+    const int32_t y = s.Ursprung_Y + Gerundet((l.top - s.Ursprung_Y) * s.Faktor);
+    return {x, y, x + Gerundet(l.Width() * s.Faktor), y + Gerundet(l.Height() * s.Faktor)};
+}
+
+Arbeitsbereich Logisch_Innerhalb(const Arbeitsbereich& g, const Geräte_Skala& s)
+{
+    const auto [x, b] = Achse_Innerhalb(g.left - s.Ursprung_X, g.right - s.Ursprung_X, s.Faktor);
+    const auto [y, h] = Achse_Innerhalb(g.top - s.Ursprung_Y, g.bottom - s.Ursprung_Y, s.Faktor);
+    return {s.Ursprung_X + x, s.Ursprung_Y + y, s.Ursprung_X + x + b, s.Ursprung_Y + y + h};
+}
+
+Arbeitsbereich Innen_Auf_Geräten(const Arbeitsbereich& außen, const Arbeitsbereich& a, const Arbeitsbereich& ag,
+                                 const Fensterrahmen& rahmen, const Geräte_Skala& s)
+{
+    Arbeitsbereich g = Auf_Geräte(außen, s);
+    if (außen.left == a.left) g.left = ag.left;
+    if (außen.top == a.top) g.top = ag.top;
+    if (außen.right == a.right) g.right = ag.right;
+    if (außen.bottom == a.bottom) g.bottom = ag.bottom;
+    return Logisch_Innerhalb(Innenfläche(g, rahmen), s);
 }
 
 QString Placement_File(const QString& path_uvo, int16_t instance_count)

@@ -42,6 +42,30 @@ Arbeitsbereich Innenfläche(const Arbeitsbereich& außen, const Fensterrahmen& r
 // The outer rectangle, frame included, of a window whose inner one is innen.
 Arbeitsbereich Außenfläche(const Arbeitsbereich& innen, const Fensterrahmen& rahmen);
 
+// How a scaled screen maps a window's logical pixels to its device pixels,
+// rounding as Qt does: a position p to o + round((p - o) × Faktor), with o
+// the screen's origin (the same in both), a size to round(size × Faktor).
+// At a scale of 1.5 no logical rectangle reaches every device edge.
+struct Geräte_Skala {
+    double Faktor = 1;
+    int32_t Ursprung_X = 0, Ursprung_Y = 0;
+};
+
+// The device rectangle of a logical one.
+Arbeitsbereich Auf_Geräte(const Arbeitsbereich& logisch, const Geräte_Skala& skala);
+// The largest logical rectangle whose device rectangle lies within geräte;
+// it reaches its edges where the scale allows.
+Arbeitsbereich Logisch_Innerhalb(const Arbeitsbereich& geräte, const Geräte_Skala& skala);
+// The logical inner rectangle of a window placed by its outer one on a
+// scaled screen: the outer edges in device pixels (one on an edge of the
+// logical work area on that edge of the device work area, the others
+// rounded), less the frame in device pixels, within which the inner
+// rectangle lies. A window that fills the work area so never reaches beyond
+// it, though the work area's logical edges were rounded too.
+Arbeitsbereich Innen_Auf_Geräten(const Arbeitsbereich& außen, const Arbeitsbereich& arbeitsfläche,
+                                 const Arbeitsbereich& arbeitsfläche_geräte, const Fensterrahmen& rahmen_geräte,
+                                 const Geräte_Skala& skala);
+
 // A window's outer position and size in twips: its frame and caption
 // included, as the placement file and the sizing to the work area count.
 struct Twips_Rechteck {

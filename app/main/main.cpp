@@ -6,6 +6,7 @@
 #include "app/Kommandozeile.h"
 #include "app/Start.h"
 #include "app/widgets/Fenster_Start.h"
+#include "common/widgets/Fenster.h"
 #include "common/Qt_Deutsch.h"
 #include "common/Zahlenformat.h"
 
@@ -25,5 +26,5 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     C_Zahlenformat_Setzen();
     Qt_Deutsch_Laden(app);
-    return Programm_Start(argumente, {}, Fenster_Start);
+    return Programm_Start(argumente, {}, Fenster_Start, System_Beep);
 }

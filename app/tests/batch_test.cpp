@@ -274,6 +274,36 @@ TEST_F(Batch_Test, OneInteractiveInstanceBatchRunsBesideIt)
     EXPECT_EQ(Starten({pfad, QStringLiteral("-CALCX")}).Code, Exit_Zweite_Instanz);
 }
 
+// A second interactive start sounds the desktop's bell once and shows no
+// window; the first start and a batch run beside an instance ring none.
+TEST_F(Batch_Test, OnlyARefusedSecondStartRingsTheBell)
+{
+    qputenv("KORVAT_UVO_DIR", Pfad(QStringLiteral("uvo")).toUtf8());
+    int glocke = 0, fenster = 0;
+    const Glocke läuten = [&glocke] { ++glocke; };
+    const Fenster_Lauf zeigen = [&fenster](const Kommandozeile&, const Umgebung_Start&) {
+        ++fenster;
+        return int(Exit_OK);
+    };
+    EXPECT_EQ(Programm_Start({}, {}, zeigen, läuten), Exit_OK);
+    EXPECT_EQ(glocke, 0);
+    EXPECT_EQ(fenster, 1);
+
+    Einzelinstanz erste;
+    ASSERT_TRUE(erste.Anmelden());
+    EXPECT_EQ(Programm_Start({Pfad(QStringLiteral("x.Massen"))}, {}, zeigen, läuten), Exit_Zweite_Instanz);
+    EXPECT_EQ(glocke, 1);
+    EXPECT_EQ(fenster, 1);
+    // A batch run of a file that is not there ends at its own code, silently.
+    Umgebung_Start start;
+    start.program_folder = dir.path();
+    start.uvo_folder = Pfad(QStringLiteral("uvo"));
+    EXPECT_EQ(Programm_Start({Pfad(QStringLiteral("fehlt.Massen")), QStringLiteral("-CALC")}, start, zeigen, läuten),
+              Exit_Datei_Fehlt);
+    EXPECT_EQ(glocke, 1);
+    qunsetenv("KORVAT_UVO_DIR");
+}
+
 // The interactive program (offscreen) writes where its controls stand once
 // its window is shown; that file tells the test the window is up.
 TEST_F(Batch_Test, AnInteractiveStartShowsTheWindowAndASecondOneEndsWithEight)

@@ -66,9 +66,15 @@ void DIN_EN_1610::Form_Load(const QString& massen_datei)
         sitzung_.Neu();
     }
     // 13: placement: the window, its frame included, covers the work area
-    // unless it was stored maximised.
+    // unless it was stored maximised; on Wayland it is maximised.
     Load_Form_Position(fenster_dienste_, this, false);
-    if (!isMaximized()) {
+    if (fenster_dienste_.Desktop_Places_Windows()) {
+        // A Wayland compositor tells no work area: the screen's would run
+        // under its top bar or panel. Maximised, the window is fitted by the
+        // compositor to the area they leave; for that it may not keep a
+        // fixed size there.
+        setWindowState(windowState() | Qt::WindowMaximized);
+    } else if (!isMaximized()) {
         // A fixed border: the window keeps the size the work area gives it,
         // and the desktop offers neither resizing nor maximising it.
         setFixedSize(size());

@@ -178,6 +178,55 @@ TEST(Fensterplatz, AWindowFittedToTheWorkAreaKeepsItsFrameOnTheScreen)
     EXPECT_EQ(r.Top, 221.5 * 15);
 }
 
+// A scaled screen rounds a window's logical pixels to its device's: a window
+// filling the work area by logical pixels ran a pixel past it, below the
+// panel or off the screen. Placed by the device edges it stands within them.
+TEST(Fensterplatz, OnAScaledScreenTheWindowStandsWithinTheDeviceWorkArea)
+{
+    struct Fall {
+        const char* was;
+        double faktor;
+        Arbeitsbereich geräte;   // the device work area
+        Arbeitsbereich logisch;  // as Qt rounds it
+        Fensterrahmen rahmen;    // device pixels
+        Arbeitsbereich innen;    // logical
+    };
+    const Fall fälle[] = {
+        // 2880 x 1620 at 150 % below a panel of 38: Qt's work area is
+        // (0, round(25.33) = 25) by (1920, round(1054.67) = 1055), whose
+        // device image (0, round(37.5) = 38) by round(1582.5) = 1583 would
+        // end at 1621. openbox's frame (1, 20, 1, 1) leaves the device inner
+        // area 1..2879 x 58..1619. Left: 1 is no image (0 -> 0, 1 -> 2), so
+        // x = 1 (device 2); width 1918 (2877, ending at 2879; 1919 gives 2879
+        // and would end at 2881). Top: 38 -> 57 lies above 58, 39 -> round(58.5)
+        // = 59; height 1040 (1560, ending at 1619; 1041 gives 1562).
+        {"150 %, panel 38", 1.5, {0, 38, 2880, 1620}, {0, 25, 1920, 1080}, {1, 20, 1, 1}, {1, 39, 1919, 1079}},
+        // 200 % below a panel of 37: Qt's work area (0, round(18.5) = 19) by
+        // (1280, round(701.5) = 702) would end at 1442; top 19 -> 38, height
+        // 701 -> 1402, ending at 1440.
+        {"200 %, panel 37", 2.0, {0, 37, 2560, 1440}, {0, 19, 1280, 721}, {}, {0, 19, 1280, 720}},
+        // Unscaled the frame is taken off as it is.
+        {"100 %", 1.0, {0, 32, 1366, 768}, {0, 32, 1366, 768}, {1, 20, 1, 5}, {1, 52, 1365, 763}},
+    };
+    for (const Fall& f : fälle) {
+        const Geräte_Skala skala{f.faktor, 0, 0};
+        const Arbeitsbereich innen = Innen_Auf_Geräten(f.logisch, f.logisch, f.geräte, f.rahmen, skala);
+        EXPECT_EQ(innen, f.innen) << f.was;
+        const Arbeitsbereich auf = Auf_Geräte(innen, skala);
+        const Arbeitsbereich außen = Außenfläche(auf, f.rahmen);
+        EXPECT_TRUE(außen.left >= f.geräte.left && außen.top >= f.geräte.top && außen.right <= f.geräte.right &&
+                    außen.bottom <= f.geräte.bottom)
+            << f.was;
+    }
+    // A window inside the work area whose edges the scale reaches keeps
+    // them; a screen's origin (a second screen right of the first) is the
+    // same in both pixels: 2880 + (100 * 1.5) = 3030.
+    const Geräte_Skala rechts{1.5, 2880, 0};
+    const Arbeitsbereich dialog{2980, 100, 3380, 400};
+    EXPECT_EQ(Auf_Geräte(dialog, rechts), (Arbeitsbereich{3030, 150, 3630, 600}));
+    EXPECT_EQ(Innen_Auf_Geräten(dialog, {2880, 25, 4800, 1080}, {2880, 38, 5760, 1620}, {}, rechts), dialog);
+}
+
 TEST(Fensterplatz, MoveToCursorKeepsTheWindowOnTheScreen)
 {
     const Arbeitsbereich screen{0, 0, 1280, 1024};

@@ -7,6 +7,7 @@
 #include "common/Str.h"
 #include "common/Umgebung.h"
 #include "common/widgets/Fokus.h"
+#include "common/widgets/X_Verbindung.h"
 #include "hosting/Control_Environment.h"
 #include "hosting/Control_Site.h"
 #include "hosting/Ole_Control.h"
@@ -27,6 +28,7 @@
 #include <QTreeView>
 #include <QWindow>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -82,11 +84,69 @@ Fensterrahmen Own_Frame(const QWidget* w)
     return Rahmen_Zwischen(Area_Of(w->frameGeometry()), Area_Of(w->geometry()));
 }
 
+// A window's screen in device pixels, where it is scaled on X11 (Qt rounds
+// logical pixels there, and the window manager's frame and work area are
+// whole device pixels): the scale, the work area as the window manager tells
+// it (within the screen, as Qt takes it) and the window's frame once the
+// window manager has framed it.
+struct Geräte {
+    Geräte_Skala Skala;
+    Arbeitsbereich Arbeitsfläche_Logisch, Arbeitsfläche;
+    std::optional<Fensterrahmen> Rahmen;
+};
+
+std::optional<Geräte> Geräte_Von(const QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!screen || screen->devicePixelRatio() == 1.0) return std::nullopt;
+    X_Verbindung x = X_Verbindung::Von_Qt();
+    if (!x) return std::nullopt;
+    Geräte g;
+    const QRect schirm = screen->geometry();
+    g.Skala = {screen->devicePixelRatio(), schirm.x(), schirm.y()};
+    g.Arbeitsfläche_Logisch = Area_Of(screen->availableGeometry());
+    const Arbeitsbereich ganz = Auf_Geräte(Area_Of(schirm), g.Skala);
+    g.Arbeitsfläche = ganz;
+    if (const std::vector<uint32_t> w = x.Liste(x.root, x.Atom("_NET_WORKAREA"), XCB_ATOM_CARDINAL); w.size() >= 4) {
+        const Arbeitsbereich x{int32_t(w[0]), int32_t(w[1]), int32_t(w[0] + w[2]), int32_t(w[1] + w[3])};
+        g.Arbeitsfläche = {std::max(x.left, ganz.left), std::max(x.top, ganz.top), std::min(x.right, ganz.right),
+                           std::min(x.bottom, ganz.bottom)};
+    }
+    if (window->isVisible() && window->internalWinId()) {
+        const std::vector<uint32_t> r =
+            x.Liste(xcb_window_t(window->internalWinId()), x.Atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+        if (r.size() >= 4) g.Rahmen = Fensterrahmen{int32_t(r[0]), int32_t(r[2]), int32_t(r[1]), int32_t(r[3])};
+    }
+    return g;
+}
+
+// The inner rectangle of a window placed by its outer one in its frame (the
+// window's own or the stand-in). On a scaled X11 screen the edges are
+// counted in device pixels, so that the window does not reach past the work
+// area by a pixel the rounding adds.
+QRect Innen_Für(const QWidget* window, const QRect& außen, const Fensterrahmen& rahmen)
+{
+    const std::optional<Geräte> g = Geräte_Von(window);
+    if (!g) return Rect_Of(Innenfläche(Area_Of(außen), rahmen));
+    const Fensterrahmen geräte_rahmen =
+        g->Rahmen ? *g->Rahmen
+                  : Rahmen_Zwischen(Auf_Geräte(Area_Of(außen), g->Skala),
+                                    Auf_Geräte(Innenfläche(Area_Of(außen), rahmen), g->Skala));
+    return Rect_Of(
+        Innen_Auf_Geräten(Area_Of(außen), g->Arbeitsfläche_Logisch, g->Arbeitsfläche, geräte_rahmen, g->Skala));
+}
+
 // Places the window's inner rectangle; without mit_größe only its position.
-// A window of fixed size keeps a fixed size, the one its frame leaves.
+// A window of fixed size keeps a fixed size, the one its frame leaves. Its
+// base size is that size too: on a scaled screen Qt asks the window manager
+// to size the window in steps of two device pixels from a base of minus two,
+// and mutter then grew a fixed window of an odd height by one.
 void Innen_Setzen(QWidget* window, const QRect& innen, bool mit_größe)
 {
-    if (mit_größe && window->minimumSize() == window->maximumSize()) window->setFixedSize(innen.size());
+    if (mit_größe && window->minimumSize() == window->maximumSize()) {
+        window->setBaseSize(innen.size());
+        window->setFixedSize(innen.size());
+    }
     window->setGeometry(mit_größe ? innen : QRect(innen.topLeft(), window->size()));
 }
 
@@ -126,9 +186,10 @@ public:
         const Fensterrahmen eigen = Own_Frame(window_);
         if (eigen.Keiner()) return false;
         window_->removeEventFilter(this);
-        if (!(eigen == gezählt_)) {
+        // On a scaled screen the frame in device pixels is known only now.
+        if (!(eigen == gezählt_) || Geräte_Von(window_)) {
             setzt_ = true;
-            Innen_Setzen(window_, Rect_Of(Innenfläche(Area_Of(außen_), eigen)), mit_größe_);
+            Innen_Setzen(window_, Innen_Für(window_, außen_, eigen), mit_größe_);
             setzt_ = false;
         }
         deleteLater();
@@ -178,7 +239,7 @@ void Set_Frame_Rect(QWidget* window, const QRect& außen, bool with_size)
     if (!wache && window->isWindow() && !Frameless(window) && Own_Frame(window).Keiner())
         wache = new Rahmen_Wache(window);
     if (wache) wache->Soll(außen, rahmen, with_size);
-    Innen_Setzen(window, Rect_Of(Innenfläche(Area_Of(außen), rahmen)), with_size);
+    Innen_Setzen(window, Innen_Für(window, außen, rahmen), with_size);
 }
 
 Fenster_Dienste::Fenster_Dienste(Ini_Cache& cache, Umgebung& env, Message_Service& messages, Screen_Scale scale)
@@ -200,6 +261,7 @@ Fenster_Dienste::Fenster_Dienste(Ini_Cache& cache, Umgebung& env, Message_Servic
     Pause = Pause_With_Events;
     Alpha = Set_Window_Alpha;
     Fades_Supported = Window_Opacity_Supported;
+    Desktop_Places_Windows = ::Desktop_Places_Windows;
     // The program's windows remember their focus from the start.
     Fokus_Wache_Einrichten();
 }
@@ -700,4 +762,17 @@ bool Window_Opacity_Supported()
     return !(p == QLatin1String("offscreen") || p == QLatin1String("minimal") ||
              p.startsWith(QLatin1String("wayland")) || p == QLatin1String("eglfs") || p == QLatin1String("linuxfb") ||
              p == QLatin1String("vnc"));
+}
+
+bool Desktop_Places_Windows() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+void System_Beep()
+{
+    if (Desktop_Places_Windows()) {
+        if (X_Verbindung x(qgetenv("DISPLAY")); x) {
+            x.Glocke();
+            return;
+        }
+    }
+    QApplication::beep();
 }

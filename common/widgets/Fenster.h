@@ -50,6 +50,9 @@ public:
     std::function<void(QWidget*, int alpha)> Alpha;
     // True when the window system can make a window translucent.
     std::function<bool()> Fades_Supported;
+    // True where the desktop places the windows itself and tells no work
+    // area (Wayland: the screens' work areas are the whole screens there).
+    std::function<bool()> Desktop_Places_Windows;
 
     // Work_Area of the primary screen after Get_Work_Area.
     Arbeitsbereich Work_Area;
@@ -142,3 +145,10 @@ bool Set_Window_Above(QWidget* window, QWidget* other);
 void Set_Window_Alpha(QWidget* window, int alpha);
 // True on window systems that show a window's opacity.
 bool Window_Opacity_Supported();
+// True on Wayland, whose compositor places the windows and keeps their work
+// area (below its top bar or beside its panels) to itself.
+bool Desktop_Places_Windows();
+// Sounds the desktop's bell. Qt rings the X server's; on Wayland, where Qt 6
+// rings none, the compositor sounds the bell of the X server it runs for its
+// X programs (Xwayland), which DISPLAY names there.
+void System_Beep();

@@ -2,79 +2,36 @@
 
 #include "common/Str.h"
 #include "common/widgets/Fenster.h"
+#include "common/widgets/X_Verbindung.h"
 
 #include <QWidget>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <xcb/xcb.h>
 
 namespace {
 
-struct Verbindung {
-    xcb_connection_t* c = nullptr;
-    xcb_window_t root = 0;
-    explicit Verbindung(const QByteArray& display)
-    {
-        int screen = 0;
-        c = xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screen);
-        if (xcb_connection_has_error(c)) {
-            xcb_disconnect(c);
-            c = nullptr;
-            return;
-        }
-        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
-        for (int i = 0; i < screen && it.rem; ++i) xcb_screen_next(&it);
-        if (it.rem) root = it.data->root;
-    }
-    ~Verbindung()
-    {
-        if (c) xcb_disconnect(c);
-    }
-    explicit operator bool() const { return c && root; }
-
-    xcb_atom_t Atom(const char* name)
-    {
-        std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> r(
-            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr), &std::free);
-        return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }
-    QByteArray Eigenschaft(xcb_window_t w, xcb_atom_t name, xcb_atom_t type)
-    {
-        std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> r(
-            xcb_get_property_reply(c, xcb_get_property(c, 0, w, name, type, 0, 4096), nullptr), &std::free);
-        if (!r || r->type == XCB_ATOM_NONE) return {};
-        return QByteArray(static_cast<const char*>(xcb_get_property_value(r.get())),
-                          xcb_get_property_value_length(r.get()));
-    }
-    std::vector<uint32_t> Liste(xcb_window_t w, xcb_atom_t name, xcb_atom_t type)
-    {
-        const QByteArray b = Eigenschaft(w, name, type);
-        std::vector<uint32_t> l(static_cast<std::size_t>(b.size()) / 4);
-        if (!l.empty()) std::memcpy(l.data(), b.constData(), l.size() * 4);
-        return l;
-    }
-    void Nachricht(xcb_window_t w, xcb_atom_t typ, uint32_t a, uint32_t b, uint32_t d)
-    {
-        xcb_client_message_event_t e{};
-        e.response_type = XCB_CLIENT_MESSAGE;
-        e.format = 32;
-        e.window = w;
-        e.type = typ;
-        e.data.data32[0] = a;
-        e.data.data32[1] = b;
-        e.data.data32[2] = d;
-        xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&e));
-    }
-};
+// A client message to the window manager about window w.
+void Nachricht(X_Verbindung& v, xcb_window_t w, xcb_atom_t typ, uint32_t a, uint32_t b, uint32_t d)
+{
+    xcb_client_message_event_t e{};
+    e.response_type = XCB_CLIENT_MESSAGE;
+    e.format = 32;
+    e.window = w;
+    e.type = typ;
+    e.data.data32[0] = a;
+    e.data.data32[1] = b;
+    e.data.data32[2] = d;
+    xcb_send_event(v.c, 0, v.root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&e));
+}
 
 }  // namespace
 
 std::vector<GG_Fenster_Info> GG_X11_Fenster::Fenster()
 {
     std::vector<GG_Fenster_Info> l;
-    Verbindung v(display_);
+    X_Verbindung v(display_);
     if (!v) return l;
     std::vector<uint32_t> fenster =
         v.Liste(v.root, v.Atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW);
@@ -110,21 +67,21 @@ std::vector<GG_Fenster_Info> GG_X11_Fenster::Fenster()
 
 void GG_X11_Fenster::Maximieren(uint32_t id)
 {
-    Verbindung v(display_);
+    X_Verbindung v(display_);
     if (!v) return;
     xcb_map_window(v.c, id);
-    v.Nachricht(id, v.Atom("_NET_WM_STATE"), 1, v.Atom("_NET_WM_STATE_MAXIMIZED_VERT"),
+    Nachricht(v, id, v.Atom("_NET_WM_STATE"), 1, v.Atom("_NET_WM_STATE_MAXIMIZED_VERT"),
                 v.Atom("_NET_WM_STATE_MAXIMIZED_HORZ"));
     xcb_flush(v.c);
 }
 
 void GG_X11_Fenster::Nach_Vorne(uint32_t id)
 {
-    Verbindung v(display_);
+    X_Verbindung v(display_);
     if (!v) return;
     const uint32_t oben = XCB_STACK_MODE_ABOVE;
     xcb_configure_window(v.c, id, XCB_CONFIG_WINDOW_STACK_MODE, &oben);
-    v.Nachricht(id, v.Atom("_NET_ACTIVE_WINDOW"), 2, XCB_CURRENT_TIME, 0);
+    Nachricht(v, id, v.Atom("_NET_ACTIVE_WINDOW"), 2, XCB_CURRENT_TIME, 0);
     xcb_flush(v.c);
 }
 

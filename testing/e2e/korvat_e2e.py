@@ -189,6 +189,8 @@ class Sitzung:
                 self.umgebung[name] = os.environ[name]
         self.fenstermanager = Fenstermanager(self.umgebung, self.ordner) if fenstermanager else None
         self.programme = []
+        # What a scenario started beside the program (a compositor, a panel): stopped at the end.
+        self.helfer = []
 
     def öffner_anlegen(self):
         """A folder first on the program's PATH whose xdg-open only notes what it was
@@ -403,7 +405,7 @@ class Sitzung:
         x, y, b, h, sichtbar, an = self.sichtbar(proc, name)
 
         def ausschnitt():
-            r = subprocess.run(["import", "-display", self.x.display, "-window", "root", "-crop",
+            r = subprocess.run(["import", "-silent", "-display", self.x.display, "-window", "root", "-crop",
                                 "%dx%d+%d+%d" % (b, h, x, y), "gray:-"], env=self.umgebung,
                                capture_output=True, timeout=WARTEZEIT)
             return r.stdout
@@ -418,7 +420,7 @@ class Sitzung:
 
     def pixel(self, x, y, b, h):
         """The screen's pixels in the rectangle as (r, g, b) triples, row by row."""
-        roh = subprocess.run(["import", "-display", self.x.display, "-window", "root", "-crop",
+        roh = subprocess.run(["import", "-silent", "-display", self.x.display, "-window", "root", "-crop",
                               "%dx%d+%d+%d" % (b, h, x, y), "-depth", "8", "rgb:-"], env=self.umgebung,
                              capture_output=True, timeout=WARTEZEIT).stdout
         return [tuple(roh[i:i + 3]) for i in range(0, len(roh) - 2, 3)]
@@ -458,7 +460,7 @@ class Sitzung:
         datei = os.path.join(self.ordner, "%02d_%s.png" % (self.schritt, "".join(
             c if c.isalnum() else "_" for c in was)[:40]))
         try:
-            subprocess.run(["import", "-display", self.x.display, "-window", "root", datei],
+            subprocess.run(["import", "-silent", "-display", self.x.display, "-window", "root", datei],
                            env=self.umgebung, timeout=WARTEZEIT, capture_output=True)
             self.bilder.append(datei)
         except (OSError, subprocess.TimeoutExpired):
@@ -471,6 +473,8 @@ class Sitzung:
             if proc.poll() is None:
                 proc.kill()
                 proc.wait()
+        for helfer in reversed(self.helfer):
+            helfer.stop()
         if self.fenstermanager:
             self.fenstermanager.stop()
         self.x.stop()
@@ -485,6 +489,166 @@ class Sitzung:
                     shutil.copy2(datei, ordner)
             print("Bilder: %s" % ordner)
         shutil.rmtree(self.ordner, ignore_errors=True)
+
+
+class _X11:
+    """The X client library through ctypes, for what no command-line tool tells: the bell rung
+    and a panel that reserves room on the screen."""
+
+    def __init__(self, display):
+        import ctypes
+        import ctypes.util
+        self.c = ctypes
+        name = ctypes.util.find_library("X11")
+        if not name:
+            raise Übersprungen("libX11 fehlt")
+        x = self.x = ctypes.CDLL(name)
+        vp, ul, ci = ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int
+        x.XOpenDisplay.restype, x.XOpenDisplay.argtypes = vp, [ctypes.c_char_p]
+        for f in ("XPending", "XFlush", "XCloseDisplay"):
+            getattr(x, f).argtypes = [vp]
+        x.XSync.argtypes = [vp, ci]
+        x.XNextEvent.argtypes = [vp, vp]
+        x.XDefaultRootWindow.restype, x.XDefaultRootWindow.argtypes = ul, [vp]
+        x.XInternAtom.restype, x.XInternAtom.argtypes = ul, [vp, ctypes.c_char_p, ci]
+        x.XCreateSimpleWindow.restype = ul
+        x.XCreateSimpleWindow.argtypes = [vp, ul, ci, ci, ctypes.c_uint, ctypes.c_uint, ctypes.c_uint, ul, ul]
+        x.XChangeProperty.argtypes = [vp, ul, ul, ul, ci, ci, vp, ci]
+        x.XMapWindow.argtypes = [vp, ul]
+        x.XkbQueryExtension.argtypes = [vp] + [ctypes.POINTER(ci)] * 5
+        x.XkbSelectEvents.argtypes = [vp, ctypes.c_uint, ul, ul]
+        self.d = x.XOpenDisplay(display.encode())
+        if not self.d:
+            raise Fehlschlag("keine Verbindung zum X-Server %s" % display)
+
+    def stop(self):
+        self.x.XCloseDisplay(self.d)
+
+
+class Glocke(_X11):
+    """Counts the bells rung on the session's X server (the keyboard extension's bell events), from
+    its start on. (The session's pictures ring none: ImageMagick's import, which rings after each
+    picture, is told -silent.)"""
+    XKB_BELL_NOTIFY = 8
+
+    def __init__(self, s):
+        super().__init__(s.x.display)
+        c = self.c
+        werte = [c.c_int() for _ in range(5)]
+        werte[3].value, werte[4].value = 1, 0
+        if not self.x.XkbQueryExtension(self.d, *(c.byref(w) for w in werte)):
+            raise Übersprungen("der X-Server kennt XKB nicht")
+        self.ereignis = werte[1].value
+        maske = 1 << self.XKB_BELL_NOTIFY
+        self.x.XkbSelectEvents(self.d, 0x100, maske, maske)  # the core keyboard
+        self.x.XSync(self.d, 0)
+        self.puffer = (c.c_char * 192)()
+        self.gezählt = 0
+        s.helfer.append(self)
+
+    def anzahl(self):
+        """The bells rung so far."""
+        self.x.XSync(self.d, 0)
+        while self.x.XPending(self.d):
+            self.x.XNextEvent(self.d, self.puffer)
+            art = self.c.c_int.from_buffer(self.puffer, 0).value
+            xkb_art = self.c.c_int.from_buffer(self.puffer, 40).value  # XkbAnyEvent.xkb_type
+            if art == self.ereignis and xkb_art == self.XKB_BELL_NOTIFY:
+                self.gezählt += 1
+        return self.gezählt
+
+
+class Leiste(_X11):
+    """A panel along the screen's top edge, höhe pixels high, that the window manager keeps free
+    (as GNOME's top bar): the work area begins below it."""
+
+    def __init__(self, s, höhe):
+        super().__init__(s.x.display)
+        x, c = self.x, self.c
+        atom = lambda n: x.XInternAtom(self.d, n.encode(), 0)
+        fenster = x.XCreateSimpleWindow(self.d, x.XDefaultRootWindow(self.d), 0, 0, s.x.breite, höhe, 0, 0, 0x303030)
+        art = (c.c_ulong * 1)(atom("_NET_WM_WINDOW_TYPE_DOCK"))
+        x.XChangeProperty(self.d, fenster, atom("_NET_WM_WINDOW_TYPE"), atom("ATOM"), 32, 0, c.cast(art, c.c_void_p), 1)
+        rand = (c.c_ulong * 12)(0, 0, höhe, 0, 0, 0, 0, 0, 0, s.x.breite - 1, 0, 0)
+        for name, n in (("_NET_WM_STRUT_PARTIAL", 12), ("_NET_WM_STRUT", 4)):
+            x.XChangeProperty(self.d, fenster, atom(name), atom("CARDINAL"), 32, 0, c.cast(rand, c.c_void_p), n)
+        x.XMapWindow(self.d, fenster)
+        x.XSync(self.d, 0)
+        s.helfer.append(self)
+        self.arbeitsfläche = (0, höhe, s.x.breite, s.x.höhe - höhe)
+
+        def frei():
+            r = subprocess.run(["xprop", "-root", "_NET_WORKAREA"], env=s.umgebung, capture_output=True, text=True,
+                               timeout=WARTEZEIT).stdout
+            return "=" in r and tuple(int(z) for z in r.split("=", 1)[1].split(",")[:4]) == self.arbeitsfläche
+        warte(frei, "der Fenstermanager hält die Leiste frei")
+
+
+class Wayland:
+    """weston, headless, as the program's desktop on Wayland: its desktop shell with its panel along
+    the top edge (32 pixels), on an output of the session's screen size. The session's X server
+    stays, in Xwayland's place. Skips where weston or Qt's Wayland platform is not installed."""
+
+    def __init__(self, s):
+        qt_plugin_fehlt("platforms", "libqwayland-generic.so", "qt6-wayland")
+        for werkzeug in ("weston", "weston-debug"):
+            if not shutil.which(werkzeug):
+                raise Übersprungen("%s fehlt (Paket weston; tools/install-deps.sh installiert es)" % werkzeug)
+        self.s = s
+        self.socket = "korvat-wayland"
+        self.umgebung = dict(s.umgebung, WAYLAND_DISPLAY=self.socket)
+        self.proc = subprocess.Popen(
+            # pixman draws the output (without a renderer weston paints nothing and Qt's window waits for
+            # frames); --debug lets its scene graph and screenshots be read.
+            ["weston", "--backend=headless-backend.so", "--use-pixman", "--shell=desktop-shell.so",
+             "--socket=" + self.socket, "--width=%d" % s.x.breite, "--height=%d" % s.x.höhe, "--idle-time=0",
+             "--debug"],
+            env=self.umgebung, stdout=subprocess.DEVNULL, stderr=open(os.path.join(s.ordner, "weston.log"), "wb"))
+        s.helfer.append(self)
+        self.leiste = warte(lambda: self._leiste(), "weston zeigt seine Leiste")
+        # The program takes Wayland, as it does where Qt's Wayland platform is installed.
+        s.umgebung.update(WAYLAND_DISPLAY=self.socket, QT_QPA_PLATFORM="wayland")
+
+    def _leiste(self):
+        if self.proc.poll() is not None:
+            raise Fehlschlag("weston startet nicht")
+        for art, rechteck in self.ansichten():
+            if "panel" in art:
+                return rechteck
+        return None
+
+    def ansichten(self):
+        """The compositor's views as it stacks them, from its scene graph: [(what, (x, y, width, height))]."""
+        r = subprocess.run(["weston-debug", "scene-graph"], env=self.umgebung, capture_output=True, text=True,
+                           timeout=WARTEZEIT)
+        ansichten, art = [], None
+        for zeile in r.stdout.splitlines():
+            zeile = zeile.strip()
+            if zeile.startswith("View "):
+                art = zeile
+            elif art and zeile.startswith("position:"):
+                z = [int(v) for v in re.findall(r"-?\d+", zeile)]
+                ansichten.append((art, (z[0], z[1], z[2] - z[0], z[3] - z[1])))
+                art = None
+        return ansichten
+
+    def bild(self, s, was):
+        """A screenshot of the output, kept as the session's pictures are."""
+        vorher = set(os.listdir(s.ordner))
+        subprocess.run(["weston-screenshooter"], env=self.umgebung, cwd=s.ordner, capture_output=True,
+                       timeout=WARTEZEIT)
+        for neu in sorted(set(os.listdir(s.ordner)) - vorher):
+            s.schritt += 1
+            datei = os.path.join(s.ordner, "%02d_%s.png" % (s.schritt, was))
+            os.rename(os.path.join(s.ordner, neu), datei)
+            s.bilder.append(datei)
+
+    def fenster_von(self, proc):
+        """The rectangles of the program's top-level windows."""
+        return [r for art, r in self.ansichten() if "xdg_toplevel" in art and "PID %d," % proc.pid in art]
+
+    def stop(self):
+        beenden(self.proc)
 
 
 # The unprivileged user a runner that is root starts the program as, where permissions must bind.
@@ -1001,7 +1165,8 @@ class Bildschirmfoto:
     def __init__(self, s, ausschnitt=None):
         self.x0, self.y0, self.breite, self.höhe = ausschnitt or (0, 0, s.x.breite, s.x.höhe)
         teil = ["-crop", "%dx%d+%d+%d" % (self.breite, self.höhe, self.x0, self.y0)] if ausschnitt else []
-        r = subprocess.run(["import", "-display", s.x.display, "-window", "root"] + teil + ["-depth", "8", "rgb:-"],
+        r = subprocess.run(["import", "-silent", "-display", s.x.display, "-window", "root"] + teil +
+                           ["-depth", "8", "rgb:-"],
                            env=s.umgebung, capture_output=True, timeout=WARTEZEIT)
         self.daten = r.stdout
         if len(self.daten) != self.breite * self.höhe * 3:
