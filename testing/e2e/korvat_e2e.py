@@ -613,7 +613,8 @@ class Wayland:
         if self.proc.poll() is not None:
             raise Fehlschlag("weston startet nicht")
         for art, rechteck in self.ansichten():
-            if "panel" in art:
+            # The panel's view has no size until its client drew it.
+            if "panel" in art and rechteck[2] > 0 and rechteck[3] > 0:
                 return rechteck
         return None
 
