@@ -30,6 +30,8 @@ public:
 
     // Closes the open editor of this view (the text written or not, as hint says).
     void Editor_Schliessen(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) { closeEditor(editor, hint); }
+    // Opens the cell's editor as an edit key does; false where the host refuses.
+    bool Bearbeiten(const QModelIndex& index, QEvent* taste) { return edit(index, EditKeyPressed, taste); }
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override
@@ -100,6 +102,35 @@ private:
     bool wechselt_ = false;
 };
 
+namespace {
+
+// A picture cell's editor carries a button (what it opens is the host's).
+bool Mit_Knopf(const Grid_Model& m, int32_t c)
+{
+    if (c < 1 || c > m.Column_Count()) return false;
+    const Grid_Model_Column& col = m.Column(c);
+    return col.Type == Grid_Type::Text_Image && col.Image_Shown && col.Image > 0 && col.Image <= m.Picture_Count();
+}
+
+// F4 and Alt+Down open a drop-down's list: they press a cell's button too,
+// so that a keyboard user reaches what it opens.
+bool Öffnet_Knopf(const QKeyEvent& e)
+{
+    const Qt::KeyboardModifiers m = e.modifiers() & ~Qt::KeypadModifier;
+    return (e.key() == Qt::Key_F4 && m == Qt::NoModifier) || (e.key() == Qt::Key_Down && m == Qt::AltModifier);
+}
+
+// Presses the button of the open editor; false when it has none.
+bool Knopf_Drücken(QWidget* editor)
+{
+    QAction* knopf = editor ? editor->findChild<QAction*>(QStringLiteral("Zellen_Knopf")) : nullptr;
+    if (!knopf) return false;
+    knopf->trigger();
+    return true;
+}
+
+}  // namespace
+
 // The cell editor: the column's maximum length, every typed character shown
 // to the host first (Key_Press), and a button for picture cells.
 class Grid_Delegate : public QStyledItemDelegate {
@@ -116,7 +147,7 @@ public:
             const Grid_Model_Column& col = m.Column(c);
             if (col.Max_Length > 0) edit->setMaxLength(col.Max_Length);
             edit->setAlignment(col.Alignment == 1 ? Qt::AlignRight : Qt::AlignLeft);
-            if (col.Type == Grid_Type::Text_Image && col.Image_Shown && col.Image > 0 && col.Image <= m.Picture_Count()) {
+            if (Mit_Knopf(m, c)) {
                 QAction* a = edit->addAction(m.Picture_Icon(col.Image), QLineEdit::TrailingPosition);
                 a->setObjectName(QStringLiteral("Zellen_Knopf"));
                 Grid_Control* o = &owner_;
@@ -158,14 +189,16 @@ protected:
         // to the edit.
         if (event->type() == QEvent::ShortcutOverride) {
             auto* e = static_cast<QKeyEvent*>(event);
-            if ((e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown) &&
-                (e->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+            if (((e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown) &&
+                 (e->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) ||
+                (Öffnet_Knopf(*e) && watched->findChild<QAction*>(QStringLiteral("Zellen_Knopf")))) {
                 e->accept();
                 return true;
             }
         }
         if (event->type() == QEvent::KeyPress) {
             auto* e = static_cast<QKeyEvent*>(event);
+            if (Öffnet_Knopf(*e) && Knopf_Drücken(qobject_cast<QWidget*>(watched))) return true;
             // Ctrl+Tab leaves the grid from the editor too, where Tab alone
             // goes on to the next cell.
             if (owner_.Verlassen(*e)) return true;
@@ -603,6 +636,18 @@ bool Grid_Control::eventFilter(QObject* watched, QEvent* event)
     for (QTableView* t : {static_cast<QTableView*>(table_), static_cast<QTableView*>(frozen_)}) {
         if (watched == t && event->type() == QEvent::KeyPress && Verlassen(*static_cast<QKeyEvent*>(event)))
             return true;
+        // On a cell with a button that is not being edited the key opens
+        // the editor first, as F2 does; where the host refuses the edit
+        // the key does what it always does.
+        if (watched == t && event->type() == QEvent::KeyPress && !(editor_ && editor_->isVisible()) &&
+            Öffnet_Knopf(*static_cast<QKeyEvent*>(event))) {
+            const QModelIndex i = t->currentIndex();
+            if (i.isValid() && Mit_Knopf(model_, i.column() + 1) && (i.flags() & Qt::ItemIsEditable)) {
+                if (static_cast<Grid_Table*>(t)->Bearbeiten(i, event) && editor_ && editor_->isVisible() &&
+                    Knopf_Drücken(editor_.data()))
+                    return true;
+            }
+        }
         if (watched == t && event->type() == QEvent::KeyPress && !(editor_ && editor_->isVisible()) &&
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
             const QModelIndex i = t->currentIndex();

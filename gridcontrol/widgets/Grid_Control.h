@@ -58,7 +58,8 @@ signals:
     // A key typed into a cell's editor: its character code; 0 swallows it,
     // another code is typed in its place.
     void Key_Press(int32_t& key);
-    // The button inside the edited picture cell (row, column) was pressed.
+    // The button inside the edited picture cell (row, column) was pressed:
+    // clicked, or F4 or Alt+Down on the cell (its editor opened first).
     void Cell_Button_Click(int32_t row, int32_t column);
     // A cell's tooltip is wanted (the host may give the cell one).
     void Cell_Tip_Request(int32_t row, int32_t column);

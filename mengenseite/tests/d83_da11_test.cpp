@@ -10,6 +10,7 @@
 #include "quantities/DA11_Export.h"
 #include "quantities/DA11_Pruefung.h"
 #include "quantities/Mengen_Liste.h"
+#include "testing/D83_Auszug.h"
 #include "testing/Installation.h"
 #include "testing/Projekt_Generator.h"
 #include "testing/Unprivileged.h"
@@ -24,15 +25,7 @@ namespace d83_da11_test {
 
 namespace {
 
-// Code page 850 as the tender's file holds it: ü is 0x81.
-const QByteArray D83 =
-    "00                          AUFTR-01                          1122PPP    \r\n"
-    "11 1\r\n"
-    "12Kanalbau\r\n"
-    "11 1 2\r\n"
-    "12Erdarbeiten f\x81r Kan\x84le\r\n"
-    "21 1 2 3\r\n"
-    "25Aushub Graben\r\n";
+const QByteArray& D83 = D83_Auszug;
 
 QString Schreiben(const QTemporaryDir& dir, const QString& name, const QByteArray& bytes)
 {

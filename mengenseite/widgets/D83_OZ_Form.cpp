@@ -89,6 +89,16 @@ void D83_OZ_Form::keyPressEvent(QKeyEvent* event)
         Cancel_Click();
         return;
     }
+    // Enter on a button presses it; in the tree it takes the node, as a
+    // double click does. (Neither button is a default one: Enter in the tree
+    // would else press "Abbruch".)
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* knopf = qobject_cast<QPushButton*>(focusWidget()))
+            knopf->click();
+        else
+            Auswahl_Click();
+        return;
+    }
     QDialog::keyPressEvent(event);
 }
 

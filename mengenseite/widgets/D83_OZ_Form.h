@@ -1,9 +1,10 @@
 #pragma once
 // The position picker " Ordnungszahlen-Auswahl": the tree of the reference
 // file's areas and positions, "Abbruch" and "Auswahl" at the bottom right. A
-// double click, "Auswahl" or F3 takes the selected node (areas below the
-// first level and positions); "Abbruch", F2 or the close box cancel. Either
-// way the window only hides: the holder shows it again next time.
+// double click, "Auswahl", F3 or Enter in the tree takes the selected node
+// (areas below the first level and positions); "Abbruch", F2, Escape or the
+// close box cancel. Either way the window only hides: the holder shows it
+// again next time.
 #include "mengenseite/D83_Auswahl.h"
 
 #include <QDialog>

@@ -835,13 +835,39 @@ def ganz_in_der_liste(p, spalte):
     return zu_sehen and gx <= x and x + b <= gx + gb
 
 
-def ordnungszahl_spalte_rechts(s):
-    """The sample (grouped by nothing) on page 3 in the list's DA11 edit mode, the first
+# A tender of one area with one title and two positions (code page 850): under the sample's mask
+# 1122PPP the title 01.02 with the positions 01.02.003 and 01.02.004.
+D83_LV = (b"00                          AUFTR-01                          1122PPP    \r\n"
+          b"11 1\r\n"
+          b"12Kanalbau\r\n"
+          b"11 1 2\r\n"
+          b"12Erdarbeiten f\x81r Kan\x84le\r\n"
+          b"21 1 2 3\r\n"
+          b"25Aushub Graben\r\n"
+          b"21 1 2 4\r\n"
+          b"25Graben verf\x81llen\r\n")
+
+
+def projekt_mit_d83(s):
+    """The sample with D83_LV beside it as its D83 reference file: its path."""
+    pfad = s.projekt()
+    d83 = os.path.join(os.path.dirname(pfad), "LV.D83")
+    with open(d83, "wb") as f:
+        f.write(D83_LV)
+    inhalt = re.sub(rb"\r\nD83_Datei=[^\r]*\r\n", b"\r\nD83_Datei=" + d83.encode() + b"\r\n", lies(pfad))
+    with open(pfad, "wb") as f:
+        f.write(inhalt)
+    return pfad
+
+
+def ordnungszahl_spalte_rechts(s, pfad=None):
+    """The sample (grouped by nothing; or the project pfad made of it) on page 3 in the list's
+    DA11 edit mode, the first
     position-number column beyond the list's right edge current in row 1, line 1's first section:
     the list does not scroll on a click, so the cell is reached by the arrow keys from the last
     column wholly in sight, which scrolls the list to the right. (path, its sections, process,
     the column as the log names it "DN.<key>")."""
-    pfad = s.projekt()
+    pfad = pfad or s.projekt()
     vorher = abschnitte(lies(pfad))
     gleich(vorher[b"Allgemein"].get(b"Current_Gruppierung"), b"0", "Gruppierung der Beispieldatei")
     proc = s.starten(pfad)

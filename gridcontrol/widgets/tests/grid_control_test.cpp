@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace grid_control_test {
 
@@ -223,6 +225,72 @@ TEST_F(Control, TabLeavesTheGridAndTheArrowKeysMoveWithinIt)
     QTest::keyClick(editor, Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(QApplication::focusWidget(), nach);
     EXPECT_EQ(model.Cell_Text(4, 1), QStringLiteral("x"));
+}
+
+// F4 and Alt+Down press the button of a picture cell as they open a
+// drop-down's list: in the cell's editor, and on the cell itself, whose
+// editor they open first. Where the cell has no button or the host refuses
+// the edit, nothing is pressed and Alt+Down moves down as Down does.
+TEST_F(Control, F4AndAltDownPressTheButtonOfAPictureCell)
+{
+    QImage bild(16, 16, QImage::Format_ARGB32);
+    bild.fill(Qt::black);
+    ASSERT_TRUE(model.Add_Picture(QStringLiteral("Picture_"), bild));
+    Grid_Model_Column& knopf_spalte = model.Column(3);
+    knopf_spalte.Type = Grid_Type::Text_Image;
+    knopf_spalte.Image_Shown = true;
+    knopf_spalte.Image = 1;
+    model.Set_Editing(true, true);
+    Grid_Control g(model);
+    g.resize(500, 400);
+    g.show();
+    g.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
+    bool erlaubt = true;
+    QObject::connect(&g, &Grid_Control::Edit_Begin, [&](int32_t, int32_t, bool& cancel) { cancel = !erlaubt; });
+    std::vector<std::pair<int32_t, int32_t>> gedrückt;
+    QObject::connect(&g, &Grid_Control::Cell_Button_Click, [&](int32_t r, int32_t c) { gedrückt.push_back({r, c}); });
+    QTableView* t = g.Table();
+    const struct {
+        const char* was;
+        int32_t spalte;
+        bool im_editor, erlaubt;
+        Qt::Key taste;
+        Qt::KeyboardModifiers mit;
+        bool drückt;
+        int32_t zeile_danach;  // the current row after the key
+    } fälle[] = {
+        {"F4 im Editor", 3, true, true, Qt::Key_F4, Qt::NoModifier, true, 5},
+        {"Alt+Unten im Editor", 3, true, true, Qt::Key_Down, Qt::AltModifier, true, 5},
+        {"F4 auf der Zelle", 3, false, true, Qt::Key_F4, Qt::NoModifier, true, 5},
+        {"Alt+Unten auf der Zelle", 3, false, true, Qt::Key_Down, Qt::AltModifier, true, 5},
+        {"Alt+Unten vom Ziffernblock", 3, false, true, Qt::Key_Down, Qt::AltModifier | Qt::KeypadModifier, true, 5},
+        {"F4 ohne Knopf", 1, true, true, Qt::Key_F4, Qt::NoModifier, false, 5},
+        {"Alt+Unten ohne Knopf", 1, false, true, Qt::Key_Down, Qt::AltModifier, false, 6},
+        {"Bearbeitung verweigert", 3, false, false, Qt::Key_Down, Qt::AltModifier, false, 6},
+        {"Strg+F4", 3, true, true, Qt::Key_F4, Qt::ControlModifier, false, 5},
+    };
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.was);
+        g.Cancel_Edit();
+        gedrückt.clear();
+        erlaubt = true;
+        t->setCurrentIndex(model.index(4, fall.spalte - 1));
+        t->setFocus(Qt::OtherFocusReason);
+        QWidget* ziel = t;
+        if (fall.im_editor) {
+            g.Edit_Cell(5, fall.spalte);
+            ziel = QApplication::focusWidget();
+            ASSERT_NE(qobject_cast<QLineEdit*>(ziel), nullptr);
+        }
+        erlaubt = fall.erlaubt;
+        QTest::keyClick(ziel, fall.taste, fall.mit);
+        using Zellen = std::vector<std::pair<int32_t, int32_t>>;
+        EXPECT_EQ(gedrückt, (fall.drückt ? Zellen{{5, fall.spalte}} : Zellen{}));
+        EXPECT_EQ(model.Current_Row(), fall.zeile_danach);
+        // The key typed nothing into the cell.
+        EXPECT_EQ(model.Cell_Text(5, fall.spalte), QStringLiteral("5/%1").arg(fall.spalte));
+    }
 }
 
 TEST_F(Control, TipTextComesFromTheHost)

@@ -1,31 +1,14 @@
 """A position number picked from the D83 tree in the DA11 edit mode: the cell's button opens the picker, F3 takes the chosen number, it lands in that cell and in the saved file, the keyboard back in the list, and the row's switch stays as it was."""
 from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 
-import re
-
 # The small screen shows the list without its position-number columns.
 BILDSCHIRME = ["1366x768", "1600x1000"]
-
-# A tender of one area with one title and one position (code page 850).
-D83 = (b"00                          AUFTR-01                          1122PPP    \r\n"
-       b"11 1\r\n"
-       b"12Kanalbau\r\n"
-       b"11 1 2\r\n"
-       b"12Erdarbeiten f\x81r Kan\x84le\r\n"
-       b"21 1 2 3\r\n"
-       b"25Aushub Graben\r\n")
 
 
 def szenario(s):
     """A position number picked from the D83 tree in the DA11 edit mode: the cell's button opens the picker, F3 takes the chosen number, it lands in that cell and in the saved file, the keyboard back in the list, and the row's switch stays as it was."""
-    pfad = s.projekt()
-    d83 = os.path.join(os.path.dirname(pfad), "LV.D83")
-    with open(d83, "wb") as f:
-        f.write(D83)
-    inhalt = re.sub(rb"\r\nD83_Datei=[^\r]*\r\n", b"\r\nD83_Datei=" + d83.encode() + b"\r\n", lies(pfad))
-    with open(pfad, "wb") as f:
-        f.write(inhalt)
-    vorher = abschnitte(inhalt)
+    pfad = projekt_mit_d83(s)
+    vorher = abschnitte(lies(pfad))
 
     proc = s.starten(pfad)
     s.hauptfenster(proc)

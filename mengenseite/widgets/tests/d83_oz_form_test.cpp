@@ -1,0 +1,81 @@
+// The position picker's window by the keys alone.
+#include "mengenseite/widgets/D83_OZ_Form.h"
+
+#include "common/Ini.h"
+#include "common/Message.h"
+#include "common/Umgebung.h"
+#include "common/widgets/Fenster.h"
+#include "testing/D83_Auszug.h"
+#include "testing/Test_Ausgabe.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace d83_oz_form_test {
+
+// Enter in the tree takes the node there, as a double click does (a
+// first-level area cannot be taken: the picker stays); Enter on a button
+// presses that button.
+TEST(D83_OZ_Form, EnterTakesTheNodeInTheTreeAndPressesAButton)
+{
+    QTemporaryDir dir;
+    const QString lv = dir.filePath(QStringLiteral("LV.D83"));
+    QFile f(lv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(D83_Auszug);
+    f.close();
+    Scripted_Messages messages;
+    Ini_Cache cache;
+    Umgebung env;
+    Fenster_Dienste dienste(cache, env, messages);
+    D83_Auswahl auswahl;
+    auswahl.Laden(lv, QStringLiteral("1122PPP"), &messages);
+    struct Fall {
+        const char* was;
+        QString knoten;                               // the tree's current node
+        std::function<QWidget*(D83_OZ_Form&)> fokus;  // where Enter is pressed
+        Qt::Key taste;
+        Qt::KeyboardModifiers mit;
+        bool offen;  // the picker still shown after the key
+        QString ergebnis;
+    };
+    const auto baum = [](D83_OZ_Form& p) -> QWidget* { return p.OZ_Tree(); };
+    const Fall fälle[] = {
+        {"Return im Baum", QStringLiteral("_01.02.003"), baum, Qt::Key_Return, Qt::NoModifier, false,
+         QStringLiteral("01.02.003")},
+        {"Enter des Ziffernblocks im Baum", QStringLiteral("_01.02"), baum, Qt::Key_Enter, Qt::KeypadModifier, false,
+         QStringLiteral("01.02")},
+        {"Bereich der ersten Ebene", QStringLiteral("_01"), baum, Qt::Key_Return, Qt::NoModifier, true, QString()},
+        {"auf Auswahl", QStringLiteral("_01.02.003"), [](D83_OZ_Form& p) -> QWidget* { return p.Auswahl(); },
+         Qt::Key_Return, Qt::NoModifier, false, QStringLiteral("01.02.003")},
+        {"auf Abbruch", QStringLiteral("_01.02.003"), [](D83_OZ_Form& p) -> QWidget* { return p.Cancel(); },
+         Qt::Key_Return, Qt::NoModifier, false, QString()},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.was);
+        auswahl.Antwort().Dialog_Result.clear();
+        D83_OZ_Form picker(auswahl, dienste);
+        picker.show();
+        picker.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&picker));
+        picker.OZ_Tree()->expandAll();
+        const int32_t k = auswahl.Baum().Suchen(fall.knoten);
+        ASSERT_GE(k, 0);
+        picker.OZ_Tree()->setCurrentIndex(picker.Modell().Index_Von(k));
+        QWidget* ziel = fall.fokus(picker);
+        ziel->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), ziel);
+        QTest::keyClick(ziel, fall.taste, fall.mit);
+        EXPECT_EQ(picker.isVisible(), fall.offen);
+        EXPECT_EQ(auswahl.Antwort().Dialog_Result, fall.ergebnis);
+    }
+}
+
+}  // namespace d83_oz_form_test
