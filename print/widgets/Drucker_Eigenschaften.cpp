@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -40,7 +41,8 @@ Drucker_Eigenschaften::Drucker_Eigenschaften(const Drucker_Beschreibung& drucker
     felder->addRow(new QLabel(QStringLiteral("Orientierung:"), this), lage);
 
     auto* knöpfe = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    knöpfe->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    ok_ = knöpfe->button(QDialogButtonBox::Ok);
+    ok_->setText(QStringLiteral("OK"));
     knöpfe->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Abbrechen"));
     connect(knöpfe, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(knöpfe, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -50,6 +52,29 @@ Drucker_Eigenschaften::Drucker_Eigenschaften(const Drucker_Beschreibung& drucker
     ganz->addWidget(knöpfe);
     ganz->setSizeConstraint(QLayout::SetFixedSize);
     papier_->setFocus(Qt::OtherFocusReason);
+    for (QWidget* feld : {static_cast<QWidget*>(papier_), static_cast<QWidget*>(hoch_), static_cast<QWidget*>(quer_)})
+        feld->installEventFilter(this);
+}
+
+// Enter confirms from every field as "OK" does. Under GNOME's theme the
+// option buttons and the closed list take Enter for themselves (to press
+// the option, to open the list); the open list is a window of its own and
+// picks with it as ever, and a focused button presses itself.
+bool Drucker_Eigenschaften::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(event);
+        if ((taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) &&
+            (taste->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            // An option chosen by its access key an instant before is
+            // still being pressed on screen: it counts.
+            for (QRadioButton* lage : {hoch_, quer_})
+                if (lage->isDown()) lage->click();
+            ok_->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 DM_Bytes Drucker_Eigenschaften::Block() const

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -879,6 +880,87 @@ TEST(DruckerEigenschaften, ÖffnenAufBlattUndLageUndBietenNurSieAn)
             }
         }
     }
+}
+
+// Enter confirms the printer's settings wherever the focus stands: on the
+// orientation reached by its access key, on the closed list of sheets, on
+// "OK"; on "Abbrechen" it presses that. In the open list it only picks the
+// sheet, and the next Enter confirms.
+TEST(DruckerEigenschaften, EnterBestätigtVonJedemFeld)
+{
+    const Drucker_Beschreibung pdf = KORVAT_PDF_Drucker();
+    DM_Bytes a4_hoch;
+    a4_hoch.daten = QByteArray(DM_Groesse_Eigen, '\0');
+    a4_hoch.Set16(DM_Feld::Paper_Size, 9);
+    a4_hoch.Set16(DM_Feld::Orientation, 1);
+    const int a4 = [&] {
+        for (size_t i = 0; i < pdf.Papiere.size(); ++i)
+            if (pdf.Papiere[i].Nummer == 9) return int(i);
+        return -1;
+    }();
+    ASSERT_GE(a4, 0);
+    ASSERT_LT(size_t(a4 + 1), pdf.Papiere.size());
+    const int16_t nach_a4 = pdf.Papiere[size_t(a4 + 1)].Nummer;
+    struct Fall {
+        const char* was;
+        std::function<void(Drucker_Eigenschaften&)> hin;  // where the focus goes before Enter
+        Qt::Key taste;
+        Qt::KeyboardModifiers mit;
+        QDialog::DialogCode ergebnis;
+        int16_t lage;
+    };
+    const auto zugriff = [](Qt::Key k) {
+        return [k](Drucker_Eigenschaften&) { QTest::keyClick(QApplication::focusWidget(), k, Qt::AltModifier); };
+    };
+    const auto knopf = [](const QString& text) {
+        return [text](Drucker_Eigenschaften& f) {
+            for (QPushButton* b : f.findChildren<QPushButton*>())
+                if (b->text() == text) b->setFocus(Qt::TabFocusReason);
+        };
+    };
+    const Fall fälle[] = {
+        {"Querformat über Alt+Q, Return", zugriff(Qt::Key_Q), Qt::Key_Return, Qt::NoModifier, QDialog::Accepted, 2},
+        {"Querformat über Alt+Q, Enter des Ziffernblocks", zugriff(Qt::Key_Q), Qt::Key_Enter, Qt::KeypadModifier,
+         QDialog::Accepted, 2},
+        {"Hochformat über Alt+H", zugriff(Qt::Key_H), Qt::Key_Return, Qt::NoModifier, QDialog::Accepted, 1},
+        {"Papierformat", [](Drucker_Eigenschaften& f) { f.Papier()->setFocus(); }, Qt::Key_Return, Qt::NoModifier,
+         QDialog::Accepted, 1},
+        {"OK", knopf(QStringLiteral("OK")), Qt::Key_Return, Qt::NoModifier, QDialog::Accepted, 1},
+        {"Abbrechen", knopf(QStringLiteral("&Abbrechen")), Qt::Key_Return, Qt::NoModifier, QDialog::Rejected, 1},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.was);
+        Drucker_Eigenschaften f(pdf, a4_hoch);
+        f.show();
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        fall.hin(f);
+        QWidget* fokus = QApplication::focusWidget();
+        ASSERT_NE(fokus, nullptr);
+        QTest::keyClick(fokus, fall.taste, fall.mit);
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(f.result(), fall.ergebnis);
+        EXPECT_EQ(f.Block().dmOrientation(), fall.lage);
+        EXPECT_EQ(f.Block().dmPaperSize(), 9);
+    }
+    // The open list: Down and Enter pick the next sheet and close the list only.
+    Drucker_Eigenschaften f(pdf, a4_hoch);
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.Papier()->setFocus();
+    f.Papier()->showPopup();
+    QWidget* liste = f.Papier()->view();
+    ASSERT_TRUE(liste->isVisible());
+    QTest::keyClick(liste, Qt::Key_Down);
+    QTest::keyClick(liste, Qt::Key_Return);
+    EXPECT_FALSE(liste->isVisible());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.Block().dmPaperSize(), nach_a4);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.Block().dmPaperSize(), nach_a4);
 }
 
 // In the print dialog: paper A3 chosen, "…", OK without a change: the dialog

@@ -24,8 +24,10 @@ def stand(datei):
     return st.st_ino, st.st_mtime_ns, lies(datei)
 
 
-def szenario(s):
-    """Printing: a printer's settings ("…" in the print dialog of the input sheets, the test queue where a CUPS test server is named in CUPS_SERVER, else "KORVAT PDF") set to A3 across are what the dialog then shows and composes; opened again they show A3 across, and OK without a change keeps the sheet and leaves the stored printer definition as it is."""
+def druckdialog(s):
+    """The program on the sample, its print dialog of the input sheets open and done composing
+    (the test queue where a CUPS test server is named in CUPS_SERVER, else "KORVAT PDF"): the
+    process, the dialog's log and its printer's name."""
     server = os.environ.get("CUPS_SERVER", "")
     s.umgebung["CUPS_SERVER"] = server if server and os.path.exists(server) else os.path.join(s.ordner, "kein_cups.sock")
     proc = s.starten(s.projekt())
@@ -35,7 +37,12 @@ def szenario(s):
     form = Fensterlog(proc, "Druck_Dialog")
     s.log_abwarten(form, lambda p: p.orte.get("Eigenschaften", (0, 0, 0, 0, False))[4] and ruhig(p)
                    and p.texte.get("Drucker"), "Druckdialog fertig")
-    drucker = form.texte["Drucker"]
+    return proc, form, form.texte["Drucker"]
+
+
+def szenario(s):
+    """Printing: a printer's settings ("…" in the print dialog of the input sheets, the test queue where a CUPS test server is named in CUPS_SERVER, else "KORVAT PDF") set to A3 across are what the dialog then shows and composes; opened again they show A3 across, and OK without a change keeps the sheet and leaves the stored printer definition as it is."""
+    proc, form, drucker = druckdialog(s)
     # A3 chosen by its name in the list of sheets, across (Alt+Q), OK (Return).
     eigenschaften(s, form, drucker, "A", "3", "alt+q", "Return")
     gleich((form.texte.get("Paper"), form.texte.get("Ausgabegröße")), ("A3", A3_QUER), "Blatt nach den Eigenschaften")
