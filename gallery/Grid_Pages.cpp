@@ -20,6 +20,8 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
 #include <QTableView>
 
 namespace {
@@ -200,12 +202,27 @@ int Dialog_Seiten(Gallery& g)
         ++pictures;
     }
     {
+        // Over a blank page standing in for the protocol window, with the
+        // shadow it casts there.
+        QWidget protokoll;
+        protokoll.setObjectName(QStringLiteral("Berechnung_Form"));
+        QPalette weiß = protokoll.palette();
+        weiß.setColor(QPalette::Window, Qt::white);
+        protokoll.setPalette(weiß);
+        protokoll.setAutoFillBackground(true);
+        protokoll.resize(370, 130);
+        protokoll.show();
         Dialog_Antwort antwort;
         QString begriff = QStringLiteral("Verbau");
-        Suchen_Form form(antwort, begriff, nullptr);
+        Suchen_Form form(antwort, begriff, &protokoll);
         form.show();
         QApplication::processEvents();
-        g.Save_Enlarged(&form, QStringLiteral("grid_suchen"));
+        QImage bild = protokoll.grab().toImage();
+        QPainter(&bild).drawPixmap(protokoll.mapFromGlobal(form.mapToGlobal(QPoint(0, 0))), form.grab());
+        QLabel zusammen;
+        zusammen.setPixmap(QPixmap::fromImage(bild));
+        zusammen.resize(bild.size());
+        g.Save_Enlarged(&zusammen, QStringLiteral("grid_suchen"));
         ++pictures;
     }
     return pictures;

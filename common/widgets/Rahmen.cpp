@@ -128,6 +128,25 @@ void Remove_Shadow(QWidget* dialog, QWidget* owner)
     }
 }
 
+Dialog_Schatten::Dialog_Schatten(QWidget& dialog, QWidget* owner) : dialog_(dialog), owner_(owner) {}
+
+Dialog_Schatten::~Dialog_Schatten() { Verbergen(); }
+
+void Dialog_Schatten::Zeigen()
+{
+    if (gezeigt_ || !owner_) return;
+    const Schatten_Rand r;
+    int16_t links = int16_t(r.Left);
+    gezeigt_ = Add_Shadow(&dialog_, owner_, links, int16_t(r.Top), int16_t(r.Right), int16_t(r.Bottom),
+                          int16_t(r.Offset)) != nullptr;
+}
+
+void Dialog_Schatten::Verbergen()
+{
+    if (gezeigt_ && owner_) Remove_Shadow(&dialog_, owner_);
+    gezeigt_ = false;
+}
+
 void Draw_Shadow_Gradient(QPainter& painter, int left, int top, int right, int bottom, int32_t n, int32_t offset)
 {
     painter.save();

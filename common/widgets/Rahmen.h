@@ -4,11 +4,13 @@
 // look-ups in tree views.
 #include "common/Fensterbild.h"
 
+#include <QPointer>
+#include <QWidget>
+
 #include <cstdint>
 
 class QPainter;
 class QTreeWidget;
-class QWidget;
 class Ole_Control;
 
 // A frame one pixel wide in the border colour around a surface.
@@ -29,6 +31,25 @@ QWidget* XP_Border_Control(QWidget* window, QWidget* control);
 QWidget* Add_Shadow(QWidget* dialog, QWidget* owner, int16_t& left_margin, int16_t top_margin = 7,
                     int16_t right_margin = 13, int16_t bottom_margin = 13, int16_t offset = 50);
 void Remove_Shadow(QWidget* dialog, QWidget* owner);
+// The shadow a dialog casts on its owner while it is shown, with the margins
+// every dialog of the suite takes: cast when the dialog shows (call Zeigen
+// from its showEvent, after the base class has placed it), taken away when
+// it hides (Verbergen from its hideEvent) or goes. Without an owner there
+// is none.
+class Dialog_Schatten {
+public:
+    Dialog_Schatten(QWidget& dialog, QWidget* owner);
+    ~Dialog_Schatten();
+    Dialog_Schatten(const Dialog_Schatten&) = delete;
+    Dialog_Schatten& operator=(const Dialog_Schatten&) = delete;
+    void Zeigen();
+    void Verbergen();
+
+private:
+    QWidget& dialog_;
+    QPointer<QWidget> owner_;
+    bool gezeigt_ = false;
+};
 // n grey rings inside the rectangle (pixels), darkening what is below.
 void Draw_Shadow_Gradient(QPainter& painter, int left, int top, int right, int bottom, int32_t n, int32_t offset);
 

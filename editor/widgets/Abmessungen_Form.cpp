@@ -25,7 +25,11 @@ constexpr int Höhe_Twips = 2652;
 
 Abmessungen_Form::Abmessungen_Form(Abmessungen_Modell& modell, Control_Environment env, Fenster_Dienste* dienste,
                                    QWidget* owner)
-    : Ole_Form(QStringLiteral("Abmessungen_Form"), env, owner), modell_(modell), dienste_(dienste), owner_(owner)
+    : Ole_Form(QStringLiteral("Abmessungen_Form"), env, owner),
+      modell_(modell),
+      dienste_(dienste),
+      owner_(owner),
+      schatten_(*this, owner)
 {
     const QString titel = QStringLiteral(" Schacht-Abmessungen");
     Rahmenlosen_Dialog_Einrichten(*this, dienste_, {titel, titel, Breite_Twips, Höhe_Twips}, [this] {
@@ -40,7 +44,6 @@ Abmessungen_Form::Abmessungen_Form(Abmessungen_Modell& modell, Control_Environme
 Abmessungen_Form::~Abmessungen_Form()
 {
     disconnect(qApp, nullptr, this, nullptr);
-    if (schatten_ && owner_) Remove_Shadow(this, owner_);
     Remove_All();
 }
 
@@ -229,17 +232,13 @@ void Abmessungen_Form::Cancel_Click()
 void Abmessungen_Form::showEvent(QShowEvent* event)
 {
     Ole_Form::showEvent(event);
-    if (!schatten_ && owner_) {
-        int16_t links = 8;
-        schatten_ = Add_Shadow(this, owner_, links, 7, 13, 13, 50) != nullptr;
-    }
+    schatten_.Zeigen();
     modell_.Set_Values();
     Anzeigen();
 }
 
 void Abmessungen_Form::hideEvent(QHideEvent* event)
 {
-    if (schatten_ && owner_) Remove_Shadow(this, owner_);
-    schatten_ = false;
+    schatten_.Verbergen();
     Ole_Form::hideEvent(event);
 }

@@ -7,6 +7,7 @@
 #include "controls/entry/Entry_Module.h"
 #include "controls/switch/Switch_Module.h"
 #include "editor/Abmessungen.h"
+#include "common/widgets/Rahmen.h"
 #include "hosting/Ole_Form.h"
 
 #include <functional>
@@ -67,5 +68,5 @@ private:
     Entry_Module entry_module_;
     Switch_Module switch_module_;
     QLabel* labels_[6] = {};
-    bool schatten_ = false;
+    Dialog_Schatten schatten_;
 };

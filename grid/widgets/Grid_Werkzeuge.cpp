@@ -408,8 +408,9 @@ QString Grid_Menu_Popup(Grid_Menu& menu, const QHash<QString, QImage>& pictures,
 // ---------------------------------------------------------------- search dialog
 
 Suchen_Form::Suchen_Form(Dialog_Antwort& antwort, QString& suchbegriff, QWidget* owner)
-    : QDialog(owner), antwort_(antwort), suchbegriff_(suchbegriff)
+    : QDialog(owner), antwort_(antwort), suchbegriff_(suchbegriff), schatten_(*this, owner)
 {
+    setObjectName(QStringLiteral("Suchen_Form"));
     setWindowTitle(QStringLiteral(" Suchen"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFont(Qt_Font(*New_Font(QStringLiteral("Segoe UI"), 9), Screen_Scale{}));  // the suite's own
@@ -436,7 +437,14 @@ Suchen_Form::Suchen_Form(Dialog_Antwort& antwort, QString& suchbegriff, QWidget*
 void Suchen_Form::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    schatten_.Zeigen();
     Suchbegriff_Text->setFocus();
+}
+
+void Suchen_Form::hideEvent(QHideEvent* e)
+{
+    schatten_.Verbergen();
+    QDialog::hideEvent(e);
 }
 
 void Suchen_Form::OK_Click()

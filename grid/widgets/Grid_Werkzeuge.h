@@ -1,6 +1,7 @@
 #pragma once
 // The toolbar over a Coolbar model, the grids' context menu in the suite's
 // menu colours, and the search dialog " Suchen".
+#include "common/widgets/Rahmen.h"
 #include "grid/Coolbar.h"
 #include "grid/Dialog_Antwort.h"
 #include "grid/Grid_Menu.h"
@@ -114,7 +115,7 @@ QMenu* Grid_Menu_Build(Grid_Menu& menu, const QHash<QString, QImage>& pictures, 
 QString Grid_Menu_Popup(Grid_Menu& menu, const QHash<QString, QImage>& pictures, QPoint pos, QWidget* host);
 
 // The search dialog: the search term of the protocol window, with the
-// suite's own text box, buttons and line.
+// suite's own text box, buttons and line; its shadow falls on its owner.
 class Suchen_Form : public QDialog {
     Q_OBJECT
 public:
@@ -127,8 +128,10 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     Dialog_Antwort& antwort_;
     QString& suchbegriff_;
+    Dialog_Schatten schatten_;
 };

@@ -24,7 +24,11 @@ constexpr int Kopf = 20;
 }  // namespace
 
 DP_H_Form::DP_H_Form(Deponie_Haltung& modell, Control_Environment env, Fenster_Dienste* dienste, QWidget* owner)
-    : Ole_Form(QStringLiteral("DP_H_Form"), env, owner), modell_(modell), dienste_(dienste), owner_(owner)
+    : Ole_Form(QStringLiteral("DP_H_Form"), env, owner),
+      modell_(modell),
+      dienste_(dienste),
+      owner_(owner),
+      schatten_(*this, owner)
 {
     Rahmenlosen_Dialog_Einrichten(*this, dienste_,
                                   {QStringLiteral("Bodendeponie Haltung"), QStringLiteral("DP_H_Form"), Breite_Twips, Höhe_Twips},
@@ -41,7 +45,6 @@ DP_H_Form::~DP_H_Form()
 {
     modell_.Fenster_Setzen(nullptr);
     disconnect(qApp, nullptr, this, nullptr);
-    if (schatten_ && owner_) Remove_Shadow(this, owner_);
     Remove_All();
 }
 
@@ -229,18 +232,14 @@ void DP_H_Form::Zeigen() { Show_Dialog(this, owner_); }
 void DP_H_Form::showEvent(QShowEvent* event)
 {
     Ole_Form::showEvent(event);
-    if (!schatten_ && owner_) {
-        int16_t links = 8;
-        schatten_ = Add_Shadow(this, owner_, links, 7, 13, 13, 50) != nullptr;
-    }
+    schatten_.Zeigen();
     Anzeigen();
     Set_Focus_Safe(modell_.Erstes_Feld());
 }
 
 void DP_H_Form::hideEvent(QHideEvent* event)
 {
-    if (schatten_ && owner_) Remove_Shadow(this, owner_);
-    schatten_ = false;
+    schatten_.Verbergen();
     Ole_Form::hideEvent(event);
 }
 

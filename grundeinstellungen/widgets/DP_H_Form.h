@@ -7,6 +7,7 @@
 #include "controls/entry/Entry_Module.h"
 #include "controls/switch/Switch_Module.h"
 #include "grundeinstellungen/Deponie_Haltung.h"
+#include "common/widgets/Rahmen.h"
 #include "hosting/Ole_Form.h"
 
 #include <QHash>
@@ -66,5 +67,5 @@ private:
     Switch_Module switch_module_;
     QHash<GF, Ole_Control*> controls_;
     QHash<QObject*, GF> felder_;
-    bool schatten_ = false;
+    Dialog_Schatten schatten_;
 };

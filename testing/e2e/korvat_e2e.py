@@ -730,12 +730,14 @@ def pdf_druck_starten(s):
     return proc, os.path.join(os.path.dirname(pfad), "Eingabewerte.PDF")
 
 
-def protokoll_suchen(s, protokoll, begriff):
-    """F3 in the protocol window (before any term it opens the search dialog), the term typed,
-    Return in the field moves on to "Suchen", a second Return searches."""
+def protokoll_suchen(s, protokoll, begriff, offen=None):
+    """F3 in the protocol window (before any term it opens the search dialog), offen(its id) where
+    given, the term typed, Return in the field moves on to "Suchen", a second Return searches."""
     s.xdotool("windowfocus", "--sync", protokoll)
     s.tasten("F3")
     suchen = s.fenster("^ Suchen$")
+    if offen:
+        offen(suchen)
     s.xdotool("windowfocus", "--sync", suchen)
     s.xdotool("type", "--delay", "20", begriff)
     s.tasten("Return", "Return")

@@ -229,6 +229,45 @@ TEST(Suchen_Form, CancelKeepsTheTermAndAnEmptyTermIsConfirmed)
     EXPECT_EQ(begriff, QString());
 }
 
+// The dialog's shadow falls on the protocol window that owns it: 8 pixels
+// left of the dialog, 7 above, 13 right and below, so 290 + 8 + 13 = 311
+// wide and 68 + 7 + 13 = 88 high round the dialog of 4356 x 1020 twips.
+// One shadow for each showing, gone once the dialog hides by either button
+// or is gone itself; without an owner there is none.
+TEST(Suchen_Form, CastsItsShadowOnItsOwnerWhileShown)
+{
+    QWidget protokoll;
+    protokoll.resize(700, 500);
+    protokoll.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&protokoll));
+    const auto schatten = [&] {
+        return protokoll.findChildren<QWidget*>(QStringLiteral("Suchen_Form_Shadow"), Qt::FindDirectChildrenOnly);
+    };
+    Dialog_Antwort antwort;
+    QString begriff;
+    for (const bool ok : {true, false}) {
+        auto form = std::make_unique<Suchen_Form>(antwort, begriff, &protokoll);
+        for (int mal = 0; mal < 2; ++mal) {
+            form->show();
+            ASSERT_EQ(form->size(), QSize(290, 68));
+            ASSERT_EQ(schatten().size(), 1);
+            const QPoint oben_links = protokoll.mapFromGlobal(form->frameGeometry().topLeft());
+            EXPECT_EQ(schatten().front()->geometry(), QRect(oben_links - QPoint(8, 7), QSize(311, 88)));
+            EXPECT_TRUE(schatten().front()->isVisible());
+            Click(ok ? *form->OK : *form->Cancel);
+            EXPECT_FALSE(form->isVisible());
+            EXPECT_TRUE(schatten().isEmpty());
+        }
+        form->show();
+        EXPECT_EQ(schatten().size(), 1);
+        form.reset();
+        EXPECT_TRUE(schatten().isEmpty());
+    }
+    Suchen_Form ohne(antwort, begriff, nullptr);
+    ohne.show();
+    EXPECT_TRUE(ohne.findChildren<QWidget*>(QStringLiteral("Suchen_Form_Shadow")).isEmpty());
+}
+
 TEST(Coolbar_Widget, ShowsTheToolsByKey)
 {
     Coolbar bar;

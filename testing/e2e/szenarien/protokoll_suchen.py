@@ -1,4 +1,4 @@
-"""The total protocol from the print toolbar: a term searched with the search dialog (F3) and the hit saved through the window's "als Text speichern": the file holds the occurrence as the protocol writes it."""
+"""The total protocol from the print toolbar: a term searched with the search dialog (F3), which casts its shadow on the protocol window, and the hit saved through the window's "als Text speichern": the file holds the occurrence as the protocol writes it."""
 import os
 
 from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
@@ -8,14 +8,30 @@ def _ids(s, titel):
     return s.xdotool("search", "--onlyvisible", "--name", titel).split()
 
 
+def _helligkeit(pixel):
+    return sum(sum(p) for p in pixel) / (3 * len(pixel))
+
+
+def _schatten(s, suchen):
+    """The protocol window darkened in the margin right of the search dialog (the sample's protocol
+    is blank there): the shadow's rings next to its edge against the plain page 20 pixels on."""
+    x, y, b, h = s.rahmen(suchen)
+    def dunkler():
+        rand = _helligkeit(s.pixel(x + b + 1, y + h // 2 - 2, 6, 5))
+        weiter = _helligkeit(s.pixel(x + b + 20, y + h // 2 - 2, 6, 5))
+        return rand < weiter - 20
+    warte(dunkler, "Schatten rechts neben dem Suchdialog")
+    s.bild("Suchdialog mit Schatten")
+
+
 def szenario(s):
-    """The total protocol from the print toolbar: a term searched with the search dialog (F3) and the hit saved through the window's "als Text speichern": the file holds the occurrence as the protocol writes it."""
+    """The total protocol from the print toolbar: a term searched with the search dialog (F3), which casts its shadow on the protocol window, and the hit saved through the window's "als Text speichern": the file holds the occurrence as the protocol writes it."""
     proc, haupt, protokoll = gesamtprotokoll_öffnen(s)
     ziel = os.path.join(s.ordner, "projekte", "Treffer.txt")
     form = Fensterlog(proc, "Berechnung_Form")
     s.orte_lesen(form)
     # The term in small letters.
-    protokoll_suchen(s, protokoll, "hauptsammler")
+    protokoll_suchen(s, protokoll, "hauptsammler", lambda suchen: _schatten(s, suchen))
     warte(lambda: s.kein_fenster("^ Suchen$"), "Suchdialog geschlossen")
     # The hit is the selection: saved alone ("Ja" to the question). The
     # window's places as they stand now: a window manager moves it below its
