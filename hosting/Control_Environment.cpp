@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QChildEvent>
 #include <QCursor>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleHints>
+#include <QStyleOption>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -77,6 +80,99 @@ private:
     QWidget& fläche_;
 };
 
+// The desktop's style with the marks of Qt's own controls darkened on the
+// classic faces: the styles draw the frames of check boxes, fields, buttons
+// and drop-down lists a little darker than the window (Fusion: 1.4 times),
+// 2 : 1 on the classic face, the ring of an option button as pale or paler
+// in colours of their own (GNOME's Adwaita for Qt: 1.8 : 1), and a focus
+// frame of the selection's colour a quarter opaque. Here the frames stand
+// out at 4.7 : 1, the option button is drawn as the classic one (a white
+// disc in a ring at 5 : 1, a black dot when chosen) and the focus frame is
+// the selection's colour itself (4.9 : 1), or its text colour on a
+// selection.
+class Klassische_Marken : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        switch (element) {
+        case PE_FrameFocusRect:
+            if (const auto* f = qstyleoption_cast<const QStyleOptionFocusRect*>(option)) {
+                // Only after a key moved the focus, as the styles do.
+                if (!(f->state & State_KeyboardFocusChange)) return;
+                const bool auf_auswahl = f->backgroundColor == f->palette.color(QPalette::Highlight);
+                painter->save();
+                painter->setRenderHint(QPainter::Antialiasing, false);
+                painter->setPen(f->palette.color(auf_auswahl ? QPalette::HighlightedText : QPalette::Highlight));
+                painter->setBrush(Qt::NoBrush);
+                painter->drawRect(f->rect.adjusted(0, 0, -1, -1));
+                painter->restore();
+                return;
+            }
+            break;
+        case PE_IndicatorRadioButton:
+            Option_Zeichnen(*option, *painter);
+            return;
+        case PE_IndicatorCheckBox:
+        case PE_FrameLineEdit:
+        case PE_PanelButtonCommand: {
+            // The styles take their outlines from the window's colour.
+            QStyleOptionButton knopf;
+            QStyleOptionFrame rahmen;
+            QStyleOption sonst;
+            QStyleOption* dunkler = &sonst;
+            if (const auto* b = qstyleoption_cast<const QStyleOptionButton*>(option))
+                knopf = *b, dunkler = &knopf;
+            else if (const auto* r = qstyleoption_cast<const QStyleOptionFrame*>(option))
+                rahmen = *r, dunkler = &rahmen;
+            else
+                sonst = *option;
+            for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+                dunkler->palette.setColor(g, QPalette::Window, Umriss_Grund);
+            QProxyStyle::drawPrimitive(element, dunkler, painter, widget);
+            return;
+        }
+        default:
+            break;
+        }
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+
+private:
+    static void Option_Zeichnen(const QStyleOption& o, QPainter& p)
+    {
+        const bool an = o.state & State_Enabled;
+        const qreal d = std::min(o.rect.width(), o.rect.height()) - 1.0;
+        const QRectF ring(QPointF(o.rect.center()) - QPointF(d / 2 - 0.5, d / 2 - 0.5), QSizeF(d, d));
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing, true);
+        const bool fokus = (o.state & State_HasFocus) && (o.state & State_KeyboardFocusChange);
+        p.setPen(QPen(fokus ? o.palette.color(QPalette::Highlight)
+                      : an  ? QColor(Umriss)
+                            : o.palette.color(QPalette::Disabled, QPalette::WindowText),
+                      fokus ? 2.0 : 1.0));
+        p.setBrush(o.palette.color(an && !(o.state & State_Sunken) ? QPalette::Base : QPalette::Button));
+        p.drawEllipse(ring);
+        if (o.state & State_On) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(o.palette.color(an ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+            p.drawEllipse(ring.center(), d * 0.24, d * 0.24);
+        }
+        p.restore();
+    }
+
+    // Darkened by the styles' 1.4: #6b6b6b.
+    static constexpr QRgb Umriss_Grund = qRgb(150, 150, 150);
+    // The ring of an option button: the classic scheme's dark 3D shadow.
+    static constexpr QRgb Umriss = qRgb(105, 105, 105);
+};
+
+// Whether the desktop had set colours when the application took the
+// classic palette.
+constexpr const char* Desktop_Farben_Vermerk = "korvat_desktop_setzt_farben";
+
 }  // namespace
 
 void Palette_Durchreichen(QWidget& fläche)
@@ -91,7 +187,6 @@ Control_Environment Control_Environment::Desktop()
     Control_Environment env;
     env.Timers = std::make_shared<Qt_Timer_Factory>();
     env.Cursor = std::make_shared<Qt_Cursor_Source>();
-    env.Colors = Desktop_Colors();
     return env;
 }
 
@@ -110,6 +205,7 @@ bool Desktop_Setzt_Farben()
     // classic scheme was drawn beside. (Qt names neither the platform theme
     // nor where a palette came from.)
     if (!qApp) return false;
+    if (const QVariant vermerkt = qApp->property(Desktop_Farben_Vermerk); vermerkt.isValid()) return vermerkt.toBool();
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     if (!fusion) return true;
     const QPalette eigen = fusion->standardPalette();
@@ -123,29 +219,67 @@ bool Desktop_Setzt_Farben()
 #endif
 }
 
-System_Colors Desktop_Colors()
+QPalette Klassische_Farben()
 {
-    if (!Desktop_Setzt_Farben()) return System_Colors::Standard();
-    return System_Colors::Aus_Palette(QApplication::palette());
+    const System_Colors klassisch = System_Colors::Standard();
+    // A palette built from the face colour alone has every role, light ones
+    // for what no system colour stands for (alternate rows, placeholder text).
+    return klassisch.Palette(QPalette(QColor::fromRgb(klassisch.Table[Sys_Color::Button_Face])));
 }
 
-std::optional<QPalette> Klassische_Palette(const System_Colors& desktop)
+namespace {
+
+// A style that draws its own dark colours whatever the palette (GNOME's
+// Adwaita-Dark for Qt) gives way to its light twin, where there is one.
+QString Heller_Zwilling(const QString& stil)
+{
+    for (const QString& dunkel : {QStringLiteral("-dark"), QStringLiteral("dark")})
+        if (stil.endsWith(dunkel, Qt::CaseInsensitive)) {
+            const QString hell = stil.chopped(dunkel.size());
+            for (const QString& key : QStyleFactory::keys())
+                if (key.compare(hell, Qt::CaseInsensitive) == 0) return key;
+        }
+    return stil;
+}
+
+}  // namespace
+
+QString Desktop_Stil_Name()
+{
+    const QStyle* stil = QApplication::style();
+    if (const auto* marken = dynamic_cast<const Klassische_Marken*>(stil)) stil = marken->baseStyle();
+    return stil->name();
+}
+
+void Klassische_Farben_Nehmen()
+{
+    // The palette taken hides what the desktop set: noted before.
+    qApp->setProperty(Desktop_Farben_Vermerk, Desktop_Setzt_Farben());
+    // The style first: a style set anew may hand the widgets its own palette.
+    if (!dynamic_cast<Klassische_Marken*>(QApplication::style()))
+        if (QStyle* stil = QStyleFactory::create(Heller_Zwilling(Desktop_Stil_Name()))) {
+            QApplication::setStyle(new Klassische_Marken(stil));
+        }
+    QApplication::setPalette(Klassische_Farben());
+}
+
+std::optional<QPalette> Klassische_Palette(const System_Colors& colors)
 {
     static const System_Colors klassisch = System_Colors::Standard();
-    if (desktop == klassisch) return std::nullopt;
+    if (colors == klassisch) return std::nullopt;
     return klassisch.Palette(QApplication::palette());
 }
 
-void Palette_Zum_Hintergrund(QWidget& widget, OLE_COLOR back, const System_Colors& desktop)
+void Palette_Zum_Hintergrund(QWidget& widget, OLE_COLOR back, const System_Colors& colors)
 {
-    // A system colour goes with the desktop's palette (Farben_Zu).
-    std::optional<QPalette> klassisch = Ist_Systemfarbe(back) ? std::nullopt : Klassische_Palette(desktop);
+    // A system colour goes with the application's palette (Farben_Zu).
+    std::optional<QPalette> klassisch = Ist_Systemfarbe(back) ? std::nullopt : Klassische_Palette(colors);
     if (!klassisch) {
         if (widget.testAttribute(Qt::WA_SetPalette)) widget.setPalette(QPalette());
         return;
     }
     QPalette& pal = *klassisch;
-    pal.setColor(QPalette::Window, Translate_Color(back, desktop));
+    pal.setColor(QPalette::Window, Translate_Color(back, colors));
     // A palette set again goes through every child, even when unchanged.
     if (widget.testAttribute(Qt::WA_SetPalette) && widget.palette() == pal) return;
     widget.setPalette(pal);

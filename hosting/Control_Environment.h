@@ -32,31 +32,48 @@ struct Control_Environment {
     // Only the entry controls show messages; null where no one may.
     Message_Service* Messages = nullptr;
 
-    // Real timers, the real mouse pointer and the desktop's colours.
+    // Real timers, the real mouse pointer and the classic colours, which
+    // the program keeps on every desktop (Klassische_Farben_Nehmen).
     static Control_Environment Desktop();
 };
 
 // Whether the desktop the application runs on sets colours: a palette
 // (through a platform theme, a style or the application) or a dark
-// appearance, which Qt's own palette then takes.
+// appearance, which Qt's own palette then takes. Once the application has
+// taken the classic palette (Klassische_Farben_Nehmen), what the desktop had
+// set then.
 bool Desktop_Setzt_Farben();
 
-// The system colours of the desktop the application runs on, from its
-// palette. On a desktop that sets no colours (Desktop_Setzt_Farben) the
-// suite keeps the classic scheme it was drawn in.
-System_Colors Desktop_Colors();
+// Every window the program draws keeps the classic light scheme its pages
+// were drawn in, whatever the desktop's theme (light, dark, a palette of its
+// own): the application takes the classic palette, so that Qt's own widgets
+// (message boxes, menus, drop-down lists, the fields and option buttons of
+// the dialogs, a tree's selection) draw in the colours of the controls
+// beside them, the rings and frames of its controls and its focus frames
+// darkened over the desktop's style until they stand out from the classic
+// faces (3 : 1), a dark style of fixed colours replaced by its light twin.
+// Only GTK's file dialogs keep the desktop's look. Once, before any window.
+void Klassische_Farben_Nehmen();
+
+// The name of the style the program draws in (its key in the style
+// factory): the desktop's, or its light twin (Klassische_Farben_Nehmen).
+QString Desktop_Stil_Name();
+
+// The classic scheme as a whole palette: every role a system colour stands
+// for in the classic colour, the others from a light palette of its faces.
+QPalette Klassische_Farben();
 
 // The classic scheme's palette, for Qt's own widgets on surfaces of plain
-// colours, where the desktop's colours are not the classic ones; none where
-// they are (the desktop's palette goes with them as it is).
-std::optional<QPalette> Klassische_Palette(const System_Colors& desktop);
+// colours, where a host hands its controls colours other than the classic
+// ones; none where they are the classic ones.
+std::optional<QPalette> Klassische_Palette(const System_Colors& colors);
 
 // Qt's own widgets on a surface of colour back (labels, toolbars, the menu
 // bar, lists) draw in the colours that go with it (Farben_Zu): on a plain
-// colour where the desktop's colours are not the classic ones, the classic
+// colour where the host's colours are not the classic ones, the classic
 // scheme's palette, so that their text stays readable on the surface
-// whatever the desktop's palette; otherwise the desktop's palette.
-void Palette_Zum_Hintergrund(QWidget& widget, OLE_COLOR back, const System_Colors& desktop);
+// whatever the host's colours; otherwise the application's palette.
+void Palette_Zum_Hintergrund(QWidget& widget, OLE_COLOR back, const System_Colors& colors);
 
 // The widgets below fläche that a style sheet styles (the grids, toolbars
 // and the menu bar), and those below them, take the palette of the widget

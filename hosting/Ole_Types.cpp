@@ -20,7 +20,10 @@ System_Colors System_Colors::Standard()
     t[Sys_Color::Active_Border] = qRgb(180, 180, 180);
     t[Sys_Color::Inactive_Border] = qRgb(244, 247, 252);
     t[Sys_Color::App_Workspace] = qRgb(171, 171, 171);
-    t[Sys_Color::Highlight] = qRgb(51, 153, 255);
+    // The scheme's light blue of a selection is darkened until its white
+    // text reads (5.6 : 1, against 2.9 : 1), and so does the selection on a
+    // white field.
+    t[Sys_Color::Highlight] = qRgb(0, 102, 204);
     t[Sys_Color::Highlight_Text] = qRgb(255, 255, 255);
     t[Sys_Color::Button_Face] = qRgb(240, 240, 240);
     t[Sys_Color::Button_Shadow] = qRgb(160, 160, 160);
@@ -36,7 +39,7 @@ System_Colors System_Colors::Standard()
     t[Sys_Color::Hot_Light] = qRgb(0, 102, 204);
     t[Sys_Color::Gradient_Active_Caption] = qRgb(185, 209, 234);
     t[Sys_Color::Gradient_Inactive_Caption] = qRgb(215, 228, 242);
-    t[Sys_Color::Menu_Highlight] = qRgb(51, 153, 255);
+    t[Sys_Color::Menu_Highlight] = qRgb(0, 102, 204);
     t[Sys_Color::Menu_Bar] = qRgb(240, 240, 240);
     return c;
 }

@@ -9,6 +9,7 @@
 #include "common/widgets/Fenster.h"
 #include "common/Qt_Deutsch.h"
 #include "common/Zahlenformat.h"
+#include "hosting/Control_Environment.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -26,5 +27,6 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     C_Zahlenformat_Setzen();
     Qt_Deutsch_Laden(app);
+    Klassische_Farben_Nehmen();
     return Programm_Start(argumente, {}, Fenster_Start, System_Beep);
 }

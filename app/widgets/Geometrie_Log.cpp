@@ -277,7 +277,7 @@ QString Log_Inhalt(QWidget* fenster, bool fokus_gegeben, const QStringList& zeil
     QTextStream out(&inhalt);
     out << "Fokus\t" << (fokus_gegeben ? Fokus_Name(fenster) : QString()) << '\n';
     // The style the desktop chose (a style it names that Qt lacks falls back to Fusion).
-    out << "Stil\t" << fenster->style()->name() << '\n';
+    out << "Stil\t" << Desktop_Stil_Name() << '\n';
     // Where the keys go until the window gives the focus it means.
     if (!fokus_gegeben) out << "Fokus_vorerst\t" << Fokus_Name(fenster) << '\n';
     // Whether the program drew in the desktop's colours or the classic ones,

@@ -13,9 +13,9 @@
 // on; empty when none does, or while the window has yet to give the focus
 // it means), where the keys go; then "Stil" and the style's name; while the
 // window has yet to give the focus, "Fokus_vorerst" and the control that
-// has it until then; "Farben", "Desktop" where the program draws in the
-// desktop's colours, "klassisch" where it keeps the classic ones
-// (Desktop_Setzt_Farben); "Dichte", the screen's device pixels to a pixel
+// has it until then; "Farben", "Desktop" where the desktop sets colours of
+// its own (which the program's windows leave for the classic ones,
+// Klassische_Farben_Nehmen), "klassisch" where it sets none; "Dichte", the screen's device pixels to a pixel
 // of the window. Then the caller's own lines (the main window:
 // "Haltung", the line and the section its section page shows, and "Text",
 // the key and the text of each text field of its status bar), and for each

@@ -2,7 +2,6 @@
 
 #include "app/Hauptfenster_Regeln.h"
 #include "common/widgets/Fenster.h"
-#include "hosting/Control_Environment.h"
 
 #include <QGuiApplication>
 #include <QImageReader>
@@ -18,8 +17,8 @@ Start_Form::Start_Form(const QString& bild, const QString& version_text, QWidget
     font.setPointSize(9);
     setFont(font);
     setAutoFillBackground(true);
-    // White on every desktop: the version's text keeps the classic scheme's colour.
-    QPalette pal = Klassische_Palette(Desktop_Colors()).value_or(palette());
+    // White on every desktop.
+    QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(255, 255, 255));
     setPalette(pal);
 

@@ -329,7 +329,7 @@ QStyle* Kopf_Stil_Der_Anwendung()
 {
     static QPointer<QStyle> stil;
     if (!stil) {
-        stil = new Kopf_Stil(QStyleFactory::create(QApplication::style()->name()));
+        stil = new Kopf_Stil(QStyleFactory::create(Desktop_Stil_Name()));
         stil->setParent(qApp);
     }
     return stil;
@@ -375,10 +375,12 @@ void Setup_Table(QTableView* t, Grid_Model& model)
 Grid_Control::Grid_Control(Grid_Model& model, QWidget* parent) : QWidget(parent), model_(model)
 {
     // Every part of the grid has a colour of its own (its look), on which
-    // the classic scheme's text stays readable whatever the desktop's palette,
-    // also on a window in the desktop's colours.
-    if (const std::optional<QPalette> klassisch = Klassische_Palette(Desktop_Colors())) {
-        setPalette(*klassisch);
+    // the classic scheme's text stays readable whatever the application's
+    // palette: the program takes the classic one, a host may keep the
+    // desktop's.
+    if (const QPalette klassisch = Klassische_Farben();
+        Desktop_Setzt_Farben() && !(QApplication::palette() == klassisch)) {
+        setPalette(klassisch);
         Palette_Durchreichen(*this);
     }
     Build_Layout();

@@ -6,6 +6,10 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QImage>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <gtest/gtest.h>
 
 namespace values_test {
@@ -75,22 +79,63 @@ TEST(Ole_Color, PlainSurfacesTakeTheClassicPaletteOnlyWhereTheDesktopHasOtherCol
     EXPECT_EQ(p->color(QPalette::Inactive, QPalette::WindowText), QColor(0, 0, 0));
 }
 
-TEST(Ole_Color, APaletteTheApplicationIsGivenIsTheDesktopsColours)
+TEST(Ole_Color, EveryDesktopPaletteGivesWayToTheClassicScheme)
 {
-    // Qt's own palette: the classic scheme.
-    ASSERT_FALSE(Desktop_Setzt_Farben());
-    EXPECT_EQ(Desktop_Colors(), System_Colors::Standard());
     const QPalette vorher = QApplication::palette();
-    QPalette dunkel(QColor(240, 240, 240), QColor(50, 50, 50), QColor(75, 75, 75), QColor(33, 33, 33),
-                    QColor(38, 38, 38), QColor(240, 240, 240), QColor(255, 255, 255), QColor(36, 36, 36),
-                    QColor(50, 50, 50));
-    dunkel.setColor(QPalette::ButtonText, QColor(240, 240, 240));
-    QApplication::setPalette(dunkel);
-    EXPECT_TRUE(Desktop_Setzt_Farben());
-    const System_Colors farben = Desktop_Colors();
-    EXPECT_EQ(Translate_Color(Ole_System_Color(Sys_Color::Window), farben), QColor(36, 36, 36));
-    EXPECT_EQ(Translate_Color(Ole_System_Color(Sys_Color::Button_Text), farben), QColor(240, 240, 240));
+    const QString stil = QApplication::style()->name();
+    // The classic scheme: white fields with black text, light grey faces,
+    // the grey of disabled text, a selection whose white text reads
+    // (0, 102, 204: 5.6 : 1); the roles no system colour names light too.
+    auto klassisch = [] {
+        const QPalette p = QApplication::palette();
+        for (const QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+            EXPECT_EQ(p.color(g, QPalette::Base), QColor(255, 255, 255));
+            EXPECT_EQ(p.color(g, QPalette::Text), QColor(0, 0, 0));
+            EXPECT_EQ(p.color(g, QPalette::Window), QColor(240, 240, 240));
+            EXPECT_EQ(p.color(g, QPalette::WindowText), QColor(0, 0, 0));
+            EXPECT_EQ(p.color(g, QPalette::Button), QColor(240, 240, 240));
+            EXPECT_EQ(p.color(g, QPalette::ButtonText), QColor(0, 0, 0));
+            EXPECT_EQ(p.color(g, QPalette::Highlight), QColor(0, 102, 204));
+            EXPECT_EQ(p.color(g, QPalette::HighlightedText), QColor(255, 255, 255));
+            EXPECT_GT(p.color(g, QPalette::AlternateBase).lightness(), 200);
+        }
+        EXPECT_EQ(p.color(QPalette::Disabled, QPalette::Text), QColor(109, 109, 109));
+        EXPECT_EQ(Control_Environment::Desktop().Colors, System_Colors::Standard());
+    };
+    struct Fall {
+        const char* Was;
+        bool Dunkel;
+    };
+    for (const Fall& f : {Fall{"Qt's own light palette", false}, Fall{"a dark palette of the desktop", true}}) {
+        SCOPED_TRACE(f.Was);
+        QApplication::setPalette(vorher);
+        qApp->setProperty("korvat_desktop_setzt_farben", QVariant());
+        if (f.Dunkel) {
+            QPalette dunkel(QColor(240, 240, 240), QColor(50, 50, 50), QColor(75, 75, 75), QColor(33, 33, 33),
+                            QColor(38, 38, 38), QColor(240, 240, 240), QColor(255, 255, 255), QColor(36, 36, 36),
+                            QColor(50, 50, 50));
+            dunkel.setColor(QPalette::ButtonText, QColor(240, 240, 240));
+            QApplication::setPalette(dunkel);
+        }
+        EXPECT_EQ(Desktop_Setzt_Farben(), f.Dunkel);
+        Klassische_Farben_Nehmen();
+        klassisch();
+        // What the desktop had set is still known.
+        EXPECT_EQ(Desktop_Setzt_Farben(), f.Dunkel);
+    }
+    // An option button's ring, unticked, stands out from the face: at least
+    // 3 : 1 against the face's 240 grey its darkest pixel has a relative
+    // luminance of at most (0.871 + 0.05) / 3 - 0.05 = 0.257, a grey of 138.
+    QRadioButton knopf(QStringLiteral("Hochformat"));
+    knopf.resize(knopf.sizeHint());
+    const QImage bild = knopf.grab().toImage();
+    int dunkelstes = 255;
+    for (int y = 0; y < bild.height(); ++y)
+        for (int x = 0; x < std::min(bild.width(), 16); ++x) dunkelstes = std::min(dunkelstes, qGray(bild.pixel(x, y)));
+    EXPECT_LE(dunkelstes, 138);
+    QApplication::setStyle(QStyleFactory::create(stil));
     QApplication::setPalette(vorher);
+    qApp->setProperty("korvat_desktop_setzt_farben", QVariant());
     EXPECT_FALSE(Desktop_Setzt_Farben());
 }
 

@@ -188,7 +188,7 @@ protected:
     void Init_Shared();
 
     Entry_Rules rules_;
-    OLE_COLOR edit_back_ = Ole_System_Color(Sys_Color::Window);
+    OLE_COLOR edit_back_ = Ole_RGB(255, 255, 255);
     OLE_COLOR edit_fore_ = Ole_System_Color(Sys_Color::Window_Text);
     Font_Ref font_;
     int32_t max_length_ = 0;
