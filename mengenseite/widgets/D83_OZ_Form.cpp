@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTreeView>
@@ -76,6 +77,16 @@ void D83_OZ_Form::Cancel_Click()
 {
     a_.Abbrechen();
     hide();
+}
+
+void D83_OZ_Form::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    const QModelIndex jetzt = tree_->currentIndex();
+    const QModelIndex knoten = jetzt.isValid() ? jetzt : modell_.index(0, 0);
+    // Qt makes a node current without selecting it when the tree takes the
+    // focus: only a faint focus frame would show which one the keys move from.
+    if (knoten.isValid() && !tree_->selectionModel()->isSelected(knoten)) tree_->setCurrentIndex(knoten);
 }
 
 void D83_OZ_Form::keyPressEvent(QKeyEvent* event)

@@ -30,6 +30,9 @@ public:
     void Cancel_Click();
 
 protected:
+    // The tree's current node is selected and so marked from the start (its
+    // first node when none is current yet), not only after an arrow key.
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 

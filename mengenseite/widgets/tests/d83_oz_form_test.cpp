@@ -1,4 +1,5 @@
-// The position picker's window by the keys alone.
+// The position picker's window by the keys alone, and which node it marks
+// when it opens.
 #include "mengenseite/widgets/D83_OZ_Form.h"
 
 #include "common/Ini.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,6 +78,44 @@ TEST(D83_OZ_Form, EnterTakesTheNodeInTheTreeAndPressesAButton)
         EXPECT_EQ(picker.isVisible(), fall.offen);
         EXPECT_EQ(auswahl.Antwort().Dialog_Result, fall.ergebnis);
     }
+}
+
+// The picker opens with its current node selected, so marked: the first
+// node the first time, the one left current when it was shown again.
+TEST(D83_OZ_Form, OpensWithItsCurrentNodeSelected)
+{
+    QTemporaryDir dir;
+    const QString lv = dir.filePath(QStringLiteral("LV.D83"));
+    QFile f(lv);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(D83_Auszug);
+    f.close();
+    Scripted_Messages messages;
+    Ini_Cache cache;
+    Umgebung env;
+    Fenster_Dienste dienste(cache, env, messages);
+    D83_Auswahl auswahl;
+    auswahl.Laden(lv, QStringLiteral("1122PPP"), &messages);
+    D83_OZ_Form picker(auswahl, dienste);
+    const auto markiert = [&picker]() -> QModelIndex {
+        const QModelIndexList zeilen = picker.OZ_Tree()->selectionModel()->selectedRows();
+        return zeilen.size() == 1 ? zeilen.front() : QModelIndex();
+    };
+    picker.show();
+    QApplication::processEvents();
+    EXPECT_EQ(picker.OZ_Tree()->currentIndex(), picker.Modell().index(0, 0));
+    EXPECT_EQ(markiert(), picker.Modell().index(0, 0));
+    // Hidden with another node current and nothing selected (as a click
+    // with Ctrl leaves it): shown again, that node is the marked one.
+    picker.OZ_Tree()->expandAll();
+    const QModelIndex position = picker.Modell().Index_Von(auswahl.Baum().Suchen(QStringLiteral("_01.02.003")));
+    ASSERT_TRUE(position.isValid());
+    picker.hide();
+    picker.OZ_Tree()->selectionModel()->setCurrentIndex(position, QItemSelectionModel::Clear);
+    picker.show();
+    QApplication::processEvents();
+    EXPECT_EQ(picker.OZ_Tree()->currentIndex(), position);
+    EXPECT_EQ(markiert(), position);
 }
 
 }  // namespace d83_oz_form_test
