@@ -874,22 +874,35 @@ def ordnungszahl_spalte_rechts(s, pfad=None):
     gleich(vorher[b"Allgemein"].get(b"Current_Gruppierung"), b"0", "Gruppierung der Beispieldatei")
     proc = s.starten(pfad)
     s.hauptfenster(proc)
+    reihe = da11_spalten(s, proc)
+    draußen = [n for n in reihe if n.endswith("_OZ") and not ganz_in_der_liste(proc, n)]
+    if not draußen:
+        raise Fehlschlag("keine Ordnungszahl-Spalte jenseits des rechten Rands der Liste: %r" % reihe)
+    spalte = draußen[0]
+    zelle_ansteuern(s, proc, reihe, spalte)
+    return pfad, vorher, proc, spalte
+
+
+def da11_spalten(s, proc):
+    """Page 3 shown, its quantity list switched into the DA11 edit mode: the list's shown columns
+    (listenspalten) once its position-number columns are among them."""
     s.seite_zeigen(proc, 3)
     s.sichtbar(proc, "DN", (400, 300))
     vor_modus = proc.stand
     s.klick(proc, "DA11-Bearbeitung")
     s.log_abwarten(proc, lambda p: p.stand > vor_modus and any(n.endswith("_OZ") for n in listenspalten(p)),
                    "Ordnungszahl-Spalten gezeigt")
-    reihe = listenspalten(proc)
-    draußen = [n for n in reihe if n.endswith("_OZ") and not ganz_in_der_liste(proc, n)]
-    if not draußen:
-        raise Fehlschlag("keine Ordnungszahl-Spalte jenseits des rechten Rands der Liste: %r" % reihe)
-    spalte = draußen[0]
+    return listenspalten(proc)
+
+
+def zelle_ansteuern(s, proc, reihe, spalte):
+    """The quantity list's cell of column spalte (of the shown columns reihe) in the first row made
+    current: the last column wholly in sight left of it clicked, then the arrow keys, which scroll
+    the list (a click leaves it where it is)."""
     nachbar = max((n for n in reihe[:reihe.index(spalte)] if ganz_in_der_liste(proc, n)),
                   key=lambda n: proc.orte[n][0])
     s.klick(proc, nachbar)
     s.tasten(*(["Right"] * (reihe.index(spalte) - reihe.index(nachbar))))
-    return pfad, vorher, proc, spalte
 
 
 def ordnungszahlen_gespeichert(s, pfad, vorher, spalte, erwartet):
@@ -1271,6 +1284,49 @@ def wie_der_grund_prüfen(s, foto, felder, ergebnisse):
         ergebnisse.append((was, verhältnis, grund, schrift, höchstens, True))
 
 
+WEISS = (255, 255, 255)
+# The classic scheme's selection.
+AUSWAHL = (0, 102, 204)
+
+
+def eingaben_prüfen(s, foto, k, titel, ergebnisse, felder=(), schalter=(), knöpfe_rechts=0):
+    """What a user types into or ticks stands out in the classic scheme on every desktop: each text
+    field or list named in felder has a white ground and its text (where it shows one) reads on it;
+    each switch or option button named in schalter has a mark (the square at its left, as tall as
+    the control up to 16 pixels) that stands out from the ground around it (LINIE). A field whose
+    whole text is selected (the focused one) shows the selection's colour: its text is read. (The fields'
+    frames keep the colour the controls are given, 2.5 to 2.9 : 1 on the dialogs' surfaces.)
+    knöpfe_rechts: the width of the buttons at the right of the fields (a spin box's), left out.
+    Noted as lesbar_prüfen notes a box, the ground's difference from white as a bound from above (at
+    most 1.0 : 1, white itself)."""
+    for name in felder:
+        x, y, b, h = k.ort(name)
+        grund, schrift, verhältnis = foto.lesbarkeit((x + 3, y + 3, b - 6 - k.px(knöpfe_rechts), h - 6))
+        if grund != AUSWAHL:
+            ergebnisse.append(("%s Feld %s weiß" % (titel, name), kontrast(grund, WEISS), grund, WEISS, 1.0, True))
+        if verhältnis > 1.0:
+            ergebnisse.append(("%s Feld %s Text" % (titel, name), verhältnis, grund, schrift, TEXT))
+    for name in schalter:
+        x, y, b, h = k.ort(name)
+        q = min(h, k.px(16))
+        grund, marke, verhältnis = foto.lesbarkeit((x, y + (h - q) // 2, q, q))
+        ergebnisse.append(("%s Schalter %s Marke" % (titel, name), verhältnis, grund, marke, LINIE))
+
+
+def ganzes_fenster(form):
+    """The whole window of a window's log, its first line (x, y, width, height)."""
+    return next(iter(form.orte.values()))[:4]
+
+
+def hell_prüfen(s, foto, felder, ergebnisse):
+    """The classic scheme's light surfaces on every desktop: the ground of each box {what: (x, y,
+    width, height)} differs from white by at most 1.2 : 1 (its face, #f0f0f0, by 1.14). Noted as
+    wie_der_grund_prüfen notes a box."""
+    for was, kasten in felder.items():
+        grund = foto.lesbarkeit(kasten)[0]
+        ergebnisse.append((was, kontrast(grund, WEISS), grund, WEISS, 1.2, True))
+
+
 def lesbarkeit_melden(ergebnisse):
     """Prints every box's contrast; fails naming each box below its least ratio (or above its most,
     wie_der_grund_prüfen)."""
@@ -1381,15 +1437,19 @@ def lesbarkeit_der_fenster(s, stil, farben=None, nur_hauptfenster=False):
     from the screen while it is shown: the start picture; on each page; in the menu bar, an opened
     menu, the toolbars, the print bar and the lists; in the pipe catalogue's window, the print dialog
     and its preview, the protocol window and its search, the line import, the manhole dimensions and
-    the section's soil disposal, the about window, a message and the question before the end. The
-    toolbar's separators and the lists' empty heading corners take the colours of what they stand
-    on. Each box's contrast is printed. nur_hauptfenster: the start picture and the main window only
+    the section's soil disposal, the about window, a message and the question before the end; the
+    print dialog's title panel, an open drop-down list and the printer's settings; page 3's edited
+    position-number cell and the position picker with its current node marked. The dialogs' text
+    fields and switches as eingaben_prüfen reads them, the surfaces of the windows Qt draws alone
+    light. The toolbar's separators and the lists' empty heading corners take the colours of what
+    they stand on. Each box's contrast is printed. nur_hauptfenster: the start picture and the main window only
     (a second look at another scale)."""
     # The print dialog offers its own PDF printer only, not the machine's.
     s.umgebung["CUPS_SERVER"] = os.path.join(s.ordner, "kein_cups.sock")
     # The pictures of each window read are kept, not one after every step.
     s.schrittbilder = False
-    pfad = s.projekt()
+    # The position picker reads its tree from the project's tender.
+    pfad = projekt_mit_d83(s)
     andere = s.projekt("Andere Baustelle.Massen")
     proc = s.starten(pfad)
     ergebnisse = []
@@ -1401,6 +1461,7 @@ def lesbarkeit_der_fenster(s, stil, farben=None, nur_hauptfenster=False):
         gleich(proc.angaben.get("Farben"), farben, "Farben des Programms")
     _lesbarkeit_hauptfenster(s, proc, ergebnisse)
     if not nur_hauptfenster:
+        _lesbarkeit_ordnungszahl(s, proc, ergebnisse)
         _lesbarkeit_rohrtypen(s, proc, ergebnisse)
         _lesbarkeit_druckdialog(s, proc, ergebnisse)
         _lesbarkeit_protokoll(s, proc, ergebnisse)
@@ -1507,6 +1568,50 @@ def _lesbarkeit_hauptfenster(s, proc, ergebnisse):
     s.tasten("Escape", "Escape")
 
 
+def _lesbarkeit_ordnungszahl(s, proc, ergebnisse):
+    """Page 3 in the list's DA11 edit mode: the first position-number column's cell in row 1 being
+    edited (F2), then the position picker its button opens, with its current node marked; the
+    picker left by Escape, the edit by Escape; the list stays in the mode."""
+    reihe = da11_spalten(s, proc)
+    spalte = next(n for n in reihe if n.endswith("_OZ"))
+    zelle_ansteuern(s, proc, reihe, spalte)
+    s.orte_lesen(proc)
+    vor_f2 = proc.stand
+    s.tasten("F2")
+    s.log_abwarten(proc, lambda p: p.stand > vor_f2 and ganz_in_der_liste(p, spalte), "Zelle %s bearbeitet" % spalte)
+    s.gemalt_abwarten(proc, spalte, "Zelle %s gezeichnet" % spalte)
+    foto = Bildschirmfoto(s)
+    s.bild("Seite 3 Zelle bearbeitet")
+    k = Kästen(s, proc)
+    # Without the picker's button at the editor's right end.
+    eingaben_prüfen(s, foto, k, "Seite 3 bearbeitete Zelle", ergebnisse, felder=(spalte,), knöpfe_rechts=20)
+    x, y, b, h = k.ort(spalte)
+    s.maus_klick(x + b - 15, y + h // 2)
+    titel = "^ Ordnungszahlen-Auswahl$"
+    fenster = s.fenster(titel)
+    form, foto = _fenster_zeigen(s, proc, "D83_OZ_Form", lambda p: "OZ_Tree" in p.orte, "Ordnungszahlen-Auswahl",
+                                 ("OZ_Tree",))
+    k = Kästen(s, form)
+    tx, ty, tb, th = k.ort("OZ_Tree")
+    # The first node, current when the picker opens, marked across the tree; the tree's ground
+    # below its rows.
+    zeile = (tx + 2, ty + k.px(3), tb // 2, k.px(12))
+    baum = foto.lesbarkeit((tx + 2, ty + th // 2, tb - 4, th // 2 - 2))[0]
+    markiert = foto.lesbarkeit(zeile)[0]
+    lesbar_prüfen(s, foto, {
+        "Auswahl markierter Knoten": zeile + (TEXT,),
+        "Auswahl Knopf Auswahl": k.innen("Auswahl", 3),
+    }, ergebnisse)
+    ergebnisse.append(("Auswahl Baum weiß", kontrast(baum, WEISS), baum, WEISS, 1.0, True))
+    ergebnisse.append(("Auswahl Markierung", kontrast(markiert, baum), baum, markiert, LINIE))
+    s.xdotool("windowfocus", "--sync", fenster)
+    s.tasten("Escape")
+    warte(lambda: s.kein_fenster(titel), "Auswahl geschlossen")
+    s.tasten("Escape")
+    s.fokus_abwarten(proc, "DN")
+    s.seite_zeigen(proc, 1)
+
+
 def _innenflächen(s, proc):
     """The inner areas (x, y, width, height) of the program's visible windows, as the X server has them."""
     flächen = set()
@@ -1555,6 +1660,7 @@ def _lesbarkeit_rohrtypen(s, proc, ergebnisse):
         "Rohr-Typen Liste Zeile 2": k.zeile_darunter("Mat.NW"),
         "Rohr-Typen Knopf Schließen": k.innen("Cancel"),
     }, ergebnisse)
+    hell_prüfen(s, foto, {"Rohr-Typen Fläche": ganzes_fenster(form)}, ergebnisse)
     letzte = max((n for n in form.orte if n.startswith("Mat.") and form.orte[n][4]), key=lambda n: form.orte[n][0])
     lx, _, lb, _ = k.ort("Mat")
     x, _, b, _ = k.ort(letzte)
@@ -1596,8 +1702,73 @@ def _lesbarkeit_druckdialog(s, proc, ergebnisse):
         # The middle of the sheet in the preview, which its text covers.
         "Druckdialog Vorschau": (vx + vb * 3 // 8, vy + vh * 3 // 8, vb // 4, vh // 4, TEXT),
     }, ergebnisse)
+    eingaben_prüfen(s, foto, k, "Druckdialog", ergebnisse, felder=("Port",),
+                    schalter=("umgekehrte_Ausgabe", "alle_Seiten", "aktuelle_Seite", "Grenzen_Seite"))
+    # Without the buttons at their right: the lists' and the margins' spin buttons.
+    eingaben_prüfen(s, foto, k, "Druckdialog", ergebnisse, knöpfe_rechts=24, felder=(
+        "Paper", "Bin", "Qualität", "R_links", "R_rechts", "R_oben", "R_unten"))
+    _lesbarkeit_überschriften(s, form, ergebnisse)
+    _lesbarkeit_liste_offen(s, form, "Paper", ergebnisse)
+    _lesbarkeit_druckereigenschaften(s, proc, form, ergebnisse)
     s.tasten("Escape")
     warte(lambda: s.kein_fenster("^ Druckerausgabe$"), "Druckdialog geschlossen")
+
+
+def _lesbarkeit_überschriften(s, form, ergebnisse):
+    """The print dialog's title panel, opened by "Überschriften": its four fields and five switches."""
+    vorher = form.stand
+    s.klick(form, "Überschriften")
+    s.log_abwarten(form, lambda p: p.stand > vorher and p.orte.get("Text1", (0, 0, 0, 0, False))[4],
+                   "Überschriften gezeigt")
+    s.gemalt_abwarten(form, "Text1", "Überschriften gezeichnet")
+    foto = Bildschirmfoto(s)
+    s.bild("Druckdialog Überschriften")
+    k = Kästen(s, form)
+    eingaben_prüfen(s, foto, k, "Überschriften", ergebnisse, felder=("Text1", "Text2", "Text3", "Text4"),
+                    schalter=("Text1_Flag", "Text2_Flag", "Text3_Flag", "Text4_Flag", "Line_Flag"))
+
+
+def _lesbarkeit_liste_offen(s, form, name, ergebnisse):
+    """The drop-down list of the dialog's list control name, opened by a click on its button and
+    closed by Escape: its rows below the control (the popup writes no log of its own)."""
+    x, y, b, h = Kästen(s, form).ort(name)
+    s.maus_klick(x + b - 8, y + h // 2)
+    k = Kästen(s, form)
+    kasten = (x + 3, y + h + 3, b - 6, k.px(36))
+
+    def offen():
+        grund = Bildschirmfoto(s, kasten[:4]).lesbarkeit(kasten[:4])[0]
+        return grund == WEISS
+    try:
+        warte(offen, "Liste %s geöffnet" % name, zeit=min(WARTEZEIT, 10))
+    finally:
+        foto = Bildschirmfoto(s)
+        s.bild("Liste %s offen" % name)
+    lesbar_prüfen(s, foto, {"Liste %s offen Zeilen" % name: kasten + (TEXT,)}, ergebnisse)
+    s.tasten("Escape")
+
+
+def _lesbarkeit_druckereigenschaften(s, proc, form, ergebnisse):
+    """The printer's settings ("…" in the print dialog), closed by Escape: the sheet list, the two
+    orientations with their marks."""
+    vorher = form.stand
+    s.klick(form, "Eigenschaften")
+    titel = "^ Druckereigenschaften: "
+    fenster = s.fenster(titel)
+    eigen, foto = _fenster_zeigen(s, proc, "Drucker_Eigenschaften", lambda p: "Querformat" in p.orte,
+                                  "Druckereigenschaften", ("Hochformat", "Querformat"))
+    k = Kästen(s, eigen)
+    lesbar_prüfen(s, foto, {
+        "Druckereigenschaften Papier": k.innen("Papier", 3),
+        "Druckereigenschaften Hochformat": k.ohne_bild("Hochformat", 20),
+        "Druckereigenschaften Querformat": k.ohne_bild("Querformat", 20),
+    }, ergebnisse)
+    hell_prüfen(s, foto, {"Druckereigenschaften Fläche": ganzes_fenster(eigen)}, ergebnisse)
+    eingaben_prüfen(s, foto, k, "Druckereigenschaften", ergebnisse, schalter=("Hochformat", "Querformat"))
+    s.xdotool("windowfocus", "--sync", fenster)
+    s.tasten("Escape")
+    warte(lambda: s.kein_fenster(titel), "Druckereigenschaften geschlossen")
+    s.log_abwarten(form, lambda p: p.stand > vorher and p.fokus != "" and ruhig(p), "Druckdialog wieder bereit")
 
 
 def _lesbarkeit_protokoll(s, proc, ergebnisse):
@@ -1629,7 +1800,7 @@ def _lesbarkeit_protokoll(s, proc, ergebnisse):
         "Suchen Feld Suchbegriff": k.innen("Suchbegriff_Text", 2),
         "Suchen Knopf Abbruch": k.innen("Cancel", 2),
         "Suchen Knopf Suchen": k.innen("OK", 3),
-    }, ergebnisse, schließen=lambda: s.tasten("Escape"))
+    }, ergebnisse, eingaben={"felder": ("Suchbegriff_Text",)}, schließen=lambda: s.tasten("Escape"))
     warte(lambda: s.kein_fenster("^ Suchen$"), "Suchen geschlossen")
     k = Kästen(s, form)
     s.klick(form, "Cancel")
@@ -1670,12 +1841,15 @@ def _lesbarkeit_strang_import(s, proc, andere, ergebnisse):
     warte(lambda: s.kein_fenster("^ ?Import$"), "Fenster Import geschlossen")
 
 
-def _dialog_lesen(s, proc, log, titel, bereit, felder, ergebnisse, gemalt=(), schließen=None):
+def _dialog_lesen(s, proc, log, titel, bereit, felder, ergebnisse, gemalt=(), schließen=None, eingaben=None):
     """The dialog of the log log just opened, read once shown (_fenster_zeigen): the boxes felder(its
-    Kästen) gives; closed by schließen(), else by its "Cancel" ("Abbruch") with the main window's
-    focus back."""
+    Kästen) gives, and the text fields and switches eingaben names ({"felder": names, "schalter":
+    names}, as eingaben_prüfen reads them); closed by schließen(), else by its "Cancel" ("Abbruch")
+    with the main window's focus back."""
     form, foto = _fenster_zeigen(s, proc, log, bereit, titel, gemalt)
     lesbar_prüfen(s, foto, felder(Kästen(s, form)), ergebnisse)
+    if eingaben:
+        eingaben_prüfen(s, foto, Kästen(s, form), titel, ergebnisse, **eingaben)
     if schließen:
         schließen()
         return
@@ -1697,7 +1871,8 @@ def _lesbarkeit_haltungsdialoge(s, proc, ergebnisse):
         "Abmessungen Feld BW-Höhe": k.innen("S_Höhe_Text", 3),
         "Abmessungen Knopf Abbruch": k.innen("Cancel", 3),
         "Abmessungen Knopf Speichern": k.innen("OK", 4),
-    }, ergebnisse)
+    }, ergebnisse, eingaben={"felder": ("S_Breite_Text", "S_Höhe_Text", "S_WD_Text", "S_zT_Text"),
+                             "schalter": ("S_Rechteck_Check",)})
     s.klick(proc, "DP_H_Check")
     _dialog_lesen(s, proc, "DP_H_Form", "Bodendeponie", lambda p: "Cancel" in p.orte, lambda k: {
         "Bodendeponie Überschrift Gesamt-Aushub": k.innen("DP_Linie_1", 1),
@@ -1705,7 +1880,9 @@ def _lesbarkeit_haltungsdialoge(s, proc, ergebnisse):
         "Bodendeponie Feld Hauptaushub": k.innen("DP_HV_Prozent", 3),
         "Bodendeponie Knopf Abbruch": k.innen("Cancel", 3),
         "Bodendeponie Knopf Speichern": k.innen("OK", 4),
-    }, ergebnisse)
+    }, ergebnisse, eingaben={
+        "felder": tuple("DP_%s_Prozent" % a for a in ("SA", "HV", "LZ", "BV", "S_SA", "S_AS", "S_SS", "S_FS")),
+        "schalter": tuple("DP_" + a for a in ("GA", "TM", "SA", "HV", "LZ", "BV", "S_SA", "S_AS", "S_SS", "S_FS"))})
     # The end manhole named like the start manhole: the page refuses the name with a message.
     s.klick(proc, "E_Schacht_Text")
     s.tasten("End", "shift+Home")
@@ -1728,6 +1905,7 @@ def _lesbarkeit_meldung(s, proc, titel, ergebnisse, auslösen, *tasten):
         "Meldung %s Text" % titel: k.innen("qt_msgbox_label", 0),
         "Meldung %s Knöpfe" % titel: k.innen("qt_msgbox_buttonbox", 0),
     }, ergebnisse)
+    hell_prüfen(s, foto, {"Meldung %s Fläche" % titel: ganzes_fenster(form)}, ergebnisse)
     s.xdotool("windowfocus", "--sync", box)
     s.tasten(*tasten)
     warte(lambda: s.kein_fenster("^%s$" % titel), "Meldung '%s' geschlossen" % titel)
@@ -1747,7 +1925,7 @@ def _lesbarkeit_info(s, proc, ergebnisse):
         "Informationen Feld Version": k.innen("Programm_Version", 3),
         "Informationen Knopf KORVAT 1610": k.innen("Internet", 3),
         "Informationen Knopf Schließen": k.innen("Cancel", 3),
-    }, ergebnisse, schließen=lambda: (s.xdotool("windowfocus", "--sync", fenster), s.tasten("Escape")))
+    }, ergebnisse, eingaben={"felder": ("Programm_Name", "Programm_Version", "Programm_Autor")}, schließen=lambda: (s.xdotool("windowfocus", "--sync", fenster), s.tasten("Escape")))
     warte(lambda: s.kein_fenster(titel), "Informationen geschlossen")
 
 
