@@ -237,6 +237,12 @@ QString Material_Datei_Finden(const QString& massen_datei, const QString& path_d
     return QFileInfo(kandidat).isFile() ? kandidat : QString();
 }
 
+bool Katalog_In_Gebrauch(const Rohrtyp_Tabelle& tabelle, const QString& pfad)
+{
+    return !pfad.isEmpty() && !tabelle.Material_Datei.isEmpty() &&
+           QFileInfo(pfad).absoluteFilePath().compare(tabelle.Material_Datei, Qt::CaseInsensitive) == 0;
+}
+
 bool Load_Material_List(Projekt& projekt, Katalog_Umgebung& u, bool show_hint, bool write_log)
 {
     Rohrtyp_Tabelle& t = projekt.Katalog;
@@ -259,8 +265,7 @@ bool Load_Material_List(Projekt& projekt, Katalog_Umgebung& u, bool show_hint, b
 
     const QString stempel = Material_Stempel_Von(pfad);
     const bool geladen = !t.Material_Datei.isEmpty() && !t.Material_Stempel.isEmpty();
-    if (geladen && pfad.compare(t.Material_Datei, Qt::CaseInsensitive) == 0 && stempel == t.Material_Stempel)
-        return false;
+    if (geladen && Katalog_In_Gebrauch(t, pfad) && stempel == t.Material_Stempel) return false;
 
     // Read before anything changes, so an unreadable file leaves the table
     // and its state as they were and is tried again at the next check.

@@ -107,6 +107,9 @@ bool Load_Material_List(Projekt& projekt, Katalog_Umgebung& umgebung, bool show_
 // massen_datei, else in the data root; empty when neither exists. lokal
 // tells the first case.
 QString Material_Datei_Finden(const QString& massen_datei, const QString& path_data, bool& lokal);
+// Whether pfad (as Material_Datei_Finden gives it) names the catalogue in
+// use, whatever its stamp.
+bool Katalog_In_Gebrauch(const Rohrtyp_Tabelle& tabelle, const QString& pfad);
 // The stamp of a file: its length in the general number form, "|", and its
 // last-modified date and time. Empty when the file does not exist.
 QString Material_Stempel_Von(const QString& datei);

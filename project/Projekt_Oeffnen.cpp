@@ -6,6 +6,7 @@
 #include "common/Sperre.h"
 #include "common/Str.h"
 #include "common/Umgebung.h"
+#include "project/Katalog.h"
 #include "project/Projekt.h"
 #include "project/Projekt_Fenster.h"
 #include "project/Felder.h"
@@ -51,13 +52,23 @@ void Unlesbar_Melden(Projekt_Umfeld& u, const QString& datei, const QString& gru
                  QStringLiteral("Öffnen"));
 }
 
-// The file takes the place of the project's file: name, caption, lock.
+// The whole project recalculated, by the session's one step, which tells
+// whoever shows the results.
+void Berechnen(Projekt_Umfeld& u)
+{
+    if (u.Berechnung) u.Berechnung();
+}
+
+// The file takes the place of the project's file: name, caption, lock, and
+// the catalogue of its folder, with which the project is computed again
+// where it is another.
 void Datei_Übernehmen(Projekt_Umfeld& u, const QString& datei)
 {
     u.projekt.Massen_Datei = datei;
     u.projekt.Def_Datei = Change_Extension(datei, QStringLiteral("Def"));
     u.dokument.Caption(datei);
     Lock_File(u.sperre, datei, u.messages);
+    if (Katalog_Des_Projekts(u)) Berechnen(u);
 }
 
 // "[File]" "Last_Datei" and "[Open]" "Path" of the program settings.
@@ -102,13 +113,6 @@ void Andere_Slots_Leeren(Ini_Cache& cache)
         if (slot != Ini_Cache::Projekt) cache.Load(QString(), slot);
 }
 
-// The whole project recalculated, by the session's one step, which tells
-// whoever shows the results.
-void Berechnen(Projekt_Umfeld& u)
-{
-    if (u.Berechnung) u.Berechnung();
-}
-
 }  // namespace
 
 bool Sub_New(Projekt_Umfeld& u)
@@ -145,6 +149,7 @@ bool Sub_New(Projekt_Umfeld& u)
     Strang_init(projekt, 1);
 
     Zonen_Zurücksetzen(projekt.Deponie);
+    Katalog_Des_Projekts(u);
 
     u.fenster.Liste_Standard_Load();
     // Everything the open needs of the file has been read: its text is not
@@ -384,6 +389,8 @@ Schritt_Ergebnis Übernehmen(Projekt_Umfeld& u, Öffnen_Stand& st)
         Datei_Übernehmen(u, datei);
         return Öffnen_Ergebnis::Ohne_Inhalt;
     }
+    // The lines take their pipes from the catalogue as they are read.
+    Katalog_Des_Projekts(u);
     Projektdatei_Stränge_Lesen(projekt, u.cache, datei, st.plan);
     projekt.Massen_Revision.clear();
     return std::nullopt;
@@ -519,6 +526,17 @@ void Anzeigen_Und_Berechnen(Projekt_Umfeld& u, const QString& datei)
     Verweise_Lesen(u, datei);
     Anzeigen_Und_Berechnen(u, datei);
     return Abschließen(u, st);
+}
+
+bool Katalog_Des_Projekts(Projekt_Umfeld& u, bool nur_anderer)
+{
+    const Umgebung& env = u.umgebung;
+    bool lokal = false;
+    const QString pfad = Material_Datei_Finden(u.projekt.Massen_Datei, env.Path_Data, lokal);
+    if (pfad.isEmpty()) return false;
+    if (nur_anderer && Katalog_In_Gebrauch(u.projekt.Katalog, pfad)) return false;
+    Katalog_Umgebung katalog{env.Path_Data, env.User_Name, &u.messages, [&u] { u.fenster.Splash_Schließen(); }};
+    return Load_Material_List(u.projekt, katalog, false, false);
 }
 
 void Sub_Beenden(Projekt_Umfeld& u)

@@ -28,6 +28,16 @@ enum class Öffnen_Ergebnis : uint8_t {
 // was empty). no_save skips the save question.
 Öffnen_Ergebnis Sub_Open(Projekt_Umfeld& u, QString& datei, bool no_save);
 
+// The pipe catalogue of the project's file ("Material.txt" in its folder,
+// else the data root's; for a project without a file the data root's) read
+// at once, without the watch's hint, where it is another file than the one
+// in use or, unless nur_anderer, the file has changed: called wherever the
+// file's name is taken, before the project is computed with it. A save
+// under a new name asks only for another file: a change of the one in use
+// is the watch's to tell. True when it was read; where no catalogue is
+// found at all, the one in use stays and the watch tells.
+bool Katalog_Des_Projekts(Projekt_Umfeld& u, bool nur_anderer = false);
+
 // The project part of the model is emptied (its lines) and the document
 // tells it as replaced, so that the window empties its lists and the INGRADA
 // tables; the caller then ends the program.

@@ -12,6 +12,7 @@
 #include "platform/System_Fehler.h"
 #include "project/Projekt.h"
 #include "project/Projekt_Fenster.h"
+#include "project/Projekt_Oeffnen.h"
 #include "project/Projektdatei.h"
 #include "project/Seitendateien.h"
 #include "project/Zeichen_Pruefung.h"
@@ -360,6 +361,9 @@ bool Sub_Save(Projekt_Umfeld& u, const QString& datei_arg)
     u.dokument.Caption(datei);
     Ini_Write(QStringLiteral("Open"), QStringLiteral("Path"), projekt.Path_DIN_EN_1610_Ini,
               Get_Parent_Path(datei, QString()), false, &u.messages);
+    // Saved into another folder: from now on the project is computed with
+    // the catalogue there, as an open of this file computes it.
+    if (Katalog_Des_Projekts(u, true) && u.Berechnung) u.Berechnung();
     return true;
 }
 
