@@ -15,18 +15,28 @@
 
 namespace {
 
-// A UTF-8 byte order mark, which an editor may put before the first record.
-constexpr char Bom[] = "\xEF\xBB\xBF";
+// How the file's records are encoded: code page 850 as the exchange format
+// has it, or UTF-8 where an editor or another program saved them so (a valid
+// UTF-8 text with characters of several bytes, or one after a byte order
+// mark); a mark is not part of the first record.
+struct D83_Kodierung {
+    bool Utf8 = false;
+    qsizetype Marke = 0;
+};
 
-bool Mit_Bom(QByteArrayView bytes) { return bytes.startsWith(QByteArrayView(Bom, 3)); }
+D83_Kodierung Kodierung_Von(QByteArrayView bytes)
+{
+    const Text_Kodierung k = Text_Kodierung_Erkennen(bytes);
+    return {k.Form == Text_Form::Utf8 || k.Form == Text_Form::Utf8_Marke, k.Marke};
+}
 
-// Calls zeile for each line; CR LF, LF and a lone CR all end a line. A
-// byte order mark before the first line is not part of it.
-void Zeilen(const QByteArray& bytes, const std::function<bool(QByteArrayView)>& zeile)
+// Calls zeile for each line from von on; CR LF, LF and a lone CR all end a
+// line.
+void Zeilen(const QByteArray& bytes, qsizetype von, const std::function<bool(QByteArrayView)>& zeile)
 {
     const char* p = bytes.constData();
     const qsizetype n = bytes.size();
-    qsizetype start = Mit_Bom(bytes) ? 3 : 0;
+    qsizetype start = von;
     for (qsizetype i = start; i < n; ++i) {
         if (p[i] != '\r' && p[i] != '\n') continue;
         if (!zeile(QByteArrayView(p + start, i - start))) return;
@@ -36,9 +46,9 @@ void Zeilen(const QByteArray& bytes, const std::function<bool(QByteArrayView)>& 
     if (start < n) zeile(QByteArrayView(p + start, n - start));
 }
 
-// A field by 1-based column and length. A file that begins with a byte order
-// mark was saved as UTF-8 by an editor: its columns count characters.
-QString Feld(QByteArrayView zeile, int spalte, int länge, bool utf8 = false)
+// A field by 1-based column and length. In a file saved as UTF-8 the
+// columns count characters.
+QString Feld(QByteArrayView zeile, int spalte, int länge, bool utf8)
 {
     if (utf8) return Str_Trim(QString::fromUtf8(zeile).mid(spalte - 1, länge));
     if (zeile.size() < spalte) return QString();
@@ -85,11 +95,11 @@ D83_Ergebnis Öffnen(const QString& pfad, QFile& datei, QString& meldung)
 // What cannot be a text file of records: NUL bytes, or a line of markup
 // (the GAEB XML exchange files a user may pick by mistake). Lines of blanks
 // and records of types no reader names are skipped while the tree is built.
-bool Ist_D83(const QByteArray& bytes)
+bool Ist_D83(const QByteArray& bytes, const D83_Kodierung& kodierung)
 {
     if (bytes.contains('\0')) return false;
     bool gültig = true;
-    Zeilen(bytes, [&](QByteArrayView z) {
+    Zeilen(bytes, kodierung.Marke, [&](QByteArrayView z) {
         for (char c : z) {
             if (c == ' ' || c == '\t') continue;
             if (c == '<') gültig = false;
@@ -148,14 +158,15 @@ int32_t Eltern_Von(const D83_Baum& baum, const QString& bereich_oz)
 D83_Ergebnis D83_Baum_Bauen(const QByteArray& bytes, const QString& oz_maske, D83_Baum& baum)
 {
     baum = D83_Baum();
-    if (!Ist_D83(bytes)) return D83_Ergebnis::Kein_D83;
+    const D83_Kodierung kodierung = Kodierung_Von(bytes);
+    if (!Ist_D83(bytes, kodierung)) return D83_Ergebnis::Kein_D83;
     const OZ_Maske maske = OZ_Maske_Lesen(oz_maske);
 
     QString bereich;
     int64_t position = 0;
     const QString vier = QStringLiteral("    ");
-    const bool utf8 = Mit_Bom(bytes);
-    Zeilen(bytes, [&](QByteArrayView z) {
+    const bool utf8 = kodierung.Utf8;
+    Zeilen(bytes, kodierung.Marke, [&](QByteArrayView z) {
         if (baum.Leer) baum.Leer = std::all_of(z.begin(), z.end(), [](char c) { return c == ' ' || c == '\t'; });
         if (z.size() < 3) return true;
         const char a = z[0], b = z[1];
@@ -226,32 +237,17 @@ D83_Ergebnis D83_Kopf_Lesen(const QString& pfad, const char* typ, int spalte, in
     meldung.clear();
     QFile datei;
     if (const D83_Ergebnis e = Öffnen(pfad, datei, meldung); e != D83_Ergebnis::Gelesen) return e;
-    // Line by line up to the first record of the type: the header stands at
-    // the top, the rest of a large tender is never read.
-    bool utf8 = false;
-    qint64 gelesen = 0;
-    for (bool erste = true; !gefunden && gelesen <= D83_Max_Bytes; erste = false) {
-        QByteArray zeile = datei.readLine(D83_Max_Bytes + 1 - gelesen);
-        if (zeile.isEmpty()) break;
-        gelesen += zeile.size();
-        if (erste && Mit_Bom(zeile)) {
-            utf8 = true;
-            zeile.remove(0, 3);
-        }
-        if (zeile.contains('\0')) break;  // no text file of records
-        while (zeile.endsWith('\n')) zeile.chop(1);
-        // A lone CR ends a line as well.
-        for (const QByteArray& z : zeile.split('\r')) {
-            if (z.size() < 3 || z[0] != typ[0] || z[1] != typ[1]) continue;
-            gefunden = true;
-            wert = Feld(z, spalte, länge, utf8);
-            break;
-        }
-    }
+    // The whole file: whether its header is UTF-8 or code page 850 is told
+    // by all of its bytes, as for the tree. Where a NUL byte shows that the
+    // rest is no text of records, the lines before it are read.
+    QByteArray bytes = datei.read(D83_Max_Bytes);
     if (datei.error() != QFileDevice::NoError) {
         meldung = Nicht_Lesbar_Meldung(pfad);
         return D83_Ergebnis::Nicht_Lesbar;
     }
+    if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
+        bytes.truncate(std::max(bytes.lastIndexOf('\n', nul), bytes.lastIndexOf('\r', nul)) + 1);
+    wert = D83_Kopf_Wert(bytes, typ, spalte, länge, gefunden);
     return D83_Ergebnis::Gelesen;
 }
 
@@ -259,11 +255,11 @@ QString D83_Kopf_Wert(const QByteArray& bytes, const char* typ, int spalte, int 
 {
     gefunden = false;
     QString wert;
-    const bool utf8 = Mit_Bom(bytes);
-    Zeilen(bytes, [&](QByteArrayView z) {
+    const D83_Kodierung kodierung = Kodierung_Von(bytes);
+    Zeilen(bytes, kodierung.Marke, [&](QByteArrayView z) {
         if (z.size() < 3 || z[0] != typ[0] || z[1] != typ[1]) return true;
         gefunden = true;
-        wert = Feld(z, spalte, länge, utf8);
+        wert = Feld(z, spalte, länge, kodierung.Utf8);
         return false;
     });
     return wert;

@@ -1,7 +1,9 @@
 #pragma once
 // The GAEB D83 reference file (GAEB 90, data phase 83) as the system reads
-// it: fixed-column records in code page 850, one per line, the header values
-// and the tree of areas and positions for the position picker.
+// it: fixed-column records in code page 850 (or in UTF-8, where another
+// program or an editor saved them so: common/Codepage.h tells which), one per
+// line, the header values and the tree of areas and positions for the
+// position picker.
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -47,15 +49,14 @@ inline constexpr qint64 D83_Max_Bytes = 64ll * 1024 * 1024;
 // The same from a file; Nicht_Lesbar when it cannot be read or is no regular
 // file, Zu_Groß when it is larger than D83_Max_Bytes (the message names the
 // limit). meldung gets the German message for every result but Gelesen. A
-// UTF-8 byte order mark before the first record is skipped, and the file is
-// then read as UTF-8.
+// byte order mark before the first record is not part of it.
 D83_Ergebnis D83_Baum_Lesen(const QString& pfad, const QString& oz_maske, D83_Baum& baum, QString& meldung);
 
 // A header value: the field (1-based column, length) of the first record of
 // the type, decoded and trimmed; found false when the file has no such record.
 QString D83_Kopf_Wert(const QByteArray& bytes, const char* typ, int spalte, int länge, bool& gefunden);
-// A header value read from the file by the same rules, and only up to the
-// first record of the type: Gelesen with found telling whether there was
-// one; otherwise the result and message of D83_Baum_Lesen.
+// A header value read from the file by the same rules: Gelesen with found
+// telling whether there was one; otherwise the result and message of
+// D83_Baum_Lesen.
 D83_Ergebnis D83_Kopf_Lesen(const QString& pfad, const char* typ, int spalte, int länge, QString& wert,
                             bool& gefunden, QString& meldung);

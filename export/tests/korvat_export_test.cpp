@@ -7,6 +7,7 @@
 #include "project/Projekt.h"
 #include "project/Projektdatei.h"
 #include "testing/Gekuerzte_Projekte.h"
+#include "testing/Kodierte_D83.h"
 #include "testing/Kodierte_Projekte.h"
 #include "testing/Programm_Lauf.h"
 #include "testing/Projekt_Generator.h"
@@ -315,6 +316,25 @@ TEST_F(Export_Tool, SeitenOhneBildschirmAuchWennDieUmgebungEinenNennt)
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     EXPECT_TRUE(Inhalt(pdf).startsWith("%PDF"));
+}
+
+// The tender in each encoding a program saves it in prints the same tree:
+// UTF-8 read as UTF-8, code page 850 as code page 850.
+TEST_F(Export_Tool, D83InJederKodierungGleich)
+{
+    for (const D83_Fassung& f : D83_Wie_Programme_Sie_Schreiben()) {
+        SCOPED_TRACE(f.name);
+        const QString d83 = Pfad(QStringLiteral("kodiert.D83"));
+        QFile datei(d83);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(f.bytes);
+        datei.close();
+        Starten({QStringLiteral("d83"), d83});
+        ASSERT_EQ(code, 0) << fehler.toStdString();
+        QString erwartet;
+        for (QString z : f.Baum) erwartet += z.replace(u'|', u'\t') + u'\n';
+        EXPECT_EQ(QString::fromUtf8(aus), erwartet);
+    }
 }
 
 // An empty D83 file (no byte, or nothing but line ends and blanks) holds no

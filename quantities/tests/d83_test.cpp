@@ -2,6 +2,7 @@
 // and positions, header values, and files that are no D83 file.
 #include "quantities/D83.h"
 #include "quantities/DA11_Pruefung.h"
+#include "testing/Kodierte_D83.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -227,6 +228,37 @@ TEST(D83, EineByteOrderMarkeWirdUebersprungen)
     EXPECT_EQ(wert, QStringLiteral("AUFTR-01"));
 }
 
+// A tender saved as UTF-8 (with a mark or without) is read as UTF-8, one in
+// code page 850 (a mark before it or not) as code page 850: the picker's
+// tree and the heading taken from the file show its letters, from the
+// bytes and from the file alike.
+TEST(D83, EveryEncodingAProgramSavesReadsAsTheSameTender)
+{
+    QTemporaryDir dir;
+    for (const D83_Fassung& f : D83_Wie_Programme_Sie_Schreiben()) {
+        SCOPED_TRACE(f.name);
+        D83_Baum b;
+        ASSERT_EQ(D83_Baum_Bauen(f.bytes, QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen);
+        EXPECT_EQ(Ausgabe(b), f.Baum);
+        bool gefunden = false;
+        EXPECT_EQ(D83_Kopf_Wert(f.bytes, "01", 3, 48, gefunden), f.Überschrift);
+        EXPECT_TRUE(gefunden);
+
+        const QString pfad = dir.filePath(QString::fromUtf8(f.name) + QStringLiteral(".D83"));
+        QFile datei(pfad);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+        datei.write(f.bytes);
+        datei.close();
+        QString meldung, wert;
+        ASSERT_EQ(D83_Baum_Lesen(pfad, QStringLiteral("1122PPP"), b, meldung), D83_Ergebnis::Gelesen);
+        EXPECT_EQ(Ausgabe(b), f.Baum);
+        ASSERT_EQ(D83_Kopf_Lesen(pfad, "01", 3, 48, wert, gefunden, meldung), D83_Ergebnis::Gelesen);
+        EXPECT_EQ(wert, f.Überschrift);
+        ASSERT_EQ(D83_Kopf_Lesen(pfad, "00", 63, 11, wert, gefunden, meldung), D83_Ergebnis::Gelesen);
+        EXPECT_EQ(wert, QStringLiteral("1122PPP"));
+    }
+}
+
 // A file over the limit is refused before a byte of it is read (a sparse
 // file: no disk is filled), and the message names the limit.
 TEST(D83, ZuGrosseDateiNenntDieGrenze)
@@ -246,7 +278,7 @@ TEST(D83, ZuGrosseDateiNenntDieGrenze)
     EXPECT_EQ(D83_Kopf_Lesen(pfad, "00", 29, 8, wert, gefunden, meldung), D83_Ergebnis::Zu_Groß);
     EXPECT_FALSE(gefunden);
     EXPECT_TRUE(meldung.contains(QStringLiteral("64 MiB")));
-    // Exactly at the limit is read, up to the record only.
+    // Exactly at the limit is read.
     ASSERT_TRUE(QFile::resize(pfad, D83_Max_Bytes));
     EXPECT_EQ(D83_Kopf_Lesen(pfad, "00", 29, 8, wert, gefunden, meldung), D83_Ergebnis::Gelesen);
     EXPECT_TRUE(gefunden);
