@@ -1,6 +1,7 @@
 #include "grid/Grid_Export.h"
 
 #include <algorithm>
+#include <array>
 
 #include "common/Rueckmeldung.h"
 #include "common/Str.h"
@@ -76,6 +77,38 @@ QString Quoted(const QString& field, const QString& separator)
 }
 
 constexpr int32_t Report_Step = 500;  // rows between two progress reports
+
+// A text cell that holds a number as the grid shows one ("1", "-12,50"):
+// its value and the decimals it shows. Only a text the number gives back
+// as it stands: no blank, no sign but a leading minus, no zero before the
+// first digit that counts ("007", an OZ "01.02", a code "0815"), no point,
+// and no more digits than the workbook keeps exactly (15), so no text
+// loses a character by becoming a number.
+bool Zahl_Im_Text(const QString& text, double& wert, int& decimals)
+{
+    const auto ziffern = [&text](qsizetype& i) {
+        const qsizetype von = i;
+        while (i < text.size() && text[i] >= u'0' && text[i] <= u'9') ++i;
+        return i - von;
+    };
+    qsizetype i = text.startsWith(u'-') ? 1 : 0;
+    const qsizetype erste = i;
+    const qsizetype ganz = ziffern(i);
+    if (ganz == 0 || (ganz > 1 && text[erste] == u'0')) return false;
+    qsizetype nach = 0;
+    if (i < text.size() && text[i] == u',') {
+        ++i;
+        nach = ziffern(i);
+        if (nach == 0) return false;
+    }
+    if (i != text.size() || ganz + nach > 15) return false;
+    // "-0" and "-0,00" would come back without their sign.
+    const auto null = [](QChar c) { return c == u'0' || c == u',' || c == u'-'; };
+    if (erste == 1 && std::all_of(text.begin(), text.end(), null)) return false;
+    if (!Zahl_Lesen(text, wert)) return false;
+    decimals = static_cast<int>(nach);
+    return true;
+}
 
 }  // namespace
 
@@ -259,6 +292,18 @@ bool Grid_Export_Xlsx(const Grid_Model& grid, const QString& path, const QString
         number_column.push_back(grid.Column(c).Data_Type == Grid_Data_Type::Numeric);
     }
     double text_number = 0;
+    int text_decimals = 0;
+    // The formats of numbers held as text, by their decimals: made as used.
+    std::array<lxw_format*, 16> text_number_formats{};
+    const auto text_number_format = [&](int decimals) {
+        lxw_format*& f = text_number_formats[static_cast<std::size_t>(decimals)];
+        if (!f) {
+            f = workbook_add_format(book);
+            const QByteArray pattern = decimals > 0 ? "0." + QByteArray(decimals, '0') : "0";
+            format_set_num_format(f, pattern.constData());
+        }
+        return f;
+    };
     QByteArray utf8;
     for (int32_t r = 1; r <= grid.Row_Count(); ++r) {
         const lxw_row_t y = static_cast<lxw_row_t>(r);
@@ -273,6 +318,10 @@ bool Grid_Export_Xlsx(const Grid_Model& grid, const QString& path, const QString
                 // A number held as text in a number column ("12,5") is a
                 // number to the workbook too.
                 worksheet_write_number(sheet, y, x, text_number, number_formats[i]);
+            } else if (Zahl_Im_Text(cell.Text, text_number, text_decimals)) {
+                // A number in a text column ("Bauteil" 1) is a number the
+                // workbook sums and sorts, shown as the grid shows it.
+                worksheet_write_number(sheet, y, x, text_number, text_number_format(text_decimals));
             } else if (!cell.Text.isEmpty()) {
                 utf8 = cell.Text.toUtf8();
                 worksheet_write_string(sheet, y, x, utf8.constData(), nullptr);

@@ -10,6 +10,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <map>
+#include <vector>
+
 namespace export_test {
 
 namespace {
@@ -198,6 +201,114 @@ TEST_F(Export, XlsxHoldsNumbersAsNumbersAndFreezesTheCaptionRow)
     EXPECT_TRUE(strings.contains("sagt &quot;ja&quot;; a|b") || strings.contains("sagt \"ja\"; a|b"));
     EXPECT_FALSE(strings.contains("Versteckt"));
     EXPECT_FALSE(strings.contains(">x<"));  // the hidden column's text
+}
+
+// The sheet's cells as a spreadsheet program reads them: a number (its value
+// and the format code of its style) or a text.
+struct Xlsx_Zelle {
+    bool Zahl = false;
+    QString Inhalt;
+    QString Format;
+};
+
+std::map<QString, Xlsx_Zelle> Xlsx_Zellen(const QByteArray& sheet, const QByteArray& styles)
+{
+    // The styles' number formats by the style's index: the workbook's own
+    // (164 and up) by their code, the built-in ones a writer may use by
+    // theirs.
+    std::map<int, QString> codes{{0, QStringLiteral("General")}, {1, QStringLiteral("0")}, {2, QStringLiteral("0.00")}};
+    const QString st = QString::fromUtf8(styles);
+    static const QRegularExpression num_fmt(QStringLiteral("<numFmt numFmtId=\"(\\d+)\" formatCode=\"([^\"]*)\""));
+    for (auto it = num_fmt.globalMatch(st); it.hasNext();) {
+        const auto m = it.next();
+        codes[m.captured(1).toInt()] = m.captured(2);
+    }
+    std::vector<QString> stil;
+    const qsizetype xfs = st.indexOf(QStringLiteral("<cellXfs"));
+    static const QRegularExpression xf(QStringLiteral("<xf numFmtId=\"(\\d+)\""));
+    for (auto it = xf.globalMatch(st.mid(xfs, st.indexOf(QStringLiteral("</cellXfs>")) - xfs)); it.hasNext();)
+        stil.push_back(codes[it.next().captured(1).toInt()]);
+
+    std::map<QString, Xlsx_Zelle> zellen;
+    static const QRegularExpression zelle(QStringLiteral("<c r=\"([A-Z]+\\d+)\"([^>]*)>(.*?)</c>"));
+    static const QRegularExpression s_attr(QStringLiteral("s=\"(\\d+)\""));
+    static const QRegularExpression inhalt(QStringLiteral("<(?:v|t)(?: [^>]*)?>([^<]*)</(?:v|t)>"));
+    for (auto it = zelle.globalMatch(QString::fromUtf8(sheet)); it.hasNext();) {
+        const auto m = it.next();
+        Xlsx_Zelle z;
+        const QString attribute = m.captured(2);
+        z.Zahl = !attribute.contains(QStringLiteral("t=\""));
+        z.Inhalt = inhalt.match(m.captured(3)).captured(1);
+        const auto s = s_attr.match(attribute);
+        const std::size_t i = s.hasMatch() ? s.captured(1).toUInt() : 0;
+        if (z.Zahl) z.Format = i < stil.size() ? stil[i] : QStringLiteral("General");
+        zellen[m.captured(1)] = z;
+    }
+    return zellen;
+}
+
+// A text column's cells that hold a number as the grid shows one are
+// numbers in the workbook, shown with the decimals the text has; every text
+// that a number would not give back as it stands (leading zeros, an OZ, a
+// point, a sign the number drops, more digits than the workbook keeps)
+// stays text.
+TEST_F(Export, XlsxWritesATextThatHoldsANumberAsThatNumber)
+{
+    struct Fall {
+        const char* text;
+        bool zahl;
+        const char* wert;  // as the sheet holds it
+        const char* format;
+    };
+    const Fall fälle[] = {
+        {"1", true, "1", "0"},
+        {"4711", true, "4711", "0"},
+        {"0", true, "0", "0"},
+        {"-3", true, "-3", "0"},
+        {"12,50", true, "12.5", "0.00"},
+        {"0,5", true, "0.5", "0.0"},
+        {"123456789012345", true, "123456789012345", "0"},
+        {"01.02", false, "01.02", ""},
+        {"007", false, "007", ""},
+        {"0815", false, "0815", ""},
+        {"01", false, "01", ""},
+        {"1.234", false, "1.234", ""},
+        {"1.5", false, "1.5", ""},
+        {"12,", false, "12,", ""},
+        {",5", false, ",5", ""},
+        {" 1", false, " 1", ""},
+        {"1 ", false, "1 ", ""},
+        {"+1", false, "+1", ""},
+        {"-0", false, "-0", ""},
+        {"1e5", false, "1e5", ""},
+        {"1234567890123456", false, "1234567890123456", ""},
+        {"S12", false, "S12", ""},
+    };
+    std::vector<int32_t> zeilen;
+    for (const Fall& f : fälle) {
+        const int32_t r = g.Add_Row(QString::fromUtf8(f.text));
+        g.Set_Cell_Text(r, 1, QString::fromUtf8(f.text));
+        zeilen.push_back(r);
+    }
+    registry.Grid_Export(g, Grid_Export_Format::Excel);
+    EXPECT_TRUE(messages.Log().empty());
+    const QString file = Target("xlsx");
+    const QByteArray sheet = Unzip(file, "xl/worksheets/sheet1.xml");
+    if (sheet.isEmpty()) GTEST_SKIP() << "no unzip";
+    const std::map<QString, Xlsx_Zelle> zellen = Xlsx_Zellen(sheet, Unzip(file, "xl/styles.xml"));
+    for (std::size_t i = 0; i < std::size(fälle); ++i) {
+        const Fall& f = fälle[i];
+        SCOPED_TRACE(f.text);
+        // The caption is row 1: grid row r is sheet row r + 1.
+        const auto z = zellen.find(QStringLiteral("A%1").arg(zeilen[i] + 1));
+        ASSERT_NE(z, zellen.end()) << sheet.constData();
+        EXPECT_EQ(z->second.Zahl, f.zahl);
+        EXPECT_EQ(z->second.Inhalt, QString::fromUtf8(f.wert));
+        EXPECT_EQ(z->second.Format, QString::fromUtf8(f.format));
+    }
+    // The texts that were texts before stay so; the number cells too.
+    EXPECT_FALSE(zellen.at(QStringLiteral("A2")).Zahl);
+    EXPECT_TRUE(zellen.at(QStringLiteral("B2")).Zahl);
 }
 
 // On a German desktop the C library writes a decimal comma; the workbook's

@@ -1,4 +1,4 @@
-"""Page 3: the quantity list exported through its context menu " als Excel-XLS-Datei exportieren...": the workbook in "Export" beside the project holds every number as a number written with a decimal point, also its column widths, whatever the desktop's language (CI runs this under de_DE.UTF-8); the file is handed to the desktop to open."""
+"""Page 3: the quantity list exported through its context menu " als Excel-XLS-Datei exportieren...": the workbook in "Export" beside the project holds every number as a number written with a decimal point ("Bauteil" and "Blattnummer" too), also its column widths, whatever the desktop's language (CI runs this under de_DE.UTF-8); the file is handed to the desktop to open."""
 import re
 import zipfile
 
@@ -33,10 +33,21 @@ def prüfen(ziel):
         raise Fehlschlag("Spaltenbreiten nicht im Format der Arbeitsmappe: %r" % falsch[:5])
     if re.search(r'="-?\d*,\d', blatt + stile):
         raise Fehlschlag("ein Attribut mit Dezimalkomma in der Arbeitsmappe")
+    # "Bauteil" and "Blattnummer" hold whole numbers: the workbook's cells
+    # of those columns are numbers too, as in the CSV.
+    zellen = [(m.group(1), int(m.group(2)), "t=" in m.group(3))
+              for m in re.finditer(r'<c r="([A-Z]+)(\d+)"([^>]*)>', blatt)]
+    for kopf in ("Bauteil", "Blatt-\nnummer"):
+        m = re.search(r'<c r="([A-Z]+)1"[^>]*><is><t[^>]*>%s</t>' % re.escape(kopf), blatt)
+        if not m:
+            raise Fehlschlag("keine Spalte %r im Tabellenblatt" % kopf)
+        spalte = [text for (sp, zeile, text) in zellen if sp == m.group(1) and zeile > 1]
+        if not spalte or any(spalte):
+            raise Fehlschlag("Spalte %r: %d Zellen, davon %d als Text" % (kopf, len(spalte), sum(spalte)))
 
 
 def szenario(s):
-    """Page 3: the quantity list exported through its context menu " als Excel-XLS-Datei exportieren...": the workbook in "Export" beside the project holds every number as a number written with a decimal point, also its column widths, whatever the desktop's language (CI runs this under de_DE.UTF-8); the file is handed to the desktop to open."""
+    """Page 3: the quantity list exported through its context menu " als Excel-XLS-Datei exportieren...": the workbook in "Export" beside the project holds every number as a number written with a decimal point ("Bauteil" and "Blattnummer" too), also its column widths, whatever the desktop's language (CI runs this under de_DE.UTF-8); the file is handed to the desktop to open."""
     pfad = s.projekt()
     export = os.path.join(os.path.dirname(pfad), "Export")
     proc = mengenliste_zeigen(s, pfad)
