@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,10 +32,33 @@ bool Same_File(const QString& a, const QString& b)
 
 // The rename test this lock replaces also refused files whose folder does not
 // let them be renamed or replaced; a project there could not be saved either.
-bool File_Folder_Writable(const QString& file) { return Folder_Writable(QFileInfo(file).absolutePath()); }
+// 0 when this user may create and rename entries in the file's folder, else
+// the system's reason.
+int Folder_Write_Error(const QString& file)
+{
+    return ::access(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), W_OK | X_OK) == 0 ? 0 : errno;
+}
+
+// A project in a folder the user may not write is free of any lock: the
+// folder is the reason, and the user is told so, with what would help.
+void Tell_Folder_Protected(const QString& file, int error, Message_Service& messages)
+{
+    const QString folder = QFileInfo(file).absolutePath();
+    const QString why = error == EROFS
+                            ? QStringLiteral("er liegt auf einem schreibgeschützten Datenträger.")
+                            : QStringLiteral("Sie dürfen darin keine Dateien anlegen oder umbenennen.");
+    Show_Message(messages, Msg::OK + Msg::Kritisch,
+                 QStringLiteral("Die Datei '") + file + QStringLiteral("' kann nicht geöffnet werden!") + Crlf + Crlf +
+                     QStringLiteral("Der Ordner '") + folder + QStringLiteral("' ist schreibgeschützt: ") + why +
+                     Crlf + QStringLiteral("Das Projekt könnte dort weder gesperrt noch gespeichert werden.") + Crlf +
+                     Crlf +
+                     QStringLiteral("Kopieren Sie es in einen Ordner, in dem Sie schreiben dürfen, oder lassen Sie "
+                                    "sich das Schreibrecht für den Ordner geben."),
+                 QStringLiteral("Ordner schreibgeschützt"));
+}
 
 // held_by_instance: an instance holds the lock (its side file, when there is
-// one, names it); otherwise the file is refused for its folder or its rights.
+// one, names it); otherwise the file is refused for its rights.
 void Tell_Locked(const QString& file, bool held_by_instance, Message_Service& messages)
 {
     const QString side = Side_File_Of(file);
@@ -89,8 +113,13 @@ bool Check_Lock(QString& file, bool show_message, Message_Service& messages)
     if (!File_Exists(file, File_Kind::Datei)) return true;
     int error = 0;
     const Os_Sperre::Probe probe = Os_Sperre::Test(file, error);
-    if (probe == Os_Sperre::Probe::Frei && File_Folder_Writable(file)) return true;
-    if (show_message) Tell_Locked(file, probe == Os_Sperre::Probe::Gehalten, messages);
+    const int folder_error = probe == Os_Sperre::Probe::Frei ? Folder_Write_Error(file) : 0;
+    if (probe == Os_Sperre::Probe::Frei && folder_error == 0) return true;
+    if (!show_message) return false;
+    if (folder_error != 0)
+        Tell_Folder_Protected(file, folder_error, messages);
+    else
+        Tell_Locked(file, probe == Os_Sperre::Probe::Gehalten, messages);
     return false;
 }
 

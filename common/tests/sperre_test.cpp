@@ -314,15 +314,33 @@ TEST_F(Sperre_Test, ALeftoverSideFileTheUserMayNotWriteStays)
     });
 }
 
-TEST_F(Sperre_Test, ProjectInAFolderThatCannotBeWrittenIsRefused)
+// Nobody holds it, and the file itself may be written: the folder is the
+// reason, and the message says so instead of calling the file locked.
+TEST_F(Sperre_Test, ProjectInAFolderThatCannotBeWrittenIsRefusedForItsFolder)
 {
     Run_Unprivileged(dir.path(), [&] {
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         QString file = project;
+        EXPECT_TRUE(QFileInfo(file).isWritable());
         EXPECT_FALSE(Check_Lock(file, true, messages));
+        Projekt_Sperre mine(QStringLiteral("PLANER1"));
+        EXPECT_FALSE(Lock_File(mine, project, messages));
+        EXPECT_FALSE(QFile::exists(project + QStringLiteral("_LOCK")));
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        ASSERT_EQ(messages.Log().size(), 1u);
-        EXPECT_EQ(messages.Log()[0].prompt, Blocked_Message(project));
+        ASSERT_EQ(messages.Log().size(), 2u);
+        for (const auto& m : messages.Log()) {
+            EXPECT_EQ(m.title, QStringLiteral("Ordner schreibgeschützt"));
+            EXPECT_EQ(m.style & 0xFF, 16);
+            EXPECT_EQ(m.prompt,
+                      QStringLiteral("Die Datei '") + project + QStringLiteral("' kann nicht geöffnet werden!") + Crlf +
+                          Crlf + QStringLiteral("Der Ordner '") + folder +
+                          QStringLiteral("' ist schreibgeschützt: Sie dürfen darin keine Dateien anlegen oder "
+                                         "umbenennen.") +
+                          Crlf + QStringLiteral("Das Projekt könnte dort weder gesperrt noch gespeichert werden.") +
+                          Crlf + Crlf +
+                          QStringLiteral("Kopieren Sie es in einen Ordner, in dem Sie schreiben dürfen, oder lassen "
+                                         "Sie sich das Schreibrecht für den Ordner geben."));
+        }
     });
 }
 

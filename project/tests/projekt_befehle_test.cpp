@@ -560,6 +560,36 @@ TEST_F(Projekt_Befehle_Test, AFileTheUserMayNotWriteIsNeverReplaced)
     });
 }
 
+// A project in a folder the user may not write, the file itself writable:
+// the open is refused, told for the folder (not as a lock), and nothing is
+// written into the folder; the project before it is not lost (it was saved).
+TEST_F(Projekt_Befehle_Test, AProjectInAFolderTheUserMayNotWriteIsRefusedForTheFolder)
+{
+    Run_Unprivileged(dir.path(), [&] {
+        const QString ordner = Pfad(QStringLiteral("Archiv"));
+        ASSERT_TRUE(QDir().mkpath(ordner));
+        const QString pfad = Gespeichert(QStringLiteral("Archiv/a.Massen"));
+        Gespeichert(QStringLiteral("b.Massen"));
+        ASSERT_EQ(::chmod(QFile::encodeName(ordner).constData(), 0555), 0);
+        const QStringList vorher = QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const QByteArray alt = Inhalt(pfad);
+        messages.Clear_Log();
+        QString datei = pfad;
+        EXPECT_EQ(Sub_Open(u, datei, false), Öffnen_Ergebnis::Gesperrt);
+        EXPECT_EQ(QDir(ordner).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), vorher);
+        ::chmod(QFile::encodeName(ordner).constData(), 0755);
+        EXPECT_EQ(Inhalt(pfad), alt);
+        ASSERT_EQ(messages.Log().size(), 1u);
+        EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Ordner schreibgeschützt"));
+        EXPECT_TRUE(messages.Log()[0].prompt.startsWith(QStringLiteral("Die Datei '") + pfad +
+                                                        QStringLiteral("' kann nicht geöffnet werden!\r\n\r\nDer "
+                                                                       "Ordner '") +
+                                                        ordner + QStringLiteral("' ist schreibgeschützt: ")))
+            << messages.Log()[0].prompt.toStdString();
+        EXPECT_FALSE(messages.Log()[0].prompt.contains(QStringLiteral("gesperrt und")));
+    });
+}
+
 // A backup the user may not write is not deleted: the save ends with the
 // message of a backup that cannot be deleted, and project and backup stay
 // as they were.
