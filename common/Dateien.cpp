@@ -3,6 +3,8 @@
 #include "common/Dienste.h"
 #include "common/Message.h"
 #include "common/Str.h"
+#include "platform/Ausgabe_Datei.h"
+#include "platform/Dateirechte.h"
 #include "platform/Datentraeger.h"
 #include "platform/Prozesse.h"
 #include "platform/System_Fehler.h"
@@ -12,10 +14,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QThread>
 
 #include <cerrno>
+#include <functional>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -241,7 +243,8 @@ void Clear_File_Attributes(const QString& path)
 
 bool Delete_File(const QString& path, bool show_message, Message_Service* messages)
 {
-    Clear_File_Attributes(path);
+    // Deleting asks the folder, not the file: a file the user made
+    // read-only goes as it is, and one that stays keeps its rights.
     bool deleted = false;
     for (int round = 0; round < 1000; ++round) {
         if (!File_Exists(path, File_Kind::Datei)) {
@@ -264,70 +267,42 @@ void Kill_Files_Silent(const QString& pattern)
     }
 }
 
-bool Copy_File(const QString& source, const QString& target)
-{
-    const QFileInfo from(source);
-    if (!from.isFile() || target.isEmpty()) return false;
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    QSaveFile out(target);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    QByteArray chunk;
-    for (;;) {
-        chunk = in.read(1 << 16);
-        if (chunk.isEmpty()) break;
-        if (out.write(chunk) != chunk.size()) {
-            out.cancelWriting();
-            return false;
-        }
-    }
-    if (in.error() != QFileDevice::NoError) {
-        out.cancelWriting();
-        return false;
-    }
-    if (!out.commit()) return false;
-    // Like the system copy: the copy carries the source's date and permissions.
-    QFile copy(target);
-    if (copy.open(QIODevice::ReadWrite)) {
-        copy.setFileTime(from.lastModified(), QFileDevice::FileModificationTime);
-        copy.close();
-    }
-    copy.setPermissions(from.permissions());
-    return true;
-}
+namespace {
 
-bool Copy_File_Unsynced(const QString& source, const QString& target)
+enum class Kopie_Art : uint8_t { Gesichert, Ungesichert, Eigene };
+
+// The copy through the one writer (platform/Ausgabe_Datei.h): beside the
+// target, every write checked, renamed over it when whole; with the
+// source's time stamp and mode bits, and for Eigene the owner's reading and
+// writing too (the user's own copy of a file installed read-only).
+bool Kopieren(const QString& source, const QString& target, Kopie_Art art)
 {
     if (source.isEmpty() || target.isEmpty()) return false;
-    const QByteArray from = QFile::encodeName(source);
-    const int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
+    const int in = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
     if (in < 0) return false;
     struct stat st {};
     if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(in);
         return false;
     }
-    // A name of our own beside the target, never one that exists already.
-    const QByteArray to = QFile::encodeName(target);
-    QByteArray temp;
-    int out = -1;
-    for (int attempt = 0; attempt < 100 && out < 0; ++attempt) {
-        temp = to + ".kopie" + QByteArray::number(static_cast<qulonglong>(::getpid())) + '_' +
-               QByteArray::number(attempt);
-        out = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (out < 0 && errno != EEXIST) break;
-    }
-    if (out < 0) {
+    Ausgabe_Art wie;
+    // A copy replaces the name it is given; a link there (an installed
+    // tree's, a layout the user linked) is followed as a plain copy would.
+    wie.verweis = art == Kopie_Art::Ungesichert ? Ausgabe_Verweis::Ersetzen : Ausgabe_Verweis::Folgen;
+    wie.sichern = art != Kopie_Art::Ungesichert;
+    Ausgabe_Datei out(target, wie);
+    if (!out.Öffnen()) {
         ::close(in);
         return false;
     }
+    const int fd = out.Handle();
     bool ok = true;
     off_t left = st.st_size;
     bool kernel_copy = true;
     while (left > 0 && ok) {
         ssize_t n = -1;
         if (kernel_copy) {
-            n = ::copy_file_range(in, nullptr, out, nullptr, static_cast<size_t>(left), 0);
+            n = ::copy_file_range(in, nullptr, fd, nullptr, static_cast<size_t>(left), 0);
             if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
                 kernel_copy = false;
                 continue;
@@ -335,21 +310,19 @@ bool Copy_File_Unsynced(const QString& source, const QString& target)
         } else {
             char buffer[1 << 16];
             n = ::read(in, buffer, sizeof buffer);
-            if (n > 0) {
-                ssize_t done = 0;
-                while (done < n) {
-                    const ssize_t w = ::write(out, buffer + done, static_cast<size_t>(n - done));
-                    if (w < 0) {
-                        if (errno == EINTR) continue;
-                        ok = false;
-                        break;
-                    }
-                    done += w;
+            for (ssize_t done = 0; n > 0 && done < n && ok;) {
+                const ssize_t w = ::write(fd, buffer + done, static_cast<size_t>(n - done));
+                if (w < 0 && errno == EINTR) continue;
+                if (w <= 0) {
+                    out.Schreibfehler(w < 0 ? errno : EIO);
+                    ok = false;
                 }
+                done += w > 0 ? w : 0;
             }
         }
         if (n < 0) {
             if (errno == EINTR) continue;
+            out.Schreibfehler(errno);
             ok = false;
         } else if (n == 0) {
             break;  // the source shrank while it was copied: what is there is the copy
@@ -357,16 +330,25 @@ bool Copy_File_Unsynced(const QString& source, const QString& target)
             left -= n;
         }
     }
-    if (ok) {
-        ::fchmod(out, st.st_mode & 07777);
-        const struct timespec times[2] = {st.st_atim, st.st_mtim};
-        ::futimens(out, times);
-    }
-    ok = (::close(out) == 0) && ok;
     ::close(in);
-    if (ok && ::rename(temp.constData(), to.constData()) == 0) return true;
-    ::unlink(temp.constData());
-    return false;
+    if (ok) {
+        mode_t mode = st.st_mode & 07777;
+        if (art == Kopie_Art::Eigene) mode |= S_IRUSR | S_IWUSR;
+        (void)::fchmod(fd, mode);
+        const struct timespec times[2] = {st.st_atim, st.st_mtim};
+        (void)::futimens(fd, times);
+    }
+    if (!ok) out.Verwerfen();
+    return ok && out.Übernehmen();
+}
+
+}  // namespace
+
+bool Copy_File(const QString& source, const QString& target) { return Kopieren(source, target, Kopie_Art::Gesichert); }
+
+bool Copy_File_Unsynced(const QString& source, const QString& target)
+{
+    return Kopieren(source, target, Kopie_Art::Ungesichert);
 }
 
 int16_t Rename_File(const QString& old_path, const QString& new_path)
@@ -382,10 +364,9 @@ int16_t Rename_File(const QString& old_path, const QString& new_path)
 
 bool Safe_Copy(const QString& source, const QString& target)
 {
-    Clear_File_Attributes(target);
-    if (!Copy_File(source, target)) return false;
-    Clear_File_Attributes(target);
-    return true;
+    // A target the user may not write is refused by the writer: its folder
+    // would let the copy replace it, its own rights do not.
+    return Kopieren(source, target, Kopie_Art::Eigene);
 }
 
 bool Create_Folder(const QString& path)
@@ -394,7 +375,11 @@ bool Create_Folder(const QString& path)
     return !path.isEmpty() && Create_One(path, error);
 }
 
-bool Make_Dir(const QString& path, bool show_message, Message_Service* messages)
+namespace {
+
+// Every missing level of path made; made gets each folder created here.
+bool Make_Levels(const QString& path, bool show_message, Message_Service* messages,
+                 const std::function<void(const QString&)>& made)
 {
     if (Get_Drive_Root(path).isEmpty()) return false;
     QString current;
@@ -403,13 +388,28 @@ bool Make_Dir(const QString& path, bool show_message, Message_Service* messages)
         current += QLatin1Char('/') + level;
         if (Dir_Exists(current)) continue;
         int error = 0;
-        if (!Create_One(current, error) && !Dir_Exists(current)) {
+        if (Create_One(current, error)) {
+            if (made) made(current);
+        } else if (!Dir_Exists(current)) {
             if (show_message && messages) Explain_Make_Dir_Failure(path, error, *messages);
             return false;
         }
         Wait_Events(10);
     }
     return Dir_Exists(path);
+}
+
+}  // namespace
+
+bool Make_Dir(const QString& path, bool show_message, Message_Service* messages)
+{
+    return Make_Levels(path, show_message, messages, {});
+}
+
+bool Make_Project_Dir(const QString& path, const QString& project, bool show_message, Message_Service* messages)
+{
+    return Make_Levels(path, show_message, messages,
+                       [&project](const QString& folder) { Ordner_Rechte_Vom_Projekt(folder, project); });
 }
 
 bool Folder_Writable(const QString& folder)

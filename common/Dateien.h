@@ -80,30 +80,38 @@ QString Absolute_To_Relative(const QString& path, const QString& base);
 // removed (links stay as named). The empty text stays empty.
 QString Absolute_Path(const QString& path);
 
-// Makes the file writable for its owner again (errors ignored) and lets
-// pending events run once.
+// Makes the file writable for its owner again (errors ignored), for a file
+// the program has just put there itself (an installed one), and lets
+// pending events run once. No file is being written meanwhile: nothing
+// calls it between a write and its rename.
 void Clear_File_Attributes(const QString& path);
-// True when the file is gone afterwards, also when it never existed. On
-// failure with show_message: "Löschen der Datei '...' verweigert !".
+// True when the file is gone afterwards, also when it never existed (its
+// folder decides, not its own rights, which it keeps). On failure with
+// show_message: "Löschen der Datei '...' verweigert !".
 bool Delete_File(const QString& path, bool show_message = false, Message_Service* messages = nullptr);
 // Deletes every file matching the pattern ("*" and "?" in the last component,
 // letter case ignored); every error is ignored.
 void Kill_Files_Silent(const QString& pattern);
 // Copies source onto target, overwriting it, with the source's time stamp and
-// permissions. The copy is written beside the target and renamed onto it at
-// the end, so a failed copy (a full volume, a lost connection) leaves the old
-// target as it was and no partial file. The source is never touched.
+// permissions. The copy is written through the one writer
+// (platform/Ausgabe_Datei.h): beside the target, every write checked, synced
+// and renamed onto it at the end, so a failed copy (a full volume, a lost
+// connection) leaves the old target as it was and no partial file; a target
+// the user may not write is not replaced. A link at the target is followed.
+// The source is never touched.
 bool Copy_File(const QString& source, const QString& target);
 // Copy_File for many files in a row (an installation): the same copy beside
 // the target and rename, with the source's date and permissions, the kernel
 // copying the data where the volume allows, but without waiting for the disk
-// after each file, as a plain copy of a tree does not.
+// after each file, as a plain copy of a tree does not; a link at the target
+// is replaced.
 bool Copy_File_Unsynced(const QString& source, const QString& target);
 // -1 after renaming old_path to new_path (an existing new_path is replaced);
 // 1 when old_path does not exist; 0 on failure. Any non-zero result is success.
 int16_t Rename_File(const QString& old_path, const QString& new_path);
-// Copy_File with the target's attributes cleared before and after; the
-// previous target survives a failed copy.
+// Copy_File that gives the copy its owner's reading and writing (the user's
+// own copy of a file installed read-only). A target the user may not write
+// is never replaced, and the previous target survives a failed copy.
 bool Safe_Copy(const QString& source, const QString& target);
 // Creates one folder; true on success (false when it exists already).
 bool Create_Folder(const QString& path);
@@ -112,6 +120,12 @@ bool Create_Folder(const QString& path);
 // failure is explained ("Fehlende Zugriffsrechte", "Falscher Verzeichnisname",
 // or the system's reason).
 bool Make_Dir(const QString& path, bool show_message = false, Message_Service* messages = nullptr);
+// Make_Dir for a folder of a project's files (its export folder): each
+// folder it creates takes the project file's group and its group and other
+// permission bits (platform/Dateirechte.h), so every member who may write
+// the project may write into it.
+bool Make_Project_Dir(const QString& path, const QString& project, bool show_message = false,
+                      Message_Service* messages = nullptr);
 // True when this user may create and rename entries in folder (write and
 // search rights, as the system grants them: root, groups and read-only
 // volumes included); nothing is written.

@@ -4,12 +4,12 @@
 
 #include "common/Codepage.h"
 #include "common/Message.h"
+#include "platform/Ausgabe_Datei.h"
 #include "platform/Dateirechte.h"
+#include "platform/System_Fehler.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
-#include <QSaveFile>
 #include <QStringView>
 
 #include <cerrno>
@@ -145,28 +145,39 @@ QString Ini_Read(const QString& section, const QString& key, const QString& file
 
 namespace {
 
-bool Write_Entry(const QString& section, const QString& key, const QString& file, const QString& value)
+bool Write_Entry(const QString& section, const QString& key, const QString& file, const QString& value,
+                 QString& grund)
 {
     Ini_Text text;
-    if (!text.Load(file)) return false;
-    if (!text.Set(section, key, value)) return false;
-    return text.Save(file);
+    if (!text.Load(file, &grund)) return false;
+    if (!text.Set(section, key, value)) {
+        grund = QStringLiteral("Sektion und Schlüsselwort müssen einen Namen haben.");
+        return false;
+    }
+    return text.Save(file, &grund);
 }
 
 }  // namespace
 
-bool Ini_Text::Load(const QString& file)
+bool Ini_Text::Load(const QString& file, QString* grund)
 {
     Lines.clear();
     Kodierung = {};
     abschnitte_zeilen_ = static_cast<std::size_t>(-1);
-    if (file.isEmpty()) return false;
+    const auto fehler = [grund](const QString& warum) {
+        if (grund) *grund = warum;
+        return false;
+    };
+    if (file.isEmpty()) return fehler(QStringLiteral("Es ist kein Dateiname angegeben."));
     QFileInfo info(file);
     if (!info.exists()) return true;
     // A file we cannot read completely is never replaced.
-    if (info.isDir() || !info.isWritable()) return false;
+    if (info.isDir()) return fehler(System_Error_Text(EISDIR));
+    if (const QString warum = Schreibschutz_Grund(file); !warum.isEmpty()) return fehler(warum);
     QByteArray bytes;
-    if (!Ini_Read_File(file, bytes)) return false;
+    if (!Ini_Read_File(file, bytes))
+        return fehler(QStringLiteral("Die Datei konnte nicht vollständig gelesen werden: ") +
+                      System_Error_Text(errno ? errno : EIO));
     const QString text = Ini_Text_Von(bytes, &Kodierung);
     For_Each_Line(text, [&](QStringView l) {
         Lines.push_back(l.toString());
@@ -282,39 +293,15 @@ bool Gleicher_Inhalt(const QString& file, const QByteArray& bytes)
 
 }  // namespace
 
-bool Ini_Text::Save_Replacing(const QString& file) const
+bool Ini_Text::Save_Replacing(const QString& file, QString* grund, const QString& projekt) const
 {
-    if (file.isEmpty()) return false;
-    const QByteArray out = File_Bytes(Lines, Kodierung);
-    QByteArray temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = QFile::encodeName(file) + ".neu" + QByteArray::number(QRandomGenerator::global()->generate() % 1000000);
-        do {
-            fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        } while (fd < 0 && errno == EINTR);
-        if (fd < 0 && errno != EEXIST) return false;
-    }
-    if (fd < 0) return false;
-    const char* p = out.constData();
-    qsizetype rest = out.size();
-    bool ok = true;
-    while (ok && rest > 0) {
-        const ssize_t n = ::write(fd, p, static_cast<size_t>(rest));
-        if (n < 0 && errno == EINTR) continue;
-        ok = n > 0;
-        if (ok) {
-            p += n;
-            rest -= n;
-        }
-    }
-    ok = ::close(fd) == 0 && ok;
-    ok = ok && ::rename(temp.constData(), QFile::encodeName(file).constData()) == 0;
-    if (!ok) ::unlink(temp.constData());
-    return ok;
+    Ausgabe_Art art;
+    art.verweis = Ausgabe_Verweis::Ersetzen;
+    art.projekt = projekt;
+    return Ausgabe_Schreiben(file, art, File_Bytes(Lines, Kodierung), grund);
 }
 
-bool Ini_Text::Save(const QString& file) const
+bool Ini_Text::Save(const QString& file, QString* grund, const QString& projekt) const
 {
     const QByteArray out = File_Bytes(Lines, Kodierung);
     // A file that holds these bytes already is left as it is: no synced
@@ -322,31 +309,30 @@ bool Ini_Text::Save(const QString& file) const
     if (Gleicher_Inhalt(file, out)) return true;
     // Written beside the file and renamed over it: a failure leaves the old
     // file. A file the user may not write is refused; the new one keeps the
-    // old one's rights.
-    QSaveFile save(file);
-    if (!save.open(QIODevice::WriteOnly)) return false;
-    Rechte_Übernehmen(save.handle(), file);
-    if (save.write(out) != out.size()) {
-        save.cancelWriting();
-        return false;
-    }
-    return save.commit();
+    // old one's rights. A setting the user keeps elsewhere behind a link is
+    // written there.
+    Ausgabe_Art art;
+    art.verweis = Ausgabe_Verweis::Folgen;
+    art.projekt = projekt;
+    return Ausgabe_Schreiben(file, art, out, grund);
 }
 
 bool Ini_Write(const QString& section, const QString& key, const QString& file, const QString& value, bool show_message,
                Message_Service* messages)
 {
-    if (Write_Entry(section, key, file, value)) return true;
-    if (show_message && messages) Ini_Write_Failed(section, key, file, value, *messages);
+    QString grund;
+    if (Write_Entry(section, key, file, value, grund)) return true;
+    if (show_message && messages) Ini_Write_Failed(section, key, file, value, *messages, grund);
     return false;
 }
 
 void Ini_Write_Failed(const QString& section, const QString& key, const QString& file, const QString& value,
-                      Message_Service& messages)
+                      Message_Service& messages, const QString& grund)
 {
     Show_Message(messages, Msg::OK + Msg::Information,
                  QStringLiteral("Das Abspeichern von '") + value + QStringLiteral("' in die Sektion '") + section +
                      QStringLiteral("' unter dem Schlüsselwort '") + key + QStringLiteral("' in die Ini-Datei '") +
-                     file + QStringLiteral("' war nicht erfolgreich!"),
+                     file + QStringLiteral("' war nicht erfolgreich!") +
+                     (grund.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + grund),
                  QStringLiteral("Ini-Fehler"));
 }

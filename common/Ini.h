@@ -40,23 +40,28 @@ QString Ini_Read(const QString& section, const QString& key, const QString& file
 // become blanks.
 bool Ini_Write(const QString& section, const QString& key, const QString& file, const QString& value,
                bool show_message = true, Message_Service* messages = nullptr);
-// The message Ini_Write shows when an entry could not be written.
+// The message Ini_Write shows when an entry could not be written, with the
+// reason (the system's, or why the file may not be written) after it.
 void Ini_Write_Failed(const QString& section, const QString& key, const QString& file, const QString& value,
-                      Message_Service& messages);
+                      Message_Service& messages, const QString& grund = QString());
 
 // An INI file's lines, changed entry by entry in memory (with the rules of
 // Ini_Write) and written once, beside the file and renamed over it.
 class Ini_Text {
 public:
     // A missing file gives no lines; false when the file cannot be read
-    // completely or not be written (it is then never replaced).
-    bool Load(const QString& file);
+    // completely or not be written (it is then never replaced), with why in
+    // grund.
+    bool Load(const QString& file, QString* grund = nullptr);
     bool Set(const QString& section, const QString& key, const QString& value);
-    bool Save(const QString& file) const;
-    // Writes the lines to a new file beside file (created exclusively, never
-    // a file or link already there) and renames it over file: a link at file
-    // is replaced, never followed. Nothing is read from file.
-    bool Save_Replacing(const QString& file) const;
+    // Writes the lines through the one writer (platform/Ausgabe_Datei.h): a
+    // failure leaves the old file whole and puts the reason in grund. A
+    // link at file is followed. projekt: the project file a side file of
+    // it (a list layout) belongs to, whose group and mode it takes.
+    bool Save(const QString& file, QString* grund = nullptr, const QString& projekt = QString()) const;
+    // The same, but a link at file is replaced, never followed. Nothing is
+    // read from file.
+    bool Save_Replacing(const QString& file, QString* grund = nullptr, const QString& projekt = QString()) const;
     std::vector<QString> Lines;
     // How the file was encoded; the lines are written back so. A file this
     // system makes is Windows-1252; one an editor saved in UTF-8 or UTF-16
@@ -86,8 +91,8 @@ public:
     bool Empty() const { return einträge_.empty(); }
     // Writes the entries into file (beside it and renamed over it). False
     // when the file cannot be read completely or not be written; it is then
-    // left as it was.
-    bool Save(const QString& file) const;
+    // left as it was, and grund says why.
+    bool Save(const QString& file, QString* grund = nullptr) const;
 
 private:
     bool An_Ort_Speichern(const QString& file) const;

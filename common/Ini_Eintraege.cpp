@@ -3,12 +3,11 @@
 #include "common/Ini_Zeile.h"
 
 #include "common/Codepage.h"
-#include "platform/Dateirechte.h"
+#include "platform/Ausgabe_Datei.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QSet>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 bool Ini_Einträge::Set(const QString& section, const QString& key, const QString& value)
 {
@@ -149,7 +149,7 @@ public:
     // One pass over the file: changed lines, lines added after their
     // section, new sections at the end. Written beside the file and renamed
     // over it, the unchanged stretches straight from what was read.
-    bool Schreiben(const QString& file) const
+    bool Schreiben(const QString& file, QString* grund) const
     {
         struct Stück {
             qsizetype von, bis;
@@ -167,12 +167,17 @@ public:
             stücke.push_back({ab.nach, ab.nach, text});
         }
         std::sort(stücke.begin(), stücke.end(), [](const Stück& a, const Stück& b) { return a.von < b.von; });
-        QSaveFile save(file);
-        if (!save.open(QIODevice::WriteOnly)) return false;
-        Rechte_Übernehmen(save.handle(), file);
+        Ausgabe_Art art;
+        art.verweis = Ausgabe_Verweis::Folgen;
+        Ausgabe_Datei save(file, art);
+        const auto fehlgeschlagen = [&] {
+            if (grund) *grund = save.Grund();
+            return false;
+        };
+        if (!save.Öffnen()) return fehlgeschlagen();
         bool gut = true;
         auto schreiben = [&](const char* p, qsizetype länge) {
-            if (gut && länge > 0) gut = save.write(p, länge) == länge;
+            if (gut && länge > 0) gut = save.Gerät().write(p, länge) == länge;
         };
         qsizetype pos = 0;
         for (const Stück& s : stücke) {
@@ -187,11 +192,9 @@ public:
             for (const Angefügt& a : x.zeilen) schluss += Ansi_Encode(a.line) + "\r\n";
         }
         schreiben(schluss.constData(), schluss.size());
-        if (!gut) {
-            save.cancelWriting();
-            return false;
-        }
-        return save.commit();
+        if (!gut) save.Verwerfen();
+        if (!gut || !save.Übernehmen()) return fehlgeschlagen();
+        return true;
     }
 
 private:
@@ -233,8 +236,8 @@ private:
 // a few keys of a large file (a project's view state) then cost reading the
 // file up to the last of them and writing those bytes, not a new file. The
 // bytes are those the whole way writes; only lines after the last entry are
-// not looked at. False when the whole way must write the file (what this
-// wrote before a failed write, it writes again).
+// not looked at. False when the whole way must write the file (a failed
+// write first puts back the bytes it changed).
 bool Ini_Einträge::An_Ort_Speichern(const QString& file) const
 {
     if (einträge_.empty() || !QFileInfo(file).isFile()) return false;
@@ -311,14 +314,31 @@ bool Ini_Einträge::An_Ort_Speichern(const QString& file) const
             return false;
         neu[stelle[i]] = std::move(zeile);
     }
+    // What each line held, so that a failed write takes nothing back but
+    // its own bytes: the whole way then writes the file again, or leaves it
+    // as it was.
+    std::vector<std::pair<qsizetype, QByteArray>> vorher;
+    const int fd = f.handle();
+    bool gut = true;
     for (const auto& [wo, zeile] : neu) {
-        // What a failed write left is written again by the whole way.
-        if (!f.seek(wo) || f.write(zeile) != zeile.size()) return false;
+        QByteArray alt(zeile.size(), Qt::Uninitialized);
+        if (::pread(fd, alt.data(), static_cast<size_t>(alt.size()), wo) != alt.size()) {
+            gut = false;
+            break;
+        }
+        vorher.emplace_back(wo, alt);
+        if (::pwrite(fd, zeile.constData(), static_cast<size_t>(zeile.size()), wo) != zeile.size()) {
+            gut = false;
+            break;
+        }
     }
-    return f.flush();
+    if (gut && ::fdatasync(fd) == 0) return true;
+    for (const auto& [wo, alt] : vorher) (void)::pwrite(fd, alt.constData(), static_cast<size_t>(alt.size()), wo);
+    (void)::fdatasync(fd);
+    return false;
 }
 
-bool Ini_Einträge::Save(const QString& file) const
+bool Ini_Einträge::Save(const QString& file, QString* grund) const
 {
     if (file.isEmpty()) return false;
     if (An_Ort_Speichern(file)) return true;
@@ -336,11 +356,11 @@ bool Ini_Einträge::Save(const QString& file) const
         // which Ini_Text writes back in its encoding): line by line as
         // Ini_Write.
         Ini_Text text;
-        if (!text.Load(file)) return false;
+        if (!text.Load(file, grund)) return false;
         for (const Eintrag& e : einträge_) text.Set(e.section, e.key, e.line.mid(e.key.size() + 1));
-        return text.Save(file);
+        return text.Save(file, grund);
     }
     Ini_Plan plan(z);
     for (const Eintrag& e : einträge_) plan.Eintragen(e.section, e.key, e.line);
-    return plan.Schreiben(file);
+    return plan.Schreiben(file, grund);
 }

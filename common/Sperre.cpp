@@ -82,19 +82,20 @@ void Tell_Locked(const QString& file, bool held_by_instance, Message_Service& me
 // and a reader sees the old file or the whole new one. A leftover the user
 // may not write (another user's) is neither replaced nor, later, deleted:
 // the lock holds without a side file of its own, as where none can be
-// written. True when the side file is this instance's.
-bool Write_Side_File(const QString& side, const QString& user, const QString& computer, Message_Service* messages)
+// written. The side file is the project's group's, as the project is, so
+// the next member may replace it. True when the side file is this
+// instance's.
+bool Write_Side_File(const QString& side, const QString& file, const QString& user, const QString& computer,
+                     Message_Service* messages)
 {
-    struct stat st {};
-    const bool geschützt = ::lstat(QFile::encodeName(side).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
-                           Schreibschutz(side) != 0;
     Ini_Text text;
     text.Set(Zugriff, QStringLiteral("User"), user);
     text.Set(Zugriff, QStringLiteral("Computername"), computer);
-    if (!geschützt && text.Save_Replacing(side)) return true;
+    QString grund;
+    if (text.Save_Replacing(side, &grund, file)) return true;
     if (!messages) return false;
-    Ini_Write_Failed(Zugriff, QStringLiteral("User"), side, user, *messages);
-    Ini_Write_Failed(Zugriff, QStringLiteral("Computername"), side, computer, *messages);
+    Ini_Write_Failed(Zugriff, QStringLiteral("User"), side, user, *messages, grund);
+    Ini_Write_Failed(Zugriff, QStringLiteral("Computername"), side, computer, *messages, grund);
     return false;
 }
 
@@ -144,7 +145,7 @@ bool Lock_File(Projekt_Sperre& lock, const QString& file, Message_Service& messa
     lock.side_file_ = Side_File_Of(path);
     // A side file that cannot be written leaves the lock in force; only the
     // message of a second instance is the poorer for it.
-    lock.side_file_own_ = Write_Side_File(lock.side_file_, lock.user_name_, lock.computer_name_, &messages);
+    lock.side_file_own_ = Write_Side_File(lock.side_file_, path, lock.user_name_, lock.computer_name_, &messages);
     return true;
 }
 
@@ -159,7 +160,7 @@ void Lock_Moved_To(Projekt_Sperre& lock, const QString& file, int fd)
     lock.locked_file_ = path;
     lock.side_file_ = Side_File_Of(path);
     if (side_file_there) return;
-    lock.side_file_own_ = Write_Side_File(lock.side_file_, lock.user_name_, lock.computer_name_, nullptr);
+    lock.side_file_own_ = Write_Side_File(lock.side_file_, path, lock.user_name_, lock.computer_name_, nullptr);
 }
 
 bool Unlock_File(Projekt_Sperre& lock)

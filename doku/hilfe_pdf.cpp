@@ -8,6 +8,7 @@
 // PDF cannot be written.
 #include "common/Aufruf.h"
 #include "common/Zahlenformat.h"
+#include "platform/Ausgabe_Datei.h"
 
 #include <QFile>
 #include <QFont>
@@ -15,7 +16,6 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 #include <cstdio>
@@ -49,13 +49,14 @@ int main(int argc, char** argv)
     // The text is laid out and printed onto the writer's pages; a document
     // printed without a page size of its own gets margins of 2 cm and page
     // numbers.
-    QSaveFile ziel(arg[1]);
-    if (!ziel.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "hilfe_pdf: '%s' kann nicht geschrieben werden.\n", qPrintable(arg[1]));
+    Ausgabe_Datei ziel(arg[1]);
+    if (!ziel.Öffnen()) {
+        std::fprintf(stderr, "hilfe_pdf: '%s' kann nicht geschrieben werden: %s\n", qPrintable(arg[1]),
+                     qPrintable(ziel.Grund()));
         return 6;
     }
     {
-        QPdfWriter pdf(&ziel);
+        QPdfWriter pdf(&ziel.Gerät());
         pdf.setTitle(QStringLiteral("KORVAT 1610 – Programmbeschreibung"));
         pdf.setCreator(QStringLiteral("KORVAT 1610"));
         pdf.setResolution(300);
@@ -63,8 +64,9 @@ int main(int argc, char** argv)
                                       QPageLayout::Millimeter));
         doc.print(&pdf);
     }
-    if (!ziel.commit()) {
-        std::fprintf(stderr, "hilfe_pdf: '%s' kann nicht geschrieben werden.\n", qPrintable(arg[1]));
+    if (!ziel.Übernehmen()) {
+        std::fprintf(stderr, "hilfe_pdf: '%s' kann nicht geschrieben werden: %s\n", qPrintable(arg[1]),
+                     qPrintable(ziel.Grund()));
         return 6;
     }
     return 0;

@@ -13,6 +13,7 @@
 #include "common/Str.h"
 #include "common/Umgebung.h"
 #include "common/Zahlenformat.h"
+#include "platform/Ausgabe_Datei.h"
 #include "print/IEMF.h"
 #include "print/Seiten_Datei.h"
 #include "print/Seiten_PDF.h"
@@ -21,7 +22,6 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -202,10 +202,12 @@ int main(int argc, char** argv)
     p.iemf.maßstab.EMF_MM_Y = float(aufnahme->Höhe_MM() * 10);
     p.iemf.maßstab.EMF_Units_Y = aufnahme->Höhe_Einheiten() * 10;
     Zeichnen(p, projekt, kopf("Text1"), kopf("Text2"));
-    QSaveFile ziel(arg[1]);
-    if (!aufnahme->Schreiben(seite) || !ziel.open(QIODevice::WriteOnly) ||
-        !Seiten_Als_PDF({seite}, ziel, Blatt_Breite, Blatt_Höhe, Rand, Rand) || !ziel.commit()) {
-        std::fprintf(stderr, "lageplan_pdf: '%s' kann nicht geschrieben werden.\n", qPrintable(arg[1]));
+    Ausgabe_Datei ziel(arg[1]);
+    if (!aufnahme->Schreiben(seite) || !ziel.Öffnen() ||
+        !Seiten_Als_PDF({seite}, ziel.Gerät(), Blatt_Breite, Blatt_Höhe, Rand, Rand) || !ziel.Übernehmen()) {
+        ziel.Verwerfen();
+        std::fprintf(stderr, "lageplan_pdf: '%s' kann nicht geschrieben werden. %s\n", qPrintable(arg[1]),
+                     qPrintable(ziel.Grund()));
         return 6;
     }
     return 0;

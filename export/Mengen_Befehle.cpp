@@ -137,9 +137,12 @@ int Liste(const QString& projekt_datei, const QString& gruppierung_text, const Q
             }
             text += QLatin1Char('\n');
         }
+        Ausgabe_Art art;
+        art.schutz = schutz;
+        art.projekt = projekt.Massen_Datei;
         Ausgabe_Fehler f = Ausgabe_Fehler::Keiner;
         QString grund;
-        Ausgabe_Schreiben(ausgabe, text.toUtf8(), &f, &grund, schutz);
+        Ausgabe_Schreiben(ausgabe, art, text.toUtf8(), &grund, &f);
         return Schreib_Code(ausgabe, f, grund);
     });
 }

@@ -2,7 +2,7 @@
 // The commands "da11", "liste" and "d83" of korvat_export (see
 // Mengen_Befehle.cpp and the README). Each returns the exit code
 // (project/Exit_Codes.h).
-#include "common/Ausgabe_Datei.h"
+#include "platform/Ausgabe_Datei.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #include "export/Seiten_Befehl.h"
 
 #include "calc/Projekt_Sitzung.h"
-#include "common/Ausgabe_Datei.h"
+#include "platform/Ausgabe_Datei.h"
 #include "common/Dateien.h"
 #include "common/Ini.h"
 #include "common/Message.h"
@@ -24,6 +24,7 @@
 #include "export/Mengen_Befehle.h"
 #include "project/Exit_Codes.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
@@ -125,6 +126,11 @@ int Seiten_Befehl(const QStringList& arg)
         Fehler(QStringLiteral("Die Dokumentart 6 hat keine Seiten; es wurde keine Datei geschrieben."));
         return Exit_Nichts_Auszugeben;
     }
+    // A page missing is a document cut short: nothing is written.
+    if (!ergebnis.Schreibfehler.isEmpty()) {
+        Fehler(ergebnis.Schreibfehler);
+        return Exit_Speichern;
+    }
     QStringList seiten;
     for (int32_t s = 1; s <= ergebnis.Seiten_Anzahl; ++s) seiten << satz.Datei(s);
     if (seiten.isEmpty()) {
@@ -134,8 +140,11 @@ int Seiten_Befehl(const QStringList& arg)
     Ausgabe_Fehler fehler = Ausgabe_Fehler::Keiner;
     QString grund;
     const bool bild_gewünscht = pdf.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
+    Ausgabe_Art ausgabe_art;
+    ausgabe_art.schutz = schutz;
+    ausgabe_art.projekt = massen;
     const bool ok = Ausgabe_Schreiben(
-        pdf,
+        pdf, ausgabe_art,
         [&](QIODevice& aus) {
             if (!bild_gewünscht) return Seiten_Als_PDF(seiten, aus, breite, höhe, 10, 10);
             // The first page as a picture of 6 pixels per millimetre.
@@ -149,15 +158,22 @@ int Seiten_Befehl(const QStringList& arg)
                                 QRectF(60, 60, (a.Druckbereich_Rechts - a.Druckbereich_Links) * 6,
                                        (a.Druckbereich_Unten - a.Druckbereich_Oben) * 6));
             p.end();
-            return gespielt && bild.save(&aus, "PNG");
+            // Encoded in memory, then written as every output: a refused
+            // write tells the volume's reason, not the encoder's.
+            QByteArray png;
+            QBuffer puffer(&png);
+            return gespielt && puffer.open(QIODevice::WriteOnly) && bild.save(&puffer, "PNG") &&
+                   aus.write(png) == png.size();
         },
-        &fehler, &grund, schutz);
+        &grund, &fehler);
     if (fehler == Ausgabe_Fehler::Verweigert) {
         Fehler(QStringLiteral("'") + pdf + QStringLiteral("' ") + grund);
         return Exit_Ausgabe_Verweigert;
     }
     if (!ok) {
-        Fehler(QStringLiteral("Die Seiten konnten nicht als PDF geschrieben werden: ") + grund);
+        Fehler((bild_gewünscht ? QStringLiteral("Die erste Seite konnte nicht als Bild geschrieben werden: ")
+                               : QStringLiteral("Die Seiten konnten nicht als PDF geschrieben werden: ")) +
+               grund);
         return Exit_Speichern;
     }
     std::printf("%d Seiten: %s\n", int(seiten.size()), pdf.toUtf8().constData());

@@ -13,9 +13,10 @@
 #include <cstdio>
 
 #ifdef KORVAT_AUSGABE_EINGRIFF
-#include "common/Ausgabe_Datei.h"
+#include "platform/Ausgabe_Datei.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <unistd.h>
 
 namespace {
@@ -24,9 +25,11 @@ namespace {
 // symbolic link to <name> at the output once, at the step named
 // ("vor_oeffnen", "angelegt", "vor_pruefung", "vor_umbenennen"; see
 // Ausgabe_Schritt),
-// replacing what stands there.
-void Eingriff_Einrichten()
+// replacing what stands there. Only the output (the call's last name) is
+// met: the settings the tool writes on its way go through the same writer.
+void Eingriff_Einrichten(const QString& ausgabe)
 {
+    const QString ausgabe_pfad = QFileInfo(ausgabe).absoluteFilePath();
     const QString wert = qEnvironmentVariable("KORVAT_AUSGABE_EINGRIFF");
     const qsizetype doppelpunkt = wert.indexOf(QLatin1Char(':'));
     if (doppelpunkt < 0) return;
@@ -36,8 +39,9 @@ void Eingriff_Einrichten()
                                  : schritt == QLatin1String("angelegt")     ? Ausgabe_Schritt::Angelegt
                                  : schritt == QLatin1String("vor_pruefung") ? Ausgabe_Schritt::Vor_Prüfung
                                                                             : Ausgabe_Schritt::Vor_Umbenennen;
-    Ausgabe_Eingriff_Setzen([wann, verweis, getan = false](const QString& ziel, Ausgabe_Schritt s) mutable {
-        if (getan || s != wann) return;
+    Ausgabe_Eingriff_Setzen([wann, verweis, ausgabe_pfad, getan = false](const QString& ziel,
+                                                                          Ausgabe_Schritt s) mutable {
+        if (getan || s != wann || QFileInfo(ziel).absoluteFilePath() != ausgabe_pfad) return;
         getan = true;
         const QByteArray name = QFile::encodeName(ziel);
         ::unlink(name.constData());
@@ -59,10 +63,10 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     C_Zahlenformat_Setzen();
-#ifdef KORVAT_AUSGABE_EINGRIFF
-    Eingriff_Einrichten();
-#endif
     const QStringList& a = aufruf.Namen;
+#ifdef KORVAT_AUSGABE_EINGRIFF
+    Eingriff_Einrichten(a.last());
+#endif
     if (a.first() == QStringLiteral("seiten")) return Seiten_Befehl(a.mid(1));
     if (Ist_Mengen_Befehl(a.first())) return Mengen_Befehl(a);
     return Export_Falscher_Aufruf(QStringLiteral("Unbekannter Befehl '") + a.first() + QStringLiteral("'."));

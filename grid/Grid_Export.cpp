@@ -7,10 +7,13 @@
 #include "common/Str.h"
 #include "common/Zahlenformat.h"
 #include "gridcontrol/Grid_Model.h"
+#include "platform/System_Fehler.h"
 
 #include <QFileInfo>
 #include <QXmlStreamWriter>
 #include <xlsxwriter.h>
+
+#include <cerrno>
 
 namespace {
 
@@ -338,7 +341,11 @@ bool Grid_Export_Xlsx(const Grid_Model& grid, const QString& path, const QString
     }
     const lxw_error result = workbook_close(book);
     if (result != LXW_NO_ERROR) {
+        // The library names its step; a volume that refused the bytes says
+        // why through the system's error number, which is the reason.
+        const int e = errno;
         error = QString::fromUtf8(lxw_strerror(result));
+        if (e == ENOSPC || e == EDQUOT || e == EFBIG || e == EIO) error = System_Error_Text(e);
         return false;
     }
     return true;

@@ -2,7 +2,7 @@
 // clipboard): where it goes, written beside and renamed, opened after.
 #include "grid/Grid_Registry.h"
 
-#include "common/Ausgabe_Datei.h"
+#include "platform/Ausgabe_Datei.h"
 #include "common/Codepage.h"
 #include "common/Dateien.h"
 #include "common/Message.h"
@@ -24,7 +24,7 @@ QString Grid_Registry::Grid_Export_Path(int32_t format, const QString& title)
     const QString project = Str_Trim(host_.Massen_Datei());
     if (!project.isEmpty()) {
         Grid_Export_Dir = Add_Backslash(Get_Parent_Path(project)) + QStringLiteral("Export");
-        Make_Dir(Grid_Export_Dir, false);
+        Make_Project_Dir(Grid_Export_Dir, project);
         if (!Dir_Exists(Grid_Export_Dir)) Grid_Export_Dir.clear();
     }
     if (Grid_Export_Dir.isEmpty()) Grid_Export_Dir = host_.Path_Temp();
@@ -37,16 +37,26 @@ QString Grid_Registry::Grid_Export_Path(int32_t format, const QString& title)
     QString folder = Grid_Export_Dir;
     if (format == Grid_Export_Format::HTML) {
         folder = Add_Backslash(Grid_Export_Dir) + name;
-        Make_Dir(folder, false);
+        Make_Project_Dir(folder, project);
     }
     return Add_Backslash(folder) + name;
 }
 
 namespace {
 
-// Written as every output (common/Ausgabe_Datei.h): beside the target and
-// renamed onto it, a link at the target replaced, never followed.
-bool Save_Bytes(const QString& path, const QByteArray& bytes) { return Ausgabe_Schreiben(path, bytes); }
+// Written as every output (platform/Ausgabe_Datei.h): beside the target and
+// renamed onto it, a link at the target refused, never followed; in the
+// project's export folder the project group's. error: why it failed.
+bool Save_Bytes(const QString& path, const QString& project, const QByteArray& bytes, QString& error)
+{
+    Ausgabe_Art art;
+    art.projekt = project;
+    QString grund;
+    Ausgabe_Fehler fehler = Ausgabe_Fehler::Keiner;
+    if (Ausgabe_Schreiben(path, art, bytes, &grund, &fehler)) return true;
+    error = fehler == Ausgabe_Fehler::Verweigert ? QStringLiteral("Sie ") + grund : grund;
+    return false;
+}
 
 }  // namespace
 
@@ -57,9 +67,12 @@ void Grid_Registry::Grid_Export(Grid_Model& grid, int32_t format)
     const Grid_Sanduhr sanduhr(host_);
     Rückmeldung& feedback = host_.Feedback();
     const QString path = format == Grid_Export_Format::Clipboard ? QString() : Grid_Export_Path(format, QString());
+    const QString project = Str_Trim(host_.Massen_Datei());
+    QString error;
     const auto failure = [&](const QString& p) {
         Show_Message(messages_, Msg::OK + Msg::Information,
-                     QStringLiteral("Die Datei\r\n\r\n'") + p + QStringLiteral("'\r\n\r\nkonnte nicht erzeugt werden!"),
+                     QStringLiteral("Die Datei\r\n\r\n'") + p + QStringLiteral("'\r\n\r\nkonnte nicht erzeugt werden!") +
+                         (error.isEmpty() ? QString() : QStringLiteral("\r\n\r\n") + error),
                      QStringLiteral("Export"));
     };
     const auto open = [&](const QString& p) {
@@ -75,7 +88,7 @@ void Grid_Registry::Grid_Export(Grid_Model& grid, int32_t format)
         grid.Report_Setting = 250;
         if (grid.Report_Setting < 10) grid.Report_Setting = 10;
         grid.Report_Option_1 = grid.Report_Option_2 = true;
-        if (!Save_Bytes(path, Grid_Export_Html(grid))) failure(path);
+        if (!Save_Bytes(path, project, Grid_Export_Html(grid), error)) failure(path);
         return;
     }
     if (format == Grid_Export_Format::Clipboard) {
@@ -96,17 +109,25 @@ void Grid_Registry::Grid_Export(Grid_Model& grid, int32_t format)
     if (format == Grid_Export_Format::Excel) {
         // The workbook writer takes a file name: it gets the output's own
         // open file, which no name swapped beside the target can redirect.
-        Ausgabe_Datei out(path);
-        QString error;
+        Ausgabe_Art art;
+        art.projekt = project;
+        Ausgabe_Datei out(path, art);
+        QString workbook_error;
         ok = out.Öffnen() &&
-             Grid_Export_Xlsx(grid, out.Geräte_Pfad(), Grid_Export_Title, error, &feedback,
+             Grid_Export_Xlsx(grid, out.Geräte_Pfad(), Grid_Export_Title, workbook_error, &feedback,
                               QFileInfo(path).absolutePath()) &&
              out.Übernehmen();
+        if (!ok) {
+            out.Verwerfen();
+            error = out.Fehler() == Ausgabe_Fehler::Keiner      ? workbook_error
+                    : out.Fehler() == Ausgabe_Fehler::Verweigert ? QStringLiteral("Sie ") + out.Grund()
+                                                                 : out.Grund();
+        }
     } else if (format == Grid_Export_Format::XML) {
-        ok = Save_Bytes(path, Grid_Export_Xml(grid, Grid_Export_Title));
+        ok = Save_Bytes(path, project, Grid_Export_Xml(grid, Grid_Export_Title), error);
     } else {
         const QString text = Grid_Export_Text(grid, Grid_Export_Separator(format), &feedback);
-        ok = !feedback.Cancel_Requested() && Save_Bytes(path, Ansi_Encode(text));
+        ok = !feedback.Cancel_Requested() && Save_Bytes(path, project, Ansi_Encode(text), error);
     }
     if (feedback.Cancel_Requested()) return;
     if (ok)

@@ -1,16 +1,73 @@
 #include "platform/Dateirechte.h"
 
+#include "platform/System_Fehler.h"
+
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 // Where Linux keeps a file's POSIX access list (beyond its mode bits).
 constexpr const char* Zugriffsliste = "system.posix_acl_access";
+
+QString Benutzer_Name(uid_t uid)
+{
+    std::vector<char> puffer(16384);
+    struct passwd pw {};
+    struct passwd* ergebnis = nullptr;
+    if (::getpwuid_r(uid, &pw, puffer.data(), puffer.size(), &ergebnis) == 0 && ergebnis)
+        return QString::fromLocal8Bit(ergebnis->pw_name);
+    return QString::number(uid);
+}
+
+QString Gruppen_Name(gid_t gid)
+{
+    std::vector<char> puffer(16384);
+    struct group gr {};
+    struct group* ergebnis = nullptr;
+    if (::getgrgid_r(gid, &gr, puffer.data(), puffer.size(), &ergebnis) == 0 && ergebnis)
+        return QString::fromLocal8Bit(ergebnis->gr_name);
+    return QString::number(gid);
+}
+
+// "rw-r--r--" for the mode bits.
+QString Rechte_Text(mode_t modus)
+{
+    QString t;
+    for (int stelle = 6; stelle >= 0; stelle -= 3) {
+        t += (modus >> stelle) & 4 ? u'r' : u'-';
+        t += (modus >> stelle) & 2 ? u'w' : u'-';
+        t += (modus >> stelle) & 1 ? u'x' : u'-';
+    }
+    return t;
+}
+
+// The project's group and the project's group and other bits over the
+// owner's bits of what stands (a file's or a folder's).
+void Vom_Projekt(int fd, const QString& projekt, bool ordner)
+{
+    if (projekt.isEmpty()) return;
+    struct stat p {};
+    if (::stat(QFile::encodeName(projekt).constData(), &p) != 0 || !S_ISREG(p.st_mode)) return;
+    struct stat neu {};
+    if (::fstat(fd, &neu) != 0) return;
+    if (neu.st_gid != p.st_gid) (void)::fchown(fd, static_cast<uid_t>(-1), p.st_gid);
+    mode_t fremde = p.st_mode & 0066;
+    // A folder is entered where it may be read.
+    if (ordner) fremde |= (fremde & 0044) >> 2;
+    const mode_t behalten = ordner ? (neu.st_mode & 07700) : (neu.st_mode & 0700);
+    // After the group: a change of group may clear the set-group-ID bit.
+    (void)::fchmod(fd, behalten | fremde);
+}
 }  // namespace
 
 int Schreibschutz(const QString& pfad)
@@ -20,6 +77,20 @@ int Schreibschutz(const QString& pfad)
     if (::access(QFile::encodeName(pfad).constData(), W_OK) == 0) return 0;
     const int e = errno;
     return e == EACCES || e == EPERM || e == EROFS ? e : 0;
+}
+
+QString Schreibschutz_Grund(const QString& pfad)
+{
+    const int e = Schreibschutz(pfad);
+    if (e == 0) return QString();
+    if (e == EROFS) return System_Error_Text(e);
+    QString grund = QStringLiteral("Die Datei ist schreibgeschützt.");
+    struct stat st {};
+    if (e == EACCES && ::stat(QFile::encodeName(pfad).constData(), &st) == 0 && st.st_uid != ::geteuid())
+        grund += QStringLiteral(" Sie gehört dem Benutzer '") + Benutzer_Name(st.st_uid) +
+                 QStringLiteral("' und der Gruppe '") + Gruppen_Name(st.st_gid) + QStringLiteral("' (") +
+                 Rechte_Text(st.st_mode) + QStringLiteral(").");
+    return grund;
 }
 
 void Rechte_Übernehmen(int fd, const QString& vorbild)
@@ -38,4 +109,22 @@ void Rechte_Übernehmen(int fd, const QString& vorbild)
     QByteArray liste(länge, Qt::Uninitialized);
     const ssize_t gelesen = ::getxattr(name.constData(), Zugriffsliste, liste.data(), static_cast<size_t>(länge));
     if (gelesen > 0) (void)::fsetxattr(fd, Zugriffsliste, liste.constData(), static_cast<size_t>(gelesen), 0);
+}
+
+bool Beim_Projekt(const QString& pfad, const QString& projekt)
+{
+    if (pfad.isEmpty() || projekt.isEmpty()) return false;
+    const QString ordner = QFileInfo(projekt).absolutePath();
+    const QString hier = QFileInfo(pfad).absolutePath();
+    return hier == ordner || (hier + u'/').startsWith(ordner + QStringLiteral("/Export/"));
+}
+
+void Rechte_Vom_Projekt(int fd, const QString& projekt) { Vom_Projekt(fd, projekt, false); }
+
+void Ordner_Rechte_Vom_Projekt(const QString& ordner, const QString& projekt)
+{
+    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    Vom_Projekt(fd, projekt, true);
+    ::close(fd);
 }

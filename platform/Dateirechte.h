@@ -4,7 +4,10 @@
 // it over the old one's name, which the folder's permission allows whatever
 // the old file's own: so the old file's permission is asked first, and the
 // new file takes over its mode bits, group and access list, as an edit in
-// place would have kept them.
+// place would have kept them. What the program creates beside a project (its
+// side files, its exports and their folder) is the project's group's as much
+// as the project is: it takes the project file's group and its group and
+// other permission bits.
 #include <QString>
 
 // 0 when this user may write the file at pfad, or when nothing stands there
@@ -13,9 +16,28 @@
 // read-only volume). Other failures answer 0: the write itself tells them.
 int Schreibschutz(const QString& pfad);
 
+// Schreibschutz's answer in German, naming the file's owner, group and mode
+// bits where they are the reason ("Die Datei ist schreibgeschützt." first);
+// empty when this user may write it.
+QString Schreibschutz_Grund(const QString& pfad);
+
 // Gives fd, a new file that is to take the place of the regular file at
 // vorbild (a link is followed), vorbild's mode bits, its group where this
 // user may set it (root, or a member of the group) and its access list where
 // it has one. Nothing happens when there is no such file; what the system
 // refuses is passed over, and the new file keeps what it was created with.
 void Rechte_Übernehmen(int fd, const QString& vorbild);
+
+// True for a path beside the project file or below its folder "Export":
+// where the program puts the project's side files and exports.
+bool Beim_Projekt(const QString& pfad, const QString& projekt);
+
+// Gives fd, a new file of a project's (a side file or an export, new or in
+// another's place), the project file's group where this user may set it and
+// the project's group and other permission bits; the owner's bits stay as
+// they are. Nothing happens when there is no project file.
+void Rechte_Vom_Projekt(int fd, const QString& projekt);
+
+// The same for a folder made for a project's files (its export folder): the
+// group and other bits with search permission wherever they give reading.
+void Ordner_Rechte_Vom_Projekt(const QString& ordner, const QString& projekt);

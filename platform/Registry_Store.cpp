@@ -1,10 +1,11 @@
 #include "platform/Registry_Store.h"
 
+#include "platform/Ausgabe_Datei.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
-#include <QSaveFile>
 #include <QThread>
 
 #include <cerrno>
@@ -116,13 +117,10 @@ bool Save(const QString& file, const Tree& tree)
         for (const auto& [name, value] : node.values)
             out += (name.isEmpty() ? QByteArray("@") : Escape(name)) + '=' + Escape(value) + '\n';
     }
-    QSaveFile save(file);
-    if (!save.open(QIODevice::WriteOnly)) return false;
-    if (save.write(out) != out.size()) {
-        save.cancelWriting();
-        return false;
-    }
-    return save.commit();
+    // A store the user keeps elsewhere behind a link is written there.
+    Ausgabe_Art art;
+    art.verweis = Ausgabe_Verweis::Folgen;
+    return Ausgabe_Schreiben(file, art, out);
 }
 
 // Serialises the read-modify-write of one store file between processes. The

@@ -21,13 +21,17 @@ QString System_Error_Text(int err)
     case EMFILE:
     case ENFILE: return QStringLiteral("Es sind zu viele Dateien geöffnet.");
     case ETXTBSY: return QStringLiteral("Die Programmdatei wird verwendet.");
-    case EFBIG: return QStringLiteral("Die Datei ist zu groß.");
+    case EFBIG:
+        return QStringLiteral("Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden: die Datei überschreitet "
+                              "die größte erlaubte Dateigröße.");
     case ENOSPC: return QStringLiteral("Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden.");
     case EROFS: return QStringLiteral("Der Datenträger ist schreibgeschützt.");
     case ENAMETOOLONG: return QStringLiteral("Der Datei- oder Verzeichnisname ist zu lang.");
     case ENOTEMPTY: return QStringLiteral("Das Verzeichnis ist nicht leer.");
     case ELOOP: return QStringLiteral("Zu viele symbolische Verknüpfungen im Pfad.");
-    case EDQUOT: return QStringLiteral("Das Speicherkontingent auf dem Datenträger ist erschöpft.");
+    case EDQUOT:
+        return QStringLiteral("Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden: Ihr "
+                              "Speicherkontingent ist erschöpft.");
     case EWOULDBLOCK: return QStringLiteral("Die Datei ist von einem anderen Prozess gesperrt.");
     case ESTALE: return QStringLiteral("Die Verbindung zur Netzwerkdatei ist nicht mehr gültig.");
     default: break;

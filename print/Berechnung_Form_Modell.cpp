@@ -1,7 +1,7 @@
 #include "print/Berechnung_Form_Modell.h"
 
 #include "common/Am_Ende.h"
-#include "common/Ausgabe_Datei.h"
+#include "platform/Ausgabe_Datei.h"
 #include "common/Dateien.h"
 #include "common/Ini.h"
 #include "common/Message.h"

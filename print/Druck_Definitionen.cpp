@@ -4,12 +4,12 @@
 #include "common/Str.h"
 #include "common/Dateien.h"
 #include "common/Message.h"
+#include "platform/Ausgabe_Datei.h"
 #include "print/Arbeits_Faden.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 #include <cstring>
 #include <optional>
@@ -238,13 +238,9 @@ bool Druck_Definitionen::Schreiben(const Schreibauftrag& a)
         std::lock_guard l(stand_mutex_);
         unlesbar_ = false;
     }
-    QSaveFile f(a.datei);
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    if (f.write(a.daten) != a.daten.size()) {
-        f.cancelWriting();
-        return false;
-    }
-    if (!f.commit()) return false;
+    Ausgabe_Art art;
+    art.verweis = Ausgabe_Verweis::Folgen;
+    if (!Ausgabe_Schreiben(a.datei, art, a.daten)) return false;
     Stand_Merken(a.datei, a.daten);
     return true;
 }

@@ -1,6 +1,7 @@
 #include "print/Seiten_Datei.h"
 
 #include "common/Farbe.h"
+#include "platform/Ausgabe_Datei.h"
 
 #include <QColor>
 #include <QFile>
@@ -423,16 +424,14 @@ void Seiten_Aufnahme::Bild(const QByteArray& svg, const QRect& box)
          << qint32(box.height());
 }
 
-bool Seiten_Aufnahme::Schreiben(const QString& datei) const
+bool Seiten_Aufnahme::Schreiben(const QString& datei, QString* grund) const
 {
     // A page file lives for one print job in the temporary folder: it is
-    // written straight, without being forced to the disk.
-    QFile f(datei);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const bool ok = f.write(daten_) == daten_.size();
-    f.close();
-    if (!ok) f.remove();
-    return ok && f.error() == QFileDevice::NoError;
+    // written whole as every file, but not forced to the disk.
+    Ausgabe_Art art;
+    art.verweis = Ausgabe_Verweis::Ersetzen;
+    art.sichern = false;
+    return Ausgabe_Schreiben(datei, art, daten_, grund);
 }
 
 std::unique_ptr<Seiten_Aufnahme> Create_EMF(const QRect& frame, const QString& datei, const QString& beschreibung,

@@ -119,8 +119,9 @@ public:
 
     // The page file's bytes so far.
     const QByteArray& Daten() const { return daten_; }
-    // Writes the page file; false when it cannot (no part of it is left).
-    bool Schreiben(const QString& datei) const;
+    // Writes the page file; false when it cannot (no part of it is left),
+    // with the system's reason in grund.
+    bool Schreiben(const QString& datei, QString* grund = nullptr) const;
 
 private:
     int32_t dpi_;

@@ -1,6 +1,6 @@
 #include "print/Seiten_Drucken.h"
 
-#include "common/Ausgabe_Datei.h"
+#include "platform/Ausgabe_Datei.h"
 #include "common/Dateidialog.h"
 #include "common/Dateien.h"
 #include "common/Ini.h"
@@ -412,18 +412,16 @@ bool PDF_Druck_Ausgabe::End_Doc()
     }
     std::unique_ptr<Dokument> d = std::move(doc_);
     if (d->datei) {
-        // A volume that fills up cuts the file short without failing the
-        // writes the buffer took: the bytes on disk must be all written.
-        if (ok && !Ganz_Geschrieben(d->datei->Gerät())) {
-            const QString grund = d->datei->Gerät().errorString();
-            d->datei->Verwerfen();
-            fehler_ = QStringLiteral("Die Datei '") + d->ziel + QStringLiteral("' konnte nicht geschrieben werden: ") + grund;
-            return false;
-        }
         if (!ok) {
+            // A write the volume refused is the reason, whatever the writer
+            // made of it.
             d->datei->Verwerfen();
-            fehler_ = QStringLiteral("Die Datei '") + d->ziel + QStringLiteral("' wurde nicht geschrieben.") +
-                      (fehler_.isEmpty() ? QString() : QStringLiteral(" ") + fehler_);
+            if (d->datei->Fehler() != Ausgabe_Fehler::Keiner)
+                fehler_ = QStringLiteral("Die Datei '") + d->ziel + QStringLiteral("' konnte nicht geschrieben werden: ") +
+                          d->datei->Grund();
+            else
+                fehler_ = QStringLiteral("Die Datei '") + d->ziel + QStringLiteral("' wurde nicht geschrieben.") +
+                          (fehler_.isEmpty() ? QString() : QStringLiteral(" ") + fehler_);
             return false;
         }
         if (!d->datei->Übernehmen()) {

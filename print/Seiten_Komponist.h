@@ -26,6 +26,8 @@ public:
     // Closes the last page.
     void Ende();
     int32_t Geschrieben() const { return geschrieben_; }
+    // Why the first page that could not be written was not (empty: all were).
+    const QString& Schreibfehler() const { return schreibfehler_; }
 
     // Body bottom; pictures ignore the file name.
     float Body_Bottom(bool bild = false) const;
@@ -84,6 +86,7 @@ private:
     std::unique_ptr<Seiten_Aufnahme> seite_;
     QString datei_;
     int32_t geschrieben_ = 0;
+    QString schreibfehler_;
 };
 
 // The documents.

@@ -94,7 +94,12 @@ void Seiten_Komponist::Seite_Schließen()
 {
     if (!seite_) return;
     seite_->Clip_Aus();
-    if (seite_->Schreiben(datei_)) geschrieben_ = std::max(geschrieben_, n);
+    QString grund;
+    if (seite_->Schreiben(datei_, &grund))
+        geschrieben_ = std::max(geschrieben_, n);
+    else if (schreibfehler_.isEmpty())
+        schreibfehler_ = QStringLiteral("Die Seite ") + QString::number(n) +
+                         QStringLiteral(" konnte nicht in den temporären Ordner geschrieben werden: ") + grund;
     seite_.reset();
     Warten();
 }
@@ -352,4 +357,5 @@ void Compose_Print_Pages(const Druck_Auftrag& a, bool grey, Druck_Ergebnis& erge
     // only the pages that exist.
     ergebnis.Seiten_Anzahl = k.ende ? k.Geschrieben() : k.Seiten_Anzahl;
     if (!k.ende && k.Geschrieben() != k.Seiten_Anzahl) ergebnis.Seiten_Anzahl = k.Geschrieben();
+    ergebnis.Schreibfehler = k.Schreibfehler();
 }

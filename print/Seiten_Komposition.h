@@ -108,6 +108,7 @@ struct Druck_Auftrag {
 struct Druck_Ergebnis {
     int32_t Seiten_Anzahl = 0;   // pages written (left unchanged for a kind that composes nothing)
     int16_t Vorschau_Seite = 0;  // set to 1 by kinds 1 and 2
+    QString Schreibfehler;       // why a page file could not be written (a full temporary folder)
 };
 
 // The page file of page n.

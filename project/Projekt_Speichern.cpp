@@ -8,6 +8,7 @@
 #include "common/Sperre.h"
 #include "common/Str.h"
 #include "common/Umgebung.h"
+#include "platform/Ausgabe_Datei.h"
 #include "platform/Dateirechte.h"
 #include "platform/System_Fehler.h"
 #include "project/Projekt.h"
@@ -216,7 +217,16 @@ bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
     schritte.Ordner_Sichern(ziel);
     Lock_Moved_To(u.sperre, datei, fd);
 
-    Protokoll_Anhängen(datei, Speicher_Protokoll_Zeile(u.umgebung.User_Name));
+    // The log is a record, not part of the project: one that cannot be
+    // written leaves the save done, and the user is told once.
+    const QString log_fehler = Protokoll_Anhängen(datei, Speicher_Protokoll_Zeile(u.umgebung.User_Name));
+    const QString log = Change_Extension(datei, QStringLiteral("Protokoll"));
+    if (!log_fehler.isEmpty() && !u.Gemeldete_Seitendateien.contains(log)) {
+        u.Gemeldete_Seitendateien.append(log);
+        Show_Message(u.messages, Msg::OK + Msg::Information,
+                     log_fehler + CRLF + CRLF + QStringLiteral("Das Projekt selbst wurde gespeichert."),
+                     QStringLiteral("Speichern"));
+    }
     Ansicht_Stand& stand = u.Gespeicherte_Ansicht;
     stand.Datei = datei;
     stand.Current_Tab = ansicht.Current_Tab;
@@ -227,6 +237,8 @@ bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
     for (const Strang_Daten& s : projekt.Strang_Array) stand.Current_Index.push_back(s.Current_Index);
     u.dokument.set_Save(false);
     u.fenster.Grid_Save_View(projekt.Def_Datei);
+    // Pending events run only now that every file of the save is in place:
+    // no key or click lands between a write and its rename.
     Wait_Events(100);
     return true;
 }
@@ -288,17 +300,27 @@ int Speicher_Schritte::Ersetzen(const QString& neu, const QString& ziel)
 
 int Speicher_Schritte::Ordner_Sichern(const QString& datei) { return ::Ordner_Sichern(datei); }
 
-void Protokoll_Anhängen(const QString& datei, const QString& zeile)
+QString Protokoll_Anhängen(const QString& datei, const QString& zeile)
 {
-    // The log is a record, not part of the project: a log that cannot be
-    // written does not undo a save that has succeeded. A link in its place
-    // is not followed.
-    const int fd = ::open(QFile::encodeName(Change_Extension(datei, QStringLiteral("Protokoll"))).constData(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) return;
-    const QByteArray text = Ansi_Encode(zeile + CRLF);
-    Alles_Schreiben(fd, text.constData(), text.size());
-    ::close(fd);
+    // The log is written whole through the one writer, so a full volume
+    // leaves it as it was rather than a line cut short; a link in its place
+    // is not followed. It is the project's group's, as the project is.
+    const QString log = Change_Extension(datei, QStringLiteral("Protokoll"));
+    QByteArray inhalt;
+    struct stat st {};
+    if (::lstat(QFile::encodeName(log).constData(), &st) == 0 && S_ISREG(st.st_mode)) {
+        QFile alt(log);
+        if (alt.open(QIODevice::ReadOnly)) inhalt = alt.readAll();
+        if (!alt.isOpen() || alt.error() != QFileDevice::NoError)
+            return Ausgabe_Meldung(log, Ausgabe_Fehler::Nicht_Schreibbar,
+                                   QStringLiteral("Sie kann nicht gelesen werden: ") + alt.errorString());
+    }
+    inhalt += Ansi_Encode(zeile + CRLF);
+    Ausgabe_Art art;
+    art.projekt = datei;
+    QString grund;
+    Ausgabe_Fehler fehler = Ausgabe_Fehler::Keiner;
+    return Ausgabe_Schreiben(log, art, inhalt, &grund, &fehler) ? QString() : Ausgabe_Meldung(log, fehler, grund);
 }
 
 bool Gleiche_Datei(const QString& a, const QString& b)
@@ -461,9 +483,10 @@ void Ansicht_Schreiben(Projekt_Umfeld& u)
         schreiben(QStringLiteral("Strang_") + QString::number(n), QStringLiteral("Current_Index"), Str_Value(index),
                   k < stand.Current_Index.size() && stand.Current_Index[k] == index);
     }
-    if (!einträge.Empty() && !einträge.Save(datei)) {
+    QString grund;
+    if (!einträge.Empty() && !einträge.Save(datei, &grund)) {
         // One message: the file as a whole could not take the view.
-        Ini_Write_Failed(erster.sektion, erster.schlüssel, datei, erster.wert, u.messages);
+        Ini_Write_Failed(erster.sektion, erster.schlüssel, datei, erster.wert, u.messages, grund);
     }
     u.fenster.Grid_Save_View(projekt.Def_Datei);
 }

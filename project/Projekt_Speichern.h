@@ -42,9 +42,12 @@ bool Soll_ich_sichern(Projekt_Umfeld& u);
 // The caller has released the lock.
 void Ansicht_Schreiben(Projekt_Umfeld& u);
 
-// Appends one line to the project's log ".Protokoll" beside datei. A log that
-// cannot be written is passed over; a link in its place is not followed.
-void Protokoll_Anhängen(const QString& datei, const QString& zeile);
+// Appends one line to the project's log ".Protokoll" beside datei, which
+// takes the project file's group and mode. The log is written whole, so a
+// failure leaves it as it was; the answer is the sentence that tells it,
+// naming the log and why (empty: written). A link in its place is not
+// followed.
+QString Protokoll_Anhängen(const QString& datei, const QString& zeile);
 
 // The save log line: user name in capitals, a blank, date and time.
 QString Speicher_Protokoll_Zeile(const QString& user_name);

@@ -11,6 +11,7 @@
 #include "project/Projekt_Dokument.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -73,6 +74,9 @@ public:
     // end of the program writes into the file only the view settings that
     // changed since this program last wrote them.
     Ansicht_Stand Gespeicherte_Ansicht;
+    // The side files of the project (its save log) a save could not write,
+    // each told once while the session lasts.
+    QStringList Gemeldete_Seitendateien;
     // The steps of a save (null: the system's).
     Speicher_Schritte* Speicher = nullptr;
     // The whole recalculation that new and open end with: the session's one

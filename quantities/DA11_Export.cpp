@@ -176,6 +176,7 @@ DA11_Plan DA11_Export_Planen(const Projekt& projekt)
     if (plan.Ablehnung != DA11_Ablehnung::Keine) return plan;
     if (!Str_Blank(projekt.Massen_Datei)) {
         plan.Ordner = Add_Backslash(Get_Parent_Path(projekt.Massen_Datei)) + QStringLiteral("Export/D11");
+        plan.Projekt_Datei = projekt.Massen_Datei;
         plan.Datei_Name = Change_Extension(Str_Upper(Get_File_Name(projekt.Massen_Datei, true)), QStringLiteral("D11"));
     }
     return plan;
@@ -184,7 +185,7 @@ DA11_Plan DA11_Export_Planen(const Projekt& projekt)
 QString DA11_Ordner_Anlegen(const DA11_Plan& plan)
 {
     if (plan.Ordner.isEmpty()) return QString();
-    if (!Dir_Exists(plan.Ordner)) Make_Dir(plan.Ordner);
+    if (!Dir_Exists(plan.Ordner)) Make_Project_Dir(plan.Ordner, plan.Projekt_Datei);
     return Dir_Exists(plan.Ordner) ? plan.Ordner : QString();
 }
 
@@ -287,9 +288,13 @@ bool DA11_Datei_Schreiben(const Projekt& projekt, const Mengen_Liste& liste, con
     const Ausgabe_Schutz schutz = [&](const QString& ziel) {
         return Ausgabe_Verweigert_Weil(ziel, projekt.Massen_Datei, katalog_ordner);
     };
+    // In the project's export folder the file is the project group's.
+    Ausgabe_Art art;
+    art.schutz = schutz;
+    art.projekt = projekt.Massen_Datei;
     Ausgabe_Fehler f = Ausgabe_Fehler::Keiner;
     QString grund;
-    const bool ok = Ausgabe_Schreiben(pfad, inhalt, &f, &grund, schutz);
+    const bool ok = Ausgabe_Schreiben(pfad, art, inhalt, &grund, &f);
     if (fehler) *fehler = f;
     if (ok) return true;
     Show_Message(messages, Msg::OK + Msg::Kritisch,

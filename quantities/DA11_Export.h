@@ -3,7 +3,7 @@
 // that the export dialog follows (refusals, proposed folder and name) and the
 // file itself.
 #include <QByteArray>
-#include "common/Ausgabe_Datei.h"
+#include "platform/Ausgabe_Datei.h"
 
 #include <QString>
 #include <cstdint>
@@ -31,6 +31,8 @@ struct DA11_Plan {
     bool DA11_Bearbeitung = false;
     // "Export/D11" below the project file's folder; empty without a file.
     QString Ordner;
+    // The project file, whose group's the folders made for it are.
+    QString Projekt_Datei;
     // The project file's name in capitals with the extension "D11".
     QString Datei_Name;
 };
@@ -38,8 +40,9 @@ struct DA11_Plan {
 // Reads the error texts of the last DA11 check; changes nothing.
 DA11_Plan DA11_Export_Planen(const Projekt& projekt);
 
-// The proposed folder created when missing (no messages); empty when there
-// is none or it could not be made.
+// The proposed folder created when missing (no messages), each folder made
+// the project group's as the project is; empty when there is none or it
+// could not be made.
 QString DA11_Ordner_Anlegen(const DA11_Plan& plan);
 
 // The file's bytes: header, the block of every exported section, end record.

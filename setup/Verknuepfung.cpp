@@ -3,17 +3,18 @@
 #include "common/Dateien.h"
 #include "common/Message.h"
 #include "common/Shell.h"
+#include "platform/Ausgabe_Datei.h"
 #include "platform/Shell_Start.h"
 #include "setup/Setup_Module.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QXmlStreamWriter>
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -135,18 +136,17 @@ void Verknuepfung::Beenden()
 
 bool Verknuepfung::Schreiben(const QString& file, const QByteArray& content, bool executable)
 {
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly)) return false;
-    if (out.write(content) != content.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    if (!out.commit()) return false;
+    Ausgabe_Art art;
+    art.verweis = Ausgabe_Verweis::Folgen;
+    Ausgabe_Datei out(file, art);
+    if (!out.Öffnen()) return false;
+    // A desktop trusts an entry only while it may be run.
     if (executable) {
-        QFile::setPermissions(file, QFile::permissions(file) | QFileDevice::ExeOwner | QFileDevice::ExeUser |
-                                        QFileDevice::ExeGroup | QFileDevice::ExeOther);
+        struct stat st {};
+        if (::fstat(out.Handle(), &st) == 0) (void)::fchmod(out.Handle(), (st.st_mode & 07777) | 0111);
     }
-    return true;
+    if (out.Gerät().write(content) != content.size()) out.Verwerfen();
+    return out.Übernehmen();
 }
 
 void Verknuepfung::Werkzeug(const QString& tool, const QStringList& arguments)

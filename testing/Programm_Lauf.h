@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,9 +34,9 @@ inline Programm_Lauf Programm_Starten(const QString& programm, const QStringList
     return l;
 }
 
-// The same from a forked child of the test (Run_Unprivileged), where Qt's
-// handling of started processes does not run: spawned directly, its
-// standard error read through a pipe; standard output is not kept.
+// The same from a forked child of the test (Run_Unprivileged, a full
+// volume), where Qt's handling of started processes does not run: spawned
+// directly, its standard error and output read through pipes.
 inline Programm_Lauf Programm_Starten_Im_Kind(const QString& programm, const QStringList& argumente,
                                               const QString& uvo_dir)
 {
@@ -46,24 +47,43 @@ inline Programm_Lauf Programm_Starten_Im_Kind(const QString& programm, const QSt
     argv.push_back(nullptr);
     ::setenv("KORVAT_UVO_DIR", QFile::encodeName(uvo_dir).constData(), 1);
     Programm_Lauf l;
-    int rohr[2];
-    if (::pipe2(rohr, O_CLOEXEC) != 0) return l;
+    int fehler[2], aus[2];
+    if (::pipe2(fehler, O_CLOEXEC) != 0) return l;
+    if (::pipe2(aus, O_CLOEXEC) != 0) {
+        ::close(fehler[0]);
+        ::close(fehler[1]);
+        return l;
+    }
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
-    posix_spawn_file_actions_adddup2(&aktionen, rohr[1], 2);
+    posix_spawn_file_actions_adddup2(&aktionen, fehler[1], 2);
+    posix_spawn_file_actions_adddup2(&aktionen, aus[1], 1);
     pid_t pid = 0;
     const int gestartet = ::posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&aktionen);
-    ::close(rohr[1]);
+    ::close(fehler[1]);
+    ::close(aus[1]);
+    pollfd offen[2] = {{fehler[0], POLLIN, 0}, {aus[0], POLLIN, 0}};
+    QByteArray* ziel[2] = {&l.Fehler, &l.Aus};
     char puffer[4096];
-    while (gestartet == 0) {
-        const ssize_t n = ::read(rohr[0], puffer, sizeof puffer);
-        if (n > 0)
-            l.Fehler.append(puffer, n);
-        else if (n == 0 || errno != EINTR)
+    for (int noch = gestartet == 0 ? 2 : 0; noch > 0;) {
+        if (::poll(offen, 2, -1) < 0) {
+            if (errno == EINTR) continue;
             break;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (offen[i].fd < 0 || offen[i].revents == 0) continue;
+            const ssize_t n = ::read(offen[i].fd, puffer, sizeof puffer);
+            if (n > 0) {
+                ziel[i]->append(puffer, n);
+            } else if (n == 0 || errno != EINTR) {
+                offen[i].fd = -1;
+                --noch;
+            }
+        }
     }
-    ::close(rohr[0]);
+    ::close(fehler[0]);
+    ::close(aus[0]);
     if (gestartet != 0) return l;
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {}

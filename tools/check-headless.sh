@@ -28,6 +28,9 @@
 #    no test reaches up to a folder above its own (all_sources.txt,
 #    all_links.txt). A folder's floor is one above the highest floor of the
 #    folders its libraries link; a test's helper header counts as its folder;
+#  - files: no program source writes through QSaveFile, whose commit renames
+#    after a failed flush; every file is written whole through
+#    platform/Ausgabe_Datei.h (all_sources.txt);
 #  - the one writer (tools/check-bearbeiten.sh, over compile_commands.json).
 set -u
 root=${1:?source folder}
@@ -187,6 +190,15 @@ up=$(awk -v links="$all_links" -v sources="$all_sources" '
 if [ -n "$up" ]; then
   echo "Tests include headers of folders above their own (move the test up to the folder of the highest one):"
   echo "$up"
+  status=1
+fi
+
+saves=$(awk '{print $2}' "$all_sources" | grep -vE '(^|/)(tests|testing|bench)/' | sort -u |
+  (cd "$root" && tr '\n' '\0' | xargs -0 -r grep -HnE '\bQSaveFile\b' 2>/dev/null) |
+  grep -vE ':[0-9]+:[[:space:]]*//')
+if [ -n "$saves" ]; then
+  echo "Program code writes through QSaveFile (platform/Ausgabe_Datei.h writes a file whole):"
+  echo "$saves"
   status=1
 fi
 

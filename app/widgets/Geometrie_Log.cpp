@@ -1,4 +1,5 @@
 #include "app/widgets/Geometrie_Log.h"
+#include "platform/Ausgabe_Datei.h"
 
 #include "hosting/Control_Environment.h"
 #include "hosting/Control_Site.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStyle>
 #include <QTableView>
@@ -297,13 +297,8 @@ QString Log_Inhalt(QWidget* fenster, bool fokus_gegeben, const QStringList& zeil
 
 bool Log_Schreiben(const QString& datei, int stand, int seite, const QString& inhalt)
 {
-    QSaveFile f(datei);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text)) return false;
-    QTextStream out(&f);
-    out.setEncoding(QStringConverter::Utf8);
-    out << "Stand\t" << stand << '\t' << seite << '\n' << inhalt;
-    out.flush();
-    return f.commit();
+    const QString text = QStringLiteral("Stand\t") + QString::number(stand) + u'\t' + QString::number(seite) + u'\n' + inhalt;
+    return Ausgabe_Schreiben(datei, text.toUtf8());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "common/Dateien.h"
 #include "common/Message.h"
+#include "testing/Unprivileged.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -199,18 +200,28 @@ TEST_F(Dateien_Test, CopyOnAFullVolumeKeepsTheOldTargetAndTheSource)
     EXPECT_EQ(Entries(), (QStringList{QStringLiteral("groß.bin"), QStringLiteral("ziel.bin")}));  // no half copy left
 }
 
+// The user's own copy of a layout installed read-only may be written; a
+// target the user may not write is never replaced, though its folder would
+// let the copy take its name, and keeps its rights.
 TEST_F(Dateien_Test, SafeCopyOntoMissingAndReadOnlyTargets)
 {
     const QString source = Path(QStringLiteral("a.lst"));
     const QString target = Path(QStringLiteral("b.lst"));
     Write(source, "neu");
+    QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     EXPECT_TRUE(Safe_Copy(source, target));
     EXPECT_EQ(Read(target), QByteArray("neu"));
-    QFile::setPermissions(target, QFileDevice::ReadOwner);
-    Write(source, "neuer");
-    EXPECT_TRUE(Safe_Copy(source, target));
-    EXPECT_EQ(Read(target), QByteArray("neuer"));
     EXPECT_TRUE(QFileInfo(target).permissions() & QFileDevice::WriteOwner);
+    QFile::setPermissions(source, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    Write(source, "neuer");
+    Run_Unprivileged(dir.path(), [&] {
+        ASSERT_TRUE(QFile::setPermissions(target, QFileDevice::ReadOwner));
+        EXPECT_FALSE(Safe_Copy(source, target));
+        EXPECT_EQ(Read(target), QByteArray("neu"));
+        EXPECT_EQ(QFileInfo(target).permissions() & (QFileDevice::WriteOwner | QFileDevice::ReadOwner),
+                  QFileDevice::ReadOwner);
+        EXPECT_EQ(Entries(), (QStringList{QStringLiteral("a.lst"), QStringLiteral("b.lst")}));
+    });
 }
 
 TEST_F(Dateien_Test, RenameFileResults)

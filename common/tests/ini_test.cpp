@@ -300,9 +300,12 @@ TEST_F(Ini_Test, FailedWriteTellsTheUser)
     const auto& m = msgs.Log().front();
     EXPECT_EQ(m.title, "Ini-Fehler");
     EXPECT_EQ(m.style, Msg::Information + Msg::Vordergrund);
+    // The system's reason follows: the folder is not there.
     EXPECT_EQ(m.prompt, QString::fromUtf8("Das Abspeichern von 'Wert' in die Sektion 'Sek' unter dem Schlüsselwort "
                                           "'Schl' in die Ini-Datei '") +
-                            file + "' war nicht erfolgreich!");
+                            file +
+                            QString::fromUtf8("' war nicht erfolgreich!\r\n\r\nDie Datei oder das Verzeichnis wurde "
+                                              "nicht gefunden."));
     EXPECT_FALSE(Ini_Write("Sek", "Schl", file, "Wert", false, &msgs));
     EXPECT_EQ(msgs.Log().size(), 1u);
 }

@@ -12,6 +12,7 @@
 #include "testing/Programm_Lauf.h"
 #include "testing/Projekt_Generator.h"
 #include "testing/Unprivileged.h"
+#include "testing/Voller_Datentraeger.h"
 
 #include <QDir>
 #include <QFile>
@@ -833,6 +834,57 @@ TEST_F(Export_Tool, DateiInSchreibgeschuetztemOrdnerBleibtBeiJedemBefehl)
         for (const QString& n : namen) EXPECT_EQ(Inhalt(ordner + QLatin1Char('/') + n), "alt") << n.toStdString();
     }, {QStringLiteral(KORVAT_EXPORT_EXE)});
     QFile::setPermissions(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// On a volume that refuses the output's bytes each command ends with 6 and
+// names the volume's reason, the output's old content stays and nothing
+// else is left, and no line of success follows (the page as a picture too,
+// where the encoder would have printed its own "Write Error").
+TEST_F(Export_Tool, AufVollemDatentraegerDerGrundUndKeinErfolg)
+{
+    const QString projekt = Projekt_Datei();
+    struct Fall {
+        const char* befehl;
+        QStringList argumente;  // the output last, in the full folder
+    };
+    for (const Voll_Art art : {Voll_Art::Dateigrenze, Voll_Art::Tmpfs}) {
+        SCOPED_TRACE(Voll_Name(art));
+        Auf_Vollem_Datentraeger(
+            art,
+            [](const QString& o) {
+                for (const char* name : {"aus.D11", "aus.tsv", "aus.pdf", "aus.png"}) {
+                    QFile f(o + u'/' + QString::fromLatin1(name));
+                    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                    f.write("alte Ausgabe");
+                }
+            },
+            [&](const QString& o) {
+                const Fall fälle[] = {
+                    {"da11", {QStringLiteral("da11"), projekt, o + QStringLiteral("/aus.D11")}},
+                    {"liste", {QStringLiteral("liste"), projekt, QStringLiteral("0"), o + QStringLiteral("/aus.tsv")}},
+                    {"seiten", {QStringLiteral("seiten"), projekt, QStringLiteral("5"), o + QStringLiteral("/aus.pdf")}},
+                    {"seiten als Bild",
+                     {QStringLiteral("seiten"), projekt, QStringLiteral("5"), o + QStringLiteral("/aus.png")}},
+                };
+                const QStringList vorher = QDir(o).entryList(QDir::Files | QDir::Hidden);
+                for (const Fall& f : fälle) {
+                    SCOPED_TRACE(f.befehl);
+                    const Programm_Lauf l = Programm_Starten_Im_Kind(QStringLiteral(KORVAT_EXPORT_EXE), f.argumente,
+                                                                     Pfad(QStringLiteral("uvo")));
+                    const QString fehler = QString::fromUtf8(l.Fehler);
+                    EXPECT_EQ(l.Code, 6) << fehler.toStdString();
+                    EXPECT_TRUE(fehler.contains(QStringLiteral("nicht genügend Speicherplatz"))) << fehler.toStdString();
+                    EXPECT_FALSE(fehler.contains(QStringLiteral("libpng"))) << fehler.toStdString();
+                    EXPECT_FALSE(fehler.contains(QStringLiteral("als PDF")) &&
+                                 f.argumente.last().endsWith(QStringLiteral(".png")))
+                        << fehler.toStdString();
+                    EXPECT_TRUE(l.Aus.isEmpty()) << l.Aus.toStdString();
+                    EXPECT_EQ(Inhalt(f.argumente.last()), "alte Ausgabe");
+                    EXPECT_EQ(QDir(o).entryList(QDir::Files | QDir::Hidden), vorher);
+                }
+            });
+        if (IsSkipped()) return;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "grid/Grid_Menu.h"
 #include "grid_fixture.h"
 #include "testing/Deutsches_Zahlenformat.h"
+#include "testing/Voller_Datentraeger.h"
 
 #include <QDir>
 #include <QFile>
@@ -347,8 +348,11 @@ TEST_F(Export, AFolderThatCannotBeWrittenIsToldWithThePath)
         ASSERT_EQ(messages.Log().size(), 1u) << format;
         const QString path = host.Temp + QStringLiteral("/Stränge-Export (12_12_2026 14_05_09).") +
                              Grid_Export_Extension(format);
-        EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Die Datei\r\n\r\n'") + path +
-                                                QStringLiteral("'\r\n\r\nkonnte nicht erzeugt werden!"));
+        // The system's reason follows: the folder is not there.
+        EXPECT_EQ(messages.Log()[0].prompt,
+                  QStringLiteral("Die Datei\r\n\r\n'") + path +
+                      QStringLiteral("'\r\n\r\nkonnte nicht erzeugt werden!\r\n\r\nDie Datei oder das Verzeichnis "
+                                     "wurde nicht gefunden."));
         EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Export"));
     }
 }
@@ -368,7 +372,10 @@ TEST_F(Export, ALinkAtTheTargetIsNeverFollowed)
             messages.Clear_Log();
             registry.Grid_Export(g, format);
             ASSERT_EQ(messages.Log().size(), 1u) << format;
-            EXPECT_TRUE(messages.Log()[0].prompt.endsWith(QStringLiteral("konnte nicht erzeugt werden!")));
+            EXPECT_TRUE(messages.Log()[0].prompt.endsWith(
+                QStringLiteral("konnte nicht erzeugt werden!\r\n\r\nSie ist eine symbolische Verknüpfung und wird "
+                               "nicht überschrieben.")))
+                << messages.Log()[0].prompt.toStdString();
             EXPECT_TRUE(QFileInfo(target).isSymLink());
         }
     }
@@ -389,6 +396,47 @@ TEST_F(Export, AnExistingExportStaysWhenTheNewOneFails)
     for (int i = 0; i < 600; ++i) g.Add_Row(QStringLiteral("z%1").arg(i));
     registry.Grid_Export(g, Grid_Export_Format::CSV);
     EXPECT_EQ(Read_Bytes(target), QByteArray("alt"));
+}
+
+// On a volume that refuses the bytes the export says why, after the text
+// the user knows, and the export of that name stays as it was; nothing is
+// opened. The project's export folder takes the new files' group.
+TEST_F(Export, OnAFullVolumeTheExportSaysWhy)
+{
+    for (int i = 0; i < 50; ++i) g.Add_Row(QStringLiteral("z%1").arg(i));
+    for (const Voll_Art art : {Voll_Art::Dateigrenze, Voll_Art::Tmpfs}) {
+        SCOPED_TRACE(Voll_Name(art));
+        Auf_Vollem_Datentraeger(
+            art,
+            [&](const QString& o) {
+                host.Project_File = o + QStringLiteral("/Test.Massen");
+                Write_Bytes(host.Project_File, "[Allgemein]\r\n");
+                QDir().mkpath(o + QStringLiteral("/Export"));
+                for (const char* endung : {"CSV", "xlsx", "XML"})
+                    Write_Bytes(o + QStringLiteral("/Export/Stränge-Export (12_12_2026 14_05_09).") +
+                                    QString::fromLatin1(endung),
+                                "alt");
+            },
+            [&](const QString& o) {
+                for (int32_t format : {Grid_Export_Format::CSV, Grid_Export_Format::Excel, Grid_Export_Format::XML}) {
+                    SCOPED_TRACE(format);
+                    messages.Clear_Log();
+                    registry.Grid_Export(g, format);
+                    const QString ziel = o + QStringLiteral("/Export/Stränge-Export (12_12_2026 14_05_09).") +
+                                         Grid_Export_Extension(format);
+                    ASSERT_EQ(messages.Log().size(), 1u);
+                    EXPECT_TRUE(messages.Log()[0].prompt.startsWith(QStringLiteral("Die Datei\r\n\r\n'") + ziel +
+                                                                    QStringLiteral("'\r\n\r\nkonnte nicht erzeugt "
+                                                                                   "werden!\r\n\r\nAuf dem "
+                                                                                   "Datenträger ist nicht genügend "
+                                                                                   "Speicherplatz vorhanden")))
+                        << messages.Log()[0].prompt.toStdString();
+                    EXPECT_EQ(Read_Bytes(ziel), QByteArray("alt"));
+                    EXPECT_TRUE(host.Opened.isEmpty());
+                }
+            });
+        if (IsSkipped()) return;
+    }
 }
 
 TEST_F(Export, NothingForAnEmptyOrUnregisteredGrid)

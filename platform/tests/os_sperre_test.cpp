@@ -106,6 +106,11 @@ TEST(System_Fehler, KnownNumbersAreGermanOthersNamed)
     EXPECT_EQ(System_Error_Text(ENOSPC),
               QStringLiteral("Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden."));
     EXPECT_EQ(System_Error_Text(EACCES), QStringLiteral("Zugriff verweigert."));
+    // A full volume, a spent quota and a file size limit are all a want of space.
+    for (const int e : {EDQUOT, EFBIG})
+        EXPECT_TRUE(System_Error_Text(e).startsWith(
+            QStringLiteral("Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden: ")))
+            << e;
     EXPECT_TRUE(System_Error_Text(EPROTO).startsWith(QStringLiteral("Systemfehler ")));
 }
 

@@ -8,9 +8,12 @@
 #include "project/Projekt_Oeffnen.h"
 #include "project/Projekt_Speichern.h"
 #include "project/Projektdatei.h"
+#include "platform/Ausgabe_Datei.h"
 #include "testing/Unprivileged.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
@@ -196,8 +199,9 @@ TEST_F(Projekt_Speichern_Test, ANewFileLeftByAKilledSaveGoesWithTheNextOpenOrSav
 }
 
 // A save keeps who may read and write the project (an office that shares
-// a folder through its group): the file's mode bits and group, and those of
-// its log beside it.
+// a folder through its group): the file's mode bits and group; its log
+// beside it is the project group's as the project is (its owner's bits its
+// own, the group's and others' the project's).
 TEST_F(Projekt_Speichern_Test, ASaveKeepsTheModeAndGroupOfTheProjectAndItsLog)
 {
     const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
@@ -205,8 +209,8 @@ TEST_F(Projekt_Speichern_Test, ASaveKeepsTheModeAndGroupOfTheProjectAndItsLog)
     const gid_t gruppe = Fremde_Gruppe();
     for (const QString& datei : {pfad, log}) {
         const QByteArray name = QFile::encodeName(datei);
-        ASSERT_EQ(::chown(name.constData(), static_cast<uid_t>(-1), gruppe), 0);
-        ASSERT_EQ(::chmod(name.constData(), datei == pfad ? 0660 : 0640), 0);
+        ASSERT_EQ(::chown(name.constData(), static_cast<uid_t>(-1), datei == pfad ? gruppe : ::getegid()), 0);
+        ASSERT_EQ(::chmod(name.constData(), datei == pfad ? 0664 : 0600), 0);
     }
     projekt.Haltung(1, 1).Länge = 55.0f;
     dokument.set_Save(true);
@@ -215,7 +219,7 @@ TEST_F(Projekt_Speichern_Test, ASaveKeepsTheModeAndGroupOfTheProjectAndItsLog)
     for (const QString& datei : {pfad, log}) {
         struct stat st {};
         ASSERT_EQ(::stat(QFile::encodeName(datei).constData(), &st), 0);
-        EXPECT_EQ(st.st_mode & 07777, datei == pfad ? 0660u : 0640u) << datei.toStdString();
+        EXPECT_EQ(st.st_mode & 07777, 0664u) << datei.toStdString();
         EXPECT_EQ(st.st_gid, gruppe) << datei.toStdString();
     }
 }
@@ -251,6 +255,114 @@ TEST_F(Projekt_Speichern_Test, OnlyNewFilesNobodyHoldsAreRemoved)
     QStringList erwartet = bleiben;
     erwartet.sort();
     EXPECT_EQ(da, erwartet);
+}
+
+// A window as the save meets it: it answers the save dialog with a name and
+// writes its list layout as the grid framework does.
+class Speichernder_Fenster : public Ohne_Fenster {
+public:
+    QString antwort;
+    void Grid_Save_View(const QString& datei) override
+    {
+        Ini_Text t;
+        t.Set(QStringLiteral("Allgemein"), QStringLiteral("CurrentRow_Key"), QStringLiteral("Strang_1"));
+        t.Save(datei);
+    }
+    QString File_Save_Dialog(Datei_Dialog&, const QString&, const QString&) override { return antwort; }
+};
+
+// Whether the event posted at a file's first write still waited when the
+// file was renamed: every save's files, the project's by its steps and every
+// other through the one writer. The files are written one after the other,
+// so the event of the file renamed is the last one posted.
+struct Ereignis_Wache : QObject {
+    int gelaufen = 0;
+    int erste_schreibvorgänge = 0;
+    std::vector<bool> noch_wartend;  // per file renamed
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::User) return QObject::event(e);
+        ++gelaufen;
+        return true;
+    }
+    void Erster_Schreibvorgang()
+    {
+        ++erste_schreibvorgänge;
+        QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+    }
+    void Umbenennung() { noch_wartend.push_back(gelaufen < erste_schreibvorgänge); }
+};
+
+class Wachende_Schritte : public Speicher_Schritte {
+public:
+    explicit Wachende_Schritte(Ereignis_Wache& w) : w_(w) {}
+    int Anlegen(const QString& ziel, QString& neu, int& fd) override
+    {
+        const int e = Speicher_Schritte::Anlegen(ziel, neu, fd);
+        w_.Erster_Schreibvorgang();
+        return e;
+    }
+    int Ersetzen(const QString& neu, const QString& ziel) override
+    {
+        w_.Umbenennung();
+        return Speicher_Schritte::Ersetzen(neu, ziel);
+    }
+
+private:
+    Ereignis_Wache& w_;
+};
+
+class Speichern_Ohne_Ereignisse : public Projekt_Umfeld_Test<Speichernder_Fenster> {};
+
+// No event, and so no key or click of the user, runs between a file's
+// first write and its rename in any save: the save, save as, the save
+// question and the end's view state, each with its side files (log, list
+// layout, lock, settings).
+TEST_F(Speichern_Ohne_Ereignisse, ZwischenErstemSchreibenUndUmbenennenLaeuftKeinEreignis)
+{
+    Ereignis_Wache wache;
+    Wachende_Schritte schritte(wache);
+    u.Speicher = &schritte;
+    Ausgabe_Eingriff_Setzen([&](const QString&, Ausgabe_Schritt s) {
+        if (s == Ausgabe_Schritt::Angelegt) wache.Erster_Schreibvorgang();
+        if (s == Ausgabe_Schritt::Vor_Umbenennen) wache.Umbenennung();
+    });
+    const QString pfad = Pfad(QStringLiteral("a.Massen"));
+    fenster.antwort = pfad;
+    struct Fall {
+        const char* was;
+        std::function<void()> tun;
+    };
+    const Fall fälle[] = {
+        {"Speichern unter", [&] { EXPECT_TRUE(Save_Project(u)); }},
+        {"Speichern", [&] { EXPECT_TRUE(Save_Project(u)); }},
+        {"Frage vor dem Ende", [&] {
+             messages.Set_Rule(QStringLiteral("Speichern"), Antwort::Ja);
+             EXPECT_TRUE(Soll_ich_sichern(u));
+         }},
+        {"Ansicht beim Ende", [&] {
+             dokument.set_Save(false);
+             // A value of another length: the file is written anew, not in place.
+             projekt.Current_List_Index = QStringLiteral("Strang 1, Haltung 1 bis 3");
+             Unlock_File(sperre);
+             Ansicht_Schreiben(u);
+         }},
+    };
+    Sub_New(u);
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.was);
+        projekt.Haltung(1, 1).Länge += 1.0f;
+        dokument.set_Save(true);
+        QCoreApplication::sendPostedEvents(&wache);
+        wache.gelaufen = wache.erste_schreibvorgänge = 0;
+        wache.noch_wartend.clear();
+        f.tun();
+        EXPECT_GT(wache.erste_schreibvorgänge, 0);
+        EXPECT_EQ(wache.noch_wartend.size(), static_cast<std::size_t>(wache.erste_schreibvorgänge));
+        for (const bool wartend : wache.noch_wartend) EXPECT_TRUE(wartend);
+    }
+    Ausgabe_Eingriff_Setzen({});
+    u.Speicher = nullptr;
 }
 
 }  // namespace

@@ -1,12 +1,15 @@
 // Outputs written beside their target and renamed over it: what is refused
 // when the file is opened and again right before the rename, what a link
 // planted on the way does, and what a failed write leaves.
-#include "common/Ausgabe_Datei.h"
+#include "platform/Ausgabe_Datei.h"
 #include "testing/Unprivileged.h"
+#include "testing/Voller_Datentraeger.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -194,6 +197,136 @@ TEST_F(Ausgabe, EinFehlschlagLaesstDieAlteDateiGanz)
         EXPECT_EQ(Inhalt(drin), "alt");
     });
     QFile::setPermissions(ordner, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// A volume that refuses the bytes (full, or a file size limit): the old file
+// stays byte for byte, nothing is left beside it and the reason is the
+// volume's, also where the writer overlooks the failed write and answers
+// true (as a buffered device's writes succeed until its flush fails).
+TEST(Ausgabe_Voll, DerDatentraegerSagtNeinDieAlteDateiBleibtUndDerGrundWirdGenannt)
+{
+    for (const Voll_Art art : {Voll_Art::Dateigrenze, Voll_Art::Tmpfs}) {
+        SCOPED_TRACE(Voll_Name(art));
+        Auf_Vollem_Datentraeger(
+            art, [](const QString& o) { Anlegen(o + QStringLiteral("/alt.txt"), "alter Inhalt"); },
+            [](const QString& o) {
+                const QString alt = o + QStringLiteral("/alt.txt");
+                for (const bool übersieht : {false, true}) {
+                    Ausgabe_Fehler fehler = Ausgabe_Fehler::Keiner;
+                    QString grund;
+                    EXPECT_FALSE(Ausgabe_Schreiben(
+                        alt,
+                        [übersieht](QIODevice& d) {
+                            const QByteArray block(1000, 'n');
+                            bool ok = true;
+                            for (int i = 0; i < 3; ++i) ok = d.write(block) == block.size() && ok;
+                            return übersieht || ok;
+                        },
+                        &fehler, &grund));
+                    EXPECT_EQ(fehler, Ausgabe_Fehler::Nicht_Schreibbar);
+                    EXPECT_TRUE(grund.startsWith(
+                        QStringLiteral("Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden")))
+                        << grund.toStdString();
+                    EXPECT_EQ(Inhalt(alt), "alter Inhalt");
+                    const QStringList da = QDir(o).entryList(QDir::Files | QDir::Hidden | QDir::System);
+                    EXPECT_EQ(da.filter(QStringLiteral(".neu")), QStringList());
+                }
+            });
+        if (::testing::Test::IsSkipped()) return;
+    }
+}
+
+// What a project's side file or export takes from the project: its group
+// and its group and other bits, new or in another's place; the owner's bits
+// stay the writer's. A file elsewhere takes nothing of it.
+TEST_F(Ausgabe, EineDateiBeimProjektIstDerGruppeDesProjekts)
+{
+    const QString projekt = Pfad(QStringLiteral("p.Massen"));
+    Anlegen(projekt, "Projekt");
+    const gid_t gruppe = Fremde_Gruppe();
+    ASSERT_EQ(::chown(QFile::encodeName(projekt).constData(), static_cast<uid_t>(-1), gruppe), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(projekt).constData(), 0664), 0);
+    ASSERT_TRUE(QDir().mkpath(Pfad(QStringLiteral("Export/D11"))));
+    ASSERT_TRUE(QDir().mkpath(Pfad(QStringLiteral("anderswo"))));
+    const QString alt = Pfad(QStringLiteral("p.Def"));
+    Anlegen(alt, "alt");
+    ASSERT_EQ(::chmod(QFile::encodeName(alt).constData(), 0600), 0);
+    struct Fall {
+        const char* name;
+        bool beim_projekt;
+    };
+    const mode_t umask_jetzt = ::umask(022);
+    for (const Fall f : {Fall{"p.Protokoll", true}, Fall{"p.Def", true}, Fall{"Export/Liste.csv", true},
+                         Fall{"Export/D11/P.D11", true}, Fall{"anderswo/Liste.csv", false}}) {
+        SCOPED_TRACE(f.name);
+        Ausgabe_Art art;
+        art.projekt = projekt;
+        const QString ziel = Pfad(QString::fromUtf8(f.name));
+        ASSERT_TRUE(Ausgabe_Schreiben(ziel, art, QByteArray("neu")));
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(ziel).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, f.beim_projekt ? 0664u : 0644u);
+        if (f.beim_projekt) {
+            EXPECT_EQ(st.st_gid, gruppe);
+        }
+    }
+    ::umask(umask_jetzt);
+}
+
+// A link at the target as the caller wants it: refused (an output), the file
+// it names written (a setting kept elsewhere), or the link itself replaced
+// (a lock's side file).
+TEST_F(Ausgabe, EinVerweisWirdVerweigertGefolgtOderErsetzt)
+{
+    const QString fremd = Pfad(QStringLiteral("fremd.ini"));
+    const QString verweis = Pfad(QStringLiteral("verweis.ini"));
+    struct Fall {
+        Ausgabe_Verweis verweis;
+        bool geschrieben;
+        QByteArray fremd_nachher;
+        bool bleibt_verweis;
+    };
+    for (const Fall f : {Fall{Ausgabe_Verweis::Verweigern, false, "fremd", true},
+                         Fall{Ausgabe_Verweis::Folgen, true, "neu", true},
+                         Fall{Ausgabe_Verweis::Ersetzen, true, "fremd", false}}) {
+        SCOPED_TRACE(static_cast<int>(f.verweis));
+        QFile::remove(fremd);
+        QFile::remove(verweis);
+        Anlegen(fremd, "fremd");
+        ASSERT_TRUE(QFile::link(fremd, verweis));
+        Ausgabe_Art art;
+        art.verweis = f.verweis;
+        EXPECT_EQ(Ausgabe_Schreiben(verweis, art, QByteArray("neu")), f.geschrieben);
+        EXPECT_EQ(Inhalt(fremd), f.fremd_nachher);
+        EXPECT_EQ(QFileInfo(verweis).isSymLink(), f.bleibt_verweis);
+        EXPECT_EQ(Inhalt(verweis), f.geschrieben ? QByteArray("neu") : QByteArray("fremd"));
+        EXPECT_TRUE(Reste().isEmpty());
+    }
+}
+
+// Nothing between the file's creation and its rename lets events run: an
+// event posted when the file is created is still waiting right before the
+// rename, and runs once the write is done.
+TEST_F(Ausgabe, ZwischenAnlegenUndUmbenennenLaeuftKeinEreignis)
+{
+    struct Zähler : QObject {
+        int n = 0;
+        bool event(QEvent* e) override
+        {
+            if (e->type() != QEvent::User) return QObject::event(e);
+            ++n;
+            return true;
+        }
+    } zähler;
+    int vor_umbenennen = -1;
+    Ausgabe_Eingriff_Setzen([&](const QString&, Ausgabe_Schritt s) {
+        if (s == Ausgabe_Schritt::Angelegt) QCoreApplication::postEvent(&zähler, new QEvent(QEvent::User));
+        if (s == Ausgabe_Schritt::Vor_Umbenennen) vor_umbenennen = zähler.n;
+    });
+    ASSERT_TRUE(Ausgabe_Schreiben(Pfad(QStringLiteral("a.txt")), QByteArray(200000, 'a')));
+    EXPECT_EQ(vor_umbenennen, 0);
+    QCoreApplication::sendPostedEvents(&zähler);
+    EXPECT_EQ(zähler.n, 1);
 }
 
 }  // namespace

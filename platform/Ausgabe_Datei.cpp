@@ -1,0 +1,382 @@
+#include "platform/Ausgabe_Datei.h"
+
+#include "platform/Dateirechte.h"
+#include "platform/System_Fehler.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::function<void(const QString&, Ausgabe_Schritt)>& Eingriff()
+{
+    static std::function<void(const QString&, Ausgabe_Schritt)> eingriff;
+    return eingriff;
+}
+
+void Schritt(const QString& ziel, Ausgabe_Schritt s)
+{
+    if (Eingriff()) Eingriff()(ziel, s);
+}
+
+// The new file as a device. Its own buffer, written out by plain write
+// calls: every one is checked and the first failure's error number is kept,
+// which a buffered QFile reports only as a failed flush without the reason.
+class Datei_Gerät final : public QIODevice {
+public:
+    static constexpr qsizetype Puffer_Größe = 1 << 16;
+
+    int fd = -1;
+    int fehler = 0;
+
+    bool Leeren()
+    {
+        if (fehler) return false;
+        const char* p = puffer_.constData();
+        qsizetype rest = puffer_.size();
+        while (rest > 0) {
+            const ssize_t n = ::write(fd, p, static_cast<size_t>(rest));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                fehler = n < 0 && errno ? errno : EIO;
+                puffer_.clear();
+                return false;
+            }
+            p += n;
+            rest -= n;
+        }
+        puffer_.clear();
+        return true;
+    }
+
+    bool seek(qint64 pos) override
+    {
+        if (!Leeren() || ::lseek(fd, static_cast<off_t>(pos), SEEK_SET) < 0) {
+            if (!fehler) fehler = errno ? errno : EIO;
+            return false;
+        }
+        return QIODevice::seek(pos);
+    }
+
+    qint64 size() const override
+    {
+        struct stat st {};
+        const qint64 auf_platte = fd >= 0 && ::fstat(fd, &st) == 0 ? static_cast<qint64>(st.st_size) : 0;
+        return std::max(auf_platte, pos());
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+
+    qint64 writeData(const char* daten, qint64 länge) override
+    {
+        if (fehler) return -1;
+        if (puffer_.size() + länge > Puffer_Größe && !Leeren()) return -1;
+        if (länge >= Puffer_Größe) {
+            puffer_ = QByteArray::fromRawData(daten, static_cast<qsizetype>(länge));
+            const bool ok = Leeren();
+            puffer_ = QByteArray();
+            puffer_.reserve(Puffer_Größe);
+            return ok ? länge : -1;
+        }
+        if (puffer_.capacity() < Puffer_Größe) puffer_.reserve(Puffer_Größe);
+        puffer_.append(daten, static_cast<qsizetype>(länge));
+        return länge;
+    }
+
+private:
+    QByteArray puffer_;
+};
+
+}  // namespace
+
+struct Ausgabe_Datei::Daten {
+    QString ziel;
+    Ausgabe_Art art;
+    QString wirklich;  // the file replaced: ziel, or what a link there names (Ausgabe_Verweis::Folgen)
+    QByteArray neu;    // the new file's name beside it; empty: none
+    Datei_Gerät gerät;
+    int eigener_fehler = 0;  // a failure the writer reported
+    Ausgabe_Fehler fehler = Ausgabe_Fehler::Keiner;
+    QString grund;
+    int nummer = 0;
+
+    bool Verweigern(const QString& warum)
+    {
+        fehler = Ausgabe_Fehler::Verweigert;
+        grund = warum;
+        return false;
+    }
+    bool Fehlgeschlagen(int e)
+    {
+        fehler = Ausgabe_Fehler::Nicht_Schreibbar;
+        nummer = e ? e : EIO;
+        grund = System_Error_Text(nummer);
+        return false;
+    }
+
+    // The target as it stands now: absent, or a regular file the user may
+    // write and the caller does not protect. ersetzt: a file stands there.
+    bool Beurteilen(bool* ersetzt)
+    {
+        struct stat st {};
+        const QByteArray name = QFile::encodeName(wirklich);
+        bool da = ::lstat(name.constData(), &st) == 0;
+        if (da) {
+            if (S_ISLNK(st.st_mode)) {
+                if (art.verweis != Ausgabe_Verweis::Ersetzen)
+                    return Verweigern(QStringLiteral("ist eine symbolische Verknüpfung und wird nicht überschrieben."));
+                da = false;  // the rename replaces the name, not what it names
+            } else if (!S_ISREG(st.st_mode)) {
+                return Verweigern(QStringLiteral("ist keine gewöhnliche Datei und wird nicht überschrieben."));
+            }
+        } else if (errno != ENOENT) {
+            return Fehlgeschlagen(errno);
+        }
+        if (art.schutz) {
+            const QString warum = art.schutz(ziel);
+            if (!warum.isEmpty()) return Verweigern(warum);
+        }
+        // The rename would replace it all the same: the folder allows it.
+        if (da) {
+            const QString warum = Schreibschutz_Grund(wirklich);
+            if (!warum.isEmpty()) {
+                fehler = Ausgabe_Fehler::Nicht_Schreibbar;
+                nummer = Schreibschutz(wirklich);
+                grund = warum;
+                return false;
+            }
+        }
+        if (ersetzt) *ersetzt = da;
+        return true;
+    }
+
+    bool Name_Gültig()
+    {
+        if (ziel.isEmpty() || ziel.endsWith(QLatin1Char('/'))) return Verweigern(QStringLiteral("ist kein Dateiname."));
+        return true;
+    }
+
+    // The file a link at the target names, where the caller follows links.
+    void Wirklich_Bestimmen()
+    {
+        wirklich = ziel;
+        if (art.verweis != Ausgabe_Verweis::Folgen) return;
+        const QFileInfo info(ziel);
+        if (!info.isSymLink()) return;
+        const QString kanonisch = info.canonicalFilePath();
+        wirklich = kanonisch.isEmpty() ? info.symLinkTarget() : kanonisch;
+    }
+
+    void Wegräumen()
+    {
+        if (gerät.isOpen()) gerät.close();
+        if (gerät.fd >= 0) ::close(gerät.fd);
+        gerät.fd = -1;
+        if (!neu.isEmpty()) ::unlink(neu.constData());
+        neu.clear();
+    }
+};
+
+Ausgabe_Datei::Ausgabe_Datei(QString ziel, Ausgabe_Schutz schutz) : d_(std::make_unique<Daten>())
+{
+    d_->ziel = std::move(ziel);
+    d_->art.schutz = std::move(schutz);
+}
+
+Ausgabe_Datei::Ausgabe_Datei(QString ziel, Ausgabe_Art art) : d_(std::make_unique<Daten>())
+{
+    d_->ziel = std::move(ziel);
+    d_->art = std::move(art);
+}
+
+Ausgabe_Datei::~Ausgabe_Datei() { d_->Wegräumen(); }
+
+bool Ausgabe_Datei::Öffnen()
+{
+    Daten& d = *d_;
+    d.Wegräumen();
+    d.fehler = Ausgabe_Fehler::Keiner;
+    d.grund.clear();
+    d.nummer = d.eigener_fehler = d.gerät.fehler = 0;
+    if (!d.Name_Gültig()) return false;
+    Schritt(d.ziel, Ausgabe_Schritt::Vor_Öffnen);
+    d.Wirklich_Bestimmen();
+    bool ersetzt = false;
+    if (!d.Beurteilen(&ersetzt)) return false;
+    // A name of our own beside the target, never one that exists already.
+    const QFileInfo info(d.wirklich);
+    const QByteArray stamm =
+        QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".neu"));
+    int fd = -1;
+    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
+        d.neu = stamm + QByteArray::number(QRandomGenerator::global()->bounded(1000000));
+        do {
+            fd = ::open(d.neu.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        const int e = errno;
+        d.neu.clear();
+        return d.Fehlgeschlagen(e);
+    }
+    d.gerät.fd = fd;
+    // A replaced file keeps who may read and write it; a project's file is
+    // its group's.
+    if (ersetzt) Rechte_Übernehmen(fd, d.wirklich);
+    if (Beim_Projekt(d.wirklich, d.art.projekt)) Rechte_Vom_Projekt(fd, d.art.projekt);
+    d.gerät.open(QIODevice::WriteOnly);
+    Schritt(d.ziel, Ausgabe_Schritt::Angelegt);
+    return true;
+}
+
+QString Ausgabe_Verweigerung(const QString& ziel, const Ausgabe_Schutz& schutz)
+{
+    Ausgabe_Datei::Daten d;
+    d.ziel = ziel;
+    d.art.schutz = schutz;
+    d.wirklich = ziel;
+    if (d.Name_Gültig()) d.Beurteilen(nullptr);
+    return d.fehler == Ausgabe_Fehler::Verweigert ? d.grund : QString();
+}
+
+QString Ausgabe_Meldung(const QString& ziel, Ausgabe_Fehler fehler, const QString& grund)
+{
+    const QString datei = QStringLiteral("Die Datei '") + ziel + QStringLiteral("' ");
+    if (fehler == Ausgabe_Fehler::Verweigert) return datei + grund;
+    return datei + QStringLiteral("konnte nicht geschrieben werden:\r\n") + grund;
+}
+
+QIODevice& Ausgabe_Datei::Gerät() { return d_->gerät; }
+
+int Ausgabe_Datei::Handle() const { return d_->gerät.fd; }
+
+void Ausgabe_Datei::Schreibfehler(int fehler)
+{
+    if (!d_->eigener_fehler) d_->eigener_fehler = fehler ? fehler : EIO;
+}
+
+QString Ausgabe_Datei::Geräte_Pfad() const
+{
+    if (d_->gerät.fd < 0) return QString();
+    const QString fd_pfad = QStringLiteral("/proc/self/fd/") + QString::number(d_->gerät.fd);
+    return QFileInfo::exists(fd_pfad) ? fd_pfad : QFile::decodeName(d_->neu);
+}
+
+bool Ausgabe_Datei::Übernehmen()
+{
+    Daten& d = *d_;
+    if (d.gerät.fd < 0) return d.fehler != Ausgabe_Fehler::Keiner ? false : d.Fehlgeschlagen(EBADF);
+    int e = 0;
+    if (!d.gerät.Leeren())
+        e = d.gerät.fehler;
+    else if (d.eigener_fehler)
+        e = d.eigener_fehler;
+    else if (d.art.sichern && ::fsync(d.gerät.fd) != 0)
+        e = errno ? errno : EIO;
+    d.gerät.close();
+    // Some volumes (network ones) report a failed write only here.
+    if (::close(d.gerät.fd) != 0 && !e) e = errno ? errno : EIO;
+    d.gerät.fd = -1;
+    if (e) {
+        d.Wegräumen();
+        return d.Fehlgeschlagen(e);
+    }
+    Schritt(d.ziel, Ausgabe_Schritt::Vor_Prüfung);
+    if (!d.Beurteilen(nullptr)) {
+        d.Wegräumen();
+        return false;
+    }
+    Schritt(d.ziel, Ausgabe_Schritt::Vor_Umbenennen);
+    if (::rename(d.neu.constData(), QFile::encodeName(d.wirklich).constData()) != 0) {
+        e = errno;
+        d.Wegräumen();
+        return d.Fehlgeschlagen(e);
+    }
+    d.neu.clear();
+    return true;
+}
+
+void Ausgabe_Datei::Verwerfen()
+{
+    Daten& d = *d_;
+    // A write that failed is why the writer gave up.
+    const int e = d.gerät.fd >= 0 ? (d.gerät.fehler ? d.gerät.fehler : d.eigener_fehler) : 0;
+    d.Wegräumen();
+    if (e && d.fehler == Ausgabe_Fehler::Keiner) d.Fehlgeschlagen(e);
+}
+
+Ausgabe_Fehler Ausgabe_Datei::Fehler() const { return d_->fehler; }
+
+QString Ausgabe_Datei::Grund() const { return d_->grund; }
+
+int Ausgabe_Datei::Fehlernummer() const { return d_->nummer; }
+
+const QString& Ausgabe_Datei::Ziel() const { return d_->ziel; }
+
+namespace {
+
+bool Schreiben_In(Ausgabe_Datei& datei, const std::function<bool(QIODevice&)>& schreiben, Ausgabe_Fehler* fehler,
+                  QString* grund)
+{
+    bool ok = datei.Öffnen();
+    if (ok && !schreiben(datei.Gerät())) {
+        datei.Verwerfen();
+        ok = false;
+    }
+    ok = ok && datei.Übernehmen();
+    Ausgabe_Fehler f = datei.Fehler();
+    QString g = datei.Grund();
+    // A writer that gave up leaves no reason of the file's own.
+    if (!ok && f == Ausgabe_Fehler::Keiner) {
+        f = Ausgabe_Fehler::Nicht_Schreibbar;
+        g = System_Error_Text(EIO);
+    }
+    if (fehler) *fehler = f;
+    if (grund) *grund = g;
+    return ok;
+}
+
+}  // namespace
+
+bool Ausgabe_Schreiben(const QString& ziel, const std::function<bool(QIODevice&)>& schreiben,
+                       Ausgabe_Fehler* fehler, QString* grund, const Ausgabe_Schutz& schutz)
+{
+    Ausgabe_Datei datei(ziel, schutz);
+    return Schreiben_In(datei, schreiben, fehler, grund);
+}
+
+bool Ausgabe_Schreiben(const QString& ziel, const QByteArray& inhalt, Ausgabe_Fehler* fehler, QString* grund,
+                       const Ausgabe_Schutz& schutz)
+{
+    return Ausgabe_Schreiben(
+        ziel, [&inhalt](QIODevice& g) { return g.write(inhalt) == inhalt.size(); }, fehler, grund, schutz);
+}
+
+bool Ausgabe_Schreiben(const QString& ziel, const Ausgabe_Art& art, const std::function<bool(QIODevice&)>& schreiben,
+                       QString* grund, Ausgabe_Fehler* fehler)
+{
+    Ausgabe_Datei datei(ziel, art);
+    return Schreiben_In(datei, schreiben, fehler, grund);
+}
+
+bool Ausgabe_Schreiben(const QString& ziel, const Ausgabe_Art& art, const QByteArray& inhalt, QString* grund,
+                       Ausgabe_Fehler* fehler)
+{
+    return Ausgabe_Schreiben(
+        ziel, art, [&inhalt](QIODevice& g) { return g.write(inhalt) == inhalt.size(); }, grund, fehler);
+}
+
+void Ausgabe_Eingriff_Setzen(std::function<void(const QString&, Ausgabe_Schritt)> eingriff)
+{
+    Eingriff() = std::move(eingriff);
+}

@@ -1,0 +1,150 @@
+#pragma once
+// The one way the program writes a file whole: settings and INI files, list
+// layouts, printer definitions, the registry store, copies, desktop entries,
+// exports, lists, DA11 files, prints to a file, saved protocols. (The project
+// file's save takes its own steps, project/Projekt_Speichern.h, by the same
+// rules.) Every file is written under a name of its own beside its target and
+// renamed over the target only when it is whole:
+// - every write is checked, and the new file is flushed and synced before
+//   the rename (Qt's QSaveFile renames after a failed flush, so the program
+//   uses none): a failed write (a full volume, a quota, a file size limit, an
+//   I/O error, a cancel) leaves the old file as it was, byte for byte,
+//   removes the new one and keeps the system's reason (Grund: "Auf dem
+//   Datenträger ist nicht genügend Speicherplatz vorhanden." and so on);
+// - nothing between Öffnen and Übernehmen lets events run, so no key or
+//   click of the user lands between the first write and the rename (the
+//   callers' writers run none either: platform/tests/ausgabe_datei_test.cpp
+//   and the save's tests hold it);
+// - a symbolic link standing at the target, planted there at any moment,
+//   is never followed unless the caller asks for it (Ausgabe_Verweis): the
+//   rename replaces the name, not what it names;
+// - the target is judged when the file is opened and again right before
+//   the rename: a link (also one that names nothing), a folder, FIFO or
+//   device, and whatever the caller protects (the project, its side files,
+//   its catalogue) are refused, and nothing is written.
+// A folder that may not be written is no place for an output, even where
+// a file in it could be written in place; a file the user may not write is
+// not replaced (Nicht_Schreibbar), and a replaced one's mode bits, group and
+// access list go over to the new file (platform/Dateirechte.h). A file
+// written beside a project or into its export folder (Ausgabe_Art::projekt)
+// takes the project file's group and its group and other permission bits, so
+// every member who may write the project may write it too.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QIODevice;
+
+enum class Ausgabe_Fehler : uint8_t {
+    Keiner,
+    Verweigert,        // the target may not be replaced (Grund says why)
+    Nicht_Schreibbar,  // the file could not be written (Grund: the system's reason)
+};
+
+// Why a target must not be replaced, in German; empty when it may be.
+using Ausgabe_Schutz = std::function<QString(const QString& ziel)>;
+
+// What a symbolic link standing at the target makes of the write.
+enum class Ausgabe_Verweis : uint8_t {
+    Verweigern,  // refused (exports, lists: a link planted in a shared folder)
+    Folgen,      // the file it names is replaced (a setting the user keeps elsewhere)
+    Ersetzen,    // the link itself is replaced by the new file
+};
+
+struct Ausgabe_Art {
+    Ausgabe_Schutz schutz;
+    Ausgabe_Verweis verweis = Ausgabe_Verweis::Verweigern;
+    // The project file this file may belong to: where it lies beside the
+    // project or below its export folder (Beim_Projekt), the project's group
+    // and its group and other permission bits go over to it.
+    QString projekt;
+    // Synced to the disk before the rename; false only where many files are
+    // written in a row and the whole is checked afterwards (an installation).
+    bool sichern = true;
+};
+
+class Ausgabe_Datei {
+public:
+    explicit Ausgabe_Datei(QString ziel, Ausgabe_Schutz schutz = {});
+    Ausgabe_Datei(QString ziel, Ausgabe_Art art);
+    // A file never taken over is removed.
+    ~Ausgabe_Datei();
+    Ausgabe_Datei(const Ausgabe_Datei&) = delete;
+    Ausgabe_Datei& operator=(const Ausgabe_Datei&) = delete;
+
+    // Judges the target and creates the new file beside it.
+    bool Öffnen();
+    // Where the content goes; valid between Öffnen and Übernehmen. Every
+    // write is checked here: the first that fails ends the device's writes
+    // (write() answers -1) and Übernehmen then fails with its reason, even
+    // where the writer did not look.
+    QIODevice& Gerät();
+    // The open new file's descriptor, for writers that copy or set its
+    // rights and times themselves (-1 when none is open). A writer that
+    // writes through it reports a failure with Schreibfehler.
+    int Handle() const;
+    // A failed write the writer made itself (through Handle or Geräte_Pfad):
+    // Übernehmen fails with this reason.
+    void Schreibfehler(int fehler);
+    // A name of the open new file for writers that take only a file name;
+    // it names this very file even when its name beside the target is
+    // swapped meanwhile.
+    QString Geräte_Pfad() const;
+    // Writes what the device holds, syncs the file, judges the target again
+    // and renames the new file over it.
+    bool Übernehmen();
+    // Removes the new file; the target stays as it was. A write that failed
+    // before is kept as the failure (Fehler, Grund).
+    void Verwerfen();
+
+    Ausgabe_Fehler Fehler() const;
+    // The German reason of a failure, without the file's name.
+    QString Grund() const;
+    // The system's error number of a failed write (0: none, or refused).
+    int Fehlernummer() const;
+    const QString& Ziel() const;
+
+private:
+    friend QString Ausgabe_Verweigerung(const QString& ziel, const Ausgabe_Schutz& schutz);
+    struct Daten;
+    std::unique_ptr<Daten> d_;
+};
+
+// The sentence that tells a failed write: "Die Datei '<ziel>' konnte nicht
+// geschrieben werden:", a line break and grund; where the target was
+// refused, "Die Datei '<ziel>' " and why ("ist eine symbolische
+// Verknüpfung ...").
+QString Ausgabe_Meldung(const QString& ziel, Ausgabe_Fehler fehler, const QString& grund);
+
+// The judgement Öffnen makes, for callers that check a target before long
+// work: why it is refused, empty when it may be written (or when only the
+// write can tell).
+QString Ausgabe_Verweigerung(const QString& ziel, const Ausgabe_Schutz& schutz = {});
+
+// The whole content at once; false with fehler and grund on a failure.
+bool Ausgabe_Schreiben(const QString& ziel, const QByteArray& inhalt, Ausgabe_Fehler* fehler = nullptr,
+                       QString* grund = nullptr, const Ausgabe_Schutz& schutz = {});
+// The content from a writer; a writer that answers false discards the file.
+bool Ausgabe_Schreiben(const QString& ziel, const std::function<bool(QIODevice&)>& schreiben,
+                       Ausgabe_Fehler* fehler = nullptr, QString* grund = nullptr,
+                       const Ausgabe_Schutz& schutz = {});
+// The same in the way art gives.
+bool Ausgabe_Schreiben(const QString& ziel, const Ausgabe_Art& art, const QByteArray& inhalt,
+                       QString* grund = nullptr, Ausgabe_Fehler* fehler = nullptr);
+bool Ausgabe_Schreiben(const QString& ziel, const Ausgabe_Art& art, const std::function<bool(QIODevice&)>& schreiben,
+                       QString* grund = nullptr, Ausgabe_Fehler* fehler = nullptr);
+
+// Steps at which a test may change the folder under the writer's feet.
+enum class Ausgabe_Schritt : uint8_t {
+    Vor_Öffnen,      // before the target is judged by Öffnen (after a caller's own early check)
+    Angelegt,        // the target judged, the new file created
+    Vor_Prüfung,     // the new file whole on disk, before the second judgement
+    Vor_Umbenennen,  // judged again, right before the rename
+};
+// Installs (or, with an empty function, removes) the hook called at each
+// step. The hook is held for the whole process, not handed to the writer:
+// only tests and the test build of korvat_export (korvat_export_eingriff)
+// install one, so in every program users run it stays empty.
+void Ausgabe_Eingriff_Setzen(std::function<void(const QString& ziel, Ausgabe_Schritt schritt)> eingriff);
