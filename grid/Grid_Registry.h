@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -154,6 +155,9 @@ private:
     Message_Service& messages_;
     Ini_Cache& cache_;
     Grid_Host& host_;
+    // The layouts beside the project that could not be written: each is told
+    // once, not at every save.
+    QStringList gemeldet_;
     // A deque: registering a grid (the column dialog registers its list while
     // it holds the settings of the grid it serves) never moves another slot.
     std::deque<Grid_Settings> slots_ = std::deque<Grid_Settings>(1);  // slot 0 is never used

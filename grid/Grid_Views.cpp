@@ -10,6 +10,8 @@
 #include "grid/Spalten_Auswahl.h"
 #include "gridcontrol/Grid_Model.h"
 
+#include <QFileInfo>
+
 namespace {
 
 constexpr int View_Slot = 5;
@@ -40,15 +42,23 @@ bool Grid_Registry::Grid_Save_View(Grid_Model& grid, const QString& file, bool f
         set(section, QStringLiteral("Width"),
             Str_Value(static_cast<int16_t>(Round_Even(double(grid.Column(i).Width) / tpp))));
     }
-    if (!text.Save(file)) {
-        Show_Message(messages_, Msg::OK + Msg::Information,
-                     QStringLiteral("Das Abspeichern von '") + s->CurrentRow_Key +
-                         QStringLiteral("' in die Sektion 'Allgemein' unter dem Schlüsselwort 'CurrentRow_Key' in "
-                                        "die Ini-Datei '") +
-                         file + QStringLiteral("' war nicht erfolgreich!"),
-                     QStringLiteral("Ini-Fehler"));
+    // A layout beside the project (its .Def) is the project's group's, as
+    // the project is; a failure to write it is told once, with its reason.
+    const QString projekt = host_.Massen_Datei();
+    const bool beim_projekt =
+        !projekt.isEmpty() && QFileInfo(file).absolutePath() == QFileInfo(projekt).absolutePath();
+    QString grund;
+    if (!text.Save(file, &grund, beim_projekt ? projekt : QString())) {
+        if (!beim_projekt || !gemeldet_.contains(file)) {
+            if (beim_projekt) gemeldet_.append(file);
+            Show_Message(messages_, Msg::OK + Msg::Information,
+                         QStringLiteral("Die Listen-Definition '") + file +
+                             QStringLiteral("' konnte nicht gespeichert werden:\r\n\r\n") + grund,
+                         QStringLiteral("Ini-Fehler"));
+        }
         return false;
     }
+    gemeldet_.removeAll(file);
     return true;
 }
 

@@ -74,6 +74,36 @@ TEST_F(Views, AFailedWriteKeepsTheOldViewAndSaysSo)
     });
 }
 
+// The project's own layout that this user may not write (another member's,
+// made before the files beside a project were the group's) is told once,
+// naming the file and why, whatever row is current; a layout elsewhere
+// that the user asked to save is told each time.
+TEST_F(Views, AProjectsLayoutThatMayNotBeWrittenIsToldOnceWithItsReason)
+{
+    host.Project_File = Path("p.Massen");
+    Write_Bytes(host.Project_File, "[Allgemein]\r\n");
+    const QString def = Path("p.Def");
+    QDir().mkpath(Path("Benutzer"));
+    const QString standard = Path("Benutzer/Standard.lst");
+    Write_Bytes(def, "[Allgemein]\r\nCurrentRow_Key=\r\n");
+    Write_Bytes(standard, "[Allgemein]\r\nCurrentRow_Key=\r\n");
+    g.Clear_Rows();
+    Run_Unprivileged(dir.path(), [&] {
+        for (const QString& datei : {def, standard}) QFile::setPermissions(datei, QFileDevice::ReadOwner);
+        for (int mal = 0; mal < 2; ++mal) {
+            EXPECT_FALSE(registry.Grid_Save_View(g, def));
+            EXPECT_FALSE(registry.Grid_Save_View(g, standard, true));
+        }
+        ASSERT_EQ(messages.Log().size(), 3u);
+        EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Die Listen-Definition '") + def +
+                                                QStringLiteral("' konnte nicht gespeichert werden:\r\n\r\nDie "
+                                                               "Datei ist schreibgeschützt."));
+        EXPECT_TRUE(messages.Log()[1].prompt.contains(standard));
+        EXPECT_TRUE(messages.Log()[2].prompt.contains(standard));
+        EXPECT_EQ(Read_Bytes(def), QByteArray("[Allgemein]\r\nCurrentRow_Key=\r\n"));
+    });
+}
+
 TEST_F(Views, AViewThatCannotBeWrittenIsReported)
 {
     const QString file = Path("fehlt/Standard.lst");
