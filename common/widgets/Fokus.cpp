@@ -258,6 +258,11 @@ private:
         QWidget* vorher = QApplication::activeWindow();
         if (!vorher || vorher == w) vorher = w->parentWidget() ? w->parentWidget()->window() : nullptr;
         if (vorher && vorher != w) Eintragen(vorher_, w, vorher);
+        // A window just shown was never left: nothing was chosen in it yet.
+        // A control the program focuses before the desktop activates it (the
+        // start's field, given by a timer while the desktop still maps the
+        // window) is thus its choice, though no FocusIn told it.
+        Eintragen(beim_gehen_, w, nullptr);
         // A window that named no control of its own, once its showing has
         // run, gives the focus to its first; one that did (a field, a default
         // button) keeps it.
@@ -307,8 +312,8 @@ private:
 
     Je_Fenster letzte_;
     Je_Fenster vorher_;
-    // Each inactive window's focus widget as it was left, or as the watch
-    // last looked at it.
+    // Each inactive window's focus widget as it was left (none for a window
+    // shown but not yet active), or as the watch last looked at it.
     Je_Fenster beim_gehen_;
 };
 

@@ -53,7 +53,10 @@ void Escape_Drückt(QWidget* window, std::function<void()> press);
 //   again, and that window's control has the focus again;
 // - a window enabled or activated again without a control in focus gives it
 //   back to its control (the next in tab order when that one has gone,
-//   hidden or disabled).
+//   hidden or disabled);
+// - a control the program focuses in a window the desktop has not activated
+//   yet (the start's field, when the activation comes after the focus timer)
+//   is that window's control all the same.
 // The window services, Show_Dialog and the message box set the watch up;
 // setting it up again changes nothing.
 void Fokus_Wache_Einrichten();

@@ -293,6 +293,31 @@ TEST_F(Fenster_Fokus, PageTwoWalksItsFieldsInTheOrderOfItsTableThenItsSwitchesAn
 // command's window, a save dialog or the protocol, closed), leaving the
 // field is no change. Nothing is taken or recalculated again, a saved
 // project stays saved (the end asks nothing) and holds what was typed.
+// The start gives the focus to the start manhole's name by its timer, as the
+// project opens before the window shows. A busy desktop activates the new
+// window only after that tick: the first window opened afterwards (here the
+// about window, whose command commits the field by moving the focus to the
+// main window) still hands the focus back to the name, not to the
+// toolbar's "Neu", where a Space would make a new project.
+TEST_F(Fenster_Fokus, TheStartsFieldHasTheFocusAgainAfterTheFirstWindowWhetherTheTimerOrTheDesktopCameFirst)
+{
+    for (const bool zeitgeber_zuerst : {true, false}) {
+        SCOPED_TRACE(zeitgeber_zuerst);
+        Fenster_Öffnen(projekt);
+        if (zeitgeber_zuerst) timers->Advance(250);
+        QApplication::processEvents();
+        timers->Advance(250);
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), fenster.get());
+        ASSERT_EQ(Steuerelement_Name(QApplication::focusWidget(), fenster.get()).toStdString(), "A_Schacht_Text");
+        const Gesehen g = Öffnen_Und_Schließen(
+            [this] { Hauptfenster_Zugang::Menu(*fenster, QStringLiteral("Menü_Info"))->trigger(); }, Escape);
+        EXPECT_EQ(g.fenster, "Info");
+        EXPECT_EQ(QApplication::activeWindow(), fenster.get());
+        EXPECT_EQ(Steuerelement_Name(QApplication::focusWidget(), fenster.get()).toStdString(), "A_Schacht_Text");
+    }
+}
+
 TEST_F(Fenster_Fokus, WhatACommandTookFromTheFieldIsNoChangeWhenTheFieldIsLeftAfterwards)
 {
     const QString ordner = QFileInfo(projekt).absolutePath() + QLatin1Char('/');

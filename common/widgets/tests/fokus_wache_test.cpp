@@ -6,6 +6,7 @@
 #include "common/widgets/Fenster.h"
 #include "common/widgets/Fokus.h"
 #include "common/widgets/Message_Box.h"
+#include "hosting/Control_Environment.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -128,6 +129,44 @@ TEST(Fokus_Wache, AControlChosenWhileItsWindowIsInactiveKeepsTheFocus)
         EXPECT_EQ(QApplication::activeWindow(), &w.fenster);
         EXPECT_EQ(QApplication::focusWidget(), &w.a);
     }
+}
+
+// At the start the window's field gets the focus from a timer, and a busy
+// desktop may activate the new window only after that tick: the field then
+// became the window's focus while the window had never been active, and the
+// activation handed it the keys without telling why. The first dialog after
+// that (its command commits the field by moving the focus to the window)
+// hands the focus back to that field, not to the window's first control.
+TEST(Fokus_Wache, AFieldFocusedBeforeTheWindowsFirstActivationHasTheFocusAfterTheFirstDialog)
+{
+    // The program's window services set the watch up before its first window.
+    Fokus_Wache_Einrichten();
+    QWidget fenster;
+    QPushButton neu(QStringLiteral("Neu"), &fenster);
+    QLineEdit feld(&fenster);
+    neu.setGeometry(10, 10, 100, 24);
+    feld.setGeometry(10, 50, 200, 24);
+    Manual_Timers timers;
+    Aufgeschobener_Fokus später(fenster, timers);
+    // The project opens before the window shows: its field is asked for later.
+    später.Setzen(&feld);
+    fenster.show();
+    fenster.activateWindow();
+    // The tick comes before the desktop's activation.
+    ASSERT_FALSE(fenster.isActiveWindow());
+    timers.Advance(250);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &fenster);
+    ASSERT_EQ(QApplication::focusWidget(), &feld);
+    // The command that opens the dialog commits the field.
+    fenster.setFocus(Qt::OtherFocusReason);
+    QWidget dialog;
+    QPushButton schließen(QStringLiteral("Schließen"), &dialog);
+    QTimer::singleShot(0, [&] { QTimer::singleShot(0, [&] { dialog.hide(); }); });
+    Show_Dialog(&dialog, &fenster);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &fenster);
+    EXPECT_EQ(QApplication::focusWidget(), &feld);
 }
 
 }  // namespace fokus_wache_test
