@@ -160,22 +160,46 @@ bool Teil_Eines_Steuerelements(const QWidget* w)
 }
 
 // The named control the keys go to: the focused widget or the nearest of
-// its parents with a name. None while the window is not the active one:
-// the control it remembers then is not where the keys go, and need not be
-// where its activation puts them.
-QString Fokus_Name(const QWidget* fenster)
+// its parents with a name, and its name. None while the window is not the
+// active one: the control it remembers then is not where the keys go, and
+// need not be where its activation puts them.
+const QWidget* Fokus_Steuerelement(const QWidget* fenster, QString& name)
 {
     const QWidget* fokus = QApplication::focusWidget();
-    if (!fokus || !fenster->isAncestorOf(fokus)) return QString();
+    if (!fokus || !fenster->isAncestorOf(fokus)) return nullptr;
     // On a toolbar the keys go to one of its tools.
-    if (auto* leiste = qobject_cast<const Coolbar_Widget*>(fokus); leiste && !leiste->Fokus_Werkzeug().isEmpty())
-        return leiste->Fokus_Werkzeug();
+    if (auto* leiste = qobject_cast<const Coolbar_Widget*>(fokus); leiste && !leiste->Fokus_Werkzeug().isEmpty()) {
+        name = leiste->Fokus_Werkzeug();
+        return leiste;
+    }
     for (const QWidget* w = fokus; w && w != fenster; w = w->parentWidget()) {
         if (Teil_Eines_Steuerelements(w)) continue;
-        const QString name = Name_Von(w);
-        if (!name.isEmpty() && !name.startsWith(QStringLiteral("qt_"))) return name;
+        name = Name_Von(w);
+        if (!name.isEmpty() && !name.startsWith(QStringLiteral("qt_"))) return w;
     }
-    return QString();
+    name.clear();
+    return nullptr;
+}
+
+QString Fokus_Name(const QWidget* fenster)
+{
+    QString name;
+    Fokus_Steuerelement(fenster, name);
+    return name;
+}
+
+// The part of w the screen shows: cut by each of its parents (a page larger
+// than its area is cut by the area, as its mask), by its window and by the
+// screen.
+QRect Gezeigt(const QWidget* w)
+{
+    QRect r = Auf_Bildschirm(w, w->rect());
+    for (const QWidget* p = w; p; p = p->isWindow() ? nullptr : p->parentWidget()) {
+        r &= Auf_Bildschirm(p, p->rect());
+        if (!p->mask().isEmpty()) r &= Auf_Bildschirm(p, p->mask().boundingRect());
+    }
+    if (const QScreen* schirm = w->screen()) r &= schirm->geometry();
+    return r.isValid() ? r : QRect();
 }
 
 // A text as one field of a line: its tabs and line ends as blanks.
@@ -275,7 +299,15 @@ QString Log_Inhalt(QWidget* fenster, bool fokus_gegeben, const QStringList& zeil
     }
     QString inhalt;
     QTextStream out(&inhalt);
-    out << "Fokus\t" << (fokus_gegeben ? Fokus_Name(fenster) : QString()) << '\n';
+    QString fokus_name;
+    const QWidget* fokus = fokus_gegeben ? Fokus_Steuerelement(fenster, fokus_name) : nullptr;
+    out << "Fokus\t" << fokus_name << '\n';
+    // Where the screen shows that control: all of it, or only what a page
+    // area, the window or the screen leaves of it.
+    if (fokus) {
+        const QRect g = Bildschirm_Pixel(fenster, Gezeigt(fokus));
+        out << "Fokus_gezeigt\t" << g.x() << '\t' << g.y() << '\t' << g.width() << '\t' << g.height() << '\n';
+    }
     // The style the desktop chose (a style it names that Qt lacks falls back to Fusion).
     out << "Stil\t" << Desktop_Stil_Name() << '\n';
     // Where the keys go until the window gives the focus it means.

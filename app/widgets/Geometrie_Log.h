@@ -11,11 +11,14 @@
 // and the name of the control that holds the window's focus (a text box,
 // not the edit inside it; on a toolbar the key of the tool the keys stand
 // on; empty when none does, or while the window has yet to give the focus
-// it means), where the keys go; then "Stil" and the style's name; while the
-// window has yet to give the focus, "Fokus_vorerst" and the control that
-// has it until then; "Farben", "Desktop" where the desktop sets colours of
-// its own (which the program's windows leave for the classic ones,
-// Klassische_Farben_Nehmen), "klassisch" where it sets none; "Dichte", the screen's device pixels to a pixel
+// it means), where the keys go; "Fokus_gezeigt" and the rectangle of that
+// control the screen shows (its own where it is shown whole; less where a
+// page area, its window or the screen cuts it; a tool: its toolbar's); then
+// "Stil" and the style's name; while the window has yet to give the focus,
+// "Fokus_vorerst" and the control that has it until then; "Farben",
+// "Desktop" where the desktop sets colours of its own (which the program's
+// windows leave for the classic ones, Klassische_Farben_Nehmen), "klassisch"
+// where it sets none; "Dichte", the screen's device pixels to a pixel
 // of the window. Then the caller's own lines (the main window:
 // "Haltung", the line and the section its section page shows, and "Text",
 // the key and the text of each text field of its status bar), and for each

@@ -9,6 +9,7 @@
 #include "hosting/Control_Site.h"
 #include "hosting/Standbild.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
 
 namespace {
@@ -44,6 +45,9 @@ Tab_Control::Tab_Control(Tab_State& state, const Tab_Variant& variant, QWidget* 
     decker_->setObjectName(QStringLiteral("Decker"));
     decker_->hide();
     setFocusPolicy(Qt::StrongFocus);
+    // The focus moving into a page (Fokus_Zeigen): its FocusIn goes to the
+    // control that takes it, which lies on the page, not on the strip.
+    if (QCoreApplication* app = QCoreApplication::instance()) app->installEventFilter(this);
 }
 
 Tab_Control::~Tab_Control() = default;

@@ -209,7 +209,8 @@ protected:
     void UserControl_KeyPress(int16_t& KeyAscii) override;
     void wheelEvent(QWheelEvent* event) override;
     // A page lies over the control but is not its child: the wheel turned
-    // over a page reaches the control through this filter.
+    // over a page reaches the control through this filter, and so does the
+    // focus moving to a control of the page.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 public:
@@ -260,6 +261,9 @@ private:
     void Move_Left_Tick();
     void Move_Right_Tick();
     void Page_Scrolled(bool horizontal);
+    // The keys reached fokus: on the active page, scrolled in the page area,
+    // the page scrolls the least that shows fokus's control whole.
+    void Fokus_Zeigen(QWidget* fokus);
     void Step_Strip(bool left);
     QRgb Color(OLE_COLOR c) const;
     QPoint Frame_Target(QWidget* frame, QPoint control_point) const;

@@ -7,6 +7,7 @@
 #include "hosting/Bilddichte.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -299,6 +300,14 @@ void Tab_Control::wheelEvent(QWheelEvent* event)
 
 bool Tab_Control::eventFilter(QObject* watched, QEvent* event)
 {
+    // A click leaves the page where it stands, so that the click lands on
+    // what the user aimed at; the keys (Tab, Enter's chain, an access key)
+    // and the focus the program gives bring the control into view.
+    if (event->type() == QEvent::FocusIn) {
+        if (watched->isWidgetType() && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+            Fokus_Zeigen(static_cast<QWidget*>(watched));
+        return false;
+    }
     if (event->type() == QEvent::Wheel) {
         for (int32_t i = 1; i <= s_.Tab_Count; ++i)
             if (s_.Tab(i).Frame.data() == watched) {
@@ -333,6 +342,44 @@ void Tab_Control::Wheel_Turned(int32_t turn, int32_t keys)
         turn > 0 ? Scroll_Left() : Scroll_Right();
     else
         turn > 0 ? Scroll_Up() : Scroll_Down();
+}
+
+namespace {
+
+// What the keys reached as the user sees it on the page: the outermost
+// control placed below the page (a text box, not the edit inside it; a
+// drop-down list, not its button); else the nearest widget with a name of
+// the program's (a grid, not the table inside it); else the widget itself.
+QWidget* Gezeigtes_Steuerelement(QWidget* fokus, const QWidget* page)
+{
+    QWidget* platziert = nullptr;
+    QWidget* benannt = nullptr;
+    for (QWidget* w = fokus; w && w != page; w = w->parentWidget()) {
+        if (auto* c = qobject_cast<Ole_Control*>(w); c && c->Extender()) platziert = w;
+        if (!benannt && !w->objectName().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_"))) benannt = w;
+    }
+    return platziert ? platziert : benannt ? benannt : fokus;
+}
+
+}  // namespace
+
+void Tab_Control::Fokus_Zeigen(QWidget* fokus)
+{
+    const int32_t a = s_.Active_Tab;
+    if (!fokus || a <= 0 || a > s_.Tab_Count) return;
+    const Tab_Record& t = s_.Tab(a);
+    QWidget* frame = As_Widget(t.Frame);
+    if (!frame || t.sizeable || (!s_.HScroll_Active && !s_.VScroll_Active) || !frame->isAncestorOf(fokus)) return;
+    const QWidget* control = Gezeigtes_Steuerelement(fokus, frame);
+    const QRect r(control->mapTo(frame, QPoint(0, 0)), control->size());
+    // The bars stand where the page stands (Place_Frames): setting one moves
+    // the page by Page_Scrolled, as a move of the bar by the mouse does.
+    if (s_.HScroll_Active)
+        hscroll_->setValue(
+            Page_Scroll_To_Show(hscroll_->value(), s_.Client_Width, r.x(), r.width(), hscroll_->maximum()));
+    if (s_.VScroll_Active)
+        vscroll_->setValue(
+            Page_Scroll_To_Show(vscroll_->value(), s_.Client_Height, r.y(), r.height(), vscroll_->maximum()));
 }
 
 void Tab_Control::Page_Scrolled(bool horizontal)

@@ -205,23 +205,33 @@ void Tab_Control::Place_Frames()
                 const int w = s_.HScroll_Active ? get_Max(1, t.Frame_Width) : cw;
                 const int h = s_.VScroll_Active ? get_Max(1, t.Frame_Height) : ch;
                 frame->resize(w, h);
-                const QSignalBlocker hb(hscroll_), vb(vscroll_);
-                const int32_t vmax = Page_Scroll_Max(h, s_.Client_Height);
-                vscroll_->setRange(0, vmax);
-                vscroll_->setSingleStep(get_Max(1, vmax / 10));
-                vscroll_->setPageStep(get_Max(1, vmax / 4));
-                const int32_t hmax = Page_Scroll_Max(w, s_.Client_Width);
-                hscroll_->setRange(0, hmax);
-                hscroll_->setSingleStep(get_Max(1, hmax / 10));
-                hscroll_->setPageStep(get_Max(1, hmax / 4));
-                if (!t.Frame_Placed) {
-                    t.Frame_Placed = true;
-                    hscroll_->setValue(0);
-                    vscroll_->setValue(0);
-                    frame->move(Frame_Target(frame, QPoint(c.Left, c.Top)));
-                    frame->raise();
+                const bool neu_platziert = !t.Frame_Placed;
+                {
+                    const QSignalBlocker hb(hscroll_), vb(vscroll_);
+                    const int32_t vmax = Page_Scroll_Max(h, s_.Client_Height);
+                    vscroll_->setRange(0, vmax);
+                    vscroll_->setSingleStep(get_Max(1, vmax / 10));
+                    vscroll_->setPageStep(get_Max(1, vmax / 4));
+                    const int32_t hmax = Page_Scroll_Max(w, s_.Client_Width);
+                    hscroll_->setRange(0, hmax);
+                    hscroll_->setSingleStep(get_Max(1, hmax / 10));
+                    hscroll_->setPageStep(get_Max(1, hmax / 4));
+                    // The pages share the two bars: they show where this
+                    // page stands, as far as its range reaches now.
+                    const QPoint ecke = Frame_Target(frame, QPoint(c.Left, c.Top));
+                    const QPoint gerollt = neu_platziert ? QPoint() : ecke - frame->pos();
+                    hscroll_->setValue(gerollt.x());
+                    vscroll_->setValue(gerollt.y());
+                    frame->move(ecke - QPoint(hscroll_->value(), vscroll_->value()));
+                    if (neu_platziert) {
+                        t.Frame_Placed = true;
+                        frame->raise();
+                    }
                 }
                 Clip_To_Page(frame);
+                // A page placed anew at its top left (shown the first time,
+                // the strip resized) shows the control that has the keys.
+                if (neu_platziert) Fokus_Zeigen(frame->window()->focusWidget());
             }
             t.Placed_Width = frame->width();
             t.Placed_Height = frame->height();

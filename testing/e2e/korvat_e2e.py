@@ -320,8 +320,10 @@ class Sitzung:
         proc.haltung: the line and section the section page shows; proc.zeilen: the lists' row
         counts by their controls' names; proc.texte: what the named labels and text fields show,
         where the window's log tells it; proc.angaben: the window's other lines of one value,
-        {key: value}."""
+        {key: value}; proc.fokus_gezeigt: the part of the focused control the screen shows
+        (x, y, w, h), or None."""
         orte, stand, seite, fokus, haltung, zeilen, texte, angaben = {}, 0, 0, "", (0, 0), {}, {}, {}
+        gezeigt = None
         for zeile in lies(proc.geometrie_log).decode("utf-8").splitlines():
             teile = zeile.split("\t")
             if len(teile) == 3 and teile[0] == "Stand":
@@ -334,13 +336,15 @@ class Sitzung:
                 fokus = teile[1]
             elif len(teile) == 3 and teile[0] == "Haltung":
                 haltung = (int(teile[1]), int(teile[2]))
+            elif len(teile) == 5 and teile[0] == "Fokus_gezeigt":
+                gezeigt = tuple(int(z) for z in teile[1:])
             elif len(teile) == 2:
                 angaben[teile[0]] = teile[1]
             elif len(teile) == 7:
                 name, x, y, b, h, sichtbar, an = teile
                 orte[name] = (int(x), int(y), int(b), int(h), sichtbar == "1", an == "1")
         proc.orte, proc.stand, proc.seite, proc.fokus, proc.haltung = orte, stand, seite, fokus, haltung
-        proc.zeilen, proc.texte, proc.angaben = zeilen, texte, angaben
+        proc.zeilen, proc.texte, proc.angaben, proc.fokus_gezeigt = zeilen, texte, angaben, gezeigt
         return orte
 
     def hauptfenster(self, proc):
@@ -1046,6 +1050,51 @@ def taste(s, proc, tasten, fokus):
     """Keys, then the window's report that the keys go to fokus (a control, or a toolbar's tool)."""
     s.tasten(*tasten)
     s.fokus_abwarten(proc, fokus)
+
+
+def ganz_gezeigt(p, was):
+    """Fails unless the screen shows the control that has the keys in the window of log p wholly:
+    its place lies in what its page area, its window and the screen leave of it (the log's
+    "Fokus_gezeigt"; a toolbar's tool in what is shown of its toolbar)."""
+    if p.fokus not in p.orte or not p.fokus_gezeigt:
+        raise Fehlschlag("%s: '%s' ist nicht zu sehen (%r)" % (was, p.fokus, p.fokus_gezeigt))
+    x, y, b, h = p.orte[p.fokus][:4]
+    gx, gy, gb, gh = p.fokus_gezeigt
+    if not (gx <= x and gy <= y and x + b <= gx + gb and y + h <= gy + gh):
+        raise Fehlschlag("%s: von '%s' (%dx%d bei %d, %d) zeigt der Bildschirm nur %dx%d bei %d, %d" % (
+            was, p.fokus, b, h, x, y, gb, gh, gx, gy))
+
+
+def tab_weiter(s, p, was, taste="Tab"):
+    """Tab (or taste) once in the window of log p: the control the keys went to, once the log names
+    it, checked as shown wholly (ganz_gezeigt)."""
+    vorher, bisher = p.stand, p.fokus
+    s.xdotool("key", taste)
+    s.log_abwarten(p, lambda q: q.stand > vorher and q.fokus and q.fokus != bisher, "%s: %s von '%s'" % (
+        was, taste, bisher))
+    ganz_gezeigt(p, was)
+    return p.fokus
+
+
+def tab_bis(s, p, name, was, schritte=90, taste="Tab"):
+    """Tab (or taste) in the window of log p until the keys reach the control name, every control
+    on the way shown wholly once the keys reach it."""
+    for _ in range(schritte):
+        if tab_weiter(s, p, was, taste) == name:
+            return
+    raise Fehlschlag("%s: %s erreicht '%s' nicht" % (was, taste, name))
+
+
+def tab_rundgang(s, p, was, schritte=90):
+    """Tab from the control that has the keys in the window of log p through every stop round to it
+    again, each shown wholly once the keys reach it: the stops in their order."""
+    erste = p.fokus
+    stopps = [erste]
+    for _ in range(schritte):
+        if tab_weiter(s, p, was) == erste:
+            return stopps
+        stopps.append(p.fokus)
+    raise Fehlschlag("%s: Tab kommt nach %d Schritten nicht zu '%s' zurück" % (was, schritte, erste))
 
 
 def seite_über_die_reiter(s, proc, pfeil, seite):

@@ -6,6 +6,7 @@
 #include "hosting/Control_Library.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QScrollBar>
 #include <functional>
 #include <vector>
@@ -421,6 +422,98 @@ TEST_F(Tab2, ALargePageScrollsInThePageArea)
     EXPECT_TRUE(über_seite.isAccepted());
     EXPECT_EQ(c->HScroll()->value(), c->HScroll()->pageStep());
     EXPECT_EQ(page->x(), origin.x() - c->HScroll()->value());
+}
+
+// The keys reaching a control of a page larger than the page area scroll
+// the page the least that shows the control whole, towards either end, and
+// a control larger than the area the least that fills the area with it; a
+// click leaves the page where it stands; a page placed anew shows the
+// control that has the keys. The bars stand where the page stands.
+TEST_F(Tab2, TheKeysReachingAControlScrollThePageTheLeastThatShowsIt)
+{
+    UVO_2013_Tab2_* c = Place_Shown();
+    Ole_Frame* page = form->Add_Frame(QStringLiteral("Seite1"), 0, 0, 15 * 900, 15 * 600);
+    c->Add(QStringLiteral("Groß"), page, QStringLiteral("G"), QString(), false, false, true);
+    form->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(form->isActiveWindow());
+    ASSERT_TRUE(c->State().HScroll_Active && c->State().VScroll_Active);
+    const int W = c->State().Client_Width, H = c->State().Client_Height;
+    ASSERT_LT(W, 800);
+    ASSERT_LT(H, 500);
+    const Tab_Rect client = c->get_Tab_Client();
+    const QRect area(client.Left, client.Top, W, H);
+    const QPoint origin = c->mapTo(form.get(), QPoint(client.Left, client.Top));
+    QLineEdit unten_rechts(page), oben_links(page), daneben(page), groß(page);
+    unten_rechts.setGeometry(800, 550, 80, 24);
+    oben_links.setGeometry(10, 10, 80, 24);
+    daneben.setGeometry(40, 50, 80, 24);
+    groß.setGeometry(100, 100, W + 100, H + 50);
+    for (QLineEdit* feld : {&unten_rechts, &oben_links, &daneben, &groß}) feld->show();
+    const struct {
+        const char* was;
+        QLineEdit* feld;
+        Qt::FocusReason grund;
+        std::function<void()> vorher;
+        int h, v;  // the bars' values after it
+    } fälle[] = {
+        // Its right and bottom edges at the area's: 880 - W, 574 - H.
+        {"Tab to the bottom right", &unten_rechts, Qt::TabFocusReason, {}, 880 - W, 574 - H},
+        {"Shift+Tab back to the top left", &oben_links, Qt::BacktabFocusReason, {}, 10, 10},
+        {"a control shown already", &daneben, Qt::TabFocusReason, {}, 10, 10},
+        // Wider and taller than the area: its left and top edges at the area's.
+        {"a larger control", &groß, Qt::ShortcutFocusReason, {}, 100, 100},
+        // Filling the area already (from 100 to 200 across, 100 to 150 down).
+        {"a larger control filling the area", &groß, Qt::OtherFocusReason,
+         [&] {
+             oben_links.setFocus(Qt::MouseFocusReason);
+             c->HScroll()->setValue(150);
+             c->VScroll()->setValue(140);
+         },
+         150, 140},
+        {"a click", &unten_rechts, Qt::MouseFocusReason, {}, 150, 140},
+        // Placed anew at the top left, the page shows the focused control.
+        {"the page placed anew", &unten_rechts, Qt::MouseFocusReason, [&] { c->Refresh(true); }, 880 - W, 574 - H},
+    };
+    for (const auto& fall : fälle) {
+        SCOPED_TRACE(fall.was);
+        if (fall.vorher) fall.vorher();
+        if (QApplication::focusWidget() != fall.feld) fall.feld->setFocus(fall.grund);
+        ASSERT_EQ(QApplication::focusWidget(), fall.feld);
+        EXPECT_EQ(c->HScroll()->value(), fall.h);
+        EXPECT_EQ(c->VScroll()->value(), fall.v);
+        EXPECT_EQ(page->pos(), origin - QPoint(fall.h, fall.v));
+        const QRect feld(c->mapFrom(form.get(), fall.feld->mapTo(form.get(), QPoint(0, 0))), fall.feld->size());
+        EXPECT_EQ(area.contains(feld), fall.feld != &groß && std::string(fall.was) != "a click");
+    }
+}
+
+// Two large pages share the page area's bars: each page keeps where it was
+// scrolled to, and shown again the bars stand where it stands, so that the
+// next scroll, by the mouse or the keys, goes on from there.
+TEST_F(Tab2, ThePageScrollBarsStandWhereTheShownPageStands)
+{
+    UVO_2013_Tab2_* c = Place_Shown();
+    Ole_Frame* eins = form->Add_Frame(QStringLiteral("Seite1"), 0, 0, 15 * 900, 15 * 600);
+    Ole_Frame* zwei = form->Add_Frame(QStringLiteral("Seite2"), 0, 0, 15 * 900, 15 * 600);
+    c->Add(QStringLiteral("Eins"), eins, QStringLiteral("E"), QString(), true, false, true);
+    c->Add(QStringLiteral("Zwei"), zwei, QStringLiteral("Z"), QString(), false, false, true);
+    const Tab_Rect client = c->get_Tab_Client();
+    const QPoint origin = c->mapTo(form.get(), QPoint(client.Left, client.Top));
+    c->HScroll()->setValue(120);
+    c->VScroll()->setValue(70);
+    c->set_Tab_Index(2);
+    EXPECT_EQ(zwei->pos(), origin);
+    EXPECT_EQ(c->HScroll()->value(), 0);
+    EXPECT_EQ(c->VScroll()->value(), 0);
+    c->VScroll()->setValue(30);
+    c->set_Tab_Index(1);
+    EXPECT_EQ(eins->pos(), origin - QPoint(120, 70));
+    EXPECT_EQ(c->HScroll()->value(), 120);
+    EXPECT_EQ(c->VScroll()->value(), 70);
+    c->set_Tab_Index(2);
+    EXPECT_EQ(zwei->pos(), origin - QPoint(0, 30));
+    EXPECT_EQ(c->VScroll()->value(), 30);
 }
 
 // A page its host sizes after it was added is laid out by the host's size

@@ -17,13 +17,17 @@ def szenario(s):
     gleich(proc.orte["Status"][1] >= unten, True, "Statusleiste unter der Seite")
     if proc.orte["GA_Text"][1] + proc.orte["GA_Text"][3] <= unten:
         raise Fehlschlag("der Gesamt-Aushub steht schon ohne Rollen in der Seite: %r" % (proc.orte["GA_Text"],))
-    # The wheel over the page scrolls it; the next focus change writes the log anew.
+    # The wheel over the page scrolls it; the next focus change writes the log anew. The keys
+    # stand on the page tabs meanwhile and go on to the toolbar: a key that reaches a control of
+    # the page would scroll the page to it.
+    s.tasten("shift+Tab", "shift+Tab")
+    s.fokus_abwarten(proc, "xp_TabStrip")
     x, y, b, h, _, _ = proc.orte["Tab_Pic2"]
     s.xdotool("mousemove", "--sync", str(x + 300), str(y + 300))
     for _ in range(10):
         s.xdotool("click", "5")
     vorher = proc.stand
-    s.tasten("Tab")
+    s.tasten("shift+Tab")
     s.log_abwarten(proc, lambda p: p.stand > vorher, "Geometrie nach dem Rollen")
     gx, gy, gb, gh, _, _ = proc.orte["GA_Text"]
     if not (leiste_y <= gy and gy + gh <= unten):
