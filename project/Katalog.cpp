@@ -5,6 +5,7 @@
 #include "common/Str.h"
 #include "project/Felder.h"
 #include "project/Projekt.h"
+#include "project/Projekt_Speichern.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -294,12 +295,11 @@ bool Load_Material_List(Projekt& projekt, Katalog_Umgebung& u, bool show_hint, b
         return false;
     }
 
-    if (geladen && write_log) {
-        const QFileInfo info(pfad);
-        QFile log(info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".Protokoll"));
-        if (log.open(QIODevice::WriteOnly | QIODevice::Append))
-            log.write(Ansi_Encode(u.User_Name + QLatin1Char(' ') + Datum_Zeit(QDateTime::currentDateTime()) + Crlf));
-    }
+    // The catalogue's log beside it, written whole as the project's is (a
+    // full volume leaves it as it was) and the catalogue group's; a log that
+    // cannot be written is passed over.
+    if (geladen && write_log)
+        Protokoll_Anhängen(pfad, u.User_Name + QLatin1Char(' ') + Datum_Zeit(QDateTime::currentDateTime()));
     if (!geladen) show_hint = false;
 
     if (t.Material_Show != 0) {

@@ -42,11 +42,11 @@ bool Soll_ich_sichern(Projekt_Umfeld& u);
 // The caller has released the lock.
 void Ansicht_Schreiben(Projekt_Umfeld& u);
 
-// Appends one line to the project's log ".Protokoll" beside datei, which
-// takes the project file's group and mode. The log is written whole, so a
-// failure leaves it as it was; the answer is the sentence that tells it,
-// naming the log and why (empty: written). A link in its place is not
-// followed.
+// Appends one line to the log ".Protokoll" of datei (a project, a pipe
+// catalogue) beside it, which takes datei's group and mode. The log is
+// written whole, so a failure leaves it as it was; the answer is the
+// sentence that tells it, naming the log and why (empty: written). A link
+// in its place is not followed.
 QString Protokoll_Anhängen(const QString& datei, const QString& zeile);
 
 // The save log line: user name in capitals, a blank, date and time.

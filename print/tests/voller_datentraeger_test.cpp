@@ -14,7 +14,10 @@
 #include "project/Projekt_Speichern.h"
 #include "testing/Voller_Datentraeger.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
+#include <QTemporaryDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -199,6 +202,49 @@ TEST_P(Voll, JederSchreiberLaesstDieAlteDateiUndSagtWarum)
             });
         if (IsSkipped()) return;
     }
+}
+
+// On a volume that takes the bytes each writer writes, and every one of
+// them through the one writer: no event, so no key or click, runs between
+// its file's first write and its rename (an event posted when the file is
+// created still waits right before the rename).
+TEST(Schreiber, KeinEreignisZwischenErstemSchreibenUndUmbenennen)
+{
+    struct Wache : QObject {
+        int gelaufen = 0;
+        bool event(QEvent* e) override
+        {
+            if (e->type() != QEvent::User) return QObject::event(e);
+            ++gelaufen;
+            return true;
+        }
+    } wache;
+    int angelegt = 0, wartend = 0, umbenannt = 0;
+    Ausgabe_Eingriff_Setzen([&](const QString&, Ausgabe_Schritt s) {
+        if (s == Ausgabe_Schritt::Angelegt) {
+            ++angelegt;
+            QCoreApplication::postEvent(&wache, new QEvent(QEvent::User));
+        }
+        if (s == Ausgabe_Schritt::Vor_Umbenennen) {
+            ++umbenannt;
+            if (wache.gelaufen < angelegt) ++wartend;
+        }
+    });
+    for (const Fall& f : Fälle()) {
+        SCOPED_TRACE(f.name);
+        QTemporaryDir dir;
+        const QString o = dir.path();
+        Schreiben(Im(o, "p.Massen"), Alt_Projekt);
+        Schreiben(Im(o, "quelle.bin"), QByteArray(20000, 'q'));
+        Schreiben(Im(o, f.datei), f.alt);
+        QCoreApplication::sendPostedEvents(&wache);
+        wache.gelaufen = angelegt = wartend = umbenannt = 0;
+        EXPECT_TRUE(f.schreiben(o).geschrieben);
+        EXPECT_NE(Lesen(Im(o, f.datei)), f.alt);
+        EXPECT_GE(umbenannt, 1);
+        EXPECT_EQ(wartend, umbenannt);
+    }
+    Ausgabe_Eingriff_Setzen({});
 }
 
 INSTANTIATE_TEST_SUITE_P(Datentraeger, Voll, ::testing::Values(Voll_Art::Dateigrenze, Voll_Art::Tmpfs),
