@@ -224,6 +224,33 @@ TEST_F(Projekt_Speichern_Test, ASaveKeepsTheModeAndGroupOfTheProjectAndItsLog)
     }
 }
 
+// A log beside the project that the user may not write (another member's,
+// made before the project's files were the group's) is told once, naming it
+// and why; every save of the project itself is done.
+TEST_F(Projekt_Speichern_Test, ALogThatMayNotBeWrittenIsToldOnceAndTheSaveStands)
+{
+    const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+    const QString log = Pfad(QStringLiteral("a.Protokoll"));
+    const QByteArray log_vorher = Inhalt(log);
+    Run_Unprivileged(dir.path(), [&] {
+        ASSERT_TRUE(QFile::setPermissions(log, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        for (const float länge : {61.0f, 62.0f}) {
+            projekt.Haltung(1, 1).Länge = länge;
+            dokument.set_Save(true);
+            EXPECT_TRUE(Sub_Save(u, QString()));
+            EXPECT_TRUE(Inhalt(pfad).contains("=" + QByteArray::number(länge, 'f', 0)));
+            EXPECT_FALSE(dokument.Save_Enabled());
+        }
+        ASSERT_EQ(messages.Log().size(), 1u);
+        EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Speichern"));
+        EXPECT_EQ(messages.Log()[0].prompt, QStringLiteral("Die Datei '") + log +
+                                                QStringLiteral("' konnte nicht geschrieben werden:\r\nDie Datei ist "
+                                                               "schreibgeschützt.\r\n\r\nDas Projekt selbst wurde "
+                                                               "gespeichert."));
+        EXPECT_EQ(Inhalt(log), log_vorher);
+    });
+}
+
 // What is not a save's leftover stays: a new file whose writer still holds
 // it, names that only look alike, links, the new files of another project.
 TEST_F(Projekt_Speichern_Test, OnlyNewFilesNobodyHoldsAreRemoved)
