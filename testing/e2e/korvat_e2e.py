@@ -1684,8 +1684,21 @@ def _fenster_zeigen(s, proc, log, bereit, titel, gemalt=()):
     placed may not know where it stands."""
     form = Fensterlog(proc, log)
     s.log_abwarten(form, bereit, titel)
+
+    # The log is read anew while waiting: a window placed on a scaled screen
+    # is placed again once its frame is known, a device pixel smaller, and
+    # writes its log again then.
+    def gezeigt():
+        try:
+            s.orte_lesen(form)
+        except (OSError, ValueError):
+            return None
+        if not form.orte or not bereit(form):
+            return None
+        lb, lh = next(iter(form.orte.values()))[2:4]
+        return [f for f in _innenflächen(s, proc) if f[2:] == (lb, lh)]
+    fläche = warte(gezeigt, titel + " vom X-Server gezeigt")
     lx, ly, lb, lh = next(iter(form.orte.values()))[:4]
-    fläche = warte(lambda: [f for f in _innenflächen(s, proc) if f[2:] == (lb, lh)], titel + " vom X-Server gezeigt")
     x, y = min(fläche, key=lambda f: abs(f[0] - lx) + abs(f[1] - ly))[:2]
     form.orte = {n: (o[0] + x - lx, o[1] + y - ly) + tuple(o[2:]) for n, o in form.orte.items()}
     for name in (next(n for n in form.orte if form.orte[n][4]),) + tuple(gemalt):
