@@ -152,6 +152,8 @@ class Sitzung:
         # second or more, may keep only those it names (and all where KORVAT_E2E_SHOTS asks for them).
         self.schrittbilder = True
         self.x = X_Server(self.ordner, bildschirm)
+        self.belegte_zeichen = set()
+        self.freie_tasten = None
         # The program folder lies below the data root: the data root is the
         # parent of the program's folder when that holds UVO.INI.
         os.makedirs(os.path.join(self.ordner, "bin"))
@@ -249,9 +251,35 @@ class Sitzung:
 
     # ------------------------------------------------------------ X
     def xdotool(self, *argumente):
+        if argumente and argumente[0] == "type":
+            self.zeichen_belegen(argumente[-1])
         r = subprocess.run(["xdotool"] + list(argumente), env=self.umgebung,
                            capture_output=True, text=True, timeout=WARTEZEIT)
         return r.stdout.strip()
+
+    def zeichen_belegen(self, text):
+        """Gives each character of text that the server's keyboard lacks (Xvfb's is American: no
+        umlaut, no "≤") a free key of its own for the rest of the session. xdotool would bind such a
+        character to a spare key only while it types it and take the binding back at once; the
+        program, which fetches the changed keyboard only when it is told of it, then at times
+        fetched it already taken back and the character never arrived."""
+        fehlend = [z for z in dict.fromkeys(text) if ord(z) > 0x7e and z not in self.belegte_zeichen]
+        if not fehlend:
+            return
+        if self.freie_tasten is None:
+            belegung = subprocess.run(["xmodmap", "-pke"], env=self.umgebung, capture_output=True, text=True,
+                                      timeout=WARTEZEIT, check=True).stdout
+            self.freie_tasten = [int(teile[1]) for teile in (zeile.split() for zeile in belegung.splitlines())
+                                 if len(teile) == 3 and teile[0] == "keycode" and teile[2] == "="]
+        for zeichen in fehlend:
+            if not self.freie_tasten:
+                raise Fehlschlag("keine freie Taste mehr für %r" % zeichen)
+            taste = self.freie_tasten.pop()
+            # Latin-1's keysyms are its code points; every other character has its Unicode keysym.
+            keysym = "0x%x" % ord(zeichen) if ord(zeichen) <= 0xff else "U%04X" % ord(zeichen)
+            subprocess.run(["xmodmap", "-e", "keycode %d = %s" % (taste, keysym)], env=self.umgebung,
+                           capture_output=True, timeout=WARTEZEIT, check=True)
+            self.belegte_zeichen.add(zeichen)
 
     def fenster(self, titel):
         """The id of a visible window whose title matches titel (a regular expression)."""
