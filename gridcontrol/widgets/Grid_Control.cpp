@@ -551,7 +551,14 @@ void Grid_Control::Connect_Model()
             });
 }
 
-Grid_Control::~Grid_Control() = default;
+// A grid taken away while a cell is still being edited (its window deleted
+// without being closed first): the editor, losing the focus as the window
+// goes, would write through this grid's model and its host after they are
+// gone. What it holds is dropped; a window's close has ended the edit before.
+Grid_Control::~Grid_Control()
+{
+    if (QWidget* edit = editor_.data()) edit->removeEventFilter(table_->itemDelegate());
+}
 
 QTableView* Grid_Control::Table() { return table_; }
 
