@@ -7,11 +7,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace protokoll_rtf_test {
@@ -307,7 +309,8 @@ TEST(ProtokollDokument, GleicheZeilenWieDasRTF)
     EXPECT_EQ(b.text(), QString(2, QChar(0x2014)));
 }
 
-// The RTF opens in Qt's and, where it is installed, LibreOffice's reader.
+// The RTF opens in Qt's reader and, where LibreOffice with its Writer is
+// installed, in LibreOffice's.
 TEST(ProtokollRTF, AndereLeserÖffnenEs)
 {
     Qt_Text_Messer m;
@@ -322,8 +325,18 @@ TEST(ProtokollRTF, AndereLeserÖffnenEs)
 
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty()) GTEST_SKIP() << "LibreOffice (soffice) is not installed: the conversion check is skipped";
+    // Only LibreOffice's Writer reads an RTF into text; a LibreOffice with
+    // Calc alone converts nothing.
+    const QDir programm = QFileInfo(QFileInfo(soffice).canonicalFilePath()).dir();
+    if (!programm.exists(QStringLiteral("libswlo.so")))
+        GTEST_SKIP() << "LibreOffice has no Writer (" << programm.filePath(QStringLiteral("libswlo.so")).toStdString()
+                     << " is missing), which alone reads RTF: the conversion check is skipped";
+    // A profile of its own: a LibreOffice the user has open would take the
+    // conversion over and end it without writing anything.
+    const QString profil = QUrl::fromLocalFile(dir.filePath(QStringLiteral("profil"))).toString();
     QProcess p;
-    p.start(soffice, {QStringLiteral("--headless"), QStringLiteral("--convert-to"),
+    p.start(soffice, {QStringLiteral("-env:UserInstallation=") + profil, QStringLiteral("--headless"),
+                      QStringLiteral("--convert-to"),
                       QStringLiteral("txt:Text (encoded):UTF8"), QStringLiteral("--outdir"), dir.path(), pfad});
     ASSERT_TRUE(p.waitForFinished(120000));
     QFile txt(dir.filePath(QStringLiteral("protokoll.txt")));

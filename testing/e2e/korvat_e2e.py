@@ -698,6 +698,32 @@ def als_anderer_benutzer(s):
     os.chmod(s.ordner, 0o1777)
     for o in ("home", "uvo", "laufzeit"):
         os.chown(os.path.join(s.ordner, o), NOBODY, NOBODY)
+    # The session's folder must be open to that user all the way down (a
+    # TMPDIR only root may enter would keep the program from him).
+    ordner = os.path.dirname(os.path.realpath(s.ordner))
+    while ordner != os.path.dirname(ordner):
+        if not os.stat(ordner).st_mode & 0o001:
+            raise Übersprungen("der Ordner %s ist dem Benutzer %d verschlossen: das Programm kann nicht als "
+                               "anderer Benutzer laufen (TMPDIR auf einen offenen Ordner setzen)" % (ordner, NOBODY))
+        ordner = os.path.dirname(ordner)
+    # The libraries the program's copy takes from the build (by its run path
+    # into the build folder, which a clone in a folder only root may enter
+    # keeps from that user): copied beside it and found there first.
+    bibliotheken = os.path.join(s.ordner, "bin", "lib")
+    os.makedirs(bibliotheken, exist_ok=True)
+    build = os.path.realpath(s.build) + os.sep
+    try:
+        ldd = subprocess.run(["ldd", os.path.join(s.ordner, "bin", "korvat1610")], capture_output=True, text=True,
+                             check=True).stdout
+    except (OSError, subprocess.CalledProcessError) as e:
+        raise Übersprungen("ldd kann die Bibliotheken des Programms nicht nennen (%s): es kann nicht als anderer "
+                           "Benutzer laufen" % e)
+    for zeile in ldd.splitlines():
+        teile = zeile.split("=>")
+        pfad = teile[1].split("(")[0].strip() if len(teile) == 2 else ""
+        if pfad and os.path.realpath(pfad).startswith(build):
+            shutil.copy2(pfad, bibliotheken)
+    s.umgebung["LD_LIBRARY_PATH"] = bibliotheken
     return {"user": NOBODY, "group": NOBODY, "extra_groups": []}
 
 
