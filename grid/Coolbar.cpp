@@ -38,11 +38,11 @@ Coolbar_Tool& Coolbar::Add_Tool(const QString& key, int32_t style, int32_t width
     return tools_.back();
 }
 
-Coolbar_Tool* Coolbar::Find(const QString& key)
+std::size_t Coolbar::Stelle(const QString& key) const
 {
-    for (Coolbar_Tool& t : tools_)
-        if (t.Key.compare(key, Qt::CaseInsensitive) == 0) return &t;
-    return nullptr;
+    std::size_t i = 0;
+    while (i < tools_.size() && tools_[i].Key.compare(key, Qt::CaseInsensitive) != 0) ++i;
+    return i;
 }
 
 void Coolbar::Lock_Redraw(bool lock)
@@ -76,7 +76,7 @@ bool Coolbar_Set_Value(Coolbar& bar, const QString& key, bool value)
     return Tool_Setzen(bar, key, &Coolbar_Tool::Value, value);
 }
 
-bool Coolbar_Get_Value(Coolbar& bar, const QString& key)
+bool Coolbar_Get_Value(const Coolbar& bar, const QString& key)
 {
     const Coolbar_Tool* t = bar.Find(key);
     return t && t->Value;

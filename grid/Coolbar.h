@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -46,7 +47,16 @@ public:
     int32_t Tool_Count() const { return static_cast<int32_t>(tools_.size()); }
     Coolbar_Tool& Tool(int32_t n) { return tools_[static_cast<std::size_t>(n - 1)]; }
     // The tool with that key (letter case ignored), nullptr when none.
-    Coolbar_Tool* Find(const QString& key);
+    Coolbar_Tool* Find(const QString& key)
+    {
+        const std::size_t i = Stelle(key);
+        return i < tools_.size() ? &tools_[i] : nullptr;
+    }
+    const Coolbar_Tool* Find(const QString& key) const
+    {
+        const std::size_t i = Stelle(key);
+        return i < tools_.size() ? &tools_[i] : nullptr;
+    }
 
     void Lock_Redraw(bool lock);
     bool Redraw_Locked() const { return lock_ > 0; }
@@ -59,6 +69,8 @@ signals:
     void Changed();
 
 private:
+    // The place of the tool with that key in tools_; its size when none.
+    std::size_t Stelle(const QString& key) const;
     std::vector<Coolbar_Tool> tools_;
     int lock_ = 0;
 };
@@ -66,7 +78,7 @@ private:
 // The helpers by tool key. Setters answer false when the bar holds no such tool.
 bool Coolbar_Tool_Exist(Coolbar& bar, const QString& key);
 bool Coolbar_Set_Value(Coolbar& bar, const QString& key, bool value);
-bool Coolbar_Get_Value(Coolbar& bar, const QString& key);
+bool Coolbar_Get_Value(const Coolbar& bar, const QString& key);
 bool Coolbar_Set_Caption(Coolbar& bar, const QString& key, const QString& text);
 bool Coolbar_Set_Enabled(Coolbar& bar, const QString& key, bool enabled);
 bool Coolbar_Get_Enabled(Coolbar& bar, const QString& key);

@@ -251,10 +251,10 @@ bool Grid_Export_Xlsx(const Grid_Model& grid, const QString& path, const QString
     // is never held whole in memory, and texts stand in their cells.
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
-    const QByteArray tmpdir =
-        (scratch_folder.isEmpty() ? QFileInfo(path).absolutePath() : scratch_folder).toLocal8Bit();
-    // The library's options take a char* it only reads.
-    options.tmpdir = const_cast<char*>(tmpdir.constData());
+    // The library's options take a char* (which it only reads): the text's
+    // own, writable.
+    QByteArray tmpdir = (scratch_folder.isEmpty() ? QFileInfo(path).absolutePath() : scratch_folder).toLocal8Bit();
+    options.tmpdir = tmpdir.data();
     lxw_workbook* book = workbook_new_opt(file.constData(), &options);
     if (!book) {
         error = QStringLiteral("Die Arbeitsmappe konnte nicht angelegt werden.");

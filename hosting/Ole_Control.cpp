@@ -35,9 +35,7 @@ const Control_Environment& Ole_Control::Environment() const
 {
     if (site_) return site_->Host().Host_Environment();
     // Made on the first question: a cache behind a const reader.
-    if (!own_env_)
-        const_cast<Ole_Control*>(this)->own_env_ =
-            std::make_unique<Control_Environment>(Control_Environment::Desktop());
+    if (!own_env_) own_env_ = std::make_unique<Control_Environment>(Control_Environment::Desktop());
     return *own_env_;
 }
 

@@ -153,7 +153,8 @@ private:
 
     Control_Site* site_ = nullptr;
     QMetaObject::Connection focus_connection_;
-    std::unique_ptr<Control_Environment> own_env_;
+    // Made on the first question (Environment, a const reader).
+    mutable std::unique_ptr<Control_Environment> own_env_;
     QImage surface_;
     OLE_COLOR surface_back_color_ = Ole_System_Color(Sys_Color::Button_Face);
     OLE_COLOR surface_fore_color_ = Ole_System_Color(Sys_Color::Button_Text);

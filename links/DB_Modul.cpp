@@ -15,7 +15,9 @@ static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "the driver manager's wide c
 
 namespace {
 
-const SQLWCHAR* W(const QString& s) { return reinterpret_cast<const SQLWCHAR*>(s.utf16()); }
+// ODBC takes a statement or a connection string as SQLWCHAR*, though it only
+// reads it: it gets a copy of its own, writable (s), for the length of the call.
+SQLWCHAR* W_Kopie(QString& s) { return reinterpret_cast<SQLWCHAR*>(s.data()); }
 
 QString Diagnostics(SQLSMALLINT type, SQLHANDLE handle)
 {
@@ -182,8 +184,8 @@ struct DB_Abfrage::Handles {
             SQLSetStmtAttr(stmt, SQL_ATTR_CURSOR_TYPE, SQLPOINTER(SQL_CURSOR_FORWARD_ONLY), 0);
             SQLSetStmtAttr(stmt, SQL_ATTR_CONCURRENCY, SQLPOINTER(SQL_CONCUR_READ_ONLY), 0);
         }
-        // ODBC takes the statement as SQLWCHAR* and only reads it.
-        if (!SQL_SUCCEEDED(SQLExecDirectW(stmt, const_cast<SQLWCHAR*>(W(sql)), SQL_NTS))) return Failed();
+        QString anweisung = sql;
+        if (!SQL_SUCCEEDED(SQLExecDirectW(stmt, W_Kopie(anweisung), SQL_NTS))) return Failed();
         SQLSMALLINT n = 0;
         if (!SQL_SUCCEEDED(SQLNumResultCols(stmt, &n))) return Failed();
         columns.resize(size_t(n));
@@ -360,8 +362,8 @@ bool DB_Open(const DB_Ordner& folders, Message_Service& messages, const QString&
         SQLSetConnectAttr(c.dbc, SQL_ATTR_ACCESS_MODE, SQLPOINTER(SQL_MODE_READ_ONLY), 0);
     SQLWCHAR out[1024];
     SQLSMALLINT out_length = 0;
-    // ODBC takes the connection string as SQLWCHAR* and only reads it.
-    if (!SQL_SUCCEEDED(SQLDriverConnectW(c.dbc, nullptr, const_cast<SQLWCHAR*>(W(connect)), SQL_NTS, out,
+    QString verbindung = connect;
+    if (!SQL_SUCCEEDED(SQLDriverConnectW(c.dbc, nullptr, W_Kopie(verbindung), SQL_NTS, out,
                                          SQLSMALLINT(std::size(out)), &out_length, SQL_DRIVER_NOPROMPT)))
         return not_connected(Diagnostics(SQL_HANDLE_DBC, c.dbc));
     c.connected = true;

@@ -657,8 +657,7 @@ void Mengen_Seite_Modell::Alle_Markieren_Klick()
 
 bool Mengen_Seite_Modell::DA11_Bearbeitung() const
 {
-    // The toolbar's interface takes every bar writable, also only to read it.
-    return Coolbar_Get_Value(const_cast<Coolbar&>(leiste_), QStringLiteral("DA11-Bearbeitung"));
+    return Coolbar_Get_Value(leiste_, QStringLiteral("DA11-Bearbeitung"));
 }
 
 void Mengen_Seite_Modell::DA11_Werkzeug_Setzen(bool gedrückt)

@@ -35,11 +35,8 @@ void Seiten_Formular::Eingabe_Festhalten()
 
 void Seiten_Formular::Fokus_Verfolgen()
 {
-    const QList<const QObject*> controls = felder_.keys();
-    for (const QObject* c : controls) {
-        const int feld = felder_.value(c);
-        // The keys are const only as the map's keys; the control is ours to watch.
-        auto* control = const_cast<QObject*>(c);
+    for (QObject* control : controls_) {
+        const int feld = felder_.value(control);
         control->installEventFilter(this);
         for (QWidget* w : control->findChildren<QWidget*>()) {
             w->installEventFilter(this);

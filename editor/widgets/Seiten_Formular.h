@@ -16,6 +16,7 @@
 #include "hosting/Ole_Form.h"
 
 #include <QHash>
+#include <vector>
 
 class Seiten_Formular : public Ole_Form {
 public:
@@ -38,7 +39,11 @@ protected:
 
     // The control c (and, once Fokus_Verfolgen runs, every widget inside
     // it) is field feld.
-    void Feld_Anmelden(QObject* c, int feld) { felder_.insert(c, feld); }
+    void Feld_Anmelden(QObject* c, int feld)
+    {
+        felder_.insert(c, feld);
+        controls_.push_back(c);
+    }
     // A place given in the pages' pixels, in the form's twips (15 to a pixel).
     static Site_Host::Placement Platz(const QString& name, int x, int y, int breite, int höhe, int16_t tab = -1)
     {
@@ -78,6 +83,8 @@ private:
     void Betreten(int feld);
 
     QHash<const QObject*, int> felder_;
+    // The controls as they were registered, which Fokus_Verfolgen watches.
+    std::vector<QObject*> controls_;
     Qt::FocusReason letzter_grund_ = Qt::OtherFocusReason;
     // The field being edited: entered, and not left since.
     int offen_ = Kein_Feld;

@@ -224,15 +224,6 @@ void Coolbar_Widget::Neu_Aufbauen(const std::vector<int32_t>& nummern)
 
 // ---------------------------------------------------------------- keyboard
 
-std::vector<Coolbar_Widget*> Coolbar_Widget::Zeilen() const
-{
-    // The rows as the other rows are held, writable; this row is one of them.
-    std::vector<Coolbar_Widget*> zeilen{const_cast<Coolbar_Widget*>(this)};
-    for (const QPointer<Coolbar_Widget>& z : weitere_)
-        if (z) zeilen.push_back(z.data());
-    return zeilen;
-}
-
 QToolButton* Coolbar_Widget::Knopf(int32_t nummer) const
 {
     for (const Gezeigt& g : gezeigt_)
@@ -245,7 +236,7 @@ QToolButton* Coolbar_Widget::Knopf(int32_t nummer) const
 
 QToolButton* Coolbar_Widget::Knopf_Der_Leiste(int32_t nummer) const
 {
-    for (const Coolbar_Widget* zeile : Zeilen())
+    for (const Coolbar_Widget* zeile : Zeilen(*this))
         if (!zeile->isHidden())
             if (QToolButton* k = zeile->Knopf(nummer)) return k;
     return nullptr;
@@ -285,7 +276,7 @@ void Coolbar_Widget::Gehen(int32_t nummer)
 void Coolbar_Widget::Rahmen_Zeigen()
 {
     QToolButton* ziel = hasFocus() && fokus_ > 0 ? Knopf_Der_Leiste(fokus_) : nullptr;
-    for (Coolbar_Widget* zeile : Zeilen()) zeile->rahmen_->Ziel(ziel && ziel->parentWidget() == zeile ? ziel : nullptr);
+    for (Coolbar_Widget* zeile : Zeilen(*this)) zeile->rahmen_->Ziel(ziel && ziel->parentWidget() == zeile ? ziel : nullptr);
 }
 
 QString Coolbar_Widget::Fokus_Werkzeug() const

@@ -83,7 +83,15 @@ private:
 
     // The keyboard, kept by the first row for all rows of the bar.
     Coolbar_Widget& Erste() { return erste_ ? *erste_ : *this; }
-    std::vector<Coolbar_Widget*> Zeilen() const;
+    // The rows of the bar, this one first, writable where the bar is.
+    template <class Selbst>
+    static std::vector<Selbst*> Zeilen(Selbst& selbst)
+    {
+        std::vector<Selbst*> zeilen{&selbst};
+        for (const QPointer<Coolbar_Widget>& z : selbst.weitere_)
+            if (z) zeilen.push_back(z.data());
+        return zeilen;
+    }
     // The button of tool nummer on this row, nullptr when it shows none.
     QToolButton* Knopf(int32_t nummer) const;
     // The button of tool nummer on a row of the bar that is not hidden.

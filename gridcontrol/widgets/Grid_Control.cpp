@@ -159,8 +159,8 @@ public:
                 });
             }
         }
-        // createEditor is const in Qt's interface; the filter changes nothing of the delegate.
-        edit->installEventFilter(const_cast<Grid_Delegate*>(this));
+        // The view installs the delegate as the editor's event filter
+        // (eventFilter below) once createEditor has returned.
         // The editor's own menu, each entry chosen by a letter as in every menu of the suite.
         edit->setContextMenuPolicy(Qt::CustomContextMenu);
         QObject::connect(edit, &QWidget::customContextMenuRequested, edit, [edit](const QPoint& pos) {
