@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -145,7 +146,11 @@ void Switch_Control::Redraw_Button(int16_t& must_Draw)
     Cls();
     ++paint_count_;
     const Font_Ref font = (m_ShowFocus && face_.Has_Focus) ? m_Font_Focus : m_Font;
-    if (font) caption_->setFont(Qt_Font(*font, Environment().Scale));
+    schrift_.reset();
+    if (font) {
+        schrift_ = Qt_Font(*font, Environment().Scale);
+        caption_->setFont(*schrift_);
+    }
 
     int16_t frame = 0, inner = 0, picture = 0;
     if (!isEnabled()) {
@@ -250,10 +255,12 @@ void Switch_Control::Draw_Picture(int16_t& State)
     const bool caption_shown = m_Style == Style_Enum::Style_Text || m_Style == Style_Enum::Style_Text_Grafik;
     face_.Picture_Margin = 2;
     const bool on = Picture_On();
+    QString text;
     if (caption_shown) {
-        QString text = m_Caption;
+        text = m_Caption;
         if (on && !Trim_Blanks(m_SwitchCaption).isEmpty()) text = m_SwitchCaption;
         caption_->setText(text);
+        caption_->setFont(schrift_ ? *schrift_ : font());
         caption_->adjustSize();
         if (text.isEmpty()) caption_->resize(0, caption_->height());
     }
@@ -273,7 +280,24 @@ void Switch_Control::Draw_Picture(int16_t& State)
     in.Text_Add_Y = m_Text_Add_Y;
     in.State = State;
     in.Margin = face_.Picture_Margin;
-    const Face_Layout f = Layout_Face(in);
+    Face_Layout f = Layout_Face(in);
+    if (f.Caption_Shown && !text.isEmpty()) {
+        // The whole caption inside the frame, in any font and at any scale:
+        // narrowed where the room asks it, and its label as wide as the
+        // text laid out unhinted, so that the label never cuts what a
+        // scaled screen draws.
+        const QFont passend = Caption_Font_For_Room(caption_->font(), text, f.Caption_Room);
+        if (passend.stretch() != caption_->font().stretch()) {
+            caption_->setFont(passend);
+            caption_->adjustSize();
+        }
+        const int breite = std::max(caption_->width(), static_cast<int>(std::ceil(Caption_Need(passend, text))));
+        if (breite != caption_->width()) caption_->resize(breite, caption_->height());
+        if (caption_->width() != in.Label_Width) {
+            in.Label_Width = caption_->width();
+            f = Layout_Face(in);
+        }
+    }
 
     if (f.Picture_Shown && Picture_Handle(holder.Picture) != 0) {
         const QImage image = holder.Picture->Image_At(Surface_Image().devicePixelRatio());

@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <memory>
+#include <optional>
 
 // A hidden picture holder that sizes itself to its picture.
 struct Picture_Holder {
@@ -235,6 +236,9 @@ private:
     Switch_Module& module_;
     Face_State face_;
     QLabel* caption_ = nullptr;
+    // The caption's font of the state drawn last (Font or Font_Focus), before
+    // the face narrows it to its room; none while the control has no font.
+    std::optional<QFont> schrift_;
     Picture_Holder enable_picture_, switch_picture_;
     std::unique_ptr<Ole_Timer> out_control_;
     int paint_count_ = 0;

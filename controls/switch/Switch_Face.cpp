@@ -4,7 +4,9 @@
 
 #include "controls/switch/Steuerelemente.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -116,34 +118,68 @@ Face_Layout Layout_Face(const Face_Layout_Input& in)
         default: out.PX = 0; break;
         }
     }
-    if (out.Caption_Shown) {
-        out.TY = std::trunc((SH - LH) / 2) + in.Text_Add_Y;
+    // The caption's left edge for a label lw wide.
+    const double pr = out.PX + out.PW;
+    const auto tx_für = [&](double lw) {
+        double tx = 0;
         if (out.Picture_Shown) {
-            const double pr = out.PX + out.PW;
             switch (in.Alignment) {
             case Links:
-            case Text_Links: out.TX = pr + m + in.Text_Add_X; break;
-            case Rechts: out.TX = out.PX - m - LW + in.Text_Add_X; break;
+            case Text_Links: tx = pr + m + in.Text_Add_X; break;
+            case Rechts: tx = out.PX - m - lw + in.Text_Add_X; break;
             case Zentriert_Links:
-                out.TX = (SW - pr - LW) / 2 + pr + in.Text_Add_X;
-                if (out.TX < pr + in.Text_Add_X) out.TX = pr + in.Text_Add_X;
+                tx = (SW - pr - lw) / 2 + pr + in.Text_Add_X;
+                if (tx < pr + in.Text_Add_X) tx = pr + in.Text_Add_X;
                 break;
             case Zentriert_Rechts:
-                out.TX = (out.PX - LW) / 2 + in.Text_Add_X;
-                if (out.TX + LW > out.PX) out.TX = out.PX - LW + in.Text_Add_X;
+                tx = (out.PX - lw) / 2 + in.Text_Add_X;
+                if (tx + lw > out.PX) tx = out.PX - lw + in.Text_Add_X;
                 break;
-            default: out.TX = 0; break;
+            default: tx = 0; break;
             }
         } else {
             switch (in.Alignment) {
             case Links:
-            case Text_Links: out.TX = in.Text_Add_X + 2; break;
-            case Rechts: out.TX = SW - LW + in.Text_Add_X - 2; break;
+            case Text_Links: tx = in.Text_Add_X + 2; break;
+            case Rechts: tx = SW - lw + in.Text_Add_X - 2; break;
             case Zentriert_Links:
-            case Zentriert_Rechts: out.TX = (SW - LW) / 2 + in.Text_Add_X; break;
-            default: out.TX = 0; break;
+            case Zentriert_Rechts: tx = (SW - lw) / 2 + in.Text_Add_X; break;
+            default: tx = 0; break;
             }
         }
+        return tx;
+    };
+    if (out.Caption_Shown) {
+        out.TY = std::trunc((SH - LH) / 2) + in.Text_Add_Y;
+        out.TX = tx_für(LW);
+
+        // The room: the widest label that, placed as above and moved by a
+        // pixel either way (the hover and pressed looks), to whole pixels,
+        // stays between the frame (two pixels at each edge, the widest a
+        // frame draws) or the picture. An edge the alignment holds where it
+        // is, whatever the width, is the host's to place.
+        constexpr double Rahmen = 2;
+        const bool bild_links = out.Picture_Shown && (in.Alignment == Links || in.Alignment == Text_Links ||
+                                                      in.Alignment == Zentriert_Links);
+        const bool bild_rechts =
+            out.Picture_Shown && (in.Alignment == Rechts || in.Alignment == Zentriert_Rechts);
+        const double links_grenze = bild_links ? pr : Rahmen;
+        const double rechts_grenze = bild_rechts ? out.PX : SW - Rahmen;
+        const bool linke_kante_fest = in.Alignment == Links || in.Alignment == Text_Links ||
+                                      (in.Alignment != Rechts && in.Alignment != Zentriert_Links &&
+                                       in.Alignment != Zentriert_Rechts);
+        const bool rechte_kante_fest = in.Alignment == Rechts;
+        const auto passt = [&](int lw) {
+            for (const int schub : {-1, 0, 1}) {
+                const int x = Round_Even(tx_für(lw) + schub);
+                if (!linke_kante_fest && x < links_grenze) return false;
+                if (!rechte_kante_fest && x + lw > rechts_grenze) return false;
+            }
+            return true;
+        };
+        int room = static_cast<int>(std::floor(SW));
+        while (room > 0 && !passt(room)) --room;
+        out.Caption_Room = room;
     }
     if (out.Picture_Shown) {
         const int x = Round_Even(out.PX + m), y = Round_Even(out.PY + m);
@@ -179,6 +215,33 @@ Face_Layout Layout_Face(const Face_Layout_Input& in)
         out.Label_Y = Round_Even(ty);
     }
     return out;
+}
+
+double Caption_Need(const QFont& font, const QString& text)
+{
+    QFont ohne = font;
+    ohne.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF gehintet(font), frei(ohne);
+    double need = 0;
+    for (const QString& zeile : text.split(QLatin1Char('\n')))
+        need = std::max({need, gehintet.horizontalAdvance(zeile), frei.horizontalAdvance(zeile)});
+    return need;
+}
+
+QFont Caption_Font_For_Room(const QFont& font, const QString& text, double room)
+{
+    const double need = Caption_Need(font, text);
+    if (need <= room || need <= 0) return font;
+    // The stretch the room asks for, then narrower by a percent at a time
+    // where the glyphs do not narrow in proportion.
+    QFont schmal = font;
+    const int basis = font.stretch() > 0 ? font.stretch() : 100;
+    const int erster = std::clamp(static_cast<int>(std::floor(basis * room / need)), 75, std::max(75, basis - 1));
+    for (int s = erster; s >= 75; --s) {
+        schmal.setStretch(s);
+        if (Caption_Need(schmal, text) <= room) return schmal;
+    }
+    return schmal;
 }
 
 void Draw_Icon(QImage& target, const QImage& image, int x, int y, int w, int h, Icon_Look look, QRgb brush,

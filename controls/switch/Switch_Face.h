@@ -6,8 +6,11 @@
 // free functions; Switch_Control draws with them on its surface.
 #include "hosting/Ole_Types.h"
 
+#include <QFont>
 #include <QImage>
 #include <QRgb>
+#include <QSize>
+#include <QString>
 #include <cstdint>
 #include <vector>
 
@@ -75,8 +78,24 @@ struct Face_Layout {
     bool Disabled_Look = false;
     // The caption label's position after the state's shift.
     int Label_X = 0, Label_Y = 0;
+    // The widest caption label that stays inside the face's frame (two
+    // pixels at each edge, the widest a frame draws) and off the picture,
+    // where the alignment places it, in every state: the hover and pressed
+    // looks move it by a pixel.
+    double Caption_Room = 0;
 };
 Face_Layout Layout_Face(const Face_Layout_Input& in);
+
+// The caption's font for a room of that many pixels (a Caption_Room): the
+// font itself where its text fits, else the font narrowed (by its stretch,
+// down to three quarters) until it does. A bold focus font is wider than the font a
+// design's width was chosen for, and a scaled screen lays text out
+// unhinted, wider than a screen of density 1 with hinting: the text is
+// measured both ways (Caption_Need), so it fits at every scale.
+QFont Caption_Font_For_Room(const QFont& font, const QString& text, double room);
+// What text needs in font, in pixels: its widest line, hinted or not,
+// whichever is wider.
+double Caption_Need(const QFont& font, const QString& text);
 
 // Icon looks for the face.
 enum class Icon_Look { Normal, Disabled, Silhouette };

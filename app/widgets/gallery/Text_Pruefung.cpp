@@ -1,5 +1,8 @@
 #include "app/widgets/gallery/Text_Pruefung.h"
 
+#include "controls/switch/Switch_Control.h"
+
+#include <QApplication>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -11,16 +14,15 @@
 
 namespace {
 
-// The font as a screen of dpi dots per inch draws it: Qt scales the whole
-// window by dpi / 96 and draws the glyphs at the larger size, unhinted.
+// The font as a screen of dpi dots per inch lays its text out: Qt scales the
+// whole window by dpi / 96 and, where it scales, turns hinting off; the text
+// is laid out at the font's own size and its glyphs drawn larger at the
+// places found there. Unhinted advances grow with the size, so every scale
+// but 1 lays a text out as wide (in the window's pixels).
 QFont Schrift(const QFont& f, double faktor)
 {
     if (faktor == 1.0) return f;
     QFont s = f;
-    if (f.pixelSize() > 0)
-        s.setPixelSize(std::max(1, qRound(f.pixelSize() * faktor)));
-    else
-        s.setPointSizeF(f.pointSizeF() * faktor);
     s.setHintingPreference(QFont::PreferNoHinting);
     return s;
 }
@@ -37,7 +39,7 @@ std::pair<double, double> Tinte(const QString& text, const QFont& font, double f
         anfang = std::min(anfang, std::min(0.0, fm.leftBearing(zeile.front())));
         ende = std::max(ende, fm.horizontalAdvance(zeile) - std::max(0.0, fm.rightBearing(zeile.back())));
     }
-    return {anfang / faktor, ende / faktor};
+    return {anfang, ende};
 }
 
 // The horizontal room w's area [x0, x1) (w's coordinates) keeps once every
@@ -49,8 +51,10 @@ std::pair<double, double> Sichtbar(const QWidget& w, const QWidget& fenster, dou
         const QWidget* eltern = p->parentWidget();
         if (!eltern) break;
         const int links = eltern->mapTo(&fenster, QPoint(0, 0)).x() - w.mapTo(&fenster, QPoint(0, 0)).x();
-        x0 = std::max(x0, double(links));
-        x1 = std::min(x1, double(links + eltern->width()));
+        // A switch's face draws its frames two pixels wide over its edges.
+        const int rahmen = qobject_cast<const Switch_Control*>(eltern) ? 2 : 0;
+        x0 = std::max(x0, double(links + rahmen));
+        x1 = std::min(x1, double(links + eltern->width() - rahmen));
         p = eltern;
     }
     return {x0, x1};
@@ -73,7 +77,7 @@ void Prüfen(std::vector<Text_Zu_Breit>& liste, const QWidget& w, const QWidget&
             const QString& text, const QFont& font, double links, double rechts, Qt::Alignment ausrichtung)
 {
     const double faktor = dpi / 96.0;
-    const double vorschub = QFontMetricsF(Schrift(font, faktor)).horizontalAdvance(text) / faktor;
+    const double vorschub = QFontMetricsF(Schrift(font, faktor)).horizontalAdvance(text);
     const auto [tinte0, tinte1] = Tinte(text, font, faktor);
     double x0 = links;
     if (ausrichtung & Qt::AlignRight)
@@ -100,11 +104,11 @@ QString Text_Zu_Breit::Schlüssel() const
     return Bild + QLatin1Char('\t') + Feld + QLatin1Char('\t') + Text + QLatin1Char('\t') + QString::number(Dpi);
 }
 
-std::vector<Text_Zu_Breit> Texte_Zu_Breit(QWidget& fenster, const QString& bild, int dpi)
+namespace {
+
+void Teile_Prüfen(std::vector<Text_Zu_Breit>& liste, QWidget& fenster, const QString& bild, int dpi,
+                  const QList<QWidget*>& teile)
 {
-    std::vector<Text_Zu_Breit> liste;
-    QList<QWidget*> teile = fenster.findChildren<QWidget*>();
-    teile.prepend(&fenster);
     for (QWidget* w : teile) {
         if (!w->isVisibleTo(&fenster) || w->width() <= 0) continue;
         if (auto* l = qobject_cast<QLabel*>(w)) {
@@ -140,6 +144,48 @@ std::vector<Text_Zu_Breit> Texte_Zu_Breit(QWidget& fenster, const QString& bild,
                    r.right() + 1 - m.right() - 2, e->alignment());
         }
     }
+}
+
+}  // namespace
+
+std::vector<Text_Zu_Breit> Texte_Zu_Breit(QWidget& fenster, const QString& bild, int dpi)
+{
+    std::vector<Text_Zu_Breit> liste;
+    QList<QWidget*> teile = fenster.findChildren<QWidget*>();
+    teile.prepend(&fenster);
+    Teile_Prüfen(liste, fenster, bild, dpi, teile);
+    return liste;
+}
+
+std::vector<Text_Zu_Breit> Fokus_Texte_Zu_Breit(QWidget& fenster, const QString& bild)
+{
+    std::vector<Text_Zu_Breit> liste;
+    QWidget* fenster_oben = fenster.window();
+    QWidget* vorher = QApplication::focusWidget();
+    fenster_oben->activateWindow();
+    QApplication::setActiveWindow(fenster_oben);
+    for (Switch_Control* c : fenster.findChildren<Switch_Control*>()) {
+        QLabel* caption = c->Control_Caption();
+        if (!c->isVisibleTo(&fenster) || !c->isEnabled() || !c->ShowFocus() || c->focusPolicy() == Qt::NoFocus ||
+            !caption->isVisibleTo(&fenster))
+            continue;
+        c->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        if (!c->Face().Has_Focus) continue;
+        for (const int dpi : {96, 144}) {
+            std::vector<Text_Zu_Breit> gefunden;
+            Teile_Prüfen(gefunden, fenster, bild, dpi, {caption});
+            for (Text_Zu_Breit& z : gefunden) {
+                z.Feld += QStringLiteral(" (Fokus)");
+                liste.push_back(std::move(z));
+            }
+        }
+    }
+    if (vorher)
+        vorher->setFocus(Qt::OtherFocusReason);
+    else if (QWidget* f = QApplication::focusWidget(); f && (f == &fenster || fenster.isAncestorOf(f)))
+        f->clearFocus();
+    QApplication::processEvents();
     return liste;
 }
 

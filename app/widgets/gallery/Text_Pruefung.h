@@ -24,8 +24,18 @@ struct Text_Zu_Breit {
 };
 
 // The texts of fenster and its visible parts too wide for their boxes, as a
-// screen of dpi dots per inch (96 or 144) shows them.
+// screen of dpi dots per inch (96 or 144) shows them. A switch's caption
+// (check box, option button, button) must stay inside the frame its face
+// draws with the focus, two pixels at each edge.
 std::vector<Text_Zu_Breit> Texte_Zu_Breit(QWidget& fenster, const QString& bild, int dpi);
+
+// The captions of fenster's switches as each shows them with the focus, in
+// its focus font (bold): each switch that shows the focus is given it in
+// turn and its caption checked at 96 and at 144 dots per inch (a screen
+// scaled by 1.25 or 2 lays text out unhinted as one of 144 does, at the
+// same widths); the focus then goes back where it was. Their fields end in
+// " (Fokus)".
+std::vector<Text_Zu_Breit> Fokus_Texte_Zu_Breit(QWidget& fenster, const QString& bild);
 
 // The keys of the list of known texts (lines "key<TAB>reason"; "#" begins a
 // comment line).

@@ -4,7 +4,8 @@
 // inch and in a narrow window), the manhole dimensions dialog, the splash and
 // the about window. The copy lies in a temporary installation of data/
 // (testing/Installation.h), so nothing of the source tree is written.
-// Every window pictured has its texts checked at 96 and at 144 dots per inch
+// Every window pictured has its texts checked at 96 and at 144 dots per inch,
+// its switches' captions also as each shows them with the focus
 // (Text_Pruefung.h): a text too wide for its box that texte_zu_breit.txt does
 // not name fails the run; all are listed in OUTDIR/texte_zu_breit.txt.
 //
@@ -62,6 +63,7 @@ void Texte_Prüfen(QWidget& w, const QString& name)
 {
     for (const int dpi : {96, 144})
         for (Text_Zu_Breit& z : Texte_Zu_Breit(w, name, dpi)) Zu_Breit.push_back(std::move(z));
+    for (Text_Zu_Breit& z : Fokus_Texte_Zu_Breit(w, name)) Zu_Breit.push_back(std::move(z));
 }
 
 void Speichern(QWidget* w, const QString& ordner, const QString& name)

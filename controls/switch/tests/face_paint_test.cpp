@@ -151,4 +151,58 @@ TEST_F(Face_Paint, RealFocusReachesTheFace)
     EXPECT_FALSE(c->Face().Has_Focus);
 }
 
+// Also run on screens scaled by 1.25, 1.5 and 2 (controls/switch/CMakeLists.txt).
+// The focus turns the caption bold, wider than the font the design's width
+// was chosen for (page 2's switch "vorgeben" is 76 pixels wide, the section's
+// soil-disposal switch 250): its text stays whole, every letter inside the
+// focus frame with a column of the face between them.
+TEST_F(Face_Paint, AFocusedCaptionStaysWholeInsideItsFrame)
+{
+    struct Fall {
+        const char* text;
+        int breite;
+    };
+    for (const Fall f : {Fall{"vorgeben", 76}, Fall{"Bodenverbesserung Haltungsbereich", 250}}) {
+        const QString text = QString::fromUtf8(f.text);
+        SCOPED_TRACE(text.toStdString());
+        UVO_2013_Check_* c = Place(nullptr, nullptr, f.breite * 15.0, 22 * 15.0);
+        c->Let_Caption(text);
+        Show();
+        form->activateWindow();
+        QApplication::setActiveWindow(form.get());
+        c->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(c->Face().Has_Focus);
+        QLabel* caption = c->Control_Caption();
+        ASSERT_TRUE(caption->font().bold());
+
+        const QImage bild = c->grab().toImage();
+        const double d = bild.devicePixelRatio();
+        // The frame's inner edge on the right, in device pixels.
+        const int rahmen = static_cast<int>(std::floor((c->width() - 2) * d));
+        // The caption's ink: grey to black pixels (the frame is blue) right of
+        // the tick's box, over the label's rows; the face is RGB(240, 240, 240).
+        const auto tinte_bei = [&](int x, int y) {
+            const QRgb p = bild.pixel(x, y);
+            return qGray(p) < 200 && std::abs(qRed(p) - qBlue(p)) < 48;
+        };
+        const int x0 = static_cast<int>(std::ceil(caption->x() * d));
+        int links = bild.width(), rechts = -1;
+        for (int y = static_cast<int>(caption->y() * d); y < (caption->y() + caption->height()) * d; ++y)
+            for (int x = x0; x < bild.width(); ++x)
+                if (tinte_bei(x, y)) {
+                    links = std::min(links, x);
+                    rechts = std::max(rechts, x);
+                }
+        ASSERT_GE(rechts, 0) << "no caption drawn";
+        EXPECT_LT(rechts + 1, rahmen) << "the caption's last letter reaches the frame";
+        // Whole: as wide as the label's font says its letters are (to a
+        // pixel of the control, for the edges a screen draws lightly).
+        const double tinte = QFontMetricsF(caption->font()).tightBoundingRect(text).width() * d;
+        EXPECT_GE(rechts - links + 1, tinte - d - 0.5) << "the caption is cut";
+        form->setFocus(Qt::OtherFocusReason);
+        form->Remove(site);
+    }
+}
+
 }  // namespace face_paint_test

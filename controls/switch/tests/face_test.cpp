@@ -199,4 +199,67 @@ TEST(Layout, OffsetsStatesAndRounding)
     EXPECT_DOUBLE_EQ(Layout_Face(in).PY, -4);
 }
 
+// What the face leaves its caption label: as wide as it may be, placed by its
+// alignment and moved by a pixel either way (hover, pressed), to whole
+// pixels, between the two-pixel frame and the picture. A 16 x 16 picture
+// (20 with its margins) on a face 120 wide.
+TEST(Layout, TheCaptionsRoomEndsAtTheFrameOrThePicture)
+{
+    using namespace Alignment_Enum;
+    using namespace Style_Enum;
+    struct Case {
+        int32_t style, alignment;
+        double room;
+    };
+    const Case cases[] = {
+        // TX 26 held; pressed at 27: 27 + 91 = 118, the frame.
+        {Style_Text_Grafik, Links, 91},
+        {Style_Text_Grafik, Text_Links, 91},
+        // Ends at the picture's margin (96); hovering, starts at 96 - 93 - 1 = 2.
+        {Style_Text_Grafik, Rechts, 93},
+        // Centred right of the picture (24): TX = (96 - 90) / 2 + 24 = 27, pressed 28 + 90 = 118;
+        // at 91, 26.5 + 1 is 28 (a half to even) and 28 + 91 = 119.
+        {Style_Text_Grafik, Zentriert_Links, 90},
+        // Centred left of the picture (98): TX = 2.5; hovering 1.5 is 2, the frame.
+        {Style_Text_Grafik, Zentriert_Rechts, 93},
+        {Style_Text, Links, 115},   // TX 2, pressed 3 + 115 = 118
+        {Style_Text, Rechts, 115},  // TX 3, hovering 2
+        // TX = (120 - 114) / 2 = 3, pressed 4 + 114 = 118, hovering 2.
+        {Style_Text, Zentriert_Links, 114},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "style " << c.style << " alignment " << c.alignment);
+        EXPECT_DOUBLE_EQ(Layout_Face(Face(c.style, c.alignment)).Caption_Room, c.room);
+    }
+    // A caption moved to the right by Text_Add_X has that much less.
+    Face_Layout_Input in = Face(Style_Text_Grafik, Links);
+    in.Text_Add_X = 5;
+    EXPECT_DOUBLE_EQ(Layout_Face(in).Caption_Room, 86);
+}
+
+// A text that fits keeps its font; one too wide is narrowed until it fits,
+// measured hinted and unhinted; a caption needs the room of its widest line.
+TEST(Caption_Font, ATextTooWideForItsRoomIsNarrowedUntilItFits)
+{
+    QFont bold(QStringLiteral("Liberation Sans"));
+    bold.setPixelSize(12);
+    bold.setBold(true);
+    const QString text = QStringLiteral("vorgeben");
+    const double need = Caption_Need(bold, text);
+    ASSERT_GT(need, 40);
+    EXPECT_EQ(Caption_Font_For_Room(bold, text, need + 1).stretch(), bold.stretch());
+    for (const double room : {need - 1, need * 0.9, need * 0.8}) {
+        SCOPED_TRACE(room);
+        const QFont schmal = Caption_Font_For_Room(bold, text, room);
+        EXPECT_LT(schmal.stretch(), 100);
+        EXPECT_GE(schmal.stretch(), 75);
+        EXPECT_TRUE(schmal.bold());
+        EXPECT_EQ(schmal.pixelSize(), 12);
+        EXPECT_LE(Caption_Need(schmal, text), room);
+    }
+    EXPECT_DOUBLE_EQ(Caption_Need(bold, QStringLiteral("ab\n") + text), need);
+    // Where even three quarters do not fit, three quarters it is.
+    EXPECT_EQ(Caption_Font_For_Room(bold, text, need / 2).stretch(), 75);
+}
+
 }  // namespace face_test
