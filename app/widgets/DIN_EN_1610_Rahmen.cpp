@@ -9,6 +9,7 @@
 #include "controls/display/line/UVO_2013_Line.h"
 #include "controls/tab/UVO_2013_Tab.h"
 #include "grid/widgets/Grid_Fenster.h"
+#include "grid/widgets/Grid_Menu_Bilder.h"
 #include "grid/widgets/Grid_Werkzeuge.h"
 #include "hosting/Control_Site.h"
 
@@ -18,8 +19,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QShortcut>
-#include <QStyle>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -37,7 +38,10 @@ const QString Tab_Tips[3] = {QStringLiteral("Anzeige und Bearbeitung der Berechn
                              QStringLiteral("Anzeige und Bearbeitung von Haltungen und Schächten"),
                              QStringLiteral("Berechnungergebnisse als Liste")};
 
-QImage Symbol(QStyle::StandardPixmap p) { return QApplication::style()->standardIcon(p).pixmap(16, 16).toImage(); }
+// The program's own pictures, not the desktop's icons: they read on the bars
+// and menus of every desktop, light or dark (Grid_Menu_Bilder.h); drawn for
+// the screen's density.
+QHash<QString, QImage> Symbole() { return Fenster_Bilder(static_cast<int>(std::ceil(qApp->devicePixelRatio()))); }
 
 }  // namespace
 
@@ -139,15 +143,16 @@ void DIN_EN_1610::Menus_Anlegen()
     menu_bar_ = new QMenuBar(this);
     menu_bar_->setObjectName(QStringLiteral("xp_Menu"));
     using Befehl = void (DIN_EN_1610::*)();
-    const QHash<QString, std::pair<QStyle::StandardPixmap, Befehl>> befehle = {
-        {QStringLiteral("new_Menu"), {QStyle::SP_FileIcon, &DIN_EN_1610::New_Project}},
-        {QStringLiteral("open_Menu"), {QStyle::SP_DialogOpenButton, &DIN_EN_1610::Open_Dialog}},
-        {QStringLiteral("save_Menu"), {QStyle::SP_DialogSaveButton, &DIN_EN_1610::Speichern}},
-        {QStringLiteral("save_as_Menu"), {QStyle::SP_DriveFDIcon, &DIN_EN_1610::Speichern_Unter}},
-        {QStringLiteral("End_Menu"), {QStyle::SP_DialogCloseButton, nullptr}},
-        {QStringLiteral("Menü_Inhalt"), {QStyle::SP_DialogHelpButton, &DIN_EN_1610::Hilfe_Inhalt}},
-        {QStringLiteral("Menü_Info"), {QStyle::SP_MessageBoxInformation, &DIN_EN_1610::Info_Zeigen}},
+    const QHash<QString, std::pair<const char*, Befehl>> befehle = {
+        {QStringLiteral("new_Menu"), {"Neu", &DIN_EN_1610::New_Project}},
+        {QStringLiteral("open_Menu"), {"Öffnen", &DIN_EN_1610::Open_Dialog}},
+        {QStringLiteral("save_Menu"), {"Speichern", &DIN_EN_1610::Speichern}},
+        {QStringLiteral("save_as_Menu"), {"Speichern_Unter", &DIN_EN_1610::Speichern_Unter}},
+        {QStringLiteral("End_Menu"), {"Beenden", nullptr}},
+        {QStringLiteral("Menü_Inhalt"), {"Hilfe", &DIN_EN_1610::Hilfe_Inhalt}},
+        {QStringLiteral("Menü_Info"), {"Info", &DIN_EN_1610::Info_Zeigen}},
     };
+    const QHash<QString, QImage> symbole = Symbole();
     for (const Hauptfenster_Menü& tabelle : Hauptfenster_Menüs()) {
         QMenu* m = menu_bar_->addMenu(Mit_Zugriffstaste(tabelle.Caption, tabelle.Taste));
         m->setObjectName(tabelle.Name);
@@ -157,7 +162,8 @@ void DIN_EN_1610::Menus_Anlegen()
                 continue;
             }
             const auto [bild, befehl] = befehle.value(e.Name);
-            QAction* a = m->addAction(QIcon(QPixmap::fromImage(Symbol(bild))), Mit_Zugriffstaste(e.Caption, e.Taste));
+            QAction* a = m->addAction(QIcon(QPixmap::fromImage(symbole.value(QString::fromUtf8(bild)))),
+                                      Mit_Zugriffstaste(e.Caption, e.Taste));
             a->setObjectName(e.Name);
             menus_.insert(e.Name, a);
             if (befehl)
@@ -205,6 +211,8 @@ void DIN_EN_1610::Menus_Anlegen()
 
 void DIN_EN_1610::Leisten_Anlegen()
 {
+    const QHash<QString, QImage> symbole = Symbole();
+    const auto symbol = [&symbole](const char* name) { return symbole.value(QString::fromUtf8(name)); };
     auto werkzeug = [](Coolbar& bar, const QString& key, const QString& text, const QString& tip, const QImage& icon,
                        int32_t width) -> Coolbar_Tool& {
         Coolbar_Tool& t = bar.Add_Tool(key, Coolbar_Style::Button, width, text);
@@ -213,17 +221,17 @@ void DIN_EN_1610::Leisten_Anlegen()
         return t;
     };
     werkzeug(leiste_, QStringLiteral("new_Button"), QStringLiteral(" Neu"),
-             QStringLiteral("Legt eine neue Massen-Datei an"), Symbol(QStyle::SP_FileIcon), 60);
+             QStringLiteral("Legt eine neue Massen-Datei an"), symbol("Neu"), 60);
     leiste_.Add_Tool(QString(), Coolbar_Style::Separator, 8);
     werkzeug(leiste_, QStringLiteral("Open_Button"), QStringLiteral(" Öffnen"),
-             QStringLiteral("Öffnet eine gespeicherte Massen-Datei"), Symbol(QStyle::SP_DialogOpenButton), 72);
+             QStringLiteral("Öffnet eine gespeicherte Massen-Datei"), symbol("Öffnen"), 72);
     leiste_.Add_Tool(QString(), Coolbar_Style::Separator, 8);
     werkzeug(leiste_, QStringLiteral("Save_Button"), QStringLiteral(" Speichern"),
-             QStringLiteral("Speichert die aktuelle Massen-Datei"), Symbol(QStyle::SP_DialogSaveButton), 90)
+             QStringLiteral("Speichert die aktuelle Massen-Datei"), symbol("Speichern"), 90)
         .Enabled = false;
     werkzeug(leiste_, QStringLiteral("Save_as_Button"), QStringLiteral(" Speichern unter"),
              QStringLiteral("Speichert die aktuelle Massen-Datei unter einen anderen Namen ab"),
-             Symbol(QStyle::SP_DriveFDIcon), 120);
+             symbol("Speichern_Unter"), 120);
     Coolbar_Grey_Icons(leiste_);
     leiste_widget_ = new Coolbar_Widget(leiste_, this);
     leiste_widget_->setObjectName(QStringLiteral("Leiste"));
@@ -240,41 +248,39 @@ void DIN_EN_1610::Leisten_Anlegen()
         Coolbar_Tool& t = print_leiste_.Add_Tool(QString(), Coolbar_Style::Button, Print_Leiste_Breite, text);
         t.Enabled = false;
     };
-    auto druck = [&](const QString& key, const QString& text, const QString& tipp, QStyle::StandardPixmap bild) {
-        werkzeug(print_leiste_, key, text, tipp, Symbol(bild), Print_Leiste_Breite);
+    auto druck = [&](const QString& key, const QString& text, const QString& tipp, const char* bild) {
+        werkzeug(print_leiste_, key, text, tipp, symbol(bild), Print_Leiste_Breite);
     };
     überschrift(QStringLiteral(" Projektbezogene Ausgabe"));
     druck(QStringLiteral("Ein_Drucken"), QStringLiteral(" Ausdruck Eingabewerte"),
           QStringLiteral("Druckt die Eingabewerte der in Bearbeitung befindlichen Haltung aus"),
-          QStyle::SP_FileDialogDetailedView);
+          "Eingabewerte");
     druck(QStringLiteral("Ein_Gesamt_Drucken"), QStringLiteral(" Ausdruck Gesamt-Eingabewerte"),
-          QStringLiteral("Druckt die Eingabewerte für alle ausgewählten Haltungen aus"), QStyle::SP_FileDialogListView);
+          QStringLiteral("Druckt die Eingabewerte für alle ausgewählten Haltungen aus"), "Eingabewerte_Alle");
     druck(QStringLiteral("H_Drucken"), QStringLiteral(" Berechnungsprotokoll"),
-          QStringLiteral("Zeigt das Berechnungsprotokoll der in Bearbeitung befindlichen Haltung an"),
-          QStyle::SP_FileDialogContentsView);
+          QStringLiteral("Zeigt das Berechnungsprotokoll der in Bearbeitung befindlichen Haltung an"), "Protokoll");
     druck(QStringLiteral("Print_button"), QStringLiteral(" Gesamt-Berechnungsprotokoll"),
-          QStringLiteral("Zeigt das Berechnungsprotokoll für alle ausgewählten Haltungen an"),
-          QStyle::SP_FileDialogInfoView);
+          QStringLiteral("Zeigt das Berechnungsprotokoll für alle ausgewählten Haltungen an"), "Protokoll_Alle");
     druck(QStringLiteral("Haltung_Liste_Druck"), QStringLiteral(" Ausdruck Ergebnis-Liste"),
-          QStringLiteral("Ausdruck aller Ergebnisse der ausgewählten Haltungen"), QStyle::SP_FileDialogDetailedView);
+          QStringLiteral("Ausdruck aller Ergebnisse der ausgewählten Haltungen"), "Ergebnisliste");
     print_leiste_.Add_Tool(QString(), Coolbar_Style::Separator, 8);
     überschrift(QStringLiteral(" Allgemeine Ausgabe"));
     druck(QStringLiteral("Show_Haltung"), QStringLiteral(" Übersicht Haltungsbezeichnungen"),
-          QStringLiteral("Zeigt den Haltungsaufbau schematisch an"), QStyle::SP_FileDialogContentsView);
+          QStringLiteral("Zeigt den Haltungsaufbau schematisch an"), "Übersicht");
     druck(QStringLiteral("Show_Schichten"), QStringLiteral(" Übersicht Schichten-Aufbau"),
-          QStringLiteral("Zeigt den Schichten-Aufbau schematisch an"), QStyle::SP_FileDialogContentsView);
+          QStringLiteral("Zeigt den Schichten-Aufbau schematisch an"), "Übersicht");
     print_leiste_.Add_Tool(QString(), Coolbar_Style::Separator, 8);
     überschrift(QStringLiteral(" Rohr-Typen"));
     druck(QStringLiteral("Rohrtypen"), QStringLiteral(" Bearbeitung Rohr-Material-Liste"),
-          QStringLiteral("Anzeige und Bearbeitung der Rohr-Material-Liste"), QStyle::SP_FileDialogListView);
+          QStringLiteral("Anzeige und Bearbeitung der Rohr-Material-Liste"), "Rohr_Liste");
     print_leiste_.Add_Tool(QString(), Coolbar_Style::Separator, 8);
     überschrift(QStringLiteral(" Demo-Projekt"));
     // The site plan explains itself: no tooltip.
-    druck(QStringLiteral("Lageplan"), QStringLiteral(" Anzeige Lageplan"), QString(), QStyle::SP_DirHomeIcon);
+    druck(QStringLiteral("Lageplan"), QStringLiteral(" Anzeige Lageplan"), QString(), "Lageplan");
     print_leiste_.Add_Tool(QString(), Coolbar_Style::Separator, 8);
     überschrift(QStringLiteral(" Export"));
     druck(QStringLiteral("DA11"), QStringLiteral(" Datenart 11 (REB-VB 23.003-2009)"),
-          QStringLiteral("Exportiert Massen in eine GEAB-DA11-Datei"), QStyle::SP_ArrowRight);
+          QStringLiteral("Exportiert Massen in eine GEAB-DA11-Datei"), "Export");
     Coolbar_Grey_Icons(print_leiste_);
     print_leiste_widget_ = new Coolbar_Widget(print_leiste_, this);
     print_leiste_widget_->setObjectName(QStringLiteral("Print_Leiste"));

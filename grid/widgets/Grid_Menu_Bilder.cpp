@@ -31,6 +31,36 @@ void Blatt_Zeichnen(QPainter& p, const QColor& linien, int zeilen = 4)
     for (int i = 0; i < zeilen; ++i) p.drawLine(QPointF(5.5, 6.5 + 2 * i), QPointF(11.5, 6.5 + 2 * i));
 }
 
+// A sheet drawn moved by (dx, dy): the sheets of a pile.
+void Blatt_Bei(QPainter& p, double dx, double dy, const QColor& linien, int zeilen, bool kopf = false)
+{
+    p.save();
+    p.translate(dx, dy);
+    p.scale(0.85, 0.85);
+    Blatt_Zeichnen(p, linien, zeilen);
+    if (kopf) p.fillRect(QRectF(5, 3, 5, 2), Kopf);
+    p.restore();
+}
+
+// A circle in a dark outline: the ground of a sign.
+void Scheibe(QPainter& p, const QColor& rand, const QColor& füllung)
+{
+    p.setPen(QPen(rand, 1));
+    p.setBrush(füllung);
+    p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
+}
+
+// A floppy disk over the whole square, or scaled into a corner.
+void Große_Diskette(QPainter& p)
+{
+    p.setPen(QPen(QColor(30, 50, 110), 1));
+    p.setBrush(QColor(60, 90, 170));
+    p.drawPolygon(QPolygonF({{1.5, 1.5}, {12.5, 1.5}, {14.5, 3.5}, {14.5, 14.5}, {1.5, 14.5}}));
+    p.fillRect(QRectF(4, 2, 8, 5), QColor(240, 244, 250));
+    p.fillRect(QRectF(9, 3, 2, 3), QColor(60, 90, 170));
+    p.fillRect(QRectF(4, 9.5, 8, 5), QColor(200, 205, 215));
+}
+
 // A small table: a blue head row over rows, in three columns.
 void Tabelle_Zeichnen(QPainter& p, QRectF r)
 {
@@ -181,6 +211,114 @@ QHash<QString, QImage> Grid_Menu_Bilder(int scale)
             q.drawLine(QPointF(7.5, 8), QPointF(9.5, 10));
             q.drawLine(QPointF(9.5, 10), QPointF(7.5, 12));
         });
+    });
+    return bilder;
+}
+
+QHash<QString, QImage> Fenster_Bilder(int scale)
+{
+    if (scale < 1) scale = 1;
+    QHash<QString, QImage> bilder;
+    const auto neu = [&](const char* key, const std::function<void(QPainter&)>& zeichnen) {
+        bilder.insert(QString::fromUtf8(key), Bild(scale, zeichnen));
+    };
+    // A new, empty sheet with a green plus.
+    neu("Neu", [](QPainter& p) {
+        Blatt_Zeichnen(p, Zeile, 0);
+        p.setPen(QPen(QColor(20, 90, 30), 2));
+        p.drawLine(QPointF(11, 9), QPointF(11, 15));
+        p.drawLine(QPointF(8, 12), QPointF(14, 12));
+    });
+    // An open folder.
+    neu("Öffnen", [](QPainter& p) {
+        const QColor rand(120, 80, 20);
+        Vieleck(p, {{0.5, 2.5}, {5.5, 2.5}, {7, 4.5}, {14.5, 4.5}, {14.5, 14.5}, {0.5, 14.5}}, rand,
+                QColor(220, 160, 50));
+        Vieleck(p, {{0.5, 14.5}, {3, 7.5}, {15.5, 7.5}, {13, 14.5}}, rand, QColor(250, 215, 110));
+    });
+    neu("Speichern", [](QPainter& p) { Große_Diskette(p); });
+    // The disk with a pencil: under another name.
+    neu("Speichern_Unter", [](QPainter& p) {
+        p.save();
+        p.scale(0.8, 0.8);
+        Große_Diskette(p);
+        p.restore();
+        Vieleck(p, {{6, 15}, {7, 11.5}, {14, 4.5}, {16, 6.5}, {9, 13.5}}, QColor(120, 80, 20), QColor(240, 180, 40));
+    });
+    // A red disc with a white cross: the end.
+    neu("Beenden", [](QPainter& p) {
+        Scheibe(p, QColor(120, 20, 20), Rot);
+        p.setPen(QPen(Qt::white, 2));
+        p.drawLine(QPointF(5.5, 5.5), QPointF(10.5, 10.5));
+        p.drawLine(QPointF(10.5, 5.5), QPointF(5.5, 10.5));
+    });
+    // A blue disc with a white question mark.
+    neu("Hilfe", [](QPainter& p) {
+        Scheibe(p, QColor(20, 50, 110), QColor(40, 90, 180));
+        p.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(5.5, 4, 5, 4.5), 180 * 16, -270 * 16);
+        p.drawLine(QPointF(8, 8.5), QPointF(8, 9.8));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(8, 11.8), 1.1, 1.1);
+    });
+    // A blue disc with a white i.
+    neu("Info", [](QPainter& p) {
+        Scheibe(p, QColor(20, 50, 110), QColor(40, 90, 180));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(8, 4.8), 1.2, 1.2);
+        p.drawRect(QRectF(7, 7, 2, 5.5));
+    });
+    // The input values: a written sheet; of every section: a pile of them.
+    neu("Eingabewerte", [](QPainter& p) { Blatt_Zeichnen(p, QColor(90, 90, 90)); });
+    neu("Eingabewerte_Alle", [](QPainter& p) {
+        Blatt_Bei(p, 3, 0, QColor(90, 90, 90), 3);
+        Blatt_Bei(p, -1, 3, QColor(90, 90, 90), 4);
+    });
+    // The protocol: a sheet with a blue heading; of every section: a pile.
+    neu("Protokoll", [](QPainter& p) {
+        Blatt_Zeichnen(p, QColor(90, 90, 90));
+        p.fillRect(QRectF(5, 3, 5, 2), Kopf);
+    });
+    neu("Protokoll_Alle", [](QPainter& p) {
+        Blatt_Bei(p, 3, 0, QColor(90, 90, 90), 3, true);
+        Blatt_Bei(p, -1, 3, QColor(90, 90, 90), 4, true);
+    });
+    neu("Ergebnisliste", [](QPainter& p) { Tabelle_Zeichnen(p, QRectF(0.5, 1.5, 15, 13)); });
+    // The schematic drawings: a trench with its pipe.
+    neu("Übersicht", [](QPainter& p) {
+        Vieleck(p, {{0.5, 2.5}, {15.5, 2.5}, {12, 14.5}, {4, 14.5}}, Rand, Blatt);
+        p.fillRect(QRectF(4.5, 12, 7, 2), QColor(220, 200, 150));
+        p.setPen(QPen(QColor(140, 60, 10), 1));
+        p.setBrush(QColor(230, 120, 40));
+        p.drawEllipse(QPointF(8, 9), 2.5, 2.5);
+    });
+    // The pipe catalogue: a table with a pipe.
+    neu("Rohr_Liste", [](QPainter& p) {
+        Tabelle_Zeichnen(p, QRectF(0.5, 0.5, 12, 11));
+        p.setPen(QPen(QColor(140, 60, 10), 1));
+        p.setBrush(QColor(230, 120, 40));
+        p.drawEllipse(QPointF(11.5, 11.5), 4, 4);
+        p.setBrush(Blatt);
+        p.drawEllipse(QPointF(11.5, 11.5), 1.8, 1.8);
+    });
+    // The site plan: a folded map with a road and a line.
+    neu("Lageplan", [](QPainter& p) {
+        Vieleck(p, {{0.5, 2.5}, {5.5, 1.5}, {10.5, 2.5}, {15.5, 1.5}, {15.5, 13.5}, {10.5, 14.5}, {5.5, 13.5},
+                    {0.5, 14.5}},
+                QColor(30, 90, 40), QColor(200, 235, 190));
+        p.setPen(QPen(QColor(30, 90, 40), 1));
+        p.drawLine(QPointF(5.5, 1.5), QPointF(5.5, 13.5));
+        p.drawLine(QPointF(10.5, 2.5), QPointF(10.5, 14.5));
+        p.setPen(QPen(QColor(40, 90, 180), 1.5));
+        p.drawPolyline(QPolygonF({{2, 11}, {7, 6}, {11, 9}, {14, 4}}));
+    });
+    // Out of the program: a green arrow to the right.
+    neu("Export", [](QPainter& p) {
+        Vieleck(p, {{0.5, 5.5}, {8.5, 5.5}, {8.5, 1.5}, {15.5, 8}, {8.5, 14.5}, {8.5, 10.5}, {0.5, 10.5}},
+                QColor(20, 90, 30), QColor(70, 180, 90));
     });
     return bilder;
 }

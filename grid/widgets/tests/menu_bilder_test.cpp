@@ -1,5 +1,6 @@
 #include "grid/widgets/Grid_Menu_Bilder.h"
 #include "grid/widgets/Grid_Werkzeuge.h"
+#include "testing/Kontrast.h"
 
 #include <QAction>
 #include <gtest/gtest.h>
@@ -53,6 +54,30 @@ TEST(Grid_Menu_Bilder, TheMenuShowsThemBesideItsEntries)
     for (QAction* a : m->actions())
         if (!a->isSeparator()) mit_bild += a->icon().isNull() ? 0 : 1;
     EXPECT_EQ(mit_bild, 13);
+}
+
+// Every picture of the program's own, of the grids' menu and of the main
+// window's tools and menus, reads on the grounds the desktops give bars and
+// menus (light, white, dark): a tenth of its pixels or more, its outline or
+// its body, stand out from the ground at 3 : 1, drawn for a screen of
+// density 1 and 2 and the latter shown at 125 and 150 %.
+TEST(Grid_Menu_Bilder, EveryPictureReadsOnALightAndADarkGround)
+{
+    for (const int scale : {1, 2}) {
+        QHash<QString, QImage> alle = Grid_Menu_Bilder(scale);
+        alle.insert(Fenster_Bilder(scale));
+        ASSERT_EQ(alle.size(), 12 + 16);
+        for (auto it = alle.cbegin(); it != alle.cend(); ++it) {
+            std::vector<QImage> gezeigt{it.value()};
+            if (scale == 2)
+                for (const int pixel : {20, 24})
+                    gezeigt.push_back(it.value().scaled(pixel, pixel, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            for (const QImage& bild : gezeigt)
+                for (const QRgb grund : {qRgb(240, 240, 240), qRgb(255, 255, 255), qRgb(50, 50, 50)})
+                    EXPECT_GE(Anteil_Ab(bild, grund, 3), 0.1)
+                        << it.key().toStdString() << " " << bild.width() << " px auf " << std::hex << grund;
+        }
+    }
 }
 
 }  // namespace
