@@ -206,7 +206,10 @@ void Coolbar_Widget::Neu_Aufbauen(const std::vector<int32_t>& nummern)
             const QString key = t.Key;
             // Named by their keys, so that a tool can be found on screen.
             a->setObjectName(key);
-            if (QWidget* button = widgetForAction(a)) button->setObjectName(key);
+            if (QWidget* button = widgetForAction(a)) {
+                button->setObjectName(key);
+                button->setFont(font());
+            }
             connect(a, &QAction::triggered, this, [this, key, i] {
                 // The tool last used is where the keys enter the bar.
                 Coolbar_Widget& erste = Erste();
@@ -333,6 +336,17 @@ void Coolbar_Widget::keyPressEvent(QKeyEvent* e)
     default: break;
     }
     QToolBar::keyPressEvent(e);
+}
+
+void Coolbar_Widget::changeEvent(QEvent* e)
+{
+    QToolBar::changeEvent(e);
+    // A tool's button under a bar with a style sheet takes the application's
+    // font, not the bar's: each is given the bar's, the font of every tool.
+    if (e->type() == QEvent::FontChange)
+        for (const Gezeigt& g : gezeigt_)
+            if (g.stand.Style == Coolbar_Style::Button || g.stand.Style == Coolbar_Style::Check)
+                if (QWidget* button = widgetForAction(g.action)) button->setFont(font());
 }
 
 void Coolbar_Widget::focusInEvent(QFocusEvent* e)

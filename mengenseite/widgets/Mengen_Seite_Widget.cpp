@@ -119,9 +119,6 @@ Coolbar_Widget* Mengen_Seite_Widget::Leiste_Anlegen(const QString& name)
     leiste->setObjectName(name);
     leiste->setToolButtonStyle(Qt::ToolButtonTextOnly);
     leiste->setFixedHeight(Leiste_Höhe);
-    QFont f(QStringLiteral("Liberation Sans"));
-    f.setPixelSize(11);
-    leiste->setFont(f);
     leiste->setMovable(false);
     leiste->setStyleSheet(
         QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"

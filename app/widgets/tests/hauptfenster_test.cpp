@@ -1157,4 +1157,36 @@ TEST_F(Hauptfenster, ANarrowPage3ShowsEveryListToolInItsPlace)
     }
 }
 
+// Page 3's list toolbar in the page's own font (the suite's "Segoe UI" 9,
+// as "alle demarkieren" on it), not the desktop's, whatever font the desktop
+// sets (GNOME's is larger: 11 points): in a window 1366 pixels wide, every
+// tool on one row.
+TEST_F(Hauptfenster, Page3sListToolsStandInThePagesFontOnOneRowOfAWindow1366Wide)
+{
+    const QFont vorher = QApplication::font();
+    QFont desktop(QStringLiteral("DejaVu Sans"));
+    desktop.setPointSizeF(11);
+    QApplication::setFont(desktop);
+    DIN_EN_1610& f = Laden(projekt, true);
+    f.setFixedSize(1366, 738);
+    f.set_Tab_Index(3);
+    QApplication::processEvents();
+    Mengen_Seite_Widget* w = f.Mengenseite().Seite_Widget();
+    EXPECT_EQ(w->Leisten_Zeilen(), 1);
+    const QFont seite = w->font();
+    EXPECT_EQ(seite.pixelSize(), 12);  // 9 points at 96 dots per inch
+    const QFont knopf = w->Sel_All()->Control_Caption()->font();
+    EXPECT_EQ(knopf.family().toStdString(), seite.family().toStdString());
+    EXPECT_EQ(knopf.pixelSize(), seite.pixelSize());
+    int knöpfe = 0;
+    Leiste_Prüfen(*w->Leiste_Zeile(1), [&](QAction* a, QWidget* t) {
+        if (!qobject_cast<QToolButton*>(t)) return;
+        ++knöpfe;
+        EXPECT_EQ(t->font().family().toStdString(), seite.family().toStdString()) << qPrintable(a->objectName());
+        EXPECT_EQ(t->font().pixelSize(), seite.pixelSize()) << qPrintable(a->objectName());
+    });
+    EXPECT_EQ(knöpfe, 5);
+    QApplication::setFont(vorher);
+}
+
 }  // namespace hauptfenster_test
