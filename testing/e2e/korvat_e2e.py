@@ -604,6 +604,11 @@ class Leiste(_X11):
         rand = (c.c_ulong * 12)(0, 0, höhe, 0, 0, 0, 0, 0, 0, s.x.breite - 1, 0, 0)
         for name, n in (("_NET_WM_STRUT_PARTIAL", 12), ("_NET_WM_STRUT", 4)):
             x.XChangeProperty(self.d, fenster, atom(name), atom("CARDINAL"), 32, 0, c.cast(rand, c.c_void_p), n)
+        # Where it stands, told as the user's choice: without it openbox places a new window where
+        # it finds room, and the panel stood across the middle of the program's window.
+        hinweise = (c.c_ulong * 18)(1 | 2 | 4 | 8, 0, 0, s.x.breite, höhe)  # US/P position and size
+        x.XChangeProperty(self.d, fenster, atom("WM_NORMAL_HINTS"), atom("WM_SIZE_HINTS"), 32, 0,
+                          c.cast(hinweise, c.c_void_p), 18)
         x.XMapWindow(self.d, fenster)
         x.XSync(self.d, 0)
         s.helfer.append(self)
