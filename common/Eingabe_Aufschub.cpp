@@ -61,21 +61,9 @@ void Eingabe_Aufschub::Loslassen()
         if (e.ziel) QCoreApplication::postEvent(e.ziel.data(), e.ereignis.release());
 }
 
-void Eingabe_Aufschub::Durchlassen(QObject* ziel)
-{
-    if (ziel && !Durchgelassen(ziel)) durchlassen_.emplace_back(ziel);
-}
-
-void Eingabe_Aufschub::Nicht_Mehr_Durchlassen(QObject* ziel)
-{
-    std::erase_if(durchlassen_, [ziel](const QPointer<QObject>& p) { return p.isNull() || p.data() == ziel; });
-}
-
-bool Eingabe_Aufschub::Durchgelassen(const QObject* ziel) const
+bool Eingabe_Aufschub::Modal(const QObject* ziel)
 {
     for (const QObject* o = ziel; o; o = o->parent()) {
-        for (const QPointer<QObject>& p : durchlassen_)
-            if (p.data() == o) return true;
         // A modal window opened by the work itself (a widget's "modal", a
         // window's "modality"), read by name: the core knows no widgets.
         if (o->isWidgetType() && o->property("modal").toBool()) return true;
@@ -86,7 +74,7 @@ bool Eingabe_Aufschub::Durchgelassen(const QObject* ziel) const
 
 bool Eingabe_Aufschub::eventFilter(QObject* ziel, QEvent* e)
 {
-    if (tiefe_ == 0 || !Ist_Benutzereingabe(*e) || Durchgelassen(ziel)) return false;
+    if (tiefe_ == 0 || !Ist_Benutzereingabe(*e) || Modal(ziel)) return false;
     // Held as a copy: the original belongs to whoever sent it.
     gehalten_.push_back({QPointer<QObject>(ziel), std::unique_ptr<QEvent>(e->clone())});
     return true;

@@ -4,10 +4,8 @@
 // message boxes let paint, timer and posted work run), but no click, key,
 // wheel turn or close request reaches a window: such input is held back and
 // delivered, in its order, once the work has ended. A modal window the work
-// opens (a message box, a file dialog) gets its input, as do the objects
-// the feedback channel lets through (the cancel button of a progress
-// display and its window), so that an answer or a cancel request can
-// arrive.
+// opens (a message box, a file dialog) gets its input, so that an answer
+// can arrive.
 //
 // One object per application, owned by the session of the open project
 // (Projekt_Sitzung holds it while it works) and installed as the
@@ -30,12 +28,6 @@ public:
     void Loslassen();
     bool Gehalten() const { return tiefe_ > 0; }
 
-    // ziel and everything below it still get their input while work runs
-    // (the cancel button of a progress display; its window as a window
-    // system object). Nothing is let through once ziel is gone.
-    void Durchlassen(QObject* ziel);
-    void Nicht_Mehr_Durchlassen(QObject* ziel);
-
     // Inputs held back now (tests).
     std::size_t Zurückgehalten() const { return gehalten_.size(); }
 
@@ -48,14 +40,13 @@ protected:
     bool eventFilter(QObject* ziel, QEvent* e) override;
 
 private:
-    bool Durchgelassen(const QObject* ziel) const;
+    static bool Modal(const QObject* ziel);
 
     struct Eingabe {
         QPointer<QObject> ziel;
         std::unique_ptr<QEvent> ereignis;
     };
     int tiefe_ = 0;
-    std::vector<QPointer<QObject>> durchlassen_;
     std::vector<Eingabe> gehalten_;
 };
 

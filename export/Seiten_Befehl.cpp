@@ -14,7 +14,6 @@
 #include "print/Seiten_Satz.h"
 #include "print/Druck_Auftrag_Fuer.h"
 #include "project/Katalog.h"
-#include "quantities/Mengen_Liste.h"
 #include "project/Parameter.h"
 #include "project/Projekt.h"
 #include "project/Projekt_Oeffnen.h"
@@ -93,13 +92,12 @@ int Seiten_Befehl(const QStringList& arg)
     sitzung.Neu_Berechnen();
     const qsizetype lücken = Lücken_Nennen(projekt, "korvat_export seiten");
 
-    // The quantity list as the list page shows it when the project opens:
-    // the grouping and the columns of the project's saved view.
+    // The project's one quantity list as the list page shows it when the
+    // project opens: the grouping and the columns of the project's saved
+    // view.
     sitzung.Fenster_Setzen(nullptr);
     const int32_t gruppierung = sitzung.Dokument().Ansicht().Current_Gruppierung;
-    Mengen_Liste mengen;
-    Load_DN(projekt, mengen, gruppierung);
-    const Mengen_Druck_Liste liste(mengen, ansicht.Spalten(), gruppierung);
+    const Mengen_Druck_Liste liste(sitzung.Liste(), ansicht.Spalten(), gruppierung);
     // The job as every print command builds it, its pages in a folder of their own.
     const Seiten_Satz satz(env.Path_Temp);
     if (!satz.Gültig()) {

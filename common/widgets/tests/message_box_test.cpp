@@ -235,15 +235,4 @@ TEST(Eingabe_Aufschub, AMessageBoxInsideTheWorkAnswersAndTheQueuedClickWaits)
     EXPECT_EQ(ziel.klicks, 1);
 }
 
-TEST(Eingabe_Aufschub, TheCancelButtonOfTheProgressDisplayGetsItsClickAtOnce)
-{
-    Klick_Ziel abbruch;
-    Eingabe_Aufschub aufschub;
-    aufschub.Durchlassen(&abbruch.knopf);
-    Eingabe_Zurückhalten arbeit(aufschub);
-    abbruch.Klick_Einreihen();
-    Wait_Events(10);
-    EXPECT_EQ(abbruch.klicks, 1);
-}
-
 }  // namespace message_box_test
