@@ -15,6 +15,7 @@
 #include "project/Projekt_Speichern.h"
 #include "project/Projektdatei.h"
 #include "testing/Projekt_Generator.h"
+#include "testing/Dokument_Zugang.h"
 #include "testing/Umfeld_Zugang.h"
 
 #include <QCoreApplication>
@@ -73,7 +74,7 @@ struct Lauf {
     Ohne_Fenster fenster;
     Umfeld_Zugang zugang{dokument, fenster, messages, cache, env, true};
     Projekt_Umfeld& u = zugang.u;
-    Projekt& projekt = u.projekt;
+    Projekt& projekt = Dokument_Zugang::Bearbeiten(dokument);
     QString datei;
 
     Lauf(int32_t n, bool rechnen, bool batch = false)

@@ -40,15 +40,17 @@ Projekt_Sitzung::Projekt_Sitzung(const Umgebung& env, Message_Service& messages,
 bool Projekt_Sitzung::Vorgaben_Laden(const QString& massen_datei, const std::function<void()>& vor_meldung)
 {
     const Umgebung& env = umfeld_.umgebung;
-    Projekt& projekt = umfeld_.projekt;
-    Global_Vorgabe_Load(cache_, env.Path_UVO_INI, projekt.Vorgabe_Parameter, projekt.Katalog.Material_Show);
-    // The catalogue is looked for beside the project first.
-    const QString offen = projekt.Massen_Datei;
-    projekt.Massen_Datei = massen_datei;
-    Katalog_Umgebung katalog{env.Path_Data, env.User_Name, &umfeld_.messages, vor_meldung};
-    katalog_gelesen_ = Load_Material_List(projekt, katalog, false, false) && !projekt.Katalog.Material_Datei.isEmpty();
-    // No project is open before the open: a failed open has nothing to lock again.
-    projekt.Massen_Datei = offen;
+    umfeld_.Schreiben([&](Projekt& projekt) {
+        Global_Vorgabe_Load(cache_, env.Path_UVO_INI, projekt.Vorgabe_Parameter, projekt.Katalog.Material_Show);
+        // The catalogue is looked for beside the project first.
+        const QString offen = projekt.Massen_Datei;
+        projekt.Massen_Datei = massen_datei;
+        Katalog_Umgebung katalog{env.Path_Data, env.User_Name, &umfeld_.messages, vor_meldung};
+        katalog_gelesen_ =
+            Load_Material_List(projekt, katalog, false, false) && !projekt.Katalog.Material_Datei.isEmpty();
+        // No project is open before the open: a failed open has nothing to lock again.
+        projekt.Massen_Datei = offen;
+    });
     return katalog_gelesen_;
 }
 
@@ -72,10 +74,11 @@ void Projekt_Sitzung::Fenster_Setzen(Projekt_Fenster* fenster) { fenster_ = fens
 void Projekt_Sitzung::Programm_Dateien_Setzen(const QString& standard_lst, const QString& din_en_1610_ini,
                                               const QString& demo_projekt)
 {
-    Projekt& projekt = umfeld_.projekt;
-    projekt.Path_Standard_Lst = standard_lst;
-    projekt.Path_DIN_EN_1610_Ini = din_en_1610_ini;
-    projekt.Path_Demo_Projekt = demo_projekt;
+    umfeld_.Schreiben([&](Projekt& projekt) {
+        projekt.Path_Standard_Lst = standard_lst;
+        projekt.Path_DIN_EN_1610_Ini = din_en_1610_ini;
+        projekt.Path_Demo_Projekt = demo_projekt;
+    });
 }
 
 void Projekt_Sitzung::Eingaben_Übernehmen() { fenster_->Eingaben_Übernehmen(); }
@@ -154,7 +157,9 @@ Berechnung_Ergebnis Projekt_Sitzung::Rechnen(bool show_message)
 {
     Sitzung_Beschäftigt beschäftigt(*this);
     // What the windows hold is in the records: the run asks them nothing.
-    Berechnung_Ergebnis ergebnis = Berechnung_Nach_Änderung(umfeld_.projekt, kontext_, show_message ? -1 : 0);
+    Berechnung_Ergebnis ergebnis;
+    umfeld_.Schreiben(
+        [&](Projekt& projekt) { ergebnis = Berechnung_Nach_Änderung(projekt, kontext_, show_message ? -1 : 0); });
     if (ergebnis.Geändert) dokument_.set_Save(true);
     liste_veraltet_ = true;
     return ergebnis;

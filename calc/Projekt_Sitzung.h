@@ -11,7 +11,10 @@
 // Busy_Changed, reads the records (Daten) and the list, and changes the
 // records by typed edits through the document (the one writer:
 // tools/check-bearbeiten.sh); the commands and the recalculation are the
-// session's members. What the session asks of the window:
+// session's members, and they too write the records by edits the document
+// runs (Projekt_Umfeld::Schreiben): the session holds the records only to
+// read, so that nothing it holds or hands on, and no friend of it, reaches
+// them writable. What the session asks of the window:
 // project/Projekt_Fenster.h.
 #include "calc/Berechnung.h"
 #include "calc/Berechnung_Stand.h"
@@ -193,10 +196,8 @@ public:
     // save), an edit of the document runs, or a window's command runs
     // (Sitzung_Beschäftigt); Busy_Changed
     // tells the start and the end (the main window pauses its catalogue
-    // watch meanwhile). Meanwhile
-    // no user input reaches a window (it is delivered, in its order, at the
-    // end), except a modal window's and what Aufschub().Durchlassen names
-    // (the progress display's cancel button).
+    // watch meanwhile). Meanwhile no user input reaches a window (it is
+    // delivered, in its order, at the end), except a modal window's.
     bool Beschäftigt() const { return beschäftigt_ > 0; }
     Eingabe_Aufschub& Aufschub() { return aufschub_; }
 

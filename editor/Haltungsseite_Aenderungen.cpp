@@ -4,33 +4,30 @@
 
 namespace {
 
-Strang_Daten* Strang_An(Projekt& projekt, int32_t strang)
-{
-    if (strang < 1 || strang > projekt.Strang_Anzahl()) return nullptr;
-    return &projekt.Strang(strang);
-}
+bool Strang_Da(const Projekt& projekt, int32_t strang) { return strang >= 1 && strang <= projekt.Strang_Anzahl(); }
 
 }  // namespace
 
 void Strangwahl::Ausführen(Projekt& projekt, Dokument_Schlüssel)
 {
-    if (Strang_An(projekt, strang_)) projekt.Current_Strang = strang_;
+    if (Strang_Da(projekt, strang_)) projekt.Current_Strang = strang_;
 }
 
 void Haltungsbeschreibung::Ausführen(Projekt& projekt, Dokument_Schlüssel)
 {
-    Strang_Daten* s = Strang_An(projekt, ort_.Strang);
-    if (!s || ort_.Index < 1 || ort_.Index > s->Anzahl_Haltung ||
-        static_cast<std::size_t>(ort_.Index) > s->Haltungen.size())
+    if (!Strang_Da(projekt, ort_.Strang)) return;
+    Strang_Daten& s = projekt.Strang(ort_.Strang);
+    if (ort_.Index < 1 || ort_.Index > s.Anzahl_Haltung || static_cast<std::size_t>(ort_.Index) > s.Haltungen.size())
         return;
-    s->Haltungen(static_cast<std::size_t>(ort_.Index)).Beschreibung = text_;
+    s.Haltungen(static_cast<std::size_t>(ort_.Index)).Beschreibung = text_;
 }
 
 void Schacht_Änderung::Ausführen(Projekt& projekt, Dokument_Schlüssel)
 {
-    Strang_Daten* s = Strang_An(projekt, ort_.Strang);
-    if (!s || ort_.Index < 1 || static_cast<std::size_t>(ort_.Index) > s->Schächte.size()) return;
-    Schreiben(s->Schächte(static_cast<std::size_t>(ort_.Index)), projekt);
+    if (!Strang_Da(projekt, ort_.Strang)) return;
+    Strang_Daten& s = projekt.Strang(ort_.Strang);
+    if (ort_.Index < 1 || static_cast<std::size_t>(ort_.Index) > s.Schächte.size()) return;
+    Schreiben(s.Schächte(static_cast<std::size_t>(ort_.Index)), projekt);
 }
 
 void Schacht_Eingabe::Schreiben(Schacht_Daten& m, const Projekt& projekt)

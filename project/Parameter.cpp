@@ -175,12 +175,17 @@ void Load_Parameter(Projekt& projekt, Ini_Cache& cache)
     }
 }
 
-void Save_Parameter(Projekt& projekt, QString& out)
+void Guid_Geben(Projekt& projekt)
+{
+    if (projekt.Massen_Datei.isEmpty() || projekt.Demo_Projekt != 0) return;
+    if (Str_Trim(projekt.Parameter.GUID).isEmpty()) projekt.Parameter.GUID = New_Guid_String();
+}
+
+void Save_Parameter(const Projekt& projekt, QString& out)
 {
     if (projekt.Massen_Datei.isEmpty() || projekt.Demo_Projekt != 0) return;
 
-    Parameter_Daten& p = projekt.Parameter;
-    if (Str_Trim(p.GUID).isEmpty()) p.GUID = New_Guid_String();
+    const Parameter_Daten& p = projekt.Parameter;
 
     Zeile(out, QString());
     Zeile(out, QStringLiteral("[Parameter-Allgemein]"));

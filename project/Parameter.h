@@ -95,6 +95,10 @@ void Load_Parameter(Projekt& projekt, Ini_Cache& cache);
 // each line followed by "\r\n", starting with the empty line that separates
 // them from the "[Allgemein]" block; nothing follows the last share line.
 // The project-file writer appends out (as Windows-1252) after "D83_Datei=".
-// Gives the project a new GUID first when it has none. Writes nothing when
-// the project has no file name or is the sample project.
-void Save_Parameter(Projekt& projekt, QString& out);
+// Writes nothing when the project has no file name or is the sample
+// project.
+void Save_Parameter(const Projekt& projekt, QString& out);
+// A project with a file of its own that has no GUID gets a new one: a save
+// gives it before it writes (the sample and a project without a file keep
+// none, as Save_Parameter writes none for them).
+void Guid_Geben(Projekt& projekt);

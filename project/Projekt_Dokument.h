@@ -18,6 +18,18 @@
 #include <QObject>
 #include <QString>
 
+// Made only by the project commands' surroundings (project/Projekt_Umfeld.h),
+// for what of the document only they reach (below).
+class Umfeld_Schlüssel {
+public:
+    Umfeld_Schlüssel(const Umfeld_Schlüssel&) = delete;
+    Umfeld_Schlüssel& operator=(const Umfeld_Schlüssel&) = delete;
+
+private:
+    friend class Projekt_Umfeld;
+    Umfeld_Schlüssel() = default;
+};
+
 class Projekt_Dokument : public QObject {
     Q_OBJECT
 
@@ -120,6 +132,15 @@ public:
     //  - Update_Begin/Update_End: the window pauses its drawing around an
     //    open (Anzeige_Pause); an open refused for a file another user
     //    holds sends Update_End alone, which a window not paused ignores.
+    // What only the project commands' surroundings (project/Projekt_Umfeld.h)
+    // reach, by a key only they make: the lock the commands take, move and
+    // release, and what they tell they did: the records recalculated (the
+    // session's one step), replaced as a whole (new, open, the end). Not
+    // the records: the commands write them by edits, as everyone does.
+    Projekt_Sperre& Sperre(Umfeld_Schlüssel) { return sperre_; }
+    void Berechnet_Melden(Umfeld_Schlüssel) { emit Recalculated(); }
+    void Ersetzt_Melden(Umfeld_Schlüssel) { emit Records_Replaced(); }
+
     // (Names moc reads stay ASCII: it cannot read others.)
 signals:
     void Modified_Changed(bool modified);
@@ -143,12 +164,6 @@ private:
     // edits.
     friend struct Dokument_Zugang;
     Projekt& Bearbeiten() { return projekt_; }
-    // The project commands (new, open, save) and the recalculation work on
-    // the records through the command surroundings, which tell what they did:
-    // the records recalculated, replaced as a whole (new, open, the end).
-    friend class Projekt_Umfeld;
-    void Berechnet_Melden() { emit Recalculated(); }
-    void Ersetzt_Melden() { emit Records_Replaced(); }
     Projekt_Sperre sperre_;
     Projekt projekt_;
     Wache* wache_ = nullptr;

@@ -64,8 +64,10 @@ void Berechnen(Projekt_Umfeld& u)
 // where it is another.
 void Datei_Übernehmen(Projekt_Umfeld& u, const QString& datei)
 {
-    u.projekt.Massen_Datei = datei;
-    u.projekt.Def_Datei = Change_Extension(datei, QStringLiteral("Def"));
+    u.Schreiben([&](Projekt& projekt) {
+        projekt.Massen_Datei = datei;
+        projekt.Def_Datei = Change_Extension(datei, QStringLiteral("Def"));
+    });
     u.dokument.Caption(datei);
     Lock_File(u.sperre, datei, u.messages);
     if (Katalog_Des_Projekts(u)) Berechnen(u);
@@ -117,7 +119,7 @@ void Andere_Slots_Leeren(Ini_Cache& cache)
 
 bool Sub_New(Projekt_Umfeld& u)
 {
-    Projekt& projekt = u.projekt;
+    const Projekt& projekt = u.projekt;
 
     Unlock_File(u.sperre);
     if (projekt.Demo_Projekt == 0 && !Soll_ich_sichern(u)) {
@@ -125,8 +127,10 @@ bool Sub_New(Projekt_Umfeld& u)
         return false;
     }
 
-    projekt.Demo_Projekt = 0;
-    projekt.Parameter.D83_Datei.clear();
+    u.Schreiben([](Projekt& p) {
+        p.Demo_Projekt = 0;
+        p.Parameter.D83_Datei.clear();
+    });
     u.dokument.set_D83_Datei_Text(QString());
 
     u.dokument.set_Tab_Index(1);
@@ -134,21 +138,23 @@ bool Sub_New(Projekt_Umfeld& u)
     u.cache.Refresh();
 
     u.dokument.Caption(Ohne_Namen);
-    projekt.Massen_Datei.clear();
-    projekt.Def_Datei.clear();
+    u.Schreiben([](Projekt& p) {
+        p.Massen_Datei.clear();
+        p.Def_Datei.clear();
 
-    projekt.Druck_Kopf = Druck_Kopf_Daten{};
-    projekt.Parameter = projekt.Vorgabe_Parameter;
-    projekt.Parameter.INGRADA_Dir.clear();
+        p.Druck_Kopf = Druck_Kopf_Daten{};
+        p.Parameter = p.Vorgabe_Parameter;
+        p.Parameter.INGRADA_Dir.clear();
 
-    projekt.Strang_Array.clear();
-    projekt.Strang_Array.resize(1);
-    projekt.Current_Strang = 1;
-    projekt.Strang(1).aktiv = 1;
-    projekt.Strang(1).Bezeichnung = QStringLiteral("Strang_1");
-    Strang_init(projekt, 1);
+        p.Strang_Array.clear();
+        p.Strang_Array.resize(1);
+        p.Current_Strang = 1;
+        p.Strang(1).aktiv = 1;
+        p.Strang(1).Bezeichnung = QStringLiteral("Strang_1");
+        Strang_init(p, 1);
 
-    Zonen_Zurücksetzen(projekt.Deponie);
+        Zonen_Zurücksetzen(p.Deponie);
+    });
     Katalog_Des_Projekts(u);
 
     u.fenster.Liste_Standard_Load();
@@ -259,7 +265,7 @@ Schritt_Ergebnis Version_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
 // gives a new project.
 Schritt_Ergebnis Sperren_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
 {
-    Projekt& projekt = u.projekt;
+    const Projekt& projekt = u.projekt;
     QString& datei = st.datei;
     if (!datei.isEmpty() && Get_Extension(datei) == QLatin1String("XXX")) {
         st.projekt_datei = Change_Extension(datei, QStringLiteral("Massen"));
@@ -353,7 +359,7 @@ Schritt_Ergebnis Lesen_Und_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
 // project under its name.
 Schritt_Ergebnis Übernehmen(Projekt_Umfeld& u, Öffnen_Stand& st)
 {
-    Projekt& projekt = u.projekt;
+    const Projekt& projekt = u.projekt;
     QString& datei = st.datei;
     // The lock decides: another instance that took it since the check, or
     // that replaced the file after it was read here, keeps the project.
@@ -371,19 +377,22 @@ Schritt_Ergebnis Übernehmen(Projekt_Umfeld& u, Öffnen_Stand& st)
     Programm_Einstellungen(u, datei);
     Andere_Slots_Leeren(u.cache);
 
-    projekt.Demo_Projekt = Gleiche_Datei(datei, projekt.Path_Demo_Projekt) ? 1 : 0;
-    projekt.Massen_Datei = datei;
+    u.Schreiben([&](Projekt& p) {
+        p.Demo_Projekt = Gleiche_Datei(datei, p.Path_Demo_Projekt) ? 1 : 0;
+        p.Massen_Datei = datei;
+        p.Def_Datei = Change_Extension(datei, QStringLiteral("Def"));
+    });
     // What an earlier save wrote may have been changed on disk since: from
     // now on the file holds what is read here.
     u.Gespeicherte_Ansicht = Ansicht_Stand{};
-    projekt.Def_Datei = Change_Extension(datei, QStringLiteral("Def"));
     u.dokument.Caption(datei);
     u.dokument.set_Save(false);
-    projekt.Parameter.INGRADA_Dir.clear();
-    projekt.Parameter.D83_Datei.clear();
-
-    projekt.Massen_Revision = st.version.Revision;
-    projekt.Strang_Array.clear();
+    u.Schreiben([&](Projekt& p) {
+        p.Parameter.INGRADA_Dir.clear();
+        p.Parameter.D83_Datei.clear();
+        p.Massen_Revision = st.version.Revision;
+        p.Strang_Array.clear();
+    });
     if (st.plan.Ergebnis == Projektdatei_Plan::Art::Ohne_Inhalt) {
         Sub_New(u);
         Datei_Übernehmen(u, datei);
@@ -391,8 +400,10 @@ Schritt_Ergebnis Übernehmen(Projekt_Umfeld& u, Öffnen_Stand& st)
     }
     // The lines take their pipes from the catalogue as they are read.
     Katalog_Des_Projekts(u);
-    Projektdatei_Stränge_Lesen(projekt, u.cache, datei, st.plan);
-    projekt.Massen_Revision.clear();
+    u.Schreiben([&](Projekt& p) {
+        Projektdatei_Stränge_Lesen(p, u.cache, datei, st.plan);
+        p.Massen_Revision.clear();
+    });
     return std::nullopt;
 }
 
@@ -402,11 +413,13 @@ Schritt_Ergebnis Übernehmen(Projekt_Umfeld& u, Öffnen_Stand& st)
 void Lange_Texte_Begrenzen(Projekt_Umfeld& u, const QString& datei)
 {
     int gekürzt = 0;
-    for (Strang_Daten& s : u.projekt.Strang_Array) {
-        gekürzt += Lange_Texte_Kürzen(s, Strang_Felder());
-        for (Haltung_Daten& h : s.Haltungen) gekürzt += Lange_Texte_Kürzen(h, Haltung_Felder());
-        for (Schacht_Daten& m : s.Schächte) gekürzt += Lange_Texte_Kürzen(m, Schacht_Felder());
-    }
+    u.Schreiben([&](Projekt& p) {
+        for (Strang_Daten& s : p.Strang_Array) {
+            gekürzt += Lange_Texte_Kürzen(s, Strang_Felder());
+            for (Haltung_Daten& h : s.Haltungen) gekürzt += Lange_Texte_Kürzen(h, Haltung_Felder());
+            for (Schacht_Daten& m : s.Schächte) gekürzt += Lange_Texte_Kürzen(m, Schacht_Felder());
+        }
+    });
     if (gekürzt == 0) return;
     Protokoll_Anhängen(datei, Speicher_Protokoll_Zeile(u.umgebung.User_Name) +
                                   QStringLiteral(" Beim Öffnen gekürzt: ") + QString::number(gekürzt) +
@@ -417,15 +430,15 @@ void Lange_Texte_Begrenzen(Projekt_Umfeld& u, const QString& datei)
 // The INGRADA folder and the D83 reference file, kept relative in the file.
 void Verweise_Lesen(Projekt_Umfeld& u, const QString& datei)
 {
-    Projekt& projekt = u.projekt;
     const QString ordner = Get_Parent_Path(datei, QString());
     const QString ingrada = Projektdatei_INGRADA_Dir(u.cache, datei);
     u.dokument.set_INGRADA_Dir_Text(ingrada);
-    if (!ingrada.isEmpty()) projekt.Parameter.INGRADA_Dir = Relative_To_Absolute(ingrada, ordner);
+    if (!ingrada.isEmpty())
+        u.Schreiben([&](Projekt& p) { p.Parameter.INGRADA_Dir = Relative_To_Absolute(ingrada, ordner); });
     const QString d83 = Projektdatei_D83_Datei(u.cache, datei);
     if (!d83.isEmpty()) {
-        projekt.Parameter.D83_Datei = Relative_To_Absolute(d83, ordner);
-        u.dokument.set_D83_Datei_Text(projekt.Parameter.D83_Datei);
+        u.Schreiben([&](Projekt& p) { p.Parameter.D83_Datei = Relative_To_Absolute(d83, ordner); });
+        u.dokument.set_D83_Datei_Text(u.projekt.Parameter.D83_Datei);
     } else {
         u.dokument.set_D83_Datei_Text(QString());
     }
@@ -466,13 +479,15 @@ Ansicht_Stand Ansicht_In_Datei(Ini_Cache& cache, const QString& datei, int32_t s
 // page the file names.
 void Anzeigen_Und_Berechnen(Projekt_Umfeld& u, const QString& datei)
 {
-    Projekt& projekt = u.projekt;
+    const Projekt& projekt = u.projekt;
     Projekt_Fenster& f = u.fenster;
-    Load_Parameter(projekt, u.cache);
     // The page and the grouping the file names go to the document, which
     // keeps the view state.
     Projektdatei_Ansicht ansicht;
-    Projektdatei_Ansicht_Lesen(projekt, ansicht, u.cache, datei, Gruppierung_Anzahl - 1);
+    u.Schreiben([&](Projekt& p) {
+        Load_Parameter(p, u.cache);
+        Projektdatei_Ansicht_Lesen(p, ansicht, u.cache, datei, Gruppierung_Anzahl - 1);
+    });
     u.Gespeicherte_Ansicht = Ansicht_In_Datei(u.cache, datei, projekt.Strang_Anzahl());
     u.dokument.set_Gruppierung(ansicht.Current_Gruppierung);
 
@@ -536,11 +551,13 @@ bool Katalog_Des_Projekts(Projekt_Umfeld& u, bool nur_anderer)
     if (pfad.isEmpty()) return false;
     if (nur_anderer && Katalog_In_Gebrauch(u.projekt.Katalog, pfad)) return false;
     Katalog_Umgebung katalog{env.Path_Data, env.User_Name, &u.messages, [&u] { u.fenster.Splash_Schließen(); }};
-    return Load_Material_List(u.projekt, katalog, false, false);
+    bool gelesen = false;
+    u.Schreiben([&](Projekt& p) { gelesen = Load_Material_List(p, katalog, false, false); });
+    return gelesen;
 }
 
 void Sub_Beenden(Projekt_Umfeld& u)
 {
-    u.projekt.Strang_Array.clear();
+    u.Schreiben([](Projekt& p) { p.Strang_Array.clear(); });
     u.Ersetzt_Melden();
 }

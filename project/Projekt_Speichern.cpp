@@ -11,6 +11,7 @@
 #include "platform/Ausgabe_Datei.h"
 #include "platform/Dateirechte.h"
 #include "platform/System_Fehler.h"
+#include "project/Parameter.h"
 #include "project/Projekt.h"
 #include "project/Projekt_Fenster.h"
 #include "project/Projekt_Oeffnen.h"
@@ -75,8 +76,8 @@ int Alles_Schreiben(int fd, const char* p, qsizetype rest)
 
 // Writes the project file into fd piece by piece and syncs it to the disk.
 // 0 on success, else the system's error number.
-int Schreiben_Und_Sichern(Speicher_Schritte& schritte, int fd, Projekt& projekt, const Projektdatei_Ansicht& ansicht,
-                          const QString& version_text)
+int Schreiben_Und_Sichern(Speicher_Schritte& schritte, int fd, const Projekt& projekt,
+                          const Projektdatei_Ansicht& ansicht, const QString& version_text)
 {
     int fehler = 0;
     auto schreiben = [&schritte, fd, &fehler](const char* p, qsizetype rest) {
@@ -184,7 +185,7 @@ bool Sicherung_Geschützt(Projekt_Umfeld& u, const QString& backup)
 // locked before it takes the name, so the project is never unlocked.
 bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
 {
-    Projekt& projekt = u.projekt;
+    const Projekt& projekt = u.projekt;
     // The view state as the document holds it (the window has committed
     // its edits before the save began).
     const Projektdatei_Ansicht ansicht = u.dokument.Ansicht();
@@ -340,7 +341,7 @@ QString Speicher_Protokoll_Zeile(const QString& user_name)
 
 bool Sub_Save(Projekt_Umfeld& u, const QString& datei_arg)
 {
-    Projekt& projekt = u.projekt;
+    const Projekt& projekt = u.projekt;
     const QString datei = datei_arg.isEmpty() ? projekt.Massen_Datei : datei_arg;
     if (datei.isEmpty() || datei == Ohne_Namen) {
         u.dokument.Caption(Ohne_Namen);
@@ -348,8 +349,10 @@ bool Sub_Save(Projekt_Umfeld& u, const QString& datei_arg)
     }
 
     if (Gleiche_Datei(datei, projekt.Path_Demo_Projekt)) {
-        projekt.Demo_Projekt = 1;
-        projekt.Def_Datei = Change_Extension(projekt.Massen_Datei, QStringLiteral("Def"));
+        u.Schreiben([](Projekt& p) {
+            p.Demo_Projekt = 1;
+            p.Def_Datei = Change_Extension(p.Massen_Datei, QStringLiteral("Def"));
+        });
         Show_Message(u.messages, Msg::OK + Msg::Information,
                      QStringLiteral("Sie versuchen das DEMO-Projekt zu überschreiben.") + CRLF +
                          QStringLiteral("Dieser Vorgang ist nicht gestattet und wird abgebrochen!"),
@@ -369,13 +372,18 @@ bool Sub_Save(Projekt_Umfeld& u, const QString& datei_arg)
     const QString alt_datei = projekt.Massen_Datei;
     const QString alt_def = projekt.Def_Datei;
     const int16_t alt_demo = projekt.Demo_Projekt;
-    projekt.Demo_Projekt = 0;
-    projekt.Massen_Datei = datei;
-    projekt.Def_Datei = Change_Extension(datei, QStringLiteral("Def"));
+    u.Schreiben([&](Projekt& p) {
+        p.Demo_Projekt = 0;
+        p.Massen_Datei = datei;
+        p.Def_Datei = Change_Extension(datei, QStringLiteral("Def"));
+        Guid_Geben(p);
+    });
     if (!Zeichen_Speichern_Bestätigt(u) || !Datei_Schreiben(u, datei)) {
-        projekt.Massen_Datei = alt_datei;
-        projekt.Def_Datei = alt_def;
-        projekt.Demo_Projekt = alt_demo;
+        u.Schreiben([&](Projekt& p) {
+            p.Massen_Datei = alt_datei;
+            p.Def_Datei = alt_def;
+            p.Demo_Projekt = alt_demo;
+        });
         if (!Ohne_Datei(projekt) && File_Exists(projekt.Massen_Datei))
             Lock_File(u.sperre, projekt.Massen_Datei, u.messages);
         return false;
@@ -391,7 +399,7 @@ bool Sub_Save(Projekt_Umfeld& u, const QString& datei_arg)
 
 bool Sub_Save_as(Projekt_Umfeld& u)
 {
-    Projekt& projekt = u.projekt;
+    const Projekt& projekt = u.projekt;
     if (u.Dlg.InitDir.isEmpty()) {
         QString start;
         if (!u.umgebung.Path_Projekte.isEmpty() && Dir_Exists(u.umgebung.Path_Projekte)) {
@@ -448,7 +456,7 @@ bool Soll_ich_sichern(Projekt_Umfeld& u)
 
 void Ansicht_Schreiben(Projekt_Umfeld& u)
 {
-    Projekt& projekt = u.projekt;
+    const Projekt& projekt = u.projekt;
     if (Ohne_Datei(projekt) || projekt.Demo_Projekt != 0 || u.dokument.Save_Enabled()) return;
     const QString& datei = projekt.Massen_Datei;
     // A project the user may not write keeps its files as they were, its

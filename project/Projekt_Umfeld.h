@@ -5,8 +5,11 @@
 // cache and the environment. Only the session of the open project
 // (calc/Projekt_Sitzung) makes them (tests and benchmarks of the commands
 // through testing/Umfeld_Zugang.h), and they can be neither copied nor
-// moved: the records and the lock they hold writable reach only the session
-// and the commands it hands them to.
+// moved: the lock they hold writable reaches only the session and the
+// commands it hands them to. The records they hold only to read: the
+// commands write them by edits the document runs (Schreiben), as everyone
+// does, so that no type the session holds or hands on gives them writable
+// (project/tests/projekt_dokument_test.cpp pins it).
 #include "common/Dateidialog.h"
 #include "project/Projekt_Dokument.h"
 
@@ -14,6 +17,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <vector>
 
 class Ini_Cache;
@@ -82,16 +86,37 @@ public:
     // The whole recalculation that new and open end with: the session's one
     // step, which tells Recalculated (empty: nothing is computed or told).
     std::function<void()> Berechnung;
-    // The document's records and lock: the commands replace and write them.
-    Projekt& projekt = dokument.projekt_;
-    Projekt_Sperre& sperre = dokument.sperre_;
+    // The document's records, to read, and its lock, which the commands
+    // take, move and release.
+    const Projekt& projekt = dokument.Daten();
+    Projekt_Sperre& sperre = dokument.Sperre(Umfeld_Schlüssel());
+    // A write of the commands or the session into the records (replacing
+    // them, their file names, the recalculation's results): an edit the
+    // document runs like every other, which tells nothing of its own; the
+    // command tells what it did.
+    template <class F>
+    void Schreiben(F&& schreiben)
+    {
+        Befehls_Änderung<std::remove_reference_t<F>> änderung(schreiben);
+        dokument.Ändern(änderung);
+    }
     // What they did, told by the document: the records recalculated (the
     // session's one step, Recalculated), replaced as a whole (new, open, the
     // end: Records_Replaced).
-    void Berechnet_Melden() { dokument.Berechnet_Melden(); }
-    void Ersetzt_Melden() { dokument.Ersetzt_Melden(); }
+    void Berechnet_Melden() { dokument.Berechnet_Melden(Umfeld_Schlüssel()); }
+    void Ersetzt_Melden() { dokument.Ersetzt_Melden(Umfeld_Schlüssel()); }
 
 private:
+    template <class F>
+    class Befehls_Änderung final : public Projekt_Änderung {
+    public:
+        explicit Befehls_Änderung(F& f) : f_(f) {}
+        Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
+        void Ausführen(Projekt& projekt, Dokument_Schlüssel) override { f_(projekt); }
+
+    private:
+        F& f_;
+    };
     friend class Projekt_Sitzung;
     friend struct Umfeld_Zugang;
     Projekt_Umfeld(Projekt_Dokument& dokument_, Projekt_Fenster& fenster_, Message_Service& messages_,

@@ -82,7 +82,7 @@ QString Strang_Sektion(int32_t n) { return QStringLiteral("Strang_") + QString::
 namespace {
 
 // The head of the file: version, view state, parameter sections.
-QString Datei_Kopf(Projekt& projekt, const Projektdatei_Ansicht& ansicht, const QString& version_text)
+QString Datei_Kopf(const Projekt& projekt, const Projektdatei_Ansicht& ansicht, const QString& version_text)
 {
     QString kopf;
     Zeile(kopf, QStringLiteral("[File]"));
@@ -147,6 +147,7 @@ void Stränge_Schreiben(const Projekt& projekt, Datei_Puffer& bytes)
 
 QByteArray Projektdatei_Text(Projekt& projekt, const Projektdatei_Ansicht& ansicht, const QString& version_text)
 {
+    Guid_Geben(projekt);
     const QString kopf = Datei_Kopf(projekt, ansicht, version_text);
     // One buffer large enough at the start: a section takes about 1.8 KB, a
     // manhole 0.8 KB.
@@ -161,7 +162,7 @@ QByteArray Projektdatei_Text(Projekt& projekt, const Projektdatei_Ansicht& ansic
     return bytes.Ergebnis();
 }
 
-bool Projektdatei_Schreiben(Projekt& projekt, const Projektdatei_Ansicht& ansicht, const QString& version_text,
+bool Projektdatei_Schreiben(const Projekt& projekt, const Projektdatei_Ansicht& ansicht, const QString& version_text,
                             const std::function<bool(const char*, qsizetype)>& schreiben, qsizetype stück)
 {
     Datei_Puffer bytes(stück, schreiben);
@@ -795,7 +796,7 @@ private:
 
 }  // namespace
 
-std::vector<Projektdatei_Fremdes_Zeichen> Projektdatei_Fremde_Zeichen(Projekt& projekt,
+std::vector<Projektdatei_Fremdes_Zeichen> Projektdatei_Fremde_Zeichen(const Projekt& projekt,
                                                                      const Projektdatei_Ansicht& ansicht,
                                                                      const QString& version_text,
                                                                      qsizetype höchstens, qsizetype* anzahl)

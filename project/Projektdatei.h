@@ -39,13 +39,15 @@ struct Projektdatei_Ansicht {
 
 // The whole file as bytes. projekt.Massen_Datei names the file (the D83 path
 // is made relative to its folder); the parameter sections come from
-// Save_Parameter, which may give the project its GUID first.
+// Save_Parameter. Gives the project its GUID first (Guid_Geben), as a save
+// does (for the files tests and benchmarks write).
 QByteArray Projektdatei_Text(Projekt& projekt, const Projektdatei_Ansicht& ansicht, const QString& version_text);
 
 // The same bytes handed to schreiben in pieces of about stück bytes, so
 // that a large project is never held as a whole file in memory. False as
 // soon as schreiben has returned false (nothing is handed over after that).
-bool Projektdatei_Schreiben(Projekt& projekt, const Projektdatei_Ansicht& ansicht, const QString& version_text,
+// The save has given the project its GUID before (Guid_Geben).
+bool Projektdatei_Schreiben(const Projekt& projekt, const Projektdatei_Ansicht& ansicht, const QString& version_text,
                             const std::function<bool(const char* bytes, qsizetype size)>& schreiben,
                             qsizetype stück = qsizetype{1} << 20);
 
@@ -210,7 +212,7 @@ struct Projektdatei_Fremdes_Zeichen {
 // Projektdatei_Schreiben would write it) that Windows-1252 lacks, in file
 // order, at most höchstens of them; anzahl: how many there are in all. A
 // save would write each as "?": the save asks first.
-std::vector<Projektdatei_Fremdes_Zeichen> Projektdatei_Fremde_Zeichen(Projekt& projekt,
+std::vector<Projektdatei_Fremdes_Zeichen> Projektdatei_Fremde_Zeichen(const Projekt& projekt,
                                                                      const Projektdatei_Ansicht& ansicht,
                                                                      const QString& version_text,
                                                                      qsizetype höchstens, qsizetype* anzahl = nullptr);

@@ -13,8 +13,29 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <type_traits>
+#include <utility>
 
 namespace projekt_sitzung_test {
+
+// The session holds the records only to read: what it hands out is const,
+// nothing turns it into the records, and its commands' surroundings hold
+// them const too (tools/tests/schreiber-kompilat-test.sh shows that an
+// accessor or a friend added to the session cannot write them).
+template <class S>
+concept Gibt_Schreibbar = std::is_convertible_v<S&, Projekt&> || std::is_convertible_v<S&, Projekt*> ||
+                          requires(S& s) { s.umfeld_; } || requires(S& s) { s.dokument_; };
+static_assert(std::is_same_v<decltype(std::declval<Projekt_Sitzung&>().Daten()), const Projekt&>);
+static_assert(std::is_same_v<decltype(std::declval<Projekt_Umfeld&>().projekt), const Projekt&>);
+static_assert(!Gibt_Schreibbar<Projekt_Sitzung>);
+// The concept sees each way: a session that opened any would fail above.
+struct Offen_Durch_Umwandlung {
+    operator Projekt&();
+};
+struct Offen_Durch_Zugriff {
+    Projekt_Dokument dokument_{QString()};
+};
+static_assert(Gibt_Schreibbar<Offen_Durch_Umwandlung> && Gibt_Schreibbar<Offen_Durch_Zugriff>);
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "common/Umgebung.h"
 #include "project/Katalog.h"
 #include "project/Projekt_Fenster.h"
+#include "testing/Dokument_Zugang.h"
 #include "testing/Umfeld_Zugang.h"
 #include "project/Projekt_Oeffnen.h"
 
@@ -33,7 +34,7 @@ protected:
     // The open does not recalculate (no Berechnung): the test does.
     Umfeld_Zugang zugang{dokument, fenster, messages, cache, env, true};
     Projekt_Umfeld& u = zugang.u;
-    Projekt& projekt = u.projekt;
+    Projekt& projekt = Dokument_Zugang::Bearbeiten(dokument);
     Projekt_Sperre& sperre = u.sperre;
     Berechnung_Kontext kontext;
 

@@ -172,6 +172,7 @@ TEST_F(ParameterTest, SavingWritesNothingWithoutFileOrForTheSampleProject)
     EXPECT_TRUE(out.isEmpty());
     p.Massen_Datei = dir.filePath(QStringLiteral("Demo.Massen"));
     p.Demo_Projekt = -1;
+    Guid_Geben(p);
     Save_Parameter(p, out);
     EXPECT_TRUE(out.isEmpty());
     EXPECT_TRUE(p.Parameter.GUID.isEmpty());
@@ -182,6 +183,8 @@ TEST_F(ParameterTest, SavingGivesAProjectWithoutGuidANewOne)
     Projekt p;
     p.Massen_Datei = dir.filePath(QStringLiteral("a.Massen"));
     QString out;
+    // As a save does before it writes.
+    Guid_Geben(p);
     Save_Parameter(p, out);
     const QString& g = p.Parameter.GUID;
     ASSERT_EQ(g.size(), 38);
@@ -207,6 +210,7 @@ TEST_F(ParameterTest, SavedSectionsReadBackTheSame)
     a.Deponie.GA = 1;
     a.Deponie.GA_Prozent = 75;
     QString out = QStringLiteral("[Allgemein]\r\nStrang_Anzahl=1\r\n");
+    Guid_Geben(a);
     Save_Parameter(a, out);
     Datei(QStringLiteral("a.Massen"), out);
 

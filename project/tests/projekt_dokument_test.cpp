@@ -34,6 +34,11 @@ struct Offen_Durch_Umwandlung {
     operator Projekt&();
 };
 static_assert(Gibt_Schreibbar<Offen_Durch_Zugriff> && Gibt_Schreibbar<Offen_Durch_Umwandlung>);
+// The commands' surroundings hold the records to read; their key to the
+// document's lock and signals is theirs alone to make and cannot be kept.
+static_assert(std::is_same_v<decltype(std::declval<Projekt_Umfeld&>().projekt), const Projekt&>);
+static_assert(!Gibt_Schreibbar<Projekt_Umfeld>);
+static_assert(!std::is_default_constructible_v<Umfeld_Schlüssel> && !std::is_copy_constructible_v<Umfeld_Schlüssel>);
 
 namespace {
 

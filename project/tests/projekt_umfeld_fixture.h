@@ -11,6 +11,7 @@
 #include "project/Projekt_Dokument.h"
 #include "project/Projekt_Fenster.h"
 #include "project/Projekt_Speichern.h"
+#include "testing/Dokument_Zugang.h"
 #include "testing/Umfeld_Zugang.h"
 
 #include <QByteArray>
@@ -108,7 +109,7 @@ protected:
     Umgebung env;
     Umfeld_Zugang zugang{dokument, fenster, messages, cache, env};
     Projekt_Umfeld& u = zugang.u;
-    Projekt& projekt = u.projekt;
+    Projekt& projekt = Dokument_Zugang::Bearbeiten(dokument);
     Projekt_Sperre& sperre = u.sperre;
 
     void SetUp() override
