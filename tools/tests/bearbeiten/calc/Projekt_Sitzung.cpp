@@ -1,7 +1,7 @@
+// The session writes the records by edits the document runs.
 #include "calc/Projekt_Sitzung.h"
 
 void Projekt_Sitzung::Rechnen()
 {
-    Projekt& projekt = umfeld_.projekt;
-    projekt.Current_Strang = 1;
+    umfeld_.Schreiben([](Projekt& projekt) { projekt.Current_Strang = 1; });
 }

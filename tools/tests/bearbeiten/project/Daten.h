@@ -1,5 +1,6 @@
 #pragma once
 // The records, as small as the planted cases need them.
+#include <QString>
 #include <cstdint>
 #include <vector>
 
@@ -10,4 +11,7 @@ struct Haltung_Daten {
 struct Strang_Daten {
     int32_t aktiv = 0;
     std::vector<Haltung_Daten> Haltungen{2};
+    QString Name;
+    int32_t& Wert() { return aktiv; }
+    const int32_t& Wert() const { return aktiv; }
 };

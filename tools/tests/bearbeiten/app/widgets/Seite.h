@@ -9,6 +9,10 @@
 #include <span>
 #include <vector>
 
+// A helper of the page's edits: it writes what it is lent, for the length
+// of its call.
+inline void Setzen(int32_t& wert, int32_t neu) { wert = neu; }
+
 // A table of a record's fields: it names them, it holds none.
 template <class R>
 struct Feld_Tabelle {
@@ -30,6 +34,7 @@ public:
         gewählt_ = r.Strang(2).Haltungen[1];
         länge_ = &r.Strang(1).Haltungen[0].Länge;
         zeigen_ = [&r](const Projekt&) { return r.Current_Strang; };
+        name_ = r.Strang(1).Name.data();
         return s->Current_Strang + (r.Strang(1).Haltungen[0].*Feld_Tabelle<Haltung_Daten>{&Haltung_Daten::Länge}.feld);
     }
     void Haken()
@@ -51,6 +56,7 @@ private:
     std::unique_ptr<const Projekt> stand_;
     const int32_t* länge_ = nullptr;
     std::function<int32_t(const Projekt&)> zeigen_;
+    const QChar* name_ = nullptr;
     Feld_Tabelle<Haltung_Daten> felder_;
 };
 
@@ -64,6 +70,11 @@ public:
         int32_t& länge = s.Haltungen[0].Länge;
         länge = 4;
         for (Haltung_Daten& h : s.Haltungen) h.Länge += 1;
+        auto& [zweite] = s.Haltungen[1];
+        zweite = 5;
+        Setzen(s.Wert(), 1);
+        Setzen(projekt.Strang(2).Haltungen[0].Länge, 2);
+        s.Name += QChar{u'x'};
         projekt.Deponie.Anteil = 0.5f;
     }
 };
