@@ -63,6 +63,15 @@ qsizetype Nächstes_Zeichen(const char16_t* s, qsizetype i, qsizetype n)
     return n;
 }
 
+// The rule line a writer puts under a heading: a run of "¯" or nothing
+// (blanks around it aside). Anything else after a heading is content.
+bool Regelzeile(QStringView zeile)
+{
+    for (const QChar c : zeile)
+        if (c != u'\u00AF' && c != u' ') return false;
+    return true;
+}
+
 }  // namespace
 
 bool Protokoll_Leser::Nächste(Protokoll_Zeile& z)
@@ -104,9 +113,11 @@ bool Protokoll_Leser::Nächste(Protokoll_Zeile& z)
     z.länge = ende - anfang;
     if (nächste_leeren_) {
         nächste_leeren_ = false;
-        zeile = QStringView();
-        z.geleert = true;
-        tab = -1;
+        if (Regelzeile(zeile)) {
+            zeile = QStringView();
+            z.geleert = true;
+            tab = -1;
+        }
     }
 
     // The marks stand before any "<TAB>": where the line is cut, the tab moves with it.
@@ -140,8 +151,8 @@ bool Protokoll_Leser::Nächste(Protokoll_Zeile& z)
             z.label = QStringView();
     }
 
-    // A heading's rule line follows it; templates and page breaks are not
-    // shown, so they have no rule line of their own.
+    // A heading's rule line may follow it; templates and page breaks are
+    // not shown, so they have no rule line of their own.
     if (z.unterstrichen && !z.ohne_linie && z.art != Protokoll_Zeilen_Art::Tab_Vorlage &&
         z.art != Protokoll_Zeilen_Art::Seitenumbruch)
         nächste_leeren_ = true;

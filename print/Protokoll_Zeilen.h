@@ -13,7 +13,11 @@
 // with "Å"), a tab template ("{TAB_INIT}" label "<TAB>" value, not shown), a
 // page break ("<NP>", the rest ignored), a label/value line (split at the
 // first "<TAB>") or plain text. The line after an underlined heading (not
-// "{UN}") is its rule line and is shown empty, whatever it holds.
+// "{UN}") is shown empty where it is the heading's rule line, a run of "¯"
+// or an empty line, as the writers put it there for plain-text readers.
+// Any other line after a heading is shown as it is: a heading written
+// without a rule line ("{U}Vorgabewerte:" of a manhole) is followed
+// directly by a computed value, which emptying would lose.
 #include <QString>
 #include <QStringView>
 #include <cstdint>

@@ -274,28 +274,19 @@ struct Protokoll_Lauf {
 };
 
 // Where a long protocol is cut to be counted in parts side by side: at the
-// start of a page-break line whose line before carries no mark (so it is no
-// rule line shown empty). After such a break the layout is the same
-// whatever came before it: body top, plain font. Each part but the first
-// begins with its break.
+// start of a page-break line. After a break the layout is the same whatever
+// came before it: body top, plain font (a break is never taken for a
+// heading's rule line). Each part but the first begins with its break.
 std::vector<qsizetype> Schnitte(QStringView text, int teile)
 {
     std::vector<qsizetype> schnitte;
     qsizetype ab = 0;
     for (int i = 1; i < teile; ++i) {
         ab = std::max(ab, text.size() / teile * i);
-        for (;;) {
-            const qsizetype p = text.indexOf(u"\r\n<NP>", ab);
-            if (p < 0) return schnitte;
-            const qsizetype vorher = p > 0 ? text.lastIndexOf(u"\r\n", p - 1) : -1;
-            QStringView zeile = text.mid(vorher < 0 ? 0 : vorher + 2, p - (vorher < 0 ? 0 : vorher + 2));
-            while (zeile.startsWith(u'\n')) zeile = zeile.mid(1);
-            ab = p + 2;
-            if (!zeile.startsWith(u'{')) {
-                schnitte.push_back(p + 2);
-                break;
-            }
-        }
+        const qsizetype p = text.indexOf(u"\r\n<NP>", ab);
+        if (p < 0) break;
+        schnitte.push_back(p + 2);
+        ab = p + 2;
     }
     return schnitte;
 }

@@ -38,7 +38,7 @@ RTF_Einstellungen Einstellungen()
 }
 
 // Shown: "Schacht A", "" (its rule line), "V<TAB>1.5", "——", "", "", "Haltung", "Länge<TAB>12.00"
-const QString Protokoll = QStringLiteral("{BU}  Schacht A  ") + CRLF + QStringLiteral("-----") + CRLF +
+const QString Protokoll = QStringLiteral("{BU}  Schacht A  ") + CRLF + QString(5, QChar(0xAF)) + CRLF +
                           QStringLiteral("{TAB_INIT}Länge<TAB>12.00") + CRLF + QStringLiteral("V<TAB>1.5  ") + CRLF +
                           QStringLiteral("ÅÅ") + CRLF + QStringLiteral("<NP>") + CRLF + QStringLiteral("{RB}Haltung") +
                           CRLF + QStringLiteral("Länge<TAB>12.00");
@@ -188,7 +188,7 @@ TEST_F(BerechnungForm, GesuchtWirdNurWasDieZeilenZeigen)
         {QStringLiteral("{RB}"), -1},        // a mark
         {QStringLiteral("TAB"), -1},         // "<TAB>" is shown as a tab
         {QStringLiteral("<NP>"), -1},        // the page break shows empty lines
-        {QStringLiteral("-----"), -1},       // the rule line is shown empty
+        {QString(5, QChar(0xAF)), -1},       // the rule line is shown empty
         {QStringLiteral("Å"), -1},           // the separators are dashes
         {QStringLiteral("—"), 17},
         {QStringLiteral("v	1.5"), 11},      // across the tab

@@ -59,7 +59,7 @@ TEST(ProtokollZeilen, LeererTextIstEineLeereZeile)
 TEST(ProtokollZeilen, MarkenNurInIhrerReihenfolge)
 {
     std::vector<QString> r;
-    const auto z = Alle(QStringLiteral("{RB}{U}Warnung\r\nx\r\n{U}{RB}Text\r\nRegel\r\n y"), &r);
+    const auto z = Alle(QStringLiteral("{RB}{U}Warnung\r\n\u00AF\u00AF\u00AF\r\n{U}{RB}Text\r\n\r\n y"), &r);
     ASSERT_EQ(z.size(), 5u);
     EXPECT_TRUE(z[0].fett && z[0].rot && z[0].unterstrichen);
     EXPECT_EQ(r[0], QStringLiteral("Warnung"));
@@ -105,15 +105,49 @@ TEST(ProtokollZeilen, JedeMarkeEinmal)
     }
 }
 
-TEST(ProtokollZeilen, RegelzeileWirdGeleertAuchSeitenumbruchUndVorlage)
+// After an underlined heading only its rule line is emptied: a run of "¯"
+// or an empty line, blanks around it aside. A heading written without one
+// ("{U}Vorgabewerte:" of a manhole) is followed by content, which is shown,
+// and so are a page break and a template.
+TEST(ProtokollZeilen, NurDieRegelzeileWirdGeleert)
 {
-    const auto z = Alle(QStringLiteral("{U}Kopf\r\n<NP>\r\n{BU}Kopf\r\n{TAB_INIT}a<TAB>b\r\n{UN}Summe\r\nWert"));
-    EXPECT_EQ(z[1].art, Protokoll_Zeilen_Art::Text);
-    EXPECT_TRUE(z[1].geleert);
-    EXPECT_EQ(z[3].art, Protokoll_Zeilen_Art::Text);
-    EXPECT_TRUE(z[3].geleert);
-    EXPECT_FALSE(z[5].geleert);
-    EXPECT_EQ(z[5].rumpf, QStringLiteral("Wert"));
+    struct Fall {
+        const char16_t* kopf;
+        const char16_t* danach;
+        bool geleert;
+        Protokoll_Zeilen_Art art;
+        const char16_t* rumpf;
+    };
+    const Fall fälle[] = {
+        {u"{U}Berechnungen:", u"\u00AF\u00AF\u00AF", true, Protokoll_Zeilen_Art::Text, u""},
+        {u"{BU^}Schacht 'S1'", u"", true, Protokoll_Zeilen_Art::Text, u""},
+        {u"{BU}Kopf", u" \u00AF\u00AF ", true, Protokoll_Zeilen_Art::Text, u""},
+        {u"{U}Vorgabewerte:", u"max. Schachttiefe (max_ST)=2.750 m", false, Protokoll_Zeilen_Art::Text,
+         u"max. Schachttiefe (max_ST)=2.750 m"},
+        {u"{U}Kopf", u"\u00AF\u00AFx", false, Protokoll_Zeilen_Art::Text, u"\u00AF\u00AFx"},
+        {u"{U}Kopf", u"<NP>", false, Protokoll_Zeilen_Art::Seitenumbruch, u"<NP>"},
+        {u"{BU}Kopf", u"{TAB_INIT}a<TAB>b", false, Protokoll_Zeilen_Art::Tab_Vorlage, u"a<TAB>b"},
+        {u"{U}Kopf", u"Wert<TAB>1.000", false, Protokoll_Zeilen_Art::Label_Wert, u"Wert<TAB>1.000"},
+        {u"{UN}Summe", u"\u00AF\u00AF\u00AF", false, Protokoll_Zeilen_Art::Text, u"\u00AF\u00AF\u00AF"},
+        {u"Text", u"", false, Protokoll_Zeilen_Art::Text, u""},
+    };
+    for (const Fall& f : fälle) {
+        const QString text = QString::fromUtf16(f.kopf) + CRLF + QString::fromUtf16(f.danach) + CRLF + QStringLiteral("x");
+        std::vector<QString> r;
+        const auto z = Alle(text, &r);
+        ASSERT_EQ(z.size(), 3u);
+        const std::string name = text.toStdString();
+        EXPECT_EQ(z[1].geleert, f.geleert) << name;
+        EXPECT_EQ(z[1].art, f.art) << name;
+        EXPECT_EQ(r[1], QString::fromUtf16(f.rumpf)) << name;
+        EXPECT_FALSE(z[2].geleert) << name;
+    }
+    // A heading after a heading is a heading: the line after it is its rule line.
+    const auto z = Alle(QStringLiteral("{U}Eins\r\n{U}Zwei\r\n\r\nWert"));
+    EXPECT_FALSE(z[1].geleert);
+    EXPECT_TRUE(z[1].unterstrichen);
+    EXPECT_TRUE(z[2].geleert);
+    EXPECT_FALSE(z[3].geleert);
 }
 
 TEST(ProtokollZeilen, ArtenDerRümpfe)
@@ -236,7 +270,7 @@ TEST(ProtokollRTF, TrennzeichenNurAmZeilenanfang)
 TEST(ProtokollRTF, GrößeNurFürTitel)
 {
     Fest_Messer m;
-    const auto g = rtf_test::Lesen(Protokoll_RTF(QStringLiteral("{BU^}T\r\n-\r\nweiter\r\n {B}x"), Einstellungen(), m));
+    const auto g = rtf_test::Lesen(Protokoll_RTF(QStringLiteral("{BU^}T\r\n\u00AF\r\nweiter\r\n {B}x"), Einstellungen(), m));
     ASSERT_EQ(g.absätze.size(), 4u);
     EXPECT_TRUE(g.absätze[0].wörter.contains(QStringLiteral("fs32")));
     EXPECT_TRUE(g.absätze[2].wörter.contains(QStringLiteral("fs24")));

@@ -1,9 +1,14 @@
 // Protocol pages: frame geometry, the page count, marks, rules, templates,
 // page breaks and the wrapping of long lines.
 #include "print/tests/seiten_fixture.h"
+#include "calc/Berechnung_Kontext.h"
+#include "calc/Schacht_Berechnung.h"
+#include "common/Codepage.h"
 #include "common/Dienste.h"
 #include "common/Eingabe_Aufschub.h"
 #include "common/Rueckmeldung.h"
+#include "print/Protokoll_Ansicht.h"
+#include "project/Projekt.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -252,11 +257,70 @@ private:
     bool eingereiht_ = false;
 };
 
+// A manhole's protocol as the calculation writes it: its presets heading
+// has no rule line, so the largest depth right after it is shown in the
+// protocol window, on the printed page and in the saved text; the rule
+// line under "Berechnungen:" is shown empty. The start manhole of a line
+// of one section takes the depth at its leaving section: max_ST = 2.750 m;
+// DN 400 of that section.
+TEST_F(Seiten, SchachtVorgabewerteMitGrößterTiefe)
+{
+    Projekt p;
+    p.Strang_Array.resize(1);
+    Strang_Dimensionieren(p.Strang(1), 1);
+    p.Strang(1).Bezeichnung = QStringLiteral("L1");
+    p.Haltung(1, 1).DN = 400;
+    p.Haltung(1, 1).WD = 40;
+    for (int j = 1; j <= 2; ++j) {
+        Schacht_Daten& s = p.Schacht(1, j);
+        s.Schacht_Beschreibung = QStringLiteral("S%1").arg(j);
+        s.V_Check = -1;
+        s.Verbau = -1;
+        s.Schachttiefe_ab = 2.75f;
+        s.Schachttiefe_an = 2.5f;
+    }
+    Berechnung_Kontext k;
+    Sub_Berechnung_Schächte(p, k);
+    const QString protokoll = p.Schacht(1, 1).Berechnungsprotokoll.Text();
+    const QString vorgaben = QStringLiteral("Vorgabewerte:");
+    const QString tiefe = QStringLiteral("max. Schachttiefe (max_ST)=2.750 m");
+    const QString dn = QStringLiteral("max. DN=400 mm");
+
+    // The window's lines.
+    Qt_Text_Messer messer;
+    const Protokoll_Ansicht ansicht(protokoll, RTF_Einstellungen(), messer);
+    QStringList gezeigt;
+    for (int64_t n = 0; n < ansicht.Zeilen(); ++n) gezeigt << ansicht.Zeilen_Text(n);
+    const qsizetype i = gezeigt.indexOf(vorgaben);
+    ASSERT_GT(i, 0) << gezeigt.join(u'|').toStdString();
+    EXPECT_EQ(gezeigt.mid(i, 3), QStringList({vorgaben, tiefe, dn}));
+    EXPECT_EQ(gezeigt.value(gezeigt.indexOf(QStringLiteral("Berechnungen:")) + 1), QString());
+
+    // The saved text, in Windows-1252 with CR LF.
+    QByteArray text;
+    ASSERT_TRUE(ansicht.Text_1252_Schreiben(0, ansicht.Länge(), [&text](QByteArrayView b) {
+        text.append(b);
+        return true;
+    }));
+    EXPECT_TRUE(text.contains(Ansi_Encode(vorgaben + CRLF + tiefe + CRLF + dn + CRLF)));
+    EXPECT_TRUE(text.contains("Berechnungen:\r\n\r\nAushub-Breite (AB)="));
+
+    // The printed page: the depth one line (2.5 mm) below its heading.
+    a.Druck_Art = Druck_Arten::Berechnungsprotokoll;
+    a.Protokoll_Text = protokoll;
+    Compose_Print_Pages(a, false, e);
+    const QStringList b = Befehle(1);
+    const int y = Text_Y(b, vorgaben);
+    ASSERT_GT(y, 0);
+    EXPECT_EQ(Text_Y(b, tiefe), y + 25);
+    EXPECT_EQ(Text_Y(b, dn), y + 50);
+}
+
 // A protocol long enough to be counted in parts: 2000 sections of one page
-// each, but the break after section 1000 follows an underlined heading, so
-// it is that heading's rule line, shown empty, and sections 1000 and 1001
-// share a page (2 x 33 lines fit the 103 of a page). Values everywhere end
-// at the tab reference of the last template, which lies in the last part.
+// each. The break after section 1000 follows an underlined heading written
+// without a rule line: it is no rule line and still breaks the page, in the
+// part that begins with it as in the whole. Values everywhere end at the tab
+// reference of the last template, which lies in the last part.
 TEST_F(Seiten, LangesProtokollInTeilenGezählt)
 {
     QStringList zeilen;
@@ -274,12 +338,13 @@ TEST_F(Seiten, LangesProtokollInTeilenGezählt)
     a.Protokoll_Text = zeilen.join(CRLF);
     ASSERT_GE(a.Protokoll_Text.size(), 1000000);
     Compose_Print_Pages(a, false, e);
-    EXPECT_EQ(e.Seiten_Anzahl, 1999);
-    EXPECT_EQ(Text_Y(Befehle(1999), QStringLiteral("Seite 1999 von 1999")), 2740);
-    // Below section 1000: its title (3.5 mm) and 33 lines of 2.5 mm (rule
-    // line, 29 formulas, value, heading, the emptied break).
-    EXPECT_EQ(Text_Y(Befehle(1000), QStringLiteral("Haltung von 'S1001' nach 'S1002'")), 110 + 35 + 33 * 25);
-    const int x = Text_X(Befehle(1999), QStringLiteral("2.000 m³"));
+    EXPECT_EQ(e.Seiten_Anzahl, 2000);
+    EXPECT_EQ(Text_Y(Befehle(2000), QStringLiteral("Seite 2000 von 2000")), 2740);
+    // Below section 1000's title (3.5 mm) 31 lines of 2.5 mm (rule line, 29
+    // formulas, value), then the heading; section 1001 on a page of its own.
+    EXPECT_EQ(Text_Y(Befehle(1000), QStringLiteral("Ende")), 110 + 35 + 31 * 25);
+    EXPECT_EQ(Text_Y(Befehle(1001), QStringLiteral("Haltung von 'S1001' nach 'S1002'")), 110);
+    const int x = Text_X(Befehle(2000), QStringLiteral("2.000 m³"));
     EXPECT_GT(x, 0);
     EXPECT_EQ(Text_X(Befehle(1), QStringLiteral("2.000 m³")), x);
     EXPECT_EQ(Text_X(Befehle(1000), QStringLiteral("2.000 m³")), x);
