@@ -5,9 +5,9 @@
 // the old file's own: so the old file's permission is asked first, and the
 // new file takes over its mode bits, group and access list, as an edit in
 // place would have kept them. What the program creates beside a project (its
-// side files, its exports and their folder) is the project's group's as much
-// as the project is: it takes the project file's group and its group and
-// other permission bits.
+// side files, its exports and their folder, a print into a file, a saved
+// protocol) is the project's group's as much as the project is: it takes the
+// project file's group and its group and other permission bits.
 #include <QString>
 
 // 0 when this user may write the file at pfad, or when nothing stands there

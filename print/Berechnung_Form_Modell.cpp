@@ -21,7 +21,7 @@ QString Protokoll_Dateiname(const QString& titel)
 }
 
 bool Datei_Ersetzen(const QString& datei, const std::function<bool(QIODevice& datei)>& schreiben, QString& fehler,
-                    bool& ersetzen_verweigert)
+                    bool& ersetzen_verweigert, const QString& projekt)
 {
     ersetzen_verweigert = false;
     const QFileInfo info(datei);
@@ -32,10 +32,12 @@ bool Datei_Ersetzen(const QString& datei, const std::function<bool(QIODevice& da
         ersetzen_verweigert = true;
         return false;
     }
-    Ausgabe_Fehler art = Ausgabe_Fehler::Keiner;
+    Ausgabe_Art art;
+    art.projekt = projekt;
+    Ausgabe_Fehler fehler_art = Ausgabe_Fehler::Keiner;
     QString grund;
-    if (Ausgabe_Schreiben(datei, schreiben, &art, &grund)) return true;
-    fehler = art == Ausgabe_Fehler::Verweigert ? QStringLiteral("Die Datei ") + grund : grund;
+    if (Ausgabe_Schreiben(datei, art, schreiben, &grund, &fehler_art)) return true;
+    fehler = fehler_art == Ausgabe_Fehler::Verweigert ? QStringLiteral("Die Datei ") + grund : grund;
     return false;
 }
 
@@ -137,7 +139,7 @@ void Berechnung_Form_Modell::Speichern(bool rtf)
     QString fehler;
     bool verweigert = false;
     // Written beside and renamed: a failed write leaves the old file whole.
-    if (!Datei_Ersetzen(datei, schreiben, fehler, verweigert)) {
+    if (!Datei_Ersetzen(datei, schreiben, fehler, verweigert, u_.Massen_Datei)) {
         if (verweigert)
             Show_Message(*u_.messages, Msg::Information,
                          QStringLiteral("Die Ausgabe-Datei '") + datei + QStringLiteral("' konnte nicht gelöscht werden!"),

@@ -38,7 +38,8 @@ struct Berechnung_Umfeld {
     Druck_Dialog_Dienst* druck = nullptr;
     Druck_Quelle quelle;
     std::function<void(const Druck_Kopf_Daten&)> Druck_Kopf_Setzen;
-    // The initial folder of the save dialog.
+    // The initial folder of the save dialog; the project file, whose group a
+    // protocol saved beside it takes.
     QString Massen_Datei, Path_Projekte, Path_DIN_EN_1610_Ini;
 };
 
@@ -97,9 +98,9 @@ private:
 // save dialog makes ":" into "=").
 QString Protokoll_Dateiname(const QString& titel);
 
-// Writes the content as every output (common/Ausgabe_Datei.h: beside datei,
-// renamed over it, links and files of another kind refused). On failure
-// fehler says why; ersetzen_verweigert: an existing file in a folder that
-// may not be written.
+// Writes the content as every output (platform/Ausgabe_Datei.h: beside datei,
+// renamed over it, links and files of another kind refused; beside the
+// project file projekt, the project's group's). On failure fehler says why;
+// ersetzen_verweigert: an existing file in a folder that may not be written.
 bool Datei_Ersetzen(const QString& datei, const std::function<bool(QIODevice& datei)>& schreiben, QString& fehler,
-                    bool& ersetzen_verweigert);
+                    bool& ersetzen_verweigert, const QString& projekt);

@@ -161,7 +161,7 @@ void Print_Pages(Druck_Zustand& z, Druck_Umfeld& u, Druck_Ausgabe& ausgabe)
     // Without a printable area there is no scale to place the pages with.
     const bool maßstab = z.Printable_Width_MM > 0 && z.Printable_Height_MM > 0 && z.Printable_Width_Units > 0 &&
                          z.Printable_Height_Units > 0;
-    if (!maßstab || ausgabe.Start_Doc(dokument, datei) <= 0) {
+    if (!maßstab || ausgabe.Start_Doc(dokument, datei, u.Massen_Datei) <= 0) {
         Melden(u, Msg::Information, QStringLiteral("Der Drucker ") + gerät + QStringLiteral(" konnte nicht initialisiert werden!"),
                Titel_Drucken);
     } else {
@@ -308,7 +308,7 @@ bool PDF_Druck_Ausgabe::Stück_Schreiben(QIODevice& aus, const QString& titel, c
     return p.end() && ok;
 }
 
-int32_t PDF_Druck_Ausgabe::Start_Doc(const QString& dokument, const QString& datei)
+int32_t PDF_Druck_Ausgabe::Start_Doc(const QString& dokument, const QString& datei, const QString& projekt)
 {
     fehler_.clear();
     if (!(breite_mm_ > 0) || !(höhe_mm_ > 0) || !(mm_je_x_ > 0) || !(mm_je_y_ > 0)) return 0;
@@ -317,7 +317,9 @@ int32_t PDF_Druck_Ausgabe::Start_Doc(const QString& dokument, const QString& dat
     d->titel = dokument;
     if (!datei.isEmpty()) {
         // Written beside the chosen file and renamed over it when whole.
-        d->datei = std::make_unique<Ausgabe_Datei>(datei);
+        Ausgabe_Art art;
+        art.projekt = projekt;
+        d->datei = std::make_unique<Ausgabe_Datei>(datei, art);
         if (!d->datei->Öffnen()) {
             fehler_ = QStringLiteral("Die Datei '") + datei + QStringLiteral("' ") +
                       (d->datei->Fehler() == Ausgabe_Fehler::Verweigert

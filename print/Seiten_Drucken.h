@@ -28,8 +28,9 @@ class Druck_Ausgabe {
 public:
     virtual ~Druck_Ausgabe() = default;
     // Starts the document: the job number (> 0), else 0. datei: where the
-    // output is written; empty: to the printer itself.
-    virtual int32_t Start_Doc(const QString& dokument, const QString& datei) = 0;
+    // output is written; empty: to the printer itself. projekt: the open
+    // project's file (empty: none), whose group a file beside it takes.
+    virtual int32_t Start_Doc(const QString& dokument, const QString& datei, const QString& projekt) = 0;
     virtual bool Start_Page() = 0;
     // Plays a page file's bytes into ziel (device units), clipped to ziel.
     virtual void Seite_Spielen(const QByteArray& daten, const QRect& ziel) = 0;
@@ -70,9 +71,15 @@ void Print_Pages(Druck_Zustand& z, Druck_Umfeld& umfeld, Druck_Ausgabe& ausgabe)
 
 // The pages as one PDF: sheet and printable area of the print state, device
 // units of its printable area; written beside its file and renamed over it
-// when whole. A long job is written in pieces by writers side by side and
+// when whole, through the one writer (platform/Ausgabe_Datei.h), so a print
+// into a file beside the project is the project's group's as every output
+// there. A long job is written in pieces by writers side by side and
 // joined into one document (PDF_Verbinder). A queue takes the finished PDF: Auftrag_Anlegen makes the job
 // (its number, 0 when the queue refuses), Auftrag_Senden streams the file.
+// What the print system makes of a job is its own: a queue that writes PDF
+// files (cups-pdf and the like) writes them as the print system's user, into
+// the folder it is set up with, with the rights it gives them; the program
+// neither names that file nor can set its group or mode bits.
 class PDF_Druck_Ausgabe final : public Druck_Ausgabe {
 public:
     explicit PDF_Druck_Ausgabe(const Druck_Zustand& z);
@@ -81,7 +88,7 @@ public:
     std::function<int32_t(const QString& titel)> Auftrag_Anlegen;
     std::function<bool(int32_t job, const QString& pdf_datei, QString& fehler)> Auftrag_Senden;
 
-    int32_t Start_Doc(const QString& dokument, const QString& datei) override;
+    int32_t Start_Doc(const QString& dokument, const QString& datei, const QString& projekt) override;
     bool Start_Page() override;
     void Seite_Spielen(const QByteArray& daten, const QRect& ziel) override;
     bool End_Page() override;

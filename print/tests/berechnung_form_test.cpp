@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace berechnung_form_test {
 
@@ -308,6 +309,26 @@ TEST_F(BerechnungForm, SpeichernAlsTextUndRtfMitAuswahlfrage)
     messages.Queue_Answer(Antwort::Ja);
     m->Speichern(false);
     EXPECT_EQ(shell.geöffnet, QStringList{datei});
+}
+
+// A protocol saved beside the project is the project's group's: its group
+// and other bits are the project file's (rw-rw-r--), not what the user's
+// umask (077) leaves.
+TEST_F(BerechnungForm, TextBeimProjektMitDessenGruppenrechten)
+{
+    {
+        QFile projekt(dir.filePath(QStringLiteral("Kanal.Massen")));
+        ASSERT_TRUE(projekt.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath(QStringLiteral("Kanal.Massen"))).constData(), 0664), 0);
+    const QString datei = dir.filePath(QStringLiteral("Protokoll_B.TXT"));
+    dialoge.antwort = datei;
+    const mode_t alt = ::umask(077);
+    m->Speichern(false);
+    ::umask(alt);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(datei).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0664u);
 }
 
 TEST_F(BerechnungForm, AbgebrochenerDialogSchreibtNichts)

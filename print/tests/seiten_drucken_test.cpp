@@ -23,6 +23,7 @@
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace seiten_drucken_test {
 
@@ -35,7 +36,7 @@ public:
     int32_t job = 7;
     bool erste_seite = true;
 
-    int32_t Start_Doc(const QString& dokument, const QString& datei) override
+    int32_t Start_Doc(const QString& dokument, const QString& datei, const QString&) override
     {
         log << QStringLiteral("StartDoc ") + dokument + QStringLiteral(" | ") + datei;
         return job;
@@ -427,6 +428,34 @@ TEST_F(Drucken, KorvatPdfWritesAPdfWithPagesAndSheetSize)
         QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
                                                       QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                                       QStringLiteral("1"), pdf, QString::fromLocal8Bit(png)});
+}
+
+// A print into a file beside the project is the project's group's, as every
+// file the program writes there: its group and other bits are the project
+// file's (rw-rw-r--), not what the user's umask (077) leaves.
+TEST_F(Drucken, PdfBesideTheProjectTakesTheProjectsGroupBits)
+{
+    Seiten(1);
+    Alle();
+    z.Drucker_Name = z.Print_Device_Name = KORVAT_PDF_Name;
+    u.Massen_Datei = dir.filePath(QStringLiteral("Kanal.Massen"));
+    {
+        QFile projekt(u.Massen_Datei);
+        ASSERT_TRUE(projekt.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(u.Massen_Datei).constData(), 0664), 0);
+    const QString pdf = dir.filePath(QStringLiteral("Kanal.PDF"));
+    anzeige.antwort = pdf;
+    const mode_t alt = ::umask(077);
+    {
+        PDF_Druck_Ausgabe ausgabe(z);
+        Print_Pages(z, u, ausgabe);
+    }
+    ::umask(alt);
+    EXPECT_TRUE(messages.Log().empty());
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(pdf).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0664u);
 }
 
 TEST_F(Drucken, PdfThatCannotBeWrittenWholeIsToldAndLeavesNoFile)

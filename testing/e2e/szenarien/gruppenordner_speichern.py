@@ -1,4 +1,4 @@
-"""Two members of an office's group save one project in turn in the group's shared folder (setgid, mode 2775, a group of its own; the project 660): the first opens it, types a length, saves with Ctrl+S and ends; the second does the same twice, then a batch run of the second saves it once more. Each save's line is in the project's log .Protokoll, the list layout .Def the first member's save made is the second's to write, no message appears, and every file the saves made beside the project (.Protokoll, .Def, .XXX) is the group's, with the project's group and other bits. Runs where the runner is root (two users are needed); elsewhere skipped."""
+"""Two members of an office's group save one project in turn in the group's shared folder (setgid, mode 2775, a group of its own; the project 660): the first opens it, types a length, saves with Ctrl+S and ends; the second does the same twice, then a batch run of the second saves it once more, and the second, with the umask 022 of many desktops, prints the input sheet into a PDF file (printer "KORVAT PDF") and saves the total protocol as text, both beside the project. Each save's line is in the project's log .Protokoll, the list layout .Def the first member's save made is the second's to write, no message appears, and every file the program wrote beside the project (.Protokoll, .Def, .XXX, the PDF, the protocol's text) is the group's, with the project's group and other bits. Runs where the runner is root (two users are needed); elsewhere skipped."""
 import os
 import stat
 
@@ -36,6 +36,35 @@ def speichern(s, pfad, benutzer, name, längen):
     gleich(meldungen(proc), [], "Meldungen an " + name)
 
 
+def ausgaben(s, pfad, benutzer, name):
+    """The member prints the input sheet into Kanal.PDF and saves the total protocol as
+    Protokoll_B.TXT, both beside the project, and ends the program: the two files."""
+    als(s, benutzer, name)
+    # No print server: "KORVAT PDF" is the one printer.
+    s.umgebung["CUPS_SERVER"] = os.path.join(s.ordner, "kein_cups.sock")
+    ordner = os.path.dirname(pfad)
+    pdf, text = os.path.join(ordner, "Kanal.PDF"), os.path.join(ordner, "Protokoll_B.TXT")
+    proc = s.starten(pfad, benutzer=benutzer)
+    s.hauptfenster(proc)
+    s.klick(proc, "Ein_Drucken")
+    s.fenster("^ Druckerausgabe$")
+    drucken_klicken(s, proc)
+    pdf_speichern(s, pdf)
+    s.klick(proc, "xp_TabStrip.Tab%d" % proc.seite)
+    s.seite_zeigen(proc, 1)
+    s.klick(proc, "Print_button")
+    s.fenster("^Berechnungen$")
+    form = Fensterlog(proc, "Berechnung_Form")
+    s.orte_lesen(form)
+    s.klick(form, "Speichern")
+    dateiname_eintippen(s, "Speichern", text)
+    antworten(s, "Bearbeiten", "Return")
+    warte(lambda: os.path.exists(text), "gespeichertes Protokoll")
+    gesamtprotokoll_schließen(s, proc, form)
+    gleich([titel for titel, _ in meldungen(proc)], ["Bearbeiten"], "Meldungen an " + name)
+    return pdf, text
+
+
 def szenario(s):
     """Two members save a project in their group's folder; its side files stay the group's."""
     if os.geteuid() != 0:
@@ -56,11 +85,18 @@ def szenario(s):
     als(s, ZWEITE, "BERND")
     lauf = s.starten(pfad, "-CALC", geometrie=False, benutzer=ZWEITE)
     gleich(s.ende_abwarten(lauf), EXIT_OK, "Exit-Code der Batch-Rechnung")
+    # A new file gets what the umask leaves (rw-r--r--), unless the program gives it the project's bits.
+    umask = os.umask(0o022)
+    try:
+        ausgaben_dateien = ausgaben(s, pfad, ZWEITE, "BERND")
+    finally:
+        os.umask(umask)
 
     zeilen = [z.split(b" ")[0] for z in lies(stamm + ".Protokoll").split(b"\r\n") if z]
     gleich(zeilen, [b"ANNA", b"BERND", b"BERND", b"BERND"], "Zeilen des Speicherprotokolls")
-    for endung in BEGLEITER:
-        st = os.stat(stamm + endung)
-        gleich(st.st_gid, GRUPPE, "Gruppe von " + endung)
-        gleich(stat.S_IMODE(st.st_mode) & 0o077, 0o060, "Rechte der Gruppe und anderer an " + endung)
+    for datei in [stamm + endung for endung in BEGLEITER] + list(ausgaben_dateien):
+        st = os.stat(datei)
+        name = os.path.basename(datei)
+        gleich(st.st_gid, GRUPPE, "Gruppe von " + name)
+        gleich(stat.S_IMODE(st.st_mode) & 0o077, 0o060, "Rechte der Gruppe und anderer an " + name)
     gleich(os.stat(pfad).st_gid, GRUPPE, "Gruppe des Projekts")
