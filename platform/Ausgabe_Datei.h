@@ -29,6 +29,31 @@
 // written beside a project or into its export folder (Ausgabe_Art::projekt)
 // takes the project file's group and its group and other permission bits, so
 // every member who may write the project may write it too.
+//
+// Written otherwise, each for its reason:
+// - the view state at the program's end (Ini_Einträge::An_Ort_Speichern,
+//   common/Ini.h): where each key's line keeps its length, the new lines go
+//   by pwrite into the project file's own bytes (the same inode: owner,
+//   group, mode bits and links stay), synced, the old bytes put back where
+//   a write fails; otherwise the file is written whole here. A few hundred
+//   keys of a project of a million lines then cost no new copy of it at
+//   every end. No line of the records is touched; an end cut off between
+//   the writes leaves some of these lines old, each whole.
+// - the start's probe of the user folder (Test_Write_Access,
+//   common/Dateien.h): "<user>_<process id>.TMP" is created, written,
+//   closed and removed in place, each step checked, as that is what it tests.
+// - the workbook library's scratch files (Grid_Export_Xlsx): made in the
+//   export's folder (mode 600) and unnamed at once, they hold a sheet's rows
+//   only while open; the workbook itself is written here.
+// - Qt's file dialog state ("QtProject.conf" in the user's configuration
+//   folder): Qt's own dialog saves its last folder, history and view there
+//   when it closes; the program reads none of it (its dialogs open where
+//   Datei_Dialog says), and cannot keep Qt from it.
+// - a print to a queue: the PDF goes to the print system as a temporary
+//   file of the process; a file the queue makes is the print system's
+//   (print/Seiten_Drucken.h).
+// Files that only hold a lock (the registry store's ".lck", the single
+// instance's "instanz.lock") stay empty.
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
