@@ -1,6 +1,8 @@
 #pragma once
 // A D83 file of 50,000 positions for the benchmarks: 500 areas of two levels
-// with 100 positions of two short-text lines each.
+// with 100 positions of two short-text lines each, its numbers as parts
+// separated by blanks; and the same tender as a GAEB 90 file filled with
+// zeros under its own mask "1122PPP00".
 #include <QByteArray>
 
 inline QByteArray Bench_D83_Datei()
@@ -15,6 +17,23 @@ inline QByteArray Bench_D83_Datei()
                 d += "21 " + QByteArray::number(a) + " " + QByteArray::number(b) + " " + QByteArray::number(p) +
                      "\r\n25Kurztext der Position " + QByteArray::number(n) + "\r\n25zweite Zeile\r\n";
             }
+        }
+    }
+    return d;
+}
+
+inline QByteArray Bench_D83_Gaeb90()
+{
+    const auto zahl = [](int wert, int breite) { return QByteArray::number(wert).rightJustified(breite, '0'); };
+    QByteArray d = "00        83L" + QByteArray(49, ' ') + "1122PPP0090\r\n";
+    int n = 0;
+    for (int a = 1; a <= 5; ++a) {
+        d += "11" + zahl(a, 2) + "       N\r\n12Bereich " + QByteArray::number(a) + "\r\n";
+        for (int b = 1; b <= 100; ++b) {
+            d += "11" + zahl(a, 2) + zahl(b, 2) + "     N\r\n12Titel\r\n";
+            for (int p = 1; p <= 100; ++p, ++n)
+                d += "21" + zahl(a, 2) + zahl(b, 2) + zahl(p, 3) + "  NNN\r\n25Kurztext der Position " +
+                     QByteArray::number(n) + "\r\n25zweite Zeile\r\n";
         }
     }
     return d;

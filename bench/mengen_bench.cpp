@@ -82,7 +82,7 @@ void BM_DA11_Datei(benchmark::State& state)
 
 void BM_D83_Baum(benchmark::State& state)
 {
-    const QByteArray d = Bench_D83_Datei();
+    const QByteArray d = state.range(0) == 0 ? Bench_D83_Datei() : Bench_D83_Gaeb90();
     D83_Baum b;
     for (auto _ : state) {
         D83_Baum_Bauen(d, QStringLiteral("1122PPP"), b);
@@ -100,5 +100,6 @@ BENCHMARK(BM_Liste)->DenseRange(0, 8)->Setup(Projekt_Bereit)->Unit(benchmark::kM
 BENCHMARK(BM_Liste_Erstmals)->DenseRange(0, 8)->Setup(Projekt_Bereit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Sub_Prüfe_DA11)->Setup(Projekt_Bereit)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DA11_Datei)->Setup(Projekt_Bereit)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_D83_Baum)->Unit(benchmark::kMillisecond);
+// 0: numbers as parts separated by blanks; 1: cut by the file's own mask.
+BENCHMARK(BM_D83_Baum)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

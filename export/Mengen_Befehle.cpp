@@ -168,13 +168,25 @@ int D83(const QString& datei)
         return Exit_Unlesbar;
     }
     QByteArray out;
+    qsizetype nicht_wählbar = 0;
     std::function<void(int32_t)> knoten = [&](int32_t k) {
         const D83_Knoten& n = baum.Knoten[static_cast<std::size_t>(k)];
-        out += QByteArray::number(n.Tiefe) + '\t' + n.OZ().toUtf8() + '\t' + n.Text.toUtf8() + '\n';
+        // A node that cannot be taken says why in a fourth column, and on
+        // standard error: its number never reaches a DA11 file unseen.
+        const QString oz = n.Fehler ? QString() : n.OZ();
+        out += QByteArray::number(n.Tiefe) + '\t' + oz.toUtf8() + '\t' + n.Text.toUtf8();
+        if (!n.Grund.isEmpty()) {
+            out += '\t' + n.Grund.toUtf8();
+            ++nicht_wählbar;
+            Fehler(n.Text.section(QStringLiteral("    "), 0, 0) + QStringLiteral(": ") + n.Grund);
+        }
+        out += '\n';
         for (int32_t c : n.Kinder) knoten(c);
     };
     for (int32_t w : baum.Wurzeln) knoten(w);
     std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout);
+    if (nicht_wählbar > 0)
+        Fehler(QStringLiteral("%1 Ordnungszahlen der D83-Datei können nicht übernommen werden.").arg(nicht_wählbar));
     return Exit_OK;
 }
 

@@ -745,15 +745,16 @@ void Grundeinstellungen::Kopf_get_Click(GF knopf)
 {
     struct Kopf {
         GF knopf, ziel;
-        const char* typ;
-        int spalte, länge;
+        D83_Kopf feld;
         const char* zeile;
         const char* titel;
     };
     static const std::array<Kopf, 3> köpfe{{
-        {GF::DA11_Auftrag_get, GF::DA11_Auftrag, "00", 29, 8, " Das Feld 'Auftragsbezeichung'", "Auftragsbezeichung"},
-        {GF::DA11_Überschrift_get, GF::DA11_Überschrift, "01", 3, 48, " Das Feld 'Überschrift'", "Überschrift"},
-        {GF::DA11_OZ_Maske_get, GF::DA11_OZ_Maske, "00", 63, 11, " Das Feld 'Maske der Ordnungszahl'",
+        {GF::DA11_Auftrag_get, GF::DA11_Auftrag, D83_Kopf::Auftrag, " Das Feld 'Auftragsbezeichung'",
+         "Auftragsbezeichung"},
+        {GF::DA11_Überschrift_get, GF::DA11_Überschrift, D83_Kopf::Überschrift, " Das Feld 'Überschrift'",
+         "Überschrift"},
+        {GF::DA11_OZ_Maske_get, GF::DA11_OZ_Maske, D83_Kopf::OZ_Maske, " Das Feld 'Maske der Ordnungszahl'",
          "Maske der Ordnungszahl"},
     }};
     const Kopf* k = nullptr;
@@ -767,14 +768,15 @@ void Grundeinstellungen::Kopf_get_Click(GF knopf)
     // the first record of the type.
     QString wert, meldung;
     bool gefunden = false;
-    if (D83_Kopf_Lesen(pfad, k->typ, k->spalte, k->länge, wert, gefunden, meldung) != D83_Ergebnis::Gelesen) {
+    if (D83_Kopf_Lesen(pfad, k->feld, wert, gefunden, meldung) != D83_Ergebnis::Gelesen) {
         Show_Message(messages_, Msg::OK | Msg::Information, meldung, d83_titel);
         return;
     }
     wert = Str_Trim(wert);
     if (!gefunden) {
         Show_Message(messages_, Msg::OK | Msg::Information,
-                     QStringLiteral(" Die benötigte Zeile mit dem Kommando '") + QString::fromLatin1(k->typ) +
+                     QStringLiteral(" Die benötigte Zeile mit dem Kommando '") +
+                         QString::fromLatin1(D83_Kopf_Satz(k->feld)) +
                          QStringLiteral("' kann nicht in der D83-Referenz-Datei gefunden werden!"),
                      d83_titel);
         return;
@@ -784,6 +786,19 @@ void Grundeinstellungen::Kopf_get_Click(GF knopf)
                      QString::fromUtf8(k->zeile) + QStringLiteral("\r\n ist in der D83-Referenz-Datei nicht gefüllt!"),
                      QString::fromUtf8(k->titel));
         return;
+    }
+    if (k->ziel == GF::DA11_OZ_Maske) {
+        // The file's mask also names its index and unused places, which a
+        // DA11 number has not; a mask the exchange rules do not know is
+        // refused, never taken into the DA11 header.
+        const D83_Maske maske = D83_Maske_Lesen(wert);
+        if (!maske.Gültig) {
+            Show_Message(messages_, Msg::OK | Msg::Ausruf,
+                         maske.Grund + QStringLiteral("\r\n\r\n Die Maske wird nicht übernommen."),
+                         QString::fromUtf8(k->titel));
+            return;
+        }
+        wert = maske.Für_Projekt();
     }
     if (wert == (*this)[k->ziel].Text) return;
     if (k->ziel == GF::DA11_OZ_Maske) {

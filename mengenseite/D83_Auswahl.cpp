@@ -4,6 +4,7 @@
 #include "common/Message.h"
 #include "common/Str.h"
 
+#include <QColor>
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
@@ -36,6 +37,16 @@ bool D83_Auswahl::Wählen(int32_t knoten)
     if (!k.Wählbar()) return false;
     antwort_.Dialog_Result = k.OZ();
     return true;
+}
+
+QString D83_Auswahl::Hinweis(int32_t knoten) const
+{
+    if (knoten < 0 || knoten >= static_cast<int32_t>(baum_.Knoten.size())) return QString();
+    const D83_Knoten& k = baum_.Knoten[static_cast<std::size_t>(knoten)];
+    if (k.Wählbar()) return QString();
+    if (!k.Grund.isEmpty()) return k.Grund;
+    if (k.Bereich) return QStringLiteral("Ein Bereich der ersten Ebene kann nicht übernommen werden.");
+    return QString();
 }
 
 void D83_Auswahl::Abbrechen()
@@ -151,6 +162,13 @@ QVariant D83_Baum_Modell::data(const QModelIndex& index, int role) const
         return {};
     case Qt::DecorationRole:
         if (n.Bereich) return ordner_;
+        return {};
+    // A number the tender's mask cannot give stands out, and says why.
+    case Qt::ForegroundRole:
+        if (n.Fehler) return QColor(160, 0, 0);
+        return {};
+    case Qt::ToolTipRole:
+        if (!n.Grund.isEmpty()) return n.Grund;
         return {};
     default: return {};
     }

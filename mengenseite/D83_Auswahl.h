@@ -26,10 +26,13 @@ public:
     void Entladen();
     const D83_Baum& Baum() const { return baum_; }
 
-    // The choice of node k (-1: none selected): only a node whose key holds
-    // "." is taken; true when the answer holds its position number and the
-    // window hides.
+    // The choice of node k (-1: none selected): only a node the tree lets be
+    // taken (D83_Knoten::Wählbar); true when the answer holds its position
+    // number and the window hides.
     bool Wählen(int32_t knoten);
+    // Why node k cannot be taken, for the line under the tree; "" where it
+    // can or none is selected.
+    QString Hinweis(int32_t knoten) const;
     // Cancelled: both answers empty, the window hides.
     void Abbrechen();
     Dialog_Antwort& Antwort() { return antwort_; }

@@ -4,6 +4,15 @@
 // program or an editor saved them so: common/Codepage.h tells which), one per
 // line, the header values and the tree of areas and positions for the
 // position picker.
+//
+// A position number (OZ, columns 3-11 of records 11 and 21) has no
+// separators: the file's own mask (record 00, columns 63-71) says which
+// places hold which level, the position and its index, and within each part
+// the digits stand right-aligned behind zeros or blanks. Where record 00
+// holds such a mask, the numbers are cut by it; a file without one is read
+// by blank-separated parts, as older files were written, which gives the
+// same numbers for every blank-filled file whose levels are wider than
+// their numbers.
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -16,11 +25,18 @@ struct D83_Knoten {
     int32_t Eltern = -1;          // index of the parent node, -1 for a root node
     int32_t Tiefe = 0;            // 0 for a root node
     bool Bereich = false;         // area node: bold, picture "close"
+    // The file's mask cannot give this number (a letter in a level, a level
+    // or position of 0, an area deeper than the mask's levels): the node
+    // shows the field as it stands and is marked.
+    bool Fehler = false;
+    // Why the node cannot be taken, told in the picker and by korvat_export;
+    // "" for a node that can, and for a first-level area, which never can.
+    QString Grund;
     std::vector<int32_t> Kinder;  // in file order
     // The OZ a choice of this node gives: the key without its "_".
     QString OZ() const { return Schlüssel.mid(1); }
-    // Only nodes below the first level can be chosen.
-    bool Wählbar() const { return !Schlüssel.isEmpty() && Schlüssel.contains(QLatin1Char('.')); }
+    bool Wählbar() const { return wählbar; }
+    bool wählbar = false;  // set where the node is built, with Grund
 };
 
 struct D83_Baum {
@@ -40,7 +56,10 @@ enum class D83_Ergebnis : uint8_t {
     Kein_D83,
 };
 
-// The tree from the file's bytes, level widths from the project's OZ mask.
+// The tree from the file's bytes, its dotted numbers written in the widths of
+// the project's OZ mask. Nodes below the first level can be taken; a tender
+// without areas (a mask without levels) gives positions without a ".",
+// which can be taken only where the project's mask has no levels either.
 // Bytes that are not a D83 file give Kein_D83 and an empty tree.
 D83_Ergebnis D83_Baum_Bauen(const QByteArray& bytes, const QString& oz_maske, D83_Baum& baum);
 // The largest reference file read (64 MiB; a tender of 50,000 positions is
@@ -52,11 +71,36 @@ inline constexpr qint64 D83_Max_Bytes = 64ll * 1024 * 1024;
 // byte order mark before the first record is not part of it.
 D83_Ergebnis D83_Baum_Lesen(const QString& pfad, const QString& oz_maske, D83_Baum& baum, QString& meldung);
 
-// A header value: the field (1-based column, length) of the first record of
-// the type, decoded and trimmed; found false when the file has no such record.
-QString D83_Kopf_Wert(const QByteArray& bytes, const char* typ, int spalte, int länge, bool& gefunden);
+// The file's own OZ mask read place by place: "1" to "4" a level, "P" the
+// position, "I" its index, "0" (or a blank) an unused place. Valid where it
+// holds only these, at least one "P", the levels from 1 on without a gap,
+// each in one run, then the positions, then at most one index, then unused
+// places only.
+struct D83_Maske {
+    QString Stellen;  // nine places, blanks as "0"
+    int Ebenen = 0;
+    bool Gültig = false;
+    // "" for a valid mask, else why it is none, in German.
+    QString Grund;
+    // The mask as the project holds it: the places of the levels and the
+    // position ("1122PPPPI" gives "1122PPPP").
+    QString Für_Projekt() const;
+};
+D83_Maske D83_Maske_Lesen(const QString& feld);
+
+// The header values the parameter page takes from the file. The order
+// designation stands in columns 29-36 of record 00; the OZ mask in columns
+// 63-71 and the heading (LVBEZ) in columns 3-42 of record 01 where columns
+// 72-73 of record 00 name the edition of 1990 ("90"), which put the
+// edition and the tender's date right behind them. A file that names no
+// edition is read in columns 63-73 and 3-50.
+enum class D83_Kopf : uint8_t { Auftrag, Überschrift, OZ_Maske };
+// The value, decoded and trimmed; found false when the file has no such
+// record.
+QString D83_Kopf_Wert(const QByteArray& bytes, D83_Kopf feld, bool& gefunden);
 // A header value read from the file by the same rules: Gelesen with found
 // telling whether there was one; otherwise the result and message of
 // D83_Baum_Lesen.
-D83_Ergebnis D83_Kopf_Lesen(const QString& pfad, const char* typ, int spalte, int länge, QString& wert,
-                            bool& gefunden, QString& meldung);
+D83_Ergebnis D83_Kopf_Lesen(const QString& pfad, D83_Kopf feld, QString& wert, bool& gefunden, QString& meldung);
+// The record type a header value stands in ("00" or "01").
+const char* D83_Kopf_Satz(D83_Kopf feld);

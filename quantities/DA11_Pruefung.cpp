@@ -11,7 +11,7 @@
 
 bool OZ_Maske::Unbrauchbar() const
 {
-    if (Position <= 0) return true;
+    if (Position <= 0 || Fremd) return true;
     for (int d = 1; d < Ebenen; ++d)
         if (Breite[static_cast<std::size_t>(d - 1)] == 0) return true;
     return false;
@@ -28,6 +28,8 @@ OZ_Maske OZ_Maske_Lesen(const QString& maske)
             if (d > m.Ebenen) m.Ebenen = d;
         } else if (u == u'P') {
             ++m.Position;
+        } else if (!c.isSpace() && u != u'p') {
+            m.Fremd = true;
         }
     }
     return m;

@@ -15,9 +15,12 @@ struct OZ_Maske {
     std::array<int, 4> Breite{};  // width of levels 1..4
     int Ebenen = 0;               // highest level that occurs, 0 when none
     int Position = 0;             // width of the position
+    bool Fremd = false;           // holds a character other than "1" to "4", "P" and an uncounted "p"
     // A mask that a project file can hold but the parameter page never
-    // commits: no position digit, or a level without digits below a level
-    // with digits. Under it stored position numbers are left as they are.
+    // commits: no position digit, a level without digits below a level
+    // with digits, or a foreign character (an earlier version took a
+    // tender's edition "90" into the mask, and the DA11 header would name
+    // it). Under it stored position numbers are left as they are.
     bool Unbrauchbar() const;
 };
 

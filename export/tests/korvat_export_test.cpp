@@ -6,6 +6,7 @@
 #include "project/Parameter.h"
 #include "project/Projekt.h"
 #include "project/Projektdatei.h"
+#include "testing/D83_Gaeb90.h"
 #include "testing/Gekuerzte_Projekte.h"
 #include "testing/Kodierte_D83.h"
 #include "testing/Kodierte_Projekte.h"
@@ -336,6 +337,47 @@ TEST_F(Export_Tool, D83InJederKodierungGleich)
         for (QString z : f.Baum) erwartet += z.replace(u'|', u'\t') + u'\n';
         EXPECT_EQ(QString::fromUtf8(aus), erwartet);
     }
+}
+
+// A tender written after the GAEB 90 rules by each habit of the programs
+// that write them prints the same tree under the default mask; a number its
+// mask cannot give is printed without a position number, with its reason in
+// a fourth column and on standard error.
+TEST_F(Export_Tool, D83NachDerMaskeDerDatei)
+{
+    const QString d83 = Pfad(QStringLiteral("lv.D83"));
+    const auto schreiben = [&](const QByteArray& bytes) {
+        QFile datei(d83);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(bytes);
+    };
+    for (const D83_Gewohnheit& g : D83_Wie_Ausschreibungen_Sie_Schreiben()) {
+        SCOPED_TRACE(g.name);
+        schreiben(g.bytes);
+        Starten({QStringLiteral("d83"), d83});
+        ASSERT_EQ(code, 0) << fehler.toStdString();
+        QString erwartet;
+        for (QString z : g.Baum) erwartet += z.replace(u'|', u'\t') + u'\n';
+        EXPECT_EQ(QString::fromUtf8(aus), erwartet);
+        EXPECT_FALSE(QString::fromUtf8(fehler).contains(QStringLiteral("übernommen"))) << fehler.toStdString();
+    }
+    std::vector<D83_Satz> sätze = D83_Bereich("01", "Erdarbeiten");
+    for (const auto& t : {D83_Bereich("0102", "Gr\x84" "ben"), D83_Position("0102003", "Aushub"),
+                          D83_Position("01O2004", "Tippfehler"), D83_Position("0102000", "ohne Nummer")})
+        sätze.insert(sätze.end(), t.begin(), t.end());
+    schreiben(D83_Gaeb90_Datei("1122PPP00", sätze));
+    Starten({QStringLiteral("d83"), d83});
+    ASSERT_EQ(code, 0) << fehler.toStdString();
+    const QStringList zeilen = QString::fromUtf8(aus).split(u'\n');
+    ASSERT_GE(zeilen.size(), 5);
+    EXPECT_EQ(zeilen[2], QStringLiteral("1\t01.02.003\t01.02.003    Aushub"));
+    EXPECT_TRUE(zeilen[3].startsWith(QStringLiteral("1\t\t01O2004    Tippfehler\tIn der Ordnungszahl '01O2004'")))
+        << zeilen[3].toStdString();
+    EXPECT_TRUE(zeilen[4].startsWith(QStringLiteral("1\t\t0102000    ohne Nummer\t"))) << zeilen[4].toStdString();
+    EXPECT_TRUE(zeilen[4].contains(QStringLiteral("Positionsnummer gleich 0")));
+    const QString meldungen = QString::fromUtf8(fehler);
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("01O2004: In der Ordnungszahl"))) << fehler.toStdString();
+    EXPECT_TRUE(meldungen.contains(QStringLiteral("2 Ordnungszahlen der D83-Datei können nicht übernommen werden")));
 }
 
 // An empty D83 file (no byte, or nothing but line ends and blanks) holds no

@@ -146,6 +146,43 @@ TEST(D83, HeaderButtonsTakeTheValueOrSayWhatIsMissing)
     EXPECT_FALSE((*s)[GF::DA11_Auftrag_get].Enabled);
 }
 
+// A GAEB 90 file holds the edition "90" right behind its mask and the
+// tender's date right behind its name: "aus D83" takes neither, and takes of
+// the mask the places of the levels and the position. A mask with a
+// character the exchange rules do not know is refused with its reason.
+TEST(D83, HeaderButtonsReadAGaeb90FileByItsColumns)
+{
+    QTemporaryDir dir;
+    const QString neunzig =
+        Schreiben(dir, QStringLiteral("lv90.D83"),
+                  Satz("00", {{11, "83L"}, {29, "AUFTR-01"}, {63, "1122PPPPI90"}}) +
+                      Satz("01", {{3, "Kanalbau Ost"}, {43, "28.06.90"}}));
+    const QString fremd = Schreiben(dir, QStringLiteral("fremd.D83"), Satz("00", {{63, "1122PPPX0"}, {72, "90"}}));
+
+    Seite1 s;
+    s.ziel.projekt.Vorgabe_Parameter.DA11_OZ_Maske = QStringLiteral("1122PPP");
+    s.ziel.projekt.Parameter.DA11_OZ_Maske = QStringLiteral("1122PPP");
+    s->Set_Parameter();
+    s.ziel.projekt.Parameter.D83_Datei = neunzig;
+    s->D83_Check();
+    s->Kopf_get_Click(GF::DA11_Überschrift_get);
+    EXPECT_EQ(s.ziel.projekt.Parameter.DA11_Überschrift, QStringLiteral("Kanalbau Ost"));
+    s->Kopf_get_Click(GF::DA11_OZ_Maske_get);
+    EXPECT_EQ((*s)[GF::DA11_OZ_Maske].Text, QStringLiteral("1122PPPP"));
+    EXPECT_EQ(s.ziel.projekt.Parameter.DA11_OZ_Maske, QStringLiteral("1122PPPP"));
+    EXPECT_TRUE(s.messages.Log().empty());
+
+    s.ziel.projekt.Parameter.D83_Datei = fremd;
+    s.ziel.calls.clear();
+    s->Kopf_get_Click(GF::DA11_OZ_Maske_get);
+    ASSERT_EQ(s.messages.Log().size(), 1u);
+    EXPECT_EQ(s.messages.Log()[0].title, QStringLiteral("Maske der Ordnungszahl"));
+    EXPECT_TRUE(s.messages.Log()[0].prompt.contains(QStringLiteral("enthält das Zeichen 'X'")))
+        << s.messages.Log()[0].prompt.toStdString();
+    EXPECT_EQ(s.ziel.projekt.Parameter.DA11_OZ_Maske, QStringLiteral("1122PPPP"));
+    EXPECT_TRUE(s.ziel.calls.empty());
+}
+
 // The header buttons read by the D83 reader's rules: a file over the size
 // limit (sparse here, so the test fills no disk) is refused at once with the
 // limit named, a pipe is reported without waiting for a writer; a file that begins with

@@ -11,11 +11,13 @@
 #include "quantities/DA11_Pruefung.h"
 #include "quantities/Mengen_Liste.h"
 #include "testing/D83_Auszug.h"
+#include "testing/D83_Gaeb90.h"
 #include "testing/Installation.h"
 #include "testing/Projekt_Generator.h"
 #include "testing/Unprivileged.h"
 
 #include <QFile>
+#include <QColor>
 #include <QFont>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -57,6 +59,63 @@ TEST(D83_Auswahl, OnlyNodesBelowTheFirstLevelCanBeChosen)
     a.Abbrechen();
     EXPECT_EQ(a.Antwort().Dialog_Result, QString());
     EXPECT_EQ(a.Antwort().Dialog_Value, QString());
+}
+
+// A number taken from a tender cut by its own mask is the tender's number
+// in the project's mask: the DA11 check leaves it as it is, without an
+// error (position 1.1 of a tender under "1P" is 1.001 under "1PPP", never
+// 01.011). A node that cannot be taken says why.
+TEST(D83_Auswahl, TakenNumbersAreTheTendersAndTheRestSayWhy)
+{
+    QTemporaryDir dir;
+    struct Fall {
+        QByteArray maske;
+        std::vector<D83_Satz> sätze;
+        QString projekt;
+        QString schlüssel;
+        QString ergebnis;  // "" where the node cannot be taken
+        QString hinweis;   // part of the line under the tree
+    };
+    std::vector<D83_Satz> mit_bereich = D83_Bereich("1", "Eins");
+    for (const D83_Satz& s : D83_Position("11", "Position")) mit_bereich.push_back(s);
+    const Fall fälle[] = {
+        {"1P0000000", mit_bereich, QStringLiteral("1PPP"), QStringLiteral("_1.001"), QStringLiteral("1.001"), QString()},
+        {"1122PPP00", D83_Position("0101001", "P"), QStringLiteral("1122PPP"), QStringLiteral("_01.01.001"),
+         QStringLiteral("01.01.001"), QString()},
+        {"1P0000000", mit_bereich, QStringLiteral("1PPP"), QStringLiteral("_1"), QString(),
+         QStringLiteral("ersten Ebene")},
+        {"PPPP00000", D83_Position("0001", "P"), QStringLiteral("1122PPP"), QStringLiteral("_001"), QString(),
+         QStringLiteral("keine Bereiche")},
+        {"PPPP00000", D83_Position("0001", "P"), QStringLiteral("PPPP"), QStringLiteral("_0001"),
+         QStringLiteral("0001"), QString()},
+    };
+    int n = 0;
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.schlüssel.toStdString() + " " + f.projekt.toStdString());
+        D83_Auswahl a;
+        a.Laden(Schreiben(dir, QStringLiteral("f%1.D83").arg(++n), D83_Gaeb90_Datei(f.maske, f.sätze)), f.projekt,
+                nullptr);
+        const int32_t k = a.Baum().Suchen(f.schlüssel);
+        ASSERT_GE(k, 0);
+        EXPECT_EQ(a.Wählen(k), !f.ergebnis.isEmpty());
+        EXPECT_EQ(a.Antwort().Dialog_Result, f.ergebnis);
+        EXPECT_TRUE(a.Hinweis(k).contains(f.hinweis)) << a.Hinweis(k).toStdString();
+        EXPECT_EQ(a.Hinweis(k).isEmpty(), f.hinweis.isEmpty());
+        if (f.ergebnis.isEmpty()) continue;
+        QString fehler;
+        EXPECT_EQ(OZ_Normalisieren(f.ergebnis, OZ_Maske_Lesen(f.projekt), fehler), f.ergebnis);
+        EXPECT_EQ(fehler, QString());
+    }
+    // A number the tender's mask cannot give is marked in the tree.
+    D83_Auswahl a;
+    a.Laden(Schreiben(dir, QStringLiteral("fehler.D83"), D83_Gaeb90_Datei("1122PPP00", D83_Position("01A1001", "P"))),
+            QStringLiteral("1122PPP"), nullptr);
+    ASSERT_EQ(a.Baum().Knoten.size(), 1u);
+    EXPECT_FALSE(a.Wählen(0));
+    EXPECT_TRUE(a.Hinweis(0).contains(QStringLiteral("keine Ziffer")));
+    D83_Baum_Modell m(a);
+    EXPECT_EQ(m.data(m.index(0, 0), Qt::ForegroundRole).value<QColor>(), QColor(160, 0, 0));
+    EXPECT_EQ(m.data(m.index(0, 0), Qt::ToolTipRole).toString(), a.Hinweis(0));
 }
 
 TEST(D83_Auswahl, TheTreeIsReadOnceUntilThePickerIsDiscarded)

@@ -7,11 +7,12 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeView>
 
 namespace {
-constexpr int Breite = 560, Höhe = 420, Rand = 8, Knopf_Breite = 100, Knopf_Höhe = 28;
+constexpr int Breite = 560, Höhe = 420, Rand = 8, Knopf_Breite = 100, Knopf_Höhe = 28, Hinweis_Höhe = 34;
 }
 
 D83_OZ_Form::D83_OZ_Form(D83_Auswahl& auswahl, Fenster_Dienste& dienste, QWidget* owner)
@@ -30,7 +31,12 @@ D83_OZ_Form::D83_OZ_Form(D83_Auswahl& auswahl, Fenster_Dienste& dienste, QWidget
     tree_->setHeaderHidden(true);
     tree_->setUniformRowHeights(true);
     tree_->setFrameShape(QFrame::NoFrame);
-    tree_->setGeometry(Rand, Rand, Breite - 2 * Rand, Höhe - 3 * Rand - Knopf_Höhe);
+    tree_->setGeometry(Rand, Rand, Breite - 2 * Rand, Höhe - 4 * Rand - Knopf_Höhe - Hinweis_Höhe);
+    hinweis_ = new QLabel(this);
+    hinweis_->setObjectName(QStringLiteral("Hinweis"));
+    hinweis_->setWordWrap(true);
+    hinweis_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    hinweis_->setGeometry(Rand, Höhe - 2 * Rand - Knopf_Höhe - Hinweis_Höhe, Breite - 2 * Rand, Hinweis_Höhe);
     cancel_ = new QPushButton(QStringLiteral("Abbruch"), this);
     cancel_->setObjectName(QStringLiteral("Cancel"));
     cancel_->setGeometry(Breite - 2 * (Knopf_Breite + Rand), Höhe - Rand - Knopf_Höhe, Knopf_Breite, Knopf_Höhe);
@@ -45,6 +51,8 @@ D83_OZ_Form::D83_OZ_Form(D83_Auswahl& auswahl, Fenster_Dienste& dienste, QWidget
     connect(auswahl_knopf_, &QPushButton::clicked, this, [this] { Auswahl_Click(); });
     connect(cancel_, &QPushButton::clicked, this, [this] { Cancel_Click(); });
     connect(tree_, &QTreeView::doubleClicked, this, [this](const QModelIndex&) { Auswahl_Click(); });
+    connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& jetzt) { hinweis_->setText(a_.Hinweis(modell_.Knoten(jetzt))); });
 
     // The user's font and the screen's scale, then as tall as the work area
     // allows less 40 pixels: the tree takes the gain, the buttons move down.
@@ -61,12 +69,16 @@ D83_OZ_Form::D83_OZ_Form(D83_Auswahl& auswahl, Fenster_Dienste& dienste, QWidget
         }
     }
     tree_->resize(tree_->width(), tree_->height() + gewinn);
-    for (QPushButton* b : {cancel_, auswahl_knopf_}) b->move(b->x(), b->y() + gewinn);
+    for (QWidget* w : std::initializer_list<QWidget*>{cancel_, auswahl_knopf_, hinweis_}) w->move(w->x(), w->y() + gewinn);
     XP_Border_Control(this, tree_);
     setFixedSize(size());
 }
 
-void D83_OZ_Form::Baum_Neu() { modell_.Neu(); }
+void D83_OZ_Form::Baum_Neu()
+{
+    modell_.Neu();
+    hinweis_->clear();
+}
 
 void D83_OZ_Form::Auswahl_Click()
 {

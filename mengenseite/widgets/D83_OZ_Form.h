@@ -4,12 +4,14 @@
 // double click, "Auswahl", F3 or Enter in the tree takes the selected node
 // (areas below the first level and positions); "Abbruch", F2, Escape or the
 // close box cancel. Either way the window only hides: the holder shows it
-// again next time.
+// again next time. A line under the tree says why the current node cannot
+// be taken.
 #include "mengenseite/D83_Auswahl.h"
 
 #include <QDialog>
 
 class Fenster_Dienste;
+class QLabel;
 class QPushButton;
 class QTreeView;
 
@@ -22,6 +24,7 @@ public:
     QTreeView* OZ_Tree() const { return tree_; }
     QPushButton* Auswahl() const { return auswahl_knopf_; }
     QPushButton* Cancel() const { return cancel_; }
+    QLabel* Hinweis() const { return hinweis_; }
     D83_Baum_Modell& Modell() { return modell_; }
 
     // The tree was read anew.
@@ -42,4 +45,5 @@ private:
     QTreeView* tree_ = nullptr;
     QPushButton* auswahl_knopf_ = nullptr;
     QPushButton* cancel_ = nullptr;
+    QLabel* hinweis_ = nullptr;
 };

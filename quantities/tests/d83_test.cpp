@@ -2,6 +2,7 @@
 // and positions, header values, and files that are no D83 file.
 #include "quantities/D83.h"
 #include "quantities/DA11_Pruefung.h"
+#include "testing/D83_Gaeb90.h"
 #include "testing/Kodierte_D83.h"
 
 #include <QFile>
@@ -129,11 +130,11 @@ TEST(D83, TeileMitMehrStellenAlsDieMaskeBleibenGanz)
 TEST(D83, KopfWerte)
 {
     bool gefunden = false;
-    EXPECT_EQ(D83_Kopf_Wert(Datei, "00", 29, 8, gefunden), "AUFTR-01");
+    EXPECT_EQ(D83_Kopf_Wert(Datei, D83_Kopf::Auftrag, gefunden), "AUFTR-01");
     EXPECT_TRUE(gefunden);
-    EXPECT_EQ(D83_Kopf_Wert(Datei, "00", 63, 11, gefunden), "1122PPP");
-    EXPECT_EQ(D83_Kopf_Wert(Datei, "01", 3, 48, gefunden), QString::fromUtf8("Kanal Mühlenweg"));
-    EXPECT_EQ(D83_Kopf_Wert("11 1\r\n", "01", 3, 48, gefunden), "");
+    EXPECT_EQ(D83_Kopf_Wert(Datei, D83_Kopf::OZ_Maske, gefunden), "1122PPP");
+    EXPECT_EQ(D83_Kopf_Wert(Datei, D83_Kopf::Überschrift, gefunden), QString::fromUtf8("Kanal Mühlenweg"));
+    EXPECT_EQ(D83_Kopf_Wert("11 1\r\n", D83_Kopf::Überschrift, gefunden), "");
     EXPECT_FALSE(gefunden);
 }
 
@@ -210,7 +211,7 @@ TEST(D83, EineByteOrderMarkeWirdUebersprungen)
     EXPECT_EQ(b.Knoten[0].Text, QStringLiteral("01    Kanalbau Mühlenweg"));
     EXPECT_EQ(b.Knoten[1].Text, QStringLiteral("01.02    Gräben"));
     bool gefunden = false;
-    EXPECT_EQ(D83_Kopf_Wert(bom + "01Kanal M\xC3\xBChlenweg\r\n", "01", 3, 48, gefunden), QStringLiteral("Kanal Mühlenweg"));
+    EXPECT_EQ(D83_Kopf_Wert(bom + "01Kanal M\xC3\xBChlenweg\r\n", D83_Kopf::Überschrift, gefunden), QStringLiteral("Kanal Mühlenweg"));
     EXPECT_TRUE(gefunden);
 
     QTemporaryDir dir;
@@ -223,7 +224,7 @@ TEST(D83, EineByteOrderMarkeWirdUebersprungen)
     ASSERT_EQ(D83_Baum_Lesen(pfad, QStringLiteral("1122PPP"), b, meldung), D83_Ergebnis::Gelesen);
     EXPECT_EQ(b.Wurzeln.size(), 1u);
     QString wert;
-    ASSERT_EQ(D83_Kopf_Lesen(pfad, "00", 29, 8, wert, gefunden, meldung), D83_Ergebnis::Gelesen);
+    ASSERT_EQ(D83_Kopf_Lesen(pfad, D83_Kopf::Auftrag, wert, gefunden, meldung), D83_Ergebnis::Gelesen);
     EXPECT_TRUE(gefunden);
     EXPECT_EQ(wert, QStringLiteral("AUFTR-01"));
 }
@@ -241,7 +242,7 @@ TEST(D83, EveryEncodingAProgramSavesReadsAsTheSameTender)
         ASSERT_EQ(D83_Baum_Bauen(f.bytes, QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen);
         EXPECT_EQ(Ausgabe(b), f.Baum);
         bool gefunden = false;
-        EXPECT_EQ(D83_Kopf_Wert(f.bytes, "01", 3, 48, gefunden), f.Überschrift);
+        EXPECT_EQ(D83_Kopf_Wert(f.bytes, D83_Kopf::Überschrift, gefunden), f.Überschrift);
         EXPECT_TRUE(gefunden);
 
         const QString pfad = dir.filePath(QString::fromUtf8(f.name) + QStringLiteral(".D83"));
@@ -252,9 +253,9 @@ TEST(D83, EveryEncodingAProgramSavesReadsAsTheSameTender)
         QString meldung, wert;
         ASSERT_EQ(D83_Baum_Lesen(pfad, QStringLiteral("1122PPP"), b, meldung), D83_Ergebnis::Gelesen);
         EXPECT_EQ(Ausgabe(b), f.Baum);
-        ASSERT_EQ(D83_Kopf_Lesen(pfad, "01", 3, 48, wert, gefunden, meldung), D83_Ergebnis::Gelesen);
+        ASSERT_EQ(D83_Kopf_Lesen(pfad, D83_Kopf::Überschrift, wert, gefunden, meldung), D83_Ergebnis::Gelesen);
         EXPECT_EQ(wert, f.Überschrift);
-        ASSERT_EQ(D83_Kopf_Lesen(pfad, "00", 63, 11, wert, gefunden, meldung), D83_Ergebnis::Gelesen);
+        ASSERT_EQ(D83_Kopf_Lesen(pfad, D83_Kopf::OZ_Maske, wert, gefunden, meldung), D83_Ergebnis::Gelesen);
         EXPECT_EQ(wert, QStringLiteral("1122PPP"));
     }
 }
@@ -275,14 +276,192 @@ TEST(D83, ZuGrosseDateiNenntDieGrenze)
     bool gefunden = true;
     EXPECT_EQ(D83_Baum_Lesen(pfad, QStringLiteral("1122PPP"), b, meldung), D83_Ergebnis::Zu_Groß);
     EXPECT_TRUE(meldung.contains(QStringLiteral("größer als 64 MiB"))) << meldung.toStdString();
-    EXPECT_EQ(D83_Kopf_Lesen(pfad, "00", 29, 8, wert, gefunden, meldung), D83_Ergebnis::Zu_Groß);
+    EXPECT_EQ(D83_Kopf_Lesen(pfad, D83_Kopf::Auftrag, wert, gefunden, meldung), D83_Ergebnis::Zu_Groß);
     EXPECT_FALSE(gefunden);
     EXPECT_TRUE(meldung.contains(QStringLiteral("64 MiB")));
     // Exactly at the limit is read.
     ASSERT_TRUE(QFile::resize(pfad, D83_Max_Bytes));
-    EXPECT_EQ(D83_Kopf_Lesen(pfad, "00", 29, 8, wert, gefunden, meldung), D83_Ergebnis::Gelesen);
+    EXPECT_EQ(D83_Kopf_Lesen(pfad, D83_Kopf::Auftrag, wert, gefunden, meldung), D83_Ergebnis::Gelesen);
     EXPECT_TRUE(gefunden);
     EXPECT_EQ(wert, QStringLiteral("AUFTR-01"));
+}
+
+
+// ------------------------------------------- numbers cut by the file's mask
+
+// The OZ field of one record, cut by the file's mask and written in the
+// project's: zeros or blanks in front, one place a level, the index no part
+// of the number, and each number the mask cannot give with its reason.
+TEST(D83_Maske, NummernNachDerMaskeDerDatei)
+{
+    struct Fall {
+        const char* maske;      // record 00
+        const char* typ;        // "11" area, "21" position
+        const char* feld;       // columns 3-11
+        const char* projekt;    // the project's mask
+        const char* oz;         // the dotted number; "" where it is marked
+        const char* grund;      // part of the reason; "" where it can be taken
+    };
+    const Fall fälle[] = {
+        {"1122PPP00", "21", "0101001", "1122PPP", "01.01.001", ""},
+        {"1122PPP00", "21", " 1 1  1", "1122PPP", "01.01.001", ""},
+        {"1122PPP00", "21", " 1 2 10", "1122PPP", "01.02.010", ""},
+        {"1122PPP00", "11", "0101", "1122PPP", "01.01", ""},
+        {"1122PPP00", "11", "01", "1122PPP", "01", ""},
+        {"1122PPP00", "11", "0100000", "1122PPP", "01", ""},  // places below it zeros
+        {"1P0000000", "21", "11", "1PPP", "1.001", ""},
+        {"12PP00000", "21", "1101", "12PPP", "1.1.001", ""},
+        {"1122PPPPI", "11", "10", "1122PPPP", "10", ""},
+        {"1122PPPPI", "11", "1010", "1122PPPP", "10.10", ""},
+        {"1122PPPPI", "21", "1010   1 ", "1122PPPP", "10.10.0001", ""},
+        {"1122PPPPI", "21", "10100001B", "1122PPPP", "10.10.0001", ""},
+        {"112233PPP", "21", "010203004", "112233PPP", "01.02.03.004", ""},  // every place used
+        {"1122PPP00", "21", "0101001", "1122PPPP", "01.01.0001", ""},      // the project's widths
+        {"PPPP00000", "21", "0007", "PPP", "007", ""},
+        // The numbers the mask cannot give.
+        {"1122PPP00", "21", "01A1001", "1122PPP", "", "keine Ziffer"},
+        {"1122PPP00", "21", "0101000", "1122PPP", "", "Positionsnummer gleich 0"},
+        {"1122PPP00", "21", "0001001", "1122PPP", "", "Ebene 1 gleich 0"},
+        {"1122PPP00", "21", "01  001", "1122PPP", "", "fehlt die Ebene 2"},
+        {"1122PPP00", "21", "0101", "1122PPP", "", "keine Positionsnummer"},
+        {"PPPP00000", "11", "0001", "1122PPP", "", "tiefer"},
+        {"1PPP00000", "11", "1001", "1PPP", "", "tiefer"},
+        {"1122PPP00", "21", "0101001X", "1122PPP", "", "nicht vergibt"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(std::string(f.maske) + " " + f.typ + " '" + f.feld + "' " + f.projekt);
+        std::vector<D83_Satz> sätze;
+        if (QByteArray(f.typ) == "11")
+            sätze = D83_Bereich(f.feld, "Bereich");
+        else
+            sätze = D83_Position(f.feld, "Position");
+        D83_Baum b;
+        ASSERT_EQ(D83_Baum_Bauen(D83_Gaeb90_Datei(f.maske, sätze), QString::fromLatin1(f.projekt), b),
+                  D83_Ergebnis::Gelesen);
+        ASSERT_EQ(b.Knoten.size(), 1u);
+        const D83_Knoten& k = b.Knoten.front();
+        EXPECT_EQ(k.Fehler, *f.oz == 0);
+        EXPECT_TRUE(k.Grund.contains(QString::fromUtf8(f.grund))) << k.Grund.toStdString();
+        if (*f.oz) {
+            EXPECT_EQ(k.OZ(), QString::fromLatin1(f.oz));
+            EXPECT_TRUE(k.Text.startsWith(QString::fromLatin1(f.oz) + QStringLiteral("    ")));
+        } else {
+            // Shown as the file holds it, never as a number of another position.
+            EXPECT_TRUE(k.Text.startsWith(QString::fromLatin1(f.feld).trimmed() + QStringLiteral("    ")));
+            EXPECT_FALSE(k.Wählbar());
+        }
+    }
+}
+
+// Every habit of the programs that write tenders reads as the same tree;
+// files written by blank-separated parts, whatever their mask, read as they
+// always did (the fixtures above: "21 1 2 3" under "1122PPP").
+TEST(D83_Maske, JedeGewohnheitGibtDenselbenBaum)
+{
+    for (const D83_Gewohnheit& g : D83_Wie_Ausschreibungen_Sie_Schreiben()) {
+        SCOPED_TRACE(g.name);
+        D83_Baum b;
+        ASSERT_EQ(D83_Baum_Bauen(g.bytes, g.projekt_maske, b), D83_Ergebnis::Gelesen);
+        EXPECT_EQ(Ausgabe(b), g.Baum);
+        for (const D83_Knoten& k : b.Knoten) EXPECT_EQ(k.Wählbar(), k.OZ().contains(QLatin1Char('.'))) << k.Text.toStdString();
+    }
+}
+
+// A tender without areas: its positions can be taken only where the
+// project's mask has no levels either; otherwise each says why.
+TEST(D83_Maske, EinLvOhneBereiche)
+{
+    std::vector<D83_Satz> sätze = D83_Position("0001", "Erste");
+    for (const D83_Satz& s : D83_Position("0002", "Zweite")) sätze.push_back(s);
+    const QByteArray datei = D83_Gaeb90_Datei("PPPP00000", sätze);
+    D83_Baum b;
+    ASSERT_EQ(D83_Baum_Bauen(datei, QStringLiteral("PPPP"), b), D83_Ergebnis::Gelesen);
+    ASSERT_EQ(b.Knoten.size(), 2u);
+    for (const D83_Knoten& k : b.Knoten) {
+        EXPECT_TRUE(k.Wählbar());
+        EXPECT_TRUE(k.Grund.isEmpty());
+    }
+    EXPECT_EQ(b.Knoten[1].OZ(), QStringLiteral("0002"));
+    ASSERT_EQ(D83_Baum_Bauen(datei, QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen);
+    ASSERT_EQ(b.Knoten.size(), 2u);
+    for (const D83_Knoten& k : b.Knoten) {
+        EXPECT_FALSE(k.Wählbar());
+        EXPECT_FALSE(k.Fehler);
+        EXPECT_TRUE(k.Grund.contains(QStringLiteral("keine Bereiche"))) << k.Grund.toStdString();
+    }
+    // The same from a file without a mask of its own, by its parts.
+    ASSERT_EQ(D83_Baum_Bauen("21 1\r\n25Erste\r\n", QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen);
+    ASSERT_EQ(b.Knoten.size(), 1u);
+    EXPECT_FALSE(b.Knoten[0].Wählbar());
+    EXPECT_TRUE(b.Knoten[0].Grund.contains(QStringLiteral("keine Bereiche")));
+    ASSERT_EQ(D83_Baum_Bauen("21 1\r\n25Erste\r\n", QStringLiteral("PPP"), b), D83_Ergebnis::Gelesen);
+    EXPECT_TRUE(b.Knoten[0].Wählbar());
+    EXPECT_EQ(b.Knoten[0].OZ(), QStringLiteral("001"));
+}
+
+// A position whose levels are not the project's: its number would be
+// billed filled with zeros or cut.
+TEST(D83_Maske, EbenenDieNichtZurMaskeDesProjektsPassen)
+{
+    D83_Baum b;
+    ASSERT_EQ(D83_Baum_Bauen(D83_Gaeb90_Datei("1P0000000", D83_Position("11", "Eins")), QStringLiteral("1122PPP"), b),
+              D83_Ergebnis::Gelesen);
+    ASSERT_EQ(b.Knoten.size(), 1u);
+    EXPECT_FALSE(b.Knoten[0].Wählbar());
+    EXPECT_FALSE(b.Knoten[0].Fehler);
+    EXPECT_TRUE(b.Knoten[0].Grund.contains(QStringLiteral("1 Ebenen")));
+}
+
+// The file's mask: which it reads as valid, and what the project takes of it.
+TEST(D83_Maske, GueltigeUndUngueltigeMasken)
+{
+    struct Fall {
+        const char* feld;
+        bool gültig;
+        const char* projekt;  // valid: what the project takes; else part of the reason
+    };
+    const Fall fälle[] = {
+        {"1122PPP00", true, "1122PPP"},  {"1122PPPPI", true, "1122PPPP"},
+        {"1122PPP", true, "1122PPP"},    {"PPPP00000", true, "PPPP"},
+        {"1P0000000", true, "1P"},       {"112233PPP", true, "112233PPP"},
+        {"1122PPP0090", false, "'9'"},   {"1122ppp00", false, "'p'"},
+        {"2PPP", false, "Folge"},        {"11P2", false, "Folge"},
+        {"1122", false, "Positionsnummer (P)"}, {"1122PPII0", false, "Folge"},
+        {"1122I", false, "Positionsnummer (P)"}, {"", false, "leer"},
+        {"1122PPPPPP", false, "neun"},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.feld);
+        const D83_Maske m = D83_Maske_Lesen(QString::fromLatin1(f.feld));
+        EXPECT_EQ(m.Gültig, f.gültig);
+        if (f.gültig) {
+            EXPECT_EQ(m.Für_Projekt(), QString::fromLatin1(f.projekt));
+            EXPECT_TRUE(m.Grund.isEmpty());
+        } else {
+            EXPECT_TRUE(m.Grund.contains(QString::fromLatin1(f.projekt))) << m.Grund.toStdString();
+        }
+    }
+}
+
+// A GAEB 90 file holds the edition behind the mask and the tender's date
+// behind its name: neither goes into the mask or the heading.
+TEST(D83_Maske, KopfWerteNachDerAusgabe)
+{
+    const QByteArray datei = D83_Gaeb90_Datei("1122PPP00", D83_Position("0101001", "Eins"));
+    bool gefunden = false;
+    EXPECT_EQ(D83_Kopf_Wert(datei, D83_Kopf::OZ_Maske, gefunden), QStringLiteral("1122PPP00"));
+    EXPECT_TRUE(gefunden);
+    EXPECT_EQ(D83_Kopf_Wert(datei, D83_Kopf::Überschrift, gefunden), QStringLiteral("Kanalbau Mühlenweg"));
+    EXPECT_EQ(D83_Kopf_Wert(datei, D83_Kopf::Auftrag, gefunden), QStringLiteral("AUFTR-01"));
+    // Forty letters of the name, then the date.
+    const QByteArray lang = D83_Gaeb90_Datei("1122PPP00", {}, QByteArray(40, 'X'));
+    EXPECT_EQ(D83_Kopf_Wert(lang, D83_Kopf::Überschrift, gefunden), QString(40, u'X'));
+    // A file that names no edition: columns 63-73 and 3-50, as older files
+    // are read.
+    const QByteArray alt = D83_Gaeb90_Datei("1122PPP", {}, "Kanalbau", "  ");
+    EXPECT_EQ(D83_Kopf_Wert(alt, D83_Kopf::OZ_Maske, gefunden), QStringLiteral("1122PPP"));
+    EXPECT_EQ(D83_Kopf_Wert(alt, D83_Kopf::Überschrift, gefunden), QStringLiteral("Kanalbau") +
+                                                                      QString(32, u' ') + QStringLiteral("28.06.90"));
 }
 
 }  // namespace

@@ -913,12 +913,12 @@ D83_LV = (b"00                          AUFTR-01                          1122PP
           b"25Graben verf\x81llen\r\n")
 
 
-def projekt_mit_d83(s):
-    """The sample with D83_LV beside it as its D83 reference file: its path."""
+def projekt_mit_d83(s, lv=D83_LV):
+    """The sample with the tender lv (D83_LV) beside it as its D83 reference file: its path."""
     pfad = s.projekt()
     d83 = os.path.join(os.path.dirname(pfad), "LV.D83")
     with open(d83, "wb") as f:
-        f.write(D83_LV)
+        f.write(lv)
     inhalt = re.sub(rb"\r\nD83_Datei=[^\r]*\r\n", b"\r\nD83_Datei=" + d83.encode() + b"\r\n", lies(pfad))
     with open(pfad, "wb") as f:
         f.write(inhalt)

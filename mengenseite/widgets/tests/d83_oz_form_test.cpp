@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,6 +72,8 @@ TEST(D83_OZ_Form, EnterTakesTheNodeInTheTreeAndPressesAButton)
         const int32_t k = auswahl.Baum().Suchen(fall.knoten);
         ASSERT_GE(k, 0);
         picker.OZ_Tree()->setCurrentIndex(picker.Modell().Index_Von(k));
+        // The line under the tree says why a node cannot be taken.
+        EXPECT_EQ(picker.Hinweis()->text().isEmpty(), fall.knoten != QStringLiteral("_01"));
         QWidget* ziel = fall.fokus(picker);
         ziel->setFocus(Qt::TabFocusReason);
         ASSERT_EQ(QApplication::focusWidget(), ziel);

@@ -1,0 +1,90 @@
+#pragma once
+// Tender files built record by record as the GAEB 90 exchange rules lay
+// them out: 80 columns, the record type in 1-2, the record number in 75-80,
+// record 00 with the data phase 83 in 11-12, the OZ mask in 63-71 and the
+// edition "90" in 72-73, record 01 with the tender's name (3-42) and date
+// (43-50), the position number in 3-11 of records 11 and 21 cut by the
+// mask. Each habit of the programs that write such files is one file: zeros
+// or blanks in front of a number, one place a level, an index place.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+struct D83_Satz {
+    const char* typ;  // "11", "12", "21", "25", ...
+    QByteArray rest;  // columns 3 on
+};
+
+// The file's records in code page 850 with CR LF, each 80 columns wide.
+inline QByteArray D83_Gaeb90_Datei(const QByteArray& maske, const std::vector<D83_Satz>& sätze,
+                                   const QByteArray& lv_name = "Kanalbau M\x81hlenweg", const QByteArray& ausgabe = "90")
+{
+    int nummer = 0;
+    QByteArray datei;
+    const auto satz = [&](QByteArray zeile) {
+        zeile = zeile.leftJustified(74, ' ', true);
+        zeile += QByteArray::number(++nummer).rightJustified(6, '0');
+        datei += zeile + "\r\n";
+    };
+    QByteArray kopf = QByteArray("00").leftJustified(10, ' ') + "83L" + QByteArray("AUFTR-01").leftJustified(15, ' ');
+    kopf = kopf.leftJustified(28, ' ') + "AUFTR-01";
+    satz(kopf.leftJustified(62, ' ') + maske.leftJustified(9, ' ') + ausgabe);
+    satz("01" + lv_name.leftJustified(40, ' ', true) + "28.06.90");
+    for (const D83_Satz& s : sätze) satz(QByteArray(s.typ) + s.rest);
+    satz("99");
+    return datei;
+}
+
+// A position: its record 21 (number, kinds "NNN", quantity, unit) and its
+// short text.
+inline std::vector<D83_Satz> D83_Position(const QByteArray& oz, const QByteArray& kurztext)
+{
+    return {{"21", oz.leftJustified(9, ' ') + "NNN" + QByteArray(9, ' ') + "00000010000" + "m   "},
+            {"25", kurztext}};
+}
+
+inline std::vector<D83_Satz> D83_Bereich(const QByteArray& oz, const QByteArray& name)
+{
+    return {{"11", oz.leftJustified(9, ' ') + "N"}, {"12", name}};
+}
+
+struct D83_Gewohnheit {
+    const char* name;
+    QByteArray maske;         // record 00's OZ mask
+    QByteArray bytes;         // the file
+    QString projekt_maske;    // the mask the picker writes the numbers in
+    QStringList Baum;         // per node: depth, OZ and text, joined by "|"
+};
+
+// One small tender (area 1, its area 1.2, positions 1.2.3 and 1.2.10) as
+// each habit writes it, and the tree every one of them gives.
+inline std::vector<D83_Gewohnheit> D83_Wie_Ausschreibungen_Sie_Schreiben()
+{
+    const auto datei = [](const QByteArray& maske, std::vector<std::vector<D83_Satz>> teile) {
+        std::vector<D83_Satz> sätze;
+        for (auto& t : teile) sätze.insert(sätze.end(), t.begin(), t.end());
+        return D83_Gaeb90_Datei(maske, sätze);
+    };
+    const QStringList baum_1122{
+        QStringLiteral("0|01|01    Erdarbeiten"), QStringLiteral("1|01.02|01.02    Gräben"),
+        QStringLiteral("1|01.02.003|01.02.003    Aushub"), QStringLiteral("1|01.02.010|01.02.010    Verfüllung")};
+    return {
+        {"Nullen vorn", "1122PPP00",
+         datei("1122PPP00", {D83_Bereich("01", "Erdarbeiten"), D83_Bereich("0102", "Gr\x84" "ben"),
+                             D83_Position("0102003", "Aushub"), D83_Position("0102010", "Verf\x81llung")}),
+         QStringLiteral("1122PPP"), baum_1122},
+        {"Leerzeichen vorn", "1122PPP00",
+         datei("1122PPP00", {D83_Bereich(" 1", "Erdarbeiten"), D83_Bereich(" 1 2", "Gr\x84" "ben"),
+                             D83_Position(" 1 2  3", "Aushub"), D83_Position(" 1 2 10", "Verf\x81llung")}),
+         QStringLiteral("1122PPP"), baum_1122},
+        {"eine Stelle je Ebene", "12PP00000",
+         datei("12PP00000", {D83_Bereich("1", "Erdarbeiten"), D83_Bereich("12", "Gr\x84" "ben"),
+                             D83_Position("1203", "Aushub"), D83_Position("1210", "Verf\x81llung")}),
+         QStringLiteral("1122PPP"), baum_1122},
+        {"mit Index", "1122PPPPI",
+         datei("1122PPPPI", {D83_Bereich("01", "Erdarbeiten"), D83_Bereich("0102", "Gr\x84" "ben"),
+                             D83_Position("01020003 ", "Aushub"), D83_Position("01020010A", "Verf\x81llung")}),
+         QStringLiteral("1122PPP"), baum_1122},
+    };
+}
