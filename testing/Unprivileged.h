@@ -7,9 +7,15 @@
 // failures (printed by the child) as one failure of the test. The check must
 // therefore do all of its expectations itself.
 //
-// `runs` names the programs the check starts. A clone in a folder that only
-// its owner may enter keeps them out of the user 65534's reach; the test is
-// then skipped and says so, rather than failing on what it cannot test.
+// `runs` names the programs the check starts. Where that user cannot reach
+// `owned` or one of them (a clone in a folder only its owner may enter, as
+// mktemp -d makes it, or a TMPDIR of that kind), the test is skipped and names
+// the closed folder, rather than failing on what it cannot test.
+//
+// This is the one way a test runs something as another user; the real-program
+// scenarios take the same way in als_anderer_benutzer
+// (testing/e2e/korvat_e2e.py), which, as the program there is a copy in the
+// scenario's open folder, also copies the libraries it takes from the build.
 #include <QString>
 #include <QStringList>
 #include <functional>

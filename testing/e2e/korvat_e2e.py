@@ -235,10 +235,12 @@ class Sitzung:
         umgebung = dict(self.umgebung)
         if geometrie:
             umgebung["KORVAT_GEOMETRIE_LOG"] = log
+        if benutzer:
+            # The copy's libraries from the build, which that user may not reach.
+            umgebung["LD_LIBRARY_PATH"] = os.path.join(self.ordner, "bin", "lib")
         fehler = open(os.path.join(self.ordner, "stderr_%d.txt" % len(self.programme)), "wb")
-        proc = subprocess.Popen([os.path.join(self.ordner, "bin", "korvat1610")] + list(argumente),
-                                env=umgebung, cwd=self.ordner, stdout=subprocess.DEVNULL, stderr=fehler,
-                                **(benutzer or {}))
+        proc = prozess([os.path.join(self.ordner, "bin", "korvat1610")] + list(argumente), benutzer,
+                       env=umgebung, cwd=self.ordner, stdout=subprocess.DEVNULL, stderr=fehler)
         proc.geometrie_log = log
         self.programme.append(proc)
         return proc
@@ -693,43 +695,66 @@ class Wayland:
 NOBODY = 65534
 
 
-def als_anderer_benutzer(s):
-    """Prepares the session for the program to run as the user 65534 where the runner is root, whom
-    no permission binds: the home, state and runtime folders become that user's, and the session's
-    folder takes every user's logs (as /tmp does). What s.starten(..., benutzer=...) takes; empty
-    where the runner is no root (the program then runs as the runner)."""
+class Anderer_Benutzer:
+    """Another user than the runner: what als_anderer_benutzer gives, and the only user other than
+    the runner that prozess (and so s.starten) runs a program as."""
+
+    def __init__(self, uid, gruppen):
+        self.uid = uid
+        self.gruppen = list(gruppen)
+
+
+def prozess(befehl, benutzer=None, **popen):
+    """A program of the scenario started, as the runner or as benutzer (what als_anderer_benutzer
+    gave); popen as subprocess.Popen takes it."""
+    if benutzer is None:
+        return subprocess.Popen(befehl, **popen)
+    if not isinstance(benutzer, Anderer_Benutzer):
+        raise Fehlschlag("ein anderer Benutzer nur über als_anderer_benutzer, nicht %r" % (benutzer,))
+    return subprocess.Popen(befehl, user=benutzer.uid, group=benutzer.uid, extra_groups=benutzer.gruppen, **popen)
+
+
+def als_anderer_benutzer(s, uid=NOBODY, gruppen=()):
+    """Prepares the session for the program to run as the user uid (of the group of the same number,
+    and of the further groups gruppen) where the runner is root, whom no permission binds: the home,
+    state and runtime folders become that user's, and the session's folder takes every user's logs
+    (as /tmp does). What s.starten(..., benutzer=...) and prozess take; None where the runner is no
+    root (the program then runs as the runner). Skips the scenario, naming why, where that user
+    cannot reach the session's folder. The one way a scenario runs a program as another user:
+    szenario_laden refuses a scenario that switches users itself."""
     if os.geteuid() != 0:
-        return {}
+        return None
     os.chmod(s.ordner, 0o1777)
     for o in ("home", "uvo", "laufzeit"):
-        os.chown(os.path.join(s.ordner, o), NOBODY, NOBODY)
+        os.chown(os.path.join(s.ordner, o), uid, uid)
     # The session's folder must be open to that user all the way down (a
     # TMPDIR only root may enter would keep the program from him).
     ordner = os.path.dirname(os.path.realpath(s.ordner))
     while ordner != os.path.dirname(ordner):
         if not os.stat(ordner).st_mode & 0o001:
             raise Übersprungen("der Ordner %s ist dem Benutzer %d verschlossen: das Programm kann nicht als "
-                               "anderer Benutzer laufen (TMPDIR auf einen offenen Ordner setzen)" % (ordner, NOBODY))
+                               "anderer Benutzer laufen (TMPDIR auf einen offenen Ordner setzen)" % (ordner, uid))
         ordner = os.path.dirname(ordner)
     # The libraries the program's copy takes from the build (by its run path
     # into the build folder, which a clone in a folder only root may enter
-    # keeps from that user): copied beside it and found there first.
+    # keeps from that user): copied beside it, and s.starten has it find
+    # them there first.
     bibliotheken = os.path.join(s.ordner, "bin", "lib")
-    os.makedirs(bibliotheken, exist_ok=True)
-    build = os.path.realpath(s.build) + os.sep
-    try:
-        ldd = subprocess.run(["ldd", os.path.join(s.ordner, "bin", "korvat1610")], capture_output=True, text=True,
-                             check=True).stdout
-    except (OSError, subprocess.CalledProcessError) as e:
-        raise Übersprungen("ldd kann die Bibliotheken des Programms nicht nennen (%s): es kann nicht als anderer "
-                           "Benutzer laufen" % e)
-    for zeile in ldd.splitlines():
-        teile = zeile.split("=>")
-        pfad = teile[1].split("(")[0].strip() if len(teile) == 2 else ""
-        if pfad and os.path.realpath(pfad).startswith(build):
-            shutil.copy2(pfad, bibliotheken)
-    s.umgebung["LD_LIBRARY_PATH"] = bibliotheken
-    return {"user": NOBODY, "group": NOBODY, "extra_groups": []}
+    if not os.path.isdir(bibliotheken):
+        build = os.path.realpath(s.build) + os.sep
+        try:
+            ldd = subprocess.run(["ldd", os.path.join(s.ordner, "bin", "korvat1610")], capture_output=True,
+                                 text=True, check=True).stdout
+        except (OSError, subprocess.CalledProcessError) as e:
+            raise Übersprungen("ldd kann die Bibliotheken des Programms nicht nennen (%s): es kann nicht als "
+                               "anderer Benutzer laufen" % e)
+        os.makedirs(bibliotheken)
+        for zeile in ldd.splitlines():
+            teile = zeile.split("=>")
+            pfad = teile[1].split("(")[0].strip() if len(teile) == 2 else ""
+            if pfad and os.path.realpath(pfad).startswith(build):
+                shutil.copy2(pfad, bibliotheken)
+    return Anderer_Benutzer(uid, gruppen)
 
 
 class Fensterlog:
@@ -2056,11 +2081,25 @@ def szenarien():
     return sorted(n[:-3] for n in os.listdir(ordner) if n.endswith(".py") and not n.startswith("_"))
 
 
+# What in a scenario's text starts a program as another user in a way of its
+# own. The one way is als_anderer_benutzer's, which copies the program's
+# libraries and skips, naming why, where that user is shut out (a scenario's
+# own way once ended with 127 from a clone only root may enter).
+EIGENER_BENUTZERWECHSEL = re.compile(r"\b(user|group|extra_groups|preexec_fn)\s*=|[\"'](user|group|extra_groups)[\"']\s*:"
+                                     r"|\b(set(e|re|res)?[ug]id|setgroups)\s*\(|\b(runuser|sudo|setpriv)\b")
+
+
 def szenario_laden(name):
     # The scenario modules import this file as korvat_e2e: let them find the
     # running copy, so that Fehlschlag is one class.
     sys.modules.setdefault("korvat_e2e", sys.modules[__name__])
-    return importlib.import_module("szenarien." + name)
+    modul = importlib.import_module("szenarien." + name)
+    with open(modul.__file__, encoding="utf-8") as f:
+        treffer = EIGENER_BENUTZERWECHSEL.search(f.read())
+    if treffer:
+        raise Fehlschlag("das Szenario %s wechselt den Benutzer selbst (%r): nur über als_anderer_benutzer"
+                         % (name, treffer.group(0)))
+    return modul
 
 
 def main():
@@ -2082,7 +2121,12 @@ def main():
     übersprungen = 0
     namen = args.scenario or szenarien()
     for name in namen:
-        modul = szenario_laden(name)
+        try:
+            modul = szenario_laden(name)
+        except Fehlschlag as e:
+            print("FEHLER %s: %s" % (name, e))
+            fehler += 1
+            continue
         offen = getattr(modul, "OFFEN", None)
         if offen:
             # A story the program does not pass yet: reported as skipped with its reason.

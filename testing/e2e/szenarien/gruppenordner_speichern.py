@@ -5,20 +5,18 @@ import stat
 from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 
 GRUPPE = 4711  # the office's group, of its own: neither member's own group
-ERSTE = {"user": 65534, "group": 65534, "extra_groups": [GRUPPE]}
-ZWEITE = {"user": 65533, "group": 65533, "extra_groups": [GRUPPE]}
+ANNA, BERND = 65534, 65533
 BEGLEITER = (".Protokoll", ".Def", ".XXX")
 
 
 def als(s, benutzer, name):
     """The session as the member's: a home, state and runtime folder of the member's own, each on
     the member's computer."""
-    os.chmod(s.ordner, 0o1777)
     s.umgebung["USER"] = name
     for o, variable in (("home", "HOME"), ("uvo", "KORVAT_UVO_DIR"), ("laufzeit", "XDG_RUNTIME_DIR")):
         eigen = os.path.join(s.ordner, "%s_%s" % (o, name))
         os.makedirs(eigen, mode=0o700, exist_ok=True)
-        os.chown(eigen, benutzer["user"], benutzer["group"])
+        os.chown(eigen, benutzer.uid, benutzer.uid)
         s.umgebung[variable] = eigen
 
 
@@ -67,8 +65,10 @@ def ausgaben(s, pfad, benutzer, name):
 
 def szenario(s):
     """Two members save a project in their group's folder; its side files stay the group's."""
-    if os.geteuid() != 0:
+    erste = als_anderer_benutzer(s, ANNA, [GRUPPE])
+    if not erste:
         raise Übersprungen("zwei Benutzer einer Gruppe brauchen einen Lauf als root")
+    zweite = als_anderer_benutzer(s, BERND, [GRUPPE])
     pfad = s.projekt("Kanal.Massen")
     ordner = os.path.dirname(pfad)
     stamm = pfad[:-len(".Massen")]
@@ -77,18 +77,18 @@ def szenario(s):
         os.remove(stamm + ".Def")
     os.chown(ordner, 0, GRUPPE)
     os.chmod(ordner, 0o2775)
-    os.chown(pfad, ERSTE["user"], GRUPPE)
+    os.chown(pfad, erste.uid, GRUPPE)
     os.chmod(pfad, 0o660)
 
-    speichern(s, pfad, ERSTE, "ANNA", ["51"])
-    speichern(s, pfad, ZWEITE, "BERND", ["52", "53"])
-    als(s, ZWEITE, "BERND")
-    lauf = s.starten(pfad, "-CALC", geometrie=False, benutzer=ZWEITE)
+    speichern(s, pfad, erste, "ANNA", ["51"])
+    speichern(s, pfad, zweite, "BERND", ["52", "53"])
+    als(s, zweite, "BERND")
+    lauf = s.starten(pfad, "-CALC", geometrie=False, benutzer=zweite)
     gleich(s.ende_abwarten(lauf), EXIT_OK, "Exit-Code der Batch-Rechnung")
     # A new file gets what the umask leaves (rw-r--r--), unless the program gives it the project's bits.
     umask = os.umask(0o022)
     try:
-        ausgaben_dateien = ausgaben(s, pfad, ZWEITE, "BERND")
+        ausgaben_dateien = ausgaben(s, pfad, zweite, "BERND")
     finally:
         os.umask(umask)
 

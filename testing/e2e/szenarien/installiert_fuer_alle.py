@@ -5,7 +5,6 @@ import subprocess
 
 from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 
-NOBODY = 65534
 BENUTZER = "planer"
 # What a start must not say: the installation's files are all there and the
 # user's own folder is made where the user may write.
@@ -58,17 +57,17 @@ def keine_meldung(s, proc, wann):
             raise Fehlschlag("%s erschien die Meldung '%s'" % (wann, name))
 
 
-def für_benutzer(pfad, als_root):
-    if als_root:
-        os.chown(pfad, NOBODY, NOBODY)
+def für_benutzer(pfad, benutzer):
+    if benutzer:
+        os.chown(pfad, benutzer.uid, benutzer.uid)
 
 
 def szenario(s):
     """Installed for every user: the suite laid out by `cmake --install` into a folder only root may write, started by an ordinary user (65534 when the runner is root; else the folder is made read-only). The first start shows the sample from the user's own copy without any message, the site plan is handed to the desktop from the installation, a new project is saved into the user's folder and printed to PDF, F1 hands the installed Hilfe.pdf to the desktop, and the program ends with 0 leaving the installation as it was."""
-    als_root = os.geteuid() == 0
+    benutzer = als_anderer_benutzer(s)
     programm = installieren(s)
     try:
-        ablauf(s, programm, als_root)
+        ablauf(s, programm, benutzer)
     finally:
         # The runner removes the scenario's folder: the owner gets the writes back.
         for wurzel, ordner_namen, dateien in os.walk(programm):
@@ -78,14 +77,14 @@ def szenario(s):
                     os.chmod(p, os.stat(p).st_mode | 0o200)
 
 
-def ablauf(s, programm, als_root):
+def ablauf(s, programm, benutzer):
     for n in ("Hilfe.pdf", "Demo-Lageplan.PDF", "Print.ini", os.path.join("Users", "Standard", "Standard.lst"),
               os.path.join("Media", "Start_2018.0.BMP"), os.path.join("Media", "DIN_EN_1610_2018.0.bmp")):
         if not os.path.isfile(os.path.join(programm, n)):
             raise Fehlschlag("die Installation enthält %s nicht" % n)
     # The scenario's folder is the machine: others may pass through it.
     os.chmod(s.ordner, 0o755)
-    if not als_root:
+    if not benutzer:
         # Without root the installation is made read-only for its owner instead.
         for wurzel, ordner_namen, dateien in os.walk(programm):
             for n in ordner_namen + dateien + [""]:
@@ -101,16 +100,14 @@ def ablauf(s, programm, als_root):
     os.makedirs(laufzeit, mode=0o700)
     open(s.öffner_log, "wb").close()
     for p in (home, projekte, laufzeit, s.öffner_log):
-        für_benutzer(p, als_root)
+        für_benutzer(p, benutzer)
     umgebung = dict(s.umgebung)
     umgebung.pop("KORVAT_UVO_DIR", None)  # the user's state folder is the default one below HOME
     log = os.path.join(home, "geometrie.txt")
     umgebung.update({"HOME": home, "USER": BENUTZER, "XDG_RUNTIME_DIR": laufzeit, "KORVAT_GEOMETRIE_LOG": log,
                      "CUPS_SERVER": os.path.join(s.ordner, "kein_cups.sock")})
-    benutzer = {"user": NOBODY, "group": NOBODY, "extra_groups": []} if als_root else {}
-    proc = subprocess.Popen([os.path.join(programm, "korvat1610")], env=umgebung, cwd=home,
-                            stdout=subprocess.DEVNULL, stderr=open(os.path.join(s.ordner, "stderr_0.txt"), "wb"),
-                            **benutzer)
+    proc = prozess([os.path.join(programm, "korvat1610")], benutzer, env=umgebung, cwd=home,
+                   stdout=subprocess.DEVNULL, stderr=open(os.path.join(s.ordner, "stderr_0.txt"), "wb"))
     proc.geometrie_log = log
     s.programme.append(proc)
 

@@ -52,7 +52,7 @@ def szenario(s):
         beenden_über_menü(s, proc)
         gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
         gleich(bestand(ordner, "Demo"), vorher, "Datei des anderen Benutzers und ihre Begleiter")
-        gleich(os.stat(kopie).st_uid, NOBODY, "Besitzer der Kopie")
+        gleich(os.stat(kopie).st_uid, benutzer.uid, "Besitzer der Kopie")
 
     # The user's own project, made read-only: "Nein", and at the end no save.
     eigene = os.path.join(s.ordner, "eigene")
@@ -62,7 +62,7 @@ def szenario(s):
     shutil.copy2(os.path.join(s.ordner, "Demo", "Demo.Def"), os.path.join(eigene, "Eigen.Def"))
     if benutzer:
         for p in (eigene, pfad, os.path.join(eigene, "Eigen.Def")):
-            os.chown(p, NOBODY, NOBODY)
+            os.chown(p, benutzer.uid, benutzer.uid)
     os.chmod(pfad, 0o444)
     vorher = bestand(eigene, "")
     proc = s.starten(pfad, benutzer=benutzer)
