@@ -2,6 +2,7 @@
 // dialog opened by their tools, the busy state around them, page titles
 // taken back, and a real print of the input sheet to "KORVAT PDF".
 #include "testing/Dokument_Zugang.h"
+#include "testing/Fenster_Zeigen.h"
 #include "app/widgets/Druck_Leiste.h"
 #include "mengenseite/widgets/Mengen_Seite.h"
 #include "app/widgets/tests/hauptfenster_fixture.h"
@@ -311,9 +312,7 @@ TEST_F(DruckLeiste, ReturnOnAToolReachedByTheKeysRunsItsCommand)
 {
     Skript_Dialog dialog;
     Leiste().Dialog_Dienst = &dialog;
-    fenster->show();
-    fenster->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+    ASSERT_TRUE(Aktiv_Gezeigt(*fenster));
     fenster->set_Tab_Index(1);
     timers->Advance(250);
     auto* leiste = fenster->findChild<Coolbar_Widget*>(QStringLiteral("Print_Leiste"));

@@ -17,6 +17,7 @@
 #include "mengenseite/widgets/Mengen_Seite.h"
 #include "print/widgets/Druck_Dialog.h"
 #include "strangimport/widgets/Import_Form.h"
+#include "testing/Fenster_Zeigen.h"
 #include "testing/Tab_Gang.h"
 
 #include <QAction>
@@ -395,8 +396,7 @@ TEST_F(Fenster_Fokus, WhatACommandTookFromTheFieldIsNoChangeWhenTheFieldIsLeftAf
         // The desktop hands the keyboard back to the main window once a menu
         // has closed (the test's platform leaves it with the menu).
         if (QApplication::activeWindow() != fenster.get()) {
-            fenster->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+            ASSERT_TRUE(Aktiv_Gezeigt(*fenster));
         }
         QApplication::processEvents();
         // The window the command opened gave the focus back to the field;

@@ -13,6 +13,7 @@
 #include "mengenseite/widgets/Mengen_Seite.h"
 #include "mengenseite/widgets/Mengen_Seite_Widget.h"
 #include "project/Projekt_Dokument.h"
+#include "testing/Fenster_Zeigen.h"
 
 #include <QApplication>
 #include <QListView>
@@ -33,9 +34,7 @@ protected:
     DIN_EN_1610& Aktiv()
     {
         Fenster_Öffnen(projekt);
-        fenster->show();
-        fenster->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster.get()));
+        EXPECT_TRUE(Aktiv_Gezeigt(*fenster));
         return *fenster;
     }
     void Seite_Zeigen(int32_t n)

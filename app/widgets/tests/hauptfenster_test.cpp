@@ -23,6 +23,7 @@
 #include "grid/widgets/Grid_Fenster.h"
 #include "grid/widgets/tests/leisten_pruefung.h"
 #include "gridcontrol/widgets/Grid_Control.h"
+#include "testing/Fenster_Zeigen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -106,9 +107,7 @@ protected:
     void Aktiv_Auf_Seite_2()
     {
         DIN_EN_1610& f = Laden(projekt, true);
-        f.show();
-        f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        ASSERT_TRUE(Aktiv_Gezeigt(f));
         ASSERT_EQ(f.get_Tab_Index(), 2);
     }
 
@@ -523,7 +522,7 @@ TEST_F(Hauptfenster, TheLogNamesNoFocusWhileTheFocusTimerRunsAndFollowsEveryFocu
 {
     const QString log = tmp.filePath(QStringLiteral("geometrie.txt"));
     DIN_EN_1610& f = Aktiv_Mit_Log(log);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(Aktiv_Gezeigt(f));
     f.set_Tab_Index(1);
     timers->Advance(250);
     QApplication::processEvents();
@@ -562,7 +561,7 @@ TEST_F(Hauptfenster, TheStartAndEveryPageChangeFocusThePagesControl)
 {
     const QString log = tmp.filePath(QStringLiteral("geometrie.txt"));
     DIN_EN_1610& f = Aktiv_Mit_Log(log);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(Aktiv_Gezeigt(f));
     const auto fokus = [&] {
         timers->Advance(250);
         QApplication::processEvents();

@@ -8,6 +8,7 @@
 #include "gridcontrol/widgets/Grid_Control.h"
 #include "mengenseite/widgets/Mengen_Seite.h"
 #include "mengenseite/widgets/Mengen_Seite_Widget.h"
+#include "testing/Fenster_Zeigen.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -82,9 +83,7 @@ TEST_F(OZ_Tasten, EveryKeyThatEndsANumberLandsWhereItSaysAndTheFileHoldsBoth)
         fenster.reset();
         Beispiel_Mit_Allen_Daten(true);
         DIN_EN_1610& f = Fenster_Öffnen(projekt);
-        f.show();
-        f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        ASSERT_TRUE(Aktiv_Gezeigt(f));
         f.set_Tab_Index(3);
         QApplication::processEvents();
         Mengen_Seite& seite = f.Mengenseite();

@@ -6,6 +6,7 @@
 
 #include "hosting/Control_Environment.h"
 #include "hosting/Ole_Timer.h"
+#include "testing/Fenster_Zeigen.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -32,9 +33,7 @@ struct Fenster {
         anderes.resize(300, 60);
         c.setGeometry(10, 10, 200, 24);
         anderes.show();
-        fenster.show();
-        fenster.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        EXPECT_TRUE(Aktiv_Gezeigt(fenster));
         a.setFocus(Qt::OtherFocusReason);
     }
 };

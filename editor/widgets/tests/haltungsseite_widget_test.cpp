@@ -16,6 +16,7 @@
 #include "editor/widgets/Haltungsseite_Widget.h"
 #include "hosting/Control_Site.h"
 #include "project/Projekt_Dokument.h"
+#include "testing/Fenster_Zeigen.h"
 #include "testing/Projekt_Generator.h"
 
 #include <QApplication>
@@ -269,9 +270,7 @@ protected:
         hauptfenster.resize(widget->size());
         widget->setParent(&hauptfenster);
         widget->show();
-        hauptfenster.show();
-        hauptfenster.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&hauptfenster));
+        ASSERT_TRUE(Aktiv_Gezeigt(hauptfenster));
     }
     void TearDown() override
     {

@@ -167,6 +167,7 @@ TEST_F(Spalten, AClickOnARowInvertsItsTick)
 }  // namespace
 
 #include "grid/widgets/Grid_Werkzeuge.h"
+#include "testing/Fenster_Zeigen.h"
 #include "testing/Tab_Gang.h"
 
 #include <functional>
@@ -238,8 +239,7 @@ TEST(Suchen_Form, CastsItsShadowOnItsOwnerWhileShown)
 {
     QWidget protokoll;
     protokoll.resize(700, 500);
-    protokoll.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&protokoll));
+    ASSERT_TRUE(Gezeigt(protokoll));
     const auto schatten = [&] {
         return protokoll.findChildren<QWidget*>(QStringLiteral("Suchen_Form_Shadow"), Qt::FindDirectChildrenOnly);
     };

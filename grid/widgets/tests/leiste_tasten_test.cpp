@@ -2,6 +2,7 @@
 // arrow keys among the tools that can be run, Space and Return as a click,
 // the mark of the tool the keys stand on, a bar on two rows as one.
 #include "grid/widgets/Grid_Werkzeuge.h"
+#include "testing/Fenster_Zeigen.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -53,9 +54,7 @@ protected:
         layout->addWidget(nach);
         QObject::connect(leiste, &Coolbar_Widget::Tool_Click, [this](const QString& k) { geklickt << k; });
         fenster.resize(400, 300);
-        fenster.show();
-        fenster.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+        ASSERT_TRUE(Aktiv_Gezeigt(fenster));
     }
 
     QToolButton* Knopf(const QString& key) { return leiste->findChild<QToolButton*>(key); }
@@ -179,9 +178,7 @@ TEST(Leiste_Auf_Zwei_Zeilen, IsOneStopForTheToolsOfBothRows)
         layout->addWidget(w);
     QString geklickt;
     QObject::connect(zweite, &Coolbar_Widget::Tool_Click, [&](const QString& k) { geklickt = k; });
-    fenster.show();
-    fenster.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    ASSERT_TRUE(Aktiv_Gezeigt(fenster));
     vor->setFocus(Qt::TabFocusReason);
     QTest::keyClick(vor, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), erste);

@@ -1,4 +1,5 @@
 #include "gridcontrol/widgets/Grid_Control.h"
+#include "testing/Fenster_Zeigen.h"
 
 #include <QHeaderView>
 #include <QApplication>
@@ -195,9 +196,7 @@ TEST_F(Control, TabLeavesTheGridAndTheArrowKeysMoveWithinIt)
     for (QWidget* w : {static_cast<QWidget*>(vor), static_cast<QWidget*>(g), static_cast<QWidget*>(nach)})
         layout->addWidget(w);
     fenster.resize(400, 400);
-    fenster.show();
-    fenster.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenster));
+    ASSERT_TRUE(Aktiv_Gezeigt(fenster));
     QTableView* t = g->Table();
     model.Set_Current_Row(3);
     const struct {
@@ -243,9 +242,7 @@ TEST_F(Control, F4AndAltDownPressTheButtonOfAPictureCell)
     model.Set_Editing(true, true);
     Grid_Control g(model);
     g.resize(500, 400);
-    g.show();
-    g.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&g));
+    ASSERT_TRUE(Aktiv_Gezeigt(g));
     bool erlaubt = true;
     QObject::connect(&g, &Grid_Control::Edit_Begin, [&](int32_t, int32_t, bool& cancel) { cancel = !erlaubt; });
     std::vector<std::pair<int32_t, int32_t>> gedrückt;

@@ -7,6 +7,7 @@
 #include "common/Umgebung.h"
 #include "common/widgets/Fenster.h"
 #include "testing/D83_Auszug.h"
+#include "testing/Fenster_Zeigen.h"
 #include "testing/Test_Ausgabe.h"
 
 #include <QApplication>
@@ -65,9 +66,7 @@ TEST(D83_OZ_Form, EnterTakesTheNodeInTheTreeAndPressesAButton)
         SCOPED_TRACE(fall.was);
         auswahl.Antwort().Dialog_Result.clear();
         D83_OZ_Form picker(auswahl, dienste);
-        picker.show();
-        picker.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&picker));
+        ASSERT_TRUE(Aktiv_Gezeigt(picker));
         picker.OZ_Tree()->expandAll();
         const int32_t k = auswahl.Baum().Suchen(fall.knoten);
         ASSERT_GE(k, 0);

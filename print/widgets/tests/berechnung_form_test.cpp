@@ -6,6 +6,7 @@
 #include "grid/widgets/tests/leisten_pruefung.h"
 #include "print/Protokoll_Ansicht.h"
 #include "print/Protokoll_RTF.h"
+#include "testing/Fenster_Zeigen.h"
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -109,9 +110,7 @@ TEST(Berechnung_Fenster, TabGoesFromDruckenThroughTheToolbarAndTheTextToAbbruch)
         SCOPED_TRACE(breite);
         Berechnung_Form w(u.modell, u.env);
         w.Load(QRect(0, 0, breite, 600));
-        w.show();
-        w.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        ASSERT_TRUE(Aktiv_Gezeigt(w));
         auto* leiste = w.findChild<Coolbar_Widget*>(QStringLiteral("Ausgabe_Leiste"));
         auto* status = w.findChild<Coolbar_Widget*>(QStringLiteral("Status"));
         ASSERT_TRUE(leiste && status);

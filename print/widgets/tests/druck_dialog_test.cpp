@@ -9,6 +9,7 @@
 #include "print/widgets/Qt_Druck_Dialog_Dienst.h"
 #include "print/widgets/Qt_Drucker_Dienst.h"
 #include "print/tests/druck_dialog_fixture.h"
+#include "testing/Fenster_Zeigen.h"
 #include "testing/Tab_Gang.h"
 #include "testing/Test_Ausgabe.h"
 #include "controls/entry/spin/UVO_2013_TextSpin.h"
@@ -931,9 +932,7 @@ TEST(DruckerEigenschaften, EnterBestätigtVonJedemFeld)
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.was);
         Drucker_Eigenschaften f(pdf, a4_hoch);
-        f.show();
-        f.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        ASSERT_TRUE(Aktiv_Gezeigt(f));
         fall.hin(f);
         QWidget* fokus = QApplication::focusWidget();
         ASSERT_NE(fokus, nullptr);
@@ -945,9 +944,7 @@ TEST(DruckerEigenschaften, EnterBestätigtVonJedemFeld)
     }
     // The open list: Down and Enter pick the next sheet and close the list only.
     Drucker_Eigenschaften f(pdf, a4_hoch);
-    f.show();
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_TRUE(Aktiv_Gezeigt(f));
     f.Papier()->setFocus();
     f.Papier()->showPopup();
     QWidget* liste = f.Papier()->view();
