@@ -2,8 +2,8 @@
 // What one recalculation needs besides the project: the message service (the
 // one message box of the engine, the slope-rule note), the feedback channel
 // and the settings that the main window gives in a GUI run and a batch run
-// takes from its settings. The engine asks no window anything: whoever runs
-// it has put what the windows hold into the records before, and tells them
+// takes from its settings. The engine reads no window: whoever runs it has
+// put what the windows hold into the records before, and tells them
 // afterwards what the run did (Berechnung_Ergebnis, calc/Berechnung.h).
 #include <QString>
 #include <cstdint>
