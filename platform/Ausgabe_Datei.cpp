@@ -1,8 +1,10 @@
 #include "platform/Ausgabe_Datei.h"
 
 #include "platform/Dateirechte.h"
+#include "platform/Os_Sperre.h"
 #include "platform/System_Fehler.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -104,6 +107,9 @@ struct Ausgabe_Datei::Daten {
     QString wirklich;  // the file replaced: ziel, or what a link there names (Ausgabe_Verweis::Folgen)
     QByteArray neu;    // the new file's name beside it; empty: none
     Datei_Gerät gerät;
+    // A second handle of the new file that holds it locked until it takes
+    // the target's name or goes (Ausgabe_Reste_Entfernen).
+    int halter = -1;
     int eigener_fehler = 0;  // a failure the writer reported
     Ausgabe_Fehler fehler = Ausgabe_Fehler::Keiner;
     QString grund;
@@ -183,6 +189,13 @@ struct Ausgabe_Datei::Daten {
         gerät.fd = -1;
         if (!neu.isEmpty()) ::unlink(neu.constData());
         neu.clear();
+        Freigeben();
+    }
+
+    void Freigeben()
+    {
+        if (halter >= 0) ::close(halter);
+        halter = -1;
     }
 };
 
@@ -230,6 +243,8 @@ bool Ausgabe_Datei::Öffnen()
         return d.Fehlgeschlagen(e);
     }
     d.gerät.fd = fd;
+    d.halter = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (d.halter >= 0) ::flock(d.halter, LOCK_EX | LOCK_NB);
     // A replaced file keeps who may read and write it; a project's file is
     // its group's.
     if (ersetzt) Rechte_Übernehmen(fd, d.wirklich);
@@ -303,6 +318,7 @@ bool Ausgabe_Datei::Übernehmen()
         return d.Fehlgeschlagen(e);
     }
     d.neu.clear();
+    d.Freigeben();
     return true;
 }
 
@@ -374,6 +390,25 @@ bool Ausgabe_Schreiben(const QString& ziel, const Ausgabe_Art& art, const QByteA
 {
     return Ausgabe_Schreiben(
         ziel, art, [&inhalt](QIODevice& g) { return g.write(inhalt) == inhalt.size(); }, grund, fehler);
+}
+
+int Ausgabe_Reste_Entfernen(const QString& ordner)
+{
+    if (ordner.isEmpty()) return 0;
+    int entfernt = 0;
+    QDirIterator it(ordner, QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        // "." and a name, ".neu" and one digit or more.
+        const QString name = it.fileName();
+        qsizetype ziffern = name.size();
+        while (ziffern > 0 && name.at(ziffern - 1) >= u'0' && name.at(ziffern - 1) <= u'9') --ziffern;
+        if (ziffern == name.size() || !name.startsWith(u'.') || ziffern < 6 ||
+            QStringView(name).sliced(ziffern - 4, 4) != u".neu")
+            continue;
+        if (Verlassene_Datei_Entfernen(it.filePath())) ++entfernt;
+    }
+    return entfernt;
 }
 
 void Ausgabe_Eingriff_Setzen(std::function<void(const QString&, Ausgabe_Schritt)> eingriff)

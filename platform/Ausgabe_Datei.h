@@ -161,6 +161,12 @@ bool Ausgabe_Schreiben(const QString& ziel, const Ausgabe_Art& art, const QByteA
 bool Ausgabe_Schreiben(const QString& ziel, const Ausgabe_Art& art, const std::function<bool(QIODevice&)>& schreiben,
                        QString* grund = nullptr, Ausgabe_Fehler* fehler = nullptr);
 
+// Removes the new files that writers in ordner left when their process
+// ended before the rename (".<name>.neu" and digits): each writer holds its
+// new file locked until the rename, so one that nobody holds has no writer
+// left (Verlassene_Datei_Entfernen, platform/Os_Sperre.h). The number removed.
+int Ausgabe_Reste_Entfernen(const QString& ordner);
+
 // Steps at which a test may change the folder under the writer's feet.
 enum class Ausgabe_Schritt : uint8_t {
     Vor_Öffnen,      // before the target is judged by Öffnen (after a caller's own early check)

@@ -114,3 +114,20 @@ Os_Sperre::Probe Os_Sperre::Test(const QString& path, int& error)
     ::close(fd);  // also ends the lock taken for the test
     return result;
 }
+
+bool Verlassene_Datei_Entfernen(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // Opened for writing where allowed, as a network volume may want it for
+    // the exclusive lock; never a link, and a FIFO does not block the open.
+    int fd = ::open(name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return false;
+    struct stat offen {};
+    struct stat unter_dem_namen {};
+    const bool entfernt = ::fstat(fd, &offen) == 0 && S_ISREG(offen.st_mode) && Flock_No_Wait(fd, LOCK_EX) == 0 &&
+                          ::lstat(name.constData(), &unter_dem_namen) == 0 && offen.st_dev == unter_dem_namen.st_dev &&
+                          offen.st_ino == unter_dem_namen.st_ino && ::unlink(name.constData()) == 0;
+    ::close(fd);
+    return entfernt;
+}

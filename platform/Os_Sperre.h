@@ -37,3 +37,11 @@ public:
 private:
     int fd_ = -1;
 };
+
+// Removes the regular file at path when nobody holds a lock on it: a new
+// file its writer locked from its creation on, left behind because the
+// writer's process ended before the file took its name (the lock ends with
+// the process, however it ends). A link, another kind of file, a file still
+// held, one that cannot be locked at all and one replaced under the name
+// meanwhile stay. True when it was removed.
+bool Verlassene_Datei_Entfernen(const QString& path);

@@ -96,13 +96,14 @@ Child_Process::Child_Process(const QString& program, const QStringList& argument
     posix_spawn_file_actions_init(&actions);
     posix_spawnattr_init(&attributes);
     if (!ordner.isEmpty()) posix_spawn_file_actions_addchdir_np(&actions, ordner.constData());
-    // A session of its own, no signal blocked, and a broken pipe ends it
-    // as it ends any program started from a shell.
+    // A session of its own, no signal blocked, and a broken pipe or the
+    // file size limit ends it as it ends any program started from a shell.
     sigset_t keine;
     sigemptyset(&keine);
     sigset_t standard;
     sigemptyset(&standard);
     sigaddset(&standard, SIGPIPE);
+    sigaddset(&standard, SIGXFSZ);
     posix_spawnattr_setsigmask(&attributes, &keine);
     posix_spawnattr_setsigdefault(&attributes, &standard);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
@@ -149,6 +150,8 @@ bool Kill_Process(int64_t id)
     if (id <= 0) return false;
     return ::kill(static_cast<pid_t>(id), SIGKILL) == 0;
 }
+
+void Dateigrenze_Als_Schreibfehler() { std::signal(SIGXFSZ, SIG_IGN); }
 
 bool Is_Native_Program(const QString& path)
 {

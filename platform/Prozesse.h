@@ -60,6 +60,15 @@ private:
 // Ends the process at once (it cannot refuse). True when the signal was delivered.
 bool Kill_Process(int64_t id);
 
+// Every program of the suite calls this first in main. A write beyond the
+// file size limit (RLIMIT_FSIZE: "ulimit -f", as shells, containers and
+// batch systems set it) would otherwise end the process by SIGXFSZ, without
+// a word and with the user's unsaved work; ignored, the write fails with
+// EFBIG, which the writers tell as a full volume (System_Error_Text) and
+// after which the old file stands. A program started by a Child_Process
+// takes the signal's default again.
+void Dateigrenze_Als_Schreibfehler();
+
 // True when path names a file the system can start as a program: executable
 // for this user and a native binary or a script with an interpreter line.
 // Documents with the executable bit (files on FAT or SMB mounts) do not count.

@@ -1,5 +1,6 @@
 #include "print/Seiten_Satz.h"
 
+#include "common/Umgebung.h"
 #include "print/Seiten_Komposition.h"
 
 #include <QCoreApplication>
@@ -10,8 +11,7 @@ Seiten_Satz::Seiten_Satz(const QString& path_temp) : prozess_id_(QCoreApplicatio
 {
     if (path_temp.isEmpty()) return;
     QDir().mkpath(path_temp);
-    ordner_ = std::make_unique<QTemporaryDir>(QDir(path_temp).filePath(QString::number(prozess_id_) +
-                                                                      QStringLiteral("_Seiten_XXXXXX")));
+    ordner_ = std::make_unique<QTemporaryDir>(Prozess_Ordner_Vorlage(path_temp, QStringLiteral("Seiten")));
     if (!ordner_->isValid()) ordner_.reset();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The page files of one print job: a folder of its own below the temporary
-// folder ("<process id>_Seiten_XXXXXX"), made when the job starts and removed
-// with every file in it when the job ends. A preview, a second dialog and
-// another instance of the program never share page files; a page set that
-// goes leaves nothing behind, whichever way the command ended.
+// folder ("<process id>_Seiten_<computer>_XXXXXX", Prozess_Ordner_Vorlage in
+// common/Umgebung.h), made when the job starts and removed with every file
+// in it when the job ends. A preview, a second dialog and another instance
+// of the program never share page files; a page set that goes leaves nothing
+// behind, whichever way the command ended, and the folder of a process that
+// ended unexpectedly goes at the next start.
 #include <QString>
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,8 @@
 #include "project/Seitendateien.h"
 
 #include "common/Dateien.h"
+#include "platform/Ausgabe_Datei.h"
+#include "platform/Os_Sperre.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -8,10 +10,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -103,24 +102,18 @@ int Neu_Reste_Entfernen(const QString& massen_datei)
     const QString ganz = info.canonicalFilePath();
     if (!ganz.isEmpty() && !projekte.contains(ganz)) projekte << ganz;
     int entfernt = 0;
+    QStringList ordner;
     for (const QString& projekt : projekte) {
         const QFileInfo p(projekt);
         const QString name = p.fileName();
         QDirIterator it(p.absolutePath(), QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
         while (it.hasNext()) {
             it.next();
-            if (!Ist_Neu_Name(it.fileName(), name)) continue;
-            const QByteArray rest = QFile::encodeName(it.filePath());
-            const int fd = ::open(rest.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-            if (fd < 0) continue;
-            struct stat offen {}, unter_dem_namen {};
-            // Only a regular file that no writer holds, and still the one under the name.
-            if (::fstat(fd, &offen) == 0 && S_ISREG(offen.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-                ::lstat(rest.constData(), &unter_dem_namen) == 0 && Gleich(offen, unter_dem_namen) &&
-                ::unlink(rest.constData()) == 0)
-                ++entfernt;
-            ::close(fd);
+            if (Ist_Neu_Name(it.fileName(), name) && Verlassene_Datei_Entfernen(it.filePath())) ++entfernt;
         }
+        for (const QString& o : {p.absolutePath(), p.absolutePath() + QStringLiteral("/Export")})
+            if (!ordner.contains(o)) ordner << o;
     }
+    for (const QString& o : ordner) entfernt += Ausgabe_Reste_Entfernen(o);
     return entfernt;
 }

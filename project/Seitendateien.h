@@ -18,7 +18,11 @@ QString Ausgabe_Verweigert_Weil(const QString& pfad, const QString& massen_datei
 
 // Removes the ".neu<digits>" files beside massen_datei (beside the file it
 // names, when it is a link) that a save left when its process ended before
-// the new file took the project's name. A save locks its new file from the
-// moment it creates it, so a file that nobody holds locked has no writer
-// left; links and other kinds of file are left alone. The number removed.
+// the new file took the project's name, and the hidden new files the one
+// writer left there and in the project's "Export" folder the same way
+// (Ausgabe_Reste_Entfernen, platform/Ausgabe_Datei.h). A save locks its new
+// file from the moment it creates it, so a file that nobody holds locked
+// has no writer left; links and other kinds of file are left alone. The
+// number removed. (A lock's side file left by an ended process is replaced
+// by the next instance that locks the project: common/Sperre.h.)
 int Neu_Reste_Entfernen(const QString& massen_datei);

@@ -10,12 +10,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 struct Programm_Lauf {
     int Code = -1;  // -1: crashed or still running after two minutes
+    int Signal = 0;  // the signal that ended it (Programm_Starten_Im_Kind)
     QByteArray Aus, Fehler;
 };
 
@@ -36,9 +38,11 @@ inline Programm_Lauf Programm_Starten(const QString& programm, const QStringList
 
 // The same from a forked child of the test (Run_Unprivileged, a full
 // volume), where Qt's handling of started processes does not run: spawned
-// directly, its standard error and output read through pipes.
+// directly, its standard error and output read through pipes. dateigrenze:
+// the program's own file size limit (RLIMIT_FSIZE, as "ulimit -f" sets
+// it), with every signal as the test has it.
 inline Programm_Lauf Programm_Starten_Im_Kind(const QString& programm, const QStringList& argumente,
-                                              const QString& uvo_dir)
+                                              const QString& uvo_dir, rlim_t dateigrenze = RLIM_INFINITY)
 {
     std::vector<QByteArray> teile{QFile::encodeName(programm)};
     for (const QString& a : argumente) teile.push_back(QFile::encodeName(a));
@@ -59,7 +63,25 @@ inline Programm_Lauf Programm_Starten_Im_Kind(const QString& programm, const QSt
     posix_spawn_file_actions_adddup2(&aktionen, fehler[1], 2);
     posix_spawn_file_actions_adddup2(&aktionen, aus[1], 1);
     pid_t pid = 0;
-    const int gestartet = ::posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), environ);
+    int gestartet = 0;
+    if (dateigrenze == RLIM_INFINITY) {
+        gestartet = ::posix_spawn(&pid, argv[0], &aktionen, nullptr, argv.data(), environ);
+    } else {
+        // Spawning sets no limit: forked, and only what a child of a
+        // process with threads may call before exec.
+        struct rlimit grenze {};
+        ::getrlimit(RLIMIT_FSIZE, &grenze);
+        grenze.rlim_cur = dateigrenze;
+        pid = ::fork();
+        if (pid == 0) {
+            ::dup2(fehler[1], 2);
+            ::dup2(aus[1], 1);
+            ::setrlimit(RLIMIT_FSIZE, &grenze);
+            ::execve(argv[0], argv.data(), environ);
+            ::_exit(127);
+        }
+        gestartet = pid > 0 ? 0 : errno;
+    }
     posix_spawn_file_actions_destroy(&aktionen);
     ::close(fehler[1]);
     ::close(aus[1]);
@@ -88,6 +110,7 @@ inline Programm_Lauf Programm_Starten_Im_Kind(const QString& programm, const QSt
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0) {}
     l.Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    l.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return l;
 }
 

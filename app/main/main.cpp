@@ -10,12 +10,14 @@
 #include "common/Qt_Deutsch.h"
 #include "common/Zahlenformat.h"
 #include "hosting/Control_Environment.h"
+#include "platform/Prozesse.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 
 int main(int argc, char** argv)
 {
+    Dateigrenze_Als_Schreibfehler();
     QStringList argumente;
     for (int i = 1; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
     argumente = Ohne_Qt_Optionen(argumente);

@@ -329,6 +329,30 @@ TEST_F(Ausgabe, ZwischenAnlegenUndUmbenennenLaeuftKeinEreignis)
     EXPECT_EQ(zähler.n, 1);
 }
 
+// What a writer whose process ended left beside its targets goes; what a
+// writer still writes stays (it holds its new file until the rename), and
+// so do names that are no writer's new file and what is no regular file.
+TEST_F(Ausgabe, ResteEndeterSchreiberGehenOffeneBleiben)
+{
+    const QStringList reste = {QStringLiteral(".a.txt.neu1"), QStringLiteral(".b.Def.neu123456")};
+    for (const QString& n : reste) Anlegen(Pfad(n), "halb");
+    const QStringList fremde = {QStringLiteral("a.txt.neu1"), QStringLiteral(".a.txt.neu"), QStringLiteral(".neu1"),
+                                QStringLiteral(".a.txt.neu1x")};
+    for (const QString& n : fremde) Anlegen(Pfad(n), "eigen");
+    ASSERT_TRUE(QDir().mkdir(Pfad(QStringLiteral(".c.neu2"))));
+    ASSERT_TRUE(QFile::link(Pfad(QStringLiteral("a.txt.neu1")), Pfad(QStringLiteral(".d.neu3"))));
+    Ausgabe_Datei offen(Pfad(QStringLiteral("offen.txt")));
+    ASSERT_TRUE(offen.Öffnen());
+    EXPECT_EQ(Ausgabe_Reste_Entfernen(dir.path()), 2);
+    for (const QString& n : reste) EXPECT_FALSE(QFileInfo::exists(Pfad(n))) << n.toStdString();
+    for (const QString& n : fremde) EXPECT_EQ(Inhalt(Pfad(n)), "eigen") << n.toStdString();
+    EXPECT_TRUE(QFileInfo(Pfad(QStringLiteral(".c.neu2"))).isDir());
+    EXPECT_TRUE(QFileInfo(Pfad(QStringLiteral(".d.neu3"))).isSymLink());
+    offen.Gerät().write("ganz");
+    EXPECT_TRUE(offen.Übernehmen());
+    EXPECT_EQ(Inhalt(Pfad(QStringLiteral("offen.txt"))), "ganz");
+}
+
 }  // namespace
 
 }  // namespace ausgabe_datei_test

@@ -9,6 +9,7 @@
 #include "common/Umgebung.h"
 #include "common/Zahlenformat.h"
 #include "common/widgets/Message_Box.h"
+#include "platform/Prozesse.h"
 #include "platform/Shell_Start.h"
 #include "setup/Komponenten_Register.h"
 #include "setup/Setup_Lauf.h"
@@ -17,6 +18,7 @@
 
 int main(int argc, char** argv)
 {
+    Dateigrenze_Als_Schreibfehler();
     const Aufruf aufruf = Aufruf_Lesen(
         argc, argv,
         QStringLiteral("Aufruf: korvat_setup\n"
