@@ -124,11 +124,9 @@ int Seiten_Befehl(const QStringList& arg)
         Fehler(QStringLiteral("Die Dokumentart 6 hat keine Seiten; es wurde keine Datei geschrieben."));
         return Exit_Nichts_Auszugeben;
     }
-    // A page missing is a document cut short: nothing is written.
-    if (!ergebnis.Schreibfehler.isEmpty()) {
-        Fehler(ergebnis.Schreibfehler);
-        return Exit_Speichern;
-    }
+    // A page missing is a document cut short: nothing is written. The
+    // composer has told why, with the volume's reason.
+    if (!ergebnis.Fehlermeldung.isEmpty()) return Exit_Speichern;
     QStringList seiten;
     for (int32_t s = 1; s <= ergebnis.Seiten_Anzahl; ++s) seiten << satz.Datei(s);
     if (seiten.isEmpty()) {

@@ -192,6 +192,6 @@ void Druck_Dialog_Modell::Set_Druck_Anzeige(bool neu_komponieren)
     Abmessungen_Zeigen(a, z_, *this);
 
     if (neu_komponieren && z_.Printer_hDC) Komposition_Starten();
-    a.Seitenanzahl = QStringLiteral("Seitenanzahl: ") + Str_Value(z_.Anzahl_Seiten);
+    Seitenanzahl_Zeigen();
     a.Aktiv = true;
 }

@@ -59,6 +59,7 @@ void Druck_Dialog_Modell::Komposition_Starten()
     z_.Prozess_Id = auftrag.Prozess_Id;
     z_.Grau = grau;
     komponiert_schlüssel_ = schlüssel;
+    fehlermeldung_.clear();
     if (z_.Ausgabe_Rechts - z_.Ausgabe_Links <= 0 || z_.Ausgabe_Unten - z_.Ausgabe_Oben <= 0) {
         // Margins that leave no room would end in a page that cannot be
         // made, or in no page at all without a word. The preview says so
@@ -117,7 +118,15 @@ void Druck_Dialog_Modell::Lauf_Abschließen()
     z_.Anzahl_Seiten = lauf_->ergebnis.Seiten_Anzahl;
     if (!abgebrochen && lauf_->ergebnis.Vorschau_Seite == 1) z_.Akt_Seite = 1;
     Anzeige.Banner = false;
-    Anzeige.Seitenanzahl = QStringLiteral("Seitenanzahl: ") + Str_Value(z_.Anzahl_Seiten);
+    if (!abgebrochen) fehlermeldung_ = lauf_->ergebnis.Fehlermeldung;
+    if (!fehlermeldung_.isEmpty()) {
+        // No page is offered, and the preview says why where the page would
+        // stand: its first sentence, the box below tells it whole.
+        Anzeige.Banner = true;
+        Anzeige.Banner_Text = fehlermeldung_.section(QStringLiteral("\r\n\r\n"), 0, 0)
+                                  .replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    }
+    Seitenanzahl_Zeigen();
     // A run that failed has told its reasons to no one yet.
     const auto meldungen = std::move(lauf_->sammler.meldungen);
     lauf_->sammler.meldungen.clear();
@@ -133,14 +142,20 @@ void Druck_Dialog_Modell::Fortschritt_Übernehmen()
         Plot();
         return;
     }
-    const int32_t n = lauf_->geschrieben.load();
-    z_.Anzahl_Seiten = n;
-    Anzeige.Seitenanzahl = QStringLiteral("Seitenanzahl: ") + Str_Value(n);
-    if (n >= 1 && !lauf_->erste_gezeigt) {
+    z_.Anzahl_Seiten = lauf_->geschrieben.load();
+    Seitenanzahl_Zeigen();
+    if (z_.Anzahl_Seiten >= 1 && !lauf_->erste_gezeigt) {
         lauf_->erste_gezeigt = true;
         Anzeige.Banner = false;
         Plot();
     }
+}
+
+void Druck_Dialog_Modell::Seitenanzahl_Zeigen()
+{
+    // A job whose pages could not be made has no page total to show.
+    Anzeige.Seitenanzahl = fehlermeldung_.isEmpty() ? QStringLiteral("Seitenanzahl: ") + Str_Value(z_.Anzahl_Seiten)
+                                                    : QStringLiteral("Seitenanzahl:");
 }
 
 void Druck_Dialog_Modell::Komposition_Abbrechen()

@@ -160,6 +160,8 @@ public:
     static void Grenzen_KeyPress(int16_t& key_ascii);
     void Grenzen_Change(const QString& text) { Anzeige.Grenzen = text; }
     // Waits for the composition to end, builds the page choice and hides.
+    // A job whose pages could not be made is composed once more and, where
+    // that fails too, told again; the dialog then stays and prints nothing.
     void Drucken_Click();
     void umgekehrte_Ausgabe_Click(int16_t value);
     void Anfang_Click();
@@ -194,6 +196,10 @@ public:
     void Komposition_Abbrechen();
     // Compositions started (tests: a change that alters nothing starts none).
     int Kompositionen() const { return kompositionen_; }
+    // What the last composition told when a page could not be made (empty:
+    // it made them all). Until the next composition the preview offers no
+    // page and its banner says so.
+    const QString& Fehlermeldung() const { return fehlermeldung_; }
 
     // The pages of a range text for a job of `anzahl` pages (index 1..anzahl).
     static std::vector<uint8_t> Seiten_Aus_Grenzen(const QString& text, int32_t anzahl);
@@ -208,6 +214,7 @@ private:
     void Komposition_Starten();
     void Lauf_Beenden();  // cancels and waits
     void Lauf_Abschließen();
+    void Seitenanzahl_Zeigen();
     void Fields_From_Definition();
     void Plot();
 
@@ -223,5 +230,6 @@ private:
     std::unique_ptr<Arbeits_Faden> eigener_faden_;
     std::unique_ptr<Lauf> lauf_;
     QString komponiert_schlüssel_;  // the job the page files hold
+    QString fehlermeldung_;
     int kompositionen_ = 0;
 };

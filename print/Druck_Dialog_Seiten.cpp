@@ -71,7 +71,19 @@ std::vector<uint8_t> Druck_Dialog_Modell::Seiten_Aus_Grenzen(const QString& text
 
 void Druck_Dialog_Modell::Drucken_Click()
 {
+    const bool gescheitert = !fehlermeldung_.isEmpty();
     Warten_Auf_Ende();
+    if (!fehlermeldung_.isEmpty()) {
+        // A run that has just failed has told why. One that failed before
+        // is run once more (room may have been made since), and tells it
+        // again where it fails again: the dialog stays, nothing is printed.
+        if (!gescheitert || !z_.Printer_hDC) return;
+        komponiert_schlüssel_.clear();
+        Komposition_Starten();
+        Warten_Auf_Ende();
+        Seitenanzahl_Zeigen();
+        if (!fehlermeldung_.isEmpty()) return;
+    }
     const int32_t n = z_.Anzahl_Seiten;
     z_.Druck_Seiten.assign(size_t(std::max(n, 0)) + 1, 0);
     if (Anzeige.alle_Seiten != 0) {

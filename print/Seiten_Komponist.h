@@ -19,15 +19,19 @@ public:
     bool Grau() const { return grey_; }
 
     // Closes the open page and opens the next; false when the composer must
-    // end (empty page rectangle, or a page that cannot be created: told).
+    // end (empty page rectangle, or a page that cannot be created or
+    // written: told).
     bool NewPage();
     void PageFrame();
     void PictureFrame();
-    // Closes the last page.
+    // Closes the last page (a failure to write it is told and ends the composer).
     void Ende();
     int32_t Geschrieben() const { return geschrieben_; }
-    // Why the first page that could not be written was not (empty: all were).
+    // Why the page that could not be written was not (empty: all were).
     const QString& Schreibfehler() const { return schreibfehler_; }
+    // What the composer told when a page could not be created or written
+    // (empty: nothing).
+    const QString& Fehlermeldung() const { return fehlermeldung_; }
 
     // Body bottom; pictures ignore the file name.
     float Body_Bottom(bool bild = false) const;
@@ -67,7 +71,11 @@ private:
     Text_Maße::Schrift_Maß* Aktuelle_Schrift() const;
 
     void Warten();
-    void Seite_Schließen();
+    // Writes the open page; false (told) when it could not be written.
+    bool Seite_Schließen();
+    // Tells that a page could not be made, for grund (empty: the device
+    // gave none), and ends the composer.
+    void Nicht_Erstellt(const QString& grund);
     void Kopfzeile();
     void Seitennummer();
 
@@ -87,6 +95,7 @@ private:
     QString datei_;
     int32_t geschrieben_ = 0;
     QString schreibfehler_;
+    QString fehlermeldung_;
 };
 
 // The documents.

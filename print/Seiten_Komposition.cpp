@@ -90,24 +90,38 @@ void Seiten_Komponist::Warten()
     if (a_.messages) a_.messages->Pump_Events();
 }
 
-void Seiten_Komponist::Seite_Schließen()
+bool Seiten_Komponist::Seite_Schließen()
 {
-    if (!seite_) return;
+    if (!seite_) return true;
     seite_->Clip_Aus();
     QString grund;
-    if (seite_->Schreiben(datei_, &grund))
-        geschrieben_ = std::max(geschrieben_, n);
-    else if (schreibfehler_.isEmpty())
+    const bool geschrieben = seite_->Schreiben(datei_, &grund);
+    seite_.reset();
+    if (!geschrieben) {
         schreibfehler_ = QStringLiteral("Die Seite ") + QString::number(n) +
                          QStringLiteral(" konnte nicht in den temporären Ordner geschrieben werden: ") + grund;
-    seite_.reset();
+        Nicht_Erstellt(schreibfehler_);
+        return false;
+    }
+    geschrieben_ = std::max(geschrieben_, n);
     Warten();
+    return true;
+}
+
+void Seiten_Komponist::Nicht_Erstellt(const QString& grund)
+{
+    ende = true;
+    // A page file the volume refused is no matter of the printer's driver:
+    // the volume's reason stands in place of that advice.
+    fehlermeldung_ = QStringLiteral("Für den Drucker '") + a_.Drucker_Name + QStringLiteral("'\r\n") +
+                     QStringLiteral("konnte eine Seite nicht erstellt werden.\r\n\r\n") +
+                     (grund.isEmpty() ? QStringLiteral("Bitte kontrollieren Sie den Drucker-Treiber!") : grund);
+    if (a_.messages) Show_Message(*a_.messages, 64, fehlermeldung_, QStringLiteral("Drucker"));
 }
 
 bool Seiten_Komponist::NewPage()
 {
-    if (ende) return false;
-    Seite_Schließen();
+    if (ende || !Seite_Schließen()) return false;
     if (a_.rückmeldung) {
         a_.rückmeldung->Set_Progress(n, Seiten_Anzahl);
         // A cancelled run ends like a failed one: the pages written stay
@@ -130,13 +144,7 @@ bool Seiten_Komponist::NewPage()
                    QStringLiteral("UVO") + QChar(0) + QStringLiteral("Berechnungs-Protokoll") + QChar(0) + QChar(0),
                    a_.EMF_Reference_DC, &maße_);
     if (!seite_) {
-        ende = true;
-        if (a_.messages)
-            Show_Message(*a_.messages, 64,
-                         QStringLiteral("Für den Drucker '") + a_.Drucker_Name + QStringLiteral("'\r\n") +
-                             QStringLiteral("konnte eine Seite nicht erstellt werden.\r\n\r\n") +
-                             QStringLiteral("Bitte kontrollieren Sie den Drucker-Treiber!"),
-                         QStringLiteral("Drucker"));
+        Nicht_Erstellt(QString());
         return false;
     }
     iemf = IEMF();
@@ -151,10 +159,7 @@ bool Seiten_Komponist::NewPage()
     return true;
 }
 
-void Seiten_Komponist::Ende()
-{
-    if (seite_) Seite_Schließen();
-}
+void Seiten_Komponist::Ende() { Seite_Schließen(); }
 
 bool Seiten_Komponist::Abbruch_Verlangt()
 {
@@ -353,9 +358,12 @@ void Compose_Print_Pages(const Druck_Auftrag& a, bool grey, Druck_Ergebnis& erge
     }
     if (!komponiert) return;
     if (!k.ende) k.Ende();
+    ergebnis.Schreibfehler = k.Schreibfehler();
+    ergebnis.Fehlermeldung = k.Fehlermeldung();
     // The page total is what was written: a run that stopped early offers
-    // only the pages that exist.
+    // only the pages that exist, one that failed none (a document with a
+    // page missing is none to print).
     ergebnis.Seiten_Anzahl = k.ende ? k.Geschrieben() : k.Seiten_Anzahl;
     if (!k.ende && k.Geschrieben() != k.Seiten_Anzahl) ergebnis.Seiten_Anzahl = k.Geschrieben();
-    ergebnis.Schreibfehler = k.Schreibfehler();
+    if (!ergebnis.Fehlermeldung.isEmpty()) ergebnis.Seiten_Anzahl = 0;
 }

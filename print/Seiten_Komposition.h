@@ -106,9 +106,15 @@ struct Druck_Auftrag {
 };
 
 struct Druck_Ergebnis {
-    int32_t Seiten_Anzahl = 0;   // pages written (left unchanged for a kind that composes nothing)
+    // Pages written (left unchanged for a kind that composes nothing; 0
+    // when a page could not be created or written).
+    int32_t Seiten_Anzahl = 0;
     int16_t Vorschau_Seite = 0;  // set to 1 by kinds 1 and 2
     QString Schreibfehler;       // why a page file could not be written (a full temporary folder)
+    // What the composer told when a page could not be created or written:
+    // "Für den Drucker '<name>'", "konnte eine Seite nicht erstellt werden."
+    // and the reason (the volume's, else the advice to check the driver).
+    QString Fehlermeldung;
 };
 
 // The page file of page n.

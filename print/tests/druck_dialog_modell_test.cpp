@@ -14,6 +14,7 @@
 #include "print/tests/druck_dialog_fixture.h"
 #include "quantities/Mengen_Liste.h"
 #include "quantities/Mengen_Spalten.h"
+#include "testing/Voller_Datentraeger.h"
 
 #include <QDir>
 #include <QFile>
@@ -350,6 +351,56 @@ TEST_F(Dialog, RänderOhneAusgabebereichWerdenGemeldet)
     EXPECT_EQ(z.Anzahl_Seiten, 1);
     EXPECT_FALSE(m->Anzeige.Banner);
     EXPECT_TRUE(messages.Log().empty());
+}
+
+// Pages composed into a temporary folder on a volume that refuses their
+// bytes: the message names the printer, says that a page could not be made
+// and gives the volume's reason; the preview offers no page and says so
+// over the sheet, with no page total. "Drucken" tries once more, tells the
+// same and prints nothing.
+TEST_F(Dialog, SeitenAufVollemDatentraegerSagenWarumUndNichtsWirdGedruckt)
+{
+    const QString gesagt = QStringLiteral("Für den Drucker 'KORVAT PDF'\r\nkonnte eine Seite nicht erstellt werden.");
+    for (const Voll_Art art : {Voll_Art::Dateigrenze, Voll_Art::Tmpfs}) {
+        SCOPED_TRACE(Voll_Name(art));
+        Auf_Vollem_Datentraeger(
+            art,
+            // The printer's definition is stored before the volume is full.
+            [&](const QString&) { Laden(); },
+            [&](const QString& o) {
+                Neu();
+                const auto auftrag = m->Auftrag;
+                m->Auftrag = [auftrag, o] {
+                    Druck_Auftrag a = auftrag();
+                    a.Path_Temp = o;
+                    return a;
+                };
+                messages.Clear_Log();
+                m->Load();
+                m->Warten_Auf_Ende();
+                ASSERT_EQ(messages.Log().size(), 1u);
+                const auto meldung = messages.Log()[0];
+                EXPECT_EQ(meldung.title, QStringLiteral("Drucker"));
+                EXPECT_TRUE(meldung.prompt.startsWith(gesagt + QStringLiteral("\r\n\r\n")))
+                    << meldung.prompt.toStdString();
+                EXPECT_TRUE(meldung.prompt.contains(QStringLiteral("nicht genügend Speicherplatz")))
+                    << meldung.prompt.toStdString();
+                EXPECT_EQ(z.Anzahl_Seiten, 0);
+                EXPECT_TRUE(m->Anzeige.Banner);
+                EXPECT_EQ(m->Anzeige.Banner_Text, QString(gesagt).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+                EXPECT_EQ(m->Anzeige.Seitenanzahl, QStringLiteral("Seitenanzahl:"));
+                m->Drucken_Click();
+                ASSERT_EQ(messages.Log().size(), 2u);
+                EXPECT_EQ(messages.Log()[1].prompt, meldung.prompt);
+                EXPECT_TRUE(z.Dialog_Result.isEmpty());
+                EXPECT_FALSE(m->Anzeige.Verborgen);
+                EXPECT_EQ(m->Anzeige.Seitenanzahl, QStringLiteral("Seitenanzahl:"));
+                QStringList übrig = QDir(o).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+                übrig.removeAll(QStringLiteral("Füllung"));
+                EXPECT_EQ(übrig, QStringList());
+            });
+        if (IsSkipped()) return;
+    }
 }
 
 TEST(Seitenwahl, GrenzenAlsTabelle)

@@ -806,6 +806,9 @@ void Druck_Dialog::Seiten_Tabs(const Vorschau_Seitenwahl& s, bool wählen)
     for (int32_t t = tab_seiten_->get_Tab_Count() + 1; t <= s.Tabs_Hinzufügen; ++t)
         tab_seiten_->Add(QStringLiteral("Seite ") + QString::number(t));
     if (wählen && s.Tab_Index > 0 && tab_seiten_->get_Tab_Index() != s.Tab_Index) tab_seiten_->set_Tab_Index(s.Tab_Index);
+    // A job without pages shows no strip: an empty one shows the control's
+    // sample tab, as if that were a page.
+    sites_[QStringLiteral("Tab_Seiten")]->Set_Visible(tab_seiten_->get_Tab_Count() > 0);
     zeigt_ = false;
     sites_[QStringLiteral("Anfang_Button")]->Set_Visible(s.Knöpfe_Sichtbar);
     sites_[QStringLiteral("Ende_Button")]->Set_Visible(s.Knöpfe_Sichtbar);
