@@ -206,6 +206,25 @@ Twips_Rechteck Move_Form_To_Cursor(const Twips_Rechteck& current, double cursor_
     return r;
 }
 
+Arbeitsbereich Dialog_Raum(const std::optional<Arbeitsbereich>& arbeitsfläche,
+                           const std::optional<Arbeitsbereich>& besitzer, const Arbeitsbereich& bildschirm)
+{
+    const auto leer = [](const std::optional<Arbeitsbereich>& a) { return !a || a->Width() <= 0 || a->Height() <= 0; };
+    if (!leer(arbeitsfläche)) return *arbeitsfläche;
+    if (!leer(besitzer)) return *besitzer;
+    return bildschirm;
+}
+
+Arbeitsbereich Dialog_Im_Raum(const Arbeitsbereich& dialog, const Arbeitsbereich& raum, int32_t balken)
+{
+    const bool zu_hoch = dialog.Height() > raum.Height(), zu_breit = dialog.Width() > raum.Width();
+    const int32_t breite = std::min(dialog.Width() + (zu_hoch ? balken : 0), raum.Width());
+    const int32_t höhe = std::min(dialog.Height() + (zu_breit ? balken : 0), raum.Height());
+    const int32_t links = std::clamp(dialog.left, raum.left, raum.right - breite);
+    const int32_t oben = std::clamp(dialog.top, raum.top, raum.bottom - höhe);
+    return {links, oben, links + breite, oben + höhe};
+}
+
 Twips_Rechteck Center_On_Object(const Twips_Rechteck& object, const Twips_Rechteck& reference)
 {
     Twips_Rechteck r = object;

@@ -134,6 +134,21 @@ Twips_Rechteck Fit_Form_To_Workarea(const Twips_Rechteck& current, const Bildsch
 Twips_Rechteck Move_Form_To_Cursor(const Twips_Rechteck& current, double cursor_x, double cursor_y,
                                    const Arbeitsbereich& screen, Twips_Je_Pixel tpp, bool centred);
 
+// The room a dialog may take (outer rectangles, frames included, pixels):
+// the work area of its screen where the desktop tells one; where it tells
+// none (Wayland: the screens' work areas are the whole screens there, and
+// the compositor keeps its panels to itself), the window of the dialog's
+// owner, which the compositor fitted below its panels; the whole screen
+// only where there is neither.
+Arbeitsbereich Dialog_Raum(const std::optional<Arbeitsbereich>& arbeitsfläche,
+                           const std::optional<Arbeitsbereich>& besitzer, const Arbeitsbereich& bildschirm);
+// A dialog's outer rectangle within its room: no wider and no higher than
+// the room (what then does not fit scrolls in the dialog), moved onto it as
+// little as it takes where it stands partly outside. One made lower than it
+// is grows by balken in width (the breadth of the scroll bar it then
+// shows) where the room allows, one made narrower likewise in height.
+Arbeitsbereich Dialog_Im_Raum(const Arbeitsbereich& dialog, const Arbeitsbereich& raum, int32_t balken = 0);
+
 // Centres object over reference (both in one unit).
 Twips_Rechteck Center_On_Object(const Twips_Rechteck& object, const Twips_Rechteck& reference);
 

@@ -41,6 +41,11 @@ bool Standbild::Aus_Fenster_Kopieren(const QPainter& painter)
         fenster->devicePixelRatioF() != speicher_dichte_)
         return false;
     const QImage& pixel = *static_cast<const QImage*>(gerät);
+    // A window with an alpha channel (on Wayland, where Qt draws the frame
+    // into the window) has the part about to be painted cleared before the
+    // paint: what the screen showed there is gone, and a copy would be a
+    // black bar over the control.
+    if (pixel.hasAlphaChannel()) return false;
     const qreal d = pixel.devicePixelRatio();
     const QPoint ecke = mapTo(fenster, QPoint(0, 0));
     const QRect r = QRect(QPoint(int(std::lround(ecke.x() * d)), int(std::lround(ecke.y() * d))),

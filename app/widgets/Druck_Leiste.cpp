@@ -9,6 +9,7 @@
 #include "platform/Shell_Start.h"
 #include "project/Projekt_Dokument.h"
 #include "app/widgets/Geometrie_Log.h"
+#include "common/widgets/Dialog_Rolle.h"
 #include "common/widgets/Fenster.h"
 #include "print/Protokoll_RTF.h"
 #include "common/Dateien.h"
@@ -24,7 +25,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
-#include <QScreen>
 #include <QTimer>
 
 Druck_Leiste::Druck_Leiste(const Seiten_Kontext& kontext, Projekt_Sitzung& sitzung, Druck_Leiste_Hauptfenster& fenster)
@@ -129,8 +129,8 @@ void Druck_Leiste::Beschäftigt(const QString& status_text, bool an)
 
 QRect Druck_Leiste::Arbeitsbereich() const
 {
-    const QScreen* s = k_.Fenster->screen() ? k_.Fenster->screen() : QGuiApplication::primaryScreen();
-    return s ? s->availableGeometry() : QRect(0, 0, 1280, 800);
+    const QRect raum = Dialog_Raum(k_.Fenster);
+    return raum.isEmpty() ? QRect(0, 0, 1280, 800) : raum;
 }
 
 Druck_Quelle Druck_Leiste::Quelle()

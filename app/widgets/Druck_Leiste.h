@@ -104,6 +104,7 @@ public:
     void DN_Fokus() override;
 
 private:
+    // The room of the windows shown in front of the main window.
     QRect Arbeitsbereich() const;
     Druck_Quelle Quelle();
 

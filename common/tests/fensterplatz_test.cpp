@@ -287,4 +287,50 @@ TEST(Fensterplatz, PlacementRoundTripThroughTheFile)
     EXPECT_TRUE(messages.Log().empty());
 }
 
+// The room of a dialog and its rectangle in it, on a screen of 1366 x 768 at
+// 150 % (911 x 512 pixels of the program) with a panel of 25 pixels on top
+// (X11), and under weston, whose panel of 32 pixels Qt is not told (the
+// work area is unknown, the main window fills 1366 x 736 below the panel).
+TEST(Fensterplatz, DialogFitsItsRoom)
+{
+    const Arbeitsbereich schirm_150{0, 0, 911, 512}, arbeit_150{0, 25, 911, 512};
+    const Arbeitsbereich schirm_wl{0, 0, 1366, 768}, haupt_wl{0, 0, 1366, 736};
+    struct Fall {
+        const char* was;
+        std::optional<Arbeitsbereich> arbeit, besitzer;
+        Arbeitsbereich schirm, dialog, raum, ergebnis;
+        int32_t balken = 0;
+    } fälle[] = {
+        // Fits: it stays where it was placed.
+        {"klein, im Raum", arbeit_150, haupt_wl, schirm_150, {100, 100, 500, 400}, arbeit_150, {100, 100, 500, 400}},
+        // The print dialog as designed, 1024 x 700: as wide and high as the work area, from its corner.
+        {"größer als der Raum", arbeit_150, {}, schirm_150, {0, 0, 1024, 700}, arbeit_150, {0, 25, 911, 512}},
+        // Only too high: the width stays, the top goes to the work area's; with a scroll bar of 17
+        // pixels it grows by that.
+        {"zu hoch", arbeit_150, {}, schirm_150, {200, 0, 500, 600}, arbeit_150, {200, 25, 500, 512}},
+        {"zu hoch, Balken", arbeit_150, {}, schirm_150, {200, 0, 500, 600}, arbeit_150, {200, 25, 517, 512}, 17},
+        // Too high and as wide as the room: no room for the bar, it shows beside a horizontal one.
+        {"zu hoch, voll breit", arbeit_150, {}, schirm_150, {0, 0, 911, 600}, arbeit_150, {0, 25, 911, 512}, 17},
+        // Too wide: it grows in height by the bar.
+        {"zu breit, Balken", arbeit_150, {}, schirm_150, {0, 100, 1000, 300}, arbeit_150, {0, 100, 911, 317}, 17},
+        // Standing past the bottom right (placed beside a button): moved in as little as it takes.
+        {"ragt hinaus", arbeit_150, {}, schirm_150, {800, 400, 1000, 600}, arbeit_150, {711, 312, 911, 512}},
+        // Left of and above the work area.
+        {"ragt nach oben", arbeit_150, {}, schirm_150, {-20, 0, 180, 100}, arbeit_150, {0, 25, 200, 125}},
+        // Wayland: the owner's window is the room; the whole output would reach under the panel.
+        {"Wayland, Besitzer", {}, haupt_wl, schirm_wl, {0, 0, 1366, 768}, haupt_wl, {0, 0, 1366, 736}},
+        // Placed by Qt where the output would hold it, past the window's bottom.
+        {"Wayland, kleiner", {}, haupt_wl, schirm_wl, {383, 400, 983, 800}, haupt_wl, {383, 336, 983, 736}},
+        // Neither a work area nor an owner: the screen.
+        {"ohne beides", {}, {}, schirm_wl, {0, 0, 1400, 800}, schirm_wl, {0, 0, 1366, 768}},
+        // A work area without extent counts as none.
+        {"leere Arbeitsfläche", Arbeitsbereich{}, haupt_wl, schirm_wl, {0, 0, 100, 100}, haupt_wl, {0, 0, 100, 100}},
+    };
+    for (const Fall& f : fälle) {
+        const Arbeitsbereich raum = Dialog_Raum(f.arbeit, f.besitzer, f.schirm);
+        EXPECT_EQ(raum, f.raum) << f.was;
+        EXPECT_EQ(Dialog_Im_Raum(f.dialog, raum, f.balken), f.ergebnis) << f.was;
+    }
+}
+
 }  // namespace fensterplatz_test

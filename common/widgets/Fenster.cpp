@@ -6,6 +6,7 @@
 #include "common/Message.h"
 #include "common/Str.h"
 #include "common/Umgebung.h"
+#include "common/widgets/Dialog_Rolle.h"
 #include "common/widgets/Fokus.h"
 #include "common/widgets/X_Verbindung.h"
 #include "hosting/Control_Environment.h"
@@ -30,9 +31,11 @@
 #include <cmath>
 #include <optional>
 
-namespace {
-
 Arbeitsbereich Area_Of(const QRect& r) { return {r.x(), r.y(), r.x() + r.width(), r.y() + r.height()}; }
+
+QRect Rect_Of(const Arbeitsbereich& a) { return QRect(a.left, a.top, a.Width(), a.Height()); }
+
+namespace {
 
 std::vector<Bildschirm> Desktop_Screens()
 {
@@ -66,8 +69,6 @@ QRect Normal_Geometry(const QWidget* w)
     }
     return w->geometry();
 }
-
-QRect Rect_Of(const Arbeitsbereich& a) { return QRect(a.left, a.top, a.Width(), a.Height()); }
 
 // Windows no window manager frames.
 bool Frameless(const QWidget* w)
@@ -212,12 +213,14 @@ Fensterrahmen Window_Frame(const QWidget* window)
     const Fensterrahmen eigen = Own_Frame(window);
     if (!eigen.Keiner()) return eigen;
     // Not framed yet: one desktop frames the windows of a program alike, so
-    // a framed window of this program tells (the active one first).
+    // a framed window of this program tells (the active one first). On
+    // Wayland Qt draws the frame itself, a maximised window's alike.
     QList<QWidget*> andere = QApplication::topLevelWidgets();
     if (QWidget* aktiv = QApplication::activeWindow()) andere.prepend(aktiv);
+    const Qt::WindowStates ohne_rahmen =
+        Desktop_Places_Windows() ? Qt::WindowFullScreen : Qt::WindowMaximized | Qt::WindowFullScreen;
     for (const QWidget* w : andere) {
-        if (w == window || Frameless(w) || (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
-            continue;
+        if (w == window || Frameless(w) || (w->windowState() & ohne_rahmen)) continue;
         const Fensterrahmen r = Own_Frame(w);
         if (!r.Keiner()) return r;
     }
@@ -262,8 +265,10 @@ Fenster_Dienste::Fenster_Dienste(Ini_Cache& cache, Umgebung& env, Message_Servic
     Alpha = Set_Window_Alpha;
     Fades_Supported = Window_Opacity_Supported;
     Desktop_Places_Windows = ::Desktop_Places_Windows;
-    // The program's windows remember their focus from the start.
+    // The program's windows remember their focus from the start, and every
+    // dialog fits the room the desktop gives it.
     Fokus_Wache_Einrichten();
+    Dialog_Wache_Einrichten();
 }
 
 QString Window_Name(const QWidget* window)
@@ -369,8 +374,13 @@ void Fit_Form_To_Workarea(Fenster_Dienste& d, QWidget* window, bool fit_both, bo
     const std::vector<Bildschirm> screens = d.Screens();
     const int p = d.Primary_Screen();
     if (p < 0 || p >= int(screens.size())) return;
-    const Twips_Rechteck r = Fit_Form_To_Workarea(Window_Rect(d, window), screens[size_t(p)], d.Tpp(), fit_both,
-                                                  fit_width, fit_height, margin_x, margin_y, d.Env.OS_Win8);
+    Bildschirm screen = screens[size_t(p)];
+    // Where the desktop tells no work area, the window the dialog will stand
+    // in front of is its room.
+    if (d.Desktop_Places_Windows && d.Desktop_Places_Windows())
+        screen.Arbeitsfläche = Area_Of(Dialog_Raum(Owner_Window()));
+    const Twips_Rechteck r = Fit_Form_To_Workarea(Window_Rect(d, window), screen, d.Tpp(), fit_both, fit_width,
+                                                  fit_height, margin_x, margin_y, d.Env.OS_Win8);
     Set_Window_Rect(d, window, r, true);
 }
 
@@ -434,6 +444,7 @@ void Show_Dialog(QWidget* window, QWidget* owner)
 {
     if (!window) return;
     Fokus_Wache_Einrichten();
+    Dialog_Wache_Einrichten();
     In_Front_Of(window, Owner_Window(owner));
     if (auto* dialog = qobject_cast<QDialog*>(window)) {
         dialog->exec();

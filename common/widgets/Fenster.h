@@ -68,6 +68,10 @@ public:
     Twips_Je_Pixel Tpp() const { return {Scale.Twips_Per_Pixel_X, Scale.Twips_Per_Pixel_Y}; }
 };
 
+// A rectangle of the desktop as the placement counts it, and back.
+Arbeitsbereich Area_Of(const QRect& r);
+QRect Rect_Of(const Arbeitsbereich& a);
+
 // ---- Frames ----
 // A window's outer rectangle is its frame: caption and borders included, as
 // the placement and the sizing to the work area count. The window manager

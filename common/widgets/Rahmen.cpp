@@ -100,6 +100,13 @@ QWidget* Add_Shadow(QWidget* dialog, QWidget* owner, int16_t& left_margin, int16
     if (!dialog || !owner) return nullptr;
     const QString name = Window_Name(dialog) + QStringLiteral("_Shadow");
     Remove_Shadow(dialog, owner);
+    // The shadow is drawn where the program knows the dialog to stand. A
+    // Wayland compositor places a dialog window itself and tells no program
+    // where (Qt's positions of windows there are its own wishes, not the
+    // places): a shadow drawn there would lie beside the dialog, over live
+    // controls. A dialog inside its owner (a notice over a page) stands
+    // where the program put it everywhere.
+    if (dialog->isWindow() && Desktop_Places_Windows()) return nullptr;
     const int n = std::max({int(left_margin), int(top_margin), int(right_margin), int(bottom_margin)});
     auto* shadow = new Schatten(owner, n, offset);
     shadow->setObjectName(name);

@@ -26,8 +26,9 @@ QWidget* XP_Border_Control(QWidget* window, QWidget* control);
 // The drop shadow of a dialog over its owner: a widget of the owner named
 // <dialog>_Shadow that covers the dialog's rectangle grown by the margins and
 // darkens what lies below with grey rings (no copy of the screen is taken).
-// Every failure leaves the dialog without a shadow. The left margin is
-// handed back as used.
+// Every failure leaves the dialog without a shadow, and so does a dialog
+// window where the desktop places the windows (Wayland), whose place on the
+// owner the program is not told. The left margin is handed back as used.
 QWidget* Add_Shadow(QWidget* dialog, QWidget* owner, int16_t& left_margin, int16_t top_margin = 7,
                     int16_t right_margin = 13, int16_t bottom_margin = 13, int16_t offset = 50);
 void Remove_Shadow(QWidget* dialog, QWidget* owner);

@@ -5,6 +5,7 @@
 
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "hosting/Bilddichte.h"
+#include "hosting/Bildlauf.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -343,25 +344,6 @@ void Tab_Control::Wheel_Turned(int32_t turn, int32_t keys)
     else
         turn > 0 ? Scroll_Up() : Scroll_Down();
 }
-
-namespace {
-
-// What the keys reached as the user sees it on the page: the outermost
-// control placed below the page (a text box, not the edit inside it; a
-// drop-down list, not its button); else the nearest widget with a name of
-// the program's (a grid, not the table inside it); else the widget itself.
-QWidget* Gezeigtes_Steuerelement(QWidget* fokus, const QWidget* page)
-{
-    QWidget* platziert = nullptr;
-    QWidget* benannt = nullptr;
-    for (QWidget* w = fokus; w && w != page; w = w->parentWidget()) {
-        if (auto* c = qobject_cast<Ole_Control*>(w); c && c->Extender()) platziert = w;
-        if (!benannt && !w->objectName().isEmpty() && !w->objectName().startsWith(QStringLiteral("qt_"))) benannt = w;
-    }
-    return platziert ? platziert : benannt ? benannt : fokus;
-}
-
-}  // namespace
 
 void Tab_Control::Fokus_Zeigen(QWidget* fokus)
 {

@@ -342,15 +342,3 @@ int32_t Page_Scroll_Max(int32_t page_pixels, int32_t client_pixels)
     if (d <= 0) return 0;
     return d > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max() : static_cast<int32_t>(d);
 }
-
-int32_t Page_Scroll_To_Show(int32_t value, int32_t client_pixels, int32_t start, int32_t length, int32_t max)
-{
-    // The values that show the stretch lie between the one that puts its
-    // start at the area's start and the one that puts its end at the area's
-    // end (for a stretch longer than the area: those that fill the area);
-    // the nearest of them is the least move.
-    const int64_t am_anfang = start;
-    const int64_t am_ende = static_cast<int64_t>(start) + length - client_pixels;
-    const int64_t nah = std::clamp<int64_t>(value, std::min(am_anfang, am_ende), std::max(am_anfang, am_ende));
-    return static_cast<int32_t>(std::clamp<int64_t>(nah, 0, std::max(max, 0)));
-}

@@ -125,12 +125,6 @@ bool Tab_Step_Right(const Tab_State& s, Tab_Shift& shift);
 // move, in pixels (0 when it fits).
 int32_t Page_Scroll_Max(int32_t page_pixels, int32_t client_pixels);
 
-// Where a page scroll bar, now at value, goes so that the page area of
-// client_pixels shows the stretch of the page from start for length pixels:
-// the least move that shows it whole, or, where it is longer than the area,
-// the least move after which it fills the area; kept within 0 to max.
-int32_t Page_Scroll_To_Show(int32_t value, int32_t client_pixels, int32_t start, int32_t length, int32_t max);
-
 // The hit rectangle of a tab: its rectangle with the right edge one pixel
 // further left, so a shared border column belongs to the right-hand tab.
 inline bool Point_in_Tab(const Tab_Record& t, int32_t x, int32_t y)

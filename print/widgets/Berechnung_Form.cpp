@@ -1,5 +1,6 @@
 #include "print/widgets/Berechnung_Form.h"
 
+#include "common/widgets/Dialog_Rolle.h"
 #include "common/widgets/Fenster.h"
 #include "common/widgets/Fokus.h"
 #include "controls/switch/button/UVO_2013_Button.h"
@@ -335,10 +336,11 @@ void Berechnung_Form::Load(const QRect& arbeitsbereich)
     Set_Frame_Rect(this, arbeitsbereich.adjusted(5, 5, -5, -5));
     // A fixed border.
     setFixedSize(size());
+    Legt_Sich_Selbst_Aus(this);
     const int b = width(), h = height();
     Leiste_Setzen(b);
     Drucken_Setzen();
-    Status_Setzen(b, h);
+    Status_Setzen();
     Text_Setzen(b, h);
     // The keys go as the eye reads the window: "Drucken", the toolbar's
     // tools, the text, " Abbruch".
@@ -429,18 +431,15 @@ void Berechnung_Form::Drucken_Setzen()
 }
 
 // The status bar: its text, then " Abbruch" at the right.
-void Berechnung_Form::Status_Setzen(int b, int h)
+void Berechnung_Form::Status_Setzen()
 {
-    const int sh = Status_Höhe;
     status_text_ = new QLabel(this);
     status_text_->setObjectName(QStringLiteral("Text1"));
-    status_text_->setGeometry(6, h - sh + 2, b - 120, sh - 4);
     status_text_->show();
     status_.Add_Tool(QStringLiteral("Cancel"), Coolbar_Style::Button, 90, QStringLiteral(" Abbruch"));
     status_.Layout();
     status_widget_ = new Coolbar_Widget(status_, this);
     status_widget_->setObjectName(QStringLiteral("Status"));
-    status_widget_->setGeometry(b - 100, h - sh, 100, sh);
     connect(status_widget_, &Coolbar_Widget::Tool_Click, this, [this](const QString& key) {
         if (key == QStringLiteral("Cancel")) hide();
     });
@@ -451,17 +450,31 @@ void Berechnung_Form::Status_Setzen(int b, int h)
 // The text box between the bars, with a thin frame.
 void Berechnung_Form::Text_Setzen(int b, int h)
 {
-    // Below the toolbar's rows.
-    const int sh = Status_Höhe, oben = static_cast<int>(leisten_.size()) * Leiste_Höhe + 2;
     auto* rahmen = new QFrame(this);
     rahmen->setObjectName(QStringLiteral("Berechnung_Rahmen"));
     rahmen->setFrameShape(QFrame::Box);
     rahmen->setStyleSheet(QStringLiteral("QFrame#Berechnung_Rahmen { border: 1px solid rgb(127, 157, 185); }"));
-    rahmen->setGeometry(4, oben, b - 2 * 4 - 1, h - sh - oben - 4);
+    rahmen_ = rahmen;
     text_ = new Protokoll_Text_Ansicht(m_, rahmen);
-    text_->setGeometry(rahmen->rect().adjusted(1, 1, -1, -1));
+    Unten_Setzen(b, h);
     rahmen->show();
     text_->show();
+}
+
+// The text below the toolbar's rows, the status bar at the foot.
+void Berechnung_Form::Unten_Setzen(int b, int h)
+{
+    const int sh = Status_Höhe, oben = static_cast<int>(leisten_.size()) * Leiste_Höhe + 2;
+    status_text_->setGeometry(6, h - sh + 2, b - 120, sh - 4);
+    status_widget_->setGeometry(b - 100, h - sh, 100, sh);
+    rahmen_->setGeometry(4, oben, b - 2 * 4 - 1, std::max(0, h - sh - oben - 4));
+    text_->setGeometry(rahmen_->rect().adjusted(1, 1, -1, -1));
+}
+
+void Berechnung_Form::resizeEvent(QResizeEvent* e)
+{
+    Ole_Form::resizeEvent(e);
+    if (text_ && status_widget_) Unten_Setzen(width(), height());
 }
 
 // The model and the text view to the window: the selection shown, the busy

@@ -15,6 +15,7 @@
 #include <vector>
 
 class Coolbar_Widget;
+class QFrame;
 class QLabel;
 class UVO_2013_Button_;
 
@@ -82,11 +83,16 @@ protected:
     // the focused control leaves it (the text, which is only read).
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    // The window manager's frame, known once it is shown, may leave the
+    // window less room than it was laid out for: the status bar stays at
+    // its foot, the text takes what is left.
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void Unten_Setzen(int breite, int höhe);
     void Leiste_Setzen(int breite);
     void Drucken_Setzen();
-    void Status_Setzen(int breite, int höhe);
+    void Status_Setzen();
     void Text_Setzen(int breite, int höhe);
     void Modell_Verbinden();
     void Timer_Anlegen();
@@ -98,6 +104,7 @@ private:
     Coolbar_Widget* status_widget_ = nullptr;
     QLabel* status_text_ = nullptr;
     UVO_2013_Button_* drucken_ = nullptr;
+    QFrame* rahmen_ = nullptr;
     Protokoll_Text_Ansicht* text_ = nullptr;
     std::unique_ptr<Ole_Timer> such_timer_, focus_timer_, vorschau_timer_;
 };

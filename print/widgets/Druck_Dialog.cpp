@@ -1,6 +1,7 @@
 #include "print/widgets/Druck_Dialog.h"
 
 #include "common/Str.h"
+#include "common/widgets/Dialog_Rolle.h"
 #include "common/widgets/Fenster.h"
 #include "common/widgets/Fokus.h"
 #include "common/widgets/Zahl_Label.h"
@@ -22,6 +23,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <algorithm>
 #include <functional>
 
@@ -284,19 +286,26 @@ void Druck_Dialog::Load()
     if (geladen_) return;
     geladen_ = true;
     if (size().width() < 800) {
-        const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-        Set_Frame_Rect(this, s ? s->availableGeometry() : QRect(0, 0, 1280, 800));
+        // As large as the room of the window it stands in front of: the work
+        // area, or where the desktop tells none, that window.
+        const QRect raum = Dialog_Raum(Owner_Window());
+        Set_Frame_Rect(this, raum.isEmpty() ? QRect(0, 0, 1280, 800) : raum);
         // A fixed border.
         setFixedSize(size());
     }
-    // The left column, group below group, above "Drucken".
+    // It lays itself out to the size it is given (resizeEvent).
+    Legt_Sich_Selbst_Aus(this);
+    // The left column, group below group, above "Drucken"; where it does
+    // not fit at its tightest, it scrolls above "Drucken", beside its bar.
     const Druck_Dialog_Spalte spalte = Druck_Dialog_Spalte::Einpassen(height() - Drucken_Fuß);
+    const QList<QWidget*> vorher = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     Drucker_Setzen(spalte);
     Einstellungen_Setzen(spalte);
     Ränder_Setzen(spalte);
     Ausgabe_Setzen(spalte);
     Seitenwahl_Setzen(spalte);
     Abmessungen_Setzen(spalte);
+    Spalte_Rollen(spalte, vorher);
     Seiten_Setzen();
     Drucken_Setzen();
     Überschriften_Setzen();
@@ -312,6 +321,47 @@ void Druck_Dialog::Load()
     m_.Show_Sim_Plot = [this] { Vorschau_Zeichnen(); };
     m_.Load();
     Anzeige_Zeigen();
+}
+
+void Druck_Dialog::Spalte_Rollen(const Druck_Dialog_Spalte& s, const QList<QWidget*>& vorher)
+{
+    spalte_ = new Rollfläche(this);
+    spalte_->setObjectName(QStringLiteral("Spalte"));
+    auto* inhalt = new QWidget;
+    inhalt->setObjectName(QStringLiteral("Spalte_Inhalt"));
+    inhalt->resize(Spalte, s.Unten + 6);
+    spalte_->setWidget(inhalt);
+    inhalt->setAutoFillBackground(false);
+    // The column's controls, as they were placed on the window.
+    std::vector<QWidget*> teile;
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!vorher.contains(w) && w != spalte_ && !w->isWindow()) teile.push_back(w);
+    Auf_Fläche_Legen(this, teile, inhalt);
+    Spalte_Platz();
+    spalte_->show();
+}
+
+void Druck_Dialog::Spalte_Platz()
+{
+    const int frei = std::max(0, height() - Drucken_Fuß);
+    const bool rollt = spalte_->widget()->height() > frei;
+    spalte_breite_ = Spalte + (rollt ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0);
+    spalte_->setGeometry(0, 0, spalte_breite_, frei);
+}
+
+void Druck_Dialog::resizeEvent(QResizeEvent* event)
+{
+    Ole_Form::resizeEvent(event);
+    if (!geladen_ || !drucken_ || !tab_seiten_) return;
+    // The window manager's frame, known once it is shown, may leave less
+    // room than the dialog was laid out for: "Drucken" stays at the foot,
+    // the column above it scrolls, the pages take what is left.
+    Spalte_Platz();
+    sites_[QStringLiteral("Line_Drucken")]->Move(Links, height() - Drucken_Fuß);
+    sites_[QStringLiteral("Drucken")]->Move(Links, height() - Drucken_Höhe - 5);
+    sites_[QStringLiteral("Tab_Seiten")]->Move(spalte_breite_, 4, width() - spalte_breite_ - 4, height() - 8);
+    Seitenplatz();
+    Vorschau_Zeichnen();
 }
 
 void Druck_Dialog::Drucker_Setzen(const Druck_Dialog_Spalte& s)
@@ -462,7 +512,7 @@ void Druck_Dialog::Abmessungen_Setzen(const Druck_Dialog_Spalte& s)
 void Druck_Dialog::Seiten_Setzen()
 {
     tab_seiten_ = Setzen<UVO_2013_Tab2_>(QStringLiteral("Tab_Seiten"),
-                                         QRect(Spalte, 4, width() - Spalte - 4, height() - 8), tab_);
+                                         QRect(spalte_breite_, 4, width() - spalte_breite_ - 4, height() - 8), tab_);
     tab_seiten_->Set_Font_Selected([&] {
         Font_Ref f = Clone_Font(Font());
         f->Bold = true;
@@ -779,8 +829,9 @@ void Druck_Dialog::Anzeige_Zeigen()
     überschriften_->Let_Enabled(a.Überschriften_Enabled);
     überschriften_->Let_SwitchState(a.Überschriften);
     if (a.Überschriften) {
-        const QRect b = überschriften_->geometry();
-        ü_frame_->Move(b.right() + 1, b.y(), ü_frame_->width(), ü_frame_->height());
+        // Beside the switch as the column shows it, right of its scroll bar.
+        const QRect b(überschriften_->mapTo(this, QPoint(0, 0)), überschriften_->size());
+        ü_frame_->Move(b.right() + 1 + spalte_breite_ - Spalte, b.y(), ü_frame_->width(), ü_frame_->height());
         ü_frame_->show();
         ü_frame_->raise();
         überschriften_->raise();

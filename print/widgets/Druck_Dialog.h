@@ -27,6 +27,7 @@ class Control_Site;
 struct Druck_Dialog_Spalte;
 class Fortschritt_Drossel;
 class QLabel;
+class Rollfläche;
 class UVO_2013_Button_;
 class UVO_2013_Check_;
 class UVO_2013_Line_;
@@ -60,6 +61,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -70,6 +72,10 @@ private:
     void Tip(const QString& name, const QString& text);
     // The controls placed group by group; the left column's groups at the
     // rows of the column laid out for the dialog's height.
+    // The column's controls made since vorher into the area it scrolls in.
+    void Spalte_Rollen(const Druck_Dialog_Spalte& s, const QList<QWidget*>& vorher);
+    // The column's area above "Drucken", as wide as its scroll bar asks.
+    void Spalte_Platz();
     void Drucker_Setzen(const Druck_Dialog_Spalte& s);
     void Einstellungen_Setzen(const Druck_Dialog_Spalte& s);
     void Ränder_Setzen(const Druck_Dialog_Spalte& s);
@@ -140,6 +146,9 @@ private:
     QLabel *max_copies_ = nullptr, *ausgabegröße_ = nullptr, *akt_druckbereich_ = nullptr, *max_bereich_ = nullptr,
            *ausgabebereich_ = nullptr, *seitenanzahl_ = nullptr;
     Ole_Frame* ü_frame_ = nullptr;
+    // The left column's area and its width (its scroll bar's beside it).
+    Rollfläche* spalte_ = nullptr;
+    int spalte_breite_ = 300;
     QWidget* ausgabe_ = nullptr;
     // The worker's reports: one waiting in the queue, and how often they are shown.
     std::atomic<bool> fortschritt_gemeldet_{false};

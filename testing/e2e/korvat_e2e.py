@@ -628,7 +628,11 @@ class Wayland:
     the top edge (32 pixels), on an output of the session's screen size. The session's X server
     stays, in Xwayland's place. Skips where weston or Qt's Wayland platform is not installed."""
 
-    def __init__(self, s):
+    def __init__(self, s, tasten=False):
+        """tasten: weston takes keys and clicks, the session's (xdotool's): it runs as a window of
+        the session's X server covering the screen, in place of headless; its output and its panel
+        are the same. The session's window manager goes first: weston then has the X server's
+        pointer and keys to itself (under openbox it saw the pointer move only now and then)."""
         qt_plugin_fehlt("platforms", "libqwayland-generic.so", "qt6-wayland")
         for werkzeug in ("weston", "weston-debug"):
             if not shutil.which(werkzeug):
@@ -636,10 +640,14 @@ class Wayland:
         self.s = s
         self.socket = "korvat-wayland"
         self.umgebung = dict(s.umgebung, WAYLAND_DISPLAY=self.socket)
+        if tasten and s.fenstermanager:
+            s.fenstermanager.stop()
+            s.fenstermanager = None
+        ausgabe = ["--backend=x11-backend.so"] if tasten else ["--backend=headless-backend.so"]
         self.proc = subprocess.Popen(
             # pixman draws the output (without a renderer weston paints nothing and Qt's window waits for
             # frames); --debug lets its scene graph and screenshots be read.
-            ["weston", "--backend=headless-backend.so", "--use-pixman", "--shell=desktop-shell.so",
+            ["weston"] + ausgabe + ["--use-pixman", "--shell=desktop-shell.so",
              "--socket=" + self.socket, "--width=%d" % s.x.breite, "--height=%d" % s.x.höhe, "--idle-time=0",
              "--debug"],
             env=self.umgebung, stdout=subprocess.DEVNULL, stderr=open(os.path.join(s.ordner, "weston.log"), "wb"))
@@ -1179,6 +1187,22 @@ def tab_rundgang(s, p, was, schritte=90):
             return stopps
         stopps.append(p.fokus)
     raise Fehlschlag("%s: Tab kommt nach %d Schritten nicht zu '%s' zurück" % (was, schritte, erste))
+
+
+def dialog_rundgang(s, proc, log, titel, bereit):
+    """The dialog titled titel, of log log, just opened: once bereit(its log) holds and it has the
+    keys, its frame lies on the screen, Tab goes round through it (each stop shown wholly), then
+    Escape closes it. Its stops in their order."""
+    fenster = s.fenster("^ ?%s$" % titel)
+    form = Fensterlog(proc, log)
+    s.log_abwarten(form, lambda p: bereit(p) and p.fokus, titel + " mit Fokus")
+    s.im_bildschirm(s.rahmen(fenster), "Der Rahmen von " + titel)
+    s.xdotool("windowfocus", "--sync", fenster)
+    stopps = tab_rundgang(s, form, titel)
+    s.bild(titel)
+    s.tasten("Escape")
+    warte(lambda: s.kein_fenster("^ ?%s$" % titel), titel + " geschlossen")
+    return stopps
 
 
 def seite_über_die_reiter(s, proc, pfeil, seite):

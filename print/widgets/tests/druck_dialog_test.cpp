@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QLabel>
+#include <QScrollArea>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
@@ -1047,21 +1048,30 @@ std::string Text(const Teil& t) { return t.name.toStdString() + " " + Text(t.ort
 // panel leaves the dialog less than the column is designed for.
 class Spalte : public Fenster {
 protected:
-    // The shown widgets of the dialog left of the page tabs, each cut to
+    // The shown widgets of the dialog left of the page tabs, in the
+    // dialog's pixels (the column's in the area it scrolls in), each cut to
     // that column (a group's line runs on under the tabs).
     std::vector<Teil> Teile() const
     {
-        const int rechts = d->Steuerelement(QStringLiteral("Tab_Seiten"))->geometry().x();
+        const int rechts = Ort("Tab_Seiten").x();
+        QList<QWidget*> alle = d->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        if (const auto* spalte = d->findChild<QWidget*>(QStringLiteral("Spalte_Inhalt")))
+            alle += spalte->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         std::vector<Teil> teile;
-        for (QWidget* w : d->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            if (!w->isVisible() || w->geometry().x() >= rechts) continue;
+        for (QWidget* w : alle) {
+            const QRect ort(w->mapTo(d.get(), QPoint(0, 0)), w->size());
+            if (!w->isVisible() || ort.x() >= rechts || w->objectName() == QStringLiteral("Spalte")) continue;
             QString name = Steuerelement_Name(w, d.get());
             if (auto* l = qobject_cast<QLabel*>(w); l && name.isEmpty()) name = l->text();
-            teile.push_back({name, w->geometry().intersected(QRect(0, 0, rechts, d->height()))});
+            teile.push_back({name, ort.intersected(QRect(0, 0, rechts, d->height()))});
         }
         return teile;
     }
-    QRect Ort(const char* name) const { return d->Steuerelement(QString::fromUtf8(name))->geometry(); }
+    QRect Ort(const char* name) const
+    {
+        const QWidget* w = d->Steuerelement(QString::fromUtf8(name));
+        return QRect(w->mapTo(d.get(), QPoint(0, 0)), w->size());
+    }
 };
 
 }  // namespace
@@ -1096,6 +1106,36 @@ TEST_F(Spalte, PasstAufNiedrigeBildschirme)
         EXPECT_EQ(titel->y(), Ort("Überschriften").y());
         EXPECT_TRUE(d->rect().contains(titel->geometry())) << Text(titel->geometry());
     }
+}
+
+// Lower than the column at its tightest (a screen of 1366 x 768 at 150 %,
+// 512 pixels high, less a title bar): the column scrolls above "Drucken",
+// beside its scroll bar; the keys on its last control bring the sizes below
+// it into view, and on its first the printer's group above it.
+TEST_F(Spalte, ZuNiedrigRolltSieUeberDrucken)
+{
+    Zeigen(1280, 480);
+    const auto* spalte = d->findChild<QScrollArea*>(QStringLiteral("Spalte"));
+    ASSERT_TRUE(spalte);
+    const QRect sicht(spalte->viewport()->mapTo(d.get(), QPoint(0, 0)), spalte->viewport()->size());
+    EXPECT_EQ(Text(sicht), Text(QRect(0, 0, 300, 480 - 44)));
+    EXPECT_EQ(Ort("Drucken").bottom(), 480 - 1 - 5);
+    EXPECT_EQ(Ort("Line_Drucken").y(), 480 - 44);
+    EXPECT_GE(Ort("Tab_Seiten").x(), spalte->geometry().right() + 1);
+    d->activateWindow();
+    QApplication::setActiveWindow(d.get());
+    d->Steuerelement(QStringLiteral("Grenzen_Seite"))->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    // Each cut to the column (a group's line runs on under the tabs).
+    const auto gezeigt = [&](const char* n) { return sicht.contains(Ort(n).intersected(QRect(0, 0, 300, 480))); };
+    for (const char* n : {"Line_Abmessungen", "Ausgabegröße", "akt_Druckbereich", "max_Bereich", "Ausgabebereich",
+                          "Seitenanzahl", "Grenzen_Seite"})
+        EXPECT_TRUE(gezeigt(n)) << n << " " << Text(Ort(n));
+    EXPECT_LT(Ort("Drucker").bottom(), sicht.top());
+    d->Steuerelement(QStringLiteral("Drucker"))->setFocus(Qt::BacktabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(gezeigt("Line_Drucker")) << Text(Ort("Line_Drucker"));
+    EXPECT_TRUE(gezeigt("Drucker"));
 }
 
 // As high as the column is designed, it stands as designed: the page count

@@ -22,19 +22,6 @@ def alle_dabei(stopps, namen, was):
         raise Fehlschlag("%s: Tab erreicht %s nicht (Gang: %s)" % (was, ", ".join(fehlen), ", ".join(stopps)))
 
 
-def dialog_rundgang(s, proc, log, titel, bereit):
-    """The dialog of log log just opened: Tab round through it, then Escape closes it."""
-    fenster = s.fenster("^ ?%s$" % titel)
-    form = Fensterlog(proc, log)
-    s.log_abwarten(form, lambda p: bereit(p) and p.fokus, titel + " mit Fokus")
-    s.xdotool("windowfocus", "--sync", fenster)
-    stopps = tab_rundgang(s, form, titel)
-    s.bild(titel)
-    s.tasten("Escape")
-    warte(lambda: s.kein_fenster("^ ?%s$" % titel), titel + " geschlossen")
-    return stopps
-
-
 def szenario(s):
     """Tab through pages 1 and 2 and the largest dialogs on a small scaled screen."""
     wie_gnome(s, dpi=120)
