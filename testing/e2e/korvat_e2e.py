@@ -32,6 +32,7 @@ import glob
 import importlib
 import os
 import re
+import resource
 import shlex
 import shutil
 import subprocess
@@ -229,8 +230,10 @@ class Sitzung:
                 f.write(inhalt)
         return pfad
 
-    def starten(self, *argumente, geometrie=True, benutzer=None):
-        """The program started on argumente; benutzer: as another user (what als_anderer_benutzer gives)."""
+    def starten(self, *argumente, geometrie=True, benutzer=None, dateigrenze=None):
+        """The program started on argumente; benutzer: as another user (what als_anderer_benutzer gives);
+        dateigrenze: its file size limit in bytes (as "ulimit -f" sets it), SIGXFSZ as the system leaves
+        it."""
         log = os.path.join(self.ordner, "geometrie_%d.txt" % len(self.programme))
         umgebung = dict(self.umgebung)
         if geometrie:
@@ -239,8 +242,12 @@ class Sitzung:
             # The copy's libraries from the build, which that user may not reach.
             umgebung["LD_LIBRARY_PATH"] = os.path.join(self.ordner, "bin", "lib")
         fehler = open(os.path.join(self.ordner, "stderr_%d.txt" % len(self.programme)), "wb")
+        begrenzt = {}
+        if dateigrenze is not None:
+            hart = resource.getrlimit(resource.RLIMIT_FSIZE)[1]
+            begrenzt["preexec_fn"] = lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (dateigrenze, hart))
         proc = prozess([os.path.join(self.ordner, "bin", "korvat1610")] + list(argumente), benutzer,
-                       env=umgebung, cwd=self.ordner, stdout=subprocess.DEVNULL, stderr=fehler)
+                       env=umgebung, cwd=self.ordner, stdout=subprocess.DEVNULL, stderr=fehler, **begrenzt)
         proc.geometrie_log = log
         self.programme.append(proc)
         return proc

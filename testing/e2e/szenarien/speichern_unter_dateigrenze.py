@@ -6,12 +6,6 @@ from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 GRENZE = 16 * 1024
 
 
-def begrenzt():
-    """The file size limit for the program alone, SIGXFSZ left as the system has it."""
-    _, hart = resource.getrlimit(resource.RLIMIT_FSIZE)
-    resource.setrlimit(resource.RLIMIT_FSIZE, (GRENZE, hart))
-
-
 def daneben(ordner):
     """What lies beside the project but the project and its lock: new files, hidden ones, a backup."""
     return sorted(n for n in os.listdir(ordner) if n not in ("Demo.Massen", "Demo.Def", "Material.txt",
@@ -26,7 +20,7 @@ def szenario(s):
     if len(vorher) <= GRENZE:
         raise Fehlschlag("das Beispiel (%d Bytes) ist nicht größer als die Grenze" % len(vorher))
     vorher_daneben = daneben(ordner)
-    proc = s.starten(pfad, benutzer={"preexec_fn": begrenzt})
+    proc = s.starten(pfad, dateigrenze=GRENZE)
     s.hauptfenster(proc)
     länge_eintippen(s, proc, "52")
     s.tasten("ctrl+s")
