@@ -1,8 +1,14 @@
 #pragma once
 // What a scrolled area (a tab strip's page larger than its page area, a
 // dialog lower than its design) shows of the control the keys reach: the
-// control as the user sees it, and the least scroll that shows it.
+// control as the user sees it, its caption, and the least scroll that shows
+// it (with its caption where both fit).
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
 #include <cstdint>
+#include <vector>
 
 class QWidget;
 
@@ -11,6 +17,34 @@ class QWidget;
 // the least move that shows it whole, or, where it is longer than the area,
 // the least move after which it fills the area; kept within 0 to max.
 int32_t Page_Scroll_To_Show(int32_t value, int32_t client_pixels, int32_t start, int32_t length, int32_t max);
+
+// What stands on a scrolled surface beside a control (surface pixels): a
+// caption the user reads it by, or another widget.
+struct Page_Item {
+    QRect Rect;
+    bool Label = false;
+};
+
+// The caption of the control: going left from it along its row (the items
+// whose middle lies in its height, or that hold its middle in theirs) over
+// the widgets that stand at most gap pixels apart, the first label reached
+// ("Abmessungen:" before its switch and button); where that run holds no
+// label, the one above the run (its middle above the run's top, at most gap
+// pixels up, overlapping it across: a caption over its field). An empty
+// rectangle when it has none.
+QRect Page_Caption(const QRect& control, const std::vector<Page_Item>& items, int32_t gap);
+
+// Where the scroll bars, now at value, go so that the area of client shows
+// the control, and its caption with it where, across or down, both fit in
+// the area together; otherwise that bar shows the control alone
+// (Page_Scroll_To_Show). caption may be empty; kept within 0 to max.
+QPoint Page_Scroll_To_Show(QPoint value, QSize client, const QRect& control, const QRect& caption, QPoint max);
+
+// The caption of control on surface (surface pixels; empty: none) by
+// Page_Caption, among the widgets beside it: a form's captions (labels
+// with a text) stand beside its controls, in the same parent. A caption
+// stands as far from its control as the control is high.
+QRect Steuerelement_Beschriftung(const QWidget* control, const QWidget* surface);
 
 // What the keys reached as the user sees it on a scrolled surface: the
 // outermost control placed below the surface (a text box, not the edit

@@ -262,7 +262,8 @@ private:
     void Move_Right_Tick();
     void Page_Scrolled(bool horizontal);
     // The keys reached fokus: on the active page, scrolled in the page area,
-    // the page scrolls the least that shows fokus's control whole.
+    // the page scrolls the least that shows fokus's control whole, with its
+    // caption where both fit (Page_Caption).
     void Fokus_Zeigen(QWidget* fokus);
     void Step_Strip(bool left);
     QRgb Color(OLE_COLOR c) const;

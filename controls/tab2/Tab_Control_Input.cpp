@@ -354,14 +354,15 @@ void Tab_Control::Fokus_Zeigen(QWidget* fokus)
     if (!frame || t.sizeable || (!s_.HScroll_Active && !s_.VScroll_Active) || !frame->isAncestorOf(fokus)) return;
     const QWidget* control = Gezeigtes_Steuerelement(fokus, frame);
     const QRect r(control->mapTo(frame, QPoint(0, 0)), control->size());
+    const QRect caption = Steuerelement_Beschriftung(control, frame);
+    const QPoint jetzt(s_.HScroll_Active ? hscroll_->value() : 0, s_.VScroll_Active ? vscroll_->value() : 0);
+    const QPoint max(s_.HScroll_Active ? hscroll_->maximum() : 0, s_.VScroll_Active ? vscroll_->maximum() : 0);
+    const QPoint ziel =
+        Page_Scroll_To_Show(jetzt, QSize(s_.Client_Width, s_.Client_Height), r, caption, max);
     // The bars stand where the page stands (Place_Frames): setting one moves
     // the page by Page_Scrolled, as a move of the bar by the mouse does.
-    if (s_.HScroll_Active)
-        hscroll_->setValue(
-            Page_Scroll_To_Show(hscroll_->value(), s_.Client_Width, r.x(), r.width(), hscroll_->maximum()));
-    if (s_.VScroll_Active)
-        vscroll_->setValue(
-            Page_Scroll_To_Show(vscroll_->value(), s_.Client_Height, r.y(), r.height(), vscroll_->maximum()));
+    if (s_.HScroll_Active) hscroll_->setValue(ziel.x());
+    if (s_.VScroll_Active) vscroll_->setValue(ziel.y());
 }
 
 void Tab_Control::Page_Scrolled(bool horizontal)

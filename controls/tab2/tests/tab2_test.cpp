@@ -6,6 +6,7 @@
 #include "hosting/Control_Library.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <functional>
@@ -486,6 +487,33 @@ TEST_F(Tab2, TheKeysReachingAControlScrollThePageTheLeastThatShowsIt)
         const QRect feld(c->mapFrom(form.get(), fall.feld->mapTo(form.get(), QPoint(0, 0))), fall.feld->size());
         EXPECT_EQ(area.contains(feld), fall.feld != &groß && std::string(fall.was) != "a click");
     }
+}
+
+// The keys reaching a field whose caption the page hides scroll the page on
+// to show the caption too: the page left scrolled past the caption of a
+// field it still shows.
+TEST_F(Tab2, TheKeysReachingAFieldShowItsCaptionToo)
+{
+    UVO_2013_Tab2_* c = Place_Shown();
+    Ole_Frame* page = form->Add_Frame(QStringLiteral("Seite1"), 0, 0, 15 * 900, 15 * 600);
+    c->Add(QStringLiteral("Groß"), page, QStringLiteral("G"), QString(), false, false, true);
+    form->activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(c->State().HScroll_Active && c->State().VScroll_Active);
+    ASSERT_GE(c->State().Client_Width, 230);
+    QLabel caption(QStringLiteral("Beschriftung:"), page);
+    QLineEdit feld(page), anderes(page);
+    caption.setGeometry(500, 302, 150, 18);
+    feld.setGeometry(650, 300, 80, 24);
+    anderes.setGeometry(10, 10, 80, 24);
+    for (QWidget* w : std::initializer_list<QWidget*>{&caption, &feld, &anderes}) w->show();
+    anderes.setFocus(Qt::MouseFocusReason);
+    c->HScroll()->setValue(600);
+    c->VScroll()->setValue(250);
+    feld.setFocus(Qt::TabFocusReason);
+    // The caption's left edge at the area's; down, the row is shown already.
+    EXPECT_EQ(c->HScroll()->value(), 500);
+    EXPECT_EQ(c->VScroll()->value(), 250);
 }
 
 // Two large pages share the page area's bars: each page keeps where it was

@@ -1,0 +1,89 @@
+// The scroll that shows the control the keys reach on a scrolled surface,
+// with its caption where both fit.
+#include "hosting/Bildlauf.h"
+
+#include <gtest/gtest.h>
+
+namespace bildlauf_test {
+
+namespace {
+
+// A control's caption, laid out as the forms lay out their rows (captions
+// two pixels lower and two shorter than their fields; a row 22 high):
+// the first label left of it along the run of its row's widgets, else the
+// label over that run.
+TEST(Bildlauf, TheCaptionIsTheFirstLabelLeftAlongItsRowElseTheOneAboveIt)
+{
+    const QRect feld(186, 28, 138, 20);
+    const QRect label(10, 30, 176, 18);
+    const QRect knopf(186, 97, 138, 22);
+    const QRect schalter(100, 98, 76, 20);
+    const QRect schalter_label(10, 100, 90, 18);
+    const QRect über(10, 358, 140, 18);
+    const QRect feld_unten(10, 376, 200, 20);
+    const QRect punkte(214, 375, 26, 22);
+    const struct {
+        const char* was;
+        QRect control;
+        std::vector<Page_Item> daneben;
+        QRect caption;
+    } fälle[] = {
+        {"the label before the field", feld, {{label, true}}, label},
+        {"the nearer of two labels", feld, {{QRect(10, 30, 100, 18), true}, {QRect(120, 30, 60, 18), true}},
+         QRect(120, 30, 60, 18)},
+        // 10 pixels from the switch, which stands right after its label.
+        {"over a switch to the row's label", knopf, {{schalter_label, true}, {schalter, false}}, schalter_label},
+        // The next column's field ends 188 pixels before it; the label over it
+        // ends where it begins.
+        {"a button far from the row's widgets", QRect(512, 72, 32, 22),
+         {{QRect(186, 72, 138, 20), false}, {QRect(10, 74, 176, 18), true}, {QRect(336, 52, 176, 18), true}},
+         QRect()},
+        {"the label over the field", feld_unten, {{über, true}}, über},
+        {"the label over the run the button ends", punkte, {{über, true}, {feld_unten, false}}, über},
+        // 58 pixels above the field, which is 20 high.
+        {"a label too far up", feld_unten, {{QRect(10, 300, 140, 18), true}}, QRect()},
+        {"a label of another row", feld, {{QRect(10, 52, 176, 18), true}}, QRect()},
+        {"a widget that is no label", feld, {{label, false}}, QRect()},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.was);
+        EXPECT_EQ(Page_Caption(f.control, f.daneben, f.control.height()), f.caption);
+    }
+}
+
+// The page scrolls to show the control with its caption where both fit
+// across or down, else the control alone, the least either way.
+TEST(Bildlauf, ThePageShowsTheControlWithItsCaptionWhereBothFit)
+{
+    const QRect feld(186, 28, 138, 20), label(10, 30, 176, 18);
+    const QRect feld_unten(10, 376, 200, 20), über(10, 358, 140, 18);
+    const struct {
+        const char* was;
+        QPoint jetzt;
+        QSize fläche;
+        QRect control, caption;
+        QPoint ziel;
+    } fälle[] = {
+        // Together 314 across: scrolled to the label's left edge.
+        {"back to the caption left of it", {206, 0}, {400, 200}, feld, label, {10, 0}},
+        // 314 across do not fit in 250: the field at the area's left edge.
+        {"too wide together", {206, 0}, {250, 200}, feld, label, {186, 0}},
+        // Together from 358 to 396 down: the caption's top at the area's.
+        {"up to the caption above it", {0, 370}, {400, 200}, feld_unten, über, {0, 358}},
+        {"too high together", {0, 370}, {400, 30}, feld_unten, über, {0, 370}},
+        {"shown with its caption already", {5, 0}, {400, 200}, feld, label, {5, 0}},
+        // Its right and bottom edges at the area's: 880 - 400, 574 - 200.
+        {"no caption", {0, 0}, {400, 200}, QRect(800, 550, 80, 24), QRect(), {480, 374}},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.was);
+        EXPECT_EQ(Page_Scroll_To_Show(f.jetzt, f.fläche, f.control, f.caption, QPoint(500, 400)), f.ziel);
+    }
+    // Kept within the bars' range.
+    EXPECT_EQ(Page_Scroll_To_Show(QPoint(0, 0), QSize(400, 200), QRect(800, 550, 80, 24), QRect(), QPoint(300, 100)),
+              QPoint(300, 100));
+}
+
+}  // namespace
+
+}  // namespace bildlauf_test
