@@ -3,6 +3,8 @@
 #include "common/Str.h"
 #include "project/Projekt.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -465,6 +467,20 @@ void Haltung_Ergebnisse(Haltungsseite_Modell& s, const Haltung_Daten& H)
 }
 
 }  // namespace
+
+Feld Fokus_Nach_Sperre(const Haltungsseite_Modell& seite, Feld f)
+{
+    static constexpr std::array<Feld, 4> knöpfe = {F::Anfang_Button, F::Zurück_Button, F::Vor_Button,
+                                                   F::Ende_Button};
+    const auto it = std::find(knöpfe.begin(), knöpfe.end(), f);
+    if (it == knöpfe.end()) return Feld::Anzahl;
+    const int k = static_cast<int>(it - knöpfe.begin());
+    for (int abstand = 1; abstand < 4; ++abstand)
+        for (const int n : {k + abstand, k - abstand})
+            if (n >= 0 && n < 4 && seite[knöpfe[static_cast<std::size_t>(n)]].Enabled)
+                return knöpfe[static_cast<std::size_t>(n)];
+    return F::Haltungsliste_Text;
+}
 
 void Set_Values(const Projekt& projekt, Haltungsseite_Modell& s)
 {

@@ -172,6 +172,15 @@ const std::array<Feld, 42>& Tab_Reihenfolge();
 
 inline constexpr int Label_Anzahl = 85;
 
+class Haltungsseite_Modell;
+// The control the keys go to from f, which had them and is now disabled
+// (the states the page shows): a navigation button's go to the nearest of
+// them that is enabled, the next one first (">|" at the last section hands
+// them to "<"), else to the section chooser, so that the next key moves on
+// through the sections and never deletes; Feld::Anzahl for any other
+// control (the page's next input field takes them).
+Feld Fokus_Nach_Sperre(const Haltungsseite_Modell& seite, Feld f);
+
 class Haltungsseite_Modell {
 public:
     Haltungsseite_Modell();

@@ -27,8 +27,8 @@ constexpr int32_t Normal = 0, Sanduhr = 13;  // arrow with hourglass
 class Grid_Host {
 public:
     virtual ~Grid_Host() = default;
-    // Pops the menu up at the mouse; the chosen entry's action name, empty
-    // when the menu was dismissed.
+    // Pops the menu up at the mouse (at the current cell when the keys asked
+    // for it); the chosen entry's action name, empty when it was dismissed.
     virtual QString Show_Menu(Grid_Menu& menu) = 0;
     // Shows the column dialog modally over its list; returns when it hides.
     virtual void Show_Column_Dialog(Spalten_Auswahl& auswahl, Grid_Model& list) = 0;

@@ -236,6 +236,9 @@ private:
     void Arrange_Bars();
     void Tab_Before_Change(int32_t alt, int32_t neu);
     void Tab_Change(int32_t index);
+    // The control the shown page gives the keys once changed to (page 3 the
+    // list), when it can take them.
+    void Seitenfokus_Geben();
     void Leiste_Click(const QString& key);
     void Print_Leiste_Click(const QString& key);
     void Modified_Changed(bool geändert);

@@ -128,6 +128,14 @@ void DIN_EN_1610::Tab_Change(int32_t index)
     Geometrie_Melden();
 }
 
+void DIN_EN_1610::Seitenfokus_Geben()
+{
+    QWidget* w = Seite(get_Tab_Index()).Fokus_Nach_Wechsel();
+    if (!w) return;
+    const Fokus_Eintrag e = Focus_Entry(w);
+    if (e.Enabled && e.Visible) Set_Focus_Safe(w);
+}
+
 // The page is shown as a click on its tab shows it; the keys stay on the
 // page tabs when they were there, as with the strip's own arrow keys (and
 // as the desktop's tab widgets keep them on their tabs).

@@ -117,6 +117,11 @@ void DIN_EN_1610::Form_Load(const QString& massen_datei)
     activateWindow();
     // 19: the page, unless the open chose one.
     if (!seite_gewählt) set_Tab_Seite(0);
+    // The page the open chose was changed to while the window was hidden:
+    // its control could not take the keys then, and the window would hand
+    // them to its first control (page 3's "alle demarkieren", where an Enter
+    // at once unmarks every section). It takes them now that the page stands.
+    Seitenfokus_Geben();
     // 20: the splash goes.
     Splash_Schließen();
     Geometrie_Melden();

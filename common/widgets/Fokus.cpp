@@ -5,14 +5,21 @@
 #include "hosting/Ole_Control.h"
 #include "hosting/Ole_Timer.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QShortcut>
 #include <QWidget>
 
+#include <algorithm>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 Fokus_Eintrag Focus_Entry(const QWidget* c)
 {
@@ -107,6 +114,16 @@ void Focus_Unless_Editing(QWidget* control, bool check)
     if (Focus_Entry(control).Name != a.Name) Set_Focus_Safe(control);
 }
 
+QWidget* Fokus_Abgabe(const QWidget* form)
+{
+    if (!form) return nullptr;
+    // Qt has marked the control disabled or hidden before it hands the keys
+    // on; the window still names it as its focus.
+    QWidget* f = form->window()->focusWidget();
+    if (!f || !form->isAncestorOf(f)) return nullptr;
+    return f->isEnabled() && f->isVisible() ? nullptr : f;
+}
+
 void Escape_Drückt(QWidget* window, std::function<void()> press)
 {
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
@@ -119,6 +136,10 @@ void Escape_Drückt(QWidget* window, std::function<void()> press)
 // ---------------------------------------------------------------- the watch
 
 namespace {
+
+// The place of the control whose context menu the keys asked for, while
+// that request runs.
+std::optional<QPoint> menü_ort;
 
 // Windows that take the focus of their own: a popup, a menu, a tooltip, the splash.
 bool Eigenes_Fenster(const QWidget* w)
@@ -181,11 +202,18 @@ protected:
         case QEvent::Hide:
         case QEvent::EnabledChange:
         case QEvent::WindowActivate:
-        case QEvent::WindowDeactivate: break;
+        case QEvent::WindowDeactivate:
+        case QEvent::KeyPress:
+        case QEvent::ContextMenu: break;
         default: return false;
         }
+        // The platform's own for the Menu key comes to the window first.
+        if (e->type() == QEvent::ContextMenu)
+            return !o->isWidgetType() && e->spontaneous() &&
+                   static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard;
         if (!o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
+        if (e->type() == QEvent::KeyPress) return Menütaste(w, static_cast<QKeyEvent*>(e));
         if (e->type() == QEvent::FocusIn) {
             Merken(w, static_cast<QFocusEvent*>(e)->reason());
             return false;
@@ -215,6 +243,32 @@ protected:
             break;
         }
         return false;
+    }
+
+private:
+    // The Menu key or Shift+F10 in the control w that has the keys: its
+    // context menu, as a right click at the place the keys stand in it.
+    bool Menütaste(QWidget* w, const QKeyEvent* k)
+    {
+        const Qt::KeyboardModifiers mit = k->modifiers() & ~Qt::KeypadModifier;
+        const bool taste = (k->key() == Qt::Key_Menu && mit == Qt::NoModifier) ||
+                           (k->key() == Qt::Key_F10 && mit == Qt::ShiftModifier);
+        if (!taste || w != QApplication::focusWidget() || !Eigenes_Fenster(w->window())) return false;
+        if (k->isAutoRepeat()) return true;
+        QPoint ort = w->rect().center();
+        if (auto* liste = qobject_cast<QAbstractItemView*>(w)) {
+            const QRect zelle = liste->visualRect(liste->currentIndex());
+            if (zelle.isValid()) ort = liste->viewport()->mapTo(w, zelle.center());
+        } else if (const QRect r = w->inputMethodQuery(Qt::ImCursorRectangle).toRect(); r.isValid()) {
+            ort = r.center();
+        }
+        ort.setX(std::clamp(ort.x(), 0, std::max(0, w->width() - 1)));
+        ort.setY(std::clamp(ort.y(), 0, std::max(0, w->height() - 1)));
+        QContextMenuEvent menü(QContextMenuEvent::Keyboard, ort, w->mapToGlobal(ort), Qt::NoModifier);
+        const std::optional<QPoint> vorher = std::exchange(menü_ort, menü.globalPos());
+        QApplication::sendEvent(w, &menü);
+        menü_ort = vorher;
+        return true;
     }
 
 private:
@@ -329,6 +383,8 @@ Fokus_Wache* Wache()
 }  // namespace
 
 void Fokus_Wache_Einrichten() { Wache(); }
+
+QPoint Menü_Ort() { return menü_ort.value_or(QCursor::pos()); }
 
 void Fokus_Zurückgeben(QWidget* window)
 {

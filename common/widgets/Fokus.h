@@ -2,8 +2,9 @@
 // Keyboard navigation between input fields: Enter in a field moves on to the
 // next text, spin, list or plain text field in tab order, wrapping round;
 // giving a field the focus safely, or only while the user is not typing
-// elsewhere, or a little later unless the user chose meanwhile; the focus as
-// windows open and close.
+// elsewhere, or a little later unless the user chose meanwhile; the keys of
+// a control that is disabled under them; the focus as windows open and
+// close, and the context menu by the keys.
 //
 // A control placed on a form takes its tab position, tab stop and visibility
 // from its site. A plain widget of the window (a plain text box) takes its
@@ -12,6 +13,7 @@
 #include "common/Fensterbild.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 
 #include <functional>
@@ -35,6 +37,14 @@ bool Next_Focus(QWidget* window = nullptr);
 bool Set_Focus_Safe(QWidget* control);
 // Focuses the control unless, with check, the user is typing in another field.
 void Focus_Unless_Editing(QWidget* control, bool check);
+// Qt hands the keys of a control that is disabled or hidden while it has
+// them to the next widget of the window's focus chain, whatever that one
+// does (">|" disabling itself at the last section handed them to the
+// "löschen" below it, where a Space deletes): it asks the control and its
+// parents for it (QWidget::focusNextPrevChild). A form that knows better
+// takes the hand-off there: this names the control of form that is handing
+// the keys on now, and is null for Tab's and Shift+Tab's moves.
+QWidget* Fokus_Abgabe(const QWidget* form);
 // Escape anywhere in window presses its button that cancels or closes it:
 // press runs what that button's click runs. The focus stays where it is, so
 // a field being typed in is left as it is, not committed. The window's own
@@ -59,10 +69,20 @@ void Escape_Drückt(QWidget* window, std::function<void()> press);
 //   is that window's control all the same.
 // The window services, Show_Dialog and the message box set the watch up;
 // setting it up again changes nothing.
+// - the Menu key and Shift+F10 open the context menu of the control that
+//   has the keys, as a right click on it does: it gets a context-menu event
+//   at the place the keys stand in it (a list's current cell, a text's
+//   cursor, else its middle), which its menu opens at (Menü_Ort). Qt sends
+//   one for the Menu key on some platforms only, and none for Shift+F10;
+//   the platform's own is dropped, so a menu opens once on every platform.
 void Fokus_Wache_Einrichten();
 // Gives window's focus back to the control of it that had it last, unless a
 // control of it has the focus; nothing while window is hidden or disabled.
 void Fokus_Zurückgeben(QWidget* window);
+
+// Where a context menu opens: at the place of the control whose menu the
+// keys asked for, while that request runs; else at the mouse.
+QPoint Menü_Ort();
 
 // ---- The focus given a little later ----
 // A control of a page that is being chosen shows only once the change has

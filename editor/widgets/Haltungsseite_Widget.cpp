@@ -564,6 +564,22 @@ bool Haltungsseite_Widget::Set_Focus_Safe(Feld f)
 
 void Haltungsseite_Widget::Next_Focus() { Nächstes_Feld(); }
 
+bool Haltungsseite_Widget::Fokus_Abgeben(int feld)
+{
+    const Feld ziel = feld == Kein_Feld ? Feld::Anzahl : Fokus_Nach_Sperre(seite_, static_cast<Feld>(feld));
+    Ole_Control* c = ziel == Feld::Anzahl ? nullptr : Control(ziel);
+    if (!c || !c->isVisibleTo(this)) return Seiten_Formular::Fokus_Abgeben(feld);
+    // The hand-off runs while Anzeigen writes the model's states: a button
+    // the model enables may not have been written yet.
+    if (!c->isEnabled() && seite_[ziel].Enabled && Entwurf(ziel).art == Feld_Art::Knopf) {
+        static_cast<UVO_2013_Button_*>(c)->Let_Enabled(true);
+        gezeigt_[static_cast<std::size_t>(ziel)].Enabled = true;
+    }
+    if (!c->isEnabled()) return Seiten_Formular::Fokus_Abgeben(feld);
+    c->Extender()->SetFocus();
+    return true;
+}
+
 QString Haltungsseite_Widget::Active_Control() const
 {
     const Feld f = Feld_Von(QApplication::focusWidget());

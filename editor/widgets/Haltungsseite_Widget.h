@@ -85,6 +85,7 @@ protected:
     void Feld_Verlassen(int feld, int neu) override;
     void Feld_Betreten(int feld) override;
     void Enter(int feld, bool liste) override;
+    bool Fokus_Abgeben(int feld) override;
 
 private:
     friend class Haltungsseite_Aufbau;

@@ -23,7 +23,7 @@ int Seiten_Formular::Feld_Nummer(const QWidget* w) const
     return Kein_Feld;
 }
 
-void Seiten_Formular::Nächstes_Feld() { ::Next_Focus(this); }
+bool Seiten_Formular::Nächstes_Feld() { return ::Next_Focus(this); }
 
 void Seiten_Formular::Eingabe_Festhalten()
 {
@@ -64,6 +64,14 @@ bool Seiten_Formular::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
         letzter_grund_ = static_cast<QFocusEvent*>(event)->reason();
     return Ole_Form::eventFilter(watched, event);
+}
+
+bool Seiten_Formular::Fokus_Abgeben(int) { return Nächstes_Feld(); }
+
+bool Seiten_Formular::focusNextPrevChild(bool next)
+{
+    if (QWidget* abgebend = Fokus_Abgabe(this); abgebend && Fokus_Abgeben(Feld_Nummer(abgebend))) return true;
+    return Ole_Form::focusNextPrevChild(next);
 }
 
 void Seiten_Formular::Fokus_Gewechselt(QWidget* alt, QWidget* neu)

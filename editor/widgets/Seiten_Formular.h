@@ -27,8 +27,9 @@ public:
     // The field the widget w belongs to (a control or a widget inside one);
     // Kein_Feld for any other.
     int Feld_Nummer(const QWidget* w) const;
-    // The next enabled field of the page's tab order gets the focus.
-    void Nächstes_Feld();
+    // The next enabled field of the page's tab order gets the focus; false
+    // when the page has none.
+    bool Nächstes_Feld();
     // Commits the field being edited, if it changed, and keeps its new
     // text: for a command that acts on the records while a field still has
     // the focus.
@@ -74,8 +75,14 @@ protected:
     virtual void Enter(int feld, bool liste) = 0;
     // True when the focus is in the input field feld now.
     bool Eingabe_Im_Fokus(int feld) const;
+    // feld (Kein_Feld: a widget of the page that is no field) had the keys
+    // and was disabled or hidden: the page gives them on, by default to the
+    // next input field (Nächstes_Feld), never to a button that would act on
+    // the next Space. False: none took them.
+    virtual bool Fokus_Abgeben(int feld);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     void Fokus_Gewechselt(QWidget* alt, QWidget* neu);

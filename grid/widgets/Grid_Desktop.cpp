@@ -1,6 +1,7 @@
 #include "grid/widgets/Grid_Desktop.h"
 
 #include "common/Rueckmeldung.h"
+#include "common/widgets/Fokus.h"
 #include "grid/widgets/Grid_Fenster.h"
 #include "grid/widgets/Grid_Menu_Bilder.h"
 #include "grid/widgets/Grid_Werkzeuge.h"
@@ -8,7 +9,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QCursor>
 #include <QMimeData>
 #include <cmath>
 
@@ -35,7 +35,8 @@ Grid_Desktop::~Grid_Desktop()
     }
 }
 
-QString Grid_Desktop::Show_Menu(Grid_Menu& menu) { return Grid_Menu_Popup(menu, q_.menu_pictures, QCursor::pos(), q_.owner); }
+// At the mouse, or at the current cell where the keys asked for the menu.
+QString Grid_Desktop::Show_Menu(Grid_Menu& menu) { return Grid_Menu_Popup(menu, q_.menu_pictures, Menü_Ort(), q_.owner); }
 
 void Grid_Desktop::Show_Column_Dialog(Spalten_Auswahl& auswahl, Grid_Model& list)
 {

@@ -1,6 +1,7 @@
 #pragma once
-// The grid host of a program with a screen: the menu pops up at the mouse in
-// the suite's menu colours, the column dialog is shown modally over the
+// The grid host of a program with a screen: the menu pops up at the mouse (at
+// the current cell where the keys asked for it: Menü_Ort) in the suite's menu
+// colours, the column dialog is shown modally over the
 // owner, the clipboard is the desktop's, the mouse pointer the application's
 // override cursor. The open project's file and the quantity list's caption
 // table come from the window that owns the grids.

@@ -1,5 +1,6 @@
 #include "grid/widgets/Grid_Fenster.h"
 
+#include "common/widgets/Fokus.h"
 #include "controls/entry/text/UVO_2013_Text.h"
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "grid/widgets/Grid_Dialog_Flaeche.h"
@@ -109,6 +110,12 @@ Spalten_Dialog::Spalten_Dialog(Spalten_Auswahl& auswahl, Grid_Model& list, QWidg
     });
     list_control_->Table()->installEventFilter(this);
     list_control_->Table()->setFocus();
+    // Escape presses "Abbruch", wherever the keys are (a button of the
+    // suite's takes the key for itself).
+    Escape_Drückt(this, [this] {
+        auswahl_.Abbrechen();
+        Done();
+    });
 }
 
 void Spalten_Dialog::Show_Ticks()
@@ -133,12 +140,6 @@ bool Spalten_Dialog::Key(QKeyEvent* e)
     if (auswahl_.Key(e->key(), e->text())) {
         sel_all_->Let_Caption(auswahl_.Sel_All_Caption());
         Show_Ticks();
-        Done();
-        return true;
-    }
-    // Escape presses "Abbruch".
-    if (e->key() == Qt::Key_Escape) {
-        auswahl_.Abbrechen();
         Done();
         return true;
     }

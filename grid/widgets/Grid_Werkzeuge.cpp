@@ -8,6 +8,8 @@
 #include "hosting/Std_Font.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QToolButton>
@@ -280,6 +282,30 @@ void Coolbar_Widget::Rahmen_Zeigen()
 {
     QToolButton* ziel = hasFocus() && fokus_ > 0 ? Knopf_Der_Leiste(fokus_) : nullptr;
     for (Coolbar_Widget* zeile : Zeilen(*this)) zeile->rahmen_->Ziel(ziel && ziel->parentWidget() == zeile ? ziel : nullptr);
+}
+
+QVariant Coolbar_Widget::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImCursorRectangle && hasFocus() && fokus_ > 0)
+        if (QToolButton* k = Knopf_Der_Leiste(fokus_)) return QRect(mapFromGlobal(k->mapToGlobal(QPoint(0, 0))), k->size());
+    return QToolBar::inputMethodQuery(query);
+}
+
+bool Coolbar_Widget::event(QEvent* e)
+{
+    // The keys' context menu on a tool of a further row goes to that row,
+    // as a right click there would.
+    if (e->type() == QEvent::ContextMenu && hasFocus() && fokus_ > 0 &&
+        static_cast<QContextMenuEvent*>(e)->reason() == QContextMenuEvent::Keyboard)
+        if (QToolButton* k = Knopf_Der_Leiste(fokus_); k && k->parentWidget() != this) {
+            QWidget* zeile = k->parentWidget();
+            const QPoint ort = k->geometry().center();
+            QContextMenuEvent dort(QContextMenuEvent::Keyboard, ort, zeile->mapToGlobal(ort));
+            QApplication::sendEvent(zeile, &dort);
+            e->setAccepted(dort.isAccepted());
+            return true;
+        }
+    return QToolBar::event(e);
 }
 
 QString Coolbar_Widget::Fokus_Werkzeug() const

@@ -58,6 +58,9 @@ public:
     // The key of the tool the keys stand on while the bar has the focus;
     // empty otherwise.
     QString Fokus_Werkzeug() const;
+    // Where the keys stand: the tool they stand on, so that the Menu key
+    // acts on it as a right click does.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 signals:
     void Tool_Click(const QString& key);
@@ -65,6 +68,7 @@ signals:
     void Fokus_Werkzeug_Gewechselt();
 
 protected:
+    bool event(QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void changeEvent(QEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;

@@ -11,6 +11,7 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QFontMetrics>
@@ -671,6 +672,14 @@ bool Grid_Control::eventFilter(QObject* watched, QEvent* event)
             const QModelIndex i = t->indexAt(e->pos());
             if (i.isValid() && model_.Cell_Tooltip(i.row() + 1, i.column() + 1).isEmpty())
                 emit Cell_Tip_Request(i.row() + 1, i.column() + 1);
+        }
+        // The Menu key and Shift+F10: a right click on the current cell.
+        if (watched == t && event->type() == QEvent::ContextMenu &&
+            static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard) {
+            const QModelIndex i = t->currentIndex();
+            if (i.isValid()) model_.Set_Current_Row(i.row() + 1);
+            emit Mouse_Down(2, 0, i.isValid() ? i.row() + 1 : 0, i.isValid() ? i.column() + 1 : 0);
+            return true;
         }
         if (watched == t->viewport() && event->type() == QEvent::MouseButtonPress) {
             auto* e = static_cast<QMouseEvent*>(event);

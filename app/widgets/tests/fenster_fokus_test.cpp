@@ -12,9 +12,11 @@
 #include "common/widgets/Fokus.h"
 #include "controls/switch/Switch_Control.h"
 #include "grundeinstellungen/widgets/Grundeinstellungen_Seite.h"
+#include "gridcontrol/widgets/Grid_Control.h"
 #include "hosting/Control_Site.h"
 #include "hosting/Ole_Control.h"
 #include "mengenseite/widgets/Mengen_Seite.h"
+#include "mengenseite/widgets/Mengen_Seite_Widget.h"
 #include "print/widgets/Druck_Dialog.h"
 #include "strangimport/widgets/Import_Form.h"
 #include "testing/Fenster_Zeigen.h"
@@ -27,12 +29,18 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QMenu>
+#include <QTableView>
+#include <QTimer>
 #include <QTest>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace fenster_fokus_test {
 
@@ -427,6 +435,113 @@ TEST_F(Fenster_Fokus, WhatACommandTookFromTheFieldIsNoChangeWhenTheFieldIsLeftAf
                                       : QString::fromUtf8(fall.abschnitt);
         EXPECT_EQ(Ini_Read(abschnitt, QString::fromUtf8(fall.schlüssel), p.Massen_Datei),
                   QString::fromUtf8(fall.gespeichert));
+    }
+}
+
+// A project left on the list's page opens with the keys in the list, as
+// choosing the page gives them: an Enter at once, before any timer of the
+// start has run, leaves every section marked and the project unchanged.
+TEST_F(Fenster_Fokus, AProjectLeftOnPage3OpensWithTheKeysInTheList)
+{
+    ASSERT_TRUE(Ini_Write(QStringLiteral("Allgemein"), QStringLiteral("Current_Tab"), projekt, QStringLiteral("3")));
+    Fenster_Öffnen(projekt);
+    fenster->show();
+    fenster->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(fenster->get_Tab_Index(), 3);
+    ASSERT_FALSE(fenster->Dokument().Save_Enabled());
+    EXPECT_EQ(Steuerelement_Name(QApplication::focusWidget(), fenster.get()).toStdString(), "DN");
+    const auto markiert = [this] {
+        std::vector<int16_t> m;
+        const Projekt& p = fenster->Dokument().Daten();
+        for (int32_t n = 1; n <= p.Strang_Anzahl(); ++n)
+            for (int32_t i = 1; i <= p.Strang(n).Anzahl_Haltung; ++i) m.push_back(p.Haltung(n, i).aktiv);
+        return m;
+    };
+    const std::vector<int16_t> vorher = markiert();
+    ASSERT_NE(std::count(vorher.begin(), vorher.end(), 0), static_cast<std::ptrdiff_t>(vorher.size()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(fenster->Dokument().Save_Enabled());
+    EXPECT_EQ(markiert(), vorher);
+}
+
+// A navigation button of the section page that disables itself (the first
+// or last section reached) leaves the keys on the nearest one still
+// enabled, the next first: the next Spaces go on through the sections and
+// never reach "löschen" below. The sample's first line has five sections;
+// each row goes on from where the one before left it.
+TEST_F(Fenster_Fokus, ANavigationButtonThatDisablesItselfLeavesTheKeysOnTheNextOne)
+{
+    const struct {
+        const char* knopf;
+        int leertasten;
+        const char* danach;  // the control that has the keys
+        int32_t haltung;     // the section shown
+    } fälle[] = {
+        // ">|" to 5: "<" takes the keys, then to 4 and 3.
+        {"Ende_Button", 3, "Zurück_Button", 3},
+        // "|<" to 1: ">" takes them, then to 2 and 3.
+        {"Anfang_Button", 3, "Vor_Button", 3},
+        // From 3 to 4, to 5 ("<" takes them), to 4.
+        {"Vor_Button", 3, "Zurück_Button", 4},
+        // From 4 to 3, 2, 1 (">" takes them), to 2.
+        {"Zurück_Button", 4, "Vor_Button", 2},
+    };
+    const Projekt& p = fenster->Dokument().Daten();
+    ASSERT_EQ(p.Strang(p.Current_Strang).Anzahl_Haltung, 5);
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.knopf);
+        Seite_Und_Feld(2, f.knopf);
+        if (HasFatalFailure()) return;
+        for (int k = 0; k < f.leertasten; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QApplication::processEvents();
+        }
+        EXPECT_EQ(Steuerelement_Name(QApplication::focusWidget(), fenster.get()).toStdString(), f.danach);
+        EXPECT_EQ(p.Strang(p.Current_Strang).Current_Index, f.haltung);
+        EXPECT_EQ(p.Strang(p.Current_Strang).Anzahl_Haltung, 5);
+        EXPECT_TRUE(messages.Log().empty());
+    }
+}
+
+// The Menu key and Shift+F10 in the list open its context menu, as a right
+// click on the current cell does, at that cell: the column dialog, the
+// views, the exports and the copy to the clipboard.
+TEST_F(Fenster_Fokus, TheMenuKeyAndShiftF10OpenTheListsMenuAtTheCurrentCell)
+{
+    // The page changed to gives the keys to the list's table.
+    fenster->set_Tab_Index(3);
+    QApplication::processEvents();
+    QTableView* tabelle = fenster->Mengenseite().Seite_Widget()->Grid()->Table();
+    ASSERT_EQ(QApplication::focusWidget(), tabelle);
+    tabelle->setCurrentIndex(tabelle->model()->index(2, 1));
+    const QRect zelle = tabelle->visualRect(tabelle->currentIndex());
+    const QRect ort(tabelle->viewport()->mapToGlobal(zelle.topLeft()), zelle.size());
+    for (const auto& [taste, mit] : {std::pair{Qt::Key_F10, Qt::ShiftModifier}, std::pair{Qt::Key_Menu, Qt::NoModifier}}) {
+        SCOPED_TRACE(taste);
+        QStringList einträge;
+        QPoint oben_links;
+        QTimer uhr;
+        uhr.setInterval(0);
+        QObject::connect(&uhr, &QTimer::timeout, [&] {
+            auto* menü = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menü) return;
+            uhr.stop();
+            for (QAction* a : menü->actions()) einträge << a->text().remove(QLatin1Char('&'));
+            oben_links = menü->pos();
+            menü->close();
+        });
+        // The desktop hands the keyboard back to the window once a menu has
+        // closed (the test's platform leaves it with the menu).
+        ASSERT_TRUE(Aktiv_Gezeigt(*fenster));
+        ASSERT_EQ(QApplication::focusWidget(), tabelle);
+        uhr.start();
+        QTest::keyClick(tabelle, taste, mit);
+        uhr.stop();
+        EXPECT_TRUE(einträge.contains(QStringLiteral(" Spalten ein-/ausblenden...")));
+        EXPECT_TRUE(einträge.contains(QStringLiteral(" als CSV-Datei in die Zwischenablage...")));
+        EXPECT_TRUE(ort.contains(oben_links)) << oben_links.x() << "," << oben_links.y();
     }
 }
 

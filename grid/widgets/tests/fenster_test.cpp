@@ -4,6 +4,8 @@
 
 #include "controls/entry/text/UVO_2013_Text.h"
 #include "controls/switch/button/UVO_2013_Button.h"
+#include "hosting/Control_Site.h"
+#include "testing/Fenster_Zeigen.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -143,15 +145,25 @@ TEST_F(Spalten, SelAllUnticksFirstAndTheCloseBoxCancels)
     EXPECT_EQ(auswahl.Dialog_Value, QString());
 }
 
-TEST_F(Spalten, EscapePressesAbbruch)
+// Escape presses "Abbruch" from each of the dialog's stops: the list and
+// its three buttons.
+TEST_F(Spalten, EscapePressesAbbruchWhereverTheKeysAre)
 {
-    Spalten_Dialog dialog(auswahl, list, nullptr);
-    dialog.show();
-    QTableView* t = dialog.List().Table();
-    QTest::keyClick(t, Qt::Key_Plus, Qt::NoModifier);
-    QTest::keyClick(t, Qt::Key_Escape);
-    EXPECT_EQ(auswahl.Dialog_Value, QString());
-    EXPECT_FALSE(dialog.isVisible());
+    for (const char* stop : {"sev_Visible_Spalten", "Sel_All", "Cancel", "Auswahl"}) {
+        SCOPED_TRACE(stop);
+        auswahl.Versteckt = false;
+        auswahl.Dialog_Value = QStringLiteral("Auswahl");
+        Spalten_Dialog dialog(auswahl, list, nullptr);
+        ASSERT_TRUE(Aktiv_Gezeigt(dialog));
+        QWidget* ziel = dialog.List().Table();
+        for (UVO_2013_Button_* b : dialog.findChildren<UVO_2013_Button_*>())
+            if (b->Extender() && b->Extender()->Name() == QLatin1String(stop)) ziel = b;
+        ASSERT_EQ(ziel == dialog.List().Table(), std::string(stop) == "sev_Visible_Spalten");
+        ziel->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_EQ(auswahl.Dialog_Value, QString());
+        EXPECT_FALSE(dialog.isVisible());
+    }
 }
 
 TEST_F(Spalten, AClickOnARowInvertsItsTick)
