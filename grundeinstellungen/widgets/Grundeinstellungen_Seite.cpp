@@ -157,6 +157,21 @@ protected:
         m_.Return_Press(static_cast<GF>(feld));
         if (!liste) Anzeigen();
     }
+    // The line list's buttons: ▲ at the first line and ▼ at the last hand
+    // the keys to the other arrow, else (and "löschen" down to one line) to
+    // the line list, never to "neu" or "löschen" beside them.
+    bool Fokus_Abgeben(int feld) override
+    {
+        const GF f = feld == Kein_Feld ? GF::Anzahl : static_cast<GF>(feld);
+        if (f != GF::Up_Button && f != GF::Down_Button && f != GF::Strang_löschen)
+            return Seiten_Formular::Fokus_Abgeben(feld);
+        Ole_Control* pfeil = f == GF::Strang_löschen ? nullptr : Control(f == GF::Up_Button ? GF::Down_Button : GF::Up_Button);
+        if (pfeil && pfeil->isEnabled() && pfeil->isVisibleTo(this))
+            pfeil->Extender()->SetFocus();
+        else
+            grid_->Table()->setFocus(Qt::OtherFocusReason);
+        return true;
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {

@@ -505,6 +505,24 @@ TEST_F(Fenster_Fokus, ANavigationButtonThatDisablesItselfLeavesTheKeysOnTheNextO
     }
 }
 
+// The line list's arrows on page 1 that disable themselves (the first or
+// last line reached) leave the keys on the other arrow, never on "neu" or
+// "löschen" below. The sample has three lines, the first chosen.
+TEST_F(Fenster_Fokus, AnArrowOfTheLineListThatDisablesItselfLeavesTheKeysOnTheOther)
+{
+    Seite_Und_Feld(1, "Down_Button");
+    if (HasFatalFailure()) return;
+    const int32_t stränge = fenster->Dokument().Daten().Strang_Anzahl();
+    ASSERT_EQ(stränge, 3);
+    for (const char* danach : {"Down_Button", "Up_Button", "Up_Button", "Down_Button"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QApplication::processEvents();
+        EXPECT_EQ(Steuerelement_Name(QApplication::focusWidget(), fenster.get()).toStdString(), danach);
+    }
+    EXPECT_EQ(fenster->Dokument().Daten().Strang_Anzahl(), stränge);
+    EXPECT_TRUE(messages.Log().empty());
+}
+
 // The Menu key and Shift+F10 in the list open its context menu, as a right
 // click on the current cell does, at that cell: the column dialog, the
 // views, the exports and the copy to the clipboard.
