@@ -174,7 +174,10 @@ public:
     {
         if (e->type() != QEvent::Show || !watched->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(watched);
-        if (w->isWindow() && w->windowType() == Qt::Dialog) Dialog_Einpassen(w);
+        // A dialog laid out by Qt's layouts (a message box, the file dialog)
+        // takes its size only in its own show event, after this one, within
+        // the screen's width: it is left to Qt.
+        if (w->isWindow() && w->windowType() == Qt::Dialog && !w->layout()) Dialog_Einpassen(w);
         return false;
     }
 };

@@ -2,7 +2,8 @@
 // Every dialog window the program shows fits the room the desktop gives it
 // (Dialog_Raum, common/Fensterplatz.h). One watch of the application fits
 // each dialog as it is shown, whichever way it is shown (Show_Dialog, a
-// QDialog's exec, a message box), so no dialog needs code of its own for it.
+// QDialog's exec), so no dialog needs code of its own for it; the dialogs
+// Qt lays out itself (message boxes, the file dialog) are Qt's.
 // A dialog made lower or narrower than it was built keeps its foot (the
 // row of buttons along its bottom and the line above them) at its bottom
 // edge, and what lies above scrolls; the keys (Tab, Enter's chain, an access
