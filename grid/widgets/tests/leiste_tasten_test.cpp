@@ -1,9 +1,11 @@
 // A toolbar by the keyboard alone: one stop of the window's tab order, the
 // arrow keys among the tools that can be run, Space and Return as a click,
 // the mark of the tool the keys stand on, a bar on two rows as one.
+#include "common/widgets/Fokus.h"
 #include "grid/widgets/Grid_Werkzeuge.h"
 #include "testing/Fenster_Zeigen.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLineEdit>
@@ -158,7 +160,7 @@ TEST_F(LeisteTasten, TheToolTheKeysStandOnIsMarked)
 }
 
 // A bar on two rows is one stop: the keys go through its first row to the
-// tools of both.
+// tools of both, the Menu key too.
 TEST(Leiste_Auf_Zwei_Zeilen, IsOneStopForTheToolsOfBothRows)
 {
     Coolbar bar;
@@ -191,6 +193,21 @@ TEST(Leiste_Auf_Zwei_Zeilen, IsOneStopForTheToolsOfBothRows)
     QTest::keyClick(nach, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), erste);
     EXPECT_EQ(erste->Fokus_Werkzeug(), QStringLiteral("B"));
+    // The Menu key and Shift+F10 act on the tool the keys stand on as a
+    // right click on it does, on either row.
+    Fokus_Wache_Einrichten();
+    QString rechts;
+    for (Coolbar_Widget* zeile : {erste, zweite}) {
+        zeile->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(zeile, &QWidget::customContextMenuRequested, [&rechts, zeile](const QPoint& p) {
+            if (QAction* a = zeile->actionAt(p)) rechts = a->objectName();
+        });
+    }
+    QTest::keyClick(erste, Qt::Key_Menu);
+    EXPECT_EQ(rechts, QStringLiteral("B"));
+    QTest::keyClick(erste, Qt::Key_Left);
+    QTest::keyClick(erste, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(rechts, QStringLiteral("A"));
 }
 
 }  // namespace
