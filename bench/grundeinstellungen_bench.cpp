@@ -26,7 +26,7 @@ struct Ziel : Grundeinstellungen_Ziel {
     Projekt& projekt = Bearbeiten(dokument);
     int berechnungen = 0;
     const Projekt& Daten() const override { return projekt; }
-    void Ändern(Projekt_Änderung& änderung) override { Dokument_Zugang::Ausführen(änderung, projekt); }
+    void Ändern(std::unique_ptr<Projekt_Änderung> änderung) override { Dokument_Zugang::Ausführen(*änderung, projekt); }
     void Ansicht_INGRADA_Dir_Text(const QString&) override {}
     void Ansicht_D83_Datei_Text(const QString&) override {}
     void set_Save(bool) override {}

@@ -22,7 +22,7 @@ Projekt_Sitzung::Projekt_Sitzung(const Umgebung& env, Message_Service& messages,
 {
     // New and open end with the one recalculation, told as every other.
     umfeld_.Berechnung = [this] { Neu_Berechnen(true); };
-    dokument_.Wache_Setzen(&wache_);
+    dokument_.Wache_Setzen(&wache_, Wachen_Schlüssel());
     // Records replaced or a new grouping: the list follows. A recalculation
     // rebuilds it itself, and an edit is followed by the recalculation its
     // handler runs.
@@ -57,15 +57,15 @@ bool Projekt_Sitzung::Vorgaben_Laden(const QString& massen_datei, const std::fun
 bool Projekt_Sitzung::Katalog_Nachladen()
 {
     const Umgebung& env = umfeld_.umgebung;
-    Katalog_Neu_Lesen lesen({env.Path_Data, env.User_Name, &umfeld_.messages, {}}, true, false);
-    dokument_.Ändern(lesen);
-    if (lesen.Gelesen()) Neu_Berechnen(false);
-    return lesen.Gelesen();
+    const bool gelesen =
+        dokument_.Ändern(Katalog_Neu_Lesen({env.Path_Data, env.User_Name, &umfeld_.messages, {}}, true, false));
+    if (gelesen) Neu_Berechnen(false);
+    return gelesen;
 }
 
 Projekt_Sitzung::~Projekt_Sitzung()
 {
-    dokument_.Wache_Setzen(nullptr);
+    dokument_.Wache_Setzen(nullptr, Wachen_Schlüssel());
     dokument_.Sperre_Lösen();
 }
 
@@ -133,15 +133,15 @@ void Projekt_Sitzung::Beenden()
 void Projekt_Sitzung::Felder_Übernehmen(bool behalten)
 {
     if (!felder_) return;
-    if (const std::unique_ptr<Projekt_Änderung> übernahme = felder_->Übernahme(behalten)) dokument_.Ändern(*übernahme);
+    dokument_.Ändern(felder_->Übernahme(behalten));
 }
 
 void Projekt_Sitzung::Übernehmen_Und_Berechnen(bool show_message)
 {
-    const std::unique_ptr<Projekt_Änderung> übernahme = felder_ ? felder_->Übernahme(false) : nullptr;
+    std::unique_ptr<Projekt_Änderung> übernahme = felder_ ? felder_->Übernahme(false) : nullptr;
     {
         Sitzung_Beschäftigt beschäftigt(*this);
-        if (übernahme) dokument_.Ändern(*übernahme);
+        dokument_.Ändern(std::move(übernahme));
         Rechnen(show_message);
     }
     umfeld_.Berechnet_Melden();

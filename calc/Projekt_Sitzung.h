@@ -10,7 +10,7 @@
 // (project/Projekt_Dokument.h says what each tells) and to the session's
 // Busy_Changed, reads the records (Daten) and the list, and changes the
 // records by typed edits through the document (the one writer:
-// tools/check-bearbeiten.sh); the commands and the recalculation are the
+// docs/ARCHITECTURE.md); the commands and the recalculation are the
 // session's members, and they too write the records by edits the document
 // runs (Projekt_Umfeld::Schreiben): the session holds the records only to
 // read, so that nothing it holds or hands on, and no friend of it, reaches
@@ -225,7 +225,8 @@ private:
         Projekt_Fenster*& f_;
     };
     friend class Sitzung_Beschäftigt;
-    // The busy guard every edit of the document runs inside.
+    // The busy guard every edit of the document runs inside, which only the
+    // session sets (Wachen_Schlüssel).
     class Änderungs_Wache final : public Projekt_Dokument::Wache {
     public:
         explicit Änderungs_Wache(Projekt_Sitzung& s) : s_(s) {}

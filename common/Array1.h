@@ -11,6 +11,9 @@
 template <typename T>
 class Array1 {
 public:
+    // Its state, a vector of values (common/Nur_Werte.h).
+    using Werte = std::vector<T>;
+
     Array1() = default;
     explicit Array1(std::size_t n) : v_(n) {}
 

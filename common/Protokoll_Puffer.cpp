@@ -1,7 +1,6 @@
 #include "common/Protokoll_Puffer.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -60,50 +59,18 @@ void Breit_Kopieren(char16_t* __restrict ziel, const unsigned char* __restrict z
     for (; i < n; ++i) ziel[i] = z[i];
 }
 
-void* Neu_Anlegen(void* alt, std::size_t bytes)
-{
-    void* neu = std::realloc(alt, bytes);
-    if (!neu) throw std::bad_alloc();
-    return neu;
-}
-
 }  // namespace
 
-Protokoll_Puffer::Protokoll_Puffer(const Protokoll_Puffer& o) : breit(o.breit), an(o.an)
-{
-    if (o.länge == 0) return;
-    const std::size_t bytes = static_cast<std::size_t>(o.länge) * (o.breit ? 2 : 1);
-    daten = Neu_Anlegen(nullptr, bytes);
-    std::memcpy(daten, o.daten, bytes);
-    länge = kapazität = o.länge;
-}
-
 Protokoll_Puffer::Protokoll_Puffer(Protokoll_Puffer&& o) noexcept
-    : daten(std::exchange(o.daten, nullptr)),
-      länge(std::exchange(o.länge, 0)),
-      kapazität(std::exchange(o.kapazität, 0)),
-      breit(std::exchange(o.breit, false)),
-      an(o.an)
+    : w_{std::exchange(o.w_.bytes, {}), std::exchange(o.w_.breit, false), o.w_.an}
 {}
-
-Protokoll_Puffer& Protokoll_Puffer::operator=(const Protokoll_Puffer& o)
-{
-    if (this != &o) {
-        Protokoll_Puffer kopie(o);
-        *this = std::move(kopie);
-    }
-    return *this;
-}
 
 Protokoll_Puffer& Protokoll_Puffer::operator=(Protokoll_Puffer&& o) noexcept
 {
     if (this != &o) {
-        std::free(daten);
-        daten = std::exchange(o.daten, nullptr);
-        länge = std::exchange(o.länge, 0);
-        kapazität = std::exchange(o.kapazität, 0);
-        breit = std::exchange(o.breit, false);
-        an = o.an;
+        w_.bytes = std::exchange(o.w_.bytes, {});
+        w_.breit = std::exchange(o.w_.breit, false);
+        w_.an = o.w_.an;
     }
     return *this;
 }
@@ -115,126 +82,112 @@ Protokoll_Puffer& Protokoll_Puffer::operator=(QStringView text)
     return *this;
 }
 
-Protokoll_Puffer::~Protokoll_Puffer() { std::free(daten); }
-
 QString Protokoll_Puffer::Text() const
 {
-    if (länge == 0) return QString();
-    QString text(static_cast<qsizetype>(länge), Qt::Uninitialized);
+    if (isEmpty()) return QString();
+    QString text(size(), Qt::Uninitialized);
     Schreiben_Nach(text.data());
     return text;
 }
 
 void Protokoll_Puffer::Anhängen_An(QString& ziel) const
 {
-    if (länge == 0) return;
+    if (isEmpty()) return;
     const qsizetype alt = ziel.size();
-    ziel.resize(alt + static_cast<qsizetype>(länge));
+    ziel.resize(alt + size());
     Schreiben_Nach(ziel.data() + alt);
 }
 
 void Protokoll_Puffer::Schreiben_Nach(QChar* ziel) const
 {
-    if (länge == 0) return;
-    if (breit)
-        std::memcpy(ziel, daten, std::size_t(länge) * sizeof(QChar));
+    if (isEmpty()) return;
+    if (w_.breit)
+        std::memcpy(ziel, w_.bytes.data(), w_.bytes.size());
     else
-        Breit_Kopieren(reinterpret_cast<char16_t*>(ziel), static_cast<const unsigned char*>(daten),
-                       static_cast<qsizetype>(länge));
+        Breit_Kopieren(reinterpret_cast<char16_t*>(ziel), w_.bytes.data(), size());
 }
 
 void Protokoll_Puffer::Leeren(qsizetype zeichen, bool schreiben)
 {
-    länge = 0;
-    an = schreiben;
     // A text that once needed UTF-16 starts narrow again; its storage has
     // room for twice as many narrow characters.
-    if (breit) {
-        breit = false;
-        kapazität *= 2;
-    }
+    w_.bytes.clear();
+    w_.breit = false;
+    w_.an = schreiben;
     // Room is only made for a text that has none yet: a kept storage has
     // the size the last text needed.
-    if (an && kapazität == 0 && zeichen > 0) {
-        daten = Neu_Anlegen(daten, static_cast<std::size_t>(zeichen));
-        kapazität = static_cast<uint32_t>(zeichen);
-    }
+    if (w_.an && w_.bytes.capacity() == 0 && zeichen > 0) w_.bytes.reserve(static_cast<std::size_t>(zeichen));
 }
 
 void Protokoll_Puffer::Platz(qsizetype zusätzlich)
 {
-    const uint64_t nötig = static_cast<uint64_t>(länge) + static_cast<uint64_t>(zusätzlich);
+    const uint64_t zeichen = static_cast<uint64_t>(size()) + static_cast<uint64_t>(zusätzlich);
+    if (zeichen > UINT32_MAX / 2) throw std::bad_alloc();
+    const uint64_t nötig = zeichen * (w_.breit ? 2 : 1);
+    const uint64_t kapazität = w_.bytes.capacity();
     if (nötig <= kapazität) return;
-    if (nötig > UINT32_MAX / 2) throw std::bad_alloc();
     // Grows by half again, so a text written line by line moves rarely.
-    const uint64_t neu = std::max<uint64_t>({nötig, static_cast<uint64_t>(kapazität) + kapazität / 2, 256});
-    daten = Neu_Anlegen(daten, static_cast<std::size_t>(neu) * (breit ? 2 : 1));
-    kapazität = static_cast<uint32_t>(neu);
+    w_.bytes.reserve(static_cast<std::size_t>(std::max<uint64_t>({nötig, kapazität + kapazität / 2, 256})));
 }
 
 void Protokoll_Puffer::Verbreitern()
 {
     // Widened from the end so that the bytes are read before they are
     // overwritten.
-    const uint32_t k = std::max<uint32_t>(kapazität, 1);
-    daten = Neu_Anlegen(daten, static_cast<std::size_t>(k) * 2);
-    const auto* schmal = static_cast<const unsigned char*>(daten);
-    auto* weit = static_cast<char16_t*>(daten);
-    for (uint32_t i = länge; i-- > 0;) weit[i] = schmal[i];
-    kapazität = k;
-    breit = true;
+    const std::size_t n = w_.bytes.size();
+    Platz(0);
+    w_.bytes.resize(n * 2);
+    unsigned char* b = w_.bytes.data();
+    for (std::size_t i = n; i-- > 0;) {
+        const char16_t c = b[i];
+        std::memcpy(b + 2 * i, &c, 2);
+    }
+    w_.breit = true;
 }
 
 void Protokoll_Puffer::Anhängen(const char16_t* z, qsizetype n)
 {
-    if (!an || n <= 0) return;
+    if (!w_.an || n <= 0) return;
     Platz(n);
-    if (!breit) {
-        if (Schmal_Kopieren(static_cast<unsigned char*>(daten) + länge, z, n)) {
-            länge += static_cast<uint32_t>(n);
-            return;
-        }
+    const std::size_t alt = w_.bytes.size();
+    if (!w_.breit) {
+        w_.bytes.resize(alt + static_cast<std::size_t>(n));
+        if (Schmal_Kopieren(w_.bytes.data() + alt, z, n)) return;
+        w_.bytes.resize(alt);
         Verbreitern();
         Platz(n);
     }
-    std::memcpy(static_cast<char16_t*>(daten) + länge, z, static_cast<std::size_t>(n) * 2);
-    länge += static_cast<uint32_t>(n);
+    const std::size_t breit_alt = w_.bytes.size();
+    w_.bytes.resize(breit_alt + static_cast<std::size_t>(n) * 2);
+    std::memcpy(w_.bytes.data() + breit_alt, z, static_cast<std::size_t>(n) * 2);
 }
 
 void Protokoll_Puffer::Anhängen_Mehrfach(char16_t c, qsizetype n)
 {
-    if (!an || n <= 0) return;
-    if (!breit && c > 0xFF) Verbreitern();
+    if (!w_.an || n <= 0) return;
+    if (!w_.breit && c > 0xFF) Verbreitern();
     Platz(n);
-    if (breit)
-        std::fill_n(static_cast<char16_t*>(daten) + länge, n, c);
-    else
-        std::memset(static_cast<unsigned char*>(daten) + länge, static_cast<unsigned char>(c),
-                    static_cast<std::size_t>(n));
-    länge += static_cast<uint32_t>(n);
+    const std::size_t alt = w_.bytes.size();
+    if (w_.breit) {
+        w_.bytes.resize(alt + static_cast<std::size_t>(n) * 2);
+        for (qsizetype i = 0; i < n; ++i) std::memcpy(w_.bytes.data() + alt + 2 * static_cast<std::size_t>(i), &c, 2);
+    } else {
+        w_.bytes.resize(alt + static_cast<std::size_t>(n), static_cast<unsigned char>(c));
+    }
 }
 
 void Protokoll_Puffer::Zuschneiden()
 {
-    if (kapazität == länge) return;
-    if (länge == 0) {
-        std::free(daten);
-        daten = nullptr;
-        kapazität = 0;
-        return;
-    }
-    // Shrinking a block is done in place by the allocator.
-    daten = Neu_Anlegen(daten, static_cast<std::size_t>(länge) * (breit ? 2 : 1));
-    kapazität = länge;
+    if (w_.bytes.capacity() != w_.bytes.size()) w_.bytes.shrink_to_fit();
 }
 
 bool operator==(const Protokoll_Puffer& a, QStringView b)
 {
-    if (a.länge != static_cast<uint64_t>(b.size())) return false;
+    if (a.size() != b.size()) return false;
     const char16_t* t = reinterpret_cast<const char16_t*>(b.utf16());
-    if (a.breit) return a.länge == 0 || std::memcmp(a.daten, t, static_cast<std::size_t>(a.länge) * 2) == 0;
-    const auto* s = static_cast<const unsigned char*>(a.daten);
-    for (uint32_t i = 0; i < a.länge; ++i)
+    const unsigned char* s = a.w_.bytes.data();
+    if (a.w_.breit) return a.isEmpty() || std::memcmp(s, t, a.w_.bytes.size()) == 0;
+    for (std::size_t i = 0; i < a.w_.bytes.size(); ++i)
         if (s[i] != t[i]) return false;
     return true;
 }

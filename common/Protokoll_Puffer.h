@@ -16,28 +16,37 @@
 // reads (the batch run): appends are then dropped without any work.
 #include <QString>
 #include <QStringView>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class Protokoll_Puffer {
 public:
+    // Its state, values only (common/Nur_Werte.h): the records hold it, and
+    // nothing of a const protocol is writable.
+    struct Werte {
+        std::vector<unsigned char> bytes;  // Latin-1, or UTF-16 (two bytes a character) once breit
+        bool breit = false;
+        bool an = true;
+    };
+
     Protokoll_Puffer() = default;
     Protokoll_Puffer(QStringView text) { Anhängen(text); }
     Protokoll_Puffer(const QString& text) { Anhängen(text); }
-    Protokoll_Puffer(const Protokoll_Puffer& o);
+    Protokoll_Puffer(const Protokoll_Puffer& o) = default;
     Protokoll_Puffer(Protokoll_Puffer&& o) noexcept;
-    Protokoll_Puffer& operator=(const Protokoll_Puffer& o);
+    Protokoll_Puffer& operator=(const Protokoll_Puffer& o) = default;
     Protokoll_Puffer& operator=(Protokoll_Puffer&& o) noexcept;
     Protokoll_Puffer& operator=(QStringView text);
     Protokoll_Puffer& operator=(const QString& text) { return *this = QStringView(text); }
-    ~Protokoll_Puffer();
 
     // Characters (not bytes).
-    qsizetype size() const { return länge; }
-    bool isEmpty() const { return länge == 0; }
+    qsizetype size() const { return static_cast<qsizetype>(w_.bytes.size() / (w_.breit ? 2 : 1)); }
+    bool isEmpty() const { return w_.bytes.empty(); }
     // True once a character above U+00FF was written.
-    bool Breit() const { return breit; }
+    bool Breit() const { return w_.breit; }
     // Bytes the storage holds.
-    qsizetype Kapazität_Bytes() const { return static_cast<qsizetype>(kapazität) * (breit ? 2 : 1); }
+    qsizetype Kapazität_Bytes() const { return static_cast<qsizetype>(w_.bytes.capacity()); }
 
     // The text as every reader sees it.
     QString Text() const;
@@ -51,7 +60,7 @@ public:
     // room for zeichen characters. schreiben false drops every append until
     // the next Leeren.
     void Leeren(qsizetype zeichen = 0, bool schreiben = true);
-    bool Schreibt() const { return an; }
+    bool Schreibt() const { return w_.an; }
 
     void Anhängen(const char16_t* z, qsizetype n);
     void Anhängen(QStringView s) { Anhängen(reinterpret_cast<const char16_t*>(s.utf16()), s.size()); }
@@ -69,19 +78,16 @@ public:
     // a part written last can be written anew.
     void Kürzen(qsizetype zeichen)
     {
-        if (zeichen >= 0 && zeichen < länge) länge = static_cast<uint32_t>(zeichen);
+        if (zeichen >= 0 && zeichen < size()) w_.bytes.resize(static_cast<std::size_t>(zeichen) * (w_.breit ? 2 : 1));
     }
 
     friend bool operator==(const Protokoll_Puffer& a, QStringView b);
     friend bool operator==(const Protokoll_Puffer& a, const QString& b) { return a == QStringView(b); }
 
 private:
+    // Room for zusätzlich more characters, grown by half again at least.
     void Platz(qsizetype zusätzlich);
     void Verbreitern();
 
-    void* daten = nullptr;   // Latin-1 bytes, or char16_t once breit
-    uint32_t länge = 0;      // characters
-    uint32_t kapazität = 0;  // characters
-    bool breit = false;
-    bool an = true;
+    Werte w_;
 };

@@ -70,8 +70,7 @@ void Get_Abmessungen(Projekt_Dokument& dokument, int32_t index, int32_t x, int32
     if (index < 1 || index > static_cast<int32_t>(s.Schächte.size())) return;
     Abmessungen_Modell modell;
     {
-        Schacht_Vorgabe rund(ort, Schacht_Vorgabe_Art::Runde_Länge);
-        dokument.Ändern(rund);
+        dokument.Ändern(Schacht_Vorgabe(ort, Schacht_Vorgabe_Art::Runde_Länge));
         modell.Laden(s.Schächte(static_cast<std::size_t>(index)));
     }
     const QString vorher = modell.Schnappschuss();
@@ -83,8 +82,7 @@ void Get_Abmessungen(Projekt_Dokument& dokument, int32_t index, int32_t x, int32
     if (projekt.Current_Strang < 1 || projekt.Current_Strang > projekt.Strang_Anzahl()) return;
     const Strang_Daten& t = projekt.Strang(projekt.Current_Strang);
     if (index > static_cast<int32_t>(t.Schächte.size())) return;
-    Abmessungen_Speichern speichern({projekt.Current_Strang, index}, modell);
-    dokument.Ändern(speichern);
+    dokument.Ändern(Abmessungen_Speichern({projekt.Current_Strang, index}, modell));
     if (vorher == nachher) return;
     Ändern_Und_Berechnen(ziel, Markieren::Zuletzt, false, true);
 }

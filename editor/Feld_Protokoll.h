@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <iterator>
+#include <memory>
 
 class Projekt_Änderung;
 
@@ -54,10 +55,10 @@ void Ändern_Und_Berechnen(Feld_Protokoll_Ziel& ziel, Markieren wann, bool show_
 // The same with the typed edit run by schreiber's Ändern (the document, or
 // page 1's target, which hands it to the document).
 template <typename Schreiber>
-void Ändern_Und_Berechnen(Feld_Protokoll_Ziel& ziel, Schreiber& schreiber, Projekt_Änderung& änderung,
+void Ändern_Und_Berechnen(Feld_Protokoll_Ziel& ziel, Schreiber& schreiber, std::unique_ptr<Projekt_Änderung> änderung,
                           Markieren wann, bool show_message, bool get_value)
 {
-    Ändern_Und_Berechnen(ziel, wann, show_message, get_value, [&] { schreiber.Ändern(änderung); });
+    Ändern_Und_Berechnen(ziel, wann, show_message, get_value, [&] { schreiber.Ändern(std::move(änderung)); });
 }
 
 class Feld_Protokoll {

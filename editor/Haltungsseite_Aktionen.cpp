@@ -53,9 +53,7 @@ void Haltungsseite_Aktionen::Einfügen_Click(Einfügen_Art art)
 {
     if (!Strang_Gültig()) return;
     ziel_.Felder_Übernehmen();
-    Schachtkette_Änderung einfügung(Ort().Strang, Ort().Index, art);
-    dokument_.Ändern(einfügung);
-    const Ketten_Ergebnis r = einfügung.Ergebnis();
+    const Ketten_Ergebnis r = dokument_.Ändern(Schachtkette_Änderung(Ort().Strang, Ort().Index, art));
     if (r == Ketten_Ergebnis::Strang_Voll || r == Ketten_Ergebnis::Projekt_Voll) {
         Show_Message(messages_, Msg::OK | Msg::Information, Ketten_Meldung(r), QStringLiteral("Schacht einfügen"));
         return;
@@ -75,9 +73,8 @@ void Haltungsseite_Aktionen::Löschen_Click(Lösch_Seite seite)
                               : QStringLiteral("Möchten Sie wirklich den End-Schacht und die aktuelle Haltung löschen?");
     if (Show_Message(messages_, Msg::Ja_Nein_Abbruch | Msg::Frage, frage, QStringLiteral("Löschen")) != Antwort::Ja)
         return;
-    Schachtkette_Änderung löschung(Ort().Strang, Ort().Index, seite);
-    dokument_.Ändern(löschung);
-    if (löschung.Ergebnis() != Ketten_Ergebnis::Ausgeführt) return;
+    if (dokument_.Ändern(Schachtkette_Änderung(Ort().Strang, Ort().Index, seite)) != Ketten_Ergebnis::Ausgeführt)
+        return;
     Ändern_Und_Berechnen(ziel_, Markieren::Zuletzt, false, false);
 }
 
@@ -120,28 +117,30 @@ void Haltungsseite_Aktionen::Schalter_Click(Feld f)
         fenster_.Modell_Zeigen();
         if (wert != 0) {
             fenster_.Set_Focus_Safe(knopf);
-            Schacht_Vorgabe vorgabe(Schacht_Der_Haltung(Ort(), ende), Schacht_Vorgabe_Art::Abmessungen);
-            dokument_.Ändern(vorgabe);
+            dokument_.Ändern(Schacht_Vorgabe(Schacht_Der_Haltung(Ort(), ende), Schacht_Vorgabe_Art::Abmessungen));
             int32_t x = 0, y = 0;
             abmessungen_.Knopf_Ecke(ende, x, y);
             Get_Abmessungen(dokument_, Strang().Current_Index + (ende ? 1 : 0), x, y, abmessungen_, ziel_);
             if (!Strang_Gültig()) return;
         }
-        Schacht_Schalter schalter(Schacht_Der_Haltung(Ort(), ende), Schacht_Schalter_Art::Abmessungen_Check, wert);
-        Ändern_Und_Berechnen(ziel_, dokument_, schalter, Markieren::Zuerst, false, true);
+        Ändern_Und_Berechnen(ziel_, dokument_,
+                             std::make_unique<Schacht_Schalter>(Schacht_Der_Haltung(Ort(), ende),
+                                                                Schacht_Schalter_Art::Abmessungen_Check, wert),
+                             Markieren::Zuerst, false, true);
         break;
     }
     case F::A_V_Check:
     case F::E_V_Check: {
-        Schacht_Schalter schalter(Schacht_Der_Haltung(Ort(), ende), Schacht_Schalter_Art::V_Check, wert);
-        Ändern_Und_Berechnen(ziel_, dokument_, schalter, Markieren::Zuerst, false, true);
+        Ändern_Und_Berechnen(
+            ziel_, dokument_,
+            std::make_unique<Schacht_Schalter>(Schacht_Der_Haltung(Ort(), ende), Schacht_Schalter_Art::V_Check, wert),
+            Markieren::Zuerst, false, true);
         break;
     }
     case F::A_Verbau_Check:
     case F::E_Verbau_Check: {
         if (wert != 0 && !(Schacht(ende).VD > 0)) {
-            Schacht_Vorgabe vorgabe(Schacht_Der_Haltung(Ort(), ende), Schacht_Vorgabe_Art::Verbaudicke);
-            dokument_.Ändern(vorgabe);
+            dokument_.Ändern(Schacht_Vorgabe(Schacht_Der_Haltung(Ort(), ende), Schacht_Vorgabe_Art::Verbaudicke));
             seite_.Text_Setzen(ende ? F::E_VD_Text : F::A_VD_Text, Str_Value(Schacht(ende).VD));
             fenster_.Modell_Zeigen();
         }

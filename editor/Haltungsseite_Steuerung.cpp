@@ -65,8 +65,7 @@ bool Haltungsseite_Steuerung::Strang_Gültig() const
 
 void Haltungsseite_Steuerung::Blättern(int32_t index)
 {
-    Haltungswahl wahl({projekt_.Current_Strang, index});
-    dokument_.Ändern(wahl);
+    dokument_.Ändern(Haltungswahl({projekt_.Current_Strang, index}));
     Zeigen();
 }
 
@@ -84,8 +83,7 @@ void Haltungsseite_Steuerung::Fokus_Austritt(Feld f, const QString& ziel)
     case Verlassen::Rechnen: protokoll_.Text_Change(name, seite_[f].Text, false, true); break;
     case Verlassen::Beschreibung:
         if (protokoll_.Text_Change(name, seite_[f].Text, true, false) && Strang_Gültig()) {
-            Haltungsbeschreibung beschreibung(Ort(), seite_[f].Text);
-            dokument_.Ändern(beschreibung);
+            dokument_.Ändern(Haltungsbeschreibung(Ort(), seite_[f].Text));
         }
         break;
     case Verlassen::Name: Name_Commit(f == F::E_Schacht_Text); break;
@@ -166,9 +164,8 @@ void Haltungsseite_Steuerung::Tiefe_Commit(bool ende)
                                 : pegel;
             seite_.Text_Setzen(p, QStringLiteral("0"));
         }
-        Schacht_Eingabe tiefe(Schacht_Der_Haltung(Ort(), ende), ende ? Schacht_Seite::An : Schacht_Seite::Ab,
-                              Schacht_Eingabe_Art::Schachttiefe, d);
-        dokument_.Ändern(tiefe);
+        dokument_.Ändern(Schacht_Eingabe(Schacht_Der_Haltung(Ort(), ende), ende ? Schacht_Seite::An : Schacht_Seite::Ab,
+                                         Schacht_Eingabe_Art::Schachttiefe, d));
     }
     Recalculate();
 }
@@ -181,9 +178,10 @@ void Haltungsseite_Steuerung::Sohle_Commit(bool ende)
     if (!protokoll_.Has_Tag(name) || seite_[f].Text == protokoll_.Tag(name)) return;
 
     const float s = static_cast<float>(seite_.Wert(f));
-    Schacht_Eingabe sohle(Schacht_Der_Haltung(Ort(), ende), ende ? Schacht_Seite::An : Schacht_Seite::Ab,
-                          Schacht_Eingabe_Art::Sohlhöhe, s);
-    Ändern_Und_Berechnen(ziel_, dokument_, sohle, Markieren::Zuerst, true, true);
+    auto sohle = std::make_unique<Schacht_Eingabe>(Schacht_Der_Haltung(Ort(), ende),
+                                                   ende ? Schacht_Seite::An : Schacht_Seite::Ab,
+                                                   Schacht_Eingabe_Art::Sohlhöhe, s);
+    Ändern_Und_Berechnen(ziel_, dokument_, std::move(sohle), Markieren::Zuerst, true, true);
 }
 
 void Haltungsseite_Steuerung::Länge_Commit(const QString& ziel)
@@ -272,8 +270,7 @@ void Haltungsseite_Steuerung::aktueller_Strang_Click(int32_t index)
     if (fenster_.Active_Control() != Feld_Name(F::aktueller_Strang)) return;
     if (index + 1 == projekt_.Current_Strang) return;
     if (index < 0 || index + 1 > projekt_.Strang_Anzahl()) return;
-    Strangwahl wahl(index + 1);
-    dokument_.Ändern(wahl);
+    dokument_.Ändern(Strangwahl(index + 1));
     Zeigen();
     if (fenster_.Is_Visible(F::A_Schacht_Text))
         fenster_.Set_Focus_Safe(F::A_Schacht_Text);

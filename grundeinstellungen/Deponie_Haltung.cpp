@@ -257,8 +257,8 @@ bool Get_H_DP(Feld_Protokoll_Ziel& ziel, Projekt_Dokument& dokument, int32_t hal
     // as 33.3): writing it back would change the section unseen, without a
     // recalculation. Only what the user changed is taken.
     if (dialog.Vergleichstext() == vorher) return false;
-    Deponie_Zurückschreiben zurück(dialog, {n, haltung});
-    Ändern_Und_Berechnen(ziel, dokument, zurück, Markieren::Zuletzt, false, true);
+    Ändern_Und_Berechnen(ziel, dokument, std::make_unique<Deponie_Zurückschreiben>(dialog, Haltung_Ort{n, haltung}),
+                         Markieren::Zuletzt, false, true);
     return true;
 }
 
@@ -271,8 +271,7 @@ void DP_H_Check_Click(Feld_Protokoll_Ziel& ziel, Projekt_Dokument& dokument, int
         if (n >= 1 && n <= projekt.Strang_Anzahl()) {
             const int32_t i = projekt.Strang(n).Current_Index;
             if (i >= 1 && i <= projekt.Strang(n).Anzahl_Haltung) {
-                Deponie_Vorgabe_Kopieren kopie({n, i});
-                dokument.Ändern(kopie);
+                dokument.Ändern(Deponie_Vorgabe_Kopieren({n, i}));
             }
         }
         if (button_click) button_click();

@@ -119,10 +119,15 @@ bool Datei_Da(const QString& pfad) { return !pfad.isEmpty() && QFileInfo(pfad).i
 
 // One value of the settings through the target, told by the page.
 template <typename Teil, typename Wert>
+std::unique_ptr<Projekt_Änderung> Einstellung(Teil Projekt::*teil, Wert Teil::*feld, std::type_identity_t<Wert> wert)
+{
+    return std::make_unique<Einstellungs_Änderung<Teil, Wert>>(teil, feld, std::move(wert));
+}
+
+template <typename Teil, typename Wert>
 void Einstellen(Grundeinstellungen_Ziel& ziel, Teil Projekt::*teil, Wert Teil::*feld, std::type_identity_t<Wert> wert)
 {
-    Einstellungs_Änderung<Teil, Wert> änderung(teil, feld, std::move(wert));
-    ziel.Ändern(änderung);
+    ziel.Ändern(Einstellung(teil, feld, std::move(wert)));
 }
 
 }  // namespace
@@ -229,8 +234,7 @@ void Grundeinstellungen::Ansicht_Melden(GF f)
 void Grundeinstellungen::Strang_Wählen(int32_t strang)
 {
     if (strang == ziel_.Daten().Current_Strang) return;
-    Strang_Listenwahl wahl(strang);
-    ziel_.Ändern(wahl);
+    ziel_.Ändern(std::make_unique<Strang_Listenwahl>(strang));
 }
 
 void Grundeinstellungen::Knopf_Enabled(GF f, bool enabled)
@@ -327,8 +331,7 @@ void Grundeinstellungen::Cell_Edited(int32_t row, int32_t column, const QString&
     if (column != Spalte_Bezeichnung) return;
     const int32_t d = Zeile_Strang(row);
     if (d <= 0) return;
-    Strang_Eintrag_Änderung name(d, std::nullopt, Str_Trim(text));
-    ziel_.Ändern(name);
+    ziel_.Ändern(std::make_unique<Strang_Eintrag_Änderung>(d, std::nullopt, Str_Trim(text)));
     ziel_.Stränge_Melden();
     Ändern_Und_Berechnen(ziel_, Markieren::Zuletzt, true, true);
     Neu_Gezeigt();
@@ -338,8 +341,7 @@ void Grundeinstellungen::Strang_Angehakt(int32_t row, bool an)
 {
     const int32_t d = Zeile_Strang(row);
     if (d <= 0) return;
-    Strang_Eintrag_Änderung tick(d, an, std::nullopt);
-    ziel_.Ändern(tick);
+    ziel_.Ändern(std::make_unique<Strang_Eintrag_Änderung>(d, an, std::nullopt));
     füllt_liste_ = true;
     grid_.Set_Cell_Checked(row, Spalte_aktiv, an);
     füllt_liste_ = false;
@@ -367,8 +369,7 @@ void Grundeinstellungen::Strang_neu_Click()
                      QStringLiteral("Neuer Strang"));
         return;
     }
-    Neuer_Strang neu;
-    ziel_.Ändern(neu);
+    ziel_.Ändern(std::make_unique<Neuer_Strang>());
     Strang_in_List();
     ziel_.Stränge_Melden();
     Set_Up_Down_Buttons();
@@ -401,8 +402,7 @@ void Grundeinstellungen::Strang_löschen_Click()
     // The section page names its section by line number: it gives its
     // fields back before the numbers move.
     ziel_.Felder_Übernehmen_Und_Vergessen();
-    Strang_Entfernen entfernen(d);
-    ziel_.Ändern(entfernen);
+    ziel_.Ändern(std::make_unique<Strang_Entfernen>(d));
     Nach_Umnummern();
 }
 
@@ -412,8 +412,7 @@ void Grundeinstellungen::Up_Button_Click()
     const int32_t r = grid_.Current_Row();
     if (r < 2 || r > grid_.Row_Count()) return;
     ziel_.Felder_Übernehmen_Und_Vergessen();
-    Strang_Verschieben verschieben(r, r - 1);
-    ziel_.Ändern(verschieben);
+    ziel_.Ändern(std::make_unique<Strang_Verschieben>(r, r - 1));
     Nach_Umnummern();
 }
 
@@ -423,8 +422,7 @@ void Grundeinstellungen::Down_Button_Click()
     const int32_t r = grid_.Current_Row();
     if (r < 1 || r >= grid_.Row_Count()) return;
     ziel_.Felder_Übernehmen_Und_Vergessen();
-    Strang_Verschieben verschieben(r, r + 1);
-    ziel_.Ändern(verschieben);
+    ziel_.Ändern(std::make_unique<Strang_Verschieben>(r, r + 1));
     Nach_Umnummern();
 }
 
@@ -569,8 +567,7 @@ void Grundeinstellungen::Frischer_Strang(GF f, float wert)
     if (v->schacht) gleich = s.Schächte(1).*(v->schacht) == wert && s.Schächte(2).*(v->schacht) == wert;
     if (gleich) return;
     // Marks the project modified.
-    Frischer_Strang_Vorgabe vorgabe(p.Current_Strang, v->haltung, v->schacht, wert);
-    ziel_.Ändern(vorgabe);
+    ziel_.Ändern(std::make_unique<Frischer_Strang_Vorgabe>(p.Current_Strang, v->haltung, v->schacht, wert));
     ziel_.Neu_Berechnen(false, false);
 }
 
@@ -611,8 +608,8 @@ void Grundeinstellungen::AW_Click(const QString& item)
     const float wert = static_cast<float>(Str_Val(item));
     if (wert == ziel_.Daten().Parameter.Auflagerwinkel) return;
     Setzen(GF::Vorgabe_AW_Text, item);
-    Einstellungs_Änderung winkel(&Projekt::Parameter, &Parameter_Daten::Auflagerwinkel, wert);
-    Ändern_Und_Berechnen(ziel_, ziel_, winkel, Markieren::Zuletzt, false, true);
+    Ändern_Und_Berechnen(ziel_, ziel_, Einstellung(&Projekt::Parameter, &Parameter_Daten::Auflagerwinkel, wert),
+                         Markieren::Zuletzt, false, true);
 }
 
 void Grundeinstellungen::Check_Click(GF f, int16_t value)
@@ -625,14 +622,14 @@ void Grundeinstellungen::Check_Click(GF f, int16_t value)
     Steuerelement& s = (*this)[f];
     s.Value = value;
     if (f == GF::VOB_Berechnung) {
-        Einstellungs_Änderung vob(&Projekt::Parameter, &Parameter_Daten::VOB, value);
-        Ändern_Und_Berechnen(ziel_, ziel_, vob, Markieren::Zuletzt, false, false);
+        Ändern_Und_Berechnen(ziel_, ziel_, Einstellung(&Projekt::Parameter, &Parameter_Daten::VOB, value),
+                             Markieren::Zuletzt, false, false);
         if (fenster_) fenster_->Set_Focus_Safe(GF::Vorgabe_SA_Text);
         return;
     }
     if (f == GF::uB_Check) {
-        Einstellungs_Änderung bettung(&Projekt::Parameter, &Parameter_Daten::Untere_Bettung, value);
-        Ändern_Und_Berechnen(ziel_, ziel_, bettung, Markieren::Zuerst, false, true);
+        Ändern_Und_Berechnen(ziel_, ziel_, Einstellung(&Projekt::Parameter, &Parameter_Daten::Untere_Bettung, value),
+                             Markieren::Zuerst, false, true);
         return;
     }
     if (f == GF::DP_TM) {
@@ -689,8 +686,8 @@ void Grundeinstellungen::DP_Prozent_Verlassen(GF f, const QString& text)
     QString t = text;
     if (Str_Val(t) > 100) t = QStringLiteral("100"), Setzen(f, t);
     const DP_Zeile* z = DP_Von(f);
-    Einstellungs_Änderung anteil(&Projekt::Deponie, z->anteil, static_cast<float>(Str_Val(t)));
-    Ändern_Und_Berechnen(ziel_, ziel_, anteil, Markieren::Zuletzt, false, z->get_value);
+    Ändern_Und_Berechnen(ziel_, ziel_, Einstellung(&Projekt::Deponie, z->anteil, static_cast<float>(Str_Val(t))),
+                         Markieren::Zuletzt, false, z->get_value);
 }
 
 // ---------------------------------------------------------------- D83 and DA11

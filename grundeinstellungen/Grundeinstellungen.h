@@ -21,6 +21,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 class Message_Service;
@@ -137,7 +138,7 @@ public:
     // The records, to read.
     virtual const Projekt& Daten() const = 0;
     // One typed edit of the records, told as it says (its Meldung).
-    virtual void Ändern(Projekt_Änderung& änderung) = 0;
+    virtual void Ändern(std::unique_ptr<Projekt_Änderung> änderung) = 0;
     // The view state the project file stores beside the records: the INGRADA
     // folder's and the D83 reference file's texts as the page shows them,
     // handed on each time one changes.

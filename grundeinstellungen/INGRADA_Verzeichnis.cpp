@@ -85,11 +85,7 @@ void INGRADA_Verzeichnis::INGRADA_Dir_Delete_Click()
     fenster_.Set_INGRADA_Dir_Delete_Enabled(false);
 }
 
-void INGRADA_Verzeichnis::Ordner_Setzen(const QString& ordner)
-{
-    INGRADA_Ordner_Änderung änderung(ordner);
-    dokument_.Ändern(änderung);
-}
+void INGRADA_Verzeichnis::Ordner_Setzen(const QString& ordner) { dokument_.Ändern(INGRADA_Ordner_Änderung(ordner)); }
 
 void INGRADA_Verzeichnis::INGRADA_Dir_Text_KeyUp(int key_code)
 {

@@ -402,8 +402,7 @@ void Mengen_Seite_Modell::Check_Geändert(int32_t r)
     });
     model_.Set_Cell_Back_Color(r, Spalte::Blattnummer, fehler ? Farbe_Blatt_Fehler : model_.Cell(r, Spalte::aktiv).Back);
     Summen_Neu(false);
-    Aktiv_Änderung änderung({{i, j}}, an);
-    d_.dokument->Ändern(änderung);
+    d_.dokument->Ändern(Aktiv_Änderung({{i, j}}, an));
 }
 
 void Mengen_Seite_Modell::Zelle_Bearbeitet(int32_t r, int32_t c)
@@ -491,8 +490,7 @@ void Mengen_Seite_Modell::Doppelklick(int32_t r, int32_t c)
     int32_t i = 0, j = 0;
     if (!Abschnitt(r, i, j)) return;
     if (!Haltung_Von(Daten(), i, j)) return;
-    Haltungswahl wahl({i, j});
-    d_.dokument->Ändern(wahl);
+    d_.dokument->Ändern(Haltungswahl({i, j}));
     d_.fenster->Haltung_Öffnen(i, j);
 }
 
@@ -647,8 +645,7 @@ void Mengen_Seite_Modell::Alle_Markieren_Klick()
     model_.Suspend_Drawing(false);
     Summen_Neu(true);
     if (d_.dokument) {
-        Aktiv_Änderung änderung(std::move(orte), markieren);
-        d_.dokument->Ändern(änderung);
+        d_.dokument->Ändern(Aktiv_Änderung(std::move(orte), markieren));
     }
     model_.Repaint();
 }
@@ -835,8 +832,7 @@ void Mengen_Seite_Modell::DN_get_OZ()
         }
         if (gefunden) werte.push_back(std::move(w));
     }
-    Positionsnummern_Änderung änderung(std::move(werte));
-    d_.dokument->Ändern(änderung);
+    d_.dokument->Ändern(Positionsnummern_Änderung(std::move(werte)));
 }
 
 void Mengen_Seite_Modell::OZ_Zurückschreiben()
@@ -844,9 +840,7 @@ void Mengen_Seite_Modell::OZ_Zurückschreiben()
     const Projekt* p = Daten();
     if (!p) return;
     DN_get_OZ();
-    DA11_Prüfung prüfung;
-    d_.dokument->Ändern(prüfung);
-    const DA11_Prüfung_Ergebnis& e = prüfung.Ergebnis();
+    const DA11_Prüfung_Ergebnis e = d_.dokument->Ändern(DA11_Prüfung());
     if (e.Maske_Unbrauchbar && d_.messages) Maske_Unbrauchbar_Melden(*d_.messages, p->Parameter.DA11_OZ_Maske);
     DN_set_OZ(false);
 }

@@ -1,5 +1,15 @@
 #include "project/Projekt.h"
 
+#include "common/Nur_Werte.h"
+#include "project/Protokoll_Quelle.h"
+
+// The records hold values only, however deep (common/Nur_Werte.h says what
+// the compiler sees of it): a const record, as the document hands them out,
+// gives nothing writable, and a copy reaches nothing of its original.
+// Checked here once, not in every unit that includes the records.
+static_assert(Nur_Werte<Projekt>,
+              "a record holds a pointer or a reference (the first type of the chain above that is no value)");
+
 void Projekt_Leeren(Projekt& projekt)
 {
     projekt.Strang_Array.clear();

@@ -5,9 +5,15 @@
 // when the records change the document says beside its signals). The
 // document runs it (Projekt_Dokument::Ändern), so that the way from a field
 // to the records can be followed kind by kind (the one writer:
-// tools/check-bearbeiten.sh). What a recalculation has to compute
+// docs/ARCHITECTURE.md). What a recalculation has to compute
 // anew it finds on its own (calc/Berechnung_Stand.h), whichever edit changed
 // the records.
+//
+// An edit lives for one Ändern: it can be neither copied nor moved, so the
+// document takes only one made for the call, and it is gone when Ändern
+// returns. What it found comes back as the value of its Ergebnis(), which
+// Ändern returns and which holds values only: nothing an edit holds or
+// hands back reaches into the records after its Ausführen.
 #include "project/Projekt.h"
 
 #include <array>
@@ -34,29 +40,37 @@ enum class Änderungs_Meldung {
     Still,
 };
 
-// Made only by the document (and testing/Dokument_Zugang.h), so that only
-// the document runs an edit: the one writer, said once with what holds it
-// in tools/check-bearbeiten.sh.
-class Dokument_Schlüssel {
+// A key only A and B make and nobody keeps (it cannot be copied): a call
+// that asks for one is theirs alone.
+template <class A, class B = void>
+class Schlüssel {
 public:
-    Dokument_Schlüssel(const Dokument_Schlüssel&) = delete;
-    Dokument_Schlüssel& operator=(const Dokument_Schlüssel&) = delete;
+    Schlüssel(const Schlüssel&) = delete;
+    Schlüssel& operator=(const Schlüssel&) = delete;
 
 private:
-    friend class Projekt_Dokument;
-    friend struct Dokument_Zugang;
-    Dokument_Schlüssel() = default;
+    friend A;
+    friend B;
+    Schlüssel() = default;
 };
+
+class Projekt_Dokument;
+struct Dokument_Zugang;
+// Only the document runs an edit (and the tests, testing/Dokument_Zugang.h).
+using Dokument_Schlüssel = Schlüssel<Projekt_Dokument, Dokument_Zugang>;
 
 class Projekt_Änderung {
 public:
+    Projekt_Änderung() = default;
+    Projekt_Änderung(const Projekt_Änderung&) = delete;
+    Projekt_Änderung& operator=(const Projekt_Änderung&) = delete;
     virtual ~Projekt_Änderung() = default;
     // Asked after it ran, so that an edit that found nothing to change can
     // say so.
     virtual Änderungs_Meldung Meldung() const { return Änderungs_Meldung::Markiert; }
-    // Writes the change into projekt, for the length of the call. An edit
-    // may keep what it found there for its caller (whether anything
-    // differed, a check's result).
+    // Writes the change into projekt, for the length of the call. What it
+    // found there (whether anything differed, a check's result) it keeps as
+    // values for its Ergebnis(), never a pointer or reference into projekt.
     virtual void Ausführen(Projekt& projekt, Dokument_Schlüssel) = 0;
 };
 
@@ -143,7 +157,7 @@ private:
 
 // The pipe catalogue read anew from its file (after the user edited it in
 // the catalogue window). Told by its caller, which recalculates when it
-// was read (Gelesen).
+// was read (its Ergebnis).
 class Katalog_Neu_Lesen final : public Projekt_Änderung {
 public:
     Katalog_Neu_Lesen(Katalog_Umgebung umgebung, bool show_hint, bool write_log)
@@ -154,7 +168,8 @@ public:
     {
         gelesen_ = Load_Material_List(projekt, umgebung_, show_hint_, write_log_);
     }
-    bool Gelesen() const { return gelesen_; }
+    // Whether it was read.
+    bool Ergebnis() const { return gelesen_; }
 
 private:
     Katalog_Umgebung umgebung_;

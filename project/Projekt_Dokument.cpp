@@ -4,7 +4,7 @@ Projekt_Dokument::Projekt_Dokument(const QString& user_name, QObject* parent) : 
 
 void Projekt_Dokument::Sperre_Lösen() { Unlock_File(sperre_); }
 
-void Projekt_Dokument::Ändern(Projekt_Änderung& änderung)
+void Projekt_Dokument::Ausführen(Projekt_Änderung& änderung)
 {
     struct Bewacht {
         Wache* w;

@@ -6,10 +6,11 @@
 // window and its pages connect to its signals instead of being told by the
 // commands one by one.
 //
-// Everyone reads the records (Daten); who writes them is the one writer,
-// said once in tools/check-bearbeiten.sh. What each change tells is said
-// once, beside the signals below.
+// Everyone reads the records (Daten); they are written only by the typed
+// edits the document runs (Ändern: the one writer, docs/ARCHITECTURE.md).
+// What each change tells is said once, beside the signals below.
 // set_Save is the one place that marks the project modified or saved.
+#include "common/Nur_Werte.h"
 #include "common/Sperre.h"
 #include "project/Projekt.h"
 #include "project/Projekt_Aenderung.h"
@@ -17,18 +18,18 @@
 
 #include <QObject>
 #include <QString>
+#include <concepts>
+#include <memory>
+#include <type_traits>
 
-// Made only by the project commands' surroundings (project/Projekt_Umfeld.h),
-// for what of the document only they reach (below).
-class Umfeld_Schlüssel {
-public:
-    Umfeld_Schlüssel(const Umfeld_Schlüssel&) = delete;
-    Umfeld_Schlüssel& operator=(const Umfeld_Schlüssel&) = delete;
-
-private:
-    friend class Projekt_Umfeld;
-    Umfeld_Schlüssel() = default;
-};
+class Projekt_Umfeld;
+class Projekt_Sitzung;
+// What of the document only the project commands' surroundings reach
+// (project/Projekt_Umfeld.h; below).
+using Umfeld_Schlüssel = Schlüssel<Projekt_Umfeld>;
+// Only the session (calc/Projekt_Sitzung.h) and the tests' way in
+// (testing/Dokument_Zugang.h) set the busy guard every edit runs inside.
+using Wachen_Schlüssel = Schlüssel<Projekt_Sitzung, Dokument_Zugang>;
 
 class Projekt_Dokument : public QObject {
     Q_OBJECT
@@ -46,9 +47,22 @@ public:
     bool Gesperrt() const { return sperre_.Is_Locked(); }
     void Sperre_Lösen();
 
-    // One typed edit: runs it inside the guard and tells it as it says (its
-    // Meldung).
-    void Ändern(Projekt_Änderung& änderung);
+    // One typed edit, made for this call and gone when it returns: runs it
+    // inside the guard, tells it as it says (its Meldung) and returns what
+    // it found (its Ergebnis(), where it has one), a value.
+    template <std::derived_from<Projekt_Änderung> E>
+    auto Ändern(E änderung)
+    {
+        return Ausführen_Mit_Ergebnis(änderung);
+    }
+    // The same with an edit made elsewhere and handed on (a page's, through
+    // its target); null changes nothing.
+    template <std::derived_from<Projekt_Änderung> E>
+    auto Ändern(std::unique_ptr<E> änderung)
+    {
+        if (!änderung) return decltype(Ausführen_Mit_Ergebnis(*änderung))();
+        return Ausführen_Mit_Ergebnis(*änderung);
+    }
 
     // What every edit runs inside: the open project's busy guard, which its
     // session lends the document (without one, as in the tests of the
@@ -60,7 +74,7 @@ public:
         virtual void Beginnen() = 0;
         virtual void Enden() = 0;
     };
-    void Wache_Setzen(Wache* wache) { wache_ = wache; }
+    void Wache_Setzen(Wache* wache, const Wachen_Schlüssel&) { wache_ = wache; }
 
     // The modified flag.
     void set_Save(bool modified);
@@ -164,6 +178,17 @@ private:
     // edits.
     friend struct Dokument_Zugang;
     Projekt& Bearbeiten() { return projekt_; }
+    void Ausführen(Projekt_Änderung& änderung);
+    template <class E>
+    auto Ausführen_Mit_Ergebnis(E& änderung)
+    {
+        Ausführen(änderung);
+        if constexpr (requires { änderung.Ergebnis(); }) {
+            using Ergebnis = std::remove_cvref_t<decltype(änderung.Ergebnis())>;
+            static_assert(Nur_Werte<Ergebnis>, "an edit's result reaches into the records: hand back values");
+            return Ergebnis(änderung.Ergebnis());
+        }
+    }
     Projekt_Sperre sperre_;
     Projekt projekt_;
     Wache* wache_ = nullptr;

@@ -97,8 +97,7 @@ public:
     template <class F>
     void Schreiben(F&& schreiben)
     {
-        Befehls_Änderung<std::remove_reference_t<F>> änderung(schreiben);
-        dokument.Ändern(änderung);
+        dokument.Ändern(Befehls_Änderung<std::remove_reference_t<F>>(schreiben));
     }
     // What they did, told by the document: the records recalculated (the
     // session's one step, Recalculated), replaced as a whole (new, open, the

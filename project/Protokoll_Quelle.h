@@ -2,6 +2,7 @@
 // Where the protocols of a project come from when its last recalculation
 // wrote none into the records: that recalculation left what they are
 // written from, and a reader asks for the ones it shows.
+#include "common/Nur_Werte.h"
 #include "common/Protokoll_Puffer.h"
 
 #include <cstddef>
@@ -33,3 +34,9 @@ public:
     // at once; no recalculation may run meanwhile.
     virtual void Schreiben(const Projekt& projekt, std::span<const Haltungsort> orte, const Nehmen& nehmen) const = 0;
 };
+
+// The records hold the last recalculation's offer (Projekt::Protokoll_Abruf)
+// as a shared handle to const: it reads the records it is given and the
+// run's own copies, writes nothing, and a copy of the project shares it.
+template <>
+inline constexpr bool nur_werte::Erlaubter_Griff<Protokoll_Quelle> = true;

@@ -184,9 +184,8 @@ void Rohrtypen_Modell::Bearbeiten()
     } else {
         Programm_Abwarten(pid, int64_t{Shell_Wartezeit_Max_Sekunden} * 1000);
     }
-    Katalog_Neu_Lesen lesen({u_.Path_Data, u_.User_Name, &u_.messages, {}}, false, true);
-    u_.Ändern(lesen);
-    if (lesen.Gelesen()) {
+    if (u_.Katalog_Lesen(std::make_unique<Katalog_Neu_Lesen>(
+            Katalog_Umgebung{u_.Path_Data, u_.User_Name, &u_.messages, {}}, false, true))) {
         Material_Changed = true;
         Load_List();
     }

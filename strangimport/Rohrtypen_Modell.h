@@ -12,12 +12,14 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class Grid_Menu;
 class Grid_Registry;
 class Message_Service;
 class Shell_Start;
 struct Projekt;
+class Katalog_Neu_Lesen;
 class Projekt_Änderung;
 
 struct Rohrtypen_Umfeld {
@@ -37,8 +39,8 @@ struct Rohrtypen_Umfeld {
     std::function<void(int64_t)> Warten;
     double Scale_X = 1.0, Scale_Y = 1.0;
     // The way the catalogue read anew reaches the records (the document's
-    // Ändern).
-    std::function<void(Projekt_Änderung&)> Ändern;
+    // Ändern); true when it was read.
+    std::function<bool(std::unique_ptr<Katalog_Neu_Lesen>)> Katalog_Lesen;
 };
 
 class Rohrtypen_Modell {

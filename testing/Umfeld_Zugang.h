@@ -1,7 +1,7 @@
 #pragma once
 // The project commands' surroundings over a test's own document, window and
 // services, for the tests and benchmarks of the commands; in the program
-// only the session makes them (the one writer: tools/check-bearbeiten.sh).
+// only the session makes them (the one writer: docs/ARCHITECTURE.md).
 #include "project/Projekt_Umfeld.h"
 
 struct Umfeld_Zugang {

@@ -46,8 +46,7 @@ void DIN_EN_1610::Form_Load(const QString& massen_datei)
     const Start_Projekt start = Projekt_Beim_Start(env_, Cache(), massen_datei, *messages_);
     {
         // The name the open starts from, as the start form leaves it.
-        Projektdatei_Namen änderung(start.Massen_Datei, start.Def_Datei);
-        Dokument().Ändern(änderung);
+        Dokument().Ändern(Projektdatei_Namen(start.Massen_Datei, start.Def_Datei));
     }
     // 11: open or new. A file read shows the page it names: an opened one,
     // and one refused for its version, after which the open reads the

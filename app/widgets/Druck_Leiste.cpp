@@ -71,11 +71,7 @@ Druck_Dialog_Dienst& Druck_Leiste::Druck_Dialog()
 const Projekt& Druck_Leiste::Daten() { return k_.Dokument.Daten(); }
 void Druck_Leiste::Eingaben_Übernehmen() { sitzung_.Eingaben_Übernehmen(); }
 
-void Druck_Leiste::Druck_Kopf_Setzen(const Druck_Kopf_Daten& kopf)
-{
-    Druck_Kopf_Änderung änderung(kopf);
-    k_.Dokument.Ändern(änderung);
-}
+void Druck_Leiste::Druck_Kopf_Setzen(const Druck_Kopf_Daten& kopf) { k_.Dokument.Ändern(Druck_Kopf_Änderung(kopf)); }
 
 int32_t Druck_Leiste::get_Tab_Index() { return f_.get_Tab_Index(); }
 void Druck_Leiste::set_Tab_Index(int32_t seite) { f_.set_Tab_Index(seite); }

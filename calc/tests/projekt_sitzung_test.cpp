@@ -67,8 +67,7 @@ public:
     {
         ++Übernahmen;
         if (Länge > 0) {
-            Länge_Setzen länge(1, 1, Länge);
-            sitzung->Dokument().Ändern(länge);
+            sitzung->Dokument().Ändern(Länge_Setzen(1, 1, Länge));
             sitzung->Neu_Berechnen();
         }
         Länge = 0;
@@ -134,15 +133,13 @@ TEST_F(Projekt_Sitzung_Test, AnEditMarksTheProjectModifiedAndRecalculatesOnce)
     auto s = Geöffnet(demo);
     ASSERT_FALSE(s->Dokument().Save_Enabled());
     QSignalSpy berechnet(&s->Dokument(), &Projekt_Dokument::Recalculated);
-    Länge_Setzen länge(1, 1, 40.0f);
-    s->Dokument().Ändern(länge);
+    s->Dokument().Ändern(Länge_Setzen(1, 1, 40.0f));
     s->Neu_Berechnen();
     EXPECT_EQ(berechnet.size(), 1);
     EXPECT_TRUE(s->Dokument().Save_Enabled());
     EXPECT_EQ(s->Daten().Haltung(1, 1).Länge, 40.0f);
     // Without the recalculation the edit is made, nothing computed.
-    Länge_Setzen länger(1, 1, 41.0f);
-    s->Dokument().Ändern(länger);
+    s->Dokument().Ändern(Länge_Setzen(1, 1, 41.0f));
     EXPECT_EQ(s->Daten().Haltung(1, 1).Länge, 41.0f);
     EXPECT_EQ(berechnet.size(), 1);
 }
@@ -212,15 +209,17 @@ TEST_F(Projekt_Sitzung_Test, EveryEditOfTheDocumentRunsUnderTheBusyGuard)
             beschäftigt = s_.Beschäftigt();
             gehalten = s_.Aufschub().Gehalten();
         }
-        bool beschäftigt = false, gehalten = false;
+        // Busy, and the input held, while it ran.
+        std::pair<bool, bool> Ergebnis() const { return {beschäftigt, gehalten}; }
 
     private:
         Projekt_Sitzung& s_;
-    } änderung(*s);
+        bool beschäftigt = false, gehalten = false;
+    };
     QSignalSpy busy(s.get(), &Projekt_Sitzung::Busy_Changed);
-    s->Dokument().Ändern(änderung);
-    EXPECT_TRUE(änderung.beschäftigt);
-    EXPECT_TRUE(änderung.gehalten);
+    const auto [beschäftigt, gehalten] = s->Dokument().Ändern(Beobachtet(*s));
+    EXPECT_TRUE(beschäftigt);
+    EXPECT_TRUE(gehalten);
     ASSERT_EQ(busy.size(), 2);
     EXPECT_TRUE(busy[0][0].toBool());
     EXPECT_FALSE(busy[1][0].toBool());
@@ -314,8 +313,7 @@ TEST_F(Projekt_Sitzung_Test, AnEditRecalculatesOnlyWhatItReachesWithTheWholeRuns
     }
     for (float länge : {31.5f, 27.25f}) {
         for (auto* s : {teil.get(), ganz.get()}) {
-            Länge_Setzen neu(2, 2, länge);
-            s->Dokument().Ändern(neu);
+            s->Dokument().Ändern(Länge_Setzen(2, 2, länge));
             s->Neu_Berechnen();
         }
         // The section, its neighbours through the manholes and theirs.

@@ -174,9 +174,8 @@ TEST(Feld_Protokoll, AChangeIsEditedMarkedAndRecalculatedInTheHandlersOrder)
                      (f.mit_änderung ? " mit Änderung" : " ohne"));
         Aufzeichnung ziel;
         Projekt_Dokument dokument(QStringLiteral("TEST"));
-        Eintrag eintrag(ziel.calls);
         if (f.mit_änderung)
-            Ändern_Und_Berechnen(ziel, dokument, eintrag, f.wann, false, true);
+            Ändern_Und_Berechnen(ziel, dokument, std::make_unique<Eintrag>(ziel.calls), f.wann, false, true);
         else
             Ändern_Und_Berechnen(ziel, f.wann, false, true);
         EXPECT_EQ(ziel.calls, f.calls);

@@ -30,10 +30,10 @@ struct Seite1_Ziel : Grundeinstellungen_Ziel {
     const Projekt& Daten() const override { return projekt; }
     // As the document runs an edit: an edit that tells itself marks the
     // project modified.
-    void Ändern(Projekt_Änderung& änderung) override
+    void Ändern(std::unique_ptr<Projekt_Änderung> änderung) override
     {
-        Dokument_Zugang::Ausführen(änderung, projekt);
-        if (änderung.Meldung() != Änderungs_Meldung::Still) set_Save(true);
+        Dokument_Zugang::Ausführen(*änderung, projekt);
+        if (änderung->Meldung() != Änderungs_Meldung::Still) set_Save(true);
     }
     void Ansicht_INGRADA_Dir_Text(const QString& text) override { ingrada_texte << text; }
     void Ansicht_D83_Datei_Text(const QString& text) override { d83_texte << text; }

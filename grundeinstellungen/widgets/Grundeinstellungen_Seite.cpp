@@ -738,7 +738,10 @@ void Grundeinstellungen_Seite::D83_Check(const Projekt&)
 
 const Projekt& Grundeinstellungen_Seite::Daten() const { return k_.Dokument.Daten(); }
 
-void Grundeinstellungen_Seite::Ändern(Projekt_Änderung& änderung) { k_.Dokument.Ändern(änderung); }
+void Grundeinstellungen_Seite::Ändern(std::unique_ptr<Projekt_Änderung> änderung)
+{
+    k_.Dokument.Ändern(std::move(änderung));
+}
 
 // The document keeps the view state from each change on: every save, and
 // whatever else reads it, finds the texts as the page shows them.

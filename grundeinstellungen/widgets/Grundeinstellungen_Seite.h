@@ -92,7 +92,7 @@ private:
     void INGRADA_Ordnerknopf_Frei(bool frei);
     // Grundeinstellungen_Ziel
     const Projekt& Daten() const override;
-    void Ändern(Projekt_Änderung& änderung) override;
+    void Ändern(std::unique_ptr<Projekt_Änderung> änderung) override;
     void Ansicht_INGRADA_Dir_Text(const QString& text) override;
     void Ansicht_D83_Datei_Text(const QString& text) override;
     void set_Save(bool geändert) override;

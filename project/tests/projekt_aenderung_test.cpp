@@ -71,8 +71,7 @@ TEST_F(ProjektAenderung, TheDocumentTellsEachKindAsItSays)
         SCOPED_TRACE(fall.name);
         dokument.set_Save(false);
         QSignalSpy modified(&dokument, &Projekt_Dokument::Modified_Changed);
-        auto änderung = fall.änderung();
-        dokument.Ändern(*änderung);
+        dokument.Ändern(fall.änderung());
         EXPECT_EQ(dokument.Save_Enabled(), fall.geändert);
         EXPECT_EQ(modified.size(), fall.modified_changed);
     }
@@ -89,12 +88,10 @@ TEST_F(ProjektAenderung, PlacesOutsideTheRecordsChangeNothing)
     Bearbeiten(dokument).Current_Strang = 1;
     Bearbeiten(dokument).Strang(1).Current_Index = 1;
     for (const Haltung_Ort ort : {Haltung_Ort{3, 1}, Haltung_Ort{1, 3}, Haltung_Ort{0, 1}, Haltung_Ort{1, 0}}) {
-        Haltungswahl wahl(ort);
-        dokument.Ändern(wahl);
+        dokument.Ändern(Haltungswahl(ort));
         EXPECT_EQ(Daten().Current_Strang, 1);
         EXPECT_EQ(Daten().Strang(1).Current_Index, 1);
-        Aktiv_Änderung an({ort}, true);
-        dokument.Ändern(an);
+        dokument.Ändern(Aktiv_Änderung({ort}, true));
     }
     for (int32_t n = 1; n <= 2; ++n)
         for (int32_t i = 1; i <= Daten().Strang(n).Anzahl_Haltung; ++i) EXPECT_EQ(Daten().Haltung(n, i).aktiv, 0);
@@ -123,8 +120,7 @@ TEST_F(ProjektAenderung, PositionNumbersMarkModifiedOnlyWhenOneDiffers)
     for (const Fall& fall : fälle) {
         SCOPED_TRACE(fall.name);
         dokument.set_Save(false);
-        Positionsnummern_Änderung änderung(fall.werte);
-        dokument.Ändern(änderung);
+        dokument.Ändern(Positionsnummern_Änderung(fall.werte));
         EXPECT_EQ(dokument.Save_Enabled(), fall.geändert);
     }
     EXPECT_EQ(Daten().Haltung(2, 1).Bauteil, 5);

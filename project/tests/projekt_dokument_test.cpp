@@ -18,9 +18,7 @@ namespace projekt_dokument_test {
 
 // The document hands the records out only to read, a document that is not
 // const too: no reader gives them writable, nothing turns the document into
-// them, its records in place stay private. (The check of the one writer,
-// tools/check-bearbeiten.sh, judges every member; here what the compiler
-// states itself.)
+// them, its records in place stay private.
 template <class D>
 concept Gibt_Schreibbar = requires(D& d) { d.Bearbeiten(); } || requires(D& d) { d.projekt_; } ||
                           std::is_convertible_v<D&, Projekt&> || std::is_convertible_v<D&, Projekt*>;
@@ -39,6 +37,26 @@ static_assert(Gibt_Schreibbar<Offen_Durch_Zugriff> && Gibt_Schreibbar<Offen_Durc
 static_assert(std::is_same_v<decltype(std::declval<Projekt_Umfeld&>().projekt), const Projekt&>);
 static_assert(!Gibt_Schreibbar<Projekt_Umfeld>);
 static_assert(!std::is_default_constructible_v<Umfeld_Schlüssel> && !std::is_copy_constructible_v<Umfeld_Schlüssel>);
+// An edit lives for one Ändern: one that was named cannot be handed over,
+// so nobody reads it after it ran; what it found comes back as a value.
+template <class D, class E>
+concept Nimmt_Benannte = requires(D& d, E& e)
+{
+    d.Ändern(e);
+}
+|| requires(D& d, E& e) { d.Ändern(std::move(e)); };
+static_assert(!Nimmt_Benannte<Projekt_Dokument, Aktiv_Änderung>);
+static_assert(!std::is_copy_constructible_v<Aktiv_Änderung> && !std::is_move_constructible_v<Aktiv_Änderung>);
+static_assert(
+    std::is_same_v<decltype(std::declval<Projekt_Dokument&>().Ändern(Katalog_Neu_Lesen({}, false, false))), bool>);
+// The busy guard is the session's to set (or the tests', through
+// testing/Dokument_Zugang.h).
+template <class D>
+concept Setzt_Wache = requires(D& d)
+{
+    d.Wache_Setzen(nullptr, {});
+};
+static_assert(!Setzt_Wache<Projekt_Dokument>);
 
 namespace {
 

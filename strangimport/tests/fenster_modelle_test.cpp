@@ -169,7 +169,10 @@ protected:
         u.Path_Data = Pfad(QStringLiteral("daten"));
         Schreiben(Pfad(QStringLiteral("daten/Material.txt")), Katalog_Text(10));
         u.Daten = [this]() -> const Projekt& { return projekt; };
-        u.Ändern = [this](Projekt_Änderung& a) { Dokument_Zugang::Ausführen(a, projekt); };
+        u.Katalog_Lesen = [this](std::unique_ptr<Katalog_Neu_Lesen> a) {
+            Dokument_Zugang::Ausführen(*a, projekt);
+            return a->Ergebnis();
+        };
         u.Hauptfenster = [this](bool an) { hauptfenster.push_back(an); };
         u.Warten = [this](int64_t pid) {
             EXPECT_EQ(pid, 4711);
@@ -234,7 +237,10 @@ TEST_F(Rohrtypen_Test, TheCurrentRowIsKeptInTheDefFileAcrossOpenings)
     neu.Def_Datei = projekt.Def_Datei;
     neu.Katalog = projekt.Katalog;
     u.Daten = [&]() -> const Projekt& { return neu; };
-    u.Ändern = [&](Projekt_Änderung& a) { Dokument_Zugang::Ausführen(a, neu); };
+    u.Katalog_Lesen = [&](std::unique_ptr<Katalog_Neu_Lesen> a) {
+        Dokument_Zugang::Ausführen(*a, neu);
+        return a->Ergebnis();
+    };
     Rohrtypen_Modell m(u);
     m.Form_Load();
     EXPECT_EQ(m.Mat().Current_Row(), 7);

@@ -54,7 +54,7 @@ int Strang_Import_Galerie(Fenster_Dienste& dienste, Grid_Registry& grids, Messag
         Rohrtypen_Umfeld r{grids, messages, shell, dienste.Env.Path_Data, dienste.Env.User_Name, {}, {}, {},
                            dienste.Scale_X, dienste.Scale_Y, {}};
         r.Daten = [&dokument]() -> const Projekt& { return dokument.Daten(); };
-        r.Ändern = [&dokument](Projekt_Änderung& a) { dokument.Ändern(a); };
+        r.Katalog_Lesen = [&dokument](std::unique_ptr<Katalog_Neu_Lesen> a) { return dokument.Ändern(std::move(a)); };
         Rohrtypen_Modell m(r);
         Rohrtypen_Form f(m, dienste, {});
         n += Bild(f, ordner, QStringLiteral("rohrtypen") + suffix, dpr, prüfen);

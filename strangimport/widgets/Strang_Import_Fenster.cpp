@@ -88,8 +88,7 @@ Import_Ergebnis Strang_Import_Starten(Import_Fenster_Umfeld& u)
         });
     };
     i.Übernehmen = [&u](std::vector<Strang_Daten>&& stränge) {
-        Stränge_Anhängen anhängen(std::move(stränge));
-        u.dokument.Ändern(anhängen);
+        u.dokument.Ändern(Stränge_Anhängen(std::move(stränge)));
         if (u.Nach_Import) u.Nach_Import();
     };
     return Strang_Import_Ausführen(i);
@@ -102,7 +101,7 @@ bool Rohrtypen_Zeigen(Rohrtypen_Fenster_Umfeld& u)
     Rohrtypen_Umfeld r{u.grids, u.messages, u.shell, u.env.Path_Data, u.env.User_Name, {}, {}, u.Warten,
                        u.dienste.Scale_X, u.dienste.Scale_Y, {}};
     r.Daten = [&u]() -> const Projekt& { return u.dokument.Daten(); };
-    r.Ändern = [&u](Projekt_Änderung& a) { u.dokument.Ändern(a); };
+    r.Katalog_Lesen = [&u](std::unique_ptr<Katalog_Neu_Lesen> a) { return u.dokument.Ändern(std::move(a)); };
     r.Hauptfenster = [&](bool an) {
         if (!haupt) return;
         if (an) {

@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # The records are writable only where the compiler lets them be: the document
 # (its private records, tests through testing/Dokument_Zugang.h) and the edit
-# it runs. The session and the commands' surroundings hold them only to read,
-# so the one line that would hand them out writable does not compile: an
-# accessor added to the session or to the surroundings, or a friend added to
-# the session that writes through what the session holds. Each such line is
-# planted into a copy of the real header and compiled as the build compiles
-# the session (BUILD_DIR's compile_commands.json); the same line that only
-# reads compiles, so the test sees the difference.
+# it runs, for the length of its Ausführen. Each line that would open them is
+# planted into a copy of the real header, or written into a unit, and
+# compiled as the build compiles the session (BUILD_DIR's
+# compile_commands.json); the same line that only reads compiles, so the
+# test sees the difference:
+#  - an accessor added to the session or to the commands' surroundings, or a
+#    friend added to the session that writes through what the session holds;
+#  - an edit a page named and reads after it ran (a section it found), or
+#    whose result is a pointer into the records;
+#  - a record that holds a pointer (a back pointer to its line), a protocol
+#    that holds its text through a pointer again or writes it from a const
+#    method (project/Projekt.cpp states that the records hold values only);
+#  - the busy guard set by anyone but the session.
 #   usage: schreiber-kompilat-test.sh SOURCE_DIR BUILD_DIR
 set -u
 src=$(cd "${1:?source folder}" && pwd) || exit 2
@@ -43,20 +49,27 @@ if [ ${#befehl[@]} -eq 0 ]; then
   exit 1
 fi
 
-# case: header | sed expression planted into its copy | the unit's text
-#       | expected: 0 compiles, 1 refused
+# case: header | sed expression planted into its copy (both empty: none)
+#       | the unit's text after the session's header, or @FILE: the
+#       program's unit FILE | expected: 0 compiles, 1 refused
 while IFS='|' read -r kopf pflanze einheit erwartet; do
-  [ -n "$kopf" ] || continue
+  [ -n "$kopf$einheit" ] || continue
   faelle=$((faelle + 1))
-  rm -rf "$work/baum" && mkdir -p "$work/baum/$(dirname "$kopf")"
-  cp "$src/$kopf" "$work/baum/$kopf"
-  sed -i "$pflanze" "$work/baum/$kopf"
-  if cmp -s "$src/$kopf" "$work/baum/$kopf"; then
-    echo "FAIL: $kopf: '$pflanze' planted nothing"
-    status=1
-    continue
+  rm -rf "$work/baum" && mkdir -p "$work/baum"
+  if [ -n "$kopf" ]; then
+    mkdir -p "$work/baum/$(dirname "$kopf")"
+    cp "$src/$kopf" "$work/baum/$kopf"
+    sed -i "$pflanze" "$work/baum/$kopf"
+    if cmp -s "$src/$kopf" "$work/baum/$kopf"; then
+      echo "FAIL: $kopf: '$pflanze' planted nothing"
+      status=1
+      continue
+    fi
   fi
-  printf '#include "calc/Projekt_Sitzung.h"\n%b\n' "$einheit" > "$work/baum/einheit.cpp"
+  case $einheit in
+    @*) cp "$src/${einheit#@}" "$work/baum/einheit.cpp" ;;
+    *) printf '#include "calc/Projekt_Sitzung.h"\n%b\n' "$einheit" > "$work/baum/einheit.cpp" ;;
+  esac
   # The planted copy comes first for quoted includes.
   "${befehl[@]}" -iquote "$work/baum" -fsyntax-only "$work/baum/einheit.cpp" > "$work/aus.txt" 2>&1
   got=$([ $? -eq 0 ] && echo 0 || echo 1)
@@ -72,9 +85,20 @@ calc/Projekt_Sitzung.h|s/^    friend class Sitzung_Beschäftigt;$/&\n    friend 
 calc/Projekt_Sitzung.h|s/^    friend class Sitzung_Beschäftigt;$/&\n    friend struct Hintertür;/|struct Hintertür {\n    static void Schreiben(Projekt_Sitzung& s) { s.umfeld_.projekt.Current_Strang = 1; }\n};|1
 calc/Projekt_Sitzung.h|s/^    friend class Sitzung_Beschäftigt;$/&\n    friend struct Hintertür;/|struct Hintertür {\n    static Projekt& Schreibbar(Projekt_Sitzung& s) { return s.dokument_.projekt_; }\n};|1
 project/Projekt_Umfeld.h|s/^    const Projekt& projekt = dokument.Daten();$/&\n    Projekt\& Schreibbar() { return dokument.projekt_; }/|void Schreiben(Projekt_Umfeld& u) { u.Schreibbar().Current_Strang = 1; }|1
+||class Finden final : public Projekt_Änderung {\npublic:\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { h_ = &p.Haltung(1, 1); }\n    float Ergebnis() const { return h_->Länge; }\nprivate:\n    Haltung_Daten* h_ = nullptr;\n};\nfloat Seite(Projekt_Dokument& d) { return d.Ändern(Finden()); }|0
+||class Finden final : public Projekt_Änderung {\npublic:\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { h_ = &p.Haltung(1, 1); }\n    Haltung_Daten* Gefunden() const { return h_; }\nprivate:\n    Haltung_Daten* h_ = nullptr;\n};\nvoid Seite(Projekt_Dokument& d) { Finden f; d.Ändern(f); f.Gefunden()->Länge = 1; }|1
+||class Finden final : public Projekt_Änderung {\npublic:\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { h_ = &p.Haltung(1, 1); }\n    Haltung_Daten* Gefunden() const { return h_; }\nprivate:\n    Haltung_Daten* h_ = nullptr;\n};\nvoid Seite(Projekt_Dokument& d) { Finden f; d.Ändern(std::move(f)); f.Gefunden()->Länge = 1; }|1
+||class Finden final : public Projekt_Änderung {\npublic:\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { h_ = &p.Haltung(1, 1); }\n    Haltung_Daten* Ergebnis() const { return h_; }\nprivate:\n    Haltung_Daten* h_ = nullptr;\n};\nvoid Seite(Projekt_Dokument& d) { d.Ändern(Finden())->Länge = 1; }|1
+project/Daten.h|s/^    Protokoll_Puffer Berechnungsprotokoll;$/&\n    int32_t Strang_Nummer = 0;/|@project/Projekt.cpp|0
+project/Daten.h|s/^    Protokoll_Puffer Berechnungsprotokoll;$/&\n    struct Strang_Daten* Strang = nullptr;/|@project/Projekt.cpp|1
+common/Protokoll_Puffer.h|s/^    bool Schreibt() const { return w_.an; }$/&\n    bool Leer() const { return w_.bytes.empty(); }/|int Leer(const Projekt& p) { return p.Haltung(1, 1).Berechnungsprotokoll.Leer(); }|0
+common/Protokoll_Puffer.h|s/^    bool Schreibt() const { return w_.an; }$/&\n    void Still_Leeren() const { w_.bytes.clear(); }/|void Leeren(const Projekt& p) { p.Haltung(1, 1).Berechnungsprotokoll.Still_Leeren(); }|1
+common/Protokoll_Puffer.h|s/^    Werte w_;$/&\n    void* daten = nullptr;/|@project/Projekt.cpp|1
+||#include "testing/Dokument_Zugang.h"\nvoid Setzen(Projekt_Dokument& d) { Dokument_Zugang::Wache_Setzen(d, nullptr); }|0
+||void Setzen(Projekt_Dokument& d) { d.Wache_Setzen(nullptr, {}); }|1
 EOF_FAELLE
-if [ "$faelle" != 6 ]; then
-  echo "FAIL: $faelle cases ran, not 6"
+if [ "$faelle" != 17 ]; then
+  echo "FAIL: $faelle cases ran, not 17"
   status=1
 fi
 exit $status

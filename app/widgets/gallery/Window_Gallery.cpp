@@ -151,13 +151,11 @@ void Deponie_Bilder(DIN_EN_1610& fenster, Grundeinstellungen_Platz& platz1, cons
         Deponie_Parameter deponie = p.Deponie;
         deponie.Berechnung = static_cast<int16_t>(berechnung);
         deponie.GA = static_cast<int16_t>(ga);
-        Deponie_Setzen setzen(deponie);
-        fenster.Dokument().Ändern(setzen);
+        fenster.Dokument().Ändern(Deponie_Setzen(deponie));
         platz1.Seite().Set_Parameter(p);
         Speichern(platz1.Widget(), aus, QString::fromLatin1(name));
     }
-    Deponie_Setzen zurück(vorher);
-    fenster.Dokument().Ändern(zurück);
+    fenster.Dokument().Ändern(Deponie_Setzen(vorher));
     platz1.Seite().Set_Parameter(p);
     for (auto [ga, name] : {std::pair{0, "dp_h_form_teilmassen"}, std::pair{1, "dp_h_form_gesamt"}}) {
         Deponie_Haltung modell;

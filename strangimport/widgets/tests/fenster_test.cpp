@@ -137,7 +137,7 @@ TEST_F(Fenster_Test, TheWholeImportAppendsTheChosenLinesInOneEditAndRecalculates
         void Beginnen() override { ++änderungen; }
         void Enden() override {}
     } wache;
-    dokument.Wache_Setzen(&wache);
+    Dokument_Zugang::Wache_Setzen(dokument, &wache);
     Import_Fenster_Umfeld u{nullptr, dienste, grids, messages, cache, env, dlg, dialoge, rückmeldung, dokument,
                             [&] { ++nachher; }, {}, nullptr, {}};
     int gezeigt = 0;
@@ -153,7 +153,7 @@ TEST_F(Fenster_Test, TheWholeImportAppendsTheChosenLinesInOneEditAndRecalculates
         f.Strang_einfuegen_Click();
     };
     EXPECT_EQ(Strang_Import_Starten(u), Import_Ergebnis::Importiert);
-    dokument.Wache_Setzen(nullptr);
+    Dokument_Zugang::Wache_Setzen(dokument, nullptr);
     EXPECT_EQ(gezeigt, 1);
     EXPECT_EQ(wache.änderungen, 1);
     EXPECT_EQ(nachher, 1);
