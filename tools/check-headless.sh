@@ -31,7 +31,7 @@
 #  - files: no program source writes through QSaveFile, whose commit renames
 #    after a failed flush; every file is written whole through
 #    platform/Ausgabe_Datei.h (all_sources.txt);
-#  - the one writer (tools/check-bearbeiten.sh, over compile_commands.json).
+#  - the one writer (tools/check-bearbeiten.py, over the sources' text).
 set -u
 root=${1:?source folder}
 build=$(cd "${2:?build folder}" && pwd) || exit 2
@@ -202,5 +202,6 @@ if [ -n "$saves" ]; then
   status=1
 fi
 
-"$root/tools/check-bearbeiten.sh" "$root" "$build/compile_commands.json" || status=1
+"$root/tools/check-bearbeiten.py" "$root"
+case $? in 0) ;; 1) status=1 ;; *) exit 2 ;; esac
 exit $status

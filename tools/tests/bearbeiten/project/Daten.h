@@ -1,17 +1,21 @@
 #pragma once
 // The records, as small as the planted cases need them.
+#include "common/Protokoll_Puffer.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
 
 struct Haltung_Daten {
-    int32_t Länge = 0;
+    Protokoll_Puffer Berechnungsprotokoll;
+    float Länge = 0;
+    QString OZ;
+    static constexpr int OZ_Anzahl = 26;
+    QString& Text() { return OZ; }
+    const QString& Text() const { return OZ; }
 };
 
 struct Strang_Daten {
-    int32_t aktiv = 0;
-    std::vector<Haltung_Daten> Haltungen{2};
-    QString Name;
-    int32_t& Wert() { return aktiv; }
-    const int32_t& Wert() const { return aktiv; }
+    int16_t aktiv = 0;
+    std::vector<Haltung_Daten> Haltungen;
 };

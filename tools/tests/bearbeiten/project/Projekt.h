@@ -1,11 +1,9 @@
 #pragma once
 #include "project/Daten.h"
-#include "project/Parameter.h"
 
 struct Projekt {
+    std::vector<Strang_Daten> Strang_Array;
     int32_t Current_Strang = 0;
-    std::vector<Strang_Daten> Strang_Array{2};
-    Deponie_Parameter Deponie;
-    Strang_Daten& Strang(int32_t i) { return Strang_Array[static_cast<std::size_t>(i - 1)]; }
-    const Strang_Daten& Strang(int32_t i) const { return Strang_Array[static_cast<std::size_t>(i - 1)]; }
+    Strang_Daten& Strang(int32_t n) { return Strang_Array[static_cast<std::size_t>(n - 1)]; }
+    const Strang_Daten& Strang(int32_t n) const { return Strang_Array[static_cast<std::size_t>(n - 1)]; }
 };

@@ -1,1 +1,0 @@
-#include "app/widgets/Seite.h"

@@ -1,0 +1,2 @@
+// The window gallery shows the windows on the tests' data.
+#include "testing/Daten_Machen.h"
