@@ -237,10 +237,13 @@ void Rollfläche::Fokus_Zeigen(QWidget* w)
     }
     if (!darüber) r.setTop(0);
     if (!darunter) r.setBottom(surface->height() - 1);
+    // With its caption where both fit, as a page shows it.
     QScrollBar* h = horizontalScrollBar();
     QScrollBar* v = verticalScrollBar();
-    h->setValue(Page_Scroll_To_Show(h->value(), viewport()->width(), r.x(), r.width(), h->maximum()));
-    v->setValue(Page_Scroll_To_Show(v->value(), viewport()->height(), r.y(), r.height(), v->maximum()));
+    const QPoint ziel = Page_Scroll_To_Show(QPoint(h->value(), v->value()), viewport()->size(), r,
+                                            Steuerelement_Beschriftung(c, surface), QPoint(h->maximum(), v->maximum()));
+    h->setValue(ziel.x());
+    v->setValue(ziel.y());
 }
 
 void Auf_Fläche_Legen(QWidget* window, const std::vector<QWidget*>& teile, QWidget* surface)

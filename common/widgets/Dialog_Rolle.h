@@ -25,8 +25,9 @@ class QWidget;
 class Rollfläche final : public QScrollArea {
 public:
     explicit Rollfläche(QWidget* parent);
-    // Shows the control w is part of (hosting/Bildlauf.h), with what only
-    // informs above the first control the keys reach or below the last.
+    // Shows the control w is part of with its caption (hosting/Bildlauf.h),
+    // and what only informs above the first control the keys reach or below
+    // the last.
     void Fokus_Zeigen(QWidget* w);
 
 protected:
