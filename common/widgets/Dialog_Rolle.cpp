@@ -60,9 +60,13 @@ public:
         dialog->installEventFilter(this);
     }
 
+    // By its type: the class has no meta object of its own, so a search by
+    // Qt's cast would take any child of that name (its scroll area bears it).
     static Dialog_Rolle* Von(QWidget* dialog)
     {
-        return dialog->findChild<Dialog_Rolle*>(QLatin1String(Name), Qt::FindDirectChildrenOnly);
+        for (QObject* c : dialog->children())
+            if (auto* r = dynamic_cast<Dialog_Rolle*>(c)) return r;
+        return nullptr;
     }
 
     bool eventFilter(QObject* watched, QEvent* e) override
