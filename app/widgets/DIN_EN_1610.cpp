@@ -14,6 +14,7 @@
 #include "common/widgets/Fokus.h"
 #include "common/widgets/Message_Box.h"
 #include "controls/display/bar/UVO_2013_Bar.h"
+#include "controls/tab/UVO_2013_Tab.h"
 #include "editor/Haltungsseite_Rechnung.h"
 #include "grid/widgets/Grid_Desktop.h"
 #include "platform/Shell_Start.h"
@@ -24,6 +25,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QSessionManager>
 #include <QTimer>
 
@@ -351,6 +353,10 @@ void DIN_EN_1610::Geometrie_Schreiben(const QString& datei)
     QStringList zeilen{QStringLiteral("Haltung\t%1\t%2").arg(p.Current_Strang).arg(abschnitt)};
     for (int16_t n = 1; Coolbar_Tool* t = status_.Find(QStringLiteral("Text%1").arg(n)); ++n)
         zeilen << QStringLiteral("Text\tText%1\t%2").arg(n).arg(t->Text);
+    const Tab_State& reiter = tab_strip_->State();
+    zeilen << QStringLiteral("Bildlauf\t%1\t%2")
+                  .arg(reiter.HScroll_Active ? tab_strip_->HScroll()->value() : 0)
+                  .arg(reiter.VScroll_Active ? tab_strip_->VScroll()->value() : 0);
     Geometrie_Log_Schreiben(this, datei, ++geometrie_stand_, get_Tab_Index(), !set_controll_->Wartet(), zeilen);
 }
 

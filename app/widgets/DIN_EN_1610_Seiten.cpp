@@ -111,6 +111,11 @@ void DIN_EN_1610::Tab_Before_Change(int32_t, int32_t neu)
     Änderungen_Übernehmen();
     BeginUpdate();
     set_Tab_Seite(neu);
+    // The strip gives the keys, as it shows the page, to the control
+    // Tab_Change gives them to: a page larger than its area then scrolls
+    // for that control alone, not first for the strip's own choice (page
+    // 2's line list, in its right column).
+    if (neu >= 1 && neu <= 3) tab_strip_->Seitenfokus_Setzen(neu, Seite(neu).Fokus_Nach_Wechsel());
 }
 
 void DIN_EN_1610::Tab_Change(int32_t index)

@@ -20,8 +20,10 @@
 // windows leave for the classic ones, Klassische_Farben_Nehmen), "klassisch"
 // where it sets none; "Dichte", the screen's device pixels to a pixel
 // of the window. Then the caller's own lines (the main window:
-// "Haltung", the line and the section its section page shows, and "Text",
-// the key and the text of each text field of its status bar), and for each
+// "Haltung", the line and the section its section page shows, "Text",
+// the key and the text of each text field of its status bar, and
+// "Bildlauf", how far its shown page is scrolled across and down, in the
+// window's pixels, 0 where it does not scroll), and for each
 // list "Zeilen", the name of the control that holds it and its row count. Then one line per
 // control, tab-separated: name, left, top, width, height (the screen's
 // own pixels, its device pixels where it is scaled), visible (1/0), enabled (1/0). Names: the object names of the

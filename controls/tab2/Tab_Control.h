@@ -97,6 +97,12 @@ public:
                             const QString& TabText = QString());
     int32_t set_Tab_Visible(bool Visible, int32_t Index = 0, const QString& Key = QString(),
                             const QString& TabText = QString());
+    // The control of page Index that takes the keys when the page is shown,
+    // where the host gives them there after the change anyway (null: the
+    // one it had last, else its first): the strip's own choice in between
+    // would scroll the page to that control first, and the least scroll
+    // to the host's control would start from there.
+    void Seitenfokus_Setzen(int32_t Index, QWidget* control);
     void Refresh(bool ReCalc = false);
     void BeginUpdate();
     void EndUpdate();

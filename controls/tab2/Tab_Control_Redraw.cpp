@@ -314,7 +314,8 @@ void Tab_Control::Show_Page_Focus()
     frame->setEnabled(t.Enabled);
     // A page chosen by the strip's keys leaves the keyboard on the strip.
     if (tasten_wechsel_) return;
-    QWidget* target = As_Widget(t.Focus_Target);
+    QWidget* target = As_Widget(t.Seitenfokus);
+    if (!target || !target->isVisible() || !target->isEnabled()) target = As_Widget(t.Focus_Target);
     if (!target) {
         for (QWidget* w = frame->nextInFocusChain(); w && w != frame; w = w->nextInFocusChain()) {
             if (!frame->isAncestorOf(w)) continue;

@@ -211,6 +211,11 @@ int32_t Tab_Control::set_Tab_sizeable(bool sizeable, int32_t Index, const QStrin
     return i;
 }
 
+void Tab_Control::Seitenfokus_Setzen(int32_t Index, QWidget* control)
+{
+    if (const int32_t i = find_Tab_Index(Index, QString(), QString())) s_.Tab(i).Seitenfokus = control;
+}
+
 int16_t Tab_Control::get_Tab_draw_Border(int32_t Index, const QString& Key, const QString& TabText)
 {
     return Ole_Bool(Tab_Flag(&Tab_Record::draw_Border, Index, Key, TabText));

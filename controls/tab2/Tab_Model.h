@@ -56,6 +56,9 @@ struct Tab_Record {
     bool Frame_not_Picture = false;
     bool draw_Border = false;
     QPointer<QObject> Focus_Target;  // the window to focus when the page is shown
+    // The control its host gives the keys to once the page is shown
+    // (Seitenfokus_Setzen): it wins over Focus_Target.
+    QPointer<QObject> Seitenfokus;
     bool selected = false;
     bool Mouse_Over = false;
     QString ToolTipText;

@@ -358,8 +358,10 @@ class Sitzung:
         counts by their controls' names; proc.texte: what the named labels and text fields show,
         where the window's log tells it; proc.angaben: the window's other lines of one value,
         {key: value}; proc.fokus_gezeigt: the part of the focused control the screen shows
-        (x, y, w, h), or None."""
+        (x, y, w, h), or None; proc.bildlauf: how far the main window's shown page is scrolled
+        (across, down), or None."""
         orte, stand, seite, fokus, haltung, zeilen, texte, angaben = {}, 0, 0, "", (0, 0), {}, {}, {}
+        bildlauf = None
         gezeigt = None
         for zeile in lies(proc.geometrie_log).decode("utf-8").splitlines():
             teile = zeile.split("\t")
@@ -373,6 +375,8 @@ class Sitzung:
                 fokus = teile[1]
             elif len(teile) == 3 and teile[0] == "Haltung":
                 haltung = (int(teile[1]), int(teile[2]))
+            elif len(teile) == 3 and teile[0] == "Bildlauf":
+                bildlauf = (int(teile[1]), int(teile[2]))
             elif len(teile) == 5 and teile[0] == "Fokus_gezeigt":
                 gezeigt = tuple(int(z) for z in teile[1:])
             elif len(teile) == 2:
@@ -382,6 +386,7 @@ class Sitzung:
                 orte[name] = (int(x), int(y), int(b), int(h), sichtbar == "1", an == "1")
         proc.orte, proc.stand, proc.seite, proc.fokus, proc.haltung = orte, stand, seite, fokus, haltung
         proc.zeilen, proc.texte, proc.angaben, proc.fokus_gezeigt = zeilen, texte, angaben, gezeigt
+        proc.bildlauf = bildlauf
         return orte
 
     def hauptfenster(self, proc):

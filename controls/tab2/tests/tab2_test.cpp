@@ -516,6 +516,52 @@ TEST_F(Tab2, TheKeysReachingAFieldShowItsCaptionToo)
     EXPECT_EQ(c->VScroll()->value(), 250);
 }
 
+// A page shown gives the keys to the control its host names, and the page
+// scrolls for that one alone: with the field and its caption inside the
+// area where the page begins, not at all. Without one the page's first
+// control in tab order takes them, here one the area shows only scrolled.
+TEST_F(Tab2, APageShownGivesTheKeysToTheControlItsHostNames)
+{
+    UVO_2013_Tab2_* c = Place_Shown();
+    // Both as large, so that the area is as wide on either.
+    Ole_Frame* eins = form->Add_Frame(QStringLiteral("Seite1"), 0, 0, 15 * 900, 15 * 600);
+    Ole_Frame* zwei = form->Add_Frame(QStringLiteral("Seite2"), 0, 0, 15 * 900, 15 * 600);
+    c->Add(QStringLiteral("Eins"), eins, QStringLiteral("E"), QString(), true, false, true);
+    c->Add(QStringLiteral("Zwei"), zwei, QStringLiteral("Z"), QString(), false, false, true);
+    form->activateWindow();
+    QApplication::processEvents();
+    // First in tab order: created first.
+    QLineEdit rechts(zwei), feld(zwei);
+    QLabel caption(QStringLiteral("Schachtbezeichnung:"), zwei);
+    rechts.setGeometry(800, 10, 80, 24);
+    caption.setGeometry(10, 12, 90, 18);
+    feld.setGeometry(100, 10, 80, 24);
+    for (QWidget* w : std::initializer_list<QWidget*>{&rechts, &caption, &feld}) w->show();
+    const int W = c->State().Client_Width;
+    ASSERT_GE(W, 180);
+    ASSERT_LT(W, 880);
+    const struct {
+        const char* was;
+        QLineEdit* genannt;
+        QLineEdit* fokus;
+        int h;
+    } fälle[] = {
+        // From 10 to 180 across, in the area where the page begins.
+        {"the field the host names", &feld, &feld, 0},
+        // Its right edge at the area's.
+        {"none named", nullptr, &rechts, 880 - W},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.was);
+        c->set_Tab_Index(1);
+        c->Seitenfokus_Setzen(2, f.genannt);
+        c->set_Tab_Index(2);
+        EXPECT_EQ(QApplication::focusWidget(), f.fokus);
+        EXPECT_EQ(c->HScroll()->value(), f.h);
+        EXPECT_EQ(c->VScroll()->value(), 0);
+    }
+}
+
 // Two large pages share the page area's bars: each page keeps where it was
 // scrolled to, and shown again the bars stand where it stands, so that the
 // next scroll, by the mouse or the keys, goes on from there.

@@ -1,4 +1,4 @@
-"""On a screen of 1366 × 768 (started as GNOME starts it, light) the dialogs fit the screen and the keys show every control they reach. At 150 % the print dialog opened from the print bar scrolls its left column above "Drucken": Tab down the column brings the whole "Abmessungen" block into view with the last control above it, and "Drucken" stands at the foot. At 200 % the protocol window and "Bodendeponie Haltung" stand on the screen, and Tab round each shows every stop wholly, their buttons included."""
+"""On a screen of 1366 × 768 (started as GNOME starts it, light) the dialogs fit the screen and the keys show every control they reach. At 150 % the section page, wider than its area, opens unscrolled with the keys in the start manhole's name, which fits there with its caption, and stands so when chosen again from page 1; the print dialog opened from the print bar scrolls its left column above "Drucken": Tab down the column brings the whole "Abmessungen" block into view with the last control above it, and "Drucken" stands at the foot. At 200 % the protocol window and "Bodendeponie Haltung" stand on the screen, and Tab round each shows every stop wholly, their buttons included."""
 from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 
 BILDSCHIRME = ["1366x768"]
@@ -16,6 +16,24 @@ def _starten(s, dpi):
     s.hauptfenster(proc)
     gleich(proc.angaben.get("Dichte"), "%g" % (dpi / 96), "Skalierung")
     return proc
+
+
+def _haltungsseite_ungerollt(s, proc):
+    """150 %: the section page (the sample opens on it) scrolls across, and the start manhole's name,
+    its caption left of it, ends inside the area where the page begins: the keys there scroll nothing."""
+    gleich(proc.seite, 2, "Seite beim Start")
+    for wie in ("beim Start", "wieder gewählt"):
+        if wie != "beim Start":
+            s.seite_zeigen(proc, 1)
+            s.seite_zeigen(proc, 2)
+        s.fokus_abwarten(proc, "A_Schacht_Text")
+        s.sichtbar(proc, "HScroll")
+        dichte = float(proc.angaben["Dichte"])
+        x, _, b, _, _, _ = proc.orte["A_Schacht_Text"]
+        if x + b + proc.bildlauf[0] * dichte > proc.orte["VScroll"][0]:
+            raise Fehlschlag("der Anfangsschacht %s endet ungerollt rechts des Seitenbereichs (bis %d)" % (
+                proc.orte["A_Schacht_Text"][:4], proc.orte["VScroll"][0]))
+        gleich(proc.bildlauf, (0, 0), "Rollstand der Haltungsseite " + wie)
 
 
 def _druckdialog(s, proc):
@@ -51,6 +69,7 @@ def szenario(s):
     wie_gnome(s)
     s.schrittbilder = False
     proc = _starten(s, 144)
+    _haltungsseite_ungerollt(s, proc)
     _druckdialog(s, proc)
     beenden_über_menü(s, proc)
     gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
