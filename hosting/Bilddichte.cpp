@@ -27,19 +27,38 @@ bool Bild_Anpassen(QImage& bild, QSize size, qreal dichte, QImage::Format format
     return true;
 }
 
-QRect Geräte_Pixel(const QImage& bild, const QRect& r)
+namespace {
+
+// Qt shows a widget from the device pixel nearest its corner, halves up.
+qreal Nächste_Kante(qreal v) { return std::floor(v + 0.5); }
+
+}  // namespace
+
+QPointF Lage_Von(QPointF ecke)
+{
+    return QPointF(ecke.x() - Nächste_Kante(ecke.x()), ecke.y() - Nächste_Kante(ecke.y()));
+}
+
+void Auf_Lage(QPainter& painter, QPointF lage)
+{
+    const QPaintDevice* bild = painter.device();
+    if (!lage.isNull() && bild) painter.translate(lage / bild->devicePixelRatio());
+}
+
+QRect Geräte_Pixel(const QImage& bild, const QRect& r, QPointF lage)
 {
     const qreal d = bild.devicePixelRatio();
-    if (d == 1) return r.intersected(bild.rect());
+    if (d == 1 && lage.isNull()) return r.intersected(bild.rect());
     // A pixel's edges fall where the painter's do: each edge rounded.
-    auto kante = [d](int v) { return int(std::lround(v * d)); };
-    return QRect(QPoint(kante(r.left()), kante(r.top())), QPoint(kante(r.right() + 1) - 1, kante(r.bottom() + 1) - 1))
+    auto kante = [d](int v, qreal l) { return int(Nächste_Kante(v * d + l)); };
+    return QRect(QPoint(kante(r.left(), lage.x()), kante(r.top(), lage.y())),
+                 QPoint(kante(r.right() + 1, lage.x()) - 1, kante(r.bottom() + 1, lage.y()) - 1))
         .intersected(bild.rect());
 }
 
-void Pixel_Füllen(QImage& bild, const QRect& r, QRgb color)
+void Pixel_Füllen(QImage& bild, const QRect& r, QRgb color, QPointF lage)
 {
-    const QRect g = Geräte_Pixel(bild, r);
+    const QRect g = Geräte_Pixel(bild, r, lage);
     for (int y = g.top(); y <= g.bottom(); ++y) {
         auto* zeile = reinterpret_cast<QRgb*>(bild.scanLine(y));
         std::fill(zeile + g.left(), zeile + g.right() + 1, color);

@@ -132,6 +132,7 @@ void Ole_Control::Set_AutoRedraw(bool on)
     // A control not given a size yet has Qt's default one, many times what
     // a control needs: its surface waits for its size (the resize redraws).
     const QSize groß = testAttribute(Qt::WA_Resized) ? size().expandedTo(QSize(1, 1)) : QSize(1, 1);
+    lage_ = Lage_Im_Fenster();
     if (on && Bild_Anpassen(surface_, groß, devicePixelRatioF(), QImage::Format_ARGB32))
         surface_.fill(Screen_Color(surface_back_color_));
     if (!on) surface_ = QImage();
@@ -142,6 +143,23 @@ void Ole_Control::Surface_Pixel(int x, int y, QRgb color)
 {
     if (!auto_redraw_ || surface_.isNull()) return;
     Reihe_Setzen(QRect(x, y, 1, 1), color);
+}
+
+QPointF Ole_Control::Lage_Im_Fenster() const
+{
+    // The window's own device pixels start at its corner.
+    return Lage_Von(QPointF(mapTo(window(), QPoint(0, 0))) * devicePixelRatioF());
+}
+
+void Ole_Control::Lage_Folgen(QPointF lage)
+{
+    constexpr qreal genau = 1e-6;
+    if (std::abs(lage.x() - lage_.x()) < genau && std::abs(lage.y() - lage_.y()) < genau) return;
+    lage_ = lage;
+    if (!auto_redraw_ || surface_.isNull() || terminated_) return;
+    surface_.fill(Screen_Color(surface_back_color_));
+    UserControl_Resize();
+    update();
 }
 
 bool Ole_Control::event(QEvent* event)
@@ -157,6 +175,7 @@ void Ole_Control::Dichte_Folgen()
 {
     if (!auto_redraw_ || surface_.isNull() || terminated_ || surface_.devicePixelRatio() == devicePixelRatioF()) return;
     Bild_Anpassen(surface_, size().expandedTo(QSize(1, 1)), devicePixelRatioF(), QImage::Format_ARGB32);
+    lage_ = Lage_Im_Fenster();
     surface_.fill(Screen_Color(surface_back_color_));
     UserControl_Resize();
     update();
@@ -185,7 +204,7 @@ bool Ole_Control::Pixel_Reihen(QRgb color) const
     return qAlpha(color) == 255 && surface_.format() == QImage::Format_ARGB32;
 }
 
-void Ole_Control::Reihe_Setzen(const QRect& reihe, QRgb color) { Pixel_Füllen(surface_, reihe, color); }
+void Ole_Control::Reihe_Setzen(const QRect& reihe, QRgb color) { Pixel_Füllen(surface_, reihe, color, lage_); }
 
 void Ole_Control::Surface_Line_Rgb(int x1, int y1, int x2, int y2, QRgb color)
 {
@@ -196,6 +215,7 @@ void Ole_Control::Surface_Line_Rgb(int x1, int y1, int x2, int y2, QRgb color)
     if (x1 != x2 && y1 != y2) {
         // Diagonal lines are not used by the faces; drawn without their end point.
         QPainter p(&surface_);
+        Auf_Lage(p, lage_);
         p.setPen(QPen(QColor::fromRgb(color), 0));
         p.drawLine(QLineF(x1 + 0.5, y1 + 0.5, x2 + 0.5 - dx, y2 + 0.5 - dy));
     } else if (Pixel_Reihen(color)) {
@@ -204,6 +224,7 @@ void Ole_Control::Surface_Line_Rgb(int x1, int y1, int x2, int y2, QRgb color)
                      color);
     } else {
         QPainter p(&surface_);
+        Auf_Lage(p, lage_);
         p.setPen(QPen(QColor::fromRgb(color), 0));
         p.drawLine(x1, y1, x2 - dx, y2 - dy);
     }
@@ -229,6 +250,7 @@ void Ole_Control::Surface_Box(int x1, int y1, int x2, int y2, OLE_COLOR color)
         Reihe_Setzen(QRect(QPoint(r, o), QPoint(r, u)), rgb);
     } else {
         QPainter p(&surface_);
+        Auf_Lage(p, lage_);
         p.setPen(QPen(farbe, 0));
         p.setBrush(Qt::NoBrush);
         p.drawRect(QRect(QPoint(l, o), QPoint(r, u)).adjusted(0, 0, -1, -1));
@@ -240,6 +262,7 @@ void Ole_Control::Surface_Fill_Box(int x1, int y1, int x2, int y2, OLE_COLOR col
 {
     if (!auto_redraw_ || surface_.isNull()) return;
     QPainter p(&surface_);
+    Auf_Lage(p, lage_);
     p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))),
                Screen_Color(color));
     update();
@@ -293,6 +316,7 @@ int32_t Ole_Control::Hwnd() const { return site_ ? site_->Handle() : 0; }
 
 void Ole_Control::resizeEvent(QResizeEvent*)
 {
+    lage_ = Lage_Im_Fenster();
     if (auto_redraw_) {
         // The surface grows or shrinks with what it showed so far.
         QImage grown = surface_;
@@ -308,6 +332,8 @@ void Ole_Control::resizeEvent(QResizeEvent*)
     if (!terminated_) UserControl_Resize();
 }
 
+void Ole_Control::moveEvent(QMoveEvent*) { Lage_Folgen(Lage_Im_Fenster()); }
+
 void Ole_Control::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous() && !terminated_) UserControl_Show();
@@ -322,6 +348,14 @@ void Ole_Control::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (auto_redraw_ && !surface_.isNull()) {
+        // Moved with a parent (a scrolled page) or drawn into another
+        // picture, the control may stand elsewhere on the device grid than
+        // its surface was drawn for: it is drawn anew for the next paint.
+        // A picture of another density shows the surface scaled, on no grid
+        // of its own.
+        const QPointF lage = Lage_Von(p.deviceTransform().map(QPointF(0, 0)));
+        if (Bilddichte(p) == surface_.devicePixelRatio() && lage != lage_)
+            QMetaObject::invokeMethod(this, [this, lage] { Lage_Folgen(lage); }, Qt::QueuedConnection);
         p.drawImage(0, 0, surface_);
     } else {
         p.fillRect(rect(), Screen_Color(surface_back_color_));

@@ -77,9 +77,12 @@ public:
     // Surface_Updated afterwards.
     void Surface_Pixel(int x, int y, QRgb color);
     // Direct access for image drawing; call Surface_Updated afterwards. The
-    // surface is kept in the device pixels of the control's screen
-    // (hosting/Bilddichte.h): a painter on it draws in the control's pixels.
+    // surface is kept in the device pixels of the control's screen where the
+    // control stands on them (hosting/Bilddichte.h): a painter on it draws
+    // in the control's pixels once Auf_Lage(painter, Surface_Lage()) placed
+    // it, and Geräte_Pixel takes the same lage.
     QImage& Surface_Image() { return surface_; }
+    QPointF Surface_Lage() const { return lage_; }
     void Surface_Updated() { update(); }
 
     int16_t Surface_MousePointer() const { return mouse_pointer_; }
@@ -135,6 +138,7 @@ protected:
     void Set_Last_Error(Ole_Error e) { last_error_ = e; }
 
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -148,6 +152,8 @@ protected:
 
 private:
     void Dichte_Folgen();
+    QPointF Lage_Im_Fenster() const;
+    void Lage_Folgen(QPointF lage);
     void Focus_Changed(QWidget* old_focus, QWidget* new_focus);
     void Apply_Cursor();
 
@@ -156,6 +162,10 @@ private:
     // Made on the first question (Environment, a const reader).
     mutable std::unique_ptr<Control_Environment> own_env_;
     QImage surface_;
+    // Where the surface was drawn for: it is drawn anew where the control
+    // comes to stand elsewhere on the device grid (moved, or its window
+    // scrolled).
+    QPointF lage_;
     OLE_COLOR surface_back_color_ = Ole_System_Color(Sys_Color::Button_Face);
     OLE_COLOR surface_fore_color_ = Ole_System_Color(Sys_Color::Button_Text);
     Font_Ref surface_font_;

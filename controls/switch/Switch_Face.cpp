@@ -244,7 +244,7 @@ QFont Caption_Font_For_Room(const QFont& font, const QString& text, double room)
     return schmal;
 }
 
-void Draw_Icon(QImage& target, const QImage& image, int x, int y, int w, int h, Icon_Look look, QRgb brush,
+void Draw_Icon(QImage& target, QPointF lage, const QImage& image, int x, int y, int w, int h, Icon_Look look, QRgb brush,
                QRgb highlight, QRgb shadow)
 {
     if (image.isNull() || w <= 0 || h <= 0) return;
@@ -252,6 +252,7 @@ void Draw_Icon(QImage& target, const QImage& image, int x, int y, int w, int h, 
     const QRect area(x, y, w, h);
     if (look == Icon_Look::Normal) {
         QPainter p(&target);
+        Auf_Lage(p, lage);
         p.setClipRect(area);
         p.drawImage(x, y, src);
         return;
@@ -265,8 +266,8 @@ void Draw_Icon(QImage& target, const QImage& image, int x, int y, int w, int h, 
         src = src.scaled(qRound(eigen.width() * dichte), qRound(eigen.height() * dichte), Qt::IgnoreAspectRatio,
                          Qt::FastTransformation);
     }
-    const QRect feld = Geräte_Pixel(target, area);
-    const QPoint ecke = Geräte_Pixel(target, QRect(x, y, 1, 1)).topLeft();
+    const QRect feld = Geräte_Pixel(target, area, lage);
+    const QPoint ecke = Geräte_Pixel(target, QRect(x, y, 1, 1), lage).topLeft();
     const int versatz = qRound(dichte);
     const int ox = dichte == 1 ? x : ecke.x(), oy = dichte == 1 ? y : ecke.y();
     auto put = [&](int px, int py, QRgb c) {

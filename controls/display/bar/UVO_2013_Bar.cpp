@@ -111,6 +111,7 @@ void UVO_2013_Bar_::ReDraw()
     pic.fill(Screen_Color(m_BackColor));
     {
         QPainter p(&pic);
+        Auf_Lage(p, Surface_Lage());
         p.setRenderHint(QPainter::Antialiasing, false);
         // An outline box through both corners, as the filled box.
         auto outline = [&](int x1, int y1, int x2, int y2, OLE_COLOR c) {

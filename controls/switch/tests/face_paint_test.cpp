@@ -152,6 +152,54 @@ TEST_F(Face_Paint, RealFocusReachesTheFace)
 }
 
 // Also run on screens scaled by 1.25, 1.5 and 2 (controls/switch/CMakeLists.txt).
+// A control whose corner falls between two device pixels is shown from the
+// nearest one, and only the rows whose middle it covers: at 1.25 a control
+// 27 pixels high (as "Abbruch" in "Schacht-Abmessungen") at y 10 (device
+// 12.5 to 46.25) shows rows 13 to 45, 33 rows, at y 51 (63.75 to 97.5) rows
+// 64 to 97, 34 rows. At every such place its frame's last row is among those
+// shown, as "Abbruch" once lost it.
+TEST_F(Face_Paint, TheFrameStaysWholeWhereverTheControlStandsOnTheScreensPixels)
+{
+    std::vector<Schalter*> schalter;
+    // At 1.25, y 10, 51, 92 and 133 lie half, three quarters, none and a
+    // quarter of a device pixel past one.
+    constexpr int hoch = 27;
+    for (int i = 0; i < 4; ++i) {
+        Site_Host::Placement where;
+        where.Name = QStringLiteral("Schalter%1").arg(i + 1);
+        where.Left = 10 * 15;
+        where.Top = (10 + 41 * i) * 15;
+        where.Width = 40 * 15;
+        where.Height = hoch * 15;
+        auto* s = static_cast<Schalter*>(form->Add_Control(std::make_unique<Schalter>(module), where)->Object());
+        s->Let_BorderColor(Ole_RGB(0, 0, 255));
+        s->Let_BorderDraw(true);
+        schalter.push_back(s);
+    }
+    Show();
+    QApplication::processEvents();
+    const QImage bild = form->grab().toImage();
+    const qreal d = bild.devicePixelRatio();
+    const int x = static_cast<int>(30 * d);  // the middle of each control
+    const QRgb rahmen = qRgb(0, 0, 255), form_farbe = qRgb(240, 240, 240);
+    for (Schalter* s : schalter) {
+        SCOPED_TRACE(s->y());
+        // The rows the control shows: from the form's colour above it to the form's colour below.
+        const int von = static_cast<int>(std::floor(s->y() * d)) - 1;
+        int erste = -1, letzte = -1;
+        for (int y = std::max(0, von); y < std::min(bild.height(), von + static_cast<int>((hoch + 2) * d)); ++y)
+            if ((bild.pixel(x, y) | 0xFF000000u) != form_farbe) {
+                if (erste < 0) erste = y;
+                letzte = y;
+            }
+        ASSERT_GE(erste, 0) << "the control is not shown";
+        EXPECT_EQ(bild.pixel(x, erste) | 0xFF000000u, rahmen) << "top row " << erste;
+        EXPECT_EQ(bild.pixel(x, letzte) | 0xFF000000u, rahmen) << "bottom row " << letzte;
+        EXPECT_EQ(letzte - erste + 1, std::lround((s->y() + hoch) * d) - std::lround(s->y() * d)) << "rows shown";
+    }
+}
+
+// Also run on screens scaled by 1.25, 1.5 and 2 (controls/switch/CMakeLists.txt).
 // The focus turns the caption bold, wider than the font the design's width
 // was chosen for (page 2's switch "vorgeben" is 76 pixels wide, the section's
 // soil-disposal switch 250): its text stays whole, every letter inside the
