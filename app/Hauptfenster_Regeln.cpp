@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString Crlf = QStringLiteral("\r\n");
-
 // The first of two names that exists in the media folder, else empty.
 QString Medien_Bild(const Umgebung& env, const QString& stamm)
 {

@@ -4,6 +4,7 @@
 // trenches with vertical walls.
 #include "calc/Berechnung_Kontext.h"
 #include "calc/Haltung_Stufen.h"
+#include "calc/Kurzzahlen.h"
 #include "calc/Protokoll.h"
 #include "common/Message.h"
 #include "common/Str.h"
@@ -13,8 +14,6 @@ namespace {
 
 using namespace std::string_view_literals;
 
-inline float F32(double wert) { return static_cast<float>(wert); }
-inline Prot_Dezimal Z(double wert, int16_t dezimalen) { return {wert, dezimalen}; }
 
 // Minimum width by the governing depth MT and the line that says so. The
 // class limits 1.00, 1.75 and 4.00 are exact in single precision, so MT is

@@ -4,6 +4,7 @@
 // improvement below the trench.
 #include "calc/Berechnung_Kontext.h"
 #include "calc/Haltung_Stufen.h"
+#include "calc/Kurzzahlen.h"
 #include "calc/Protokoll.h"
 #include "common/Str.h"
 #include "project/Projekt.h"
@@ -14,9 +15,7 @@ namespace {
 
 using namespace std::string_view_literals;
 
-inline float F32(double wert) { return static_cast<float>(wert); }
-inline float Gerundet(double wert, int16_t dezimalen) { return F32(Round_Dec(wert, dezimalen)); }
-inline Prot_Dezimal Z(double wert, int16_t dezimalen) { return {wert, dezimalen}; }
+inline float Gerundet_Auf(double wert, int16_t dezimalen) { return F32(Round_Dec(wert, dezimalen)); }
 
 // One layer of the vertical-wall cross-section: height × width.
 float Rechteck(Protokoll_Puffer& p, const auto& text, float höhe, float ab)
@@ -123,7 +122,7 @@ Schicht Oberschicht(Protokoll_Puffer& p, const Schicht& unten, float höhe, floa
                     const Schicht_Texte& t, std::u16string_view b_ok_text, float& b_ok)
 {
     const Schicht s = Trapez(höhe, Oben(unten), bw);
-    b_ok = Gerundet(Oben(s), 3);
+    b_ok = Gerundet_Auf(Oben(s), 3);
     Prot_Zeile(p, t.h, Z(höhe, 3), u" m");
     L1_Zeile(p, t.l1, unten);
     L2_Zeile(p, t.l2, s, bw_text);
@@ -231,10 +230,10 @@ void Rohrabzug(Haltung_Lauf& lauf)
     float a2, a1;
     Rohr_Teilflächen(lauf.r, aw, a2, a1);
 
-    const float r = Gerundet(lauf.r, 3);
-    h.A_oB = Gerundet(h.A_oB, 3);
-    h.A_SV = Gerundet(h.A_SV, 3);
-    h.A_R = Gerundet(std::pow(static_cast<double>(r), 2) * PI_UVO, 3);
+    const float r = Gerundet_Auf(lauf.r, 3);
+    h.A_oB = Gerundet_Auf(h.A_oB, 3);
+    h.A_SV = Gerundet_Auf(h.A_SV, 3);
+    h.A_R = Gerundet_Auf(std::pow(static_cast<double>(r), 2) * PI_UVO, 3);
     Prot_Zeile(p, u"Fläche Rohr (A_R)=R²*(Pi)=", Z(r, 3), u"²*Pi=", Z(h.A_R, 3), u" m²");
 
     // Construction contract rules: a pipe below 0.10 m² is not deducted.
@@ -264,9 +263,9 @@ void Rohrabzug(Haltung_Lauf& lauf)
     const float sv_neu = F32(static_cast<double>(h.A_SV) - a1);
     Prot_Zeile(p, u"Fläche obere Bettung (A_oB)=A_oB-A2=", Z(h.A_oB, 3), u"-", Z(a2, 3), u"=", Z(ob_neu, 3), u" m²");
     Prot_Zeile(p, u"Fläche Seitenverfüllung (A_SV)=A_SV-A1=", Z(h.A_SV, 3), u"-", Z(a1, 3), u"=", Z(sv_neu, 3), u" m²");
-    h.A_oB = Gerundet(ob_neu, 3);
-    h.A_SV = Gerundet(sv_neu, 3);
-    h.A_Verfüllung_Gesamt = Gerundet(static_cast<double>(h.A_Aushub_Gesamt) - h.A_R, 3);
+    h.A_oB = Gerundet_Auf(ob_neu, 3);
+    h.A_SV = Gerundet_Auf(sv_neu, 3);
+    h.A_Verfüllung_Gesamt = Gerundet_Auf(static_cast<double>(h.A_Aushub_Gesamt) - h.A_R, 3);
 }
 
 void Bodenverbesserung(Haltung_Lauf& lauf)
@@ -286,7 +285,7 @@ void Bodenverbesserung(Haltung_Lauf& lauf)
     if (h.Verbau != 0) Prot_Eingabe(p, u"Verbaudicke", u"VD", Z(h.VD, 3), u" m");
     Prot_Leerzeile(p);
     Prot_Zeile(p, u"Fläche Bodenverbesserung (A_BV)=BV*AB=", Z(h.BV, 3), u"*", Z(h.ab, 3), u"=", Z(h.A_BV, 3), u" m²");
-    h.A_Aus_BV = Gerundet(fläche, 3);
+    h.A_Aus_BV = Gerundet_Auf(fläche, 3);
     if (lauf.projekt.Deponie.Berechnung != 0)
         Prot_Zeile(p, u"Fläche Aushub Bodenverbesserung (A_Aus_BV)=BV*AB=", Z(h.BV, 3), u"*", Z(h.ab, 3), u"=",
                    Z(h.A_Aus_BV, 3), u" m²");
@@ -323,8 +322,8 @@ void Keine_Fläche(Haltung_Daten& h)
 void Rohr_Teilflächen(float r, double aw, float& a2, float& a1)
 {
     const double r2 = std::pow(static_cast<double>(r), 2);
-    a2 = Gerundet(F32(0.5 * r2 * (aw * PI_UVO / 180 - std::sin(Deg_To_Rad(aw)))), 4);
-    a1 = Gerundet(F32(r2 * PI_UVO - a2), 4);
+    a2 = Gerundet_Auf(F32(0.5 * r2 * (aw * PI_UVO / 180 - std::sin(Deg_To_Rad(aw)))), 4);
+    a1 = Gerundet_Auf(F32(r2 * PI_UVO - a2), 4);
 }
 
 Querschnitt_Art Querschnitt_Wahl(const Haltung_Daten& h)

@@ -2,6 +2,7 @@
 // excavation depth: the heights everything after them is built on.
 #include "calc/Berechnung_Kontext.h"
 #include "calc/Haltung_Stufen.h"
+#include "calc/Kurzzahlen.h"
 #include "calc/Protokoll.h"
 #include "common/Str.h"
 #include "project/Katalog.h"
@@ -10,9 +11,6 @@
 #include <cmath>
 
 namespace {
-
-inline float F32(double wert) { return static_cast<float>(wert); }
-inline Prot_Dezimal Z(double wert, int16_t dezimalen) { return {wert, dezimalen}; }
 
 // The depth of one manhole at this section: from its levels when they are
 // set, else as entered. seite is "Anfangsschacht" or "Endschacht".

@@ -4,13 +4,12 @@
 //
 // Single precision like the pit: the squares of the diameters, pi and the
 // entry shaft are the double parts.
+#include "calc/Kurzzahlen.h"
 #include "calc/Schacht_Stufen.h"
 
 namespace {
 
 using D = double;
-
-float F(double wert) { return static_cast<float>(wert); }
 
 // Pipes of less than 0.10 m² cross-section are not deducted under VOB Part C.
 constexpr float VOB_Grenze = 0.1f;
@@ -25,7 +24,7 @@ float Bauwerksvolumen(Schacht_Daten& s)
     if (!rechteck) {
         // Measured over the walls; a round structure has no length of its own.
         const float d = 2.0f * s.WD + s.Breite;
-        const float bv = F(D(d) * d / 4 * PI_UVO * s.Höhe);
+        const float bv = F32(D(d) * d / 4 * PI_UVO * s.Höhe);
         Prot_Zeile(p, u"Durchmesser (D)=Schacht-Breite+2*WD=", Z3(s.Breite), u"+2*", Z3(s.WD), u"=", Z3(d), u" m");
         Prot_Zeile(p, u"Bauwerks-Volumen (BV)=D^2/4*PI*BW_H=", Z3(d), u"^2/4*PI*", Z3(s.Höhe), u"=", Z3(bv), u" m³");
         return bv;
@@ -50,7 +49,7 @@ Rohr Rohr_Maße(const Haltung_Daten& h)
 {
     Rohr r;
     r.RD = (2.0f * h.WD + static_cast<float>(h.DN)) / 1000.0f;
-    r.R_A = F(D(r.RD) * r.RD / 4 * PI_UVO);
+    r.R_A = F32(D(r.RD) * r.RD / 4 * PI_UVO);
     return r;
 }
 
@@ -138,7 +137,7 @@ void Sub_Schacht_Bauwerk(const Schacht_Ort& ort, const Projektwerte_Leser& param
     Prot_Zeile(p, u"Höhe Einstieg (HE)=UK_S-BW_H=", Z3(s.AT_BW), u"-", Z3(s.Höhe), u"= ", Z3(he), u" m");
 
     const D ve = Einstieg_Querschnitt() * he;
-    s.V_SV = F(Einstieg_Querschnitt() * he + D(bv));
+    s.V_SV = F32(Einstieg_Querschnitt() * he + D(bv));
     Prot_Zeile(p, u"Volumen Einstieg (VE)=(1.0+2*0.15)^2/4*Pi*HE=(1.0+2*0.15)^2/4*Pi*", Z3(he), u"=", Z3(ve), u" m³");
     Prot_Zeile(p, u"Schacht-Volumen (SV)=BV+VE=", Z3(bv), u"+", Z3(ve), u"=", Z3(s.V_SV), u" m³");
     Prot_Leerzeile(p);

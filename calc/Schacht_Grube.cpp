@@ -5,6 +5,7 @@
 // Like the rest of the manhole calculation the pit is computed in single
 // precision: every sum, product and quotient of two floats is a float. Only
 // the tangent, pi and the shaft's 1.3² bring doubles in.
+#include "calc/Kurzzahlen.h"
 #include "calc/Schacht_Stufen.h"
 
 #include <cmath>
@@ -12,8 +13,6 @@
 namespace {
 
 using D = double;
-
-float F(double wert) { return static_cast<float>(wert); }
 
 // Additional width counts only when it widens the pit.
 float Zusatzbreite(const Schacht_Daten& s) { return s.Add_B > 0 ? s.Add_B : 0.0f; }
@@ -76,12 +75,12 @@ void Mit_Verbau(Schacht_Daten& s)
     Schichten(s);
     const float grundfläche = s.AB * s.AL;
     s.Aushub_Gesamt = grundfläche * s.AT;
-    const float ve_ov = F(Einstieg_Querschnitt() * s.m_SA_Verfüllung);
+    const float ve_ov = F32(Einstieg_Querschnitt() * s.m_SA_Verfüllung);
     s.V_OV = grundfläche * s.m_SA_Verfüllung - ve_ov;
     s.V_OA = grundfläche * s.m_SA;
     // Two walls along the pit; the ends are not counted. The constant 0.05
     // makes the rest of this formula double.
-    s.A_VB = F(2.0 * (D(s.AL) * (D(s.AT) + 0.05)));
+    s.A_VB = F32(2.0 * (D(s.AL) * (D(s.AT) + 0.05)));
     s.A_Abf = grundfläche;
 
     Aushubbreite_Zeile(p, s, true);
@@ -117,18 +116,18 @@ void Ohne_Verbau(Schacht_Daten& s)
     // The slope widens the pit by depth / tan(BW) on each long side.
     const D t = std::tan(Deg_To_Rad(s.BW));
     const float l1 = s.AB;
-    const float l2 = F(s.AT / t);
+    const float l2 = F32(s.AT / t);
     s.A_Aushub_Gesamt = s.AT * (l1 + l2);
     s.Aushub_Gesamt = s.A_Aushub_Gesamt * s.AL;
 
-    const float b_oa_uk = 2.0f * F((s.AT - s.m_SA) / t) + s.AB;
+    const float b_oa_uk = 2.0f * F32((s.AT - s.m_SA) / t) + s.AB;
     const float b_oa_ok = 2.0f * l2 + s.AB;
     s.A_OA = (b_oa_uk + b_oa_ok) / 2.0f * s.m_SA;
-    const float b_ov_uk = 2.0f * F((s.AT - s.m_SA_Verfüllung) / t) + s.AB;
+    const float b_ov_uk = 2.0f * F32((s.AT - s.m_SA_Verfüllung) / t) + s.AB;
     const float b_ov_ok = b_oa_ok;
     s.A_OV = (b_ov_uk + b_ov_ok) / 2.0f * s.m_SA_Verfüllung;
 
-    const float ve_ov = F(Einstieg_Querschnitt() * s.m_SA_Verfüllung);
+    const float ve_ov = F32(Einstieg_Querschnitt() * s.m_SA_Verfüllung);
     s.V_OV = s.A_OV * s.AL - ve_ov;
     s.V_OA = s.A_OA * s.AL;
     // The surface is broken up over the pit's top width.

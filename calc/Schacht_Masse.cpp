@@ -45,7 +45,7 @@ void Null_Flächen(Protokoll_Puffer& p)
     Prot_Zeile(p, u"Fläche Aufbruchfläche (S_A_Abf)=0.000 m²");
 }
 
-void Zurücksetzen(Schacht_Daten& s, const Schacht_Ort& ort)
+void Masse_Zurücksetzen(Schacht_Daten& s, const Schacht_Ort& ort)
 {
     if (!ort.Anfang() && !ort.Ende()) s.V_Check = -1;
     // Every result starts from zero, as after opening the file: a manhole that
@@ -252,7 +252,7 @@ bool Sub_Schacht_Maße(const Schacht_Ort& ort, const Projektwerte_Leser& paramet
     Schacht_Daten& s = ort.Schacht();
     Protokoll_Puffer& p = s.Berechnungsprotokoll;
 
-    Zurücksetzen(s, ort);
+    Masse_Zurücksetzen(s, ort);
     Titel(p, s, ort, kontext);
 
     if (Str_Blank(s.Schacht_Beschreibung)) {

@@ -47,7 +47,7 @@ function(korvat_tests name)
   if(NOT srcs)
     return()
   endif()
-  # Test files are compiled in bundles (KORVAT_TEST_BUENDEL): each keeps its
+  # Test files are compiled in bundles (KORVAT_BUENDEL): each keeps its
   # code in a namespace of its own name, so that a helper of one never meets
   # a helper of the same name in another, not even as an overload that would
   # quietly take a call meant for its own.
@@ -63,13 +63,9 @@ function(korvat_tests name)
   endforeach()
   add_executable(${name} ${srcs})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests KORVAT_TEST ON)
-  if(KORVAT_TEST_BUENDEL)
-    # A test file spends most of its compile time in the Qt, GoogleTest and
-    # standard headers it shares with its neighbours; compiled eight to a
-    # bundle, a test program's objects cost a third of the CPU. GCC takes
-    # a bundled file for a header and warns on every fixture in an anonymous
-    # namespace, which is no fault here.
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  if(KORVAT_BUENDEL)
+    # GCC takes a bundled file for a header and warns on every fixture in an
+    # anonymous namespace, which is no fault here.
     target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   endif()
   if(K_GUI)

@@ -25,8 +25,6 @@
 
 namespace {
 
-const QString Crlf = QStringLiteral("\r\n");
-
 bool Has_Wildcard(const QString& text) { return text.contains(QLatin1Char('*')) || text.contains(QLatin1Char('?')); }
 
 // Only "*" and "?" are wildcards; "[" and the like are plain characters of a

@@ -31,6 +31,9 @@ inline const QString Ja = QStringLiteral("Ja");
 inline const QString Nein = QStringLiteral("Nein");
 }  // namespace Antwort
 
+// The line break inside a message's text.
+inline const QString Crlf = QStringLiteral("\r\n");
+
 class Message_Service {
 public:
     virtual ~Message_Service() = default;

@@ -181,7 +181,7 @@ void Protokoll_Puffer::Zuschneiden()
     if (w_.bytes.capacity() != w_.bytes.size()) w_.bytes.shrink_to_fit();
 }
 
-bool operator==(const Protokoll_Puffer& a, QStringView b)
+bool Protokoll_Puffer::Gleicht(const Protokoll_Puffer& a, QStringView b)
 {
     if (a.size() != b.size()) return false;
     const char16_t* t = reinterpret_cast<const char16_t*>(b.utf16());

@@ -81,10 +81,14 @@ public:
         if (zeichen >= 0 && zeichen < size()) w_.bytes.resize(static_cast<std::size_t>(zeichen) * (w_.breit ? 2 : 1));
     }
 
-    friend bool operator==(const Protokoll_Puffer& a, QStringView b);
-    friend bool operator==(const Protokoll_Puffer& a, const QString& b) { return a == QStringView(b); }
+    // Found only with a buffer on one side: where the comparison stood
+    // beside its neighbours' code, a QString compared with a QStringView
+    // could also be taken for a buffer made from the QString.
+    friend bool operator==(const Protokoll_Puffer& a, QStringView b) { return Gleicht(a, b); }
+    friend bool operator==(const Protokoll_Puffer& a, const QString& b) { return Gleicht(a, b); }
 
 private:
+    static bool Gleicht(const Protokoll_Puffer& a, QStringView b);
     // Room for zusätzlich more characters, grown by half again at least.
     void Platz(qsizetype zusätzlich);
     void Verbreitern();

@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString Crlf = QStringLiteral("\r\n");
-
 // Asks nothing of the shell for a file that is not there.
 int32_t Check_File(const QString& file, const QString& folder)
 {

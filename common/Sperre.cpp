@@ -17,7 +17,6 @@
 
 namespace {
 
-const QString Crlf = QStringLiteral("\r\n");
 const QString Zugriff = QStringLiteral("Zugriff");
 
 QString Side_File_Of(const QString& file) { return file + QStringLiteral("_LOCK"); }

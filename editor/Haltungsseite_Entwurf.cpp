@@ -85,7 +85,7 @@ Feld_Entwurf Knopf(F f, const char* name, const char* caption, const char* toolt
     return e;
 }
 
-Feld_Entwurf Ergebnis(F f, const char* name, int label, const char* caption)
+Feld_Entwurf Ergebnis_Feld(F f, const char* name, int label, const char* caption)
 {
     Feld_Entwurf e{f, name, A::Ergebnis};
     e.label = label;
@@ -219,33 +219,33 @@ std::array<Feld_Entwurf, Feld_Anzahl> Tabelle_Bauen()
     setze(Knopf(F::DP_H_Button, "DP_H_Button", "bearbeiten", "Eingabe der individuellen Parameter für den Abtransport"));
 
     // Result labels: start manhole, end manhole, section.
-    setze(Ergebnis(F::A_max_ST_Text, "A_max_ST_Text", 4, "max. Schachttiefe:"));
-    setze(Ergebnis(F::A_max_DN_Text, "A_max_DN_Text", 5, "max. DN:"));
-    setze(Ergebnis(F::A_WD_Text, "A_WD_Text", 6, "Wanddicke:"));
-    setze(Ergebnis(F::A_Breite_Text, "A_Breite_Text", 7, "Breite innen:"));
-    setze(Ergebnis(F::A_Länge_Text, "A_Länge_Text", 8, "Länge innen:"));
-    setze(Ergebnis(F::A_zT_Text, "A_zT_Text", 9, "zus. Tiefe ab Schachtsohle:"));
-    setze(Ergebnis(F::A_AT_Text, "A_AT_Text", 10, "Aushubtiefe:"));
-    setze(Ergebnis(F::A_AB_Text, "A_AB_Text", 11, "Aushubbreite:"));
-    setze(Ergebnis(F::A_AL_Text, "A_AL_Text", 12, "Aushublänge:"));
-    setze(Ergebnis(F::A_Aushub_Schacht_Text, "A_Aushub_Schacht_Text", 15, "Aushub Anf.-Schacht:"));
-    setze(Ergebnis(F::E_max_ST_Text, "E_max_ST_Text", 42, "max. Schachttiefe:"));
-    setze(Ergebnis(F::E_max_DN_Text, "E_max_DN_Text", 43, "max. DN:"));
-    setze(Ergebnis(F::E_WD_Text, "E_WD_Text", 44, "Wanddicke:"));
-    setze(Ergebnis(F::E_Breite_Text, "E_Breite_Text", 46, "Breite innen:"));
-    setze(Ergebnis(F::E_Länge_Text, "E_Länge_Text", 47, "Länge innen:"));
-    setze(Ergebnis(F::E_zT_Text, "E_zT_Text", 48, "zusätzliche Tiefe ab Schachtsohle:"));
-    setze(Ergebnis(F::E_AT_Text, "E_AT_Text", 49, "Aushubtiefe:"));
-    setze(Ergebnis(F::E_AB_Text, "E_AB_Text", 50, "Aushubbreite:"));
-    setze(Ergebnis(F::E_AL_Text, "E_AL_Text", 51, "Aushublänge:"));
-    setze(Ergebnis(F::E_Aushub_Schacht_Text, "E_Aushub_Schacht_Text", 68, "Aushub End-Schacht:"));
-    setze(Ergebnis(F::m_Schachttiefe_Text, "m_Schachttiefe_Text", 28, "mittl. Haltungstiefe:"));
-    setze(Ergebnis(F::WD_Text, "WD_Text", 29, "Wanddicke Rohr:"));
-    setze(Ergebnis(F::OD_Text, "OD_Text", 30, "OD:"));
-    setze(Ergebnis(F::TR_Text, "TR_Text", 31, "zusätzliche Tiefe ab Schachtsohle:"));
-    setze(Ergebnis(F::AT_Text, "AT_Text", 32, "Aushubtiefe:"));
-    setze(Ergebnis(F::AB_Text, "AB_Text", 40, "Aushubbreite:"));
-    setze(Ergebnis(F::GA_Text, "GA_Text", 41, "Gesamt-Aushub:"));
+    setze(Ergebnis_Feld(F::A_max_ST_Text, "A_max_ST_Text", 4, "max. Schachttiefe:"));
+    setze(Ergebnis_Feld(F::A_max_DN_Text, "A_max_DN_Text", 5, "max. DN:"));
+    setze(Ergebnis_Feld(F::A_WD_Text, "A_WD_Text", 6, "Wanddicke:"));
+    setze(Ergebnis_Feld(F::A_Breite_Text, "A_Breite_Text", 7, "Breite innen:"));
+    setze(Ergebnis_Feld(F::A_Länge_Text, "A_Länge_Text", 8, "Länge innen:"));
+    setze(Ergebnis_Feld(F::A_zT_Text, "A_zT_Text", 9, "zus. Tiefe ab Schachtsohle:"));
+    setze(Ergebnis_Feld(F::A_AT_Text, "A_AT_Text", 10, "Aushubtiefe:"));
+    setze(Ergebnis_Feld(F::A_AB_Text, "A_AB_Text", 11, "Aushubbreite:"));
+    setze(Ergebnis_Feld(F::A_AL_Text, "A_AL_Text", 12, "Aushublänge:"));
+    setze(Ergebnis_Feld(F::A_Aushub_Schacht_Text, "A_Aushub_Schacht_Text", 15, "Aushub Anf.-Schacht:"));
+    setze(Ergebnis_Feld(F::E_max_ST_Text, "E_max_ST_Text", 42, "max. Schachttiefe:"));
+    setze(Ergebnis_Feld(F::E_max_DN_Text, "E_max_DN_Text", 43, "max. DN:"));
+    setze(Ergebnis_Feld(F::E_WD_Text, "E_WD_Text", 44, "Wanddicke:"));
+    setze(Ergebnis_Feld(F::E_Breite_Text, "E_Breite_Text", 46, "Breite innen:"));
+    setze(Ergebnis_Feld(F::E_Länge_Text, "E_Länge_Text", 47, "Länge innen:"));
+    setze(Ergebnis_Feld(F::E_zT_Text, "E_zT_Text", 48, "zusätzliche Tiefe ab Schachtsohle:"));
+    setze(Ergebnis_Feld(F::E_AT_Text, "E_AT_Text", 49, "Aushubtiefe:"));
+    setze(Ergebnis_Feld(F::E_AB_Text, "E_AB_Text", 50, "Aushubbreite:"));
+    setze(Ergebnis_Feld(F::E_AL_Text, "E_AL_Text", 51, "Aushublänge:"));
+    setze(Ergebnis_Feld(F::E_Aushub_Schacht_Text, "E_Aushub_Schacht_Text", 68, "Aushub End-Schacht:"));
+    setze(Ergebnis_Feld(F::m_Schachttiefe_Text, "m_Schachttiefe_Text", 28, "mittl. Haltungstiefe:"));
+    setze(Ergebnis_Feld(F::WD_Text, "WD_Text", 29, "Wanddicke Rohr:"));
+    setze(Ergebnis_Feld(F::OD_Text, "OD_Text", 30, "OD:"));
+    setze(Ergebnis_Feld(F::TR_Text, "TR_Text", 31, "zusätzliche Tiefe ab Schachtsohle:"));
+    setze(Ergebnis_Feld(F::AT_Text, "AT_Text", 32, "Aushubtiefe:"));
+    setze(Ergebnis_Feld(F::AB_Text, "AB_Text", 40, "Aushubbreite:"));
+    setze(Ergebnis_Feld(F::GA_Text, "GA_Text", 41, "Gesamt-Aushub:"));
     return t;
 }
 

@@ -60,7 +60,7 @@ QString F3(double v) { return Str_Format_Dec(v, 3); }
 // to single precision.
 float Single(double v) { return static_cast<float>(v); }
 
-void Farbe(Haltungsseite_Modell& s, Feld f, uint32_t farbe) { s[f].Farbe = farbe; }
+void Feldfarbe(Haltungsseite_Modell& s, Feld f, uint32_t farbe) { s[f].Farbe = farbe; }
 
 void Tip(Haltungsseite_Modell& s, Feld f, const QString& tip)
 {
@@ -71,7 +71,7 @@ void Tip(Haltungsseite_Modell& s, Feld f, const QString& tip)
 
 void Hinweis(Haltungsseite_Modell& s, Feld f, uint32_t farbe, const QString& tip)
 {
-    Farbe(s, f, farbe);
+    Feldfarbe(s, f, farbe);
     Tip(s, f, tip);
 }
 
@@ -149,16 +149,16 @@ void Sohle_Und_Tiefe(Haltungsseite_Modell& s, const Schacht_Daten& m, bool ende)
         s.Text_Setzen(tiefe, QStringLiteral("0"));
         Hinweis(s, tiefe, Error_Color,
                 QStringLiteral("[m] - Schachttiefe < 0 - ") + min_text + (ende ? QString() : QStringLiteral("\"")));
-        if (S_hat_Wert) Farbe(s, sohle, Error_Color);
+        if (S_hat_Wert) Feldfarbe(s, sohle, Error_Color);
     } else if (D < Dmin) {
         Hinweis(s, tiefe, Error_Color, Dmin > 0 ? min_text : QStringLiteral("[m]"));
-        if (S_hat_Wert) Farbe(s, sohle, Error_Color);
+        if (S_hat_Wert) Feldfarbe(s, sohle, Error_Color);
     } else if (D >= 6.0f) {
         Hinweis(s, tiefe, Warning_Color, QStringLiteral("[m] - Ist die Schachttiefe wirklich >= 6.00 m?"));
-        if (S_hat_Wert) Farbe(s, sohle, Warning_Color);
+        if (S_hat_Wert) Feldfarbe(s, sohle, Warning_Color);
     } else {
         Hinweis(s, tiefe, Normal_Color, Dmin > 0 ? QStringLiteral("[m] - ") + min_text : QStringLiteral("[m]"));
-        Farbe(s, sohle, Normal_Color);
+        Feldfarbe(s, sohle, Normal_Color);
     }
     const double C = s.Wert(deckel), V = s.Wert(sohle);
     if (C > 0 && V > 0) {
@@ -347,11 +347,11 @@ void Rohr_Felder(Haltungsseite_Modell& s, const Haltung_Daten& H)
     if (H.DN > 0) {
         s.Text_Setzen(F::DN_Text, S(static_cast<int32_t>(H.DN)));
         Tip(s, F::DN_Text, QStringLiteral("[mm] - Gibt den tatsächlichen Rohr-Innendurchmesser an"));
-        Farbe(s, F::DN_Text, Normal_Color);
+        Feldfarbe(s, F::DN_Text, Normal_Color);
     } else {
         s.Text_Setzen(F::DN_Text, QStringLiteral("0.0"));
         Tip(s, F::DN_Text, QStringLiteral("[mm] - Der Rohr-Innendurchmesser konnte nicht ermittelt werden"));
-        Farbe(s, F::DN_Text, Error_Color);
+        Feldfarbe(s, F::DN_Text, Error_Color);
     }
 
     s[F::Nennweite_Text].Text = S(H.Nennweite);
@@ -389,7 +389,7 @@ void Rohr_Felder(Haltungsseite_Modell& s, const Haltung_Daten& H)
 // soil improvement, lower bedding and length.
 void Graben_Felder(const Projekt& projekt, Haltungsseite_Modell& s, const Haltung_Daten& H)
 {
-    Farbe(s, F::Abdeckung_Text, H.AD <= 0.1f ? Warning_Color : Normal_Color);
+    Feldfarbe(s, F::Abdeckung_Text, H.AD <= 0.1f ? Warning_Color : Normal_Color);
     s.Text_Setzen(F::Abdeckung_Text, S(H.AD));
 
     if (H.BW >= 45.0f)

@@ -32,7 +32,7 @@
 
 namespace {
 
-void Fehler(const QString& text) { std::fprintf(stderr, "korvat_export seiten: %s\n", text.toUtf8().constData()); }
+void Seiten_Fehler(const QString& text) { std::fprintf(stderr, "korvat_export seiten: %s\n", text.toUtf8().constData()); }
 
 // Messages are answered by rule and echoed.
 class Echo_Messages final : public Scripted_Messages {
@@ -57,7 +57,7 @@ int Seiten_Befehl(const QStringList& arg)
     const QString pdf = QFileInfo(arg[2]).absoluteFilePath();
     if (!zahl || art < 1 || art > 8) return Export_Falscher_Aufruf(QStringLiteral("Die Dokumentart muss 1 bis 8 sein."));
     if (!File_Exists(massen)) {
-        Fehler(QStringLiteral("Die Projektdatei '") + massen + QStringLiteral("' gibt es nicht."));
+        Seiten_Fehler(QStringLiteral("Die Projektdatei '") + massen + QStringLiteral("' gibt es nicht."));
         return Exit_Datei_Fehlt;
     }
     Echo_Messages messages;
@@ -74,7 +74,7 @@ int Seiten_Befehl(const QStringList& arg)
     const Projekt& projekt = sitzung.Daten();
     // Without the catalogue every volume would be printed as 0.
     if (!sitzung.Katalog_Gelesen()) {
-        Fehler(QStringLiteral("Ohne Rohr-Material-Liste wird nichts gedruckt."));
+        Seiten_Fehler(QStringLiteral("Ohne Rohr-Material-Liste wird nichts gedruckt."));
         return Exit_Katalog;
     }
     // The open loads the project's view of the list as the program does
@@ -85,7 +85,7 @@ int Seiten_Befehl(const QStringList& arg)
     Listen_Ansicht ansicht(standard_lst);
     sitzung.Fenster_Setzen(&ansicht);
     if (const Öffnen_Ergebnis e = sitzung.Öffnen(massen, true); e != Öffnen_Ergebnis::Geöffnet) {
-        Fehler(QStringLiteral("Die Projektdatei '") + massen + QStringLiteral("' konnte nicht geöffnet werden") +
+        Seiten_Fehler(QStringLiteral("Die Projektdatei '") + massen + QStringLiteral("' konnte nicht geöffnet werden") +
                Nicht_Geöffnet_Weil(e) + QLatin1Char('.'));
         return Exit_Von(e);
     }
@@ -101,7 +101,7 @@ int Seiten_Befehl(const QStringList& arg)
     // The job as every print command builds it, its pages in a folder of their own.
     const Seiten_Satz satz(env.Path_Temp);
     if (!satz.Gültig()) {
-        Fehler(QStringLiteral("Im temporären Ordner '") + env.Path_Temp +
+        Seiten_Fehler(QStringLiteral("Im temporären Ordner '") + env.Path_Temp +
                QStringLiteral("' kann kein Ordner für die Seiten angelegt werden."));
         return Exit_Speichern;
     }
@@ -121,7 +121,7 @@ int Seiten_Befehl(const QStringList& arg)
     Compose_Print_Pages(a, false, ergebnis);
     sitzung.Dokument().Sperre_Lösen();
     if (art == Druck_Arten::Keine_Seiten) {
-        Fehler(QStringLiteral("Die Dokumentart 6 hat keine Seiten; es wurde keine Datei geschrieben."));
+        Seiten_Fehler(QStringLiteral("Die Dokumentart 6 hat keine Seiten; es wurde keine Datei geschrieben."));
         return Exit_Nichts_Auszugeben;
     }
     // A page missing is a document cut short: nothing is written. The
@@ -130,7 +130,7 @@ int Seiten_Befehl(const QStringList& arg)
     QStringList seiten;
     for (int32_t s = 1; s <= ergebnis.Seiten_Anzahl; ++s) seiten << satz.Datei(s);
     if (seiten.isEmpty()) {
-        Fehler(QStringLiteral("Die Seiten konnten nicht als PDF geschrieben werden."));
+        Seiten_Fehler(QStringLiteral("Die Seiten konnten nicht als PDF geschrieben werden."));
         return Exit_Speichern;
     }
     Ausgabe_Fehler fehler = Ausgabe_Fehler::Keiner;
@@ -163,11 +163,11 @@ int Seiten_Befehl(const QStringList& arg)
         },
         &grund, &fehler);
     if (fehler == Ausgabe_Fehler::Verweigert) {
-        Fehler(QStringLiteral("'") + pdf + QStringLiteral("' ") + grund);
+        Seiten_Fehler(QStringLiteral("'") + pdf + QStringLiteral("' ") + grund);
         return Exit_Ausgabe_Verweigert;
     }
     if (!ok) {
-        Fehler((bild_gewünscht ? QStringLiteral("Die erste Seite konnte nicht als Bild geschrieben werden: ")
+        Seiten_Fehler((bild_gewünscht ? QStringLiteral("Die erste Seite konnte nicht als Bild geschrieben werden: ")
                                : QStringLiteral("Die Seiten konnten nicht als PDF geschrieben werden: ")) +
                grund);
         return Exit_Speichern;

@@ -1,11 +1,10 @@
 #include "grid/Coolbar.h"
+#include "grid/Grid_Registry_Intern.h"
 
 #include <QPainter>
 #include <cmath>
 
 namespace {
-
-int32_t Round_Even(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
 const QString Placeholder_Key = QStringLiteral("btnPlacehold");
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the grid registry's files share (Grid_Registry.cpp, Grid_Setup.cpp,
-// Grid_Views.cpp, Grid_Footer.cpp).
+// Grid_Views.cpp, Grid_Footer.cpp), and the rounding the tool bar's widths
+// take too (Coolbar.cpp).
 #include <QString>
 #include <cmath>
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include "platform/Speicher.h"
 #include "print/Protokoll_Zeilen.h"
 #include "project/Projekt.h"
+#include "common/Message.h"
 
 #include <algorithm>
 #include <atomic>
@@ -14,12 +15,11 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
 constexpr qsizetype Trennlinie_Länge = 90;
 
 void Zeilenenden_Abschneiden(QString& text)
 {
-    while (text.endsWith(CRLF)) text.chop(2);
+    while (text.endsWith(Crlf)) text.chop(2);
 }
 
 bool Haltung_Vorhanden(const Projekt& p, int32_t strang, int32_t index)
@@ -52,13 +52,13 @@ struct Haltungstext {
         for (const Protokoll_Puffer* schacht : {&anfang, &ende}) {
             schacht->Schreiben_Nach(z);
             z += schacht->size();
-            z = Anhängen(z, CRLF);
+            z = Anhängen(z, Crlf);
             z = Anhängen(z, trenner);
-            for (int i = 0; i < 3; ++i) z = Anhängen(z, CRLF);
+            for (int i = 0; i < 3; ++i) z = Anhängen(z, Crlf);
         }
         haltung.Schreiben_Nach(z);
         z += haltung.size();
-        if (seitenumbruch) Anhängen(Anhängen(z, u"<NP>"), CRLF);
+        if (seitenumbruch) Anhängen(Anhängen(z, u"<NP>"), Crlf);
     }
 
 private:
@@ -185,7 +185,7 @@ QString Protokoll_Gesamt(const Projekt& p, const std::vector<Protokoll_Listenzei
     // so a protocol that does not end with an empty line keeps its text.
     if (text.endsWith(u"<NP>")) {
         text.chop(4);
-        for (int i = 0; i < 2 && text.endsWith(CRLF); ++i) text.chop(2);
+        for (int i = 0; i < 2 && text.endsWith(Crlf); ++i) text.chop(2);
     }
     return text;
 }

@@ -20,7 +20,7 @@ struct Gedruckte_Spalte {
 // First and last position in the printed columns; rows first and last.
 using Bereich = std::pair<int32_t, int32_t>;
 
-int32_t Feld(const QString& schlüssel, int16_t n)
+int32_t Listen_Feld(const QString& schlüssel, int16_t n)
 {
     return static_cast<int32_t>(std::nearbyint(Str_Val(Str_Field(schlüssel, n, QStringLiteral("_")))));
 }
@@ -92,7 +92,7 @@ std::vector<Bereich> Zeilen_Bänder(const Druck_Liste& liste, const Druck_Layout
     int32_t summen = 0;
     for (int32_t i = 1; i <= zeilen; ++i) {
         const QString schlüssel = liste.Schlüssel(i);
-        const int32_t s = Feld(schlüssel, 1), h = Feld(schlüssel, 2);
+        const int32_t s = Listen_Feld(schlüssel, 1), h = Listen_Feld(schlüssel, 2);
         float höhe = 0;
         if (s != 0 && h != 0) {
             if (liste.Aktiv_Gesperrt(i) || !liste.Aktiv(i)) continue;

@@ -18,7 +18,6 @@
 namespace {
 
 const QString Titel = QStringLiteral("Rohr-Material-Liste");
-const QString Crlf = QStringLiteral("\r\n");
 
 // Shown at most this many problems in one message; the list keeps them all.
 constexpr int Hinweise_Im_Text = 12;

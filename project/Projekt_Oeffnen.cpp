@@ -25,8 +25,6 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
-
 void Zonen_Zurücksetzen(Deponie_Parameter& d)
 {
     d.SA = d.HV = d.LZ = d.BV = d.S_SA = d.S_AS = d.S_FS = d.S_SS = 1;
@@ -38,16 +36,16 @@ void Zonen_Zurücksetzen(Deponie_Parameter& d)
 
 QString Version_Kopf(const QString& datei, float version)
 {
-    return QStringLiteral("Sie möchten die Massen-Datei") + CRLF + CRLF + QLatin1Char('\'') + datei +
-           QLatin1Char('\'') + CRLF + CRLF + QStringLiteral("öffnen. Diese Datei liegt in der Version V") +
-           Str_Format_Dec(version, 1) + QStringLiteral(" vor.") + CRLF;
+    return QStringLiteral("Sie möchten die Massen-Datei") + Crlf + Crlf + QLatin1Char('\'') + datei +
+           QLatin1Char('\'') + Crlf + Crlf + QStringLiteral("öffnen. Diese Datei liegt in der Version V") +
+           Str_Format_Dec(version, 1) + QStringLiteral(" vor.") + Crlf;
 }
 
 void Unlesbar_Melden(Projekt_Umfeld& u, const QString& datei, const QString& grund)
 {
     Show_Message(u.messages, Msg::OK + Msg::Kritisch,
-                 QStringLiteral("Die Massen-Datei") + CRLF + CRLF + QLatin1Char('\'') + datei + QLatin1Char('\'') +
-                     CRLF + CRLF + QStringLiteral("kann nicht geöffnet werden:") + CRLF + grund + CRLF + CRLF +
+                 QStringLiteral("Die Massen-Datei") + Crlf + Crlf + QLatin1Char('\'') + datei + QLatin1Char('\'') +
+                     Crlf + Crlf + QStringLiteral("kann nicht geöffnet werden:") + Crlf + grund + Crlf + Crlf +
                      QStringLiteral("Das bisherige Projekt bleibt geöffnet."),
                  QStringLiteral("Öffnen"));
 }
@@ -228,7 +226,7 @@ Schritt_Ergebnis Version_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
         Show_Message(u.messages, Msg::OK + Msg::Kritisch,
                      Version_Kopf(datei, v.Version) + QStringLiteral("Sie verwenden die Programm-Version V") +
                          u.umgebung.Program_Version_Text + QStringLiteral(", die kleiner als die Datei-Version ist.") +
-                         CRLF + CRLF +
+                         Crlf + Crlf +
                          QStringLiteral("Um einen Datenverlust zu vermeiden, wird das Öffnen der Datei abgebrochen!"),
                      QStringLiteral("Versionskonflikt"));
         datei.clear();
@@ -249,7 +247,7 @@ Schritt_Ergebnis Version_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
             Version_Kopf(datei, v.Version) +
                 QStringLiteral("Nach einem Speichern ist diese Massen-Datei in der alten Programm-Version überhaupt "
                                "nicht mehr oder nur mit Datenverlusten zu öffnen.") +
-                CRLF + CRLF + QStringLiteral("Möchten Sie mit dem Öffnen fortfahren?"),
+                Crlf + Crlf + QStringLiteral("Möchten Sie mit dem Öffnen fortfahren?"),
             QStringLiteral("Versionskonflikt"));
         if (antwort == Antwort::Nein) {
             datei.clear();

@@ -34,8 +34,6 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
-
 bool Ohne_Datei(const Projekt& projekt) { return projekt.Massen_Datei.isEmpty() || projekt.Massen_Datei == Ohne_Namen; }
 
 // A new file beside pfad under a name of its own, created exclusively: it
@@ -156,8 +154,8 @@ int Ordner_Sichern(const QString& datei)
 void Speichern_Fehler(Projekt_Umfeld& u, const QString& datei, const QString& grund)
 {
     Show_Message(u.messages, Msg::OK + Msg::Kritisch,
-                 QStringLiteral("Die Massen-Datei") + CRLF + CRLF + QLatin1Char('\'') + datei + QLatin1Char('\'') +
-                     CRLF + CRLF + QStringLiteral("konnte nicht gespeichert werden:") + CRLF + grund + CRLF + CRLF +
+                 QStringLiteral("Die Massen-Datei") + Crlf + Crlf + QLatin1Char('\'') + datei + QLatin1Char('\'') +
+                     Crlf + Crlf + QStringLiteral("konnte nicht gespeichert werden:") + Crlf + grund + Crlf + Crlf +
                      QStringLiteral("Die bisher gespeicherte Datei bleibt unverändert."),
                  QStringLiteral("Speichern"));
 }
@@ -172,7 +170,7 @@ bool Sicherung_Geschützt(Projekt_Umfeld& u, const QString& backup)
     if (Schreibschutz(backup) == 0) return false;
     Show_Message(u.messages, Msg::OK + Msg::Kritisch,
                  QStringLiteral("Die Temporär-Datei '") + backup + QStringLiteral("' konnte nicht gelöscht werden!") +
-                     CRLF + CRLF + QStringLiteral("Sie ist schreibgeschützt. Die bisher gespeicherte Massen-Datei ") +
+                     Crlf + Crlf + QStringLiteral("Sie ist schreibgeschützt. Die bisher gespeicherte Massen-Datei ") +
                      QStringLiteral("bleibt unverändert."),
                  QStringLiteral("Löschen"));
     return true;
@@ -225,7 +223,7 @@ bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
     if (!log_fehler.isEmpty() && !u.Gemeldete_Seitendateien.contains(log)) {
         u.Gemeldete_Seitendateien.append(log);
         Show_Message(u.messages, Msg::OK + Msg::Information,
-                     log_fehler + CRLF + CRLF + QStringLiteral("Das Projekt selbst wurde gespeichert."),
+                     log_fehler + Crlf + Crlf + QStringLiteral("Das Projekt selbst wurde gespeichert."),
                      QStringLiteral("Speichern"));
     }
     Ansicht_Stand& stand = u.Gespeicherte_Ansicht;
@@ -250,8 +248,8 @@ bool Datei_Schreiben(Projekt_Umfeld& u, const QString& datei)
 // the result. A batch run only says so.
 bool Schreibgeschützt_Speichern(Projekt_Umfeld& u, const QString& datei)
 {
-    const QString text = QStringLiteral("Die Massen-Datei") + CRLF + CRLF + QLatin1Char('\'') + datei +
-                         QLatin1Char('\'') + CRLF + CRLF +
+    const QString text = QStringLiteral("Die Massen-Datei") + Crlf + Crlf + QLatin1Char('\'') + datei +
+                         QLatin1Char('\'') + Crlf + Crlf +
                          QStringLiteral("ist schreibgeschützt und wird nicht überschrieben.");
     const QString titel = QStringLiteral("Datei schreibgeschützt");
     if (u.Batch_Modus) {
@@ -260,7 +258,7 @@ bool Schreibgeschützt_Speichern(Projekt_Umfeld& u, const QString& datei)
     }
     const QString antwort = Show_Message(
         u.messages, Msg::Ja_Nein + Msg::Frage,
-        text + CRLF + CRLF +
+        text + Crlf + Crlf +
             QStringLiteral("Möchten Sie das Projekt mit \"Speichern unter...\" unter einem anderen Namen speichern?"),
         titel);
     Wait_Events(10);
@@ -316,7 +314,7 @@ QString Protokoll_Anhängen(const QString& datei, const QString& zeile)
             return Ausgabe_Meldung(log, Ausgabe_Fehler::Nicht_Schreibbar,
                                    QStringLiteral("Sie kann nicht gelesen werden: ") + alt.errorString());
     }
-    inhalt += Ansi_Encode(zeile + CRLF);
+    inhalt += Ansi_Encode(zeile + Crlf);
     Ausgabe_Art art;
     art.projekt = datei;
     QString grund;
@@ -354,7 +352,7 @@ bool Sub_Save(Projekt_Umfeld& u, const QString& datei_arg)
             p.Def_Datei = Change_Extension(p.Massen_Datei, QStringLiteral("Def"));
         });
         Show_Message(u.messages, Msg::OK + Msg::Information,
-                     QStringLiteral("Sie versuchen das DEMO-Projekt zu überschreiben.") + CRLF +
+                     QStringLiteral("Sie versuchen das DEMO-Projekt zu überschreiben.") + Crlf +
                          QStringLiteral("Dieser Vorgang ist nicht gestattet und wird abgebrochen!"),
                      QStringLiteral("Demo-Projekt"));
         // The sample stays unchanged on disk; the changes are not lost: when

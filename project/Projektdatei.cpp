@@ -8,6 +8,7 @@
 #include "project/Katalog.h"
 #include "project/Parameter.h"
 #include "project/Projekt.h"
+#include "common/Message.h"
 
 #include <QByteArrayView>
 #include <QFile>
@@ -24,12 +25,11 @@ namespace {
 
 constexpr int Slot = Ini_Cache::Projekt;
 
-const QString CRLF = QStringLiteral("\r\n");
 
 void Zeile(QString& out, const QString& text)
 {
     out += text;
-    out += CRLF;
+    out += Crlf;
 }
 
 void Zeile(QString& out, const QString& schlüssel, const QString& wert)
@@ -37,7 +37,7 @@ void Zeile(QString& out, const QString& schlüssel, const QString& wert)
     out += schlüssel;
     out += QLatin1Char('=');
     out += wert;
-    out += CRLF;
+    out += Crlf;
 }
 
 QString Schacht_Sektion(bool aktuell, int32_t n, int32_t i)
@@ -805,7 +805,7 @@ std::vector<Projektdatei_Fremdes_Zeichen> Projektdatei_Fremde_Zeichen(const Proj
     // The head as it is written: its section and key name the place.
     const QString kopf = Datei_Kopf(projekt, ansicht, version_text);
     QStringView sektion;
-    for (const QStringView zeile : QStringView(kopf).tokenize(CRLF)) {
+    for (const QStringView zeile : QStringView(kopf).tokenize(Crlf)) {
         if (zeile.startsWith(u'[')) {
             sektion = zeile;
             continue;

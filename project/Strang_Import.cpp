@@ -11,11 +11,11 @@
 
 namespace {
 
-constexpr int Slot = Ini_Cache::Import;
+constexpr int Import_Slot = Ini_Cache::Import;
 
 // A count as the file gives it, rounded to a whole number (a half to the
 // even neighbour); NaN reads as 0.
-double Anzahl_Wert(const QString& text)
+double Import_Anzahl(const QString& text)
 {
     const double w = std::nearbyint(Str_Val(text));
     return std::isnan(w) ? 0.0 : w;
@@ -23,7 +23,7 @@ double Anzahl_Wert(const QString& text)
 
 QString Anzahl_Haltung_Text(Ini_Cache& cache, const QString& datei, int32_t n)
 {
-    return cache.Read(Strang_Sektion(n), QStringLiteral("Anzahl_Haltung"), datei, QStringLiteral("0"), Slot);
+    return cache.Read(Strang_Sektion(n), QStringLiteral("Anzahl_Haltung"), datei, QStringLiteral("0"), Import_Slot);
 }
 
 }  // namespace
@@ -50,8 +50,8 @@ Import_Auflistung Import_Auflisten(Ini_Cache& cache, const QString& datei)
         return liste;
     };
     const QString anzahl_text =
-        cache.Read(QStringLiteral("Allgemein"), QStringLiteral("Strang_Anzahl"), datei, QStringLiteral("1"), Slot);
-    const double stränge = Anzahl_Wert(anzahl_text);
+        cache.Read(QStringLiteral("Allgemein"), QStringLiteral("Strang_Anzahl"), datei, QStringLiteral("1"), Import_Slot);
+    const double stränge = Import_Anzahl(anzahl_text);
     if (stränge > Projektdatei_Max_Anzahl || std::isinf(stränge))
         return beschädigt(QStringLiteral("Die Anzahl der Stränge '") + Str_Trim(anzahl_text) +
                           QStringLiteral("' ist ungültig."));
@@ -63,7 +63,7 @@ Import_Auflistung Import_Auflisten(Ini_Cache& cache, const QString& datei)
     for (int32_t n = 1; n <= n_max; ++n) {
         const QString sektion = Strang_Sektion(n);
         const QString text = Anzahl_Haltung_Text(cache, datei, n);
-        const double wert = Anzahl_Wert(text);
+        const double wert = Import_Anzahl(text);
         if (wert > Projektdatei_Max_Anzahl || wert < -2147483648.0)
             return beschädigt(QStringLiteral("Die Anzahl der Haltungen '") + Str_Trim(text) +
                               QStringLiteral("' von Strang ") + QString::number(n) +
@@ -74,7 +74,7 @@ Import_Auflistung Import_Auflisten(Ini_Cache& cache, const QString& datei)
         if (alle > Projektdatei_Max_Haltungen)
             return beschädigt(QStringLiteral("Die Datei nennt mehr als ") +
                               QString::number(Projektdatei_Max_Haltungen) + QStringLiteral(" Haltungen."));
-        s.Bezeichnung = Str_Trim(cache.Read(sektion, QStringLiteral("Bezeichnung"), datei, sektion, Slot));
+        s.Bezeichnung = Str_Trim(cache.Read(sektion, QStringLiteral("Bezeichnung"), datei, sektion, Import_Slot));
         if (s.Bezeichnung.isEmpty()) s.Bezeichnung = sektion;
         if (s.Bezeichnung.size() > Feldtext_Max) s.Bezeichnung.truncate(Feldtext_Max);
         liste.Stränge.push_back(std::move(s));
@@ -85,7 +85,7 @@ Import_Auflistung Import_Auflisten(Ini_Cache& cache, const QString& datei)
     std::vector<int32_t> haltungen;
     haltungen.reserve(liste.Stränge.size());
     for (const Import_Strang& s : liste.Stränge) haltungen.push_back(s.Anzahl_Haltung);
-    if (const QString grund = Projektdatei_Beschädigt_Weil(cache, datei, true, haltungen, Slot); !grund.isEmpty())
+    if (const QString grund = Projektdatei_Beschädigt_Weil(cache, datei, true, haltungen, Import_Slot); !grund.isEmpty())
         return beschädigt(grund);
     liste.Ergebnis = Import_Auflistung::Art::Lesbar;
     return liste;
@@ -102,7 +102,7 @@ Import_Übernahme Import_Stränge_Lesen(Ini_Cache& cache, const QString& datei, 
     for (std::size_t r = 0; r < wahl.size(); ++r) {
         if (!wahl[r].Aktiv) continue;
         const int32_t n = static_cast<int32_t>(r) + 1;
-        const double wert = Anzahl_Wert(Anzahl_Haltung_Text(cache, datei, n));
+        const double wert = Import_Anzahl(Anzahl_Haltung_Text(cache, datei, n));
         if (!(wert > 0)) continue;
         if (wert > Projektdatei_Max_Anzahl) {
             ergebnis.Fehler = QStringLiteral("Die Anzahl der Haltungen von Strang ") + QString::number(n) +
@@ -133,8 +133,8 @@ Import_Übernahme Import_Stränge_Lesen(Ini_Cache& cache, const QString& datei, 
         strang.aktiv = -1;
         strang.Bezeichnung = wahl[static_cast<std::size_t>(n - 1)].Bezeichnung;
         strang.Current_Index = Ganzzahl_Aus<int32_t>(Str_Val(
-            cache.Read(Strang_Sektion(n), QStringLiteral("Current_Index"), datei, QStringLiteral("0"), Slot)));
-        Projektdatei_Strang_Inhalt_Lesen(strang, katalog, cache, datei, n, anzahl, Slot, false);
+            cache.Read(Strang_Sektion(n), QStringLiteral("Current_Index"), datei, QStringLiteral("0"), Import_Slot)));
+        Projektdatei_Strang_Inhalt_Lesen(strang, katalog, cache, datei, n, anzahl, Import_Slot, false);
         if (strang.Current_Index < 1 || strang.Current_Index > anzahl) strang.Current_Index = 1;
         Lange_Texte_Kürzen(strang, Strang_Felder());
         for (Haltung_Daten& h : strang.Haltungen) Lange_Texte_Kürzen(h, Haltung_Felder());

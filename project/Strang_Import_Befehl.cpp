@@ -16,15 +16,14 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
 const QString Titel_Version = QStringLiteral("Versionskonflikt");
 const QString Titel_Import = QStringLiteral("Import");
 
 QString Kopf(const QString& datei, const Projektdatei_Version& v)
 {
-    return QStringLiteral("Sie möchten aus der Massen-Datei") + CRLF + CRLF + QLatin1Char('\'') + datei +
-           QLatin1Char('\'') + CRLF + CRLF + QStringLiteral("importieren. Diese Massen-Datei liegt in der Version V") +
-           Str_Format_Dec(v.Version, 1) + v.Revision + QStringLiteral(" vor.") + CRLF;
+    return QStringLiteral("Sie möchten aus der Massen-Datei") + Crlf + Crlf + QLatin1Char('\'') + datei +
+           QLatin1Char('\'') + Crlf + Crlf + QStringLiteral("importieren. Diese Massen-Datei liegt in der Version V") +
+           Str_Format_Dec(v.Version, 1) + v.Revision + QStringLiteral(" vor.") + Crlf;
 }
 
 QString Programm_Datei(const Strang_Import_Umfeld& u)
@@ -40,15 +39,15 @@ void Kritisch(Strang_Import_Umfeld& u, const QString& text, const QString& titel
 
 QString Nicht_Konvertiert(const QString& datei)
 {
-    return QStringLiteral("Die Massen-Datei") + CRLF + QLatin1Char('\'') + datei + QLatin1Char('\'') + CRLF +
-           QStringLiteral("konnte nicht konvertiert werden:") + CRLF + CRLF;
+    return QStringLiteral("Die Massen-Datei") + Crlf + QLatin1Char('\'') + datei + QLatin1Char('\'') + Crlf +
+           QStringLiteral("konnte nicht konvertiert werden:") + Crlf + Crlf;
 }
 
 Import_Ergebnis Beschädigt_Melden(Strang_Import_Umfeld& u, const QString& datei, const QString& grund)
 {
     Kritisch(u,
-             QStringLiteral("Die Massen-Datei") + CRLF + QLatin1Char('\'') + datei + QLatin1Char('\'') + CRLF +
-                 QStringLiteral("ist beschädigt: ") + grund + CRLF + CRLF +
+             QStringLiteral("Die Massen-Datei") + Crlf + QLatin1Char('\'') + datei + QLatin1Char('\'') + Crlf +
+                 QStringLiteral("ist beschädigt: ") + grund + Crlf + Crlf +
                  QStringLiteral("Der Import wird abgebrochen!"),
              Titel_Import);
     return Import_Ergebnis::Beschädigt;
@@ -57,7 +56,7 @@ Import_Ergebnis Beschädigt_Melden(Strang_Import_Umfeld& u, const QString& datei
 Import_Ergebnis Leer_Melden(Strang_Import_Umfeld& u)
 {
     Kritisch(u,
-             QStringLiteral("Es konnten keine relvanten Stränge gefunden werden.") + CRLF + CRLF +
+             QStringLiteral("Es konnten keine relvanten Stränge gefunden werden.") + Crlf + Crlf +
                  QStringLiteral("Der Import wird abgebrochen!"),
              Titel_Import);
     Wait_Events(50);
@@ -71,8 +70,8 @@ bool Laden(Strang_Import_Umfeld& u, const QString& datei, Projektdatei_Version& 
     u.cache.Refresh();
     if (!u.cache.Load(datei, Ini_Cache::Import)) {
         Kritisch(u,
-                 QStringLiteral("Die Massen-Datei") + CRLF + QLatin1Char('\'') + datei + QLatin1Char('\'') + CRLF +
-                     QStringLiteral("konnte nicht vollständig gelesen werden.") + CRLF + CRLF +
+                 QStringLiteral("Die Massen-Datei") + Crlf + QLatin1Char('\'') + datei + QLatin1Char('\'') + Crlf +
+                     QStringLiteral("konnte nicht vollständig gelesen werden.") + Crlf + Crlf +
                      QStringLiteral("Der Import wird abgebrochen!"),
                  Titel_Import);
         return false;
@@ -88,7 +87,7 @@ Import_Ergebnis Konvertieren(Strang_Import_Umfeld& u, const QString& datei, Proj
     const QString programm = Programm_Datei(u);
     if (!File_Exists(programm)) {
         Kritisch(u,
-                 QStringLiteral("Das Programm") + CRLF + QLatin1Char('\'') + programm + QLatin1Char('\'') + CRLF +
+                 QStringLiteral("Das Programm") + Crlf + QLatin1Char('\'') + programm + QLatin1Char('\'') + Crlf +
                      QStringLiteral("kann nicht gefunden werden!"),
                  QStringLiteral("Fehler"));
         return Import_Ergebnis::Konvertierung_Fehlgeschlagen;
@@ -105,7 +104,7 @@ Import_Ergebnis Konvertieren(Strang_Import_Umfeld& u, const QString& datei, Proj
     QString grund;
     if (!lauf.Gestartet)
         grund = QStringLiteral("Das Programm konnte nicht gestartet werden.") +
-                (lauf.Fehler.isEmpty() ? QString() : CRLF + lauf.Fehler);
+                (lauf.Fehler.isEmpty() ? QString() : Crlf + lauf.Fehler);
     else if (lauf.Abgebrochen)
         grund = QStringLiteral("Die Konvertierung wurde abgebrochen.");
     else if (!lauf.Beendet)
@@ -116,7 +115,7 @@ Import_Ergebnis Konvertieren(Strang_Import_Umfeld& u, const QString& datei, Proj
     else if (lauf.Exit_Code != Exit_OK && lauf.Exit_Code != Exit_Mit_Lücken)
         grund = Batch_Code_Text(lauf.Exit_Code);
     if (!grund.isEmpty()) {
-        Kritisch(u, Nicht_Konvertiert(datei) + grund + CRLF + CRLF + QStringLiteral("Der Import wird abgebrochen!"),
+        Kritisch(u, Nicht_Konvertiert(datei) + grund + Crlf + Crlf + QStringLiteral("Der Import wird abgebrochen!"),
                  Titel_Import);
         return Import_Ergebnis::Konvertierung_Fehlgeschlagen;
     }
@@ -125,7 +124,7 @@ Import_Ergebnis Konvertieren(Strang_Import_Umfeld& u, const QString& datei, Proj
     if (Version_Einordnen(v, u.umgebung.Program_Version, QString()) != Versions_Stand::Gleich) {
         Kritisch(u,
                  Nicht_Konvertiert(datei) + QStringLiteral("Sie liegt danach in der Version V") +
-                     Str_Format_Dec(v.Version, 1) + v.Revision + QStringLiteral(" vor.") + CRLF + CRLF +
+                     Str_Format_Dec(v.Version, 1) + v.Revision + QStringLiteral(" vor.") + Crlf + Crlf +
                      QStringLiteral("Der Import wird abgebrochen!"),
                  Titel_Import);
         return Import_Ergebnis::Konvertierung_Fehlgeschlagen;
@@ -234,8 +233,8 @@ Import_Ergebnis Strang_Import_Datei(Strang_Import_Umfeld& u, const QString& date
     if (grund.isEmpty() && !File_Exists(datei)) grund = QStringLiteral("Die Datei existiert nicht.");
     if (!grund.isEmpty()) {
         Kritisch(u,
-                 QStringLiteral("Die Massen-Datei") + CRLF + QLatin1Char('\'') + datei + QLatin1Char('\'') + CRLF +
-                     QStringLiteral("kann nicht gelesen werden: ") + grund + CRLF + CRLF +
+                 QStringLiteral("Die Massen-Datei") + Crlf + QLatin1Char('\'') + datei + QLatin1Char('\'') + Crlf +
+                     QStringLiteral("kann nicht gelesen werden: ") + grund + Crlf + Crlf +
                      QStringLiteral("Der Import wird abgebrochen!"),
                  Titel_Import);
         return Import_Ergebnis::Nicht_Lesbar;
@@ -257,10 +256,10 @@ Import_Ergebnis Strang_Import_Datei(Strang_Import_Umfeld& u, const QString& date
         const QString antwort = Show_Message(
             u.messages, Msg::Ja_Nein + Msg::Frage,
             Kopf(datei, v) + QStringLiteral("Für den Import muss diese Massen-Datei in die Version V") +
-                Str_Format_Dec(programm, 1) + QStringLiteral(" konvertiert werden.") + CRLF + CRLF +
+                Str_Format_Dec(programm, 1) + QStringLiteral(" konvertiert werden.") + Crlf + Crlf +
                 QStringLiteral("Nach einer Konvertierung ist diese Massen-Datei in der alten Programm-Version "
                                "überhaupt nicht mehr oder nur mit Datenverlusten zu öffnen.") +
-                CRLF + CRLF + QStringLiteral("Möchten Sie mit der Konvertierung fortfahren?"),
+                Crlf + Crlf + QStringLiteral("Möchten Sie mit der Konvertierung fortfahren?"),
             Titel_Version);
         if (antwort != Antwort::Ja) return Import_Ergebnis::Version_Abgelehnt;
         const Import_Ergebnis k = Konvertieren(u, datei, v);
@@ -271,7 +270,7 @@ Import_Ergebnis Strang_Import_Datei(Strang_Import_Umfeld& u, const QString& date
         Kritisch(u,
                  Kopf(datei, v) + QStringLiteral("Sie verwenden die Programm-Version V") +
                      u.umgebung.Program_Version_Text +
-                     QStringLiteral(", die kleiner als die Massen-Datei-Version ist.") + CRLF + CRLF +
+                     QStringLiteral(", die kleiner als die Massen-Datei-Version ist.") + Crlf + Crlf +
                      QStringLiteral("Um Fehlfunktionen zu vermeiden, wird der Import abgebrochen!"),
                  Titel_Version);
         return Import_Ergebnis::Version_Abgelehnt;
@@ -292,7 +291,7 @@ Import_Ergebnis Strang_Import_Datei(Strang_Import_Umfeld& u, const QString& date
                                                       projekt.Strang_Anzahl(), Haltungen_Gesamt(projekt));
     Wait_Events(50);
     if (!übernahme.Fehler.isEmpty()) {
-        Kritisch(u, übernahme.Fehler + CRLF + CRLF + QStringLiteral("Der Import wird abgebrochen!"), Titel_Import);
+        Kritisch(u, übernahme.Fehler + Crlf + Crlf + QStringLiteral("Der Import wird abgebrochen!"), Titel_Import);
         return Import_Ergebnis::Beschädigt;
     }
     if (übernahme.Stränge.empty()) return Import_Ergebnis::Nichts_Gewählt;

@@ -18,13 +18,11 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
-
-QString Zeilen(std::initializer_list<const char16_t*> zeilen)
+QString Zeilen_Text(std::initializer_list<const char16_t*> zeilen)
 {
     QString t;
     for (const char16_t* z : zeilen) {
-        if (!t.isEmpty() || z != *zeilen.begin()) t += CRLF;
+        if (!t.isEmpty() || z != *zeilen.begin()) t += Crlf;
         t += QString::fromUtf16(z);
     }
     return t;
@@ -120,9 +118,9 @@ DA11_Plan Nicht_Korrekt(DA11_Ablehnung ablehnung, const QString& was)
     plan.Ablehnung = ablehnung;
     plan.Titel = was;
     plan.Stil = Msg::OK + Msg::Ausruf;
-    plan.Text = QStringLiteral(" Nicht alle ") + was + QStringLiteral(" sind korrekt!") + CRLF + CRLF +
-                QStringLiteral(" Bitte korrigieren Sie die ") + was + QStringLiteral(" oder") + CRLF +
-                Zeilen({u" deaktivieren die Haltung in der Liste oder", u" deaktivieren den kompletten Strang.", u"",
+    plan.Text = QStringLiteral(" Nicht alle ") + was + QStringLiteral(" sind korrekt!") + Crlf + Crlf +
+                QStringLiteral(" Bitte korrigieren Sie die ") + was + QStringLiteral(" oder") + Crlf +
+                Zeilen_Text({u" deaktivieren die Haltung in der Liste oder", u" deaktivieren den kompletten Strang.", u"",
                         u" Ein DA11-Export ist so nicht möglich!"});
     plan.DA11_Bearbeitung = true;
     return plan;
@@ -151,7 +149,7 @@ DA11_Plan DA11_Export_Planen(const Projekt& projekt)
         plan.Ablehnung = DA11_Ablehnung::Keine_Aktiven;
         plan.Titel = QStringLiteral("DA11-Export");
         plan.Stil = Msg::OK + Msg::Ausruf;
-        plan.Text = Zeilen({u" Es konnten keine aktiven Haltungen", u" für den Export ermittelt werden!"});
+        plan.Text = Zeilen_Text({u" Es konnten keine aktiven Haltungen", u" für den Export ermittelt werden!"});
         return plan;
     }
     if (oz_fehler) return Nicht_Korrekt(DA11_Ablehnung::Ordnungszahlen, QStringLiteral("Ordnungszahlen"));
@@ -165,8 +163,8 @@ DA11_Plan DA11_Export_Planen(const Projekt& projekt)
             plan.Titel = QStringLiteral("Ordnungszahlen");
             plan.Stil = Msg::OK + Msg::Ausruf;
             plan.Text = QStringLiteral(" Die Ordnungszahl '") + h.OZ(k) + QStringLiteral("' der Haltung '") +
-                        Str_Value(j) + QStringLiteral("' von dem") + CRLF + QStringLiteral(" Strang '") +
-                        s.Bezeichnung + QStringLiteral("' hat mehr als 10 Stellen.") + CRLF + CRLF +
+                        Str_Value(j) + QStringLiteral("' von dem") + Crlf + QStringLiteral(" Strang '") +
+                        s.Bezeichnung + QStringLiteral("' hat mehr als 10 Stellen.") + Crlf + Crlf +
                         QStringLiteral(" Ein DA11-Export ist so nicht möglich!");
             plan.DA11_Bearbeitung = true;
             return false;
@@ -235,7 +233,7 @@ QByteArray DA11_Inhalt(const Projekt& projekt, const Mengen_Liste& liste, Messag
         if (zeile == zeilen.cend()) {
             Show_Message(messages, Msg::OK + Msg::Kritisch,
                          QStringLiteral(" Auf die Haltung '") + QString::number(j) + QStringLiteral("' von dem") +
-                             CRLF + QStringLiteral(" Strang '") + s.Bezeichnung + QStringLiteral("'") + CRLF +
+                             Crlf + QStringLiteral(" Strang '") + s.Bezeichnung + QStringLiteral("'") + Crlf +
                              QStringLiteral(" kann nicht zu gegriffen werden!"),
                          QStringLiteral("Haltung"));
             return true;
@@ -298,8 +296,8 @@ bool DA11_Datei_Schreiben(const Projekt& projekt, const Mengen_Liste& liste, con
     if (fehler) *fehler = f;
     if (ok) return true;
     Show_Message(messages, Msg::OK + Msg::Kritisch,
-                 QStringLiteral(" Die 'Datenart 11 - Export-Datei' konnte nicht werstellt werden") + CRLF + CRLF +
-                     QStringLiteral(" '") + pfad + QStringLiteral("'") + CRLF + QStringLiteral(" ") + grund,
+                 QStringLiteral(" Die 'Datenart 11 - Export-Datei' konnte nicht werstellt werden") + Crlf + Crlf +
+                     QStringLiteral(" '") + pfad + QStringLiteral("'") + Crlf + QStringLiteral(" ") + grund,
                  QStringLiteral("Datenart 11 - Export"));
     return false;
 }

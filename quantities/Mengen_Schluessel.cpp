@@ -1,6 +1,7 @@
 #include "quantities/Mengen_Schluessel.h"
 
 #include "project/Daten.h"
+#include "common/Message.h"
 
 namespace {
 
@@ -8,7 +9,6 @@ constexpr const char16_t* m3 = u"[m³]";
 constexpr const char16_t* m2 = u"[m²]";
 constexpr const char16_t* m = u"[m]";
 
-const QString CRLF = QStringLiteral("\r\n");
 
 QString T(const char16_t* s) { return QString::fromUtf16(s); }
 
@@ -113,12 +113,12 @@ QString Get_Column_Caption(const QString& key, QString& unit, bool einzeilig)
         const Mengen_Schlüssel_Eintrag& e = Mengen_Schlüssel[static_cast<std::size_t>(k - 1)];
         unit = T(e.Einheit);
         if (einzeilig) return T(e.Bezeichnung);
-        return T(e.Zeile_1) + CRLF + T(e.Zeile_2) + CRLF + unit + CRLF + T(e.Kurz);
+        return T(e.Zeile_1) + Crlf + T(e.Zeile_2) + Crlf + unit + Crlf + T(e.Kurz);
     }
     if (const Weitere_Spalte* w = Weitere_Suchen(key)) {
         unit = T(w->Einheit);
         if (einzeilig) return T(w->Bezeichnung);
-        return T(w->Kopf).replace(QLatin1Char('\n'), CRLF);
+        return T(w->Kopf).replace(QLatin1Char('\n'), Crlf);
     }
     return QStringLiteral("?");
 }
@@ -129,7 +129,7 @@ QString Get_OZ_Caption(const QString& key)
     const int k = Mengen_Nummer(key.left(key.size() - 3));
     if (k == 0) return QStringLiteral("?");
     const Mengen_Schlüssel_Eintrag& e = Mengen_Schlüssel[static_cast<std::size_t>(k - 1)];
-    return T(e.Zeile_1) + CRLF + T(e.Zeile_2) + CRLF + QStringLiteral("OZ") + CRLF + T(e.Kurz);
+    return T(e.Zeile_1) + Crlf + T(e.Zeile_2) + Crlf + QStringLiteral("OZ") + Crlf + T(e.Kurz);
 }
 
 QString Get_Column_Tooltip(const QString& key)

@@ -19,7 +19,6 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
 const QString Titel_Einzelplatz = QStringLiteral("Einzelplatz-Installation - 2018");
 
 // What a link names, as it stands (relative links stay relative).
@@ -261,12 +260,12 @@ void Installation::Copy_Datei(const QString& source, const QString& target)
         }
         const QString answer = Show_Message(
             *d_.messages, Msg::Wiederholen_Abbruch | Msg::Frage,
-            QStringLiteral("Die Datei '") + target + QStringLiteral("' konnte nicht kopiert werden.") + CRLF + CRLF +
+            QStringLiteral("Die Datei '") + target + QStringLiteral("' konnte nicht kopiert werden.") + Crlf + Crlf +
                 QStringLiteral("Bitte stellen Sie sicher, dass Sie über die für diesen Vorgang benötigten "
                                "Berechtigungen verfügen.") +
-                CRLF + CRLF +
+                Crlf + Crlf +
                 QStringLiteral("Ebenso darf die Datei nicht geöffnet sein bzw. von einem Benutzer gehalten werden.") +
-                CRLF + CRLF + QStringLiteral("Möchten Sie den Vorgang wiederholen?"),
+                Crlf + Crlf + QStringLiteral("Möchten Sie den Vorgang wiederholen?"),
             QStringLiteral("Kopieren"));
         if (answer != Antwort::Wiederholen) {
             failure_ = true;
@@ -283,7 +282,7 @@ void Installation::Run_Installation()
             *d_.messages, Msg::Ja_Nein | Msg::Frage,
             QStringLiteral("Der benötigte Speicherplatz zum Installieren von KORVAT ist größer als der noch vorhandene "
                            "freie Speicherplatz.") +
-                CRLF + CRLF + QStringLiteral("Wollen Sie KORVAT trotzdem installieren?"),
+                Crlf + Crlf + QStringLiteral("Wollen Sie KORVAT trotzdem installieren?"),
             QStringLiteral("Speicherplatz"));
         if (answer != Antwort::Ja) return Abbruch_Ende();
     }
@@ -304,7 +303,7 @@ void Installation::Run_Installation()
         if (!Make_Dir(target_folder, true, d_.messages)) {
             Show_Message(*d_.messages, Msg::OK | Msg::Kritisch,
                          QStringLiteral("Das Verzeichnis '") + target_folder +
-                             QStringLiteral("' konnte nicht erstellt werden!") + CRLF + CRLF +
+                             QStringLiteral("' konnte nicht erstellt werden!") + Crlf + Crlf +
                              QStringLiteral("Die Installation von KORVAT wird abgebrochen!"),
                          QStringLiteral("Installations-Fehler"));
             failure_ = true;
@@ -336,7 +335,7 @@ void Installation::Run_Installation()
 
     if (failure_) {
         Show_Message(*d_.messages, Msg::OK | Msg::Kritisch,
-                     QStringLiteral("Die CD-Installation von KORVAT wurde ausgeführt!") + CRLF + CRLF +
+                     QStringLiteral("Die CD-Installation von KORVAT wurde ausgeführt!") + Crlf + Crlf +
                          QStringLiteral("Es konnten aber nicht alle Dateien kopiert werden!"),
                      QStringLiteral("Installation"));
     } else {

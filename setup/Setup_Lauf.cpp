@@ -9,8 +9,6 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
-
 // Starts a program of the suite detached; a failure is told.
 bool Starten(Setup_Umfeld& u, const QString& programm, const QString& ordner)
 {
@@ -53,9 +51,9 @@ int Setup_Run(Setup_Umfeld& u)
         Show_Message(u.messages, Msg::OK | Msg::Kritisch,
                      QStringLiteral("Für die Installation von UVO-KORVAT 1610 © benötigen Sie Administratoren-Rechte "
                                     "auf Ihrem System.") +
-                         CRLF +
+                         Crlf +
                          QStringLiteral("Bitte wenden Sie sich an Ihren System-Administrator um das Problem zu beheben.") +
-                         CRLF + CRLF + QStringLiteral("Das Setup-Programm wird beendet!"),
+                         Crlf + Crlf + QStringLiteral("Das Setup-Programm wird beendet!"),
                      QStringLiteral("Zugriffsrechte"));
         return Setup_Ende::Abgebrochen;
     }
@@ -69,9 +67,9 @@ int Setup_Run(Setup_Umfeld& u)
         if (!Setup_File_Exists(package)) {
             Show_Message(u.messages, Msg::OK | Msg::Kritisch,
                          QStringLiteral("Die Microsoft-Installer-Datei '") + package +
-                             QStringLiteral("' konnte nicht gefunden werden.") + CRLF +
+                             QStringLiteral("' konnte nicht gefunden werden.") + Crlf +
                              QStringLiteral("Somit kann UVO-KORVAT 1610 © nicht auf Ihrem System installiert werden.") +
-                             CRLF + QStringLiteral("Das Setup-Programm wird beendet!"),
+                             Crlf + QStringLiteral("Das Setup-Programm wird beendet!"),
                          QStringLiteral("UVO-System-Komponenten ©"));
             return Setup_Ende::Abgebrochen;
         }
@@ -84,13 +82,13 @@ int Setup_Run(Setup_Umfeld& u)
             Show_Message(u.messages, Msg::OK | Msg::Kritisch,
                          QStringLiteral("Die UVO-System-Komponenten © 2018.1 konnten nicht auf Ihrem System installiert "
                                         "werden.") +
-                             CRLF + CRLF + QStringLiteral("Das Setup-Programm wird beendet"),
+                             Crlf + Crlf + QStringLiteral("Das Setup-Programm wird beendet"),
                          QStringLiteral("UVO-System-Komponenten"));
             return Setup_Ende::Abgebrochen;
         }
         if (read) {
             Show_Message(u.messages, Msg::OK | Msg::Information,
-                         QStringLiteral("Es werden nun die UVO-System-Komponenten © 2018.1 installiert.") + CRLF +
+                         QStringLiteral("Es werden nun die UVO-System-Komponenten © 2018.1 installiert.") + Crlf +
                              QStringLiteral("Bitte bestätigen Sie die hierfür notwendige Deinstallation der veralteten "
                                             "UVO-System-Komponenten © in der folgenden Installations-Routine!"),
                          QStringLiteral("UVO-System-Komponenten © 2018.1"));

@@ -19,7 +19,6 @@
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
 const QString Rechte_Hinweis =
     QStringLiteral("Bitte stellen Sie sicher, dass Sie über die für diesen Vorgang benötigten Berechtigungen verfügen.");
 
@@ -178,8 +177,8 @@ void Verknuepfung::Verknuepfung_erzeugen()
         } else if (home.isEmpty() || !Make_Dir(desktop) || !Schreiben(file, entry, true) || !File_Exists(file)) {
             Show_Message(*d_.messages, Msg::OK | Msg::Kritisch,
                          QStringLiteral("Die Verknüpfung '") + Link_Name +
-                             QStringLiteral("' konnte nicht auf dem Desktop erstellt werden.") + CRLF + Rechte_Hinweis +
-                             CRLF,
+                             QStringLiteral("' konnte nicht auf dem Desktop erstellt werden.") + Crlf + Rechte_Hinweis +
+                             Crlf,
                          QStringLiteral("Verknüpfung"));
         } else {
             desktop_entry_ = file;
@@ -202,13 +201,13 @@ void Verknuepfung::Verknuepfung_erzeugen()
         if (share.isEmpty()) {
             Show_Message(*d_.messages, Msg::OK | Msg::Kritisch,
                          QStringLiteral("Die Verknüpfung '") + Link_Name +
-                             QStringLiteral("' konnte nicht in dem Programm-Ordner erstellt werden.") + CRLF +
-                             Rechte_Hinweis + CRLF,
+                             QStringLiteral("' konnte nicht in dem Programm-Ordner erstellt werden.") + Crlf +
+                             Rechte_Hinweis + Crlf,
                          QStringLiteral("Verknüpfung"));
         } else if (!Make_Dir(folder)) {
             Show_Message(*d_.messages, Msg::OK | Msg::Kritisch,
                          QStringLiteral("Der Programm-Ordner '") + folder +
-                             QStringLiteral("' konnte nicht erstellt werden.") + CRLF + Rechte_Hinweis + CRLF,
+                             QStringLiteral("' konnte nicht erstellt werden.") + Crlf + Rechte_Hinweis + Crlf,
                          QStringLiteral("Programm-Ordner"));
         } else if (!program_exists) {
             Show_Message(*d_.messages, Msg::OK | Msg::Kritisch,
@@ -217,8 +216,8 @@ void Verknuepfung::Verknuepfung_erzeugen()
         } else if (!Schreiben(file, entry, false) || !File_Exists(file)) {
             Show_Message(*d_.messages, Msg::OK | Msg::Kritisch,
                          QStringLiteral("Die Verknüpfung '") + Link_Name +
-                             QStringLiteral("' konnte nicht in dem Programm-Ordner erstellt werden.") + CRLF +
-                             Rechte_Hinweis + CRLF,
+                             QStringLiteral("' konnte nicht in dem Programm-Ordner erstellt werden.") + Crlf +
+                             Rechte_Hinweis + Crlf,
                          QStringLiteral("Verknüpfung"));
         } else {
             menu_entry_ = file;

@@ -17,7 +17,7 @@
 
 namespace {
 
-int32_t Gerade(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+int32_t Auf_Pixel(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 const QString Titel = QStringLiteral("Rohr-Material-Liste");
 const QString Abschnitt = QStringLiteral("Rohrtypen");
 const QString Zeile = QStringLiteral("Row");
@@ -48,16 +48,16 @@ void Rohrtypen_Modell::init_Grid()
         s->Edit_Mode = 0;
         s->Read_Only = true;
         s->Grid_Option_1 = s->Grid_Option_2 = s->Grid_Option_3 = true;
-        s->Grid_Size_1 = Gerade(23 * u_.Scale_Y);
-        s->Grid_Size_2 = Gerade(54 * u_.Scale_Y);
-        s->Grid_Size_3 = Gerade(50 * u_.Scale_Y);
+        s->Grid_Size_1 = Auf_Pixel(23 * u_.Scale_Y);
+        s->Grid_Size_2 = Auf_Pixel(54 * u_.Scale_Y);
+        s->Grid_Size_3 = Auf_Pixel(50 * u_.Scale_Y);
         s->Stretch_Column = QStringLiteral("Material");
     }
     u_.grids.Grid_Init(grid_, QString(), QString(), nullptr);
     Grid_Look look = grid_.Look();
     look.Sort_On_Click = false;
     look.Column_Sizing = false;
-    look.Header_Height = Gerade(54 * u_.Scale_Y);
+    look.Header_Height = Auf_Pixel(54 * u_.Scale_Y);
     grid_.Set_Look(look);
     grid_.Set_Editing(false, false);
     const struct {
@@ -72,7 +72,7 @@ void Rohrtypen_Modell::init_Grid()
     for (const auto& s : spalten) {
         // Widths are pixels of the design; the grid counts twips.
         const int32_t i = grid_.Add_Column(QString::fromUtf8(s.key), QString::fromUtf8(s.caption),
-                                           Gerade(s.breite * u_.Scale_X) * grid_.Twips_Per_Pixel);
+                                           Auf_Pixel(s.breite * u_.Scale_X) * grid_.Twips_Per_Pixel);
         Grid_Model_Column& c = grid_.Column(i);
         c.Locked = true;
         c.Header_Alignment = 2;

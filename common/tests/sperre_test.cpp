@@ -22,8 +22,6 @@ namespace sperre_test {
 
 namespace {
 
-const QString Crlf = QStringLiteral("\r\n");
-
 QString Held_Message(const QString& file, const QString& user, const QString& computer)
 {
     return QStringLiteral("Die Datei '") + file + QStringLiteral("' wird von") + Crlf + Crlf +

@@ -32,7 +32,7 @@ constexpr int Feld_Breite = 138;
 constexpr int Feld_Höhe = 20;
 constexpr int Rand = 10;
 
-QColor Farbe(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+QColor Qt_Farbe(uint32_t c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
 
 bool Ist_Eingabe(Feld f)
 {
@@ -464,7 +464,7 @@ void Haltungsseite_Widget::Anzeigen()
                 l->setAutoFillBackground(soll.Deckend);
                 if (soll.Deckend) {
                     QPalette p = l->palette();
-                    p.setColor(QPalette::Window, Farbe(soll.Farbe));
+                    p.setColor(QPalette::Window, Qt_Farbe(soll.Farbe));
                     l->setPalette(p);
                 }
                 ++n;

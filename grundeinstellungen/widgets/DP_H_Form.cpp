@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int Zeile = 21;
+constexpr int Zeilenhöhe = 21;
 constexpr int Kopf = 20;
 
 }  // namespace
@@ -99,18 +99,18 @@ void DP_H_Form::Aufbauen()
     y += Kopf;
     schalter(GF::DP_GA, rand, y, sb);
     feld(GF::DP_GA_Prozent, y);
-    y += Zeile;
+    y += Zeilenhöhe;
     linie(QStringLiteral("Teil-Aushub"), y);
     y += Kopf;
     schalter(GF::DP_TM, rand, y, sb);
-    y += Zeile;
+    y += Zeilenhöhe;
     linie(QStringLiteral("Teilmassen Haltungsbereich"), y);
     y += Kopf;
     for (auto [s, p] : {std::pair{GF::DP_SA, GF::DP_SA_Prozent}, std::pair{GF::DP_HV, GF::DP_HV_Prozent},
                         std::pair{GF::DP_LZ, GF::DP_LZ_Prozent}, std::pair{GF::DP_BV, GF::DP_BV_Prozent}}) {
         schalter(s, rand + 2, y, sb - 2);
         feld(p, y);
-        y += Zeile;
+        y += Zeilenhöhe;
     }
     linie(QStringLiteral("Teilmassen Schachtbereich"), y);
     y += Kopf;
@@ -118,7 +118,7 @@ void DP_H_Form::Aufbauen()
                         std::pair{GF::DP_S_SS, GF::DP_S_SS_Prozent}, std::pair{GF::DP_S_FS, GF::DP_S_FS_Prozent}}) {
         schalter(s, rand + 2, y, sb - 2);
         feld(p, y);
-        y += Zeile;
+        y += Zeilenhöhe;
     }
     // The separator line and the two buttons at the foot.
     const int fuß = std::max(y + 8, height() - 30);

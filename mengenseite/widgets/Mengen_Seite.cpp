@@ -137,16 +137,16 @@ QWidget* Mengen_Seite::Fokus_Nach_Wechsel() { return widget_->Grid()->Table(); }
 QString Mengen_Seite::Status_Text() { return modell_.Status_Text(); }
 
 namespace {
-constexpr int Rand = 3;  // the page box's margin right and below the page
+constexpr int Seitenrand = 3;  // the page box's margin right and below the page
 }  // namespace
 
 void Mengen_Seite::Größe_Geändert(int breite, int höhe)
 {
-    widget_->setGeometry(0, 0, std::max(0, breite - Rand), std::max(0, höhe - Rand));
+    widget_->setGeometry(0, 0, std::max(0, breite - Seitenrand), std::max(0, höhe - Seitenrand));
 }
 
 // The box must hold the toolbar and the margin beside it.
-int32_t Mengen_Seite::Mindestbreite() { return widget_->Mindestbreite() + Rand; }
+int32_t Mengen_Seite::Mindestbreite() { return widget_->Mindestbreite() + Seitenrand; }
 
 bool Mengen_Seite::Grid_View_Exist(const QString& datei) { return k_.Grids.Grid_View_Exist(modell_.DN(), datei); }
 

@@ -29,7 +29,7 @@ const QColor Auswahl_Farbe(51, 153, 255);
 // The files written and the print keep the document's red.
 const QColor Papier(255, 255, 255);
 const QColor Rot_Am_Schirm(224, 0, 0);
-constexpr int Links = 6;  // the text's left margin in the box
+constexpr int Text_Links = 6;  // the text's left margin in the box
 
 // The tools take the widths of the bar's design; in a window narrower than
 // the design the text tools give up the same share of their width, but
@@ -140,7 +140,7 @@ void Protokoll_Text_Ansicht::paintEvent(QPaintEvent*)
     const Protokoll_Ansicht& v = m_.Ansicht();
     const int64_t erste = Erste_Zeile();
     const int64_t sel_a = m_.SelStart, sel_e = m_.SelStart + m_.SelLength;
-    const int dx = Links - horizontalScrollBar()->value();
+    const int dx = Text_Links - horizontalScrollBar()->value();
     int breiteste = 0;
     const int64_t caret_zeile = v.Zeile_Bei(cursor_);
     int y = 0;
@@ -177,7 +177,7 @@ void Protokoll_Text_Ansicht::paintEvent(QPaintEvent*)
         y += h;
     }
     // The horizontal bar grows with the widest line seen.
-    const int rest = breiteste + 2 * Links - viewport()->width();
+    const int rest = breiteste + 2 * Text_Links - viewport()->width();
     if (rest > horizontalScrollBar()->maximum()) horizontalScrollBar()->setRange(0, rest);
 }
 

@@ -12,7 +12,7 @@
 #include <QTableView>
 
 namespace {
-int Px(int twips) { return (twips + 7) / 15; }
+int Pixel(int twips) { return (twips + 7) / 15; }
 }  // namespace
 
 Rohrtypen_Form::Rohrtypen_Form(Rohrtypen_Modell& modell, Fenster_Dienste& dienste, std::function<void()> hilfe,
@@ -26,7 +26,7 @@ Rohrtypen_Form::Rohrtypen_Form(Rohrtypen_Modell& modell, Fenster_Dienste& dienst
     setWindowTitle(QStringLiteral(" Rohr-Typen"));
     Set_ScaleMode(Scale_Mode::Pixels);
     Set_Font(New_Font(QStringLiteral("Segoe UI"), 9));
-    resize(Px(10440), Px(8460));
+    resize(Pixel(10440), Pixel(8460));
 
     Mat = new Grid_Control(modell_.Mat(), this);
     Mat->setObjectName(QStringLiteral("Mat"));
