@@ -27,8 +27,19 @@ faelle=0
 # its output, its dependency file and its source.
 mapfile -t befehl < <(python3 - "$build/compile_commands.json" "$src/calc/Projekt_Sitzung.cpp" <<'EOF'
 import json, shlex, sys
-for e in json.load(open(sys.argv[1])):
+# Compiled in a bundle (KORVAT_BUENDEL), the session's unit is included by
+# the bundle's file, which is compiled with the same flags.
+def nimmt(e):
     if e["file"] == sys.argv[2]:
+        return True
+    if "/Unity/" not in e["file"]:
+        return False
+    try:
+        return '#include "%s"' % sys.argv[2] in open(e["file"], encoding="utf-8").read()
+    except OSError:
+        return False
+for e in json.load(open(sys.argv[1])):
+    if nimmt(e):
         teile = e.get("arguments") or shlex.split(e["command"])
         while teile and "ccache" in teile[0]:
             teile = teile[1:]
