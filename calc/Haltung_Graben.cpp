@@ -14,7 +14,6 @@ namespace {
 
 using namespace std::string_view_literals;
 
-
 // Minimum width by the governing depth MT and the line that says so. The
 // class limits 1.00, 1.75 and 4.00 are exact in single precision, so MT is
 // compared as the single-precision value it is stored as.

@@ -32,7 +32,10 @@
 
 namespace {
 
-void Seiten_Fehler(const QString& text) { std::fprintf(stderr, "korvat_export seiten: %s\n", text.toUtf8().constData()); }
+void Seiten_Fehler(const QString& text)
+{
+    std::fprintf(stderr, "korvat_export seiten: %s\n", text.toUtf8().constData());
+}
 
 // Messages are answered by rule and echoed.
 class Echo_Messages final : public Scripted_Messages {
@@ -86,7 +89,7 @@ int Seiten_Befehl(const QStringList& arg)
     sitzung.Fenster_Setzen(&ansicht);
     if (const Öffnen_Ergebnis e = sitzung.Öffnen(massen, true); e != Öffnen_Ergebnis::Geöffnet) {
         Seiten_Fehler(QStringLiteral("Die Projektdatei '") + massen + QStringLiteral("' konnte nicht geöffnet werden") +
-               Nicht_Geöffnet_Weil(e) + QLatin1Char('.'));
+                      Nicht_Geöffnet_Weil(e) + QLatin1Char('.'));
         return Exit_Von(e);
     }
     sitzung.Neu_Berechnen();
@@ -102,7 +105,7 @@ int Seiten_Befehl(const QStringList& arg)
     const Seiten_Satz satz(env.Path_Temp);
     if (!satz.Gültig()) {
         Seiten_Fehler(QStringLiteral("Im temporären Ordner '") + env.Path_Temp +
-               QStringLiteral("' kann kein Ordner für die Seiten angelegt werden."));
+                      QStringLiteral("' kann kein Ordner für die Seiten angelegt werden."));
         return Exit_Speichern;
     }
     Druck_Auftrag a = Druck_Auftrag_Für(sitzung, static_cast<int16_t>(art), &liste, satz);
@@ -168,8 +171,8 @@ int Seiten_Befehl(const QStringList& arg)
     }
     if (!ok) {
         Seiten_Fehler((bild_gewünscht ? QStringLiteral("Die erste Seite konnte nicht als Bild geschrieben werden: ")
-                               : QStringLiteral("Die Seiten konnten nicht als PDF geschrieben werden: ")) +
-               grund);
+                                      : QStringLiteral("Die Seiten konnten nicht als PDF geschrieben werden: ")) +
+                      grund);
         return Exit_Speichern;
     }
     std::printf("%d Seiten: %s\n", int(seiten.size()), pdf.toUtf8().constData());

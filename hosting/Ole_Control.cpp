@@ -153,10 +153,14 @@ QPointF Ole_Control::Lage_Im_Fenster() const
 
 void Ole_Control::Lage_Folgen(QPointF lage)
 {
-    constexpr qreal genau = 1e-6;
-    if (std::abs(lage.x() - lage_.x()) < genau && std::abs(lage.y() - lage_.y()) < genau) return;
+    if (lage == lage_) return;
     lage_ = lage;
-    if (!auto_redraw_ || surface_.isNull() || terminated_) return;
+    if (auto_redraw_ && !surface_.isNull() && !terminated_) Neu_Zeichnen();
+}
+
+void Ole_Control::Neu_Zeichnen()
+{
+    // A control draws its whole face on a resize.
     surface_.fill(Screen_Color(surface_back_color_));
     UserControl_Resize();
     update();
@@ -176,9 +180,7 @@ void Ole_Control::Dichte_Folgen()
     if (!auto_redraw_ || surface_.isNull() || terminated_ || surface_.devicePixelRatio() == devicePixelRatioF()) return;
     Bild_Anpassen(surface_, size().expandedTo(QSize(1, 1)), devicePixelRatioF(), QImage::Format_ARGB32);
     lage_ = Lage_Im_Fenster();
-    surface_.fill(Screen_Color(surface_back_color_));
-    UserControl_Resize();
-    update();
+    Neu_Zeichnen();
 }
 
 QColor Ole_Control::Screen_Color(OLE_COLOR color, bool* ok) const
@@ -355,7 +357,8 @@ void Ole_Control::paintEvent(QPaintEvent*)
         // of its own.
         const QPointF lage = Lage_Von(p.deviceTransform().map(QPointF(0, 0)));
         if (Bilddichte(p) == surface_.devicePixelRatio() && lage != lage_)
-            QMetaObject::invokeMethod(this, [this, lage] { Lage_Folgen(lage); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, lage] { Lage_Folgen(lage); }, Qt::QueuedConnection);
         p.drawImage(0, 0, surface_);
     } else {
         p.fillRect(rect(), Screen_Color(surface_back_color_));

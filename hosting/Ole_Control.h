@@ -154,6 +154,7 @@ private:
     void Dichte_Folgen();
     QPointF Lage_Im_Fenster() const;
     void Lage_Folgen(QPointF lage);
+    void Neu_Zeichnen();
     void Focus_Changed(QWidget* old_focus, QWidget* new_focus);
     void Apply_Cursor();
 

@@ -25,7 +25,6 @@ namespace {
 
 constexpr int Slot = Ini_Cache::Projekt;
 
-
 void Zeile(QString& out, const QString& text)
 {
     out += text;

@@ -49,8 +49,8 @@ Import_Auflistung Import_Auflisten(Ini_Cache& cache, const QString& datei)
         liste.Stränge.clear();
         return liste;
     };
-    const QString anzahl_text =
-        cache.Read(QStringLiteral("Allgemein"), QStringLiteral("Strang_Anzahl"), datei, QStringLiteral("1"), Import_Slot);
+    const QString anzahl_text = cache.Read(QStringLiteral("Allgemein"), QStringLiteral("Strang_Anzahl"), datei,
+                                           QStringLiteral("1"), Import_Slot);
     const double stränge = Import_Anzahl(anzahl_text);
     if (stränge > Projektdatei_Max_Anzahl || std::isinf(stränge))
         return beschädigt(QStringLiteral("Die Anzahl der Stränge '") + Str_Trim(anzahl_text) +
@@ -85,7 +85,8 @@ Import_Auflistung Import_Auflisten(Ini_Cache& cache, const QString& datei)
     std::vector<int32_t> haltungen;
     haltungen.reserve(liste.Stränge.size());
     for (const Import_Strang& s : liste.Stränge) haltungen.push_back(s.Anzahl_Haltung);
-    if (const QString grund = Projektdatei_Beschädigt_Weil(cache, datei, true, haltungen, Import_Slot); !grund.isEmpty())
+    if (const QString grund = Projektdatei_Beschädigt_Weil(cache, datei, true, haltungen, Import_Slot);
+        !grund.isEmpty())
         return beschädigt(grund);
     liste.Ergebnis = Import_Auflistung::Art::Lesbar;
     return liste;

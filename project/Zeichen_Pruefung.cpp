@@ -28,7 +28,8 @@ bool Zeichen_Speichern_Bestätigt(Projekt_Umfeld& u)
         text += QStringLiteral("und ") + QString::number(alle - static_cast<qsizetype>(fremde.size())) +
                 QStringLiteral(" weitere") + Crlf;
     text += Crlf +
-            (alle == 1 ? QStringLiteral("Es würde als '?' gespeichert.") : QStringLiteral("Sie würden als '?' gespeichert.")) +
+            (alle == 1 ? QStringLiteral("Es würde als '?' gespeichert.")
+                       : QStringLiteral("Sie würden als '?' gespeichert.")) +
             Crlf + Crlf + QStringLiteral("Möchten Sie trotzdem speichern?");
     return Show_Message(u.messages, Msg::Ja_Nein + Msg::Ausruf + Msg::Zweiter, text, QStringLiteral("Speichern")) ==
            Antwort::Ja;

@@ -120,8 +120,8 @@ DA11_Plan Nicht_Korrekt(DA11_Ablehnung ablehnung, const QString& was)
     plan.Stil = Msg::OK + Msg::Ausruf;
     plan.Text = QStringLiteral(" Nicht alle ") + was + QStringLiteral(" sind korrekt!") + Crlf + Crlf +
                 QStringLiteral(" Bitte korrigieren Sie die ") + was + QStringLiteral(" oder") + Crlf +
-                Zeilen_Text({u" deaktivieren die Haltung in der Liste oder", u" deaktivieren den kompletten Strang.", u"",
-                        u" Ein DA11-Export ist so nicht möglich!"});
+                Zeilen_Text({u" deaktivieren die Haltung in der Liste oder", u" deaktivieren den kompletten Strang.",
+                             u"", u" Ein DA11-Export ist so nicht möglich!"});
     plan.DA11_Bearbeitung = true;
     return plan;
 }

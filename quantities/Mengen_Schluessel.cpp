@@ -9,7 +9,6 @@ constexpr const char16_t* m3 = u"[m³]";
 constexpr const char16_t* m2 = u"[m²]";
 constexpr const char16_t* m = u"[m]";
 
-
 QString T(const char16_t* s) { return QString::fromUtf16(s); }
 
 // The columns that are not quantities, with what the lookups answer for them.

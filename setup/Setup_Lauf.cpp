@@ -48,13 +48,14 @@ int Setup_Run(Setup_Umfeld& u)
     const QString probe_key = QStringLiteral("SOFTWARE\\KORVAT_1610");
     if (Setup_Reg_Write(u.store, Reg_Hive::HKEY_LOCAL_MACHINE, probe_key, QStringLiteral("Test"), Setup_Version) ==
         Setup_Fehler::Zugriff_Verweigert) {
-        Show_Message(u.messages, Msg::OK | Msg::Kritisch,
-                     QStringLiteral("Für die Installation von UVO-KORVAT 1610 © benötigen Sie Administratoren-Rechte "
-                                    "auf Ihrem System.") +
-                         Crlf +
-                         QStringLiteral("Bitte wenden Sie sich an Ihren System-Administrator um das Problem zu beheben.") +
-                         Crlf + Crlf + QStringLiteral("Das Setup-Programm wird beendet!"),
-                     QStringLiteral("Zugriffsrechte"));
+        Show_Message(
+            u.messages, Msg::OK | Msg::Kritisch,
+            QStringLiteral("Für die Installation von UVO-KORVAT 1610 © benötigen Sie Administratoren-Rechte "
+                           "auf Ihrem System.") +
+                Crlf +
+                QStringLiteral("Bitte wenden Sie sich an Ihren System-Administrator um das Problem zu beheben.") +
+                Crlf + Crlf + QStringLiteral("Das Setup-Programm wird beendet!"),
+            QStringLiteral("Zugriffsrechte"));
         return Setup_Ende::Abgebrochen;
     }
     Setup_Reg_Delete_Value(u.store, Reg_Hive::HKEY_LOCAL_MACHINE, probe_key, QStringLiteral("Test"));
@@ -79,11 +80,12 @@ int Setup_Run(Setup_Umfeld& u)
         if (read) installed.replace(QLatin1Char(','), QLatin1Char('.'));
         if (read && Setup_Version_Number(installed) == wanted) break;
         if (pass > 1) {
-            Show_Message(u.messages, Msg::OK | Msg::Kritisch,
-                         QStringLiteral("Die UVO-System-Komponenten © 2018.1 konnten nicht auf Ihrem System installiert "
-                                        "werden.") +
-                             Crlf + Crlf + QStringLiteral("Das Setup-Programm wird beendet"),
-                         QStringLiteral("UVO-System-Komponenten"));
+            Show_Message(
+                u.messages, Msg::OK | Msg::Kritisch,
+                QStringLiteral("Die UVO-System-Komponenten © 2018.1 konnten nicht auf Ihrem System installiert "
+                               "werden.") +
+                    Crlf + Crlf + QStringLiteral("Das Setup-Programm wird beendet"),
+                QStringLiteral("UVO-System-Komponenten"));
             return Setup_Ende::Abgebrochen;
         }
         if (read) {

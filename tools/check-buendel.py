@@ -84,6 +84,9 @@ def main():
         print("check-buendel: %s ist kein Ordner" % build, file=sys.stderr)
         return 2
     bündel = sorted(build.glob("**/Unity/unity_*.cxx"))
+    if not bündel:
+        print("check-buendel: %s hat keine Bündel (kein Build mit KORVAT_BUENDEL)" % build, file=sys.stderr)
+        return 2
     fehler = []
     try:
         for b in bündel:

@@ -304,8 +304,8 @@ void Switch_Control::Draw_Picture(int16_t& State)
         const QRgb highlight = Screen_Color(Ole_System_Color(Sys_Color::Button_Highlight)).rgb();
         const QRgb shadow = Screen_Color(Ole_System_Color(Sys_Color::Button_Shadow)).rgb();
         if (f.Has_Shadow)
-            Draw_Icon(Surface_Image(), Surface_Lage(), image, f.Shadow_X, f.Shadow_Y, f.Area_W, f.Area_H, Icon_Look::Silhouette,
-                      qRgb(192, 192, 192), highlight, shadow);
+            Draw_Icon(Surface_Image(), Surface_Lage(), image, f.Shadow_X, f.Shadow_Y, f.Area_W, f.Area_H,
+                      Icon_Look::Silhouette, qRgb(192, 192, 192), highlight, shadow);
         Draw_Icon(Surface_Image(), Surface_Lage(), image, f.Image_X, f.Image_Y, f.Area_W, f.Area_H,
                   f.Disabled_Look ? Icon_Look::Disabled : Icon_Look::Normal, 0, highlight, shadow);
         Surface_Updated();

@@ -244,8 +244,8 @@ QFont Caption_Font_For_Room(const QFont& font, const QString& text, double room)
     return schmal;
 }
 
-void Draw_Icon(QImage& target, QPointF lage, const QImage& image, int x, int y, int w, int h, Icon_Look look, QRgb brush,
-               QRgb highlight, QRgb shadow)
+void Draw_Icon(QImage& target, QPointF lage, const QImage& image, int x, int y, int w, int h, Icon_Look look,
+               QRgb brush, QRgb highlight, QRgb shadow)
 {
     if (image.isNull() || w <= 0 || h <= 0) return;
     QImage src = image.convertToFormat(QImage::Format_ARGB32);

@@ -103,5 +103,5 @@ enum class Icon_Look { Normal, Disabled, Silhouette };
 // Disabled: embossed (the dark parts in the highlight colour one pixel down
 // and right, then in the shadow colour); Silhouette: every opaque pixel in
 // brush. target is a control's surface, kept at lage (hosting/Bilddichte.h).
-void Draw_Icon(QImage& target, QPointF lage, const QImage& image, int x, int y, int w, int h, Icon_Look look, QRgb brush,
-               QRgb highlight, QRgb shadow);
+void Draw_Icon(QImage& target, QPointF lage, const QImage& image, int x, int y, int w, int h, Icon_Look look,
+               QRgb brush, QRgb highlight, QRgb shadow);

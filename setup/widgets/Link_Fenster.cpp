@@ -28,15 +28,17 @@ constexpr OLE_COLOR Rahmen_Farbe = 0x00DEEEF1;
 Link_Fenster::Link_Fenster(Verknuepfung& model, Control_Environment env, QWidget* parent)
     : Ole_Form(QStringLiteral("Start_Form"), std::move(env), parent), model_(model)
 {
-    Setup_Bild = Setup_Fenster_Einrichten(*this, QStringLiteral(" Verknüpfungen UVO-KORVAT 1610"), QSize(Link_Breite, Link_Hoehe), Link_Bild_Hoehe,
-                                          QStringLiteral("Verknüpfungen 2018"));
+    Setup_Bild =
+        Setup_Fenster_Einrichten(*this, QStringLiteral(" Verknüpfungen UVO-KORVAT 1610"),
+                                 QSize(Link_Breite, Link_Hoehe), Link_Bild_Hoehe, QStringLiteral("Verknüpfungen 2018"));
 
-    Beenden = Setup_Platzieren<UVO_2013_Button_>(*this, nullptr, QStringLiteral("Beenden"), QRect(Link_Breite - 80, 0, 80, 22), 5,
-                                           buttons_);
+    Beenden = Setup_Platzieren<UVO_2013_Button_>(*this, nullptr, QStringLiteral("Beenden"),
+                                                 QRect(Link_Breite - 80, 0, 80, 22), 5, buttons_);
     Beenden->Let_Caption(QStringLiteral("Beenden"));
 
-    Verknuepfung_Frame = Setup_Platzieren<UVO_2013_Frame_>(*this, nullptr, QStringLiteral("Verknüpfung_Frame"),
-                                                     QRect(5, Link_Bild_Hoehe + 10, Link_Breite - 10, Link_Rahmen_Hoehe), 0);
+    Verknuepfung_Frame =
+        Setup_Platzieren<UVO_2013_Frame_>(*this, nullptr, QStringLiteral("Verknüpfung_Frame"),
+                                          QRect(5, Link_Bild_Hoehe + 10, Link_Breite - 10, Link_Rahmen_Hoehe), 0);
     Verknuepfung_Frame->Set_Font(New_Font(QStringLiteral("Segoe UI"), 9, true));
     Verknuepfung_Frame->Let_BackColor_Auto_Ambiente(false);
     Verknuepfung_Frame->Let_BackColor(Rahmen_Farbe);
@@ -54,9 +56,9 @@ Link_Fenster::Link_Fenster(Verknuepfung& model, Control_Environment env, QWidget
                                             QRect(15, 88, w, 22), 3, checks_);
     All_Users->Let_Caption(QStringLiteral(" KORVAT allen Benutzern zugänglich machen"));
 
-    Verknuepfung_erzeugen =
-        Setup_Platzieren<UVO_2013_Button_>(*this, nullptr, QStringLiteral("Verknüpfung_erzeugen"),
-                                     QRect(Link_Breite - 5 - 220, Link_Hoehe - 5 - Link_Knopf_Hoehe, 220, Link_Knopf_Hoehe), 4, buttons_);
+    Verknuepfung_erzeugen = Setup_Platzieren<UVO_2013_Button_>(
+        *this, nullptr, QStringLiteral("Verknüpfung_erzeugen"),
+        QRect(Link_Breite - 5 - 220, Link_Hoehe - 5 - Link_Knopf_Hoehe, 220, Link_Knopf_Hoehe), 4, buttons_);
     Verknuepfung_erzeugen->Let_Caption(QStringLiteral("Verknüpfungen 2018 erstellen"));
 
     connect(Desktop, &UVO_2013_Check_::Click, this, [this] { model_.Set_Desktop(Desktop->Value() != 0); });
