@@ -74,6 +74,16 @@ QString Feld_Roh(QByteArrayView zeile, int spalte, int länge, bool utf8)
     return f.leftJustified(länge, QLatin1Char(' '), true);
 }
 
+// What the file holds, at most grenze bytes: a buffer as large as the limit
+// is taken only for a file that grew since it was judged (each reading of
+// a tender would else claim the limit's memory).
+QByteArray Bis_Zur_Grenze(QFile& datei, qint64 grenze)
+{
+    QByteArray bytes = datei.read(std::min(datei.size() + 1, grenze));
+    if (!datei.atEnd() && bytes.size() < grenze) bytes += datei.read(grenze - bytes.size());
+    return bytes;
+}
+
 QString Nicht_Lesbar_Meldung(const QString& pfad)
 {
     return QStringLiteral(" Die D83-Referenz-Datei\r\n\r\n '") + pfad +
@@ -147,10 +157,12 @@ bool Ist_D83(const QByteArray& bytes, const D83_Kodierung& kodierung)
 // An area's level part to its width as OZ_Teil writes a number: zeros in
 // front, and a part with more digits than the width whole, so that a picked
 // number is the tender's own and the DA11 check tells it does not fit the
-// mask.
+// mask. A level the project's mask has no place for keeps its own digits, as
+// a number read by the file's mask does (its positions are not taken, see
+// Ebenen_Grund).
 QString Auffüllen(const QString& teil, int breite)
 {
-    if (breite <= 0) return QString();
+    if (breite <= 0) return teil;
     qsizetype null = 0;
     while (null < teil.size() - breite && teil[null] == u'0') ++null;
     if (teil.size() - null > breite) return teil;
@@ -186,6 +198,85 @@ int32_t Eltern_Von(const D83_Baum& baum, const QString& bereich_oz)
     const int32_t e = baum.Suchen(QLatin1Char('_') + bereich_oz.left(punkt));
     return e >= 0 ? e : -2;
 }
+
+// Where the text records of the node made last go: an area's node is made
+// at its record 11 and a position's at its record 21, so that a file
+// without text records still shows every area and position. The first text
+// record's text follows the number after four blanks, each further one
+// after a blank; a node left without one says that the file gives none.
+struct D83_Textfolge {
+    int32_t Knoten = -1;
+    bool Bereich = false;
+    bool Text_Da = false;
+};
+
+// The node of folge takes no more text.
+void Text_Schließen(D83_Baum& baum, D83_Textfolge& folge)
+{
+    if (folge.Knoten >= 0 && !folge.Text_Da)
+        baum.Knoten[static_cast<std::size_t>(folge.Knoten)].Text +=
+            folge.Bereich ? QStringLiteral("(ohne Bezeichnung)") : QStringLiteral("(ohne Kurztext)");
+    folge = D83_Textfolge();
+}
+
+int32_t Knoten_Anlegen(D83_Baum& baum, D83_Textfolge& folge, const QString& schlüssel, const QString& nummer,
+                       int32_t eltern, bool bereich)
+{
+    Text_Schließen(baum, folge);
+    const int32_t k = Hinzufügen(baum, schlüssel, nummer + QStringLiteral("    "), eltern, bereich);
+    folge = D83_Textfolge{k, bereich, false};
+    return k;
+}
+
+// True when the text was taken: a text record of blanks gives none.
+bool Text_Folgen(D83_Baum& baum, D83_Textfolge& folge, const QString& text)
+{
+    if (folge.Knoten < 0 || text.isEmpty()) return false;
+    QString& t = baum.Knoten[static_cast<std::size_t>(folge.Knoten)].Text;
+    if (folge.Text_Da) t += QLatin1Char(' ');
+    t += text;
+    folge.Text_Da = true;
+    return true;
+}
+
+// A node that cannot be taken, and why; fehler: its number is not one the
+// file gives (shown as the file holds it, or it names another node).
+void Nicht_Wählbar(D83_Baum& baum, int32_t k, const QString& grund, bool fehler)
+{
+    if (k < 0) return;
+    D83_Knoten& n = baum.Knoten[static_cast<std::size_t>(k)];
+    n.Fehler = fehler;
+    n.Grund = grund;
+    n.wählbar = false;
+}
+
+QString Doppelt_Grund(const QString& oz, bool bereich)
+{
+    return QStringLiteral("Die Ordnungszahl %1 steht im LV schon bei %2.")
+        .arg(oz, bereich ? QStringLiteral("einem anderen Bereich") : QStringLiteral("einer anderen Position"));
+}
+
+// An area's node at its dotted OZ, under the area one level up; at the root
+// where the file lacks that one (its positions are the tender's all the
+// same). One below the first level can be taken. Where another area has
+// the number, the node stands under a key of its own and cannot be taken.
+void Bereich_Anlegen(D83_Baum& baum, D83_Textfolge& folge, const QString& bereich, const QString& eigener_schlüssel)
+{
+    const int32_t eltern = std::max(Eltern_Von(baum, bereich), -1);
+    if (baum.Index.contains(QLatin1Char('_') + bereich)) {
+        Nicht_Wählbar(baum, Knoten_Anlegen(baum, folge, eigener_schlüssel, bereich, eltern, true),
+                      Doppelt_Grund(bereich, true), true);
+        return;
+    }
+    const int32_t k = Knoten_Anlegen(baum, folge, QLatin1Char('_') + bereich, bereich, eltern, true);
+    if (k >= 0) baum.Knoten[static_cast<std::size_t>(k)].wählbar = bereich.contains(QLatin1Char('.'));
+}
+
+// What the builders tell of the file as a whole.
+struct D83_Gelesen {
+    bool Bereiche = false;   // a record 11
+    bool Kurztexte = false;  // a position (record 21) with its short text
+};
 
 }  // namespace
 
@@ -327,22 +418,33 @@ QString Ebenen_Punkte(const Nummer& n, const OZ_Maske& maske)
     return oz;
 }
 
+QString Ebenen_Zahl(int n) { return n == 1 ? QStringLiteral("1 Ebene") : QStringLiteral("%1 Ebenen").arg(n); }
+
+// A position without the levels of an area: the tender has none, or the
+// position stands before its first one.
+enum class Ohne_Bereich : uint8_t { Lv_Ohne_Bereiche, Vor_Erstem_Bereich };
+
 // Why a position of ebenen levels cannot be billed under the project's
 // mask: its number would be filled with zeros or cut.
-QString Ebenen_Grund(int ebenen, const OZ_Maske& maske, const QString& projekt_maske)
+QString Ebenen_Grund(int ebenen, const OZ_Maske& maske, const QString& projekt_maske,
+                     Ohne_Bereich wie = Ohne_Bereich::Lv_Ohne_Bereiche)
 {
     if (ebenen == maske.Ebenen) return QString();
+    const QString projekt = QStringLiteral("die 'Maske der Ordnungszahl' des Projekts ('%1')").arg(projekt_maske);
+    if (ebenen == 0 && wie == Ohne_Bereich::Vor_Erstem_Bereich)
+        return QStringLiteral(
+                   "Die Position steht vor dem ersten Bereich des LV und hat so keine Ebene, %1 verlangt "
+                   "aber %2.")
+            .arg(projekt, Ebenen_Zahl(maske.Ebenen));
     if (ebenen == 0)
-        return QStringLiteral("Das LV hat keine Bereiche, die 'Maske der Ordnungszahl' des Projekts ('%1') verlangt "
-                              "aber %2 Ebenen: eine Position ohne Bereich kann nur unter einer Maske ohne Ebenen "
-                              "(z. B. 'PPPP') übernommen werden.")
-            .arg(projekt_maske)
-            .arg(maske.Ebenen);
-    return QStringLiteral("Die Ordnungszahl hat %1 Ebenen, die 'Maske der Ordnungszahl' des Projekts ('%2') "
-                          "verlangt %3.")
-        .arg(ebenen)
-        .arg(projekt_maske)
-        .arg(maske.Ebenen);
+        return QStringLiteral(
+                   "Das LV hat keine Bereiche, %1 verlangt aber %2: eine Position ohne Bereich kann nur "
+                   "unter einer Maske ohne Ebenen (z. B. 'PPPP') übernommen werden.")
+            .arg(projekt, Ebenen_Zahl(maske.Ebenen));
+    if (maske.Ebenen == 0)
+        return QStringLiteral("Die Ordnungszahl hat %1, %2 hat keine Ebenen.").arg(Ebenen_Zahl(ebenen), projekt);
+    return QStringLiteral("Die Ordnungszahl hat %1, %2 verlangt %3.")
+        .arg(Ebenen_Zahl(ebenen), projekt, Ebenen_Zahl(maske.Ebenen));
 }
 
 // Whether the file writes its numbers as parts separated by blanks, whatever
@@ -366,20 +468,15 @@ bool Lose_Geschrieben(const QByteArray& bytes, const D83_Kodierung& kodierung, c
 }
 
 // Reads the records by the file's own mask.
-void Nach_Maske_Bauen(const QByteArray& bytes, const D83_Kodierung& kodierung, const D83_Maske& datei_maske,
-                      const QString& oz_maske, D83_Baum& baum)
+D83_Gelesen Nach_Maske_Bauen(const QByteArray& bytes, const D83_Kodierung& kodierung, const D83_Maske& datei_maske,
+                             const QString& oz_maske, D83_Baum& baum)
 {
     const OZ_Maske maske = OZ_Maske_Lesen(oz_maske);
-    const QString vier = QStringLiteral("    ");
     const bool utf8 = kodierung.Utf8;
-    QString bereich;         // the current area's dotted OZ
-    QString bereich_feld;    // its field as the file holds it
-    QString bereich_grund;   // why its number cannot be read
-    QString position;        // the current position's dotted OZ
-    QString position_grund;  // why it cannot be read or taken
-    bool position_fehler = false;
-    bool position_da = false;    // a record 21 stands before this short text
-    int32_t position_knoten = -1;  // its node, once its first short text made it
+    D83_Gelesen gelesen;
+    QString bereich;  // the current area's dotted OZ, or the last position's area
+    D83_Textfolge bereich_text, position_text;
+    bool kurztext_ohne_position = false;  // the current short texts stand before every record 21
     int32_t zeile = 0;
     const auto eigener_schlüssel = [&](const QString& feld) {
         // Never a dotted number, so never found as another node's parent.
@@ -391,137 +488,193 @@ void Nach_Maske_Bauen(const QByteArray& bytes, const D83_Kodierung& kodierung, c
         if (z.size() < 3) return true;
         const char a = z[0], b = z[1];
         if (a == '1' && b == '1') {
-            bereich_feld = Feld_Roh(z, 3, 9, utf8);
-            const Nummer n = Nummer_Lesen(bereich_feld, datei_maske, true);
-            bereich_grund = n.Grund;
-            bereich = n.Grund.isEmpty() ? Ebenen_Punkte(n, maske) : QString();
-        } else if (a == '1' && b == '2') {
-            const QString text = Feld(z, 3, 71, utf8);
-            if (!bereich_grund.isEmpty()) {
-                const int32_t k = Hinzufügen(baum, eigener_schlüssel(bereich_feld),
-                                             bereich_feld.trimmed() + vier + text, -1, true);
-                if (k >= 0) {
-                    baum.Knoten[static_cast<std::size_t>(k)].Fehler = true;
-                    baum.Knoten[static_cast<std::size_t>(k)].Grund = bereich_grund;
-                }
+            gelesen.Bereiche = true;
+            const QString feld = Feld_Roh(z, 3, 9, utf8);
+            const Nummer n = Nummer_Lesen(feld, datei_maske, true);
+            if (!n.Grund.isEmpty()) {
+                bereich.clear();
+                Nicht_Wählbar(baum,
+                              Knoten_Anlegen(baum, bereich_text, eigener_schlüssel(feld), feld.trimmed(), -1, true),
+                              n.Grund, true);
                 return true;
             }
-            // An area whose upper area the file lacks stands at the root:
-            // its positions are the tender's all the same.
-            const int32_t eltern = std::max(Eltern_Von(baum, bereich), -1);
-            const int32_t k = Hinzufügen(baum, QLatin1Char('_') + bereich, bereich + vier + text, eltern, true);
-            if (k >= 0) baum.Knoten[static_cast<std::size_t>(k)].wählbar = bereich.contains(QLatin1Char('.'));
+            bereich = Ebenen_Punkte(n, maske);
+            Bereich_Anlegen(baum, bereich_text, bereich, eigener_schlüssel(bereich));
+        } else if (a == '1' && b == '2') {
+            Text_Folgen(baum, bereich_text, Feld(z, 3, 71, utf8));
         } else if (a == '2' && b == '1') {
+            ++baum.Positionen;
+            kurztext_ohne_position = false;
             const QString feld = Feld_Roh(z, 3, 9, utf8);
             const Nummer n = Nummer_Lesen(feld, datei_maske, false);
-            position_da = true;
-            position_knoten = -1;
-            position_fehler = !n.Grund.isEmpty();
-            position_grund = n.Grund;
-            if (position_fehler) {
-                position = feld.trimmed();
+            if (!n.Grund.isEmpty()) {
+                // Where its area's positions stand, shown as the file holds it.
+                const int32_t eltern = std::max(Eltern_Von(baum, bereich), -1);
+                Nicht_Wählbar(
+                    baum, Knoten_Anlegen(baum, position_text, eigener_schlüssel(feld), feld.trimmed(), eltern, false),
+                    n.Grund, true);
                 return true;
             }
-            position = Ebenen_Punkte(n, maske);
+            bereich = Ebenen_Punkte(n, maske);
+            QString position = bereich;
             if (!position.isEmpty()) position += QLatin1Char('.');
             position += OZ_Teil(n.Position, maske.Position > 0 ? maske.Position : 1);
-            position_grund = Ebenen_Grund(n.Ebenen, maske, oz_maske);
-            bereich = Ebenen_Punkte(n, maske);
-        } else if (a == '2' && b == '5') {
-            const QString text = Feld(z, 3, 71, utf8);
-            if (position_knoten >= 0) {
-                baum.Knoten[static_cast<std::size_t>(position_knoten)].Text += QLatin1Char(' ') + text;
+            // Beside its area, under the area one level up (at the root
+            // after a first-level area).
+            const int32_t eltern = std::max(Eltern_Von(baum, bereich), -1);
+            if (baum.Index.contains(QLatin1Char('_') + position)) {
+                Nicht_Wählbar(baum,
+                              Knoten_Anlegen(baum, position_text, eigener_schlüssel(position), position, eltern, false),
+                              Doppelt_Grund(position, false), true);
                 return true;
             }
-            if (!position_da) {
-                position_fehler = true;
-                position = QString();
-                position_grund = QStringLiteral("Vor diesem Kurztext steht keine Position (Satz 21).");
+            const int32_t k = Knoten_Anlegen(baum, position_text, QLatin1Char('_') + position, position, eltern, false);
+            if (k < 0) return true;
+            D83_Knoten& knoten = baum.Knoten[static_cast<std::size_t>(k)];
+            knoten.Grund = Ebenen_Grund(n.Ebenen, maske, oz_maske);
+            knoten.wählbar = knoten.Grund.isEmpty();
+        } else if (a == '2' && b == '5') {
+            if (position_text.Knoten < 0) {
+                kurztext_ohne_position = true;
+                const int32_t eltern = std::max(Eltern_Von(baum, bereich), -1);
+                Nicht_Wählbar(
+                    baum, Knoten_Anlegen(baum, position_text, eigener_schlüssel(QString()), QString(), eltern, false),
+                    QStringLiteral("Vor diesem Kurztext steht keine Position (Satz 21)."), true);
             }
-            // Beside its area, under the area one level up (at the root
-            // after a first-level area); a number the mask cannot give
-            // stands where its area's positions stand.
-            const int32_t eltern = std::max(Eltern_Von(baum, bereich), -1);
-            QString schlüssel = QLatin1Char('_') + position;
-            QString grund = position_grund;
-            if (position_fehler || baum.Index.contains(schlüssel)) {
-                if (!position_fehler)
-                    grund = QStringLiteral("Die Ordnungszahl %1 steht im LV schon bei einer anderen Position.")
-                                .arg(position);
-                schlüssel = eigener_schlüssel(position);
-            }
-            position_knoten = Hinzufügen(baum, schlüssel, position + vier + text, eltern, false);
-            if (position_knoten >= 0) {
-                D83_Knoten& k = baum.Knoten[static_cast<std::size_t>(position_knoten)];
-                k.Fehler = position_fehler;
-                k.Grund = grund;
-                k.wählbar = grund.isEmpty();
-            }
+            if (Text_Folgen(baum, position_text, Feld(z, 3, 71, utf8)) && !kurztext_ohne_position)
+                gelesen.Kurztexte = true;
         }
         return true;
     });
+    Text_Schließen(baum, bereich_text);
+    Text_Schließen(baum, position_text);
+    return gelesen;
 }
 
 // Reads the records by blank-separated parts, for a file without a valid
-// mask of its own.
-void Nach_Teilen_Bauen(const QByteArray& bytes, const D83_Kodierung& kodierung, const QString& oz_maske,
-                       D83_Baum& baum)
+// mask of its own: an area's levels are the parts of its record 11, a
+// position's own number the last part of its record 21, and a position
+// lies in the area read last.
+D83_Gelesen Nach_Teilen_Bauen(const QByteArray& bytes, const D83_Kodierung& kodierung, const QString& oz_maske,
+                              D83_Baum& baum)
 {
     const OZ_Maske maske = OZ_Maske_Lesen(oz_maske);
-    QString bereich;
-    int64_t position = 0;
-    const QString vier = QStringLiteral("    ");
     const bool utf8 = kodierung.Utf8;
+    const QString blank = QStringLiteral(" ");
+    D83_Gelesen gelesen;
+    QString bereich;
+    int bereich_ebenen = 0;
+    bool bereich_ohne_nummer = false;
+    D83_Textfolge bereich_text, position_text;
+    bool kurztext_ohne_position = false;
+    // Positions outside every area: why, is known once the whole file is read.
+    std::vector<int32_t> ohne_bereich;
+    int32_t zeile = 0;
+    const auto eigener_schlüssel = [&](const QString& feld) {
+        return QStringLiteral("_?") + QString::number(zeile) + QLatin1Char('?') + feld.trimmed();
+    };
+    // A position's node at oz (a number of the area read last), or under a
+    // key of its own where oz is another node's.
+    const auto position_anlegen = [&](const QString& oz, const QString& grund, bool fehler) {
+        const int32_t eltern = std::max(Eltern_Von(baum, bereich), -1);
+        if (baum.Index.contains(QLatin1Char('_') + oz)) {
+            Nicht_Wählbar(baum, Knoten_Anlegen(baum, position_text, eigener_schlüssel(oz), oz, eltern, false),
+                          grund.isEmpty() ? Doppelt_Grund(oz, false) : grund, true);
+            return -1;
+        }
+        const int32_t k = Knoten_Anlegen(baum, position_text, QLatin1Char('_') + oz, oz, eltern, false);
+        if (!grund.isEmpty()) Nicht_Wählbar(baum, k, grund, fehler);
+        return k;
+    };
+    const auto position_oz = [&](int64_t position) {
+        return bereich.isEmpty() ? OZ_Teil(position, maske.Position)
+                                 : bereich + QLatin1Char('.') + OZ_Teil(position, maske.Position);
+    };
     Zeilen(bytes, kodierung.Marke, [&](QByteArrayView z) {
+        ++zeile;
         if (baum.Leer) baum.Leer = std::all_of(z.begin(), z.end(), [](char c) { return c == ' ' || c == '\t'; });
         if (z.size() < 3) return true;
         const char a = z[0], b = z[1];
         if (a == '1' && b == '1') {
+            gelesen.Bereiche = true;
             const QString nummer = Feld(z, 3, 9, utf8);
-            const int16_t teile = Str_Field_Count(nummer, QStringLiteral(" "));
+            bereich_ebenen = Str_Field_Count(nummer, blank);
             bereich.clear();
-            for (int16_t k = 1; k <= teile; ++k) {
+            for (int16_t k = 1; k <= bereich_ebenen; ++k) {
                 if (k > 1) bereich += QLatin1Char('.');
                 const int breite = k <= 4 ? maske.Breite[static_cast<std::size_t>(k - 1)] : 0;
-                bereich += Auffüllen(Str_Field(nummer, k, QStringLiteral(" ")), breite);
+                bereich += Auffüllen(Str_Field(nummer, k, blank), breite);
             }
-        } else if (a == '1' && b == '2') {
-            const int32_t eltern = Eltern_Von(baum, bereich);
-            if (eltern == -2) return true;
-            const int32_t k = Hinzufügen(baum, QLatin1Char('_') + bereich, bereich + vier + Feld(z, 3, 71, utf8),
-                                         eltern, true);
-            if (k >= 0) baum.Knoten[static_cast<std::size_t>(k)].wählbar = bereich.contains(QLatin1Char('.'));
-        } else if (a == '2' && b == '1') {
-            const QString nummer = Feld(z, 3, 9, utf8);
-            const int16_t teile = Str_Field_Count(nummer, QStringLiteral(" "));
-            const double v = std::nearbyint(Str_Val(Str_Field(nummer, teile, QStringLiteral(" "))));
-            position = v > -1e9 && v < 1e9 ? static_cast<int64_t>(v) : 0;
-        } else if (a == '2' && b == '5') {
-            QString oz = bereich;
-            if (!oz.isEmpty()) oz += QLatin1Char('.');
-            oz += OZ_Teil(position, maske.Position);
-            const QString schlüssel = QLatin1Char('_') + oz;
-            const QString text = Feld(z, 3, 71, utf8);
-            if (const int32_t k = baum.Suchen(schlüssel); k >= 0) {
-                D83_Knoten& knoten = baum.Knoten[static_cast<std::size_t>(k)];
-                knoten.Text += QLatin1Char(' ') + text;
+            bereich_ohne_nummer = bereich.isEmpty();
+            if (bereich_ohne_nummer) {
+                Nicht_Wählbar(baum,
+                              Knoten_Anlegen(baum, bereich_text, eigener_schlüssel(QString()), QString(), -1, true),
+                              QStringLiteral("Der Bereich hat keine Ordnungszahl."), true);
                 return true;
             }
-            // A position belongs beside its area, under the area one level up
-            // from it (at the root after a first-level area).
-            const int32_t eltern = Eltern_Von(baum, bereich);
-            if (eltern == -2) return true;
-            const int32_t k = Hinzufügen(baum, schlüssel, oz + vier + text, eltern, false);
-            if (k < 0) return true;
-            D83_Knoten& knoten = baum.Knoten[static_cast<std::size_t>(k)];
-            // A position outside every area (a tender without areas) names
-            // no level: under a mask with levels its number would be billed
-            // as level 0.
-            knoten.wählbar = !oz.isEmpty() && (oz.contains(QLatin1Char('.')) || maske.Ebenen == 0);
-            if (!oz.contains(QLatin1Char('.'))) knoten.Grund = Ebenen_Grund(0, maske, oz_maske);
+            Bereich_Anlegen(baum, bereich_text, bereich, eigener_schlüssel(bereich));
+        } else if (a == '1' && b == '2') {
+            Text_Folgen(baum, bereich_text, Feld(z, 3, 71, utf8));
+        } else if (a == '2' && b == '1') {
+            ++baum.Positionen;
+            kurztext_ohne_position = false;
+            const QString nummer = Feld(z, 3, 9, utf8);
+            const int16_t teile = Str_Field_Count(nummer, blank);
+            const QString eigene = Str_Field(nummer, teile, blank);
+            const double v = std::nearbyint(Str_Val(eigene));
+            const int64_t position = v > -1e9 && v < 1e9 ? static_cast<int64_t>(v) : 0;
+            const QString oz = position_oz(position);
+            if (teile == 0)
+                position_anlegen(oz, QStringLiteral("Die Position hat keine Ordnungszahl."), true);
+            else if (std::any_of(eigene.begin(), eigene.end(), [](QChar c) { return c < u'0' || c > u'9'; }))
+                position_anlegen(oz,
+                                 QStringLiteral("In der Ordnungszahl '%1' steht in der Positionsnummer ein Zeichen, "
+                                                "das keine Ziffer ist.")
+                                     .arg(nummer),
+                                 true);
+            else if (position == 0)
+                position_anlegen(
+                    oz, QStringLiteral("In der Ordnungszahl '%1' ist die Positionsnummer gleich 0.").arg(nummer), true);
+            else if (bereich_ohne_nummer)
+                position_anlegen(oz, QStringLiteral("Der Bereich der Position hat keine Ordnungszahl."), true);
+            else if (const int32_t k = position_anlegen(oz, QString(), false); k >= 0) {
+                D83_Knoten& knoten = baum.Knoten[static_cast<std::size_t>(k)];
+                knoten.Grund = Ebenen_Grund(bereich.isEmpty() ? 0 : bereich_ebenen, maske, oz_maske);
+                knoten.wählbar = knoten.Grund.isEmpty();
+                if (bereich.isEmpty()) ohne_bereich.push_back(k);
+            }
+        } else if (a == '2' && b == '5') {
+            // A short text before every record 21 stands at position 0.
+            if (position_text.Knoten < 0) {
+                kurztext_ohne_position = true;
+                position_anlegen(position_oz(0), QStringLiteral("Vor diesem Kurztext steht keine Position (Satz 21)."),
+                                 true);
+            }
+            if (Text_Folgen(baum, position_text, Feld(z, 3, 71, utf8)) && !kurztext_ohne_position)
+                gelesen.Kurztexte = true;
         }
         return true;
     });
+    Text_Schließen(baum, bereich_text);
+    Text_Schließen(baum, position_text);
+    for (const int32_t k : ohne_bereich) {
+        D83_Knoten& knoten = baum.Knoten[static_cast<std::size_t>(k)];
+        knoten.Grund = Ebenen_Grund(
+            0, maske, oz_maske, gelesen.Bereiche ? Ohne_Bereich::Vor_Erstem_Bereich : Ohne_Bereich::Lv_Ohne_Bereiche);
+        knoten.wählbar = knoten.Grund.isEmpty();
+    }
+    return gelesen;
+}
+
+// Why the file yields no position, or what all of its positions lack.
+QString Datei_Hinweis(const D83_Baum& baum, const D83_Gelesen& gelesen)
+{
+    if (baum.Leer) return QStringLiteral("Die D83-Datei ist leer: sie enthält keinen Satz.");
+    if (baum.Positionen == 0 && !gelesen.Bereiche)
+        return QStringLiteral("Die D83-Datei enthält weder Bereiche (Satz 11) noch Positionen (Satz 21).");
+    if (baum.Positionen == 0) return QStringLiteral("Die D83-Datei enthält keine Position (Satz 21).");
+    if (!gelesen.Kurztexte) return QStringLiteral("Keine Position der D83-Datei hat einen Kurztext (Satz 25).");
+    return QString();
 }
 
 }  // namespace
@@ -533,29 +686,41 @@ D83_Ergebnis D83_Baum_Bauen(const QByteArray& bytes, const QString& oz_maske, D8
     if (!Ist_D83(bytes, kodierung)) return D83_Ergebnis::Kein_D83;
     bool gefunden = false;
     const D83_Maske datei_maske = D83_Maske_Lesen(Kopf_Feld(bytes, kodierung, "00", 63, 9, gefunden));
-    if (gefunden && datei_maske.Gültig && !Lose_Geschrieben(bytes, kodierung, datei_maske))
-        Nach_Maske_Bauen(bytes, kodierung, datei_maske, oz_maske, baum);
-    else
-        Nach_Teilen_Bauen(bytes, kodierung, oz_maske, baum);
+    const D83_Gelesen gelesen = gefunden && datei_maske.Gültig && !Lose_Geschrieben(bytes, kodierung, datei_maske)
+                                    ? Nach_Maske_Bauen(bytes, kodierung, datei_maske, oz_maske, baum)
+                                    : Nach_Teilen_Bauen(bytes, kodierung, oz_maske, baum);
+    baum.Hinweis = Datei_Hinweis(baum, gelesen);
     return D83_Ergebnis::Gelesen;
+}
+
+D83_Ergebnis D83_Datei_Lesen(const QString& pfad, QByteArray& bytes, QString& meldung)
+{
+    bytes.clear();
+    meldung.clear();
+    QFile datei;
+    if (const D83_Ergebnis e = Öffnen(pfad, datei, meldung); e != D83_Ergebnis::Gelesen) return e;
+    bytes = Bis_Zur_Grenze(datei, D83_Max_Bytes + 1);
+    if (datei.error() != QFileDevice::NoError || bytes.size() > D83_Max_Bytes) {
+        bytes.clear();
+        meldung = Nicht_Lesbar_Meldung(pfad);
+        return D83_Ergebnis::Nicht_Lesbar;
+    }
+    return D83_Ergebnis::Gelesen;
+}
+
+QString D83_Kein_D83_Meldung(const QString& pfad)
+{
+    return QStringLiteral(" Die Datei\r\n\r\n '") + pfad +
+           QStringLiteral("'\r\n\r\n ist keine GAEB-D83-Datei (Datenaustausch-Format GAEB 90)!");
 }
 
 D83_Ergebnis D83_Baum_Lesen(const QString& pfad, const QString& oz_maske, D83_Baum& baum, QString& meldung)
 {
     baum = D83_Baum();
-    meldung.clear();
-    QFile datei;
-    if (const D83_Ergebnis e = Öffnen(pfad, datei, meldung); e != D83_Ergebnis::Gelesen) return e;
-    // A file that grew since it was judged is read no further than the limit.
-    const QByteArray bytes = datei.read(D83_Max_Bytes + 1);
-    if (datei.error() != QFileDevice::NoError || bytes.size() > D83_Max_Bytes) {
-        meldung = Nicht_Lesbar_Meldung(pfad);
-        return D83_Ergebnis::Nicht_Lesbar;
-    }
+    QByteArray bytes;
+    if (const D83_Ergebnis e = D83_Datei_Lesen(pfad, bytes, meldung); e != D83_Ergebnis::Gelesen) return e;
     const D83_Ergebnis e = D83_Baum_Bauen(bytes, oz_maske, baum);
-    if (e == D83_Ergebnis::Kein_D83)
-        meldung = QStringLiteral(" Die Datei\r\n\r\n '") + pfad +
-                  QStringLiteral("'\r\n\r\n ist keine GAEB-D83-Datei (Datenaustausch-Format GAEB 90)!");
+    if (e == D83_Ergebnis::Kein_D83) meldung = D83_Kein_D83_Meldung(pfad);
     return e;
 }
 
@@ -569,7 +734,7 @@ D83_Ergebnis D83_Kopf_Lesen(const QString& pfad, D83_Kopf feld, QString& wert, b
     // The whole file: whether its header is UTF-8 or code page 850 is told
     // by all of its bytes, as for the tree. Where a NUL byte shows that the
     // rest is no text of records, the lines before it are read.
-    QByteArray bytes = datei.read(D83_Max_Bytes);
+    QByteArray bytes = Bis_Zur_Grenze(datei, D83_Max_Bytes);
     if (datei.error() != QFileDevice::NoError) {
         meldung = Nicht_Lesbar_Meldung(pfad);
         return D83_Ergebnis::Nicht_Lesbar;

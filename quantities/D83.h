@@ -19,15 +19,19 @@
 #include <cstdint>
 #include <vector>
 
+// A node for every area (record 11) and position (record 21) of the file,
+// whether or not a text record follows it.
 struct D83_Knoten {
     QString Schlüssel;            // "_" + dotted OZ
-    QString Text;                 // dotted OZ, four blanks, area text or short text
+    // Dotted OZ, four blanks, area text or short text; "(ohne Bezeichnung)"
+    // or "(ohne Kurztext)" where the file gives none.
+    QString Text;
     int32_t Eltern = -1;          // index of the parent node, -1 for a root node
     int32_t Tiefe = 0;            // 0 for a root node
     bool Bereich = false;         // area node: bold, picture "close"
-    // The file's mask cannot give this number (a letter in a level, a level
-    // or position of 0, an area deeper than the mask's levels): the node
-    // shows the field as it stands and is marked.
+    // The number is none the file gives (a letter in a level, a level or
+    // position of 0, an area deeper than the mask's levels) or another
+    // node's: the node shows the field as it stands.
     bool Fehler = false;
     // Why the node cannot be taken, told in the picker and by korvat_export;
     // "" for a node that can, and for a first-level area, which never can.
@@ -46,6 +50,13 @@ struct D83_Baum {
     // No line holds more than blanks (0 bytes, line ends only): the picker
     // shows an empty tender, korvat_export refuses it.
     bool Leer = true;
+    // The position records (21) read: a file without one offers nothing to
+    // take, and korvat_export refuses it.
+    int32_t Positionen = 0;
+    // Of the file as a whole, in German: why it yields no position (it is
+    // empty, it holds no record 21), or that none of its positions has a
+    // short text; "" otherwise.
+    QString Hinweis;
     int32_t Suchen(const QString& schlüssel) const { return Index.value(schlüssel, -1); }
 };
 
@@ -57,10 +68,11 @@ enum class D83_Ergebnis : uint8_t {
 };
 
 // The tree from the file's bytes, its dotted numbers written in the widths of
-// the project's OZ mask. Nodes below the first level can be taken; a tender
-// without areas (a mask without levels) gives positions without a ".",
-// which can be taken only where the project's mask has no levels either.
-// Bytes that are not a D83 file give Kein_D83 and an empty tree.
+// the project's OZ mask. Nodes below the first level can be taken where
+// their number is the tender's and a position's levels are the mask's; a
+// tender without areas (a mask without levels) gives positions without a
+// ".", which can be taken only where the project's mask has no levels
+// either. Bytes that are not a D83 file give Kein_D83 and an empty tree.
 D83_Ergebnis D83_Baum_Bauen(const QByteArray& bytes, const QString& oz_maske, D83_Baum& baum);
 // The largest reference file read (64 MiB; a tender of 50,000 positions is
 // a few MiB).
@@ -70,6 +82,11 @@ inline constexpr qint64 D83_Max_Bytes = 64ll * 1024 * 1024;
 // limit). meldung gets the German message for every result but Gelesen. A
 // byte order mark before the first record is not part of it.
 D83_Ergebnis D83_Baum_Lesen(const QString& pfad, const QString& oz_maske, D83_Baum& baum, QString& meldung);
+// Its two steps: the file's bytes by the same rules (Gelesen, Nicht_Lesbar
+// or Zu_Groß with its message), and the message for bytes that
+// D83_Baum_Bauen finds to be no D83 file.
+D83_Ergebnis D83_Datei_Lesen(const QString& pfad, QByteArray& bytes, QString& meldung);
+QString D83_Kein_D83_Meldung(const QString& pfad);
 
 // The file's own OZ mask read place by place: "1" to "4" a level, "P" the
 // position, "I" its index, "0" (or a blank) an unused place. Valid where it

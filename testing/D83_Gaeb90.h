@@ -36,17 +36,24 @@ inline QByteArray D83_Gaeb90_Datei(const QByteArray& maske, const std::vector<D8
     return datei;
 }
 
-// A position: its record 21 (number, kinds "NNN", quantity, unit) and its
-// short text.
+// A position's record 21 (number, kinds "NNN", quantity, unit), and an
+// area's record 11, each without its text record: as price files and test
+// files of tender libraries hold them.
+inline D83_Satz D83_Nur_Position(const QByteArray& oz)
+{
+    return {"21", oz.leftJustified(9, ' ') + "NNN" + QByteArray(9, ' ') + "00000010000" + "m   "};
+}
+inline D83_Satz D83_Nur_Bereich(const QByteArray& oz) { return {"11", oz.leftJustified(9, ' ') + "N"}; }
+
+// A position: its record 21 and its short text.
 inline std::vector<D83_Satz> D83_Position(const QByteArray& oz, const QByteArray& kurztext)
 {
-    return {{"21", oz.leftJustified(9, ' ') + "NNN" + QByteArray(9, ' ') + "00000010000" + "m   "},
-            {"25", kurztext}};
+    return {D83_Nur_Position(oz), {"25", kurztext}};
 }
 
 inline std::vector<D83_Satz> D83_Bereich(const QByteArray& oz, const QByteArray& name)
 {
-    return {{"11", oz.leftJustified(9, ' ') + "N"}, {"12", name}};
+    return {D83_Nur_Bereich(oz), {"12", name}};
 }
 
 struct D83_Gewohnheit {

@@ -41,7 +41,10 @@ QStringList Ausgabe(const D83_Baum& b)
     QStringList zeilen;
     std::function<void(int32_t)> knoten = [&](int32_t k) {
         const D83_Knoten& n = b.Knoten[static_cast<std::size_t>(k)];
-        zeilen << QString::number(n.Tiefe) + QLatin1Char('|') + n.OZ() + QLatin1Char('|') + n.Text;
+        // A number that is none of the file's is printed without it, as
+        // korvat_export prints it.
+        zeilen << QString::number(n.Tiefe) + QLatin1Char('|') + (n.Fehler ? QString() : n.OZ()) + QLatin1Char('|') +
+                      n.Text;
         for (int32_t c : n.Kinder) knoten(c);
     };
     for (int32_t w : b.Wurzeln) knoten(w);
@@ -78,17 +81,111 @@ TEST(D83, MaskeDesProjektsBestimmtDieBreiten)
 
 TEST(D83, SonderfälleDerSätze)
 {
-    // A "25" without a "21" before it: position 0; an area part longer than
-    // its width stays whole; a level without digits in the mask gives an
-    // empty part.
+    // A "25" without a "21" before it: position 0, which cannot be taken; an
+    // area part longer than its width stays whole; a level without digits
+    // in the mask keeps its own; an area whose upper area the file lacks
+    // stands at the root.
     const QByteArray d = "11 123\r\n12Eins\r\n25ohne Position\r\n11 1 5 7\r\n12Tief\r\n";
     D83_Baum b;
     ASSERT_EQ(D83_Baum_Bauen(d, QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen);
-    EXPECT_GE(b.Suchen(QStringLiteral("_123")), 0);
-    EXPECT_GE(b.Suchen(QStringLiteral("_123.000")), 0);
-    // 01.05. names no node 01.05: left out, reading goes on
-    EXPECT_EQ(b.Suchen(QStringLiteral("_01.05.")), -1);
-    EXPECT_EQ(b.Knoten.size(), 2u);
+    EXPECT_EQ(Ausgabe(b),
+              (QStringList{"0|123|123    Eins", "0||123.000    ohne Position", "0|01.05.7|01.05.7    Tief"}));
+    const D83_Knoten& ohne = b.Knoten[static_cast<std::size_t>(b.Suchen(QStringLiteral("_123.000")))];
+    EXPECT_FALSE(ohne.Wählbar());
+    EXPECT_EQ(ohne.Grund, QStringLiteral("Vor diesem Kurztext steht keine Position (Satz 21)."));
+    EXPECT_EQ(b.Positionen, 0);
+}
+
+// Every area (record 11) and position (record 21) has its node, also where
+// no text record follows it, in every way programs write tenders: zeros or
+// blanks in front, one place a level with an index place, blank-separated
+// parts without a mask. A file that yields no position, or none with a
+// short text, says so.
+TEST(D83, JederBereichUndJedePositionHatIhrenKnoten)
+{
+    const auto gaeb90 = [](const QByteArray& maske, std::vector<std::vector<D83_Satz>> teile) {
+        std::vector<D83_Satz> sätze;
+        for (auto& t : teile) sätze.insert(sätze.end(), t.begin(), t.end());
+        return D83_Gaeb90_Datei(maske, sätze);
+    };
+    const QString kein_kurztext = QStringLiteral("Keine Position der D83-Datei hat einen Kurztext (Satz 25).");
+    struct Fall {
+        const char* name;
+        QByteArray bytes;
+        QStringList baum;
+        int32_t positionen;
+        QString hinweis;
+    };
+    const Fall fälle[] = {
+        {"Nullen vorn, ohne Texte",
+         gaeb90("1122PPP00", {{D83_Nur_Bereich("01"), D83_Nur_Bereich("0102"), D83_Nur_Position("0102003"),
+                               D83_Nur_Position("0102010")}}),
+         {"0|01|01    (ohne Bezeichnung)", "1|01.02|01.02    (ohne Bezeichnung)",
+          "1|01.02.003|01.02.003    (ohne Kurztext)", "1|01.02.010|01.02.010    (ohne Kurztext)"},
+         2,
+         kein_kurztext},
+        {"Leerzeichen vorn, ein Kurztext",
+         gaeb90("1122PPP00", {D83_Bereich(" 1", "Erdarbeiten"),
+                              D83_Bereich(" 1 2",
+                                          "Gr\x84"
+                                          "ben"),
+                              {D83_Nur_Position(" 1 2  3")},
+                              D83_Position(" 1 2 10", "Verf\x81llung")}),
+         {"0|01|01    Erdarbeiten", "1|01.02|01.02    Gräben", "1|01.02.003|01.02.003    (ohne Kurztext)",
+          "1|01.02.010|01.02.010    Verfüllung"},
+         2,
+         QString()},
+        {"eine Stelle je Ebene, Index",
+         gaeb90("12PPPI000", {{D83_Nur_Bereich("1")},
+                              D83_Bereich("12",
+                                          "Gr\x84"
+                                          "ben"),
+                              {D83_Nur_Position("12003A")}}),
+         {"0|01|01    (ohne Bezeichnung)", "1|01.02|01.02    Gräben", "1|01.02.003|01.02.003    (ohne Kurztext)"},
+         1,
+         kein_kurztext},
+        {"Teile ohne Maske, ohne Texte",
+         "11 1\r\n11 1 2\r\n21 1 2 3\r\n25     \r\n",
+         {"0|01|01    (ohne Bezeichnung)", "1|01.02|01.02    (ohne Bezeichnung)",
+          "1|01.02.003|01.02.003    (ohne Kurztext)"},
+         1,
+         kein_kurztext},
+        {"nur Bereiche",
+         gaeb90("1122PPP00", {D83_Bereich("01", "Erdarbeiten"), D83_Bereich("0102",
+                                                                            "Gr\x84"
+                                                                            "ben")}),
+         {"0|01|01    Erdarbeiten", "1|01.02|01.02    Gräben"},
+         0,
+         QStringLiteral("Die D83-Datei enthält keine Position (Satz 21).")},
+        {"nur der Kopf",
+         gaeb90("1122PPP00", {}),
+         {},
+         0,
+         QStringLiteral("Die D83-Datei enthält weder Bereiche (Satz 11) noch Positionen (Satz 21).")},
+        {"Bereich doppelt",
+         gaeb90("1122PPP00", {D83_Bereich("01", "Eins"), D83_Bereich("0102", "Zwei"),
+                              D83_Bereich("0102", "Noch einmal"), D83_Position("0102003", "Aushub")}),
+         {"0|01|01    Eins", "1|01.02|01.02    Zwei", "1||01.02    Noch einmal", "1|01.02.003|01.02.003    Aushub"},
+         1,
+         QString()},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        D83_Baum b;
+        ASSERT_EQ(D83_Baum_Bauen(f.bytes, QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen);
+        EXPECT_EQ(Ausgabe(b), f.baum);
+        EXPECT_EQ(b.Positionen, f.positionen);
+        EXPECT_EQ(b.Hinweis, f.hinweis);
+        // A position without its short text is the tender's all the same.
+        for (const D83_Knoten& k : b.Knoten) {
+            if (!k.Bereich && !k.Fehler) {
+                EXPECT_TRUE(k.Wählbar()) << k.Text.toStdString();
+            }
+        }
+    }
+    D83_Baum b;
+    ASSERT_EQ(D83_Baum_Bauen(fälle[6].bytes, QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen);
+    EXPECT_EQ(b.Knoten[2].Grund, QStringLiteral("Die Ordnungszahl 01.02 steht im LV schon bei einem anderen Bereich."));
 }
 
 // A tender whose numbers have more digits than the project's mask gives:
@@ -409,7 +506,87 @@ TEST(D83_Maske, EbenenDieNichtZurMaskeDesProjektsPassen)
     ASSERT_EQ(b.Knoten.size(), 1u);
     EXPECT_FALSE(b.Knoten[0].Wählbar());
     EXPECT_FALSE(b.Knoten[0].Fehler);
-    EXPECT_TRUE(b.Knoten[0].Grund.contains(QStringLiteral("1 Ebenen")));
+    EXPECT_TRUE(b.Knoten[0].Grund.contains(QStringLiteral("hat 1 Ebene,")));
+}
+
+// Each reason as it stands in the picker's line, for one and for two
+// levels, the tender's and the project's, and for a position outside every
+// area: in a tender without areas, or before the first area of one with
+// them.
+TEST(D83_Maske, GruendeSagenEbenenInEinzahlUndMehrzahl)
+{
+    std::vector<D83_Satz> ein_bereich = D83_Bereich("1", "Eins");
+    for (const D83_Satz& s : D83_Position("11", "Eine Ebene")) ein_bereich.push_back(s);
+    const QByteArray eine_ebene = D83_Gaeb90_Datei("1P0000000", ein_bereich);
+    const QByteArray zwei_ebenen = D83_Gaeb90_Datei("1122PPP00", D83_Position("0102003", "Zwei Ebenen"));
+    const QByteArray ohne_bereiche = D83_Gaeb90_Datei("PPPP00000", D83_Position("0007", "Ohne Bereich"));
+    const QByteArray vorweg = "21 5\r\n25Vorweg\r\n11 1\r\n12Eins\r\n11 1 2\r\n12Zwei\r\n21 1 2 3\r\n25Drin\r\n";
+    const QByteArray nur_position = "21 5\r\n25Allein\r\n";
+    const QByteArray teile = "11 1\r\n12Eins\r\n11 1 2\r\n12Zwei\r\n21 1 2 3A\r\n25Buchstabe\r\n21 1 2 0\r\n25Null\r\n";
+    const QString lv_ohne = QStringLiteral(
+        "Das LV hat keine Bereiche, die 'Maske der Ordnungszahl' des Projekts ('%1') "
+        "verlangt aber %2: eine Position ohne Bereich kann nur unter einer Maske ohne "
+        "Ebenen (z. B. 'PPPP') übernommen werden.");
+    const QString davor = QStringLiteral(
+        "Die Position steht vor dem ersten Bereich des LV und hat so keine Ebene, die "
+        "'Maske der Ordnungszahl' des Projekts ('%1') verlangt aber %2.");
+    struct Fall {
+        QByteArray datei;
+        const char* projekt;
+        const char* text;  // the node's text
+        QString grund;
+    };
+    const Fall fälle[] = {
+        {eine_ebene, "1122PPP", "01.001    Eine Ebene",
+         QStringLiteral("Die Ordnungszahl hat 1 Ebene, die 'Maske der Ordnungszahl' des Projekts ('1122PPP') verlangt "
+                        "2 Ebenen.")},
+        {eine_ebene, "1PPP", "1.001    Eine Ebene", QString()},
+        {zwei_ebenen, "1PPP", "1.2.003    Zwei Ebenen",
+         QStringLiteral("Die Ordnungszahl hat 2 Ebenen, die 'Maske der Ordnungszahl' des Projekts ('1PPP') verlangt "
+                        "1 Ebene.")},
+        {zwei_ebenen, "PPPP", "1.2.0003    Zwei Ebenen",
+         QStringLiteral("Die Ordnungszahl hat 2 Ebenen, die 'Maske der Ordnungszahl' des Projekts ('PPPP') hat keine "
+                        "Ebenen.")},
+        {ohne_bereiche, "1PPP", "007    Ohne Bereich", lv_ohne.arg(QStringLiteral("1PPP"), QStringLiteral("1 Ebene"))},
+        {ohne_bereiche, "1122PPP", "007    Ohne Bereich",
+         lv_ohne.arg(QStringLiteral("1122PPP"), QStringLiteral("2 Ebenen"))},
+        {nur_position, "1122PPP", "005    Allein", lv_ohne.arg(QStringLiteral("1122PPP"), QStringLiteral("2 Ebenen"))},
+        {vorweg, "1122PPP", "005    Vorweg", davor.arg(QStringLiteral("1122PPP"), QStringLiteral("2 Ebenen"))},
+        {vorweg, "1122PPP", "01.02.003    Drin", QString()},
+        {vorweg, "1PPP", "005    Vorweg", davor.arg(QStringLiteral("1PPP"), QStringLiteral("1 Ebene"))},
+        {vorweg, "1PPP", "1.2.003    Drin",
+         QStringLiteral("Die Ordnungszahl hat 2 Ebenen, die 'Maske der Ordnungszahl' des Projekts ('1PPP') verlangt "
+                        "1 Ebene.")},
+        {"11 2\r\n12Stra\xE1"
+         "enbau\r\n21 2 1\r\n25Asphalt\r\n",
+         "1122PPP", "02.001    Asphalt",
+         QStringLiteral("Die Ordnungszahl hat 1 Ebene, die 'Maske der Ordnungszahl' des Projekts ('1122PPP') verlangt "
+                        "2 Ebenen.")},
+        {D83_Gaeb90_Datei("1122PPP00",
+                          [] {
+                              std::vector<D83_Satz> s = D83_Position("0102003", "Erste");
+                              for (const D83_Satz& z : D83_Position("0102003", "Zweite")) s.push_back(z);
+                              return s;
+                          }()),
+         "1122PPP", "01.02.003    Zweite",
+         QStringLiteral("Die Ordnungszahl 01.02.003 steht im LV schon bei einer anderen Position.")},
+        // Read by its parts: a letter or a 0 in the position's own number.
+        {teile, "1122PPP", "01.02.003    Buchstabe",
+         QStringLiteral(
+             "In der Ordnungszahl '1 2 3A' steht in der Positionsnummer ein Zeichen, das keine Ziffer ist.")},
+        {teile, "1122PPP", "01.02.000    Null",
+         QStringLiteral("In der Ordnungszahl '1 2 0' ist die Positionsnummer gleich 0.")},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(std::string(f.projekt) + " " + f.text);
+        D83_Baum b;
+        ASSERT_EQ(D83_Baum_Bauen(f.datei, QString::fromLatin1(f.projekt), b), D83_Ergebnis::Gelesen);
+        const auto k = std::find_if(b.Knoten.begin(), b.Knoten.end(),
+                                    [&](const D83_Knoten& n) { return n.Text == QString::fromUtf8(f.text); });
+        ASSERT_NE(k, b.Knoten.end());
+        EXPECT_EQ(k->Grund, f.grund);
+        EXPECT_EQ(k->Wählbar(), f.grund.isEmpty());
+    }
 }
 
 // The file's mask: which it reads as valid, and what the project takes of it.
