@@ -167,6 +167,12 @@ int D83(const QString& datei)
         Fehler(QStringLiteral("Die D83-Datei '") + datei + QStringLiteral("' ist leer: sie enthält keinen Satz."));
         return Exit_Unlesbar;
     }
+    // Nor is a file without a position (areas only, a file of another
+    // kind): a tender from which nothing can be taken, told why.
+    if (baum.Positionen == 0) {
+        Fehler(QStringLiteral("'") + datei + QStringLiteral("': ") + baum.Hinweis);
+        return Exit_Unlesbar;
+    }
     QByteArray out;
     qsizetype nicht_wählbar = 0;
     std::function<void(int32_t)> knoten = [&](int32_t k) {
@@ -185,7 +191,9 @@ int D83(const QString& datei)
     };
     for (int32_t w : baum.Wurzeln) knoten(w);
     std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout);
-    if (nicht_wählbar > 0)
+    if (!baum.Hinweis.isEmpty()) Fehler(baum.Hinweis);
+    if (nicht_wählbar == 1) Fehler(QStringLiteral("1 Ordnungszahl der D83-Datei kann nicht übernommen werden."));
+    if (nicht_wählbar > 1)
         Fehler(QStringLiteral("%1 Ordnungszahlen der D83-Datei können nicht übernommen werden.").arg(nicht_wählbar));
     return Exit_OK;
 }

@@ -380,6 +380,57 @@ TEST_F(Export_Tool, D83NachDerMaskeDerDatei)
     EXPECT_TRUE(meldungen.contains(QStringLiteral("2 Ordnungszahlen der D83-Datei können nicht übernommen werden")));
 }
 
+// Every area and position has its line, also without a text record; a file
+// without a position prints nothing, says why and ends with 5; the count of
+// numbers that cannot be taken is told in the singular for one.
+TEST_F(Export_Tool, D83OhneTexteUndOhnePositionen)
+{
+    const QString d83 = Pfad(QStringLiteral("lv.D83"));
+    struct Fall {
+        const char* name;
+        std::vector<D83_Satz> sätze;
+        int code;
+        QString aus;
+        QString meldung;  // the last line on standard error
+    };
+    const Fall fälle[] = {
+        {"ohne Texte",
+         {D83_Nur_Bereich("01"), D83_Nur_Bereich("0102"), D83_Nur_Position("0102003"), D83_Nur_Position("0102010")},
+         0,
+         QStringLiteral("0\t01\t01    (ohne Bezeichnung)\n1\t01.02\t01.02    (ohne Bezeichnung)\n"
+                        "1\t01.02.003\t01.02.003    (ohne Kurztext)\n1\t01.02.010\t01.02.010    (ohne Kurztext)\n"),
+         QStringLiteral("korvat_export: Keine Position der D83-Datei hat einen Kurztext (Satz 25).")},
+        {"eine nicht zu übernehmen",
+         {D83_Nur_Bereich("01"), D83_Nur_Bereich("0102"), D83_Nur_Position("0102003"), D83_Nur_Position("0102000")},
+         0,
+         QStringLiteral(
+             "0\t01\t01    (ohne Bezeichnung)\n1\t01.02\t01.02    (ohne Bezeichnung)\n"
+             "1\t01.02.003\t01.02.003    (ohne Kurztext)\n"
+             "1\t\t0102000    (ohne Kurztext)\tIn der Ordnungszahl '0102000' ist die Positionsnummer gleich 0.\n"),
+         QStringLiteral("korvat_export: 1 Ordnungszahl der D83-Datei kann nicht übernommen werden.")},
+        {"nur Bereiche", D83_Bereich("01", "Erdarbeiten"), 5, QString(),
+         QStringLiteral("korvat_export: '%1': Die D83-Datei enthält keine Position (Satz 21).").arg(d83)},
+        {"nur der Kopf",
+         {},
+         5,
+         QString(),
+         QStringLiteral(
+             "korvat_export: '%1': Die D83-Datei enthält weder Bereiche (Satz 11) noch Positionen (Satz 21).")
+             .arg(d83)},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        QFile datei(d83);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(D83_Gaeb90_Datei("1122PPP00", f.sätze));
+        datei.close();
+        Starten({QStringLiteral("d83"), d83});
+        EXPECT_EQ(code, f.code) << fehler.toStdString();
+        EXPECT_EQ(QString::fromUtf8(aus), f.aus);
+        EXPECT_EQ(QString::fromUtf8(fehler).trimmed().split(u'\n').last(), f.meldung);
+    }
+}
+
 // An empty D83 file (no byte, or nothing but line ends and blanks) holds no
 // tender: the command says so and ends with 5, printing no tree.
 TEST_F(Export_Tool, EineLeereD83DateiEndetMitFuenf)
