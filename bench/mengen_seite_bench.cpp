@@ -169,7 +169,8 @@ void BM_Picker_Erste(benchmark::State& state)
     }
 }
 
-// A later opening: the kept window shown again.
+// A later opening: the file read again and found unchanged, the kept tree
+// and window shown again.
 void BM_Picker_Wieder(benchmark::State& state)
 {
     Picker_Umfeld u;

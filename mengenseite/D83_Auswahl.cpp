@@ -1,32 +1,43 @@
 #include "mengenseite/D83_Auswahl.h"
 
 #include "common/Dateien.h"
+#include "common/Farbe.h"
 #include "common/Message.h"
 #include "common/Str.h"
+#include "common/Umgebung.h"
 
 #include <QColor>
 #include <QFont>
 #include <QPainter>
 #include <QPixmap>
 
-void D83_Auswahl::Laden(const QString& datei, const QString& oz_maske, Message_Service* messages)
+bool D83_Auswahl::Laden(const QString& datei, const QString& oz_maske, Message_Service* messages)
 {
-    if (!geladen_) {
-        geladen_ = true;
-        baum_ = D83_Baum();
-        if (!Str_Trim(datei).isEmpty() && File_Exists(datei)) {
-            QString meldung;
-            if (D83_Baum_Lesen(datei, oz_maske, baum_, meldung) != D83_Ergebnis::Gelesen && messages &&
-                !meldung.isEmpty())
-                Show_Message(*messages, Msg::OK + Msg::Kritisch, meldung, QStringLiteral("D83-Referenz-Datei"));
-        }
-    }
     antwort_ = Dialog_Antwort();
+    // Reading the file is quick beside the user's look at the tree; the
+    // tree is built anew only where something it shows would differ.
+    Stand jetzt{datei, oz_maske, {}};
+    QString meldung;
+    D83_Ergebnis gelesen = D83_Ergebnis::Nicht_Lesbar;
+    const bool da = !Str_Trim(datei).isEmpty() && File_Exists(datei);
+    if (da) gelesen = D83_Datei_Lesen(datei, jetzt.bytes, meldung);
+    if (geladen_ && jetzt == stand_) return false;
+    geladen_ = true;
+    stand_ = std::move(jetzt);
+    baum_ = D83_Baum();
+    if (gelesen == D83_Ergebnis::Gelesen && D83_Baum_Bauen(stand_.bytes, oz_maske, baum_) == D83_Ergebnis::Kein_D83)
+        meldung = D83_Kein_D83_Meldung(datei);
+    meldung_ = QString(meldung).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).simplified();
+    if (da && messages && !meldung.isEmpty())
+        Show_Message(*messages, Msg::OK + Msg::Kritisch, meldung, QStringLiteral("D83-Referenz-Datei"));
+    return true;
 }
 
 void D83_Auswahl::Entladen()
 {
     baum_ = D83_Baum();
+    stand_ = Stand();
+    meldung_.clear();
     geladen_ = false;
 }
 
@@ -39,7 +50,7 @@ bool D83_Auswahl::Wählen(int32_t knoten)
     return true;
 }
 
-QString D83_Auswahl::Hinweis(int32_t knoten) const
+QString D83_Auswahl::Grund(int32_t knoten) const
 {
     if (knoten < 0 || knoten >= static_cast<int32_t>(baum_.Knoten.size())) return QString();
     const D83_Knoten& k = baum_.Knoten[static_cast<std::size_t>(knoten)];
@@ -47,6 +58,15 @@ QString D83_Auswahl::Hinweis(int32_t knoten) const
     if (!k.Grund.isEmpty()) return k.Grund;
     if (k.Bereich) return QStringLiteral("Ein Bereich der ersten Ebene kann nicht übernommen werden.");
     return QString();
+}
+
+QString D83_Auswahl::Hinweis(int32_t knoten) const
+{
+    QStringList zeilen;
+    if (!meldung_.isEmpty()) zeilen << meldung_;
+    if (!baum_.Hinweis.isEmpty()) zeilen << baum_.Hinweis;
+    if (const QString g = Grund(knoten); !g.isEmpty()) zeilen << g;
+    return zeilen.join(QLatin1Char('\n'));
 }
 
 void D83_Auswahl::Abbrechen()
@@ -163,12 +183,17 @@ QVariant D83_Baum_Modell::data(const QModelIndex& index, int role) const
     case Qt::DecorationRole:
         if (n.Bereich) return ordner_;
         return {};
-    // A number the tender's mask cannot give stands out, and says why.
+    // A node that cannot be taken for a reason of the file or the project
+    // stands out before it is selected, as a wrong number does in the
+    // quantity list, and says why.
+    case Qt::BackgroundRole:
+        if (!n.Grund.isEmpty()) return QColor::fromRgb(Farbe::Aus_BGR(Color_Light_Red).ARGB());
+        return {};
     case Qt::ForegroundRole:
-        if (n.Fehler) return QColor(160, 0, 0);
+        if (!n.Grund.isEmpty()) return QColor(160, 0, 0);
         return {};
     case Qt::ToolTipRole:
-        if (!n.Grund.isEmpty()) return n.Grund;
+        if (const QString g = a_.Grund(k); !g.isEmpty()) return g;
         return {};
     default: return {};
     }

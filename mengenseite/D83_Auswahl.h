@@ -1,8 +1,7 @@
 #pragma once
 // The position picker " Ordnungszahlen-Auswahl" without widgets: the tree of
-// the project's D83 reference file, read at the first opening under the
-// project's OZ mask of that moment and kept until the picker is discarded
-// (refresh, new reference file); choosing and cancelling; the window's
+// the project's D83 reference file as the project's OZ mask reads it at each
+// opening; choosing and cancelling; why a node cannot be taken; the window's
 // height on the work area; and the tree as an item model for a tree view
 // (no copies of the nodes: the model reads the tree).
 #include "grid/Dialog_Antwort.h"
@@ -17,10 +16,15 @@ class D83_Auswahl {
 public:
     static inline const QString Titel = QStringLiteral(" Ordnungszahlen-Auswahl");
 
-    // Fills the tree when it is not loaded yet: nothing is read while the
-    // path is empty or names no file; the reader's message for an unreadable
-    // or foreign file is shown once, here. Empties the answer.
-    void Laden(const QString& datei, const QString& oz_maske, Message_Service* messages);
+    // Called at every opening: fills the tree anew when it is not loaded, or
+    // when the path, the mask or the file's bytes differ from those it was
+    // filled from, so that its numbers and reasons are those of the project
+    // and the file as they are now; an unchanged tree stays as it was left
+    // (its rows opened, its current node). Nothing is read while the path is
+    // empty or names no file; the reader's message for an unreadable or
+    // foreign file is shown when it is read. Empties the answer. True when
+    // the tree was filled anew.
+    bool Laden(const QString& datei, const QString& oz_maske, Message_Service* messages);
     bool Geladen() const { return geladen_; }
     // Discards the tree: the next opening reads the file anew.
     void Entladen();
@@ -30,8 +34,12 @@ public:
     // taken (D83_Knoten::Wählbar); true when the answer holds its position
     // number and the window hides.
     bool Wählen(int32_t knoten);
-    // Why node k cannot be taken, for the line under the tree; "" where it
-    // can or none is selected.
+    // Why node k cannot be taken (its row's tooltip); "" where it can or
+    // none is selected.
+    QString Grund(int32_t knoten) const;
+    // The line under the tree: what is said of the file as a whole (why it
+    // yields no position, why it could not be read), then why node k cannot
+    // be taken, each on a line of its own.
     QString Hinweis(int32_t knoten) const;
     // Cancelled: both answers empty, the window hides.
     void Abbrechen();
@@ -43,13 +51,25 @@ public:
     static int32_t Höhe(int32_t innen_höhe, int32_t arbeitsbereich, int32_t& gewinn);
 
 private:
+    // What the tree was filled from.
+    struct Stand {
+        QString datei, oz_maske;
+        QByteArray bytes;  // the file's; empty where none were read
+        bool operator==(const Stand&) const = default;
+    };
     D83_Baum baum_;
+    Stand stand_;
+    // The reader's message where the file could not be read as a tender.
+    QString meldung_;
     Dialog_Antwort antwort_;
     bool geladen_ = false;
 };
 
 // The tree as the picker's tree view shows it: area nodes bold with a folder
-// picture, positions plain. Node k is the item whose internal id is k.
+// picture, positions plain, and a node that cannot be taken for a reason of
+// the file or the project marked as the quantity list marks a wrong position
+// number, its reason as its tooltip. Node k is the item whose internal id
+// is k.
 class D83_Baum_Modell : public QAbstractItemModel {
 public:
     explicit D83_Baum_Modell(const D83_Auswahl& auswahl, QObject* parent = nullptr);

@@ -118,20 +118,96 @@ TEST(D83_Auswahl, TakenNumbersAreTheTendersAndTheRestSayWhy)
     EXPECT_EQ(m.data(m.index(0, 0), Qt::ToolTipRole).toString(), a.Hinweis(0));
 }
 
-TEST(D83_Auswahl, TheTreeIsReadOnceUntilThePickerIsDiscarded)
+// Each opening shows the tender as the project's mask reads it then: a
+// changed mask or file fills the tree anew, an unchanged one keeps it as it
+// was left.
+TEST(D83_Auswahl, EachOpeningShowsTheFileAsTheMaskReadsItNow)
 {
     QTemporaryDir dir;
     const QString datei = Schreiben(dir, QStringLiteral("a.D83"), D83);
     D83_Auswahl a;
-    a.Laden(datei, QStringLiteral("1122PPP"), nullptr);
+    EXPECT_TRUE(a.Laden(datei, QStringLiteral("1122PPP"), nullptr));
     EXPECT_GE(a.Baum().Suchen(QStringLiteral("_01.02.003")), 0);
-    // A new mask shows only after the picker was discarded.
-    a.Laden(datei, QStringLiteral("112PPPP"), nullptr);
-    EXPECT_GE(a.Baum().Suchen(QStringLiteral("_01.02.003")), 0);
-    a.Entladen();
-    a.Laden(datei, QStringLiteral("112PPPP"), nullptr);
+    EXPECT_FALSE(a.Laden(datei, QStringLiteral("1122PPP"), nullptr));
+    EXPECT_TRUE(a.Laden(datei, QStringLiteral("112PPPP"), nullptr));
     EXPECT_GE(a.Baum().Suchen(QStringLiteral("_01.2.0003")), 0);
     EXPECT_LT(a.Baum().Suchen(QStringLiteral("_01.02.003")), 0);
+    // The file changed, its size kept: read anew.
+    Schreiben(dir, QStringLiteral("a.D83"), QByteArray(D83).replace("21 1 2 3", "21 1 2 4"));
+    EXPECT_TRUE(a.Laden(datei, QStringLiteral("112PPPP"), nullptr));
+    EXPECT_GE(a.Baum().Suchen(QStringLiteral("_01.2.0004")), 0);
+    EXPECT_FALSE(a.Laden(datei, QStringLiteral("112PPPP"), nullptr));
+    // "neu" on page 1 discards it.
+    a.Entladen();
+    EXPECT_TRUE(a.Laden(datei, QStringLiteral("112PPPP"), nullptr));
+}
+
+// A tender under the mask "11PPPP000" in a project of the default mask: its
+// positions cannot be taken, and say why; once the project takes the
+// tender's mask, the next opening offers them.
+TEST(D83_Auswahl, AMaskTakenFromTheTenderOffersItsPositionsAtTheNextOpening)
+{
+    QTemporaryDir dir;
+    std::vector<D83_Satz> sätze = D83_Bereich("01", "Erdarbeiten");
+    for (const D83_Satz& s : D83_Position("010010", "Boden ausheben")) sätze.push_back(s);
+    const QByteArray lv = D83_Gaeb90_Datei("11PPPP000", sätze);
+    const QString datei = Schreiben(dir, QStringLiteral("lv.D83"), lv);
+    D83_Auswahl a;
+    a.Laden(datei, QStringLiteral("1122PPP"), nullptr);
+    int32_t k = a.Baum().Suchen(QStringLiteral("_01.010"));
+    ASSERT_GE(k, 0);
+    EXPECT_FALSE(a.Wählen(k));
+    EXPECT_EQ(a.Hinweis(k), QStringLiteral("Die Ordnungszahl hat 1 Ebene, die 'Maske der Ordnungszahl' des Projekts "
+                                           "('1122PPP') verlangt 2 Ebenen."));
+    bool gefunden = false;
+    const QString maske = D83_Maske_Lesen(D83_Kopf_Wert(lv, D83_Kopf::OZ_Maske, gefunden)).Für_Projekt();
+    ASSERT_EQ(maske, QStringLiteral("11PPPP"));
+    EXPECT_TRUE(a.Laden(datei, maske, nullptr));
+    k = a.Baum().Suchen(QStringLiteral("_01.0010"));
+    ASSERT_GE(k, 0);
+    EXPECT_EQ(a.Hinweis(k), QString());
+    ASSERT_TRUE(a.Wählen(k));
+    EXPECT_EQ(a.Antwort().Dialog_Result, QStringLiteral("01.0010"));
+    QString fehler;
+    EXPECT_EQ(OZ_Normalisieren(QStringLiteral("01.0010"), OZ_Maske_Lesen(maske), fehler), QStringLiteral("01.0010"));
+    EXPECT_EQ(fehler, QString());
+}
+
+// A file that yields no position, or none with a short text, says so in
+// the line under the tree, whatever node is current; a position without
+// its short text is a node that can be taken.
+TEST(D83_Auswahl, TheLineSaysWhatTheFileLacks)
+{
+    QTemporaryDir dir;
+    struct Fall {
+        std::vector<D83_Satz> sätze;
+        QString schlüssel;
+        QString hinweis;
+    };
+    const Fall fälle[] = {
+        {D83_Bereich("01", "Erdarbeiten"), QStringLiteral("_01"),
+         QStringLiteral("Die D83-Datei enthält keine Position (Satz 21).\n"
+                        "Ein Bereich der ersten Ebene kann nicht übernommen werden.")},
+        {{D83_Nur_Bereich("01"), D83_Nur_Bereich("0102"), D83_Nur_Position("0102003")},
+         QStringLiteral("_01.02.003"),
+         QStringLiteral("Keine Position der D83-Datei hat einen Kurztext (Satz 25).")},
+    };
+    int n = 0;
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.schlüssel.toStdString());
+        D83_Auswahl a;
+        a.Laden(Schreiben(dir, QStringLiteral("f%1.D83").arg(++n), D83_Gaeb90_Datei("1122PPP00", f.sätze)),
+                QStringLiteral("1122PPP"), nullptr);
+        const int32_t k = a.Baum().Suchen(f.schlüssel);
+        ASSERT_GE(k, 0);
+        EXPECT_EQ(a.Hinweis(k), f.hinweis);
+    }
+    D83_Auswahl a;
+    a.Laden(Schreiben(dir, QStringLiteral("ohne.D83"), D83_Gaeb90_Datei("1122PPP00", fälle[1].sätze)),
+            QStringLiteral("1122PPP"), nullptr);
+    const int32_t k = a.Baum().Suchen(QStringLiteral("_01.02.003"));
+    EXPECT_EQ(a.Baum().Knoten[static_cast<std::size_t>(k)].Text, QStringLiteral("01.02.003    (ohne Kurztext)"));
+    EXPECT_TRUE(a.Wählen(k));
 }
 
 TEST(D83_Auswahl, FilesThatGiveNoTree)
@@ -155,9 +231,14 @@ TEST(D83_Auswahl, FilesThatGiveNoTree)
         a.Laden(f.datei, QStringLiteral("1122PPP"), &messages);
         EXPECT_TRUE(a.Baum().Knoten.empty()) << f.datei.toStdString();
         EXPECT_EQ(static_cast<int>(messages.Log().size()), f.meldungen) << f.datei.toStdString();
-        // Shown once, at loading.
+        // Shown once, at reading; the line under the tree keeps saying it.
         a.Laden(f.datei, QStringLiteral("1122PPP"), &messages);
         EXPECT_EQ(static_cast<int>(messages.Log().size()), f.meldungen);
+        if (f.meldungen > 0) {
+            EXPECT_EQ(a.Hinweis(-1), QString(messages.Log().back().prompt)
+                                         .replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+                                         .simplified());
+        }
     }
 }
 
@@ -186,6 +267,48 @@ TEST(D83_Auswahl, TheItemModelReadsTheTree)
     EXPECT_FALSE(m.data(position, Qt::FontRole).isValid());
     EXPECT_EQ(m.parent(position), wurzel);
     EXPECT_EQ(m.Knoten(position), a.Baum().Suchen(QStringLiteral("_01.02.003")));
+}
+
+// Rows that cannot be taken for a reason of the file or the project are
+// marked before they are selected, light red as the quantity list marks a
+// wrong number, their reason as their tooltip; a first-level area, which
+// never can be taken, only says so.
+TEST(D83_Auswahl, RowsThatCannotBeTakenAreMarked)
+{
+    QTemporaryDir dir;
+    std::vector<D83_Satz> sätze = D83_Bereich("01", "Erdarbeiten");
+    for (const auto& t : {D83_Bereich("0102",
+                                      "Gr\x84"
+                                      "ben"),
+                          D83_Position("0102003", "Aushub"), D83_Position("01O2004", "Tippfehler")})
+        sätze.insert(sätze.end(), t.begin(), t.end());
+    D83_Auswahl a;
+    a.Laden(Schreiben(dir, QStringLiteral("a.D83"), D83_Gaeb90_Datei("1122PPP00", sätze)), QStringLiteral("1122PPP"),
+            nullptr);
+    D83_Baum_Modell m(a);
+    const QModelIndex bereich = m.index(0, 0);
+    ASSERT_EQ(m.rowCount(bereich), 3);
+    const QColor hellrot(255, 216, 216);
+    struct Fall {
+        QModelIndex zeile;
+        bool markiert;
+        QString tooltip;  // part of it
+    };
+    const Fall fälle[] = {
+        {bereich, false, QStringLiteral("Ein Bereich der ersten Ebene")},
+        {m.index(0, 0, bereich), false, QString()},
+        {m.index(1, 0, bereich), false, QString()},
+        {m.index(2, 0, bereich), true, QStringLiteral("ein Zeichen, das keine Ziffer ist")},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(m.data(f.zeile).toString().toStdString());
+        EXPECT_EQ(m.data(f.zeile, Qt::BackgroundRole).isValid(), f.markiert);
+        if (f.markiert) {
+            EXPECT_EQ(m.data(f.zeile, Qt::BackgroundRole).value<QColor>(), hellrot);
+        }
+        EXPECT_TRUE(m.data(f.zeile, Qt::ToolTipRole).toString().contains(f.tooltip));
+        EXPECT_EQ(m.data(f.zeile, Qt::ToolTipRole).isValid(), !f.tooltip.isEmpty());
+    }
 }
 
 // ---------------------------------------------------------------- DA11 export

@@ -51,8 +51,7 @@ D83_OZ_Form::D83_OZ_Form(D83_Auswahl& auswahl, Fenster_Dienste& dienste, QWidget
     connect(auswahl_knopf_, &QPushButton::clicked, this, [this] { Auswahl_Click(); });
     connect(cancel_, &QPushButton::clicked, this, [this] { Cancel_Click(); });
     connect(tree_, &QTreeView::doubleClicked, this, [this](const QModelIndex&) { Auswahl_Click(); });
-    connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this,
-            [this](const QModelIndex& jetzt) { hinweis_->setText(a_.Hinweis(modell_.Knoten(jetzt))); });
+    connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Hinweis_Zeigen(); });
 
     // The user's font and the screen's scale, then as tall as the work area
     // allows less 40 pixels: the tree takes the gain, the buttons move down.
@@ -70,14 +69,39 @@ D83_OZ_Form::D83_OZ_Form(D83_Auswahl& auswahl, Fenster_Dienste& dienste, QWidget
     }
     tree_->resize(tree_->width(), tree_->height() + gewinn);
     for (QWidget* w : std::initializer_list<QWidget*>{cancel_, auswahl_knopf_, hinweis_}) w->move(w->x(), w->y() + gewinn);
-    XP_Border_Control(this, tree_);
+    rahmen_ = XP_Border_Control(this, tree_);
     setFixedSize(size());
+    // The reason line grows upwards from its place above the buttons, and
+    // the tree gives way.
+    hinweis_unten_ = hinweis_->y() + hinweis_->height();
+    hinweis_mindest_ = hinweis_->height();
+    abstand_ = hinweis_->y() - (tree_->y() + tree_->height());
+    Hinweis_Zeigen();
 }
 
 void D83_OZ_Form::Baum_Neu()
 {
     modell_.Neu();
-    hinweis_->clear();
+    Hinweis_Zeigen();
+}
+
+void D83_OZ_Form::Hinweis_Zeigen()
+{
+    const QModelIndex jetzt = tree_->currentIndex();
+    // A path breaks at its "/", so that a long one stays whole in sight.
+    hinweis_->setText(a_.Hinweis(modell_.Knoten(jetzt)).replace(QLatin1Char('/'), QStringLiteral("/\u200B")));
+    // Its room of two lines at least, and every line of the text; while the
+    // window is shown the line does not shrink again, so that the rows do
+    // not jump as the keys move through the tree. The tree keeps three rows.
+    const int nötig = hinweis_->text().isEmpty() ? 0 : hinweis_->heightForWidth(hinweis_->width());
+    const int zeile = std::max(tree_->sizeHintForRow(0), hinweis_->fontMetrics().height());
+    const int höchstens = hinweis_unten_ - abstand_ - tree_->y() - 3 * zeile - 2 * tree_->frameWidth();
+    const int höhe = std::max(0, std::min(std::max({hinweis_mindest_, nötig, hinweis_höhe_}), höchstens));
+    if (isVisible()) hinweis_höhe_ = höhe;
+    hinweis_->setGeometry(hinweis_->x(), hinweis_unten_ - höhe, hinweis_->width(), höhe);
+    tree_->resize(tree_->width(), hinweis_unten_ - höhe - abstand_ - tree_->y());
+    if (rahmen_) rahmen_->setGeometry(tree_->geometry().adjusted(-1, -1, 1, 1));
+    if (jetzt.isValid()) tree_->scrollTo(jetzt);
 }
 
 void D83_OZ_Form::Auswahl_Click()
@@ -99,6 +123,8 @@ void D83_OZ_Form::showEvent(QShowEvent* event)
     // Qt makes a node current without selecting it when the tree takes the
     // focus: only a faint focus frame would show which one the keys move from.
     if (knoten.isValid() && !tree_->selectionModel()->isSelected(knoten)) tree_->setCurrentIndex(knoten);
+    hinweis_höhe_ = 0;
+    Hinweis_Zeigen();
 }
 
 void D83_OZ_Form::keyPressEvent(QKeyEvent* event)

@@ -4,8 +4,9 @@
 // double click, "Auswahl", F3 or Enter in the tree takes the selected node
 // (areas below the first level and positions); "Abbruch", F2, Escape or the
 // close box cancel. Either way the window only hides: the holder shows it
-// again next time. A line under the tree says why the current node cannot
-// be taken.
+// again next time. The rows that cannot be taken are marked; a line under
+// the tree, as high as its text needs, says why the current node cannot be
+// taken and what is wrong with the file as a whole.
 #include "mengenseite/D83_Auswahl.h"
 
 #include <QDialog>
@@ -29,6 +30,8 @@ public:
 
     // The tree was read anew.
     void Baum_Neu();
+    // The line under the tree for the current node, the tree giving way.
+    void Hinweis_Zeigen();
     void Auswahl_Click();
     void Cancel_Click();
 
@@ -46,4 +49,7 @@ private:
     QPushButton* auswahl_knopf_ = nullptr;
     QPushButton* cancel_ = nullptr;
     QLabel* hinweis_ = nullptr;
+    QWidget* rahmen_ = nullptr;  // the frame around the tree
+    int hinweis_unten_ = 0, abstand_ = 0, hinweis_mindest_ = 0;
+    int hinweis_höhe_ = 0;  // the line's height while the window is shown
 };

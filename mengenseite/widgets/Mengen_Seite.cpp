@@ -166,9 +166,9 @@ void Mengen_Seite::D83_OZ_Form_Unload()
 QString Mengen_Seite::Position_Wählen()
 {
     const Projekt& p = k_.Dokument.Daten();
-    // Loaded at its first use under the mask of that moment, afterwards only shown again.
-    const bool neu = !picker_.Geladen();
-    picker_.Laden(p.Parameter.D83_Datei, p.Parameter.DA11_OZ_Maske, &k_.Messages);
+    // The tender as the project's mask reads it now: filled anew where the
+    // mask or the file changed since the last opening, else shown as left.
+    const bool neu = picker_.Laden(p.Parameter.D83_Datei, p.Parameter.DA11_OZ_Maske, &k_.Messages);
     if (!picker_fenster_) picker_fenster_ = std::make_unique<D83_OZ_Form>(picker_, k_.Dienste, k_.Fenster);
     else if (neu) picker_fenster_->Baum_Neu();
     Show_Dialog(picker_fenster_.get(), k_.Fenster);

@@ -958,6 +958,15 @@ D83_LV = (b"00                          AUFTR-01                          1122PP
           b"25Graben verf\x81llen\r\n")
 
 
+def gaeb90_lv(maske, sätze):
+    """A tender as the GAEB 90 rules lay it out (code page 850): record 00 with the mask maske of the
+    edition 90, record 01 with its name and date, the records sätze (each from column 1), record 99;
+    each of 80 columns, its record number in columns 75-80."""
+    zeilen = ([b"00" + b" " * 8 + b"83L" + b" " * 15 + b"AUFTR-01" + b" " * 26 + maske.ljust(9) + b"90",
+               b"01" + b"Kanalbau M\x81hlenweg".ljust(40) + b"28.06.90"] + sätze + [b"99"])
+    return b"".join(z.ljust(74)[:74] + b"%06d" % (i + 1) + b"\r\n" for i, z in enumerate(zeilen))
+
+
 def projekt_mit_d83(s, lv=D83_LV):
     """The sample with the tender lv (D83_LV) beside it as its D83 reference file: its path."""
     pfad = s.projekt()
@@ -989,6 +998,20 @@ def ordnungszahl_spalte_rechts(s, pfad=None):
     spalte = draußen[0]
     zelle_ansteuern(s, proc, reihe, spalte)
     return pfad, vorher, proc, spalte
+
+
+def picker_mit_f4(s, proc, spalte, *wahl):
+    """F2 and F4 in the list's current cell of column spalte (ordnungszahl_spalte_rechts): the
+    position picker open and active, the keys wahl pressed in its tree; its window."""
+    vor_f2 = proc.stand
+    s.tasten("F2")
+    s.log_abwarten(proc, lambda p: p.stand > vor_f2 and ganz_in_der_liste(p, spalte),
+                   "Editor mit %s ganz in der Liste" % spalte)
+    s.tasten("F4")
+    picker = s.fenster("^ Ordnungszahlen-Auswahl$")
+    s.xdotool("windowfocus", "--sync", picker)
+    s.tasten(*wahl)
+    return picker
 
 
 def da11_spalten(s, proc):

@@ -215,17 +215,44 @@ void Leistungsverzeichnis_Schreiben(const QString& datei)
             "21 2 1 10\r\n25Asphalt aufbrechen\r\n");
 }
 
-// The position picker over the small tender, its tree opened, a position chosen.
+// The position picker over the small tender, its tree opened, a position
+// chosen; and over a tender it can take little of (a position before the
+// first area, one of number 0, positions of one level and without their
+// short text), its rows marked and the longest reason under the tree, at 96
+// and at 144 dots per inch.
 void Positionswahl_Bild(DIN_EN_1610& fenster, const QString& lv, Message_Service& messages, const QString& aus)
 {
     Leistungsverzeichnis_Schreiben(lv);
     D83_Auswahl auswahl;
     auswahl.Laden(lv, QStringLiteral("1122PPP"), &messages);
+    {
+        D83_OZ_Form picker(auswahl, fenster.Dienste(), &fenster);
+        picker.OZ_Tree()->expandAll();
+        picker.OZ_Tree()->setCurrentIndex(
+            picker.Modell().Index_Von(auswahl.Baum().Suchen(QStringLiteral("_01.02.010"))));
+        picker.show();
+        Speichern(&picker, aus, QStringLiteral("d83_oz_form"));
+        picker.hide();
+    }
+    QFile f(lv);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+    f.write(
+        "21 5\r\n25Baustelle einrichten\r\n"
+        "11 1\r\n12Kanalbau Lindenstra\xE1"
+        "e\r\n"
+        "21 1 10\r\n25Graben ausheben\r\n"
+        "11 1 1\r\n12Erdarbeiten\r\n"
+        "21 1 1 10\r\n"
+        "21 1 1 0\r\n25Boden abfahren\r\n"
+        "21 1 1 20\r\n25Graben verf\x81llen\r\n");
+    f.close();
+    auswahl.Laden(lv, QStringLiteral("1122PPP"), &messages);
     D83_OZ_Form picker(auswahl, fenster.Dienste(), &fenster);
     picker.OZ_Tree()->expandAll();
-    picker.OZ_Tree()->setCurrentIndex(picker.Modell().Index_Von(auswahl.Baum().Suchen(QStringLiteral("_01.02.010"))));
     picker.show();
-    Speichern(&picker, aus, QStringLiteral("d83_oz_form"));
+    picker.OZ_Tree()->setCurrentIndex(picker.Modell().index(0, 0));
+    Speichern(&picker, aus, QStringLiteral("d83_oz_form_gruende"));
+    Speichern(&picker, aus, QStringLiteral("d83_oz_form_gruende_144dpi"), 1.5);
     picker.hide();
 }
 
@@ -389,5 +416,5 @@ int main(int argc, char** argv)
     std::printf("%d Bilder in %s\n", Bilder + import_bilder, qPrintable(aus));
     const bool texte = Texte_Melden(aus);
     if (import_bilder != 4) return 1;
-    return Bilder == 29 && texte ? 0 : 1;
+    return Bilder == 31 && texte ? 0 : 1;
 }

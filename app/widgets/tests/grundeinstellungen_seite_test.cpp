@@ -1,7 +1,8 @@
 // Page 1 in the main window headless: what it shows of the sample project,
 // a default typed and left reaching the saved file, Enter along the tab
-// order, the mask field's rules for pasted text, and the folder and
-// reference texts reaching the document as they change.
+// order, the mask field's rules for pasted text, the folder and reference
+// texts reaching the document as they change, and a new mask reaching the
+// position picker.
 #include "app/widgets/Grundeinstellungen_Platz.h"
 #include "app/widgets/tests/hauptfenster_fixture.h"
 #include "common/Ini.h"
@@ -10,17 +11,22 @@
 #include "controls/switch/check/UVO_2013_Check.h"
 #include "controls/tab/UVO_2013_Tab.h"
 #include "gridcontrol/widgets/Grid_Control.h"
+#include "mengenseite/widgets/D83_OZ_Form.h"
+#include "mengenseite/widgets/Mengen_Seite.h"
 #include "project/Projekt.h"
+#include "testing/D83_Gaeb90.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QDir>
 #include <QFileInfo>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace grundeinstellungen_seite_test {
@@ -145,6 +151,50 @@ TEST_F(Seite1_Fenster, PastedTextPassesTheMaskRules)
     QKeyEvent taste(QEvent::KeyPress, Qt::Key_2, Qt::NoModifier, QStringLiteral("2"));
     QApplication::sendEvent(e, &taste);
     EXPECT_EQ(e->text(), QStringLiteral("112PPP"));
+}
+
+// A tender under the mask "11PPPP000" in a project of the default mask: the
+// picker offers its position with the reason the project's mask gives. The
+// user takes the tender's mask on this page (as "aus D83" gives it), and
+// the next opening shows the position in the new mask, to be taken.
+TEST_F(Seite1_Fenster, ThePickerOpenedAfterTheMaskChangedShowsItsNumbersAndReasons)
+{
+    Laden();
+    const QString lv = QFileInfo(projekt).absolutePath() + QStringLiteral("/LV.D83");
+    std::vector<D83_Satz> sätze = D83_Bereich("01", "Erdarbeiten");
+    for (const D83_Satz& z : D83_Position("010010", "Boden ausheben")) sätze.push_back(z);
+    ASSERT_TRUE(Datei_Schreiben(lv, D83_Gaeb90_Datei("11PPPP000", sätze)));
+    dialoge.antwort = lv;
+    Seite().Modell().D83_Datei_get_Click();
+    Mengen_Seite& seite3 = fenster->Mengenseite();
+    // Opens the picker, makes the node of the key current, checks the line
+    // under the tree and presses Enter (Escape where the node is not taken).
+    const auto wählen = [&](const QString& schlüssel, const QString& hinweis) {
+        QString gewählt = QStringLiteral("nicht geöffnet");
+        Im_Fenster([&] { gewählt = seite3.Position_Wählen(); },
+                   [&](QWidget& w) {
+                       D83_OZ_Form* picker = seite3.Picker_Fenster();
+                       ASSERT_EQ(&w, picker);
+                       const int32_t k = seite3.Picker().Baum().Suchen(schlüssel);
+                       EXPECT_GE(k, 0) << schlüssel.toStdString();
+                       picker->OZ_Tree()->setCurrentIndex(picker->Modell().Index_Von(k));
+                       EXPECT_EQ(picker->Hinweis()->text(), hinweis);
+                       QTest::keyClick(picker->OZ_Tree(), Qt::Key_Return);
+                       if (picker->isVisible()) QTest::keyClick(picker->OZ_Tree(), Qt::Key_Escape);
+                   });
+        return gewählt;
+    };
+    EXPECT_EQ(wählen(QStringLiteral("_01.010"),
+                     QStringLiteral("Die Ordnungszahl hat 1 Ebene, die 'Maske der Ordnungszahl' des Projekts "
+                                    "('1122PPP') verlangt 2 Ebenen.")),
+              QString());
+    Fokus(GF::DA11_OZ_Maske);
+    QLineEdit* e = Edit(GF::DA11_OZ_Maske);
+    e->clear();
+    QTest::keyClicks(e, QStringLiteral("11PPPP"));
+    Fokus(GF::DA11_Auftrag);
+    ASSERT_EQ(fenster->Dokument().Daten().Parameter.DA11_OZ_Maske, QStringLiteral("11PPPP"));
+    EXPECT_EQ(wählen(QStringLiteral("_01.0010"), QString()), QStringLiteral("01.0010"));
 }
 
 TEST_F(Seite1_Fenster, ANewLinesNameIsTypedStraightAway)

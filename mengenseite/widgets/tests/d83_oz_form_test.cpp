@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFont>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
@@ -24,23 +25,36 @@
 
 namespace d83_oz_form_test {
 
+namespace {
+
+// The picker's surroundings, its tender read under the mask "1122PPP".
+struct Picker_Umfeld {
+    QTemporaryDir dir;
+    Scripted_Messages messages;
+    Ini_Cache cache;
+    Umgebung env;
+    Fenster_Dienste dienste{cache, env, messages};
+    D83_Auswahl auswahl;
+    explicit Picker_Umfeld(const QByteArray& lv)
+    {
+        const QString datei = dir.filePath(QStringLiteral("LV.D83"));
+        QFile f(datei);
+        if (f.open(QIODevice::WriteOnly)) f.write(lv);
+        f.close();
+        auswahl.Laden(datei, QStringLiteral("1122PPP"), &messages);
+    }
+};
+
+}  // namespace
+
 // Enter in the tree takes the node there, as a double click does (a
 // first-level area cannot be taken: the picker stays); Enter on a button
 // presses that button.
 TEST(D83_OZ_Form, EnterTakesTheNodeInTheTreeAndPressesAButton)
 {
-    QTemporaryDir dir;
-    const QString lv = dir.filePath(QStringLiteral("LV.D83"));
-    QFile f(lv);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(D83_Auszug);
-    f.close();
-    Scripted_Messages messages;
-    Ini_Cache cache;
-    Umgebung env;
-    Fenster_Dienste dienste(cache, env, messages);
-    D83_Auswahl auswahl;
-    auswahl.Laden(lv, QStringLiteral("1122PPP"), &messages);
+    Picker_Umfeld u(D83_Auszug);
+    D83_Auswahl& auswahl = u.auswahl;
+    Fenster_Dienste& dienste = u.dienste;
     struct Fall {
         const char* was;
         QString knoten;                               // the tree's current node
@@ -86,18 +100,9 @@ TEST(D83_OZ_Form, EnterTakesTheNodeInTheTreeAndPressesAButton)
 // node the first time, the one left current when it was shown again.
 TEST(D83_OZ_Form, OpensWithItsCurrentNodeSelected)
 {
-    QTemporaryDir dir;
-    const QString lv = dir.filePath(QStringLiteral("LV.D83"));
-    QFile f(lv);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(D83_Auszug);
-    f.close();
-    Scripted_Messages messages;
-    Ini_Cache cache;
-    Umgebung env;
-    Fenster_Dienste dienste(cache, env, messages);
-    D83_Auswahl auswahl;
-    auswahl.Laden(lv, QStringLiteral("1122PPP"), &messages);
+    Picker_Umfeld u(D83_Auszug);
+    D83_Auswahl& auswahl = u.auswahl;
+    Fenster_Dienste& dienste = u.dienste;
     D83_OZ_Form picker(auswahl, dienste);
     const auto markiert = [&picker]() -> QModelIndex {
         const QModelIndexList zeilen = picker.OZ_Tree()->selectionModel()->selectedRows();
@@ -118,6 +123,36 @@ TEST(D83_OZ_Form, OpensWithItsCurrentNodeSelected)
     QApplication::processEvents();
     EXPECT_EQ(picker.OZ_Tree()->currentIndex(), position);
     EXPECT_EQ(markiert(), position);
+}
+
+// The line under the tree shows its whole text, in the font of a screen at
+// 100 % and one of 150 %: a reason of several lines takes the room it needs
+// above the buttons, the tree giving way and keeping its current row in
+// sight.
+TEST(D83_OZ_Form, TheReasonLineShowsItsWholeTextAndTheTreeGivesWay)
+{
+    // A tender without areas, under a mask with levels: the longest reason.
+    QByteArray positionen;
+    for (int i = 1; i <= 60; ++i) positionen += "21 " + QByteArray::number(i) + "\r\n25Position\r\n";
+    Picker_Umfeld u(positionen);
+    for (const double faktor : {1.0, 1.5}) {
+        SCOPED_TRACE(faktor);
+        D83_OZ_Form picker(u.auswahl, u.dienste);
+        QFont schrift = picker.Hinweis()->font();
+        schrift.setPointSizeF(schrift.pointSizeF() * faktor);
+        picker.Hinweis()->setFont(schrift);
+        picker.show();
+        QApplication::processEvents();
+        const QModelIndex letzte = picker.Modell().index(picker.Modell().rowCount() - 1, 0);
+        picker.OZ_Tree()->setCurrentIndex(letzte);
+        QLabel* hinweis = picker.Hinweis();
+        ASSERT_TRUE(hinweis->text().startsWith(QStringLiteral("Das LV hat keine Bereiche")));
+        EXPECT_GE(hinweis->height(), hinweis->heightForWidth(hinweis->width()));
+        EXPECT_GT(hinweis->height(), 2 * hinweis->fontMetrics().lineSpacing());
+        EXPECT_LE(hinweis->geometry().bottom(), picker.Cancel()->y());
+        EXPECT_LT(picker.OZ_Tree()->geometry().bottom(), hinweis->y());
+        EXPECT_TRUE(picker.OZ_Tree()->viewport()->rect().contains(picker.OZ_Tree()->visualRect(letzte)));
+    }
 }
 
 }  // namespace d83_oz_form_test

@@ -9,35 +9,19 @@ BILDSCHIRME = ["1366x768"]
 PICKER = "^ Ordnungszahlen-Auswahl$"
 
 
-def satz(zeile, nummer):
-    """A record of 80 columns: the line, blanks to column 74, the record number."""
-    return zeile.ljust(74)[:74] + b"%06d" % nummer + b"\r\n"
-
-
 def lv():
     """Area 01, its area 01.02 and the positions 01.02.003 and 01.02.010, as a tender program
     writes them under the mask 1122PPP00 of the edition 90."""
-    zeilen = [b"00" + b" " * 8 + b"83L" + b" " * 15 + b"AUFTR-01" + b" " * 26 + b"1122PPP00" + b"90",
-              b"01" + b"Kanalbau M\x81hlenweg".ljust(40) + b"28.06.90",
-              b"1101       N", b"12Erdarbeiten",
-              b"110102     N", b"12Gr\x84ben",
-              b"210102003  NNN", b"25Aushub",
-              b"210102010  NNN", b"25Verf\x81llung",
-              b"99"]
-    return b"".join(satz(z, i + 1) for i, z in enumerate(zeilen))
+    return gaeb90_lv(b"1122PPP00", [b"1101       N", b"12Erdarbeiten",
+                                    b"110102     N", b"12Gr\x84ben",
+                                    b"210102003  NNN", b"25Aushub",
+                                    b"210102010  NNN", b"25Verf\x81llung"])
 
 
 def szenario(s):
     """F4 in the edited cell, the last position by End, Enter; saved; the DA11 file names it."""
     pfad, vorher, proc, spalte = ordnungszahl_spalte_rechts(s, projekt_mit_d83(s, lv()))
-    vor_f2 = proc.stand
-    s.tasten("F2")
-    s.log_abwarten(proc, lambda p: p.stand > vor_f2 and ganz_in_der_liste(p, spalte),
-                   "Editor mit %s ganz in der Liste" % spalte)
-    s.tasten("F4")
-    picker = s.fenster(PICKER)
-    s.xdotool("windowfocus", "--sync", picker)
-    s.tasten("Home", "asterisk", "End")
+    picker_mit_f4(s, proc, spalte, "Home", "asterisk", "End")
     s.bild("gewählt")
     s.tasten("Return")
     warte(lambda: s.kein_fenster(PICKER), "Auswahl mit Enter geschlossen")
