@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <algorithm>
+#include <climits>
 
 int32_t Page_Scroll_To_Show(int32_t value, int32_t client_pixels, int32_t start, int32_t length, int32_t max)
 {
@@ -76,6 +77,114 @@ QRect Steuerelement_Beschriftung(const QWidget* control, const QWidget* surface)
         daneben.push_back({QRect(w->mapTo(surface, QPoint(0, 0)), w->size()), label && !label->text().trimmed().isEmpty()});
     }
     return Page_Caption(QRect(control->mapTo(surface, QPoint(0, 0)), control->size()), daneben, control->height());
+}
+
+namespace {
+
+constexpr const char* Kopf_Oben = "Bildlauf_Kopf_Oben";
+constexpr const char* Kopf_Breite = "Bildlauf_Kopf_Breite";
+
+bool Ist_Kopf(const QObject* o, const QWidget* surface)
+{
+    const auto* label = qobject_cast<const QLabel*>(o);
+    return label && label->font().bold() && !label->text().trimmed().isEmpty() && label->isVisibleTo(surface);
+}
+
+}  // namespace
+
+QRect Kopf_Ort(const QLabel* kopf, const QWidget* surface)
+{
+    if (!kopf) return QRect();
+    QRect r(kopf->mapTo(surface, QPoint(0, 0)), kopf->size());
+    const QVariant oben = kopf->property(Kopf_Oben);
+    if (oben.isValid()) {
+        r.moveTop(r.top() - kopf->y() + oben.toInt());
+        r.setWidth(kopf->property(Kopf_Breite).toInt());
+    }
+    return r;
+}
+
+bool Kopf_Angeheftet(const QLabel* kopf) { return kopf && kopf->property(Kopf_Oben).isValid(); }
+
+const QLabel* Gruppen_Überschrift(const QWidget* control, const QWidget* surface)
+{
+    const QWidget* form = control ? control->parentWidget() : nullptr;
+    if (!form || control == surface || !surface->isAncestorOf(control)) return nullptr;
+    const QRect c(control->mapTo(surface, QPoint(0, 0)), control->size());
+    const QLabel* nächste = nullptr;
+    QRect ort;
+    for (const QObject* o : form->children()) {
+        if (!Ist_Kopf(o, surface)) continue;
+        const auto* label = static_cast<const QLabel*>(o);
+        const QRect r = Kopf_Ort(label, surface);
+        // Above the control, across the same stretch of the page.
+        if (r.bottom() >= c.top() || r.right() < c.left() || r.left() > c.right()) continue;
+        if (!nächste || r.bottom() > ort.bottom()) {
+            nächste = label;
+            ort = r;
+        }
+    }
+    return nächste;
+}
+
+void Köpfe_Anheften(QWidget* surface, int oben)
+{
+    if (!surface) return;
+    // The forms on the surface (the surface itself, a page laid on it).
+    QList<QWidget*> formen{surface};
+    for (QLabel* l : surface->findChildren<QLabel*>())
+        if (QWidget* p = l->parentWidget(); p && !formen.contains(p) && Ist_Kopf(l, surface)) formen << p;
+    for (QWidget* form : formen) {
+        // Column headings: in the first row of the form's widgets.
+        int erste = INT_MAX;
+        std::vector<QLabel*> köpfe;
+        for (QObject* o : form->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || w->isWindow()) continue;
+            if (Ist_Kopf(o, surface))
+                köpfe.push_back(static_cast<QLabel*>(w));
+            else if (!w->isHidden())
+                erste = std::min(erste, w->y());
+        }
+        // The area's top in the form.
+        const int tiefer = oben - (form == surface ? 0 : form->mapTo(surface, QPoint(0, 0)).y());
+        for (QLabel* k : köpfe) {
+            const QVariant gemerkt = k->property(Kopf_Oben);
+            const int entwurf = gemerkt.isValid() ? gemerkt.toInt() : k->y();
+            // (Buttons may stand beside it.)
+            if (entwurf > erste + k->height() / 2) continue;
+            if (!gemerkt.isValid()) {
+                k->setProperty(Kopf_Oben, entwurf);
+                k->setProperty(Kopf_Breite, k->width());
+            }
+            const bool angeheftet = tiefer > entwurf;
+            // Pinned, across its column: up to the next heading on its right.
+            int rechts = form->width();
+            for (const QLabel* n : köpfe)
+                if (n->x() > k->x()) rechts = std::min(rechts, n->x());
+            k->setGeometry(k->x(), angeheftet ? tiefer : entwurf,
+                           angeheftet ? rechts - k->x() : k->property(Kopf_Breite).toInt(), k->height());
+            // Over what scrolled below it, in the form's colour.
+            k->setAutoFillBackground(angeheftet);
+            if (angeheftet) k->raise();
+        }
+    }
+}
+
+QPoint Page_Scroll_To_Show(QPoint value, QSize client, const QRect& control, const QRect& caption, const QRect& heading,
+                           bool pinned, QPoint max)
+{
+    const QRect beide = caption.isEmpty() ? control : control | caption;
+    if (!heading.isEmpty() && (beide | heading).width() <= client.width() &&
+        (beide | heading).height() <= client.height())
+        return Page_Scroll_To_Show(value, client, beide | heading, QRect(), max);
+    QPoint ziel = Page_Scroll_To_Show(value, client, control, caption, max);
+    // A heading that stays at the area's top (Köpfe_Anheften) leaves the
+    // control and its caption the area below it.
+    const int band = heading.height() + 2;
+    if (pinned && !heading.isEmpty() && beide.height() + band <= client.height())
+        ziel.setY(Page_Scroll_To_Show(value.y(), client.height(), beide.top() - band, beide.height() + band, max.y()));
+    return ziel;
 }
 
 QWidget* Gezeigtes_Steuerelement(QWidget* fokus, const QWidget* surface)

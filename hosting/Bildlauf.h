@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+class QLabel;
 class QWidget;
 
 // Where a scroll bar, now at value, goes so that the area of client_pixels
@@ -45,6 +46,26 @@ QPoint Page_Scroll_To_Show(QPoint value, QSize client, const QRect& control, con
 // with a text) stand beside its controls, in the same parent. A caption
 // stands as far from its control as the control is high.
 QRect Steuerelement_Beschriftung(const QWidget* control, const QWidget* surface);
+
+// The heading of control's group on surface (null: none): the nearest
+// bold caption above it, beside it in the same parent, whose stretch across
+// reaches the control's (a page's column heading over its fields).
+const QLabel* Gruppen_Überschrift(const QWidget* control, const QWidget* surface);
+// Where a heading stands on surface as the page was laid out (surface
+// pixels), also while it stays at the area's top (Köpfe_Anheften).
+QRect Kopf_Ort(const QLabel* heading, const QWidget* surface);
+bool Kopf_Angeheftet(const QLabel* heading);
+// The column headings of surface (bold captions in the first row of its
+// widgets) stay at the top of its area, which shows it from oben down,
+// over what scrolled below them, once it is scrolled past them: a column's
+// fields are read under its heading.
+void Köpfe_Anheften(QWidget* surface, int oben);
+// As above, and the group's heading (laid-out place) too where control,
+// caption and heading fit in the area together; where they do not and the
+// heading stays at the area's top (pinned), the control and its caption
+// below it.
+QPoint Page_Scroll_To_Show(QPoint value, QSize client, const QRect& control, const QRect& caption, const QRect& heading,
+                           bool pinned, QPoint max);
 
 // What the keys reached as the user sees it on a scrolled surface: the
 // outermost control placed below the surface (a text box, not the edit

@@ -244,8 +244,9 @@ void Rollfläche::Fokus_Zeigen(QWidget* w)
     // With its caption where both fit, as a page shows it.
     QScrollBar* h = horizontalScrollBar();
     QScrollBar* v = verticalScrollBar();
-    const QPoint ziel = Page_Scroll_To_Show(QPoint(h->value(), v->value()), viewport()->size(), r,
-                                            Steuerelement_Beschriftung(c, surface), QPoint(h->maximum(), v->maximum()));
+    const QPoint ziel = Page_Scroll_To_Show(
+        QPoint(h->value(), v->value()), viewport()->size(), r, Steuerelement_Beschriftung(c, surface),
+        Kopf_Ort(Gruppen_Überschrift(c, surface), surface), false, QPoint(h->maximum(), v->maximum()));
     h->setValue(ziel.x());
     v->setValue(ziel.y());
 }

@@ -357,8 +357,9 @@ void Tab_Control::Fokus_Zeigen(QWidget* fokus)
     const QRect caption = Steuerelement_Beschriftung(control, frame);
     const QPoint jetzt(s_.HScroll_Active ? hscroll_->value() : 0, s_.VScroll_Active ? vscroll_->value() : 0);
     const QPoint max(s_.HScroll_Active ? hscroll_->maximum() : 0, s_.VScroll_Active ? vscroll_->maximum() : 0);
-    const QPoint ziel =
-        Page_Scroll_To_Show(jetzt, QSize(s_.Client_Width, s_.Client_Height), r, caption, max);
+    const QLabel* kopf = Gruppen_Überschrift(control, frame);
+    const QPoint ziel = Page_Scroll_To_Show(jetzt, QSize(s_.Client_Width, s_.Client_Height), r, caption,
+                                            Kopf_Ort(kopf, frame), Kopf_Angeheftet(kopf), max);
     // The bars stand where the page stands (Place_Frames): setting one moves
     // the page by Page_Scrolled, as a move of the bar by the mouse does.
     if (s_.HScroll_Active) hscroll_->setValue(ziel.x());
@@ -369,9 +370,12 @@ void Tab_Control::Page_Scrolled(bool horizontal)
 {
     QScrollBar* bar = horizontal ? hscroll_ : vscroll_;
     const int32_t a = s_.Active_Tab;
-    if (bar->isHidden() || a <= 0 || a > s_.Tab_Count) return;
+    if (a <= 0 || a > s_.Tab_Count) return;
     QWidget* frame = As_Widget(s_.Tab(a).Frame);
     if (!frame) return;
+    // The columns' headings stay at the area's top as the page scrolls down.
+    if (!horizontal) Köpfe_Anheften(frame, bar->isHidden() ? 0 : bar->value());
+    if (bar->isHidden()) return;
     const Tab_Rect& c = s_.Tab_Client;
     const QPoint now = frame->pos();
     const QPoint target =

@@ -276,6 +276,7 @@ private:
     void Kopf(const QString& text, int spalte)
     {
         QLabel* l = Caption_Label(-1, text, Rand + spalte * Spalte_Breite, 4, Spalte_Breite - 20);
+        l->setObjectName(QStringLiteral("Kopf_") + text);
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);

@@ -2,6 +2,8 @@
 // with its caption where both fit.
 #include "hosting/Bildlauf.h"
 
+#include <QLabel>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace bildlauf_test {
@@ -82,6 +84,91 @@ TEST(Bildlauf, ThePageShowsTheControlWithItsCaptionWhereBothFit)
     // Kept within the bars' range.
     EXPECT_EQ(Page_Scroll_To_Show(QPoint(0, 0), QSize(400, 200), QRect(800, 550, 80, 24), QRect(), QPoint(300, 100)),
               QPoint(300, 100));
+}
+
+// A page's columns under their bold headings: the keys reaching a field far
+// below where the page was scrolled to bring the heading of its column into
+// view with it where field, caption and heading fit the area together.
+TEST(Bildlauf, ThePageShowsTheHeadingOfTheFieldsColumnWhereAllFit)
+{
+    QWidget seite;
+    seite.resize(900, 800);
+    const auto label = [&](const QString& text, const QRect& r, bool fett) {
+        auto* l = new QLabel(text, &seite);
+        l->setGeometry(r);
+        QFont f = l->font();
+        f.setBold(fett);
+        l->setFont(f);
+        return l;
+    };
+    // Two columns 300 wide: their headings, each a caption and a field below.
+    label(QStringLiteral("Anfangsschacht"), QRect(10, 6, 280, 18), true);
+    label(QStringLiteral("Endschacht"), QRect(610, 6, 280, 18), true);
+    label(QStringLiteral("Schachtbezeichnung:"), QRect(610, 30, 110, 18), false);
+    auto* name = new QWidget(&seite);
+    name->setGeometry(720, 28, 160, 20);
+    label(QStringLiteral("Sohlhöhe:"), QRect(610, 520, 110, 18), false);
+    auto* tief = new QWidget(&seite);
+    tief->setGeometry(720, 518, 160, 20);
+    EXPECT_EQ(Kopf_Ort(Gruppen_Überschrift(name, &seite), &seite), QRect(610, 6, 280, 18));
+    EXPECT_EQ(Kopf_Ort(Gruppen_Überschrift(tief, &seite), &seite), QRect(610, 6, 280, 18));
+    EXPECT_EQ(Gruppen_Überschrift(&seite, &seite), nullptr);
+
+    const QRect feld(720, 28, 160, 20), caption(610, 30, 110, 18), kopf(610, 6, 280, 18);
+    // Scrolled down to 300 and across to 600: up to the heading's top.
+    EXPECT_EQ(Page_Scroll_To_Show(QPoint(600, 300), QSize(400, 200), feld, caption, kopf, false, QPoint(700, 600)),
+              QPoint(600, 6));
+    // An area of 30 down holds field and caption, not the heading too.
+    EXPECT_EQ(Page_Scroll_To_Show(QPoint(600, 300), QSize(400, 30), feld, caption, kopf, false, QPoint(700, 600)),
+              QPoint(600, 28));
+    // The field far below: scrolled up to it from 600, it stands at the
+    // area's top, or where the heading stays there (18 high, and 2 apart),
+    // below the heading.
+    const QRect tief_feld(720, 518, 160, 20), tief_caption(610, 520, 110, 18);
+    EXPECT_EQ(
+        Page_Scroll_To_Show(QPoint(600, 600), QSize(400, 200), tief_feld, tief_caption, kopf, false, QPoint(700, 600)),
+        QPoint(600, 518));
+    EXPECT_EQ(
+        Page_Scroll_To_Show(QPoint(600, 600), QSize(400, 200), tief_feld, tief_caption, kopf, true, QPoint(700, 600)),
+        QPoint(600, 518 - 20));
+    // No heading: as without one.
+    EXPECT_EQ(Page_Scroll_To_Show(QPoint(600, 300), QSize(400, 200), feld, caption, QRect(), false, QPoint(700, 600)),
+              QPoint(600, 28));
+}
+
+// The columns' headings (in the first row) stay at the area's top
+// while the page is scrolled down, over what lies below them; their place
+// as laid out stays what the scroll counts by.
+TEST(Bildlauf, TheColumnsHeadingsStayAtTheAreasTopWhileThePageScrollsDown)
+{
+    QWidget seite;
+    seite.resize(900, 800);
+    auto* kopf = new QLabel(QStringLiteral("Endschacht"), &seite);
+    kopf->setGeometry(610, 6, 280, 18);
+    QFont f = kopf->font();
+    f.setBold(true);
+    kopf->setFont(f);
+    auto* gruppe = new QLabel(QStringLiteral("Aushub"), &seite);
+    gruppe->setGeometry(610, 300, 280, 18);
+    gruppe->setFont(f);
+    // A button beside the heading, a field below it and one far down.
+    for (const int y : {2, 28, 518}) (new QWidget(&seite))->setGeometry(720, y, 160, 20);
+    // Scrolled by 4: not yet past it.
+    Köpfe_Anheften(&seite, 4);
+    EXPECT_EQ(kopf->geometry(), QRect(610, 6, 280, 18));
+    EXPECT_FALSE(kopf->autoFillBackground());
+    Köpfe_Anheften(&seite, 300);
+    // Across its column, to the surface's right edge.
+    EXPECT_EQ(kopf->geometry(), QRect(610, 300, 290, 18));
+    EXPECT_TRUE(kopf->autoFillBackground());
+    // A heading amid the page stays where it is.
+    EXPECT_EQ(gruppe->geometry(), QRect(610, 300, 280, 18));
+    EXPECT_TRUE(Kopf_Angeheftet(kopf));
+    EXPECT_FALSE(Kopf_Angeheftet(gruppe));
+    EXPECT_EQ(Kopf_Ort(kopf, &seite), QRect(610, 6, 280, 18));
+    Köpfe_Anheften(&seite, 0);
+    EXPECT_EQ(kopf->geometry(), QRect(610, 6, 280, 18));
+    EXPECT_FALSE(kopf->autoFillBackground());
 }
 
 }  // namespace
