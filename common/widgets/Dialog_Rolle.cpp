@@ -292,13 +292,29 @@ QRect Dialog_Raum(const QWidget* owner)
 void Dialog_Einpassen(QWidget* dialog, const QWidget* owner)
 {
     if (!dialog || !dialog->isWindow()) return;
-    const QRect raum = Dialog_Raum(owner ? owner : Besitzer_Von(dialog));
+    const QWidget* besitzer = owner ? owner->window() : Besitzer_Von(dialog);
+    const QRect raum = Dialog_Raum(besitzer);
     if (raum.isEmpty()) return;
     // A dialog laid out by Qt's layouts keeps at least the size they need.
     const bool selbst = dialog->property(Selbst).toBool() || dialog->layout();
     if (!selbst && !Dialog_Rolle::Von(dialog)) new Dialog_Rolle(dialog);
     const QRect außen = Frame_Rect(dialog);
-    const QRect neu = Rect_Of(Dialog_Im_Raum(Area_Of(außen), Area_Of(raum), selbst ? 0 : Balken(dialog)));
+    QRect soll = außen;
+    // A dialog nothing has placed yet (a placement, the pointer, its own
+    // code) stands centred over the window it belongs to, or on its room
+    // where it belongs to none. Else it would keep the corner it was made
+    // at once the fitting below had moved it, or a window manager would
+    // put it where it finds room. Where the compositor places the windows
+    // (Wayland), it places the dialog over the parent it is told.
+    const bool ungesetzt = !dialog->testAttribute(Qt::WA_Moved) && !Desktop_Places_Windows();
+    const QPoint mitte = (besitzer && besitzer->isVisible() ? Frame_Rect(besitzer) : raum).center();
+    if (ungesetzt) soll.moveCenter(mitte);
+    QRect neu = Rect_Of(Dialog_Im_Raum(Area_Of(soll), Area_Of(raum), selbst ? 0 : Balken(dialog)));
+    // Made smaller or broader to fit, centred again.
+    if (ungesetzt && neu.size() != soll.size()) {
+        neu.moveCenter(mitte);
+        neu = Rect_Of(Dialog_Im_Raum(Area_Of(neu), Area_Of(raum)));
+    }
     if (neu != außen) Set_Frame_Rect(dialog, neu, neu.size() != außen.size());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Every dialog window the program shows fits the room the desktop gives it
-// (Dialog_Raum, common/Fensterplatz.h). One watch of the application fits
+// (Dialog_Raum, common/Fensterplatz.h), one that nothing placed centred over
+// the window it belongs to. One watch of the application places and fits
 // each dialog as it is shown, whichever way it is shown (Show_Dialog, a
 // QDialog's exec), so no dialog needs code of its own for it; the dialogs
 // Qt lays out itself (message boxes, the file dialog) are Qt's.
@@ -49,7 +50,7 @@ void Auf_Fläche_Legen(QWidget* window, const std::vector<QWidget*>& teile, QWid
 QRect Dialog_Raum(const QWidget* owner);
 // Fits dialog (a window) into the room of owner, null: the window it
 // belongs to (its parent's, the one it stands in front of, else the active
-// one).
+// one); centres it over that window first where nothing placed it yet.
 void Dialog_Einpassen(QWidget* dialog, const QWidget* owner = nullptr);
 // Marks a dialog that lays itself out to the size it is given.
 void Legt_Sich_Selbst_Aus(QWidget* dialog);

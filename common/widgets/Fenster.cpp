@@ -660,10 +660,13 @@ void Scale_Controls(Fenster_Dienste& d, QWidget* window)
     }
     // The window frame lies outside the widget's rectangle here, so only the
     // inner part is scaled and there is no border to keep.
+    // A window nothing has placed yet is only sized: it stays unplaced, so
+    // that it is centred as it is shown (common/widgets/Dialog_Rolle.h).
     const QRect g = window->geometry();
-    window->setGeometry(int(std::nearbyint(g.x() * sx)), int(std::nearbyint(g.y() * sy)),
-                        int(std::nearbyint(Scale_Form_Extent(g.width(), g.width(), sx))),
-                        int(std::nearbyint(Scale_Form_Extent(g.height(), g.height(), sy))));
+    const QPoint ort(int(std::nearbyint(g.x() * sx)), int(std::nearbyint(g.y() * sy)));
+    if (ort != g.topLeft()) window->move(ort);
+    window->resize(int(std::nearbyint(Scale_Form_Extent(g.width(), g.width(), sx))),
+                   int(std::nearbyint(Scale_Form_Extent(g.height(), g.height(), sy))));
 
     for (QWidget* c : Window_Controls(window)) {
         const QString t = Str_Upper(Control_Type_Name(c));

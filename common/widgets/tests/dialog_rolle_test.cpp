@@ -91,4 +91,44 @@ TEST(Dialog_Rolle, DialogThatFitsIsLeftAsBuilt)
     EXPECT_EQ(feld->parentWidget(), &dialog);
 }
 
+TEST(Dialog_Rolle, DialogNothingPlacedStandsCentredOverItsOwner)
+{
+    Dialog_Wache_Einrichten();
+    const QRect raum = Dialog_Raum(nullptr);
+    ASSERT_GE(raum.width(), 600);
+    ASSERT_GE(raum.height(), 400);
+    // The owner in the room's lower right; a dialog of its own window (in
+    // front of it) and a child dialog, each small, and one higher than the
+    // room, which was fitted and then kept the corner it was made at.
+    QWidget owner;
+    owner.setGeometry(raum.x() + raum.width() / 3, raum.y() + raum.height() / 4, raum.width() / 2, raum.height() / 2);
+    owner.show();
+    const QPoint mitte = owner.frameGeometry().center();
+    struct Fall {
+        const char* was;
+        bool eigenes_fenster;
+        int höhe;
+    };
+    for (const Fall& f : {Fall{"own window", true, 100}, Fall{"child dialog", false, 100},
+                          Fall{"child dialog higher than the room", false, raum.height() + 200}}) {
+        SCOPED_TRACE(f.was);
+        QWidget dialog(f.eigenes_fenster ? nullptr : &owner, Qt::Dialog | Qt::FramelessWindowHint);
+        dialog.resize(200, f.höhe);
+        if (f.eigenes_fenster) {
+            owner.winId();
+            dialog.winId();
+            dialog.windowHandle()->setTransientParent(owner.windowHandle());
+        }
+        dialog.show();
+        const QRect r = dialog.frameGeometry();
+        EXPECT_TRUE(raum.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        EXPECT_LE(std::abs(r.center().x() - mitte.x()), 1);
+        // Higher than the room: as high as the room, on it.
+        if (f.höhe > raum.height())
+            EXPECT_EQ(r.top(), raum.top());
+        else
+            EXPECT_LE(std::abs(r.center().y() - mitte.y()), 1);
+    }
+}
+
 }  // namespace dialog_rolle_test
