@@ -1,11 +1,14 @@
 #include "grid/widgets/Grid_Fenster.h"
 
+#include "common/widgets/Dialog_Rolle.h"
+#include "common/widgets/Fenster.h"
 #include "common/widgets/Fokus.h"
 #include "controls/entry/text/UVO_2013_Text.h"
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "grid/widgets/Grid_Dialog_Flaeche.h"
 #include "gridcontrol/Grid_Model.h"
 #include "gridcontrol/widgets/Grid_Control.h"
+#include "hosting/Control_Site.h"
 #include "hosting/Std_Font.h"
 
 #include <QCloseEvent>
@@ -16,6 +19,9 @@
 namespace {
 
 constexpr int Twips = 15;  // twips per pixel of the designed forms
+// The column dialog as designed, and its list.
+constexpr int Breite = 7368 / Twips, Entwurf_Höhe = 7464 / Twips;
+const QRect Liste_Entwurf(48, 48, 7272, 6876);
 
 // The suite's own "Segoe UI" 9 (with the stand-ins its controls use), not
 // whatever the system finds for the name.
@@ -60,32 +66,37 @@ Spalten_Dialog::Spalten_Dialog(Spalten_Auswahl& auswahl, Grid_Model& list, QWidg
     setWindowTitle(Spalten_Auswahl::Titel);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setFont(Dialog_Font());
-    // The height follows the work area less 40 pixels and the 10 more of the
-    // Windows 8 layout the windows take; the width stays as designed.
-    const QRect work = owner && owner->screen() ? owner->screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-    const int designed_h = 7464 / Twips;
-    const int h = std::max(designed_h, work.height() - 50);
-    const int gain = h - designed_h;
-    const int w = 7368 / Twips;
-    setFixedSize(w, h);
+    setFixedSize(Breite, Entwurf_Höhe);
     flaeche_ = new Dialog_Fläche(*this, QStringLiteral("sev_Visible_Spalten"), Ole_RGB(231, 224, 196));
-    const int gain_twips = gain * Twips;
 
     if (list_.Column_Count() >= 1) {
         list_.Column(1).Type = Grid_Type::Checkbox;
         list_.Column(1).Locked = true;
     }
     list_control_ = new Grid_Control(list_, flaeche_);
-    list_control_->setGeometry(flaeche_->Pixels(QRect(48, 48, 7272, 6876 + gain_twips)));
+    list_control_->setObjectName(QStringLiteral("Spalten_List"));
+    list_control_->setGeometry(flaeche_->Pixels(Liste_Entwurf));
     list_control_->Table()->setColumnWidth(0, list_control_->width() - 4);
     list_.Set_Column_Width(1, (list_control_->width() - 4) * list_.Twips_Per_Pixel);
     Show_Ticks();
 
-    sel_all_ = flaeche_->Button(QStringLiteral("Sel_All"), auswahl_.Sel_All_Caption(), QRect(48, 6996 + gain_twips, 1920, 324));
-    auto* cancel = flaeche_->Button(QStringLiteral("Cancel"), QStringLiteral("Abbruch"), QRect(4632, 6996 + gain_twips, 1200, 324));
+    sel_all_ = flaeche_->Button(QStringLiteral("Sel_All"), auswahl_.Sel_All_Caption(), QRect(48, 6996, 1920, 324));
+    auto* cancel = flaeche_->Button(QStringLiteral("Cancel"), QStringLiteral("Abbruch"), QRect(4632, 6996, 1200, 324));
     auto* auswahl_button =
-        flaeche_->Button(QStringLiteral("Auswahl"), QStringLiteral("Speichern"), QRect(5928, 6924 + gain_twips, 1320, 420));
+        flaeche_->Button(QStringLiteral("Auswahl"), QStringLiteral("Speichern"), QRect(5928, 6924, 1320, 420));
     auswahl_button->Let_SwitchCaption(QStringLiteral("Auswahl"));
+    knöpfe_ = {sel_all_, cancel, auswahl_button};
+    for (UVO_2013_Button_* k : knöpfe_) knöpfe_oben_.push_back(k->Extender()->Top());
+
+    // As tall as the room of its owner (the work area) less 40 pixels and
+    // the 10 more of the Windows 8 layout the windows take, its frame
+    // included; the width as designed. Whatever height the dialog is then
+    // given, its list takes what it gains or loses (resizeEvent), so the
+    // list's own bar is the one that scrolls.
+    Legt_Sich_Selbst_Aus(this);
+    const QRect raum = Dialog_Raum(owner);
+    const int rahmen = Frame_Rect(this).height() - height();
+    if (!raum.isEmpty()) setFixedSize(Breite, std::max(Entwurf_Höhe / 2, raum.height() - 50 - rahmen));
 
     connect(sel_all_, &Switch_Control::Click, this, [this] {
         auswahl_.Sel_All_Click();
@@ -116,6 +127,16 @@ Spalten_Dialog::Spalten_Dialog(Spalten_Auswahl& auswahl, Grid_Model& list, QWidg
         auswahl_.Abbrechen();
         Done();
     });
+}
+
+void Spalten_Dialog::resizeEvent(QResizeEvent* e)
+{
+    QDialog::resizeEvent(e);
+    if (!flaeche_ || !list_control_) return;
+    flaeche_->setGeometry(rect());
+    const int gewinn = height() - Entwurf_Höhe;
+    list_control_->setGeometry(flaeche_->Pixels(Liste_Entwurf).adjusted(0, 0, 0, gewinn));
+    for (std::size_t i = 0; i < knöpfe_.size(); ++i) knöpfe_[i]->Extender()->Set_Top(knöpfe_oben_[i] + gewinn * Twips);
 }
 
 void Spalten_Dialog::Show_Ticks()

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <vector>
 
 class Dialog_Fläche;
 class Grid_Control;
@@ -43,6 +44,8 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The list takes the height the dialog gains or loses, the buttons keep the foot.
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     bool Key(QKeyEvent* e);
@@ -54,6 +57,8 @@ private:
     Dialog_Fläche* flaeche_ = nullptr;
     Grid_Control* list_control_ = nullptr;
     UVO_2013_Button_* sel_all_ = nullptr;
+    std::vector<UVO_2013_Button_*> knöpfe_;
+    std::vector<double> knöpfe_oben_;
 };
 
 // Shows the column dialog modally over owner: the runner for Grid_Registry.

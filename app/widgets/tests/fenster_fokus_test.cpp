@@ -162,7 +162,7 @@ TEST_F(Fenster_Fokus, EveryWindowOpensWithTheFocusOnAControlAndGivesItBackWhenIt
         {"Bodendeponie Haltung, Escape", 2, "DP_H_Check", "DP_H_Form", "DP_SA_Prozent", Leertaste, Escape,
          "DP_H_Button"},
         // The column dialog's list of the columns.
-        {"Spalten ein-/ausblenden, Escape", 3, "DN", "Spalten_Dialog", "sev_Visible_Spalten",
+        {"Spalten ein-/ausblenden, Escape", 3, "DN", "Spalten_Dialog", "Spalten_List",
          [this] { fenster->Mengenseite().Modell().Werkzeug(QStringLiteral("DN_Spalten"), 1); }, Escape},
     };
     for (const Fall& f : fälle) {
@@ -233,7 +233,7 @@ TEST_F(Fenster_Fokus, EveryWindowOpensOnItsFirstControlAndTheKeysWalkItsTabOrder
          {"Strang_List", "Strang_einfuegen", "Cancel"}},
         {"Spalten_Dialog", 3, "DN",
          [this] { fenster->Mengenseite().Modell().Werkzeug(QStringLiteral("DN_Spalten"), 1); },
-         {"sev_Visible_Spalten", "Sel_All", "Cancel", "Auswahl"}},
+         {"Spalten_List", "Sel_All", "Cancel", "Auswahl"}},
         // The tree, then "Abbruch" left of "Auswahl".
         {"D83_OZ_Form", 3, "DN", [this] { fenster->Mengenseite().Position_Wählen(); },
          {"OZ_Tree", "Cancel", "Auswahl"}},

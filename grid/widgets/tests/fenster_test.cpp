@@ -2,6 +2,7 @@
 #include "grid/Grid_Registry_Script.h"
 #include "gridcontrol/widgets/Grid_Control.h"
 
+#include "common/widgets/Dialog_Rolle.h"
 #include "controls/entry/text/UVO_2013_Text.h"
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "hosting/Control_Site.h"
@@ -9,6 +10,7 @@
 
 #include <QApplication>
 #include <QLayout>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QToolButton>
@@ -163,6 +165,38 @@ TEST_F(Spalten, EscapePressesAbbruchWhereverTheKeysAre)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         EXPECT_EQ(auswahl.Dialog_Value, QString());
         EXPECT_FALSE(dialog.isVisible());
+    }
+}
+
+// As high as the room less 50 pixels, frame included; whatever height the
+// dialog is then given, the list takes it down to the buttons, which keep
+// the foot: its own bar is the one that scrolls.
+TEST_F(Spalten, TheListTakesTheHeightTheDialogIsGiven)
+{
+    const QRect raum = Dialog_Raum(nullptr);
+    Spalten_Dialog dialog(auswahl, list, nullptr);
+    dialog.show();
+    // (Counted with the frame of a window shown before: none here.)
+    const int rahmen = dialog.frameGeometry().height() - dialog.height();
+    EXPECT_LE(std::abs(dialog.frameGeometry().height() - (raum.height() - 50)), rahmen);
+    EXPECT_TRUE(raum.contains(dialog.frameGeometry()));
+    EXPECT_EQ(dialog.findChild<QScrollArea*>(), nullptr);
+    const auto knopf = [&](const char* name) -> QWidget* {
+        for (UVO_2013_Button_* b : dialog.findChildren<UVO_2013_Button_*>())
+            if (b->Extender() && b->Extender()->Name() == QLatin1String(name)) return b;
+        return nullptr;
+    };
+    for (const int höhe : {dialog.height(), 300}) {
+        SCOPED_TRACE(höhe);
+        dialog.setFixedSize(dialog.width(), höhe);
+        const QRect liste(dialog.List().mapTo(&dialog, QPoint(0, 0)), dialog.List().size());
+        // Designed: the list from 48 to 6924 twips, "Abbruch" from 6996 to
+        // 7320 and "Speichern" from 6924 to 7344 of a dialog 7464 high.
+        // (Pixels rounded: within one.)
+        EXPECT_NEAR(liste.top(), 48 / 15.0, 1);
+        EXPECT_NEAR(höhe - (liste.bottom() + 1), (7464 - 6924) / 15.0, 1);
+        EXPECT_NEAR(höhe - knopf("Cancel")->mapTo(&dialog, QPoint(0, 0)).y(), (7464 - 6996) / 15.0, 1);
+        EXPECT_NEAR(höhe - knopf("Auswahl")->mapTo(&dialog, QPoint(0, 0)).y(), (7464 - 6924) / 15.0, 1);
     }
 }
 
