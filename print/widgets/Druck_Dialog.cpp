@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
 #include <algorithm>
@@ -38,6 +39,8 @@ constexpr int Spalte = 300;  // width of the left column in pixels
 constexpr int Links = 8, Breite = Spalte - 16, Feld_X = Links + 100, Feld_Breite = Breite - 100, Höhe = 22;
 // "Drucken" at the foot of the column, and the line above it.
 constexpr int Drucken_Höhe = 30, Drucken_Fuß = Drucken_Höhe + 14;
+// The title panel as designed, and its text fields.
+constexpr int Überschriften_Breite = 460, Titel_Breite = 390;
 
 // The preview surface: keeps the picture the dialog draws into it, in the
 // device pixels of the screen that shows it.
@@ -339,6 +342,10 @@ void Druck_Dialog::Spalte_Rollen(const Druck_Dialog_Spalte& s, const QList<QWidg
     Auf_Fläche_Legen(this, teile, inhalt);
     Spalte_Platz();
     spalte_->show();
+    // The title panel stays beside its switch while the column scrolls.
+    connect(spalte_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (ü_frame_ && !ü_frame_->isHidden()) Überschriften_Platz();
+    });
 }
 
 void Druck_Dialog::Spalte_Platz()
@@ -361,6 +368,7 @@ void Druck_Dialog::resizeEvent(QResizeEvent* event)
     sites_[QStringLiteral("Drucken")]->Move(Links, height() - Drucken_Höhe - 5);
     sites_[QStringLiteral("Tab_Seiten")]->Move(spalte_breite_, 4, width() - spalte_breite_ - 4, height() - 8);
     Seitenplatz();
+    if (ü_frame_ && !ü_frame_->isHidden()) Überschriften_Platz();
     Vorschau_Zeichnen();
 }
 
@@ -556,11 +564,12 @@ void Druck_Dialog::Drucken_Setzen()
 void Druck_Dialog::Überschriften_Setzen()
 {
     // Four title lines, each with its switch, and the switch of the line under them.
-    ü_frame_ = Add_Frame(QStringLiteral("Ü_Frame"), Spalte - 8, 0, 460, 5 * 27 + 14);
+    ü_frame_ = Add_Frame(QStringLiteral("Ü_Frame"), Spalte - 8, 0, Überschriften_Breite, 5 * 27 + 14);
     ü_frame_->Set_BackColor(Titel_Farbe);
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i + 1);
-        titel_[i] = Setzen_In<UVO_2013_Text_>(ü_frame_, QStringLiteral("Text") + n, QRect(8, 8 + 27 * i, 390, Höhe), text_);
+        titel_[i] = Setzen_In<UVO_2013_Text_>(ü_frame_, QStringLiteral("Text") + n,
+                                              QRect(8, 8 + 27 * i, Titel_Breite, Höhe), text_);
         Tip(QStringLiteral("Text") + n, QStringLiteral("Überschrift Zeile ") + n);
     }
     for (int i = 0; i < 5; ++i) {
@@ -574,9 +583,31 @@ void Druck_Dialog::Überschriften_Setzen()
     }
     auto* linie = new QWidget(ü_frame_);
     linie->setObjectName(QStringLiteral("Line1"));
-    linie->setGeometry(8, 8 + 27 * 4 + Höhe / 2, 390, 2);
+    linie->setGeometry(8, 8 + 27 * 4 + Höhe / 2, Titel_Breite, 2);
     linie->setStyleSheet(QStringLiteral("background: black"));
     ü_frame_->hide();
+}
+
+void Druck_Dialog::Überschriften_Platz()
+{
+    // At the switch's right edge and top as the column shows it, but right
+    // of the column's scroll bar where it scrolls, and within the dialog:
+    // lower where the switch stands too low for the panel (or scrolled out
+    // of view), its text fields narrower where the dialog is too narrow, so
+    // that every switch on it is shown where the keys reach it.
+    const QRect b(überschriften_->mapTo(this, QPoint(0, 0)), überschriften_->size());
+    const bool rollt = spalte_->verticalScrollBar()->isVisible();
+    const int links = std::max(b.right() + 1, rollt ? spalte_->geometry().right() + 1 : 0);
+    const int breite = std::clamp(width() - links - 4, Überschriften_Breite - Titel_Breite + 80, Überschriften_Breite);
+    const int höhe = ü_frame_->height();
+    const int oben = std::max(0, std::min(b.y(), height() - höhe - 4));
+    const int titel = Titel_Breite - (Überschriften_Breite - breite);
+    ü_frame_->Move(links, oben, breite, höhe);
+    for (int i = 0; i < 5; ++i) {
+        if (i < 4) sites_[titel_[i]->objectName()]->Move(8, 8 + 27 * i, titel, Höhe);
+        sites_[flags_[i]->objectName()]->Move(8 + titel + 8, 8 + 27 * i, 40, Höhe);
+    }
+    if (auto* linie = ü_frame_->findChild<QWidget*>(QStringLiteral("Line1"))) linie->resize(titel, linie->height());
 }
 
 void Druck_Dialog::Seitenplatz()
@@ -829,9 +860,7 @@ void Druck_Dialog::Anzeige_Zeigen()
     überschriften_->Let_Enabled(a.Überschriften_Enabled);
     überschriften_->Let_SwitchState(a.Überschriften);
     if (a.Überschriften) {
-        // Beside the switch as the column shows it, right of its scroll bar.
-        const QRect b(überschriften_->mapTo(this, QPoint(0, 0)), überschriften_->size());
-        ü_frame_->Move(b.right() + 1 + spalte_breite_ - Spalte, b.y(), ü_frame_->width(), ü_frame_->height());
+        Überschriften_Platz();
         ü_frame_->show();
         ü_frame_->raise();
         überschriften_->raise();

@@ -85,6 +85,8 @@ private:
     void Seiten_Setzen();
     void Drucken_Setzen();
     void Überschriften_Setzen();
+    // The title panel beside "Überschriften" as far as the dialog leaves room.
+    void Überschriften_Platz();
     QLabel* Beschriftung(const QString& text, const QRect& px, const QString& tip = QString());
     UVO_2013_Line_* Gruppe(const QString& caption, const QRect& px);
     void Verbinden();

@@ -33,6 +33,7 @@
 #include <QStandardPaths>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
@@ -1136,6 +1137,40 @@ TEST_F(Spalte, ZuNiedrigRolltSieUeberDrucken)
     QApplication::processEvents();
     EXPECT_TRUE(gezeigt("Line_Drucker")) << Text(Ort("Line_Drucker"));
     EXPECT_TRUE(gezeigt("Drucker"));
+}
+
+// The title panel at the top and right edge of "Überschriften", right of
+// the column's scroll bar where the column scrolls: within the dialog on
+// every screen, lower where the button stands too low for it, its fields
+// narrower where the dialog is too narrow (683 x 340: 1366 x 768 at 200 %),
+// its five switches shown on it, over neither the bar nor "Drucken".
+TEST_F(Spalte, DieÜberschriftenLiegenImDialogNebenDerSpalte)
+{
+    for (const QSize größe : {QSize(1280, 720), QSize(1280, 480), QSize(683, 340)}) {
+        SCOPED_TRACE(größe.width() * 10000 + größe.height());
+        // (A dialog made narrower than 800 takes the work area as it loads.)
+        Zeigen(std::max(800, größe.width()), größe.height());
+        d->setFixedSize(größe);
+        m->Überschriften_Click();
+        d->Anzeige_Zeigen();
+        const QWidget* titel = d->findChild<QWidget*>(QStringLiteral("Ü_Frame"));
+        ASSERT_TRUE(titel->isVisible());
+        const QRect t = titel->geometry();
+        EXPECT_TRUE(d->rect().contains(t)) << Text(t);
+        const auto* spalte = d->findChild<QScrollArea*>(QStringLiteral("Spalte"));
+        const bool rollt = spalte->verticalScrollBar()->isVisible();
+        EXPECT_EQ(t.x(), rollt ? spalte->geometry().right() + 1 : Ort("Überschriften").right() + 1);
+        EXPECT_FALSE(t.intersects(Ort("Drucken")));
+        if (t.y() != Ort("Überschriften").y()) EXPECT_EQ(t.bottom(), d->height() - 1 - 4);
+        for (const char* n : {"Text1", "Text4", "Text1_Flag", "Text2_Flag", "Text3_Flag", "Text4_Flag", "Line_Flag"}) {
+            const QRect r = Ort(n);
+            EXPECT_TRUE(t.contains(r)) << n << " " << Text(r);
+            EXPECT_TRUE(d->Steuerelement(QString::fromUtf8(n))->isVisible()) << n;
+        }
+        EXPECT_LT(Ort("Text1").right(), Ort("Text1_Flag").left());
+        m->Überschriften_Click();
+        d->Anzeige_Zeigen();
+    }
 }
 
 // As high as the column is designed, it stands as designed: the page count
