@@ -22,6 +22,7 @@
 #include <QHash>
 #include <QStringList>
 #include <QTextStream>
+#include <QToolButton>
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
@@ -258,6 +259,10 @@ QString Log_Inhalt(QWidget* fenster, bool fokus_gegeben, const QStringList& zeil
                 if (edit) gezeigt << QStringLiteral("Text\t") + name + QLatin1Char('\t') + Feld(edit->text());
             }
         }
+        // A toolbar's "»", where the keys may stand.
+        if (auto* leiste = qobject_cast<Coolbar_Widget*>(w))
+            if (QToolButton* k = leiste->Weitere_Knopf())
+                merken(leiste->Weitere_Name(), Auf_Bildschirm(k, k->rect()), k->isVisible(), k->isEnabled());
         if (auto* strip = qobject_cast<Tab_Control*>(w)) {
             for (int32_t i = 1; i <= strip->get_Tab_Count(); ++i) {
                 const Tab_Record& t = strip->State().Tab(i);

@@ -27,7 +27,8 @@
 // list "Zeilen", the name of the control that holds it and its row count. Then one line per
 // control, tab-separated: name, left, top, width, height (the screen's
 // own pixels, its device pixels where it is scaled), visible (1/0), enabled (1/0). Names: the object names of the
-// window's widgets, toolbar tools by their keys, menu titles and entries by
+// window's widgets, toolbar tools by their keys (a toolbar's "»" as
+// "<toolbar>.Weitere"), menu titles and entries by
 // their names (entries where the opened menu shows them), and the tabs of a
 // tab strip as "<strip>.Tab<n>". Each name once; a shown control wins.
 #include <QString>

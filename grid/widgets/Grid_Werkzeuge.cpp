@@ -239,20 +239,44 @@ QToolButton* Coolbar_Widget::Knopf(int32_t nummer) const
     return nullptr;
 }
 
+QToolButton* Coolbar_Widget::Weitere_Knopf() const
+{
+    return findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"), Qt::FindDirectChildrenOnly);
+}
+
 QToolButton* Coolbar_Widget::Knopf_Der_Leiste(int32_t nummer) const
 {
-    for (const Coolbar_Widget* zeile : Zeilen(*this))
+    const std::vector<const Coolbar_Widget*> zeilen = Zeilen(*this);
+    if (nummer >= Weitere) {
+        const std::size_t z = static_cast<std::size_t>(nummer - Weitere);
+        QToolButton* k = z < zeilen.size() && !zeilen[z]->isHidden() ? zeilen[z]->Weitere_Knopf() : nullptr;
+        return k && !k->isHidden() ? k : nullptr;
+    }
+    // A tool the bar has no room for stands in its "»" menu, not on the
+    // bar: its button is hidden while the "»" shows (before the bar is
+    // first laid out, every button is hidden, and the "»" too).
+    for (const Coolbar_Widget* zeile : zeilen)
         if (!zeile->isHidden())
-            if (QToolButton* k = zeile->Knopf(nummer)) return k;
+            if (QToolButton* k = zeile->Knopf(nummer)) {
+                const QToolButton* weiter = zeile->Weitere_Knopf();
+                return k->isHidden() && weiter && !weiter->isHidden() ? nullptr : k;
+            }
     return nullptr;
 }
 
 std::vector<int32_t> Coolbar_Widget::Erreichbar() const
 {
+    // The tools shown, row by row in the bar's order, each row's "»" after
+    // its tools where it has tools it cannot show.
     std::vector<int32_t> nummern;
-    for (int32_t i = 1; i <= bar_.Tool_Count(); ++i) {
-        const Coolbar_Tool& t = bar_.Tool(i);
-        if (t.Visible && t.Enabled && Knopf_Der_Leiste(i)) nummern.push_back(i);
+    const std::vector<const Coolbar_Widget*> zeilen = Zeilen(*this);
+    for (std::size_t z = 0; z < zeilen.size(); ++z) {
+        if (zeilen[z]->isHidden()) continue;
+        for (const Gezeigt& g : zeilen[z]->gezeigt_) {
+            const Coolbar_Tool& t = bar_.Tool(g.nummer);
+            if (t.Visible && t.Enabled && Knopf_Der_Leiste(g.nummer)) nummern.push_back(g.nummer);
+        }
+        if (Knopf_Der_Leiste(Weitere + int32_t(z))) nummern.push_back(Weitere + int32_t(z));
     }
     return nummern;
 }
@@ -264,7 +288,8 @@ void Coolbar_Widget::Tastatur_Folgen()
     // A tool disabled or hidden under the keys hands them to the next one
     // that can be run, else to the one before.
     if (hasFocus() && !ziele.empty() && std::find(ziele.begin(), ziele.end(), fokus_) == ziele.end()) {
-        const auto danach = std::find_if(ziele.begin(), ziele.end(), [this](int32_t n) { return n > fokus_; });
+        const auto danach =
+            std::find_if(ziele.begin(), ziele.end(), [this](int32_t n) { return n < Weitere && n > fokus_; });
         Gehen(danach != ziele.end() ? *danach : ziele.back());
         return;
     }
@@ -310,7 +335,15 @@ bool Coolbar_Widget::event(QEvent* e)
 
 QString Coolbar_Widget::Fokus_Werkzeug() const
 {
+    if (hasFocus() && fokus_ >= Weitere) return Weitere_Name(fokus_ - Weitere);
     return hasFocus() && fokus_ >= 1 && fokus_ <= bar_.Tool_Count() ? bar_.Tool(fokus_).Key : QString();
+}
+
+QString Coolbar_Widget::Weitere_Name(int32_t zeile) const
+{
+    const std::vector<const Coolbar_Widget*> zeilen = Zeilen(*this);
+    const std::size_t z = static_cast<std::size_t>(std::max(0, zeile));
+    return (z < zeilen.size() ? zeilen[z]->objectName() : objectName()) + QStringLiteral(".Weitere");
 }
 
 void Coolbar_Widget::Ausführen(int32_t nummer)
@@ -318,7 +351,11 @@ void Coolbar_Widget::Ausführen(int32_t nummer)
     QToolButton* knopf = Knopf_Der_Leiste(nummer);
     if (!knopf) return;
     const QPointer<Coolbar_Widget> selbst(this);
-    knopf->click();
+    // The "»" opens the menu of the tools the bar has no room for.
+    if (nummer >= Weitere)
+        knopf->showMenu();
+    else
+        knopf->click();
     // A command commits the field being typed in by moving the focus to its
     // window, and leaves it there: the keys come back to the bar.
     if (!selbst || !isVisible() || !isEnabled() || focusPolicy() == Qt::NoFocus) return;

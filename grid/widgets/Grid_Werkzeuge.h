@@ -29,9 +29,12 @@ class UVO_2013_Text_;
 // such tool, Home and End to the first and last; Space and Return run the
 // tool as a click does. Separators, disabled tools and placeholders are
 // passed over: a control laid over a placeholder's place is a stop of its
-// own. While the bar has the focus, a dotted frame marks the tool the keys
-// stand on. A click never gives the bar the focus. A bar that stands on
-// rows takes the keys through its first row, for the tools of every row.
+// own. A bar too short for its tools shows the rest in its "»" menu: the
+// tools there are no stops, the "»" is one after the tools shown, and Space
+// and Return open its menu. While the bar has the focus, a dotted frame
+// marks the tool the keys stand on. A click never gives the bar the focus. A
+// bar that stands on rows takes the keys through its first row, for the
+// tools of every row.
 class Coolbar_Widget : public QToolBar {
     Q_OBJECT
 public:
@@ -55,9 +58,13 @@ public:
     };
     Maße Messen();
 
-    // The key of the tool the keys stand on while the bar has the focus;
-    // empty otherwise.
+    // The key of the tool the keys stand on while the bar has the focus
+    // (on a "»": Weitere_Name); empty otherwise.
     QString Fokus_Werkzeug() const;
+    // The "»" of this row, while the bar shows one; its name as a stop:
+    // the name of its row and ".Weitere".
+    QToolButton* Weitere_Knopf() const;
+    QString Weitere_Name(int32_t zeile = 0) const;
     // Where the keys stand: the tool they stand on, so that the Menu key
     // acts on it as a right click does.
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
@@ -115,6 +122,8 @@ private:
     std::vector<QPointer<Coolbar_Widget>> weitere_;
     int32_t first_ = 1, last_ = 0;
     std::vector<Gezeigt> gezeigt_;
+    // The stops of the rows' "»": Weitere plus the row's index.
+    static constexpr int32_t Weitere = 1 << 20;
     int32_t fokus_ = 0;  // the tool the keys stand on (first row)
     Fokus_Rahmen* rahmen_ = nullptr;
 };

@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -134,6 +136,44 @@ TEST_F(LeisteTasten, AnUprightBarTakesUpAndDown)
                   {Qt::Key_Right, {}, "D", ""},
                   {Qt::Key_Up, {}, "C", ""},
                   {Qt::Key_Left, {}, "A", ""}});
+}
+
+// A bar too short for its tools shows the rest in the menu of its "»": the
+// keys stop only on the tools it shows and on the "»", and Return there
+// opens the menu, through which the rest run.
+TEST_F(LeisteTasten, ToolsWithoutRoomAreReachedThroughTheMenuOfTheMore)
+{
+    Anlegen(Qt::Vertical);
+    fenster.resize(400, 3 * Knopf(QStringLiteral("A"))->sizeHint().height());
+    QCoreApplication::sendPostedEvents();
+    QToolButton* weitere = leiste->Weitere_Knopf();
+    ASSERT_TRUE(weitere && !weitere->isHidden());
+    ASSERT_TRUE(Knopf(QStringLiteral("D"))->isHidden());
+    vor->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(vor, Qt::Key_Tab);
+    QStringList stopps{Fokus()};
+    for (int i = 0; i < 6 && stopps.last() != leiste->Weitere_Name(); ++i) {
+        QTest::keyClick(leiste, Qt::Key_Down);
+        stopps << Fokus();
+    }
+    EXPECT_EQ(stopps.last(), QStringLiteral("?.Weitere").replace(QLatin1Char('?'), leiste->objectName()));
+    stopps.removeLast();
+    EXPECT_FALSE(stopps.isEmpty());
+    for (const QString& s : stopps) EXPECT_FALSE(Knopf(s)->isHidden()) << s.toStdString();
+    QStringList im_menü;
+    QTimer::singleShot(0, [&] {
+        auto* menü = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menü) return;
+        for (QAction* a : menü->actions())
+            if (a->isVisible()) im_menü << a->objectName();
+        menü->close();
+        for (QAction* a : menü->actions())
+            if (a->objectName() == QLatin1String("D")) a->trigger();
+    });
+    geklickt.clear();
+    QTest::keyClick(leiste, Qt::Key_Return);
+    EXPECT_TRUE(im_menü.contains(QStringLiteral("D"))) << im_menü.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(geklickt, QStringList{QStringLiteral("D")});
 }
 
 // The mark shows only while the bar has the focus, and only on the tool the
