@@ -178,10 +178,12 @@ public:
     {
         if (e->type() != QEvent::Show || !watched->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(watched);
-        // A dialog laid out by Qt's layouts (a message box, the file dialog)
-        // takes its size only in its own show event, after this one, within
-        // the screen's width: it is left to Qt.
-        if (w->isWindow() && w->windowType() == Qt::Dialog && !w->layout()) Dialog_Einpassen(w);
+        // Qt's own dialogs laid out by its layouts (a message box, the file
+        // dialog) take their size only in their own show event, after this
+        // one, within the screen's width: they are left to Qt. One of the
+        // program's with a layout has its size by now.
+        const bool von_qt = QByteArray(w->metaObject()->className()).startsWith('Q');
+        if (w->isWindow() && w->windowType() == Qt::Dialog && !(w->layout() && von_qt)) Dialog_Einpassen(w);
         return false;
     }
 };

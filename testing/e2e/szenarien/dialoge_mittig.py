@@ -1,4 +1,4 @@
-"""Dialogs in their place, below a panel of 36 pixels: the column dialog " Spalten ein-/ausblenden" and the position picker " Ordnungszahlen-Auswahl" open centred over the main window (which covers the work area), at 100 % on 1920 × 1080 and at 150 % on 1366 × 768; there the column dialog's list takes the dialog's height down to its buttons and the dialog itself does not scroll. The print dialog's title panel lies inside the dialog and the screen with all its switches, at 150 % and at 200 % on 2732 × 1536. At 150 % Tab along page 2 shows the heading "Endschacht" above each field of the end manhole's column. At 200 % on 1366 × 768 the print bar has no room for all its tools: Down along it stops only on tools it shows and on its "»", whose menu Return opens."""
+"""Dialogs in their place, below a panel of 36 pixels: the column dialog " Spalten ein-/ausblenden" and the position picker " Ordnungszahlen-Auswahl" open centred over the main window (which covers the work area), at 100 % on 1920 × 1080 and at 150 % on 1366 × 768; there the column dialog's list takes the dialog's height down to its buttons and the dialog itself does not scroll. The print dialog's title panel lies inside the dialog and the screen with all its switches, at 150 % and at 200 % on 2732 × 1536, and the printer's settings open centred over the print dialog. At 150 % Tab along page 2 shows the heading "Endschacht" above each field of the end manhole's column. At 200 % on 1366 × 768 the print bar has no room for all its tools: Down along it stops only on tools it shows and on its "»", whose menu Return opens."""
 from korvat_e2e import *  # noqa: F401,F403  (the runner's helpers)
 
 BILDSCHIRME = ["1920x1080", "1366x768", "2732x1536"]
@@ -21,21 +21,22 @@ def _starten(s, pfad, dpi):
     return proc
 
 
-def _mittig(s, haupt, fenster, was):
-    """The frame of fenster stands centred over the main window's frame within 4 pixels, on the screen
-    below the panel (the window manager frames it after it is shown and the program places it again)."""
+def _mittig(s, besitzer, fenster, was):
+    """The frame of fenster stands centred over the frame of its owner besitzer within 4 pixels, on the
+    screen below the panel (the window manager frames it after it is shown and the program places it
+    again)."""
     def mitte(r):
         return (r[0] + r[2] / 2, r[1] + r[3] / 2)
 
     def steht():
-        d, h = s.rahmen(fenster), s.rahmen(haupt)
+        d, h = s.rahmen(fenster), s.rahmen(besitzer)
         (dx, dy), (hx, hy) = mitte(d), mitte(h)
         return abs(dx - hx) <= 4 and abs(dy - hy) <= 4 and d[1] >= PANEL
     try:
         warte(steht, was + " mittig", zeit=min(WARTEZEIT, 20))
     except Fehlschlag:
-        raise Fehlschlag("%s steht nicht mittig über dem Hauptfenster: Rahmen %s, Hauptfenster %s" % (
-            was, s.rahmen(fenster), s.rahmen(haupt)))
+        raise Fehlschlag("%s steht nicht mittig über seinem Besitzer: Rahmen %s, Besitzer %s" % (
+            was, s.rahmen(fenster), s.rahmen(besitzer)))
     s.im_bildschirm(s.rahmen(fenster), "Der Rahmen von " + was)
 
 
@@ -106,6 +107,14 @@ def _überschriften(s, proc):
     s.xdotool("windowfocus", "--sync", fenster)
     for name in SCHALTER:
         tab_bis(s, form, name, "Überschriften", schritte=12)
+    # The printer's settings, a dialog laid out by its layout, over the print dialog.
+    s.klick(form, "Eigenschaften")
+    eigenschaften = s.fenster("^ Druckereigenschaften: ")
+    _mittig(s, fenster, eigenschaften, "Druckereigenschaften")
+    s.xdotool("windowfocus", "--sync", eigenschaften)
+    s.tasten("Escape")
+    warte(lambda: s.kein_fenster("^ Druckereigenschaften: "), "Druckereigenschaften geschlossen")
+    s.xdotool("windowfocus", "--sync", fenster)
     s.tasten("Escape")
     warte(lambda: s.kein_fenster(DRUCK), "Druckdialog geschlossen")
 
