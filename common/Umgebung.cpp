@@ -3,6 +3,7 @@
 #include "common/Dateien.h"
 #include "common/Ini.h"
 #include "common/Message.h"
+#include "common/Seiten_Ordner.h"
 #include "common/Str.h"
 #include "platform/Ausgabe_Datei.h"
 #include "platform/Prozesse.h"
@@ -65,41 +66,7 @@ QString Show_User_Folder_Failure(Message_Service& messages, const QString& text)
     return Show_Message(messages, Msg::OK + Msg::Kritisch, text, QStringLiteral("Benutzerverzeichnis"));
 }
 
-// This computer's name as a part of a file name: letters, digits, "-" and ".".
-QString Computer_Im_Namen()
-{
-    QString name = Get_Computer_Name();
-    for (QChar& c : name)
-        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'-' && c != u'.') c = u'-';
-    return name.isEmpty() ? QStringLiteral("-") : name;
-}
-
-// Removes the folders of processes of this computer that no longer run
-// (Prozess_Ordner_Vorlage; one without a computer's name, as earlier
-// versions named them, counts as this computer's). Only a folder of exactly
-// that form goes: the user may keep files of his own here (an export into
-// the temporary folder), and none of them is a folder named so.
-void Prozess_Ordner_Aufräumen(const QString& path_temp)
-{
-    static const QRegularExpression form(QStringLiteral("^([0-9]{1,10})_[A-Za-z]+_(?:(.+)_)?[A-Za-z0-9]{6}$"));
-    const QString computer = Computer_Im_Namen();
-    const QDir temp(path_temp);
-    for (const QFileInfo& f : temp.entryInfoList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
-        const QRegularExpressionMatch m = form.match(f.fileName());
-        if (!m.hasMatch() || (m.hasCaptured(2) && m.captured(2) != computer)) continue;
-        const qint64 id = m.captured(1).toLongLong();
-        if (id == QCoreApplication::applicationPid() || Process_Exists(id)) continue;
-        QDir(f.filePath()).removeRecursively();
-    }
-}
-
 }  // namespace
-
-QString Prozess_Ordner_Vorlage(const QString& path_temp, const QString& art)
-{
-    return Add_Backslash(path_temp) + QString::number(QCoreApplication::applicationPid()) + u'_' + art + u'_' +
-           Computer_Im_Namen() + QStringLiteral("_XXXXXX");
-}
 
 QString Find_Data_Root(const QString& program_folder)
 {
@@ -175,7 +142,7 @@ Umgebung Init_Environment(bool with_user_folder, bool create_projekte, Message_S
     env.Path_Temp = Add_Backslash(env.Path_UVO) + QStringLiteral("Temp");
     Make_Dir(env.Path_Temp);
     // What a run that ended unexpectedly left there.
-    Prozess_Ordner_Aufräumen(env.Path_Temp);
+    Seiten_Ordner_Aufräumen(env.Path_Temp);
     Ausgabe_Reste_Entfernen(env.Path_UVO);
     Ausgabe_Reste_Entfernen(env.Path_Temp);
 

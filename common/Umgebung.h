@@ -41,8 +41,8 @@ struct Umgebung {
     QString Path_Media;     // empty when the data root has no Media folder
     QString Path_Projekte;  // empty when it could not be made or was not asked for
     QString Path_UVO;       // per-user state folder (placement files, temporary files)
-    QString Path_Temp;      // its "Temp": what a process keeps for itself goes into a
-                            // folder of its own there (Prozess_Ordner_Vorlage)
+    QString Path_Temp;      // its "Temp": a print job's page files go into a folder of
+                            // their own there (common/Seiten_Ordner.h)
     int32_t Windows_Major = 0, Windows_Minor = 0, Windows_Build = 0;
     bool OS_XP = false, OS_Win7 = false, OS_Win8 = false;
     QString User_Name;  // trimmed, in capitals
@@ -66,9 +66,10 @@ struct Umgebung_Start {
 };
 
 // Fixes the folders, the version and the user's folder and font, and clears
-// what runs that ended unexpectedly left in the state folder: the folders of
-// their own in Path_Temp (Prozess_Ordner_Vorlage) and the one writer's new
-// files (Ausgabe_Reste_Entfernen, platform/Ausgabe_Datei.h). with_user_folder
+// what runs that ended unexpectedly left in the state folder: the page
+// folders in Path_Temp (Seiten_Ordner_Aufräumen, common/Seiten_Ordner.h) and
+// the one writer's new files (Ausgabe_Reste_Entfernen,
+// platform/Ausgabe_Datei.h). with_user_folder
 // false: no user folder, font "Segoe UI". create_projekte false: Path_Projekte
 // stays empty. A user folder that cannot be made or written is reported and
 // sets End_Program_Flag. When the data root's users' folder cannot be
@@ -77,14 +78,6 @@ struct Umgebung_Start {
 // "Users" in the per-user state folder Path_UVO.
 Umgebung Init_Environment(bool with_user_folder, bool create_projekte, Message_Service& messages,
                           const Umgebung_Start& start = {});
-
-// The template of a folder of the calling process's own below path_temp,
-// for QTemporaryDir: "<process id>_<art>_<computer>_XXXXXX". One that its
-// process leaves when it ends unexpectedly is removed at the next start on
-// the same computer (Init_Environment: a folder of this form naming this
-// computer and a process that no longer runs); a computer that shares the
-// state folder leaves another's to that one's next start.
-QString Prozess_Ordner_Vorlage(const QString& path_temp, const QString& art);
 
 // The data root for a program folder: its grandparent when that holds
 // "UVO.INI", else its parent when that holds it, else the program folder.

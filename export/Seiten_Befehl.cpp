@@ -139,23 +139,25 @@ int Seiten_Befehl(const QStringList& arg)
     Ausgabe_Fehler fehler = Ausgabe_Fehler::Keiner;
     QString grund;
     const bool bild_gewünscht = pdf.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
+    QString seite_grund;  // a page file that could not be read
     Ausgabe_Art ausgabe_art;
     ausgabe_art.schutz = schutz;
     ausgabe_art.projekt = massen;
     const bool ok = Ausgabe_Schreiben(
         pdf, ausgabe_art,
         [&](QIODevice& aus) {
-            if (!bild_gewünscht) return Seiten_Als_PDF(seiten, aus, breite, höhe, 10, 10);
+            if (!bild_gewünscht) return Seiten_Als_PDF(seiten, aus, breite, höhe, 10, 10, &seite_grund);
             // The first page as a picture of 6 pixels per millimetre.
             QImage bild(int(breite * 6), int(höhe * 6), QImage::Format_RGB32);
             bild.fill(Qt::white);
             QByteArray daten;
             QPainter p(&bild);
-            const bool gespielt =
-                Seiten_Datei_Lesen(seiten.first(), daten) &&
-                Seite_Abspielen(daten, p,
-                                QRectF(60, 60, (a.Druckbereich_Rechts - a.Druckbereich_Links) * 6,
-                                       (a.Druckbereich_Unten - a.Druckbereich_Oben) * 6));
+            if (!Seiten_Datei_Lesen(seiten.first(), daten, &seite_grund))
+                seite_grund = Seite_Nicht_Lesbar_Grund(1, seite_grund);
+            const bool gespielt = seite_grund.isEmpty() &&
+                                  Seite_Abspielen(daten, p,
+                                                  QRectF(60, 60, (a.Druckbereich_Rechts - a.Druckbereich_Links) * 6,
+                                                         (a.Druckbereich_Unten - a.Druckbereich_Oben) * 6));
             p.end();
             // Encoded in memory, then written as every output: a refused
             // write tells the volume's reason, not the encoder's.
@@ -168,6 +170,11 @@ int Seiten_Befehl(const QStringList& arg)
     if (fehler == Ausgabe_Fehler::Verweigert) {
         Seiten_Fehler(QStringLiteral("'") + pdf + QStringLiteral("' ") + grund);
         return Exit_Ausgabe_Verweigert;
+    }
+    // A page taken away meanwhile is told as the print dialog tells it.
+    if (!ok && !seite_grund.isEmpty()) {
+        Seiten_Fehler(Seite_Nicht_Erstellt_Text(a.Drucker_Name, seite_grund).simplified());
+        return Exit_Speichern;
     }
     if (!ok) {
         Seiten_Fehler((bild_gewünscht ? QStringLiteral("Die erste Seite konnte nicht als Bild geschrieben werden: ")

@@ -18,36 +18,46 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <unistd.h>
 
 namespace {
 
 // The test build only: KORVAT_AUSGABE_EINGRIFF="<step>:<name>" puts a
 // symbolic link to <name> at the output once, at the step named
-// ("vor_oeffnen", "angelegt", "vor_pruefung", "vor_umbenennen"; see
-// Ausgabe_Schritt),
-// replacing what stands there. Only the output (the call's last name) is
-// met: the settings the tool writes on its way go through the same writer.
+// ("vor_oeffnen", "vor_sperren", "angelegt", "vor_pruefung",
+// "vor_umbenennen"; see Ausgabe_Schritt),
+// replacing what stands there; "<step>!<program>" runs the program there
+// instead and waits for its end (another run beside the writer). Only the
+// output (the call's last name) is met: the settings the tool writes on
+// its way go through the same writer.
 void Eingriff_Einrichten(const QString& ausgabe)
 {
     const QString ausgabe_pfad = QFileInfo(ausgabe).absoluteFilePath();
     const QString wert = qEnvironmentVariable("KORVAT_AUSGABE_EINGRIFF");
-    const qsizetype doppelpunkt = wert.indexOf(QLatin1Char(':'));
+    const qsizetype doppelpunkt = wert.indexOf(QRegularExpression(QStringLiteral("[:!]")));
     if (doppelpunkt < 0) return;
     const QString schritt = wert.left(doppelpunkt);
+    const bool starten = wert.at(doppelpunkt) == QLatin1Char('!');
     const QByteArray verweis = QFile::encodeName(wert.mid(doppelpunkt + 1));
     const Ausgabe_Schritt wann = schritt == QLatin1String("vor_oeffnen")    ? Ausgabe_Schritt::Vor_Öffnen
+                                 : schritt == QLatin1String("vor_sperren")  ? Ausgabe_Schritt::Vor_Sperren
                                  : schritt == QLatin1String("angelegt")     ? Ausgabe_Schritt::Angelegt
                                  : schritt == QLatin1String("vor_pruefung") ? Ausgabe_Schritt::Vor_Prüfung
                                                                             : Ausgabe_Schritt::Vor_Umbenennen;
-    Ausgabe_Eingriff_Setzen([wann, verweis, ausgabe_pfad, getan = false](const QString& ziel,
-                                                                          Ausgabe_Schritt s) mutable {
-        if (getan || s != wann || QFileInfo(ziel).absoluteFilePath() != ausgabe_pfad) return;
-        getan = true;
-        const QByteArray name = QFile::encodeName(ziel);
-        ::unlink(name.constData());
-        if (::symlink(verweis.constData(), name.constData()) != 0) std::perror("symlink");
-    });
+    Ausgabe_Eingriff_Setzen(
+        [wann, verweis, starten, ausgabe_pfad, getan = false](const QString& ziel, Ausgabe_Schritt s) mutable {
+            if (getan || s != wann || QFileInfo(ziel).absoluteFilePath() != ausgabe_pfad) return;
+            getan = true;
+            if (starten) {
+                QProcess::execute(QFile::decodeName(verweis), {});
+                return;
+            }
+            const QByteArray name = QFile::encodeName(ziel);
+            ::unlink(name.constData());
+            if (::symlink(verweis.constData(), name.constData()) != 0) std::perror("symlink");
+        });
 }
 
 }  // namespace

@@ -107,8 +107,8 @@ struct Ausgabe_Datei::Daten {
     QString wirklich;  // the file replaced: ziel, or what a link there names (Ausgabe_Verweis::Folgen)
     QByteArray neu;    // the new file's name beside it; empty: none
     Datei_Gerät gerät;
-    // A second handle of the new file that holds it locked until it takes
-    // the target's name or goes (Ausgabe_Reste_Entfernen).
+    // A second handle of the new file: the lock Gesperrt_Anlegen took stays
+    // with it until the file takes the target's name or goes.
     int halter = -1;
     int eigener_fehler = 0;  // a failure the writer reported
     Ausgabe_Fehler fehler = Ausgabe_Fehler::Keiner;
@@ -225,16 +225,16 @@ bool Ausgabe_Datei::Öffnen()
     d.Wirklich_Bestimmen();
     bool ersetzt = false;
     if (!d.Beurteilen(&ersetzt)) return false;
-    // A name of our own beside the target, never one that exists already.
+    // A name of our own beside the target, never one that exists already,
+    // locked before any other run can see it there (Ausgabe_Reste_Entfernen).
     const QFileInfo info(d.wirklich);
-    const QByteArray stamm =
-        QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".neu"));
+    const QString stamm = info.absolutePath() + QStringLiteral("/.") + info.fileName() + Ausgabe_Neu_Endung;
+    const QString ziel = d.ziel;
     int fd = -1;
     for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
-        d.neu = stamm + QByteArray::number(QRandomGenerator::global()->bounded(1000000));
-        do {
-            fd = ::open(d.neu.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        } while (fd < 0 && errno == EINTR);
+        d.neu = QFile::encodeName(
+            stamm + QStringLiteral("%1").arg(QRandomGenerator::global()->bounded(1000000), 6, 10, QLatin1Char('0')));
+        fd = Gesperrt_Anlegen(QFile::decodeName(d.neu), 0666, [&ziel] { Schritt(ziel, Ausgabe_Schritt::Vor_Sperren); });
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
@@ -244,7 +244,6 @@ bool Ausgabe_Datei::Öffnen()
     }
     d.gerät.fd = fd;
     d.halter = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-    if (d.halter >= 0) ::flock(d.halter, LOCK_EX | LOCK_NB);
     // A replaced file keeps who may read and write it; a project's file is
     // its group's.
     if (ersetzt) Rechte_Übernehmen(fd, d.wirklich);
@@ -392,6 +391,18 @@ bool Ausgabe_Schreiben(const QString& ziel, const Ausgabe_Art& art, const QByteA
         ziel, art, [&inhalt](QIODevice& g) { return g.write(inhalt) == inhalt.size(); }, grund, fehler);
 }
 
+bool Ist_Ausgabe_Neu_Name(const QString& name)
+{
+    // "." and a name, ".korvat-neu" and six digits.
+    const qsizetype vor = name.size() - 6 - Ausgabe_Neu_Endung.size();
+    if (vor < 2 || !name.startsWith(u'.') ||
+        QStringView(name).sliced(vor, Ausgabe_Neu_Endung.size()) != Ausgabe_Neu_Endung)
+        return false;
+    for (qsizetype i = name.size() - 6; i < name.size(); ++i)
+        if (name.at(i) < u'0' || name.at(i) > u'9') return false;
+    return true;
+}
+
 int Ausgabe_Reste_Entfernen(const QString& ordner)
 {
     if (ordner.isEmpty()) return 0;
@@ -399,14 +410,7 @@ int Ausgabe_Reste_Entfernen(const QString& ordner)
     QDirIterator it(ordner, QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         it.next();
-        // "." and a name, ".neu" and one digit or more.
-        const QString name = it.fileName();
-        qsizetype ziffern = name.size();
-        while (ziffern > 0 && name.at(ziffern - 1) >= u'0' && name.at(ziffern - 1) <= u'9') --ziffern;
-        if (ziffern == name.size() || !name.startsWith(u'.') || ziffern < 6 ||
-            QStringView(name).sliced(ziffern - 4, 4) != u".neu")
-            continue;
-        if (Verlassene_Datei_Entfernen(it.filePath())) ++entfernt;
+        if (Ist_Ausgabe_Neu_Name(it.fileName()) && Verlassene_Datei_Entfernen(it.filePath())) ++entfernt;
     }
     return entfernt;
 }

@@ -161,16 +161,25 @@ bool Ausgabe_Schreiben(const QString& ziel, const Ausgabe_Art& art, const QByteA
 bool Ausgabe_Schreiben(const QString& ziel, const Ausgabe_Art& art, const std::function<bool(QIODevice&)>& schreiben,
                        QString* grund = nullptr, Ausgabe_Fehler* fehler = nullptr);
 
+// The new file beside a target is ".<name>.korvat-neu" and six digits:
+// a name only this writer makes, so that a cleanup never takes a user's file
+// (".Notiz.txt.neu5").
+inline const QString Ausgabe_Neu_Endung = QStringLiteral(".korvat-neu");
+bool Ist_Ausgabe_Neu_Name(const QString& name);
+
 // Removes the new files that writers in ordner left when their process
-// ended before the rename (".<name>.neu" and digits): each writer holds its
-// new file locked until the rename, so one that nobody holds has no writer
-// left (Verlassene_Datei_Entfernen, platform/Os_Sperre.h). The number removed.
+// ended before the rename: each writer holds its new file locked from
+// before it has its name until the rename (Gesperrt_Anlegen), so one that
+// nobody holds has no writer left (Verlassene_Datei_Entfernen,
+// platform/Os_Sperre.h). Nothing but files of that exact name is looked at.
+// The number removed.
 int Ausgabe_Reste_Entfernen(const QString& ordner);
 
 // Steps at which a test may change the folder under the writer's feet.
 enum class Ausgabe_Schritt : uint8_t {
     Vor_Öffnen,      // before the target is judged by Öffnen (after a caller's own early check)
-    Angelegt,        // the target judged, the new file created
+    Vor_Sperren,     // the new file made (without a name, where the volume can), not yet locked
+    Angelegt,        // the target judged, the new file created and locked
     Vor_Prüfung,     // the new file whole on disk, before the second judgement
     Vor_Umbenennen,  // judged again, right before the rename
 };

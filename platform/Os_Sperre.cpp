@@ -89,6 +89,13 @@ void Os_Sperre::Take(int fd)
     if (old >= 0 && old != fd) ::close(old);
 }
 
+int Os_Sperre::Hand_Over()
+{
+    const int fd = fd_;
+    fd_ = -1;
+    return fd;
+}
+
 void Os_Sperre::Release()
 {
     if (fd_ >= 0) {
@@ -115,7 +122,77 @@ Os_Sperre::Probe Os_Sperre::Test(const QString& path, int& error)
     return result;
 }
 
-bool Verlassene_Datei_Entfernen(const QString& path)
+namespace {
+
+// The file made without a name in path's folder, locked and then linked in
+// under path. -1 with errno where the volume cannot (the caller takes the
+// other way) or the name is taken (EEXIST).
+int Ohne_Namen_Anlegen(const QByteArray& name, const QByteArray& ordner, mode_t mode,
+                       const std::function<void()>& vor_sperren, bool& anderer_weg)
+{
+    anderer_weg = true;
+    int fd;
+    do {
+        fd = ::open(ordner.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return -1;
+    if (vor_sperren) vor_sperren();
+    // Nobody else can open it yet: a refusal means a volume without locks.
+    Flock_No_Wait(fd, LOCK_EX);
+    // The descriptor's own link in /proc gives the file its name without
+    // the right to link by descriptor, which only privileged processes have.
+    const QByteArray eigen = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, eigen.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
+        anderer_weg = false;
+        return fd;
+    }
+    const int e = errno;
+    ::close(fd);
+    anderer_weg = e != EEXIST;
+    errno = e;
+    return -1;
+}
+
+}  // namespace
+
+int Gesperrt_Anlegen(const QString& path, mode_t mode, const std::function<void()>& vor_sperren, bool named)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (!named) {
+        const qsizetype schnitt = path.lastIndexOf(QLatin1Char('/'));
+        const QByteArray ordner = QFile::encodeName(schnitt > 0    ? path.left(schnitt)
+                                                    : schnitt == 0 ? QStringLiteral("/")
+                                                                   : QStringLiteral("."));
+        bool anderer_weg = false;
+        const int fd = Ohne_Namen_Anlegen(name, ordner, mode, vor_sperren, anderer_weg);
+        if (fd >= 0 || !anderer_weg) return fd;
+    }
+    // A few rounds: each lost one means a cleanup ran just then.
+    for (int runde = 0; runde < 16; ++runde) {
+        int fd;
+        do {
+            fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, mode);
+        } while (fd < 0 && errno == EINTR);
+        if (fd < 0) return -1;
+        if (vor_sperren) vor_sperren();
+        const bool gesperrt = Flock_No_Wait(fd, LOCK_EX) == 0;
+        // Held by another: a cleanup, which removes it once it lets go.
+        if (!gesperrt && errno == EWOULDBLOCK) {
+            ::close(fd);
+            continue;
+        }
+        struct stat offen {};
+        struct stat benannt {};
+        if (::fstat(fd, &offen) == 0 && ::lstat(name.constData(), &benannt) == 0 && offen.st_dev == benannt.st_dev &&
+            offen.st_ino == benannt.st_ino)
+            return fd;
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool Verlassene_Datei_Entfernen(const QString& path, const std::function<bool()>& vorher)
 {
     const QByteArray name = QFile::encodeName(path);
     // Opened for writing where allowed, as a network volume may want it for
@@ -127,7 +204,8 @@ bool Verlassene_Datei_Entfernen(const QString& path)
     struct stat unter_dem_namen {};
     const bool entfernt = ::fstat(fd, &offen) == 0 && S_ISREG(offen.st_mode) && Flock_No_Wait(fd, LOCK_EX) == 0 &&
                           ::lstat(name.constData(), &unter_dem_namen) == 0 && offen.st_dev == unter_dem_namen.st_dev &&
-                          offen.st_ino == unter_dem_namen.st_ino && ::unlink(name.constData()) == 0;
+                          offen.st_ino == unter_dem_namen.st_ino && (!vorher || vorher()) &&
+                          ::unlink(name.constData()) == 0;
     ::close(fd);
     return entfernt;
 }

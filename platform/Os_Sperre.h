@@ -5,6 +5,9 @@
 // tell its own lock from a foreign one: its owner keeps track of that.
 #include <QString>
 
+#include <functional>
+#include <sys/types.h>
+
 class Os_Sperre {
 public:
     enum class Probe { Frei, Gehalten, Fehler };
@@ -27,6 +30,9 @@ public:
     void Take(int fd);
     // Closes the file, which ends the lock. Nothing happens when none is held.
     void Release();
+    // Hands the open file, lock and all, to the caller (-1 when none is
+    // held), so that a new lock can be taken before an old one goes.
+    int Hand_Over();
     bool Holds() const { return fd_ >= 0; }
 
     // Asks whether somebody holds path (any lock, shared or exclusive, of
@@ -38,10 +44,28 @@ private:
     int fd_ = -1;
 };
 
+// Creates the regular file path for reading and writing (never a file or
+// link that stands there: EEXIST) and locks it exclusively before any other
+// process can open it under that name: it is made without a name in its
+// folder, locked, and only then given its name (O_TMPFILE and linkat), so
+// no cleanup (Verlassene_Datei_Entfernen) can ever see it unlocked. Where
+// the volume makes no file without a name (NFS, SMB) it is created under
+// its name and locked at once; a cleanup that took it in that moment is
+// noticed (the name no longer names the locked file, or the cleanup holds
+// it) and it is made again, before anything is written into it. A volume
+// without locks leaves it unlocked, and no cleanup removes what it cannot
+// lock. vor_sperren (tests) runs between the creation and the lock; named:
+// the second way even where the first would work (tests). The open
+// descriptor, or -1 with errno.
+int Gesperrt_Anlegen(const QString& path, mode_t mode, const std::function<void()>& vor_sperren = {},
+                     bool named = false);
+
 // Removes the regular file at path when nobody holds a lock on it: a new
-// file its writer locked from its creation on, left behind because the
-// writer's process ended before the file took its name (the lock ends with
-// the process, however it ends). A link, another kind of file, a file still
-// held, one that cannot be locked at all and one replaced under the name
-// meanwhile stay. True when it was removed.
-bool Verlassene_Datei_Entfernen(const QString& path);
+// file its writer locked from its creation on (Gesperrt_Anlegen), left
+// behind because the writer's process ended before the file took its final
+// name (the lock ends with the process, however it ends). A link, another
+// kind of file, a file still held, one that cannot be locked at all and one
+// replaced under the name meanwhile stay. vorher runs while the file is
+// held by the cleanup, before it goes (a folder that lives by the file
+// empties itself); false from it keeps the file. True when it was removed.
+bool Verlassene_Datei_Entfernen(const QString& path, const std::function<bool()>& vorher = {});

@@ -15,6 +15,7 @@
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <thread>
+#include <time.h>
 #include <unistd.h>
 
 QString Get_User_Name()
@@ -152,6 +153,16 @@ bool Kill_Process(int64_t id)
 }
 
 void Dateigrenze_Als_Schreibfehler() { std::signal(SIGXFSZ, SIG_IGN); }
+
+int64_t System_Start_Sekunden()
+{
+    // The clock's time less the time since the start (suspended time
+    // included).
+    struct timespec jetzt {
+    }, seit_start{};
+    if (::clock_gettime(CLOCK_REALTIME, &jetzt) != 0 || ::clock_gettime(CLOCK_BOOTTIME, &seit_start) != 0) return 0;
+    return static_cast<int64_t>(jetzt.tv_sec) - static_cast<int64_t>(seit_start.tv_sec) - 1;
+}
 
 bool Is_Native_Program(const QString& path)
 {

@@ -25,6 +25,11 @@ struct Process_Entry {
 // The running processes with the paths of their executables, in ascending id order.
 std::vector<Process_Entry> List_Processes();
 
+// When this computer's system started, in seconds since 1970: every process
+// that runs now, in any of its process namespaces, started after it. 0 when
+// the system cannot tell.
+int64_t System_Start_Sekunden();
+
 // True while the process runs; a process that has ended but not yet been
 // reaped by its parent counts as ended.
 bool Process_Exists(int64_t id);

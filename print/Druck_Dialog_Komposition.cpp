@@ -60,6 +60,7 @@ void Druck_Dialog_Modell::Komposition_Starten()
     z_.Grau = grau;
     komponiert_schlüssel_ = schlüssel;
     fehlermeldung_.clear();
+    vorschau_gemeldet_.clear();
     if (z_.Ausgabe_Rechts - z_.Ausgabe_Links <= 0 || z_.Ausgabe_Unten - z_.Ausgabe_Oben <= 0) {
         // Margins that leave no room would end in a page that cannot be
         // made, or in no page at all without a word. The preview says so

@@ -16,6 +16,7 @@
 #include "print/Druck_Zustand.h"
 #include "print/Seiten_Komposition.h"
 
+#include <QByteArray>
 #include <QString>
 #include <array>
 #include <atomic>
@@ -168,6 +169,11 @@ public:
     void Ende_Click();
     // The tab strip made tab `seite` current.
     void Tab_Gewählt(int32_t seite);
+    // The bytes of page file seite for the preview; empty where it is not
+    // written yet. One written that cannot be read (taken away, cut short)
+    // is told once in a composition with the page's message
+    // (Seite_Nicht_Erstellt_Text), and the preview shows the sheet without it.
+    QByteArray Vorschau_Seite(int32_t seite);
 
     // ---- titles ----
     void Überschriften_Click();
@@ -231,5 +237,6 @@ private:
     std::unique_ptr<Lauf> lauf_;
     QString komponiert_schlüssel_;  // the job the page files hold
     QString fehlermeldung_;
+    std::vector<int32_t> vorschau_gemeldet_;  // pages the preview could not read, told
     int kompositionen_ = 0;
 };

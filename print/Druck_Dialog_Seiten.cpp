@@ -2,6 +2,7 @@
 // titles.
 #include "print/Druck_Dialog_Modell.h"
 
+#include "common/Message.h"
 #include "common/Str.h"
 #include "print/Druck_Dialog_Intern.h"
 
@@ -122,6 +123,22 @@ void Druck_Dialog_Modell::Tab_Gewählt(int32_t seite)
 {
     z_.Akt_Seite = std::clamp(seite, std::min(1, z_.Anzahl_Seiten), z_.Anzahl_Seiten);
     Plot();
+}
+
+QByteArray Druck_Dialog_Modell::Vorschau_Seite(int32_t seite)
+{
+    QByteArray daten;
+    if (seite < 1 || seite > Seiten_Geschrieben()) return daten;
+    QString grund;
+    if (Seiten_Datei_Lesen(Seiten_Datei_Name(z_.Path_Temp, z_.Prozess_Id, seite), daten, &grund)) return daten;
+    daten.clear();
+    if (std::find(vorschau_gemeldet_.begin(), vorschau_gemeldet_.end(), seite) == vorschau_gemeldet_.end()) {
+        vorschau_gemeldet_.push_back(seite);
+        Show_Message(messages_, Msg::Information,
+                     Seite_Nicht_Erstellt_Text(z_.Drucker_Name, Seite_Nicht_Lesbar_Grund(seite, grund)),
+                     QStringLiteral("Drucker"));
+    }
+    return daten;
 }
 
 // ---- titles ------------------------------------------------------------------------------

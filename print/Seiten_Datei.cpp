@@ -2,6 +2,7 @@
 
 #include "common/Farbe.h"
 #include "platform/Ausgabe_Datei.h"
+#include "platform/System_Fehler.h"
 
 #include <QColor>
 #include <QFile>
@@ -13,7 +14,10 @@
 #include <QPen>
 #include <QSvgRenderer>
 #include <QTextLayout>
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 // A text laid out: its glyphs in runs, placed from the line's top left.
@@ -546,13 +550,36 @@ bool Seiten_Kopf_Lesen(const QByteArray& daten, Seiten_Kopf& kopf)
     return Kopf_Lesen(in, kopf);
 }
 
-bool Seiten_Datei_Lesen(const QString& datei, QByteArray& daten)
+bool Seiten_Datei_Lesen(const QString& datei, QByteArray& daten, QString* grund)
 {
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    daten = f.readAll();
+    daten.clear();
+    const auto fehler = [grund](const QString& warum) {
+        if (grund) *grund = warum;
+        return false;
+    };
+    // The system's own calls: a page taken away (another run's cleanup, a
+    // full volume that left it short) is told with the system's reason.
+    int fd;
+    do {
+        fd = ::open(QFile::encodeName(datei).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0) return fehler(System_Error_Text(errno));
+    char puffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, puffer, sizeof puffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int e = errno;
+            ::close(fd);
+            return fehler(System_Error_Text(e));
+        }
+        if (n == 0) break;
+        daten.append(puffer, n);
+    }
+    ::close(fd);
     Seiten_Kopf k;
-    return Seiten_Kopf_Lesen(daten, k);
+    if (!Seiten_Kopf_Lesen(daten, k)) return fehler(QStringLiteral("Die Seitendatei ist beschädigt."));
+    return true;
 }
 
 bool Seite_Abspielen(const QByteArray& daten, QPainter& painter, const QRectF& ziel, Gesetzte_Texte* texte)

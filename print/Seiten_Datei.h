@@ -10,6 +10,7 @@
 // File: "KSEI" magic, version, the frame in 0.01 mm, the reference device's
 // size in millimetres and in units, the description, then the drawing
 // commands (QDataStream, little endian).
+#include "common/Seiten_Ordner.h"
 #include "print/IEMF.h"
 
 #include <QByteArray>
@@ -22,9 +23,6 @@
 
 class QPaintDevice;
 class QPainter;
-
-// The extension of the page files.
-inline constexpr char16_t Seiten_Endung[] = u".KSEITE";
 
 // The device a page is laid out for (in place of the printer's device
 // context): its resolution in units per inch.
@@ -144,7 +142,9 @@ struct Seiten_Kopf {
 
 // Reads the head of a page file; false when the bytes are no page file.
 bool Seiten_Kopf_Lesen(const QByteArray& daten, Seiten_Kopf& kopf);
-bool Seiten_Datei_Lesen(const QString& datei, QByteArray& daten);
+// A page file's bytes; false when it cannot be read or is no page file,
+// with the reason in grund.
+bool Seiten_Datei_Lesen(const QString& datei, QByteArray& daten, QString* grund = nullptr);
 
 // Texts laid out once for many pages played in a row (a long job printed:
 // its pages repeat the same labels, headings and values): each text is

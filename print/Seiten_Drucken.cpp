@@ -166,7 +166,7 @@ void Print_Pages(Druck_Zustand& z, Druck_Umfeld& u, Druck_Ausgabe& ausgabe)
                Titel_Drucken);
     } else {
         Warten(u);
-        bool gesendet = false;
+        bool gesendet = false, aufgegeben = false;
         if (!ausgabe.Start_Page()) {
             Melden(u, Msg::Information,
                    QStringLiteral("Auf dem Drucker ") + gerät + QStringLiteral(" konnte keine Seite initialisiert werden!"),
@@ -188,20 +188,26 @@ void Print_Pages(Druck_Zustand& z, Druck_Umfeld& u, Druck_Ausgabe& ausgabe)
                 if (beendet) ausgabe.Start_Page();
                 const int32_t seite = z.Print_Reverse != 0 ? n - i + 1 : i;
                 QByteArray daten;
-                // A missing page file gives an empty page at its position.
-                if (Seiten_Datei_Lesen(Seiten_Datei_Name(z.Path_Temp, z.Prozess_Id, seite), daten)) {
-                    ausgabe.Seite_Spielen(daten, ziel);
-                    Warten(u);
-                    Warten(u);
+                QString grund;
+                if (!Seiten_Datei_Lesen(Seiten_Datei_Name(z.Path_Temp, z.Prozess_Id, seite), daten, &grund)) {
+                    aufgegeben = true;
+                    ausgabe.Abbrechen();
+                    Melden(u, Msg::Information,
+                           Seite_Nicht_Erstellt_Text(z.Drucker_Name, Seite_Nicht_Lesbar_Grund(seite, grund)),
+                           QStringLiteral("Drucker"));
+                    break;
                 }
+                ausgabe.Seite_Spielen(daten, ziel);
+                Warten(u);
+                Warten(u);
                 ausgabe.End_Page();
                 beendet = true;
             }
             gesendet = beendet;
         }
-        // A job once started is always ended; output that could not be
-        // written whole is told, never taken for printed.
-        if (!ausgabe.End_Doc() && gesendet)
+        // A job once started is always ended (or given up); output that
+        // could not be written whole is told, never taken for printed.
+        if (!aufgegeben && !ausgabe.End_Doc() && gesendet)
             Melden(u, Msg::Ausruf,
                    QStringLiteral("Die Druckausgabe für den Drucker ") + gerät +
                        QStringLiteral(" konnte nicht vollständig geschrieben werden.\r\n\r\n") + ausgabe.Fehler(),
@@ -396,6 +402,14 @@ void PDF_Druck_Ausgabe::Stück_Verbinden()
         d.ok = false;
         fehler_ = d.verbinder->Fehler();
     }
+}
+
+void PDF_Druck_Ausgabe::Abbrechen()
+{
+    if (!doc_) return;
+    std::unique_ptr<Dokument> d = std::move(doc_);
+    if (d->datei) d->datei->Verwerfen();
+    if (!d->datei && d->job > 0 && Auftrag_Abbrechen) Auftrag_Abbrechen(d->job);
 }
 
 bool PDF_Druck_Ausgabe::End_Doc()

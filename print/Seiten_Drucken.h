@@ -38,6 +38,9 @@ public:
     // Ends the document; false when its output could not be made whole
     // (Fehler() says why).
     virtual bool End_Doc() = 0;
+    // Ends a started document without any output: no file is written, no
+    // job printed.
+    virtual void Abbrechen() = 0;
     virtual QString Fehler() const { return {}; }
 };
 
@@ -66,7 +69,9 @@ QString Druck_Dokument_Name(const Druck_Zustand& z, const QString& massen_datei,
 
 // Sends the chosen pages to ausgabe. Shows the page-choice message when no
 // page is chosen; asks for the file when printing into a file or to the PDF
-// printer (cancelled: nothing is sent).
+// printer (cancelled: nothing is sent). A page file that cannot be read
+// (gone, cut short) is never printed as an empty page: the document is
+// given up, and the page's message says why (Seite_Nicht_Erstellt_Text).
 void Print_Pages(Druck_Zustand& z, Druck_Umfeld& umfeld, Druck_Ausgabe& ausgabe);
 
 // The pages as one PDF: sheet and printable area of the print state, device
@@ -87,12 +92,15 @@ public:
 
     std::function<int32_t(const QString& titel)> Auftrag_Anlegen;
     std::function<bool(int32_t job, const QString& pdf_datei, QString& fehler)> Auftrag_Senden;
+    // A job made that is not to be printed.
+    std::function<void(int32_t job)> Auftrag_Abbrechen;
 
     int32_t Start_Doc(const QString& dokument, const QString& datei, const QString& projekt) override;
     bool Start_Page() override;
     void Seite_Spielen(const QByteArray& daten, const QRect& ziel) override;
     bool End_Page() override;
     bool End_Doc() override;
+    void Abbrechen() override;
     QString Fehler() const override { return fehler_; }
 
 private:

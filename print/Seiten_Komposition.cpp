@@ -48,12 +48,6 @@ Druck_Layout Druck_Layout_Lesen(const QString& ini)
     return l;
 }
 
-QString Seiten_Datei_Name(const QString& path_temp, int64_t prozess_id, int32_t seite)
-{
-    return Add_Backslash(path_temp) + QString::number(prozess_id) + QStringLiteral("_Seite") + QString::number(seite) +
-           QString::fromUtf16(Seiten_Endung);
-}
-
 void Seiten_Dateien_Löschen(const QString& path_temp, int64_t prozess_id)
 {
     Kill_Files_Silent(Add_Backslash(path_temp) + QString::number(prozess_id) + QStringLiteral("_Seite*") +
@@ -108,14 +102,25 @@ bool Seiten_Komponist::Seite_Schließen()
     return true;
 }
 
+QString Seite_Nicht_Erstellt_Text(const QString& drucker, const QString& grund)
+{
+    // A page file the volume refused is no matter of the printer's driver:
+    // the volume's reason stands in place of that advice.
+    return QStringLiteral("Für den Drucker '") + drucker + QStringLiteral("'\r\n") +
+           QStringLiteral("konnte eine Seite nicht erstellt werden.\r\n\r\n") +
+           (grund.isEmpty() ? QStringLiteral("Bitte kontrollieren Sie den Drucker-Treiber!") : grund);
+}
+
+QString Seite_Nicht_Lesbar_Grund(int32_t seite, const QString& grund)
+{
+    return QStringLiteral("Die Seite ") + QString::number(seite) +
+           QStringLiteral(" kann nicht aus dem temporären Ordner gelesen werden: ") + grund;
+}
+
 void Seiten_Komponist::Nicht_Erstellt(const QString& grund)
 {
     ende = true;
-    // A page file the volume refused is no matter of the printer's driver:
-    // the volume's reason stands in place of that advice.
-    fehlermeldung_ = QStringLiteral("Für den Drucker '") + a_.Drucker_Name + QStringLiteral("'\r\n") +
-                     QStringLiteral("konnte eine Seite nicht erstellt werden.\r\n\r\n") +
-                     (grund.isEmpty() ? QStringLiteral("Bitte kontrollieren Sie den Drucker-Treiber!") : grund);
+    fehlermeldung_ = Seite_Nicht_Erstellt_Text(a_.Drucker_Name, grund);
     if (a_.messages) Show_Message(*a_.messages, 64, fehlermeldung_, QStringLiteral("Drucker"));
 }
 

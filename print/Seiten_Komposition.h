@@ -117,10 +117,17 @@ struct Druck_Ergebnis {
     QString Fehlermeldung;
 };
 
-// The page file of page n.
-QString Seiten_Datei_Name(const QString& path_temp, int64_t prozess_id, int32_t seite);
+// The page file of page n: Seiten_Datei_Name (common/Seiten_Ordner.h).
 // Deletes every page file of this program instance.
 void Seiten_Dateien_Löschen(const QString& path_temp, int64_t prozess_id);
+
+// The message a page that cannot be made tells, under the title "Drucker"
+// with the information icon: "Für den Drucker '<drucker>'", "konnte eine
+// Seite nicht erstellt werden." and the reason (empty: the advice to check
+// the printer's driver). A page file that the preview or printing cannot
+// read is told the same way (Seite_Nicht_Lesbar_Grund).
+QString Seite_Nicht_Erstellt_Text(const QString& drucker, const QString& grund);
+QString Seite_Nicht_Lesbar_Grund(int32_t seite, const QString& grund);
 
 // Composes the document of auftrag.Druck_Art; grey turns every colour into
 // the grey of its mean brightness. ergebnis keeps its Seiten_Anzahl for a

@@ -2,6 +2,7 @@
 
 #include "platform/Speicher.h"
 #include "print/Seiten_Datei.h"
+#include "print/Seiten_Komposition.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -9,7 +10,7 @@
 #include <QPdfWriter>
 
 bool Seiten_Als_PDF(const QStringList& dateien, QIODevice& pdf, double breite_mm, double höhe_mm, double links_mm,
-                    double oben_mm)
+                    double oben_mm, QString* seite_grund)
 {
     const Speicher_Für_Wiederholte_Puffer speicher;
     QPdfWriter w(&pdf);
@@ -30,9 +31,11 @@ bool Seiten_Als_PDF(const QStringList& dateien, QIODevice& pdf, double breite_mm
         if (i > 0 && !w.newPage()) ok = false;
         QByteArray daten;
         Seiten_Kopf kopf;
-        if (!Seiten_Datei_Lesen(dateien[i], daten) || !Seiten_Kopf_Lesen(daten, kopf)) {
-            ok = false;
-            continue;
+        QString grund;
+        if (!Seiten_Datei_Lesen(dateien[i], daten, &grund) || !Seiten_Kopf_Lesen(daten, kopf)) {
+            if (seite_grund) *seite_grund = Seite_Nicht_Lesbar_Grund(static_cast<int32_t>(i + 1), grund);
+            p.end();
+            return false;
         }
         const QRectF ziel(links_mm * je_mm, oben_mm * je_mm, kopf.frame.width() / 100.0 * je_mm,
                           kopf.frame.height() / 100.0 * je_mm);

@@ -1,16 +1,16 @@
 #pragma once
 // The page files of one print job: a folder of its own below the temporary
-// folder ("<process id>_Seiten_<computer>_XXXXXX", Prozess_Ordner_Vorlage in
-// common/Umgebung.h), made when the job starts and removed with every file
-// in it when the job ends. A preview, a second dialog and another instance
-// of the program never share page files; a page set that goes leaves nothing
-// behind, whichever way the command ended, and the folder of a process that
-// ended unexpectedly goes at the next start.
+// folder (common/Seiten_Ordner.h: it lives by the lock its run holds), made
+// when the job starts and removed with its page files when the job ends. A
+// preview, a second dialog and another instance of the program never share
+// page files; a page set that goes leaves nothing behind, whichever way the
+// command ended, and the folder of a run that ended unexpectedly goes at
+// the next start.
 #include <QString>
 #include <cstdint>
 #include <memory>
 
-class QTemporaryDir;
+class Seiten_Ordner;
 
 class Seiten_Satz {
 public:
@@ -32,6 +32,6 @@ public:
     void Leeren() const;
 
 private:
-    std::unique_ptr<QTemporaryDir> ordner_;
+    std::unique_ptr<Seiten_Ordner> ordner_;
     int64_t prozess_id_ = 0;
 };

@@ -38,19 +38,15 @@ bool Ohne_Datei(const Projekt& projekt) { return projekt.Massen_Datei.isEmpty() 
 
 // A new file beside pfad under a name of its own, created exclusively: it
 // never opens a file or link that is already there (a file left over from a
-// crash, or one planted). It is locked at once, so that the next open or save
-// can tell a file whose writer has gone from one still being written.
-// -1 with errno on failure; name gets the path.
+// crash, or one planted). It is locked before any other run can see it
+// under its name (Gesperrt_Anlegen), so that the next open or save of this
+// or another project of the folder can tell a file whose writer has gone
+// from one still being written. -1 with errno on failure; name gets the path.
 int Neue_Datei(const QString& pfad, QString& name)
 {
     for (int versuch = 0; versuch < 100; ++versuch) {
         name = pfad + QStringLiteral(".neu") + QString::number(QRandomGenerator::global()->generate() % 1000000);
-        int fd;
-        do {
-            fd =
-                ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        } while (fd < 0 && errno == EINTR);
-        if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);
+        const int fd = Gesperrt_Anlegen(name, 0666);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     errno = EEXIST;

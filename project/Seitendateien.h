@@ -21,8 +21,10 @@ QString Ausgabe_Verweigert_Weil(const QString& pfad, const QString& massen_datei
 // the new file took the project's name, and the hidden new files the one
 // writer left there and in the project's "Export" folder the same way
 // (Ausgabe_Reste_Entfernen, platform/Ausgabe_Datei.h). A save locks its new
-// file from the moment it creates it, so a file that nobody holds locked
-// has no writer left; links and other kinds of file are left alone. The
-// number removed. (A lock's side file left by an ended process is replaced
-// by the next instance that locks the project: common/Sperre.h.)
+// file before it has its name (Gesperrt_Anlegen, platform/Os_Sperre.h), so
+// a file that nobody holds locked has no writer left, also where the save
+// is another run's, of another project of the folder; links, other kinds
+// of file and names that only look alike are left alone. The number
+// removed. (A lock's side file left by an ended process is replaced by the
+// next instance that locks the project: common/Sperre.h.)
 int Neu_Reste_Entfernen(const QString& massen_datei);

@@ -1,6 +1,8 @@
-// The built programs without a window under a file size limit, and what a
-// run that ended unexpectedly left, at the next start.
-#include "common/Umgebung.h"
+// The built programs without a window under a file size limit, beside each
+// other on the projects of one folder, and what a run that ended
+// unexpectedly left, at the next start: a run's open clears what ended runs
+// left, never what another run is writing; every lock's side file names who
+// holds it; standard output and error are checked as any other output.
 #include "project/Exit_Codes.h"
 #include "project/Parameter.h"
 #include "project/Projekt.h"
@@ -8,10 +10,10 @@
 #include "testing/Programm_Lauf.h"
 #include "testing/Projekt_Generator.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -19,6 +21,10 @@
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utime.h>
+
+#include <memory>
+#include <vector>
 
 namespace dateigrenze_test {
 
@@ -65,17 +71,42 @@ protected:
     }
 
     // A generated project with pipes of the shipped catalogue.
-    QString Projekt_Datei(int32_t stränge, int32_t haltungen)
+    QString Projekt_Datei(int32_t stränge, int32_t haltungen, const QString& name = QStringLiteral("p.Massen"))
     {
         Projekt p;
         p.Vorgabe_Parameter = Vorgabe_Eingebaut();
         EXPECT_TRUE(Mitgelieferten_Katalog_Laden(p));
         Projekt_Erzeugen(p, {stränge, haltungen, 7, true});
-        const QString pfad = Pfad(QStringLiteral("projekt/p.Massen"));
+        const QString pfad = Pfad(QStringLiteral("projekt/") + name);
         p.Massen_Datei = pfad;
         Schreiben(pfad, Projektdatei_Text(p, Projektdatei_Ansicht{}, QStringLiteral("2018.0")));
         return pfad;
     }
+
+    // A script that runs the given call and keeps its exit code in code_datei.
+    QString Skript(const QString& name, const QStringList& aufruf, const QString& code_datei)
+    {
+        const QString pfad = Pfad(name);
+        QFile f(pfad);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        QByteArray text = "#!/bin/sh\n";
+        for (const QString& teil : aufruf) text += '\'' + QFile::encodeName(teil) + "' ";
+        text += "2> '" + QFile::encodeName(code_datei) + ".err'\necho $? > '" + QFile::encodeName(code_datei) + "'\n";
+        f.write(text);
+        f.close();
+        EXPECT_TRUE(QFile::setPermissions(pfad, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        return pfad;
+    }
+
+#ifdef KORVAT_EXPORT_EINGRIFF_EXE
+    Programm_Lauf Export_Mit_Eingriff(const QString& eingriff, const QStringList& argumente)
+    {
+        qputenv("KORVAT_AUSGABE_EINGRIFF", eingriff.toUtf8());
+        const Programm_Lauf l = Programm_Starten(QStringLiteral(KORVAT_EXPORT_EINGRIFF_EXE), argumente, Uvo());
+        qunsetenv("KORVAT_AUSGABE_EINGRIFF");
+        return l;
+    }
+#endif
 };
 
 }  // namespace
@@ -126,7 +157,8 @@ TEST_F(Lauf_Test, UnterDateigrenzeDerGrundDerCodeUndNichtsHalbes)
         EXPECT_EQ(Inhalt(f.alt), alt);
         EXPECT_EQ(Alles(Pfad(QStringLiteral("projekt"))), vorher);
         EXPECT_EQ(Alles(Uvo() + QStringLiteral("/Temp")), QStringList());
-        for (const QString& n : Alles(Uvo())) EXPECT_FALSE(n.contains(QStringLiteral(".neu"))) << n.toStdString();
+        for (const QString& n : Alles(Uvo()))
+            EXPECT_FALSE(n.contains(QStringLiteral(".neu")) || n.contains(QStringLiteral("-neu"))) << n.toStdString();
     }
 }
 
@@ -135,58 +167,129 @@ TEST_F(Lauf_Test, UnterDateigrenzeDerGrundDerCodeUndNichtsHalbes)
 // no running process holds: beside the project the save's new file, the
 // one writer's hidden new files (there and in the Export folder) and the
 // lock's side file, in the state folder the writer's new files and the
-// page folder of the ended process. A file another writer still holds, the
-// page folder of a process that runs and one of another computer stay.
+// page folder whose lock nobody holds, and a page folder of the earlier
+// naming left from before the system started. A file another writer still
+// holds, a page folder whose lock another process holds, one of the earlier
+// naming that a program running now might own (changed since the start) or
+// of another computer, and what the user made, named however, stay.
 TEST_F(Lauf_Test, ResteEinesBeendetenLaufsGehenBeimNaechstenStart)
 {
     const QString projekt = Projekt_Datei(1, 2);
     const QString temp = Uvo() + QStringLiteral("/Temp");
-    // A process that has ended.
-    const pid_t beendet = ::fork();
-    ASSERT_GE(beendet, 0);
-    if (beendet == 0) ::_exit(0);
-    int status = 0;
-    ASSERT_EQ(::waitpid(beendet, &status, 0), beendet);
-    // The page folders as this process would name its own.
-    const QString eigener = Prozess_Ordner_Vorlage(temp, QStringLiteral("Seiten"));
-    const QString vor = temp + u'/' + QString::number(QCoreApplication::applicationPid()) + u'_';
-    ASSERT_TRUE(eigener.startsWith(vor));
-    const auto seiten_ordner = [&](const QString& id, const QString& zeichen) {
-        return temp + u'/' + id + u'_' + eigener.mid(vor.size()).replace(QStringLiteral("XXXXXX"), zeichen);
-    };
-    const QString toter = seiten_ordner(QString::number(beendet), QStringLiteral("abcDE1"));
-    const QString lebender =
-        seiten_ordner(QString::number(QCoreApplication::applicationPid()), QStringLiteral("ghiJK2"));
-    const QString fremder = temp + u'/' + QString::number(beendet) + QStringLiteral("_Seiten_anderer-rechner_mnoPQ3");
+    const QString toter = temp + QStringLiteral("/Seiten_rechner_abcDE1");
+    const QString lebender = temp + QStringLiteral("/Seiten_rechner_ghiJK2");
+    const QString früherer = temp + QStringLiteral("/4711_Seiten_stUVW4");
     const QStringList weg = {
         projekt + QStringLiteral(".neu123456"),
-        Pfad(QStringLiteral("projekt/.p.Def.neu654321")),
-        Pfad(QStringLiteral("projekt/Export/.aus.tsv.neu42")),
+        Pfad(QStringLiteral("projekt/.p.Def.korvat-neu654321")),
+        Pfad(QStringLiteral("projekt/Export/.aus.tsv.korvat-neu000042")),
         projekt + QStringLiteral("_LOCK"),
-        Uvo() + QStringLiteral("/.Fenster.ini.neu7"),
-        toter + u'/' + QString::number(beendet) + QStringLiteral("_Seite1.KSEITE"),
-        // As earlier versions named the page folder.
-        temp + u'/' + QString::number(beendet) + QStringLiteral("_Seiten_stUVW4/Seite"),
+        Uvo() + QStringLiteral("/.Fenster.ini.korvat-neu000007"),
+        toter + QStringLiteral("/.sperre"),
+        toter + QStringLiteral("/4711_Seite1.KSEITE"),
+        toter + QStringLiteral("/.4711_Seite2.KSEITE.korvat-neu000003"),
+        früherer + QStringLiteral("/4711_Seite1.KSEITE"),
     };
     for (const QString& p : weg) Schreiben(p, "halb");
+    const QString früher_fremd = temp + QStringLiteral("/4711_Seiten_anderer-rechner_mnoPQ3");
+    const QString früher_neu = temp + QStringLiteral("/4712_Seiten_xyzAB5");
     const QStringList bleiben = {
-        lebender + QStringLiteral("/Seite"),
-        fremder + QStringLiteral("/Seite"),
-        Pfad(QStringLiteral("projekt/.q.Def.neu777")),
+        lebender + QStringLiteral("/.sperre"),
+        lebender + QStringLiteral("/4711_Seite1.KSEITE"),
+        früher_fremd + QStringLiteral("/4711_Seite1.KSEITE"),
+        früher_neu + QStringLiteral("/4712_Seite1.KSEITE"),
+        Pfad(QStringLiteral("projekt/.q.Def.korvat-neu000777")),
         Pfad(QStringLiteral("projekt/Notiz.neu1")),
+        Pfad(QStringLiteral("projekt/.Notiz.txt.neu5")),
+        Pfad(QStringLiteral("projekt/Export/.Tabelle.csv.neu7")),
+        temp + QStringLiteral("/2024_Projekt_Kanal1/Bericht.pdf"),
+        temp + QStringLiteral("/Seiten_rechner_Kanal2/Bericht.pdf"),
+        temp + QStringLiteral("/4713_Seiten_Kanal3/Bericht.pdf"),
+        temp + QStringLiteral("/.Liste.csv.neu12"),
     };
     for (const QString& p : bleiben) Schreiben(p, "da");
-    // A writer of another instance that still writes holds its new file.
-    const int gehalten = ::open(QFile::encodeName(bleiben[2]).constData(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(gehalten, 0);
-    ASSERT_EQ(::flock(gehalten, LOCK_EX | LOCK_NB), 0);
+    // Left from before this computer's system started.
+    for (const QString& ordner : {früherer, früher_fremd, temp + QStringLiteral("/4713_Seiten_Kanal3")}) {
+        struct utimbuf damals {};
+        damals.actime = damals.modtime = 1000000;
+        ASSERT_EQ(::utime(QFile::encodeName(ordner).constData(), &damals), 0);
+    }
+    // A writer of another instance that still writes holds its new file, a
+    // print of another process its page folder.
+    std::vector<int> gehalten;
+    for (const QString& p : {bleiben[4], bleiben[0]}) {
+        gehalten.push_back(::open(QFile::encodeName(p).constData(), O_RDWR | O_CLOEXEC));
+        ASSERT_GE(gehalten.back(), 0);
+        ASSERT_EQ(::flock(gehalten.back(), LOCK_EX | LOCK_NB), 0);
+    }
 
     const Programm_Lauf l = Programm_Starten(QStringLiteral(KORVAT1610_EXE), {projekt, QStringLiteral("-CALC")}, Uvo());
-    ::close(gehalten);
+    for (const int fd : gehalten) ::close(fd);
     EXPECT_EQ(l.Code, Exit_OK) << l.Fehler.toStdString();
     for (const QString& p : weg) EXPECT_FALSE(QFileInfo::exists(p)) << p.toStdString();
     EXPECT_FALSE(QFileInfo::exists(toter));
+    EXPECT_FALSE(QFileInfo::exists(früherer));
     for (const QString& p : bleiben) EXPECT_EQ(Inhalt(p), "da") << p.toStdString();
+}
+
+#ifdef KORVAT_EXPORT_EINGRIFF_EXE
+// The gap made certain: an export's writer has made its new file but not
+// yet locked it when a batch run of another project of the folder opens
+// that project and clears what ended runs left in the folder and its
+// Export folder. The export is written all the same, and the batch run
+// saves its project.
+TEST_F(Lauf_Test, EinSchreiberVorSeinerSperreVerliertNichtsAnEinenLaufDaneben)
+{
+    const QString a = Projekt_Datei(2, 4, QStringLiteral("A.Massen"));
+    const QString b = Projekt_Datei(2, 4, QStringLiteral("B.Massen"));
+    const QString ausgabe = Pfad(QStringLiteral("projekt/Export/a.csv"));
+    ASSERT_TRUE(QDir().mkpath(Pfad(QStringLiteral("projekt/Export"))));
+    const QString code = Pfad(QStringLiteral("b.code"));
+    const QString skript =
+        Skript(QStringLiteral("b.sh"), {QStringLiteral(KORVAT1610_EXE), b, QStringLiteral("-CALC")}, code);
+    const QByteArray b_vorher = Inhalt(b);
+    const Programm_Lauf l = Export_Mit_Eingriff(QStringLiteral("vor_sperren!") + skript,
+                                                {QStringLiteral("liste"), a, QStringLiteral("0"), ausgabe});
+    EXPECT_EQ(l.Code, Exit_OK) << l.Fehler.toStdString();
+    EXPECT_TRUE(Inhalt(ausgabe).startsWith("Zeile\t")) << Inhalt(ausgabe).left(200).toStdString();
+    EXPECT_EQ(Inhalt(code).trimmed(), QByteArray("0"));
+    EXPECT_NE(Inhalt(b), b_vorher);
+    EXPECT_TRUE(QDir(Pfad(QStringLiteral("projekt/Export")))
+                    .entryList(QDir::Files | QDir::Hidden)
+                    .filter(QStringLiteral("korvat-neu"))
+                    .isEmpty());
+}
+#endif
+
+// Exports and batch runs of other projects of one folder, four at a time
+// over a number of rounds: each ends with 0.
+TEST_F(Lauf_Test, ExporteUndStapellaeufeEinesOrdnersScheiternNichtAneinander)
+{
+    const QString e1 = Projekt_Datei(2, 4, QStringLiteral("E1.Massen")),
+                  e2 = Projekt_Datei(2, 4, QStringLiteral("E2.Massen"));
+    const QString b1 = Projekt_Datei(2, 4, QStringLiteral("B1.Massen")),
+                  b2 = Projekt_Datei(2, 4, QStringLiteral("B2.Massen"));
+    ASSERT_TRUE(QDir().mkpath(Pfad(QStringLiteral("projekt/Export"))));
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.insert(QStringLiteral("KORVAT_UVO_DIR"), Uvo());
+    for (int runde = 0; runde < 8; ++runde) {
+        SCOPED_TRACE(runde);
+        std::vector<std::unique_ptr<QProcess>> läufe;
+        const auto starten = [&](const QString& programm, const QStringList& argumente) {
+            läufe.push_back(std::make_unique<QProcess>());
+            läufe.back()->setProcessEnvironment(umgebung);
+            läufe.back()->start(programm, argumente);
+        };
+        for (const QString& e : {e1, e2})
+            starten(QStringLiteral(KORVAT_EXPORT_EXE),
+                    {QStringLiteral("liste"), e, QStringLiteral("0"),
+                     Pfad(QStringLiteral("projekt/Export/r_") + QFileInfo(e).baseName() + QStringLiteral(".csv"))});
+        for (const QString& b : {b1, b2}) starten(QStringLiteral(KORVAT1610_EXE), {b, QStringLiteral("-CALC")});
+        for (auto& p : läufe) {
+            ASSERT_TRUE(p->waitForFinished(120000));
+            EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        }
+    }
 }
 
 }  // namespace dateigrenze_test

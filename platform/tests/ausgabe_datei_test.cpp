@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTemporaryDir>
@@ -39,7 +40,9 @@ protected:
     // The new files a write may leave beside its target.
     QStringList Reste() const
     {
-        return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(QStringLiteral(".neu"));
+        return QDir(dir.path())
+            .entryList(QDir::Files | QDir::Hidden | QDir::System)
+            .filter(QRegularExpression(QStringLiteral("\\.(korvat-)?neu")));
     }
     void TearDown() override { Ausgabe_Eingriff_Setzen({}); }
 };
@@ -229,7 +232,7 @@ TEST(Ausgabe_Voll, DerDatentraegerSagtNeinDieAlteDateiBleibtUndDerGrundWirdGenan
                         << grund.toStdString();
                     EXPECT_EQ(Inhalt(alt), "alter Inhalt");
                     const QStringList da = QDir(o).entryList(QDir::Files | QDir::Hidden | QDir::System);
-                    EXPECT_EQ(da.filter(QStringLiteral(".neu")), QStringList());
+                    EXPECT_EQ(da.filter(QRegularExpression(QStringLiteral("\\.(korvat-)?neu"))), QStringList());
                 }
             });
         if (::testing::Test::IsSkipped()) return;
@@ -331,26 +334,48 @@ TEST_F(Ausgabe, ZwischenAnlegenUndUmbenennenLaeuftKeinEreignis)
 
 // What a writer whose process ended left beside its targets goes; what a
 // writer still writes stays (it holds its new file until the rename), and
-// so do names that are no writer's new file and what is no regular file.
+// so do names that are no writer's new file, however alike (a user's
+// ".Notiz.txt.neu5", what earlier versions named so), and what is no
+// regular file.
 TEST_F(Ausgabe, ResteEndeterSchreiberGehenOffeneBleiben)
 {
-    const QStringList reste = {QStringLiteral(".a.txt.neu1"), QStringLiteral(".b.Def.neu123456")};
+    const QStringList reste = {QStringLiteral(".a.txt.korvat-neu000001"), QStringLiteral(".b.Def.korvat-neu123456")};
     for (const QString& n : reste) Anlegen(Pfad(n), "halb");
-    const QStringList fremde = {QStringLiteral("a.txt.neu1"), QStringLiteral(".a.txt.neu"), QStringLiteral(".neu1"),
-                                QStringLiteral(".a.txt.neu1x")};
+    const QStringList fremde = {QStringLiteral("a.txt.korvat-neu000001"), QStringLiteral(".a.txt.korvat-neu"),
+                                QStringLiteral(".korvat-neu000001"),      QStringLiteral(".a.txt.korvat-neu00001x"),
+                                QStringLiteral(".a.txt.korvat-neu12345"), QStringLiteral(".a.txt.korvat-neu1234567"),
+                                QStringLiteral(".Notiz.txt.neu5"),        QStringLiteral(".a.txt.neu1")};
     for (const QString& n : fremde) Anlegen(Pfad(n), "eigen");
-    ASSERT_TRUE(QDir().mkdir(Pfad(QStringLiteral(".c.neu2"))));
-    ASSERT_TRUE(QFile::link(Pfad(QStringLiteral("a.txt.neu1")), Pfad(QStringLiteral(".d.neu3"))));
+    ASSERT_TRUE(QDir().mkdir(Pfad(QStringLiteral(".c.korvat-neu000002"))));
+    ASSERT_TRUE(QFile::link(Pfad(QStringLiteral(".a.txt.neu1")), Pfad(QStringLiteral(".d.korvat-neu000003"))));
     Ausgabe_Datei offen(Pfad(QStringLiteral("offen.txt")));
     ASSERT_TRUE(offen.Öffnen());
     EXPECT_EQ(Ausgabe_Reste_Entfernen(dir.path()), 2);
     for (const QString& n : reste) EXPECT_FALSE(QFileInfo::exists(Pfad(n))) << n.toStdString();
     for (const QString& n : fremde) EXPECT_EQ(Inhalt(Pfad(n)), "eigen") << n.toStdString();
-    EXPECT_TRUE(QFileInfo(Pfad(QStringLiteral(".c.neu2"))).isDir());
-    EXPECT_TRUE(QFileInfo(Pfad(QStringLiteral(".d.neu3"))).isSymLink());
+    EXPECT_TRUE(QFileInfo(Pfad(QStringLiteral(".c.korvat-neu000002"))).isDir());
+    EXPECT_TRUE(QFileInfo(Pfad(QStringLiteral(".d.korvat-neu000003"))).isSymLink());
     offen.Gerät().write("ganz");
     EXPECT_TRUE(offen.Übernehmen());
     EXPECT_EQ(Inhalt(Pfad(QStringLiteral("offen.txt"))), "ganz");
+}
+
+// Another run's cleanup (the open of another project of the folder) that
+// comes while a writer has made its new file but not yet locked it finds
+// nothing it may take: the write goes through, and nothing is left.
+TEST_F(Ausgabe, EinAufraeumenVorDerSperreNimmtDemSchreiberNichts)
+{
+    int aufgeräumt = -1;
+    Ausgabe_Eingriff_Setzen([&](const QString&, Ausgabe_Schritt s) {
+        if (s == Ausgabe_Schritt::Vor_Sperren && aufgeräumt < 0) aufgeräumt = Ausgabe_Reste_Entfernen(dir.path());
+    });
+    Ausgabe_Fehler f = Ausgabe_Fehler::Verweigert;
+    QString grund;
+    EXPECT_TRUE(Ausgabe_Schreiben(Pfad(QStringLiteral("r_e3.csv")), QByteArray("Zeile\n"), &f, &grund))
+        << grund.toStdString();
+    EXPECT_GE(aufgeräumt, 0);
+    EXPECT_EQ(Inhalt(Pfad(QStringLiteral("r_e3.csv"))), "Zeile\n");
+    EXPECT_TRUE(Reste().isEmpty());
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace os_sperre_test {
 
@@ -46,6 +49,69 @@ TEST(Os_Sperre, HeldLockIsSeenEvenFromTheSameProcessAndEndsWithRelease)
     first.Release();
     EXPECT_EQ(Os_Sperre::Test(file, error), Os_Sperre::Probe::Frei);
     EXPECT_TRUE(second.Acquire(file, held, error));
+}
+
+// A file made locked is locked before any cleanup can take it: made without
+// a name, it cannot be seen until it is held; made under its name (the way
+// of volumes that cannot make a file without one), a cleanup that takes it
+// before the lock costs nothing, as it is made anew. Either way the name
+// then names the held file, and a name that is taken is never opened.
+TEST(Os_Sperre, AFileMadeLockedIsHeldUnderItsNameWhateverACleanupDidBefore)
+{
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral(".a.txt.korvat-neu000001"));
+    for (const bool benannt : {false, true}) {
+        SCOPED_TRACE(benannt);
+        int weggeräumt = 0;
+        bool getan = false;
+        const int fd = Gesperrt_Anlegen(
+            pfad, 0600,
+            [&] {
+                if (getan) return;
+                getan = true;
+                weggeräumt += Verlassene_Datei_Entfernen(pfad) ? 1 : 0;
+            },
+            benannt);
+        ASSERT_GE(fd, 0) << errno;
+        EXPECT_EQ(weggeräumt, benannt ? 1 : 0);
+        struct stat offen {
+        }, benannt_st{};
+        ASSERT_EQ(::fstat(fd, &offen), 0);
+        ASSERT_EQ(::lstat(QFile::encodeName(pfad).constData(), &benannt_st), 0);
+        EXPECT_EQ(offen.st_ino, benannt_st.st_ino);
+        int error = 0;
+        EXPECT_EQ(Os_Sperre::Test(pfad, error), Os_Sperre::Probe::Gehalten);
+        EXPECT_FALSE(Verlassene_Datei_Entfernen(pfad));
+        // Taken: neither the file nor a link there is opened.
+        errno = 0;
+        EXPECT_EQ(Gesperrt_Anlegen(pfad, 0600, {}, benannt), -1);
+        EXPECT_EQ(errno, EEXIST);
+        ::close(fd);
+        EXPECT_TRUE(Verlassene_Datei_Entfernen(pfad));
+        ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("ziel")), pfad));
+        errno = 0;
+        EXPECT_EQ(Gesperrt_Anlegen(pfad, 0600, {}, benannt), -1);
+        EXPECT_EQ(errno, EEXIST);
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("ziel"))));
+        QFile::remove(pfad);
+    }
+}
+
+// A lock is handed over whole: the new holder holds it, the old none.
+TEST(Os_Sperre, HandOverKeepsTheLock)
+{
+    QTemporaryDir dir;
+    const QString file = Make_File(dir, QStringLiteral("p.Massen"));
+    Os_Sperre a, b;
+    bool held = false;
+    int error = 0;
+    ASSERT_TRUE(a.Acquire(file, held, error));
+    b.Take(a.Hand_Over());
+    EXPECT_FALSE(a.Holds());
+    EXPECT_TRUE(b.Holds());
+    EXPECT_EQ(Os_Sperre::Test(file, error), Os_Sperre::Probe::Gehalten);
+    b.Release();
+    EXPECT_EQ(Os_Sperre::Test(file, error), Os_Sperre::Probe::Frei);
 }
 
 TEST(Os_Sperre, MissingFileIsAnErrorNotAHolder)

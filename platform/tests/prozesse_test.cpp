@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -104,6 +105,22 @@ TEST(Prozesse, OnlyBinariesAndScriptsArePrograms)
     EXPECT_TRUE(Is_Native_Program(QStringLiteral("/bin/sh")));
     EXPECT_FALSE(Is_Native_Program(dir.path()));
     EXPECT_FALSE(Is_Native_Program(dir.filePath(QStringLiteral("fehlt"))));
+}
+
+// A file made now was made after the system started; the start lies in
+// the past.
+TEST(Prozesse, TheSystemStartedBeforeAnythingMadeNow)
+{
+    QTemporaryDir dir;
+    const QString datei = dir.filePath(QStringLiteral("jetzt"));
+    QFile f(datei);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(datei).constData(), &st), 0);
+    const int64_t start = System_Start_Sekunden();
+    EXPECT_GT(start, 0);
+    EXPECT_LT(start, static_cast<int64_t>(st.st_mtime));
 }
 
 }  // namespace

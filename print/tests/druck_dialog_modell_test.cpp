@@ -113,6 +113,35 @@ TEST_F(Dialog, PdfDruckerAlleinZeigtSeineEinstellungen)
     EXPECT_GE(plots, 1);
 }
 
+// The preview reads its page: a page file taken away after it was written
+// (another run's cleanup) is told with the page's message and its reason,
+// once in a composition, and shows as no page; a page not written yet is
+// no fault; a new composition writes it again.
+TEST_F(Dialog, EineVerloreneSeiteSagtDieVorschau)
+{
+    Laden();
+    ASSERT_EQ(z.Anzahl_Seiten, 1);
+    EXPECT_FALSE(m->Vorschau_Seite(1).isEmpty());
+    EXPECT_TRUE(m->Vorschau_Seite(2).isEmpty());
+    EXPECT_TRUE(messages.Log().empty());
+    ASSERT_TRUE(QFile::remove(Seiten_Datei_Name(dir.path(), 4711, 1)));
+    EXPECT_TRUE(m->Vorschau_Seite(1).isEmpty());
+    EXPECT_TRUE(m->Vorschau_Seite(1).isEmpty());
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Drucker"));
+    EXPECT_EQ(messages.Log()[0].prompt,
+              QStringLiteral("Für den Drucker '") + KORVAT_PDF_Name +
+                  QStringLiteral("'\r\nkonnte eine Seite nicht erstellt werden.\r\n\r\nDie Seite 1 kann nicht "
+                                 "aus dem temporären Ordner gelesen werden: Die Datei oder das Verzeichnis wurde "
+                                 "nicht gefunden."));
+    m->Rand_LostFocus(0, 15);
+    m->Warten_Auf_Ende();
+    EXPECT_FALSE(m->Vorschau_Seite(1).isEmpty());
+    ASSERT_TRUE(QFile::remove(Seiten_Datei_Name(dir.path(), 4711, 1)));
+    EXPECT_TRUE(m->Vorschau_Seite(1).isEmpty());
+    EXPECT_EQ(messages.Log().size(), 2u);
+}
+
 TEST_F(Dialog, EinstellungenBleibenJeArtÜberLäufeErhalten)
 {
     Laden();
@@ -383,8 +412,7 @@ TEST_F(Dialog, SeitenAufVollemDatentraegerSagenWarumUndNichtsWirdGedruckt)
                 EXPECT_EQ(meldung.title, QStringLiteral("Drucker"));
                 EXPECT_TRUE(meldung.prompt.startsWith(gesagt + QStringLiteral("\r\n\r\n")))
                     << meldung.prompt.toStdString();
-                EXPECT_TRUE(meldung.prompt.contains(QStringLiteral("nicht genügend Speicherplatz")))
-                    << meldung.prompt.toStdString();
+                EXPECT_TRUE(meldung.prompt.contains(QStringLiteral("nicht genügend Speicherplatz"))) << meldung.prompt.toStdString();
                 EXPECT_EQ(z.Anzahl_Seiten, 0);
                 EXPECT_TRUE(m->Anzeige.Banner);
                 EXPECT_EQ(m->Anzeige.Banner_Text, QString(gesagt).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));

@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -62,6 +63,7 @@ public:
         log << QStringLiteral("EndDoc");
         return true;
     }
+    void Abbrechen() override { log << QStringLiteral("Abbrechen"); }
 };
 
 class Skript_Dialog final : public Datei_Dialog_Anzeige {
@@ -111,6 +113,17 @@ protected:
         u.dlg = &dlg;
         u.anzeige = &anzeige;
         u.Path_Temp = dir.path();
+    }
+
+    // A PDF file holding "alt", which the PDF printer's question is answered with.
+    QString Alte_Pdf(const QString& name)
+    {
+        const QString pdf = dir.filePath(name);
+        QFile alt(pdf);
+        EXPECT_TRUE(alt.open(QIODevice::WriteOnly));
+        alt.write("alt");
+        anzeige.antwort = pdf;
+        return pdf;
     }
 
     // n page files of 190 x 277 mm, each described as "S<k>" and filled grey.
@@ -174,18 +187,67 @@ TEST_F(Drucken, PagesInOutputOrderAsTable)
     EXPECT_TRUE(anzeige.anfragen.empty());
 }
 
-TEST_F(Drucken, MissingPageFileGivesAnEmptyPage)
+// A page file taken away after the preview (another run's cleanup, a lost
+// volume) is never printed as an empty page: the document is given up at
+// that page, and the page's message tells the reason. A page file cut short
+// is no page either.
+TEST_F(Drucken, AMissingOrDamagedPageFileIsToldAndNothingIsPrinted)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(const QString&)> verderben;
+        QString grund;
+    };
+    const Fall fälle[] = {
+        {"fehlt", [](const QString& datei) { QFile::remove(datei); },
+         QStringLiteral("Die Datei oder das Verzeichnis wurde nicht gefunden.")},
+        {"abgeschnitten", [](const QString& datei) { QFile::resize(datei, 5); },
+         QStringLiteral("Die Seitendatei ist beschädigt.")},
+    };
+    for (const Fall& f : fälle) {
+        messages.Clear_Log();
+        aus.log.clear();
+        Seiten(3);
+        f.verderben(Seiten_Datei_Name(dir.path(), 99, 2));
+        Alle();
+        Print_Pages(z, u, aus);
+        const QStringList erwartet = {QStringLiteral("StartDoc KORVAT, 1 Kopie, 3 Seiten,  21.0 x 29.7 cm | "),
+                                      QStringLiteral("StartPage"),
+                                      Play(1),
+                                      QStringLiteral("EndPage"),
+                                      QStringLiteral("StartPage"),
+                                      QStringLiteral("Abbrechen")};
+        EXPECT_EQ(aus.log, erwartet) << f.name;
+        ASSERT_EQ(messages.Log().size(), 1u) << f.name;
+        EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Drucker"));
+        EXPECT_EQ(messages.Log()[0].style & 0xF0, Msg::Information);
+        EXPECT_EQ(messages.Log()[0].prompt,
+                  QStringLiteral("Für den Drucker 'Laser'\r\nkonnte eine Seite nicht erstellt werden.\r\n\r\n"
+                                 "Die Seite 2 kann nicht aus dem temporären Ordner gelesen werden: ") +
+                      f.grund)
+            << f.name;
+    }
+}
+
+// Printed into a file, a page taken away leaves the file as it was.
+TEST_F(Drucken, APdfWithAMissingPageIsNotWritten)
 {
     Seiten(3);
-    QFile::remove(Seiten_Datei_Name(dir.path(), 99, 2));
     Alle();
-    Print_Pages(z, u, aus);
-    const QStringList erwartet = {QStringLiteral("StartDoc KORVAT, 1 Kopie, 3 Seiten,  21.0 x 29.7 cm | "),
-                                  QStringLiteral("StartPage"), Play(1), QStringLiteral("EndPage"),
-                                  QStringLiteral("StartPage"), QStringLiteral("EndPage"),
-                                  QStringLiteral("StartPage"), Play(3), QStringLiteral("EndPage"),
-                                  QStringLiteral("EndDoc")};
-    EXPECT_EQ(aus.log, erwartet);
+    z.Drucker_Name = z.Print_Device_Name = KORVAT_PDF_Name;
+    const QString pdf = Alte_Pdf(QStringLiteral("Demo.PDF"));
+    QFile::remove(Seiten_Datei_Name(dir.path(), 99, 3));
+    {
+        PDF_Druck_Ausgabe ausgabe(z);
+        Print_Pages(z, u, ausgabe);
+    }
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Drucker"));
+    EXPECT_TRUE(messages.Log()[0].prompt.contains(QStringLiteral("Die Seite 3 kann nicht")));
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("alt"));
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("*Demo*")}, QDir::Files | QDir::Hidden).size(), 1);
 }
 
 TEST_F(Drucken, NothingChosenGivesThePageChoiceMessage)
@@ -463,13 +525,7 @@ TEST_F(Drucken, PdfThatCannotBeWrittenWholeIsToldAndLeavesNoFile)
     Seiten(3);
     Alle();
     z.Drucker_Name = z.Print_Device_Name = KORVAT_PDF_Name;
-    const QString pdf = dir.filePath(QStringLiteral("voll.PDF"));
-    {
-        QFile alt(pdf);
-        ASSERT_TRUE(alt.open(QIODevice::WriteOnly));
-        alt.write("alt");
-    }
-    anzeige.antwort = pdf;
+    const QString pdf = Alte_Pdf(QStringLiteral("voll.PDF"));
     // A volume that fills up after 600 bytes.
     rlimit alt_limit{};
     getrlimit(RLIMIT_FSIZE, &alt_limit);

@@ -918,7 +918,7 @@ void Druck_Dialog::Vorschau_Zeichnen()
     z.Akt_Seite = s.Akt_Seite;
     Seiten_Tabs(s, true);
 
-    vorschau_datei_ = s.Seiten_Datei;
+    vorschau_seite_ = m_.Vorschau_Seite(s.Seiten_Datei);
     Vorschau_Bild(ausgabe_->devicePixelRatioF());
     ausgabe_->update();
     vorschau_läuft_ = false;
@@ -935,9 +935,7 @@ void Druck_Dialog::Vorschau_Bild(qreal dichte)
     QImage& bild = fläche->bild;
     Bild_Anpassen(bild, fläche->size(), dichte, QImage::Format_RGB32);
     const Vorschau_Geometrie g = Vorschau_Berechnen(Vorschau_Maße_Von(z, fläche->width(), fläche->height()));
-    QByteArray daten;
-    if (vorschau_datei_ >= 1 && vorschau_datei_ <= m_.Seiten_Geschrieben())
-        Seiten_Datei_Lesen(Seiten_Datei_Name(z.Path_Temp, z.Prozess_Id, vorschau_datei_), daten);
+    const QByteArray& daten = vorschau_seite_;
     const QRgb hintergrund = Translate_Color(Fenster_Farbe, Host_Environment().Colors).rgba();
     QPainter p(&bild);
     ::Vorschau_Zeichnen(p, g, hintergrund, daten, [this, hintergrund, &bild](QPainter& q, int l, int t, int r, int b) {

@@ -125,7 +125,7 @@ private:
     bool aktiviert_ = false;
     bool zeigt_ = false;  // the window itself writes into its controls
     bool vorschau_läuft_ = false;
-    int32_t vorschau_datei_ = 0;  // the page file the preview shows (0: none)
+    QByteArray vorschau_seite_;  // the page the preview shows (empty: none)
     // The preview's background with the sheet's shadow, for the sheet's place.
     struct {
         QImage bild;

@@ -72,6 +72,7 @@ void Qt_Druck_Dialog_Dienst::Seiten_Drucken(Druck_Zustand& z)
     ausgabe.Auftrag_Senden = [queue](int32_t job, const QString& pdf, QString& fehler) {
         return Cups_Auftrag_Senden(queue, job, pdf, fehler);
     };
+    ausgabe.Auftrag_Abbrechen = [queue](int32_t job) { Cups_Auftrag_Abbrechen(queue, job); };
     Print_Pages(z, u, ausgabe);
 }
 
@@ -181,5 +182,14 @@ bool Cups_Auftrag_Senden(const QString& queue, int32_t job, const QString& pdf_d
     (void)queue, (void)job, (void)pdf_datei;
     fehler = QStringLiteral("Dieses Programm wurde ohne CUPS gebaut.");
     return false;
+#endif
+}
+
+void Cups_Auftrag_Abbrechen(const QString& queue, int32_t job)
+{
+#ifdef KORVAT_HAVE_CUPS
+    cupsCancelJob(queue.toUtf8().constData(), job);
+#else
+    (void)queue, (void)job;
 #endif
 }

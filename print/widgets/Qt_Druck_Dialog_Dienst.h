@@ -76,3 +76,5 @@ Cups_Optionen Cups_Optionen_Von(const Druck_Zustand& z);
 int32_t Cups_Auftrag_Anlegen(const QString& queue, const QString& titel, const Cups_Optionen& optionen);
 // Streams a PDF file into the job; false with the reason when it fails.
 bool Cups_Auftrag_Senden(const QString& queue, int32_t job, const QString& pdf_datei, QString& fehler);
+// Cancels a job made that is not to be printed.
+void Cups_Auftrag_Abbrechen(const QString& queue, int32_t job);

@@ -1,0 +1,51 @@
+#pragma once
+// The folder of one print job's page files below the state folder's Temp,
+// "Seiten_<computer>_XXXXXX", and the cleanup of those whose run has ended.
+// A folder lives by a lock: its run holds the file ".sperre" in it locked
+// (platform/Os_Sperre.h, the project lock's layer) from before anything is
+// written into it until it goes. So whether a folder is in use is known
+// wherever the lock is seen: by a run in another process namespace, and by
+// another computer sharing the state folder as far as its volume's locks
+// reach; never by a process id or a name.
+//
+// A cleanup takes only the program's own: a folder of this naming whose
+// lock nobody holds and that holds nothing but page files ("<process
+// id>_Seite<n>.KSEITE"), their writers' new files and its lock file. A
+// folder of the earlier naming ("<process id>_Seiten_<computer>_XXXXXX", or
+// without the computer) holds no lock: it counts as this computer's only
+// where it names this computer or none, and as ended only when it was last
+// changed before this computer's system started, when no program that runs
+// now can own it. Anything else in Temp stays, whatever its name: the user
+// keeps files there (a table export of a project without a name).
+#include "platform/Os_Sperre.h"
+
+#include <QString>
+#include <cstdint>
+
+inline constexpr char16_t Seiten_Endung[] = u".KSEITE";
+
+class Seiten_Ordner {
+public:
+    // Makes the folder below path_temp (made first when missing), locked.
+    explicit Seiten_Ordner(const QString& path_temp);
+    // Its page files and their writers' new files go, then the folder;
+    // what else stands in it (put there by hand) keeps it.
+    ~Seiten_Ordner();
+    Seiten_Ordner(const Seiten_Ordner&) = delete;
+    Seiten_Ordner& operator=(const Seiten_Ordner&) = delete;
+
+    bool Gültig() const { return sperre_.Holds(); }
+    // Empty when it could not be made.
+    const QString& Pfad() const { return pfad_; }
+
+private:
+    QString pfad_;
+    Os_Sperre sperre_;
+};
+
+// The file of page seite of the process prozess_id in ordner.
+QString Seiten_Datei_Name(const QString& ordner, int64_t prozess_id, int32_t seite);
+
+// Removes the page folders in path_temp whose run has ended (see above).
+// The number removed.
+int Seiten_Ordner_Aufräumen(const QString& path_temp);
