@@ -7,9 +7,6 @@ bool Programm_Beenden(Projekt_Sitzung& sitzung, const Ende_Schritte& schritte)
 {
     if (sitzung.Dokument().Save_Enabled() && !sitzung.Soll_ich_sichern()) return false;
     if (!schritte.End_Program_Flag && schritte.Fenster_Schließen) schritte.Fenster_Schließen();
-    // The lock holds the file open against writing: released before the view
-    // state goes into it.
-    sitzung.Dokument().Sperre_Lösen();
     const Projekt& projekt = sitzung.Daten();
     const QString& datei = projekt.Massen_Datei;
     if (!datei.isEmpty() && datei != Ohne_Namen) {
@@ -17,6 +14,9 @@ bool Programm_Beenden(Projekt_Sitzung& sitzung, const Ende_Schritte& schritte)
                   &sitzung.Messages());
         sitzung.Ansicht_Schreiben();
     }
+    // Released only once the view state is in the file: no other run may
+    // open the project while it is still written.
+    sitzung.Dokument().Sperre_Lösen();
     sitzung.Beenden();
     return true;
 }

@@ -2,9 +2,9 @@
 // The end of an interactive run as the main window's unload performs it, in
 // this order: the save question for a modified project (cancel keeps
 // everything running and locked), the window's own steps (protocol window,
-// placement), the lock released, [File] Last_Datei written for a named
-// project, the view state written into the file of a saved project that is
-// not the sample (with the list layout into its ".Def" file), and the
+// placement), [File] Last_Datei written for a named project, the view state
+// written into the file of a saved project that is not the sample (with
+// the list layout into its ".Def" file), the lock released, and the
 // project emptied. Widget-free: what only the window can do is passed in.
 #include <functional>
 

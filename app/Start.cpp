@@ -76,11 +76,11 @@ int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& ma
         sitzung.Dokument().Sperre_Lösen();
         return Exit_Speichern;
     }
-    sitzung.Dokument().Sperre_Lösen();
     if (!projekt.Massen_Datei.isEmpty() && projekt.Massen_Datei != Ohne_Namen)
         Ini_Write(QStringLiteral("File"), QStringLiteral("Last_Datei"), projekt.Path_DIN_EN_1610_Ini,
                   projekt.Massen_Datei, true, &messages);
     sitzung.Ansicht_Schreiben();
+    sitzung.Dokument().Sperre_Lösen();
     sitzung.Beenden();
     if (lücken > 0) {
         Hinweis(Ohne_Rohr_Anzahl(lücken) + QStringLiteral("; '") + projekt.Massen_Datei +

@@ -107,6 +107,11 @@ Projekt_Sperre::Projekt_Sperre(QString user_name, QString computer_name)
 
 Projekt_Sperre::~Projekt_Sperre() { Unlock_File(*this); }
 
+bool Projekt_Sperre::Holds(const QString& file) const
+{
+    return Is_Locked() && !file.trimmed().isEmpty() && Same_File(Absolute_Path(file), locked_file_);
+}
+
 bool Check_Lock(QString& file, bool show_message, Message_Service& messages)
 {
     if (file.trimmed().isEmpty()) return false;
@@ -123,23 +128,46 @@ bool Check_Lock(QString& file, bool show_message, Message_Service& messages)
     return false;
 }
 
-bool Lock_File(Projekt_Sperre& lock, const QString& file, Message_Service& messages)
+bool Check_Lock(const Projekt_Sperre& own, QString& file, bool show_message, Message_Service& messages)
+{
+    return own.Holds(file) || Check_Lock(file, show_message, messages);
+}
+
+bool Hold_For_Save(Os_Sperre& target, const Projekt_Sperre& own, QString& file, Message_Service& messages)
+{
+    if (!Check_Lock(own, file, true, messages)) return false;
+    if (own.Holds(file) || !File_Exists(file, File_Kind::Datei)) return true;
+    bool held = false;
+    int error = 0;
+    if (target.Acquire(Absolute_Path(file), held, error) || !held) return true;
+    // Another instance took it since the check.
+    Tell_Locked(file, true, messages);
+    return false;
+}
+
+bool Lock_File(Projekt_Sperre& lock, const QString& file, Message_Service& messages,
+               const std::function<bool()>& bestätigen)
 {
     if (file.trimmed().isEmpty()) return false;
     const QString path = Absolute_Path(file);
-    if (lock.Is_Locked() && Same_File(path, lock.locked_file_)) return true;
+    if (lock.Holds(path)) return !bestätigen || bestätigen();
     QString checked = path;
     if (!Check_Lock(checked, true, messages)) return false;
-    Unlock_File(lock);
 
+    Os_Sperre neu;
     bool held = false;
     int error = 0;
-    if (!lock.os_lock_.Acquire(path, held, error)) {
+    if (!neu.Acquire(path, held, error)) {
         // Another instance took it between the test and now, or the file
         // vanished or cannot be opened.
         if (held || File_Exists(path)) Tell_Locked(path, held, messages);
         return false;
     }
+    if (bestätigen && !bestätigen()) return false;
+    // The previous lock goes only now: its side file while it is still
+    // held, as Unlock_File does.
+    if (lock.Is_Locked() && lock.side_file_own_) Delete_File(lock.side_file_);
+    lock.os_lock_.Take(neu.Hand_Over());
     lock.locked_file_ = path;
     lock.side_file_ = Side_File_Of(path);
     // A side file that cannot be written leaves the lock in force; only the

@@ -9,6 +9,7 @@
 #include "platform/Os_Sperre.h"
 
 #include <QString>
+#include <functional>
 
 class Message_Service;
 
@@ -26,9 +27,11 @@ public:
     const QString& Locked_File() const { return locked_file_; }
     const QString& Lock_Side_File() const { return side_file_; }
     bool Is_Locked() const { return os_lock_.Holds(); }
+    // Whether this instance holds file (under this or another name of it).
+    bool Holds(const QString& file) const;
 
 private:
-    friend bool Lock_File(Projekt_Sperre&, const QString&, Message_Service&);
+    friend bool Lock_File(Projekt_Sperre&, const QString&, Message_Service&, const std::function<bool()>&);
     friend void Lock_Moved_To(Projekt_Sperre&, const QString&, int);
     friend bool Unlock_File(Projekt_Sperre&);
 
@@ -42,8 +45,13 @@ private:
 
 // Locks file for this instance. True when it is locked by this instance
 // afterwards (also when it already was). A file held elsewhere is refused with
-// Check_Lock's message; any previous lock of this instance is released first.
-bool Lock_File(Projekt_Sperre& lock, const QString& file, Message_Service& messages);
+// Check_Lock's message. A previous lock of this instance is released only
+// once the new one is held, so the open project is never unlocked on the
+// way: a refusal leaves it as it was. bestätigen (optional) is asked once
+// the new lock is held, before the previous one goes (the file is still the
+// one that was read); false from it keeps the previous lock and refuses.
+bool Lock_File(Projekt_Sperre& lock, const QString& file, Message_Service& messages,
+               const std::function<bool()>& bestätigen = {});
 // A save's new file, open as fd and locked exclusively by the caller, has
 // just taken the place of file: the lock goes over to it (side file and
 // all) without a moment in which the project's name is unlocked.
@@ -57,6 +65,16 @@ bool Unlock_File(Projekt_Sperre& lock);
 // folder cannot be written; with show_message the user is told who holds it.
 // file is left as given (file names keep their letter case here).
 bool Check_Lock(QString& file, bool show_message, Message_Service& messages);
+// The same for an instance that holds a lock of its own: its own file is
+// free for it (a save or a new read of the open project needs no release).
+bool Check_Lock(const Projekt_Sperre& own, QString& file, bool show_message, Message_Service& messages);
+
+// A save under another name that may replace an existing file: file is
+// checked as Check_Lock does and, where it exists, held in target from now
+// on, beside the instance's own lock, until the save has put its new file
+// under that name (Lock_Moved_To). False when it is held elsewhere or its
+// folder is protected (told with the message).
+bool Hold_For_Save(Os_Sperre& target, const Projekt_Sperre& own, QString& file, Message_Service& messages);
 
 // Tells the user that file is locked and cannot be opened.
 void Tell_File_Locked(const QString& file, Message_Service& messages);

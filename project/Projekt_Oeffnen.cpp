@@ -119,11 +119,10 @@ bool Sub_New(Projekt_Umfeld& u)
 {
     const Projekt& projekt = u.projekt;
 
+    // The project stays locked through the save question and its save; a
+    // new project has no file to hold.
+    if (projekt.Demo_Projekt == 0 && !Soll_ich_sichern(u)) return false;
     Unlock_File(u.sperre);
-    if (projekt.Demo_Projekt == 0 && !Soll_ich_sichern(u)) {
-        Lock_File(u.sperre, projekt.Massen_Datei, u.messages);
-        return false;
-    }
 
     u.Schreiben([](Projekt& p) {
         p.Demo_Projekt = 0;
@@ -260,22 +259,21 @@ Schritt_Ergebnis Version_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
 }
 
 // A file held by another user (for a backup: the project file beside it)
-// gives a new project.
+// gives a new project. The open project's own file is free for it: its
+// lock is kept until the file opened is held (Übernehmen).
 Schritt_Ergebnis Sperren_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
 {
     const Projekt& projekt = u.projekt;
     QString& datei = st.datei;
     if (!datei.isEmpty() && Get_Extension(datei) == QLatin1String("XXX")) {
         st.projekt_datei = Change_Extension(datei, QStringLiteral("Massen"));
-        if (Gleiche_Datei(st.projekt_datei, projekt.Massen_Datei)) Unlock_File(u.sperre);
-        if (!Check_Lock(st.projekt_datei, true, u.messages)) {
+        if (!Check_Lock(u.sperre, st.projekt_datei, true, u.messages)) {
             Sub_New(u);
             u.dokument.Caption(projekt.Massen_Datei.isEmpty() ? Ohne_Namen : projekt.Massen_Datei);
             return Öffnen_Ergebnis::Gesperrt;
         }
     }
-    Unlock_File(u.sperre);
-    if (!datei.isEmpty() && !Check_Lock(datei, true, u.messages)) {
+    if (!datei.isEmpty() && !Check_Lock(u.sperre, datei, true, u.messages)) {
         Sub_New(u);
         if (st.älter) u.dokument.set_Save(true);
         // The drawing pause ends here although none was begun, as it always
@@ -290,7 +288,6 @@ Schritt_Ergebnis Sperren_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
 Schritt_Ergebnis Sichern_Fragen(Projekt_Umfeld& u, Öffnen_Stand& st)
 {
     if (st.no_save || Soll_ich_sichern(u)) return std::nullopt;
-    Lock_File(u.sperre, u.projekt.Massen_Datei, u.messages);
     return Öffnen_Ergebnis::Abgebrochen;
 }
 
@@ -347,7 +344,6 @@ Schritt_Ergebnis Lesen_Und_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
         grund = st.plan.Grund;
     }
     Unlesbar_Melden(u, datei, grund);
-    Lock_File(u.sperre, u.projekt.Massen_Datei, u.messages);
     if (!st.eigene) datei.clear();
     return Öffnen_Ergebnis::Unlesbar;
 }
@@ -357,16 +353,16 @@ Schritt_Ergebnis Lesen_Und_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
 // project under its name.
 Schritt_Ergebnis Übernehmen(Projekt_Umfeld& u, Öffnen_Stand& st)
 {
-    const Projekt& projekt = u.projekt;
     QString& datei = st.datei;
     // The lock decides: another instance that took it since the check, or
-    // that replaced the file after it was read here, keeps the project.
-    if (!Lock_File(u.sperre, datei, u.messages) || Stempel_Von(datei) != st.gelesen_stempel) {
-        if (u.sperre.Is_Locked()) {
-            Unlock_File(u.sperre);
-            Tell_File_Locked(datei, u.messages);
-        }
-        Lock_File(u.sperre, projekt.Massen_Datei, u.messages);
+    // that replaced the file after it was read here, keeps the project. The
+    // open project's lock goes only once this file is held as it was read.
+    bool ersetzt = false;
+    if (!Lock_File(u.sperre, datei, u.messages, [&] {
+            ersetzt = Stempel_Von(datei) != st.gelesen_stempel;
+            return !ersetzt;
+        })) {
+        if (ersetzt) Tell_File_Locked(datei, u.messages);
         if (!st.eigene) datei.clear();
         return Öffnen_Ergebnis::Gesperrt;
     }
@@ -507,7 +503,6 @@ void Anzeigen_Und_Berechnen(Projekt_Umfeld& u, const QString& datei)
 Öffnen_Ergebnis Abschließen(Projekt_Umfeld& u, const Öffnen_Stand& st)
 {
     if (!st.projekt_datei.isEmpty()) {
-        Unlock_File(u.sperre);
         Datei_Übernehmen(u, st.projekt_datei);
         u.dokument.set_Save(true);
     }

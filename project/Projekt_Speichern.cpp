@@ -10,6 +10,7 @@
 #include "common/Umgebung.h"
 #include "platform/Ausgabe_Datei.h"
 #include "platform/Dateirechte.h"
+#include "platform/Os_Sperre.h"
 #include "platform/System_Fehler.h"
 #include "project/Parameter.h"
 #include "project/Projekt.h"
@@ -417,8 +418,13 @@ bool Sub_Save_as(Projekt_Umfeld& u)
     if (gewählt.isEmpty()) return false;
 
     if (!Gleiche_Datei(gewählt, projekt.Massen_Datei)) {
-        if (!Check_Lock(gewählt, true, u.messages)) return false;
-        Unlock_File(u.sperre);
+        // The open project stays locked all the while: a save that fails
+        // (a folder that is missing, a file size limit) leaves it held, and
+        // a save that succeeds hands the lock over to the chosen file only
+        // once that is held. The chosen file, where it exists, is held too
+        // until the save has replaced it.
+        Os_Sperre ziel;
+        if (!Hold_For_Save(ziel, u.sperre, gewählt, u.messages)) return false;
         const bool ok = Sub_Save(u, gewählt);
         // The project's file now: the one chosen, the old one after a
         // failure, or the one a save as offered for a write-protected

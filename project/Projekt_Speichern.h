@@ -39,7 +39,7 @@ bool Soll_ich_sichern(Projekt_Umfeld& u);
 // and has no unsaved change: writes the view state (page, line, grouping,
 // list position, each line's current section) into the project file as
 // single keys, leaving out what the last save of this file wrote the same.
-// The caller has released the lock.
+// The caller releases the lock only afterwards.
 void Ansicht_Schreiben(Projekt_Umfeld& u);
 
 // Appends one line to the log ".Protokoll" of datei (a project, a pipe

@@ -250,6 +250,78 @@ TEST_F(Sperre_Test, LockingASecondFileReleasesTheFirst)
     EXPECT_TRUE(Unlock_File(mine));  // nothing locked: still true
 }
 
+// The held project stays held until the next one is: a second file that
+// another instance holds, or that is found changed once it is held
+// (bestätigen), leaves the first locked with its side file, and the own
+// file counts as free for the instance that holds it.
+TEST_F(Sperre_Test, TheFirstLockGoesOnlyOnceTheSecondIsHeld)
+{
+    const QString second = folder + QStringLiteral("/Zweites Projekt.Massen");
+    Write(second, "[File]\r\n");
+    Projekt_Sperre mine(QStringLiteral("PLANER1"));
+    ASSERT_TRUE(Lock_File(mine, project, messages));
+    QString eigene = project;
+    EXPECT_TRUE(Check_Lock(mine, eigene, false, messages));
+    const auto erste_gehalten = [&] {
+        int fehler = 0;
+        return mine.Locked_File() == project && Os_Sperre::Test(project, fehler) == Os_Sperre::Probe::Gehalten &&
+               Side_User(project) == QStringLiteral("PLANER1");
+    };
+    {
+        Halter other(second, QStringLiteral("fremder planer"));
+        ASSERT_EQ(other.First_Line(), QStringLiteral("GESPERRT"));
+        EXPECT_FALSE(Lock_File(mine, second, messages));
+        EXPECT_TRUE(erste_gehalten());
+        other.End();
+    }
+    bool gefragt = false;
+    EXPECT_FALSE(Lock_File(mine, second, messages, [&] {
+        // Asked with both held: the second no longer free, the first still.
+        QString zweite = second;
+        Scripted_Messages stumm;
+        gefragt = !Check_Lock(zweite, false, stumm) && erste_gehalten();
+        return false;
+    }));
+    EXPECT_TRUE(gefragt);
+    EXPECT_TRUE(erste_gehalten());
+    QString zweite = second;
+    EXPECT_TRUE(Check_Lock(zweite, false, messages));
+    EXPECT_TRUE(Lock_File(mine, second, messages, [] { return true; }));
+    EXPECT_EQ(mine.Locked_File(), second);
+    EXPECT_FALSE(File_Exists(project + QStringLiteral("_LOCK")));
+}
+
+// A save under another name holds the file it will replace beside the open
+// project's own lock; one another instance holds is refused with its holder.
+TEST_F(Sperre_Test, ASaveHoldsTheFileItReplaces)
+{
+    const QString second = folder + QStringLiteral("/Zweites Projekt.Massen");
+    Write(second, "[File]\r\n");
+    Projekt_Sperre mine(QStringLiteral("PLANER1"));
+    ASSERT_TRUE(Lock_File(mine, project, messages));
+    int fehler = 0;
+    {
+        Os_Sperre ziel;
+        QString datei = second;
+        ASSERT_TRUE(Hold_For_Save(ziel, mine, datei, messages));
+        EXPECT_TRUE(ziel.Holds());
+        EXPECT_EQ(Os_Sperre::Test(project, fehler), Os_Sperre::Probe::Gehalten);
+        QString neu = folder + QStringLiteral("/Neu.Massen");
+        Os_Sperre kein_ziel;
+        EXPECT_TRUE(Hold_For_Save(kein_ziel, mine, neu, messages));
+        EXPECT_FALSE(kein_ziel.Holds());
+    }
+    EXPECT_EQ(Os_Sperre::Test(second, fehler), Os_Sperre::Probe::Frei);
+    Halter other(second, QStringLiteral("fremder planer"));
+    ASSERT_EQ(other.First_Line(), QStringLiteral("GESPERRT"));
+    Os_Sperre ziel;
+    QString datei = second;
+    EXPECT_FALSE(Hold_For_Save(ziel, mine, datei, messages));
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Datei gesperrt"));
+    EXPECT_TRUE(messages.Log()[0].prompt.contains(QStringLiteral("FREMDER PLANER")));
+}
+
 TEST_F(Sperre_Test, OwnHoldCountsAsHeldAndMissingKeysGiveEmptyNames)
 {
     Projekt_Sperre mine(QStringLiteral("PLANER1"), QStringLiteral("RECHNER-7"));

@@ -9,6 +9,7 @@
 #include "project/Projekt_Speichern.h"
 #include "project/Projektdatei.h"
 #include "platform/Ausgabe_Datei.h"
+#include "platform/Os_Sperre.h"
 #include "testing/Unprivileged.h"
 
 #include <QCoreApplication>
@@ -338,6 +339,113 @@ public:
 private:
     Ereignis_Wache& w_;
 };
+
+// The open project stays locked all the while the window holds it: a
+// "Speichern unter" that fails (a folder that does not exist, a write the
+// volume refuses) tells why while the project and its side file are held,
+// and leaves them held; one that succeeds holds the old file until the new
+// one is held. Another program would find the project held at every moment.
+class Sperre_Beim_Speichern : public Projekt_Umfeld_Test<Speichernder_Fenster> {
+protected:
+    QString Gesperrt_Gespeichert()
+    {
+        Sub_New(u);
+        const QString pfad = Pfad(QStringLiteral("a.Massen"));
+        EXPECT_TRUE(Sub_Save(u, pfad));
+        dokument.set_Save(true);
+        return pfad;
+    }
+    static bool Gehalten(const QString& pfad)
+    {
+        int fehler = 0;
+        return Os_Sperre::Test(pfad, fehler) == Os_Sperre::Probe::Gehalten &&
+               Ini_Read(QStringLiteral("Zugriff"), QStringLiteral("User"), pfad + QStringLiteral("_LOCK")) ==
+                   QStringLiteral("TESTER");
+    }
+};
+
+TEST_F(Sperre_Beim_Speichern, AFailedSaveAsKeepsTheProjectLockedWhileItTellsWhy)
+{
+    for (const bool fehlender_ordner : {true, false}) {
+        SCOPED_TRACE(fehlender_ordner);
+        const QString pfad = Gesperrt_Gespeichert();
+        fenster.antwort = Pfad(fehlender_ordner ? QStringLiteral("fehlt/b.Massen") : QStringLiteral("b.Massen"));
+        Eingriff_Schritte schritte([](Speicher_Schritt s) {
+            return s == Speicher_Schritt::Schreiben ? Speicher_Eingriff::Fehler : Speicher_Eingriff::Keiner;
+        });
+        if (!fehlender_ordner) u.Speicher = &schritte;
+        int gesagt = 0;
+        bool gehalten = false;
+        messages.While_Open = [&](const QString& titel) {
+            if (titel != QStringLiteral("Speichern")) return;
+            ++gesagt;
+            gehalten = Gehalten(pfad);
+        };
+        EXPECT_FALSE(Sub_Save_as(u));
+        messages.While_Open = nullptr;
+        u.Speicher = nullptr;
+        EXPECT_EQ(gesagt, 1);
+        EXPECT_TRUE(gehalten);
+        EXPECT_TRUE(Gehalten(pfad));
+        EXPECT_TRUE(sperre.Holds(pfad));
+        EXPECT_EQ(projekt.Massen_Datei, pfad);
+        EXPECT_TRUE(dokument.Save_Enabled());
+        EXPECT_FALSE(QFileInfo::exists(fenster.antwort));
+    }
+}
+
+TEST_F(Sperre_Beim_Speichern, ASaveAsHoldsTheOldFileUntilTheNewIsHeld)
+{
+    const QString pfad = Gesperrt_Gespeichert();
+    const QString neu = Pfad(QStringLiteral("b.Massen"));
+    ASSERT_TRUE(QFile::copy(pfad, neu));
+    fenster.antwort = neu;
+    bool beide = false;
+    Eingriff_Schritte schritte([&](Speicher_Schritt s) {
+        if (s == Speicher_Schritt::Ersetzen) {
+            int fehler = 0;
+            beide = Gehalten(pfad) && Os_Sperre::Test(neu, fehler) == Os_Sperre::Probe::Gehalten;
+        }
+        return Speicher_Eingriff::Keiner;
+    });
+    u.Speicher = &schritte;
+    EXPECT_TRUE(Sub_Save_as(u));
+    u.Speicher = nullptr;
+    EXPECT_TRUE(beide);
+    EXPECT_TRUE(Gehalten(neu));
+    int fehler = 0;
+    EXPECT_EQ(Os_Sperre::Test(pfad, fehler), Os_Sperre::Probe::Frei);
+    EXPECT_FALSE(QFileInfo::exists(pfad + QStringLiteral("_LOCK")));
+}
+
+// Opening another project, or the own one again, asks the save question
+// with the open project held, and a refusal or a cancel leaves it held.
+TEST_F(Sperre_Beim_Speichern, OpeningAnotherProjectKeepsTheOpenOneHeldUntilItIsHeld)
+{
+    const QString pfad = Gesperrt_Gespeichert();
+    const QString anderes = Pfad(QStringLiteral("c.Massen"));
+    ASSERT_TRUE(QFile::copy(pfad, anderes));
+    for (const bool eigenes : {false, true}) {
+        SCOPED_TRACE(eigenes);
+        bool gehalten = false;
+        messages.While_Open = [&](const QString& titel) {
+            if (titel == QStringLiteral("Speichern")) gehalten = Gehalten(pfad);
+        };
+        messages.Queue_Answer(Antwort::Abbruch);
+        QString name = eigenes ? QString() : anderes;
+        EXPECT_EQ(Sub_Open(u, name, false), Öffnen_Ergebnis::Abgebrochen);
+        messages.While_Open = nullptr;
+        EXPECT_TRUE(gehalten);
+        EXPECT_TRUE(Gehalten(pfad));
+    }
+    // Opened: the lock has gone over to it.
+    QString name = anderes;
+    dokument.set_Save(false);
+    EXPECT_EQ(Sub_Open(u, name, true), Öffnen_Ergebnis::Geöffnet);
+    EXPECT_TRUE(sperre.Holds(anderes));
+    int fehler = 0;
+    EXPECT_EQ(Os_Sperre::Test(pfad, fehler), Os_Sperre::Probe::Frei);
+}
 
 class Speichern_Ohne_Ereignisse : public Projekt_Umfeld_Test<Speichernder_Fenster> {};
 

@@ -6,6 +6,7 @@
 #include "common/Message.h"
 #include "common/Sperre.h"
 #include "common/Umgebung.h"
+#include "common/tests/watched_messages.h"
 #include "project/Parameter.h"
 #include "project/Projekt.h"
 #include "project/Projekt_Dokument.h"
@@ -104,7 +105,7 @@ protected:
     QTemporaryDir dir;
     Projekt_Dokument dokument{QStringLiteral("TESTER")};
     Fenster fenster;
-    Scripted_Messages messages;
+    Watched_Messages messages;
     Ini_Cache cache;
     Umgebung env;
     Umfeld_Zugang zugang{dokument, fenster, messages, cache, env};
