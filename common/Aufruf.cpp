@@ -1,14 +1,16 @@
 #include "common/Aufruf.h"
 
+#include "platform/Prozesse.h"
+
 #include <cstdio>
 
 namespace {
 
 void Ausgeben(std::FILE* wohin, const QString& text)
 {
-    std::fputs(text.toLocal8Bit().constData(), wohin);
-    if (!text.endsWith(QLatin1Char('\n'))) std::fputc('\n', wohin);
-    std::fflush(wohin);
+    QByteArray bytes = text.toLocal8Bit();
+    if (!bytes.endsWith('\n')) bytes += '\n';
+    Standard_Ausgeben(wohin, bytes);
 }
 
 }  // namespace

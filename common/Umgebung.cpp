@@ -150,12 +150,14 @@ Umgebung Init_Environment(bool with_user_folder, bool create_projekte, Message_S
     // newest family they know.
     Set_OS_Flags(env, Windows_Major_Vorgabe, Windows_Minor_Vorgabe, Windows_Build_Vorgabe);
 
+    // The user's name also without a user folder: it names who holds a
+    // project's lock.
+    env.User_Name = Str_Upper(Str_Trim(start.user_name.isEmpty() ? Get_User_Name() : start.user_name));
     if (!with_user_folder) {
         env.User_Font_Name = Standard_Font;
         return env;
     }
 
-    env.User_Name = Str_Upper(Str_Trim(start.user_name.isEmpty() ? Get_User_Name() : start.user_name));
     env.Path_User = Add_Backslash(env.Path_Data) + QStringLiteral("Users/") + env.User_Name;
     if (Usable_Folder_Name(env.User_Name) && !Dir_Exists(env.Path_User) && Installation_Read_Only(env.Path_Data)) {
         env.Path_User = Add_Backslash(env.Path_UVO) + QStringLiteral("Users/") + env.User_Name;

@@ -45,7 +45,7 @@ struct Umgebung {
                             // their own there (common/Seiten_Ordner.h)
     int32_t Windows_Major = 0, Windows_Minor = 0, Windows_Build = 0;
     bool OS_XP = false, OS_Win7 = false, OS_Win8 = false;
-    QString User_Name;  // trimmed, in capitals
+    QString User_Name;  // trimmed, in capitals (also without a user folder)
     QString Path_User;
     QString User_Font_Name;
     QString Path_DDUVO;

@@ -17,6 +17,7 @@
 #include "common/Message.h"
 #include "common/Sperre.h"
 #include "common/Umgebung.h"
+#include "platform/Prozesse.h"
 #include "export/Export_Aufruf.h"
 #include "project/Exit_Codes.h"
 #include "project/Katalog.h"
@@ -190,7 +191,7 @@ int D83(const QString& datei)
         for (int32_t c : n.Kinder) knoten(c);
     };
     for (int32_t w : baum.Wurzeln) knoten(w);
-    std::fwrite(out.constData(), 1, static_cast<std::size_t>(out.size()), stdout);
+    Standard_Ausgeben(stdout, out);
     if (!baum.Hinweis.isEmpty()) Fehler(baum.Hinweis);
     if (nicht_wählbar == 1) Fehler(QStringLiteral("1 Ordnungszahl der D83-Datei kann nicht übernommen werden."));
     if (nicht_wählbar > 1)

@@ -6,6 +6,7 @@
 #include "common/Ini.h"
 #include "common/Message.h"
 #include "common/Umgebung.h"
+#include "platform/Prozesse.h"
 #include "print/Protokoll_RTF.h"
 #include "print/Protokoll_Verbinden.h"
 #include "print/Mengen_Druck_Liste.h"
@@ -182,6 +183,6 @@ int Seiten_Befehl(const QStringList& arg)
                       grund);
         return Exit_Speichern;
     }
-    std::printf("%d Seiten: %s\n", int(seiten.size()), pdf.toUtf8().constData());
+    Standard_Ausgeben(stdout, QByteArray::number(seiten.size()) + " Seiten: " + pdf.toUtf8() + '\n');
     return Ende_Mit_Lücken(Exit_OK, lücken, pdf, "korvat_export seiten");
 }

@@ -69,7 +69,9 @@ int main(int argc, char** argv)
     // The usage and its help; a wrong call of any kind ends with the one
     // code for it, as every command's wrong call does.
     const Aufruf aufruf = Aufruf_Lesen(argc, argv, Export_Verwendung(), 1, 4, {}, Export_Hilfe());
-    if (aufruf.Ende) return *aufruf.Ende == 0 ? Exit_OK : Exit_Falscher_Aufruf;
+    // Every command's output and messages are checked as its last step.
+    const auto ende = [](int code) { return Exit_Nach_Standardkanälen(code, "korvat_export"); };
+    if (aufruf.Ende) return ende(*aufruf.Ende == 0 ? Exit_OK : Exit_Falscher_Aufruf);
     // Fonts need a GUI application, never a display: the pages are measured
     // off screen, whatever platform the environment names.
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -79,7 +81,7 @@ int main(int argc, char** argv)
 #ifdef KORVAT_AUSGABE_EINGRIFF
     Eingriff_Einrichten(a.last());
 #endif
-    if (a.first() == QStringLiteral("seiten")) return Seiten_Befehl(a.mid(1));
-    if (Ist_Mengen_Befehl(a.first())) return Mengen_Befehl(a);
-    return Export_Falscher_Aufruf(QStringLiteral("Unbekannter Befehl '") + a.first() + QStringLiteral("'."));
+    if (a.first() == QStringLiteral("seiten")) return ende(Seiten_Befehl(a.mid(1)));
+    if (Ist_Mengen_Befehl(a.first())) return ende(Mengen_Befehl(a));
+    return ende(Export_Falscher_Aufruf(QStringLiteral("Unbekannter Befehl '") + a.first() + QStringLiteral("'.")));
 }

@@ -1,5 +1,7 @@
 #include "platform/Prozesse.h"
 
+#include "platform/System_Fehler.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -162,6 +164,53 @@ int64_t System_Start_Sekunden()
     }, seit_start{};
     if (::clock_gettime(CLOCK_REALTIME, &jetzt) != 0 || ::clock_gettime(CLOCK_BOOTTIME, &seit_start) != 0) return 0;
     return static_cast<int64_t>(jetzt.tv_sec) - static_cast<int64_t>(seit_start.tv_sec) - 1;
+}
+
+namespace {
+
+int& Kanal_Fehler(std::FILE* kanal)
+{
+    static int ausgabe = 0, fehler = 0;
+    return kanal == stdout ? ausgabe : fehler;
+}
+
+// Flushes the channel and closes a second handle of it; its first failure.
+int Kanal_Abschließen(std::FILE* kanal)
+{
+    int& e = Kanal_Fehler(kanal);
+    const bool früher = std::ferror(kanal) != 0;
+    errno = 0;
+    if (std::fflush(kanal) != 0 && !e) e = errno ? errno : EIO;
+    // A write that did not go through Standard_Ausgeben failed: its reason
+    // is gone.
+    if (früher && !e) e = EIO;
+    const int zweiter = ::dup(::fileno(kanal));
+    if (zweiter >= 0 && ::close(zweiter) != 0 && !e && errno != EINTR) e = errno ? errno : EIO;
+    return e;
+}
+
+}  // namespace
+
+bool Standard_Ausgeben(std::FILE* kanal, const QByteArray& text)
+{
+    errno = 0;
+    if (std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), kanal) ==
+            static_cast<std::size_t>(text.size()) &&
+        std::fflush(kanal) == 0)
+        return true;
+    int& e = Kanal_Fehler(kanal);
+    if (!e) e = errno ? errno : EIO;
+    return false;
+}
+
+int Standardkanäle_Abschließen(const char* programm)
+{
+    const int ausgabe = Kanal_Abschließen(stdout);
+    if (ausgabe != 0 && ausgabe != EPIPE)
+        std::fprintf(stderr, "%s: Die Standardausgabe konnte nicht geschrieben werden: %s\n", programm,
+                     System_Error_Text(ausgabe).toUtf8().constData());
+    const int fehler = Kanal_Abschließen(stderr);
+    return ausgabe ? ausgabe : fehler;
 }
 
 bool Is_Native_Program(const QString& path)

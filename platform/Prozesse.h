@@ -2,9 +2,11 @@
 // User and computer names and the running processes, asked of the operating
 // system. Every routine answers with its neutral value (empty text, false, 0,
 // an empty list) when the system cannot tell; none shows a message.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -69,10 +71,24 @@ bool Kill_Process(int64_t id);
 // file size limit (RLIMIT_FSIZE: "ulimit -f", as shells, containers and
 // batch systems set it) would otherwise end the process by SIGXFSZ, without
 // a word and with the user's unsaved work; ignored, the write fails with
-// EFBIG, which the writers tell as a full volume (System_Error_Text) and
-// after which the old file stands. A program started by a Child_Process
+// EFBIG, which the writers handle as a full volume and tell as what it is
+// (System_Error_Text), and after which the old file stands. A program started by a Child_Process
 // takes the signal's default again.
 void Dateigrenze_Als_Schreibfehler();
+
+// Standard output and standard error of the command-line programs, checked
+// as Unix tools check them. Standard_Ausgeben writes text whole and at
+// once, and keeps the reason of the first write that failed or was cut
+// short (a full volume, a file size limit, a closed pipe);
+// Standardkanäle_Abschließen, main's last step, flushes both and closes a
+// second handle of each (a network volume tells a failed write only then).
+// Its answer: 0 when everything written to them went out whole, else the
+// error number of the first failure; a failure of standard output is told
+// on standard error ("<programm>: Die Standardausgabe konnte nicht
+// geschrieben werden: <reason>"), unless the reader has gone (EPIPE), which
+// ends quietly as it does for the tools of the system.
+bool Standard_Ausgeben(std::FILE* kanal, const QByteArray& text);
+int Standardkanäle_Abschließen(const char* programm);
 
 // True when path names a file the system can start as a program: executable
 // for this user and a native binary or a script with an interpreter line.

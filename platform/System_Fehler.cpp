@@ -21,9 +21,9 @@ QString System_Error_Text(int err)
     case EMFILE:
     case ENFILE: return QStringLiteral("Es sind zu viele Dateien geöffnet.");
     case ETXTBSY: return QStringLiteral("Die Programmdatei wird verwendet.");
-    case EFBIG:
-        return QStringLiteral("Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden: die Datei überschreitet "
-                              "die größte erlaubte Dateigröße.");
+    // A file size limit ("ulimit -f") or the volume's largest file: the
+    // volume may have room enough.
+    case EFBIG: return QStringLiteral("Die Datei überschreitet die größte erlaubte Dateigröße.");
     case ENOSPC: return QStringLiteral("Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden.");
     case EROFS: return QStringLiteral("Der Datenträger ist schreibgeschützt.");
     case ENAMETOOLONG: return QStringLiteral("Der Datei- oder Verzeichnisname ist zu lang.");

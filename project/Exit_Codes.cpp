@@ -1,5 +1,6 @@
 #include "project/Exit_Codes.h"
 
+#include "platform/Prozesse.h"
 #include "project/Projekt_Oeffnen.h"
 
 Exit_Code Exit_Von(Öffnen_Ergebnis ergebnis)
@@ -21,4 +22,10 @@ QString Nicht_Geöffnet_Weil(Öffnen_Ergebnis ergebnis)
 {
     if (ergebnis == Öffnen_Ergebnis::Ohne_Inhalt) return QStringLiteral(": die Datei ist leer, sie enthält kein Projekt");
     return QString();
+}
+
+int Exit_Nach_Standardkanälen(int code, const char* programm)
+{
+    if (Standardkanäle_Abschließen(programm) == 0) return code;
+    return code == Exit_OK || code == Exit_Mit_Lücken ? Exit_Speichern : code;
 }

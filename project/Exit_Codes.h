@@ -34,3 +34,10 @@ Exit_Code Exit_Von(Öffnen_Ergebnis ergebnis);
 // it, to follow "not opened": a file without content, which a window opens
 // as a new project without a word. "" where a message has told it.
 QString Nicht_Geöffnet_Weil(Öffnen_Ergebnis ergebnis);
+
+// Main's last step in a program without a window: standard output and
+// standard error are flushed and checked (Standardkanäle_Abschließen,
+// platform/Prozesse.h). code, unless a write to either failed or was cut
+// short after all was done: then Exit_Speichern, as for any output that
+// could not be written.
+int Exit_Nach_Standardkanälen(int code, const char* programm);

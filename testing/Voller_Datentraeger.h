@@ -36,6 +36,14 @@ inline constexpr rlim_t Voll_Grenze = 64;
 
 inline const char* Voll_Name(Voll_Art art) { return art == Voll_Art::Tmpfs ? "tmpfs voll" : "Dateigrenze"; }
 
+// What the reason a writer tells says of each: a full volume is a want of
+// space, a file size limit is told as such.
+inline QString Voll_Grund(Voll_Art art)
+{
+    return art == Voll_Art::Tmpfs ? QStringLiteral("nicht genügend Speicherplatz")
+                                  : QStringLiteral("überschreitet die größte erlaubte Dateigröße");
+}
+
 inline void Auf_Vollem_Datentraeger(Voll_Art art, const std::function<void(const QString& ordner)>& vorbereiten,
                                     const std::function<void(const QString& ordner)>& prüfen)
 {

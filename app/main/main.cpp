@@ -10,6 +10,7 @@
 #include "common/Qt_Deutsch.h"
 #include "common/Zahlenformat.h"
 #include "hosting/Control_Environment.h"
+#include "project/Exit_Codes.h"
 #include "platform/Prozesse.h"
 
 #include <QApplication>
@@ -24,7 +25,7 @@ int main(int argc, char** argv)
     if (Kommandozeile_Lesen(argumente).Batch_Modus) {
         QCoreApplication app(argc, argv);
         C_Zahlenformat_Setzen();
-        return Programm_Start(argumente, {}, {});
+        return Exit_Nach_Standardkanälen(Programm_Start(argumente, {}, {}), "korvat1610");
     }
     QApplication app(argc, argv);
     C_Zahlenformat_Setzen();

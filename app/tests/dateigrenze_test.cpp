@@ -3,6 +3,7 @@
 // unexpectedly left, at the next start: a run's open clears what ended runs
 // left, never what another run is writing; every lock's side file names who
 // holds it; standard output and error are checked as any other output.
+#include "common/Ini.h"
 #include "project/Exit_Codes.h"
 #include "project/Parameter.h"
 #include "project/Projekt.h"
@@ -14,6 +15,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -290,6 +292,116 @@ TEST_F(Lauf_Test, ExporteUndStapellaeufeEinesOrdnersScheiternNichtAneinander)
             EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
         }
     }
+}
+
+#ifdef KORVAT_EXPORT_EINGRIFF_EXE
+// korvat_export's lock names its user and computer, as every instance's
+// does: a batch run it keeps out says who holds the project.
+TEST_F(Lauf_Test, DieSperreEinesExportsNenntBenutzerUndRechner)
+{
+    const QString a = Projekt_Datei(2, 4, QStringLiteral("A.Massen"));
+    const QString code = Pfad(QStringLiteral("a.code"));
+    const QString skript =
+        Skript(QStringLiteral("a.sh"), {QStringLiteral(KORVAT1610_EXE), a, QStringLiteral("-CALC")}, code);
+    const QByteArray benutzer = qgetenv("USER");
+    qputenv("USER", "planer");
+    const Programm_Lauf l =
+        Export_Mit_Eingriff(QStringLiteral("angelegt!") + skript,
+                            {QStringLiteral("liste"), a, QStringLiteral("0"), Pfad(QStringLiteral("a.tsv"))});
+    qputenv("USER", benutzer);
+    EXPECT_EQ(l.Code, Exit_OK) << l.Fehler.toStdString();
+    EXPECT_EQ(Inhalt(code).trimmed(), QByteArray::number(Exit_Gesperrt));
+    const QString gesagt = QString::fromUtf8(Inhalt(code + QStringLiteral(".err")));
+    EXPECT_TRUE(gesagt.contains(QStringLiteral("Benutzer: PLANER"))) << gesagt.toStdString();
+    EXPECT_TRUE(gesagt.contains(QStringLiteral("Computername: ") + QSysInfo::machineHostName()))
+        << gesagt.toStdString();
+}
+#endif
+
+// Standard output and error are outputs as well: what cannot be written to
+// them ends the run with 6 where it would have ended as done, as Unix tools
+// end; standard output's reason goes to standard error.
+TEST_F(Lauf_Test, UnschreibbareStandardkanaeleEndenMitSechs)
+{
+    if (!QFile::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "/dev/full fehlt";
+    // A section whose material the catalogue lacks: the batch run names it
+    // on standard error and would end with 9.
+    const QString a = Projekt_Datei(2, 4, QStringLiteral("A.Massen"));
+    {
+        Ini_Text text;
+        ASSERT_TRUE(text.Load(a));
+        text.Set(QStringLiteral("Strang_1_Haltung 2"), QStringLiteral("Material"), QStringLiteral("XYZ"));
+        ASSERT_TRUE(text.Save(a));
+    }
+    const QString d83 = Pfad(QStringLiteral("a.D83"));
+    {
+        QFile f(d83);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("11 1\r\n12Kanalbau\r\n11 1 2\r\n12Graeben\r\n21 1 2 3\r\n25Aushub\r\n");
+    }
+    struct Fall {
+        const char* name;
+        QString programm;
+        QStringList argumente;
+        bool ausgabe_voll;  // else standard error
+        int code_sonst;
+    };
+    const Fall fälle[] = {
+        {"Stapellauf", QStringLiteral(KORVAT1610_EXE), {a, QStringLiteral("-CALC")}, false, Exit_Mit_Lücken},
+        {"d83", QStringLiteral(KORVAT_EXPORT_EXE), {QStringLiteral("d83"), d83}, true, Exit_OK},
+        {"Hilfe", QStringLiteral(KORVAT_EXPORT_EXE), {QStringLiteral("--help")}, true, Exit_OK},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        for (const bool voll : {false, true}) {
+            QProcess p;
+            QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+            umgebung.insert(QStringLiteral("KORVAT_UVO_DIR"), Uvo());
+            p.setProcessEnvironment(umgebung);
+            if (voll && f.ausgabe_voll) p.setStandardOutputFile(QStringLiteral("/dev/full"));
+            if (voll && !f.ausgabe_voll) p.setStandardErrorFile(QStringLiteral("/dev/full"));
+            p.start(f.programm, f.argumente);
+            ASSERT_TRUE(p.waitForFinished(120000));
+            const QString fehler = QString::fromUtf8(p.readAllStandardError());
+            EXPECT_EQ(p.exitCode(), voll ? int(Exit_Speichern) : f.code_sonst) << fehler.toStdString();
+            if (voll && f.ausgabe_voll) {
+                EXPECT_TRUE(
+                    fehler.contains(QStringLiteral("korvat_export: Die Standardausgabe konnte nicht "
+                                                   "geschrieben werden: Auf dem Datenträger ist nicht "
+                                                   "genügend Speicherplatz vorhanden.")))
+                    << fehler.toStdString();
+            }
+        }
+    }
+}
+
+// Standard output under a file size limit ("ulimit -f 8", the output
+// longer): the limit is told as such, and the run ends with 6.
+TEST_F(Lauf_Test, EineDateigrenzeAufDerStandardausgabeWirdGesagt)
+{
+    const QString d83 = Pfad(QStringLiteral("lang.D83"));
+    {
+        QFile f(d83);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("11 1\r\n12Kanalbau\r\n11 1 2\r\n12Graeben\r\n");
+        for (int i = 1; i <= 400; ++i)
+            f.write(QByteArray("21 1 2 ") + QByteArray::number(i) + "\r\n25Aushub der Position " +
+                    QByteArray::number(i) + "\r\n");
+    }
+    const QString aus = Pfad(QStringLiteral("baum.txt"));
+    QProcess p;
+    // bash counts the limit in KiB, as the shell did.
+    p.start(QStringLiteral("bash"),
+            {QStringLiteral("-c"), QStringLiteral("ulimit -S -f 8 && exec \"$0\" d83 \"$1\" > \"$2\""),
+             QStringLiteral(KORVAT_EXPORT_EXE), d83, aus});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QString fehler = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitCode(), int(Exit_Speichern)) << fehler.toStdString();
+    EXPECT_TRUE(
+        fehler.contains(QStringLiteral("Die Standardausgabe konnte nicht geschrieben werden: Die Datei "
+                                       "überschreitet die größte erlaubte Dateigröße.")))
+        << fehler.toStdString();
+    EXPECT_EQ(QFileInfo(aus).size(), 8192);
 }
 
 }  // namespace dateigrenze_test

@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -827,7 +828,10 @@ TEST_F(Export_Tool, EinVerweisImLaufWirdNieVerfolgt)
         }
         QFile::remove(ausgabe);
         // Nothing half-written stays beside the output.
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).filter(".neu"), QStringList());
+        EXPECT_EQ(QDir(dir.path())
+                      .entryList(QDir::Files | QDir::Hidden | QDir::System)
+                      .filter(QRegularExpression(QStringLiteral("\\.(korvat-)?neu"))),
+                  QStringList());
     }
 }
 
@@ -966,7 +970,7 @@ TEST_F(Export_Tool, AufVollemDatentraegerDerGrundUndKeinErfolg)
                                                                      Pfad(QStringLiteral("uvo")));
                     const QString fehler = QString::fromUtf8(l.Fehler);
                     EXPECT_EQ(l.Code, 6) << fehler.toStdString();
-                    EXPECT_TRUE(fehler.contains(QStringLiteral("nicht genügend Speicherplatz"))) << fehler.toStdString();
+                    EXPECT_TRUE(fehler.contains(Voll_Grund(art))) << fehler.toStdString();
                     EXPECT_FALSE(fehler.contains(QStringLiteral("libpng"))) << fehler.toStdString();
                     EXPECT_FALSE(fehler.contains(QStringLiteral("als PDF")) &&
                                  f.argumente.last().endsWith(QStringLiteral(".png")))

@@ -427,9 +427,9 @@ TEST_F(Export, OnAFullVolumeTheExportSaysWhy)
                     ASSERT_EQ(messages.Log().size(), 1u);
                     EXPECT_TRUE(messages.Log()[0].prompt.startsWith(QStringLiteral("Die Datei\r\n\r\n'") + ziel +
                                                                     QStringLiteral("'\r\n\r\nkonnte nicht erzeugt "
-                                                                                   "werden!\r\n\r\nAuf dem "
-                                                                                   "Datenträger ist nicht genügend "
-                                                                                   "Speicherplatz vorhanden")))
+                                                                                   "werden!\r\n\r\n")))
+                        << messages.Log()[0].prompt.toStdString();
+                    EXPECT_TRUE(messages.Log()[0].prompt.contains(Voll_Grund(art)))
                         << messages.Log()[0].prompt.toStdString();
                     EXPECT_EQ(Read_Bytes(ziel), QByteArray("alt"));
                     EXPECT_TRUE(host.Opened.isEmpty());

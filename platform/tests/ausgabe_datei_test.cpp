@@ -212,7 +212,7 @@ TEST(Ausgabe_Voll, DerDatentraegerSagtNeinDieAlteDateiBleibtUndDerGrundWirdGenan
         SCOPED_TRACE(Voll_Name(art));
         Auf_Vollem_Datentraeger(
             art, [](const QString& o) { Anlegen(o + QStringLiteral("/alt.txt"), "alter Inhalt"); },
-            [](const QString& o) {
+            [art](const QString& o) {
                 const QString alt = o + QStringLiteral("/alt.txt");
                 for (const bool übersieht : {false, true}) {
                     Ausgabe_Fehler fehler = Ausgabe_Fehler::Keiner;
@@ -227,9 +227,7 @@ TEST(Ausgabe_Voll, DerDatentraegerSagtNeinDieAlteDateiBleibtUndDerGrundWirdGenan
                         },
                         &fehler, &grund));
                     EXPECT_EQ(fehler, Ausgabe_Fehler::Nicht_Schreibbar);
-                    EXPECT_TRUE(grund.startsWith(
-                        QStringLiteral("Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden")))
-                        << grund.toStdString();
+                    EXPECT_TRUE(grund.contains(Voll_Grund(art))) << grund.toStdString();
                     EXPECT_EQ(Inhalt(alt), "alter Inhalt");
                     const QStringList da = QDir(o).entryList(QDir::Files | QDir::Hidden | QDir::System);
                     EXPECT_EQ(da.filter(QRegularExpression(QStringLiteral("\\.(korvat-)?neu"))), QStringList());

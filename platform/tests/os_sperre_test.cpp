@@ -172,11 +172,11 @@ TEST(System_Fehler, KnownNumbersAreGermanOthersNamed)
     EXPECT_EQ(System_Error_Text(ENOSPC),
               QStringLiteral("Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden."));
     EXPECT_EQ(System_Error_Text(EACCES), QStringLiteral("Zugriff verweigert."));
-    // A full volume, a spent quota and a file size limit are all a want of space.
-    for (const int e : {EDQUOT, EFBIG})
-        EXPECT_TRUE(System_Error_Text(e).startsWith(
-            QStringLiteral("Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden: ")))
-            << e;
+    // A spent quota is a want of space; a file size limit is told as what it
+    // is, as the volume may have room.
+    EXPECT_TRUE(System_Error_Text(EDQUOT).startsWith(
+        QStringLiteral("Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden: ")));
+    EXPECT_EQ(System_Error_Text(EFBIG), QStringLiteral("Die Datei überschreitet die größte erlaubte Dateigröße."));
     EXPECT_TRUE(System_Error_Text(EPROTO).startsWith(QStringLiteral("Systemfehler ")));
 }
 

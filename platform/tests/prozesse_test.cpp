@@ -8,7 +8,11 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -121,6 +125,72 @@ TEST(Prozesse, TheSystemStartedBeforeAnythingMadeNow)
     const int64_t start = System_Start_Sekunden();
     EXPECT_GT(start, 0);
     EXPECT_LT(start, static_cast<int64_t>(st.st_mtime));
+}
+
+// Standard output as Unix tools check it, in a child whose standard output
+// goes where the case says: a full volume and a file size limit are told
+// with their reason and answered with it; a reader that went away (SIGPIPE
+// ignored, as a parent may leave it) ends quietly with EPIPE; a whole write
+// answers 0 and says nothing.
+TEST(Prozesse, StandardOutputThatCannotBeWrittenIsToldWithItsReason)
+{
+    QTemporaryDir dir;
+    struct Fall {
+        const char* name;
+        int fehler;
+        QString meldung;
+    };
+    const Fall fälle[] = {
+        {"voll", ENOSPC, QStringLiteral("Auf dem Datenträger ist nicht genügend Speicherplatz vorhanden.")},
+        {"grenze", EFBIG, QStringLiteral("Die Datei überschreitet die größte erlaubte Dateigröße.")},
+        {"rohr", EPIPE, QString()},
+        {"ganz", 0, QString()},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        if (f.fehler == ENOSPC && !QFile::exists(QStringLiteral("/dev/full"))) continue;
+        const QString fehlerausgabe = dir.filePath(QString::fromLatin1(f.name) + QStringLiteral(".err"));
+        const QByteArray aus = QFile::encodeName(dir.filePath(QString::fromLatin1(f.name) + QStringLiteral(".out")));
+        const QByteArray err = QFile::encodeName(fehlerausgabe);
+        std::fflush(nullptr);
+        const pid_t kind = ::fork();
+        ASSERT_GE(kind, 0);
+        if (kind == 0) {
+            const int e = ::open(err.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(e, 2);
+            if (f.fehler == ENOSPC) {
+                ::dup2(::open("/dev/full", O_WRONLY), 1);
+            } else if (f.fehler == EPIPE) {
+                int rohr[2];
+                if (::pipe(rohr) != 0) ::_exit(99);
+                ::close(rohr[0]);
+                ::dup2(rohr[1], 1);
+                std::signal(SIGPIPE, SIG_IGN);
+            } else {
+                ::dup2(::open(aus.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600), 1);
+                if (f.fehler == EFBIG) {
+                    std::signal(SIGXFSZ, SIG_IGN);
+                    struct rlimit grenze {};
+                    ::getrlimit(RLIMIT_FSIZE, &grenze);
+                    grenze.rlim_cur = 8192;
+                    ::setrlimit(RLIMIT_FSIZE, &grenze);
+                }
+            }
+            // More than the limit allows, in one write.
+            Standard_Ausgeben(stdout, QByteArray(18873, 'x'));
+            ::_exit(Standardkanäle_Abschließen("probe") == f.fehler ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        QFile e(fehlerausgabe);
+        ASSERT_TRUE(e.open(QIODevice::ReadOnly));
+        const QString gesagt = QString::fromUtf8(e.readAll());
+        EXPECT_EQ(gesagt, f.meldung.isEmpty() ? QString()
+                                              : QStringLiteral("probe: Die Standardausgabe konnte nicht geschrieben "
+                                                               "werden: ") +
+                                                    f.meldung + u'\n');
+    }
 }
 
 }  // namespace

@@ -412,7 +412,7 @@ TEST_F(Dialog, SeitenAufVollemDatentraegerSagenWarumUndNichtsWirdGedruckt)
                 EXPECT_EQ(meldung.title, QStringLiteral("Drucker"));
                 EXPECT_TRUE(meldung.prompt.startsWith(gesagt + QStringLiteral("\r\n\r\n")))
                     << meldung.prompt.toStdString();
-                EXPECT_TRUE(meldung.prompt.contains(QStringLiteral("nicht genügend Speicherplatz"))) << meldung.prompt.toStdString();
+                EXPECT_TRUE(meldung.prompt.contains(Voll_Grund(art))) << meldung.prompt.toStdString();
                 EXPECT_EQ(z.Anzahl_Seiten, 0);
                 EXPECT_TRUE(m->Anzeige.Banner);
                 EXPECT_EQ(m->Anzeige.Banner_Text, QString(gesagt).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));

@@ -1,7 +1,7 @@
 // Every writer of the program on a volume that refuses its writes, once by a
 // file size limit and once, as root, on a full tmpfs: each leaves the old
 // file byte for byte and nothing beside it, and tells the volume's reason
-// ("nicht genügend Speicherplatz") where it tells one.
+// (Voll_Grund) where it tells one.
 #include "common/Dateien.h"
 #include "common/Ini.h"
 #include "common/Message.h"
@@ -27,8 +27,6 @@
 namespace voller_datentraeger_test {
 
 namespace {
-
-const QString Speicherplatz = QStringLiteral("nicht genügend Speicherplatz");
 
 QByteArray Lesen(const QString& pfad)
 {
@@ -198,7 +196,9 @@ TEST_P(Voll, JederSchreiberLaesstDieAlteDateiUndSagtWarum)
                 QStringList nachher = Einträge(o);
                 nachher.removeAll(QStringLiteral("user.reg.lck"));
                 EXPECT_EQ(nachher, vorher);
-                if (f.sagt_grund) EXPECT_TRUE(a.gesagt.contains(Speicherplatz)) << a.gesagt.toStdString();
+                if (f.sagt_grund) {
+                    EXPECT_TRUE(a.gesagt.contains(Voll_Grund(GetParam()))) << a.gesagt.toStdString();
+                }
             });
         if (IsSkipped()) return;
     }
