@@ -23,9 +23,9 @@ tracks only braces, parentheses and a declaration's words, and it fails when
      writable way into the records: a record's type not const followed by
      * or &, or in a span or reference_wrapper;
   3. a function hands a lambda that captures by reference one of its
-     parameters of the records' kinds (a record, a number, a text: the types
-     the records' members are of), writable, to a return or an assignment,
-     so that it outlives the call;
+     parameters of the records' kinds (a record, Projekt included, or a type
+     a record's member is of: a number, a text), writable, to a return or an
+     assignment, so that it outlives the call;
   4. a coroutine takes a writable reference or pointer, which it keeps in
      its frame past its first suspension;
   5. the program has a const_cast;
@@ -362,7 +362,10 @@ class Prüfung:
                     arten.add(w)
                     innen = name + "::" + w
                     offen.append(innen if innen in self.klassen else w)
-        return set(n.split("::")[-1] for n in records), arten
+        namen = set(n.split("::")[-1] for n in records)
+        # A record is of its own kind, the root Projekt too, which no
+        # record holds as a member.
+        return namen, arten | namen
 
     def writable(self, text):
         """The writable ways into the records a declaration's type holds:
