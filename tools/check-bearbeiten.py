@@ -55,6 +55,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from quelltext import ohne_kommentare  # noqa: E402
+
 ENDUNGEN = re.compile(r"\.(c|cc|cpp|cxx|h|hh|hpp|hxx|ipp|inl|inc|tpp|def)$", re.I)
 NAME = r"[^\W\d]\w*"
 SCHLÜSSELWORTE = set("""alignas alignof asm auto bool break case catch char char8_t char16_t char32_t class
@@ -82,35 +85,6 @@ def programm_dateien(wurzel):
         for d in sorted(dateien):
             if ENDUNGEN.search(d):
                 yield os.path.join(rel, d) if teile else d
-
-
-def ohne_kommentare(text):
-    """Comments and the contents of literals blanked; lines kept."""
-    aus, i, n = [], 0, len(text)
-    while i < n:
-        c = text[i]
-        if text.startswith("//", i):
-            j = text.find("\n", i)
-            j = n if j < 0 else j
-            aus.append(" " * (j - i)); i = j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            aus.append(re.sub(r"[^\n]", " ", text[i:j])); i = j
-        elif c in "\"'" and not (c == "'" and i > 0 and text[i - 1].isalnum()):
-            m = re.match(r'R"([^(\s]*)\(', text[i - 1:i + 20]) if c == '"' and i > 0 and text[i - 1] == "R" else None
-            if m:
-                ende = text.find(")" + m.group(1) + '"', i)
-                j = n if ende < 0 else ende + len(m.group(1)) + 2
-            else:
-                j = i + 1
-                while j < n and text[j] != c and text[j] != "\n":
-                    j += 2 if text[j] == "\\" else 1
-                j = min(j + 1, n)
-            aus.append(c + re.sub(r"[^\n]", " ", text[i + 1:j - 1]) + c if j - i >= 2 else text[i:j]); i = j
-        else:
-            aus.append(c); i += 1
-    return "".join(aus)
 
 
 def ohne_spitzen(text):
