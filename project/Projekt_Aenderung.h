@@ -54,10 +54,11 @@ private:
     Schlüssel() = default;
 };
 
-class Projekt_Dokument;
+class Verwahrte_Daten;
 struct Dokument_Zugang;
-// Only the document runs an edit (and the tests, testing/Dokument_Zugang.h).
-using Dokument_Schlüssel = Schlüssel<Projekt_Dokument, Dokument_Zugang>;
+// Only the document's box of the records runs an edit (project/Projekt_Dokument.h;
+// and the tests, testing/Dokument_Zugang.h).
+using Dokument_Schlüssel = Schlüssel<Verwahrte_Daten, Dokument_Zugang>;
 
 class Projekt_Änderung {
 public:

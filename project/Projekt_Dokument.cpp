@@ -4,7 +4,7 @@ Projekt_Dokument::Projekt_Dokument(const QString& user_name, QObject* parent) : 
 
 void Projekt_Dokument::Sperre_Lösen() { Unlock_File(sperre_); }
 
-void Projekt_Dokument::Ausführen(Projekt_Änderung& änderung)
+void Verwahrte_Daten::Ausführen(Projekt_Änderung& änderung)
 {
     struct Bewacht {
         Wache* w;
@@ -20,6 +20,11 @@ void Projekt_Dokument::Ausführen(Projekt_Änderung& änderung)
         Bewacht& operator=(const Bewacht&) = delete;
     } bewacht(wache_);
     änderung.Ausführen(projekt_, Dokument_Schlüssel());
+}
+
+void Projekt_Dokument::Ausführen(Projekt_Änderung& änderung)
+{
+    projekt_.Ausführen(änderung);
     if (änderung.Meldung() == Änderungs_Meldung::Markiert) set_Save(true);
 }
 

@@ -31,6 +31,40 @@ using Umfeld_Schlüssel = Schlüssel<Projekt_Umfeld>;
 // (testing/Dokument_Zugang.h) set the busy guard every edit runs inside.
 using Wachen_Schlüssel = Schlüssel<Projekt_Sitzung, Dokument_Zugang>;
 
+// The records as the document keeps them: read by anyone, written only by
+// an edit, inside the busy guard. The document holds them in this box so
+// that not even its own members, or a friend of it, can write them past an
+// edit: a setter, an accessor that hands them out writable or a friend
+// compiles only as a reader (records_writable_only_in_edits plants each).
+class Verwahrte_Daten {
+public:
+    // What every edit runs inside: the open project's busy guard, which its
+    // session lends (without one, as in the tests of the records alone, an
+    // edit runs bare). It stays the lender's; set it back to nullptr before
+    // it goes.
+    class Wache {
+    public:
+        virtual ~Wache() = default;
+        virtual void Beginnen() = 0;
+        virtual void Enden() = 0;
+    };
+
+    Verwahrte_Daten() = default;
+    Verwahrte_Daten(const Verwahrte_Daten&) = delete;
+    Verwahrte_Daten& operator=(const Verwahrte_Daten&) = delete;
+
+    const Projekt& Lesen() const { return projekt_; }
+    void Wache_Setzen(Wache* wache, const Wachen_Schlüssel&) { wache_ = wache; }
+    void Ausführen(Projekt_Änderung& änderung);
+
+private:
+    // The records in place: only tests and benchmarks build their records
+    // so (testing/Dokument_Zugang.h).
+    friend struct Dokument_Zugang;
+    Projekt projekt_;
+    Wache* wache_ = nullptr;
+};
+
 class Projekt_Dokument : public QObject {
     Q_OBJECT
 
@@ -39,7 +73,7 @@ public:
     explicit Projekt_Dokument(const QString& user_name, QObject* parent = nullptr);
 
     // The records, to read.
-    const Projekt& Daten() const { return projekt_; }
+    const Projekt& Daten() const { return projekt_.Lesen(); }
 
     // The lock on the project's file, which the project commands take, move
     // and release. Released here before the view state goes into the file
@@ -64,17 +98,9 @@ public:
         return Ausführen_Mit_Ergebnis(*änderung);
     }
 
-    // What every edit runs inside: the open project's busy guard, which its
-    // session lends the document (without one, as in the tests of the
-    // records alone, an edit runs bare). It stays the lender's; set it back
-    // to nullptr before it goes.
-    class Wache {
-    public:
-        virtual ~Wache() = default;
-        virtual void Beginnen() = 0;
-        virtual void Enden() = 0;
-    };
-    void Wache_Setzen(Wache* wache, const Wachen_Schlüssel&) { wache_ = wache; }
+    // The busy guard every edit runs inside (Verwahrte_Daten::Wache).
+    using Wache = Verwahrte_Daten::Wache;
+    void Wache_Setzen(Wache* wache, const Wachen_Schlüssel& schlüssel) { projekt_.Wache_Setzen(wache, schlüssel); }
 
     // The modified flag.
     void set_Save(bool modified);
@@ -173,11 +199,7 @@ signals:
     void Update_End();
 
 private:
-    // The records in place: only tests and benchmarks build their records
-    // so (testing/Dokument_Zugang.h); the program changes them by typed
-    // edits.
     friend struct Dokument_Zugang;
-    Projekt& Bearbeiten() { return projekt_; }
     void Ausführen(Projekt_Änderung& änderung);
     template <class E>
     auto Ausführen_Mit_Ergebnis(E& änderung)
@@ -190,8 +212,7 @@ private:
         }
     }
     Projekt_Sperre sperre_;
-    Projekt projekt_;
-    Wache* wache_ = nullptr;
+    Verwahrte_Daten projekt_;
     bool geändert_ = false;
     QString caption_;
     Projektdatei_Ansicht ansicht_{1, 0, {}, {}};

@@ -5,7 +5,7 @@
 #include "project/Projekt_Dokument.h"
 
 struct Dokument_Zugang {
-    static Projekt& Bearbeiten(Projekt_Dokument& dokument) { return dokument.Bearbeiten(); }
+    static Projekt& Bearbeiten(Projekt_Dokument& dokument) { return dokument.projekt_.projekt_; }
     static void Ausführen(Projekt_Änderung& änderung, Projekt& projekt)
     {
         änderung.Ausführen(projekt, Dokument_Schlüssel());

@@ -6,8 +6,9 @@
 # compiled as the build compiles the session (BUILD_DIR's
 # compile_commands.json); the same line that only reads compiles, so the
 # test sees the difference:
-#  - an accessor added to the session or to the commands' surroundings, or a
-#    friend added to the session that writes through what the session holds;
+#  - a setter or an accessor added to the document, the session or the
+#    commands' surroundings, or a friend added to the document or the
+#    session that writes through what they hold;
 #  - an edit a page named and reads after it ran (a section it found), or
 #    whose result is a pointer into the records;
 #  - a record that holds a pointer (a back pointer to its line), a protocol
@@ -96,6 +97,12 @@ calc/Projekt_Sitzung.h|s/^    friend class Sitzung_Beschäftigt;$/&\n    friend 
 calc/Projekt_Sitzung.h|s/^    friend class Sitzung_Beschäftigt;$/&\n    friend struct Hintertür;/|struct Hintertür {\n    static void Schreiben(Projekt_Sitzung& s) { s.umfeld_.projekt.Current_Strang = 1; }\n};|1
 calc/Projekt_Sitzung.h|s/^    friend class Sitzung_Beschäftigt;$/&\n    friend struct Hintertür;/|struct Hintertür {\n    static Projekt& Schreibbar(Projekt_Sitzung& s) { return s.dokument_.projekt_; }\n};|1
 project/Projekt_Umfeld.h|s/^    const Projekt& projekt = dokument.Daten();$/&\n    Projekt\& Schreibbar() { return dokument.projekt_; }/|void Schreiben(Projekt_Umfeld& u) { u.Schreibbar().Current_Strang = 1; }|1
+project/Projekt_Dokument.h|s/^    void set_Tab_Index(int32_t seite);$/&\n    int32_t Current_Strang() const { return projekt_.Lesen().Current_Strang; }/|int Lesen(const Projekt_Dokument& d) { return d.Current_Strang(); }|0
+project/Projekt_Dokument.h|s/^    void set_Tab_Index(int32_t seite);$/&\n    void set_Current_Strang(int32_t n) { projekt_.Current_Strang = n; }/|void Setzen(Projekt_Dokument& d) { d.set_Current_Strang(2); }|1
+project/Projekt_Dokument.h|s/^    void set_Tab_Index(int32_t seite);$/&\n    Projekt\& Daten_Schreibbar() { return projekt_; }/|void Setzen(Projekt_Dokument& d) { d.Daten_Schreibbar().Current_Strang = 2; }|1
+project/Projekt_Dokument.h|s/^    void set_Tab_Index(int32_t seite);$/&\n    friend struct Hintertür;/|struct Hintertür {\n    static int Lesen(Projekt_Dokument& d) { return d.projekt_.Lesen().Current_Strang; }\n};|0
+project/Projekt_Dokument.h|s/^    void set_Tab_Index(int32_t seite);$/&\n    friend struct Hintertür;/|struct Hintertür {\n    static void Schreiben(Projekt_Dokument& d) { d.projekt_.projekt_.Current_Strang = 1; }\n};|1
+project/Projekt_Dokument.h|s/^    void set_Tab_Index(int32_t seite);$/&\n    friend struct Hintertür;/|struct Hintertür {\n    static void Schreiben(Projekt_Dokument& d) { Dokument_Zugang_Nachbau(d); }\n    static void Dokument_Zugang_Nachbau(Projekt_Dokument& d) { d.projekt_ = {}; }\n};|1
 ||class Finden final : public Projekt_Änderung {\npublic:\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { h_ = &p.Haltung(1, 1); }\n    float Ergebnis() const { return h_->Länge; }\nprivate:\n    Haltung_Daten* h_ = nullptr;\n};\nfloat Seite(Projekt_Dokument& d) { return d.Ändern(Finden()); }|0
 ||class Finden final : public Projekt_Änderung {\npublic:\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { h_ = &p.Haltung(1, 1); }\n    Haltung_Daten* Gefunden() const { return h_; }\nprivate:\n    Haltung_Daten* h_ = nullptr;\n};\nvoid Seite(Projekt_Dokument& d) { Finden f; d.Ändern(f); f.Gefunden()->Länge = 1; }|1
 ||class Finden final : public Projekt_Änderung {\npublic:\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { h_ = &p.Haltung(1, 1); }\n    Haltung_Daten* Gefunden() const { return h_; }\nprivate:\n    Haltung_Daten* h_ = nullptr;\n};\nvoid Seite(Projekt_Dokument& d) { Finden f; d.Ändern(std::move(f)); f.Gefunden()->Länge = 1; }|1
@@ -108,8 +115,8 @@ common/Protokoll_Puffer.h|s/^    Werte w_;$/&\n    void* daten = nullptr;/|@proj
 ||#include "testing/Dokument_Zugang.h"\nvoid Setzen(Projekt_Dokument& d) { Dokument_Zugang::Wache_Setzen(d, nullptr); }|0
 ||void Setzen(Projekt_Dokument& d) { d.Wache_Setzen(nullptr, {}); }|1
 EOF_FAELLE
-if [ "$faelle" != 17 ]; then
-  echo "FAIL: $faelle cases ran, not 17"
+if [ "$faelle" != 23 ]; then
+  echo "FAIL: $faelle cases ran, not 23"
   status=1
 fi
 exit $status
