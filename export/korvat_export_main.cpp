@@ -7,7 +7,6 @@
 #include "export/Seiten_Befehl.h"
 #include "export/Export_Aufruf.h"
 #include "export/Mengen_Befehle.h"
-#include "platform/Prozesse.h"
 #include "project/Exit_Codes.h"
 
 #include <QGuiApplication>
@@ -65,7 +64,6 @@ void Eingriff_Einrichten(const QString& ausgabe)
 
 int main(int argc, char** argv)
 {
-    Dateigrenze_Als_Schreibfehler();
     // The usage and its help; a wrong call of any kind ends with the one
     // code for it, as every command's wrong call does.
     const Aufruf aufruf = Aufruf_Lesen(argc, argv, Export_Verwendung(), 1, 4, {}, Export_Hilfe());

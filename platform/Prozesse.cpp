@@ -154,8 +154,6 @@ bool Kill_Process(int64_t id)
     return ::kill(static_cast<pid_t>(id), SIGKILL) == 0;
 }
 
-void Dateigrenze_Als_Schreibfehler() { std::signal(SIGXFSZ, SIG_IGN); }
-
 int64_t System_Start_Sekunden()
 {
     // The clock's time less the time since the start (suspended time

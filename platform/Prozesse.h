@@ -67,15 +67,6 @@ private:
 // Ends the process at once (it cannot refuse). True when the signal was delivered.
 bool Kill_Process(int64_t id);
 
-// Every program of the suite calls this first in main. A write beyond the
-// file size limit (RLIMIT_FSIZE: "ulimit -f", as shells, containers and
-// batch systems set it) would otherwise end the process by SIGXFSZ, without
-// a word and with the user's unsaved work; ignored, the write fails with
-// EFBIG, which the writers handle as a full volume and tell as what it is
-// (System_Error_Text), and after which the old file stands. A program started by a Child_Process
-// takes the signal's default again.
-void Dateigrenze_Als_Schreibfehler();
-
 // Standard output and standard error of the command-line programs, checked
 // as Unix tools check them. Standard_Ausgeben writes text whole and at
 // once, and keeps the reason of the first write that failed or was cut

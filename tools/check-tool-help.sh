@@ -2,7 +2,9 @@
 # Every program of the suite but korvat1610 answers -h and --help with its
 # usage on standard output and exit code 0, and refuses an option it does
 # not know with a code other than 0, never taking it for a file or folder
-# name: nothing appears in the folder it runs in.
+# name: nothing appears in the folder it runs in. Under a file size limit
+# its usage, written into a file, fails as a write: no program is ended by
+# SIGXFSZ (code 153), which every program of the build ignores.
 #   check-tool-help.sh PROGRAM...
 set -u
 fehler=0
@@ -19,6 +21,13 @@ for programm in "$@"; do
       fehler=1
     fi
   done
+  ( ulimit -f 0; QT_QPA_PLATFORM=offscreen timeout 60 "$programm" --help >"$arbeit/hilfe.txt" 2>/dev/null )
+  code=$?
+  rm -f "$arbeit/hilfe.txt"
+  if [ "$code" -eq $((128 + 25)) ]; then
+    echo "FEHLER: $name unter einer Dateigrößengrenze: durch SIGXFSZ beendet"
+    fehler=1
+  fi
   for option in --unbekannt -x; do
     QT_QPA_PLATFORM=offscreen timeout 60 "$programm" "$option" >/dev/null 2>"$arbeit.err" </dev/null
     code=$?

@@ -18,7 +18,6 @@
 
 int main(int argc, char** argv)
 {
-    Dateigrenze_Als_Schreibfehler();
     QStringList argumente;
     for (int i = 1; i < argc; ++i) argumente << QString::fromLocal8Bit(argv[i]);
     argumente = Ohne_Qt_Optionen(argumente);

@@ -8,7 +8,6 @@
 #include "common/widgets/Fokus.h"
 #include "common/widgets/Message_Box.h"
 #include "hosting/Schriften.h"
-#include "platform/Prozesse.h"
 #include "platform/Shell_Start.h"
 #include "setup/Verknuepfung.h"
 #include "setup/widgets/Link_Fenster.h"
@@ -17,7 +16,6 @@
 
 int main(int argc, char** argv)
 {
-    Dateigrenze_Als_Schreibfehler();
     const Aufruf aufruf = Aufruf_Lesen(
         argc, argv,
         QStringLiteral("Aufruf: korvat_link\n"

@@ -9,7 +9,6 @@
 #include "common/Umgebung.h"
 #include "common/Zahlenformat.h"
 #include "common/widgets/Message_Box.h"
-#include "platform/Prozesse.h"
 #include "platform/Shell_Start.h"
 #include "setup/Komponenten_Register.h"
 #include "setup/Setup_Lauf.h"
@@ -18,7 +17,6 @@
 
 int main(int argc, char** argv)
 {
-    Dateigrenze_Als_Schreibfehler();
     const Aufruf aufruf = Aufruf_Lesen(
         argc, argv,
         QStringLiteral("Aufruf: korvat_setup\n"
