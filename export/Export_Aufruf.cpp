@@ -57,7 +57,7 @@ QString Export_Hilfe()
                "  3  das Projekt stammt aus einer neueren Programm-Version\n"
                "  4  das Projekt wird von einem anderen Benutzer oder Programm bearbeitet\n"
                "  5  die Projekt- oder D83-Datei ist unlesbar, beschädigt, unvollständig oder leer\n"
-               "  6  die Ausgabe konnte nicht geschrieben werden\n"
+               "  6  die Ausgabe konnte nicht geschrieben werden (auch die Standard- oder Fehlerausgabe)\n"
                "  9  geschrieben, aber Haltungen wurden ohne ihr Rohr gerechnet: ihr Material oder ihre\n"
                "     Nennweite fehlt in der Rohr-Material-Liste (jede auf der Fehlerausgabe genannt)\n"
                "  10 die Rohr-Material-Liste Material.txt fehlt, ist unlesbar oder ohne verwendbaren Eintrag\n"
@@ -65,7 +65,8 @@ QString Export_Hilfe()
                "     Fehlerausgabe), oder ART 6 hat keine Seiten\n"
                "  12 die Ausgabe wird verweigert: sie ist das Projekt, eine seiner Begleitdateien, eine\n"
                "     Rohr-Material-Liste, eine symbolische Verknüpfung oder keine gewöhnliche Datei\n"
-               "Bei jedem Code außer 0 und 9 wird nichts geschrieben.\n");
+               "Bei jedem Code außer 0 und 9 wird nichts geschrieben; scheitert nur die Standard- oder\n"
+               "Fehlerausgabe (6), ist die Ausgabedatei bereits geschrieben.\n");
 }
 
 int Export_Falscher_Aufruf(const QString& fehler)

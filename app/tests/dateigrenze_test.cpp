@@ -320,7 +320,9 @@ TEST_F(Lauf_Test, DieSperreEinesExportsNenntBenutzerUndRechner)
 
 // Standard output and error are outputs as well: what cannot be written to
 // them ends the run with 6 where it would have ended as done, as Unix tools
-// end; standard output's reason goes to standard error.
+// end; standard output's reason goes to standard error. An output file
+// written before (the pages' PDF, whose name seiten then reports) stands
+// whole all the same, as the help says.
 TEST_F(Lauf_Test, UnschreibbareStandardkanaeleEndenMitSechs)
 {
     if (!QFile::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "/dev/full fehlt";
@@ -339,21 +341,30 @@ TEST_F(Lauf_Test, UnschreibbareStandardkanaeleEndenMitSechs)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("11 1\r\n12Kanalbau\r\n11 1 2\r\n12Graeben\r\n21 1 2 3\r\n25Aushub\r\n");
     }
+    const QString pdf = Pfad(QStringLiteral("a.pdf"));
     struct Fall {
         const char* name;
         QString programm;
         QStringList argumente;
         bool ausgabe_voll;  // else standard error
         int code_sonst;
+        QString datei;  // the output file the command writes first; empty: none
     };
     const Fall fälle[] = {
-        {"Stapellauf", QStringLiteral(KORVAT1610_EXE), {a, QStringLiteral("-CALC")}, false, Exit_Mit_Lücken},
-        {"d83", QStringLiteral(KORVAT_EXPORT_EXE), {QStringLiteral("d83"), d83}, true, Exit_OK},
-        {"Hilfe", QStringLiteral(KORVAT_EXPORT_EXE), {QStringLiteral("--help")}, true, Exit_OK},
+        {"Stapellauf", QStringLiteral(KORVAT1610_EXE), {a, QStringLiteral("-CALC")}, false, Exit_Mit_Lücken, {}},
+        {"d83", QStringLiteral(KORVAT_EXPORT_EXE), {QStringLiteral("d83"), d83}, true, Exit_OK, {}},
+        {"Hilfe", QStringLiteral(KORVAT_EXPORT_EXE), {QStringLiteral("--help")}, true, Exit_OK, {}},
+        {"seiten",
+         QStringLiteral(KORVAT_EXPORT_EXE),
+         {QStringLiteral("seiten"), a, QStringLiteral("1"), pdf},
+         true,
+         Exit_Mit_Lücken,
+         pdf},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(f.name);
         for (const bool voll : {false, true}) {
+            if (!f.datei.isEmpty()) QFile::remove(f.datei);
             QProcess p;
             QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
             umgebung.insert(QStringLiteral("KORVAT_UVO_DIR"), Uvo());
@@ -370,6 +381,11 @@ TEST_F(Lauf_Test, UnschreibbareStandardkanaeleEndenMitSechs)
                                                    "geschrieben werden: Auf dem Datenträger ist nicht "
                                                    "genügend Speicherplatz vorhanden.")))
                     << fehler.toStdString();
+            }
+            if (!f.datei.isEmpty()) {
+                const QByteArray geschrieben = Inhalt(f.datei);
+                EXPECT_TRUE(geschrieben.startsWith("%PDF-") && geschrieben.trimmed().endsWith("%%EOF"))
+                    << geschrieben.size();
             }
         }
     }
@@ -390,7 +406,7 @@ TEST_F(Lauf_Test, EineDateigrenzeAufDerStandardausgabeWirdGesagt)
     }
     const QString aus = Pfad(QStringLiteral("baum.txt"));
     QProcess p;
-    // bash counts the limit in KiB, as the shell did.
+    // bash counts the limit in KiB: 8 are 8,192 bytes.
     p.start(QStringLiteral("bash"),
             {QStringLiteral("-c"), QStringLiteral("ulimit -S -f 8 && exec \"$0\" d83 \"$1\" > \"$2\""),
              QStringLiteral(KORVAT_EXPORT_EXE), d83, aus});
