@@ -564,7 +564,7 @@ D83_Gelesen Nach_Teilen_Bauen(const QByteArray& bytes, const D83_Kodierung& kodi
     D83_Gelesen gelesen;
     QString bereich;
     int bereich_ebenen = 0;
-    bool bereich_ohne_nummer = false;
+    QString bereich_grund;  // why the area read last has no number of the tender
     D83_Textfolge bereich_text, position_text;
     bool kurztext_ohne_position = false;
     // Positions outside every area: why, is known once the whole file is read.
@@ -574,10 +574,12 @@ D83_Gelesen Nach_Teilen_Bauen(const QByteArray& bytes, const D83_Kodierung& kodi
         return QStringLiteral("_?") + QString::number(zeile) + QLatin1Char('?') + feld.trimmed();
     };
     // A position's node at oz (a number of the area read last), or under a
-    // key of its own where oz is another node's.
-    const auto position_anlegen = [&](const QString& oz, const QString& grund, bool fehler) {
-        const int32_t eltern = std::max(Eltern_Von(baum, bereich), -1);
-        if (baum.Index.contains(QLatin1Char('_') + oz)) {
+    // key of its own where oz is another node's or, eigen, none of the
+    // tender's (its digits may be another position's number). Beside its
+    // area: at the root after one whose number is none of the tender's.
+    const auto position_anlegen = [&](const QString& oz, const QString& grund, bool fehler, bool eigen = false) {
+        const int32_t eltern = bereich_grund.isEmpty() ? std::max(Eltern_Von(baum, bereich), -1) : -1;
+        if (eigen || baum.Index.contains(QLatin1Char('_') + oz)) {
             Nicht_Wählbar(baum, Knoten_Anlegen(baum, position_text, eigener_schlüssel(oz), oz, eltern, false),
                           grund.isEmpty() ? Doppelt_Grund(oz, false) : grund, true);
             return -1;
@@ -585,6 +587,9 @@ D83_Gelesen Nach_Teilen_Bauen(const QByteArray& bytes, const D83_Kodierung& kodi
         const int32_t k = Knoten_Anlegen(baum, position_text, QLatin1Char('_') + oz, oz, eltern, false);
         if (!grund.isEmpty()) Nicht_Wählbar(baum, k, grund, fehler);
         return k;
+    };
+    const auto ziffern = [](const QString& teil) {
+        return std::all_of(teil.begin(), teil.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     };
     const auto position_oz = [&](int64_t position) {
         return bereich.isEmpty() ? OZ_Teil(position, maske.Position)
@@ -600,16 +605,27 @@ D83_Gelesen Nach_Teilen_Bauen(const QByteArray& bytes, const D83_Kodierung& kodi
             const QString nummer = Feld(z, 3, 9, utf8);
             bereich_ebenen = Str_Field_Count(nummer, blank);
             bereich.clear();
+            bereich_grund.clear();
             for (int16_t k = 1; k <= bereich_ebenen; ++k) {
                 if (k > 1) bereich += QLatin1Char('.');
                 const int breite = k <= 4 ? maske.Breite[static_cast<std::size_t>(k - 1)] : 0;
-                bereich += Auffüllen(Str_Field(nummer, k, blank), breite);
+                const QString teil = Str_Field(nummer, k, blank);
+                bereich += Auffüllen(teil, breite);
+                if (!bereich_grund.isEmpty()) continue;
+                if (!ziffern(teil))
+                    bereich_grund = QStringLiteral(
+                                        "In der Ordnungszahl '%1' steht in der %2 ein Zeichen, das keine "
+                                        "Ziffer ist.")
+                                        .arg(nummer, Ebene_Name(k));
+                else if (Str_Val(teil) == 0)
+                    bereich_grund =
+                        QStringLiteral("In der Ordnungszahl '%1' ist die %2 gleich 0.").arg(nummer, Ebene_Name(k));
             }
-            bereich_ohne_nummer = bereich.isEmpty();
-            if (bereich_ohne_nummer) {
-                Nicht_Wählbar(baum,
-                              Knoten_Anlegen(baum, bereich_text, eigener_schlüssel(QString()), QString(), -1, true),
-                              QStringLiteral("Der Bereich hat keine Ordnungszahl."), true);
+            if (bereich.isEmpty()) bereich_grund = QStringLiteral("Der Bereich hat keine Ordnungszahl.");
+            // Shown as the file holds it, at the root.
+            if (!bereich_grund.isEmpty()) {
+                Nicht_Wählbar(baum, Knoten_Anlegen(baum, bereich_text, eigener_schlüssel(nummer), nummer, -1, true),
+                              bereich_grund, true);
                 return true;
             }
             Bereich_Anlegen(baum, bereich_text, bereich, eigener_schlüssel(bereich));
@@ -626,17 +642,21 @@ D83_Gelesen Nach_Teilen_Bauen(const QByteArray& bytes, const D83_Kodierung& kodi
             const QString oz = position_oz(position);
             if (teile == 0)
                 position_anlegen(oz, QStringLiteral("Die Position hat keine Ordnungszahl."), true);
-            else if (std::any_of(eigene.begin(), eigene.end(), [](QChar c) { return c < u'0' || c > u'9'; }))
-                position_anlegen(oz,
+            else if (!ziffern(eigene))
+                position_anlegen(nummer,
                                  QStringLiteral("In der Ordnungszahl '%1' steht in der Positionsnummer ein Zeichen, "
                                                 "das keine Ziffer ist.")
                                      .arg(nummer),
-                                 true);
+                                 true, true);
             else if (position == 0)
                 position_anlegen(
                     oz, QStringLiteral("In der Ordnungszahl '%1' ist die Positionsnummer gleich 0.").arg(nummer), true);
-            else if (bereich_ohne_nummer)
-                position_anlegen(oz, QStringLiteral("Der Bereich der Position hat keine Ordnungszahl."), true);
+            else if (!bereich_grund.isEmpty())
+                position_anlegen(oz,
+                                 bereich.isEmpty()
+                                     ? QStringLiteral("Der Bereich der Position hat keine Ordnungszahl.")
+                                     : QStringLiteral("Der Bereich der Position hat keine gültige Ordnungszahl."),
+                                 true);
             else if (const int32_t k = position_anlegen(oz, QString(), false); k >= 0) {
                 D83_Knoten& knoten = baum.Knoten[static_cast<std::size_t>(k)];
                 knoten.Grund = Ebenen_Grund(bereich.isEmpty() ? 0 : bereich_ebenen, maske, oz_maske);

@@ -31,7 +31,7 @@ struct D83_Knoten {
     bool Bereich = false;         // area node: bold, picture "close"
     // The number is none the file gives (a letter in a level, a level or
     // position of 0, an area deeper than the mask's levels) or another
-    // node's: the node shows the field as it stands.
+    // node's: it stands only in the node's text, never as a position number.
     bool Fehler = false;
     // Why the node cannot be taken, told in the picker and by korvat_export;
     // "" for a node that can, and for a first-level area, which never can.

@@ -522,7 +522,10 @@ TEST(D83_Maske, GruendeSagenEbenenInEinzahlUndMehrzahl)
     const QByteArray ohne_bereiche = D83_Gaeb90_Datei("PPPP00000", D83_Position("0007", "Ohne Bereich"));
     const QByteArray vorweg = "21 5\r\n25Vorweg\r\n11 1\r\n12Eins\r\n11 1 2\r\n12Zwei\r\n21 1 2 3\r\n25Drin\r\n";
     const QByteArray nur_position = "21 5\r\n25Allein\r\n";
-    const QByteArray teile = "11 1\r\n12Eins\r\n11 1 2\r\n12Zwei\r\n21 1 2 3A\r\n25Buchstabe\r\n21 1 2 0\r\n25Null\r\n";
+    const QByteArray teile =
+        "11 1\r\n12Eins\r\n11 1 2\r\n12Zwei\r\n21 1 2 3A\r\n25Buchstabe\r\n21 1 2 0\r\n25Null\r\n"
+        "21 1 2 3\r\n25Drei\r\n11 1 2B\r\n12Bereich mit Buchstabe\r\n21 1 2B 4\r\n25Darin\r\n"
+        "11 1 0\r\n12Bereich 0\r\n21 1 0 5\r\n25Auch darin\r\n";
     const QString lv_ohne = QStringLiteral(
         "Das LV hat keine Bereiche, die 'Maske der Ordnungszahl' des Projekts ('%1') "
         "verlangt aber %2: eine Position ohne Bereich kann nur unter einer Maske ohne "
@@ -570,12 +573,23 @@ TEST(D83_Maske, GruendeSagenEbenenInEinzahlUndMehrzahl)
                           }()),
          "1122PPP", "01.02.003    Zweite",
          QStringLiteral("Die Ordnungszahl 01.02.003 steht im LV schon bei einer anderen Position.")},
-        // Read by its parts: a letter or a 0 in the position's own number.
-        {teile, "1122PPP", "01.02.003    Buchstabe",
+        // Read by its parts: a letter or a 0 in the position's own number or
+        // in an area's level, and the positions of such an area. A number with
+        // a letter is shown as the file holds it: the position 3 after "3A" is
+        // no other's.
+        {teile, "1122PPP", "1 2 3A    Buchstabe",
          QStringLiteral(
              "In der Ordnungszahl '1 2 3A' steht in der Positionsnummer ein Zeichen, das keine Ziffer ist.")},
         {teile, "1122PPP", "01.02.000    Null",
          QStringLiteral("In der Ordnungszahl '1 2 0' ist die Positionsnummer gleich 0.")},
+        {teile, "1122PPP", "01.02.003    Drei", QString()},
+        {teile, "1122PPP", "1 2B    Bereich mit Buchstabe",
+         QStringLiteral("In der Ordnungszahl '1 2B' steht in der Ebene 2 ein Zeichen, das keine Ziffer ist.")},
+        {teile, "1122PPP", "01.2B.004    Darin",
+         QStringLiteral("Der Bereich der Position hat keine gültige Ordnungszahl.")},
+        {teile, "1122PPP", "1 0    Bereich 0", QStringLiteral("In der Ordnungszahl '1 0' ist die Ebene 2 gleich 0.")},
+        {teile, "1122PPP", "01.00.005    Auch darin",
+         QStringLiteral("Der Bereich der Position hat keine gültige Ordnungszahl.")},
     };
     for (const Fall& f : fälle) {
         SCOPED_TRACE(std::string(f.projekt) + " " + f.text);
@@ -587,6 +601,14 @@ TEST(D83_Maske, GruendeSagenEbenenInEinzahlUndMehrzahl)
         EXPECT_EQ(k->Grund, f.grund);
         EXPECT_EQ(k->Wählbar(), f.grund.isEmpty());
     }
+    // An area whose number is none of the tender's stands at the root, its
+    // positions beside it.
+    D83_Baum b;
+    ASSERT_EQ(D83_Baum_Bauen(teile, QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen);
+    EXPECT_EQ(Ausgabe(b).mid(2),
+              (QStringList{"1||1 2 3A    Buchstabe", "1||01.02.000    Null", "1|01.02.003|01.02.003    Drei",
+                           "0||1 2B    Bereich mit Buchstabe", "0||01.2B.004    Darin", "0||1 0    Bereich 0",
+                           "0||01.00.005    Auch darin"}));
 }
 
 // The file's mask: which it reads as valid, and what the project takes of it.
