@@ -162,14 +162,8 @@ int D83(const QString& datei)
         Fehler(meldung.replace(QStringLiteral("\r\n"), QStringLiteral(" ")).simplified());
         return QFileInfo::exists(datei) ? Exit_Unlesbar : Exit_Datei_Fehlt;
     }
-    // Nothing to show is no tree: a file emptied by mistake is told, not
-    // taken for a tender without positions.
-    if (baum.Leer) {
-        Fehler(QStringLiteral("Die D83-Datei '") + datei + QStringLiteral("' ist leer: sie enthält keinen Satz."));
-        return Exit_Unlesbar;
-    }
-    // Nor is a file without a position (areas only, a file of another
-    // kind): a tender from which nothing can be taken, told why.
+    // A file without a position (emptied by mistake, areas only, a file of
+    // another kind) is no tender from which anything can be taken: told why.
     if (baum.Positionen == 0) {
         Fehler(QStringLiteral("'") + datei + QStringLiteral("': ") + baum.Hinweis);
         return Exit_Unlesbar;

@@ -445,7 +445,8 @@ TEST_F(Export_Tool, EineLeereD83DateiEndetMitFuenf)
         f.close();
         Starten({QStringLiteral("d83"), d83});
         EXPECT_EQ(code, 5) << fehler.toStdString();
-        EXPECT_TRUE(fehler.contains("ist leer")) << fehler.toStdString();
+        EXPECT_EQ(QString::fromUtf8(fehler).trimmed().split(u'\n').last(),
+                  QStringLiteral("korvat_export: '%1': Die D83-Datei ist leer: sie enthält keinen Satz.").arg(d83));
         EXPECT_TRUE(aus.isEmpty());
     }
 }
