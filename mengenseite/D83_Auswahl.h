@@ -25,7 +25,6 @@ public:
     // foreign file is shown when it is read. Empties the answer. True when
     // the tree was filled anew.
     bool Laden(const QString& datei, const QString& oz_maske, Message_Service* messages);
-    bool Geladen() const { return geladen_; }
     // Discards the tree: the next opening reads the file anew.
     void Entladen();
     const D83_Baum& Baum() const { return baum_; }
