@@ -22,10 +22,10 @@ public:
     // and the file as they are now; an unchanged tree stays as it was left
     // (its rows opened, its current node). Nothing is read while the path is
     // empty or names no file; the reader's message for an unreadable or
-    // foreign file is shown when it is read. Empties the answer. True when
-    // the tree was filled anew.
+    // foreign file is shown when the tree is filled, not at each opening.
+    // Empties the answer. True when the tree was filled anew.
     bool Laden(const QString& datei, const QString& oz_maske, Message_Service* messages);
-    // Discards the tree: the next opening reads the file anew.
+    // Discards the tree ("neu"): the next opening fills it anew.
     void Entladen();
     const D83_Baum& Baum() const { return baum_; }
 
