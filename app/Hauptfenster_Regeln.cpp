@@ -14,6 +14,7 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 
 // The first of two names that exists in the media folder, else empty.
 QString Medien_Bild(const Umgebung& env, const QString& stamm)
@@ -26,11 +27,12 @@ QString Medien_Bild(const Umgebung& env, const QString& stamm)
     return QString();
 }
 
+}  // namespace hier
 }  // namespace
 
 QString Splash_Bild_Datei(const Umgebung& env)
 {
-    return Medien_Bild(env, QStringLiteral("Start_") + env.Program_Version_Text);
+    return hier::Medien_Bild(env, QStringLiteral("Start_") + env.Program_Version_Text);
 }
 
 QString Version_Label_Text(const QString& version_text)
@@ -52,7 +54,7 @@ Platz Splash_Platz(int32_t area_left, int32_t area_top, int32_t area_width, int3
 
 QString Info_Bild_Datei(const Umgebung& env)
 {
-    return Medien_Bild(env, QStringLiteral("DIN_EN_1610_") + env.Program_Version_Text);
+    return hier::Medien_Bild(env, QStringLiteral("DIN_EN_1610_") + env.Program_Version_Text);
 }
 
 QString Info_URL(const Umgebung& env)
@@ -66,12 +68,14 @@ QString Info_URL(const Umgebung& env)
 QString Programm_Ini(const Umgebung& env) { return Add_Backslash(env.Path_User) + QStringLiteral("DIN_EN_1610.ini"); }
 
 namespace {
+namespace hier {
 QString Installiertes_Demo(const Umgebung& env) { return Add_Backslash(env.Path_Data) + QStringLiteral("Demo/Demo.Massen"); }
+}  // namespace hier
 }  // namespace
 
 QString Demo_Projekt_Datei(const Umgebung& env)
 {
-    const QString installiert = Installiertes_Demo(env);
+    const QString installiert = hier::Installiertes_Demo(env);
     // A project is opened only where its folder may be written (its lock's
     // side file lies beside it): in an installation for every user each user
     // opens a copy in their own folder.
@@ -81,7 +85,7 @@ QString Demo_Projekt_Datei(const Umgebung& env)
 
 bool Demo_Projekt_Bereitstellen(const Umgebung& env)
 {
-    const QString installiert = Installiertes_Demo(env), datei = Demo_Projekt_Datei(env);
+    const QString installiert = hier::Installiertes_Demo(env), datei = Demo_Projekt_Datei(env);
     if (datei == installiert) return File_Exists(installiert);
     if (!File_Exists(installiert) || !Make_Dir(Get_Parent_Path(datei))) return false;
     for (const QString& endung : {QStringLiteral("Massen"), QStringLiteral("Def")}) {

@@ -36,6 +36,7 @@ QStringList Split_Command_Line(const QString& zeile)
 }
 
 namespace {
+namespace hier {
 
 struct Qt_Option {
     enum Form { Allein, Mit_Wert, Mit_Gleich };  // Mit_Gleich: "-style=X", the name with its "="
@@ -78,6 +79,7 @@ constexpr Qt_Option Qt_Optionen[] = {
     {5, "-widgetcount", Qt_Option::Allein},
 };
 
+}  // namespace hier
 }  // namespace
 
 QStringList Ohne_Qt_Optionen(const QStringList& argumente)
@@ -89,15 +91,16 @@ QStringList Ohne_Qt_Optionen(const QStringList& argumente)
             const QString& a = rest.at(i);
             // "--style" is "-style".
             const QString option = a.startsWith(QLatin1String("--")) ? a.mid(1) : a;
-            const auto trifft = [&](const Qt_Option& o) {
+            const auto trifft = [&](const hier::Qt_Option& o) {
                 return o.Durchgang == durchgang &&
-                       (o.Art == Qt_Option::Mit_Gleich ? option.startsWith(QLatin1String(o.Name))
-                                                       : option == QLatin1String(o.Name));
+                       (o.Art == hier::Qt_Option::Mit_Gleich ? option.startsWith(QLatin1String(o.Name))
+                                                             : option == QLatin1String(o.Name));
             };
-            const Qt_Option* gefunden = std::find_if(std::begin(Qt_Optionen), std::end(Qt_Optionen), trifft);
-            if (gefunden == std::end(Qt_Optionen))
+            const hier::Qt_Option* gefunden =
+                std::find_if(std::begin(hier::Qt_Optionen), std::end(hier::Qt_Optionen), trifft);
+            if (gefunden == std::end(hier::Qt_Optionen))
                 bleibt << a;
-            else if (gefunden->Art == Qt_Option::Mit_Wert)
+            else if (gefunden->Art == hier::Qt_Option::Mit_Wert)
                 ++i;
         }
         rest = bleibt;

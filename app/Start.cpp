@@ -18,6 +18,7 @@
 #include <cstdio>
 
 namespace {
+namespace hier {
 
 void Hinweis(const QString& text)
 {
@@ -90,6 +91,7 @@ int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& ma
     return Exit_OK;
 }
 
+}  // namespace hier
 }  // namespace
 
 int Programm_Start(const QStringList& roh, const Umgebung_Start& start, const Fenster_Lauf& fenster,
@@ -117,8 +119,8 @@ int Programm_Start(const QStringList& roh, const Umgebung_Start& start, const Fe
     QString massen_datei = k.Massen_Datei;
     if (!massen_datei.isEmpty() && !File_Exists(massen_datei)) massen_datei.clear();
     if (massen_datei.isEmpty()) {
-        Hinweis(QStringLiteral("keine vorhandene Projektdatei angegeben."));
+        hier::Hinweis(QStringLiteral("keine vorhandene Projektdatei angegeben."));
         return Exit_Datei_Fehlt;
     }
-    return Batch_Lauf(env, messages, massen_datei);
+    return hier::Batch_Lauf(env, messages, massen_datei);
 }

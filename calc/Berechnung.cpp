@@ -34,6 +34,7 @@ void Haltung_Ergebnisse_Zurücksetzen(Haltung_Daten& h)
 }
 
 namespace {
+namespace hier {
 
 // Room for a section protocol the first time it is written (with volumes and
 // soil disposal about 12,000 characters), so that it does not grow step by
@@ -70,6 +71,7 @@ void Protokolle_Zuschneiden(Projekt& projekt)
     }
 }
 
+}  // namespace hier
 }  // namespace
 
 bool Haltung_Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int32_t strang_nr, int32_t haltung_nr,
@@ -85,8 +87,8 @@ bool Haltung_Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int32_t st
                       strang.Schächte(static_cast<std::size_t>(haltung_nr)),
                       strang.Schächte(static_cast<std::size_t>(haltung_nr) + 1),
                       show_message};
-    Prot_Leeren(lauf.h.Berechnungsprotokoll, kontext.Protokolle, Haltung_Protokoll_Zeichen);
-    const bool ganz = Stufen(lauf);
+    Prot_Leeren(lauf.h.Berechnungsprotokoll, kontext.Protokolle, hier::Haltung_Protokoll_Zeichen);
+    const bool ganz = hier::Stufen(lauf);
     if (kontext.gelesen) kontext.gelesen->Haltung_Gelesen(strang_nr, haltung_nr, lauf.gelesen);
     return ganz;
 }
@@ -121,9 +123,9 @@ Berechnung_Ergebnis Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& konte
     const int32_t strang_anzahl = projekt.Strang_Anzahl();
     int64_t schritte = 0, erledigt = 0;
     if (kontext.rückmeldung)
-        for (int32_t i = 1; i <= strang_anzahl; ++i) schritte += Haltungen_Im_Strang(projekt.Strang(i));
+        for (int32_t i = 1; i <= strang_anzahl; ++i) schritte += hier::Haltungen_Im_Strang(projekt.Strang(i));
     for (int32_t i = 1; i <= strang_anzahl; ++i) {
-        const int32_t anzahl = Haltungen_Im_Strang(projekt.Strang(i));
+        const int32_t anzahl = hier::Haltungen_Im_Strang(projekt.Strang(i));
         for (int32_t j = 1; j <= anzahl; ++j) {
             Haltung_Ergebnisse_Zurücksetzen(projekt.Haltung(i, j));
             Haltung_Berechnen(projekt, kontext, i, j, show_message != 0);
@@ -137,6 +139,6 @@ Berechnung_Ergebnis Sub_Berechnung_V(Projekt& projekt, Berechnung_Kontext& konte
     if (projekt.Deponie.Berechnung != 0) Sub_Berechnung_DP(projekt, kontext);
     Berechnung_Ergebnis ergebnis;
     ergebnis.Geändert = DA11_Prüfen(projekt, kontext).Geändert;
-    if (kontext.Protokolle) Protokolle_Zuschneiden(projekt);
+    if (kontext.Protokolle) hier::Protokolle_Zuschneiden(projekt);
     return ergebnis;
 }

@@ -19,6 +19,7 @@
 #include <optional>
 
 namespace {
+namespace hier {
 
 template <typename R, typename P>
 Feld_Lage Lage_Von(const std::vector<Feld<R>>& felder, P weglassen)
@@ -67,23 +68,25 @@ bool Nur_DA11(const Feld<Haltung_Daten>& f)
     return false;
 }
 
+}  // namespace hier
 }  // namespace
 
 const Feld_Lage& Haltung_Lage()
 {
-    static const Feld_Lage lage =
-        Lage_Von(Haltung_Felder(), [](const auto& f) { return f.Rolle != Feld_Rolle::Eingabe || Nur_DA11(f); });
+    static const Feld_Lage lage = hier::Lage_Von(
+        Haltung_Felder(), [](const auto& f) { return f.Rolle != Feld_Rolle::Eingabe || hier::Nur_DA11(f); });
     return lage;
 }
 
 const Feld_Lage& Schacht_Lage()
 {
     static const Feld_Lage lage =
-        Lage_Von(Schacht_Felder(), [](const auto& f) { return f.Rolle != Feld_Rolle::Eingabe; });
+        hier::Lage_Von(Schacht_Felder(), [](const auto& f) { return f.Rolle != Feld_Rolle::Eingabe; });
     return lage;
 }
 
 namespace {
+namespace hier {
 
 // A manhole between two sections gets its V_Check set before anything reads
 // it: it is remembered as the value it gets, so that a file that held
@@ -115,6 +118,7 @@ void Alle_Merken(Kopien& haltungen, Kopien& schächte, const Strang_Daten& s)
     for (std::size_t k = 1; k <= s.Schächte.size(); ++k) Schacht_Merken(schächte, k, n, s.Schächte(k));
 }
 
+}  // namespace hier
 }  // namespace
 
 
@@ -199,14 +203,14 @@ void Berechnung_Stand::Alles_Merken(const Projekt& projekt, const Berechnung_Kon
     for (int32_t i = 1; i <= projekt.Strang_Anzahl(); ++i) {
         const Strang_Daten& s = projekt.Strang(i);
         Strang_Stand& st = stränge_[static_cast<std::size_t>(i - 1)];
-        if (!Stimmig(s)) {
+        if (!hier::Stimmig(s)) {
             // Never compared: the next run goes the whole way.
             st.n = -1;
             continue;
         }
         st.Bezeichnung = s.Bezeichnung;
         st.n = s.Anzahl_Haltung;
-        Alle_Merken(st.haltungen, st.schächte, s);
+        hier::Alle_Merken(st.haltungen, st.schächte, s);
         st.h_gelesen.assign(static_cast<std::size_t>(st.n), 0);
         st.m_gelesen.assign(static_cast<std::size_t>(st.n) + 1, 0);
     }
@@ -262,6 +266,7 @@ struct Berechnung_Stand::Strang_Lauf {
 };
 
 namespace {
+namespace hier {
 
 // What the changed records of a line (1..n sections ch_h, 1..n+1 manholes
 // ch_m) reach: the cross-sections that read one, the manholes that read one
@@ -283,6 +288,7 @@ int64_t Reichweite(int32_t n, const std::vector<uint8_t>& ch_h, const std::vecto
     return geändert;
 }
 
+}  // namespace hier
 }  // namespace
 
 bool Berechnung_Stand::Strang_Vergleichen(const Strang_Daten& s, Strang_Stand& st, uint16_t parameter,
@@ -294,7 +300,7 @@ bool Berechnung_Stand::Strang_Vergleichen(const Strang_Daten& s, Strang_Stand& s
         std::fill(ch_h.begin() + 1, ch_h.begin() + n + 1, 1);
         std::fill(ch_m.begin() + 1, ch_m.begin() + n + 2, 1);
         st.Bezeichnung = s.Bezeichnung;
-        Alle_Merken(st.haltungen, st.schächte, s);
+        hier::Alle_Merken(st.haltungen, st.schächte, s);
         return true;
     }
     bool etwas = false;
@@ -310,7 +316,7 @@ bool Berechnung_Stand::Strang_Vergleichen(const Strang_Daten& s, Strang_Stand& s
     for (int32_t k = 1; k <= n + 1; ++k)
         if (!st.schächte.Wie_Gemerkt(Schacht_Lage(), z(k), s.Schächte(k))) {
             ch_m[z(k)] = 1, etwas = true;
-            Schacht_Merken(st.schächte, z(k), z(n), s.Schächte(k));
+            hier::Schacht_Merken(st.schächte, z(k), z(n), s.Schächte(k));
         }
     for (int32_t k = 1; k <= n; ++k)
         if (!st.haltungen.Wie_Gemerkt(Haltung_Lage(), z(k), s.Haltungen(k))) {
@@ -328,7 +334,7 @@ bool Berechnung_Stand::Änderungen_Finden(const Projekt& projekt, uint16_t param
     for (int32_t i = 1; i <= L; ++i) {
         const Strang_Daten& s = projekt.Strang(i);
         Strang_Stand& st = stränge_[static_cast<std::size_t>(i - 1)];
-        if (st.n < 0 || !Stimmig(s) || s.Anzahl_Haltung != st.n) return false;
+        if (st.n < 0 || !hier::Stimmig(s) || s.Anzahl_Haltung != st.n) return false;
         const int32_t n = st.n;
         alle += n;
         Strang_Lauf& l = läufe[static_cast<std::size_t>(i - 1)];
@@ -337,7 +343,7 @@ bool Berechnung_Stand::Änderungen_Finden(const Projekt& projekt, uint16_t param
         l.h.assign(static_cast<std::size_t>(n) + 2, 0);
         l.m.assign(static_cast<std::size_t>(n) + 3, 0);
         l.nachgezogen.assign(l.h.size(), 0);
-        if (etwas && n >= 1) geändert += Reichweite(n, ch_h, ch_m, l.h, l.m);
+        if (etwas && n >= 1) geändert += hier::Reichweite(n, ch_h, ch_m, l.h, l.m);
     }
     // A change of most of the project costs no more the whole way.
     return !(alle >= 64 && geändert * 2 > alle);

@@ -14,6 +14,7 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 
 // The eight zones in protocol order, and the total-volume switch last.
 enum Zone { H_OA, H_HV, H_LZ_A, H_BV, S_OA, S_HA, S_SS, S_FS, Anzahl_Zonen, GA = Anzahl_Zonen };
@@ -217,18 +218,19 @@ void Deponie_Rechnen(Lauf& lauf, Haltung_Daten& h, const Deponie_Parameter& d)
         lauf.Teile(h.Berechnungsprotokoll, h, e);
 }
 
+}  // namespace hier
 }  // namespace
 
 void Sub_Berechnung_DP(Projekt& projekt, Berechnung_Kontext& kontext)
 {
     if (projekt.Deponie.Berechnung == 0) return;
-    Lauf lauf;
+    hier::Lauf lauf;
     lauf.dezimalen = kontext.DP_Dezimalstellen;
     const int32_t strang_anzahl = projekt.Strang_Anzahl();
     for (int32_t i = 1; i <= strang_anzahl; ++i) {
         Strang_Daten& strang = projekt.Strang(i);
         const int32_t n = std::min<int32_t>(strang.Anzahl_Haltung, static_cast<int32_t>(strang.Haltungen.size()));
-        for (int32_t j = 1; j <= n; ++j) Deponie_Rechnen(lauf, strang.Haltungen(j), projekt.Deponie);
+        for (int32_t j = 1; j <= n; ++j) hier::Deponie_Rechnen(lauf, strang.Haltungen(j), projekt.Deponie);
     }
 }
 
@@ -236,21 +238,21 @@ void Deponie_Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int32_t st
                        Prot_Dezimal& letzter_anteil)
 {
     if (projekt.Deponie.Berechnung == 0) return;
-    Lauf lauf;
+    hier::Lauf lauf;
     lauf.dezimalen = kontext.DP_Dezimalstellen;
     lauf.letzter_anteil = letzter_anteil;
-    Deponie_Rechnen(lauf, projekt.Strang(strang_nr).Haltungen(static_cast<std::size_t>(j)), projekt.Deponie);
+    hier::Deponie_Rechnen(lauf, projekt.Strang(strang_nr).Haltungen(static_cast<std::size_t>(j)), projekt.Deponie);
     letzter_anteil = lauf.letzter_anteil;
 }
 
 std::optional<Prot_Dezimal> Deponie_Letzter_Anteil(const Haltung_Daten& h, const Deponie_Parameter& d)
 {
     if (!(h.V_Aushub_Gesamt > 0)) return std::nullopt;
-    const Einstellung e = Einstellung_Für(h, d);
-    if (e.an[GA]) return std::nullopt;
-    const auto volumen = Volumen_Der_Zonen(h);
+    const hier::Einstellung e = hier::Einstellung_Für(h, d);
+    if (e.an[hier::GA]) return std::nullopt;
+    const auto volumen = hier::Volumen_Der_Zonen(h);
     std::optional<Prot_Dezimal> letzter;
-    for (std::size_t k = 0; k < Anzahl_Zonen; ++k)
-        if (e.an[k]) letzter = Anteil(e.prozent[k], volumen[k]).t;
+    for (std::size_t k = 0; k < hier::Anzahl_Zonen; ++k)
+        if (e.an[k]) letzter = hier::Anteil(e.prozent[k], volumen[k]).t;
     return letzter;
 }

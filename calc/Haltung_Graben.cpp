@@ -11,6 +11,7 @@
 #include "project/Projekt.h"
 
 namespace {
+namespace hier {
 
 using namespace std::string_view_literals;
 
@@ -185,6 +186,7 @@ void Verbau_Oder_Böschung(Haltung_Lauf& lauf, const Projektwerte_Leser& par, bo
     }
 }
 
+}  // namespace hier
 }  // namespace
 
 bool Haltung_Grabenbreite(Haltung_Lauf& lauf)
@@ -204,14 +206,14 @@ bool Haltung_Grabenbreite(Haltung_Lauf& lauf)
     }
     const bool verbau = h.Verbau != 0;
 
-    const float breite1 = Breite_Nach_Tiefe(h, p);
+    const float breite1 = hier::Breite_Nach_Tiefe(h, p);
 
     // A missing slope angle of an unshored trench is the project's.
     if (!verbau && h.BW == 0) h.BW = par.Böschungswinkel();
 
-    const float breite2 = Breite_Nach_Rohr(h, verbau, p);
-    if (!Maßgebende_Breite(h, breite1, breite2, p)) return false;
-    Additionsbreite(h, p);
-    Verbau_Oder_Böschung(lauf, par, verbau, p);
+    const float breite2 = hier::Breite_Nach_Rohr(h, verbau, p);
+    if (!hier::Maßgebende_Breite(h, breite1, breite2, p)) return false;
+    hier::Additionsbreite(h, p);
+    hier::Verbau_Oder_Böschung(lauf, par, verbau, p);
     return true;
 }

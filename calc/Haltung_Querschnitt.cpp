@@ -12,6 +12,7 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 
 using namespace std::string_view_literals;
 
@@ -317,13 +318,14 @@ void Keine_Fläche(Haltung_Daten& h)
     h.A_BV = 0;
 }
 
+}  // namespace hier
 }  // namespace
 
 void Rohr_Teilflächen(float r, double aw, float& a2, float& a1)
 {
     const double r2 = std::pow(static_cast<double>(r), 2);
-    a2 = Gerundet_Auf(F32(0.5 * r2 * (aw * PI_UVO / 180 - std::sin(Deg_To_Rad(aw)))), 4);
-    a1 = Gerundet_Auf(F32(r2 * PI_UVO - a2), 4);
+    a2 = hier::Gerundet_Auf(F32(0.5 * r2 * (aw * PI_UVO / 180 - std::sin(Deg_To_Rad(aw)))), 4);
+    a1 = hier::Gerundet_Auf(F32(r2 * PI_UVO - a2), 4);
 }
 
 Querschnitt_Art Querschnitt_Wahl(const Haltung_Daten& h)
@@ -337,10 +339,10 @@ Querschnitt_Art Querschnitt_Wahl(const Haltung_Daten& h)
 void Haltung_Querschnitt(Haltung_Lauf& lauf)
 {
     switch (Querschnitt_Wahl(lauf.h)) {
-    case Querschnitt_Art::Keine_Fläche: Keine_Fläche(lauf.h); return;
-    case Querschnitt_Art::Senkrecht: Senkrechte_Wände(lauf.h); break;
-    case Querschnitt_Art::Böschung: Böschung(lauf.h); break;
+    case Querschnitt_Art::Keine_Fläche: hier::Keine_Fläche(lauf.h); return;
+    case Querschnitt_Art::Senkrecht: hier::Senkrechte_Wände(lauf.h); break;
+    case Querschnitt_Art::Böschung: hier::Böschung(lauf.h); break;
     }
-    Rohrabzug(lauf);
-    Bodenverbesserung(lauf);
+    hier::Rohrabzug(lauf);
+    hier::Bodenverbesserung(lauf);
 }

@@ -11,6 +11,7 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 
 // The depth of one manhole at this section: from its levels when they are
 // set, else as entered. seite is "Anfangsschacht" or "Endschacht".
@@ -34,6 +35,7 @@ void Schachttiefe(Protokoll_Puffer& p, const Schacht_Daten& s, float sohlhöhe, 
     Prot_Zeile(p, u"Schachttiefe ", seite, u"=", Z(bezug, 3), u"-", Z(sohlhöhe, 3), u"=", Z(tiefe, 3), u" m");
 }
 
+}  // namespace hier
 }  // namespace
 
 bool Haltung_Titel_Und_Tiefen(Haltung_Lauf& lauf)
@@ -67,8 +69,8 @@ bool Haltung_Titel_Und_Tiefen(Haltung_Lauf& lauf)
         return false;
     }
 
-    Schachttiefe(p, lauf.anfang, lauf.anfang.Sohlhöhe_ab, lauf.anfang.Schachttiefe_ab, u"Anfangsschacht");
-    Schachttiefe(p, lauf.ende, lauf.ende.Sohlhöhe_an, lauf.ende.Schachttiefe_an, u"Endschacht");
+    hier::Schachttiefe(p, lauf.anfang, lauf.anfang.Sohlhöhe_ab, lauf.anfang.Schachttiefe_ab, u"Anfangsschacht");
+    hier::Schachttiefe(p, lauf.ende, lauf.ende.Sohlhöhe_an, lauf.ende.Schachttiefe_an, u"Endschacht");
 
     const float ta = lauf.anfang.Schachttiefe_ab;
     const float te = lauf.ende.Schachttiefe_an;
@@ -84,6 +86,7 @@ bool Haltung_Titel_Und_Tiefen(Haltung_Lauf& lauf)
 }
 
 namespace {
+namespace hier {
 
 // Lower bedding: from DN when the project computes it, else as entered.
 void Untere_Bettung(Haltung_Daten& h, const Projektwerte_Leser& par, Protokoll_Puffer& p)
@@ -233,6 +236,7 @@ bool Aushubtiefe(Haltung_Daten& h, Protokoll_Puffer& p)
     return true;
 }
 
+}  // namespace hier
 }  // namespace
 
 bool Haltung_Rohrzone(Haltung_Lauf& lauf)
@@ -240,8 +244,8 @@ bool Haltung_Rohrzone(Haltung_Lauf& lauf)
     Haltung_Daten& h = lauf.h;
     const Projektwerte_Leser par = lauf.Parameter();
     Protokoll_Puffer& p = h.Berechnungsprotokoll;
-    Untere_Bettung(h, par, p);
-    Leitungszone(lauf, p);
-    Obere_Bettung(lauf, par, p);
-    return Aushubtiefe(h, p);
+    hier::Untere_Bettung(h, par, p);
+    hier::Leitungszone(lauf, p);
+    hier::Obere_Bettung(lauf, par, p);
+    return hier::Aushubtiefe(h, p);
 }

@@ -7,6 +7,7 @@
 #include "project/Daten.h"
 
 namespace {
+namespace hier {
 
 inline double D(float wert) { return static_cast<double>(wert); }
 
@@ -80,11 +81,12 @@ void Verfüllung(Protokoll_Puffer& p, Haltung_Daten& h, const Summen_Texte& t)
     Prot_Leerzeile(p);
 }
 
+}  // namespace hier
 }  // namespace
 
 void Oberfläche_Gesondert(Haltung_Daten& h, const Summen_Texte& texte)
 {
     Protokoll_Puffer& p = h.Berechnungsprotokoll;
-    Aushub(p, h, texte);
-    Verfüllung(p, h, texte);
+    hier::Aushub(p, h, texte);
+    hier::Verfüllung(p, h, texte);
 }

@@ -36,6 +36,7 @@ private:
 };
 
 namespace {
+namespace hier {
 
 // A record of the bench set back to the inputs remembered, its protocol's
 // storage kept.
@@ -48,6 +49,7 @@ void Zurücksetzen(R& r, const Kopien& kopien, const Feld_Lage& lage, std::size_
     r.Berechnungsprotokoll = std::move(p);
 }
 
+}  // namespace hier
 }  // namespace
 
 void Berechnung_Stand::Abruf::Bank_Einrichten(Bank& bank) const
@@ -74,8 +76,9 @@ int32_t Berechnung_Stand::Abruf::Haltungen_Schreiben(Bank& bank, int32_t i, int3
     l.Anzahl_Haltung = static_cast<int16_t>(b - a + 1);
     l.Haltungen.resize(z(b - a + 1));
     l.Schächte.resize(z(b - a + 2));
-    for (int32_t j = a; j <= b; ++j) Zurücksetzen(l.Haltungen(z(j - a + 1)), st.haltungen, Haltung_Lage(), z(j));
-    for (int32_t j = a; j <= b + 1; ++j) Zurücksetzen(l.Schächte(z(j - a + 1)), st.schächte, Schacht_Lage(), z(j));
+    for (int32_t j = a; j <= b; ++j) hier::Zurücksetzen(l.Haltungen(z(j - a + 1)), st.haltungen, Haltung_Lage(), z(j));
+    for (int32_t j = a; j <= b + 1; ++j)
+        hier::Zurücksetzen(l.Schächte(z(j - a + 1)), st.schächte, Schacht_Lage(), z(j));
 
     // The engine's own steps in the run's order: cross-sections, manholes,
     // volumes, soil disposal.

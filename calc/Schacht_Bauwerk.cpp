@@ -8,6 +8,7 @@
 #include "calc/Schacht_Stufen.h"
 
 namespace {
+namespace hier {
 
 using D = double;
 
@@ -108,13 +109,14 @@ void Zwei_Rohre(Schacht_Daten& s, const Haltung_Daten& an, const Haltung_Daten& 
                u"=", Z3(s.V_Rohr), u" m³");
 }
 
+}  // namespace hier
 }  // namespace
 
 void Sub_Schacht_Bauwerk(const Schacht_Ort& ort, const Projektwerte_Leser& parameter)
 {
     Schacht_Daten& s = ort.Schacht();
     Protokoll_Puffer& p = s.Berechnungsprotokoll;
-    const float bv = Bauwerksvolumen(s);
+    const float bv = hier::Bauwerksvolumen(s);
 
     // Only the manhole's own line brings pipes; an end manhole sees only its
     // arriving section, a start manhole only its leaving one.
@@ -123,11 +125,11 @@ void Sub_Schacht_Bauwerk(const Schacht_Ort& ort, const Projektwerte_Leser& param
         return strang.Haltungen(static_cast<std::size_t>(i));
     };
     if (ort.Anfang())
-        Ein_Rohr(s, haltung(1), parameter);
+        hier::Ein_Rohr(s, haltung(1), parameter);
     else if (ort.Ende())
-        Ein_Rohr(s, haltung(ort.n), parameter);
+        hier::Ein_Rohr(s, haltung(ort.n), parameter);
     else
-        Zwei_Rohre(s, haltung(ort.j - 1), haltung(ort.j), parameter);
+        hier::Zwei_Rohre(s, haltung(ort.j - 1), haltung(ort.j), parameter);
     Prot_Leerzeile(p);
 
     s.AT_BW = s.max_Schachttiefe + s.zT;
@@ -136,8 +138,8 @@ void Sub_Schacht_Bauwerk(const Schacht_Ort& ort, const Projektwerte_Leser& param
                Z3(s.max_Schachttiefe), u"+", Z3(s.zT), u"=", Z3(s.AT_BW), u" m");
     Prot_Zeile(p, u"Höhe Einstieg (HE)=UK_S-BW_H=", Z3(s.AT_BW), u"-", Z3(s.Höhe), u"= ", Z3(he), u" m");
 
-    const D ve = Einstieg_Querschnitt() * he;
-    s.V_SV = F32(Einstieg_Querschnitt() * he + D(bv));
+    const hier::D ve = Einstieg_Querschnitt() * he;
+    s.V_SV = F32(Einstieg_Querschnitt() * he + hier::D(bv));
     Prot_Zeile(p, u"Volumen Einstieg (VE)=(1.0+2*0.15)^2/4*Pi*HE=(1.0+2*0.15)^2/4*Pi*", Z3(he), u"=", Z3(ve), u" m³");
     Prot_Zeile(p, u"Schacht-Volumen (SV)=BV+VE=", Z3(bv), u"+", Z3(ve), u"=", Z3(s.V_SV), u" m³");
     Prot_Leerzeile(p);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 namespace {
+namespace hier {
 
 // Sections a manhole can read: a line without sections (or with fewer
 // records than it counts, as a damaged file may leave it) is computed only
@@ -29,6 +30,7 @@ void Schacht_Rechnen(Projekt& projekt, Berechnung_Kontext& kontext, int32_t stra
     if (kontext.gelesen) kontext.gelesen->Schacht_Gelesen(strang_nr, j, gelesen);
 }
 
+}  // namespace hier
 }  // namespace
 
 void Sub_Berechnung_Schächte(Projekt& projekt, Berechnung_Kontext& kontext)
@@ -37,17 +39,17 @@ void Sub_Berechnung_Schächte(Projekt& projekt, Berechnung_Kontext& kontext)
     for (int32_t i = 1; i <= strang_anzahl; ++i) {
         Strang_Daten& strang = projekt.Strang(i);
         // Every manhole reads its sections.
-        const int32_t n = Haltungen_Gezählt(strang);
+        const int32_t n = hier::Haltungen_Gezählt(strang);
         if (n < 1) continue;
         const int32_t schächte = std::min<int32_t>(n + 1, static_cast<int32_t>(strang.Schächte.size()));
-        for (int32_t j = 1; j <= schächte; ++j) Schacht_Rechnen(projekt, kontext, i, j, n);
+        for (int32_t j = 1; j <= schächte; ++j) hier::Schacht_Rechnen(projekt, kontext, i, j, n);
     }
 }
 
 void Schacht_Berechnen(Projekt& projekt, Berechnung_Kontext& kontext, int32_t strang_nr, int32_t j)
 {
     Strang_Daten& strang = projekt.Strang(strang_nr);
-    const int32_t n = Haltungen_Gezählt(strang);
+    const int32_t n = hier::Haltungen_Gezählt(strang);
     if (n < 1 || j < 1 || j > std::min<int32_t>(n + 1, static_cast<int32_t>(strang.Schächte.size()))) return;
-    Schacht_Rechnen(projekt, kontext, strang_nr, j, n);
+    hier::Schacht_Rechnen(projekt, kontext, strang_nr, j, n);
 }

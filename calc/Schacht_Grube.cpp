@@ -11,6 +11,7 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 
 using D = double;
 
@@ -172,6 +173,7 @@ void Ohne_Verbau(Schacht_Daten& s)
     Prot_Leerzeile(p);
 }
 
+}  // namespace hier
 }  // namespace
 
 void Sub_Schacht_Grube(Schacht_Daten& s)
@@ -182,7 +184,7 @@ void Sub_Schacht_Grube(Schacht_Daten& s)
     // The shoring thickness widens the pit, not its length.
     s.AL = s.Länge + 2.0f * (s.WD + s.AR);
     if (Wahr(s.Verbau))
-        Mit_Verbau(s);
+        hier::Mit_Verbau(s);
     else
-        Ohne_Verbau(s);
+        hier::Ohne_Verbau(s);
 }

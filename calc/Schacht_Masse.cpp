@@ -12,6 +12,7 @@
 Schacht_Daten& Schacht_Ort::Schacht() const { return strang.Schächte(static_cast<std::size_t>(j)); }
 
 namespace {
+namespace hier {
 
 const Haltung_Daten& Haltung(const Schacht_Ort& ort, int32_t i)
 {
@@ -245,6 +246,7 @@ void Tiefen_Prüfen(Schacht_Daten& s, const Schacht_Ort& ort)
     }
 }
 
+}  // namespace hier
 }  // namespace
 
 bool Sub_Schacht_Maße(const Schacht_Ort& ort, const Projektwerte_Leser& parameter, const Berechnung_Kontext& kontext)
@@ -252,8 +254,8 @@ bool Sub_Schacht_Maße(const Schacht_Ort& ort, const Projektwerte_Leser& paramet
     Schacht_Daten& s = ort.Schacht();
     Protokoll_Puffer& p = s.Berechnungsprotokoll;
 
-    Masse_Zurücksetzen(s, ort);
-    Titel(p, s, ort, kontext);
+    hier::Masse_Zurücksetzen(s, ort);
+    hier::Titel(p, s, ort, kontext);
 
     if (Str_Blank(s.Schacht_Beschreibung)) {
         Prot_Zeile(p, u"Für den Schacht wurde noch keine Schachtbezeichnung eingegeben!");
@@ -264,25 +266,25 @@ bool Sub_Schacht_Maße(const Schacht_Ort& ort, const Projektwerte_Leser& paramet
     const bool ausgeschlossen_anfang = ort.Anfang() && !Wahr(s.V_Check);
     const bool ausgeschlossen_ende = !ort.Anfang() && ort.Ende() && !Wahr(s.V_Check);
     if (ausgeschlossen_anfang || ausgeschlossen_ende) {
-        s.max_DN = Haltung(ort, ausgeschlossen_anfang ? 1 : ort.n).DN;
+        s.max_DN = hier::Haltung(ort, ausgeschlossen_anfang ? 1 : ort.n).DN;
         Prot_Zeile(p, ausgeschlossen_anfang ? u"Volumen Anfangsschacht wird nicht berücksichtigt!"
                                             : u"Volumen Endschacht wird nicht berücksichtigt!");
         Prot_Leerzeile(p);
-        Null_Volumen(p);
+        hier::Null_Volumen(p);
         Prot_Zeile(p, u"{RB}Volumen Oberfläche (Aushub) (V_S_OA)=0.000 m³");
         Prot_Zeile(p, u"{RB}Volumen Oberfläche (Verfüllung) (V_S_OV)=0.000 m³");
         Prot_Leerzeile(p);
-        Null_Flächen(p);
+        hier::Null_Flächen(p);
         return false;
     }
 
-    Vorgaben(s, ort);
+    hier::Vorgaben(s, ort);
 
     if (!(s.max_Schachttiefe > 0)) {
         Prot_Zeile(p, u"Die max. Schachttiefe konnte nicht ermittelt werden!");
-        Null_Volumen(p);
+        hier::Null_Volumen(p);
         Prot_Leerzeile(p);
-        Null_Flächen(p);
+        hier::Null_Flächen(p);
         return false;
     }
 
@@ -293,9 +295,9 @@ bool Sub_Schacht_Maße(const Schacht_Ort& ort, const Projektwerte_Leser& paramet
     Prot_Zeile(p, u"mittlere Oberflächendicke (Verfüllung) (m_H_OV)=", Z3(s.m_SA_Verfüllung), u" m");
     Prot_Leerzeile(p);
 
-    Abmessungen(s);
-    Verbau_Oder_Böschung(s, parameter);
-    Tiefen_Prüfen(s, ort);
+    hier::Abmessungen(s);
+    hier::Verbau_Oder_Böschung(s, parameter);
+    hier::Tiefen_Prüfen(s, ort);
 
     Prot_Zeile(p, u"Arbeitsraum (AR): ", Z3(s.AR), u" m");
     if (s.Add_B > 0) Prot_Zeile(p, u"Additionsbreite (Add_B): ", Z3(s.Add_B), u" m");

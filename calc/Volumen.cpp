@@ -8,6 +8,7 @@
 #include <algorithm>
 
 namespace {
+namespace hier {
 
 enum class Anteil_Art { Keiner, Ganz, Halb };
 
@@ -215,9 +216,11 @@ void Volumen_Abschnitt(Haltung_Daten& h, const Schacht_Daten& anfang, const Scha
     Oberfläche_Gesondert(h, texte);
 }
 
+}  // namespace hier
 }  // namespace
 
 namespace {
+namespace hier {
 
 // A line read from a damaged file may claim more sections than it holds:
 // only those that have both their manholes are worked.
@@ -227,6 +230,7 @@ int32_t Haltungen_Mit_Schächten(const Strang_Daten& strang)
                               static_cast<int32_t>(strang.Schächte.size()) - 1});
 }
 
+}  // namespace hier
 }  // namespace
 
 void Sub_Berechnung_Volumen(Projekt& projekt, Berechnung_Kontext&)
@@ -235,17 +239,17 @@ void Sub_Berechnung_Volumen(Projekt& projekt, Berechnung_Kontext&)
     const int32_t strang_anzahl = projekt.Strang_Anzahl();
     for (int32_t i = 1; i <= strang_anzahl; ++i) {
         Strang_Daten& strang = projekt.Strang(i);
-        const int32_t n = Haltungen_Mit_Schächten(strang);
+        const int32_t n = hier::Haltungen_Mit_Schächten(strang);
         for (int32_t s = 1; s <= n; ++s)
-            Volumen_Abschnitt(strang.Haltungen(s), strang.Schächte(s), strang.Schächte(s + 1), s, n, deponie);
+            hier::Volumen_Abschnitt(strang.Haltungen(s), strang.Schächte(s), strang.Schächte(s + 1), s, n, deponie);
     }
 }
 
 void Volumen_Berechnen(Projekt& projekt, int32_t strang_nr, int32_t s)
 {
     Strang_Daten& strang = projekt.Strang(strang_nr);
-    const int32_t n = Haltungen_Mit_Schächten(strang);
+    const int32_t n = hier::Haltungen_Mit_Schächten(strang);
     if (s < 1 || s > n) return;
-    Volumen_Abschnitt(strang.Haltungen(s), strang.Schächte(s), strang.Schächte(s + 1), s, n,
-                      projekt.Deponie.Berechnung != 0);
+    hier::Volumen_Abschnitt(strang.Haltungen(s), strang.Schächte(s), strang.Schächte(s + 1), s, n,
+                            projekt.Deponie.Berechnung != 0);
 }

@@ -4,6 +4,7 @@
 #include "project/Daten.h"
 
 namespace {
+namespace hier {
 
 inline double D(float wert) { return static_cast<double>(wert); }
 
@@ -251,16 +252,17 @@ void Rohr(Protokoll_Puffer& p, Haltung_Daten& h, const Schacht_Daten& anfang, co
     Prot_Leerzeile(p);
 }
 
+}  // namespace hier
 }  // namespace
 
 void Volumen_Haltung(Haltung_Daten& h, const Schacht_Daten& anfang, const Schacht_Daten& ende, Schacht_Anteil& a1,
                      Schacht_Anteil& a2, bool deponie, Summen_Texte& texte)
 {
     Protokoll_Puffer& p = h.Berechnungsprotokoll;
-    Runden(h, a1, a2);
-    const Länge3 rl{D(h.red_Länge), Zahl3(h.red_Länge)};
-    Volumen_Nach_Zonen(p, h, a1, a2, rl, texte);
-    Bodenverbesserung(p, h, rl, deponie);
-    Verbau(p, h, a1, a2, rl);
-    Rohr(p, h, anfang, ende, rl);
+    hier::Runden(h, a1, a2);
+    const hier::Länge3 rl{hier::D(h.red_Länge), Zahl3(h.red_Länge)};
+    hier::Volumen_Nach_Zonen(p, h, a1, a2, rl, texte);
+    hier::Bodenverbesserung(p, h, rl, deponie);
+    hier::Verbau(p, h, a1, a2, rl);
+    hier::Rohr(p, h, anfang, ende, rl);
 }

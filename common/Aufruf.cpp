@@ -5,6 +5,7 @@
 #include <cstdio>
 
 namespace {
+namespace hier {
 
 void Ausgeben(std::FILE* wohin, const QString& text)
 {
@@ -13,6 +14,7 @@ void Ausgeben(std::FILE* wohin, const QString& text)
     Standard_Ausgeben(wohin, bytes);
 }
 
+}  // namespace hier
 }  // namespace
 
 Aufruf Aufruf_Lesen(const QStringList& argumente, const QString& verwendung, int min_namen, int max_namen,
@@ -27,7 +29,7 @@ Aufruf Aufruf_Lesen(const QStringList& argumente, const QString& verwendung, int
         } else if (arg == QLatin1String("--")) {
             nur_namen = true;
         } else if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
-            Ausgeben(stdout, hilfe.isEmpty() ? verwendung : hilfe);
+            hier::Ausgeben(stdout, hilfe.isEmpty() ? verwendung : hilfe);
             a.Ende = 0;
             return a;
         } else if (schalter.contains(arg)) {
@@ -40,7 +42,7 @@ Aufruf Aufruf_Lesen(const QStringList& argumente, const QString& verwendung, int
         fehler = a.Namen.size() < min_namen ? QStringLiteral("Es fehlen Angaben")
                                             : QStringLiteral("Zu viele Angaben ('%1')").arg(a.Namen.last());
     if (!fehler.isEmpty()) {
-        Ausgeben(stderr, fehler + QLatin1Char('\n') + verwendung);
+        hier::Ausgeben(stderr, fehler + QLatin1Char('\n') + verwendung);
         a.Ende = 2;
     }
     return a;

@@ -10,6 +10,7 @@
 #include <cstring>
 
 namespace {
+namespace hier {
 
 // Upper halves (0x80..0xFF); the lower half is ASCII in both.
 constexpr char16_t Upper_1252[128] = {
@@ -80,14 +81,16 @@ QString Decode(const char* bytes, qsizetype size, const char16_t (&upper)[128])
     return out;
 }
 
+}  // namespace hier
 }  // namespace
 
-QByteArray Ansi_Encode(const QString& text) { return Encode(text, Reverse_1252()); }
-QString Ansi_Decode(const QByteArray& bytes) { return Decode(bytes.constData(), bytes.size(), Upper_1252); }
-QString Ansi_Decode(const char* bytes, qsizetype size) { return Decode(bytes, size, Upper_1252); }
-QByteArray Oem_Encode(const QString& text) { return Encode(text, Reverse_850()); }
+QByteArray Ansi_Encode(const QString& text) { return hier::Encode(text, hier::Reverse_1252()); }
+QString Ansi_Decode(const QByteArray& bytes) { return hier::Decode(bytes.constData(), bytes.size(), hier::Upper_1252); }
+QString Ansi_Decode(const char* bytes, qsizetype size) { return hier::Decode(bytes, size, hier::Upper_1252); }
+QByteArray Oem_Encode(const QString& text) { return hier::Encode(text, hier::Reverse_850()); }
 
 namespace {
+namespace hier {
 
 void Encode_Append(QByteArray& out, QStringView text, const Reverse_Table& table)
 {
@@ -98,11 +101,12 @@ void Encode_Append(QByteArray& out, QStringView text, const Reverse_Table& table
     for (qsizetype i = 0, n = text.size(); i < n; ++i) d[i] = static_cast<char>(table.byte[s[i]]);
 }
 
+}  // namespace hier
 }  // namespace
 
 char* Ansi_Encode_Into(char* ziel, QStringView text)
 {
-    const Reverse_Table& table = Reverse_1252();
+    const hier::Reverse_Table& table = hier::Reverse_1252();
     const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
     const qsizetype n = text.size();
     qsizetype i = 0;
@@ -121,8 +125,8 @@ char* Ansi_Encode_Into(char* ziel, QStringView text)
     for (; i < n; ++i) ziel[i] = static_cast<char>(table.byte[s[i]]);
     return ziel + n;
 }
-void Oem_Encode_Append(QByteArray& out, QStringView text) { Encode_Append(out, text, Reverse_850()); }
-QString Oem_Decode(const QByteArray& bytes) { return Decode(bytes.constData(), bytes.size(), Upper_850); }
+void Oem_Encode_Append(QByteArray& out, QStringView text) { hier::Encode_Append(out, text, hier::Reverse_850()); }
+QString Oem_Decode(const QByteArray& bytes) { return hier::Decode(bytes.constData(), bytes.size(), hier::Upper_850); }
 
 QString Ansi_To_Oem(const QString& text) { return Ansi_Decode(Oem_Encode(text)); }
 QString Oem_To_Ansi(const QString& text) { return Oem_Decode(Ansi_Encode(text)); }
@@ -130,13 +134,13 @@ QString Oem_To_Ansi(const QString& text) { return Oem_Decode(Ansi_Encode(text));
 int Ansi_Byte(char32_t zeichen)
 {
     if (zeichen > 0xFFFF) return -1;
-    const uint8_t b = Reverse_1252().byte[zeichen];
+    const uint8_t b = hier::Reverse_1252().byte[zeichen];
     return b == '?' && zeichen != U'?' ? -1 : b;
 }
 
 qsizetype Ansi_Fremd(QStringView text, qsizetype von)
 {
-    const Reverse_Table& table = Reverse_1252();
+    const hier::Reverse_Table& table = hier::Reverse_1252();
     const char16_t* s = reinterpret_cast<const char16_t*>(text.utf16());
     for (qsizetype i = von, n = text.size(); i < n; ++i)
         if (s[i] >= 0x80 && table.byte[s[i]] == '?') return i;
@@ -144,6 +148,7 @@ qsizetype Ansi_Fremd(QStringView text, qsizetype von)
 }
 
 namespace {
+namespace hier {
 
 // Whether bytes are valid UTF-8 (no overlong forms, no surrogates, nothing
 // beyond U+10FFFF); mehrbytig: at least one character of several bytes.
@@ -192,6 +197,7 @@ bool Gültiges_Utf8(const uchar* p, const uchar* e, bool& mehrbytig)
     return true;
 }
 
+}  // namespace hier
 }  // namespace
 
 Text_Kodierung Text_Kodierung_Erkennen(QByteArrayView bytes)
@@ -205,8 +211,8 @@ Text_Kodierung Text_Kodierung_Erkennen(QByteArrayView bytes)
     if (n >= 4 && b[0] == 0 && ascii(b[1]) && b[2] == 0 && ascii(b[3])) return {Text_Form::Utf16_BE, 0};
     bool mehrbytig = false;
     if (n >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF)
-        return {Gültiges_Utf8(b + 3, b + n, mehrbytig) ? Text_Form::Utf8_Marke : Text_Form::Ansi, 3};
-    if (Gültiges_Utf8(b, b + n, mehrbytig) && mehrbytig) return {Text_Form::Utf8, 0};
+        return {hier::Gültiges_Utf8(b + 3, b + n, mehrbytig) ? Text_Form::Utf8_Marke : Text_Form::Ansi, 3};
+    if (hier::Gültiges_Utf8(b, b + n, mehrbytig) && mehrbytig) return {Text_Form::Utf8, 0};
     return {Text_Form::Ansi, 0};
 }
 

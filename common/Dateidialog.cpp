@@ -56,6 +56,7 @@ Speicherziel Speicherziel_Bestimmen(const QString& gewählt, const QString& typ,
 }
 
 namespace {
+namespace hier {
 
 // messages: null for the open dialog, which asks nothing itself.
 QString Run_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, Message_Service* messages, const QString& title,
@@ -107,19 +108,20 @@ QString Run_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, Message_Se
     return *chosen;
 }
 
+}  // namespace hier
 }  // namespace
 
 QString File_Open_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, const QString& title, const QString& filter,
                          int32_t flags, const QString& file_name)
 {
-    return Run_Dialog(dialog, shown, nullptr, title, filter, flags, file_name);
+    return hier::Run_Dialog(dialog, shown, nullptr, title, filter, flags, file_name);
 }
 
 QString File_Save_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, Message_Service& messages,
                          const QString& title, const QString& filter, int32_t flags, const QString& proposed_name)
 {
-    return Run_Dialog(dialog, shown, &messages, title, filter, flags,
-                      Str_Replace(proposed_name, QStringLiteral(":"), QStringLiteral("=")));
+    return hier::Run_Dialog(dialog, shown, &messages, title, filter, flags,
+                            Str_Replace(proposed_name, QStringLiteral(":"), QStringLiteral("=")));
 }
 
 QString Browse_Folder(Datei_Dialog_Anzeige& shown, const QString& start_folder, const QString& title)

@@ -24,6 +24,7 @@
 #include <unistd.h>
 
 namespace {
+namespace hier {
 
 bool Has_Wildcard(const QString& text) { return text.contains(QLatin1Char('*')) || text.contains(QLatin1Char('?')); }
 
@@ -132,11 +133,12 @@ void Explain_Make_Dir_Failure(const QString& path, int error, Message_Service& m
 
 QString Program_Folder() { return QCoreApplication::applicationDirPath(); }
 
+}  // namespace hier
 }  // namespace
 
 bool File_Exists(const QString& path, int32_t kind)
 {
-    if (path.trimmed().isEmpty() || Has_Wildcard(path)) return false;
+    if (path.trimmed().isEmpty() || hier::Has_Wildcard(path)) return false;
     if (kind == File_Kind::Ordner && path == QStringLiteral("/")) {
         double free_bytes = 0, total_bytes = 0;
         bool ready = false;
@@ -211,13 +213,13 @@ QString Relative_To_Absolute(const QString& path, const QString& base)
     if (!p.startsWith(QStringLiteral(".\\")) && !p.startsWith(QStringLiteral("./"))) return p;
     QString rest = p.mid(2);
     rest.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return Add_Backslash(base.isEmpty() ? Program_Folder() : base) + rest;
+    return Add_Backslash(base.isEmpty() ? hier::Program_Folder() : base) + rest;
 }
 
 QString Absolute_To_Relative(const QString& path, const QString& base)
 {
     const QString p = path.trimmed();
-    const QString b = Add_Backslash(base.isEmpty() ? Program_Folder() : base);
+    const QString b = Add_Backslash(base.isEmpty() ? hier::Program_Folder() : base);
     if (!p.startsWith(b)) return p;
     QString rest = p.mid(b.size());
     rest.replace(QLatin1Char('/'), QLatin1Char('\\'));
@@ -260,12 +262,13 @@ bool Delete_File(const QString& path, bool show_message, Message_Service* messag
 
 void Kill_Files_Silent(const QString& pattern)
 {
-    for (const QFileInfo& entry : Matching_Entries(pattern)) {
+    for (const QFileInfo& entry : hier::Matching_Entries(pattern)) {
         if (!entry.isDir()) QFile::remove(entry.filePath());
     }
 }
 
 namespace {
+namespace hier {
 
 enum class Kopie_Art : uint8_t { Gesichert, Ungesichert, Eigene };
 
@@ -340,13 +343,17 @@ bool Kopieren(const QString& source, const QString& target, Kopie_Art art)
     return ok && out.Übernehmen();
 }
 
+}  // namespace hier
 }  // namespace
 
-bool Copy_File(const QString& source, const QString& target) { return Kopieren(source, target, Kopie_Art::Gesichert); }
+bool Copy_File(const QString& source, const QString& target)
+{
+    return hier::Kopieren(source, target, hier::Kopie_Art::Gesichert);
+}
 
 bool Copy_File_Unsynced(const QString& source, const QString& target)
 {
-    return Kopieren(source, target, Kopie_Art::Ungesichert);
+    return hier::Kopieren(source, target, hier::Kopie_Art::Ungesichert);
 }
 
 int16_t Rename_File(const QString& old_path, const QString& new_path)
@@ -364,16 +371,17 @@ bool Safe_Copy(const QString& source, const QString& target)
 {
     // A target the user may not write is refused by the writer: its folder
     // would let the copy replace it, its own rights do not.
-    return Kopieren(source, target, Kopie_Art::Eigene);
+    return hier::Kopieren(source, target, hier::Kopie_Art::Eigene);
 }
 
 bool Create_Folder(const QString& path)
 {
     int error = 0;
-    return !path.isEmpty() && Create_One(path, error);
+    return !path.isEmpty() && hier::Create_One(path, error);
 }
 
 namespace {
+namespace hier {
 
 // Every missing level of path made; made gets each folder created here.
 bool Make_Levels(const QString& path, bool show_message, Message_Service* messages,
@@ -397,17 +405,18 @@ bool Make_Levels(const QString& path, bool show_message, Message_Service* messag
     return Dir_Exists(path);
 }
 
+}  // namespace hier
 }  // namespace
 
 bool Make_Dir(const QString& path, bool show_message, Message_Service* messages)
 {
-    return Make_Levels(path, show_message, messages, {});
+    return hier::Make_Levels(path, show_message, messages, {});
 }
 
 bool Make_Project_Dir(const QString& path, const QString& project, bool show_message, Message_Service* messages)
 {
-    return Make_Levels(path, show_message, messages,
-                       [&project](const QString& folder) { Ordner_Rechte_Vom_Projekt(folder, project); });
+    return hier::Make_Levels(path, show_message, messages,
+                             [&project](const QString& folder) { Ordner_Rechte_Vom_Projekt(folder, project); });
 }
 
 bool Folder_Writable(const QString& folder)
@@ -449,8 +458,8 @@ bool Test_Write_Access(const QString& folder, QDate& date, bool show_message, Me
 QString Find_File_Info(const QString& pattern, uint32_t mask, File_Info& info)
 {
     if (pattern.trimmed().isEmpty()) return QString();
-    for (const QFileInfo& entry : Matching_Entries(pattern)) {
-        const uint32_t attributes = Attributes_Of(entry);
+    for (const QFileInfo& entry : hier::Matching_Entries(pattern)) {
+        const uint32_t attributes = hier::Attributes_Of(entry);
         if (mask != 0 && (attributes & mask) == 0) continue;
         info.attributes = attributes;
         info.creation_time = entry.birthTime().isValid() ? entry.birthTime() : entry.metadataChangeTime();

@@ -17,6 +17,7 @@ void Wait_Events(int16_t n)
 }
 
 namespace {
+namespace hier {
 
 class System_Takt final : public Warte_Takt {
 public:
@@ -33,11 +34,12 @@ private:
     QElapsedTimer uhr_;
 };
 
+}  // namespace hier
 }  // namespace
 
 Warte_Takt& Warte_Takt::System()
 {
-    static System_Takt takt;
+    static hier::System_Takt takt;
     return takt;
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 
 // The next step of a fade: the smallest whole number not below d + d * f,
 // with f = step / d held in single precision and the sum taken exactly (so a
@@ -20,12 +21,13 @@ int Next_Fade_Step(int d, int step)
     return int(std::ceil(next));
 }
 
+}  // namespace hier
 }  // namespace
 
 std::vector<int> Fade_In_Alphas(bool fast)
 {
     std::vector<int> alphas;
-    for (int d = 1; d < 256; d = Next_Fade_Step(d, fast ? 25 : 15)) alphas.push_back(d);
+    for (int d = 1; d < 256; d = hier::Next_Fade_Step(d, fast ? 25 : 15)) alphas.push_back(d);
     alphas.push_back(255);
     return alphas;
 }
@@ -33,7 +35,7 @@ std::vector<int> Fade_In_Alphas(bool fast)
 std::vector<int> Fade_Out_Alphas(bool fast)
 {
     std::vector<int> alphas;
-    for (int d = 1; d <= 255; d = Next_Fade_Step(d, fast ? 20 : 15)) alphas.push_back(255 - d);
+    for (int d = 1; d <= 255; d = hier::Next_Fade_Step(d, fast ? 20 : 15)) alphas.push_back(255 - d);
     return alphas;
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 namespace {
+namespace hier {
 
 // A number text of the placement file in whole twips (halves to even, as a
 // twips value is rounded when it is assigned to a window).
@@ -17,6 +18,7 @@ std::optional<double> Twips_Of(const QString& text)
     return std::nearbyint(Str_Val(text));
 }
 
+}  // namespace hier
 }  // namespace
 
 Fensterrahmen Rahmen_Zwischen(const Arbeitsbereich& außen, const Arbeitsbereich& innen)
@@ -35,6 +37,7 @@ Arbeitsbereich Außenfläche(const Arbeitsbereich& innen, const Fensterrahmen& r
 }
 
 namespace {
+namespace hier {
 
 // Qt's rounding of a scaled coordinate: halves away from zero.
 int32_t Gerundet(double v) { return int32_t(v >= 0 ? std::floor(v + 0.5) : std::ceil(v - 0.5)); }
@@ -51,19 +54,20 @@ std::pair<int32_t, int32_t> Achse_Innerhalb(int32_t a, int32_t b, double f)
     return {p, n};
 }
 
+}  // namespace hier
 }  // namespace
 
 Arbeitsbereich Auf_Geräte(const Arbeitsbereich& l, const Geräte_Skala& s)
 {
-    const int32_t x = s.Ursprung_X + Gerundet((l.left - s.Ursprung_X) * s.Faktor);
-    const int32_t y = s.Ursprung_Y + Gerundet((l.top - s.Ursprung_Y) * s.Faktor);
-    return {x, y, x + Gerundet(l.Width() * s.Faktor), y + Gerundet(l.Height() * s.Faktor)};
+    const int32_t x = s.Ursprung_X + hier::Gerundet((l.left - s.Ursprung_X) * s.Faktor);
+    const int32_t y = s.Ursprung_Y + hier::Gerundet((l.top - s.Ursprung_Y) * s.Faktor);
+    return {x, y, x + hier::Gerundet(l.Width() * s.Faktor), y + hier::Gerundet(l.Height() * s.Faktor)};
 }
 
 Arbeitsbereich Logisch_Innerhalb(const Arbeitsbereich& g, const Geräte_Skala& s)
 {
-    const auto [x, b] = Achse_Innerhalb(g.left - s.Ursprung_X, g.right - s.Ursprung_X, s.Faktor);
-    const auto [y, h] = Achse_Innerhalb(g.top - s.Ursprung_Y, g.bottom - s.Ursprung_Y, s.Faktor);
+    const auto [x, b] = hier::Achse_Innerhalb(g.left - s.Ursprung_X, g.right - s.Ursprung_X, s.Faktor);
+    const auto [y, h] = hier::Achse_Innerhalb(g.top - s.Ursprung_Y, g.bottom - s.Ursprung_Y, s.Faktor);
     return {s.Ursprung_X + x, s.Ursprung_Y + y, s.Ursprung_X + x + b, s.Ursprung_Y + y + h};
 }
 
@@ -121,8 +125,8 @@ int Choose_Screen(const std::vector<Bildschirm>& screens, int primary, const Fen
 {
     if (screens.empty()) return -1;
     if (primary < 0 || primary >= int(screens.size())) primary = 0;
-    const auto left = Twips_Of(stored.Left);
-    const auto top = Twips_Of(stored.Top);
+    const auto left = hier::Twips_Of(stored.Left);
+    const auto top = hier::Twips_Of(stored.Top);
     if (!left || !top) return primary;
     const double x = *left / tpp.X, y = *top / tpp.Y;
     for (size_t i = 0; i < screens.size(); ++i)
@@ -140,9 +144,9 @@ Twips_Rechteck Place_Form(const Fenster_Platz& stored, const Bildschirm& screen,
     const double origin_x = double(screen.Geometrie.left) * tpp.X, origin_y = double(screen.Geometrie.top) * tpp.Y;
 
     Twips_Rechteck r = current;
-    const auto left = Twips_Of(stored.Left), top = Twips_Of(stored.Top);
+    const auto left = hier::Twips_Of(stored.Left), top = hier::Twips_Of(stored.Top);
     if (sizable) {
-        const auto width = Twips_Of(stored.Width), height = Twips_Of(stored.Height);
+        const auto width = hier::Twips_Of(stored.Width), height = hier::Twips_Of(stored.Height);
         r.Left = left.value_or(wa_left);
         r.Top = top.value_or(wa_top);
         r.Width = width && *width != 0 ? *width : wa_width;

@@ -55,6 +55,7 @@ QString Ini_Text_Von(const QByteArray& bytes, Text_Kodierung* kodierung)
 }
 
 namespace {
+namespace hier {
 
 constexpr qsizetype Max_Value_Length = 1023;
 
@@ -84,6 +85,7 @@ QString Strip_Trailing_Backslashes(QString value)
     return value;
 }
 
+}  // namespace hier
 }  // namespace
 
 QString Ini_Upper(QStringView text) { return Str_Upper(text); }
@@ -113,7 +115,7 @@ QString Ini_Read(const QString& section, const QString& key, const QString& file
     bool in_section = false;
     QString value;
     bool hit = false;
-    For_Each_Line(text, [&](QStringView raw) {
+    hier::For_Each_Line(text, [&](QStringView raw) {
         const QStringView line = Ini_Trim_Blanks(raw);
         if (line.isEmpty() || line[0] == u';') return true;
         if (line[0] == u'[') {
@@ -126,13 +128,13 @@ QString Ini_Read(const QString& section, const QString& key, const QString& file
         QStringView v = Ini_Trim_Blanks(line.mid(eq + 1));
         // A value enclosed in matching quotes is given without them.
         if (v.size() >= 2 && (v[0] == u'"' || v[0] == u'\'') && v.back() == v[0]) v = v.mid(1, v.size() - 2);
-        value = v.left(Max_Value_Length).toString();
+        value = v.left(hier::Max_Value_Length).toString();
         hit = true;
         return false;
     });
     if (!hit || value.isEmpty()) return default_value;
     found = true;
-    return Strip_Trailing_Backslashes(value);
+    return hier::Strip_Trailing_Backslashes(value);
 }
 
 QString Ini_Read(const QString& section, const QString& key, const QString& file, const QString& default_value)
@@ -144,6 +146,7 @@ QString Ini_Read(const QString& section, const QString& key, const QString& file
 // ---------------------------------------------------------------- direct write
 
 namespace {
+namespace hier {
 
 bool Write_Entry(const QString& section, const QString& key, const QString& file, const QString& value,
                  QString& grund)
@@ -157,6 +160,7 @@ bool Write_Entry(const QString& section, const QString& key, const QString& file
     return text.Save(file, &grund);
 }
 
+}  // namespace hier
 }  // namespace
 
 bool Ini_Text::Load(const QString& file, QString* grund)
@@ -179,7 +183,7 @@ bool Ini_Text::Load(const QString& file, QString* grund)
         return fehler(QStringLiteral("Die Datei konnte nicht vollständig gelesen werden: ") +
                       System_Error_Text(errno ? errno : EIO));
     const QString text = Ini_Text_Von(bytes, &Kodierung);
-    For_Each_Line(text, [&](QStringView l) {
+    hier::For_Each_Line(text, [&](QStringView l) {
         Lines.push_back(l.toString());
         return true;
     });
@@ -262,6 +266,7 @@ bool Ini_Text::Set(const QString& section, const QString& key, const QString& va
 }
 
 namespace {
+namespace hier {
 
 QByteArray File_Bytes(const std::vector<QString>& lines, const Text_Kodierung& kodierung)
 {
@@ -291,6 +296,7 @@ bool Gleicher_Inhalt(const QString& file, const QByteArray& bytes)
     return f.open(QIODevice::ReadOnly) && f.readAll() == bytes;
 }
 
+}  // namespace hier
 }  // namespace
 
 bool Ini_Text::Save_Replacing(const QString& file, QString* grund, const QString& projekt) const
@@ -298,15 +304,15 @@ bool Ini_Text::Save_Replacing(const QString& file, QString* grund, const QString
     Ausgabe_Art art;
     art.verweis = Ausgabe_Verweis::Ersetzen;
     art.projekt = projekt;
-    return Ausgabe_Schreiben(file, art, File_Bytes(Lines, Kodierung), grund);
+    return Ausgabe_Schreiben(file, art, hier::File_Bytes(Lines, Kodierung), grund);
 }
 
 bool Ini_Text::Save(const QString& file, QString* grund, const QString& projekt) const
 {
-    const QByteArray out = File_Bytes(Lines, Kodierung);
+    const QByteArray out = hier::File_Bytes(Lines, Kodierung);
     // A file that holds these bytes already is left as it is: no synced
     // write for nothing (a view or setting stored again unchanged).
-    if (Gleicher_Inhalt(file, out)) return true;
+    if (hier::Gleicher_Inhalt(file, out)) return true;
     // Written beside the file and renamed over it: a failure leaves the old
     // file. A file the user may not write is refused; the new one keeps the
     // old one's rights. A setting the user keeps elsewhere behind a link is
@@ -321,7 +327,7 @@ bool Ini_Write(const QString& section, const QString& key, const QString& file, 
                Message_Service* messages)
 {
     QString grund;
-    if (Write_Entry(section, key, file, value, grund)) return true;
+    if (hier::Write_Entry(section, key, file, value, grund)) return true;
     if (show_message && messages) Ini_Write_Failed(section, key, file, value, *messages, grund);
     return false;
 }

@@ -16,6 +16,7 @@
 #include <sys/mman.h>
 
 namespace {
+namespace hier {
 
 inline char16_t Upper_Char(char16_t c)
 {
@@ -224,11 +225,12 @@ inline std::size_t Slot_Index(uint64_t hash, std::size_t size)
     return static_cast<std::size_t>((static_cast<unsigned __int128>(hash) * size) >> 64);
 }
 
+}  // namespace hier
 }  // namespace
 
 Ini_Name::Ini_Name(QStringView name)
 {
-    const Upper_Buffer upper(name);
+    const hier::Upper_Buffer upper(name);
     upper_ = upper.View().toString();
     hash_ = upper.Hash();
 }
@@ -272,15 +274,15 @@ struct Ini_Cache::Slot_Data {
         QString text;
     };
 
-    const char16_t* const upper = Tables().upper;
+    const char16_t* const upper = hier::Tables().upper;
     QString file;          // in capitals; empty while the slot is empty
     QString file_asked;    // a name last asked for that equals file but for letter case
-    Block bytes;           // the file's text in Windows-1252 (Text_Lesbar_Machen)
+    hier::Block bytes;     // the file's text in Windows-1252 (Text_Lesbar_Machen)
     std::size_t size = 0;  // of the text
     std::vector<Fremd> fremde;  // in the order of their places
     qsizetype nul_line = 0;     // the first line that holds a NUL byte; 0: none
     std::vector<Chunk> chunks;
-    Block key_block;           // the key tables of all chunks, one after another:
+    hier::Block key_block;     // the key tables of all chunks, one after another:
     uint32_t* keys = nullptr;  // key position - base of the chunk, 0: free
     std::size_t keys_used = 0;
     std::vector<Name_Slot> names;
@@ -294,12 +296,12 @@ struct Ini_Cache::Slot_Data {
 
     void Clear()
     {
-        bytes = Block();
+        bytes = hier::Block();
         size = 0;
         fremde = std::vector<Fremd>();
         nul_line = 0;
         chunks = std::vector<Chunk>();
-        key_block = Block();
+        key_block = hier::Block();
         keys = nullptr;
         keys_used = 0;
         names = std::vector<Name_Slot>();
@@ -313,7 +315,10 @@ struct Ini_Cache::Slot_Data {
     const uchar* End() const { return Data() + size; }
 
     static uint32_t High_Of(uint64_t hash) { return static_cast<uint32_t>(hash >> 32); }
-    static std::size_t Name_Index(uint32_t high, std::size_t size) { return Slot_Index(uint64_t{high} << 32, size); }
+    static std::size_t Name_Index(uint32_t high, std::size_t size)
+    {
+        return hier::Slot_Index(uint64_t{high} << 32, size);
+    }
     static uint32_t Key_Tag(uint64_t hash) { return static_cast<uint32_t>(hash) & ((1u << Tag_Bits) - 1); }
 
     // The key at a byte position: up to the "=" of its line, without the
@@ -323,7 +328,7 @@ struct Ini_Cache::Slot_Data {
         const uchar* const k = Data() + at;
         const uchar* e = k;
         while (*e != '=') ++e;  // the line holds one; the key none
-        while (e > k && Is_Blank(e[-1])) --e;
+        while (e > k && hier::Is_Blank(e[-1])) --e;
         return {k, e - k};
     }
 
@@ -336,10 +341,10 @@ struct Ini_Cache::Slot_Data {
         const uchar* const end = End();
         while (*p != '=') ++p;
         while (p < end && *p == '=') ++p;
-        while (p < end && Is_Blank(*p)) ++p;
+        while (p < end && hier::Is_Blank(*p)) ++p;
         const uchar* e = p;
-        while (e < end && !Is_Line_End(*e)) ++e;
-        while (e > p && Is_Blank(e[-1])) --e;
+        while (e < end && !hier::Is_Line_End(*e)) ++e;
+        while (e > p && hier::Is_Blank(e[-1])) --e;
         while (e > p && e[-1] == '\\') --e;
         return {p, e - p};
     }
@@ -353,7 +358,8 @@ struct Ini_Cache::Slot_Data {
         uchar* const d = bytes.Data();
         if (zeichen >= 0x300 && zeichen <= 0x36F && w > 0 &&
             (fremde.empty() || fremde.back().at != static_cast<qsizetype>(w - 1))) {
-            const QString paar = QString(QChar(Tables().decoded[d[w - 1]])) + QChar(static_cast<char16_t>(zeichen));
+            const QString paar =
+                QString(QChar(hier::Tables().decoded[d[w - 1]])) + QChar(static_cast<char16_t>(zeichen));
             const QString eins = paar.normalized(QString::NormalizationForm_C);
             if (eins.size() == 1) {
                 if (const int b = Ansi_Byte(eins.at(0).unicode()); b >= 0) {
@@ -455,9 +461,9 @@ struct Ini_Cache::Slot_Data {
         if (n == 0) return false;
         for (qsizetype i = 0; i < n; ++i)
             if (k[i] == '=' || upper[k[i]] != name[i].unicode()) return false;
-        if (Is_Blank(k[n - 1])) return false;
+        if (hier::Is_Blank(k[n - 1])) return false;
         for (k += n; *k != '='; ++k)  // the line holds one
-            if (!Is_Blank(*k)) return false;
+            if (!hier::Is_Blank(*k)) return false;
         return true;
     }
     bool Same(Span a, Span b) const
@@ -476,7 +482,7 @@ struct Ini_Cache::Slot_Data {
     void Decode(Span bytes, QString& out) const
     {
         out.resize(bytes.size);
-        const char16_t* const decoded = Tables().decoded;
+        const char16_t* const decoded = hier::Tables().decoded;
         char16_t* d = reinterpret_cast<char16_t*>(out.data());
         for (qsizetype i = 0; i < bytes.size; ++i) d[i] = decoded[bytes.data[i]];
         if (fremde.empty()) return;
@@ -552,7 +558,7 @@ struct Ini_Cache::Slot_Data {
         if (c.table_size == 0) return -1;
         const uint32_t* const table = keys + c.table_at;
         const uint32_t tag = Key_Tag(hash);
-        for (std::size_t i = Slot_Index(hash, static_cast<std::size_t>(c.table_size));;) {
+        for (std::size_t i = hier::Slot_Index(hash, static_cast<std::size_t>(c.table_size));;) {
             const uint32_t s = table[i];
             if (s == 0) return -1;
             if ((s & ((1u << Tag_Bits) - 1)) == tag) {
@@ -608,7 +614,7 @@ struct Ini_Cache::Slot_Data {
         keys_used += table_slots;
         for (const auto& [delta, hash] : entries) {
             const uint32_t slot = delta << Tag_Bits | Key_Tag(hash);
-            for (std::size_t i = Slot_Index(hash, table_slots);;) {
+            for (std::size_t i = hier::Slot_Index(hash, table_slots);;) {
                 const uint32_t s = table[i];
                 if (s == 0) {
                     table[i] = slot;
@@ -646,7 +652,7 @@ struct Ini_Cache::Slot_Data {
         // tables take at most half as many places again as entries, and one
         // more per chunk (a section longer than Max_Delta bytes takes one
         // chunk more for every Max_Delta bytes).
-        const std::size_t marks = Count_Bytes(data, end, '=', '[');
+        const std::size_t marks = hier::Count_Bytes(data, end, '=', '[');
         const std::size_t table_slots = marks + marks / 2 + 1 + size / Max_Delta + 1;
         if (!key_block.Allocate(table_slots * sizeof(uint32_t))) return false;
         keys = reinterpret_cast<uint32_t*>(key_block.Data());
@@ -664,14 +670,14 @@ struct Ini_Cache::Slot_Data {
             const uchar* line_end = p;
             while (line_end < end && !stops[*line_end]) ++line_end;
             const uchar* const first_eq = line_end < end && *line_end == '=' ? line_end : nullptr;
-            while (line_end < end && !Is_Line_End(*line_end)) ++line_end;
+            while (line_end < end && !hier::Is_Line_End(*line_end)) ++line_end;
             const uchar* b = p;
             const uchar* e = line_end;
             p = line_end;
             if (p < end) p += (*p == '\r' && p + 1 < end && p[1] == '\n') ? 2 : 1;
 
-            while (b < e && Is_Blank(*b)) ++b;
-            while (e > b && Is_Blank(e[-1])) --e;
+            while (b < e && hier::Is_Blank(*b)) ++b;
+            while (e > b && hier::Is_Blank(e[-1])) --e;
             if (b == e || *b == ';') continue;
 
             if (*b == '[') {
@@ -682,19 +688,19 @@ struct Ini_Cache::Slot_Data {
                 const uchar* n = b + 1;
                 const uchar* ne = n;
                 while (ne < e && *ne != ']') ++ne;
-                while (n < ne && Is_Blank(*n)) ++n;
-                while (ne > n && Is_Blank(ne[-1])) --ne;
+                while (n < ne && hier::Is_Blank(*n)) ++n;
+                while (ne > n && hier::Is_Blank(ne[-1])) --ne;
                 // Lines under a header without a name belong to no section.
                 if (n == ne || chunks.size() >= None - 1) continue;
-                chunk_hash = Name_Hash(ne - n, [this, n](qsizetype i) { return upper[n[i]]; });
+                chunk_hash = hier::Name_Hash(ne - n, [this, n](qsizetype i) { return upper[n[i]]; });
                 chunk = Open_Chunk(n - data, ne - n, chunk_hash);
                 continue;
             }
             if (chunk == None || !first_eq) continue;
             const uchar* ke = first_eq;
-            while (ke > b && Is_Blank(ke[-1])) --ke;
+            while (ke > b && hier::Is_Blank(ke[-1])) --ke;
             if (ke == b) continue;
-            const uint64_t key_hash = Name_Hash(ke - b, [this, b](qsizetype i) { return upper[b[i]]; });
+            const uint64_t key_hash = hier::Name_Hash(ke - b, [this, b](qsizetype i) { return upper[b[i]]; });
             qsizetype delta = (b - data) - chunks[chunk].base;
             if (delta > Max_Delta) {
                 // Beyond Max_Delta bytes from its header a section goes on in
@@ -726,7 +732,7 @@ Ini_Cache::Slot_Data* Ini_Cache::Slot_For(const QString& file, int slot)
     if (slot < 0 || slot >= Slots) return nullptr;
     Slot_Data& s = *slots_[static_cast<std::size_t>(slot)];
     if (file != s.file_asked) {
-        if (s.file != Upper_Buffer(file).View()) Load(file, slot);
+        if (s.file != hier::Upper_Buffer(file).View()) Load(file, slot);
         s.file_asked = file;
     }
     return &s;
@@ -738,7 +744,7 @@ QString Ini_Cache::Read(const QString& section, const QString& key, const QStrin
     found = false;
     Slot_Data* s = Slot_For(file, slot);
     if (!s) return default_value;
-    const Upper_Buffer sec(section), k(key);
+    const hier::Upper_Buffer sec(section), k(key);
     const qsizetype at = s->Find(sec.View(), sec.Hash(), nullptr, k.View(), k.Hash());
     if (at < 0) return default_value;
     found = true;
@@ -791,7 +797,7 @@ bool Ini_Cache::Load(const QString& file, int slot)
 
     // A file that could not be read to its end is not served in part: its
     // slot stays empty and every read gives the caller's default.
-    if (file.isEmpty() || !Read_Whole_File(file, s.bytes, s.size)) {
+    if (file.isEmpty() || !hier::Read_Whole_File(file, s.bytes, s.size)) {
         s.Clear();
         return false;
     }
@@ -813,8 +819,9 @@ bool Ini_Cache::Has_Key(const QString& entry_key, int slot) const
     const QStringView joined(entry_key);
     for (qsizetype bar = joined.indexOf(u'|'); bar >= 0; bar = joined.indexOf(u'|', bar + 1)) {
         const QStringView section = joined.left(bar), key = joined.mid(bar + 1);
-        const uint64_t key_hash = Hash_As_Given(key);
-        for (uint32_t c = s.Find_Section(section, Hash_As_Given(section)); c != Slot_Data::None; c = s.chunks[c].next)
+        const uint64_t key_hash = hier::Hash_As_Given(key);
+        for (uint32_t c = s.Find_Section(section, hier::Hash_As_Given(section)); c != Slot_Data::None;
+             c = s.chunks[c].next)
             if (s.Find_Key(s.chunks[c], key, key_hash) >= 0) return true;
     }
     return false;
@@ -824,7 +831,7 @@ bool Ini_Cache::Has_Section(const QString& section, const QString& file, int slo
 {
     Slot_Data* s = Slot_For(file, slot);
     if (!s) return false;
-    const Upper_Buffer sec(section);
+    const hier::Upper_Buffer sec(section);
     return s->Find_Section(sec.View(), sec.Hash()) != Slot_Data::None;
 }
 
@@ -834,7 +841,7 @@ Ini_Cache::File_End Ini_Cache::End_Of(const QString& file, int slot)
     Slot_Data* s = Slot_For(file, slot);
     if (!s || s->load_failed) return ende;
     ende.Nul_Line = s->nul_line;
-    ende.Blank = std::all_of(s->Data(), s->End(), [](uchar c) { return Is_Blank(c) || Is_Line_End(c); });
+    ende.Blank = std::all_of(s->Data(), s->End(), [](uchar c) { return hier::Is_Blank(c) || hier::Is_Line_End(c); });
     if (ende.Blank) return ende;
     if (!s->chunks.empty()) {
         const Slot_Data::Span name = s->Name_Of(s->chunks.back());
@@ -842,10 +849,10 @@ Ini_Cache::File_End Ini_Cache::End_Of(const QString& file, int slot)
     }
     const uchar* const data = s->Data();
     const uchar* e = s->End();
-    if (Is_Line_End(e[-1])) return ende;
+    if (hier::Is_Line_End(e[-1])) return ende;
     const uchar* b = e;
-    while (b > data && !Is_Line_End(b[-1])) --b;
-    while (b < e && Is_Blank(*b)) ++b;
+    while (b > data && !hier::Is_Line_End(b[-1])) --b;
+    while (b < e && hier::Is_Blank(*b)) ++b;
     if (b == e || *b == ';') return ende;
     const uchar* const gesucht = std::find(b, e, *b == '[' ? uchar(']') : uchar('='));
     ende.Line_Cut = gesucht == e;

@@ -30,6 +30,7 @@ bool Ini_Einträge::Set(const QString& section, const QString& key, const QStrin
 }
 
 namespace {
+namespace hier {
 
 // A file's bytes as lines that each end in CR LF: true when every line does
 // (the form this program writes). Fills the start of each section header
@@ -229,6 +230,7 @@ private:
     QString puffer_;
 };
 
+}  // namespace hier
 }  // namespace
 
 // The entries written into the lines that hold them, where they stand, when
@@ -267,7 +269,7 @@ bool Ini_Einträge::An_Ort_Speichern(const QString& file) const
             b += mehr;
             continue;
         }
-        Ini_Zeilen z;
+        hier::Ini_Zeilen z;
         z.d = b.constData();
         z.n = b.size();
         const qsizetype lf_pos = static_cast<const char*>(lf) - z.d;
@@ -344,7 +346,7 @@ bool Ini_Einträge::Save(const QString& file, QString* grund) const
     if (An_Ort_Speichern(file)) return true;
     QFileInfo info(file);
     QByteArray bytes;
-    Ini_Zeilen z;
+    hier::Ini_Zeilen z;
     auto ansi = [](const QByteArray& b) {
         const Text_Kodierung k = Text_Kodierung_Erkennen(b);
         return k.Form == Text_Form::Ansi && k.Marke == 0;
@@ -360,7 +362,7 @@ bool Ini_Einträge::Save(const QString& file, QString* grund) const
         for (const Eintrag& e : einträge_) text.Set(e.section, e.key, e.line.mid(e.key.size() + 1));
         return text.Save(file, grund);
     }
-    Ini_Plan plan(z);
+    hier::Ini_Plan plan(z);
     for (const Eintrag& e : einträge_) plan.Eintragen(e.section, e.key, e.line);
     return plan.Schreiben(file, grund);
 }

@@ -10,6 +10,7 @@
 #endif
 
 namespace {
+namespace hier {
 
 // Copies n characters as bytes; false when one of them is above U+00FF (the
 // bytes written are then of no use). Sixteen characters at a time where the
@@ -59,6 +60,7 @@ void Breit_Kopieren(char16_t* __restrict ziel, const unsigned char* __restrict z
     for (; i < n; ++i) ziel[i] = z[i];
 }
 
+}  // namespace hier
 }  // namespace
 
 Protokoll_Puffer::Protokoll_Puffer(Protokoll_Puffer&& o) noexcept
@@ -104,7 +106,7 @@ void Protokoll_Puffer::Schreiben_Nach(QChar* ziel) const
     if (w_.breit)
         std::memcpy(ziel, w_.bytes.data(), w_.bytes.size());
     else
-        Breit_Kopieren(reinterpret_cast<char16_t*>(ziel), w_.bytes.data(), size());
+        hier::Breit_Kopieren(reinterpret_cast<char16_t*>(ziel), w_.bytes.data(), size());
 }
 
 void Protokoll_Puffer::Leeren(qsizetype zeichen, bool schreiben)
@@ -152,7 +154,7 @@ void Protokoll_Puffer::Anhängen(const char16_t* z, qsizetype n)
     const std::size_t alt = w_.bytes.size();
     if (!w_.breit) {
         w_.bytes.resize(alt + static_cast<std::size_t>(n));
-        if (Schmal_Kopieren(w_.bytes.data() + alt, z, n)) return;
+        if (hier::Schmal_Kopieren(w_.bytes.data() + alt, z, n)) return;
         w_.bytes.resize(alt);
         Verbreitern();
         Platz(n);

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 namespace {
+namespace hier {
 
 const QString Seiten_Sperrdatei = QStringLiteral(".sperre");
 
@@ -111,6 +112,7 @@ bool Früheren_Ordner_Entfernen(const QString& ordner, const QString& computer, 
     return ::rmdir(QFile::encodeName(ordner).constData()) == 0;
 }
 
+}  // namespace hier
 }  // namespace
 
 Seiten_Ordner::Seiten_Ordner(const QString& path_temp)
@@ -118,7 +120,7 @@ Seiten_Ordner::Seiten_Ordner(const QString& path_temp)
     if (path_temp.isEmpty()) return;
     QDir().mkpath(path_temp);
     const QString vorlage =
-        Add_Backslash(path_temp) + QStringLiteral("Seiten_") + Computer_Im_Namen() + QStringLiteral("_XXXXXX");
+        Add_Backslash(path_temp) + QStringLiteral("Seiten_") + hier::Computer_Im_Namen() + QStringLiteral("_XXXXXX");
     // A cleanup of another run may take a folder in the moment before its
     // lock file is locked (where the volume can only lock a file that has
     // its name): that one is given up for another.
@@ -126,7 +128,7 @@ Seiten_Ordner::Seiten_Ordner(const QString& path_temp)
         QByteArray name = QFile::encodeName(vorlage);
         if (!::mkdtemp(name.data())) return;
         const QString ordner = QFile::decodeName(name);
-        const int fd = Gesperrt_Anlegen(ordner + u'/' + Seiten_Sperrdatei, 0600);
+        const int fd = Gesperrt_Anlegen(ordner + u'/' + hier::Seiten_Sperrdatei, 0600);
         if (fd >= 0) {
             pfad_ = ordner;
             sperre_.Take(fd);
@@ -139,11 +141,11 @@ Seiten_Ordner::Seiten_Ordner(const QString& path_temp)
 Seiten_Ordner::~Seiten_Ordner()
 {
     if (!Gültig()) return;
-    const Ordner_Inhalt inhalt = Ordner_Inhalt_Von(pfad_);
-    Seiten_Dateien_Entfernen(inhalt.seiten);
+    const hier::Ordner_Inhalt inhalt = hier::Ordner_Inhalt_Von(pfad_);
+    hier::Seiten_Dateien_Entfernen(inhalt.seiten);
     // The lock file goes while it is held, the folder with it.
     if (!inhalt.anderes) {
-        ::unlink(QFile::encodeName(pfad_ + u'/' + Seiten_Sperrdatei).constData());
+        ::unlink(QFile::encodeName(pfad_ + u'/' + hier::Seiten_Sperrdatei).constData());
         ::rmdir(QFile::encodeName(pfad_).constData());
     }
     sperre_.Release();
@@ -166,9 +168,9 @@ int Seiten_Ordner_Aufräumen(const QString& path_temp)
     for (const QString& name : namen) {
         const QString ordner = Add_Backslash(path_temp) + name;
         if (heutige.match(name).hasMatch()) {
-            entfernt += Verlassenen_Ordner_Entfernen(ordner) ? 1 : 0;
+            entfernt += hier::Verlassenen_Ordner_Entfernen(ordner) ? 1 : 0;
         } else if (const QRegularExpressionMatch m = frühere.match(name); m.hasMatch()) {
-            entfernt += Früheren_Ordner_Entfernen(ordner, m.captured(1), systemstart) ? 1 : 0;
+            entfernt += hier::Früheren_Ordner_Entfernen(ordner, m.captured(1), systemstart) ? 1 : 0;
         }
     }
     return entfernt;

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 namespace {
+namespace hier {
 
 // Asks nothing of the shell for a file that is not there.
 int32_t Check_File(const QString& file, const QString& folder)
@@ -43,6 +44,7 @@ Shell_Start::Öffner_Fehlschlag Später_Zeigen(Message_Service& messages, const 
     return [&messages, file, extra_text](int32_t result) { Show_Shell_Failure(messages, result, file, extra_text); };
 }
 
+}  // namespace hier
 }  // namespace
 
 QString Shell_Error_Text(int32_t result)
@@ -69,11 +71,11 @@ bool Shell_Execute_Wait(Shell_Start& shell, Message_Service& messages, const QSt
                         const QString& extra_text, bool wait, int32_t max_wait_seconds, Warte_Takt& takt)
 {
     int64_t process_id = 0;
-    int32_t result = Check_File(file, folder);
+    int32_t result = hier::Check_File(file, folder);
     if (result > 32) {
-        result = Is_Native_Program(file)
-                     ? shell.Start_Program(file, parameters, folder, process_id)
-                     : shell.Open_Document(verb, file, folder, process_id, Später_Zeigen(messages, file, extra_text));
+        result = Is_Native_Program(file) ? shell.Start_Program(file, parameters, folder, process_id)
+                                         : shell.Open_Document(verb, file, folder, process_id,
+                                                               hier::Später_Zeigen(messages, file, extra_text));
     }
     if (result > 32) {
         // Waits on the process this call started, never on a guess from
@@ -82,7 +84,7 @@ bool Shell_Execute_Wait(Shell_Start& shell, Message_Service& messages, const QSt
         if (wait) Programm_Abwarten(process_id, int64_t{max_wait_seconds} * 1000, takt);
         return true;
     }
-    Show_Shell_Failure(messages, result, file, extra_text);
+    hier::Show_Shell_Failure(messages, result, file, extra_text);
     return false;
 }
 
@@ -97,10 +99,11 @@ bool Shell_Open_Document(Shell_Start& shell, Message_Service& messages, const QS
                          const QString& folder)
 {
     int64_t process_id = 0;
-    int32_t result = Is_Web_Address(file) ? Shell_Start::Erfolg : Check_File(file, folder);
+    int32_t result = Is_Web_Address(file) ? Shell_Start::Erfolg : hier::Check_File(file, folder);
     if (result > 32)
-        result = shell.Open_Document(verb, file.trimmed(), folder, process_id, Später_Zeigen(messages, file, QString()));
+        result = shell.Open_Document(verb, file.trimmed(), folder, process_id,
+                                     hier::Später_Zeigen(messages, file, QString()));
     if (result > 32) return true;
-    Show_Shell_Failure(messages, result, file, QString());
+    hier::Show_Shell_Failure(messages, result, file, QString());
     return false;
 }

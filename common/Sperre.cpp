@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 namespace {
+namespace hier {
 
 const QString Zugriff = QStringLiteral("Zugriff");
 
@@ -98,6 +99,7 @@ bool Write_Side_File(const QString& side, const QString& file, const QString& us
     return false;
 }
 
+}  // namespace hier
 }  // namespace
 
 Projekt_Sperre::Projekt_Sperre(QString user_name, QString computer_name)
@@ -109,7 +111,7 @@ Projekt_Sperre::~Projekt_Sperre() { Unlock_File(*this); }
 
 bool Projekt_Sperre::Holds(const QString& file) const
 {
-    return Is_Locked() && !file.trimmed().isEmpty() && Same_File(Absolute_Path(file), locked_file_);
+    return Is_Locked() && !file.trimmed().isEmpty() && hier::Same_File(Absolute_Path(file), locked_file_);
 }
 
 bool Check_Lock(QString& file, bool show_message, Message_Service& messages)
@@ -118,13 +120,13 @@ bool Check_Lock(QString& file, bool show_message, Message_Service& messages)
     if (!File_Exists(file, File_Kind::Datei)) return true;
     int error = 0;
     const Os_Sperre::Probe probe = Os_Sperre::Test(file, error);
-    const int folder_error = probe == Os_Sperre::Probe::Frei ? Folder_Write_Error(file) : 0;
+    const int folder_error = probe == Os_Sperre::Probe::Frei ? hier::Folder_Write_Error(file) : 0;
     if (probe == Os_Sperre::Probe::Frei && folder_error == 0) return true;
     if (!show_message) return false;
     if (folder_error != 0)
-        Tell_Folder_Protected(file, folder_error, messages);
+        hier::Tell_Folder_Protected(file, folder_error, messages);
     else
-        Tell_Locked(file, probe == Os_Sperre::Probe::Gehalten, messages);
+        hier::Tell_Locked(file, probe == Os_Sperre::Probe::Gehalten, messages);
     return false;
 }
 
@@ -141,7 +143,7 @@ bool Hold_For_Save(Os_Sperre& target, const Projekt_Sperre& own, QString& file, 
     int error = 0;
     if (target.Acquire(Absolute_Path(file), held, error) || !held) return true;
     // Another instance took it since the check.
-    Tell_Locked(file, true, messages);
+    hier::Tell_Locked(file, true, messages);
     return false;
 }
 
@@ -160,7 +162,7 @@ bool Lock_File(Projekt_Sperre& lock, const QString& file, Message_Service& messa
     if (!neu.Acquire(path, held, error)) {
         // Another instance took it between the test and now, or the file
         // vanished or cannot be opened.
-        if (held || File_Exists(path)) Tell_Locked(path, held, messages);
+        if (held || File_Exists(path)) hier::Tell_Locked(path, held, messages);
         return false;
     }
     if (bestätigen && !bestätigen()) return false;
@@ -169,25 +171,25 @@ bool Lock_File(Projekt_Sperre& lock, const QString& file, Message_Service& messa
     if (lock.Is_Locked() && lock.side_file_own_) Delete_File(lock.side_file_);
     lock.os_lock_.Take(neu.Hand_Over());
     lock.locked_file_ = path;
-    lock.side_file_ = Side_File_Of(path);
+    lock.side_file_ = hier::Side_File_Of(path);
     // A side file that cannot be written leaves the lock in force; only the
     // message of a second instance is the poorer for it.
-    lock.side_file_own_ = Write_Side_File(lock.side_file_, path, lock.user_name_, lock.computer_name_, &messages);
+    lock.side_file_own_ = hier::Write_Side_File(lock.side_file_, path, lock.user_name_, lock.computer_name_, &messages);
     return true;
 }
 
-void Tell_File_Locked(const QString& file, Message_Service& messages) { Tell_Locked(file, false, messages); }
+void Tell_File_Locked(const QString& file, Message_Service& messages) { hier::Tell_Locked(file, false, messages); }
 
 void Lock_Moved_To(Projekt_Sperre& lock, const QString& file, int fd)
 {
     const QString path = Absolute_Path(file);
-    if (lock.Is_Locked() && !Same_File(path, lock.locked_file_)) Unlock_File(lock);
+    if (lock.Is_Locked() && !hier::Same_File(path, lock.locked_file_)) Unlock_File(lock);
     const bool side_file_there = lock.Is_Locked();
     lock.os_lock_.Take(fd);
     lock.locked_file_ = path;
-    lock.side_file_ = Side_File_Of(path);
+    lock.side_file_ = hier::Side_File_Of(path);
     if (side_file_there) return;
-    lock.side_file_own_ = Write_Side_File(lock.side_file_, path, lock.user_name_, lock.computer_name_, nullptr);
+    lock.side_file_own_ = hier::Write_Side_File(lock.side_file_, path, lock.user_name_, lock.computer_name_, nullptr);
 }
 
 bool Unlock_File(Projekt_Sperre& lock)

@@ -13,6 +13,7 @@
 // as the decimal point, and nothing here allocates more than the result.
 
 namespace {
+namespace hier {
 
 // The first 'digits' significant decimal digits of |value| (correctly rounded
 // from its exact binary value) and the decimal exponent of the first one:
@@ -555,12 +556,13 @@ private:
     qsizetype p_ = 0;
 };
 
+}  // namespace hier
 }  // namespace
 
 QString Str_Field(const QString& text, int16_t n, const QString& delim, int16_t decimals, bool& found)
 {
     if (delim.isEmpty()) return QString();
-    Field_Walker w(text, delim);
+    hier::Field_Walker w(text, delim);
     for (int i = 0; i < n; ++i)
         if (!w.Step()) return QString();
     if (n <= 0) {
@@ -582,7 +584,7 @@ QString Str_Field(const QString& text, int16_t n, const QString& delim)
 int16_t Str_Field_Count(const QString& text, const QString& delim)
 {
     if (text.isEmpty() || delim.isEmpty()) return 0;
-    Field_Walker w(text, delim);
+    hier::Field_Walker w(text, delim);
     int count = 0;
     while (count < std::numeric_limits<int16_t>::max()) {
         if (!w.Step()) break;
@@ -601,7 +603,7 @@ QString Str_Field_Rest(const QString& text, int16_t n, const QString& delim)
     const qsizetype dl = delim.size();
     qsizetype p = 0;
     for (int i = 0; i < n; ++i) {
-        qsizetype q = Find(sv, delim, p);
+        qsizetype q = hier::Find(sv, delim, p);
         if (q < 0) return QString();
         while (sv.mid(q + dl).startsWith(delim)) q += dl;
         p = q + 1;
@@ -617,7 +619,7 @@ QString Str_Up_To_Field(const QString& text, int16_t n, const QString& delim)
     qsizetype start = 0, last = -1;
     int i = 0;
     for (; i < n; ++i) {
-        const qsizetype q = Find(sv, delim, start);
+        const qsizetype q = hier::Find(sv, delim, start);
         if (q < 0) break;
         last = q;
         start = q + 1;
@@ -626,7 +628,7 @@ QString Str_Up_To_Field(const QString& text, int16_t n, const QString& delim)
     if (delim == QLatin1String(" ")) return QString();
     const QString blank(QLatin1Char(' '));
     for (i = 0; i < n; ++i) {
-        const qsizetype q = Find(sv, blank, start);
+        const qsizetype q = hier::Find(sv, blank, start);
         if (q < 0) return QString();
         last = q;
         start = q + 1;
@@ -736,13 +738,16 @@ QString Str_Left_Align(const QString& text, int32_t width)
     return text + QString(width - text.size(), QLatin1Char(' '));
 }
 
-char16_t* Str_Format_Dec_In(char16_t* out, double value, int16_t decimals) { return Write_Fixed(out, value, decimals); }
+char16_t* Str_Format_Dec_In(char16_t* out, double value, int16_t decimals)
+{
+    return hier::Write_Fixed(out, value, decimals);
+}
 
 QString Str_Format_Dec(double value, int16_t decimals)
 {
     QString text(Str_Format_Dec_Room(value, decimals), Qt::Uninitialized);
     char16_t* const begin = reinterpret_cast<char16_t*>(text.data());
-    text.truncate(Write_Fixed(begin, value, decimals) - begin);
+    text.truncate(hier::Write_Fixed(begin, value, decimals) - begin);
     return text;
 }
 
@@ -761,15 +766,15 @@ QString Str_Ceil(double value)
     return Str_Value(whole);
 }
 
-QString Str_Value(float value) { return General_Text(static_cast<double>(value), 7); }
+QString Str_Value(float value) { return hier::General_Text(static_cast<double>(value), 7); }
 
-char16_t* Str_Value_In(char16_t* out, float value) { return General_Chars(out, static_cast<double>(value), 7); }
+char16_t* Str_Value_In(char16_t* out, float value) { return hier::General_Chars(out, static_cast<double>(value), 7); }
 
-char16_t* Str_Value_In(char16_t* out, double value) { return General_Chars(out, value, 15); }
+char16_t* Str_Value_In(char16_t* out, double value) { return hier::General_Chars(out, value, 15); }
 
-char* Str_Value_In(char* out, float value) { return General_Chars(out, static_cast<double>(value), 7); }
+char* Str_Value_In(char* out, float value) { return hier::General_Chars(out, static_cast<double>(value), 7); }
 
-QString Str_Value(double value) { return General_Text(value, 15); }
+QString Str_Value(double value) { return hier::General_Text(value, 15); }
 
 QString Str_Value(int64_t value)
 {
@@ -781,23 +786,23 @@ QString Str_Value(int64_t value)
 QString Str_Value(const QString& value)
 {
     bool number = false;
-    const double v = Read_Leading_Number(value, &number);
+    const double v = hier::Read_Leading_Number(value, &number);
     return number ? Str_Value(v) : value;
 }
 
-double Str_Val(const QString& text) { return Read_Leading_Number(text, nullptr); }
+double Str_Val(const QString& text) { return hier::Read_Leading_Number(text, nullptr); }
 
 double Round_Dec(double value, int16_t decimals)
 {
     uint64_t scaled = 0;
-    if (decimals >= 0 && Fast_Scaled(value, decimals, scaled)) {
+    if (decimals >= 0 && hier::Fast_Scaled(value, decimals, scaled)) {
         // scaled < 2^53 and 10^decimals are exact: the quotient is the double
         // nearest to the decimal text, as reading the text back would give.
-        const double v = static_cast<double>(scaled) / Pow10[decimals];
+        const double v = static_cast<double>(scaled) / hier::Pow10[decimals];
         return value < 0 ? -v : v;
     }
     std::string out;
-    Format_Fixed_Exact(out, value, decimals < 0 ? 0 : decimals);
+    hier::Format_Fixed_Exact(out, value, decimals < 0 ? 0 : decimals);
     double v = 0.0;
     const char* b = out.data();
     const char* e = b + out.size();

@@ -16,6 +16,7 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 
 const QString Standard_Font = QStringLiteral("Segoe UI");
 
@@ -66,6 +67,7 @@ QString Show_User_Folder_Failure(Message_Service& messages, const QString& text)
     return Show_Message(messages, Msg::OK + Msg::Kritisch, text, QStringLiteral("Benutzerverzeichnis"));
 }
 
+}  // namespace hier
 }  // namespace
 
 QString Find_Data_Root(const QString& program_folder)
@@ -116,8 +118,8 @@ Umgebung Init_Environment(bool with_user_folder, bool create_projekte, Message_S
     Umgebung env;
 
     // Program folder and version.
-    env.Path_Program = Without_Trailing_Slash(start.program_folder.isEmpty() ? QCoreApplication::applicationDirPath()
-                                                                             : start.program_folder);
+    env.Path_Program = hier::Without_Trailing_Slash(
+        start.program_folder.isEmpty() ? QCoreApplication::applicationDirPath() : start.program_folder);
     env.Program_File = start.program_file.isEmpty() ? QFileInfo(QCoreApplication::applicationFilePath()).fileName()
                                                     : start.program_file;
     env.Program_Version = static_cast<float>(
@@ -133,11 +135,12 @@ Umgebung Init_Environment(bool with_user_folder, bool create_projekte, Message_S
     else if (env.Path_Data.toUpper() == env.Path_Program.toUpper())
         env.Path_Media = env.Path_Program;
     if (create_projekte)
-        env.Path_Projekte = Made_Or(Add_Backslash(env.Path_Data) + QStringLiteral("Projekte"), QString());
+        env.Path_Projekte = hier::Made_Or(Add_Backslash(env.Path_Data) + QStringLiteral("Projekte"), QString());
 
     // The per-user state folder with its temporary folder; not reported when
     // they cannot be made, as their users cope with a missing folder.
-    env.Path_UVO = Without_Trailing_Slash(start.uvo_folder.isEmpty() ? Default_Uvo_Folder() : start.uvo_folder);
+    env.Path_UVO =
+        hier::Without_Trailing_Slash(start.uvo_folder.isEmpty() ? hier::Default_Uvo_Folder() : start.uvo_folder);
     Make_Dir(env.Path_UVO);
     env.Path_Temp = Add_Backslash(env.Path_UVO) + QStringLiteral("Temp");
     Make_Dir(env.Path_Temp);
@@ -154,43 +157,46 @@ Umgebung Init_Environment(bool with_user_folder, bool create_projekte, Message_S
     // project's lock.
     env.User_Name = Str_Upper(Str_Trim(start.user_name.isEmpty() ? Get_User_Name() : start.user_name));
     if (!with_user_folder) {
-        env.User_Font_Name = Standard_Font;
+        env.User_Font_Name = hier::Standard_Font;
         return env;
     }
 
     env.Path_User = Add_Backslash(env.Path_Data) + QStringLiteral("Users/") + env.User_Name;
-    if (Usable_Folder_Name(env.User_Name) && !Dir_Exists(env.Path_User) && Installation_Read_Only(env.Path_Data)) {
+    if (hier::Usable_Folder_Name(env.User_Name) && !Dir_Exists(env.Path_User) &&
+        hier::Installation_Read_Only(env.Path_Data)) {
         env.Path_User = Add_Backslash(env.Path_UVO) + QStringLiteral("Users/") + env.User_Name;
     }
 
-    if (!Usable_Folder_Name(env.User_Name) || !Make_Dir(env.Path_User)) {
-        Show_User_Folder_Failure(messages, QStringLiteral("Das Benutzerverzeichnis '") + env.Path_User +
-                                               QStringLiteral("' kann nicht erstellt werden. Bitte stellen Sie sicher, "
-                                                              "dass Sie über ausreichende Zugriffsrechte verfügen!"));
+    if (!hier::Usable_Folder_Name(env.User_Name) || !Make_Dir(env.Path_User)) {
+        hier::Show_User_Folder_Failure(messages,
+                                       QStringLiteral("Das Benutzerverzeichnis '") + env.Path_User +
+                                           QStringLiteral("' kann nicht erstellt werden. Bitte stellen Sie sicher, "
+                                                          "dass Sie über ausreichende Zugriffsrechte verfügen!"));
         env.End_Program_Flag = true;
         return env;
     }
     QDate today;
     if (!Test_Write_Access(env.Path_User, today, true, &messages)) {
-        Show_User_Folder_Failure(messages, QStringLiteral("In das Benutzerverzeichnis '") + env.Path_User +
-                                               QStringLiteral("' können keine Daten geschrieben werden. Bitte stellen "
-                                                              "Sie sicher, dass Sie über ausreichende Zugriffsrechte "
-                                                              "verfügen!"));
+        hier::Show_User_Folder_Failure(messages,
+                                       QStringLiteral("In das Benutzerverzeichnis '") + env.Path_User +
+                                           QStringLiteral("' können keine Daten geschrieben werden. Bitte stellen "
+                                                          "Sie sicher, dass Sie über ausreichende Zugriffsrechte "
+                                                          "verfügen!"));
         env.End_Program_Flag = true;
         return env;
     }
     if (!Dir_Exists(env.Path_User)) {
         env.Path_User.clear();
-        env.User_Font_Name = Standard_Font;
+        env.User_Font_Name = hier::Standard_Font;
         return env;
     }
 
     env.User_Font_Name = Ini_Read(QStringLiteral("Allgemein"), QStringLiteral("FontName"),
-                                  Add_Backslash(env.Path_User) + QStringLiteral("USER.INI"), Standard_Font);
+                                  Add_Backslash(env.Path_User) + QStringLiteral("USER.INI"), hier::Standard_Font);
 
-    env.Path_DDUVO = Made_Or(Add_Backslash(env.Path_User) + QStringLiteral("DDUVO"), env.Path_Program);
+    env.Path_DDUVO = hier::Made_Or(Add_Backslash(env.Path_User) + QStringLiteral("DDUVO"), env.Path_Program);
     Make_Dir(Add_Backslash(env.Path_Data) + QStringLiteral("Users/DDUVO"));
     env.Path_Users_Standard =
-        Made_Or(Add_Backslash(env.Path_Data) + QStringLiteral("Users/Standard"), env.Path_Program);
+        hier::Made_Or(Add_Backslash(env.Path_Data) + QStringLiteral("Users/Standard"), env.Path_Program);
     return env;
 }

@@ -28,6 +28,7 @@
 #include <cstdio>
 
 namespace {
+namespace hier {
 
 constexpr double Blatt_Breite = 297, Blatt_Höhe = 210, Rand = 10;
 constexpr float Breite = float(Blatt_Breite - 2 * Rand), Höhe = float(Blatt_Höhe - 2 * Rand);
@@ -152,6 +153,7 @@ void Zeichnen(Plan& p, const Projekt& projekt, const QString& kopf1, const QStri
     p.Text(Breite - Links, y + 2.5f, QStringLiteral("M 1:") + Str_Value(int64_t(maßstab)), 2);
 }
 
+}  // namespace hier
 }  // namespace
 
 int main(int argc, char** argv)
@@ -190,21 +192,22 @@ int main(int argc, char** argv)
     QTemporaryDir tmp;
     const QString seite = tmp.filePath(QStringLiteral("Lageplan.seite"));
     const Referenz_Geraet geraet{QStringLiteral("PDF"), 600};
-    auto aufnahme = Create_EMF(QRect(0, 0, int(Breite * 100), int(Höhe * 100)), seite,
-                               QStringLiteral("UVO") + QChar(0) + QStringLiteral("Lageplan") + QChar(0) + QChar(0),
-                               &geraet);
+    auto aufnahme =
+        Create_EMF(QRect(0, 0, int(hier::Breite * 100), int(hier::Höhe * 100)), seite,
+                   QStringLiteral("UVO") + QChar(0) + QStringLiteral("Lageplan") + QChar(0) + QChar(0), &geraet);
     if (!tmp.isValid() || !aufnahme) {
         std::fprintf(stderr, "lageplan_pdf: die Seite kann nicht angelegt werden.\n");
         return 6;
     }
-    Plan p{*aufnahme, IEMF()};
+    hier::Plan p{*aufnahme, IEMF()};
     p.iemf.Set_Scale_X(float(aufnahme->Breite_MM() * 10), aufnahme->Breite_Einheiten() * 10);
     p.iemf.maßstab.EMF_MM_Y = float(aufnahme->Höhe_MM() * 10);
     p.iemf.maßstab.EMF_Units_Y = aufnahme->Höhe_Einheiten() * 10;
-    Zeichnen(p, projekt, kopf("Text1"), kopf("Text2"));
+    hier::Zeichnen(p, projekt, kopf("Text1"), kopf("Text2"));
     Ausgabe_Datei ziel(arg[1]);
     if (!aufnahme->Schreiben(seite) || !ziel.Öffnen() ||
-        !Seiten_Als_PDF({seite}, ziel.Gerät(), Blatt_Breite, Blatt_Höhe, Rand, Rand) || !ziel.Übernehmen()) {
+        !Seiten_Als_PDF({seite}, ziel.Gerät(), hier::Blatt_Breite, hier::Blatt_Höhe, hier::Rand, hier::Rand) ||
+        !ziel.Übernehmen()) {
         ziel.Verwerfen();
         std::fprintf(stderr, "lageplan_pdf: '%s' kann nicht geschrieben werden. %s\n", qPrintable(arg[1]),
                      qPrintable(ziel.Grund()));

@@ -27,6 +27,7 @@
 #include <functional>
 
 namespace {
+namespace hier {
 
 const QColor Dunkel(42, 86, 143), Hell(70, 108, 168);
 const QColor Fuellung(255, 255, 255, 60), Sand(220, 200, 150), Rohr(230, 120, 40);
@@ -123,6 +124,7 @@ QImage Infobild()
     });
 }
 
+}  // namespace hier
 }  // namespace
 
 int main(int argc, char** argv)
@@ -137,8 +139,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QDir ziel(aufruf.Namen[0]);
-    for (const auto& [name, bild] : {std::pair{QStringLiteral("Start_2018.0.BMP"), Startbild()},
-                                     std::pair{QStringLiteral("DIN_EN_1610_2018.0.bmp"), Infobild()}}) {
+    for (const auto& [name, bild] : {std::pair{QStringLiteral("Start_2018.0.BMP"), hier::Startbild()},
+                                     std::pair{QStringLiteral("DIN_EN_1610_2018.0.bmp"), hier::Infobild()}}) {
         const QImage rgb = bild.convertToFormat(QImage::Format_RGB888);
         QString grund;
         if (!Ausgabe_Schreiben(ziel.filePath(name), [&rgb](QIODevice& d) { return rgb.save(&d, "BMP"); }, nullptr,

@@ -3,19 +3,21 @@
 #include "editor/Abmessungen.h"
 
 namespace {
+namespace hier {
 
 bool Strang_Da(const Projekt& projekt, int32_t strang) { return strang >= 1 && strang <= projekt.Strang_Anzahl(); }
 
+}  // namespace hier
 }  // namespace
 
 void Strangwahl::Ausführen(Projekt& projekt, Dokument_Schlüssel)
 {
-    if (Strang_Da(projekt, strang_)) projekt.Current_Strang = strang_;
+    if (hier::Strang_Da(projekt, strang_)) projekt.Current_Strang = strang_;
 }
 
 void Haltungsbeschreibung::Ausführen(Projekt& projekt, Dokument_Schlüssel)
 {
-    if (!Strang_Da(projekt, ort_.Strang)) return;
+    if (!hier::Strang_Da(projekt, ort_.Strang)) return;
     Strang_Daten& s = projekt.Strang(ort_.Strang);
     if (ort_.Index < 1 || ort_.Index > s.Anzahl_Haltung || static_cast<std::size_t>(ort_.Index) > s.Haltungen.size())
         return;
@@ -24,7 +26,7 @@ void Haltungsbeschreibung::Ausführen(Projekt& projekt, Dokument_Schlüssel)
 
 void Schacht_Änderung::Ausführen(Projekt& projekt, Dokument_Schlüssel)
 {
-    if (!Strang_Da(projekt, ort_.Strang)) return;
+    if (!hier::Strang_Da(projekt, ort_.Strang)) return;
     Strang_Daten& s = projekt.Strang(ort_.Strang);
     if (ort_.Index < 1 || static_cast<std::size_t>(ort_.Index) > s.Schächte.size()) return;
     Schreiben(s.Schächte(static_cast<std::size_t>(ort_.Index)), projekt);

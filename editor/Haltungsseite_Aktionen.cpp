@@ -7,6 +7,7 @@
 #include "project/Projekt_Dokument.h"
 
 namespace {
+namespace hier {
 
 using F = Feld;
 
@@ -14,6 +15,7 @@ bool Ist_Ende(Feld f) { return f == F::E_Check || f == F::E_V_Check || f == F::E
 
 QString WD_Text(float wd) { return Str_Format_Dec(wd, 1) + QStringLiteral(" mm"); }
 
+}  // namespace hier
 }  // namespace
 
 Haltungsseite_Aktionen::Haltungsseite_Aktionen(Projekt_Dokument& dokument, Haltungsseite_Modell& seite,
@@ -60,7 +62,7 @@ void Haltungsseite_Aktionen::Einfügen_Click(Einfügen_Art art)
     }
     if (r != Ketten_Ergebnis::Ausgeführt) return;
     Ändern_Und_Berechnen(ziel_, Markieren::Zuletzt, false, false);
-    fenster_.Set_Focus_Safe(F::Länge_Text);
+    fenster_.Set_Focus_Safe(hier::F::Länge_Text);
 }
 
 void Haltungsseite_Aktionen::Löschen_Click(Lösch_Seite seite)
@@ -83,9 +85,9 @@ void Haltungsseite_Aktionen::Löschen_Click(Lösch_Seite seite)
 void Haltungsseite_Aktionen::Verbau_Felder(Feld check)
 {
     const bool an = seite_[check].Value != 0;
-    Feld vd = F::Verbaudicke_Text, bw = F::Böschungswinkel_Text;
-    if (check == F::A_Verbau_Check) vd = F::A_VD_Text, bw = F::A_BW_Text;
-    if (check == F::E_Verbau_Check) vd = F::E_VD_Text, bw = F::E_BW_Text;
+    Feld vd = hier::F::Verbaudicke_Text, bw = hier::F::Böschungswinkel_Text;
+    if (check == hier::F::A_Verbau_Check) vd = hier::F::A_VD_Text, bw = hier::F::A_BW_Text;
+    if (check == hier::F::E_Verbau_Check) vd = hier::F::E_VD_Text, bw = hier::F::E_BW_Text;
     seite_[vd].Enabled = an;
     seite_[bw].Enabled = !an;
 }
@@ -93,14 +95,14 @@ void Haltungsseite_Aktionen::Verbau_Felder(Feld check)
 void Haltungsseite_Aktionen::Schalter_Click(Feld f)
 {
     if (protokoll_.Form_Filling()) return;
-    if (f == F::A_Verbau_Check || f == F::E_Verbau_Check) {
+    if (f == hier::F::A_Verbau_Check || f == hier::F::E_Verbau_Check) {
         Verbau_Felder(f);
         fenster_.Modell_Zeigen();
     }
     const QString aktiv = fenster_.Active_Control();
     if (aktiv.isEmpty()) return;
     if (aktiv != Feld_Name(f)) {
-        if (f == F::Verbau_Check) {
+        if (f == hier::F::Verbau_Check) {
             Verbau_Felder(f);
             fenster_.Modell_Zeigen();
         }
@@ -108,11 +110,11 @@ void Haltungsseite_Aktionen::Schalter_Click(Feld f)
     }
     if (!Strang_Gültig()) return;
     const int16_t wert = seite_[f].Value;
-    const bool ende = Ist_Ende(f);
+    const bool ende = hier::Ist_Ende(f);
     switch (f) {
-    case F::A_Check:
-    case F::E_Check: {
-        const Feld knopf = ende ? F::E_Abmessungen : F::A_Abmessungen;
+    case hier::F::A_Check:
+    case hier::F::E_Check: {
+        const Feld knopf = ende ? hier::F::E_Abmessungen : hier::F::A_Abmessungen;
         seite_[knopf].Enabled = wert != 0;
         fenster_.Modell_Zeigen();
         if (wert != 0) {
@@ -129,36 +131,32 @@ void Haltungsseite_Aktionen::Schalter_Click(Feld f)
                              Markieren::Zuerst, false, true);
         break;
     }
-    case F::A_V_Check:
-    case F::E_V_Check: {
+    case hier::F::A_V_Check:
+    case hier::F::E_V_Check: {
         Ändern_Und_Berechnen(
             ziel_, dokument_,
             std::make_unique<Schacht_Schalter>(Schacht_Der_Haltung(Ort(), ende), Schacht_Schalter_Art::V_Check, wert),
             Markieren::Zuerst, false, true);
         break;
     }
-    case F::A_Verbau_Check:
-    case F::E_Verbau_Check: {
+    case hier::F::A_Verbau_Check:
+    case hier::F::E_Verbau_Check: {
         if (wert != 0 && !(Schacht(ende).VD > 0)) {
             dokument_.Ändern(Schacht_Vorgabe(Schacht_Der_Haltung(Ort(), ende), Schacht_Vorgabe_Art::Verbaudicke));
-            seite_.Text_Setzen(ende ? F::E_VD_Text : F::A_VD_Text, Str_Value(Schacht(ende).VD));
+            seite_.Text_Setzen(ende ? hier::F::E_VD_Text : hier::F::A_VD_Text, Str_Value(Schacht(ende).VD));
             fenster_.Modell_Zeigen();
         }
         Ändern_Und_Berechnen(ziel_, Markieren::Zuerst, true, true);
         break;
     }
-    case F::Verbau_Check:
+    case hier::F::Verbau_Check:
         Ändern_Und_Berechnen(ziel_, Markieren::Zuerst, true, true);
         Verbau_Felder(f);
         fenster_.Modell_Zeigen();
         break;
-    case F::GB_Check:
-        Ändern_Und_Berechnen(ziel_, Markieren::Zuerst, true, true);
-        break;
-    case F::O_Aushub_Check:
-    case F::O_Verfüllung_Check:
-        Ändern_Und_Berechnen(ziel_, Markieren::Zuerst, false, true);
-        break;
+    case hier::F::GB_Check: Ändern_Und_Berechnen(ziel_, Markieren::Zuerst, true, true); break;
+    case hier::F::O_Aushub_Check:
+    case hier::F::O_Verfüllung_Check: Ändern_Und_Berechnen(ziel_, Markieren::Zuerst, false, true); break;
     default: break;
     }
 }
@@ -187,19 +185,20 @@ void Haltungsseite_Aktionen::Material_Click(const QString& text, int32_t)
     // The chosen text names the material: the list may have been filled
     // from a catalogue read before the one in use.
     if (!stelle.Material_Exist(k, text)) return;
-    seite_[F::Material_Text].Text = text;
+    seite_[hier::F::Material_Text].Text = text;
     if (gleich) return;
-    const float nw = static_cast<float>(Str_Val(seite_[F::Nennweite_Text].Text));
+    const float nw = static_cast<float>(Str_Val(seite_[hier::F::Nennweite_Text].Text));
     if (stelle.Nennweite_Exist(k, nw)) {
         const Rohrtyp_Daten* e = stelle.Aktueller_Rohrtyp(k);
-        seite_.Text_Setzen(F::DN_Text, Str_Value(e->DN));
-        seite_.Text_Setzen(F::Nennweite_Text, Str_Value(e->NW));
-        seite_[F::WD_Text].Text = WD_Text(e->WD);
+        seite_.Text_Setzen(hier::F::DN_Text, Str_Value(e->DN));
+        seite_.Text_Setzen(hier::F::Nennweite_Text, Str_Value(e->NW));
+        seite_[hier::F::WD_Text].Text = hier::WD_Text(e->WD);
     } else {
         Show_Message(messages_, Msg::OK | Msg::Information,
-                     QStringLiteral(" Die Nennweite '") + seite_[F::Nennweite_Text].Text + QStringLiteral("'\r\n") +
-                         QStringLiteral(" kann für das Material '") + seite_[F::Material_Text].Text +
-                         QStringLiteral("'\r\n") + QStringLiteral(" nicht gefunden werden!"),
+                     QStringLiteral(" Die Nennweite '") + seite_[hier::F::Nennweite_Text].Text +
+                         QStringLiteral("'\r\n") + QStringLiteral(" kann für das Material '") +
+                         seite_[hier::F::Material_Text].Text + QStringLiteral("'\r\n") +
+                         QStringLiteral(" nicht gefunden werden!"),
                      QStringLiteral("Nennweite"));
     }
     fenster_.Modell_Zeigen();
@@ -237,18 +236,18 @@ void Haltungsseite_Aktionen::Nennweite_Click(const QString& text, int32_t item_d
     if (index == 0) return;
     const Rohrtyp_Daten& e = m.Rohrtypen(static_cast<std::size_t>(index));
 
-    seite_[F::Nennweite_Text].Text = text;
+    seite_[hier::F::Nennweite_Text].Text = text;
     const bool text_anders = text != Str_Value(Haltung().Nennweite);
     seite_.Rohr_Stelle.Rohrtyp_Index = static_cast<int16_t>(index);
-    const bool dn_anders = seite_.Wert(F::DN_Text) != static_cast<double>(e.DN);
-    seite_.Text_Setzen(F::DN_Text, Str_Format_Dec(e.DN, 0));
-    const bool wd_anders = static_cast<float>(Str_Val(seite_[F::WD_Text].Text)) != e.WD;
-    seite_[F::WD_Text].Text = WD_Text(e.WD);
+    const bool dn_anders = seite_.Wert(hier::F::DN_Text) != static_cast<double>(e.DN);
+    seite_.Text_Setzen(hier::F::DN_Text, Str_Format_Dec(e.DN, 0));
+    const bool wd_anders = static_cast<float>(Str_Val(seite_[hier::F::WD_Text].Text)) != e.WD;
+    seite_[hier::F::WD_Text].Text = hier::WD_Text(e.WD);
     bool geändert = text_anders || dn_anders || wd_anders;
     // A trench width the page marks (narrower than the pipe) or a negative
     // one gives way to the pipe type's.
-    if (e.GB > 0 && (seite_.Wert(F::GB_Text) < 0 || seite_[F::GB_Text].Farbe != Normal_Color)) {
-        seite_.Text_Setzen(F::GB_Text, Str_Value(e.GB));
+    if (e.GB > 0 && (seite_.Wert(hier::F::GB_Text) < 0 || seite_[hier::F::GB_Text].Farbe != Normal_Color)) {
+        seite_.Text_Setzen(hier::F::GB_Text, Str_Value(e.GB));
         geändert = true;
     }
     fenster_.Modell_Zeigen();

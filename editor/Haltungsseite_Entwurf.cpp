@@ -8,6 +8,7 @@
 #include <string>
 
 namespace {
+namespace hier {
 
 constexpr const char* Ziffern = "0123456789";
 constexpr const char* Zahl = "0123456789,.";
@@ -255,15 +256,17 @@ const std::array<Feld_Entwurf, Feld_Anzahl>& Tabelle()
     return t;
 }
 
+}  // namespace hier
 }  // namespace
 
-const Feld_Entwurf& Entwurf(Feld f) { return Tabelle()[static_cast<std::size_t>(f)]; }
+const Feld_Entwurf& Entwurf(Feld f) { return hier::Tabelle()[static_cast<std::size_t>(f)]; }
 
 QString Feld_Name(Feld f)
 {
     static const std::array<QString, Feld_Anzahl> namen = [] {
         std::array<QString, Feld_Anzahl> n;
-        for (int i = 0; i < Feld_Anzahl; ++i) n[static_cast<std::size_t>(i)] = QString::fromUtf8(Tabelle()[i].name);
+        for (int i = 0; i < Feld_Anzahl; ++i)
+            n[static_cast<std::size_t>(i)] = QString::fromUtf8(hier::Tabelle()[i].name);
         return n;
     }();
     return namen[static_cast<std::size_t>(f)];
@@ -284,11 +287,11 @@ const std::array<Feld, 42>& Tab_Reihenfolge()
     static const std::array<Feld, 42> r = [] {
         std::array<Feld, 42> a{};
         std::size_t k = 0;
-        a[k++] = F::aktueller_Strang;
-        for (int i = static_cast<int>(F::A_Schacht_Text); i <= static_cast<int>(F::E_BW_Text); ++i)
+        a[k++] = hier::F::aktueller_Strang;
+        for (int i = static_cast<int>(hier::F::A_Schacht_Text); i <= static_cast<int>(hier::F::E_BW_Text); ++i)
             a[k++] = static_cast<Feld>(i);
-        a[k++] = F::Bauteil;
-        a[k++] = F::Blattnummer;
+        a[k++] = hier::F::Bauteil;
+        a[k++] = hier::F::Blattnummer;
         return a;
     }();
     return r;

@@ -48,6 +48,7 @@ void Haltungsseite_Modell::Text_Setzen(Feld f, const QString& text)
 double Haltungsseite_Modell::Wert(Feld f) const { return Str_Val((*this)[f].Text); }
 
 namespace {
+namespace hier {
 
 using F = Feld;
 
@@ -466,12 +467,13 @@ void Haltung_Ergebnisse(Haltungsseite_Modell& s, const Haltung_Daten& H)
     Ergebnis(s, F::GA_Text, F3(H.V_Aushub_Gesamt) + QStringLiteral(" m³"), false);
 }
 
+}  // namespace hier
 }  // namespace
 
 Feld Fokus_Nach_Sperre(const Haltungsseite_Modell& seite, Feld f)
 {
-    static constexpr std::array<Feld, 4> knöpfe = {F::Anfang_Button, F::Zurück_Button, F::Vor_Button,
-                                                   F::Ende_Button};
+    static constexpr std::array<Feld, 4> knöpfe = {hier::F::Anfang_Button, hier::F::Zurück_Button, hier::F::Vor_Button,
+                                                   hier::F::Ende_Button};
     const auto it = std::find(knöpfe.begin(), knöpfe.end(), f);
     if (it == knöpfe.end()) return Feld::Anzahl;
     const int k = static_cast<int>(it - knöpfe.begin());
@@ -479,7 +481,7 @@ Feld Fokus_Nach_Sperre(const Haltungsseite_Modell& seite, Feld f)
         for (const int n : {k + abstand, k - abstand})
             if (n >= 0 && n < 4 && seite[knöpfe[static_cast<std::size_t>(n)]].Enabled)
                 return knöpfe[static_cast<std::size_t>(n)];
-    return F::Haltungsliste_Text;
+    return hier::F::Haltungsliste_Text;
 }
 
 void Set_Values(const Projekt& projekt, Haltungsseite_Modell& s)
@@ -495,12 +497,12 @@ void Set_Values(const Projekt& projekt, Haltungsseite_Modell& s)
 
     // Navigation and delete buttons.
     const bool mehr = n > 1;
-    s[F::Anfang_Button].Enabled = mehr && i != 1;
-    s[F::Zurück_Button].Enabled = mehr && i != 1;
-    s[F::Vor_Button].Enabled = mehr && i != n;
-    s[F::Ende_Button].Enabled = mehr && i != n;
-    s[F::A_Löschen].Enabled = mehr;
-    s[F::E_Löschen].Enabled = mehr;
+    s[hier::F::Anfang_Button].Enabled = mehr && i != 1;
+    s[hier::F::Zurück_Button].Enabled = mehr && i != 1;
+    s[hier::F::Vor_Button].Enabled = mehr && i != n;
+    s[hier::F::Ende_Button].Enabled = mehr && i != n;
+    s[hier::F::A_Löschen].Enabled = mehr;
+    s[hier::F::E_Löschen].Enabled = mehr;
 
     s.Schlüssel = Str_Value(projekt.Current_Strang) + QLatin1Char('_') + Str_Value(i);
 
@@ -508,21 +510,22 @@ void Set_Values(const Projekt& projekt, Haltungsseite_Modell& s)
     const Schacht_Daten& SA = strang.Schächte(static_cast<std::size_t>(i));
     const Schacht_Daten& SE = strang.Schächte(static_cast<std::size_t>(i + 1));
 
-    Rahmen_Felder(projekt, s, strang, n, i);
-    Schacht_Felder(s, SA, false);
-    Schacht_Felder(s, SE, true);
-    Rohr_Felder(s, H);
-    Graben_Felder(projekt, s, H);
+    hier::Rahmen_Felder(projekt, s, strang, n, i);
+    hier::Schacht_Felder(s, SA, false);
+    hier::Schacht_Felder(s, SE, true);
+    hier::Rohr_Felder(s, H);
+    hier::Graben_Felder(projekt, s, H);
     // The material's place in the catalogue; a material the catalogue lacks
     // has none, so the nominal-width list offers nothing of another.
-    if (!s.Rohr_Stelle.Material_Exist(projekt.Katalog, s[F::Material_Text].Text)) s.Rohr_Stelle.Rohrtyp_Index = 0;
-    Blatt_Felder(s, strang, H);
-    Schacht_Ergebnisse(s, SA, false, i == 1, H.O_Aushub_Check);
-    Schacht_Ergebnisse(s, SE, true, i == n, H.O_Aushub_Check);
-    Haltung_Ergebnisse(s, H);
+    if (!s.Rohr_Stelle.Material_Exist(projekt.Katalog, s[hier::F::Material_Text].Text)) s.Rohr_Stelle.Rohrtyp_Index = 0;
+    hier::Blatt_Felder(s, strang, H);
+    hier::Schacht_Ergebnisse(s, SA, false, i == 1, H.O_Aushub_Check);
+    hier::Schacht_Ergebnisse(s, SE, true, i == n, H.O_Aushub_Check);
+    hier::Haltung_Ergebnisse(s, H);
 }
 
 namespace {
+namespace hier {
 
 // The nearest integer, a half to the even one; false (out untouched) beyond the type.
 template <typename T>
@@ -586,6 +589,7 @@ void Schacht_Nehmen(Haltungsseite_Modell& s, Schacht_Daten& m, bool ende)
     m.BW = Wert_F(s, f(F::A_BW_Text));
 }
 
+}  // namespace hier
 }  // namespace
 
 Haltung_Ort Schlüssel_Ort(const Haltungsseite_Modell& s)
@@ -609,31 +613,31 @@ void Get_Values(Haltungsseite_Modell& s, Projekt& projekt, Behalten behalten)
         static_cast<int32_t>(strang.Schächte.size()) < i + 1)
         return;
 
-    Schacht_Nehmen(s, strang.Schächte(static_cast<std::size_t>(i)), false);
-    Schacht_Nehmen(s, strang.Schächte(static_cast<std::size_t>(i + 1)), true);
+    hier::Schacht_Nehmen(s, strang.Schächte(static_cast<std::size_t>(i)), false);
+    hier::Schacht_Nehmen(s, strang.Schächte(static_cast<std::size_t>(i + 1)), true);
 
     Haltung_Daten& H = strang.Haltungen(static_cast<std::size_t>(i));
-    H.DP_Check = s[F::DP_H_Check].Value;
-    H.Beschreibung = Str_Trim(s[F::Beschreibung_Text].Text);
-    H.Material = Str_Trim(s[F::Material_Text].Text);
-    H.SA = Wert_F(s, F::Oberfläche_Aushub_Text);
-    H.O_Aushub_Check = s[F::O_Aushub_Check].Value;
-    H.SA_Verfüllung = Wert_F(s, F::Oberfläche_Verfüllung_Text);
-    H.O_Verfüllung_Check = s[F::O_Verfüllung_Check].Value;
-    Runden(s.Wert(F::DN_Text), H.DN);
-    H.Nennweite = Wert_F(s, F::Nennweite_Text);
-    H.WD = Wert_F(s, F::WD_Text);
-    H.GB = Wert_F(s, F::GB_Text);
-    H.GB_Check = s[F::GB_Check].Value;
-    H.AD = Wert_F(s, F::Abdeckung_Text);
-    H.BW = Wert_F(s, F::Böschungswinkel_Text);
-    H.Verbau = s[F::Verbau_Check].Value;
-    H.Add_B = Wert_F(s, F::Additionsbreite_Text);
-    H.BV = Wert_F(s, F::Bodenverbesserung_Text);
-    H.VD = Wert_F(s, F::Verbaudicke_Text);
-    H.uB = Wert_F(s, F::uB_Text);
-    H.Länge = Wert_F(s, F::Länge_Text);
+    H.DP_Check = s[hier::F::DP_H_Check].Value;
+    H.Beschreibung = Str_Trim(s[hier::F::Beschreibung_Text].Text);
+    H.Material = Str_Trim(s[hier::F::Material_Text].Text);
+    H.SA = hier::Wert_F(s, hier::F::Oberfläche_Aushub_Text);
+    H.O_Aushub_Check = s[hier::F::O_Aushub_Check].Value;
+    H.SA_Verfüllung = hier::Wert_F(s, hier::F::Oberfläche_Verfüllung_Text);
+    H.O_Verfüllung_Check = s[hier::F::O_Verfüllung_Check].Value;
+    hier::Runden(s.Wert(hier::F::DN_Text), H.DN);
+    H.Nennweite = hier::Wert_F(s, hier::F::Nennweite_Text);
+    H.WD = hier::Wert_F(s, hier::F::WD_Text);
+    H.GB = hier::Wert_F(s, hier::F::GB_Text);
+    H.GB_Check = s[hier::F::GB_Check].Value;
+    H.AD = hier::Wert_F(s, hier::F::Abdeckung_Text);
+    H.BW = hier::Wert_F(s, hier::F::Böschungswinkel_Text);
+    H.Verbau = s[hier::F::Verbau_Check].Value;
+    H.Add_B = hier::Wert_F(s, hier::F::Additionsbreite_Text);
+    H.BV = hier::Wert_F(s, hier::F::Bodenverbesserung_Text);
+    H.VD = hier::Wert_F(s, hier::F::Verbaudicke_Text);
+    H.uB = hier::Wert_F(s, hier::F::uB_Text);
+    H.Länge = hier::Wert_F(s, hier::F::Länge_Text);
     // A component number beyond 32 bits keeps the stored one.
-    Runden(s.Wert(F::Bauteil), H.Bauteil);
-    Runden(s.Wert(F::Blattnummer), H.Blattnummer);
+    hier::Runden(s.Wert(hier::F::Bauteil), H.Bauteil);
+    hier::Runden(s.Wert(hier::F::Blattnummer), H.Blattnummer);
 }

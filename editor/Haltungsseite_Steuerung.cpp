@@ -8,11 +8,13 @@
 #include "project/Projekt_Dokument.h"
 
 namespace {
+namespace hier {
 
 using F = Feld;
 
 const QString Neuer_Schacht = QStringLiteral("neuer Schacht");
 
+}  // namespace hier
 }  // namespace
 
 Haltungsseite_Handler::Haltungsseite_Handler(Projekt_Dokument& dokument, Haltungsseite_Modell& seite,
@@ -45,11 +47,11 @@ Haltungsseite_Steuerung::Haltungsseite_Steuerung(Projekt_Dokument& dokument, Hal
     end_timer_->Set_Interval(50);
     anf_timer_->On_Timer = [this] {
         anf_timer_->Set_Enabled(false);
-        fenster_.Set_Focus_Safe(F::A_Schacht_Text);
+        fenster_.Set_Focus_Safe(hier::F::A_Schacht_Text);
     };
     end_timer_->On_Timer = [this] {
         end_timer_->Set_Enabled(false);
-        fenster_.Set_Focus_Safe(F::E_Schacht_Text);
+        fenster_.Set_Focus_Safe(hier::F::E_Schacht_Text);
     };
 }
 
@@ -86,14 +88,14 @@ void Haltungsseite_Steuerung::Fokus_Austritt(Feld f, const QString& ziel)
             dokument_.Ändern(Haltungsbeschreibung(Ort(), seite_[f].Text));
         }
         break;
-    case Verlassen::Name: Name_Commit(f == F::E_Schacht_Text); break;
-    case Verlassen::Tiefe: Tiefe_Commit(f == F::E_Schachttiefe_Text); break;
-    case Verlassen::Sohle: Sohle_Commit(f == F::E_Sohlhöhe_Text); break;
+    case Verlassen::Name: Name_Commit(f == hier::F::E_Schacht_Text); break;
+    case Verlassen::Tiefe: Tiefe_Commit(f == hier::F::E_Schachttiefe_Text); break;
+    case Verlassen::Sohle: Sohle_Commit(f == hier::F::E_Sohlhöhe_Text); break;
     case Verlassen::Länge: Länge_Commit(ziel); break;
     case Verlassen::Eigen:
         // The component is compared as text, the sheet number as a number.
-        if (f == F::Bauteil) protokoll_.Text_Change(name, seite_[f].Text, true, true);
-        if (f == F::Blattnummer) protokoll_.Text_Change(name, seite_[f].Text, false, true);
+        if (f == hier::F::Bauteil) protokoll_.Text_Change(name, seite_[f].Text, true, true);
+        if (f == hier::F::Blattnummer) protokoll_.Text_Change(name, seite_[f].Text, false, true);
         break;
     case Verlassen::Nichts: break;
     }
@@ -103,13 +105,13 @@ void Haltungsseite_Steuerung::Return_Press(Feld f)
 {
     switch (Entwurf(f).eingabe) {
     case Eingabe::Deckel:
-        fenster_.Set_Focus_Safe(f == F::E_Schacht_Text ? F::E_Deckelhöhe_Text : F::A_Deckelhöhe_Text);
+        fenster_.Set_Focus_Safe(f == hier::F::E_Schacht_Text ? hier::F::E_Deckelhöhe_Text : hier::F::A_Deckelhöhe_Text);
         break;
     case Eingabe::Länge: Länge_Enter(); break;
     case Eingabe::Weiter:
     case Eingabe::Eigen:
-        if (f == F::Blattnummer)
-            fenster_.Set_Focus_Safe(F::A_Schacht_Text);
+        if (f == hier::F::Blattnummer)
+            fenster_.Set_Focus_Safe(hier::F::A_Schacht_Text);
         else
             fenster_.Next_Focus();
         break;
@@ -119,7 +121,7 @@ void Haltungsseite_Steuerung::Return_Press(Feld f)
 void Haltungsseite_Steuerung::Name_Commit(bool ende)
 {
     if (protokoll_.Form_Filling() || !Strang_Gültig()) return;
-    const Feld f = ende ? F::E_Schacht_Text : F::A_Schacht_Text;
+    const Feld f = ende ? hier::F::E_Schacht_Text : hier::F::A_Schacht_Text;
     const QString name = Feld_Name(f);
     if (!protokoll_.Has_Tag(name)) return;
     seite_[f].Text = Str_Trim(seite_[f].Text);
@@ -129,7 +131,7 @@ void Haltungsseite_Steuerung::Name_Commit(bool ende)
 
     const Strang_Daten& strang = projekt_.Strang(projekt_.Current_Strang);
     const int32_t M = strang.Current_Index + (ende ? 1 : 0);
-    if (text != Neuer_Schacht) {
+    if (text != hier::Neuer_Schacht) {
         for (int32_t j = 1; j <= strang.Anzahl_Haltung + 1; ++j) {
             if (j == M) continue;
             if (strang.Schächte(static_cast<std::size_t>(j)).Schacht_Beschreibung != text) continue;
@@ -150,7 +152,7 @@ void Haltungsseite_Steuerung::Name_Commit(bool ende)
 void Haltungsseite_Steuerung::Tiefe_Commit(bool ende)
 {
     if (protokoll_.Form_Filling() || !Strang_Gültig()) return;
-    const Feld f = ende ? F::E_Schachttiefe_Text : F::A_Schachttiefe_Text;
+    const Feld f = ende ? hier::F::E_Schachttiefe_Text : hier::F::A_Schachttiefe_Text;
     const QString name = Feld_Name(f);
     if (!protokoll_.Has_Tag(name) || seite_[f].Text == protokoll_.Tag(name)) return;
 
@@ -158,10 +160,11 @@ void Haltungsseite_Steuerung::Tiefe_Commit(bool ende)
     // Any change of the text is the user's edit: the recalculation stores it.
     ziel_.set_Save(true);
     if (d > 0) {
-        for (Feld pegel : {F::A_Deckelhöhe_Text, F::A_Geländehöhe_Text, F::A_Sohlhöhe_Text}) {
-            const Feld p = ende ? static_cast<Feld>(static_cast<int>(pegel) + static_cast<int>(F::E_Schacht_Text) -
-                                                    static_cast<int>(F::A_Schacht_Text))
-                                : pegel;
+        for (Feld pegel : {hier::F::A_Deckelhöhe_Text, hier::F::A_Geländehöhe_Text, hier::F::A_Sohlhöhe_Text}) {
+            const Feld p = ende
+                               ? static_cast<Feld>(static_cast<int>(pegel) + static_cast<int>(hier::F::E_Schacht_Text) -
+                                                   static_cast<int>(hier::F::A_Schacht_Text))
+                               : pegel;
             seite_.Text_Setzen(p, QStringLiteral("0"));
         }
         dokument_.Ändern(Schacht_Eingabe(Schacht_Der_Haltung(Ort(), ende), ende ? Schacht_Seite::An : Schacht_Seite::Ab,
@@ -173,7 +176,7 @@ void Haltungsseite_Steuerung::Tiefe_Commit(bool ende)
 void Haltungsseite_Steuerung::Sohle_Commit(bool ende)
 {
     if (protokoll_.Form_Filling() || !Strang_Gültig()) return;
-    const Feld f = ende ? F::E_Sohlhöhe_Text : F::A_Sohlhöhe_Text;
+    const Feld f = ende ? hier::F::E_Sohlhöhe_Text : hier::F::A_Sohlhöhe_Text;
     const QString name = Feld_Name(f);
     if (!protokoll_.Has_Tag(name) || seite_[f].Text == protokoll_.Tag(name)) return;
 
@@ -186,20 +189,20 @@ void Haltungsseite_Steuerung::Sohle_Commit(bool ende)
 
 void Haltungsseite_Steuerung::Länge_Commit(const QString& ziel)
 {
-    protokoll_.Text_Change(Feld_Name(F::Länge_Text), seite_[F::Länge_Text].Text, false, true);
+    protokoll_.Text_Change(Feld_Name(hier::F::Länge_Text), seite_[hier::F::Länge_Text].Text, false, true);
     // The recalculation redrew the page: the focus goes where it was going.
-    if (ziel == Feld_Name(F::E_Schacht_Text))
-        fenster_.Set_Focus_Safe(F::E_Schacht_Text);
-    else if (ziel == Feld_Name(F::E_Schachttiefe_Text))
-        fenster_.Set_Focus_Safe(F::E_Schachttiefe_Text);
+    if (ziel == Feld_Name(hier::F::E_Schacht_Text))
+        fenster_.Set_Focus_Safe(hier::F::E_Schacht_Text);
+    else if (ziel == Feld_Name(hier::F::E_Schachttiefe_Text))
+        fenster_.Set_Focus_Safe(hier::F::E_Schachttiefe_Text);
 }
 
 void Haltungsseite_Steuerung::Länge_Enter()
 {
-    if (seite_[F::E_Schacht_Text].Text == Neuer_Schacht)
-        fenster_.Set_Focus_Safe(F::E_Schacht_Text);
-    else if (!(seite_.Wert(F::E_Schachttiefe_Text) > 0))
-        fenster_.Set_Focus_Safe(F::E_Schachttiefe_Text);
+    if (seite_[hier::F::E_Schacht_Text].Text == hier::Neuer_Schacht)
+        fenster_.Set_Focus_Safe(hier::F::E_Schacht_Text);
+    else if (!(seite_.Wert(hier::F::E_Schachttiefe_Text) > 0))
+        fenster_.Set_Focus_Safe(hier::F::E_Schachttiefe_Text);
     else
         fenster_.Next_Focus();
 }
@@ -267,13 +270,13 @@ void Haltungsseite_Steuerung::Haltungsliste_Click(int32_t item_data)
 void Haltungsseite_Steuerung::aktueller_Strang_Click(int32_t index)
 {
     // Only the user's choice counts, not a selection made by the program.
-    if (fenster_.Active_Control() != Feld_Name(F::aktueller_Strang)) return;
+    if (fenster_.Active_Control() != Feld_Name(hier::F::aktueller_Strang)) return;
     if (index + 1 == projekt_.Current_Strang) return;
     if (index < 0 || index + 1 > projekt_.Strang_Anzahl()) return;
     dokument_.Ändern(Strangwahl(index + 1));
     Zeigen();
-    if (fenster_.Is_Visible(F::A_Schacht_Text))
-        fenster_.Set_Focus_Safe(F::A_Schacht_Text);
+    if (fenster_.Is_Visible(hier::F::A_Schacht_Text))
+        fenster_.Set_Focus_Safe(hier::F::A_Schacht_Text);
     else
-        fenster_.Focus_Later(F::A_Schacht_Text);
+        fenster_.Focus_Later(hier::F::A_Schacht_Text);
 }

@@ -8,6 +8,7 @@
 #include <iterator>
 
 namespace {
+namespace hier {
 
 const QString Neuer_Schacht = QStringLiteral("neuer Schacht");
 
@@ -94,14 +95,15 @@ void Entfernen(Array1<T>& a, int32_t i)
     v.erase(v.begin() + (i - 1));
 }
 
+}  // namespace hier
 }  // namespace
 
 Ketten_Ergebnis Schacht_Einfügen(Projekt& projekt, int32_t strang, int32_t k, Einfügen_Art art)
 {
-    if (!Kette_Gültig(projekt, strang, k)) return Ketten_Ergebnis::Ungültig;
+    if (!hier::Kette_Gültig(projekt, strang, k)) return Ketten_Ergebnis::Ungültig;
     Strang_Daten& s = projekt.Strang(strang);
     if (s.Anzahl_Haltung >= Strang_Max_Haltungen) return Ketten_Ergebnis::Strang_Voll;
-    if (Haltungen_Im_Projekt(projekt) >= Projektdatei_Max_Haltungen) return Ketten_Ergebnis::Projekt_Voll;
+    if (hier::Haltungen_Im_Projekt(projekt) >= Projektdatei_Max_Haltungen) return Ketten_Ergebnis::Projekt_Voll;
     const Parameter_Daten& p = projekt.Parameter;
 
     // Where the new section and the new manhole stand, which manhole is the
@@ -115,31 +117,31 @@ Ketten_Ergebnis Schacht_Einfügen(Projekt& projekt, int32_t strang, int32_t k, E
     }
 
     Haltung_Daten h = s.Haltungen(static_cast<std::size_t>(k));
-    Haltung_Zurücksetzen(h, p);
+    hier::Haltung_Zurücksetzen(h, p);
     Schacht_Daten m = s.Schächte(static_cast<std::size_t>(vorlage));
-    Schacht_Zurücksetzen(m, p);
+    hier::Schacht_Zurücksetzen(m, p);
     // Reserve both before either grows, so a failing allocation leaves the
     // chain whole.
     s.Haltungen.reserve(s.Haltungen.size() + 1);
     s.Schächte.reserve(s.Schächte.size() + 1);
-    Einsetzen(s.Haltungen, neue_haltung, std::move(h));
-    Einsetzen(s.Schächte, neuer_schacht, std::move(m));
+    hier::Einsetzen(s.Haltungen, neue_haltung, std::move(h));
+    hier::Einsetzen(s.Schächte, neuer_schacht, std::move(m));
     s.Anzahl_Haltung = static_cast<int16_t>(s.Anzahl_Haltung + 1);
 
-    Paar_Vervollständigen(s.Schächte(static_cast<std::size_t>(neue_haltung)));
-    Paar_Vervollständigen(s.Schächte(static_cast<std::size_t>(neue_haltung + 1)));
+    hier::Paar_Vervollständigen(s.Schächte(static_cast<std::size_t>(neue_haltung)));
+    hier::Paar_Vervollständigen(s.Schächte(static_cast<std::size_t>(neue_haltung + 1)));
     s.Current_Index = zeigen;
     return Ketten_Ergebnis::Ausgeführt;
 }
 
 Ketten_Ergebnis Schacht_Löschen(Projekt& projekt, int32_t strang, int32_t k, Lösch_Seite seite)
 {
-    if (!Kette_Gültig(projekt, strang, k)) return Ketten_Ergebnis::Ungültig;
+    if (!hier::Kette_Gültig(projekt, strang, k)) return Ketten_Ergebnis::Ungültig;
     Strang_Daten& s = projekt.Strang(strang);
     const int32_t n = s.Anzahl_Haltung;
     if (n <= 1) return Ketten_Ergebnis::Letzte_Haltung;
-    Entfernen(s.Haltungen, k);
-    Entfernen(s.Schächte, seite == Lösch_Seite::Anfang ? k : k + 1);
+    hier::Entfernen(s.Haltungen, k);
+    hier::Entfernen(s.Schächte, seite == Lösch_Seite::Anfang ? k : k + 1);
     s.Anzahl_Haltung = static_cast<int16_t>(n - 1);
     if (s.Current_Index > n - 1) s.Current_Index = n - 1;
     if (s.Current_Index < 1) s.Current_Index = 1;

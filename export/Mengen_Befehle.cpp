@@ -36,6 +36,7 @@
 #include <functional>
 
 namespace {
+namespace hier {
 
 void Fehler(const QString& text) { std::fprintf(stderr, "korvat_export: %s\n", text.toUtf8().constData()); }
 
@@ -70,6 +71,7 @@ int Mit_Projekt(const QString& datei, const QString& ausgabe,
     return Ende_Mit_Lücken(arbeit(sitzung, schutz), lücken, ausgabe, "korvat_export");
 }
 
+}  // namespace hier
 }  // namespace
 
 int Ausgabe_Code(Ausgabe_Fehler f)
@@ -80,6 +82,7 @@ int Ausgabe_Code(Ausgabe_Fehler f)
 }
 
 namespace {
+namespace hier {
 
 // The exit code of a write: refused (the target changed into something
 // that may not be replaced since it was judged) or not written.
@@ -193,6 +196,7 @@ int D83(const QString& datei)
     return Exit_OK;
 }
 
+}  // namespace hier
 }  // namespace
 
 qsizetype Lücken_Nennen(const Projekt& projekt, const char* prefix)
@@ -232,9 +236,9 @@ bool Ist_Mengen_Befehl(const QString& befehl)
 
 int Mengen_Befehl(const QStringList& a)
 {
-    if (a.size() == 3 && a[0] == QLatin1String("da11")) return DA11(a[1], a[2]);
-    if (a.size() == 4 && a[0] == QLatin1String("liste")) return Liste(a[1], a[2], a[3]);
-    if (a.size() == 2 && a[0] == QLatin1String("d83")) return D83(a[1]);
+    if (a.size() == 3 && a[0] == QLatin1String("da11")) return hier::DA11(a[1], a[2]);
+    if (a.size() == 4 && a[0] == QLatin1String("liste")) return hier::Liste(a[1], a[2], a[3]);
+    if (a.size() == 2 && a[0] == QLatin1String("d83")) return hier::D83(a[1]);
     const int nötig = a[0] == QLatin1String("da11") ? 2 : a[0] == QLatin1String("liste") ? 3 : 1;
     return Export_Falscher_Aufruf(QStringLiteral("'") + a[0] + QStringLiteral("' braucht ") + QString::number(nötig) +
                                   QStringLiteral(" Angabe(n), nicht ") + QString::number(a.size() - 1) +

@@ -32,6 +32,7 @@
 #include <cstdio>
 
 namespace {
+namespace hier {
 
 void Seiten_Fehler(const QString& text)
 {
@@ -48,6 +49,7 @@ public:
     }
 };
 
+}  // namespace hier
 }  // namespace
 
 int Seiten_Befehl(const QStringList& arg)
@@ -61,10 +63,10 @@ int Seiten_Befehl(const QStringList& arg)
     const QString pdf = QFileInfo(arg[2]).absoluteFilePath();
     if (!zahl || art < 1 || art > 8) return Export_Falscher_Aufruf(QStringLiteral("Die Dokumentart muss 1 bis 8 sein."));
     if (!File_Exists(massen)) {
-        Seiten_Fehler(QStringLiteral("Die Projektdatei '") + massen + QStringLiteral("' gibt es nicht."));
+        hier::Seiten_Fehler(QStringLiteral("Die Projektdatei '") + massen + QStringLiteral("' gibt es nicht."));
         return Exit_Datei_Fehlt;
     }
-    Echo_Messages messages;
+    hier::Echo_Messages messages;
     const Umgebung env = Init_Environment(false, false, messages);
     const Ausgabe_Schutz schutz = Export_Ausgabe_Schutz(massen, env.Path_Data);
     if (!Ausgabe_Erlaubt(pdf, schutz, "korvat_export seiten")) return Exit_Ausgabe_Verweigert;
@@ -78,7 +80,7 @@ int Seiten_Befehl(const QStringList& arg)
     const Projekt& projekt = sitzung.Daten();
     // Without the catalogue every volume would be printed as 0.
     if (!sitzung.Katalog_Gelesen()) {
-        Seiten_Fehler(QStringLiteral("Ohne Rohr-Material-Liste wird nichts gedruckt."));
+        hier::Seiten_Fehler(QStringLiteral("Ohne Rohr-Material-Liste wird nichts gedruckt."));
         return Exit_Katalog;
     }
     // The open loads the project's view of the list as the program does
@@ -89,8 +91,9 @@ int Seiten_Befehl(const QStringList& arg)
     Listen_Ansicht ansicht(standard_lst);
     sitzung.Fenster_Setzen(&ansicht);
     if (const Öffnen_Ergebnis e = sitzung.Öffnen(massen, true); e != Öffnen_Ergebnis::Geöffnet) {
-        Seiten_Fehler(QStringLiteral("Die Projektdatei '") + massen + QStringLiteral("' konnte nicht geöffnet werden") +
-                      Nicht_Geöffnet_Weil(e) + QLatin1Char('.'));
+        hier::Seiten_Fehler(QStringLiteral("Die Projektdatei '") + massen +
+                            QStringLiteral("' konnte nicht geöffnet werden") + Nicht_Geöffnet_Weil(e) +
+                            QLatin1Char('.'));
         return Exit_Von(e);
     }
     sitzung.Neu_Berechnen();
@@ -105,8 +108,8 @@ int Seiten_Befehl(const QStringList& arg)
     // The job as every print command builds it, its pages in a folder of their own.
     const Seiten_Satz satz(env.Path_Temp);
     if (!satz.Gültig()) {
-        Seiten_Fehler(QStringLiteral("Im temporären Ordner '") + env.Path_Temp +
-                      QStringLiteral("' kann kein Ordner für die Seiten angelegt werden."));
+        hier::Seiten_Fehler(QStringLiteral("Im temporären Ordner '") + env.Path_Temp +
+                            QStringLiteral("' kann kein Ordner für die Seiten angelegt werden."));
         return Exit_Speichern;
     }
     Druck_Auftrag a = Druck_Auftrag_Für(sitzung, static_cast<int16_t>(art), &liste, satz);
@@ -125,7 +128,7 @@ int Seiten_Befehl(const QStringList& arg)
     Compose_Print_Pages(a, false, ergebnis);
     sitzung.Dokument().Sperre_Lösen();
     if (art == Druck_Arten::Keine_Seiten) {
-        Seiten_Fehler(QStringLiteral("Die Dokumentart 6 hat keine Seiten; es wurde keine Datei geschrieben."));
+        hier::Seiten_Fehler(QStringLiteral("Die Dokumentart 6 hat keine Seiten; es wurde keine Datei geschrieben."));
         return Exit_Nichts_Auszugeben;
     }
     // A page missing is a document cut short: nothing is written. The
@@ -134,7 +137,7 @@ int Seiten_Befehl(const QStringList& arg)
     QStringList seiten;
     for (int32_t s = 1; s <= ergebnis.Seiten_Anzahl; ++s) seiten << satz.Datei(s);
     if (seiten.isEmpty()) {
-        Seiten_Fehler(QStringLiteral("Die Seiten konnten nicht als PDF geschrieben werden."));
+        hier::Seiten_Fehler(QStringLiteral("Die Seiten konnten nicht als PDF geschrieben werden."));
         return Exit_Speichern;
     }
     Ausgabe_Fehler fehler = Ausgabe_Fehler::Keiner;
@@ -169,18 +172,19 @@ int Seiten_Befehl(const QStringList& arg)
         },
         &grund, &fehler);
     if (fehler == Ausgabe_Fehler::Verweigert) {
-        Seiten_Fehler(QStringLiteral("'") + pdf + QStringLiteral("' ") + grund);
+        hier::Seiten_Fehler(QStringLiteral("'") + pdf + QStringLiteral("' ") + grund);
         return Exit_Ausgabe_Verweigert;
     }
     // A page taken away meanwhile is told as the print dialog tells it.
     if (!ok && !seite_grund.isEmpty()) {
-        Seiten_Fehler(Seite_Nicht_Erstellt_Text(a.Drucker_Name, seite_grund).simplified());
+        hier::Seiten_Fehler(Seite_Nicht_Erstellt_Text(a.Drucker_Name, seite_grund).simplified());
         return Exit_Speichern;
     }
     if (!ok) {
-        Seiten_Fehler((bild_gewünscht ? QStringLiteral("Die erste Seite konnte nicht als Bild geschrieben werden: ")
-                                      : QStringLiteral("Die Seiten konnten nicht als PDF geschrieben werden: ")) +
-                      grund);
+        hier::Seiten_Fehler((bild_gewünscht
+                                 ? QStringLiteral("Die erste Seite konnte nicht als Bild geschrieben werden: ")
+                                 : QStringLiteral("Die Seiten konnten nicht als PDF geschrieben werden: ")) +
+                            grund);
         return Exit_Speichern;
     }
     Standard_Ausgeben(stdout, QByteArray::number(seiten.size()) + " Seiten: " + pdf.toUtf8() + '\n');

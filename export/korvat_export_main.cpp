@@ -22,6 +22,7 @@
 #include <unistd.h>
 
 namespace {
+namespace hier {
 
 // The test build only: KORVAT_AUSGABE_EINGRIFF="<step>:<name>" puts a
 // symbolic link to <name> at the output once, at the step named
@@ -59,6 +60,7 @@ void Eingriff_Einrichten(const QString& ausgabe)
         });
 }
 
+}  // namespace hier
 }  // namespace
 #endif
 
@@ -77,7 +79,7 @@ int main(int argc, char** argv)
     C_Zahlenformat_Setzen();
     const QStringList& a = aufruf.Namen;
 #ifdef KORVAT_AUSGABE_EINGRIFF
-    Eingriff_Einrichten(a.last());
+    hier::Eingriff_Einrichten(a.last());
 #endif
     if (a.first() == QStringLiteral("seiten")) return ende(Seiten_Befehl(a.mid(1)));
     if (Ist_Mengen_Befehl(a.first())) return ende(Mengen_Befehl(a));

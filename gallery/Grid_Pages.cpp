@@ -25,6 +25,7 @@
 #include <QTableView>
 
 namespace {
+namespace hier {
 
 struct Demo_Spalte {
     const char* key;
@@ -244,6 +245,7 @@ int Kontextmenue_Seite(Gallery& g)
     return 1;
 }
 
+}  // namespace hier
 }  // namespace
 
 int Render_Grid_Pages(Gallery& g)
@@ -252,9 +254,9 @@ int Render_Grid_Pages(Gallery& g)
     Ini_Cache cache;
     Scripted_Grid_Host host;
     Grid_Registry registry(messages, cache, host);
-    int pictures = Mengenliste_Seiten(g, registry);
-    pictures += Spalten_Dialog_Seite(g);
-    pictures += Dialog_Seiten(g);
-    pictures += Kontextmenue_Seite(g);
+    int pictures = hier::Mengenliste_Seiten(g, registry);
+    pictures += hier::Spalten_Dialog_Seite(g);
+    pictures += hier::Dialog_Seiten(g);
+    pictures += hier::Kontextmenue_Seite(g);
     return pictures;
 }

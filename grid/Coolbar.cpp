@@ -5,6 +5,7 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 
 const QString Placeholder_Key = QStringLiteral("btnPlacehold");
 
@@ -23,6 +24,7 @@ bool Tool_Setzen(Coolbar& bar, const QString& key, T Coolbar_Tool::*field, const
     return true;
 }
 
+}  // namespace hier
 }  // namespace
 
 Coolbar_Tool& Coolbar::Add_Tool(const QString& key, int32_t style, int32_t width, const QString& text)
@@ -72,7 +74,7 @@ bool Coolbar_Tool_Exist(Coolbar& bar, const QString& key) { return bar.Find(key)
 
 bool Coolbar_Set_Value(Coolbar& bar, const QString& key, bool value)
 {
-    return Tool_Setzen(bar, key, &Coolbar_Tool::Value, value);
+    return hier::Tool_Setzen(bar, key, &Coolbar_Tool::Value, value);
 }
 
 bool Coolbar_Get_Value(const Coolbar& bar, const QString& key)
@@ -83,12 +85,12 @@ bool Coolbar_Get_Value(const Coolbar& bar, const QString& key)
 
 bool Coolbar_Set_Caption(Coolbar& bar, const QString& key, const QString& text)
 {
-    return Tool_Setzen(bar, key, &Coolbar_Tool::Tooltip, text);
+    return hier::Tool_Setzen(bar, key, &Coolbar_Tool::Tooltip, text);
 }
 
 bool Coolbar_Set_Enabled(Coolbar& bar, const QString& key, bool enabled)
 {
-    return Tool_Setzen(bar, key, &Coolbar_Tool::Enabled, enabled);
+    return hier::Tool_Setzen(bar, key, &Coolbar_Tool::Enabled, enabled);
 }
 
 bool Coolbar_Get_Enabled(Coolbar& bar, const QString& key)
@@ -99,7 +101,7 @@ bool Coolbar_Get_Enabled(Coolbar& bar, const QString& key)
 
 bool Coolbar_Set_Visible(Coolbar& bar, const QString& key, bool visible)
 {
-    return Tool_Setzen(bar, key, &Coolbar_Tool::Visible, visible);
+    return hier::Tool_Setzen(bar, key, &Coolbar_Tool::Visible, visible);
 }
 
 void Coolbar_Placeholder_Resize(Coolbar& bar)
@@ -114,7 +116,7 @@ void Coolbar_Placeholder_Resize(Coolbar& bar)
         bar.Width = a;
     }
     bar.Layout();
-    Coolbar_Tool* place = bar.Find(Placeholder_Key);
+    Coolbar_Tool* place = bar.Find(hier::Placeholder_Key);
     if (bar.Tool_Count() > 0 && place) {
         const Coolbar_Tool& last = bar.Tool(bar.Tool_Count());
         const int32_t f = Round_Even(bar.Width - (last.Left + last.Width) - bar.Spacing / 2.0);
@@ -132,7 +134,7 @@ void Coolbar_Placeholder_Resize(Coolbar& bar)
 
 void Coolbar_Set_Text(Coolbar& bar, int16_t n, const QString& text)
 {
-    if (Coolbar_Tool* t = bar.Find(Text_Key(n)); t && t->Text != text) t->Text = text;
+    if (Coolbar_Tool* t = bar.Find(hier::Text_Key(n)); t && t->Text != text) t->Text = text;
     Coolbar_Placeholder_Resize(bar);
     bar.Refresh();
 }
@@ -140,7 +142,7 @@ void Coolbar_Set_Text(Coolbar& bar, int16_t n, const QString& text)
 void Coolbar_Clear_Texts(Coolbar& bar)
 {
     for (int n = 1;; ++n) {
-        Coolbar_Tool* t = bar.Find(Text_Key(n));
+        Coolbar_Tool* t = bar.Find(hier::Text_Key(n));
         if (!t) break;
         t->Text.clear();
     }

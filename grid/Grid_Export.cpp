@@ -16,6 +16,7 @@
 #include <cerrno>
 
 namespace {
+namespace hier {
 
 // The decimals a number column shows: those of its format ("0.000": three),
 // else the column's own.
@@ -113,6 +114,7 @@ bool Zahl_Im_Text(const QString& text, double& wert, int& decimals)
     return true;
 }
 
+}  // namespace hier
 }  // namespace
 
 QString Grid_Export_Extension(int32_t format)
@@ -149,21 +151,21 @@ QString Grid_Export_Safe_Name(const QString& name)
 
 QString Grid_Export_Text(const Grid_Model& grid, const QString& separator, Rückmeldung* feedback)
 {
-    const std::vector<int32_t> cols = Visible_Columns(grid);
+    const std::vector<int32_t> cols = hier::Visible_Columns(grid);
     QString out;
     out.reserve(static_cast<qsizetype>(grid.Row_Count() + 1) * static_cast<qsizetype>(cols.size()) * 8);
     for (std::size_t i = 0; i < cols.size(); ++i) {
         if (i) out += separator;
-        out += Quoted(One_Line_Caption(grid, cols[i]), separator);
+        out += hier::Quoted(hier::One_Line_Caption(grid, cols[i]), separator);
     }
     out += QStringLiteral("\r\n");
     for (int32_t r = 1; r <= grid.Row_Count(); ++r) {
         for (std::size_t i = 0; i < cols.size(); ++i) {
             if (i) out += separator;
-            out += Quoted(Shown_Text(grid, r, cols[i]), separator);
+            out += hier::Quoted(hier::Shown_Text(grid, r, cols[i]), separator);
         }
         out += QStringLiteral("\r\n");
-        if (feedback && r % Report_Step == 0) {
+        if (feedback && r % hier::Report_Step == 0) {
             feedback->Set_Progress(r, grid.Row_Count());
             if (feedback->Cancel_Requested()) return QString();
         }
@@ -186,7 +188,7 @@ QString Grid_Export_Xml_Name(const QString& key)
 
 QByteArray Grid_Export_Xml(const Grid_Model& grid, const QString& title)
 {
-    const std::vector<int32_t> cols = Visible_Columns(grid);
+    const std::vector<int32_t> cols = hier::Visible_Columns(grid);
     std::vector<QString> names;
     for (int32_t c : cols) names.push_back(Grid_Export_Xml_Name(grid.Column(c).Key));
     QByteArray bytes;
@@ -198,7 +200,7 @@ QByteArray Grid_Export_Xml(const Grid_Model& grid, const QString& title)
     w.writeAttribute(QStringLiteral("Titel"), title);
     for (int32_t r = 1; r <= grid.Row_Count(); ++r) {
         w.writeStartElement(QStringLiteral("Zeile"));
-        for (std::size_t i = 0; i < cols.size(); ++i) w.writeTextElement(names[i], Xml_Text(grid, r, cols[i]));
+        for (std::size_t i = 0; i < cols.size(); ++i) w.writeTextElement(names[i], hier::Xml_Text(grid, r, cols[i]));
         w.writeEndElement();
     }
     w.writeEndElement();
@@ -208,7 +210,7 @@ QByteArray Grid_Export_Xml(const Grid_Model& grid, const QString& title)
 
 QByteArray Grid_Export_Html(const Grid_Model& grid)
 {
-    const std::vector<int32_t> cols = Visible_Columns(grid);
+    const std::vector<int32_t> cols = hier::Visible_Columns(grid);
     QString h;
     h += QStringLiteral("<!DOCTYPE html>\n<html lang=\"de\">\n<head>\n<meta charset=\"utf-8\">\n<title>") +
          grid.Report_Title.toHtmlEscaped() +
@@ -230,7 +232,7 @@ QByteArray Grid_Export_Html(const Grid_Model& grid)
         for (int32_t c : cols) {
             const bool number = grid.Cell_Has_Value(r, c) || grid.Column(c).Alignment == 1;
             h += (number ? QStringLiteral("<td class=\"n\">") : QStringLiteral("<td>")) +
-                 Shown_Text(grid, r, c).toHtmlEscaped() + QStringLiteral("</td>");
+                 hier::Shown_Text(grid, r, c).toHtmlEscaped() + QStringLiteral("</td>");
         }
         h += QStringLiteral("</tr>\n");
     }
@@ -271,7 +273,7 @@ bool Grid_Export_Xlsx(const Grid_Model& grid, const QString& path, const QString
     format_set_bold(bold);
     format_set_text_wrap(bold);
     format_set_bg_color(bold, 0xCFDBE9);
-    const std::vector<int32_t> cols = Visible_Columns(grid);
+    const std::vector<int32_t> cols = hier::Visible_Columns(grid);
     std::vector<lxw_format*> number_formats;
     for (std::size_t i = 0; i < cols.size(); ++i) {
         const Grid_Model_Column& col = grid.Column(cols[i]);
@@ -283,7 +285,7 @@ bool Grid_Export_Xlsx(const Grid_Model& grid, const QString& path, const QString
         lxw_format* f = workbook_add_format(book);
         // The workbook shows the decimals the grid shows; the sheet's own
         // locale gives the decimal sign.
-        const int32_t decimals = Shown_Decimals(col);
+        const int32_t decimals = hier::Shown_Decimals(col);
         QByteArray pattern = decimals > 0 ? "0." + QByteArray(decimals, '0') : "0";
         format_set_num_format(f, pattern.constData());
         number_formats.push_back(f);
@@ -321,7 +323,7 @@ bool Grid_Export_Xlsx(const Grid_Model& grid, const QString& path, const QString
                 // A number held as text in a number column ("12,5") is a
                 // number to the workbook too.
                 worksheet_write_number(sheet, y, x, text_number, number_formats[i]);
-            } else if (Zahl_Im_Text(cell.Text, text_number, text_decimals)) {
+            } else if (hier::Zahl_Im_Text(cell.Text, text_number, text_decimals)) {
                 // A number in a text column ("Bauteil" 1) is a number the
                 // workbook sums and sorts, shown as the grid shows it.
                 worksheet_write_number(sheet, y, x, text_number, text_number_format(text_decimals));
@@ -330,7 +332,7 @@ bool Grid_Export_Xlsx(const Grid_Model& grid, const QString& path, const QString
                 worksheet_write_string(sheet, y, x, utf8.constData(), nullptr);
             }
         }
-        if (feedback && r % Report_Step == 0) {
+        if (feedback && r % hier::Report_Step == 0) {
             feedback->Set_Progress(r, grid.Row_Count());
             if (feedback->Cancel_Requested()) {
                 workbook_close(book);

@@ -44,6 +44,7 @@ bool Grid_Text_Like(int32_t data_type)
 }
 
 namespace {
+namespace hier {
 
 bool Starts_With_Word(const QString& part, const char* word)
 {
@@ -67,6 +68,7 @@ QString Quote(const QString& v)
     return u'\'' + inner + u'\'';
 }
 
+}  // namespace hier
 }  // namespace
 
 std::vector<Filter_Teil> Filter_Teile(int32_t data_type, QString text)
@@ -106,13 +108,13 @@ std::vector<Filter_Teil> Filter_Teile(int32_t data_type, QString text)
         if (part.startsWith(QStringLiteral("<>"))) {
             op = QStringLiteral("<>");
             start = 2;
-        } else if (Starts_With_Word(part, "NOT LIKE ")) {
+        } else if (hier::Starts_With_Word(part, "NOT LIKE ")) {
             op = QStringLiteral("NOT LIKE");
             start = 9;
-        } else if (Starts_With_Word(part, "LIKE ")) {
+        } else if (hier::Starts_With_Word(part, "LIKE ")) {
             op = QStringLiteral("LIKE");
             start = 5;
-        } else if (Starts_With_Word(part, "NOT ")) {
+        } else if (hier::Starts_With_Word(part, "NOT ")) {
             op = QStringLiteral("NOT");
             start = 4;
         } else if (part.startsWith(QStringLiteral(">="))) {
@@ -140,9 +142,9 @@ std::vector<Filter_Teil> Filter_Teile(int32_t data_type, QString text)
                     // Two apostrophes: the empty text, as written.
                 } else {
                     QString inner = quoted ? value.mid(1, value.size() - 2) : value;
-                    inner = Wildcards(inner, op);
+                    inner = hier::Wildcards(inner, op);
                     if (data_type == Grid_Data_Type::Hyperlink && !quoted) inner.prepend(u'#');
-                    value = Quote(inner);
+                    value = hier::Quote(inner);
                 }
             }
         } else if (data_type == Grid_Data_Type::Boolean) {
@@ -180,6 +182,7 @@ QString Parse_Filter_Expression(const QString& key, int32_t data_type, QString t
 }
 
 namespace {
+namespace hier {
 
 // LIKE: "%" and "*" stand for any text, "_" and "?" for one character;
 // letter case does not count.
@@ -286,6 +289,7 @@ bool Teil_Erfüllt(const Filter_Teil& t, int32_t data_type, const Filter_Zelle& 
     return Compared(op, z.Zahl < soll ? -1 : (soll < z.Zahl ? 1 : 0));
 }
 
+}  // namespace hier
 }  // namespace
 
 bool Filter_Erfüllt(const std::vector<Filter_Teil>& teile, int32_t data_type, const Filter_Zelle& zelle)
@@ -298,7 +302,7 @@ bool Filter_Erfüllt(const std::vector<Filter_Teil>& teile, int32_t data_type, c
             oder = oder || und;
             und = true;
         }
-        und = und && Teil_Erfüllt(t, data_type, zelle);
+        und = und && hier::Teil_Erfüllt(t, data_type, zelle);
     }
     return oder || und;
 }

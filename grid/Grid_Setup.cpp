@@ -19,6 +19,7 @@ const QString Grid_Registry::Goto_Help = QStringLiteral(
     "NOT LIKE 'a*'\t (findet Einträge, die nicht mit 'a' beginnen)");
 
 namespace {
+namespace hier {
 
 // The framework's look of every grid; sizes and options from its settings.
 void Framework_Look(Grid_Look& l, const Grid_Settings& s, Farbe edit_back_color, Farbe border_color)
@@ -104,6 +105,7 @@ void Add_Pictures(Grid_Model& grid, std::initializer_list<const Grid_Image_List*
     }
 }
 
+}  // namespace hier
 }  // namespace
 
 void Grid_Standard_Sizes(Grid_Settings& s, double scale_y)
@@ -145,17 +147,17 @@ void Grid_Registry::Grid_Init(Grid_Model& grid, const QString& source, const QSt
 
     // The look is set as a whole: the views hear of it once.
     Grid_Look l = grid.Look();
-    Framework_Look(l, *s, Edit_Back_Color, Border_Color);
+    hier::Framework_Look(l, *s, Edit_Back_Color, Border_Color);
     grid.Set_Filter_Row_Visible(false);
     grid.Set_Footer_Visible(false);
     if (s->Read_Only) s->Edit_Mode = 0;
-    Set_Edit_Mode(grid, s->Edit_Mode);
+    hier::Set_Edit_Mode(grid, s->Edit_Mode);
     if (!s->Filter_Allowed) s->Filter_Row_Visible = false;
     grid.Set_Filter_Row_Visible(s->Filter_Row_Visible);
     grid.Set_Look(l);
 
     s->Freeze_Picture = freeze_picture;
-    Add_Pictures(grid, {images_1, images_2, images_3});
+    hier::Add_Pictures(grid, {images_1, images_2, images_3});
 
     if (grid.Column_Count() != s->Column_Count) s->Reset_Columns(grid.Column_Count());
     Column_Steps(grid, *s);

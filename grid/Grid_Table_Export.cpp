@@ -43,6 +43,7 @@ QString Grid_Registry::Grid_Export_Path(int32_t format, const QString& title)
 }
 
 namespace {
+namespace hier {
 
 // Written as every output (platform/Ausgabe_Datei.h): beside the target and
 // renamed onto it, a link at the target refused, never followed; in the
@@ -58,6 +59,7 @@ bool Save_Bytes(const QString& path, const QString& project, const QByteArray& b
     return false;
 }
 
+}  // namespace hier
 }  // namespace
 
 void Grid_Registry::Grid_Export(Grid_Model& grid, int32_t format)
@@ -88,7 +90,7 @@ void Grid_Registry::Grid_Export(Grid_Model& grid, int32_t format)
         grid.Report_Setting = 250;
         if (grid.Report_Setting < 10) grid.Report_Setting = 10;
         grid.Report_Option_1 = grid.Report_Option_2 = true;
-        if (!Save_Bytes(path, project, Grid_Export_Html(grid), error)) failure(path);
+        if (!hier::Save_Bytes(path, project, Grid_Export_Html(grid), error)) failure(path);
         return;
     }
     if (format == Grid_Export_Format::Clipboard) {
@@ -124,10 +126,10 @@ void Grid_Registry::Grid_Export(Grid_Model& grid, int32_t format)
                                                                  : out.Grund();
         }
     } else if (format == Grid_Export_Format::XML) {
-        ok = Save_Bytes(path, project, Grid_Export_Xml(grid, Grid_Export_Title), error);
+        ok = hier::Save_Bytes(path, project, Grid_Export_Xml(grid, Grid_Export_Title), error);
     } else {
         const QString text = Grid_Export_Text(grid, Grid_Export_Separator(format), &feedback);
-        ok = !feedback.Cancel_Requested() && Save_Bytes(path, project, Ansi_Encode(text), error);
+        ok = !feedback.Cancel_Requested() && hier::Save_Bytes(path, project, Ansi_Encode(text), error);
     }
     if (feedback.Cancel_Requested()) return;
     if (ok)

@@ -13,9 +13,11 @@
 #include <QFileInfo>
 
 namespace {
+namespace hier {
 
 constexpr int View_Slot = 5;
 
+}  // namespace hier
 }  // namespace
 
 
@@ -68,8 +70,8 @@ bool Grid_Registry::Grid_View_Exist(Grid_Model& grid, const QString& file)
     if (!s || !File_Exists(file)) return false;
     cache_.Refresh();
     bool found = false;
-    s->CurrentRow_Key =
-        cache_.Read(QStringLiteral("Allgemein"), QStringLiteral("CurrentRow_Key"), file, QString(), found, View_Slot);
+    s->CurrentRow_Key = cache_.Read(QStringLiteral("Allgemein"), QStringLiteral("CurrentRow_Key"), file, QString(),
+                                    found, hier::View_Slot);
     return found;
 }
 
@@ -81,19 +83,18 @@ bool Grid_Registry::Grid_Load_View(Grid_Model& grid, const QString& file, bool a
     if (!File_Exists(file)) return false;
     cache_.Refresh();
     const QString allgemein = QStringLiteral("Allgemein");
-    s->CurrentRow_Key = cache_.Read(allgemein, QStringLiteral("CurrentRow_Key"), file, QString(), View_Slot);
+    s->CurrentRow_Key = cache_.Read(allgemein, QStringLiteral("CurrentRow_Key"), file, QString(), hier::View_Slot);
     s->HScrollPos =
-        Round_Even(Str_Val(cache_.Read(allgemein, QStringLiteral("HScrollPos"), file, QString(), View_Slot)));
+        Round_Even(Str_Val(cache_.Read(allgemein, QStringLiteral("HScrollPos"), file, QString(), hier::View_Slot)));
     const int32_t tpp = std::max(1, grid.Twips_Per_Pixel);
     for (int32_t i = 1; i <= s->Column_Count; ++i) {
         Grid_Column& r = s->Column(i);
-        r.Position =
-            Round_Even(Str_Val(cache_.Read(r.Key, QStringLiteral("Position"), file, QStringLiteral("0"), View_Slot)));
-        r.Visible =
-            Round_Even(Str_Val(cache_.Read(r.Key, QStringLiteral("Visible"), file, QStringLiteral("1"), View_Slot))) !=
-            0;
-        const int32_t px =
-            Round_Even(Str_Val(cache_.Read(r.Key, QStringLiteral("Width"), file, QStringLiteral("100"), View_Slot)));
+        r.Position = Round_Even(
+            Str_Val(cache_.Read(r.Key, QStringLiteral("Position"), file, QStringLiteral("0"), hier::View_Slot)));
+        r.Visible = Round_Even(Str_Val(cache_.Read(r.Key, QStringLiteral("Visible"), file, QStringLiteral("1"),
+                                                   hier::View_Slot))) != 0;
+        const int32_t px = Round_Even(
+            Str_Val(cache_.Read(r.Key, QStringLiteral("Width"), file, QStringLiteral("100"), hier::View_Slot)));
         r.Width = px * tpp;
     }
     if (apply) Grid_Apply_Columns(grid, restore_position);

@@ -10,6 +10,7 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 
 constexpr int32_t Cell_Padding = 8;  // pixels left and right of a cell's text together
 
@@ -39,6 +40,7 @@ int Number_Length(double value, int32_t decimals)
     return (value < 0 ? 1 : 0) + digits + (decimals > 0 ? decimals + 1 : 0);
 }
 
+}  // namespace hier
 }  // namespace
 
 Grid_Model::Grid_Model(QObject* parent) : QAbstractTableModel(parent)
@@ -212,7 +214,7 @@ int32_t Grid_Model::Caption_Width_Pixels(int32_t i) const
     int32_t w = 0;
     for (const QString& line : Column(i).Caption.split(QStringLiteral("\r\n")))
         w = std::max<int32_t>(w, fm.horizontalAdvance(line));
-    return w + Cell_Padding;
+    return w + hier::Cell_Padding;
 }
 
 int32_t Grid_Model::Content_Width_Pixels(int32_t i) const
@@ -229,7 +231,7 @@ int32_t Grid_Model::Content_Width_Pixels(int32_t i) const
     for (std::size_t r = 0; r < rows_.size(); ++r) {
         const Grid_Cell& cell = rows_[r].Cells[c];
         const int len = (cell.Flags & Grid_Cell::Has_Value) && !(cell.Flags & Grid_Cell::Has_Text)
-                            ? Number_Length(cell.Value, col.Decimals)
+                            ? hier::Number_Length(cell.Value, col.Decimals)
                             : static_cast<int>(cell.Text.size());
         if (best.size() >= Candidates && len <= shortest) continue;
         best.emplace_back(len, static_cast<int32_t>(r));
@@ -247,7 +249,7 @@ int32_t Grid_Model::Content_Width_Pixels(int32_t i) const
     }
     if (col.Type == Grid_Type::Checkbox) w = std::max<int32_t>(w, 16);
     // The footer's lines are never cut: they count as contents.
-    return std::max(w + Cell_Padding, Footer_Width_Pixels(i));
+    return std::max(w + hier::Cell_Padding, Footer_Width_Pixels(i));
 }
 
 void Grid_Model::Auto_Size_Column(int32_t i)
@@ -373,7 +375,7 @@ int32_t Grid_Model::Footer_Width_Pixels(int32_t i) const
     int32_t w = 0;
     for (const QString& line : Column(i).Footer_Text.split(QStringLiteral("\r\n")))
         w = std::max<int32_t>(w, fm.horizontalAdvance(line));
-    return w > 0 ? w + Cell_Padding : 0;
+    return w > 0 ? w + hier::Cell_Padding : 0;
 }
 
 void Grid_Model::Index_Keys() const
@@ -625,7 +627,7 @@ void Grid_Model::Sort(const QString& expression)
         Sort_Column = -1;
         return;
     }
-    const int32_t c = Leading_Int(sort_expression_);
+    const int32_t c = hier::Leading_Int(sort_expression_);
     if (c < 1 || c > Column_Count()) return;
     const bool descending = sort_expression_.toUpper().contains(QStringLiteral("DESC"));
     const QString current_key = current_row_ > 0 ? Row_Key(current_row_) : QString();

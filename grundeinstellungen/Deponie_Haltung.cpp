@@ -8,6 +8,7 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 
 struct Paar {
     GF schalter, prozent;
@@ -53,6 +54,7 @@ QString Prozent_Text(float v)
     return Str_Format_Dec(std::round(x * 10.0) / 10.0, 1);
 }
 
+}  // namespace hier
 }  // namespace
 
 Deponie_Haltung::Deponie_Haltung()
@@ -107,9 +109,9 @@ QString Deponie_Haltung::Tooltip(GF f)
 
 void Deponie_Haltung::Füllen(const Haltung_Daten& h)
 {
-    for (const Paar& p : Paare()) {
+    for (const hier::Paar& p : hier::Paare()) {
         (*this)[p.schalter].Value = h.*(p.wert) != 0 ? 1 : 0;
-        (*this)[p.prozent].Text = Prozent_Text(h.*(p.anteil));
+        (*this)[p.prozent].Text = hier::Prozent_Text(h.*(p.anteil));
     }
     ++Stand;
 }
@@ -121,7 +123,7 @@ void Deponie_Haltung::Set_DP()
     (*this)[GF::DP_TM].Enabled = true;
     (*this)[GF::DP_TM].Value = ga ? 0 : 1;
     (*this)[GF::DP_GA_Prozent].Enabled = ga;
-    for (const Paar& p : Paare()) {
+    for (const hier::Paar& p : hier::Paare()) {
         if (p.schalter == GF::DP_GA) continue;
         (*this)[p.schalter].Enabled = !ga;
         (*this)[p.prozent].Enabled = !ga;
@@ -132,14 +134,14 @@ void Deponie_Haltung::Set_DP()
 QString Deponie_Haltung::Vergleichstext() const
 {
     QString t;
-    for (const Paar& p : Paare())
+    for (const hier::Paar& p : hier::Paare())
         t += Str_Value(static_cast<int64_t>((*this)[p.schalter].Value)) + (*this)[p.prozent].Text;
     return t;
 }
 
 void Deponie_Haltung::Zurückschreiben(Haltung_Daten& h) const
 {
-    for (const Paar& p : Paare()) {
+    for (const hier::Paar& p : hier::Paare()) {
         h.*(p.wert) = (*this)[p.schalter].Value != 0 ? 1 : 0;
         h.*(p.anteil) = static_cast<float>(Str_Val((*this)[p.prozent].Text));
     }
@@ -168,7 +170,7 @@ void Deponie_Haltung::Check_Click(GF f, int16_t value)
         fenster_->Set_Focus_Safe(value != 0 ? GF::DP_GA_Prozent : GF::DP_SA_Prozent);
         return;
     }
-    const Paar* p = Paar_Von(f);
+    const hier::Paar* p = hier::Paar_Von(f);
     if (!p) return;
     if (value != 0)
         fenster_->Set_Focus_Safe(p->prozent);
@@ -205,6 +207,7 @@ void Deponie_Haltung::Cancel_Click()
 }
 
 namespace {
+namespace hier {
 
 // The dialog's values back into one section. Told by the caller, which
 // recalculates and marks the project modified.
@@ -238,6 +241,7 @@ private:
     Haltung_Ort ort_;
 };
 
+}  // namespace hier
 }  // namespace
 
 bool Get_H_DP(Feld_Protokoll_Ziel& ziel, Projekt_Dokument& dokument, int32_t haltung, Deponie_Haltung& dialog,
@@ -257,7 +261,8 @@ bool Get_H_DP(Feld_Protokoll_Ziel& ziel, Projekt_Dokument& dokument, int32_t hal
     // as 33.3): writing it back would change the section unseen, without a
     // recalculation. Only what the user changed is taken.
     if (dialog.Vergleichstext() == vorher) return false;
-    Ändern_Und_Berechnen(ziel, dokument, std::make_unique<Deponie_Zurückschreiben>(dialog, Haltung_Ort{n, haltung}),
+    Ändern_Und_Berechnen(ziel, dokument,
+                         std::make_unique<hier::Deponie_Zurückschreiben>(dialog, Haltung_Ort{n, haltung}),
                          Markieren::Zuletzt, false, true);
     return true;
 }
@@ -271,7 +276,7 @@ void DP_H_Check_Click(Feld_Protokoll_Ziel& ziel, Projekt_Dokument& dokument, int
         if (n >= 1 && n <= projekt.Strang_Anzahl()) {
             const int32_t i = projekt.Strang(n).Current_Index;
             if (i >= 1 && i <= projekt.Strang(n).Anzahl_Haltung) {
-                dokument.Ändern(Deponie_Vorgabe_Kopieren({n, i}));
+                dokument.Ändern(hier::Deponie_Vorgabe_Kopieren({n, i}));
             }
         }
         if (button_click) button_click();

@@ -12,6 +12,7 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 
 const QString Neuer_Schacht = QStringLiteral("neuer Schacht");
 constexpr int32_t Spalte_aktiv = 1;
@@ -130,6 +131,7 @@ void Einstellen(Grundeinstellungen_Ziel& ziel, Teil Projekt::*teil, Wert Teil::*
     ziel.Ändern(Einstellung(teil, feld, std::move(wert)));
 }
 
+}  // namespace hier
 }  // namespace
 
 const QStringList& Grundeinstellungen::AW_Einträge()
@@ -153,7 +155,7 @@ Grundeinstellungen::Grundeinstellungen(Grundeinstellungen_Ziel& ziel, Feld_Proto
             labels_[static_cast<std::size_t>(e.label)].Caption = QString::fromUtf8(e.caption);
             labels_[static_cast<std::size_t>(e.label)].ToolTip = s.ToolTip;
         }
-        if (DP_Von(f) && DP_Von(f)->prozent == f) s.Text = QStringLiteral("100.0");
+        if (hier::DP_Von(f) && hier::DP_Von(f)->prozent == f) s.Text = QStringLiteral("100.0");
     }
     // Disabled until D83_Check finds the reference file.
     for (GF f : {GF::D83_Datei_Refresh, GF::DA11_Auftrag_get, GF::DA11_Überschrift_get, GF::DA11_OZ_Maske_get})
@@ -166,14 +168,14 @@ Grundeinstellungen::Grundeinstellungen(Grundeinstellungen_Ziel& ziel, Feld_Proto
     // and so keeps its width in pixels.
     const double scale = grid_.Twips_Per_Pixel / 12.0;
     grid_.Add_Column(QStringLiteral("aktiv"), QString(), 600);
-    Grid_Model_Column& a = grid_.Column(Spalte_aktiv);
+    Grid_Model_Column& a = grid_.Column(hier::Spalte_aktiv);
     a.Type = Grid_Type::Checkbox;
     a.Data_Type = Grid_Data_Type::Boolean;
     a.Alignment = 2;
     a.Header_Alignment = 2;
     grid_.Add_Column(QStringLiteral("Bezeichnung"), QStringLiteral(" Bezeichnung"),
                      static_cast<int32_t>(std::nearbyint(scale * 2200)));
-    Grid_Model_Column& b = grid_.Column(Spalte_Bezeichnung);
+    Grid_Model_Column& b = grid_.Column(hier::Spalte_Bezeichnung);
     b.Type = Grid_Type::Text;
     b.Alignment = 0;
     b.Header_Alignment = 0;
@@ -195,7 +197,7 @@ Grundeinstellungen::Grundeinstellungen(Grundeinstellungen_Ziel& ziel, Feld_Proto
     // The grid writes the name as typed after its edit event; the list shows
     // it as the line stores it, without the blanks around it.
     QObject::connect(&grid_, &Grid_Model::Cell_Edit_Finished, &grid_, [this](int32_t row, int32_t column) {
-        if (column != Spalte_Bezeichnung) return;
+        if (column != hier::Spalte_Bezeichnung) return;
         const int32_t d = Zeile_Strang(row);
         if (d <= 0 || d > ziel_.Daten().Strang_Anzahl()) return;
         const QString name = Str_Trim(ziel_.Daten().Strang(d).Bezeichnung);
@@ -206,11 +208,11 @@ Grundeinstellungen::Grundeinstellungen(Grundeinstellungen_Ziel& ziel, Feld_Proto
     QObject::connect(&grid_, &QAbstractItemModel::dataChanged, &grid_,
                      [this](const QModelIndex& von, const QModelIndex& bis) {
                          if (füllt_liste_) return;
-                         if (von != bis || von.column() + 1 != Spalte_aktiv) return;
+                         if (von != bis || von.column() + 1 != hier::Spalte_aktiv) return;
                          const int32_t row = von.row() + 1;
                          const int32_t d = Zeile_Strang(row);
                          if (d <= 0) return;
-                         const bool an = grid_.Cell_Checked(row, Spalte_aktiv);
+                         const bool an = grid_.Cell_Checked(row, hier::Spalte_aktiv);
                          if (an == (ziel_.Daten().Strang(d).aktiv != 0)) return;
                          Strang_Angehakt(row, an);
                      });
@@ -259,8 +261,8 @@ void Grundeinstellungen::Strang_in_List()
         const Strang_Daten& s = p.Strang(i);
         const int32_t r = grid_.Add_Row(Str_Value(static_cast<int64_t>(i)));
         // The tick shows the line's switch; the cell carries no text beside it.
-        grid_.Set_Cell_Checked(r, Spalte_aktiv, s.aktiv != 0);
-        grid_.Set_Cell_Text(r, Spalte_Bezeichnung, Str_Trim(s.Bezeichnung));
+        grid_.Set_Cell_Checked(r, hier::Spalte_aktiv, s.aktiv != 0);
+        grid_.Set_Cell_Text(r, hier::Spalte_Bezeichnung, Str_Trim(s.Bezeichnung));
     }
     // No line chosen yet is the first; the choice stays within the list.
     int32_t wahl = p.Current_Strang == 0 ? 1 : p.Current_Strang;
@@ -319,16 +321,16 @@ void Grundeinstellungen::Mouse_Down(int32_t button, int32_t shift, int32_t row, 
     }
     if (button != 2 || !fenster_) return;
     if (grid_.Row_Count() == 0) return;
-    const QString aktion = fenster_->Kontextmenü(button, shift, column == Spalte_Bezeichnung);
+    const QString aktion = fenster_->Kontextmenü(button, shift, column == hier::Spalte_Bezeichnung);
     if (aktion == QStringLiteral("bearbeiten") && grid_.Current_Row() > 0)
-        fenster_->Edit_Cell(grid_.Current_Row(), Spalte_Bezeichnung);
+        fenster_->Edit_Cell(grid_.Current_Row(), hier::Spalte_Bezeichnung);
 }
 
 void Grundeinstellungen::Cell_Edited(int32_t row, int32_t column, const QString& text)
 {
     // Only the name is typed: the aktiv column is a check box, whose ticks
     // arrive as ticks (Strang_Angehakt).
-    if (column != Spalte_Bezeichnung) return;
+    if (column != hier::Spalte_Bezeichnung) return;
     const int32_t d = Zeile_Strang(row);
     if (d <= 0) return;
     ziel_.Ändern(std::make_unique<Strang_Eintrag_Änderung>(d, std::nullopt, Str_Trim(text)));
@@ -343,7 +345,7 @@ void Grundeinstellungen::Strang_Angehakt(int32_t row, bool an)
     if (d <= 0) return;
     ziel_.Ändern(std::make_unique<Strang_Eintrag_Änderung>(d, an, std::nullopt));
     füllt_liste_ = true;
-    grid_.Set_Cell_Checked(row, Spalte_aktiv, an);
+    grid_.Set_Cell_Checked(row, hier::Spalte_aktiv, an);
     füllt_liste_ = false;
     ziel_.set_Save(true);
     Neu_Gezeigt();
@@ -374,7 +376,7 @@ void Grundeinstellungen::Strang_neu_Click()
     ziel_.Stränge_Melden();
     Set_Up_Down_Buttons();
     ziel_.set_Save(true);
-    if (fenster_) fenster_->Edit_Cell(grid_.Row_Count(), Spalte_Bezeichnung);
+    if (fenster_) fenster_->Edit_Cell(grid_.Row_Count(), hier::Spalte_Bezeichnung);
 }
 
 void Grundeinstellungen::Nach_Umnummern()
@@ -392,7 +394,7 @@ void Grundeinstellungen::Strang_löschen_Click()
     const int32_t r = grid_.Current_Row();
     const int32_t d = Zeile_Strang(r);
     if (d <= 0) return;
-    const QString name = grid_.Cell_Text(r, Spalte_Bezeichnung);
+    const QString name = grid_.Cell_Text(r, hier::Spalte_Bezeichnung);
     const QString antwort =
         Show_Message(messages_, Msg::Ja_Nein | Msg::Frage,
                      QStringLiteral("Möchten Sie wirklich den Strang '") + name + QStringLiteral("' löschen?"),
@@ -441,7 +443,7 @@ void Grundeinstellungen::Set_Parameter()
         if (s.Value != neu) s.Value = neu, Neu_Gezeigt();
     };
     wert(GF::VOB_Berechnung, pa.VOB);
-    for (const Vorgabe& v : Vorgaben()) {
+    for (const hier::Vorgabe& v : hier::Vorgaben()) {
         if (v.feld == GF::S_WD_Text) {
             Setzen(GF::Vorgabe_AW_Text, Str_Value(pa.Auflagerwinkel));
             wert(GF::uB_Check, pa.Untere_Bettung);
@@ -452,7 +454,7 @@ void Grundeinstellungen::Set_Parameter()
     Setzen(GF::DA11_Überschrift, Str_Trim(pa.DA11_Überschrift));
     Setzen(GF::DA11_OZ_Maske, Str_Trim(pa.DA11_OZ_Maske));
     // Switch before share, in the page's order.
-    for (const DP_Zeile& z : DP_Zeilen()) {
+    for (const hier::DP_Zeile& z : hier::DP_Zeilen()) {
         wert(z.schalter, p.Deponie.*(z.wert));
         if (z.anteil) Setzen(z.prozent, Str_Value(p.Deponie.*(z.anteil)));
     }
@@ -530,18 +532,19 @@ void Grundeinstellungen::Fokus_Eintritt(GF f, const QString& text)
 
 void Grundeinstellungen::Fokus_Austritt(GF f, const QString& text)
 {
-    if (Ist_Erste_Gruppe(f)) return Erste_Gruppe(f, text);
-    if (Ist_Zweite_Gruppe(f)) return Zweite_Gruppe(f, text);
+    if (hier::Ist_Erste_Gruppe(f)) return Erste_Gruppe(f, text);
+    if (hier::Ist_Zweite_Gruppe(f)) return Zweite_Gruppe(f, text);
     if (f == GF::DA11_Auftrag || f == GF::DA11_Überschrift) {
         (*this)[f].Text = text;
         if (protokoll_.Text_Change(GF_Name(f), text, true, false))
-            Einstellen(ziel_, &Projekt::Parameter,
-                       f == GF::DA11_Auftrag ? &Parameter_Daten::DA11_Auftrag : &Parameter_Daten::DA11_Überschrift,
-                       Str_Trim(text));
+            hier::Einstellen(
+                ziel_, &Projekt::Parameter,
+                f == GF::DA11_Auftrag ? &Parameter_Daten::DA11_Auftrag : &Parameter_Daten::DA11_Überschrift,
+                Str_Trim(text));
         return;
     }
     if (f == GF::DA11_OZ_Maske) return OZ_Maske_Verlassen(text);
-    if (const DP_Zeile* z = DP_Von(f); z && z->prozent == f) return DP_Prozent_Verlassen(f, text);
+    if (const hier::DP_Zeile* z = hier::DP_Von(f); z && z->prozent == f) return DP_Prozent_Verlassen(f, text);
 }
 
 bool Grundeinstellungen::Frisch() const
@@ -551,12 +554,13 @@ bool Grundeinstellungen::Frisch() const
     if (n < 1 || n > p.Strang_Anzahl()) return false;
     const Strang_Daten& s = p.Strang(n);
     if (s.Anzahl_Haltung != 1 || s.Schächte.size() < 2 || s.Haltungen.size() < 1) return false;
-    return s.Schächte(1).Schacht_Beschreibung == Neuer_Schacht && s.Schächte(2).Schacht_Beschreibung == Neuer_Schacht;
+    return s.Schächte(1).Schacht_Beschreibung == hier::Neuer_Schacht &&
+           s.Schächte(2).Schacht_Beschreibung == hier::Neuer_Schacht;
 }
 
 void Grundeinstellungen::Frischer_Strang(GF f, float wert)
 {
-    const Vorgabe* v = Vorgabe_Von(f);
+    const hier::Vorgabe* v = hier::Vorgabe_Von(f);
     if (!v || !Frisch()) return;
     const Projekt& p = ziel_.Daten();
     const Strang_Daten& s = p.Strang(p.Current_Strang);
@@ -575,7 +579,7 @@ void Grundeinstellungen::Erste_Gruppe(GF f, const QString& text)
 {
     (*this)[f].Text = text;
     const float wert = static_cast<float>(Str_Val(text));
-    Einstellen(ziel_, &Projekt::Parameter, Vorgabe_Von(f)->parameter, wert);
+    hier::Einstellen(ziel_, &Projekt::Parameter, hier::Vorgabe_Von(f)->parameter, wert);
     Set_BW();
     protokoll_.Text_Change(GF_Name(f), text, false, false);
     Frischer_Strang(f, wert);
@@ -586,7 +590,7 @@ void Grundeinstellungen::Zweite_Gruppe(GF f, const QString& text)
     (*this)[f].Text = text;
     if (!protokoll_.Text_Change(GF_Name(f), text, false, false)) return;
     const float wert = static_cast<float>(Str_Val(text));
-    Einstellen(ziel_, &Projekt::Parameter, Vorgabe_Von(f)->parameter, wert);
+    hier::Einstellen(ziel_, &Projekt::Parameter, hier::Vorgabe_Von(f)->parameter, wert);
     Frischer_Strang(f, wert);
 }
 
@@ -608,7 +612,7 @@ void Grundeinstellungen::AW_Click(const QString& item)
     const float wert = static_cast<float>(Str_Val(item));
     if (wert == ziel_.Daten().Parameter.Auflagerwinkel) return;
     Setzen(GF::Vorgabe_AW_Text, item);
-    Ändern_Und_Berechnen(ziel_, ziel_, Einstellung(&Projekt::Parameter, &Parameter_Daten::Auflagerwinkel, wert),
+    Ändern_Und_Berechnen(ziel_, ziel_, hier::Einstellung(&Projekt::Parameter, &Parameter_Daten::Auflagerwinkel, wert),
                          Markieren::Zuletzt, false, true);
 }
 
@@ -622,13 +626,14 @@ void Grundeinstellungen::Check_Click(GF f, int16_t value)
     Steuerelement& s = (*this)[f];
     s.Value = value;
     if (f == GF::VOB_Berechnung) {
-        Ändern_Und_Berechnen(ziel_, ziel_, Einstellung(&Projekt::Parameter, &Parameter_Daten::VOB, value),
+        Ändern_Und_Berechnen(ziel_, ziel_, hier::Einstellung(&Projekt::Parameter, &Parameter_Daten::VOB, value),
                              Markieren::Zuletzt, false, false);
         if (fenster_) fenster_->Set_Focus_Safe(GF::Vorgabe_SA_Text);
         return;
     }
     if (f == GF::uB_Check) {
-        Ändern_Und_Berechnen(ziel_, ziel_, Einstellung(&Projekt::Parameter, &Parameter_Daten::Untere_Bettung, value),
+        Ändern_Und_Berechnen(ziel_, ziel_,
+                             hier::Einstellung(&Projekt::Parameter, &Parameter_Daten::Untere_Bettung, value),
                              Markieren::Zuerst, false, true);
         return;
     }
@@ -640,9 +645,9 @@ void Grundeinstellungen::Check_Click(GF f, int16_t value)
         if (fenster_) fenster_->Set_Focus_Safe(GF::DP_GA);
         return Check_Click(GF::DP_GA, ga.Value);
     }
-    const DP_Zeile* z = DP_Von(f);
+    const hier::DP_Zeile* z = hier::DP_Von(f);
     if (!z || z->schalter != f) return;
-    Einstellen(ziel_, &Projekt::Deponie, z->wert, value);
+    hier::Einstellen(ziel_, &Projekt::Deponie, z->wert, value);
     if (f == GF::DP_Berechnung || f == GF::DP_GA) Set_DP();
     Ändern_Und_Berechnen(ziel_, Markieren::Zuletzt, false, z->get_value);
     Neu_Gezeigt();
@@ -667,7 +672,7 @@ void Grundeinstellungen::Set_DP()
     frei(GF::DP_GA, an);
     frei(GF::DP_TM, an);
     frei(GF::DP_GA_Prozent, an && ga);
-    for (const DP_Zeile& z : DP_Zeilen()) {
+    for (const hier::DP_Zeile& z : hier::DP_Zeilen()) {
         if (z.schalter == GF::DP_Berechnung || z.schalter == GF::DP_GA) continue;
         frei(z.schalter, an && !ga);
         frei(z.prozent, an && !ga);
@@ -685,8 +690,8 @@ void Grundeinstellungen::DP_Prozent_Verlassen(GF f, const QString& text)
     if (!protokoll_.Text_Change(GF_Name(f), text, false, false)) return;
     QString t = text;
     if (Str_Val(t) > 100) t = QStringLiteral("100"), Setzen(f, t);
-    const DP_Zeile* z = DP_Von(f);
-    Ändern_Und_Berechnen(ziel_, ziel_, Einstellung(&Projekt::Deponie, z->anteil, static_cast<float>(Str_Val(t))),
+    const hier::DP_Zeile* z = hier::DP_Von(f);
+    Ändern_Und_Berechnen(ziel_, ziel_, hier::Einstellung(&Projekt::Deponie, z->anteil, static_cast<float>(Str_Val(t))),
                          Markieren::Zuletzt, false, z->get_value);
 }
 
@@ -698,7 +703,7 @@ void Grundeinstellungen::D83_Check()
     bool frei = false;
     if (pfad.isEmpty()) {
         frei = false;
-    } else if (Datei_Da(pfad)) {
+    } else if (hier::Datei_Da(pfad)) {
         frei = true;
     } else {
         Show_Message(messages_, Msg::OK | Msg::Information,
@@ -716,7 +721,7 @@ void Grundeinstellungen::D83_Datei_Click()
     const QString pfad = (*this)[GF::D83_Datei].Text;
     // Only a reference file goes to the desktop, never a program that
     // bears its name.
-    if (!Ist_D83_Dokument(pfad) || !fenster_) return;
+    if (!hier::Ist_D83_Dokument(pfad) || !fenster_) return;
     fenster_->Dokument_Öffnen(pfad);
 }
 
@@ -727,7 +732,7 @@ void Grundeinstellungen::D83_Datei_get_Click()
     const QString pfad = fenster_->Datei_Wählen(QStringLiteral("GEAB-D83-Referenz-Datei öffnen"),
                                                 QStringLiteral("GEAB-D83-Datei (*.D83)|*.D83"));
     if (!pfad.isEmpty() && pfad != ziel_.Daten().Parameter.D83_Datei) {
-        Einstellen(ziel_, &Projekt::Parameter, &Parameter_Daten::D83_Datei, pfad);
+        hier::Einstellen(ziel_, &Projekt::Parameter, &Parameter_Daten::D83_Datei, pfad);
         Setzen(GF::D83_Datei, pfad);
         ziel_.set_Save(true);
         ziel_.D83_Melden();
@@ -759,7 +764,7 @@ void Grundeinstellungen::Kopf_get_Click(GF knopf)
         if (x.knopf == knopf) k = &x;
     if (!k) return;
     const QString pfad = ziel_.Daten().Parameter.D83_Datei;
-    if (!Datei_Da(pfad)) return D83_Check();
+    if (!hier::Datei_Da(pfad)) return D83_Check();
     const QString d83_titel = QStringLiteral("D83-Referenz-Datei");
     // By the reader's rules (a regular file, the size limit), and only up to
     // the first record of the type.
@@ -807,8 +812,9 @@ void Grundeinstellungen::Kopf_get_Click(GF knopf)
         return;
     }
     Setzen(k->ziel, wert);
-    Einstellen(ziel_, &Projekt::Parameter,
-               k->ziel == GF::DA11_Auftrag ? &Parameter_Daten::DA11_Auftrag : &Parameter_Daten::DA11_Überschrift, wert);
+    hier::Einstellen(ziel_, &Projekt::Parameter,
+                     k->ziel == GF::DA11_Auftrag ? &Parameter_Daten::DA11_Auftrag : &Parameter_Daten::DA11_Überschrift,
+                     wert);
     ziel_.set_Save(true);
 }
 
@@ -827,6 +833,6 @@ void Grundeinstellungen::OZ_Maske_Verlassen(const QString& text)
     }
     Setzen(GF::DA11_OZ_Maske, t);
     if (!protokoll_.Text_Change(GF_Name(GF::DA11_OZ_Maske), t, true, false)) return;
-    Einstellen(ziel_, &Projekt::Parameter, &Parameter_Daten::DA11_OZ_Maske, Str_Trim(t));
+    hier::Einstellen(ziel_, &Projekt::Parameter, &Parameter_Daten::DA11_OZ_Maske, Str_Trim(t));
     ziel_.Neu_Berechnen(true, true);
 }

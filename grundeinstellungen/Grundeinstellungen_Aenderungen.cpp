@@ -6,14 +6,16 @@
 #include <utility>
 
 namespace {
+namespace hier {
 
 bool Strang_Da(const Projekt& projekt, int32_t strang) { return strang >= 1 && strang <= projekt.Strang_Anzahl(); }
 
+}  // namespace hier
 }  // namespace
 
 void Strang_Eintrag_Änderung::Ausführen(Projekt& projekt, Dokument_Schlüssel)
 {
-    if (!Strang_Da(projekt, strang_)) return;
+    if (!hier::Strang_Da(projekt, strang_)) return;
     Strang_Daten& s = projekt.Strang(strang_);
     if (aktiv_) s.aktiv = *aktiv_ ? -1 : 0;
     if (name_) s.Bezeichnung = *name_;
@@ -32,21 +34,21 @@ void Neuer_Strang::Ausführen(Projekt& projekt, Dokument_Schlüssel)
 
 void Strang_Entfernen::Ausführen(Projekt& projekt, Dokument_Schlüssel)
 {
-    if (!Strang_Da(projekt, strang_)) return;
+    if (!hier::Strang_Da(projekt, strang_)) return;
     projekt.Strang_Array.erase_at(static_cast<std::size_t>(strang_));
     if (projekt.Strang_Anzahl() < projekt.Current_Strang) projekt.Current_Strang = projekt.Strang_Anzahl();
 }
 
 void Strang_Verschieben::Ausführen(Projekt& projekt, Dokument_Schlüssel)
 {
-    if (!Strang_Da(projekt, von_) || !Strang_Da(projekt, nach_)) return;
+    if (!hier::Strang_Da(projekt, von_) || !hier::Strang_Da(projekt, nach_)) return;
     std::swap(projekt.Strang(von_), projekt.Strang(nach_));
     projekt.Current_Strang = nach_;
 }
 
 void Frischer_Strang_Vorgabe::Ausführen(Projekt& projekt, Dokument_Schlüssel)
 {
-    if (!Strang_Da(projekt, strang_)) return;
+    if (!hier::Strang_Da(projekt, strang_)) return;
     Strang_Daten& s = projekt.Strang(strang_);
     if (haltung_ && s.Haltungen.size() >= 1) s.Haltungen(1).*haltung_ = wert_;
     if (schacht_ && s.Schächte.size() >= 2) {

@@ -5,6 +5,7 @@
 #include <QHash>
 
 namespace {
+namespace hier {
 
 using A = GF_Art;
 
@@ -221,13 +222,14 @@ const Tabelle& T()
     return t;
 }
 
+}  // namespace hier
 }  // namespace
 
-const GF_Entwurf& Entwurf(GF f) { return T().e[static_cast<std::size_t>(f)]; }
+const GF_Entwurf& Entwurf(GF f) { return hier::T().e[static_cast<std::size_t>(f)]; }
 
-QString GF_Name(GF f) { return T().namen[static_cast<std::size_t>(f)]; }
+QString GF_Name(GF f) { return hier::T().namen[static_cast<std::size_t>(f)]; }
 
-GF GF_Von_Name(const QString& name) { return T().nach_name.value(name, GF::Anzahl); }
+GF GF_Von_Name(const QString& name) { return hier::T().nach_name.value(name, GF::Anzahl); }
 
 const std::vector<GF>& GF_Tab_Reihenfolge()
 {

@@ -9,6 +9,7 @@
 #include "project/Projekt_Dokument.h"
 
 namespace {
+namespace hier {
 constexpr int Key_Insert = 45;
 constexpr int Key_Delete = 46;
 
@@ -23,6 +24,7 @@ public:
 private:
     QString ordner_;
 };
+}  // namespace hier
 }  // namespace
 
 QString INGRADA_Basis(const QString& massen_datei, const QString& program_folder)
@@ -85,12 +87,15 @@ void INGRADA_Verzeichnis::INGRADA_Dir_Delete_Click()
     fenster_.Set_INGRADA_Dir_Delete_Enabled(false);
 }
 
-void INGRADA_Verzeichnis::Ordner_Setzen(const QString& ordner) { dokument_.Ändern(INGRADA_Ordner_Änderung(ordner)); }
+void INGRADA_Verzeichnis::Ordner_Setzen(const QString& ordner)
+{
+    dokument_.Ändern(hier::INGRADA_Ordner_Änderung(ordner));
+}
 
 void INGRADA_Verzeichnis::INGRADA_Dir_Text_KeyUp(int key_code)
 {
-    if (key_code == Key_Insert && fenster_.INGRADA_Dir_Get_Enabled()) INGRADA_Dir_Get_Click();
-    if (key_code == Key_Delete && fenster_.INGRADA_Dir_Delete_Enabled()) INGRADA_Dir_Delete_Click();
+    if (key_code == hier::Key_Insert && fenster_.INGRADA_Dir_Get_Enabled()) INGRADA_Dir_Get_Click();
+    if (key_code == hier::Key_Delete && fenster_.INGRADA_Dir_Delete_Enabled()) INGRADA_Dir_Delete_Click();
 }
 
 void INGRADA_Verzeichnis::INGRADA_Dir_Text_ReturnPress() { fenster_.Focus_DA11_Auftrag(); }

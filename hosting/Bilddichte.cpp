@@ -28,15 +28,17 @@ bool Bild_Anpassen(QImage& bild, QSize size, qreal dichte, QImage::Format format
 }
 
 namespace {
+namespace hier {
 
 // Qt shows a widget from the device pixel nearest its corner, halves up.
 qreal Nächste_Kante(qreal v) { return std::floor(v + 0.5); }
 
+}  // namespace hier
 }  // namespace
 
 QPointF Lage_Von(QPointF ecke)
 {
-    return QPointF(ecke.x() - Nächste_Kante(ecke.x()), ecke.y() - Nächste_Kante(ecke.y()));
+    return QPointF(ecke.x() - hier::Nächste_Kante(ecke.x()), ecke.y() - hier::Nächste_Kante(ecke.y()));
 }
 
 void Auf_Lage(QPainter& painter, QPointF lage)
@@ -50,7 +52,7 @@ QRect Geräte_Pixel(const QImage& bild, const QRect& r, QPointF lage)
     const qreal d = bild.devicePixelRatio();
     if (d == 1 && lage.isNull()) return r.intersected(bild.rect());
     // A pixel's edges fall where the painter's do: each edge rounded.
-    auto kante = [d](int v, qreal l) { return int(Nächste_Kante(v * d + l)); };
+    auto kante = [d](int v, qreal l) { return int(hier::Nächste_Kante(v * d + l)); };
     return QRect(QPoint(kante(r.left(), lage.x()), kante(r.top(), lage.y())),
                  QPoint(kante(r.right() + 1, lage.x()) - 1, kante(r.bottom() + 1, lage.y()) - 1))
         .intersected(bild.rect());

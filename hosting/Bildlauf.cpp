@@ -21,6 +21,7 @@ int32_t Page_Scroll_To_Show(int32_t value, int32_t client_pixels, int32_t start,
 }
 
 namespace {
+namespace hier {
 
 // On one row: the middle of either lies within the other's height.
 bool Auf_Der_Zeile(const QRect& a, const QRect& b)
@@ -29,6 +30,7 @@ bool Auf_Der_Zeile(const QRect& a, const QRect& b)
     return drin(a.center().y(), b) || drin(b.center().y(), a);
 }
 
+}  // namespace hier
 }  // namespace
 
 QRect Page_Caption(const QRect& control, const std::vector<Page_Item>& items, int32_t gap)
@@ -38,7 +40,7 @@ QRect Page_Caption(const QRect& control, const std::vector<Page_Item>& items, in
         const Page_Item* nächstes = nullptr;
         for (const Page_Item& i : items) {
             const int32_t ende = i.Rect.x() + i.Rect.width();
-            if (i.Rect.isEmpty() || !Auf_Der_Zeile(i.Rect, control) || ende > lauf.x() || lauf.x() - ende > gap)
+            if (i.Rect.isEmpty() || !hier::Auf_Der_Zeile(i.Rect, control) || ende > lauf.x() || lauf.x() - ende > gap)
                 continue;
             if (!nächstes || ende > nächstes->Rect.x() + nächstes->Rect.width()) nächstes = &i;
         }
@@ -80,6 +82,7 @@ QRect Steuerelement_Beschriftung(const QWidget* control, const QWidget* surface)
 }
 
 namespace {
+namespace hier {
 
 constexpr const char* Kopf_Oben = "Bildlauf_Kopf_Oben";
 constexpr const char* Kopf_Breite = "Bildlauf_Kopf_Breite";
@@ -90,21 +93,22 @@ bool Ist_Kopf(const QObject* o, const QWidget* surface)
     return label && label->font().bold() && !label->text().trimmed().isEmpty() && label->isVisibleTo(surface);
 }
 
+}  // namespace hier
 }  // namespace
 
 QRect Kopf_Ort(const QLabel* kopf, const QWidget* surface)
 {
     if (!kopf) return QRect();
     QRect r(kopf->mapTo(surface, QPoint(0, 0)), kopf->size());
-    const QVariant oben = kopf->property(Kopf_Oben);
+    const QVariant oben = kopf->property(hier::Kopf_Oben);
     if (oben.isValid()) {
         r.moveTop(r.top() - kopf->y() + oben.toInt());
-        r.setWidth(kopf->property(Kopf_Breite).toInt());
+        r.setWidth(kopf->property(hier::Kopf_Breite).toInt());
     }
     return r;
 }
 
-bool Kopf_Angeheftet(const QLabel* kopf) { return kopf && kopf->property(Kopf_Oben).isValid(); }
+bool Kopf_Angeheftet(const QLabel* kopf) { return kopf && kopf->property(hier::Kopf_Oben).isValid(); }
 
 const QLabel* Gruppen_Überschrift(const QWidget* control, const QWidget* surface)
 {
@@ -114,7 +118,7 @@ const QLabel* Gruppen_Überschrift(const QWidget* control, const QWidget* surfac
     const QLabel* nächste = nullptr;
     QRect ort;
     for (const QObject* o : form->children()) {
-        if (!Ist_Kopf(o, surface)) continue;
+        if (!hier::Ist_Kopf(o, surface)) continue;
         const auto* label = static_cast<const QLabel*>(o);
         const QRect r = Kopf_Ort(label, surface);
         // Above the control, across the same stretch of the page.
@@ -133,7 +137,7 @@ void Köpfe_Anheften(QWidget* surface, int oben)
     // The forms on the surface (the surface itself, a page laid on it).
     QList<QWidget*> formen{surface};
     for (QLabel* l : surface->findChildren<QLabel*>())
-        if (QWidget* p = l->parentWidget(); p && !formen.contains(p) && Ist_Kopf(l, surface)) formen << p;
+        if (QWidget* p = l->parentWidget(); p && !formen.contains(p) && hier::Ist_Kopf(l, surface)) formen << p;
     for (QWidget* form : formen) {
         // Column headings: in the first row of the form's widgets.
         int erste = INT_MAX;
@@ -141,7 +145,7 @@ void Köpfe_Anheften(QWidget* surface, int oben)
         for (QObject* o : form->children()) {
             auto* w = qobject_cast<QWidget*>(o);
             if (!w || w->isWindow()) continue;
-            if (Ist_Kopf(o, surface))
+            if (hier::Ist_Kopf(o, surface))
                 köpfe.push_back(static_cast<QLabel*>(w));
             else if (!w->isHidden())
                 erste = std::min(erste, w->y());
@@ -149,13 +153,13 @@ void Köpfe_Anheften(QWidget* surface, int oben)
         // The area's top in the form.
         const int tiefer = oben - (form == surface ? 0 : form->mapTo(surface, QPoint(0, 0)).y());
         for (QLabel* k : köpfe) {
-            const QVariant gemerkt = k->property(Kopf_Oben);
+            const QVariant gemerkt = k->property(hier::Kopf_Oben);
             const int entwurf = gemerkt.isValid() ? gemerkt.toInt() : k->y();
             // (Buttons may stand beside it.)
             if (entwurf > erste + k->height() / 2) continue;
             if (!gemerkt.isValid()) {
-                k->setProperty(Kopf_Oben, entwurf);
-                k->setProperty(Kopf_Breite, k->width());
+                k->setProperty(hier::Kopf_Oben, entwurf);
+                k->setProperty(hier::Kopf_Breite, k->width());
             }
             const bool angeheftet = tiefer > entwurf;
             // Pinned, across its column: up to the next heading on its right.
@@ -163,7 +167,7 @@ void Köpfe_Anheften(QWidget* surface, int oben)
             for (const QLabel* n : köpfe)
                 if (n->x() > k->x()) rechts = std::min(rechts, n->x());
             k->setGeometry(k->x(), angeheftet ? tiefer : entwurf,
-                           angeheftet ? rechts - k->x() : k->property(Kopf_Breite).toInt(), k->height());
+                           angeheftet ? rechts - k->x() : k->property(hier::Kopf_Breite).toInt(), k->height());
             // Over what scrolled below it, in the form's colour.
             k->setAutoFillBackground(angeheftet);
             if (angeheftet) k->raise();

@@ -3,19 +3,28 @@
 // file keeps its module data (once per thread, never shared with another
 // library) and names its class:
 //
-//   namespace { thread_local Switch_Module Thread_Module; }
+//   namespace { namespace hier { thread_local Switch_Module Thread_Module; } }
 //   KORVAT_CONTROL_LIBRARY(UVO_2013_Check_, Thread_Module)
 //
 // The arguments after the class are handed to each new instance's
-// constructor. The class gives `static const Class_Identity& Identity()`.
+// constructor, which the macro defines in the file's own namespace hier
+// (the build's bundles). The class gives `static const Class_Identity& Identity()`.
 #include "hosting/Control_Library.h"
 #include "hosting/Ole_Control.h"
 
 #include <atomic>
 #include <memory>
 
+// The entry points every control library exports, which the host looks up
+// by name (hosting/Control_Library.h).
+KORVAT_CONTROL_ENTRY int32_t Korvat_Register_Server(Com_Registry* registry, const QString* library_path);
+KORVAT_CONTROL_ENTRY int32_t Korvat_Unregister_Server(Com_Registry* registry);
+KORVAT_CONTROL_ENTRY int32_t Korvat_Get_Class_Object(const QUuid* clsid, Class_Factory** factory);
+KORVAT_CONTROL_ENTRY int32_t Korvat_Can_Unload_Now();
+
 #define KORVAT_CONTROL_LIBRARY(Class_, ...)                                                                      \
     namespace {                                                                                                  \
+    namespace hier {                                                                                             \
     std::atomic<int> Korvat_Objects_Alive{0};                                                                    \
     /* Counts the library's live objects for the unload test. */                                                 \
     class Korvat_Counted final : public Class_ {                                                                 \
@@ -28,6 +37,7 @@
         const Class_Identity& Identity() const override { return Class_::Identity(); }                           \
         std::unique_ptr<Ole_Control> Create_Instance() override { return std::make_unique<Korvat_Counted>(); }   \
     };                                                                                                           \
+    }                                                                                                            \
     }                                                                                                            \
     KORVAT_CONTROL_ENTRY int32_t Korvat_Register_Server(Com_Registry* registry, const QString* library_path)     \
     {                                                                                                            \
@@ -44,11 +54,11 @@
         if (!factory) return Ole_Result::Invalid_Arg;                                                            \
         *factory = nullptr;                                                                                      \
         if (!clsid || *clsid != Class_::Identity().Clsid) return Ole_Result::Class_Not_Available;                \
-        static Korvat_Factory the_factory;                                                                       \
+        static hier::Korvat_Factory the_factory;                                                                 \
         *factory = &the_factory;                                                                                 \
         return Ole_Result::OK;                                                                                   \
     }                                                                                                            \
     KORVAT_CONTROL_ENTRY int32_t Korvat_Can_Unload_Now()                                                         \
     {                                                                                                            \
-        return Korvat_Objects_Alive.load() == 0 ? Ole_Result::OK : Ole_Result::False;                            \
+        return hier::Korvat_Objects_Alive.load() == 0 ? Ole_Result::OK : Ole_Result::False;                      \
     }

@@ -14,6 +14,7 @@
 #include <algorithm>
 
 namespace {
+namespace hier {
 
 class Qt_Timer : public Ole_Timer {
 public:
@@ -173,13 +174,14 @@ private:
 // classic palette.
 constexpr const char* Desktop_Farben_Vermerk = "korvat_desktop_setzt_farben";
 
+}  // namespace hier
 }  // namespace
 
 void Palette_Durchreichen(QWidget& fläche)
 {
-    if (fläche.findChild<Palette_Weitergabe*>(QStringLiteral("Palette_Weitergabe"), Qt::FindDirectChildrenOnly))
+    if (fläche.findChild<hier::Palette_Weitergabe*>(QStringLiteral("Palette_Weitergabe"), Qt::FindDirectChildrenOnly))
         return;
-    new Palette_Weitergabe(fläche);
+    new hier::Palette_Weitergabe(fläche);
 }
 
 Control_Environment Control_Environment::Desktop()
@@ -205,7 +207,8 @@ bool Desktop_Setzt_Farben()
     // classic scheme was drawn beside. (Qt names neither the platform theme
     // nor where a palette came from.)
     if (!qApp) return false;
-    if (const QVariant vermerkt = qApp->property(Desktop_Farben_Vermerk); vermerkt.isValid()) return vermerkt.toBool();
+    if (const QVariant vermerkt = qApp->property(hier::Desktop_Farben_Vermerk); vermerkt.isValid())
+        return vermerkt.toBool();
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     if (!fusion) return true;
     const QPalette eigen = fusion->standardPalette();
@@ -228,6 +231,7 @@ QPalette Klassische_Farben()
 }
 
 namespace {
+namespace hier {
 
 // A style that draws its own dark colours whatever the palette (GNOME's
 // Adwaita-Dark for Qt) gives way to its light twin, where there is one.
@@ -242,23 +246,24 @@ QString Heller_Zwilling(const QString& stil)
     return stil;
 }
 
+}  // namespace hier
 }  // namespace
 
 QString Desktop_Stil_Name()
 {
     const QStyle* stil = QApplication::style();
-    if (const auto* marken = dynamic_cast<const Klassische_Marken*>(stil)) stil = marken->baseStyle();
+    if (const auto* marken = dynamic_cast<const hier::Klassische_Marken*>(stil)) stil = marken->baseStyle();
     return stil->name();
 }
 
 void Klassische_Farben_Nehmen()
 {
     // The palette taken hides what the desktop set: noted before.
-    qApp->setProperty(Desktop_Farben_Vermerk, Desktop_Setzt_Farben());
+    qApp->setProperty(hier::Desktop_Farben_Vermerk, Desktop_Setzt_Farben());
     // The style first: a style set anew may hand the widgets its own palette.
-    if (!dynamic_cast<Klassische_Marken*>(QApplication::style()))
-        if (QStyle* stil = QStyleFactory::create(Heller_Zwilling(Desktop_Stil_Name()))) {
-            QApplication::setStyle(new Klassische_Marken(stil));
+    if (!dynamic_cast<hier::Klassische_Marken*>(QApplication::style()))
+        if (QStyle* stil = QStyleFactory::create(hier::Heller_Zwilling(Desktop_Stil_Name()))) {
+            QApplication::setStyle(new hier::Klassische_Marken(stil));
         }
     QApplication::setPalette(Klassische_Farben());
 }
@@ -287,7 +292,7 @@ void Palette_Zum_Hintergrund(QWidget& widget, OLE_COLOR back, const System_Color
     Palette_Durchreichen(widget);
 }
 
-std::unique_ptr<Ole_Timer> Qt_Timer_Factory::Create_Timer() { return std::make_unique<Qt_Timer>(); }
+std::unique_ptr<Ole_Timer> Qt_Timer_Factory::Create_Timer() { return std::make_unique<hier::Qt_Timer>(); }
 
 QPoint Qt_Cursor_Source::Screen_Pos() const { return QCursor::pos(); }
 

@@ -87,6 +87,7 @@ void Control_Site::Set_TabIndex(int16_t index)
 }
 
 namespace {
+namespace hier {
 
 const char* const Eigene_Fokus_Art = "korvat_fokus_art";
 
@@ -103,6 +104,7 @@ void Tab_Halt(QWidget* w, bool an)
     }
 }
 
+}  // namespace hier
 }  // namespace
 
 void Control_Site::Set_TabStop(bool on)
@@ -111,8 +113,8 @@ void Control_Site::Set_TabStop(bool on)
     if (!control_) return;
     // The widgets inside it as well (a text box's field, a strip's buttons):
     // Tab reaches them on their own.
-    Tab_Halt(control_, on);
-    for (QWidget* w : control_->findChildren<QWidget*>()) Tab_Halt(w, on);
+    hier::Tab_Halt(control_, on);
+    for (QWidget* w : control_->findChildren<QWidget*>()) hier::Tab_Halt(w, on);
 }
 
 void Control_Site::Set_ToolTipText(const QString& text)

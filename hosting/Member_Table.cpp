@@ -7,6 +7,7 @@
 #include <QMetaProperty>
 
 namespace {
+namespace hier {
 // The first property and method index that belongs to the control's own
 // interface: everything below Ole_Control (QObject's and QWidget's members
 // are not the control's). A class outside that family counts from its own.
@@ -30,6 +31,7 @@ QStringList In_Order(const QStringList& declared, const QStringList& order)
         if (!ordered.contains(name)) ordered << name;
     return ordered;
 }
+}  // namespace hier
 }  // namespace
 
 QStringList Member_Table::Property_Order(const char* names)
@@ -40,7 +42,7 @@ QStringList Member_Table::Property_Order(const char* names)
 Member_Table Member_Table::Of_Class(const QMetaObject& meta, const Method_Numbers& methods,
                                     const QStringList& property_order, const QStringList& event_order)
 {
-    const auto [property_start, method_start] = Interface_Offsets(meta);
+    const auto [property_start, method_start] = hier::Interface_Offsets(meta);
     QStringList properties, read_only, events;
     for (int i = property_start; i < meta.propertyCount(); ++i) {
         const QMetaProperty p = meta.property(i);
@@ -58,7 +60,7 @@ Member_Table Member_Table::Of_Class(const QMetaObject& meta, const Method_Number
         const QString name = QString::fromUtf8(m.name());
         if (!events.contains(name)) events << name;
     }
-    return Build(In_Order(properties, property_order), read_only, methods, In_Order(events, event_order));
+    return Build(hier::In_Order(properties, property_order), read_only, methods, hier::In_Order(events, event_order));
 }
 
 Member_Table Member_Table::Build(const QStringList& properties, const QStringList& read_only,

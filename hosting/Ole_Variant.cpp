@@ -9,6 +9,7 @@ bool Variant_Is_Object(const QVariant& v)
 }
 
 namespace {
+namespace hier {
 
 // The numeric value of a variant; texts are read with "." or "," as point,
 // blanks around allowed, and must be wholly a number.
@@ -67,16 +68,20 @@ Ole_Error Integral(const QVariant& v, T& out, double lo, double hi)
     return Ole_Error::None;
 }
 
+}  // namespace hier
 }  // namespace
 
-Ole_Error Variant_To_Integer(const QVariant& v, int16_t& out) { return Integral(v, out, -32768.0, 32767.0); }
+Ole_Error Variant_To_Integer(const QVariant& v, int16_t& out) { return hier::Integral(v, out, -32768.0, 32767.0); }
 
-Ole_Error Variant_To_Long(const QVariant& v, int32_t& out) { return Integral(v, out, -2147483648.0, 2147483647.0); }
+Ole_Error Variant_To_Long(const QVariant& v, int32_t& out)
+{
+    return hier::Integral(v, out, -2147483648.0, 2147483647.0);
+}
 
 Ole_Error Variant_To_Color(const QVariant& v, OLE_COLOR& out)
 {
     int64_t wide = 0;
-    if (auto e = Integral(v, wide, -2147483648.0, 4294967295.0); e != Ole_Error::None) return e;
+    if (auto e = hier::Integral(v, wide, -2147483648.0, 4294967295.0); e != Ole_Error::None) return e;
     out = static_cast<OLE_COLOR>(static_cast<uint32_t>(wide));
     return Ole_Error::None;
 }
@@ -84,7 +89,7 @@ Ole_Error Variant_To_Color(const QVariant& v, OLE_COLOR& out)
 Ole_Error Variant_To_Boolean(const QVariant& v, bool& out)
 {
     double d = 0;
-    if (auto e = Numeric(v, d); e != Ole_Error::None) return e;
+    if (auto e = hier::Numeric(v, d); e != Ole_Error::None) return e;
     out = d != 0;
     return Ole_Error::None;
 }
@@ -92,13 +97,13 @@ Ole_Error Variant_To_Boolean(const QVariant& v, bool& out)
 Ole_Error Variant_To_Single(const QVariant& v, float& out)
 {
     double d = 0;
-    if (auto e = Numeric(v, d); e != Ole_Error::None) return e;
+    if (auto e = hier::Numeric(v, d); e != Ole_Error::None) return e;
     if (std::fabs(d) > std::numeric_limits<float>::max()) return Ole_Error::Overflow;
     out = static_cast<float>(d);
     return Ole_Error::None;
 }
 
-Ole_Error Variant_To_Double(const QVariant& v, double& out) { return Numeric(v, out); }
+Ole_Error Variant_To_Double(const QVariant& v, double& out) { return hier::Numeric(v, out); }
 
 Ole_Error Variant_To_String(const QVariant& v, QString& out)
 {
@@ -155,6 +160,6 @@ bool Variant_Equal(const QVariant& a, const QVariant& b)
     if (sa && sb) return a.toString() == b.toString();
     if (sa != sb) return false;
     double da = 0, db = 0;
-    if (Numeric(a, da) != Ole_Error::None || Numeric(b, db) != Ole_Error::None) return false;
+    if (hier::Numeric(a, da) != Ole_Error::None || hier::Numeric(b, db) != Ole_Error::None) return false;
     return da == db;
 }

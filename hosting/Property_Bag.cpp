@@ -58,6 +58,7 @@ QStringList Property_Bag::Keys() const
 // (\\, \t, \n, \r); a font is its attributes joined by "|"; a picture is its
 // kind and a base64 PNG.
 namespace {
+namespace hier {
 
 QString Escape(const QString& s)
 {
@@ -108,6 +109,7 @@ bool Unescape(const QString& s, QString& out)
 // 17 significant digits read back to the very same double.
 QString Double_Text(double d) { return Ole_Number_Text(d, 17); }
 
+}  // namespace hier
 }  // namespace
 
 QByteArray Property_Bag::Save() const
@@ -124,11 +126,12 @@ QByteArray Property_Bag::Save() const
                 type = QStringLiteral("E");
             } else {
                 type = QStringLiteral("F");
-                text = Escape(f->Name) + QLatin1Char('|') + Double_Text(f->Size) + QLatin1Char('|') +
+                text = hier::Escape(f->Name) + QLatin1Char('|') + hier::Double_Text(f->Size) + QLatin1Char('|') +
                        QString::fromLatin1(f->Bold ? "1" : "0") + QLatin1Char('|') +
                        QString::fromLatin1(f->Italic ? "1" : "0") + QLatin1Char('|') +
                        QString::fromLatin1(f->Underline ? "1" : "0") + QLatin1Char('|') +
-                       QString::fromLatin1(f->Strikethrough ? "1" : "0") + QLatin1Char('|') + Double_Text(f->Charset);
+                       QString::fromLatin1(f->Strikethrough ? "1" : "0") + QLatin1Char('|') +
+                       hier::Double_Text(f->Charset);
             }
         } else if (v.metaType() == QMetaType::fromType<Picture_Ref>()) {
             const Picture_Ref p = v.value<Picture_Ref>();
@@ -156,7 +159,7 @@ QByteArray Property_Bag::Save() const
             case QMetaType::SChar:
             case QMetaType::UChar:
                 type = QStringLiteral("I");
-                text = Double_Text(v.toDouble());
+                text = hier::Double_Text(v.toDouble());
                 break;
             case QMetaType::Int:
             case QMetaType::UInt:
@@ -165,23 +168,24 @@ QByteArray Property_Bag::Save() const
             case QMetaType::LongLong:
             case QMetaType::ULongLong:
                 type = QStringLiteral("L");
-                text = Double_Text(v.toDouble());
+                text = hier::Double_Text(v.toDouble());
                 break;
             case QMetaType::Float:
                 type = QStringLiteral("S");
-                text = Double_Text(v.toFloat());
+                text = hier::Double_Text(v.toFloat());
                 break;
             case QMetaType::Double:
                 type = QStringLiteral("D");
-                text = Double_Text(v.toDouble());
+                text = hier::Double_Text(v.toDouble());
                 break;
             default:
                 type = QStringLiteral("T");
-                text = Escape(v.toString());
+                text = hier::Escape(v.toString());
                 break;
             }
         }
-        out += (Escape(e.name) + QLatin1Char('\t') + type + QLatin1Char('\t') + text + QLatin1Char('\n')).toUtf8();
+        out +=
+            (hier::Escape(e.name) + QLatin1Char('\t') + type + QLatin1Char('\t') + text + QLatin1Char('\n')).toUtf8();
     }
     return out;
 }
@@ -197,7 +201,7 @@ bool Property_Bag::Load(const QByteArray& text)
         const QStringList parts = line.split(QLatin1Char('\t'));
         if (parts.size() != 3) return false;
         QString name;
-        if (!Unescape(parts[0], name) || name.isEmpty()) return false;
+        if (!hier::Unescape(parts[0], name) || name.isEmpty()) return false;
         const QString& type = parts[1];
         const QString& value = parts[2];
         QVariant v;
@@ -217,7 +221,7 @@ bool Property_Bag::Load(const QByteArray& text)
             v = QVariant(value.toDouble(&ok));
         } else if (type == QLatin1String("T")) {
             QString s;
-            ok = Unescape(value, s);
+            ok = hier::Unescape(value, s);
             v = QVariant(s);
         } else if (type == QLatin1String("F")) {
             const QStringList f = value.split(QLatin1Char('|'));
@@ -225,7 +229,7 @@ bool Property_Bag::Load(const QByteArray& text)
             if (ok) {
                 auto font = std::make_shared<Std_Font>();
                 bool n1 = true, n2 = true;
-                ok = Unescape(f[0], font->Name);
+                ok = hier::Unescape(f[0], font->Name);
                 font->Size = f[1].toDouble(&n1);
                 font->Bold = f[2] == QLatin1String("1");
                 font->Italic = f[3] == QLatin1String("1");

@@ -25,6 +25,7 @@ Font_Ref Clone_Font(const Font_Ref& font)
 }
 
 namespace {
+namespace hier {
 
 // The free faces for a font name, closest first (see Schriften.h).
 QStringList Ersatz(const QString& name)
@@ -38,6 +39,7 @@ QStringList Ersatz(const QString& name)
     return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
 }
 
+}  // namespace hier
 }  // namespace
 
 void Schriften_Ersetzen()
@@ -45,13 +47,13 @@ void Schriften_Ersetzen()
     for (const char* name : {"Segoe UI", "Tahoma", "MS Sans Serif", "Arial"}) {
         const QString n = QString::fromLatin1(name);
         QFont::removeSubstitutions(n);
-        QFont::insertSubstitutions(n, Ersatz(n));
+        QFont::insertSubstitutions(n, hier::Ersatz(n));
     }
 }
 
 QFont Qt_Font(const Std_Font& font, const Screen_Scale& scale)
 {
-    QStringList families = QStringList{font.Name} + Ersatz(font.Name);
+    QStringList families = QStringList{font.Name} + hier::Ersatz(font.Name);
     QFont q;
     q.setFamilies(families);
     q.setPixelSize(std::max(1, Round_Even(scale.Font_Pixels(font.Size))));

@@ -14,6 +14,7 @@
 static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "the driver manager's wide characters are UTF-16");
 
 namespace {
+namespace hier {
 
 // ODBC takes a statement or a connection string as SQLWCHAR*, though it only
 // reads it: it gets a copy of its own, writable (s), for the length of the call.
@@ -37,6 +38,7 @@ QString Diagnostics(SQLSMALLINT type, SQLHANDLE handle)
     return lines.join(QStringLiteral("\r\n"));
 }
 
+}  // namespace hier
 }  // namespace
 
 // ---- Connection ----
@@ -144,7 +146,7 @@ struct DB_Abfrage::Handles {
 
     bool Failed()
     {
-        error = Diagnostics(SQL_HANDLE_STMT, stmt);
+        error = hier::Diagnostics(SQL_HANDLE_STMT, stmt);
         return false;
     }
 
@@ -176,7 +178,7 @@ struct DB_Abfrage::Handles {
     {
         Close();
         if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, dbc, &stmt))) {
-            error = Diagnostics(SQL_HANDLE_DBC, dbc);
+            error = hier::Diagnostics(SQL_HANDLE_DBC, dbc);
             stmt = SQL_NULL_HSTMT;
             return false;
         }
@@ -185,7 +187,7 @@ struct DB_Abfrage::Handles {
             SQLSetStmtAttr(stmt, SQL_ATTR_CONCURRENCY, SQLPOINTER(SQL_CONCUR_READ_ONLY), 0);
         }
         QString anweisung = sql;
-        if (!SQL_SUCCEEDED(SQLExecDirectW(stmt, W_Kopie(anweisung), SQL_NTS))) return Failed();
+        if (!SQL_SUCCEEDED(SQLExecDirectW(stmt, hier::W_Kopie(anweisung), SQL_NTS))) return Failed();
         SQLSMALLINT n = 0;
         if (!SQL_SUCCEEDED(SQLNumResultCols(stmt, &n))) return Failed();
         columns.resize(size_t(n));
@@ -261,6 +263,7 @@ bool Connection_String(const QString& dsn, const QString& data_path, QString& re
 }
 
 namespace {
+namespace hier {
 
 // table.dat in folder, letter case of the file name ignored (INGRADA writes
 // "KSch.DAT", the tables are named "KSch").
@@ -275,14 +278,15 @@ bool Has_Data_File(const QString& folder, const QString& table)
     return false;
 }
 
+}  // namespace hier
 }  // namespace
 
 QString DB_Find_Data_Path(const DB_Ordner& folders, const QString& table)
 {
-    if (Has_Data_File(folders.INGRADA_Data_Dir, table)) return folders.INGRADA_Data_Dir;
+    if (hier::Has_Data_File(folders.INGRADA_Data_Dir, table)) return folders.INGRADA_Data_Dir;
     const QString parent = Get_Parent_Path(folders.INGRADA_Data_Dir);
-    if (Has_Data_File(parent, table)) return parent;
-    if (!folders.INGRADA_DB_Dir.isEmpty() && Has_Data_File(folders.INGRADA_DB_Dir, table))
+    if (hier::Has_Data_File(parent, table)) return parent;
+    if (!folders.INGRADA_DB_Dir.isEmpty() && hier::Has_Data_File(folders.INGRADA_DB_Dir, table))
         return folders.INGRADA_DB_Dir;
     return QString();
 }
@@ -356,16 +360,16 @@ bool DB_Open(const DB_Ordner& folders, Message_Service& messages, const QString&
     SQLSetEnvAttr(c.env, SQL_ATTR_ODBC_VERSION, SQLPOINTER(SQL_OV_ODBC3), 0);
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, c.env, &c.dbc))) {
         c.dbc = SQL_NULL_HDBC;
-        return not_connected(Diagnostics(SQL_HANDLE_ENV, c.env));
+        return not_connected(hier::Diagnostics(SQL_HANDLE_ENV, c.env));
     }
     if (DB_Connection_Mode(read_only, exclusive) == 1)
         SQLSetConnectAttr(c.dbc, SQL_ATTR_ACCESS_MODE, SQLPOINTER(SQL_MODE_READ_ONLY), 0);
     SQLWCHAR out[1024];
     SQLSMALLINT out_length = 0;
     QString verbindung = connect;
-    if (!SQL_SUCCEEDED(SQLDriverConnectW(c.dbc, nullptr, W_Kopie(verbindung), SQL_NTS, out,
+    if (!SQL_SUCCEEDED(SQLDriverConnectW(c.dbc, nullptr, hier::W_Kopie(verbindung), SQL_NTS, out,
                                          SQLSMALLINT(std::size(out)), &out_length, SQL_DRIVER_NOPROMPT)))
-        return not_connected(Diagnostics(SQL_HANDLE_DBC, c.dbc));
+        return not_connected(hier::Diagnostics(SQL_HANDLE_DBC, c.dbc));
     c.connected = true;
 
     if (!suffix.isEmpty() && !suffix.startsWith(QLatin1Char(' '))) suffix.prepend(QLatin1Char(' '));
@@ -412,6 +416,7 @@ DB_Wert DB_Null_Value(const DB_Wert& value, bool as_text)
 }
 
 namespace {
+namespace hier {
 
 QString Value_Text(const DB_Wert& value)
 {
@@ -421,9 +426,10 @@ QString Value_Text(const DB_Wert& value)
     return QString();
 }
 
+}  // namespace hier
 }  // namespace
 
-QString DB_Text_Value(const DB_Wert& value) { return Str_Trim(Value_Text(value)); }
+QString DB_Text_Value(const DB_Wert& value) { return Str_Trim(hier::Value_Text(value)); }
 
 double DB_Number(const DB_Wert& value)
 {
@@ -480,7 +486,7 @@ QString DB_Format_Value(const DB_Wert& value, int16_t decimals, int16_t width, b
         QString t = Str_Format_Dec(0.0, decimals);
         return width > 0 ? Str_Right_Align(t, width) : t;
     }
-    QString text = Value_Text(value);
+    QString text = hier::Value_Text(value);
     if (decimals >= 0) {
         text.replace(QLatin1Char(','), QLatin1Char('.'));
         const double number = Str_Val(text);

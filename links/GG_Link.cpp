@@ -30,6 +30,7 @@ struct GG_Bibliothek::Funktionen {
 };
 
 namespace {
+namespace hier {
 
 template <typename T>
 bool Binden(void* handle, const char* name, T& ziel, QString& fehler)
@@ -43,6 +44,7 @@ bool Binden(void* handle, const char* name, T& ziel, QString& fehler)
     return true;
 }
 
+}  // namespace hier
 }  // namespace
 
 std::unique_ptr<GG_Bibliothek> GG_Bibliothek::Laden(const QString& pfad, QString& fehler)
@@ -55,15 +57,16 @@ std::unique_ptr<GG_Bibliothek> GG_Bibliothek::Laden(const QString& pfad, QString
         return nullptr;
     }
     auto f = std::make_unique<Funktionen>();
-    const bool alle = Binden(h, "oli_client_start", f->client_start, fehler) &&
-                      Binden(h, "oli_set_clienthwnd", f->set_clienthwnd, fehler) &&
-                      Binden(h, "oli_set_foreground", f->set_foreground, fehler) &&
-                      Binden(h, "oli_alloc_object", f->alloc_object, fehler) &&
-                      Binden(h, "oli_append_attr", f->append_attr, fehler) &&
-                      Binden(h, "oli_send", f->send, fehler) && Binden(h, "oli_value2", f->value2, fehler) &&
-                      Binden(h, "oli_free_object", f->free_object, fehler) &&
-                      Binden(h, "oli_client_end", f->client_end, fehler) &&
-                      Binden(h, "oli_test_verbindung", f->test_verbindung, fehler);
+    const bool alle = hier::Binden(h, "oli_client_start", f->client_start, fehler) &&
+                      hier::Binden(h, "oli_set_clienthwnd", f->set_clienthwnd, fehler) &&
+                      hier::Binden(h, "oli_set_foreground", f->set_foreground, fehler) &&
+                      hier::Binden(h, "oli_alloc_object", f->alloc_object, fehler) &&
+                      hier::Binden(h, "oli_append_attr", f->append_attr, fehler) &&
+                      hier::Binden(h, "oli_send", f->send, fehler) &&
+                      hier::Binden(h, "oli_value2", f->value2, fehler) &&
+                      hier::Binden(h, "oli_free_object", f->free_object, fehler) &&
+                      hier::Binden(h, "oli_client_end", f->client_end, fehler) &&
+                      hier::Binden(h, "oli_test_verbindung", f->test_verbindung, fehler);
     if (!alle) {
         ::dlclose(h);
         return nullptr;
@@ -93,9 +96,11 @@ int32_t GG_Bibliothek::oli_test_verbindung() { return f_->test_verbindung(); }
 // ---------------------------------------------------------------- the link
 
 namespace {
+namespace hier {
 
 const QString Init_Fehler = QStringLiteral("GGOli-Initialisierungsfehler");
 
+}  // namespace hier
 }  // namespace
 
 QString GG_Job_Aus_Titel(const QString& titel)
@@ -133,7 +138,7 @@ bool GG_Link::GG_Open_Link()
              QStringLiteral("Path"), ordner, QString());
     ordner = Str_Trim(ordner);
     auto melden = [this](const QString& text) {
-        Show_Message(*u_.messages, Msg::OK | Msg::Kritisch, text, Init_Fehler);
+        Show_Message(*u_.messages, Msg::OK | Msg::Kritisch, text, hier::Init_Fehler);
         return false;
     };
     // Only a library in GEOgraf's own, absolutely named folder is loaded.
@@ -196,6 +201,7 @@ void GG_Link::GG_Close_Link()
 // ---------------------------------------------------------------- the picks
 
 namespace {
+namespace hier {
 
 struct Attribut {
     const char* name;
@@ -256,16 +262,17 @@ bool Auswahl(GG_Umfeld& u, const char* select, const char* userinfo, const char*
     return ergebnis;
 }
 
+}  // namespace hier
 }  // namespace
 
 bool GG_Select_Schacht(GG_Umfeld& u, QString& punktnummer, QString& recnummer, QString& art, QString& ebene)
 {
     punktnummer.clear();
     std::vector<QString> w;
-    if (!Auswahl(u, "GEODOT", "einen Schacht", "GG_Schacht", {"PUNKTNUMMER", "ART", "EBENE"},
-                 {QStringLiteral("RECNUMMER"), QStringLiteral("PUNKTNUMMER"), QStringLiteral("ART"),
-                  QStringLiteral("EBENE")},
-                 w))
+    if (!hier::Auswahl(u, "GEODOT", "einen Schacht", "GG_Schacht", {"PUNKTNUMMER", "ART", "EBENE"},
+                       {QStringLiteral("RECNUMMER"), QStringLiteral("PUNKTNUMMER"), QStringLiteral("ART"),
+                        QStringLiteral("EBENE")},
+                       w))
         return false;
     recnummer = w[0];
     punktnummer = Str_Trim(w[1]);
@@ -279,10 +286,10 @@ bool GG_Select_Haltung(GG_Umfeld& u, QString& pnra, QString& pnre, QString& recn
     pnra.clear();
     pnre.clear();
     std::vector<QString> w;
-    if (!Auswahl(u, "GEOLIN", "eine Haltung", "GG_Haltung", {"PNRA", "PNRE", "ART", "EBENE"},
-                 {QStringLiteral("RECNUMMER"), QStringLiteral("PNRA"), QStringLiteral("PNRE"), QStringLiteral("ART"),
-                  QStringLiteral("EBENE")},
-                 w))
+    if (!hier::Auswahl(u, "GEOLIN", "eine Haltung", "GG_Haltung", {"PNRA", "PNRE", "ART", "EBENE"},
+                       {QStringLiteral("RECNUMMER"), QStringLiteral("PNRA"), QStringLiteral("PNRE"),
+                        QStringLiteral("ART"), QStringLiteral("EBENE")},
+                       w))
         return false;
     recnummer = w[0];
     pnra = Str_Trim(w[1]);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 
 char16_t Gross(char16_t c)
 {
@@ -60,6 +61,7 @@ QString Zahl(double v) { return Str_Value(v).replace(QLatin1Char('.'), QLatin1Ch
 QString Ganz(int32_t v) { return Str_Value(v); }
 QString Text(const QString& t) { return Str_Trim(t); }
 
+}  // namespace hier
 }  // namespace
 
 QString INGRADA_Row_Key(int32_t position) { return QStringLiteral("_") + Str_Value(position); }
@@ -75,7 +77,7 @@ INGRADA_Treffer KSch_Suchen(const INGRADA_Tabellen& t, const QString& pick_mode,
                             const INGRADA_Status& status)
 {
     INGRADA_Treffer r;
-    Sammler liste(r, t.KSch.Anzahl, status);
+    hier::Sammler liste(r, t.KSch.Anzahl, status);
     const bool anfang = pick_mode == INGRADA_Pick_A;
     const QString& eigen = anfang ? s.A_Schacht : s.E_Schacht;
     const QString& andere = anfang ? s.E_Schacht : s.A_Schacht;
@@ -83,22 +85,22 @@ INGRADA_Treffer KSch_Suchen(const INGRADA_Tabellen& t, const QString& pick_mode,
     const auto& khal = t.KHal.Array;
 
     if (!Str_Blank(eigen)) {
-        liste.Status(anfang ? Status_Anfang : Status_Ende);
+        liste.Status(anfang ? hier::Status_Anfang : hier::Status_Ende);
         const QString such = Str_Upper(eigen);
         for (int32_t i = 1; i <= t.KSch.Anzahl; ++i) {
             const INGRADA_Schacht& m = ksch[static_cast<std::size_t>(i)];
-            if (Präfix(such, m.Ident) || Präfix(such, m.Bezeichnung)) liste.Add(i);
-            if (r.Exakt.isEmpty() && Gleich(such, m.Ident)) r.Exakt = INGRADA_Row_Key(i);
+            if (hier::Präfix(such, m.Ident) || hier::Präfix(such, m.Bezeichnung)) liste.Add(i);
+            if (r.Exakt.isEmpty() && hier::Gleich(such, m.Ident)) r.Exakt = INGRADA_Row_Key(i);
         }
     }
     if (liste.Leer() && !Str_Blank(andere)) {
-        liste.Status(anfang ? Status_Ende : Status_Anfang);
+        liste.Status(anfang ? hier::Status_Ende : hier::Status_Anfang);
         const QString such = Str_Upper(andere);
         for (int32_t i = 1; i <= t.KHal.Anzahl; ++i) {
             const INGRADA_Haltung& h = khal[static_cast<std::size_t>(i)];
-            if (Präfix(such, h.ksch_o_Ident) || Präfix(such, h.ksch_o_Bezeichnung))
+            if (hier::Präfix(such, h.ksch_o_Ident) || hier::Präfix(such, h.ksch_o_Bezeichnung))
                 liste.Add(h.ksch_u_Index);
-            else if (Präfix(such, h.ksch_u_Ident) || Präfix(such, h.ksch_u_Bezeichnung))
+            else if (hier::Präfix(such, h.ksch_u_Ident) || hier::Präfix(such, h.ksch_u_Bezeichnung))
                 liste.Add(h.ksch_o_Index);
         }
     }
@@ -107,12 +109,12 @@ INGRADA_Treffer KSch_Suchen(const INGRADA_Tabellen& t, const QString& pick_mode,
         const QString such = Str_Upper(s.Beschreibung);
         for (int32_t i = 1; i <= t.KHal.Anzahl; ++i) {
             const INGRADA_Haltung& h = khal[static_cast<std::size_t>(i)];
-            if (!Präfix(such, h.Lagebez)) continue;
+            if (!hier::Präfix(such, h.Lagebez)) continue;
             liste.Add(h.ksch_u_Index);
             liste.Add(h.ksch_o_Index);
         }
         for (int32_t i = 1; i <= t.KSch.Anzahl; ++i)
-            if (Präfix(such, ksch[static_cast<std::size_t>(i)].Lagebez)) liste.Add(i);
+            if (hier::Präfix(such, ksch[static_cast<std::size_t>(i)].Lagebez)) liste.Add(i);
     }
     if (liste.Leer()) {
         liste.Status(QStringLiteral("Lade alle Schächte. Bitte warten ..."));
@@ -131,7 +133,7 @@ INGRADA_Treffer KSch_Suchen(const INGRADA_Tabellen& t, const QString& pick_mode,
 INGRADA_Treffer KHal_Suchen(const INGRADA_Tabellen& t, const INGRADA_Suchtexte& s, const INGRADA_Status& status)
 {
     INGRADA_Treffer r;
-    Sammler liste(r, t.KHal.Anzahl, status);
+    hier::Sammler liste(r, t.KHal.Anzahl, status);
     const auto& khal = t.KHal.Array;
     const bool a_da = !Str_Blank(s.A_Schacht);
     const bool e_da = !Str_Blank(s.E_Schacht);
@@ -142,14 +144,14 @@ INGRADA_Treffer KHal_Suchen(const INGRADA_Tabellen& t, const INGRADA_Suchtexte& 
         const QString e = Str_Upper(s.E_Schacht);
         for (int32_t i = 1; i <= t.KHal.Anzahl; ++i) {
             const INGRADA_Haltung& h = khal[static_cast<std::size_t>(i)];
-            if (!((Präfix(a, h.ksch_o_Ident) && Präfix(e, h.ksch_u_Ident)) ||
-                  (Präfix(a, h.ksch_u_Ident) && Präfix(e, h.ksch_o_Ident))))
+            if (!((hier::Präfix(a, h.ksch_o_Ident) && hier::Präfix(e, h.ksch_u_Ident)) ||
+                  (hier::Präfix(a, h.ksch_u_Ident) && hier::Präfix(e, h.ksch_o_Ident))))
                 continue;
             liste.Add(i);
             if (!r.Exakt.isEmpty()) continue;
-            const bool a_oben = Gleich(a, h.ksch_o_Ident);
-            if ((a_oben && Gleich(e, h.ksch_u_Ident)) ||
-                (!a_oben && Gleich(a, h.ksch_u_Ident) && Gleich(e, h.ksch_o_Ident)))
+            const bool a_oben = hier::Gleich(a, h.ksch_o_Ident);
+            if ((a_oben && hier::Gleich(e, h.ksch_u_Ident)) ||
+                (!a_oben && hier::Gleich(a, h.ksch_u_Ident) && hier::Gleich(e, h.ksch_o_Ident)))
                 r.Exakt = INGRADA_Row_Key(i);
         }
     }
@@ -158,7 +160,7 @@ INGRADA_Treffer KHal_Suchen(const INGRADA_Tabellen& t, const INGRADA_Suchtexte& 
         const QString such = Str_Upper(name);
         for (int32_t i = 1; i <= t.KHal.Anzahl; ++i) {
             const INGRADA_Haltung& h = khal[static_cast<std::size_t>(i)];
-            if (Präfix(such, h.ksch_o_Ident) || Präfix(such, h.ksch_u_Ident)) liste.Add(i);
+            if (hier::Präfix(such, h.ksch_o_Ident) || hier::Präfix(such, h.ksch_u_Ident)) liste.Add(i);
         }
     };
     if (liste.Leer() && a_da)
@@ -169,7 +171,7 @@ INGRADA_Treffer KHal_Suchen(const INGRADA_Tabellen& t, const INGRADA_Suchtexte& 
         liste.Status(QStringLiteral("Suche Haltungen über die Lagebezeichnung. Bitte warten ..."));
         const QString such = Str_Upper(s.Beschreibung);
         for (int32_t i = 1; i <= t.KHal.Anzahl; ++i)
-            if (Präfix(such, khal[static_cast<std::size_t>(i)].Lagebez)) liste.Add(i);
+            if (hier::Präfix(such, khal[static_cast<std::size_t>(i)].Lagebez)) liste.Add(i);
     }
     if (liste.Leer()) {
         liste.Status(QStringLiteral("Lade alle Haltungen. Bitte warten ..."));
@@ -231,10 +233,10 @@ const std::array<INGRADA_Spalte, 22>& KHal_Spalten()
 
 std::array<QString, 13> KSch_Zellen(const INGRADA_Schacht& s)
 {
-    return {Text(s.Ident),        Text(s.Bezeichnung),  Text(s.Lagebez),       Text(s.Ortsteil),
-            Text(s.Lagebezkurz),  Text(s.PLZ),          Text(s.Ort),           Zahl(s.Deckelhoehe),
-            Zahl(s.Sohlenhoehe),  Zahl(s.Schachthoehe), Ganz(s.Baujahr),       Ganz(s.Anz_Hal_Zuf),
-            Ganz(s.Anz_Hal_Ab)};
+    return {hier::Text(s.Ident),       hier::Text(s.Bezeichnung),  hier::Text(s.Lagebez), hier::Text(s.Ortsteil),
+            hier::Text(s.Lagebezkurz), hier::Text(s.PLZ),          hier::Text(s.Ort),     hier::Zahl(s.Deckelhoehe),
+            hier::Zahl(s.Sohlenhoehe), hier::Zahl(s.Schachthoehe), hier::Ganz(s.Baujahr), hier::Ganz(s.Anz_Hal_Zuf),
+            hier::Ganz(s.Anz_Hal_Ab)};
 }
 
 std::array<QString, 22> KHal_Zellen(const INGRADA_Haltung& h)
@@ -242,27 +244,27 @@ std::array<QString, 22> KHal_Zellen(const INGRADA_Haltung& h)
     // An empty name counts as one blank, so two empty names read "-".
     auto name = [](const QString& n) { return DB_Format_Value(DB_Wert(n), -1, 0, false, false); };
     return {Str_Trim(name(h.ksch_u_Ident) + QStringLiteral(" - ") + name(h.ksch_o_Ident)),
-            Text(h.Lagebez),
-            Text(h.Lagebezkurz),
-            Text(h.Sammlerbez),
-            Text(h.ksch_u_Ident),
-            Zahl(h.Sohlh_u),
-            Text(h.ksch_o_Ident),
-            Zahl(h.Sohlh_o),
-            Zahl(h.Laengeh),
-            Zahl(h.gefaelle),
-            Zahl(h.Profilhoehe),
-            Ganz(h.Baujahr),
-            Text(h.Kprofart_Ident),
-            Text(h.Kprofart_Description),
-            Text(h.kanart_Ident),
-            Text(h.kanart_Description),
-            Text(h.Kansys_Ident),
-            Text(h.Kansys_Description),
-            Text(h.kMat_Ident),
-            Text(h.kMat_Description),
-            Text(h.kfunk_Ident),
-            Text(h.kfunk_Description)};
+            hier::Text(h.Lagebez),
+            hier::Text(h.Lagebezkurz),
+            hier::Text(h.Sammlerbez),
+            hier::Text(h.ksch_u_Ident),
+            hier::Zahl(h.Sohlh_u),
+            hier::Text(h.ksch_o_Ident),
+            hier::Zahl(h.Sohlh_o),
+            hier::Zahl(h.Laengeh),
+            hier::Zahl(h.gefaelle),
+            hier::Zahl(h.Profilhoehe),
+            hier::Ganz(h.Baujahr),
+            hier::Text(h.Kprofart_Ident),
+            hier::Text(h.Kprofart_Description),
+            hier::Text(h.kanart_Ident),
+            hier::Text(h.kanart_Description),
+            hier::Text(h.Kansys_Ident),
+            hier::Text(h.Kansys_Description),
+            hier::Text(h.kMat_Ident),
+            hier::Text(h.kMat_Description),
+            hier::Text(h.kfunk_Ident),
+            hier::Text(h.kfunk_Description)};
 }
 
 QRect INGRADA_Listen_Platz(const QRect& knopf, const QRect& work_area, int32_t tab_strip_unten)

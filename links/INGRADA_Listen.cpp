@@ -80,6 +80,7 @@ bool INGRADA_Listen::E_Schacht_INGRADA_Click()
 }
 
 namespace {
+namespace hier {
 
 // A cell of a column with a number format holds its number, which the grid
 // shows in that format ("104,250"); every other cell its text.
@@ -92,6 +93,7 @@ void Zelle_Setzen(Grid_Model& list, int32_t r, int32_t c, const QString& text)
         list.Set_Cell_Text(r, c, text);
 }
 
+}  // namespace hier
 }  // namespace
 
 void INGRADA_Listen::Füllen(Grid_Model& list, const INGRADA_Treffer& treffer, bool schächte)
@@ -103,10 +105,10 @@ void INGRADA_Listen::Füllen(Grid_Model& list, const INGRADA_Treffer& treffer, b
         const int32_t r = list.Add_Row(INGRADA_Row_Key(p));
         if (schächte) {
             const auto z = KSch_Zellen(t.KSch.Array[static_cast<std::size_t>(p)]);
-            for (std::size_t c = 0; c < z.size(); ++c) Zelle_Setzen(list, r, static_cast<int32_t>(c) + 1, z[c]);
+            for (std::size_t c = 0; c < z.size(); ++c) hier::Zelle_Setzen(list, r, static_cast<int32_t>(c) + 1, z[c]);
         } else {
             const auto z = KHal_Zellen(t.KHal.Array[static_cast<std::size_t>(p)]);
-            for (std::size_t c = 0; c < z.size(); ++c) Zelle_Setzen(list, r, static_cast<int32_t>(c) + 1, z[c]);
+            for (std::size_t c = 0; c < z.size(); ++c) hier::Zelle_Setzen(list, r, static_cast<int32_t>(c) + 1, z[c]);
         }
     }
     grids_.Grid_Autosize(list, true, false);

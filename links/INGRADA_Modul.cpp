@@ -74,6 +74,7 @@ void INGRADA_Modul::INGRADA_Progress(QString text, int32_t count)
 }
 
 namespace {
+namespace hier {
 
 // The messages of one import, each told once: a database that every table
 // fails on the same way (a damaged file, say) says so once, not per table.
@@ -109,6 +110,7 @@ int32_t Int_Of(DB_Abfrage& r, int column) { return DB_Integer(DB_Null_Value(r.Fi
 double Double_Of(DB_Abfrage& r, int column) { return DB_Number(DB_Null_Value(r.Field(column), false)); }
 QString Text_Of(DB_Abfrage& r, int column) { return DB_Text_Value(r.Field(column)); }
 
+}  // namespace hier
 }  // namespace
 
 template <typename T, typename Read>
@@ -176,6 +178,7 @@ bool INGRADA_Modul::Import_Table(INGRADA_Tabelle<T>& table, const QString& name,
 }
 
 namespace {
+namespace hier {
 
 struct Key_Leser {
     bool graph;
@@ -315,6 +318,7 @@ struct Haltung_Leser {
     static int32_t Id(const INGRADA_Haltung& h) { return h.db_ID; }
 };
 
+}  // namespace hier
 }  // namespace
 
 bool INGRADA_Modul::INGRADA_Load(const QString& ingrada_dir)
@@ -355,8 +359,8 @@ bool INGRADA_Modul::INGRADA_Load(const QString& ingrada_dir)
     // tables shown so far (and the next load tries again): every other table
     // would only meet the same wall.
     INGRADA_Tabellen neu;
-    const Key_Leser plain{false}, graph{true};
-    Einmal_Melden melden(messages_);
+    const hier::Key_Leser plain{false}, graph{true};
+    hier::Einmal_Melden melden(messages_);
     QString nicht_erreicht;
     bool ok = true, cancelled = false;
     auto run = [&](auto& table, const char* name, const char* status, const auto& reader) {
@@ -371,8 +375,8 @@ bool INGRADA_Modul::INGRADA_Load(const QString& ingrada_dir)
     run(neu.Kfunk, "Kfunk", "Die Kanal-Funktionen werden gelesen", plain);
     run(neu.Kmat, "Kmat", "Die Kanal-Materialien werden gelesen", graph);
     run(neu.Kprofart, "Kprofart", "Die Kanal-Profile werden gelesen", graph);
-    run(neu.KSch, "KSch", "Die Kanal-Schächte werden gelesen", Schacht_Leser{});
-    run(neu.KHal, "KHal", "Die Kanal-Haltungen werden gelesen", Haltung_Leser{neu});
+    run(neu.KSch, "KSch", "Die Kanal-Schächte werden gelesen", hier::Schacht_Leser{});
+    run(neu.KHal, "KHal", "Die Kanal-Haltungen werden gelesen", hier::Haltung_Leser{neu});
 
     quelle_erreicht_ = nicht_erreicht.isEmpty();
     if (!cancelled) {

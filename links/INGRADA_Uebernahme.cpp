@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace {
+namespace hier {
 
 using F = Feld;
 
@@ -142,6 +143,7 @@ bool Haltung_Übernehmen(INGRADA_Übernahme_Umfeld& u, const INGRADA_Tabellen& t
     return true;
 }
 
+}  // namespace hier
 }  // namespace
 
 QString Material_Konvert(Ini_Cache& cache, const QString& uvo_ini, const QString& kmat_ident)
@@ -155,31 +157,31 @@ void INGRADA_Haltungsdaten(INGRADA_Übernahme_Umfeld& u, const INGRADA_Haltung& 
     Haltungsseite_Modell& s = u.seite;
     const Rohrtyp_Tabelle& katalog = u.projekt.Katalog;
     Katalog_Stelle& stelle = s.Rohr_Stelle;
-    if (!h.Lagebez.isEmpty()) s.Text_Setzen(F::Beschreibung_Text, h.Lagebez);
-    s.Text_Setzen(F::Länge_Text, Str_Value(h.Laengeh));
+    if (!h.Lagebez.isEmpty()) s.Text_Setzen(hier::F::Beschreibung_Text, h.Lagebez);
+    s.Text_Setzen(hier::F::Länge_Text, Str_Value(h.Laengeh));
     if (!h.kMat_Ident.isEmpty()) {
-        s.Text_Setzen(F::Material_Text, Material_Konvert(u.cache, u.uvo_ini, h.kMat_Ident));
-        if (!stelle.Material_Exist(katalog, s[F::Material_Text].Text))
+        s.Text_Setzen(hier::F::Material_Text, Material_Konvert(u.cache, u.uvo_ini, h.kMat_Ident));
+        if (!stelle.Material_Exist(katalog, s[hier::F::Material_Text].Text))
             Show_Message(u.messages, Msg::OK | Msg::Information,
-                         QStringLiteral(" Das Material '") + s[F::Material_Text].Text +
+                         QStringLiteral(" Das Material '") + s[hier::F::Material_Text].Text +
                              QStringLiteral("'\r\n kann nicht gefunden werden!"),
                          QStringLiteral("Material"));
     } else if (material_der_seite) {
-        stelle.Material_Exist(katalog, s[F::Material_Text].Text);
+        stelle.Material_Exist(katalog, s[hier::F::Material_Text].Text);
     }
     if (h.Profilhoehe > 0) {
-        s.Text_Setzen(F::Nennweite_Text, Str_Format_Dec(h.Profilhoehe, 0));
+        s.Text_Setzen(hier::F::Nennweite_Text, Str_Format_Dec(h.Profilhoehe, 0));
         const Rohrtyp_Daten* r = nullptr;
-        if (stelle.Nennweite_Exist(katalog, static_cast<float>(s.Wert(F::Nennweite_Text))))
+        if (stelle.Nennweite_Exist(katalog, static_cast<float>(s.Wert(hier::F::Nennweite_Text))))
             r = stelle.Aktueller_Rohrtyp(katalog);
         if (r) {
-            s.Text_Setzen(F::DN_Text, Str_Value(r->DN));
-            s.Text_Setzen(F::Nennweite_Text, Str_Value(r->NW));
-            s[F::WD_Text].Text = Str_Format_Dec(r->WD, 1) + QStringLiteral(" mm");
+            s.Text_Setzen(hier::F::DN_Text, Str_Value(r->DN));
+            s.Text_Setzen(hier::F::Nennweite_Text, Str_Value(r->NW));
+            s[hier::F::WD_Text].Text = Str_Format_Dec(r->WD, 1) + QStringLiteral(" mm");
         } else {
             Show_Message(u.messages, Msg::OK | Msg::Information,
-                         QStringLiteral(" Die Nennweite '") + s[F::Nennweite_Text].Text +
-                             QStringLiteral("'\r\n kann für das Material '") + s[F::Material_Text].Text +
+                         QStringLiteral(" Die Nennweite '") + s[hier::F::Nennweite_Text].Text +
+                             QStringLiteral("'\r\n kann für das Material '") + s[hier::F::Material_Text].Text +
                              QStringLiteral("'\r\n nicht gefunden werden!"),
                          QStringLiteral("Nennweite"));
         }
@@ -188,7 +190,7 @@ void INGRADA_Haltungsdaten(INGRADA_Übernahme_Umfeld& u, const INGRADA_Haltung& 
 
 bool INGRADA_Schacht_Übernehmen(INGRADA_Übernahme_Umfeld& u, const INGRADA_Tabellen& t, bool ende, int32_t position)
 {
-    return Schacht_Übernehmen(u, t, ende, position);
+    return hier::Schacht_Übernehmen(u, t, ende, position);
 }
 
 bool INGRADA_Haltung_Übernehmen(INGRADA_Übernahme_Umfeld& u, const INGRADA_Tabellen& t, int32_t position)
@@ -196,15 +198,16 @@ bool INGRADA_Haltung_Übernehmen(INGRADA_Übernahme_Umfeld& u, const INGRADA_Tab
     if (position < 1 || position > t.KHal.Anzahl) return false;
     const INGRADA_Haltung& h = t.KHal.Array[static_cast<std::size_t>(position)];
     const Haltungsseite_Modell& s = u.seite;
-    const QString& a = s[F::A_Schacht_Text].Text;
-    const QString& e = s[F::E_Schacht_Text].Text;
-    if (Str_Blank(a) && Str_Blank(e)) return Haltung_Übernehmen(u, t, h, h.ksch_u_Index, h.ksch_o_Index, false, 0, 0);
+    const QString& a = s[hier::F::A_Schacht_Text].Text;
+    const QString& e = s[hier::F::E_Schacht_Text].Text;
+    if (Str_Blank(a) && Str_Blank(e))
+        return hier::Haltung_Übernehmen(u, t, h, h.ksch_u_Index, h.ksch_o_Index, false, 0, 0);
     const QString unten = Str_Upper(Str_Trim(h.ksch_u_Ident));
     if (Str_Upper(Str_Trim(a)) == unten)
-        return Haltung_Übernehmen(u, t, h, h.ksch_u_Index, h.ksch_o_Index, true, h.Sohlh_u, h.Sohlh_o);
+        return hier::Haltung_Übernehmen(u, t, h, h.ksch_u_Index, h.ksch_o_Index, true, h.Sohlh_u, h.Sohlh_o);
     if (Str_Upper(Str_Trim(e)) == unten)
-        return Haltung_Übernehmen(u, t, h, h.ksch_o_Index, h.ksch_u_Index, true, h.Sohlh_o, h.Sohlh_u);
-    return Haltung_Übernehmen(u, t, h, h.ksch_u_Index, h.ksch_o_Index, false, 0, 0);
+        return hier::Haltung_Übernehmen(u, t, h, h.ksch_o_Index, h.ksch_u_Index, true, h.Sohlh_o, h.Sohlh_u);
+    return hier::Haltung_Übernehmen(u, t, h, h.ksch_u_Index, h.ksch_o_Index, false, 0, 0);
 }
 
 bool GG_Schacht_Übernehmen(INGRADA_Übernahme_Umfeld& u, const INGRADA_Tabellen& t, bool ende,
@@ -213,7 +216,8 @@ bool GG_Schacht_Übernehmen(INGRADA_Übernahme_Umfeld& u, const INGRADA_Tabellen
     const QString such = Str_Upper(Str_Trim(punktnummer));
     if (such.isEmpty()) return false;
     for (int32_t i = 1; i <= t.KSch.Anzahl; ++i)
-        if (Str_Upper(t.KSch.Array[static_cast<std::size_t>(i)].Ident) == such) return Schacht_Übernehmen(u, t, ende, i);
+        if (Str_Upper(t.KSch.Array[static_cast<std::size_t>(i)].Ident) == such)
+            return hier::Schacht_Übernehmen(u, t, ende, i);
     return false;
 }
 
@@ -228,9 +232,9 @@ bool GG_Haltung_Übernehmen(INGRADA_Übernahme_Umfeld& u, const INGRADA_Tabellen
         const QString unten = Str_Upper(Str_Trim(h.ksch_u_Ident));
         const QString oben = Str_Upper(Str_Trim(h.ksch_o_Ident));
         if (a == unten && e == oben)
-            return Haltung_Übernehmen(u, t, h, h.ksch_u_Index, h.ksch_o_Index, true, h.Sohlh_u, h.Sohlh_o);
+            return hier::Haltung_Übernehmen(u, t, h, h.ksch_u_Index, h.ksch_o_Index, true, h.Sohlh_u, h.Sohlh_o);
         if (e == unten && a == oben)
-            return Haltung_Übernehmen(u, t, h, h.ksch_o_Index, h.ksch_u_Index, true, h.Sohlh_o, h.Sohlh_u);
+            return hier::Haltung_Übernehmen(u, t, h, h.ksch_o_Index, h.ksch_u_Index, true, h.Sohlh_o, h.Sohlh_u);
     }
     return false;
 }

@@ -86,6 +86,7 @@ int32_t D83_Auswahl::Höhe(int32_t innen_höhe, int32_t arbeitsbereich, int32_t&
 // ---------------------------------------------------------------- item model
 
 namespace {
+namespace hier {
 
 // The folder of a range, at 16 x 16 pixels of dichte device pixels.
 QImage Ordner_Bild(qreal dichte)
@@ -105,12 +106,13 @@ QImage Ordner_Bild(qreal dichte)
 
 const std::vector<int32_t> Keine;
 
+}  // namespace hier
 }  // namespace
 
 D83_Baum_Modell::D83_Baum_Modell(const D83_Auswahl& auswahl, QObject* parent)
-    : QAbstractItemModel(parent), a_(auswahl), ordner_(QPixmap::fromImage(Ordner_Bild(1)))
+    : QAbstractItemModel(parent), a_(auswahl), ordner_(QPixmap::fromImage(hier::Ordner_Bild(1)))
 {
-    ordner_.addPixmap(QPixmap::fromImage(Ordner_Bild(2)));
+    ordner_.addPixmap(QPixmap::fromImage(hier::Ordner_Bild(2)));
     Neu();
 }
 
@@ -129,7 +131,7 @@ const std::vector<int32_t>& D83_Baum_Modell::Kinder(int32_t knoten) const
 {
     const D83_Baum& b = a_.Baum();
     if (knoten < 0) return b.Wurzeln;
-    if (knoten >= static_cast<int32_t>(b.Knoten.size())) return Keine;
+    if (knoten >= static_cast<int32_t>(b.Knoten.size())) return hier::Keine;
     return b.Knoten[static_cast<std::size_t>(knoten)].Kinder;
 }
 

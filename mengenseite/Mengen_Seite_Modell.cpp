@@ -18,6 +18,7 @@
 #include <utility>
 
 namespace {
+namespace hier {
 
 constexpr Farbe Farbe_Rahmen = Farbe::RGB(106, 140, 203);  // the suite's frame colour
 
@@ -63,6 +64,7 @@ QImage Bild_Auswahl(qreal dichte = 1)
 
 int32_t Runden(double x) { return static_cast<int32_t>(std::nearbyint(x)); }
 
+}  // namespace hier
 }  // namespace
 
 Mengen_Seite_Modell::Mengen_Seite_Modell(int32_t twips_per_pixel) : twips_per_pixel_(twips_per_pixel)
@@ -146,15 +148,15 @@ void Mengen_Seite_Modell::Verbinden(const Mengen_Seite_Dienste& dienste)
         r.Decimals = def.Decimals;
         r.Format = def.Format;
         r.Position = static_cast<int32_t>(i + 1);
-        r.Width = Runden(scale * def.Width_Pixels);
+        r.Width = hier::Runden(scale * def.Width_Pixels);
         r.Keyword_6 = QString();
         if (def.Picture > 0) {
             r.Image_Shown = true;
             r.Image_Key = QStringLiteral("Picture_");
         }
     }
-    const Grid_Image_List bilder = {{QStringLiteral("E_Löschen"), Bild_Löschen(), Bild_Löschen(2)},
-                                    {QStringLiteral("Picture_"), Bild_Auswahl(), Bild_Auswahl(2)}};
+    const Grid_Image_List bilder = {{QStringLiteral("E_Löschen"), hier::Bild_Löschen(), hier::Bild_Löschen(2)},
+                                    {QStringLiteral("Picture_"), hier::Bild_Auswahl(), hier::Bild_Auswahl(2)}};
     g.Grid_Init(model_, QString(), QString(), nullptr, &bilder);
     // The caption row holds the four-line captions of the position-number columns.
     Grid_Look l = model_.Look();
@@ -356,14 +358,20 @@ bool Mengen_Seite_Modell::Bearbeitbar(int32_t c) const
     return c == Spalte::Bauteil || c == Spalte::Blattnummer || (c >= Spalte::Erster_OZ && c <= Spalte::Anzahl);
 }
 
+namespace {
+namespace hier {
+
 // A row key may name a section the records no longer hold (a notification
 // that was pending while the project was replaced): such a row is no section.
-static const Haltung_Daten* Haltung_Von(const Projekt* p, int32_t i, int32_t j)
+const Haltung_Daten* Haltung_Von(const Projekt* p, int32_t i, int32_t j)
 {
     if (!p || i < 1 || i > p->Strang_Anzahl()) return nullptr;
     if (j < 1 || j > Haltungen_Im_Strang(p->Strang(i))) return nullptr;
     return &p->Haltung(i, j);
 }
+
+}  // namespace hier
+}  // namespace
 
 // ---------------------------------------------------------------- messages
 
@@ -386,7 +394,7 @@ void Mengen_Seite_Modell::Check_Geändert(int32_t r)
     int32_t i = 0, j = 0;
     if (!Abschnitt(r, i, j)) return;
     const Projekt* p = Daten();
-    const Haltung_Daten* h = Haltung_Von(p, i, j);
+    const Haltung_Daten* h = hier::Haltung_Von(p, i, j);
     const Mengen_Zeile* z = Listenzeile(r);
     if (!h || !z) return;
     if (z->aktiv_Gesperrt) {
@@ -489,7 +497,7 @@ void Mengen_Seite_Modell::Doppelklick(int32_t r, int32_t c)
     }
     int32_t i = 0, j = 0;
     if (!Abschnitt(r, i, j)) return;
-    if (!Haltung_Von(Daten(), i, j)) return;
+    if (!hier::Haltung_Von(Daten(), i, j)) return;
     d_.dokument->Ändern(Haltungswahl({i, j}));
     d_.fenster->Haltung_Öffnen(i, j);
 }
@@ -632,7 +640,7 @@ void Mengen_Seite_Modell::Alle_Markieren_Klick()
     for (int32_t r = 1; r <= model_.Row_Count(); ++r) {
         int32_t i = 0, j = 0;
         if (!Abschnitt(r, i, j)) continue;
-        const Haltung_Daten* h = Haltung_Von(p, i, j);
+        const Haltung_Daten* h = hier::Haltung_Von(p, i, j);
         if (p && !h) continue;
         if (h) orte.push_back({i, j});
         const Mengen_Zeile* z = Listenzeile(r);
@@ -674,10 +682,10 @@ void Mengen_Seite_Modell::DA11_bearbeiten_Open(bool not_Update, bool Is_Button)
     if (DA11_Bearbeitung()) {
         for (int32_t c = 1; c <= model_.Column_Count(); ++c) {
             const QString& key = model_.Column(c).Key;
-            if (!Ist_OZ_Schlüssel(key)) continue;
+            if (!hier::Ist_OZ_Schlüssel(key)) continue;
             const int32_t menge = model_.Column_Index(key.left(key.size() - 3));
             if (menge > 0 && model_.Column(menge).Visible) {
-                model_.Set_Column_Fore_Color(c, Farbe_Rahmen);
+                model_.Set_Column_Fore_Color(c, hier::Farbe_Rahmen);
                 const int32_t ziel = model_.Column_Position(menge) + 1;
                 if (model_.Column_Position(c) != ziel) {
                     // Moving a column shifts those behind it: put it beside its quantity.
@@ -691,17 +699,17 @@ void Mengen_Seite_Modell::DA11_bearbeiten_Open(bool not_Update, bool Is_Button)
         }
         for (int32_t c : {Spalte::Bauteil, Spalte::Blattnummer}) {
             model_.Set_Column_Bold(c, true);
-            model_.Set_Column_Fore_Color(c, Farbe_Rahmen);
+            model_.Set_Column_Fore_Color(c, hier::Farbe_Rahmen);
             model_.Column(c).Locked = false;
             for (int32_t r = 1; r <= n; ++r) {
-                model_.Set_Cell_Fore_Color(r, c, Farbe_Rahmen);
+                model_.Set_Cell_Fore_Color(r, c, hier::Farbe_Rahmen);
                 model_.Set_Cell_Bold(r, c, true);
             }
         }
         DN_set_OZ(not_Update);
     } else {
         for (int32_t c = 1; c <= model_.Column_Count(); ++c) {
-            if (!Ist_OZ_Schlüssel(model_.Column(c).Key)) continue;
+            if (!hier::Ist_OZ_Schlüssel(model_.Column(c).Key)) continue;
             model_.Set_Column_Visible(c, false);
             model_.Column(c).Locked = true;
         }
@@ -732,7 +740,7 @@ void Mengen_Seite_Modell::DA11_bearbeiten_Open(bool not_Update, bool Is_Button)
 
 void Mengen_Seite_Modell::Zelle_Formatieren(int32_t r, int32_t c, const QString& fehler, bool aktiv, Farbe zeile)
 {
-    model_.Set_Cell_Fore_Color(r, c, Farbe_Rahmen);
+    model_.Set_Cell_Fore_Color(r, c, hier::Farbe_Rahmen);
     model_.Set_Cell_Bold(r, c, true);
     if (aktiv && !fehler.isEmpty()) {
         model_.Set_Cell_Back_Color(r, c, Farbe_Blatt_Fehler);
@@ -753,7 +761,7 @@ void Mengen_Seite_Modell::DN_set_OZ(bool not_Update)
     for (int32_t r = 1; r <= n; ++r) {
         int32_t i = 0, j = 0;
         if (!Abschnitt(r, i, j)) continue;
-        const Haltung_Daten* h = Haltung_Von(p, i, j);
+        const Haltung_Daten* h = hier::Haltung_Von(p, i, j);
         if (!h) continue;
         const bool aktiv = h->aktiv != 0 && p->Strang(i).aktiv != 0;
         const Mengen_Zeile* z = Listenzeile(r);
@@ -804,7 +812,7 @@ void Mengen_Seite_Modell::DN_get_OZ()
     for (int32_t r = 1; r <= n; ++r) {
         int32_t i = 0, j = 0;
         if (!Abschnitt(r, i, j)) continue;
-        const Haltung_Daten* h = Haltung_Von(p, i, j);
+        const Haltung_Daten* h = hier::Haltung_Von(p, i, j);
         if (!h) continue;
         Positionsnummern w{{i, j}, {}, {}, {}};
         bool gefunden = false;

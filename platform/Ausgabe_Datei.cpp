@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 namespace {
+namespace hier {
 
 std::function<void(const QString&, Ausgabe_Schritt)>& Eingriff()
 {
@@ -99,6 +100,7 @@ private:
     QByteArray puffer_;
 };
 
+}  // namespace hier
 }  // namespace
 
 struct Ausgabe_Datei::Daten {
@@ -106,7 +108,7 @@ struct Ausgabe_Datei::Daten {
     Ausgabe_Art art;
     QString wirklich;  // the file replaced: ziel, or what a link there names (Ausgabe_Verweis::Folgen)
     QByteArray neu;    // the new file's name beside it; empty: none
-    Datei_Gerät gerät;
+    hier::Datei_Gerät gerät;
     // A second handle of the new file: the lock Gesperrt_Anlegen took stays
     // with it until the file takes the target's name or goes.
     int halter = -1;
@@ -221,7 +223,7 @@ bool Ausgabe_Datei::Öffnen()
     d.grund.clear();
     d.nummer = d.eigener_fehler = d.gerät.fehler = 0;
     if (!d.Name_Gültig()) return false;
-    Schritt(d.ziel, Ausgabe_Schritt::Vor_Öffnen);
+    hier::Schritt(d.ziel, Ausgabe_Schritt::Vor_Öffnen);
     d.Wirklich_Bestimmen();
     bool ersetzt = false;
     if (!d.Beurteilen(&ersetzt)) return false;
@@ -234,7 +236,8 @@ bool Ausgabe_Datei::Öffnen()
     for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
         d.neu = QFile::encodeName(
             stamm + QStringLiteral("%1").arg(QRandomGenerator::global()->bounded(1000000), 6, 10, QLatin1Char('0')));
-        fd = Gesperrt_Anlegen(QFile::decodeName(d.neu), 0666, [&ziel] { Schritt(ziel, Ausgabe_Schritt::Vor_Sperren); });
+        fd = Gesperrt_Anlegen(QFile::decodeName(d.neu), 0666,
+                              [&ziel] { hier::Schritt(ziel, Ausgabe_Schritt::Vor_Sperren); });
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
@@ -249,7 +252,7 @@ bool Ausgabe_Datei::Öffnen()
     if (ersetzt) Rechte_Übernehmen(fd, d.wirklich);
     if (Beim_Projekt(d.wirklich, d.art.projekt)) Rechte_Vom_Projekt(fd, d.art.projekt);
     d.gerät.open(QIODevice::WriteOnly);
-    Schritt(d.ziel, Ausgabe_Schritt::Angelegt);
+    hier::Schritt(d.ziel, Ausgabe_Schritt::Angelegt);
     return true;
 }
 
@@ -305,12 +308,12 @@ bool Ausgabe_Datei::Übernehmen()
         d.Wegräumen();
         return d.Fehlgeschlagen(e);
     }
-    Schritt(d.ziel, Ausgabe_Schritt::Vor_Prüfung);
+    hier::Schritt(d.ziel, Ausgabe_Schritt::Vor_Prüfung);
     if (!d.Beurteilen(nullptr)) {
         d.Wegräumen();
         return false;
     }
-    Schritt(d.ziel, Ausgabe_Schritt::Vor_Umbenennen);
+    hier::Schritt(d.ziel, Ausgabe_Schritt::Vor_Umbenennen);
     if (::rename(d.neu.constData(), QFile::encodeName(d.wirklich).constData()) != 0) {
         e = errno;
         d.Wegräumen();
@@ -339,6 +342,7 @@ int Ausgabe_Datei::Fehlernummer() const { return d_->nummer; }
 const QString& Ausgabe_Datei::Ziel() const { return d_->ziel; }
 
 namespace {
+namespace hier {
 
 bool Schreiben_In(Ausgabe_Datei& datei, const std::function<bool(QIODevice&)>& schreiben, Ausgabe_Fehler* fehler,
                   QString* grund)
@@ -361,13 +365,14 @@ bool Schreiben_In(Ausgabe_Datei& datei, const std::function<bool(QIODevice&)>& s
     return ok;
 }
 
+}  // namespace hier
 }  // namespace
 
 bool Ausgabe_Schreiben(const QString& ziel, const std::function<bool(QIODevice&)>& schreiben,
                        Ausgabe_Fehler* fehler, QString* grund, const Ausgabe_Schutz& schutz)
 {
     Ausgabe_Datei datei(ziel, schutz);
-    return Schreiben_In(datei, schreiben, fehler, grund);
+    return hier::Schreiben_In(datei, schreiben, fehler, grund);
 }
 
 bool Ausgabe_Schreiben(const QString& ziel, const QByteArray& inhalt, Ausgabe_Fehler* fehler, QString* grund,
@@ -381,7 +386,7 @@ bool Ausgabe_Schreiben(const QString& ziel, const Ausgabe_Art& art, const std::f
                        QString* grund, Ausgabe_Fehler* fehler)
 {
     Ausgabe_Datei datei(ziel, art);
-    return Schreiben_In(datei, schreiben, fehler, grund);
+    return hier::Schreiben_In(datei, schreiben, fehler, grund);
 }
 
 bool Ausgabe_Schreiben(const QString& ziel, const Ausgabe_Art& art, const QByteArray& inhalt, QString* grund,
@@ -417,5 +422,5 @@ int Ausgabe_Reste_Entfernen(const QString& ordner)
 
 void Ausgabe_Eingriff_Setzen(std::function<void(const QString&, Ausgabe_Schritt)> eingriff)
 {
-    Eingriff() = std::move(eingriff);
+    hier::Eingriff() = std::move(eingriff);
 }

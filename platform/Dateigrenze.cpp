@@ -9,5 +9,7 @@
 #include <csignal>
 
 namespace {
+namespace hier {
 [[maybe_unused]] const bool dateigrenze_ignoriert = std::signal(SIGXFSZ, SIG_IGN) != SIG_ERR;
+}  // namespace hier
 }  // namespace

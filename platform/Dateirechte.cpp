@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace {
+namespace hier {
 // Where Linux keeps a file's POSIX access list (beyond its mode bits).
 constexpr const char* Zugriffsliste = "system.posix_acl_access";
 
@@ -68,6 +69,7 @@ void Vom_Projekt(int fd, const QString& projekt, bool ordner)
     // After the group: a change of group may clear the set-group-ID bit.
     (void)::fchmod(fd, behalten | fremde);
 }
+}  // namespace hier
 }  // namespace
 
 int Schreibschutz(const QString& pfad)
@@ -87,9 +89,9 @@ QString Schreibschutz_Grund(const QString& pfad)
     QString grund = QStringLiteral("Die Datei ist schreibgeschützt.");
     struct stat st {};
     if (e == EACCES && ::stat(QFile::encodeName(pfad).constData(), &st) == 0 && st.st_uid != ::geteuid())
-        grund += QStringLiteral(" Sie gehört dem Benutzer '") + Benutzer_Name(st.st_uid) +
-                 QStringLiteral("' und der Gruppe '") + Gruppen_Name(st.st_gid) + QStringLiteral("' (") +
-                 Rechte_Text(st.st_mode) + QStringLiteral(").");
+        grund += QStringLiteral(" Sie gehört dem Benutzer '") + hier::Benutzer_Name(st.st_uid) +
+                 QStringLiteral("' und der Gruppe '") + hier::Gruppen_Name(st.st_gid) + QStringLiteral("' (") +
+                 hier::Rechte_Text(st.st_mode) + QStringLiteral(").");
     return grund;
 }
 
@@ -104,11 +106,11 @@ void Rechte_Übernehmen(int fd, const QString& vorbild)
     if (::fstat(fd, &neu) == 0 && neu.st_gid != alt.st_gid) (void)::fchown(fd, static_cast<uid_t>(-1), alt.st_gid);
     // After the group: a change of group may clear the set-group-ID bit.
     (void)::fchmod(fd, alt.st_mode & 07777);
-    const ssize_t länge = ::getxattr(name.constData(), Zugriffsliste, nullptr, 0);
+    const ssize_t länge = ::getxattr(name.constData(), hier::Zugriffsliste, nullptr, 0);
     if (länge <= 0) return;
     QByteArray liste(länge, Qt::Uninitialized);
-    const ssize_t gelesen = ::getxattr(name.constData(), Zugriffsliste, liste.data(), static_cast<size_t>(länge));
-    if (gelesen > 0) (void)::fsetxattr(fd, Zugriffsliste, liste.constData(), static_cast<size_t>(gelesen), 0);
+    const ssize_t gelesen = ::getxattr(name.constData(), hier::Zugriffsliste, liste.data(), static_cast<size_t>(länge));
+    if (gelesen > 0) (void)::fsetxattr(fd, hier::Zugriffsliste, liste.constData(), static_cast<size_t>(gelesen), 0);
 }
 
 bool Beim_Projekt(const QString& pfad, const QString& projekt)
@@ -119,12 +121,12 @@ bool Beim_Projekt(const QString& pfad, const QString& projekt)
     return hier == ordner || (hier + u'/').startsWith(ordner + QStringLiteral("/Export/"));
 }
 
-void Rechte_Vom_Projekt(int fd, const QString& projekt) { Vom_Projekt(fd, projekt, false); }
+void Rechte_Vom_Projekt(int fd, const QString& projekt) { hier::Vom_Projekt(fd, projekt, false); }
 
 void Ordner_Rechte_Vom_Projekt(const QString& ordner, const QString& projekt)
 {
     const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return;
-    Vom_Projekt(fd, projekt, true);
+    hier::Vom_Projekt(fd, projekt, true);
     ::close(fd);
 }

@@ -5,6 +5,7 @@
 #include <QStorageInfo>
 
 namespace {
+namespace hier {
 
 bool Is_Remote_Type(const QByteArray& type)
 {
@@ -18,6 +19,7 @@ bool Is_Remote_Type(const QByteArray& type)
     return false;
 }
 
+}  // namespace hier
 }  // namespace
 
 Datentraeger_Info Datentraeger_Von(const QString& path)
@@ -38,6 +40,6 @@ Datentraeger_Info Datentraeger_Von(const QString& path)
     info.free_bytes = static_cast<double>(storage.bytesAvailable());
     info.total_bytes = static_cast<double>(storage.bytesTotal());
     info.ready = storage.isReady();
-    info.remote = Is_Remote_Type(storage.fileSystemType());
+    info.remote = hier::Is_Remote_Type(storage.fileSystemType());
     return info;
 }

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 namespace {
+namespace hier {
 
 int Open_For_Lock(const QString& path, bool prefer_write)
 {
@@ -37,11 +38,13 @@ int Flock_No_Wait(int fd, int operation)
     return rc;
 }
 
+}  // namespace hier
 }  // namespace
 
 Os_Sperre::~Os_Sperre() { Release(); }
 
 namespace {
+namespace hier {
 // True when path still names the file open as fd.
 bool Still_Named(int fd, const QString& path)
 {
@@ -50,6 +53,7 @@ bool Still_Named(int fd, const QString& path)
     if (::fstat(fd, &open_file) != 0 || ::stat(QFile::encodeName(path).constData(), &named) != 0) return false;
     return open_file.st_dev == named.st_dev && open_file.st_ino == named.st_ino;
 }
+}  // namespace hier
 }  // namespace
 
 bool Os_Sperre::Acquire(const QString& path, bool& held, int& error)
@@ -60,18 +64,18 @@ bool Os_Sperre::Acquire(const QString& path, bool& held, int& error)
     // A holder that replaces the file (a save) does so while it holds the
     // lock on both files; a few tries always see the file in place.
     for (int attempt = 0; attempt < 64; ++attempt) {
-        const int fd = Open_For_Lock(path, true);
+        const int fd = hier::Open_For_Lock(path, true);
         if (fd < 0) {
             error = errno;
             return false;
         }
-        if (Flock_No_Wait(fd, LOCK_EX) != 0) {
+        if (hier::Flock_No_Wait(fd, LOCK_EX) != 0) {
             error = errno;
             held = (error == EWOULDBLOCK);
             ::close(fd);
             return false;
         }
-        if (Still_Named(fd, path)) {
+        if (hier::Still_Named(fd, path)) {
             fd_ = fd;
             return true;
         }
@@ -107,14 +111,14 @@ void Os_Sperre::Release()
 Os_Sperre::Probe Os_Sperre::Test(const QString& path, int& error)
 {
     error = 0;
-    const int fd = Open_For_Lock(path, false);
+    const int fd = hier::Open_For_Lock(path, false);
     if (fd < 0) {
         error = errno;
         return Probe::Fehler;
     }
     Probe result = Probe::Frei;
     // Exclusive: a shared lock of another program counts as held as well.
-    if (Flock_No_Wait(fd, LOCK_EX) != 0) {
+    if (hier::Flock_No_Wait(fd, LOCK_EX) != 0) {
         error = errno;
         result = (error == EWOULDBLOCK) ? Probe::Gehalten : Probe::Fehler;
     }
@@ -123,6 +127,7 @@ Os_Sperre::Probe Os_Sperre::Test(const QString& path, int& error)
 }
 
 namespace {
+namespace hier {
 
 // The file made without a name in path's folder, locked and then linked in
 // under path. -1 with errno where the volume cannot (the caller takes the
@@ -153,6 +158,7 @@ int Ohne_Namen_Anlegen(const QByteArray& name, const QByteArray& ordner, mode_t 
     return -1;
 }
 
+}  // namespace hier
 }  // namespace
 
 int Gesperrt_Anlegen(const QString& path, mode_t mode, const std::function<void()>& vor_sperren, bool named)
@@ -164,7 +170,7 @@ int Gesperrt_Anlegen(const QString& path, mode_t mode, const std::function<void(
                                                     : schnitt == 0 ? QStringLiteral("/")
                                                                    : QStringLiteral("."));
         bool anderer_weg = false;
-        const int fd = Ohne_Namen_Anlegen(name, ordner, mode, vor_sperren, anderer_weg);
+        const int fd = hier::Ohne_Namen_Anlegen(name, ordner, mode, vor_sperren, anderer_weg);
         if (fd >= 0 || !anderer_weg) return fd;
     }
     // A few rounds: each lost one means a cleanup ran just then.
@@ -175,7 +181,7 @@ int Gesperrt_Anlegen(const QString& path, mode_t mode, const std::function<void(
         } while (fd < 0 && errno == EINTR);
         if (fd < 0) return -1;
         if (vor_sperren) vor_sperren();
-        const bool gesperrt = Flock_No_Wait(fd, LOCK_EX) == 0;
+        const bool gesperrt = hier::Flock_No_Wait(fd, LOCK_EX) == 0;
         // Held by another: a cleanup, which removes it once it lets go.
         if (!gesperrt && errno == EWOULDBLOCK) {
             ::close(fd);
@@ -202,7 +208,7 @@ bool Verlassene_Datei_Entfernen(const QString& path, const std::function<bool()>
     if (fd < 0) return false;
     struct stat offen {};
     struct stat unter_dem_namen {};
-    const bool entfernt = ::fstat(fd, &offen) == 0 && S_ISREG(offen.st_mode) && Flock_No_Wait(fd, LOCK_EX) == 0 &&
+    const bool entfernt = ::fstat(fd, &offen) == 0 && S_ISREG(offen.st_mode) && hier::Flock_No_Wait(fd, LOCK_EX) == 0 &&
                           ::lstat(name.constData(), &unter_dem_namen) == 0 && offen.st_dev == unter_dem_namen.st_dev &&
                           offen.st_ino == unter_dem_namen.st_ino && (!vorher || vorher()) &&
                           ::unlink(name.constData()) == 0;

@@ -37,6 +37,7 @@ QString Get_Computer_Name() { return QSysInfo::machineHostName(); }
 int64_t Get_Thread_Id() { return static_cast<int64_t>(::syscall(SYS_gettid)); }
 
 namespace {
+namespace hier {
 
 // The state letter of /proc/<id>/stat: the field after the command name in
 // parentheses (the name itself may hold blanks and parentheses).
@@ -50,6 +51,7 @@ char Process_State(int64_t id)
     return line.at(close + 2);
 }
 
+}  // namespace hier
 }  // namespace
 
 std::vector<Process_Entry> List_Processes()
@@ -78,7 +80,7 @@ bool Process_Exists(int64_t id)
 {
     if (id <= 0) return false;
     if (::kill(static_cast<pid_t>(id), 0) != 0 && errno != EPERM) return false;
-    const char state = Process_State(id);
+    const char state = hier::Process_State(id);
     // A zombie has ended; only its exit status is waiting to be collected.
     return state != 'Z' && state != 'X';
 }
@@ -165,6 +167,7 @@ int64_t System_Start_Sekunden()
 }
 
 namespace {
+namespace hier {
 
 int& Kanal_Fehler(std::FILE* kanal)
 {
@@ -187,6 +190,7 @@ int Kanal_Abschließen(std::FILE* kanal)
     return e;
 }
 
+}  // namespace hier
 }  // namespace
 
 bool Standard_Ausgeben(std::FILE* kanal, const QByteArray& text)
@@ -196,18 +200,18 @@ bool Standard_Ausgeben(std::FILE* kanal, const QByteArray& text)
             static_cast<std::size_t>(text.size()) &&
         std::fflush(kanal) == 0)
         return true;
-    int& e = Kanal_Fehler(kanal);
+    int& e = hier::Kanal_Fehler(kanal);
     if (!e) e = errno ? errno : EIO;
     return false;
 }
 
 int Standardkanäle_Abschließen(const char* programm)
 {
-    const int ausgabe = Kanal_Abschließen(stdout);
+    const int ausgabe = hier::Kanal_Abschließen(stdout);
     if (ausgabe != 0 && ausgabe != EPIPE)
         std::fprintf(stderr, "%s: Die Standardausgabe konnte nicht geschrieben werden: %s\n", programm,
                      System_Error_Text(ausgabe).toUtf8().constData());
-    const int fehler = Kanal_Abschließen(stderr);
+    const int fehler = hier::Kanal_Abschließen(stderr);
     return ausgabe ? ausgabe : fehler;
 }
 

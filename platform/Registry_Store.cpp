@@ -23,6 +23,7 @@
 // control characters inside names and values are written as %XX.
 
 namespace {
+namespace hier {
 
 const QByteArray Kopfzeile = "KORVAT-Registry 1";
 const QString Classes_Prefix = QStringLiteral("SOFTWARE\\CLASSES\\");
@@ -179,13 +180,15 @@ struct Offen {
     bool ok = false;
 };
 
+}  // namespace hier
 }  // namespace
 
 struct Registry_Store::Sammlung {
-    std::map<QString, Offen> dateien;
+    std::map<QString, hier::Offen> dateien;
 };
 
 namespace {
+namespace hier {
 
 Offen* Offen_Für(Registry_Store::Sammlung* sammlung, const QString& file)
 {
@@ -242,42 +245,43 @@ Registry_Store::Status Read_One(const Registry_Store::Sammlung* sammlung, const 
     return Registry_Store::Status::Value_Missing;
 }
 
+}  // namespace hier
 }  // namespace
 
 Registry_Store::Status Registry_Store::Read(Reg_Hive hive, const QString& key, const QString& value_name,
                                             QString& value) const
 {
     if (hive != Reg_Hive::HKEY_CLASSES_ROOT) {
-        const Ort ort = Write_Target(hive, key, user_file_, machine_file_);
-        return Read_One(sammlung_.get(), ort.file, ort.key, value_name, value);
+        const hier::Ort ort = hier::Write_Target(hive, key, user_file_, machine_file_);
+        return hier::Read_One(sammlung_.get(), ort.file, ort.key, value_name, value);
     }
-    const QString classes_key = Normalize_Key(Classes_Prefix + Normalize_Key(key));
-    const Status user = Read_One(sammlung_.get(), user_file_, classes_key, value_name, value);
+    const QString classes_key = hier::Normalize_Key(hier::Classes_Prefix + hier::Normalize_Key(key));
+    const Status user = hier::Read_One(sammlung_.get(), user_file_, classes_key, value_name, value);
     if (user != Status::Key_Missing) return user;
-    return Read_One(sammlung_.get(), machine_file_, classes_key, value_name, value);
+    return hier::Read_One(sammlung_.get(), machine_file_, classes_key, value_name, value);
 }
 
 bool Registry_Store::Write(Reg_Hive hive, const QString& key, const QString& value_name, const QString& value)
 {
-    const Ort ort = Write_Target(hive, key, user_file_, machine_file_);
+    const hier::Ort ort = hier::Write_Target(hive, key, user_file_, machine_file_);
     if (ort.key.isEmpty()) return false;
     // A value that already stands as it would be written leaves the file
     // alone: the start writes the file types every time, and each save is
     // a synced write.
     bool steht_schon = false;
-    const bool geschrieben = Modify(sammlung_.get(), ort.file, [&](Tree& tree) {
+    const bool geschrieben = hier::Modify(sammlung_.get(), ort.file, [&](hier::Tree& tree) {
         const QStringList parts = ort.key.split(QLatin1Char('\\'));
         QString path;
         bool neu = false;
         for (const QString& part : parts) {
             path = path.isEmpty() ? part : path + QLatin1Char('\\') + part;
-            Key_Node& node = tree[path.toUpper()];
+            hier::Key_Node& node = tree[path.toUpper()];
             if (node.name.isEmpty()) {
                 node.name = path;
                 neu = true;
             }
         }
-        Key_Node& node = tree[ort.key.toUpper()];
+        hier::Key_Node& node = tree[ort.key.toUpper()];
         for (auto& [name, v] : node.values) {
             if (name.compare(value_name, Qt::CaseInsensitive) == 0) {
                 steht_schon = !neu && v == value;
@@ -293,9 +297,9 @@ bool Registry_Store::Write(Reg_Hive hive, const QString& key, const QString& val
 
 bool Registry_Store::Delete(Reg_Hive hive, const QString& key)
 {
-    const Ort ort = Write_Target(hive, key, user_file_, machine_file_);
+    const hier::Ort ort = hier::Write_Target(hive, key, user_file_, machine_file_);
     if (ort.key.isEmpty()) return false;
-    return Modify(sammlung_.get(), ort.file, [&](Tree& tree) {
+    return hier::Modify(sammlung_.get(), ort.file, [&](hier::Tree& tree) {
         const QString upper = ort.key.toUpper();
         if (!tree.contains(upper)) return false;
         const QString below = upper + QLatin1Char('\\');
@@ -309,9 +313,9 @@ bool Registry_Store::Delete(Reg_Hive hive, const QString& key)
 
 bool Registry_Store::Delete_Value(Reg_Hive hive, const QString& key, const QString& value_name)
 {
-    const Ort ort = Write_Target(hive, key, user_file_, machine_file_);
+    const hier::Ort ort = hier::Write_Target(hive, key, user_file_, machine_file_);
     if (ort.key.isEmpty()) return false;
-    return Modify(sammlung_.get(), ort.file, [&](Tree& tree) {
+    return hier::Modify(sammlung_.get(), ort.file, [&](hier::Tree& tree) {
         const auto it = tree.find(ort.key.toUpper());
         if (it == tree.end()) return false;
         auto& values = it->values;
@@ -344,7 +348,7 @@ bool Registry_Store::Schreiben()
     for (const auto& [datei, offen] : sammlung_->dateien) {
         if (!offen.ok)
             alle = false;
-        else if (offen.jetzt != offen.vorher && !Save(datei, offen.jetzt))
+        else if (offen.jetzt != offen.vorher && !hier::Save(datei, offen.jetzt))
             alle = false;
     }
     sammlung_.reset();

@@ -15,6 +15,7 @@
 #include <utility>
 
 namespace {
+namespace hier {
 
 bool Folder_Missing(const QString& folder) { return !folder.isEmpty() && !QFileInfo(folder).isDir(); }
 
@@ -34,6 +35,7 @@ int Prozess_Deskriptor(int64_t id)
 // at this pace.
 constexpr int Abfrage_Ms = 200;
 
+}  // namespace hier
 }  // namespace
 
 // The openers started and not yet ended, each watched on the event loop: by
@@ -56,7 +58,7 @@ public:
         Öffner& o = offen_.emplace_back();
         o.prozess = std::move(prozess);
         o.failed = std::move(failed);
-        o.deskriptor = Prozess_Deskriptor(o.prozess->Id());
+        o.deskriptor = hier::Prozess_Deskriptor(o.prozess->Id());
         Öffner* const p = &o;
         if (o.deskriptor >= 0) {
             o.melder = new QSocketNotifier(o.deskriptor, QSocketNotifier::Read, &eltern_);
@@ -64,7 +66,7 @@ public:
         } else {
             o.uhr = new QTimer(&eltern_);
             QObject::connect(o.uhr, &QTimer::timeout, o.uhr, [this, p] { Nachsehen(p); });
-            o.uhr->start(Abfrage_Ms);
+            o.uhr->start(hier::Abfrage_Ms);
         }
     }
 
@@ -129,7 +131,7 @@ int32_t Desktop_Shell_Start::Open_Document(const QString& /*verb*/, const QStrin
                                            int64_t& process_id, Öffner_Fehlschlag failed)
 {
     process_id = 0;
-    if (Folder_Missing(folder)) return Pfad_Fehlt;
+    if (hier::Folder_Missing(folder)) return Pfad_Fehlt;
     auto opener = std::make_unique<Child_Process>(opener_, QStringList{file}, folder);
     // Without the opener there is no application for any document.
     if (opener->Id() <= 0) return Nicht_Assoziiert;
@@ -144,7 +146,7 @@ int32_t Desktop_Shell_Start::Start_Program(const QString& program, const QString
                                            int64_t& process_id)
 {
     process_id = 0;
-    if (Folder_Missing(folder)) return Pfad_Fehlt;
+    if (hier::Folder_Missing(folder)) return Pfad_Fehlt;
     qint64 pid = 0;
     if (!QProcess::startDetached(program, arguments, folder, &pid)) return Zugriff_Verweigert;
     process_id = pid;

@@ -11,6 +11,7 @@
 #endif
 
 namespace {
+namespace hier {
 
 #if defined(__GLIBC__)
 constexpr std::size_t MiB = std::size_t{1} << 20;
@@ -47,6 +48,7 @@ void Heap_Mit_Großen_Seiten()
 }
 #endif
 
+}  // namespace hier
 }  // namespace
 
 void Speicher_Für_Großen_Lauf()
@@ -54,14 +56,14 @@ void Speicher_Für_Großen_Lauf()
 #if defined(__GLIBC__)
     // The largest threshold the library takes (blocks above it are rare:
     // the project file's text is read into a mapping of its own).
-    Eingestellt().mmap = static_cast<int>(32 * MiB);
-    Eingestellt().trim = static_cast<int>(1024 * MiB);
-    if (Eingestellt().offen == 0) {
-        mallopt(M_MMAP_THRESHOLD, Eingestellt().mmap);
-        mallopt(M_TRIM_THRESHOLD, Eingestellt().trim);
+    hier::Eingestellt().mmap = static_cast<int>(32 * hier::MiB);
+    hier::Eingestellt().trim = static_cast<int>(1024 * hier::MiB);
+    if (hier::Eingestellt().offen == 0) {
+        mallopt(M_MMAP_THRESHOLD, hier::Eingestellt().mmap);
+        mallopt(M_TRIM_THRESHOLD, hier::Eingestellt().trim);
     }
-    mallopt(M_TOP_PAD, static_cast<int>(64 * MiB));
-    Heap_Mit_Großen_Seiten();
+    mallopt(M_TOP_PAD, static_cast<int>(64 * hier::MiB));
+    hier::Heap_Mit_Großen_Seiten();
 #endif
 }
 
@@ -73,34 +75,34 @@ void Speicher_Für_Fenster()
     // block above 128 KB that the step no longer holds (a window's picture
     // on a scaled screen) would be mapped, faulted in and given back anew
     // each time it is made.
-    Eingestellt().mmap = static_cast<int>(32 * MiB);
-    Eingestellt().trim = static_cast<int>(256 * MiB);
-    if (Eingestellt().offen == 0) {
-        mallopt(M_MMAP_THRESHOLD, Eingestellt().mmap);
-        mallopt(M_TRIM_THRESHOLD, Eingestellt().trim);
+    hier::Eingestellt().mmap = static_cast<int>(32 * hier::MiB);
+    hier::Eingestellt().trim = static_cast<int>(256 * hier::MiB);
+    if (hier::Eingestellt().offen == 0) {
+        mallopt(M_MMAP_THRESHOLD, hier::Eingestellt().mmap);
+        mallopt(M_TRIM_THRESHOLD, hier::Eingestellt().trim);
     }
-    mallopt(M_TOP_PAD, static_cast<int>(64 * MiB));
-    Heap_Mit_Großen_Seiten();
+    mallopt(M_TOP_PAD, static_cast<int>(64 * hier::MiB));
+    hier::Heap_Mit_Großen_Seiten();
 #endif
 }
 
 Speicher_Für_Wiederholte_Puffer::Speicher_Für_Wiederholte_Puffer()
 {
 #if defined(__GLIBC__)
-    if (Eingestellt().offen++ > 0) return;
+    if (hier::Eingestellt().offen++ > 0) return;
     // 32 MB is the largest threshold the library takes; trimming waits until
     // more than two such blocks lie free at the heap's end.
-    mallopt(M_MMAP_THRESHOLD, std::max(Eingestellt().mmap, static_cast<int>(32 * MiB)));
-    mallopt(M_TRIM_THRESHOLD, std::max(Eingestellt().trim, static_cast<int>(80 * MiB)));
+    mallopt(M_MMAP_THRESHOLD, std::max(hier::Eingestellt().mmap, static_cast<int>(32 * hier::MiB)));
+    mallopt(M_TRIM_THRESHOLD, std::max(hier::Eingestellt().trim, static_cast<int>(80 * hier::MiB)));
 #endif
 }
 
 Speicher_Für_Wiederholte_Puffer::~Speicher_Für_Wiederholte_Puffer()
 {
 #if defined(__GLIBC__)
-    if (--Eingestellt().offen > 0) return;
-    mallopt(M_MMAP_THRESHOLD, Eingestellt().mmap);
-    mallopt(M_TRIM_THRESHOLD, Eingestellt().trim);
+    if (--hier::Eingestellt().offen > 0) return;
+    mallopt(M_MMAP_THRESHOLD, hier::Eingestellt().mmap);
+    mallopt(M_TRIM_THRESHOLD, hier::Eingestellt().trim);
 #endif
 }
 

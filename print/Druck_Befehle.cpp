@@ -13,12 +13,14 @@
 #include <utility>
 
 namespace {
+namespace hier {
 
 const QString Text_Druckvorschau = QStringLiteral("Druckvorschau wird erzeugt. Bitte warten ...");
 const QString Text_Vorschau = QStringLiteral("Vorschau wird erzeugt. Bitte warten ...");
 
 QString Definition(const Umgebung& env, const QString& datei) { return Add_Backslash(env.Path_DDUVO) + datei; }
 
+}  // namespace hier
 }  // namespace
 
 bool Druck_Kopf_Geändert(const Druck_Kopf_Daten& a, const Druck_Kopf_Daten& b)
@@ -88,14 +90,14 @@ void Druck_Befehle::Print_Leiste_Click(const QString& key)
 void Druck_Befehle::Dialog_Druck(int16_t art, const QString& definition, int16_t orientierung)
 {
     f_.Messages().Pump_Events();
-    f_.Beschäftigt(Text_Druckvorschau, true);
+    f_.Beschäftigt(hier::Text_Druckvorschau, true);
     Am_Ende frei([this] {
         f_.Beschäftigt(QString(), false);
         f_.Messages().Pump_Events();
     });
     f_.Messages().Pump_Events();
     z_.Druck_Art = art;
-    z_.DD_Datei = Definition(f_.Env(), definition);
+    z_.DD_Datei = hier::Definition(f_.Env(), definition);
     if (orientierung != 0) z_.DD_Orientierung = orientierung;
 
     const Seiten_Satz satz(f_.Env().Path_Temp);
@@ -133,7 +135,7 @@ void Druck_Befehle::Print_Haltung_Liste()
 
 void Druck_Befehle::Protokoll_Anzeigen(int16_t art)
 {
-    z_.DD_Datei = Definition(f_.Env(), QStringLiteral("Protokoll.DDUVO"));
+    z_.DD_Datei = hier::Definition(f_.Env(), QStringLiteral("Protokoll.DDUVO"));
     z_.DD_Orientierung = 2;
     z_.Druck_Art = art;
     f_.Protokoll_Zeigen(protokoll_text_, protokoll_titel_, z_);
@@ -144,7 +146,7 @@ void Druck_Befehle::Protokoll_Anzeigen(int16_t art)
 void Druck_Befehle::Print_Protokoll()
 {
     f_.Messages().Pump_Events();
-    f_.Beschäftigt(Text_Vorschau, true);
+    f_.Beschäftigt(hier::Text_Vorschau, true);
     Am_Ende frei([this] {
         f_.Beschäftigt(QString(), false);
         f_.Messages().Pump_Events();
@@ -160,7 +162,7 @@ void Druck_Befehle::Print_Protokoll()
 
 void Druck_Befehle::Print_Liste()
 {
-    f_.Beschäftigt(Text_Vorschau, true);
+    f_.Beschäftigt(hier::Text_Vorschau, true);
     Am_Ende frei([this] {
         f_.Beschäftigt(QString(), false);
         f_.Messages().Pump_Events();

@@ -15,6 +15,7 @@
 #include <optional>
 
 namespace {
+namespace hier {
 
 constexpr int Namen_Bytes = 256;
 // A file larger than this is no definition file (100 records of our block
@@ -100,6 +101,7 @@ bool Datei_Lesen(const QString& datei, QByteArray& daten)
     return f.error() == QFileDevice::NoError;
 }
 
+}  // namespace hier
 }  // namespace
 
 QString DD_Name(const QString& feld) { return Str_Trim(feld); }
@@ -107,9 +109,9 @@ QString DD_Name(const QString& feld) { return Str_Trim(feld); }
 QByteArray Druck_Definitionen::Datei_Bytes(int32_t kennung, const std::vector<Druck_Definition>& liste)
 {
     QByteArray aus;
-    Zahl<int32_t>(aus, int32_t(liste.size()));
-    Zahl<int32_t>(aus, kennung);
-    for (const Druck_Definition& d : liste) Satz_Schreiben(aus, d);
+    hier::Zahl<int32_t>(aus, int32_t(liste.size()));
+    hier::Zahl<int32_t>(aus, kennung);
+    for (const Druck_Definition& d : liste) hier::Satz_Schreiben(aus, d);
     return aus;
 }
 
@@ -126,7 +128,7 @@ bool Druck_Definitionen::Aus_Bytes(const QByteArray& daten, int32_t& kennung, st
     const char* ende = daten.constData() + daten.size();
     std::vector<Druck_Definition> gelesen(static_cast<size_t>(n));
     for (Druck_Definition& d : gelesen)
-        if (!Satz_Lesen(p, ende, d)) return false;
+        if (!hier::Satz_Lesen(p, ende, d)) return false;
     liste = std::move(gelesen);
     kennung = k;
     return true;
@@ -136,7 +138,7 @@ bool Druck_Definitionen::Erster_Satz(const QByteArray& daten, Druck_Definition& 
 {
     if (daten.size() < 8) return false;
     const char* p = daten.constData() + 8;
-    return Satz_Lesen(p, daten.constData() + daten.size(), d);
+    return hier::Satz_Lesen(p, daten.constData() + daten.size(), d);
 }
 
 struct Druck_Definitionen::Schreiber {
@@ -211,7 +213,7 @@ void Druck_Definitionen::Load_DD()
     DD_Kennung = 1;
     if (DD_Datei.isEmpty() || !File_Exists(DD_Datei)) return;
     QByteArray daten;
-    if (!Datei_Lesen(DD_Datei, daten) || !Aus_Bytes(daten, DD_Kennung, DD_Liste)) {
+    if (!hier::Datei_Lesen(DD_Datei, daten) || !Aus_Bytes(daten, DD_Kennung, DD_Liste)) {
         DD_Liste.clear();
         DD_Kennung = 1;
         std::lock_guard l(stand_mutex_);
@@ -336,11 +338,12 @@ bool Druck_Definitionen::Standard_Nehmen(Drucker_Dienst& dienst, const QString& 
     if (datei.isEmpty()) return false;
     QByteArray daten;
     Druck_Definition d;
-    if (!Datei_Lesen(datei, daten) || !Erster_Satz(daten, d)) {
+    if (!hier::Datei_Lesen(datei, daten) || !Erster_Satz(daten, d)) {
         // A damaged standard is no reason to lose the user's own file: it
         // is told and passed over.
-        const QString name = daten.size() >= 8 + Namen_Bytes ? DD_Name(Ansi_Decode(daten.constData() + 8, Namen_Bytes))
-                                                             : QString();
+        const QString name = daten.size() >= 8 + hier::Namen_Bytes
+                                 ? DD_Name(Ansi_Decode(daten.constData() + 8, hier::Namen_Bytes))
+                                 : QString();
         if (messages)
             Show_Message(*messages, Msg::Ausruf,
                          QStringLiteral("Die Drucker-Defintionen für den Drucker\r\n\r\n'") +

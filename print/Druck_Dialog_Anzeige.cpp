@@ -24,6 +24,7 @@ QString Qualität_Text(int32_t q)
 }  // namespace Druck_Dialog_Intern
 
 namespace {
+namespace hier {
 
 const QString Datei_Port = QStringLiteral("FILE:");
 
@@ -159,6 +160,7 @@ void Abmessungen_Zeigen(Druck_Anzeige& a, const Druck_Zustand& z, const Druck_Di
                        QStringLiteral(" x ") + Str_Format_Dec(z.Ausgabe_Unten - z.Ausgabe_Oben, 2);
 }
 
+}  // namespace hier
 }  // namespace
 
 // Output into a file is one document: the copies are made when it is
@@ -168,7 +170,7 @@ void Druck_Dialog_Modell::Kopien_Anzeigen()
 {
     const bool datei = z_.Print_To_File != 0 || Ist_PDF_Drucker(Drucker_Name);
     z_.Druck_DM.Set16(DM_Feld::Copies, datei ? int16_t(1) : DM_Aktuell.dmCopies());
-    Kopien_Zeigen(Anzeige, z_.Druck_DM, datei ? 1 : Max_Kopien);
+    hier::Kopien_Zeigen(Anzeige, z_.Druck_DM, datei ? 1 : Max_Kopien);
 }
 
 void Druck_Dialog_Modell::Set_Druck_Anzeige(bool neu_komponieren)
@@ -181,15 +183,15 @@ void Druck_Dialog_Modell::Set_Druck_Anzeige(bool neu_komponieren)
 
     a.Drucker = a.Drucker_Tip = Drucker_Name;
     a.Port = a.Port_Tip = Drucker_Port;
-    Orientierung_Zeigen(a, dm);
-    Quelle_Zeigen(a, dm, *this);
-    Farbe_Zeigen(a, dm, Farbmodi);
-    Papier_Zeigen(a, dm, *this);
-    Qualität_Zeigen(a, dm, Aufloesung_Anzahl);
-    Ausgabe_Zeigen(a, z_);
+    hier::Orientierung_Zeigen(a, dm);
+    hier::Quelle_Zeigen(a, dm, *this);
+    hier::Farbe_Zeigen(a, dm, Farbmodi);
+    hier::Papier_Zeigen(a, dm, *this);
+    hier::Qualität_Zeigen(a, dm, Aufloesung_Anzahl);
+    hier::Ausgabe_Zeigen(a, z_);
     Kopien_Anzeigen();
-    Ausgabebereich_Rechnen(z_);
-    Abmessungen_Zeigen(a, z_, *this);
+    hier::Ausgabebereich_Rechnen(z_);
+    hier::Abmessungen_Zeigen(a, z_, *this);
 
     if (neu_komponieren && z_.Printer_hDC) Komposition_Starten();
     Seitenanzahl_Zeigen();

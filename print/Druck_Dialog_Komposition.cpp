@@ -8,6 +8,7 @@
 #include <QStringList>
 
 namespace {
+namespace hier {
 
 // Everything the pages of a composition depend on.
 QString Auftrag_Schlüssel(const Druck_Zustand& z, const Druck_Auftrag& auftrag, bool grau)
@@ -35,6 +36,7 @@ QString Auftrag_Schlüssel(const Druck_Zustand& z, const Druck_Auftrag& auftrag,
     return teile.join(QChar(0));
 }
 
+}  // namespace hier
 }  // namespace
 
 void Druck_Dialog_Modell::Komposition_Starten()
@@ -49,7 +51,7 @@ void Druck_Dialog_Modell::Komposition_Starten()
     auftrag.Drucker_Name = z_.Printer_hDC->Gerät;
     const bool grau = Anzeige.Color == 1;
 
-    const QString schlüssel = Auftrag_Schlüssel(z_, auftrag, grau);
+    const QString schlüssel = hier::Auftrag_Schlüssel(z_, auftrag, grau);
     // The page files already hold this job (or are being written for it).
     if (schlüssel == komponiert_schlüssel_ && (!lauf_ || !lauf_->abbrechen.load())) return;
 

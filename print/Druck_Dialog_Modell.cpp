@@ -7,9 +7,8 @@
 #include <cmath>
 #include <limits>
 
-using namespace Druck_Dialog_Intern;
-
 namespace {
+namespace hier {
 
 // Halves to the even neighbour.
 int32_t Gerade_Runden(double v)
@@ -31,6 +30,7 @@ void Ausdehnung(int16_t breite, int16_t länge, float& b_mm, float& l_mm)
     l_mm = float(std::round(länge / 10.0 * 100) / 100);
 }
 
+}  // namespace hier
 }  // namespace
 
 Druck_Dialog_Modell::Druck_Dialog_Modell(Druck_Zustand& zustand, Drucker_Dienst& drucker, Message_Service& messages,
@@ -129,8 +129,8 @@ bool Druck_Dialog_Modell::Get_Printer()
     z_.Print_Port = Drucker_Port;
     const Drucker_Fähigkeiten f = drucker_.Fähigkeiten(Drucker_Name, Drucker_Port, DM_Aktuell);
     Max_Kopien = f.Max_Kopien;
-    Ausdehnung(f.Min_Breite, f.Min_Länge, Min_Format_Breite, Min_Format_Hoehe);
-    Ausdehnung(f.Max_Breite, f.Max_Länge, Max_Format_Breite, Max_Format_Hoehe);
+    hier::Ausdehnung(f.Min_Breite, f.Min_Länge, Min_Format_Breite, Min_Format_Hoehe);
+    hier::Ausdehnung(f.Max_Breite, f.Max_Länge, Max_Format_Breite, Max_Format_Hoehe);
     if (f.Quelle_Nummern.empty()) {
         Quelle_Anzahl = 0;
         Quelle_Nummern.clear();
@@ -290,6 +290,7 @@ void Druck_Dialog_Modell::Eigenschaften_Click()
 }
 
 namespace {
+namespace hier {
 // A list that opens only with two entries or more; item data = position.
 std::vector<Listen_Eintrag> Auswahlliste(const std::vector<QString>& namen, int32_t anzahl)
 {
@@ -298,6 +299,7 @@ std::vector<Listen_Eintrag> Auswahlliste(const std::vector<QString>& namen, int3
     for (int32_t i = 0; i < anzahl && i < int32_t(namen.size()); ++i) liste.emplace_back(namen[size_t(i)], i);
     return liste;
 }
+}  // namespace hier
 }  // namespace
 
 void Druck_Dialog_Modell::Feld_Wählen(int feld, const std::vector<int16_t>& werte, int32_t item_data, int32_t index,
@@ -309,14 +311,20 @@ void Druck_Dialog_Modell::Feld_Wählen(int feld, const std::vector<int16_t>& wer
     Set_dm(neu_komponieren);
 }
 
-std::vector<Listen_Eintrag> Druck_Dialog_Modell::Paper_OpenList() { return Auswahlliste(Papier_Namen, Papier_Anzahl); }
+std::vector<Listen_Eintrag> Druck_Dialog_Modell::Paper_OpenList()
+{
+    return hier::Auswahlliste(Papier_Namen, Papier_Anzahl);
+}
 
 void Druck_Dialog_Modell::Paper_Click(int32_t item_data, int32_t index)
 {
     Feld_Wählen(DM_Feld::Paper_Size, Papier_Nummern, item_data, index, true);
 }
 
-std::vector<Listen_Eintrag> Druck_Dialog_Modell::Bin_OpenList() { return Auswahlliste(Quelle_Namen, Quelle_Anzahl); }
+std::vector<Listen_Eintrag> Druck_Dialog_Modell::Bin_OpenList()
+{
+    return hier::Auswahlliste(Quelle_Namen, Quelle_Anzahl);
+}
 
 void Druck_Dialog_Modell::Bin_Click(int32_t item_data, int32_t index)
 {
@@ -344,8 +352,8 @@ void Druck_Dialog_Modell::Color_Click(int16_t state)
 void Druck_Dialog_Modell::Copies_LostFocus(double number)
 {
     Get_dm();
-    Dialog_DM.Set16(DM_Feld::Copies,
-                    static_cast<int16_t>(std::clamp(Gerade_Runden(number), int32_t(INT16_MIN), int32_t(INT16_MAX))));
+    Dialog_DM.Set16(DM_Feld::Copies, static_cast<int16_t>(std::clamp(hier::Gerade_Runden(number), int32_t(INT16_MIN),
+                                                                     int32_t(INT16_MAX))));
     Set_dm(false);
 }
 
@@ -376,7 +384,8 @@ std::vector<Listen_Eintrag> Druck_Dialog_Modell::Qualität_OpenList()
     for (const auto& [x, y] : Aufloesungen) {
         QString text;
         if (x < 1)
-            text = Qualität_Text(x).isEmpty() ? QString::number(x) : Qualität_Text(x);
+            text = Druck_Dialog_Intern::Qualität_Text(x).isEmpty() ? QString::number(x)
+                                                                   : Druck_Dialog_Intern::Qualität_Text(x);
         else
             text = QString::number(x) + QStringLiteral(" x ") + QString::number(y) + QStringLiteral(" dpi");
         liste.emplace_back(text, x);

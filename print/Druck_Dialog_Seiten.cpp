@@ -10,9 +10,8 @@
 #include <algorithm>
 #include <limits>
 
-using namespace Druck_Dialog_Intern;
-
 namespace {
+namespace hier {
 
 // The whole number a text begins with (0 when it begins with no digit),
 // held at the bounds of 64 bits.
@@ -27,6 +26,7 @@ int64_t Anfangszahl(const QString& s)
     return v;
 }
 
+}  // namespace hier
 }  // namespace
 
 // ---- page choice and confirmation ----------------------------------------------------
@@ -56,10 +56,10 @@ std::vector<uint8_t> Druck_Dialog_Modell::Seiten_Aus_Grenzen(const QString& text
         const QString stück = Str_Trim(roh);
         if (stück.isEmpty()) break;
         const qsizetype strich = stück.indexOf(u'-');
-        int64_t anfang = Anfangszahl(Str_Trim(strich < 0 ? stück : stück.left(strich)));
+        int64_t anfang = hier::Anfangszahl(Str_Trim(strich < 0 ? stück : stück.left(strich)));
         const QString ende_text = strich < 0 ? QString() : Str_Trim(stück.mid(strich + 1).section(u'-', 0, 0));
         if (!ende_text.isEmpty()) {
-            int64_t ende = Anfangszahl(ende_text);
+            int64_t ende = hier::Anfangszahl(ende_text);
             if (ende < anfang) std::swap(anfang, ende);
             const int64_t von = std::max<int64_t>(anfang, 1), bis = std::min<int64_t>(ende, anzahl);
             for (int64_t s = von; s <= bis; ++s) seiten[size_t(s)] = 1;
@@ -167,6 +167,7 @@ QString Druck_Dialog_Modell::Text_LostFocus(int n, const QString& text)
 }
 
 namespace {
+namespace hier {
 // The switch n of the title lines (5: the line), or none.
 int16_t Druck_Kopf_Daten::* Flag_Feld(int n)
 {
@@ -179,12 +180,13 @@ QString Flag_Name(int n)
 {
     return n == 5 ? QStringLiteral("Line_Flag") : QStringLiteral("Text%1_Flag").arg(n);
 }
+}  // namespace hier
 }  // namespace
 
 void Druck_Dialog_Modell::Flag_Click(int n, int16_t value)
 {
-    const auto feld = Flag_Feld(n);
-    if (!feld || Aktives_Steuerelement != Flag_Name(n)) return;
+    const auto feld = hier::Flag_Feld(n);
+    if (!feld || Aktives_Steuerelement != hier::Flag_Name(n)) return;
     z_.Druck_Kopf_Dialog.*feld = value != 0 ? 1 : 0;
     Anzeige.Flag[size_t(n - 1)] = z_.Druck_Kopf_Dialog.*feld;
     Set_Druck_Anzeige(true);
@@ -198,7 +200,7 @@ void Druck_Dialog_Modell::Flag_GotFocus(int n, int16_t value)
 
 void Druck_Dialog_Modell::Flag_LostFocus(int n, int16_t value)
 {
-    const auto feld = Flag_Feld(n);
+    const auto feld = hier::Flag_Feld(n);
     if (!feld || n > 3) return;
     const int16_t v = value != 0 ? 1 : 0;
     if (int32_t(Str_Val(flag_referenz_[size_t(n - 1)])) == v) return;

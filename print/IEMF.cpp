@@ -5,7 +5,9 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 int32_t Runden(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
+}  // namespace hier
 }  // namespace
 
 void IEMF::Set_Scale_X(float mm, int32_t units)
@@ -17,7 +19,7 @@ void IEMF::Set_Scale_X(float mm, int32_t units)
 
 int32_t IEMF::MM_To_Units(float mm) const
 {
-    return Runden(static_cast<double>(mm) / maßstab.EMF_MM_X * maßstab.EMF_Units_X);
+    return hier::Runden(static_cast<double>(mm) / maßstab.EMF_MM_X * maßstab.EMF_Units_X);
 }
 
 float IEMF::Units_To_MM(int32_t units) const
@@ -37,8 +39,8 @@ int16_t IEMF::MM_To_Units_Up(float mm, bool at_least_one) const
 
 void IEMF::MM_To_Point(float x, float y, int32_t& X, int32_t& Y) const
 {
-    X = Runden((static_cast<double>(x) - maßstab.EMF_Origin_X) / maßstab.EMF_MM_X * maßstab.EMF_Units_X);
-    Y = Runden((static_cast<double>(y) - maßstab.EMF_Origin_Y) / maßstab.EMF_MM_Y * maßstab.EMF_Units_Y);
+    X = hier::Runden((static_cast<double>(x) - maßstab.EMF_Origin_X) / maßstab.EMF_MM_X * maßstab.EMF_Units_X);
+    Y = hier::Runden((static_cast<double>(y) - maßstab.EMF_Origin_Y) / maßstab.EMF_MM_Y * maßstab.EMF_Units_Y);
 }
 
 void IEMF::Draw_Line(Zeichen_Geraet& dc, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t pen_style, float width,
@@ -46,7 +48,7 @@ void IEMF::Draw_Line(Zeichen_Geraet& dc, int32_t x1, int32_t y1, int32_t x2, int
 {
     int32_t breite = 1;
     if (width > 0)
-        breite = Runden(width);
+        breite = hier::Runden(width);
     else if (width < 0)
         breite = MM_To_Units_Up(-width, true);
     const QString k = Str_Trim(kind).toUpper();
@@ -67,7 +69,7 @@ void IEMF::Create_Font(Zeichen_Geraet& dc, const QString& face, float height, ui
 {
     Schrift_Wahl s;
     s.face = face;
-    int32_t h = height >= 0 ? std::max(1, MM_To_Units(height)) : Runden(-static_cast<double>(height));
+    int32_t h = height >= 0 ? std::max(1, MM_To_Units(height)) : hier::Runden(-static_cast<double>(height));
     if (char_height != 0) h = -h;
     s.höhe = h;
     s.gewicht = weight > 0 ? weight : (weight == -1 ? 700 : (weight == 0 ? 300 : 400));

@@ -4,6 +4,7 @@
 #include <cstring>
 
 namespace {
+namespace hier {
 
 bool Weiß(char c) { return c == 0 || c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' '; }
 bool Trenner(char c) { return c != 0 && std::strchr("()<>[]{}/%", c) != nullptr; }
@@ -152,6 +153,7 @@ struct Stück {
     }
 };
 
+}  // namespace hier
 }  // namespace
 
 PDF_Verbinder::PDF_Verbinder(QIODevice& aus) : aus_(aus), anfang_(aus.pos()), position_(anfang_) {}
@@ -175,7 +177,7 @@ bool PDF_Verbinder::Objekt_Beginnen(int32_t nummer)
 
 bool PDF_Verbinder::Anhängen(const QByteArray& b)
 {
-    Stück s{b, {}, 0};
+    hier::Stück s{b, {}, 0};
     if (!s.Lesen()) {
         fehler_ = QStringLiteral("Ein Teil der Druckausgabe ist kein lesbares PDF.");
         return false;
@@ -190,24 +192,24 @@ bool PDF_Verbinder::Anhängen(const QByteArray& b)
     const auto neu = [&](int64_t n) { return n <= 3 ? n : n + versatz; };
     const int64_t höchste = int64_t(s.orte.size()) - 1;
 
-    std::vector<Token> t;
+    std::vector<hier::Token> t;
     // The page tree first: without it nothing of the piece is written.
     std::vector<int32_t> kinder;
     QByteArray rest;
     {
         const qsizetype kopf = s.orte[3] > 0 ? b.indexOf("obj", s.orte[3]) : -1;
-        if (kopf < 0 || Tokens(b, kopf + 3, s.Ende(3, sortiert), t) < 0 || t.empty() || t[0].art != '{') {
+        if (kopf < 0 || hier::Tokens(b, kopf + 3, s.Ende(3, sortiert), t) < 0 || t.empty() || t[0].art != '{') {
             fehler_ = QStringLiteral("Ein Teil der Druckausgabe hat keinen Seitenbaum.");
             return false;
         }
         for (size_t i = 1; i < t.size() && t[i].art != '}';) {
-            const size_t wert = i + 1, ende = Wert_Ende(b, t, wert);
-            if (Ist(b, t[i], "/Kids")) {
+            const size_t wert = i + 1, ende = hier::Wert_Ende(b, t, wert);
+            if (hier::Ist(b, t[i], "/Kids")) {
                 int64_t n, g;
                 for (size_t k = wert + 1; k + 2 < ende; k += 3)
-                    if (Zahl(b, t[k], n) && Zahl(b, t[k + 1], g) && n > 3 && n <= höchste)
+                    if (hier::Zahl(b, t[k], n) && hier::Zahl(b, t[k + 1], g) && n > 3 && n <= höchste)
                         kinder.push_back(int32_t(neu(n)));
-            } else if (!Ist(b, t[i], "/Type") && !Ist(b, t[i], "/Count") && ende > wert) {
+            } else if (!hier::Ist(b, t[i], "/Type") && !hier::Ist(b, t[i], "/Count") && ende > wert) {
                 rest += b.mid(t[i].a, t[ende - 1].e - t[i].a) + '\n';
             }
             i = ende;
@@ -228,7 +230,7 @@ bool PDF_Verbinder::Anhängen(const QByteArray& b)
         if (s.orte[n] == 0) continue;
         const qsizetype ende = s.Ende(n, sortiert);
         const qsizetype kopf = b.indexOf("obj", s.orte[n]);
-        const qsizetype schluss = kopf < 0 || kopf >= ende ? -1 : Tokens(b, kopf + 3, ende, t);
+        const qsizetype schluss = kopf < 0 || kopf >= ende ? -1 : hier::Tokens(b, kopf + 3, ende, t);
         if (schluss < 0) {
             fehler_ = QStringLiteral("Ein Teil der Druckausgabe ist beschädigt.");
             return false;
@@ -238,20 +240,20 @@ bool PDF_Verbinder::Anhängen(const QByteArray& b)
         qsizetype von = kopf + 3;
         for (size_t i = 0; i < t.size(); ++i) {
             int64_t r, g;
-            if (i + 2 < t.size() && Zahl(b, t[i], r) && Zahl(b, t[i + 1], g) && Ist(b, t[i + 2], "R") && r >= 1 &&
-                r <= höchste) {
+            if (i + 2 < t.size() && hier::Zahl(b, t[i], r) && hier::Zahl(b, t[i + 1], g) &&
+                hier::Ist(b, t[i + 2], "R") && r >= 1 && r <= höchste) {
                 text += QByteArrayView(b.constData() + von, t[i].a - von);
                 text += QByteArray::number(neu(r));
                 von = t[i].e;
-            } else if (Ist_Kennung(b, t[i])) {
+            } else if (hier::Ist_Kennung(b, t[i])) {
                 text += QByteArrayView(b.constData() + von, t[i].a + 1 - von);
-                text += Teilsatz_Kennung(nummer);
+                text += hier::Teilsatz_Kennung(nummer);
                 von = t[i].a + 7;
-            } else if (i > 0 && t[i].art == '/' && Ist(b, t[i - 1], "/BaseFont")) {
+            } else if (i > 0 && t[i].art == '/' && hier::Ist(b, t[i - 1], "/BaseFont")) {
                 // The fonts of every piece are subsets of their own: their
                 // names tell them apart.
                 text += QByteArrayView(b.constData() + von, t[i].a + 1 - von);
-                text += Teilsatz_Kennung(versatz) + '+';
+                text += hier::Teilsatz_Kennung(versatz) + '+';
                 von = t[i].a + 1;
             }
         }

@@ -13,6 +13,7 @@
 #endif
 
 namespace {
+namespace hier {
 
 // The characters that equal c when letter case is ignored (as QString
 // compares them: by their case folding).
@@ -97,6 +98,7 @@ private:
 // Files and copies are written in blocks of this size.
 constexpr qsizetype Block_Größe = qsizetype(1) << 20;
 
+}  // namespace hier
 }  // namespace
 
 void Protokoll_Ansicht::Index::Umfang(size_t kap)
@@ -232,7 +234,7 @@ bool Protokoll_Ansicht::Text_1252_Schreiben(int64_t start, int64_t länge, const
     const int64_t ende = std::min(start + länge, länge_);
     // A block of a megabyte is filled and handed on; a line gets room for
     // one byte a character and its CR LF before it is written.
-    QByteArray block(Block_Größe, Qt::Uninitialized);
+    QByteArray block(hier::Block_Größe, Qt::Uninitialized);
     char* d = block.data();
     bool gut = true;
     const auto platz = [&](qsizetype n) {
@@ -280,7 +282,7 @@ QByteArray Protokoll_Ansicht::RTF(int64_t start, int64_t länge) const
 
 bool Protokoll_Ansicht::RTF_Schreiben(int64_t start, int64_t länge, const Senke& senke) const
 {
-    RTF_Schreiber rtf(e_, Block_Größe);
+    RTF_Schreiber rtf(e_, hier::Block_Größe);
     bool gut = true;
     if (länge > 0 && !index_.empty()) {
         const int64_t ende = std::min(start + länge, länge_);
@@ -303,7 +305,7 @@ bool Protokoll_Ansicht::RTF_Schreiben(int64_t start, int64_t länge, const Senke
                 if (von > 0) a.text.remove(0, qsizetype(std::min<int64_t>(von, a.text.size())));
                 rtf.Absatz(a);
             }
-            if (rtf.Größe() >= Block_Größe) {
+            if (rtf.Größe() >= hier::Block_Größe) {
                 gut = senke(rtf.Geschrieben());
                 rtf.Geschrieben_Leeren();
             }
@@ -334,7 +336,7 @@ int64_t Protokoll_Ansicht::Suchen(const QString& begriff, int64_t ab) const
     // making of the lines cannot form (a tab, a dash, a line end) occurs in
     // a shown line only where it occurs in the protocol itself: the
     // protocol is searched, and only the lines it names are made.
-    Roh_Suche roh;
+    hier::Roh_Suche roh;
     const bool geformt = begriff.contains(u'\t') || begriff.contains(QChar(0x2014)) || begriff.contains(u'\r') ||
                          begriff.contains(u'\n');
     if (mit_lf_ || geformt || !roh.Vorbereiten(begriff)) return Suchen_Zeilenweise(begriff, ab);

@@ -8,6 +8,7 @@
 #include <QTextDocument>
 
 namespace {
+namespace hier {
 
 bool Gleiches_Format(const Protokoll_Absatz& a, const Protokoll_Absatz& b)
 {
@@ -15,6 +16,7 @@ bool Gleiches_Format(const Protokoll_Absatz& a, const Protokoll_Absatz& b)
            a.farbe == b.farbe;
 }
 
+}  // namespace hier
 }  // namespace
 
 std::unique_ptr<QTextDocument> Protokoll_Dokument(QStringView protokoll, const RTF_Einstellungen& e,
@@ -45,7 +47,7 @@ std::unique_ptr<QTextDocument> Protokoll_Dokument(QStringView protokoll, const R
         offen = true;
         const bool schlicht = a.tab_stop <= 0 && !a.fett && !a.unterstrichen && !a.größer && a.farbe == 0;
         if (schlicht) return;
-        if (!läufe.empty() && Gleiches_Format(läufe.back().format, a) &&
+        if (!läufe.empty() && hier::Gleiches_Format(läufe.back().format, a) &&
             läufe.back().anfang + läufe.back().länge + 1 == anfang) {
             läufe.back().länge = static_cast<int32_t>(text.size()) - läufe.back().anfang;
             return;

@@ -10,12 +10,14 @@
 #include <optional>
 
 namespace {
+namespace hier {
 
 int32_t Ganzzahl(const QString& file, const QString& key, const QString& vorgabe)
 {
     return Protokoll_RTF_Detail::Runden(Str_Val(Ini_Read(QStringLiteral("RTF"), key, file, vorgabe)));
 }
 
+}  // namespace hier
 }  // namespace
 
 RTF_Einstellungen RTF_Einstellungen_Lesen(const QString& print_ini)
@@ -27,9 +29,10 @@ RTF_Einstellungen RTF_Einstellungen_Lesen(const QString& print_ini)
         Str_Trim(Ini_Read(rtf, QStringLiteral("Printer_Seite_Font"), print_ini, QStringLiteral("Arial")));
     e.Print_Strang_Space =
         Str_Value(Str_Val(Ini_Read(rtf, QStringLiteral("Print_Strang_Space"), print_ini, QStringLiteral("8"))));
-    e.Print_Standart_FontSize = Ganzzahl(print_ini, QStringLiteral("Print_Standart_FontSize"), QStringLiteral("12"));
-    e.Print_Higher_FontSize = Ganzzahl(print_ini, QStringLiteral("Print_Higher_FontSize"), QStringLiteral("16"));
-    e.Print_NP_Row = Ganzzahl(print_ini, QStringLiteral("Print_NP_Row"), QStringLiteral("25"));
+    e.Print_Standart_FontSize =
+        hier::Ganzzahl(print_ini, QStringLiteral("Print_Standart_FontSize"), QStringLiteral("12"));
+    e.Print_Higher_FontSize = hier::Ganzzahl(print_ini, QStringLiteral("Print_Higher_FontSize"), QStringLiteral("16"));
+    e.Print_NP_Row = hier::Ganzzahl(print_ini, QStringLiteral("Print_NP_Row"), QStringLiteral("25"));
     return e;
 }
 

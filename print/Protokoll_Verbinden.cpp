@@ -14,6 +14,7 @@
 #include <utility>
 
 namespace {
+namespace hier {
 
 constexpr qsizetype Trennlinie_Länge = 90;
 
@@ -99,13 +100,14 @@ int32_t Feldwert(const QString& schlüssel, int16_t n)
     return static_cast<int32_t>(std::nearbyint(Str_Val(Str_Field(schlüssel, n, QStringLiteral("_")))));
 }
 
+}  // namespace hier
 }  // namespace
 
-QString Protokoll_Trennlinie() { return QString(Trennlinie_Länge, QChar(Protokoll_Trennzeichen)); }
+QString Protokoll_Trennlinie() { return QString(hier::Trennlinie_Länge, QChar(Protokoll_Trennzeichen)); }
 
 QString Protokoll_Titel_Haltung(const Projekt& p, int32_t strang, int32_t index)
 {
-    if (!Haltung_Vorhanden(p, strang, index)) return QString();
+    if (!hier::Haltung_Vorhanden(p, strang, index)) return QString();
     const auto& l = p.Strang(strang);
     return QStringLiteral("Berechnungsprotokoll von '") + p.Schacht(strang, index).Schacht_Beschreibung +
            QStringLiteral("' nach '") + p.Schacht(strang, index + 1).Schacht_Beschreibung + QStringLiteral("'") +
@@ -114,12 +116,12 @@ QString Protokoll_Titel_Haltung(const Projekt& p, int32_t strang, int32_t index)
 
 QString Protokoll_Haltung(const Projekt& p, int32_t strang, int32_t index)
 {
-    if (!Haltung_Vorhanden(p, strang, index)) return QString();
+    if (!hier::Haltung_Vorhanden(p, strang, index)) return QString();
     const Protokoll_Von protokolle(p, strang, index);
-    const Haltungstext teile{protokolle.Anfang(0), protokolle.Ende(0), protokolle.Haltung(0), false};
+    const hier::Haltungstext teile{protokolle.Anfang(0), protokolle.Ende(0), protokolle.Haltung(0), false};
     QString text(teile.Länge(), Qt::Uninitialized);
     teile.Schreiben(text.data(), Protokoll_Trennlinie());
-    Zeilenenden_Abschneiden(text);
+    hier::Zeilenenden_Abschneiden(text);
     return text;
 }
 
@@ -130,10 +132,10 @@ QString Protokoll_Gesamt(const Projekt& p, const std::vector<Protokoll_Listenzei
     haltungen.reserve(zeilen.size());
     for (const auto& z : zeilen) {
         if (z.aktiv_gesperrt || !z.aktiv) continue;
-        const int32_t a = Feldwert(z.schlüssel, 1), b = Feldwert(z.schlüssel, 2);
+        const int32_t a = hier::Feldwert(z.schlüssel, 1), b = hier::Feldwert(z.schlüssel, 2);
         // A key that names no section of the project (a list out of step
         // with the model) contributes nothing.
-        if (a <= 0 || b <= 0 || !Haltung_Vorhanden(p, a, b)) continue;
+        if (a <= 0 || b <= 0 || !hier::Haltung_Vorhanden(p, a, b)) continue;
         haltungen.push_back({a, b});
     }
     const std::span<const Protokoll_Von::Ort> orte(haltungen);
@@ -143,11 +145,11 @@ QString Protokoll_Gesamt(const Projekt& p, const std::vector<Protokoll_Listenzei
     // place on a thread of its own: written when asked, every protocol is
     // written twice, and a large project's text is hundreds of megabytes.
     std::vector<qsizetype> stelle(n + 1, 0);
-    In_Teilen(n, fäden, [&](std::size_t von, std::size_t bis) {
+    hier::In_Teilen(n, fäden, [&](std::size_t von, std::size_t bis) {
         Protokolle_Durchgehen(p, orte.subspan(von, bis - von),
                               [&](std::size_t o, const Protokoll_Puffer& anfang, const Protokoll_Puffer& ende,
                                   const Protokoll_Puffer& haltung) {
-                                  stelle[von + o + 1] = Haltungstext{anfang, ende, haltung, true}.Länge();
+                                  stelle[von + o + 1] = hier::Haltungstext{anfang, ende, haltung, true}.Länge();
                               });
     });
     for (std::size_t o = 0; o < n; ++o) stelle[o + 1] += stelle[o];
@@ -155,11 +157,11 @@ QString Protokoll_Gesamt(const Projekt& p, const std::vector<Protokoll_Listenzei
     Speicher_Großer_Block(text.data(), std::size_t(text.size()) * sizeof(QChar));
     const QString trenner = Protokoll_Trennlinie();
     std::atomic<qsizetype> geschrieben{0};
-    In_Teilen(n, fäden, [&](std::size_t von, std::size_t bis) {
+    hier::In_Teilen(n, fäden, [&](std::size_t von, std::size_t bis) {
         Protokolle_Durchgehen(p, orte.subspan(von, bis - von),
                               [&](std::size_t o, const Protokoll_Puffer& anfang, const Protokoll_Puffer& ende,
                                   const Protokoll_Puffer& haltung) {
-                                  const Haltungstext teile{anfang, ende, haltung, true};
+                                  const hier::Haltungstext teile{anfang, ende, haltung, true};
                                   // Never past its place, whatever a writer did.
                                   if (teile.Länge() != stelle[von + o + 1] - stelle[von + o]) return;
                                   teile.Schreiben(text.data() + stelle[von + o], trenner);
@@ -173,13 +175,13 @@ QString Protokoll_Gesamt(const Projekt& p, const std::vector<Protokoll_Listenzei
         Protokolle_Durchgehen(p, orte,
                               [&](std::size_t, const Protokoll_Puffer& anfang, const Protokoll_Puffer& ende,
                                   const Protokoll_Puffer& haltung) {
-                                  const Haltungstext teile{anfang, ende, haltung, true};
+                                  const hier::Haltungstext teile{anfang, ende, haltung, true};
                                   const qsizetype alt = text.size();
                                   text.resize(alt + teile.Länge());
                                   teile.Schreiben(text.data() + alt, trenner);
                               });
     }
-    Zeilenenden_Abschneiden(text);
+    hier::Zeilenenden_Abschneiden(text);
     // The last section needs no page break after it; the empty line that
     // closes its protocol goes with the break. Only what is there is cut,
     // so a protocol that does not end with an empty line keeps its text.

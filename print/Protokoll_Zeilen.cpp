@@ -5,6 +5,7 @@
 #endif
 
 namespace {
+namespace hier {
 
 template <std::size_t N>
 bool Beginnt_Mit(QStringView text, const char16_t (&marke)[N])
@@ -72,6 +73,7 @@ bool Regelzeile(QStringView zeile)
     return true;
 }
 
+}  // namespace hier
 }  // namespace
 
 bool Protokoll_Leser::Nächste(Protokoll_Zeile& z)
@@ -82,7 +84,7 @@ bool Protokoll_Leser::Nächste(Protokoll_Zeile& z)
     // The line's end (CR LF), a lone LF in it, its first "<TAB>".
     qsizetype ende = n, tab = -1;
     bool lf = false;
-    for (qsizetype i = Nächstes_Zeichen(s, pos_, n); i < n; i = Nächstes_Zeichen(s, i + 1, n)) {
+    for (qsizetype i = hier::Nächstes_Zeichen(s, pos_, n); i < n; i = hier::Nächstes_Zeichen(s, i + 1, n)) {
         if (s[i] == u'\r') {
             if (i + 1 < n && s[i + 1] == u'\n') {
                 ende = i;
@@ -90,7 +92,7 @@ bool Protokoll_Leser::Nächste(Protokoll_Zeile& z)
             }
         } else if (s[i] == u'\n') {
             lf = true;
-        } else if (tab < 0 && Beginnt_Mit(text_.mid(i), u"<TAB>")) {
+        } else if (tab < 0 && hier::Beginnt_Mit(text_.mid(i), u"<TAB>")) {
             tab = i - anfang;
         }
     }
@@ -103,7 +105,7 @@ bool Protokoll_Leser::Nächste(Protokoll_Zeile& z)
         ohne_lf_ = zeile.toString();
         ohne_lf_.remove(u'\n');
         zeile = ohne_lf_;
-        tab = Tab_Marke(zeile);
+        tab = hier::Tab_Marke(zeile);
     }
 
     z = Protokoll_Zeile();
@@ -113,7 +115,7 @@ bool Protokoll_Leser::Nächste(Protokoll_Zeile& z)
     z.länge = ende - anfang;
     if (nächste_leeren_) {
         nächste_leeren_ = false;
-        if (Regelzeile(zeile)) {
+        if (hier::Regelzeile(zeile)) {
             zeile = QStringView();
             z.geleert = true;
             tab = -1;
@@ -123,13 +125,13 @@ bool Protokoll_Leser::Nächste(Protokoll_Zeile& z)
     // The marks stand before any "<TAB>": where the line is cut, the tab moves with it.
     QStringView rest = zeile;
     if (!rest.isEmpty() && rest.front() == u'{') {
-        if (Abnehmen(rest, u"{B}")) z.fett = true, z.letzte_marke = 1;
-        if (Abnehmen(rest, u"{BU}")) z.fett = z.unterstrichen = true, z.letzte_marke = 2;
-        if (Abnehmen(rest, u"{BU^}")) z.fett = z.unterstrichen = z.größer = true, z.letzte_marke = 3;
-        if (Abnehmen(rest, u"{RB}")) z.fett = z.rot = true, z.letzte_marke = 4;
-        if (Abnehmen(rest, u"{BB}")) z.fett = z.blau = true, z.letzte_marke = 5;
-        if (Abnehmen(rest, u"{U}")) z.unterstrichen = true, z.letzte_marke = 6;
-        if (Abnehmen(rest, u"{UN}")) z.unterstrichen = z.ohne_linie = true, z.letzte_marke = 7;
+        if (hier::Abnehmen(rest, u"{B}")) z.fett = true, z.letzte_marke = 1;
+        if (hier::Abnehmen(rest, u"{BU}")) z.fett = z.unterstrichen = true, z.letzte_marke = 2;
+        if (hier::Abnehmen(rest, u"{BU^}")) z.fett = z.unterstrichen = z.größer = true, z.letzte_marke = 3;
+        if (hier::Abnehmen(rest, u"{RB}")) z.fett = z.rot = true, z.letzte_marke = 4;
+        if (hier::Abnehmen(rest, u"{BB}")) z.fett = z.blau = true, z.letzte_marke = 5;
+        if (hier::Abnehmen(rest, u"{U}")) z.unterstrichen = true, z.letzte_marke = 6;
+        if (hier::Abnehmen(rest, u"{UN}")) z.unterstrichen = z.ohne_linie = true, z.letzte_marke = 7;
     }
     z.rumpf = rest;
     const auto tab_in = [&](QStringView teil) { return tab < 0 ? -1 : tab - (teil.data() - zeile.data()); };
@@ -137,14 +139,14 @@ bool Protokoll_Leser::Nächste(Protokoll_Zeile& z)
     bool gefunden = false;
     if (!rest.isEmpty() && rest.front() == Protokoll_Trennzeichen) {
         z.art = Protokoll_Zeilen_Art::Trennlinie;
-    } else if (Abnehmen(rest, u"{TAB_INIT}")) {
+    } else if (hier::Abnehmen(rest, u"{TAB_INIT}")) {
         z.art = Protokoll_Zeilen_Art::Tab_Vorlage;
         z.rumpf = rest;
-        Teilen(rest, tab_in(rest), z.label, z.wert, gefunden);
-    } else if (Beginnt_Mit(rest, u"<NP>")) {
+        hier::Teilen(rest, tab_in(rest), z.label, z.wert, gefunden);
+    } else if (hier::Beginnt_Mit(rest, u"<NP>")) {
         z.art = Protokoll_Zeilen_Art::Seitenumbruch;
     } else {
-        Teilen(rest, tab_in(rest), z.label, z.wert, gefunden);
+        hier::Teilen(rest, tab_in(rest), z.label, z.wert, gefunden);
         if (gefunden)
             z.art = Protokoll_Zeilen_Art::Label_Wert;
         else

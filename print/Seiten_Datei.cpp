@@ -27,6 +27,7 @@ struct Gesetzte_Texte::Satz {
 };
 
 namespace {
+namespace hier {
 
 constexpr quint32 Magie = 0x4B534549;  // "KSEI"
 constexpr quint16 Version = 1;
@@ -186,6 +187,7 @@ private:
     bool box_clip_ = false;  // a text box's clip is on, the outer one saved
 };
 
+}  // namespace hier
 }  // namespace
 
 QFont Qt_Seiten_Schrift(const Schrift_Wahl& s)
@@ -193,7 +195,7 @@ QFont Qt_Seiten_Schrift(const Schrift_Wahl& s)
     QFont f(s.face);
     const int gewicht = std::clamp(s.gewicht, 100, 900);
     double em = std::abs(s.höhe);
-    if (s.höhe > 0) em = s.höhe / Zelle_Je_Em(s.face, gewicht);
+    if (s.höhe > 0) em = s.höhe / hier::Zelle_Je_Em(s.face, gewicht);
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(em))));
     f.setWeight(static_cast<QFont::Weight>(gewicht));
     f.setItalic(s.kursiv);
@@ -224,6 +226,7 @@ struct Text_Maße::Daten {
 };
 
 namespace {
+namespace hier {
 
 // What makes two page fonts measure alike (not colour or background).
 bool Gleich_Gemessen(const Schrift_Wahl& a, const Schrift_Wahl& b)
@@ -254,6 +257,7 @@ constexpr qsizetype Höchstens_Gemerkt = 200000;
 // more than fonts do, so the bound holds.
 constexpr double Spiel_Je_Zeichen = 0.02;
 
+}  // namespace hier
 }  // namespace
 
 Text_Maße::Text_Maße() : d_(new Daten) {}
@@ -261,7 +265,7 @@ Text_Maße::~Text_Maße() = default;
 
 Text_Maße::Schrift_Maß* Text_Maße::Schrift(const Schrift_Wahl& s)
 {
-    auto& eintrag = d_->schriften[Schrift_Eintrag(d_->schriften, d_->letzte, s)].second;
+    auto& eintrag = d_->schriften[hier::Schrift_Eintrag(d_->schriften, d_->letzte, s)].second;
     if (!eintrag) eintrag = std::make_unique<Schrift_Maß>(Qt_Seiten_Schrift(s));
     return eintrag.get();
 }
@@ -273,7 +277,7 @@ QSize Text_Maße::Größe(Schrift_Maß* m, const QString& text)
     auto it = m->breiten.constFind(text);
     if (it != m->breiten.constEnd()) return QSize(*it, m->höhe);
     const auto breite = int32_t(std::lround(m->fm.horizontalAdvance(text)));
-    if (m->breiten.size() >= Höchstens_Gemerkt) m->breiten.clear();
+    if (m->breiten.size() >= hier::Höchstens_Gemerkt) m->breiten.clear();
     m->breiten.insert(text, breite);
     return QSize(breite, m->höhe);
 }
@@ -290,7 +294,7 @@ bool Text_Maße::Sicher_Höchstens(Schrift_Maß* m, QStringView text, int32_t br
         if (a < 0) a = m->fm.horizontalAdvance(c);
         summe += a;
     }
-    const double oben = summe + double(text.size()) * Spiel_Je_Zeichen * m->em + 1;
+    const double oben = summe + double(text.size()) * hier::Spiel_Je_Zeichen * m->em + 1;
     return std::lround(oben) <= breite;
 }
 
@@ -308,6 +312,7 @@ struct Gesetzte_Texte::Daten {
 };
 
 namespace {
+namespace hier {
 
 // Texts whose layout is the same drawn from characters or from glyphs:
 // left to right, no control characters, no lines drawn by the font.
@@ -319,6 +324,7 @@ bool Gleich_Gesetzt(const Schrift_Wahl& s, const QString& text)
     return true;
 }
 
+}  // namespace hier
 }  // namespace
 
 Gesetzte_Texte::Gesetzte_Texte(qsizetype höchstens) : d_(new Daten)
@@ -333,8 +339,8 @@ int64_t Gesetzte_Texte::Wiederholt() const { return d_->wiederholt; }
 const Gesetzte_Texte::Satz* Gesetzte_Texte::Gesetzt(const Schrift_Wahl& wahl, const QFont& font, const QString& text,
                                                    QPaintDevice* gerät)
 {
-    if (!Gleich_Gesetzt(wahl, text)) return nullptr;
-    QHash<QString, Satz>& sätze = d_->schriften[Schrift_Eintrag(d_->schriften, d_->letzte, wahl)].second;
+    if (!hier::Gleich_Gesetzt(wahl, text)) return nullptr;
+    QHash<QString, Satz>& sätze = d_->schriften[hier::Schrift_Eintrag(d_->schriften, d_->letzte, wahl)].second;
     if (auto it = sätze.constFind(text); it != sätze.constEnd()) {
         ++d_->wiederholt;
         return &*it;
@@ -382,9 +388,9 @@ Seiten_Aufnahme::Seiten_Aufnahme(const Referenz_Geraet& geraet, const QRect& fra
 {
     if (!maße_) maße_ = eigene_.get();
     aus_.setByteOrder(QDataStream::LittleEndian);
-    aus_ << Magie << Version << qint32(frame.left()) << qint32(frame.top()) << qint32(frame.left() + frame.width())
-         << qint32(frame.top() + frame.height()) << qint32(Breite_MM()) << qint32(Höhe_MM())
-         << qint32(Breite_Einheiten()) << qint32(Höhe_Einheiten()) << beschreibung;
+    aus_ << hier::Magie << hier::Version << qint32(frame.left()) << qint32(frame.top())
+         << qint32(frame.left() + frame.width()) << qint32(frame.top() + frame.height()) << qint32(Breite_MM())
+         << qint32(Höhe_MM()) << qint32(Breite_Einheiten()) << qint32(Höhe_Einheiten()) << beschreibung;
 }
 
 Seiten_Aufnahme::~Seiten_Aufnahme() = default;
@@ -392,39 +398,43 @@ Seiten_Aufnahme::~Seiten_Aufnahme() = default;
 void Seiten_Aufnahme::Linie(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t breite, uint32_t farbe,
                             int32_t stil)
 {
-    aus_ << quint8(B_Linie) << x1 << y1 << x2 << y2 << breite << farbe << stil;
+    aus_ << quint8(hier::B_Linie) << x1 << y1 << x2 << y2 << breite << farbe << stil;
 }
 
 void Seiten_Aufnahme::Umriss(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t breite, uint32_t farbe,
                              int32_t stil)
 {
-    aus_ << quint8(B_Umriss) << x1 << y1 << x2 << y2 << breite << farbe << stil;
+    aus_ << quint8(hier::B_Umriss) << x1 << y1 << x2 << y2 << breite << farbe << stil;
 }
 
 void Seiten_Aufnahme::Fläche(int32_t x1, int32_t y1, int32_t x2, int32_t y2, uint32_t farbe)
 {
-    aus_ << quint8(B_Fläche) << x1 << y1 << x2 << y2 << farbe;
+    aus_ << quint8(hier::B_Fläche) << x1 << y1 << x2 << y2 << farbe;
 }
 
 void Seiten_Aufnahme::Schrift(const Schrift_Wahl& s)
 {
-    aus_ << quint8(B_Schrift);
-    Schrift_Schreiben(aus_, s);
+    aus_ << quint8(hier::B_Schrift);
+    hier::Schrift_Schreiben(aus_, s);
     Mess_Geraet::Schrift(s);
 }
 
-void Seiten_Aufnahme::Text(int32_t x, int32_t y, const QString& text) { aus_ << quint8(B_Text) << x << y << text; }
+void Seiten_Aufnahme::Text(int32_t x, int32_t y, const QString& text)
+{
+    aus_ << quint8(hier::B_Text) << x << y << text;
+}
 
 void Seiten_Aufnahme::Clip(const QRect& box)
 {
-    aus_ << quint8(B_Clip) << qint32(box.left()) << qint32(box.top()) << qint32(box.width()) << qint32(box.height());
+    aus_ << quint8(hier::B_Clip) << qint32(box.left()) << qint32(box.top()) << qint32(box.width())
+         << qint32(box.height());
 }
 
-void Seiten_Aufnahme::Clip_Aus() { aus_ << quint8(B_Clip_Aus); }
+void Seiten_Aufnahme::Clip_Aus() { aus_ << quint8(hier::B_Clip_Aus); }
 
 void Seiten_Aufnahme::Bild(const QByteArray& svg, const QRect& box)
 {
-    aus_ << quint8(B_Bild) << svg << qint32(box.left()) << qint32(box.top()) << qint32(box.width())
+    aus_ << quint8(hier::B_Bild) << svg << qint32(box.left()) << qint32(box.top()) << qint32(box.width())
          << qint32(box.height());
 }
 
@@ -446,6 +456,7 @@ std::unique_ptr<Seiten_Aufnahme> Create_EMF(const QRect& frame, const QString& d
 }
 
 namespace {
+namespace hier {
 
 bool Kopf_Lesen(QDataStream& in, Seiten_Kopf& k)
 {
@@ -541,13 +552,14 @@ bool Befehle(QDataStream& in, Zeichen_Geraet& g, QStringList* text)
     return true;
 }
 
+}  // namespace hier
 }  // namespace
 
 bool Seiten_Kopf_Lesen(const QByteArray& daten, Seiten_Kopf& kopf)
 {
     QDataStream in(daten);
     in.setByteOrder(QDataStream::LittleEndian);
-    return Kopf_Lesen(in, kopf);
+    return hier::Kopf_Lesen(in, kopf);
 }
 
 bool Seiten_Datei_Lesen(const QString& datei, QByteArray& daten, QString* grund)
@@ -587,7 +599,7 @@ bool Seite_Abspielen(const QByteArray& daten, QPainter& painter, const QRectF& z
     QDataStream in(daten);
     in.setByteOrder(QDataStream::LittleEndian);
     Seiten_Kopf k;
-    if (!Kopf_Lesen(in, k)) return false;
+    if (!hier::Kopf_Lesen(in, k)) return false;
     // Frame in units of the reference device.
     const double je_mm_x = double(k.breite_einheiten) / k.breite_mm;
     const double je_mm_y = double(k.höhe_einheiten) / k.höhe_mm;
@@ -600,8 +612,8 @@ bool Seite_Abspielen(const QByteArray& daten, QPainter& painter, const QRectF& z
     painter.scale(ziel.width() / w, ziel.height() / h);
     bool ok = false;
     {
-        Painter_Geraet g(painter, texte);
-        ok = Befehle(in, g, nullptr);
+        hier::Painter_Geraet g(painter, texte);
+        ok = hier::Befehle(in, g, nullptr);
     }
     painter.restore();
     return ok;
@@ -613,8 +625,8 @@ QStringList Seite_Als_Text(const QByteArray& daten)
     in.setByteOrder(QDataStream::LittleEndian);
     Seiten_Kopf k;
     QStringList text;
-    if (!Kopf_Lesen(in, k)) return text;
+    if (!hier::Kopf_Lesen(in, k)) return text;
     Mess_Geraet g;
-    Befehle(in, g, &text);
+    hier::Befehle(in, g, &text);
     return text;
 }

@@ -28,6 +28,7 @@
 #include <vector>
 
 namespace {
+namespace hier {
 
 const QString Titel_Drucken = QStringLiteral("Drucken");
 
@@ -98,6 +99,7 @@ QString PDF_Datei_Wählen(Druck_Umfeld& u, const QString& dokument)
 
 bool Ganz_Geschrieben(QFileDevice& datei) { return datei.flush() && datei.size() == datei.pos(); }
 
+}  // namespace hier
 }  // namespace
 
 bool Ist_PDF_Drucker(const QString& drucker_name)
@@ -138,19 +140,19 @@ void Print_Pages(Druck_Zustand& z, Druck_Umfeld& u, Druck_Ausgabe& ausgabe)
     bool gewählt = false;
     for (int32_t i = 1; i <= n && !gewählt; ++i) gewählt = z.Seite_Gewählt(i);
     if (!gewählt) {
-        Melden(u, Msg::Ausruf, QStringLiteral("Es wurde für die Ausgabe keine gültige Seite ausgewählt!"),
-               QStringLiteral("Seitenauswahl"));
+        hier::Melden(u, Msg::Ausruf, QStringLiteral("Es wurde für die Ausgabe keine gültige Seite ausgewählt!"),
+                     QStringLiteral("Seitenauswahl"));
         return;
     }
     const bool pdf = Ist_PDF_Drucker(z.Drucker_Name);
     QString datei;
     if (!pdf && z.Print_Port != QStringLiteral("FILE:") && z.Print_To_File != 0) {
-        datei = Druckdatei_Wählen(u);
+        datei = hier::Druckdatei_Wählen(u);
         if (datei.isEmpty()) return;
     }
     QString dokument = Druck_Dokument_Name(z, u.Massen_Datei, u.Path_Temp, pdf);
     if (pdf) {
-        datei = PDF_Datei_Wählen(u, dokument);
+        datei = hier::PDF_Datei_Wählen(u, dokument);
         if (datei.isEmpty()) return;
         // The document is named as it was saved, not as it was proposed.
         dokument = Get_File_Name(datei, true);
@@ -162,15 +164,17 @@ void Print_Pages(Druck_Zustand& z, Druck_Umfeld& u, Druck_Ausgabe& ausgabe)
     const bool maßstab = z.Printable_Width_MM > 0 && z.Printable_Height_MM > 0 && z.Printable_Width_Units > 0 &&
                          z.Printable_Height_Units > 0;
     if (!maßstab || ausgabe.Start_Doc(dokument, datei, u.Massen_Datei) <= 0) {
-        Melden(u, Msg::Information, QStringLiteral("Der Drucker ") + gerät + QStringLiteral(" konnte nicht initialisiert werden!"),
-               Titel_Drucken);
+        hier::Melden(u, Msg::Information,
+                     QStringLiteral("Der Drucker ") + gerät + QStringLiteral(" konnte nicht initialisiert werden!"),
+                     hier::Titel_Drucken);
     } else {
-        Warten(u);
+        hier::Warten(u);
         bool gesendet = false, aufgegeben = false;
         if (!ausgabe.Start_Page()) {
-            Melden(u, Msg::Information,
-                   QStringLiteral("Auf dem Drucker ") + gerät + QStringLiteral(" konnte keine Seite initialisiert werden!"),
-                   Titel_Drucken);
+            hier::Melden(u, Msg::Information,
+                         QStringLiteral("Auf dem Drucker ") + gerät +
+                             QStringLiteral(" konnte keine Seite initialisiert werden!"),
+                         hier::Titel_Drucken);
         } else {
             IEMF emf;
             emf.Set_Scale_X(z.Printable_Width_MM, z.Printable_Width_Units);
@@ -192,14 +196,14 @@ void Print_Pages(Druck_Zustand& z, Druck_Umfeld& u, Druck_Ausgabe& ausgabe)
                 if (!Seiten_Datei_Lesen(Seiten_Datei_Name(z.Path_Temp, z.Prozess_Id, seite), daten, &grund)) {
                     aufgegeben = true;
                     ausgabe.Abbrechen();
-                    Melden(u, Msg::Information,
-                           Seite_Nicht_Erstellt_Text(z.Drucker_Name, Seite_Nicht_Lesbar_Grund(seite, grund)),
-                           QStringLiteral("Drucker"));
+                    hier::Melden(u, Msg::Information,
+                                 Seite_Nicht_Erstellt_Text(z.Drucker_Name, Seite_Nicht_Lesbar_Grund(seite, grund)),
+                                 QStringLiteral("Drucker"));
                     break;
                 }
                 ausgabe.Seite_Spielen(daten, ziel);
-                Warten(u);
-                Warten(u);
+                hier::Warten(u);
+                hier::Warten(u);
                 ausgabe.End_Page();
                 beendet = true;
             }
@@ -208,18 +212,19 @@ void Print_Pages(Druck_Zustand& z, Druck_Umfeld& u, Druck_Ausgabe& ausgabe)
         // A job once started is always ended (or given up); output that
         // could not be written whole is told, never taken for printed.
         if (!aufgegeben && !ausgabe.End_Doc() && gesendet)
-            Melden(u, Msg::Ausruf,
-                   QStringLiteral("Die Druckausgabe für den Drucker ") + gerät +
-                       QStringLiteral(" konnte nicht vollständig geschrieben werden.\r\n\r\n") + ausgabe.Fehler(),
-                   Titel_Drucken);
+            hier::Melden(u, Msg::Ausruf,
+                         QStringLiteral("Die Druckausgabe für den Drucker ") + gerät +
+                             QStringLiteral(" konnte nicht vollständig geschrieben werden.\r\n\r\n") + ausgabe.Fehler(),
+                         hier::Titel_Drucken);
     }
-    Warten(u);
+    hier::Warten(u);
     if (u.Sanduhr) u.Sanduhr(false);
 }
 
 // ---- the pages as one PDF ---------------------------------------------------------
 
 namespace {
+namespace hier {
 
 // Pages written by one writer; a long job is written in pieces of this
 // many pages side by side and joined.
@@ -236,6 +241,7 @@ size_t Schreiber_Anzahl()
     return std::clamp<size_t>(kerne > 1 ? kerne - 1 : 1, 1, 4);
 }
 
+}  // namespace hier
 }  // namespace
 
 // A writer: a thread of its own kept for the whole job, and the texts it
@@ -243,7 +249,7 @@ size_t Schreiber_Anzahl()
 // piece. The texts go on the thread that made them.
 struct PDF_Druck_Ausgabe::Schreiber {
     Arbeits_Faden faden;
-    std::unique_ptr<Gesetzte_Texte> texte = std::make_unique<Gesetzte_Texte>(Texte_Je_Schreiber);
+    std::unique_ptr<Gesetzte_Texte> texte = std::make_unique<Gesetzte_Texte>(hier::Texte_Je_Schreiber);
     ~Schreiber() { faden.Geben([this] { texte.reset(); }).wait(); }
 };
 
@@ -366,7 +372,7 @@ void PDF_Druck_Ausgabe::Seite_Spielen(const QByteArray& daten, const QRect& ziel
 bool PDF_Druck_Ausgabe::End_Page()
 {
     if (!doc_) return false;
-    if (doc_->stück.size() >= Stück_Seiten) Stück_Abgeben();
+    if (doc_->stück.size() >= hier::Stück_Seiten) Stück_Abgeben();
     return true;
 }
 
@@ -374,7 +380,7 @@ void PDF_Druck_Ausgabe::Stück_Abgeben()
 {
     Dokument& d = *doc_;
     if (d.schreiber.empty())
-        for (size_t i = 0; i < Schreiber_Anzahl(); ++i) d.schreiber.push_back(std::make_unique<Schreiber>());
+        for (size_t i = 0; i < hier::Schreiber_Anzahl(); ++i) d.schreiber.push_back(std::make_unique<Schreiber>());
     Schreiber& s = *d.schreiber[d.nächster++ % d.schreiber.size()];
     auto pdf = std::make_shared<QByteArray>();
     std::future<void> fertig =
@@ -418,7 +424,7 @@ bool PDF_Druck_Ausgabe::End_Doc()
     bool ok;
     if (doc_->in_arbeit.empty()) {
         // A job of one piece: written by one writer straight into the output.
-        Gesetzte_Texte texte(Texte_Je_Schreiber);
+        Gesetzte_Texte texte(hier::Texte_Je_Schreiber);
         ok = !doc_->stück.empty() && Stück_Schreiben(*doc_->gerät, doc_->titel, doc_->stück, texte);
     } else {
         if (!doc_->stück.empty()) Stück_Abgeben();
@@ -449,7 +455,7 @@ bool PDF_Druck_Ausgabe::End_Doc()
         }
         return true;
     }
-    if (!ok || !Ganz_Geschrieben(*d->temp)) {
+    if (!ok || !hier::Ganz_Geschrieben(*d->temp)) {
         fehler_ = QStringLiteral("Die Druckdaten konnten nicht erstellt werden.");
         return false;
     }

@@ -10,6 +10,7 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 
 constexpr uint32_t Weiß = Color_White;
 
@@ -203,6 +204,7 @@ int32_t Feld(const QString& schlüssel, int16_t n)
     return static_cast<int32_t>(std::nearbyint(Str_Val(Str_Field(schlüssel, n, QStringLiteral("_")))));
 }
 
+}  // namespace hier
 }  // namespace
 
 void Eingabewerte(Seiten_Komponist& k)
@@ -227,7 +229,7 @@ void Eingabewerte(Seiten_Komponist& k)
         for (int32_t r = 1; r <= a.liste->Zeilen(); ++r) {
             if (a.liste->Aktiv_Gesperrt(r) || !a.liste->Aktiv(r)) continue;
             const QString schlüssel = a.liste->Schlüssel(r);
-            const int32_t s = Feld(schlüssel, 1), i = Feld(schlüssel, 2);
+            const int32_t s = hier::Feld(schlüssel, 1), i = hier::Feld(schlüssel, 2);
             if (s > 0 && i > 0) aufnehmen(s, i);
         }
     }
@@ -244,7 +246,7 @@ void Eingabewerte(Seiten_Komponist& k)
     if (!k.NewPage()) return;
     k.PageFrame();
     const float oben = k.Y;
-    Blatt b(k);
+    hier::Blatt b(k);
     b.unten = k.Body_Bottom();
 
     k.Y += 5;
@@ -280,13 +282,13 @@ void Eingabewerte(Seiten_Komponist& k)
         b.block_oben = k.Y;
         b.links = 0;
         b.Spaltentitel(QStringLiteral("Anfangs-Schacht"));
-        Schachtspalte(b, sa, true, i == 1);
+        hier::Schachtspalte(b, sa, true, i == 1);
         b.Trenner();
         b.Spaltentitel(QStringLiteral("Haltung"));
-        Haltungsspalte(b, k, h);
+        hier::Haltungsspalte(b, k, h);
         b.Trenner();
         b.Spaltentitel(QStringLiteral("End-Schacht"));
-        Schachtspalte(b, se, false, i == strang.Anzahl_Haltung);
+        hier::Schachtspalte(b, se, false, i == strang.Anzahl_Haltung);
         k.Delete_Print_Font();
 
         if (e + 1 < blätter.size()) {

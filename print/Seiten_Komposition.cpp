@@ -12,6 +12,7 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 
 float Wert(const QString& ini, const QString& abschnitt, const QString& schlüssel, float vorgabe)
 {
@@ -21,30 +22,31 @@ float Wert(const QString& ini, const QString& abschnitt, const QString& schlüss
 
 int32_t Runden(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
+}  // namespace hier
 }  // namespace
 
 Druck_Layout Druck_Layout_Lesen(const QString& ini)
 {
     Druck_Layout l;
     const QString a = QStringLiteral("Allgemein"), li = QStringLiteral("Liste"), e = QStringLiteral("Eingabewerte");
-    l.Höhe_Zeile1 = Wert(ini, a, QStringLiteral("Höhe_Zeile1"), l.Höhe_Zeile1);
-    l.Höhe_Zeile2 = Wert(ini, a, QStringLiteral("Höhe_Zeile2"), l.Höhe_Zeile2);
-    l.Höhe_Datum = Wert(ini, a, QStringLiteral("Höhe_Datum"), l.Höhe_Datum);
-    l.Höhe_Seite = Wert(ini, a, QStringLiteral("Höhe_Seite"), l.Höhe_Seite);
-    l.Höhe_Dateiname = Wert(ini, a, QStringLiteral("Höhe_Dateiname"), l.Höhe_Dateiname);
-    l.Höhe_Beschreibung = Wert(ini, a, QStringLiteral("Höhe_Beschreibung"), l.Höhe_Beschreibung);
-    l.Höhe_Text = Wert(ini, a, QStringLiteral("Höhe_Text"), l.Höhe_Text);
-    l.Höhe_Text_Beschreibung = Wert(ini, a, QStringLiteral("Höhe_Text_Beschreibung"), l.Höhe_Text_Beschreibung);
-    l.Höhe_L_Header_Text = Wert(ini, li, QStringLiteral("Höhe_L_Header_Text"), l.Höhe_L_Header_Text);
-    l.Höhe_L_Summe_Text = Wert(ini, li, QStringLiteral("Höhe_L_Summe_Text"), l.Höhe_L_Summe_Text);
-    l.Höhe_L_Text = Wert(ini, li, QStringLiteral("Höhe_L_Text"), l.Höhe_L_Text);
-    l.Höhe_L_Zeile = Wert(ini, li, QStringLiteral("Höhe_L_Zeile"), l.Höhe_L_Zeile);
-    l.Höhe_L_Summe = Wert(ini, li, QStringLiteral("Höhe_L_Summe"), l.Höhe_L_Summe);
-    l.Breite_Label = Wert(ini, e, QStringLiteral("Breite_Label"), l.Breite_Label);
-    l.Breite_Wert = Wert(ini, e, QStringLiteral("Breite_Wert"), l.Breite_Wert);
-    l.Breite_Einheit = Wert(ini, e, QStringLiteral("Breite_Einheit"), l.Breite_Einheit);
-    l.Höhe_E_Text = Wert(ini, e, QStringLiteral("Höhe_E_Text"), l.Höhe_E_Text);
-    l.Höhe_E_Zeile = Wert(ini, e, QStringLiteral("Höhe_E_Zeile"), l.Höhe_E_Zeile);
+    l.Höhe_Zeile1 = hier::Wert(ini, a, QStringLiteral("Höhe_Zeile1"), l.Höhe_Zeile1);
+    l.Höhe_Zeile2 = hier::Wert(ini, a, QStringLiteral("Höhe_Zeile2"), l.Höhe_Zeile2);
+    l.Höhe_Datum = hier::Wert(ini, a, QStringLiteral("Höhe_Datum"), l.Höhe_Datum);
+    l.Höhe_Seite = hier::Wert(ini, a, QStringLiteral("Höhe_Seite"), l.Höhe_Seite);
+    l.Höhe_Dateiname = hier::Wert(ini, a, QStringLiteral("Höhe_Dateiname"), l.Höhe_Dateiname);
+    l.Höhe_Beschreibung = hier::Wert(ini, a, QStringLiteral("Höhe_Beschreibung"), l.Höhe_Beschreibung);
+    l.Höhe_Text = hier::Wert(ini, a, QStringLiteral("Höhe_Text"), l.Höhe_Text);
+    l.Höhe_Text_Beschreibung = hier::Wert(ini, a, QStringLiteral("Höhe_Text_Beschreibung"), l.Höhe_Text_Beschreibung);
+    l.Höhe_L_Header_Text = hier::Wert(ini, li, QStringLiteral("Höhe_L_Header_Text"), l.Höhe_L_Header_Text);
+    l.Höhe_L_Summe_Text = hier::Wert(ini, li, QStringLiteral("Höhe_L_Summe_Text"), l.Höhe_L_Summe_Text);
+    l.Höhe_L_Text = hier::Wert(ini, li, QStringLiteral("Höhe_L_Text"), l.Höhe_L_Text);
+    l.Höhe_L_Zeile = hier::Wert(ini, li, QStringLiteral("Höhe_L_Zeile"), l.Höhe_L_Zeile);
+    l.Höhe_L_Summe = hier::Wert(ini, li, QStringLiteral("Höhe_L_Summe"), l.Höhe_L_Summe);
+    l.Breite_Label = hier::Wert(ini, e, QStringLiteral("Breite_Label"), l.Breite_Label);
+    l.Breite_Wert = hier::Wert(ini, e, QStringLiteral("Breite_Wert"), l.Breite_Wert);
+    l.Breite_Einheit = hier::Wert(ini, e, QStringLiteral("Breite_Einheit"), l.Breite_Einheit);
+    l.Höhe_E_Text = hier::Wert(ini, e, QStringLiteral("Höhe_E_Text"), l.Höhe_E_Text);
+    l.Höhe_E_Zeile = hier::Wert(ini, e, QStringLiteral("Höhe_E_Zeile"), l.Höhe_E_Zeile);
     return l;
 }
 
@@ -61,7 +63,7 @@ Seiten_Komponist::Seiten_Komponist(const Druck_Auftrag& a, bool grey) : a_(a), g
     layout_ = Druck_Layout_Lesen(a.Print_Ini);
     PW = a.Druckbereich_Rechts - a.Druckbereich_Links;
     PH = a.Druckbereich_Unten - a.Druckbereich_Oben;
-    frame_ = QRect(QPoint(0, 0), QPoint(Runden(double(PW) * 100), Runden(double(PH) * 100)));
+    frame_ = QRect(QPoint(0, 0), QPoint(hier::Runden(double(PW) * 100), hier::Runden(double(PH) * 100)));
     hat_dateiname_ = !a.Massen_Datei.isEmpty() && a.Massen_Datei != QStringLiteral("- ohne Namen -");
 }
 
@@ -232,13 +234,13 @@ void Seiten_Komponist::Draw_Text_Box(float x, float y, float w, float h, const Q
     switch (horizontal) {
     case 1: px = bx; break;
     case 2: px = bx + bw - tw; break;
-    case 3: px = Runden((bw - tw) / 2.0 + bx); break;
+    case 3: px = hier::Runden((bw - tw) / 2.0 + bx); break;
     default: px = 0;
     }
     switch (vertikal) {
     case 1: py = by; break;
     case 2: py = rotated ? by + bh : by + bh - th; break;
-    case 3: py = Runden((bh - th) / 2.0 + by); break;
+    case 3: py = hier::Runden((bh - th) / 2.0 + by); break;
     default: py = 0;
     }
     if (clip) {

@@ -10,6 +10,7 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 
 struct Gedruckte_Spalte {
     int32_t index;
@@ -206,6 +207,7 @@ private:
     const float links_, rechts_;
 };
 
+}  // namespace hier
 }  // namespace
 
 void Ergebnisliste(Seiten_Komponist& k)
@@ -224,10 +226,10 @@ void Ergebnisliste(Seiten_Komponist& k)
     const float oben = k.Y;
     const float unten = k.Body_Bottom();
     k.Y = oben + 5 + l.Höhe_Zeile1 + 5;
-    const std::vector<Gedruckte_Spalte> spalten = Gedruckte_Spalten(a, liste);
-    const std::vector<Bereich> teile = Spalten_Teile(spalten, k.PW);
+    const std::vector<hier::Gedruckte_Spalte> spalten = hier::Gedruckte_Spalten(a, liste);
+    const std::vector<hier::Bereich> teile = hier::Spalten_Teile(spalten, k.PW);
     std::vector<char> gedruckt;
-    const std::vector<Bereich> bänder = Zeilen_Bänder(liste, l, k.Y + HH, oben, unten, HH, gedruckt);
+    const std::vector<hier::Bereich> bänder = hier::Zeilen_Bänder(liste, l, k.Y + HH, oben, unten, HH, gedruckt);
     k.Seiten_Anzahl = static_cast<int32_t>(teile.size() * bänder.size());
 
     // Drawing.
@@ -254,8 +256,8 @@ void Ergebnisliste(Seiten_Komponist& k)
             for (int j = teile[t].first; j <= teile[t].second; ++j) {
                 const bool links_aussen = t == 0 && j == erste_spalte_teil1;
                 const bool rechts_aussen = t + 1 == teile.size() && j == letzte_spalte && !links_aussen;
-                Spalten_Druck spalte(k, spalten[size_t(j)], links_aussen ? 0.25f : 0.12f,
-                                     rechts_aussen ? 0.25f : 0.12f);
+                hier::Spalten_Druck spalte(k, spalten[size_t(j)], links_aussen ? 0.25f : 0.12f,
+                                           rechts_aussen ? 0.25f : 0.12f);
                 spalte.Kopf(T);
                 spalte.Zellen(bänder[b], gedruckt);
                 k.X += spalten[size_t(j)].breite;

@@ -13,9 +13,11 @@
 #include <vector>
 
 namespace {
+namespace hier {
 
 const QString Fortsetzung = QStringLiteral("\u00BB ");
 
+}  // namespace hier
 }  // namespace
 
 std::vector<QString> Protokoll_Umbruch(const QString& eingabe, float breite,
@@ -31,8 +33,8 @@ std::vector<QString> Protokoll_Umbruch(const QString& eingabe, float breite,
             teile.push_back(zeile);
             break;
         }
-        const bool fortsetzung = zeile.startsWith(Fortsetzung);
-        const qsizetype mindest = fortsetzung ? Fortsetzung.size() + 1 : 1;
+        const bool fortsetzung = zeile.startsWith(hier::Fortsetzung);
+        const qsizetype mindest = fortsetzung ? hier::Fortsetzung.size() + 1 : 1;
         QString kopf;
         bool ganz = false;
         for (int16_t n = 1;; ++n) {
@@ -73,7 +75,7 @@ std::vector<QString> Protokoll_Umbruch(const QString& eingabe, float breite,
         teile.push_back(kopf);
         const QString rest = Str_Trim(zeile.mid(kopf.size()));
         if (rest.isEmpty()) break;
-        zeile = Fortsetzung + rest;
+        zeile = hier::Fortsetzung + rest;
     }
     return teile;
 }
@@ -113,6 +115,7 @@ void Bildseite(Seiten_Komponist& k)
 }
 
 namespace {
+namespace hier {
 
 struct Protokoll_Lauf {
     Seiten_Komponist& k;
@@ -331,6 +334,7 @@ bool Zählen(Seiten_Komponist& k, float oben, float& T)
     return true;
 }
 
+}  // namespace hier
 }  // namespace
 
 void Protokollseiten(Seiten_Komponist& k)
@@ -348,7 +352,7 @@ void Protokollseiten(Seiten_Komponist& k)
     k.Y = oben + 5 + l.Höhe_Zeile1 + 5;
     k.Select_Print_Font(a.Printer_Font, l.Höhe_Text, 0, 0);
     float T = 0;
-    if (!Zählen(k, oben, T)) return;
+    if (!hier::Zählen(k, oben, T)) return;
     k.zeichnen = true;
 
     k.n = 0;
@@ -362,7 +366,7 @@ void Protokollseiten(Seiten_Komponist& k)
                     1, 1, false, false);
     k.Y += l.Höhe_Zeile1 + 5;
     k.Select_Print_Font(a.Printer_Font, l.Höhe_Text, 0, 0);
-    Protokoll_Lauf zeichnen{k, false, oben, T, a.Protokoll_Text};
+    hier::Protokoll_Lauf zeichnen{k, false, oben, T, a.Protokoll_Text};
     zeichnen.Zeilen();
     k.Delete_Print_Font();
 }

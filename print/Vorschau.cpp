@@ -10,9 +10,11 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 
 int32_t Ganz(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 
+}  // namespace hier
 }  // namespace
 
 Vorschau_Maße Vorschau_Maße_Von(const Druck_Zustand& z, int32_t box_breite, int32_t box_höhe)
@@ -67,19 +69,19 @@ Vorschau_Geometrie Vorschau_Berechnen(const Vorschau_Maße& m)
     g.Gültig = true;
 
     const QPointF lo = g.Pixel(min_x, min_y), ru = g.Pixel(max_x, max_y);
-    g.Blatt_Links = Ganz(lo.x());
-    g.Blatt_Oben = Ganz(lo.y());
-    g.Blatt_Rechts = Ganz(ru.x());
-    g.Blatt_Unten = Ganz(ru.y());
+    g.Blatt_Links = hier::Ganz(lo.x());
+    g.Blatt_Oben = hier::Ganz(lo.y());
+    g.Blatt_Rechts = hier::Ganz(ru.x());
+    g.Blatt_Unten = hier::Ganz(ru.y());
 
     const float ax1 = m.Ausgabe_Links - m.Offset_Left_MM, ay1 = m.Ausgabe_Oben - m.Offset_Top_MM;
     const float ax2 = m.Ausgabe_Rechts - m.Offset_Left_MM, ay2 = m.Ausgabe_Unten - m.Offset_Top_MM;
     const QPointF a1 = g.Pixel(ax1, ay1), a2 = g.Pixel(ax2, ay2);
     g.Ausgabe = QRectF(a1, a2);
-    g.Seite_Links = Ganz(a1.x());
-    g.Seite_Oben = Ganz(a1.y());
-    g.Seite_Rechts = Ganz(a2.x());
-    g.Seite_Unten = Ganz(a2.y());
+    g.Seite_Links = hier::Ganz(a1.x());
+    g.Seite_Oben = hier::Ganz(a1.y());
+    g.Seite_Rechts = hier::Ganz(a2.x());
+    g.Seite_Unten = hier::Ganz(a2.y());
     g.Druckbereich = QRectF(g.Pixel(0, 0), g.Pixel(m.Printable_Width_MM, m.Printable_Height_MM));
     return g;
 }

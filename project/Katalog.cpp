@@ -16,6 +16,7 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 
 const QString Titel = QStringLiteral("Rohr-Material-Liste");
 
@@ -69,11 +70,12 @@ bool Hat_Verwendbaren_Eintrag(const Rohrtyp_Tabelle& t)
 
 QString Wahrheitswort(bool wert) { return wert ? QStringLiteral("Wahr") : QStringLiteral("Falsch"); }
 
+}  // namespace hier
 }  // namespace
 
 int16_t Rohrtyp_Tabelle::Material_Suchen(const QString& material) const
 {
-    return Material_In_Großbuchstaben(*this, Str_Upper(material));
+    return hier::Material_In_Großbuchstaben(*this, Str_Upper(material));
 }
 
 bool Katalog_Stelle::Material_Exist(const Rohrtyp_Tabelle& t, const QString& material)
@@ -169,17 +171,17 @@ void Material_Liste_Lesen(Rohrtyp_Tabelle& t, const QString& text)
         auto feld = [&f](int i) { return i < f.size() ? f.at(i) : QString(); };
         Rohrtyp_Daten r;
         if (f.size() > 1) {
-            const double dn = Zahl_Feld(feld(1), QStringLiteral("DN"), fehler);
+            const double dn = hier::Zahl_Feld(feld(1), QStringLiteral("DN"), fehler);
             r.DN = Ganzzahl_Aus<int32_t>(dn);
             if (std::nearbyint(dn) < 0 || std::nearbyint(dn) > 32767)
                 fehler << QStringLiteral("DN %1 liegt außerhalb von 0 bis 32767").arg(Str_Value(dn));
         }
-        if (f.size() > 2) r.WD = Mass_Feld(feld(2), QStringLiteral("WD"), fehler);
-        if (f.size() > 3) r.GB = Mass_Feld(feld(3), QStringLiteral("GB"), fehler);
-        if (f.size() > 4) r.NW = Mass_Feld(feld(4), QStringLiteral("NW"), fehler);
+        if (f.size() > 2) r.WD = hier::Mass_Feld(feld(2), QStringLiteral("WD"), fehler);
+        if (f.size() > 3) r.GB = hier::Mass_Feld(feld(3), QStringLiteral("GB"), fehler);
+        if (f.size() > 4) r.NW = hier::Mass_Feld(feld(4), QStringLiteral("NW"), fehler);
 
         const QString& material = f.at(0);
-        int16_t k = Material_In_Großbuchstaben(t, material);
+        int16_t k = hier::Material_In_Großbuchstaben(t, material);
         if (k == 0) {
             if (t.Materialien.size() >= 32767) {
                 fehler << QStringLiteral("zu viele Materialien, die Zeile wird übergangen");
@@ -218,7 +220,7 @@ QString Material_Stempel_Von(const QString& datei)
 {
     const QFileInfo info(datei);
     if (!info.isFile()) return QString();
-    return Str_Value(static_cast<int64_t>(info.size())) + QLatin1Char('|') + Datum_Zeit(info.lastModified());
+    return Str_Value(static_cast<int64_t>(info.size())) + QLatin1Char('|') + hier::Datum_Zeit(info.lastModified());
 }
 
 QString Material_Datei_Finden(const QString& massen_datei, const QString& path_data, bool& lokal)
@@ -252,10 +254,10 @@ bool Load_Material_List(Projekt& projekt, Katalog_Umgebung& u, bool show_hint, b
     QString pfad = Material_Datei_Finden(projekt.Massen_Datei, u.Path_Data, lokal);
     if (pfad.isEmpty()) {
         const QString kandidat = u.Path_Data.isEmpty() ? name : QDir(u.Path_Data).filePath(name);
-        Nachricht(u, Msg::Kritisch,
-                  QStringLiteral("Die Rohr-Material-Liste '") + QDir::toNativeSeparators(kandidat) +
-                      QStringLiteral("' konnte nicht gefunden werden!"),
-                  Titel);
+        hier::Nachricht(u, Msg::Kritisch,
+                        QStringLiteral("Die Rohr-Material-Liste '") + QDir::toNativeSeparators(kandidat) +
+                            QStringLiteral("' konnte nicht gefunden werden!"),
+                        hier::Titel);
         t.Material_Datei.clear();
         return false;
     }
@@ -271,10 +273,10 @@ bool Load_Material_List(Projekt& projekt, Katalog_Umgebung& u, bool show_hint, b
     // and its state as they were and is tried again at the next check.
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) {
-        Nachricht(u, Msg::Kritisch,
-                  QStringLiteral("Die Rohr-Material-Liste '") + QDir::toNativeSeparators(pfad) +
-                      QStringLiteral("' konnte nicht gelesen werden!"),
-                  Titel);
+        hier::Nachricht(u, Msg::Kritisch,
+                        QStringLiteral("Die Rohr-Material-Liste '") + QDir::toNativeSeparators(pfad) +
+                            QStringLiteral("' konnte nicht gelesen werden!"),
+                        hier::Titel);
         return false;
     }
     // As an editor may have saved it: Windows-1252, UTF-8 or UTF-16.
@@ -284,13 +286,14 @@ bool Load_Material_List(Projekt& projekt, Katalog_Umgebung& u, bool show_hint, b
     // above 0) would compute every volume as 0: it counts as unreadable.
     Rohrtyp_Tabelle neu;
     Material_Liste_Lesen(neu, inhalt);
-    if (!Hat_Verwendbaren_Eintrag(neu)) {
-        Nachricht(u, Msg::Kritisch,
-                  QStringLiteral("Die Rohr-Material-Liste '") + QDir::toNativeSeparators(pfad) +
-                      QStringLiteral("' konnte nicht gelesen werden!") + Crlf + Crlf +
-                      QStringLiteral("Sie enthält keinen verwendbaren Eintrag (Material, DN, WD, GB, NW mit einer "
-                                     "Nennweite über 0)."),
-                  Titel);
+    if (!hier::Hat_Verwendbaren_Eintrag(neu)) {
+        hier::Nachricht(
+            u, Msg::Kritisch,
+            QStringLiteral("Die Rohr-Material-Liste '") + QDir::toNativeSeparators(pfad) +
+                QStringLiteral("' konnte nicht gelesen werden!") + Crlf + Crlf +
+                QStringLiteral("Sie enthält keinen verwendbaren Eintrag (Material, DN, WD, GB, NW mit einer "
+                               "Nennweite über 0)."),
+            hier::Titel);
         return false;
     }
 
@@ -298,7 +301,7 @@ bool Load_Material_List(Projekt& projekt, Katalog_Umgebung& u, bool show_hint, b
     // full volume leaves it as it was) and the catalogue group's; a log that
     // cannot be written is passed over.
     if (geladen && write_log)
-        Protokoll_Anhängen(pfad, u.User_Name + QLatin1Char(' ') + Datum_Zeit(QDateTime::currentDateTime()));
+        Protokoll_Anhängen(pfad, u.User_Name + QLatin1Char(' ') + hier::Datum_Zeit(QDateTime::currentDateTime()));
     if (!geladen) show_hint = false;
 
     if (t.Material_Show != 0) {
@@ -309,9 +312,9 @@ bool Load_Material_List(Projekt& projekt, Katalog_Umgebung& u, bool show_hint, b
                                 QStringLiteral("Neue Rohr-Material-Liste:") + Crlf + QStringLiteral("Name: '") +
                                 QDir::toNativeSeparators(pfad) + QLatin1Char('\'') + Crlf +
                                 QStringLiteral("Parameter: '") + stempel + QLatin1Char('\'') + Crlf + Crlf +
-                                QStringLiteral("Hinweis anzeigen: ") + Wahrheitswort(show_hint) + Crlf +
-                                QStringLiteral("Protokoll erzeugen: ") + Wahrheitswort(write_log) + Crlf + Crlf;
-        Nachricht(u, Msg::Information, bericht, QStringLiteral("Rohr-Material-Listen"));
+                                QStringLiteral("Hinweis anzeigen: ") + hier::Wahrheitswort(show_hint) + Crlf +
+                                QStringLiteral("Protokoll erzeugen: ") + hier::Wahrheitswort(write_log) + Crlf + Crlf;
+        hier::Nachricht(u, Msg::Information, bericht, QStringLiteral("Rohr-Material-Listen"));
     }
 
     t.Material_Datei = pfad;
@@ -319,11 +322,11 @@ bool Load_Material_List(Projekt& projekt, Katalog_Umgebung& u, bool show_hint, b
     t.Material_Lokal = lokal ? 1 : 0;
 
     if (show_hint)
-        Nachricht(u, Msg::Information,
-                  QStringLiteral("Die Rohr-Material-Liste") + Crlf + Crlf + QLatin1Char('\'') +
-                      QDir::toNativeSeparators(pfad) + QLatin1Char('\'') + Crlf + Crlf +
-                      QStringLiteral("wurde geändert und wird nun neu eingelesen!"),
-                  Titel);
+        hier::Nachricht(u, Msg::Information,
+                        QStringLiteral("Die Rohr-Material-Liste") + Crlf + Crlf + QLatin1Char('\'') +
+                            QDir::toNativeSeparators(pfad) + QLatin1Char('\'') + Crlf + Crlf +
+                            QStringLiteral("wurde geändert und wird nun neu eingelesen!"),
+                        hier::Titel);
 
     t.Materialien = std::move(neu.Materialien);
     t.Lade_Hinweise = std::move(neu.Lade_Hinweise);
@@ -332,13 +335,13 @@ bool Load_Material_List(Projekt& projekt, Katalog_Umgebung& u, bool show_hint, b
         QString text = QStringLiteral("Die Rohr-Material-Liste '") + QDir::toNativeSeparators(pfad) +
                        QStringLiteral("' enthält fehlerhafte Angaben:") + Crlf + Crlf;
         const qsizetype n = t.Lade_Hinweise.size();
-        for (qsizetype i = 0; i < n && i < Hinweise_Im_Text; ++i) text += t.Lade_Hinweise.at(i) + Crlf;
-        if (n > Hinweise_Im_Text)
-            text += QStringLiteral("... und ") + Str_Value(static_cast<int64_t>(n - Hinweise_Im_Text)) +
+        for (qsizetype i = 0; i < n && i < hier::Hinweise_Im_Text; ++i) text += t.Lade_Hinweise.at(i) + Crlf;
+        if (n > hier::Hinweise_Im_Text)
+            text += QStringLiteral("... und ") + Str_Value(static_cast<int64_t>(n - hier::Hinweise_Im_Text)) +
                     QStringLiteral(" weitere") + Crlf;
         text +=
             Crlf + QStringLiteral("Die Liste wurde trotzdem eingelesen; fehlende oder ungültige Werte gelten als 0.");
-        Nachricht(u, Msg::Ausruf, text, Titel);
+        hier::Nachricht(u, Msg::Ausruf, text, hier::Titel);
     }
     return true;
 }

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 namespace {
+namespace hier {
 
 // Key and field of the length and angle defaults; the same keys serve
 // "UVO.INI" (with its own section names) and the project file.
@@ -85,6 +86,7 @@ void Zeile(QString& out, const QString& text)
     out += QStringLiteral("\r\n");
 }
 
+}  // namespace hier
 }  // namespace
 
 Parameter_Daten Vorgabe_Eingebaut()
@@ -118,17 +120,17 @@ void Global_Vorgabe_Load(Ini_Cache& cache, const QString& path_uvo_ini, Paramete
     }
     const int slot = Ini_Cache::UVO;
     auto lesen = [&](const char* sektion, const char* schlüssel, const char* vorgabe_text) {
-        return cache.Read(U(sektion), U(schlüssel), path_uvo_ini, U(vorgabe_text), slot);
+        return cache.Read(hier::U(sektion), hier::U(schlüssel), path_uvo_ini, hier::U(vorgabe_text), slot);
     };
 
     vorgabe = Parameter_Daten{};
     material_show = Str_Val(lesen("Material", "Show", "0")) != 0 ? 1 : 0;
-    vorgabe.VOB = Als_I16(lesen("Parameter-Allgemein", "VOB", "1"));
-    for (const auto& k : Haltung_Schlüssel)
-        vorgabe.*k.Feld = Als_F32(lesen("DIN EN 1610-Haltung", k.Schlüssel, k.Uvo_Vorgabe));
-    vorgabe.Untere_Bettung = Als_I16(lesen("DIN EN 1610-Haltung", "Untere_Bettung", "1"));
-    for (const auto& k : Schacht_Schlüssel)
-        vorgabe.*k.Feld = Als_F32(lesen("DIN EN 1610-Schacht", k.Schlüssel, k.Uvo_Vorgabe));
+    vorgabe.VOB = hier::Als_I16(lesen("Parameter-Allgemein", "VOB", "1"));
+    for (const auto& k : hier::Haltung_Schlüssel)
+        vorgabe.*k.Feld = hier::Als_F32(lesen("DIN EN 1610-Haltung", k.Schlüssel, k.Uvo_Vorgabe));
+    vorgabe.Untere_Bettung = hier::Als_I16(lesen("DIN EN 1610-Haltung", "Untere_Bettung", "1"));
+    for (const auto& k : hier::Schacht_Schlüssel)
+        vorgabe.*k.Feld = hier::Als_F32(lesen("DIN EN 1610-Schacht", k.Schlüssel, k.Uvo_Vorgabe));
     vorgabe.DA11_OZ_Maske = Str_Trim(lesen("DA11", "DA11_OZ_Maske", "1122PPP"));
 }
 
@@ -138,40 +140,42 @@ void Load_Parameter(Projekt& projekt, Ini_Cache& cache)
     const QString& datei = projekt.Massen_Datei;
     const Parameter_Daten& vorgabe = projekt.Vorgabe_Parameter;
     auto lesen = [&](const char* sektion, const QString& schlüssel, const QString& vorgabe_text) {
-        return cache.Read(U(sektion), schlüssel, datei, vorgabe_text, slot);
+        return cache.Read(hier::U(sektion), schlüssel, datei, vorgabe_text, slot);
     };
 
     Parameter_Daten& p = projekt.Parameter;
-    p.GUID = Str_Trim(lesen("Parameter-Allgemein", U("GUID"), QString()));
+    p.GUID = Str_Trim(lesen("Parameter-Allgemein", hier::U("GUID"), QString()));
     if (p.GUID.isEmpty()) p.GUID = New_Guid_String();
-    p.VOB = Als_I16(lesen("Parameter-Allgemein", U("VOB"), U("1")));
+    p.VOB = hier::Als_I16(lesen("Parameter-Allgemein", hier::U("VOB"), hier::U("1")));
 
-    for (const auto& k : Haltung_Schlüssel)
-        p.*k.Feld = Als_F32(lesen("Parameter-Haltung", U(k.Schlüssel), Str_Value(vorgabe.*k.Feld)));
-    p.Untere_Bettung = Als_I16(lesen("Parameter-Haltung", U("Untere_Bettung"), Str_Value(vorgabe.Untere_Bettung)));
-    for (const auto& k : Schacht_Schlüssel)
-        p.*k.Feld = Als_F32(lesen("Parameter-Schacht", U(k.Schlüssel), Str_Value(vorgabe.*k.Feld)));
+    for (const auto& k : hier::Haltung_Schlüssel)
+        p.*k.Feld = hier::Als_F32(lesen("Parameter-Haltung", hier::U(k.Schlüssel), Str_Value(vorgabe.*k.Feld)));
+    p.Untere_Bettung =
+        hier::Als_I16(lesen("Parameter-Haltung", hier::U("Untere_Bettung"), Str_Value(vorgabe.Untere_Bettung)));
+    for (const auto& k : hier::Schacht_Schlüssel)
+        p.*k.Feld = hier::Als_F32(lesen("Parameter-Schacht", hier::U(k.Schlüssel), Str_Value(vorgabe.*k.Feld)));
 
-    p.DA11_Auftrag = Str_Trim(lesen("Parameter-DA11", U("DA11_Auftrag"), QString()));
-    p.DA11_Überschrift = Str_Trim(lesen("Parameter-DA11", U("DA11_Überschrift"), QString()));
-    p.DA11_OZ_Maske = Str_Trim(lesen("Parameter-DA11", U("DA11_OZ_Maske"), Str_Trim(vorgabe.DA11_OZ_Maske)));
+    p.DA11_Auftrag = Str_Trim(lesen("Parameter-DA11", hier::U("DA11_Auftrag"), QString()));
+    p.DA11_Überschrift = Str_Trim(lesen("Parameter-DA11", hier::U("DA11_Überschrift"), QString()));
+    p.DA11_OZ_Maske = Str_Trim(lesen("Parameter-DA11", hier::U("DA11_OZ_Maske"), Str_Trim(vorgabe.DA11_OZ_Maske)));
 
     Druck_Kopf_Daten& d = projekt.Druck_Kopf;
-    d.Text1 = Ohne_Leerraum_Am_Ende(lesen("Druck-Kopf", U("Text1"), QString()));
-    d.Text2 = Ohne_Leerraum_Am_Ende(lesen("Druck-Kopf", U("Text2"), QString()));
-    d.Text3 = Ohne_Leerraum_Am_Ende(lesen("Druck-Kopf", U("Text3"), QString()));
-    d.Text4 = Ohne_Leerraum_Am_Ende(lesen("Druck-Kopf", U("Text4"), QString()));
-    d.Text1_Flag = Als_I16(lesen("Druck-Kopf", U("Text1_Flag"), U("0")));
-    d.Text2_Flag = Als_I16(lesen("Druck-Kopf", U("Text2_Flag"), U("0")));
-    d.Text3_Flag = Als_I16(lesen("Druck-Kopf", U("Text3_Flag"), U("0")));
-    d.Text4_Flag = Als_I16(lesen("Druck-Kopf", U("Text4_Flag"), U("0")));
-    d.Line_Flag = Als_I16(lesen("Druck-Kopf", U("Line_Flag"), U("0")));
+    d.Text1 = hier::Ohne_Leerraum_Am_Ende(lesen("Druck-Kopf", hier::U("Text1"), QString()));
+    d.Text2 = hier::Ohne_Leerraum_Am_Ende(lesen("Druck-Kopf", hier::U("Text2"), QString()));
+    d.Text3 = hier::Ohne_Leerraum_Am_Ende(lesen("Druck-Kopf", hier::U("Text3"), QString()));
+    d.Text4 = hier::Ohne_Leerraum_Am_Ende(lesen("Druck-Kopf", hier::U("Text4"), QString()));
+    d.Text1_Flag = hier::Als_I16(lesen("Druck-Kopf", hier::U("Text1_Flag"), hier::U("0")));
+    d.Text2_Flag = hier::Als_I16(lesen("Druck-Kopf", hier::U("Text2_Flag"), hier::U("0")));
+    d.Text3_Flag = hier::Als_I16(lesen("Druck-Kopf", hier::U("Text3_Flag"), hier::U("0")));
+    d.Text4_Flag = hier::Als_I16(lesen("Druck-Kopf", hier::U("Text4_Flag"), hier::U("0")));
+    d.Line_Flag = hier::Als_I16(lesen("Druck-Kopf", hier::U("Line_Flag"), hier::U("0")));
 
     Deponie_Parameter& dp = projekt.Deponie;
-    dp.Berechnung = Als_I16(lesen("Deponie", U("Berechnung"), U("0")));
-    for (const auto& z : Zonen) {
-        dp.*z.Schalter = Als_I16(lesen("Deponie", U(z.Schlüssel), U(z.Schalter_Vorgabe)));
-        dp.*z.Anteil = Als_F32(lesen("Deponie", U(z.Schlüssel) + QStringLiteral("_Prozent"), U("100")));
+    dp.Berechnung = hier::Als_I16(lesen("Deponie", hier::U("Berechnung"), hier::U("0")));
+    for (const auto& z : hier::Zonen) {
+        dp.*z.Schalter = hier::Als_I16(lesen("Deponie", hier::U(z.Schlüssel), hier::U(z.Schalter_Vorgabe)));
+        dp.*z.Anteil =
+            hier::Als_F32(lesen("Deponie", hier::U(z.Schlüssel) + QStringLiteral("_Prozent"), hier::U("100")));
     }
 }
 
@@ -187,49 +191,49 @@ void Save_Parameter(const Projekt& projekt, QString& out)
 
     const Parameter_Daten& p = projekt.Parameter;
 
-    Zeile(out, QString());
-    Zeile(out, QStringLiteral("[Parameter-Allgemein]"));
-    Zeile(out, U("GUID"), Zeilenwert(p.GUID));
-    Zeile(out, U("VOB"), Str_Value(p.VOB));
+    hier::Zeile(out, QString());
+    hier::Zeile(out, QStringLiteral("[Parameter-Allgemein]"));
+    hier::Zeile(out, hier::U("GUID"), Zeilenwert(p.GUID));
+    hier::Zeile(out, hier::U("VOB"), Str_Value(p.VOB));
 
-    Zeile(out, QString());
-    Zeile(out, QStringLiteral("[Parameter-Haltung]"));
-    for (const auto& k : Haltung_Schlüssel) Zeile(out, U(k.Schlüssel), Str_Value(p.*k.Feld));
-    Zeile(out, U("Untere_Bettung"), Str_Value(p.Untere_Bettung));
+    hier::Zeile(out, QString());
+    hier::Zeile(out, QStringLiteral("[Parameter-Haltung]"));
+    for (const auto& k : hier::Haltung_Schlüssel) hier::Zeile(out, hier::U(k.Schlüssel), Str_Value(p.*k.Feld));
+    hier::Zeile(out, hier::U("Untere_Bettung"), Str_Value(p.Untere_Bettung));
 
-    Zeile(out, QString());
-    Zeile(out, QStringLiteral("[Parameter-Schacht]"));
-    for (const auto& k : Schacht_Schlüssel) Zeile(out, U(k.Schlüssel), Str_Value(p.*k.Feld));
+    hier::Zeile(out, QString());
+    hier::Zeile(out, QStringLiteral("[Parameter-Schacht]"));
+    for (const auto& k : hier::Schacht_Schlüssel) hier::Zeile(out, hier::U(k.Schlüssel), Str_Value(p.*k.Feld));
 
     // The DA11 section follows the manhole section without an empty line.
-    Zeile(out, QStringLiteral("[Parameter-DA11]"));
-    Zeile(out, U("DA11_Auftrag"), Zeilenwert(p.DA11_Auftrag));
-    Zeile(out, U("DA11_Überschrift"), Zeilenwert(p.DA11_Überschrift));
-    Zeile(out, U("DA11_OZ_Maske"), Zeilenwert(p.DA11_OZ_Maske));
+    hier::Zeile(out, QStringLiteral("[Parameter-DA11]"));
+    hier::Zeile(out, hier::U("DA11_Auftrag"), Zeilenwert(p.DA11_Auftrag));
+    hier::Zeile(out, hier::U("DA11_Überschrift"), Zeilenwert(p.DA11_Überschrift));
+    hier::Zeile(out, hier::U("DA11_OZ_Maske"), Zeilenwert(p.DA11_OZ_Maske));
 
     const Druck_Kopf_Daten& d = projekt.Druck_Kopf;
-    Zeile(out, QString());
-    Zeile(out, QStringLiteral("[Druck-Kopf]"));
-    Zeile(out, U("Text1"), Einzeilig(d.Text1));
-    Zeile(out, U("Text2"), Einzeilig(d.Text2));
-    Zeile(out, U("Text3"), Einzeilig(d.Text3));
-    Zeile(out, U("Text4"), Einzeilig(d.Text4));
-    Zeile(out, U("Text1_Flag"), Str_Value(d.Text1_Flag));
-    Zeile(out, U("Text2_Flag"), Str_Value(d.Text2_Flag));
-    Zeile(out, U("Text3_Flag"), Str_Value(d.Text3_Flag));
-    Zeile(out, U("Text4_Flag"), Str_Value(d.Text4_Flag));
-    Zeile(out, U("Line_Flag"), Str_Value(d.Line_Flag));
+    hier::Zeile(out, QString());
+    hier::Zeile(out, QStringLiteral("[Druck-Kopf]"));
+    hier::Zeile(out, hier::U("Text1"), Einzeilig(d.Text1));
+    hier::Zeile(out, hier::U("Text2"), Einzeilig(d.Text2));
+    hier::Zeile(out, hier::U("Text3"), Einzeilig(d.Text3));
+    hier::Zeile(out, hier::U("Text4"), Einzeilig(d.Text4));
+    hier::Zeile(out, hier::U("Text1_Flag"), Str_Value(d.Text1_Flag));
+    hier::Zeile(out, hier::U("Text2_Flag"), Str_Value(d.Text2_Flag));
+    hier::Zeile(out, hier::U("Text3_Flag"), Str_Value(d.Text3_Flag));
+    hier::Zeile(out, hier::U("Text4_Flag"), Str_Value(d.Text4_Flag));
+    hier::Zeile(out, hier::U("Line_Flag"), Str_Value(d.Line_Flag));
 
     const Deponie_Parameter& dp = projekt.Deponie;
-    Zeile(out, QString());
-    Zeile(out, QStringLiteral("[Deponie]"));
-    Zeile(out, U("Berechnung"), Str_Value(dp.Berechnung));
-    for (const auto& z : Zonen) {
-        Zeile(out, U(z.Schlüssel), Str_Value(dp.*z.Schalter));
+    hier::Zeile(out, QString());
+    hier::Zeile(out, QStringLiteral("[Deponie]"));
+    hier::Zeile(out, hier::U("Berechnung"), Str_Value(dp.Berechnung));
+    for (const auto& z : hier::Zonen) {
+        hier::Zeile(out, hier::U(z.Schlüssel), Str_Value(dp.*z.Schalter));
         // The soil-improvement share has always carried a blank after "=";
         // readers trim values, so it reads back the same.
         const QString anteil = Str_Value(dp.*z.Anteil);
-        Zeile(out, U(z.Schlüssel) + QStringLiteral("_Prozent"),
-              qstrcmp(z.Schlüssel, "BV") == 0 ? QLatin1Char(' ') + anteil : anteil);
+        hier::Zeile(out, hier::U(z.Schlüssel) + QStringLiteral("_Prozent"),
+                    qstrcmp(z.Schlüssel, "BV") == 0 ? QLatin1Char(' ') + anteil : anteil);
     }
 }

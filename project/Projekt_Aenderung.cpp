@@ -1,6 +1,7 @@
 #include "project/Projekt_Aenderung.h"
 
 namespace {
+namespace hier {
 
 Haltung_Daten* Haltung_An(Projekt& projekt, const Haltung_Ort& ort)
 {
@@ -11,11 +12,12 @@ Haltung_Daten* Haltung_An(Projekt& projekt, const Haltung_Ort& ort)
     return &s.Haltungen(static_cast<std::size_t>(ort.Index));
 }
 
+}  // namespace hier
 }  // namespace
 
 void Haltungswahl::Ausführen(Projekt& projekt, Dokument_Schlüssel)
 {
-    if (!Haltung_An(projekt, ort_)) return;
+    if (!hier::Haltung_An(projekt, ort_)) return;
     projekt.Current_Strang = ort_.Strang;
     projekt.Strang(ort_.Strang).Current_Index = ort_.Index;
 }
@@ -23,13 +25,13 @@ void Haltungswahl::Ausführen(Projekt& projekt, Dokument_Schlüssel)
 void Aktiv_Änderung::Ausführen(Projekt& projekt, Dokument_Schlüssel)
 {
     for (const Haltung_Ort& ort : orte_)
-        if (Haltung_Daten* h = Haltung_An(projekt, ort)) h->aktiv = aktiv_ ? -1 : 0;
+        if (Haltung_Daten* h = hier::Haltung_An(projekt, ort)) h->aktiv = aktiv_ ? -1 : 0;
 }
 
 void Positionsnummern_Änderung::Ausführen(Projekt& projekt, Dokument_Schlüssel)
 {
     for (Positionsnummern& w : werte_) {
-        Haltung_Daten* h = Haltung_An(projekt, w.Ort);
+        Haltung_Daten* h = hier::Haltung_An(projekt, w.Ort);
         if (!h) continue;
         if (w.Bauteil && *w.Bauteil != h->Bauteil) {
             h->Bauteil = *w.Bauteil;

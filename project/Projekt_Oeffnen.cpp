@@ -24,6 +24,7 @@
 #include <optional>
 
 namespace {
+namespace hier {
 
 void Zonen_Zurücksetzen(Deponie_Parameter& d)
 {
@@ -113,6 +114,7 @@ void Andere_Slots_Leeren(Ini_Cache& cache)
         if (slot != Ini_Cache::Projekt) cache.Load(QString(), slot);
 }
 
+}  // namespace hier
 }  // namespace
 
 bool Sub_New(Projekt_Umfeld& u)
@@ -150,7 +152,7 @@ bool Sub_New(Projekt_Umfeld& u)
         p.Strang(1).Bezeichnung = QStringLiteral("Strang_1");
         Strang_init(p, 1);
 
-        Zonen_Zurücksetzen(p.Deponie);
+        hier::Zonen_Zurücksetzen(p.Deponie);
     });
     Katalog_Des_Projekts(u);
 
@@ -158,7 +160,7 @@ bool Sub_New(Projekt_Umfeld& u)
     // Everything the open needs of the file has been read: its text is not
     // kept beside the records for as long as the project is open.
     u.cache.Release(Ini_Cache::Projekt);
-    Berechnen(u);
+    hier::Berechnen(u);
 
     u.dokument.set_Tab_Index(1);
     u.dokument.set_Save(true);
@@ -167,6 +169,7 @@ bool Sub_New(Projekt_Umfeld& u)
 }
 
 namespace {
+namespace hier {
 
 // What the steps of an open hand on to each other.
 struct Öffnen_Stand {
@@ -512,6 +515,7 @@ void Anzeigen_Und_Berechnen(Projekt_Umfeld& u, const QString& datei)
     return st.abgelehnt == Öffnen_Ergebnis::Version ? st.abgelehnt : Öffnen_Ergebnis::Geöffnet;
 }
 
+}  // namespace hier
 }  // namespace
 
 Öffnen_Ergebnis Sub_Open(Projekt_Umfeld& u, QString& datei, bool no_save)
@@ -520,20 +524,20 @@ void Anzeigen_Und_Berechnen(Projekt_Umfeld& u, const QString& datei)
     // would be shown, printed and remembered as typed, and mean another file
     // for the next start from elsewhere.
     datei = Absolute_Path(datei);
-    Öffnen_Stand st{datei, no_save};
-    if (Schritt_Ergebnis e = Version_Prüfen(u, st)) return *e;
-    if (Schritt_Ergebnis e = Sperren_Prüfen(u, st)) return *e;
-    if (Schritt_Ergebnis e = Sichern_Fragen(u, st)) return *e;
-    Dateiname_Bestimmen(u, st);
+    hier::Öffnen_Stand st{datei, no_save};
+    if (hier::Schritt_Ergebnis e = hier::Version_Prüfen(u, st)) return *e;
+    if (hier::Schritt_Ergebnis e = hier::Sperren_Prüfen(u, st)) return *e;
+    if (hier::Schritt_Ergebnis e = hier::Sichern_Fragen(u, st)) return *e;
+    hier::Dateiname_Bestimmen(u, st);
 
     Anzeige_Pause pause(u.dokument);
-    if (Schritt_Ergebnis e = Ohne_Datei(u, st)) return *e;
-    if (Schritt_Ergebnis e = Lesen_Und_Prüfen(u, st)) return *e;
-    if (Schritt_Ergebnis e = Übernehmen(u, st)) return *e;
-    Lange_Texte_Begrenzen(u, datei);
-    Verweise_Lesen(u, datei);
-    Anzeigen_Und_Berechnen(u, datei);
-    return Abschließen(u, st);
+    if (hier::Schritt_Ergebnis e = hier::Ohne_Datei(u, st)) return *e;
+    if (hier::Schritt_Ergebnis e = hier::Lesen_Und_Prüfen(u, st)) return *e;
+    if (hier::Schritt_Ergebnis e = hier::Übernehmen(u, st)) return *e;
+    hier::Lange_Texte_Begrenzen(u, datei);
+    hier::Verweise_Lesen(u, datei);
+    hier::Anzeigen_Und_Berechnen(u, datei);
+    return hier::Abschließen(u, st);
 }
 
 bool Katalog_Des_Projekts(Projekt_Umfeld& u, bool nur_anderer)

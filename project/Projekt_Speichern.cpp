@@ -34,6 +34,7 @@
 #include <unistd.h>
 
 namespace {
+namespace hier {
 
 bool Ohne_Datei(const Projekt& projekt) { return projekt.Massen_Datei.isEmpty() || projekt.Massen_Datei == Ohne_Namen; }
 
@@ -262,11 +263,12 @@ bool Schreibgeschützt_Speichern(Projekt_Umfeld& u, const QString& datei)
     return antwort == Antwort::Ja && Sub_Save_as(u);
 }
 
+}  // namespace hier
 }  // namespace
 
 int Speicher_Schritte::Anlegen(const QString& ziel, QString& neu, int& fd)
 {
-    fd = Neue_Datei(ziel, neu);
+    fd = hier::Neue_Datei(ziel, neu);
     if (fd >= 0) {
         // Who may read and write the project stays as it was.
         Rechte_Übernehmen(fd, ziel);
@@ -276,7 +278,10 @@ int Speicher_Schritte::Anlegen(const QString& ziel, QString& neu, int& fd)
     return errno ? errno : EIO;
 }
 
-int Speicher_Schritte::Schreiben(int fd, const char* bytes, qsizetype size) { return Alles_Schreiben(fd, bytes, size); }
+int Speicher_Schritte::Schreiben(int fd, const char* bytes, qsizetype size)
+{
+    return hier::Alles_Schreiben(fd, bytes, size);
+}
 
 int Speicher_Schritte::Datei_Sichern(int fd) { return ::fsync(fd) != 0 ? (errno ? errno : EIO) : 0; }
 
@@ -285,8 +290,8 @@ int Speicher_Schritte::Sperren(int fd) { return ::flock(fd, LOCK_EX | LOCK_NB) !
 int Speicher_Schritte::Sicherung(const QString& ziel, const QString& backup)
 {
     if (!File_Exists(ziel)) return 0;
-    const int e = Sicherung_Anlegen(ziel, backup);
-    return e ? e : ::Ordner_Sichern(backup);
+    const int e = hier::Sicherung_Anlegen(ziel, backup);
+    return e ? e : hier::Ordner_Sichern(backup);
 }
 
 int Speicher_Schritte::Ersetzen(const QString& neu, const QString& ziel)
@@ -294,7 +299,7 @@ int Speicher_Schritte::Ersetzen(const QString& neu, const QString& ziel)
     return ::rename(QFile::encodeName(neu).constData(), QFile::encodeName(ziel).constData()) != 0 ? errno : 0;
 }
 
-int Speicher_Schritte::Ordner_Sichern(const QString& datei) { return ::Ordner_Sichern(datei); }
+int Speicher_Schritte::Ordner_Sichern(const QString& datei) { return hier::Ordner_Sichern(datei); }
 
 QString Protokoll_Anhängen(const QString& datei, const QString& zeile)
 {
@@ -361,7 +366,7 @@ bool Sub_Save(Projekt_Umfeld& u, const QString& datei_arg)
         return gesichert;
     }
 
-    if (File_Exists(datei) && Schreibschutz(datei) != 0) return Schreibgeschützt_Speichern(u, datei);
+    if (File_Exists(datei) && Schreibschutz(datei) != 0) return hier::Schreibgeschützt_Speichern(u, datei);
 
     // The project takes the new name only once its file is on disk.
     const QString alt_datei = projekt.Massen_Datei;
@@ -373,13 +378,13 @@ bool Sub_Save(Projekt_Umfeld& u, const QString& datei_arg)
         p.Def_Datei = Change_Extension(datei, QStringLiteral("Def"));
         Guid_Geben(p);
     });
-    if (!Zeichen_Speichern_Bestätigt(u) || !Datei_Schreiben(u, datei)) {
+    if (!Zeichen_Speichern_Bestätigt(u) || !hier::Datei_Schreiben(u, datei)) {
         u.Schreiben([&](Projekt& p) {
             p.Massen_Datei = alt_datei;
             p.Def_Datei = alt_def;
             p.Demo_Projekt = alt_demo;
         });
-        if (!Ohne_Datei(projekt) && File_Exists(projekt.Massen_Datei))
+        if (!hier::Ohne_Datei(projekt) && File_Exists(projekt.Massen_Datei))
             Lock_File(u.sperre, projekt.Massen_Datei, u.messages);
         return false;
     }
@@ -400,7 +405,7 @@ bool Sub_Save_as(Projekt_Umfeld& u)
         if (!u.umgebung.Path_Projekte.isEmpty() && Dir_Exists(u.umgebung.Path_Projekte)) {
             start = u.umgebung.Path_Projekte;
         } else {
-            const QString kandidat = !Ohne_Datei(projekt)
+            const QString kandidat = !hier::Ohne_Datei(projekt)
                                          ? Get_Parent_Path(projekt.Massen_Datei, QString())
                                          : u.cache.Read(QStringLiteral("Open"), QStringLiteral("Path"),
                                                         projekt.Path_DIN_EN_1610_Ini, QString(), Ini_Cache::Programm);
@@ -437,7 +442,7 @@ bool Sub_Save_as(Projekt_Umfeld& u)
 
 bool Save_Project(Projekt_Umfeld& u)
 {
-    if (Ohne_Datei(u.projekt)) return Sub_Save_as(u);
+    if (hier::Ohne_Datei(u.projekt)) return Sub_Save_as(u);
     return Sub_Save(u, QString());
 }
 
@@ -457,7 +462,7 @@ bool Soll_ich_sichern(Projekt_Umfeld& u)
 void Ansicht_Schreiben(Projekt_Umfeld& u)
 {
     const Projekt& projekt = u.projekt;
-    if (Ohne_Datei(projekt) || projekt.Demo_Projekt != 0 || u.dokument.Save_Enabled()) return;
+    if (hier::Ohne_Datei(projekt) || projekt.Demo_Projekt != 0 || u.dokument.Save_Enabled()) return;
     const QString& datei = projekt.Massen_Datei;
     // A project the user may not write keeps its files as they were, its
     // list layout included.

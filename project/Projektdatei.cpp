@@ -22,6 +22,7 @@
 #include <sys/stat.h>
 
 namespace {
+namespace hier {
 
 constexpr int Slot = Ini_Cache::Projekt;
 
@@ -74,11 +75,13 @@ QString Abschnitt(const QString& sektion) { return QLatin1Char('[') + sektion + 
 
 QString Unvollständig(const QString& was) { return QStringLiteral("Die Datei ist unvollständig: ") + was; }
 
+}  // namespace hier
 }  // namespace
 
 QString Strang_Sektion(int32_t n) { return QStringLiteral("Strang_") + QString::number(n); }
 
 namespace {
+namespace hier {
 
 // The head of the file: version, view state, parameter sections.
 QString Datei_Kopf(const Projekt& projekt, const Projektdatei_Ansicht& ansicht, const QString& version_text)
@@ -142,12 +145,13 @@ void Stränge_Schreiben(const Projekt& projekt, Datei_Puffer& bytes)
     bytes.Anhängen("\r\n");
 }
 
+}  // namespace hier
 }  // namespace
 
 QByteArray Projektdatei_Text(Projekt& projekt, const Projektdatei_Ansicht& ansicht, const QString& version_text)
 {
     Guid_Geben(projekt);
-    const QString kopf = Datei_Kopf(projekt, ansicht, version_text);
+    const QString kopf = hier::Datei_Kopf(projekt, ansicht, version_text);
     // One buffer large enough at the start: a section takes about 1.8 KB, a
     // manhole 0.8 KB.
     qsizetype haltungen = 0, schächte = 0;
@@ -157,7 +161,7 @@ QByteArray Projektdatei_Text(Projekt& projekt, const Projektdatei_Ansicht& ansic
     }
     Datei_Puffer bytes(kopf.size() + 4096 + projekt.Strang_Anzahl() * 256 + haltungen * 2304 + schächte * 1024);
     bytes.Anhängen(Ansi_Encode(kopf));
-    Stränge_Schreiben(projekt, bytes);
+    hier::Stränge_Schreiben(projekt, bytes);
     return bytes.Ergebnis();
 }
 
@@ -165,8 +169,8 @@ bool Projektdatei_Schreiben(const Projekt& projekt, const Projektdatei_Ansicht& 
                             const std::function<bool(const char*, qsizetype)>& schreiben, qsizetype stück)
 {
     Datei_Puffer bytes(stück, schreiben);
-    bytes.Anhängen(Ansi_Encode(Datei_Kopf(projekt, ansicht, version_text)));
-    Stränge_Schreiben(projekt, bytes);
+    bytes.Anhängen(Ansi_Encode(hier::Datei_Kopf(projekt, ansicht, version_text)));
+    hier::Stränge_Schreiben(projekt, bytes);
     return bytes.Abschließen();
 }
 
@@ -197,6 +201,7 @@ QString Projektdatei_Nicht_Lesbar_Weil(const QString& datei)
 }
 
 namespace {
+namespace hier {
 
 // A record the reader takes, by the name of its section.
 struct Datensatz {
@@ -474,15 +479,17 @@ QString Beschädigt_Weil(Ini_Cache& cache, const QString& datei, bool aktuell, c
     return Jenseits_Der_Anzahlen(d, aktuell, haltungen);
 }
 
+}  // namespace hier
 }  // namespace
 
 Projektdatei_Version Projektdatei_Version_Lesen(Ini_Cache& cache, const QString& datei, int slot)
 {
     Projektdatei_Version v;
-    v.Version = F32_Aus(
-        Str_Val(Lesen(cache, QStringLiteral("File"), QStringLiteral("Version"), datei, QStringLiteral("1.0"), slot)));
-    v.Revision = Lesen(cache, QStringLiteral("File"), QStringLiteral("Revision"), datei, QString(), slot).toUpper();
-    v.Aktuell_Ohne_Kopf = Aktuell_Ohne_Kopf(cache, datei, slot);
+    v.Version = F32_Aus(Str_Val(
+        hier::Lesen(cache, QStringLiteral("File"), QStringLiteral("Version"), datei, QStringLiteral("1.0"), slot)));
+    v.Revision =
+        hier::Lesen(cache, QStringLiteral("File"), QStringLiteral("Revision"), datei, QString(), slot).toUpper();
+    v.Aktuell_Ohne_Kopf = hier::Aktuell_Ohne_Kopf(cache, datei, slot);
     return v;
 }
 
@@ -493,8 +500,8 @@ QString Projektdatei_Nullbyte_Weil(Ini_Cache& cache, const QString& datei, int s
     // Bytes without anything of a project (random ones, another kind of
     // file) are told as that.
     if (!cache.Has_Section(QStringLiteral("File"), datei, slot) &&
-        !cache.Has_Section(QStringLiteral("Allgemein"), datei, slot) && !Hat_Datensätze(cache, datei, true, slot) &&
-        !Hat_Datensätze(cache, datei, false, slot))
+        !cache.Has_Section(QStringLiteral("Allgemein"), datei, slot) &&
+        !hier::Hat_Datensätze(cache, datei, true, slot) && !hier::Hat_Datensätze(cache, datei, false, slot))
         return QString();
     return QStringLiteral("Die Datei ist beschädigt: Zeile ") + QString::number(zeile) +
            QStringLiteral(" enthält ein Nullbyte.");
@@ -503,7 +510,7 @@ QString Projektdatei_Nullbyte_Weil(Ini_Cache& cache, const QString& datei, int s
 QString Projektdatei_Beschädigt_Weil(Ini_Cache& cache, const QString& datei, bool aktuell,
                                      const std::vector<int32_t>& haltungen, int slot)
 {
-    return Beschädigt_Weil(cache, datei, aktuell, haltungen, cache.End_Of(datei, slot), slot);
+    return hier::Beschädigt_Weil(cache, datei, aktuell, haltungen, cache.End_Of(datei, slot), slot);
 }
 
 Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, const Projektdatei_Version& version,
@@ -533,18 +540,19 @@ Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, co
     const QString anzahl_text = cache.Read(QStringLiteral("Allgemein"),
                                            aktuell ? QStringLiteral("Strang_Anzahl") : QStringLiteral("Anzahl_Haltung"),
                                            datei, aktuell ? QStringLiteral("1") : QStringLiteral("0"), anzahl_da, slot);
-    if (!anzahl_da && !Hat_Datensätze(cache, datei, aktuell, slot)) {
+    if (!anzahl_da && !hier::Hat_Datensätze(cache, datei, aktuell, slot)) {
         // A project file's head, whole or cut within (a cut before anything
         // of the project), or no project file at all.
-        if (!cache.Has_Section(QStringLiteral("File"), datei, slot) && !Kopf_Angefangen(cache.Text_Of(datei, slot)))
+        if (!cache.Has_Section(QStringLiteral("File"), datei, slot) &&
+            !hier::Kopf_Angefangen(cache.Text_Of(datei, slot)))
             return beschädigt(QStringLiteral("Die Datei enthält keine Projektdaten."));
-        return beschädigt(Unvollständig(QStringLiteral("sie endet vor den Daten des Projekts.")));
+        return beschädigt(hier::Unvollständig(QStringLiteral("sie endet vor den Daten des Projekts.")));
     }
 
     int32_t stränge = 1;
     if (aktuell) {
-        const double wert = Anzahl_Wert(anzahl_text);
-        if (!Anzahl_Gültig(wert, 1))
+        const double wert = hier::Anzahl_Wert(anzahl_text);
+        if (!hier::Anzahl_Gültig(wert, 1))
             return beschädigt(QStringLiteral("Die Anzahl der Stränge '") + Str_Trim(anzahl_text) +
                               QStringLiteral("' ist ungültig."));
         stränge = Ganzzahl_Aus<int16_t>(wert);
@@ -555,7 +563,7 @@ Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, co
             bool gefunden = false;
             cache.Read(Strang_Sektion(n), QStringLiteral("Strang_Datei"), datei, QString(), gefunden, slot);
             if (!gefunden) break;
-            if (!Lesen(cache, Strang_Sektion(n), QStringLiteral("Strang_Datei_relativ"), datei, QString(), slot)
+            if (!hier::Lesen(cache, Strang_Sektion(n), QStringLiteral("Strang_Datei_relativ"), datei, QString(), slot)
                      .isEmpty()) {
                 if (stränge >= Projektdatei_Max_Anzahl)
                     return beschädigt(QStringLiteral("Die Datei nennt zu viele Strang-Dateien."));
@@ -581,7 +589,7 @@ Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, co
     for (int32_t n = 1; n <= stränge; ++n) {
         bool da = false;
         const QString text = anzahl_haltung(n, da);
-        const double wert = Anzahl_Wert(text);
+        const double wert = hier::Anzahl_Wert(text);
         if (std::isnan(wert) || wert > Projektdatei_Max_Anzahl) return ungültig(n, text);
         const int32_t anzahl = wert < 1 ? 0 : static_cast<int32_t>(wert);
         alle += anzahl;
@@ -590,7 +598,7 @@ Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, co
                               QString::number(Projektdatei_Max_Haltungen) + QStringLiteral(" Haltungen."));
         haltungen.push_back(anzahl);
     }
-    if (const QString grund = Beschädigt_Weil(cache, datei, aktuell, haltungen, ende, slot); !grund.isEmpty())
+    if (const QString grund = hier::Beschädigt_Weil(cache, datei, aktuell, haltungen, ende, slot); !grund.isEmpty())
         return beschädigt(grund);
 
     // Every further line holds sections; the first without any leaves
@@ -602,9 +610,9 @@ Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, co
         bool da = false;
         const QString text = anzahl_haltung(n, da);
         if (!cache.Has_Section(sektion, datei, slot))
-            return beschädigt(QStringLiteral("Der Abschnitt ") + Abschnitt(sektion) + QStringLiteral(" fehlt."));
+            return beschädigt(QStringLiteral("Der Abschnitt ") + hier::Abschnitt(sektion) + QStringLiteral(" fehlt."));
         if (!da)
-            return beschädigt(QStringLiteral("Im Abschnitt ") + Abschnitt(sektion) +
+            return beschädigt(QStringLiteral("Im Abschnitt ") + hier::Abschnitt(sektion) +
                               QStringLiteral(" fehlt die Anzahl der Haltungen."));
         return ungültig(n, text);
     }
@@ -622,6 +630,7 @@ Projektdatei_Plan Projektdatei_Planen(Ini_Cache& cache, const QString& datei, co
 }
 
 namespace {
+namespace hier {
 
 // The manholes and sections of line n (generation aktuell) into strang.
 void Inhalt_Lesen(Strang_Daten& strang, const Rohrtyp_Tabelle& katalog, Ini_Cache& cache, const QString& datei,
@@ -675,6 +684,7 @@ void Inhalt_Lesen(Strang_Daten& strang, const Rohrtyp_Tabelle& katalog, Ini_Cach
     }
 }
 
+}  // namespace hier
 }  // namespace
 
 void Projektdatei_Stränge_Lesen(Projekt& projekt, Ini_Cache& cache, const QString& datei, const Projektdatei_Plan& plan)
@@ -689,19 +699,20 @@ void Projektdatei_Stränge_Lesen(Projekt& projekt, Ini_Cache& cache, const QStri
         const QString sektion = Strang_Sektion(n);
         if (aktuell) {
             strang.aktiv = Ganzzahl_Aus<int16_t>(
-                Str_Val(Lesen(cache, sektion, QStringLiteral("aktiv"), datei, QStringLiteral("1"))));
-            strang.Bezeichnung = Str_Trim(Lesen(cache, sektion, QStringLiteral("Bezeichnung"), datei, sektion));
+                Str_Val(hier::Lesen(cache, sektion, QStringLiteral("aktiv"), datei, QStringLiteral("1"))));
+            strang.Bezeichnung = Str_Trim(hier::Lesen(cache, sektion, QStringLiteral("Bezeichnung"), datei, sektion));
             strang.Current_Index = Ganzzahl_Aus<int32_t>(
-                Str_Val(Lesen(cache, sektion, QStringLiteral("Current_Index"), datei, QStringLiteral("0"))));
+                Str_Val(hier::Lesen(cache, sektion, QStringLiteral("Current_Index"), datei, QStringLiteral("0"))));
         } else {
             strang.aktiv = Ganzzahl_Aus<int16_t>(
-                Str_Val(Lesen(cache, sektion, QStringLiteral("Liste_aktiv"), datei, QStringLiteral("1"))));
-            strang.Bezeichnung = Str_Trim(Lesen(cache, sektion, QStringLiteral("Strang_Bezeichnung"), datei, sektion));
-            strang.Current_Index = Ganzzahl_Aus<int32_t>(Str_Val(Lesen(
+                Str_Val(hier::Lesen(cache, sektion, QStringLiteral("Liste_aktiv"), datei, QStringLiteral("1"))));
+            strang.Bezeichnung =
+                Str_Trim(hier::Lesen(cache, sektion, QStringLiteral("Strang_Bezeichnung"), datei, sektion));
+            strang.Current_Index = Ganzzahl_Aus<int32_t>(Str_Val(hier::Lesen(
                 cache, QStringLiteral("Allgemein"), QStringLiteral("Current_Index"), datei, QStringLiteral("0"))));
         }
         const int16_t anzahl = plan.Anzahl_Haltung[static_cast<std::size_t>(n - 1)];
-        Inhalt_Lesen(strang, projekt.Katalog, cache, datei, aktuell, n, anzahl, Slot, true);
+        hier::Inhalt_Lesen(strang, projekt.Katalog, cache, datei, aktuell, n, anzahl, hier::Slot, true);
         if (strang.Current_Index < 1 || strang.Current_Index > anzahl) strang.Current_Index = 1;
     }
 }
@@ -709,17 +720,17 @@ void Projektdatei_Stränge_Lesen(Projekt& projekt, Ini_Cache& cache, const QStri
 void Projektdatei_Strang_Inhalt_Lesen(Strang_Daten& strang, const Rohrtyp_Tabelle& katalog, Ini_Cache& cache,
                                       const QString& datei, int32_t n, int16_t anzahl, int slot, bool mit_oz)
 {
-    Inhalt_Lesen(strang, katalog, cache, datei, true, n, anzahl, slot, mit_oz);
+    hier::Inhalt_Lesen(strang, katalog, cache, datei, true, n, anzahl, slot, mit_oz);
 }
 
 QString Projektdatei_INGRADA_Dir(Ini_Cache& cache, const QString& datei)
 {
-    return Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("INGRADA_Dir"), datei, QString());
+    return hier::Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("INGRADA_Dir"), datei, QString());
 }
 
 QString Projektdatei_D83_Datei(Ini_Cache& cache, const QString& datei)
 {
-    return Str_Trim(Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("D83_Datei"), datei, QString()));
+    return Str_Trim(hier::Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("D83_Datei"), datei, QString()));
 }
 
 void Projektdatei_Ansicht_Lesen(Projekt& projekt, Projektdatei_Ansicht& ansicht, Ini_Cache& cache,
@@ -727,7 +738,7 @@ void Projektdatei_Ansicht_Lesen(Projekt& projekt, Projektdatei_Ansicht& ansicht,
 {
     auto zahl = [&](const char* schlüssel) {
         return Ganzzahl_Aus<int32_t>(Str_Val(
-            Lesen(cache, QStringLiteral("Allgemein"), QString::fromUtf8(schlüssel), datei, QStringLiteral("0"))));
+            hier::Lesen(cache, QStringLiteral("Allgemein"), QString::fromUtf8(schlüssel), datei, QStringLiteral("0"))));
     };
     ansicht.Current_Tab = zahl("Current_Tab");
     if (ansicht.Current_Tab < 1 || ansicht.Current_Tab > 3) ansicht.Current_Tab = 2;
@@ -736,11 +747,12 @@ void Projektdatei_Ansicht_Lesen(Projekt& projekt, Projektdatei_Ansicht& ansicht,
     ansicht.Current_Gruppierung = zahl("Current_Gruppierung");
     if (ansicht.Current_Gruppierung < 0) ansicht.Current_Gruppierung = 0;
     if (ansicht.Current_Gruppierung > gruppierung_max) ansicht.Current_Gruppierung = gruppierung_max;
-    projekt.Current_List_Index =
-        Str_Trim(Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("Current_List_Index"), datei, QString()));
+    projekt.Current_List_Index = Str_Trim(
+        hier::Lesen(cache, QStringLiteral("Allgemein"), QStringLiteral("Current_List_Index"), datei, QString()));
 }
 
 namespace {
+namespace hier {
 
 // The character that begins at i of text (a pair of surrogates whole) and
 // the units it takes.
@@ -793,6 +805,7 @@ private:
     qsizetype höchstens_;
 };
 
+}  // namespace hier
 }  // namespace
 
 std::vector<Projektdatei_Fremdes_Zeichen> Projektdatei_Fremde_Zeichen(const Projekt& projekt,
@@ -800,9 +813,9 @@ std::vector<Projektdatei_Fremdes_Zeichen> Projektdatei_Fremde_Zeichen(const Proj
                                                                      const QString& version_text,
                                                                      qsizetype höchstens, qsizetype* anzahl)
 {
-    Fremde_Sammlung s(höchstens);
+    hier::Fremde_Sammlung s(höchstens);
     // The head as it is written: its section and key name the place.
-    const QString kopf = Datei_Kopf(projekt, ansicht, version_text);
+    const QString kopf = hier::Datei_Kopf(projekt, ansicht, version_text);
     QStringView sektion;
     for (const QStringView zeile : QStringView(kopf).tokenize(Crlf)) {
         if (zeile.startsWith(u'[')) {

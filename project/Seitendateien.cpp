@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 namespace {
+namespace hier {
 
 // The ways one path may be written: as given (absolute, cleaned), with the
 // links of its folder resolved, and the file it names when it is a link.
@@ -46,6 +47,7 @@ bool Ist_Neu_Name(const QString& name, const QString& projekt)
 
 bool Gleich(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+}  // namespace hier
 }  // namespace
 
 bool Ist_Projekt_Oder_Seitendatei(const QString& pfad, const QString& massen_datei)
@@ -53,19 +55,19 @@ bool Ist_Projekt_Oder_Seitendatei(const QString& pfad, const QString& massen_dat
     if (pfad.isEmpty() || massen_datei.isEmpty()) return false;
     struct stat ausgabe_st {};
     const bool ausgabe_da = ::stat(QFile::encodeName(pfad).constData(), &ausgabe_st) == 0;
-    const QStringList ausgabe = Formen(pfad);
-    for (const QString& p : Formen(massen_datei)) {
+    const QStringList ausgabe = hier::Formen(pfad);
+    for (const QString& p : hier::Formen(massen_datei)) {
         const QString seiten[] = {p, Change_Extension(p, QStringLiteral("XXX")),
                                   Change_Extension(p, QStringLiteral("Protokoll")),
                                   Change_Extension(p, QStringLiteral("Def")), p + QStringLiteral("_LOCK")};
         for (const QString& s : seiten) {
             if (ausgabe.contains(s)) return true;
             struct stat st {};
-            if (ausgabe_da && ::stat(QFile::encodeName(s).constData(), &st) == 0 && Gleich(st, ausgabe_st))
+            if (ausgabe_da && ::stat(QFile::encodeName(s).constData(), &st) == 0 && hier::Gleich(st, ausgabe_st))
                 return true;
         }
         for (const QString& o : ausgabe)
-            if (Ist_Neu_Name(o, p)) return true;
+            if (hier::Ist_Neu_Name(o, p)) return true;
     }
     return false;
 }
@@ -79,13 +81,13 @@ QString Ausgabe_Verweigert_Weil(const QString& pfad, const QString& massen_datei
     if (!path_data.isEmpty()) ordner << path_data;
     struct stat ausgabe_st {};
     const bool ausgabe_da = ::stat(QFile::encodeName(pfad).constData(), &ausgabe_st) == 0;
-    const QStringList ausgabe = Formen(pfad);
+    const QStringList ausgabe = hier::Formen(pfad);
     for (const QString& o : ordner) {
         for (const QString& name : {QStringLiteral("Material.txt"), QStringLiteral("Material.Protokoll")}) {
-            for (const QString& k : Formen(QDir(o).filePath(name))) {
+            for (const QString& k : hier::Formen(QDir(o).filePath(name))) {
                 struct stat st {};
                 if (ausgabe.contains(k) ||
-                    (ausgabe_da && ::stat(QFile::encodeName(k).constData(), &st) == 0 && Gleich(st, ausgabe_st)))
+                    (ausgabe_da && ::stat(QFile::encodeName(k).constData(), &st) == 0 && hier::Gleich(st, ausgabe_st)))
                     return QStringLiteral("ist die Rohr-Material-Liste oder ihr Protokoll und wird nicht "
                                           "überschrieben.");
             }
@@ -109,7 +111,7 @@ int Neu_Reste_Entfernen(const QString& massen_datei)
         QDirIterator it(p.absolutePath(), QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
         while (it.hasNext()) {
             it.next();
-            if (Ist_Neu_Name(it.fileName(), name) && Verlassene_Datei_Entfernen(it.filePath())) ++entfernt;
+            if (hier::Ist_Neu_Name(it.fileName(), name) && Verlassene_Datei_Entfernen(it.filePath())) ++entfernt;
         }
         for (const QString& o : {p.absolutePath(), p.absolutePath() + QStringLiteral("/Export")})
             if (!ordner.contains(o)) ordner << o;

@@ -10,6 +10,7 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 
 constexpr int Import_Slot = Ini_Cache::Import;
 
@@ -26,6 +27,7 @@ QString Anzahl_Haltung_Text(Ini_Cache& cache, const QString& datei, int32_t n)
     return cache.Read(Strang_Sektion(n), QStringLiteral("Anzahl_Haltung"), datei, QStringLiteral("0"), Import_Slot);
 }
 
+}  // namespace hier
 }  // namespace
 
 Versions_Stand Version_Einordnen(const Projektdatei_Version& datei, float programm_version,
@@ -50,8 +52,8 @@ Import_Auflistung Import_Auflisten(Ini_Cache& cache, const QString& datei)
         return liste;
     };
     const QString anzahl_text = cache.Read(QStringLiteral("Allgemein"), QStringLiteral("Strang_Anzahl"), datei,
-                                           QStringLiteral("1"), Import_Slot);
-    const double stränge = Import_Anzahl(anzahl_text);
+                                           QStringLiteral("1"), hier::Import_Slot);
+    const double stränge = hier::Import_Anzahl(anzahl_text);
     if (stränge > Projektdatei_Max_Anzahl || std::isinf(stränge))
         return beschädigt(QStringLiteral("Die Anzahl der Stränge '") + Str_Trim(anzahl_text) +
                           QStringLiteral("' ist ungültig."));
@@ -62,8 +64,8 @@ Import_Auflistung Import_Auflisten(Ini_Cache& cache, const QString& datei)
     int64_t alle = 0;
     for (int32_t n = 1; n <= n_max; ++n) {
         const QString sektion = Strang_Sektion(n);
-        const QString text = Anzahl_Haltung_Text(cache, datei, n);
-        const double wert = Import_Anzahl(text);
+        const QString text = hier::Anzahl_Haltung_Text(cache, datei, n);
+        const double wert = hier::Import_Anzahl(text);
         if (wert > Projektdatei_Max_Anzahl || wert < -2147483648.0)
             return beschädigt(QStringLiteral("Die Anzahl der Haltungen '") + Str_Trim(text) +
                               QStringLiteral("' von Strang ") + QString::number(n) +
@@ -74,7 +76,7 @@ Import_Auflistung Import_Auflisten(Ini_Cache& cache, const QString& datei)
         if (alle > Projektdatei_Max_Haltungen)
             return beschädigt(QStringLiteral("Die Datei nennt mehr als ") +
                               QString::number(Projektdatei_Max_Haltungen) + QStringLiteral(" Haltungen."));
-        s.Bezeichnung = Str_Trim(cache.Read(sektion, QStringLiteral("Bezeichnung"), datei, sektion, Import_Slot));
+        s.Bezeichnung = Str_Trim(cache.Read(sektion, QStringLiteral("Bezeichnung"), datei, sektion, hier::Import_Slot));
         if (s.Bezeichnung.isEmpty()) s.Bezeichnung = sektion;
         if (s.Bezeichnung.size() > Feldtext_Max) s.Bezeichnung.truncate(Feldtext_Max);
         liste.Stränge.push_back(std::move(s));
@@ -85,7 +87,7 @@ Import_Auflistung Import_Auflisten(Ini_Cache& cache, const QString& datei)
     std::vector<int32_t> haltungen;
     haltungen.reserve(liste.Stränge.size());
     for (const Import_Strang& s : liste.Stränge) haltungen.push_back(s.Anzahl_Haltung);
-    if (const QString grund = Projektdatei_Beschädigt_Weil(cache, datei, true, haltungen, Import_Slot);
+    if (const QString grund = Projektdatei_Beschädigt_Weil(cache, datei, true, haltungen, hier::Import_Slot);
         !grund.isEmpty())
         return beschädigt(grund);
     liste.Ergebnis = Import_Auflistung::Art::Lesbar;
@@ -103,7 +105,7 @@ Import_Übernahme Import_Stränge_Lesen(Ini_Cache& cache, const QString& datei, 
     for (std::size_t r = 0; r < wahl.size(); ++r) {
         if (!wahl[r].Aktiv) continue;
         const int32_t n = static_cast<int32_t>(r) + 1;
-        const double wert = Import_Anzahl(Anzahl_Haltung_Text(cache, datei, n));
+        const double wert = hier::Import_Anzahl(hier::Anzahl_Haltung_Text(cache, datei, n));
         if (!(wert > 0)) continue;
         if (wert > Projektdatei_Max_Anzahl) {
             ergebnis.Fehler = QStringLiteral("Die Anzahl der Haltungen von Strang ") + QString::number(n) +
@@ -133,9 +135,9 @@ Import_Übernahme Import_Stränge_Lesen(Ini_Cache& cache, const QString& datei, 
         Strang_Daten& strang = ergebnis.Stränge[k];
         strang.aktiv = -1;
         strang.Bezeichnung = wahl[static_cast<std::size_t>(n - 1)].Bezeichnung;
-        strang.Current_Index = Ganzzahl_Aus<int32_t>(Str_Val(
-            cache.Read(Strang_Sektion(n), QStringLiteral("Current_Index"), datei, QStringLiteral("0"), Import_Slot)));
-        Projektdatei_Strang_Inhalt_Lesen(strang, katalog, cache, datei, n, anzahl, Import_Slot, false);
+        strang.Current_Index = Ganzzahl_Aus<int32_t>(Str_Val(cache.Read(
+            Strang_Sektion(n), QStringLiteral("Current_Index"), datei, QStringLiteral("0"), hier::Import_Slot)));
+        Projektdatei_Strang_Inhalt_Lesen(strang, katalog, cache, datei, n, anzahl, hier::Import_Slot, false);
         if (strang.Current_Index < 1 || strang.Current_Index > anzahl) strang.Current_Index = 1;
         Lange_Texte_Kürzen(strang, Strang_Felder());
         for (Haltung_Daten& h : strang.Haltungen) Lange_Texte_Kürzen(h, Haltung_Felder());

@@ -15,6 +15,7 @@
 #include <QProcess>
 
 namespace {
+namespace hier {
 
 const QString Titel_Version = QStringLiteral("Versionskonflikt");
 const QString Titel_Import = QStringLiteral("Import");
@@ -132,6 +133,7 @@ Import_Ergebnis Konvertieren(Strang_Import_Umfeld& u, const QString& datei, Proj
     return Import_Ergebnis::Importiert;  // goes on
 }
 
+}  // namespace hier
 }  // namespace
 
 QString Batch_Code_Text(int code)
@@ -232,17 +234,17 @@ Import_Ergebnis Strang_Import_Datei(Strang_Import_Umfeld& u, const QString& date
     QString grund = Projektdatei_Nicht_Lesbar_Weil(datei);
     if (grund.isEmpty() && !File_Exists(datei)) grund = QStringLiteral("Die Datei existiert nicht.");
     if (!grund.isEmpty()) {
-        Kritisch(u,
-                 QStringLiteral("Die Massen-Datei") + Crlf + QLatin1Char('\'') + datei + QLatin1Char('\'') + Crlf +
-                     QStringLiteral("kann nicht gelesen werden: ") + grund + Crlf + Crlf +
-                     QStringLiteral("Der Import wird abgebrochen!"),
-                 Titel_Import);
+        hier::Kritisch(u,
+                       QStringLiteral("Die Massen-Datei") + Crlf + QLatin1Char('\'') + datei + QLatin1Char('\'') +
+                           Crlf + QStringLiteral("kann nicht gelesen werden: ") + grund + Crlf + Crlf +
+                           QStringLiteral("Der Import wird abgebrochen!"),
+                       hier::Titel_Import);
         return Import_Ergebnis::Nicht_Lesbar;
     }
     Projektdatei_Version v;
-    if (!Laden(u, datei, v)) return Import_Ergebnis::Nicht_Lesbar;
+    if (!hier::Laden(u, datei, v)) return Import_Ergebnis::Nicht_Lesbar;
     if (const QString nul = Projektdatei_Nullbyte_Weil(u.cache, datei, Ini_Cache::Import); !nul.isEmpty())
-        return Beschädigt_Melden(u, datei, nul);
+        return hier::Beschädigt_Melden(u, datei, nul);
 
     const float programm = u.umgebung.Program_Version;
     switch (Version_Einordnen(v, programm, QString())) {
@@ -251,36 +253,36 @@ Import_Ergebnis Strang_Import_Datei(Strang_Import_Umfeld& u, const QString& date
         // file that holds no project, or a damaged one, is never taken for
         // an older version.
         const Projektdatei_Plan plan = Projektdatei_Planen(u.cache, datei, v, Ini_Cache::Import);
-        if (plan.Ergebnis == Projektdatei_Plan::Art::Beschädigt) return Beschädigt_Melden(u, datei, plan.Grund);
-        if (plan.Ergebnis == Projektdatei_Plan::Art::Leer) return Leer_Melden(u);
+        if (plan.Ergebnis == Projektdatei_Plan::Art::Beschädigt) return hier::Beschädigt_Melden(u, datei, plan.Grund);
+        if (plan.Ergebnis == Projektdatei_Plan::Art::Leer) return hier::Leer_Melden(u);
         const QString antwort = Show_Message(
             u.messages, Msg::Ja_Nein + Msg::Frage,
-            Kopf(datei, v) + QStringLiteral("Für den Import muss diese Massen-Datei in die Version V") +
+            hier::Kopf(datei, v) + QStringLiteral("Für den Import muss diese Massen-Datei in die Version V") +
                 Str_Format_Dec(programm, 1) + QStringLiteral(" konvertiert werden.") + Crlf + Crlf +
                 QStringLiteral("Nach einer Konvertierung ist diese Massen-Datei in der alten Programm-Version "
                                "überhaupt nicht mehr oder nur mit Datenverlusten zu öffnen.") +
                 Crlf + Crlf + QStringLiteral("Möchten Sie mit der Konvertierung fortfahren?"),
-            Titel_Version);
+            hier::Titel_Version);
         if (antwort != Antwort::Ja) return Import_Ergebnis::Version_Abgelehnt;
-        const Import_Ergebnis k = Konvertieren(u, datei, v);
+        const Import_Ergebnis k = hier::Konvertieren(u, datei, v);
         if (k != Import_Ergebnis::Importiert) return k;
         break;
     }
     case Versions_Stand::Neuer:
-        Kritisch(u,
-                 Kopf(datei, v) + QStringLiteral("Sie verwenden die Programm-Version V") +
-                     u.umgebung.Program_Version_Text +
-                     QStringLiteral(", die kleiner als die Massen-Datei-Version ist.") + Crlf + Crlf +
-                     QStringLiteral("Um Fehlfunktionen zu vermeiden, wird der Import abgebrochen!"),
-                 Titel_Version);
+        hier::Kritisch(u,
+                       hier::Kopf(datei, v) + QStringLiteral("Sie verwenden die Programm-Version V") +
+                           u.umgebung.Program_Version_Text +
+                           QStringLiteral(", die kleiner als die Massen-Datei-Version ist.") + Crlf + Crlf +
+                           QStringLiteral("Um Fehlfunktionen zu vermeiden, wird der Import abgebrochen!"),
+                       hier::Titel_Version);
         return Import_Ergebnis::Version_Abgelehnt;
     case Versions_Stand::Gleich:
         break;
     }
 
     const Import_Auflistung liste = Import_Auflisten(u.cache, datei);
-    if (liste.Ergebnis == Import_Auflistung::Art::Beschädigt) return Beschädigt_Melden(u, datei, liste.Grund);
-    if (liste.Stränge.empty()) return Leer_Melden(u);
+    if (liste.Ergebnis == Import_Auflistung::Art::Beschädigt) return hier::Beschädigt_Melden(u, datei, liste.Grund);
+    if (liste.Stränge.empty()) return hier::Leer_Melden(u);
 
     std::optional<std::vector<Import_Wahl>> wahl = u.Auswahl(liste);
     Wait_Events(50);
@@ -291,7 +293,8 @@ Import_Ergebnis Strang_Import_Datei(Strang_Import_Umfeld& u, const QString& date
                                                       projekt.Strang_Anzahl(), Haltungen_Gesamt(projekt));
     Wait_Events(50);
     if (!übernahme.Fehler.isEmpty()) {
-        Kritisch(u, übernahme.Fehler + Crlf + Crlf + QStringLiteral("Der Import wird abgebrochen!"), Titel_Import);
+        hier::Kritisch(u, übernahme.Fehler + Crlf + Crlf + QStringLiteral("Der Import wird abgebrochen!"),
+                       hier::Titel_Import);
         return Import_Ergebnis::Beschädigt;
     }
     if (übernahme.Stränge.empty()) return Import_Ergebnis::Nichts_Gewählt;

@@ -6,17 +6,19 @@
 #include "project/Projektdatei.h"
 
 namespace {
+namespace hier {
 
 // More places than a message box shows on one screen are counted.
 constexpr qsizetype Gezeigt_Max = 12;
 
+}  // namespace hier
 }  // namespace
 
 bool Zeichen_Speichern_Bestätigt(Projekt_Umfeld& u)
 {
     qsizetype alle = 0;
     const std::vector<Projektdatei_Fremdes_Zeichen> fremde = Projektdatei_Fremde_Zeichen(
-        u.projekt, u.dokument.Ansicht(), u.umgebung.Program_Version_Text, Gezeigt_Max, &alle);
+        u.projekt, u.dokument.Ansicht(), u.umgebung.Program_Version_Text, hier::Gezeigt_Max, &alle);
     if (fremde.empty()) return true;
     QString text = QStringLiteral("Die Massen-Datei") + Crlf + Crlf + QLatin1Char('\'') + u.projekt.Massen_Datei +
                    QLatin1Char('\'') + Crlf + Crlf +

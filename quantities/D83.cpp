@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 namespace {
+namespace hier {
 
 // How the file's records are encoded: code page 850 as the exchange format
 // has it, or UTF-8 where an editor or another program saved them so (a valid
@@ -278,9 +279,11 @@ struct D83_Gelesen {
     bool Kurztexte = false;  // a position (record 21) with its short text
 };
 
+}  // namespace hier
 }  // namespace
 
 namespace {
+namespace hier {
 
 // A part of a position number: the characters at the mask's places of one
 // kind, right-aligned digits behind zeros or blanks.
@@ -697,19 +700,21 @@ QString Datei_Hinweis(const D83_Baum& baum, const D83_Gelesen& gelesen)
     return QString();
 }
 
+}  // namespace hier
 }  // namespace
 
 D83_Ergebnis D83_Baum_Bauen(const QByteArray& bytes, const QString& oz_maske, D83_Baum& baum)
 {
     baum = D83_Baum();
-    const D83_Kodierung kodierung = Kodierung_Von(bytes);
-    if (!Ist_D83(bytes, kodierung)) return D83_Ergebnis::Kein_D83;
+    const hier::D83_Kodierung kodierung = hier::Kodierung_Von(bytes);
+    if (!hier::Ist_D83(bytes, kodierung)) return D83_Ergebnis::Kein_D83;
     bool gefunden = false;
-    const D83_Maske datei_maske = D83_Maske_Lesen(Kopf_Feld(bytes, kodierung, "00", 63, 9, gefunden));
-    const D83_Gelesen gelesen = gefunden && datei_maske.Gültig && !Lose_Geschrieben(bytes, kodierung, datei_maske)
-                                    ? Nach_Maske_Bauen(bytes, kodierung, datei_maske, oz_maske, baum)
-                                    : Nach_Teilen_Bauen(bytes, kodierung, oz_maske, baum);
-    baum.Hinweis = Datei_Hinweis(baum, gelesen);
+    const D83_Maske datei_maske = D83_Maske_Lesen(hier::Kopf_Feld(bytes, kodierung, "00", 63, 9, gefunden));
+    const hier::D83_Gelesen gelesen =
+        gefunden && datei_maske.Gültig && !hier::Lose_Geschrieben(bytes, kodierung, datei_maske)
+            ? hier::Nach_Maske_Bauen(bytes, kodierung, datei_maske, oz_maske, baum)
+            : hier::Nach_Teilen_Bauen(bytes, kodierung, oz_maske, baum);
+    baum.Hinweis = hier::Datei_Hinweis(baum, gelesen);
     return D83_Ergebnis::Gelesen;
 }
 
@@ -718,11 +723,11 @@ D83_Ergebnis D83_Datei_Lesen(const QString& pfad, QByteArray& bytes, QString& me
     bytes.clear();
     meldung.clear();
     QFile datei;
-    if (const D83_Ergebnis e = Öffnen(pfad, datei, meldung); e != D83_Ergebnis::Gelesen) return e;
-    bytes = Bis_Zur_Grenze(datei, D83_Max_Bytes + 1);
+    if (const D83_Ergebnis e = hier::Öffnen(pfad, datei, meldung); e != D83_Ergebnis::Gelesen) return e;
+    bytes = hier::Bis_Zur_Grenze(datei, D83_Max_Bytes + 1);
     if (datei.error() != QFileDevice::NoError || bytes.size() > D83_Max_Bytes) {
         bytes.clear();
-        meldung = Nicht_Lesbar_Meldung(pfad);
+        meldung = hier::Nicht_Lesbar_Meldung(pfad);
         return D83_Ergebnis::Nicht_Lesbar;
     }
     return D83_Ergebnis::Gelesen;
@@ -750,13 +755,13 @@ D83_Ergebnis D83_Kopf_Lesen(const QString& pfad, D83_Kopf feld, QString& wert, b
     gefunden = false;
     meldung.clear();
     QFile datei;
-    if (const D83_Ergebnis e = Öffnen(pfad, datei, meldung); e != D83_Ergebnis::Gelesen) return e;
+    if (const D83_Ergebnis e = hier::Öffnen(pfad, datei, meldung); e != D83_Ergebnis::Gelesen) return e;
     // The whole file: whether its header is UTF-8 or code page 850 is told
     // by all of its bytes, as for the tree. Where a NUL byte shows that the
     // rest is no text of records, the lines before it are read.
-    QByteArray bytes = Bis_Zur_Grenze(datei, D83_Max_Bytes);
+    QByteArray bytes = hier::Bis_Zur_Grenze(datei, D83_Max_Bytes);
     if (datei.error() != QFileDevice::NoError) {
-        meldung = Nicht_Lesbar_Meldung(pfad);
+        meldung = hier::Nicht_Lesbar_Meldung(pfad);
         return D83_Ergebnis::Nicht_Lesbar;
     }
     if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
@@ -769,13 +774,13 @@ const char* D83_Kopf_Satz(D83_Kopf feld) { return feld == D83_Kopf::Überschrift
 
 QString D83_Kopf_Wert(const QByteArray& bytes, D83_Kopf feld, bool& gefunden)
 {
-    const D83_Kodierung kodierung = Kodierung_Von(bytes);
+    const hier::D83_Kodierung kodierung = hier::Kodierung_Von(bytes);
     bool hat_kopf = false;
-    const bool ausgabe_90 = Kopf_Feld(bytes, kodierung, "00", 72, 2, hat_kopf) == QLatin1String("90");
+    const bool ausgabe_90 = hier::Kopf_Feld(bytes, kodierung, "00", 72, 2, hat_kopf) == QLatin1String("90");
     switch (feld) {
-    case D83_Kopf::Auftrag: return Kopf_Feld(bytes, kodierung, "00", 29, 8, gefunden);
-    case D83_Kopf::Überschrift: return Kopf_Feld(bytes, kodierung, "01", 3, ausgabe_90 ? 40 : 48, gefunden);
-    case D83_Kopf::OZ_Maske: return Kopf_Feld(bytes, kodierung, "00", 63, ausgabe_90 ? 9 : 11, gefunden);
+    case D83_Kopf::Auftrag: return hier::Kopf_Feld(bytes, kodierung, "00", 29, 8, gefunden);
+    case D83_Kopf::Überschrift: return hier::Kopf_Feld(bytes, kodierung, "01", 3, ausgabe_90 ? 40 : 48, gefunden);
+    case D83_Kopf::OZ_Maske: return hier::Kopf_Feld(bytes, kodierung, "00", 63, ausgabe_90 ? 9 : 11, gefunden);
     }
     gefunden = false;
     return QString();

@@ -17,6 +17,7 @@
 #include <string>
 
 namespace {
+namespace hier {
 
 QString Zeilen_Text(std::initializer_list<const char16_t*> zeilen)
 {
@@ -126,6 +127,7 @@ DA11_Plan Nicht_Korrekt(DA11_Ablehnung ablehnung, const QString& was)
     return plan;
 }
 
+}  // namespace hier
 }  // namespace
 
 DA11_Plan DA11_Export_Planen(const Projekt& projekt)
@@ -134,7 +136,7 @@ DA11_Plan DA11_Export_Planen(const Projekt& projekt)
     int32_t aktive = 0;
     bool oz_fehler = false;
     bool blatt_fehler = false;
-    Aktive_Haltungen(projekt, [&](int32_t, int32_t, const Strang_Daten&, const Haltung_Daten& h) {
+    hier::Aktive_Haltungen(projekt, [&](int32_t, int32_t, const Strang_Daten&, const Haltung_Daten& h) {
         if (!h.Blattnummer_Fehler.isEmpty()) {
             blatt_fehler = true;
             return false;
@@ -144,18 +146,18 @@ DA11_Plan DA11_Export_Planen(const Projekt& projekt)
             if (!h.OZ_Fehler(k).isEmpty()) oz_fehler = true;
         return true;
     });
-    if (blatt_fehler) return Nicht_Korrekt(DA11_Ablehnung::Blattnummern, QStringLiteral("Blattnummern"));
+    if (blatt_fehler) return hier::Nicht_Korrekt(DA11_Ablehnung::Blattnummern, QStringLiteral("Blattnummern"));
     if (aktive == 0) {
         plan.Ablehnung = DA11_Ablehnung::Keine_Aktiven;
         plan.Titel = QStringLiteral("DA11-Export");
         plan.Stil = Msg::OK + Msg::Ausruf;
-        plan.Text = Zeilen_Text({u" Es konnten keine aktiven Haltungen", u" für den Export ermittelt werden!"});
+        plan.Text = hier::Zeilen_Text({u" Es konnten keine aktiven Haltungen", u" für den Export ermittelt werden!"});
         return plan;
     }
-    if (oz_fehler) return Nicht_Korrekt(DA11_Ablehnung::Ordnungszahlen, QStringLiteral("Ordnungszahlen"));
+    if (oz_fehler) return hier::Nicht_Korrekt(DA11_Ablehnung::Ordnungszahlen, QStringLiteral("Ordnungszahlen"));
     // The file holds ten digits of a position number: a longer one (a mask of
     // eleven digits) would bill the quantity under a cut, other position.
-    Aktive_Haltungen(projekt, [&](int32_t, int32_t j, const Strang_Daten& s, const Haltung_Daten& h) {
+    hier::Aktive_Haltungen(projekt, [&](int32_t, int32_t j, const Strang_Daten& s, const Haltung_Daten& h) {
         for (int k = 1; k <= Haltung_Daten::OZ_Anzahl; ++k) {
             QString oz = h.OZ(k);
             if (oz.remove(QLatin1Char('.')).size() <= 10) continue;
@@ -198,7 +200,7 @@ QByteArray DA11_Inhalt(const Projekt& projekt, const Mengen_Liste& liste, Messag
     // Room for every line at once: eleven opening lines per section with a
     // position number, two per position number, 82 bytes each.
     qsizetype zeilen_anzahl = 1;
-    Aktive_Haltungen(projekt, [&](int32_t, int32_t, const Strang_Daten&, const Haltung_Daten& h) {
+    hier::Aktive_Haltungen(projekt, [&](int32_t, int32_t, const Strang_Daten&, const Haltung_Daten& h) {
         qsizetype oz = 0;
         for (int k = 1; k <= Haltung_Daten::OZ_Anzahl; ++k) oz += h.OZ(k).isEmpty() ? 0 : 1;
         if (oz > 0) zeilen_anzahl += 11 + 2 * oz;
@@ -223,7 +225,7 @@ QByteArray DA11_Inhalt(const Projekt& projekt, const Mengen_Liste& liste, Messag
     const QStringView strich = u"--------------------------------------------------------";
     static_assert(std::char_traits<char16_t>::length(u"--------------------------------------------------------") ==
                   56);
-    Aktive_Haltungen(projekt, [&](int32_t i, int32_t j, const Strang_Daten& s, const Haltung_Daten& h) {
+    hier::Aktive_Haltungen(projekt, [&](int32_t i, int32_t j, const Strang_Daten& s, const Haltung_Daten& h) {
         // The opening lines carry the first position number in key order:
         // with one position number that is it, with several the first.
         QString erste;
@@ -239,31 +241,31 @@ QByteArray DA11_Inhalt(const Projekt& projekt, const Mengen_Liste& liste, Messag
             return true;
         }
         const Mengen_Zeile& z = liste.Zeilen[static_cast<std::size_t>(*zeile)];
-        Zeilen_Kennung kennung(h.Blattnummer);
+        hier::Zeilen_Kennung kennung(h.Blattnummer);
         const Schacht_Daten& von = s.Schächte(static_cast<std::size_t>(j));
         const Schacht_Daten& nach = s.Schächte(static_cast<std::size_t>(j) + 1);
         char16_t nennweite[Str_Value_Room];
         const QStringView nennweite_text(nennweite, Str_Value_In(nennweite, h.Nennweite));
         const QString dn = QString::number(h.DN);
         const QString blatt = QString::number(h.Blattnummer);
-        Kommentar(out, erste, {stern}, kennung);
-        Kommentar(out, erste, {stern, strich}, kennung);
-        Kommentar(out, erste, {u"* Haltung: '", von.Schacht_Beschreibung, u" - ", nach.Schacht_Beschreibung, u"'"},
-                  kennung);
-        Kommentar(out, erste, {u"* Lagebezeichnung: '", h.Beschreibung, u"'"}, kennung);
-        Kommentar(out, erste, {u"* Strang: '", s.Bezeichnung, u"'"}, kennung);
-        Kommentar(out, erste, {u"* Nennweite: ", nennweite_text}, kennung);
-        Kommentar(out, erste, {u"* Durchmesser: ", dn, u" [mm]"}, kennung);
-        Kommentar(out, erste, {u"* Rohrmaterial: '", h.Material, u"'"}, kennung);
-        Kommentar(out, erste, {u"* Datenart 11 - Blattnummer: ", blatt}, kennung);
-        Kommentar(out, erste, {stern, strich}, kennung);
-        Kommentar(out, erste, {stern}, kennung);
+        hier::Kommentar(out, erste, {stern}, kennung);
+        hier::Kommentar(out, erste, {stern, strich}, kennung);
+        hier::Kommentar(out, erste,
+                        {u"* Haltung: '", von.Schacht_Beschreibung, u" - ", nach.Schacht_Beschreibung, u"'"}, kennung);
+        hier::Kommentar(out, erste, {u"* Lagebezeichnung: '", h.Beschreibung, u"'"}, kennung);
+        hier::Kommentar(out, erste, {u"* Strang: '", s.Bezeichnung, u"'"}, kennung);
+        hier::Kommentar(out, erste, {u"* Nennweite: ", nennweite_text}, kennung);
+        hier::Kommentar(out, erste, {u"* Durchmesser: ", dn, u" [mm]"}, kennung);
+        hier::Kommentar(out, erste, {u"* Rohrmaterial: '", h.Material, u"'"}, kennung);
+        hier::Kommentar(out, erste, {u"* Datenart 11 - Blattnummer: ", blatt}, kennung);
+        hier::Kommentar(out, erste, {stern, strich}, kennung);
+        hier::Kommentar(out, erste, {stern}, kennung);
         for (int k = 1; k <= Mengen_Anzahl; ++k) {
             const QString& oz = h.OZ(k);
             if (oz.isEmpty()) continue;
             const std::size_t x = static_cast<std::size_t>(k - 1);
-            Kommentar(out, oz, {u"* ", schlüssel[x], u" = ", beschreibung[x]}, kennung);
-            Zeile_11()
+            hier::Kommentar(out, oz, {u"* ", schlüssel[x], u" = ", beschreibung[x]}, kennung);
+            hier::Zeile_11()
                 .Feld(2, 10, {oz}, true)
                 .Feld(13, 9, {schlüssel[x]})
                 .Feld(29, 2, {u"91"})

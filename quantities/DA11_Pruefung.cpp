@@ -36,22 +36,25 @@ OZ_Maske OZ_Maske_Lesen(const QString& maske)
 }
 
 namespace {
+namespace hier {
 
 // Whether a part's value (its leading number, rounded) can be written in
 // breite digits.
 bool Passt(double wert, int breite) { return std::fabs(wert) < std::pow(10.0, breite); }
 
+}  // namespace hier
 }  // namespace
 
 QString OZ_Teil(int64_t wert, int breite)
 {
     if (breite <= 0) return QString();
     const QString zahl = QString::number(wert);
-    if (!Passt(static_cast<double>(wert), breite)) return zahl;
+    if (!hier::Passt(static_cast<double>(wert), breite)) return zahl;
     return (QStringLiteral("0000") + zahl).right(breite);
 }
 
 namespace {
+namespace hier {
 
 double Teil_Zahl(QStringView teil) { return std::nearbyint(Str_Val(teil.toString())); }
 
@@ -96,6 +99,7 @@ bool In_Maskenform(const QString& text, const OZ_Maske& maske, bool& null)
     return p == end;
 }
 
+}  // namespace hier
 }  // namespace
 
 QString OZ_Normalisieren(const QString& text, const OZ_Maske& maske, QString& fehler)
@@ -107,7 +111,7 @@ QString OZ_Normalisieren(const QString& text, const OZ_Maske& maske, QString& fe
         return text;
     }
     bool null = false;
-    if (In_Maskenform(text, maske, null)) {
+    if (hier::In_Maskenform(text, maske, null)) {
         if (null) fehler = OZ_Fehler_Null;
         return text;
     }
@@ -135,12 +139,13 @@ QString OZ_Normalisieren(const QString& text, const OZ_Maske& maske, QString& fe
         return text;
     }
     for (int d = 1; d <= std::min(n - 1, maske.Ebenen); ++d) {
-        if (!Passt(Teil_Zahl(teile[static_cast<std::size_t>(d - 1)]), maske.Breite[static_cast<std::size_t>(d - 1)])) {
+        if (!hier::Passt(hier::Teil_Zahl(teile[static_cast<std::size_t>(d - 1)]),
+                         maske.Breite[static_cast<std::size_t>(d - 1)])) {
             fehler = OZ_Fehler_Zu_Breit;
             return text;
         }
     }
-    if (n > 0 && !Passt(Teil_Zahl(position), maske.Position)) {
+    if (n > 0 && !hier::Passt(hier::Teil_Zahl(position), maske.Position)) {
         fehler = OZ_Fehler_Zu_Breit;
         return text;
     }
@@ -148,12 +153,12 @@ QString OZ_Normalisieren(const QString& text, const OZ_Maske& maske, QString& fe
     QString ergebnis;
     null = false;
     for (int d = 1; d <= maske.Ebenen; ++d) {
-        const int64_t w = d <= n - 1 ? Teil_Wert(teile[static_cast<std::size_t>(d - 1)]) : 0;
+        const int64_t w = d <= n - 1 ? hier::Teil_Wert(teile[static_cast<std::size_t>(d - 1)]) : 0;
         if (w == 0) null = true;
         if (!ergebnis.isEmpty()) ergebnis += QLatin1Char('.');
         ergebnis += OZ_Teil(w, maske.Breite[static_cast<std::size_t>(d - 1)]);
     }
-    const int64_t p = n > 0 ? Teil_Wert(position) : 0;
+    const int64_t p = n > 0 ? hier::Teil_Wert(position) : 0;
     if (p == 0) null = true;
     if (!ergebnis.isEmpty()) ergebnis += QLatin1Char('.');
     ergebnis += OZ_Teil(p, maske.Position);
@@ -202,7 +207,7 @@ DA11_Prüfung_Ergebnis Sub_Prüfe_DA11(Projekt& projekt)
                 // Only a mask that would cut a stored number is worth a word.
                 if (unbrauchbar) ergebnis.Maske_Unbrauchbar = true;
                 bool null = false;
-                if (!unbrauchbar && In_Maskenform(oz, maske, null)) {
+                if (!unbrauchbar && hier::In_Maskenform(oz, maske, null)) {
                     QString& f = h.OZ_Fehler(k);
                     if (null)
                         f = OZ_Fehler_Null;

@@ -62,6 +62,7 @@ int32_t Mengen_Liste::Zeile_Suchen(const QString& schlüssel) const
 }
 
 namespace {
+namespace hier {
 
 // A number text as the list shows it, written into buf: "," for ".". The
 // general form holds no blank, so there is nothing else to take out.
@@ -73,12 +74,13 @@ char16_t* Mit_Komma(char16_t* buf, Zahl wert)
     return end;
 }
 
+}  // namespace hier
 }  // namespace
 
 QString Mengen_Text(float wert)
 {
     char16_t buf[Str_Value_Room];
-    return QString::fromUtf16(buf, Mit_Komma(buf, wert) - buf);
+    return QString::fromUtf16(buf, hier::Mit_Komma(buf, wert) - buf);
 }
 
 double Zellen_Wert(const QString& text)
@@ -111,6 +113,7 @@ int32_t Haltungen_Im_Strang(const Strang_Daten& s)
 }
 
 namespace {
+namespace hier {
 
 // A cell's text written into the cell's own storage: the list is rebuilt in
 // place, so a cell that held a number text before keeps its buffer and the
@@ -373,13 +376,14 @@ const QString& Gruppen_Text(const Mengen_Zeile& z, int spalte)
     return spalte >= 1 && spalte <= Spalte::Anzahl ? z.Zelle(spalte) : leer;
 }
 
+}  // namespace hier
 }  // namespace
 
 void Summen_DN(Mengen_Liste& liste, int32_t sort_col, int32_t sort_col1, int32_t sort_col2, bool ReCalc)
 {
     std::vector<Mengen_Zeile>& zeilen = liste.Zeilen;
     if (zeilen.empty()) return;
-    Summen summen;
+    hier::Summen summen;
 
     if (ReCalc) {
         for (std::size_t r = 0; r < zeilen.size(); ++r) {
@@ -399,26 +403,27 @@ void Summen_DN(Mengen_Liste& liste, int32_t sort_col, int32_t sort_col1, int32_t
     int32_t n = 0;
     auto zwischensumme = [&] {
         Mengen_Zeile& z = neu.emplace_back();
-        Summen_Zeile(z, QStringLiteral("ZS") + QString::number(++n), Zwischen_Summe_Text(), Zeilen_Art::Zwischensumme);
+        hier::Summen_Zeile(z, QStringLiteral("ZS") + QString::number(++n), hier::Zwischen_Summe_Text(),
+                           Zeilen_Art::Zwischensumme);
         summen.Zwischen_Schreiben(z);
     };
     // The grouping texts of the current group, copied: the rows move on.
     std::array<QString, 3> gruppe;
-    for (int c = 0; c < 3; ++c) gruppe[static_cast<std::size_t>(c)] = Gruppen_Text(zeilen[0], spalten[c]);
+    for (int c = 0; c < 3; ++c) gruppe[static_cast<std::size_t>(c)] = hier::Gruppen_Text(zeilen[0], spalten[c]);
     for (std::size_t r = 0; r < zeilen.size(); ++r) {
         bool anders = false;
         for (int c = 0; c < 3; ++c)
-            if (Gruppen_Text(zeilen[r], spalten[c]) != gruppe[static_cast<std::size_t>(c)]) anders = true;
+            if (hier::Gruppen_Text(zeilen[r], spalten[c]) != gruppe[static_cast<std::size_t>(c)]) anders = true;
         if (anders) {
             zwischensumme();
-            for (int c = 0; c < 3; ++c) gruppe[static_cast<std::size_t>(c)] = Gruppen_Text(zeilen[r], spalten[c]);
+            for (int c = 0; c < 3; ++c) gruppe[static_cast<std::size_t>(c)] = hier::Gruppen_Text(zeilen[r], spalten[c]);
         }
         summen.Zeile_Färben_Und_Zählen(zeilen[r]);
         neu.push_back(std::move(zeilen[r]));
     }
     zwischensumme();
     Mengen_Zeile& gs = neu.emplace_back();
-    Summen_Zeile(gs, QStringLiteral("GS"), Gesamt_Summe_Text(), Zeilen_Art::Gesamtsumme);
+    hier::Summen_Zeile(gs, QStringLiteral("GS"), hier::Gesamt_Summe_Text(), Zeilen_Art::Gesamtsumme);
     summen.Gesamt_Schreiben(gs);
     zeilen = std::move(neu);
 }
@@ -441,12 +446,12 @@ void Load_DN(const Projekt& projekt, Mengen_Liste& liste, int32_t gruppierung, b
     std::size_t anzahl = 0;
     for (int32_t i = 1; i <= strang_anzahl; ++i)
         anzahl += static_cast<std::size_t>(Haltungen_Im_Strang(projekt.Strang(i)));
-    std::vector<Quelle> quellen;
+    std::vector<hier::Quelle> quellen;
     quellen.reserve(anzahl);
     for (int32_t i = 1; i <= strang_anzahl; ++i) {
         const Strang_Daten& s = projekt.Strang(i);
         QString& name = strang_texte[static_cast<std::size_t>(i - 1)];
-        name = Getrimmt(s.Bezeichnung);
+        name = hier::Getrimmt(s.Bezeichnung);
         const int32_t n = Haltungen_Im_Strang(s);
         for (int32_t j = 1; j <= n; ++j)
             quellen.push_back({&s, &s.Haltungen(static_cast<std::size_t>(j)), i, j, &name});
@@ -473,17 +478,17 @@ void Load_DN(const Projekt& projekt, Mengen_Liste& liste, int32_t gruppierung, b
     // The grouping cells in numbers, and the order of the rows: sorted
     // before any row is written, so that every row is written once, in its
     // place.
-    std::vector<Gruppen_Spalte> gruppen_spalten;
-    for (int spalte : spalten) gruppen_spalten.push_back(Gruppen_Spalte_Ordnen(quellen, spalte, sortieren));
+    std::vector<hier::Gruppen_Spalte> gruppen_spalten;
+    for (int spalte : spalten) gruppen_spalten.push_back(hier::Gruppen_Spalte_Ordnen(quellen, spalte, sortieren));
     std::vector<uint32_t> ordnung(n);
     std::iota(ordnung.begin(), ordnung.end(), uint32_t{0});
-    if (sortieren) Sortieren(ordnung, gruppen_spalten);
+    if (sortieren) hier::Sortieren(ordnung, gruppen_spalten);
 
     // A subtotal follows every group of equal texts in the grouping columns.
     std::vector<uint8_t> neue_gruppe(n, 0);
     std::size_t gruppen = n > 0 ? 1 : 0;
     for (std::size_t p = 1; p < n; ++p) {
-        for (const Gruppen_Spalte& g : gruppen_spalten)
+        for (const hier::Gruppen_Spalte& g : gruppen_spalten)
             if (g.Text[ordnung[p]] != g.Text[ordnung[p - 1]]) {
                 neue_gruppe[p] = 1;
                 break;
@@ -506,7 +511,7 @@ void Load_DN(const Projekt& projekt, Mengen_Liste& liste, int32_t gruppierung, b
         liste.Vorrat.pop_back();
     }
     z_alt.resize(zeilen);
-    Summen summen;
+    hier::Summen summen;
     std::size_t z = 0;
     int32_t zs = 0;
     auto zwischensumme = [&] {
@@ -514,18 +519,18 @@ void Load_DN(const Projekt& projekt, Mengen_Liste& liste, int32_t gruppierung, b
         char16_t buf[24] = {u'Z', u'S'};
         char zahl[16];
         const char* end = std::to_chars(zahl, zahl + sizeof zahl, ++zs).ptr;
-        Summen_Zeile(zeile, QString(), Zwischen_Summe_Text(), Zeilen_Art::Zwischensumme);
-        Setzen(zeile.Schlüssel, buf, std::copy(static_cast<const char*>(zahl), end, buf + 2));
+        hier::Summen_Zeile(zeile, QString(), hier::Zwischen_Summe_Text(), Zeilen_Art::Zwischensumme);
+        hier::Setzen(zeile.Schlüssel, buf, std::copy(static_cast<const char*>(zahl), end, buf + 2));
         summen.Zwischen_Schreiben(zeile);
     };
     for (std::size_t p = 0; p < n; ++p) {
         if (neue_gruppe[p]) zwischensumme();
-        Haltung_Zeile(quellen[ordnung[p]], da11_bearbeitung, liste.Zeilen[z++], summen);
+        hier::Haltung_Zeile(quellen[ordnung[p]], da11_bearbeitung, liste.Zeilen[z++], summen);
     }
     if (n > 0) {
         zwischensumme();
         Mengen_Zeile& gs = liste.Zeilen[z++];
-        Summen_Zeile(gs, QStringLiteral("GS"), Gesamt_Summe_Text(), Zeilen_Art::Gesamtsumme);
+        hier::Summen_Zeile(gs, QStringLiteral("GS"), hier::Gesamt_Summe_Text(), Zeilen_Art::Gesamtsumme);
         summen.Gesamt_Schreiben(gs);
     }
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 
 QString Kopf(const QString& key)
 {
@@ -32,6 +33,7 @@ Spalten_Definition Zahlen_Spalte(const QString& key, int32_t pixels, const QStri
     return d;
 }
 
+}  // namespace hier
 }  // namespace
 
 const std::array<Spalten_Definition, Spalte::Anzahl>& Mengen_Spalten()
@@ -50,23 +52,23 @@ const std::array<Spalten_Definition, Spalte::Anzahl>& Mengen_Spalten()
         aktiv.Cell_Kind = Zellart::Check_Box;
         aktiv.Read_Only = false;  // the one column the user switches outside the DA11 edit mode
 
-        at(Spalte::Strang) = Text_Spalte(key(Spalte::Strang), 150, Ausrichtung::Links);
+        at(Spalte::Strang) = hier::Text_Spalte(key(Spalte::Strang), 150, Ausrichtung::Links);
         at(Spalte::Strang).Cell_Kind = Zellart::Text_Mit_Bild;
-        at(Spalte::von) = Text_Spalte(key(Spalte::von), 150, Ausrichtung::Rechts);
-        at(Spalte::nach) = Text_Spalte(key(Spalte::nach), 150, Ausrichtung::Rechts);
-        at(Spalte::NW) = Zahlen_Spalte(key(Spalte::NW), 100, ganz, 0);
-        at(Spalte::DN) = Zahlen_Spalte(key(Spalte::DN), 100, ganz, 0);
-        at(Spalte::RM) = Text_Spalte(key(Spalte::RM), 100, Ausrichtung::Rechts);
+        at(Spalte::von) = hier::Text_Spalte(key(Spalte::von), 150, Ausrichtung::Rechts);
+        at(Spalte::nach) = hier::Text_Spalte(key(Spalte::nach), 150, Ausrichtung::Rechts);
+        at(Spalte::NW) = hier::Zahlen_Spalte(key(Spalte::NW), 100, ganz, 0);
+        at(Spalte::DN) = hier::Zahlen_Spalte(key(Spalte::DN), 100, ganz, 0);
+        at(Spalte::RM) = hier::Text_Spalte(key(Spalte::RM), 100, Ausrichtung::Rechts);
         for (int k = 0; k < Mengen_Anzahl; ++k) {
             Spalten_Definition& m = at(Spalte::Erste_Menge + k);
-            m = Zahlen_Spalte(key(Spalte::Erste_Menge + k), 100, drei, 3);
+            m = hier::Zahlen_Spalte(key(Spalte::Erste_Menge + k), 100, drei, 3);
             m.Summable = true;
         }
         for (int spalte : {Spalte::Bauteil, Spalte::Blattnummer}) {
-            at(spalte) = Text_Spalte(key(spalte), 200, Ausrichtung::Rechts);
+            at(spalte) = hier::Text_Spalte(key(spalte), 200, Ausrichtung::Rechts);
             at(spalte).Max_Length = 4;
         }
-        at(Spalte::AT) = Zahlen_Spalte(key(Spalte::AT), 125, drei, 3);
+        at(Spalte::AT) = hier::Zahlen_Spalte(key(Spalte::AT), 125, drei, 3);
         for (int k = 0; k < Mengen_Anzahl; ++k) {
             Spalten_Definition& oz = at(Spalte::Erster_OZ + k);
             oz.Key = key(Spalte::Erster_OZ + k);

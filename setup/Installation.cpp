@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 namespace {
+namespace hier {
 
 const QString Titel_Einzelplatz = QStringLiteral("Einzelplatz-Installation - 2018");
 
@@ -39,6 +40,7 @@ bool Freier_Platz(const QString& folder, double& free)
     return true;
 }
 
+}  // namespace hier
 }  // namespace
 
 double Folder_Used_Bytes(const QString& path)
@@ -99,7 +101,7 @@ Installation::Installation(Installation_Orte orte, Installation_Dienste dienste,
         d_.uhr_ms = [timer] { return timer->elapsed(); };
     }
     if (!d_.pump) d_.pump = [] { Wait_Events(1); };
-    if (!d_.freier_platz) d_.freier_platz = Freier_Platz;
+    if (!d_.freier_platz) d_.freier_platz = hier::Freier_Platz;
     if (orte_.home.isEmpty()) orte_.home = QDir::homePath();
 }
 
@@ -126,7 +128,7 @@ void Installation::Laden()
 
 void Installation::Einzelplatz()
 {
-    install_caption_ = folder_caption_ = Titel_Einzelplatz;
+    install_caption_ = folder_caption_ = hier::Titel_Einzelplatz;
     target_text_ = single_;
     Setze_Speicher();
     seite_ = Seite::Verzeichnis;
@@ -249,7 +251,7 @@ void Installation::Copy_Datei(const QString& source, const QString& target)
         if (info.isSymLink()) {
             // Links are copied as links, as the tree's libraries may be.
             ::unlink(QFile::encodeName(target).constData());
-            ok = ::symlink(Link_Ziel(source).constData(), QFile::encodeName(target).constData()) == 0;
+            ok = ::symlink(hier::Link_Ziel(source).constData(), QFile::encodeName(target).constData()) == 0;
         } else {
             ok = Copy_File_Unsynced(source, target);
             if (ok) Clear_File_Attributes(target);

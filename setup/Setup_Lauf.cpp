@@ -8,6 +8,7 @@
 #include "setup/Setup_Module.h"
 
 namespace {
+namespace hier {
 
 // Starts a program of the suite detached; a failure is told.
 bool Starten(Setup_Umfeld& u, const QString& programm, const QString& ordner)
@@ -22,6 +23,7 @@ bool Starten(Setup_Umfeld& u, const QString& programm, const QString& ordner)
     return false;
 }
 
+}  // namespace hier
 }  // namespace
 
 int Setup_Run(Setup_Umfeld& u)
@@ -40,7 +42,7 @@ int Setup_Run(Setup_Umfeld& u)
             u.shell.Open_Document(QStringLiteral("open"), u.own_folder, u.own_folder, pid, {});
             return Setup_Ende::Abgebrochen;
         }
-        return Starten(u, installer, u.own_folder) ? Setup_Ende::Uebergeben : Setup_Ende::Abgebrochen;
+        return hier::Starten(u, installer, u.own_folder) ? Setup_Ende::Uebergeben : Setup_Ende::Abgebrochen;
     }
     const QString package_folder = own;
 
@@ -107,5 +109,5 @@ int Setup_Run(Setup_Umfeld& u)
                      QStringLiteral("Programm-Verknüpfungen"));
         return Setup_Ende::Abgebrochen;
     }
-    return Starten(u, link, u.own_folder) ? Setup_Ende::Uebergeben : Setup_Ende::Abgebrochen;
+    return hier::Starten(u, link, u.own_folder) ? Setup_Ende::Uebergeben : Setup_Ende::Abgebrochen;
 }

@@ -18,10 +18,12 @@
 #include <unistd.h>
 
 namespace {
+namespace hier {
 
 const QString Rechte_Hinweis =
     QStringLiteral("Bitte stellen Sie sicher, dass Sie über die für diesen Vorgang benötigten Berechtigungen verfügen.");
 
+}  // namespace hier
 }  // namespace
 
 QString Desktop_Exec_Argument(const QString& argument)
@@ -177,8 +179,8 @@ void Verknuepfung::Verknuepfung_erzeugen()
         } else if (home.isEmpty() || !Make_Dir(desktop) || !Schreiben(file, entry, true) || !File_Exists(file)) {
             Show_Message(*d_.messages, Msg::OK | Msg::Kritisch,
                          QStringLiteral("Die Verknüpfung '") + Link_Name +
-                             QStringLiteral("' konnte nicht auf dem Desktop erstellt werden.") + Crlf + Rechte_Hinweis +
-                             Crlf,
+                             QStringLiteral("' konnte nicht auf dem Desktop erstellt werden.") + Crlf +
+                             hier::Rechte_Hinweis + Crlf,
                          QStringLiteral("Verknüpfung"));
         } else {
             desktop_entry_ = file;
@@ -202,12 +204,12 @@ void Verknuepfung::Verknuepfung_erzeugen()
             Show_Message(*d_.messages, Msg::OK | Msg::Kritisch,
                          QStringLiteral("Die Verknüpfung '") + Link_Name +
                              QStringLiteral("' konnte nicht in dem Programm-Ordner erstellt werden.") + Crlf +
-                             Rechte_Hinweis + Crlf,
+                             hier::Rechte_Hinweis + Crlf,
                          QStringLiteral("Verknüpfung"));
         } else if (!Make_Dir(folder)) {
             Show_Message(*d_.messages, Msg::OK | Msg::Kritisch,
                          QStringLiteral("Der Programm-Ordner '") + folder +
-                             QStringLiteral("' konnte nicht erstellt werden.") + Crlf + Rechte_Hinweis + Crlf,
+                             QStringLiteral("' konnte nicht erstellt werden.") + Crlf + hier::Rechte_Hinweis + Crlf,
                          QStringLiteral("Programm-Ordner"));
         } else if (!program_exists) {
             Show_Message(*d_.messages, Msg::OK | Msg::Kritisch,
@@ -217,7 +219,7 @@ void Verknuepfung::Verknuepfung_erzeugen()
             Show_Message(*d_.messages, Msg::OK | Msg::Kritisch,
                          QStringLiteral("Die Verknüpfung '") + Link_Name +
                              QStringLiteral("' konnte nicht in dem Programm-Ordner erstellt werden.") + Crlf +
-                             Rechte_Hinweis + Crlf,
+                             hier::Rechte_Hinweis + Crlf,
                          QStringLiteral("Verknüpfung"));
         } else {
             menu_entry_ = file;

@@ -6,8 +6,10 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 int32_t Gerade(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 constexpr int32_t Spalte_Aktiv = 1, Spalte_Bezeichnung = 2;
+}  // namespace hier
 }  // namespace
 
 Import_Form_Modell::Import_Form_Modell(Grid_Registry& grids, double scale_x, double scale_y)
@@ -42,14 +44,14 @@ void Import_Form_Modell::init_Grid()
     grid_.Set_Look(look);
     grid_.Set_Editing(true, true);
 
-    const int32_t a = grid_.Add_Column(QStringLiteral("aktiv"), QString(), Gerade(600 * scale_x_));
+    const int32_t a = grid_.Add_Column(QStringLiteral("aktiv"), QString(), hier::Gerade(600 * scale_x_));
     Grid_Model_Column& ca = grid_.Column(a);
     ca.Type = Grid_Type::Checkbox;
     ca.Data_Type = Grid_Data_Type::Boolean;
     ca.Alignment = 2;
     ca.Header_Alignment = 2;
-    const int32_t b = grid_.Add_Column(QStringLiteral("Bezeichnung"), QStringLiteral(" Bezeichnung"),
-                                       Gerade(2200 * scale_x_));
+    const int32_t b =
+        grid_.Add_Column(QStringLiteral("Bezeichnung"), QStringLiteral(" Bezeichnung"), hier::Gerade(2200 * scale_x_));
     grid_.Column(b).Alignment = 0;
     grid_.Column(b).Header_Alignment = 0;
     grids_.Grid_Record_Columns(grid_);
@@ -63,11 +65,11 @@ void Import_Form_Modell::Füllen(const Import_Auflistung& liste)
     grid_.Reserve_Rows(static_cast<int32_t>(liste.Stränge.size()));
     for (const Import_Strang& s : liste.Stränge) {
         const int32_t r = grid_.Add_Row(QString());
-        grid_.Set_Cell_Text(r, Spalte_Bezeichnung, s.Bezeichnung);
-        grid_.Set_Cell_Checked(r, Spalte_Aktiv, s.Wählbar());
+        grid_.Set_Cell_Text(r, hier::Spalte_Bezeichnung, s.Bezeichnung);
+        grid_.Set_Cell_Checked(r, hier::Spalte_Aktiv, s.Wählbar());
         if (!s.Wählbar()) {
-            grid_.Set_Cell_Locked(r, Spalte_Aktiv, true);
-            grid_.Set_Cell_Fore_Color(r, Spalte_Bezeichnung, Farbe::RGB(127, 127, 127));
+            grid_.Set_Cell_Locked(r, hier::Spalte_Aktiv, true);
+            grid_.Set_Cell_Fore_Color(r, hier::Spalte_Bezeichnung, Farbe::RGB(127, 127, 127));
         }
     }
     if (grid_.Row_Count() > 0) grid_.Set_Current_Row(1);
@@ -79,7 +81,7 @@ std::vector<Import_Wahl> Import_Form_Modell::Wahl() const
     std::vector<Import_Wahl> w;
     w.reserve(static_cast<std::size_t>(grid_.Row_Count()));
     for (int32_t r = 1; r <= grid_.Row_Count(); ++r)
-        w.push_back({grid_.Cell_Checked(r, Spalte_Aktiv), grid_.Cell_Text(r, Spalte_Bezeichnung)});
+        w.push_back({grid_.Cell_Checked(r, hier::Spalte_Aktiv), grid_.Cell_Text(r, hier::Spalte_Bezeichnung)});
     return w;
 }
 
@@ -96,8 +98,8 @@ void Import_Form_Modell::Mouse_Down(int32_t button, int32_t shift, Grid_Menu& me
 
 bool Import_Form_Modell::Umschalten(int32_t row)
 {
-    if (row < 1 || row > grid_.Row_Count() || grid_.Cell_Locked(row, Spalte_Aktiv)) return false;
-    grid_.Set_Cell_Checked(row, Spalte_Aktiv, !grid_.Cell_Checked(row, Spalte_Aktiv));
+    if (row < 1 || row > grid_.Row_Count() || grid_.Cell_Locked(row, hier::Spalte_Aktiv)) return false;
+    grid_.Set_Cell_Checked(row, hier::Spalte_Aktiv, !grid_.Cell_Checked(row, hier::Spalte_Aktiv));
     return true;
 }
 

@@ -16,6 +16,7 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 
 int32_t Auf_Pixel(double v) { return static_cast<int32_t>(std::nearbyint(v)); }
 const QString Titel = QStringLiteral("Rohr-Material-Liste");
@@ -23,6 +24,7 @@ const QString Abschnitt = QStringLiteral("Rohrtypen");
 const QString Zeile = QStringLiteral("Row");
 const QString CRLF2 = QStringLiteral("\r\n\r\n");
 
+}  // namespace hier
 }  // namespace
 
 Rohrtypen_Modell::Rohrtypen_Modell(Rohrtypen_Umfeld& u) : u_(u) {}
@@ -48,16 +50,16 @@ void Rohrtypen_Modell::init_Grid()
         s->Edit_Mode = 0;
         s->Read_Only = true;
         s->Grid_Option_1 = s->Grid_Option_2 = s->Grid_Option_3 = true;
-        s->Grid_Size_1 = Auf_Pixel(23 * u_.Scale_Y);
-        s->Grid_Size_2 = Auf_Pixel(54 * u_.Scale_Y);
-        s->Grid_Size_3 = Auf_Pixel(50 * u_.Scale_Y);
+        s->Grid_Size_1 = hier::Auf_Pixel(23 * u_.Scale_Y);
+        s->Grid_Size_2 = hier::Auf_Pixel(54 * u_.Scale_Y);
+        s->Grid_Size_3 = hier::Auf_Pixel(50 * u_.Scale_Y);
         s->Stretch_Column = QStringLiteral("Material");
     }
     u_.grids.Grid_Init(grid_, QString(), QString(), nullptr);
     Grid_Look look = grid_.Look();
     look.Sort_On_Click = false;
     look.Column_Sizing = false;
-    look.Header_Height = Auf_Pixel(54 * u_.Scale_Y);
+    look.Header_Height = hier::Auf_Pixel(54 * u_.Scale_Y);
     grid_.Set_Look(look);
     grid_.Set_Editing(false, false);
     const struct {
@@ -72,7 +74,7 @@ void Rohrtypen_Modell::init_Grid()
     for (const auto& s : spalten) {
         // Widths are pixels of the design; the grid counts twips.
         const int32_t i = grid_.Add_Column(QString::fromUtf8(s.key), QString::fromUtf8(s.caption),
-                                           Auf_Pixel(s.breite * u_.Scale_X) * grid_.Twips_Per_Pixel);
+                                           hier::Auf_Pixel(s.breite * u_.Scale_X) * grid_.Twips_Per_Pixel);
         Grid_Model_Column& c = grid_.Column(i);
         c.Locked = true;
         c.Header_Alignment = 2;
@@ -107,7 +109,7 @@ void Rohrtypen_Modell::Load_List()
         const QString def = u_.Daten().Def_Datei;
         int32_t row = 1;
         if (!def.isEmpty()) {
-            const double w = std::nearbyint(Str_Val(Ini_Read(Abschnitt, Zeile, def, QStringLiteral("1"))));
+            const double w = std::nearbyint(Str_Val(Ini_Read(hier::Abschnitt, hier::Zeile, def, QStringLiteral("1"))));
             if (w >= 1 && w <= grid_.Row_Count()) row = static_cast<int32_t>(w);
         }
         grid_.Set_Current_Row(row);
@@ -122,7 +124,7 @@ void Rohrtypen_Modell::Row_Speichern()
 {
     const QString def = u_.Daten().Def_Datei;
     if (def.isEmpty() || grid_.Current_Row() < 1) return;
-    Ini_Write(Abschnitt, Zeile, def, Str_Value(grid_.Current_Row()), false);
+    Ini_Write(hier::Abschnitt, hier::Zeile, def, Str_Value(grid_.Current_Row()), false);
 }
 
 void Rohrtypen_Modell::Mouse_Down(int32_t button, int32_t shift, Grid_Menu& menu)
@@ -150,17 +152,17 @@ void Rohrtypen_Modell::Bearbeiten()
     if (datei.isEmpty()) {
         caption_ = QStringLiteral(" ");
         Show_Message(u_.messages, Msg::OK + Msg::Kritisch,
-                     QStringLiteral("Es konnte keine Rohr-Material-Liste gefunden werden!"), Titel);
+                     QStringLiteral("Es konnte keine Rohr-Material-Liste gefunden werden!"), hier::Titel);
         return;
     }
     caption_ = QStringLiteral(" ") + QFileInfo(datei).absoluteFilePath();
     if (!lokal) {
         const QString antwort =
             Show_Message(u_.messages, Msg::Ja_Nein + Msg::Frage,
-                         QStringLiteral("Sie möchten die Rohr-Material-Liste aller Projekte ändern.") + CRLF2 +
-                             QStringLiteral("Eine Änderung wird sich auf alle Projekte auswirken.") + CRLF2 +
+                         QStringLiteral("Sie möchten die Rohr-Material-Liste aller Projekte ändern.") + hier::CRLF2 +
+                             QStringLiteral("Eine Änderung wird sich auf alle Projekte auswirken.") + hier::CRLF2 +
                              QStringLiteral("Möchten Sie wirklich fortfahren?"),
-                         Titel);
+                         hier::Titel);
         if (antwort != Antwort::Ja) return;
     }
     if (u_.Hauptfenster) u_.Hauptfenster(true);
@@ -171,7 +173,7 @@ void Rohrtypen_Modell::Bearbeiten()
     // wait below has ended with the opener.
     const auto fehlschlag = [&messages = u_.messages, datei](int32_t r) {
         Show_Message(messages, Msg::OK + Msg::Kritisch,
-                     Shell_Error_Text(r) + CRLF2 + QLatin1Char('\'') + datei + QLatin1Char('\''),
+                     Shell_Error_Text(r) + hier::CRLF2 + QLatin1Char('\'') + datei + QLatin1Char('\''),
                      QStringLiteral("API-Fehler"));
     };
     int64_t pid = 0;

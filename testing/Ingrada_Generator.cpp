@@ -14,6 +14,7 @@
 #include <random>
 
 namespace {
+namespace hier {
 
 const char* const Schema[] = {
     "CREATE TABLE KanSys (db_ID INTEGER, Ident TEXT, Description TEXT)",
@@ -164,12 +165,13 @@ bool Insert_Section(QSqlQuery& q, const Haltung_Werte& h, QString& error)
     return Run(q, error);
 }
 
+}  // namespace hier
 }  // namespace
 
 bool Ingrada_Tabellen_Anlegen(const QString& db_file, QString& error)
 {
-    Sqlite s(db_file);
-    return Open_New(s, db_file, error);
+    hier::Sqlite s(db_file);
+    return hier::Open_New(s, db_file, error);
 }
 
 bool Ingrada_Datendateien(const QString& folder, QString& error)
@@ -194,15 +196,15 @@ bool Ingrada_Datendateien(const QString& folder, QString& error)
 
 bool Ingrada_Aus_Projekt(const Projekt& p, const QString& db_file, QString& error)
 {
-    Sqlite s(db_file);
-    if (!Open_New(s, db_file, error)) return false;
+    hier::Sqlite s(db_file);
+    if (!hier::Open_New(s, db_file, error)) return false;
     QSqlDatabase& db = s.Db();
     db.transaction();
 
     std::map<QString, int> materials;
     std::vector<std::array<QString, 3>> material_rows;
     std::map<QString, int> manholes;
-    QSqlQuery ksch = Manhole_Insert(db), khal = Section_Insert(db);
+    QSqlQuery ksch = hier::Manhole_Insert(db), khal = hier::Section_Insert(db);
     int section_id = 0;
     for (int32_t l = 1; l <= p.Strang_Anzahl(); ++l) {
         const Strang_Daten& st = p.Strang(l);
@@ -215,21 +217,21 @@ bool Ingrada_Aus_Projekt(const Projekt& p, const QString& db_file, QString& erro
             const int id = int(manholes.size()) + 1;
             manholes.emplace(name, id);
             const bool rund = sd.Rechteck == 0;
-            const Schacht_Werte w{id,
-                                  name,
-                                  QStringLiteral("Schacht ") + name,
-                                  QStringLiteral("Musterstadt"),
-                                  st.Bezeichnung,
-                                  1998,
-                                  sd.Deckelhöhe,
-                                  std::min(sd.Sohlhöhe_an, sd.Sohlhöhe_ab),
-                                  sd.Länge > 0 ? sd.Länge : 1.0,
-                                  sd.Breite > 0 ? sd.Breite : 1.0,
-                                  sd.Deckelhöhe - std::min(sd.Sohlhöhe_an, sd.Sohlhöhe_ab),
-                                  i > 1 ? 1 : 0,
-                                  i < int32_t(st.Schächte.size()) ? 1 : 0};
+            const hier::Schacht_Werte w{id,
+                                        name,
+                                        QStringLiteral("Schacht ") + name,
+                                        QStringLiteral("Musterstadt"),
+                                        st.Bezeichnung,
+                                        1998,
+                                        sd.Deckelhöhe,
+                                        std::min(sd.Sohlhöhe_an, sd.Sohlhöhe_ab),
+                                        sd.Länge > 0 ? sd.Länge : 1.0,
+                                        sd.Breite > 0 ? sd.Breite : 1.0,
+                                        sd.Deckelhöhe - std::min(sd.Sohlhöhe_an, sd.Sohlhöhe_ab),
+                                        i > 1 ? 1 : 0,
+                                        i < int32_t(st.Schächte.size()) ? 1 : 0};
             (void)rund;
-            if (!Insert_Manhole(ksch, w, error)) return -1;
+            if (!hier::Insert_Manhole(ksch, w, error)) return -1;
             return id;
         };
         for (int32_t i = 1; i <= st.Anzahl_Haltung && size_t(i) <= st.Haltungen.size(); ++i) {
@@ -244,81 +246,81 @@ bool Ingrada_Aus_Projekt(const Projekt& p, const QString& db_file, QString& erro
             }
             const Schacht_Daten& so = st.Schächte(size_t(i));
             const Schacht_Daten& su = st.Schächte(size_t(i + 1));
-            const Haltung_Werte w{++section_id,
-                                  QStringLiteral("%1-%2").arg(so.Schacht_Beschreibung, su.Schacht_Beschreibung),
-                                  h.Beschreibung,
-                                  st.Bezeichnung,
-                                  2001,
-                                  1,
-                                  1,
-                                  1,
-                                  mat,
-                                  1,
-                                  oben,
-                                  unten,
-                                  h.Länge,
-                                  so.Sohlhöhe_ab,
-                                  su.Sohlhöhe_an,
-                                  h.Nennweite};
-            if (!Insert_Section(khal, w, error)) return false;
+            const hier::Haltung_Werte w{++section_id,
+                                        QStringLiteral("%1-%2").arg(so.Schacht_Beschreibung, su.Schacht_Beschreibung),
+                                        h.Beschreibung,
+                                        st.Bezeichnung,
+                                        2001,
+                                        1,
+                                        1,
+                                        1,
+                                        mat,
+                                        1,
+                                        oben,
+                                        unten,
+                                        h.Länge,
+                                        so.Sohlhöhe_ab,
+                                        su.Sohlhöhe_an,
+                                        h.Nennweite};
+            if (!hier::Insert_Section(khal, w, error)) return false;
         }
     }
-    if (!Lookup_Tables(db, material_rows, error)) return false;
+    if (!hier::Lookup_Tables(db, material_rows, error)) return false;
     return db.commit() || (error = db.lastError().text(), false);
 }
 
 bool Ingrada_Synthetisch(int32_t schächte, int32_t haltungen, const QString& db_file, QString& error, uint32_t saat)
 {
-    Sqlite s(db_file);
-    if (!Open_New(s, db_file, error)) return false;
+    hier::Sqlite s(db_file);
+    if (!hier::Open_New(s, db_file, error)) return false;
     QSqlDatabase& db = s.Db();
-    Exec(db, QStringLiteral("PRAGMA journal_mode=OFF"), error);
-    Exec(db, QStringLiteral("PRAGMA synchronous=OFF"), error);
+    hier::Exec(db, QStringLiteral("PRAGMA journal_mode=OFF"), error);
+    hier::Exec(db, QStringLiteral("PRAGMA synchronous=OFF"), error);
     db.transaction();
     std::mt19937 z(saat);
     std::uniform_real_distribution<double> höhe(95.0, 130.0), tiefe(1.5, 5.0), länge(20.0, 60.0);
-    QSqlQuery ksch = Manhole_Insert(db), khal = Section_Insert(db);
+    QSqlQuery ksch = hier::Manhole_Insert(db), khal = hier::Section_Insert(db);
     for (int32_t i = 1; i <= schächte; ++i) {
         const double d = höhe(z), t = tiefe(z);
-        const Schacht_Werte w{int(i),
-                              QStringLiteral("S%1").arg(i, 6, 10, QLatin1Char('0')),
-                              QStringLiteral("Schacht %1").arg(i),
-                              QStringLiteral("Musterstadt"),
-                              QStringLiteral("Hauptstraße %1").arg(i % 500),
-                              1960 + int(i % 60),
-                              d,
-                              d - t,
-                              1.0,
-                              1.0,
-                              t,
-                              1,
-                              1};
-        if (!Insert_Manhole(ksch, w, error)) return false;
+        const hier::Schacht_Werte w{int(i),
+                                    QStringLiteral("S%1").arg(i, 6, 10, QLatin1Char('0')),
+                                    QStringLiteral("Schacht %1").arg(i),
+                                    QStringLiteral("Musterstadt"),
+                                    QStringLiteral("Hauptstraße %1").arg(i % 500),
+                                    1960 + int(i % 60),
+                                    d,
+                                    d - t,
+                                    1.0,
+                                    1.0,
+                                    t,
+                                    1,
+                                    1};
+        if (!hier::Insert_Manhole(ksch, w, error)) return false;
     }
     for (int32_t i = 1; i <= haltungen; ++i) {
         const int oben = schächte > 0 ? int((i - 1) % schächte) + 1 : 0;
         const int unten = schächte > 0 ? int(i % schächte) + 1 : 0;
         const double l = länge(z), so = höhe(z) - 3.0;
-        const Haltung_Werte w{int(i),
-                              QStringLiteral("H%1").arg(i, 6, 10, QLatin1Char('0')),
-                              QStringLiteral("Hauptstraße %1").arg(i % 500),
-                              QStringLiteral("Sammler %1").arg(i % 40),
-                              1970 + int(i % 50),
-                              1 + int(i % 2),
-                              1 + int(i % 3),
-                              1,
-                              1 + int(i % 4),
-                              1,
-                              oben,
-                              unten,
-                              l,
-                              so,
-                              so - l * 0.005,
-                              400.0};  // a nominal width every material of the table has
-        if (!Insert_Section(khal, w, error)) return false;
+        const hier::Haltung_Werte w{int(i),
+                                    QStringLiteral("H%1").arg(i, 6, 10, QLatin1Char('0')),
+                                    QStringLiteral("Hauptstraße %1").arg(i % 500),
+                                    QStringLiteral("Sammler %1").arg(i % 40),
+                                    1970 + int(i % 50),
+                                    1 + int(i % 2),
+                                    1 + int(i % 3),
+                                    1,
+                                    1 + int(i % 4),
+                                    1,
+                                    oben,
+                                    unten,
+                                    l,
+                                    so,
+                                    so - l * 0.005,
+                                    400.0};  // a nominal width every material of the table has
+        if (!hier::Insert_Section(khal, w, error)) return false;
     }
     const std::vector<std::array<QString, 3>> materials = {
         {"STZ", "Steinzeug", "STZ"}, {"B", "Beton", "B"}, {"PVC", "PVC-U", "PVC"}, {"PP", "Polypropylen", "PP"}};
-    if (!Lookup_Tables(db, materials, error)) return false;
+    if (!hier::Lookup_Tables(db, materials, error)) return false;
     return db.commit() || (error = db.lastError().text(), false);
 }

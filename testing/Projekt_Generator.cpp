@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace {
+namespace hier {
 
 // A small fixed generator (xorshift32): the same seed gives the same project
 // everywhere, unlike the distributions of the standard library.
@@ -187,19 +188,20 @@ void Haltung_Füllen(Haltung_Daten& h, const Projekt& projekt, Zufall& z, const 
         h.Beschreibung = QString::fromUtf8(orte[z.Zahl(0, 4)]) + QLatin1Char(' ') + QString::number(z.Zahl(1, 120));
 }
 
+}  // namespace hier
 }  // namespace
 
 void Projekt_Erzeugen(Projekt& projekt, const Generator_Optionen& optionen)
 {
     Projekt_Leeren(projekt);
-    Parameter_Setzen(projekt, optionen.Deponie);
+    hier::Parameter_Setzen(projekt, optionen.Deponie);
     projekt.Parameter.GUID =
         QStringLiteral("{5EED0000-0000-4000-8000-%1}").arg(optionen.Saat, 12, 16, QLatin1Char('0')).toUpper();
     projekt.Druck_Kopf.Text1 = QStringLiteral("Erzeugtes Projekt");
     projekt.Druck_Kopf.Text1_Flag = 1;
 
-    Zufall z(optionen.Saat);
-    const std::vector<Rohr> rohre = Rohre_Von(projekt.Katalog);
+    hier::Zufall z(optionen.Saat);
+    const std::vector<hier::Rohr> rohre = hier::Rohre_Von(projekt.Katalog);
     const int32_t stränge = std::max<int32_t>(1, optionen.Stränge);
     const int32_t haltungen = std::max(stränge, optionen.Haltungen);
     projekt.Strang_Array.resize(static_cast<std::size_t>(stränge));
@@ -211,25 +213,26 @@ void Projekt_Erzeugen(Projekt& projekt, const Generator_Optionen& optionen)
         strang.Bezeichnung = QStringLiteral("Strang_") + QString::number(n);
         strang.Current_Index = 1 + (anzahl - 1) / 2;
         Strang_Dimensionieren(strang, static_cast<int16_t>(anzahl));
-        const Rohr& rohr = rohre[static_cast<std::size_t>(z.Zahl(0, static_cast<int32_t>(rohre.size()) - 1))];
+        const hier::Rohr& rohr = rohre[static_cast<std::size_t>(z.Zahl(0, static_cast<int32_t>(rohre.size()) - 1))];
         float deckel = z.Wert(95, 140);
         for (int32_t i = 1; i <= anzahl + 1; ++i) {
             const float tiefe = z.Wert(1.4, 4.8);
-            Schacht_Füllen(strang.Schächte(static_cast<std::size_t>(i)), projekt, z,
-                           QStringLiteral("S%1.%2").arg(n).arg(i), deckel, tiefe, i == 1 || i == anzahl + 1);
+            hier::Schacht_Füllen(strang.Schächte(static_cast<std::size_t>(i)), projekt, z,
+                                 QStringLiteral("S%1.%2").arg(n).arg(i), deckel, tiefe, i == 1 || i == anzahl + 1);
             deckel -= z.Wert(0, 0.4);
         }
         for (int32_t i = 1; i <= anzahl; ++i) {
             // Mostly the line's pipe, now and then another one.
-            const Rohr& r =
+            const hier::Rohr& r =
                 z.Jede(5) ? rohre[static_cast<std::size_t>(z.Zahl(0, static_cast<int32_t>(rohre.size()) - 1))] : rohr;
-            Haltung_Füllen(strang.Haltungen(static_cast<std::size_t>(i)), projekt, z, r, ++nr);
+            hier::Haltung_Füllen(strang.Haltungen(static_cast<std::size_t>(i)), projekt, z, r, ++nr);
         }
     }
     projekt.Current_Strang = 1;
 }
 
 namespace {
+namespace hier {
 
 struct Demo_Schacht {
     const char* Name;
@@ -360,12 +363,13 @@ void Demo_Haltung_Füllen(Haltung_Daten& h, const Demo_Haltung& dh, const Parame
     h.DP_OZ = Oz(1, 3, 10);
 }
 
+}  // namespace hier
 }  // namespace
 
 void Demo_Projekt_Erzeugen(Projekt& projekt)
 {
     Projekt_Leeren(projekt);
-    Parameter_Setzen(projekt, true);
+    hier::Parameter_Setzen(projekt, true);
     Parameter_Daten& p = projekt.Parameter;
     p.GUID = QStringLiteral("{6F1A2D3C-4B5E-4A70-9C81-0D2E3F405161}");
     p.DA11_Auftrag = QStringLiteral("Kanalerneuerung Lindenstraße, 2. Bauabschnitt");
@@ -376,21 +380,21 @@ void Demo_Projekt_Erzeugen(Projekt& projekt)
     projekt.Druck_Kopf.Text2_Flag = 1;
     projekt.Druck_Kopf.Line_Flag = 1;
 
-    const std::vector<Demo_Strang>& stränge = Demo_Stränge();
+    const std::vector<hier::Demo_Strang>& stränge = hier::Demo_Stränge();
     projekt.Strang_Array.resize(stränge.size());
     int16_t blatt = 0;
     for (std::size_t n = 0; n < stränge.size(); ++n) {
-        const Demo_Strang& d = stränge[n];
+        const hier::Demo_Strang& d = stränge[n];
         Strang_Daten& strang = projekt.Strang(static_cast<int32_t>(n + 1));
         strang.aktiv = -1;
         strang.Bezeichnung = QString::fromUtf8(d.Name);
         Strang_Dimensionieren(strang, static_cast<int16_t>(d.Haltungen.size()));
         strang.Current_Index = 1;
         for (std::size_t i = 0; i < d.Schächte.size(); ++i)
-            Demo_Schacht_Füllen(strang.Schächte(i + 1), d.Schächte[i], p, i == 0 || i + 1 == d.Schächte.size());
+            hier::Demo_Schacht_Füllen(strang.Schächte(i + 1), d.Schächte[i], p, i == 0 || i + 1 == d.Schächte.size());
         for (std::size_t i = 0; i < d.Haltungen.size(); ++i)
-            Demo_Haltung_Füllen(strang.Haltungen(i + 1), d.Haltungen[i], p, static_cast<int32_t>(n + 1),
-                                static_cast<int32_t>(i + 1), ++blatt);
+            hier::Demo_Haltung_Füllen(strang.Haltungen(i + 1), d.Haltungen[i], p, static_cast<int32_t>(n + 1),
+                                      static_cast<int32_t>(i + 1), ++blatt);
     }
     projekt.Current_Strang = 1;
 }

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 namespace {
+namespace hier {
 constexpr uid_t Nobody = 65534;
 
 bool Hand_Over(const QString& root)
@@ -41,6 +42,7 @@ QString Closed_On_The_Way(const QString& path, bool program)
         if (!Others_May(folder, S_IXOTH)) return folder;
     return QString();
 }
+}  // namespace hier
 }  // namespace
 
 void Run_Unprivileged(const QString& owned, const std::function<void()>& check, const QStringList& runs)
@@ -49,20 +51,20 @@ void Run_Unprivileged(const QString& owned, const std::function<void()>& check, 
         check();
         return;
     }
-    QStringList closed{Closed_On_The_Way(owned, false)};
-    for (const QString& program : runs) closed << Closed_On_The_Way(program, true);
+    QStringList closed{hier::Closed_On_The_Way(owned, false)};
+    for (const QString& program : runs) closed << hier::Closed_On_The_Way(program, true);
     closed.removeAll(QString());
     closed.removeDuplicates();
     if (!closed.isEmpty())
         GTEST_SKIP() << "closed to the user 65534: " << closed.join(QStringLiteral(", ")).toStdString()
                      << ", so the check cannot run as another user (a build and a TMPDIR in folders others may "
                         "enter let it)";
-    ASSERT_TRUE(Hand_Over(owned)) << owned.toStdString();
+    ASSERT_TRUE(hier::Hand_Over(owned)) << owned.toStdString();
     std::fflush(nullptr);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(Nobody) != 0 || ::setuid(Nobody) != 0) ::_exit(3);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(hier::Nobody) != 0 || ::setuid(hier::Nobody) != 0) ::_exit(3);
         check();
         std::fflush(nullptr);
         ::_exit(::testing::Test::HasFailure() ? 1 : 0);

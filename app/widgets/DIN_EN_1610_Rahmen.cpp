@@ -24,6 +24,7 @@
 #include <utility>
 
 namespace {
+namespace hier {
 
 // The frame's fixed sizes (pixels).
 constexpr int Menu_Höhe = 22;
@@ -43,6 +44,7 @@ const QString Tab_Tips[3] = {QStringLiteral("Anzeige und Bearbeitung der Berechn
 // the screen's density.
 QHash<QString, QImage> Symbole() { return Fenster_Bilder(static_cast<int>(std::ceil(qApp->devicePixelRatio()))); }
 
+}  // namespace hier
 }  // namespace
 
 // ---------------------------------------------------------------- status bar
@@ -92,8 +94,8 @@ void DIN_EN_1610::Controls_Anlegen()
     // The tab strip with its three picture boxes.
     Site_Host::Placement where;
     where.Name = QStringLiteral("xp_TabStrip");
-    where.Left = Rand;
-    where.Top = Menu_Höhe + Leiste_Höhe + Rand;
+    where.Left = hier::Rand;
+    where.Top = hier::Menu_Höhe + hier::Leiste_Höhe + hier::Rand;
     where.Width = 600;
     where.Height = 400;
     auto strip = std::make_unique<UVO_2013_Tab_>(tab_state_);
@@ -134,7 +136,7 @@ void DIN_EN_1610::Tabs_Anlegen()
         // screen 768 pixels high): each box is added at its page's size.
         const QSize n = Seiten_Größe(i + 1);
         if (n.width() > 0 && n.height() > 0) tab_pic_[size_t(i)]->resize(n);
-        tab_strip_->Add(Tab_Texte[i], tab_pic_[size_t(i)], QString(), Tab_Tips[i], i == 0, false, false);
+        tab_strip_->Add(hier::Tab_Texte[i], tab_pic_[size_t(i)], QString(), hier::Tab_Tips[i], i == 0, false, false);
     }
 }
 
@@ -152,7 +154,7 @@ void DIN_EN_1610::Menus_Anlegen()
         {QStringLiteral("Menü_Inhalt"), {"Hilfe", &DIN_EN_1610::Hilfe_Inhalt}},
         {QStringLiteral("Menü_Info"), {"Info", &DIN_EN_1610::Info_Zeigen}},
     };
-    const QHash<QString, QImage> symbole = Symbole();
+    const QHash<QString, QImage> symbole = hier::Symbole();
     for (const Hauptfenster_Menü& tabelle : Hauptfenster_Menüs()) {
         QMenu* m = menu_bar_->addMenu(Mit_Zugriffstaste(tabelle.Caption, tabelle.Taste));
         m->setObjectName(tabelle.Name);
@@ -211,7 +213,7 @@ void DIN_EN_1610::Menus_Anlegen()
 
 void DIN_EN_1610::Leisten_Anlegen()
 {
-    const QHash<QString, QImage> symbole = Symbole();
+    const QHash<QString, QImage> symbole = hier::Symbole();
     const auto symbol = [&symbole](const char* name) { return symbole.value(QString::fromUtf8(name)); };
     auto werkzeug = [](Coolbar& bar, const QString& key, const QString& text, const QString& tip, const QImage& icon,
                        int32_t width) -> Coolbar_Tool& {
@@ -245,11 +247,11 @@ void DIN_EN_1610::Leisten_Anlegen()
     // headings are disabled tools without a key.
     print_leiste_.Orientation = 1;
     auto überschrift = [this](const QString& text) {
-        Coolbar_Tool& t = print_leiste_.Add_Tool(QString(), Coolbar_Style::Button, Print_Leiste_Breite, text);
+        Coolbar_Tool& t = print_leiste_.Add_Tool(QString(), Coolbar_Style::Button, hier::Print_Leiste_Breite, text);
         t.Enabled = false;
     };
     auto druck = [&](const QString& key, const QString& text, const QString& tipp, const char* bild) {
-        werkzeug(print_leiste_, key, text, tipp, symbol(bild), Print_Leiste_Breite);
+        werkzeug(print_leiste_, key, text, tipp, symbol(bild), hier::Print_Leiste_Breite);
     };
     überschrift(QStringLiteral(" Projektbezogene Ausgabe"));
     druck(QStringLiteral("Ein_Drucken"), QStringLiteral(" Ausdruck Eingabewerte"),
@@ -323,30 +325,32 @@ void DIN_EN_1610::Arrange_Bars()
     const int w = width(), h = height();
     // A menu bar lower than the titles its style draws hides them all
     // (GNOME's style draws them taller than the suite's bar).
-    int menü = Menu_Höhe;
+    int menü = hier::Menu_Höhe;
     menu_bar_->setGeometry(0, 0, w, menü);
     for (QAction* a : menu_bar_->actions()) {
         const QRect titel = menu_bar_->actionGeometry(a);
         if (!menu_bar_->rect().contains(titel)) menü = std::max(menü, titel.bottom() + 1 + titel.top());
     }
     menu_bar_->setGeometry(0, 0, w, menü);
-    leiste_widget_->setGeometry(0, menü, w, Leiste_Höhe);
-    const int oben = menü + Leiste_Höhe + Rand;
-    status_widget_->setGeometry(0, h - Status_Höhe, w, Status_Höhe);
-    print_leiste_widget_->setGeometry(w - Print_Leiste_Breite, oben, Print_Leiste_Breite,
-                                      h - oben - Status_Höhe - Rand);
+    leiste_widget_->setGeometry(0, menü, w, hier::Leiste_Höhe);
+    const int oben = menü + hier::Leiste_Höhe + hier::Rand;
+    status_widget_->setGeometry(0, h - hier::Status_Höhe, w, hier::Status_Höhe);
+    print_leiste_widget_->setGeometry(w - hier::Print_Leiste_Breite, oben, hier::Print_Leiste_Breite,
+                                      h - oben - hier::Status_Höhe - hier::Rand);
     if (Control_Site* s = Find(QStringLiteral("Print_Leiste_Line")))
-        s->Move(print_leiste_widget_->x() - 2, oben + 1, 2, h - oben - 1 - Status_Höhe - 1);
+        s->Move(print_leiste_widget_->x() - 2, oben + 1, 2, h - oben - 1 - hier::Status_Höhe - 1);
     print_leiste_line_->raise();
     if (Control_Site* s = Find(QStringLiteral("xp_TabStrip")))
-        s->Move(Rand, oben, std::max(100, w - Rand - Print_Leiste_Breite - Rand), std::max(60, h - oben - Rand - Status_Höhe));
+        s->Move(hier::Rand, oben, std::max(100, w - hier::Rand - hier::Print_Leiste_Breite - hier::Rand),
+                std::max(60, h - oben - hier::Rand - hier::Status_Höhe));
 
     // The status bar fills the width; the progress bar stands over its tool.
     status_.Width = w;
-    status_.Height = Status_Höhe;
+    status_.Height = hier::Status_Höhe;
     Coolbar_Placeholder_Resize(status_);
     if (const Coolbar_Tool* t = status_.Find(QStringLiteral("Progress")); t && progress_) {
-        progress_->setGeometry(status_.Spacing / 2 + t->Left, h - Status_Höhe + 4, t->Width, Status_Höhe - 8);
+        progress_->setGeometry(status_.Spacing / 2 + t->Left, h - hier::Status_Höhe + 4, t->Width,
+                               hier::Status_Höhe - 8);
     }
     for (int n = 1; n <= 3; ++n) Seite_Platzieren(n);
 }

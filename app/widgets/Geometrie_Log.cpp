@@ -28,6 +28,7 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 
 // What the log says below its first line; with texte, what the window's
 // text fields and labels show.
@@ -338,21 +339,22 @@ bool Log_Schreiben(const QString& datei, int stand, int seite, const QString& in
     return Ausgabe_Schreiben(datei, text.toUtf8());
 }
 
+}  // namespace hier
 }  // namespace
 
 bool Geometrie_Log_Schreiben(QWidget* fenster, const QString& datei, int stand, int seite, bool fokus_gegeben,
                              const QStringList& zeilen)
 {
     if (!fenster || datei.isEmpty()) return false;
-    return Log_Schreiben(datei, stand, seite, Log_Inhalt(fenster, fokus_gegeben, zeilen, false));
+    return hier::Log_Schreiben(datei, stand, seite, hier::Log_Inhalt(fenster, fokus_gegeben, zeilen, false));
 }
 
 void Geometrie_Log_Folgen(QWidget* fenster, const QString& datei, std::function<QStringList()> zeilen)
 {
-    if (fenster && !datei.isEmpty()) new Log_Folger(fenster, datei, std::move(zeilen));
+    if (fenster && !datei.isEmpty()) new hier::Log_Folger(fenster, datei, std::move(zeilen));
 }
 
 void Geometrie_Log_Fenster_Folgen(const QString& datei, const QWidget* ausser)
 {
-    if (qApp && !datei.isEmpty()) new Fenster_Beobachter(datei, ausser);
+    if (qApp && !datei.isEmpty()) new hier::Fenster_Beobachter(datei, ausser);
 }

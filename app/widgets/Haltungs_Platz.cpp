@@ -62,6 +62,7 @@ Haltungs_Platz::~Haltungs_Platz() = default;
 // ---------------------------------------------------------------- the section's soil-disposal dialog
 
 namespace {
+namespace hier {
 
 void Knopf_Click(DIN_EN_1610& fenster, Haltungsseite& seite)
 {
@@ -79,6 +80,7 @@ void Knopf_Click(DIN_EN_1610& fenster, Haltungsseite& seite)
     });
 }
 
+}  // namespace hier
 }  // namespace
 
 void Haltungs_Platz::Bodendeponie_Verbinden(DIN_EN_1610& fenster)
@@ -87,7 +89,7 @@ void Haltungs_Platz::Bodendeponie_Verbinden(DIN_EN_1610& fenster)
     Haltungsseite_Widget& w = seite.Seite_Widget();
     auto* check = static_cast<UVO_2013_Check_*>(w.Control(Feld::DP_H_Check));
     auto* knopf = static_cast<UVO_2013_Button_*>(w.Control(Feld::DP_H_Button));
-    QObject::connect(knopf, &Switch_Control::Click, &w, [&fenster, &seite] { Knopf_Click(fenster, seite); });
+    QObject::connect(knopf, &Switch_Control::Click, &w, [&fenster, &seite] { hier::Knopf_Click(fenster, seite); });
     QObject::connect(check, &Switch_Control::Click, &w, [&fenster, &seite, check] {
         // Only the user's click on the switch that has the focus, never the page's filling.
         if (seite.Protokoll().Form_Filling()) return;
@@ -100,7 +102,7 @@ void Haltungs_Platz::Bodendeponie_Verbinden(DIN_EN_1610& fenster)
             seite.Modell()[Feld::DP_H_Button].Enabled = true;
             seite.Seite_Widget().Modell_Zeigen();
             seite.Seite_Widget().Set_Focus_Safe(Feld::DP_H_Button);
-            Knopf_Click(fenster, seite);
+            hier::Knopf_Click(fenster, seite);
         });
     });
 }

@@ -16,6 +16,7 @@
 #include <QPainter>
 
 namespace {
+namespace hier {
 
 constexpr int Breite = 440, Höhe = 270, Band = 64;
 
@@ -38,6 +39,7 @@ private:
     const QImage& bild_;
 };
 
+}  // namespace hier
 }  // namespace
 
 Info::Info(const Umgebung& env, Fenster_Dienste& dienste, Shell_Start& shell, Message_Service& messages,
@@ -53,7 +55,7 @@ Info::Info(const Umgebung& env, Fenster_Dienste& dienste, Shell_Start& shell, Me
     Set_ScaleMode(Scale_Mode::Pixels);
     Set_BackColor(Ole_RGB(0xF1, 0xEE, 0xDE));
     Set_Font(New_Font(QStringLiteral("Segoe UI"), 9));
-    setFixedSize(Breite, Höhe);
+    setFixedSize(hier::Breite, hier::Höhe);
     setWindowTitle(QStringLiteral(" Informationen über KORVAT 1610 (DIN EN 1610)"));
 
     const QString datei = Info_Bild_Datei(env_);
@@ -62,9 +64,9 @@ Info::Info(const Umgebung& env, Fenster_Dienste& dienste, Shell_Start& shell, Me
         reader.setDecideFormatFromContent(true);
         bild_ = reader.read();
     }
-    Bild = new Bild_Band(bild_, this);
+    Bild = new hier::Bild_Band(bild_, this);
     Bild->setObjectName(QStringLiteral("Bild"));
-    Bild->setGeometry(0, 0, Breite, Band);
+    Bild->setGeometry(0, 0, hier::Breite, hier::Band);
 
     auto platz = [this](std::unique_ptr<Ole_Control> c, const QString& name, int x, int y, int w, int h) {
         Site_Host::Placement p;
@@ -78,12 +80,13 @@ Info::Info(const Umgebung& env, Fenster_Dienste& dienste, Shell_Start& shell, Me
         return o;
     };
     // "Schließen" comes first in the tab order.
-    Cancel = static_cast<UVO_2013_Button_*>(platz(std::make_unique<UVO_2013_Button_>(switch_module_),
-                                                  QStringLiteral("Cancel"), Breite - 110, Höhe - 40, 100, 28));
+    Cancel =
+        static_cast<UVO_2013_Button_*>(platz(std::make_unique<UVO_2013_Button_>(switch_module_),
+                                             QStringLiteral("Cancel"), hier::Breite - 110, hier::Höhe - 40, 100, 28));
     Cancel->Let_ButtonStyle(ButtonStyle_Enum::Button);
     Cancel->Let_Caption(QStringLiteral("Schließen"));
     IL1 = static_cast<UVO_2013_Line_*>(
-        platz(std::make_unique<UVO_2013_Line_>(), QStringLiteral("IL"), 10, Band + 10, Breite - 20, 22));
+        platz(std::make_unique<UVO_2013_Line_>(), QStringLiteral("IL"), 10, hier::Band + 10, hier::Breite - 20, 22));
     IL1->Let_Caption(QStringLiteral("Programm-Informationen"));
     IL1->Let_Caption_Visible(true);
     IL1->Let_Caption_Left(12);
@@ -97,11 +100,11 @@ Info::Info(const Umgebung& env, Fenster_Dienste& dienste, Shell_Start& shell, Me
     const QString texte[3] = {QStringLiteral("KORVAT 1610"), env_.Program_Version_Text, Programm_Autor_Text};
     UVO_2013_Text_* felder[3] = {};
     for (int i = 0; i < 3; ++i) {
-        const int y = Band + 44 + i * 30;
+        const int y = hier::Band + 44 + i * 30;
         auto* l = new QLabel(beschriftung[i], this);
         l->setGeometry(24, y + 2, 120, 20);
         felder[i] = static_cast<UVO_2013_Text_*>(
-            platz(std::make_unique<UVO_2013_Text_>(entry_module_), namen[i], 150, y, Breite - 170, 23));
+            platz(std::make_unique<UVO_2013_Text_>(entry_module_), namen[i], 150, y, hier::Breite - 170, 23));
         felder[i]->Let_Locked(true);
         felder[i]->Let_Text(texte[i]);
     }
@@ -111,7 +114,7 @@ Info::Info(const Umgebung& env, Fenster_Dienste& dienste, Shell_Start& shell, Me
     Programm_Version->Let_Alignment(Entry_Enums::Alignment_Enum::Rechts);
 
     Internet = static_cast<UVO_2013_Button_*>(platz(std::make_unique<UVO_2013_Button_>(switch_module_),
-                                                    QStringLiteral("Internet"), 10, Höhe - 40, 140, 28));
+                                                    QStringLiteral("Internet"), 10, hier::Höhe - 40, 140, 28));
     Internet->Let_ButtonStyle(ButtonStyle_Enum::Toolbar);
     Internet->Let_Caption(QStringLiteral("KORVAT 1610"));
     Internet->setVisible(true);

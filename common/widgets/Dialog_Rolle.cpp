@@ -19,6 +19,7 @@
 #include <vector>
 
 namespace {
+namespace hier {
 
 constexpr const char* Selbst = "Dialog_Legt_Sich_Selbst_Aus";
 
@@ -188,6 +189,7 @@ public:
     }
 };
 
+}  // namespace hier
 }  // namespace
 
 Rollfläche::Rollfläche(QWidget* parent) : QScrollArea(parent)
@@ -294,12 +296,12 @@ QRect Dialog_Raum(const QWidget* owner)
 void Dialog_Einpassen(QWidget* dialog, const QWidget* owner)
 {
     if (!dialog || !dialog->isWindow()) return;
-    const QWidget* besitzer = owner ? owner->window() : Besitzer_Von(dialog);
+    const QWidget* besitzer = owner ? owner->window() : hier::Besitzer_Von(dialog);
     const QRect raum = Dialog_Raum(besitzer);
     if (raum.isEmpty()) return;
     // A dialog laid out by Qt's layouts keeps at least the size they need.
-    const bool selbst = dialog->property(Selbst).toBool() || dialog->layout();
-    if (!selbst && !Dialog_Rolle::Von(dialog)) new Dialog_Rolle(dialog);
+    const bool selbst = dialog->property(hier::Selbst).toBool() || dialog->layout();
+    if (!selbst && !hier::Dialog_Rolle::Von(dialog)) new hier::Dialog_Rolle(dialog);
     const QRect außen = Frame_Rect(dialog);
     QRect soll = außen;
     // A dialog nothing has placed yet (a placement, the pointer, its own
@@ -311,7 +313,7 @@ void Dialog_Einpassen(QWidget* dialog, const QWidget* owner)
     const bool ungesetzt = !dialog->testAttribute(Qt::WA_Moved) && !Desktop_Places_Windows();
     const QPoint mitte = (besitzer && besitzer->isVisible() ? Frame_Rect(besitzer) : raum).center();
     if (ungesetzt) soll.moveCenter(mitte);
-    QRect neu = Rect_Of(Dialog_Im_Raum(Area_Of(soll), Area_Of(raum), selbst ? 0 : Balken(dialog)));
+    QRect neu = Rect_Of(Dialog_Im_Raum(Area_Of(soll), Area_Of(raum), selbst ? 0 : hier::Balken(dialog)));
     // Made smaller or broader to fit, centred again.
     if (ungesetzt && neu.size() != soll.size()) {
         neu.moveCenter(mitte);
@@ -322,14 +324,14 @@ void Dialog_Einpassen(QWidget* dialog, const QWidget* owner)
 
 void Legt_Sich_Selbst_Aus(QWidget* dialog)
 {
-    if (dialog) dialog->setProperty(Selbst, true);
+    if (dialog) dialog->setProperty(hier::Selbst, true);
 }
 
 void Dialog_Wache_Einrichten()
 {
     QCoreApplication* app = QCoreApplication::instance();
     if (!qobject_cast<QApplication*>(app) ||
-        app->findChild<QObject*>(QLatin1String(Dialog_Wache::Name), Qt::FindDirectChildrenOnly))
+        app->findChild<QObject*>(QLatin1String(hier::Dialog_Wache::Name), Qt::FindDirectChildrenOnly))
         return;
-    new Dialog_Wache(app);
+    new hier::Dialog_Wache(app);
 }

@@ -36,6 +36,7 @@ Arbeitsbereich Area_Of(const QRect& r) { return {r.x(), r.y(), r.x() + r.width()
 QRect Rect_Of(const Arbeitsbereich& a) { return QRect(a.left, a.top, a.Width(), a.Height()); }
 
 namespace {
+namespace hier {
 
 std::vector<Bildschirm> Desktop_Screens()
 {
@@ -205,12 +206,13 @@ private:
     bool setzt_ = false;
 };
 
+}  // namespace hier
 }  // namespace
 
 Fensterrahmen Window_Frame(const QWidget* window)
 {
-    if (!window || !window->isWindow() || Frameless(window)) return {};
-    const Fensterrahmen eigen = Own_Frame(window);
+    if (!window || !window->isWindow() || hier::Frameless(window)) return {};
+    const Fensterrahmen eigen = hier::Own_Frame(window);
     if (!eigen.Keiner()) return eigen;
     // Not framed yet: one desktop frames the windows of a program alike, so
     // a framed window of this program tells (the active one first). On
@@ -220,8 +222,8 @@ Fensterrahmen Window_Frame(const QWidget* window)
     const Qt::WindowStates ohne_rahmen =
         Desktop_Places_Windows() ? Qt::WindowFullScreen : Qt::WindowMaximized | Qt::WindowFullScreen;
     for (const QWidget* w : andere) {
-        if (w == window || Frameless(w) || (w->windowState() & ohne_rahmen)) continue;
-        const Fensterrahmen r = Own_Frame(w);
+        if (w == window || hier::Frameless(w) || (w->windowState() & ohne_rahmen)) continue;
+        const Fensterrahmen r = hier::Own_Frame(w);
         if (!r.Keiner()) return r;
     }
     return {};
@@ -230,19 +232,19 @@ Fensterrahmen Window_Frame(const QWidget* window)
 QRect Frame_Rect(const QWidget* window)
 {
     if (!window) return {};
-    return Rect_Of(Außenfläche(Area_Of(Normal_Geometry(window)), Window_Frame(window)));
+    return Rect_Of(Außenfläche(Area_Of(hier::Normal_Geometry(window)), Window_Frame(window)));
 }
 
 void Set_Frame_Rect(QWidget* window, const QRect& außen, bool with_size)
 {
     if (!window) return;
     const Fensterrahmen rahmen = Window_Frame(window);
-    auto* wache = dynamic_cast<Rahmen_Wache*>(
-        window->findChild<QObject*>(QLatin1String(Rahmen_Wache::Name), Qt::FindDirectChildrenOnly));
-    if (!wache && window->isWindow() && !Frameless(window) && Own_Frame(window).Keiner())
-        wache = new Rahmen_Wache(window);
+    auto* wache = dynamic_cast<hier::Rahmen_Wache*>(
+        window->findChild<QObject*>(QLatin1String(hier::Rahmen_Wache::Name), Qt::FindDirectChildrenOnly));
+    if (!wache && window->isWindow() && !hier::Frameless(window) && hier::Own_Frame(window).Keiner())
+        wache = new hier::Rahmen_Wache(window);
     if (wache) wache->Soll(außen, rahmen, with_size);
-    Innen_Setzen(window, Innen_Für(window, außen, rahmen), with_size);
+    hier::Innen_Setzen(window, hier::Innen_Für(window, außen, rahmen), with_size);
 }
 
 Fenster_Dienste::Fenster_Dienste(Ini_Cache& cache, Umgebung& env, Message_Service& messages, Screen_Scale scale)
@@ -255,13 +257,13 @@ Fenster_Dienste::Fenster_Dienste(Ini_Cache& cache, Umgebung& env, Message_Servic
       Scale_X(Scale_Factor(scale.Twips_Per_Pixel_X)),
       Scale_Y(Scale_Factor(scale.Twips_Per_Pixel_Y))
 {
-    Screens = Desktop_Screens;
-    Primary_Screen = Desktop_Primary;
+    Screens = hier::Desktop_Screens;
+    Primary_Screen = hier::Desktop_Primary;
     Processes = [] { return List_Processes(); };
     Own_Pid = QCoreApplication::applicationPid();
     Own_Exe = QCoreApplication::applicationFilePath();
     Cursor = std::make_shared<Qt_Cursor_Source>();
-    Pause = Pause_With_Events;
+    Pause = hier::Pause_With_Events;
     Alpha = Set_Window_Alpha;
     Fades_Supported = Window_Opacity_Supported;
     Desktop_Places_Windows = ::Desktop_Places_Windows;
@@ -321,7 +323,7 @@ void Load_Form_Position(Fenster_Dienste& d, QWidget* window, bool)
     const std::vector<Bildschirm> screens = d.Screens();
     const int s = Choose_Screen(screens, d.Primary_Screen(), stored, d.Tpp());
     if (s < 0) return;
-    const bool sizable = Is_Sizable(window);
+    const bool sizable = hier::Is_Sizable(window);
     const Twips_Rechteck r = Place_Form(stored, screens[size_t(s)], d.Tpp(), sizable, Window_Rect(d, window));
     Set_Window_Rect(d, window, r, sizable);
     if (Str_Val(stored.WindowState) == 2) window->setWindowState(window->windowState() | Qt::WindowMaximized);
@@ -404,6 +406,7 @@ void Center_On_Object(QWidget* object, const QWidget* reference)
 // ---- Dialogs and fades ----
 
 namespace {
+namespace hier {
 
 // Ends a modal loop when its window is hidden or destroyed. A window the
 // desktop minimises (with its owner, while an editor runs) gets a hide event
@@ -431,6 +434,7 @@ void In_Front_Of(QWidget* window, QWidget* owner)
     if (QWindow* w = window->windowHandle()) w->setTransientParent(owner->windowHandle());
 }
 
+}  // namespace hier
 }  // namespace
 
 QWidget* Owner_Window(QWidget* owner)
@@ -445,13 +449,13 @@ void Show_Dialog(QWidget* window, QWidget* owner)
     if (!window) return;
     Fokus_Wache_Einrichten();
     Dialog_Wache_Einrichten();
-    In_Front_Of(window, Owner_Window(owner));
+    hier::In_Front_Of(window, Owner_Window(owner));
     if (auto* dialog = qobject_cast<QDialog*>(window)) {
         dialog->exec();
     } else {
         window->setWindowModality(Qt::ApplicationModal);
         QEventLoop loop;
-        Hide_Watch watch(loop);
+        hier::Hide_Watch watch(loop);
         window->installEventFilter(&watch);
         QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
         window->show();
@@ -524,6 +528,7 @@ QString Control_Type_Name(const QWidget* c)
 }
 
 namespace {
+namespace hier {
 
 bool Inside_Suite_Control(const QWidget* w, const QWidget* window)
 {
@@ -532,6 +537,7 @@ bool Inside_Suite_Control(const QWidget* w, const QWidget* window)
     return false;
 }
 
+}  // namespace hier
 }  // namespace
 
 std::vector<QWidget*> Window_Controls(QWidget* window)
@@ -543,7 +549,7 @@ std::vector<QWidget*> Window_Controls(QWidget* window)
             if (Ole_Control* c = s->Object()) out.push_back(c);
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (qobject_cast<Ole_Control*>(w) || qobject_cast<Ole_Frame*>(w) || w->isWindow()) continue;
-        if (Inside_Suite_Control(w, window)) continue;
+        if (hier::Inside_Suite_Control(w, window)) continue;
         // The inner parts of a plain text box are not controls of their own.
         const QWidget* p = w->parentWidget();
         bool inner = false;
@@ -556,6 +562,7 @@ std::vector<QWidget*> Window_Controls(QWidget* window)
 }
 
 namespace {
+namespace hier {
 
 void Font_Name_Property(QObject* o, const char* property, const QString& name)
 {
@@ -605,6 +612,7 @@ bool Is_Any(const QString& t, std::initializer_list<const char*> names)
     return false;
 }
 
+}  // namespace hier
 }  // namespace
 
 void Apply_User_Font(Fenster_Dienste& d, QWidget* window, const QString& font_name)
@@ -614,20 +622,20 @@ void Apply_User_Font(Fenster_Dienste& d, QWidget* window, const QString& font_na
     if (name.isEmpty() || !window) return;
     for (QWidget* c : Window_Controls(window)) {
         const QString t = Str_Upper(Control_Type_Name(c));
-        if (Is_Any(t, {"WEBBROWSER", "LINE", "UVO_2013_BAR_", "IMAGELIST", "TIMER", "COMMONDIALOG", "MENU", ""}))
+        if (hier::Is_Any(t, {"WEBBROWSER", "LINE", "UVO_2013_BAR_", "IMAGELIST", "TIMER", "COMMONDIALOG", "MENU", ""}))
             continue;
         if (!qobject_cast<Ole_Control*>(c)) {
-            Plain_Font_Name(c, name, d.Scale);
+            hier::Plain_Font_Name(c, name, d.Scale);
             continue;
         }
-        if (Is_Any(t, {"UVO_2013_BUTTON_", "UVO_2013_CHECK_", "UVO_2013_OPTION_"})) {
-            Font_Name_Property(c, "Font", name);
-            Font_Name_Property(c, "Font_Focus", name);
-        } else if (Is_Any(t, {"UVO_2013_TAB_", "UVO_2013_TAB2_"})) {
-            Font_Name_Property(c, "Font", name);
-            Font_Name_Property(c, "Font_Selected", name);
+        if (hier::Is_Any(t, {"UVO_2013_BUTTON_", "UVO_2013_CHECK_", "UVO_2013_OPTION_"})) {
+            hier::Font_Name_Property(c, "Font", name);
+            hier::Font_Name_Property(c, "Font_Focus", name);
+        } else if (hier::Is_Any(t, {"UVO_2013_TAB_", "UVO_2013_TAB2_"})) {
+            hier::Font_Name_Property(c, "Font", name);
+            hier::Font_Name_Property(c, "Font_Selected", name);
         } else {
-            Font_Name_Property(c, "Font", name);
+            hier::Font_Name_Property(c, "Font", name);
         }
     }
     if (auto* form = qobject_cast<Ole_Form*>(window)) {
@@ -638,7 +646,7 @@ void Apply_User_Font(Fenster_Dienste& d, QWidget* window, const QString& font_na
             form->Set_Font(n);
         }
     } else {
-        Plain_Font_Name(window, name, d.Scale);
+        hier::Plain_Font_Name(window, name, d.Scale);
     }
 }
 
@@ -656,7 +664,7 @@ void Scale_Controls(Fenster_Dienste& d, QWidget* window)
             form->Set_Font(n);
         }
     } else {
-        Plain_Font_Size(window, sy);
+        hier::Plain_Font_Size(window, sy);
     }
     // The window frame lies outside the widget's rectangle here, so only the
     // inner part is scaled and there is no border to keep.
@@ -672,14 +680,14 @@ void Scale_Controls(Fenster_Dienste& d, QWidget* window)
         const QString t = Str_Upper(Control_Type_Name(c));
         auto* control = qobject_cast<Ole_Control*>(c);
         if (!control) {
-            if (Is_Any(t, {"IMAGELIST", "TIMER", "COMMONDIALOG", "MENU", "XPMENU", ""})) continue;
+            if (hier::Is_Any(t, {"IMAGELIST", "TIMER", "COMMONDIALOG", "MENU", "XPMENU", ""})) continue;
             const QRect r = c->geometry();
             c->setGeometry(int(std::nearbyint(r.x() * sx)), int(std::nearbyint(r.y() * sy)),
                            int(std::nearbyint(r.width() * sx)), int(std::nearbyint(r.height() * sy)));
             if (t == QLatin1String("TEXTBOX"))
-                Plain_Font_Size(c, sy, 1.2);
+                hier::Plain_Font_Size(c, sy, 1.2);
             else if (t != QLatin1String("LINE"))
-                Plain_Font_Size(c, sy);
+                hier::Plain_Font_Size(c, sy);
             continue;
         }
         Control_Site* site = control->Extender();
@@ -687,7 +695,7 @@ void Scale_Controls(Fenster_Dienste& d, QWidget* window)
             if (site) site->Move(site->Left() * sx, site->Top() * sy, site->Width() * sx, site->Height() * sy);
         };
         if (t == QLatin1String("UVO_2013_LINE_")) {
-            Font_Size_Property(c, "Font", sy);
+            hier::Font_Size_Property(c, "Font", sy);
             const bool auto_sizing = c->property("Auto_Sizing").toBool();
             if (!auto_sizing) {
                 move_all();
@@ -703,19 +711,19 @@ void Scale_Controls(Fenster_Dienste& d, QWidget* window)
         }
         move_all();
         if (t == QLatin1String("UVO_2013_BAR_")) continue;
-        if (Is_Any(t, {"UVO_2013_BUTTON_", "UVO_2013_CHECK_", "UVO_2013_OPTION_"})) {
-            Font_Size_Property(c, "Font", sy);
-            Font_Size_Property(c, "Font_Focus", sy);
+        if (hier::Is_Any(t, {"UVO_2013_BUTTON_", "UVO_2013_CHECK_", "UVO_2013_OPTION_"})) {
+            hier::Font_Size_Property(c, "Font", sy);
+            hier::Font_Size_Property(c, "Font_Focus", sy);
             c->update();
         } else if (t == QLatin1String("UVO_2013_LIST_")) {
             const QVariant w = c->property("List_Add_Width");
             if (w.isValid()) c->setProperty("List_Add_Width", QVariant::fromValue(w.toDouble() * sx));
-            Font_Size_Property(c, "Font", sy);
-        } else if (Is_Any(t, {"UVO_2013_TAB_", "UVO_2013_TAB2_"})) {
-            Font_Size_Property(c, "Font", sy);
-            Font_Size_Property(c, "Font_Selected", sy);
+            hier::Font_Size_Property(c, "Font", sy);
+        } else if (hier::Is_Any(t, {"UVO_2013_TAB_", "UVO_2013_TAB2_"})) {
+            hier::Font_Size_Property(c, "Font", sy);
+            hier::Font_Size_Property(c, "Font_Selected", sy);
         } else {
-            Font_Size_Property(c, "Font", sy);
+            hier::Font_Size_Property(c, "Font", sy);
         }
     }
 }

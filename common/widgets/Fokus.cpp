@@ -65,6 +65,7 @@ QWidget* Active_Control(QWidget* window)
 }
 
 namespace {
+namespace hier {
 
 void Give_Focus(QWidget* c)
 {
@@ -74,6 +75,7 @@ void Give_Focus(QWidget* c)
         c->setFocus(Qt::OtherFocusReason);
 }
 
+}  // namespace hier
 }  // namespace
 
 bool Next_Focus(QWidget* window)
@@ -88,7 +90,7 @@ bool Next_Focus(QWidget* window)
     const int32_t current = active ? Focus_Entry(active).TabIndex : -1;
     const int k = Next_Focus_Target(entries, current);
     if (k < 0) return false;
-    Give_Focus(controls[size_t(k)]);
+    hier::Give_Focus(controls[size_t(k)]);
     return true;
 }
 
@@ -97,7 +99,7 @@ bool Set_Focus_Safe(QWidget* control)
     if (!control) return false;
     const Fokus_Eintrag e = Focus_Entry(control);
     if (e.Enabled && e.Visible) {
-        Give_Focus(control);
+        hier::Give_Focus(control);
         return true;
     }
     Next_Focus(control->window());
@@ -136,6 +138,7 @@ void Escape_Drückt(QWidget* window, std::function<void()> press)
 // ---------------------------------------------------------------- the watch
 
 namespace {
+namespace hier {
 
 // The place of the control whose context menu the keys asked for, while
 // that request runs.
@@ -380,15 +383,16 @@ Fokus_Wache* Wache()
     return new Fokus_Wache(app);
 }
 
+}  // namespace hier
 }  // namespace
 
-void Fokus_Wache_Einrichten() { Wache(); }
+void Fokus_Wache_Einrichten() { hier::Wache(); }
 
-QPoint Menü_Ort() { return menü_ort.value_or(QCursor::pos()); }
+QPoint Menü_Ort() { return hier::menü_ort.value_or(QCursor::pos()); }
 
 void Fokus_Zurückgeben(QWidget* window)
 {
-    if (Fokus_Wache* w = Wache()) w->Zurückgeben(window);
+    if (hier::Fokus_Wache* w = hier::Wache()) w->Zurückgeben(window);
 }
 
 // ---------------------------------------------------------------- the focus given a little later

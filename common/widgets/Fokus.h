@@ -15,12 +15,12 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
 
 class Ole_Timer;
-class QWidget;
 class Timer_Factory;
 
 // How navigation sees one control of a window.

@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace {
+namespace hier {
 
 QMessageBox::Icon Icon_Of(int32_t style)
 {
@@ -45,11 +46,12 @@ void Note(const QString& log, const QString& title, const QString& prompt)
     f.write(text.toUtf8());
 }
 
+}  // namespace hier
 }  // namespace
 
 QString Message_Box_Service::Ask(int32_t style, const QString& prompt, const QString& title)
 {
-    if (!log_.isEmpty()) Note(log_, title, prompt);
+    if (!log_.isEmpty()) hier::Note(log_, title, prompt);
     QApplication::beep();
 
     // The box belongs to the window that asks: the modal window the user works
@@ -57,10 +59,10 @@ QString Message_Box_Service::Ask(int32_t style, const QString& prompt, const QSt
     QMessageBox box(Owner_Window(parent_));
     box.setWindowTitle(title);
     box.setText(prompt);
-    box.setIcon(Icon_Of(style));
+    box.setIcon(hier::Icon_Of(style));
     const QStringList words = Message_Buttons(style);
     std::vector<QPushButton*> buttons;
-    for (const QString& w : words) buttons.push_back(box.addButton(Message_Button_Caption(w), Role_Of(w)));
+    for (const QString& w : words) buttons.push_back(box.addButton(Message_Button_Caption(w), hier::Role_Of(w)));
     const QString default_word = Message_Default_Answer(style);
     for (std::size_t i = 0; i < buttons.size(); ++i)
         if (words[static_cast<qsizetype>(i)] == default_word) box.setDefaultButton(buttons[i]);

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 namespace {
+namespace hier {
 
 QColor Qt_Color(uint32_t rgb) { return QColor(int(rgb & 0xFF), int((rgb >> 8) & 0xFF), int((rgb >> 16) & 0xFF)); }
 
@@ -63,6 +64,7 @@ private:
     int rings_, offset_;
 };
 
+}  // namespace hier
 }  // namespace
 
 void XP_Draw_Box(Ole_Control& surface)
@@ -74,7 +76,7 @@ void XP_Draw_Box(Ole_Control& surface)
 void XP_Draw_Box(QPainter& painter, int w, int h)
 {
     painter.save();
-    painter.setPen(QPen(Qt_Color(Border_Color), 1));
+    painter.setPen(QPen(hier::Qt_Color(Border_Color), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(0, 0, w - 1, h - 1);
     painter.restore();
@@ -83,15 +85,15 @@ void XP_Draw_Box(QPainter& painter, int w, int h)
 QWidget* XP_Border_Form(QWidget* window)
 {
     if (!window) return nullptr;
-    return Add_Frame(window, Window_Name(window) + QStringLiteral("Border"), window->rect());
+    return hier::Add_Frame(window, Window_Name(window) + QStringLiteral("Border"), window->rect());
 }
 
 QWidget* XP_Border_Control(QWidget* window, QWidget* control)
 {
     if (!window || !control) return nullptr;
     QWidget* parent = control->parentWidget() ? control->parentWidget() : window;
-    return Add_Frame(parent, control->objectName() + QStringLiteral("Border"),
-                     control->geometry().adjusted(-1, -1, 1, 1));
+    return hier::Add_Frame(parent, control->objectName() + QStringLiteral("Border"),
+                           control->geometry().adjusted(-1, -1, 1, 1));
 }
 
 QWidget* Add_Shadow(QWidget* dialog, QWidget* owner, int16_t& left_margin, int16_t top_margin, int16_t right_margin,
@@ -108,7 +110,7 @@ QWidget* Add_Shadow(QWidget* dialog, QWidget* owner, int16_t& left_margin, int16
     // where the program put it everywhere.
     if (dialog->isWindow() && Desktop_Places_Windows()) return nullptr;
     const int n = std::max({int(left_margin), int(top_margin), int(right_margin), int(bottom_margin)});
-    auto* shadow = new Schatten(owner, n, offset);
+    auto* shadow = new hier::Schatten(owner, n, offset);
     shadow->setObjectName(name);
     // The dialog's rectangle on the screen, taken into the owner's pixels.
     const QRect d =
@@ -171,6 +173,7 @@ void Draw_Shadow_Gradient(QPainter& painter, int left, int top, int right, int b
 }
 
 namespace {
+namespace hier {
 
 bool Has_Key(const QTreeWidgetItem* item, const QString& key)
 {
@@ -180,13 +183,14 @@ bool Has_Key(const QTreeWidgetItem* item, const QString& key)
     return false;
 }
 
+}  // namespace hier
 }  // namespace
 
 bool Node_Exists(const QTreeWidget* tree, const QString& key)
 {
     if (!tree) return false;
     for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        if (Has_Key(tree->topLevelItem(i), key)) return true;
+        if (hier::Has_Key(tree->topLevelItem(i), key)) return true;
     return false;
 }
 

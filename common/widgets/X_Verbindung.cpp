@@ -6,6 +6,7 @@
 #include <memory>
 
 namespace {
+namespace hier {
 
 xcb_window_t Wurzel(xcb_connection_t* c, int screen)
 {
@@ -14,6 +15,7 @@ xcb_window_t Wurzel(xcb_connection_t* c, int screen)
     return it.rem ? it.data->root : 0;
 }
 
+}  // namespace hier
 }  // namespace
 
 X_Verbindung::X_Verbindung(const QByteArray& display)
@@ -26,7 +28,7 @@ X_Verbindung::X_Verbindung(const QByteArray& display)
         return;
     }
     eigen_ = true;
-    root = Wurzel(c, screen);
+    root = hier::Wurzel(c, screen);
 }
 
 X_Verbindung X_Verbindung::Von_Qt()
@@ -35,7 +37,7 @@ X_Verbindung X_Verbindung::Von_Qt()
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (x11 && x11->connection()) {
         v.c = x11->connection();
-        v.root = Wurzel(v.c, 0);
+        v.root = hier::Wurzel(v.c, 0);
     }
     return v;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 namespace {
+namespace hier {
 
 // The font at a share of its size, by points or by pixels as it was set.
 QFont Verkleinert(const QFont& f, double anteil)
@@ -21,6 +22,7 @@ QFont Verkleinert(const QFont& f, double anteil)
 
 bool Passt(const QFont& f, const QString& text, int platz) { return QFontMetrics(f).horizontalAdvance(text) <= platz; }
 
+}  // namespace hier
 }  // namespace
 
 int Zahl_Label::Platz() const { return contentsRect().width() - 2 * std::max(0, margin()); }
@@ -29,10 +31,10 @@ Zahl_Label::Einpassung Zahl_Label::Einpassen() const
 {
     Einpassung e{font(), text(), false};
     const int platz = Platz();
-    if (e.Text.isEmpty() || Passt(e.Font, e.Text, platz)) return e;
+    if (e.Text.isEmpty() || hier::Passt(e.Font, e.Text, platz)) return e;
     for (int schritt = 1; schritt <= 5; ++schritt) {
-        e.Font = Verkleinert(font(), 1.0 - 0.05 * schritt);
-        if (Passt(e.Font, e.Text, platz)) return e;
+        e.Font = hier::Verkleinert(font(), 1.0 - 0.05 * schritt);
+        if (hier::Passt(e.Font, e.Text, platz)) return e;
     }
     e.Text = QFontMetrics(e.Font).elidedText(e.Text, Qt::ElideRight, platz);
     e.Gekürzt = true;

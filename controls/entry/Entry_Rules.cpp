@@ -10,6 +10,7 @@
 QString Default_Range() { return QStringLiteral("0123456789,."); }
 
 namespace {
+namespace hier {
 
 bool Skipped(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 
@@ -56,21 +57,22 @@ double Radix_Value(Reader& r, int radix)
     return 0;
 }
 
+}  // namespace hier
 }  // namespace
 
 double Text_Value(QStringView text)
 {
-    Reader r(text);
+    hier::Reader r(text);
     if (r.Peek() == u'&') {
         r.Next();
         const char16_t c = r.Peek();
         if (c == u'H' || c == u'h') {
             r.Next();
-            return Radix_Value(r, 16);
+            return hier::Radix_Value(r, 16);
         }
         if (c == u'O' || c == u'o') {
             r.Next();
-            return Radix_Value(r, 8);
+            return hier::Radix_Value(r, 8);
         }
         return 0;
     }
@@ -83,7 +85,7 @@ double Text_Value(QStringView text)
     bool digits = false, point = false;
     for (;;) {
         const char16_t c = r.Peek();
-        if (Is_Digit(c)) {
+        if (hier::Is_Digit(c)) {
             s.push_back(static_cast<char>(c));
             digits = true;
         } else if (c == u'.' && !point) {
@@ -106,7 +108,7 @@ double Text_Value(QStringView text)
             r.Next();
         }
         bool exp_digits = false;
-        while (Is_Digit(r.Peek())) {
+        while (hier::Is_Digit(r.Peek())) {
             exponent.push_back(static_cast<char>(r.Peek()));
             exp_digits = true;
             r.Next();
@@ -177,7 +179,7 @@ void Range_Input(const Edit_Field& field, const QString& Range, int16_t& KeyAsci
         KeyAscii = 0;
         return;
     }
-    if (k == 8 || Is_Digit(k) || k == u':') return;
+    if (k == 8 || hier::Is_Digit(k) || k == u':') return;
     if (k == u',' || k == u'.') {
         if (field.Text().contains(QLatin1Char('.')))
             KeyAscii = 0;
@@ -230,6 +232,7 @@ QString Bound_Text(double bound, const Entry_Rules& rules)
 }
 
 namespace {
+namespace hier {
 QString Min_Prompt(const Entry_Rules& rules)
 {
     return QStringLiteral("Der vorgegebene Minimalwert '") + Num_To_Text(rules.min) +
@@ -256,6 +259,7 @@ void Hold_Focus(Edit_Field& field)
     if (field.Field_Enabled()) field.Take_Focus();
     field.Set_Selection(0, static_cast<int32_t>(field.Text().size()));
 }
+}  // namespace hier
 }  // namespace
 
 bool Grenzbereich_Input(Edit_Field& field, const Entry_Rules& rules, Message_Service* messages,
@@ -265,14 +269,15 @@ bool Grenzbereich_Input(Edit_Field& field, const Entry_Rules& rules, Message_Ser
     double v = Text_Value(text.replace(QLatin1Char(','), QLatin1Char('.')));
     bool applied = false;
     auto apply = [&](double bound, bool show, const QString& prompt, const QString& title) {
-        if (show) Show_Bound_Message(messages, prompt, title, after_message);
+        if (show) hier::Show_Bound_Message(messages, prompt, title, after_message);
         field.Set_Text(Bound_Text(bound, rules));
         v = bound;
         applied = true;
     };
-    if (rules.min_Range && !(v >= rules.min)) apply(rules.min, rules.min_ShowMSG, Min_Prompt(rules), Min_Title);
-    if (rules.max_Range && v > rules.max) apply(rules.max, rules.max_ShowMSG, Max_Prompt(rules), Max_Title);
-    if (applied && rules.HoldFocusAfterRange) Hold_Focus(field);
+    if (rules.min_Range && !(v >= rules.min))
+        apply(rules.min, rules.min_ShowMSG, hier::Min_Prompt(rules), hier::Min_Title);
+    if (rules.max_Range && v > rules.max) apply(rules.max, rules.max_ShowMSG, hier::Max_Prompt(rules), hier::Max_Title);
+    if (applied && rules.HoldFocusAfterRange) hier::Hold_Focus(field);
     return !applied;
 }
 
@@ -310,17 +315,18 @@ void After_Leave(Edit_Field& field, const Entry_Rules& rules, Message_Service* m
     // the user sees it only once the message about it is closed.
     if (applied.min && rules.min_ShowMSG) {
         field.Show_Instead(applied.Replaced);
-        Show_Bound_Message(messages, Min_Prompt(rules), Min_Title, after_message);
+        hier::Show_Bound_Message(messages, hier::Min_Prompt(rules), hier::Min_Title, after_message);
     }
     if (applied.max && rules.max_ShowMSG) {
         field.Show_Instead(applied.min ? Bound_Text(rules.min, rules) : applied.Replaced);
-        Show_Bound_Message(messages, Max_Prompt(rules), Max_Title, after_message);
+        hier::Show_Bound_Message(messages, hier::Max_Prompt(rules), hier::Max_Title, after_message);
     }
     field.Show_Own();
-    if (rules.HoldFocusAfterRange) Hold_Focus(field);
+    if (rules.HoldFocusAfterRange) hier::Hold_Focus(field);
 }
 
 namespace {
+namespace hier {
 // A field that exists only in memory, for putting inserted text through the filter.
 class Memory_Field final : public Edit_Field {
 public:
@@ -338,12 +344,13 @@ public:
     bool Field_Enabled() const override { return true; }
     void Take_Focus() override {}
 };
+}  // namespace hier
 }  // namespace
 
 std::optional<QString> Filter_Insertion(const QString& old_text, int32_t start, int32_t removed,
                                         const QString& inserted, const QString& Range)
 {
-    Memory_Field f;
+    hier::Memory_Field f;
     f.text = old_text;
     f.start = start;
     f.length = removed;

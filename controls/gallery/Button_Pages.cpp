@@ -6,6 +6,7 @@
 #include <QPainter>
 
 namespace {
+namespace hier {
 // A 16 x 16 picture: a sheet with a blue band, as a toolbar icon would show.
 QVariant Sheet_Picture()
 {
@@ -21,12 +22,13 @@ QVariant Sheet_Picture()
     p.end();
     return QVariant::fromValue(New_Picture(image, Std_Picture::Kind::Icon));
 }
+}  // namespace hier
 }  // namespace
 
 int Render_Button_Pages(Gallery& g)
 {
     if (!g.Register(QStringLiteral("UVO_2013_Button"))) return -1;
-    const QVariant sheet = Sheet_Picture();
+    const QVariant sheet = hier::Sheet_Picture();
     const std::vector<Gallery_Sample> samples = {
         {"normal", Set_Properties({{"Caption", QStringLiteral("Speichern")}})},
         {"hover", Set_Properties({{"Caption", QStringLiteral("Abbruch")}}), Gallery_Sample::Hover},

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 namespace {
+namespace hier {
 void Send_Mouse(QWidget* w, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
     const QPointF local(w->width() / 2.0, w->height() / 2.0);
@@ -36,6 +37,7 @@ void Into_Looks(Gallery& g, Ole_Form& form, const std::vector<Gallery_Sample>& s
     }
     QApplication::processEvents();
 }
+}  // namespace hier
 }  // namespace
 
 std::function<void(QObject*)> Set_Properties(std::vector<std::pair<const char*, QVariant>> properties)
@@ -64,7 +66,7 @@ std::vector<Ole_Control*> Place_Samples(Gallery& g, Ole_Form& form, const QStrin
         samples[i].Setup(site->Object());
         controls.push_back(site->Object());
     }
-    Into_Looks(g, form, samples, controls);
+    hier::Into_Looks(g, form, samples, controls);
     return controls;
 }
 
@@ -103,6 +105,6 @@ int Render_Samples(Gallery& g, const QString& progid, const QString& prefix, con
         samples[i].Setup(site->Object());
         controls.push_back(site->Object());
     }
-    Into_Looks(g, form, samples, controls);
+    hier::Into_Looks(g, form, samples, controls);
     return Save_Samples(g, form, prefix, samples, controls);
 }

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 namespace {
+namespace hier {
 // The buttons are the spin box's own children, found by name.
 QWidget* Child(QWidget* spin, const char* name) { return spin->findChild<QWidget*>(QLatin1String(name)); }
 
@@ -18,6 +19,7 @@ void Mouse_At(Gallery& g, QWidget* w, QEvent::Type type, Qt::MouseButton button,
     QMouseEvent e(type, local, w->mapToGlobal(local), button, buttons, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &e);
 }
+}  // namespace hier
 }  // namespace
 
 int Render_Spin_Pages(Gallery& g)
@@ -37,14 +39,14 @@ int Render_Spin_Pages(Gallery& g)
     const std::vector<Ole_Control*> controls = Place_Samples(
         g, form, QStringLiteral("UVO_2013_TextSpin.UVO_2013_TextSpin_"), samples, QSize(90, 21), QSize(140, 34));
     if (controls.empty()) return -1;
-    Mouse_At(g, Child(controls[2], "Up_Button"), QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
-    QWidget* down = Child(controls[3], "Down_Button");
-    Mouse_At(g, down, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
-    Mouse_At(g, down, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    hier::Mouse_At(g, hier::Child(controls[2], "Up_Button"), QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    QWidget* down = hier::Child(controls[3], "Down_Button");
+    hier::Mouse_At(g, down, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    hier::Mouse_At(g, down, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
     QApplication::processEvents();
 
     const int files = Save_Samples(g, form, QStringLiteral("spin"), samples, controls);
     // Let go of the held button before the form goes.
-    Mouse_At(g, down, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+    hier::Mouse_At(g, down, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
     return files;
 }

@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 
 namespace {
+namespace hier {
 
 Tab_Control* Create(Gallery& g, Ole_Form& form, const QString& progid, const QString& name, double left, double top,
                     double width, double height)
@@ -47,6 +48,7 @@ Ole_Frame* Page(Ole_Form& form, const QString& name, double width, double height
     return f;
 }
 
+}  // namespace hier
 }  // namespace
 
 int Render_Tab_Pages(Gallery& g)
@@ -59,23 +61,24 @@ int Render_Tab_Pages(Gallery& g)
         form.Set_Font(New_Font(QStringLiteral("Segoe UI"), 9));
         form.Set_BackColor(Ole_RGB(240, 240, 240));
         form.resize(560, 300);
-        Tab_Control* tabs = Create(g, form, QStringLiteral("UVO_2013_Tab.UVO_2013_Tab_"), QStringLiteral("xp_TabStrip"),
-                                   150, 150, 15 * 540, 15 * 280);
+        Tab_Control* tabs = hier::Create(g, form, QStringLiteral("UVO_2013_Tab.UVO_2013_Tab_"),
+                                         QStringLiteral("xp_TabStrip"), 150, 150, 15 * 540, 15 * 280);
         if (!tabs) return -1;
         form.show();
         QApplication::processEvents();
         g.Save(&form, QStringLiteral("tab_leer"));
         ++pictures;
-        Ole_Frame* p1 = Page(form, QStringLiteral("Grund"), 15 * 400, 15 * 200, QStringLiteral("Grundeinstellungen"));
-        Ole_Frame* p2 = Page(form, QStringLiteral("Haltung"), 15 * 900, 15 * 600, QStringLiteral("Haltungen"));
-        Ole_Frame* p3 = Page(form, QStringLiteral("Liste"), 15 * 400, 15 * 200, QStringLiteral("Liste"));
+        Ole_Frame* p1 =
+            hier::Page(form, QStringLiteral("Grund"), 15 * 400, 15 * 200, QStringLiteral("Grundeinstellungen"));
+        Ole_Frame* p2 = hier::Page(form, QStringLiteral("Haltung"), 15 * 900, 15 * 600, QStringLiteral("Haltungen"));
+        Ole_Frame* p3 = hier::Page(form, QStringLiteral("Liste"), 15 * 400, 15 * 200, QStringLiteral("Liste"));
         tabs->Add(QStringLiteral("Grundeinstellungen"), p1, QStringLiteral("P1"), QString(), true, true, true);
         tabs->Add(QStringLiteral("Haltungen"), p2, QStringLiteral("P2"), QString(), false, false, true);
         tabs->Add(QStringLiteral("Berechnungergebnisse als Liste"), p3, QStringLiteral("P3"), QString(), false, true,
                   true);
         QApplication::processEvents();
         g.Save(&form, QStringLiteral("tab_seiten"));
-        Hover(tabs, 2);
+        hier::Hover(tabs, 2);
         QApplication::processEvents();
         g.Save_Enlarged(tabs->Strip(), QStringLiteral("tab_hover"));
         tabs->set_Tab_Index(2);
@@ -97,8 +100,8 @@ int Render_Tab_Pages(Gallery& g)
         form.Set_Font(New_Font(QStringLiteral("Segoe UI"), 9));
         form.Set_BackColor(Ole_RGB(240, 240, 240));
         form.resize(480, 200);
-        Tab_Control* tabs = Create(g, form, QStringLiteral("UVO_2013_Tab2.UVO_2013_Tab2_"),
-                                   QStringLiteral("Tab_Seiten"), 150, 150, 15 * 460, 15 * 180);
+        Tab_Control* tabs = hier::Create(g, form, QStringLiteral("UVO_2013_Tab2.UVO_2013_Tab2_"),
+                                         QStringLiteral("Tab_Seiten"), 150, 150, 15 * 460, 15 * 180);
         if (!tabs) return -1;
         form.show();
         QApplication::processEvents();
@@ -109,7 +112,7 @@ int Render_Tab_Pages(Gallery& g)
         g.Save(&form, QStringLiteral("tab2_viele"));
         for (int i = 0; i < 5; ++i) tabs->Wheel_Turned(-120, 0);
         tabs->set_Tab_Index(8);
-        Hover(tabs, 9);
+        hier::Hover(tabs, 9);
         QApplication::processEvents();
         g.Save(&form, QStringLiteral("tab2_verschoben"));
         g.Save_Enlarged(tabs, QStringLiteral("tab2_gross"));

@@ -10,6 +10,7 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 // Blanks at both ends, as the face trims a caption.
 QString Trim_Blanks(const QString& s)
 {
@@ -18,6 +19,7 @@ QString Trim_Blanks(const QString& s)
     while (b > a && s[b - 1] == QLatin1Char(' ')) --b;
     return s.mid(a, b - a);
 }
+}  // namespace hier
 }  // namespace
 
 Switch_Control::Switch_Control(Switch_Module& module, QWidget* parent) : Ole_Control(parent), module_(module)
@@ -258,7 +260,7 @@ void Switch_Control::Draw_Picture(int16_t& State)
     QString text;
     if (caption_shown) {
         text = m_Caption;
-        if (on && !Trim_Blanks(m_SwitchCaption).isEmpty()) text = m_SwitchCaption;
+        if (on && !hier::Trim_Blanks(m_SwitchCaption).isEmpty()) text = m_SwitchCaption;
         caption_->setText(text);
         caption_->setFont(schrift_ ? *schrift_ : font());
         caption_->adjustSize();

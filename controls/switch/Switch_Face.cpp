@@ -10,6 +10,7 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 
 std::vector<QRgb> Blue_Ramp(double height, float red, float green, float blue, float red_drop, float green_drop)
 {
@@ -28,10 +29,11 @@ std::vector<QRgb> Blue_Ramp(double height, float red, float green, float blue, f
 
 int Clamp_Byte(int v) { return v < 0 ? 0 : (v > 255 ? 255 : v); }
 
+}  // namespace hier
 }  // namespace
 
-std::vector<QRgb> Hover_Ramp(double height) { return Blue_Ramp(height, 236, 244, 252, 16, 8); }
-std::vector<QRgb> Pressed_Ramp(double height) { return Blue_Ramp(height, 218, 236, 252, 22, 12); }
+std::vector<QRgb> Hover_Ramp(double height) { return hier::Blue_Ramp(height, 236, 244, 252, 16, 8); }
+std::vector<QRgb> Pressed_Ramp(double height) { return hier::Blue_Ramp(height, 218, 236, 252, 22, 12); }
 
 std::vector<QRgb> XP_Ramp(OLE_COLOR from_Color, OLE_COLOR to_Color, double height)
 {
@@ -46,7 +48,8 @@ std::vector<QRgb> XP_Ramp(OLE_COLOR from_Color, OLE_COLOR to_Color, double heigh
     float r = fr, g = fg, b = fb;
     const int last = Round_Even(height - 1);
     for (int y = 0; y <= last; ++y) {
-        rows.push_back(qRgb(Clamp_Byte(Round_Even(r)), Clamp_Byte(Round_Even(g)), Clamp_Byte(Round_Even(b))));
+        rows.push_back(
+            qRgb(hier::Clamp_Byte(Round_Even(r)), hier::Clamp_Byte(Round_Even(g)), hier::Clamp_Byte(Round_Even(b))));
         r = r - sr;
         g = g - sg;
         b = b - sb;

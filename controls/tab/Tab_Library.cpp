@@ -4,7 +4,9 @@
 #include "hosting/Control_Entry.h"
 
 namespace {
+namespace hier {
 thread_local Tab_State Thread_Tabs;
+}  // namespace hier
 }
 
 KORVAT_CONTROL_LIBRARY(UVO_2013_Tab_, Thread_Tabs)

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 
 namespace {
+namespace hier {
 
 // A small dark triangle pointing left or right.
 QImage Arrow_Icon(bool left)
@@ -24,6 +25,7 @@ QImage Arrow_Icon(bool left)
     return img;
 }
 
+}  // namespace hier
 }  // namespace
 
 Tab_Control::Tab_Control(Tab_State& state, const Tab_Variant& variant, QWidget* parent)
@@ -166,7 +168,7 @@ void Tab_Control::Create_Scroll_Buttons()
         raw->Let_from_Color(0xFFFFFF);
         raw->Let_to_Color(16119285);
         raw->Let_ShowFocus(true);
-        raw->Set_Picture(New_Picture(Arrow_Icon(left)));
+        raw->Set_Picture(New_Picture(hier::Arrow_Icon(left)));
         connect(raw, &Switch_Control::MouseDown, this, [this, left](int16_t&, int16_t&, float&, float&) {
             left ? Left_Button_MouseDown() : Right_Button_MouseDown();
         });

@@ -15,6 +15,7 @@
 #include <QWheelEvent>
 
 namespace {
+namespace hier {
 
 // The strip's window: shows the painted strip and hands its mouse to the control.
 class Strip_Widget final : public QWidget {
@@ -71,17 +72,17 @@ void Step_Bar(QScrollBar* bar, bool active, int delta)
     if (v != bar->value()) bar->setValue(v);
 }
 
+}  // namespace hier
 }  // namespace
 
-QWidget* New_Strip_Widget(Tab_Control& control) { return new Strip_Widget(control); }
+QWidget* New_Strip_Widget(Tab_Control& control) { return new hier::Strip_Widget(control); }
 
 QString Tab_Control::Strip_ToolTip() const { return strip_->toolTip(); }
 
-
-void Tab_Control::Scroll_Left() { Step_Bar(hscroll_, s_.HScroll_Active, -hscroll_->pageStep()); }
-void Tab_Control::Scroll_Right() { Step_Bar(hscroll_, s_.HScroll_Active, hscroll_->pageStep()); }
-void Tab_Control::Scroll_Up() { Step_Bar(vscroll_, s_.VScroll_Active, -vscroll_->pageStep()); }
-void Tab_Control::Scroll_Down() { Step_Bar(vscroll_, s_.VScroll_Active, vscroll_->pageStep()); }
+void Tab_Control::Scroll_Left() { hier::Step_Bar(hscroll_, s_.HScroll_Active, -hscroll_->pageStep()); }
+void Tab_Control::Scroll_Right() { hier::Step_Bar(hscroll_, s_.HScroll_Active, hscroll_->pageStep()); }
+void Tab_Control::Scroll_Up() { hier::Step_Bar(vscroll_, s_.VScroll_Active, -vscroll_->pageStep()); }
+void Tab_Control::Scroll_Down() { hier::Step_Bar(vscroll_, s_.VScroll_Active, vscroll_->pageStep()); }
 
 void Tab_Control::set_Scroll_to_Left_Top()
 {

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 
 namespace {
+namespace hier {
 
 class Font_Measure final : public Text_Measure {
 public:
@@ -41,6 +42,7 @@ private:
     QString key_;
 };
 
+}  // namespace hier
 }  // namespace
 
 QWidget* Tab_Control::Strip() const { return strip_; }
@@ -58,7 +60,7 @@ void Tab_Control::Take_Fonts()
     font_ = m_Font ? Qt_Font(*m_Font, scale) : this->font();
     font_selected_ = m_Font_Selected ? Qt_Font(*m_Font_Selected, scale) : font_;
     if (!measure_ || measure_->Key() != font_.key() + QChar(1) + font_selected_.key())
-        measure_ = std::make_unique<Font_Measure>(font_, font_selected_);
+        measure_ = std::make_unique<hier::Font_Measure>(font_, font_selected_);
 }
 
 Tab_Size Tab_Control::Layout_Size() const

@@ -7,6 +7,7 @@
 #include "hosting/Standbild.h"
 
 namespace {
+namespace hier {
 
 QString Form_Name(QWidget* form)
 {
@@ -14,6 +15,7 @@ QString Form_Name(QWidget* form)
     return form ? form->objectName() : QString();
 }
 
+}  // namespace hier
 }  // namespace
 
 void Tab_Control::Add(const QString& Text, QObject* Frame, const QString& Key, const QString& ToolTipText,
@@ -68,7 +70,7 @@ void Tab_Control::Add_Tab(const QString& Text, QObject* Frame, const QString& Ke
         t.Frame_Height = t.Placed_Height = frame->height();
         t.sizeable = sizeable;
         if (auto* c = qobject_cast<Ole_Control*>(frame)) t.Frame_hwnd = c->Hwnd();
-        t.Frame_Parent_Name = Form_Name(form);
+        t.Frame_Parent_Name = hier::Form_Name(form);
         if (s_.P.Can_SetParent) {
             t.Frame_Old_Parent = frame->parentWidget() ? 1 : 0;
             frame->setParent(this);

@@ -18,6 +18,7 @@ const Tab_Variant& Tab_Variant::Plain()
 }
 
 namespace {
+namespace hier {
 
 QString Digits_As_Noughts(const QString& text)
 {
@@ -39,6 +40,7 @@ QString Digit_Probe()
     return probe + QLatin1Char(' ');
 }
 
+}  // namespace hier
 }  // namespace
 
 Caption_Widths::Caption_Widths(std::function<int32_t(const QString&)> width) : width_(std::move(width))
@@ -46,14 +48,14 @@ Caption_Widths::Caption_Widths(std::function<int32_t(const QString&)> width) : w
     const int32_t nought = width_(QStringLiteral("0"));
     digits_alike_ = true;
     for (char16_t d = u'1'; d <= u'9'; ++d) digits_alike_ = digits_alike_ && width_(QString(QChar(d))) == nought;
-    const QString probe = Digit_Probe();
-    digits_alike_ = digits_alike_ && width_(probe) == width_(Digits_As_Noughts(probe));
+    const QString probe = hier::Digit_Probe();
+    digits_alike_ = digits_alike_ && width_(probe) == width_(hier::Digits_As_Noughts(probe));
 }
 
 int32_t Caption_Widths::Width(const QString& text) const
 {
     if (!digits_alike_) return width_(text);
-    QString pattern = Digits_As_Noughts(text);
+    QString pattern = hier::Digits_As_Noughts(text);
     if (const auto it = by_pattern_.constFind(pattern); it != by_pattern_.constEnd())
         return *it >= 0 ? *it : width_(text);
     // Captions without digits are remembered as well; a strip of many
@@ -66,6 +68,7 @@ int32_t Caption_Widths::Width(const QString& text) const
 }
 
 namespace {
+namespace hier {
 
 void Measure_Caption(Tab_Record& t, const Tab_Properties& p, const Text_Measure& measure)
 {
@@ -81,6 +84,7 @@ void Measure_Caption(Tab_Record& t, const Tab_Properties& p, const Text_Measure&
     if (t.Tab_Width < p.Tab_min_Width) t.Tab_Width = p.Tab_min_Width;
 }
 
+}  // namespace hier
 }  // namespace
 
 int32_t Tab_Measure(Tab_State& s, const Tab_Variant& variant, const Text_Measure& measure)
@@ -107,7 +111,7 @@ int32_t Tab_Measure(Tab_State& s, const Tab_Variant& variant, const Text_Measure
     const int32_t upper = s.Upper();
     for (int32_t i = start; i <= upper; ++i) {
         Tab_Record& t = s.Tab(i);
-        Measure_Caption(t, s.P, measure);
+        hier::Measure_Caption(t, s.P, measure);
         tallest = get_Max(tallest, t.Text_Height);
     }
     s.Tab_Header_Height = get_Max<int32_t>(1, tallest + 9);
@@ -115,6 +119,7 @@ int32_t Tab_Measure(Tab_State& s, const Tab_Variant& variant, const Text_Measure
 }
 
 namespace {
+namespace hier {
 
 void Page_Area(Tab_State& s, const Tab_Size& size, int32_t strip_width, Tab_Layout& out)
 {
@@ -244,9 +249,11 @@ bool Overflow(Tab_State& s, const Tab_Size& size, int32_t strip_width, Tab_Shift
     return false;
 }
 
+}  // namespace hier
 }  // namespace
 
 namespace {
+namespace hier {
 
 // The sideways shift and the scroll buttons over tabs whose rectangles stand.
 void Shift_And_Buttons(Tab_State& s, const Tab_Size& size, Tab_Shift* shift, Tab_Layout& out)
@@ -268,6 +275,7 @@ void Shift_And_Buttons(Tab_State& s, const Tab_Size& size, Tab_Shift* shift, Tab
     }
 }
 
+}  // namespace hier
 }  // namespace
 
 void Tab_Lay_Out(Tab_State& s, int32_t start, const Tab_Size& size, Tab_Shift* shift, Tab_Layout& out)
@@ -277,9 +285,9 @@ void Tab_Lay_Out(Tab_State& s, int32_t start, const Tab_Size& size, Tab_Shift* s
     out.Strip_Height = get_Max<int32_t>(1, s.Tab_Header_Height);
     // Neither the page area nor the rectangles depend on the shift, which
     // the overflow check may correct once.
-    Page_Area(s, size, out.Strip_Width, out);
-    Rectangles(s, start, start);
-    Shift_And_Buttons(s, size, shift, out);
+    hier::Page_Area(s, size, out.Strip_Width, out);
+    hier::Rectangles(s, start, start);
+    hier::Shift_And_Buttons(s, size, shift, out);
 }
 
 bool Tab_Lay_Out_Appended(Tab_State& s, const Text_Measure& measure, const Tab_Size& size, Tab_Shift* shift,
@@ -289,10 +297,10 @@ bool Tab_Lay_Out_Appended(Tab_State& s, const Text_Measure& measure, const Tab_S
     if (i < 2 || i != s.Tab_Count || out.Start != 1 || s.Tab(i).selected) return false;
     if (out.Strip_Width != get_Max<int32_t>(1, size.Width) || measure.Key() != s.Measured_With) return false;
     Tab_Record& t = s.Tab(i);
-    Measure_Caption(t, s.P, measure);
+    hier::Measure_Caption(t, s.P, measure);
     if (get_Max<int32_t>(1, t.Text_Height + 9) > s.Tab_Header_Height) return false;
-    Rectangles(s, 1, i);
-    Shift_And_Buttons(s, size, shift, out);
+    hier::Rectangles(s, 1, i);
+    hier::Shift_And_Buttons(s, size, shift, out);
     return true;
 }
 

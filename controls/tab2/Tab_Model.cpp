@@ -1,7 +1,9 @@
 #include "controls/tab2/Tab_Model.h"
 
 namespace {
+namespace hier {
 const QString Ending = QStringLiteral("' existiert nicht und kann nicht aktiviert werden!");
+}  // namespace hier
 }
 
 int32_t find_Tab_by_Key(const Tab_State& s, const QString& key)
@@ -36,10 +38,10 @@ int32_t Resolve_Tab_Index(const Tab_State& s, int32_t index, const QString& key,
     if (index > 0) return index;
     if (!key.trimmed().isEmpty()) {
         const int32_t i = find_Tab_by_Key(s, key);
-        return i ? i : fail(QStringLiteral("Der Key '") + key.trimmed() + Ending);
+        return i ? i : fail(QStringLiteral("Der Key '") + key.trimmed() + hier::Ending);
     }
     const int32_t i = find_Tab_by_Text(s, tab_text);
-    return i ? i : fail(QStringLiteral("Der TabText '") + tab_text.trimmed() + Ending);
+    return i ? i : fail(QStringLiteral("Der TabText '") + tab_text.trimmed() + hier::Ending);
 }
 
 QString Duplicate_Key_Message(const QString& key, const QString& text)

@@ -8,6 +8,7 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 
 // The strip's pixel drawing works on the control's pixels; a picture kept at
 // a scaled screen's density gets the device pixels each of them covers.
@@ -22,6 +23,7 @@ QRgb Rgb_Of(float r, float g, float b)
     return qRgb(c(r), c(g), c(b));
 }
 
+}  // namespace hier
 }  // namespace
 
 void Image_Line(QImage& image, int x1, int y1, int x2, int y2, QRgb color)
@@ -39,11 +41,11 @@ void Image_Line(QImage& image, int x1, int y1, int x2, int y2, QRgb color)
     // where it lies in the image (a base line may run far beyond it).
     const bool across = dx != 0;
     const int fixed = across ? y1 : x1;
-    if (fixed < 0 || fixed >= (across ? Height_Of(image) : Width_Of(image))) return;
+    if (fixed < 0 || fixed >= (across ? hier::Height_Of(image) : hier::Width_Of(image))) return;
     int a = across ? x1 : y1, b = across ? x2 - dx : y2 - dy;
     if (a > b) std::swap(a, b);
     a = std::max(a, 0);
-    b = std::min(b, (across ? Width_Of(image) : Height_Of(image)) - 1);
+    b = std::min(b, (across ? hier::Width_Of(image) : hier::Height_Of(image)) - 1);
     if (a > b) return;
     Pixel_Füllen(image, across ? QRect(QPoint(a, fixed), QPoint(b, fixed)) : QRect(QPoint(fixed, a), QPoint(fixed, b)),
                  color);
@@ -58,15 +60,15 @@ void Image_Box(QImage& image, int x1, int y1, int x2, int y2, QRgb color)
 void draw_Dotted_RECT(QImage& image, const Tab_Rect& r, QRgb color, int offset_x)
 {
     int last = r.Left;
-    for (int x = r.Left; x <= r.Right; x += 2) Set_Pixel(image, x - offset_x, r.Top, color), last = x;
+    for (int x = r.Left; x <= r.Right; x += 2) hier::Set_Pixel(image, x - offset_x, r.Top, color), last = x;
     int y = last < r.Right ? r.Top + 1 : r.Top;
     last = y;
-    for (; y <= r.Bottom; y += 2) Set_Pixel(image, r.Right - offset_x, y, color), last = y;
+    for (; y <= r.Bottom; y += 2) hier::Set_Pixel(image, r.Right - offset_x, y, color), last = y;
     int x = last < r.Bottom ? r.Right - 1 : r.Right;
     last = x;
-    for (; x >= r.Left; x -= 2) Set_Pixel(image, x - offset_x, r.Bottom, color), last = x;
+    for (; x >= r.Left; x -= 2) hier::Set_Pixel(image, x - offset_x, r.Bottom, color), last = x;
     y = last > r.Left ? r.Bottom - 1 : r.Bottom;
-    for (; y >= r.Top; y -= 2) Set_Pixel(image, r.Left - offset_x, y, color);
+    for (; y >= r.Top; y -= 2) hier::Set_Pixel(image, r.Left - offset_x, y, color);
 }
 
 Farbverlauf_Scheme Farbverlauf_Colors(int16_t scheme)
@@ -91,7 +93,7 @@ std::vector<QRgb> Linear_Farbverlauf(int16_t scheme, int32_t n)
     }
     lines.reserve(static_cast<size_t>(n));
     for (int32_t p = 0; p < n; ++p) {
-        lines.push_back(Rgb_Of(v[0], v[1], v[2]));
+        lines.push_back(hier::Rgb_Of(v[0], v[1], v[2]));
         for (int k = 0; k < 3; ++k) v[k] -= step[k];
     }
     return lines;
@@ -101,7 +103,7 @@ void Draw_Farbverlauf(QImage& image, QRgb clear_color, int32_t direction, int16_
 {
     if (direction < 0 || direction > 7) return;
     image.fill(clear_color);
-    const int w = Width_Of(image), h = Height_Of(image);
+    const int w = hier::Width_Of(image), h = hier::Height_Of(image);
     if (direction <= 3) {
         const bool rows = direction <= 1;
         const std::vector<QRgb> lines = Linear_Farbverlauf(scheme, rows ? h : w);
@@ -129,13 +131,14 @@ void Draw_Farbverlauf(QImage& image, QRgb clear_color, int32_t direction, int16_
                                            : QPoint(w - 1, h - 1);
     QPainter p(&image);
     for (int k = 0; k <= R; ++k) {
-        p.setPen(QPen(QColor::fromRgb(Rgb_Of(v[0], v[1], v[2])), 2));
+        p.setPen(QPen(QColor::fromRgb(hier::Rgb_Of(v[0], v[1], v[2])), 2));
         p.drawEllipse(corner, k, k);
         for (int j = 0; j < 3; ++j) v[j] -= static_cast<float>(k) / static_cast<float>(R) * spread * step[j];
     }
 }
 
 namespace {
+namespace hier {
 
 struct Run_Colors {
     float Start[3];
@@ -152,6 +155,7 @@ void Highlight_Column(QImage& img, int x, int y_from, int y_to, const Run_Colors
     }
 }
 
+}  // namespace hier
 }  // namespace
 
 void Paint_Strip(QImage& strip, const Tab_State& s, const Tab_Paint_Input& in)
@@ -167,7 +171,7 @@ void Paint_Strip(QImage& strip, const Tab_State& s, const Tab_Paint_Input& in)
     }
     const int32_t upper = s.Upper();
     const int32_t start = std::min(in.Start, upper);
-    const int strip_width = Width_Of(strip);
+    const int strip_width = hier::Width_Of(strip);
 
     QPainter text(&strip);
     // Only the tabs the strip shows are painted: a long strip holds
@@ -195,19 +199,19 @@ void Paint_Strip(QImage& strip, const Tab_State& s, const Tab_Paint_Input& in)
             Image_Box(strip, L + 1, T, R, B, qRgb(250, 253, 254));
             float r = 234, g = 246, b = 253;
             for (int y = T + 2; y <= M - 1; ++y) {
-                Image_Line(strip, L + 1, y, R, y, Rgb_Of(r, g, b));
+                Image_Line(strip, L + 1, y, R, y, hier::Rgb_Of(r, g, b));
                 r -= 2, g -= 1, b -= 0.1f;
             }
             r -= 27, g -= 10, b += 1;
             for (int y = M; y <= B - 1; ++y) {
-                Image_Line(strip, L + 1, y, R, y, Rgb_Of(r, g, b));
+                Image_Line(strip, L + 1, y, R, y, hier::Rgb_Of(r, g, b));
                 r -= 3, g -= 1.5f, b -= 1;
             }
-            const Run_Colors up{{250, 253, 254}, {5, 2, 0}}, down{{239, 249, 254}, {6, 4, 2}};
+            const hier::Run_Colors up{{250, 253, 254}, {5, 2, 0}}, down{{239, 249, 254}, {6, 4, 2}};
             for (int x : {left_highlight ? L + 1 : -100000, right_highlight ? R - 1 : -100000}) {
                 if (x == -100000) continue;
-                Highlight_Column(strip, x, T + 2, M - 1, up, u);
-                Highlight_Column(strip, x, M, B - 1, down, w);
+                hier::Highlight_Column(strip, x, T + 2, M - 1, up, u);
+                hier::Highlight_Column(strip, x, M, B - 1, down, w);
             }
             Image_Line(strip, L + 1, T, R, T, over);
             if (first) Image_Line(strip, L, B, L, T - 1, over);
@@ -216,19 +220,19 @@ void Paint_Strip(QImage& strip, const Tab_State& s, const Tab_Paint_Input& in)
             Image_Box(strip, L, T, R, B, qRgb(252, 252, 252));
             float c = 242;
             for (int y = T + 2; y <= M - 1; ++y) {
-                Image_Line(strip, L, y, R, y, Rgb_Of(c, c, c));
+                Image_Line(strip, L, y, R, y, hier::Rgb_Of(c, c, c));
                 c -= 1;
             }
             c -= 14;
             for (int y = M; y <= B - 1; ++y) {
-                Image_Line(strip, L, y, R, y, Rgb_Of(c, c, c));
+                Image_Line(strip, L, y, R, y, hier::Rgb_Of(c, c, c));
                 c -= 1;
             }
-            const Run_Colors up{{252, 252, 252}, {3, 3, 3}}, down{{246, 246, 246}, {3, 3, 3}};
+            const hier::Run_Colors up{{252, 252, 252}, {3, 3, 3}}, down{{246, 246, 246}, {3, 3, 3}};
             for (int x : {left_highlight ? L + 1 : -100000, right_highlight ? R - 1 : -100000}) {
                 if (x == -100000) continue;
-                Highlight_Column(strip, x, T + 2, M - 1, up, u);
-                Highlight_Column(strip, x, M, B - 1, down, w);
+                hier::Highlight_Column(strip, x, T + 2, M - 1, up, u);
+                hier::Highlight_Column(strip, x, M, B - 1, down, w);
             }
             Image_Line(strip, L, B, L, T, border);
             Image_Line(strip, L, T, R, T, border);

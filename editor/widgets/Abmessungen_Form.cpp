@@ -16,11 +16,13 @@
 #include <QShortcut>
 
 namespace {
+namespace hier {
 
 // The design's size.
 constexpr int Breite_Twips = 3228;
 constexpr int Höhe_Twips = 2652;
 
+}  // namespace hier
 }  // namespace
 
 Abmessungen_Form::Abmessungen_Form(Abmessungen_Modell& modell, Control_Environment env, Fenster_Dienste* dienste,
@@ -32,7 +34,7 @@ Abmessungen_Form::Abmessungen_Form(Abmessungen_Modell& modell, Control_Environme
       schatten_(*this, owner)
 {
     const QString titel = QStringLiteral(" Schacht-Abmessungen");
-    Rahmenlosen_Dialog_Einrichten(*this, dienste_, {titel, titel, Breite_Twips, Höhe_Twips}, [this] {
+    Rahmenlosen_Dialog_Einrichten(*this, dienste_, {titel, titel, hier::Breite_Twips, hier::Höhe_Twips}, [this] {
         Aufbauen();
         Verbinden();
     });

@@ -20,6 +20,7 @@
 #include <vector>
 
 namespace {
+namespace hier {
 
 using F = Feld;
 
@@ -40,6 +41,7 @@ bool Ist_Eingabe(Feld f)
     return a == Feld_Art::Text || a == Feld_Art::Liste;
 }
 
+}  // namespace hier
 }  // namespace
 
 Haltungsseite_Widget::Haltungsseite_Widget(Projekt_Dokument& dokument, Haltungsseite_Modell& seite,
@@ -88,7 +90,7 @@ public:
         int16_t tab = 0;
         for (Feld f : Tab_Reihenfolge()) tab_index_[static_cast<std::size_t>(f)] = tab++;
         for (int k = 0; k < Feld_Anzahl; ++k)
-            if (!::Ist_Eingabe(static_cast<Feld>(k)) && Entwurf(static_cast<Feld>(k)).art != Feld_Art::Ergebnis)
+            if (!hier::Ist_Eingabe(static_cast<Feld>(k)) && Entwurf(static_cast<Feld>(k)).art != Feld_Art::Ergebnis)
                 tab_index_[static_cast<std::size_t>(k)] = tab++;
     }
 
@@ -96,86 +98,95 @@ public:
     void Schacht_Spalte(bool ende)
     {
         const int spalte = ende ? 2 : 0;
-        const int o = ende ? static_cast<int>(F::E_Schacht_Text) - static_cast<int>(F::A_Schacht_Text) : 0;
+        const int o = ende ? static_cast<int>(hier::F::E_Schacht_Text) - static_cast<int>(hier::F::A_Schacht_Text) : 0;
         auto s = [o](Feld a) { return static_cast<Feld>(static_cast<int>(a) + o); };
         Kopf(ende ? QStringLiteral("Endschacht") : QStringLiteral("Anfangsschacht"), spalte);
-        int y = Oben;
-        for (Feld a : {F::A_Schacht_Text, F::A_Deckelhöhe_Text, F::A_Geländehöhe_Text, F::A_Straßenaufbau_Text,
-                       F::A_Sohlhöhe_Text, F::A_Schachttiefe_Text})
+        int y = hier::Oben;
+        for (Feld a : {hier::F::A_Schacht_Text, hier::F::A_Deckelhöhe_Text, hier::F::A_Geländehöhe_Text,
+                       hier::F::A_Straßenaufbau_Text, hier::F::A_Sohlhöhe_Text, hier::F::A_Schachttiefe_Text})
             Reihe(s(a), spalte, y);
-        const int x = Rand + spalte * Spalte_Breite;
+        const int x = hier::Rand + spalte * hier::Spalte_Breite;
         Caption_Label(-1, QStringLiteral("Abmessungen:"), x, y, 90);
-        Platzieren(ende ? F::E_Check : F::A_Check, x + 90, y, 76);
-        Platzieren(ende ? F::E_Abmessungen : F::A_Abmessungen, x + Caption_Breite, y - 1, Feld_Breite, Feld_Höhe + 2);
-        y += Zeile;
-        Schalter(ende ? F::E_Verbau_Check : F::A_Verbau_Check, spalte, y, QStringLiteral("Verbau:"));
-        for (Feld a : {F::A_AR_Text, F::A_Add_B_Text, F::A_Sauber_Text, F::A_Frost_Text, F::A_VD_Text, F::A_BW_Text})
+        Platzieren(ende ? hier::F::E_Check : hier::F::A_Check, x + 90, y, 76);
+        Platzieren(ende ? hier::F::E_Abmessungen : hier::F::A_Abmessungen, x + hier::Caption_Breite, y - 1,
+                   hier::Feld_Breite, hier::Feld_Höhe + 2);
+        y += hier::Zeile;
+        Schalter(ende ? hier::F::E_Verbau_Check : hier::F::A_Verbau_Check, spalte, y, QStringLiteral("Verbau:"));
+        for (Feld a : {hier::F::A_AR_Text, hier::F::A_Add_B_Text, hier::F::A_Sauber_Text, hier::F::A_Frost_Text,
+                       hier::F::A_VD_Text, hier::F::A_BW_Text})
             Reihe(s(a), spalte, y);
         y += 6;
         Caption_Label(-1, QStringLiteral("Aushub:"), x, y, 90);
-        Platzieren(ende ? F::E_V_Check : F::A_V_Check, x + 90, y, Spalte_Breite - 96);
-        y += Zeile;
-        const int r = ende ? static_cast<int>(F::E_max_ST_Text) - static_cast<int>(F::A_max_ST_Text) : 0;
-        for (int k = static_cast<int>(F::A_max_ST_Text); k <= static_cast<int>(F::A_Aushub_Schacht_Text); ++k)
+        Platzieren(ende ? hier::F::E_V_Check : hier::F::A_V_Check, x + 90, y, hier::Spalte_Breite - 96);
+        y += hier::Zeile;
+        const int r = ende ? static_cast<int>(hier::F::E_max_ST_Text) - static_cast<int>(hier::F::A_max_ST_Text) : 0;
+        for (int k = static_cast<int>(hier::F::A_max_ST_Text); k <= static_cast<int>(hier::F::A_Aushub_Schacht_Text);
+             ++k)
             Reihe(static_cast<Feld>(k + r), spalte, y);
         y += 6;
-        Caption_Label(-1, QStringLiteral("Schacht einfügen:"), x, y, Caption_Breite);
-        const int kb = (Feld_Breite - 4) / 2;
-        Platzieren(ende ? F::E_neu_vor : F::A_neu_vor, x + Caption_Breite, y, kb, Feld_Höhe + 2);
-        Platzieren(ende ? F::E_neu_nach : F::A_neu_nach, x + Caption_Breite + kb + 4, y, kb, Feld_Höhe + 2);
-        y += Zeile + 4;
-        Caption_Label(-1, QStringLiteral("Schacht und Haltung:"), x, y, Caption_Breite);
-        Platzieren(ende ? F::E_Löschen : F::A_Löschen, x + Caption_Breite, y, Feld_Breite, Feld_Höhe + 2);
+        Caption_Label(-1, QStringLiteral("Schacht einfügen:"), x, y, hier::Caption_Breite);
+        const int kb = (hier::Feld_Breite - 4) / 2;
+        Platzieren(ende ? hier::F::E_neu_vor : hier::F::A_neu_vor, x + hier::Caption_Breite, y, kb,
+                   hier::Feld_Höhe + 2);
+        Platzieren(ende ? hier::F::E_neu_nach : hier::F::A_neu_nach, x + hier::Caption_Breite + kb + 4, y, kb,
+                   hier::Feld_Höhe + 2);
+        y += hier::Zeile + 4;
+        Caption_Label(-1, QStringLiteral("Schacht und Haltung:"), x, y, hier::Caption_Breite);
+        Platzieren(ende ? hier::F::E_Löschen : hier::F::A_Löschen, x + hier::Caption_Breite, y, hier::Feld_Breite,
+                   hier::Feld_Höhe + 2);
     }
 
     // The section's column; gives the height it reaches.
     int Haltung_Spalte()
     {
         Kopf(QStringLiteral("Haltung"), 1);
-        int y = Oben;
-        const int x = Rand + Spalte_Breite;
-        Reihe(F::aktueller_Strang, 1, y);
-        Reihe(F::Haltungsliste_Text, 1, y);
+        int y = hier::Oben;
+        const int x = hier::Rand + hier::Spalte_Breite;
+        Reihe(hier::F::aktueller_Strang, 1, y);
+        Reihe(hier::F::Haltungsliste_Text, 1, y);
         {
-            const int b = (Feld_Breite - 6) / 4;
-            int bx = x + Caption_Breite;
-            for (Feld f : {F::Anfang_Button, F::Zurück_Button, F::Vor_Button, F::Ende_Button}) {
-                Platzieren(f, bx, y, b, Feld_Höhe + 2);
+            const int b = (hier::Feld_Breite - 6) / 4;
+            int bx = x + hier::Caption_Breite;
+            for (Feld f : {hier::F::Anfang_Button, hier::F::Zurück_Button, hier::F::Vor_Button, hier::F::Ende_Button}) {
+                Platzieren(f, bx, y, b, hier::Feld_Höhe + 2);
                 bx += b + 2;
             }
-            y += Zeile + 4;
+            y += hier::Zeile + 4;
         }
-        Reihe(F::Beschreibung_Text, 1, y);
-        Reihe(F::Material_Text, 1, y);
-        Reihe(F::Nennweite_Text, 1, y);
-        Reihe(F::DN_Text, 1, y);
-        Reihe(F::WD_Text, 1, y);
-        Reihe(F::OD_Text, 1, y);
-        Reihe(F::Länge_Text, 1, y);
-        Reihe(F::Oberfläche_Aushub_Text, 1, y);
-        Platzieren(F::O_Aushub_Check, x + 20, y, Spalte_Breite - 30);
-        y += Zeile;
-        Reihe(F::Oberfläche_Verfüllung_Text, 1, y);
-        Platzieren(F::O_Verfüllung_Check, x + 20, y, Spalte_Breite - 30);
-        y += Zeile;
-        Reihe(F::Abdeckung_Text, 1, y);
-        Reihe(F::uB_Text, 1, y);
-        Reihe(F::Additionsbreite_Text, 1, y);
-        Reihe(F::Bodenverbesserung_Text, 1, y);
-        Schalter(F::Verbau_Check, 1, y, QStringLiteral("Verbau:"));
-        Reihe(F::Verbaudicke_Text, 1, y);
-        Reihe(F::Böschungswinkel_Text, 1, y);
-        Reihe(F::GB_Text, 1, y);
-        Platzieren(F::GB_Check, x + Caption_Breite, y, Feld_Breite);
-        y += Zeile;
-        Reihe(F::Bauteil, 1, y);
-        Reihe(F::Blattnummer, 1, y);
-        Caption_Label(-1, QStringLiteral("Bodentransport und -deponie:"), x, y, Caption_Breite + Feld_Breite);
-        y += Zeile;
-        Platzieren(F::DP_H_Check, x + 20, y, 100);
-        Platzieren(F::DP_H_Button, x + Caption_Breite, y - 1, Feld_Breite, Feld_Höhe + 2);
-        y += Zeile + 6;
-        for (Feld f : {F::m_Schachttiefe_Text, F::TR_Text, F::AT_Text, F::AB_Text, F::GA_Text}) Reihe(f, 1, y);
+        Reihe(hier::F::Beschreibung_Text, 1, y);
+        Reihe(hier::F::Material_Text, 1, y);
+        Reihe(hier::F::Nennweite_Text, 1, y);
+        Reihe(hier::F::DN_Text, 1, y);
+        Reihe(hier::F::WD_Text, 1, y);
+        Reihe(hier::F::OD_Text, 1, y);
+        Reihe(hier::F::Länge_Text, 1, y);
+        Reihe(hier::F::Oberfläche_Aushub_Text, 1, y);
+        Platzieren(hier::F::O_Aushub_Check, x + 20, y, hier::Spalte_Breite - 30);
+        y += hier::Zeile;
+        Reihe(hier::F::Oberfläche_Verfüllung_Text, 1, y);
+        Platzieren(hier::F::O_Verfüllung_Check, x + 20, y, hier::Spalte_Breite - 30);
+        y += hier::Zeile;
+        Reihe(hier::F::Abdeckung_Text, 1, y);
+        Reihe(hier::F::uB_Text, 1, y);
+        Reihe(hier::F::Additionsbreite_Text, 1, y);
+        Reihe(hier::F::Bodenverbesserung_Text, 1, y);
+        Schalter(hier::F::Verbau_Check, 1, y, QStringLiteral("Verbau:"));
+        Reihe(hier::F::Verbaudicke_Text, 1, y);
+        Reihe(hier::F::Böschungswinkel_Text, 1, y);
+        Reihe(hier::F::GB_Text, 1, y);
+        Platzieren(hier::F::GB_Check, x + hier::Caption_Breite, y, hier::Feld_Breite);
+        y += hier::Zeile;
+        Reihe(hier::F::Bauteil, 1, y);
+        Reihe(hier::F::Blattnummer, 1, y);
+        Caption_Label(-1, QStringLiteral("Bodentransport und -deponie:"), x, y,
+                      hier::Caption_Breite + hier::Feld_Breite);
+        y += hier::Zeile;
+        Platzieren(hier::F::DP_H_Check, x + 20, y, 100);
+        Platzieren(hier::F::DP_H_Button, x + hier::Caption_Breite, y - 1, hier::Feld_Breite, hier::Feld_Höhe + 2);
+        y += hier::Zeile + 6;
+        for (Feld f :
+             {hier::F::m_Schachttiefe_Text, hier::F::TR_Text, hier::F::AT_Text, hier::F::AB_Text, hier::F::GA_Text})
+            Reihe(f, 1, y);
         return y;
     }
 
@@ -183,12 +194,12 @@ private:
     QLabel* Caption_Label(int n, const QString& text, int x, int y, int breite)
     {
         auto* l = new QLabel(text, &w_);
-        l->setGeometry(x, y + 2, breite, Feld_Höhe - 2);
+        l->setGeometry(x, y + 2, breite, hier::Feld_Höhe - 2);
         if (n >= 0) w_.labels_[n] = l;
         return l;
     }
 
-    void Platzieren(Feld f, int x, int y, int breite, int höhe = Feld_Höhe)
+    void Platzieren(Feld f, int x, int y, int breite, int höhe = hier::Feld_Höhe)
     {
         const Feld_Entwurf& e = Entwurf(f);
         std::unique_ptr<Ole_Control> c;
@@ -244,38 +255,38 @@ private:
     // A caption and its field in one row of a column.
     void Reihe(Feld f, int spalte, int& y)
     {
-        const int x = Rand + spalte * Spalte_Breite;
+        const int x = hier::Rand + spalte * hier::Spalte_Breite;
         const Feld_Entwurf& e = Entwurf(f);
         const bool ergebnis = e.art == Feld_Art::Ergebnis;
         // A result is short and right-aligned: its caption may reach further.
-        const int cb = ergebnis ? Caption_Breite + 50 : Caption_Breite;
+        const int cb = ergebnis ? hier::Caption_Breite + 50 : hier::Caption_Breite;
         if (e.label >= 0) Caption_Label(e.label, QString::fromUtf8(e.caption), x, y, cb);
         if (ergebnis) {
             auto* l = new Zahl_Label(&w_);
             l->setObjectName(Feld_Name(f));
-            l->setGeometry(x + cb, y + 1, Feld_Breite - 50, Feld_Höhe - 2);
+            l->setGeometry(x + cb, y + 1, hier::Feld_Breite - 50, hier::Feld_Höhe - 2);
             l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
             l->setContentsMargins(0, 0, 3, 0);
             w_.ergebnisse_[static_cast<std::size_t>(f)] = l;
         } else {
-            Platzieren(f, x + Caption_Breite, y, Feld_Breite);
+            Platzieren(f, x + hier::Caption_Breite, y, hier::Feld_Breite);
         }
-        y += Zeile;
+        y += hier::Zeile;
     }
 
     // A caption and a switch in one row of a column.
     void Schalter(Feld f, int spalte, int& y, const QString& text, int label = -1)
     {
-        const int x = Rand + spalte * Spalte_Breite;
-        Caption_Label(label, text, x, y, Caption_Breite);
-        Platzieren(f, x + Caption_Breite, y, Spalte_Breite - Caption_Breite - 6);
-        y += Zeile;
+        const int x = hier::Rand + spalte * hier::Spalte_Breite;
+        Caption_Label(label, text, x, y, hier::Caption_Breite);
+        Platzieren(f, x + hier::Caption_Breite, y, hier::Spalte_Breite - hier::Caption_Breite - 6);
+        y += hier::Zeile;
     }
 
     // A column's bold heading.
     void Kopf(const QString& text, int spalte)
     {
-        QLabel* l = Caption_Label(-1, text, Rand + spalte * Spalte_Breite, 4, Spalte_Breite - 20);
+        QLabel* l = Caption_Label(-1, text, hier::Rand + spalte * hier::Spalte_Breite, 4, hier::Spalte_Breite - 20);
         l->setObjectName(QStringLiteral("Kopf_") + text);
         QFont f = l->font();
         f.setBold(true);
@@ -311,7 +322,7 @@ void Haltungsseite_Widget::Aufbauen()
     bau.Schacht_Spalte(true);
     const int y = bau.Haltung_Spalte();
     bau.Tab_Ordnen();
-    resize(Rand * 2 + 3 * Spalte_Breite, std::max(y, Oben + 29 * Zeile) + Rand);
+    resize(hier::Rand * 2 + 3 * hier::Spalte_Breite, std::max(y, hier::Oben + 29 * hier::Zeile) + hier::Rand);
 }
 
 void Haltungsseite_Widget::Verbinden()
@@ -330,7 +341,7 @@ void Haltungsseite_Widget::Verbinden()
                 // The user's click: the record takes 0 or 1 at the next transfer.
                 seite_[f].Value = static_cast<int16_t>(static_cast<UVO_2013_Check_*>(c)->Value());
                 gezeigt_[static_cast<std::size_t>(f)].Value = seite_[f].Value;
-                if (f != F::DP_H_Check) aktionen_->Schalter_Click(f);
+                if (f != hier::F::DP_H_Check) aktionen_->Schalter_Click(f);
             });
             break;
         default: break;
@@ -341,51 +352,51 @@ void Haltungsseite_Widget::Verbinden()
             (steuerung_.get()->*handler)();
         });
     };
-    knopf(F::Anfang_Button, &Haltungsseite_Steuerung::Anfang_Click);
-    knopf(F::Zurück_Button, &Haltungsseite_Steuerung::Zurück_Click);
-    knopf(F::Vor_Button, &Haltungsseite_Steuerung::Vor_Click);
-    knopf(F::Ende_Button, &Haltungsseite_Steuerung::Ende_Click);
+    knopf(hier::F::Anfang_Button, &Haltungsseite_Steuerung::Anfang_Click);
+    knopf(hier::F::Zurück_Button, &Haltungsseite_Steuerung::Zurück_Click);
+    knopf(hier::F::Vor_Button, &Haltungsseite_Steuerung::Vor_Click);
+    knopf(hier::F::Ende_Button, &Haltungsseite_Steuerung::Ende_Click);
     auto aktion = [this](Feld f, std::function<void()> handler) {
         connect(static_cast<UVO_2013_Button_*>(Control(f)), &Switch_Control::Click, this, std::move(handler));
     };
-    aktion(F::A_neu_vor, [this] { aktionen_->Einfügen_Click(Einfügen_Art::A_neu_vor); });
-    aktion(F::A_neu_nach, [this] { aktionen_->Einfügen_Click(Einfügen_Art::A_neu_nach); });
-    aktion(F::E_neu_vor, [this] { aktionen_->Einfügen_Click(Einfügen_Art::E_neu_vor); });
-    aktion(F::E_neu_nach, [this] { aktionen_->Einfügen_Click(Einfügen_Art::E_neu_nach); });
-    aktion(F::A_Löschen, [this] { aktionen_->Löschen_Click(Lösch_Seite::Anfang); });
-    aktion(F::E_Löschen, [this] { aktionen_->Löschen_Click(Lösch_Seite::Ende); });
+    aktion(hier::F::A_neu_vor, [this] { aktionen_->Einfügen_Click(Einfügen_Art::A_neu_vor); });
+    aktion(hier::F::A_neu_nach, [this] { aktionen_->Einfügen_Click(Einfügen_Art::A_neu_nach); });
+    aktion(hier::F::E_neu_vor, [this] { aktionen_->Einfügen_Click(Einfügen_Art::E_neu_vor); });
+    aktion(hier::F::E_neu_nach, [this] { aktionen_->Einfügen_Click(Einfügen_Art::E_neu_nach); });
+    aktion(hier::F::A_Löschen, [this] { aktionen_->Löschen_Click(Lösch_Seite::Anfang); });
+    aktion(hier::F::E_Löschen, [this] { aktionen_->Löschen_Click(Lösch_Seite::Ende); });
     for (bool ende : {false, true})
-        aktion(ende ? F::E_Abmessungen : F::A_Abmessungen, [this, ende] {
+        aktion(ende ? hier::F::E_Abmessungen : hier::F::A_Abmessungen, [this, ende] {
             int32_t x = 0, y = 0;
             Knopf_Ecke(ende, x, y);
             aktionen_->Abmessungen_Click(ende, x, y);
         });
 
-    auto* material = static_cast<UVO_2013_List_*>(Control(F::Material_Text));
+    auto* material = static_cast<UVO_2013_List_*>(Control(hier::F::Material_Text));
     connect(material, &UVO_2013_List_::OpenList, this, [this, material] {
         aktionen_->Material_OpenList();
         material->Clear();
         for (qsizetype k = 0; k < seite_.Material_Einträge.size(); ++k)
             material->AddItem(seite_.Material_Einträge[k], seite_.Material_Daten[k], -1);
-        material->Set_ListItem(seite_[F::Material_Text].Text);
+        material->Set_ListItem(seite_[hier::F::Material_Text].Text);
     });
     connect(material, &UVO_2013_List_::Click, this, [this](QString& item, int32_t& item_data, int32_t&) {
         aktionen_->Material_Click(item, item_data);
-        static_cast<UVO_2013_List_*>(Control(F::Nennweite_Text))->Let_Enabled_Down(true);
+        static_cast<UVO_2013_List_*>(Control(hier::F::Nennweite_Text))->Let_Enabled_Down(true);
     });
-    auto* nennweite = static_cast<UVO_2013_List_*>(Control(F::Nennweite_Text));
+    auto* nennweite = static_cast<UVO_2013_List_*>(Control(hier::F::Nennweite_Text));
     connect(nennweite, &UVO_2013_List_::OpenList, this, [this, nennweite] {
         aktionen_->Nennweite_OpenList();
         nennweite->Clear();
         for (qsizetype k = 0; k < seite_.Nennweite_Einträge.size(); ++k)
             nennweite->AddItem(seite_.Nennweite_Einträge[k], seite_.Nennweite_Daten[k], -1);
-        nennweite->Set_ListItem(seite_[F::Nennweite_Text].Text);
+        nennweite->Set_ListItem(seite_[hier::F::Nennweite_Text].Text);
     });
     connect(nennweite, &UVO_2013_List_::Click, this, [this](QString& item, int32_t& item_data, int32_t&) {
         aktionen_->Nennweite_Click(item, item_data);
     });
 
-    auto* liste = static_cast<UVO_2013_List_*>(Control(F::Haltungsliste_Text));
+    auto* liste = static_cast<UVO_2013_List_*>(Control(hier::F::Haltungsliste_Text));
     connect(liste, &UVO_2013_List_::OpenList, this, [this, liste] {
         steuerung_->Haltungsliste_OpenList();
         liste->Clear();
@@ -396,7 +407,7 @@ void Haltungsseite_Widget::Verbinden()
     });
     connect(liste, &UVO_2013_List_::Click, this,
             [this](QString&, int32_t& item_data, int32_t&) { steuerung_->Haltungsliste_Click(item_data); });
-    auto* strang = static_cast<UVO_2013_List_*>(Control(F::aktueller_Strang));
+    auto* strang = static_cast<UVO_2013_List_*>(Control(hier::F::aktueller_Strang));
     connect(strang, &UVO_2013_List_::Click, this,
             [this](QString&, int32_t&, int32_t& index) { steuerung_->aktueller_Strang_Click(index); });
 }
@@ -418,7 +429,7 @@ QString Haltungsseite_Widget::Control_Text(Feld f) const
 
 // Seiten_Formular ---------------------------------------------------------------
 
-bool Haltungsseite_Widget::Ist_Eingabe(int feld) const { return ::Ist_Eingabe(static_cast<Feld>(feld)); }
+bool Haltungsseite_Widget::Ist_Eingabe(int feld) const { return hier::Ist_Eingabe(static_cast<Feld>(feld)); }
 
 void Haltungsseite_Widget::Feld_Verlassen(int feld, int neu)
 {
@@ -465,7 +476,7 @@ void Haltungsseite_Widget::Anzeigen()
                 l->setAutoFillBackground(soll.Deckend);
                 if (soll.Deckend) {
                     QPalette p = l->palette();
-                    p.setColor(QPalette::Window, Qt_Farbe(soll.Farbe));
+                    p.setColor(QPalette::Window, hier::Qt_Farbe(soll.Farbe));
                     l->setPalette(p);
                 }
                 ++n;
@@ -531,13 +542,13 @@ void Haltungsseite_Widget::Fokus_Wunsch_Erfüllen()
 
 void Haltungsseite_Widget::Strang_in_List()
 {
-    auto* l = static_cast<UVO_2013_List_*>(Control(F::aktueller_Strang));
+    auto* l = static_cast<UVO_2013_List_*>(Control(hier::F::aktueller_Strang));
     l->Clear();
     for (int32_t n = 1; n <= projekt_.Strang_Anzahl(); ++n)
         l->AddItem(Str_Trim(projekt_.Strang(n).Bezeichnung), n, -1);
     if (projekt_.Current_Strang >= 1) l->Set_ListItemData(projekt_.Current_Strang);
-    seite_[F::aktueller_Strang].Text = l->Text();
-    gezeigt_[static_cast<std::size_t>(F::aktueller_Strang)].Text = l->Text();
+    seite_[hier::F::aktueller_Strang].Text = l->Text();
+    gezeigt_[static_cast<std::size_t>(hier::F::aktueller_Strang)].Text = l->Text();
 }
 
 // Haltungsseite_Fenster ---------------------------------------------------------
@@ -602,7 +613,7 @@ void Haltungsseite_Widget::Modell_Zeigen() { Anzeigen(); }
 void Haltungsseite_Widget::Knopf_Ecke(bool ende, int32_t& x, int32_t& y)
 {
     // The button's top-right corner on the screen, 2 pixels to the left.
-    QWidget* knopf = Control(ende ? F::E_Abmessungen : F::A_Abmessungen);
+    QWidget* knopf = Control(ende ? hier::F::E_Abmessungen : hier::F::A_Abmessungen);
     const QPoint ecke = knopf->mapToGlobal(QPoint(knopf->width(), 0));
     const Screen_Scale& scale = Environment().Scale;
     x = static_cast<int32_t>(std::lround(scale.Twips_X(ecke.x() - 2)));

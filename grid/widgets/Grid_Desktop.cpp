@@ -13,11 +13,13 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 Keine_Rückmeldung& Ohne_Rückmeldung()
 {
     static Keine_Rückmeldung none;
     return none;
 }
+}  // namespace hier
 }  // namespace
 
 Grid_Desktop::Grid_Desktop(Quellen quellen) : q_(std::move(quellen))
@@ -80,4 +82,4 @@ QString Grid_Desktop::Column_Caption(const QString& key) const
     return q_.column_caption ? q_.column_caption(key) : QString();
 }
 
-Rückmeldung& Grid_Desktop::Feedback() { return q_.feedback ? *q_.feedback : Ohne_Rückmeldung(); }
+Rückmeldung& Grid_Desktop::Feedback() { return q_.feedback ? *q_.feedback : hier::Ohne_Rückmeldung(); }

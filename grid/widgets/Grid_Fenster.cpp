@@ -17,6 +17,7 @@
 #include <QTableView>
 
 namespace {
+namespace hier {
 
 constexpr int Twips = 15;  // twips per pixel of the designed forms
 // The column dialog as designed, and its list.
@@ -27,6 +28,7 @@ const QRect Liste_Entwurf(48, 48, 7272, 6876);
 // whatever the system finds for the name.
 QFont Dialog_Font() { return Qt_Font(*New_Font(QStringLiteral("Segoe UI"), 9), Screen_Scale{}); }
 
+}  // namespace hier
 }  // namespace
 
 // ---------------------------------------------------------------- cover
@@ -65,8 +67,8 @@ Spalten_Dialog::Spalten_Dialog(Spalten_Auswahl& auswahl, Grid_Model& list, QWidg
 {
     setWindowTitle(Spalten_Auswahl::Titel);
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
-    setFont(Dialog_Font());
-    setFixedSize(Breite, Entwurf_Höhe);
+    setFont(hier::Dialog_Font());
+    setFixedSize(hier::Breite, hier::Entwurf_Höhe);
     flaeche_ = new Dialog_Fläche(*this, QStringLiteral("sev_Visible_Spalten"), Ole_RGB(231, 224, 196));
 
     if (list_.Column_Count() >= 1) {
@@ -75,7 +77,7 @@ Spalten_Dialog::Spalten_Dialog(Spalten_Auswahl& auswahl, Grid_Model& list, QWidg
     }
     list_control_ = new Grid_Control(list_, flaeche_);
     list_control_->setObjectName(QStringLiteral("Spalten_List"));
-    list_control_->setGeometry(flaeche_->Pixels(Liste_Entwurf));
+    list_control_->setGeometry(flaeche_->Pixels(hier::Liste_Entwurf));
     list_control_->Table()->setColumnWidth(0, list_control_->width() - 4);
     list_.Set_Column_Width(1, (list_control_->width() - 4) * list_.Twips_Per_Pixel);
     Show_Ticks();
@@ -96,7 +98,7 @@ Spalten_Dialog::Spalten_Dialog(Spalten_Auswahl& auswahl, Grid_Model& list, QWidg
     Legt_Sich_Selbst_Aus(this);
     const QRect raum = Dialog_Raum(owner);
     const int rahmen = Frame_Rect(this).height() - height();
-    if (!raum.isEmpty()) setFixedSize(Breite, std::max(Entwurf_Höhe / 2, raum.height() - 50 - rahmen));
+    if (!raum.isEmpty()) setFixedSize(hier::Breite, std::max(hier::Entwurf_Höhe / 2, raum.height() - 50 - rahmen));
 
     connect(sel_all_, &Switch_Control::Click, this, [this] {
         auswahl_.Sel_All_Click();
@@ -134,9 +136,10 @@ void Spalten_Dialog::resizeEvent(QResizeEvent* e)
     QDialog::resizeEvent(e);
     if (!flaeche_ || !list_control_) return;
     flaeche_->setGeometry(rect());
-    const int gewinn = height() - Entwurf_Höhe;
-    list_control_->setGeometry(flaeche_->Pixels(Liste_Entwurf).adjusted(0, 0, 0, gewinn));
-    for (std::size_t i = 0; i < knöpfe_.size(); ++i) knöpfe_[i]->Extender()->Set_Top(knöpfe_oben_[i] + gewinn * Twips);
+    const int gewinn = height() - hier::Entwurf_Höhe;
+    list_control_->setGeometry(flaeche_->Pixels(hier::Liste_Entwurf).adjusted(0, 0, 0, gewinn));
+    for (std::size_t i = 0; i < knöpfe_.size(); ++i)
+        knöpfe_[i]->Extender()->Set_Top(knöpfe_oben_[i] + gewinn * hier::Twips);
 }
 
 void Spalten_Dialog::Show_Ticks()
@@ -197,10 +200,10 @@ Goto_Form::Goto_Form(Dialog_Antwort& antwort, QWidget* owner, QPoint cursor) : Q
 {
     setWindowTitle(QStringLiteral(" Gehe zu"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setFont(Dialog_Font());
+    setFont(hier::Dialog_Font());
     // The one-pixel border in the suite's blue around the surface.
     setStyleSheet(QStringLiteral("Goto_Form { background: #6a8ccb; }"));
-    setFixedSize(3132 / Twips, 1332 / Twips);
+    setFixedSize(3132 / hier::Twips, 1332 / hier::Twips);
     flaeche_ = new Dialog_Fläche(*this, QStringLiteral("Goto_Form"), Ole_RGB(241, 238, 222));
     flaeche_->setGeometry(rect().adjusted(1, 1, -1, -1));
     Col_Label = flaeche_->Label(QStringLiteral("'Spalte'"), QRect(60, 48, 3000, 276), true);

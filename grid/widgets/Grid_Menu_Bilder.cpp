@@ -5,6 +5,7 @@
 #include <functional>
 
 namespace {
+namespace hier {
 
 const QColor Rand(70, 90, 130);
 const QColor Blatt(255, 255, 255);
@@ -124,6 +125,7 @@ QImage Bild(int scale, const std::function<void(QPainter&)>& zeichnen)
     return bild;
 }
 
+}  // namespace hier
 }  // namespace
 
 QHash<QString, QImage> Grid_Menu_Bilder(int scale)
@@ -131,56 +133,57 @@ QHash<QString, QImage> Grid_Menu_Bilder(int scale)
     if (scale < 1) scale = 1;
     QHash<QString, QImage> bilder;
     const auto neu = [&](const char* key, const std::function<void(QPainter&)>& zeichnen) {
-        bilder.insert(QString::fromLatin1(key), Bild(scale, zeichnen));
+        bilder.insert(QString::fromLatin1(key), hier::Bild(scale, zeichnen));
     };
     // The column dialog: a table whose middle column is ticked on and off.
     neu("Spalten_ausblenden", [](QPainter& p) {
-        Tabelle_Zeichnen(p, QRectF(0.5, 1.5, 13, 11));
-        p.setPen(QPen(Gruen, 1.5));
+        hier::Tabelle_Zeichnen(p, QRectF(0.5, 1.5, 13, 11));
+        p.setPen(QPen(hier::Gruen, 1.5));
         p.drawLine(QPointF(8, 12.5), QPointF(10.5, 15));
         p.drawLine(QPointF(10.5, 15), QPointF(15.5, 9.5));
     });
     // One column taken out: a table with a red cross.
     neu("Spalte_ausblenden", [](QPainter& p) {
-        Tabelle_Zeichnen(p, QRectF(0.5, 1.5, 13, 11));
-        p.setPen(QPen(Rot, 1.8));
+        hier::Tabelle_Zeichnen(p, QRectF(0.5, 1.5, 13, 11));
+        p.setPen(QPen(hier::Rot, 1.8));
         p.drawLine(QPointF(9, 9), QPointF(15, 15));
         p.drawLine(QPointF(15, 9), QPointF(9, 15));
     });
     neu("Standard_load", [](QPainter& p) {
-        Tabelle_Zeichnen(p, QRectF(0.5, 0.5, 11, 10));
-        Laden_Pfeil(p);
+        hier::Tabelle_Zeichnen(p, QRectF(0.5, 0.5, 11, 10));
+        hier::Laden_Pfeil(p);
     });
     neu("Standard_save", [](QPainter& p) {
-        Tabelle_Zeichnen(p, QRectF(0.5, 0.5, 11, 10));
-        Diskette(p);
+        hier::Tabelle_Zeichnen(p, QRectF(0.5, 0.5, 11, 10));
+        hier::Diskette(p);
     });
     neu("User_load", [](QPainter& p) {
-        Person(p);
-        Laden_Pfeil(p);
+        hier::Person(p);
+        hier::Laden_Pfeil(p);
     });
     neu("User_save", [](QPainter& p) {
-        Person(p);
-        Diskette(p);
+        hier::Person(p);
+        hier::Diskette(p);
     });
     // Editing: a pencil over a window.
     neu("Stift_Fenster", [](QPainter& p) {
-        p.setPen(QPen(Rand, 1));
-        p.setBrush(Blatt);
+        p.setPen(QPen(hier::Rand, 1));
+        p.setBrush(hier::Blatt);
         p.drawRect(QRectF(0.5, 2.5, 12, 10));
-        p.fillRect(QRectF(1, 3, 11.5, 2), Kopf);
-        Vieleck(p, {{6, 15}, {7, 11.5}, {14, 4.5}, {16, 6.5}, {9, 13.5}}, QColor(120, 80, 20), QColor(240, 180, 40));
+        p.fillRect(QRectF(1, 3, 11.5, 2), hier::Kopf);
+        hier::Vieleck(p, {{6, 15}, {7, 11.5}, {14, 4.5}, {16, 6.5}, {9, 13.5}}, QColor(120, 80, 20),
+                      QColor(240, 180, 40));
     });
     // The spreadsheet: a green band with an X.
     neu("EXCEL", [](QPainter& p) {
-        Format_Blatt(p, QColor(30, 115, 70), [](QPainter& q) {
+        hier::Format_Blatt(p, QColor(30, 115, 70), [](QPainter& q) {
             q.drawLine(QPointF(3, 7.5), QPointF(9, 12.5));
             q.drawLine(QPointF(9, 7.5), QPointF(3, 12.5));
         });
     });
     // Values separated by commas: an orange band with a comma between two dots.
     neu("CSV", [](QPainter& p) {
-        Format_Blatt(p, QColor(220, 120, 30), [](QPainter& q) {
+        hier::Format_Blatt(p, QColor(220, 120, 30), [](QPainter& q) {
             q.setBrush(Qt::white);
             q.drawEllipse(QRectF(2.5, 9, 1.5, 1.5));
             q.drawEllipse(QRectF(8, 9, 1.5, 1.5));
@@ -195,17 +198,17 @@ QHash<QString, QImage> Grid_Menu_Bilder(int scale)
         p.setBrush(QColor(170, 170, 170));
         p.setPen(QPen(QColor(90, 90, 90), 1));
         p.drawRect(QRectF(4.5, 0.5, 6, 3));
-        p.fillRect(QRectF(3.5, 5, 8, 9), Blatt);
+        p.fillRect(QRectF(3.5, 5, 8, 9), hier::Blatt);
         p.fillRect(QRectF(4.5, 6.5, 6, 2), QColor(220, 120, 30));
-        p.setPen(QPen(Zeile, 1));
+        p.setPen(QPen(hier::Zeile, 1));
         p.drawLine(QPointF(4.5, 10.5), QPointF(10.5, 10.5));
         p.drawLine(QPointF(4.5, 12.5), QPointF(10.5, 12.5));
     });
     // Plain text: a sheet of lines.
-    neu("TXT", [](QPainter& p) { Blatt_Zeichnen(p, QColor(90, 90, 90)); });
+    neu("TXT", [](QPainter& p) { hier::Blatt_Zeichnen(p, QColor(90, 90, 90)); });
     // The report for the browser: a blue band with angle brackets.
     neu("HTML", [](QPainter& p) {
-        Format_Blatt(p, QColor(40, 90, 180), [](QPainter& q) {
+        hier::Format_Blatt(p, QColor(40, 90, 180), [](QPainter& q) {
             q.drawLine(QPointF(4.5, 8), QPointF(2.5, 10));
             q.drawLine(QPointF(2.5, 10), QPointF(4.5, 12));
             q.drawLine(QPointF(7.5, 8), QPointF(9.5, 10));
@@ -220,11 +223,11 @@ QHash<QString, QImage> Fenster_Bilder(int scale)
     if (scale < 1) scale = 1;
     QHash<QString, QImage> bilder;
     const auto neu = [&](const char* key, const std::function<void(QPainter&)>& zeichnen) {
-        bilder.insert(QString::fromUtf8(key), Bild(scale, zeichnen));
+        bilder.insert(QString::fromUtf8(key), hier::Bild(scale, zeichnen));
     };
     // A new, empty sheet with a green plus.
     neu("Neu", [](QPainter& p) {
-        Blatt_Zeichnen(p, Zeile, 0);
+        hier::Blatt_Zeichnen(p, hier::Zeile, 0);
         p.setPen(QPen(QColor(20, 90, 30), 2));
         p.drawLine(QPointF(11, 9), QPointF(11, 15));
         p.drawLine(QPointF(8, 12), QPointF(14, 12));
@@ -232,29 +235,30 @@ QHash<QString, QImage> Fenster_Bilder(int scale)
     // An open folder.
     neu("Öffnen", [](QPainter& p) {
         const QColor rand(120, 80, 20);
-        Vieleck(p, {{0.5, 2.5}, {5.5, 2.5}, {7, 4.5}, {14.5, 4.5}, {14.5, 14.5}, {0.5, 14.5}}, rand,
-                QColor(220, 160, 50));
-        Vieleck(p, {{0.5, 14.5}, {3, 7.5}, {15.5, 7.5}, {13, 14.5}}, rand, QColor(250, 215, 110));
+        hier::Vieleck(p, {{0.5, 2.5}, {5.5, 2.5}, {7, 4.5}, {14.5, 4.5}, {14.5, 14.5}, {0.5, 14.5}}, rand,
+                      QColor(220, 160, 50));
+        hier::Vieleck(p, {{0.5, 14.5}, {3, 7.5}, {15.5, 7.5}, {13, 14.5}}, rand, QColor(250, 215, 110));
     });
-    neu("Speichern", [](QPainter& p) { Große_Diskette(p); });
+    neu("Speichern", [](QPainter& p) { hier::Große_Diskette(p); });
     // The disk with a pencil: under another name.
     neu("Speichern_Unter", [](QPainter& p) {
         p.save();
         p.scale(0.8, 0.8);
-        Große_Diskette(p);
+        hier::Große_Diskette(p);
         p.restore();
-        Vieleck(p, {{6, 15}, {7, 11.5}, {14, 4.5}, {16, 6.5}, {9, 13.5}}, QColor(120, 80, 20), QColor(240, 180, 40));
+        hier::Vieleck(p, {{6, 15}, {7, 11.5}, {14, 4.5}, {16, 6.5}, {9, 13.5}}, QColor(120, 80, 20),
+                      QColor(240, 180, 40));
     });
     // A red disc with a white cross: the end.
     neu("Beenden", [](QPainter& p) {
-        Scheibe(p, QColor(120, 20, 20), Rot);
+        hier::Scheibe(p, QColor(120, 20, 20), hier::Rot);
         p.setPen(QPen(Qt::white, 2));
         p.drawLine(QPointF(5.5, 5.5), QPointF(10.5, 10.5));
         p.drawLine(QPointF(10.5, 5.5), QPointF(5.5, 10.5));
     });
     // A blue disc with a white question mark.
     neu("Hilfe", [](QPainter& p) {
-        Scheibe(p, QColor(20, 50, 110), QColor(40, 90, 180));
+        hier::Scheibe(p, QColor(20, 50, 110), QColor(40, 90, 180));
         p.setPen(QPen(Qt::white, 1.8, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(5.5, 4, 5, 4.5), 180 * 16, -270 * 16);
@@ -265,31 +269,31 @@ QHash<QString, QImage> Fenster_Bilder(int scale)
     });
     // A blue disc with a white i.
     neu("Info", [](QPainter& p) {
-        Scheibe(p, QColor(20, 50, 110), QColor(40, 90, 180));
+        hier::Scheibe(p, QColor(20, 50, 110), QColor(40, 90, 180));
         p.setPen(Qt::NoPen);
         p.setBrush(Qt::white);
         p.drawEllipse(QPointF(8, 4.8), 1.2, 1.2);
         p.drawRect(QRectF(7, 7, 2, 5.5));
     });
     // The input values: a written sheet; of every section: a pile of them.
-    neu("Eingabewerte", [](QPainter& p) { Blatt_Zeichnen(p, QColor(90, 90, 90)); });
+    neu("Eingabewerte", [](QPainter& p) { hier::Blatt_Zeichnen(p, QColor(90, 90, 90)); });
     neu("Eingabewerte_Alle", [](QPainter& p) {
-        Blatt_Bei(p, 3, 0, QColor(90, 90, 90), 3);
-        Blatt_Bei(p, -1, 3, QColor(90, 90, 90), 4);
+        hier::Blatt_Bei(p, 3, 0, QColor(90, 90, 90), 3);
+        hier::Blatt_Bei(p, -1, 3, QColor(90, 90, 90), 4);
     });
     // The protocol: a sheet with a blue heading; of every section: a pile.
     neu("Protokoll", [](QPainter& p) {
-        Blatt_Zeichnen(p, QColor(90, 90, 90));
-        p.fillRect(QRectF(5, 3, 5, 2), Kopf);
+        hier::Blatt_Zeichnen(p, QColor(90, 90, 90));
+        p.fillRect(QRectF(5, 3, 5, 2), hier::Kopf);
     });
     neu("Protokoll_Alle", [](QPainter& p) {
-        Blatt_Bei(p, 3, 0, QColor(90, 90, 90), 3, true);
-        Blatt_Bei(p, -1, 3, QColor(90, 90, 90), 4, true);
+        hier::Blatt_Bei(p, 3, 0, QColor(90, 90, 90), 3, true);
+        hier::Blatt_Bei(p, -1, 3, QColor(90, 90, 90), 4, true);
     });
-    neu("Ergebnisliste", [](QPainter& p) { Tabelle_Zeichnen(p, QRectF(0.5, 1.5, 15, 13)); });
+    neu("Ergebnisliste", [](QPainter& p) { hier::Tabelle_Zeichnen(p, QRectF(0.5, 1.5, 15, 13)); });
     // The schematic drawings: a trench with its pipe.
     neu("Übersicht", [](QPainter& p) {
-        Vieleck(p, {{0.5, 2.5}, {15.5, 2.5}, {12, 14.5}, {4, 14.5}}, Rand, Blatt);
+        hier::Vieleck(p, {{0.5, 2.5}, {15.5, 2.5}, {12, 14.5}, {4, 14.5}}, hier::Rand, hier::Blatt);
         p.fillRect(QRectF(4.5, 12, 7, 2), QColor(220, 200, 150));
         p.setPen(QPen(QColor(140, 60, 10), 1));
         p.setBrush(QColor(230, 120, 40));
@@ -297,18 +301,18 @@ QHash<QString, QImage> Fenster_Bilder(int scale)
     });
     // The pipe catalogue: a table with a pipe.
     neu("Rohr_Liste", [](QPainter& p) {
-        Tabelle_Zeichnen(p, QRectF(0.5, 0.5, 12, 11));
+        hier::Tabelle_Zeichnen(p, QRectF(0.5, 0.5, 12, 11));
         p.setPen(QPen(QColor(140, 60, 10), 1));
         p.setBrush(QColor(230, 120, 40));
         p.drawEllipse(QPointF(11.5, 11.5), 4, 4);
-        p.setBrush(Blatt);
+        p.setBrush(hier::Blatt);
         p.drawEllipse(QPointF(11.5, 11.5), 1.8, 1.8);
     });
     // The site plan: a folded map with a road and a line.
     neu("Lageplan", [](QPainter& p) {
-        Vieleck(p, {{0.5, 2.5}, {5.5, 1.5}, {10.5, 2.5}, {15.5, 1.5}, {15.5, 13.5}, {10.5, 14.5}, {5.5, 13.5},
-                    {0.5, 14.5}},
-                QColor(30, 90, 40), QColor(200, 235, 190));
+        hier::Vieleck(
+            p, {{0.5, 2.5}, {5.5, 1.5}, {10.5, 2.5}, {15.5, 1.5}, {15.5, 13.5}, {10.5, 14.5}, {5.5, 13.5}, {0.5, 14.5}},
+            QColor(30, 90, 40), QColor(200, 235, 190));
         p.setPen(QPen(QColor(30, 90, 40), 1));
         p.drawLine(QPointF(5.5, 1.5), QPointF(5.5, 13.5));
         p.drawLine(QPointF(10.5, 2.5), QPointF(10.5, 14.5));
@@ -317,8 +321,8 @@ QHash<QString, QImage> Fenster_Bilder(int scale)
     });
     // Out of the program: a green arrow to the right.
     neu("Export", [](QPainter& p) {
-        Vieleck(p, {{0.5, 5.5}, {8.5, 5.5}, {8.5, 1.5}, {15.5, 8}, {8.5, 14.5}, {8.5, 10.5}, {0.5, 10.5}},
-                QColor(20, 90, 30), QColor(70, 180, 90));
+        hier::Vieleck(p, {{0.5, 5.5}, {8.5, 5.5}, {8.5, 1.5}, {15.5, 8}, {8.5, 14.5}, {8.5, 10.5}, {0.5, 10.5}},
+                      QColor(20, 90, 30), QColor(70, 180, 90));
     });
     return bilder;
 }

@@ -129,6 +129,7 @@ int32_t Coolbar_Widget::Maße::Reihe(int32_t first, int32_t last) const
 }
 
 namespace {
+namespace hier {
 
 QIcon Tool_Icon(const Coolbar_Tool& t)
 {
@@ -138,6 +139,7 @@ QIcon Tool_Icon(const Coolbar_Tool& t)
     return icon;
 }
 
+}  // namespace hier
 }  // namespace
 
 void Coolbar_Widget::Rebuild()
@@ -173,7 +175,7 @@ void Coolbar_Widget::Angleichen(Gezeigt& g, const Coolbar_Tool& t)
     } else if (t.Style != Coolbar_Style::Separator) {
         QAction* a = g.action;
         if (s.Icon.cacheKey() != t.Icon.cacheKey() || s.Disabled_Icon.cacheKey() != t.Disabled_Icon.cacheKey())
-            a->setIcon(Tool_Icon(t));
+            a->setIcon(hier::Tool_Icon(t));
         if (a->text() != t.Text) a->setText(t.Text);
         if (a->toolTip() != t.Tooltip) a->setToolTip(t.Tooltip);
         a->setEnabled(t.Enabled);
@@ -200,7 +202,7 @@ void Coolbar_Widget::Neu_Aufbauen(const std::vector<int32_t>& nummern)
             space->setFixedWidth(std::max(0, t.Width));
             g.action = addWidget(space);
         } else {
-            QAction* a = addAction(Tool_Icon(t), t.Text);
+            QAction* a = addAction(hier::Tool_Icon(t), t.Text);
             a->setToolTip(t.Tooltip);
             a->setEnabled(t.Enabled);
             a->setCheckable(t.Style == Coolbar_Style::Check);

@@ -104,6 +104,7 @@ private:
 };
 
 namespace {
+namespace hier {
 
 // A picture cell's editor carries a button (what it opens is the host's).
 bool Mit_Knopf(const Grid_Model& m, int32_t c)
@@ -130,6 +131,7 @@ bool Knopf_Drücken(QWidget* editor)
     return true;
 }
 
+}  // namespace hier
 }  // namespace
 
 // The cell editor: the column's maximum length, every typed character shown
@@ -148,7 +150,7 @@ public:
             const Grid_Model_Column& col = m.Column(c);
             if (col.Max_Length > 0) edit->setMaxLength(col.Max_Length);
             edit->setAlignment(col.Alignment == 1 ? Qt::AlignRight : Qt::AlignLeft);
-            if (Mit_Knopf(m, c)) {
+            if (hier::Mit_Knopf(m, c)) {
                 QAction* a = edit->addAction(m.Picture_Icon(col.Image), QLineEdit::TrailingPosition);
                 a->setObjectName(QStringLiteral("Zellen_Knopf"));
                 Grid_Control* o = &owner_;
@@ -192,14 +194,14 @@ protected:
             auto* e = static_cast<QKeyEvent*>(event);
             if (((e->key() == Qt::Key_PageUp || e->key() == Qt::Key_PageDown) &&
                  (e->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) ||
-                (Öffnet_Knopf(*e) && watched->findChild<QAction*>(QStringLiteral("Zellen_Knopf")))) {
+                (hier::Öffnet_Knopf(*e) && watched->findChild<QAction*>(QStringLiteral("Zellen_Knopf")))) {
                 e->accept();
                 return true;
             }
         }
         if (event->type() == QEvent::KeyPress) {
             auto* e = static_cast<QKeyEvent*>(event);
-            if (Öffnet_Knopf(*e) && Knopf_Drücken(qobject_cast<QWidget*>(watched))) return true;
+            if (hier::Öffnet_Knopf(*e) && hier::Knopf_Drücken(qobject_cast<QWidget*>(watched))) return true;
             // Ctrl+Tab leaves the grid from the editor too, where Tab alone
             // goes on to the next cell.
             if (owner_.Verlassen(*e)) return true;
@@ -308,6 +310,7 @@ private:
 };
 
 namespace {
+namespace hier {
 
 // The headings' style: the desktop's, but for the heading's text, which is
 // drawn as Qt's common style draws it, in the colour the table's style
@@ -371,6 +374,7 @@ void Setup_Table(QTableView* t, Grid_Model& model)
     t->setTabKeyNavigation(false);
 }
 
+}  // namespace hier
 }  // namespace
 
 Grid_Control::Grid_Control(Grid_Model& model, QWidget* parent) : QWidget(parent), model_(model)
@@ -408,7 +412,7 @@ void Grid_Control::Build_Layout()
     layout->addWidget(filter_);
     layout->addWidget(table_, 1);
     layout->addWidget(footer_);
-    Setup_Table(table_, model_);
+    hier::Setup_Table(table_, model_);
 }
 
 // The frozen columns: a second table over the first, sharing its selection
@@ -416,7 +420,7 @@ void Grid_Control::Build_Layout()
 void Grid_Control::Setup_Frozen()
 {
     frozen_ = new Grid_Table(*this, table_);
-    Setup_Table(frozen_, model_);
+    hier::Setup_Table(frozen_, model_);
     frozen_->setSelectionModel(table_->selectionModel());
     frozen_->setFocusPolicy(Qt::NoFocus);
     frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -650,11 +654,11 @@ bool Grid_Control::eventFilter(QObject* watched, QEvent* event)
         // the editor first, as F2 does; where the host refuses the edit
         // the key does what it always does.
         if (watched == t && event->type() == QEvent::KeyPress && !(editor_ && editor_->isVisible()) &&
-            Öffnet_Knopf(*static_cast<QKeyEvent*>(event))) {
+            hier::Öffnet_Knopf(*static_cast<QKeyEvent*>(event))) {
             const QModelIndex i = t->currentIndex();
-            if (i.isValid() && Mit_Knopf(model_, i.column() + 1) && (i.flags() & Qt::ItemIsEditable)) {
+            if (i.isValid() && hier::Mit_Knopf(model_, i.column() + 1) && (i.flags() & Qt::ItemIsEditable)) {
                 if (static_cast<Grid_Table*>(t)->Bearbeiten(i, event) && editor_ && editor_->isVisible() &&
-                    Knopf_Drücken(editor_.data()))
+                    hier::Knopf_Drücken(editor_.data()))
                     return true;
             }
         }
@@ -686,7 +690,8 @@ bool Grid_Control::eventFilter(QObject* watched, QEvent* event)
             const QPoint p = e->position().toPoint();
             const int r = t->rowAt(p.y()), c = t->columnAt(p.x());
             if (e->button() == Qt::RightButton && r >= 0) model_.Set_Current_Row(r + 1);
-            emit Mouse_Down(Button_Of(e->button()), Shift_Of(e->modifiers()), r < 0 ? 0 : r + 1, c < 0 ? 0 : c + 1);
+            emit Mouse_Down(hier::Button_Of(e->button()), hier::Shift_Of(e->modifiers()), r < 0 ? 0 : r + 1,
+                            c < 0 ? 0 : c + 1);
         }
         if (watched == t->horizontalHeader()->viewport() && event->type() == QEvent::ToolTip) {
             auto* e = static_cast<QHelpEvent*>(event);

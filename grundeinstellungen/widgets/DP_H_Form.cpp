@@ -17,10 +17,12 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 
 constexpr int Zeilenhöhe = 21;
 constexpr int Kopf = 20;
 
+}  // namespace hier
 }  // namespace
 
 DP_H_Form::DP_H_Form(Deponie_Haltung& modell, Control_Environment env, Fenster_Dienste* dienste, QWidget* owner)
@@ -96,29 +98,29 @@ void DP_H_Form::Aufbauen()
     };
     int y = 4;
     linie(QStringLiteral("Gesamt-Aushub"), y);
-    y += Kopf;
+    y += hier::Kopf;
     schalter(GF::DP_GA, rand, y, sb);
     feld(GF::DP_GA_Prozent, y);
-    y += Zeilenhöhe;
+    y += hier::Zeilenhöhe;
     linie(QStringLiteral("Teil-Aushub"), y);
-    y += Kopf;
+    y += hier::Kopf;
     schalter(GF::DP_TM, rand, y, sb);
-    y += Zeilenhöhe;
+    y += hier::Zeilenhöhe;
     linie(QStringLiteral("Teilmassen Haltungsbereich"), y);
-    y += Kopf;
+    y += hier::Kopf;
     for (auto [s, p] : {std::pair{GF::DP_SA, GF::DP_SA_Prozent}, std::pair{GF::DP_HV, GF::DP_HV_Prozent},
                         std::pair{GF::DP_LZ, GF::DP_LZ_Prozent}, std::pair{GF::DP_BV, GF::DP_BV_Prozent}}) {
         schalter(s, rand + 2, y, sb - 2);
         feld(p, y);
-        y += Zeilenhöhe;
+        y += hier::Zeilenhöhe;
     }
     linie(QStringLiteral("Teilmassen Schachtbereich"), y);
-    y += Kopf;
+    y += hier::Kopf;
     for (auto [s, p] : {std::pair{GF::DP_S_SA, GF::DP_S_SA_Prozent}, std::pair{GF::DP_S_AS, GF::DP_S_AS_Prozent},
                         std::pair{GF::DP_S_SS, GF::DP_S_SS_Prozent}, std::pair{GF::DP_S_FS, GF::DP_S_FS_Prozent}}) {
         schalter(s, rand + 2, y, sb - 2);
         feld(p, y);
-        y += Zeilenhöhe;
+        y += hier::Zeilenhöhe;
     }
     // The separator line and the two buttons at the foot.
     const int fuß = std::max(y + 8, height() - 30);

@@ -41,6 +41,7 @@
 #include <QTableView>
 
 namespace {
+namespace hier {
 
 constexpr int Zeile = 22;
 constexpr int Feld_Höhe = 20;
@@ -49,6 +50,7 @@ constexpr int Rechts_X = 634;
 constexpr int DP_Schalter_Breite = 240;
 constexpr int DP_Prozent_Breite = 56;
 
+}  // namespace hier
 }  // namespace
 
 // The page's controls in the page's tab order, a form of its own inside the
@@ -236,7 +238,8 @@ private:
         const int unten_links = Stränge_Und_Ausschreibung();
         const int unten_mitte = Standardwerte();
         const int y = Deponie_Spalte();
-        resize(Rechts_X + DP_Schalter_Breite + DP_Prozent_Breite + 12, std::max({y, unten_links, unten_mitte}) + 10);
+        resize(hier::Rechts_X + hier::DP_Schalter_Breite + hier::DP_Prozent_Breite + 12,
+               std::max({y, unten_links, unten_mitte}) + 10);
         // Placed column by column, a control's tab position made room for
         // the ones placed before it and was cut to their count: given again
         // from the first, each takes its own place and keeps it.
@@ -272,12 +275,12 @@ private:
         Linie(QStringLiteral("GAEB / DA11"), lx, y, 290);
         y += 24;
         Caption_Label(Entwurf(GF::D83_Datei).label, QStringLiteral("D83-Referenz-Datei:"), lx, y, 140);
-        y += Zeile - 2;
+        y += hier::Zeile - 2;
         Platzieren(GF::D83_Datei, lx, y, 200);
-        Platzieren(GF::D83_Datei_get, lx + 204, y - 1, 26, Feld_Höhe + 2);
-        Platzieren(GF::D83_Datei_Refresh, lx + 234, y - 1, 56, Feld_Höhe + 2);
+        Platzieren(GF::D83_Datei_get, lx + 204, y - 1, 26, hier::Feld_Höhe + 2);
+        Platzieren(GF::D83_Datei_Refresh, lx + 234, y - 1, 56, hier::Feld_Höhe + 2);
         static_cast<UVO_2013_Button_*>(Control(GF::D83_Datei_Refresh))->Let_Caption(QStringLiteral("neu"));
-        y += Zeile + 4;
+        y += hier::Zeile + 4;
         for (auto [feld, knopf] : {std::pair{GF::DA11_Auftrag, GF::DA11_Auftrag_get},
                                    std::pair{GF::DA11_Überschrift, GF::DA11_Überschrift_get},
                                    std::pair{GF::DA11_OZ_Maske, GF::DA11_OZ_Maske_get}}) {
@@ -285,21 +288,21 @@ private:
             Caption_Label(e.label, QString::fromUtf8(e.caption), lx, y, 152);
             // The heading holds up to 51 characters: a row of its own.
             const bool lang = feld == GF::DA11_Überschrift;
-            if (lang) y += Zeile - 2;
+            if (lang) y += hier::Zeile - 2;
             // The button as wide as "neu" above it, so "aus D83" stands whole in it.
             Platzieren(feld, lang ? lx : lx + 152, y, lang ? 230 : 78);
-            Platzieren(knopf, lx + 234, y - 1, 56, Feld_Höhe + 2);
-            y += Zeile;
+            Platzieren(knopf, lx + 234, y - 1, 56, hier::Feld_Höhe + 2);
+            y += hier::Zeile;
         }
         y += 8;
         Linie(QStringLiteral("INGRADA"), lx, y, 290);
         y += 24;
         Caption_Label(48, QStringLiteral("DB-Verzeichnis:"), lx, y, 140);
-        y += Zeile - 2;
+        y += hier::Zeile - 2;
         Platzieren(GF::INGRADA_Dir_Text, lx, y, 180);
-        Platzieren(GF::INGRADA_Dir_Get, lx + 184, y - 1, 26, Feld_Höhe + 2);
-        Platzieren(GF::INGRADA_Dir_Delete, lx + 214, y - 1, 76, Feld_Höhe + 2);
-        return y + Zeile;
+        Platzieren(GF::INGRADA_Dir_Get, lx + 184, y - 1, 26, hier::Feld_Höhe + 2);
+        Platzieren(GF::INGRADA_Dir_Delete, lx + 214, y - 1, 76, hier::Feld_Höhe + 2);
+        return y + hier::Zeile;
     }
 
     // Middle: the project defaults. Gives the height it reaches.
@@ -310,14 +313,14 @@ private:
         Linie(QStringLiteral("VOB - Teil C"), mx, y, cb + fb);
         y += 24;
         Platzieren(GF::VOB_Berechnung, mx, y, cb + fb);
-        y += Zeile + 8;
+        y += hier::Zeile + 8;
         Linie(QStringLiteral("Haltungen-Standardwerte"), mx, y, cb + fb);
         y += 24;
         for (GF f : {GF::Vorgabe_SA_Text, GF::Vorgabe_SA_Verfüllung_Text, GF::Vorgabe_AD_Text, GF::Vorgabe_BW_Text,
                      GF::Vorgabe_VD_Text, GF::Vorgabe_AW_Text})
             Reihe(f, mx, y, cb, fb);
         Platzieren(GF::uB_Check, mx, y, cb + fb);
-        y += Zeile + 8;
+        y += hier::Zeile + 8;
         Linie(QStringLiteral("Schacht-Standardwerte"), mx, y, cb + fb);
         y += 24;
         for (GF f : {GF::S_WD_Text, GF::S_AR_Text, GF::S_VD_Text, GF::S_zT_Text, GF::S_BW_Text, GF::S_Sauber_Text,
@@ -329,25 +332,25 @@ private:
     // Right: soil disposal. Gives the height it reaches.
     int Deponie_Spalte()
     {
-        const int rx = Rechts_X, sb = DP_Schalter_Breite, pb = DP_Prozent_Breite;
+        const int rx = hier::Rechts_X, sb = hier::DP_Schalter_Breite, pb = hier::DP_Prozent_Breite;
         int y = 6;
         Linie(QStringLiteral("Bodentransport und -deponie"), rx, y, sb + pb);
         y += 24;
         Platzieren(GF::DP_Berechnung, rx, y, sb + pb);
-        y += Zeile + 4;
+        y += hier::Zeile + 4;
         Linie(QStringLiteral("Gesamt-Aushubmassen"), rx, y, sb + pb);
         y += 24;
         Platzieren(GF::DP_GA, rx, y, sb);
         Platzieren(GF::DP_GA_Prozent, rx + sb, y, pb);
-        y += Zeile + 4;
+        y += hier::Zeile + 4;
         Linie(QStringLiteral("Teil-Aushubmassen"), rx, y, sb + pb);
         y += 24;
         Platzieren(GF::DP_TM, rx, y, sb + pb);
-        y += Zeile + 4;
+        y += hier::Zeile + 4;
         auto dp_zeile = [&](GF s, GF p) {
             Platzieren(s, rx + 12, y, sb - 12);
             Platzieren(p, rx + sb, y, pb);
-            y += Zeile;
+            y += hier::Zeile;
         };
         Linie(QStringLiteral("Teilmassen Haltungsbereich"), rx, y, sb + pb);
         y += 24;
@@ -368,7 +371,7 @@ private:
     QLabel* Caption_Label(int label, const QString& text, int x, int y, int breite)
     {
         auto* l = new QLabel(text, this);
-        l->setGeometry(x, y + 2, breite, Feld_Höhe - 2);
+        l->setGeometry(x, y + 2, breite, hier::Feld_Höhe - 2);
         if (label >= 0) labels_.insert(label, l);
         return l;
     }
@@ -380,7 +383,7 @@ private:
         Gruppen_Linie(*this, p, text)->setGeometry(x, y, breite, 20);
     }
 
-    void Platzieren(GF f, int x, int y, int breite, int höhe = Feld_Höhe)
+    void Platzieren(GF f, int x, int y, int breite, int höhe = hier::Feld_Höhe)
     {
         const GF_Entwurf& e = Entwurf(f);
         std::unique_ptr<Ole_Control> c;
@@ -416,7 +419,7 @@ private:
         const GF_Entwurf& e = Entwurf(f);
         Caption_Label(e.label, QString::fromUtf8(e.caption), x, y, cb);
         Platzieren(f, x + cb, y, fb);
-        y += Zeile;
+        y += hier::Zeile;
     }
 
     void Verbinden()

@@ -23,7 +23,21 @@
 
 #define EXPORT extern "C" __attribute__((visibility("default")))
 
+// The client library's entry points, as the link looks them up by name
+// (links/GG_Link.cpp).
+EXPORT int32_t oli_client_start(const char* job);
+EXPORT void oli_set_clienthwnd(int32_t window);
+EXPORT void oli_set_foreground();
+EXPORT int32_t oli_alloc_object();
+EXPORT void oli_append_attr(int32_t object, const char* name, const char* value);
+EXPORT int32_t oli_send(int32_t object);
+EXPORT void oli_value2(int32_t object, const char* name, char* buffer, int32_t size);
+EXPORT void oli_free_object(int32_t object);
+EXPORT void oli_client_end();
+EXPORT int32_t oli_test_verbindung();
+
 namespace {
+namespace hier {
 
 struct Zustand {
     std::map<std::string, std::string> skript;
@@ -76,46 +90,49 @@ std::string Mark(int32_t o) { return Z().objekte.count(o) ? "" : " UNBEKANNT"; }
 
 std::string Text(const char* t) { return t ? t : "(null)"; }
 
+}  // namespace hier
 }  // namespace
 
 EXPORT int32_t oli_client_start(const char* job)
 {
-    Z(true);
-    Log("oli_client_start(" + Text(job) + ")");
-    return std::atoi(Wert("start", "0").c_str());
+    hier::Z(true);
+    hier::Log("oli_client_start(" + hier::Text(job) + ")");
+    return std::atoi(hier::Wert("start", "0").c_str());
 }
 
-EXPORT void oli_set_clienthwnd(int32_t window) { Log("oli_set_clienthwnd(" + std::to_string(window != 0) + ")"); }
+EXPORT void oli_set_clienthwnd(int32_t window) { hier::Log("oli_set_clienthwnd(" + std::to_string(window != 0) + ")"); }
 
-EXPORT void oli_set_foreground() { Log("oli_set_foreground()"); }
+EXPORT void oli_set_foreground() { hier::Log("oli_set_foreground()"); }
 
 EXPORT int32_t oli_alloc_object()
 {
-    const int32_t o = ++Z().nächstes;
-    Z().objekte.insert(o);
-    Log("oli_alloc_object() = " + std::to_string(o));
+    const int32_t o = ++hier::Z().nächstes;
+    hier::Z().objekte.insert(o);
+    hier::Log("oli_alloc_object() = " + std::to_string(o));
     return o;
 }
 
 EXPORT void oli_append_attr(int32_t object, const char* name, const char* value)
 {
-    Log("oli_append_attr(" + std::to_string(object) + "," + Text(name) + "," + Text(value) + ")" + Mark(object));
+    hier::Log("oli_append_attr(" + std::to_string(object) + "," + hier::Text(name) + "," + hier::Text(value) + ")" +
+              hier::Mark(object));
 }
 
 EXPORT int32_t oli_send(int32_t object)
 {
-    Log("oli_send(" + std::to_string(object) + ")" + Mark(object));
-    return std::atoi(Wert("send", "0").c_str());
+    hier::Log("oli_send(" + std::to_string(object) + ")" + hier::Mark(object));
+    return std::atoi(hier::Wert("send", "0").c_str());
 }
 
 #ifndef KORVAT_OHNE_VALUE2
 EXPORT void oli_value2(int32_t object, const char* name, char* buffer, int32_t size)
 {
-    Log("oli_value2(" + std::to_string(object) + "," + Text(name) + "," + std::to_string(size) + ")" + Mark(object));
-    const std::string n = Text(name);
-    const auto it = Z().skript.find(n);
-    if (it == Z().skript.end() || size <= 0) return;
-    if (Wert("voll", "") == n) {
+    hier::Log("oli_value2(" + std::to_string(object) + "," + hier::Text(name) + "," + std::to_string(size) + ")" +
+              hier::Mark(object));
+    const std::string n = hier::Text(name);
+    const auto it = hier::Z().skript.find(n);
+    if (it == hier::Z().skript.end() || size <= 0) return;
+    if (hier::Wert("voll", "") == n) {
         for (int32_t i = 0; i < size; ++i) buffer[i] = it->second.empty() ? 'X' : it->second[size_t(i) % it->second.size()];
         return;
     }
@@ -127,17 +144,19 @@ EXPORT void oli_value2(int32_t object, const char* name, char* buffer, int32_t s
 
 EXPORT void oli_free_object(int32_t object)
 {
-    Log("oli_free_object(" + std::to_string(object) + ")" + Mark(object));
-    Z().objekte.erase(object);
+    hier::Log("oli_free_object(" + std::to_string(object) + ")" + hier::Mark(object));
+    hier::Z().objekte.erase(object);
 }
 
-EXPORT void oli_client_end() { Log("oli_client_end()"); }
+EXPORT void oli_client_end() { hier::Log("oli_client_end()"); }
 
 EXPORT int32_t oli_test_verbindung()
 {
-    const long n = ++Z().tests;
-    const std::string v = Wert("verbindung", "1");
+    const long n = ++hier::Z().tests;
+    const std::string v = hier::Wert("verbindung", "1");
     const int32_t r = v == "nie" ? 0 : (n >= std::atol(v.c_str()) ? 1 : 0);
-    Log("oli_test_verbindung() = " + std::to_string(r));
+    hier::Log("oli_test_verbindung() = " + std::to_string(r));
     return r;
 }
+
+#undef EXPORT

@@ -10,6 +10,7 @@
 #include <xcb/xcb.h>
 
 namespace {
+namespace hier {
 
 // A client message to the window manager about window w.
 void Nachricht(X_Verbindung& v, xcb_window_t w, xcb_atom_t typ, uint32_t a, uint32_t b, uint32_t d)
@@ -26,6 +27,7 @@ void Nachricht(X_Verbindung& v, xcb_window_t w, xcb_atom_t typ, uint32_t a, uint
                    reinterpret_cast<const char*>(&e));
 }
 
+}  // namespace hier
 }  // namespace
 
 std::vector<GG_Fenster_Info> GG_X11_Fenster::Fenster()
@@ -70,8 +72,8 @@ void GG_X11_Fenster::Maximieren(uint32_t id)
     X_Verbindung v(display_);
     if (!v) return;
     xcb_map_window(v.c, id);
-    Nachricht(v, id, v.Atom("_NET_WM_STATE"), 1, v.Atom("_NET_WM_STATE_MAXIMIZED_VERT"),
-                v.Atom("_NET_WM_STATE_MAXIMIZED_HORZ"));
+    hier::Nachricht(v, id, v.Atom("_NET_WM_STATE"), 1, v.Atom("_NET_WM_STATE_MAXIMIZED_VERT"),
+                    v.Atom("_NET_WM_STATE_MAXIMIZED_HORZ"));
     xcb_flush(v.c);
 }
 
@@ -81,7 +83,7 @@ void GG_X11_Fenster::Nach_Vorne(uint32_t id)
     if (!v) return;
     const uint32_t oben = XCB_STACK_MODE_ABOVE;
     xcb_configure_window(v.c, id, XCB_CONFIG_WINDOW_STACK_MODE, &oben);
-    Nachricht(v, id, v.Atom("_NET_ACTIVE_WINDOW"), 2, XCB_CURRENT_TIME, 0);
+    hier::Nachricht(v, id, v.Atom("_NET_ACTIVE_WINDOW"), 2, XCB_CURRENT_TIME, 0);
     xcb_flush(v.c);
 }
 

@@ -20,6 +20,7 @@
 #include <QTableView>
 
 namespace {
+namespace hier {
 
 constexpr double Twips = 15.0;
 
@@ -43,6 +44,7 @@ const Knopf_Entwurf Knöpfe[] = {
 
 bool Innerhalb(QWidget* w, QWidget* liste) { return w && liste && (w == liste || liste->isAncestorOf(w)); }
 
+}  // namespace hier
 }  // namespace
 
 INGRADA_Anschluss::INGRADA_Anschluss(INGRADA_Anschluss_Umfeld u)
@@ -85,14 +87,14 @@ INGRADA_Anschluss::~INGRADA_Anschluss()
 void INGRADA_Anschluss::Knöpfe_Anlegen()
 {
     Haltungsseite_Widget& seite = *u_.seite_widget;
-    for (const Knopf_Entwurf& k : Knöpfe) {
+    for (const hier::Knopf_Entwurf& k : hier::Knöpfe) {
         const QRect feld = seite.Control(k.neben) ? seite.Control(k.neben)->geometry() : QRect(0, 28, 138, 20);
         Site_Host::Placement p;
         p.Name = QString::fromUtf8(k.name);
-        p.Left = (feld.left() + k.versatz) * Twips;
-        p.Top = 3 * Twips;
-        p.Width = 68 * Twips;
-        p.Height = 21 * Twips;
+        p.Left = (feld.left() + k.versatz) * hier::Twips;
+        p.Top = 3 * hier::Twips;
+        p.Width = 68 * hier::Twips;
+        p.Height = 21 * hier::Twips;
         p.TabIndex = -1;  // after the page's own controls
         Control_Site* site = seite.Add_Control(std::make_unique<UVO_2013_Button_>(switch_module_), p);
         auto* b = static_cast<UVO_2013_Button_*>(site->Object());
@@ -219,7 +221,7 @@ void INGRADA_Anschluss::Fokus_Gewechselt(QWidget* alt, QWidget* neu)
 {
     if (listen_->INGRADA_Menu_Open) return;
     for (Grid_Control* l : {ksch_.data(), khal_.data()})
-        if (l && l->isVisible() && Innerhalb(alt, l) && !Innerhalb(neu, l)) Schließen(l);
+        if (l && l->isVisible() && hier::Innerhalb(alt, l) && !hier::Innerhalb(neu, l)) Schließen(l);
 }
 
 void INGRADA_Anschluss::KSch_List_DblClick()
@@ -240,7 +242,7 @@ bool INGRADA_Anschluss::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
-        Grid_Control* liste = Innerhalb(qobject_cast<QWidget*>(watched), ksch_) ? ksch_.data() : khal_.data();
+        Grid_Control* liste = hier::Innerhalb(qobject_cast<QWidget*>(watched), ksch_) ? ksch_.data() : khal_.data();
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             if (liste == ksch_)
                 KSch_List_DblClick();

@@ -12,7 +12,9 @@
 #include <QTreeView>
 
 namespace {
+namespace hier {
 constexpr int Breite = 560, Höhe = 420, Rand = 8, Knopf_Breite = 100, Knopf_Höhe = 28, Hinweis_Höhe = 34;
+}  // namespace hier
 }
 
 D83_OZ_Form::D83_OZ_Form(D83_Auswahl& auswahl, Fenster_Dienste& dienste, QWidget* owner)
@@ -23,7 +25,7 @@ D83_OZ_Form::D83_OZ_Form(D83_Auswahl& auswahl, Fenster_Dienste& dienste, QWidget
     setObjectName(QStringLiteral("D83_OZ_Form"));
     setWindowTitle(D83_Auswahl::Titel);
     setModal(true);
-    resize(Breite, Höhe);
+    resize(hier::Breite, hier::Höhe);
 
     tree_ = new QTreeView(this);
     tree_->setObjectName(QStringLiteral("OZ_Tree"));
@@ -31,18 +33,22 @@ D83_OZ_Form::D83_OZ_Form(D83_Auswahl& auswahl, Fenster_Dienste& dienste, QWidget
     tree_->setHeaderHidden(true);
     tree_->setUniformRowHeights(true);
     tree_->setFrameShape(QFrame::NoFrame);
-    tree_->setGeometry(Rand, Rand, Breite - 2 * Rand, Höhe - 4 * Rand - Knopf_Höhe - Hinweis_Höhe);
+    tree_->setGeometry(hier::Rand, hier::Rand, hier::Breite - 2 * hier::Rand,
+                       hier::Höhe - 4 * hier::Rand - hier::Knopf_Höhe - hier::Hinweis_Höhe);
     hinweis_ = new QLabel(this);
     hinweis_->setObjectName(QStringLiteral("Hinweis"));
     hinweis_->setWordWrap(true);
     hinweis_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    hinweis_->setGeometry(Rand, Höhe - 2 * Rand - Knopf_Höhe - Hinweis_Höhe, Breite - 2 * Rand, Hinweis_Höhe);
+    hinweis_->setGeometry(hier::Rand, hier::Höhe - 2 * hier::Rand - hier::Knopf_Höhe - hier::Hinweis_Höhe,
+                          hier::Breite - 2 * hier::Rand, hier::Hinweis_Höhe);
     cancel_ = new QPushButton(QStringLiteral("Abbruch"), this);
     cancel_->setObjectName(QStringLiteral("Cancel"));
-    cancel_->setGeometry(Breite - 2 * (Knopf_Breite + Rand), Höhe - Rand - Knopf_Höhe, Knopf_Breite, Knopf_Höhe);
+    cancel_->setGeometry(hier::Breite - 2 * (hier::Knopf_Breite + hier::Rand),
+                         hier::Höhe - hier::Rand - hier::Knopf_Höhe, hier::Knopf_Breite, hier::Knopf_Höhe);
     auswahl_knopf_ = new QPushButton(QStringLiteral("Auswahl"), this);
     auswahl_knopf_->setObjectName(QStringLiteral("Auswahl"));
-    auswahl_knopf_->setGeometry(Breite - Knopf_Breite - Rand, Höhe - Rand - Knopf_Höhe, Knopf_Breite, Knopf_Höhe);
+    auswahl_knopf_->setGeometry(hier::Breite - hier::Knopf_Breite - hier::Rand,
+                                hier::Höhe - hier::Rand - hier::Knopf_Höhe, hier::Knopf_Breite, hier::Knopf_Höhe);
     auswahl_knopf_->setAutoDefault(false);
     cancel_->setAutoDefault(false);
     setTabOrder(tree_, cancel_);

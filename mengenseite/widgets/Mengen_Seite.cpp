@@ -137,16 +137,18 @@ QWidget* Mengen_Seite::Fokus_Nach_Wechsel() { return widget_->Grid()->Table(); }
 QString Mengen_Seite::Status_Text() { return modell_.Status_Text(); }
 
 namespace {
+namespace hier {
 constexpr int Seitenrand = 3;  // the page box's margin right and below the page
+}  // namespace hier
 }  // namespace
 
 void Mengen_Seite::Größe_Geändert(int breite, int höhe)
 {
-    widget_->setGeometry(0, 0, std::max(0, breite - Seitenrand), std::max(0, höhe - Seitenrand));
+    widget_->setGeometry(0, 0, std::max(0, breite - hier::Seitenrand), std::max(0, höhe - hier::Seitenrand));
 }
 
 // The box must hold the toolbar and the margin beside it.
-int32_t Mengen_Seite::Mindestbreite() { return widget_->Mindestbreite() + Seitenrand; }
+int32_t Mengen_Seite::Mindestbreite() { return widget_->Mindestbreite() + hier::Seitenrand; }
 
 bool Mengen_Seite::Grid_View_Exist(const QString& datei) { return k_.Grids.Grid_View_Exist(modell_.DN(), datei); }
 

@@ -14,8 +14,10 @@
 #include <QToolButton>
 
 namespace {
+namespace hier {
 constexpr double Twips = 15.0;
 constexpr int Leiste_Höhe = 30;
+}  // namespace hier
 }  // namespace
 
 Mengen_Seite_Widget::Mengen_Seite_Widget(Mengen_Seite_Modell& modell, Control_Environment env, QWidget* parent)
@@ -53,8 +55,8 @@ Mengen_Seite_Widget::Mengen_Seite_Widget(Mengen_Seite_Modell& modell, Control_En
         auto b = std::make_unique<UVO_2013_Button_>(switch_module_);
         Site_Host::Placement p;
         p.Name = QStringLiteral("DN_Sel_All");
-        p.Width = 110 * Twips;
-        p.Height = 24 * Twips;
+        p.Width = 110 * hier::Twips;
+        p.Height = 24 * hier::Twips;
         p.TabIndex = 0;
         Control_Site* site = Add_Control(std::move(b), p);
         sel_all_ = static_cast<UVO_2013_Button_*>(site->Object());
@@ -71,8 +73,8 @@ Mengen_Seite_Widget::Mengen_Seite_Widget(Mengen_Seite_Modell& modell, Control_En
         auto l = std::make_unique<UVO_2013_List_>(list_module_);
         Site_Host::Placement p;
         p.Name = QStringLiteral("Gruppierung");
-        p.Width = 128 * Twips;
-        p.Height = 22 * Twips;
+        p.Width = 128 * hier::Twips;
+        p.Height = 22 * hier::Twips;
         p.TabIndex = 1;
         Control_Site* site = Add_Control(std::move(l), p);
         gruppierung_ = static_cast<UVO_2013_List_*>(site->Object());
@@ -118,7 +120,7 @@ Coolbar_Widget* Mengen_Seite_Widget::Leiste_Anlegen(const QString& name)
     auto* leiste = new Coolbar_Widget(modell_.Leiste(), this, leisten_.empty() ? nullptr : leisten_.front());
     leiste->setObjectName(name);
     leiste->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    leiste->setFixedHeight(Leiste_Höhe);
+    leiste->setFixedHeight(hier::Leiste_Höhe);
     leiste->setMovable(false);
     leiste->setStyleSheet(
         QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"
@@ -215,7 +217,7 @@ void Mengen_Seite_Widget::Platzieren()
         Coolbar_Widget* leiste = leisten_[k];
         if (k < umbrüche.size() + 1) {
             leiste->Set_Range(k == 0 ? 1 : umbrüche[k - 1] + 1, k < umbrüche.size() ? umbrüche[k] : 0);
-            leiste->setGeometry(0, static_cast<int>(k) * Leiste_Höhe, width(), Leiste_Höhe);
+            leiste->setGeometry(0, static_cast<int>(k) * hier::Leiste_Höhe, width(), hier::Leiste_Höhe);
             leiste->show();
         } else {
             leiste->Set_Range(n + 1, 0);
@@ -223,7 +225,7 @@ void Mengen_Seite_Widget::Platzieren()
         }
     }
     Anzeigen();
-    const int32_t oben = zeilen_ * Leiste_Höhe;
+    const int32_t oben = zeilen_ * hier::Leiste_Höhe;
     grid_->setGeometry(0, oben + 2, width(), std::max(0, height() - oben - 2));
     // The two controls stand over their tools' places (the bars' placeholders, in order).
     struct Platz {
@@ -243,8 +245,9 @@ void Mengen_Seite_Widget::Platzieren()
         Control_Site* s = Find(QString::fromUtf8(name));
         if (!s || index >= plätze.size()) return;
         const QRect r = plätze[index].w->geometry();
-        const double höhe = s->Height() / Twips;
-        s->Move(r.x() * Twips, (plätze[index].y + (Leiste_Höhe - höhe) / 2) * Twips, s->Width(), s->Height());
+        const double höhe = s->Height() / hier::Twips;
+        s->Move(r.x() * hier::Twips, (plätze[index].y + (hier::Leiste_Höhe - höhe) / 2) * hier::Twips, s->Width(),
+                s->Height());
         if (s->Object()) s->Object()->raise();
     };
     legen("DN_Sel_All", 0);

@@ -21,6 +21,7 @@
 #include <vector>
 
 namespace {
+namespace hier {
 
 const QColor Auswahl_Farbe(51, 153, 255);
 // The text stands on white paper whatever the desktop's colours, in the
@@ -66,6 +67,7 @@ bool Werkzeuge_Einpassen(Coolbar& bar, QToolBar& leiste, int breite)
     return false;
 }
 
+}  // namespace hier
 }  // namespace
 
 // ---- the line view --------------------------------------------------------------------
@@ -79,7 +81,7 @@ Protokoll_Text_Ansicht::Protokoll_Text_Ansicht(Berechnung_Form_Modell& m, QWidge
     viewport()->setAutoFillBackground(true);
     viewport()->setBackgroundRole(QPalette::Base);
     QPalette papier = viewport()->palette();
-    papier.setColor(QPalette::Base, Papier);
+    papier.setColor(QPalette::Base, hier::Papier);
     viewport()->setPalette(papier);
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setMouseTracking(true);
@@ -140,7 +142,7 @@ void Protokoll_Text_Ansicht::paintEvent(QPaintEvent*)
     const Protokoll_Ansicht& v = m_.Ansicht();
     const int64_t erste = Erste_Zeile();
     const int64_t sel_a = m_.SelStart, sel_e = m_.SelStart + m_.SelLength;
-    const int dx = Text_Links - horizontalScrollBar()->value();
+    const int dx = hier::Text_Links - horizontalScrollBar()->value();
     int breiteste = 0;
     const int64_t caret_zeile = v.Zeile_Bei(cursor_);
     int y = 0;
@@ -157,9 +159,9 @@ void Protokoll_Text_Ansicht::paintEvent(QPaintEvent*)
             const int von = int(std::max<int64_t>(0, sel_a - anfang)),
                       bis = int(std::min<int64_t>(ende, sel_e) - anfang);
             const int x1 = X_Von(a, fm, von), x2 = X_Von(a, fm, bis) + (sel_e > ende ? fm.horizontalAdvance(u' ') : 0);
-            p.fillRect(QRect(dx + x1, y, std::max(1, x2 - x1), h), Auswahl_Farbe);
+            p.fillRect(QRect(dx + x1, y, std::max(1, x2 - x1), h), hier::Auswahl_Farbe);
         }
-        p.setPen(a.farbe == 255 ? Rot_Am_Schirm : (a.farbe == 16711680 ? QColor(0, 0, 255) : QColor(0, 0, 0)));
+        p.setPen(a.farbe == 255 ? hier::Rot_Am_Schirm : (a.farbe == 16711680 ? QColor(0, 0, 255) : QColor(0, 0, 0)));
         const int basis = y + h - fm.descent() - 1;
         const qsizetype tab = a.text.indexOf(u'\t');
         if (tab < 0) {
@@ -177,7 +179,7 @@ void Protokoll_Text_Ansicht::paintEvent(QPaintEvent*)
         y += h;
     }
     // The horizontal bar grows with the widest line seen.
-    const int rest = breiteste + 2 * Text_Links - viewport()->width();
+    const int rest = breiteste + 2 * hier::Text_Links - viewport()->width();
     if (rest > horizontalScrollBar()->maximum()) horizontalScrollBar()->setRange(0, rest);
 }
 
@@ -325,8 +327,10 @@ QWidget* Berechnung_Form::Steuerelement(const QString& name) const
 }
 
 namespace {
+namespace hier {
 // The height of the status bar at the bottom.
 constexpr int Status_Höhe = 26;
+}  // namespace hier
 }  // namespace
 
 void Berechnung_Form::Load(const QRect& arbeitsbereich)
@@ -385,7 +389,7 @@ void Berechnung_Form::Leiste_Setzen(int b)
         leiste->setObjectName(name);
         // The tools' own widths and separators make the room between them.
         leiste->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; }"));
-        leiste->setGeometry(0, 0, b, Leiste_Höhe);
+        leiste->setGeometry(0, 0, b, hier::Leiste_Höhe);
         connect(leiste, &Coolbar_Widget::Tool_Click, this,
                 [this](const QString& key) { m_.Ausgabe_Leiste_Click(key); });
         leisten_.push_back(leiste);
@@ -393,10 +397,10 @@ void Berechnung_Form::Leiste_Setzen(int b)
     };
     Coolbar_Widget* erste = neue_leiste(QStringLiteral("Ausgabe_Leiste"));
     std::vector<int32_t> umbrüche;
-    if (!Werkzeuge_Einpassen(leiste_, *erste, b)) {
+    if (!hier::Werkzeuge_Einpassen(leiste_, *erste, b)) {
         // Every text tool now at its narrowest.
         const Coolbar_Widget::Maße maße = erste->Messen();
-        umbrüche = Coolbar_Row_Breaks(leiste_, b - Rand_Rechts,
+        umbrüche = Coolbar_Row_Breaks(leiste_, b - hier::Rand_Rechts,
                                       [&](int32_t first, int32_t last) { return maße.Reihe(first, last); });
     }
     for (std::size_t k = 0; k <= umbrüche.size(); ++k) {
@@ -404,8 +408,8 @@ void Berechnung_Form::Leiste_Setzen(int b)
             k == 0 ? erste : neue_leiste(QStringLiteral("Ausgabe_Leiste_") + QString::number(k + 1));
         if (!umbrüche.empty()) {
             leiste->Set_Range(k == 0 ? 1 : umbrüche[k - 1] + 1, k < umbrüche.size() ? umbrüche[k] : 0);
-            leiste->move(0, static_cast<int>(k) * Leiste_Höhe);
-            Werkzeuge_Einpassen(leiste_, *leiste, b);
+            leiste->move(0, static_cast<int>(k) * hier::Leiste_Höhe);
+            hier::Werkzeuge_Einpassen(leiste_, *leiste, b);
         }
         leiste->show();
     }
@@ -464,7 +468,7 @@ void Berechnung_Form::Text_Setzen(int b, int h)
 // The text below the toolbar's rows, the status bar at the foot.
 void Berechnung_Form::Unten_Setzen(int b, int h)
 {
-    const int sh = Status_Höhe, oben = static_cast<int>(leisten_.size()) * Leiste_Höhe + 2;
+    const int sh = hier::Status_Höhe, oben = static_cast<int>(leisten_.size()) * hier::Leiste_Höhe + 2;
     status_text_->setGeometry(6, h - sh + 2, b - 120, sh - 4);
     status_widget_->setGeometry(b - 100, h - sh, 100, sh);
     rahmen_->setGeometry(4, oben, b - 2 * 4 - 1, std::max(0, h - sh - oben - 4));

@@ -29,6 +29,7 @@
 #include <functional>
 
 namespace {
+namespace hier {
 
 constexpr OLE_COLOR Fenster_Farbe = 0x00DEEEF1;
 constexpr OLE_COLOR Titel_Farbe = 0x00C4E0E7;
@@ -69,6 +70,7 @@ private:
     std::function<void(qreal)> neu_zeichnen_;
 };
 
+}  // namespace hier
 }  // namespace
 
 // The tops of the left column's rows, top down, and the measures they were
@@ -89,7 +91,7 @@ struct Druck_Dialog_Spalte {
         double Lücke(int entworfen, int kleinste) const { return kleinste + (entworfen - kleinste) * lücke_; }
         int Box(int entworfen, int kleinste) const { return kleinste + qRound((entworfen - kleinste) * box_); }
         // A field, a list, a switch or a check box.
-        int Zeile() const { return Box(Höhe, 20); }
+        int Zeile() const { return Box(hier::Höhe, 20); }
         // "Überschriften".
         int Knopf() const { return Box(24, 22); }
         // A group's captioned line.
@@ -171,7 +173,7 @@ Druck_Dialog::Druck_Dialog(Druck_Dialog_Modell& modell, const Control_Environmen
     setWindowTitle(QStringLiteral(" Druckerausgabe"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     Set_ScaleMode(Scale_Mode::Pixels);
-    Set_BackColor(Fenster_Farbe);
+    Set_BackColor(hier::Fenster_Farbe);
     Set_Font(New_Font(QStringLiteral("Segoe UI"), 9));
     // A long job writes thousands of pages a minute: the controls and the
     // page tabs follow at most every 50 ms, and at once when the job is done.
@@ -300,7 +302,7 @@ void Druck_Dialog::Load()
     Legt_Sich_Selbst_Aus(this);
     // The left column, group below group, above "Drucken"; where it does
     // not fit at its tightest, it scrolls above "Drucken", beside its bar.
-    const Druck_Dialog_Spalte spalte = Druck_Dialog_Spalte::Einpassen(height() - Drucken_Fuß);
+    const Druck_Dialog_Spalte spalte = Druck_Dialog_Spalte::Einpassen(height() - hier::Drucken_Fuß);
     const QList<QWidget*> vorher = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     Drucker_Setzen(spalte);
     Einstellungen_Setzen(spalte);
@@ -332,7 +334,7 @@ void Druck_Dialog::Spalte_Rollen(const Druck_Dialog_Spalte& s, const QList<QWidg
     spalte_->setObjectName(QStringLiteral("Spalte"));
     auto* inhalt = new QWidget;
     inhalt->setObjectName(QStringLiteral("Spalte_Inhalt"));
-    inhalt->resize(Spalte, s.Unten + 6);
+    inhalt->resize(hier::Spalte, s.Unten + 6);
     spalte_->setWidget(inhalt);
     inhalt->setAutoFillBackground(false);
     // The column's controls, as they were placed on the window.
@@ -350,9 +352,9 @@ void Druck_Dialog::Spalte_Rollen(const Druck_Dialog_Spalte& s, const QList<QWidg
 
 void Druck_Dialog::Spalte_Platz()
 {
-    const int frei = std::max(0, height() - Drucken_Fuß);
+    const int frei = std::max(0, height() - hier::Drucken_Fuß);
     const bool rollt = spalte_->widget()->height() > frei;
-    spalte_breite_ = Spalte + (rollt ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0);
+    spalte_breite_ = hier::Spalte + (rollt ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0);
     spalte_->setGeometry(0, 0, spalte_breite_, frei);
 }
 
@@ -364,8 +366,8 @@ void Druck_Dialog::resizeEvent(QResizeEvent* event)
     // room than the dialog was laid out for: "Drucken" stays at the foot,
     // the column above it scrolls, the pages take what is left.
     Spalte_Platz();
-    sites_[QStringLiteral("Line_Drucken")]->Move(Links, height() - Drucken_Fuß);
-    sites_[QStringLiteral("Drucken")]->Move(Links, height() - Drucken_Höhe - 5);
+    sites_[QStringLiteral("Line_Drucken")]->Move(hier::Links, height() - hier::Drucken_Fuß);
+    sites_[QStringLiteral("Drucken")]->Move(hier::Links, height() - hier::Drucken_Höhe - 5);
     sites_[QStringLiteral("Tab_Seiten")]->Move(spalte_breite_, 4, width() - spalte_breite_ - 4, height() - 8);
     Seitenplatz();
     if (ü_frame_ && !ü_frame_->isHidden()) Überschriften_Platz();
@@ -375,26 +377,27 @@ void Druck_Dialog::resizeEvent(QResizeEvent* event)
 void Druck_Dialog::Drucker_Setzen(const Druck_Dialog_Spalte& s)
 {
     const int y = s.Drucker, h = s.Takt.Zeile();
-    Gruppe(QStringLiteral("Drucker"), QRect(Links, s.Drucker_Gruppe, Breite, s.Takt.Gruppe()));
-    drucker_ = Setzen<UVO_2013_List_>(QStringLiteral("Drucker"), QRect(Links, y, Breite - 28, h), list_);
+    Gruppe(QStringLiteral("Drucker"), QRect(hier::Links, s.Drucker_Gruppe, hier::Breite, s.Takt.Gruppe()));
+    drucker_ = Setzen<UVO_2013_List_>(QStringLiteral("Drucker"), QRect(hier::Links, y, hier::Breite - 28, h), list_);
     drucker_->Let_Sorted(true);
     drucker_->Let_Locked(true);
-    eigenschaften_ =
-        Setzen<UVO_2013_Button_>(QStringLiteral("Eigenschaften"), QRect(Links + Breite - 24, y, 24, h), switch_);
+    eigenschaften_ = Setzen<UVO_2013_Button_>(QStringLiteral("Eigenschaften"),
+                                              QRect(hier::Links + hier::Breite - 24, y, 24, h), switch_);
     eigenschaften_->Let_Caption(QStringLiteral("…"));
     Tip(QStringLiteral("Eigenschaften"), QStringLiteral("Druckereigenschaften bearbeiten"));
 }
 
 void Druck_Dialog::Einstellungen_Setzen(const Druck_Dialog_Spalte& s)
 {
-    Gruppe(QStringLiteral("Druck-Einstellungen"), QRect(Links, s.Einstellungen_Gruppe, Breite, s.Takt.Gruppe()));
+    Gruppe(QStringLiteral("Druck-Einstellungen"),
+           QRect(hier::Links, s.Einstellungen_Gruppe, hier::Breite, s.Takt.Gruppe()));
     const int h = s.Takt.Zeile();
     // A caption on the left, the field's place on the right, row by row.
     size_t n = 0;
     auto zeile = [&](const QString& label, const QString& tip = QString()) {
         const int y = s.Einstellungen[n++];
-        Beschriftung(label, QRect(Links, y + 2, 96, h - 4), tip);
-        return QRect(Feld_X, y, Feld_Breite, h);
+        Beschriftung(label, QRect(hier::Links, y + 2, 96, h - 4), tip);
+        return QRect(hier::Feld_X, y, hier::Feld_Breite, h);
     };
     port_ = Setzen<UVO_2013_Text_>(QStringLiteral("Port"), zeile(QStringLiteral("Schnittstelle:")), text_);
     port_->Let_Locked(true);
@@ -437,15 +440,16 @@ void Druck_Dialog::Einstellungen_Setzen(const Druck_Dialog_Spalte& s)
 
 void Druck_Dialog::Ränder_Setzen(const Druck_Dialog_Spalte& s)
 {
-    Gruppe(QStringLiteral("Ränder"), QRect(Links, s.Ränder_Gruppe, Breite, s.Takt.Gruppe()));
+    Gruppe(QStringLiteral("Ränder"), QRect(hier::Links, s.Ränder_Gruppe, hier::Breite, s.Takt.Gruppe()));
     const int h = s.Takt.Zeile();
     const QString rand_namen[] = {QStringLiteral("R_links"), QStringLiteral("R_rechts"), QStringLiteral("R_oben"),
                                   QStringLiteral("R_unten")};
     const QString rand_tips[] = {QStringLiteral("Rand links"), QStringLiteral("Rand rechts"), QStringLiteral("Rand oben"),
                                  QStringLiteral("Rand unten")};
     // Laid out as the sheet: top above, left and right beside, bottom below.
-    const QRect rand_platz[] = {QRect(Links + 40, s.Rand_Mitte, 70, h), QRect(Links + 170, s.Rand_Mitte, 70, h),
-                                QRect(Links + 105, s.Rand_Oben, 70, h), QRect(Links + 105, s.Rand_Unten, 70, h)};
+    const QRect rand_platz[] = {
+        QRect(hier::Links + 40, s.Rand_Mitte, 70, h), QRect(hier::Links + 170, s.Rand_Mitte, 70, h),
+        QRect(hier::Links + 105, s.Rand_Oben, 70, h), QRect(hier::Links + 105, s.Rand_Unten, 70, h)};
     for (int i = 0; i < 4; ++i) {
         ränder_[i] = Setzen<UVO_2013_TextSpin_>(rand_namen[i], rand_platz[i], spin_);
         ränder_[i]->Let_min(0);
@@ -468,13 +472,14 @@ void Druck_Dialog::Ränder_Setzen(const Druck_Dialog_Spalte& s)
 void Druck_Dialog::Ausgabe_Setzen(const Druck_Dialog_Spalte& s)
 {
     const int h = s.Takt.Zeile();
-    in_datei_ = Setzen<UVO_2013_Check_>(QStringLiteral("In_Datei"), QRect(Links, s.In_Datei, Breite, h), switch_);
+    in_datei_ =
+        Setzen<UVO_2013_Check_>(QStringLiteral("In_Datei"), QRect(hier::Links, s.In_Datei, hier::Breite, h), switch_);
     in_datei_->Let_Caption(QStringLiteral("in eine Datei"));
-    umgekehrt_ =
-        Setzen<UVO_2013_Check_>(QStringLiteral("umgekehrte_Ausgabe"), QRect(Links, s.Umgekehrt, Breite, h), switch_);
+    umgekehrt_ = Setzen<UVO_2013_Check_>(QStringLiteral("umgekehrte_Ausgabe"),
+                                         QRect(hier::Links, s.Umgekehrt, hier::Breite, h), switch_);
     umgekehrt_->Let_Caption(QStringLiteral("umgekehrte Reihenfolge"));
-    überschriften_ = Setzen<UVO_2013_Button_>(QStringLiteral("Überschriften"),
-                                              QRect(Links, s.Überschriften, Breite, s.Takt.Knopf()), switch_);
+    überschriften_ = Setzen<UVO_2013_Button_>(
+        QStringLiteral("Überschriften"), QRect(hier::Links, s.Überschriften, hier::Breite, s.Takt.Knopf()), switch_);
     überschriften_->Let_ButtonStyle(ButtonStyle_Enum::Schalter);
     überschriften_->Let_Caption(QStringLiteral("Überschriften"));
     überschriften_->Let_SwitchCaption(QStringLiteral("Überschriften"));
@@ -483,24 +488,27 @@ void Druck_Dialog::Ausgabe_Setzen(const Druck_Dialog_Spalte& s)
 
 void Druck_Dialog::Seitenwahl_Setzen(const Druck_Dialog_Spalte& s)
 {
-    Gruppe(QStringLiteral("Ausgabe Seiten"), QRect(Links, s.Seiten_Gruppe, Breite, s.Takt.Gruppe()));
+    Gruppe(QStringLiteral("Ausgabe Seiten"), QRect(hier::Links, s.Seiten_Gruppe, hier::Breite, s.Takt.Gruppe()));
     const int h = s.Takt.Zeile();
-    alle_ = Setzen<UVO_2013_Check_>(QStringLiteral("alle_Seiten"), QRect(Links, s.Alle, Breite, h), switch_);
+    alle_ =
+        Setzen<UVO_2013_Check_>(QStringLiteral("alle_Seiten"), QRect(hier::Links, s.Alle, hier::Breite, h), switch_);
     alle_->Let_Caption(QStringLiteral("Alle Seiten"));
-    aktuelle_ = Setzen<UVO_2013_Check_>(QStringLiteral("aktuelle_Seite"), QRect(Links, s.Aktuelle, Breite, h), switch_);
+    aktuelle_ = Setzen<UVO_2013_Check_>(QStringLiteral("aktuelle_Seite"),
+                                        QRect(hier::Links, s.Aktuelle, hier::Breite, h), switch_);
     aktuelle_->Let_Caption(QStringLiteral("aktuelle Seite"));
     grenzen_seite_ =
-        Setzen<UVO_2013_Check_>(QStringLiteral("Grenzen_Seite"), QRect(Links, s.Grenzen, 96, h), switch_);
+        Setzen<UVO_2013_Check_>(QStringLiteral("Grenzen_Seite"), QRect(hier::Links, s.Grenzen, 96, h), switch_);
     grenzen_seite_->Let_Caption(QStringLiteral("Seiten:"));
-    grenzen_ = Setzen<UVO_2013_Text_>(QStringLiteral("Grenzen"), QRect(Feld_X, s.Grenzen, Feld_Breite, h), text_);
+    grenzen_ =
+        Setzen<UVO_2013_Text_>(QStringLiteral("Grenzen"), QRect(hier::Feld_X, s.Grenzen, hier::Feld_Breite, h), text_);
     grenzen_->Let_Text(QStringLiteral("0-999"));
     Tip(QStringLiteral("Grenzen"), QStringLiteral("Seiteneinschränkung"));
 }
 
 void Druck_Dialog::Abmessungen_Setzen(const Druck_Dialog_Spalte& s)
 {
-    Gruppe(QStringLiteral("Abmessungen"), QRect(Links, s.Abmessungen_Gruppe, Breite, s.Takt.Gruppe()));
-    const auto ort = [&](size_t i) { return QRect(Links, s.Abmessungen[i], Breite, s.Takt.Angabe()); };
+    Gruppe(QStringLiteral("Abmessungen"), QRect(hier::Links, s.Abmessungen_Gruppe, hier::Breite, s.Takt.Gruppe()));
+    const auto ort = [&](size_t i) { return QRect(hier::Links, s.Abmessungen[i], hier::Breite, s.Takt.Angabe()); };
     ausgabegröße_ = Beschriftung(QStringLiteral("Papiergröße:"), ort(0), QStringLiteral("Aktuelle Papiergröße"));
     akt_druckbereich_ =
         Beschriftung(QStringLiteral("akt. Druckbereich:"), ort(1), QStringLiteral("Aktueller Druckbereich"));
@@ -529,7 +537,7 @@ void Druck_Dialog::Seiten_Setzen()
     tab_seiten_->Let_Tab_min_Width(100);
     tab_seiten_->Let_Margin_Text(10);
     tab_seiten_->Let_Scroll_Mouse(true);
-    ausgabe_ = new Vorschau_Fläche(this, [this](qreal dichte) { Vorschau_Bild(dichte); });
+    ausgabe_ = new hier::Vorschau_Fläche(this, [this](qreal dichte) { Vorschau_Bild(dichte); });
     // The buttons and the wait banner over the preview are placed with it (Seitenplatz).
     anfang_ = Setzen<UVO_2013_Button_>(QStringLiteral("Anfang_Button"), QRect(0, 0, 48, 22), switch_);
     anfang_->Let_Caption(QStringLiteral("Anfang"));
@@ -538,7 +546,7 @@ void Druck_Dialog::Seiten_Setzen()
     ende_->Let_Caption(QStringLiteral("Ende"));
     Tip(QStringLiteral("Ende_Button"), QStringLiteral("zeigt die letzte Seite an"));
     vorschau_ = Setzen<UVO_2013_Button_>(QStringLiteral("Vorschau_Button"), QRect(0, 0, 400, 40), switch_);
-    vorschau_->Let_BackColor(Banner_Farbe);
+    vorschau_->Let_BackColor(hier::Banner_Farbe);
     Font_Ref fett = Clone_Font(Font());
     fett->Bold = true;
     vorschau_->Set_Font(fett);
@@ -551,9 +559,10 @@ void Druck_Dialog::Seiten_Setzen()
 
 void Druck_Dialog::Drucken_Setzen()
 {
-    Gruppe(QString(), QRect(Links, height() - Drucken_Fuß, Breite, 8));
-    drucken_ = Setzen<UVO_2013_Button_>(QStringLiteral("Drucken"),
-                                        QRect(Links, height() - Drucken_Höhe - 5, Breite, Drucken_Höhe), switch_);
+    Gruppe(QString(), QRect(hier::Links, height() - hier::Drucken_Fuß, hier::Breite, 8));
+    drucken_ = Setzen<UVO_2013_Button_>(
+        QStringLiteral("Drucken"),
+        QRect(hier::Links, height() - hier::Drucken_Höhe - 5, hier::Breite, hier::Drucken_Höhe), switch_);
     drucken_->Let_Caption(QStringLiteral("Drucken"));
     drucken_->Let_ButtonStyle(ButtonStyle_Enum::Button);
     drucken_->Let_BackColor(Ole_RGB(191, 205, 219));
@@ -564,18 +573,18 @@ void Druck_Dialog::Drucken_Setzen()
 void Druck_Dialog::Überschriften_Setzen()
 {
     // Four title lines, each with its switch, and the switch of the line under them.
-    ü_frame_ = Add_Frame(QStringLiteral("Ü_Frame"), Spalte - 8, 0, Überschriften_Breite, 5 * 27 + 14);
-    ü_frame_->Set_BackColor(Titel_Farbe);
+    ü_frame_ = Add_Frame(QStringLiteral("Ü_Frame"), hier::Spalte - 8, 0, hier::Überschriften_Breite, 5 * 27 + 14);
+    ü_frame_->Set_BackColor(hier::Titel_Farbe);
     for (int i = 0; i < 4; ++i) {
         const QString n = QString::number(i + 1);
         titel_[i] = Setzen_In<UVO_2013_Text_>(ü_frame_, QStringLiteral("Text") + n,
-                                              QRect(8, 8 + 27 * i, Titel_Breite, Höhe), text_);
+                                              QRect(8, 8 + 27 * i, hier::Titel_Breite, hier::Höhe), text_);
         Tip(QStringLiteral("Text") + n, QStringLiteral("Überschrift Zeile ") + n);
     }
     for (int i = 0; i < 5; ++i) {
         const QString name = i < 4 ? QStringLiteral("Text%1_Flag").arg(i + 1) : QStringLiteral("Line_Flag");
-        flags_[i] = Setzen_In<UVO_2013_Check_>(ü_frame_, name, QRect(406, 8 + 27 * i, 40, Höhe), switch_);
-        flags_[i]->Let_BackColor(Banner_Farbe);
+        flags_[i] = Setzen_In<UVO_2013_Check_>(ü_frame_, name, QRect(406, 8 + 27 * i, 40, hier::Höhe), switch_);
+        flags_[i]->Let_BackColor(hier::Banner_Farbe);
         flags_[i]->Let_Caption(QString());
         flags_[i]->Let_ShowFocus(false);
         Tip(name, i < 4 ? QStringLiteral("Ausgabe Überschrift Zeile %1").arg(i + 1)
@@ -583,7 +592,7 @@ void Druck_Dialog::Überschriften_Setzen()
     }
     auto* linie = new QWidget(ü_frame_);
     linie->setObjectName(QStringLiteral("Line1"));
-    linie->setGeometry(8, 8 + 27 * 4 + Höhe / 2, Titel_Breite, 2);
+    linie->setGeometry(8, 8 + 27 * 4 + hier::Höhe / 2, hier::Titel_Breite, 2);
     linie->setStyleSheet(QStringLiteral("background: black"));
     ü_frame_->hide();
 }
@@ -598,14 +607,15 @@ void Druck_Dialog::Überschriften_Platz()
     const QRect b(überschriften_->mapTo(this, QPoint(0, 0)), überschriften_->size());
     const bool rollt = spalte_->verticalScrollBar()->isVisible();
     const int links = std::max(b.right() + 1, rollt ? spalte_->geometry().right() + 1 : 0);
-    const int breite = std::clamp(width() - links - 4, Überschriften_Breite - Titel_Breite + 80, Überschriften_Breite);
+    const int breite = std::clamp(width() - links - 4, hier::Überschriften_Breite - hier::Titel_Breite + 80,
+                                  hier::Überschriften_Breite);
     const int höhe = ü_frame_->height();
     const int oben = std::max(0, std::min(b.y(), height() - höhe - 4));
-    const int titel = Titel_Breite - (Überschriften_Breite - breite);
+    const int titel = hier::Titel_Breite - (hier::Überschriften_Breite - breite);
     ü_frame_->Move(links, oben, breite, höhe);
     for (int i = 0; i < 5; ++i) {
-        if (i < 4) sites_[titel_[i]->objectName()]->Move(8, 8 + 27 * i, titel, Höhe);
-        sites_[flags_[i]->objectName()]->Move(8 + titel + 8, 8 + 27 * i, 40, Höhe);
+        if (i < 4) sites_[titel_[i]->objectName()]->Move(8, 8 + 27 * i, titel, hier::Höhe);
+        sites_[flags_[i]->objectName()]->Move(8 + titel + 8, 8 + 27 * i, 40, hier::Höhe);
     }
     if (auto* linie = ü_frame_->findChild<QWidget*>(QStringLiteral("Line1"))) linie->resize(titel, linie->height());
 }
@@ -930,13 +940,13 @@ void Druck_Dialog::Vorschau_Bild(qreal dichte)
     // (a page not written yet shows as the sheet without it), laid out in the
     // surface's pixels and drawn in the screen's.
     const Druck_Zustand& z = m_.Zustand();
-    auto* fläche = static_cast<Vorschau_Fläche*>(ausgabe_);
+    auto* fläche = static_cast<hier::Vorschau_Fläche*>(ausgabe_);
     // The surface's picture is drawn over in full: it is kept for the next page.
     QImage& bild = fläche->bild;
     Bild_Anpassen(bild, fläche->size(), dichte, QImage::Format_RGB32);
     const Vorschau_Geometrie g = Vorschau_Berechnen(Vorschau_Maße_Von(z, fläche->width(), fläche->height()));
     const QByteArray& daten = vorschau_seite_;
-    const QRgb hintergrund = Translate_Color(Fenster_Farbe, Host_Environment().Colors).rgba();
+    const QRgb hintergrund = Translate_Color(hier::Fenster_Farbe, Host_Environment().Colors).rgba();
     QPainter p(&bild);
     ::Vorschau_Zeichnen(p, g, hintergrund, daten, [this, hintergrund, &bild](QPainter& q, int l, int t, int r, int b) {
         // The shadow's rings depend on the sheet's place alone: drawn once

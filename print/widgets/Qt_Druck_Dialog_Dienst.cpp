@@ -90,6 +90,7 @@ Cups_Optionen Cups_Optionen_Von(const Druck_Zustand& z)
 
 #ifdef KORVAT_HAVE_CUPS
 namespace {
+namespace hier {
 
 // The IPP quality of the old quality numbers: draft and low as draft,
 // medium as normal, high as high.
@@ -104,6 +105,7 @@ const char* IPP_Qualität(int16_t q)
     }
 }
 
+}  // namespace hier
 }  // namespace
 #endif
 
@@ -129,7 +131,7 @@ int32_t Cups_Auftrag_Anlegen(const QString& queue, const QString& titel, const C
         cups_dest_t* ziel = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
         cups_dinfo_t* info = ziel ? cupsCopyDestInfo(CUPS_HTTP_DEFAULT, ziel) : nullptr;
         if (info) {
-            if (const char* ipp = IPP_Qualität(o.qualität)) {
+            if (const char* ipp = hier::IPP_Qualität(o.qualität)) {
                 if (cupsCheckDestSupported(CUPS_HTTP_DEFAULT, ziel, info, CUPS_PRINT_QUALITY, ipp))
                     anzahl = cupsAddOption(CUPS_PRINT_QUALITY, ipp, anzahl, &optionen);
             } else if (o.qualität > 0) {

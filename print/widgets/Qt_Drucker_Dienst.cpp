@@ -15,6 +15,7 @@
 #endif
 
 namespace {
+namespace hier {
 
 // The device URI of every queue the print system knows.
 std::map<QString, QString> Geräte_Adressen()
@@ -32,12 +33,13 @@ std::map<QString, QString> Geräte_Adressen()
     return adressen;
 }
 
+}  // namespace hier
 }  // namespace
 
 std::vector<Drucker_Beschreibung> Qt_Drucker_Dienst::Warteschlangen()
 {
     std::vector<Drucker_Beschreibung> liste;
-    const std::map<QString, QString> adressen = Geräte_Adressen();
+    const std::map<QString, QString> adressen = hier::Geräte_Adressen();
     for (const QPrinterInfo& info : QPrinterInfo::availablePrinters()) {
         Drucker_Beschreibung d;
         d.Name = info.printerName();

@@ -16,6 +16,7 @@
 #include <QSvgRenderer>
 
 namespace {
+namespace hier {
 
 // The picture stretched onto the box, drawn at the box's size (an SVG stays sharp).
 class Bild_Box final : public QWidget {
@@ -40,6 +41,7 @@ protected:
     }
 };
 
+}  // namespace hier
 }  // namespace
 
 Schichten_Form::Schichten_Form(Druck_Zustand& z, Druck_Dialog_Dienst& druck, Druck_Quelle quelle,
@@ -78,7 +80,7 @@ void Schichten_Form::Load(bool modus, const QString& bild_datei, const QRect& ar
     const int leiste_h = 24, cancel_h = 28;
     const int bw = innen_b - 3, bh = innen_h - leiste_h - cancel_h - 8;
 
-    auto* box = new Bild_Box(this);
+    auto* box = new hier::Bild_Box(this);
     schichten_ = box;
     QSize größe;
     if (File_Exists(bild_datei)) {

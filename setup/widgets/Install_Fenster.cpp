@@ -18,6 +18,7 @@
 #include <QPainter>
 
 namespace {
+namespace hier {
 
 constexpr int Breite = 480;
 constexpr int Bild_Hoehe = 96;
@@ -56,66 +57,78 @@ void Zeigen(Ole_Control* c, bool on)
     if (Control_Site* s = c->Extender()) s->Set_Visible(on);
 }
 
+}  // namespace hier
 }  // namespace
 
 Install_Fenster::Install_Fenster(Installation& model, Control_Environment env, QWidget* parent)
     : Ole_Form(QStringLiteral("Start_Form"), std::move(env), parent), model_(model)
 {
-    Setup_Bild = Setup_Fenster_Einrichten(*this, QStringLiteral(" Installation UVO-KORVAT 1610"), QSize(Breite, Hoehe), Bild_Hoehe,
+    Setup_Bild = Setup_Fenster_Einrichten(*this, QStringLiteral(" Installation UVO-KORVAT 1610"),
+                                          QSize(hier::Breite, hier::Hoehe), hier::Bild_Hoehe,
                                           QStringLiteral("CD-Installation 2018"));
 
-    const int knopf_oben = Hoehe - 5 - Knopf_Hoehe;
-    Einzelplatz = Setup_Platzieren<UVO_2013_Button_>(*this, nullptr, QStringLiteral("Einzelplatz"),
-                                               QRect(Breite - 5 - 260, Seite_Oben + 20, 260, 34), 0, buttons_);
-    Netzwerk = Setup_Platzieren<UVO_2013_Button_>(*this, nullptr, QStringLiteral("Netzwerk"),
-                                            QRect(Breite - 5 - 260, Seite_Oben + 62, 260, 34), 1, buttons_);
+    const int knopf_oben = hier::Hoehe - 5 - hier::Knopf_Hoehe;
+    Einzelplatz =
+        Setup_Platzieren<UVO_2013_Button_>(*this, nullptr, QStringLiteral("Einzelplatz"),
+                                           QRect(hier::Breite - 5 - 260, hier::Seite_Oben + 20, 260, 34), 0, buttons_);
+    Netzwerk =
+        Setup_Platzieren<UVO_2013_Button_>(*this, nullptr, QStringLiteral("Netzwerk"),
+                                           QRect(hier::Breite - 5 - 260, hier::Seite_Oben + 62, 260, 34), 1, buttons_);
     Beenden = Setup_Platzieren<UVO_2013_Button_>(*this, nullptr, QStringLiteral("Beenden"),
-                                           QRect(Breite - 5 - 170, knopf_oben, 170, Knopf_Hoehe), 2, buttons_);
+                                                 QRect(hier::Breite - 5 - 170, knopf_oben, 170, hier::Knopf_Hoehe), 2,
+                                                 buttons_);
     Einzelplatz->Let_Caption(QStringLiteral("Einzelplatz-Installation - 2018"));
     Netzwerk->Let_Caption(QStringLiteral("Netzwerk-Installation - 2018"));
     Beenden->Let_Caption(QStringLiteral("Beenden"));
 
     // The target page.
     const Font_Ref bold = New_Font(QStringLiteral("Segoe UI"), 9, true);
-    Verzeichnis_Frame = Setup_Platzieren<UVO_2013_Frame_>(*this, nullptr, QStringLiteral("Verzeichnis_Frame"),
-                                                    QRect(5, Seite_Oben, Breite - 10, Seite_Hoehe), 3);
+    Verzeichnis_Frame =
+        Setup_Platzieren<UVO_2013_Frame_>(*this, nullptr, QStringLiteral("Verzeichnis_Frame"),
+                                          QRect(5, hier::Seite_Oben, hier::Breite - 10, hier::Seite_Hoehe), 3);
     Verzeichnis_Frame->Set_Font(bold);
     Verzeichnis_Text = Setup_Platzieren<UVO_2013_Text_>(*this, Verzeichnis_Frame, QStringLiteral("Verzeichnis_Text"),
-                                                  QRect(15, 32, Breite - 10 - 30 - 34, 24), 4, texts_);
+                                                        QRect(15, 32, hier::Breite - 10 - 30 - 34, 24), 4, texts_);
     Verzeichnis_Text->Let_Locked(true);
-    Verzeichnis_Auswahl = Setup_Platzieren<UVO_2013_Button_>(*this, Verzeichnis_Frame, QStringLiteral("Verzeichnis_Auswahl"),
-                                                       QRect(Breite - 10 - 15 - 30, 32, 30, 24), 5, buttons_);
+    Verzeichnis_Auswahl =
+        Setup_Platzieren<UVO_2013_Button_>(*this, Verzeichnis_Frame, QStringLiteral("Verzeichnis_Auswahl"),
+                                           QRect(hier::Breite - 10 - 15 - 30, 32, 30, 24), 5, buttons_);
     Verzeichnis_Auswahl->Let_Caption(QString());
-    Verzeichnis_Auswahl->Set_Picture(New_Picture(Ordner_Symbol));
+    Verzeichnis_Auswahl->Set_Picture(New_Picture(hier::Ordner_Symbol));
     if (Control_Site* s = Verzeichnis_Auswahl->Extender()) s->Set_ToolTipText(QStringLiteral("Verzeichnis auswählen"));
-    Beschriftung(Verzeichnis_Frame, QStringLiteral("benötigter Speicherplatz:"), QRect(15, 72, 180, 20));
-    Beschriftung(Verzeichnis_Frame, QStringLiteral("vorhandener Speicherplatz:"), QRect(15, 98, 180, 20));
-    ben_Speicher_Text = Beschriftung(Verzeichnis_Frame, QStringLiteral("0 MB"), QRect(200, 72, 130, 20), Qt::AlignRight);
-    vor_Speicher_Text = Beschriftung(Verzeichnis_Frame, QStringLiteral("0 MB"), QRect(200, 98, 130, 20), Qt::AlignRight);
+    hier::Beschriftung(Verzeichnis_Frame, QStringLiteral("benötigter Speicherplatz:"), QRect(15, 72, 180, 20));
+    hier::Beschriftung(Verzeichnis_Frame, QStringLiteral("vorhandener Speicherplatz:"), QRect(15, 98, 180, 20));
+    ben_Speicher_Text =
+        hier::Beschriftung(Verzeichnis_Frame, QStringLiteral("0 MB"), QRect(200, 72, 130, 20), Qt::AlignRight);
+    vor_Speicher_Text =
+        hier::Beschriftung(Verzeichnis_Frame, QStringLiteral("0 MB"), QRect(200, 98, 130, 20), Qt::AlignRight);
 
     // The copy page.
-    Install_Frame = Setup_Platzieren<UVO_2013_Frame_>(*this, nullptr, QStringLiteral("Install_Frame"),
-                                                QRect(5, Seite_Oben, Breite - 10, Seite_Hoehe), 6);
+    Install_Frame =
+        Setup_Platzieren<UVO_2013_Frame_>(*this, nullptr, QStringLiteral("Install_Frame"),
+                                          QRect(5, hier::Seite_Oben, hier::Breite - 10, hier::Seite_Hoehe), 6);
     Install_Frame->Set_Font(bold);
     Install_Frame->Let_BackColor_Auto_Ambiente(false);
-    Install_Frame->Let_BackColor(Seiten_Farbe);
-    Vorgang = Beschriftung(Install_Frame, QString(), QRect(15, 26, Breite - 40, 20));
-    Beschriftung(Install_Frame, QStringLiteral("Orginaldatei:"), QRect(15, 52, 80, 20));
-    Beschriftung(Install_Frame, QStringLiteral("Zieldatei:"), QRect(15, 76, 80, 20));
-    Orginal_Datei = Beschriftung(Install_Frame, QString(), QRect(100, 52, Breite - 125, 20));
-    Ziel_Datei = Beschriftung(Install_Frame, QString(), QRect(100, 76, Breite - 125, 20));
+    Install_Frame->Let_BackColor(hier::Seiten_Farbe);
+    Vorgang = hier::Beschriftung(Install_Frame, QString(), QRect(15, 26, hier::Breite - 40, 20));
+    hier::Beschriftung(Install_Frame, QStringLiteral("Orginaldatei:"), QRect(15, 52, 80, 20));
+    hier::Beschriftung(Install_Frame, QStringLiteral("Zieldatei:"), QRect(15, 76, 80, 20));
+    Orginal_Datei = hier::Beschriftung(Install_Frame, QString(), QRect(100, 52, hier::Breite - 125, 20));
+    Ziel_Datei = hier::Beschriftung(Install_Frame, QString(), QRect(100, 76, hier::Breite - 125, 20));
     Progress = Setup_Platzieren<UVO_2013_Bar_>(*this, Install_Frame, QStringLiteral("Progress"),
-                                         QRect(15, 110, Breite - 40, 22), 7);
+                                               QRect(15, 110, hier::Breite - 40, 22), 7);
     Progress->Let_max(100);
 
-    Install_Button = Setup_Platzieren<UVO_2013_Button_>(*this, nullptr, QStringLiteral("Install_Button"),
-                                                  QRect(Breite - 5 - 170, knopf_oben, 170, Knopf_Hoehe), 8, buttons_);
+    Install_Button = Setup_Platzieren<UVO_2013_Button_>(
+        *this, nullptr, QStringLiteral("Install_Button"),
+        QRect(hier::Breite - 5 - 170, knopf_oben, 170, hier::Knopf_Hoehe), 8, buttons_);
     Install_Button->Let_Caption(QStringLiteral("Installation"));
     Zurueck = Setup_Platzieren<UVO_2013_Button_>(*this, nullptr, QStringLiteral("Zurück"),
-                                           QRect(5, knopf_oben, 110, Knopf_Hoehe), 9, buttons_);
+                                                 QRect(5, knopf_oben, 110, hier::Knopf_Hoehe), 9, buttons_);
     Zurueck->Let_Caption(QStringLiteral("Zurück"));
     Abbruch = Setup_Platzieren<UVO_2013_Button_>(*this, nullptr, QStringLiteral("Abbruch"),
-                                           QRect(Breite - 5 - 170, knopf_oben, 170, Knopf_Hoehe), 10, buttons_);
+                                                 QRect(hier::Breite - 5 - 170, knopf_oben, 170, hier::Knopf_Hoehe), 10,
+                                                 buttons_);
     Abbruch->Let_Caption(QStringLiteral("Installation abbrechen"));
 
     connect(Einzelplatz, &UVO_2013_Button_::Click, this, [this] {
@@ -152,14 +165,14 @@ void Install_Fenster::Anzeigen()
 {
     using S = Installation::Seite;
     const S seite = model_.Aktuelle_Seite();
-    Zeigen(Einzelplatz, seite == S::Auswahl);
-    Zeigen(Netzwerk, seite == S::Auswahl);
-    Zeigen(Beenden, seite == S::Auswahl);
-    Zeigen(Verzeichnis_Frame, seite == S::Verzeichnis);
-    Zeigen(Zurueck, seite == S::Verzeichnis);
-    Zeigen(Install_Button, seite == S::Verzeichnis);
-    Zeigen(Install_Frame, seite == S::Kopieren);
-    Zeigen(Abbruch, seite == S::Kopieren);
+    hier::Zeigen(Einzelplatz, seite == S::Auswahl);
+    hier::Zeigen(Netzwerk, seite == S::Auswahl);
+    hier::Zeigen(Beenden, seite == S::Auswahl);
+    hier::Zeigen(Verzeichnis_Frame, seite == S::Verzeichnis);
+    hier::Zeigen(Zurueck, seite == S::Verzeichnis);
+    hier::Zeigen(Install_Button, seite == S::Verzeichnis);
+    hier::Zeigen(Install_Frame, seite == S::Kopieren);
+    hier::Zeigen(Abbruch, seite == S::Kopieren);
 
     Verzeichnis_Frame->Let_Caption(model_.Verzeichnis_Frame_Caption());
     Install_Frame->Let_Caption(model_.Install_Frame_Caption());

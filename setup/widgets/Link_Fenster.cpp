@@ -15,6 +15,7 @@
 #include <QLabel>
 
 namespace {
+namespace hier {
 
 constexpr int Link_Breite = 420;
 constexpr int Link_Bild_Hoehe = 96;
@@ -23,27 +24,28 @@ constexpr int Link_Knopf_Hoehe = 28;
 constexpr int Link_Hoehe = Link_Bild_Hoehe + 10 + Link_Rahmen_Hoehe + 10 + Link_Knopf_Hoehe + 5;
 constexpr OLE_COLOR Rahmen_Farbe = 0x00DEEEF1;
 
+}  // namespace hier
 }  // namespace
 
 Link_Fenster::Link_Fenster(Verknuepfung& model, Control_Environment env, QWidget* parent)
     : Ole_Form(QStringLiteral("Start_Form"), std::move(env), parent), model_(model)
 {
-    Setup_Bild =
-        Setup_Fenster_Einrichten(*this, QStringLiteral(" Verknüpfungen UVO-KORVAT 1610"),
-                                 QSize(Link_Breite, Link_Hoehe), Link_Bild_Hoehe, QStringLiteral("Verknüpfungen 2018"));
+    Setup_Bild = Setup_Fenster_Einrichten(*this, QStringLiteral(" Verknüpfungen UVO-KORVAT 1610"),
+                                          QSize(hier::Link_Breite, hier::Link_Hoehe), hier::Link_Bild_Hoehe,
+                                          QStringLiteral("Verknüpfungen 2018"));
 
     Beenden = Setup_Platzieren<UVO_2013_Button_>(*this, nullptr, QStringLiteral("Beenden"),
-                                                 QRect(Link_Breite - 80, 0, 80, 22), 5, buttons_);
+                                                 QRect(hier::Link_Breite - 80, 0, 80, 22), 5, buttons_);
     Beenden->Let_Caption(QStringLiteral("Beenden"));
 
-    Verknuepfung_Frame =
-        Setup_Platzieren<UVO_2013_Frame_>(*this, nullptr, QStringLiteral("Verknüpfung_Frame"),
-                                          QRect(5, Link_Bild_Hoehe + 10, Link_Breite - 10, Link_Rahmen_Hoehe), 0);
+    Verknuepfung_Frame = Setup_Platzieren<UVO_2013_Frame_>(
+        *this, nullptr, QStringLiteral("Verknüpfung_Frame"),
+        QRect(5, hier::Link_Bild_Hoehe + 10, hier::Link_Breite - 10, hier::Link_Rahmen_Hoehe), 0);
     Verknuepfung_Frame->Set_Font(New_Font(QStringLiteral("Segoe UI"), 9, true));
     Verknuepfung_Frame->Let_BackColor_Auto_Ambiente(false);
-    Verknuepfung_Frame->Let_BackColor(Rahmen_Farbe);
+    Verknuepfung_Frame->Let_BackColor(hier::Rahmen_Farbe);
     Verknuepfung_Frame->Let_Caption(QStringLiteral("Verknüpfungen 2018"));
-    const int w = Link_Breite - 10 - 30;
+    const int w = hier::Link_Breite - 10 - 30;
     Desktop = Setup_Platzieren<UVO_2013_Check_>(*this, Verknuepfung_Frame, QStringLiteral("Desktop"), QRect(15, 26, w, 22), 1,
                                           checks_);
     Desktop->Let_Caption(QStringLiteral(" KORVAT-Verknüpfung auf dem Desktop erzeugen"));
@@ -58,7 +60,8 @@ Link_Fenster::Link_Fenster(Verknuepfung& model, Control_Environment env, QWidget
 
     Verknuepfung_erzeugen = Setup_Platzieren<UVO_2013_Button_>(
         *this, nullptr, QStringLiteral("Verknüpfung_erzeugen"),
-        QRect(Link_Breite - 5 - 220, Link_Hoehe - 5 - Link_Knopf_Hoehe, 220, Link_Knopf_Hoehe), 4, buttons_);
+        QRect(hier::Link_Breite - 5 - 220, hier::Link_Hoehe - 5 - hier::Link_Knopf_Hoehe, 220, hier::Link_Knopf_Hoehe),
+        4, buttons_);
     Verknuepfung_erzeugen->Let_Caption(QStringLiteral("Verknüpfungen 2018 erstellen"));
 
     connect(Desktop, &UVO_2013_Check_::Click, this, [this] { model_.Set_Desktop(Desktop->Value() != 0); });

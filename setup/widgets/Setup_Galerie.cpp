@@ -19,6 +19,7 @@
 #include <cstdio>
 
 namespace {
+namespace hier {
 
 struct Keine_Dialoge : Datei_Dialog_Anzeige {
     std::optional<QString> Choose_File(const Datei_Dialog_Anfrage&) override { return std::nullopt; }
@@ -39,6 +40,7 @@ void Datei(const QString& pfad, qsizetype bytes)
     f.write(QByteArray(bytes, 'x'));
 }
 
+}  // namespace hier
 }  // namespace
 
 int main(int argc, char** argv)
@@ -58,12 +60,11 @@ int main(int argc, char** argv)
     QDir().mkpath(out);
     QTemporaryDir tmp;
     const QString cd = tmp.filePath(QStringLiteral("cd"));
-    for (int i = 0; i < 40; ++i)
-        Datei(cd + QStringLiteral("/UVO_Soft/lib/Bibliothek_%1.so").arg(i), 200000);
-    Datei(cd + QStringLiteral("/UVO_Soft/Demo/Demo.Massen"), 50000);
+    for (int i = 0; i < 40; ++i) hier::Datei(cd + QStringLiteral("/UVO_Soft/lib/Bibliothek_%1.so").arg(i), 200000);
+    hier::Datei(cd + QStringLiteral("/UVO_Soft/Demo/Demo.Massen"), 50000);
 
     Scripted_Messages messages;
-    Keine_Dialoge dialoge;
+    hier::Keine_Dialoge dialoge;
     int64_t uhr = 0;
     Installation_Dienste d;
     d.messages = &messages;
@@ -81,19 +82,19 @@ int main(int argc, char** argv)
     Install_Fenster fenster(model);
     fenster.show();
     int n = 0;
-    Speichern(&fenster, out, QStringLiteral("install_auswahl")), ++n;
+    hier::Speichern(&fenster, out, QStringLiteral("install_auswahl")), ++n;
     model.Netzwerk();
-    Speichern(&fenster, out, QStringLiteral("install_verzeichnis_knapp")), ++n;
+    hier::Speichern(&fenster, out, QStringLiteral("install_verzeichnis_knapp")), ++n;
     frei = 40.0 * 1024 * 1024 * 1024;
     model.Einzelplatz();
     model.Set_Verzeichnis_Text(tmp.filePath(QStringLiteral("ziel/UVO_Soft")));
-    Speichern(&fenster, out, QStringLiteral("install_verzeichnis")), ++n;
+    hier::Speichern(&fenster, out, QStringLiteral("install_verzeichnis")), ++n;
     // The copy page is taken while the copy runs.
     bool genommen = false;
     model.connect(&model, &Installation::Progress_Changed, &fenster, [&](double v) {
         if (!genommen && v >= 40) {
             genommen = true;
-            Speichern(&fenster, out, QStringLiteral("install_kopieren"));
+            hier::Speichern(&fenster, out, QStringLiteral("install_kopieren"));
         }
     });
     messages.Set_Rule(QStringLiteral("Speicherplatz"), Antwort::Ja);
@@ -103,17 +104,17 @@ int main(int argc, char** argv)
     Verknuepfung_Dienste ld;
     ld.messages = &messages;
     ld.tools_suchen = false;
-    Datei(tmp.filePath(QStringLiteral("ziel/UVO_Soft/korvat1610")), 10);
+    hier::Datei(tmp.filePath(QStringLiteral("ziel/UVO_Soft/korvat1610")), 10);
     Verknuepfung link(Verknuepfung_Orte(tmp.filePath(QStringLiteral("ziel/UVO_Soft/SETUP"))), ld);
     link.Laden();
     Link_Fenster link_fenster(link);
     link_fenster.show();
-    Speichern(&link_fenster, out, QStringLiteral("link")), ++n;
+    hier::Speichern(&link_fenster, out, QStringLiteral("link")), ++n;
     Verknuepfung ohne(Verknuepfung_Orte(tmp.filePath(QStringLiteral("leer/SETUP"))), ld);
     ohne.Laden();
     Link_Fenster ohne_fenster(ohne);
     ohne_fenster.show();
-    Speichern(&ohne_fenster, out, QStringLiteral("link_ohne_programm")), ++n;
+    hier::Speichern(&ohne_fenster, out, QStringLiteral("link_ohne_programm")), ++n;
     std::printf("%d Bilder in %s\n", n, qPrintable(out));
     return n == 6 ? 0 : 1;
 }

@@ -14,6 +14,7 @@
 #include <QImage>
 
 namespace {
+namespace hier {
 
 // The window as a screen of dpr device pixels per pixel shows it (1.5: 144
 // dots per inch, where Qt scales every window as a whole).
@@ -32,6 +33,7 @@ int Bild(QWidget& w, const QString& ordner, const QString& name, double dpr,
     return ok ? 1 : 0;
 }
 
+}  // namespace hier
 }  // namespace
 
 int Strang_Import_Galerie(Fenster_Dienste& dienste, Grid_Registry& grids, Message_Service& messages, Shell_Start& shell,
@@ -48,7 +50,7 @@ int Strang_Import_Galerie(Fenster_Dienste& dienste, Grid_Registry& grids, Messag
                      {QStringLiteral("Strang_3"), -1}};
         Import_Form f(m, dienste, {});
         m.Füllen(l);
-        n += Bild(f, ordner, QStringLiteral("strang_import") + suffix, dpr, prüfen);
+        n += hier::Bild(f, ordner, QStringLiteral("strang_import") + suffix, dpr, prüfen);
     }
     {
         Rohrtypen_Umfeld r{grids, messages, shell, dienste.Env.Path_Data, dienste.Env.User_Name, {}, {}, {},
@@ -57,7 +59,7 @@ int Strang_Import_Galerie(Fenster_Dienste& dienste, Grid_Registry& grids, Messag
         r.Katalog_Lesen = [&dokument](std::unique_ptr<Katalog_Neu_Lesen> a) { return dokument.Ändern(std::move(a)); };
         Rohrtypen_Modell m(r);
         Rohrtypen_Form f(m, dienste, {});
-        n += Bild(f, ordner, QStringLiteral("rohrtypen") + suffix, dpr, prüfen);
+        n += hier::Bild(f, ordner, QStringLiteral("rohrtypen") + suffix, dpr, prüfen);
     }
     return n;
 }

@@ -12,8 +12,10 @@
 #include <QTableView>
 
 namespace {
+namespace hier {
 // Twips of the design at 15 per pixel; Scale_Controls sizes them for the screen.
 int Px(int twips) { return (twips + 7) / 15; }
+}  // namespace hier
 }  // namespace
 
 Import_Form::Import_Form(Import_Form_Modell& modell, Fenster_Dienste& dienste, std::function<void()> hilfe,
@@ -28,21 +30,21 @@ Import_Form::Import_Form(Import_Form_Modell& modell, Fenster_Dienste& dienste, s
     Set_ScaleMode(Scale_Mode::Pixels);
     Set_BackColor(Ole_RGB(0xE7, 0xE0, 0xC4));
     Set_Font(New_Font(QStringLiteral("Segoe UI"), 9));
-    resize(Px(3312), Px(5724));
+    resize(hier::Px(3312), hier::Px(5724));
 
     modell_.Dialog_Result.clear();
     if (modell_.Strang_List().Column_Count() == 0) modell_.init_Grid();
     Strang_List = new Grid_Control(modell_.Strang_List(), this);
     Strang_List->setObjectName(QStringLiteral("Strang_List"));
-    Strang_List->setGeometry(Px(36), Px(36), Px(3240), Px(5160));
+    Strang_List->setGeometry(hier::Px(36), hier::Px(36), hier::Px(3240), hier::Px(5160));
 
     auto knopf = [this](const QString& name, const QString& caption, int x, int y, int w, int h) {
         Site_Host::Placement p;
         p.Name = name;
-        p.Left = Px(x);
-        p.Top = Px(y);
-        p.Width = Px(w);
-        p.Height = Px(h);
+        p.Left = hier::Px(x);
+        p.Top = hier::Px(y);
+        p.Width = hier::Px(w);
+        p.Height = hier::Px(h);
         auto* b = static_cast<UVO_2013_Button_*>(
             Add_Control(std::make_unique<UVO_2013_Button_>(switch_module_), p)->Object());
         b->setObjectName(name);

@@ -12,7 +12,9 @@
 #include <QTableView>
 
 namespace {
+namespace hier {
 int Pixel(int twips) { return (twips + 7) / 15; }
+}  // namespace hier
 }  // namespace
 
 Rohrtypen_Form::Rohrtypen_Form(Rohrtypen_Modell& modell, Fenster_Dienste& dienste, std::function<void()> hilfe,
@@ -26,7 +28,7 @@ Rohrtypen_Form::Rohrtypen_Form(Rohrtypen_Modell& modell, Fenster_Dienste& dienst
     setWindowTitle(QStringLiteral(" Rohr-Typen"));
     Set_ScaleMode(Scale_Mode::Pixels);
     Set_Font(New_Font(QStringLiteral("Segoe UI"), 9));
-    resize(Pixel(10440), Pixel(8460));
+    resize(hier::Pixel(10440), hier::Pixel(8460));
 
     Mat = new Grid_Control(modell_.Mat(), this);
     Mat->setObjectName(QStringLiteral("Mat"));

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 namespace {
+namespace hier {
 
 // While the conversion runs no input reaches any window (it is dropped, not
 // kept for later); Escape asks the run to end.
@@ -59,12 +60,13 @@ private:
     bool abbruch_ = false;
 };
 
+}  // namespace hier
 }  // namespace
 
 Import_Ergebnis Strang_Import_Starten(Import_Fenster_Umfeld& u)
 {
     Prozess_Konvertierung prozess;
-    Konvertierung_Sperre sperre(u.owner, u.rückmeldung);
+    hier::Konvertierung_Sperre sperre(u.owner, u.rückmeldung);
     Import_Form_Modell modell(u.grids, u.dienste.Scale_X, u.dienste.Scale_Y);
     Strang_Import_Umfeld i{u.cache,
                            u.messages,

@@ -24,42 +24,14 @@ trap 'rm -rf "$work"' EXIT
 status=0
 faelle=0
 
-# The session's unit as the build compiles it: compiler and flags, without
-# its output, its dependency file and its source.
-mapfile -t befehl < <(python3 - "$build/compile_commands.json" "$src/calc/Projekt_Sitzung.cpp" <<'EOF'
-import json, shlex, sys
-# Compiled in a bundle (KORVAT_BUENDEL), the session's unit is included by
-# the bundle's file, which is compiled with the same flags.
-def nimmt(e):
-    if e["file"] == sys.argv[2]:
-        return True
-    if "/Unity/" not in e["file"]:
-        return False
-    try:
-        return '#include "%s"' % sys.argv[2] in open(e["file"], encoding="utf-8").read()
-    except OSError:
-        return False
-for e in json.load(open(sys.argv[1])):
-    if nimmt(e):
-        teile = e.get("arguments") or shlex.split(e["command"])
-        while teile and "ccache" in teile[0]:
-            teile = teile[1:]
-        aus, weg = [], False
-        for t in teile:
-            if weg:
-                weg = False
-            elif t in ("-o", "-MF", "-MT", "-MQ"):
-                weg = True
-            elif t not in ("-c", "-MD", "-MMD", e["file"]):
-                aus.append(t)
-        print("\n".join(aus))
-        break
-EOF
-)
+# The session's unit as the build compiles it.
+mapfile -t befehl < <(python3 "$src/tools/einheit_befehl.py" "$build/compile_commands.json" "$src/calc/Projekt_Sitzung.cpp")
 if [ ${#befehl[@]} -eq 0 ]; then
   echo "FAIL: calc/Projekt_Sitzung.cpp is not in $build/compile_commands.json"
   exit 1
 fi
+# The planted units' functions stand free, declared nowhere.
+befehl+=(-Wno-missing-declarations)
 
 # case: header | sed expression planted into its copy (both empty: none)
 #       | the unit's text after the session's header, or @FILE: the

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 namespace {
+namespace hier {
 
 // The font as a screen of dpi dots per inch lays its text out: Qt scales the
 // whole window by dpi / 96 and, where it scales, turns hinting off; the text
@@ -97,6 +98,7 @@ void Prüfen(std::vector<Text_Zu_Breit>& liste, const QWidget& w, const QWidget&
     liste.push_back(z);
 }
 
+}  // namespace hier
 }  // namespace
 
 QString Text_Zu_Breit::Schlüssel() const
@@ -105,6 +107,7 @@ QString Text_Zu_Breit::Schlüssel() const
 }
 
 namespace {
+namespace hier {
 
 void Teile_Prüfen(std::vector<Text_Zu_Breit>& liste, QWidget& fenster, const QString& bild, int dpi,
                   const QList<QWidget*>& teile)
@@ -146,6 +149,7 @@ void Teile_Prüfen(std::vector<Text_Zu_Breit>& liste, QWidget& fenster, const QS
     }
 }
 
+}  // namespace hier
 }  // namespace
 
 std::vector<Text_Zu_Breit> Texte_Zu_Breit(QWidget& fenster, const QString& bild, int dpi)
@@ -153,7 +157,7 @@ std::vector<Text_Zu_Breit> Texte_Zu_Breit(QWidget& fenster, const QString& bild,
     std::vector<Text_Zu_Breit> liste;
     QList<QWidget*> teile = fenster.findChildren<QWidget*>();
     teile.prepend(&fenster);
-    Teile_Prüfen(liste, fenster, bild, dpi, teile);
+    hier::Teile_Prüfen(liste, fenster, bild, dpi, teile);
     return liste;
 }
 
@@ -174,7 +178,7 @@ std::vector<Text_Zu_Breit> Fokus_Texte_Zu_Breit(QWidget& fenster, const QString&
         if (!c->Face().Has_Focus) continue;
         for (const int dpi : {96, 144}) {
             std::vector<Text_Zu_Breit> gefunden;
-            Teile_Prüfen(gefunden, fenster, bild, dpi, {caption});
+            hier::Teile_Prüfen(gefunden, fenster, bild, dpi, {caption});
             for (Text_Zu_Breit& z : gefunden) {
                 z.Feld += QStringLiteral(" (Fokus)");
                 liste.push_back(std::move(z));

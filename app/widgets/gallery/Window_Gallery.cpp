@@ -54,6 +54,7 @@
 #include <tuple>
 
 namespace {
+namespace hier {
 
 int Bilder = 0;
 std::vector<Text_Zu_Breit> Zu_Breit;
@@ -353,6 +354,7 @@ void Start_Und_Info_Bilder(DIN_EN_1610& fenster, const Umgebung& env, Aufzeichne
     info.hide();
 }
 
+}  // namespace hier
 }  // namespace
 
 int main(int argc, char** argv)
@@ -394,27 +396,27 @@ int main(int argc, char** argv)
         const Programm_Seiten seiten = Seiten_Einsetzen(fenster);
         fenster.Form_Load(projekt);
         fenster.setFixedSize(1280, 800);
-        Seiten_Bilder(fenster, aus);
-        Deponie_Bilder(fenster, seiten.Platz1, aus);
-        Mengenliste_Bilder(fenster, aus);
-        Positionswahl_Bild(fenster, inst.Daten(QStringLiteral("Projekte/LV.D83")), messages, aus);
-        Abmessungen_Bild(fenster, aus);
+        hier::Seiten_Bilder(fenster, aus);
+        hier::Deponie_Bilder(fenster, seiten.Platz1, aus);
+        hier::Mengenliste_Bilder(fenster, aus);
+        hier::Positionswahl_Bild(fenster, inst.Daten(QStringLiteral("Projekte/LV.D83")), messages, aus);
+        hier::Abmessungen_Bild(fenster, aus);
         // The sample project's own manholes and sections as INGRADA's tables.
         const INGRADA_Tabellen ingrada = Ingrada_Tabellen_Aus(fenster.Dokument().Daten());
-        Ingrada_Bilder(fenster, seiten.Platz2, ingrada, aus);
-        Druck_Bilder(fenster, aus);
-        Start_Und_Info_Bilder(fenster, env, shell, messages, aus);
+        hier::Ingrada_Bilder(fenster, seiten.Platz2, ingrada, aus);
+        hier::Druck_Bilder(fenster, aus);
+        hier::Start_Und_Info_Bilder(fenster, env, shell, messages, aus);
 
         // The line-import and pipe-catalogue windows at 96 and 144 dots per inch.
         import_bilder += Strang_Import_Galerie(fenster.Dienste(), fenster.Seiten_Umfeld().Grids, messages, shell,
-                                               fenster.Dokument(), aus, QString(), 1.0, Texte_Prüfen);
+                                               fenster.Dokument(), aus, QString(), 1.0, hier::Texte_Prüfen);
         import_bilder += Strang_Import_Galerie(fenster.Dienste(), fenster.Seiten_Umfeld().Grids, messages, shell,
                                                fenster.Dokument(), aus, QStringLiteral("_144dpi"), 1.5);
     }
     for (const auto& m : messages.Log())
         std::fprintf(stderr, "Meldung '%s': %s\n", qPrintable(m.title), qPrintable(m.prompt));
-    std::printf("%d Bilder in %s\n", Bilder + import_bilder, qPrintable(aus));
-    const bool texte = Texte_Melden(aus);
+    std::printf("%d Bilder in %s\n", hier::Bilder + import_bilder, qPrintable(aus));
+    const bool texte = hier::Texte_Melden(aus);
     if (import_bilder != 4) return 1;
-    return Bilder == 31 && texte ? 0 : 1;
+    return hier::Bilder == 31 && texte ? 0 : 1;
 }

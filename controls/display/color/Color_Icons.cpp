@@ -3,17 +3,19 @@
 #include <QPainter>
 
 namespace {
+namespace hier {
 QImage Blank()
 {
     QImage img(16, 16, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     return img;
 }
+}  // namespace hier
 }  // namespace
 
 QImage Bucket_Icon()
 {
-    QImage img = Blank();
+    QImage img = hier::Blank();
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(8, 8);
@@ -32,7 +34,7 @@ QImage Bucket_Icon()
 
 QImage Chevron_Icon()
 {
-    QImage img = Blank();
+    QImage img = hier::Blank();
     QPainter p(&img);
     p.setPen(QPen(QColor(110, 110, 110), 1));
     for (int k = 0; k < 2; ++k) {
@@ -44,7 +46,7 @@ QImage Chevron_Icon()
 
 QImage Check_Mark_Icon()
 {
-    QImage img = Blank();
+    QImage img = hier::Blank();
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(40, 150, 40), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -54,7 +56,7 @@ QImage Check_Mark_Icon()
 
 QImage Cross_Icon()
 {
-    QImage img = Blank();
+    QImage img = hier::Blank();
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(40, 80, 190), 2.2, Qt::SolidLine, Qt::RoundCap));
@@ -65,7 +67,7 @@ QImage Cross_Icon()
 
 QImage Palette_Icon()
 {
-    QImage img = Blank();
+    QImage img = hier::Blank();
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(QColor(60, 110, 170), 1));

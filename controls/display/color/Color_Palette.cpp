@@ -4,6 +4,7 @@
 #include <algorithm>
 
 namespace {
+namespace hier {
 
 struct Palette_Row {
     int16_t First_Column;
@@ -48,12 +49,13 @@ Color_Buttons Make_Cells()
     return cells;
 }
 
+}  // namespace hier
 }  // namespace
 
 std::array<QPoint, 9> Calc_Color_Button(int16_t Spalte, int16_t Zeile)
 {
     int16_t X = static_cast<int16_t>(17 * (Spalte - 1) + 19);
-    if (Is_Even(Zeile)) X = static_cast<int16_t>(X - 9);
+    if (hier::Is_Even(Zeile)) X = static_cast<int16_t>(X - 9);
     int16_t Y = static_cast<int16_t>(14 * (Zeile - 1) + 37);
     if (Zeile > 13) {
         Y = static_cast<int16_t>(Y + 25);
@@ -66,7 +68,7 @@ std::array<QPoint, 9> Calc_Color_Button(int16_t Spalte, int16_t Zeile)
 
 const Color_Buttons& Palette_Cells()
 {
-    static const Color_Buttons cells = Make_Cells();
+    static const Color_Buttons cells = hier::Make_Cells();
     return cells;
 }
 
@@ -85,6 +87,7 @@ int First_Cell_Of(OLE_COLOR color)
 }
 
 namespace {
+namespace hier {
 // Points on the outline itself belong to the cell.
 bool On_Outline(const std::array<QPoint, 9>& pts, QPoint p)
 {
@@ -97,6 +100,7 @@ bool On_Outline(const std::array<QPoint, 9>& pts, QPoint p)
     }
     return false;
 }
+}  // namespace hier
 }  // namespace
 
 int Cell_At(QPoint p)
@@ -106,7 +110,8 @@ int Cell_At(QPoint p)
         const auto& pts = cells[size_t(i)].Points;
         const QPoint first = pts[0];
         if (p.x() < first.x() || p.x() > first.x() + 16 || p.y() < first.y() - 4 || p.y() > first.y() + 14) continue;
-        if (On_Outline(pts, p) || QPolygon(QList<QPoint>(pts.begin(), pts.end())).containsPoint(p, Qt::OddEvenFill))
+        if (hier::On_Outline(pts, p) ||
+            QPolygon(QList<QPoint>(pts.begin(), pts.end())).containsPoint(p, Qt::OddEvenFill))
             return i;
     }
     return 0;

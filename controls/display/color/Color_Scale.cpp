@@ -9,6 +9,7 @@ Scale_Factors Scale_Factors_Of(const Screen_Scale& scale)
 }
 
 namespace {
+namespace hier {
 
 // A control parked off-screen lies 75000 twips left of its place.
 constexpr double Off_Screen_Limit = -70000;
@@ -32,20 +33,21 @@ void Scale_One(const Scale_Factors& f, Scalable_Control& c, bool columns)
     if (type == QLatin1String("SSTAB") && c.Tab_Height) *c.Tab_Height = *c.Tab_Height * f.Y;
 }
 
+}  // namespace hier
 }  // namespace
 
 void Scale_Control(const Screen_Scale& scale, Scalable_Control& control)
 {
     const Scale_Factors f = Scale_Factors_Of(scale);
     if (f.Identity()) return;
-    Scale_One(f, control, false);
+    hier::Scale_One(f, control, false);
 }
 
 void Scale_Form_Controls(const Screen_Scale& scale, Scalable_Form& form)
 {
     const Scale_Factors f = Scale_Factors_Of(scale);
     if (f.Identity()) return;
-    for (Scalable_Control& c : form.Controls) Scale_One(f, c, true);
+    for (Scalable_Control& c : form.Controls) hier::Scale_One(f, c, true);
     if (form.Font_Size) *form.Font_Size = *form.Font_Size * f.Y;
     const double border_y = Round_Even(form.Outer_Height - form.Client_Height);
     form.Client_Height = form.Client_Height * f.Y;

@@ -10,6 +10,7 @@
 #include <QPainter>
 
 namespace {
+namespace hier {
 
 // The colour bar: the picker's colour, with a single-line border when asked.
 class Color_Bar final : public QWidget {
@@ -37,6 +38,7 @@ private:
     const UVO_2013_Color_& picker_;
 };
 
+}  // namespace hier
 }  // namespace
 
 const Class_Identity& UVO_2013_Color_::Identity()
@@ -127,7 +129,7 @@ void UVO_2013_Color_::Create_Children()
     farb_button_->Let_Picture_Add_Y(-1);
     open_color_ = place(1, ButtonStyle_Enum::Toolbar, Chevron_Icon(), 1);
     open_color_->hide();
-    farbe_klein_ = new Color_Bar(this, *this);
+    farbe_klein_ = new hier::Color_Bar(this, *this);
     farbe_klein_->setGeometry(px[2]);
     farbe_klein_->raise();
     connect(farb_button_, &Switch_Control::Click, this, &UVO_2013_Color_::Farb_Button_Click);
@@ -172,7 +174,7 @@ void UVO_2013_Color_::UserControl_ReadProperties(const Property_Bag& bag)
     farb_button_->Let_ShowFocus(m_Show_Focus);
     open_color_->Let_ShowFocus(m_Show_Focus);
     Read_Bag_Key(bag, "Show_Border", false, m_Show_Border, Variant_To_Boolean);
-    static_cast<Color_Bar*>(farbe_klein_)->Border = m_Show_Border;
+    static_cast<hier::Color_Bar*>(farbe_klein_)->Border = m_Show_Border;
     bool enabled = true;
     Read_Bag_Key(bag, "Enabled", true, enabled, Variant_To_Boolean);
     farb_button_->Let_Enabled(enabled);
@@ -414,7 +416,7 @@ void UVO_2013_Color_::Let_Show_Modal(bool v)
 void UVO_2013_Color_::Let_Show_Border(bool v)
 {
     m_Show_Border = v;
-    static_cast<Color_Bar*>(farbe_klein_)->Border = v;
+    static_cast<hier::Color_Bar*>(farbe_klein_)->Border = v;
     farbe_klein_->update();
     Changed("Show_Border");
 }

@@ -13,6 +13,7 @@
 #include <QShortcut>
 
 namespace {
+namespace hier {
 
 // The palette's own window: hands its mouse to the colour window.
 class Palette_View final : public QWidget {
@@ -57,6 +58,7 @@ const Design Children[] = {
     {"Aktuell", 3168, 3096, 960, 468},     {"Label3", 3168, 3600, 960, 228}, {"Frame", 3156, 2616, 984, 960},
 };
 
+}  // namespace hier
 }  // namespace
 
 Color_Module::Color_Module()
@@ -105,7 +107,7 @@ void UVO_2013_Color_Form::Load()
     design.Client_Width = design.Outer_Width = 4248;
     design.Client_Height = design.Outer_Height = 3996;
     design.Font_Size = 7.8;
-    for (const Design& c : Children)
+    for (const hier::Design& c : hier::Children)
         design.Controls.push_back(
             Scalable_Control{QLatin1String(c.name), c.width, c.height, c.left, c.top, 7.8, {}, {}});
     Screen_Scale designed;
@@ -128,7 +130,7 @@ void UVO_2013_Color_Form::Load()
 
     std::vector<QRect> rects;
     for (size_t i = 0; i < design.Controls.size(); ++i) rects.push_back(px(i));
-    palette_ = new Palette_View(*this, this);
+    palette_ = new hier::Palette_View(*this, this);
     palette_->setGeometry(rects[0]);
     Knöpfe_Anlegen(rects);
     Felder_Anlegen(rects);

@@ -4,7 +4,9 @@
 #include "hosting/Control_Entry.h"
 
 namespace {
+namespace hier {
 thread_local List_Module Thread_Module;
+}  // namespace hier
 }
 
 KORVAT_CONTROL_LIBRARY(UVO_2013_List_, Thread_Module)

@@ -11,6 +11,7 @@
 #include <QValidator>
 
 namespace {
+namespace hier {
 class Filter_Validator final : public QValidator {
 public:
     explicit Filter_Validator(Entry_Edit* edit) : QValidator(edit), edit_(edit) {}
@@ -30,12 +31,13 @@ private:
     bool& flag_;
     bool old_;
 };
+}  // namespace hier
 }  // namespace
 
 Entry_Edit::Entry_Edit(QWidget* parent) : QLineEdit(parent)
 {
     setObjectName(QStringLiteral("XP_Text"));
-    setValidator(new Filter_Validator(this));
+    setValidator(new hier::Filter_Validator(this));
     setMouseTracking(true);
     connect(this, &QLineEdit::textChanged, this, &Entry_Edit::Remember);
     connect(this, &QLineEdit::selectionChanged, this, &Entry_Edit::Remember);
@@ -74,7 +76,7 @@ void Entry_Edit::Set_Text(const QString& t)
 {
     showing_instead_ = false;
     const bool whole = hasFocus() && Sel_Length() >= text().size();
-    Flag_Scope scope(setting_);
+    hier::Flag_Scope scope(setting_);
     // A number the box formats (or sets back to a bound) stays whole; a
     // plain text is held to the length as before.
     const Entry_Rules* rules = Rules ? Rules() : nullptr;
@@ -90,7 +92,7 @@ void Entry_Edit::Show_Instead(const QString& t)
     showing_instead_ = true;
     // Nobody is told: the field's text has not changed.
     const QSignalBlocker still(this);
-    Flag_Scope scope(setting_);
+    hier::Flag_Scope scope(setting_);
     setText(t);
 }
 
@@ -100,7 +102,7 @@ void Entry_Edit::Show_Own()
     showing_instead_ = false;
     {
         const QSignalBlocker still(this);
-        Flag_Scope scope(setting_);
+        hier::Flag_Scope scope(setting_);
         setText(own_text_);
     }
     Remember();
@@ -124,13 +126,13 @@ void Entry_Edit::Set_Selection(int32_t start, int32_t length)
 
 void Entry_Edit::Type_Key(QKeyEvent* event)
 {
-    Flag_Scope scope(typing_);
+    hier::Flag_Scope scope(typing_);
     QLineEdit::keyPressEvent(event);
 }
 
 void Entry_Edit::Type_Text(const QString& t)
 {
-    Flag_Scope scope(typing_);
+    hier::Flag_Scope scope(typing_);
     insert(t);
 }
 

@@ -592,6 +592,7 @@ void Text_Control::Init_Shared()
 }
 
 namespace {
+namespace hier {
 template <typename T, typename Convert>
 bool Convert_Key(const QVariant& v, T& target, Convert convert)
 {
@@ -600,6 +601,7 @@ bool Convert_Key(const QVariant& v, T& target, Convert convert)
     target = value;
     return true;
 }
+}  // namespace hier
 }  // namespace
 
 void Text_Control::Read_Keys(const Property_Bag& bag, const std::vector<Stored_Key>& keys)
@@ -615,17 +617,17 @@ bool Text_Control::Read_One(const QString& key, const QVariant& v)
 bool Text_Control::Read_Rule_Key(const QString& key, const QVariant& v)
 {
     auto is = [&](const char* name) { return key == QLatin1String(name); };
-    if (is("min_Range")) return Convert_Key(v, rules_.min_Range, Variant_To_Boolean), true;
-    if (is("min_ShowMSG")) return Convert_Key(v, rules_.min_ShowMSG, Variant_To_Boolean), true;
-    if (is("min")) return Convert_Key(v, rules_.min, Variant_To_Double), true;
-    if (is("max_Range")) return Convert_Key(v, rules_.max_Range, Variant_To_Boolean), true;
-    if (is("max_ShowMSG")) return Convert_Key(v, rules_.max_ShowMSG, Variant_To_Boolean), true;
-    if (is("max")) return Convert_Key(v, rules_.max, Variant_To_Double), true;
-    if (is("HoldFocusAfterRange")) return Convert_Key(v, rules_.HoldFocusAfterRange, Variant_To_Boolean), true;
-    if (is("Round")) return Convert_Key(v, rules_.Round, Variant_To_Boolean), true;
-    if (is("NachKomma")) return Convert_Key(v, rules_.NachKomma, Variant_To_Integer), true;
-    if (is("Range")) return Convert_Key(v, rules_.Range, Variant_To_String), true;
-    if (is("RangeFlag")) return Convert_Key(v, rules_.RangeFlag, Variant_To_Boolean), true;
+    if (is("min_Range")) return hier::Convert_Key(v, rules_.min_Range, Variant_To_Boolean), true;
+    if (is("min_ShowMSG")) return hier::Convert_Key(v, rules_.min_ShowMSG, Variant_To_Boolean), true;
+    if (is("min")) return hier::Convert_Key(v, rules_.min, Variant_To_Double), true;
+    if (is("max_Range")) return hier::Convert_Key(v, rules_.max_Range, Variant_To_Boolean), true;
+    if (is("max_ShowMSG")) return hier::Convert_Key(v, rules_.max_ShowMSG, Variant_To_Boolean), true;
+    if (is("max")) return hier::Convert_Key(v, rules_.max, Variant_To_Double), true;
+    if (is("HoldFocusAfterRange")) return hier::Convert_Key(v, rules_.HoldFocusAfterRange, Variant_To_Boolean), true;
+    if (is("Round")) return hier::Convert_Key(v, rules_.Round, Variant_To_Boolean), true;
+    if (is("NachKomma")) return hier::Convert_Key(v, rules_.NachKomma, Variant_To_Integer), true;
+    if (is("Range")) return hier::Convert_Key(v, rules_.Range, Variant_To_String), true;
+    if (is("RangeFlag")) return hier::Convert_Key(v, rules_.RangeFlag, Variant_To_Boolean), true;
     return false;
 }
 
@@ -635,23 +637,23 @@ bool Text_Control::Read_Look_Key(const QString& key, const QVariant& v)
     bool b = false;
     int32_t i32 = 0;
     OLE_COLOR c = 0;
-    if (is("AutoHeight")) return Convert_Key(v, auto_height_, Variant_To_Boolean), true;
-    if (is("add_TextTop")) return Convert_Key(v, add_text_top_, Variant_To_Integer), true;
-    if (is("add_TextLeft")) return Convert_Key(v, add_text_left_, Variant_To_Integer), true;
-    if (is("BackColor_Auto_Change")) return Convert_Key(v, back_color_auto_change_, Variant_To_Boolean), true;
-    if (is("BorderDraw")) return Convert_Key(v, border_draw_, Variant_To_Boolean), true;
-    if (is("BorderColor")) return Convert_Key(v, border_color_, Variant_To_Color), true;
-    if (is("Auto_LockedColor")) return Convert_Key(v, auto_locked_color_, Variant_To_Boolean), true;
+    if (is("AutoHeight")) return hier::Convert_Key(v, auto_height_, Variant_To_Boolean), true;
+    if (is("add_TextTop")) return hier::Convert_Key(v, add_text_top_, Variant_To_Integer), true;
+    if (is("add_TextLeft")) return hier::Convert_Key(v, add_text_left_, Variant_To_Integer), true;
+    if (is("BackColor_Auto_Change")) return hier::Convert_Key(v, back_color_auto_change_, Variant_To_Boolean), true;
+    if (is("BorderDraw")) return hier::Convert_Key(v, border_draw_, Variant_To_Boolean), true;
+    if (is("BorderColor")) return hier::Convert_Key(v, border_color_, Variant_To_Color), true;
+    if (is("Auto_LockedColor")) return hier::Convert_Key(v, auto_locked_color_, Variant_To_Boolean), true;
     if (is("BackColor")) {
-        if (Convert_Key(v, c, Variant_To_Color)) Set_Surface_BackColor(c);
+        if (hier::Convert_Key(v, c, Variant_To_Color)) Set_Surface_BackColor(c);
         return true;
     }
     if (is("Text_BackColor")) {
-        if (Convert_Key(v, edit_back_, Variant_To_Color)) Apply_Edit_Colors();
+        if (hier::Convert_Key(v, edit_back_, Variant_To_Color)) Apply_Edit_Colors();
         return true;
     }
     if (is("ForeColor")) {
-        if (Convert_Key(v, c, Variant_To_Color)) {
+        if (hier::Convert_Key(v, c, Variant_To_Color)) {
             Set_Surface_ForeColor(c);
             edit_fore_ = c;
             Apply_Edit_Colors();
@@ -661,18 +663,18 @@ bool Text_Control::Read_Look_Key(const QString& key, const QVariant& v)
     if (is("Enabled")) {
         // The whole box, as the property sets it: a box stored disabled must
         // not come back with a surface (or buttons) that still react.
-        if (Convert_Key(v, b, Variant_To_Boolean)) {
+        if (hier::Convert_Key(v, b, Variant_To_Boolean)) {
             edit_->setEnabled(b);
             setEnabled(b);
         }
         return true;
     }
     if (is("Locked")) {
-        if (Convert_Key(v, b, Variant_To_Boolean)) edit_->setReadOnly(b);
+        if (hier::Convert_Key(v, b, Variant_To_Boolean)) edit_->setReadOnly(b);
         return true;
     }
     if (is("BorderStyle")) {
-        if (Convert_Key(v, i32, Variant_To_Long) && i32 >= 0 && i32 <= 1) {
+        if (hier::Convert_Key(v, i32, Variant_To_Long) && i32 >= 0 && i32 <= 1) {
             border_style_ = i32;
             Apply_Border_Style();
         }
@@ -680,14 +682,14 @@ bool Text_Control::Read_Look_Key(const QString& key, const QVariant& v)
     }
     if (is("Font")) {
         Font_Ref f;
-        if (Convert_Key(v, f, Variant_To_Font) && f) {
+        if (hier::Convert_Key(v, f, Variant_To_Font) && f) {
             font_ = f;
             Apply_Font();
         }
         return true;
     }
     if (is("Alignment")) {
-        if (Convert_Key(v, i32, Variant_To_Long) && i32 >= 0 && i32 <= 2) {
+        if (hier::Convert_Key(v, i32, Variant_To_Long) && i32 >= 0 && i32 <= 2) {
             alignment_ = i32;
             Apply_Alignment();
         }
@@ -702,37 +704,37 @@ bool Text_Control::Read_Edit_Key(const QString& key, const QVariant& v)
     int32_t i32 = 0;
     QString s;
     if (is("SelLength")) {
-        if (Convert_Key(v, i32, Variant_To_Long)) edit_->Set_Selection(edit_->Sel_Start(), i32);
+        if (hier::Convert_Key(v, i32, Variant_To_Long)) edit_->Set_Selection(edit_->Sel_Start(), i32);
         return true;
     }
     if (is("SelStart")) {
-        if (Convert_Key(v, i32, Variant_To_Long)) edit_->Set_Selection(i32, 0);
+        if (hier::Convert_Key(v, i32, Variant_To_Long)) edit_->Set_Selection(i32, 0);
         return true;
     }
     if (is("MaxLength")) {
-        if (Convert_Key(v, i32, Variant_To_Long) && i32 >= 0) {
+        if (hier::Convert_Key(v, i32, Variant_To_Long) && i32 >= 0) {
             max_length_ = i32;
             edit_->Set_Max_Length(i32);
         }
         return true;
     }
     if (is("SelText")) {
-        if (Convert_Key(v, s, Variant_To_String) && !s.isEmpty()) edit_->Type_Text(s);
+        if (hier::Convert_Key(v, s, Variant_To_String) && !s.isEmpty()) edit_->Type_Text(s);
         return true;
     }
     if (is("PasswordChar")) {
-        if (Convert_Key(v, s, Variant_To_String)) {
+        if (hier::Convert_Key(v, s, Variant_To_String)) {
             password_char_ = s.left(1);
             edit_->setEchoMode(password_char_.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
         }
         return true;
     }
     if (is("Text")) {
-        if (Convert_Key(v, s, Variant_To_String)) edit_->Set_Text(s);
+        if (hier::Convert_Key(v, s, Variant_To_String)) edit_->Set_Text(s);
         return true;
     }
     if (is("ToolTipText")) {
-        if (Convert_Key(v, s, Variant_To_String)) edit_->setToolTip(s);
+        if (hier::Convert_Key(v, s, Variant_To_String)) edit_->setToolTip(s);
         return true;
     }
     return false;

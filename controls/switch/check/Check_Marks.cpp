@@ -7,6 +7,7 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 
 // The marks at dichte device pixels per pixel of their 16 x 16 grid; a
 // device pixel belongs to the part its centre lies in.
@@ -59,14 +60,15 @@ Picture_Ref Mark(QImage (*zeichnen)(bool, qreal), bool white)
     return New_Picture([zeichnen, white](qreal dichte) { return zeichnen(white, dichte); }, Std_Picture::Kind::Icon);
 }
 
+}  // namespace hier
 }  // namespace
 
 Check_Marks Check_Marks::Make()
 {
     Check_Marks m;
-    m.Value_0_White = Mark(Box, true);
-    m.Value_0_Clear = Mark(Box, false);
-    m.Value_1_White = Mark(Ticked, true);
-    m.Value_1_Clear = Mark(Ticked, false);
+    m.Value_0_White = hier::Mark(hier::Box, true);
+    m.Value_0_Clear = hier::Mark(hier::Box, false);
+    m.Value_1_White = hier::Mark(hier::Ticked, true);
+    m.Value_1_Clear = hier::Mark(hier::Ticked, false);
     return m;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 namespace {
+namespace hier {
 
 // Distance of a point of the 16 x 16 grid from its centre (8, 8); the round
 // mark spans pixels 1 to 14.
@@ -40,14 +41,15 @@ Picture_Ref Mark(bool white, bool dot)
     return New_Picture([white, dot](qreal dichte) { return Ring(white, dot, dichte); }, Std_Picture::Kind::Icon);
 }
 
+}  // namespace hier
 }  // namespace
 
 Check_Marks Make_Option_Marks()
 {
     Check_Marks m;
-    m.Value_0_White = Mark(true, false);
-    m.Value_0_Clear = Mark(false, false);
-    m.Value_1_White = Mark(true, true);
-    m.Value_1_Clear = Mark(false, true);
+    m.Value_0_White = hier::Mark(true, false);
+    m.Value_0_Clear = hier::Mark(false, false);
+    m.Value_1_White = hier::Mark(true, true);
+    m.Value_1_Clear = hier::Mark(false, true);
     return m;
 }

@@ -57,6 +57,7 @@ void UVO_2013_Option_::Let_Value(int16_t v)
 }
 
 namespace {
+namespace hier {
 // Writes False into a control's Value property by name, as a late-bound
 // call does; false when the control has no such property or refuses it.
 bool Write_Value_False(Ole_Control& control)
@@ -72,6 +73,7 @@ bool Write_Value_False(Ole_Control& control)
     if (!p.write(&control, v)) return false;
     return control.Last_Error() == Ole_Error::None;
 }
+}  // namespace hier
 }  // namespace
 
 void UVO_2013_Option_::set_all_Option_False()
@@ -88,7 +90,7 @@ void UVO_2013_Option_::set_all_Option_False()
         const Ole_Container* container = site->Container();
         const std::optional<QString> name = container ? container->Container_Name() : std::nullopt;
         if (!own_name || !name || *name != *own_name) continue;
-        Write_Value_False(*control);
+        hier::Write_Value_False(*control);
     }
 }
 

@@ -3,6 +3,7 @@
 // controls' tests: mouse, key and pointer helpers and the pixel reader.
 #include "controls/switch/Switch_Module.h"
 #include "hosting/Control_Site.h"
+#include "hosting/Ole_Control.h"
 #include "hosting/Ole_Form.h"
 
 #include <QApplication>

@@ -1,0 +1,144 @@
+#!/usr/bin/env python3
+"""Every source of a bundled build compiles alone: it includes what it uses
+and does not lean on a neighbour of its bundle, and every header includes
+what it uses. Each is compiled by itself with its bundle's flags, to syntax
+only.
+
+All of them alone cost nearly as much as the build without bundles, so the
+test checks only what changed since the commit tools/einzeln-geprueft names,
+at which all of them compiled alone: each changed source, and each changed
+header in a unit of its own. It misses a source unchanged since that commit
+that leaned on what a changed header included then; --alle finds it, and
+only --alle --merken (on a clean tree, all compiled) moves the mark.
+
+Usage: einzeln-pruefen.py SOURCE_DIR BUILD_DIR [--alle [--merken]] [-j N]
+Exit 0 when each compiles (or the build has no bundles: KORVAT_BUENDEL=OFF
+compiles each alone already), 1 naming each that does not, 2 when the build
+cannot be read, 77 when the tree has no history back to the mark (a copy
+without git, a shallow clone): nothing is checked then.
+"""
+import concurrent.futures
+import json
+import os
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from einheit_befehl import befehl, bündel_quellen  # noqa: E402
+
+MARKE = os.path.join("tools", "einzeln-geprueft")
+
+
+def git(wurzel, *argumente):
+    r = subprocess.run(["git", "-C", wurzel, *argumente], capture_output=True, text=True)
+    return r.stdout if r.returncode == 0 else None
+
+
+def geändert(wurzel):
+    """The files changed since the mark, the working tree's included, or None."""
+    try:
+        with open(os.path.join(wurzel, MARKE), encoding="utf-8") as f:
+            marke = f.read().split()[0]
+    except (OSError, IndexError):
+        return None
+    if git(wurzel, "cat-file", "-e", marke + "^{commit}") is None:
+        return None
+    seit = git(wurzel, "diff", "--name-only", "--diff-filter=d", marke)
+    neu = git(wurzel, "ls-files", "--others", "--exclude-standard")
+    if seit is None or neu is None:
+        return None
+    return {os.path.join(wurzel, p) for p in (seit + neu).split()}
+
+
+def lesen(datei):
+    try:
+        with open(datei, encoding="utf-8", errors="replace") as f:
+            return f.read()
+    except OSError:
+        return ""
+
+
+def baum(wurzel):
+    """The tree's files but build folders, hidden ones and tools/ (the
+    checks' planted trees)."""
+    for ordner, unter, dateien in os.walk(wurzel):
+        unter[:] = [u for u in unter if not u.startswith(".") and not (ordner == wurzel and u == "tools")
+                    and not os.path.exists(os.path.join(ordner, u, "CMakeCache.txt"))]
+        yield from (os.path.join(ordner, d) for d in dateien)
+
+
+def main(argv):
+    argumente = [a for a in argv[1:]]
+    alle, merken, jobs = "--alle" in argumente, "--merken" in argumente, os.cpu_count() or 2
+    if "-j" in argumente:
+        i = argumente.index("-j")
+        jobs = int(argumente[i + 1])
+        del argumente[i:i + 2]
+    argumente = [a for a in argumente if a not in ("--alle", "--merken")]
+    if len(argumente) != 2 or any(a.startswith("-") for a in argumente) or (merken and not alle):
+        print("usage: einzeln-pruefen.py SOURCE_DIR BUILD_DIR [--alle [--merken]] [-j N]", file=sys.stderr)
+        return 2
+    wurzel, build = (os.path.abspath(a) for a in argumente)
+    try:
+        with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as f:
+            einträge = json.load(f)
+    except (OSError, ValueError) as e:
+        print("einzeln-pruefen: cannot read the build's commands: %s" % e, file=sys.stderr)
+        return 2
+    if merken and git(wurzel, "status", "--porcelain") != "":
+        print("einzeln-pruefen: --merken marks a commit: the tree has changes not committed", file=sys.stderr)
+        return 2
+
+    quellen = {}
+    for e, dateien in bündel_quellen(einträge):
+        for q in dateien:
+            quellen[q] = (e["directory"], befehl(e, e["file"]))
+    if not quellen:
+        print("einzeln-pruefen: %s has no bundles; each source is compiled alone there" % build)
+        return 0
+
+    if alle:
+        nur = None
+    else:
+        nur = geändert(wurzel)
+        if nur is None:
+            print("einzeln-pruefen: %s has no history back to the commit %s names: nothing checked" % (wurzel, MARKE))
+            return 77
+    aufträge = [(v, t + ["-fsyntax-only", q]) for q, (v, t) in sorted(quellen.items()) if nur is None or q in nur]
+    # A header is compiled as a unit that includes only it, with the flags
+    # of its source of the same name, or else of a source that includes it.
+    köpfe = sorted(p for p in (nur if nur is not None else baum(wurzel)) if p.endswith(".h") and os.path.isfile(p))
+    for k in köpfe:
+        mit = quellen.get(k[:-2] + ".cpp")
+        if mit is None:
+            zeile = '#include "%s"' % os.path.relpath(k, wurzel)
+            mit = next((quellen[q] for q in sorted(quellen) if zeile in lesen(q)), None)
+        if mit is not None:
+            aufträge.append((mit[0], mit[1] + ["-fsyntax-only", "-x", "c++", "-include", k, "/dev/null"]))
+
+    def übersetzen(auftrag):
+        verzeichnis, teile = auftrag
+        r = subprocess.run(teile, cwd=verzeichnis, capture_output=True, text=True, errors="replace")
+        return teile[-1] if teile[-1] != "/dev/null" else teile[-2], r.returncode, r.stderr
+
+    fehler = 0
+    with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+        for datei, code, aus in pool.map(übersetzen, aufträge):
+            if code != 0:
+                fehler += 1
+                print("%s does not compile alone:" % os.path.relpath(datei, wurzel))
+                print("\n".join([z for z in aus.splitlines() if "error" in z][:5]))
+    print("einzeln-pruefen: %d of %d files compiled alone%s, %d failed" %
+          (len(aufträge) - fehler, len(aufträge), "" if alle else " (changed since the mark)", fehler))
+    if fehler:
+        return 1
+    if merken:
+        kopf = git(wurzel, "rev-parse", "HEAD").strip()
+        with open(os.path.join(wurzel, MARKE), "w", encoding="utf-8") as f:
+            f.write(kopf + "\n")
+        print("einzeln-pruefen: %s now names %s; commit it" % (MARKE, kopf))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
