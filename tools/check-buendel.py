@@ -16,10 +16,10 @@ file's `#pragma GCC diagnostic` changes behind it (push and pop around each
 file).
 
 This check reads what is left, in every source of the program (not the
-tests' *_test.cpp and *_fixture.cpp, whose code stands in a namespace of the
-file's own name, which configuring holds, nor the benchmarks' *_bench.cpp,
-each a program of its own), at file scope and in the named namespaces and
-extern "C" blocks there. It fails on
+tests' *_test.cpp, whose code stands in a namespace of the file's own name,
+which configuring holds, nor the benchmarks' *_bench.cpp, each a program of
+its own), at file scope and in the named namespaces and extern "C" blocks
+there. It fails on
 
   1. an anonymous namespace holding anything but `namespace hier`;
   2. `static` at file scope (a function or variable outside `hier`);
@@ -28,8 +28,8 @@ extern "C" blocks there. It fails on
      declaration) that no header the file includes names (a qualified name,
      or one a header names, defines what the header declared);
   4. a using-directive or using-declaration at file scope;
-  5. and, in every source the tests' included, a macro the file defines and
-     does not #undef before its end.
+  5. and, in every source, the tests' included, a macro the file defines
+     and does not #undef before its end.
 
 It reads the text, with comments and literals blanked, by its braces,
 semicolons and words; every preprocessor branch alike. It misses what a
@@ -245,7 +245,7 @@ def prüfen(wurzel, rel):
         roh = f.read()
     text = ohne_kommentare(roh)
     funde = [(z, "a macro the file defines and does not #undef: %s" % name) for name, z in makros(text)]
-    if not re.search(r"_(test|fixture|bench)\.cpp$", rel):
+    if not re.search(r"_(test|bench)\.cpp$", rel):
         stellen = []
         ohne = ohne_direktiven(text)
         bereiche_prüfen(ohne, stellen, lambda name: genannt(wurzel, roh, name))
