@@ -69,7 +69,8 @@ def baum(wurzel):
 
 def main(argv):
     argumente = [a for a in argv[1:]]
-    alle, merken, jobs = "--alle" in argumente, "--merken" in argumente, os.cpu_count() or 2
+    alle, merken = "--alle" in argumente, "--merken" in argumente
+    jobs = len(os.sched_getaffinity(0))
     if "-j" in argumente:
         i = argumente.index("-j")
         jobs = int(argumente[i + 1])
