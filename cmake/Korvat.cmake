@@ -63,11 +63,6 @@ function(korvat_tests name)
   endforeach()
   add_executable(${name} ${srcs})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests KORVAT_TEST ON)
-  if(KORVAT_BUENDEL)
-    # GCC takes a bundled file for a header and warns on every fixture in an
-    # anonymous namespace, which is no fault here.
-    target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
-  endif()
   if(K_GUI)
     set(main korvat_testmain_gui)
   else()

@@ -46,6 +46,20 @@ void Heap_Mit_Großen_Seiten()
     if (block && nachher > anfang) madvise(reinterpret_cast<void*>(anfang), nachher - anfang, MADV_HUGEPAGE);
 #endif
 }
+
+// Blocks of up to 32 MiB come from the heap, which gives back only what lies
+// free at its end beyond trim, and grows by 64 MiB steps on huge pages.
+void Schwellen_Setzen(std::size_t trim)
+{
+    Eingestellt().mmap = static_cast<int>(32 * MiB);
+    Eingestellt().trim = static_cast<int>(trim);
+    if (Eingestellt().offen == 0) {
+        mallopt(M_MMAP_THRESHOLD, Eingestellt().mmap);
+        mallopt(M_TRIM_THRESHOLD, Eingestellt().trim);
+    }
+    mallopt(M_TOP_PAD, static_cast<int>(64 * MiB));
+    Heap_Mit_Großen_Seiten();
+}
 #endif
 
 }  // namespace hier
@@ -56,14 +70,7 @@ void Speicher_Für_Großen_Lauf()
 #if defined(__GLIBC__)
     // The largest threshold the library takes (blocks above it are rare:
     // the project file's text is read into a mapping of its own).
-    hier::Eingestellt().mmap = static_cast<int>(32 * hier::MiB);
-    hier::Eingestellt().trim = static_cast<int>(1024 * hier::MiB);
-    if (hier::Eingestellt().offen == 0) {
-        mallopt(M_MMAP_THRESHOLD, hier::Eingestellt().mmap);
-        mallopt(M_TRIM_THRESHOLD, hier::Eingestellt().trim);
-    }
-    mallopt(M_TOP_PAD, static_cast<int>(64 * hier::MiB));
-    hier::Heap_Mit_Großen_Seiten();
+    hier::Schwellen_Setzen(1024 * hier::MiB);
 #endif
 }
 
@@ -75,14 +82,7 @@ void Speicher_Für_Fenster()
     // block above 128 KB that the step no longer holds (a window's picture
     // on a scaled screen) would be mapped, faulted in and given back anew
     // each time it is made.
-    hier::Eingestellt().mmap = static_cast<int>(32 * hier::MiB);
-    hier::Eingestellt().trim = static_cast<int>(256 * hier::MiB);
-    if (hier::Eingestellt().offen == 0) {
-        mallopt(M_MMAP_THRESHOLD, hier::Eingestellt().mmap);
-        mallopt(M_TRIM_THRESHOLD, hier::Eingestellt().trim);
-    }
-    mallopt(M_TOP_PAD, static_cast<int>(64 * hier::MiB));
-    hier::Heap_Mit_Großen_Seiten();
+    hier::Schwellen_Setzen(256 * hier::MiB);
 #endif
 }
 

@@ -287,7 +287,7 @@ TEST_F(Ausgabe, EinVerweisWirdVerweigertGefolgtOderErsetzt)
         QByteArray fremd_nachher;
         bool bleibt_verweis;
     };
-    for (const Fall f : {Fall{Ausgabe_Verweis::Verweigern, false, "fremd", true},
+    for (const Fall& f : {Fall{Ausgabe_Verweis::Verweigern, false, "fremd", true},
                          Fall{Ausgabe_Verweis::Folgen, true, "neu", true},
                          Fall{Ausgabe_Verweis::Ersetzen, true, "fremd", false}}) {
         SCOPED_TRACE(static_cast<int>(f.verweis));

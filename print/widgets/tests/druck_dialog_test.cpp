@@ -1161,7 +1161,9 @@ TEST_F(Spalte, DieÜberschriftenLiegenImDialogNebenDerSpalte)
         const bool rollt = spalte->verticalScrollBar()->isVisible();
         EXPECT_EQ(t.x(), rollt ? spalte->geometry().right() + 1 : Ort("Überschriften").right() + 1);
         EXPECT_FALSE(t.intersects(Ort("Drucken")));
-        if (t.y() != Ort("Überschriften").y()) EXPECT_EQ(t.bottom(), d->height() - 1 - 4);
+        if (t.y() != Ort("Überschriften").y()) {
+            EXPECT_EQ(t.bottom(), d->height() - 1 - 4);
+        }
         for (const char* n : {"Text1", "Text4", "Text1_Flag", "Text2_Flag", "Text3_Flag", "Text4_Flag", "Line_Flag"}) {
             const QRect r = Ort(n);
             EXPECT_TRUE(t.contains(r)) << n << " " << Text(r);
