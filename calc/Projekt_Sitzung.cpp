@@ -6,6 +6,80 @@
 #include "project/Parameter.h"
 #include "project/Projekt_Speichern.h"
 
+#include <utility>
+
+namespace {
+namespace hier {
+
+// The global defaults from "UVO.INI" and the catalogue the project file
+// would take, read before the first open; whether the catalogue was read
+// from a file, as its Ergebnis.
+class Vorgaben_Lesen final : public Stille_Änderung {
+public:
+    Vorgaben_Lesen(Ini_Cache& cache, const QString& uvo_ini, QString massen_datei, Katalog_Umgebung katalog)
+        : cache_(cache), uvo_ini_(uvo_ini), massen_datei_(std::move(massen_datei)), katalog_(std::move(katalog))
+    {}
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override
+    {
+        Global_Vorgabe_Load(cache_, uvo_ini_, projekt.Vorgabe_Parameter, projekt.Katalog.Material_Show);
+        // The catalogue is looked for beside the project first.
+        const QString offen = projekt.Massen_Datei;
+        projekt.Massen_Datei = massen_datei_;
+        gelesen_ = Load_Material_List(projekt, katalog_, false, false) && !projekt.Katalog.Material_Datei.isEmpty();
+        // No project is open before the open: a failed open has nothing to lock again.
+        projekt.Massen_Datei = offen;
+    }
+    bool Ergebnis() const { return gelesen_; }
+
+private:
+    Ini_Cache& cache_;
+    const QString& uvo_ini_;
+    QString massen_datei_;
+    Katalog_Umgebung katalog_;
+    bool gelesen_ = false;
+};
+
+// The program's own files: the standard list layout, the settings file and
+// the sample project.
+class Programm_Dateien final : public Stille_Änderung {
+public:
+    Programm_Dateien(QString standard_lst, QString din_en_1610_ini, QString demo_projekt)
+        : standard_lst_(std::move(standard_lst)), din_en_1610_ini_(std::move(din_en_1610_ini)),
+          demo_projekt_(std::move(demo_projekt))
+    {}
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override
+    {
+        projekt.Path_Standard_Lst = standard_lst_;
+        projekt.Path_DIN_EN_1610_Ini = din_en_1610_ini_;
+        projekt.Path_Demo_Projekt = demo_projekt_;
+    }
+
+private:
+    QString standard_lst_;
+    QString din_en_1610_ini_;
+    QString demo_projekt_;
+};
+
+// The session's one recalculation; what it found, as its Ergebnis.
+class Neuberechnung final : public Stille_Änderung {
+public:
+    Neuberechnung(Berechnung_Kontext& kontext, int16_t show_message) : kontext_(kontext), show_message_(show_message)
+    {}
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override
+    {
+        ergebnis_ = Berechnung_Nach_Änderung(projekt, kontext_, show_message_);
+    }
+    Berechnung_Ergebnis Ergebnis() const { return ergebnis_; }
+
+private:
+    Berechnung_Kontext& kontext_;
+    int16_t show_message_;
+    Berechnung_Ergebnis ergebnis_;
+};
+
+}  // namespace hier
+}  // namespace
+
 Projekt_Sitzung::Projekt_Sitzung(const Umgebung& env, Message_Service& messages, const QString& benutzer,
                                  const QString& massen_datei, bool protokolle, QObject* parent)
     : Projekt_Sitzung(env, messages, benutzer, parent)
@@ -40,17 +114,8 @@ Projekt_Sitzung::Projekt_Sitzung(const Umgebung& env, Message_Service& messages,
 bool Projekt_Sitzung::Vorgaben_Laden(const QString& massen_datei, const std::function<void()>& vor_meldung)
 {
     const Umgebung& env = umfeld_.umgebung;
-    umfeld_.Schreiben([&](Projekt& projekt) {
-        Global_Vorgabe_Load(cache_, env.Path_UVO_INI, projekt.Vorgabe_Parameter, projekt.Katalog.Material_Show);
-        // The catalogue is looked for beside the project first.
-        const QString offen = projekt.Massen_Datei;
-        projekt.Massen_Datei = massen_datei;
-        Katalog_Umgebung katalog{env.Path_Data, env.User_Name, &umfeld_.messages, vor_meldung};
-        katalog_gelesen_ =
-            Load_Material_List(projekt, katalog, false, false) && !projekt.Katalog.Material_Datei.isEmpty();
-        // No project is open before the open: a failed open has nothing to lock again.
-        projekt.Massen_Datei = offen;
-    });
+    katalog_gelesen_ = dokument_.Ändern(hier::Vorgaben_Lesen(
+        cache_, env.Path_UVO_INI, massen_datei, {env.Path_Data, env.User_Name, &umfeld_.messages, vor_meldung}));
     return katalog_gelesen_;
 }
 
@@ -74,11 +139,7 @@ void Projekt_Sitzung::Fenster_Setzen(Projekt_Fenster* fenster) { fenster_ = fens
 void Projekt_Sitzung::Programm_Dateien_Setzen(const QString& standard_lst, const QString& din_en_1610_ini,
                                               const QString& demo_projekt)
 {
-    umfeld_.Schreiben([&](Projekt& projekt) {
-        projekt.Path_Standard_Lst = standard_lst;
-        projekt.Path_DIN_EN_1610_Ini = din_en_1610_ini;
-        projekt.Path_Demo_Projekt = demo_projekt;
-    });
+    dokument_.Ändern(hier::Programm_Dateien(standard_lst, din_en_1610_ini, demo_projekt));
 }
 
 void Projekt_Sitzung::Eingaben_Übernehmen() { fenster_->Eingaben_Übernehmen(); }
@@ -157,9 +218,7 @@ Berechnung_Ergebnis Projekt_Sitzung::Rechnen(bool show_message)
 {
     Sitzung_Beschäftigt beschäftigt(*this);
     // What the windows hold is in the records: the run asks them nothing.
-    Berechnung_Ergebnis ergebnis;
-    umfeld_.Schreiben(
-        [&](Projekt& projekt) { ergebnis = Berechnung_Nach_Änderung(projekt, kontext_, show_message ? -1 : 0); });
+    const Berechnung_Ergebnis ergebnis = dokument_.Ändern(hier::Neuberechnung(kontext_, show_message ? -1 : 0));
     if (ergebnis.Geändert) dokument_.set_Save(true);
     liste_veraltet_ = true;
     return ergebnis;

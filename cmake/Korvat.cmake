@@ -69,7 +69,9 @@ function(korvat_tests name)
     set(main korvat_testmain)
   endif()
   target_link_libraries(${name} PRIVATE ${K_LIBS} ${main} GTest::gtest GTest::gmock)
-  target_compile_definitions(${name} PRIVATE KORVAT_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # KORVAT_TESTZUGANG: only the tests' and the benchmarks' units name the
+  # key into the records (testing/Dokument_Zugang.h).
+  target_compile_definitions(${name} PRIVATE KORVAT_SOURCE_DIR="${PROJECT_SOURCE_DIR}" KORVAT_TESTZUGANG)
   # What a test checks is compiled as it ships, in the libraries; the test's
   # own code, GoogleTest's assertions unrolled into long functions, needs no
   # more than -O1, which compiles them in two thirds of the time.

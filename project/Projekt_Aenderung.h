@@ -75,6 +75,13 @@ public:
     virtual void Ausführen(Projekt& projekt, Dokument_Schlüssel) = 0;
 };
 
+// An edit its caller tells: the commands' and the session's (new, open,
+// save, the recalculation), each a class of its own beside its caller.
+class Stille_Änderung : public Projekt_Änderung {
+public:
+    Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
+};
+
 // ------------------------------------------------------------ edits of the records
 
 // The section shown and chosen on the pages (line and section in the

@@ -19,7 +19,9 @@
 #include <QObject>
 #include <QString>
 #include <concepts>
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <type_traits>
 
 class Projekt_Umfeld;
@@ -55,15 +57,33 @@ public:
 
     const Projekt& Lesen() const { return projekt_; }
     void Wache_Setzen(Wache* wache, const Wachen_Schlüssel&) { wache_ = wache; }
+    // Runs the edit; one started inside another ends the program, saying
+    // so. In the sanitizer build it ends the program too when the records
+    // differ from what the last edit left: something kept a way into them
+    // past its edit and wrote later, which no compiler sees.
     void Ausführen(Projekt_Änderung& änderung);
 
 private:
     // The records in place: only tests and benchmarks build their records
-    // so (testing/Dokument_Zugang.h).
+    // so (testing/Dokument_Zugang.h), and they are not compared then.
     friend struct Dokument_Zugang;
     Projekt projekt_;
     Wache* wache_ = nullptr;
+    bool läuft_ = false;
+    bool vor_ort_ = false;
+    // The checksum of the records as the last edit left them (sanitizer
+    // build only; none before the first).
+    std::optional<std::size_t> stand_;
 };
+
+// An edit is a class of its own with its name, which says what it writes:
+// not one made of a template for any write handed to it (a lambda).
+template <class E>
+inline constexpr bool Aus_Vorlage = false;
+template <template <class...> class V, class... A>
+inline constexpr bool Aus_Vorlage<V<A...>> = true;
+template <class E>
+concept Benannte_Änderung = std::derived_from<E, Projekt_Änderung> && !Aus_Vorlage<E>;
 
 class Projekt_Dokument : public QObject {
     Q_OBJECT
@@ -83,15 +103,16 @@ public:
 
     // One typed edit, made for this call and gone when it returns: runs it
     // inside the guard, tells it as it says (its Meldung) and returns what
-    // it found (its Ergebnis(), where it has one), a value.
-    template <std::derived_from<Projekt_Änderung> E>
+    // it found (its Ergebnis(), where it has one), a value. Only on the
+    // document's thread: an edit from another ends the program, saying so.
+    template <Benannte_Änderung E>
     auto Ändern(E änderung)
     {
         return Ausführen_Mit_Ergebnis(änderung);
     }
     // The same with an edit made elsewhere and handed on (a page's, through
     // its target); null changes nothing.
-    template <std::derived_from<Projekt_Änderung> E>
+    template <Benannte_Änderung E>
     auto Ändern(std::unique_ptr<E> änderung)
     {
         if (!änderung) return decltype(Ausführen_Mit_Ergebnis(*änderung))();
@@ -230,3 +251,10 @@ public:
 private:
     Projekt_Dokument& d_;
 };
+
+// Past the document a unit of the program cannot name the tests' key: it can
+// neither define one of its own nor use the tests' (testing/Dokument_Zugang.h
+// compiles only in the units configuring makes the tests').
+#ifndef KORVAT_TESTZUGANG
+#pragma GCC poison Dokument_Zugang
+#endif

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 namespace hier {
@@ -34,6 +35,48 @@ void Zonen_Zurücksetzen(Deponie_Parameter& d)
     d.GA = 0;
     d.GA_Prozent = 100;
 }
+
+// A new project is no sample and has no D83 reference file.
+class Neu_Ohne_Vorlage final : public Stille_Änderung {
+public:
+    void Ausführen(Projekt& p, Dokument_Schlüssel) override
+    {
+        p.Demo_Projekt = 0;
+        p.Parameter.D83_Datei.clear();
+    }
+};
+
+// The new project: no file, one line of one section, the global defaults
+// as its parameters, the landfill zones as at first.
+class Neues_Projekt final : public Stille_Änderung {
+public:
+    void Ausführen(Projekt& p, Dokument_Schlüssel) override;
+};
+
+void Neues_Projekt::Ausführen(Projekt& p, Dokument_Schlüssel)
+{
+    p.Massen_Datei.clear();
+    p.Def_Datei.clear();
+
+    p.Druck_Kopf = Druck_Kopf_Daten{};
+    p.Parameter = p.Vorgabe_Parameter;
+    p.Parameter.INGRADA_Dir.clear();
+
+    p.Strang_Array.clear();
+    p.Strang_Array.resize(1);
+    p.Current_Strang = 1;
+    p.Strang(1).aktiv = 1;
+    p.Strang(1).Bezeichnung = QStringLiteral("Strang_1");
+    Strang_init(p, 1);
+
+    Zonen_Zurücksetzen(p.Deponie);
+}
+
+// The lines cleared at the end of the program.
+class Stränge_Leeren final : public Stille_Änderung {
+public:
+    void Ausführen(Projekt& p, Dokument_Schlüssel) override { p.Strang_Array.clear(); }
+};
 
 QString Version_Kopf(const QString& datei, float version)
 {
@@ -63,10 +106,7 @@ void Berechnen(Projekt_Umfeld& u)
 // where it is another.
 void Datei_Übernehmen(Projekt_Umfeld& u, const QString& datei)
 {
-    u.Schreiben([&](Projekt& projekt) {
-        projekt.Massen_Datei = datei;
-        projekt.Def_Datei = Change_Extension(datei, QStringLiteral("Def"));
-    });
+    u.dokument.Ändern(Projektdatei_Namen(datei, Change_Extension(datei, QStringLiteral("Def"))));
     u.dokument.Caption(datei);
     Lock_File(u.sperre, datei, u.messages);
     if (Katalog_Des_Projekts(u)) Berechnen(u);
@@ -126,10 +166,7 @@ bool Sub_New(Projekt_Umfeld& u)
     if (projekt.Demo_Projekt == 0 && !Soll_ich_sichern(u)) return false;
     Unlock_File(u.sperre);
 
-    u.Schreiben([](Projekt& p) {
-        p.Demo_Projekt = 0;
-        p.Parameter.D83_Datei.clear();
-    });
+    u.dokument.Ändern(hier::Neu_Ohne_Vorlage());
     u.dokument.set_D83_Datei_Text(QString());
 
     u.dokument.set_Tab_Index(1);
@@ -137,23 +174,7 @@ bool Sub_New(Projekt_Umfeld& u)
     u.cache.Refresh();
 
     u.dokument.Caption(Ohne_Namen);
-    u.Schreiben([](Projekt& p) {
-        p.Massen_Datei.clear();
-        p.Def_Datei.clear();
-
-        p.Druck_Kopf = Druck_Kopf_Daten{};
-        p.Parameter = p.Vorgabe_Parameter;
-        p.Parameter.INGRADA_Dir.clear();
-
-        p.Strang_Array.clear();
-        p.Strang_Array.resize(1);
-        p.Current_Strang = 1;
-        p.Strang(1).aktiv = 1;
-        p.Strang(1).Bezeichnung = QStringLiteral("Strang_1");
-        Strang_init(p, 1);
-
-        hier::Zonen_Zurücksetzen(p.Deponie);
-    });
+    u.dokument.Ändern(hier::Neues_Projekt());
     Katalog_Des_Projekts(u);
 
     u.fenster.Liste_Standard_Load();
@@ -170,6 +191,110 @@ bool Sub_New(Projekt_Umfeld& u)
 
 namespace {
 namespace hier {
+
+// The file read takes the project's place: its name, and whether it is
+// the sample.
+class Datei_Zuordnen final : public Stille_Änderung {
+public:
+    explicit Datei_Zuordnen(QString datei) : datei_(std::move(datei)) {}
+    void Ausführen(Projekt& p, Dokument_Schlüssel) override
+    {
+        p.Demo_Projekt = Gleiche_Datei(datei_, p.Path_Demo_Projekt) ? 1 : 0;
+        p.Massen_Datei = datei_;
+        p.Def_Datei = Change_Extension(datei_, QStringLiteral("Def"));
+    }
+
+private:
+    QString datei_;
+};
+
+// Before the file's lines are read: none left, the references and the
+// revision of the file read.
+class Inhalt_Leeren final : public Stille_Änderung {
+public:
+    explicit Inhalt_Leeren(QString revision) : revision_(std::move(revision)) {}
+    void Ausführen(Projekt& p, Dokument_Schlüssel) override
+    {
+        p.Parameter.INGRADA_Dir.clear();
+        p.Parameter.D83_Datei.clear();
+        p.Massen_Revision = revision_;
+        p.Strang_Array.clear();
+    }
+
+private:
+    QString revision_;
+};
+
+// The file's lines read as planned.
+class Stränge_Lesen final : public Stille_Änderung {
+public:
+    Stränge_Lesen(Ini_Cache& cache, QString datei, const Projektdatei_Plan& plan)
+        : cache_(cache), datei_(std::move(datei)), plan_(plan)
+    {}
+    void Ausführen(Projekt& p, Dokument_Schlüssel) override
+    {
+        Projektdatei_Stränge_Lesen(p, cache_, datei_, plan_);
+        p.Massen_Revision.clear();
+    }
+
+private:
+    Ini_Cache& cache_;
+    QString datei_;
+    const Projektdatei_Plan& plan_;
+};
+
+// Texts longer than any real project holds cut; how many, as its Ergebnis.
+class Lange_Texte_Kürzung final : public Stille_Änderung {
+public:
+    void Ausführen(Projekt& p, Dokument_Schlüssel) override
+    {
+        for (Strang_Daten& s : p.Strang_Array) {
+            gekürzt_ += Lange_Texte_Kürzen(s, Strang_Felder());
+            for (Haltung_Daten& h : s.Haltungen) gekürzt_ += Lange_Texte_Kürzen(h, Haltung_Felder());
+            for (Schacht_Daten& m : s.Schächte) gekürzt_ += Lange_Texte_Kürzen(m, Schacht_Felder());
+        }
+    }
+    int Ergebnis() const { return gekürzt_; }
+
+private:
+    int gekürzt_ = 0;
+};
+
+// The INGRADA folder and the D83 reference file as absolute paths, each
+// where the file names one.
+class Verweise_Setzen final : public Stille_Änderung {
+public:
+    Verweise_Setzen(std::optional<QString> ingrada, std::optional<QString> d83)
+        : ingrada_(std::move(ingrada)), d83_(std::move(d83))
+    {}
+    void Ausführen(Projekt& p, Dokument_Schlüssel) override
+    {
+        if (ingrada_) p.Parameter.INGRADA_Dir = *ingrada_;
+        if (d83_) p.Parameter.D83_Datei = *d83_;
+    }
+
+private:
+    std::optional<QString> ingrada_;
+    std::optional<QString> d83_;
+};
+
+// The parameters of the file and its view state; the page and grouping it
+// names, which the document keeps, as its Ergebnis.
+class Parameter_Lesen final : public Stille_Änderung {
+public:
+    Parameter_Lesen(Ini_Cache& cache, QString datei) : cache_(cache), datei_(std::move(datei)) {}
+    void Ausführen(Projekt& p, Dokument_Schlüssel) override
+    {
+        Load_Parameter(p, cache_);
+        Projektdatei_Ansicht_Lesen(p, ansicht_, cache_, datei_, Gruppierung_Anzahl - 1);
+    }
+    Projektdatei_Ansicht Ergebnis() const { return ansicht_; }
+
+private:
+    Ini_Cache& cache_;
+    QString datei_;
+    Projektdatei_Ansicht ansicht_;
+};
 
 // What the steps of an open hand on to each other.
 struct Öffnen_Stand {
@@ -374,22 +499,13 @@ Schritt_Ergebnis Übernehmen(Projekt_Umfeld& u, Öffnen_Stand& st)
     Programm_Einstellungen(u, datei);
     Andere_Slots_Leeren(u.cache);
 
-    u.Schreiben([&](Projekt& p) {
-        p.Demo_Projekt = Gleiche_Datei(datei, p.Path_Demo_Projekt) ? 1 : 0;
-        p.Massen_Datei = datei;
-        p.Def_Datei = Change_Extension(datei, QStringLiteral("Def"));
-    });
+    u.dokument.Ändern(Datei_Zuordnen(datei));
     // What an earlier save wrote may have been changed on disk since: from
     // now on the file holds what is read here.
     u.Gespeicherte_Ansicht = Ansicht_Stand{};
     u.dokument.Caption(datei);
     u.dokument.set_Save(false);
-    u.Schreiben([&](Projekt& p) {
-        p.Parameter.INGRADA_Dir.clear();
-        p.Parameter.D83_Datei.clear();
-        p.Massen_Revision = st.version.Revision;
-        p.Strang_Array.clear();
-    });
+    u.dokument.Ändern(Inhalt_Leeren(st.version.Revision));
     if (st.plan.Ergebnis == Projektdatei_Plan::Art::Ohne_Inhalt) {
         Sub_New(u);
         Datei_Übernehmen(u, datei);
@@ -397,10 +513,7 @@ Schritt_Ergebnis Übernehmen(Projekt_Umfeld& u, Öffnen_Stand& st)
     }
     // The lines take their pipes from the catalogue as they are read.
     Katalog_Des_Projekts(u);
-    u.Schreiben([&](Projekt& p) {
-        Projektdatei_Stränge_Lesen(p, u.cache, datei, st.plan);
-        p.Massen_Revision.clear();
-    });
+    u.dokument.Ändern(Stränge_Lesen(u.cache, datei, st.plan));
     return std::nullopt;
 }
 
@@ -409,14 +522,7 @@ Schritt_Ergebnis Übernehmen(Projekt_Umfeld& u, Öffnen_Stand& st)
 // beside the project says how many were cut.
 void Lange_Texte_Begrenzen(Projekt_Umfeld& u, const QString& datei)
 {
-    int gekürzt = 0;
-    u.Schreiben([&](Projekt& p) {
-        for (Strang_Daten& s : p.Strang_Array) {
-            gekürzt += Lange_Texte_Kürzen(s, Strang_Felder());
-            for (Haltung_Daten& h : s.Haltungen) gekürzt += Lange_Texte_Kürzen(h, Haltung_Felder());
-            for (Schacht_Daten& m : s.Schächte) gekürzt += Lange_Texte_Kürzen(m, Schacht_Felder());
-        }
-    });
+    const int gekürzt = u.dokument.Ändern(Lange_Texte_Kürzung());
     if (gekürzt == 0) return;
     Protokoll_Anhängen(datei, Speicher_Protokoll_Zeile(u.umgebung.User_Name) +
                                   QStringLiteral(" Beim Öffnen gekürzt: ") + QString::number(gekürzt) +
@@ -430,11 +536,12 @@ void Verweise_Lesen(Projekt_Umfeld& u, const QString& datei)
     const QString ordner = Get_Parent_Path(datei, QString());
     const QString ingrada = Projektdatei_INGRADA_Dir(u.cache, datei);
     u.dokument.set_INGRADA_Dir_Text(ingrada);
-    if (!ingrada.isEmpty())
-        u.Schreiben([&](Projekt& p) { p.Parameter.INGRADA_Dir = Relative_To_Absolute(ingrada, ordner); });
     const QString d83 = Projektdatei_D83_Datei(u.cache, datei);
+    const auto absolut = [&](const QString& pfad) {
+        return pfad.isEmpty() ? std::nullopt : std::optional<QString>(Relative_To_Absolute(pfad, ordner));
+    };
+    u.dokument.Ändern(Verweise_Setzen(absolut(ingrada), absolut(d83)));
     if (!d83.isEmpty()) {
-        u.Schreiben([&](Projekt& p) { p.Parameter.D83_Datei = Relative_To_Absolute(d83, ordner); });
         u.dokument.set_D83_Datei_Text(u.projekt.Parameter.D83_Datei);
     } else {
         u.dokument.set_D83_Datei_Text(QString());
@@ -480,11 +587,7 @@ void Anzeigen_Und_Berechnen(Projekt_Umfeld& u, const QString& datei)
     Projekt_Fenster& f = u.fenster;
     // The page and the grouping the file names go to the document, which
     // keeps the view state.
-    Projektdatei_Ansicht ansicht;
-    u.Schreiben([&](Projekt& p) {
-        Load_Parameter(p, u.cache);
-        Projektdatei_Ansicht_Lesen(p, ansicht, u.cache, datei, Gruppierung_Anzahl - 1);
-    });
+    const Projektdatei_Ansicht ansicht = u.dokument.Ändern(Parameter_Lesen(u.cache, datei));
     u.Gespeicherte_Ansicht = Ansicht_In_Datei(u.cache, datei, projekt.Strang_Anzahl());
     u.dokument.set_Gruppierung(ansicht.Current_Gruppierung);
 
@@ -548,13 +651,11 @@ bool Katalog_Des_Projekts(Projekt_Umfeld& u, bool nur_anderer)
     if (pfad.isEmpty()) return false;
     if (nur_anderer && Katalog_In_Gebrauch(u.projekt.Katalog, pfad)) return false;
     Katalog_Umgebung katalog{env.Path_Data, env.User_Name, &u.messages, [&u] { u.fenster.Splash_Schließen(); }};
-    bool gelesen = false;
-    u.Schreiben([&](Projekt& p) { gelesen = Load_Material_List(p, katalog, false, false); });
-    return gelesen;
+    return u.dokument.Ändern(Katalog_Neu_Lesen(std::move(katalog), false, false));
 }
 
 void Sub_Beenden(Projekt_Umfeld& u)
 {
-    u.Schreiben([](Projekt& p) { p.Strang_Array.clear(); });
+    u.dokument.Ändern(hier::Stränge_Leeren());
     u.Ersetzt_Melden();
 }

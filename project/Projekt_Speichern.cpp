@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <utility>
 #include <vector>
 
 #include <cerrno>
@@ -263,6 +264,38 @@ bool Schreibgeschützt_Speichern(Projekt_Umfeld& u, const QString& datei)
     return antwort == Antwort::Ja && Sub_Save_as(u);
 }
 
+// The sample is not saved over: the project is marked as the sample.
+class Als_Demo_Markieren final : public Stille_Änderung {
+public:
+    void Ausführen(Projekt& p, Dokument_Schlüssel) override
+    {
+        p.Demo_Projekt = 1;
+        p.Def_Datei = Change_Extension(p.Massen_Datei, QStringLiteral("Def"));
+    }
+};
+
+// The file the project is saved into, with its GUID (Guid_Geben), before
+// it is written; or its file names as before, where the save failed.
+class Speicherort_Setzen final : public Stille_Änderung {
+public:
+    Speicherort_Setzen(QString massen_datei, QString def_datei, int16_t demo, bool guid)
+        : massen_datei_(std::move(massen_datei)), def_datei_(std::move(def_datei)), demo_(demo), guid_(guid)
+    {}
+    void Ausführen(Projekt& p, Dokument_Schlüssel) override
+    {
+        p.Demo_Projekt = demo_;
+        p.Massen_Datei = massen_datei_;
+        p.Def_Datei = def_datei_;
+        if (guid_) Guid_Geben(p);
+    }
+
+private:
+    QString massen_datei_;
+    QString def_datei_;
+    int16_t demo_;
+    bool guid_;
+};
+
 }  // namespace hier
 }  // namespace
 
@@ -349,10 +382,7 @@ bool Sub_Save(Projekt_Umfeld& u, const QString& datei_arg)
     }
 
     if (Gleiche_Datei(datei, projekt.Path_Demo_Projekt)) {
-        u.Schreiben([](Projekt& p) {
-            p.Demo_Projekt = 1;
-            p.Def_Datei = Change_Extension(p.Massen_Datei, QStringLiteral("Def"));
-        });
+        u.dokument.Ändern(hier::Als_Demo_Markieren());
         Show_Message(u.messages, Msg::OK + Msg::Information,
                      QStringLiteral("Sie versuchen das DEMO-Projekt zu überschreiben.") + Crlf +
                          QStringLiteral("Dieser Vorgang ist nicht gestattet und wird abgebrochen!"),
@@ -372,18 +402,9 @@ bool Sub_Save(Projekt_Umfeld& u, const QString& datei_arg)
     const QString alt_datei = projekt.Massen_Datei;
     const QString alt_def = projekt.Def_Datei;
     const int16_t alt_demo = projekt.Demo_Projekt;
-    u.Schreiben([&](Projekt& p) {
-        p.Demo_Projekt = 0;
-        p.Massen_Datei = datei;
-        p.Def_Datei = Change_Extension(datei, QStringLiteral("Def"));
-        Guid_Geben(p);
-    });
+    u.dokument.Ändern(hier::Speicherort_Setzen(datei, Change_Extension(datei, QStringLiteral("Def")), 0, true));
     if (!Zeichen_Speichern_Bestätigt(u) || !hier::Datei_Schreiben(u, datei)) {
-        u.Schreiben([&](Projekt& p) {
-            p.Massen_Datei = alt_datei;
-            p.Def_Datei = alt_def;
-            p.Demo_Projekt = alt_demo;
-        });
+        u.dokument.Ändern(hier::Speicherort_Setzen(alt_datei, alt_def, alt_demo, false));
         if (!hier::Ohne_Datei(projekt) && File_Exists(projekt.Massen_Datei))
             Lock_File(u.sperre, projekt.Massen_Datei, u.messages);
         return false;

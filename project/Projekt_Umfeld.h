@@ -7,9 +7,10 @@
 // through testing/Umfeld_Zugang.h), and they can be neither copied nor
 // moved: the lock they hold writable reaches only the session and the
 // commands it hands them to. The records they hold only to read: the
-// commands write them by edits the document runs (Schreiben), as everyone
-// does, so that no type the session holds or hands on gives them writable
-// (project/tests/projekt_dokument_test.cpp pins it).
+// commands write them by edits the document runs, each a class of its own
+// beside the command, as everyone does, so that no type the session holds
+// or hands on gives them writable (project/tests/projekt_dokument_test.cpp
+// pins it).
 #include "common/Dateidialog.h"
 #include "project/Projekt_Dokument.h"
 
@@ -17,7 +18,6 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
-#include <type_traits>
 #include <vector>
 
 class Ini_Cache;
@@ -90,15 +90,6 @@ public:
     // take, move and release.
     const Projekt& projekt = dokument.Daten();
     Projekt_Sperre& sperre = dokument.Sperre(Umfeld_Schlüssel());
-    // A write of the commands or the session into the records (replacing
-    // them, their file names, the recalculation's results): an edit the
-    // document runs like every other, which tells nothing of its own; the
-    // command tells what it did.
-    template <class F>
-    void Schreiben(F&& schreiben)
-    {
-        dokument.Ändern(Befehls_Änderung<std::remove_reference_t<F>>(schreiben));
-    }
     // What they did, told by the document: the records recalculated (the
     // session's one step, Recalculated), replaced as a whole (new, open, the
     // end: Records_Replaced).
@@ -106,16 +97,6 @@ public:
     void Ersetzt_Melden() { dokument.Ersetzt_Melden(Umfeld_Schlüssel()); }
 
 private:
-    template <class F>
-    class Befehls_Änderung final : public Projekt_Änderung {
-    public:
-        explicit Befehls_Änderung(F& f) : f_(f) {}
-        Änderungs_Meldung Meldung() const override { return Änderungs_Meldung::Still; }
-        void Ausführen(Projekt& projekt, Dokument_Schlüssel) override { f_(projekt); }
-
-    private:
-        F& f_;
-    };
     friend class Projekt_Sitzung;
     friend struct Umfeld_Zugang;
     Projekt_Umfeld(Projekt_Dokument& dokument_, Projekt_Fenster& fenster_, Message_Service& messages_,

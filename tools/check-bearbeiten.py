@@ -29,9 +29,13 @@ tracks only braces, parentheses and a declaration's words, and it fails when
   4. a coroutine takes a writable reference or pointer, which it keeps in
      its frame past its first suspension;
   5. the program has a const_cast;
-  6. the program includes a header of the tests or their helpers (the
-     window galleries render the windows on the tests' data through
-     testing/).
+  6. the program includes a header of the tests or their helpers (only
+     the window galleries, in the folders GALERIEN names, render the
+     windows on the tests' data through testing/), or includes a header
+     through a macro, which this check cannot read;
+  7. the program defines a key of the tests (a class its code befriends
+     that testing/ defines: testing/Dokument_Zugang.h) or names the macro
+     by which configuring lets only the tests' units name the key.
 
 Each rule has its planted case in tools/tests/check-bearbeiten-test.sh.
 What it does not see, and review reads for instead: a type it cannot name
@@ -44,7 +48,7 @@ std::as_writable_bytes, std::bit_cast) and kept where no declaration names
 a record; constness taken off through an integer (-Werror=cast-qual refuses
 a C-style cast that drops const from a pointer or reference, not one
 through std::uintptr_t); and whatever is spelled past a tokenizer (a brace
-in a macro, a raw string).
+in a macro, a raw string; a key defined through a macro).
 
 usage: check-bearbeiten.py SOURCE_DIR (-h, --help: this text)
 exit: 0 nothing found, 1 a break found (each named FILE:LINE), 2 could not
@@ -58,6 +62,10 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from quelltext import ohne_kommentare  # noqa: E402
 
+# The folders of the window galleries, programs of their own that show the
+# windows on the tests' data.
+GALERIEN = ("gallery", "controls/gallery", "app/widgets/gallery")
+TESTZUGANG = "KORVAT_TESTZUGANG"
 ENDUNGEN = re.compile(r"\.(c|cc|cpp|cxx|h|hh|hpp|hxx|ipp|inl|inc|tpp|def)$", re.I)
 NAME = r"[^\W\d]\w*"
 SCHLÜSSELWORTE = set("""alignas alignof asm auto bool break case catch char char8_t char16_t char32_t class
@@ -303,6 +311,25 @@ class Prüfung:
                     if b.oben is not None and b.oben.art == "class" and b.oben.name:
                         self.klassen.setdefault(b.oben.name + "::" + b.name, []).append((d, b))
         self.records, self.arten = self.die_records()
+        self.schlüssel = self.die_schlüssel()
+
+    def die_schlüssel(self):
+        """The classes the program befriends that testing/ defines."""
+        freunde = set()
+        for d in self.dateien:
+            freunde |= set(re.findall(r"\bfriend\s+(?:struct|class)\s+(" + NAME + r")\s*;", d.text))
+        definiert = set()
+        testing = os.path.join(self.wurzel, "testing")
+        for ordner, _, dateien in os.walk(testing):
+            for name in dateien:
+                if not ENDUNGEN.search(name): continue
+                try:
+                    with open(os.path.join(ordner, name), encoding="utf-8", errors="replace") as f:
+                        text = ohne_kommentare(f.read())
+                except OSError as e:
+                    raise Lesefehler(f"{os.path.relpath(os.path.join(ordner, name), self.wurzel)}: {e.strerror}")
+                definiert |= set(re.findall(r"\b(?:struct|class)\s+(" + NAME + r")\b[^;{()]*\{", text))
+        return freunde & definiert
 
     def melden(self, datei, pos, text):
         self.funde.append(f"{text}: {datei.rel}:{datei.zeile(pos)}")
@@ -362,9 +389,18 @@ class Prüfung:
         for d in self.dateien:
             # 6: includes of the tests.
             for m in re.finditer(r'(?m)^[ \t]*#[ \t]*include[ \t]*[<"](([^">]*/)?tests|testing)/[^">]*[">]', d.roh):
-                if m.group(1) == "testing" and re.match(r"(.*/)?gallery/", d.rel):
+                if m.group(1) == "testing" and os.path.dirname(d.rel).replace(os.sep, "/") in GALERIEN:
                     continue
                 self.melden(d, m.start(), "The program includes a header of the tests or the test helpers")
+            for m in re.finditer(r'(?m)^[ \t]*#[ \t]*include(_next)?\b[ \t]*(?![<"\s])', d.text):
+                self.melden(d, m.start(), "The program includes a header through a macro")
+            # 7: the tests' key made by the program.
+            for name in sorted(self.schlüssel):
+                for m in re.finditer(r"\b(?:struct|class)\s+" + name + r"\b[^;{()]*\{", d.text):
+                    self.melden(d, m.start(), f"The program defines the tests' key {name}")
+            for m in re.finditer(r"\b" + TESTZUGANG + r"\b", d.text):
+                if not re.match(r"#\s*ifn?def\b", d.text[d.text.rfind("\n", 0, m.start()) + 1:m.start()].strip()):
+                    self.melden(d, m.start(), f"The program names {TESTZUGANG}, which only the tests' units are given")
             # 5: const_cast.
             for m in re.finditer(r"\bconst_cast\s*<", d.text):
                 self.melden(d, m.start(), "A const_cast in the program, which takes constness off what it casts")

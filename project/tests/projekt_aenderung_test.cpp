@@ -8,6 +8,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
 
 namespace projekt_aenderung_test {
 
@@ -127,6 +128,52 @@ TEST_F(ProjektAenderung, PositionNumbersMarkModifiedOnlyWhenOneDiffers)
     EXPECT_EQ(Daten().Haltung(2, 1).Blattnummer, 8);
     EXPECT_EQ(Daten().Haltung(2, 1).OZ(2), QStringLiteral("01.03"));
 }
+
+// An edit that runs another inside it.
+class Innen_Ändern final : public Projekt_Änderung {
+public:
+    explicit Innen_Ändern(Projekt_Dokument& d) : d_(d) {}
+    void Ausführen(Projekt&, Dokument_Schlüssel) override { d_.Ändern(Haltungswahl({1, 1})); }
+
+private:
+    Projekt_Dokument& d_;
+};
+
+// An edit runs on the document's thread and by itself: one from another
+// thread or inside another ends the program, saying so.
+TEST(ProjektAenderungAllein, AnEditFromAnotherThreadOrInsideAnotherEndsTheProgram)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Projekt_Dokument dokument{QStringLiteral("TEST")};
+    EXPECT_DEATH(std::thread([&] { dokument.Ändern(Haltungswahl({1, 1})); }).join(), "anderen Thread");
+    EXPECT_DEATH(dokument.Ändern(Innen_Ändern(dokument)), "in einer anderen begonnen");
+    dokument.Ändern(Haltungswahl({1, 1}));
+}
+
+#ifdef KORVAT_SANITIZE
+// An edit that keeps the records past its end.
+class Behalten final : public Projekt_Änderung {
+public:
+    explicit Behalten(Projekt*& p) : p_(p) {}
+    void Ausführen(Projekt& projekt, Dokument_Schlüssel) override { p_ = &projekt; }
+
+private:
+    Projekt*& p_;
+};
+
+// The sanitizer build compares the records with what the last edit left: a
+// write kept past its edit ends the program at the next edit.
+TEST(ProjektAenderungAllein, AWriteKeptPastItsEditEndsTheProgramAtTheNextEdit)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Projekt_Dokument dokument{QStringLiteral("TEST")};
+    Projekt* behalten = nullptr;
+    dokument.Ändern(Behalten(behalten));
+    dokument.Ändern(Haltungswahl({1, 1}));
+    behalten->Current_Strang = 7;
+    EXPECT_DEATH(dokument.Ändern(Haltungswahl({1, 1})), "nach dem Ende der letzten Änderung");
+}
+#endif
 
 }  // namespace
 

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The one writer's check (tools/check-bearbeiten.py) on a planted tree
-# (tools/tests/bearbeiten: the records, an edit, the engine's run over a
-# section, a page that keeps what it read to read, helpers, a gallery and a
-# test, small): the tree as it is passes; each planted break fails, naming
-# its file and line; the exit codes are as the check documents them for
-# every way of calling it. What the compiler refuses is planted into the
+# (tools/tests/bearbeiten: the records, their box, an edit, the engine's
+# run over a section, a page that keeps what it read to read, helpers, the
+# tests' key, a gallery and a test, small): the tree as it is passes; each
+# planted break fails, naming its file and line; the exit codes are as the
+# check documents them for every way of calling it. What the compiler refuses is planted into the
 # real headers by records_writable_only_in_edits.
 #   usage: check-bearbeiten-test.sh SOURCE_DIR
 set -u
@@ -56,6 +56,14 @@ app/widgets/Seite.h|sed:s/^    std::function<void(const Projekt\&)> zeigen_;$/  
 app/widgets/Seite.h|inline float Lesen(const Projekt& p) { return const_cast<Projekt&>(p).Strang(1).Haltungen[0].Länge; }|1|A const_cast in the program, which takes constness off what it casts: app/widgets/Seite.h:40
 app/widgets/Seite.h|#include "testing/Daten_Machen.h"|1|The program includes a header of the tests or the test helpers: app/widgets/Seite.h:40
 app/widgets/Seite.h|#include "editor/tests/Hilfe.h"|1|The program includes a header of the tests or the test helpers: app/widgets/Seite.h:40
+project/Projekt_Aenderung.h|// An edit that runs any write handed to it.\nclass Jede_Änderung final : public Projekt_Änderung {\npublic:\n    explicit Jede_Änderung(std::function<void(Projekt&)> f) : f_(std::move(f)) {}\n    void Ausführen(Projekt& p) override { f_(p); }\nprivate:\n    std::function<void(Projekt&)> f_;\n};|1|A variable outside a call keeps a writable way into the records: project/Projekt_Aenderung.h:33
+project/Projekt_Aenderung.h|// A check that reads what any reader hands it.\nclass Jede_Prüfung final : public Projekt_Änderung {\npublic:\n    explicit Jede_Prüfung(std::function<void(const Projekt&)> f) : f_(std::move(f)) {}\n    void Ausführen(Projekt& p) override { f_(p); }\nprivate:\n    std::function<void(const Projekt&)> f_;\n};|0|
+project/gallery/Galerie.cpp|#include "testing/Daten_Machen.h"|1|The program includes a header of the tests or the test helpers: project/gallery/Galerie.cpp:1
+app/widgets/Seite.h|#define ZUGANG "testing/Daten_Machen.h"\n#include ZUGANG|1|The program includes a header through a macro: app/widgets/Seite.h:41
+app/widgets/Seite.h|struct Dokument_Zugang;\ninline int Lesen(const Verwahrte_Daten& d) { return d.Lesen().Current_Strang; }|0|
+app/widgets/Seite.h|struct Dokument_Zugang {\n    static Projekt& Bearbeiten(Verwahrte_Daten& d) { return d.projekt_; }\n};|1|The program defines the tests' key Dokument_Zugang: app/widgets/Seite.h:40
+app/widgets/Seite.h|#ifndef KORVAT_TESTZUGANG\n#endif|0|
+app/widgets/Seite.h|#define KORVAT_TESTZUGANG\n#include "project/Projekt_Dokument.h"|1|The program names KORVAT_TESTZUGANG, which only the tests' units are given: app/widgets/Seite.h:40
 EOF_FAELLE
 
 # How it is called: 0 for the tree (also named relative to here), 2 when

@@ -14,7 +14,12 @@
 #  - a record that holds a pointer (a back pointer to its line), a protocol
 #    that holds its text through a pointer again or writes it from a const
 #    method (project/Projekt.cpp states that the records hold values only);
-#  - the busy guard set by anyone but the session.
+#  - the busy guard set by anyone but the session;
+#  - an edit made of a template that runs any write handed to it (a
+#    lambda), where an edit is a class of its own with its name;
+#  - the tests' key (testing/Dokument_Zugang.h) defined by a unit of the
+#    program, or its header included there, also through a macro: only
+#    the units configuring makes the tests' name it (test: below).
 #   usage: schreiber-kompilat-test.sh SOURCE_DIR BUILD_DIR
 set -u
 src=$(cd "${1:?source folder}" && pwd) || exit 2
@@ -35,7 +40,8 @@ befehl+=(-Wno-missing-declarations)
 
 # case: header | sed expression planted into its copy (both empty: none)
 #       | the unit's text after the session's header, or @FILE: the
-#       program's unit FILE | expected: 0 compiles, 1 refused
+#       program's unit FILE; test: before it compiles it as the tests'
+#       units are | expected: 0 compiles, 1 refused
 while IFS='|' read -r kopf pflanze einheit erwartet; do
   [ -n "$kopf$einheit" ] || continue
   faelle=$((faelle + 1))
@@ -50,12 +56,16 @@ while IFS='|' read -r kopf pflanze einheit erwartet; do
       continue
     fi
   fi
+  als_test=()
+  case $einheit in
+    test:*) einheit=${einheit#test:}; als_test=(-DKORVAT_TESTZUGANG) ;;
+  esac
   case $einheit in
     @*) cp "$src/${einheit#@}" "$work/baum/einheit.cpp" ;;
     *) printf '#include "calc/Projekt_Sitzung.h"\n%b\n' "$einheit" > "$work/baum/einheit.cpp" ;;
   esac
   # The planted copy comes first for quoted includes.
-  "${befehl[@]}" -iquote "$work/baum" -fsyntax-only "$work/baum/einheit.cpp" > "$work/aus.txt" 2>&1
+  "${befehl[@]}" "${als_test[@]}" -iquote "$work/baum" -fsyntax-only "$work/baum/einheit.cpp" > "$work/aus.txt" 2>&1
   got=$([ $? -eq 0 ] && echo 0 || echo 1)
   if [ "$got" != "$erwartet" ]; then
     echo "FAIL: $kopf with '$pflanze' and '$einheit': $([ "$got" = 0 ] && echo compiles || echo refused)"
@@ -84,11 +94,19 @@ project/Daten.h|s/^    Protokoll_Puffer Berechnungsprotokoll;$/&\n    struct Str
 common/Protokoll_Puffer.h|s/^    bool Schreibt() const { return w_.an; }$/&\n    bool Leer() const { return w_.bytes.empty(); }/|int Leer(const Projekt& p) { return p.Haltung(1, 1).Berechnungsprotokoll.Leer(); }|0
 common/Protokoll_Puffer.h|s/^    bool Schreibt() const { return w_.an; }$/&\n    void Still_Leeren() const { w_.bytes.clear(); }/|void Leeren(const Projekt& p) { p.Haltung(1, 1).Berechnungsprotokoll.Still_Leeren(); }|1
 common/Protokoll_Puffer.h|s/^    Werte w_;$/&\n    void* daten = nullptr;/|@project/Projekt.cpp|1
-||#include "testing/Dokument_Zugang.h"\nvoid Setzen(Projekt_Dokument& d) { Dokument_Zugang::Wache_Setzen(d, nullptr); }|0
+||test:#include "testing/Dokument_Zugang.h"\nvoid Setzen(Projekt_Dokument& d) { Dokument_Zugang::Wache_Setzen(d, nullptr); }|0
 ||void Setzen(Projekt_Dokument& d) { d.Wache_Setzen(nullptr, {}); }|1
+||class Strang_Wahl final : public Projekt_Änderung {\npublic:\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { p.Current_Strang = 1; }\n};\nvoid Seite(Projekt_Dokument& d) { d.Ändern(Strang_Wahl()); }|0
+||template <class F>\nclass Jede_Änderung final : public Projekt_Änderung {\npublic:\n    explicit Jede_Änderung(F& f) : f_(f) {}\n    void Ausführen(Projekt& p, Dokument_Schlüssel) override { f_(p); }\nprivate:\n    F& f_;\n};\nvoid Seite(Projekt_Dokument& d) {\n    auto f = [](Projekt& p) { p.Current_Strang = 1; };\n    d.Ändern(Jede_Änderung<decltype(f)>(f));\n}|1
+||int Lesen(const Projekt_Dokument& d) { return d.Daten().Current_Strang; }|0
+||struct Dokument_Zugang {\n    static int Lesen(Projekt_Dokument& d) { return d.projekt_.Lesen().Current_Strang; }\n};|1
+||struct Dokument_Zugang {\n    static void Schreiben(Projekt_Dokument& d) { d.projekt_.projekt_.Current_Strang = 1; }\n};|1
+||test:#include "testing/Dokument_Zugang.h"\nvoid Schreiben(Projekt_Dokument& d) { Bearbeiten(d).Current_Strang = 1; }|0
+||#include "testing/Dokument_Zugang.h"\nvoid Schreiben(Projekt_Dokument& d) { Bearbeiten(d).Current_Strang = 1; }|1
+||#define ZUGANG "testing/Dokument_Zugang.h"\n#include ZUGANG\nvoid Schreiben(Projekt_Dokument& d) { Bearbeiten(d).Current_Strang = 1; }|1
 EOF_FAELLE
-if [ "$faelle" != 23 ]; then
-  echo "FAIL: $faelle cases ran, not 23"
+if [ "$faelle" != 31 ]; then
+  echo "FAIL: $faelle cases ran, not 31"
   status=1
 fi
 exit $status
