@@ -70,26 +70,29 @@ void Verwahrte_Daten::Ausführen(Projekt_Änderung& änderung)
     if (!vor_ort_ && stand_ && hier::Prüfsumme(projekt_) != *stand_)
         hier::Abbrechen("die Daten wurden nach dem Ende der letzten Änderung geschrieben");
 #endif
+    // The guard spans the edit; what its end runs (the input held back
+    // while the work ran) may start edits of its own, after this one.
     struct Bewacht {
         Wache* w;
-        bool& läuft;
-        Bewacht(Wache* w_, bool& läuft_) : w(w_), läuft(läuft_)
+        explicit Bewacht(Wache* w_) : w(w_)
         {
-            läuft = true;
             if (w) w->Beginnen();
         }
         ~Bewacht()
         {
             if (w) w->Enden();
-            läuft = false;
         }
         Bewacht(const Bewacht&) = delete;
         Bewacht& operator=(const Bewacht&) = delete;
-    };
-    {
-        Bewacht bewacht(wache_, läuft_);
-        änderung.Ausführen(projekt_, Dokument_Schlüssel());
-    }
+    } bewacht(wache_);
+    struct Läuft {
+        bool& l;
+        explicit Läuft(bool& l_) : l(l_) { l = true; }
+        ~Läuft() { l = false; }
+        Läuft(const Läuft&) = delete;
+        Läuft& operator=(const Läuft&) = delete;
+    } läuft(läuft_);
+    änderung.Ausführen(projekt_, Dokument_Schlüssel());
 #ifdef KORVAT_SANITIZE
     stand_ = hier::Prüfsumme(projekt_);
 #endif

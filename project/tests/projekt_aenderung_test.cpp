@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <thread>
+#include <utility>
 
 namespace projekt_aenderung_test {
 
@@ -148,6 +149,34 @@ TEST(ProjektAenderungAllein, AnEditFromAnotherThreadOrInsideAnotherEndsTheProgra
     EXPECT_DEATH(std::thread([&] { dokument.Ändern(Haltungswahl({1, 1})); }).join(), "anderen Thread");
     EXPECT_DEATH(dokument.Ändern(Innen_Ändern(dokument)), "in einer anderen begonnen");
     dokument.Ändern(Haltungswahl({1, 1}));
+}
+
+// A busy guard whose end starts an edit once, as the input held back while
+// the work ran may.
+class Ändernde_Wache final : public Projekt_Dokument::Wache {
+public:
+    explicit Ändernde_Wache(Projekt_Dokument& d) : d_(d) {}
+    void Beginnen() override {}
+    void Enden() override
+    {
+        if (std::exchange(offen_, false)) d_.Ändern(Haltungswahl({1, 1}));
+    }
+    bool Offen() const { return offen_; }
+
+private:
+    Projekt_Dokument& d_;
+    bool offen_ = true;
+};
+
+// That edit runs after the one the guard spanned, not inside it.
+TEST(ProjektAenderungAllein, AnEditTheGuardsEndStartsRunsAfterTheEdit)
+{
+    Projekt_Dokument dokument{QStringLiteral("TEST")};
+    Ändernde_Wache wache(dokument);
+    Dokument_Zugang::Wache_Setzen(dokument, &wache);
+    dokument.Ändern(Haltungswahl({1, 1}));
+    EXPECT_FALSE(wache.Offen());
+    Dokument_Zugang::Wache_Setzen(dokument, nullptr);
 }
 
 #ifdef KORVAT_SANITIZE
