@@ -5,7 +5,8 @@ The records (struct Projekt, project/Projekt.h, and every class of the
 program it holds) are written only by the typed edits the document runs
 (Projekt_Dokument::Ändern). The compiler holds most of it: the document
 hands the records out const and runs an edit with a key only it makes; an
-edit lives for one Ändern and hands back values only; the records hold
+edit is a class of its own, not a template's for any write handed to it; it
+lives for one Ändern and hands back values only; the records hold
 values only (common/Nur_Werte.h); the busy guard is set only by the session;
 the session and the commands' surroundings hold the records const
 (records_writable_only_in_edits plants a case of each).
@@ -43,7 +44,7 @@ What it does not see, and review reads for instead: a type it cannot name
 kept through a class of one's own that holds it (a reference member is not
 told from the engine's runs, which are bound to the records for their
 length); a lambda kept through a local first or handed to a call that keeps
-it; an address however it is taken (&, std::addressof or one's own,
+it (the sanitizer build finds a write through it at the next edit); an address however it is taken (&, std::addressof or one's own,
 std::as_writable_bytes, std::bit_cast) and kept where no declaration names
 a record; constness taken off through an integer (-Werror=cast-qual refuses
 a C-style cast that drops const from a pointer or reference, not one
