@@ -141,7 +141,6 @@ Twips_Rechteck Place_Form(const Fenster_Platz& stored, const Bildschirm& screen,
     const double wa_left = double(wa.left) * tpp.X, wa_top = double(wa.top) * tpp.Y;
     const double wa_right = double(wa.right) * tpp.X, wa_bottom = double(wa.bottom) * tpp.Y;
     const double wa_width = double(wa.Width()) * tpp.X, wa_height = double(wa.Height()) * tpp.Y;
-    const double origin_x = double(screen.Geometrie.left) * tpp.X, origin_y = double(screen.Geometrie.top) * tpp.Y;
 
     Twips_Rechteck r = current;
     const auto left = hier::Twips_Of(stored.Left), top = hier::Twips_Of(stored.Top);
@@ -152,8 +151,11 @@ Twips_Rechteck Place_Form(const Fenster_Platz& stored, const Bildschirm& screen,
         r.Width = width && *width != 0 ? *width : wa_width;
         r.Height = height && *height != 0 ? *height : wa_height;
     } else {
-        r.Left = left ? *left : origin_x + (wa_width - current.Width) / 2;
-        r.Top = top ? *top : origin_y + (wa_height - current.Height) / 2;
+        // Centred in the work area, not from the screen's origin: below a
+        // top bar a window counted from the origin stood the bar's height
+        // too high, and was saved there.
+        r.Left = left ? *left : wa_left + (wa_width - current.Width) / 2;
+        r.Top = top ? *top : wa_top + (wa_height - current.Height) / 2;
     }
     if (!(r.Left < wa_right)) r.Left = wa_left;
     if (!(r.Top < wa_bottom)) r.Top = wa_top;
@@ -180,12 +182,13 @@ Twips_Rechteck Fit_Form_To_Workarea(const Twips_Rechteck& current, const Bildsch
     } else if (fit_height) {
         r.Height = double(wa.Height() - margin_y) * tpp.Y;
     }
-    const double origin_x = double(screen.Geometrie.left) * tpp.X, origin_y = double(screen.Geometrie.top) * tpp.Y;
-    r.Top = origin_y + (wa.Height() - r.Height / tpp.Y) / 2 * tpp.Y;
+    // Centred in the work area, as Place_Form centres.
+    const double wa_left = double(wa.left) * tpp.X, wa_top = double(wa.top) * tpp.Y;
+    r.Top = wa_top + (wa.Height() - r.Height / tpp.Y) / 2 * tpp.Y;
     if (wa.Width() <= 1920)
-        r.Left = origin_x + (wa.Width() - r.Width / tpp.X) / 2 * tpp.X;
+        r.Left = wa_left + (wa.Width() - r.Width / tpp.X) / 2 * tpp.X;
     else
-        r.Left = origin_x + (wa.Width() / 2.0 - r.Width / tpp.X) / 2 * tpp.X;
+        r.Left = wa_left + (wa.Width() / 2.0 - r.Width / tpp.X) / 2 * tpp.X;
     return r;
 }
 

@@ -112,19 +112,18 @@ int Choose_Screen(const std::vector<Bildschirm>& screens, int primary, const Fen
 
 // The placement a window gets from its stored keys on a work area: a sizable
 // window takes the stored rectangle or fills the work area; a fixed one
-// keeps its size and is centred when nothing was stored; then the position is
-// pulled back onto the work area (a left edge beyond its right edge or left
-// of its left edge goes to its left edge, likewise top). current: the
-// window's rectangle before (its size counts for a fixed window).
-// A fixed window's centring counts from the screen's origin.
+// keeps its size and is centred in the work area when nothing was stored;
+// then the position is pulled back onto the work area (a left edge beyond
+// its right edge or left of its left edge goes to its left edge, likewise
+// top). current: the window's rectangle before (its size counts for a fixed
+// window).
 Twips_Rechteck Place_Form(const Fenster_Platz& stored, const Bildschirm& screen, Twips_Je_Pixel tpp, bool sizable,
                           const Twips_Rechteck& current);
 
 // Sizes the window to the work area less the margins (pixels; on the window
 // layout of Windows 6.2 each grows by 10, in the caller's variables too) in
 // both directions, only the width or only the height, and centres it; on a
-// work area wider than 1920 pixels within its left half. Positions count from
-// the screen's origin, not from the work area's.
+// work area wider than 1920 pixels within its left half.
 Twips_Rechteck Fit_Form_To_Workarea(const Twips_Rechteck& current, const Bildschirm& screen, Twips_Je_Pixel tpp,
                                     bool fit_both, bool fit_width, bool fit_height, int32_t& margin_x,
                                     int32_t& margin_y, bool os_win8);

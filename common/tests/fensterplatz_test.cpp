@@ -40,14 +40,26 @@ TEST(Fensterplatz, WithoutPlacementASizableWindowFillsTheWorkArea)
     EXPECT_EQ(r, (Twips_Rechteck{0, 0, 1280 * 15, 984 * 15}));
 }
 
-TEST(Fensterplatz, WithoutPlacementAFixedWindowIsCentred)
+TEST(Fensterplatz, WithoutPlacementAFixedWindowIsCentredInTheWorkArea)
 {
-    // (1280 * 15 - 6000) / 2 = 6600; (984 * 15 - 4500) / 2 = 5130.
-    const Twips_Rechteck r = Place_Form(Fenster_Platz{}, Screen_1280, Tpp15, false, {0, 0, 6000, 4500});
-    EXPECT_EQ(r.Left, 6600);
-    EXPECT_EQ(r.Top, 5130);
-    EXPECT_EQ(r.Width, 6000);
-    EXPECT_EQ(r.Height, 4500);
+    struct Fall {
+        const char* was;
+        Bildschirm schirm;
+        double left, top;
+    };
+    const Fall fälle[] = {
+        // (1280 * 15 - 6000) / 2 = 6600; (984 * 15 - 4500) / 2 = 5130.
+        {"task bar below", Screen_1280, 6600, 5130},
+        // Below a top bar of 36: 36 * 15 + (1044 * 15 - 4500) / 2 = 540 + 5580.
+        {"top bar", {{0, 0, 1920, 1080}, {0, 36, 1920, 1080}}, (1920 * 15 - 6000) / 2, 6120},
+        // A second screen right of the first, a bar of 30 on top:
+        // 1920 * 15 + 11400 = 40200; 450 + (1050 * 15 - 4500) / 2 = 450 + 5625.
+        {"second screen", {{1920, 0, 3840, 1080}, {1920, 30, 3840, 1080}}, 40200, 6075},
+    };
+    for (const Fall& f : fälle) {
+        const Twips_Rechteck r = Place_Form(Fenster_Platz{}, f.schirm, Tpp15, false, {0, 0, 6000, 4500});
+        EXPECT_EQ(r, (Twips_Rechteck{f.left, f.top, 6000, 4500})) << f.was;
+    }
 }
 
 TEST(Fensterplatz, StoredPositionsArePulledOntoTheWorkArea)
@@ -123,6 +135,11 @@ TEST(Fensterplatz, FitToWorkAreaCentresAndGrowsTheMargins)
     r = Fit_Form_To_Workarea({0, 0, 600 * 15, 400 * 15}, wide, Tpp15, false, true, false, mx, my, false);
     EXPECT_EQ(r.Width, 2560 * 15);
     EXPECT_EQ(r.Height, 400 * 15);
+    // Below a top bar of 36 on 1366 x 768: 36 + (732 - 400) / 2 = 202 pixels down.
+    r = Fit_Form_To_Workarea({0, 0, 600 * 15, 400 * 15}, {{0, 0, 1366, 768}, {0, 36, 1366, 768}}, Tpp15, false,
+                             false, false, mx, my, false);
+    EXPECT_EQ(r.Top, 202 * 15);
+    EXPECT_EQ(r.Left, 383 * 15);  // (1366 - 600) / 2
 }
 
 TEST(Fensterplatz, TheFrameLiesBetweenOuterAndInnerRectangle)
