@@ -93,6 +93,23 @@ bool Ist_Kopf(const QObject* o, const QWidget* surface)
     return label && label->font().bold() && !label->text().trimmed().isEmpty() && label->isVisibleTo(surface);
 }
 
+// The heading a widget of a form is: a bold caption itself, or the bold
+// caption of a captioned line over a group (a widget that takes no focus
+// and holds nothing but its caption); else none.
+const QLabel* Kopf_Von(const QObject* o, const QWidget* surface)
+{
+    if (Ist_Kopf(o, surface)) return static_cast<const QLabel*>(o);
+    const auto* w = qobject_cast<const QWidget*>(o);
+    if (!w || w->isWindow() || w->focusPolicy() != Qt::NoFocus || !w->isVisibleTo(surface)) return nullptr;
+    const QLabel* kopf = nullptr;
+    for (const QObject* k : w->children()) {
+        if (!k->isWidgetType()) continue;
+        if (kopf || !Ist_Kopf(k, surface)) return nullptr;
+        kopf = static_cast<const QLabel*>(k);
+    }
+    return kopf;
+}
+
 }  // namespace hier
 }  // namespace
 
@@ -118,11 +135,14 @@ const QLabel* Gruppen_Überschrift(const QWidget* control, const QWidget* surfac
     const QLabel* nächste = nullptr;
     QRect ort;
     for (const QObject* o : form->children()) {
-        if (!hier::Ist_Kopf(o, surface)) continue;
-        const auto* label = static_cast<const QLabel*>(o);
+        const QLabel* label = hier::Kopf_Von(o, surface);
+        if (!label) continue;
         const QRect r = Kopf_Ort(label, surface);
+        // A line's caption heads the stretch the line spans.
+        const auto* linie = static_cast<const QWidget*>(o);
+        const QRect quer = linie == label ? r : QRect(linie->mapTo(surface, QPoint(0, 0)), linie->size());
         // Above the control, across the same stretch of the page.
-        if (r.bottom() >= c.top() || r.right() < c.left() || r.left() > c.right()) continue;
+        if (r.bottom() >= c.top() || quer.right() < c.left() || quer.left() > c.right()) continue;
         if (!nächste || r.bottom() > ort.bottom()) {
             nächste = label;
             ort = r;
@@ -150,6 +170,9 @@ void Köpfe_Anheften(QWidget* surface, int oben)
             else if (!w->isHidden())
                 erste = std::min(erste, w->y());
         }
+        // A widget holding nothing but its caption (a captioned line) has no
+        // column to read under it.
+        if (erste == INT_MAX) continue;
         // The area's top in the form.
         const int tiefer = oben - (form == surface ? 0 : form->mapTo(surface, QPoint(0, 0)).y());
         for (QLabel* k : köpfe) {

@@ -48,8 +48,9 @@ QPoint Page_Scroll_To_Show(QPoint value, QSize client, const QRect& control, con
 QRect Steuerelement_Beschriftung(const QWidget* control, const QWidget* surface);
 
 // The heading of control's group on surface (null: none): the nearest
-// bold caption above it, beside it in the same parent, whose stretch across
-// reaches the control's (a page's column heading over its fields).
+// bold caption above it, beside it in the same parent or the caption of a
+// captioned line there, whose stretch across reaches the control's (a
+// page's column heading over its fields, a group's line over its fields).
 const QLabel* Gruppen_Überschrift(const QWidget* control, const QWidget* surface);
 // Where a heading stands on surface as the page was laid out (surface
 // pixels), also while it stays at the area's top (Köpfe_Anheften).

@@ -136,6 +136,44 @@ TEST(Bildlauf, ThePageShowsTheHeadingOfTheFieldsColumnWhereAllFit)
               QPoint(600, 28));
 }
 
+// A group under a captioned line (a widget that takes no focus and holds
+// nothing but its bold caption): the caption heads the fields below it across
+// the line's stretch, and stays on its line while the page scrolls. A
+// switch with a bold caption of its own takes the keys and heads nothing.
+TEST(Bildlauf, ACaptionedLineHeadsTheFieldsOfItsGroup)
+{
+    QWidget seite;
+    seite.resize(900, 600);
+    QFont fett = seite.font();
+    fett.setBold(true);
+    const auto linie = [&](const QString& text, const QRect& r, Qt::FocusPolicy fokus) {
+        auto* w = new QWidget(&seite);
+        w->setGeometry(r);
+        w->setFocusPolicy(fokus);
+        auto* l = new QLabel(text, w);
+        l->setGeometry(8, 0, 180, 18);
+        l->setFont(fett);
+        return l;
+    };
+    const QLabel* oben = linie(QStringLiteral("Bodentransport und -deponie"), QRect(634, 6, 296, 20), Qt::NoFocus);
+    const QLabel* gruppe = linie(QStringLiteral("Gesamt-Aushubmassen"), QRect(634, 56, 296, 20), Qt::NoFocus);
+    linie(QStringLiteral("Schalter"), QRect(634, 150, 296, 20), Qt::StrongFocus);
+    auto* schalter = new QWidget(&seite);
+    schalter->setGeometry(634, 30, 296, 20);
+    // The share at the line's right end, right of its caption (642 to 822).
+    auto* anteil = new QWidget(&seite);
+    anteil->setGeometry(874, 80, 56, 20);
+    auto* tief = new QWidget(&seite);
+    tief->setGeometry(874, 180, 56, 20);
+    EXPECT_EQ(Gruppen_Überschrift(schalter, &seite), oben);
+    EXPECT_EQ(Gruppen_Überschrift(anteil, &seite), gruppe);
+    EXPECT_EQ(Gruppen_Überschrift(tief, &seite), gruppe);
+    EXPECT_EQ(Kopf_Ort(oben, &seite), QRect(642, 6, 180, 18));
+    Köpfe_Anheften(&seite, 100);
+    EXPECT_EQ(oben->geometry(), QRect(8, 0, 180, 18));
+    EXPECT_FALSE(Kopf_Angeheftet(oben));
+}
+
 // The columns' headings (in the first row) stay at the area's top
 // while the page is scrolled down, over what lies below them; their place
 // as laid out stays what the scroll counts by.

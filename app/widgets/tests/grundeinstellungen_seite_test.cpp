@@ -1,8 +1,8 @@
 // Page 1 in the main window headless: what it shows of the sample project,
 // a default typed and left reaching the saved file, Enter along the tab
 // order, the mask field's rules for pasted text, the folder and reference
-// texts reaching the document as they change, and a new mask reaching the
-// position picker.
+// texts reaching the document as they change, a new mask reaching the
+// position picker, and a group's heading shown with a field Tab reaches.
 #include "app/widgets/Grundeinstellungen_Platz.h"
 #include "app/widgets/tests/hauptfenster_fixture.h"
 #include "common/Ini.h"
@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QDir>
 #include <QFileInfo>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
@@ -442,6 +443,37 @@ TEST_F(Seite1_Fenster, TabStopsOnEverySwitchOfTheSoilDisposalGroupRowByRow)
         EXPECT_EQ(Im_Fokus().toStdString(), GF_Name(weg[i - 1]).toStdString()) << "Shift+Tab in " << GF_Name(weg[i]).toStdString();
     }
     EXPECT_FALSE(fenster->Dokument().Save_Enabled());
+}
+
+// In a window too small for page 1, the keys reaching a field far from where
+// the page was scrolled to show the heading of its group with it: Tab from
+// the INGRADA folder's "..." at the bottom left to "Berechnung durchführen"
+// at the top right shows "Bodentransport und -deponie" above it (the page
+// area, over 300 high, holds both: 6 to 50 down, 634 to 930 across).
+TEST_F(Seite1_Fenster, TabToAFieldFarAwayShowsTheHeadingOfItsGroup)
+{
+    Laden();
+    fenster->setFixedSize(1000, 480);
+    QApplication::processEvents();
+    UVO_2013_Tab_* strip = fenster->xp_TabStrip();
+    ASSERT_TRUE(strip->State().VScroll_Active);
+    ASSERT_GT(strip->State().Client_Height, 300);
+    Seite().Control(GF::INGRADA_Dir_Get)->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    ASSERT_GT(strip->VScroll()->value(), 50);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QApplication::processEvents();
+    ASSERT_EQ(Im_Fokus(), QStringLiteral("DP_Berechnung"));
+    const auto im_fenster = [&](const QWidget* w) { return QRect(w->mapTo(fenster.get(), QPoint(0, 0)), w->size()); };
+    const Tab_Rect c = strip->get_Tab_Client();
+    const QRect fläche(strip->mapTo(fenster.get(), QPoint(c.Left, c.Top)),
+                       QSize(strip->State().Client_Width, strip->State().Client_Height));
+    const QLabel* kopf = nullptr;
+    for (const QLabel* l : fenster->findChildren<QLabel*>())
+        if (l->text().trimmed() == QStringLiteral("Bodentransport und -deponie")) kopf = l;
+    ASSERT_NE(kopf, nullptr);
+    EXPECT_TRUE(fläche.contains(im_fenster(kopf))) << "heading";
+    EXPECT_TRUE(fläche.contains(im_fenster(Seite().Control(GF::DP_Berechnung)))) << "switch";
 }
 
 // Page 1 by the keyboard alone: from the page tabs, Tab walks every enabled
