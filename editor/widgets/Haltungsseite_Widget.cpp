@@ -24,8 +24,12 @@ namespace hier {
 
 using F = Feld;
 
-// Layout in pixels: three columns of caption and field.
-constexpr int Zeile = 22;
+// Layout in pixels: three columns of caption and field. The rows are as
+// close as a field's frame allows, a result's (a caption without a frame)
+// closer still, so that the page stands whole in the window of the common
+// office screen (1920 x 1080 at 125 %, below a top bar).
+constexpr int Zeile = 21;
+constexpr int Ergebnis_Zeile = 20;
 constexpr int Oben = 28;
 constexpr int Spalte_Breite = 326;
 constexpr int Caption_Breite = 176;
@@ -151,7 +155,7 @@ public:
                 Platzieren(f, bx, y, b, hier::Feld_Höhe + 2);
                 bx += b + 2;
             }
-            y += hier::Zeile + 4;
+            y += hier::Zeile + 2;
         }
         Reihe(hier::F::Beschreibung_Text, 1, y);
         Reihe(hier::F::Material_Text, 1, y);
@@ -183,7 +187,7 @@ public:
         y += hier::Zeile;
         Platzieren(hier::F::DP_H_Check, x + 20, y, 100);
         Platzieren(hier::F::DP_H_Button, x + hier::Caption_Breite, y - 1, hier::Feld_Breite, hier::Feld_Höhe + 2);
-        y += hier::Zeile + 6;
+        y += hier::Zeile + 2;
         for (Feld f :
              {hier::F::m_Schachttiefe_Text, hier::F::TR_Text, hier::F::AT_Text, hier::F::AB_Text, hier::F::GA_Text})
             Reihe(f, 1, y);
@@ -271,7 +275,7 @@ private:
         } else {
             Platzieren(f, x + hier::Caption_Breite, y, hier::Feld_Breite);
         }
-        y += hier::Zeile;
+        y += ergebnis ? hier::Ergebnis_Zeile : hier::Zeile;
     }
 
     // A caption and a switch in one row of a column.
@@ -322,7 +326,7 @@ void Haltungsseite_Widget::Aufbauen()
     bau.Schacht_Spalte(true);
     const int y = bau.Haltung_Spalte();
     bau.Tab_Ordnen();
-    resize(hier::Rand * 2 + 3 * hier::Spalte_Breite, std::max(y, hier::Oben + 29 * hier::Zeile) + hier::Rand);
+    resize(hier::Rand * 2 + 3 * hier::Spalte_Breite, std::max(y, hier::Oben + 29 * hier::Zeile) + hier::Rand / 2);
 }
 
 void Haltungsseite_Widget::Verbinden()
