@@ -132,11 +132,22 @@ QString OZ_Normalisieren(const QString& text, const OZ_Maske& maske, QString& fe
         start = punkt + 1;
     }
 
-    // A level the mask does not have, or a part wider than the mask allows,
-    // keeps the whole number as typed.
+    // Levels the mask does not have that are zeros only are those a deeper
+    // mask filled in (01.01.010 under "1122PPP" is 1.1.0.0.010 under
+    // "1234PPP"): they name no area, and dropped they give the number back.
+    // A level the mask does not have that names one, or a part wider than
+    // the mask allows, keeps the whole number as typed.
     if (n - 1 > maske.Ebenen) {
-        fehler = OZ_Fehler_Zu_Tief;
-        return text;
+        bool nur_nullen = n - 1 <= 4;
+        for (int d = maske.Ebenen + 1; nur_nullen && d <= n - 1; ++d) {
+            const QStringView teil = teile[static_cast<std::size_t>(d - 1)].trimmed();
+            nur_nullen = !teil.isEmpty() && std::all_of(teil.begin(), teil.end(), [](QChar c) { return c == u'0'; });
+        }
+        if (!nur_nullen) {
+            fehler = OZ_Fehler_Zu_Tief;
+            return text;
+        }
+        n = maske.Ebenen + 1;
     }
     for (int d = 1; d <= std::min(n - 1, maske.Ebenen); ++d) {
         if (!hier::Passt(hier::Teil_Zahl(teile[static_cast<std::size_t>(d - 1)]),

@@ -50,7 +50,9 @@ inline const QString Blatt_Fehler_Doppelt =
 // 01.01.010), and its quantity would be billed there. Leading zeros are no
 // digits of a value (001.01.0010 becomes 01.01.010). For the same reason a
 // number with more levels than the mask is returned unchanged with
-// OZ_Fehler_Zu_Tief: 1.2.3.4 under "1122PPP" would become 01.02.004.
+// OZ_Fehler_Zu_Tief: 1.2.3.4 under "1122PPP" would become 01.02.004. Levels
+// beyond the mask's that are zeros only are dropped, as a deeper mask added
+// them: a mask changed and changed back gives every number back.
 QString OZ_Normalisieren(const QString& text, const OZ_Maske& maske, QString& fehler);
 
 struct DA11_Prüfung_Ergebnis {

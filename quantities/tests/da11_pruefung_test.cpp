@@ -111,6 +111,40 @@ TEST(Sub_Prüfe_DA11, FastInMaskenform)
     }
 }
 
+// A mask changed and changed back gives every number back: the zero
+// levels a deeper mask added are dropped again; a level beyond the mask
+// that names an area stays, with its error.
+TEST(Sub_Prüfe_DA11, EineMaskeHinUndZurueckGibtJedeNummerWieder)
+{
+    Mengen_Projekt t;
+    t.Strang(QStringLiteral("A"), 2);
+    t.h(1, 1).GA_OZ = QStringLiteral("01.01.010");
+    t.h(1, 2).HA_OZ = QStringLiteral("02.03.004");
+    t.h(1, 2).GA_OZ = QStringLiteral("1.2.3.4.005");
+    const struct {
+        const char* maske;
+        const char* ga_1, *ha_2, *ga_2;  // GA of section 1, HA and GA of section 2
+        QString fehler_ga_1, fehler_ga_2;
+    } schritte[] = {
+        {"1122PPP", "01.01.010", "02.03.004", "1.2.3.4.005", QString(), OZ_Fehler_Zu_Tief},
+        // Levels 1 to 4 one place each: 01.01 is 1.1, levels 3 and 4 are 0.
+        {"1234PPP", "1.1.0.0.010", "2.3.0.0.004", "1.2.3.4.005", OZ_Fehler_Null, QString()},
+        {"1122PPP", "01.01.010", "02.03.004", "1.2.3.4.005", QString(), OZ_Fehler_Zu_Tief},
+        {"1234PPPP", "1.1.0.0.0010", "2.3.0.0.0004", "1.2.3.4.0005", OZ_Fehler_Null, QString()},
+        {"1122PPP", "01.01.010", "02.03.004", "1.2.3.4.0005", QString(), OZ_Fehler_Zu_Tief},
+    };
+    for (const auto& s : schritte) {
+        SCOPED_TRACE(s.maske);
+        t.projekt.Parameter.DA11_OZ_Maske = QString::fromLatin1(s.maske);
+        Sub_Prüfe_DA11(t.projekt);
+        EXPECT_EQ(t.h(1, 1).GA_OZ, QString::fromLatin1(s.ga_1));
+        EXPECT_EQ(t.h(1, 2).HA_OZ, QString::fromLatin1(s.ha_2));
+        EXPECT_EQ(t.h(1, 2).GA_OZ, QString::fromLatin1(s.ga_2));
+        EXPECT_EQ(t.h(1, 1).GA_OZ_Fehler, s.fehler_ga_1);
+        EXPECT_EQ(t.h(1, 2).GA_OZ_Fehler, s.fehler_ga_2);
+    }
+}
+
 TEST(OZ_Maske, TeilWirdAufgefülltNieGekürzt)
 {
     EXPECT_EQ(OZ_Teil(2, 2), "02");
