@@ -171,6 +171,7 @@ int D83(const QString& datei)
         Fehler(QStringLiteral("'") + datei + QStringLiteral("': ") + baum.Hinweis);
         return Exit_Unlesbar;
     }
+    if (!baum.Maske_Hinweis.isEmpty()) Fehler(baum.Maske_Hinweis);
     QByteArray out;
     qsizetype nicht_wählbar = 0;
     std::function<void(int32_t)> knoten = [&](int32_t k) {

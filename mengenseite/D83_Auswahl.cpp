@@ -64,6 +64,7 @@ QString D83_Auswahl::Hinweis(int32_t knoten) const
 {
     QStringList zeilen;
     if (!meldung_.isEmpty()) zeilen << meldung_;
+    if (!baum_.Maske_Hinweis.isEmpty()) zeilen << baum_.Maske_Hinweis;
     if (!baum_.Hinweis.isEmpty()) zeilen << baum_.Hinweis;
     if (const QString g = Grund(knoten); !g.isEmpty()) zeilen << g;
     return zeilen.join(QLatin1Char('\n'));

@@ -37,8 +37,9 @@ public:
     // none is selected.
     QString Grund(int32_t knoten) const;
     // The line under the tree: what is said of the file as a whole (why it
-    // yields no position, why it could not be read), then why node k cannot
-    // be taken, each on a line of its own.
+    // could not be read, that its own mask is missing or broken, why it
+    // yields no position), then why node k cannot be taken, each on a line
+    // of its own.
     QString Hinweis(int32_t knoten) const;
     // Cancelled: both answers empty, the window hides.
     void Abbrechen();

@@ -33,8 +33,18 @@ D83_Kodierung Kodierung_Von(QByteArrayView bytes)
     return {k.Form == Text_Form::Utf8 || k.Form == Text_Form::Utf8_Marke, k.Marke};
 }
 
+// A line without the NUL bytes and end-of-file marks (^Z) at its end: a
+// copy padded to whole blocks, or written by a DOS program, ends so, and a
+// line of them alone is no record, as a line of blanks is none.
+QByteArrayView Ohne_Füllung(QByteArrayView z)
+{
+    qsizetype n = z.size();
+    while (n > 0 && (z[n - 1] == '\0' || z[n - 1] == '\x1A')) --n;
+    return z.first(n);
+}
+
 // Calls zeile for each line from von on; CR LF, LF and a lone CR all end a
-// line.
+// line, and its padding is no part of it.
 void Zeilen(const QByteArray& bytes, qsizetype von, const std::function<bool(QByteArrayView)>& zeile)
 {
     const char* p = bytes.constData();
@@ -42,11 +52,11 @@ void Zeilen(const QByteArray& bytes, qsizetype von, const std::function<bool(QBy
     qsizetype start = von;
     for (qsizetype i = start; i < n; ++i) {
         if (p[i] != '\r' && p[i] != '\n') continue;
-        if (!zeile(QByteArrayView(p + start, i - start))) return;
+        if (!zeile(Ohne_Füllung(QByteArrayView(p + start, i - start)))) return;
         if (p[i] == '\r' && i + 1 < n && p[i + 1] == '\n') ++i;
         start = i + 1;
     }
-    if (start < n) zeile(QByteArrayView(p + start, n - start));
+    if (start < n) zeile(Ohne_Füllung(QByteArrayView(p + start, n - start)));
 }
 
 // A field by 1-based column and length. In a file saved as UTF-8 the
@@ -135,16 +145,19 @@ QString Kopf_Feld(const QByteArray& bytes, const D83_Kodierung& kodierung, const
     return wert;
 }
 
-// GAEB 90 records begin with their two-digit type; any other line (an XML
-// file, a text, binary data) shows that the file is no D83 file.
-// What cannot be a text file of records: NUL bytes, or a line of markup
-// (the GAEB XML exchange files a user may pick by mistake). Lines of blanks
-// and records of types no reader names are skipped while the tree is built.
+// What cannot be a text file of records: a NUL byte within a line (binary
+// data), or a line of markup (the GAEB XML exchange files a user may pick by
+// mistake). Lines of blanks or of padding and records of types no reader
+// names are skipped while the tree is built; every reader of the file asks
+// this first, so that all of them take the same files for tenders.
 bool Ist_D83(const QByteArray& bytes, const D83_Kodierung& kodierung)
 {
-    if (bytes.contains('\0')) return false;
     bool gültig = true;
     Zeilen(bytes, kodierung.Marke, [&](QByteArrayView z) {
+        if (z.contains('\0')) {
+            gültig = false;
+            return false;
+        }
         for (char c : z) {
             if (c == ' ' || c == '\t') continue;
             if (c == '<') gültig = false;
@@ -257,11 +270,30 @@ QString Doppelt_Grund(const QString& oz, bool bereich)
         .arg(oz, bereich ? QStringLiteral("einem anderen Bereich") : QStringLiteral("einer anderen Position"));
 }
 
+// Why the quantity list would refuse the dotted number under the project's
+// mask, in the list's own words (the list's check decides, so that the
+// picker never offers what the cell would turn red); "" where it takes it,
+// also where it only tells a level of 0. ebenen_grund, where given, says
+// more about the levels.
+QString Liste_Verweigert(const QString& oz, const OZ_Maske& maske, const QString& projekt_maske,
+                         const QString& ebenen_grund = QString())
+{
+    QString fehler;
+    OZ_Normalisieren(oz, maske, fehler);
+    if (fehler != OZ_Fehler_Zu_Breit && fehler != OZ_Fehler_Zu_Tief && fehler != OZ_Fehler_Maske) return QString();
+    return fehler + QStringLiteral(". ") +
+           (ebenen_grund.isEmpty()
+                ? QStringLiteral("Die 'Maske der Ordnungszahl' des Projekts ist '%1'.").arg(projekt_maske)
+                : ebenen_grund);
+}
+
 // An area's node at its dotted OZ, under the area one level up; at the root
 // where the file lacks that one (its positions are the tender's all the
-// same). One below the first level can be taken. Where another area has
-// the number, the node stands under a key of its own and cannot be taken.
-void Bereich_Anlegen(D83_Baum& baum, D83_Textfolge& folge, const QString& bereich, const QString& eigener_schlüssel)
+// same). One below the first level can be taken where the list would take
+// its number. Where another area has the number, the node stands under a
+// key of its own and cannot be taken.
+void Bereich_Anlegen(D83_Baum& baum, D83_Textfolge& folge, const QString& bereich, const QString& eigener_schlüssel,
+                     const OZ_Maske& maske, const QString& projekt_maske)
 {
     const int32_t eltern = std::max(Eltern_Von(baum, bereich), -1);
     if (baum.Index.contains(QLatin1Char('_') + bereich)) {
@@ -270,7 +302,11 @@ void Bereich_Anlegen(D83_Baum& baum, D83_Textfolge& folge, const QString& bereic
         return;
     }
     const int32_t k = Knoten_Anlegen(baum, folge, QLatin1Char('_') + bereich, bereich, eltern, true);
-    if (k >= 0) baum.Knoten[static_cast<std::size_t>(k)].wählbar = bereich.contains(QLatin1Char('.'));
+    if (k < 0 || !bereich.contains(QLatin1Char('.'))) return;
+    if (const QString grund = Liste_Verweigert(bereich, maske, projekt_maske); !grund.isEmpty())
+        Nicht_Wählbar(baum, k, grund, false);
+    else
+        baum.Knoten[static_cast<std::size_t>(k)].wählbar = true;
 }
 
 // What the builders tell of the file as a whole.
@@ -322,8 +358,11 @@ struct Nummer {
     std::array<int64_t, 4> Ebene{};
     int Ebenen = 0;
     int64_t Position = 0;
+    QString Index;          // the characters at the index place, trimmed
     QString Grund;          // why the mask cannot give it; "" where it can
     bool Verschoben = false;  // digits not right-aligned at the mask's places
+    bool Unvergeben = false;  // a character at a place the mask leaves unused
+    bool Ebenen_Des_Bereichs = false;  // read by parts: a position's levels are its area's
 };
 
 QString Ebene_Name(int k) { return QStringLiteral("Ebene %1").arg(k); }
@@ -352,6 +391,7 @@ Nummer Nummer_Lesen(const QString& feld, const D83_Maske& m, bool bereich)
             n.Grund = QStringLiteral("In der Ordnungszahl %1 steht ein Zeichen an einer Stelle, die die Maske '%2' "
                                      "der D83-Datei nicht vergibt.")
                           .arg(wie, m.Stellen);
+            n.Unvergeben = true;
             return n;
         }
     bool verschoben = !position.Rechtsbündig;
@@ -402,7 +442,66 @@ Nummer Nummer_Lesen(const QString& feld, const D83_Maske& m, bool bereich)
             return n;
         }
         n.Position = position.Wert;
+        for (qsizetype i = 0; i < m.Stellen.size() && i < feld.size(); ++i)
+            if (m.Stellen[i] == u'I') n.Index += feld[i];
+        n.Index = n.Index.trimmed();
     }
+    return n;
+}
+
+// A number written by blank-separated parts ("1 2 3"), each part digits: an
+// area's parts are its levels; a position's last part is its own number and
+// the parts before it its levels, or, where it has none, those of the area
+// it stands in (im_bereich).
+Nummer Nummer_Nach_Teilen(const QString& feld, bool bereich, const Nummer& im_bereich)
+{
+    Nummer n;
+    const QString wie = QStringLiteral("'") + feld.trimmed() + QStringLiteral("'");
+    const QStringList teile = feld.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const qsizetype ebenen = bereich ? teile.size() : teile.size() - 1;
+    if (ebenen > 4) {
+        n.Grund = QStringLiteral("Die Ordnungszahl %1 hat mehr als vier Ebenen.").arg(wie);
+        return n;
+    }
+    if (!bereich && ebenen == 0) {
+        n.Ebene = im_bereich.Ebene;
+        n.Ebenen = im_bereich.Ebenen;
+        n.Ebenen_Des_Bereichs = true;
+    } else {
+        for (int k = 1; k <= ebenen; ++k) {
+            const int64_t wert = teile[k - 1].toLongLong();
+            if (wert == 0) {
+                n.Grund = QStringLiteral("In der Ordnungszahl %1 ist die %2 gleich 0.").arg(wie, Ebene_Name(k));
+                return n;
+            }
+            n.Ebene[static_cast<std::size_t>(k - 1)] = wert;
+        }
+        n.Ebenen = static_cast<int>(ebenen);
+    }
+    if (!bereich) {
+        n.Position = teile.last().toLongLong();
+        if (n.Position == 0)
+            n.Grund = QStringLiteral("In der Ordnungszahl %1 ist die Positionsnummer gleich 0.").arg(wie);
+    }
+    return n;
+}
+
+// One record's number on its own: by the file's mask where it stands at the
+// mask's places, by its blank-separated parts where it does not but is
+// written so; how one record is written never changes how another is read.
+// Parts that happen to stand right-aligned at the places of levels but
+// leave the position's empty (" 2 1" under "1122PPP00": position 1 of area
+// 2) are parts too, where none of them is filled with zeros as the mask's
+// writers fill them ("01  001" lacks its level 2).
+Nummer Feld_Lesen(const QString& feld, const D83_Maske& m, bool bereich, const Nummer& im_bereich)
+{
+    static const QRegularExpression teile(QStringLiteral("^\\d+( +\\d+)*$"));
+    static const QRegularExpression mehrere_ohne_nullen(QStringLiteral("^[1-9]\\d*( +[1-9]\\d*)+$"));
+    Nummer n = Nummer_Lesen(feld, m, bereich);
+    const QString f = feld.trimmed();
+    if (((n.Verschoben || n.Unvergeben) && teile.match(f).hasMatch()) ||
+        (!n.Grund.isEmpty() && mehrere_ohne_nullen.match(f).hasMatch()))
+        return Nummer_Nach_Teilen(feld, bereich, im_bereich);
     return n;
 }
 
@@ -450,27 +549,19 @@ QString Ebenen_Grund(int ebenen, const OZ_Maske& maske, const QString& projekt_m
         .arg(Ebenen_Zahl(ebenen), projekt, Ebenen_Zahl(maske.Ebenen));
 }
 
-// Whether the file writes its numbers as parts separated by blanks, whatever
-// its mask says ("21 1 2 3" for position 3 of area 1.2 under "1122PPP"):
-// then a number holds digits apart by blanks that do not stand right-aligned
-// at the mask's places, and the file is read by its parts, as it always was.
-// A number the mask cannot read for another reason (a letter, a level of 0)
-// is told as such.
-bool Lose_Geschrieben(const QByteArray& bytes, const D83_Kodierung& kodierung, const D83_Maske& maske)
+// Why a number read from the file cannot be taken under the project's mask:
+// the list would refuse it (too many digits in a level or the position, too
+// many levels), or its levels are not the mask's (see Ebenen_Grund).
+QString Projekt_Grund(const QString& oz, int ebenen, const OZ_Maske& maske, const QString& projekt_maske,
+                      Ohne_Bereich wie = Ohne_Bereich::Lv_Ohne_Bereiche)
 {
-    static const QRegularExpression teile(QStringLiteral("^\\d+( +\\d+)+$"));
-    bool lose = false;
-    Zeilen(bytes, kodierung.Marke, [&](QByteArrayView z) {
-        if (z.size() < 3 || (z[0] != '1' && z[0] != '2') || z[1] != '1') return true;
-        const QString feld = Feld_Roh(z, 3, 9, kodierung.Utf8);
-        if (!Nummer_Lesen(feld, maske, z[0] == '1').Verschoben) return true;
-        lose = teile.match(feld.trimmed()).hasMatch();
-        return !lose;
-    });
-    return lose;
+    const QString ebenen_grund = Ebenen_Grund(ebenen, maske, projekt_maske, wie);
+    const QString liste = Liste_Verweigert(oz, maske, projekt_maske, ebenen_grund);
+    return liste.isEmpty() ? ebenen_grund : liste;
 }
 
-// Reads the records by the file's own mask.
+// Reads the records by the file's own mask, each number on its own (see
+// Feld_Lesen).
 D83_Gelesen Nach_Maske_Bauen(const QByteArray& bytes, const D83_Kodierung& kodierung, const D83_Maske& datei_maske,
                              const QString& oz_maske, D83_Baum& baum)
 {
@@ -478,6 +569,8 @@ D83_Gelesen Nach_Maske_Bauen(const QByteArray& bytes, const D83_Kodierung& kodie
     const bool utf8 = kodierung.Utf8;
     D83_Gelesen gelesen;
     QString bereich;  // the current area's dotted OZ, or the last position's area
+    Nummer im_bereich;  // its levels, for a position that names none
+    bool bereich_gültig = true;  // false after an area whose number is none of the tender's
     D83_Textfolge bereich_text, position_text;
     bool kurztext_ohne_position = false;  // the current short texts stand before every record 21
     int32_t zeile = 0;
@@ -493,23 +586,31 @@ D83_Gelesen Nach_Maske_Bauen(const QByteArray& bytes, const D83_Kodierung& kodie
         if (a == '1' && b == '1') {
             gelesen.Bereiche = true;
             const QString feld = Feld_Roh(z, 3, 9, utf8);
-            const Nummer n = Nummer_Lesen(feld, datei_maske, true);
+            const Nummer n = Feld_Lesen(feld, datei_maske, true, im_bereich);
             if (!n.Grund.isEmpty()) {
                 bereich.clear();
+                im_bereich = Nummer();
+                bereich_gültig = false;
                 Nicht_Wählbar(baum,
                               Knoten_Anlegen(baum, bereich_text, eigener_schlüssel(feld), feld.trimmed(), -1, true),
                               n.Grund, true);
                 return true;
             }
             bereich = Ebenen_Punkte(n, maske);
-            Bereich_Anlegen(baum, bereich_text, bereich, eigener_schlüssel(bereich));
+            im_bereich = n;
+            bereich_gültig = true;
+            Bereich_Anlegen(baum, bereich_text, bereich, eigener_schlüssel(bereich), maske, oz_maske);
         } else if (a == '1' && b == '2') {
             Text_Folgen(baum, bereich_text, Feld(z, 3, 71, utf8));
         } else if (a == '2' && b == '1') {
             ++baum.Positionen;
             kurztext_ohne_position = false;
             const QString feld = Feld_Roh(z, 3, 9, utf8);
-            const Nummer n = Nummer_Lesen(feld, datei_maske, false);
+            Nummer n = Feld_Lesen(feld, datei_maske, false, im_bereich);
+            // Written by its own number alone, it has no levels where its
+            // area's number is none of the tender's.
+            if (n.Grund.isEmpty() && n.Ebenen_Des_Bereichs && !bereich_gültig)
+                n.Grund = QStringLiteral("Der Bereich der Position hat keine gültige Ordnungszahl.");
             if (!n.Grund.isEmpty()) {
                 // Where its area's positions stand, shown as the file holds it.
                 const int32_t eltern = std::max(Eltern_Von(baum, bereich), -1);
@@ -519,12 +620,28 @@ D83_Gelesen Nach_Maske_Bauen(const QByteArray& bytes, const D83_Kodierung& kodie
                 return true;
             }
             bereich = Ebenen_Punkte(n, maske);
+            im_bereich = n;
+            im_bereich.Position = 0;
+            bereich_gültig = true;
             QString position = bereich;
             if (!position.isEmpty()) position += QLatin1Char('.');
             position += OZ_Teil(n.Position, maske.Position > 0 ? maske.Position : 1);
             // Beside its area, under the area one level up (at the root
             // after a first-level area).
             const int32_t eltern = std::max(Eltern_Von(baum, bereich), -1);
+            // The project's numbers have no index: a position with one is
+            // shown with it and cannot be taken, never taken without it, and
+            // is no other position's duplicate.
+            if (!n.Index.isEmpty()) {
+                const QString mit_index = position + QLatin1Char(' ') + n.Index;
+                Nicht_Wählbar(
+                    baum, Knoten_Anlegen(baum, position_text, eigener_schlüssel(mit_index), mit_index, eltern, false),
+                    QStringLiteral("Die Position hat den Index '%1', die 'Maske der Ordnungszahl' des Projekts ('%2') "
+                                   "hat keine Stelle für einen Index.")
+                        .arg(n.Index, oz_maske),
+                    true);
+                return true;
+            }
             if (baum.Index.contains(QLatin1Char('_') + position)) {
                 Nicht_Wählbar(baum,
                               Knoten_Anlegen(baum, position_text, eigener_schlüssel(position), position, eltern, false),
@@ -534,7 +651,7 @@ D83_Gelesen Nach_Maske_Bauen(const QByteArray& bytes, const D83_Kodierung& kodie
             const int32_t k = Knoten_Anlegen(baum, position_text, QLatin1Char('_') + position, position, eltern, false);
             if (k < 0) return true;
             D83_Knoten& knoten = baum.Knoten[static_cast<std::size_t>(k)];
-            knoten.Grund = Ebenen_Grund(n.Ebenen, maske, oz_maske);
+            knoten.Grund = Projekt_Grund(position, n.Ebenen, maske, oz_maske);
             knoten.wählbar = knoten.Grund.isEmpty();
         } else if (a == '2' && b == '5') {
             if (position_text.Knoten < 0) {
@@ -631,7 +748,7 @@ D83_Gelesen Nach_Teilen_Bauen(const QByteArray& bytes, const D83_Kodierung& kodi
                               bereich_grund, true);
                 return true;
             }
-            Bereich_Anlegen(baum, bereich_text, bereich, eigener_schlüssel(bereich));
+            Bereich_Anlegen(baum, bereich_text, bereich, eigener_schlüssel(bereich), maske, oz_maske);
         } else if (a == '1' && b == '2') {
             Text_Folgen(baum, bereich_text, Feld(z, 3, 71, utf8));
         } else if (a == '2' && b == '1') {
@@ -662,7 +779,7 @@ D83_Gelesen Nach_Teilen_Bauen(const QByteArray& bytes, const D83_Kodierung& kodi
                                  true);
             else if (const int32_t k = position_anlegen(oz, QString(), false); k >= 0) {
                 D83_Knoten& knoten = baum.Knoten[static_cast<std::size_t>(k)];
-                knoten.Grund = Ebenen_Grund(bereich.isEmpty() ? 0 : bereich_ebenen, maske, oz_maske);
+                knoten.Grund = Projekt_Grund(oz, bereich.isEmpty() ? 0 : bereich_ebenen, maske, oz_maske);
                 knoten.wählbar = knoten.Grund.isEmpty();
                 if (bereich.isEmpty()) ohne_bereich.push_back(k);
             }
@@ -682,8 +799,8 @@ D83_Gelesen Nach_Teilen_Bauen(const QByteArray& bytes, const D83_Kodierung& kodi
     Text_Schließen(baum, position_text);
     for (const int32_t k : ohne_bereich) {
         D83_Knoten& knoten = baum.Knoten[static_cast<std::size_t>(k)];
-        knoten.Grund = Ebenen_Grund(
-            0, maske, oz_maske, gelesen.Bereiche ? Ohne_Bereich::Vor_Erstem_Bereich : Ohne_Bereich::Lv_Ohne_Bereiche);
+        knoten.Grund = Projekt_Grund(knoten.OZ(), 0, maske, oz_maske,
+                                     gelesen.Bereiche ? Ohne_Bereich::Vor_Erstem_Bereich : Ohne_Bereich::Lv_Ohne_Bereiche);
         knoten.wählbar = knoten.Grund.isEmpty();
     }
     return gelesen;
@@ -710,11 +827,21 @@ D83_Ergebnis D83_Baum_Bauen(const QByteArray& bytes, const QString& oz_maske, D8
     if (!hier::Ist_D83(bytes, kodierung)) return D83_Ergebnis::Kein_D83;
     bool gefunden = false;
     const D83_Maske datei_maske = D83_Maske_Lesen(hier::Kopf_Feld(bytes, kodierung, "00", 63, 9, gefunden));
-    const hier::D83_Gelesen gelesen =
-        gefunden && datei_maske.Gültig && !hier::Lose_Geschrieben(bytes, kodierung, datei_maske)
-            ? hier::Nach_Maske_Bauen(bytes, kodierung, datei_maske, oz_maske, baum)
-            : hier::Nach_Teilen_Bauen(bytes, kodierung, oz_maske, baum);
+    const hier::D83_Gelesen gelesen = gefunden && datei_maske.Gültig
+                                          ? hier::Nach_Maske_Bauen(bytes, kodierung, datei_maske, oz_maske, baum)
+                                          : hier::Nach_Teilen_Bauen(bytes, kodierung, oz_maske, baum);
     baum.Hinweis = hier::Datei_Hinweis(baum, gelesen);
+    // Without a mask of its own the file's numbers are read by their parts,
+    // which gives other numbers than the writer meant where it filled them
+    // with zeros: the user is told why.
+    const QString nach_teilen =
+        QStringLiteral(" Die Ordnungszahlen werden nach ihren durch Leerzeichen getrennten Teilen gelesen.");
+    const bool nummern = baum.Positionen > 0 || gelesen.Bereiche;
+    if (nummern && !gefunden)
+        baum.Maske_Hinweis =
+            QStringLiteral("Die D83-Datei hat keinen Satz 00 und so keine 'Maske der Ordnungszahl'.") + nach_teilen;
+    else if (nummern && !datei_maske.Gültig)
+        baum.Maske_Hinweis = datei_maske.Grund.trimmed() + nach_teilen;
     return D83_Ergebnis::Gelesen;
 }
 
@@ -757,15 +884,17 @@ D83_Ergebnis D83_Kopf_Lesen(const QString& pfad, D83_Kopf feld, QString& wert, b
     QFile datei;
     if (const D83_Ergebnis e = hier::Öffnen(pfad, datei, meldung); e != D83_Ergebnis::Gelesen) return e;
     // The whole file: whether its header is UTF-8 or code page 850 is told
-    // by all of its bytes, as for the tree. Where a NUL byte shows that the
-    // rest is no text of records, the lines before it are read.
-    QByteArray bytes = hier::Bis_Zur_Grenze(datei, D83_Max_Bytes);
+    // by all of its bytes, as for the tree, and a file the picker refuses
+    // gives no header value either.
+    const QByteArray bytes = hier::Bis_Zur_Grenze(datei, D83_Max_Bytes);
     if (datei.error() != QFileDevice::NoError) {
         meldung = hier::Nicht_Lesbar_Meldung(pfad);
         return D83_Ergebnis::Nicht_Lesbar;
     }
-    if (const qsizetype nul = bytes.indexOf('\0'); nul >= 0)
-        bytes.truncate(std::max(bytes.lastIndexOf('\n', nul), bytes.lastIndexOf('\r', nul)) + 1);
+    if (!hier::Ist_D83(bytes, hier::Kodierung_Von(bytes))) {
+        meldung = D83_Kein_D83_Meldung(pfad);
+        return D83_Ergebnis::Kein_D83;
+    }
     wert = D83_Kopf_Wert(bytes, feld, gefunden);
     return D83_Ergebnis::Gelesen;
 }

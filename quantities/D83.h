@@ -9,10 +9,11 @@
 // separators: the file's own mask (record 00, columns 63-71) says which
 // places hold which level, the position and its index, and within each part
 // the digits stand right-aligned behind zeros or blanks. Where record 00
-// holds such a mask, the numbers are cut by it; a file without one is read
-// by blank-separated parts, as older files were written, which gives the
-// same numbers for every blank-filled file whose levels are wider than
-// their numbers.
+// holds such a mask, each number is cut by it, or read by its
+// blank-separated parts where it is written so and not at the mask's
+// places; a file without a valid mask is read by parts throughout, as older
+// files were written, and is told so (D83_Baum::Maske_Hinweis). Lines of
+// blanks, NUL bytes or ^Z are no records and are skipped.
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -30,8 +31,9 @@ struct D83_Knoten {
     int32_t Tiefe = 0;            // 0 for a root node
     bool Bereich = false;         // area node: bold, picture "close"
     // The number is none the file gives (a letter in a level, a level or
-    // position of 0, an area deeper than the mask's levels) or another
-    // node's: it stands only in the node's text, never as a position number.
+    // position of 0, an area deeper than the mask's levels), another
+    // node's, or one with an index, which no number of the project holds:
+    // it stands only in the node's text, never as a position number.
     bool Fehler = false;
     // Why the node cannot be taken, told in the picker and by korvat_export;
     // "" for a node that can, and for a first-level area, which never can.
@@ -57,6 +59,10 @@ struct D83_Baum {
     // empty, it holds no record 21), or that none of its positions has a
     // short text; "" otherwise.
     QString Hinweis;
+    // Of the file's own mask: that the file has no record 00, or that its
+    // mask breaks the exchange rules (the mask named), and so its numbers
+    // are read by their blank-separated parts; "" otherwise.
+    QString Maske_Hinweis;
     int32_t Suchen(const QString& schlüssel) const { return Index.value(schlüssel, -1); }
 };
 

@@ -36,6 +36,14 @@ inline QByteArray D83_Gaeb90_Datei(const QByteArray& maske, const std::vector<D8
     return datei;
 }
 
+// The same from groups of records (areas and positions with their texts).
+inline QByteArray D83_Gaeb90_Gruppen(const QByteArray& maske, const std::vector<std::vector<D83_Satz>>& gruppen)
+{
+    std::vector<D83_Satz> sätze;
+    for (const auto& g : gruppen) sätze.insert(sätze.end(), g.begin(), g.end());
+    return D83_Gaeb90_Datei(maske, sätze);
+}
+
 // A position's record 21 (number, kinds "NNN", quantity, unit), and an
 // area's record 11, each without its text record: as price files and test
 // files of tender libraries hold them.
@@ -91,7 +99,7 @@ inline std::vector<D83_Gewohnheit> D83_Wie_Ausschreibungen_Sie_Schreiben()
          QStringLiteral("1122PPP"), baum_1122},
         {"mit Index", "1122PPPPI",
          datei("1122PPPPI", {D83_Bereich("01", "Erdarbeiten"), D83_Bereich("0102", "Gr\x84" "ben"),
-                             D83_Position("01020003 ", "Aushub"), D83_Position("01020010A", "Verf\x81llung")}),
+                             D83_Position("01020003 ", "Aushub"), D83_Position("01020010 ", "Verf\x81llung")}),
          QStringLiteral("1122PPP"), baum_1122},
     };
 }

@@ -381,6 +381,64 @@ TEST_F(Export_Tool, D83NachDerMaskeDerDatei)
     EXPECT_TRUE(meldungen.contains(QStringLiteral("2 Ordnungszahlen der D83-Datei können nicht übernommen werden")));
 }
 
+// Tender files however they are written: a loose number among zero-filled
+// ones, a broken mask (named on standard error), no record 00, NUL padding,
+// a number too wide for the default mask "1122PPP" and two indexes.
+TEST_F(Export_Tool, D83WieSieGeschriebenSind)
+{
+    const QString d83 = Pfad(QStringLiteral("lv.D83"));
+    const auto lv = D83_Gaeb90_Gruppen;
+    const QString baum = QStringLiteral("0\t01\t01    A\n1\t01.01\t01.01    B\n1\t01.01.003\t01.01.003    Drei\n");
+    const QString index_grund = QStringLiteral(
+        "Die Position hat den Index '%1', die 'Maske der Ordnungszahl' des Projekts ('1122PPP') hat keine Stelle "
+        "für einen Index.");
+    struct Fall {
+        const char* name;
+        QByteArray bytes;
+        QString aus;
+        QString meldung;  // part of standard error; "" for none
+    };
+    const Fall fälle[] = {
+        {"lose unter Nullen",
+         lv("1122PPP00", {D83_Bereich("01", "A"), D83_Bereich("0101", "B"), D83_Position("1 1 3", "Drei")}), baum,
+         QString()},
+        {"kaputte Maske", lv("11X2PPP00", {D83_Bereich(" 1", "A"), D83_Bereich(" 1 1", "B"), D83_Position(" 1 1  3", "Drei")}),
+         baum, QStringLiteral("korvat_export: Die 'Maske der Ordnungszahl' der D83-Datei ('11X2PPP00')")},
+        {"ohne Satz 00", "11 1\r\n12A\r\n11 1 1\r\n12B\r\n21 1 1 3\r\n25Drei\r\n", baum,
+         QStringLiteral("korvat_export: Die D83-Datei hat keinen Satz 00")},
+        {"NUL-Block", lv("1122PPP00", {D83_Bereich("01", "A"), D83_Bereich("0101", "B"), D83_Position("0101003", "Drei")}) +
+             QByteArray(128, '\0'),
+         baum, QString()},
+        {"zu breit", lv("1122PPPP0", {D83_Bereich("01", "A"), D83_Bereich("0101", "B"), D83_Position("01011010", "Breit")}),
+         QStringLiteral("0\t01\t01    A\n1\t01.01\t01.01    B\n1\t01.01.1010\t01.01.1010    Breit\t") +
+             QStringLiteral("Die 'Ordnungszahl' hat mehr Stellen als die Maske zulässt. Die 'Maske der "
+                            "Ordnungszahl' des Projekts ist '1122PPP'.\n"),
+         QStringLiteral("1 Ordnungszahl der D83-Datei kann nicht übernommen werden.")},
+        {"zwei Indexe",
+         lv("1122PPPI0", {D83_Bereich("01", "A"), D83_Bereich("0101", "B"), D83_Position("0101003A", "Drei A"),
+                          D83_Position("0101003B", "Drei B")}),
+         QStringLiteral("0\t01\t01    A\n1\t01.01\t01.01    B\n1\t\t01.01.003 A    Drei A\t") +
+             index_grund.arg(QStringLiteral("A")) + QStringLiteral("\n1\t\t01.01.003 B    Drei B\t") + index_grund.arg(QStringLiteral("B")) +
+             QStringLiteral("\n"),
+         QStringLiteral("2 Ordnungszahlen der D83-Datei können nicht übernommen werden.")},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        QFile datei(d83);
+        ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write(f.bytes);
+        datei.close();
+        Starten({QStringLiteral("d83"), d83});
+        EXPECT_EQ(code, 0) << fehler.toStdString();
+        EXPECT_EQ(QString::fromUtf8(aus).toStdString(), f.aus.toStdString());
+        if (f.meldung.isEmpty()) {
+            EXPECT_FALSE(fehler.contains("korvat_export:")) << fehler.toStdString();
+        } else {
+            EXPECT_TRUE(QString::fromUtf8(fehler).contains(f.meldung)) << fehler.toStdString();
+        }
+    }
+}
+
 // Every area and position has its line, also without a text record; a file
 // without a position prints nothing, says why and ends with 5; the count of
 // numbers that cannot be taken is told in the singular for one.

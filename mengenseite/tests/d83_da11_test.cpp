@@ -118,6 +118,59 @@ TEST(D83_Auswahl, TakenNumbersAreTheTendersAndTheRestSayWhy)
     EXPECT_EQ(m.data(m.index(0, 0), Qt::ToolTipRole).toString(), a.Hinweis(0));
 }
 
+// The files of a tender written loosely or padded, through the picker: the
+// line under the tree names a broken mask or a missing record 00 whatever
+// node is current; a file padded with NUL bytes is read; what the list
+// would refuse (too wide, an index) is marked with the reason.
+TEST(D83_Auswahl, LooseBrokenPaddedAndTooWideFiles)
+{
+    QTemporaryDir dir;
+    const auto lv = D83_Gaeb90_Gruppen;
+    const QString nach_teilen = QStringLiteral("Die Ordnungszahlen werden nach ihren durch Leerzeichen getrennten "
+                                               "Teilen gelesen.");
+    struct Fall {
+        const char* name;
+        QByteArray bytes;
+        QString projekt;
+        QString schlüssel;
+        bool wählbar;
+        QStringList hinweis;  // parts of the line under the tree
+    };
+    const Fall fälle[] = {
+        {"lose unter Nullen",
+         lv("1122PPP00", {D83_Bereich("01", "A"), D83_Bereich("0101", "B"), D83_Position("0101002", "Zwei"),
+                          D83_Position("1 1 3", "Drei")}),
+         QStringLiteral("1122PPP"), QStringLiteral("_01.01.003"), true, {}},
+        {"kaputte Maske", lv("11X2PPP00", {D83_Bereich(" 1", "A"), D83_Bereich(" 1 1", "B"), D83_Position(" 1 1  3", "Drei")}),
+         QStringLiteral("1122PPP"), QStringLiteral("_01.01.003"), true,
+         {QStringLiteral("('11X2PPP00') enthält das Zeichen 'X'"), nach_teilen}},
+        {"ohne Satz 00", "11 1\r\n12A\r\n11 1 1\r\n12B\r\n21 1 1 3\r\n25Drei\r\n", QStringLiteral("1122PPP"),
+         QStringLiteral("_01.01.003"), true,
+         {QStringLiteral("Die D83-Datei hat keinen Satz 00 und so keine 'Maske der Ordnungszahl'."), nach_teilen}},
+        {"NUL-Block", lv("1122PPP00", {D83_Bereich("01", "A"), D83_Position("0101003", "Drei")}) + QByteArray(128, '\0'),
+         QStringLiteral("1122PPP"), QStringLiteral("_01.01.003"), true, {}},
+        {"zu breit", lv("11PPPP000", {D83_Bereich("01", "A"), D83_Position("011010", "Breit")}),
+         QStringLiteral("11PPP"), QStringLiteral("_01.1010"), false,
+         {OZ_Fehler_Zu_Breit + QStringLiteral(". Die 'Maske der Ordnungszahl' des Projekts ist '11PPP'.")}},
+    };
+    int n = 0;
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        D83_Auswahl a;
+        Scripted_Messages messages;
+        a.Laden(Schreiben(dir, QStringLiteral("f%1.D83").arg(++n), f.bytes), f.projekt, &messages);
+        EXPECT_TRUE(messages.Log().empty());
+        const int32_t k = a.Baum().Suchen(f.schlüssel);
+        ASSERT_GE(k, 0);
+        EXPECT_EQ(a.Wählen(k), f.wählbar);
+        for (const QString& teil : f.hinweis) {
+            EXPECT_TRUE(a.Hinweis(k).contains(teil)) << a.Hinweis(k).toStdString();
+            EXPECT_TRUE(a.Hinweis(-1).contains(teil) || !f.wählbar);
+        }
+        EXPECT_EQ(a.Hinweis(k).isEmpty(), f.hinweis.isEmpty());
+    }
+}
+
 // Each opening shows the tender as the project's mask reads it then: a
 // changed mask or file fills the tree anew, an unchanged one keeps it as it
 // was left.

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -141,7 +142,8 @@ TEST(D83, JederBereichUndJedePositionHatIhrenKnoten)
                                           "Gr\x84"
                                           "ben"),
                               {D83_Nur_Position("12003A")}}),
-         {"0|01|01    (ohne Bezeichnung)", "1|01.02|01.02    Gräben", "1|01.02.003|01.02.003    (ohne Kurztext)"},
+         // The project's numbers have no index: shown with it, not taken.
+         {"0|01|01    (ohne Bezeichnung)", "1|01.02|01.02    Gräben", "1||01.02.003 A    (ohne Kurztext)"},
          1,
          kein_kurztext},
         {"Teile ohne Maske, ohne Texte",
@@ -189,9 +191,9 @@ TEST(D83, JederBereichUndJedePositionHatIhrenKnoten)
 }
 
 // A tender whose numbers have more digits than the project's mask gives:
-// the picker offers them whole, never cut to another position, and the
-// DA11 check then tells that they do not fit the mask. Leading zeros are
-// no digits of the number.
+// the picker shows them whole, never cut to another position, and marks
+// them with the reason the DA11 check gives. Leading zeros are no digits of
+// the number.
 TEST(D83, TeileMitMehrStellenAlsDieMaskeBleibenGanz)
 {
     const QByteArray d =
@@ -221,6 +223,8 @@ TEST(D83, TeileMitMehrStellenAlsDieMaskeBleibenGanz)
         QString fehler;
         EXPECT_EQ(OZ_Normalisieren(oz, maske, fehler), oz) << f.oz;
         EXPECT_EQ(fehler, f.fehler) << f.oz;
+        EXPECT_EQ(b.Knoten[static_cast<std::size_t>(k)].Wählbar(), f.fehler.isEmpty()) << f.oz;
+        EXPECT_TRUE(b.Knoten[static_cast<std::size_t>(k)].Grund.startsWith(f.fehler)) << f.oz;
     }
 }
 
@@ -251,7 +255,8 @@ TEST(D83, KeineD83Datei)
     EXPECT_EQ(D83_Baum_Lesen(dir.filePath(QStringLiteral("fehlt.D83")), QStringLiteral("1122PPP"), b, meldung),
               D83_Ergebnis::Nicht_Lesbar);
     EXPECT_TRUE(meldung.contains(QStringLiteral("fehlt.D83")));
-    EXPECT_EQ(D83_Baum_Bauen(QByteArray("11 1\0\0\0", 7), QStringLiteral("1122PPP"), b), D83_Ergebnis::Kein_D83);
+    // A NUL byte within a record is binary data, not padding.
+    EXPECT_EQ(D83_Baum_Bauen(QByteArray("11 1\0\0\0 2", 9), QStringLiteral("1122PPP"), b), D83_Ergebnis::Kein_D83);
 }
 
 }  // namespace
@@ -411,7 +416,6 @@ TEST(D83_Maske, NummernNachDerMaskeDerDatei)
         {"1122PPPPI", "11", "10", "1122PPPP", "10", ""},
         {"1122PPPPI", "11", "1010", "1122PPPP", "10.10", ""},
         {"1122PPPPI", "21", "1010   1 ", "1122PPPP", "10.10.0001", ""},
-        {"1122PPPPI", "21", "10100001B", "1122PPPP", "10.10.0001", ""},
         {"112233PPP", "21", "010203004", "112233PPP", "01.02.03.004", ""},  // every place used
         {"1122PPP00", "21", "0101001", "1122PPPP", "01.01.0001", ""},      // the project's widths
         {"PPPP00000", "21", "0007", "PPP", "007", ""},
@@ -545,10 +549,12 @@ TEST(D83_Maske, GruendeSagenEbenenInEinzahlUndMehrzahl)
                         "2 Ebenen.")},
         {eine_ebene, "1PPP", "1.001    Eine Ebene", QString()},
         {zwei_ebenen, "1PPP", "1.2.003    Zwei Ebenen",
-         QStringLiteral("Die Ordnungszahl hat 2 Ebenen, die 'Maske der Ordnungszahl' des Projekts ('1PPP') verlangt "
+         QStringLiteral("Die 'Ordnungszahl' hat mehr Ebenen als die Maske zulässt. "
+                        "Die Ordnungszahl hat 2 Ebenen, die 'Maske der Ordnungszahl' des Projekts ('1PPP') verlangt "
                         "1 Ebene.")},
         {zwei_ebenen, "PPPP", "1.2.0003    Zwei Ebenen",
-         QStringLiteral("Die Ordnungszahl hat 2 Ebenen, die 'Maske der Ordnungszahl' des Projekts ('PPPP') hat keine "
+         QStringLiteral("Die 'Ordnungszahl' hat mehr Ebenen als die Maske zulässt. "
+                        "Die Ordnungszahl hat 2 Ebenen, die 'Maske der Ordnungszahl' des Projekts ('PPPP') hat keine "
                         "Ebenen.")},
         {ohne_bereiche, "1PPP", "007    Ohne Bereich", lv_ohne.arg(QStringLiteral("1PPP"), QStringLiteral("1 Ebene"))},
         {ohne_bereiche, "1122PPP", "007    Ohne Bereich",
@@ -558,7 +564,8 @@ TEST(D83_Maske, GruendeSagenEbenenInEinzahlUndMehrzahl)
         {vorweg, "1122PPP", "01.02.003    Drin", QString()},
         {vorweg, "1PPP", "005    Vorweg", davor.arg(QStringLiteral("1PPP"), QStringLiteral("1 Ebene"))},
         {vorweg, "1PPP", "1.2.003    Drin",
-         QStringLiteral("Die Ordnungszahl hat 2 Ebenen, die 'Maske der Ordnungszahl' des Projekts ('1PPP') verlangt "
+         QStringLiteral("Die 'Ordnungszahl' hat mehr Ebenen als die Maske zulässt. "
+                        "Die Ordnungszahl hat 2 Ebenen, die 'Maske der Ordnungszahl' des Projekts ('1PPP') verlangt "
                         "1 Ebene.")},
         {"11 2\r\n12Stra\xE1"
          "enbau\r\n21 2 1\r\n25Asphalt\r\n",
@@ -609,6 +616,153 @@ TEST(D83_Maske, GruendeSagenEbenenInEinzahlUndMehrzahl)
               (QStringList{"1||1 2 3A    Buchstabe", "1||01.02.000    Null", "1|01.02.003|01.02.003    Drei",
                            "0||1 2B    Bereich mit Buchstabe", "0||01.2B.004    Darin", "0||1 0    Bereich 0",
                            "0||01.00.005    Auch darin"}));
+}
+
+// Each number is read on its own: one written by blank-separated parts
+// among zero-filled ones is read by its parts, and the others by the mask.
+// Without record 00, or under a mask that breaks the rules, every number is
+// read by its parts and the file says why (the mask named).
+TEST(D83_Maske, JedeOrdnungszahlFuerSich)
+{
+    const QByteArray lose = D83_Gaeb90_Gruppen(
+        "1122PPP00", {D83_Bereich("01", "Kanalbau"), D83_Bereich("0101", "Erdarbeiten"), D83_Position("0101001", "Eins"),
+                      D83_Position("0101002", "Zwei"), D83_Position("1 1 3", "Drei"), D83_Position("0101004", "Vier")});
+    D83_Baum b;
+    ASSERT_EQ(D83_Baum_Bauen(lose, QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen);
+    EXPECT_EQ(Ausgabe(b), (QStringList{"0|01|01    Kanalbau", "1|01.01|01.01    Erdarbeiten",
+                                       "1|01.01.001|01.01.001    Eins", "1|01.01.002|01.01.002    Zwei",
+                                       "1|01.01.003|01.01.003    Drei", "1|01.01.004|01.01.004    Vier"}));
+    for (const D83_Knoten& k : b.Knoten) EXPECT_EQ(k.Wählbar(), k.OZ() != QStringLiteral("01")) << k.Text.toStdString();
+    EXPECT_EQ(b.Maske_Hinweis, QString());
+
+    // A broken mask: named, and the blank-filled numbers read by parts.
+    const QByteArray blanks = D83_Gaeb90_Datei(
+        "11X2PPP00", {D83_Nur_Bereich(" 1"), D83_Nur_Bereich(" 1 1"), D83_Nur_Position(" 1 1  1")});
+    ASSERT_EQ(D83_Baum_Bauen(blanks, QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen);
+    EXPECT_GE(b.Suchen(QStringLiteral("_01.01.001")), 0);
+    EXPECT_TRUE(b.Maske_Hinweis.contains(QStringLiteral("('11X2PPP00')"))) << b.Maske_Hinweis.toStdString();
+    EXPECT_TRUE(b.Maske_Hinweis.contains(QStringLiteral("'X'")));
+    EXPECT_TRUE(b.Maske_Hinweis.contains(QStringLiteral("Leerzeichen getrennten Teilen")));
+
+    // No record 00: "0101001" by parts is one part, position 101001 in area
+    // "0101" (one level of 101): wider than the mask gives, and so said.
+    const QByteArray ohne_00 = "11 01\r\n12Kanalbau\r\n11 0101\r\n12Erdarbeiten\r\n21 0101001\r\n25Eins\r\n";
+    ASSERT_EQ(D83_Baum_Bauen(ohne_00, QStringLiteral("1122PPP"), b), D83_Ergebnis::Gelesen);
+    EXPECT_TRUE(b.Maske_Hinweis.startsWith(QStringLiteral("Die D83-Datei hat keinen Satz 00")));
+    const int32_t k = b.Suchen(QStringLiteral("_0101.101001"));
+    ASSERT_GE(k, 0);
+    EXPECT_FALSE(b.Knoten[static_cast<std::size_t>(k)].Wählbar());
+    EXPECT_TRUE(b.Knoten[static_cast<std::size_t>(k)].Grund.startsWith(OZ_Fehler_Zu_Breit));
+}
+
+// Lines that are no record (NUL padding to a whole block, ^Z, blank lines)
+// are skipped; a NUL byte inside a record makes the file none, for the
+// tree and the header values alike.
+TEST(D83, PaddingIsNoRecord)
+{
+    const QByteArray datei = D83_Gaeb90_Datei("1122PPP00", D83_Position("0102003", "Aushub"));
+    D83_Baum erwartet;
+    ASSERT_EQ(D83_Baum_Bauen(datei, QStringLiteral("1122PPP"), erwartet), D83_Ergebnis::Gelesen);
+    QTemporaryDir dir;
+    const QString pfad = dir.filePath(QStringLiteral("lv.D83"));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        D83_Ergebnis ergebnis;
+    } fälle[] = {
+        {"NUL-Block", datei + QByteArray(128, '\0'), D83_Ergebnis::Gelesen},
+        {"^Z", datei + "\x1A", D83_Ergebnis::Gelesen},
+        {"Leerzeilen", QByteArray(datei).replace("\r\n21", "\r\n\r\n   \r\n21"), D83_Ergebnis::Gelesen},
+        {"NUL im Satz", QByteArray(datei).replace("Aushub", QByteArray("Aus\0hub", 7)), D83_Ergebnis::Kein_D83},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        QFile d(pfad);
+        ASSERT_TRUE(d.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        d.write(f.bytes);
+        d.close();
+        D83_Baum b;
+        QString meldung;
+        EXPECT_EQ(D83_Baum_Lesen(pfad, QStringLiteral("1122PPP"), b, meldung), f.ergebnis);
+        QString wert;
+        bool gefunden = false;
+        EXPECT_EQ(D83_Kopf_Lesen(pfad, D83_Kopf::Auftrag, wert, gefunden, meldung), f.ergebnis);
+        if (f.ergebnis != D83_Ergebnis::Gelesen) {
+            EXPECT_TRUE(meldung.contains(QStringLiteral("keine GAEB-D83-Datei")));
+            continue;
+        }
+        EXPECT_EQ(wert, QStringLiteral("AUFTR-01"));
+        EXPECT_EQ(Ausgabe(b), Ausgabe(erwartet));
+        EXPECT_TRUE(b.Knoten.back().Wählbar());
+    }
+}
+
+// Every number the quantity list would refuse under the project's mask is
+// marked before it is taken, with the list's reason: 1010 under a position
+// of three places, the level 12 under one place, three levels under two.
+TEST(D83_Maske, WasDieListeAblehntIstMarkiert)
+{
+    const auto lv = [](const QByteArray& maske, const QByteArray& bereich, const QByteArray& position) {
+        return D83_Gaeb90_Gruppen(maske, {D83_Bereich(bereich, "Bereich"), D83_Position(position, "Position")});
+    };
+    const struct {
+        QByteArray datei;
+        const char* projekt;
+        const char* oz;
+        QString grund;  // its start; "" where it can be taken
+    } fälle[] = {
+        {lv("11PPPP000", "01", "011010"), "11PPP", "01.1010", OZ_Fehler_Zu_Breit},
+        {lv("11PPPP000", "01", "010010"), "11PPP", "01.010", QString()},
+        {lv("11PPP0000", "12", "12001"), "1PPP", "12.001", OZ_Fehler_Zu_Breit},
+        {lv("112233PPP", "010203", "010203004"), "1122PPP", "01.02.3.004", OZ_Fehler_Zu_Tief},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.oz);
+        D83_Baum b;
+        ASSERT_EQ(D83_Baum_Bauen(f.datei, QString::fromLatin1(f.projekt), b), D83_Ergebnis::Gelesen);
+        const int32_t k = b.Suchen(QLatin1Char('_') + QString::fromLatin1(f.oz));
+        ASSERT_GE(k, 0);
+        const D83_Knoten& n = b.Knoten[static_cast<std::size_t>(k)];
+        EXPECT_EQ(n.Wählbar(), f.grund.isEmpty());
+        EXPECT_FALSE(n.Fehler);
+        EXPECT_TRUE(n.Grund.startsWith(f.grund)) << n.Grund.toStdString();
+    }
+}
+
+// The project's numbers have no index: a position with one is shown with
+// it and marked, never taken without it, and two positions of different
+// index are no duplicates.
+TEST(D83_Maske, EinIndexWirdNichtStillVerloren)
+{
+    const QByteArray lv = D83_Gaeb90_Gruppen(
+        "1122PPPPI", {D83_Bereich("01", "Eins"), D83_Bereich("0101", "Zwei"), D83_Position("01010010A", "Variante A"),
+                      D83_Position("01010010B", "Variante B"), D83_Position("010100301", "Index 1"),
+                      D83_Position("01010040", "ohne Index")});
+    D83_Baum b;
+    ASSERT_EQ(D83_Baum_Bauen(lv, QStringLiteral("1122PPPP"), b), D83_Ergebnis::Gelesen);
+    const struct {
+        const char* text;
+        const char* index;  // "" for none
+    } fälle[] = {
+        {"01.01.0010 A    Variante A", "A"},
+        {"01.01.0010 B    Variante B", "B"},
+        {"01.01.0030 1    Index 1", "1"},
+        {"01.01.0040    ohne Index", ""},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.text);
+        const auto k = std::find_if(b.Knoten.begin(), b.Knoten.end(),
+                                    [&](const D83_Knoten& n) { return n.Text == QString::fromLatin1(f.text); });
+        ASSERT_NE(k, b.Knoten.end());
+        EXPECT_EQ(k->Wählbar(), *f.index == 0);
+        if (*f.index) {
+            EXPECT_EQ(k->Grund, QStringLiteral("Die Position hat den Index '%1', die 'Maske der Ordnungszahl' des "
+                                               "Projekts ('1122PPPP') hat keine Stelle für einen Index.")
+                                    .arg(QString::fromLatin1(f.index)));
+        }
+    }
+    EXPECT_LT(b.Suchen(QStringLiteral("_01.01.0010")), 0);
+    EXPECT_LT(b.Suchen(QStringLiteral("_01.01.0030")), 0);
 }
 
 // The file's mask: which it reads as valid, and what the project takes of it.

@@ -7,6 +7,7 @@
 #include "common/Umgebung.h"
 #include "common/widgets/Fenster.h"
 #include "testing/D83_Auszug.h"
+#include "testing/D83_Gaeb90.h"
 #include "testing/Fenster_Zeigen.h"
 #include "testing/Test_Ausgabe.h"
 
@@ -146,7 +147,8 @@ TEST(D83_OZ_Form, TheReasonLineShowsItsWholeTextAndTheTreeGivesWay)
         const QModelIndex letzte = picker.Modell().index(picker.Modell().rowCount() - 1, 0);
         picker.OZ_Tree()->setCurrentIndex(letzte);
         QLabel* hinweis = picker.Hinweis();
-        ASSERT_TRUE(hinweis->text().startsWith(QStringLiteral("Das LV hat keine Bereiche")));
+        // Below what is said of the file (it has no record 00).
+        ASSERT_TRUE(hinweis->text().contains(QStringLiteral("\nDas LV hat keine Bereiche")));
         EXPECT_GE(hinweis->height(), hinweis->heightForWidth(hinweis->width()));
         EXPECT_GT(hinweis->height(), 2 * hinweis->fontMetrics().lineSpacing());
         EXPECT_LE(hinweis->geometry().bottom(), picker.Cancel()->y());
