@@ -41,6 +41,13 @@ void D83_Auswahl::Entladen()
     geladen_ = false;
 }
 
+int32_t D83_Auswahl::Knoten_Von(const QString& oz) const
+{
+    const QString nummer = Str_Trim(oz);
+    if (nummer.isEmpty()) return -1;
+    return baum_.Suchen(QLatin1Char('_') + nummer);
+}
+
 bool D83_Auswahl::Wählen(int32_t knoten)
 {
     if (knoten < 0 || knoten >= static_cast<int32_t>(baum_.Knoten.size())) return false;

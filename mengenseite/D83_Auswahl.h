@@ -28,6 +28,11 @@ public:
     // Discards the tree ("neu"): the next opening fills it anew.
     void Entladen();
     const D83_Baum& Baum() const { return baum_; }
+    // The node whose number is oz (a cell's own number, in the project's
+    // mask as the tree's numbers are), for the window to open on; -1 where
+    // the tree holds none, and the window stays where it was left: each
+    // opening starts at the cell's number, not at the last choice.
+    int32_t Knoten_Von(const QString& oz) const;
 
     // The choice of node k (-1: none selected): only a node the tree lets be
     // taken (D83_Knoten::Wählbar); true when the answer holds its position

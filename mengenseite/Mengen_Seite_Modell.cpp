@@ -521,7 +521,7 @@ void Mengen_Seite_Modell::Zellen_Knopf(int32_t r, int32_t c)
     }
     if (r < 1 || r > model_.Row_Count()) return;
     const QString zeile = model_.Row_Key(r);
-    const QString oz = d_.fenster->Position_Wählen();
+    const QString oz = d_.fenster->Position_Wählen(model_.Cell_Text(r, c));
     if (oz.isEmpty()) return;
     // The picker took the keys: the cell's editor may have closed meanwhile
     // (and the list may have been filled anew). The number goes into the cell

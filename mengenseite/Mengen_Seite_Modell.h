@@ -38,8 +38,10 @@ public:
     virtual ~Mengen_Seite_Fenster() = default;
     // The section (line, section; already the current ones) on the section page.
     virtual void Haltung_Öffnen(int32_t /*strang*/, int32_t /*haltung*/) {}
-    // The position picker, modal: the chosen position number, "" when none.
-    virtual QString Position_Wählen() { return QString(); }
+    // The position picker, modal, opened on the node of the cell's own
+    // number oz where the tree holds it: the chosen position number, ""
+    // when none.
+    virtual QString Position_Wählen(const QString& /*oz*/) { return QString(); }
     // The grid starts editing cell (r, c).
     virtual void Zelle_Bearbeiten(int32_t /*r*/, int32_t /*c*/) {}
     // The grid's cell editor closes without writing its text.

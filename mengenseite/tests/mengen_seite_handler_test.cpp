@@ -31,9 +31,10 @@ namespace {
 class Zeuge : public Mengen_Seite_Fenster {
 public:
     void Haltung_Öffnen(int32_t s, int32_t h) override { geöffnet = {s, h}; }
-    QString Position_Wählen() override
+    QString Position_Wählen(const QString& oz) override
     {
         ++picker;
+        zelle = oz;
         return gewählt;
     }
     void Bearbeitung_Abbrechen() override { ++abgebrochen; }
@@ -41,6 +42,7 @@ public:
     std::pair<int32_t, int32_t> geöffnet{0, 0};
     int picker = 0, abgebrochen = 0;
     QString gewählt, status;
+    QString zelle;  // the cell's own number the picker was opened on
 };
 
 class Mengen_Seite_Handler : public ::testing::Test {
@@ -566,6 +568,7 @@ TEST_F(Mengen_Seite_Handler, APickedPositionNumberLandsInItsCellAndTheRecords)
     G().Set_Current_Row(1);
     zeuge.gewählt = QStringLiteral("01.03.005");
     m->Zellen_Knopf(r, HA_OZ);
+    EXPECT_EQ(zeuge.zelle, QString());  // opened on the cell's own number
     EXPECT_EQ(zeuge.abgebrochen, 1);
     EXPECT_EQ(Text(QStringLiteral("1_2"), HA_OZ), QStringLiteral("01.03.005"));
     EXPECT_EQ(P().Haltung(1, 2).HA_OZ, QStringLiteral("01.03.005"));
@@ -577,6 +580,9 @@ TEST_F(Mengen_Seite_Handler, APickedPositionNumberLandsInItsCellAndTheRecords)
     EXPECT_TRUE(dok.Save_Enabled());
     // Cancelled: nothing changes.
     zeuge.gewählt.clear();
+    m->Zellen_Knopf(r, HA_OZ);
+    EXPECT_EQ(zeuge.zelle, QStringLiteral("01.03.005"));
+    EXPECT_EQ(P().Haltung(1, 2).HA_OZ, QStringLiteral("01.03.005"));
     m->Zellen_Knopf(Zeile(QStringLiteral("1_3")), HA_OZ);
     EXPECT_EQ(P().Haltung(1, 3).HA_OZ, Text(QStringLiteral("1_3"), HA_OZ));
     EXPECT_EQ(zeuge.abgebrochen, 1);

@@ -91,6 +91,15 @@ void D83_OZ_Form::Baum_Neu()
     Hinweis_Zeigen();
 }
 
+void D83_OZ_Form::Auf_Nummer(const QString& oz)
+{
+    const QModelIndex knoten = modell_.Index_Von(a_.Knoten_Von(oz));
+    if (!knoten.isValid()) return;
+    for (QModelIndex oben = knoten.parent(); oben.isValid(); oben = oben.parent()) tree_->expand(oben);
+    tree_->setCurrentIndex(knoten);
+    tree_->scrollTo(knoten);
+}
+
 void D83_OZ_Form::Hinweis_Zeigen()
 {
     const QModelIndex jetzt = tree_->currentIndex();

@@ -30,6 +30,10 @@ public:
 
     // The tree was read anew.
     void Baum_Neu();
+    // Before the window is shown: the node of the number oz (the cell's own)
+    // becomes the current one, its upper areas opened, where the tree holds
+    // it; else the current node stays the one left current.
+    void Auf_Nummer(const QString& oz);
     // The line under the tree for the current node, the tree giving way.
     void Hinweis_Zeigen();
     void Auswahl_Click();

@@ -18,7 +18,7 @@ class Mengen_Seite::Anbindung : public Mengen_Seite_Fenster {
 public:
     explicit Anbindung(Mengen_Seite& seite) : s_(seite) {}
     void Haltung_Öffnen(int32_t strang, int32_t haltung) override { s_.fenster_.Haltung_Öffnen(strang, haltung); }
-    QString Position_Wählen() override { return s_.Position_Wählen(); }
+    QString Position_Wählen(const QString& oz) override { return s_.Position_Wählen(oz); }
     void Zelle_Bearbeiten(int32_t r, int32_t c) override
     {
         if (s_.widget_) s_.widget_->Grid()->Edit_Cell(r, c);
@@ -165,7 +165,7 @@ void Mengen_Seite::D83_OZ_Form_Unload()
     picker_.Entladen();
 }
 
-QString Mengen_Seite::Position_Wählen()
+QString Mengen_Seite::Position_Wählen(const QString& oz)
 {
     const Projekt& p = k_.Dokument.Daten();
     // The tender as the project's mask reads it now: filled anew where the
@@ -173,6 +173,7 @@ QString Mengen_Seite::Position_Wählen()
     const bool neu = picker_.Laden(p.Parameter.D83_Datei, p.Parameter.DA11_OZ_Maske, &k_.Messages);
     if (!picker_fenster_) picker_fenster_ = std::make_unique<D83_OZ_Form>(picker_, k_.Dienste, k_.Fenster);
     else if (neu) picker_fenster_->Baum_Neu();
+    picker_fenster_->Auf_Nummer(oz);
     Show_Dialog(picker_fenster_.get(), k_.Fenster);
     return picker_.Antwort().Dialog_Result;
 }

@@ -68,8 +68,11 @@ public:
     void Grid_Load_View(const QString& datei);
     void Grid_Save_View(const QString& datei);
 
-    // Shows the position picker (a holder that keeps it between openings) modally over the window: the chosen number or "".
-    QString Position_Wählen();
+    // Shows the position picker (a holder that keeps it between openings)
+    // modally over the window, on the node of the number oz (the cell's own)
+    // where the tree holds it, else where it was left: the chosen number or
+    // "".
+    QString Position_Wählen(const QString& oz = QString());
     D83_Auswahl& Picker() { return picker_; }
     D83_OZ_Form* Picker_Fenster() { return picker_fenster_.get(); }
     // The print toolbar's "DA11": the export of the project's quantities.

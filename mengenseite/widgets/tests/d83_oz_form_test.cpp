@@ -126,6 +126,39 @@ TEST(D83_OZ_Form, OpensWithItsCurrentNodeSelected)
     EXPECT_EQ(markiert(), position);
 }
 
+// Each opening starts on the node of the cell's own number where the tree
+// holds it, its areas opened; a cell whose number the tree lacks (or an
+// empty one) finds the picker where it was left.
+TEST(D83_OZ_Form, OpensOnTheCellsOwnNumber)
+{
+    Picker_Umfeld u(D83_Gaeb90_Gruppen("1122PPP00", {D83_Bereich("01", "Kanalbau"), D83_Bereich("0102", "Erdarbeiten"),
+                                                     D83_Position("0102003", "Aushub"),
+                                                     D83_Position("0102004", "Verf\x81llung")}));
+    D83_OZ_Form picker(u.auswahl, u.dienste);
+    const auto knoten = [&](const char* schlüssel) {
+        return picker.Modell().Index_Von(u.auswahl.Baum().Suchen(QString::fromLatin1(schlüssel)));
+    };
+    const struct {
+        const char* zelle;
+        const char* knoten;  // current once shown
+    } fälle[] = {
+        {"01.02.004", "_01.02.004"},
+        {"09.09.009", "_01.02.004"},  // not in the tree: where it was
+        {"01.02.003", "_01.02.003"},
+        {"", "_01.02.003"},
+    };
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.zelle);
+        picker.Auf_Nummer(QString::fromLatin1(f.zelle));
+        picker.show();
+        QApplication::processEvents();
+        ASSERT_TRUE(knoten(f.knoten).isValid());
+        EXPECT_EQ(picker.OZ_Tree()->currentIndex(), knoten(f.knoten));
+        EXPECT_TRUE(picker.OZ_Tree()->isExpanded(knoten("_01")));
+        picker.hide();
+    }
+}
+
 // The line under the tree shows its whole text, in the font of a screen at
 // 100 % and one of 150 %: a reason of several lines takes the room it needs
 // above the buttons, the tree giving way and keeping its current row in
