@@ -112,6 +112,8 @@ Kommandozeile Kommandozeile_Lesen(const QStringList& argumente)
 {
     Kommandozeile k;
     for (const QString& a : argumente) {
+        if (a == QLatin1String("-h") || a == QLatin1String("--help")) k.Hilfe = true;
+        if (a == QLatin1String("--version")) k.Version = true;
         if (a.startsWith(QLatin1Char('-'))) {
             const QString schalter = a.mid(1).trimmed().toUpper();
             if (schalter == QLatin1String("CALC") || schalter == QLatin1String("KONVERT")) k.Batch_Modus = true;

@@ -19,6 +19,10 @@ QString Command_Arg_Bereinigen(const QString& argument);
 struct Kommandozeile {
     QString Massen_Datei;      // argument 1 unless it is a switch; not checked for existence here
     bool Batch_Modus = false;  // "-CALC" or "-KONVERT" anywhere
+    // "-h" or "--help", "--version" anywhere: the program only answers (Auskunft_Geben,
+    // app/Start.h), before any window, environment or file; help wins over the version.
+    bool Hilfe = false;
+    bool Version = false;
 };
 
 // The program's arguments without Qt's own options, which a launcher, a

@@ -13,6 +13,7 @@
 #include "project/Projekt.h"
 #include "project/Projekt_Speichern.h"
 #include "project/Projekt_Oeffnen.h"
+#include "platform/Prozesse.h"
 #include "platform/Speicher.h"
 
 #include <cstdio>
@@ -93,6 +94,39 @@ int Batch_Lauf(const Umgebung& env, Message_Service& messages, const QString& ma
 
 }  // namespace hier
 }  // namespace
+
+int Auskunft_Geben(const Kommandozeile& k)
+{
+    const QString text =
+        k.Hilfe ? QStringLiteral(
+                      "Aufruf: korvat1610 [PROJEKT.Massen]\n"
+                      "        korvat1610 PROJEKT.Massen -CALC\n"
+                      "        korvat1610 -h | --help | --version\n"
+                      "\n"
+                      "Ohne -CALC zeigt das Programm sein Hauptfenster mit dem Projekt; ohne Projekt beim\n"
+                      "allerersten Start das Beispielprojekt, sonst das zuletzt bearbeitete, sonst ein neues.\n"
+                      "Mit -CALC oder -KONVERT (gleich ob groß oder klein geschrieben) wird das Projekt ohne\n"
+                      "Fenster geöffnet, neu berechnet und gespeichert; jede Meldung steht mit der Antwort, die\n"
+                      "sie bekam, auf der Fehlerausgabe. Qt-Optionen (-style, -platform, -display, ...) dürfen\n"
+                      "vor oder nach dem Projekt stehen.\n"
+                      "\n"
+                      "Exit-Codes:\n"
+                      "  0  berechnet und gespeichert, oder das Fenster wurde geschlossen\n"
+                      "  2  keine Projektdatei angegeben, oder es gibt sie nicht\n"
+                      "  3  das Projekt stammt aus einer neueren Programm-Version\n"
+                      "  4  das Projekt wird von einem anderen Benutzer oder Programm bearbeitet\n"
+                      "  5  das Projekt ist unlesbar, beschädigt, unvollständig oder leer\n"
+                      "  6  das Projekt konnte nicht gespeichert werden (auch die Standard- oder Fehlerausgabe)\n"
+                      "  7  das Benutzerverzeichnis kann nicht angelegt oder beschrieben werden\n"
+                      "  8  das Programm läuft für diesen Benutzer schon mit einem Fenster\n"
+                      "  9  gespeichert, aber Haltungen wurden ohne ihr Rohr gerechnet (jede auf der\n"
+                      "     Fehlerausgabe genannt)\n"
+                      "  10 die Rohr-Material-Liste Material.txt fehlt, ist unlesbar oder ohne verwendbaren Eintrag\n"
+                      "  13 keine Anzeige für das Fenster (keine genannt, oder die genannte antwortet nicht)\n")
+                : QStringLiteral("korvat1610 ") + Programm_Version_Text() + QLatin1Char('\n');
+    Standard_Ausgeben(stdout, text.toLocal8Bit());
+    return Exit_OK;
+}
 
 int Programm_Start(const QStringList& roh, const Umgebung_Start& start, const Fenster_Lauf& fenster,
                    const Glocke& glocke)

@@ -29,6 +29,12 @@ using Fenster_Lauf = std::function<int(const Kommandozeile& kommandozeile, const
 // user started it from a launcher, where nobody reads what it writes.
 using Glocke = std::function<void()>;
 
+// What "--help" and "--version" answer (Kommandozeile::Hilfe, ::Version):
+// the command line's usage, or the program's name and version, on standard
+// output; Exit_OK. Nothing is made or written, and no display is needed, so
+// main answers before it makes an application object.
+int Auskunft_Geben(const Kommandozeile& kommandozeile);
+
 // Runs the program for the cleaned arguments (without the program name): a
 // batch run here, an interactive start through fenster (after the single-
 // instance check; the lock is held until fenster returns). start fixes the

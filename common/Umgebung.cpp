@@ -20,6 +20,11 @@ namespace hier {
 
 const QString Standard_Font = QStringLiteral("Segoe UI");
 
+float Version_Zahl(int32_t minor, int32_t revision)
+{
+    return static_cast<float>(Str_Val(Str_Value(minor) + QLatin1Char('.') + Str_Value(revision)));
+}
+
 QString Without_Trailing_Slash(QString path)
 {
     while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
@@ -112,6 +117,11 @@ void Set_OS_Flags(Umgebung& env, int32_t major, int32_t minor, int32_t build)
     env.OS_XP = major == 5 && minor == 1;
 }
 
+QString Programm_Version_Text(int32_t minor, int32_t revision)
+{
+    return Str_Format_Dec(hier::Version_Zahl(minor, revision), 1);
+}
+
 Umgebung Init_Environment(bool with_user_folder, bool create_projekte, Message_Service& messages,
                           const Umgebung_Start& start)
 {
@@ -122,9 +132,8 @@ Umgebung Init_Environment(bool with_user_folder, bool create_projekte, Message_S
         start.program_folder.isEmpty() ? QCoreApplication::applicationDirPath() : start.program_folder);
     env.Program_File = start.program_file.isEmpty() ? QFileInfo(QCoreApplication::applicationFilePath()).fileName()
                                                     : start.program_file;
-    env.Program_Version = static_cast<float>(
-        Str_Val(Str_Value(start.version_minor) + QLatin1Char('.') + Str_Value(start.version_revision)));
-    env.Program_Version_Text = Str_Format_Dec(env.Program_Version, 1);
+    env.Program_Version = hier::Version_Zahl(start.version_minor, start.version_revision);
+    env.Program_Version_Text = Programm_Version_Text(start.version_minor, start.version_revision);
 
     // Data root and the folders in it.
     env.Path_Data = Find_Data_Root(env.Path_Program);

@@ -23,6 +23,8 @@ inline constexpr uint32_t Color_Light_Yellow = RGB_Farbe(255, 253, 201);
 // The program file's version: minor number and revision.
 inline constexpr int32_t Programm_Version_Minor = 2018;
 inline constexpr int32_t Programm_Version_Revision = 0;
+// The version as the program shows it, with one decimal: "2018.0".
+QString Programm_Version_Text(int32_t minor = Programm_Version_Minor, int32_t revision = Programm_Version_Revision);
 
 // The Windows version the windows are laid out for (fades, margins): the
 // newest family with a layout of its own.

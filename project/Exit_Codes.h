@@ -24,6 +24,7 @@ enum Exit_Code : int {
     Exit_Nichts_Auszugeben = 11,   // the export refuses the project (its message on standard error), or the
                                    // document kind composes no pages
     Exit_Ausgabe_Verweigert = 12,  // the output is the project, a side file, a catalogue, a link or no regular file
+    Exit_Keine_Anzeige = 13,       // a start that needs a window has no display to show it on
 };
 
 // The code of an open that did not end with the project open.

@@ -18,6 +18,7 @@
 #include "testing/Unprivileged.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -407,6 +408,70 @@ TEST_F(Batch_Test, TheBuildFolderIsADataRoot)
     const Lauf l = Starten({pfad, QStringLiteral("-CALC")});
     ASSERT_EQ(l.Code, Exit_OK) << l.Fehler.toStdString();
     EXPECT_EQ(aushub(Inhalt(pfad)), mitgeliefert);
+}
+
+// "--help", "-h" and "--version" only answer, and a start that needs a
+// window finds none: neither makes anything, in the installation, the state
+// folder or the home, and none needs a display. The program runs from an
+// installation of its own (its data root holds UVO.INI) without any display
+// named.
+TEST_F(Batch_Test, HelpVersionAndAStartWithoutADisplayWriteNothing)
+{
+    ASSERT_TRUE(QDir().mkpath(Pfad(QStringLiteral("inst/bin"))));
+    ASSERT_TRUE(QDir().mkpath(Pfad(QStringLiteral("home"))));
+    const QString programm = Pfad(QStringLiteral("inst/bin/korvat1610"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(KORVAT1610_EXE), programm));
+    Schreiben(Pfad(QStringLiteral("inst/UVO.INI")), "[Allgemein]\r\n");
+    const QString projekt = Erzeugt(QStringLiteral("Kanal.Massen"), 1, 1);
+    const QByteArray vorher = Inhalt(projekt);
+    auto alles = [&] {
+        QStringList da;
+        for (const char* ordner : {"inst", "home"})
+            for (QDirIterator it(Pfad(QString::fromLatin1(ordner)), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                 QDirIterator::Subdirectories);
+                 it.hasNext();)
+                da << it.next().mid(dir.path().size() + 1);
+        da.sort();
+        return da;
+    };
+    const QStringList installiert = alles();
+
+    const struct {
+        QStringList argumente;
+        int code;
+        QByteArray aus_beginnt;  // standard output
+        QString fehler;          // the one line on standard error
+    } fälle[] = {
+        {{QStringLiteral("--help")}, Exit_OK, "Aufruf: korvat1610", {}},
+        {{QStringLiteral("-h"), projekt}, Exit_OK, "Aufruf: korvat1610", {}},
+        {{projekt, QStringLiteral("--version")}, Exit_OK, "korvat1610 2018.0\n", {}},
+        {{}, Exit_Keine_Anzeige, "",
+         QStringLiteral("korvat1610: Das Fenster kann nicht geöffnet werden: keine Anzeige, weder DISPLAY noch "
+                        "WAYLAND_DISPLAY ist gesetzt.\n")},
+        {{projekt, QStringLiteral("-style"), QStringLiteral("Fusion")}, Exit_Keine_Anzeige, "",
+         QStringLiteral("korvat1610: Das Fenster kann nicht geöffnet werden: keine Anzeige, weder DISPLAY noch "
+                        "WAYLAND_DISPLAY ist gesetzt.\n")},
+    };
+    for (const auto& fall : fälle) {
+        const std::string wie = fall.argumente.join(' ').toStdString();
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
+        env.insert(QStringLiteral("HOME"), Pfad(QStringLiteral("home")));
+        env.remove(QStringLiteral("XDG_STATE_HOME"));
+        env.insert(QStringLiteral("KORVAT_UVO_DIR"), Pfad(QStringLiteral("uvo")));
+        p.setProcessEnvironment(env);
+        p.start(programm, fall.argumente);
+        ASSERT_TRUE(p.waitForFinished(120000)) << wie;
+        ASSERT_EQ(p.exitStatus(), QProcess::NormalExit) << wie;
+        EXPECT_EQ(p.exitCode(), fall.code) << wie;
+        EXPECT_TRUE(p.readAllStandardOutput().startsWith(fall.aus_beginnt)) << wie;
+        EXPECT_EQ(QString::fromUtf8(p.readAllStandardError()), fall.fehler) << wie;
+        EXPECT_EQ(alles(), installiert) << wie;
+        EXPECT_FALSE(QFileInfo::exists(Pfad(QStringLiteral("uvo")))) << wie;
+        EXPECT_EQ(Inhalt(projekt), vorher) << wie;
+        EXPECT_FALSE(QFile::exists(projekt + QStringLiteral("_LOCK"))) << wie;
+    }
 }
 
 TEST_F(Batch_Test, TheShippedSampleOpensCompletely)

@@ -4,6 +4,7 @@
 #include "common/Qt_Deutsch.h"
 #include "common/Umgebung.h"
 #include "common/Zahlenformat.h"
+#include "common/widgets/Anzeige.h"
 #include "common/widgets/Datei_Dialoge.h"
 #include "common/widgets/Fokus.h"
 #include "common/widgets/Message_Box.h"
@@ -23,7 +24,8 @@ int main(int argc, char** argv)
                        "ein Netzwerk und legt danach die Verknüpfungen an. Keine Angaben."),
         0, 0);
     if (aufruf.Ende) return *aufruf.Ende;
-    QApplication app(argc, argv);
+    const auto anwendung = Anwendung_Mit_Anzeige(argc, argv, "korvat_install", 1);
+    QApplication& app = *anwendung;
     C_Zahlenformat_Setzen();
     Qt_Deutsch_Laden(app);
     Schriften_Ersetzen();

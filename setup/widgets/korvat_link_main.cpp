@@ -5,6 +5,7 @@
 #include "common/Qt_Deutsch.h"
 #include "common/Umgebung.h"
 #include "common/Zahlenformat.h"
+#include "common/widgets/Anzeige.h"
 #include "common/widgets/Fokus.h"
 #include "common/widgets/Message_Box.h"
 #include "hosting/Schriften.h"
@@ -22,7 +23,8 @@ int main(int argc, char** argv)
                        "Legt die Verknüpfungen zu KORVAT 1610 und seinen Werkzeugen an. Keine Angaben."),
         0, 0);
     if (aufruf.Ende) return *aufruf.Ende;
-    QApplication app(argc, argv);
+    const auto anwendung = Anwendung_Mit_Anzeige(argc, argv, "korvat_link", 1);
+    QApplication& app = *anwendung;
     C_Zahlenformat_Setzen();
     Qt_Deutsch_Laden(app);
     Schriften_Ersetzen();

@@ -8,6 +8,7 @@
 #include "common/Registry.h"
 #include "common/Umgebung.h"
 #include "common/Zahlenformat.h"
+#include "common/widgets/Anzeige.h"
 #include "common/widgets/Message_Box.h"
 #include "platform/Shell_Start.h"
 #include "setup/Komponenten_Register.h"
@@ -24,7 +25,8 @@ int main(int argc, char** argv)
                        "Installation von der CD oder das Anlegen der Verknüpfungen. Keine Angaben."),
         0, 0);
     if (aufruf.Ende) return *aufruf.Ende;
-    QApplication app(argc, argv);
+    const auto anwendung = Anwendung_Mit_Anzeige(argc, argv, "korvat_setup", Setup_Ende::Abgebrochen);
+    QApplication& app = *anwendung;
     C_Zahlenformat_Setzen();
     Qt_Deutsch_Laden(app);
     Message_Box_Service messages;
