@@ -7,6 +7,7 @@
 #include "common/Shell.h"
 #include "common/Str.h"
 #include "common/Umgebung.h"
+#include "platform/Dateirechte.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -77,9 +78,11 @@ QString Demo_Projekt_Datei(const Umgebung& env)
 {
     const QString installiert = hier::Installiertes_Demo(env);
     // A project is opened only where its folder may be written (its lock's
-    // side file lies beside it): in an installation for every user each user
-    // opens a copy in their own folder.
-    if (env.Path_User.isEmpty() || Folder_Writable(Get_Parent_Path(installiert))) return installiert;
+    // side file lies beside it), and the sample by one user only: in an
+    // installation for every user, and in one a group shares, each user
+    // opens a copy in their own folder, so no user finds it held by another.
+    const QString ordner = Get_Parent_Path(installiert);
+    if (env.Path_User.isEmpty() || (Folder_Writable(ordner) && !Geteilter_Ordner(ordner))) return installiert;
     return Add_Backslash(env.Path_User) + QStringLiteral("Demo/Demo.Massen");
 }
 

@@ -55,7 +55,8 @@ Start_Projekt Projekt_Beim_Start(const Umgebung& env, Ini_Cache& cache, const QS
 // The user's program settings "DIN_EN_1610.ini".
 QString Programm_Ini(const Umgebung& env);
 // The sample project "Demo/Demo.Massen" in the data root; where this user
-// may not write that folder, the copy "Demo/Demo.Massen" in the user's folder.
+// may not write that folder, or shares it with others (a group's folder,
+// another user's), the copy "Demo/Demo.Massen" in the user's folder.
 QString Demo_Projekt_Datei(const Umgebung& env);
 // Copies the installed sample (with its list layout) to where
 // Demo_Projekt_Datei names it, when the copy is missing or older; false when

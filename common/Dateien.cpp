@@ -419,6 +419,12 @@ bool Make_Project_Dir(const QString& path, const QString& project, bool show_mes
                              [&project](const QString& folder) { Ordner_Rechte_Vom_Projekt(folder, project); });
 }
 
+bool Make_Shared_Dir(const QString& path)
+{
+    return hier::Make_Levels(path, false, nullptr,
+                             [](const QString& folder) { Ordner_Rechte_Vom_Ordner(folder, Get_Parent_Path(folder)); });
+}
+
 bool Folder_Writable(const QString& folder)
 {
     return !folder.isEmpty() && ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;

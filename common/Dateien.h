@@ -126,6 +126,12 @@ bool Make_Dir(const QString& path, bool show_message = false, Message_Service* m
 // the project may write into it.
 bool Make_Project_Dir(const QString& path, const QString& project, bool show_message = false,
                       Message_Service* messages = nullptr);
+// Make_Dir for a folder that others may share (the projects' folder and the
+// users' folders of an installation a group uses): each folder it creates
+// takes the group and the group and other permission bits of the folder it
+// is made in (platform/Dateirechte.h), so every member who may write there
+// may write into it, whatever this user's umask.
+bool Make_Shared_Dir(const QString& path);
 // True when this user may create and rename entries in folder (write and
 // search rights, as the system grants them: root, groups and read-only
 // volumes included); nothing is written.

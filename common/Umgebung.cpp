@@ -43,10 +43,11 @@ QString Default_Uvo_Folder()
     return Add_Backslash(QDir::homePath()) + QStringLiteral(".local/state/korvat1610");
 }
 
-// A folder made when missing; fallback when it does not exist afterwards.
+// A folder made when missing, as the folder it is made in is shared;
+// fallback when it does not exist afterwards.
 QString Made_Or(const QString& folder, const QString& fallback)
 {
-    Make_Dir(folder);
+    Make_Shared_Dir(folder);
     return Dir_Exists(folder) ? folder : fallback;
 }
 
@@ -143,8 +144,13 @@ Umgebung Init_Environment(bool with_user_folder, bool create_projekte, Message_S
         env.Path_Media = media;
     else if (env.Path_Data.toUpper() == env.Path_Program.toUpper())
         env.Path_Media = env.Path_Program;
-    if (create_projekte)
-        env.Path_Projekte = hier::Made_Or(Add_Backslash(env.Path_Data) + QStringLiteral("Projekte"), QString());
+    // In an installation a group shares, every member saves where the
+    // program proposes: the folder is the group's as the installation is.
+    if (create_projekte) {
+        const QString projekte = Add_Backslash(env.Path_Data) + QStringLiteral("Projekte");
+        Make_Shared_Dir(projekte);
+        if (Dir_Exists(projekte)) env.Path_Projekte = projekte;
+    }
 
     // The per-user state folder with its temporary folder; not reported when
     // they cannot be made, as their users cope with a missing folder.
@@ -176,7 +182,7 @@ Umgebung Init_Environment(bool with_user_folder, bool create_projekte, Message_S
         env.Path_User = Add_Backslash(env.Path_UVO) + QStringLiteral("Users/") + env.User_Name;
     }
 
-    if (!hier::Usable_Folder_Name(env.User_Name) || !Make_Dir(env.Path_User)) {
+    if (!hier::Usable_Folder_Name(env.User_Name) || !Make_Shared_Dir(env.Path_User)) {
         hier::Show_User_Folder_Failure(messages,
                                        QStringLiteral("Das Benutzerverzeichnis '") + env.Path_User +
                                            QStringLiteral("' kann nicht erstellt werden. Bitte stellen Sie sicher, "
@@ -204,7 +210,7 @@ Umgebung Init_Environment(bool with_user_folder, bool create_projekte, Message_S
                                   Add_Backslash(env.Path_User) + QStringLiteral("USER.INI"), hier::Standard_Font);
 
     env.Path_DDUVO = hier::Made_Or(Add_Backslash(env.Path_User) + QStringLiteral("DDUVO"), env.Path_Program);
-    Make_Dir(Add_Backslash(env.Path_Data) + QStringLiteral("Users/DDUVO"));
+    Make_Shared_Dir(Add_Backslash(env.Path_Data) + QStringLiteral("Users/DDUVO"));
     env.Path_Users_Standard =
         hier::Made_Or(Add_Backslash(env.Path_Data) + QStringLiteral("Users/Standard"), env.Path_Program);
     return env;

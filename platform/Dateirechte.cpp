@@ -130,3 +130,38 @@ void Ordner_Rechte_Vom_Projekt(const QString& ordner, const QString& projekt)
     hier::Vom_Projekt(fd, projekt, true);
     ::close(fd);
 }
+
+bool Gruppen_Ordner(const QString& ordner)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(ordner).constData(), &st) == 0 && S_ISDIR(st.st_mode) && (st.st_mode & S_ISGID);
+}
+
+bool Geteilter_Ordner(const QString& ordner)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(ordner).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           ((st.st_mode & S_ISGID) || st.st_uid != ::geteuid());
+}
+
+mode_t Installations_Modus(bool ordner, bool programm, bool gruppe)
+{
+    const mode_t modus = ordner || programm ? 0755 : 0644;
+    if (!gruppe) return modus;
+    return (modus | 0020) | (ordner ? S_ISGID : 0);
+}
+
+void Ordner_Rechte_Vom_Ordner(const QString& ordner, const QString& vorbild)
+{
+    struct stat v {};
+    if (::stat(QFile::encodeName(vorbild).constData(), &v) != 0 || !S_ISDIR(v.st_mode)) return;
+    const int fd = ::open(QFile::encodeName(ordner).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat neu {};
+    if (::fstat(fd, &neu) == 0) {
+        if (neu.st_gid != v.st_gid) (void)::fchown(fd, static_cast<uid_t>(-1), v.st_gid);
+        // After the group: a change of group may clear the set-group-ID bit.
+        (void)::fchmod(fd, (neu.st_mode & 05700) | (v.st_mode & (S_ISGID | 0077)));
+    }
+    ::close(fd);
+}

@@ -9,6 +9,7 @@
 // protocol) is the project's group's as much as the project is: it takes the
 // project file's group and its group and other permission bits.
 #include <QString>
+#include <sys/types.h>
 
 // 0 when this user may write the file at pfad, or when nothing stands there
 // (a link is followed); else why not: EACCES (its mode bits or its access
@@ -41,3 +42,23 @@ void Rechte_Vom_Projekt(int fd, const QString& projekt);
 // The same for a folder made for a project's files (its export folder): the
 // group and other bits with search permission wherever they give reading.
 void Ordner_Rechte_Vom_Projekt(const QString& ordner, const QString& projekt);
+
+// True for a folder a group shares: its set-group-ID bit is set, so that
+// what is made in it takes its group.
+bool Gruppen_Ordner(const QString& ordner);
+
+// True for a folder others use as well: a group's (Gruppen_Ordner) or
+// another user's.
+bool Geteilter_Ordner(const QString& ordner);
+
+// The mode an installation gives what it lays out, whatever the umask:
+// folders and programs rwxr-xr-x, other files rw-r--r--. In a group's folder
+// (Gruppen_Ordner) the group may write as well, and the folders pass the
+// group on (set-group-ID), so every member may run, update and use it.
+mode_t Installations_Modus(bool ordner, bool programm, bool gruppe);
+
+// A folder the program made in a folder others share (the users' folder, the
+// projects' folder of an installation) takes that folder's group where this
+// user may set it and its group and other permission bits, the set-group-ID
+// bit with them; the owner's bits stay as they are.
+void Ordner_Rechte_Vom_Ordner(const QString& ordner, const QString& vorbild);

@@ -46,8 +46,19 @@ endforeach()
 file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/KORVAT_V_2018_1.komp CONTENT "${komponenten}")
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/KORVAT_V_2018_1.komp DESTINATION SETUP/Komponenten COMPONENT Baum)
 
+# The modes the installation means, whatever the umask of who runs `cmake
+# --install`: files 644 and programs 755 are install()'s own, and so are the
+# folders it copies (Demo/, Media/, Users/Standard/, Users/DDUVO/); the
+# folders it makes on the way take the umask, so they are set last.
+set(korvat_ordner_rechte OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+install(CODE "foreach(ordner . lib SETUP SETUP/Komponenten Users)
+  file(CHMOD \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${ordner}\" PERMISSIONS ${korvat_ordner_rechte})
+endforeach()" COMPONENT Baum)
+
 # The medium's root: what starts from the CD.
 install(TARGETS korvat_setup korvat_install RUNTIME DESTINATION . COMPONENT CD EXCLUDE_FROM_ALL)
+install(CODE "file(CHMOD \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\" PERMISSIONS ${korvat_ordner_rechte})"
+        COMPONENT CD EXCLUDE_FROM_ALL)
 
 set(KORVAT_CD ${CMAKE_BINARY_DIR}/cd_abbild)
 add_custom_target(cd_abbild

@@ -5,6 +5,7 @@
 #include "common/Dienste.h"
 #include "common/Message.h"
 #include "common/Str.h"
+#include "platform/Dateirechte.h"
 #include "platform/Shell_Start.h"
 #include "setup/Setup_Module.h"
 
@@ -15,6 +16,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -255,6 +257,11 @@ void Installation::Copy_Datei(const QString& source, const QString& target)
         } else {
             ok = Copy_File_Unsynced(source, target);
             if (ok) Clear_File_Attributes(target);
+            // The modes the installation means, not the medium's or the
+            // umask's: every user runs and reads it.
+            if (ok)
+                (void)::chmod(QFile::encodeName(target).constData(),
+                              Installations_Modus(false, info.permissions().testFlag(QFileDevice::ExeOwner), gruppe_));
         }
         if (ok) {
             ++copied_files_;
@@ -302,6 +309,7 @@ void Installation::Run_Installation()
         const QString target_folder = Relative_Target_Path(folder, source_root_, target);
         vorgang_ = QStringLiteral("Erstelle Verzeichnis ") + target_folder;
         Redraw(false);
+        const bool neu = !Dir_Exists(target_folder);
         if (!Make_Dir(target_folder, true, d_.messages)) {
             Show_Message(*d_.messages, Msg::OK | Msg::Kritisch,
                          QStringLiteral("Das Verzeichnis '") + target_folder +
@@ -311,6 +319,10 @@ void Installation::Run_Installation()
             failure_ = true;
             break;
         }
+        if (folder == folders.front()) gruppe_ = Gruppen_Ordner(target_folder);
+        // A folder made here takes the mode the installation means, not the
+        // umask's; one that stood already keeps what its owner gave it.
+        if (neu) (void)::chmod(QFile::encodeName(target_folder).constData(), Installations_Modus(true, false, gruppe_));
         vorgang_ = QStringLiteral("Kopiere Verzeichnis ") + target_folder;
         if (abort_) return Abbruch_Ende();
         const QDir dir(folder);

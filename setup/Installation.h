@@ -116,6 +116,9 @@ private:
     QString install_caption_, folder_caption_, vorgang_, original_, ziel_;
     double needed_ = 0, free_ = 0, total_ = 0, copied_ = 0, progress_ = 0;
     bool short_ = false, abort_ = false, failure_ = false, ended_ = false;
+    // The target is a group's folder (set-group-ID): what is copied is the
+    // group's to write as well, for every member's workstation.
+    bool gruppe_ = false;
     int not_copied_ = 0, copied_files_ = 0, redraws_ = 0;
     int64_t last_redraw_ = -1;
 };

@@ -23,6 +23,27 @@ bool Starten(Setup_Umfeld& u, const QString& programm, const QString& ordner)
     return false;
 }
 
+// The machine's part of the tree's store takes a value (written and removed
+// again); else the user is told that it takes an administrator.
+bool Rechte_Da(Setup_Umfeld& u)
+{
+    const QString probe_key = QStringLiteral("SOFTWARE\\KORVAT_1610");
+    if (Setup_Reg_Write(u.store, Reg_Hive::HKEY_LOCAL_MACHINE, probe_key, QStringLiteral("Test"), Setup_Version) ==
+        Setup_Fehler::Zugriff_Verweigert) {
+        Show_Message(
+            u.messages, Msg::OK | Msg::Kritisch,
+            QStringLiteral("Für die Installation von UVO-KORVAT 1610 © benötigen Sie Administratoren-Rechte "
+                           "auf Ihrem System.") +
+                Crlf +
+                QStringLiteral("Bitte wenden Sie sich an Ihren System-Administrator um das Problem zu beheben.") +
+                Crlf + Crlf + QStringLiteral("Das Setup-Programm wird beendet!"),
+            QStringLiteral("Zugriffsrechte"));
+        return false;
+    }
+    Setup_Reg_Delete_Value(u.store, Reg_Hive::HKEY_LOCAL_MACHINE, probe_key, QStringLiteral("Test"));
+    return true;
+}
+
 }  // namespace hier
 }  // namespace
 
@@ -46,22 +67,6 @@ int Setup_Run(Setup_Umfeld& u)
     }
     const QString package_folder = own;
 
-    // Rights: the machine's part of the tree's store must take a value.
-    const QString probe_key = QStringLiteral("SOFTWARE\\KORVAT_1610");
-    if (Setup_Reg_Write(u.store, Reg_Hive::HKEY_LOCAL_MACHINE, probe_key, QStringLiteral("Test"), Setup_Version) ==
-        Setup_Fehler::Zugriff_Verweigert) {
-        Show_Message(
-            u.messages, Msg::OK | Msg::Kritisch,
-            QStringLiteral("Für die Installation von UVO-KORVAT 1610 © benötigen Sie Administratoren-Rechte "
-                           "auf Ihrem System.") +
-                Crlf +
-                QStringLiteral("Bitte wenden Sie sich an Ihren System-Administrator um das Problem zu beheben.") +
-                Crlf + Crlf + QStringLiteral("Das Setup-Programm wird beendet!"),
-            QStringLiteral("Zugriffsrechte"));
-        return Setup_Ende::Abgebrochen;
-    }
-    Setup_Reg_Delete_Value(u.store, Reg_Hive::HKEY_LOCAL_MACHINE, probe_key, QStringLiteral("Test"));
-
     // System components, in at most two passes. The package path keeps its
     // letter case: the file system tells names apart by it.
     const QString package = package_folder + Setup_Paket;
@@ -81,6 +86,11 @@ int Setup_Run(Setup_Umfeld& u)
                                          QStringLiteral("CurrentVersion"), installed) == Setup_Fehler::Erfolg;
         if (read) installed.replace(QLatin1Char(','), QLatin1Char('.'));
         if (read && Setup_Version_Number(installed) == wanted) break;
+        // Rights: the machine's part of the tree's store must take a value,
+        // asked only when there is something to register: a further
+        // workstation of a network installation, whose components are
+        // registered already, goes on to its user's entries without them.
+        if (pass == 1 && !hier::Rechte_Da(u)) return Setup_Ende::Abgebrochen;
         if (pass > 1) {
             Show_Message(
                 u.messages, Msg::OK | Msg::Kritisch,

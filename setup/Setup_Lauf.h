@@ -1,8 +1,9 @@
 #pragma once
 // The setup bootstrap's one run: in CD mode (the CD installer beside it) it
-// asks whether to install and hands over to the CD installer; otherwise it
-// probes the rights on the tree's registry store, installs or replaces the
-// system components of its package and hands over to the shortcut creator.
+// asks whether to install and hands over to the CD installer; otherwise,
+// where the tree's registry store does not hold its package's version, it
+// probes the rights on that store and installs or replaces the system
+// components, and hands over to the shortcut creator.
 // It shows message boxes only. Everything it needs comes in, so tests run it
 // on temporary trees with scripted answers and a scripted shell.
 #include <QString>

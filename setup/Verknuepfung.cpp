@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QXmlStreamWriter>
 
+#include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -145,6 +146,10 @@ bool Verknuepfung::Schreiben(const QString& file, const QByteArray& content, boo
     if (executable) {
         struct stat st {};
         if (::fstat(out.Handle(), &st) == 0) (void)::fchmod(out.Handle(), (st.st_mode & 07777) | 0111);
+    } else if (all_users_) {
+        // Every user reads it, also where it replaces one an earlier run
+        // left unreadable to them.
+        (void)::fchmod(out.Handle(), 0644);
     }
     if (out.Gerät().write(content) != content.size()) out.Verwerfen();
     return out.Übernehmen();
@@ -188,6 +193,11 @@ void Verknuepfung::Verknuepfung_erzeugen()
     }
 
     if (startmenue_) {
+        // Entries for every user are read by every user, whatever root's
+        // umask: the folders and files made for them and the caches the
+        // desktop's tools write there (they inherit it) come out 755 and 644.
+        std::optional<mode_t> umask_vorher;
+        if (all_users_) umask_vorher = ::umask(022);
         QString share;
         if (all_users_) {
             share = orte_.all_users_share;
@@ -232,6 +242,7 @@ void Verknuepfung::Verknuepfung_erzeugen()
             }
             Werkzeug(d_.update_desktop_database, {applications});
         }
+        if (umask_vorher) ::umask(*umask_vorher);
     }
 
     visible_ = false;

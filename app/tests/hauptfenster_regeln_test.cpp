@@ -25,6 +25,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace hauptfenster_regeln_test {
 
 namespace {
@@ -180,6 +182,24 @@ TEST_F(Installation, TheSampleOfAReadOnlyInstallationIsTheUsersCopy)
     });
     QFile::setPermissions(demo, lesbar | QFileDevice::WriteOwner);
     EXPECT_EQ(Datei_Inhalt(beispiel), QByteArray("Beispiel"));
+}
+
+// In an installation a group shares (its sample's folder is set-group-ID)
+// every member, also the one who owns it, opens the sample as a copy of
+// their own: nobody finds it held by a colleague, and nobody's changes
+// reach another's sample.
+TEST_F(Installation, TheSampleOfAGroupsInstallationIsEachUsersCopy)
+{
+    Anlegen();
+    const QString beispiel = Daten(QStringLiteral("Demo/Demo.Massen"));
+    Schreiben(beispiel, "Beispiel");
+    const QString demo = Daten(QStringLiteral("Demo"));
+    ASSERT_EQ(::chmod(QFile::encodeName(demo).constData(), 02775), 0);
+    const QString kopie = env.Path_User + QStringLiteral("/Demo/Demo.Massen");
+    EXPECT_EQ(Demo_Projekt_Datei(env), kopie);
+    EXPECT_EQ(Projekt_Beim_Start(env, cache, QString(), messages).Massen_Datei, kopie);
+    EXPECT_EQ(Datei_Inhalt(kopie), QByteArray("Beispiel"));
+    EXPECT_TRUE(messages.Log().empty());
 }
 
 // ---------------------------------------------------------------- help and structure tools

@@ -13,10 +13,13 @@
 #include "setup/tests/setup_fixture.h"
 #include "testing/Programm_Lauf.h"
 
+#include <QDirIterator>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace ende_zu_ende_test {
 
@@ -150,6 +153,39 @@ TEST(EndeZuEnde, AMediumInstallsRegistersLinksAndTheCopyCalculates)
     const Programm_Lauf lauf = Programm_Starten(ziel + QStringLiteral("/korvat1610"), {projekt, QStringLiteral("-CALC")},
                                                 dir.filePath(QStringLiteral("uvo")));
     EXPECT_EQ(lauf.Code, 0) << lauf.Fehler.constData();
+}
+
+// `cmake --install` under a strict umask (hardened machines set 027 or 077)
+// lays the folder out as it means it, for every user to run: each folder
+// and program rwxr-xr-x, every other file (the libraries too, which are
+// mapped, not run) rw-r--r--.
+TEST(EndeZuEnde, UnderAStrictUmaskTheInstalledFolderIsEveryUsersToRun)
+{
+    QTemporaryDir dir;
+    const QString baum = dir.filePath(QStringLiteral("opt/UVO_Soft"));
+    const mode_t vorher = ::umask(077);
+    const int code = Cmake_Install({QStringLiteral("--prefix"), baum, QStringLiteral("--component"), QStringLiteral("Baum")});
+    ::umask(vorher);
+    ASSERT_EQ(code, 0);
+    const QStringList programme = {QStringLiteral("korvat1610"), QStringLiteral("korvat_export"),
+                                   QStringLiteral("SETUP/korvat_setup"), QStringLiteral("SETUP/korvat_link")};
+    int geprüft = 0;
+    QStringList alle{baum};
+    for (QDirIterator it(baum, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        alle << it.next();
+    for (const QString& pfad : alle) {
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(pfad).constData(), &st), 0) << pfad.toStdString();
+        if (S_ISLNK(st.st_mode)) continue;
+        const QString name = pfad.mid(baum.size() + 1);
+        const bool ausführbar = S_ISDIR(st.st_mode) || programme.contains(name);
+        EXPECT_EQ(st.st_mode & 07777, ausführbar ? 0755u : 0644u) << pfad.toStdString();
+        ++geprüft;
+    }
+    // The folders lib/, SETUP/, Users/ and the top one among them.
+    EXPECT_GT(geprüft, 30);
 }
 
 }  // namespace ende_zu_ende_test

@@ -2,12 +2,16 @@
 #include "common/Dateien.h"
 #include "common/Ini.h"
 #include "common/Message.h"
+#include "common/Umgebung.h"
 #include "setup/Installation.h"
 #include "setup/tests/setup_fixture.h"
 #include "testing/Unprivileged.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace installation_test {
 
@@ -84,6 +88,18 @@ protected:
         model->Install_Button();
     }
 };
+
+struct Stand {
+    mode_t modus = 0;  // the permission bits with set-user-ID, set-group-ID and sticky
+    gid_t gruppe = 0;
+};
+
+Stand Stand_Von(const QString& pfad)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(pfad).constData(), &st) != 0) return {};
+    return {static_cast<mode_t>(st.st_mode & 07777), st.st_gid};
+}
 
 }  // namespace
 
@@ -328,6 +344,105 @@ TEST(CopyFileUnsynced, AFailedCopyLeavesThePreviousTargetWhole)
     ASSERT_TRUE(Copy_File_Unsynced(dir.filePath(QStringLiteral("quelle/a.so")), dir.filePath(QStringLiteral("ziel/a.so"))));
     EXPECT_EQ(Datei_Lesen(dir.filePath(QStringLiteral("ziel/a.so"))), QByteArray(100000, 'n'));
     EXPECT_EQ(QDir(dir.filePath(QStringLiteral("ziel"))).entryList(QDir::Files), QStringList{QStringLiteral("a.so")});
+}
+
+// Whatever the umask of who installs, every user may run and read the
+// copy: folders and programs rwxr-xr-x, files rw-r--r--. Installed into a
+// folder a group shares (set-group-ID), the group may write it as well and
+// its folders pass the group on: 2775, 775, 664.
+TEST_F(Installation_Test, TheCopyTakesTheModesTheInstallationMeans)
+{
+    const struct {
+        const char* name;
+        mode_t umask;
+        bool gruppe;
+        mode_t ordner, programm, datei;
+    } fälle[] = {
+        {"umask 077", 077, false, 0755, 0755, 0644},
+        {"umask 022, Gruppenordner", 022, true, 02775, 0775, 0664},
+        {"umask 077, Gruppenordner", 077, true, 02775, 0775, 0664},
+    };
+    Baum();
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        QDir(dir.filePath(QStringLiteral("ziel"))).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("ziel"))));
+        if (f.gruppe) {
+            ASSERT_EQ(::chmod(QFile::encodeName(dir.filePath(QStringLiteral("ziel"))).constData(), 02775), 0);
+        }
+        messages.Clear_Log();
+        Neu();
+        const mode_t vorher = ::umask(f.umask);
+        Installieren();
+        ::umask(vorher);
+        EXPECT_EQ(Titel(), QStringList{QStringLiteral("Installation")});
+        for (const char* o : {"", "/Demo", "/lib", "/SETUP", "/SETUP/Komponenten"})
+            EXPECT_EQ(Stand_Von(ziel() + QString::fromUtf8(o)).modus, f.ordner) << o;
+        EXPECT_EQ(Stand_Von(ziel() + QStringLiteral("/korvat1610")).modus, f.programm);
+        for (const char* d : {"/UVO.INI", "/Demo/Demo.Massen", "/SETUP/Komponenten/KORVAT_V_2018_1.komp"})
+            EXPECT_EQ(Stand_Von(ziel() + QString::fromUtf8(d)).modus, f.datei) << d;
+    }
+}
+
+// A network installation into a folder a group shares serves every member:
+// the first member's start makes the projects' folder and the users'
+// folders the group's as the installation is, so a second member, another
+// user of the group, has a folder of their own there and saves where the
+// program proposes.
+TEST_F(Installation_Test, ANetworkInstallationServesEveryMemberOfItsGroup)
+{
+    constexpr gid_t Gruppe = 65534;  // the group of the other user Run_Unprivileged becomes
+    const QString netz = dir.filePath(QStringLiteral("ziel"));
+    ASSERT_TRUE(QDir().mkpath(netz));
+    if (::chown(QFile::encodeName(netz).constData(), static_cast<uid_t>(-1), Gruppe) != 0)
+        GTEST_SKIP() << "the folder cannot be given the other user's group 65534 (not root)";
+    ASSERT_EQ(::chmod(QFile::encodeName(netz).constData(), 02775), 0);
+    Baum();
+    Neu();
+    model->Netzwerk();
+    model->Set_Verzeichnis_Text(ziel());
+    model->Install_Button();
+    ASSERT_EQ(Titel(), QStringList{QStringLiteral("Installation")});
+    EXPECT_EQ(Stand_Von(ziel()).gruppe, Gruppe);
+
+    // The first member, under a umask that keeps the group from writing.
+    Umgebung_Start erster;
+    erster.program_folder = ziel();
+    erster.program_file = QStringLiteral("korvat1610");
+    erster.uvo_folder = dir.filePath(QStringLiteral("erster"));
+    erster.user_name = QStringLiteral("erster");
+    Scripted_Messages m1;
+    const mode_t vorher = ::umask(022);
+    const Umgebung env1 = Init_Environment(true, true, m1, erster);
+    ::umask(vorher);
+    EXPECT_TRUE(m1.Log().empty());
+    EXPECT_EQ(env1.Path_Projekte, ziel() + QStringLiteral("/Projekte"));
+    for (const char* o : {"/Projekte", "/Users", "/Users/ERSTER"}) {
+        const Stand s = Stand_Von(ziel() + QString::fromUtf8(o));
+        EXPECT_EQ(s.modus, 02775) << o;
+        EXPECT_EQ(s.gruppe, Gruppe) << o;
+    }
+
+    // The second member.
+    const QString zweiter = dir.filePath(QStringLiteral("zweiter"));
+    ASSERT_TRUE(QDir().mkpath(zweiter));
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                          QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                          QFileDevice::ExeOther);
+    Run_Unprivileged(zweiter, [&] {
+        Umgebung_Start start = erster;
+        start.uvo_folder = zweiter + QStringLiteral("/uvo");
+        start.user_name = QStringLiteral("zweiter");
+        Scripted_Messages m2;
+        const Umgebung env2 = Init_Environment(true, true, m2, start);
+        EXPECT_TRUE(m2.Log().empty());
+        EXPECT_FALSE(env2.End_Program_Flag);
+        EXPECT_EQ(env2.Path_User, ziel() + QStringLiteral("/Users/ZWEITER"));
+        EXPECT_EQ(env2.Path_Projekte, ziel() + QStringLiteral("/Projekte"));
+        EXPECT_TRUE(Folder_Writable(env2.Path_Projekte));
+        EXPECT_EQ(Stand_Von(env2.Path_User).modus, 02775);
+        EXPECT_EQ(Stand_Von(env2.Path_User).gruppe, Gruppe);
+    });
 }
 
 }  // namespace installation_test

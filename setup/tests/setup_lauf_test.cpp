@@ -164,26 +164,48 @@ TEST_F(Setup_Lauf, AProgramThatCannotBeStartedIsToldAndEndsWithOne)
     EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Programm-Start"));
 }
 
+// A store the user may not write is refused with the rights message, but
+// only where there is something to register: a further workstation of a
+// network installation finds the components registered, asks for no rights
+// and hands over to the shortcut creator.
 TEST_F(Setup_Lauf, AReadOnlyStoreIsRefusedWithTheRightsMessage)
 {
-    QDir().mkpath(setup_ordner());
-    Datei_Schreiben(setup_ordner() + QStringLiteral("/Komponenten/KORVAT_V_2018_1.komp"));
-    Datei_Schreiben(setup_ordner() + QStringLiteral("/korvat_link"));
+    const struct {
+        const char* name;
+        std::optional<QString> installiert;
+        int code;
+        QStringList titel;
+        QStringList gestartet;
+    } fälle[] = {
+        {"nichts eingetragen", std::nullopt, Setup_Ende::Abgebrochen, {QStringLiteral("Zugriffsrechte")}, {}},
+        {"eingetragen", QStringLiteral("2018.1"), Setup_Ende::Uebergeben, {}, {setup_ordner() + QStringLiteral("/korvat_link")}},
+    };
     const QString baum = dir.filePath(QStringLiteral("UVO Soft"));
-    Run_Unprivileged(dir.path(), [&] {
-        QFile::setPermissions(baum, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        Registry_Store fremd(dir.filePath(QStringLiteral("benutzer.txt")), baum + QStringLiteral("/Registry_Rechner.txt"));
-        Scripted_Messages m;
-        Scripted_Shell s;
-        Scripted_Komponenten k;
-        Setup_Umfeld u{setup_ordner(), m, s, k, fremd};
-        EXPECT_EQ(Setup_Run(u), Setup_Ende::Abgebrochen);
-        ASSERT_EQ(m.Log().size(), 1u);
-        EXPECT_EQ(m.Log()[0].title, QStringLiteral("Zugriffsrechte"));
-        EXPECT_TRUE(k.Aufrufe.isEmpty());
-        EXPECT_TRUE(s.Aufrufe.empty());
-        QFile::setPermissions(baum, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    });
+    for (const auto& f : fälle) {
+        SCOPED_TRACE(f.name);
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(setup_ordner());
+        Datei_Schreiben(setup_ordner() + QStringLiteral("/Komponenten/KORVAT_V_2018_1.komp"));
+        Datei_Schreiben(setup_ordner() + QStringLiteral("/korvat_link"));
+        if (f.installiert)
+            store.Write(Reg_Hive::HKEY_LOCAL_MACHINE, Komponenten_Schluessel, Komponenten_Wert, *f.installiert);
+        Run_Unprivileged(dir.path(), [&] {
+            QFile::setPermissions(baum, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            Registry_Store fremd(dir.filePath(QStringLiteral("benutzer.txt")), baum + QStringLiteral("/Registry_Rechner.txt"));
+            Scripted_Messages m;
+            Scripted_Shell s;
+            Scripted_Komponenten k;
+            Setup_Umfeld u{setup_ordner(), m, s, k, fremd};
+            EXPECT_EQ(Setup_Run(u), f.code);
+            QStringList titel, gestartet;
+            for (const auto& e : m.Log()) titel << e.title;
+            for (const auto& a : s.Aufrufe) gestartet << a.was;
+            EXPECT_EQ(titel, f.titel);
+            EXPECT_EQ(gestartet, f.gestartet);
+            EXPECT_TRUE(k.Aufrufe.isEmpty());
+            QFile::setPermissions(baum, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
+    }
 }
 
 }  // namespace setup_lauf_test

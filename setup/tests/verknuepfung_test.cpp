@@ -7,6 +7,8 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace verknuepfung_test {
 
 namespace {
@@ -160,6 +162,36 @@ TEST_F(Verknuepfung_Test, AllUsersPutsTheMenuEntryIntoTheSystemsFolder)
     EXPECT_EQ(model->Desktop_Eintrag(), home() + QStringLiteral("/Schreibtisch/korvat1610.desktop"));
     // "Nein": nothing is started.
     EXPECT_EQ(shell.Aufrufe.size(), 2u);
+}
+
+// Entries for every user are read by every user, whatever root's umask
+// (hardened machines set 077): the folders made for them come out
+// rwxr-xr-x, the files rw-r--r--, also one that replaces an entry an
+// earlier run left readable to root alone. The user's own desktop entry
+// keeps the user's umask.
+TEST_F(Verknuepfung_Test, EntriesForEveryUserAreEveryUsersToReadUnderAStrictUmask)
+{
+    const QString share = dir.filePath(QStringLiteral("usr/local/share"));
+    QDir().mkpath(share + QStringLiteral("/applications"));
+    Datei_Schreiben(share + QStringLiteral("/applications/UVO_Soft/korvat1610.desktop"), "alt");
+    QFile::setPermissions(share + QStringLiteral("/applications/UVO_Soft/korvat1610.desktop"),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    Neu();
+    ASSERT_TRUE(model->All_Users());
+    messages.Queue_Answer(Antwort::Nein);
+    const mode_t vorher = ::umask(077);
+    model->Verknuepfung_erzeugen();
+    const mode_t danach = ::umask(vorher);
+    EXPECT_EQ(danach, 077);
+    auto modus = [](const QString& pfad) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(pfad).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+    };
+    for (const char* o : {"/mime", "/mime/packages"}) EXPECT_EQ(modus(share + QString::fromUtf8(o)), 0755u) << o;
+    EXPECT_EQ(modus(model->Menue_Eintrag()), 0644u);
+    EXPECT_EQ(modus(model->Mime_Paket()), 0644u);
+    EXPECT_EQ(Datei_Lesen(model->Menue_Eintrag()).left(15), QByteArray("[Desktop Entry]"));
+    EXPECT_EQ(modus(model->Desktop_Eintrag()) & 0066, 0u);
 }
 
 TEST_F(Verknuepfung_Test, AllUsersIsOffWhereTheSystemsFolderCannotBeWritten)

@@ -16,6 +16,8 @@
 
 #include <QApplication>
 
+#include <sys/stat.h>
+
 int main(int argc, char** argv)
 {
     const Aufruf aufruf = Aufruf_Lesen(
@@ -25,6 +27,9 @@ int main(int argc, char** argv)
                        "Installation von der CD oder das Anlegen der Verknüpfungen. Keine Angaben."),
         0, 0);
     if (aufruf.Ende) return *aufruf.Ende;
+    // What the installation lays out every user reads and runs, whatever the
+    // administrator's umask; only its bits against writing count.
+    ::umask(::umask(0) & 0022);
     const auto anwendung = Anwendung_Mit_Anzeige(argc, argv, "korvat_setup", Setup_Ende::Abgebrochen);
     QApplication& app = *anwendung;
     C_Zahlenformat_Setzen();
