@@ -386,6 +386,16 @@ Schritt_Ergebnis Version_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
     return std::nullopt;
 }
 
+// Whether file is free for this instance. Where it is not, the start's
+// splash goes before the user is told, so that the message stands alone
+// and its answer is not given behind the splash.
+bool Frei_Sonst_Melden(Projekt_Umfeld& u, QString& datei)
+{
+    if (Check_Lock(u.sperre, datei, false, u.messages)) return true;
+    u.fenster.Splash_Schließen();
+    return Check_Lock(u.sperre, datei, true, u.messages);
+}
+
 // A file held by another user (for a backup: the project file beside it)
 // gives a new project. The open project's own file is free for it: its
 // lock is kept until the file opened is held (Übernehmen).
@@ -395,13 +405,13 @@ Schritt_Ergebnis Sperren_Prüfen(Projekt_Umfeld& u, Öffnen_Stand& st)
     QString& datei = st.datei;
     if (!datei.isEmpty() && Get_Extension(datei) == QLatin1String("XXX")) {
         st.projekt_datei = Change_Extension(datei, QStringLiteral("Massen"));
-        if (!Check_Lock(u.sperre, st.projekt_datei, true, u.messages)) {
+        if (!Frei_Sonst_Melden(u, st.projekt_datei)) {
             Sub_New(u);
             u.dokument.Caption(projekt.Massen_Datei.isEmpty() ? Ohne_Namen : projekt.Massen_Datei);
             return Öffnen_Ergebnis::Gesperrt;
         }
     }
-    if (!datei.isEmpty() && !Check_Lock(u.sperre, datei, true, u.messages)) {
+    if (!datei.isEmpty() && !Frei_Sonst_Melden(u, datei)) {
         Sub_New(u);
         if (st.älter) u.dokument.set_Save(true);
         // The drawing pause ends here although none was begun, as it always

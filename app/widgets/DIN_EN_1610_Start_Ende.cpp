@@ -59,8 +59,13 @@ void DIN_EN_1610::Form_Load(const QString& massen_datei)
         // At the start there is no previous project to keep: a file that was
         // refused (damaged, newer, held by another) must not stay the
         // project's name, or the end would write the view state into it and
-        // a save would replace it by an empty project.
-        if (e != Öffnen_Ergebnis::Geöffnet && e != Öffnen_Ergebnis::Ohne_Inhalt) sitzung_.Neu();
+        // a save would replace it by an empty project. Nothing has been
+        // loaded or changed, whatever new project the refusal made: the new
+        // one asks no save question.
+        if (e != Öffnen_Ergebnis::Geöffnet && e != Öffnen_Ergebnis::Ohne_Inhalt) {
+            Dokument().set_Save(false);
+            sitzung_.Neu();
+        }
     } else {
         sitzung_.Neu();
     }

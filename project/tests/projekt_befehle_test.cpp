@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <sys/stat.h>
 
 #include "projekt_umfeld_fixture.h"
@@ -34,6 +36,11 @@ public:
     QStringList Dialog_Antworten;
     int Dialoge = 0;
     int Berechnungen = 0;
+    std::function<void()> Beim_Splash_Schließen;
+    void Splash_Schließen() override
+    {
+        if (Beim_Splash_Schließen) Beim_Splash_Schließen();
+    }
     QString File_Save_Dialog(Datei_Dialog&, const QString&, const QString&) override
     {
         ++Dialoge;
@@ -419,6 +426,30 @@ TEST_F(Projekt_Befehle_Test, FileHeldByAnotherInstanceGivesANewProject)
     messages.Clear_Log();
     EXPECT_EQ(Sub_Open(u, datei, false), Öffnen_Ergebnis::Gesperrt);
     EXPECT_EQ(Anzahl(messages, QStringLiteral("Datei gesperrt")), 1);
+    EXPECT_TRUE(projekt.Massen_Datei.isEmpty());
+}
+
+// A start on a project a colleague holds: the splash goes before the user
+// is told, and nothing having been loaded or changed, no save question
+// comes; the new project bears no name.
+TEST_F(Projekt_Befehle_Test, AHeldFileAtTheStartIsToldOnceTheSplashIsGoneWithoutASaveQuestion)
+{
+    const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
+    Unlock_File(sperre);
+    Projekt_Sperre andere(QStringLiteral("KOLLEGE"), QStringLiteral("PC2"));
+    ASSERT_TRUE(Lock_File(andere, pfad, messages));
+    dokument.set_Save(false);  // as the start finds it: nothing loaded, nothing changed
+    messages.Clear_Log();
+    std::size_t meldungen_vor_dem_splash = 99;
+    int splash = 0;
+    fenster.Beim_Splash_Schließen = [&] {
+        if (splash++ == 0) meldungen_vor_dem_splash = messages.Log().size();
+    };
+    QString datei = pfad;
+    EXPECT_EQ(Sub_Open(u, datei, false), Öffnen_Ergebnis::Gesperrt);
+    EXPECT_EQ(meldungen_vor_dem_splash, 0u);
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Datei gesperrt"));
     EXPECT_TRUE(projekt.Massen_Datei.isEmpty());
 }
 
