@@ -31,6 +31,13 @@ QString Oem_To_Ansi(const QString& text);
 // Whether Windows-1252 holds the character: its byte, or -1. (A character
 // beyond the 16-bit plane never is.)
 int Ansi_Byte(char32_t zeichen);
+// The same for code page 850.
+int Oem_Byte(char32_t zeichen);
+// What a character code page 850 lacks is written as where a plain
+// equivalent says the same: the dashes and the minus sign as "-", the
+// typographic quotes as "'" and '"', the ellipsis as "...", the euro sign
+// as "EUR", the typographic spaces as " ". Empty for every other character.
+QStringView Oem_Schlicht(char16_t zeichen);
 // Where the first character of text stands that Windows-1252 cannot hold
 // (its first unit, for a pair of surrogates), from von on; -1 when none.
 qsizetype Ansi_Fremd(QStringView text, qsizetype von = 0);

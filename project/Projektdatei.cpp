@@ -754,23 +754,6 @@ void Projektdatei_Ansicht_Lesen(Projekt& projekt, Projektdatei_Ansicht& ansicht,
 namespace {
 namespace hier {
 
-// The character that begins at i of text (a pair of surrogates whole) and
-// the units it takes.
-QString Zeichen_Bei(QStringView text, qsizetype i)
-{
-    const qsizetype n = i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate() ? 2 : 1;
-    return text.mid(i, n).toString();
-}
-
-// How a character is named to the user: itself and its code point, so that
-// one that shows as nothing (a mark, a space of its own) is found too.
-QString Zeichen_Genannt(const QString& zeichen)
-{
-    const char32_t c = zeichen.size() == 2 ? QChar::surrogateToUcs4(zeichen[0], zeichen[1]) : zeichen[0].unicode();
-    return QLatin1Char('\'') + zeichen + QStringLiteral("' (U+") +
-           QStringLiteral("%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper() + QLatin1Char(')');
-}
-
 class Fremde_Sammlung {
 public:
     explicit Fremde_Sammlung(qsizetype höchstens) : höchstens_(höchstens) {}
@@ -781,11 +764,11 @@ public:
     void Prüfen(QStringView text, const Ort& ort)
     {
         for (qsizetype i = Ansi_Fremd(text); i >= 0;) {
-            const QString zeichen = Zeichen_Bei(text, i);
+            qsizetype einheiten = 1;
+            const QString genannt = Zeichen_Genannt(text, i, &einheiten);
             ++alle_;
-            if (static_cast<qsizetype>(gefunden_.size()) < höchstens_)
-                gefunden_.push_back({Zeichen_Genannt(zeichen), ort()});
-            i = Ansi_Fremd(text, i + zeichen.size());
+            if (static_cast<qsizetype>(gefunden_.size()) < höchstens_) gefunden_.push_back({genannt, ort()});
+            i = Ansi_Fremd(text, i + einheiten);
         }
     }
 
@@ -807,6 +790,45 @@ private:
 
 }  // namespace hier
 }  // namespace
+
+QString Zeichen_Genannt(QStringView text, qsizetype i, qsizetype* einheiten)
+{
+    const qsizetype n = i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate() ? 2 : 1;
+    if (einheiten) *einheiten = n;
+    const char32_t c = n == 2 ? QChar::surrogateToUcs4(text[i], text[i + 1]) : text[i].unicode();
+    return QLatin1Char('\'') + text.mid(i, n).toString() + QStringLiteral("' (U+") +
+           QStringLiteral("%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper() + QLatin1Char(')');
+}
+
+namespace {
+namespace hier {
+
+QString Schacht_Name(const Strang_Daten& strang, std::size_t i)
+{
+    return i <= strang.Schächte.size() ? Str_Trim(strang.Schächte(i).Schacht_Beschreibung) : QString();
+}
+
+}  // namespace hier
+}  // namespace
+
+QString Ort_Strang(const Strang_Daten& strang, int32_t n)
+{
+    return QStringLiteral("Strang ") + QString::number(n) + QStringLiteral(" '") + Str_Trim(strang.Bezeichnung) +
+           QLatin1Char('\'');
+}
+
+QString Ort_Schacht(const Strang_Daten& strang, int32_t n, std::size_t i)
+{
+    return Ort_Strang(strang, n) + QStringLiteral(", Schacht ") + QString::number(i) + QStringLiteral(" '") +
+           hier::Schacht_Name(strang, i) + QLatin1Char('\'');
+}
+
+QString Ort_Haltung(const Strang_Daten& strang, int32_t n, std::size_t i)
+{
+    return Ort_Strang(strang, n) + QStringLiteral(", Haltung ") + QString::number(i) + QStringLiteral(" von '") +
+           hier::Schacht_Name(strang, i) + QStringLiteral("' nach '") + hier::Schacht_Name(strang, i + 1) +
+           QLatin1Char('\'');
+}
 
 std::vector<Projektdatei_Fremdes_Zeichen> Projektdatei_Fremde_Zeichen(const Projekt& projekt,
                                                                      const Projektdatei_Ansicht& ansicht,
@@ -830,24 +852,11 @@ std::vector<Projektdatei_Fremdes_Zeichen> Projektdatei_Fremde_Zeichen(const Proj
     }
     for (int32_t n = 1; n <= projekt.Strang_Anzahl(); ++n) {
         const Strang_Daten& strang = projekt.Strang(n);
-        auto strang_ort = [&] {
-            return QStringLiteral("Strang ") + QString::number(n) + QStringLiteral(" '") + Str_Trim(strang.Bezeichnung) +
-                   QLatin1Char('\'');
-        };
-        s.Felder_Prüfen(strang, Strang_Felder(), strang_ort);
-        auto schacht_name = [&](std::size_t i) {
-            return i <= strang.Schächte.size() ? Str_Trim(strang.Schächte(i).Schacht_Beschreibung) : QString();
-        };
+        s.Felder_Prüfen(strang, Strang_Felder(), [&] { return Ort_Strang(strang, n); });
         for (std::size_t i = 1; i <= strang.Schächte.size(); ++i)
-            s.Felder_Prüfen(strang.Schächte(i), Schacht_Felder(), [&] {
-                return strang_ort() + QStringLiteral(", Schacht ") + QString::number(i) + QStringLiteral(" '") +
-                       schacht_name(i) + QLatin1Char('\'');
-            });
+            s.Felder_Prüfen(strang.Schächte(i), Schacht_Felder(), [&] { return Ort_Schacht(strang, n, i); });
         for (std::size_t i = 1; i <= strang.Haltungen.size(); ++i)
-            s.Felder_Prüfen(strang.Haltungen(i), Haltung_Felder(), [&] {
-                return strang_ort() + QStringLiteral(", Haltung ") + QString::number(i) + QStringLiteral(" von '") +
-                       schacht_name(i) + QStringLiteral("' nach '") + schacht_name(i + 1) + QLatin1Char('\'');
-            });
+            s.Felder_Prüfen(strang.Haltungen(i), Haltung_Felder(), [&] { return Ort_Haltung(strang, n, i); });
     }
     if (anzahl) *anzahl = s.alle_;
     return std::move(s.gefunden_);

@@ -208,6 +208,18 @@ struct Projektdatei_Fremdes_Zeichen {
     QString Ort;
 };
 
+// How the character that begins at i of text is named to the user: itself
+// and its code point, so that one that shows as nothing (a mark, a space of
+// its own) is found too; einheiten: the units it takes (a pair of
+// surrogates whole).
+QString Zeichen_Genannt(QStringView text, qsizetype i, qsizetype* einheiten = nullptr);
+// Where a line (n counted from 1), its section i or its manhole i stands as
+// the user finds it: "Strang 1 'Nord'", "Strang 1 'Nord', Haltung 2 von 'S2'
+// nach 'S3'", "Strang 1 'Nord', Schacht 2 'S2'".
+QString Ort_Strang(const Strang_Daten& strang, int32_t n);
+QString Ort_Haltung(const Strang_Daten& strang, int32_t n, std::size_t i);
+QString Ort_Schacht(const Strang_Daten& strang, int32_t n, std::size_t i);
+
 // The characters of everything a save of projekt writes (as
 // Projektdatei_Schreiben would write it) that Windows-1252 lacks, in file
 // order, at most höchstens of them; anzahl: how many there are in all. A

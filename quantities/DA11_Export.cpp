@@ -5,6 +5,8 @@
 #include "common/Message.h"
 #include "common/Str.h"
 #include "project/Projekt.h"
+#include "project/Projektdatei.h"
+#include "project/Zeichen_Pruefung.h"
 #include "project/Seitendateien.h"
 #include "quantities/Mengen_Liste.h"
 #include "quantities/Mengen_Schluessel.h"
@@ -55,28 +57,93 @@ private:
     int ziffer_ = 0;
 };
 
+// Where a piece of a line comes from: a text of the file's own, or a field
+// of the line, of the section or of one of its two manholes.
+enum class Herkunft : uint8_t { Eigen, Strang, Haltung, Von, Nach, Kopf };
+
+struct Teil {
+    // The file's own texts stand in a line as they are.
+    Teil(QStringView t) : text(t) {}
+    Teil(const char16_t* t) : text(t) {}
+    Teil(const QString& t) : text(t) {}
+    Teil(QStringView t, Herkunft h, const char16_t* f) : text(t), herkunft(h), feld(f) {}
+    QStringView text;
+    Herkunft herkunft = Herkunft::Eigen;
+    const char16_t* feld = u"";
+};
+
+// The section whose lines are written, to name the place of a character
+// code page 850 lacks; the places are made only for what is kept.
+struct Stelle {
+    DA11_Fremde_Zeichen* fremde = nullptr;
+    const Strang_Daten* strang = nullptr;
+    int32_t n = 0;
+    std::size_t j = 0;
+
+    void Fremd(const Teil& teil, qsizetype i) const
+    {
+        if (!fremde) return;
+        ++fremde->Alle;
+        if (static_cast<qsizetype>(fremde->Gezeigt.size()) >= Fremde_Zeichen_Gezeigt) return;
+        QString ort;
+        switch (teil.herkunft) {
+        case Herkunft::Kopf: ort = QStringLiteral("Abschnitt [Parameter-DA11], Eintrag '"); break;
+        case Herkunft::Strang: ort = Ort_Strang(*strang, n) + QStringLiteral(": "); break;
+        case Herkunft::Haltung: ort = Ort_Haltung(*strang, n, j) + QStringLiteral(": "); break;
+        case Herkunft::Von: ort = Ort_Schacht(*strang, n, j) + QStringLiteral(": "); break;
+        case Herkunft::Nach: ort = Ort_Schacht(*strang, n, j + 1) + QStringLiteral(": "); break;
+        case Herkunft::Eigen: break;
+        }
+        ort += QString::fromUtf16(teil.feld);
+        if (teil.herkunft == Herkunft::Kopf) ort += QLatin1Char('\'');
+        fremde->Gezeigt.push_back({Zeichen_Genannt(teil.text, i), ort});
+    }
+};
+
+// Fills [o, ende) with the pieces, as many characters as fit: a character
+// code page 850 lacks is written as its plain equivalent where it has one,
+// else it stays (and becomes "?") and is named at stelle; ohne_punkte
+// leaves every "." out (position numbers and quantities are written
+// without their points). Returns the end of what was written.
+char16_t* Füllen(char16_t* o, char16_t* const ende, std::initializer_list<Teil> teile, bool ohne_punkte,
+                 const Stelle* stelle)
+{
+    for (const Teil& teil : teile)
+        for (qsizetype i = 0, n = teil.text.size(); i < n; ++i) {
+            const char16_t c = teil.text[i].unicode();
+            if (o == ende) return o;
+            if (ohne_punkte && c == u'.') continue;
+            if (c >= 0x80 && Oem_Byte(c) < 0) {
+                const QStringView schlicht = Oem_Schlicht(c);
+                if (!schlicht.isEmpty()) {
+                    for (const QChar e : schlicht) {
+                        if (o == ende) return o;
+                        *o++ = e.unicode();
+                    }
+                    continue;
+                }
+                // A pair of surrogates is one character, named once.
+                if (stelle && !QChar::isLowSurrogate(c)) stelle->Fremd(teil, i);
+            }
+            *o++ = c;
+        }
+    return o;
+}
+
 // One "11" line of 80 characters, filled field by field: the pieces of a
 // field follow one another, a field holds as many characters as fit and
 // blanks after them. Written out in code page 850 with CR LF.
 class Zeile_11 {
 public:
-    Zeile_11()
+    explicit Zeile_11(const Stelle* stelle = nullptr) : stelle_(stelle)
     {
         std::fill(std::begin(z_), std::end(z_), u' ');
         z_[0] = z_[1] = u'1';
     }
-    // pos counts from 0; ohne_punkte leaves every "." out (position numbers
-    // and quantities are written without their points).
-    Zeile_11& Feld(int pos, int breite, std::initializer_list<QStringView> teile, bool ohne_punkte = false)
+    // pos counts from 0.
+    Zeile_11& Feld(int pos, int breite, std::initializer_list<Teil> teile, bool ohne_punkte = false)
     {
-        char16_t* o = z_ + pos;
-        char16_t* const ende = o + breite;
-        for (const QStringView teil : teile)
-            for (const QChar c : teil) {
-                if (o == ende) return *this;
-                if (ohne_punkte && c == QLatin1Char('.')) continue;
-                *o++ = c.unicode();
-            }
+        Füllen(z_ + pos, z_ + pos + breite, teile, ohne_punkte, stelle_);
         return *this;
     }
     void Schreiben(QByteArray& out) const
@@ -86,13 +153,15 @@ public:
     }
 
 private:
+    const Stelle* stelle_;
     char16_t z_[80];
 };
 
 // A comment line: position number, the text in 57 columns, the identifier.
-void Kommentar(QByteArray& out, QStringView oz, std::initializer_list<QStringView> text, Zeilen_Kennung& kennung)
+void Kommentar(QByteArray& out, QStringView oz, std::initializer_list<Teil> text, Zeilen_Kennung& kennung,
+               const Stelle& stelle)
 {
-    Zeile_11().Feld(2, 10, {oz}, true).Feld(12, 57, text).Feld(69, 6, {kennung.Nächste()}).Schreiben(out);
+    Zeile_11(&stelle).Feld(2, 10, {oz}, true).Feld(12, 57, text).Feld(69, 6, {kennung.Nächste()}).Schreiben(out);
 }
 
 // Every active section of every active line in record order, until f
@@ -189,13 +258,26 @@ QString DA11_Ordner_Anlegen(const DA11_Plan& plan)
     return Dir_Exists(plan.Ordner) ? plan.Ordner : QString();
 }
 
-QByteArray DA11_Inhalt(const Projekt& projekt, const Mengen_Liste& liste, Message_Service& messages)
+QByteArray DA11_Inhalt(const Projekt& projekt, const Mengen_Liste& liste, Message_Service& messages,
+                       DA11_Fremde_Zeichen* fremde)
 {
     const Parameter_Daten& p = projekt.Parameter;
     QByteArray out;
-    out += Ansi_Encode(QStringLiteral("00") + Str_Left_Align(p.DA11_Auftrag, 8) + QStringLiteral("23.0032009") +
-                       Str_Left_Align(p.DA11_Überschrift, 51) + p.DA11_OZ_Maske);
-    out += "\r\n";
+    // The header in the records' code page: the receiving program reads the
+    // whole file in one.
+    {
+        const hier::Stelle stelle{fremde};
+        QString kopf(2 + 8 + 10 + 51 + p.DA11_OZ_Maske.size() * 3, u' ');
+        char16_t* const k = reinterpret_cast<char16_t*>(kopf.data());
+        hier::Füllen(k, k + 2, {u"00"}, false, nullptr);
+        hier::Füllen(k + 2, k + 10, {{p.DA11_Auftrag, hier::Herkunft::Kopf, u"DA11_Auftrag"}}, false, &stelle);
+        hier::Füllen(k + 10, k + 20, {u"23.0032009"}, false, nullptr);
+        hier::Füllen(k + 20, k + 71, {{p.DA11_Überschrift, hier::Herkunft::Kopf, u"DA11_Überschrift"}}, false, &stelle);
+        char16_t* const ende = hier::Füllen(
+            k + 71, k + kopf.size(), {{p.DA11_OZ_Maske, hier::Herkunft::Kopf, u"DA11_OZ_Maske"}}, false, &stelle);
+        Oem_Encode_Append(out, QStringView(k, ende));
+        out += "\r\n";
+    }
 
     // Room for every line at once: eleven opening lines per section with a
     // position number, two per position number, 82 bytes each.
@@ -241,6 +323,7 @@ QByteArray DA11_Inhalt(const Projekt& projekt, const Mengen_Liste& liste, Messag
             return true;
         }
         const Mengen_Zeile& z = liste.Zeilen[static_cast<std::size_t>(*zeile)];
+        const hier::Stelle stelle{fremde, &s, i, static_cast<std::size_t>(j)};
         hier::Zeilen_Kennung kennung(h.Blattnummer);
         const Schacht_Daten& von = s.Schächte(static_cast<std::size_t>(j));
         const Schacht_Daten& nach = s.Schächte(static_cast<std::size_t>(j) + 1);
@@ -248,24 +331,34 @@ QByteArray DA11_Inhalt(const Projekt& projekt, const Mengen_Liste& liste, Messag
         const QStringView nennweite_text(nennweite, Str_Value_In(nennweite, h.Nennweite));
         const QString dn = QString::number(h.DN);
         const QString blatt = QString::number(h.Blattnummer);
-        hier::Kommentar(out, erste, {stern}, kennung);
-        hier::Kommentar(out, erste, {stern, strich}, kennung);
+        using hier::Herkunft;
+        hier::Kommentar(out, erste, {stern}, kennung, stelle);
+        hier::Kommentar(out, erste, {stern, strich}, kennung, stelle);
         hier::Kommentar(out, erste,
-                        {u"* Haltung: '", von.Schacht_Beschreibung, u" - ", nach.Schacht_Beschreibung, u"'"}, kennung);
-        hier::Kommentar(out, erste, {u"* Lagebezeichnung: '", h.Beschreibung, u"'"}, kennung);
-        hier::Kommentar(out, erste, {u"* Strang: '", s.Bezeichnung, u"'"}, kennung);
-        hier::Kommentar(out, erste, {u"* Nennweite: ", nennweite_text}, kennung);
-        hier::Kommentar(out, erste, {u"* Durchmesser: ", dn, u" [mm]"}, kennung);
-        hier::Kommentar(out, erste, {u"* Rohrmaterial: '", h.Material, u"'"}, kennung);
-        hier::Kommentar(out, erste, {u"* Datenart 11 - Blattnummer: ", blatt}, kennung);
-        hier::Kommentar(out, erste, {stern, strich}, kennung);
-        hier::Kommentar(out, erste, {stern}, kennung);
+                        {u"* Haltung: '",
+                         {von.Schacht_Beschreibung, Herkunft::Von, u"Schacht_Beschreibung"},
+                         u" - ",
+                         {nach.Schacht_Beschreibung, Herkunft::Nach, u"Schacht_Beschreibung"},
+                         u"'"},
+                        kennung, stelle);
+        hier::Kommentar(out, erste,
+                        {u"* Lagebezeichnung: '", {h.Beschreibung, Herkunft::Haltung, u"Beschreibung"}, u"'"}, kennung,
+                        stelle);
+        hier::Kommentar(out, erste, {u"* Strang: '", {s.Bezeichnung, Herkunft::Strang, u"Bezeichnung"}, u"'"}, kennung,
+                        stelle);
+        hier::Kommentar(out, erste, {u"* Nennweite: ", nennweite_text}, kennung, stelle);
+        hier::Kommentar(out, erste, {u"* Durchmesser: ", dn, u" [mm]"}, kennung, stelle);
+        hier::Kommentar(out, erste, {u"* Rohrmaterial: '", {h.Material, Herkunft::Haltung, u"Material"}, u"'"}, kennung,
+                        stelle);
+        hier::Kommentar(out, erste, {u"* Datenart 11 - Blattnummer: ", blatt}, kennung, stelle);
+        hier::Kommentar(out, erste, {stern, strich}, kennung, stelle);
+        hier::Kommentar(out, erste, {stern}, kennung, stelle);
         for (int k = 1; k <= Mengen_Anzahl; ++k) {
             const QString& oz = h.OZ(k);
             if (oz.isEmpty()) continue;
             const std::size_t x = static_cast<std::size_t>(k - 1);
-            hier::Kommentar(out, oz, {u"* ", schlüssel[x], u" = ", beschreibung[x]}, kennung);
-            hier::Zeile_11()
+            hier::Kommentar(out, oz, {u"* ", schlüssel[x], u" = ", beschreibung[x]}, kennung, stelle);
+            hier::Zeile_11(&stelle)
                 .Feld(2, 10, {oz}, true)
                 .Feld(13, 9, {schlüssel[x]})
                 .Feld(29, 2, {u"91"})
@@ -282,7 +375,16 @@ QByteArray DA11_Inhalt(const Projekt& projekt, const Mengen_Liste& liste, Messag
 bool DA11_Datei_Schreiben(const Projekt& projekt, const Mengen_Liste& liste, const QString& pfad,
                           Message_Service& messages, Ausgabe_Fehler* fehler)
 {
-    const QByteArray inhalt = DA11_Inhalt(projekt, liste, messages);
+    DA11_Fremde_Zeichen fremde;
+    const QByteArray inhalt = DA11_Inhalt(projekt, liste, messages, &fremde);
+    // Nothing becomes "?" without a word: the user is asked first (a run
+    // without a window answers "Nein" and writes nothing).
+    if (!Fremde_Zeichen_Bestätigt(
+            messages, QStringLiteral("Die DA11-Datei"), pfad, QStringLiteral("Codepage 850 (DOS)"), fremde.Gezeigt,
+            fremde.Alle, QStringLiteral("Möchten Sie trotzdem exportieren?"), QStringLiteral("Datenart 11 - Export"))) {
+        if (fehler) *fehler = Ausgabe_Fehler::Keiner;
+        return false;
+    }
     const QString katalog_ordner =
         projekt.Katalog.Material_Datei.isEmpty() ? QString() : QFileInfo(projekt.Katalog.Material_Datei).absolutePath();
     const Ausgabe_Schutz schutz = [&](const QString& ziel) {

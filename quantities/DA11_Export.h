@@ -4,9 +4,11 @@
 // file itself.
 #include <QByteArray>
 #include "platform/Ausgabe_Datei.h"
+#include "project/Projektdatei.h"
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 class Message_Service;
 struct Mengen_Liste;
@@ -45,11 +47,23 @@ DA11_Plan DA11_Export_Planen(const Projekt& projekt);
 // could not be made.
 QString DA11_Ordner_Anlegen(const DA11_Plan& plan);
 
-// The file's bytes: header, the block of every exported section, end record.
-// A section the list has no row for is left out after a message.
-QByteArray DA11_Inhalt(const Projekt& projekt, const Mengen_Liste& liste, Message_Service& messages);
+// The characters of a file that code page 850 lacks and that have no plain
+// equivalent there (Oem_Schlicht, common/Codepage.h): each would be written
+// as "?". Gezeigt names the first of them with their places, Alle counts all.
+struct DA11_Fremde_Zeichen {
+    std::vector<Projektdatei_Fremdes_Zeichen> Gezeigt;
+    qsizetype Alle = 0;
+};
 
-// Writes the file as every output is written (common/Ausgabe_Datei.h): a
+// The file's bytes: header, the block of every exported section, end record,
+// all in code page 850. A section the list has no row for is left out after
+// a message. fremde: where the characters it lacks go.
+QByteArray DA11_Inhalt(const Projekt& projekt, const Mengen_Liste& liste, Message_Service& messages,
+                       DA11_Fremde_Zeichen* fremde = nullptr);
+
+// Writes the file as every output is written (common/Ausgabe_Datei.h), after
+// asking whether characters code page 850 lacks may be written as "?"
+// ("Nein", the default: false, nothing written, fehler Keiner): a
 // link, a file of another kind, the project with its side files and its
 // catalogue are refused; a failure is reported with the path and leaves an
 // existing file as it was. True when the file was written; fehler tells a

@@ -64,8 +64,9 @@ struct DA11_Projekt : Mengen_Projekt {
     }
 };
 
+// The header in code page 850 as the records: "ß" is E1 there.
 const std::string Kopf = "00AUFTRAG123.0032009" +
-                         F("Kanal Musterstra\xDF"
+                         F("Kanal Musterstra\xE1"
                            "e",
                            51) +
                          "1122PPP\r\n";
@@ -149,10 +150,11 @@ TEST(DA11_Export, ÜberlangeTexteUndUmlauteImKopf)
     t.projekt.Parameter.DA11_Überschrift =
         QStringLiteral("Überschrift, die viel länger ist als einundfünfzig Zeichen, wirklich");
     const QList<QByteArray> zeilen = t.Inhalt().split('\n');
+    // Ü, ä, ü in code page 850: 9A, 84, 81.
     EXPECT_EQ(zeilen[0].toStdString(),
-              "00ABCDEFGH23.0032009\xDC"
-              "berschrift, die viel l\xE4"
-              "nger ist als einundf\xFC"
+              "00ABCDEFGH23.0032009\x9A"
+              "berschrift, die viel l\x84"
+              "nger ist als einundf\x81"
               "nfzig 1122PPP\r");
     EXPECT_EQ(zeilen[0].size(), 71 + 7 + 1);
 }
@@ -230,6 +232,52 @@ TEST(DA11_Export, DateiSicherGeschrieben)
     EXPECT_TRUE(t.messages.Log()[0].prompt.contains(ordner));
     EXPECT_TRUE(QFileInfo(ordner).isDir());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"A.D11"});
+}
+
+// The file is in one code page: the header's "ß" and "ü" are E1 and 81 in
+// code page 850, as in the records, and the en dash, which it lacks, is
+// written as its plain "-". A character without such ("ń") is named with
+// its place and field first: "Nein", the default, writes nothing, "Ja"
+// writes it as "?".
+TEST(DA11_Export, EineCodepageUndNichtsStillErsetzt)
+{
+    QTemporaryDir dir;
+    DA11_Projekt t;
+    t.projekt.Parameter.DA11_Überschrift = QStringLiteral("Straßenbau Süd – Los 2");
+    Sub_Prüfe_DA11(t.projekt);
+    Mengen_Liste l;
+    Load_DN(t.projekt, l, 0);
+    const QString pfad = dir.filePath(QStringLiteral("A.D11"));
+    const auto lesen = [&pfad] {
+        QFile f(pfad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+    };
+    ASSERT_TRUE(DA11_Datei_Schreiben(t.projekt, l, pfad, t.messages));
+    EXPECT_TRUE(t.messages.Log().empty());
+    const std::string geschrieben = lesen();
+    EXPECT_EQ(geschrieben.substr(0, geschrieben.find('\n') + 1), "00AUFTRAG123.0032009" +
+                                                                     F("Stra\xE1"
+                                                                       "enbau S\x81"
+                                                                       "d - Los 2",
+                                                                       51) +
+                                                                     "1122PPP\r\n");
+
+    t.h(1, 1).Beschreibung = QStringLiteral("Gdańsk");
+    EXPECT_FALSE(DA11_Datei_Schreiben(t.projekt, l, pfad, t.messages));
+    ASSERT_EQ(t.messages.Log().size(), 1u);
+    EXPECT_EQ(t.messages.Log()[0].title, "Datenart 11 - Export");
+    const QString& frage = t.messages.Log()[0].prompt;
+    EXPECT_TRUE(
+        frage.contains(QStringLiteral("wird im Zeichensatz Codepage 850 (DOS) gespeichert, der dieses Zeichen "
+                                      "nicht enthält:\r\n\r\n'ń' (U+0144) in Strang 1 'Strang 1', Haltung 1 "
+                                      "von 'S1' nach 'S2': Beschreibung\r\n")))
+        << frage.toStdString();
+    EXPECT_TRUE(frage.endsWith(QStringLiteral("Möchten Sie trotzdem exportieren?")));
+    EXPECT_EQ(lesen(), geschrieben);
+
+    t.messages.Queue_Answer(Antwort::Ja);
+    ASSERT_TRUE(DA11_Datei_Schreiben(t.projekt, l, pfad, t.messages));
+    EXPECT_NE(lesen().find(K("0102003", "* Lagebezeichnung: 'Gda?sk'", "0012A3")), std::string::npos);
 }
 
 // The window's DA11 export writes as every output: the project, its side
