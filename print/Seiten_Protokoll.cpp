@@ -218,9 +218,12 @@ struct Protokoll_Lauf {
                     }
                 }
             }
+            // The plain lines after a section title are drawn at the text
+            // size, as every plain line: in the title's larger size they
+            // would overlap on their line spacing.
             if (markiert) {
                 k.Delete_Print_Font();
-                Schlicht(H);
+                Schlicht(l().Höhe_Text);
             }
         }
         return true;

@@ -83,6 +83,7 @@ Vorschau_Geometrie Vorschau_Berechnen(const Vorschau_Maße& m)
     g.Seite_Rechts = hier::Ganz(a2.x());
     g.Seite_Unten = hier::Ganz(a2.y());
     g.Druckbereich = QRectF(g.Pixel(0, 0), g.Pixel(m.Printable_Width_MM, m.Printable_Height_MM));
+    g.Rahmen = g.Druckbereich.adjusted(-1, -1, 1, 1);
     return g;
 }
 
@@ -137,7 +138,7 @@ void Vorschau_Zeichnen(QPainter& p, const Vorschau_Geometrie& g, uint32_t hinter
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRect(g.Blatt_Links, g.Blatt_Oben, g.Blatt_Rechts - g.Blatt_Links, g.Blatt_Unten - g.Blatt_Oben));
     p.setPen(QPen(QColor::fromRgba(Vorschau_Farbe::Druckbereich), 1, Qt::DotLine));
-    p.drawRect(g.Druckbereich);
+    p.drawRect(g.Rahmen);
     if (!seite.isEmpty() && g.Seite_Rechts > g.Seite_Links && g.Seite_Unten > g.Seite_Oben) {
         const QRect ziel(g.Seite_Links, g.Seite_Oben, g.Seite_Rechts - g.Seite_Links, g.Seite_Unten - g.Seite_Oben);
         p.setClipRect(ziel);

@@ -43,6 +43,10 @@ struct Vorschau_Geometrie {
     int32_t Seite_Links = 0, Seite_Oben = 0, Seite_Rechts = 0, Seite_Unten = 0;
     // The printable area's frame in pixels (from its corners).
     QRectF Druckbereich;
+    // The dotted line around it, drawn with a pen of one pixel: one pixel
+    // outside, so that its stroke never covers what is printed at the
+    // area's edge (a page without margins starts there).
+    QRectF Rahmen;
 
     // A point of preview millimetres in pixels of the surface.
     QPointF Pixel(double x_mm, double y_mm) const;
