@@ -72,9 +72,10 @@ int Seiten_Befehl(const QStringList& arg)
     if (!Ausgabe_Erlaubt(pdf, schutz, "korvat_export seiten")) return Exit_Ausgabe_Verweigert;
     const QString print_ini = Add_Backslash(env.Path_Program) + QStringLiteral("Print.ini");
     const RTF_Einstellungen schriften = RTF_Einstellungen_Lesen(print_ini);
-    // Only the protocol documents read the protocols.
+    // Only the protocol documents read the protocols. The lock names the
+    // user, as every other command's does.
     Projekt_Sitzung sitzung(
-        env, messages, QStringLiteral("KORVAT_EXPORT"), massen,
+        env, messages, env.User_Name, massen,
         art == Druck_Arten::Berechnungsprotokoll || art == Druck_Arten::Gesamt_Berechnungsprotokoll);
     sitzung.Kontext().Print_Strang_Space = schriften.Print_Strang_Space;
     const Projekt& projekt = sitzung.Daten();
