@@ -120,9 +120,16 @@ const std::vector<GF>& GF_Tab_Reihenfolge();
 // for key (typed at cursor, 0-based, into text), or nothing when the key is
 // refused. Backspace (U+0008) is always taken.
 std::optional<QChar> OZ_Masken_Taste(const QString& text, int cursor, QChar key);
-// Text inserted at cursor (pasted, dropped) through the same rules, one
-// character after the other: the text the field then holds.
-QString OZ_Masken_Einfügen(const QString& text, int cursor, const QString& einfügen);
+// What the field holds after text was typed, pasted or dropped over the
+// selection of länge characters at anfang (the cursor when länge is 0): each
+// character passes the rules at the selection's start, judged by the whole
+// text before it (as the user sees it, the selection included); the first
+// one taken replaces the selection. A key refused leaves the selection.
+struct OZ_Masken_Stand {
+    QString text;
+    int cursor = 0;
+};
+OZ_Masken_Stand OZ_Masken_Einfügen(const QString& text, int anfang, int länge, const QString& einfügen);
 
 // Warning state of a default field (Set_BW's rules).
 struct BW_Hinweis {

@@ -293,19 +293,23 @@ std::optional<QChar> OZ_Masken_Taste(const QString& text, int cursor, QChar key)
     return std::nullopt;
 }
 
-QString OZ_Masken_Einfügen(const QString& text, int cursor, const QString& einfügen)
+OZ_Masken_Stand OZ_Masken_Einfügen(const QString& text, int anfang, int länge, const QString& einfügen)
 {
-    QString t = text;
-    int c = std::clamp(cursor, 0, static_cast<int>(t.size()));
+    OZ_Masken_Stand s{text, std::clamp(anfang, 0, static_cast<int>(text.size()))};
+    länge = std::clamp(länge, 0, static_cast<int>(text.size()) - s.cursor);
     for (QChar k : einfügen) {
         if (k == QChar(8)) continue;
-        const std::optional<QChar> z = OZ_Masken_Taste(t, c, k);
+        const std::optional<QChar> z = OZ_Masken_Taste(s.text, s.cursor, k);
         if (!z) continue;
-        if (t.size() >= 11) break;
-        t.insert(c, *z);
-        ++c;
+        if (länge > 0) {
+            s.text.remove(s.cursor, länge);
+            länge = 0;
+        }
+        if (s.text.size() >= 11) break;
+        s.text.insert(s.cursor, *z);
+        ++s.cursor;
     }
-    return t;
+    return s;
 }
 
 std::optional<BW_Hinweis> Set_BW_Regel(GF f, double x)

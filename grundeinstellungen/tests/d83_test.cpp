@@ -59,8 +59,41 @@ TEST(OZ_Maske, KeyFilterFollowsTheMaskRules)
             EXPECT_EQ(r.value_or(QChar()), QLatin1Char(f.ergebnis));
     }
     // Pasted text passes the same rules character by character.
-    EXPECT_EQ(OZ_Masken_Einfügen(QString(), 0, QStringLiteral("1x22p3ppp")), QStringLiteral("122PPPP"));
-    EXPECT_EQ(OZ_Masken_Einfügen(QStringLiteral("11"), 2, QStringLiteral("223PPPPP")), QStringLiteral("11223PPPP"));
+    EXPECT_EQ(OZ_Masken_Einfügen(QString(), 0, 0, QStringLiteral("1x22p3ppp")).text, QStringLiteral("122PPPP"));
+    EXPECT_EQ(OZ_Masken_Einfügen(QStringLiteral("11"), 2, 0, QStringLiteral("223PPPPP")).text,
+              QStringLiteral("11223PPPP"));
+}
+
+TEST(OZ_Maske, TypingOverASelectionIsJudgedAtItsStartAndReplacesIt)
+{
+    struct Fall {
+        const char* text;
+        int anfang, länge;
+        const char* getippt;
+        const char* ergebnis;
+        int cursor;
+    };
+    const std::vector<Fall> fälle = {
+        // All of 1122PPP selected: "1" at the start (two "1" so far) takes
+        // the place of all; then "P" after "1", twice more after "P".
+        {"1122PPP", 0, 7, "1PPP", "1PPP", 4},
+        // "2" at the start is refused, the selection stays; "1" then replaces it.
+        {"1122PPP", 0, 7, "2", "1122PPP", 0},
+        {"1122PPP", 0, 7, "21P", "1P", 2},
+        // "22" selected: left of it "1", so "2" is taken in its place.
+        {"1122PPP", 2, 2, "2", "112PPP", 3},
+        // "PP" selected behind "P": "P" is taken, the text one shorter.
+        {"1122PPP", 5, 2, "P", "1122PP", 6},
+        // A full field takes a key over its selection: "4" after "4".
+        {"11223344PPP", 8, 3, "4", "112233444", 9},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(std::string(f.text) + " " + f.getippt);
+        const OZ_Masken_Stand s =
+            OZ_Masken_Einfügen(QString::fromLatin1(f.text), f.anfang, f.länge, QString::fromLatin1(f.getippt));
+        EXPECT_EQ(s.text, QString::fromLatin1(f.ergebnis));
+        EXPECT_EQ(s.cursor, f.cursor);
+    }
 }
 
 TEST(OZ_Maske, AMaskWithTooFewPositionDigitsBecomesTheDefaultAndIsCommitted)

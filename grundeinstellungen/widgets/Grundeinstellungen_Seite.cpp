@@ -216,12 +216,16 @@ protected:
 private:
     void Maske_Einfügen(const QString& text)
     {
-        const QString alt = maske_edit_->text();
-        const int cursor = maske_edit_->cursorPosition();
-        const QString neu = OZ_Masken_Einfügen(alt, cursor, text);
-        if (neu == alt) return;
-        maske_edit_->setText(neu);
-        maske_edit_->setCursorPosition(cursor + static_cast<int>(neu.size() - alt.size()));
+        // After Ctrl+A or Shift+Home the cursor stands at the selection's
+        // end: the rules look at its start.
+        const bool markiert = maske_edit_->hasSelectedText();
+        const int anfang = markiert ? maske_edit_->selectionStart() : maske_edit_->cursorPosition();
+        const OZ_Masken_Stand neu =
+            OZ_Masken_Einfügen(maske_edit_->text(), anfang, markiert ? maske_edit_->selectionLength() : 0, text);
+        // Nothing taken: the selection stays.
+        if (neu.text == maske_edit_->text() && neu.cursor == anfang) return;
+        maske_edit_->setText(neu.text);
+        maske_edit_->setCursorPosition(neu.cursor);
     }
 
     static bool Ist_Eingabe(GF f)
