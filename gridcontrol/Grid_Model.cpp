@@ -515,21 +515,29 @@ void Grid_Model::Set_Cell_Locked(int32_t r, int32_t c, bool locked)
     cell.Flags = static_cast<uint8_t>(locked ? (cell.Flags | Grid_Cell::Locked) : (cell.Flags & ~Grid_Cell::Locked));
 }
 
-void Grid_Model::Set_Cell_Bold(int32_t r, int32_t c, bool bold)
+void Grid_Model::Set_Cell_Flag(int32_t r, int32_t c, uint8_t flag, bool on)
 {
     if (r < 1 || r > Row_Count() || c < 1 || c > Column_Count()) return;
     Grid_Cell& cell = Cell_Mutable(r, c);
-    const uint8_t f = static_cast<uint8_t>(bold ? (cell.Flags | Grid_Cell::Bold) : (cell.Flags & ~Grid_Cell::Bold));
+    const uint8_t f = static_cast<uint8_t>(on ? (cell.Flags | flag) : (cell.Flags & ~flag));
     if (f == cell.Flags) return;
     cell.Flags = f;
     Cell_Changed(r, c);
 }
 
-bool Grid_Model::Cell_Bold(int32_t r, int32_t c) const
+bool Grid_Model::Cell_Flag(int32_t r, int32_t c, uint8_t flag) const
 {
     if (r < 1 || r > Row_Count() || c < 1 || c > Column_Count()) return false;
-    return (Cell(r, c).Flags & Grid_Cell::Bold) != 0;
+    return (Cell(r, c).Flags & flag) != 0;
 }
+
+void Grid_Model::Set_Cell_Bold(int32_t r, int32_t c, bool bold) { Set_Cell_Flag(r, c, Grid_Cell::Bold, bold); }
+
+bool Grid_Model::Cell_Bold(int32_t r, int32_t c) const { return Cell_Flag(r, c, Grid_Cell::Bold); }
+
+void Grid_Model::Set_Cell_Error(int32_t r, int32_t c, bool error) { Set_Cell_Flag(r, c, Grid_Cell::Error, error); }
+
+bool Grid_Model::Cell_Error(int32_t r, int32_t c) const { return Cell_Flag(r, c, Grid_Cell::Error); }
 
 void Grid_Model::Set_Cell_Tooltip(int32_t r, int32_t c, const QString& tip)
 {

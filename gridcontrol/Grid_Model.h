@@ -38,8 +38,9 @@ constexpr int32_t Text = 0, Numeric = 1, Boolean = 2, Date = 3, Memo = 4, Hyperl
 // column the number the text reads as (Zahl_Lesen).
 struct Grid_Cell {
     // No_Check_Box: a cell of a check-box column that shows no box (a row
-    // that carries no state of its own, such as a sum).
-    enum : uint8_t { Has_Value = 1, Checked = 2, Locked = 4, Bold = 8, No_Check_Box = 16, Has_Text = 32 };
+    // that carries no state of its own, such as a sum). Error: the cell
+    // shows an error, its tooltip names it (Set_Cell_Error).
+    enum : uint8_t { Has_Value = 1, Checked = 2, Locked = 4, Bold = 8, No_Check_Box = 16, Has_Text = 32, Error = 64 };
     QString Text;  // empty for a number cell: its text is formatted when shown
     double Value = 0;
     Farbe Back;  // none: the column's or the grid's
@@ -287,6 +288,11 @@ public:
     // thousands of cells with the same tip holds it once.
     void Set_Cell_Tooltip(int32_t r, int32_t c, const QString& tip);
     QString Cell_Tooltip(int32_t r, int32_t c) const;
+    // A cell whose back colour and tooltip tell an error. A user on the
+    // keyboard must read it too: the current row's colour leaves its own
+    // back colour, and its tooltip shows when the keys reach it.
+    void Set_Cell_Error(int32_t r, int32_t c, bool error);
+    bool Cell_Error(int32_t r, int32_t c) const;
     // A column's text colour and bold flag (every cell without its own colour).
     void Set_Column_Fore_Color(int32_t i, Farbe color);
     void Set_Column_Bold(int32_t i, bool bold);
@@ -364,6 +370,9 @@ private:
     // A change of what the views show besides the cells.
     void Shown_Changed();
     void Cell_Changed(int32_t r, int32_t c);
+    // A display flag of the cell (Bold, Error) set or cleared; told only when it changed.
+    void Set_Cell_Flag(int32_t r, int32_t c, uint8_t flag, bool on);
+    bool Cell_Flag(int32_t r, int32_t c, uint8_t flag) const;
     void Index_Keys() const;
 
     std::vector<Grid_Model_Column> columns_;

@@ -742,6 +742,7 @@ void Mengen_Seite_Modell::Zelle_Formatieren(int32_t r, int32_t c, const QString&
 {
     model_.Set_Cell_Fore_Color(r, c, hier::Farbe_Rahmen);
     model_.Set_Cell_Bold(r, c, true);
+    model_.Set_Cell_Error(r, c, aktiv && !fehler.isEmpty());
     if (aktiv && !fehler.isEmpty()) {
         model_.Set_Cell_Back_Color(r, c, Farbe_Blatt_Fehler);
         model_.Set_Cell_Tooltip(r, c, fehler);

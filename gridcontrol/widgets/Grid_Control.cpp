@@ -183,6 +183,10 @@ protected:
         QStyledItemDelegate::initStyleOption(option, index);
         const QVariant fore = index.data(Qt::ForegroundRole);
         if (fore.canConvert<QColor>()) option->palette.setColor(QPalette::HighlightedText, fore.value<QColor>());
+        // A cell that shows an error keeps its colour in the current row:
+        // under the row's colour the error could not be seen.
+        if ((option->state & QStyle::State_Selected) && owner_.model_.Cell_Error(index.row() + 1, index.column() + 1))
+            option->state &= ~QStyle::State_Selected;
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -461,6 +465,7 @@ void Grid_Control::Connect_View()
             });
     connect(table_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex& now, const QModelIndex&) {
+                Fehler_Zeigen(true);
                 if (syncing_ || im_reset_ || !now.isValid()) return;
                 syncing_ = true;
                 model_.Set_Current_Column(now.column() + 1);
@@ -531,8 +536,15 @@ void Grid_Control::Connect_Model()
         Sync_Scroll();
         Sync_Current();
         im_reset_ = false;
+        Fehler_Zeigen(true);
     });
     connect(&model_, &QAbstractItemModel::layoutChanged, this, [this] { Sync_Rows(); });
+    // The current cell found wrong (or right) after the keys reached it:
+    // an edit checked, the rows rebuilt.
+    connect(&model_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& von, const QModelIndex& bis) {
+        const QModelIndex i = table_->currentIndex();
+        if (i.isValid() && i.row() >= von.row() && i.row() <= bis.row()) Fehler_Zeigen(true);
+    });
     connect(&model_, &Grid_Model::Display_Changed, this, [this] {
         Sync_Look();
         table_->viewport()->update();
@@ -631,6 +643,36 @@ bool Grid_Control::Verlassen(const QKeyEvent& taste)
     return true;
 }
 
+void Grid_Control::Fehler_Zeigen(bool später)
+{
+    if (später) {
+        // The view, the model and the host finish the change first (a
+        // rebuild of the rows moves the cell), and many changes at once
+        // show one tip.
+        if (fehler_geplant_) return;
+        fehler_geplant_ = true;
+        QMetaObject::invokeMethod(this, [this] { Fehler_Zeigen(false); }, Qt::QueuedConnection);
+        return;
+    }
+    fehler_geplant_ = false;
+    const QModelIndex i = table_->currentIndex();
+    const bool tasten = table_->hasFocus() && !(editor_ && editor_->isVisible());
+    const QString fehler = tasten && i.isValid() && model_.Cell_Error(i.row() + 1, i.column() + 1)
+                               ? model_.Cell_Tooltip(i.row() + 1, i.column() + 1)
+                               : QString();
+    // The frozen columns stand over the table's first ones.
+    QTableView* t = table_;
+    if (frozen_->isVisible() && frozen_->viewport()->rect().intersects(frozen_->visualRect(i))) t = frozen_;
+    const QRect zelle = t->visualRect(i).intersected(t->viewport()->rect());
+    if (!fehler.isEmpty() && !zelle.isEmpty()) {
+        QToolTip::showText(t->viewport()->mapToGlobal(zelle.bottomLeft()), fehler, t->viewport());
+        fehler_gezeigt_ = true;
+    } else if (fehler_gezeigt_) {
+        QToolTip::hideText();
+        fehler_gezeigt_ = false;
+    }
+}
+
 int32_t Grid_Control::Current_Column() const
 {
     const QModelIndex i = table_->currentIndex();
@@ -650,6 +692,8 @@ bool Grid_Control::eventFilter(QObject* watched, QEvent* event)
     for (QTableView* t : {static_cast<QTableView*>(table_), static_cast<QTableView*>(frozen_)}) {
         if (watched == t && event->type() == QEvent::KeyPress && Verlassen(*static_cast<QKeyEvent*>(event)))
             return true;
+        if (watched == t && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+            Fehler_Zeigen(true);
         // On a cell with a button that is not being edited the key opens
         // the editor first, as F2 does; where the host refuses the edit
         // the key does what it always does.

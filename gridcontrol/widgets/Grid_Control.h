@@ -85,6 +85,10 @@ private:
     // Ctrl+Tab or Ctrl+Shift+Tab: the focus goes on to the next or the
     // previous control of the window (true); any other key: false.
     bool Verlassen(const QKeyEvent& taste);
+    // The current cell's error (Grid_Model::Set_Cell_Error) shown as its
+    // tooltip while the grid has the keys, for a user without a mouse;
+    // später: from the event loop.
+    void Fehler_Zeigen(bool später);
 
     Grid_Model& model_;
     QLabel* caption_ = nullptr;
@@ -100,6 +104,8 @@ private:
     bool im_reset_ = false;  // the model's rows are being rebuilt
     bool schreibt_ = false;  // an editor's text is being written into its cell
     bool nachreichen_geplant_ = false;
+    bool fehler_geplant_ = false;
+    bool fehler_gezeigt_ = false;  // the tooltip shown is the current cell's error
     std::vector<std::pair<int32_t, int32_t>> nachzureichen_;
     QPointer<QWidget> editor_;  // the open cell editor
 };

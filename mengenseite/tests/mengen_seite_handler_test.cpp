@@ -366,6 +366,8 @@ TEST_F(Mengen_Seite_Handler, ANumberWiderThanTheMaskStaysAsTypedAndBlocksTheExpo
         EXPECT_EQ(Text(QStringLiteral("1_2"), HA_OZ), f.gespeichert);
         EXPECT_EQ(G().Cell_Tooltip(r, HA_OZ), f.fehler.isEmpty() ? Mengen_Seite_Modell::OZ_Tooltip : f.fehler);
         EXPECT_EQ(G().Cell(r, HA_OZ).Back == Farbe_Blatt_Fehler, !f.fehler.isEmpty());
+        // An error the grid shows to the keys too.
+        EXPECT_EQ(G().Cell_Error(r, HA_OZ), !f.fehler.isEmpty());
         EXPECT_EQ(DA11_Export_Planen(P()).Ablehnung,
                   f.fehler.isEmpty() ? DA11_Ablehnung::Keine : DA11_Ablehnung::Ordnungszahlen);
     }

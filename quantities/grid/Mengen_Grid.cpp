@@ -57,6 +57,8 @@ void Mengen_Zeilen_Füllen(const Mengen_Liste& liste, Grid_Model& grid)
             }
             cell.Fore = c >= Spalte::Erster_OZ ? z.OZ_Textfarbe : z.Textfarbe;
             cell.Back = c == Spalte::Blattnummer ? z.Hintergrund.Oder(z.Blatt_Hintergrund) : z.Hintergrund;
+            // A wrong sheet number's colour shows in the current row too.
+            if (c == Spalte::Blattnummer && cell.Back == Farbe_Blatt_Fehler) cell.Flags |= Grid_Cell::Error;
             if (z.Fett) cell.Flags |= Grid_Cell::Bold;
         }
         row.In_Footer = z.Art == Zeilen_Art::Haltung && z.Aktiv;

@@ -8,10 +8,13 @@
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -80,6 +83,46 @@ TEST_F(Control, SelectedRowShowsItsOwnTextColour)
     ASSERT_LT(dunkelstes(), 60);
     model.Set_Cell_Fore_Color(3, 1, Farbe::RGB(127, 127, 127));
     EXPECT_GE(dunkelstes(), 110);
+}
+
+// A cell that shows an error, reached by the arrow keys: the current row's
+// colour covers the cell beside it and leaves the error's own, and the
+// error's text shows as the tip of the cell, with no mouse on it.
+TEST_F(Control, ACellsErrorIsSeenAndReadWhenTheKeysReachIt)
+{
+    const QColor rot(255, 216, 216), zeile(216, 228, 248);  // the error's colour, the current row's
+    const QString fehler = QStringLiteral("Die Nummer passt nicht");
+    model.Set_Cell_Back_Color(4, 2, Farbe::RGB(255, 216, 216));
+    model.Set_Cell_Tooltip(4, 2, fehler);
+    model.Set_Cell_Error(4, 2, true);
+    Grid_Control g(model);
+    g.resize(400, 300);
+    ASSERT_TRUE(Aktiv_Gezeigt(g));
+    QTableView* t = g.Table();
+    model.Set_Current_Row(3);
+    t->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(t, Qt::Key_Right);
+    QTest::keyClick(t, Qt::Key_Down);
+    ASSERT_EQ(t->currentIndex(), model.index(3, 1));
+    QApplication::processEvents();
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), fehler);
+    // The colour most of a cell shows.
+    const auto grund = [&](int c) {
+        const QImage bild = t->viewport()->grab(t->visualRect(model.index(3, c))).toImage();
+        std::map<QRgb, int> zahl;
+        for (int y = 0; y < bild.height(); ++y)
+            for (int x = 0; x < bild.width(); ++x) ++zahl[bild.pixel(x, y)];
+        return QColor(
+            std::max_element(zahl.begin(), zahl.end(), [](auto& a, auto& b) { return a.second < b.second; })->first);
+    };
+    EXPECT_EQ(grund(0), zeile);
+    // The current cell's own shading may darken it a little.
+    const QColor fehlerzelle = grund(1);
+    EXPECT_LE(std::max({std::abs(fehlerzelle.red() - rot.red()), std::abs(fehlerzelle.green() - rot.green()),
+                        std::abs(fehlerzelle.blue() - rot.blue())}),
+              16)
+        << fehlerzelle.name().toStdString();
 }
 
 // A desktop with a dark palette: the grid's rows and headings keep dark
