@@ -78,8 +78,13 @@ Spalten_Dialog::Spalten_Dialog(Spalten_Auswahl& auswahl, Grid_Model& list, QWidg
     list_control_ = new Grid_Control(list_, flaeche_);
     list_control_->setObjectName(QStringLiteral("Spalten_List"));
     list_control_->setGeometry(flaeche_->Pixels(hier::Liste_Entwurf));
-    list_control_->Table()->setColumnWidth(0, list_control_->width() - 4);
-    list_.Set_Column_Width(1, (list_control_->width() - 4) * list_.Twips_Per_Pixel);
+    // The one column fills what the vertical bar leaves of the list, at
+    // every scale and whenever that bar comes or goes (the viewport's
+    // resize): a row wider than that would need a second, sideways bar,
+    // which would scroll the check boxes out of sight.
+    list_control_->Table()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_control_->Table()->viewport()->installEventFilter(this);
+    Spalte_Anpassen();
     Show_Ticks();
 
     sel_all_ = flaeche_->Button(QStringLiteral("Sel_All"), auswahl_.Sel_All_Caption(), QRect(48, 6996, 1920, 324));
@@ -142,6 +147,14 @@ void Spalten_Dialog::resizeEvent(QResizeEvent* e)
         knöpfe_[i]->Extender()->Set_Top(knöpfe_oben_[i] + gewinn * hier::Twips);
 }
 
+void Spalten_Dialog::Spalte_Anpassen()
+{
+    const int breite = list_control_->Table()->viewport()->width();
+    if (list_control_->Table()->columnWidth(0) == breite) return;
+    list_control_->Table()->setColumnWidth(0, breite);
+    list_.Set_Column_Width(1, breite * list_.Twips_Per_Pixel);
+}
+
 void Spalten_Dialog::Show_Ticks()
 {
     // The list rows stand in the order of auswahl's rows (both sorted by text).
@@ -177,6 +190,8 @@ void Spalten_Dialog::keyPressEvent(QKeyEvent* e)
 
 bool Spalten_Dialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (list_control_ && watched == list_control_->Table()->viewport() && event->type() == QEvent::Resize)
+        Spalte_Anpassen();
     // Keys typed in the list reach the dialog first, as its key preview wants.
     if (event->type() == QEvent::KeyPress && Key(static_cast<QKeyEvent*>(event))) return true;
     return QDialog::eventFilter(watched, event);

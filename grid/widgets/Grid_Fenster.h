@@ -50,6 +50,8 @@ protected:
 private:
     bool Key(QKeyEvent* e);
     void Show_Ticks();
+    // The list's one column as wide as the list shows rows.
+    void Spalte_Anpassen();
     void Done();
 
     Spalten_Auswahl& auswahl_;

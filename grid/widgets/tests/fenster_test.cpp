@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QToolButton>
@@ -198,6 +199,23 @@ TEST_F(Spalten, TheListTakesTheHeightTheDialogIsGiven)
         EXPECT_NEAR(höhe - knopf("Cancel")->mapTo(&dialog, QPoint(0, 0)).y(), (7464 - 6996) / 15.0, 1);
         EXPECT_NEAR(höhe - knopf("Auswahl")->mapTo(&dialog, QPoint(0, 0)).y(), (7464 - 6924) / 15.0, 1);
     }
+}
+
+// More rows than the list holds: its vertical bar scrolls them, and they
+// stand whole beside it, with no sideways bar to scroll the ticks away.
+TEST_F(Spalten, ManyRowsFitBesideTheVerticalBar)
+{
+    for (int i = 10; i < 70; ++i) {
+        const QString name = QStringLiteral("Spalte %1").arg(i);
+        auswahl.Add(name, list.Add_Row(name), true);
+        list.Set_Cell_Text(list.Row_Count(), 1, name);
+    }
+    Spalten_Dialog dialog(auswahl, list, nullptr);
+    ASSERT_TRUE(Aktiv_Gezeigt(dialog));
+    QTableView* t = dialog.List().Table();
+    EXPECT_TRUE(t->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(t->horizontalScrollBar()->isVisible());
+    EXPECT_EQ(t->columnWidth(0), t->viewport()->width());
 }
 
 TEST_F(Spalten, AClickOnARowInvertsItsTick)
