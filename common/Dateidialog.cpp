@@ -90,7 +90,21 @@ QString Run_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, Message_Se
             typ = !request.Type.isEmpty() ? request.Type : request.Filter.section(QStringLiteral(";;"), 0, 0);
         const Speicherziel ziel = Speicherziel_Bestimmen(*chosen, typ, dialog.DefaultExt, request.Confirm_Overwrite,
                                                          [](const QString& pfad) { return QFileInfo::exists(pfad); });
+        const QString getippt = Get_File_Name(*chosen, true);
         *chosen = ziel.Datei;
+        // A name completed to that of a folder ("Ordner" beside a folder
+        // "Ordner.Massen") names no file that could be written or replaced:
+        // the user is told so, and chooses again where he was.
+        if (QFileInfo(ziel.Datei).isDir()) {
+            Show_Message(*messages, Msg::OK + Msg::Ausruf,
+                         QStringLiteral("'") + Get_File_Name(ziel.Datei, true) +
+                             QStringLiteral("' ist ein Ordner, keine Datei.\r\nBitte wählen Sie einen anderen Namen."),
+                         request.Title);
+            request.Start_Folder = Get_Parent_Path(ziel.Datei);
+            request.Proposed_Name = getippt;
+            request.Type = typ;
+            continue;
+        }
         // Qt's German words of its own file dialog's question.
         if (!ziel.Fragen || Show_Message(*messages, Msg::Ja_Nein + Msg::Ausruf + Msg::Zweiter,
                                          QStringLiteral("Die Datei ") + Get_File_Name(ziel.Datei, true) +

@@ -91,7 +91,9 @@ QString File_Open_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, cons
 // The save dialog: as the open one; every ":" of the proposed name becomes "=".
 // The chosen name is completed and the replace question asked as
 // Speicherziel_Bestimmen says, with the control's DefaultExt; the question
-// goes through messages, its "Nein" shows the dialog again on that name.
+// goes through messages, its "Nein" shows the dialog again on that name. A
+// name that comes to a folder's is no file: messages say so, and the dialog
+// shows again on the name chosen.
 QString File_Save_Dialog(Datei_Dialog& dialog, Datei_Dialog_Anzeige& shown, Message_Service& messages,
                          const QString& title, const QString& filter, int32_t flags, const QString& proposed_name);
 

@@ -195,6 +195,32 @@ TEST(Dateidialog, SaveAsksAboutTheFileItWrites)
     EXPECT_EQ(File_Save_Dialog(control, shown, messages, "Speichern", filter, 2, ""), ordner + "/Neu.TXT");
 }
 
+// "Ordner" typed beside a folder "Ordner.Massen" comes to the folder's name:
+// no file to be replaced, so no question about one; the user is told it is
+// a folder and chooses again where he was, on the name he typed.
+TEST(Dateidialog, ANameThatComesToAFoldersIsNoFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString ordner = dir.path();
+    ASSERT_TRUE(QDir(ordner).mkdir("Ordner.Massen"));
+    const QString filter = "UVO-Massen-Datei (*.Massen)|*.Massen";
+    Scripted_Dialogs shown;
+    Scripted_Messages messages;
+    Datei_Dialog control;
+    control.DefaultExt = "Massen";
+    shown.answers = {ordner + "/Ordner", ordner + "/Ordner.Massen/Neu"};
+    EXPECT_EQ(File_Save_Dialog(control, shown, messages, "Speichern unter", filter, 2, ""),
+              ordner + "/Ordner.Massen/Neu.Massen");
+    ASSERT_EQ(messages.Log().size(), 1u);
+    EXPECT_EQ(messages.Log()[0].prompt,
+              "'Ordner.Massen' ist ein Ordner, keine Datei.\r\nBitte wählen Sie einen anderen Namen.");
+    EXPECT_EQ(messages.Log()[0].title, "Speichern unter");
+    ASSERT_EQ(shown.seen.size(), 2u);
+    EXPECT_EQ(shown.seen[1].Start_Folder, ordner);
+    EXPECT_EQ(shown.seen[1].Proposed_Name, "Ordner");
+}
+
 TEST(Dateidialog, SaveProposesNoColons)
 {
     Datei_Dialog control;
