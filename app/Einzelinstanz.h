@@ -9,8 +9,8 @@
 
 class Einzelinstanz {
 public:
-    // The lock file "instanz.lock" in the per-user state folder: $KORVAT_UVO_DIR,
-    // else $XDG_STATE_HOME/korvat1610, else ~/.local/state/korvat1610.
+    // The lock file "instanz.lock" in the per-user state folder
+    // (Standard_Uvo_Ordner, common/Umgebung.h).
     static QString Sperrdatei();
 
     // Takes the lock. False when another instance holds it; a lock file that

@@ -413,6 +413,17 @@ bool Make_Dir(const QString& path, bool show_message, Message_Service* messages)
     return hier::Make_Levels(path, show_message, messages, {});
 }
 
+bool Make_Private_Dir(const QString& path)
+{
+    const auto schließen = [](const QString& folder) { ::chmod(QFile::encodeName(folder).constData(), 0700); };
+    if (!hier::Make_Levels(path, false, nullptr, schließen)) return false;
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+        (st.st_mode & 077) != 0 && (st.st_mode & (S_IWOTH | S_ISVTX)) == 0)
+        schließen(path);
+    return true;
+}
+
 bool Make_Project_Dir(const QString& path, const QString& project, bool show_message, Message_Service* messages)
 {
     return hier::Make_Levels(path, show_message, messages,
@@ -432,24 +443,28 @@ bool Folder_Writable(const QString& folder)
 
 bool Test_Write_Access(const QString& folder, QDate& date, bool show_message, Message_Service* messages)
 {
-    const QString test = Add_Backslash(folder) + Get_User_Name() + QLatin1Char('_') + Str_Value(Get_Thread_Id()) +
-                         QStringLiteral(".TMP");
-    const QByteArray name = QFile::encodeName(test);
+    // The test file has a name no other run can make, as every new file of
+    // the program has: a name made of the user and the process id is
+    // another run's too where runs share a folder across process namespaces
+    // (containers, where every run may be process 1) or computers, and the
+    // two would remove each other's file.
+    QString test;
     int error = 0;
-    ::unlink(name.constData());
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = Ausgabe_Neu_Anlegen(Add_Backslash(folder) + Get_User_Name() + QStringLiteral(".TMP"), test);
     if (fd < 0) {
         error = errno;
     } else {
+        const QByteArray name = QFile::encodeName(test);
         static const char line[] = "Test\r\n";
         const ssize_t written = ::write(fd, line, sizeof line - 1);
         if (written != static_cast<ssize_t>(sizeof line - 1)) error = written < 0 ? errno : ENOSPC;
-        if (::close(fd) != 0 && error == 0) error = errno;
         if (error == 0) {
             date = QFileInfo(test).lastModified().date();
             QThread::msleep(100);
         }
+        // Removed while still locked, so no cleanup takes it first.
         if (::unlink(name.constData()) != 0 && error == 0) error = errno;
+        if (::close(fd) != 0 && error == 0) error = errno;
     }
     if (error == 0) return true;
     if (show_message && messages)

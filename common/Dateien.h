@@ -120,6 +120,12 @@ bool Create_Folder(const QString& path);
 // failure is explained ("Fehlende Zugriffsrechte", "Falscher Verzeichnisname",
 // or the system's reason).
 bool Make_Dir(const QString& path, bool show_message = false, Message_Service* messages = nullptr);
+// Make_Dir for a folder that is this user's alone (the state folder): each
+// folder it creates is made 0700, and the last one, where it stands already
+// as this user's with rights for others, is closed to them (never a folder
+// that is everybody's by design: one others may write, or with the sticky
+// bit). What lies in it is then out of others' reach, whatever its own bits.
+bool Make_Private_Dir(const QString& path);
 // Make_Dir for a folder of a project's files (its export folder): each
 // folder it creates takes the project file's group and its group and other
 // permission bits (platform/Dateirechte.h), so every member who may write

@@ -304,6 +304,7 @@ bool Ini_Text::Save_Replacing(const QString& file, QString* grund, const QString
     Ausgabe_Art art;
     art.verweis = Ausgabe_Verweis::Ersetzen;
     art.projekt = projekt;
+    art.wie_neu = true;
     return Ausgabe_Schreiben(file, art, hier::File_Bytes(Lines, Kodierung), grund);
 }
 

@@ -59,8 +59,10 @@ public:
     // link at file is followed. projekt: the project file a side file of
     // it (a list layout) belongs to, whose group and mode it takes.
     bool Save(const QString& file, QString* grund = nullptr, const QString& projekt = QString()) const;
-    // The same, but a link at file is replaced, never followed. Nothing is
-    // read from file.
+    // The same for a file that is written anew each time (a lock's side
+    // file): what stands at file, a link or another user's file, is
+    // replaced, never followed or written into, and the new file keeps
+    // none of its rights (Ausgabe_Art::wie_neu). Nothing is read from file.
     bool Save_Replacing(const QString& file, QString* grund = nullptr, const QString& projekt = QString()) const;
     std::vector<QString> Lines;
     // How the file was encoded; the lines are written back so. A file this

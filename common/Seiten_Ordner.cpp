@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -49,10 +50,20 @@ bool Ist_Seiten_Datei(const QString& name)
     return seite.match(innen).hasMatch();
 }
 
-// What stands in a page folder besides its lock file: its page files, and
-// whether anything else does (then it is no longer the program's alone).
+// The hidden copy a FUSE or network volume keeps of a file removed while
+// it was open (".fuse_hidden…", ".nfs…"), until it is closed; one outlives
+// that only where the volume's own process ended first.
+bool Ist_Rest_Des_Dateisystems(const QString& name)
+{
+    return name.startsWith(QStringLiteral(".fuse_hidden")) || name.startsWith(QStringLiteral(".nfs"));
+}
+
+// What stands in a page folder besides its lock file: its page files and
+// the volume's copies of removed ones, and whether anything else does (then
+// it is no longer the program's alone).
 struct Ordner_Inhalt {
     QStringList seiten;
+    bool nur_reste = true;  // nothing but the volume's copies in seiten
     bool anderes = false;
 };
 
@@ -63,10 +74,13 @@ Ordner_Inhalt Ordner_Inhalt_Von(const QString& ordner)
         QDir(ordner).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& e : einträge) {
         if (e.fileName() == Seiten_Sperrdatei && !e.isSymLink() && e.isFile()) continue;
-        if (e.isSymLink() || !e.isFile() || !Ist_Seiten_Datei(e.fileName()))
+        const bool rest = Ist_Rest_Des_Dateisystems(e.fileName());
+        if (e.isSymLink() || !e.isFile() || !(rest || Ist_Seiten_Datei(e.fileName()))) {
             inhalt.anderes = true;
-        else
+        } else {
             inhalt.seiten << e.filePath();
+            inhalt.nur_reste = inhalt.nur_reste && rest;
+        }
     }
     return inhalt;
 }
@@ -84,11 +98,23 @@ bool Eigener_Ordner(const QString& ordner, struct stat& st)
 }
 
 // A folder of this naming whose lock file nobody holds: its page files go
-// while the cleanup holds that file, then the file and the folder.
+// while the cleanup holds that file, then the file and the folder. One
+// whose lock file is gone was being removed by its run, which ended first
+// or whose volume kept copies of what it removed: it goes where it holds
+// nothing but those copies. (A run makes its folder and at once its lock
+// file in it, before any page; a cleanup that takes the folder in between
+// makes that run take another.)
 bool Verlassenen_Ordner_Entfernen(const QString& ordner)
 {
     struct stat st {};
     if (!Eigener_Ordner(ordner, st)) return false;
+    const QByteArray sperre = QFile::encodeName(ordner + u'/' + Seiten_Sperrdatei);
+    if (::lstat(sperre.constData(), &st) != 0 && errno == ENOENT) {
+        const Ordner_Inhalt inhalt = Ordner_Inhalt_Von(ordner);
+        if (inhalt.anderes || !inhalt.nur_reste) return false;
+        Seiten_Dateien_Entfernen(inhalt.seiten);
+        return ::rmdir(QFile::encodeName(ordner).constData()) == 0;
+    }
     const bool frei = Verlassene_Datei_Entfernen(ordner + u'/' + Seiten_Sperrdatei, [&ordner] {
         const Ordner_Inhalt inhalt = Ordner_Inhalt_Von(ordner);
         if (inhalt.anderes) return false;
@@ -143,12 +169,12 @@ Seiten_Ordner::~Seiten_Ordner()
     if (!Gültig()) return;
     const hier::Ordner_Inhalt inhalt = hier::Ordner_Inhalt_Von(pfad_);
     hier::Seiten_Dateien_Entfernen(inhalt.seiten);
-    // The lock file goes while it is held, the folder with it.
-    if (!inhalt.anderes) {
-        ::unlink(QFile::encodeName(pfad_ + u'/' + hier::Seiten_Sperrdatei).constData());
-        ::rmdir(QFile::encodeName(pfad_).constData());
-    }
+    // The lock file goes while it is held; the folder only once the lock
+    // file is closed: a FUSE or network volume keeps a file removed while
+    // open as a hidden copy until then, and the folder could not go.
+    if (!inhalt.anderes) ::unlink(QFile::encodeName(pfad_ + u'/' + hier::Seiten_Sperrdatei).constData());
     sperre_.Release();
+    if (!inhalt.anderes) ::rmdir(QFile::encodeName(pfad_).constData());
 }
 
 QString Seiten_Datei_Name(const QString& ordner, int64_t prozess_id, int32_t seite)

@@ -10,7 +10,9 @@
 //
 // A cleanup takes only the program's own: a folder of this naming whose
 // lock nobody holds and that holds nothing but page files ("<process
-// id>_Seite<n>.KSEITE"), their writers' new files and its lock file. A
+// id>_Seite<n>.KSEITE"), their writers' new files and its lock file, or
+// whose lock file is gone and that holds nothing but what a FUSE or network
+// volume keeps of removed files (".fuse_hidden…", ".nfs…"). A
 // folder of the earlier naming ("<process id>_Seiten_<computer>_XXXXXX", or
 // without the computer) holds no lock: it counts as this computer's only
 // where it names this computer or none, and as ended only when it was last

@@ -65,8 +65,17 @@ void Tell_Locked(const QString& file, bool held_by_instance, Message_Service& me
     QString prompt;
     if (held_by_instance && File_Exists(side)) {
         Wait_Events(10);
-        const QString user = Ini_Read(Zugriff, QStringLiteral("User"), side, QString());
-        const QString computer = Ini_Read(Zugriff, QStringLiteral("Computername"), side, QString());
+        // Read whole and once: both names are the one holder's, also while
+        // the next holder replaces the file. A file gone meanwhile (its
+        // holder let go) or without a name tells no name, never a blank.
+        Ini_Cache gelesen;
+        gelesen.Load(side, Ini_Cache::UVO);
+        const auto name = [&](const QString& key) {
+            const QString wert = gelesen.Read(Zugriff, key, side, QString(), Ini_Cache::UVO).trimmed();
+            return wert.isEmpty() ? QStringLiteral("unbekannt") : wert;
+        };
+        const QString user = name(QStringLiteral("User"));
+        const QString computer = name(QStringLiteral("Computername"));
         prompt = QStringLiteral("Die Datei '") + file + QStringLiteral("' wird von") + Crlf + Crlf +
                  QStringLiteral("Benutzer: ") + user + Crlf + QStringLiteral("Computername: ") + computer + Crlf +
                  Crlf + QStringLiteral("bearbeitet und kann nicht geöffnet werden!");
@@ -77,13 +86,15 @@ void Tell_Locked(const QString& file, bool held_by_instance, Message_Service& me
     Show_Message(messages, Msg::OK + Msg::Kritisch, prompt, QStringLiteral("Datei gesperrt"));
 }
 
-// The side file is written beside and renamed over its name in one step:
-// a leftover or a link planted under the name is replaced, never followed,
-// and a reader sees the old file or the whole new one. A leftover the user
-// may not write (another user's) is neither replaced nor, later, deleted:
-// the lock holds without a side file of its own, as where none can be
-// written. The side file is the project's group's, as the project is, so
-// the next member may replace it. True when the side file is this
+// The side file is never written into: a new one is written beside and
+// renamed over its name in one step, so a leftover (also another user's,
+// whatever its rights) or a link planted under the name is replaced, never
+// followed, and a reader sees the old file or the whole new one. The new
+// file is this holder's, with the folder's group and the project's rights,
+// so the next holder replaces it in turn. Where even that is refused (a
+// folder with the sticky bit, where only its owner may replace another
+// user's leftover) the lock holds without a side file of its own, and that
+// leftover is no failure to tell. True when the side file is this
 // instance's.
 bool Write_Side_File(const QString& side, const QString& file, const QString& user, const QString& computer,
                      Message_Service* messages)
@@ -93,7 +104,10 @@ bool Write_Side_File(const QString& side, const QString& file, const QString& us
     text.Set(Zugriff, QStringLiteral("Computername"), computer);
     QString grund;
     if (text.Save_Replacing(side, &grund, file)) return true;
-    if (!messages) return false;
+    struct stat st {};
+    if (!messages ||
+        (::lstat(QFile::encodeName(side).constData(), &st) == 0 && st.st_uid != ::geteuid()))
+        return false;
     Ini_Write_Failed(Zugriff, QStringLiteral("User"), side, user, *messages, grund);
     Ini_Write_Failed(Zugriff, QStringLiteral("Computername"), side, computer, *messages, grund);
     return false;

@@ -5,7 +5,10 @@
 // "<file>_LOCK" names the holder's user and computer for the message a second
 // instance shows. The lock ends with Unlock_File, with the lock of another
 // file, or with the process (however it ends): a side file without a lock
-// behind it is left over from a crashed instance and is simply rewritten.
+// behind it is left over from a crashed instance, perhaps another user's:
+// the next holder replaces it with a new one of its own, never writing into
+// it. A second instance names the holder the side file names ("unbekannt"
+// for a name it lacks).
 #include "platform/Os_Sperre.h"
 
 #include <QString>

@@ -31,18 +31,6 @@ QString Without_Trailing_Slash(QString path)
     return path;
 }
 
-// The per-user state folder: what the system's "UVO" folder on the Windows
-// drive was to the program (window placements, temporary page files).
-QString Default_Uvo_Folder()
-{
-    const QString own = qEnvironmentVariable(Uvo_Ordner_Variable);
-    if (!own.trimmed().isEmpty()) return Without_Trailing_Slash(own);
-    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    if (!state.trimmed().isEmpty() && QDir::isAbsolutePath(state))
-        return Add_Backslash(state) + QStringLiteral("korvat1610");
-    return Add_Backslash(QDir::homePath()) + QStringLiteral(".local/state/korvat1610");
-}
-
 // A folder made when missing, as the folder it is made in is shared;
 // fallback when it does not exist afterwards.
 QString Made_Or(const QString& folder, const QString& fallback)
@@ -68,6 +56,15 @@ bool Installation_Read_Only(const QString& data_root)
     return !QFileInfo::exists(users) && Dir_Exists(data_root) && !Folder_Writable(data_root);
 }
 
+// The user's folder of such an installation is in the state folder: where
+// the installation holds none of this user's, and where the one it holds
+// cannot be written (a used installation mounted read-only, a copy made by
+// another user).
+bool User_Folder_In_State(const QString& path_user, const QString& data_root)
+{
+    return (!Dir_Exists(path_user) || !Folder_Writable(path_user)) && Installation_Read_Only(data_root);
+}
+
 QString Show_User_Folder_Failure(Message_Service& messages, const QString& text)
 {
     return Show_Message(messages, Msg::OK + Msg::Kritisch, text, QStringLiteral("Benutzerverzeichnis"));
@@ -75,6 +72,16 @@ QString Show_User_Folder_Failure(Message_Service& messages, const QString& text)
 
 }  // namespace hier
 }  // namespace
+
+QString Standard_Uvo_Ordner()
+{
+    const QString own = qEnvironmentVariable(Uvo_Ordner_Variable);
+    if (!own.trimmed().isEmpty()) return hier::Without_Trailing_Slash(own);
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!state.trimmed().isEmpty() && QDir::isAbsolutePath(state))
+        return Add_Backslash(state) + QStringLiteral("korvat1610");
+    return Add_Backslash(Get_Home_Folder()) + QStringLiteral(".local/state/korvat1610");
+}
 
 QString Find_Data_Root(const QString& program_folder)
 {
@@ -153,10 +160,11 @@ Umgebung Init_Environment(bool with_user_folder, bool create_projekte, Message_S
     }
 
     // The per-user state folder with its temporary folder; not reported when
-    // they cannot be made, as their users cope with a missing folder.
-    env.Path_UVO =
-        hier::Without_Trailing_Slash(start.uvo_folder.isEmpty() ? hier::Default_Uvo_Folder() : start.uvo_folder);
-    Make_Dir(env.Path_UVO);
+    // they cannot be made, as their users cope with a missing folder. It is
+    // the user's alone: it holds their window placements, their print jobs'
+    // pages and, in an installation for every user, their projects.
+    env.Path_UVO = hier::Without_Trailing_Slash(start.uvo_folder.isEmpty() ? Standard_Uvo_Ordner() : start.uvo_folder);
+    Make_Private_Dir(env.Path_UVO);
     env.Path_Temp = Add_Backslash(env.Path_UVO) + QStringLiteral("Temp");
     Make_Dir(env.Path_Temp);
     // What a run that ended unexpectedly left there.
@@ -177,8 +185,7 @@ Umgebung Init_Environment(bool with_user_folder, bool create_projekte, Message_S
     }
 
     env.Path_User = Add_Backslash(env.Path_Data) + QStringLiteral("Users/") + env.User_Name;
-    if (hier::Usable_Folder_Name(env.User_Name) && !Dir_Exists(env.Path_User) &&
-        hier::Installation_Read_Only(env.Path_Data)) {
+    if (hier::Usable_Folder_Name(env.User_Name) && hier::User_Folder_In_State(env.Path_User, env.Path_Data)) {
         env.Path_User = Add_Backslash(env.Path_UVO) + QStringLiteral("Users/") + env.User_Name;
     }
 
@@ -190,6 +197,9 @@ Umgebung Init_Environment(bool with_user_folder, bool create_projekte, Message_S
         env.End_Program_Flag = true;
         return env;
     }
+    // What a run that ended unexpectedly was writing there (its settings,
+    // its probe below).
+    Ausgabe_Reste_Entfernen(env.Path_User);
     QDate today;
     if (!Test_Write_Access(env.Path_User, today, true, &messages)) {
         hier::Show_User_Folder_Failure(messages,

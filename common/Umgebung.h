@@ -60,8 +60,7 @@ struct Umgebung {
 struct Umgebung_Start {
     QString program_folder;  // empty: the folder of the running program
     QString program_file;    // empty: the running program's file name
-    QString uvo_folder;      // empty: $KORVAT_UVO_DIR, else $XDG_STATE_HOME/korvat1610,
-                             // else ~/.local/state/korvat1610
+    QString uvo_folder;      // empty: Standard_Uvo_Ordner()
     QString user_name;       // empty: the login name
     int32_t version_minor = Programm_Version_Minor;
     int32_t version_revision = Programm_Version_Revision;
@@ -75,11 +74,17 @@ struct Umgebung_Start {
 // false: no user folder, font "Segoe UI". create_projekte false: Path_Projekte
 // stays empty. A user folder that cannot be made or written is reported and
 // sets End_Program_Flag. When the data root's users' folder cannot be
-// written and holds no folder of this user (an installation for every user
-// of the machine), the user's folder is the folder of that name below
-// "Users" in the per-user state folder Path_UVO.
+// written and holds no folder of this user that can be (an installation for
+// every user of the machine, one mounted read-only), the user's folder is
+// the folder of that name below "Users" in the per-user state folder
+// Path_UVO, which is made for the user alone (Make_Private_Dir).
 Umgebung Init_Environment(bool with_user_folder, bool create_projekte, Message_Service& messages,
                           const Umgebung_Start& start = {});
+
+// The per-user state folder when none is given: $KORVAT_UVO_DIR, else
+// $XDG_STATE_HOME/korvat1610, else .local/state/korvat1610 in the user's
+// home (Get_Home_Folder, platform/Prozesse.h).
+QString Standard_Uvo_Ordner();
 
 // The data root for a program folder: its grandparent when that holds
 // "UVO.INI", else its parent when that holds it, else the program folder.

@@ -154,7 +154,7 @@ struct Ausgabe_Datei::Daten {
             if (!warum.isEmpty()) return Verweigern(warum);
         }
         // The rename would replace it all the same: the folder allows it.
-        if (da) {
+        if (da && !art.wie_neu) {
             const QString warum = Schreibschutz_Grund(wirklich);
             if (!warum.isEmpty()) {
                 fehler = Ausgabe_Fehler::Nicht_Schreibbar;
@@ -227,29 +227,19 @@ bool Ausgabe_Datei::Öffnen()
     d.Wirklich_Bestimmen();
     bool ersetzt = false;
     if (!d.Beurteilen(&ersetzt)) return false;
-    // A name of our own beside the target, never one that exists already,
-    // locked before any other run can see it there (Ausgabe_Reste_Entfernen).
-    const QFileInfo info(d.wirklich);
-    const QString stamm = info.absolutePath() + QStringLiteral("/.") + info.fileName() + Ausgabe_Neu_Endung;
+    // A name of our own beside the target, locked before any other run can
+    // see it there (Ausgabe_Reste_Entfernen).
     const QString ziel = d.ziel;
-    int fd = -1;
-    for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
-        d.neu = QFile::encodeName(
-            stamm + QStringLiteral("%1").arg(QRandomGenerator::global()->bounded(1000000), 6, 10, QLatin1Char('0')));
-        fd = Gesperrt_Anlegen(QFile::decodeName(d.neu), 0666,
-                              [&ziel] { hier::Schritt(ziel, Ausgabe_Schritt::Vor_Sperren); });
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) {
-        const int e = errno;
-        d.neu.clear();
-        return d.Fehlgeschlagen(e);
-    }
+    QString neu;
+    const int fd =
+        Ausgabe_Neu_Anlegen(d.wirklich, neu, [&ziel] { hier::Schritt(ziel, Ausgabe_Schritt::Vor_Sperren); });
+    if (fd < 0) return d.Fehlgeschlagen(errno);
+    d.neu = QFile::encodeName(neu);
     d.gerät.fd = fd;
     d.halter = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     // A replaced file keeps who may read and write it; a project's file is
     // its group's.
-    if (ersetzt) Rechte_Übernehmen(fd, d.wirklich);
+    if (ersetzt && !d.art.wie_neu) Rechte_Übernehmen(fd, d.wirklich);
     if (Beim_Projekt(d.wirklich, d.art.projekt)) Rechte_Vom_Projekt(fd, d.art.projekt);
     d.gerät.open(QIODevice::WriteOnly);
     hier::Schritt(d.ziel, Ausgabe_Schritt::Angelegt);
@@ -406,6 +396,19 @@ bool Ist_Ausgabe_Neu_Name(const QString& name)
     for (qsizetype i = name.size() - 6; i < name.size(); ++i)
         if (name.at(i) < u'0' || name.at(i) > u'9') return false;
     return true;
+}
+
+int Ausgabe_Neu_Anlegen(const QString& ziel, QString& name, const std::function<void()>& vor_sperren)
+{
+    const QFileInfo info(ziel);
+    const QString stamm = info.absolutePath() + QStringLiteral("/.") + info.fileName() + Ausgabe_Neu_Endung;
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        name = stamm + QStringLiteral("%1").arg(QRandomGenerator::global()->bounded(1000000), 6, 10, QLatin1Char('0'));
+        const int fd = Gesperrt_Anlegen(name, 0666, vor_sperren);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 int Ausgabe_Reste_Entfernen(const QString& ordner)

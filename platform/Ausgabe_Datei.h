@@ -25,7 +25,8 @@
 // A folder that may not be written is no place for an output, even where
 // a file in it could be written in place; a file the user may not write is
 // not replaced (Nicht_Schreibbar), and a replaced one's mode bits, group and
-// access list go over to the new file (platform/Dateirechte.h). A file
+// access list go over to the new file (platform/Dateirechte.h), except
+// where the caller writes it anew (Ausgabe_Art::wie_neu). A file
 // written beside a project or into its export folder (Ausgabe_Art::projekt)
 // takes the project file's group and its group and other permission bits, so
 // every member who may write the project may write it too.
@@ -40,8 +41,9 @@
 //   every end. No line of the records is touched; an end cut off between
 //   the writes leaves some of these lines old, each whole.
 // - the start's probe of the user folder (Test_Write_Access,
-//   common/Dateien.h): "<user>_<process id>.TMP" is created, written,
-//   closed and removed in place, each step checked, as that is what it tests.
+//   common/Dateien.h): a new file of this writer's naming
+//   (Ausgabe_Neu_Anlegen) is created, written, closed and removed in place,
+//   each step checked, as that is what it tests.
 // - the workbook library's scratch files (Grid_Export_Xlsx): made in the
 //   export's folder (mode 600) and unnamed at once, they hold a sheet's rows
 //   only while open; the workbook itself is written here.
@@ -88,6 +90,11 @@ struct Ausgabe_Art {
     // Synced to the disk before the rename; false only where many files are
     // written in a row and the whole is checked afterwards (an installation).
     bool sichern = true;
+    // A file that only says who holds something now (a lock's side file):
+    // what stands at the target is replaced whatever its own rights, as the
+    // folder allows, and gives the new file none of them, so the new one is
+    // its writer's, with the folder's group (and the project's rights).
+    bool wie_neu = false;
 };
 
 class Ausgabe_Datei {
@@ -162,10 +169,18 @@ bool Ausgabe_Schreiben(const QString& ziel, const Ausgabe_Art& art, const std::f
                        QString* grund = nullptr, Ausgabe_Fehler* fehler = nullptr);
 
 // The new file beside a target is ".<name>.korvat-neu" and six digits:
-// a name only this writer makes, so that a cleanup never takes a user's file
-// (".Notiz.txt.neu5").
+// a name only the program makes, so that a cleanup never takes a user's file
+// (".Notiz.txt.neu5", "Kanal.Massen.neu20240115").
 inline const QString Ausgabe_Neu_Endung = QStringLiteral(".korvat-neu");
 bool Ist_Ausgabe_Neu_Name(const QString& name);
+// Creates such a new file beside ziel (its folder, its file name), locked
+// before it has its name (Gesperrt_Anlegen, platform/Os_Sperre.h), never
+// one that exists: no other run, in whatever process namespace or on
+// whatever computer, can name or remove it meanwhile. The save of a project
+// and the start's probe of the user folder make theirs here too. name gets
+// its path; vor_sperren as Gesperrt_Anlegen's. The open descriptor, or -1
+// with errno.
+int Ausgabe_Neu_Anlegen(const QString& ziel, QString& name, const std::function<void()>& vor_sperren = {});
 
 // Removes the new files that writers in ordner left when their process
 // ended before the rename: each writer holds its new file locked from

@@ -32,6 +32,18 @@ QString Get_User_Name()
     return QString();
 }
 
+QString Get_Home_Folder()
+{
+    const QString env = qEnvironmentVariable("HOME").trimmed();
+    if (!env.isEmpty()) return env;
+    struct passwd pw {};
+    struct passwd* result = nullptr;
+    char buffer[4096];
+    if (getpwuid_r(geteuid(), &pw, buffer, sizeof buffer, &result) == 0 && result && result->pw_dir && *result->pw_dir)
+        return QFile::decodeName(result->pw_dir);
+    return QString();
+}
+
 QString Get_Computer_Name() { return QSysInfo::machineHostName(); }
 
 int64_t Get_Thread_Id() { return static_cast<int64_t>(::syscall(SYS_gettid)); }

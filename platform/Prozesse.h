@@ -13,6 +13,9 @@
 // The login name: $USER when set, else the account of the effective user id.
 // Not trimmed and not put into capitals here; callers do that.
 QString Get_User_Name();
+// The user's home folder: $HOME when set, else the account's home in the
+// password database (a service, "env -i"), as the system's own tools take it.
+QString Get_Home_Folder();
 // The computer's host name.
 QString Get_Computer_Name();
 

@@ -24,7 +24,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <utility>
 #include <vector>
 
@@ -38,23 +37,6 @@ namespace {
 namespace hier {
 
 bool Ohne_Datei(const Projekt& projekt) { return projekt.Massen_Datei.isEmpty() || projekt.Massen_Datei == Ohne_Namen; }
-
-// A new file beside pfad under a name of its own, created exclusively: it
-// never opens a file or link that is already there (a file left over from a
-// crash, or one planted). It is locked before any other run can see it
-// under its name (Gesperrt_Anlegen), so that the next open or save of this
-// or another project of the folder can tell a file whose writer has gone
-// from one still being written. -1 with errno on failure; name gets the path.
-int Neue_Datei(const QString& pfad, QString& name)
-{
-    for (int versuch = 0; versuch < 100; ++versuch) {
-        name = pfad + QStringLiteral(".neu") + QString::number(QRandomGenerator::global()->generate() % 1000000);
-        const int fd = Gesperrt_Anlegen(name, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
-    }
-    errno = EEXIST;
-    return -1;
-}
 
 // Writes everything to fd. 0 on success, else the system's error number.
 int Alles_Schreiben(int fd, const char* p, qsizetype rest)
@@ -301,7 +283,12 @@ private:
 
 int Speicher_Schritte::Anlegen(const QString& ziel, QString& neu, int& fd)
 {
-    fd = hier::Neue_Datei(ziel, neu);
+    // The new file has a name only the program makes, created exclusively
+    // (never a file or link that is there: a user's "Kanal.Massen.neu1", a
+    // leftover, one planted) and locked before any other run can see it, so
+    // that the next open or save of this or another project of the folder
+    // tells a file whose writer has gone from one still being written.
+    fd = Ausgabe_Neu_Anlegen(ziel, neu);
     if (fd >= 0) {
         // Who may read and write the project stays as it was.
         Rechte_Übernehmen(fd, ziel);

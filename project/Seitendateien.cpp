@@ -2,10 +2,8 @@
 
 #include "common/Dateien.h"
 #include "platform/Ausgabe_Datei.h"
-#include "platform/Os_Sperre.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -33,16 +31,13 @@ QStringList Formen(const QString& pfad)
     return formen;
 }
 
-// "<projekt>.neu" followed by one digit or more.
-bool Ist_Neu_Name(const QString& name, const QString& projekt)
+// The new file of a save of projekt (both paths in one form): the one
+// writer's new file beside it (Ausgabe_Neu_Anlegen).
+bool Ist_Neu_Name(const QString& pfad, const QString& projekt)
 {
-    const QString vor = projekt + QStringLiteral(".neu");
-    if (name.size() <= vor.size() || !name.startsWith(vor)) return false;
-    for (qsizetype i = vor.size(); i < name.size(); ++i) {
-        const char16_t c = name.at(i).unicode();
-        if (c < u'0' || c > u'9') return false;
-    }
-    return true;
+    const QFileInfo p(projekt);
+    const QString vor = p.path() + QStringLiteral("/.") + p.fileName() + Ausgabe_Neu_Endung;
+    return pfad.size() == vor.size() + 6 && pfad.startsWith(vor) && Ist_Ausgabe_Neu_Name(QFileInfo(pfad).fileName());
 }
 
 bool Gleich(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -107,12 +102,6 @@ int Neu_Reste_Entfernen(const QString& massen_datei)
     QStringList ordner;
     for (const QString& projekt : projekte) {
         const QFileInfo p(projekt);
-        const QString name = p.fileName();
-        QDirIterator it(p.absolutePath(), QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-        while (it.hasNext()) {
-            it.next();
-            if (hier::Ist_Neu_Name(it.fileName(), name) && Verlassene_Datei_Entfernen(it.filePath())) ++entfernt;
-        }
         for (const QString& o : {p.absolutePath(), p.absolutePath() + QStringLiteral("/Export")})
             if (!ordner.contains(o)) ordner << o;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // The files a project keeps beside its ".Massen" file: the backup ".XXX",
 // the save log ".Protokoll", the view file ".Def", the lock's "<file>_LOCK"
-// and the new file of a save under way ("<file>.neu" and digits).
+// and the new file of a save under way (the one writer's naming, ".<file>"
+// ".korvat-neu" and six digits: platform/Ausgabe_Datei.h).
 #include <QString>
 
 // Whether pfad names the project file massen_datei or one of its side files,
@@ -16,15 +17,15 @@ bool Ist_Projekt_Oder_Seitendatei(const QString& pfad, const QString& massen_dat
 // path_data) or that catalogue's log. Empty when it may be written.
 QString Ausgabe_Verweigert_Weil(const QString& pfad, const QString& massen_datei, const QString& path_data);
 
-// Removes the ".neu<digits>" files beside massen_datei (beside the file it
-// names, when it is a link) that a save left when its process ended before
-// the new file took the project's name, and the hidden new files the one
-// writer left there and in the project's "Export" folder the same way
-// (Ausgabe_Reste_Entfernen, platform/Ausgabe_Datei.h). A save locks its new
-// file before it has its name (Gesperrt_Anlegen, platform/Os_Sperre.h), so
-// a file that nobody holds locked has no writer left, also where the save
-// is another run's, of another project of the folder; links, other kinds
-// of file and names that only look alike are left alone. The number
+// Removes the new files that a save or the one writer left beside
+// massen_datei (beside the file it names, when it is a link) and in the
+// project's "Export" folder when its process ended before the new file took
+// its name (Ausgabe_Reste_Entfernen, platform/Ausgabe_Datei.h). A save
+// locks its new file before it has its name (Gesperrt_Anlegen,
+// platform/Os_Sperre.h), so a file that nobody holds locked has no writer
+// left, also where the save is another run's, of another project of the
+// folder; links, other kinds of file and names the program does not make
+// (a user's "Kanal.Massen.neu20240115") are left alone. The number
 // removed. (A lock's side file left by an ended process is replaced by the
 // next instance that locks the project: common/Sperre.h.)
 int Neu_Reste_Entfernen(const QString& massen_datei);

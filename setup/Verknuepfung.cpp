@@ -4,6 +4,7 @@
 #include "common/Message.h"
 #include "common/Shell.h"
 #include "platform/Ausgabe_Datei.h"
+#include "platform/Prozesse.h"
 #include "platform/Shell_Start.h"
 #include "setup/Setup_Module.h"
 
@@ -14,7 +15,6 @@
 #include <QXmlStreamWriter>
 
 #include <optional>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -106,11 +106,7 @@ QString Verknuepfung::Home() const
 {
     if (orte_.no_home) return {};
     if (!orte_.home.isEmpty()) return orte_.home;
-    const QString env = qEnvironmentVariable("HOME").trimmed();
-    if (!env.isEmpty()) return env;
-    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir)
-        return QFile::decodeName(pw->pw_dir);
-    return {};
+    return Get_Home_Folder();
 }
 
 void Verknuepfung::Laden()

@@ -3,6 +3,7 @@
 // state folder given, the exit code and both outputs.
 #include <QFile>
 #include <QProcess>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -112,6 +113,26 @@ inline Programm_Lauf Programm_Starten_Im_Kind(const QString& programm, const QSt
     l.Code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     l.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return l;
+}
+
+// The way into a process namespace of its own ("unshare --pid"): as root
+// directly, else within a user namespace where the system allows that;
+// empty where it does not (the reason in warum).
+inline QStringList Eigener_Namensraum(QString& warum)
+{
+    const QStringList wege[] = {
+        {QStringLiteral("unshare"), QStringLiteral("--pid"), QStringLiteral("--fork")},
+        {QStringLiteral("unshare"), QStringLiteral("--user"), QStringLiteral("--map-root-user"),
+         QStringLiteral("--pid"), QStringLiteral("--fork")},
+    };
+    for (const QStringList& weg : wege) {
+        QProcess probe;
+        probe.start(weg.first(), weg.mid(1) << QStringLiteral("true"));
+        if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
+            return weg;
+        warum = QString::fromLocal8Bit(probe.readAllStandardError()).trimmed() + probe.errorString();
+    }
+    return {};
 }
 
 // The commands of korvat_export: a temporary folder with the pipe catalogue

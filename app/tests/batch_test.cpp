@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -115,7 +116,9 @@ protected:
             if (QFile::exists(b)) da << b;
         }
         const QFileInfo info(pfad);
-        for (const QString& neu : QDir(info.absolutePath()).entryList({info.fileName() + QStringLiteral(".neu*")}))
+        for (const QString& neu : QDir(info.absolutePath())
+                                      .entryList({QLatin1Char('.') + info.fileName() + QStringLiteral(".korvat-neu*")},
+                                                 QDir::Files | QDir::Hidden))
             da << neu;
         return da;
     }
@@ -256,7 +259,8 @@ TEST_F(Batch_Test, FailedSaveKeepsTheFileAndEndsWithItsCode)
     EXPECT_EQ(Inhalt(pfad), vorher);
     EXPECT_TRUE(QFileInfo(Pfad(QStringLiteral("s.XXX/belegt"))).isDir());
     EXPECT_FALSE(QFile::exists(Pfad(QStringLiteral("s.Protokoll"))));
-    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("s.Massen.neu*")}), QStringList());
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral(".s.Massen.korvat-neu*")}, QDir::Files | QDir::Hidden),
+              QStringList());
 }
 
 TEST_F(Batch_Test, OneInteractiveInstanceBatchRunsBesideIt)
@@ -607,7 +611,40 @@ TEST_F(Batch_Test, TwoRunsStartedTogetherNeverSaveOneStateTwice)
         EXPECT_EQ(p.Strang_Anzahl(), 2);
         EXPECT_FALSE(QFile::exists(pfad + QStringLiteral("_LOCK")));
     }
-    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("r.Massen.neu*")}), QStringList());
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral(".r.Massen.korvat-neu*")}, QDir::Files | QDir::Hidden),
+              QStringList());
+}
+
+// Runs in containers share the user folder of an installation, and in a
+// process namespace of its own every run may have the same process id: the
+// start's write probe of one run must never take another's file.
+TEST_F(Batch_Test, RunsInOtherProcessNamespacesNeverDisturbEachOthersStart)
+{
+    QString warum;
+    const QStringList namensraum = Eigener_Namensraum(warum);
+    if (namensraum.isEmpty()) GTEST_SKIP() << "unshare --pid ist hier nicht erlaubt: " << warum.toStdString();
+    const QString projekte[] = {Erzeugt(QStringLiteral("ns1.Massen"), 1, 2),
+                                Erzeugt(QStringLiteral("ns2.Massen"), 1, 2)};
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("KORVAT_UVO_DIR"), Pfad(QStringLiteral("uvo")));
+    // Two loops side by side for a few seconds, each pair started together.
+    QElapsedTimer uhr;
+    uhr.start();
+    int paare = 0;
+    while (uhr.elapsed() < 3000 || paare < 4) {
+        QProcess läufe[2];
+        for (int i = 0; i < 2; ++i) {
+            läufe[i].setProcessEnvironment(env);
+            läufe[i].start(namensraum.first(), namensraum.mid(1) << QStringLiteral(KORVAT1610_EXE) << projekte[i]
+                                                                << QStringLiteral("-CALC"));
+        }
+        for (QProcess& l : läufe) {
+            ASSERT_TRUE(l.waitForFinished(120000));
+            ASSERT_EQ(l.exitStatus(), QProcess::NormalExit);
+            ASSERT_EQ(l.exitCode(), Exit_OK) << "pair " << paare << ": " << l.readAllStandardError().toStdString();
+        }
+        ++paare;
+    }
 }
 
 TEST_F(Batch_Test, PipesAndDevicesAreNotRead)

@@ -182,7 +182,7 @@ TEST_F(Lauf_Test, ResteEinesBeendetenLaufsGehenBeimNaechstenStart)
     const QString lebender = temp + QStringLiteral("/Seiten_rechner_ghiJK2");
     const QString früherer = temp + QStringLiteral("/4711_Seiten_stUVW4");
     const QStringList weg = {
-        projekt + QStringLiteral(".neu123456"),
+        Pfad(QStringLiteral("projekt/.") + QFileInfo(projekt).fileName() + QStringLiteral(".korvat-neu123456")),
         Pfad(QStringLiteral("projekt/.p.Def.korvat-neu654321")),
         Pfad(QStringLiteral("projekt/Export/.aus.tsv.korvat-neu000042")),
         projekt + QStringLiteral("_LOCK"),
@@ -202,6 +202,7 @@ TEST_F(Lauf_Test, ResteEinesBeendetenLaufsGehenBeimNaechstenStart)
         früher_neu + QStringLiteral("/4712_Seite1.KSEITE"),
         Pfad(QStringLiteral("projekt/.q.Def.korvat-neu000777")),
         Pfad(QStringLiteral("projekt/Notiz.neu1")),
+        projekt + QStringLiteral(".neu20240115"),
         Pfad(QStringLiteral("projekt/.Notiz.txt.neu5")),
         Pfad(QStringLiteral("projekt/Export/.Tabelle.csv.neu7")),
         temp + QStringLiteral("/2024_Projekt_Kanal1/Bericht.pdf"),

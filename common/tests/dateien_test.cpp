@@ -1,5 +1,6 @@
 #include "common/Dateien.h"
 #include "common/Message.h"
+#include "platform/Prozesse.h"
 #include "testing/Unprivileged.h"
 
 #include <QCoreApplication>
@@ -268,6 +269,23 @@ TEST_F(Dateien_Test, MakeDirExplainsWhyItFailed)
     EXPECT_EQ(messages.Log()[1].title, QStringLiteral("Falscher Verzeichnisname"));
     EXPECT_FALSE(messages.Log()[2].prompt.isEmpty());
     for (const auto& m : messages.Log()) EXPECT_EQ(m.style & 0xFF, 16);
+}
+
+// A run in another process namespace has this run's process id: the file
+// its probe writes must never be the one this run's probe removes.
+TEST_F(Dateien_Test, WriteTestNeverTouchesAFileAnotherRunCouldHaveNamed)
+{
+    const QString andere =
+        Path(Get_User_Name() + QLatin1Char('_') + QString::number(Get_Thread_Id()) + QStringLiteral(".TMP"));
+    QFile f(andere);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("of another run");
+    f.close();
+    QDate date;
+    ASSERT_TRUE(Test_Write_Access(dir.path(), date, true, &messages));
+    EXPECT_EQ(Entries(), QStringList{QFileInfo(andere).fileName()});
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("of another run"));
 }
 
 TEST_F(Dateien_Test, WriteTestLeavesNothingBehind)

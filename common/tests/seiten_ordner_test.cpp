@@ -4,6 +4,7 @@
 // and leaves whatever else stands in the temporary folder.
 #include "common/Seiten_Ordner.h"
 #include "platform/Os_Sperre.h"
+#include "testing/Programm_Lauf.h"
 
 #include <QDir>
 #include <QFile>
@@ -109,8 +110,23 @@ TEST_F(Seiten_Ordner_Test, AStartTakesOnlyTheProgramsOwnFoldersOfEndedRuns)
         {QStringLiteral("2024_Projekt_Kanal1"), {QStringLiteral("Bericht.pdf")}, true, false},
         {QStringLiteral("2024_Seiten_Kanal2"), {QStringLiteral("Bericht.pdf")}, true, false},
         {QStringLiteral("Seiten"), {seite}, true, false},
+        // Its run removed the lock file and ended, or its FUSE or network
+        // volume kept copies of what the run removed while it was open.
+        {QStringLiteral("Seiten_rechner_abcDE9"), {}, false, true},
+        {QStringLiteral("Seiten_rechner_abcDF1"), {QStringLiteral(".fuse_hidden0000000a00000001")}, false, true},
+        {QStringLiteral("Seiten_rechner_abcDF2"), {QStringLiteral(".nfs00000000001234560000000a")}, false, true},
+        {QStringLiteral("Seiten_rechner_abcDF3"),
+         {QStringLiteral(".sperre"), seite, QStringLiteral(".fuse_hidden0000000b00000001")},
+         false,
+         true},
+        // Without the lock file, the user's file beside such a copy.
+        {QStringLiteral("Seiten_rechner_abcDF4"),
+         {QStringLiteral(".fuse_hidden0000000c00000001"), QStringLiteral("Bericht.pdf")},
+         false,
+         false},
     };
     for (const Fall& f : fälle) {
+        ASSERT_TRUE(QDir().mkpath(Temp(f.ordner)));
         for (const QString& d : f.dateien) Schreiben(Temp(f.ordner + u'/' + d));
         if (f.damals) Von_Damals(Temp(f.ordner));
     }
@@ -119,7 +135,7 @@ TEST_F(Seiten_Ordner_Test, AStartTakesOnlyTheProgramsOwnFoldersOfEndedRuns)
     Schreiben(Temp(QStringLiteral("Seiten_rechner_abcDE8")));
     const QStringList vorher = Ordner();
 
-    EXPECT_EQ(Seiten_Ordner_Aufräumen(Temp()), 2);
+    EXPECT_EQ(Seiten_Ordner_Aufräumen(Temp()), 6);
     for (const Fall& f : fälle) {
         EXPECT_EQ(QFileInfo::exists(Temp(f.ordner)), !f.weg) << f.ordner.toStdString();
         if (f.weg) continue;
@@ -127,29 +143,9 @@ TEST_F(Seiten_Ordner_Test, AStartTakesOnlyTheProgramsOwnFoldersOfEndedRuns)
             EXPECT_TRUE(QFileInfo::exists(Temp(f.ordner + u'/' + d))) << (f.ordner + u'/' + d).toStdString();
     }
     QStringList bleiben = vorher;
-    bleiben.removeAll(QStringLiteral("Seiten_rechner_abcDE1"));
-    bleiben.removeAll(QStringLiteral("4711_Seiten_abcDE4"));
+    for (const Fall& f : fälle)
+        if (f.weg) bleiben.removeAll(f.ordner);
     EXPECT_EQ(Ordner(), bleiben);
-}
-
-// The way into a process namespace of its own ("unshare --pid"): as root
-// directly, else within a user namespace where the system allows that;
-// empty where it does not (the reason in warum).
-QStringList Eigener_Namensraum(QString& warum)
-{
-    const QStringList wege[] = {
-        {QStringLiteral("unshare"), QStringLiteral("--pid"), QStringLiteral("--fork")},
-        {QStringLiteral("unshare"), QStringLiteral("--user"), QStringLiteral("--map-root-user"),
-         QStringLiteral("--pid"), QStringLiteral("--fork")},
-    };
-    for (const QStringList& weg : wege) {
-        QProcess probe;
-        probe.start(weg.first(), weg.mid(1) << QStringLiteral("true"));
-        if (probe.waitForFinished(30000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
-            return weg;
-        warum = QString::fromLocal8Bit(probe.readAllStandardError()).trimmed() + probe.errorString();
-    }
-    return {};
 }
 
 // The run that holds a folder may be another process, in this process

@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <memory>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -322,7 +323,7 @@ TEST_F(Sperre_Test, ASaveHoldsTheFileItReplaces)
     EXPECT_TRUE(messages.Log()[0].prompt.contains(QStringLiteral("FREMDER PLANER")));
 }
 
-TEST_F(Sperre_Test, OwnHoldCountsAsHeldAndMissingKeysGiveEmptyNames)
+TEST_F(Sperre_Test, OwnHoldCountsAsHeldAndMissingNamesAreToldAsUnknown)
 {
     Projekt_Sperre mine(QStringLiteral("PLANER1"), QStringLiteral("RECHNER-7"));
     ASSERT_TRUE(Lock_File(mine, project, messages));
@@ -333,7 +334,8 @@ TEST_F(Sperre_Test, OwnHoldCountsAsHeldAndMissingKeysGiveEmptyNames)
     Write(project + QStringLiteral("_LOCK"), "[Zugriff]\r\n");
     EXPECT_FALSE(Check_Lock(file, true, messages));
     ASSERT_EQ(messages.Log().size(), 1u);
-    EXPECT_EQ(messages.Log()[0].prompt, Held_Message(project, QString(), QString()));
+    EXPECT_EQ(messages.Log()[0].prompt,
+              Held_Message(project, QStringLiteral("unbekannt"), QStringLiteral("unbekannt")));
 
     QFile::remove(project + QStringLiteral("_LOCK"));
     messages.Clear_Log();
@@ -357,31 +359,64 @@ TEST_F(Sperre_Test, MissingAndEmptyNames)
     EXPECT_TRUE(messages.Log().empty());
 }
 
-// A side file left by a crashed instance that the user may not write (one
-// of another user's, here made read-only by its owner) is neither replaced
-// nor deleted: the lock holds without it, and the failed write is told as
-// any failed write of the side file.
-TEST_F(Sperre_Test, ALeftoverSideFileTheUserMayNotWriteStays)
+// A side file another user's crashed instance left (read-only for everybody
+// else) neither blocks nor warns: the next holder replaces it with a new
+// one of its own, which takes the project's rights, and the next asker is
+// told the true holder. Only a folder with the sticky bit keeps another
+// user's file from being replaced: the lock then holds without a side file
+// of its own, still without a word.
+TEST_F(Sperre_Test, ASideFileAnotherUserLeftIsReplacedWithoutAWord)
 {
     const QString side = project + QStringLiteral("_LOCK");
     const QByteArray fremd = "[Zugriff]\r\nUser=ABGESTUERZT\r\nComputername=ANDERER\r\n";
-    Write(side, fremd);
-    QFile::setPermissions(side, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    Run_Unprivileged(dir.path(), [&] {
-        Projekt_Sperre mine(QStringLiteral("PLANER1"));
-        ASSERT_TRUE(Lock_File(mine, project, messages));
-        EXPECT_TRUE(mine.Is_Locked());
-        ASSERT_EQ(messages.Log().size(), 2u);
-        EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Ini-Fehler"));
-        EXPECT_TRUE(messages.Log()[0].prompt.contains(side));
-        Scripted_Messages stumm;
-        QString file = project;
-        EXPECT_FALSE(Check_Lock(file, false, stumm));  // held
-        Unlock_File(mine);
-        QFile f(side);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), fremd);
-    });
+    const QString leer = dir.filePath(QStringLiteral("leer"));
+    ASSERT_TRUE(QDir().mkpath(leer));
+    ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(QFileInfo(folder).path()).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(project).constData(), 0664), 0);
+    struct Fall {
+        mode_t ordner;
+        bool ersetzt;
+    } const fälle[] = {{0777, true}, {01777, false}};
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.ordner);
+        QFile::remove(side);
+        Write(side, fremd);
+        ASSERT_EQ(::chmod(QFile::encodeName(side).constData(), 0444), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), f.ordner), 0);
+        Run_Unprivileged(leer, [&] {
+            messages.Clear_Log();
+            // Run by its owner (the test not run as root), the leftover is
+            // this user's own, which the sticky bit lets go too.
+            struct stat vorher {};
+            ASSERT_EQ(::stat(QFile::encodeName(side).constData(), &vorher), 0);
+            const bool ersetzt = f.ersetzt || vorher.st_uid == ::geteuid();
+            Projekt_Sperre mine(QStringLiteral("PLANER1"), QStringLiteral("RECHNER-7"));
+            ASSERT_TRUE(Lock_File(mine, project, messages));
+            EXPECT_TRUE(messages.Log().empty());
+            QString file = project;
+            EXPECT_FALSE(Check_Lock(file, true, messages));
+            ASSERT_EQ(messages.Log().size(), 1u);
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(side).constData(), &st), 0);
+            if (ersetzt) {
+                EXPECT_EQ(messages.Log()[0].prompt,
+                          Held_Message(project, QStringLiteral("PLANER1"), QStringLiteral("RECHNER-7")));
+                EXPECT_EQ(st.st_uid, ::geteuid());
+                EXPECT_EQ(st.st_mode & 0777, 0664u);
+                Unlock_File(mine);
+                EXPECT_FALSE(QFile::exists(side));
+            } else {
+                EXPECT_EQ(messages.Log()[0].prompt,
+                          Held_Message(project, QStringLiteral("ABGESTUERZT"), QStringLiteral("ANDERER")));
+                Unlock_File(mine);
+                QFile alt(side);
+                ASSERT_TRUE(alt.open(QIODevice::ReadOnly));
+                EXPECT_EQ(alt.readAll(), fremd);
+            }
+        });
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
 }
 
 // Nobody holds it, and the file itself may be written: the folder is the

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace umgebung_test {
@@ -183,6 +185,82 @@ TEST_F(Umgebung_Test, ReadOnlyInstallationKeepsTheUserFolderInTheStateFolder)
     ASSERT_TRUE(QDir().mkpath(soft + QStringLiteral("/Users/PLANER1")));
     const Umgebung env = Init_Environment(true, false, messages, start);
     EXPECT_EQ(env.Path_User, soft + QStringLiteral("/Users/PLANER1"));
+}
+
+// A used installation mounted read-only: the user's folder stands in it,
+// but nothing can be written there.
+TEST_F(Umgebung_Test, ReadOnlyInstallationHoldingTheUsersFolderStartsInTheStateFolder)
+{
+    Write(soft + QStringLiteral("/UVO.INI"), "");
+    const QString installiert_für = soft + QStringLiteral("/Users/PLANER1");
+    ASSERT_TRUE(QDir().mkpath(installiert_für));
+    const QString zustand = dir.filePath(QStringLiteral("zustand"));
+    ASSERT_TRUE(QDir().mkpath(zustand));
+    const auto lesbar = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    const QStringList installiert = {soft, soft + QStringLiteral("/Users"), installiert_für};
+    for (const QString& o : installiert) QFile::setPermissions(o, lesbar);
+    QFile::setPermissions(dir.path(), lesbar | QFileDevice::WriteOwner);
+    Run_Unprivileged(zustand, [&] {
+        const Umgebung env = Init_Environment(true, false, messages, start);
+        EXPECT_TRUE(messages.Log().empty());
+        EXPECT_FALSE(env.End_Program_Flag);
+        EXPECT_EQ(env.Path_User, start.uvo_folder + QStringLiteral("/Users/PLANER1"));
+        EXPECT_TRUE(Dir_Exists(env.Path_User));
+    });
+    for (const QString& o : installiert) QFile::setPermissions(o, lesbar | QFileDevice::WriteOwner);
+}
+
+// The state folder holds the user's placements, print pages and, in an
+// installation for every user, projects: no other user may enter it.
+TEST_F(Umgebung_Test, StateFolderIsTheUsersAlone)
+{
+    const auto modus = [](const QString& pfad) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(pfad).constData(), &st) == 0 ? st.st_mode & 07777 : 0u;
+    };
+    Init_Environment(false, false, messages, start);
+    EXPECT_EQ(modus(dir.filePath(QStringLiteral("zustand"))), 0700u);
+    EXPECT_EQ(modus(start.uvo_folder), 0700u);
+
+    // One made earlier open to others is closed; a folder everybody may
+    // write (one named by mistake) is not this user's to close.
+    struct Fall {
+        const char* name;
+        mode_t vorher, nachher;
+    } const fälle[] = {{"offen", 0755, 0700}, {"gruppe", 0770, 0700}, {"geteilt", 01777, 01777}};
+    for (const Fall& f : fälle) {
+        start.uvo_folder = dir.filePath(QString::fromLatin1(f.name));
+        ASSERT_TRUE(QDir().mkpath(start.uvo_folder));
+        ASSERT_EQ(::chmod(QFile::encodeName(start.uvo_folder).constData(), f.vorher), 0);
+        Init_Environment(false, false, messages, start);
+        EXPECT_EQ(modus(start.uvo_folder), static_cast<unsigned>(f.nachher)) << f.name;
+    }
+}
+
+// A service or "env -i" has no HOME: the account's home is the one the
+// password database names, never the root of the file system.
+TEST(Umgebung_Zustand, WithoutHomeTheStateFolderIsInTheAccountsHome)
+{
+    const char* namen[] = {"HOME", "XDG_STATE_HOME", Uvo_Ordner_Variable};
+    QByteArray vorher[3];
+    for (int i = 0; i < 3; ++i) {
+        vorher[i] = qgetenv(namen[i]);
+        qunsetenv(namen[i]);
+    }
+    const passwd* pw = ::getpwuid(::geteuid());
+    const QString ohne_home = Standard_Uvo_Ordner();
+    qputenv("HOME", "/anderswo");
+    const QString mit_home = Standard_Uvo_Ordner();
+    for (int i = 0; i < 3; ++i) {
+        if (vorher[i].isNull())
+            qunsetenv(namen[i]);
+        else
+            qputenv(namen[i], vorher[i]);
+    }
+    ASSERT_TRUE(pw && pw->pw_dir);
+    EXPECT_EQ(ohne_home, QDir(QFile::decodeName(pw->pw_dir)).filePath(QStringLiteral(".local/state/korvat1610")));
+    EXPECT_EQ(mit_home, QStringLiteral("/anderswo/.local/state/korvat1610"));
 }
 
 TEST_F(Umgebung_Test, UserNamesThatAreNoFolderLevelAreRefused)

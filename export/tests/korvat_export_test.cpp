@@ -763,7 +763,7 @@ TEST_F(Export_Tool, AusgabeAufProjektBegleitdateienUndSonderdateienVerweigert)
 {
     const QString projekt = Projekt_Datei();
     const QStringList begleiter = {QStringLiteral("p.XXX"), QStringLiteral("p.Protokoll"), QStringLiteral("p.Def"),
-                                   QStringLiteral("p.Massen_LOCK"), QStringLiteral("p.Massen.neu4711")};
+                                   QStringLiteral("p.Massen_LOCK"), QStringLiteral(".p.Massen.korvat-neu004711")};
     for (const QString& b : begleiter) {
         QFile f(Pfad(b));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -773,7 +773,8 @@ TEST_F(Export_Tool, AusgabeAufProjektBegleitdateienUndSonderdateienVerweigert)
     ASSERT_TRUE(QDir().mkdir(Pfad(QStringLiteral("unter"))));
     ASSERT_EQ(::mkfifo(QFile::encodeName(Pfad(QStringLiteral("fifo"))).constData(), 0666), 0);
     std::map<QString, QByteArray> vorher;
-    for (const QString& name : QDir(dir.path()).entryList(QDir::Files)) vorher[name] = Inhalt(Pfad(name));
+    for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
+        vorher[name] = Inhalt(Pfad(name));
 
     QStringList ziele = {projekt, Pfad(QStringLiteral("verweis.Massen")), Pfad(QStringLiteral("unter/../p.Massen")),
                          Pfad(QStringLiteral("fifo")), Pfad(QStringLiteral("unter"))};

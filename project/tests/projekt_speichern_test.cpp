@@ -51,7 +51,10 @@ protected:
         const Projektdatei_Plan plan = Projektdatei_Planen(c, pfad, Projektdatei_Version_Lesen(c, pfad));
         return plan.Ergebnis == Projektdatei_Plan::Art::Lesbar && plan.Anzahl_Haltung.size() == 1;
     }
-    QStringList Neue_Dateien() const { return QDir(dir.path()).entryList({QStringLiteral("*.neu*")}); }
+    QStringList Neue_Dateien() const
+    {
+        return QDir(dir.path()).entryList({QStringLiteral(".*.korvat-neu*")}, QDir::Files | QDir::Hidden);
+    }
 };
 
 TEST_F(Projekt_Speichern_Test, AFailureOrAnEndAtEveryStepLeavesACompleteProjectUnderItsName)
@@ -253,7 +256,9 @@ TEST_F(Projekt_Speichern_Test, ALogThatMayNotBeWrittenIsToldOnceAndTheSaveStands
 }
 
 // What is not a save's leftover stays: a new file whose writer still holds
-// it, names that only look alike, links, the new files of another project.
+// it, a link, and the user's files however they are named (a dated copy
+// "a.Massen.neu20240115" is no file of the program's). What a save or the
+// one writer left of this or another project of the folder goes.
 TEST_F(Projekt_Speichern_Test, OnlyNewFilesNobodyHoldsAreRemoved)
 {
     const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
@@ -263,22 +268,26 @@ TEST_F(Projekt_Speichern_Test, OnlyNewFilesNobodyHoldsAreRemoved)
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("Rest");
     };
-    const QStringList bleiben = {QStringLiteral("a.Massen.neu1"), QStringLiteral("a.Massen.neu"),
-                                 QStringLiteral("a.Massen.neu12x"), QStringLiteral("a.Massen.neuer"),
-                                 QStringLiteral("b.Massen.neu5"), QStringLiteral("a.Massen.neu3")};
+    const QStringList bleiben = {QStringLiteral("a.Massen.neu20240115"), QStringLiteral("a.Massen.neu1"),
+                                 QStringLiteral("a.Massen.neu"),         QStringLiteral(".a.Massen.korvat-neu12345"),
+                                 QStringLiteral(".a.Massen.korvat-neu000001"),
+                                 QStringLiteral(".a.Massen.korvat-neu000003")};
     for (const QString& name : bleiben.mid(0, 5)) anlegen(name);
-    ASSERT_TRUE(QFile::link(Pfad(QStringLiteral("b.Massen.neu5")), Pfad(QStringLiteral("a.Massen.neu3"))));
-    anlegen(QStringLiteral("a.Massen.neu77"));
-    anlegen(QStringLiteral("a.Massen.neu0123456"));
+    ASSERT_TRUE(QFile::link(Pfad(QStringLiteral("a.Massen.neu1")), Pfad(QStringLiteral(".a.Massen.korvat-neu000003"))));
+    anlegen(QStringLiteral(".a.Massen.korvat-neu000077"));
+    anlegen(QStringLiteral(".b.Massen.korvat-neu123456"));
     // A writer still at work holds its new file.
-    const int gehalten = ::open(QFile::encodeName(Pfad(QStringLiteral("a.Massen.neu1"))).constData(), O_RDONLY);
+    const int gehalten =
+        ::open(QFile::encodeName(Pfad(QStringLiteral(".a.Massen.korvat-neu000001"))).constData(), O_RDONLY);
     ASSERT_GE(gehalten, 0);
     ASSERT_EQ(::flock(gehalten, LOCK_EX | LOCK_NB), 0);
 
     QString name = pfad;
     ASSERT_EQ(Sub_Open(u, name, true), Öffnen_Ergebnis::Geöffnet);
     ::close(gehalten);
-    QStringList da = QDir(dir.path()).entryList({QStringLiteral("*.neu*")}, QDir::Files | QDir::System);
+    QStringList da =
+        QDir(dir.path()).entryList({QStringLiteral("*.neu*"), QStringLiteral("*-neu*")}, QDir::Files | QDir::System |
+                                                                                             QDir::Hidden);
     da.sort();
     QStringList erwartet = bleiben;
     erwartet.sort();
