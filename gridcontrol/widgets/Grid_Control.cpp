@@ -615,17 +615,21 @@ void Grid_Control::Cancel_Edit()
         }
 }
 
+// Runs what the event loop reaches next, once however often it is asked
+// until then; the caller clears the flag when it runs.
+void Grid_Control::Einmal_Später(bool& geplant, std::function<void()> tun)
+{
+    if (geplant) return;
+    geplant = true;
+    QMetaObject::invokeMethod(this, std::move(tun), Qt::QueuedConnection);
+}
+
 void Grid_Control::Bearbeitungen_Nachreichen(bool später)
 {
     if (nachzureichen_.empty()) return;
-    if (später) {
-        // The view is changing its current cell: the host, which may rebuild
-        // the rows, hears of the edit once the view is done with it.
-        if (nachreichen_geplant_) return;
-        nachreichen_geplant_ = true;
-        QMetaObject::invokeMethod(this, [this] { Bearbeitungen_Nachreichen(false); }, Qt::QueuedConnection);
-        return;
-    }
+    // The view is changing its current cell: the host, which may rebuild
+    // the rows, hears of the edit once the view is done with it.
+    if (später) return Einmal_Später(nachreichen_geplant_, [this] { Bearbeitungen_Nachreichen(false); });
     nachreichen_geplant_ = false;
     std::vector<std::pair<int32_t, int32_t>> edits;
     edits.swap(nachzureichen_);
@@ -645,15 +649,9 @@ bool Grid_Control::Verlassen(const QKeyEvent& taste)
 
 void Grid_Control::Fehler_Zeigen(bool später)
 {
-    if (später) {
-        // The view, the model and the host finish the change first (a
-        // rebuild of the rows moves the cell), and many changes at once
-        // show one tip.
-        if (fehler_geplant_) return;
-        fehler_geplant_ = true;
-        QMetaObject::invokeMethod(this, [this] { Fehler_Zeigen(false); }, Qt::QueuedConnection);
-        return;
-    }
+    // The view, the model and the host finish the change first (a rebuild
+    // of the rows moves the cell), and many changes at once show one tip.
+    if (später) return Einmal_Später(fehler_geplant_, [this] { Fehler_Zeigen(false); });
     fehler_geplant_ = false;
     const QModelIndex i = table_->currentIndex();
     const bool tasten = table_->hasFocus() && !(editor_ && editor_->isVisible());

@@ -9,6 +9,7 @@
 #include <QTableView>
 #include <QWidget>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -99,6 +100,7 @@ private:
     // Edits written while their editor was still open, reported to the
     // host once it has closed (row, column); später: from the event loop.
     void Bearbeitungen_Nachreichen(bool später);
+    void Einmal_Später(bool& geplant, std::function<void()> tun);
 
     bool syncing_ = false;
     bool im_reset_ = false;  // the model's rows are being rebuilt
