@@ -158,6 +158,13 @@ bool Projekt_Sitzung::Neu()
     return Sub_New(umfeld_);
 }
 
+Öffnen_Ergebnis Projekt_Sitzung::Start_Öffnen(const QString& datei)
+{
+    Eingaben_Übernehmen();
+    Sitzung_Beschäftigt beschäftigt(*this);
+    return ::Start_Öffnen(umfeld_, datei);
+}
+
 bool Projekt_Sitzung::Speichern(const QString& datei)
 {
     Eingaben_Übernehmen();

@@ -96,6 +96,9 @@ public:
         return Öffnen(d, no_save);
     }
     bool Neu();
+    // The project at the start (Start_Öffnen): a new one, unchanged, where
+    // datei is empty or refused.
+    Öffnen_Ergebnis Start_Öffnen(const QString& datei);
     // Under datei (empty: the project's own file).
     bool Speichern(const QString& datei = QString());
     bool Speichern_Unter();

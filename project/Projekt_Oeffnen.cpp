@@ -653,6 +653,22 @@ void Anzeigen_Und_Berechnen(Projekt_Umfeld& u, const QString& datei)
     return hier::Abschließen(u, st);
 }
 
+Öffnen_Ergebnis Start_Öffnen(Projekt_Umfeld& u, const QString& datei)
+{
+    Öffnen_Ergebnis e = Öffnen_Ergebnis::Neu;
+    if (!datei.isEmpty()) {
+        QString d = datei;
+        e = Sub_Open(u, d, false);
+        if (e == Öffnen_Ergebnis::Geöffnet || e == Öffnen_Ergebnis::Ohne_Inhalt) return e;
+    }
+    // Whatever new project a refusal made already counts as changed: it
+    // asks nothing, and neither does the one made here.
+    u.dokument.set_Save(false);
+    Sub_New(u);
+    u.dokument.set_Save(false);
+    return e;
+}
+
 bool Katalog_Des_Projekts(Projekt_Umfeld& u, bool nur_anderer)
 {
     const Umgebung& env = u.umgebung;

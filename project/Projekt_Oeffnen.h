@@ -28,6 +28,15 @@ enum class Öffnen_Ergebnis : uint8_t {
 // was empty). no_save skips the save question.
 Öffnen_Ergebnis Sub_Open(Projekt_Umfeld& u, QString& datei, bool no_save);
 
+// The project at the start: datei's (empty: none), else a new one. A file
+// refused there (damaged, newer, held by another) must not stay the
+// project's name, or the end would write the view state into it and a save
+// would replace it by an empty project: a new one takes its place. At the
+// start nothing has been loaded or changed, so the new project is not
+// marked modified and its end asks no save question (Neu where datei was
+// empty).
+Öffnen_Ergebnis Start_Öffnen(Projekt_Umfeld& u, const QString& datei);
+
 // The pipe catalogue of the project's file ("Material.txt" in its folder,
 // else the data root's; for a project without a file the data root's) read
 // at once, without the watch's hint, where it is another file than the one

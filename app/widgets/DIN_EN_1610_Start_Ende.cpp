@@ -51,24 +51,8 @@ void DIN_EN_1610::Form_Load(const QString& massen_datei)
     // 11: open or new. A file read shows the page it names: an opened one,
     // and one refused for its version, after which the open reads the
     // project's own file again, at the start the file named.
-    bool seite_gewählt = false;
-    if (!start.Massen_Datei.isEmpty()) {
-        QString datei = start.Massen_Datei;
-        const Öffnen_Ergebnis e = sitzung_.Öffnen(datei, false);
-        seite_gewählt = e == Öffnen_Ergebnis::Geöffnet || e == Öffnen_Ergebnis::Version;
-        // At the start there is no previous project to keep: a file that was
-        // refused (damaged, newer, held by another) must not stay the
-        // project's name, or the end would write the view state into it and
-        // a save would replace it by an empty project. Nothing has been
-        // loaded or changed, whatever new project the refusal made: the new
-        // one asks no save question.
-        if (e != Öffnen_Ergebnis::Geöffnet && e != Öffnen_Ergebnis::Ohne_Inhalt) {
-            Dokument().set_Save(false);
-            sitzung_.Neu();
-        }
-    } else {
-        sitzung_.Neu();
-    }
+    const Öffnen_Ergebnis e = sitzung_.Start_Öffnen(start.Massen_Datei);
+    const bool seite_gewählt = e == Öffnen_Ergebnis::Geöffnet || e == Öffnen_Ergebnis::Version;
     // 13: placement: the window, its frame included, covers the work area
     // unless it was stored maximised; on Wayland it is maximised.
     Load_Form_Position(fenster_dienste_, this, false);

@@ -7,6 +7,7 @@
 #include "common/Umgebung.h"
 #include "project/Felder.h"
 #include "project/Projekt.h"
+#include "project/Projekt_Aenderung.h"
 #include "project/Projekt_Fenster.h"
 #include "project/Projekt_Speichern.h"
 #include "project/Projekt_Oeffnen.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -431,7 +433,8 @@ TEST_F(Projekt_Befehle_Test, FileHeldByAnotherInstanceGivesANewProject)
 
 // A start on a project a colleague holds: the splash goes before the user
 // is told, and nothing having been loaded or changed, no save question
-// comes; the new project bears no name.
+// comes, neither then nor when the program ends (or opens another file)
+// right after; the new project bears no name. A real edit asks again.
 TEST_F(Projekt_Befehle_Test, AHeldFileAtTheStartIsToldOnceTheSplashIsGoneWithoutASaveQuestion)
 {
     const QString pfad = Gespeichert(QStringLiteral("a.Massen"));
@@ -445,12 +448,67 @@ TEST_F(Projekt_Befehle_Test, AHeldFileAtTheStartIsToldOnceTheSplashIsGoneWithout
     fenster.Beim_Splash_Schließen = [&] {
         if (splash++ == 0) meldungen_vor_dem_splash = messages.Log().size();
     };
-    QString datei = pfad;
-    EXPECT_EQ(Sub_Open(u, datei, false), Öffnen_Ergebnis::Gesperrt);
+    EXPECT_EQ(Start_Öffnen(u, pfad), Öffnen_Ergebnis::Gesperrt);
     EXPECT_EQ(meldungen_vor_dem_splash, 0u);
     ASSERT_EQ(messages.Log().size(), 1u);
     EXPECT_EQ(messages.Log()[0].title, QStringLiteral("Datei gesperrt"));
     EXPECT_TRUE(projekt.Massen_Datei.isEmpty());
+    EXPECT_EQ(projekt.Strang_Anzahl(), 1);
+
+    // The end (and an open) asks only while the project is modified.
+    EXPECT_FALSE(dokument.Save_Enabled());
+    EXPECT_TRUE(Soll_ich_sichern(u));
+    EXPECT_EQ(messages.Log().size(), 1u);
+
+    dokument.Ändern(Aktiv_Änderung({Haltung_Ort{1, 1}}, false));
+    messages.Queue_Answer(Antwort::Nein);
+    EXPECT_TRUE(Soll_ich_sichern(u));
+    ASSERT_EQ(messages.Log().size(), 2u);
+    EXPECT_EQ(messages.Log()[1].title, QStringLiteral("Speichern"));
+}
+
+// Whatever else the start finds, no file, none under the name, a damaged
+// or a newer one, it shows a new project nobody changed: told once where
+// there is something to tell, never asked about.
+TEST_F(Projekt_Befehle_Test, TheStartsNewProjectAsksNoSaveQuestion)
+{
+    const QString eigen = Gespeichert(QStringLiteral("a.Massen"));
+    QByteArray neuer = Inhalt(eigen);
+    neuer.replace("Version=2018.0", "Version=2019.5");
+    Unlock_File(sperre);
+    struct Fall {
+        const char* name;
+        QByteArray inhalt;  // none: the file is not there
+        std::optional<QString> meldung;
+    };
+    const Fall fälle[] = {
+        {"", {}, std::nullopt},
+        {"fehlt.Massen", {}, std::nullopt},
+        {"kaputt.Massen", "[File]\r\nVersion=2018\r\n[Allgemein]\r\nStrang_Anzahl=40000\r\n[Strang_1]\r\n",
+         QStringLiteral("Öffnen")},
+        {"neuer.Massen", neuer, QStringLiteral("Versionskonflikt")},
+    };
+    for (const Fall& f : fälle) {
+        SCOPED_TRACE(f.name);
+        const QString pfad = *f.name ? Pfad(QString::fromUtf8(f.name)) : QString();
+        if (!f.inhalt.isEmpty()) Schreiben(pfad, f.inhalt);
+        // The names the start leaves before it opens.
+        dokument.Ändern(Projektdatei_Namen(pfad, QString()));
+        dokument.set_Save(false);
+        messages.Clear_Log();
+        Start_Öffnen(u, pfad);
+        EXPECT_TRUE(projekt.Massen_Datei.isEmpty());
+        EXPECT_EQ(projekt.Strang_Anzahl(), 1);
+        EXPECT_FALSE(dokument.Save_Enabled());
+        EXPECT_TRUE(Soll_ich_sichern(u));
+        ASSERT_EQ(messages.Log().size(), f.meldung ? 1u : 0u);
+        if (f.meldung) {
+            EXPECT_EQ(messages.Log()[0].title, *f.meldung);
+        }
+        if (!f.inhalt.isEmpty()) {
+            EXPECT_EQ(Inhalt(pfad), f.inhalt);
+        }
+    }
 }
 
 TEST_F(Projekt_Befehle_Test, EveryInputSurvivesSaveAndOpen)

@@ -899,8 +899,8 @@ def beenden_über_menü(s, proc):
 def datei_abgewiesen(s, pfad, inhalt, grund, strg_s=False):
     """The program started on the project pfad (holding inhalt), which it cannot open: the message
     "Öffnen" naming grund appears (no version question), the program stays usable with a new
-    project that does not bear the file's name (strg_s: Ctrl+S asks for a name, and is cancelled),
-    ends without saving with 0, and the file stays as it was with nothing written beside it."""
+    project that does not bear the file's name (strg_s: Ctrl+S saves nothing, "Speichern unter" asks
+    for a name and is cancelled), ends without a save question with 0, and the file stays as it was with nothing written beside it."""
     proc = s.starten(pfad)
     antworten(s, "Öffnen", "Return")
     s.hauptfenster(proc)
@@ -911,13 +911,18 @@ def datei_abgewiesen(s, pfad, inhalt, grund, strg_s=False):
     s.fenster("^- ohne Namen -$")
     seiten_durchblättern(s, proc, zurück_auf=1)
     if strg_s:
+        # Nothing changed, Ctrl+S has nothing to save; "Speichern unter"
+        # asks for a name, never takes the refused file's.
         s.tasten("ctrl+s")
+        menü_öffnen(s, proc, "alt+d", "Menü Datei")
+        s.tasten("u")
         antworten(s, "Speichern unter", "Escape")
         s.log_abwarten(proc, lambda p: p.fokus, "Fokus im Hauptfenster nach dem Abbruch")
+    # The program went on with a new project nobody changed: the end asks nothing.
     beenden_über_menü(s, proc)
-    # The program went on with a new project, which counts as changed.
-    antworten(s, "Speichern", "Tab", "Return")  # "Nein"
     gleich(s.ende_abwarten(proc), EXIT_OK, "Exit-Code")
+    if any(titel == "Speichern" for titel, _ in meldungen(proc)):
+        raise Fehlschlag("eine Frage nach dem Speichern: %r" % meldungen(proc))
     gleich(lies(pfad), inhalt, "abgewiesene Datei")
     for endung in ("XXX", "Protokoll"):
         if os.path.exists(pfad[:-len("Massen")] + endung):
