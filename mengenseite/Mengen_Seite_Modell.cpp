@@ -403,12 +403,18 @@ void Mengen_Seite_Modell::Check_Geändert(int32_t r)
         return;
     }
     const bool an = model_.Cell_Checked(r, Spalte::aktiv);
-    const bool fehler = an && p->Strang(i).aktiv != 0 && !h->Blattnummer_Fehler.isEmpty();
-    Listenzeile_Ändern(r, [an, fehler](Mengen_Zeile& zeile) {
+    const QString fehler = an && p->Strang(i).aktiv != 0 ? h->Blattnummer_Fehler : QString();
+    Listenzeile_Ändern(r, [an, &fehler](Mengen_Zeile& zeile) {
         zeile.Aktiv = an;
-        zeile.Blatt_Hintergrund = fehler ? Farbe_Blatt_Fehler : Farbe_Normal;
+        Blatt_Fehler_Setzen(zeile, fehler);
     });
-    model_.Set_Cell_Back_Color(r, Spalte::Blattnummer, fehler ? Farbe_Blatt_Fehler : model_.Cell(r, Spalte::aktiv).Back);
+    model_.Set_Cell_Back_Color(r, Spalte::Blattnummer,
+                               fehler.isEmpty() ? model_.Cell(r, Spalte::aktiv).Back : Farbe_Blatt_Fehler);
+    // Its reason read by the keys as by the mouse; a right number shows the
+    // edit mode's tip, or outside it the column's, fetched when hovered.
+    model_.Set_Cell_Tooltip(r, Spalte::Blattnummer,
+                            !fehler.isEmpty() ? fehler : DA11_Bearbeitung() ? OZ_Tooltip : QString());
+    model_.Set_Cell_Error(r, Spalte::Blattnummer, !fehler.isEmpty());
     Summen_Neu(false);
     d_.dokument->Ändern(Aktiv_Änderung({{i, j}}, an));
 }
@@ -776,8 +782,8 @@ void Mengen_Seite_Modell::DN_set_OZ(bool not_Update)
         };
         setzen(Spalte::Blattnummer, Str_Value(h->Blattnummer));
         Zelle_Formatieren(r, Spalte::Blattnummer, h->Blattnummer_Fehler, aktiv, zeile);
-        const Farbe blatt = aktiv && !h->Blattnummer_Fehler.isEmpty() ? Farbe_Blatt_Fehler : Farbe_Normal;
-        Listenzeile_Ändern(r, [blatt](Mengen_Zeile& zeile) { zeile.Blatt_Hintergrund = blatt; });
+        Listenzeile_Ändern(
+            r, [&](Mengen_Zeile& zeile) { Blatt_Fehler_Setzen(zeile, aktiv ? h->Blattnummer_Fehler : QString()); });
         if (!modus) model_.Set_Cell_Bold(r, Spalte::Blattnummer, false);
         setzen(Spalte::Bauteil, Str_Value(h->Bauteil));
         for (int k = 1; k <= Haltung_Daten::OZ_Anzahl; ++k) {

@@ -98,6 +98,12 @@ double Zellen_Wert(const QString& text)
     return Str_Val(QString::fromRawData(reinterpret_cast<const QChar*>(buf), end - buf));
 }
 
+void Blatt_Fehler_Setzen(Mengen_Zeile& zeile, const QString& fehler)
+{
+    zeile.Blatt_Fehler = fehler;
+    zeile.Blatt_Hintergrund = fehler.isEmpty() ? Farbe_Normal : Farbe_Blatt_Fehler;
+}
+
 QString Aktiv_Text(const Mengen_Zeile& zeile)
 {
     if (zeile.aktiv_Gesperrt) return QStringLiteral("0");
@@ -243,7 +249,8 @@ void Summen_Zeile(Mengen_Zeile& z, const QString& schlüssel, const QString& tex
         if (!zelle.isNull()) zelle = QString();
     z.Zelle(Spalte::Strang) = text;
     z.Aktiv = false;
-    z.Textfarbe = z.OZ_Textfarbe = z.Blatt_Hintergrund = Farbe_Normal;
+    z.Textfarbe = z.OZ_Textfarbe = Farbe_Normal;
+    Blatt_Fehler_Setzen(z, QString());
     z.aktiv_Gesperrt = true;
     z.Fett = true;
     z.Hintergrund = Farbe_Summe;
@@ -319,7 +326,7 @@ void Haltung_Zeile(const Quelle& q, bool da11_bearbeitung, Mengen_Zeile& z, Summ
     z.aktiv_Gesperrt = s.aktiv == 0;
     z.Textfarbe = z.OZ_Textfarbe = zählt ? Farbe_Normal : Farbe_Inaktiv;
     z.Hintergrund = Farbe_Normal;
-    z.Blatt_Hintergrund = !h.Blattnummer_Fehler.isEmpty() && zählt ? Farbe_Blatt_Fehler : Farbe_Normal;
+    Blatt_Fehler_Setzen(z, zählt ? h.Blattnummer_Fehler : QString());
     z.Fett = false;
 
     z.Zelle(Spalte::Strang) = *q.Strang_Text;

@@ -59,6 +59,10 @@ struct Mengen_Zeile {
     Farbe OZ_Textfarbe;       // the 26 OZ cells
     Farbe Hintergrund;        // every cell (summary rows)
     Farbe Blatt_Hintergrund;  // the Blattnummer cell of a section row
+    // Why the sheet number of a section that counts is wrong (the DA11
+    // check's text), "" when it is right: the cell's tooltip, read by the
+    // keys too. Set with its colour by Blatt_Fehler_Setzen.
+    QString Blatt_Fehler;
     bool Fett = false;                          // summary rows
     // The aktiv check box ticked: the section counts in the sums, the total
     // protocol and the printed sheets. Never for a summary row or a section
@@ -69,6 +73,10 @@ struct Mengen_Zeile {
     QString& Zelle(int spalte) { return Zellen[static_cast<std::size_t>(spalte - 1)]; }
     const QString& Zelle(int spalte) const { return Zellen[static_cast<std::size_t>(spalte - 1)]; }
 };
+
+// The sheet number's error of a section row, "" for none: its text and the
+// Blattnummer cell's colour.
+void Blatt_Fehler_Setzen(Mengen_Zeile& zeile, const QString& fehler);
 
 // Sections a line really holds: its count, bounded by its arrays.
 int32_t Haltungen_Im_Strang(const Strang_Daten& strang);

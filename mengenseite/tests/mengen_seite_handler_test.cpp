@@ -486,6 +486,55 @@ TEST_F(Mengen_Seite_Handler, ASheetNumberBeyondSixteenBitsKeepsTheRecordsValue)
     EXPECT_EQ(P().Haltung(1, 1).Bauteil, 12);
 }
 
+// Outside the edit mode a wrong sheet number is marked as an error as a
+// wrong position number is: its colour kept in the current row, its reason
+// read by the keys. A section that does not count shows no error.
+TEST_F(Mengen_Seite_Handler, AWrongSheetNumberTellsItsReasonOutsideTheEditMode)
+{
+    const QString keine = QStringLiteral("Der Haltung ist noch keine gültige 'Blattnummer' zugewiesen worden");
+    const QString doppelt = QStringLiteral("Die zugewiese 'Blattnummer' der Haltung ist nicht eindeutig");
+    int16_t blatt = 100;
+    for (int32_t i = 1; i <= P().Strang_Anzahl(); ++i)
+        for (int32_t j = 1; j <= Haltungen_Im_Strang(P().Strang(i)); ++j) P().Haltung(i, j).Blattnummer = blatt++;
+    P().Haltung(1, 1).Blattnummer = 0;
+    P().Haltung(1, 2).Blattnummer = 7;
+    P().Haltung(2, 1).Blattnummer = 7;
+    P().Haltung(1, 4).Blattnummer = 0;
+    P().Haltung(1, 4).aktiv = 0;
+    dok.Ändern(DA11_Prüfung());
+    m->Laden();
+    ASSERT_FALSE(m->DA11_Bearbeitung());
+    const struct {
+        const char* zeile;
+        QString fehler;
+    } fälle[] = {
+        {"1_1", keine}, {"1_2", doppelt}, {"2_1", doppelt}, {"1_3", QString()}, {"1_4", QString()},
+    };
+    const auto prüfen = [&](const char* zeile, const QString& fehler) {
+        SCOPED_TRACE(zeile);
+        const int32_t r = Zeile(QString::fromLatin1(zeile));
+        ASSERT_GT(r, 0);
+        EXPECT_EQ(G().Cell_Error(r, Spalte::Blattnummer), !fehler.isEmpty());
+        EXPECT_EQ(G().Cell(r, Spalte::Blattnummer).Back == Farbe_Blatt_Fehler, !fehler.isEmpty());
+        if (!fehler.isEmpty()) EXPECT_EQ(G().Cell_Tooltip(r, Spalte::Blattnummer), fehler);
+        // Hovered, it keeps its reason; a right one shows the column's tip.
+        m->Zellen_Tooltip(r, Spalte::Blattnummer);
+        EXPECT_EQ(G().Cell_Tooltip(r, Spalte::Blattnummer),
+                  fehler.isEmpty() ? Get_Column_Tooltip(QStringLiteral("Blattnummer")) : fehler);
+        const Mengen_Zeile& z = m->Liste().Zeilen[static_cast<std::size_t>(r - 1)];
+        EXPECT_EQ(z.Blatt_Fehler, fehler);
+    };
+    for (const auto& f : fälle) prüfen(f.zeile, f.fehler);
+    // The box unticked takes the mark off, ticked again puts it back.
+    const int32_t r = Zeile(QStringLiteral("1_2"));
+    G().Set_Cell_Checked(r, Spalte::aktiv, false);
+    m->Check_Geändert(r);
+    prüfen("1_2", QString());
+    G().Set_Cell_Checked(r, Spalte::aktiv, true);
+    m->Check_Geändert(r);
+    prüfen("1_2", doppelt);
+}
+
 TEST_F(Mengen_Seite_Handler, ADoubleClickOpensTheSectionOnlyOutsideTheEditMode)
 {
     m->Doppelklick(Zeile(QStringLiteral("2_3")), Spalte::Strang);

@@ -31,6 +31,7 @@ void Mengen_Zeilen_Füllen(const Mengen_Liste& liste, Grid_Model& grid)
     const auto& spalten = Mengen_Spalten();
     grid.Suspend_Drawing(true);
     const std::size_t anzahl = std::min<std::size_t>(static_cast<std::size_t>(grid.Column_Count()), Spalte::Anzahl);
+    std::vector<int32_t> fehler;  // rows with a wrong sheet number
     // The rows of the last fill are used again and written cell by cell in
     // one pass: a rebuild of a long list allocates no cells.
     grid.Refill_Rows(static_cast<int32_t>(liste.Zeilen.size()), [&](int32_t r, Grid_Row& row) {
@@ -57,12 +58,17 @@ void Mengen_Zeilen_Füllen(const Mengen_Liste& liste, Grid_Model& grid)
             }
             cell.Fore = c >= Spalte::Erster_OZ ? z.OZ_Textfarbe : z.Textfarbe;
             cell.Back = c == Spalte::Blattnummer ? z.Hintergrund.Oder(z.Blatt_Hintergrund) : z.Hintergrund;
-            // A wrong sheet number's colour shows in the current row too.
-            if (c == Spalte::Blattnummer && cell.Back == Farbe_Blatt_Fehler) cell.Flags |= Grid_Cell::Error;
+            // A wrong sheet number's colour shows in the current row too,
+            // and its reason as its tooltip (below).
+            if (c == Spalte::Blattnummer && !z.Blatt_Fehler.isEmpty()) cell.Flags |= Grid_Cell::Error;
             if (z.Fett) cell.Flags |= Grid_Cell::Bold;
         }
         row.In_Footer = z.Art == Zeilen_Art::Haltung && z.Aktiv;
+        if (!z.Blatt_Fehler.isEmpty()) fehler.push_back(r);
     });
+    // The grid keeps its tooltip texts in a table of its own: set once the rows stand.
+    for (const int32_t r : fehler)
+        grid.Set_Cell_Tooltip(r, Spalte::Blattnummer, liste.Zeilen[static_cast<std::size_t>(r - 1)].Blatt_Fehler);
     grid.Suspend_Drawing(false);
 }
 

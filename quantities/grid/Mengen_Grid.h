@@ -1,7 +1,8 @@
 #pragma once
 // The quantity list in a grid: the 62 columns as the list lays them out
 // (keys, captions, widths, alignments, cell kinds, number formats, read-only
-// and visible at start) and the rows of a Mengen_Liste with their colours.
+// and visible at start) and the rows of a Mengen_Liste with their colours;
+// a wrong sheet number's cell is marked as an error, its reason its tooltip.
 // Number columns get number cells: the grid shows them through the column's
 // format with the decimal comma, exactly as Mengen_Zellen_Text prints them,
 // and sorts and sums them by value. Subtotal and total rows, and sections
