@@ -19,7 +19,10 @@ bool Einzelinstanz::Anmelden()
     Make_Private_Dir(QFileInfo(datei).absolutePath());
     {
         QFile f(datei);
-        if (!f.exists() && !f.open(QIODevice::WriteOnly | QIODevice::Append)) return true;
+        // The user's alone, as everything in that folder.
+        if (!f.exists() && !f.open(QIODevice::WriteOnly | QIODevice::Append,
+                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+            return true;
     }
     bool gehalten = false;
     int fehler = 0;

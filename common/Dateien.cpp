@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -94,7 +95,7 @@ uint32_t Attributes_Of(const QFileInfo& entry)
 bool Create_One(const QString& path, int& error)
 {
     error = 0;
-    if (::mkdir(QFile::encodeName(path).constData(), 0777) == 0) return true;
+    if (::mkdir(QFile::encodeName(path).constData(), Modus_Für(path, 0777)) == 0) return true;
     error = errno;
     return false;
 }
@@ -383,6 +384,22 @@ bool Create_Folder(const QString& path)
 namespace {
 namespace hier {
 
+// What an earlier run left open to others in a folder now closed (files
+// and folders of the user's, below it, never through a link): the group and
+// other bits go, as they would not have been given there now.
+void Inhalt_Schließen(const QString& folder)
+{
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QByteArray name = QFile::encodeName(it.next());
+        struct stat st {};
+        if (::lstat(name.constData(), &st) == 0 && !S_ISLNK(st.st_mode) && st.st_uid == ::geteuid() &&
+            (st.st_mode & 077) != 0)
+            ::chmod(name.constData(), st.st_mode & 07700);
+    }
+}
+
 // Every missing level of path made; made gets each folder created here.
 bool Make_Levels(const QString& path, bool show_message, Message_Service* messages,
                  const std::function<void(const QString&)>& made)
@@ -416,11 +433,15 @@ bool Make_Dir(const QString& path, bool show_message, Message_Service* messages)
 bool Make_Private_Dir(const QString& path)
 {
     const auto schließen = [](const QString& folder) { ::chmod(QFile::encodeName(folder).constData(), 0700); };
+    // What is made in it from now on is made for the user alone.
+    Eigener_Ordner_Merken(path);
     if (!hier::Make_Levels(path, false, nullptr, schließen)) return false;
     struct stat st {};
     if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-        (st.st_mode & 077) != 0 && (st.st_mode & (S_IWOTH | S_ISVTX)) == 0)
+        (st.st_mode & 077) != 0 && (st.st_mode & (S_IWOTH | S_ISVTX)) == 0) {
         schließen(path);
+        hier::Inhalt_Schließen(path);
+    }
     return true;
 }
 

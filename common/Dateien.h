@@ -122,9 +122,11 @@ bool Create_Folder(const QString& path);
 bool Make_Dir(const QString& path, bool show_message = false, Message_Service* messages = nullptr);
 // Make_Dir for a folder that is this user's alone (the state folder): each
 // folder it creates is made 0700, and the last one, where it stands already
-// as this user's with rights for others, is closed to them (never a folder
-// that is everybody's by design: one others may write, or with the sticky
-// bit). What lies in it is then out of others' reach, whatever its own bits.
+// as this user's with rights for others, is closed to them with what it
+// holds of the user's (never a folder that is everybody's by design: one
+// others may write, or with the sticky bit). What the program makes in it
+// from then on is the user's alone too, files 0600 and folders 0700
+// whatever the umask (Eigener_Ordner_Merken, platform/Dateirechte.h).
 bool Make_Private_Dir(const QString& path);
 // Make_Dir for a folder of a project's files (its export folder): each
 // folder it creates takes the project file's group and its group and other

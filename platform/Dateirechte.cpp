@@ -3,12 +3,15 @@
 #include "platform/System_Fehler.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 #include <cerrno>
 #include <fcntl.h>
 #include <grp.h>
+#include <mutex>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -19,6 +22,25 @@ namespace {
 namespace hier {
 // Where Linux keeps a file's POSIX access list (beyond its mode bits).
 constexpr const char* Zugriffsliste = "system.posix_acl_access";
+
+// The folders of the user's own (Eigener_Ordner_Merken), each with a
+// trailing "/"; written at the start, read by every writer, also in the
+// worker threads.
+struct Eigene_Ordner {
+    std::mutex sperre;
+    QStringList ordner;
+};
+Eigene_Ordner& Eigene()
+{
+    static Eigene_Ordner e;
+    return e;
+}
+
+QString Mit_Schrägstrich(const QString& pfad)
+{
+    const QString sauber = QDir::cleanPath(QFileInfo(pfad).absoluteFilePath());
+    return sauber.endsWith(u'/') ? sauber : sauber + u'/';
+}
 
 QString Benutzer_Name(uid_t uid)
 {
@@ -105,7 +127,9 @@ void Rechte_Übernehmen(int fd, const QString& vorbild)
     // writer's, as the system allows nothing else.
     if (::fstat(fd, &neu) == 0 && neu.st_gid != alt.st_gid) (void)::fchown(fd, static_cast<uid_t>(-1), alt.st_gid);
     // After the group: a change of group may clear the set-group-ID bit.
-    (void)::fchmod(fd, alt.st_mode & 07777);
+    const bool eigen = Im_Eigenen_Ordner(vorbild);
+    (void)::fchmod(fd, alt.st_mode & (eigen ? 07700 : 07777));
+    if (eigen) return;
     const ssize_t länge = ::getxattr(name.constData(), hier::Zugriffsliste, nullptr, 0);
     if (länge <= 0) return;
     QByteArray liste(länge, Qt::Uninitialized);
@@ -165,3 +189,25 @@ void Ordner_Rechte_Vom_Ordner(const QString& ordner, const QString& vorbild)
     }
     ::close(fd);
 }
+
+void Eigener_Ordner_Merken(const QString& ordner)
+{
+    if (ordner.isEmpty()) return;
+    const QString o = hier::Mit_Schrägstrich(ordner);
+    hier::Eigene_Ordner& e = hier::Eigene();
+    const std::lock_guard<std::mutex> halten(e.sperre);
+    if (!e.ordner.contains(o)) e.ordner.append(o);
+}
+
+bool Im_Eigenen_Ordner(const QString& pfad)
+{
+    if (pfad.isEmpty()) return false;
+    const QString p = hier::Mit_Schrägstrich(pfad);
+    hier::Eigene_Ordner& e = hier::Eigene();
+    const std::lock_guard<std::mutex> halten(e.sperre);
+    for (const QString& o : e.ordner)
+        if (p.startsWith(o)) return true;
+    return false;
+}
+
+mode_t Modus_Für(const QString& pfad, mode_t modus) { return Im_Eigenen_Ordner(pfad) ? (modus & ~mode_t{077}) : modus; }

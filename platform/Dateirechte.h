@@ -25,9 +25,24 @@ QString Schreibschutz_Grund(const QString& pfad);
 // Gives fd, a new file that is to take the place of the regular file at
 // vorbild (a link is followed), vorbild's mode bits, its group where this
 // user may set it (root, or a member of the group) and its access list where
-// it has one. Nothing happens when there is no such file; what the system
-// refuses is passed over, and the new file keeps what it was created with.
+// it has one; in a folder of the user's own (Eigener_Ordner) only the
+// owner's bits, so that a file there never keeps rights for others. Nothing
+// happens when there is no such file; what the system refuses is passed
+// over, and the new file keeps what it was created with.
 void Rechte_Übernehmen(int fd, const QString& vorbild);
+
+// A folder that is the user's alone (the per-user state folder, made by
+// Make_Private_Dir, common/Dateien.h): what the program makes in it or below
+// it from now on gives others no rights (Modus_Für), whatever the umask, so
+// that a file stays the user's alone also where it is moved out or the
+// folder is opened. The process keeps the folders for its lifetime (the
+// state folder is one, also in the tests, each of their own).
+void Eigener_Ordner_Merken(const QString& ordner);
+// True for pfad in or below a folder Eigener_Ordner_Merken named.
+bool Im_Eigenen_Ordner(const QString& pfad);
+// The mode to create pfad with (a file or a folder): modus, without the
+// group and other bits where pfad lies in a folder of the user's own.
+mode_t Modus_Für(const QString& pfad, mode_t modus);
 
 // True for a path beside the project file or below its folder "Export":
 // where the program puts the project's side files and exports.

@@ -1,5 +1,7 @@
 #include "platform/Os_Sperre.h"
 
+#include "platform/Dateirechte.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -163,6 +165,7 @@ int Ohne_Namen_Anlegen(const QByteArray& name, const QByteArray& ordner, mode_t 
 
 int Gesperrt_Anlegen(const QString& path, mode_t mode, const std::function<void()>& vor_sperren, bool named)
 {
+    mode = Modus_Für(path, mode);
     const QByteArray name = QFile::encodeName(path);
     if (!named) {
         const qsizetype schnitt = path.lastIndexOf(QLatin1Char('/'));

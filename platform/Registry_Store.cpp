@@ -1,6 +1,7 @@
 #include "platform/Registry_Store.h"
 
 #include "platform/Ausgabe_Datei.h"
+#include "platform/Dateirechte.h"
 
 #include <QDir>
 #include <QFile>
@@ -131,7 +132,7 @@ public:
     explicit Store_Lock(const QString& file)
     {
         const QByteArray name = QFile::encodeName(file + QStringLiteral(".lck"));
-        fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        fd_ = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, Modus_Für(file, 0666));
         if (fd_ < 0) return;
         // A writer holds the lock for milliseconds; give up after five seconds.
         for (int round = 0; round < 500; ++round) {

@@ -322,7 +322,11 @@ TEST_F(Batch_Test, AnInteractiveStartShowsTheWindowAndASecondOneEndsWithEight)
     env.insert(QStringLiteral("KORVAT_GEOMETRIE_LOG"), log);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     fenster.setProcessEnvironment(env);
+    // Under the umask most systems set, what the start makes in the state
+    // folder is the user's alone all the same.
+    const mode_t maske = ::umask(022);
     fenster.start(QStringLiteral(KORVAT1610_EXE), {pfad});
+    ::umask(maske);
     ASSERT_TRUE(fenster.waitForStarted(10000));
     // Bounded generously: a sanitizer build on a busy machine needs well over
     // half a minute to show its first window.
@@ -331,6 +335,20 @@ TEST_F(Batch_Test, AnInteractiveStartShowsTheWindowAndASecondOneEndsWithEight)
     const QString zeilen = QString::fromUtf8(Inhalt(log));
     EXPECT_TRUE(zeilen.contains(QStringLiteral("\nxp_TabStrip\t")));
     EXPECT_TRUE(zeilen.contains(QStringLiteral("\nSave_Button\t")));
+    const auto modus = [](const QString& p) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(p).constData(), &st) == 0 ? st.st_mode & 07777 : 0u;
+    };
+    EXPECT_EQ(modus(Pfad(QStringLiteral("uvo"))), 0700u);
+    int dateien = 0;
+    QDirIterator it(Pfad(QStringLiteral("uvo")), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        dateien += !it.fileInfo().isDir();
+        EXPECT_EQ(modus(p), it.fileInfo().isDir() ? 0700u : 0600u) << p.toStdString();
+    }
+    EXPECT_GT(dateien, 0);
 
     // A second interactive start ends at once; the window keeps running.
     const Lauf zweiter = Starten({pfad});

@@ -1,9 +1,13 @@
 #include "common/Dateien.h"
 #include "common/Message.h"
+#include "common/Registry.h"
 #include "common/Umgebung.h"
+#include "platform/Ausgabe_Datei.h"
+#include "platform/Registry_Store.h"
 #include "testing/Unprivileged.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -236,6 +240,51 @@ TEST_F(Umgebung_Test, StateFolderIsTheUsersAlone)
         Init_Environment(false, false, messages, start);
         EXPECT_EQ(modus(start.uvo_folder), static_cast<unsigned>(f.nachher)) << f.name;
     }
+}
+
+// What the program makes in the state folder is the user's alone whatever
+// the umask: folders 0700, files 0600, also a file written in the place of
+// one an earlier run left open to others; a state folder found open is
+// closed with what it holds. Outside it the umask decides, as before.
+TEST_F(Umgebung_Test, WhatTheStateFolderHoldsIsTheUsersAlone)
+{
+    const auto modus = [](const QString& pfad) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(pfad).constData(), &st) == 0 ? st.st_mode & 07777 : 0u;
+    };
+    const mode_t maske = ::umask(022);
+    // An earlier run's state folder, open to others, with a file and a folder.
+    const QString alt = start.uvo_folder + QStringLiteral("/Users/PLANER1");
+    ASSERT_TRUE(QDir().mkpath(alt));
+    Write(alt + QStringLiteral("/DIN_EN_1610.ini"), "[File]\r\n");
+    Write(start.uvo_folder + QStringLiteral("/Registry_Benutzer.txt"), "");
+    for (const QString& o : {start.uvo_folder, start.uvo_folder + QStringLiteral("/Users"), alt})
+        ASSERT_EQ(::chmod(QFile::encodeName(o).constData(), 0755), 0);
+    const Umgebung env = Init_Environment(false, false, messages, start);
+    {
+        Registry_Store store = Open_Registry(env);
+        Register_File_Types(store, env);
+    }
+    const QString außen = dir.filePath(QStringLiteral("Export.txt"));
+    EXPECT_TRUE(Ausgabe_Schreiben(env.Path_Temp + QStringLiteral("/Liste.txt"), QByteArray("1")));
+    EXPECT_TRUE(Ausgabe_Schreiben(alt + QStringLiteral("/DIN_EN_1610.ini"), QByteArray("[File]\r\n")));
+    EXPECT_TRUE(Make_Dir(env.Path_Temp + QStringLiteral("/a/b")));
+    EXPECT_TRUE(Ausgabe_Schreiben(außen, QByteArray("1")));
+    ::umask(maske);
+
+    int dateien = 0;
+    QDirIterator it(start.uvo_folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString pfad = it.next();
+        const bool ordner = it.fileInfo().isDir();
+        dateien += !ordner;
+        EXPECT_EQ(modus(pfad), ordner ? 0700u : 0600u) << pfad.toStdString();
+    }
+    EXPECT_EQ(modus(start.uvo_folder), 0700u);
+    // The registry, its lock, the list, the settings.
+    EXPECT_EQ(dateien, 4);
+    EXPECT_EQ(modus(außen), 0644u);
 }
 
 // A service or "env -i" has no HOME: the account's home is the one the
