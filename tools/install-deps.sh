@@ -18,9 +18,6 @@
 # The program on Wayland, as GNOME's default session runs it: Qt's Wayland
 # platform (qt6-wayland; with it installed Qt takes Wayland itself) and
 # weston, the compositor its scenario runs headless (about 30 MB to fetch).
-# The one writer's check reads the program as clang does, through clang's
-# library and its Python binding (python3-clang-16: clang 16 reads every
-# C++20 form g++ 12 takes here, captured structured bindings among them).
 set -euo pipefail
 
 PACKAGES=(
@@ -37,7 +34,6 @@ PACKAGES=(
   shared-mime-info desktop-file-utils xdg-utils
   cups cups-client printer-driver-cups-pdf libcups2-dev
   locales
-  python3-clang-16
   qt6-wayland weston
 )
 
