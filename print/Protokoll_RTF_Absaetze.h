@@ -1,7 +1,9 @@
 #pragma once
 // The line walk behind Protokoll_RTF and Protokoll_Dokument (included by
-// print/Protokoll_RTF.h).
+// print/Protokoll_RTF.h at its end, whose types it uses; included first, it
+// takes that header in before it).
 #include "common/Str.h"
+#include "print/Protokoll_RTF.h"
 #include "print/Protokoll_Zeilen.h"
 
 #include <cmath>

@@ -15,26 +15,49 @@ does not compile (-Werror=missing-declarations); the bundle closes each
 file's `#pragma GCC diagnostic` changes behind it (push and pop around each
 file).
 
-This check reads what is left, in every source of the program (not the
-tests' *_test.cpp, whose code stands in a namespace of the file's own name,
-which configuring holds, nor the benchmarks' *_bench.cpp, each a program of
-its own), at file scope and in the named namespaces and extern "C" blocks
-there. It fails on
+This check reads what is left, in every source and header of the tree
+(but build folders and tools/): at file scope and in the named namespaces
+and extern "C" blocks there. In a source of the program (not a test's
+*_test.cpp nor a benchmark's *_bench.cpp, each a program of its own) it
+fails on
 
   1. an anonymous namespace holding anything but `namespace hier`;
   2. `static` at file scope (a function or variable outside `hier`);
-  3. a function template, an inline or a constexpr function of an
-     unqualified name at file scope (the compiler does not ask them for a
-     declaration) that no header the file includes names (a qualified name,
-     or one a header names, defines what the header declared);
-  4. a using-directive or using-declaration at file scope;
-  5. and, in every source, the tests' included, a macro the file defines
-     and does not #undef before its end.
+  3. a function declared, not defined, of an unqualified name: a function
+     of the program is declared in a header (declared in the .cpp, it would
+     satisfy -Wmissing-declarations and take a neighbour's calls);
+  4. a function template, an inline or a constexpr function of an
+     unqualified name (the compiler does not ask them for a declaration),
+     unless a header the file includes declares it with the same template
+     head and parameter types: an overload of a header's name takes the
+     calls of the files after it;
+  5. a using-directive or using-declaration at file scope.
+
+In a test's *_test.cpp, whose code stands in a namespace of its own (the
+file's name, which configuring holds, or another ending in _test), it fails
+on anything at file scope outside such a namespace: a definition there of
+a function the library declares would take the test's calls.
+
+In every source and header, the tests' included, it fails on
+
+  6. a macro a source defines and does not #undef before its end, or that a
+     header defines and does not #undef, unless its name begins with KORVAT_
+     (a header's interface, a name no other code spells);
+  7. an #undef of a macro the file did not define (the command line's, such
+     as NDEBUG, or a header's);
+  8. a #pragma or _Pragma other than `once` and `GCC diagnostic` push, pop
+     and ignored: a bundle would carry a packing, an optimization or a
+     visibility on into the files after it.
 
 It reads the text, with comments and literals blanked, by its braces,
 semicolons and words; every preprocessor branch alike. It misses what a
-macro declares, and a macro call at file scope without its semicolon joins
-the declaration after it.
+macro declares or defines (and a macro call at file scope without its
+semicolon joins the declaration after it); a friend declaration in a
+class of the .cpp, which also satisfies -Wmissing-declarations; a
+parameter type spelled otherwise than the header spells it but meaning the
+same (named as an overload) and a parameter whose name stands alone after
+`unsigned` or `signed`; a macro defined with a computed name or through
+-include. Whether a header compiles alone is tools/einzeln-pruefen.py's.
 
 Usage: check-buendel.py SOURCE_DIR. Exit 0 when nothing is found, 1 when
 something is (each named FILE:LINE), 2 when the tree cannot be read.
@@ -48,18 +71,23 @@ from quelltext import ohne_kommentare  # noqa: E402
 
 WORT = re.compile(r"[^\W\d]\w*|::|\S")
 DIREKTIVE = re.compile(r"^[ \t]*#[ \t]*(define|undef)[ \t]+([^\W\d]\w*)", re.M)
+PRAGMA = re.compile(r"^[ \t]*#[ \t]*pragma\b([^\n]*)|\b_Pragma\b", re.M)
+ERLAUBTES_PRAGMA = re.compile(r"\s*(once|GCC\s+diagnostic\s+(push|pop|ignored\b.*))\s*$")
+# Words that end a parameter's type rather than name the parameter.
+TYPWORTE = {"bool", "char", "char8_t", "char16_t", "char32_t", "wchar_t", "short", "int", "long", "float", "double",
+            "void", "auto", "signed", "unsigned", "const", "volatile"}
 
 
 def quellen(wurzel):
-    """Every C++ source of the tree, its tests' included, but build folders
-    and tools/ (checks and their planted trees)."""
+    """Every C++ source and header of the tree, its tests' included, but
+    build folders and tools/ (checks and their planted trees)."""
     for ordner, unter, dateien in os.walk(wurzel):
         rel = os.path.relpath(ordner, wurzel)
         unter[:] = sorted(u for u in unter if not u.startswith(".")
                           and not (rel == "." and (u.startswith("build") or u == "tools"))
                           and not os.path.exists(os.path.join(ordner, u, "CMakeCache.txt")))
         for d in sorted(dateien):
-            if d.endswith(".cpp"):
+            if d.endswith((".cpp", ".h")):
                 yield os.path.normpath(os.path.join(rel, d))
 
 
@@ -67,15 +95,29 @@ def zeile(text, pos):
     return text.count("\n", 0, pos) + 1
 
 
-def makros(text):
-    """Macros defined and not undefined again, with their lines."""
-    offen = {}
+def makros(text, kopf):
+    """What the file's preprocessor lines leave behind it or take from
+    before it: (line, finding). kopf: the file is a header."""
+    funde, offen = [], {}
     for m in DIREKTIVE.finditer(text):
         if m.group(1) == "define":
             offen.setdefault(m.group(2), zeile(text, m.start()))
+        elif m.group(2) in offen:
+            del offen[m.group(2)]
         else:
-            offen.pop(m.group(2), None)
-    return sorted(offen.items(), key=lambda x: x[1])
+            funde.append((zeile(text, m.start()), "an #undef of a macro the file did not define: %s, which the "
+                          "command line or a header defines for every file after it" % m.group(2)))
+    for name, z in offen.items():
+        if not kopf:
+            funde.append((z, "a macro the file defines and does not #undef: %s" % name))
+        elif not name.startswith("KORVAT_"):
+            funde.append((z, "a macro the header defines and does not #undef: %s, which every file after its "
+                          "includer sees (a header's interface macro is named KORVAT_...)" % name))
+    for m in PRAGMA.finditer(text):
+        if m.group(1) is None or not ERLAUBTES_PRAGMA.match(m.group(1)):
+            funde.append((zeile(text, m.start()), "a pragma other than once and GCC diagnostic push, pop and "
+                          "ignored, which a bundle carries on into the files after it"))
+    return funde
 
 
 def ohne_direktiven(text):
@@ -123,7 +165,61 @@ def funktionsname(kopf):
     return None
 
 
-def kopf_prüfen(kopf, ort, funde, deklariert):
+def bis_klammer_zu(worte, i):
+    """The index of the ) that closes the ( at i."""
+    tiefe = 0
+    for j in range(i, len(worte)):
+        if worte[j] == "(":
+            tiefe += 1
+        elif worte[j] == ")":
+            tiefe -= 1
+            if tiefe == 0:
+                return j
+    return len(worte)
+
+
+def parameter_typen(worte):
+    """The types of a parameter list's words (without its parentheses):
+    names and default arguments dropped."""
+    typen, teil, tiefe = [], [], 0
+    for w in worte + [","]:
+        if w in "<([{":
+            tiefe += 1
+        elif w in ">)]}":
+            tiefe -= 1
+        if w == "," and tiefe <= 0:
+            if "=" in teil:
+                teil = teil[:teil.index("=")]
+            if len(teil) >= 2 and re.match(r"[^\W\d]\w*$", teil[-1]) and teil[-1] not in TYPWORTE \
+                    and teil[-2] not in ("::", "struct", "class", "enum", "typename", "signed", "unsigned", "const",
+                                         "volatile"):
+                teil = teil[:-1]
+            if teil:
+                typen.append(" ".join(teil))
+            teil = []
+        else:
+            teil.append(w)
+    return tuple(t for t in typen if t != "void" or len(typen) > 1)
+
+
+def unterschrift(worte, i):
+    """A function's template head and parameter types: worte its
+    declaration's words from its start, i the index of its name."""
+    vorlage = ()
+    if worte[:2] == ["template", "<"]:
+        tiefe = 0
+        for j, w in enumerate(worte[1:], 1):
+            tiefe += (w == "<") - (w == ">")
+            if tiefe == 0:
+                vorlage = tuple(worte[:j + 1])
+                break
+    auf = i + 1
+    while auf < len(worte) and worte[auf] != "(":
+        auf += 1
+    return vorlage, parameter_typen(worte[auf + 1:bis_klammer_zu(worte, auf)])
+
+
+def kopf_prüfen(kopf, ort, funde, deklariert, nur_deklaration=False):
     """One declaration at file scope: kopf its words up to its ; or {;
     deklariert, whether a header the file includes names a function."""
     worte = [w for w, _ in kopf]
@@ -149,13 +245,28 @@ def kopf_prüfen(kopf, ort, funde, deklariert):
     i = funktionsname(rest)
     if i is None:
         return
-    qualifiziert = i > 0 and rest[i - 1][0] == "::"
-    if qualifiziert or deklariert(rest[i][0]):
+    # Qualified (Klasse::f, Klasse::~Klasse): it defines what a class or
+    # namespace declared.
+    qualifiziert = i > 0 and (rest[i - 1][0] == "::" or (rest[i - 1][0] == "~" and i > 1 and rest[i - 2][0] == "::"))
+    auf = rest_worte.index("(", i)
+    if qualifiziert or "=" in rest_worte[bis_klammer_zu(rest_worte, auf):]:
         return
-    if vorlage == "<...>":
-        funde.append((pos, "a function template at file scope: a helper stands in namespace hier"))
-    elif {"inline", "constexpr", "consteval"} & set(vor_klammer):
-        funde.append((pos, "an inline function at file scope: a helper stands in namespace hier"))
+    name = rest[i][0]
+    if nur_deklaration:
+        funde.append((pos, "%s is declared in the .cpp, where it satisfies -Wmissing-declarations and takes the calls "
+                      "of the files after it: a helper stands in namespace hier, a function of the program is declared "
+                      "in a header" % name))
+        return
+    if vorlage != "<...>" and not ({"inline", "constexpr", "consteval"} & set(vor_klammer)):
+        return
+    was = "a function template" if vorlage == "<...>" else "an inline function"
+    köpfe = deklariert(name)
+    if not köpfe:
+        funde.append((pos, "%s at file scope: a helper stands in namespace hier" % was))
+    elif unterschrift(worte, len(worte) - len(rest_worte) + i) not in köpfe:
+        funde.append((pos, "%s %s at file scope overloads what a header declares and takes the calls of the files "
+                      "after it: a helper stands in namespace hier; a header's function is defined as the header "
+                      "declares it" % (was, name)))
 
 
 def bereiche_prüfen(text, funde, deklariert):
@@ -183,7 +294,7 @@ def bereiche_prüfen(text, funde, deklariert):
             if art == "anonym" and kopf:
                 funde.append((kopf[0][1], "the anonymous namespace holds more than namespace hier"))
             elif art == "datei" and not nach_körper:
-                kopf_prüfen(kopf, pos, funde, deklariert)
+                kopf_prüfen(kopf, pos, funde, deklariert, nur_deklaration=True)
             kopf, nach_körper = [], False
             continue
         if w == "}" and tiefe_rund == 0:
@@ -227,25 +338,64 @@ def bereiche_prüfen(text, funde, deklariert):
 
 
 def genannt(wurzel, text, name):
-    """Whether a header of the tree that the file includes names name as a
-    function (the name before a parenthesis)."""
+    """The template heads and parameter types of what the headers of the
+    tree that the file includes declare of name as a function (every place
+    a name stands before a parenthesis, the calls in their inline code
+    too)."""
+    köpfe = set()
     for m in re.finditer(r'(?m)^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', text):
         try:
             with open(os.path.join(wurzel, m.group(1)), encoding="utf-8", errors="replace") as f:
-                kopf = ohne_kommentare(f.read())
+                kopf = ohne_direktiven(ohne_kommentare(f.read()))
         except OSError:
             continue
-        if re.search(r"(?<![\w.>])" + re.escape(name) + r"\s*\(", kopf):
-            return True
-    return False
+        for n in re.finditer(r"(?<![\w.>])" + re.escape(name) + r"\s*\(", kopf):
+            anfang = max(kopf.rfind(z, 0, n.start()) for z in ";{}") + 1
+            worte = WORT.findall(kopf[anfang:n.end() + 2000])
+            # A class's access label ends no declaration of its own.
+            while len(worte) > 2 and worte[0] in ("public", "private", "protected") and worte[1] == ":":
+                worte = worte[2:]
+            köpfe.add(unterschrift(worte, worte.index(name)))
+    return köpfe
+
+
+def außerhalb_der_tests(text):
+    """What a test file holds at file scope outside a namespace of a test
+    (named ..._test)."""
+    funde, tiefe, kopf = [], 0, []
+    for m in WORT.finditer(text):
+        w = m.group(0)
+        if tiefe > 0:
+            tiefe += (w == "{") - (w == "}")
+            continue
+        if w == "{":
+            worte = [x for x, _ in kopf]
+            if not (len(worte) == 2 and worte[0] == "namespace" and worte[1].endswith("_test")):
+                funde.append((kopf[0][1] if kopf else m.start(),
+                              "a test's code outside its namespace (%s { ... }), where a function of the library "
+                              "it tests, defined again, would take its calls" % " ".join(worte[:2] or ["{"])))
+            tiefe, kopf = 1, []
+        elif w == ";":
+            if kopf:
+                funde.append((kopf[0][1], "a test's code outside its namespace, where a function of the library it "
+                              "tests, defined again, would take its calls"))
+            kopf = []
+        else:
+            kopf.append((w, m.start()))
+    return funde
 
 
 def prüfen(wurzel, rel):
     with open(os.path.join(wurzel, rel), encoding="utf-8", errors="replace") as f:
         roh = f.read()
     text = ohne_kommentare(roh)
-    funde = [(z, "a macro the file defines and does not #undef: %s" % name) for name, z in makros(text)]
-    if not re.search(r"_(test|bench)\.cpp$", rel):
+    funde = makros(text, rel.endswith(".h"))
+    if rel.endswith(".h"):
+        pass
+    elif re.search(r"_test\.cpp$", rel):
+        ohne = ohne_direktiven(text)
+        funde += [(zeile(ohne, pos), t) for pos, t in außerhalb_der_tests(ohne)]
+    elif not rel.endswith("_bench.cpp"):
         stellen = []
         ohne = ohne_direktiven(text)
         bereiche_prüfen(ohne, stellen, lambda name: genannt(wurzel, roh, name))

@@ -7,7 +7,10 @@ only.
 All of them alone cost nearly as much as the build without bundles, so the
 test checks only what changed since the commit tools/einzeln-geprueft names,
 at which all of them compiled alone: each changed source, and each changed
-header in a unit of its own. It misses a source unchanged since that commit
+header in a unit of its own, with the flags of its source of the same name,
+else of the nearest source that includes it however spelled (through other
+headers too), else of a source beside it; a header none of these gives
+flags to fails. It misses a source unchanged since that commit
 that leaned on what a changed header included then; --alle finds it, and
 only --alle --merken (on a clean tree, all compiled) moves the mark.
 
@@ -20,6 +23,7 @@ without git, a shallow clone): nothing is checked then.
 import concurrent.futures
 import json
 import os
+import re
 import subprocess
 import sys
 
@@ -67,6 +71,44 @@ def baum(wurzel):
         yield from (os.path.join(ordner, d) for d in dateien)
 
 
+EINBINDUNG = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
+
+
+def einbindungen(wurzel):
+    """Each header of the tree with the files that include it, however
+    spelled: from the source root or beside the including file."""
+    einbinder = {}
+    for datei in baum(wurzel):
+        if not datei.endswith((".h", ".cpp")):
+            continue
+        for m in EINBINDUNG.finditer(lesen(datei)):
+            for kandidat in (os.path.join(wurzel, m.group(1)), os.path.join(os.path.dirname(datei), m.group(1))):
+                kandidat = os.path.normpath(kandidat)
+                if os.path.isfile(kandidat):
+                    einbinder.setdefault(kandidat, set()).add(datei)
+                    break
+    return einbinder
+
+
+def flaggen_für(kopf, quellen, einbinder):
+    """The flags a header is compiled alone with: those of its source of
+    the same name, else of the nearest source that includes it (through
+    other headers too), else of a source beside it; None if none."""
+    mit = quellen.get(kopf[:-2] + ".cpp")
+    if mit is not None:
+        return mit
+    gesehen, stufe = {kopf}, [kopf]
+    while stufe:
+        nächste = sorted({e for k in stufe for e in einbinder.get(k, ()) if e not in gesehen})
+        treffer = [q for q in nächste if q in quellen]
+        if treffer:
+            return quellen[treffer[0]]
+        gesehen.update(nächste)
+        stufe = [k for k in nächste if k.endswith(".h")]
+    daneben = sorted(q for q in quellen if os.path.dirname(q) == os.path.dirname(kopf))
+    return quellen[daneben[0]] if daneben else None
+
+
 def main(argv):
     argumente = [a for a in argv[1:]]
     alle, merken = "--alle" in argumente, "--merken" in argumente
@@ -109,12 +151,14 @@ def main(argv):
     # A header is compiled as a unit that includes only it, with the flags
     # of its source of the same name, or else of a source that includes it.
     köpfe = sorted(p for p in (nur if nur is not None else baum(wurzel)) if p.endswith(".h") and os.path.isfile(p))
+    ohne_flaggen = []
+    if köpfe:
+        einbinder = einbindungen(wurzel)
     for k in köpfe:
-        mit = quellen.get(k[:-2] + ".cpp")
+        mit = flaggen_für(k, quellen, einbinder)
         if mit is None:
-            zeile = '#include "%s"' % os.path.relpath(k, wurzel)
-            mit = next((quellen[q] for q in sorted(quellen) if zeile in lesen(q)), None)
-        if mit is not None:
+            ohne_flaggen.append(k)
+        else:
             aufträge.append((mit[0], mit[1] + ["-fsyntax-only", "-x", "c++", "-include", k, "/dev/null"]))
 
     def übersetzen(auftrag):
@@ -122,7 +166,10 @@ def main(argv):
         r = subprocess.run(teile, cwd=verzeichnis, capture_output=True, text=True, errors="replace")
         return teile[-1] if teile[-1] != "/dev/null" else teile[-2], r.returncode, r.stderr
 
-    fehler = 0
+    fehler = len(ohne_flaggen)
+    for k in ohne_flaggen:
+        print("%s is not compiled alone: no source of the build includes it, nor stands beside it" %
+              os.path.relpath(k, wurzel))
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         for datei, code, aus in pool.map(übersetzen, aufträge):
             if code != 0:
@@ -130,7 +177,8 @@ def main(argv):
                 print("%s does not compile alone:" % os.path.relpath(datei, wurzel))
                 print("\n".join([z for z in aus.splitlines() if "error" in z][:5]))
     print("einzeln-pruefen: %d of %d files compiled alone%s, %d failed" %
-          (len(aufträge) - fehler, len(aufträge), "" if alle else " (changed since the mark)", fehler))
+          (len(aufträge) + len(ohne_flaggen) - fehler, len(aufträge) + len(ohne_flaggen),
+           "" if alle else " (changed since the mark)", fehler))
     if fehler:
         return 1
     if merken:

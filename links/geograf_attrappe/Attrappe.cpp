@@ -12,6 +12,8 @@
 //
 // Built twice: as ggolibr.so with all ten functions and, with
 // KORVAT_OHNE_VALUE2, without oli_value2. Never installed.
+#include "links/geograf_attrappe/Attrappe.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -20,21 +22,6 @@
 #include <map>
 #include <set>
 #include <string>
-
-#define EXPORT extern "C" __attribute__((visibility("default")))
-
-// The client library's entry points, as the link looks them up by name
-// (links/GG_Link.cpp).
-EXPORT int32_t oli_client_start(const char* job);
-EXPORT void oli_set_clienthwnd(int32_t window);
-EXPORT void oli_set_foreground();
-EXPORT int32_t oli_alloc_object();
-EXPORT void oli_append_attr(int32_t object, const char* name, const char* value);
-EXPORT int32_t oli_send(int32_t object);
-EXPORT void oli_value2(int32_t object, const char* name, char* buffer, int32_t size);
-EXPORT void oli_free_object(int32_t object);
-EXPORT void oli_client_end();
-EXPORT int32_t oli_test_verbindung();
 
 namespace {
 namespace hier {
@@ -93,18 +80,18 @@ std::string Text(const char* t) { return t ? t : "(null)"; }
 }  // namespace hier
 }  // namespace
 
-EXPORT int32_t oli_client_start(const char* job)
+int32_t oli_client_start(const char* job)
 {
     hier::Z(true);
     hier::Log("oli_client_start(" + hier::Text(job) + ")");
     return std::atoi(hier::Wert("start", "0").c_str());
 }
 
-EXPORT void oli_set_clienthwnd(int32_t window) { hier::Log("oli_set_clienthwnd(" + std::to_string(window != 0) + ")"); }
+void oli_set_clienthwnd(int32_t window) { hier::Log("oli_set_clienthwnd(" + std::to_string(window != 0) + ")"); }
 
-EXPORT void oli_set_foreground() { hier::Log("oli_set_foreground()"); }
+void oli_set_foreground() { hier::Log("oli_set_foreground()"); }
 
-EXPORT int32_t oli_alloc_object()
+int32_t oli_alloc_object()
 {
     const int32_t o = ++hier::Z().nächstes;
     hier::Z().objekte.insert(o);
@@ -112,20 +99,20 @@ EXPORT int32_t oli_alloc_object()
     return o;
 }
 
-EXPORT void oli_append_attr(int32_t object, const char* name, const char* value)
+void oli_append_attr(int32_t object, const char* name, const char* value)
 {
     hier::Log("oli_append_attr(" + std::to_string(object) + "," + hier::Text(name) + "," + hier::Text(value) + ")" +
               hier::Mark(object));
 }
 
-EXPORT int32_t oli_send(int32_t object)
+int32_t oli_send(int32_t object)
 {
     hier::Log("oli_send(" + std::to_string(object) + ")" + hier::Mark(object));
     return std::atoi(hier::Wert("send", "0").c_str());
 }
 
 #ifndef KORVAT_OHNE_VALUE2
-EXPORT void oli_value2(int32_t object, const char* name, char* buffer, int32_t size)
+void oli_value2(int32_t object, const char* name, char* buffer, int32_t size)
 {
     hier::Log("oli_value2(" + std::to_string(object) + "," + hier::Text(name) + "," + std::to_string(size) + ")" +
               hier::Mark(object));
@@ -142,15 +129,15 @@ EXPORT void oli_value2(int32_t object, const char* name, char* buffer, int32_t s
 }
 #endif
 
-EXPORT void oli_free_object(int32_t object)
+void oli_free_object(int32_t object)
 {
     hier::Log("oli_free_object(" + std::to_string(object) + ")" + hier::Mark(object));
     hier::Z().objekte.erase(object);
 }
 
-EXPORT void oli_client_end() { hier::Log("oli_client_end()"); }
+void oli_client_end() { hier::Log("oli_client_end()"); }
 
-EXPORT int32_t oli_test_verbindung()
+int32_t oli_test_verbindung()
 {
     const long n = ++hier::Z().tests;
     const std::string v = hier::Wert("verbindung", "1");
@@ -159,4 +146,3 @@ EXPORT int32_t oli_test_verbindung()
     return r;
 }
 
-#undef EXPORT

@@ -6,8 +6,12 @@
 # text): a helper that is neither internal nor declared, or a warning switched
 # off in one file and a cast the warning refuses in the next, do not compile;
 # a helper in the file's own namespace of the same name as a neighbour's
-# does. Then tools/check-buendel.py runs over a copy of common/ with each slip
-# the compiler does not see planted into Sperre.cpp, and must name it.
+# does. A test's helper in its file's namespace but outside the anonymous one
+# does not compile either (common/tests/str_test.cpp with its program's
+# flags). Then tools/check-buendel.py runs over a copy of common/ with each
+# slip the compiler does not see planted (into Sperre.cpp unless the case
+# names files), and must name the file planted last; each slip beside the
+# variant that must still pass.
 #   usage: buendel-pflanzen-test.sh SOURCE_DIR BUILD_DIR
 set -u
 src=$(cd "${1:?source folder}" && pwd) || exit 2
@@ -27,12 +31,28 @@ pflanzen() {  # folder, plantings "file|text;file|text"
     [ "$eintrag" = "$rest" ] && rest= || rest=${rest#*;;}
     datei=${eintrag%%|*}
     text=${eintrag#*|}
+    mkdir -p "$(dirname "$ordner/$datei")"
     if [ "${text:0:1}" = "^" ]; then
       { printf '%b\n' "${text:1}"; cat "$ordner/$datei"; } > "$work/neu" && mv "$work/neu" "$ordner/$datei"
     else
       printf '\n%b\n' "$text" >> "$ordner/$datei"
     fi
   done
+}
+
+# Compiles a file with befehl, as the case (erwartet, warnung) expects.
+übersetzen() {  # file, what a failure names
+  local got
+  "${befehl[@]}" -fsyntax-only "$1" > "$work/aus.txt" 2>&1
+  got=$([ $? -eq 0 ] && echo 0 || echo 1)
+  if [ "$got" = 1 ] && [ -n "$warnung" ] && ! grep -q -- "$warnung" "$work/aus.txt"; then
+    got="refused for another reason than $warnung"
+  fi
+  if [ "$got" != "$erwartet" ]; then
+    echo "FAIL: $2: $([ "$got" = 0 ] && echo compiles || { [ "$got" = 1 ] && echo refused || echo "$got"; })"
+    grep -m5 error "$work/aus.txt"
+    status=1
+  fi
 }
 
 mapfile -t befehl < <(python3 "$src/tools/einheit_befehl.py" --buendel "$build/compile_commands.json" "$src/common/Str.cpp")
@@ -53,22 +73,25 @@ else
     pflanzen "$work/kopie" "${pflanzung//@/|}"
     sed -E "s|^#include \"$src/common/(Sperre\|Str\|Umgebung)\.cpp\"$|#include \"$work/kopie/\1.cpp\"|" "$buendel" \
       > "$work/buendel.cxx"
-    "${befehl[@]}" -fsyntax-only "$work/buendel.cxx" > "$work/aus.txt" 2>&1
-    got=$([ $? -eq 0 ] && echo 0 || echo 1)
-    if [ "$got" = 1 ] && [ -n "$warnung" ] && ! grep -q -- "$warnung" "$work/aus.txt"; then
-      got="refused for another reason than $warnung"
-    fi
-    if [ "$got" != "$erwartet" ]; then
-      echo "FAIL: bundle with '$pflanzung': $([ "$got" = 0 ] && echo compiles || { [ "$got" = 1 ] && echo refused || echo "$got"; })"
-      grep -m5 error "$work/aus.txt"
-      status=1
-    fi
+    übersetzen "$work/buendel.cxx" "bundle with '$pflanzung'"
   done <<'EOF_FAELLE'
 |0
 Sperre.cpp@int Find(QStringView s, const QString& what, qsizetype from1) { return s.indexOf(what, from1 - 1) + 1; }|1|Werror=missing-declarations
 Sperre.cpp@namespace {\nnamespace hier {\n[[maybe_unused]] qsizetype Find(QStringView, QStringView, qsizetype) { return 0; }\n}\n}|0
 Sperre.cpp@^#pragma GCC diagnostic ignored "-Wcast-qual";;Sperre.cpp@namespace {\nnamespace hier {\n[[maybe_unused]] int* Weg(const int* p) { return (int*)p; }\n}\n}|0
 Sperre.cpp@^#pragma GCC diagnostic ignored "-Wcast-qual";;Umgebung.cpp@namespace {\nnamespace hier {\n[[maybe_unused]] int* Weg(const int* p) { return (int*)p; }\n}\n}|1|Werror=cast-qual
+EOF_FAELLE
+  mapfile -t befehl < <(python3 "$src/tools/einheit_befehl.py" "$build/compile_commands.json" "$src/common/tests/str_test.cpp")
+  while IFS='|' read -r pflanzung erwartet warnung; do
+    [ -n "$erwartet" ] || continue
+    faelle=$((faelle + 1))
+    rm -rf "$work/kopie" && mkdir -p "$work/kopie"
+    cp "$src/common/tests/str_test.cpp" "$work/kopie/"
+    pflanzen "$work/kopie" "str_test.cpp|$pflanzung"
+    übersetzen "$work/kopie/str_test.cpp" "str_test.cpp with '$pflanzung'"
+  done <<'EOF_FAELLE'
+namespace str_test {\nQString Hilfe(QStringView s) { return s.toString(); }\n}|1|Werror=missing-declarations
+namespace str_test {\nnamespace {\n[[maybe_unused]] QString Hilfe(QStringView s) { return s.toString(); }\n}\n}|0
 EOF_FAELLE
 fi
 
@@ -78,10 +101,14 @@ while IFS='|' read -r pflanzung erwartet; do
   faelle=$((faelle + 1))
   rm -rf "$work/baum" && mkdir -p "$work/baum/common"
   cp "$src"/common/*.h "$src/common/Sperre.cpp" "$src/common/Str.cpp" "$work/baum/common/"
-  [ -z "$pflanzung" ] || pflanzen "$work/baum/common" "Sperre.cpp|$pflanzung"
+  datei=Sperre.cpp
+  case $pflanzung in
+    *@*) pflanzen "$work/baum/common" "${pflanzung//@/|}"; datei=${pflanzung##*;;}; datei=${datei%%@*} ;;
+    ?*) pflanzen "$work/baum/common" "Sperre.cpp|$pflanzung"; datei=Sperre.cpp ;;
+  esac
   python3 "$src/tools/check-buendel.py" "$work/baum" > "$work/aus.txt" 2>&1
   got=$?
-  if [ "$got" != "$erwartet" ] || { [ "$got" = 1 ] && ! grep -q "^common/Sperre.cpp:" "$work/aus.txt"; }; then
+  if [ "$got" != "$erwartet" ] || { [ "$got" = 1 ] && ! grep -q "^common/$datei:" "$work/aus.txt"; }; then
     echo "FAIL: check-buendel with '$pflanzung': exit $got"
     head -5 "$work/aus.txt"
     status=1
@@ -97,10 +124,26 @@ namespace Teil {\nint Zwei();\n}\nstatic int Drei() { return 3; }|1
 #define ZWEI 2\n#undef ZWEI|0
 using namespace Qt::StringLiterals;|1
 using std::swap;|1
-QString Str_Trim(QStringView text);|0
+QString Str_Trim(const QString& text);\nQString Str_Trim(const QString& text)\n{\n    return text;\n}|1
+QString Str_Trim(QStringView text);|1
+namespace {\nnamespace hier {\nQString Str_Trim(const QString& text);\nQString Str_Trim(const QString& text) { return text; }\n}\n}|0
+Sperre.cpp@^#include "common/Dateien.h";;Sperre.cpp@template <class T>\nQString Add_Backslash(T&& pfad)\n{\n    return pfad;\n}|1
+Sperre.cpp@^#include "common/Dateien.h";;Sperre.cpp@inline QString Add_Backslash(const char* pfad) { return pfad; }|1
+Sperre.cpp@^#include "common/Dateien.h";;Sperre.cpp@namespace {\nnamespace hier {\ninline QString Add_Backslash(const char* pfad) { return pfad; }\n}\n}|0
+Neu.h@#pragma once\ntemplate <typename T>\nT Doppelt(const T& x);\n;;Sperre.cpp@^#include "common/Neu.h";;Sperre.cpp@template <typename T>\nT Doppelt(const T& wert)\n{\n    return wert + wert;\n}\ntemplate int Doppelt(const int&);|0
+Neu.h@#pragma once\ntemplate <typename T>\nT Doppelt(const T& x);\n;;Sperre.cpp@^#include "common/Neu.h";;Sperre.cpp@template <typename T>\nT Doppelt(T wert)\n{\n    return wert + wert;\n}|1
+Neu.h@#pragma once\n#define ZWEI 2|1
+Neu.h@#pragma once\n#define KORVAT_ZWEI 2|0
+#undef NDEBUG|1
+#pragma pack(1)|1
+#pragma GCC optimize("O0")|1
+_Pragma("GCC visibility push(default)")|1
+#pragma GCC diagnostic push\n#pragma GCC diagnostic ignored "-Wshadow"\n#pragma GCC diagnostic pop|0
+tests/str_test.cpp@#include "common/Str.h"\nQString Str_Trim(QStringView s)\n{\n    return s.toString();\n}\nnamespace str_test {\n}|1
+tests/str_test.cpp@#include "common/Str.h"\nnamespace str_test {\nnamespace {\n[[maybe_unused]] QString Trim(QStringView s) { return s.toString(); }\n}\n}|0
 EOF_FAELLE
 
-if [ "$faelle" != 16 ] && [ "$faelle" != 11 ]; then
+if [ "$faelle" != 34 ] && [ "$faelle" != 27 ]; then
   echo "FAIL: $faelle cases ran"
   status=1
 fi

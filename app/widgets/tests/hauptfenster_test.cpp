@@ -703,6 +703,8 @@ TEST_F(Hauptfenster, CtrlPageDownAndUpTurnThePagesButNotOutOfAnOpenListOrACellEd
     EXPECT_TRUE(hat_fokus(t));
 }
 
+namespace {
+
 // A click on a page tab, as the user clicks it.
 void Reiter_Klicken(UVO_2013_Tab_& leiste, int32_t n)
 {
@@ -712,6 +714,8 @@ void Reiter_Klicken(UVO_2013_Tab_& leiste, int32_t n)
     QTest::mouseClick(leiste.Strip(), Qt::LeftButton, {}, mitte);
     QApplication::processEvents();
 }
+
+}  // namespace
 
 // Page 3 shown by a click on its tab or by Ctrl+Page Down from a field of
 // page 2: the list's cells have the keys at once, Down and Up move the

@@ -7,6 +7,8 @@
 #include "controls/switch/button/UVO_2013_Button.h"
 #include "hosting/Control_Site.h"
 #include "testing/Fenster_Zeigen.h"
+#include "grid/widgets/Grid_Werkzeuge.h"
+#include "testing/Tab_Gang.h"
 
 #include <QApplication>
 #include <QLayout>
@@ -17,6 +19,11 @@
 #include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace fenster_test {
 
 namespace {
 
@@ -229,15 +236,6 @@ TEST_F(Spalten, AClickOnARowInvertsItsTick)
 }
 
 }  // namespace
-
-#include "grid/widgets/Grid_Werkzeuge.h"
-#include "testing/Fenster_Zeigen.h"
-#include "testing/Tab_Gang.h"
-
-#include <functional>
-#include <memory>
-
-namespace fenster_test {
 
 namespace {
 
