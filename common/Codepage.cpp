@@ -128,9 +128,6 @@ char* Ansi_Encode_Into(char* ziel, QStringView text)
 void Oem_Encode_Append(QByteArray& out, QStringView text) { hier::Encode_Append(out, text, hier::Reverse_850()); }
 QString Oem_Decode(const QByteArray& bytes) { return hier::Decode(bytes.constData(), bytes.size(), hier::Upper_850); }
 
-QString Ansi_To_Oem(const QString& text) { return Ansi_Decode(Oem_Encode(text)); }
-QString Oem_To_Ansi(const QString& text) { return Oem_Decode(Ansi_Encode(text)); }
-
 int Ansi_Byte(char32_t zeichen)
 {
     if (zeichen > 0xFFFF) return -1;

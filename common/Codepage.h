@@ -21,13 +21,6 @@ QByteArray Oem_Encode(const QString& text);
 void Oem_Encode_Append(QByteArray& out, QStringView text);
 QString Oem_Decode(const QByteArray& bytes);
 
-// Text held as ANSI characters turned into the OEM characters of the same
-// meaning, still held as ANSI characters (one byte each, same length): what
-// a file written as ANSI then holds is OEM.
-QString Ansi_To_Oem(const QString& text);
-// The reverse: text read as ANSI from an OEM file gets its real characters.
-QString Oem_To_Ansi(const QString& text);
-
 // Whether Windows-1252 holds the character: its byte, or -1. (A character
 // beyond the 16-bit plane never is.)
 int Ansi_Byte(char32_t zeichen);

@@ -19,7 +19,6 @@
 
 #include <cerrno>
 #include <functional>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -357,28 +356,11 @@ bool Copy_File_Unsynced(const QString& source, const QString& target)
     return hier::Kopieren(source, target, hier::Kopie_Art::Ungesichert);
 }
 
-int16_t Rename_File(const QString& old_path, const QString& new_path)
-{
-    const QFileInfo old_info(old_path);
-    if (old_path.isEmpty() || (!old_info.exists() && !old_info.isSymLink())) return 1;
-    if (new_path.isEmpty()) return 0;
-    // rename replaces an existing target in one step, so no moment exists in
-    // which neither name holds the data.
-    if (std::rename(QFile::encodeName(old_path).constData(), QFile::encodeName(new_path).constData()) == 0) return -1;
-    return 0;
-}
-
 bool Safe_Copy(const QString& source, const QString& target)
 {
     // A target the user may not write is refused by the writer: its folder
     // would let the copy replace it, its own rights do not.
     return hier::Kopieren(source, target, hier::Kopie_Art::Eigene);
-}
-
-bool Create_Folder(const QString& path)
-{
-    int error = 0;
-    return !path.isEmpty() && hier::Create_One(path, error);
 }
 
 namespace {
@@ -522,11 +504,3 @@ QString Get_File_Date(const QString& path)
     return info.last_write_time.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
 }
 
-bool Is_Network_Drive(const QString& path)
-{
-    const QString p = path.trimmed();
-    if (p.isEmpty()) return false;
-    if (p.startsWith(QStringLiteral("//")) || p.startsWith(QStringLiteral("\\\\")) || !QDir::isAbsolutePath(p))
-        return true;
-    return Datentraeger_Von(p).remote;
-}

@@ -106,15 +106,10 @@ bool Copy_File(const QString& source, const QString& target);
 // after each file, as a plain copy of a tree does not; a link at the target
 // is replaced.
 bool Copy_File_Unsynced(const QString& source, const QString& target);
-// -1 after renaming old_path to new_path (an existing new_path is replaced);
-// 1 when old_path does not exist; 0 on failure. Any non-zero result is success.
-int16_t Rename_File(const QString& old_path, const QString& new_path);
 // Copy_File that gives the copy its owner's reading and writing (the user's
 // own copy of a file installed read-only). A target the user may not write
 // is never replaced, and the previous target survives a failed copy.
 bool Safe_Copy(const QString& source, const QString& target);
-// Creates one folder; true on success (false when it exists already).
-bool Create_Folder(const QString& path);
 // Creates every missing folder of an absolute path; true when the whole path
 // exists afterwards. Doubled separators are skipped. With show_message a
 // failure is explained ("Fehlende Zugriffsrechte", "Falscher Verzeichnisname",
@@ -157,6 +152,3 @@ QString Find_File_Info(const QString& pattern, uint32_t mask, File_Info& info);
 // The file's last-write time as "dd.MM.yyyy hh:mm:ss" in local time; empty
 // when the file does not exist. Callers compare two such texts for equality.
 QString Get_File_Date(const QString& path);
-// True for a path on a network volume, for "//server/..." paths and for
-// relative paths (which name no volume); false for an empty path.
-bool Is_Network_Drive(const QString& path);

@@ -4,10 +4,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QThread>
 #include <QUuid>
-#include <cmath>
 
 void Wait_Events(int16_t n)
 {
@@ -52,22 +50,6 @@ bool Programm_Abwarten(int64_t process_id, int64_t max_ms, Warte_Takt& takt)
         takt.Pause();
     }
     return true;
-}
-
-bool Shell_And_Wait(const QString& program, const QStringList& arguments, int16_t window_style, float timeout_seconds,
-                    const QString& title, Warte_Takt& takt)
-{
-    Q_UNUSED(window_style);
-    Q_UNUSED(title);
-    // Detached, so that a time-out leaves the program running; whether it
-    // still runs is asked of the system by its process id.
-    qint64 pid = 0;
-    if (!QProcess::startDetached(program, arguments, QString(), &pid) || pid <= 0) return false;
-    const int64_t max_ms =
-        timeout_seconds > 0 ? std::llround(static_cast<double>(timeout_seconds) * 1000.0) : 0;
-    const bool beendet = Programm_Abwarten(pid, max_ms, takt);
-    Wait_Events(10);
-    return beendet;
 }
 
 QString New_Guid_String()

@@ -52,15 +52,6 @@ private:
 // (nothing was started) is not waited for.
 bool Programm_Abwarten(int64_t process_id, int64_t max_ms, Warte_Takt& takt = Warte_Takt::System());
 
-// Starts program with its arguments (no shell in between) and waits until it
-// has ended (Programm_Abwarten). timeout_seconds 0 waits however long it
-// takes; on a time-out the program keeps running. window_style (0 hidden,
-// 1 normal) and title belong to desktops that give another program's window
-// a caption; here the program's own choice stands. True when the program was
-// started and has ended.
-bool Shell_And_Wait(const QString& program, const QStringList& arguments, int16_t window_style, float timeout_seconds,
-                    const QString& title = QString(), Warte_Takt& takt = Warte_Takt::System());
-
 // "{" + 36 capital hexadecimal digits and dashes + "}"; empty when no GUID
 // could be made.
 QString New_Guid_String();

@@ -595,23 +595,6 @@ int16_t Str_Field_Count(const QString& text, const QString& delim)
     return static_cast<int16_t>(count);
 }
 
-QString Str_Field_Rest(const QString& text, int16_t n, const QString& delim)
-{
-    if (delim.isEmpty()) return QString();
-    const QString s = delim + text;
-    const QStringView sv(s);
-    const qsizetype dl = delim.size();
-    qsizetype p = 0;
-    for (int i = 0; i < n; ++i) {
-        qsizetype q = hier::Find(sv, delim, p);
-        if (q < 0) return QString();
-        while (sv.mid(q + dl).startsWith(delim)) q += dl;
-        p = q + 1;
-        if (p >= s.size()) return QString();
-    }
-    return s.mid(p);
-}
-
 QString Str_Up_To_Field(const QString& text, int16_t n, const QString& delim)
 {
     if (n <= 0 || delim.isEmpty()) return QString();
@@ -664,21 +647,6 @@ QString Str_Replace(const QString& text, const QString& search, const QString& r
         }
     }
     return s;
-}
-
-int32_t Str_Count(const QString& text, const QString& search)
-{
-    if (text.isEmpty() || search.isEmpty()) return 0;
-    int32_t count = 0;
-    qsizetype from = 0;
-    for (;;) {
-        const qsizetype q = text.indexOf(search, from, Qt::CaseSensitive);
-        if (q < 0) break;
-        ++count;
-        from = q + 1;
-        if (from >= text.size()) break;
-    }
-    return count;
 }
 
 QString Str_Trim(QStringView text) { return Str_Trim_View(text).toString(); }
@@ -754,17 +722,6 @@ QString Str_Format_Dec(double value, int16_t decimals)
 QString Str_Format_Dec(float value, int16_t decimals) { return Str_Format_Dec(static_cast<double>(value), decimals); }
 
 QString Str_Format_Dec(const QString& value, int16_t decimals) { return Str_Format_Dec(Str_Val(value), decimals); }
-
-QString Str_Ceil(double value)
-{
-    if (std::isnan(value)) return QStringLiteral("0");
-    double t = std::trunc(value);
-    if (t > std::numeric_limits<int32_t>::max()) t = std::numeric_limits<int32_t>::max();
-    if (t < std::numeric_limits<int32_t>::min()) t = std::numeric_limits<int32_t>::min();
-    int64_t whole = static_cast<int64_t>(t);
-    if (value != std::trunc(value)) whole += 1;
-    return Str_Value(whole);
-}
 
 QString Str_Value(float value) { return hier::General_Text(static_cast<double>(value), 7); }
 

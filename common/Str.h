@@ -13,14 +13,12 @@ QString Str_Field(const QString& text, int16_t n, const QString& delim, int16_t 
 // The form every caller uses: field as text, found not needed.
 QString Str_Field(const QString& text, int16_t n, const QString& delim);
 int16_t Str_Field_Count(const QString& text, const QString& delim);
-QString Str_Field_Rest(const QString& text, int16_t n, const QString& delim);
 QString Str_Up_To_Field(const QString& text, int16_t n, const QString& delim);
 
 // max_count 0: no limit; start_limit 0: no limit (else occurrences starting
 // after that 1-based position are left alone).
 QString Str_Replace(const QString& text, const QString& search, const QString& replacement, int16_t max_count = 0,
                     int32_t start_limit = 0);
-int32_t Str_Count(const QString& text, const QString& search);
 
 // Blanks (only " ", not tabs or other spaces) removed at both ends, as names
 // and file texts are trimmed; the view form copies nothing.
@@ -56,8 +54,6 @@ inline QString Str_Format_Dec(int value, int16_t decimals)
 {
     return Str_Format_Dec(static_cast<double>(value), decimals);
 }
-
-QString Str_Ceil(double value);
 
 // General number form: no digit before the point below 1 (".5"), at most 7
 // significant digits for float and 15 for double, exponent form where needed.

@@ -11,9 +11,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
-#include <cmath>
 
 namespace {
 namespace hier {
@@ -94,25 +92,6 @@ QString Find_Data_Root(const QString& program_folder)
             data = grandparent;
     }
     return data.isEmpty() ? program_folder : data;
-}
-
-bool Windows_Version_From_Ver_Output(const QString& text, int32_t& major, int32_t& minor, int32_t& build)
-{
-    bool found = false;
-    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    for (const QString& raw : lines) {
-        const QString line = raw.trimmed();
-        if (line.isEmpty() || !line.toUpper().contains(QStringLiteral("VERSION"))) continue;
-        QString inner = Str_Field(line, 2, QStringLiteral("["));
-        inner.remove(QLatin1Char(']'));
-        const QString number = Str_Field(inner, 2, QStringLiteral(" ")).trimmed();
-        if (number.isEmpty()) continue;
-        major = static_cast<int32_t>(std::lround(Str_Val(Str_Field(number, 1, QStringLiteral(".")))));
-        minor = static_cast<int32_t>(std::lround(Str_Val(Str_Field(number, 2, QStringLiteral(".")))));
-        build = static_cast<int32_t>(std::lround(Str_Val(Str_Field(number, 3, QStringLiteral(".")))));
-        found = true;
-    }
-    return found;
 }
 
 void Set_OS_Flags(Umgebung& env, int32_t major, int32_t minor, int32_t build)

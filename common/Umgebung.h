@@ -90,9 +90,5 @@ QString Standard_Uvo_Ordner();
 // "UVO.INI", else its parent when that holds it, else the program folder.
 QString Find_Data_Root(const QString& program_folder);
 
-// Reads the version out of the lines of the system's version command
-// ("Microsoft Windows [Version 10.0.19045.3803]"); the last matching line
-// counts. False (and nothing changed) when no line carries a version.
-bool Windows_Version_From_Ver_Output(const QString& text, int32_t& major, int32_t& minor, int32_t& build);
 // Sets OS_XP (5.1), OS_Win7 (6.1) and OS_Win8 (6.2) from the version; any other gets no flag.
 void Set_OS_Flags(Umgebung& env, int32_t major, int32_t minor, int32_t build);

@@ -162,12 +162,6 @@ std::optional<int32_t> Child_Process::Exit_Code(bool wait)
     return exit_code_;
 }
 
-bool Kill_Process(int64_t id)
-{
-    if (id <= 0) return false;
-    return ::kill(static_cast<pid_t>(id), SIGKILL) == 0;
-}
-
 int64_t System_Start_Sekunden()
 {
     // The clock's time less the time since the start (suspended time

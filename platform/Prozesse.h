@@ -67,9 +67,6 @@ private:
     std::optional<int32_t> exit_code_;
 };
 
-// Ends the process at once (it cannot refuse). True when the signal was delivered.
-bool Kill_Process(int64_t id);
-
 // Standard output and standard error of the command-line programs, checked
 // as Unix tools check them. Standard_Ausgeben writes text whole and at
 // once, and keeps the reason of the first write that failed or was cut

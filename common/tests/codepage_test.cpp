@@ -75,18 +75,6 @@ TEST(Codepage, AnsiWrittenIntoGivenRoom)
     EXPECT_EQ(Ansi_Encode(text).count('?'), 1);
 }
 
-TEST(Codepage, AnsiToOemAndBack)
-{
-    const QString text = QString::fromUtf8("Straße Länge Öl Müll 5m²");
-    const QString oem = Ansi_To_Oem(text);
-    EXPECT_EQ(oem.size(), text.size());
-    // Written as ANSI, the converted text gives the OEM bytes.
-    EXPECT_EQ(Ansi_Encode(oem), Oem_Encode(text));
-    EXPECT_EQ(Ansi_To_Oem(QString::fromUtf8("ä")), QString::fromUtf8("\u201E"));  // byte 0x84
-    EXPECT_EQ(Oem_To_Ansi(oem), text);
-    EXPECT_EQ(Ansi_To_Oem(QString::fromUtf8("€")), "?");
-}
-
 }  // namespace
 
 }  // namespace codepage_test

@@ -225,20 +225,6 @@ TEST_F(Dateien_Test, SafeCopyOntoMissingAndReadOnlyTargets)
     });
 }
 
-TEST_F(Dateien_Test, RenameFileResults)
-{
-    const QString old_name = Path(QStringLiteral("Projekt.Massen"));
-    const QString new_name = Path(QStringLiteral("Projekt.XXX"));
-    Write(old_name, "neu");
-    Write(new_name, "alt");
-    EXPECT_EQ(Rename_File(old_name, new_name), -1);
-    EXPECT_EQ(Read(new_name), QByteArray("neu"));
-    EXPECT_FALSE(QFileInfo::exists(old_name));
-    EXPECT_EQ(Rename_File(old_name, new_name), 1);
-    EXPECT_EQ(Rename_File(new_name, Path(QStringLiteral("fehlt/x"))), 0);
-    EXPECT_EQ(Read(new_name), QByteArray("neu"));
-}
-
 TEST_F(Dateien_Test, MakeDirCreatesTheWholePathEvenWithDoubledSeparators)
 {
     const QString deep = dir.path() + QStringLiteral("//Projekte Süd//2024///Kanal-Ä");
@@ -247,9 +233,6 @@ TEST_F(Dateien_Test, MakeDirCreatesTheWholePathEvenWithDoubledSeparators)
     EXPECT_TRUE(Make_Dir(deep));  // already there
     EXPECT_FALSE(Make_Dir(QStringLiteral("relativ/ordner")));
     EXPECT_TRUE(messages.Log().empty());
-    EXPECT_TRUE(Create_Folder(Path(QStringLiteral("eins"))));
-    EXPECT_FALSE(Create_Folder(Path(QStringLiteral("eins"))));
-    EXPECT_FALSE(Create_Folder(Path(QStringLiteral("zwei/drei"))));
 }
 
 TEST_F(Dateien_Test, MakeDirExplainsWhyItFailed)
@@ -336,10 +319,6 @@ TEST_F(Dateien_Test, DrivesAndNetworkPaths)
     EXPECT_FALSE(Get_Drive_Space(QStringLiteral("C:"), free_bytes, total_bytes, ready));
     EXPECT_FALSE(Get_Drive_Root(Path(QStringLiteral("neu/tiefer"))).isEmpty());
     EXPECT_TRUE(Get_Drive_Root(QStringLiteral("relativ")).isEmpty());
-    EXPECT_FALSE(Is_Network_Drive(QString()));
-    EXPECT_FALSE(Is_Network_Drive(dir.path()));
-    EXPECT_TRUE(Is_Network_Drive(QStringLiteral("//server/freigabe/projekte")));
-    EXPECT_TRUE(Is_Network_Drive(QStringLiteral("\\\\server\\freigabe")));
 }
 
 }  // namespace

@@ -1,12 +1,8 @@
 #include "common/Dienste.h"
 
-#include "platform/Prozesse.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QRegularExpression>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -106,50 +102,6 @@ TEST(Programm_Abwarten, LooksUntilTheEndOrTheBound)
     }
 }
 
-class Shell_Test : public ::testing::Test {
-protected:
-    QString sh = QStandardPaths::findExecutable("sh");
-    void SetUp() override
-    {
-        if (sh.isEmpty()) GTEST_SKIP() << "no sh";
-    }
-};
-
-TEST_F(Shell_Test, WaitsUntilTheProgramEnds)
-{
-    Skript_Takt takt(5);
-    EXPECT_TRUE(Shell_And_Wait(sh, {"-c", "exit 0"}, 0, 0.0f, QString(), takt));
-    EXPECT_EQ(takt.Pausen, 5);
-    ASSERT_FALSE(takt.Gefragt.empty());
-    EXPECT_GT(takt.Gefragt.front(), 0);  // the program it started
-}
-
-TEST_F(Shell_Test, ArgumentsReachTheProgramUnchanged)
-{
-    QTemporaryDir dir;
-    const QString out = dir.filePath("out file");
-    const QString arg = "a b;$(echo nein)\"'";
-    EXPECT_TRUE(Shell_And_Wait(sh, {"-c", "printf '%s' \"$1\" > \"$0\"", out, arg}, 0, 10.0f));
-    QFile f(out);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(f.readAll()), arg);
-}
-
-TEST_F(Shell_Test, TimeOutLeavesTheProgramRunning)
-{
-    Skript_Takt takt(-1);
-    // The program waited for is the sleep itself (exec), and it holds none
-    // of the test's output: a shell's child left running held the runner's
-    // pipe open for the half minute.
-    EXPECT_FALSE(Shell_And_Wait(sh, {"-c", "exec sleep 30 >/dev/null 2>&1"}, 1, 0.3f, QString(), takt));
-    EXPECT_EQ(takt.Pausen, 3);
-    ASSERT_FALSE(takt.Gefragt.empty());
-    const int64_t pid = takt.Gefragt.front();
-    EXPECT_TRUE(Process_Exists(pid));
-    Kill_Process(pid);
-}
-
-TEST(Shell_And_Wait, ProgramThatCannotStart) { EXPECT_FALSE(Shell_And_Wait("/nonexistent/program", {}, 0, 1.0f)); }
 
 }  // namespace
 

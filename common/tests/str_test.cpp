@@ -74,15 +74,6 @@ TEST(Str_Field_Count, StopsAtFirstEmptyField)
     EXPECT_EQ(Str_Field_Count("a;b;c", ";"), 3);
 }
 
-TEST(Str_Field_Rest, IniValueForms)
-{
-    EXPECT_EQ(Str_Field_Rest("key=a=b", 2, "="), "a=b");
-    EXPECT_EQ(Str_Field_Rest("key=", 2, "="), "");
-    EXPECT_EQ(Str_Field_Rest("key==x", 2, "="), "x");
-    EXPECT_EQ(Str_Field_Rest("a;b;c", 2, ";"), "b;c");
-    EXPECT_EQ(Str_Field_Rest("a;b", 3, ";"), "");
-}
-
 TEST(Str_Up_To_Field, CutsAtNthDelimiterOrBlank)
 {
     EXPECT_EQ(Str_Up_To_Field("a=b=c", 1, "="), "a=");
@@ -111,14 +102,6 @@ TEST(Str_Replace, ReplacementHoldingTheSearchEnds)
     EXPECT_EQ(Str_Replace("x", "x", "xx"), "xx");
     EXPECT_EQ(Str_Replace("ab", "b", "bb", 3), "abbbb");  // limited: restarts as ever
     EXPECT_EQ(Str_Replace("abc", "", "x"), "abc");
-}
-
-TEST(Str_Count, CountsOverlapping)
-{
-    EXPECT_EQ(Str_Count("", "a"), 0);
-    EXPECT_EQ(Str_Count("aaa", "aa"), 2);
-    EXPECT_EQ(Str_Count("a;b;c", ";"), 2);
-    EXPECT_EQ(Str_Count("abc", "x"), 0);
 }
 
 TEST(Str_Trim_Upper, BlanksOnlyAndOneCharacterForOne)
@@ -540,14 +523,6 @@ TEST(Round_Dec, WritesAndReadsBack)
     EXPECT_EQ(Round_Dec(-2.5, 0), -3.0);
     EXPECT_EQ(Round_Dec(1.23456, 3), 1.235);
     EXPECT_EQ(Round_Dec(-0.004, 2), 0.0);
-}
-
-TEST(Str_Ceil, WholeNumbers)
-{
-    EXPECT_EQ(Str_Ceil(2.1), "3");
-    EXPECT_EQ(Str_Ceil(2.0), "2");
-    EXPECT_EQ(Str_Ceil(-1.5), "0");
-    EXPECT_EQ(Str_Ceil(-2.0), "-2");
 }
 
 TEST(Str_Units, DegreesAndDeviceUnits)

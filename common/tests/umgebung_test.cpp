@@ -338,33 +338,21 @@ TEST_F(Umgebung_Test, StateFolderFromTheEnvironmentVariable)
     EXPECT_TRUE(Dir_Exists(env.Path_Temp));
 }
 
-TEST(Umgebung_Windows, VersionLinesAndFlags)
+TEST(Umgebung_Windows, FlagsOfTheVersion)
 {
     struct Fall {
-        const char* text;
-        bool found;
         int32_t major, minor, build;
         bool xp, win7, win8;
     };
     const Fall cases[] = {
-        {"\r\nMicrosoft Windows [Version 6.1.7601]\r\n", true, 6, 1, 7601, false, true, false},
-        {"Microsoft Windows [Version 10.0.19045.3803]", true, 10, 0, 19045, false, false, false},
-        {"Microsoft Windows XP [Version 5.1.2600]", true, 5, 1, 2600, true, false, false},
-        {"Microsoft Windows [Version 6.2.9200]", true, 6, 2, 9200, false, false, true},
-        {"Microsoft Windows [Version 5.1.2600]\r\nMicrosoft Windows [Version 6.1.7601]", true, 6, 1, 7601, false, true,
-         false},
-        {"Version ohne Klammer\r\n\r\n", false, 0, 0, 0, false, false, false},
-        {"", false, 0, 0, 0, false, false, false},
+        {6, 1, 7601, false, true, false}, {10, 0, 19045, false, false, false}, {5, 1, 2600, true, false, false},
+        {6, 2, 9200, false, false, true}, {0, 0, 0, false, false, false},
     };
     for (const Fall& c : cases) {
-        SCOPED_TRACE(c.text);
-        int32_t major = 0, minor = 0, build = 0;
-        EXPECT_EQ(Windows_Version_From_Ver_Output(QString::fromUtf8(c.text), major, minor, build), c.found);
-        EXPECT_EQ(major, c.major);
-        EXPECT_EQ(minor, c.minor);
-        EXPECT_EQ(build, c.build);
+        SCOPED_TRACE(c.major * 100 + c.minor);
         Umgebung env;
-        Set_OS_Flags(env, major, minor, build);
+        Set_OS_Flags(env, c.major, c.minor, c.build);
+        EXPECT_EQ(env.Windows_Build, c.build);
         EXPECT_EQ(env.OS_XP, c.xp);
         EXPECT_EQ(env.OS_Win7, c.win7);
         EXPECT_EQ(env.OS_Win8, c.win8);

@@ -730,46 +730,12 @@ void Scale_Controls(Fenster_Dienste& d, QWidget* window)
 
 // ---- Window routines ----
 
-void Get_Window_Text_Class(const QWidget* window, QString& text, QString& class_name)
-{
-    text.clear();
-    class_name.clear();
-    if (!window) return;
-    text = window->windowTitle().left(127);
-    class_name = Str_Upper(QString::fromLatin1(window->metaObject()->className())).left(127);
-}
-
 void Set_Topmost(QWidget* window, bool on)
 {
     if (!window) return;
     window->setAttribute(Qt::WA_ShowWithoutActivating, true);
     window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
     window->show();
-}
-
-QWidget* Find_Process_Window(int64_t process_id)
-{
-    if (process_id != QCoreApplication::applicationPid()) return nullptr;
-    QWidget* found = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isWindow() && !qobject_cast<QMenu*>(w)) found = w;
-    return found;
-}
-
-int64_t Get_Window_Process_Id(const QWidget* window) { return window ? QCoreApplication::applicationPid() : 0; }
-
-QString Get_Window_Exe_Path(const QWidget* window)
-{
-    return window ? QCoreApplication::applicationFilePath().trimmed() : QString();
-}
-
-bool Set_Window_Above(QWidget* window, QWidget* other)
-{
-    if (!window || !other || other == QApplication::activeWindow()) return false;
-    window->setAttribute(Qt::WA_ShowWithoutActivating, true);
-    window->show();
-    window->raise();
-    return true;
 }
 
 void Set_Window_Alpha(QWidget* window, int alpha)

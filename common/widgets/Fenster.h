@@ -136,16 +136,7 @@ void Apply_User_Font(Fenster_Dienste& d, QWidget* window, const QString& font_na
 void Scale_Controls(Fenster_Dienste& d, QWidget* window);
 
 // ---- Window routines ----
-void Get_Window_Text_Class(const QWidget* window, QString& text, QString& class_name);
 void Set_Topmost(QWidget* window, bool on);
-// One of this program's top-level windows when id is this process; null for
-// any other process (the windows of other programs are not visible here).
-QWidget* Find_Process_Window(int64_t process_id);
-// This process's id for its own windows; 0 for none.
-int64_t Get_Window_Process_Id(const QWidget* window);
-QString Get_Window_Exe_Path(const QWidget* window);
-// Raises window over other; false when other is null or is the active window.
-bool Set_Window_Above(QWidget* window, QWidget* other);
 void Set_Window_Alpha(QWidget* window, int alpha);
 // True on window systems that show a window's opacity.
 bool Window_Opacity_Supported();

@@ -55,10 +55,9 @@ TEST(Prozesse, EndedAndKilledProcessesDoNotExist)
     sleeper.start(QStringLiteral("sleep"), {QStringLiteral("30")});
     ASSERT_TRUE(sleeper.waitForStarted());
     EXPECT_TRUE(Process_Exists(sleeper.processId()));
-    EXPECT_TRUE(Kill_Process(sleeper.processId()));
+    sleeper.kill();
     ASSERT_TRUE(sleeper.waitForFinished(5000));
     EXPECT_FALSE(Process_Exists(sleeper.processId()));
-    EXPECT_FALSE(Kill_Process(0));
 }
 
 TEST(Prozesse, ChildProcessRunsInASessionOfItsOwnUntilItEnds)
@@ -67,7 +66,7 @@ TEST(Prozesse, ChildProcessRunsInASessionOfItsOwnUntilItEnds)
     ASSERT_GT(child.Id(), 0);
     EXPECT_EQ(getsid(static_cast<pid_t>(child.Id())), child.Id());
     EXPECT_EQ(child.Exit_Code(), std::nullopt);
-    EXPECT_TRUE(Kill_Process(child.Id()));
+    ASSERT_EQ(::kill(static_cast<pid_t>(child.Id()), SIGKILL), 0);
     EXPECT_EQ(child.Exit_Code(true), 128 + 9);
     EXPECT_EQ(child.Exit_Code(), 128 + 9);  // kept once reaped
 

@@ -192,25 +192,6 @@ TEST_F(Fenster_Test, FocusUnlessEditingRespectsTypingButNotRemarks)
 TEST_F(Fenster_Test, WindowRoutines)
 {
     auto form = Form("DIN_EN_1610");
-    form->setWindowTitle("KORVAT 1610");
-    QString text, cls;
-    Get_Window_Text_Class(form.get(), text, cls);
-    EXPECT_EQ(text, "KORVAT 1610");
-    EXPECT_EQ(cls, "OLE_FORM");
-    form->setWindowTitle("");
-    Get_Window_Text_Class(form.get(), text, cls);
-    EXPECT_EQ(text, "");
-    EXPECT_EQ(cls, "OLE_FORM");
-
-    EXPECT_EQ(Get_Window_Process_Id(form.get()), QCoreApplication::applicationPid());
-    EXPECT_EQ(Get_Window_Process_Id(nullptr), 0);
-    EXPECT_EQ(Get_Window_Exe_Path(form.get()), QCoreApplication::applicationFilePath());
-    EXPECT_EQ(Get_Window_Exe_Path(nullptr), "");
-    EXPECT_NE(Find_Process_Window(QCoreApplication::applicationPid()), nullptr);
-    EXPECT_EQ(Find_Process_Window(QCoreApplication::applicationPid() + 1), nullptr);
-    EXPECT_FALSE(Set_Window_Above(form.get(), nullptr));
-    auto other = Form("Druck");
-    EXPECT_TRUE(Set_Window_Above(form.get(), other.get()));
     Set_Topmost(form.get(), true);
     EXPECT_TRUE(form->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(form->isVisible());
