@@ -63,16 +63,6 @@ double Setup_Version_Number(const QString& text)
     return Setup_Val(joined);
 }
 
-float Setup_Leading_Number(const QString& text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.'))
-            return static_cast<float>(Setup_Val(text.mid(i)));
-    }
-    return 0;
-}
-
 bool Setup_File_Exists(const QString& path)
 {
     if (path.trimmed().isEmpty()) return false;

@@ -19,9 +19,6 @@ QString Setup_Get_Field(const QString& text, int32_t n, const QString& separator
 // "."-separated field, ".", then every further field without separators
 // (stopping at the first empty one). "2018.1.0" gives 2018.1; 0 for "".
 double Setup_Version_Number(const QString& text);
-// The number the text carries from its first digit or "." on ("Service Pack
-// 6a" gives 6); 0 when there is none.
-float Setup_Leading_Number(const QString& text);
 // The leading number of a text read as the old basic's Val does: leading
 // blanks skipped, blanks inside ignored, a sign, digits and one ".".
 double Setup_Val(const QString& text);

@@ -22,25 +22,6 @@ void Prüfen(const Fall& f, const Kommandozeile& k)
 
 }  // namespace
 
-TEST(Kommandozeile, SplitsAtBlanksAndKeepsQuotedArgumentsWhole)
-{
-    struct Fall {
-        const char* Zeile;
-        QStringList Erwartet;
-    };
-    const Fall fälle[] = {
-        {"", {}},
-        {"   ", {}},
-        {"a.Massen -CALC", {"a.Massen", "-CALC"}},
-        {"\"/home/p 1/a b.Massen\" -Calc", {"/home/p 1/a b.Massen", "-Calc"}},
-        {"\"/x/a.Massen\"   \"- Calc \"", {"/x/a.Massen", "- Calc"}},
-        {"  a   b  ", {"a", "b"}},
-        {"\"\" b", {"b"}},
-        {"\"offen bis zum Ende", {"offen bis zum Ende"}},
-    };
-    for (const Fall& f : fälle) EXPECT_EQ(Split_Command_Line(QString::fromUtf8(f.Zeile)), f.Erwartet) << f.Zeile;
-}
-
 TEST(Kommandozeile, BatchSwitchesAndTheProjectFile)
 {
     const Fall fälle[] = {
@@ -55,7 +36,6 @@ TEST(Kommandozeile, BatchSwitchesAndTheProjectFile)
         {{}, "", false},
     };
     for (const Fall& f : fälle) Prüfen(f, Kommandozeile_Lesen(f.Argumente));
-    EXPECT_EQ(Command_Arg_Bereinigen(QStringLiteral("  \"/a b/c.Massen\"  ")), QStringLiteral("/a b/c.Massen"));
 }
 
 // Qt's own options, which a launcher or a session manager puts before or

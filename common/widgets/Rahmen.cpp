@@ -7,7 +7,6 @@
 
 #include <QPainter>
 #include <QPointer>
-#include <QTreeWidget>
 #include <QWidget>
 #include <algorithm>
 
@@ -171,27 +170,3 @@ void Draw_Shadow_Gradient(QPainter& painter, int left, int top, int right, int b
     }
     painter.restore();
 }
-
-namespace {
-namespace hier {
-
-bool Has_Key(const QTreeWidgetItem* item, const QString& key)
-{
-    if (item->data(0, Qt::UserRole).toString() == key) return true;
-    for (int i = 0; i < item->childCount(); ++i)
-        if (Has_Key(item->child(i), key)) return true;
-    return false;
-}
-
-}  // namespace hier
-}  // namespace
-
-bool Node_Exists(const QTreeWidget* tree, const QString& key)
-{
-    if (!tree) return false;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i)
-        if (hier::Has_Key(tree->topLevelItem(i), key)) return true;
-    return false;
-}
-
-bool Selected_Node_Text(const QTreeWidget* tree) { return tree && tree->currentItem() != nullptr; }

@@ -10,7 +10,6 @@
 #include <cstdint>
 
 class QPainter;
-class QTreeWidget;
 class Ole_Control;
 
 // A frame one pixel wide in the border colour around a surface.
@@ -54,6 +53,3 @@ private:
 // n grey rings inside the rectangle (pixels), darkening what is below.
 void Draw_Shadow_Gradient(QPainter& painter, int left, int top, int right, int bottom, int32_t n, int32_t offset);
 
-// Tree look-ups. A node's key is the text in the Qt::UserRole of column 0.
-bool Node_Exists(const QTreeWidget* tree, const QString& key);
-bool Selected_Node_Text(const QTreeWidget* tree);

@@ -49,15 +49,6 @@ TEST(SetupModule, VersionNumbersCompareAsNumbers)
     EXPECT_DOUBLE_EQ(Setup_Version_Number(QStringLiteral("2018..5")), 2018.0);  // stops at the empty field
 }
 
-TEST(SetupModule, LeadingNumberStartsAtTheFirstDigitOrPoint)
-{
-    EXPECT_FLOAT_EQ(Setup_Leading_Number(QStringLiteral("Service Pack 6a")), 6.0f);
-    EXPECT_FLOAT_EQ(Setup_Leading_Number(QStringLiteral("Service Pack 5")), 5.0f);
-    EXPECT_FLOAT_EQ(Setup_Leading_Number(QStringLiteral("SP .5")), 0.5f);
-    EXPECT_FLOAT_EQ(Setup_Leading_Number(QString()), 0.0f);
-    EXPECT_FLOAT_EQ(Setup_Leading_Number(QStringLiteral("kein Service Pack")), 0.0f);
-}
-
 TEST(SetupModule, FileExistsAndBackslash)
 {
     QTemporaryDir dir;

@@ -12,7 +12,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QTreeWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -251,17 +250,5 @@ TEST_F(Fenster_Test, FramesAndTreeLookups)
     EXPECT_EQ(box.pixel(0, 0), qRgb(106, 140, 203));
     EXPECT_EQ(box.pixel(9, 5), qRgb(106, 140, 203));
     EXPECT_EQ(box.pixel(4, 3), qRgb(255, 255, 255));
-
-    QTreeWidget tree;
-    auto* top = new QTreeWidgetItem(&tree, QStringList{"1"});
-    top->setData(0, Qt::UserRole, "K1");
-    auto* child = new QTreeWidgetItem(top, QStringList{"1.1"});
-    child->setData(0, Qt::UserRole, "K1.1");
-    EXPECT_TRUE(Node_Exists(&tree, "K1.1"));
-    EXPECT_FALSE(Node_Exists(&tree, "K2"));
-    EXPECT_FALSE(Selected_Node_Text(&tree));
-    tree.setCurrentItem(child);
-    EXPECT_TRUE(Selected_Node_Text(&tree));
 }
-
 }  // namespace fenster_test
