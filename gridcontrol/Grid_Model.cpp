@@ -587,13 +587,6 @@ bool Grid_Model::Cell_Locked(int32_t r, int32_t c) const
     return Column(c).Locked || (Cell(r, c).Flags & Grid_Cell::Locked);
 }
 
-void Grid_Model::Set_Cell_Picture(int32_t r, int32_t c, int16_t picture)
-{
-    if (r < 1 || r > Row_Count() || c < 1 || c > Column_Count()) return;
-    Cell_Mutable(r, c).Picture = picture;
-    Cell_Changed(r, c);
-}
-
 // ---------------------------------------------------------------- current row, scroll, sort
 
 void Grid_Model::Set_Current_Row(int32_t r)

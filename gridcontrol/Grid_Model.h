@@ -281,7 +281,6 @@ public:
     void Set_Cell_Fore_Color(int32_t r, int32_t c, Farbe color);
     void Set_Cell_Locked(int32_t r, int32_t c, bool locked);
     bool Cell_Locked(int32_t r, int32_t c) const;
-    void Set_Cell_Picture(int32_t r, int32_t c, int16_t picture);
     void Set_Cell_Bold(int32_t r, int32_t c, bool bold);
     bool Cell_Bold(int32_t r, int32_t c) const;
     // A cell's own tooltip ("" none). Cells share their texts: a list of

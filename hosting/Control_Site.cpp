@@ -29,17 +29,6 @@ void Control_Site::Release()
 
 Ole_Control* Control_Site::Object() const { return control_; }
 
-void Control_Site::Set_Container(Ole_Container* container)
-{
-    container_ = container;
-    if (container && control_) {
-        const bool shown = visible_;
-        control_->setParent(container->Container_Widget());
-        Layout();
-        control_->setVisible(shown);
-    }
-}
-
 void Control_Site::Move(double left, std::optional<double> top, std::optional<double> width,
                         std::optional<double> height)
 {

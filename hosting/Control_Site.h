@@ -24,8 +24,6 @@ public:
     // Extender.Container: the object that directly holds the control; null
     // when the host has made it unreachable.
     Ole_Container* Container() const { return container_; }
-    // Moves the control into another container of the same host.
-    void Set_Container(Ole_Container* container);
 
     QString Name() const { return name_; }
     // Position and size in the container's units.

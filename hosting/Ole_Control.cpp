@@ -26,11 +26,6 @@ Ole_Control::~Ole_Control()
     disconnect(focus_connection_);
 }
 
-void Ole_Control::Set_Own_Environment(const Control_Environment& env)
-{
-    own_env_ = std::make_unique<Control_Environment>(env);
-}
-
 const Control_Environment& Ole_Control::Environment() const
 {
     if (site_) return site_->Host().Host_Environment();
@@ -231,11 +226,6 @@ void Ole_Control::Surface_Line_Rgb(int x1, int y1, int x2, int y2, QRgb color)
         p.drawLine(x1, y1, x2 - dx, y2 - dy);
     }
     update();
-}
-
-void Ole_Control::Surface_Line(int x1, int y1, int x2, int y2, OLE_COLOR color)
-{
-    Surface_Line_Rgb(x1, y1, x2, y2, Screen_Color(color).rgb());
 }
 
 void Ole_Control::Surface_Box(int x1, int y1, int x2, int y2, OLE_COLOR color)

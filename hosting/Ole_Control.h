@@ -69,7 +69,6 @@ public:
     QColor Screen_Color_On(OLE_COLOR color, OLE_COLOR back) const;
     // Drawing in surface pixels. Line leaves out its end point; Box and
     // Fill_Box include both corners.
-    void Surface_Line(int x1, int y1, int x2, int y2, OLE_COLOR color);
     void Surface_Line_Rgb(int x1, int y1, int x2, int y2, QRgb color);
     void Surface_Box(int x1, int y1, int x2, int y2, OLE_COLOR color);
     void Surface_Fill_Box(int x1, int y1, int x2, int y2, OLE_COLOR color);
@@ -110,8 +109,6 @@ public:
 
     // Used by the site when it takes the control on.
     void Attach_Site(Control_Site* site) { site_ = site; }
-    // For a control made outside a host (tests, previews).
-    void Set_Own_Environment(const Control_Environment& env);
 
 protected:
     virtual void UserControl_Initialize() {}

@@ -26,12 +26,6 @@ void Ole_Form::Set_BackColor(OLE_COLOR color)
     Notify_Ambient_Changed(QStringLiteral("BackColor"));
 }
 
-void Ole_Form::Set_ForeColor(OLE_COLOR color)
-{
-    fore_color_ = color;
-    Notify_Ambient_Changed(QStringLiteral("ForeColor"));
-}
-
 void Ole_Form::Set_Font(const Font_Ref& font)
 {
     font_ = font;

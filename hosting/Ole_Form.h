@@ -20,7 +20,6 @@ public:
     OLE_COLOR BackColor() const { return back_color_; }
     void Set_BackColor(OLE_COLOR color);
     OLE_COLOR ForeColor() const { return fore_color_; }
-    void Set_ForeColor(OLE_COLOR color);
     Font_Ref Font() const { return font_; }
     void Set_Font(const Font_Ref& font);
     // False while a designer shows the form.

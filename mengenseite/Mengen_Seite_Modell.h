@@ -159,7 +159,6 @@ private:
     void Zelle_Setzen(int32_t r, int32_t c, const QString& text);
     void Zelle_Formatieren(int32_t r, int32_t c, const QString& fehler, bool aktiv, Farbe zeile);
     void Sperren(bool an);
-    void Entsperren(bool an);
     bool Abschnitt(int32_t r, int32_t& strang, int32_t& haltung) const;
     const QString& Zellentext(int32_t r, int32_t c, QString& puffer) const;
     bool Zwischensumme(int32_t r) const;

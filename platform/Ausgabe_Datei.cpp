@@ -327,8 +327,6 @@ Ausgabe_Fehler Ausgabe_Datei::Fehler() const { return d_->fehler; }
 
 QString Ausgabe_Datei::Grund() const { return d_->grund; }
 
-int Ausgabe_Datei::Fehlernummer() const { return d_->nummer; }
-
 const QString& Ausgabe_Datei::Ziel() const { return d_->ziel; }
 
 namespace {

@@ -134,8 +134,6 @@ public:
     Ausgabe_Fehler Fehler() const;
     // The German reason of a failure, without the file's name.
     QString Grund() const;
-    // The system's error number of a failed write (0: none, or refused).
-    int Fehlernummer() const;
     const QString& Ziel() const;
 
 private:

@@ -32,14 +32,6 @@ void DM_Bytes::Set32(int offset, int32_t value)
     qToLittleEndian<int32_t>(value, daten.data() + offset);
 }
 
-float DM_Bytes::Get_Float(int offset) const
-{
-    const auto bits = static_cast<uint32_t>(Get32(offset));
-    float f;
-    std::memcpy(&f, &bits, 4);
-    return f;
-}
-
 void DM_Bytes::Set_Float(int offset, float value)
 {
     uint32_t bits;

@@ -46,7 +46,6 @@ struct DM_Bytes {
     void Set16(int offset, int16_t value);
     int32_t Get32(int offset) const;
     void Set32(int offset, int32_t value);
-    float Get_Float(int offset) const;
     void Set_Float(int offset, float value);
 
     int16_t dmOrientation() const { return Get16(DM_Feld::Orientation); }

@@ -259,7 +259,6 @@ private:
     QSize Seiten_Größe(int32_t n) const;
     void Seite_Platzieren(int32_t n);
     void Seite_Folgen(int32_t n);
-    void Fokus_Setzen(QWidget* control);
     // Gives the focus back to feld after a command moved it to the window.
     void Fokus_Zurück(QWidget* feld);
     bool Beenden_Schritte();

@@ -581,20 +581,6 @@ QTableView* Grid_Control::Table() { return table_; }
 
 QPixmap Grid_Control::Grab() { return grab(); }
 
-int32_t Grid_Control::Row_At(QPoint p) const
-{
-    const QPoint v = table_->viewport()->mapFrom(this, p);
-    const int r = table_->rowAt(v.y());
-    return r < 0 ? 0 : r + 1;
-}
-
-int32_t Grid_Control::Column_At(QPoint p) const
-{
-    const QPoint v = table_->viewport()->mapFrom(this, p);
-    const int c = table_->columnAt(v.x());
-    return c < 0 ? 0 : c + 1;
-}
-
 void Grid_Control::Edit_Cell(int32_t row, int32_t column)
 {
     const QModelIndex i = model_.index(row - 1, column - 1);

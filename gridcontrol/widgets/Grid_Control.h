@@ -28,9 +28,6 @@ public:
     QTableView* Table();
     // A picture of the grid as it stands on screen.
     QPixmap Grab();
-    // Row and column (1-based) at a point of the widget; 0 when none.
-    int32_t Row_At(QPoint p) const;
-    int32_t Column_At(QPoint p) const;
     // Starts editing the cell, when the model lets it be edited.
     void Edit_Cell(int32_t row, int32_t column);
     // Closes an open cell editor without writing its text into the cell.

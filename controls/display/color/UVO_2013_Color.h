@@ -130,7 +130,6 @@ private:
     void Take_Accepted_Color();
     void Watch_Tick();
     void Changed(const char* name) { PropertyChanged(QLatin1String(name)); }
-    void Paint_Bar();
 
     Color_Module& module_;
     UVO_2013_Button_* farb_button_ = nullptr;
