@@ -45,9 +45,10 @@ In every source and header, the tests' included, it fails on
      (a header's interface, a name no other code spells);
   7. an #undef of a macro the file did not define (the command line's, such
      as NDEBUG, or a header's);
-  8. a #pragma or _Pragma other than `once` and `GCC diagnostic` push, pop
-     and ignored: a bundle would carry a packing, an optimization or a
-     visibility on into the files after it.
+  8. a #pragma or _Pragma other than `once`, `GCC poison` (which only
+     refuses a name) and `GCC diagnostic` push, pop and ignored: a bundle
+     would carry a packing, an optimization or a visibility on into the
+     files after it.
 
 It reads the text, with comments and literals blanked, by its braces,
 semicolons and words; every preprocessor branch alike. It misses what a
@@ -72,7 +73,7 @@ from quelltext import ohne_kommentare  # noqa: E402
 WORT = re.compile(r"[^\W\d]\w*|::|\S")
 DIREKTIVE = re.compile(r"^[ \t]*#[ \t]*(define|undef)[ \t]+([^\W\d]\w*)", re.M)
 PRAGMA = re.compile(r"^[ \t]*#[ \t]*pragma\b([^\n]*)|\b_Pragma\b", re.M)
-ERLAUBTES_PRAGMA = re.compile(r"\s*(once|GCC\s+diagnostic\s+(push|pop|ignored\b.*))\s*$")
+ERLAUBTES_PRAGMA = re.compile(r"\s*(once|GCC\s+poison\b.*|GCC\s+diagnostic\s+(push|pop|ignored\b.*))\s*$")
 # Words that end a parameter's type rather than name the parameter.
 TYPWORTE = {"bool", "char", "char8_t", "char16_t", "char32_t", "wchar_t", "short", "int", "long", "float", "double",
             "void", "auto", "signed", "unsigned", "const", "volatile"}
@@ -115,8 +116,8 @@ def makros(text, kopf):
                           "includer sees (a header's interface macro is named KORVAT_...)" % name))
     for m in PRAGMA.finditer(text):
         if m.group(1) is None or not ERLAUBTES_PRAGMA.match(m.group(1)):
-            funde.append((zeile(text, m.start()), "a pragma other than once and GCC diagnostic push, pop and "
-                          "ignored, which a bundle carries on into the files after it"))
+            funde.append((zeile(text, m.start()), "a pragma other than once, GCC poison and GCC diagnostic "
+                          "push, pop and ignored, which a bundle carries on into the files after it"))
     return funde
 
 
