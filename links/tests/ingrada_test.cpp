@@ -62,6 +62,9 @@ std::atomic<long> Lesungen{0};
 
 }  // namespace
 
+// Declared again in the namespace the test bundle wraps this file in, where
+// the driver manager's own declaration is not seen.
+extern "C" SQLRETURN SQL_API SQLGetData(SQLHSTMT, SQLUSMALLINT, SQLSMALLINT, SQLPOINTER, SQLLEN, SQLLEN*);
 extern "C" SQLRETURN SQL_API SQLGetData(SQLHSTMT stmt, SQLUSMALLINT col, SQLSMALLINT type, SQLPOINTER value,
                                         SQLLEN length, SQLLEN* ind)
 {
