@@ -150,7 +150,10 @@ def main(argv):
     aufträge = [(v, t + ["-fsyntax-only", q]) for q, (v, t) in sorted(quellen.items()) if nur is None or q in nur]
     # A header is compiled as a unit that includes only it, with the flags
     # of its source of the same name, or else of a source that includes it.
-    köpfe = sorted(p for p in (nur if nur is not None else baum(wurzel)) if p.endswith(".h") and os.path.isfile(p))
+    # The checks' planted trees under tools/ are no headers of the build.
+    planted = os.path.join(wurzel, "tools") + os.sep
+    köpfe = sorted(p for p in (nur if nur is not None else baum(wurzel))
+                   if p.endswith(".h") and os.path.isfile(p) and not p.startswith(planted))
     ohne_flaggen = []
     if köpfe:
         einbinder = einbindungen(wurzel)
