@@ -85,7 +85,10 @@ void Berechnung_Form_Modell::Drucken()
     Druck_Auftrag auftrag = Druck_Auftrag_Für(quelle, z.Druck_Art, satz);
     auftrag.Protokoll_Text = protokoll_text_;
     const Druck_Kopf_Daten kopf = u_.quelle.projekt ? u_.quelle.projekt->Druck_Kopf : Druck_Kopf_Daten();
-    if (!Druck_Ablauf(z, *u_.druck, auftrag, satz, &kopf, u_.Druck_Kopf_Setzen) && u_.messages)
+    const auto vorschau_fertig = [this] {
+        if (Status_Text) Status_Text(QString());
+    };
+    if (!Druck_Ablauf(z, *u_.druck, auftrag, satz, &kopf, u_.Druck_Kopf_Setzen, vorschau_fertig) && u_.messages)
         Show_Message(*u_.messages, Msg::Information, QString::fromUtf16(Drucker_Fehler_Text), QStringLiteral("Drucker"));
 }
 

@@ -61,6 +61,8 @@ public:
     // Status text, hourglass and the window disabled while printing (text
     // empty and false: ended; the focus goes back into the text).
     std::function<void(const QString& text, bool an)> Beschäftigt;
+    // The status text alone, busy or not as it is.
+    std::function<void(const QString& text)> Status_Text;
 
     // The toolbar's tools by key.
     void Ausgabe_Leiste_Click(const QString& key);

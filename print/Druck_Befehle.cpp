@@ -31,7 +31,8 @@ bool Druck_Kopf_Geändert(const Druck_Kopf_Daten& a, const Druck_Kopf_Daten& b)
 }
 
 bool Druck_Ablauf(Druck_Zustand& z, Druck_Dialog_Dienst& dienst, const Druck_Auftrag& auftrag, const Seiten_Satz& satz,
-                  const Druck_Kopf_Daten* kopf, const std::function<void(const Druck_Kopf_Daten&)>& kopf_zurück)
+                  const Druck_Kopf_Daten* kopf, const std::function<void(const Druck_Kopf_Daten&)>& kopf_zurück,
+                  const std::function<void()>& vorschau_fertig)
 {
     if (!satz.Gültig()) return false;
     // The page set is emptied however the dialog ends.
@@ -42,6 +43,7 @@ bool Druck_Ablauf(Druck_Zustand& z, Druck_Dialog_Dienst& dienst, const Druck_Auf
     if (kopf && kopf_zurück && Druck_Kopf_Geändert(z.Druck_Kopf_Dialog, *kopf)) kopf_zurück(z.Druck_Kopf_Dialog);
     if (!z.Dialog_Result.isEmpty()) {
         z.Dialog_Result.clear();
+        if (vorschau_fertig) vorschau_fertig();
         dienst.Seiten_Drucken(z);
     }
     return true;
@@ -108,8 +110,9 @@ void Druck_Befehle::Dialog_Druck(int16_t art, const QString& definition, int16_t
     q.liste = f_.Liste();
     const Druck_Auftrag auftrag = Druck_Auftrag_Für(q, art, satz);
     const Druck_Kopf_Daten kopf = f_.Daten().Druck_Kopf;
-    if (!Druck_Ablauf(z_, f_.Druck_Dialog(), auftrag, satz, &kopf,
-                      [this](const Druck_Kopf_Daten& k) { f_.Druck_Kopf_Setzen(k); }))
+    if (!Druck_Ablauf(
+            z_, f_.Druck_Dialog(), auftrag, satz, &kopf, [this](const Druck_Kopf_Daten& k) { f_.Druck_Kopf_Setzen(k); },
+            [this] { f_.Status_Text(QString()); }))
         Show_Message(f_.Messages(), Msg::Information, QString::fromUtf16(Drucker_Fehler_Text), QStringLiteral("Drucker"));
 }
 

@@ -66,6 +66,8 @@ public:
     // Busy: status text, hourglass and the window disabled; an empty text
     // and false end it.
     virtual void Beschäftigt(const QString& status_text, bool an) = 0;
+    // The status text alone; busy or not stays as it is.
+    virtual void Status_Text(const QString& text) = 0;
     // The protocol window over the main window, modal; returns when closed.
     virtual void Protokoll_Zeigen(const QString& protokoll_text, const QString& protokoll_titel, Druck_Zustand& z) = 0;
     // The layer window in its mode, modal.
@@ -89,10 +91,13 @@ inline constexpr char16_t Drucker_Fehler_Text[] =
 // titles copied into the dialog's copy (kopf; nullptr: the dialog keeps its
 // own copy, as the layer window prints), the dialog shown, changed titles
 // handed to kopf_zurück (also without printing), the chosen pages printed,
-// the page set emptied. Returns false when no page set could be made (the
-// caller tells the printer failure).
+// the page set emptied. Before the pages print, vorschau_fertig: the
+// preview is done, so a window's text that it is being made goes (printing
+// asks its own questions, the file's name among them). Returns false when
+// no page set could be made (the caller tells the printer failure).
 bool Druck_Ablauf(Druck_Zustand& z, Druck_Dialog_Dienst& dienst, const Druck_Auftrag& auftrag, const Seiten_Satz& satz,
-                  const Druck_Kopf_Daten* kopf, const std::function<void(const Druck_Kopf_Daten&)>& kopf_zurück);
+                  const Druck_Kopf_Daten* kopf, const std::function<void(const Druck_Kopf_Daten&)>& kopf_zurück,
+                  const std::function<void()>& vorschau_fertig = {});
 
 // True when any of the nine fields differ (texts as strings, flags as numbers).
 bool Druck_Kopf_Geändert(const Druck_Kopf_Daten& a, const Druck_Kopf_Daten& b);

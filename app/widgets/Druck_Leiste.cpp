@@ -123,6 +123,8 @@ void Druck_Leiste::Beschäftigt(const QString& status_text, bool an)
     k_.Fenster->setEnabled(!an);
 }
 
+void Druck_Leiste::Status_Text(const QString& text) { f_.Status_Setzen(text); }
+
 QRect Druck_Leiste::Arbeitsbereich() const
 {
     const QRect raum = Dialog_Raum(k_.Fenster);

@@ -95,6 +95,7 @@ public:
     void Load_DN() override;
     const Druck_Liste* Liste() override;
     void Beschäftigt(const QString& status_text, bool an) override;
+    void Status_Text(const QString& text) override;
     void Protokoll_Zeigen(const QString& protokoll_text, const QString& protokoll_titel, Druck_Zustand& z) override;
     void Schichten_Zeigen(bool schichten_modus, Druck_Zustand& z) override;
     bool Rohrtypen_Zeigen() override;

@@ -6,8 +6,10 @@
 #include "common/Message.h"
 #include "common/Umgebung.h"
 #include "print/Druck_Auftrag_Fuer.h"
+#include "print/Berechnung_Form_Modell.h"
 #include "print/Druck_Befehle.h"
 #include "print/Druck_Dialog_Modell.h"
+#include "print/Protokoll_Ansicht.h"
 #include "print/Seiten_Satz.h"
 #include "project/Projekt.h"
 
@@ -79,7 +81,13 @@ public:
         f.close();
         if (benutzer) benutzer(z, a);
     }
-    void Seiten_Drucken(Druck_Zustand&) override { ++gedruckt; }
+    // While the chosen pages print.
+    std::function<void()> beim_drucken;
+    void Seiten_Drucken(Druck_Zustand&) override
+    {
+        ++gedruckt;
+        if (beim_drucken) beim_drucken();
+    }
 };
 
 // The print dialog's model over the printer "KORVAT PDF" and the form
@@ -139,11 +147,15 @@ public:
     void EndUpdate() override { log << QStringLiteral("end"); }
     void Load_DN() override { log << QStringLiteral("Load_DN"); }
     const Druck_Liste* Liste() override { return &liste; }
+    // The status line as it reads.
+    QString status;
     void Beschäftigt(const QString& text, bool an) override
     {
         beschäftigt += an ? 1 : -1;
+        status = text;
         log << (an ? QStringLiteral("beschäftigt ") + text : QStringLiteral("frei"));
     }
+    void Status_Text(const QString& text) override { status = text; }
     QString protokoll, titel;
     void Protokoll_Zeigen(const QString& text, const QString& t, Druck_Zustand& z) override
     {
@@ -342,6 +354,67 @@ TEST_F(DruckBefehle, DruckenDruecktUndDieSeitenDiesesAuftragsGehen)
     EXPECT_FALSE(QFileInfo::exists(ordner));
     EXPECT_TRUE(QFileInfo::exists(fremd));
     EXPECT_EQ(Reste(), QStringList{QFileInfo(fremd).fileName()});
+}
+
+// Once the preview is done the status line no longer says it is being
+// made: the chosen pages print (and ask for the file's name) with the
+// window still busy, and it is free afterwards; in the main window and in
+// the protocol window.
+TEST_F(DruckBefehle, NachDerVorschauSagtDieStatuszeileNichtsMehrVonIhr)
+{
+    class Messer final : public Text_Messer {
+    public:
+        double Breite(const Fenster_Schrift&, QStringView text) override { return 10.0 * double(text.size()); }
+    } messer;
+    const QString protokoll = QStringLiteral("Haltung");
+    const Protokoll_Ansicht ansicht(protokoll, RTF_Einstellungen{}, messer);
+    Berechnung_Umfeld u;
+    u.messages = &f.messages;
+    u.zustand = &z;
+    u.druck = &f.dialog;
+    u.quelle.projekt = &f.projekt;
+    u.quelle.env = &f.env;
+    u.quelle.messages = &f.messages;
+    Berechnung_Form_Modell protokollfenster(ansicht, protokoll, QStringLiteral("Protokoll"), u);
+    QString status;
+    int beschäftigt = 0;
+    protokollfenster.Beschäftigt = [&](const QString& text, bool an) {
+        status = text;
+        beschäftigt += an ? 1 : -1;
+    };
+    protokollfenster.Status_Text = [&](const QString& text) { status = text; };
+
+    struct Fall {
+        const char* name;
+        std::function<void()> drucken;
+        const QString* status;
+        const int* beschäftigt;
+        QString wartetext;
+    } const fälle[] = {
+        {"Hauptfenster", [&] { b->Print_Eingabe_Gesamt(); }, &f.status, &f.beschäftigt,
+         QStringLiteral("Druckvorschau wird erzeugt. Bitte warten ...")},
+        {"Protokollfenster", [&] { protokollfenster.Drucken(); }, &status, &beschäftigt,
+         QStringLiteral("Die Druck-Vorschau wird erzeugt. Bitte warten...")},
+    };
+    for (const Fall& fall : fälle) {
+        SCOPED_TRACE(fall.name);
+        QString in_der_vorschau, beim_drucken = QStringLiteral("<nicht gedruckt>");
+        int beschäftigt_beim_drucken = 0;
+        f.dialog.benutzer = [&](Druck_Zustand& zustand, const Druck_Auftrag&) {
+            in_der_vorschau = *fall.status;
+            zustand.Dialog_Result = QStringLiteral("drucken");
+        };
+        f.dialog.beim_drucken = [&] {
+            beim_drucken = *fall.status;
+            beschäftigt_beim_drucken = *fall.beschäftigt;
+        };
+        fall.drucken();
+        EXPECT_EQ(in_der_vorschau, fall.wartetext);
+        EXPECT_EQ(beim_drucken, QString());
+        EXPECT_EQ(beschäftigt_beim_drucken, 1);
+        EXPECT_EQ(*fall.status, QString());
+        EXPECT_EQ(*fall.beschäftigt, 0);
+    }
 }
 
 TEST_F(DruckBefehle, ZweiAufträgeTeilenKeineSeitendateien)

@@ -316,6 +316,7 @@ Berechnung_Form::~Berechnung_Form()
 {
     m_.Auswahl_Geändert = nullptr;
     m_.Beschäftigt = nullptr;
+    m_.Status_Text = nullptr;
     Remove_All();
 }
 
@@ -486,6 +487,7 @@ void Berechnung_Form::resizeEvent(QResizeEvent* e)
 void Berechnung_Form::Modell_Verbinden()
 {
     m_.Auswahl_Geändert = [this] { text_->Auswahl_Zeigen(); };
+    m_.Status_Text = [this](const QString& t) { status_text_->setText(t); };
     m_.Beschäftigt = [this](const QString& t, bool an) {
         status_text_->setText(t);
         setEnabled(!an);
